@@ -1,0 +1,68 @@
+// The Corvane program body.
+#include "EngineBindings.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A termination request (SIGTERM, SIGINT) ends the event loop like closing the
+// window, so everything the program saves at exit is saved.
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(g_signalPipe[1], &c, 1);
+}
+
+void quitOnTermination(QApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+        char c;
+        [[maybe_unused]] auto n = ::read(g_signalPipe[0], &c, 1);
+        app.closeAllWindows();
+        app.quit();
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Corvane");
+
+    try {
+        corvane::bindEngines(QApplication::applicationDirPath());
+    } catch (const corvane::EngineBindingError& e) {
+        std::fprintf(stderr, "corvane: %s\n", e.what());
+        if (QGuiApplication::platformName() != "offscreen")
+            QMessageBox::critical(nullptr, "Corvane", QString::fromUtf8(e.what()));
+        return 1;
+    }
+
+    quitOnTermination(app);
+
+    QMainWindow window;
+    window.setWindowTitle("Corvane");
+    window.resize(1024, 700);
+    window.show();
+    return app.exec();
+}

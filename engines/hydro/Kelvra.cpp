@@ -1,0 +1,2 @@
+// libKelvra.so: exports declared in Kelvra.h.
+#include "Kelvra.h"

@@ -1,0 +1,2 @@
+// libDriftan.so: exports declared in Driftan.h.
+#include "Driftan.h"

@@ -1,0 +1,2 @@
+// libPradun.so: exports declared in Pradun.h.
+#include "Pradun.h"

@@ -1,0 +1,2 @@
+// libSorvel.so: exports declared in Sorvel.h.
+#include "Sorvel.h"

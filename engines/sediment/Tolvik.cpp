@@ -1,0 +1,2 @@
+// libTolvik.so: exports declared in Tolvik.h.
+#include "Tolvik.h"

@@ -1,0 +1,2 @@
+// libanalise.so: exports declared in analise.h.
+#include "analise.h"

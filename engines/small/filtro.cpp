@@ -1,0 +1,2 @@
+// libfiltro.so: exports declared in filtro.h.
+#include "filtro.h"

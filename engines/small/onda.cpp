@@ -1,0 +1,2 @@
+// libonda.so: exports declared in onda.h.
+#include "onda.h"

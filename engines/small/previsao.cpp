@@ -1,0 +1,2 @@
+// libprevisao.so: exports declared in previsao.h.
+#include "previsao.h"

@@ -1,0 +1,1 @@
+// Astronomical tidal routines shared by the tide engines and the hydrodynamic engine.

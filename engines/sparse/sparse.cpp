@@ -1,0 +1,1 @@
+// Sparse linear algebra: compressed sparse rows, incomplete LU, Krylov solvers.

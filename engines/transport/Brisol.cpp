@@ -1,0 +1,2 @@
+// libBrisol.so: exports declared in Brisol.h.
+#include "Brisol.h"

@@ -1,0 +1,2 @@
+// libTarvex.so: exports declared in Tarvex.h.
+#include "Tarvex.h"

@@ -1,0 +1,2 @@
+// libMarquel.so: exports declared in Marquel.h.
+#include "Marquel.h"

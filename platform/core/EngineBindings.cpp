@@ -1,0 +1,96 @@
+#include "EngineBindings.h"
+
+#include <QDir>
+#include <dlfcn.h>
+
+namespace corvane {
+
+namespace {
+
+EngineBindings g_bindings;
+
+// One opened library. Handles stay open for the program's life.
+class Library {
+public:
+    Library(const QString& folder, const QString& file)
+        : file_(file)
+    {
+        const QByteArray path = QDir(folder).filePath(file).toLocal8Bit();
+        handle_ = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle_)
+            throw EngineBindingError(QString("Biblioteca %1 não encontrada ou inválida: %2")
+                                         .arg(file, QString::fromLocal8Bit(dlerror()))
+                                         .toStdString());
+    }
+
+    template <class Fn> void bind(Fn& slot, const char* name)
+    {
+        dlerror();
+        void* sym = dlsym(handle_, name);
+        if (!sym)
+            throw EngineBindingError(
+                QString("Função %1 não encontrada na biblioteca %2").arg(QString::fromLatin1(name), file_).toStdString());
+        slot = reinterpret_cast<Fn>(sym);
+    }
+
+private:
+    QString file_;
+    void* handle_ = nullptr;
+};
+
+struct Entry {
+    const char* file;
+    void (*bind)(Library&, EngineBindings&);
+};
+
+#define CORVANE_BIND_ONE(name) lib.bind(table.name, #name);
+#define CORVANE_BINDER(member, EXPORTS)                                                                      \
+    []([[maybe_unused]] Library& lib, EngineBindings& all) {                                                               \
+        [[maybe_unused]] auto& table = all.member;                                                           \
+        EXPORTS(CORVANE_BIND_ONE)                                                                            \
+    }
+
+const Entry kEntries[] = {
+    {"libMarquel.so", CORVANE_BINDER(marquel, MARQUEL_EXPORTS)},
+    {"libKelvra.so", CORVANE_BINDER(kelvra, KELVRA_EXPORTS)},
+    {"libTarvex.so", CORVANE_BINDER(tarvex, TARVEX_EXPORTS)},
+    {"libBrisol.so", CORVANE_BINDER(brisol, BRISOL_EXPORTS)},
+    {"libTolvik.so", CORVANE_BINDER(tolvik, TOLVIK_EXPORTS)},
+    {"libDriftan.so", CORVANE_BINDER(driftan, DRIFTAN_EXPORTS)},
+    {"libSorvel.so", CORVANE_BINDER(sorvel, SORVEL_EXPORTS)},
+    {"libPradun.so", CORVANE_BINDER(pradun, PRADUN_EXPORTS)},
+    {"libprevisao.so", CORVANE_BINDER(previsao, PREVISAO_EXPORTS)},
+    {"libanalise.so", CORVANE_BINDER(analise, ANALISE_EXPORTS)},
+    {"libonda.so", CORVANE_BINDER(onda, ONDA_EXPORTS)},
+    {"libfiltro.so", CORVANE_BINDER(filtro, FILTRO_EXPORTS)},
+};
+
+#undef CORVANE_BINDER
+#undef CORVANE_BIND_ONE
+
+} // namespace
+
+QStringList engineLibraryFiles()
+{
+    QStringList files;
+    for (const auto& e : kEntries)
+        files << QString::fromLatin1(e.file);
+    return files;
+}
+
+void bindEngines(const QString& folder)
+{
+    EngineBindings bound;
+    for (const auto& e : kEntries) {
+        Library lib(folder, QString::fromLatin1(e.file));
+        e.bind(lib, bound);
+    }
+    g_bindings = bound;
+}
+
+const EngineBindings& engines()
+{
+    return g_bindings;
+}
+
+} // namespace corvane

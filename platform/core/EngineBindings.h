@@ -1,0 +1,80 @@
+// Binding tables of the twelve engine libraries.
+//
+// Two engines may export the same name, so the program never links them: each
+// library is opened on its own (RTLD_LOCAL) and its exports are looked up by
+// name into a table of function pointers typed from the library's header.
+// The tables are filled once at start-up; a missing library or export stops
+// the program with a message naming it.
+#pragma once
+
+#include "Brisol.h"
+#include "Driftan.h"
+#include "Kelvra.h"
+#include "Marquel.h"
+#include "Pradun.h"
+#include "Sorvel.h"
+#include "Tarvex.h"
+#include "Tolvik.h"
+#include "analise.h"
+#include "filtro.h"
+#include "onda.h"
+#include "previsao.h"
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace corvane {
+
+#define CORVANE_BINDING_SLOT(name) decltype(&::name) name = nullptr;
+#define CORVANE_BINDING(Table, EXPORTS)                                                                      \
+    struct Table {                                                                                           \
+        EXPORTS(CORVANE_BINDING_SLOT)                                                                        \
+    };
+CORVANE_BINDING(MarquelBinding, MARQUEL_EXPORTS)
+CORVANE_BINDING(KelvraBinding, KELVRA_EXPORTS)
+CORVANE_BINDING(TarvexBinding, TARVEX_EXPORTS)
+CORVANE_BINDING(BrisolBinding, BRISOL_EXPORTS)
+CORVANE_BINDING(TolvikBinding, TOLVIK_EXPORTS)
+CORVANE_BINDING(DriftanBinding, DRIFTAN_EXPORTS)
+CORVANE_BINDING(SorvelBinding, SORVEL_EXPORTS)
+CORVANE_BINDING(PradunBinding, PRADUN_EXPORTS)
+CORVANE_BINDING(PrevisaoBinding, PREVISAO_EXPORTS)
+CORVANE_BINDING(AnaliseBinding, ANALISE_EXPORTS)
+CORVANE_BINDING(OndaBinding, ONDA_EXPORTS)
+CORVANE_BINDING(FiltroBinding, FILTRO_EXPORTS)
+#undef CORVANE_BINDING
+#undef CORVANE_BINDING_SLOT
+
+struct EngineBindings {
+    MarquelBinding marquel;
+    KelvraBinding kelvra;
+    TarvexBinding tarvex;
+    BrisolBinding brisol;
+    TolvikBinding tolvik;
+    DriftanBinding driftan;
+    SorvelBinding sorvel;
+    PradunBinding pradun;
+    PrevisaoBinding previsao;
+    AnaliseBinding analise;
+    OndaBinding onda;
+    FiltroBinding filtro;
+};
+
+// Raised when a library or one of its exports cannot be bound.
+class EngineBindingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The library file names, in binding order ("libMarquel.so", ...).
+QStringList engineLibraryFiles();
+
+// Opens every engine library in `folder` and fills the process-wide tables.
+// Throws EngineBindingError naming the first library or export missing.
+void bindEngines(const QString& folder);
+
+// The tables filled by bindEngines (all null before it).
+const EngineBindings& engines();
+
+} // namespace corvane
