@@ -1,1 +1,0 @@
-// Sparse linear algebra: compressed sparse rows, incomplete LU, Krylov solvers.
