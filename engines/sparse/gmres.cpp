@@ -1,0 +1,317 @@
+// Restarted GMRES with modified Gram-Schmidt Arnoldi and Givens rotations,
+// in reverse communication (see gmres.h for the protocol).
+#include "sparse/gmres.h"
+
+#include "sparse/one_based.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace corvane::sparse {
+
+namespace {
+
+// Resume points, kept in ipar(10); each is entered when the caller has
+// served the request the solver made before returning.
+enum Resume : int32_t {
+  kNone = 0,
+  kResidualProduct = 1,   // y = A sol for the (re)start residual
+  kResidualLeft = 2,      // left preconditioner applied to the residual
+  kArnoldiRight = 3,      // right preconditioner applied to v_i
+  kArnoldiProduct = 4,    // A (preconditioned) v_i
+  kArnoldiLeft = 5,       // left preconditioner applied to the new vector
+  kUpdateRight = 6,       // right preconditioner applied to V y
+};
+
+// How a restart cycle ended, kept in ipar(12) while the update is pending.
+enum Outcome : int32_t { kRestart = 0, kDone = 1, kLimit = 2, kBroken = 3 };
+
+constexpr int32_t request_of(int32_t resume) {
+  switch (resume) {
+  case kResidualProduct:
+  case kArnoldiProduct: return kGmresMatVec;
+  case kResidualLeft:
+  case kArnoldiLeft: return kGmresLeftPrecond;
+  case kArnoldiRight:
+  case kUpdateRight: return kGmresRightPrecond;
+  default: return 0;
+  }
+}
+
+double dot(int32_t n, const double* x, const double* y) {
+  double s = 0.0;
+  for (int32_t i = 0; i < n; ++i) s += x[i] * y[i];
+  return s;
+}
+
+// Work-array layout for n unknowns and m Krylov vectors (0-based offsets).
+struct Layout {
+  int32_t n, m;
+  double* w;
+  double* v(int32_t k) const { return w + static_cast<int64_t>(k - 1) * n; } // k = 1..m+1
+  double* z() const { return w + static_cast<int64_t>(m + 1) * n; }
+  double* r() const { return w + static_cast<int64_t>(m + 2) * n; }              // packed R
+  double* c() const { return r() + m * (m + 1) / 2; }
+  double* s() const { return c() + m; }
+  double* rs() const { return s() + m; }                                         // m + 1
+  // R(row, col), 1-based, row <= col.
+  double& rr(int32_t row, int32_t col) const { return r()[col * (col - 1) / 2 + row - 1]; }
+  // 1-based position of a vector in w, for ipar(8) and ipar(9).
+  int32_t position(const double* p) const { return static_cast<int32_t>(p - w) + 1; }
+};
+
+} // namespace
+
+void GMRES(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpar, double* w) {
+  auto ip = [ipar](int32_t k) -> int32_t& { return at(ipar, k); };
+  auto fp = [fpar](int32_t k) -> double& { return at(fpar, k); };
+
+  const int32_t m = ip(5) < 2 ? 15 : ip(5);
+  const bool left = ip(2) == 1 || ip(2) == 3;
+  const bool right = ip(2) == 2 || ip(2) == 3;
+  const bool selfTest = ip(3) >= 0; // negative: never declare convergence
+  const Layout L{n, m, w};
+
+  auto request = [&](int32_t resume, const double* x, const double* y) {
+    ip(10) = resume;
+    ip(1) = request_of(resume);
+    ip(8) = L.position(x);
+    ip(9) = L.position(y);
+    if (ip(1) == kGmresMatVec) ++ip(7);
+  };
+  auto finish = [&](int32_t code) {
+    ip(1) = code;
+    ip(10) = kNone;
+    fp(6) = fp(5);
+    if (fp(6) > 0.0 && fp(3) > 0.0 && ip(7) > 0) fp(7) = std::log10(fp(3) / fp(6)) / ip(7);
+  };
+  auto limitReached = [&] { return ip(6) > 0 && ip(7) >= ip(6); };
+
+  int32_t resume;
+  if (ip(1) == 0) {
+    if (n < 1) {
+      ip(1) = kGmresStopped;
+      return;
+    }
+    const int64_t need = gmres_work_size(n, m);
+    if (ip(4) < need) {
+      ip(1) = kGmresWorkTooSmall;
+      ip(4) = need > INT32_MAX ? INT32_MAX : static_cast<int32_t>(need);
+      return;
+    }
+    if (!(fp(1) >= 0.0 && fp(1) < 1.0) || !(fp(2) >= 0.0) || (fp(1) == 0.0 && fp(2) == 0.0)) {
+      ip(1) = kGmresBadTolerance;
+      return;
+    }
+    for (int32_t k = 7; k <= 13; ++k) ip(k) = 0;
+    for (int32_t k = 3; k <= 11; ++k) fp(k) = 0.0;
+    resume = kNone;
+  } else {
+    resume = ip(10);
+    if (ip(1) < 0 || resume == kNone || request_of(resume) != ip(1) || n < 1) {
+      ip(1) = kGmresStopped;
+      ip(10) = kNone;
+      return;
+    }
+  }
+
+  // The state machine: each case falls into the work that follows the
+  // request it resumes from; `goto` keeps the algorithm in reading order.
+  int32_t i = ip(11); // current Krylov step of the cycle
+  switch (resume) {
+  case kResidualProduct: goto residual_product;
+  case kResidualLeft: goto residual_left;
+  case kArnoldiRight: goto arnoldi_right;
+  case kArnoldiProduct: goto arnoldi_product;
+  case kArnoldiLeft: goto arnoldi_left;
+  case kUpdateRight: goto update_right;
+  default: break;
+  }
+
+restart:
+  // r = rhs - A sol
+  for (int32_t k = 0; k < n; ++k) L.z()[k] = sol[k];
+  request(kResidualProduct, L.z(), L.v(1));
+  return;
+
+residual_product: {
+  double* v1 = L.v(1);
+  for (int32_t k = 0; k < n; ++k) v1[k] = rhs[k] - v1[k];
+  fp(11) += n;
+  if (left) {
+    request(kResidualLeft, v1, L.z());
+    return;
+  }
+  goto residual_ready;
+}
+
+residual_left:
+  for (int32_t k = 0; k < n; ++k) L.v(1)[k] = L.z()[k];
+
+residual_ready: {
+  double* v1 = L.v(1);
+  const double beta = std::sqrt(dot(n, v1, v1));
+  fp(11) += 2.0 * n;
+  if (ip(13) == 0) { // first residual: fix the threshold
+    fp(3) = beta;
+    const double ref = (ip(3) == 2 || ip(3) == -2) ? std::sqrt(dot(n, rhs, rhs)) : beta;
+    fp(4) = fp(1) * ref + fp(2);
+  }
+  ++ip(13);
+  fp(5) = beta;
+  if (selfTest && beta <= fp(4)) {
+    finish(kGmresConverged);
+    return;
+  }
+  if (!(beta > 0.0) || !std::isfinite(beta)) {
+    finish(kGmresBreakdown);
+    return;
+  }
+  if (limitReached()) {
+    finish(kGmresProductLimit);
+    return;
+  }
+  const double inv = 1.0 / beta;
+  for (int32_t k = 0; k < n; ++k) v1[k] *= inv;
+  L.rs()[0] = beta;
+  fp(11) += n;
+  i = 0;
+}
+
+arnoldi_step:
+  ++i;
+  ip(11) = i;
+  if (right) {
+    request(kArnoldiRight, L.v(i), L.z());
+    return;
+  }
+  request(kArnoldiProduct, L.v(i), left ? L.z() : L.v(i + 1));
+  return;
+
+arnoldi_right:
+  request(kArnoldiProduct, L.z(), L.v(i + 1));
+  return;
+
+arnoldi_product:
+  if (left) {
+    request(kArnoldiLeft, right ? L.v(i + 1) : L.z(), right ? L.z() : L.v(i + 1));
+    return;
+  }
+  goto arnoldi_orthogonalise;
+
+arnoldi_left:
+  if (right)
+    for (int32_t k = 0; k < n; ++k) L.v(i + 1)[k] = L.z()[k];
+
+arnoldi_orthogonalise: {
+  double* u = L.v(i + 1);
+  // Modified Gram-Schmidt; the update with v_k and the product with v_(k+1)
+  // share one sweep over u.
+  double h = 0.0, uu = 0.0;
+  {
+    const double* v1 = L.v(1);
+    for (int32_t q = 0; q < n; ++q) {
+      h += u[q] * v1[q];
+      uu += u[q] * u[q];
+    }
+  }
+  const double before = std::sqrt(uu);
+  for (int32_t k = 1; k <= i; ++k) {
+    L.rr(k, i) = h;
+    const double* vk = L.v(k);
+    if (k < i) {
+      const double* vn = L.v(k + 1);
+      double t = 0.0;
+      for (int32_t q = 0; q < n; ++q) {
+        const double uq = u[q] - h * vk[q];
+        u[q] = uq;
+        t += uq * vn[q];
+      }
+      h = t;
+    } else {
+      for (int32_t q = 0; q < n; ++q) u[q] -= h * vk[q];
+    }
+  }
+  const double hnext = std::sqrt(dot(n, u, u));
+  fp(11) += 2.0 * n + 4.0 * n * i + 2.0 * n;
+
+  // Rotate the new column of the Hessenberg matrix into R.
+  double* c = L.c();
+  double* s = L.s();
+  double* rs = L.rs();
+  for (int32_t k = 1; k < i; ++k) {
+    const double a = L.rr(k, i), b = L.rr(k + 1, i);
+    L.rr(k, i) = c[k - 1] * a + s[k - 1] * b;
+    L.rr(k + 1, i) = -s[k - 1] * a + c[k - 1] * b;
+  }
+  // A new column that is numerically dependent on the previous ones (its
+  // rotated diagonal vanishes against its own size) is left out of the
+  // update, and a vanishing new direction ends the Arnoldi process; in both
+  // cases the iterate of the steps so far is the best in the Krylov space.
+  const double diag = L.rr(i, i);
+  const double rho = std::hypot(diag, hnext);
+  const bool dependent = !(rho > 4.0 * DBL_EPSILON * before) || !std::isfinite(rho);
+  if (!dependent) {
+    c[i - 1] = diag / rho;
+    s[i - 1] = hnext / rho;
+    L.rr(i, i) = rho;
+    rs[i] = -s[i - 1] * rs[i - 1];
+    rs[i - 1] = c[i - 1] * rs[i - 1];
+    fp(5) = std::abs(rs[i]);
+  }
+  const bool broken = dependent || !(hnext > DBL_EPSILON * before);
+  const int32_t steps = dependent ? i - 1 : i;
+
+  int32_t outcome;
+  if (!dependent && selfTest && fp(5) <= fp(4))
+    outcome = kDone;
+  else if (broken)
+    outcome = kBroken;
+  else if (limitReached())
+    outcome = kLimit;
+  else if (i == m)
+    outcome = kRestart;
+  else {
+    const double inv = 1.0 / hnext;
+    for (int32_t q = 0; q < n; ++q) u[q] *= inv;
+    fp(11) += n;
+    goto arnoldi_step;
+  }
+  ip(12) = outcome;
+
+  // y = R^-1 rs, then the correction V y.
+  for (int32_t k = steps; k >= 1; --k) {
+    double t = rs[k - 1];
+    for (int32_t q = k + 1; q <= steps; ++q) t -= L.rr(k, q) * rs[q - 1];
+    rs[k - 1] = t / L.rr(k, k);
+  }
+  double* target = right ? L.z() : sol;
+  if (right)
+    for (int32_t q = 0; q < n; ++q) target[q] = 0.0;
+  for (int32_t k = 1; k <= steps; ++k) {
+    const double yk = rs[k - 1];
+    const double* vk = L.v(k);
+    for (int32_t q = 0; q < n; ++q) target[q] += yk * vk[q];
+  }
+  fp(11) += 2.0 * n * steps;
+  if (right) {
+    request(kUpdateRight, L.z(), L.v(1));
+    return;
+  }
+  goto cycle_end;
+}
+
+update_right:
+  for (int32_t q = 0; q < n; ++q) sol[q] += L.v(1)[q];
+  fp(11) += n;
+
+cycle_end:
+  switch (ip(12)) {
+  case kDone: finish(kGmresConverged); return;
+  case kLimit: finish(kGmresProductLimit); return;
+  case kBroken: finish(kGmresBreakdown); return;
+  default: goto restart;
+  }
+}
+
+} // namespace corvane::sparse

@@ -1,0 +1,233 @@
+// Dual-threshold incomplete LU factorisation and its triangular solves.
+#include "sparse/ilut.h"
+
+#include "sparse/one_based.h"
+
+#include <cmath>
+#include <utility>
+
+namespace corvane::sparse {
+
+namespace {
+
+// Reorders the first len entries of (v, col) so that the ncut of largest
+// magnitude come first (in no particular order). Quick-select, in place.
+void split_largest(double* v, int32_t* col, int32_t len, int32_t ncut) {
+  if (ncut <= 0 || ncut >= len) return;
+  int32_t first = 0, last = len - 1;
+  const int32_t target = ncut - 1;
+  while (first < last) {
+    // Median-of-three pivot keeps sorted or reversed rows from going quadratic.
+    const int32_t mid = first + (last - first) / 2;
+    const double pivot = std::abs(v[mid]);
+    std::swap(v[mid], v[first]);
+    std::swap(col[mid], col[first]);
+    int32_t store = first;
+    for (int32_t j = first + 1; j <= last; ++j) {
+      if (std::abs(v[j]) > pivot) {
+        ++store;
+        std::swap(v[store], v[j]);
+        std::swap(col[store], col[j]);
+      }
+    }
+    std::swap(v[store], v[first]);
+    std::swap(col[store], col[first]);
+    if (store == target) return;
+    if (store > target)
+      last = store - 1;
+    else
+      first = store + 1;
+  }
+}
+
+} // namespace
+
+void ILUT(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int32_t lfil, double droptol,
+          double* alu, int32_t* jlu, int32_t* ju, int32_t iwk, double* w, int32_t* jw, int32_t* ierr) {
+  if (lfil < 0) {
+    *ierr = kIlutNegativeFill;
+    return;
+  }
+  *ierr = kIlutOk;
+  if (n < 1) return;
+
+  // Work layout: row values w(1..n) and columns jw(1..n), the L part in
+  // positions 1..lenl and the U part from position ii on (the diagonal at
+  // ii itself); jw(n + j) is the position of column j in the row, 0 if absent.
+  int32_t* pos = jw + n; // pos[j - 1] == jw(n + j)
+  for (int32_t j = 0; j < n; ++j) pos[j] = 0;
+
+  int32_t ju0 = n + 2;
+  at(jlu, 1) = ju0;
+
+  for (int32_t ii = 1; ii <= n; ++ii) {
+    const int32_t j1 = at(ia, ii), j2 = at(ia, ii + 1) - 1;
+    if (j2 < j1 - 1) {
+      *ierr = kIlutBadInput;
+      return;
+    }
+    const int32_t count = j2 - j1 + 1;
+    double tnorm = 0.0;
+    for (int32_t k = j1; k <= j2; ++k) tnorm += std::abs(at(a, k));
+    if (count == 0 || tnorm == 0.0) {
+      *ierr = kIlutZeroRow;
+      return;
+    }
+    tnorm /= count;
+    const double tol = droptol * tnorm;
+
+    // Scatter the row. The diagonal is always present (possibly zero).
+    int32_t lenl = 0, lenu = 1;
+    at(jw, ii) = ii;
+    at(w, ii) = 0.0;
+    at(pos, ii) = ii;
+    for (int32_t k = j1; k <= j2; ++k) {
+      const int32_t j = at(ja, k);
+      const double t = at(a, k);
+      if (j < 1 || j > n) {
+        for (int32_t q = 1; q <= lenl; ++q) at(pos, at(jw, q)) = 0;
+        for (int32_t q = ii; q < ii + lenu; ++q) at(pos, at(jw, q)) = 0;
+        *ierr = kIlutBadInput;
+        return;
+      }
+      const int32_t p = at(pos, j);
+      if (p != 0) {
+        at(w, p) += t; // repeated column
+      } else if (j < ii) {
+        ++lenl;
+        at(jw, lenl) = j;
+        at(w, lenl) = t;
+        at(pos, j) = lenl;
+      } else {
+        const int32_t q = ii + lenu;
+        at(jw, q) = j;
+        at(w, q) = t;
+        at(pos, j) = q;
+        ++lenu;
+      }
+    }
+
+    // Eliminate the L columns in increasing order; fill-in may add new L
+    // columns, which are met later in the same sweep.
+    int32_t kept = 0;
+    for (int32_t jj = 1; jj <= lenl; ++jj) {
+      int32_t jrow = at(jw, jj), kmin = jj;
+      for (int32_t q = jj + 1; q <= lenl; ++q)
+        if (at(jw, q) < jrow) {
+          jrow = at(jw, q);
+          kmin = q;
+        }
+      if (kmin != jj) {
+        std::swap(at(jw, jj), at(jw, kmin));
+        std::swap(at(w, jj), at(w, kmin));
+        at(pos, at(jw, kmin)) = kmin;
+      }
+      at(pos, jrow) = 0;
+      const double fact = at(w, jj) * at(alu, jrow);
+      if (std::abs(fact) <= tol) continue;
+
+      const int32_t uend = at(jlu, jrow + 1);
+      for (int32_t k = at(ju, jrow); k < uend; ++k) {
+        const double s = fact * at(alu, k);
+        const int32_t j = at(jlu, k);
+        const int32_t p = at(pos, j);
+        if (p != 0) {
+          at(w, p) -= s;
+        } else if (j >= ii) {
+          const int32_t q = ii + lenu;
+          at(jw, q) = j;
+          at(w, q) = -s;
+          at(pos, j) = q;
+          ++lenu;
+        } else {
+          ++lenl;
+          at(jw, lenl) = j;
+          at(w, lenl) = -s;
+          at(pos, j) = lenl;
+        }
+      }
+      ++kept;
+      at(w, kept) = fact;
+      at(jw, kept) = jrow;
+    }
+    for (int32_t q = ii; q < ii + lenu; ++q) at(pos, at(jw, q)) = 0;
+
+    // L part: the lfil largest multipliers.
+    int32_t len = kept < lfil ? kept : lfil;
+    split_largest(w, jw, kept, len);
+    if (ju0 + len - 1 > iwk) {
+      *ierr = kIlutLFull;
+      return;
+    }
+    for (int32_t k = 1; k <= len; ++k) {
+      at(alu, ju0) = at(w, k);
+      at(jlu, ju0) = at(jw, k);
+      ++ju0;
+    }
+    at(ju, ii) = ju0;
+
+    // U part: drop small entries, then keep the lfil largest.
+    int32_t nu = 0;
+    for (int32_t k = 1; k < lenu; ++k) {
+      const double t = at(w, ii + k);
+      if (std::abs(t) > tol) {
+        ++nu;
+        at(w, ii + nu) = t;
+        at(jw, ii + nu) = at(jw, ii + k);
+      }
+    }
+    len = nu < lfil ? nu : lfil;
+    split_largest(&at(w, ii + 1), &at(jw, ii + 1), nu, len);
+    if (ju0 + len - 1 > iwk) {
+      *ierr = kIlutUFull;
+      return;
+    }
+    for (int32_t k = 1; k <= len; ++k) {
+      at(alu, ju0) = at(w, ii + k);
+      at(jlu, ju0) = at(jw, ii + k);
+      ++ju0;
+    }
+
+    double diag = at(w, ii);
+    if (diag == 0.0) diag = (0.0001 + droptol) * tnorm;
+    at(alu, ii) = 1.0 / diag;
+    at(jlu, ii + 1) = ju0;
+  }
+}
+
+void LUSOL(int32_t n, const double* y, double* x, const double* alu, const int32_t* jlu, const int32_t* ju) {
+  // 0-based views: x0[j] is x(j), alu0[k] is alu(k).
+  double* x0 = x - 1;
+  const double* alu0 = alu - 1;
+  const int32_t* jlu0 = jlu - 1;
+  for (int32_t i = 1; i <= n; ++i) {
+    double t = y[i - 1];
+    const int32_t end = ju[i - 1];
+    for (int32_t k = jlu0[i]; k < end; ++k) t -= alu0[k] * x0[jlu0[k]];
+    x0[i] = t;
+  }
+  for (int32_t i = n; i >= 1; --i) {
+    double t = x0[i];
+    const int32_t end = jlu0[i + 1];
+    for (int32_t k = ju[i - 1]; k < end; ++k) t -= alu0[k] * x0[jlu0[k]];
+    x0[i] = t * alu0[i];
+  }
+}
+
+void LUTSOL(int32_t n, const double* y, double* x, const double* alu, const int32_t* jlu, const int32_t* ju) {
+  if (x != y)
+    for (int32_t i = 0; i < n; ++i) x[i] = y[i];
+  // U^T z = y, column by column of U^T (row by row of U).
+  for (int32_t i = 1; i <= n; ++i) {
+    const double xi = at(x, i) * at(alu, i);
+    at(x, i) = xi;
+    for (int32_t k = at(ju, i); k < at(jlu, i + 1); ++k) at(x, at(jlu, k)) -= at(alu, k) * xi;
+  }
+  // L^T x = z, backwards.
+  for (int32_t i = n; i >= 1; --i) {
+    const double xi = at(x, i);
+    for (int32_t k = at(jlu, i); k < at(ju, i); ++k) at(x, at(jlu, k)) -= at(alu, k) * xi;
+  }
+}
+
+} // namespace corvane::sparse
