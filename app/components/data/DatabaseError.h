@@ -1,0 +1,37 @@
+// Errors raised by the database layer.
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+namespace corvane {
+
+// An error of the database engine: the engine's own message and its extended
+// result code, so callers can tell a key violation from a missing table.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const QString& message, int extendedCode = 0)
+        : std::runtime_error(message.toStdString()), code_(extendedCode) {}
+    int extendedCode() const { return code_; }
+    int primaryCode() const { return code_ & 0xff; }
+    QString message() const { return QString::fromUtf8(what()); }
+
+private:
+    int code_;
+};
+
+// An error of the program's own rules (a missing parameter, a bad state).
+class ComponentError : public std::runtime_error {
+public:
+    explicit ComponentError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// A silent stop: an event handler cancels the operation without a message.
+class EAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
+} // namespace corvane

@@ -1,0 +1,30 @@
+// The Jet (Access) dialect on SQLite: a rewrite of what SQLite reads
+// otherwise, and the functions it lacks.
+//
+// Rewritten: #date# literals become 'YYYY-MM-DD HH:MM:SS' texts; TRUE and
+// FALSE become -1 and 0; "&" joins texts ("||"); "a MOD b" is "a % b";
+// "DELETE * FROM" loses its "*"; "UPDATE T X SET" gets "AS" before the alias.
+// Functions: IIF with two or three arguments, INT and FIX (also of dates),
+// UCASE, LCASE, NOW, STR.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+struct sqlite3;
+
+namespace corvane {
+
+QString translateJetSql(const QString& sql);
+void registerJetFunctions(sqlite3* db);
+
+// Dates are stored as text "YYYY-MM-DD HH:MM:SS".
+QString sqlDateTimeText(const QDateTime& t);
+// Reads a stored date ("YYYY-MM-DD[ HH:MM[:SS[.zzz]]]" or "T" between); an
+// invalid QDateTime for other text.
+QDateTime parseSqlDateTime(const QString& s);
+// Dates as day numbers from 1899-12-30 (the fraction is the time of day).
+QDateTime dateTimeFromDays(double days);
+double daysFromDateTime(const QDateTime& t);
+
+} // namespace corvane

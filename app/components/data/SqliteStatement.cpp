@@ -1,0 +1,217 @@
+#include "SqliteStatement.h"
+
+#include "DatabaseError.h"
+#include "JetSql.h"
+#include "TParameters.h"
+
+#include <QDateTime>
+#include <sqlite3.h>
+
+namespace corvane {
+
+void throwSqliteError(sqlite3* db, const QString& context)
+{
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+    throw DatabaseError(context.isEmpty() ? msg : context + ": " + msg, sqlite3_extended_errcode(db));
+}
+
+SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql, QString* tail) : db_(db)
+{
+    const QByteArray u = sql.toUtf8();
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &stmt_, &rest) != SQLITE_OK)
+        throwSqliteError(db);
+    if (tail)
+        *tail = rest ? QString::fromUtf8(rest, static_cast<int>(u.constData() + u.size() - rest)) : QString();
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+QVariant storageValue(const QVariant& value, TFieldType type)
+{
+    if (value.isNull() || !value.isValid())
+        return QVariant();
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return QVariant(qlonglong(value.toBool() ? -1 : 0));
+    case QMetaType::QDateTime:
+        return sqlDateTimeText(value.toDateTime());
+    case QMetaType::QDate:
+        return sqlDateTimeText(QDateTime(value.toDate(), QTime(0, 0)));
+    case QMetaType::QTime:
+        return sqlDateTimeText(QDateTime(QDate(1899, 12, 30), value.toTime()));
+    default:
+        break;
+    }
+    if (type == ftBoolean) {
+        if (value.typeId() == QMetaType::QString) {
+            const QString s = value.toString().trimmed();
+            if (s.compare("True", Qt::CaseInsensitive) == 0)
+                return QVariant(qlonglong(-1));
+            if (s.compare("False", Qt::CaseInsensitive) == 0)
+                return QVariant(qlonglong(0));
+        }
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (ok)
+            return QVariant(qlonglong(d != 0.0 ? -1 : 0));
+    }
+    if (isDateFieldType(type)) {
+        bool ok = false;
+        if (value.typeId() != QMetaType::QString) {
+            const double d = value.toDouble(&ok);
+            if (ok)
+                return sqlDateTimeText(dateTimeFromDays(d));
+        }
+    }
+    return value;
+}
+
+void SqliteStatement::bind(int index, const QVariant& raw, TFieldType type)
+{
+    const QVariant v = storageValue(raw, type);
+    int rc = SQLITE_OK;
+    if (v.isNull() || !v.isValid()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::UChar:
+            rc = sqlite3_bind_int64(stmt_, index, v.toLongLong());
+            break;
+        case QMetaType::ULongLong:
+        case QMetaType::ULong:
+            rc = sqlite3_bind_int64(stmt_, index, static_cast<sqlite3_int64>(v.toULongLong()));
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt_, index, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(stmt_, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray u = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        throwSqliteError(db_);
+}
+
+void SqliteStatement::bindMarkers(const TParameters& params)
+{
+    const int n = sqlite3_bind_parameter_count(stmt_);
+    for (int i = 1; i <= n; ++i) {
+        const char* name = sqlite3_bind_parameter_name(stmt_, i);
+        if (!name || name[0] != '?')
+            continue;
+        const int marker = QByteArray(name + 1).toInt();
+        if (marker >= 1 && marker <= params.Count())
+            bind(i, params[marker - 1].Value, params[marker - 1].DataType);
+    }
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throwSqliteError(db_);
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(stmt_);
+}
+
+int SqliteStatement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+QString SqliteStatement::text(int col) const
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(stmt_, col)) : QString();
+}
+
+QVariant SqliteStatement::value(int col) const
+{
+    switch (sqlite3_column_type(stmt_, col)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt_, col)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, col));
+    case SQLITE_TEXT:
+        return QVariant(text(col));
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, col));
+        return QVariant(QByteArray(p, sqlite3_column_bytes(stmt_, col)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+int executeStatements(sqlite3* db, const QString& jetSql, const TParameters* params)
+{
+    static const TParameters none;
+    const ParameterMarkers markers = parseParameterMarkers(translateJetSql(jetSql));
+    const TParameters& p = params ? *params : none;
+
+    // Statements run one by one, each prepared after the one before ran (a
+    // text may create a table and then fill it). Several statements run
+    // inside one savepoint.
+    QString first;
+    {
+        QString tail;
+        SqliteStatement probe(db, markers.positional, &tail);
+        first = tail;
+    }
+    const bool unit = !first.trimmed().isEmpty();
+    if (unit && sqlite3_exec(db, "SAVEPOINT zv_command", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throwSqliteError(db);
+    int changed = 0;
+    try {
+        QString rest = markers.positional;
+        while (!rest.trimmed().isEmpty()) {
+            QString tail;
+            SqliteStatement st(db, rest, &tail);
+            if (!st.empty()) {
+                const sqlite3_int64 before = sqlite3_total_changes64(db);
+                st.bindMarkers(p);
+                while (st.step()) {
+                }
+                if (sqlite3_total_changes64(db) != before)
+                    changed += sqlite3_changes(db);
+            }
+            if (tail.size() >= rest.size())
+                break;
+            rest = tail;
+        }
+    } catch (...) {
+        if (unit)
+            sqlite3_exec(db, "ROLLBACK TO zv_command; RELEASE zv_command", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (unit && sqlite3_exec(db, "RELEASE zv_command", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throwSqliteError(db);
+    return changed;
+}
+
+} // namespace corvane

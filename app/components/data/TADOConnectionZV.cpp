@@ -1,0 +1,288 @@
+#include "TADOConnectionZV.h"
+
+#include "DatabaseError.h"
+#include "JetSql.h"
+#include "SqlDataset.h"
+#include "SqliteStatement.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace corvane {
+
+QString setConnectionStringProperty(const QString& connectionString, const QString& name, const QString& value)
+{
+    // The items as lines; the last item ends with ";" like every other.
+    QStringList lines = connectionString.split(';');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    bool found = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int eq = lines[i].indexOf('=');
+        const QString itemName = eq < 0 ? lines[i] : lines[i].left(eq);
+        if (itemName.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        found = true;
+        if (value.isEmpty())
+            lines.removeAt(i);
+        else
+            lines[i] = itemName + "=" + value;
+        break;
+    }
+    if (!found && !value.isEmpty())
+        lines.append(name + "=" + value);
+    QString out;
+    for (const QString& l : lines)
+        out += l + ";";
+    return out;
+}
+
+QString connectionStringProperty(const QString& connectionString, const QString& name)
+{
+    for (const QString& item : connectionString.split(';')) {
+        const int eq = item.indexOf('=');
+        if (eq >= 0 && item.left(eq).compare(name, Qt::CaseInsensitive) == 0)
+            return item.mid(eq + 1);
+    }
+    return QString();
+}
+
+bool isAccessDatabaseFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(32);
+    return head.size() >= 19 && (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB");
+}
+
+} // namespace corvane
+
+using corvane::DatabaseError;
+
+TADOConnectionZV::~TADOConnectionZV()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+    for (corvane::SqlDataset* ds : datasets_)
+        ds->setConnection(nullptr);
+}
+
+void TADOConnectionZV::setConnectionString(const QString& s)
+{
+    if (s == connectionString_)
+        return;
+    Close();
+    connectionString_ = s;
+}
+
+void TADOConnectionZV::SetConnectionProperty(const QString& name, const QString& value)
+{
+    const bool wasConnected = Connected();
+    if (wasConnected)
+        Close();
+    connectionString_ = corvane::setConnectionStringProperty(connectionString_, name, value);
+    if (wasConnected)
+        Open();
+}
+
+QString TADOConnectionZV::GetConnectionProperty(const QString& name) const
+{
+    return corvane::connectionStringProperty(connectionString_, name);
+}
+
+void TADOConnectionZV::setConnected(bool on)
+{
+    if (on)
+        Open();
+    else
+        Close();
+}
+
+void TADOConnectionZV::Open()
+{
+    if (db_)
+        return;
+    const QString path = GetConnectionProperty(QStringLiteral("Data Source"));
+    if (path.isEmpty())
+        throw DatabaseError(QStringLiteral("Nenhum arquivo de banco de dados foi indicado na conexão."), SQLITE_CANTOPEN);
+    if (!QFileInfo(path).isFile())
+        throw DatabaseError(QStringLiteral("O arquivo de banco de dados \"%1\" não existe.").arg(path), SQLITE_CANTOPEN);
+    openFile(path, false);
+}
+
+void TADOConnectionZV::CreateNew(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        throw DatabaseError(QStringLiteral("O arquivo \"%1\" já existe.").arg(path), SQLITE_CANTOPEN);
+    Close();
+    connectionString_ = corvane::setConnectionStringProperty(connectionString_, QStringLiteral("Data Source"), path);
+    openFile(path, true);
+}
+
+void TADOConnectionZV::openFile(const QString& path, bool create)
+{
+    if (!create && corvane::isAccessDatabaseFile(path))
+        throw DatabaseError(QStringLiteral("O arquivo \"%1\" é um banco de dados do Microsoft Access, que este "
+                                           "programa não abre. Converta-o para o formato do programa antes de usá-lo.")
+                                .arg(path),
+                            SQLITE_NOTADB);
+    const bool readOnly = GetConnectionProperty(QStringLiteral("Mode")).compare("Read", Qt::CaseInsensitive) == 0;
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (create)
+        flags |= SQLITE_OPEN_CREATE;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        sqlite3_close(db);
+        throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2").arg(path, msg), code);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    // A file that is not a database shows itself at its first read.
+    char* err = nullptr;
+    if (sqlite3_exec(db, "PRAGMA foreign_keys=ON; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, &err) !=
+        SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
+        const int code = sqlite3_extended_errcode(db);
+        sqlite3_free(err);
+        sqlite3_close(db);
+        throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2").arg(path, msg), code);
+    }
+    corvane::registerJetFunctions(db);
+    db_ = db;
+    fileName_ = path;
+    transLevel_ = 0;
+}
+
+void TADOConnectionZV::Close()
+{
+    if (!db_)
+        return;
+    const auto open = datasets_;
+    for (corvane::SqlDataset* ds : open)
+        ds->Close();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    fileName_.clear();
+    transLevel_ = 0;
+}
+
+sqlite3* TADOConnectionZV::handle() const
+{
+    if (!db_)
+        throw DatabaseError(QStringLiteral("A conexão com o banco de dados está fechada."), SQLITE_MISUSE);
+    return db_;
+}
+
+void TADOConnectionZV::attachDataset(corvane::SqlDataset* ds)
+{
+    if (std::find(datasets_.begin(), datasets_.end(), ds) == datasets_.end())
+        datasets_.push_back(ds);
+}
+
+void TADOConnectionZV::detachDataset(corvane::SqlDataset* ds)
+{
+    datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), ds), datasets_.end());
+}
+
+void TADOConnectionZV::ExtractTables(QStringList& list, bool systemTables)
+{
+    Open();
+    list.clear();
+    corvane::SqliteStatement st(handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid"));
+    while (st.step()) {
+        const QString name = st.text(0);
+        if (!systemTables && name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            continue;
+        list.append(name);
+    }
+}
+
+void TADOConnectionZV::ExtractTableKeys(const QString& tableName, QStringList& tableKeys)
+{
+    Open();
+    tableKeys.clear();
+    corvane::SqliteStatement st(handle(), QStringLiteral("SELECT name, pk FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk"));
+    st.bind(1, tableName);
+    while (st.step())
+        tableKeys.append(st.text(0).toUpper());
+}
+
+void TADOConnectionZV::ExtractTableColumns(const QString& tableName, QStringList& columns)
+{
+    Open();
+    columns.clear();
+    corvane::SqliteStatement st(handle(), QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"));
+    st.bind(1, tableName);
+    while (st.step())
+        columns.append(st.text(0).toUpper());
+}
+
+int TADOConnectionZV::Execute(const QString& sql, const TParameters* params)
+{
+    return corvane::executeStatements(handle(), sql, params);
+}
+
+void TADOConnectionZV::ExecuteNative(const QString& sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
+        sqlite3_free(err);
+        throw DatabaseError(msg, sqlite3_extended_errcode(db_));
+    }
+}
+
+int TADOConnectionZV::BeginTrans()
+{
+    ExecuteNative(QStringLiteral("SAVEPOINT zv_trans_%1").arg(transLevel_ + 1));
+    return ++transLevel_;
+}
+
+void TADOConnectionZV::CommitTrans()
+{
+    if (transLevel_ <= 0)
+        throw DatabaseError(QStringLiteral("Nenhuma transação ativa."), SQLITE_MISUSE);
+    ExecuteNative(QStringLiteral("RELEASE zv_trans_%1").arg(transLevel_));
+    --transLevel_;
+}
+
+void TADOConnectionZV::RollbackTrans()
+{
+    if (transLevel_ <= 0)
+        throw DatabaseError(QStringLiteral("Nenhuma transação ativa."), SQLITE_MISUSE);
+    ExecuteNative(QStringLiteral("ROLLBACK TO zv_trans_%1; RELEASE zv_trans_%1").arg(transLevel_));
+    --transLevel_;
+}
+
+namespace corvane {
+
+Savepoint::Savepoint(TADOConnectionZV& conn, const QString& name) : conn_(conn), name_(name)
+{
+    conn_.ExecuteNative("SAVEPOINT \"" + name_ + "\"");
+}
+
+Savepoint::~Savepoint()
+{
+    if (done_)
+        return;
+    try {
+        conn_.ExecuteNative("ROLLBACK TO \"" + name_ + "\"; RELEASE \"" + name_ + "\"");
+    } catch (...) {
+    }
+}
+
+void Savepoint::release()
+{
+    conn_.ExecuteNative("RELEASE \"" + name_ + "\"");
+    done_ = true;
+}
+
+} // namespace corvane
