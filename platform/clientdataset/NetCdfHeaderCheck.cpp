@@ -1,0 +1,203 @@
+#include "NetCdfHeaderCheck.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace corvane::netcdfpacket {
+
+namespace {
+
+struct Truncated : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Big-endian reads over the start of the file, fetched in blocks as needed.
+class HeaderReader {
+public:
+    HeaderReader(QFile& file, int version) : file_(file), wide_(version == 5), offsets64_(version != 1) {}
+
+    std::uint64_t u32() { return fetch(4); }
+    std::uint64_t count() { return wide_ ? fetch(8) : fetch(4); }  // nelems, dim length, vsize
+    std::uint64_t offset() { return offsets64_ ? fetch(8) : fetch(4); }
+    void skip(std::uint64_t bytes)
+    {
+        if (bytes > static_cast<std::uint64_t>(file_.size()))
+            throw Truncated("header");
+        need(pos_ + bytes);
+        pos_ += bytes;
+    }
+    void skipName() { skip(padded(count())); }
+    std::uint64_t position() const { return pos_; }
+    std::uint64_t fileSize() const { return static_cast<std::uint64_t>(file_.size()); }
+
+    static std::uint64_t padded(std::uint64_t n) { return (n + 3) / 4 * 4; }
+
+private:
+    std::uint64_t fetch(int bytes)
+    {
+        need(pos_ + bytes);
+        std::uint64_t v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v = (v << 8) | static_cast<unsigned char>(buffer_[pos_ + i]);
+        pos_ += bytes;
+        return v;
+    }
+    void need(std::uint64_t end)
+    {
+        while (end > static_cast<std::uint64_t>(buffer_.size())) {
+            const QByteArray more = file_.read(64 * 1024);
+            if (more.isEmpty())
+                throw Truncated("header");
+            buffer_.append(more);
+        }
+    }
+
+    QFile& file_;
+    bool wide_;
+    bool offsets64_;
+    QByteArray buffer_;
+    std::uint64_t pos_ = 0;
+};
+
+std::uint64_t typeSize(std::uint64_t type)
+{
+    switch (type) {
+    case 1: case 2: case 7: return 1;  // byte, char, ubyte
+    case 3: case 8: return 2;          // short, ushort
+    case 4: case 5: case 9: return 4;  // int, float, uint
+    case 6: case 10: case 11: return 8;  // double, int64, uint64
+    default: return 0;
+    }
+}
+
+void skipAttributes(HeaderReader& h)
+{
+    const std::uint64_t tag = h.u32();
+    const std::uint64_t n = h.count();
+    if (tag == 0 && n == 0)
+        return;
+    if (tag != 0x0C)
+        throw std::runtime_error("lista de atributos inválida");
+    for (std::uint64_t i = 0; i < n; ++i) {
+        h.skipName();
+        const std::uint64_t size = typeSize(h.u32());
+        if (size == 0)
+            throw std::runtime_error("tipo de atributo inválido");
+        const std::uint64_t values = h.count();
+        if (values > h.fileSize())
+            throw Truncated("header");
+        h.skip(HeaderReader::padded(values * size));
+    }
+}
+
+struct Var {
+    bool record = false;
+    std::uint64_t bytes = 0;  // data of one record (or of the whole variable)
+    std::uint64_t vsize = 0;
+    std::uint64_t begin = 0;
+};
+
+} // namespace
+
+QString classicFileProblem(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("não foi possível abrir o arquivo (%1)").arg(file.errorString());
+    const QByteArray magic = file.peek(4);
+    if (magic.size() < 4 || !magic.startsWith("CDF"))
+        return {};
+    const int version = magic.at(3);
+    if (version != 1 && version != 2 && version != 5)
+        return QStringLiteral("versão de netCDF desconhecida");
+    try {
+        HeaderReader h(file, version);
+        h.skip(4);
+        const std::uint64_t numrecs = h.count();
+        const bool streaming = numrecs == (version == 5 ? ~std::uint64_t{0} : 0xFFFFFFFFu);
+
+        std::vector<std::uint64_t> dims;
+        std::uint64_t tag = h.u32();
+        std::uint64_t n = h.count();
+        if (!(tag == 0 && n == 0)) {
+            if (tag != 0x0A || n > h.fileSize())
+                return QStringLiteral("lista de dimensões inválida");
+            for (std::uint64_t i = 0; i < n; ++i) {
+                h.skipName();
+                dims.push_back(h.count());
+            }
+        }
+        skipAttributes(h);
+
+        std::vector<Var> vars;
+        tag = h.u32();
+        n = h.count();
+        if (!(tag == 0 && n == 0)) {
+            if (tag != 0x0B || n > h.fileSize())
+                return QStringLiteral("lista de variáveis inválida");
+            for (std::uint64_t i = 0; i < n; ++i) {
+                h.skipName();
+                const std::uint64_t rank = h.count();
+                if (rank > 1024)
+                    return QStringLiteral("variável com dimensões demais");
+                Var v;
+                std::uint64_t product = 1;
+                for (std::uint64_t k = 0; k < rank; ++k) {
+                    const std::uint64_t id = h.count();
+                    if (id >= dims.size())
+                        return QStringLiteral("dimensão inexistente");
+                    if (k == 0 && dims[id] == 0)
+                        v.record = true;
+                    else
+                        product *= dims[id];
+                }
+                if (product > h.fileSize() && (!v.record || numrecs > 0))
+                    return QStringLiteral("o arquivo está incompleto");
+                skipAttributes(h);
+                const std::uint64_t size = typeSize(h.u32());
+                if (size == 0)
+                    return QStringLiteral("tipo de variável inválido");
+                v.bytes = product * size;
+                v.vsize = h.count();
+                v.begin = h.offset();
+                vars.push_back(v);
+            }
+        }
+
+        const std::uint64_t headerEnd = h.position();
+        const std::uint64_t fileSize = h.fileSize();
+        std::uint64_t records = 0, recordSize = 0;
+        for (const Var& v : vars)
+            if (v.record) {
+                ++records;
+                recordSize += HeaderReader::padded(v.bytes);
+            }
+        if (records == 1)
+            for (const Var& v : vars)
+                if (v.record)
+                    recordSize = v.bytes;
+        const std::uint64_t rows = streaming ? 0 : numrecs;
+        for (const Var& v : vars) {
+            if (v.begin < headerEnd)
+                return QStringLiteral("cabeçalho inválido");
+            std::uint64_t end = v.begin;
+            if (!v.record)
+                end += v.bytes;
+            else if (rows > 0)
+                end += (rows - 1) * recordSize + v.bytes;
+            if (end > fileSize)
+                return QStringLiteral("o arquivo está incompleto (%1 bytes, esperados %2)").arg(fileSize).arg(end);
+        }
+    } catch (const Truncated&) {
+        return QStringLiteral("o cabeçalho está incompleto");
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+} // namespace corvane::netcdfpacket

@@ -1,0 +1,485 @@
+#include "NetCdfPacket.h"
+
+#include "NetCdfHeaderCheck.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <netcdf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <unistd.h>
+
+namespace corvane::netcdfpacket {
+
+static_assert(kEmptyDouble == NC_FILL_DOUBLE);
+static_assert(kEmptySmallInt == NC_FILL_SHORT);
+static_assert(kEmptyInteger == NC_FILL_INT);
+
+namespace {
+
+constexpr const char* kRowDim = "row";
+constexpr const char* kNameAttr = "cds_name";
+constexpr const char* kTypeAttr = "cds_type";
+constexpr const char* kDateTimeType = "datetime";
+constexpr const char* kDateTimeUnits = "days since 1899-12-30 00:00:00";
+
+std::mutex& libraryLock()
+{
+    static std::mutex m;
+    return m;
+}
+
+QString ncText(int status) { return QString::fromUtf8(nc_strerror(status)); }
+
+[[noreturn]] void failRead(const QString& path, const QString& why)
+{
+    throw ClientDataSetError(QStringLiteral("O arquivo %1 não é um arquivo de dados válido: %2").arg(path, why));
+}
+
+[[noreturn]] void failWrite(const QString& path, const QString& why)
+{
+    throw ClientDataSetError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, why));
+}
+
+// Closes the file on every path out of a routine.
+class NcFile {
+public:
+    NcFile() = default;
+    ~NcFile() { close(); }
+    NcFile(const NcFile&) = delete;
+    NcFile& operator=(const NcFile&) = delete;
+    int* handle() { return &id_; }
+    int id() const { return id_; }
+    int close()
+    {
+        int status = NC_NOERR;
+        if (id_ >= 0)
+            status = nc_close(id_);
+        id_ = -1;
+        return status;
+    }
+
+private:
+    int id_ = -1;
+};
+
+int charsPerValue(const FieldDef& def) { return 4 * std::max(def.size, 1); }
+
+nc_type ncType(FieldType type)
+{
+    switch (type) {
+    case FieldType::Double:
+    case FieldType::DateTime: return NC_DOUBLE;
+    case FieldType::SmallInt: return NC_SHORT;
+    case FieldType::Integer: return NC_INT;
+    case FieldType::String: return NC_CHAR;
+    }
+    return NC_DOUBLE;
+}
+
+std::string textAttribute(int nc, int var, const char* name, bool* present)
+{
+    nc_type type;
+    size_t len = 0;
+    *present = nc_inq_att(nc, var, name, &type, &len) == NC_NOERR && type == NC_CHAR;
+    if (!*present)
+        return {};
+    std::string value(len, '\0');
+    if (len > 0 && nc_get_att_text(nc, var, name, value.data()) != NC_NOERR) {
+        *present = false;
+        return {};
+    }
+    while (!value.empty() && value.back() == '\0')
+        value.pop_back();
+    return value;
+}
+
+// What a variable of a file means as a column.
+struct VarInfo {
+    int id = 0;
+    nc_type type = NC_DOUBLE;
+    size_t charLen = 0;
+    FieldDef def;
+};
+
+std::vector<VarInfo> inspect(int nc, const QString& path, size_t* rows)
+{
+    int ndims = 0, nvars = 0, natts = 0, unlimited = -1;
+    int status = nc_inq(nc, &ndims, &nvars, &natts, &unlimited);
+    if (status != NC_NOERR)
+        failRead(path, ncText(status));
+    if (unlimited < 0)
+        failRead(path, QStringLiteral("sem a dimensão ilimitada das linhas"));
+    status = nc_inq_dimlen(nc, unlimited, rows);
+    if (status != NC_NOERR)
+        failRead(path, ncText(status));
+
+    std::vector<VarInfo> vars;
+    for (int v = 0; v < nvars; ++v) {
+        VarInfo info;
+        info.id = v;
+        char name[NC_MAX_NAME + 1] = {};
+        int varDims = 0;
+        int dimIds[NC_MAX_VAR_DIMS] = {};
+        status = nc_inq_var(nc, v, name, &info.type, &varDims, dimIds, nullptr);
+        if (status != NC_NOERR)
+            failRead(path, ncText(status));
+        const QString varName = QString::fromUtf8(name);
+        if (varDims < 1 || dimIds[0] != unlimited)
+            failRead(path, QStringLiteral("a variável %1 não é uma coluna").arg(varName));
+
+        bool present = false;
+        const std::string fieldName = textAttribute(nc, v, kNameAttr, &present);
+        info.def.name = present ? QString::fromUtf8(fieldName) : varName;
+
+        const bool isChar = info.type == NC_CHAR;
+        if (varDims != (isChar ? 2 : 1))
+            failRead(path, QStringLiteral("a variável %1 não é uma coluna").arg(varName));
+        switch (info.type) {
+        case NC_DOUBLE: {
+            const bool dated = textAttribute(nc, v, kTypeAttr, &present) == kDateTimeType;
+            info.def.type = dated ? FieldType::DateTime : FieldType::Double;
+            break;
+        }
+        case NC_FLOAT: info.def.type = FieldType::Double; break;
+        case NC_SHORT:
+        case NC_BYTE: info.def.type = FieldType::SmallInt; break;
+        case NC_INT: info.def.type = FieldType::Integer; break;
+        case NC_CHAR: {
+            status = nc_inq_dimlen(nc, dimIds[1], &info.charLen);
+            if (status != NC_NOERR)
+                failRead(path, ncText(status));
+            info.def.type = FieldType::String;
+            // Our own files hold 4 bytes per character; a foreign text
+            // column counts one character per byte.
+            info.def.size = static_cast<int>(info.charLen % 4 == 0 ? info.charLen / 4 : info.charLen);
+            break;
+        }
+        default:
+            failRead(path, QStringLiteral("a variável %1 tem um tipo não suportado").arg(varName));
+        }
+        vars.push_back(info);
+    }
+    return vars;
+}
+
+template <class T>
+void replaceFill(std::vector<T>& values, int nc, int var, nc_type type, T ourEmpty)
+{
+    nc_type attType;
+    size_t len = 0;
+    if (nc_inq_att(nc, var, "_FillValue", &attType, &len) != NC_NOERR || len != 1 || attType != type)
+        return;
+    T fill{};
+    if (nc_get_att(nc, var, "_FillValue", &fill) != NC_NOERR || fill == ourEmpty)
+        return;
+    std::replace(values.begin(), values.end(), fill, ourEmpty);
+}
+
+template <class T>
+void readValues(int nc, const QString& path, const VarInfo& v, size_t rows, std::vector<T>& out)
+{
+    out.resize(rows);
+    if (rows == 0)
+        return;
+    const size_t start[1] = {0};
+    const size_t count[1] = {rows};
+    const int status = nc_get_vara(nc, v.id, start, count, out.data());
+    if (status != NC_NOERR)
+        failRead(path, QStringLiteral("%1 (%2)").arg(ncText(status), v.def.name));
+}
+
+CdsColumn readColumn(int nc, const QString& path, const VarInfo& v, size_t rows)
+{
+    CdsColumn column(v.def);
+    switch (v.type) {
+    case NC_DOUBLE:
+        readValues(nc, path, v, rows, column.doubles);
+        replaceFill(column.doubles, nc, v.id, NC_DOUBLE, kEmptyDouble);
+        break;
+    case NC_FLOAT: {
+        std::vector<float> values;
+        readValues(nc, path, v, rows, values);
+        replaceFill(values, nc, v.id, NC_FLOAT, NC_FILL_FLOAT);
+        column.doubles.resize(rows);
+        for (size_t r = 0; r < rows; ++r)
+            column.doubles[r] = values[r] == NC_FILL_FLOAT ? kEmptyDouble : values[r];
+        break;
+    }
+    case NC_SHORT:
+        readValues(nc, path, v, rows, column.shorts);
+        replaceFill(column.shorts, nc, v.id, NC_SHORT, kEmptySmallInt);
+        break;
+    case NC_BYTE: {
+        std::vector<signed char> values;
+        readValues(nc, path, v, rows, values);
+        replaceFill(values, nc, v.id, NC_BYTE, static_cast<signed char>(NC_FILL_BYTE));
+        column.shorts.resize(rows);
+        for (size_t r = 0; r < rows; ++r)
+            column.shorts[r] = values[r] == NC_FILL_BYTE ? kEmptySmallInt : values[r];
+        break;
+    }
+    case NC_INT:
+        readValues(nc, path, v, rows, column.ints);
+        replaceFill(column.ints, nc, v.id, NC_INT, kEmptyInteger);
+        break;
+    case NC_CHAR: {
+        const size_t len = v.charLen;
+        std::vector<char> block(rows * len);
+        if (rows > 0 && len > 0) {
+            const size_t start[2] = {0, 0};
+            const size_t count[2] = {rows, len};
+            const int status = nc_get_vara_text(nc, v.id, start, count, block.data());
+            if (status != NC_NOERR)
+                failRead(path, QStringLiteral("%1 (%2)").arg(ncText(status), v.def.name));
+        }
+        column.strings.resize(rows);
+        for (size_t r = 0; r < rows; ++r) {
+            const char* p = block.data() + r * len;
+            column.strings[r].assign(p, strnlen(p, len));
+        }
+        break;
+    }
+    default: break;
+    }
+    return column;
+}
+
+void openChecked(NcFile& file, const QString& path, int mode)
+{
+    if (!QFileInfo::exists(path))
+        throw ClientDataSetError(QStringLiteral("O arquivo %1 não foi encontrado.").arg(path));
+    const QString problem = classicFileProblem(path);
+    if (!problem.isEmpty())
+        failRead(path, problem);
+    const int status = nc_open(QFile::encodeName(path).constData(), mode, file.handle());
+    if (status != NC_NOERR)
+        failRead(path, ncText(status));
+}
+
+bool isNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+void check(int status, const QString& path)
+{
+    if (status != NC_NOERR)
+        failWrite(path, ncText(status));
+}
+
+void defineColumns(int nc, const QString& path, const std::vector<CdsColumn>& columns, std::vector<int>& ids)
+{
+    int rowDim = -1;
+    check(nc_def_dim(nc, kRowDim, NC_UNLIMITED, &rowDim), path);
+    std::vector<FieldDef> defs;
+    for (const CdsColumn& c : columns)
+        defs.push_back(c.def);
+    const std::vector<std::string> names = variableNames(defs);
+    ids.clear();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const FieldDef& def = columns[i].def;
+        int dims[2] = {rowDim, -1};
+        int ndims = 1;
+        if (def.type == FieldType::String) {
+            const int len = charsPerValue(def);
+            const std::string dimName = "chars" + std::to_string(len);
+            if (nc_inq_dimid(nc, dimName.c_str(), &dims[1]) != NC_NOERR)
+                check(nc_def_dim(nc, dimName.c_str(), static_cast<size_t>(len), &dims[1]), path);
+            ndims = 2;
+        }
+        int var = -1;
+        check(nc_def_var(nc, names[i].c_str(), ncType(def.type), ndims, dims, &var), path);
+        const QByteArray name = def.name.toUtf8();
+        check(nc_put_att_text(nc, var, kNameAttr, static_cast<size_t>(name.size()), name.constData()), path);
+        switch (def.type) {
+        case FieldType::Double:
+            check(nc_put_att_double(nc, var, "_FillValue", NC_DOUBLE, 1, &kEmptyDouble), path);
+            break;
+        case FieldType::DateTime:
+            check(nc_put_att_double(nc, var, "_FillValue", NC_DOUBLE, 1, &kEmptyDouble), path);
+            check(nc_put_att_text(nc, var, kTypeAttr, std::strlen(kDateTimeType), kDateTimeType), path);
+            check(nc_put_att_text(nc, var, "units", std::strlen(kDateTimeUnits), kDateTimeUnits), path);
+            break;
+        case FieldType::SmallInt:
+            check(nc_put_att_short(nc, var, "_FillValue", NC_SHORT, 1, &kEmptySmallInt), path);
+            break;
+        case FieldType::Integer:
+            check(nc_put_att_int(nc, var, "_FillValue", NC_INT, 1, &kEmptyInteger), path);
+            break;
+        case FieldType::String: {
+            const char fill = '\0';
+            check(nc_put_att_text(nc, var, "_FillValue", 1, &fill), path);
+            break;
+        }
+        }
+        ids.push_back(var);
+    }
+}
+
+// Writes rows [first, last) of every column at file rows starting at `at`.
+void putRows(int nc, const QString& path, const std::vector<CdsColumn>& columns, const std::vector<int>& ids,
+             size_t first, size_t last, size_t at)
+{
+    if (last <= first)
+        return;
+    const size_t n = last - first;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const CdsColumn& c = columns[i];
+        size_t start[2] = {at, 0};
+        size_t count[2] = {n, 0};
+        switch (c.def.type) {
+        case FieldType::Double:
+        case FieldType::DateTime:
+            check(nc_put_vara_double(nc, ids[i], start, count, c.doubles.data() + first), path);
+            break;
+        case FieldType::SmallInt:
+            check(nc_put_vara_short(nc, ids[i], start, count, c.shorts.data() + first), path);
+            break;
+        case FieldType::Integer:
+            check(nc_put_vara_int(nc, ids[i], start, count, c.ints.data() + first), path);
+            break;
+        case FieldType::String: {
+            const size_t len = static_cast<size_t>(charsPerValue(c.def));
+            std::vector<char> block(n * len, '\0');
+            for (size_t r = 0; r < n; ++r) {
+                const std::string& s = c.strings[first + r];
+                std::memcpy(block.data() + r * len, s.data(), std::min(s.size(), len));
+            }
+            count[1] = len;
+            check(nc_put_vara_text(nc, ids[i], start, count, block.data()), path);
+            break;
+        }
+        }
+    }
+}
+
+std::filesystem::path fsPath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+std::vector<std::string> variableNames(const std::vector<FieldDef>& fields)
+{
+    std::set<std::string> used{kRowDim};
+    std::vector<std::string> names;
+    for (const FieldDef& f : fields) {
+        std::string base;
+        for (char c : f.name.toUtf8().toStdString())
+            base += isNameChar(c) ? c : '_';
+        if (base.empty())
+            base = "field";
+        if (base.size() > NC_MAX_NAME - 8)
+            base.resize(NC_MAX_NAME - 8);
+        std::string name = base;
+        for (int k = 2; used.count(name); ++k)
+            name = base + "_" + std::to_string(k);
+        used.insert(name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool sameLayout(const std::vector<FieldDef>& a, const std::vector<FieldDef>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!sameFieldName(a[i].name, b[i].name) || a[i].type != b[i].type)
+            return false;
+        if (a[i].type == FieldType::String && a[i].size != b[i].size)
+            return false;
+    }
+    return true;
+}
+
+CdsTable read(const QString& path)
+{
+    std::lock_guard lock(libraryLock());
+    NcFile file;
+    openChecked(file, path, NC_NOWRITE);
+    size_t rows = 0;
+    const std::vector<VarInfo> vars = inspect(file.id(), path, &rows);
+    CdsTable table;
+    table.rows = rows;
+    table.columns.reserve(vars.size());
+    for (const VarInfo& v : vars)
+        table.columns.push_back(readColumn(file.id(), path, v, rows));
+    return table;
+}
+
+std::vector<FieldDef> readLayout(const QString& path, std::size_t* rows)
+{
+    std::lock_guard lock(libraryLock());
+    NcFile file;
+    openChecked(file, path, NC_NOWRITE);
+    std::vector<FieldDef> defs;
+    for (const VarInfo& v : inspect(file.id(), path, rows))
+        defs.push_back(v.def);
+    return defs;
+}
+
+void write(const QString& path, const CdsTable& table)
+{
+    static std::atomic<unsigned> serial{0};
+    const QString temp = QStringLiteral("%1.tmp%2-%3").arg(path).arg(::getpid()).arg(serial++);
+    std::lock_guard lock(libraryLock());
+    {
+        NcFile file;
+        int status = nc_create(QFile::encodeName(temp).constData(), NC_CLOBBER | NC_64BIT_OFFSET, file.handle());
+        if (status != NC_NOERR)
+            failWrite(path, ncText(status));
+        try {
+            int oldFill = 0;
+            check(nc_set_fill(file.id(), NC_NOFILL, &oldFill), path);
+            std::vector<int> ids;
+            defineColumns(file.id(), path, table.columns, ids);
+            check(nc_enddef(file.id()), path);
+            putRows(file.id(), path, table.columns, ids, 0, table.rows, 0);
+            check(file.close(), path);
+        } catch (...) {
+            file.close();
+            QFile::remove(temp);
+            throw;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(fsPath(temp), fsPath(path), ec);
+    if (ec) {
+        QFile::remove(temp);
+        failWrite(path, QString::fromStdString(ec.message()));
+    }
+}
+
+void append(const QString& path, const CdsTable& table, std::size_t firstRow)
+{
+    std::lock_guard lock(libraryLock());
+    NcFile file;
+    openChecked(file, path, NC_WRITE);
+    size_t rows = 0;
+    const std::vector<VarInfo> vars = inspect(file.id(), path, &rows);
+    std::vector<FieldDef> fileDefs, ourDefs;
+    std::vector<int> ids;
+    for (const VarInfo& v : vars) {
+        fileDefs.push_back(v.def);
+        ids.push_back(v.id);
+        if (v.type != ncType(v.def.type) || (v.type == NC_CHAR && v.charLen != size_t(charsPerValue(v.def))))
+            failWrite(path, QStringLiteral("a coluna %1 tem outro tipo").arg(v.def.name));
+    }
+    for (const CdsColumn& c : table.columns)
+        ourDefs.push_back(c.def);
+    if (!sameLayout(fileDefs, ourDefs))
+        failWrite(path, QStringLiteral("as colunas do arquivo são outras"));
+    putRows(file.id(), path, table.columns, ids, firstRow, table.rows, rows);
+    check(file.close(), path);
+}
+
+} // namespace corvane::netcdfpacket

@@ -1,0 +1,47 @@
+// The client dataset's netCDF file: netCDF classic with 64-bit offsets, an
+// unlimited dimension "row" and one variable per column, in column order, and
+// nothing else.
+//
+//   double      NC_DOUBLE [row]
+//   16-bit      NC_SHORT  [row]
+//   32-bit      NC_INT    [row]
+//   string(n)   NC_CHAR   [row][4n]  n characters of UTF-8, NUL padded
+//   date-time   NC_DOUBLE [row]      days since 1899-12-30, cds_type = "datetime"
+//
+// Every variable carries the field name in `cds_name` (a field name may start
+// with "@" or hold characters a netCDF name cannot) and `_FillValue`, the
+// empty value. netCDF-C is not thread-safe: every routine here holds one
+// process-wide lock while it uses the library.
+#pragma once
+
+#include "ClientDataSetTable.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <vector>
+
+namespace corvane::netcdfpacket {
+
+// The whole file. Throws ClientDataSetError for a missing, truncated or
+// foreign file; the file is only read.
+CdsTable read(const QString& path);
+
+// The columns and the row count of a file, without its values.
+std::vector<FieldDef> readLayout(const QString& path, std::size_t* rows);
+
+// Writes the table to a new file beside `path` and renames it over `path`,
+// so `path` is either the old file or the complete new one.
+void write(const QString& path, const CdsTable& table);
+
+// Appends rows [firstRow, table.rows) to the existing file `path`, whose
+// columns must be the table's (same names, types and sizes, same order).
+void append(const QString& path, const CdsTable& table, std::size_t firstRow);
+
+// True when the columns are the same (names ignoring case, types, sizes, order).
+bool sameLayout(const std::vector<FieldDef>& a, const std::vector<FieldDef>& b);
+
+// The netCDF variable name of each column: valid, unique, close to the field name.
+std::vector<std::string> variableNames(const std::vector<FieldDef>& fields);
+
+} // namespace corvane::netcdfpacket

@@ -1,0 +1,320 @@
+#include "XmlPacket.h"
+
+#include "DateTimeDays.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace corvane::xmlpacket {
+
+namespace {
+
+[[noreturn]] void failRead(const QString& path, const QString& why)
+{
+    throw ClientDataSetError(QStringLiteral("O arquivo %1 não é um pacote de dados XML válido: %2").arg(path, why));
+}
+
+// Windows-1252 bytes 0x80-0x9F; the rest is Latin-1.
+QString fromWindows1252(const QByteArray& bytes)
+{
+    static const char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        text.append(b >= 0x80 && b < 0xA0 ? QChar(high[b - 0x80]) : QChar(b));
+    }
+    return text;
+}
+
+QString decode(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    static const QRegularExpression declared(QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+    const QRegularExpressionMatch m = declared.match(QString::fromLatin1(bytes.left(200)));
+    const QString encoding = m.hasMatch() ? m.captured(1).toLower() : QString();
+    const bool singleByte = encoding == QLatin1String("iso-8859-1") || encoding == QLatin1String("windows-1252") ||
+                            encoding == QLatin1String("latin1") || encoding == QLatin1String("cp1252");
+    if (!singleByte) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return fromWindows1252(bytes);
+}
+
+bool parseInt(QStringView text, long long* out)
+{
+    bool ok = false;
+    *out = text.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+// "20240131T13:45:00000", "20240131T13:45:00", "20240131" or a plain day number.
+bool parseDateTime(QStringView text, double* out)
+{
+    const QString t = text.trimmed().toString();
+    static const QRegularExpression form(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})(?:T(\\d{1,2}):(\\d{2}):(\\d{2})(\\d{0,3}))?$"));
+    const QRegularExpressionMatch m = form.match(t);
+    if (!m.hasMatch()) {
+        bool ok = false;
+        *out = t.toDouble(&ok);
+        return ok;
+    }
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    QTime time(0, 0);
+    if (m.hasCaptured(4) && !m.captured(4).isEmpty()) {
+        const QString ms = m.captured(7);
+        time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
+                     ms.isEmpty() ? 0 : ms.leftJustified(3, QLatin1Char('0')).toInt());
+    }
+    if (!date.isValid() || !time.isValid())
+        return false;
+    *out = daysFromDateTime(QDateTime(date, time, Qt::UTC));
+    return true;
+}
+
+FieldDef fieldFromXml(const QXmlStreamAttributes& a, const QString& path)
+{
+    FieldDef def;
+    def.name = a.hasAttribute(QLatin1String("fieldname")) ? a.value(QLatin1String("fieldname")).toString()
+                                                          : a.value(QLatin1String("attrname")).toString();
+    if (def.name.isEmpty())
+        failRead(path, QStringLiteral("campo sem nome"));
+    const QString type = a.value(QLatin1String("fieldtype")).toString().toLower();
+    const int width = a.value(QLatin1String("WIDTH")).toInt();
+    if (type == QLatin1String("r8") || type == QLatin1String("r4") || type == QLatin1String("fixed"))
+        def.type = FieldType::Double;
+    else if (type == QLatin1String("i2") || type == QLatin1String("i1") || type == QLatin1String("ui1"))
+        def.type = FieldType::SmallInt;
+    else if (type == QLatin1String("i4") || type == QLatin1String("ui2"))
+        def.type = FieldType::Integer;
+    else if (type == QLatin1String("string") || type == QLatin1String("string.uni")) {
+        def.type = FieldType::String;
+        def.size = type == QLatin1String("string") ? width : width / 2;
+        if (def.size <= 0)
+            failRead(path, QStringLiteral("o campo %1 não tem largura").arg(def.name));
+    } else if (type == QLatin1String("datetime") || type == QLatin1String("date"))
+        def.type = FieldType::DateTime;
+    else
+        failRead(path, QStringLiteral("o campo %1 tem o tipo \"%2\", não suportado").arg(def.name, type));
+    return def;
+}
+
+void setFromXml(CdsColumn& c, std::size_t row, QStringView text, const QString& path)
+{
+    const FieldDef& def = c.def;
+    auto bad = [&] {
+        failRead(path, QStringLiteral("valor \"%1\" inválido no campo %2 (linha %3)")
+                           .arg(text.toString(), def.name).arg(row + 1));
+    };
+    switch (def.type) {
+    case FieldType::Double: {
+        if (text.trimmed().isEmpty())
+            return;
+        bool ok = false;
+        c.doubles[row] = text.trimmed().toDouble(&ok);
+        if (!ok)
+            bad();
+        break;
+    }
+    case FieldType::DateTime:
+        if (text.trimmed().isEmpty())
+            return;
+        if (!parseDateTime(text, &c.doubles[row]))
+            bad();
+        break;
+    case FieldType::SmallInt: {
+        if (text.trimmed().isEmpty())
+            return;
+        long long v = 0;
+        if (!parseInt(text, &v) || v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+            bad();
+        c.shorts[row] = static_cast<std::int16_t>(v);
+        break;
+    }
+    case FieldType::Integer: {
+        if (text.trimmed().isEmpty())
+            return;
+        long long v = 0;
+        if (!parseInt(text, &v) || v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+            bad();
+        c.ints[row] = static_cast<std::int32_t>(v);
+        break;
+    }
+    case FieldType::String:
+        c.strings[row] = toStoredString(text.toString(), def.size);
+        break;
+    }
+}
+
+bool isXmlName(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.\\-]*$"));
+    return form.match(name).hasMatch();
+}
+
+void appendEscaped(QByteArray& out, const std::string& text)
+{
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\n': out += "&#10;"; break;
+        case '\r': out += "&#13;"; break;
+        case '\t': out += "&#9;"; break;
+        default: out += c;
+        }
+    }
+}
+
+void appendDouble(QByteArray& out, double v)
+{
+    char buffer[32];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+    out.append(buffer, r.ptr - buffer);
+}
+
+QByteArray dateTimeText(double days)
+{
+    const QDateTime dt = dateTimeFromDays(days);
+    return dt.toString(QStringLiteral("yyyyMMdd'T'HH:mm:sszzz")).toLatin1();
+}
+
+} // namespace
+
+CdsTable parse(const QByteArray& bytes, const QString& path)
+{
+    CdsTable table;
+    QXmlStreamReader xml(decode(bytes));
+    bool packet = false, inFields = false, inRows = false;
+    std::vector<QString> attrNames;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const QStringView name = xml.name();
+            if (!packet) {
+                if (name != QLatin1String("DATAPACKET"))
+                    failRead(path, QStringLiteral("o elemento raiz não é DATAPACKET"));
+                packet = true;
+            } else if (name == QLatin1String("FIELDS")) {
+                inFields = true;
+            } else if (inFields && name == QLatin1String("FIELD")) {
+                const FieldDef def = fieldFromXml(xml.attributes(), path);
+                if (table.find(def.name) >= 0)
+                    failRead(path, QStringLiteral("campo %1 repetido").arg(def.name));
+                table.columns.emplace_back(def);
+                attrNames.push_back(xml.attributes().value(QLatin1String("attrname")).toString());
+                if (attrNames.back().isEmpty())
+                    attrNames.back() = def.name;
+                xml.skipCurrentElement();
+            } else if (name == QLatin1String("ROWDATA")) {
+                inRows = true;
+            } else if (inRows && name == QLatin1String("ROW")) {
+                const std::size_t row = table.rows++;
+                for (CdsColumn& c : table.columns)
+                    c.resize(table.rows);
+                const QXmlStreamAttributes attributes = xml.attributes();
+                for (std::size_t i = 0; i < table.columns.size(); ++i)
+                    if (attributes.hasAttribute(attrNames[i]))
+                        setFromXml(table.columns[i], row, attributes.value(attrNames[i]), path);
+                xml.skipCurrentElement();
+            } else if (name != QLatin1String("METADATA") && name != QLatin1String("PARAMS")) {
+                xml.skipCurrentElement();
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (xml.name() == QLatin1String("FIELDS"))
+                inFields = false;
+            else if (xml.name() == QLatin1String("ROWDATA"))
+                inRows = false;
+        }
+    }
+    if (xml.hasError())
+        failRead(path, QStringLiteral("%1 (linha %2, coluna %3)")
+                           .arg(xml.errorString()).arg(xml.lineNumber()).arg(xml.columnNumber()));
+    if (!packet)
+        failRead(path, QStringLiteral("sem o elemento DATAPACKET"));
+    return table;
+}
+
+CdsTable read(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        throw ClientDataSetError(QStringLiteral("O arquivo %1 não foi encontrado.").arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw ClientDataSetError(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString()));
+    return parse(file.readAll(), path);
+}
+
+QByteArray serialize(const CdsTable& table)
+{
+    QByteArray out = "<?xml version=\"1.0\" standalone=\"yes\"?>\n<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
+    std::vector<QByteArray> attrNames;
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        const FieldDef& def = table.columns[i].def;
+        const bool plain = isXmlName(def.name);
+        attrNames.push_back(plain ? def.name.toUtf8() : QByteArray("F") + QByteArray::number(qulonglong(i + 1)));
+        out += "<FIELD attrname=\"" + attrNames.back() + '"';
+        if (!plain) {
+            out += " fieldname=\"";
+            appendEscaped(out, def.name.toStdString());
+            out += '"';
+        }
+        switch (def.type) {
+        case FieldType::Double: out += " fieldtype=\"r8\""; break;
+        case FieldType::SmallInt: out += " fieldtype=\"i2\""; break;
+        case FieldType::Integer: out += " fieldtype=\"i4\""; break;
+        case FieldType::DateTime: out += " fieldtype=\"dateTime\""; break;
+        case FieldType::String: out += " fieldtype=\"string\" WIDTH=\"" + QByteArray::number(def.size) + '"'; break;
+        }
+        out += "/>";
+    }
+    out += "</FIELDS><PARAMS/></METADATA><ROWDATA>\n";
+    for (std::size_t r = 0; r < table.rows; ++r) {
+        out += "<ROW";
+        for (std::size_t i = 0; i < table.columns.size(); ++i) {
+            const CdsColumn& c = table.columns[i];
+            if (c.isNull(r))
+                continue;
+            out += ' ' + attrNames[i] + "=\"";
+            switch (c.def.type) {
+            case FieldType::Double: appendDouble(out, c.doubles[r]); break;
+            case FieldType::DateTime: out += dateTimeText(c.doubles[r]); break;
+            case FieldType::SmallInt: out += QByteArray::number(c.shorts[r]); break;
+            case FieldType::Integer: out += QByteArray::number(c.ints[r]); break;
+            case FieldType::String: appendEscaped(out, c.strings[r]); break;
+            }
+            out += '"';
+        }
+        out += "/>\n";
+    }
+    out += "</ROWDATA></DATAPACKET>\n";
+    return out;
+}
+
+void write(const QString& path, const CdsTable& table)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ClientDataSetError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+    file.write(serialize(table));
+    if (!file.commit())
+        throw ClientDataSetError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace corvane::xmlpacket

@@ -1,0 +1,276 @@
+// The files of the client dataset: the netCDF layout other tools read, damaged
+// and foreign files, XML data packets and telling the formats apart.
+#include "ClientDataSet.h"
+#include "XmlPacket.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace corvane;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+class CdsFilesTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // A result file of the 1D model: SECAO (string 20), ELEVACAO, VAZAO, 4 rows.
+    QString writeM1D(const QString& name, int rows = 4)
+    {
+        const QString file = path(name);
+        ClientDataSet ds(file);
+        ds.addFieldDef("SECAO", FieldType::String, 20);
+        ds.addFieldDef("ELEVACAO", FieldType::Double);
+        ds.addFieldDef("VAZAO", FieldType::Double);
+        ds.addFieldDef("IAR", FieldType::SmallInt);
+        ds.addFieldDef("@DATA", FieldType::DateTime);
+        ds.createDataSet();
+        for (int i = 0; i < rows; ++i) {
+            ds.append();
+            ds.field(0).setAsString(QString::fromUtf8("Seção %1").arg(i));
+            ds.field(1).setAsFloat(0.25 * i);
+            ds.field(2).setAsFloat(100.0 + i);
+            ds.field(3).setAsInteger(i % 2);
+            ds.field(4).setAsDateTime(45000.5 + i);
+            ds.post();
+        }
+        ds.close();
+        return file;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CdsFilesTest, NcdumpShowsOneVariablePerColumnOnAnUnlimitedRow)
+{
+    const QString ncdump = QStandardPaths::findExecutable("ncdump");
+    if (ncdump.isEmpty())
+        GTEST_SKIP() << "ncdump (netcdf-bin) is not installed";
+    const QString file = writeM1D("M1D00003600m000.CDS");
+    QProcess p;
+    p.start(ncdump, {"-h", file});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QString header = QString::fromUtf8(p.readAllStandardOutput());
+
+    EXPECT_TRUE(header.contains(QRegularExpression("row = UNLIMITED ; // \\(4 currently\\)"))) << header.toStdString();
+    // Exactly the five columns, in order, with their types.
+    QRegularExpression var("^\\s+(double|short|int|char|float|byte) (\\S+)\\(([^)]*)\\) ;", QRegularExpression::MultilineOption);
+    QStringList vars;
+    for (auto it = var.globalMatch(header); it.hasNext();) {
+        const auto m = it.next();
+        vars << m.captured(1) + " " + m.captured(2) + "(" + m.captured(3) + ")";
+    }
+    EXPECT_EQ(vars, (QStringList{"char SECAO(row, chars80)", "double ELEVACAO(row)", "double VAZAO(row)",
+                                 "short IAR(row)", "double _DATA(row)"}));
+    EXPECT_TRUE(header.contains("_DATA:cds_name = \"@DATA\""));
+    EXPECT_TRUE(header.contains("_DATA:cds_type = \"datetime\""));
+    EXPECT_TRUE(header.contains("SECAO:cds_name = \"SECAO\""));
+}
+
+TEST_F(CdsFilesTest, NcdumpKindIsClassic64BitOffset)
+{
+    const QString ncdump = QStandardPaths::findExecutable("ncdump");
+    if (ncdump.isEmpty())
+        GTEST_SKIP() << "ncdump (netcdf-bin) is not installed";
+    const QString file = writeM1D("k.CDS");
+    QProcess p;
+    p.start(ncdump, {"-k", file});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), "64-bit offset");
+}
+
+// Damaged and foreign files give a clear error and stay as they were; the
+// dataset is left closed, so closing it writes nothing.
+TEST_F(CdsFilesTest, DamagedOrForeignFilesAreRefusedAndLeftUntouched)
+{
+    const QByteArray good = readAll(writeM1D("good.CDS", 50));
+    ASSERT_GT(good.size(), 1000);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {"cut in the data", good.left(good.size() - 10), "incompleto"},
+        {"cut in half", good.left(good.size() / 2), "incompleto"},
+        {"cut in the header", good.left(40), "incompleto"},
+        {"only the magic", good.left(4), "incompleto"},
+        {"text file", "TEMPO\tELEVACAO\n0\t1.5\n", "formato desconhecido"},
+        {"binary packet", QByteArray("\x96\x19\xE0\xBD\x01\x00\x00\x00", 8) + QByteArray(200, '\0'), "formato desconhecido"},
+        {"empty", QByteArray(), "vazio"},
+        {"bad XML", "<?xml version=\"1.0\"?><DATAPACKET><METADATA><FIELDS>", "XML"},
+        {"other XML", "<html><body/></html>", "DATAPACKET"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path("bad.CDS");
+        writeAll(file, c.bytes);
+        {
+            ClientDataSet ds(file);
+            try {
+                ds.open();
+                ADD_FAILURE() << "opened";
+            } catch (const ClientDataSetError& e) {
+                EXPECT_TRUE(e.message().contains(c.says)) << e.what();
+                EXPECT_TRUE(e.message().contains("bad.CDS")) << e.what();
+            }
+            EXPECT_FALSE(ds.active());
+            ds.close();
+        }
+        EXPECT_EQ(readAll(file), c.bytes);
+    }
+}
+
+TEST_F(CdsFilesTest, AFailedAppendLeavesTheFileUntouched)
+{
+    const QString file = writeM1D("a.CDS", 3);
+    const QByteArray cut = readAll(file).chopped(5);
+    writeAll(file, cut);
+    ClientDataSet ds;
+    ds.addFieldDef("SECAO", FieldType::String, 20);
+    ds.addFieldDef("ELEVACAO", FieldType::Double);
+    ds.addFieldDef("VAZAO", FieldType::Double);
+    ds.addFieldDef("IAR", FieldType::SmallInt);
+    ds.addFieldDef("@DATA", FieldType::DateTime);
+    ds.createDataSet();
+    ds.appendRows(2);
+    EXPECT_THROW(ds.appendToFile(file), ClientDataSetError);
+    EXPECT_EQ(readAll(file), cut);
+}
+
+TEST_F(CdsFilesTest, XmlPacketRoundTripKeepsTypesAndEmptyValues)
+{
+    const QString netcdf = writeM1D("m.CDS");
+    ClientDataSet ds;
+    ds.loadFromFile(netcdf);
+    ds.append();  // a row of empty values
+    ds.post();
+    ds.append();
+    ds.field(0).setAsString(QString::fromUtf8("A&B <\"Ação\">"));
+    ds.post();
+    ds.saveToFile(path("m.xml"), DataFormat::XmlPacket);
+    EXPECT_TRUE(readAll(path("m.xml")).startsWith("<?xml"));
+    EXPECT_EQ(ClientDataSet::detectFormat(path("m.xml")), DataFormat::XmlPacket);
+    EXPECT_EQ(ClientDataSet::detectFormat(netcdf), DataFormat::NetCdf);
+
+    ClientDataSet back;
+    back.loadFromFile(path("m.xml"));
+    ASSERT_EQ(back.fieldCount(), 5);
+    ASSERT_EQ(back.recordCount(), 6);
+    for (int f = 0; f < 5; ++f) {
+        EXPECT_EQ(back.field(f).fieldName(), ds.field(f).fieldName());
+        EXPECT_EQ(back.field(f).dataType(), ds.field(f).dataType());
+        EXPECT_EQ(back.field(f).size(), ds.field(f).size());
+        for (std::size_t r = 0; r < 6; ++r) {
+            EXPECT_EQ(back.isNullAt(r, f), ds.isNullAt(r, f)) << r << " " << f;
+            EXPECT_EQ(back.valueAt(r, f), ds.valueAt(r, f)) << r << " " << f;
+        }
+    }
+    EXPECT_EQ(back.stringAt(5, 0), QString::fromUtf8("A&B <\"Ação\">"));
+}
+
+TEST_F(CdsFilesTest, ReadsThePacketsThe1DEditorWrites)
+{
+    // Header as the 1D editor writes it, no line breaks, numbers in %g.
+    const QByteArray packet =
+        "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"SECAO\" fieldtype=\"string\" WIDTH=\"20\"/><FIELD attrname=\"DISTANCIA\" fieldtype=\"r8\"/>"
+        "<FIELD attrname=\"ELEV\" fieldtype=\"r8\"/></FIELDS><PARAMS LCID=\"2057\"/></METADATA><ROWDATA>"
+        "<ROW SECAO=\"S&amp;1 Ação\" DISTANCIA=\"0\" ELEV=\"1.25\"/><ROW SECAO=\"S2\" DISTANCIA=\"1e+06\" ELEV=\"-0.5\"/>"
+        "</ROWDATA></DATAPACKET>";
+    const QString file = path("result.cds");
+    writeAll(file, packet);
+    ClientDataSet ds(file);
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 2);
+    EXPECT_EQ(ds.fieldByName("secao").asString(), QString::fromUtf8("S&1 Ação"));
+    EXPECT_EQ(ds.fieldByName("ELEV").asFloat(), 1.25);
+    ds.next();
+    EXPECT_EQ(ds.fieldByName("DISTANCIA").asFloat(), 1e6);
+    ds.close();
+    EXPECT_EQ(readAll(file), packet);  // read only: not rewritten
+
+    // The same packet in Windows-1252 (a file brought from Windows).
+    QByteArray latin = packet;
+    latin.replace(QString::fromUtf8("Ação").toUtf8(), QByteArray("A\xE7\xE3o"));
+    writeAll(file, latin);
+    ds.open();
+    EXPECT_EQ(ds.fieldByName("SECAO").asString(), QString::fromUtf8("S&1 Ação"));
+}
+
+TEST_F(CdsFilesTest, AChangedXmlPacketIsStoredAsAPacket)
+{
+    const QString file = path("p.cds");
+    ClientDataSet ds;
+    ds.addFieldDef("TEMPO", FieldType::Double);
+    ds.addFieldDef("MOMENTO", FieldType::DateTime);
+    ds.createDataSet();
+    ds.append();
+    ds.field(0).setAsFloat(3600);
+    ds.field(1).setAsQDateTime(QDateTime(QDate(2024, 1, 31), QTime(13, 45, 0, 120), Qt::UTC));
+    ds.post();
+    ds.saveToFile(file, DataFormat::XmlPacket);
+    EXPECT_TRUE(readAll(file).contains("MOMENTO=\"20240131T13:45:00120\""));
+
+    ClientDataSet again(file);
+    again.open();
+    again.append();
+    again.field(0).setAsFloat(7200);
+    again.close();
+    EXPECT_EQ(ClientDataSet::detectFormat(file), DataFormat::XmlPacket);
+    again.open();
+    EXPECT_EQ(again.recordCount(), 2);
+    EXPECT_EQ(again.field(1).asQDateTime(), QDateTime(QDate(2024, 1, 31), QTime(13, 45, 0, 120), Qt::UTC));
+}
+
+TEST_F(CdsFilesTest, BadPacketValuesNameTheFieldAndRow)
+{
+    const QString file = path("v.cds");
+    writeAll(file, "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                   "<FIELD attrname=\"N\" fieldtype=\"i2\"/></FIELDS></METADATA><ROWDATA>"
+                   "<ROW N=\"1\"/><ROW N=\"99999\"/></ROWDATA></DATAPACKET>");
+    ClientDataSet ds(file);
+    try {
+        ds.open();
+        FAIL();
+    } catch (const ClientDataSetError& e) {
+        EXPECT_TRUE(e.message().contains("99999")) << e.what();
+        EXPECT_TRUE(e.message().contains("linha 2")) << e.what();
+    }
+}
+
+TEST_F(CdsFilesTest, SavingReplacesTheWholeFileAtOnce)
+{
+    const QString file = writeM1D("r.CDS", 10);
+    ClientDataSet ds(file);
+    ds.open();
+    ds.deleteRows(0, 5);
+    ds.close();
+    ClientDataSet back(file);
+    back.open();
+    EXPECT_EQ(back.recordCount(), 5);
+    EXPECT_EQ(back.fieldByName("VAZAO").asFloat(), 105);
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"r.CDS"});
+}
+
+} // namespace
