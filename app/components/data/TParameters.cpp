@@ -18,6 +18,39 @@ TParameter& TParameters::ParamByName(const QString& name)
     throw corvane::ComponentError(QStringLiteral("Parameter '%1' not found").arg(name));
 }
 
+namespace {
+
+// The type a value gives an untyped parameter, as ADO does on assignment.
+TFieldType typeOfVariant(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return ftBoolean;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return ftInteger;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return ftLargeint;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return ftFloat;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return ftDateTime;
+    case QMetaType::QByteArray:
+        return ftBlob;
+    case QMetaType::QString:
+        return ftWideString;
+    default:
+        return ftUnknown;
+    }
+}
+
+} // namespace
+
 bool TParameters::setAll(const QString& name, const QVariant& value, TFieldType type)
 {
     bool found = false;
@@ -27,6 +60,8 @@ bool TParameters::setAll(const QString& name, const QVariant& value, TFieldType 
         found = true;
         if (type != ftUnknown)
             p.DataType = type;
+        else if (p.DataType == ftUnknown)
+            p.DataType = typeOfVariant(value);
         p.Value = value;
     }
     return found;

@@ -1,0 +1,147 @@
+#include "DataTestSupport.h"
+
+#include "DatabaseError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+using corvane::DatabaseError;
+
+TEST(ConnectionString, SetAndGetItems)
+{
+    struct Case {
+        const char* before;
+        const char* name;
+        const char* value;
+        const char* after;
+    } cases[] = {
+        // The item keeps its place; the string ends with ";".
+        {"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=C:\\a.mdb", "Data Source", "/b/novo.db",
+         "Provider=Microsoft.ACE.OLEDB.12.0;Data Source=/b/novo.db;"},
+        // Names compare without regard to case; the stored spelling stays.
+        {"Provider=X;data source=a.db;", "DATA SOURCE", "b.db", "Provider=X;data source=b.db;"},
+        // A new item is appended.
+        {"Provider=X", "Mode", "Read", "Provider=X;Mode=Read;"},
+        // An empty value removes the item.
+        {"Provider=X;Data Source=a.db;Mode=Read;", "Data Source", "", "Provider=X;Mode=Read;"},
+        {"", "Data Source", "a.db", "Data Source=a.db;"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(corvane::setConnectionStringProperty(c.before, c.name, c.value), QString(c.after)) << c.before;
+
+    EXPECT_EQ(corvane::connectionStringProperty("Provider=X;Data Source=/x/y.db;", "data source"), "/x/y.db");
+    EXPECT_EQ(corvane::connectionStringProperty("Provider=X;", "Data Source"), "");
+}
+
+TEST(ConnectionString, ClosedConnectionStaysClosed)
+{
+    TADOConnectionZV c("Provider=X;Data Source=/nowhere/a.db");
+    c.SetConnectionProperty("Data Source", "/nowhere/b.db");
+    EXPECT_FALSE(c.Connected());
+    EXPECT_EQ(c.GetConnectionProperty("Data Source"), "/nowhere/b.db");
+}
+
+class ConnectionFiles : public DatabaseTest {};
+
+TEST_F(ConnectionFiles, OpeningAMissingBaseCreatesNothing)
+{
+    const QString missing = dir.filePath("missing.db");
+    TADOConnectionZV c("Data Source=" + missing);
+    EXPECT_THROW(c.Open(), DatabaseError);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_FALSE(c.Connected());
+}
+
+TEST_F(ConnectionFiles, RefusesAccessFilesAndOtherFiles)
+{
+    for (const char* sig : {"Standard Jet DB", "Standard ACE DB"}) {
+        const QString mdb = dir.filePath(QString("old_%1.mdb").arg(sig[9]));
+        QFile f(mdb);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray head(4, '\0');
+        head += sig;
+        head += QByteArray(2048, '\0');
+        f.write(head);
+        f.close();
+        TADOConnectionZV c("Data Source=" + mdb);
+        try {
+            c.Open();
+            FAIL() << "an Access file was opened";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains("Microsoft Access")) << e.what();
+        }
+    }
+    const QString text = dir.filePath("notes.db");
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    TADOConnectionZV c("Data Source=" + text);
+    try {
+        c.Open();
+        FAIL() << "a text file was opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.primaryCode(), SQLITE_NOTADB) << e.what();
+    }
+}
+
+TEST_F(ConnectionFiles, CreateNewRefusesAnExistingFile)
+{
+    TADOConnectionZV other;
+    EXPECT_THROW(other.CreateNew(path), DatabaseError);
+}
+
+TEST_F(ConnectionFiles, ForeignKeysAreEnforcedAndSchemaIsListed)
+{
+    exec("CREATE TABLE ESTUDO (ESTID INTEGER PRIMARY KEY, ESTNOME VARCHAR(50) COLLATE NOCASE)");
+    exec("CREATE TABLE MALHA (ESTID INTEGER NOT NULL REFERENCES ESTUDO(ESTID), MalId INTEGER NOT NULL, "
+         "malnome TEXT, PRIMARY KEY (ESTID, MalId))");
+    conn->Close();
+    conn->Open();
+    try {
+        conn->Execute("INSERT INTO MALHA (ESTID, MALID) VALUES (99, 1)");
+        FAIL() << "foreign key not enforced";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.extendedCode(), SQLITE_CONSTRAINT_FOREIGNKEY);
+        EXPECT_TRUE(e.message().contains("FOREIGN KEY constraint failed")) << e.what();
+    }
+    QStringList l;
+    conn->ExtractTables(l);
+    EXPECT_EQ(l, QStringList({"ESTUDO", "MALHA"}));
+    conn->ExtractTableKeys("malha", l);
+    EXPECT_EQ(l, QStringList({"ESTID", "MALID"}));
+    conn->ExtractTableColumns("MALHA", l);
+    EXPECT_EQ(l, QStringList({"ESTID", "MALID", "MALNOME"}));
+    conn->ExtractTableColumns("NADA", l);
+    EXPECT_TRUE(l.isEmpty());
+}
+
+TEST_F(ConnectionFiles, CommandOfSeveralStatementsIsAllOrNothing)
+{
+    exec("CREATE TABLE T (A INTEGER PRIMARY KEY)");
+    EXPECT_EQ(conn->Execute("INSERT INTO T VALUES (1); INSERT INTO T VALUES (2)"), 2);
+    EXPECT_THROW(conn->Execute("INSERT INTO T VALUES (3); INSERT INTO T VALUES (1)"), DatabaseError);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM T"), "2");
+    // A table created by the first statement is filled by the second.
+    EXPECT_EQ(conn->Execute("CREATE TABLE U (B INTEGER); INSERT INTO U VALUES (7)"), 1);
+    EXPECT_EQ(value("SELECT B FROM U"), "7");
+}
+
+TEST_F(ConnectionFiles, NestedTransactions)
+{
+    exec("CREATE TABLE T (A INTEGER)");
+    EXPECT_EQ(conn->BeginTrans(), 1);
+    conn->Execute("INSERT INTO T VALUES (1)");
+    EXPECT_EQ(conn->BeginTrans(), 2);
+    conn->Execute("INSERT INTO T VALUES (2)");
+    conn->RollbackTrans();
+    conn->CommitTrans();
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_EQ(value("SELECT group_concat(A) FROM T"), "1");
+    {
+        corvane::Savepoint sp(*conn);
+        conn->Execute("INSERT INTO T VALUES (3)");
+    }  // not released: rolled back
+    EXPECT_EQ(value("SELECT COUNT(*) FROM T"), "1");
+}

@@ -1,0 +1,172 @@
+#include "DataTestSupport.h"
+
+#include "DatabaseError.h"
+#include "TADOQueryZv.h"
+#include "TADOTableZV.h"
+
+using corvane::DataEvent;
+using corvane::DatabaseError;
+
+class DatasetTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE ESTUDO (ESTID INTEGER NOT NULL PRIMARY KEY, ESTNOME VARCHAR(50) COLLATE NOCASE NOT NULL, "
+             "ESTATIVO YESNO DEFAULT -1, ESTDATA DATETIME, ESTPROF DOUBLE, ESTOBS MEMO)");
+        exec("INSERT INTO ESTUDO VALUES (10, 'Baía', -1, '2020-03-04 05:06:07', 12.5, NULL), "
+             "(20, 'Canal', 0, NULL, NULL, 'x'), (30, 'Lagoa', -1, '2021-01-01 00:00:00', -3, NULL)");
+    }
+};
+
+TEST_F(DatasetTest, NavigationAndTypedFields)
+{
+    TADOQueryZv q(conn.get(), "SELECT * FROM ESTUDO ORDER BY ESTID");
+    q.Open();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.RecordCount(), 3);
+    QStringList names;
+    for (q.First(); !q.Eof(); q.Next())
+        names.append(q.FieldByName("estnome").AsString());
+    EXPECT_EQ(names, QStringList({QString::fromUtf8("Baía"), "Canal", "Lagoa"}));
+    EXPECT_EQ(q.RecNo(), 3);  // Next at the last record sets Eof and stays
+    q.Prior();
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 2);
+    q.Prior();
+    q.Prior();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_EQ(q.RecNo(), 1);
+
+    EXPECT_EQ(q.FieldByName("ESTATIVO").DataType(), ftBoolean);
+    EXPECT_TRUE(q.FieldByName("ESTATIVO").AsBoolean());
+    EXPECT_EQ(q.FieldByName("ESTDATA").DataType(), ftDateTime);
+    EXPECT_EQ(q.FieldByName("ESTDATA").AsDateTime(), QDateTime(QDate(2020, 3, 4), QTime(5, 6, 7)));
+    EXPECT_EQ(q.FieldByName("ESTPROF").DataType(), ftFloat);
+    EXPECT_DOUBLE_EQ(q.FieldByName("ESTPROF").AsFloat(), 12.5);
+    EXPECT_EQ(q.FieldByName("ESTNOME").Size(), 50);
+    EXPECT_TRUE(q.FieldByName("ESTOBS").IsNull());
+    EXPECT_EQ(q.FieldByName("ESTOBS").AsString(), "");
+    EXPECT_THROW(q.FieldByName("NADA"), corvane::ComponentError);
+    EXPECT_TRUE(q.Locate("ESTNOME", {"canal"}));
+    EXPECT_EQ(q.FieldByName("ESTID").AsInteger(), 20);
+    EXPECT_FALSE(q.FieldByName("ESTATIVO").AsBoolean());
+}
+
+TEST_F(DatasetTest, EditsWriteBackToTheBaseTable)
+{
+    TADOQueryZv q(conn.get(), "SELECT E.ESTID, E.ESTNOME, E.ESTATIVO, E.ESTDATA, E.ESTPROF * 2 AS DOBRO "
+                              "FROM ESTUDO E WHERE E.ESTID >= :MIN ORDER BY E.ESTID");
+    q.SetParam("MIN", 20);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2);
+    q.Edit();
+    q.FieldByName("ESTNOME").setValue("Canal Norte");
+    q.FieldByName("ESTATIVO").setValue(true);
+    q.FieldByName("ESTDATA").setValue(QDateTime(QDate(2022, 7, 8), QTime(9, 10, 11)));
+    q.Post();
+    EXPECT_EQ(value("SELECT ESTNOME || '|' || ESTATIVO || '|' || ESTDATA FROM ESTUDO WHERE ESTID = 20"),
+              "Canal Norte|-1|2022-07-08 09:10:11");
+
+    // Assigning a value in browse mode starts the edit, as data-aware controls do.
+    q.Next();
+    q.FieldByName("ESTNOME").setValue("Lagoa Sul");
+    EXPECT_EQ(q.State(), dsEdit);
+    q.Cancel();
+    EXPECT_EQ(q.FieldByName("ESTNOME").AsString(), "Lagoa");
+
+    q.Append();
+    q.FieldByName("ESTID").setValue(40);
+    q.FieldByName("ESTNOME").setValue("Estuário");
+    q.Post();
+    // The table's default came back into the row.
+    EXPECT_TRUE(q.FieldByName("ESTATIVO").AsBoolean());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ESTUDO WHERE ESTID = 40 AND ESTATIVO = -1"), "1");
+
+    q.First();
+    q.Delete();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ESTUDO WHERE ESTID = 20"), "0");
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("ESTID").AsInteger(), 30);
+}
+
+TEST_F(DatasetTest, FailedPostKeepsTheEditAndTheEngineMessage)
+{
+    TADOTableZV t(conn.get(), "ESTUDO");
+    t.Open();
+    t.Insert();
+    t.FieldByName("ESTID").setValue(10);  // taken
+    t.FieldByName("ESTNOME").setValue("Outro");
+    try {
+        t.Post();
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("UNIQUE constraint failed: ESTUDO.ESTID")) << e.what();
+    }
+    EXPECT_EQ(t.State(), dsInsert);
+    t.FieldByName("ESTNOME").Clear();
+    t.FieldByName("ESTID").setValue(11);
+    EXPECT_THROW(t.Post(), corvane::ComponentError);  // required ESTNOME
+    t.Cancel();
+    EXPECT_EQ(t.RecordCount(), 3);
+}
+
+TEST_F(DatasetTest, TableAssignsClockIds)
+{
+    TADOTableZV t(conn.get(), "ESTUDO");
+    t.setIdField("ESTID");
+    t.setIndexFieldNames("ESTID");
+    t.Open();
+    t.Append();
+    t.FieldByName("ESTNOME").setValue("A");
+    t.Post();
+    const uint32_t first = t.LastID();
+    t.Append();
+    t.FieldByName("ESTNOME").setValue("B");
+    t.Post();
+    EXPECT_GT(t.LastID(), first);  // within 200 ms too
+    EXPECT_EQ(t.FieldByName("ESTID").AsLargeInt(), qint64(t.LastID()));
+    t.Edit();
+    t.FieldByName("ESTNOME").setValue("C");
+    t.Post();
+    EXPECT_EQ(t.LastID(), 0u);  // an edit takes no id
+}
+
+TEST_F(DatasetTest, EventsAndDataLinks)
+{
+    TADOQueryZv q(conn.get(), "SELECT * FROM ESTUDO WHERE ESTID > :MIN");
+    int scrolls = 0, beforePosts = 0;
+    std::vector<DataEvent> events;
+    q.AfterScroll = [&](corvane::SqlDataset&) { ++scrolls; };
+    q.BeforePost = [&](corvane::SqlDataset& ds) {
+        ++beforePosts;
+        if (ds.FieldByName("ESTNOME").AsString() == "proibido")
+            throw corvane::EAbort();
+    };
+    const int link = q.AddDataLink([&](DataEvent e, int) { events.push_back(e); });
+
+    q.SetParam("MIN", 1000);
+    q.Open();  // empty: the after-scroll handling still runs
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_TRUE(q.Eof() && q.Bof());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), DataEvent::Opened);
+    q.Close();
+
+    q.SetParam("MIN", 0);
+    q.Open();
+    q.Edit();
+    q.FieldByName("ESTNOME").setValue("proibido");
+    EXPECT_THROW(q.Post(), corvane::EAbort);
+    EXPECT_EQ(q.State(), dsEdit);
+    EXPECT_EQ(beforePosts, 1);
+    q.Cancel();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ESTUDO WHERE ESTNOME = 'proibido'"), "0");
+    q.RemoveDataLink(link);
+    const size_t n = events.size();
+    q.Next();
+    EXPECT_EQ(events.size(), n);
+    EXPECT_EQ(q.valueAt(2, q.FieldByName("ESTID").Index()).toInt(), 30);
+}

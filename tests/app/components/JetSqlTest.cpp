@@ -1,0 +1,79 @@
+#include "DataTestSupport.h"
+
+#include "JetSql.h"
+#include "TParameters.h"
+
+using corvane::translateJetSql;
+
+TEST(JetSql, Rewrites)
+{
+    struct Case {
+        const char* jet;
+        const char* sqlite;
+    } cases[] = {
+        {"SELECT * FROM T WHERE D = #12/31/2003#", "SELECT * FROM T WHERE D = '2003-12-31 00:00:00'"},
+        {"SELECT * FROM T WHERE D > #2003-01-02 10:30:00#", "SELECT * FROM T WHERE D > '2003-01-02 10:30:00'"},
+        {"UPDATE T SET F = TRUE WHERE G = false", "UPDATE T SET F = -1 WHERE G = 0"},
+        {"SELECT A & 'x' & B FROM T", "SELECT A || 'x' || B FROM T"},
+        {"SELECT leslimite mod 10 AS aux FROM L", "SELECT leslimite % 10 AS aux FROM L"},
+        {"DELETE * FROM CONSTITUINTES_AGUAS_RASAS", "DELETE FROM CONSTITUINTES_AGUAS_RASAS"},
+        {"UPDATE REGIAOLEITOBRISOL R SET X = 1", "UPDATE REGIAOLEITOBRISOL AS R SET X = 1"},
+        {"UPDATE [VALORCONCFONTE] V SET X = 1", "UPDATE [VALORCONCFONTE] AS V SET X = 1"},
+        {"UPDATE T SET X = 1", "UPDATE T SET X = 1"},
+        // Literals, names and parameters are left alone.
+        {"SELECT 'OD&DBO', 'TRUE mod #1/1/2000#' FROM [a&b] WHERE [TRUE] = :FALSE",
+         "SELECT 'OD&DBO', 'TRUE mod #1/1/2000#' FROM [a&b] WHERE [TRUE] = :FALSE"},
+        {"SELECT T.TRUE FROM T", "SELECT T.TRUE FROM T"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(translateJetSql(c.jet), QString(c.sqlite)) << c.jet;
+}
+
+TEST(JetSql, ParameterMarkers)
+{
+    const auto m = corvane::parseParameterMarkers(
+        "SELECT ':X', \"a:b\", [c:d] FROM T WHERE A=:MALID AND B=:malid AND C>#1/2/2000 10:30:00# AND D=:POS -- :Z");
+    ASSERT_EQ(m.names.size(), 3u);
+    EXPECT_EQ(m.names[0], "MALID");
+    EXPECT_EQ(m.names[1], "malid");
+    EXPECT_EQ(m.names[2], "POS");
+    EXPECT_TRUE(m.positional.contains("A=?1 AND B=?2")) << m.positional.toStdString();
+    EXPECT_TRUE(m.positional.contains("D=?3")) << m.positional.toStdString();
+}
+
+TEST(JetSql, DateTexts)
+{
+    EXPECT_EQ(corvane::parseSqlDateTime("2024-02-29 13:05:09"), QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)));
+    EXPECT_EQ(corvane::parseSqlDateTime("2024-02-29"), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    EXPECT_FALSE(corvane::parseSqlDateTime("29/02/2024").isValid());
+    EXPECT_EQ(corvane::dateTimeFromDays(2.5), QDateTime(QDate(1900, 1, 1), QTime(12, 0)));
+    EXPECT_DOUBLE_EQ(corvane::daysFromDateTime(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -0.75);
+}
+
+class JetFunctions : public DatabaseTest {};
+
+TEST_F(JetFunctions, WhatSqliteLacks)
+{
+    struct Case {
+        const char* expr;
+        const char* text;
+    } cases[] = {
+        {"IIF(1=1, 'a')", "a"},
+        {"IIF(1=2, 'a')", ""},
+        {"IIF(2=2, 'x', 'y')", "x"},
+        {"INT(2.7)", "2"},
+        {"INT(-2.5)", "-3"},
+        {"FIX(-2.5)", "-2"},
+        {"INT('2020-05-06 17:30:00')", "2020-05-06 00:00:00"},
+        {"UCASE('ação')", "AÇÃO"},
+        {"LCASE('AÇÃO')", "ação"},
+        {"STR(12)", " 12"},
+        {"STR(-1.5)", "-1.5"},
+        {"TRUE", "-1"},
+        {"'a' & 'b'", "ab"},
+        {"7 mod 3", "1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(value(QString("SELECT ") + c.expr), QString::fromUtf8(c.text)) << c.expr;
+    EXPECT_EQ(value("SELECT length(NOW())"), "19");
+}
