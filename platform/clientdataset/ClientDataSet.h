@@ -12,7 +12,9 @@
 //
 // A filter ("NIVEL = 3 AND TEMPO <= 3600000", see ClientDataSetFilter.h)
 // limits the records the cursor visits; saving always writes every row.
-// A dataset belongs to one thread.
+// Field references (field, findField, fieldByName) stay valid until the
+// dataset is closed or loads another file. A dataset belongs to one thread;
+// datasets of different threads may read and write files at the same time.
 #pragma once
 
 #include "ClientDataSetTypes.h"

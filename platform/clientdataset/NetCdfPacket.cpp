@@ -28,6 +28,10 @@ constexpr const char* kNameAttr = "cds_name";
 constexpr const char* kTypeAttr = "cds_type";
 constexpr const char* kDateTimeType = "datetime";
 constexpr const char* kDateTimeUnits = "days since 1899-12-30 00:00:00";
+// The library's I/O buffer. Columns of record variables are interleaved in
+// the file, so a whole-column transfer walks the whole data section once per
+// column; a large buffer makes each pass a few large reads or writes.
+constexpr size_t kIoBuffer = 4 * 1024 * 1024;
 
 std::mutex& libraryLock()
 {
@@ -258,7 +262,8 @@ void openChecked(NcFile& file, const QString& path, int mode)
     const QString problem = classicFileProblem(path);
     if (!problem.isEmpty())
         failRead(path, problem);
-    const int status = nc_open(QFile::encodeName(path).constData(), mode, file.handle());
+    size_t buffer = kIoBuffer;
+    const int status = nc__open(QFile::encodeName(path).constData(), mode, &buffer, file.handle());
     if (status != NC_NOERR)
         failRead(path, ncText(status));
 }
@@ -434,7 +439,9 @@ void write(const QString& path, const CdsTable& table)
     std::lock_guard lock(libraryLock());
     {
         NcFile file;
-        int status = nc_create(QFile::encodeName(temp).constData(), NC_CLOBBER | NC_64BIT_OFFSET, file.handle());
+        size_t buffer = kIoBuffer;
+        int status = nc__create(QFile::encodeName(temp).constData(), NC_CLOBBER | NC_64BIT_OFFSET, 0, &buffer,
+                                file.handle());
         if (status != NC_NOERR)
             failWrite(path, ncText(status));
         try {
