@@ -1,2 +1,104 @@
-// libKelvra.so: exports declared in Kelvra.h.
+// libKelvra.so: the exports declared in Kelvra.h. Each export gathers its
+// arguments and runs the engine's routine; no exception leaves the library.
 #include "Kelvra.h"
+
+#include "density_depth.h"
+#include "preprocess.h"
+#include "state.h"
+#include "step_args.h"
+#include "time_step.h"
+
+#include <new>
+
+using namespace corvane::kelvra;
+
+extern "C" {
+
+CORVANE_EXPORT void PREPROCMH(int32_t NE, int32_t NN, int32_t NEQ, int32_t NN1, int32_t NN2, int32_t NN2CT,
+                              int32_t ModoVertices, int32_t* codErro, int32_t* IELERR, int32_t* INOERR,
+                              int32_t* IMEIO, double AnguloNorteX, double TaludeMaximo, double Latitude,
+                              double ZCor, const int32_t* Elementos, const int32_t* NBV1, const int32_t* NN1C,
+                              const int32_t* NN2C, const int32_t* MNX1, const int32_t* NBV2, int32_t* NN2T,
+                              int32_t* NODREP, int32_t* NODCON, int32_t* NSECO, int32_t* DryNode, double* X,
+                              double* Y, const double* Z, const double* Rugosidade, double* HN, double* ANX1,
+                              double* ANX2, const double* SLOPE, double* SNX, double* CNX, const double* EUV1,
+                              double* CORIF)
+{
+    try {
+        preprocessMesh(PreprocessArgs{NE, NN, NEQ, NN1, NN2, NN2CT, ModoVertices, codErro, IELERR, INOERR, IMEIO,
+                                      AnguloNorteX, TaludeMaximo, Latitude, ZCor, Elementos, NBV1, NN1C, NN2C,
+                                      MNX1, NBV2, NN2T, NODREP, NODCON, NSECO, DryNode, X, Y, Z, Rugosidade, HN,
+                                      ANX1, ANX2, SLOPE, SNX, CNX, EUV1, CORIF});
+    } catch (...) {
+        *codErro = KELVRA_INTERNAL_FAILURE;
+    }
+}
+
+CORVANE_EXPORT void PASSOMH(
+    const double* HN, double* SNX, double* CNX, const double* CORIF, const double* EdVis, double* BV1,
+    const double* BV2, const double* ZALAGA, const double* Tsx1, const double* Tsy1, const double* Tsx,
+    const double* Tsy, double* U0, double* U2, double* V0, double* V2, double* W0, const double* RO3D,
+    const double* CABSOR, const double* UAB, const double* VAB, const double* EAB, const double* X,
+    const double* Y, const double* H, const double* HANT, const double* Rugosidade, double* EUV1, double* EUV2,
+    double* GRHS, const double* RO, const double* PEI, const double* TEMPORAD, const double* AREANO,
+    const double* CoefArrasto, const double* Altura, double* Largura, const double* AreaSecao, double* UBM,
+    const double* DPO, const double* SXX, const double* SYY, const double* SXY, const double* WMSL,
+    const double* PNCIE, const double* PNCIV, double* NCOURANT, const double* Dfe, const double* Zfix,
+    double* DTELE, const int32_t* Nim, int32_t* NN2T, const int32_t* NODREP, const int32_t* NODCON,
+    const int32_t* MNX1, int32_t* DryNode, const int32_t* LISTA, const int32_t* Elementos, const int32_t* NBV1,
+    const int32_t* NBV2, const int32_t* NN2C, int32_t* Quantidade, const int32_t* NoEstrutura,
+    const int32_t* ModoAbsorcao, const int32_t* NCIE, const int32_t* NCIV, double* Sfwx, double* Sfwy,
+    double* Sfwt, double* CourantMedio, double* CourantMaximo, int32_t NE, int32_t NN, int32_t NN2CT,
+    int32_t Tipo3D, int32_t NPV, int32_t NN1, int32_t NN2, int32_t NNIM, int32_t NEQ, int32_t TipoVento,
+    int32_t ModoViscosidade, int32_t TipoFA, int32_t TipoFT, int32_t ModoVertices, int32_t MQBV2, int32_t NSBT,
+    int32_t NSBI, int32_t NumNosAbs, int32_t NumeroTotal, int32_t EQF, int32_t EFI, int32_t VFI, int32_t Solver,
+    int32_t NumTermos, int32_t ComAdveccao, int32_t ComAbsorcao, int32_t ModoIntegracao, int32_t TipoEfeitoOndas,
+    int32_t COMCINTE, int32_t NumNosCondE, int32_t COMCINTV, int32_t NumNosCondV, int32_t MetodoSolucao,
+    double Tempo, double TempoInicial, double TempoFinal, double DT, double RDTSED, double CteVonKarman,
+    double Gravidade, double Sedv, double ZBST, double CoefDeslizamento, double TaludeMaximo, double DTABE,
+    double TolConv, double TolPerm, double powerEQF, double powerEFI, double powerVFI,
+    double MassaEspecificaAgua, double PermeabilidadeMeioPoroso, double EspessuraMeioPoroso,
+    double EspessuraZonaTrans, double AssimetriaTransicao, double FatorRugosidade, double CalibradorCeleridade,
+    int32_t* codErro, int32_t* NumIteracoes)
+{
+    StepArgs a{HN, SNX, CNX, CORIF, EdVis, BV1, BV2, ZALAGA, Tsx1, Tsy1, Tsx, Tsy, U0, U2, V0, V2, W0, RO3D,
+               CABSOR, UAB, VAB, EAB, X, Y, H, HANT, Rugosidade, EUV1, EUV2, GRHS, RO, PEI, TEMPORAD, AREANO,
+               CoefArrasto, Altura, Largura, AreaSecao, UBM, DPO, SXX, SYY, SXY, WMSL, PNCIE, PNCIV, NCOURANT,
+               Dfe, Zfix, DTELE, Nim, NN2T, NODREP, NODCON, MNX1, DryNode, LISTA, Elementos, NBV1, NBV2, NN2C,
+               Quantidade, NoEstrutura, ModoAbsorcao, NCIE, NCIV, Sfwx, Sfwy, Sfwt, CourantMedio, CourantMaximo,
+               NE, NN, NN2CT, Tipo3D, NPV, NN1, NN2, NNIM, NEQ, TipoVento, ModoViscosidade, TipoFA, TipoFT,
+               ModoVertices, MQBV2, NSBT, NSBI, NumNosAbs, NumeroTotal, EQF, EFI, VFI, Solver, NumTermos,
+               ComAdveccao, ComAbsorcao, ModoIntegracao, TipoEfeitoOndas, COMCINTE, NumNosCondE, COMCINTV,
+               NumNosCondV, MetodoSolucao, Tempo, TempoInicial, TempoFinal, DT, RDTSED, CteVonKarman, Gravidade,
+               Sedv, ZBST, CoefDeslizamento, TaludeMaximo, DTABE, TolConv, TolPerm, powerEQF, powerEFI, powerVFI,
+               MassaEspecificaAgua, PermeabilidadeMeioPoroso, EspessuraMeioPoroso, EspessuraZonaTrans,
+               AssimetriaTransicao, FatorRugosidade, CalibradorCeleridade, codErro, NumIteracoes};
+    try {
+        runTimeStep(a);
+    } catch (...) {
+        *codErro = KELVRA_INTERNAL_FAILURE;
+    }
+}
+
+CORVANE_EXPORT void CALCRO(int32_t NN, double* RO, const double* SAL, const double* TEMP)
+{
+    for (int32_t i = 0; i < NN; ++i)
+        RO[i] = waterDensity(SAL[i], TEMP[i]);
+}
+
+CORVANE_EXPORT double TOTALDEPTH(double H, double ELEV, double PermeabilidadeMeioPoroso, double EspessuraMeioPoroso,
+                                 double EspessuraZonaTrans, double AssimetriaTransicao, double Rugosidade,
+                                 double* HTOT)
+{
+    const double d = porousTotalDepth(H, ELEV, PermeabilidadeMeioPoroso, EspessuraMeioPoroso, EspessuraZonaTrans,
+                                      AssimetriaTransicao, Rugosidade);
+    *HTOT = d;
+    return d;
+}
+
+CORVANE_EXPORT void LIBERAMEM(void)
+{
+    releaseState();
+}
+
+} // extern "C"

@@ -3,15 +3,167 @@
  * Public interface of libKelvra.so. KELVRA_EXPORTS lists every export; the
  * build derives the library's version script from it and the program's
  * binding table is filled from it, so a name declared here is exported and
- * bound, and nothing else is. */
+ * bound, and nothing else is.
+ *
+ * Conventions: 32-bit integers and doubles by value; arrays and every output
+ * by pointer; arrays are 1-based in the descriptions below and column-major
+ * (A(m,n) stores A(1,1), A(2,1), ..., A(m,1), A(1,2), ...). The caller owns and
+ * sizes every array. NN nodes, NE elements, NEQ = 3 NN unknowns; a (3,NN)
+ * array holds level, U and V of node 1, then of node 2, and so on.
+ *
+ * One run is: PREPROCMH once, then PASSOMH once per time step (CALCRO before
+ * it when a water-quality model is coupled), and LIBERAMEM at the end, on the
+ * normal end and on the error path alike. The time step keeps its working
+ * arrays between calls (one run at a time, from one thread). */
 #ifndef KELVRA_H
 #define KELVRA_H
 
 #include "corvane_engine.h"
 
-#define KELVRA_EXPORTS(X)
+#define KELVRA_EXPORTS(X) X(PREPROCMH) X(PASSOMH) X(CALCRO) X(TOTALDEPTH) X(LIBERAMEM)
+
+/* Error codes of PASSOMH (argument codErro). */
+enum {
+    KELVRA_OK = 0,
+    KELVRA_POROUS_ABOVE = 1,        /* negative porous water column, level above the transition zone */
+    KELVRA_POROUS_INSIDE = 2,       /* ... level inside the transition zone */
+    KELVRA_POROUS_BELOW = 3,        /* ... level in the porous layer */
+    KELVRA_DIVERGED = 4,            /* a level or velocity beyond 1e4 in magnitude, or not finite */
+    KELVRA_GMRES_WORKSPACE = 6,     /* GMRES work space exhausted */
+    KELVRA_FACTOR_FAILED = 7,       /* direct LU failure, or ILUT failure */
+    KELVRA_SHALLOW_NODE = 8,        /* a node or a discharge boundary entry became too shallow */
+    KELVRA_GMRES_NO_CONVERGENCE = 9,/* GMRES reached its product limit */
+    KELVRA_GMRES_BREAKDOWN = 10,    /* GMRES breakdown */
+    KELVRA_TOO_MANY_NEIGHBOURS = 11,/* a node has more than 37 neighbours; NumIteracoes holds the node */
+    KELVRA_INTERNAL_FAILURE = 12    /* out of memory or an unexpected internal failure */
+};
+
+/* Error codes of PREPROCMH (argument codErro) that are not the step's. */
+enum {
+    KELVRA_PRE_AREA = 1,            /* corner triangle without positive area (IELERR) */
+    KELVRA_PRE_JACOBIAN = 2,        /* Jacobian <= 0 or a mid-side node off its edge (IELERR, IMEIO) */
+    KELVRA_PRE_SLOPE = 4,           /* negative bank slope (INOERR) */
+    KELVRA_PRE_KIND = 5,            /* land kind outside 0..20 (INOERR) */
+    KELVRA_PRE_DRY = 6,             /* dry nodes (not fatal) */
+    KELVRA_PRE_ROUGHNESS = 7,       /* roughness <= 0 (INOERR) */
+    KELVRA_PRE_TOO_MANY_ELEMENTS = 8,  /* a node in more than 9 elements (INOERR) */
+    KELVRA_PRE_TOO_MANY_NEIGHBOURS = 9 /* a node with more than 37 neighbours (INOERR) */
+};
+
+/* Fixed capacities: elements around a node (NODCON columns) and the
+ * neighbour list of a node, the node itself included. */
+#define KELVRA_MAX_ELEMENTS_PER_NODE 9
+#define KELVRA_MAX_NEIGHBOURS 37
 
 CORVANE_BEGIN_DECLS
+
+/* Pre-processing of mesh and boundaries, once per run before the first step:
+ * dry-node check, incidence lists, element checks, straightening of mid-side
+ * and centre nodes (X and Y rewritten in place), boundary normals, normal
+ * depth gradients, vertex flags and the Coriolis parameter per element.
+ * Reports through codErro (0, or the codes above; 6 is not fatal). */
+CORVANE_EXPORT void PREPROCMH(
+    /* counts and switches */
+    int32_t NE, int32_t NN, int32_t NEQ, int32_t NN1, int32_t NN2, int32_t NN2CT, int32_t ModoVertices,
+    /* error code and where it happened */
+    int32_t* codErro, int32_t* IELERR, int32_t* INOERR, int32_t* IMEIO,
+    /* orientation, bank slope limit, latitude (degrees) and Coriolis factor */
+    double AnguloNorteX, double TaludeMaximo, double Latitude, double ZCor,
+    /* mesh and boundary lists */
+    const int32_t* Elementos, const int32_t* NBV1, const int32_t* NN1C, const int32_t* NN2C,
+    const int32_t* MNX1, const int32_t* NBV2,
+    /* incidence and flags out */
+    int32_t* NN2T, int32_t* NODREP, int32_t* NODCON, int32_t* NSECO, int32_t* DryNode,
+    /* node data: coordinates in/out, depth and roughness in */
+    double* X, double* Y, const double* Z, const double* Rugosidade,
+    /* boundary data: normal depth gradient out, normal angles in/out, bank slopes */
+    double* HN, double* ANX1, double* ANX2, const double* SLOPE,
+    /* normals out, initial state in, Coriolis parameter out */
+    double* SNX, double* CNX, const double* EUV1, double* CORIF);
+
+/* One hydrodynamic time step. On entry GRHS, EUV1 and EUV2 hold the three
+ * latest solutions, one DT apart; on return EUV1 and EUV2 hold the two before
+ * the new one and GRHS the new solution. The first call of a run has
+ * Tempo = TempoInicial + DT. Error code in codErro (see above). */
+CORVANE_EXPORT void PASSOMH(
+    /* 1-5 boundary normal data and element parameters (SNX, CNX in/out) */
+    const double* HN, double* SNX, double* CNX, const double* CORIF, const double* EdVis,
+    /* 6-8 open-boundary levels (in/out: external basin), land-boundary values, flooding levels */
+    double* BV1, const double* BV2, const double* ZALAGA,
+    /* 9-12 wind stress at the previous and at the new time */
+    const double* Tsx1, const double* Tsy1, const double* Tsx, const double* Tsy,
+    /* 13-18 layered velocities (in/out), vertical velocity (out), layered density (not used) */
+    double* U0, double* U2, double* V0, double* V2, double* W0, const double* RO3D,
+    /* 19-22 absorbing nodes: weight, prescribed U, V and level */
+    const double* CABSOR, const double* UAB, const double* VAB, const double* EAB,
+    /* 23-27 node coordinates, depth at rest, depth before the last bed change, roughness */
+    const double* X, const double* Y, const double* H, const double* HANT, const double* Rugosidade,
+    /* 28-30 solutions one and two steps back, latest solution / right-hand side / new solution */
+    double* EUV1, double* EUV2, double* GRHS,
+    /* 31-34 density, net vertical flux, radiation weight per open entry, nodal area */
+    const double* RO, const double* PEI, const double* TEMPORAD, const double* AREANO,
+    /* 35-38 structures: drag coefficient, height, width (in/out), plan area of a unit */
+    const double* CoefArrasto, const double* Altura, double* Largura, const double* AreaSecao,
+    /* 39-44 waves: bed orbital velocity (in/out), direction, radiation stresses, mean level */
+    double* UBM, const double* DPO, const double* SXX, const double* SYY, const double* SXY,
+    const double* WMSL,
+    /* 45-46 coefficients of the level and velocity internal conditions */
+    const double* PNCIE, const double* PNCIV,
+    /* 47 Courant number per element (out) */
+    double* NCOURANT,
+    /* 48-50 floating structures: draft and fixed level; Courant factor per element (set on the first call) */
+    const double* Dfe, const double* Zfix, double* DTELE,
+    /* 51-56 profile nodes, vertex flags (in/out), incidence, open-boundary modes, dry flags (out) */
+    const int32_t* Nim, int32_t* NN2T, const int32_t* NODREP, const int32_t* NODCON, const int32_t* MNX1,
+    int32_t* DryNode,
+    /* 57-61 absorbing nodes, connectivity, open- and land-boundary lists, land piece sizes */
+    const int32_t* LISTA, const int32_t* Elementos, const int32_t* NBV1, const int32_t* NBV2,
+    const int32_t* NN2C,
+    /* 62-64 structures: unit count (in/out), node; absorption modes */
+    int32_t* Quantidade, const int32_t* NoEstrutura, const int32_t* ModoAbsorcao,
+    /* 65-66 nodes of the level and velocity internal conditions */
+    const int32_t* NCIE, const int32_t* NCIV,
+    /* 67-71 filter scales (converted in place on the first call), Courant mean and maximum (out) */
+    double* Sfwx, double* Sfwy, double* Sfwt, double* CourantMedio, double* CourantMaximo,
+    /* 72-80 counts */
+    int32_t NE, int32_t NN, int32_t NN2CT, int32_t Tipo3D, int32_t NPV, int32_t NN1, int32_t NN2,
+    int32_t NNIM, int32_t NEQ,
+    /* 81-90 switches and counts of the forcing and boundaries */
+    int32_t TipoVento, int32_t ModoViscosidade, int32_t TipoFA, int32_t TipoFT, int32_t ModoVertices,
+    int32_t MQBV2, int32_t NSBT, int32_t NSBI, int32_t NumNosAbs, int32_t NumeroTotal,
+    /* 91-93 counts of the three smoothings of the solution */
+    int32_t EQF, int32_t EFI, int32_t VFI,
+    /* 94-99 solver and discretisation choices */
+    int32_t Solver, int32_t NumTermos, int32_t ComAdveccao, int32_t ComAbsorcao, int32_t ModoIntegracao,
+    int32_t TipoEfeitoOndas,
+    /* 100-104 internal conditions and solution method */
+    int32_t COMCINTE, int32_t NumNosCondE, int32_t COMCINTV, int32_t NumNosCondV, int32_t MetodoSolucao,
+    /* 105-109 times (s) and the sediment step ratio */
+    double Tempo, double TempoInicial, double TempoFinal, double DT, double RDTSED,
+    /* 110-116 physical constants and coefficients */
+    double CteVonKarman, double Gravidade, double Sedv, double ZBST, double CoefDeslizamento,
+    double TaludeMaximo, double DTABE,
+    /* 117-121 solver tolerances and smoothing weights */
+    double TolConv, double TolPerm, double powerEQF, double powerEFI, double powerVFI,
+    /* 122-128 reference density and porous-layer parameters */
+    double MassaEspecificaAgua, double PermeabilidadeMeioPoroso, double EspessuraMeioPoroso,
+    double EspessuraZonaTrans, double AssimetriaTransicao, double FatorRugosidade,
+    double CalibradorCeleridade,
+    /* 129-130 outputs: error code, solver iterations */
+    int32_t* codErro, int32_t* NumIteracoes);
+
+/* Water density (kg/m3) per node from salinity and temperature (NN <= 0:
+ * nothing written). */
+CORVANE_EXPORT void CALCRO(int32_t NN, double* RO, const double* SAL, const double* TEMP);
+
+/* Equivalent total depth of a node under the porous-layer wetting and drying
+ * scheme; the result is also stored in HTOT. */
+CORVANE_EXPORT double TOTALDEPTH(double H, double ELEV, double PermeabilidadeMeioPoroso,
+                                 double EspessuraMeioPoroso, double EspessuraZonaTrans,
+                                 double AssimetriaTransicao, double Rugosidade, double* HTOT);
+
+/* Releases the working arrays of the time step; harmless when none exist. */
+CORVANE_EXPORT void LIBERAMEM(void);
 
 CORVANE_END_DECLS
 

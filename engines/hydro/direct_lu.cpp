@@ -1,0 +1,415 @@
+#include "direct_lu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace corvane::kelvra {
+
+namespace {
+
+constexpr double kDropTolerance = 1e-10;
+constexpr double kGrowthLimit = 1e16;
+constexpr double kPivotFactor = 1e-12;
+
+// Contiguous runs of entries in one storage area (the rows in AVAL/ACOL, or
+// the column lists in AROW), free positions marked by index 0.
+struct Runs {
+    int32_t* idx;       // column numbers (rows) or row numbers (column lists)
+    double* val;        // values, or null for the column lists
+    long cap;           // capacity
+    long last;          // last used position + 1 (0-based end)
+    int32_t* start;     // per run: first position (0-based)
+    int32_t* len;       // per run: entry count
+    int32_t* saved;     // scratch per run for the compaction
+    int n;
+
+    void clearAt(long p)
+    {
+        idx[p] = 0;
+        if (val)
+            val[p] = 0.0;
+    }
+    void move(long from, long to)
+    {
+        idx[to] = idx[from];
+        if (val)
+            val[to] = val[from];
+    }
+
+    // Removes every free position between the runs, keeping their order.
+    void compact()
+    {
+        for (int i = 1; i <= n; ++i)
+            if (len[i - 1] > 0) {
+                const long p = start[i - 1];
+                saved[i - 1] = idx[p];
+                idx[p] = -i;
+            }
+        long w = 0;
+        for (long p = 0; p < last;) {
+            if (idx[p] < 0) {
+                const int i = -idx[p];
+                idx[p] = saved[i - 1];
+                const int l = len[i - 1];
+                for (int k = 0; k < l; ++k)
+                    move(p + k, w + k);
+                start[i - 1] = static_cast<int32_t>(w);
+                w += l;
+                p += l;
+            } else {
+                ++p;
+            }
+        }
+        for (long p = w; p < last; ++p)
+            clearAt(p);
+        last = w;
+    }
+
+    // Makes room for one more entry in run i; returns the free position,
+    // or -1 when the storage is full even after a compaction.
+    long grow(int i)
+    {
+        long s = start[i - 1];
+        const long l = len[i - 1];
+        if (l > 0 && s > 0 && idx[s - 1] == 0) {
+            // Room before the start: shift the first entry there.
+            move(s, s - 1);
+            start[i - 1] = static_cast<int32_t>(s - 1);
+            ++len[i - 1];
+            return s;
+        }
+        if (l > 0 && s + l < cap && idx[s + l] == 0) {
+            ++len[i - 1];
+            if (s + l + 1 > last)
+                last = s + l + 1;
+            return s + l;
+        }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (last + l + 1 <= cap) {
+                const long to = last;
+                for (long k = 0; k < l; ++k) {
+                    move(s + k, to + k);
+                    clearAt(s + k);
+                }
+                start[i - 1] = static_cast<int32_t>(to);
+                ++len[i - 1];
+                last = to + l + 1;
+                return to + l;
+            }
+            if (attempt == 0) {
+                compact();
+                s = start[i - 1];
+            }
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+int SOLVELU(double* b, int n, int nnz, int nn, int nn1, const LuWork& w, long& usedSlots)
+{
+    usedSlots = 0;
+    if (nn1 < nnz)
+        return kLuColumnStorage;
+    if (nn < 2L * nnz)
+        return kLuRowStorage;
+    if (nnz < 1)
+        return kLuNoEntries;
+    if (n < 2)
+        return kLuTooFewUnknowns;
+    if (nnz < n)
+        return kLuTooFewEntries;
+
+    const std::size_t N = static_cast<std::size_t>(n);
+    int32_t* LUW = w.LUW;
+    int32_t* rowStart = LUW;
+    int32_t* rowLen = LUW + N;
+    int32_t* colStart = LUW + 2 * N;
+    int32_t* colLen = LUW + 3 * N;
+    int32_t* next = LUW + 4 * N;     // count-ordered lists of the active rows
+    int32_t* prev = LUW + 5 * N;
+    int32_t* head = LUW + 6 * N;     // first row of each count (0: none), counts 0..n-1
+    int32_t* tail = LUW + 7 * N;
+    int32_t* order = LUW + 8 * N;    // row pivoted at each stage
+    int32_t* mark = LUW + 9 * N;     // pivot-row membership of each column
+    int32_t* active = LUW + 10 * N;
+    int32_t* savedRow = LUW + 11 * N;
+    int32_t* savedCol = LUW + 12 * N;
+    int32_t* listCount = LUW + 13 * N; // count under which each row is listed
+    std::fill(LUW, LUW + 14 * N, 0);
+    double* A = w.AVAL;
+    int32_t* C = w.ACOL;
+    int32_t* R = w.AROW;
+    double* SOL = w.SOL;
+
+    // Counts, copies behind the triplets, largest magnitude.
+    int code = 0;
+    double amax = 0.0;
+    for (int k = 0; k < nnz; ++k) {
+        const int r = R[k], c = C[k];
+        A[nnz + k] = A[k];
+        C[nnz + k] = c;
+        amax = std::max(amax, std::fabs(A[k]));
+        const bool badCol = c < 1 || c > n, badRow = r < 1 || r > n;
+        if (badCol)
+            code = kLuBadColumn;
+        if (badRow)
+            code = kLuBadRow;
+        if (!badCol && !badRow) {
+            ++rowLen[r - 1];
+            ++colLen[c - 1];
+        }
+    }
+    if (code != 0)
+        return code;
+    for (int i = 0; i < n; ++i) {
+        if (rowLen[i] == 0)
+            return kLuRowWithoutEntries;
+        if (colLen[i] == 0)
+            return kLuColumnWithoutEntries;
+    }
+    long p = 0;
+    for (int i = 0; i < n; ++i) {
+        rowStart[i] = static_cast<int32_t>(p);
+        p += rowLen[i];
+    }
+    p = 0;
+    for (int i = 0; i < n; ++i) {
+        colStart[i] = static_cast<int32_t>(p);
+        p += colLen[i];
+    }
+
+    // Rows into place (entries of a row in input order).
+    std::fill(rowLen, rowLen + N, 0);
+    for (int k = 0; k < nnz; ++k) {
+        const int r = R[k];
+        const long to = rowStart[r - 1] + rowLen[r - 1]++;
+        A[to] = A[nnz + k];
+        C[to] = C[nnz + k];
+    }
+    for (long q = nnz; q < 2L * nnz; ++q) {
+        A[q] = 0.0;
+        C[q] = 0;
+    }
+    // Column lists, walking the rows in order; duplicates are refused.
+    std::fill(colLen, colLen + N, 0);
+    std::fill(R, R + nnz, 0);
+    for (int i = 1; i <= n; ++i)
+        for (long q = rowStart[i - 1]; q < rowStart[i - 1] + rowLen[i - 1]; ++q) {
+            const int c = C[q];
+            if (mark[c - 1] == i)
+                return kLuDuplicate;
+            mark[c - 1] = i;
+            R[colStart[c - 1] + colLen[c - 1]++] = i;
+        }
+    std::fill(mark, mark + N, 0);
+
+    Runs rows{C, A, nn, nnz, rowStart, rowLen, savedRow, n};
+    Runs cols{R, nullptr, nn1, nnz, colStart, colLen, savedCol, n};
+
+    // Count-ordered list of the active rows.
+    auto unlink = [&](int i) {
+        const int c = listCount[i - 1];
+        const int pv = prev[i - 1], nx = next[i - 1];
+        if (pv)
+            next[pv - 1] = nx;
+        else
+            head[c] = nx;
+        if (nx)
+            prev[nx - 1] = pv;
+        else
+            tail[c] = pv;
+    };
+    auto pushBack = [&](int i, int c) {
+        listCount[i - 1] = c;
+        prev[i - 1] = tail[c];
+        next[i - 1] = 0;
+        if (tail[c])
+            next[tail[c] - 1] = i;
+        else
+            head[c] = i;
+        tail[c] = i;
+    };
+    auto pushFront = [&](int i, int c) {
+        listCount[i - 1] = c;
+        next[i - 1] = head[c];
+        prev[i - 1] = 0;
+        if (head[c])
+            prev[head[c] - 1] = i;
+        else
+            tail[c] = i;
+        head[c] = i;
+    };
+    // Counts of n or more cannot occur in an active row after the first stage
+    // only if fill stays below n; cap the list index for safety.
+    auto listIndex = [&](int count) { return std::min(count, n - 1); };
+    for (int i = 1; i <= n; ++i) {
+        active[i - 1] = 1;
+        pushBack(i, listIndex(rowLen[i - 1]));
+    }
+    int lowest = 0;
+
+    auto removeFromColumn = [&](int k, int i) {
+        const long s = colStart[k - 1];
+        const long l = colLen[k - 1];
+        for (long q = s; q < s + l; ++q)
+            if (R[q] == i) {
+                R[q] = R[s + l - 1];
+                R[s + l - 1] = 0;
+                --colLen[k - 1];
+                return;
+            }
+    };
+    // Position of column c in row i, or -1.
+    auto findInRow = [&](int i, int c) -> long {
+        const long s = rowStart[i - 1], l = rowLen[i - 1];
+        for (long q = s; q < s + l; ++q)
+            if (C[q] == c)
+                return q;
+        return -1;
+    };
+    // Removes position q of row i by moving the row start past it.
+    auto dropFromRowStart = [&](int i, long q) {
+        const long s = rowStart[i - 1];
+        A[q] = A[s];
+        C[q] = C[s];
+        A[s] = 0.0;
+        C[s] = 0;
+        ++rowStart[i - 1];
+        --rowLen[i - 1];
+    };
+
+    const double t = kPivotFactor * amax;
+    double gmax = amax;
+    for (int stage = 1; stage < n; ++stage) {
+        while (lowest < n - 1 && head[lowest] == 0)
+            ++lowest;
+        const int r = head[lowest];
+        if (r == 0)
+            return kLuEmptyRow;
+        unlink(r);
+        active[r - 1] = 0;
+        order[stage - 1] = r;
+
+        const long dq = findInRow(r, r);
+        if (dq < 0)
+            return kLuNoDiagonal;
+        const double piv = A[dq];
+        if (std::fabs(piv) < t)
+            return kLuPivotTooSmall;
+        dropFromRowStart(r, dq);
+        SOL[r - 1] = piv;
+        const int tag = stage;
+        for (long q = rowStart[r - 1]; q < rowStart[r - 1] + rowLen[r - 1]; ++q) {
+            mark[C[q] - 1] = tag;
+            SOL[C[q] - 1] = A[q];
+        }
+
+        // Eliminate column r from the other active rows of its list.
+        for (long cq = 0; cq < colLen[r - 1]; ++cq) {
+            const int i = R[colStart[r - 1] + cq];
+            if (i == r || !active[i - 1])
+                continue;
+            const long iq = findInRow(i, r);
+            if (iq < 0)
+                continue;
+            const double m = A[iq] / piv;
+            const int before = rowLen[i - 1];
+            dropFromRowStart(i, iq);
+            b[i - 1] -= m * b[r - 1];
+
+            for (long q = rowStart[i - 1]; q < rowStart[i - 1] + rowLen[i - 1];) {
+                const int k = C[q];
+                if (mark[k - 1] == tag) {
+                    A[q] -= m * SOL[k - 1];
+                    mark[k - 1] = -tag;
+                    gmax = std::max(gmax, std::fabs(A[q]));
+                    if (std::fabs(A[q]) <= kDropTolerance) {
+                        const long e = rowStart[i - 1] + rowLen[i - 1] - 1;
+                        A[q] = A[e];
+                        C[q] = C[e];
+                        A[e] = 0.0;
+                        C[e] = 0;
+                        --rowLen[i - 1];
+                        removeFromColumn(k, i);
+                        continue;
+                    }
+                }
+                ++q;
+            }
+            // Fill-in from the pivot row entries not met in row i. The pivot
+            // row is read by offset: a compaction may move it.
+            for (long off = 0; off < rowLen[r - 1]; ++off) {
+                const int k = C[rowStart[r - 1] + off];
+                if (mark[k - 1] == -tag) {
+                    mark[k - 1] = tag;
+                    continue;
+                }
+                const double fill = -m * SOL[k - 1];
+                if (std::fabs(fill) < kDropTolerance)
+                    continue;
+                const long at = rows.grow(i);
+                if (at < 0)
+                    return kLuRowStorage;
+                A[at] = fill;
+                C[at] = k;
+                gmax = std::max(gmax, std::fabs(fill));
+                const long ca = cols.grow(k);
+                if (ca < 0)
+                    return kLuColumnStorage;
+                R[ca] = i;
+            }
+            if (rowLen[i - 1] == 0)
+                return kLuEmptyRow;
+            if (rowLen[i - 1] != before) {
+                unlink(i);
+                const int c = listIndex(rowLen[i - 1]);
+                if (rowLen[i - 1] > before)
+                    pushFront(i, c);
+                else
+                    pushBack(i, c);
+                lowest = std::min(lowest, c);
+            }
+        }
+
+        // The pivot row leaves the column lists of its remaining entries.
+        for (long q = rowStart[r - 1]; q < rowStart[r - 1] + rowLen[r - 1]; ++q) {
+            const int k = C[q];
+            removeFromColumn(k, r);
+            if (colLen[k - 1] == 0)
+                return kLuEmptyColumn;
+        }
+        if (gmax / amax >= kGrowthLimit)
+            return kLuGrowth;
+    }
+
+    // Last pivot.
+    while (lowest < n - 1 && head[lowest] == 0)
+        ++lowest;
+    const int r = head[lowest];
+    if (r == 0)
+        return kLuEmptyRow;
+    const long dq = findInRow(r, r);
+    if (dq < 0)
+        return kLuNoDiagonal;
+    if (std::fabs(A[dq]) <= t)
+        return kLuPivotTooSmall;
+    SOL[r - 1] = A[dq];
+    dropFromRowStart(r, dq);
+    order[n - 1] = r;
+    usedSlots = std::max(rows.last, cols.last);
+
+    // Back substitution in the reverse pivot order.
+    for (int stage = n; stage >= 1; --stage) {
+        const int i = order[stage - 1];
+        double sum = b[i - 1];
+        for (long q = rowStart[i - 1]; q < rowStart[i - 1] + rowLen[i - 1]; ++q)
+            sum -= A[q] * b[C[q] - 1];
+        b[i - 1] = sum / SOL[i - 1];
+    }
+    return 0;
+}
+
+} // namespace corvane::kelvra

@@ -1,0 +1,20 @@
+// Iterative solution of the step's system: in-place conversion of the
+// coordinate triplets to compressed rows, ILUT preconditioner and the
+// right-preconditioned restarted GMRES driven by reverse communication.
+#pragma once
+
+#include "state.h"
+
+namespace corvane::kelvra {
+
+// Rewrites AVAL/AROW/ACOL (nnz triplets) as compressed rows: AROW(1..n+1)
+// row starts, AVAL and ACOL values and columns row by row.
+void CONVCSR(HydroState& s, int n, int nnz);
+
+// Solves with the CSR matrix left by CONVCSR; GRHS is the right-hand side on
+// entry and the solution on return. codErro: 7 preconditioner failure,
+// 9 product limit, 6 work space, 10 breakdown.
+void SOLVEGMRES(HydroState& s, int n, double* GRHS, int32_t& codErro, double TolConv, double TolPerm,
+                int NumTermos, int32_t& NumIteracoes);
+
+} // namespace corvane::kelvra

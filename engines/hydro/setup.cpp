@@ -1,0 +1,107 @@
+#include "setup.h"
+
+#include "element_tables.h"
+
+#include "Kelvra.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane::kelvra {
+
+int sortedSearch(const int32_t* v, int k, int lo, int hi)
+{
+    // Binary search with the same answer as the halving rules: the position
+    // of k, or minus the last position whose value is below k.
+    while (lo <= hi) {
+        const int m = (lo + hi) / 2;
+        if (v[m - 1] == k)
+            return m;
+        if (v[m - 1] < k)
+            lo = m + 1;
+        else
+            hi = m - 1;
+    }
+    return -hi;
+}
+
+int buildAdjacency(HydroState& s, int NN, int NE, const int32_t* Elementos)
+{
+    std::fill(s.NVIZ.begin(), s.NVIZ.end(), 0);
+    std::fill(s.NNVIZ.begin(), s.NNVIZ.end(), 0);
+    const Mat<const int32_t> elem{Elementos, NE};
+    (void)NN;
+    for (int e = 1; e <= NE; ++e) {
+        const int nk = elem(e, 7) != 0 ? 9 : 6;
+        for (int ia = 1; ia <= nk; ++ia) {
+            const int na = elem(e, ia);
+            int32_t* list = &s.nviz(na, 1);
+            int32_t& len = s.NNVIZ[na - 1];
+            for (int ib = 1; ib <= nk; ++ib) {
+                const int nb = elem(e, ib);
+                const int p = len == 0 ? 0 : sortedSearch(list, nb, 1, len);
+                if (p > 0)
+                    continue;
+                if (len == kNeighbours)
+                    return na;
+                const int after = -p; // insert at position after + 1
+                for (int q = len; q > after; --q)
+                    list[q] = list[q - 1];
+                list[after] = nb;
+                ++len;
+            }
+        }
+    }
+    return 0;
+}
+
+int firstCallSetup(StepArgs& a, HydroState& s)
+{
+    allocateState({a.NN, a.NE, a.NEQ, a.NN1, a.NPV, a.Solver, a.Tipo3D, a.MetodoSolucao});
+
+    if (a.MetodoSolucao == 0)
+        ELTABQ(s, a.NN, a.NE, a.Elementos, a.ModoIntegracao, a.X, a.Y);
+    else
+        ELTABN(s, a.NN, a.NE, a.Elementos, a.X, a.Y);
+
+    if (const int node = buildAdjacency(s, a.NN, a.NE, a.Elementos); node != 0) {
+        *a.NumIteracoes = node;
+        return KELVRA_TOO_MANY_NEIGHBOURS;
+    }
+
+    // The caller keeps the converted scales; a set-up repeated within the run
+    // (the caller went back to its start) must not square them again.
+    if (!s.filterScalesConverted) {
+        *a.Sfwx = *a.Sfwx * *a.Sfwx / 12.0;
+        *a.Sfwy = *a.Sfwy * *a.Sfwy / 12.0;
+        *a.Sfwt = *a.Sfwt * *a.Sfwt / 12.0;
+        s.filterScalesConverted = true;
+    }
+
+    const Mat<const int32_t> elem{a.Elementos, a.NE};
+    for (int e = 1; e <= a.NE; ++e) {
+        const bool quad = elem(e, 7) != 0;
+        const int nc = quad ? 4 : 3;
+        double x[4], y[4];
+        for (int c = 0; c < nc; ++c) {
+            x[c] = a.X[elem(e, c + 1) - 1];
+            y[c] = a.Y[elem(e, c + 1) - 1];
+        }
+        double dx, dy;
+        if (quad) {
+            dx = 0.5 * std::max({std::fabs(x[2] - x[3]), std::fabs(x[3] - x[0]), std::fabs(x[1] - x[2]),
+                                 std::fabs(x[0] - x[1])});
+            dy = 0.5 * std::max({std::fabs(y[2] - y[3]), std::fabs(y[3] - y[0]), std::fabs(y[1] - y[2]),
+                                 std::fabs(y[0] - y[1])});
+        } else {
+            dx = 0.5 * std::max({std::fabs(x[2] - x[0]), std::fabs(x[2] - x[1]), std::fabs(x[1] - x[0])});
+            dy = 0.5 * std::max({std::fabs(y[2] - y[0]), std::fabs(y[2] - y[1]), std::fabs(y[1] - y[0])});
+        }
+        s.VEA[e - 1] = *a.Sfwx * dx * dx;
+        s.VEB[e - 1] = *a.Sfwy * dy * dy;
+        a.DTELE[e - 1] = a.DT * std::sqrt(1.0 / (dx * dx) + 1.0 / (dy * dy));
+    }
+    return 0;
+}
+
+} // namespace corvane::kelvra

@@ -1,0 +1,87 @@
+// Working arrays of the time step, kept from the first call of a run to the
+// release export. Every array is created zero-filled; nothing is allocated
+// inside a step after the first call of the run.
+#pragma once
+
+#include "arrays.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace corvane::kelvra {
+
+// Width of a node's neighbour list (the node itself included) and the slots
+// of one node in the coordinate-form system: 3 equations x 37 neighbours x 3
+// unknowns.
+inline constexpr int kNeighbours = 37;
+inline constexpr int kRowSlots = 3 * kNeighbours;   // 111
+inline constexpr int kNodeSlots = 3 * kRowSlots;    // 333
+inline constexpr int kSlotsPerUnknown = 150;        // capacity of AVAL, AROW, ACOL per unknown
+inline constexpr int kMaxPoints = 16;               // largest quadrature rule
+
+struct HydroState {
+    // Sizes of the run, fixed by the first call.
+    int NN = 0, NE = 0, NEQ = 0, NN1 = 0, NPV = 0;
+    bool allocated = false;
+    bool filterScalesConverted = false;
+    // Slots of AVAL/AROW/ACOL that the last solve may have written beyond
+    // the system's own 333 per node; the rest of the arrays is still zero.
+    long usedSlots = 0;
+
+    // Nodal tables: derivative of function i at node j of element e, stored
+    // element by element ((i, j) contiguous per element).
+    std::vector<double> EKU, EKV, FABC;
+    std::vector<double> EM1, EM2, EM3, EM4;       // method 1 nodal tables
+    std::vector<double> EP1, EP2, EP3, EP4;       // method 0 tables at the quadrature points
+    std::vector<double> VNA, VNB, VEA, VEB;
+    std::vector<int32_t> NVIZ, NNVIZ;
+    std::vector<double> AVAL, GUESS, SOL;
+    std::vector<int32_t> AROW, ACOL, LUW;
+    std::vector<double> PV[14];
+    std::vector<double> VN1, VN2, VN3, VN4, VN5, VN6, VQ;
+    // Layered mode.
+    std::vector<double> P3D[15], N3D[8], NV3D[7];
+    // Iterative solver.
+    std::vector<double> GMW, PALU;
+    std::vector<int32_t> PJLU, PJU, PJW, CSRW;
+    int32_t IPAR[16] = {};
+    double FPAR[16] = {};
+
+    // Element-table accessors (1-based e, i, j or k).
+    double& eku(int e, int i, int j) { return EKU[idx9(e, i, j)]; }
+    double& ekv(int e, int i, int j) { return EKV[idx9(e, i, j)]; }
+    double& em(std::vector<double>& t, int e, int i, int j) { return t[idx9(e, i, j)]; }
+    double& ep(std::vector<double>& t, int e, int i, int k) { return t[idx16(e, i, k)]; }
+    double& ep4(int e, int k) { return EP4[static_cast<std::size_t>(e - 1) * kMaxPoints + (k - 1)]; }
+
+    static std::size_t idx9(int e, int i, int j)
+    {
+        return static_cast<std::size_t>(e - 1) * 81 + static_cast<std::size_t>(j - 1) * 9 + (i - 1);
+    }
+    static std::size_t idx16(int e, int i, int k)
+    {
+        return static_cast<std::size_t>(e - 1) * 9 * kMaxPoints + static_cast<std::size_t>(k - 1) * 9 + (i - 1);
+    }
+
+    // Neighbour k of node i, k = 1..NNVIZ(i).
+    int32_t& nviz(int i, int k) { return NVIZ[static_cast<std::size_t>(i - 1) * kNeighbours + (k - 1)]; }
+};
+
+// The engine's one set of working arrays.
+HydroState& state();
+
+struct AllocationRequest {
+    int NN, NE, NEQ, NN1, NPV, Solver, Tipo3D, MetodoSolucao;
+};
+
+// Creates the groups of working arrays that do not exist yet.
+void allocateState(const AllocationRequest& r);
+
+// Creates the arrays of the iterative solver (first iterative solve of a run).
+void allocateIterative(HydroState& s);
+
+// Frees every working array; the smoothing pass counters survive.
+void releaseState();
+
+} // namespace corvane::kelvra

@@ -1,0 +1,120 @@
+#include "time_step.h"
+
+#include "assembly0.h"
+#include "basin_courant.h"
+#include "boundary.h"
+#include "friction.h"
+#include "internal_conditions.h"
+#include "prepare.h"
+#include "setup.h"
+#include "smoothing.h"
+#include "solve_dispatch.h"
+#include "state.h"
+
+#include "Kelvra.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace corvane::kelvra {
+
+namespace {
+
+StepTimings g_timings;
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+// The run's sizes and choices must stay those of its first call.
+bool consistentWithState(const StepArgs& a, const HydroState& s)
+{
+    return s.allocated && s.NN == a.NN && s.NE == a.NE && s.NEQ == a.NEQ && s.NN1 == a.NN1 && s.NPV == a.NPV &&
+           (a.MetodoSolucao == 0 ? !s.EP1.empty() : !s.EM1.empty());
+}
+
+} // namespace
+
+const StepTimings& lastStepTimings()
+{
+    return g_timings;
+}
+
+void runTimeStep(StepArgs& a)
+{
+    HydroState& s = state();
+    *a.codErro = 0;
+    a.CoefDeslizamento = std::min(1.0, std::max(0.001, a.CoefDeslizamento));
+    a.firstCall = std::fabs((a.Tempo - a.TempoInicial) - a.DT) < 1e-5;
+    if (a.NN < 1 || a.NEQ != 3 * a.NN || a.NE < 0) {
+        *a.codErro = KELVRA_INTERNAL_FAILURE;
+        return;
+    }
+
+    const auto t0 = Clock::now();
+    if (a.firstCall) {
+        if (s.allocated && (s.NN != a.NN || s.NE != a.NE || s.NEQ != a.NEQ || s.NN1 != a.NN1 || s.NPV != a.NPV))
+            releaseState(); // a new run without the release of the previous one
+        if (const int code = firstCallSetup(a, s); code != 0) {
+            *a.codErro = code;
+            return;
+        }
+    }
+    if (!consistentWithState(a, s)) {
+        *a.codErro = KELVRA_INTERNAL_FAILURE;
+        return;
+    }
+    if (a.MetodoSolucao == 1) {
+        // The collocation assembly of method 1 is not available in this
+        // build of the engine.
+        *a.codErro = KELVRA_INTERNAL_FAILURE;
+        return;
+    }
+
+    if (const int code = prepareStep(a, s); code != 0) {
+        *a.codErro = code;
+        return;
+    }
+    frictionCoefficients(a, s);
+    basinCourantRadiation(a, s);
+    const auto t1 = Clock::now();
+
+    MONTASIS0(a, s);
+    const auto t2 = Clock::now();
+
+    int efi = a.EFI;
+    bool forcedEfi = false;
+    CONDCONT(a, s, efi, forcedEfi);
+    internalConditions(a);
+    absorbingRows(a, s);
+    const int nnz = compactSystem(s, a.NEQ);
+    const auto t3 = Clock::now();
+
+    solveSystem(a, s, nnz);
+    const auto t4 = Clock::now();
+    g_timings.preparation = seconds(t0, t1);
+    g_timings.assembly = seconds(t1, t2);
+    g_timings.boundaries = seconds(t2, t3);
+    g_timings.solve = seconds(t3, t4);
+    g_timings.after = 0.0;
+    if (*a.codErro != 0)
+        return;
+
+    postSolve(a, s, efi, forcedEfi);
+    internalConditions(a);
+    flushTiny(a);
+    const int diverged = divergedNode(a);
+    g_timings.after = seconds(t4, Clock::now());
+    if (diverged != 0) {
+        *a.codErro = KELVRA_DIVERGED;
+        return;
+    }
+    // Vertical profiles and the layered part of the step (Tipo3D 1 and 2
+    // with NPV >= 5) follow here.
+}
+
+} // namespace corvane::kelvra
