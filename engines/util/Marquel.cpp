@@ -1,2 +1,0 @@
-// libMarquel.so: exports declared in Marquel.h.
-#include "Marquel.h"

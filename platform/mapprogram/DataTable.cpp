@@ -1,0 +1,108 @@
+#include "DataTable.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace corvane {
+
+std::vector<std::string> splitDataLine(const std::string& line)
+{
+    std::vector<std::string> fields;
+    auto trim = [](std::string s) {
+        const auto b = s.find_first_not_of(" \r\n\"");
+        const auto e = s.find_last_not_of(" \r\n\"");
+        return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+    };
+    if (line.find('\t') != std::string::npos) {
+        size_t start = 0;
+        while (start <= line.size()) {
+            const size_t tab = line.find('\t', start);
+            const std::string f = trim(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            fields.push_back(f);
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
+        while (!fields.empty() && fields.back().empty())
+            fields.pop_back();
+        return fields;
+    }
+    std::string cur;
+    for (char c : line) {
+        if (c == ' ' || c == ',' || c == ';' || c == '\r' || c == '\n') {
+            if (!cur.empty())
+                fields.push_back(trim(cur));
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty())
+        fields.push_back(trim(cur));
+    return fields;
+}
+
+bool parseDataNumber(const std::string& field, double& value)
+{
+    if (field.empty())
+        return false;
+    std::string s = field;
+    if (s.find('.') == std::string::npos)
+        for (auto& c : s)
+            if (c == ',')
+                c = '.';
+    // strtod follows the C locale, which the program never changes.
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(s.c_str(), &end);
+    return end != s.c_str() && *end == '\0' && errno != ERANGE;
+}
+
+DataTable DataTable::read(const std::string& fileName)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(fmt::format("Não foi possível abrir o arquivo {}.", fileName));
+    DataTable t;
+    std::string line;
+    while (std::getline(in, line)) {
+        auto f = splitDataLine(line);
+        if (!f.empty())
+            t.rows.push_back(std::move(f));
+    }
+    return t;
+}
+
+std::vector<std::vector<double>> DataTable::numericRows(const std::vector<int>& columns, std::vector<size_t>* lineNumbers) const
+{
+    std::vector<std::vector<double>> out;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::vector<double> v(columns.size());
+        bool ok = true;
+        for (size_t c = 0; c < columns.size() && ok; ++c) {
+            const int col = columns[c];
+            ok = col >= 1 && size_t(col) <= rows[r].size() && parseDataNumber(rows[r][size_t(col) - 1], v[c]);
+        }
+        if (ok) {
+            out.push_back(std::move(v));
+            if (lineNumbers)
+                lineNumbers->push_back(r);
+        }
+    }
+    return out;
+}
+
+const std::string& DataTable::text(size_t row, int column) const
+{
+    static const std::string empty;
+    if (row >= rows.size() || column < 1 || size_t(column) > rows[row].size())
+        return empty;
+    return rows[row][size_t(column) - 1];
+}
+
+} // namespace corvane
