@@ -126,6 +126,10 @@ void setFromXml(CdsColumn& c, std::size_t row, QStringView text, const QString& 
             return;
         bool ok = false;
         c.doubles[row] = text.trimmed().toDouble(&ok);
+        if (!ok && text.count(QLatin1Char(',')) == 1 && !text.contains(QLatin1Char('.'))) {
+            // A packet written with a decimal comma.
+            c.doubles[row] = text.trimmed().toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        }
         if (!ok)
             bad();
         break;

@@ -10,10 +10,11 @@
 //
 // Field types: r8 (double), i2, i4, string (WIDTH characters), string.uni
 // (WIDTH bytes of UTF-16), dateTime ("20240131T13:45:00000") and date
-// ("20240131"). An attribute missing from a ROW is an empty value. A field
-// whose name is not an XML name gets an attrname of its own and keeps its name
-// in `fieldname`. Files are read as UTF-8, or Windows-1252 when the bytes are
-// not UTF-8 or the declaration says so.
+// ("20240131"); a number may use a decimal comma. An attribute missing
+// from a ROW is an empty value. A field whose name is not an XML name gets an
+// attrname of its own and keeps its name in `fieldname`. Files are read as
+// UTF-8, or Windows-1252 when the bytes are not UTF-8 or the declaration
+// says so.
 #pragma once
 
 #include "ClientDataSetTable.h"

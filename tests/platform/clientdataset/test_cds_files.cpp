@@ -12,6 +12,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+
 using namespace corvane;
 
 namespace {
@@ -140,6 +143,86 @@ TEST_F(CdsFilesTest, DamagedOrForeignFilesAreRefusedAndLeftUntouched)
     }
 }
 
+// Files written by other netCDF tools: columns without cds_name take the
+// variable's name, their own fill value means empty; a variable that is not a
+// column of the row dimension is refused.
+TEST_F(CdsFilesTest, ReadsColumnsOfOtherNetCdfToolsAndRefusesOtherLayouts)
+{
+    const QString ncgen = QStandardPaths::findExecutable("ncgen");
+    if (ncgen.isEmpty())
+        GTEST_SKIP() << "ncgen (netcdf-bin) is not installed";
+    auto generate = [&](const QString& name, const QByteArray& cdl) {
+        writeAll(path(name + ".cdl"), cdl);
+        QProcess p;
+        p.start(ncgen, {"-k", "64-bit offset", "-o", path(name), path(name + ".cdl")});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return path(name);
+    };
+    const QString columns = generate("tool.nc",
+        "netcdf tool { dimensions: time = UNLIMITED ; name = 6 ;\n"
+        "variables: float hs(time) ; hs:_FillValue = -999.f ; int n(time) ; char label(time, name) ;\n"
+        "data: hs = 1.5, -999, 2 ; n = 1, 2, 3 ; label = \"abc\", \"\", \"defghi\" ; }\n");
+    ClientDataSet ds;
+    ds.loadFromFile(columns);
+    ASSERT_EQ(ds.fieldCount(), 3);
+    EXPECT_EQ(ds.field(0).fieldName(), "hs");
+    EXPECT_EQ(ds.field(0).dataType(), FieldType::Double);
+    EXPECT_EQ(ds.field(2).size(), 6);
+    ASSERT_EQ(ds.rowCount(), 3u);
+    EXPECT_EQ(ds.floatAt(0, 0), 1.5);
+    EXPECT_TRUE(ds.isNullAt(1, 0));
+    EXPECT_EQ(ds.integerAt(2, 1), 3);
+    EXPECT_EQ(ds.stringAt(2, 2), "defghi");
+
+    const QString grid = generate("grid.nc",
+        "netcdf grid { dimensions: row = UNLIMITED ; x = 2 ;\n"
+        "variables: double x(x) ; double h(row) ;\n"
+        "data: x = 0, 1 ; h = 5 ; }\n");
+    const QByteArray before = readAll(grid);
+    ClientDataSet other(grid);
+    try {
+        other.open();
+        FAIL();
+    } catch (const ClientDataSetError& e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8("não é uma coluna"))) << e.what();
+    }
+    EXPECT_EQ(readAll(grid), before);
+}
+
+// Model runs write their files from several worker threads at once.
+TEST_F(CdsFilesTest, DatasetsOfSeveralThreadsUseTheLibraryAtOnce)
+{
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            try {
+                for (int k = 0; k < 25; ++k) {
+                    const QString file = path(QString("T%1_%2.CDS").arg(t).arg(k));
+                    ClientDataSet ds(file);
+                    ds.addFieldDef("TEMPO", FieldType::Double);
+                    ds.addFieldDef("NO", FieldType::Integer);
+                    ds.createDataSet();
+                    ds.appendRows(500);
+                    for (std::size_t r = 0; r < 500; ++r) {
+                        ds.setFloatAt(r, 0, t * 1000 + k + r * 0.5);
+                        ds.setIntegerAt(r, 1, int(r));
+                    }
+                    ds.close();
+                    ds.open();
+                    if (ds.recordCount() != 500 || ds.floatAt(499, 0) != t * 1000 + k + 249.5)
+                        ++failures;
+                }
+            } catch (const std::exception&) {
+                ++failures;
+            }
+        });
+    for (std::thread& th : threads)
+        th.join();
+    EXPECT_EQ(failures.load(), 0);
+}
+
 TEST_F(CdsFilesTest, AFailedAppendLeavesTheFileUntouched)
 {
     const QString file = writeM1D("a.CDS", 3);
@@ -212,9 +295,11 @@ TEST_F(CdsFilesTest, ReadsThePacketsThe1DEditorWrites)
     // The same packet in Windows-1252 (a file brought from Windows).
     QByteArray latin = packet;
     latin.replace(QString::fromUtf8("Ação").toUtf8(), QByteArray("A\xE7\xE3o"));
+    latin.replace("ELEV=\"1.25\"", "ELEV=\"1,25\"");  // and a decimal comma
     writeAll(file, latin);
     ds.open();
     EXPECT_EQ(ds.fieldByName("SECAO").asString(), QString::fromUtf8("S&1 Ação"));
+    EXPECT_EQ(ds.fieldByName("ELEV").asFloat(), 1.25);
 }
 
 TEST_F(CdsFilesTest, AChangedXmlPacketIsStoredAsAPacket)
