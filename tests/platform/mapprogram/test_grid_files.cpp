@@ -7,6 +7,7 @@
 
 #include "BlnFile.h"
 #include "DataTable.h"
+#include "LevelFile.h"
 #include "SurferGrid.h"
 
 using namespace corvane;
@@ -201,4 +202,54 @@ TEST_F(DataTables, HeaderLinesSkippedAndSeparatorsRecognised)
     EXPECT_EQ(t.text(0, 3), "Profundidade");
     EXPECT_TRUE(t.numericRows({1, 5}).size() == 0);
     EXPECT_THROW(DataTable::read(path("none.txt")), std::runtime_error);
+}
+
+using LevelFiles = TempDir;
+
+TEST_F(LevelFiles, ReadsEveryLevelTemplate)
+{
+    writeBytes("a.lvl",
+        "LVL2\r\n'Level Flags LColor LStyle LWidth FFGColor FBGColor FPattern FMode FScale FType\r\n"
+        "12,5 0 \"Black\" \"Solid\" 0 \"R190 G255 B255\" \"R190 G255 B255\" \"Solid\" 2 1 1\r\n"
+        "-3 0 \"Black\" \"Invisible\" 0 \"R255 G10 B10\" \"R255 G10 B10\" \"Solid\" 2\r\n"
+        "0 0 \"Black\" \"Invisible\" 0 \"R255 G255 B255\" \"R255 G255 B255\" \"Solid\" 2 1 1\r\n"
+        "40 0 \"Black\" \"Invisible\" 0 1 \"Black\" \"White\" \"20 Percent\" 0 0 1 1 0 0\r\n");
+    const auto lv = readLevelFile(path("a.lvl"));
+    ASSERT_EQ(lv.size(), 4u);
+    EXPECT_EQ(lv[0].Value, -3); // sorted by value
+    EXPECT_EQ(lv[0].Line.Style, "Invisible");
+    EXPECT_EQ(lv[0].Fill.ForeColor, (MapColor{255, 10, 10}));
+    EXPECT_EQ(lv[2].Value, 12.5);
+    EXPECT_EQ(lv[2].Fill.BackColor, (MapColor{190, 255, 255}));
+    EXPECT_EQ(lv[3].Fill.Pattern, "20 Percent");
+    EXPECT_EQ(lv[3].Fill.ForeColor, (MapColor{0, 0, 0}));
+    EXPECT_EQ(lv[3].Fill.BackColor, (MapColor{255, 255, 255}));
+    EXPECT_EQ(lv[3].Fill.Mode, 0);
+}
+
+TEST_F(LevelFiles, RoundTripAndMalformedFiles)
+{
+    std::vector<ContourLevel> levels(2);
+    levels[0].Value = 0.1;
+    levels[0].Fill.ForeColor = {1, 2, 3};
+    levels[1].Value = 1e-7;
+    levels[1].Line.Style = "Dash";
+    writeLevelFile(path("w.lvl"), levels);
+    const auto back = readLevelFile(path("w.lvl"));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].Value, 0.1);
+    EXPECT_EQ(back[1].Fill.ForeColor, (MapColor{1, 2, 3}));
+    EXPECT_EQ(back[0].Line.Style, "Dash");
+    EXPECT_EQ(readBytes("w.lvl").substr(0, 6), "LVL2\r\n");
+
+    writeBytes("h.lvl", "LVL1\n1 0 \"Black\" \"Solid\"\n");
+    writeBytes("q.lvl", "LVL2\n1 0 \"Black \"Solid\n");
+    writeBytes("c.lvl", "LVL2\n1 0 \"Purplish\" \"Solid\" 0\n");
+    writeBytes("v.lvl", "LVL2\nabc 0 \"Black\" \"Solid\" 0\n");
+    writeBytes("s.lvl", "LVL2\n1 0 \"Black\" \"Wavy\" 0\n");
+    for (const char* n : {"h.lvl", "q.lvl", "c.lvl", "v.lvl", "s.lvl", "none.lvl"})
+        EXPECT_THROW(readLevelFile(path(n)), std::runtime_error) << n;
+    EXPECT_EQ(parseColorName("R255 G0 B128").bgr(), 255 + 65536 * 128);
+    EXPECT_EQ(MapColor::fromBgr(8421504), (MapColor{128, 128, 128}));
+    EXPECT_EQ(colorName({0, 0, 0}), "Black");
 }
