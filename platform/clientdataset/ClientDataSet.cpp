@@ -257,9 +257,11 @@ void ClientDataSet::afterStore(const QString& path, DataFormat format)
 
 void ClientDataSet::store()
 {
-    if (fileName_.isEmpty() || !modified_)
+    if (fileName_.isEmpty())
         return;
     const bool sameFile = samePath(storedPath_, fileName_);
+    if (sameFile && !modified_)
+        return;
     if (sameFile && storedFormat_ == DataFormat::NetCdf && onlyAppended_ && storedRows_ > 0 &&
         QFileInfo::exists(fileName_)) {
         try {

@@ -75,7 +75,7 @@ public:
     explicit ClientDataSet(const QString& fileName);
     // Closes the dataset; a failure to store it is only logged (call close()
     // to see it).
-    ~ClientDataSet();
+    virtual ~ClientDataSet();
     ClientDataSet(const ClientDataSet&) = delete;
     ClientDataSet& operator=(const ClientDataSet&) = delete;
 
@@ -95,8 +95,8 @@ public:
     // Loads the file named by fileName(); throws when it is missing or is not
     // a data file. The field definitions become the file's.
     void open();
-    // Stores the table under fileName() when it changed since it was loaded
-    // or stored (rows only appended to a netCDF file are appended to it),
+    // Stores the table under fileName() unless that file already holds it
+    // unchanged (rows only appended to a netCDF file are appended to it),
     // then empties the dataset. A pending record is posted first. When the
     // file cannot be written the dataset stays open and the error is thrown.
     void close();

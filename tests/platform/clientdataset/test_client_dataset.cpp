@@ -440,6 +440,27 @@ TEST_F(ClientDataSetTest, AReadOnlyUseLeavesTheFileAsItWas)
     EXPECT_EQ(QFileInfo(file).lastModified(), before);
 }
 
+TEST_F(ClientDataSetTest, ClosingUnderAnotherNameStoresACopy)
+{
+    {
+        ClientDataSet ds(path("a.CDS"));
+        ds.addFieldDef("X", FieldType::Double);
+        ds.createDataSet();
+        ds.appendRows(2);
+        ds.setFloatAt(1, 0, 4.5);
+        ds.close();
+    }
+    {
+        ClientDataSet ds(path("b.CDS"));
+        ds.loadFromFile(path("a.CDS"));
+    }  // freeing stores it too
+    ClientDataSet ds(path("b.CDS"));
+    ds.open();
+    ASSERT_EQ(ds.rowCount(), 2u);
+    EXPECT_TRUE(ds.isNullAt(0, 0));
+    EXPECT_EQ(ds.floatAt(1, 0), 4.5);
+}
+
 TEST_F(ClientDataSetTest, MissingFileIsReported)
 {
     ClientDataSet ds(path("M00000000m000.CDS"));

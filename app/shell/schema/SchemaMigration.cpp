@@ -1,0 +1,386 @@
+#include "SchemaMigration.h"
+
+#include "SchemaError.h"
+#include "UpgradeContext.h"
+#include "VersionText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+namespace corvane::schema {
+
+const QString kConversionQuestion = QStringLiteral(
+    "A base selecionada é de versão anterior do Corvane e será convertida para a versão atual, podendo não "
+    "funcionar mais na versão antiga. Caso queira manter compatibilidade com versão antiga, feche esta versão do "
+    "Corvane, abra a versão antiga do Corvane e selecione a base antiga. Continua para atualizar a base "
+    "selecionada?");
+
+namespace {
+
+const QString kVersionQuery = QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'");
+const QString kLegacyQuery = QStringLiteral("SELECT VERVERSAO FROM VERSAO");
+constexpr long long kQuestionBelowMillis = 32481;
+// A backstop far above any real chain: a repeat that still has not reached its
+// end after this many passes is not going to.
+constexpr int kMaxPasses = 10000;
+
+QString messageOf(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+// The stored version text, or an empty text when the row is missing or empty.
+template <typename Db>
+QString storedVersionText(Db& db)
+{
+    const std::optional<QVariant> v = db.value(kVersionQuery);
+    return v && !v->isNull() ? v->toString() : QString();
+}
+
+bool isWalFile(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = f.read(20);
+    return header.size() == 20 && header.at(18) == 2 && header.at(19) == 2;
+}
+
+bool isReadOnly(const QString& file)
+{
+    struct stat st;
+    const QByteArray path = QFile::encodeName(file);
+    if (::stat(path.constData(), &st) != 0)
+        return true;
+    const QByteArray dir = QFile::encodeName(QFileInfo(file).absolutePath());
+    // The permission bits count even for a user who could write anyway.
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.constData(), W_OK) != 0
+           || ::access(dir.constData(), W_OK) != 0;
+}
+
+void syncPath(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The working copy beside the original; removed unless it was put in place.
+class WorkingCopy {
+public:
+    explicit WorkingCopy(const QString& original)
+        : original_(QFileInfo(original).absoluteFilePath()), path_(original_ + QStringLiteral(".upgrading"))
+    {
+        removeFiles();
+    }
+    ~WorkingCopy()
+    {
+        if (!placed_)
+            removeFiles();
+    }
+    const QString& path() const { return path_; }
+
+    // A consistent copy of the original through the engine's backup, so data
+    // still in a write-ahead log comes along.
+    void create()
+    {
+        SqliteDatabase src(original_, SqliteDatabase::Mode::ReadOnly);
+        SqliteDatabase dst(path_, SqliteDatabase::Mode::Create);
+        sqlite3_backup* b = sqlite3_backup_init(dst.handle(), "main", src.handle(), "main");
+        if (!b)
+            throw SchemaError(QStringLiteral("Não foi possível copiar a base para a atualização: %1")
+                                  .arg(QString::fromUtf8(sqlite3_errmsg(dst.handle()))));
+        const int rc = sqlite3_backup_step(b, -1);
+        sqlite3_backup_finish(b);
+        if (rc != SQLITE_DONE)
+            throw SchemaError(QStringLiteral("Não foi possível copiar a base para a atualização: %1")
+                                  .arg(QString::fromUtf8(sqlite3_errstr(rc))),
+                              rc);
+        dst.close();
+        src.close();
+    }
+
+    // Puts the copy in place of the original while the caller's connection is
+    // closed. Throws, leaving the original as it was, when that cannot be done.
+    void place(MigrationTarget& conec, bool reopen)
+    {
+        std::error_code ec;
+        std::filesystem::permissions(QFile::encodeName(path_).constData(),
+                                     std::filesystem::status(QFile::encodeName(original_).constData(), ec).permissions(),
+                                     ec);
+        syncPath(path_, O_RDONLY);
+        conec.close();
+        for (const char* side : {"-wal", "-journal"}) {
+            if (QFile::exists(original_ + QLatin1String(side))) {
+                if (reopen)
+                    conec.open();
+                throw SchemaError(QStringLiteral("A base \"%1\" está aberta em outro programa e não pode ser "
+                                                 "substituída pela base atualizada.").arg(original_));
+            }
+        }
+        if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(original_).constData()) != 0) {
+            if (reopen)
+                conec.open();
+            throw SchemaError(QStringLiteral("Não foi possível gravar a base atualizada em \"%1\".").arg(original_));
+        }
+        placed_ = true;
+        QFile::remove(original_ + QStringLiteral("-shm"));
+        syncPath(QFileInfo(original_).absolutePath(), O_RDONLY | O_DIRECTORY);
+        if (reopen)
+            conec.open();
+    }
+
+private:
+    void removeFiles()
+    {
+        for (const char* side : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(path_ + QLatin1String(side));
+    }
+
+    QString original_;
+    QString path_;
+    bool placed_ = false;
+};
+
+} // namespace
+
+void refuseAccessDatabase(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return; // opening the base reports a missing or unreadable file
+    const QByteArray head = f.read(19);
+    if (head.size() == 19 && (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB"))
+        throw SchemaError(QStringLiteral("O arquivo \"%1\" é uma base do Microsoft Access (Jet/ACE). Esta versão "
+                                         "do Corvane usa bases em outro formato e não abre bases do Access.")
+                              .arg(file));
+}
+
+struct SchemaMigration::Probe {
+    bool legacy = false;   // the base still has table VERSAO
+    double version = 0;    // the stored version (0 when missing or empty)
+    bool wal = false;
+};
+
+SchemaMigration::SchemaMigration(StepTable steps, const DeclaredSchema* schema,
+                                 MigrationConnectionFactory openWorkingCopy)
+    : steps_(std::move(steps)), schema_(schema), openWorkingCopy_(std::move(openWorkingCopy))
+{
+    if (!openWorkingCopy_)
+        openWorkingCopy_ = [](const QString& file) { return std::make_unique<SqliteMigrationConnection>(file); };
+}
+
+SchemaMigration::Probe SchemaMigration::probe(const QString& file)
+{
+    Probe p;
+    p.wal = isWalFile(file);
+    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
+    try {
+        db.touch(kLegacyQuery);
+        p.legacy = true;
+        return p;
+    } catch (const SchemaError&) {
+    }
+    const QString text = storedVersionText(db);
+    if (!text.isEmpty())
+        p.version = parseVersionText(text);
+    return p;
+}
+
+bool SchemaMigration::verVersao(MigrationTarget& conec)
+{
+    version_ = 0;
+    keyViolations_.clear();
+    const QString file = conec.databaseFile();
+    refuseAccessDatabase(file);
+
+    // Read first, without writing: a base that has nothing to do stays as it is.
+    const Probe p = probe(file);
+    if (!p.legacy && p.version != 0 && versionMillis(p.version) >= steps_.mainLoopEndMillis
+        && steps_.nothingApplies(p.version)) {
+        version_ = p.version;
+        return true;
+    }
+    version_ = p.version;
+    if (isReadOnly(file)) {
+        const QString message = QStringLiteral("A base \"%1\" (versão %2) precisa ser atualizada, mas o arquivo ou a "
+                                               "sua pasta não permite gravação.")
+                                    .arg(file, userVersionText(p.version, callbacks_.decimalSeparator));
+        logFailure(message);
+        throw SchemaError(message);
+    }
+
+    WorkingCopy copy(file);
+    copy.create();
+    const DeclaredSchema& schema = schema_ ? *schema_ : DeclaredSchema::embedded();
+    bool result = true;
+    bool changed = false;
+    {
+        std::unique_ptr<MigrationConnection> db = openWorkingCopy_(copy.path());
+        UpgradeContext ctx(*db, schema, version_, callbacks_.addLog);
+
+        // The oldest bases keep their version in table VERSAO; such a base
+        // counts as version 0 once the table is gone.
+        version_ = 0;
+        try {
+            db->forEachRow(kLegacyQuery, [](const QVariantList&) {});
+            db->execute(QStringLiteral("DROP TABLE VERSAO"));
+            changed = true;
+        } catch (const std::exception&) {
+            const QString text = storedVersionText(*db);
+            if (!text.isEmpty())
+                version_ = parseVersionText(text);
+        }
+        if (version_ == 0) {
+            db->execute(QStringLiteral(
+                "INSERT INTO CODIGOSINTERNOS (CITIPO,CICODIGO,CIDESCRICAO) VALUES ('VERSAO BASE','VB','1.0')"));
+            ctx.writeVersion(1.0);
+            changed = true;
+        }
+        // The access rights of the original store have no counterpart in this
+        // file format; nothing to adjust.
+
+        if (versionMillis(version_) < kQuestionBelowMillis && callbacks_.confirm
+            && !callbacks_.confirm(kConversionQuestion))
+            result = false;
+        if (result) {
+            runSteps(ctx);
+            checkKeys(*db);
+            changed = true;
+        }
+        if (changed && p.wal)
+            db->execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+    } // the working connection closes here
+
+    if (!changed) {
+        if (!result)
+            conec.close();
+        return result;
+    }
+    copy.place(conec, result);
+    return result;
+}
+
+void SchemaMigration::runSteps(UpgradeContext& ctx)
+{
+    for (const StepGroup& g : steps_.onceGroups)
+        runGroup(ctx, g);
+    int passes = 0;
+    while (true) {
+        const double before = version_;
+        for (const StepGroup& g : steps_.loopGroups)
+            runGroup(ctx, g);
+        if (versionMillis(version_) >= steps_.mainLoopEndMillis)
+            break;
+        if (version_ == before || ++passes > kMaxPasses)
+            stopNoProgress(QString(), steps_.mainLoopEndMillis);
+    }
+}
+
+void SchemaMigration::runGroup(UpgradeContext& ctx, const StepGroup& group)
+{
+    auto pass = [&]() {
+        for (const MigrationStep& s : group.steps)
+            if (s.applies(version_))
+                runStep(ctx, s);
+    };
+    switch (group.policy) {
+    case GroupPolicy::RepeatLogged: {
+        int passes = 0;
+        while (true) {
+            const double before = version_;
+            try {
+                pass();
+            } catch (const std::exception& e) {
+                logFailure(messageOf(e));
+            }
+            if (versionMillis(version_) >= group.endMillis)
+                break;
+            if (version_ == before || ++passes > kMaxPasses)
+                stopNoProgress(group.name, group.endMillis);
+        }
+        break;
+    }
+    case GroupPolicy::StepsSilent:
+        for (const MigrationStep& s : group.steps) {
+            if (!s.applies(version_))
+                continue;
+            try {
+                runStep(ctx, s);
+            } catch (const std::exception&) {
+            }
+        }
+        break;
+    case GroupPolicy::MainLoopLogged:
+        try {
+            pass();
+        } catch (const std::exception& e) {
+            logFailure(messageOf(e));
+        }
+        break;
+    }
+}
+
+void SchemaMigration::runStep(UpgradeContext& ctx, const MigrationStep& step)
+{
+    // The version goes first, so a step that fails is not run again.
+    if (step.versionWrite == VersionWrite::BeforeBody)
+        ctx.writeVersion(step.version);
+    if (step.body)
+        step.body(ctx);
+}
+
+void SchemaMigration::logFailure(const QString& message) const
+{
+    if (callbacks_.addLog)
+        callbacks_.addLog(userVersionText(version_, callbacks_.decimalSeparator) + QStringLiteral(" - ") + message);
+}
+
+void SchemaMigration::stopNoProgress(const QString& where, long long endMillis) const
+{
+    const QChar sep = callbacks_.decimalSeparator;
+    const QString end = userVersionText(double(endMillis) / 1000.0, sep);
+    const QString message =
+        (where.isEmpty()
+             ? QStringLiteral("A atualização da base parou na versão %1 sem chegar à versão %2: nenhum passo se aplica "
+                              "a essa versão ou a versão não pôde ser gravada.")
+                   .arg(userVersionText(version_, sep), end)
+             : QStringLiteral("A atualização da base parou na versão %1 sem chegar ao fim %2 do grupo de passos %3: "
+                              "nenhum passo se aplica a essa versão ou a versão não pôde ser gravada.")
+                   .arg(userVersionText(version_, sep), end, where))
+        + QStringLiteral(" A base não foi alterada.");
+    logFailure(message);
+    throw SchemaError(message);
+}
+
+void SchemaMigration::checkKeys(MigrationConnection& db)
+{
+    std::map<std::pair<QString, QString>, int> counts;
+    try {
+        db.forEachRow(QStringLiteral("PRAGMA foreign_key_check"), [&](const QVariantList& r) {
+            ++counts[{r.value(0).toString(), r.value(2).toString()}];
+        });
+    } catch (const std::exception& e) {
+        keyViolations_ << messageOf(e);
+    }
+    for (const auto& [tables, n] : counts)
+        keyViolations_ << QStringLiteral("%1 linha(s) de %2 sem o registro correspondente em %3")
+                              .arg(n).arg(tables.first, tables.second);
+    for (const QString& v : keyViolations_)
+        logFailure(v);
+}
+
+} // namespace corvane::schema
