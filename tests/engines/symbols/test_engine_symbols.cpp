@@ -36,7 +36,7 @@ struct Library {
 template <typename... T> std::set<std::string> collect(T... items)
 {
     std::set<std::string> s;
-    for (const char* n : {items...})
+    for (const char* n : {static_cast<const char*>(items)...})
         if (n)
             s.insert(n);
     return s;
