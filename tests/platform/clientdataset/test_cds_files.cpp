@@ -223,6 +223,21 @@ TEST_F(CdsFilesTest, DatasetsOfSeveralThreadsUseTheLibraryAtOnce)
     EXPECT_EQ(failures.load(), 0);
 }
 
+TEST_F(CdsFilesTest, EveryShorterPrefixOfAFileIsRefused)
+{
+    const QByteArray good = readAll(writeM1D("whole.CDS", 3));
+    const QString file = path("prefix.CDS");
+    for (qsizetype n = 0; n < good.size(); ++n) {
+        writeAll(file, good.left(n));
+        ClientDataSet ds;
+        EXPECT_THROW(ds.loadFromFile(file), ClientDataSetError) << n << " of " << good.size() << " bytes";
+    }
+    writeAll(file, good);
+    ClientDataSet ds;
+    ds.loadFromFile(file);
+    EXPECT_EQ(ds.rowCount(), 3u);
+}
+
 TEST_F(CdsFilesTest, AFailedAppendLeavesTheFileUntouched)
 {
     const QString file = writeM1D("a.CDS", 3);
