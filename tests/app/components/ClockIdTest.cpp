@@ -1,6 +1,7 @@
 #include "ClockId.h"
 
 #include <gtest/gtest.h>
+#include "QtPrinters.h"
 
 using corvane::clockIdAt;
 

@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "QtPrinters.h"
 
 #include "CrossTab.h"
 #include "DatabaseError.h"

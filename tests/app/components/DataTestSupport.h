@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "QtPrinters.h"
 #include <memory>
 
 class DatabaseTest : public ::testing::Test {

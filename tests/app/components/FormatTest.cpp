@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include "QtPrinters.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "QtPrinters.h"
 
 #include "JetSql.h"
 #include "TParameters.h"
