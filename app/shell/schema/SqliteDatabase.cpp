@@ -31,7 +31,47 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
+[[noreturn]] void raise(sqlite3* db)
+{
+    throw SchemaError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
+}
+
 } // namespace
+
+std::optional<QVariant> sqliteValue(sqlite3* db, const QString& sql)
+{
+    Statement s;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s.stmt, nullptr) != SQLITE_OK)
+        raise(db);
+    if (!s.stmt)
+        return std::nullopt;
+    const int rc = sqlite3_step(s.stmt);
+    if (rc == SQLITE_ROW)
+        return columnValue(s.stmt, 0);
+    if (rc != SQLITE_DONE)
+        raise(db);
+    return std::nullopt;
+}
+
+void sqliteForEachRow(sqlite3* db, const QString& sql, const std::function<void(const QVariantList&)>& row)
+{
+    Statement s;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s.stmt, nullptr) != SQLITE_OK)
+        raise(db);
+    if (!s.stmt)
+        return;
+    const int n = sqlite3_column_count(s.stmt);
+    int rc;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        QVariantList values;
+        values.reserve(n);
+        for (int i = 0; i < n; ++i)
+            values << columnValue(s.stmt, i);
+        row(values);
+    }
+    if (rc != SQLITE_DONE)
+        raise(db);
+}
 
 SqliteDatabase::SqliteDatabase(const QString& file, Mode mode) : file_(file)
 {
@@ -58,12 +98,6 @@ SqliteDatabase::~SqliteDatabase()
         sqlite3_close_v2(db_);
 }
 
-void SqliteDatabase::raise(const QString& what, int code) const
-{
-    Q_UNUSED(what);
-    throw SchemaError(QString::fromUtf8(sqlite3_errmsg(db_)), code);
-}
-
 void SqliteDatabase::execute(const QString& sql)
 {
     const QByteArray text = sql.toUtf8();
@@ -74,50 +108,25 @@ void SqliteDatabase::execute(const QString& sql)
         const char* next = nullptr;
         int rc = sqlite3_prepare_v2(db_, tail, int(end - tail), &s.stmt, &next);
         if (rc != SQLITE_OK)
-            raise(sql, sqlite3_extended_errcode(db_));
+            raise(db_);
         tail = next;
         if (!s.stmt)
             continue; // white space or a comment
         while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE)
-            raise(sql, sqlite3_extended_errcode(db_));
+            raise(db_);
     }
 }
 
 std::optional<QVariant> SqliteDatabase::value(const QString& sql)
 {
-    Statement s;
-    if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &s.stmt, nullptr) != SQLITE_OK)
-        raise(sql, sqlite3_extended_errcode(db_));
-    if (!s.stmt)
-        return std::nullopt;
-    const int rc = sqlite3_step(s.stmt);
-    if (rc == SQLITE_ROW)
-        return columnValue(s.stmt, 0);
-    if (rc != SQLITE_DONE)
-        raise(sql, sqlite3_extended_errcode(db_));
-    return std::nullopt;
+    return sqliteValue(db_, sql);
 }
 
 void SqliteDatabase::forEachRow(const QString& sql, const std::function<void(const QVariantList&)>& row)
 {
-    Statement s;
-    if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &s.stmt, nullptr) != SQLITE_OK)
-        raise(sql, sqlite3_extended_errcode(db_));
-    if (!s.stmt)
-        return;
-    const int n = sqlite3_column_count(s.stmt);
-    int rc;
-    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-        QVariantList values;
-        values.reserve(n);
-        for (int i = 0; i < n; ++i)
-            values << columnValue(s.stmt, i);
-        row(values);
-    }
-    if (rc != SQLITE_DONE)
-        raise(sql, sqlite3_extended_errcode(db_));
+    sqliteForEachRow(db_, sql, row);
 }
 
 void SqliteDatabase::touch(const QString& sql)
@@ -130,7 +139,7 @@ void SqliteDatabase::close()
     if (!db_)
         return;
     if (sqlite3_close(db_) != SQLITE_OK)
-        raise(QString(), sqlite3_extended_errcode(db_));
+        raise(db_);
     db_ = nullptr;
 }
 

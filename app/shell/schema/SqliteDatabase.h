@@ -13,6 +13,11 @@ struct sqlite3;
 
 namespace corvane::schema {
 
+// Queries on any open connection handle. Throw SchemaError with the engine's
+// message and extended code.
+std::optional<QVariant> sqliteValue(sqlite3* db, const QString& sql);
+void sqliteForEachRow(sqlite3* db, const QString& sql, const std::function<void(const QVariantList&)>& row);
+
 class SqliteDatabase {
 public:
     enum class Mode { ReadOnly, ReadWrite, Create };
@@ -40,7 +45,6 @@ public:
     void close(); // idempotent; throws when the engine cannot close the file
 
 private:
-    [[noreturn]] void raise(const QString& what, int code) const;
 
     sqlite3* db_ = nullptr;
     QString file_;
