@@ -1,0 +1,212 @@
+#include "hydro_case.h"
+
+#include <array>
+
+namespace hydro_test {
+
+ChannelMesh::ChannelMesh(Shape shape, int nx_, int ny_, double length_, double width_)
+    : nx(nx_), ny(ny_), length(length_), width(width_)
+{
+    NN = (2 * nx + 1) * (2 * ny + 1);
+    for (int i = 0; i <= 2 * nx; ++i)
+        for (int j = 0; j <= 2 * ny; ++j) {
+            X.push_back(length * i / (2.0 * nx));
+            Y.push_back(width * j / (2.0 * ny));
+        }
+    std::vector<std::array<int, 9>> el;
+    for (int ci = 0; ci < nx; ++ci)
+        for (int cj = 0; cj < ny; ++cj) {
+            const int i = 2 * ci, j = 2 * cj;
+            auto n = [&](int a, int b) { return node(i + a, j + b); };
+            if (shape == Shape::Quadrilaterals) {
+                el.push_back({n(0, 0), n(2, 0), n(2, 2), n(0, 2), n(1, 0), n(2, 1), n(1, 2), n(0, 1), n(1, 1)});
+            } else {
+                el.push_back({n(0, 0), n(2, 0), n(2, 2), n(1, 0), n(2, 1), n(1, 1), 0, 0, 0});
+                el.push_back({n(0, 0), n(2, 2), n(0, 2), n(1, 1), n(1, 2), n(0, 1), 0, 0, 0});
+            }
+        }
+    NE = static_cast<int>(el.size());
+    Elementos.assign(static_cast<std::size_t>(NE) * 9, 0);
+    for (int e = 0; e < NE; ++e)
+        for (int k = 0; k < 9; ++k)
+            Elementos[e + static_cast<std::size_t>(k) * NE] = el[e][k];
+}
+
+std::vector<double> ChannelMesh::shapeIntegrals() const
+{
+    std::vector<double> w(NN, 0.0);
+    const double cellArea = (length / nx) * (width / ny);
+    for (int e = 0; e < NE; ++e) {
+        auto at = [&](int k) { return Elementos[e + static_cast<std::size_t>(k) * NE]; };
+        if (at(6) != 0) {
+            const double A = cellArea;
+            for (int k = 0; k < 4; ++k)
+                w[at(k) - 1] += A / 36.0;
+            for (int k = 4; k < 8; ++k)
+                w[at(k) - 1] += A / 9.0;
+            w[at(8) - 1] += 4.0 * A / 9.0;
+        } else {
+            for (int k = 3; k < 6; ++k)
+                w[at(k) - 1] += 0.5 * cellArea / 3.0;
+        }
+    }
+    return w;
+}
+
+HydroCase::HydroCase(Shape shape, Ends ends_, int nx, int ny, double length, double width)
+    : mesh(shape, nx, ny, length, width), ends(ends_)
+{
+    const int NN = mesh.NN, NE = mesh.NE;
+    for (auto* v : {&H, &HANT, &Rugosidade, &RO, &PEI, &AREANO, &UBM, &DPO, &SXX, &SYY, &SXY, &WMSL, &Dfe, &Zfix,
+                    &Tsx1, &Tsy1, &Tsx, &Tsy, &HN, &SNX, &CNX})
+        v->assign(NN, 0.0);
+    std::fill(H.begin(), H.end(), 2.0);
+    HANT = H;
+    std::fill(Rugosidade.begin(), Rugosidade.end(), 0.05);
+    std::fill(RO.begin(), RO.end(), 1000.0);
+    for (auto* v : {&EUV1, &EUV2, &GRHS})
+        v->assign(3 * NN, 0.0);
+    NODREP.assign(NN, 0);
+    NODCON.assign(9 * NN, 0);
+    DryNode.assign(NN, 0);
+    NSECO.assign(NN, 0);
+    for (auto* v : {&CORIF, &EdVis, &NCOURANT, &DTELE})
+        v->assign(NE, 0.0);
+    const double cellArea = (length / nx) * (width / ny);
+    // Nodal areas: shape-function integrals are a fair stand-in.
+    const std::vector<double> w = mesh.shapeIntegrals();
+    for (int n = 0; n < NN; ++n)
+        AREANO[n] = w[n] > 0 ? w[n] : cellArea / 4.0;
+    for (auto* v : {&U0, &U2, &V0, &V2, &W0, &RO3D})
+        v->assign(2 * NN, 0.0);
+    dummy.assign(16, 0.0);
+    idummy.assign(16, 0);
+
+    const int I = 2 * mesh.nx, J = 2 * mesh.ny;
+    auto addLand = [&](int n, int kind, double angle = 0.0) {
+        NBV2.push_back(n);
+        NBV2.push_back(kind);
+        ANX2.push_back(angle);
+        BV2.push_back(0.0);
+    };
+    std::vector<int32_t> nodes, kinds;
+    if (ends == Ends::Channel) {
+        for (int j = 0; j <= J; ++j) {
+            NBV1.push_back(mesh.node(I, j));
+            MNX1.push_back(0);
+            BV1.push_back(0.0);
+            TEMPORAD.push_back(0.0);
+            ANX1.push_back(0.0);
+        }
+        // One open piece from the top downstream corner round to the bottom one.
+        // The upstream face has a given normal (-1, 0); its corners also hold
+        // the tangential velocity at zero.
+        for (int i = I; i >= 1; --i)
+            addLand(mesh.node(i, J), 0);
+        addLand(mesh.node(0, J), 6, 180.0);
+        for (int j = J - 1; j >= 1; --j)
+            addLand(mesh.node(0, j), 2, 180.0);
+        addLand(mesh.node(0, 0), 6, 180.0);
+        for (int i = 1; i <= I; ++i)
+            addLand(mesh.node(i, 0), 0);
+        NN1C.push_back(1);
+    } else {
+        TipoFA = 0;
+        // One closed piece, counter-clockwise; corners hold no velocity.
+        auto kindAt = [&](int i, int j) { return (i == 0 || i == I) && (j == 0 || j == J) ? 3 : 0; };
+        for (int i = 0; i < I; ++i)
+            addLand(mesh.node(i, 0), kindAt(i, 0));
+        for (int j = 0; j < J; ++j)
+            addLand(mesh.node(I, j), kindAt(I, j));
+        for (int i = I; i > 0; --i)
+            addLand(mesh.node(i, J), kindAt(i, J));
+        for (int j = J; j > 0; --j)
+            addLand(mesh.node(0, j), kindAt(0, j));
+        NN1C.push_back(0);
+    }
+    // NBV2 was filled entry by entry; make it column-major (nodes, then kinds).
+    const int NN2 = static_cast<int>(NBV2.size() / 2);
+    std::vector<int32_t> cm(2 * NN2);
+    for (int j = 0; j < NN2; ++j) {
+        cm[j] = NBV2[2 * j];
+        cm[NN2 + j] = NBV2[2 * j + 1];
+    }
+    NBV2 = cm;
+    NN2C.push_back(NN2);
+    NN2T.assign(NN2, 0);
+    ZALAGA.assign(NN2, 100.0);
+    SLOPE.assign(NN2, 1.0);
+    if (NBV1.empty()) {
+        NBV1.push_back(0);
+        BV1.push_back(0);
+        TEMPORAD.push_back(0);
+        MNX1.push_back(0);
+        ANX1.push_back(0);
+    }
+}
+
+void HydroCase::setInflow(double u)
+{
+    const int NN2 = static_cast<int>(BV2.size());
+    for (int j = 0; j < NN2; ++j)
+        if (NBV2[NN2 + j] == 2 || NBV2[NN2 + j] == 6)
+            BV2[j] = -u; // outward normal (-1, 0)
+}
+
+void HydroCase::setOutletLevel(double level)
+{
+    std::fill(BV1.begin(), BV1.end(), level);
+}
+
+void HydroCase::setState(const std::function<void(int, double, double, double&, double&, double&)>& f)
+{
+    for (int n = 1; n <= mesh.NN; ++n) {
+        double z = 0, u = 0, v = 0;
+        f(n, mesh.X[n - 1], mesh.Y[n - 1], z, u, v);
+        for (auto* s : {&EUV1, &EUV2, &GRHS}) {
+            (*s)[3 * (n - 1)] = z;
+            (*s)[3 * (n - 1) + 1] = u;
+            (*s)[3 * (n - 1) + 2] = v;
+        }
+    }
+}
+
+int HydroCase::preprocess()
+{
+    int32_t code = 0, iel = 0, ino = 0, imeio = 0;
+    const int NN1 = ends == Ends::Channel ? static_cast<int>(NBV1.size()) : 0;
+    const int NN2 = static_cast<int>(BV2.size());
+    PREPROCMH(mesh.NE, mesh.NN, 3 * mesh.NN, NN1, NN2, 1, 0, &code, &iel, &ino, &imeio, 90.0, 1.0, 0.0, 0.0,
+              mesh.Elementos.data(), NBV1.data(), NN1C.data(), NN2C.data(), MNX1.data(), NBV2.data(), NN2T.data(),
+              NODREP.data(), NODCON.data(), NSECO.data(), DryNode.data(), mesh.X.data(), mesh.Y.data(), H.data(),
+              Rugosidade.data(), HN.data(), ANX1.data(), ANX2.data(), SLOPE.data(), SNX.data(), CNX.data(),
+              EUV1.data(), CORIF.data());
+    return code;
+}
+
+int HydroCase::step()
+{
+    Tempo += DT;
+    const int NN1 = ends == Ends::Channel ? static_cast<int>(NBV1.size()) : 0;
+    const int NN2 = static_cast<int>(BV2.size());
+    const double* d = dummy.data();
+    const int32_t* id = idummy.data();
+    PASSOMH(HN.data(), SNX.data(), CNX.data(), CORIF.data(), EdVis.data(), BV1.data(), BV2.data(), ZALAGA.data(),
+            Tsx1.data(), Tsy1.data(), Tsx.data(), Tsy.data(), U0.data(), U2.data(), V0.data(), V2.data(),
+            W0.data(), RO3D.data(), d, d, d, d, mesh.X.data(), mesh.Y.data(), H.data(), HANT.data(),
+            Rugosidade.data(), EUV1.data(), EUV2.data(), GRHS.data(), RO.data(), PEI.data(), TEMPORAD.data(),
+            AREANO.data(), CoefArrasto.empty() ? d : CoefArrasto.data(), Altura.empty() ? d : Altura.data(),
+            Largura.empty() ? dummy.data() : Largura.data(), AreaSecao.empty() ? d : AreaSecao.data(), UBM.data(),
+            DPO.data(), SXX.data(), SYY.data(), SXY.data(), WMSL.data(), d, d, NCOURANT.data(), Dfe.data(),
+            Zfix.data(), DTELE.data(), id, NN2T.data(), NODREP.data(), NODCON.data(), MNX1.data(), DryNode.data(),
+            id, mesh.Elementos.data(), NBV1.data(), NBV2.data(), NN2C.data(),
+            Quantidade.empty() ? idummy.data() : Quantidade.data(), NoEstrutura.empty() ? id : NoEstrutura.data(),
+            id, id, id, &Sfwx, &Sfwy, &Sfwt, &CourantMedio, &CourantMaximo, mesh.NE, mesh.NN, 1, 0, 2, NN1, NN2, 0,
+            3 * mesh.NN, TipoVento, ModoViscosidade, TipoFA, 0, 0, MQBV2, 0, 0, 0, NumeroTotal, EQF, EFI, VFI,
+            Solver, NumTermos, ComAdveccao, 0, ModoIntegracao, TipoEfeitoOndas, 0, 0, 0, 0, MetodoSolucao, Tempo,
+            TempoInicial, 1e9, DT, 0.0, 0.4, Gravidade, Sedv, ZBST, 1.0, 1.0, 0.0, TolConv, TolPerm, 0.0, 0.0, 0.0,
+            MassaEspecificaAgua, Permeabilidade, 0.0, 0.0, 0.0, 0.0, 0.0, &codErro, &NumIteracoes);
+    return codErro;
+}
+
+} // namespace hydro_test
