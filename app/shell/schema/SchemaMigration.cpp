@@ -253,9 +253,8 @@ bool SchemaMigration::verVersao(MigrationTarget& conec)
         // The access rights of the original store have no counterpart in this
         // file format; nothing to adjust.
 
-        if (versionMillis(version_) < kQuestionBelowMillis && callbacks_.confirm
-            && !callbacks_.confirm(kConversionQuestion))
-            result = false;
+        if (versionMillis(version_) < kQuestionBelowMillis)
+            result = callbacks_.confirm && callbacks_.confirm(kConversionQuestion);
         if (result) {
             runSteps(ctx);
             checkKeys(*db);

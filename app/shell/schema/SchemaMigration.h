@@ -25,7 +25,8 @@ public:
     struct Callbacks {
         // One line in the program log.
         std::function<void(const QString&)> addLog;
-        // The modal Yes/No question; true for Yes. Without it the answer is Yes.
+        // The modal Yes/No question; true for Yes. Without it the answer is No:
+        // an old base is never converted without being asked.
         std::function<bool(const QString&)> confirm;
         // The user's decimal separator, for the version in log lines.
         QChar decimalSeparator = QLatin1Char('.');

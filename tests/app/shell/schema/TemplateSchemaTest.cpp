@@ -188,6 +188,10 @@ TEST_F(TemplateTest, BuildIsDeterministic)
     const QByteArray a = corvane::schema::test::fileBytes(file_);
     ASSERT_FALSE(a.isEmpty());
     EXPECT_TRUE(a == corvane::schema::test::fileBytes(again));
+#ifdef CORVANE_TEMPLATE_FILE
+    // The build tool, another process, wrote the same bytes beside the program.
+    EXPECT_TRUE(a == corvane::schema::test::fileBytes(QStringLiteral(CORVANE_TEMPLATE_FILE)));
+#endif
 }
 
 TEST_F(TemplateTest, ReferenceRowsAreLoaded)
