@@ -1,0 +1,173 @@
+#include "GifImage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include <gif_lib.h>
+
+#include <fmt/format.h>
+
+namespace corvane {
+
+namespace {
+
+std::runtime_error gifError(const std::string& fileName, int code)
+{
+    const char* why = GifErrorString(code);
+    return std::runtime_error(fmt::format("Arquivo GIF {}: {}.", fileName, why ? why : "erro desconhecido"));
+}
+
+ColorMapObject* makeMap(const QImage& img)
+{
+    QList<QRgb> table = img.colorTable();
+    table.resize(256, qRgb(0, 0, 0));
+    ColorMapObject* map = GifMakeMapObject(256, nullptr);
+    if (!map)
+        throw std::bad_alloc();
+    for (int k = 0; k < 256; ++k) {
+        map->Colors[k].Red = GifByteType(qRed(table[k]));
+        map->Colors[k].Green = GifByteType(qGreen(table[k]));
+        map->Colors[k].Blue = GifByteType(qBlue(table[k]));
+    }
+    return map;
+}
+
+} // namespace
+
+GifFrame& GifImage::addFrame(const QImage& picture)
+{
+    GifFrame f;
+    f.image = picture.format() == QImage::Format_Indexed8 ? picture
+                                                          : picture.convertToFormat(QImage::Format_RGB32)
+                                                                .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    frames.push_back(std::move(f));
+    return frames.back();
+}
+
+void GifImage::save(const std::string& fileName) const
+{
+    if (frames.empty())
+        throw std::runtime_error(fmt::format("Arquivo GIF {}: nenhum quadro.", fileName));
+    int w = width, h = height;
+    for (const auto& f : frames) {
+        if (f.image.format() != QImage::Format_Indexed8 || f.image.isNull())
+            throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro sem paleta de 8 bits.", fileName));
+        if (width == 0)
+            w = std::max(w, f.left + f.image.width());
+        if (height == 0)
+            h = std::max(h, f.top + f.image.height());
+    }
+    if (w > 65535 || h > 65535)
+        throw std::runtime_error(fmt::format("Arquivo GIF {}: imagem grande demais.", fileName));
+    int err = 0;
+    GifFileType* gif = EGifOpenFileName(fileName.c_str(), false, &err);
+    if (!gif)
+        throw gifError(fileName, err);
+    gif->SWidth = w;
+    gif->SHeight = h;
+    gif->SColorResolution = 8;
+    gif->SBackGroundColor = 0;
+    gif->SColorMap = makeMap(frames.front().image);
+    for (const auto& f : frames) {
+        SavedImage* si = GifMakeSavedImage(gif, nullptr);
+        if (!si) {
+            EGifCloseFile(gif, &err);
+            throw std::bad_alloc();
+        }
+        si->ImageDesc.Left = f.left;
+        si->ImageDesc.Top = f.top;
+        si->ImageDesc.Width = f.image.width();
+        si->ImageDesc.Height = f.image.height();
+        si->ImageDesc.Interlace = false;
+        si->ImageDesc.ColorMap = makeMap(f.image);
+        si->RasterBits = static_cast<GifByteType*>(malloc(size_t(f.image.width()) * f.image.height()));
+        for (int y = 0; y < f.image.height(); ++y)
+            std::memcpy(si->RasterBits + size_t(y) * f.image.width(), f.image.constScanLine(y), size_t(f.image.width()));
+        if (f.loopCount) {
+            static const char app[] = "NETSCAPE2.0";
+            const unsigned char sub[3] = {1, GifByteType(*f.loopCount & 0xff), GifByteType((*f.loopCount >> 8) & 0xff)};
+            GifAddExtensionBlock(&si->ExtensionBlockCount, &si->ExtensionBlocks, APPLICATION_EXT_FUNC_CODE, 11,
+                reinterpret_cast<unsigned char*>(const_cast<char*>(app)));
+            GifAddExtensionBlock(&si->ExtensionBlockCount, &si->ExtensionBlocks, CONTINUE_EXT_FUNC_CODE, 3,
+                const_cast<unsigned char*>(sub));
+        }
+        if (f.hasControl) {
+            GraphicsControlBlock gcb{};
+            gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
+            gcb.UserInputFlag = false;
+            gcb.DelayTime = f.delayCs;
+            gcb.TransparentColor = f.transparent ? f.transparentIndex : NO_TRANSPARENT_COLOR;
+            unsigned char buf[4];
+            EGifGCBToExtension(&gcb, buf);
+            GifAddExtensionBlock(&si->ExtensionBlockCount, &si->ExtensionBlocks, GRAPHICS_EXT_FUNC_CODE, 4, buf);
+        }
+    }
+    if (EGifSpew(gif) == GIF_ERROR) {
+        const int code = gif->Error;
+        EGifCloseFile(gif, &err);
+        throw gifError(fileName, code);
+    }
+}
+
+GifImage GifImage::load(const std::string& fileName)
+{
+    int err = 0;
+    GifFileType* gif = DGifOpenFileName(fileName.c_str(), &err);
+    if (!gif)
+        throw gifError(fileName, err);
+    if (DGifSlurp(gif) == GIF_ERROR) {
+        const int code = gif->Error;
+        DGifCloseFile(gif, &err);
+        throw gifError(fileName, code);
+    }
+    GifImage out;
+    out.width = gif->SWidth;
+    out.height = gif->SHeight;
+    for (int k = 0; k < gif->ImageCount; ++k) {
+        const SavedImage& si = gif->SavedImages[k];
+        const ColorMapObject* map = si.ImageDesc.ColorMap ? si.ImageDesc.ColorMap : gif->SColorMap;
+        const int w = si.ImageDesc.Width, h = si.ImageDesc.Height;
+        if (!map || w <= 0 || h <= 0 || si.ImageDesc.Left + w > out.width || si.ImageDesc.Top + h > out.height) {
+            DGifCloseFile(gif, &err);
+            throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", fileName, k + 1));
+        }
+        GifFrame f;
+        f.left = si.ImageDesc.Left;
+        f.top = si.ImageDesc.Top;
+        f.image = QImage(w, h, QImage::Format_Indexed8);
+        QList<QRgb> table;
+        for (int c = 0; c < map->ColorCount; ++c)
+            table.push_back(qRgb(map->Colors[c].Red, map->Colors[c].Green, map->Colors[c].Blue));
+        f.image.setColorTable(table);
+        for (int y = 0; y < h; ++y) {
+            auto* line = f.image.scanLine(y);
+            std::memcpy(line, si.RasterBits + size_t(y) * w, size_t(w));
+            for (int x = 0; x < w; ++x)
+                if (line[x] >= map->ColorCount)
+                    line[x] = 0;
+        }
+        GraphicsControlBlock gcb;
+        if (DGifSavedExtensionToGCB(gif, k, &gcb) == GIF_OK) {
+            f.hasControl = true;
+            f.delayCs = gcb.DelayTime;
+            f.transparent = gcb.TransparentColor != NO_TRANSPARENT_COLOR;
+            f.transparentIndex = f.transparent ? gcb.TransparentColor : 0;
+        }
+        for (int e = 0; e + 1 < si.ExtensionBlockCount; ++e) {
+            const ExtensionBlock& b = si.ExtensionBlocks[e];
+            const ExtensionBlock& n = si.ExtensionBlocks[e + 1];
+            if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11
+                && std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0 && n.Function == CONTINUE_EXT_FUNC_CODE
+                && n.ByteCount >= 3 && n.Bytes[0] == 1)
+                f.loopCount = n.Bytes[1] | (n.Bytes[2] << 8);
+        }
+        out.frames.push_back(std::move(f));
+    }
+    DGifCloseFile(gif, &err);
+    return out;
+}
+
+QImage GifImage::toRgb(const GifFrame& f) { return f.image.convertToFormat(QImage::Format_RGB32); }
+
+} // namespace corvane

@@ -1,0 +1,383 @@
+#include "MapDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "MapProgram.h"
+#include "MapRenderer.h"
+
+namespace corvane {
+
+std::string LabelFormatProps::format(double v) const
+{
+    const int d = std::clamp(NumDigits, 0, 15);
+    std::string s;
+    switch (type) {
+    case 1:
+        s = fmt::format("{:.{}f}", v, d);
+        break;
+    case 2:
+        s = fmt::format("{:.{}E}", v, d);
+        break;
+    default:
+        s = fmt::format("{:.{}g}", v, std::max(1, d));
+        break;
+    }
+    return prefix + s + postFix;
+}
+
+namespace {
+
+void widen(double& x0, double& x1, double& y0, double& y1, double x, double y)
+{
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+}
+
+} // namespace
+
+bool BaseLayer::extent(double& x0, double& x1, double& y0, double& y1) const
+{
+    x0 = y0 = 1e300;
+    x1 = y1 = -1e300;
+    for (const auto& l : polylines)
+        for (const auto& p : l.points)
+            widen(x0, x1, y0, y1, p.x, p.y);
+    return x0 <= x1;
+}
+
+void PostLayer::SetSymbolScaling(int method, double minH, double maxH, double minV, double maxV, int column)
+{
+    if (method < 1 || method > 3)
+        throw std::runtime_error(fmt::format("Método de escala de símbolos {} inválido.", method));
+    scaling = {method, minH, maxH, minV, maxV, column};
+}
+
+std::vector<PostLayer::Point> PostLayer::points() const
+{
+    std::vector<size_t> rows;
+    const auto xy = table.numericRows({xCol, yCol}, &rows);
+    std::vector<Point> out;
+    for (size_t k = 0; k < xy.size(); ++k)
+        out.push_back({xy[k][0], xy[k][1], rows[k]});
+    return out;
+}
+
+bool PostLayer::extent(double& x0, double& x1, double& y0, double& y1) const
+{
+    x0 = y0 = 1e300;
+    x1 = y1 = -1e300;
+    for (const auto& p : points())
+        widen(x0, x1, y0, y1, p.x, p.y);
+    return x0 <= x1;
+}
+
+bool ContourLayer::extent(double& x0, double& x1, double& y0, double& y1) const
+{
+    x0 = grid.xMin;
+    x1 = grid.xMax;
+    y0 = grid.yMin;
+    y1 = grid.yMax;
+    return grid.nx > 1;
+}
+
+void ContourLayer::loadLevels(const std::string& levelFile) { Levels = readLevelFile(levelFile); }
+
+void ContourLayer::AutoGenerate(double first, double last, double step)
+{
+    if (!(step > 0) || !(last >= first) || (last - first) / step > 10000)
+        throw std::runtime_error(fmt::format("Níveis inválidos: de {} a {} com passo {}.", first, last, step));
+    Levels.clear();
+    const int n = int(std::floor((last - first) / step * (1 + 1e-12) + 1e-9)) + 1;
+    for (int i = 0; i < n; ++i) {
+        ContourLevel l;
+        l.Value = first + step * i;
+        Levels.push_back(l);
+    }
+}
+
+std::unique_ptr<Shape> MapFrame::clone() const
+{
+    auto f = std::make_unique<MapFrame>(*this);
+    return f;
+}
+
+void MapFrame::SetScale(double xs, double ys)
+{
+    if (!(xs > 0) || !(ys > 0))
+        throw std::runtime_error("Escala do mapa inválida.");
+    Width = (xMax - xMin) / xs;
+    Height = (yMax - yMin) / ys;
+}
+
+void MapFrame::SetLimits(double x0, double x1, double y0, double y1)
+{
+    if (!(x1 > x0) || !(y1 > y0))
+        throw std::runtime_error("Limites do mapa inválidos: o mínimo deve ser menor que o máximo.");
+    const double xs = xMapPerPU(), ys = yMapPerPU();
+    const double top = Top;
+    xMin = x0;
+    xMax = x1;
+    yMin = y0;
+    yMax = y1;
+    if (xs > 0 && ys > 0)
+        SetScale(xs, ys);
+    Top = top;
+}
+
+void MapFrame::setZOrder(const Layer* layer, int code)
+{
+    auto it = std::find_if(Overlays.begin(), Overlays.end(), [&](const auto& l) { return l.get() == layer; });
+    if (it == Overlays.end())
+        throw std::runtime_error("Camada não pertence ao mapa.");
+    if (code < 0 || code > 3)
+        throw std::runtime_error(fmt::format("Código de ordem {} inválido.", code));
+    const size_t at = size_t(it - Overlays.begin());
+    auto keep = *it;
+    Overlays.erase(it);
+    size_t pos = Overlays.size();
+    switch (code) {
+    case 1:
+        pos = std::min(at + 1, Overlays.size());
+        break;
+    case 2:
+        pos = 0;
+        break;
+    case 3:
+        pos = at > 0 ? at - 1 : 0;
+        break;
+    default:
+        break;
+    }
+    Overlays.insert(Overlays.begin() + long(pos), keep);
+}
+
+void Document::Close(int, const std::string& fileName)
+{
+    if (!fileName.empty())
+        if (auto* plot = dynamic_cast<PlotDocument*>(this))
+            plot->SaveAs(fileName);
+    if (Application)
+        Application->closeDocument(this);
+}
+
+std::shared_ptr<Shape> PlotDocument::Item(int i) const
+{
+    if (i < 1 || i > Count())
+        throw std::out_of_range(fmt::format("Forma {} inexistente (o documento tem {}).", i, Count()));
+    return Shapes[size_t(i) - 1];
+}
+
+std::shared_ptr<MapFrame> PlotDocument::newFrame(std::shared_ptr<Layer> layer)
+{
+    auto f = std::make_shared<MapFrame>();
+    double x0, x1, y0, y1;
+    if (!layer->extent(x0, x1, y0, y1))
+        throw std::runtime_error(fmt::format("A camada \"{}\" não tem dados.", layer->name));
+    if (x1 <= x0)
+        x1 = x0 + 1, x0 -= 1;
+    if (y1 <= y0)
+        y1 = y0 + 1, y0 -= 1;
+    f->xMin = x0;
+    f->xMax = x1;
+    f->yMin = y0;
+    f->yMax = y1;
+    // Equal scales along x and y; the longer side takes 15 cm.
+    const double side = 15.0;
+    const double scale = std::max(x1 - x0, y1 - y0) / side;
+    f->Width = (x1 - x0) / scale;
+    f->Height = (y1 - y0) / scale;
+    f->Left = (pageSetup.width - f->Width) / 2;
+    f->Top = pageSetup.height - pageSetup.topMargin - 1;
+    f->Overlays.push_back(std::move(layer));
+    f->Name = fmt::format("Map {}", Count() + 1);
+    Shapes.push_back(f);
+    Saved = false;
+    return f;
+}
+
+std::shared_ptr<MapFrame> PlotDocument::AddBaseMap(const std::string& bln, const std::string&)
+{
+    auto l = std::make_shared<BaseLayer>();
+    l->fileName = bln;
+    l->polylines = readBlnFile(bln);
+    l->name = "Base";
+    return newFrame(l);
+}
+
+std::shared_ptr<MapFrame> PlotDocument::AddPostMap(
+    const std::string& dataFile, int xCol, int yCol, int labelCol, int sizeCol, int angleCol)
+{
+    auto l = std::make_shared<PostLayer>();
+    l->fileName = dataFile;
+    l->table = DataTable::read(dataFile);
+    l->xCol = xCol;
+    l->yCol = yCol;
+    l->labelCol = labelCol;
+    l->sizeCol = sizeCol;
+    l->angleCol = angleCol;
+    l->name = "Post";
+    return newFrame(l);
+}
+
+std::shared_ptr<MapFrame> PlotDocument::AddContourMap(const std::string& gridFile)
+{
+    auto l = std::make_shared<ContourLayer>();
+    l->fileName = gridFile;
+    l->grid = readSurferGrid(gridFile);
+    double lo, hi;
+    l->grid.zRange(lo, hi);
+    if (lo != kBlankValue) {
+        // Default levels: about ten round steps over the range.
+        const double range = std::max(hi - lo, 1e-300);
+        const double mag = std::pow(10.0, std::floor(std::log10(range / 10)));
+        double step = mag;
+        for (double m : {1.0, 2.0, 5.0, 10.0})
+            if (range / (m * mag) <= 12) {
+                step = m * mag;
+                break;
+            }
+        l->AutoGenerate(std::floor(lo / step) * step, std::ceil(hi / step) * step, step);
+    }
+    l->name = "Contours";
+    return newFrame(l);
+}
+
+std::shared_ptr<TextShape> PlotDocument::AddText(double x, double y, const std::string& text)
+{
+    auto t = std::make_shared<TextShape>();
+    t->x = x;
+    t->y = y;
+    t->Text = text;
+    t->Left = x;
+    t->Top = y + t->Font.Size / 72.0 * 2.54;
+    t->Height = t->Font.Size / 72.0 * 2.54;
+    t->Width = t->Height * 0.6 * double(text.size());
+    t->Name = "Text";
+    Shapes.push_back(t);
+    Saved = false;
+    return t;
+}
+
+void PlotDocument::SelectAll()
+{
+    for (auto& s : Shapes)
+        s->Selected = true;
+}
+
+void PlotDocument::DeselectAll()
+{
+    for (auto& s : Shapes)
+        s->Selected = false;
+}
+
+std::vector<std::shared_ptr<Shape>> PlotDocument::selection() const
+{
+    std::vector<std::shared_ptr<Shape>> out;
+    for (const auto& s : Shapes)
+        if (s->Selected)
+            out.push_back(s);
+    return out;
+}
+
+bool PlotDocument::OverlayMaps()
+{
+    std::vector<std::shared_ptr<MapFrame>> frames;
+    for (const auto& s : Shapes)
+        if (s->Selected && s->Type() == ShapeType::MapFrame)
+            frames.push_back(std::static_pointer_cast<MapFrame>(s));
+    if (frames.size() < 2)
+        return false;
+    auto& first = frames.front();
+    const double xs = first->xMapPerPU(), ys = first->yMapPerPU(), top = first->Top;
+    for (size_t k = 1; k < frames.size(); ++k) {
+        auto& f = frames[k];
+        first->xMin = std::min(first->xMin, f->xMin);
+        first->xMax = std::max(first->xMax, f->xMax);
+        first->yMin = std::min(first->yMin, f->yMin);
+        first->yMax = std::max(first->yMax, f->yMax);
+        for (auto& l : f->Overlays)
+            first->Overlays.push_back(l);
+        std::erase(Shapes, std::static_pointer_cast<Shape>(f));
+    }
+    first->SetScale(xs, ys);
+    first->Top = top;
+    Saved = false;
+    return true;
+}
+
+std::vector<std::shared_ptr<Shape>> PlotDocument::copySelection() const
+{
+    std::vector<std::shared_ptr<Shape>> out;
+    for (const auto& s : Shapes)
+        if (s->Selected)
+            out.push_back(std::shared_ptr<Shape>(s->clone()));
+    return out;
+}
+
+void PlotDocument::paste(const std::vector<std::shared_ptr<Shape>>& shapes)
+{
+    for (const auto& s : shapes) {
+        Shapes.push_back(std::shared_ptr<Shape>(s->clone()));
+        Shapes.back()->Selected = false;
+    }
+    Saved = false;
+}
+
+void PlotDocument::updateColorScale(const std::shared_ptr<ContourLayer>& layer)
+{
+    auto it = std::find_if(Shapes.begin(), Shapes.end(), [&](const auto& s) {
+        return s->Type() == ShapeType::ColorScale && static_cast<ColorScaleShape&>(*s).layer.lock() == layer;
+    });
+    if (!layer->ShowColorScale) {
+        if (it != Shapes.end())
+            Shapes.erase(it);
+        return;
+    }
+    std::shared_ptr<ColorScaleShape> cs;
+    if (it == Shapes.end()) {
+        cs = std::make_shared<ColorScaleShape>();
+        cs->layer = layer;
+        cs->Name = "Color Scale";
+        // Next to the right edge of the frame holding the layer.
+        for (const auto& s : Shapes)
+            if (s->Type() == ShapeType::MapFrame) {
+                const auto& f = static_cast<const MapFrame&>(*s);
+                if (std::any_of(f.Overlays.begin(), f.Overlays.end(), [&](const auto& l) { return l == layer; })) {
+                    cs->Left = f.Left + f.Width + 0.5;
+                    cs->Top = f.Top;
+                    cs->Height = f.Height;
+                }
+            }
+        cs->Width = 1.0;
+        Shapes.push_back(cs);
+    }
+}
+
+bool PlotDocument::drawingExtent(double& left, double& bottom, double& right, double& top) const
+{
+    left = bottom = 1e300;
+    right = top = -1e300;
+    for (const auto& s : Shapes) {
+        double extra = 0;
+        if (s->Type() == ShapeType::ColorScale)
+            extra = 2.5; // room for the labels
+        left = std::min(left, s->Left - (s->Type() == ShapeType::MapFrame ? 2.0 : 0));
+        right = std::max(right, s->Left + s->Width + extra);
+        top = std::max(top, s->Top + (s->Type() == ShapeType::MapFrame ? 0.3 : 0));
+        bottom = std::min(bottom, s->Top - s->Height - (s->Type() == ShapeType::MapFrame ? 0.8 : 0));
+    }
+    return left < right && bottom < top;
+}
+
+void PlotDocument::Export(const std::string& fileName, bool selectionOnly, const std::string& options)
+{
+    exportPlot(*this, fileName, selectionOnly, options);
+}
+
+} // namespace corvane

@@ -1,0 +1,315 @@
+#include "MapProgram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace corvane {
+
+namespace {
+
+std::mutex gRunningMutex;
+std::weak_ptr<MapApplication> gRunning;
+
+std::string lowerExt(const std::string& fileName)
+{
+    std::string e = std::filesystem::path(fileName).extension().string();
+    for (auto& c : e)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return e;
+}
+
+GridFormat outFormat(int code)
+{
+    if (code < 1 || code > 3)
+        throw GridError(fmt::format("Formato de grade {} inválido.", code));
+    return GridFormat(code);
+}
+
+} // namespace
+
+std::shared_ptr<MapApplication> MapApplication::create()
+{
+    auto app = std::make_shared<MapApplication>();
+    std::lock_guard lock(gRunningMutex);
+    auto cur = gRunning.lock();
+    if (!cur || !cur->alive())
+        gRunning = app;
+    return app;
+}
+
+std::shared_ptr<MapApplication> MapApplication::running()
+{
+    std::lock_guard lock(gRunningMutex);
+    auto cur = gRunning.lock();
+    return cur && cur->alive() ? cur : nullptr;
+}
+
+MapApplication::MapApplication() = default;
+MapApplication::~MapApplication() = default;
+
+MapApplication* MapApplication::Application()
+{
+    if (!alive_)
+        throw std::runtime_error("O servidor de mapas foi encerrado.");
+    return this;
+}
+
+void MapApplication::Quit()
+{
+    docs_.clear();
+    alive_ = false;
+    visible_ = false;
+    changed();
+}
+
+void MapApplication::setVisible(bool v)
+{
+    Application();
+    visible_ = v;
+    changed();
+}
+
+void MapApplication::changed()
+{
+    if (onChanged)
+        onChanged();
+}
+
+std::shared_ptr<Document> MapApplication::Item(int i) const
+{
+    if (i < 1 || i > NumDocs())
+        throw std::out_of_range(fmt::format("Documento {} inexistente.", i));
+    return docs_[size_t(i) - 1];
+}
+
+std::shared_ptr<Document> MapApplication::ActiveDocument() const
+{
+    auto a = active_.lock();
+    if (a)
+        return a;
+    return docs_.empty() ? nullptr : docs_.back();
+}
+
+void MapApplication::setActiveDocument(const Document* doc)
+{
+    for (const auto& d : docs_)
+        if (d.get() == doc)
+            active_ = d;
+}
+
+std::shared_ptr<Document> MapApplication::Add(DocumentType type)
+{
+    Application();
+    std::shared_ptr<Document> d;
+    if (type == DocumentType::Plot)
+        d = std::make_shared<PlotDocument>();
+    else if (type == DocumentType::Worksheet)
+        d = std::make_shared<WksDocument>();
+    else
+        throw std::runtime_error(fmt::format("Tipo de documento {} inválido.", int(type)));
+    d->Name = fmt::format("{}{}", type == DocumentType::Plot ? "Plot" : "Worksheet", ++untitled_);
+    d->Application = this;
+    docs_.push_back(d);
+    active_ = d;
+    changed();
+    return d;
+}
+
+std::shared_ptr<Document> MapApplication::Open(const std::string& fileName, const std::string&)
+{
+    Application();
+    if (!std::filesystem::exists(fileName))
+        throw std::runtime_error(fmt::format("O arquivo {} não foi encontrado.", fileName));
+    std::shared_ptr<Document> d;
+    const std::string ext = lowerExt(fileName);
+    if (ext == ".srf") {
+        d = std::shared_ptr<PlotDocument>(loadPlotDocument(fileName));
+    } else if (ext == ".dat" || ext == ".txt" || ext == ".csv") {
+        auto w = std::make_shared<WksDocument>();
+        w->Cells = DataTable::read(fileName).rows;
+        d = w;
+    } else {
+        throw std::runtime_error(fmt::format("Formato do arquivo {} não reconhecido.", fileName));
+    }
+    d->Name = std::filesystem::path(fileName).filename().string();
+    d->FullName = fileName;
+    d->Application = this;
+    docs_.push_back(d);
+    active_ = d;
+    changed();
+    return d;
+}
+
+bool MapApplication::CloseAll(int)
+{
+    docs_.clear();
+    changed();
+    return true;
+}
+
+void MapApplication::closeDocument(const Document* doc)
+{
+    std::erase_if(docs_, [&](const auto& d) { return d.get() == doc; });
+    changed();
+}
+
+std::vector<DataPoint> readDataPoints(const std::string& fileName, int xCol, int yCol, int zCol)
+{
+    if (xCol < 1 || yCol < 1 || zCol < 1)
+        throw GridError(fmt::format("Colunas de dados inválidas: {}, {}, {}.", xCol, yCol, zCol));
+    std::vector<DataPoint> pts;
+    for (const auto& r : DataTable::read(fileName).numericRows({xCol, yCol, zCol}))
+        pts.push_back({r[0], r[1], r[2]});
+    return pts;
+}
+
+VarioComponent MapApplication::NewVarioComponent(
+    int varioType, double param1, double param2, double power, double anisotropyRatio, double anisotropyAngle) const
+{
+    if (varioType != int(VariogramType::Linear) && varioType != int(VariogramType::Power))
+        throw GridError(fmt::format("Modelo de variograma {} não disponível.", varioType));
+    if (!(anisotropyRatio > 0))
+        throw GridError("Razão de anisotropia inválida.");
+    VarioComponent v;
+    v.variogram.type = VariogramType(varioType);
+    v.variogram.param1 = param1;
+    v.variogram.param2 = param2;
+    v.variogram.power = power;
+    v.variogram.anisotropyRatio = anisotropyRatio;
+    v.variogram.anisotropyAngle = anisotropyAngle;
+    return v;
+}
+
+GridSettings MapApplication::gridSettings(const GridDataArgs& a, const std::vector<DataPoint>& pts)
+{
+    GridSettings s;
+    double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
+    if (!pts.empty()) {
+        x0 = x1 = pts[0].x;
+        y0 = y1 = pts[0].y;
+        for (const auto& p : pts) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+    }
+    s.algorithm = GridAlgorithm(a.Algorithm.value_or(int(GridAlgorithm::Kriging)));
+    s.xMin = a.xMin.value_or(x0);
+    s.xMax = a.xMax.value_or(x1);
+    s.yMin = a.yMin.value_or(y0);
+    s.yMax = a.yMax.value_or(y1);
+    s.nx = a.NumCols.value_or(100);
+    s.ny = a.NumRows.value_or(100);
+    const int dup = a.DupMethod.value_or(int(DuplicateMethod::KeepAll));
+    if (dup < 1 || dup > 6)
+        throw GridError(fmt::format("Método de duplicatas {} inválido.", dup));
+    s.dupMethod = DuplicateMethod(dup);
+    s.xDupTol = a.xDupTol.value_or(0);
+    s.yDupTol = a.yDupTol.value_or(0);
+    s.searchEnable = a.SearchEnable.value_or(0) != 0;
+    s.numSectors = a.SearchNumSectors.value_or(1);
+    const double diag = std::hypot(x1 - x0, y1 - y0);
+    s.rad1 = a.SearchRad1.value_or(diag);
+    s.rad2 = a.SearchRad2.value_or(0) > 0 ? *a.SearchRad2 : s.rad1;
+    s.searchAngle = a.SearchAngle.value_or(0);
+    s.minData = a.SearchMinData.value_or(1);
+    s.dataPerSect = a.SearchDataPerSect.value_or(0);
+    s.maxEmpty = a.SearchMaxEmpty.value_or(s.numSectors);
+    s.maxData = a.SearchMaxData.value_or(0);
+    s.anisotropyRatio = a.AnisotropyRatio.value_or(1);
+    s.anisotropyAngle = a.AnisotropyAngle.value_or(0);
+    if (!(s.anisotropyRatio > 0))
+        throw GridError("Razão de anisotropia inválida.");
+    s.idPower = a.IDPower.value_or(2);
+    s.idSmoothing = a.IDSmoothing.value_or(0);
+    s.krigType = a.KrigType.value_or(1);
+    s.krigDriftType = a.KrigDriftType.value_or(1);
+    if (!a.KrigVariogram.empty())
+        s.variogram = a.KrigVariogram.front().variogram;
+    s.mcMaxResidual = a.MCMaxResidual.value_or(0);
+    s.mcMaxIterations = a.MCMaxIterations.value_or(100000);
+    s.mcInternalTension = a.MCInternalTension.value_or(0);
+    s.mcBoundaryTension = a.MCBoundaryTension.value_or(0);
+    s.mcRelaxation = a.MCRelaxationFactor.value_or(1);
+    const int zmin = a.ZLimitMinMethod.value_or(0), zmax = a.ZLimitMaxMethod.value_or(0);
+    if (zmin < 0 || zmin > 2 || zmax < 0 || zmax > 2)
+        throw GridError(fmt::format("Método de limite Z inválido: {}, {}.", zmin, zmax));
+    s.zLimitMinMethod = ZLimitMethod(zmin);
+    s.zLimitMaxMethod = ZLimitMethod(zmax);
+    s.zLimitMin = a.ZLimitMin.value_or(0);
+    s.zLimitMax = a.ZLimitMax.value_or(0);
+    return s;
+}
+
+bool MapApplication::GridData(GridDataMember, const GridDataArgs& a)
+{
+    if (!a.ExclusionFilter.empty())
+        throw GridError("Filtro de exclusão não disponível.");
+    const auto pts = readDataPoints(a.DataFile, a.xCol, a.yCol, a.zCol);
+    const GridSettings s = gridSettings(a, pts);
+    const SurferGrid g = gridData(pts, s);
+    const std::string out = a.OutGrid.empty()
+        ? std::filesystem::path(a.DataFile).replace_extension(".grd").string()
+        : a.OutGrid;
+    writeSurferGrid(g, out, outFormat(a.OutFmt.value_or(3)));
+    return true;
+}
+
+bool MapApplication::GridBlank(const std::string& inGrid, const std::string& blankFile, const std::string& outGrid, int outFmt)
+{
+    SurferGrid g = readSurferGrid(inGrid);
+    blankGrid(g, readBlnFile(blankFile));
+    writeSurferGrid(g, outGrid, outFormat(outFmt));
+    return true;
+}
+
+bool MapApplication::GridFilter(const std::string& inGrid, int filter, int edgeOp, int blankOp, int numPasses,
+    double edgeFill, double blankFill, int numRow, int numCol, double, double,
+    const std::vector<std::vector<double>>& userFilter, const std::string& outGrid, int outFmt)
+{
+    SurferGrid g = readSurferGrid(inGrid);
+    GridFilterSettings f;
+    f.filter = GridFilterType(filter);
+    if (edgeOp < 1 || edgeOp > 5)
+        throw GridError(fmt::format("Filtro: operação de borda {} não disponível.", edgeOp));
+    if (blankOp < 1 || blankOp > 3)
+        throw GridError(fmt::format("Filtro: operação de brancos {} não disponível.", blankOp));
+    f.edgeOp = FilterEdgeOp(edgeOp);
+    f.blankOp = FilterBlankOp(blankOp);
+    f.passes = numPasses;
+    f.edgeFill = edgeFill;
+    f.blankFill = blankFill;
+    f.rows = numRow;
+    f.cols = numCol;
+    f.userWeights = userFilter;
+    filterGrid(g, f);
+    writeSurferGrid(g, outGrid, outFormat(outFmt));
+    return true;
+}
+
+std::shared_ptr<WksDocument> MapApplication::GridResiduals(const std::string& inGrid, const std::string& dataFile,
+    int xCol, int yCol, int zCol, int residCol, const std::string&)
+{
+    const SurferGrid g = readSurferGrid(inGrid);
+    const DataTable t = DataTable::read(dataFile);
+    std::vector<size_t> rows;
+    const auto xyz = t.numericRows({xCol, yCol, zCol}, &rows);
+    auto w = std::static_pointer_cast<WksDocument>(Add(DocumentType::Worksheet));
+    for (size_t k = 0; k < xyz.size(); ++k) {
+        auto cells = t.rows[rows[k]];
+        const double r = gridResiduals(g, {{xyz[k][0], xyz[k][1], xyz[k][2]}})[0];
+        const size_t col = residCol > 0 ? size_t(residCol) : cells.size() + 1;
+        if (cells.size() < col)
+            cells.resize(col);
+        cells[col - 1] = SurferGrid::isBlank(r) ? std::string() : fmt::format("{:.15g}", r);
+        w->Cells.push_back(std::move(cells));
+    }
+    return w;
+}
+
+} // namespace corvane

@@ -1,0 +1,153 @@
+// The map program's application object: its window state, its documents and
+// the gridding operations, as the system's map automation reaches them.
+// Gridding, blanking and filtering need no window and may run on a worker
+// thread; documents belong to the thread that made the application.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GridOperations.h"
+#include "Gridding.h"
+#include "MapDocument.h"
+
+namespace corvane {
+
+// Page units.
+enum class PageUnits : int { Inches = 1, Centimeters = 2 };
+// Window states.
+enum class WindowState : int { Normal = 1, Minimized = 2, Maximized = 3 };
+
+// The variogram component handed to kriging.
+struct VarioComponent {
+    Variogram variogram;
+};
+
+// Arguments of the gridding members. An unset optional is an omitted
+// argument: the map program uses its own default for it.
+struct GridDataArgs {
+    std::string DataFile;
+    int xCol = 1, yCol = 2, zCol = 3;
+    std::string ExclusionFilter;
+    std::optional<int> DupMethod;
+    std::optional<double> xDupTol, yDupTol;
+    std::optional<int> NumCols, NumRows;
+    std::optional<double> xMin, xMax, yMin, yMax;
+    std::optional<int> Algorithm;
+    bool ShowReport = false;
+    std::optional<int> SearchEnable, SearchNumSectors;
+    std::optional<double> SearchRad1, SearchRad2, SearchAngle;
+    std::optional<int> SearchMinData, SearchDataPerSect, SearchMaxEmpty;
+    std::string FaultFileName, BreakFileName;
+    std::optional<double> AnisotropyRatio, AnisotropyAngle;
+    std::optional<double> IDPower, IDSmoothing;
+    std::optional<int> KrigType, KrigDriftType;
+    std::string KrigStdDevGrid;
+    std::vector<VarioComponent> KrigVariogram;
+    std::optional<double> MCMaxResidual;
+    std::optional<int> MCMaxIterations;
+    std::optional<double> MCInternalTension, MCBoundaryTension, MCRelaxationFactor;
+    std::optional<double> ShepSmoothFactor, ShepQuadraticNeighbors, ShepWeightingNeighbors, ShepRange1, ShepRange2;
+    std::optional<double> RegrMaxXOrder, RegrMaxYOrder, RegrMaxTotalOrder, RBBasisType, RBRSquared;
+    std::string OutGrid;
+    std::optional<int> OutFmt;
+    std::optional<int> SearchMaxData;
+    std::string KrigStdDevFormat, DataMetric, LocalPolyOrder;
+    std::optional<double> LocalPolyPower;
+    std::string TriangleFileName;
+    std::optional<int> TriangleFileOptions, DataFileOptions;
+    std::optional<bool> BlankOutsideHull;
+    std::optional<double> InflateHull, xSize, ySize;
+    std::string SaveReportAs;
+    std::optional<int> ReportFormat;
+    std::optional<int> ZLimitMinMethod, ZLimitMaxMethod;
+    std::optional<double> ZLimitMin, ZLimitMax;
+    std::optional<int> ZTransformMethod;
+    std::string SaveSettingsAs, LoadSettingsAs, OutGridOptions;
+};
+
+// The gridding members of the map program's versions (all reach the same gridding).
+enum class GridDataMember { GridData, GridData2, GridData3, GridData4, GridData6 };
+
+class MapApplication {
+public:
+    // The version text this map program reports.
+    static constexpr const char* kVersion = "24.1.181";
+
+    // A new application; it becomes the running one when none runs.
+    static std::shared_ptr<MapApplication> create();
+    // The running application (the first one created and not quit), or null.
+    static std::shared_ptr<MapApplication> running();
+
+    MapApplication();
+    virtual ~MapApplication();
+    MapApplication(const MapApplication&) = delete;
+    MapApplication& operator=(const MapApplication&) = delete;
+
+    // Liveness: the application itself; throws once it has quit.
+    MapApplication* Application();
+    bool alive() const { return alive_; }
+    // Closes every document and ends the application.
+    void Quit();
+
+    virtual std::string Version() const { return kVersion; }
+
+    int PageUnits = int(corvane::PageUnits::Inches);
+    bool ScreenUpdating = true;
+    int WindowState = int(corvane::WindowState::Normal);
+    std::string Caption = "Corvane Mapas";
+    bool Visible() const { return visible_; }
+    void setVisible(bool v);
+
+    // Documents collection.
+    int NumDocs() const { return int(docs_.size()); }
+    std::shared_ptr<Document> Item(int i) const; // 1-based
+    std::shared_ptr<Document> ActiveDocument() const;
+    void setActiveDocument(const Document* doc);
+    std::shared_ptr<Document> Add(DocumentType type);
+    // Opens a ".srf" map document or a data table (as a worksheet); throws std::runtime_error.
+    std::shared_ptr<Document> Open(const std::string& fileName, const std::string& options = {});
+    bool CloseAll(int saveChanges);
+    void closeDocument(const Document* doc);
+    const std::vector<std::shared_ptr<Document>>& documents() const { return docs_; }
+
+    // The program's clipboard of shapes.
+    std::vector<std::shared_ptr<Shape>> clipboard;
+
+    // Gridding. Returns true when the grid file was written; throws GridError
+    // (inadequate data, bad settings) or std::runtime_error (files).
+    virtual bool GridData(GridDataMember member, const GridDataArgs& args);
+    VarioComponent NewVarioComponent(int varioType, double param1, double param2, double power,
+        double anisotropyRatio, double anisotropyAngle) const;
+    virtual bool GridBlank(const std::string& inGrid, const std::string& blankFile, const std::string& outGrid, int outFmt);
+    virtual bool GridFilter(const std::string& inGrid, int filter, int edgeOp, int blankOp, int numPasses,
+        double edgeFill, double blankFill, int numRow, int numCol, double param1, double param2,
+        const std::vector<std::vector<double>>& userFilter, const std::string& outGrid, int outFmt);
+    // Residuals of the data file against the grid, as a new worksheet of the
+    // data rows with the residual in column `residCol` (after the last column when 0).
+    virtual std::shared_ptr<WksDocument> GridResiduals(const std::string& inGrid, const std::string& dataFile,
+        int xCol, int yCol, int zCol, int residCol, const std::string& dataFileOptions = {});
+
+    // Called when documents or visibility change (the viewer window listens).
+    std::function<void()> onChanged;
+
+    // Gridding settings from the member's arguments (exposed for tests).
+    static GridSettings gridSettings(const GridDataArgs& args, const std::vector<DataPoint>& data);
+
+private:
+    void changed();
+    bool alive_ = true;
+    bool visible_ = false;
+    std::vector<std::shared_ptr<Document>> docs_;
+    std::weak_ptr<Document> active_;
+    int untitled_ = 0;
+};
+
+// Reads x, y, z columns (1-based) of a data file; rows whose columns are not numbers are skipped.
+std::vector<DataPoint> readDataPoints(const std::string& fileName, int xCol, int yCol, int zCol);
+
+} // namespace corvane

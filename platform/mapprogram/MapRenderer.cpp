@@ -1,0 +1,509 @@
+#include "MapRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+
+#include <fmt/format.h>
+
+#include "DataTable.h"
+#include "GifImage.h"
+#include "MapDocument.h"
+
+namespace corvane {
+
+namespace {
+
+QColor qcolor(const MapColor& c) { return QColor(c.r, c.g, c.b); }
+QColor qcolorBgr(int32_t v) { return qcolor(MapColor::fromBgr(v)); }
+
+Qt::PenStyle penStyle(const std::string& s)
+{
+    if (s == "Invisible")
+        return Qt::NoPen;
+    if (s == "Dash")
+        return Qt::DashLine;
+    if (s == "Dot")
+        return Qt::DotLine;
+    if (s == "Dash Dot")
+        return Qt::DashDotLine;
+    if (s == "Dash Dot Dot")
+        return Qt::DashDotDotLine;
+    return Qt::SolidLine;
+}
+
+// Page (cm, y up) to picture pixels.
+struct PageView {
+    double left, top, ppcm;
+    QPointF map(double px, double py) const { return {(px - left) * ppcm, (top - py) * ppcm}; }
+    double len(double cm) const { return cm * ppcm; }
+};
+
+// Map coordinates of a frame to pixels.
+struct FrameView {
+    const MapFrame& f;
+    const PageView& page;
+    QPointF map(double x, double y) const
+    {
+        return page.map(f.Left + (x - f.xMin) / f.xMapPerPU(), f.Top - f.Height + (y - f.yMin) / f.yMapPerPU());
+    }
+    void unmap(double X, double Y, double& x, double& y) const
+    {
+        const double px = X / page.ppcm + page.left, py = page.top - Y / page.ppcm;
+        x = f.xMin + (px - f.Left) * f.xMapPerPU();
+        y = f.yMin + (py - (f.Top - f.Height)) * f.yMapPerPU();
+    }
+    QRectF rect() const { return QRectF(map(f.xMin, f.yMax), map(f.xMax, f.yMin)); }
+};
+
+QPen linePen(const LineProps& l, const PageView& page)
+{
+    QPen pen(qcolor(l.ForeColor));
+    pen.setStyle(penStyle(l.Style));
+    pen.setWidthF(std::max(1.0, page.len(l.width)));
+    pen.setCosmetic(false);
+    return pen;
+}
+
+// Catmull-Rom value of the grid at fractional node coordinates.
+double bicubic(const SurferGrid& g, double fi, double fj)
+{
+    const int i = std::clamp(int(std::floor(fi)), 0, g.nx - 2), j = std::clamp(int(std::floor(fj)), 0, g.ny - 2);
+    const double u = fi - i, v = fj - j;
+    auto w = [](double t, double* c) {
+        const double t2 = t * t, t3 = t2 * t;
+        c[0] = -0.5 * t3 + t2 - 0.5 * t;
+        c[1] = 1.5 * t3 - 2.5 * t2 + 1;
+        c[2] = -1.5 * t3 + 2 * t2 + 0.5 * t;
+        c[3] = 0.5 * t3 - 0.5 * t2;
+    };
+    double cu[4], cv[4];
+    w(u, cu);
+    w(v, cv);
+    double s = 0;
+    for (int b = 0; b < 4; ++b)
+        for (int a = 0; a < 4; ++a) {
+            const double z = g.at(std::clamp(i + a - 1, 0, g.nx - 1), std::clamp(j + b - 1, 0, g.ny - 1));
+            if (SurferGrid::isBlank(z))
+                return g.sample(g.xMin + fi * g.dx(), g.yMin + fj * g.dy());
+            s += cu[a] * cv[b] * z;
+        }
+    return s;
+}
+
+double sampleLayer(const ContourLayer& l, double x, double y)
+{
+    const SurferGrid& g = l.grid;
+    if (l.SmoothContours <= 0)
+        return g.sample(x, y);
+    const double fi = (x - g.xMin) / g.dx(), fj = (y - g.yMin) / g.dy();
+    if (fi < 0 || fj < 0 || fi > g.nx - 1 || fj > g.ny - 1)
+        return kBlankValue;
+    if (SurferGrid::isBlank(g.sample(x, y)))
+        return kBlankValue;
+    return bicubic(g, fi, fj);
+}
+
+// Fill of a band: the density of "N Percent" patterns, 1 for "Solid", 0 for "None".
+double patternDensity(const std::string& p)
+{
+    if (p == "Solid")
+        return 1;
+    if (p == "None")
+        return 0;
+    double v;
+    const auto sp = p.find(' ');
+    if (sp != std::string::npos && parseDataNumber(p.substr(0, sp), v))
+        return std::clamp(v / 100.0, 0.0, 1.0);
+    return 1;
+}
+
+void drawContourFill(QPainter& pt, QImage& img, const ContourLayer& l, const FrameView& fv)
+{
+    if (!l.FillContours || l.Levels.empty())
+        return;
+    const QRect r = fv.rect().toAlignedRect().intersected(img.rect());
+    for (int Y = r.top(); Y <= r.bottom(); ++Y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(Y));
+        for (int X = r.left(); X <= r.right(); ++X) {
+            double x, y;
+            fv.unmap(X + 0.5, Y + 0.5, x, y);
+            const double v = sampleLayer(l, x, y);
+            if (SurferGrid::isBlank(v))
+                continue;
+            auto it = std::upper_bound(l.Levels.begin(), l.Levels.end(), v,
+                [](double val, const ContourLevel& lv) { return val < lv.Value; });
+            const ContourLevel& lv = it == l.Levels.begin() ? *it : *(it - 1);
+            const double d = patternDensity(lv.Fill.Pattern);
+            if (d <= 0)
+                continue;
+            bool fore = true;
+            if (d < 1) {
+                const int period = std::max(2, int(std::lround(std::sqrt(1.0 / d) * 2)));
+                fore = (X % period == 0) && (Y % period == 0);
+            }
+            const MapColor c = fore ? lv.Fill.ForeColor : lv.Fill.BackColor;
+            line[X] = qRgb(c.r, c.g, c.b);
+        }
+    }
+    (void)pt;
+}
+
+// Contour lines by marching squares on the (refined) grid.
+void drawContourLines(QPainter& pt, const ContourLayer& l, const FrameView& fv, const PageView& page)
+{
+    const SurferGrid& g = l.grid;
+    const int refine = l.SmoothContours > 0 ? std::min(l.SmoothContours, 4) + 1 : 1;
+    const int nx = (g.nx - 1) * refine + 1, ny = (g.ny - 1) * refine + 1;
+    std::vector<double> z(size_t(nx) * ny);
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i)
+            z[size_t(j) * nx + i] = refine == 1 ? g.at(i, j) : sampleLayer(l, g.xMin + i * g.dx() / refine, g.yMin + j * g.dy() / refine);
+    const double dx = g.dx() / refine, dy = g.dy() / refine;
+    for (const auto& lv : l.Levels) {
+        if (penStyle(lv.Line.Style) == Qt::NoPen)
+            continue;
+        pt.setPen(linePen(lv.Line, page));
+        const double c = lv.Value;
+        for (int j = 0; j + 1 < ny; ++j)
+            for (int i = 0; i + 1 < nx; ++i) {
+                const double v[4] = {z[size_t(j) * nx + i], z[size_t(j) * nx + i + 1], z[size_t(j + 1) * nx + i + 1],
+                    z[size_t(j + 1) * nx + i]};
+                if (std::any_of(v, v + 4, [](double a) { return SurferGrid::isBlank(a); }))
+                    continue;
+                const double px[4] = {0, 1, 1, 0}, py[4] = {0, 0, 1, 1};
+                QPointF cross[4];
+                int n = 0;
+                for (int e = 0; e < 4; ++e) {
+                    const int a = e, b = (e + 1) % 4;
+                    if ((v[a] < c) != (v[b] < c)) {
+                        const double t = (c - v[a]) / (v[b] - v[a]);
+                        cross[n++] = fv.map(g.xMin + (i + px[a] + t * (px[b] - px[a])) * dx,
+                            g.yMin + (j + py[a] + t * (py[b] - py[a])) * dy);
+                    }
+                }
+                if (n >= 2)
+                    pt.drawLine(cross[0], cross[1]);
+                if (n == 4)
+                    pt.drawLine(cross[2], cross[3]);
+            }
+    }
+}
+
+void drawBase(QPainter& pt, const BaseLayer& l, const FrameView& fv, const PageView& page)
+{
+    const bool fill = l.Fill.Pattern != "None";
+    for (const auto& pl : l.polylines) {
+        QPolygonF poly;
+        for (const auto& p : pl.points)
+            poly << fv.map(p.x, p.y);
+        if (poly.size() < 2)
+            continue;
+        pt.setPen(linePen(l.Line, page));
+        if (fill && pl.closed()) {
+            pt.setBrush(qcolor(l.Fill.ForeColor));
+            pt.drawPolygon(poly);
+        } else {
+            pt.setBrush(Qt::NoBrush);
+            pt.drawPolyline(poly);
+        }
+    }
+}
+
+void drawArrow(QPainter& pt, QPointF at, double length, double angleDeg, bool centred, const QColor& c)
+{
+    const double a = angleDeg * M_PI / 180.0;
+    const QPointF dir(std::cos(a), -std::sin(a));
+    const QPointF start = centred ? at - dir * (length / 2) : at;
+    const QPointF tip = start + dir * length;
+    const QPointF side(-dir.y(), dir.x());
+    const double head = length * 0.3;
+    pt.setPen(QPen(c, std::max(1.0, length * 0.06)));
+    pt.drawLine(start, tip);
+    pt.drawLine(tip, tip - dir * head + side * head * 0.5);
+    pt.drawLine(tip, tip - dir * head - side * head * 0.5);
+}
+
+void drawPost(QPainter& pt, const PostLayer& l, const FrameView& fv, const PageView& page)
+{
+    const QRectF clip = fv.rect();
+    for (const auto& p : l.points()) {
+        const QPointF at = fv.map(p.x, p.y);
+        if (!clip.adjusted(-1, -1, 1, 1).contains(at))
+            continue;
+        double height = l.Symbol.Size;
+        double v;
+        const auto& sc = l.scaling;
+        if (sc.method > 1 && sc.column > 0 && parseDataNumber(l.table.text(p.row, sc.column), v)) {
+            double t = sc.maxValue > sc.minValue ? (v - sc.minValue) / (sc.maxValue - sc.minValue) : 1;
+            t = std::clamp(t, 0.0, 1.0);
+            if (sc.method == 3)
+                t = std::sqrt(t);
+            height = sc.minHeight + t * (sc.maxHeight - sc.minHeight);
+        }
+        double angle = 0;
+        if (l.angleCol > 0)
+            parseDataNumber(l.table.text(p.row, l.angleCol), angle);
+        const QColor color = qcolorBgr(l.Symbol.Color);
+        const double hpx = page.len(height);
+        if (l.Symbol.Set == "GS CENTERED") {
+            if (l.Symbol.Index == 60 || l.Symbol.Index == 57)
+                drawArrow(pt, at, hpx, angle, l.Symbol.Index == 60, color);
+            else if (hpx > 0) {
+                pt.setPen(Qt::NoPen);
+                pt.setBrush(color);
+                pt.drawEllipse(at, hpx / 2, hpx / 2);
+            }
+        } else if (l.Symbol.Index > 32) {
+            QFont f(QString::fromStdString(l.Symbol.Set));
+            f.setPixelSize(std::max(1, int(hpx)));
+            pt.setFont(f);
+            pt.setPen(color);
+            pt.drawText(QRectF(at.x() - hpx, at.y() - hpx, 2 * hpx, 2 * hpx), Qt::AlignCenter, QString(QChar(l.Symbol.Index)));
+        }
+        if (l.labelCol > 0) {
+            const std::string& raw = l.table.text(p.row, l.labelCol);
+            std::string text = raw;
+            if (l.LabelFormat && parseDataNumber(raw, v))
+                text = l.LabelFormat->format(v);
+            QFont f(QString::fromStdString(l.LabelFont.Face));
+            f.setPixelSize(std::max(1, int(std::lround(page.len(l.LabelFont.Size / 72.0 * 2.54)))));
+            f.setBold(l.LabelFont.Bold);
+            pt.setFont(f);
+            pt.setPen(qcolorBgr(l.LabelFont.Color));
+            const QString s = QString::fromStdString(text);
+            const QFontMetricsF fm(f);
+            const double w = fm.horizontalAdvance(s), h = fm.height(), gap = std::max(2.0, hpx / 2);
+            QPointF o(at.x() - w / 2, at.y() + fm.ascent() / 2 - fm.descent() / 2);
+            switch (l.LabelPos) {
+            case 1: o.setX(at.x() + gap); break;
+            case 2: o.setX(at.x() - gap - w); break;
+            case 3: o.setY(at.y() - gap); break;
+            case 4: o.setY(at.y() + gap + h * 0.7); break;
+            default: break;
+            }
+            pt.drawText(o, s);
+        }
+    }
+}
+
+void drawAxes(QPainter& pt, const MapFrame& f, const FrameView& fv, const PageView& page)
+{
+    const QRectF r = fv.rect();
+    pt.setBrush(Qt::NoBrush);
+    pt.setPen(QPen(Qt::black, std::max(1.0, page.len(0.02))));
+    pt.drawRect(r);
+    QFont font("Arial");
+    font.setPixelSize(std::max(6, int(page.len(0.3))));
+    pt.setFont(font);
+    const QFontMetricsF fm(font);
+    auto ticks = [](double lo, double hi) {
+        const double range = hi - lo;
+        const double mag = std::pow(10.0, std::floor(std::log10(range / 5)));
+        double step = mag;
+        for (double m : {1.0, 2.0, 5.0, 10.0})
+            if (range / (m * mag) <= 6) {
+                step = m * mag;
+                break;
+            }
+        std::vector<double> t;
+        for (double v = std::ceil(lo / step) * step; v <= hi + step * 1e-9; v += step)
+            t.push_back(std::abs(v) < step * 1e-9 ? 0 : v);
+        return t;
+    };
+    const double tick = page.len(0.15);
+    if (f.Axes[0].Visible)
+        for (double x : ticks(f.xMin, f.xMax)) {
+            const QPointF p = fv.map(x, f.yMin);
+            pt.drawLine(p, p + QPointF(0, tick));
+            if (f.Axes[0].ShowLabels) {
+                const QString s = QString::number(x, 'g', 10);
+                pt.drawText(QPointF(p.x() - fm.horizontalAdvance(s) / 2, p.y() + tick + fm.ascent()), s);
+            }
+        }
+    if (f.Axes[1].Visible)
+        for (double y : ticks(f.yMin, f.yMax)) {
+            const QPointF p = fv.map(f.xMin, y);
+            pt.drawLine(p, p - QPointF(tick, 0));
+            if (f.Axes[1].ShowLabels) {
+                const QString s = QString::number(y, 'g', 10);
+                pt.drawText(QPointF(p.x() - tick - 2 - fm.horizontalAdvance(s), p.y() + fm.ascent() / 2), s);
+            }
+        }
+}
+
+void drawColorScale(QPainter& pt, const ColorScaleShape& cs, const PageView& page)
+{
+    const auto layer = cs.layer.lock();
+    if (!layer || layer->Levels.empty())
+        return;
+    const auto& props = layer->ColorScale;
+    const double left = props.Left.value_or(cs.Left), top = props.top.value_or(cs.Top);
+    const double width = props.width.value_or(cs.Width), height = props.height.value_or(cs.Height);
+    const auto& lv = layer->Levels;
+    const size_t n = lv.size();
+    const double box = height / double(n);
+    QFont font("Arial");
+    font.setPixelSize(std::max(6, int(page.len(0.3))));
+    pt.setFont(font);
+    const QFontMetricsF fm(font);
+    const size_t every = std::max<size_t>(1, size_t(std::ceil(fm.height() * 1.2 / std::max(1e-9, page.len(box)))));
+    for (size_t k = 0; k < n; ++k) {
+        const double y0 = top - height + box * double(k);
+        const QRectF r(page.map(left, y0 + box), page.map(left + width, y0));
+        pt.setPen(Qt::NoPen);
+        pt.setBrush(qcolor(lv[k].Fill.ForeColor));
+        pt.drawRect(r);
+        if (k % every == 0) {
+            pt.setPen(Qt::black);
+            const QString s = QString::fromStdString(props.LabelFormat.format(lv[k].Value));
+            const QPointF p = page.map(left + width, y0);
+            pt.drawText(QPointF(p.x() + page.len(0.15), p.y() + fm.ascent() / 2), s);
+        }
+    }
+    if (penStyle(props.FrameLine.Style) != Qt::NoPen) {
+        pt.setPen(linePen(props.FrameLine, page));
+        pt.setBrush(Qt::NoBrush);
+        pt.drawRect(QRectF(page.map(left, top), page.map(left + width, top - height)));
+    }
+}
+
+} // namespace
+
+QImage renderPlot(const PlotDocument& doc, double ppcm, bool selectionOnly)
+{
+    double left, bottom, right, top;
+    if (!doc.drawingExtent(left, bottom, right, top)) {
+        QImage empty(16, 16, QImage::Format_RGB32);
+        empty.fill(Qt::white);
+        return empty;
+    }
+    const int w = std::max(1, int(std::lround((right - left) * ppcm)));
+    const int h = std::max(1, int(std::lround((top - bottom) * ppcm)));
+    if (double(w) * h > 1e8)
+        throw std::runtime_error(fmt::format("Imagem grande demais: {} x {} pixels.", w, h));
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const PageView page{left, top, ppcm};
+    QPainter pt(&img);
+    pt.setRenderHint(QPainter::Antialiasing);
+    for (const auto& s : doc.Shapes) {
+        if (selectionOnly && !s->Selected)
+            continue;
+        switch (s->Type()) {
+        case ShapeType::MapFrame: {
+            const auto& f = static_cast<const MapFrame&>(*s);
+            if (!(f.xMapPerPU() > 0) || !(f.yMapPerPU() > 0))
+                break;
+            const FrameView fv{f, page};
+            pt.save();
+            pt.setClipRect(fv.rect());
+            for (const auto& l : f.Overlays) {
+                switch (l->layerType()) {
+                case LayerType::Contour:
+                    pt.end();
+                    drawContourFill(pt, img, static_cast<const ContourLayer&>(*l), fv);
+                    pt.begin(&img);
+                    pt.setRenderHint(QPainter::Antialiasing);
+                    pt.setClipRect(fv.rect());
+                    drawContourLines(pt, static_cast<const ContourLayer&>(*l), fv, page);
+                    break;
+                case LayerType::Base:
+                    drawBase(pt, static_cast<const BaseLayer&>(*l), fv, page);
+                    break;
+                case LayerType::Post:
+                    drawPost(pt, static_cast<const PostLayer&>(*l), fv, page);
+                    break;
+                }
+            }
+            pt.setClipping(false);
+            drawAxes(pt, f, fv, page);
+            pt.restore();
+            break;
+        }
+        case ShapeType::Text: {
+            const auto& t = static_cast<const TextShape&>(*s);
+            QFont f(QString::fromStdString(t.Font.Face));
+            f.setPixelSize(std::max(1, int(std::lround(page.len(t.Font.Size / 72.0 * 2.54)))));
+            f.setBold(t.Font.Bold);
+            pt.setFont(f);
+            pt.setPen(qcolorBgr(t.Font.Color));
+            pt.drawText(page.map(t.x, t.y), QString::fromStdString(t.Text));
+            break;
+        }
+        case ShapeType::ColorScale:
+            drawColorScale(pt, static_cast<const ColorScaleShape&>(*s), page);
+            break;
+        }
+    }
+    return img;
+}
+
+ExportOptions parseExportOptions(const std::string& options)
+{
+    ExportOptions o;
+    size_t start = 0;
+    while (start < options.size()) {
+        size_t end = options.find(',', start);
+        if (end == std::string::npos)
+            end = options.size();
+        const std::string item = options.substr(start, end - start);
+        const auto eq = item.find('=');
+        if (eq == std::string::npos)
+            throw std::runtime_error(fmt::format("Opção de exportação inválida: \"{}\".", item));
+        const std::string key = item.substr(0, eq);
+        double v;
+        if (!parseDataNumber(item.substr(eq + 1), v))
+            throw std::runtime_error(fmt::format("Opção de exportação inválida: \"{}\".", item));
+        if (key == "Height")
+            o.height = int(v);
+        else if (key == "Width")
+            o.width = int(v);
+        else if (key == "ColorDepth")
+            o.colorDepth = int(v);
+        else if (key == "KeepAspect")
+            o.keepAspect = v != 0;
+        else
+            throw std::runtime_error(fmt::format("Opção de exportação desconhecida: \"{}\".", key));
+        start = end + 1;
+    }
+    if (o.height < 0 || o.width < 0 || o.height > 20000 || o.width > 20000)
+        throw std::runtime_error("Tamanho de exportação inválido.");
+    return o;
+}
+
+void exportPlot(const PlotDocument& doc, const std::string& fileName, bool selectionOnly, const std::string& options)
+{
+    const ExportOptions o = parseExportOptions(options);
+    double left, bottom, right, top;
+    double ppcm = 96 / 2.54;
+    if (doc.drawingExtent(left, bottom, right, top)) {
+        if (o.height > 0)
+            ppcm = o.height / (top - bottom);
+        else if (o.width > 0)
+            ppcm = o.width / (right - left);
+    }
+    QImage img = renderPlot(doc, ppcm, selectionOnly);
+    if (o.height > 0 && img.height() != o.height && !o.keepAspect)
+        img = img.scaled(o.width > 0 ? o.width : img.width(), o.height);
+    const QString name = QString::fromStdString(fileName);
+    if (name.endsWith(".gif", Qt::CaseInsensitive)) {
+        GifImage gif;
+        gif.addFrame(img);
+        gif.save(fileName);
+        return;
+    }
+    if (o.colorDepth == 8)
+        img = img.convertToFormat(QImage::Format_Indexed8);
+    if (!img.save(name))
+        throw std::runtime_error(fmt::format("Não foi possível exportar a imagem {}.", fileName));
+}
+
+} // namespace corvane

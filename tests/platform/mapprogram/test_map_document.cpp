@@ -1,0 +1,252 @@
+// Map documents: layers, frames, z-order, the ".srf" file, rendering against
+// a stored picture, and GIF pictures and animations.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "GifImage.h"
+#include "MapDocument.h"
+#include "MapProgram.h"
+#include "MapRenderer.h"
+
+using namespace corvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+class MapDocumentTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("corvane-mapdoc-" + std::to_string(::getpid()) + "-"
+            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const std::string& n) const { return (dir / n).string(); }
+
+    // A small estuary: a depth grid, an island outline and a vector table.
+    void writeScene()
+    {
+        SurferGrid g(41, 31, 0, 4000, 0, 3000);
+        for (int j = 0; j < g.ny; ++j)
+            for (int i = 0; i < g.nx; ++i) {
+                const double x = g.x(i), y = g.y(j);
+                g.at(i, j) = 10 + 8 * std::sin(x / 900) * std::cos(y / 700);
+            }
+        writeSurferGrid(g, path("depth.grd"), GridFormat::Binary7);
+        BlnPolyline island;
+        island.points = {{1500, 1200}, {2300, 1100}, {2600, 1700}, {1900, 2100}, {1400, 1700}, {1500, 1200}};
+        BlnPolyline coast;
+        coast.points = {{0, 2800}, {1000, 2950}, {2500, 2700}, {4000, 2900}};
+        writeBlnFile(path("coast.bln"), {island, coast});
+        std::ofstream v(path("vectors.dat"), std::ios::binary);
+        for (int j = 0; j < 6; ++j)
+            for (int i = 0; i < 8; ++i)
+                v << 250 + 500 * i << '\t' << 250 + 500 * j << '\t' << 0.2 + 0.1 * ((i + j) % 5) << '\t' << 30 * (i - j) << "\r\n";
+    }
+
+    // The map as the program composes it: base map, vectors, contours with a colour scale.
+    std::shared_ptr<PlotDocument> compose()
+    {
+        writeScene();
+        auto doc = std::make_shared<PlotDocument>();
+        auto base = doc->AddBaseMap(path("coast.bln"));
+        auto baseLayer = std::static_pointer_cast<BaseLayer>(base->Overlays[0]);
+        baseLayer->Fill.Pattern = "Solid";
+        baseLayer->Fill.ForeColor = {216, 196, 82};
+        baseLayer->Line.ForeColor = MapColor::fromBgr(8421504);
+        auto post = doc->AddPostMap(path("vectors.dat"), 1, 2, 0, 0, 4);
+        auto vec = std::static_pointer_cast<PostLayer>(post->Overlays[0]);
+        vec->Symbol.Set = "GS CENTERED";
+        vec->Symbol.Index = 60;
+        vec->SetSymbolScaling(2, 0, 1, 0, 0.6, 3);
+        auto cont = doc->AddContourMap(path("depth.grd"));
+        auto layer = std::static_pointer_cast<ContourLayer>(cont->Overlays[0]);
+        layer->AutoGenerate(2, 18, 2);
+        for (size_t k = 0; k < layer->Levels.size(); ++k) {
+            const int t = int(k * 255 / (layer->Levels.size() - 1));
+            layer->Levels[k].Fill.ForeColor = {255 - t, 200, t};
+            layer->Levels[k].Fill.BackColor = layer->Levels[k].Fill.ForeColor;
+        }
+        layer->FillContours = true;
+        layer->ShowColorScale = true;
+        layer->ColorScale.LabelFormat = {1, 0, "", ""};
+        doc->SelectAll();
+        EXPECT_TRUE(doc->OverlayMaps());
+        auto frame = std::static_pointer_cast<MapFrame>(doc->Item(1));
+        frame->setZOrder(layer.get(), 2);
+        doc->updateColorScale(layer);
+        return doc;
+    }
+};
+
+// Share of pixels whose colour differs by more than `tol` in a channel.
+double differingShare(const QImage& a, const QImage& b, int tol = 48)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    size_t n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tol || std::abs(qGreen(p) - qGreen(q)) > tol
+                || std::abs(qBlue(p) - qBlue(q)) > tol)
+                ++n;
+        }
+    return double(n) / double(a.width() * a.height());
+}
+
+} // namespace
+
+TEST_F(MapDocumentTest, OverlayKeepsOneFrameWithTheLayersAndZOrderTwoSendsToTheBack)
+{
+    auto doc = compose();
+    // Base map, vectors, contours joined into one frame, plus the colour scale.
+    ASSERT_EQ(doc->Count(), 2);
+    auto frame = std::static_pointer_cast<MapFrame>(doc->Item(1));
+    ASSERT_EQ(frame->Overlays.size(), 3u);
+    EXPECT_EQ(frame->Overlays[0]->layerType(), LayerType::Contour); // colour bands at the back
+    EXPECT_EQ(frame->Overlays[1]->layerType(), LayerType::Base);
+    EXPECT_EQ(frame->Overlays[2]->layerType(), LayerType::Post);
+    EXPECT_EQ(doc->Item(2)->Type(), ShapeType::ColorScale);
+    EXPECT_NEAR(frame->xMapPerPU(), 4000.0 / 15, 1e-9);
+
+    // Scale and limits: the frame keeps its scale when the limits change.
+    frame->SetScale(200, 200);
+    EXPECT_NEAR(frame->Width, 20, 1e-12);
+    frame->SetLimits(1000, 3000, 500, 2500);
+    EXPECT_NEAR(frame->Width, 10, 1e-12);
+    EXPECT_NEAR(frame->Height, 10, 1e-12);
+    EXPECT_THROW(frame->SetLimits(3, 3, 0, 1), std::runtime_error);
+    EXPECT_THROW(frame->setZOrder(frame->Overlays[0].get(), 7), std::runtime_error);
+    EXPECT_EQ(frame->Overlays.size(), 3u);
+    struct Case {
+        size_t from;
+        int code;
+        size_t to;
+    };
+    for (const Case c : {Case{0, 0, 2}, Case{0, 1, 1}, Case{2, 2, 0}, Case{2, 3, 1}, Case{0, 3, 0}, Case{2, 1, 2}}) {
+        const Layer* moved = frame->Overlays[c.from].get();
+        frame->setZOrder(moved, c.code);
+        EXPECT_EQ(frame->Overlays[c.to].get(), moved) << c.from << " " << c.code;
+    }
+}
+
+TEST_F(MapDocumentTest, ContourMapRendersLikeTheStoredPicture)
+{
+    auto doc = compose();
+    const QImage img = renderPlot(*doc, 20.0);
+    const std::string golden = std::string(MAP_TEST_DIR) + "/golden/contour_map.png";
+    if (qEnvironmentVariableIsSet("CORVANE_UPDATE_GOLDEN")) {
+        fs::create_directories(fs::path(golden).parent_path());
+        ASSERT_TRUE(img.save(QString::fromStdString(golden)));
+    }
+    QImage want(QString::fromStdString(golden));
+    ASSERT_FALSE(want.isNull()) << "no stored picture " << golden;
+    want = want.convertToFormat(QImage::Format_RGB32);
+    // Fonts differ between machines; colours, bands and lines may not.
+    EXPECT_LT(differingShare(img.convertToFormat(QImage::Format_RGB32), want), 0.01);
+}
+
+TEST_F(MapDocumentTest, SrfDocumentReopensWithItsData)
+{
+    auto doc = compose();
+    doc->SaveAs(path("map.srf"));
+    fs::remove(path("depth.grd")); // the exchange files may be overwritten later
+    auto back = loadPlotDocument(path("map.srf"));
+    ASSERT_EQ(back->Count(), 2);
+    const auto& f = static_cast<const MapFrame&>(*back->Item(1));
+    ASSERT_EQ(f.Overlays.size(), 3u);
+    const auto& c = static_cast<const ContourLayer&>(*f.Overlays[0]);
+    EXPECT_EQ(c.grid.nx, 41);
+    EXPECT_TRUE(c.FillContours);
+    EXPECT_EQ(c.Levels.size(), 9u);
+    EXPECT_EQ(static_cast<const ColorScaleShape&>(*back->Item(2)).layer.lock().get(), &c);
+    EXPECT_LT(differingShare(renderPlot(*doc, 10.0), renderPlot(*back, 10.0), 8), 0.001);
+
+    std::ofstream(path("bad.srf")) << "{\"format\":\"corvane-map\",\"shapes\":[{\"type\":11,\"layers\":[5]}]}";
+    std::ofstream(path("junk.srf")) << "not json";
+    EXPECT_THROW(loadPlotDocument(path("bad.srf")), std::runtime_error);
+    EXPECT_THROW(loadPlotDocument(path("junk.srf")), std::runtime_error);
+}
+
+TEST_F(MapDocumentTest, ExportHonoursTheHeightOption)
+{
+    auto doc = compose();
+    double l, b, r, t;
+    ASSERT_TRUE(doc->drawingExtent(l, b, r, t));
+    doc->Export(path("frame.gif"), false, "Height=300,ColorDepth=8,KeepAspect=1");
+    const GifImage gif = GifImage::load(path("frame.gif"));
+    ASSERT_EQ(gif.frames.size(), 1u);
+    EXPECT_EQ(gif.frames[0].image.height(), 300);
+    EXPECT_NEAR(gif.frames[0].image.width(), 300 * (r - l) / (t - b), 1.0);
+    doc->Export(path("frame.png"), false, "Height=200,ColorDepth=8,KeepAspect=1");
+    EXPECT_EQ(QImage(QString::fromStdString(path("frame.png"))).height(), 200);
+    EXPECT_THROW(doc->Export(path("x.png"), false, "Height=abc"), std::runtime_error);
+    EXPECT_THROW(doc->Export(path("x.png"), false, "Depth=3"), std::runtime_error);
+}
+
+TEST_F(MapDocumentTest, AnimatedGifOfThreeFramesReadsBack)
+{
+    GifImage anim;
+    for (int k = 0; k < 3; ++k) {
+        QImage pic(40, 30, QImage::Format_RGB32);
+        pic.fill(QColor(80 * k, 100, 200 - 60 * k));
+        GifFrame& f = anim.addFrame(pic);
+        if (anim.frames.size() == 1)
+            f.loopCount = 0;
+        f.hasControl = true;
+        f.delayCs = 30;
+        f.transparent = k > 0;
+        f.transparentIndex = f.image.pixelIndex(0, f.image.height() - 1);
+    }
+    anim.save(path("anim.gif"));
+    const GifImage back = GifImage::load(path("anim.gif"));
+    ASSERT_EQ(back.frames.size(), 3u);
+    ASSERT_TRUE(back.frames[0].loopCount.has_value());
+    EXPECT_EQ(*back.frames[0].loopCount, 0);
+    EXPECT_FALSE(back.frames[1].loopCount.has_value());
+    for (const auto& f : back.frames) {
+        EXPECT_TRUE(f.hasControl);
+        EXPECT_EQ(f.delayCs, 30);
+    }
+    EXPECT_FALSE(back.frames[0].transparent);
+    EXPECT_TRUE(back.frames[2].transparent);
+    EXPECT_EQ(QColor(GifImage::toRgb(back.frames[2]).pixel(5, 5)), QColor(160, 100, 80));
+
+    // Saved, loaded back and saved again: the same animation.
+    back.save(path("anim2.gif"));
+    EXPECT_EQ(GifImage::load(path("anim2.gif")).frames.size(), 3u);
+
+    // The file really carries the looping block.
+    std::ifstream in(path("anim.gif"), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(bytes.find("NETSCAPE2.0"), std::string::npos);
+
+    std::ofstream(path("bad.gif")) << "GIF89a garbage";
+    EXPECT_THROW(GifImage::load(path("bad.gif")), std::runtime_error);
+    EXPECT_THROW(GifImage().save(path("empty.gif")), std::runtime_error);
+}
+
+TEST_F(MapDocumentTest, PostLabelsFormatAndSymbolScaling)
+{
+    std::ofstream(path("labels.dat")) << "X,Y,N\r\n10,20,3.14159\r\n30,40,2.5\r\n";
+    PlotDocument doc;
+    auto frame = doc.AddPostMap(path("labels.dat"), 1, 2, 3);
+    auto& post = static_cast<PostLayer&>(*frame->Overlays[0]);
+    EXPECT_EQ(post.points().size(), 2u); // the header line is no point
+    LabelFormatProps fmt{1, 2, "", ""};
+    EXPECT_EQ(fmt.format(3.14159), "3.14");
+    fmt.postFix = " %";
+    fmt.NumDigits = 0;
+    EXPECT_EQ(fmt.format(12.6), "13 %");
+    EXPECT_THROW(post.SetSymbolScaling(4, 0, 1, 0, 1, 3), std::runtime_error);
+    EXPECT_THROW(doc.AddPostMap(path("none.dat"), 1, 2, 3), std::runtime_error);
+    EXPECT_THROW(doc.Item(3), std::out_of_range);
+}
