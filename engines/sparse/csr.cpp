@@ -76,15 +76,20 @@ int32_t coo_to_csr(int32_t n, int32_t nnz, const double* a, const int32_t* ir, c
 }
 
 void AMUX(int32_t n, const double* x, double* y, const double* a, const int32_t* ja, const int32_t* ia) {
-  // 0-based pointers: x[j - 1] is x(j).
-  const double* x0 = x - 1;
-  const double* a0 = a - 1;
-  const int32_t* ja0 = ja - 1;
+  // 1-based views: x1[j] is x(j), a1[k] is a(k), ja1[k] is ja(k).
+  const double* x1 = x - 1;
+  const double* a1 = a - 1;
+  const int32_t* ja1 = ja - 1;
   for (int32_t i = 0; i < n; ++i) {
-    double t = 0.0;
     const int32_t end = ia[i + 1];
-    for (int32_t k = ia[i]; k < end; ++k) t += a0[k] * x0[ja0[k]];
-    y[i] = t;
+    int32_t k = ia[i];
+    double s0 = 0.0, s1 = 0.0;
+    for (; k + 1 < end; k += 2) {
+      s0 += a1[k] * x1[ja1[k]];
+      s1 += a1[k + 1] * x1[ja1[k + 1]];
+    }
+    if (k < end) s0 += a1[k] * x1[ja1[k]];
+    y[i] = s0 + s1;
   }
 }
 

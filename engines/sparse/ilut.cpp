@@ -107,24 +107,48 @@ void ILUT(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int3
       }
     }
 
-    // Eliminate the L columns in increasing order; fill-in may add new L
-    // columns, which are met later in the same sweep.
-    int32_t kept = 0;
-    for (int32_t jj = 1; jj <= lenl; ++jj) {
-      int32_t jrow = at(jw, jj), kmin = jj;
-      for (int32_t q = jj + 1; q <= lenl; ++q)
-        if (at(jw, q) < jrow) {
-          jrow = at(jw, q);
-          kmin = q;
-        }
-      if (kmin != jj) {
-        std::swap(at(jw, jj), at(jw, kmin));
-        std::swap(at(w, jj), at(w, kmin));
-        at(pos, at(jw, kmin)) = kmin;
+    // Eliminate the L columns in increasing order. The pending L entries
+    // form a binary min-heap on their column in positions 1..heap (values
+    // move with their columns, pos follows); an entry leaves the heap for the
+    // tail region heap+1..lenl holding its multiplier, or column 0 when the
+    // multiplier is dropped. Fill-in in L joins the heap.
+    auto swap_entries = [&](int32_t p, int32_t q) {
+      std::swap(at(jw, p), at(jw, q));
+      std::swap(at(w, p), at(w, q));
+      at(pos, at(jw, p)) = p;
+      at(pos, at(jw, q)) = q;
+    };
+    auto sift_up = [&](int32_t p) {
+      while (p > 1 && at(jw, p / 2) > at(jw, p)) {
+        swap_entries(p, p / 2);
+        p /= 2;
       }
+    };
+    auto sift_down = [&](int32_t p, int32_t size) {
+      for (;;) {
+        int32_t c = 2 * p;
+        if (c > size) return;
+        if (c < size && at(jw, c + 1) < at(jw, c)) ++c;
+        if (at(jw, p) <= at(jw, c)) return;
+        swap_entries(p, c);
+        p = c;
+      }
+    };
+    int32_t heap = lenl;
+    for (int32_t p = heap / 2; p >= 1; --p) sift_down(p, heap);
+    while (heap > 0) {
+      const int32_t jrow = at(jw, 1);
+      const double fact = at(w, 1) * at(alu, jrow);
+      // Move the root to the tail region (position heap) and restore the heap.
+      if (heap > 1) swap_entries(1, heap);
+      --heap;
+      sift_down(1, heap);
       at(pos, jrow) = 0;
-      const double fact = at(w, jj) * at(alu, jrow);
-      if (std::abs(fact) <= tol) continue;
+      if (std::abs(fact) <= tol) {
+        at(jw, heap + 1) = 0;
+        continue;
+      }
+      at(w, heap + 1) = fact;
 
       const int32_t uend = at(jlu, jrow + 1);
       for (int32_t k = at(ju, jrow); k < uend; ++k) {
@@ -140,17 +164,30 @@ void ILUT(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int3
           at(pos, j) = q;
           ++lenu;
         } else {
+          // New L entry: the first tail entry moves to the end to make room.
           ++lenl;
-          at(jw, lenl) = j;
-          at(w, lenl) = -s;
-          at(pos, j) = lenl;
+          ++heap;
+          if (heap < lenl) {
+            at(jw, lenl) = at(jw, heap);
+            at(w, lenl) = at(w, heap);
+          }
+          at(jw, heap) = j;
+          at(w, heap) = -s;
+          at(pos, j) = heap;
+          sift_up(heap);
         }
       }
-      ++kept;
-      at(w, kept) = fact;
-      at(jw, kept) = jrow;
     }
     for (int32_t q = ii; q < ii + lenu; ++q) at(pos, at(jw, q)) = 0;
+
+    // Keep the multipliers that were not dropped, at the front.
+    int32_t kept = 0;
+    for (int32_t q = 1; q <= lenl; ++q)
+      if (at(jw, q) != 0) {
+        ++kept;
+        at(jw, kept) = at(jw, q);
+        at(w, kept) = at(w, q);
+      }
 
     // L part: the lfil largest multipliers.
     int32_t len = kept < lfil ? kept : lfil;
@@ -195,23 +232,30 @@ void ILUT(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int3
   }
 }
 
+namespace {
+// sum over k in [begin, end) of v[k] * x[col[k]], with four partial sums so
+// that the additions do not wait on one another.
+inline double row_dot(const double* v, const int32_t* col, const double* x, int32_t begin, int32_t end) {
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  int32_t k = begin;
+  for (; k + 3 < end; k += 4) {
+    s0 += v[k] * x[col[k]];
+    s1 += v[k + 1] * x[col[k + 1]];
+    s2 += v[k + 2] * x[col[k + 2]];
+    s3 += v[k + 3] * x[col[k + 3]];
+  }
+  for (; k < end; ++k) s0 += v[k] * x[col[k]];
+  return (s0 + s1) + (s2 + s3);
+}
+} // namespace
+
 void LUSOL(int32_t n, const double* y, double* x, const double* alu, const int32_t* jlu, const int32_t* ju) {
-  // 0-based views: x0[j] is x(j), alu0[k] is alu(k).
-  double* x0 = x - 1;
-  const double* alu0 = alu - 1;
-  const int32_t* jlu0 = jlu - 1;
-  for (int32_t i = 1; i <= n; ++i) {
-    double t = y[i - 1];
-    const int32_t end = ju[i - 1];
-    for (int32_t k = jlu0[i]; k < end; ++k) t -= alu0[k] * x0[jlu0[k]];
-    x0[i] = t;
-  }
-  for (int32_t i = n; i >= 1; --i) {
-    double t = x0[i];
-    const int32_t end = jlu0[i + 1];
-    for (int32_t k = ju[i - 1]; k < end; ++k) t -= alu0[k] * x0[jlu0[k]];
-    x0[i] = t * alu0[i];
-  }
+  // 1-based views: x1[j] is x(j), alu1[k] is alu(k), jlu1[k] is jlu(k).
+  double* x1 = x - 1;
+  const double* alu1 = alu - 1;
+  const int32_t* jlu1 = jlu - 1;
+  for (int32_t i = 1; i <= n; ++i) x1[i] = y[i - 1] - row_dot(alu1, jlu1, x1, jlu1[i], ju[i - 1]);
+  for (int32_t i = n; i >= 1; --i) x1[i] = (x1[i] - row_dot(alu1, jlu1, x1, ju[i - 1], jlu1[i + 1])) * alu1[i];
 }
 
 void LUTSOL(int32_t n, const double* y, double* x, const double* alu, const int32_t* jlu, const int32_t* ju) {
