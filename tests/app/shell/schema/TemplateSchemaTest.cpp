@@ -4,6 +4,9 @@
 #include "SchemaTestSupport.h"
 #include "SqliteDatabase.h"
 #include "SqliteDdl.h"
+#include "TemplateBuilder.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -305,6 +308,87 @@ TEST(DeclaredSchemaMerge, InventoryColumnsJoinTemplateTablesAfterTheKey)
     src.templateColumns.clear();
     src.rows[QStringLiteral("T.x.csv")] = "ID,NOPE\n1,2\n";
     EXPECT_THROW(DeclaredSchema::fromSources(src), SchemaError); // a row of an unknown column
+}
+
+// The upgrade reads from the declared schema which step made what.
+TEST(DeclaredSchemaSteps, CarrySinceCreatedByFilledAndDropped)
+{
+    const DeclaredSchema& s = DeclaredSchema::embedded();
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* since;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"MALHA", "MALNIVELAGUAMEDIO", "13.6", "0"},
+        {"MALHA", "MALNOME", "", ""},
+        {"MODELOHIDRODINAMICO", "MDHPESOPONDVEL", "9.5", "0.33333"},
+        {"DUTOMH", "DUTPORTABASCULANTE", "11.5", "'S'"},
+        {"RDFID" /* not a table */, nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const Table* t = s.table(QString::fromLatin1(c.table));
+        if (!c.column) {
+            EXPECT_EQ(t, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(t);
+        const Column* col = t->column(QString::fromLatin1(c.column));
+        ASSERT_TRUE(col);
+        EXPECT_EQ(col->since, QString::fromLatin1(c.since));
+        EXPECT_EQ(col->filled, QString::fromLatin1(c.filled));
+    }
+    const Table* estacao = s.table(QStringLiteral("ESTACAO"));
+    ASSERT_TRUE(estacao);
+    EXPECT_EQ(estacao->origin, TableOrigin::Step);
+    EXPECT_EQ(estacao->createdBy, QStringLiteral("25.4"));
+    const Table* malha = s.table(QStringLiteral("MALHA"));
+    ASSERT_TRUE(malha);
+    EXPECT_EQ(malha->origin, TableOrigin::Template);
+    ASSERT_EQ(malha->dropped.size(), 2u);
+    EXPECT_EQ(malha->dropped[1].name, QStringLiteral("MALTIPOGEOREFERENCIA"));
+    EXPECT_EQ(malha->dropped[1].step, QStringLiteral("29.7"));
+    const Table* mov = s.table(QStringLiteral("MOVIMENTOESTRUTSUPERFICIE"));
+    ASSERT_TRUE(mov);
+    ASSERT_EQ(mov->foreignKeys.size(), 1u);
+    EXPECT_EQ(mov->foreignKeys[0].name, QString::fromUtf8("FK_MundançaPosicaoEstrutura")); // spelling kept
+    EXPECT_EQ(mov->foreignKeys[0].since, QStringLiteral("35.2"));
+}
+
+// An index name two tables share becomes a unique constraint in each.
+TEST(DeclaredSchemaBuild, SharedUniqueIndexNameBecomesConstraints)
+{
+    SchemaSources src;
+    src.tables[QStringLiteral("a.json")] = QByteArray(R"J({"tables":[
+        {"name":"P","origin":"step","columns":[{"name":"A","type":"INTEGER"},{"name":"B","type":"VARCHAR(5)"}],
+         "indexes":[{"name":"IX","columns":["A","B"],"unique":true}]},
+        {"name":"Q","origin":"step","columns":[{"name":"A","type":"INTEGER"},{"name":"B","type":"VARCHAR(5)"}],
+         "indexes":[{"name":"IX","columns":["A"],"unique":true}],
+         "foreignKeys":[{"name":"FK_Q","columns":["B","A"],"references":"P","refColumns":["B","A"],"onDelete":"CASCADE"}]}]})J");
+    src.rows[QStringLiteral("P.csv")] = "A,B\n1,x\n";
+    src.rows[QStringLiteral("Q.csv")] = "A,B\n1,X\n"; // the parent key matches without case
+    const DeclaredSchema s = DeclaredSchema::fromSources(src);
+    EXPECT_TRUE(s.check().errors.isEmpty()) << s.check().errors.join(u'\n').toStdString();
+    ScratchDir dir;
+    const QString file = dir.path(QStringLiteral("t.db"));
+    ASSERT_NO_THROW(buildTemplate(s, file));
+    SqliteDatabase db(file, SqliteDatabase::Mode::ReadWrite);
+    for (const char* sql : {"INSERT INTO P VALUES (1, 'X')", "INSERT INTO Q VALUES (1, 'y')"}) {
+        try {
+            db.execute(QString::fromLatin1(sql));
+            ADD_FAILURE() << sql;
+        } catch (const SchemaError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("UNIQUE"))) << e.what();
+        }
+    }
+
+    // A row that breaks a key stops the build and leaves no file.
+    src.rows[QStringLiteral("Q.csv")] = "A,B\n2,z\n";
+    const QString bad = dir.path(QStringLiteral("bad.db"));
+    EXPECT_THROW(buildTemplate(DeclaredSchema::fromSources(src), bad), SchemaError);
+    EXPECT_FALSE(QFile::exists(bad));
 }
 
 } // namespace
