@@ -90,6 +90,8 @@ SqliteDatabase::SqliteDatabase(const QString& file, Mode mode) : file_(file)
         throw SchemaError(QStringLiteral("Não foi possível abrir a base \"%1\": %2").arg(file, msg), code);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // Another connection of this program may be finishing a write.
+    sqlite3_busy_timeout(db_, 5000);
 }
 
 SqliteDatabase::~SqliteDatabase()
