@@ -1,6 +1,7 @@
 #include "hydro_case.h"
 
 #include <array>
+#include <cmath>
 
 namespace hydro_test {
 
@@ -32,6 +33,39 @@ ChannelMesh::ChannelMesh(Shape shape, int nx_, int ny_, double length_, double w
             Elementos[e + static_cast<std::size_t>(k) * NE] = el[e][k];
 }
 
+ChannelMesh ChannelMesh::fan(int k)
+{
+    ChannelMesh m(Shape::Triangles, 1, 1, 1.0, 1.0);
+    m.X = {0.0};
+    m.Y = {0.0};
+    const double pi = 3.14159265358979323846;
+    auto at = [&](double r, double a) {
+        m.X.push_back(r * std::cos(a));
+        m.Y.push_back(r * std::sin(a));
+        return static_cast<int>(m.X.size());
+    };
+    std::vector<int> ring, spoke, outer;
+    for (int i = 0; i < k; ++i)
+        ring.push_back(at(1.0, 2 * pi * i / k));
+    for (int i = 0; i < k; ++i)
+        spoke.push_back(at(0.5, 2 * pi * i / k));
+    for (int i = 0; i < k; ++i) {
+        const int a = ring[i] - 1, b = ring[(i + 1) % k] - 1;
+        m.X.push_back(0.5 * (m.X[a] + m.X[b]));
+        m.Y.push_back(0.5 * (m.Y[a] + m.Y[b]));
+        outer.push_back(static_cast<int>(m.X.size()));
+    }
+    m.NN = static_cast<int>(m.X.size());
+    m.NE = k;
+    m.Elementos.assign(static_cast<std::size_t>(k) * 9, 0);
+    for (int i = 0; i < k; ++i) {
+        const int n[6] = {1, ring[i], ring[(i + 1) % k], spoke[i], outer[i], spoke[(i + 1) % k]};
+        for (int c = 0; c < 6; ++c)
+            m.Elementos[i + static_cast<std::size_t>(c) * k] = n[c];
+    }
+    return m;
+}
+
 std::vector<double> ChannelMesh::shapeIntegrals() const
 {
     std::vector<double> w(NN, 0.0);
@@ -53,8 +87,28 @@ std::vector<double> ChannelMesh::shapeIntegrals() const
     return w;
 }
 
+HydroCase::HydroCase(ChannelMesh m) : mesh(std::move(m)), ends(Ends::None)
+{
+    allocateArrays(1.0);
+    TipoFA = 0;
+    NBV1 = {0};
+    BV1 = TEMPORAD = ANX1 = {0.0};
+    MNX1 = {0};
+    NBV2 = {0, 0};
+    NN2C = {0};
+    NN1C = {0};
+    NN2T = {0};
+    BV2 = ZALAGA = ANX2 = SLOPE = {0.0};
+}
+
 HydroCase::HydroCase(Shape shape, Ends ends_, int nx, int ny, double length, double width)
     : mesh(shape, nx, ny, length, width), ends(ends_)
+{
+    allocateArrays((length / nx) * (width / ny));
+    buildBoundaries();
+}
+
+void HydroCase::allocateArrays(double cellArea)
 {
     const int NN = mesh.NN, NE = mesh.NE;
     for (auto* v : {&H, &HANT, &Rugosidade, &RO, &PEI, &AREANO, &UBM, &DPO, &SXX, &SYY, &SXY, &WMSL, &Dfe, &Zfix,
@@ -72,7 +126,6 @@ HydroCase::HydroCase(Shape shape, Ends ends_, int nx, int ny, double length, dou
     NSECO.assign(NN, 0);
     for (auto* v : {&CORIF, &EdVis, &NCOURANT, &DTELE})
         v->assign(NE, 0.0);
-    const double cellArea = (length / nx) * (width / ny);
     // Nodal areas: shape-function integrals are a fair stand-in.
     const std::vector<double> w = mesh.shapeIntegrals();
     for (int n = 0; n < NN; ++n)
@@ -81,7 +134,10 @@ HydroCase::HydroCase(Shape shape, Ends ends_, int nx, int ny, double length, dou
         v->assign(2 * NN, 0.0);
     dummy.assign(16, 0.0);
     idummy.assign(16, 0);
+}
 
+void HydroCase::buildBoundaries()
+{
     const int I = 2 * mesh.nx, J = 2 * mesh.ny;
     auto addLand = [&](int n, int kind, double angle = 0.0) {
         NBV2.push_back(n);
@@ -173,10 +229,10 @@ void HydroCase::setState(const std::function<void(int, double, double, double&, 
 
 int HydroCase::preprocess()
 {
-    int32_t code = 0, iel = 0, ino = 0, imeio = 0;
+    int32_t code = 0;
     const int NN1 = ends == Ends::Channel ? static_cast<int>(NBV1.size()) : 0;
-    const int NN2 = static_cast<int>(BV2.size());
-    PREPROCMH(mesh.NE, mesh.NN, 3 * mesh.NN, NN1, NN2, 1, 0, &code, &iel, &ino, &imeio, 90.0, 1.0, 0.0, 0.0,
+    const int NN2 = ends == Ends::None ? 0 : static_cast<int>(BV2.size());
+    PREPROCMH(mesh.NE, mesh.NN, 3 * mesh.NN, NN1, NN2, 1, 0, &code, &IELERR, &INOERR, &IMEIO, AnguloNorteX, 1.0, Latitude, ZCor,
               mesh.Elementos.data(), NBV1.data(), NN1C.data(), NN2C.data(), MNX1.data(), NBV2.data(), NN2T.data(),
               NODREP.data(), NODCON.data(), NSECO.data(), DryNode.data(), mesh.X.data(), mesh.Y.data(), H.data(),
               Rugosidade.data(), HN.data(), ANX1.data(), ANX2.data(), SLOPE.data(), SNX.data(), CNX.data(),
@@ -188,7 +244,7 @@ int HydroCase::step()
 {
     Tempo += DT;
     const int NN1 = ends == Ends::Channel ? static_cast<int>(NBV1.size()) : 0;
-    const int NN2 = static_cast<int>(BV2.size());
+    const int NN2 = ends == Ends::None ? 0 : static_cast<int>(BV2.size());
     const double* d = dummy.data();
     const int32_t* id = idummy.data();
     PASSOMH(HN.data(), SNX.data(), CNX.data(), CORIF.data(), EdVis.data(), BV1.data(), BV2.data(), ZALAGA.data(),

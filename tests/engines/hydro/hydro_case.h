@@ -22,6 +22,8 @@ struct ChannelMesh {
     std::vector<double> X, Y;
 
     ChannelMesh(Shape shape, int nx, int ny, double length, double width);
+    // A fan of k 6-node triangles around node 1 (radius 1).
+    static ChannelMesh fan(int k);
     int node(int i, int j) const { return i * (2 * ny + 1) + j + 1; }
     int rows() const { return 2 * ny + 1; }
     // Integral of each node's shape function over the mesh.
@@ -31,7 +33,7 @@ struct ChannelMesh {
 // Boundaries of a channel: open boundary (imposed level) at x = length,
 // walls along y = 0 and y = width, and the upstream end x = 0 either a wall
 // or an inflow with prescribed velocity. A closed basin has walls all round.
-enum class Ends { ClosedBasin, Channel };
+enum class Ends { ClosedBasin, Channel, None };
 
 struct HydroCase {
     ChannelMesh mesh;
@@ -64,6 +66,10 @@ struct HydroCase {
     int32_t codErro = 0, NumIteracoes = 0;
 
     HydroCase(Shape shape, Ends ends, int nx, int ny, double length, double width);
+    void allocateArrays(double cellArea);
+    void buildBoundaries();
+    // Any mesh without boundary lists.
+    explicit HydroCase(ChannelMesh mesh);
 
     // Upstream inflow velocity (positive towards +x), for Ends::Channel.
     void setInflow(double u);
@@ -76,6 +82,9 @@ struct HydroCase {
     int preprocess();
     // One step; returns codErro.
     int step();
+
+    int32_t IELERR = 0, INOERR = 0, IMEIO = 0;
+    double ZCor = 0.0, Latitude = 0.0, AnguloNorteX = 90.0;
 
     double level(int n) const { return GRHS[3 * (n - 1)]; }
     double u(int n) const { return GRHS[3 * (n - 1) + 1]; }

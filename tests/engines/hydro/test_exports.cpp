@@ -1,0 +1,163 @@
+// The pre-processing, the per-node exports and the engine's capacity and
+// life-cycle rules, through libKelvra.so.
+#include "hydro_case.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace hydro_test;
+
+namespace {
+
+TEST(Preprocessing, ChannelNormalsAndIncidence)
+{
+    HydroCase c(Shape::Quadrilaterals, Ends::Channel, 4, 2, 400.0, 100.0);
+    ASSERT_EQ(c.preprocess(), 0);
+    const ChannelMesh& m = c.mesh;
+    // Open boundary at x = length: outward normal +x; walls: -y and +y.
+    for (int j = 1; j < 2 * m.ny; ++j) {
+        EXPECT_NEAR(c.CNX[m.node(2 * m.nx, j) - 1], 1.0, 1e-12);
+        EXPECT_NEAR(c.SNX[m.node(2 * m.nx, j) - 1], 0.0, 1e-12);
+    }
+    for (int i = 1; i < 2 * m.nx; ++i) {
+        EXPECT_NEAR(c.SNX[m.node(i, 0) - 1], -1.0, 1e-12);
+        EXPECT_NEAR(c.SNX[m.node(i, 2 * m.ny) - 1], 1.0, 1e-12);
+    }
+    // Element counts: interior corner 4, mid-side 2, centre 1; the two
+    // downstream corners are junctions of the open and the land boundary.
+    EXPECT_EQ(c.NODREP[m.node(2, 2) - 1], 4);
+    EXPECT_EQ(c.NODREP[m.node(1, 2) - 1], 2);
+    EXPECT_EQ(c.NODREP[m.node(1, 1) - 1], 1);
+    EXPECT_EQ(c.NODREP[m.node(2 * m.nx, 0) - 1], 101);
+    EXPECT_EQ(c.NODREP[m.node(2 * m.nx, 2 * m.ny) - 1], 101);
+    const int n = m.node(2, 2);
+    for (int k = 1; k < c.NODREP[n - 1]; ++k)
+        EXPECT_LT(c.NODCON[(n - 1) + m.NN * (k - 1)], c.NODCON[(n - 1) + m.NN * k]);
+}
+
+TEST(Preprocessing, ElementAndNodeChecks)
+{
+    {
+        // A clockwise triangle: error 2, coordinates untouched.
+        HydroCase c(ChannelMesh::fan(4));
+        std::swap(c.mesh.Elementos[1 + 4 * 1], c.mesh.Elementos[1 + 4 * 2]); // corners 2 and 3 of element 2
+        const std::vector<double> X = c.mesh.X;
+        EXPECT_EQ(c.preprocess(), KELVRA_PRE_JACOBIAN);
+        EXPECT_EQ(c.IELERR, 2);
+        EXPECT_EQ(c.mesh.X, X);
+    }
+    {
+        // A mid-side node a little off its edge is moved; far off, refused.
+        HydroCase c(ChannelMesh::fan(4));
+        const int mid = c.mesh.Elementos[0 + 4 * 4]; // outer mid-side of element 1
+        c.mesh.X[mid - 1] *= 1.03;
+        EXPECT_EQ(c.preprocess(), 0);
+        EXPECT_NEAR(c.mesh.X[mid - 1], 0.5, 1e-15);
+        c.mesh.Y[mid - 1] *= 1.2;
+        EXPECT_EQ(c.preprocess(), KELVRA_PRE_JACOBIAN);
+        EXPECT_EQ(c.IMEIO, 253);
+        EXPECT_EQ(c.IELERR, 1);
+    }
+    {
+        HydroCase c(ChannelMesh::fan(4));
+        c.Rugosidade[3] = 0.0;
+        EXPECT_EQ(c.preprocess(), KELVRA_PRE_ROUGHNESS);
+        EXPECT_EQ(c.INOERR, 4);
+    }
+    {
+        // A dry node is reported and everything else still computed.
+        HydroCase c(ChannelMesh::fan(4));
+        c.ZCor = 1.0;
+        c.Latitude = -23.0;
+        c.H[2] = 0.01;
+        EXPECT_EQ(c.preprocess(), KELVRA_PRE_DRY);
+        EXPECT_EQ(c.NSECO[2], 100);
+        EXPECT_EQ(c.DryNode[2], 3);
+        EXPECT_LT(c.CORIF[0], 0.0); // southern hemisphere
+    }
+}
+
+TEST(Preprocessing, CoriolisFollowsTheNorthwardDistance)
+{
+    HydroCase c(Shape::Quadrilaterals, Ends::ClosedBasin, 2, 4, 200.0, 40000.0);
+    c.ZCor = 1.0;
+    c.Latitude = 0.0;
+    c.AnguloNorteX = 90.0; // north along +y
+    ASSERT_EQ(c.preprocess(), 0);
+    const double pi = 3.14159265358979323846;
+    for (int e = 0; e < c.mesh.NE; ++e) {
+        const int centre = c.mesh.Elementos[e + 8 * c.mesh.NE];
+        const double yc = c.mesh.Y[centre - 1] - 20000.0;
+        EXPECT_NEAR(c.CORIF[e], 1.454441043328608e-4 * std::sin((pi / 180.0) * yc / 110574.307), 1e-18);
+    }
+}
+
+// Fixed capacities: nine elements around a node, 37 neighbours.
+TEST(Capacities, TooManyElementsOrNeighboursAreRefusedWithTheNode)
+{
+    {
+        HydroCase c(ChannelMesh::fan(10));
+        EXPECT_EQ(c.preprocess(), KELVRA_PRE_TOO_MANY_ELEMENTS);
+        EXPECT_EQ(c.INOERR, 1);
+    }
+    {
+        // 13 triangles round node 1: 40 nodes in its neighbour list.
+        HydroCase c(ChannelMesh::fan(13));
+        c.setState([](int, double, double, double& z, double& u, double& v) { z = u = v = 0.0; });
+        c.NumIteracoes = 0;
+        EXPECT_EQ(c.step(), KELVRA_TOO_MANY_NEIGHBOURS);
+        EXPECT_EQ(c.NumIteracoes, 1);
+        LIBERAMEM();
+    }
+}
+
+TEST(Lifecycle, ReleaseIsHarmlessAndRunsAreIndependent)
+{
+    LIBERAMEM();
+    LIBERAMEM();
+    // A run on one mesh, then on a larger one, in the same process.
+    for (int nx : {2, 5}) {
+        HydroCase c(Shape::Triangles, Ends::ClosedBasin, nx, 2, 100.0 * nx, 100.0);
+        ASSERT_EQ(c.preprocess(), 0);
+        c.setState([](int, double, double, double& z, double& u, double& v) { z = 0.1, u = v = 0.0; });
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(c.step(), 0);
+        EXPECT_NEAR(c.level(1), 0.1, 1e-12);
+        LIBERAMEM();
+    }
+    // A step that is not the first of a run, with no working arrays, is refused.
+    HydroCase c(Shape::Triangles, Ends::ClosedBasin, 2, 2, 200.0, 100.0);
+    c.Tempo = 3 * c.DT;
+    EXPECT_EQ(c.step(), KELVRA_INTERNAL_FAILURE);
+}
+
+TEST(PerNodeExports, DensityFromSalinityAndTemperature)
+{
+    const double S[] = {0, 0, 0, 35, 35, 35}, T[] = {4, 0, 20, 0, 20, 30};
+    const double expected[] = {1000.141, 1000.134, 998.277, 1028.170, 1024.827, 1021.898};
+    double ro[6] = {};
+    CALCRO(6, ro, S, T);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(ro[i], expected[i], 2e-3) << i;
+    double untouched = -1.0;
+    CALCRO(0, &untouched, S, T);
+    EXPECT_EQ(untouched, -1.0);
+}
+
+TEST(PerNodeExports, PorousLayerTotalDepth)
+{
+    struct Case {
+        double elev, expected;
+    };
+    // p = 0.5, layer 1 m, transition zone 0.5 m half below the bed, H = 2.
+    for (Case c : {Case{0.0, 2.625}, Case{-1.75, 0.875}, Case{-2.0, 0.65625}, Case{-2.25, 0.5}, Case{-3.0, 0.15}}) {
+        double h = 0.0;
+        EXPECT_NEAR(TOTALDEPTH(2.0, c.elev, 0.5, 1.0, 0.5, 0.5, 0.05, &h), c.expected, 1e-12) << c.elev;
+        EXPECT_NEAR(h, c.expected, 1e-12);
+    }
+    double h = 0.0;
+    EXPECT_DOUBLE_EQ(TOTALDEPTH(2.0, -3.0, 0.95, 1.0, 0.5, 0.5, 0.05, &h), -1.0);
+}
+
+} // namespace
