@@ -38,10 +38,43 @@ constexpr int32_t request_of(int32_t resume) {
   }
 }
 
+// Dot product with four partial sums, so the additions do not wait on one
+// another.
 double dot(int32_t n, const double* x, const double* y) {
-  double s = 0.0;
-  for (int32_t i = 0; i < n; ++i) s += x[i] * y[i];
-  return s;
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  int32_t i = 0;
+  for (; i + 3 < n; i += 4) {
+    s0 += x[i] * y[i];
+    s1 += x[i + 1] * y[i + 1];
+    s2 += x[i + 2] * y[i + 2];
+    s3 += x[i + 3] * y[i + 3];
+  }
+  for (; i < n; ++i) s0 += x[i] * y[i];
+  return (s0 + s1) + (s2 + s3);
+}
+
+// u := u - h v, returning u . next (the next projection of modified
+// Gram-Schmidt, in the same sweep).
+double axpy_dot(int32_t n, double h, const double* v, double* u, const double* next) {
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  int32_t i = 0;
+  for (; i + 3 < n; i += 4) {
+    const double u0 = u[i] - h * v[i], u1 = u[i + 1] - h * v[i + 1];
+    const double u2 = u[i + 2] - h * v[i + 2], u3 = u[i + 3] - h * v[i + 3];
+    u[i] = u0;
+    u[i + 1] = u1;
+    u[i + 2] = u2;
+    u[i + 3] = u3;
+    s0 += u0 * next[i];
+    s1 += u1 * next[i + 1];
+    s2 += u2 * next[i + 2];
+    s3 += u3 * next[i + 3];
+  }
+  for (; i < n; ++i) {
+    u[i] -= h * v[i];
+    s0 += u[i] * next[i];
+  }
+  return (s0 + s1) + (s2 + s3);
 }
 
 // Work-array layout for n unknowns and m Krylov vectors (0-based offsets).
@@ -207,27 +240,13 @@ arnoldi_orthogonalise: {
   double* u = L.v(i + 1);
   // Modified Gram-Schmidt; the update with v_k and the product with v_(k+1)
   // share one sweep over u.
-  double h = 0.0, uu = 0.0;
-  {
-    const double* v1 = L.v(1);
-    for (int32_t q = 0; q < n; ++q) {
-      h += u[q] * v1[q];
-      uu += u[q] * u[q];
-    }
-  }
-  const double before = std::sqrt(uu);
+  double h = dot(n, u, L.v(1));
+  const double before = std::sqrt(dot(n, u, u));
   for (int32_t k = 1; k <= i; ++k) {
     L.rr(k, i) = h;
     const double* vk = L.v(k);
     if (k < i) {
-      const double* vn = L.v(k + 1);
-      double t = 0.0;
-      for (int32_t q = 0; q < n; ++q) {
-        const double uq = u[q] - h * vk[q];
-        u[q] = uq;
-        t += uq * vn[q];
-      }
-      h = t;
+      h = axpy_dot(n, h, vk, u, L.v(k + 1));
     } else {
       for (int32_t q = 0; q < n; ++q) u[q] -= h * vk[q];
     }
