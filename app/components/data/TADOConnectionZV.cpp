@@ -157,6 +157,7 @@ void TADOConnectionZV::openFile(const QString& path, bool create)
     }
     corvane::registerJetFunctions(db);
     db_ = db;
+    owner_ = std::this_thread::get_id();
     fileName_ = path;
     transLevel_ = 0;
 }
@@ -178,6 +179,10 @@ sqlite3* TADOConnectionZV::handle() const
 {
     if (!db_)
         throw DatabaseError(QStringLiteral("A conexão com o banco de dados está fechada."), SQLITE_MISUSE);
+    if (std::this_thread::get_id() != owner_)
+        throw DatabaseError(QStringLiteral("A conexão com o banco de dados pertence a outra linha de execução; "
+                                           "abra uma conexão própria nesta."),
+                            SQLITE_MISUSE);
     return db_;
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -79,7 +80,8 @@ public:
     void RollbackTrans();
     bool InTransaction() const { return transLevel_ > 0; }
 
-    // The open database (raises when closed).
+    // The open database (raises when closed, or when called from another
+    // thread than the one that opened it).
     sqlite3* handle() const;
     // The file of the open connection.
     const QString& fileName() const { return fileName_; }
@@ -95,6 +97,7 @@ private:
     QString fileName_;
     sqlite3* db_ = nullptr;
     int transLevel_ = 0;
+    std::thread::id owner_;
     std::vector<corvane::SqlDataset*> datasets_;
 };
 

@@ -2,6 +2,11 @@
 
 #include "DatabaseError.h"
 #include "QtPrinters.h"
+#include "RotformUi.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -147,4 +152,28 @@ TEST(AppControl, LogLinesAndTheFileChain)
         QFile::remove(beside + s);
     // A folder that cannot be written is no failure for the caller.
     control.SaveLog("/proc/nao/existe");
+}
+
+TEST(SystemRoutines, MenuSearchAndCentring)
+{
+    QMenuBar bar;
+    QMenu* file = bar.addMenu("Arquivo");
+    file->setObjectName("mnuArquivo");
+    QMenu* tools = file->addMenu("Ferramentas");
+    QAction* deep = tools->addAction("Malha");
+    deep->setObjectName("mnuMalha");
+    QAction* twin = bar.addAction("Outra");
+    twin->setObjectName("MNUMALHA");
+    EXPECT_EQ(FindMenuItem(&bar, "mnumalha"), deep);  // depth first, in item order
+    EXPECT_EQ(FindMenuItem(&bar, "mnuArquivo"), file);
+    EXPECT_EQ(FindMenuItem(&bar, "nada"), nullptr);
+    QWidget notAMenu;
+    EXPECT_EQ(FindMenuItem(&notAMenu, "mnuMalha"), nullptr);
+
+    QWidget w;
+    w.resize(200, 100);
+    CentralizaForm(&w);
+    const QRect s = w.screen()->geometry();
+    EXPECT_EQ(w.x(), (s.width() - 200) / 2);
+    EXPECT_EQ(w.y(), (s.height() - 100) / 2);
 }

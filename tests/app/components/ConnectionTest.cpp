@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <thread>
 
 using corvane::DatabaseError;
 
@@ -144,4 +145,19 @@ TEST_F(ConnectionFiles, NestedTransactions)
         conn->Execute("INSERT INTO T VALUES (3)");
     }  // not released: rolled back
     EXPECT_EQ(value("SELECT COUNT(*) FROM T"), "1");
+}
+
+TEST_F(ConnectionFiles, AConnectionBelongsToItsThread)
+{
+    bool refused = false;
+    std::thread worker([&] {
+        try {
+            conn->Execute("SELECT 1");
+        } catch (const DatabaseError& e) {
+            refused = e.primaryCode() == SQLITE_MISUSE;
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(value("SELECT 1"), "1");
 }

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "TADOQueryZv.h"
 #include "TADOTableZV.h"
+#include "DataSetZv.h"
 
 #include <sqlite3.h>
 
@@ -213,4 +214,38 @@ TEST_F(QueryTest, TableIndexFieldNames)
     c.setIndexFieldNames("A;B");
     EXPECT_EQ(c.IndexFieldNames(), "A;B");
     EXPECT_EQ(c.IndexName(), "KEEP");
+}
+
+TEST_F(QueryTest, NewQueriesTakeValuesFromTheirSource)
+{
+    TADOQueryZv source(conn.get(), "SELECT MALID, NONUMERO FROM [NO] WHERE MALID = :MAL ORDER BY NONUMERO");
+    source.SetParam("MAL", 1);
+    source.Open();
+    source.Next();
+    // Fields of the source first, then its typed parameters.
+    auto q = DataSetNewQuery(source, "SELECT NOX FROM [NO] WHERE MALID = :MALID AND NONUMERO = :NONUMERO OR :MAL = 0");
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->Parameters().FindParam("NONUMERO")->Value.toInt(), 2);
+    EXPECT_EQ(q->Parameters().FindParam("MAL")->Value.toInt(), 1);
+    q->Open();
+    EXPECT_DOUBLE_EQ(q->Fields(0).AsFloat(), 2.5);
+    EXPECT_EQ(DataSetParamCount(q.get()), 3);
+    EXPECT_EQ(DataSetParamName(q.get(), 1), "NONUMERO");
+    EXPECT_EQ(DataSetParamName(q.get(), 9), "");
+    EXPECT_EQ(DataSetTableName(q.get()), "");
+    TADOTableZV t(conn.get(), "NO");
+    EXPECT_EQ(DataSetTableName(&t), "NO");
+}
+
+TEST_F(QueryTest, FilteredRowsAreStillWrittenBack)
+{
+    TADOTableZV t(conn.get(), "NO");
+    AddTableFilter(t, "MALID = 2");
+    t.setFiltered(true);
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), 1);
+    t.Edit();
+    t.FieldByName("NOX").setValue(4.25);
+    t.Post();
+    EXPECT_EQ(value("SELECT NOX FROM [NO] WHERE MALID = 2"), "4.25");
 }
