@@ -281,6 +281,24 @@ void fnStr(sqlite3_context* ctx, int, sqlite3_value** argv)
     resultText(ctx, s.startsWith('-') ? s : " " + s);
 }
 
+// Round as Jet rounds: half to even, at `digits` decimals.
+void fnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_NULL)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const int digits = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
+    const double x = sqlite3_value_double(argv[0]);
+    if (digits < 0 || digits > 15) {
+        sqlite3_result_error(ctx, "Argumento inválido para Round", -1);
+        return;
+    }
+    const double scale = std::pow(10.0, digits);
+    const double r = std::nearbyint(x * scale) / scale;
+    sqlite3_result_double(ctx, r);
+}
+
 } // namespace
 
 void registerJetFunctions(sqlite3* db)
@@ -293,6 +311,8 @@ void registerJetFunctions(sqlite3* db)
     sqlite3_create_function(db, "LCASE", 1, flags, nullptr, fnLcase, nullptr, nullptr);
     sqlite3_create_function(db, "NOW", 0, SQLITE_UTF8, nullptr, fnNow, nullptr, nullptr);
     sqlite3_create_function(db, "STR", 1, flags, nullptr, fnStr, nullptr, nullptr);
+    sqlite3_create_function(db, "ROUND", 1, flags, nullptr, fnRound, nullptr, nullptr);
+    sqlite3_create_function(db, "ROUND", 2, flags, nullptr, fnRound, nullptr, nullptr);
 }
 
 } // namespace corvane

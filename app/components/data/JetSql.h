@@ -5,7 +5,7 @@
 // FALSE become -1 and 0; "&" joins texts ("||"); "a MOD b" is "a % b";
 // "DELETE * FROM" loses its "*"; "UPDATE T X SET" gets "AS" before the alias.
 // Functions: IIF with two or three arguments, INT and FIX (also of dates),
-// UCASE, LCASE, NOW, STR.
+// UCASE, LCASE, NOW, STR, ROUND (half to even).
 #pragma once
 
 #include <QDateTime>

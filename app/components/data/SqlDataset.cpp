@@ -6,6 +6,7 @@
 #include "TADOConnectionZV.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace corvane {
@@ -84,8 +85,48 @@ SqlDataset::SqlDataset() = default;
 
 SqlDataset::~SqlDataset()
 {
+    setMasterDataSet(nullptr);
+    for (SqlDataset* d : std::vector<SqlDataset*>(details_))
+        d->setMasterDataSet(nullptr);
     if (connection_)
         connection_->detachDataset(this);
+}
+
+void SqlDataset::setMasterDataSet(SqlDataset* master)
+{
+    if (master == master_)
+        return;
+    if (master_) {
+        master_->RemoveDataLink(masterLink_);
+        auto& d = master_->details_;
+        d.erase(std::remove(d.begin(), d.end(), this), d.end());
+    }
+    master_ = master;
+    masterLink_ = 0;
+    if (!master_)
+        return;
+    master_->details_.push_back(this);
+    masterLink_ = master_->AddDataLink([this](DataEvent e, int) {
+        if (e != DataEvent::Opened && e != DataEvent::Scrolled && e != DataEvent::RowUpdated &&
+            e != DataEvent::RowRemoved && e != DataEvent::Closed)
+            return;
+        // A detail in the middle of an edit keeps it; it follows at its next open.
+        if (!Active() || State() != dsBrowse)
+            return;
+        Close();
+        Open();
+    });
+}
+
+void SqlDataset::copyMasterValues()
+{
+    if (!master_)
+        return;
+    for (int i = 0; i < params_.Count(); ++i)
+        if (TField* f = master_->FindField(params_[i].Name)) {
+            params_[i].DataType = f->DataType();
+            params_[i].Value = master_->Active() ? f->Value() : QVariant();
+        }
 }
 
 void SqlDataset::setConnection(TADOConnectionZV* c)
@@ -192,6 +233,7 @@ void SqlDataset::openRows()
         throw ComponentError(QStringLiteral("Conexão não definida para o conjunto de dados"));
     connection_->Open();
     sqlite3* db = connection_->handle();
+    copyMasterValues();
     QString text = selectText();
     if (filtered_ && !filter_.trimmed().isEmpty())
         text = "SELECT * FROM (" + text + "\n) WHERE " + filter_;

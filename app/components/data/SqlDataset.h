@@ -117,6 +117,12 @@ public:
     int AddDataLink(DataLink link);
     void RemoveDataLink(int handle);
 
+    // Master-detail: the parameters named as fields of the master take the
+    // master's current values, and an open detail reads its rows again when
+    // the master moves or changes (null ends the link).
+    void setMasterDataSet(SqlDataset* master);
+    SqlDataset* MasterDataSet() const { return master_; }
+
     // The table that Post, Delete and inserts write to ("" = read-only result).
     const QString& baseTable() const { return baseTable_; }
 
@@ -171,6 +177,10 @@ private:
     bool withoutRowid_ = false;
     std::vector<std::pair<int, DataLink>> links_;
     int nextLink_ = 1;
+    SqlDataset* master_ = nullptr;
+    int masterLink_ = 0;
+    std::vector<SqlDataset*> details_;
+    void copyMasterValues();
 };
 
 } // namespace corvane

@@ -170,3 +170,23 @@ TEST_F(DatasetTest, EventsAndDataLinks)
     EXPECT_EQ(events.size(), n);
     EXPECT_EQ(q.valueAt(2, q.FieldByName("ESTID").Index()).toInt(), 30);
 }
+
+TEST_F(DatasetTest, DetailFollowsItsMaster)
+{
+    exec("CREATE TABLE MALHA (MALID INTEGER PRIMARY KEY, ESTID INTEGER REFERENCES ESTUDO(ESTID), MALNOME TEXT)");
+    exec("INSERT INTO MALHA VALUES (1, 10, 'a'), (2, 10, 'b'), (3, 30, 'c')");
+    TADOQueryZv master(conn.get(), "SELECT ESTID, ESTNOME FROM ESTUDO ORDER BY ESTID");
+    TADOQueryZv detail(conn.get(), "SELECT MALNOME FROM MALHA WHERE ESTID = :ESTID ORDER BY MALID");
+    detail.setMasterDataSet(&master);
+    master.Open();
+    detail.Open();
+    EXPECT_EQ(detail.RecordCount(), 2);
+    master.Next();  // ESTID 20: no meshes
+    EXPECT_EQ(detail.RecordCount(), 0);
+    master.Next();
+    ASSERT_EQ(detail.RecordCount(), 1);
+    EXPECT_EQ(detail.FieldByName("MALNOME").AsString(), "c");
+    detail.setMasterDataSet(nullptr);
+    master.First();
+    EXPECT_EQ(detail.RecordCount(), 1);
+}

@@ -73,6 +73,10 @@ TEST_F(JetFunctions, WhatSqliteLacks)
         {"TRUE", "-1"},
         {"'a' & 'b'", "ab"},
         {"7 mod 3", "1"},
+        {"ROUND(2.5)", "2"},
+        {"ROUND(3.5)", "4"},
+        {"ROUND(0.125, 2)", "0.12"},
+        {"ROUND(1.23456, 3)", "1.235"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(value(QString("SELECT ") + c.expr), QString::fromUtf8(c.text)) << c.expr;
