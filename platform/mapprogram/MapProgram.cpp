@@ -292,8 +292,14 @@ bool MapApplication::GridFilter(const std::string& inGrid, int filter, int edgeO
     return true;
 }
 
-std::shared_ptr<WksDocument> MapApplication::GridResiduals(const std::string& inGrid, const std::string& dataFile,
+std::shared_ptr<WksDocument> MapApplication::GridResiduals2(const std::string& inGrid, const std::string& dataFile,
     int xCol, int yCol, int zCol, int residCol, const std::string&)
+{
+    return GridResiduals(inGrid, dataFile, xCol, yCol, zCol, residCol);
+}
+
+std::shared_ptr<WksDocument> MapApplication::GridResiduals(const std::string& inGrid, const std::string& dataFile,
+    int xCol, int yCol, int zCol, int residCol)
 {
     const SurferGrid g = readSurferGrid(inGrid);
     const DataTable t = DataTable::read(dataFile);

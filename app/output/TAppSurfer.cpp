@@ -1,0 +1,315 @@
+#include "TAppSurfer.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+#include <QWidget>
+
+#include <fmt/format.h>
+
+#include "MapViewer.h"
+
+using namespace corvane;
+
+namespace {
+
+constexpr const char* kNotInstalled = "O Programa Surfer não esta instalado.";
+
+bool onWindowThread()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) && QThread::currentThread() == qApp->thread();
+}
+
+std::shared_ptr<MapApplication> startServer()
+{
+    auto app = MapApplication::create();
+    if (onWindowThread())
+        MapViewer::forApplication(app);
+    return app;
+}
+
+// The major version: the number formed by the text up to and including its
+// first "." (with "." as decimal separator), truncated.
+int majorVersion(const std::string& text)
+{
+    const auto dot = text.find('.');
+    if (dot == std::string::npos)
+        throw std::runtime_error(fmt::format("'{}' is not a valid floating point value", text));
+    const std::string head = text.substr(0, dot + 1);
+    char* end = nullptr;
+    const double v = std::strtod(head.c_str(), &end);
+    if (end == head.c_str() || *end != '\0' || head == "." || !std::isfinite(v))
+        throw std::runtime_error(fmt::format("'{}' is not a valid floating point value", head));
+    return int(std::trunc(v));
+}
+
+} // namespace
+
+MapServerFactory MapServerFactory::standard()
+{
+    return {[] { return MapApplication::running(); }, startServer, startServer};
+}
+
+TAppSurfer::TAppSurfer() : TAppSurfer(MapServerFactory::standard()) {}
+
+TAppSurfer::TAppSurfer(MapServerFactory factory) : factory_(std::move(factory))
+{
+    errorBox = [](const std::string& text) {
+        if (onWindowThread())
+            QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), QString::fromStdString(text));
+    };
+}
+
+TAppSurfer::~TAppSurfer() = default;
+
+void TAppSurfer::Connect(bool bVisible, bool EverNewInstance)
+{
+    try {
+        bool alive = false;
+        if (versao != 0 && ISurfer) {
+            // A server closed since the last connection fails here.
+            alive = ISurfer->Application() != nullptr;
+        }
+        if (!alive) {
+            comObj = false;
+            if (!ISurfer) {
+                try {
+                    if (!EverNewInstance) {
+                        try {
+                            auto running = factory_.running ? factory_.running() : nullptr;
+                            // A visible program is left to its user unless a visible one is wanted.
+                            if (running && !(running->Visible() && !bVisible))
+                                ISurfer = running;
+                        } catch (...) {
+                        }
+                    }
+                    if (!ISurfer && factory_.createTyped) {
+                        try {
+                            ISurfer = factory_.createTyped();
+                        } catch (...) {
+                        }
+                    }
+                    if (!ISurfer) {
+                        if (!factory_.createFromId)
+                            throw std::runtime_error("Surfer.Application: servidor não registrado");
+                        ISurfer = factory_.createFromId();
+                        if (!ISurfer)
+                            throw std::runtime_error("Surfer.Application: interface não disponível");
+                        comObj = true;
+                    }
+                    std::string text;
+                    for (int k = 0; k < 3; ++k)
+                        text = ISurfer->Version();
+                    versao = majorVersion(text);
+                } catch (const std::exception& e) {
+                    if (log)
+                        log(e.what());
+                    ISurfer.reset();
+                }
+            }
+        }
+        if (!comObj) {
+            if (!Surfer)
+                Surfer = std::make_unique<TSurfer22>();
+            Surfer->ConnectTo(ISurfer);
+        }
+        if (versao == 0)
+            throw std::runtime_error(kNotInstalled);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+void TAppSurfer::DisConnect()
+{
+    if (comObj)
+        ISurfer.reset();
+    else if (Surfer)
+        Surfer->Disconnect();
+}
+
+MapApplication& TAppSurfer::app()
+{
+    MapApplication* a = comObj ? ISurfer.get() : (Surfer ? Surfer->server() : nullptr);
+    if (!a)
+        throw std::runtime_error("O programa de mapas não está conectado.");
+    a->Application();
+    return *a;
+}
+
+void TAppSurfer::Quit() { app().Quit(); }
+
+int TAppSurfer::GetPageUnits() { return app().PageUnits; }
+void TAppSurfer::SetPageUnits(int v) { app().PageUnits = v; }
+bool TAppSurfer::GetVisible() { return app().Visible(); }
+void TAppSurfer::SetVisible(bool v) { app().setVisible(v); }
+int TAppSurfer::GetNumDocs() { return app().NumDocs(); }
+std::shared_ptr<Document> TAppSurfer::GetActiveDocument() { return app().ActiveDocument(); }
+bool TAppSurfer::GetScreenUpdating() { return app().ScreenUpdating; }
+void TAppSurfer::SetScreenUpdating(bool v)
+{
+    auto& a = app();
+    a.ScreenUpdating = v;
+    if (a.onChanged)
+        a.onChanged();
+}
+int TAppSurfer::GetWindowState() { return app().WindowState; }
+void TAppSurfer::SetWindowState(int v)
+{
+    auto& a = app();
+    a.WindowState = v;
+    if (a.onChanged)
+        a.onChanged();
+}
+std::string TAppSurfer::GetCaption() { return app().Caption; }
+void TAppSurfer::SetCaption(const std::string& v) { app().Caption = v; }
+std::string TAppSurfer::GetVersion() { return app().Version(); }
+
+std::shared_ptr<Document> TAppSurfer::OpenMap(const std::string& nomeMapa) { return app().Open(nomeMapa, {}); }
+
+std::shared_ptr<Document> TAppSurfer::OpenMapX(const std::string& nomeMapa)
+{
+    try {
+        return app().Open(nomeMapa, {});
+    } catch (...) {
+        if (errorBox)
+            errorBox(fmt::format("Não consegui abrir o arquivo {}.", nomeMapa));
+        return app().Add(DocumentType::Plot);
+    }
+}
+
+std::shared_ptr<Document> TAppSurfer::AddDocument(int DocType) { return app().Add(DocumentType(DocType)); }
+std::shared_ptr<Document> TAppSurfer::AddDocumentX(int DocType) { return app().Add(DocumentType(DocType)); }
+bool TAppSurfer::CloseAllDoc(int SaveChanges) { return app().CloseAll(SaveChanges); }
+
+std::shared_ptr<WksDocument> TAppSurfer::GridResiduals(const std::string& InGrid, const std::string& DataFile,
+    int xCol, int yCol, int zCol, int ResidCol, const std::string& DataFileOptions)
+{
+    // Before version 9 the member takes no data file options.
+    if (versao > 8)
+        return app().GridResiduals2(InGrid, DataFile, xCol, yCol, zCol, ResidCol, DataFileOptions);
+    return app().GridResiduals(InGrid, DataFile, xCol, yCol, zCol, ResidCol);
+}
+
+void TAppSurfer::GridBlank(const std::string& InGrid, const std::string& BlankFile, const std::string& OutGrid,
+    int OutFmt, bool& result)
+{
+    result = app().GridBlank(InGrid, BlankFile, OutGrid, OutFmt);
+}
+
+void TAppSurfer::GridFilter(const std::string& InGrid, int Filter, int EdgeOp, int BlankOp, int NumPasses,
+    double EdgeFill, double BlankFill, int NumRow, int NumCol, double Param1, double Param2,
+    const std::vector<std::vector<double>>& UserFilter, const std::string& OutGrid, int OutFmt, bool& result)
+{
+    result = app().GridFilter(InGrid, Filter, EdgeOp, BlankOp, NumPasses, EdgeFill, BlankFill, NumRow, NumCol, Param1,
+        Param2, UserFilter, OutGrid, OutFmt);
+}
+
+GridDataMember TAppSurfer::gridMember(int v)
+{
+    if (v >= 8 && v <= 11)
+        return GridDataMember::GridData;
+    if (v == 12)
+        return GridDataMember::GridData2;
+    if (v >= 13 && v <= 15)
+        return GridDataMember::GridData3;
+    if (v >= 16 && v <= 22)
+        return GridDataMember::GridData4;
+    return GridDataMember::GridData6;
+}
+
+void TAppSurfer::GridData(const std::string& nomeArqIso, const std::string& arqSai, double MinimoX, double MaximoX,
+    double MinimoY, double MaximoY, double MinimoZ, double MaximoZ, double SubDivisoesX, double SubDivisoesY,
+    double SearchRad1, double SearchRad2, double MCMaxResidual, int Metodo, int ColX, int ColY, int colProp,
+    int MetodoDuplicata, int SearchEnable, int SearchNumberSector, int SearchAngle, int MinData, int DataPerSect,
+    int MaxEmpty, int SearchMaxData, int MCMaxIterations, int MCInternalTension, int MCBoundaryTension,
+    int MCRelaxationFactor, int ZLimitMinMethod, int ZLimitMaxMethod, const std::string& exclusionFilter)
+{
+    MapApplication& a = app();
+    const GridDataMember member = gridMember(versao);
+    GridDataArgs g;
+    g.DataFile = nomeArqIso;
+    g.xCol = ColX;
+    g.yCol = ColY;
+    g.zCol = colProp;
+    g.ExclusionFilter = exclusionFilter;
+    g.DupMethod = MetodoDuplicata;
+    g.NumCols = int(std::lround(SubDivisoesX));
+    g.NumRows = int(std::lround(SubDivisoesY));
+    g.xMin = MinimoX;
+    g.xMax = MaximoX;
+    g.yMin = MinimoY;
+    g.yMax = MaximoY;
+    g.Algorithm = Metodo;
+    g.ShowReport = false;
+    g.SearchEnable = SearchEnable;
+    g.SearchNumSectors = SearchNumberSector;
+    g.SearchRad1 = SearchRad1;
+    g.SearchRad2 = SearchRad2;
+    g.SearchAngle = SearchAngle;
+    g.SearchMinData = MinData;
+    g.SearchDataPerSect = DataPerSect;
+    g.SearchMaxEmpty = MaxEmpty;
+    g.AnisotropyRatio = 1;
+    g.AnisotropyAngle = 0;
+    g.IDPower = 2;
+    g.IDSmoothing = 0;
+    g.KrigType = 1;
+    g.KrigDriftType = 1;
+    g.KrigVariogram = {a.NewVarioComponent(3, 1.0, 1.0, 1.0, 1.0, 0.0)};
+    g.MCMaxResidual = MCMaxResidual;
+    g.MCMaxIterations = MCMaxIterations;
+    g.MCInternalTension = MCInternalTension;
+    g.MCBoundaryTension = MCBoundaryTension;
+    g.MCRelaxationFactor = MCRelaxationFactor;
+    if (member == GridDataMember::GridData || member == GridDataMember::GridData2) {
+        g.ShepSmoothFactor = g.ShepQuadraticNeighbors = g.ShepWeightingNeighbors = g.ShepRange1 = g.ShepRange2 = 0;
+        g.RegrMaxXOrder = g.RegrMaxYOrder = g.RegrMaxTotalOrder = g.RBBasisType = g.RBRSquared = 0;
+    }
+    g.OutGrid = arqSai;
+    g.OutFmt = 3;
+    g.SearchMaxData = SearchMaxData;
+    g.LocalPolyPower = 2;
+    if (member == GridDataMember::GridData2) {
+        g.TriangleFileOptions = 0;
+        g.DataFileOptions = 0;
+    }
+    if (member == GridDataMember::GridData4 || member == GridDataMember::GridData6) {
+        g.SaveReportAs.clear();
+        g.ReportFormat = 0;
+    }
+    if (member == GridDataMember::GridData6) {
+        g.ZLimitMinMethod = ZLimitMinMethod;
+        g.ZLimitMaxMethod = ZLimitMaxMethod;
+        g.ZLimitMin = MinimoZ;
+        g.ZLimitMax = MaximoZ;
+        g.ZTransformMethod = 0;
+    }
+    if (!a.GridData(member, g))
+        throw std::runtime_error("Não foi possível fazer a interpolação.");
+}
+
+void TAppSurfer::Maximiza(const std::shared_ptr<Document>& docPost)
+{
+    if (!docPost)
+        return;
+    try {
+        auto& a = app();
+        QString caption = QString::fromStdString(a.Caption).trimmed();
+        if (onWindowThread())
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->windowTitle() == caption) {
+                    w->showMaximized();
+                    w->raise();
+                    break;
+                }
+        if (auto* plot = dynamic_cast<PlotDocument*>(docPost.get()))
+            plot->zoom = 1;
+    } catch (...) {
+        // Showing the map is a courtesy; the map itself is done.
+    }
+}
