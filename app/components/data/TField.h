@@ -55,6 +55,18 @@ public:
     void setReadOnly(bool v) { readOnly_ = v; }
     int Size() const { return size_; }
     void setSize(int n) { size_ = n; }
+    // Formats of the controls and grids: number pattern shown, pattern while
+    // editing, edit mask, width in characters (0 = by type) and a free tag.
+    const QString& DisplayFormat() const { return displayFormat_; }
+    void setDisplayFormat(const QString& f) { displayFormat_ = f; }
+    const QString& EditFormat() const { return editFormat_; }
+    void setEditFormat(const QString& f) { editFormat_ = f; }
+    const QString& EditMask() const { return editMask_; }
+    void setEditMask(const QString& m) { editMask_ = m; }
+    int DisplayWidth() const;
+    void setDisplayWidth(int n) { displayWidth_ = n; }
+    int Tag() const { return tag_; }
+    void setTag(int t) { tag_ = t; }
 
     // Where the column comes from: the base table and column when the engine
     // knows them (empty for expressions); such columns are written back on Post.
@@ -79,6 +91,38 @@ private:
     bool required_ = false;
     bool readOnly_ = false;
     int size_ = 0;
+    QString displayFormat_;
+    QString editFormat_;
+    QString editMask_;
+    int displayWidth_ = 0;
+    int tag_ = 0;
     QString originTable_;
     QString originColumn_;
 };
+
+// The stored width, or the usual width of the type: a text's size (20 when
+// unsized), 6 for a small integer, 11 for an integer, 10 for reals and dates.
+inline int TField::DisplayWidth() const
+{
+    if (displayWidth_ > 0)
+        return displayWidth_;
+    switch (type_) {
+    case ftSmallint:
+        return 6;
+    case ftInteger:
+    case ftLargeint:
+    case ftAutoInc:
+        return 11;
+    case ftBoolean:
+        return 5;
+    case ftDateTime:
+        return 18;
+    case ftFloat:
+    case ftCurrency:
+    case ftDate:
+    case ftTime:
+        return 10;
+    default:
+        return size_ > 0 ? size_ : 20;
+    }
+}

@@ -1,0 +1,97 @@
+#include "MessageDlg.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace corvane {
+namespace {
+
+MessageBoxHook& hookSlot()
+{
+    static MessageBoxHook hook;
+    return hook;
+}
+
+struct ButtonMap {
+    int flag;
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+constexpr ButtonMap kButtons[] = {
+    {mbYes, QMessageBox::Yes, mrYes},         {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOk},            {mbCancel, QMessageBox::Cancel, mrCancel},
+    {mbAbort, QMessageBox::Abort, mrAbort},   {mbRetry, QMessageBox::Retry, mrRetry},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore},
+};
+
+int realMessageBox(const MessageRequest& r)
+{
+    QMessageBox box(r.parent);
+    switch (r.type) {
+    case mtWarning:
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(QStringLiteral("Aviso"));
+        break;
+    case mtError:
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(QStringLiteral("Erro"));
+        break;
+    case mtInformation:
+        box.setIcon(QMessageBox::Information);
+        box.setWindowTitle(QStringLiteral("Informação"));
+        break;
+    case mtConfirmation:
+        box.setIcon(QMessageBox::Question);
+        box.setWindowTitle(QStringLiteral("Confirmação"));
+        break;
+    case mtCustom:
+        box.setWindowTitle(QApplication::applicationName());
+        break;
+    }
+    box.setText(r.text);
+    QMessageBox::StandardButtons buttons;
+    for (const auto& b : kButtons)
+        if (r.buttons & b.flag)
+            buttons |= b.button;
+    if (!buttons)
+        buttons = QMessageBox::Ok;
+    box.setStandardButtons(buttons);
+    for (const auto& b : kButtons)
+        if (r.defaultButton == b.flag)
+            box.setDefaultButton(b.button);
+    if (r.position.x() >= 0 && r.position.y() >= 0)
+        box.move(r.position);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& b : kButtons)
+        if (clicked == b.button)
+            return b.result;
+    return mrCancel;
+}
+
+} // namespace
+
+void setMessageBoxHook(MessageBoxHook hook)
+{
+    hookSlot() = std::move(hook);
+}
+
+int showMessageBox(const MessageRequest& request)
+{
+    if (hookSlot())
+        return hookSlot()(request);
+    return realMessageBox(request);
+}
+
+void showException(QWidget* parent, const std::exception& e)
+{
+    MessageRequest r;
+    r.parent = parent;
+    r.type = mtError;
+    r.text = QString::fromUtf8(e.what());
+    showMessageBox(r);
+}
+
+} // namespace corvane

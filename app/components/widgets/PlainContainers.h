@@ -1,0 +1,71 @@
+// Plain container wrappers: group box, panel, notebook, page and tab controls.
+#pragma once
+
+#include "ZvCommon.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+class TGroupBoxZv : public QGroupBox {
+    Q_OBJECT
+    CORVANE_EXTENSIONS
+public:
+    explicit TGroupBoxZv(QWidget* parent = nullptr) : QGroupBox(parent) {}
+    const QString& CaptionSecondLanguage() const { return caption2_; }
+    void setCaptionSecondLanguage(const QString& c) { caption2_ = c; }
+    void Loaded();
+
+private:
+    QString caption2_;
+};
+
+class TPanelZv : public QFrame {
+    Q_OBJECT
+    CORVANE_EXTENSIONS
+public:
+    explicit TPanelZv(QWidget* parent = nullptr) : QFrame(parent) { setFrameShape(QFrame::StyledPanel); }
+};
+
+// Pages without tabs; PageIndex also moves the synchronised tab set.
+class TNotebookZv : public QStackedWidget {
+    Q_OBJECT
+    CORVANE_EXTENSIONS
+public:
+    explicit TNotebookZv(QWidget* parent = nullptr) : QStackedWidget(parent) {}
+    int PageIndex() const { return currentIndex(); }
+    void setPageIndex(int i);
+    QTabBar* SynchroTabSet() const { return tabSet_; }
+    void setSynchroTabSet(QTabBar* t) { tabSet_ = t; }
+
+private:
+    QPointer<QTabBar> tabSet_;
+};
+
+class TPageControlZV : public QTabWidget {
+    Q_OBJECT
+    CORVANE_EXTENSIONS
+public:
+    explicit TPageControlZV(QWidget* parent = nullptr) : QTabWidget(parent) {}
+    // True hides every tab: pages are switched from code only.
+    bool AsNotebook() const { return asNotebook_; }
+    void setAsNotebook(bool b);
+    QStringList& CaptionsIOfTabSheet() { return captions2_; }
+    void Loaded();
+
+private:
+    bool asNotebook_ = false;
+    QStringList captions2_;
+};
+
+using TPageControlcxZV = TPageControlZV;
+
+class TcxTabControlZV : public QTabBar {
+    Q_OBJECT
+    CORVANE_EXTENSIONS
+public:
+    explicit TcxTabControlZV(QWidget* parent = nullptr) : QTabBar(parent) {}
+};

@@ -1,0 +1,36 @@
+#include "PlainEdits.h"
+
+#include "globalzv.h"
+
+#include <QKeyEvent>
+
+void TEditZv::Assign(const TEditZv& src)
+{
+    setParent(src.parentWidget());
+    setGeometry(src.geometry());
+    setProperty("Tag", src.property("Tag"));
+    setEnabled(src.isEnabled());
+    setToolTip(src.toolTip());
+    setFont(src.font());
+    setText(src.text());
+    setPalette(src.palette());
+    S()->setPopupMenu(src.S()->PopupMenu());
+    setReadOnly(src.isReadOnly());
+    S()->Assign(*src.S());
+}
+
+void TEditZv::keyPressEvent(QKeyEvent* e)
+{
+    if (changeFocusEnter_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        corvane::focusNextControl(this);
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TMemoZv::Loaded()
+{
+    if (SecondLanguage && !lines2_.isEmpty())
+        setPlainText(lines2_.join(QLatin1Char('\n')));
+}
