@@ -176,6 +176,21 @@ void SqlDataset::RemoveDataLink(int handle)
         }
 }
 
+int SqlDataset::AddUpdateRecordLink(std::function<void()> link)
+{
+    updateLinks_.emplace_back(nextLink_, std::move(link));
+    return nextLink_++;
+}
+
+void SqlDataset::RemoveUpdateRecordLink(int handle)
+{
+    for (auto it = updateLinks_.begin(); it != updateLinks_.end(); ++it)
+        if (it->first == handle) {
+            updateLinks_.erase(it);
+            return;
+        }
+}
+
 void SqlDataset::setActive(bool on)
 {
     if (on == Active())
@@ -613,6 +628,9 @@ void SqlDataset::Post()
     checkActive();
     if (state_ != dsEdit && state_ != dsInsert)
         return;
+    const auto updates = updateLinks_;
+    for (const auto& u : updates)
+        u.second();
     DoBeforePost();
     InternalPost();
     rows_[static_cast<size_t>(cur_)] = buffer_;

@@ -116,6 +116,10 @@ public:
     // Data links: grids and data-aware controls. Returns a handle for removal.
     int AddDataLink(DataLink link);
     void RemoveDataLink(int handle);
+    // Called at the start of every Post (also the one a move makes), so a
+    // control writes the text being typed into its field first.
+    int AddUpdateRecordLink(std::function<void()> link);
+    void RemoveUpdateRecordLink(int handle);
 
     // Master-detail: the parameters named as fields of the master take the
     // master's current values, and an open detail reads its rows again when
@@ -177,6 +181,7 @@ private:
     bool withoutRowid_ = false;
     std::vector<std::pair<int, DataLink>> links_;
     int nextLink_ = 1;
+    std::vector<std::pair<int, std::function<void()>>> updateLinks_;
     SqlDataset* master_ = nullptr;
     int masterLink_ = 0;
     std::vector<SqlDataset*> details_;

@@ -68,7 +68,8 @@ TADOConnectionZV::~TADOConnectionZV()
         Close();
     } catch (...) {
     }
-    for (corvane::SqlDataset* ds : datasets_)
+    const auto attached = datasets_;
+    for (corvane::SqlDataset* ds : attached)
         ds->setConnection(nullptr);
 }
 

@@ -164,6 +164,12 @@ TEST_F(DatasetTest, EventsAndDataLinks)
     EXPECT_EQ(beforePosts, 1);
     q.Cancel();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ESTUDO WHERE ESTNOME = 'proibido'"), "0");
+    // A control writes its pending text when the record is posted by a move.
+    const int update = q.AddUpdateRecordLink([&] { q.FieldByName("ESTNOME").setValue("digitado"); });
+    q.Edit();
+    q.Next();
+    q.RemoveUpdateRecordLink(update);
+    EXPECT_EQ(value("SELECT ESTNOME FROM ESTUDO WHERE ESTID = 10"), "digitado");
     q.RemoveDataLink(link);
     const size_t n = events.size();
     q.Next();
@@ -189,4 +195,22 @@ TEST_F(DatasetTest, DetailFollowsItsMaster)
     detail.setMasterDataSet(nullptr);
     master.First();
     EXPECT_EQ(detail.RecordCount(), 1);
+}
+
+TEST_F(DatasetTest, DatasetsOutliveTheirConnection)
+{
+    TADOQueryZv a(conn.get(), "SELECT * FROM ESTUDO");
+    TADOTableZV b(conn.get(), "ESTUDO");
+    a.Open();
+    b.Open();
+    conn->Close();  // closes the datasets on it
+    EXPECT_FALSE(a.Active());
+    EXPECT_FALSE(b.Active());
+    a.Open();  // opens the connection again
+    EXPECT_EQ(a.RecordCount(), 3);
+    conn.reset();
+    EXPECT_FALSE(a.Active());
+    EXPECT_EQ(a.Connection(), nullptr);
+    EXPECT_EQ(b.Connection(), nullptr);
+    EXPECT_THROW(a.Open(), corvane::ComponentError);
 }
