@@ -39,6 +39,32 @@ void widen(double& x0, double& x1, double& y0, double& y1, double x, double y)
     y1 = std::max(y1, y);
 }
 
+// Catmull-Rom value of the grid at fractional node coordinates.
+double bicubic(const SurferGrid& g, double fi, double fj)
+{
+    const int i = std::clamp(int(std::floor(fi)), 0, g.nx - 2), j = std::clamp(int(std::floor(fj)), 0, g.ny - 2);
+    const double u = fi - i, v = fj - j;
+    auto w = [](double t, double* c) {
+        const double t2 = t * t, t3 = t2 * t;
+        c[0] = -0.5 * t3 + t2 - 0.5 * t;
+        c[1] = 1.5 * t3 - 2.5 * t2 + 1;
+        c[2] = -1.5 * t3 + 2 * t2 + 0.5 * t;
+        c[3] = 0.5 * t3 - 0.5 * t2;
+    };
+    double cu[4], cv[4];
+    w(u, cu);
+    w(v, cv);
+    double s = 0;
+    for (int b = 0; b < 4; ++b)
+        for (int a = 0; a < 4; ++a) {
+            const double z = g.at(std::clamp(i + a - 1, 0, g.nx - 1), std::clamp(j + b - 1, 0, g.ny - 1));
+            if (SurferGrid::isBlank(z))
+                return g.sample(g.xMin + fi * g.dx(), g.yMin + fj * g.dy());
+            s += cu[a] * cv[b] * z;
+        }
+    return s;
+}
+
 } // namespace
 
 bool BaseLayer::extent(double& x0, double& x1, double& y0, double& y1) const
@@ -86,6 +112,20 @@ bool ContourLayer::extent(double& x0, double& x1, double& y0, double& y1) const
     return grid.nx > 1;
 }
 
+double ContourLayer::valueAt(double x, double y) const
+{
+    const ContourLayer& l = *this;
+    const SurferGrid& g = l.grid;
+    if (l.SmoothContours <= 0)
+        return g.sample(x, y);
+    const double fi = (x - g.xMin) / g.dx(), fj = (y - g.yMin) / g.dy();
+    if (fi < 0 || fj < 0 || fi > g.nx - 1 || fj > g.ny - 1)
+        return kBlankValue;
+    if (SurferGrid::isBlank(g.sample(x, y)))
+        return kBlankValue;
+    return bicubic(g, fi, fj);
+}
+
 void ContourLayer::loadLevels(const std::string& levelFile) { Levels = readLevelFile(levelFile); }
 
 void ContourLayer::AutoGenerate(double first, double last, double step)
@@ -104,6 +144,8 @@ void ContourLayer::AutoGenerate(double first, double last, double step)
 std::unique_ptr<Shape> MapFrame::clone() const
 {
     auto f = std::make_unique<MapFrame>(*this);
+    for (auto& l : f->Overlays)
+        l = l->clone();
     return f;
 }
 
@@ -311,22 +353,75 @@ bool PlotDocument::OverlayMaps()
     return true;
 }
 
-std::vector<std::shared_ptr<Shape>> PlotDocument::copySelection() const
+namespace {
+
+// Copies of the shapes with their own layers; colour scales copied with
+// their map follow the copied layer.
+std::vector<std::shared_ptr<Shape>> copyShapes(const std::vector<std::shared_ptr<Shape>>& shapes)
 {
     std::vector<std::shared_ptr<Shape>> out;
+    std::vector<std::pair<const Layer*, std::shared_ptr<Layer>>> moved;
+    for (const auto& s : shapes) {
+        out.push_back(std::shared_ptr<Shape>(s->clone()));
+        if (s->Type() == ShapeType::MapFrame) {
+            const auto& from = static_cast<const MapFrame&>(*s).Overlays;
+            const auto& to = static_cast<const MapFrame&>(*out.back()).Overlays;
+            for (size_t k = 0; k < from.size(); ++k)
+                moved.emplace_back(from[k].get(), to[k]);
+        }
+    }
+    for (auto& s : out)
+        if (s->Type() == ShapeType::ColorScale) {
+            auto& cs = static_cast<ColorScaleShape&>(*s);
+            const auto old = cs.layer.lock();
+            for (const auto& [was, now] : moved)
+                if (was == old.get())
+                    cs.layer = std::static_pointer_cast<ContourLayer>(now);
+        }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<Shape>> PlotDocument::copySelection() const
+{
+    std::vector<std::shared_ptr<Shape>> sel;
     for (const auto& s : Shapes)
         if (s->Selected)
-            out.push_back(std::shared_ptr<Shape>(s->clone()));
-    return out;
+            sel.push_back(s);
+    return copyShapes(sel);
 }
 
 void PlotDocument::paste(const std::vector<std::shared_ptr<Shape>>& shapes)
 {
-    for (const auto& s : shapes) {
-        Shapes.push_back(std::shared_ptr<Shape>(s->clone()));
-        Shapes.back()->Selected = false;
+    for (auto& s : copyShapes(shapes)) {
+        s->Selected = false;
+        Shapes.push_back(std::move(s));
     }
     Saved = false;
+}
+
+void PlotDocument::Copy()
+{
+    if (!Application)
+        throw std::runtime_error("Documento sem programa de mapas.");
+    Application->clipboard = copySelection();
+}
+
+void PlotDocument::Paste(int format)
+{
+    if (format != 1)
+        throw std::runtime_error(fmt::format("Formato de colagem {} não disponível.", format));
+    if (!Application)
+        throw std::runtime_error("Documento sem programa de mapas.");
+    paste(Application->clipboard);
+}
+
+void PlotDocument::Zoom(int mode)
+{
+    if (mode != 1)
+        throw std::runtime_error(fmt::format("Modo de zoom {} não disponível.", mode));
+    zoom = 1;
 }
 
 void PlotDocument::updateColorScale(const std::shared_ptr<ContourLayer>& layer)

@@ -47,6 +47,7 @@ class Layer {
 public:
     virtual ~Layer() = default;
     virtual LayerType layerType() const = 0;
+    virtual std::shared_ptr<Layer> clone() const = 0;
     std::string name;
     // Extent of the layer's data (false when it has none).
     virtual bool extent(double& x0, double& x1, double& y0, double& y1) const = 0;
@@ -54,6 +55,7 @@ public:
 
 class BaseLayer : public Layer {
 public:
+    std::shared_ptr<Layer> clone() const override { return std::make_shared<BaseLayer>(*this); }
     LayerType layerType() const override { return LayerType::Base; }
     bool extent(double& x0, double& x1, double& y0, double& y1) const override;
     std::string fileName;
@@ -78,6 +80,7 @@ struct SymbolScaling {
 
 class PostLayer : public Layer {
 public:
+    std::shared_ptr<Layer> clone() const override { return std::make_shared<PostLayer>(*this); }
     LayerType layerType() const override { return LayerType::Post; }
     bool extent(double& x0, double& x1, double& y0, double& y1) const override;
     std::string fileName;
@@ -109,6 +112,7 @@ struct ColorScaleProps {
 
 class ContourLayer : public Layer {
 public:
+    std::shared_ptr<Layer> clone() const override { return std::make_shared<ContourLayer>(*this); }
     LayerType layerType() const override { return LayerType::Contour; }
     bool extent(double& x0, double& x1, double& y0, double& y1) const override;
     std::string fileName;
@@ -121,6 +125,9 @@ public:
     // Smoothing of the drawn contours: 0 none; 1 to 4 the grid is refined by
     // bicubic interpolation into 2, 3, 4 or 5 parts per cell.
     int SmoothContours = 0;
+    // The surface drawn: bilinear between nodes, bicubic when smoothed;
+    // kBlankValue outside the grid and next to blank nodes.
+    double valueAt(double x, double y) const;
     // Levels read from a level file.
     void loadLevels(const std::string& levelFile);
     // Levels from first to last by step; throws for a bad range.
@@ -229,6 +236,12 @@ public:
     // Copies of the selected shapes (the program's clipboard).
     std::vector<std::shared_ptr<Shape>> copySelection() const;
     void paste(const std::vector<std::shared_ptr<Shape>>& shapes);
+    // The selection to the application's clipboard, and the clipboard into
+    // this document (format 1: the program's own shapes).
+    void Copy();
+    void Paste(int format = 1);
+    // Zoom of the document's window: mode 1 shows the whole page.
+    void Zoom(int mode);
     // Shows or hides the colour scale shape of a contour layer.
     void updateColorScale(const std::shared_ptr<ContourLayer>& layer);
 

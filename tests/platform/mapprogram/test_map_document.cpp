@@ -250,3 +250,82 @@ TEST_F(MapDocumentTest, PostLabelsFormatAndSymbolScaling)
     EXPECT_THROW(doc.AddPostMap(path("none.dat"), 1, 2, 3), std::runtime_error);
     EXPECT_THROW(doc.Item(3), std::out_of_range);
 }
+
+namespace {
+
+// Leftmost and rightmost dark pixel of a picture row segment, or {-1, -1}.
+std::pair<int, int> inkRange(const QImage& img, int y, int x0, int x1)
+{
+    int lo = -1, hi = -1;
+    for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x)
+        if (qGray(img.pixel(x, y)) < 128) {
+            if (lo < 0)
+                lo = x;
+            hi = x;
+        }
+    return {lo, hi};
+}
+
+} // namespace
+
+TEST_F(MapDocumentTest, ArrowGlyphsAndLabelPositions)
+{
+    std::ofstream(path("one.dat")) << "50 50 1 0 WWWW\n";
+    BlnPolyline square;
+    square.points = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
+    writeBlnFile(path("square.bln"), {square});
+    const double ppcm = 20;
+    struct Case {
+        std::string set;
+        int index, labelPos;
+        int expectLeft, expectRight; // ink relative to the point, in pixels (sign only)
+    };
+    for (const Case& c : {Case{"GS CENTERED", 60, 0, -1, 1}, Case{"GS CENTERED", 57, 0, 0, 1},
+             Case{"Arial", 0, 1, 1, 1}, Case{"Arial", 0, 2, -1, -1}}) {
+        PlotDocument doc;
+        auto base = doc.AddBaseMap(path("square.bln"));
+        static_cast<BaseLayer&>(*base->Overlays[0]).Line.Style = "Invisible";
+        auto post = doc.AddPostMap(path("one.dat"), 1, 2, c.set == "Arial" ? 5 : 0, 0, 4);
+        auto& layer = static_cast<PostLayer&>(*post->Overlays[0]);
+        layer.Symbol.Set = c.set;
+        layer.Symbol.Index = c.index;
+        layer.Symbol.Size = 4; // cm
+        layer.LabelPos = c.labelPos;
+        layer.LabelFont.Size = 30;
+        doc.SelectAll();
+        ASSERT_TRUE(doc.OverlayMaps());
+        const auto& f = static_cast<const MapFrame&>(*doc.Item(1));
+        double l, b, r, t;
+        ASSERT_TRUE(doc.drawingExtent(l, b, r, t));
+        const QImage img = renderPlot(doc, ppcm);
+        const int px = int(std::lround((f.Left + (50 - f.xMin) / f.xMapPerPU() - l) * ppcm));
+        const int py = int(std::lround((t - (f.Top - f.Height + (50 - f.yMin) / f.yMapPerPU())) * ppcm));
+        const int frameLeft = int((f.Left - l) * ppcm) + 3, frameRight = int((f.Left + f.Width - l) * ppcm) - 3;
+        // Arrows lie on the point's row; labels may sit a little off it.
+        std::pair<int, int> ink{-1, -1};
+        for (int k = 0; k <= 24 && ink.first < 0; ++k)
+            ink = inkRange(img, py + (k % 2 ? -(k + 1) / 2 : k / 2), frameLeft, frameRight);
+        ASSERT_GE(ink.first, 0) << c.set << " " << c.index;
+        auto side = [&](int x) { return std::abs(x - px) <= 3 ? 0 : (x < px ? -1 : 1); };
+        EXPECT_EQ(side(ink.first), c.expectLeft) << c.set << " " << c.index << " pos " << c.labelPos;
+        EXPECT_EQ(side(ink.second), c.expectRight) << c.set << " " << c.index << " pos " << c.labelPos;
+    }
+}
+
+TEST_F(MapDocumentTest, SmoothedContoursFollowABicubicSurface)
+{
+    SurferGrid g(6, 6, 0, 5, 0, 5);
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < 6; ++i)
+            g.at(i, j) = double(i * i);
+    ContourLayer l;
+    l.grid = g;
+    EXPECT_DOUBLE_EQ(l.valueAt(2, 1), 4); // nodes are kept
+    EXPECT_DOUBLE_EQ(l.valueAt(2.5, 1), 6.5); // bilinear between nodes
+    l.SmoothContours = 4;
+    EXPECT_DOUBLE_EQ(l.valueAt(2, 1), 4);
+    EXPECT_NEAR(l.valueAt(2.5, 1), 6.25, 1e-12); // the cubic reproduces x^2 inside the grid
+    EXPECT_TRUE(SurferGrid::isBlank(l.valueAt(6, 1)));
+    l.grid.at(3, 1) = kBlankValue;
+    EXPECT_TRUE(SurferGrid::isBlank(l.valueAt(2.5, 1)));
+}

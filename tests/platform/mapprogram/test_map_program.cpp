@@ -77,6 +77,17 @@ TEST_F(MapProgramTest, DocumentsAddOpenCloseAndTheActiveOne)
     EXPECT_EQ(app->Open(path("nodes.txt"))->Type(), DocumentType::Worksheet);
     EXPECT_THROW(app->Open(path("missing.srf")), std::runtime_error);
     EXPECT_THROW(app->Item(9), std::out_of_range);
+    // A base map brought over through the clipboard.
+    auto source = std::static_pointer_cast<PlotDocument>(reopened);
+    source->SelectAll();
+    source->Copy();
+    auto target = std::static_pointer_cast<PlotDocument>(app->Add(DocumentType::Plot));
+    target->Paste(1);
+    ASSERT_EQ(target->Count(), 1);
+    EXPECT_NE(target->Item(1), source->Item(1)); // a copy, not the same shape
+    EXPECT_NE(static_cast<MapFrame&>(*target->Item(1)).Overlays[0], static_cast<MapFrame&>(*source->Item(1)).Overlays[0]);
+    EXPECT_THROW(target->Paste(2), std::runtime_error);
+    target->Zoom(1);
     EXPECT_TRUE(app->CloseAll(kSaveChangesNo));
     EXPECT_EQ(app->NumDocs(), 0);
 }
