@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace corvane {
@@ -196,6 +199,46 @@ void TADOConnectionZV::attachDataset(corvane::SqlDataset* ds)
 void TADOConnectionZV::detachDataset(corvane::SqlDataset* ds)
 {
     datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), ds), datasets_.end());
+}
+
+void TADOConnectionZV::Compact()
+{
+    Open();
+    if (transLevel_ > 0)
+        throw DatabaseError(QStringLiteral("Não é possível compactar o banco de dados durante uma transação."),
+                            SQLITE_MISUSE);
+    const QString original = fileName_;
+    const QString copy = original + ".compactando";
+    QFile::remove(copy);
+    try {
+        corvane::SqliteStatement vacuum(handle(), QStringLiteral("VACUUM INTO ?1"));
+        vacuum.bind(1, copy);
+        vacuum.step();
+        // The copy must be a sound database before it replaces the file.
+        sqlite3* check = nullptr;
+        if (sqlite3_open_v2(copy.toUtf8().constData(), &check, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(check);
+            throw DatabaseError(QStringLiteral("A cópia compactada não pôde ser aberta."), SQLITE_CANTOPEN);
+        }
+        corvane::SqliteStatement integrity(check, QStringLiteral("PRAGMA integrity_check"));
+        const bool sound = integrity.step() && integrity.text(0) == QLatin1String("ok");
+        sqlite3_close_v2(check);
+        if (!sound)
+            throw DatabaseError(QStringLiteral("A cópia compactada está danificada."), SQLITE_CORRUPT);
+    } catch (...) {
+        QFile::remove(copy);
+        throw;
+    }
+    Close();
+    // rename() replaces the file in one step.
+    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(original).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(copy);
+        openFile(original, false);
+        throw DatabaseError(QStringLiteral("Não foi possível substituir \"%1\" pela cópia compactada: %2").arg(original, why),
+                            SQLITE_IOERR);
+    }
+    openFile(original, false);
 }
 
 void TADOConnectionZV::ExtractTables(QStringList& list, bool systemTables)

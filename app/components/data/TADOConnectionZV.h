@@ -60,6 +60,12 @@ public:
     // ("Data Source" becomes path). Refuses an existing file.
     void CreateNew(const QString& path);
 
+    // Compacts the database: a compacted copy is written beside the file and
+    // then takes its place; on any failure the original file stays as it was.
+    // Open datasets are closed; the connection is open again afterwards. No
+    // other connection may have the file open meanwhile.
+    void Compact();
+
     // Names of the tables (system tables too when asked), in creation order.
     void ExtractTables(QStringList& list, bool systemTables = false);
     // Primary-key column names, upper case, in key order.

@@ -161,3 +161,25 @@ TEST_F(ConnectionFiles, AConnectionBelongsToItsThread)
     EXPECT_TRUE(refused);
     EXPECT_EQ(value("SELECT 1"), "1");
 }
+
+TEST_F(ConnectionFiles, CompactKeepsTheDataInASmallerFile)
+{
+    exec("CREATE TABLE T (A INTEGER PRIMARY KEY, B TEXT)");
+    exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+         "INSERT INTO T SELECT i, printf('%0500d', i) FROM n");
+    exec("DELETE FROM T WHERE A > 10");
+    const qint64 before = QFileInfo(path).size();
+    QFile stale(path + ".compactando");  // left by an interrupted run
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("x");
+    stale.close();
+    conn->Compact();
+    EXPECT_TRUE(conn->Connected());
+    EXPECT_LT(QFileInfo(path).size(), before / 10);
+    EXPECT_EQ(value("SELECT COUNT(*) || '/' || SUM(A) FROM T"), "10/55");
+    EXPECT_FALSE(QFileInfo::exists(path + ".compactando"));
+
+    conn->BeginTrans();
+    EXPECT_THROW(conn->Compact(), DatabaseError);
+    conn->RollbackTrans();
+}
