@@ -24,13 +24,7 @@ bool onWindowThread()
     return qobject_cast<QApplication*>(QCoreApplication::instance()) && QThread::currentThread() == qApp->thread();
 }
 
-std::shared_ptr<MapApplication> startServer()
-{
-    auto app = MapApplication::create();
-    if (onWindowThread())
-        MapViewer::forApplication(app);
-    return app;
-}
+std::shared_ptr<MapApplication> startServer() { return MapApplication::create(); }
 
 // The major version: the number formed by the text up to and including its
 // first "." (with "." as decimal separator), truncated.
@@ -117,6 +111,9 @@ void TAppSurfer::Connect(bool bVisible, bool EverNewInstance)
                 Surfer = std::make_unique<TSurfer22>();
             Surfer->ConnectTo(ISurfer);
         }
+        // Maps drawn from the window thread are shown in the program's window.
+        if (ISurfer && ISurfer->alive() && onWindowThread())
+            MapViewer::forApplication(ISurfer);
         if (versao == 0)
             throw std::runtime_error(kNotInstalled);
     } catch (const std::exception& e) {
@@ -166,7 +163,13 @@ void TAppSurfer::SetWindowState(int v)
         a.onChanged();
 }
 std::string TAppSurfer::GetCaption() { return app().Caption; }
-void TAppSurfer::SetCaption(const std::string& v) { app().Caption = v; }
+void TAppSurfer::SetCaption(const std::string& v)
+{
+    auto& a = app();
+    a.Caption = v;
+    if (a.onChanged)
+        a.onChanged();
+}
 std::string TAppSurfer::GetVersion() { return app().Version(); }
 
 std::shared_ptr<Document> TAppSurfer::OpenMap(const std::string& nomeMapa) { return app().Open(nomeMapa, {}); }
@@ -299,14 +302,13 @@ void TAppSurfer::Maximiza(const std::shared_ptr<Document>& docPost)
         return;
     try {
         auto& a = app();
-        QString caption = QString::fromStdString(a.Caption).trimmed();
-        if (onWindowThread())
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->windowTitle() == caption) {
-                    w->showMaximized();
-                    w->raise();
-                    break;
-                }
+        // The program's window is known directly; it carries the caption.
+        if (onWindowThread() && ISurfer.get() == &a) {
+            MapViewer* w = MapViewer::forApplication(ISurfer);
+            w->setWindowTitle(QString::fromStdString(a.Caption).trimmed());
+            w->showMaximized();
+            w->raise();
+        }
         if (auto* plot = dynamic_cast<PlotDocument*>(docPost.get()))
             plot->zoom = 1;
     } catch (...) {

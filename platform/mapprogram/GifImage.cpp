@@ -168,6 +168,38 @@ GifImage GifImage::load(const std::string& fileName)
     return out;
 }
 
+void GifImage::mergeColors()
+{
+    for (auto& f : frames) {
+        const QList<QRgb> table = f.image.colorTable();
+        QList<QRgb> merged;
+        std::vector<bool> keepApart; // entries that hold the transparent colour
+        std::vector<uchar> remap(size_t(table.size()));
+        for (qsizetype k = 0; k < table.size(); ++k) {
+            const bool transparent = f.transparent && k == f.transparentIndex;
+            qsizetype at = -1;
+            if (!transparent)
+                for (qsizetype j = 0; j < merged.size() && at < 0; ++j)
+                    if (merged[j] == table[k] && !keepApart[size_t(j)])
+                        at = j;
+            if (at < 0) {
+                at = merged.size();
+                merged.push_back(table[k]);
+                keepApart.push_back(transparent);
+            }
+            remap[size_t(k)] = uchar(at);
+        }
+        for (int y = 0; y < f.image.height(); ++y) {
+            uchar* line = f.image.scanLine(y);
+            for (int x = 0; x < f.image.width(); ++x)
+                line[x] = line[x] < remap.size() ? remap[line[x]] : 0;
+        }
+        if (f.transparent && size_t(f.transparentIndex) < remap.size())
+            f.transparentIndex = remap[size_t(f.transparentIndex)];
+        f.image.setColorTable(merged);
+    }
+}
+
 QImage GifImage::toRgb(const GifFrame& f) { return f.image.convertToFormat(QImage::Format_RGB32); }
 
 } // namespace corvane

@@ -31,6 +31,10 @@ public:
     // Adds a frame made from the picture (reduced to 256 colours); returns it.
     GifFrame& addFrame(const QImage& picture);
 
+    // Merges the identical colours of each frame's palette (the pixels and
+    // the transparent index follow), leaving the pictures unchanged.
+    void mergeColors();
+
     // Throws std::runtime_error naming the file.
     void save(const std::string& fileName) const;
     static GifImage load(const std::string& fileName);

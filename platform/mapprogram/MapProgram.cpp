@@ -45,7 +45,7 @@ std::shared_ptr<MapApplication> MapApplication::running()
 {
     std::lock_guard lock(gRunningMutex);
     auto cur = gRunning.lock();
-    return cur && cur->alive() ? cur : nullptr;
+    return cur && cur->alive() && cur->owner_ == std::this_thread::get_id() ? cur : nullptr;
 }
 
 MapApplication::MapApplication() = default;
@@ -251,7 +251,9 @@ bool MapApplication::GridData(GridDataMember, const GridDataArgs& a)
     if (!a.ExclusionFilter.empty())
         throw GridError("Filtro de exclusão não disponível.");
     const auto pts = readDataPoints(a.DataFile, a.xCol, a.yCol, a.zCol);
-    const GridSettings s = gridSettings(a, pts);
+    GridSettings s = gridSettings(a, pts);
+    s.progress = gridProgress;
+    s.cancel = gridCancel;
     const SurferGrid g = gridData(pts, s);
     const std::string out = a.OutGrid.empty()
         ? std::filesystem::path(a.DataFile).replace_extension(".grd").string()

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GridOperations.h"
@@ -80,7 +81,9 @@ public:
 
     // A new application; it becomes the running one when none runs.
     static std::shared_ptr<MapApplication> create();
-    // The running application (the first one created and not quit), or null.
+    // The running application (the first one created and not quit) when it
+    // belongs to the calling thread, or null: documents are never shared
+    // between threads, so a worker thread starts an application of its own.
     static std::shared_ptr<MapApplication> running();
 
     MapApplication();
@@ -137,6 +140,10 @@ public:
 
     // Called when documents or visibility change (the viewer window listens).
     std::function<void()> onChanged;
+    // Progress of the gridding members (fraction done, on the calling
+    // thread) and a flag that cancels them.
+    std::function<void(double)> gridProgress;
+    const std::atomic<bool>* gridCancel = nullptr;
 
     // Gridding settings from the member's arguments (exposed for tests).
     static GridSettings gridSettings(const GridDataArgs& args, const std::vector<DataPoint>& data);
@@ -144,6 +151,7 @@ public:
 private:
     void changed();
     bool alive_ = true;
+    std::thread::id owner_ = std::this_thread::get_id();
     bool visible_ = false;
     std::vector<std::shared_ptr<Document>> docs_;
     std::weak_ptr<Document> active_;

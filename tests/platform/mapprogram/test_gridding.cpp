@@ -204,6 +204,7 @@ TEST(Gridding, DegenerateInputGivesClearErrors)
     expectError(twoSame, GridAlgorithm::Kriging, "ao menos 2");
     expectError({}, GridAlgorithm::InverseDistance, "Não há dados");
     expectError(scattered(10, smooth), GridAlgorithm::Shepards, "não disponível");
+    expectError(scattered(10, smooth), GridAlgorithm::MovingAverage, "raio");
 
     GridSettings bad = settingsFor(GridAlgorithm::Kriging, 1, 10);
     EXPECT_THROW(gridData(scattered(10, smooth), bad), GridError);

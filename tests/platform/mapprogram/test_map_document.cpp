@@ -229,6 +229,21 @@ TEST_F(MapDocumentTest, AnimatedGifOfThreeFramesReadsBack)
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_NE(bytes.find("NETSCAPE2.0"), std::string::npos);
 
+    // Merging identical palette colours keeps every picture and the transparency.
+    GifImage merged = back;
+    QImage dup(4, 1, QImage::Format_Indexed8);
+    dup.setColorTable({qRgb(1, 2, 3), qRgb(9, 9, 9), qRgb(1, 2, 3), qRgb(9, 9, 9)});
+    for (int x = 0; x < 4; ++x)
+        dup.setPixel(x, 0, uint(x));
+    merged.frames.push_back({dup, 0, 0, true, 30, true, 3, std::nullopt});
+    const QImage before = GifImage::toRgb(merged.frames.back());
+    merged.mergeColors();
+    EXPECT_EQ(merged.frames.back().image.colorCount(), 3); // the transparent entry stays apart
+    EXPECT_EQ(GifImage::toRgb(merged.frames.back()), before);
+    EXPECT_EQ(merged.frames.back().image.pixelIndex(3, 0), merged.frames.back().transparentIndex);
+    EXPECT_NE(merged.frames.back().image.pixelIndex(1, 0), merged.frames.back().transparentIndex);
+    EXPECT_EQ(GifImage::toRgb(merged.frames[1]), GifImage::toRgb(back.frames[1]));
+
     std::ofstream(path("bad.gif")) << "GIF89a garbage";
     EXPECT_THROW(GifImage::load(path("bad.gif")), std::runtime_error);
     EXPECT_THROW(GifImage().save(path("empty.gif")), std::runtime_error);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <QApplication>
 
@@ -100,6 +101,9 @@ TEST_F(MapProgramTest, RunningInstanceAndQuit)
     auto second = MapApplication::create();
     EXPECT_EQ(MapApplication::running(), first);
     EXPECT_NE(second, first);
+    std::shared_ptr<MapApplication> seenByWorker = first;
+    std::thread([&] { seenByWorker = MapApplication::running(); }).join();
+    EXPECT_EQ(seenByWorker, nullptr); // a worker thread never shares the window thread's documents
     EXPECT_EQ(first->Application(), first.get());
     first->Quit();
     EXPECT_FALSE(first->alive());
@@ -202,6 +206,12 @@ TEST_F(MapProgramTest, ViewerKeepsThePlotsOpenAndReopensSrfDocuments)
         for (int x = 0; x < shot.width(); ++x)
             dark += qGray(shot.pixel(x, y)) < 64;
     EXPECT_GT(dark, 0); // the frame and its labels are drawn
+    app->WindowState = int(WindowState::Maximized);
+    viewer->refresh();
+    EXPECT_TRUE(viewer->isMaximized());
+    app->WindowState = int(WindowState::Minimized);
+    viewer->refresh();
+    EXPECT_TRUE(viewer->isMinimized());
     plot->Close();
     EXPECT_EQ(viewer->pageCount(), 1);
     EXPECT_THROW(viewer->openFile(QString::fromStdString(path("none.srf"))), std::runtime_error);
