@@ -1,0 +1,31 @@
+// The constituent set of the reference rows (constituents, satellites and
+// shallow-water combinations) as the arrays the tidal routines take.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tide_test {
+
+struct TideTables {
+    // Full table: main constituents first, then the shallow-water ones.
+    std::vector<int32_t> konall, ii, jj, kk, ll, mm, nn, nj;
+    std::vector<double> semi, freq; // freq in cycles per hour
+    std::vector<std::string> names;
+    // Satellites, constituent after constituent.
+    std::vector<int32_t> ldel, mdel, ndel, ir;
+    std::vector<double> ph, ampsat;
+    // Shallow-water components, constituent after constituent.
+    std::vector<int32_t> konco;
+    std::vector<double> coef;
+    int32_t ntidal = 0, ntotal = 0, nsat = 0, ncar = 0;
+
+    // Position (0-based) of a constituent code, -1 when absent.
+    int position(int32_t code) const;
+};
+
+// Reads the three reference-row files of the schema.
+TideTables loadTideTables();
+
+} // namespace tide_test
