@@ -63,6 +63,49 @@ bool parseDataNumber(const std::string& field, double& value)
     return end != s.c_str() && *end == '\0' && errno != ERANGE;
 }
 
+namespace {
+
+bool validUtf8(const std::string& s)
+{
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n < 0 || i + size_t(n) >= s.size() + (n == 0 ? 1 : 0))
+            return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + size_t(k)]) >> 6) != 2)
+                return false;
+        i += size_t(n) + 1;
+    }
+    return true;
+}
+
+// Windows-1252 text (files brought from Windows) as UTF-8.
+std::string fromWindows1252(const std::string& s)
+{
+    static const char16_t high[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+        0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    std::string out;
+    for (char ch : s) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const char32_t u = c < 0x80 ? c : (c < 0xA0 ? high[c - 0x80] : c);
+        if (u < 0x80) {
+            out += char(u);
+        } else if (u < 0x800) {
+            out += char(0xC0 | (u >> 6));
+            out += char(0x80 | (u & 0x3F));
+        } else {
+            out += char(0xE0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 DataTable DataTable::read(const std::string& fileName)
 {
     std::ifstream in(fileName, std::ios::binary);
@@ -71,6 +114,8 @@ DataTable DataTable::read(const std::string& fileName)
     DataTable t;
     std::string line;
     while (std::getline(in, line)) {
+        if (!validUtf8(line))
+            line = fromWindows1252(line);
         auto f = splitDataLine(line);
         if (!f.empty())
             t.rows.push_back(std::move(f));

@@ -202,6 +202,12 @@ TEST_F(DataTables, HeaderLinesSkippedAndSeparatorsRecognised)
     EXPECT_EQ(t.text(0, 3), "Profundidade");
     EXPECT_TRUE(t.numericRows({1, 5}).size() == 0);
     EXPECT_THROW(DataTable::read(path("none.txt")), std::runtime_error);
+
+    // Labels in UTF-8 stay; Windows-1252 text is converted.
+    writeBytes("l.txt", "1 2 N\xc3\xb3\r\n3 4 N\xf3\r\n");
+    const DataTable l = DataTable::read(path("l.txt"));
+    EXPECT_EQ(l.text(0, 3), "N\xc3\xb3");
+    EXPECT_EQ(l.text(1, 3), "N\xc3\xb3");
 }
 
 using LevelFiles = TempDir;
