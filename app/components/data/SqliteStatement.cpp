@@ -5,6 +5,7 @@
 #include "TParameters.h"
 
 #include <QDateTime>
+#include <memory>
 #include <sqlite3.h>
 
 namespace corvane {
@@ -170,36 +171,36 @@ QVariant SqliteStatement::value(int col) const
 
 int executeStatements(sqlite3* db, const QString& jetSql, const TParameters* params)
 {
-    static const TParameters none;
-    const ParameterMarkers markers = parseParameterMarkers(translateJetSql(jetSql));
-    const TParameters& p = params ? *params : none;
+    return executePositional(db, parseParameterMarkers(translateJetSql(jetSql)).positional, params);
+}
 
+int executePositional(sqlite3* db, const QString& sql, const TParameters* params)
+{
+    static const TParameters none;
+    const TParameters& p = params ? *params : none;
     // Statements run one by one, each prepared after the one before ran (a
     // text may create a table and then fill it). Several statements run
     // inside one savepoint.
-    QString first;
-    {
-        QString tail;
-        SqliteStatement probe(db, markers.positional, &tail);
-        first = tail;
-    }
-    const bool unit = !first.trimmed().isEmpty();
+    QString rest;
+    auto st = std::make_unique<SqliteStatement>(db, sql, &rest);
+    const bool unit = !rest.trimmed().isEmpty();
     if (unit && sqlite3_exec(db, "SAVEPOINT zv_command", nullptr, nullptr, nullptr) != SQLITE_OK)
         throwSqliteError(db);
     int changed = 0;
     try {
-        QString rest = markers.positional;
-        while (!rest.trimmed().isEmpty()) {
-            QString tail;
-            SqliteStatement st(db, rest, &tail);
-            if (!st.empty()) {
+        for (;;) {
+            if (!st->empty()) {
                 const sqlite3_int64 before = sqlite3_total_changes64(db);
-                st.bindMarkers(p);
-                while (st.step()) {
+                st->bindMarkers(p);
+                while (st->step()) {
                 }
                 if (sqlite3_total_changes64(db) != before)
                     changed += sqlite3_changes(db);
             }
+            if (rest.trimmed().isEmpty())
+                break;
+            QString tail;
+            st = std::make_unique<SqliteStatement>(db, rest, &tail);
             if (tail.size() >= rest.size())
                 break;
             rest = tail;

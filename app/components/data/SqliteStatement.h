@@ -48,6 +48,8 @@ private:
 // `params` (":NAME" markers); returns the rows changed. Several statements
 // run inside one savepoint, all or nothing.
 int executeStatements(sqlite3* db, const QString& jetSql, const TParameters* params);
+// As executeStatements, for a text already in SQLite's dialect with "?N" markers.
+int executePositional(sqlite3* db, const QString& sql, const TParameters* params);
 
 // The value as it is bound and stored: booleans -1/0, dates as text.
 QVariant storageValue(const QVariant& value, TFieldType type = ftUnknown);

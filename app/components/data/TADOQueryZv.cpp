@@ -2,6 +2,8 @@
 
 #include "DataSetZv.h"
 #include "DatabaseError.h"
+#include "JetSql.h"
+#include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 
 TADOQueryZv::TADOQueryZv() = default;
@@ -25,7 +27,11 @@ TADOQueryZv::~TADOQueryZv()
 void TADOQueryZv::setSQL(const QStringList& lines)
 {
     sql_ = lines;
-    params_.ParseSQL(SQLText());
+    const auto markers = corvane::parseParameterMarkers(corvane::translateJetSql(SQLText()));
+    params_.clear();
+    for (const QString& n : markers.names)
+        params_.append(TParameter{n, ftUnknown, QVariant()});
+    positional_ = markers.positional;
 }
 
 void TADOQueryZv::setSQLText(const QString& text)
@@ -201,6 +207,7 @@ int TADOQueryZv::ExecSQL()
 {
     if (!connection_)
         throw corvane::ComponentError(QStringLiteral("Conexão não definida para o conjunto de dados"));
+    connection_->Open();
     uint32_t id = 0;
     int rows = 0;
     // A fresh id helps only when the command takes it through its parameter.
@@ -214,7 +221,7 @@ int TADOQueryZv::ExecSQL()
                 params_.setAll(idField_, QVariant(static_cast<qint32>(id)));
         }
         used = id;
-        rows = connection_->Execute(SQLText(), &params_);
+        rows = corvane::executePositional(connection_->handle(), positional_, &params_);
     });
     lastId_ = id;
     return rows;

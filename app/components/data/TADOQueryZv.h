@@ -98,4 +98,5 @@ private:
     QStringList crossFields_;
     TCrossOptions crossOptions_ = 0;
     TArrayParametros arrayParametros_;
+    QString positional_;  // the text as SQLite runs it, for repeated commands
 };
