@@ -249,17 +249,18 @@ int HydroCase::step()
     const int32_t* id = idummy.data();
     PASSOMH(HN.data(), SNX.data(), CNX.data(), CORIF.data(), EdVis.data(), BV1.data(), BV2.data(), ZALAGA.data(),
             Tsx1.data(), Tsy1.data(), Tsx.data(), Tsy.data(), U0.data(), U2.data(), V0.data(), V2.data(),
-            W0.data(), RO3D.data(), d, d, d, d, mesh.X.data(), mesh.Y.data(), H.data(), HANT.data(),
+            W0.data(), RO3D.data(), CABSOR.empty() ? d : CABSOR.data(), UAB.empty() ? d : UAB.data(),
+            VAB.empty() ? d : VAB.data(), EAB.empty() ? d : EAB.data(), mesh.X.data(), mesh.Y.data(), H.data(), HANT.data(),
             Rugosidade.data(), EUV1.data(), EUV2.data(), GRHS.data(), RO.data(), PEI.data(), TEMPORAD.data(),
             AREANO.data(), CoefArrasto.empty() ? d : CoefArrasto.data(), Altura.empty() ? d : Altura.data(),
             Largura.empty() ? dummy.data() : Largura.data(), AreaSecao.empty() ? d : AreaSecao.data(), UBM.data(),
             DPO.data(), SXX.data(), SYY.data(), SXY.data(), WMSL.data(), d, d, NCOURANT.data(), Dfe.data(),
             Zfix.data(), DTELE.data(), id, NN2T.data(), NODREP.data(), NODCON.data(), MNX1.data(), DryNode.data(),
-            id, mesh.Elementos.data(), NBV1.data(), NBV2.data(), NN2C.data(),
+            LISTA.empty() ? id : LISTA.data(), mesh.Elementos.data(), NBV1.data(), NBV2.data(), NN2C.data(),
             Quantidade.empty() ? idummy.data() : Quantidade.data(), NoEstrutura.empty() ? id : NoEstrutura.data(),
-            id, id, id, &Sfwx, &Sfwy, &Sfwt, &CourantMedio, &CourantMaximo, mesh.NE, mesh.NN, 1, 0, 2, NN1, NN2, 0,
-            3 * mesh.NN, TipoVento, ModoViscosidade, TipoFA, 0, 0, MQBV2, 0, 0, 0, NumeroTotal, EQF, EFI, VFI,
-            Solver, NumTermos, ComAdveccao, 0, ModoIntegracao, TipoEfeitoOndas, 0, 0, 0, 0, MetodoSolucao, Tempo,
+            ModoAbsorcao.empty() ? id : ModoAbsorcao.data(), id, id, &Sfwx, &Sfwy, &Sfwt, &CourantMedio, &CourantMaximo, mesh.NE, mesh.NN, 1, 0, 2, NN1, NN2, 0,
+            3 * mesh.NN, TipoVento, ModoViscosidade, TipoFA, 0, 0, MQBV2, 0, 0, static_cast<int32_t>(LISTA.size()),
+            NumeroTotal, EQF, EFI, VFI, Solver, NumTermos, ComAdveccao, ComAbsorcao, ModoIntegracao, TipoEfeitoOndas, 0, 0, 0, 0, MetodoSolucao, Tempo,
             TempoInicial, 1e9, DT, 0.0, 0.4, Gravidade, Sedv, ZBST, 1.0, 1.0, 0.0, TolConv, TolPerm, 0.0, 0.0, 0.0,
             MassaEspecificaAgua, Permeabilidade, 0.0, 0.0, 0.0, 0.0, 0.0, &codErro, &NumIteracoes);
     return codErro;

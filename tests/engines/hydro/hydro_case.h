@@ -54,6 +54,9 @@ struct HydroCase {
     std::vector<int32_t> Quantidade, NoEstrutura;
     // Layered arrays (unused in 2DH), internal conditions, absorbing nodes.
     std::vector<double> U0, U2, V0, V2, W0, RO3D;
+    std::vector<double> CABSOR, UAB, VAB, EAB;
+    std::vector<int32_t> LISTA, ModoAbsorcao;
+    int32_t ComAbsorcao = 0;
     std::vector<double> dummy;
     std::vector<int32_t> idummy;
 

@@ -161,3 +161,70 @@ TEST(PerNodeExports, PorousLayerTotalDepth)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BoundaryRows, AbsorbingNodeWithFullWeightTakesItsPrescribedValues)
+{
+    HydroCase c(Shape::Quadrilaterals, Ends::ClosedBasin, 3, 2, 300.0, 200.0);
+    ASSERT_EQ(c.preprocess(), 0);
+    c.setState([](int, double, double, double& z, double& u, double& v) { z = 0.0, u = v = 0.0; });
+    const int n = c.mesh.node(3, 2); // an interior node
+    c.ComAbsorcao = 1;
+    c.LISTA = {n};
+    c.ModoAbsorcao = {2};
+    c.CABSOR = {1.0};
+    c.EAB = {0.05};
+    c.UAB = {0.2};
+    c.VAB = {-0.1};
+    ASSERT_EQ(c.step(), 0);
+    EXPECT_NEAR(c.level(n), 0.05, 1e-12);
+    EXPECT_NEAR(c.u(n), 0.2, 1e-12);
+    EXPECT_NEAR(c.v(n), -0.1, 1e-12);
+    LIBERAMEM();
+}
+
+// A node whose water column falls below 1.5 times the minimum depth is
+// reported (code 8) by the iterative solver path; the direct solver's
+// status replaces the code. At or below the minimum depth the node is dry.
+TEST(BoundaryRows, ShallowAndDryNodes)
+{
+    for (int solver : {1, 2}) {
+        HydroCase c(Shape::Quadrilaterals, Ends::ClosedBasin, 3, 2, 300.0, 200.0);
+        const int shallow = c.mesh.node(2, 2), dry = c.mesh.node(4, 2);
+        c.H[shallow - 1] = 0.04; // minimum depth min(0.05, 0.03) = 0.03
+        c.H[dry - 1] = 0.03;
+        c.Solver = solver;
+        c.preprocess();
+        c.setState([](int, double, double, double& z, double& u, double& v) { z = 0.0, u = v = 0.0; });
+        EXPECT_EQ(c.step(), solver == 1 ? 0 : KELVRA_SHALLOW_NODE);
+        EXPECT_EQ(c.DryNode[dry - 1], 1);
+        EXPECT_EQ(c.DryNode[shallow - 1], 0);
+        if (solver == 1) {
+            // The dry node's level leaves the minimum depth.
+            EXPECT_NEAR(c.level(dry) + c.H[dry - 1], 0.03 + 1e-5, 1e-9); // plus the forced level smoothing's lift
+        }
+        LIBERAMEM();
+    }
+}
+
+TEST(CourantNumbers, FromTheCentreNodeOfEachQuadrilateral)
+{
+    HydroCase c(Shape::Quadrilaterals, Ends::ClosedBasin, 2, 2, 200.0, 100.0);
+    std::fill(c.H.begin(), c.H.end(), 4.0);
+    ASSERT_EQ(c.preprocess(), 0);
+    c.setState([](int, double, double, double& z, double& u, double& v) { z = 0.9, u = 0.3, v = 0.4; });
+    ASSERT_EQ(c.step(), 0);
+    // Cells of 100 x 50 m: dx = 50, dy = 25; depth 4.9, speed 0.5.
+    const double dtele = c.DT * std::sqrt(1.0 / (50.0 * 50.0) + 1.0 / (25.0 * 25.0));
+    const double expected = (std::sqrt(9.81 * 4.9) + 0.5) * dtele;
+    for (int e = 0; e < c.mesh.NE; ++e) {
+        EXPECT_NEAR(c.DTELE[e], dtele, 1e-12);
+        EXPECT_NEAR(c.NCOURANT[e], expected, 1e-12);
+    }
+    EXPECT_NEAR(c.CourantMaximo, expected, 1e-12);
+    EXPECT_NEAR(c.CourantMedio, expected, 1e-12);
+    LIBERAMEM();
+}
+
+} // namespace
