@@ -51,7 +51,7 @@ QString FormatFloat(const QString& pattern, double x, const TFormatSettings& fs 
 
 // One argument of Format: an integer, a real or a text.
 using FormatArg = QVariant;
-// Delphi's Format: %[index:][-][width][.precision]type with d u s f g e n x m p
+// Delphi's Format: %[index:][-][width][.precision]type with d u x s f g e n (m as n)
 // and "%%"; "*" takes width or precision from the arguments. Raises
 // "Format '%s' invalid or incompatible with argument" on a mismatch.
 QString Format(const QString& format, std::initializer_list<FormatArg> args,
