@@ -1,0 +1,135 @@
+#include "ResultDataSource.h"
+
+#include "DelphiFormat.h"
+
+#include <QItemSelectionModel>
+#include <cmath>
+
+TResultDataSource::TResultDataSource(QObject* parent) : QAbstractTableModel(parent) {}
+
+void TResultDataSource::refresh()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void TResultDataSource::setColumnIds(const QList<int>& ids)
+{
+    beginResetModel();
+    columnIds_ = ids;
+    endResetModel();
+}
+
+void TResultDataSource::TimeSeries(double initialTimeSeg, double timeStepSeg, int numReg)
+{
+    beginResetModel();
+    TempoSeg.assign(numReg > 0 ? static_cast<size_t>(numReg) : 0, QVariant());
+    for (int i = 0; i < numReg; ++i)
+        TempoSeg[i] = initialTimeSeg + static_cast<double>(i) * timeStepSeg;
+    endResetModel();
+}
+
+void TResultDataSource::setRecordCount(int n)
+{
+    beginResetModel();
+    TempoSeg.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    endResetModel();
+}
+
+void TResultDataSource::setInitialDate(const QDateTime& d)
+{
+    FInitialDate = d;
+    refresh();
+}
+
+QVariant TResultDataSource::SelectedTime() const
+{
+    if (!selection_)
+        return QVariant();
+    const QModelIndex current = selection_->currentIndex();
+    if (!current.isValid() || current.row() < 0 || current.row() >= RecordCount())
+        return QVariant();
+    return TempoSeg[current.row()];
+}
+
+int TResultDataSource::AppendRecord()
+{
+    const int row = RecordCount();
+    beginInsertRows(QModelIndex(), row, row);
+    TempoSeg.emplace_back();
+    endInsertRows();
+    return row;
+}
+
+QVariant TResultDataSource::GetValue(int row, int item) const
+{
+    if (row < 0 || row >= RecordCount() || item < 0 || item >= columnIds_.size())
+        return QVariant();
+    const QVariant& time = TempoSeg[row];
+    if (!time.isValid() || time.isNull())
+        return QVariant();
+    const double t = time.toDouble();
+    const QString mask = QStringLiteral("#0.000");
+    switch (columnIds_[item]) {
+    case 0:
+        return FormatFloat(mask, t, FormatSettings());
+    case 1:
+        return FormatFloat(mask, t / 3600.0, FormatSettings());
+    case 2:
+        return FormatFloat(mask, t / 86400.0, FormatSettings());
+    case 3: {
+        // Calendar time as the day count does it: no time zone, no summer time.
+        const QDateTime start(FInitialDate.date(), FInitialDate.time(), Qt::UTC);
+        const QDateTime at = start.addMSecs(std::llround(t * 1000.0));
+        const TFormatSettings& programa = FormatoPrograma();
+        return FormatDateTime(programa.ShortDateFormat + QLatin1Char(' ') + programa.ShortTimeFormat, at,
+                              FormatSettings());
+    }
+    default:
+        return QVariant();
+    }
+}
+
+void TResultDataSource::SetValue(int row, int item, const QVariant& value)
+{
+    if (row < 0 || row >= RecordCount() || item < 0 || item >= columnIds_.size())
+        return;
+    if (columnIds_[item] == 0)
+        TempoSeg[row] = value;
+    refresh();
+}
+
+int TResultDataSource::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : RecordCount();
+}
+
+int TResultDataSource::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columnIds_.size());
+}
+
+QVariant TResultDataSource::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    return GetValue(index.row(), index.column());
+}
+
+bool TResultDataSource::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    SetValue(index.row(), index.column(), value);
+    return true;
+}
+
+Qt::ItemFlags TResultDataSource::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (index.column() < columnIds_.size() && columnIds_[index.column()] == 0)
+        f |= Qt::ItemIsEditable;
+    return f;
+}

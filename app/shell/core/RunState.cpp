@@ -1,0 +1,93 @@
+#include "RunState.h"
+
+#include "DelphiFormat.h"
+#include "SharedRoutines.h"
+#include "StudyFolders.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
+
+namespace {
+
+qint64 excluded(const TExcecoes& excecoes, TModelos kind)
+{
+    for (const TExcecao& e : excecoes)
+        if (e.modelo == kind)
+            return e.chaveExcluida;
+    return 0;
+}
+
+struct ModelTable {
+    TModelos kind;
+    const char* table;
+    const char* key;
+    const char* folder;
+    const char* state;
+    const char* selectedBy;
+};
+
+// In the order the states are written.
+const ModelTable kTables[] = {
+    {TModelos::Kelvradinamico, "MODELOHIDRODINAMICO", "MDHID", "MDHDIRETORIO", "MDHESTADOEXECUCAO", "MDHID"},
+    {TModelos::ModTranspEuleriano, "MODELOTRANSPORTE2DH", "MT2ID", "MT2DIRETORIO", "MT2ESTADOEXECUCAO", "MDHID"},
+    {TModelos::Driftan, "MODELOLAGRANGEANO", "MTLID", "MTLDIRETORIO", "MTLESTADOEXECUCAO", "MDHID"},
+    {TModelos::TolvikmentoNaoCoesivo, "MODELOSEDIMENTO", "MSDID", "MSDDIRETORIO", "MSDESTADOEXECUCAO", "MDHID"},
+    {TModelos::ModGeracaoOnda, "MODGERACAOONDA", "MGOID", "MGODIRETORIO", "MGOESTADOEXECUCAO", "MGOID"},
+};
+
+QString q(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+} // namespace
+
+void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> mgoid, const TExcecoes& excecoes)
+{
+    const bool verified = estado == QLatin1String("VE");
+    TADOQueryZv query(&ProjectConnection());
+
+    for (const ModelTable& t : kTables) {
+        const bool byWaveModel = t.kind == TModelos::ModGeracaoOnda;
+        if (byWaveModel && !mgoid)
+            continue;
+        const qint64 v = byWaveModel ? *mgoid : mdhid;
+        const qint64 e = excluded(excecoes, t.kind);
+        const bool selectedByKey = q(t.selectedBy) == q(t.key);
+        if (selectedByKey && e != 0 && v == e)
+            continue;
+
+        if (verified) {
+            query.Close();
+            query.setSQLText(Format(QStringLiteral("SELECT %s FROM %s WHERE %s=%d"),
+                                    {q(t.folder), q(t.table), q(t.selectedBy), v}));
+            query.Open();
+            for (query.First(); !query.Eof(); query.Next())
+                corvane::deleteResultFiles(query.Fields(0).AsString());
+            query.Close();
+        }
+
+        QString sql = Format(QStringLiteral("UPDATE %s SET %s='%s' WHERE %s=%d"),
+                             {q(t.table), q(t.state), estado, q(t.selectedBy), v});
+        if (e != 0)
+            sql = Format(QStringLiteral("%s AND %s<>%d"), {sql, q(t.key), e});
+        ExecutaSQL(sql);
+    }
+
+    // The 1D hydrodynamic models coupled to this model.
+    query.Close();
+    query.setSQLText(Format(QStringLiteral("SELECT PRADUNIRETORIO,M.MH1ID FROM ACOPLAMENTO1D A,KELVRA1D M WHERE "
+                                           "A.MDHID=%d AND A.MH1ID=M.MH1ID"),
+                            {mdhid}));
+    query.Open();
+    const qint64 e1d = excluded(excecoes, TModelos::Kelvradinamico1D);
+    for (query.First(); !query.Eof(); query.Next()) {
+        QString sql = Format(QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO='%s' WHERE MH1ID=%d"),
+                             {estado, query.Fields(1).AsInteger()});
+        if (e1d != 0)
+            sql = Format(QStringLiteral("%s AND MH1ID<>%d"), {sql, e1d});
+        ExecutaSQL(sql);
+        if (verified)
+            corvane::deleteResultFiles(query.Fields(0).AsString());
+    }
+    query.Close();
+}

@@ -1,0 +1,145 @@
+#include "TdmKqz.h"
+
+#include "ConnectionSetup.h"
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "SharedRoutines.h"
+#include "ShellState.h"
+#include "TADOMigration.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+TdmKqz* dmKqz = nullptr;
+
+const QString TdmKqz::kRegistryKey = QStringLiteral("\\Software\\Corvane\\BaseDeDados");
+const QString TdmKqz::kOpenQuestion = QStringLiteral(
+    "Por favor, selecione a Base de Dados do Projeto. Se for uso inicial, é necessário criar uma Base de Dados e "
+    "cadastrar um Projeto. Continua?");
+
+TADOConnectionZV& ProjectConnection()
+{
+    if (!dmKqz)
+        throw corvane::ComponentError(QStringLiteral("O módulo de dados não foi criado."));
+    return dmKqz->bdKqzADO;
+}
+
+TdmKqz::TdmKqz(const QStringList& arguments, Callbacks callbacks, QObject* parent)
+    : QObject(parent),
+      bdPara(QStringLiteral("Provider=") + kProvedorJet + QLatin1Char(';')),
+      sqlTipoCondInterna(&bdKqzADO, QStringLiteral("SELECT CI.CIDESCRICAO, CI.CISEQ, CI.CICODIGO\n"
+                                                   "FROM CODIGOSINTERNOS CI\n"
+                                                   "WHERE (CI.CITIPO='TPCONDINT') AND (CI.CILINGUAGEM=:LINGUA)\n"
+                                                   "ORDER BY CI.CISEQ")),
+      sqlMHAcoplado(&bdKqzADO, QStringLiteral("SELECT MDHDIRETORIO,MDHID,MDHTITULORODADAMH\n"
+                                              "FROM MODELOHIDRODINAMICO \n"
+                                              "WHERE (MT2ID=:MT2ID) OR (MDHMT2ID_MSEDCOESIVO=:MT2ID) OR "
+                                              "(MSDID=:MSDID) or (MGOID=:MGOID) ")),
+      callbacks_(std::move(callbacks))
+{
+    sqlTipoCondInterna.setCursorLocation(clUseClient);
+    sqlMHAcoplado.setCursorLocation(clUseClient);
+    if (!dmKqz)
+        dmKqz = this;
+    dmKqzCreate(arguments);
+}
+
+TdmKqz::~TdmKqz()
+{
+    bdKqzADO.Close();
+    bdPara.Close();
+    if (dmKqz == this)
+        dmKqz = nullptr;
+}
+
+void TdmKqz::addLog(const QString& s) const
+{
+    if (callbacks_.addLog)
+        callbacks_.addLog(s);
+}
+
+void TdmKqz::dmKqzCreate(const QStringList& arguments)
+{
+    // The map and graph programs are the program's own: nothing to look up.
+    if (QCoreApplication::instance())
+        helpFile_ = QCoreApplication::applicationDirPath() + QStringLiteral("/corvane.chm");
+
+    QString fileName = LeValorRegistro(kRegistryKey, QStringLiteral("Nome"), QLatin1Char('S'), QString()).toString();
+    if (arguments.size() >= 3 && arguments[1].toUpper() == QLatin1String("/B"))
+        fileName = arguments[2];
+    SetDatabaseFileName(fileName);
+
+    try {
+        DefineProvedor(bdKqzADO, fileName);
+    } catch (const std::exception& e) {
+        // An existing file that cannot be opened: reported, start-up goes on
+        // with the connection closed.
+        if (callbacks_.showError)
+            callbacks_.showError(QString::fromUtf8(e.what()));
+        return;
+    }
+
+    try {
+        if (!QFileInfo(fileName).isFile())
+            throw corvane::EAbort();
+        bdKqzADO.Open();
+        if (verVersao(bdKqzADO)) {
+            TADOQueryZv q(&bdKqzADO, QStringLiteral("SELECT CIDESCRICAO,CITIPO,CICODIGO FROM CODIGOSINTERNOS WHERE "
+                                                    "CITIPO='FASEMAREEMGRAU'"));
+            q.Open();
+            if (q.IsEmpty())
+                throw corvane::ComponentError(
+                    QStringLiteral("A base de dados não tem a unidade de fase das constantes de maré."));
+            SetTipoFase(StrToInt(q.FieldByName(QStringLiteral("CICODIGO")).AsString().trimmed()));
+        }
+    } catch (const std::exception& e) {
+        addLog(QStringLiteral("Erro ao tentar abrir base. ") + QLatin1Char(' ') + QString::fromUtf8(e.what()));
+        if (callbacks_.saveLog)
+            callbacks_.saveLog(DiretorioLog());
+        const bool yes = callbacks_.confirm && callbacks_.confirm(kOpenQuestion);
+        if (!yes) {
+            if (callbacks_.terminate)
+                callbacks_.terminate();
+            return;
+        }
+        if (!fileName.isEmpty() && !QFileInfo::exists(fileName) && callbacks_.inform)
+            callbacks_.inform(Format(QStringLiteral("A base de dados %s não foi encontrada."), {fileName}));
+    }
+}
+
+void TdmKqz::DefineProvedor(TADOConnectionZV& connection, const QString& fileName)
+{
+    ::DefineProvedor(connection, fileName);
+}
+
+void TdmKqz::MontaConexao(TADOConnectionZV& connection, const QString& fileName, const QString& provider)
+{
+    ::MontaConexao(connection, fileName, provider);
+}
+
+bool TdmKqz::CompactaBase(const QString& fileName)
+{
+    const QString target = QFileInfo(fileName).canonicalFilePath();
+    for (const TADOConnectionZV* c : {&bdKqzADO, &bdPara}) {
+        if (c->Connected() && !target.isEmpty() && QFileInfo(c->fileName()).canonicalFilePath() == target) {
+            addLog(QStringLiteral("Não conseguiu compactar a base de dados."));
+            addLog(QStringLiteral("A base de dados está aberta; feche a conexão antes de compactá-la."));
+            return false;
+        }
+    }
+    return ::CompactaBase(fileName, [this](const QString& s) { addLog(s); });
+}
+
+bool TdmKqz::verVersao(TADOConnectionZV& conec)
+{
+    corvane::schema::SchemaMigration::Callbacks cb;
+    cb.addLog = [this](const QString& s) { addLog(s); };
+    cb.confirm = callbacks_.confirm;
+    cb.decimalSeparator = FormatSettings().DecimalSeparator;
+    double version = 0;
+    const bool result =
+        corvane::schema::verVersao(conec, cb, corvane::schema::StepTable::standard(), &version);
+    if (&conec == &bdKqzADO)
+        VVerBase = version;
+    return result;
+}

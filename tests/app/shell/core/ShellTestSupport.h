@@ -1,0 +1,54 @@
+// Shared helpers of the shell tests: a scratch folder, a fresh copy of the
+// built template base, settings kept away from the user's own, and a data
+// module opened on a given base.
+#pragma once
+
+#include "TdmKqz.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
+
+namespace shelltest {
+
+// Settings go to Qt's test location, never to the user's configuration.
+void isolateSettings();
+
+class ScratchDir {
+public:
+    ScratchDir();
+    QString path(const QString& name = QString()) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Copies the template "DB000.MD_" built with the program to `file`.
+void copyTemplate(const QString& file);
+
+// Runs SQL on a base with foreign keys off (fixture rows without their parents).
+void execRaw(const QString& file, const QString& sql);
+
+// What the data module's callbacks saw.
+struct Recorder {
+    QStringList log;
+    QStringList questions;
+    QStringList informs;
+    QStringList errors;
+    bool answer = false;
+    bool terminated = false;
+    TdmKqz::Callbacks callbacks();
+};
+
+// A data module created with "/B file".
+std::unique_ptr<TdmKqz> openModule(const QString& file, Recorder& rec);
+
+void writeFile(const QString& file, const QByteArray& bytes);
+QByteArray readFile(const QString& file);
+
+} // namespace shelltest

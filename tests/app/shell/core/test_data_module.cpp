@@ -1,0 +1,174 @@
+// The data module: which base it opens ("/B" or the registry), a fresh copy
+// of the template, a missing file refused without creating it, the
+// connection string, and compaction that keeps the original on any failure.
+#include "ConnectionSetup.h"
+#include "RegistrySettings.h"
+#include "ShellState.h"
+#include "ShellTestSupport.h"
+#include "SingleStatement.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using shelltest::Recorder;
+
+class DataModule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shelltest::isolateSettings();
+        corvane::RegistrySettings::remove(TdmKqz::kRegistryKey, "Nome");
+        file_ = dir_.path("estudo.mdb");
+        shelltest::copyTemplate(file_);
+    }
+    void TearDown() override { corvane::RegistrySettings::remove(TdmKqz::kRegistryKey, "Nome"); }
+    shelltest::ScratchDir dir_;
+    QString file_;
+};
+
+TEST_F(DataModule, OpensAFreshCopyOfTheTemplateNamedByTheSwitch)
+{
+    Recorder rec;
+    TdmKqz dm({"corvane", "/b", file_}, rec.callbacks());  // the switch in any case
+    ASSERT_TRUE(dm.bdKqzADO.Connected()) << rec.log.join("\n").toStdString();
+    EXPECT_EQ(dmKqz, &dm);
+    EXPECT_EQ(dm.DatabaseFileName(), file_);
+    EXPECT_DOUBLE_EQ(dm.versaoBase(), 43.9);
+    EXPECT_EQ(dm.TipoFase(), 0);
+    EXPECT_TRUE(rec.questions.isEmpty());
+    EXPECT_TRUE(rec.log.isEmpty());
+    EXPECT_TRUE(dm.bdKqzADO.ConnectionString().startsWith(
+        "Provider=Microsoft.ACE.OLEDB.12.0;User ID=Admin;Data Source=" + file_ + ";Mode=Share Deny None;"));
+    EXPECT_EQ(PropriedadeArquivoBase(), "Data Source");
+    EXPECT_FALSE(dm.bdPara.Connected());
+
+    // The shared queries run on the project connection.
+    dm.sqlTipoCondInterna.SetParam("LINGUA", "P");
+    dm.sqlTipoCondInterna.Open();
+    EXPECT_GT(dm.sqlTipoCondInterna.RecordCount(), 0);
+}
+
+TEST_F(DataModule, TheRegistryNamesTheBaseWhenNoSwitchIsGiven)
+{
+    corvane::RegistrySettings::write(TdmKqz::kRegistryKey, "Nome", file_);
+    Recorder rec;
+    TdmKqz dm({"corvane", "/B"}, rec.callbacks());  // a lone "/B" is ignored
+    EXPECT_TRUE(dm.bdKqzADO.Connected());
+    EXPECT_EQ(dm.DatabaseFileName(), file_);
+}
+
+TEST_F(DataModule, AMissingFileIsRefusedAndNeverCreated)
+{
+    const QString missing = dir_.path("nao_existe.mdb");
+    for (bool answer : {true, false}) {
+        Recorder rec;
+        rec.answer = answer;
+        TdmKqz dm({"corvane", "/B", missing}, rec.callbacks());
+        EXPECT_FALSE(dm.bdKqzADO.Connected());
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        ASSERT_EQ(rec.log.size(), 1);
+        EXPECT_TRUE(rec.log[0].startsWith("Erro ao tentar abrir base.  "));
+        EXPECT_EQ(rec.questions, QStringList{TdmKqz::kOpenQuestion});
+        EXPECT_EQ(rec.terminated, !answer);
+        if (answer) {
+            EXPECT_EQ(rec.informs, QStringList{"A base de dados " + missing + " não foi encontrada."});
+        } else {
+            EXPECT_TRUE(rec.informs.isEmpty());
+        }
+    }
+    // No name at all: the question, and no second message after Yes.
+    Recorder rec;
+    rec.answer = true;
+    TdmKqz dm({"corvane"}, rec.callbacks());
+    EXPECT_FALSE(dm.bdKqzADO.Connected());
+    EXPECT_EQ(rec.questions.size(), 1);
+    EXPECT_TRUE(rec.informs.isEmpty());
+}
+
+TEST_F(DataModule, AFileThatIsNoDatabaseIsReportedAndStaysAsItWas)
+{
+    const QString junk = dir_.path("junk.mdb");
+    const QByteArray bytes(8192, 'x');
+    shelltest::writeFile(junk, bytes);
+    Recorder rec;
+    TdmKqz dm({"corvane", "/B", junk}, rec.callbacks());
+    EXPECT_FALSE(dm.bdKqzADO.Connected());
+    EXPECT_EQ(rec.errors.size(), 1);
+    EXPECT_EQ(shelltest::readFile(junk), bytes);
+}
+
+TEST_F(DataModule, WithoutTheTidalPhaseRowTheOpeningFails)
+{
+    shelltest::execRaw(file_, "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='FASEMAREEMGRAU'");
+    Recorder rec;
+    rec.answer = true;
+    TdmKqz dm({"corvane", "/B", file_}, rec.callbacks());
+    ASSERT_EQ(rec.log.size(), 1);
+    EXPECT_EQ(rec.questions.size(), 1);
+    EXPECT_TRUE(rec.informs.isEmpty());  // the file exists
+}
+
+TEST_F(DataModule, CompactionReplacesTheFileAndKeepsItsData)
+{
+    Recorder rec;
+    {
+        TdmKqz dm({"corvane", "/B", file_}, rec.callbacks());
+        ASSERT_TRUE(dm.bdKqzADO.Connected());
+        dm.bdKqzADO.ExecuteNative("CREATE TABLE BULK (X TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
+                                  "FROM n WHERE i<2000) INSERT INTO BULK SELECT hex(randomblob(500)) FROM n;");
+        dm.bdKqzADO.ExecuteNative("DELETE FROM BULK WHERE rowid > 10");
+        dm.bdKqzADO.ExecuteNative("INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (9, 'Baía')");
+        // Refused while the project connection is open on the file.
+        EXPECT_FALSE(dm.CompactaBase(file_));
+        EXPECT_TRUE(rec.log.contains("Não conseguiu compactar a base de dados."));
+        const qint64 before = QFileInfo(file_).size();
+        dm.bdKqzADO.Close();
+        EXPECT_TRUE(dm.CompactaBase(file_));
+        EXPECT_LT(QFileInfo(file_).size(), before);
+        EXPECT_FALSE(QFileInfo::exists(dir_.path("TEMPestudo.mdb")));
+        dm.bdKqzADO.Open();
+        EXPECT_EQ(ConsultaValorConexao(dm.bdKqzADO, "SELECT ESTNOME FROM ESTUDO WHERE ESTID=9"), "Baía");
+        EXPECT_EQ(ConsultaValorConexao(dm.bdKqzADO, "SELECT COUNT(*) FROM BULK"), "10");
+    }
+}
+
+TEST_F(DataModule, AFailedCompactionLeavesTheOriginalAndSaysSo)
+{
+    // A file that is no database, an Access file, a stale work file over a
+    // missing base: each false, logged, the original byte for byte, no work file.
+    const QString junk = dir_.path("junk.mdb");
+    shelltest::writeFile(junk, QByteArray(4096, 'x'));
+    QByteArray access(4096, '\0');
+    access.replace(4, 15, "Standard Jet DB");
+    const QString mdb = dir_.path("velha.mdb");
+    shelltest::writeFile(mdb, access);
+    for (const QString& f : {junk, mdb}) {
+        const QByteArray bytes = shelltest::readFile(f);
+        QStringList log;
+        EXPECT_FALSE(CompactaBase(f, [&](const QString& s) { log << s; })) << f.toStdString();
+        EXPECT_EQ(log.value(0), "Não conseguiu compactar a base de dados.");
+        EXPECT_EQ(shelltest::readFile(f), bytes);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(f).absolutePath() + "/TEMP" + QFileInfo(f).fileName()));
+    }
+    shelltest::writeFile(dir_.path("TEMPsumiu.mdb"), "old");
+    EXPECT_FALSE(CompactaBase(dir_.path("sumiu.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(dir_.path("sumiu.mdb")));
+
+    // A folder that cannot take the work file.
+    const QString ro = dir_.path("ro");
+    QDir().mkpath(ro);
+    const QString base = ro + "/b.mdb";
+    shelltest::copyTemplate(base);
+    const QByteArray original = shelltest::readFile(base);
+    QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFileInfo(ro).isWritable()) {  // not as root
+        EXPECT_FALSE(CompactaBase(base));
+        EXPECT_EQ(shelltest::readFile(base), original);
+    }
+    QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// The result grid's data source: seconds, hours, days and calendar time by
+// column ID, row counts, and the time of the focused row.
+#include "DelphiFormat.h"
+#include "ResultDataSource.h"
+#include "ShellTestSupport.h"
+
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResultGrid : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedUser_ = FormatSettings();
+        savedProgram_ = FormatoPrograma();
+        const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
+        FormatSettings() = formatSettingsOf(ptBR);
+        rebuildFormatoPrograma(ptBR);
+    }
+    void TearDown() override
+    {
+        FormatSettings() = savedUser_;
+        FormatoPrograma() = savedProgram_;
+    }
+    QStringList column(const TResultDataSource& ds, int item) const
+    {
+        QStringList out;
+        for (int r = 0; r < ds.RecordCount(); ++r)
+            out << ds.GetValue(r, item).toString();
+        return out;
+    }
+    TFormatSettings savedUser_, savedProgram_;
+};
+
+TEST_F(ResultGrid, SecondsHoursDaysAndDatesByColumnId)
+{
+    TResultDataSource ds;
+    ds.setColumnIds({3, 0, 1, 2, 7});  // IDs, not positions, choose the content
+    ds.TimeSeries(0, 3600, 3);
+    EXPECT_EQ(ds.rowCount(), 3);
+    EXPECT_EQ(ds.columnCount(), 5);
+    EXPECT_EQ(column(ds, 1), (QStringList{"0,000", "3600,000", "7200,000"}));
+    EXPECT_EQ(column(ds, 2), (QStringList{"0,000", "1,000", "2,000"}));
+    EXPECT_EQ(column(ds, 3), (QStringList{"0,000", "0,042", "0,083"}));
+    EXPECT_FALSE(ds.GetValue(0, 4).isValid());  // ID 7 shows nothing
+
+    ds.setInitialDate(QDateTime(QDate(2020, 3, 1), QTime(0, 0)));
+    ds.TimeSeries(5400, 86400, 2);
+    EXPECT_EQ(ds.GetValue(0, 0).toString(), "01/03/2020 01:30");
+    EXPECT_EQ(ds.data(ds.index(1, 0)).toString(), "02/03/2020 01:30");
+}
+
+TEST_F(ResultGrid, RecordCountKeepsTimesAndEditsGoToTheSecondsColumn)
+{
+    TResultDataSource ds;
+    ds.TimeSeries(0, 3600, 3);
+    ds.setRecordCount(2);
+    EXPECT_EQ(column(ds, 0), (QStringList{"0,000", "3600,000"}));
+    ds.setRecordCount(3);
+    EXPECT_FALSE(ds.GetValue(2, 0).isValid());  // a new row has no time yet
+    EXPECT_EQ(ds.AppendRecord(), 3);
+    ds.SetValue(3, 0, 60.0);
+    ds.SetValue(3, 1, 99.0);  // other columns are not stored
+    EXPECT_EQ(ds.GetValue(3, 0).toString(), "60,000");
+    EXPECT_TRUE(ds.setData(ds.index(2, 0), 30.0));
+    EXPECT_EQ(ds.GetValue(2, 1).toString(), "0,008");
+    ds.setRecordCount(0);
+    EXPECT_EQ(ds.rowCount(), 0);
+}
+
+TEST_F(ResultGrid, SelectedTimeIsTheFocusedRowsTime)
+{
+    TResultDataSource ds;
+    ds.TimeSeries(10, 20, 4);
+    EXPECT_FALSE(ds.SelectedTime().isValid());
+    QItemSelectionModel selection(&ds);
+    ds.setSelectionModel(&selection);
+    EXPECT_FALSE(ds.SelectedTime().isValid());
+    selection.setCurrentIndex(ds.index(2, 1), QItemSelectionModel::ClearAndSelect);
+    EXPECT_DOUBLE_EQ(ds.SelectedTime().toDouble(), 50.0);
+}
+
+} // namespace
