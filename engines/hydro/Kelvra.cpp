@@ -3,9 +3,11 @@
 #include "Kelvra.h"
 
 #include "density_depth.h"
+#include "pipes_sills.h"
 #include "preprocess.h"
 #include "state.h"
 #include "step_args.h"
+#include "tidal_synthesis.h"
 #include "time_step.h"
 
 #include <new>
@@ -94,6 +96,55 @@ CORVANE_EXPORT double TOTALDEPTH(double H, double ELEV, double PermeabilidadeMei
                                       AssimetriaTransicao, Rugosidade);
     *HTOT = d;
     return d;
+}
+
+CORVANE_EXPORT int32_t DUTOSOL(double Tempo, double Gravidade, double* BV2, const double* Rugosidade, double* TREVSOL,
+                               double* QREVSOL, double* TREVDUTO, double* QREVDUTO, const double* CargaDuto,
+                               const double* compDuto, const double* RugDuto, const double* RHDuto,
+                               const double* ahDuto, const double* fvduto, const double* GRHS, const double* EUV1,
+                               const double* EUV2, const double* Z, const double* CTCRISTA, const double* QSOL,
+                               const double* AltBas, const double* TempoTransicao, const double* TempoTransicaoSol,
+                               const int32_t* NBV2, const int32_t* NODUTO, const int32_t* IFNODUTO,
+                               const int32_t* TipoDuto, const int32_t* NOSOL, const int32_t* IFNOSOL,
+                               const int32_t* NONIVELASOL, const int32_t* NONIVELBSOL, const int32_t* NONIVELADUTO,
+                               const int32_t* NONIVELBDUTO, const int32_t* PortaBasculanteDuto,
+                               const int32_t* PortaBasculanteSol, int32_t MQBV2, int32_t NN2, int32_t NN,
+                               int32_t nDuto, int32_t ndimNo, int32_t nSoleira, int32_t ndimnosol)
+{
+    try {
+        return pipesAndSills(PipesSillsArgs{Tempo, Gravidade, BV2, Rugosidade, TREVSOL, QREVSOL, TREVDUTO, QREVDUTO,
+                                            CargaDuto, compDuto, RugDuto, RHDuto, ahDuto, fvduto, GRHS, EUV1, EUV2,
+                                            Z, CTCRISTA, QSOL, AltBas, TempoTransicao, TempoTransicaoSol, NBV2,
+                                            NODUTO, IFNODUTO, TipoDuto, NOSOL, IFNOSOL, NONIVELASOL, NONIVELBSOL,
+                                            NONIVELADUTO, NONIVELBDUTO, PortaBasculanteDuto, PortaBasculanteSol,
+                                            MQBV2, NN2, NN, nDuto, ndimNo, nSoleira, ndimnosol});
+    } catch (...) {
+        return -1;
+    }
+}
+
+CORVANE_EXPORT int32_t MONTACHD(const double* pha, const double* amp, const double* freq, const double* ampsat,
+                                const double* ph, const double* coef, const double* semi, double* ch, double* chp,
+                                const double* phabv1, double* twoc, double* sig, const int32_t* kon,
+                                const int32_t* konall, const int32_t* konco, const int32_t* ii, const int32_t* jj,
+                                const int32_t* kk, const int32_t* ll, const int32_t* mm, const int32_t* nn,
+                                const int32_t* nj, const int32_t* ldel, const int32_t* mdel, const int32_t* ndel,
+                                const int32_t* ir, int32_t* indx, double Latitude, double Tempo,
+                                double passoTempoModelo, double TEMPOINICIOSIMULACAO, double TempoReinicio,
+                                double tempoFinal, int32_t ntc, int32_t ntotal, int32_t ntidal, int32_t nsat,
+                                int32_t ncar, int32_t nPontos, int32_t IDD0, int32_t IMM0, int32_t IYY0,
+                                int32_t* IMMP)
+{
+    try {
+        return tidalSynthesis(TidalSynthesisArgs{pha, amp, freq, ampsat, ph, coef, semi, ch, chp, phabv1, twoc, sig,
+                                                 kon, konall, konco, ii, jj, kk, ll, mm, nn, nj, ldel, mdel, ndel, ir,
+                                                 indx, Latitude, Tempo, passoTempoModelo, TEMPOINICIOSIMULACAO,
+                                                 TempoReinicio, tempoFinal, ntc, ntotal, ntidal, nsat, ncar, nPontos,
+                                                 IDD0, IMM0, IYY0, IMMP});
+    } catch (...) {
+        *IMMP = 0;
+        return KELVRA_TIDE_UNKNOWN_CONSTITUENT;
+    }
 }
 
 CORVANE_EXPORT void LIBERAMEM(void)

@@ -20,7 +20,8 @@
 
 #include "corvane_engine.h"
 
-#define KELVRA_EXPORTS(X) X(PREPROCMH) X(PASSOMH) X(CALCRO) X(TOTALDEPTH) X(LIBERAMEM)
+#define KELVRA_EXPORTS(X) X(PREPROCMH) X(PASSOMH) X(CALCRO) X(TOTALDEPTH) X(LIBERAMEM) X(MONTACHD) \
+    X(DUTOSOL)
 
 /* Error codes of PASSOMH (argument codErro). */
 enum {
@@ -48,6 +49,15 @@ enum {
     KELVRA_PRE_ROUGHNESS = 7,       /* roughness <= 0 (INOERR) */
     KELVRA_PRE_TOO_MANY_ELEMENTS = 8,  /* a node in more than 9 elements (INOERR) */
     KELVRA_PRE_TOO_MANY_NEIGHBOURS = 9 /* a node with more than 37 neighbours (INOERR) */
+};
+
+/* Results of MONTACHD. On any code but 0 the contributions ch and chp are
+ * zero and IMMP is 0, so no stale tide is carried on. */
+enum {
+    KELVRA_TIDE_OK = 0,
+    KELVRA_TIDE_UNKNOWN_CONSTITUENT = 1, /* a station code is not in konall (or no set-up was made) */
+    KELVRA_TIDE_UNKNOWN_COMPONENT = 2,   /* a shallow-water component is not in konall */
+    KELVRA_TIDE_BAD_DATE = 3             /* the reference date is not a valid date */
 };
 
 /* Fixed capacities: elements around a node (NODCON columns) and the
@@ -161,6 +171,65 @@ CORVANE_EXPORT void CALCRO(int32_t NN, double* RO, const double* SAL, const doub
 CORVANE_EXPORT double TOTALDEPTH(double H, double ELEV, double PermeabilidadeMeioPoroso,
                                  double EspessuraMeioPoroso, double EspessuraZonaTrans,
                                  double AssimetriaTransicao, double Rugosidade, double* HTOT);
+
+/* Pipes and sills: the discharge of each structure from the filtered levels
+ * at its two level nodes, written with opposite signs into BV2 at the
+ * land-boundary entries of its node pairs (velocities when MQBV2 = 0, else
+ * discharges per unit width). Sills first, then ducts. TREVSOL, QREVSOL,
+ * TREVDUTO and QREVDUTO carry the flow-reversal memory from step to step.
+ * Returns 0, or the number of the first structure node that is not in NBV2
+ * (or a level node outside 1..NN); that pair is not written. */
+CORVANE_EXPORT int32_t DUTOSOL(
+    /* 1-4 time, gravity, land-boundary values (in/out), node roughness */
+    double Tempo, double Gravidade, double* BV2, const double* Rugosidade,
+    /* 5-8 reversal memory of sills and ducts (in/out) */
+    double* TREVSOL, double* QREVSOL, double* TREVDUTO, double* QREVDUTO,
+    /* 9-14 ducts: loss coefficients, length, wall roughness, hydraulic radius, area; pair shares */
+    const double* CargaDuto, const double* compDuto, const double* RugDuto, const double* RHDuto,
+    const double* ahDuto, const double* fvduto,
+    /* 15-18 the three latest solutions and the node depth */
+    const double* GRHS, const double* EUV1, const double* EUV2, const double* Z,
+    /* 19-23 sills: crest, coefficient times sqrt(2g), gate height; transition times */
+    const double* CTCRISTA, const double* QSOL, const double* AltBas, const double* TempoTransicao,
+    const double* TempoTransicaoSol,
+    /* 24-35 land-boundary nodes, pair lists, level nodes, section kinds and flap gates */
+    const int32_t* NBV2, const int32_t* NODUTO, const int32_t* IFNODUTO, const int32_t* TipoDuto,
+    const int32_t* NOSOL, const int32_t* IFNOSOL, const int32_t* NONIVELASOL, const int32_t* NONIVELBSOL,
+    const int32_t* NONIVELADUTO, const int32_t* NONIVELBDUTO, const int32_t* PortaBasculanteDuto,
+    const int32_t* PortaBasculanteSol,
+    /* 36-42 switch and counts */
+    int32_t MQBV2, int32_t NN2, int32_t NN, int32_t nDuto, int32_t ndimNo, int32_t nSoleira, int32_t ndimnosol);
+
+/* Dated harmonic tide at nPontos points for the caller's recurrence
+ * ch := twoc ch - chp: per point i and station constituent j the
+ * contributions ch(i,j) one step and chp(i,j) two steps before Tempo, with
+ * the nodal corrections of the calendar month (rebuilt when the month
+ * differs from IMMP), the recurrence factor twoc(j), the frequency sig(j)
+ * (cycles per hour) and the table position indx(j). The set-up call has
+ * Tempo = TempoReinicio. Tables as the tide engines hold them: main
+ * constituents with Doodson numbers ii..nn, phase constants semi and
+ * satellite counts nj, satellites (ldel, mdel, ndel, ph, ampsat, ir), then
+ * shallow-water constituents with component counts nj, components konco and
+ * coefficients coef; konall the code of every table entry, freq its
+ * frequency (read only). Safe to call from several threads at once for
+ * different output arrays. Returns a KELVRA_TIDE_* code. */
+CORVANE_EXPORT int32_t MONTACHD(
+    /* 1-7 station phases and amplitudes; frequencies and tables of the constituent set */
+    const double* pha, const double* amp, const double* freq, const double* ampsat, const double* ph,
+    const double* coef, const double* semi,
+    /* 8-12 contributions out, point time offsets (s), recurrence factors and frequencies out */
+    double* ch, double* chp, const double* phabv1, double* twoc, double* sig,
+    /* 13-27 station codes, table codes, components, Doodson numbers, satellites; positions out */
+    const int32_t* kon, const int32_t* konall, const int32_t* konco, const int32_t* ii, const int32_t* jj,
+    const int32_t* kk, const int32_t* ll, const int32_t* mm, const int32_t* nn, const int32_t* nj,
+    const int32_t* ldel, const int32_t* mdel, const int32_t* ndel, const int32_t* ir, int32_t* indx,
+    /* 28-33 latitude (degrees) and model times (s) */
+    double Latitude, double Tempo, double passoTempoModelo, double TEMPOINICIOSIMULACAO, double TempoReinicio,
+    double tempoFinal,
+    /* 34-39 counts */
+    int32_t ntc, int32_t ntotal, int32_t ntidal, int32_t nsat, int32_t ncar, int32_t nPontos,
+    /* 40-43 reference date (model time 0 is its 00:00) and the month of the last build (in/out) */
+    int32_t IDD0, int32_t IMM0, int32_t IYY0, int32_t* IMMP);
 
 /* Releases the working arrays of the time step; harmless when none exist. */
 CORVANE_EXPORT void LIBERAMEM(void);

@@ -1,0 +1,42 @@
+// Hydraulic structures between two places of the mesh: sills (weirs) and
+// ducts (pipes, culverts), turned into prescribed normal fluxes on the land
+// boundary before each time step.
+#pragma once
+
+#include <cstdint>
+
+namespace corvane::kelvra {
+
+// The arguments of the export, in its order (see Kelvra.h).
+struct PipesSillsArgs {
+    double Tempo, Gravidade;
+    double* BV2;
+    const double* Rugosidade;
+    double *TREVSOL, *QREVSOL, *TREVDUTO, *QREVDUTO;
+    const double *CargaDuto, *compDuto, *RugDuto, *RHDuto, *ahDuto, *fvduto;
+    const double *GRHS, *EUV1, *EUV2, *Z;
+    const double *CTCRISTA, *QSOL, *AltBas, *TempoTransicao, *TempoTransicaoSol;
+    const int32_t *NBV2, *NODUTO, *IFNODUTO, *TipoDuto, *NOSOL, *IFNOSOL, *NONIVELASOL, *NONIVELBSOL,
+        *NONIVELADUTO, *NONIVELBDUTO, *PortaBasculanteDuto, *PortaBasculanteSol;
+    int32_t MQBV2, NN2, NN, nDuto, ndimNo, nSoleira, ndimnosol;
+};
+
+// Discharge over a sill from the upstream level u, the downstream level d
+// and the crest c, with q = flow coefficient times sqrt(2g); never negative.
+double sillDischarge(double u, double d, double c, double q);
+
+// Wetted section of a duct at the smaller total depth of its two ends.
+struct DuctSection {
+    double area = 0.0, radius = 0.0;
+};
+DuctSection ductSection(int32_t TipoDuto, double A, double R, double depth);
+
+// Discharge magnitude through a duct for a level difference dh (m): area
+// times sqrt(2 g |dh| / (local losses + wall friction)).
+double ductDischarge(const DuctSection& w, double dh, double K, double length, double wallRoughness, double g);
+
+// All sills, then all ducts. Returns 0, or the first structure node missing
+// from NBV2 (or a level node outside 1..NN).
+int32_t pipesAndSills(const PipesSillsArgs& a);
+
+} // namespace corvane::kelvra
