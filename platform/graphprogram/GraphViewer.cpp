@@ -1,0 +1,147 @@
+#include "GraphViewer.h"
+
+#include "GraphProgram.h"
+#include "GraphRenderer.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTabWidget>
+
+namespace corvane {
+
+GraphPageView::GraphPageView(GraphDocument* document, QWidget* parent) : QWidget(parent), document_(document)
+{
+    setMinimumSize(200, 280);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    setPalette(pal);
+}
+
+void GraphPageView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    try {
+        GraphRenderer::paint(*document_, p, QRectF(rect()).adjusted(8, 8, -8, -8));
+    } catch (const std::exception& e) {
+        p.setPen(Qt::red);
+        p.drawText(rect(), Qt::AlignCenter, QString::fromStdString(e.what()));
+    }
+}
+
+GraphViewer::GraphViewer(std::shared_ptr<GraphApplication> keep, GraphApplication* app)
+    : keep_(std::move(keep)), app_(app), tabs_(new QTabWidget(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Corvane Gráficos");
+    setCentralWidget(tabs_);
+    resize(800, 1000);
+    QMenu* file = menuBar()->addMenu("&Arquivo");
+    file->addAction("&Abrir...", this, [this] {
+        QString f = QFileDialog::getOpenFileName(this, "Abrir gráfico", {}, "Gráficos (*.grf)");
+        if (!f.isEmpty())
+            openDocument(f);
+    });
+    file->addAction("&Salvar como...", this, [this] {
+        QString f = QFileDialog::getSaveFileName(this, "Salvar gráfico", {}, "Gráficos (*.grf)");
+        if (!f.isEmpty())
+            saveCurrent(f);
+    });
+    file->addAction("&Exportar imagem...", this, [this] {
+        QString f = QFileDialog::getSaveFileName(this, "Exportar imagem", {}, "Imagem PNG (*.png)");
+        if (!f.isEmpty())
+            exportCurrent(f);
+    });
+    file->addSeparator();
+    file->addAction("&Fechar", this, [this] { close(); });
+    app_->onChanged = [this] { refresh(); };
+    refresh();
+}
+
+GraphViewer::~GraphViewer()
+{
+    if (app_->onChanged)
+        app_->onChanged = nullptr;
+}
+
+void GraphViewer::refresh()
+{
+    // Keep pages of documents still open, add pages of new ones.
+    for (int i = tabs_->count() - 1; i >= 0; --i) {
+        auto* view = static_cast<GraphPageView*>(tabs_->widget(i));
+        bool open = false;
+        for (const auto& d : app_->documents())
+            open = open || d.get() == view->document();
+        if (!open) {
+            tabs_->removeTab(i);
+            delete view;
+        }
+    }
+    for (const auto& d : app_->documents()) {
+        bool shown = false;
+        for (int i = 0; i < tabs_->count(); ++i)
+            shown = shown || static_cast<GraphPageView*>(tabs_->widget(i))->document() == d.get();
+        if (!shown)
+            tabs_->addTab(new GraphPageView(d.get()), d->name());
+    }
+    for (int i = 0; i < tabs_->count(); ++i)
+        tabs_->widget(i)->update();
+}
+
+GraphDocument* GraphViewer::current() const
+{
+    auto* view = static_cast<GraphPageView*>(tabs_->currentWidget());
+    return view ? view->document() : nullptr;
+}
+
+void GraphViewer::openDocument(const QString& fileName)
+{
+    try {
+        app_->openDocument(fileName);
+        tabs_->setCurrentIndex(tabs_->count() - 1);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, windowTitle(), QString::fromStdString(e.what()));
+    }
+}
+
+void GraphViewer::saveCurrent(const QString& fileName)
+{
+    if (GraphDocument* d = current()) {
+        try {
+            d->save(fileName);
+        } catch (const std::exception& e) {
+            QMessageBox::critical(this, windowTitle(), QString::fromStdString(e.what()));
+        }
+    }
+}
+
+void GraphViewer::exportCurrent(const QString& fileName)
+{
+    if (GraphDocument* d = current()) {
+        try {
+            d->exportImage(fileName);
+        } catch (const std::exception& e) {
+            QMessageBox::critical(this, windowTitle(), QString::fromStdString(e.what()));
+        }
+    }
+}
+
+QWidget* createGraphViewer(std::shared_ptr<GraphApplication> keep, GraphApplication* app)
+{
+    return new GraphViewer(std::move(keep), app);
+}
+
+void applyWindowState(QWidget* window, int state)
+{
+    if (state == 2)
+        window->showMinimized();
+    else if (state == 3)
+        window->showMaximized();
+    else
+        window->showNormal();
+}
+
+} // namespace corvane
