@@ -93,8 +93,17 @@ bool FieldDataLink::Edit()
 {
     if (!Active())
         return false;
-    if (DataSet()->State() == dsBrowse)
-        DataSet()->Edit();
+    if (DataSet()->State() == dsBrowse) {
+        // the control's own text stays as typed
+        updating_ = true;
+        try {
+            DataSet()->Edit();
+        } catch (...) {
+            updating_ = false;
+            throw;
+        }
+        updating_ = false;
+    }
     return Editing();
 }
 

@@ -1,0 +1,319 @@
+#include "DBControls.h"
+
+#include "DelphiFormat.h"
+#include "FieldText.h"
+#include "MessageDlg.h"
+#include "globalzv.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <cmath>
+
+namespace {
+bool isEnter(QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+// Runs a write into the field; a failure is shown as the application shows
+// errors of events, and the field keeps its value.
+template <class F>
+void guarded(QWidget* w, F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        corvane::showException(w, e);
+    }
+}
+} // namespace
+
+// ---- TDBEditZv
+
+TDBEditZv::TDBEditZv(QWidget* parent) : QLineEdit(parent)
+{
+    link_.onActiveChange = [this] { AdjustFormat(); };
+    link_.onDataChange = [this] { showField(); };
+    link_.onUpdateData = [this] { UpdateData(); };
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (loading_)
+            return;
+        if (link_.Active() && !link_.Editing())
+            guarded(this, [this] { link_.Edit(); });
+        link_.setModified(true);
+    });
+}
+
+void TDBEditZv::showField()
+{
+    loading_ = true;
+    TField* f = link_.Field();
+    setText(f ? corvane::fieldText(*f, !hasFocus()) : QString());
+    loading_ = false;
+}
+
+void TDBEditZv::AdjustFormat()
+{
+    TField* f = link_.Field();
+    if (!f)
+        return;
+    setMaxLength(f->DisplayWidth());
+    if (!corvane::isNumericField(*f) || f->DisplayFormat().contains(QLatin1Char('E')))
+        return;
+    if (f->DisplayFormat() == displayFormat_ && f->EditFormat() == editFormat_)
+        return;
+    QString format = f->EditFormat();
+    if ((f->Tag() & 1) || format.isEmpty()) {
+        format = f->DisplayFormat();
+        format.remove(QLatin1Char(','));
+        f->setEditFormat(format);
+        f->setTag(f->Tag() | 1);
+    }
+    if (format.isEmpty()) {
+        arredondar_ = -1;
+    } else {
+        const auto dot = format.indexOf(QLatin1Char('.'));
+        arredondar_ = 0;
+        if (dot >= 0)
+            for (auto i = dot + 1; i < format.size(); ++i)
+                if (format[i] == QLatin1Char('0') || format[i] == QLatin1Char('#'))
+                    ++arredondar_;
+    }
+    displayFormat_ = f->DisplayFormat();
+    editFormat_ = f->EditFormat();
+}
+
+void TDBEditZv::UpdateData()
+{
+    TField* f = link_.Field();
+    if (!f)
+        return;
+    const QString t = text();
+    if (!link_.Editing())
+        link_.Edit();
+    if (arredondar_ >= 0 && !t.isEmpty()) {
+        const double v = StrToFloat(t);
+        const double p = std::pow(10.0, arredondar_);
+        const double ip = std::trunc(v);
+        f->setAsFloat(ip + RoundHalfEven((v - ip) * p) / p);
+    } else {
+        corvane::setFieldText(*f, t);
+    }
+}
+
+void TDBEditZv::keyPressEvent(QKeyEvent* e)
+{
+    TField* f = link_.Field();
+    if (e->text() == QLatin1String("-") && f && corvane::isNumericField(*f)) {
+        const QString t = text();
+        const bool afterExponent = t.endsWith(QLatin1Char('E')) || t.endsWith(QLatin1Char('e'));
+        if ((t.contains(QLatin1Char('-')) && !afterExponent) || (!negativeAccepted_ && !afterExponent)) {
+            QApplication::beep();
+            e->accept();
+            return;
+        }
+    }
+    if (changeFocusEnter_ && isEnter(e)) {
+        corvane::focusNextControl(this);
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TDBEditZv::focusInEvent(QFocusEvent* e)
+{
+    AdjustFormat();
+    QLineEdit::focusInEvent(e);
+    if (!link_.Modified())
+        showField();
+}
+
+void TDBEditZv::focusOutEvent(QFocusEvent* e)
+{
+    TField* f = link_.Field();
+    if (f && link_.Editing() && text().isEmpty()) {
+        guarded(this, [&] {
+            link_.Edit();
+            f->Clear();
+            link_.setModified(false);
+        });
+    } else {
+        guarded(this, [this] { link_.UpdateRecord(); });
+    }
+    QLineEdit::focusOutEvent(e);
+    if (!link_.Modified())
+        showField();
+}
+
+// ---- TDBMemoZv
+
+TDBMemoZv::TDBMemoZv(QWidget* parent) : QPlainTextEdit(parent)
+{
+    link_.onDataChange = [this] {
+        loading_ = true;
+        TField* f = link_.Field();
+        setPlainText(f ? f->AsString() : QString());
+        loading_ = false;
+    };
+    link_.onUpdateData = [this] {
+        if (TField* f = link_.Field()) {
+            link_.Edit();
+            corvane::setFieldText(*f, toPlainText());
+        }
+    };
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!loading_)
+            link_.setModified(true);
+    });
+}
+
+void TDBMemoZv::focusOutEvent(QFocusEvent* e)
+{
+    guarded(this, [this] { link_.UpdateRecord(); });
+    QPlainTextEdit::focusOutEvent(e);
+}
+
+// ---- TDBCheckBoxZv
+
+TDBCheckBoxZv::TDBCheckBoxZv(QWidget* parent) : QCheckBox(parent)
+{
+    link_.onDataChange = [this] {
+        loading_ = true;
+        TField* f = link_.Field();
+        setChecked(f && !f->IsNull() && f->AsFloat() != 0.0);
+        loading_ = false;
+    };
+    connect(this, &QCheckBox::toggled, this, [this](bool on) {
+        if (loading_ || !link_.Field())
+            return;
+        guarded(this, [&] {
+            link_.Edit();
+            link_.Field()->setAsBoolean(on);
+        });
+    });
+}
+
+void TDBCheckBoxZv::Loaded()
+{
+    if (SecondLanguage && !caption2_.isEmpty())
+        setText(caption2_);
+}
+
+// ---- TDBRadioGroupZv
+
+TDBRadioGroupZv::TDBRadioGroupZv(QWidget* parent) : TRadioGroupZv(parent)
+{
+    link_.onDataChange = [this] {
+        loading_ = true;
+        TField* f = link_.Field();
+        int index = -1;
+        if (f && !f->IsNull()) {
+            const QString v = f->AsString();
+            index = values_.isEmpty() ? v.toInt() : static_cast<int>(values_.indexOf(v));
+        }
+        setItemIndex(index);
+        loading_ = false;
+    };
+    connect(this, &TRadioGroupZv::itemIndexChanged, this, [this](int i) {
+        if (loading_ || !link_.Field())
+            return;
+        guarded(this, [&] {
+            link_.Edit();
+            link_.Field()->setValue(values_.isEmpty() ? QVariant(i) : QVariant(values_.value(i)));
+        });
+    });
+}
+
+// ---- TDBComboBoxZv
+
+TDBComboBoxZv::TDBComboBoxZv(QWidget* parent) : TReadOnlyCombo(parent)
+{
+    setProperty("enabledOnlyAtFull", true);
+    setEditable(true);
+    link_.onDataChange = [this] {
+        loading_ = true;
+        TField* f = link_.Field();
+        setCurrentText(f ? f->AsString() : QString());
+        loading_ = false;
+    };
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (loading_ || !link_.Field())
+            return;
+        guarded(this, [&] {
+            link_.Edit();
+            corvane::setFieldText(*link_.Field(), t);
+        });
+    });
+}
+
+// ---- TDbSpinEditzv
+
+TDbSpinEditzv::TDbSpinEditzv(QWidget* parent) : QSpinBox(parent)
+{
+    setProperty("enabledOnlyAtFull", true);
+    setRange(-2147483647, 2147483647);
+    link_.onDataChange = [this] {
+        loading_ = true;
+        TField* f = link_.Field();
+        setValue(f ? f->AsInteger() : 0);
+        loading_ = false;
+    };
+    connect(this, &QSpinBox::valueChanged, this, [this](int v) {
+        if (loading_ || !link_.Field())
+            return;
+        guarded(this, [&] {
+            link_.Edit();
+            link_.Field()->setAsInteger(v);
+        });
+    });
+}
+
+// A disabled value stays legible: window-text colour on a framed box.
+void TDbSpinEditzv::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::EnabledChange) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::WindowText));
+        setPalette(pal);
+    }
+    QSpinBox::changeEvent(e);
+}
+
+// ---- date edits
+
+TDateEditZv::TDateEditZv(QWidget* parent) : QDateEdit(parent)
+{
+    setProperty("enabledOnlyAtFull", true);
+    setCalendarPopup(true);
+}
+
+void TDateEditZv::keyPressEvent(QKeyEvent* e)
+{
+    if (changeFocusEnter_ && isEnter(e)) {
+        corvane::focusNextControl(this);
+        e->accept();
+        return;
+    }
+    QDateEdit::keyPressEvent(e);
+}
+
+TDBDateEditZv::TDBDateEditZv(QWidget* parent) : TDateEditZv(parent)
+{
+    setProperty("enabledOnlyAtFull", QVariant());
+    link_.onDataChange = [this] {
+        loading_ = true;
+        TField* f = link_.Field();
+        setDate(f && !f->IsNull() ? f->AsDateTime().date() : QDate(1899, 12, 30));
+        loading_ = false;
+    };
+    connect(this, &QDateEdit::dateChanged, this, [this](QDate d) {
+        if (loading_ || !link_.Field())
+            return;
+        guarded(this, [&] {
+            link_.Edit();
+            link_.Field()->setAsDateTime(QDateTime(d, QTime(0, 0)));
+        });
+    });
+}

@@ -1,0 +1,80 @@
+#include "FieldText.h"
+
+#include "DelphiFormat.h"
+#include "TField.h"
+
+namespace corvane {
+
+bool isFloatField(const TField& f)
+{
+    return f.DataType() == ftFloat || f.DataType() == ftCurrency;
+}
+
+bool isNumericField(const TField& f)
+{
+    switch (f.DataType()) {
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+    case ftAutoInc:
+    case ftFloat:
+    case ftCurrency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString fieldText(const TField& field, const QVariant& value, bool display)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    const QString format =
+        display || field.EditFormat().isEmpty() ? field.DisplayFormat() : field.EditFormat();
+    if (isNumericField(field)) {
+        const double v = value.toDouble();
+        if (!format.isEmpty())
+            return FormatFloat(format, v);
+        if (isFloatField(field))
+            return FloatToStr(v);
+        return QString::number(value.toLongLong());
+    }
+    if (field.DataType() == ftBoolean)
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (isDateFieldType(field.DataType())) {
+        const QDateTime t = value.toDateTime();
+        const TFormatSettings& fs = FormatSettings();
+        if (field.DataType() == ftTime)
+            return FormatDateTime(fs.LongTimeFormat, t);
+        if (field.DataType() == ftDate || t.time() == QTime(0, 0))
+            return FormatDateTime(fs.ShortDateFormat, t);
+        return FormatDateTime(fs.ShortDateFormat + QLatin1Char(' ') + fs.LongTimeFormat, t);
+    }
+    return value.toString();
+}
+
+QString fieldText(const TField& field, bool display)
+{
+    return fieldText(field, field.Value(), display);
+}
+
+void setFieldText(TField& field, const QString& text)
+{
+    if (text.isEmpty()) {
+        field.Clear();
+        return;
+    }
+    if (isFloatField(field)) {
+        field.setAsFloat(StrToFloat(text));
+    } else if (isNumericField(field)) {
+        field.setAsInteger(StrToInt(text.trimmed()));
+    } else if (field.DataType() == ftBoolean) {
+        const QString t = text.trimmed().toUpper();
+        field.setAsBoolean(t == QLatin1String("TRUE") || t == QLatin1String("SIM") || t == QLatin1String("-1") ||
+                           t == QLatin1String("1"));
+    } else {
+        field.setAsString(text);
+    }
+}
+
+} // namespace corvane

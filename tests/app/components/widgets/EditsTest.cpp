@@ -1,0 +1,321 @@
+// Numeric edit, geographic field, picture layout and the data-aware edit.
+#include "DBControls.h"
+#include "DataTestSupport.h"
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "EditNum.h"
+#include "GeoField.h"
+#include "ImageZV.h"
+#include "TADOTableZV.h"
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+#include <cmath>
+
+// ---- geographic field
+
+TEST(GeoField, TextFormsOfValues)
+{
+    struct Case {
+        double value;
+        TTipoEixo axis;
+        const char* text;
+    } cases[] = {
+        {-22.908333, teLatitude, "225450S"},
+        {-43.205, teLongitude, "0431230W"},
+        {0.0, teLatitude, "000000S"},
+        {0.0, teLongitude, "0000000W"},
+        {12.5, teLatitude, "123000N"},
+        {150.25, teLongitude, "1501500E"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TGeoField::textOf(c.value, c.axis), c.text) << c.value;
+}
+
+TEST(GeoField, TextsBackToValues)
+{
+    TGeoField lat;
+    lat.setAsString("225450S");
+    EXPECT_NEAR(lat.AsFloat(), -22.908333, 1e-6);
+    EXPECT_EQ(lat.GetText(true), "22° 54.50' S");
+    TGeoField lon(nullptr, teLongitude);
+    lon.setAsString("0431230w");
+    EXPECT_NEAR(lon.AsFloat(), -43.205, 1e-12);
+    EXPECT_EQ(lon.AsString(), "0431230W");
+    lat.setAsString("903000N");  // only the degrees are compared with 90
+    EXPECT_NEAR(lat.AsFloat(), 90.5, 1e-12);
+    lat.setAsString("");
+    EXPECT_TRUE(lat.IsNull());
+    EXPECT_EQ(lat.AsFloat(), 0.0);
+    EXPECT_EQ(lat.AsString(), "");
+}
+
+TEST(GeoField, RefusedTextsNameTheFaultyPart)
+{
+    struct Case {
+        TTipoEixo axis;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {teLatitude, "22545S", "Campo incompleto"},
+        {teLatitude, " 25450S", "Campo graus incompleto"},
+        {teLatitude, "910000N", "A latitude deve estar entre 0 e 90 graus"},
+        {teLongitude, "1810000E", "A longitude deve estar entre 0 e 180 graus"},
+        {teLatitude, "22 450S", "Campo minutos incompleto"},
+        {teLatitude, "226050S", "Os minutos devem estar entre 0 e 59"},
+        {teLatitude, "2254 0S", "Campo centésimos de minuto incompleto"},
+        {teLatitude, "225450X", "A orientação da latitude só pode ser Norte (N) ou Sul (S)"},
+        {teLongitude, "0431230N", "A orientação da longitude só pode ser Leste (E) ou Oeste (W)"},
+    };
+    for (const auto& c : cases) {
+        TGeoField f(nullptr, c.axis);
+        f.setAsFloat(-1.5);
+        try {
+            f.setAsString(c.text);
+            ADD_FAILURE() << c.text << " accepted";
+        } catch (const corvane::DatabaseError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message)) << c.text;
+        }
+        EXPECT_EQ(f.AsFloat(), -1.5) << "the value is kept";
+    }
+}
+
+// ---- numeric edit
+
+class EditNumTest : public ::testing::Test {
+protected:
+    void SetUp() override { saved = FormatSettings(); }
+    void TearDown() override { FormatSettings() = saved; }
+    void useDecimalComma()
+    {
+        FormatSettings().DecimalSeparator = ',';
+        FormatSettings().ThousandSeparator = '.';
+    }
+    TFormatSettings saved;
+};
+
+TEST_F(EditNumTest, PatternsOfTheTwoVariants)
+{
+    TEditNum plain;
+    plain.setValue(1234.5);
+    EXPECT_EQ(plain.text(), "1,234.50");
+    TEditNumKqz kqz;
+    kqz.setValue(1234.5);
+    EXPECT_EQ(kqz.text(), "1234.5000");
+    kqz.setMask("0.00E+00");
+    kqz.setDecimalPlaces(0);
+    kqz.setValue(0.000123);
+    EXPECT_EQ(kqz.text(), "1.23E-04");
+    plain.setDecimalPlaces(12);
+    EXPECT_EQ(plain.DecimalSufix(), ".000000000");
+    plain.setDecimalPlaces(0);
+    EXPECT_EQ(plain.DecimalSufix(), "");
+}
+
+TEST_F(EditNumTest, FocusedValueShowsNoGrouping)
+{
+    QWidget w;
+    auto* e = new TEditNum(&w);
+    w.show();
+    e->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(e->hasFocus());
+    e->setValue(1234.5);
+    EXPECT_EQ(e->text(), "1234.50");
+}
+
+TEST_F(EditNumTest, RangeCheckedOnLeaving)
+{
+    MessageBoxRecorder boxes;
+    QWidget w;
+    auto* e = new TEditNum(&w);
+    auto* other = new QLineEdit(&w);
+    e->setMinValue(0);
+    e->setMaxValue(10);
+    w.show();
+    e->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(e, "12");
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.texts, QStringList{"Valor fora da faixa permitida"});
+    EXPECT_EQ(e->text(), "12");
+    EXPECT_TRUE(e->hasFocus());
+
+    e->setMinValue(0);
+    e->setMaxValue(0);  // equal bounds: no check
+    e->setValue(99);
+    EXPECT_NO_THROW(e->CheckRange());
+}
+
+TEST_F(EditNumTest, DecimalCommaEntryAndReading)
+{
+    useDecimalComma();
+    TEditNum e;
+    e.show();
+    e.setFocus();
+    QTest::keyClicks(&e, "1.5");
+    EXPECT_EQ(e.text(), "1,5");
+    EXPECT_DOUBLE_EQ(e.Value(), 1.5);
+    QTest::keyClicks(&e, ",");  // a second decimal character is refused
+    EXPECT_EQ(e.text(), "1,5");
+    e.setText("1.234,50");
+    EXPECT_DOUBLE_EQ(e.Value(), 1234.5);
+}
+
+TEST_F(EditNumTest, MinusAndExponentKeys)
+{
+    TEditNum e;
+    e.show();
+    e.setFocus();
+    QTest::keyClicks(&e, "-1E-5");
+    EXPECT_EQ(e.text(), "1E-5");
+    EXPECT_DOUBLE_EQ(e.Value(), 1e-5);
+    e.clear();
+    e.setNegativeAccepted(true);
+    QTest::keyClicks(&e, "-2-x");
+    EXPECT_EQ(e.text(), "-2");
+    e.setText("12abc");
+    EXPECT_DOUBLE_EQ(e.Value(), 12.0);  // read up to the first unfit character
+}
+
+TEST_F(EditNumTest, MissingValueSign)
+{
+    TEditNum e;
+    e.setAllowMissing(true);
+    e.setValue(e.MissingSign());
+    EXPECT_EQ(e.text(), "- - -");
+    EXPECT_DOUBLE_EQ(e.Value(), -0.05021971);
+    e.setText("  ");
+    EXPECT_DOUBLE_EQ(e.Value(), e.MissingSign());
+    e.setMissingSign(1e20);
+    e.setValue(1e20 - 1e9);
+    EXPECT_EQ(e.text(), "- - -");
+    e.setZeroAsBlank(true);
+    e.setValue(0);
+    EXPECT_EQ(e.text(), "");
+    EXPECT_DOUBLE_EQ(e.Value(), 1e20);
+}
+
+// ---- picture layout
+
+TEST(ImageZV, ProportionalLayoutInItsBox)
+{
+    const QByteArray wide =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'><rect width='200' height='100'/></svg>";
+    const QByteArray tall =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='200'><rect width='100' height='200'/></svg>";
+    TImageZV img;
+    img.setGeometry(0, 0, 300, 300);
+    img.Loaded();
+    img.setCenter(true);
+    img.setStretch(stProportional);
+    ASSERT_TRUE(img.LoadFromData(wide));
+    EXPECT_EQ(img.geometry(), QRect(0, 75, 300, 150));
+    ASSERT_TRUE(img.LoadFromData(tall));
+    EXPECT_EQ(img.geometry(), QRect(75, 0, 150, 300));
+    img.setStretch(stNone);
+    EXPECT_EQ(img.geometry(), QRect(0, 0, 300, 300));
+    EXPECT_FALSE(img.Stretched());
+}
+
+// ---- data-aware edit
+
+class DBEditTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE PONTO (ID INTEGER PRIMARY KEY, PROF REAL, NIVEL INTEGER)");
+        exec("INSERT INTO PONTO VALUES (1, 5.5, 3)");
+        table = std::make_unique<TADOTableZV>(conn.get(), "PONTO");
+        table->Open();
+        table->FieldByName("PROF").setDisplayFormat("#,##0.00");
+        source.setDataSet(table.get());
+    }
+    std::unique_ptr<TADOTableZV> table;
+    TDataSource source;
+};
+
+TEST_F(DBEditTest, TwoDecimalStorageRounding)
+{
+    TDBEditZv edit;
+    edit.setDataSource(&source);
+    edit.setDataField("PROF");
+    edit.AdjustFormat();
+    EXPECT_EQ(table->FieldByName("PROF").EditFormat(), "###0.00");
+    EXPECT_EQ(edit.Arredondar(), 2);
+    for (auto [typed, stored] : {std::pair{"0.125", 0.12}, {"0.375", 0.38}, {"12.3456", 12.35}}) {
+        table->Edit();
+        edit.setText(typed);
+        edit.UpdateData();
+        table->Post();
+        EXPECT_DOUBLE_EQ(table->FieldByName("PROF").AsFloat(), stored) << typed;
+    }
+    EXPECT_EQ(value("SELECT PROF FROM PONTO"), "12.35");
+}
+
+TEST_F(DBEditTest, EmptiedEditStoresNullAndMinusIsChecked)
+{
+    QWidget w;
+    auto* edit = new TDBEditZv(&w);
+    auto* other = new QLineEdit(&w);
+    edit->setDataSource(&source);
+    edit->setDataField("PROF");
+    w.show();
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    other->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(table->State(), dsEdit);
+    EXPECT_TRUE(table->FieldByName("PROF").IsNull());
+    table->Post();
+    EXPECT_EQ(value("SELECT PROF IS NULL FROM PONTO"), "1");
+
+    auto* nivel = new TDBEditZv(&w);
+    nivel->setDataSource(&source);
+    nivel->setDataField("NIVEL");
+    nivel->setFocus();
+    nivel->setText("");
+    QTest::keyClicks(nivel, "-4");
+    EXPECT_EQ(nivel->text(), "4");  // the minus key is refused
+    nivel->setNegativeAccepted(true);
+    nivel->setText("");
+    QTest::keyClicks(nivel, "-4");
+    EXPECT_EQ(nivel->text(), "-4");
+}
+
+TEST_F(DBEditTest, DeniedUnbindsAndFullRebinds)
+{
+    TDBEditZv edit;
+    edit.setDataSource(&source);
+    edit.setDataField("PROF");
+    EXPECT_EQ(edit.S()->LogicalFieldName(), "PROF");
+    EXPECT_EQ(edit.text(), "5.50");
+    edit.S()->setAccessLevel(alDenied);
+    EXPECT_EQ(edit.DataSource(), nullptr);
+    EXPECT_EQ(edit.text(), "");
+    edit.S()->setAccessLevel(alFull);
+    EXPECT_EQ(edit.DataSource(), &source);
+    EXPECT_EQ(edit.text(), "5.50");
+}
+
+TEST_F(DBEditTest, EnterMovesOnWithoutInserting)
+{
+    QWidget w;
+    auto* edit = new TDBEditZv(&w);
+    auto* next = new QLineEdit(&w);
+    edit->setChangeFocusEnter(true);
+    edit->setDataSource(&source);
+    edit->setDataField("PROF");
+    w.show();
+    edit->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(table->RecordCount(), 1);
+}
