@@ -126,6 +126,13 @@ double ContourLayer::valueAt(double x, double y) const
     return bicubic(g, fi, fj);
 }
 
+void ContourLayer::SetShowColorScale(bool show)
+{
+    showColorScale_ = show;
+    if (document)
+        document->updateColorScale(std::static_pointer_cast<ContourLayer>(shared_from_this()));
+}
+
 void ContourLayer::loadLevels(const std::string& levelFile) { Levels = readLevelFile(levelFile); }
 
 void ContourLayer::AutoGenerate(double first, double last, double step)
@@ -208,6 +215,37 @@ void Document::Close(int, const std::string& fileName)
         Application->closeDocument(this);
 }
 
+PlotDocument::~PlotDocument()
+{
+    for (const auto& s : Shapes)
+        if (s->Type() == ShapeType::MapFrame)
+            for (const auto& l : static_cast<const MapFrame&>(*s).Overlays)
+                if (auto* c = dynamic_cast<ContourLayer*>(l.get()); c && c->document == this)
+                    c->document = nullptr;
+}
+
+void PlotDocument::adoptLayers()
+{
+    for (const auto& s : Shapes)
+        if (s->Type() == ShapeType::MapFrame)
+            for (const auto& l : static_cast<const MapFrame&>(*s).Overlays)
+                if (auto* c = dynamic_cast<ContourLayer*>(l.get()))
+                    c->document = this;
+}
+
+void PlotDocument::setZOrder(const Layer* layer, int code)
+{
+    for (const auto& s : Shapes)
+        if (s->Type() == ShapeType::MapFrame) {
+            auto& f = static_cast<MapFrame&>(*s);
+            if (std::any_of(f.Overlays.begin(), f.Overlays.end(), [&](const auto& l) { return l.get() == layer; })) {
+                f.setZOrder(layer, code);
+                return;
+            }
+        }
+    throw std::runtime_error("Camada não pertence ao documento.");
+}
+
 std::shared_ptr<Shape> PlotDocument::Item(int i) const
 {
     if (i < 1 || i > Count())
@@ -287,6 +325,7 @@ std::shared_ptr<MapFrame> PlotDocument::AddContourMap(const std::string& gridFil
         l->AutoGenerate(std::floor(lo / step) * step, std::ceil(hi / step) * step, step);
     }
     l->name = "Contours";
+    l->document = this;
     return newFrame(l);
 }
 
@@ -366,8 +405,11 @@ std::vector<std::shared_ptr<Shape>> copyShapes(const std::vector<std::shared_ptr
         if (s->Type() == ShapeType::MapFrame) {
             const auto& from = static_cast<const MapFrame&>(*s).Overlays;
             const auto& to = static_cast<const MapFrame&>(*out.back()).Overlays;
-            for (size_t k = 0; k < from.size(); ++k)
+            for (size_t k = 0; k < from.size(); ++k) {
                 moved.emplace_back(from[k].get(), to[k]);
+                if (auto* c = dynamic_cast<ContourLayer*>(to[k].get()))
+                    c->document = nullptr;
+            }
         }
     }
     for (auto& s : out)
@@ -398,6 +440,7 @@ void PlotDocument::paste(const std::vector<std::shared_ptr<Shape>>& shapes)
         s->Selected = false;
         Shapes.push_back(std::move(s));
     }
+    adoptLayers();
     Saved = false;
 }
 
@@ -429,7 +472,7 @@ void PlotDocument::updateColorScale(const std::shared_ptr<ContourLayer>& layer)
     auto it = std::find_if(Shapes.begin(), Shapes.end(), [&](const auto& s) {
         return s->Type() == ShapeType::ColorScale && static_cast<ColorScaleShape&>(*s).layer.lock() == layer;
     });
-    if (!layer->ShowColorScale) {
+    if (!layer->ShowColorScale()) {
         if (it != Shapes.end())
             Shapes.erase(it);
         return;

@@ -43,7 +43,9 @@ struct LabelFormatProps {
     std::string format(double v) const;
 };
 
-class Layer {
+class PlotDocument;
+
+class Layer : public std::enable_shared_from_this<Layer> {
 public:
     virtual ~Layer() = default;
     virtual LayerType layerType() const = 0;
@@ -119,7 +121,11 @@ public:
     SurferGrid grid;
     std::vector<ContourLevel> Levels;
     bool FillContours = false;
-    bool ShowColorScale = false;
+    bool ShowColorScale() const { return showColorScale_; }
+    // Shows the layer's colour scale as a shape of its document (beside the
+    // right edge of its map frame) or removes it.
+    void SetShowColorScale(bool show);
+    PlotDocument* document = nullptr; // the document holding the layer
     ColorScaleProps ColorScale;
     int LevelMethod = 0;
     // Smoothing of the drawn contours: 0 none; 1 to 4 the grid is refined by
@@ -132,6 +138,9 @@ public:
     void loadLevels(const std::string& levelFile);
     // Levels from first to last by step; throws for a bad range.
     void AutoGenerate(double first, double last, double step);
+
+private:
+    bool showColorScale_ = false;
 };
 
 struct AxisProps {
@@ -161,6 +170,8 @@ public:
     double yMapPerPU() const { return Height > 0 ? (yMax - yMin) / Height : 0; }
     // Map units per centimetre: the frame is resized, its corner kept.
     void SetScale(double xMapPerPU, double yMapPerPU);
+    void setXMapPerPU(double v) { SetScale(v, yMapPerPU()); }
+    void setYMapPerPU(double v) { SetScale(xMapPerPU(), v); }
     // New limits; the frame keeps its scale and grows or shrinks.
     void SetLimits(double xMin, double xMax, double yMin, double yMax);
     // Z-order of one of the frame's layers: 0 to the front, 1 one place
@@ -214,6 +225,10 @@ public:
 
 class PlotDocument : public Document {
 public:
+    PlotDocument() = default;
+    PlotDocument(const PlotDocument&) = delete;
+    PlotDocument& operator=(const PlotDocument&) = delete;
+    ~PlotDocument() override;
     DocumentType Type() const override { return DocumentType::Plot; }
     std::vector<std::shared_ptr<Shape>> Shapes;
     PageSetup pageSetup;
@@ -242,8 +257,12 @@ public:
     void Paste(int format = 1);
     // Zoom of the document's window: mode 1 shows the whole page.
     void Zoom(int mode);
-    // Shows or hides the colour scale shape of a contour layer.
+    // Shows or hides the colour scale shape of a contour layer (as its ShowColorScale says).
     void updateColorScale(const std::shared_ptr<ContourLayer>& layer);
+    // Z-order of a layer within the map frame that holds it (MapFrame::setZOrder).
+    void setZOrder(const Layer* layer, int code);
+    // Makes this document the owner of the layers of its map frames.
+    void adoptLayers();
 
     // The page area covered by the shapes (cm); false when there are none.
     bool drawingExtent(double& left, double& bottom, double& right, double& top) const;

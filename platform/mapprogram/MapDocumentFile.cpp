@@ -111,7 +111,7 @@ QJsonObject layerJson(const Layer& l)
             levels.append(QJsonObject{{"value", lv.Value}, {"flags", lv.Flags}, {"line", line(lv.Line)}, {"fill", fill(lv.Fill)}});
         o["levels"] = levels;
         o["fillContours"] = c.FillContours;
-        o["showColorScale"] = c.ShowColorScale;
+        o["showColorScale"] = c.ShowColorScale();
         o["levelMethod"] = c.LevelMethod;
         o["smooth"] = c.SmoothContours;
         const auto& cs = c.ColorScale;
@@ -182,7 +182,7 @@ std::shared_ptr<Layer> layerFrom(const QJsonObject& o)
             c->Levels.push_back({lo["value"].toDouble(), lo["flags"].toInt(), line(lo["line"].toObject()), fill(lo["fill"].toObject())});
         }
         c->FillContours = o["fillContours"].toBool();
-        c->ShowColorScale = o["showColorScale"].toBool();
+        c->SetShowColorScale(o["showColorScale"].toBool()); // no document yet: the shape is read with the rest
         c->LevelMethod = o["levelMethod"].toInt();
         c->SmoothContours = o["smooth"].toInt();
         const auto cs = o["colorScale"].toObject();
@@ -324,6 +324,7 @@ std::unique_ptr<PlotDocument> loadPlotDocument(const std::string& fileName)
             s->Height = o["height"].toDouble();
             d->Shapes.push_back(s);
         }
+        d->adoptLayers();
         d->FullName = fileName;
         return d;
     } catch (const std::runtime_error& e) {

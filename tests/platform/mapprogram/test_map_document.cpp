@@ -75,13 +75,11 @@ protected:
             layer->Levels[k].Fill.BackColor = layer->Levels[k].Fill.ForeColor;
         }
         layer->FillContours = true;
-        layer->ShowColorScale = true;
         layer->ColorScale.LabelFormat = {1, 0, "", ""};
         doc->SelectAll();
         EXPECT_TRUE(doc->OverlayMaps());
-        auto frame = std::static_pointer_cast<MapFrame>(doc->Item(1));
-        frame->setZOrder(layer.get(), 2);
-        doc->updateColorScale(layer);
+        doc->setZOrder(layer.get(), 2);
+        layer->SetShowColorScale(true);
         return doc;
     }
 };
@@ -169,6 +167,9 @@ TEST_F(MapDocumentTest, SrfDocumentReopensWithItsData)
     EXPECT_EQ(c.Levels.size(), 9u);
     EXPECT_EQ(static_cast<const ColorScaleShape&>(*back->Item(2)).layer.lock().get(), &c);
     EXPECT_LT(differingShare(renderPlot(*doc, 10.0), renderPlot(*back, 10.0), 8), 0.001);
+    // The reopened layer belongs to its document: hiding the scale removes its shape.
+    const_cast<ContourLayer&>(c).SetShowColorScale(false);
+    EXPECT_EQ(back->Count(), 1);
 
     std::ofstream(path("bad.srf")) << "{\"format\":\"corvane-map\",\"shapes\":[{\"type\":11,\"layers\":[5]}]}";
     std::ofstream(path("junk.srf")) << "not json";
