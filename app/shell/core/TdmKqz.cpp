@@ -6,9 +6,11 @@
 #include "SharedRoutines.h"
 #include "ShellState.h"
 #include "TADOMigration.h"
+#include "TAppControl.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSysInfo>
 
 TdmKqz* dmKqz = nullptr;
 
@@ -41,11 +43,18 @@ TdmKqz::TdmKqz(const QStringList& arguments, Callbacks callbacks, QObject* paren
     sqlMHAcoplado.setCursorLocation(clUseClient);
     if (!dmKqz)
         dmKqz = this;
+    if (!AppControl) {
+        new TAppControl();  // sets AppControl
+        ownsAppControl_ = true;
+    }
     dmKqzCreate(arguments);
 }
 
 TdmKqz::~TdmKqz()
 {
+    logUso_.reset();
+    if (ownsAppControl_ && AppControl)
+        delete AppControl;
     bdKqzADO.Close();
     bdPara.Close();
     if (dmKqz == this)
@@ -54,8 +63,28 @@ TdmKqz::~TdmKqz()
 
 void TdmKqz::addLog(const QString& s) const
 {
+    if (AppControl)
+        AppControl->AddLog(s);
     if (callbacks_.addLog)
         callbacks_.addLog(s);
+}
+
+void TdmKqz::Logger(bool bStatus)
+{
+    if (bStatus) {
+        horaEntrada_ = QDateTime::currentDateTime();
+        logUso_ = TLogUso::Inicia(QStringLiteral("KQZ"), QStringLiteral("DBKQZ"), QStringLiteral("KQZLOG"),
+                                  QSysInfo::machineHostName(), nullptr);
+    } else if (logUso_) {
+        addLog(QStringLiteral("Saída"));
+        logUso_.reset();  // ends the record
+    }
+}
+
+void TdmKqz::SalvaLog()
+{
+    if (logUso_)
+        logUso_->Salva();
 }
 
 void TdmKqz::dmKqzCreate(const QStringList& arguments)
@@ -96,6 +125,8 @@ void TdmKqz::dmKqzCreate(const QStringList& arguments)
         addLog(QStringLiteral("Erro ao tentar abrir base. ") + QLatin1Char(' ') + QString::fromUtf8(e.what()));
         if (callbacks_.saveLog)
             callbacks_.saveLog(DiretorioLog());
+        else if (AppControl)
+            AppControl->SaveLog(DiretorioLog());
         const bool yes = callbacks_.confirm && callbacks_.confirm(kOpenQuestion);
         if (!yes) {
             if (callbacks_.terminate)

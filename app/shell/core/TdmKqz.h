@@ -5,12 +5,15 @@
 // Its creation works out which database to open (the "/B <file>" switch, else
 // the registry value "\Software\Corvane\BaseDeDados" "Nome"), connects to it,
 // brings its schema to the current version and reads the tidal phase unit.
-// Whatever needs a window (questions, messages, the program log, ending the
-// program) goes through the callbacks, which the program body fills.
+// It creates the application control (AppControl, with the program log) when
+// none exists and frees it at its end. Whatever needs a window (questions,
+// messages, ending the program) goes through the callbacks, which the program
+// body fills.
 #pragma once
 
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
+#include "TLogUso.h"
 #include "UpdateHttpClient.h"
 
 #include <QDateTime>
@@ -23,8 +26,9 @@ class TdmKqz : public QObject {
     Q_OBJECT
 public:
     struct Callbacks {
-        // One line in the program log, and saving the log to a folder.
+        // Hears every line the data module writes to the program log.
         std::function<void(const QString&)> addLog;
+        // Saves the program log to a folder (default: the application control's SaveLog).
         std::function<void(const QString&)> saveLog;
         // A Yes/No question; true for Yes (without it the answer is No).
         std::function<bool(const QString&)> confirm;
@@ -75,6 +79,15 @@ public:
     // declined the conversion of an old base (the connection is then closed).
     bool verVersao(TADOConnectionZV& conec);
 
+    // true: opens a usage-log record of this run (system "KQZ", table
+    // "KQZLOG", the computer's name; no connection, so nothing reaches a
+    // database). false: logs "Saída" and ends the open record, if any.
+    void Logger(bool bStatus);
+    // Records now as the exit time of the open usage-log record.
+    void SalvaLog();
+    const TLogUso* LogUso() const { return logUso_.get(); }
+    const QDateTime& HoraEntrada() const { return horaEntrada_; }
+
     // The map program is part of this program; the graph program too.
     bool SurferInstalado() const { return true; }
     bool GrapherInstalado() const { return true; }
@@ -93,7 +106,9 @@ private:
     int VEstudoID = 0;
     double VVerBase = 0;
     QString VDatabaseFileName;
-    QDateTime HoraEntrada;
+    std::unique_ptr<TLogUso> logUso_;
+    QDateTime horaEntrada_;
+    bool ownsAppControl_ = false;
     QString VNomeProgSurfer;
     QString helpFile_;
 };

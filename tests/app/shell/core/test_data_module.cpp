@@ -6,6 +6,7 @@
 #include "ShellState.h"
 #include "ShellTestSupport.h"
 #include "SingleStatement.h"
+#include "TAppControl.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -169,6 +170,31 @@ TEST_F(DataModule, AFailedCompactionLeavesTheOriginalAndSaysSo)
         EXPECT_EQ(shelltest::readFile(base), original);
     }
     QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataModule, ProgramLogAndUsageLogRecord)
+{
+    Recorder rec;
+    {
+        TdmKqz dm({"corvane", "/B", dir_.path("falta.mdb")}, rec.callbacks());
+        ASSERT_NE(AppControl, nullptr);  // made by the data module
+        EXPECT_TRUE(AppControl->GetLog().join("\n").contains("Erro ao tentar abrir base."));
+        EXPECT_EQ(dm.LogUso(), nullptr);
+        dm.Logger(true);
+        ASSERT_NE(dm.LogUso(), nullptr);
+        EXPECT_TRUE(dm.HoraEntrada().isValid());
+        dm.SalvaLog();
+        dm.Logger(false);
+        EXPECT_EQ(dm.LogUso(), nullptr);
+        EXPECT_TRUE(AppControl->GetLog().last().endsWith("Saída"));
+        dm.Logger(false);  // without an open record: nothing
+        EXPECT_EQ(rec.log.count("Saída"), 1);
+    }
+    EXPECT_EQ(AppControl, nullptr);  // freed with the data module
 }
 
 } // namespace
