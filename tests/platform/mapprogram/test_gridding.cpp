@@ -154,6 +154,26 @@ TEST(Gridding, ExactInterpolatorsHonourDataOnNodes)
     }
 }
 
+TEST(Gridding, InverseDistanceSmoothingAndPower)
+{
+    auto pts = scattered(120, smooth);
+    pts.push_back({50, 50, 42});
+    GridSettings s = settingsFor(GridAlgorithm::InverseDistance);
+    s.idSmoothing = 5;
+    const SurferGrid smoothed = gridData(pts, s);
+    EXPECT_LT(smoothed.at(20, 20), 30); // no longer exact at the spike
+    EXPECT_GT(smoothed.at(20, 20), 0);
+    s.idSmoothing = 0;
+    s.idPower = 0;
+    EXPECT_THROW(gridData(pts, s), GridError);
+    // A higher power keeps the estimate closer to the nearest data.
+    s.idPower = 1;
+    const double near1 = gridData(pts, s).at(21, 20);
+    s.idPower = 4;
+    const double near4 = gridData(pts, s).at(21, 20);
+    EXPECT_GT(near4, near1);
+}
+
 TEST(Gridding, GlobalKrigingMatchesSearchKrigingWhenTheSearchHoldsEveryPoint)
 {
     const auto pts = scattered(60, smooth);
