@@ -9,6 +9,7 @@
 #include "TAppControl.h"
 
 #include <QFile>
+#include <QSslConfiguration>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,10 @@ TEST_F(DataModule, OpensAFreshCopyOfTheTemplateNamedByTheSwitch)
     dm.sqlTipoCondInterna.SetParam("LINGUA", "P");
     dm.sqlTipoCondInterna.Open();
     EXPECT_GT(dm.sqlTipoCondInterna.RecordCount(), 0);
+    for (const char* p : {"MT2ID", "MSDID", "MGOID"})
+        dm.sqlMHAcoplado.SetParam(p, 1);
+    dm.sqlMHAcoplado.Open();
+    EXPECT_TRUE(dm.sqlMHAcoplado.IsEmpty());
 }
 
 TEST_F(DataModule, TheRegistryNamesTheBaseWhenNoSwitchIsGiven)
@@ -195,6 +200,30 @@ TEST_F(DataModule, ProgramLogAndUsageLogRecord)
         EXPECT_EQ(rec.log.count("Saída"), 1);
     }
     EXPECT_EQ(AppControl, nullptr);  // freed with the data module
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataModule, UpdateRequestsCarryTheSettingsCredentialsOverVerifiedTls)
+{
+    using corvane::UpdateHttpClient;
+    corvane::RegistrySettings::write(UpdateHttpClient::kSettingsKey, "Usuario", "cliente");
+    corvane::RegistrySettings::write(UpdateHttpClient::kSettingsKey, "Senha", "s3nha");
+    UpdateHttpClient client;
+    const QNetworkRequest r = client.request(QUrl("https://example.org/atualiza/x.exe"));
+    EXPECT_EQ(r.rawHeader("Accept"), "text/html, */*");
+    EXPECT_EQ(r.header(QNetworkRequest::UserAgentHeader).toString(), "Mozilla/3.0 (compatible; Indy Library)");
+    EXPECT_EQ(r.rawHeader("Authorization"), "Basic " + QByteArray("cliente:s3nha").toBase64());
+    EXPECT_EQ(r.sslConfiguration().protocol(), QSsl::TlsV1_2);
+    EXPECT_EQ(r.sslConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
+
+    corvane::RegistrySettings::remove(UpdateHttpClient::kSettingsKey, "Usuario");
+    corvane::RegistrySettings::remove(UpdateHttpClient::kSettingsKey, "Senha");
+    client.reloadCredentials();
+    EXPECT_FALSE(client.hasCredentials());
+    EXPECT_TRUE(client.request(QUrl("https://example.org/")).rawHeader("Authorization").isEmpty());
 }
 
 } // namespace
