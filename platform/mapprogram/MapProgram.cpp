@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -11,8 +12,9 @@ namespace corvane {
 
 namespace {
 
+// The running application of each thread.
 std::mutex gRunningMutex;
-std::weak_ptr<MapApplication> gRunning;
+std::map<std::thread::id, std::weak_ptr<MapApplication>> gRunning;
 
 std::string lowerExt(const std::string& fileName)
 {
@@ -35,17 +37,21 @@ std::shared_ptr<MapApplication> MapApplication::create()
 {
     auto app = std::make_shared<MapApplication>();
     std::lock_guard lock(gRunningMutex);
-    auto cur = gRunning.lock();
+    auto& slot = gRunning[std::this_thread::get_id()];
+    auto cur = slot.lock();
     if (!cur || !cur->alive())
-        gRunning = app;
+        slot = app;
     return app;
 }
 
 std::shared_ptr<MapApplication> MapApplication::running()
 {
     std::lock_guard lock(gRunningMutex);
-    auto cur = gRunning.lock();
-    return cur && cur->alive() && cur->owner_ == std::this_thread::get_id() ? cur : nullptr;
+    const auto it = gRunning.find(std::this_thread::get_id());
+    if (it == gRunning.end())
+        return nullptr;
+    auto cur = it->second.lock();
+    return cur && cur->alive() ? cur : nullptr;
 }
 
 MapApplication::MapApplication() = default;

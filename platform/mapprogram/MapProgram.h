@@ -79,11 +79,12 @@ public:
     // The version text this map program reports.
     static constexpr const char* kVersion = "24.1.181";
 
-    // A new application; it becomes the running one when none runs.
+    // A new application; it becomes the calling thread's running one when
+    // that thread has none.
     static std::shared_ptr<MapApplication> create();
-    // The running application (the first one created and not quit) when it
-    // belongs to the calling thread, or null: documents are never shared
-    // between threads, so a worker thread starts an application of its own.
+    // The calling thread's running application (the first one it created and
+    // not quit), or null: documents are never shared between threads, so a
+    // worker thread starts an application of its own.
     static std::shared_ptr<MapApplication> running();
 
     MapApplication();
@@ -151,7 +152,6 @@ public:
 private:
     void changed();
     bool alive_ = true;
-    std::thread::id owner_ = std::this_thread::get_id();
     bool visible_ = false;
     std::vector<std::shared_ptr<Document>> docs_;
     std::weak_ptr<Document> active_;

@@ -101,9 +101,13 @@ TEST_F(MapProgramTest, RunningInstanceAndQuit)
     auto second = MapApplication::create();
     EXPECT_EQ(MapApplication::running(), first);
     EXPECT_NE(second, first);
-    std::shared_ptr<MapApplication> seenByWorker = first;
-    std::thread([&] { seenByWorker = MapApplication::running(); }).join();
+    std::shared_ptr<MapApplication> seenByWorker = first, workerOwn;
+    std::thread([&] {
+        seenByWorker = MapApplication::running();
+        workerOwn = MapApplication::create();
+    }).join();
     EXPECT_EQ(seenByWorker, nullptr); // a worker thread never shares the window thread's documents
+    EXPECT_EQ(MapApplication::running(), first); // nor takes the window thread's place
     EXPECT_EQ(first->Application(), first.get());
     first->Quit();
     EXPECT_FALSE(first->alive());
