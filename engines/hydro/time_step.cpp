@@ -68,9 +68,10 @@ void runTimeStep(StepArgs& a)
         *a.codErro = KELVRA_INTERNAL_FAILURE;
         return;
     }
-    if (a.MetodoSolucao == 1) {
-        // The collocation assembly of method 1 is not available in this
-        // build of the engine.
+    if (a.MetodoSolucao == 1 || ((a.Tipo3D == 1 || a.Tipo3D == 2) && a.NPV >= 5)) {
+        // The collocation assembly of method 1 and the vertical profiles of
+        // the layered modes are not available in this build of the engine;
+        // a step without them would return wrong results as a success.
         *a.codErro = KELVRA_INTERNAL_FAILURE;
         return;
     }
