@@ -39,7 +39,7 @@ public:
     {
         *a_.codErro = 0;
         *a_.IMEIO = 0;
-        if (!dryNodes() || !bankSlopes())
+        if (!nodeNumbersInRange() || !dryNodes() || !bankSlopes())
             return;
         vertexFlags();
         if (!incidence() || !jacobians() || !straighten())
@@ -60,6 +60,33 @@ private:
     int nodes(int e) const { return elem_(e, 7) != 0 ? 9 : 6; }
     void fail(int code) const { *a_.codErro = code; }
     double total(int n) const { return std::max(a_.Z[n - 1] + a_.EUV1[3 * (n - 1)], 0.03); }
+
+    // An element or a land entry naming a node outside 1..NN is refused
+    // before anything indexes with it.
+    bool nodeNumbersInRange() const
+    {
+        auto ok = [&](int n) { return n >= 1 && n <= a_.NN; };
+        for (int e = 1; e <= a_.NE; ++e)
+            for (int k = 1; k <= nodes(e); ++k)
+                if (!ok(elem_(e, k))) {
+                    *a_.IELERR = e;
+                    fail(KELVRA_PRE_JACOBIAN);
+                    return false;
+                }
+        for (int j = 1; j <= a_.NN2; ++j)
+            if (!ok(nbv2_(j, 1))) {
+                *a_.INOERR = nbv2_(j, 1);
+                fail(KELVRA_PRE_KIND);
+                return false;
+            }
+        for (int i = 1; i <= a_.NN1; ++i)
+            if (!ok(a_.NBV1[i - 1])) {
+                *a_.INOERR = a_.NBV1[i - 1];
+                fail(KELVRA_PRE_KIND);
+                return false;
+            }
+        return true;
+    }
 
     bool dryNodes()
     {

@@ -55,8 +55,32 @@ int buildAdjacency(HydroState& s, int NN, int NE, const int32_t* Elementos)
     return 0;
 }
 
+namespace {
+
+// Every node number the step will index lies in 1..NN.
+bool nodeNumbersInRange(const StepArgs& a)
+{
+    auto ok = [&](int n) { return n >= 1 && n <= a.NN; };
+    const Mat<const int32_t> elem{a.Elementos, a.NE};
+    for (int e = 1; e <= a.NE; ++e)
+        for (int k = 1; k <= (elem(e, 7) != 0 ? 9 : 6); ++k)
+            if (!ok(elem(e, k)))
+                return false;
+    for (int i = 0; i < a.NN1; ++i)
+        if (!ok(a.NBV1[i]))
+            return false;
+    for (int j = 0; j < a.NN2; ++j)
+        if (!ok(a.NBV2[j]))
+            return false;
+    return true;
+}
+
+} // namespace
+
 int firstCallSetup(StepArgs& a, HydroState& s)
 {
+    if (!nodeNumbersInRange(a))
+        return KELVRA_INTERNAL_FAILURE;
     allocateState({a.NN, a.NE, a.NEQ, a.NN1, a.NPV, a.Solver, a.Tipo3D, a.MetodoSolucao});
 
     if (a.MetodoSolucao == 0)

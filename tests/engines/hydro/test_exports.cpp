@@ -60,6 +60,16 @@ TEST(Preprocessing, ElementAndNodeChecks)
         EXPECT_EQ(c.IELERR, 1);
     }
     {
+        // A node number outside the mesh is refused before it is used.
+        HydroCase c(ChannelMesh::fan(4));
+        c.mesh.Elementos[2 + 4 * 4] = c.mesh.NN + 1;
+        EXPECT_EQ(c.preprocess(), KELVRA_PRE_JACOBIAN);
+        EXPECT_EQ(c.IELERR, 3);
+        c.setState([](int, double, double, double& z, double& u, double& v) { z = u = v = 0.0; });
+        EXPECT_EQ(c.step(), KELVRA_INTERNAL_FAILURE);
+        LIBERAMEM();
+    }
+    {
         HydroCase c(ChannelMesh::fan(4));
         c.Rugosidade[3] = 0.0;
         EXPECT_EQ(c.preprocess(), KELVRA_PRE_ROUGHNESS);
