@@ -88,13 +88,17 @@ double patternDensity(const std::string& p)
     return 1;
 }
 
-void drawContourFill(QPainter& pt, QImage& img, const ContourLayer& l, const FrameView& fv)
+void drawContourFill(QPainter& pt, const QImage& target, const ContourLayer& l, const FrameView& fv)
 {
     if (!l.FillContours || l.Levels.empty())
         return;
-    const QRect r = fv.rect().toAlignedRect().intersected(img.rect());
+    const QRect r = fv.rect().toAlignedRect().intersected(target.rect());
+    if (r.isEmpty())
+        return;
+    QImage bands(r.size(), QImage::Format_ARGB32);
+    bands.fill(Qt::transparent);
     for (int Y = r.top(); Y <= r.bottom(); ++Y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(Y));
+        auto* line = reinterpret_cast<QRgb*>(bands.scanLine(Y - r.top()));
         for (int X = r.left(); X <= r.right(); ++X) {
             double x, y;
             fv.unmap(X + 0.5, Y + 0.5, x, y);
@@ -113,10 +117,10 @@ void drawContourFill(QPainter& pt, QImage& img, const ContourLayer& l, const Fra
                 fore = (X % period == 0) && (Y % period == 0);
             }
             const MapColor c = fore ? lv.Fill.ForeColor : lv.Fill.BackColor;
-            line[X] = qRgb(c.r, c.g, c.b);
+            line[X - r.left()] = qRgb(c.r, c.g, c.b);
         }
     }
-    (void)pt;
+    pt.drawImage(r.topLeft(), bands);
 }
 
 // Contour lines by marching squares on the (refined) grid.
@@ -371,11 +375,7 @@ QImage renderPlot(const PlotDocument& doc, double ppcm, bool selectionOnly)
             for (const auto& l : f.Overlays) {
                 switch (l->layerType()) {
                 case LayerType::Contour:
-                    pt.end();
                     drawContourFill(pt, img, static_cast<const ContourLayer&>(*l), fv);
-                    pt.begin(&img);
-                    pt.setRenderHint(QPainter::Antialiasing);
-                    pt.setClipRect(fv.rect());
                     drawContourLines(pt, static_cast<const ContourLayer&>(*l), fv, page);
                     break;
                 case LayerType::Base:
