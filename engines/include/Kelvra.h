@@ -36,15 +36,18 @@ enum {
     KELVRA_GMRES_NO_CONVERGENCE = 9,/* GMRES reached its product limit */
     KELVRA_GMRES_BREAKDOWN = 10,    /* GMRES breakdown */
     KELVRA_TOO_MANY_NEIGHBOURS = 11,/* a node has more than 37 neighbours; NumIteracoes holds the node */
-    KELVRA_INTERNAL_FAILURE = 12    /* out of memory or an unexpected internal failure */
+    KELVRA_INTERNAL_FAILURE = 12    /* out of memory; a node number outside 1..NN; a later call of a run
+                                       without its first call, or with other sizes; a solution method
+                                       or layered mode this build does not provide */
 };
 
 /* Error codes of PREPROCMH (argument codErro) that are not the step's. */
 enum {
     KELVRA_PRE_AREA = 1,            /* corner triangle without positive area (IELERR) */
-    KELVRA_PRE_JACOBIAN = 2,        /* Jacobian <= 0 or a mid-side node off its edge (IELERR, IMEIO) */
+    KELVRA_PRE_JACOBIAN = 2,        /* Jacobian <= 0, a mid-side node off its edge (IELERR, IMEIO), or a
+                                       node number outside 1..NN (IELERR) */
     KELVRA_PRE_SLOPE = 4,           /* negative bank slope (INOERR) */
-    KELVRA_PRE_KIND = 5,            /* land kind outside 0..20 (INOERR) */
+    KELVRA_PRE_KIND = 5,            /* land kind outside 0..20, or a boundary node outside 1..NN (INOERR) */
     KELVRA_PRE_DRY = 6,             /* dry nodes (not fatal) */
     KELVRA_PRE_ROUGHNESS = 7,       /* roughness <= 0 (INOERR) */
     KELVRA_PRE_TOO_MANY_ELEMENTS = 8,  /* a node in more than 9 elements (INOERR) */
