@@ -254,15 +254,19 @@ int HydroCase::step()
             Rugosidade.data(), EUV1.data(), EUV2.data(), GRHS.data(), RO.data(), PEI.data(), TEMPORAD.data(),
             AREANO.data(), CoefArrasto.empty() ? d : CoefArrasto.data(), Altura.empty() ? d : Altura.data(),
             Largura.empty() ? dummy.data() : Largura.data(), AreaSecao.empty() ? d : AreaSecao.data(), UBM.data(),
-            DPO.data(), SXX.data(), SYY.data(), SXY.data(), WMSL.data(), d, d, NCOURANT.data(), Dfe.data(),
+            DPO.data(), SXX.data(), SYY.data(), SXY.data(), WMSL.data(), PNCIE.empty() ? d : PNCIE.data(),
+            PNCIV.empty() ? d : PNCIV.data(), NCOURANT.data(), Dfe.data(),
             Zfix.data(), DTELE.data(), id, NN2T.data(), NODREP.data(), NODCON.data(), MNX1.data(), DryNode.data(),
             LISTA.empty() ? id : LISTA.data(), mesh.Elementos.data(), NBV1.data(), NBV2.data(), NN2C.data(),
             Quantidade.empty() ? idummy.data() : Quantidade.data(), NoEstrutura.empty() ? id : NoEstrutura.data(),
-            ModoAbsorcao.empty() ? id : ModoAbsorcao.data(), id, id, &Sfwx, &Sfwy, &Sfwt, &CourantMedio, &CourantMaximo, mesh.NE, mesh.NN, 1, 0, 2, NN1, NN2, 0,
+            ModoAbsorcao.empty() ? id : ModoAbsorcao.data(), NCIE.empty() ? id : NCIE.data(),
+            NCIV.empty() ? id : NCIV.data(), &Sfwx, &Sfwy, &Sfwt, &CourantMedio, &CourantMaximo, mesh.NE, mesh.NN, 1, 0, 2, NN1, NN2, 0,
             3 * mesh.NN, TipoVento, ModoViscosidade, TipoFA, 0, 0, MQBV2, 0, 0, static_cast<int32_t>(LISTA.size()),
-            NumeroTotal, EQF, EFI, VFI, Solver, NumTermos, ComAdveccao, ComAbsorcao, ModoIntegracao, TipoEfeitoOndas, 0, 0, 0, 0, MetodoSolucao, Tempo,
-            TempoInicial, 1e9, DT, 0.0, 0.4, Gravidade, Sedv, ZBST, 1.0, 1.0, 0.0, TolConv, TolPerm, 0.0, 0.0, 0.0,
-            MassaEspecificaAgua, Permeabilidade, 0.0, 0.0, 0.0, 0.0, 0.0, &codErro, &NumIteracoes);
+            NumeroTotal, EQF, EFI, VFI, Solver, NumTermos, ComAdveccao, ComAbsorcao, ModoIntegracao, TipoEfeitoOndas, COMCINTE,
+            static_cast<int32_t>(NCIE.size() / 3), COMCINTV, static_cast<int32_t>(NCIV.size() / 3), MetodoSolucao, Tempo,
+            TempoInicial, 1e9, DT, 0.0, 0.4, Gravidade, Sedv, ZBST, 1.0, 1.0, 0.0, TolConv, TolPerm, powerEQF, powerEFI,
+            powerVFI, MassaEspecificaAgua, Permeabilidade, EspessuraMeioPoroso, EspessuraZonaTrans,
+            AssimetriaTransicao, FatorRugosidade, 0.0, &codErro, &NumIteracoes);
     return codErro;
 }
 

@@ -57,6 +57,13 @@ struct HydroCase {
     std::vector<double> CABSOR, UAB, VAB, EAB;
     std::vector<int32_t> LISTA, ModoAbsorcao;
     int32_t ComAbsorcao = 0;
+    // Internal conditions: node tables (count x 3) and coefficients (count x 3).
+    std::vector<int32_t> NCIE, NCIV;
+    std::vector<double> PNCIE, PNCIV;
+    int32_t COMCINTE = 0, COMCINTV = 0;
+    // Porous layer and smoothing weights.
+    double EspessuraMeioPoroso = 0, EspessuraZonaTrans = 0, AssimetriaTransicao = 0, FatorRugosidade = 0;
+    double powerEQF = 0, powerEFI = 0, powerVFI = 0;
     std::vector<double> dummy;
     std::vector<int32_t> idummy;
 

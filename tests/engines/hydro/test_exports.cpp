@@ -238,3 +238,106 @@ TEST(CourantNumbers, FromTheCentreNodeOfEachQuadrilateral)
 }
 
 } // namespace
+
+namespace {
+
+// Internal conditions tie the new level or velocity of a node to two others
+// at the previous time level.
+TEST(InternalConditions, LevelAndVelocityRelations)
+{
+    HydroCase c(Shape::Quadrilaterals, Ends::ClosedBasin, 3, 2, 300.0, 200.0);
+    ASSERT_EQ(c.preprocess(), 0);
+    c.setState([](int n, double, double, double& z, double& u, double& v) {
+        z = 0.01 * n;
+        u = 0.001 * n;
+        v = -0.002 * n;
+    });
+    const int n = 12, r1 = 3, r2 = 20;
+    c.COMCINTE = 1;
+    c.NCIE = {n, r1, r2};
+    c.PNCIE = {0.5, 0.25, 0.1}; // a, b, constant
+    c.COMCINTV = 1;
+    c.NCIV = {n, r1, r2};
+    c.PNCIV = {2.0, -1.0, 0.0};
+    ASSERT_EQ(c.step(), 0);
+    EXPECT_NEAR(c.level(n), 0.1 + 0.5 * 0.03 + 0.25 * 0.2, 1e-12);
+    EXPECT_NEAR(c.u(n), 2.0 * 0.003 - 1.0 * 0.02, 1e-12);
+    EXPECT_NEAR(c.v(n), 2.0 * -0.006 - 1.0 * -0.04, 1e-12);
+    LIBERAMEM();
+}
+
+// A porous layer of negative thickness gives a negative water column: the
+// step stops before the assembly with the code of the level's regime, the
+// solution history already shifted.
+TEST(PorousLayer, NegativeColumnStopsTheStepWithItsRegime)
+{
+    struct Case {
+        double level;
+        int code;
+    };
+    for (Case k : {Case{0.0, KELVRA_POROUS_ABOVE}, Case{-2.1, KELVRA_POROUS_INSIDE}}) {
+        HydroCase c(Shape::Triangles, Ends::ClosedBasin, 2, 2, 200.0, 200.0);
+        c.Permeabilidade = 0.5;
+        c.EspessuraMeioPoroso = -10.0;
+        c.EspessuraZonaTrans = 0.5;
+        c.AssimetriaTransicao = 0.5; // zone from -2.25 to -1.75 below a bed at -2
+        ASSERT_EQ(c.preprocess(), 0);
+        c.setState([&](int, double, double, double& z, double& u, double& v) { z = k.level, u = v = 0.0; });
+        EXPECT_EQ(c.step(), k.code) << k.level;
+        EXPECT_EQ(c.GRHS[0], 0.0);
+        EXPECT_EQ(c.EUV1[0], k.level);
+        LIBERAMEM();
+    }
+}
+
+// The smoothings with a weight of 0 change nothing; with a weight they damp a
+// level wiggle.
+TEST(Smoothing, WeightZeroIsTheIdentityAndAWeightDampsWiggles)
+{
+    auto wiggle = [](int n, double, double, double& z, double& u, double& v) {
+        z = (n % 2 ? 0.01 : -0.01);
+        u = v = 0.0;
+    };
+    auto roughness = [](const HydroCase& c) {
+        double s = 0;
+        for (int n = 2; n <= c.mesh.NN; ++n)
+            s += std::fabs(c.level(n) - c.level(n - 1));
+        return s;
+    };
+    double plain = 0;
+    {
+        HydroCase c(Shape::Quadrilaterals, Ends::ClosedBasin, 3, 2, 300.0, 200.0);
+        ASSERT_EQ(c.preprocess(), 0);
+        c.setState(wiggle);
+        ASSERT_EQ(c.step(), 0);
+        plain = roughness(c);
+        LIBERAMEM();
+    }
+    {
+        HydroCase c(Shape::Quadrilaterals, Ends::ClosedBasin, 3, 2, 300.0, 200.0);
+        c.EFI = 2;
+        c.powerEFI = 0.0;
+        ASSERT_EQ(c.preprocess(), 0);
+        c.setState(wiggle);
+        ASSERT_EQ(c.step(), 0);
+        EXPECT_NEAR(roughness(c), plain, 1e-12);
+        LIBERAMEM();
+    }
+    for (int which = 0; which < 2; ++which) {
+        HydroCase c(Shape::Quadrilaterals, Ends::ClosedBasin, 3, 2, 300.0, 200.0);
+        if (which == 0) {
+            c.EQF = 1;
+            c.powerEQF = 0.2;
+        } else {
+            c.EFI = 1;
+            c.powerEFI = 0.2;
+        }
+        ASSERT_EQ(c.preprocess(), 0);
+        c.setState(wiggle);
+        ASSERT_EQ(c.step(), 0);
+        EXPECT_LT(roughness(c), 0.9 * plain) << (which == 0 ? "EQF" : "EFI");
+        LIBERAMEM();
+    }
+}
+
+} // namespace
