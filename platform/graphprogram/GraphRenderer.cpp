@@ -72,6 +72,17 @@ double dateStep(double spanDays)
     return std::ceil(spanDays / 10 / 365) * 365;
 }
 
+// Decimals that show every multiple of the step exactly (0.25 needs two).
+int decimalsOf(double step)
+{
+    for (int d = 0; d < 7; ++d) {
+        double scaled = step * std::pow(10.0, d);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            return d;
+    }
+    return 7;
+}
+
 struct AxisTicks {
     double min = 0, max = 1;
     std::vector<double> values;
@@ -95,9 +106,8 @@ AxisTicks ticksOf(const GraphAxis& axis)
     if (divisor == 0)
         divisor = 1;
     int format = axis.integer("ticklabels.majorformat.numericformat", 1);
-    int digits = axis.isSet("ticklabels.majorformat.numdigits")
-        ? axis.integer("ticklabels.majorformat.numdigits")
-        : std::max(0, int(-std::floor(std::log10(step / divisor) + 1e-9)));
+    int digits = axis.isSet("ticklabels.majorformat.numdigits") ? axis.integer("ticklabels.majorformat.numdigits")
+                                                                 : decimalsOf(step / divisor);
     int dateFormat = axis.integer("ticklabels.majorformat.datetimeformat", 25);
     QSet<QString> seen;
     for (double v = first; v <= t.max + step * 1e-6; v += step) {
@@ -236,22 +246,30 @@ void GraphRenderer::paintLineGraph(const GraphGraph& graph, QPainter& p, const P
             p.drawLine(QPointF(x - tick / 2, mapY(v)), QPointF(x + tick / 2, mapY(v)));
     }
 
-    // Titles.
+    // Axis titles: outside the tick labels, or beside an axis placed inside
+    // the graph; their offsets (cm, y up) move them from there.
     p.setPen(Qt::black);
     QString xTitle = xAxis.text("title.text");
     if (!xTitle.trimmed().isEmpty()) {
         QFont f = fontPx(t.pointsPx(xAxis.number("title.font.size", 12)));
         double h = QFontMetricsF(f).height();
-        QPointF c(axesPx.center().x() + t.px(xAxis.number("title.xoffset")),
-            axesPx.bottom() + labelExtent(ax, true) + h * 0.7 - t.px(xAxis.number("title.yoffset")));
+        double base = xAxis.integer("position.mode", 0) == 3
+            ? std::clamp(mapY(xAxis.number("position.value")), axesPx.top(), axesPx.bottom()) + h * 0.7
+            : axesPx.bottom() + labelExtent(ax, true) + h * 0.7;
+        QPointF c(axesPx.center().x() + t.px(xAxis.number("title.xoffset")), base - t.px(xAxis.number("title.yoffset")));
+        // Never over the curves: at least outside the tick labels.
+        c.setY(std::max(c.y(), axesPx.bottom() + labelExtent(ax, true) + h * 0.7));
         drawGraphText(p, xTitle, f, c);
     }
     QString yTitle = yAxis.text("title.text");
     if (!yTitle.trimmed().isEmpty()) {
         QFont f = fontPx(t.pointsPx(yAxis.number("title.font.size", 12)));
         double h = QFontMetricsF(f).height();
-        QPointF c(axesPx.left() - labelExtent(ay, false) - h * 0.7 + t.px(yAxis.number("title.xoffset")),
-            axesPx.center().y() - t.px(yAxis.number("title.yoffset")));
+        double base = yAxis.integer("position.mode", 0) == 3
+            ? std::clamp(mapX(yAxis.number("position.value")), axesPx.left(), axesPx.right()) - h * 0.7
+            : axesPx.left() - labelExtent(ay, false) - h * 0.7;
+        QPointF c(base + t.px(yAxis.number("title.xoffset")), axesPx.center().y() - t.px(yAxis.number("title.yoffset")));
+        c.setX(std::min(c.x(), axesPx.left() - labelExtent(ay, false) - h * 0.7));
         drawGraphText(p, yTitle, f, c, 90);
     }
     QString title = graph.text("title.text");

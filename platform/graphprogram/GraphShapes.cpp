@@ -206,10 +206,25 @@ QString GraphPlot::path() const
 
 bool GraphPlot::knowsMember(const QString& member) const
 {
-    QString root = indexedRoot(rootOf(member));
-    if (inSet(root, {"line", "symbol", "symbolfreq", "name", "clipping", "smoothline", "xcol", "ycol", "visible"}))
+    static const std::set<QString> line{"line.forecolor", "line.width", "line.style", "symbol.linecolor",
+        "symbol.color", "symbol.fillcolor", "symbol.size", "symbol.index", "symbol.set", "symbol.flag", "symbolfreq",
+        "name", "clipping.xminmode", "clipping.xmaxmode", "clipping.yminmode", "clipping.ymaxmode", "smoothline",
+        "xcol", "ycol", "visible"};
+    static const std::set<QString> wind{"autobin", "binsize", "arcsizeauto", "startat", "zorder"};
+    if (line.count(member))
         return true;
-    return type_ == Type::Wind && inSet(root, {"autobin", "binsize", "arcsizeauto", "startat", "speedbinfill", "zorder"});
+    if (type_ != Type::Wind)
+        return false;
+    if (wind.count(member))
+        return true;
+    return member.startsWith("speedbinfill(") && member.endsWith(").forecolor");
+}
+
+// Columns put after the plot was made are read from the worksheet at once.
+void GraphPlot::afterSet(const QString& member)
+{
+    if (member == "xcol" || member == "ycol")
+        reload();
 }
 
 QVariant GraphPlot::computed(const QString& member) const
@@ -435,7 +450,7 @@ QString GraphLegend::titleText() const
 {
     if (isSet("titletext"))
         return text("titletext");
-    return text("title.text");
+    return isSet("title.text") ? text("title.text") : QString();
 }
 
 double GraphLegend::fontSizeOf(int entry) const
@@ -473,7 +488,9 @@ QRectF GraphLegend::frameCm() const
 {
     double w = widthCm(), h = heightCm();
     QRectF axes = graph_->axesRectCm();
-    double left = isSet("left") ? number("left") * document()->unitCm() : axes.right() + 0.5;
+    // By default right of the graph, kept on the page.
+    double left = isSet("left") ? number("left") * document()->unitCm()
+                                : std::min(axes.right() + 0.5, document()->pageSizeCm().width() - w - 0.3);
     double top = isSet("top") ? number("top") * document()->unitCm() : axes.y() + axes.height();
     return QRectF(left, top - h, w, h); // y() is the lower edge
 }

@@ -107,6 +107,7 @@ protected:
     bool knowsMember(const QString& member) const override;
     QVariant computed(const QString& member) const override;
     QVariant stored(const QString& member, const QVariant& value) const override;
+    void afterSet(const QString& member) override;
 
 private:
     GraphGraph* graph_;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -196,4 +198,44 @@ TEST(GraphRender, WindRoseDrawsItsSpeedBinsInTheirColours)
     EXPECT_GT(countColour(img, colourFromBgr(10092441)), 200);
     EXPECT_GT(countColour(img, colourFromBgr(65535)), 200);
     EXPECT_GT(countColour(img, colourFromBgr(6724095)), 50);
+}
+
+TEST(GraphViewerWindow, KeepsTheGraphsOpenAfterTheCallerLetsGoAndReopensDocuments)
+{
+    QTemporaryDir dir;
+    QString file = test::writeTideSeries(dir);
+    std::weak_ptr<GraphApplication> weak;
+    QPointer<QWidget> viewer;
+    QString saved = dir.filePath("mare.grf");
+    {
+        auto app = GraphProgram::CreateObject("Grapher.Application");
+        weak = app;
+        app->setVisible(false);
+        GraphDocument& doc = app->Documents().add(0);
+        buildTideGraph(doc, file);
+        EXPECT_EQ(app->viewer(), nullptr); // drawn hidden
+        doc.Maximize();
+        app->setVisible(true);
+        app->setWindowState(1);
+        doc.ViewFitToWindow();
+        viewer = app->viewer();
+        ASSERT_TRUE(viewer);
+        EXPECT_TRUE(viewer->isVisible());
+        doc.save(saved);
+    }
+    EXPECT_FALSE(weak.expired()); // the window holds the program
+    auto* v = static_cast<GraphViewer*>(viewer.data());
+    ASSERT_EQ(v->pages()->count(), 1);
+    v->openDocument(saved);
+    ASSERT_EQ(v->pages()->count(), 2);
+    QWidget* page = v->pages()->widget(1);
+    page->resize(400, 560);
+    QImage shot = page->grab().toImage();
+    EXPECT_GT(countColour(shot, QColor(255, 0, 0), 40), 50); // the red curve, from the reopened file
+    v->exportCurrent(dir.filePath("mare.png"));
+    EXPECT_FALSE(QImage(dir.filePath("mare.png")).isNull());
+    viewer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
+    EXPECT_TRUE(weak.expired());
 }
