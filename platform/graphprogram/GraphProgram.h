@@ -49,7 +49,7 @@ public:
     QString Version() const;
     GraphDocuments& Documents() { return documents_; }
     // Whether the application offers the interface with this identifier.
-    bool QueryInterface(const QString& interfaceId) const;
+    virtual bool QueryInterface(const QString& interfaceId) const;
 
     // Documents of the application (the collection's storage).
     const std::vector<std::unique_ptr<GraphDocument>>& documents() const { return docs_; }
