@@ -23,6 +23,7 @@ struct PointFields {
     double b1 = 0, b2 = 0;               // friction and drag sinks
     double rx = 0, ry = 0;               // relative density gradient
     double qh = 0;                       // vertical flux per unit depth
+    double aux = 0, auy = 0, avx = 0, avy = 0; // magnitudes of the velocity gradients
 };
 
 // A water column used as a divisor: the column itself unless it vanished.
@@ -47,8 +48,11 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
     const double* E1 = a.EUV1;
 
     PointFields P[kMaxPoints];
-    double W[kMaxPoints];
+    double W[kMaxPoints], WH[kMaxPoints];
+    // Values and derivatives of each element function at the points.
+    double EN[9][kMaxPoints], EX[9][kMaxPoints], EY[9][kMaxPoints];
     int pos[9][9];
+    const double adv1 = A ? 1.0 : 0.0;
 
     for (int e = 1; e <= NE; ++e) {
         const int nk = elem(e, 7) != 0 ? 9 : 6;
@@ -107,6 +111,16 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
                 p.ry += Dy[k] * rho;
                 p.qh += N[k] * a.PEI[n] / divisorColumn(h + VQ[3 * n], std::min(a.Rugosidade[n], 0.03));
             }
+            p.aux = std::fabs(p.ux);
+            p.auy = std::fabs(p.uy);
+            p.avx = std::fabs(p.vx);
+            p.avy = std::fabs(p.vy);
+            WH[q - 1] = (p.h + p.zs) * W[q - 1];
+            for (int k = 0; k < nk; ++k) {
+                EN[k][q - 1] = N[k];
+                EX[k][q - 1] = Dx[k];
+                EY[k][q - 1] = Dy[k];
+            }
         }
 
         // Positions of every element node in every element node's neighbour list.
@@ -147,61 +161,81 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
                 double c11 = 0, c12 = 0, c13 = 0, r1 = 0;
                 double c21 = 0, c22 = 0, c23 = 0, r2 = 0;
                 double c31 = 0, c32 = 0, c33 = 0, r3 = 0;
-                for (int q = 1; q <= nq; ++q) {
-                    const PointFields& p = P[q - 1];
-                    const double Ni = s.ep(s.EP1, e, ia + 1, q), Nj = s.ep(s.EP1, e, ib + 1, q);
-                    const double Dxi = s.ep(s.EP2, e, ia + 1, q), Dxj = s.ep(s.EP2, e, ib + 1, q);
-                    const double Dyi = s.ep(s.EP3, e, ia + 1, q), Dyj = s.ep(s.EP3, e, ib + 1, q);
-                    const double w = W[q - 1];
-                    const double NN = Ni * Nj;
-                    const double NiDxj = Ni * Dxj, NiDyj = Ni * Dyj;
+                const double* Ni = EN[ia];
+                const double* Dxi = EX[ia];
+                const double* Dyi = EY[ia];
+                const double* Nj = EN[ib];
+                const double* Dxj = EX[ib];
+                const double* Dyj = EY[ib];
 
-                    // Continuity (every trial node).
+                // Continuity (every trial node).
+                for (int q = 0; q < nq; ++q) {
+                    const PointFields& p = P[q];
+                    const double w = W[q];
+                    const double NN = Ni[q] * Nj[q];
+                    const double NiDxj = Ni[q] * Dxj[q], NiDyj = Ni[q] * Dyj[q];
                     const double hz = p.h + p.z;
                     c11 += w * (NN * dt2 + phi * (NN * p.ux + NiDxj * p.u + NN * p.vy + NiDyj * p.v));
                     c12 += w * phi * (NN * (p.hx + p.zx) + NiDxj * hz);
                     c13 += w * phi * (NN * (p.hy + p.zy) + NiDyj * hz);
-                    r1 += w * (NN * dt2 * (zj - Bj) - phi * (Uj * (NN * p.hx + NiDxj * p.h) +
-                                                             Vj * (NN * p.hy + NiDyj * p.h)) +
+                    r1 += w * (NN * dt2 * (zj - Bj) -
+                               phi * (Uj * (NN * p.hx + NiDxj * p.h) + Vj * (NN * p.hy + NiDyj * p.h)) +
                                2.0 * NN * Pj);
+                }
 
-                    const double Wh = (p.h + p.zs) * w;
-                    if (shallow) {
+                if (shallow) {
+                    // Only the time derivative, the bottom friction, the
+                    // vertical flux and the surface slope remain.
+                    for (int q = 0; q < nq; ++q) {
+                        const PointFields& p = P[q];
+                        const double Wh = WH[q];
+                        const double NN = Ni[q] * Nj[q];
+                        const double NiDxj = Ni[q] * Dxj[q], NiDyj = Ni[q] * Dyj[q];
                         const double d = NN * (dt2 + p.b1 + 2.0 * p.qh);
+                        const double keep = NN * (dt2 - p.b1) - 2.0 * p.qh * NN;
                         c21 += Wh * g * NiDxj;
                         c22 += Wh * d;
-                        r2 += Wh * (Uj * NN * (dt2 - p.b1) - 2.0 * p.qh * NN * Uj - g * zj * NiDxj);
+                        r2 += Wh * (Uj * keep - g * zj * NiDxj);
                         c31 += Wh * g * NiDyj;
                         c33 += Wh * d;
-                        r3 += Wh * (Vj * NN * (dt2 - p.b1) - 2.0 * p.qh * NN * Vj - g * zj * NiDyj);
-                        continue;
+                        r3 += Wh * (Vj * keep - g * zj * NiDyj);
                     }
+                } else {
+                    const double forceX = windX, forceY = windY;
+                    for (int q = 0; q < nq; ++q) {
+                        const PointFields& p = P[q];
+                        const double Wh = WH[q];
+                        const double NN = Ni[q] * Nj[q];
+                        const double dxi = Dxi[q], dyi = Dyi[q], dxj = Dxj[q], dyj = Dyj[q];
+                        const double NiDxj = Ni[q] * dxj, NiDyj = Ni[q] * dyj;
+                        const double S = NN * (dt2 + p.b1 + p.b2 + 2.0 * p.qh);
+                        const double TU = Lx * p.aux * dxj + Ly * p.auy * dyj;
+                        const double TV = Lx * p.avx * dxj + Ly * p.avy * dyj;
+                        const double visXU = nu * (2.0 * dxi * dxj + dyi * dyj);
+                        const double visYV = nu * (dxi * dxj + 2.0 * dyi * dyj);
+                        const double visXV = nu * dyi * dxj, visYU = nu * dxi * dyj;
+                        const double adv = adv1 * Ni[q] * (p.u * dxj + p.v * dyj);
+                        const double mass = NN * (dt2 - p.b1 - p.b2);
+                        const double flux = 2.0 * p.qh * NN;
+                        const double cor = f * NN; // rotation: x row -f V, y row +f U
+                        const double baroX = g2 * NN * p.rx, baroY = g2 * NN * p.ry;
+                        const double waveX = r2ro * Nj[q] * (dxi * sxx + dyi * sxy);
+                        const double waveY = r2ro * Nj[q] * (dxi * sxy + dyi * syy);
 
-                    const double S = NN * (dt2 + p.b1 + p.b2 + 2.0 * p.qh);
-                    const double TU = Lx * std::fabs(p.ux) * Dxj + Ly * std::fabs(p.uy) * Dyj;
-                    const double TV = Lx * std::fabs(p.vx) * Dxj + Ly * std::fabs(p.vy) * Dyj;
-                    const double visXU = nu * (2.0 * Dxi * Dxj + Dyi * Dyj);
-                    const double visYV = nu * (Dxi * Dxj + 2.0 * Dyi * Dyj);
-                    const double visXV = nu * Dyi * Dxj, visYU = nu * Dxi * Dyj;
-                    const double adv = A ? Ni * (p.u * Dxj + p.v * Dyj) : 0.0;
-                    const double mass = NN * (dt2 - p.b1 - p.b2);
-                    const double cor = f * NN; // rotation: x row -f V, y row +f U
+                        // x-momentum.
+                        c21 += Wh * (g * NiDxj + baroX);
+                        c22 += Wh * (S + visXU + 2.0 * dxi * TU + dyi * TV + adv1 * NN * p.ux + adv);
+                        c23 += Wh * (visXV + dyi * TU + adv1 * NN * p.uy - cor);
+                        r2 += Wh * (Uj * (mass - visXU) - visXV * Vj - flux * Uj - g * zj * NiDxj -
+                                    baroX * (zj + 2.0 * hj) + NN * forceX + waveX + cor * Vj);
 
-                    // x-momentum.
-                    c21 += Wh * (g * NiDxj + g2 * NN * p.rx);
-                    c22 += Wh * (S + visXU + 2.0 * Dxi * TU + Dyi * TV + (A ? NN * p.ux + adv : 0.0));
-                    c23 += Wh * (visXV + Dyi * TU + (A ? NN * p.uy : 0.0) - cor);
-                    r2 += Wh * (Uj * (mass - visXU) - visXV * Vj - 2.0 * p.qh * NN * Uj - g * zj * NiDxj -
-                                g2 * NN * p.rx * (zj + 2.0 * hj) + NN * windX +
-                                r2ro * Nj * (Dxi * sxx + Dyi * sxy) + cor * Vj);
-
-                    // y-momentum.
-                    c31 += Wh * (g * NiDyj + g2 * NN * p.ry);
-                    c32 += Wh * (visYU + Dxi * TV + (A ? NN * p.vx : 0.0) + cor);
-                    c33 += Wh * (S + visYV + Dxi * TU + 2.0 * Dyi * TV + (A ? NN * p.vy + adv : 0.0));
-                    r3 += Wh * (Vj * (mass - visYV) - visYU * Uj - 2.0 * p.qh * NN * Vj - g * zj * NiDyj -
-                                g2 * NN * p.ry * (zj + 2.0 * hj) + NN * windY +
-                                r2ro * Nj * (Dxi * sxy + Dyi * syy) - cor * Uj);
+                        // y-momentum.
+                        c31 += Wh * (g * NiDyj + baroY);
+                        c32 += Wh * (visYU + dxi * TV + adv1 * NN * p.vx + cor);
+                        c33 += Wh * (S + visYV + dxi * TU + 2.0 * dyi * TV + adv1 * NN * p.vy + adv);
+                        r3 += Wh * (Vj * (mass - visYV) - visYU * Uj - flux * Vj - g * zj * NiDyj -
+                                    baroY * (zj + 2.0 * hj) + NN * forceY + waveY - cor * Uj);
+                    }
                 }
                 blk[0] += c11;
                 blk[1] += c12;
