@@ -1,0 +1,205 @@
+#include "DataSetModel.h"
+
+#include "FieldText.h"
+#include "MessageDlg.h"
+
+TDataSetModel::TDataSetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+TDataSetModel::~TDataSetModel()
+{
+    detach();
+    if (source_)
+        source_->removeListener(listener_);
+}
+
+void TDataSetModel::setDataSource(TDataSource* ds)
+{
+    if (ds == source_)
+        return;
+    beginResetModel();
+    detach();
+    if (source_)
+        source_->removeListener(listener_);
+    source_ = ds;
+    if (source_)
+        listener_ = source_->addListener([this] {
+            beginResetModel();
+            detach();
+            attach();
+            endResetModel();
+        });
+    attach();
+    endResetModel();
+}
+
+void TDataSetModel::setFieldNames(const QStringList& names)
+{
+    beginResetModel();
+    fieldNames_ = names;
+    detach();
+    attach();
+    endResetModel();
+}
+
+void TDataSetModel::attach()
+{
+    columns_.clear();
+    corvane::SqlDataset* ds = DataSet();
+    if (!ds)
+        return;
+    attached_ = ds;
+    linkHandle_ = ds->AddDataLink([this](corvane::DataEvent e, int row) { datasetEvent(e, row); });
+    if (!ds->Active())
+        return;
+    if (fieldNames_.isEmpty()) {
+        for (int i = 0; i < ds->FieldCount(); ++i)
+            if (ds->Fields(i).Visible())
+                columns_.append(i);
+    } else {
+        for (const QString& n : fieldNames_)
+            if (TField* f = ds->FindField(n))
+                columns_.append(f->Index());
+    }
+}
+
+void TDataSetModel::detach()
+{
+    if (attached_)
+        attached_->RemoveDataLink(linkHandle_);
+    attached_ = nullptr;
+    columns_.clear();
+}
+
+QStringList TDataSetModel::shownFieldNames() const
+{
+    QStringList out;
+    for (int i = 0; i < columns_.size(); ++i)
+        if (TField* f = fieldOf(i))
+            out.append(f->FieldName());
+    return out;
+}
+
+TField* TDataSetModel::fieldOf(int column) const
+{
+    corvane::SqlDataset* ds = DataSet();
+    if (!ds || !ds->Active() || column < 0 || column >= columns_.size() || columns_[column] >= ds->FieldCount())
+        return nullptr;
+    return &ds->Fields(columns_[column]);
+}
+
+void TDataSetModel::datasetEvent(corvane::DataEvent e, int row)
+{
+    using corvane::DataEvent;
+    switch (e) {
+    case DataEvent::Opened:
+    case DataEvent::Closed:
+    case DataEvent::RowInserted:
+    case DataEvent::RowRemoved: {
+        beginResetModel();
+        corvane::SqlDataset* ds = attached_;
+        const int handle = linkHandle_;
+        columns_.clear();
+        if (ds && ds->Active()) {
+            if (fieldNames_.isEmpty()) {
+                for (int i = 0; i < ds->FieldCount(); ++i)
+                    if (ds->Fields(i).Visible())
+                        columns_.append(i);
+            } else {
+                for (const QString& n : fieldNames_)
+                    if (TField* f = ds->FindField(n))
+                        columns_.append(f->Index());
+            }
+        }
+        linkHandle_ = handle;
+        endResetModel();
+        if (ds && ds->Active() && !ds->IsEmpty())
+            emit currentRowChanged(ds->RecNo() - 1);
+        break;
+    }
+    case DataEvent::Scrolled:
+        emit currentRowChanged(row);
+        break;
+    case DataEvent::FieldChanged:
+    case DataEvent::RowUpdated:
+    case DataEvent::StateChanged:
+        if (row >= 0 && row < rowCount())
+            emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+        break;
+    }
+}
+
+int TDataSetModel::rowCount(const QModelIndex& parent) const
+{
+    corvane::SqlDataset* ds = DataSet();
+    if (parent.isValid() || !ds || !ds->Active())
+        return 0;
+    return ds->RecordCount();
+}
+
+int TDataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant TDataSetModel::data(const QModelIndex& index, int role) const
+{
+    TField* f = fieldOf(index.column());
+    if (!f || index.row() >= rowCount())
+        return QVariant();
+    const QVariant v = DataSet()->valueAt(index.row(), f->Index());
+    switch (role) {
+    case Qt::DisplayRole:
+        return corvane::fieldText(*f, v, true);
+    case Qt::EditRole:
+        return corvane::fieldText(*f, v, false);
+    case Qt::TextAlignmentRole:
+        return corvane::isNumericField(*f) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                           : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant TDataSetModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (o == Qt::Vertical)
+        return section + 1;
+    if (section < captions_.size() && !captions_[section].isEmpty())
+        return captions_[section];
+    TField* f = fieldOf(section);
+    return f ? f->DisplayLabel() : QVariant();
+}
+
+Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags fl = QAbstractTableModel::flags(index);
+    TField* f = fieldOf(index.column());
+    if (f && !f->ReadOnly() && DataSet() && !DataSet()->baseTable().isEmpty())
+        fl |= Qt::ItemIsEditable;
+    return fl;
+}
+
+bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    TField* f = fieldOf(index.column());
+    corvane::SqlDataset* ds = DataSet();
+    if (role != Qt::EditRole || !f || !ds)
+        return false;
+    try {
+        if (ds->RecNo() != index.row() + 1) {
+            if (ds->State() == dsEdit || ds->State() == dsInsert)
+                ds->Post();
+            ds->setRecNo(index.row() + 1);
+        }
+        ds->Edit();
+        corvane::setFieldText(*f, value.toString());
+        ds->Post();
+    } catch (const std::exception& e) {
+        ds->Cancel();
+        corvane::showException(nullptr, e);
+        return false;
+    }
+    return true;
+}

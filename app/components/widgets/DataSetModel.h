@@ -1,0 +1,53 @@
+// One Qt item model for any dataset: a column per shown field, a row per
+// record. Editing a cell writes through the dataset (Edit, set, Post; Cancel
+// and an error box when the post fails).
+#pragma once
+
+#include "DataSource.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QStringList>
+
+class TDataSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TDataSetModel(QObject* parent = nullptr);
+    ~TDataSetModel() override;
+
+    TDataSource* DataSource() const { return source_; }
+    void setDataSource(TDataSource* ds);
+    corvane::SqlDataset* DataSet() const { return source_ ? source_->DataSet() : nullptr; }
+
+    // The fields shown, in order; empty shows every visible field.
+    void setFieldNames(const QStringList& names);
+    QStringList shownFieldNames() const;
+    // Column titles in place of the fields' display labels (empty: labels).
+    void setCaptions(const QStringList& captions) { captions_ = captions; emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
+    // The field of a model column (none when the dataset lacks it).
+    TField* fieldOf(int column) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+signals:
+    // The dataset's current record moved (0-based row).
+    void currentRowChanged(int row);
+
+private:
+    void attach();
+    void detach();
+    void datasetEvent(corvane::DataEvent e, int row);
+
+    QPointer<TDataSource> source_;
+    corvane::SqlDataset* attached_ = nullptr;
+    int linkHandle_ = 0;
+    int listener_ = 0;
+    QStringList fieldNames_;
+    QStringList captions_;
+    QList<int> columns_;  // field index of each model column
+};

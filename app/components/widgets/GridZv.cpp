@@ -1,0 +1,309 @@
+#include "GridZv.h"
+
+#include "DelphiFormat.h"
+#include "FieldText.h"
+#include "MessageDlg.h"
+#include "TADOConnectionZV.h"
+#include "globalzv.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace {
+
+void info(QWidget* parent, const QString& text)
+{
+    corvane::MessageRequest r;
+    r.parent = parent;
+    r.type = mtInformation;
+    r.text = text;
+    r.buttons = mbOK;
+    corvane::showMessageBox(r);
+}
+
+// A line cut at each TAB, one value per item; past the last TAB the rest is
+// taken again for every further item.
+QStringList splitValues(const QString& line, int items)
+{
+    QStringList out;
+    QString rest = line;
+    for (int i = 0; i < items; ++i) {
+        const auto tab = rest.indexOf(QLatin1Char('\t'));
+        if (tab < 0) {
+            out.append(rest);
+            continue;
+        }
+        out.append(rest.left(tab));
+        rest = rest.mid(tab + 1);
+    }
+    return out;
+}
+
+} // namespace
+
+TGridZv::TGridZv(QWidget* parent) : QTableView(parent), model_(new TDataSetModel(this))
+{
+    setModel(model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopMenu_") + objectName());
+    AdicionaItemMenu(menu, QStringLiteral("Copiar &tabela"), QStringLiteral("popInternalExportItem"),
+                     [this] { CopyTable(); });
+    S()->setPopupMenu(menu);
+    // the dataset follows the current row, and the row the dataset
+    connect(model_, &TDataSetModel::currentRowChanged, this, [this](int row) {
+        if (followingDataSet_)
+            return;
+        followingDataSet_ = true;
+        if (row >= 0 && row < model_->rowCount())
+            setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
+        followingDataSet_ = false;
+    });
+}
+
+void TGridZv::setDataSource(TDataSource* ds)
+{
+    model_->setDataSource(ds);
+    syncColumns();
+    if (selectionFollowed_)
+        return;
+    selectionFollowed_ = true;
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& cur, const QModelIndex&) {
+                corvane::SqlDataset* d = model_->DataSet();
+                if (followingDataSet_ || !d || !d->Active() || !cur.isValid() || d->RecNo() == cur.row() + 1)
+                    return;
+                followingDataSet_ = true;
+                try {
+                    if (d->State() == dsEdit || d->State() == dsInsert)
+                        d->Post();
+                    d->setRecNo(cur.row() + 1);
+                } catch (const std::exception& e) {
+                    corvane::showException(this, e);
+                }
+                followingDataSet_ = false;
+            });
+}
+
+void TGridZv::setColumns(const std::vector<TGridColumn>& cols)
+{
+    columns_ = cols;
+    QStringList names;
+    for (const auto& c : columns_)
+        if (c.Visible)
+            names.append(c.FieldName);
+    model_->setFieldNames(names);
+    syncColumns();
+}
+
+void TGridZv::syncColumns()
+{
+    if (columns_.empty())
+        return;
+    QStringList captions;
+    for (const TGridColumn* c : visibleColumns())
+        captions.append(c->Caption);
+    model_->setCaptions(captions);
+}
+
+std::vector<const TGridColumn*> TGridZv::visibleColumns() const
+{
+    static std::vector<TGridColumn> implicit;
+    std::vector<const TGridColumn*> out;
+    if (columns_.empty()) {
+        implicit.clear();
+        for (const QString& n : model_->shownFieldNames())
+            implicit.push_back(TGridColumn{n, QString(), true, nullptr, QString(), QString()});
+        for (const auto& c : implicit)
+            out.push_back(&c);
+        return out;
+    }
+    for (const auto& c : columns_)
+        if (c.Visible)
+            out.push_back(&c);
+    return out;
+}
+
+void TGridZv::setAllowPaste(bool on)
+{
+    QMenu* menu = S()->PopupMenu();
+    if (menu) {
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("popInternalImportItem"))
+                item = a;
+        if (on && !item)
+            AdicionaItemMenu(menu, QStringLiteral("Colar &tabela"), QStringLiteral("popInternalImportItem"),
+                             [this] { PasteFromClipboard(); });
+        else if (item)
+            item->setEnabled(on);
+    }
+    allowPaste_ = on;
+}
+
+QString TGridZv::TableText() const
+{
+    QString out;
+    corvane::SqlDataset* ds = model_->DataSet();
+    if (!ds || !ds->Active())
+        return out;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model_->columnCount(); ++c)
+            cells.append(model_->data(model_->index(r, c)).toString());
+        out += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+void TGridZv::CopyTable()
+{
+    QClipboard* cb = QApplication::clipboard();
+    cb->clear();
+    cb->setText(TableText());
+}
+
+void TGridZv::pasteLine(corvane::SqlDataset& ds, QStringList& values, const std::vector<const TGridColumn*>& visible)
+{
+    if (OnBeforeSetPasteData)
+        OnBeforeSetPasteData(this, values);
+    ds.Append();
+    for (size_t i = 0; i < visible.size(); ++i) {
+        const TGridColumn& col = *visible[i];
+        const QString value = values.value(static_cast<int>(i));
+        if (value.isEmpty())
+            continue;
+        TField& field = ds.FieldByName(col.FieldName);
+        if (col.LookupDataSet && col.LookupDataSet->Active()) {
+            corvane::SqlDataset& look = *col.LookupDataSet;
+            TField* key = look.FindField(col.KeyFieldName);
+            TField* list = look.FindField(col.ListFieldNames.section(QLatin1Char(';'), 0, 0));
+            QVariant found;
+            if (key && list)
+                for (int r = 0; r < look.RecordCount(); ++r)
+                    if (look.valueAt(r, list->Index()).toString() == value) {
+                        found = look.valueAt(r, key->Index());
+                        break;
+                    }
+            field.setValue(found.isValid() ? found : QVariant(value));
+        } else if (corvane::isFloatField(field)) {
+            field.setAsFloat(StrToFloat(value, FormatSettings()));
+        } else {
+            corvane::setFieldText(field, value);
+        }
+    }
+    ds.Post();
+    if (OnAfterSetPasteData)
+        OnAfterSetPasteData(this, values);
+}
+
+void TGridZv::PasteFromClipboard()
+{
+    corvane::SqlDataset* ds = model_->DataSet();
+    const bool editing = editingOn();
+    if (!allowPaste_ || !editing || !ds)
+        return;
+    setEnabled(false);
+    struct Enable {
+        QWidget* w;
+        ~Enable() { w->setEnabled(true); }
+    } enableAgain{this};
+
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty()) {
+        info(this, QStringLiteral("Não há texto na área de transferência."));
+        return;
+    }
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& l : lines)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    const auto visible = visibleColumns();
+    const int items = static_cast<int>(visible.size());
+    for (const QString& l : lines)
+        if (CountTabFields(l) != items) {
+            info(this, QStringLiteral("Texto de importação contém colunas vazias."));
+            return;
+        }
+    tag_ = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool removed = false;
+    std::unique_ptr<corvane::Savepoint> transaction;
+    int failed = 0;
+    try {
+        if (ds->State() == dsEdit || ds->State() == dsInsert)
+            ds->Post();
+        if (!ds->IsEmpty()) {
+            corvane::MessageRequest q;
+            q.parent = this;
+            q.type = mtConfirmation;
+            q.text = QStringLiteral("Deseja remover os registros existentes?");
+            q.buttons = mbYes | mbNo;
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            const int answer = corvane::showMessageBox(q);
+            QApplication::restoreOverrideCursor();
+            if (answer == mrYes) {
+                // removal and paste are one unit: a line that fails restores
+                // the table as it was
+                if (ds->Connection())
+                    transaction = std::make_unique<corvane::Savepoint>(*ds->Connection(),
+                                                                       QStringLiteral("grid_paste"));
+                removed = true;
+                ds->First();
+                while (!ds->IsEmpty())
+                    ds->Delete();
+            }
+        }
+        for (const QString& line : lines) {
+            if (line.startsWith(QLatin1Char('#')))
+                continue;
+            QStringList values = splitValues(line, items);
+            try {
+                pasteLine(*ds, values, visible);
+            } catch (const std::exception&) {
+                ds->Cancel();
+                ++failed;
+            }
+        }
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        transaction.reset();
+        if (removed)
+            ds->Requery();
+        corvane::showException(this, e);
+        return;
+    }
+    bool rolledBack = false;
+    if (transaction) {
+        if (failed == 0) {
+            transaction->release();
+        } else {
+            transaction.reset();
+            ds->Requery();
+            rolledBack = true;
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    if (failed > 0) {
+        if (OnPasteError) {
+            OnPasteError(this, failed);
+        } else {
+            QString msg = failed == 1 ? QStringLiteral("Houve 1 linha não inserida na importação!")
+                                      : Format(QStringLiteral("Não foram inseridas %d linhas na importação!"),
+                                               {QVariant(failed)});
+            if (rolledBack)
+                msg += QStringLiteral("\nOs registros existentes foram mantidos.");
+            info(this, msg);
+        }
+    } else {
+        info(this, QStringLiteral("Importação completada com sucesso."));
+    }
+}

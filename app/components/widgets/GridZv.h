@@ -1,0 +1,75 @@
+// The data grid: shows a dataset through TDataSetModel, copies the whole
+// table to the clipboard ("Copiar &tabela") and, with AllowPaste, appends the
+// rows of tab-separated clipboard text ("Colar &tabela"), lookup columns
+// resolved to their key values.
+#pragma once
+
+#include "DataSetModel.h"
+#include "ZvCommon.h"
+
+#include <QStringList>
+#include <QTableView>
+#include <functional>
+#include <vector>
+
+// A column of the grid's view, bound to one field.
+struct TGridColumn {
+    QString FieldName;
+    QString Caption;
+    bool Visible = true;
+    // A lookup column: the value pasted is searched in the list fields of
+    // the lookup dataset, and the field takes that row's key.
+    corvane::SqlDataset* LookupDataSet = nullptr;
+    QString KeyFieldName;
+    QString ListFieldNames;
+};
+
+class TGridZv : public QTableView {
+    Q_OBJECT
+    CORVANE_EXTENSIONS
+public:
+    using TSetPasteDataEvent = std::function<void(TGridZv*, QStringList& values)>;
+    using TPasteErrorEvent = std::function<void(TGridZv*, int recFailPaste)>;
+
+    explicit TGridZv(QWidget* parent = nullptr);
+
+    TDataSource* DataSource() const { return model_->DataSource(); }
+    void setDataSource(TDataSource* ds);
+    // The view's columns; without any, every visible field is shown.
+    const std::vector<TGridColumn>& Columns() const { return columns_; }
+    void setColumns(const std::vector<TGridColumn>& cols);
+    TDataSetModel* dataModel() const { return model_; }
+
+    bool AllowPaste() const { return allowPaste_; }
+    void setAllowPaste(bool on);
+    QChar ClipboardDelimiter() const { return delimiter_; }
+    void setClipboardDelimiter(QChar c) { delimiter_ = c; }
+    QStringList& ColumnsCaptionI() { return captionsI_; }
+    int Tag() const { return tag_; }
+    void setTag(int t) { tag_ = t; }
+    QMenu* popupMenu() const { return S()->PopupMenu(); }
+
+    // The whole table as tab-separated lines, each ending with CR LF.
+    QString TableText() const;
+    void CopyTable();
+    virtual void PasteFromClipboard();
+
+    TSetPasteDataEvent OnBeforeSetPasteData, OnAfterSetPasteData;
+    TPasteErrorEvent OnPasteError;
+
+private:
+    void syncColumns();
+    // The columns the view shows, in order.
+    std::vector<const TGridColumn*> visibleColumns() const;
+    bool editingOn() const { return editTriggers() != QAbstractItemView::NoEditTriggers; }
+    void pasteLine(corvane::SqlDataset& ds, QStringList& values, const std::vector<const TGridColumn*>& visible);
+
+    TDataSetModel* model_;
+    std::vector<TGridColumn> columns_;
+    bool allowPaste_ = false;
+    QChar delimiter_ = QLatin1Char('\t');
+    QStringList captionsI_;
+    int tag_ = 0;
+    bool followingDataSet_ = false;
+    bool selectionFollowed_ = false;
+};

@@ -1,0 +1,270 @@
+// Grids: table copy and paste through the clipboard, printing to PDF.
+#include "DBGrdPrn.h"
+#include "DataTestSupport.h"
+#include "GridZv.h"
+#include "StrGdZv.h"
+#include "TADOQueryZv.h"
+#include "TADOTableZV.h"
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace {
+
+int pdfPageCount(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = f.readAll();
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s])"));
+    return static_cast<int>(QString::fromLatin1(data).count(page));
+}
+
+} // namespace
+
+class GridPasteTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE ESTACAO (ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, TIPO INTEGER, PROF REAL)");
+        exec("CREATE TABLE TIPO (TIPOID INTEGER PRIMARY KEY, DESCR TEXT)");
+        exec("INSERT INTO TIPO VALUES (1, 'Maré'), (2, 'Vento')");
+        exec("INSERT INTO ESTACAO VALUES (1, 'Ilha Fiscal', 1, 2.5), (2, 'Cabo Frio', 2, 10.25)");
+        table = std::make_unique<TADOTableZV>(conn.get(), "ESTACAO");
+        table->Open();
+        tipos = std::make_unique<TADOTableZV>(conn.get(), "TIPO");
+        tipos->Open();
+        source.setDataSet(table.get());
+        grid.setDataSource(&source);
+        grid.setColumns({{"NOME", "Nome", true, nullptr, "", ""},
+                         {"ID", "Id", false, nullptr, "", ""},
+                         {"TIPO", "Tipo", true, tipos.get(), "TIPOID", "DESCR"},
+                         {"PROF", "Profundidade", true, nullptr, "", ""}});
+        grid.setAllowPaste(true);
+    }
+    void paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        grid.PasteFromClipboard();
+    }
+    std::unique_ptr<TADOTableZV> table, tipos;
+    TDataSource source;
+    TGridZv grid;
+    MessageBoxRecorder boxes;
+};
+
+TEST_F(GridPasteTest, CopyGivesTheVisibleColumnsOfEveryRecord)
+{
+    grid.CopyTable();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Ilha Fiscal\t1\t2.5\r\nCabo Frio\t2\t10.25\r\n");
+    QStringList names;
+    for (QAction* a : grid.popupMenu()->actions())
+        names.append(a->objectName());
+    EXPECT_EQ(names, (QStringList{"popInternalExportItem", "popInternalImportItem"}));
+}
+
+TEST_F(GridPasteTest, WrongShapesAreRefusedBeforeAnything)
+{
+    QApplication::clipboard()->clear();
+    grid.PasteFromClipboard();
+    paste("a\tb\tc\nsem tab");
+    EXPECT_EQ(boxes.texts, (QStringList{"Não há texto na área de transferência.",
+                                        "Texto de importação contém colunas vazias."}));
+    EXPECT_EQ(table->RecordCount(), 2);
+}
+
+TEST_F(GridPasteTest, AppendsWithLookupsAndCountsFailedLines)
+{
+    boxes.answers = {mrNo};
+    paste("# comentário\t\t\nArraial\tVento\t3.5\nSem tipo\tNenhum\t1\n\tMaré\t1\n");
+    ASSERT_EQ(boxes.texts.size(), 2);
+    EXPECT_EQ(boxes.texts[0], "Deseja remover os registros existentes?");
+    EXPECT_EQ(boxes.texts[1], "Houve 1 linha não inserida na importação!");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ESTACAO"), "4");
+    EXPECT_EQ(value("SELECT TIPO || ' ' || PROF FROM ESTACAO WHERE NOME = 'Arraial'"), "2 3.5");
+    EXPECT_EQ(value("SELECT TIPO FROM ESTACAO WHERE NOME = 'Sem tipo'"), "Nenhum");
+
+    boxes.texts.clear();
+    boxes.answers = {mrNo};
+    paste("Arraial do Cabo\tVento\t7,5\nBúzios\tVento\tx\n");  // not numbers with "." in use
+    EXPECT_EQ(boxes.texts.last(), "Não foram inseridas 2 linhas na importação!");
+    boxes.answers = {mrNo};
+    paste("Arraial do Cabo\tVento\t7.5\n");
+    EXPECT_EQ(boxes.texts.last(), "Importação completada com sucesso.");
+}
+
+TEST_F(GridPasteTest, ReplacingTheRecordsIsOneUnit)
+{
+    boxes.answers = {mrYes};
+    paste("Nova\tMaré\t1\n\tMaré\t2\n\tVento\t3\n");
+    EXPECT_TRUE(boxes.texts.last().startsWith("Não foram inseridas 2 linhas na importação!"));
+    // the failed lines leave the table as it was
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(NOME, ';') FROM (SELECT NOME FROM ESTACAO ORDER BY ID)"),
+              "Ilha Fiscal;Cabo Frio");
+    EXPECT_EQ(table->RecordCount(), 2);
+
+    boxes.answers = {mrYes};
+    paste("Nova\tMaré\t1\n");
+    EXPECT_EQ(boxes.texts.last(), "Importação completada com sucesso.");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(NOME) FROM ESTACAO"), "Nova");
+}
+
+TEST_F(GridPasteTest, PasteErrorEventReplacesTheSummary)
+{
+    int reported = 0;
+    grid.OnPasteError = [&](TGridZv*, int n) { reported = n; };
+    boxes.answers = {mrNo};
+    paste("\tMaré\t1\n");
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(boxes.texts, QStringList{"Deseja remover os registros existentes?"});
+}
+
+TEST_F(GridPasteTest, NothingWithoutPasteOrEditing)
+{
+    grid.setAllowPaste(false);
+    paste("X\tMaré\t1\n");
+    grid.setAllowPaste(true);
+    grid.S()->setInterfaceLevel(alReadOnly);  // editing off
+    paste("X\tMaré\t1\n");
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_EQ(table->RecordCount(), 2);
+}
+
+// ---- printing
+
+class PrintGridTest : public DatabaseTest {
+protected:
+    void fill(int rows, int columns, int width)
+    {
+        QStringList cols;
+        for (int c = 0; c < columns; ++c)
+            cols.append(QString("C%1 TEXT").arg(c));
+        exec("CREATE TABLE T (ID INTEGER PRIMARY KEY, " + cols.join(", ") + ")");
+        for (int r = 0; r < rows; ++r) {
+            QStringList vals;
+            for (int c = 0; c < columns; ++c)
+                vals.append(QString("'r%1c%2'").arg(r).arg(c));
+            exec(QString("INSERT INTO T VALUES (%1, %2)").arg(r).arg(vals.join(", ")));
+        }
+        table = std::make_unique<TADOTableZV>(conn.get(), "T");
+        table->Open();
+        table->FieldByName("ID").setVisible(false);
+        for (int c = 0; c < columns; ++c)
+            table->FieldByName(QString("C%1").arg(c)).setDisplayWidth(width);
+        source.setDataSet(table.get());
+        grid.setDataSource(&source);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("grade.pdf"));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        grid.OnPrintHeader = [this](int py, int px, int pc) {
+            headers.push_back({py, px, pc});
+            stripsSeen = grid.NumPagesX();
+            pagesY = grid.NumPagesY();
+        };
+    }
+    std::unique_ptr<TADOTableZV> table;
+    TDataSource source;
+    TDBPrintGrid grid;
+    QPrinter printer{QPrinter::HighResolution};
+    std::vector<std::array<int, 3>> headers;
+    int stripsSeen = -1;
+    int pagesY = -1;
+    MessageBoxRecorder boxes;
+};
+
+TEST_F(PrintGridTest, SmallTableIsOnePageOneStrip)
+{
+    fill(2, 1, 10);
+    grid.Print(1, &printer);
+    EXPECT_EQ(pdfPageCount(dir.filePath("grade.pdf")), 1);
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_EQ(headers[0], (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(stripsSeen, 1);
+    EXPECT_EQ(pagesY, 0);
+    EXPECT_TRUE(boxes.texts.isEmpty());  // no question for one strip
+    EXPECT_EQ(grid.NumPagesX(), -1);     // outside printing
+    EXPECT_EQ(boxes.texts.last(), "The property GetNumPagesX can only be accessed within the print method");
+}
+
+TEST_F(PrintGridTest, LongAndWideTableSpreadsOverPagesAndStrips)
+{
+    fill(150, 6, 40);
+    grid.FixedCols = 1;
+    grid.Print(1, &printer);
+    ASSERT_FALSE(boxes.texts.isEmpty());
+    EXPECT_TRUE(boxes.texts[0].startsWith("A largura da tabela ultrapassa os limites da página."));
+    const int pages = pdfPageCount(dir.filePath("grade.pdf"));
+    EXPECT_EQ(pages, static_cast<int>(headers.size()));
+    ASSERT_GT(stripsSeen, 1);
+    int perStrip = 0;
+    for (const auto& h : headers)
+        if (h[1] == 1)
+            ++perStrip;
+    EXPECT_GT(perStrip, 1);
+    EXPECT_EQ(pages, perStrip * stripsSeen);
+    EXPECT_EQ(headers.back()[1], stripsSeen);
+}
+
+TEST_F(PrintGridTest, NoToTheQuestionPrintsNothing)
+{
+    fill(3, 6, 40);
+    boxes.answers = {mrNo};
+    grid.Print(1, &printer);
+    EXPECT_TRUE(headers.empty());
+}
+
+TEST_F(PrintGridTest, CopyReducesNumberFormats)
+{
+    exec("CREATE TABLE V (ID INTEGER PRIMARY KEY, Q REAL)");
+    exec("INSERT INTO V VALUES (1, 12345.678)");
+    TADOTableZV v(conn.get(), "V");
+    v.Open();
+    v.FieldByName("Q").setDisplayFormat("#,##0.00\" m3/s\"");
+    TDataSource src(nullptr, &v);
+    TDBPrintGrid g;
+    g.setDataSource(&src);
+    EXPECT_EQ(g.GridText(), "ID\tQ\r\n1\t12345.68\r\n");
+}
+
+TEST(StringGrid, ContentsAlignmentsAndPrinting)
+{
+    TStringGridZv grid;
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setColCount(3);
+    grid.setRowCount(2);
+    grid.setContents({"a", "b", "\\n", "c"});
+    EXPECT_EQ(grid.Cells(0, 0), "a");
+    EXPECT_EQ(grid.Cells(1, 0), "b");
+    EXPECT_EQ(grid.Cells(2, 0), "");
+    EXPECT_EQ(grid.Cells(0, 1), "c");
+    EXPECT_THROW(grid.SetColAlignments(3, Qt::AlignRight), std::exception);
+    EXPECT_THROW(grid.setColCount(-1), std::exception);
+
+    TStringGridZv small;
+    small.setFixedRows(0);
+    small.setFixedCols(0);
+    small.setColCount(1);
+    small.setRowCount(2);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("s.pdf"));
+    int pagesY = -1, headers = 0;
+    small.OnPrintHeader = [&](int, int, int) {
+        ++headers;
+        pagesY = small.NumPagesY();
+    };
+    small.Print(1, &printer);
+    EXPECT_EQ(headers, 1);
+    EXPECT_EQ(pagesY, 1);
+    EXPECT_EQ(pdfPageCount(dir.filePath("s.pdf")), 1);
+    EXPECT_EQ(small.GridText(), "\r\n\r\n");
+}
