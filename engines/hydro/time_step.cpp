@@ -1,11 +1,14 @@
 #include "time_step.h"
 
 #include "assembly0.h"
+#include "assembly1.h"
 #include "basin_courant.h"
 #include "boundary.h"
 #include "friction.h"
 #include "internal_conditions.h"
+#include "layered.h"
 #include "prepare.h"
+#include "profiles.h"
 #include "setup.h"
 #include "smoothing.h"
 #include "solve_dispatch.h"
@@ -68,14 +71,6 @@ void runTimeStep(StepArgs& a)
         *a.codErro = KELVRA_INTERNAL_FAILURE;
         return;
     }
-    if (a.MetodoSolucao == 1 || ((a.Tipo3D == 1 || a.Tipo3D == 2) && a.NPV >= 5)) {
-        // The collocation assembly of method 1 and the vertical profiles of
-        // the layered modes are not available in this build of the engine;
-        // a step without them would return wrong results as a success.
-        *a.codErro = KELVRA_INTERNAL_FAILURE;
-        return;
-    }
-
     if (const int code = prepareStep(a, s); code != 0) {
         *a.codErro = code;
         return;
@@ -84,7 +79,10 @@ void runTimeStep(StepArgs& a)
     basinCourantRadiation(a, s);
     const auto t1 = Clock::now();
 
-    MONTASIS0(a, s);
+    if (a.MetodoSolucao == 1)
+        MONTASIS1(a, s);
+    else
+        MONTASIS0(a, s);
     const auto t2 = Clock::now();
 
     int efi = a.EFI;
@@ -114,8 +112,19 @@ void runTimeStep(StepArgs& a)
         *a.codErro = KELVRA_DIVERGED;
         return;
     }
-    // Vertical profiles and the layered part of the step (Tipo3D 1 and 2
-    // with NPV >= 5) follow here.
+    // Vertical profiles, and the layered part of the step.
+    if (a.NPV < 5 || (a.Tipo3D != 1 && a.Tipo3D != 2))
+        return;
+    if (a.Tipo3D == 1 || a.firstCall) {
+        logProfiles(a, s);
+        frictionVelocities(a, s, false);
+        if (a.Tipo3D == 1)
+            return;
+    }
+    layeredInteriorNodes(a, s);
+    layeredBoundaryProfiles(a, s);
+    smoothLayeredVelocities(a, s);
+    endLayeredStep(a, s);
 }
 
 } // namespace corvane::kelvra
