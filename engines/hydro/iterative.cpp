@@ -144,7 +144,12 @@ void SOLVEGMRES(HydroState& s, int n, double* GRHS, int32_t& codErro, double Tol
     case -3:
         codErro = KELVRA_GMRES_BREAKDOWN;
         break;
+    case 0:
+        break;
     default:
+        // Rejected tolerances or a stopped solve: the iterate is no solution
+        // and must not be returned as one.
+        codErro = KELVRA_INTERNAL_FAILURE;
         break;
     }
     NumIteracoes = its;

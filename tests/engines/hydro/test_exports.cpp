@@ -341,3 +341,23 @@ TEST(Smoothing, WeightZeroIsTheIdentityAndAWeightDampsWiggles)
 }
 
 } // namespace
+
+namespace {
+
+// A tolerance the iterative solver rejects leaves no solution: the step says
+// so instead of returning its initial guess as the new state.
+TEST(IterativeSolver, RejectedToleranceIsAnError)
+{
+    for (double tol : {1.5, -1e-6}) {
+        HydroCase c(Shape::Quadrilaterals, Ends::ClosedBasin, 2, 2, 200.0, 200.0);
+        c.Solver = 2;
+        c.TolConv = tol;
+        ASSERT_EQ(c.preprocess(), 0);
+        c.setState([](int, double x, double, double& z, double& u, double& v) { z = 1e-3 * x, u = v = 0.0; });
+        EXPECT_EQ(c.step(), KELVRA_INTERNAL_FAILURE) << tol;
+        EXPECT_EQ(c.NumIteracoes, 0);
+        LIBERAMEM();
+    }
+}
+
+} // namespace
