@@ -49,6 +49,13 @@ GraphApplication::GraphApplication() : GraphObject(this, nullptr, "Application",
 GraphApplication::~GraphApplication()
 {
     onChanged = nullptr;
+    delete viewer_.data(); // a viewer that does not hold the application goes with it
+}
+
+void GraphApplication::viewerClosed()
+{
+    viewer_ = nullptr;
+    onChanged = nullptr;
 }
 
 bool GraphApplication::knowsMember(const QString& member) const

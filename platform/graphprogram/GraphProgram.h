@@ -68,6 +68,8 @@ public:
 
     // The viewer window while shown (null before, and after the user closes it).
     QWidget* viewer() const { return viewer_.data(); }
+    // Called by the viewer as it goes.
+    void viewerClosed();
     // Called when documents or their shapes change (the viewer repaints).
     std::function<void()> onChanged;
     void changed();

@@ -164,6 +164,14 @@ double labelExtent(QCategoryAxis* a, bool horizontal)
 
 } // namespace
 
+QStringList graphTickLabels(const GraphAxis& axis)
+{
+    QStringList out;
+    for (const QString& l : ticksOf(axis).labels)
+        out << QString(l).remove(QChar(0x200B));
+    return out;
+}
+
 void GraphRenderer::paintLineGraph(const GraphGraph& graph, QPainter& p, const PageTransform& t)
 {
     QRectF axesPx = t.rectPx(graph.axesRectCm());

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 
 class QPainter;
 
@@ -39,6 +40,10 @@ public:
     static void paintWindRose(const GraphGraph& graph, QPainter& p, const PageTransform& t);
     static void paintLegend(const GraphLegend& legend, QPainter& p, const PageTransform& t);
 };
+
+class GraphAxis;
+// The major tick labels an axis shows, in order.
+QStringList graphTickLabels(const GraphAxis& axis);
 
 // Tick-label text of a day number (days from 1899-12-30) in one of the
 // date-time formats; 25 is date and time ("dd/MM/yyyy hh:mm").

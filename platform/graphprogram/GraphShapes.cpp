@@ -4,6 +4,8 @@
 #include "GraphProgram.h"
 #include "GraphWorksheet.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -156,6 +158,19 @@ double GraphAxis::effectiveMax() const
     if (usesDateTime() && std::isfinite(hi))
         return hi > lo ? hi : hi + 1.0;
     return niceRange(lo, hi).second;
+}
+
+// Limits may arrive as dates: they are kept as day numbers from 1899-12-30.
+QVariant GraphAxis::stored(const QString& member, const QVariant& value) const
+{
+    bool limit = member == "min" || member == "max" || member == "tickmarks.firsttickvalue"
+        || member == "tickmarks.startat";
+    if (limit && (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)) {
+        QDateTime dt = value.toDateTime();
+        double days = double(QDate(1899, 12, 30).daysTo(dt.date()));
+        return days + dt.time().msecsSinceStartOfDay() / 86400000.0;
+    }
+    return value;
 }
 
 double GraphAxis::majorSpacing() const

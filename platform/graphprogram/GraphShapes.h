@@ -48,6 +48,7 @@ public:
 protected:
     bool knowsMember(const QString& member) const override;
     QVariant computed(const QString& member) const override;
+    QVariant stored(const QString& member, const QVariant& value) const override;
 
 private:
     GraphGraph* graph_;

@@ -36,6 +36,7 @@ GraphViewer::GraphViewer(std::shared_ptr<GraphApplication> keep, GraphApplicatio
     : keep_(std::move(keep)), app_(app), tabs_(new QTabWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false); // closing a graph never ends the program
     setWindowTitle("Corvane Gráficos");
     setCentralWidget(tabs_);
     resize(800, 1000);
@@ -63,8 +64,7 @@ GraphViewer::GraphViewer(std::shared_ptr<GraphApplication> keep, GraphApplicatio
 
 GraphViewer::~GraphViewer()
 {
-    if (app_->onChanged)
-        app_->onChanged = nullptr;
+    app_->viewerClosed();
 }
 
 void GraphViewer::refresh()

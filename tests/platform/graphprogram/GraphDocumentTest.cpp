@@ -7,6 +7,7 @@
 #include "GraphWorksheet.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -212,6 +213,9 @@ TEST_F(GraphDocumentTest, AxesReadBackTheirAutomaticLimitsAndCrossAtZero)
     d.axis(1).TickLabels().set("UseDateTimeFormat", true);
     EXPECT_DOUBLE_EQ(d.axis(1).effectiveMin(), 45000.0);
     EXPECT_DOUBLE_EQ(d.axis(1).effectiveMax(), 45002.0);
+    // A minimum given as a date is that day's number.
+    d.axis(1).set("MIN", QDateTime(QDate(2023, 3, 15), QTime(6, 0)));
+    EXPECT_DOUBLE_EQ(d.axis(1).effectiveMin(), 45000.25);
 }
 
 TEST_F(GraphDocumentTest, DocumentMembersOfTheEndOfAGraph)
@@ -350,6 +354,28 @@ TEST(GraphText, TickLabelsOfDayNumbersAndNumbers)
     EXPECT_EQ(graphNumberText(1234.5, 2, 2), "1.23e+03");
     EXPECT_EQ(graphNumberText(1234.5, 0, 3), "1.23e+03");
     EXPECT_EQ(graphNumberText(-1e-15, 1, 1), "0.0");
+}
+
+TEST_F(GraphDocumentTest, TickLabelsFollowFormatDigitsDivisorAndDates)
+{
+    // Areas in thousands of square metres, as the level-area curves label them.
+    QString file = test::writeFile(dir, "cota.txt", "A\tV\tZ\n0\t0\t-5\n40000\t1e5\t-2\n100000\t4e5\t1\n");
+    GraphGraph& g = doc.Shapes().AddLinePlotGraph(file, 1, 3);
+    GraphAxis& x = g.axis(1);
+    x.TickLabels().set("LabelDivisor", 1000);
+    EXPECT_EQ(graphTickLabels(x), QStringList({"0", "20", "40", "60", "80", "100"}));
+    GraphAxis& y = g.axis(2);
+    y.TickLabels().set("MajorFormat.NumericFormat", 1);
+    y.TickLabels().set("MajorFormat.NumDigits", 2);
+    EXPECT_EQ(graphTickLabels(y).front(), "-5.00");
+    // A date axis of two days: a label every six hours in date-time format 25.
+    GraphGraph& d = doc.Shapes().AddLinePlotGraph(series, 4, 5);
+    d.axis(1).TickLabels().set("UseDateTimeFormat", true);
+    d.axis(1).TickLabels().set("MajorFormat.DateTimeFormat", 25);
+    QStringList labels = graphTickLabels(d.axis(1));
+    ASSERT_EQ(labels.size(), 9);
+    EXPECT_EQ(labels[1], "15/03/2023 06:00");
+    EXPECT_EQ(labels.back(), "17/03/2023 00:00");
 }
 
 TEST(GraphProgramCreation, ByProgramIdentifierAndWhenItCannotBeReached)
