@@ -1,5 +1,6 @@
 // The Corvane program body.
 #include "EngineBindings.h"
+#include "ProgramaCorvane.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -60,9 +61,16 @@ int main(int argc, char** argv)
 
     quitOnTermination(app);
 
-    QMainWindow window;
-    window.setWindowTitle("Corvane");
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    // The application control creates every window by its class name.
+    const corvane::FormClasses classes = {
+        // The main window (the menus and the database choice land here).
+        {"TfrmPrincipal",
+         [] {
+             auto* w = new QMainWindow();
+             w->setWindowTitle("Corvane");
+             w->resize(1024, 700);
+             return w;
+         }},
+    };
+    return ProgramaCorvane(app, app.arguments(), classes);
 }

@@ -4,33 +4,102 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
 
-QProcessEnvironment offscreen()
-{
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    return env;
-}
+// The program and its engines copied into a scratch folder, so the program
+// log, which lies beside the program, lands there; the settings are the
+// folder's own, never the user's.
+class ProgramCopy {
+public:
+    ProgramCopy()
+    {
+        const QFileInfo built(CORVANE_EXE);
+        ok_ = dir_.isValid() && QFile::copy(built.filePath(), exe());
+        for (const QString& lib : corvane::engineLibraryFiles())
+            ok_ = ok_ && QFile::copy(built.dir().filePath(lib), dir_.filePath(lib));
+        ok_ = ok_ && QDir(dir_.path()).mkpath("config");
+    }
+    bool ok() const { return ok_; }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString exe() const { return dir_.filePath(QFileInfo(CORVANE_EXE).fileName()); }
+
+    QProcessEnvironment environment() const
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
+        return env;
+    }
+
+    // Starts the program, checks that it sits in its event loop, ends it
+    // with SIGTERM and returns what it wrote to stderr.
+    std::string runAndTerminate(const QStringList& arguments, int& exitCode)
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(exe(), arguments);
+        exitCode = -1;
+        if (!p.waitForStarted(10000))
+            return "not started";
+        // Still running after a while: it started and sits in its event loop.
+        EXPECT_FALSE(p.waitForFinished(3000)) << p.readAllStandardError().toStdString();
+        ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+        EXPECT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        exitCode = p.exitCode();
+        return p.readAllStandardError().toStdString();
+    }
+
+    QStringList log() const
+    {
+        QFile f(path(QFileInfo(CORVANE_EXE).completeBaseName() + ".LOG"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool ok_ = false;
+};
 
 } // namespace
 
 TEST(ProgramStart, StartsAndClosesCleanly)
 {
-    QProcess p;
-    p.setProcessEnvironment(offscreen());
-    p.start(CORVANE_EXE, {});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    // Still running after a while: it started and sits in its event loop.
-    EXPECT_FALSE(p.waitForFinished(1500)) << p.readAllStandardError().toStdString();
-    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-    ASSERT_TRUE(p.waitForFinished(10000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    ProgramCopy program;
+    ASSERT_TRUE(program.ok());
+    int exitCode = -1;
+    const std::string err = program.runAndTerminate({}, exitCode);
+    EXPECT_EQ(exitCode, 0) << err;
+}
+
+TEST(ProgramStart, OpensAFreshTemplateCopyAndSavesItsLogOnTermination)
+{
+    ProgramCopy program;
+    ASSERT_TRUE(program.ok());
+    const QString base = program.path("Projeto.mdb");
+    ASSERT_TRUE(QFile::copy(CORVANE_TEMPLATE_FILE, base));
+    int exitCode = -1;
+    const std::string err = program.runAndTerminate({"/B", base}, exitCode);
+    EXPECT_EQ(exitCode, 0) << err;
+
+    const QStringList log = program.log();
+    ASSERT_FALSE(log.isEmpty());
+    // "hh:nn:ss 90  - text"
+    for (const QString& line : log)
+        EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d 90  - ").match(line).hasMatch()) << line.toStdString();
+    EXPECT_EQ(log.filter(QString::fromUtf8(" - Criação de form da classe TfrmPrincipal")).size(), 1);
+    // The base opened: no failed opening in the log.
+    EXPECT_TRUE(log.filter("Erro ao tentar abrir base").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.last().endsWith(QString::fromUtf8(" - Gravação de arquivo de log")));
+    // Nothing was written to the user's settings: the base came from "/B".
+    EXPECT_FALSE(QFileInfo::exists(program.path("config/Corvane")));
 }
 
 TEST(ProgramStart, RefusesToStartWithoutAnEngineLibraryAndNamesIt)
@@ -48,10 +117,15 @@ TEST(ProgramStart, RefusesToStartWithoutAnEngineLibraryAndNamesIt)
             }
         }
         QProcess p;
-        p.setProcessEnvironment(offscreen());
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        p.setProcessEnvironment(env);
         p.start(dir.filePath(exe.fileName()), {});
         ASSERT_TRUE(p.waitForFinished(20000));
         EXPECT_NE(p.exitCode(), 0);
         EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(missing)) << missing.toStdString();
+        // It refused before opening anything: no program log.
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(exe.completeBaseName() + ".LOG")));
     }
 }

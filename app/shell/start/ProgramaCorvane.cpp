@@ -1,0 +1,180 @@
+#include "ProgramaCorvane.h"
+
+#include "DelphiFormat.h"
+#include "FormZv.h"
+#include "MessageDlg.h"
+#include "ShellState.h"
+#include "TdmKqz.h"
+#include "TfrmSplash.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+namespace corvane {
+
+namespace {
+
+QPointer<QWidget>& mainWindowRef()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
+// Ends the message loop once the main window has really closed (its close
+// handler may refuse).
+class MainWindowCloseWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close) {
+            QPointer<QWidget> w = qobject_cast<QWidget*>(watched);
+            QMetaObject::invokeMethod(
+                this, [w] {
+                    if (!w || !w->isVisible())
+                        QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+TdmKqz::Callbacks dataModuleCallbacks(QApplication& app)
+{
+    TdmKqz::Callbacks cb;
+    // The data module writes and saves the program log itself.
+    cb.confirm = [](const QString& question) {
+        return TFormZv::MessageDlg(question, mtInformation, mbYes | mbNo) == mrYes;
+    };
+    cb.inform = [](const QString& text) { TFormZv::MessageDlg(text, mtInformation, mbOK); };
+    cb.showError = [](const QString& text) { TFormZv::MessageDlg(text, mtError, mbOK); };
+    // The loop ends as soon as it starts: the windows are still created.
+    cb.terminate = [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection); };
+    return cb;
+}
+
+// Creates the data module, which opens the project database and brings its
+// schema to the current version. An error that escapes it is shown and the
+// start goes on without a data module.
+std::unique_ptr<TdmKqz> createDataModule(QApplication& app, const QStringList& arguments)
+{
+    try {
+        return std::make_unique<TdmKqz>(arguments, dataModuleCallbacks(app));
+    } catch (const std::exception& e) {
+        showException(nullptr, e);
+    }
+    return nullptr;
+}
+
+bool logSavedWithEverything()
+{
+    const QStringList log = AppControl->GetLog();
+    return !log.isEmpty() && log.last().endsWith(QString::fromUtf8(" - Gravação de arquivo de log"));
+}
+
+} // namespace
+
+const QStringList& startupWindowClasses()
+{
+    static const QStringList classes = {
+        QStringLiteral("TfrmPrincipal"),
+        QStringLiteral("TfrmAnimador"),
+        QStringLiteral("TdlgImportaCondInicialEuleriano"),
+        QStringLiteral("TdlgFiltragem"),
+        QStringLiteral("TfrmResultado"),
+        QStringLiteral("TfrmCopiaMalhasModelos"),
+        QStringLiteral("TfrmChecandoAtualizacao"),
+        QStringLiteral("TfrmExtraiValFrontDeResult"),
+    };
+    return classes;
+}
+
+QWidget* programMainWindow()
+{
+    return mainWindowRef();
+}
+
+} // namespace corvane
+
+int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corvane::FormClasses& classes)
+{
+    using namespace corvane;
+
+    QApplication::setApplicationName(QStringLiteral("Corvane"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    // Only the main window's closing ends the program (the main window hides
+    // while model windows are shown).
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The splash covers the opening of the project database and its upgrade.
+    QPointer<TfrmSplash> splash = new TfrmSplash();
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    // The program's own format for SQL text and exchange files ("." and ",",
+    // "HH:mm", "DD/MM/YYYY" for Brazilian Portuguese); the global format
+    // keeps the user's settings.
+    rebuildFormatoPrograma(QLocale::system());
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
+
+    // The data module creates the application control with the program log.
+    std::unique_ptr<TdmKqz> dataModule = createDataModule(app, arguments);
+    std::unique_ptr<TAppControl> ownAppControl;
+    if (!AppControl)
+        ownAppControl = std::make_unique<TAppControl>();
+    std::set<QString> registered;
+    for (const FormClass& c : classes) {
+        AppControl->RegisterFormClass(c.name, c.create);
+        registered.insert(c.name.toUpper());
+    }
+
+    QWidget* mainWindow = nullptr;
+    for (const QString& name : startupWindowClasses()) {
+        if (!registered.count(name.toUpper()))
+            continue;
+        try {
+            QWidget* w = AppControl->CriaForm(name);
+            if (!mainWindow && name == startupWindowClasses().front())
+                mainWindow = w;
+        } catch (const std::exception& e) {
+            showException(nullptr, e);
+        }
+    }
+
+    if (splash) {
+        splash->hide();
+        splash->deleteLater();
+    }
+
+    int rc = 1;
+    if (mainWindow) {
+        mainWindowRef() = mainWindow;
+        MainWindowCloseWatch watch;
+        mainWindow->installEventFilter(&watch);
+        mainWindow->show();
+        rc = app.exec();
+        mainWindow->removeEventFilter(&watch);
+    } else {
+        std::fprintf(stderr, "corvane: the main window could not be created\n");
+    }
+    mainWindowRef() = nullptr;
+
+    // Shut-down: the program log keeps everything logged since start-up.
+    if (!logSavedWithEverything())
+        AppControl->SaveLog(DiretorioLog());
+    clearShellState();
+    // The data module frees the application control, and with it the
+    // windows, before it closes the project connection.
+    dataModule.reset();
+    ownAppControl.reset();
+    return rc;
+}

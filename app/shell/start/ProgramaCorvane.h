@@ -1,0 +1,39 @@
+// The program body: the splash, the program's own number format, the
+// application control and the data module, the long-lived windows, the
+// message loop and the shut-down.
+#pragma once
+
+#include "TAppControl.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QApplication;
+class QWidget;
+
+namespace corvane {
+
+// A window class the application control can create by name.
+struct FormClass {
+    QString name;
+    TAppControl::FormFactory create;
+};
+using FormClasses = std::vector<FormClass>;
+
+// The long-lived windows, created at start in this order; the first one is
+// the main window, whose closing ends the program. A class that is not
+// registered is skipped.
+const QStringList& startupWindowClasses();
+
+// The program's main window while the message loop runs (else null).
+QWidget* programMainWindow();
+
+} // namespace corvane
+
+// Runs the program on `app` (engines already bound): `arguments` as the
+// program got them (program name first, "/B <file>" names the database),
+// `classes` the window classes of the program. Returns the exit code of the
+// message loop, or 1 when no main window could be created.
+int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corvane::FormClasses& classes);
+

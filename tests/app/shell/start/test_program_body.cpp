@@ -1,0 +1,210 @@
+#include "DelphiFormat.h"
+#include "MessageDlg.h"
+#include "ProgramaCorvane.h"
+#include "ShellState.h"
+#include "StartTestSupport.h"
+#include "TdmKqz.h"
+#include "TfrmSplash.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A main window whose first closing is refused, as a window with unsaved
+// input may do.
+class RefusesFirstClose : public QWidget {
+public:
+    int closeRequests = 0;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (++closeRequests == 1)
+            e->ignore();
+    }
+};
+
+bool splashShowing()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TfrmSplash*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+// The program body in this process: settings and the program log in a
+// scratch folder, message boxes answered by the case.
+class ProgramBody : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("settings"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath("settings"));
+        savedFormat_ = FormatoPrograma();
+        TfrmSplash::PrimeiraCriacao = true;
+        setDiretorioLog(dir_.path());
+        corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
+            boxes_ << r.text;
+            return answer_;
+        });
+    }
+    void TearDown() override
+    {
+        corvane::setMessageBoxHook({});
+        FormatoPrograma() = savedFormat_;
+        clearShellState();
+    }
+
+    QString logFile() const
+    {
+        return dir_.filePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".LOG");
+    }
+    QStringList logLines() const
+    {
+        QFile f(logFile());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+        for (QString& l : lines)
+            l = l.section(" - ", 1);  // without the time
+        return lines;
+    }
+
+    // Runs the body; `onLoop` is called once the main window shows, and the
+    // run is stopped after 20 s whatever happens.
+    int run(const QStringList& arguments, const corvane::FormClasses& classes, std::function<void()> onLoop)
+    {
+        bool called = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* main = corvane::programMainWindow();
+            if (!called && main && main->isVisible() && onLoop) {
+                called = true;
+                onLoop();
+            }
+        });
+        poll.start();
+        QTimer::singleShot(20000, [this] {
+            timedOut_ = true;
+            QCoreApplication::quit();
+        });
+        QApplication& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+        return ProgramaCorvane(app, arguments, classes);
+    }
+
+    QTemporaryDir dir_;
+    TFormatSettings savedFormat_;
+    QStringList boxes_;
+    int answer_ = mrNo;
+    bool timedOut_ = false;
+};
+
+} // namespace
+
+TEST_F(ProgramBody, OpensTheBaseBehindTheSplashShowsTheMainWindowAndSavesTheLogAtTheEnd)
+{
+    const QString base = dir_.filePath("Projeto.mdb");
+    ASSERT_TRUE(QFile::copy(CORVANE_TEMPLATE_FILE, base));
+
+    QStringList created;
+    bool splashAtMain = false, connectedAtMain = false;
+    QPointer<RefusesFirstClose> main;
+    corvane::FormClasses classes = {
+        {"TfrmNaoIniciada", [&] { created << "TfrmNaoIniciada"; return new QWidget(); }},
+        {"TfrmAnimador", [&] { created << "TfrmAnimador"; return new QWidget(); }},
+        {"TfrmPrincipal",
+         [&] {
+             created << "TfrmPrincipal";
+             splashAtMain = splashShowing();
+             connectedAtMain = dmKqz && dmKqz->bdKqzADO.Connected();
+             main = new RefusesFirstClose();
+             return main.data();
+         }},
+    };
+    bool splashInLoop = true, stillRunningAfterRefusal = false;
+    const int rc = run({"corvane", "/B", base}, classes, [&] {
+        splashInLoop = splashShowing();
+        main->close();  // refused
+        QTimer::singleShot(100, [&] {
+            stillRunningAfterRefusal = main && main->isVisible();
+            main->close();
+        });
+    });
+
+    EXPECT_FALSE(timedOut_);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(created, QStringList({"TfrmPrincipal", "TfrmAnimador"}));
+    EXPECT_TRUE(splashAtMain);
+    EXPECT_TRUE(connectedAtMain);
+    EXPECT_FALSE(splashInLoop);
+    EXPECT_TRUE(stillRunningAfterRefusal);
+    EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(" | ").toStdString();
+    EXPECT_EQ(QCoreApplication::applicationName(), "Corvane");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Corvane");
+    EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty());
+    // Shut-down: windows, application control and data module are gone, the
+    // log is saved and the program's folders are cleared.
+    EXPECT_TRUE(main.isNull());
+    EXPECT_EQ(dmKqz, nullptr);
+    EXPECT_EQ(AppControl, nullptr);
+    EXPECT_TRUE(DiretorioLog().isEmpty());
+    const QStringList log = logLines();
+    ASSERT_FALSE(log.isEmpty()) << logFile().toStdString();
+    EXPECT_EQ(log.indexOf(QString::fromUtf8("Criação de form da classe TfrmPrincipal")) <
+                  log.indexOf(QString::fromUtf8("Criação de form da classe TfrmAnimador")),
+              true);
+    EXPECT_GE(log.indexOf(QString::fromUtf8("Criação de form da classe TfrmPrincipal")), 0);
+    EXPECT_EQ(log.filter("TfrmNaoIniciada").size(), 0);
+    EXPECT_EQ(log.last(), QString::fromUtf8("Gravação de arquivo de log"));
+    // Saved once: no older copy from a second save.
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QFileInfo(logFile()).completeBaseName() + "_001.LOG")));
+}
+
+TEST_F(ProgramBody, MissingBaseAsksAndEndsOrGoesOnAsTheUserAnswers)
+{
+    const QString missing = dir_.filePath("naoexiste.mdb");
+    struct Case {
+        int answer;
+        bool endsByItself;
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        {mrNo, true, {TdmKqz::kOpenQuestion}},
+        {mrYes, false,
+         {TdmKqz::kOpenQuestion, QString::fromUtf8("A base de dados %1 não foi encontrada.").arg(missing)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        boxes_.clear();
+        answer_ = c.answer;
+        timedOut_ = false;
+        TfrmSplash::PrimeiraCriacao = true;
+        setDiretorioLog(dir_.path());
+        QPointer<QWidget> main;
+        corvane::FormClasses classes = {{"TfrmPrincipal", [&] { return (main = new QWidget()).data(); }}};
+        bool loopRan = false;
+        const int rc = run({"corvane", "/B", missing}, classes, [&] {
+            loopRan = true;
+            if (!c.endsByItself)
+                main->close();
+        });
+        EXPECT_FALSE(timedOut_);
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(boxes_, c.boxes);
+        // The windows are created in both cases.
+        EXPECT_TRUE(main.isNull());
+        EXPECT_EQ(logLines().filter(QString::fromUtf8("Criação de form da classe TfrmPrincipal")).size(), 1);
+        EXPECT_EQ(logLines().filter(QString::fromUtf8("Erro ao tentar abrir base.")).size(), 1);
+        if (c.endsByItself) {
+            EXPECT_FALSE(loopRan);
+        }
+    }
+}
