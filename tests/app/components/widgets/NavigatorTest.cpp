@@ -1,0 +1,180 @@
+// The record navigator and its search box on a real SQLite table.
+#include "DBControls.h"
+#include "DataTestSupport.h"
+#include "FormZv.h"
+#include "Navzv.h"
+#include "TADOQueryZv.h"
+#include "TADOTableZV.h"
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+
+class NavigatorTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE ESTUDO (ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL)");
+        exec("INSERT INTO ESTUDO VALUES (1, 'Gama'), (2, 'Alfa'), (3, 'Beta')");
+        table = std::make_unique<TADOTableZV>(conn.get(), "ESTUDO");
+        table->setIndexFieldNames("ID");
+        table->Open();
+        source.setDataSet(table.get());
+        nav = new TDBNavigatorZv(&form);
+        nav->setDataSource(&source);
+        nav->OnButtonClick = [this](TDBNavigatorZv*, TAllButtons b) { clicks.push_back(b); };
+    }
+    QString names() { return value("SELECT GROUP_CONCAT(NOME, ',') FROM (SELECT NOME FROM ESTUDO ORDER BY ID)"); }
+
+    std::unique_ptr<TADOTableZV> table;
+    TDataSource source;
+    TFormZv form;
+    TDBNavigatorZv* nav;
+    std::vector<TAllButtons> clicks;
+    MessageBoxRecorder boxes;
+};
+
+TEST_F(NavigatorTest, DefaultButtonsSitAtAPitchOf38)
+{
+    auto left = [&](QWidget* w) { return w->mapTo(nav->EditPage(), QPoint(0, 0)).x(); };
+    EXPECT_EQ(left(nav->NavButton(nbPrior)), 7);
+    EXPECT_EQ(left(nav->NavButton(nbNext)), 45);
+    EXPECT_EQ(left(nav->NavButton(nbInsert)), 83);
+    EXPECT_EQ(left(nav->NavButton(nbDelete)), 121);
+    EXPECT_EQ(left(nav->UndoButton()), 159);
+    EXPECT_TRUE(nav->NavButton(nbFirst)->isHidden());
+    EXPECT_EQ(nav->MinWidth(), 152 + 3 * 38);
+}
+
+TEST_F(NavigatorTest, InsertPostEditCancelAndPages)
+{
+    EXPECT_FALSE(nav->UndoButton()->isEnabled());
+    nav->BtnClick(abInsert);
+    ASSERT_EQ(table->State(), dsInsert);
+    EXPECT_EQ(nav->ActivePage(), paInsert);
+    EXPECT_TRUE(nav->UndoButton()->isEnabled());
+    table->FieldByName("ID").setAsInteger(4);
+    table->FieldByName("NOME").setAsString("Delta");
+    nav->BtnClick(abPostInsert);
+    EXPECT_EQ(table->State(), dsBrowse);
+    EXPECT_EQ(nav->ActivePage(), paEdit);
+    EXPECT_EQ(names(), "Gama,Alfa,Beta,Delta");
+
+    nav->BtnClick(abEdit);
+    table->FieldByName("NOME").setAsString("Épsilon");
+    nav->BtnClick(abCancelEdit);
+    EXPECT_EQ(table->FieldByName("NOME").AsString(), "Delta");
+    nav->BtnClick(abEdit);
+    table->FieldByName("NOME").setAsString("Épsilon");
+    nav->BtnClick(abPostEdit);
+    EXPECT_EQ(names(), "Gama,Alfa,Beta,Épsilon");
+    EXPECT_EQ(clicks, (std::vector<TAllButtons>{abInsert, abPostInsert, abEdit, abCancelEdit, abEdit, abPostEdit}));
+}
+
+TEST_F(NavigatorTest, EditedTextOfAControlIsPosted)
+{
+    auto* edit = new TDBEditZv(&form);
+    edit->setDataSource(&source);
+    edit->setDataField("NOME");
+    form.show();
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->selectAll();
+    QTest::keyClicks(edit, "Ômega");
+    nav->BtnClick(abPostEdit);  // the pending text goes in before the post
+    EXPECT_EQ(names(), "Ômega,Alfa,Beta");
+}
+
+TEST_F(NavigatorTest, DeleteAsksAndRaisesItsEventEitherWay)
+{
+    boxes.answers = {mrCancel, mrOk};
+    nav->BtnClick(abDelete);
+    EXPECT_EQ(names(), "Gama,Alfa,Beta");
+    nav->BtnClick(abDelete);
+    EXPECT_EQ(names(), "Alfa,Beta");
+    EXPECT_EQ(boxes.texts, (QStringList{"Delete record?", "Delete record?"}));
+    EXPECT_EQ(clicks, (std::vector<TAllButtons>{abDelete, abDelete}));
+}
+
+TEST_F(NavigatorTest, HotKeysNeedTheirExactModifiers)
+{
+    auto* edit = new QLineEdit(&form);
+    nav->setEnableHotKeys(true);
+    form.show();
+    edit->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(edit, Qt::Key_PageDown);
+    EXPECT_EQ(table->RecNo(), 2);
+    QTest::keyClick(edit, Qt::Key_PageUp);
+    EXPECT_EQ(table->RecNo(), 1);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(table->State(), dsInsert);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // not a hot key
+    EXPECT_EQ(table->State(), dsInsert);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(table->State(), dsBrowse);
+    QTest::keyClick(edit, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(names(), "Alfa,Beta");
+    nav->setEnableHotKeys(false);
+    QTest::keyClick(edit, Qt::Key_PageDown);
+    EXPECT_EQ(table->RecNo(), 1);
+}
+
+TEST_F(NavigatorTest, InsertSingleClosesTheWindow)
+{
+    nav->setMode(nmInsertSingle);
+    form.show();
+    nav->BtnClick(abInsert);
+    table->FieldByName("ID").setAsInteger(9);
+    table->FieldByName("NOME").setAsString("Zeta");
+    nav->BtnClick(abPostInsert);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(names(), "Gama,Alfa,Beta,Zeta");
+}
+
+TEST_F(NavigatorTest, SearchBoxFindsARowByName)
+{
+    nav->setLookupIndex("NOME");
+    table->Close();
+    table->Open();
+    TLookupComboBoxZv* box = nav->SearchBox();
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(0), "Alfa");  // ordered by the search field
+    EXPECT_EQ(box->itemText(2), "Gama");
+    for (int round = 0; round < 2; ++round) {  // the same choice works twice
+        table->First();
+        box->setCurrentIndex(1);
+        EXPECT_EQ(table->FieldByName("NOME").AsString(), "Beta");
+        EXPECT_EQ(box->currentIndex(), -1);
+    }
+    // the copy follows the edited table
+    exec("INSERT INTO ESTUDO VALUES (5, 'Capa')");
+    table->Requery();
+    EXPECT_EQ(box->count(), 4);
+}
+
+TEST_F(NavigatorTest, QueryCopyLosesOnlyTheOrderByClause)
+{
+    TADOQueryZv query(conn.get(), "SELECT ID, NOME FROM ESTUDO WHERE ID >= 2 ORDER BY ID");
+    query.Open();
+    TDataSource qs(nullptr, &query);
+    TDBNavigatorZv qnav(&form);
+    qnav.setLookupIndex("NOME");
+    qnav.setDataSource(&qs);
+    auto* copy = dynamic_cast<TADOQueryZv*>(qnav.LookupCopy());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->SQLText(), "SELECT ID, NOME FROM ESTUDO WHERE ID >= 2\nORDER BY NOME");
+    ASSERT_EQ(qnav.SearchBox()->count(), 2);
+    EXPECT_EQ(qnav.SearchBox()->itemText(0), "Alfa");
+}
+
+TEST(ReplaceOrderBy, KeepsTheRestOfTheLineAndInnerOrders)
+{
+    EXPECT_EQ(corvane::replaceOrderBy({"SELECT * FROM A", "WHERE X = 1 ORDER BY Y DESC"}, "NOME"),
+              (QStringList{"SELECT * FROM A", "WHERE X = 1", "ORDER BY NOME"}));
+    EXPECT_EQ(corvane::replaceOrderBy({"SELECT * FROM (SELECT TOP 1 * FROM A ORDER BY B) WHERE C = 'order by'"}, ""),
+              (QStringList{"SELECT * FROM (SELECT TOP 1 * FROM A ORDER BY B) WHERE C = 'order by'"}));
+    EXPECT_EQ(corvane::replaceOrderBy({"SELECT * FROM A", "ORDER BY", "  Y"}, "Z"),
+              (QStringList{"SELECT * FROM A", "ORDER BY Z"}));
+}
