@@ -3,6 +3,7 @@
 #include "GraphViewer.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <algorithm>
 
@@ -160,6 +161,9 @@ std::shared_ptr<GraphApplication> GraphProgram::CreateObject(const QString& prog
     // application (a command-line tool, a worker process) cannot reach it.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw GraphError(QString("O servidor %1 precisa da interface gráfica.").arg(progId));
+    // Its windows belong to the window thread.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        throw GraphError(QString("O servidor %1 só atende a linha de execução das janelas.").arg(progId));
     return std::make_shared<GraphApplication>();
 }
 

@@ -96,8 +96,9 @@ public:
 
     // A new application for "Grapher.Application". The program cannot be
     // reached (GraphError) when the identifier is another, when the process
-    // runs without a widget application (nothing could show a graph), or
-    // when the installed factory fails.
+    // runs without a widget application (nothing could show a graph), when
+    // called from another thread than the window thread, or when the
+    // installed factory fails.
     static std::shared_ptr<GraphApplication> CreateObject(const QString& progId);
 
     using Factory = std::function<std::shared_ptr<GraphApplication>()>;

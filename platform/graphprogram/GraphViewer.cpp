@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -85,7 +86,8 @@ void GraphViewer::refresh()
         for (int i = 0; i < tabs_->count(); ++i)
             shown = shown || static_cast<GraphPageView*>(tabs_->widget(i))->document() == d.get();
         if (!shown)
-            tabs_->addTab(new GraphPageView(d.get()), d->name());
+            tabs_->addTab(new GraphPageView(d.get()),
+                d->fileName.isEmpty() ? d->name() : QFileInfo(d->fileName).fileName());
     }
     for (int i = 0; i < tabs_->count(); ++i)
         tabs_->widget(i)->update();

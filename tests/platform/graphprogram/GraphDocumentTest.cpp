@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -391,4 +392,16 @@ TEST(GraphProgramCreation, ByProgramIdentifierAndWhenItCannotBeReached)
     EXPECT_THROW(GraphProgram::CreateObject("Grapher.Application"), GraphError);
     GraphProgram::setFactory({});
     EXPECT_TRUE(GraphProgram::CreateObject("grapher.application"));
+    // Not from a worker thread: the program's windows live in the window thread.
+    bool refused = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            GraphProgram::CreateObject("Grapher.Application");
+        } catch (const GraphError&) {
+            refused = true;
+        }
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_TRUE(refused);
 }
