@@ -33,7 +33,7 @@ void quitOnTermination(QApplication& app)
         char c;
         [[maybe_unused]] auto n = ::read(g_signalPipe[0], &c, 1);
         app.closeAllWindows();
-        app.quit();
+        corvane::requestProgramEnd();
     });
     struct sigaction sa = {};
     sa.sa_handler = onSignal;

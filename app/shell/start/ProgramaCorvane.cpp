@@ -8,9 +8,12 @@
 #include "TfrmSplash.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -18,6 +21,8 @@
 namespace corvane {
 
 namespace {
+
+std::atomic<bool> endRequested{false};
 
 QPointer<QWidget>& mainWindowRef()
 {
@@ -102,6 +107,12 @@ QWidget* programMainWindow()
     return mainWindowRef();
 }
 
+void requestProgramEnd()
+{
+    endRequested = true;
+    QCoreApplication::quit();
+}
+
 } // namespace corvane
 
 int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corvane::FormClasses& classes)
@@ -117,6 +128,11 @@ int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corva
     // The splash covers the opening of the project database and its upgrade.
     QPointer<TfrmSplash> splash = new TfrmSplash();
     splash->show();
+    // Painted before the database work blocks the window thread.
+    QElapsedTimer mapping;
+    mapping.start();
+    while (splash->windowHandle() && !splash->windowHandle()->isExposed() && mapping.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     splash->repaint();
     QCoreApplication::processEvents();
 
@@ -161,12 +177,13 @@ int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corva
         MainWindowCloseWatch watch;
         mainWindow->installEventFilter(&watch);
         mainWindow->show();
-        rc = app.exec();
+        rc = endRequested ? 0 : app.exec();
         mainWindow->removeEventFilter(&watch);
     } else {
         std::fprintf(stderr, "corvane: the main window could not be created\n");
     }
     mainWindowRef() = nullptr;
+    endRequested = false;
 
     // Shut-down: the program log keeps everything logged since start-up.
     if (!logSavedWithEverything())

@@ -29,6 +29,10 @@ const QStringList& startupWindowClasses();
 // The program's main window while the message loop runs (else null).
 QWidget* programMainWindow();
 
+// Ends the program: the message loop ends, or, when it has not started yet,
+// is not entered (a termination request during the start is not lost).
+void requestProgramEnd();
+
 } // namespace corvane
 
 // Runs the program on `app` (engines already bound): `arguments` as the

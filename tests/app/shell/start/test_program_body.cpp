@@ -208,3 +208,23 @@ TEST_F(ProgramBody, MissingBaseAsksAndEndsOrGoesOnAsTheUserAnswers)
         }
     }
 }
+
+TEST_F(ProgramBody, EndRequestedDuringTheStartIsNotLost)
+{
+    const QString base = dir_.filePath("Projeto.mdb");
+    ASSERT_TRUE(QFile::copy(CORVANE_TEMPLATE_FILE, base));
+    bool loopRan = false;
+    corvane::FormClasses classes = {
+        {"TfrmPrincipal", [] { return new QWidget(); }},
+        // A termination request (SIGTERM) while the windows are created.
+        {"TfrmAnimador", [] {
+             corvane::requestProgramEnd();
+             return new QWidget();
+         }},
+    };
+    const int rc = run({"corvane", "/B", base}, classes, [&] { loopRan = true; });
+    EXPECT_FALSE(timedOut_);
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(loopRan);
+    EXPECT_EQ(logLines().value(logLines().size() - 1), QString::fromUtf8("Gravação de arquivo de log"));
+}
