@@ -127,8 +127,11 @@ GraphWorksheet GraphWorksheet::load(const QString& fileName)
     QByteArray bytes = f.readAll();
     auto utf8 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = QStringDecoder(QStringDecoder::Latin1)(bytes); // Windows-1252 text of older tools
+    if (utf8.hasError()) {
+        // Windows-1252 text of older tools (Latin-1 where no converter is at hand).
+        QStringDecoder cp1252("windows-1252");
+        text = cp1252.isValid() ? QString(cp1252(bytes)) : QString(QStringDecoder(QStringDecoder::Latin1)(bytes));
+    }
     GraphWorksheet ws = parse(text);
     ws.fileName = fileName;
     return ws;

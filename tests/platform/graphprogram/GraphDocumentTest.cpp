@@ -57,6 +57,16 @@ TEST(GraphWorksheet, ReadsTheLayoutsCallersWrite)
     GraphWorksheet ws = GraphWorksheet::parse("a\tb\n1\t2\n2\t\n3\t4\n");
     EXPECT_TRUE(std::isnan(ws.column(2)[1]));
     EXPECT_THROW(GraphWorksheet::load("/nonexistent/x.txt"), GraphError);
+    // A title line in Windows-1252 from an older tool.
+    QTemporaryDir dir;
+    QString path = dir.filePath("w.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Eleva\xe7\xe3o,Dire\xe7\xe3o\r\n1,2\r\n");
+    f.close();
+    GraphWorksheet w = GraphWorksheet::load(path);
+    EXPECT_EQ(w.titles.front(), QString::fromUtf8("Elevação"));
+    EXPECT_EQ(w.rows.size(), 1u);
 }
 
 TEST_F(GraphDocumentTest, TimeSeriesCallsBuildPlotsAndAreRecorded)
@@ -385,7 +395,7 @@ TEST(GraphProgramCreation, ByProgramIdentifierAndWhenItCannotBeReached)
     ASSERT_TRUE(app);
     EXPECT_TRUE(app->QueryInterface("{3955e3df-0a02-4128-ac44-86aa7112631a}"));
     EXPECT_FALSE(app->QueryInterface("{00000000-0000-0000-0000-000000000000}"));
-    EXPECT_THROW(GraphProgram::CreateObject("Surfer.Application"), GraphError);
+    EXPECT_THROW(GraphProgram::CreateObject("Outro.Application"), GraphError);
     GraphProgram::setFactory([] { return std::shared_ptr<GraphApplication>(); });
     EXPECT_THROW(GraphProgram::CreateObject("Grapher.Application"), GraphError);
     GraphProgram::setFactory([]() -> std::shared_ptr<GraphApplication> { throw GraphError("sem servidor"); });
