@@ -223,14 +223,24 @@ void layeredNode(const StepArgs& a, HydroState& s, int n)
     const double z0 = std::min(a.Rugosidade[k0] * kInverseRoughnessRatio, 0.01);
     const double sqrtCd = kappa / std::max(std::log(dz / z0), kMinWallLog);
     const double Cd = sqrtCd * sqrtCd;
-    double* W = &NV3D2(n, 1);
+    // The node's previous profiles and vertical velocity, gathered from the
+    // strided layered arrays into contiguous work vectors (free until the
+    // boundary profiles of the step).
+    double* Uo = s.P3D[13].data();
+    double* Vo = s.P3D[14].data();
+    double* W = s.P3D[6].data();
+    for (int k = 1; k <= NPV; ++k) {
+        Uo[k - 1] = U2(n, k);
+        Vo[k - 1] = V2(n, k);
+        W[k - 1] = NV3D2(n, k);
+    }
     double* PV[14];
     for (int i = 0; i < 14; ++i)
         PV[i] = s.PV[i].data();
 
-    ComponentTerms x{&U2(n, 1), P12, P08, P01, P02, P05, g2 * (zx + zox),
+    ComponentTerms x{Uo, P12, P08, P01, P02, P05, g2 * (zx + zox),
                      std::fabs(NV3D5(n, 2)), a.Tsx[k0] + a.Tsx1[k0]};
-    ComponentTerms y{&V2(n, 1), P13, P11, P04, P03, P06, g2 * (zy + zoy),
+    ComponentTerms y{Vo, P13, P11, P04, P03, P06, g2 * (zy + zoy),
                      std::fabs(NV3D7(n, 2)), a.Tsy[k0] + a.Tsy1[k0]};
     buildAndSolve({PV[0], PV[1], PV[2], PV[3], PV[10], PV[12], PV[8]}, x, NPV, dz, dsig, p, Cd, W);
     buildAndSolve({PV[4], PV[5], PV[6], PV[7], PV[11], PV[13], PV[9]}, y, NPV, dz, dsig, p, Cd, W);

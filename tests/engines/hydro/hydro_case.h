@@ -71,6 +71,10 @@ struct HydroCase {
     int32_t TipoVento = 0, ModoViscosidade = 0, TipoFA = 1, MQBV2 = 0, EQF = 0, EFI = 0, VFI = 0;
     int32_t Solver = 1, NumTermos = 30, ComAdveccao = 1, ModoIntegracao = 0, TipoEfeitoOndas = 0;
     int32_t NumeroTotal = 0, MetodoSolucao = 0;
+    // Vertical profiles: Tipo3D, vertical points and the interior node list
+    // (U0, U2, V0, V2, W0 are then resized to NN x NPV by the test).
+    int32_t Tipo3D = 0, NPV = 2;
+    std::vector<int32_t> Nim;
     double Tempo = 0, TempoInicial = 0, DT = 60, Gravidade = 9.81, Sedv = 0, ZBST = 1;
     double TolConv = 1e-12, TolPerm = 1e-8, MassaEspecificaAgua = 1000, Permeabilidade = 1.0;
     int32_t codErro = 0, NumIteracoes = 0;
