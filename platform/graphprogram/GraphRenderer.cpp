@@ -210,8 +210,9 @@ void GraphRenderer::paintLineGraph(const GraphGraph& graph, QPainter& p, const P
         chart->addSeries(line);
         line->attachAxis(ax);
         line->attachAxis(ay);
-        if (plot->isSet("symbol.index")) {
-            int freq = std::max(1, plot->integer("symbolfreq", 1));
+        // Symbols every symbolFreq-th point; a frequency of 0 draws the line alone.
+        int freq = plot->integer("symbolfreq", 1);
+        if (plot->isSet("symbol.index") && freq > 0) {
             double size = std::max(2.0, t.px(plot->number("symbol.size", 0.16)));
             QColor fill = colourFromBgr(plot->integer("symbol.fillcolor", plot->integer("line.forecolor")));
             QColor edge = colourFromBgr(plot->integer("symbol.linecolor", plot->integer("line.forecolor")));

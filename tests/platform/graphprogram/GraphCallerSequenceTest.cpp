@@ -182,6 +182,8 @@ TEST_F(SequenceTest, FilterGraphWithScaledSizesAndBlankFilteredCells)
     QImage img = doc.render(600);
     EXPECT_GT(countNear(img, QColor(255, 0, 0)), 100);
     EXPECT_GT(countNear(img, QColor(0, 0, 255)), 50);
+    // Symbol frequency 0: the lines alone, none of the green symbols.
+    EXPECT_LT(countNear(img, colourFromBgr(6723891)), 5);
 }
 
 TEST_F(SequenceTest, SedimentSeriesWithColumnsPutAfterwardsAndCopyPaste)
