@@ -1,0 +1,83 @@
+#include "Aguarde.h"
+
+#include "TAppControl.h"
+
+#include <QApplication>
+#include <QStyle>
+
+TfrmAguarde* frmAguarde = nullptr;
+
+TfrmAguarde::TfrmAguarde(QWidget* owner) : TFormZv(owner)
+{
+    setObjectName(QStringLiteral("frmAguarde"));
+    setWindowTitle(QStringLiteral("Aguarde..."));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    resize(520, 89);
+    gauAnima_ = new TTimeGauge(this);
+    gauAnima_->setGeometry(8, 18, 491, 16);
+    gauAnima_->setUpdateMode(guNewOnly);
+    QPalette pal = gauAnima_->palette();
+    pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    gauAnima_->setPalette(pal);
+    btnCancela_ = new TBitBtnZv(this);
+    btnCancela_->setText(QStringLiteral("Cancela"));
+    btnCancela_->setGeometry(424, 40, 75, 33);
+    btnCancela_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    btnCancela_->setActionType(atChange);
+    connect(btnCancela_, &QPushButton::clicked, this, [this] { btnCancelaClick(); });
+    txtMsg_ = new QLabel(this);
+    txtMsg_->setGeometry(8, 1, 491, 16);
+}
+
+TfrmAguarde* TfrmAguarde::Configura(int max, bool comCancel)
+{
+    if (AppControl) {
+        AppControl->CriaForm(frmAguarde);
+    } else if (!frmAguarde) {
+        frmAguarde = new TfrmAguarde(QApplication::activeWindow());
+        QObject::connect(frmAguarde, &QObject::destroyed, [] { frmAguarde = nullptr; });
+    }
+    TfrmAguarde* w = frmAguarde;
+    w->gauAnima_->setRange(0, max);
+    w->gauAnima_->setValue(0);
+    w->cancelado_ = false;
+    w->resize(w->width(), comCancel ? 124 : 75);
+    w->gauAnima_->move(w->gauAnima_->x(), comCancel ? 18 : 5);
+    w->btnCancela_->setVisible(comCancel);
+    w->txtMsg_->clear();
+    if (QWidget* main = QApplication::activeWindow(); main && main != w)
+        w->move(main->geometry().center() - QPoint(w->width() / 2, w->height() / 2));
+    w->setModal(false);
+    w->show();
+    return w;
+}
+
+void TfrmAguarde::passo(const QString& msg, int incremento)
+{
+    txtMsg_->setText(msg);
+    gauAnima_->setValue(gauAnima_->value() + incremento);
+    QApplication::processEvents();
+    if (gauAnima_->value() == gauAnima_->maximum())
+        close();
+}
+
+void TfrmAguarde::mensagem(const QString& msg)
+{
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    if (visible)
+        show();
+    MessageDlg(msg, mtWarning, mbOK);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (visible)
+        show();
+}
+
+void TfrmAguarde::btnCancelaClick()
+{
+    if (MessageDlg(QStringLiteral("Deseja realmente cancelar a execução?"), mtConfirmation, mbYes | mbNo) ==
+        mrYes) {
+        cancelado_ = true;
+        close();
+    }
+}

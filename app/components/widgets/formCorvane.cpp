@@ -1,0 +1,216 @@
+#include "formCorvane.h"
+
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QResizeEvent>
+#include <set>
+
+namespace {
+
+QPointer<QWidget>& mainWindowRef()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
+QString& studyName()
+{
+    static QString name;
+    return name;
+}
+
+std::set<TformCorvane*>& instances()
+{
+    static std::set<TformCorvane*> s;
+    return s;
+}
+
+} // namespace
+
+TformCorvane::TformCorvane(const QString& caption, QWidget* owner) : TFormZv(owner)
+{
+    const QString version = QCoreApplication::applicationVersion();
+    if (version.isEmpty())
+        throw corvane::ComponentError(QStringLiteral("Não foi possível obter informações de versão."));
+    bool ok = false;
+    const int major = version.section(QLatin1Char('.'), 0, 0).toInt(&ok);
+    if (!ok)
+        throw corvane::ComponentError(QStringLiteral("Não foi possível obter a versão do arquivo."));
+    QString product = QCoreApplication::applicationName();
+    if (product.isEmpty())
+        product = QStringLiteral("Desconhecido");
+    setWindowFlags(Qt::Window);
+    setWindowIcon(QApplication::windowIcon());
+    setWindowTitle(Format(QStringLiteral("%s %d %s"), {product, major, caption}));
+
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setSizeGripEnabled(false);
+    for (auto& p : panels_) {
+        p = new QLabel(statusBar_);
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    panels_[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panels_[1]->setAlignment(Qt::AlignCenter);
+    panels_[2]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const TFormatSettings& fs = FormatSettings();
+    panels_[2]->setText(FormatDateTime(fs.ShortDateFormat + QLatin1Char(' ') + fs.ShortTimeFormat,
+                                       QDateTime::currentDateTime()));
+    if (QWidget* main = mainWindowRef())
+        move(main->geometry().center() - QPoint(width() / 2, height() / 2));
+    instances().insert(this);
+    layoutStatusBar();
+}
+
+TformCorvane::~TformCorvane()
+{
+    instances().erase(this);
+}
+
+void TformCorvane::setMainWindow(QWidget* w)
+{
+    mainWindowRef() = w;
+}
+
+QWidget* TformCorvane::mainWindow()
+{
+    return mainWindowRef();
+}
+
+void TformCorvane::setActiveStudyName(const QString& name)
+{
+    studyName() = name;
+}
+
+void TformCorvane::layoutStatusBar()
+{
+    const int h = statusBar_->sizeHint().height();
+    statusBar_->setGeometry(0, height() - h, width(), h);
+    const QFontMetrics fm(panels_[0]->font());
+    const int w0 = fm.horizontalAdvance(panels_[0]->text()) + 10;
+    const int w2 = fm.horizontalAdvance(panels_[2]->text()) + 10;
+    panels_[0]->setGeometry(0, 0, w0, h);
+    panels_[1]->setGeometry(w0, 0, std::max(0, width() - w0 - w2), h);
+    panels_[2]->setGeometry(width() - w2, 0, w2, h);
+}
+
+void TformCorvane::resizeEvent(QResizeEvent* e)
+{
+    TFormZv::resizeEvent(e);
+    layoutStatusBar();
+}
+
+void TformCorvane::showEvent(QShowEvent* e)
+{
+    HourGlass(true);
+    TFormZv::showEvent(e);
+    if (QWidget* main = mainWindowRef(); main && main != this)
+        main->hide();
+    HourGlass(false);
+    if (!firstControl_ && focusWidget())
+        firstControl_ = focusWidget();
+    if (firstControl_)
+        firstControl_->setFocus();
+    panels_[1]->setText(QStringLiteral("  Projeto: ") + studyName());
+    panels_[0]->setText(QStringLiteral("  Início: ") + QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    layoutStatusBar();
+}
+
+void TformCorvane::hideEvent(QHideEvent* e)
+{
+    HourGlass(true);
+    TFormZv::hideEvent(e);
+    HourGlass(false);
+    QWidget* main = mainWindowRef();
+    if (!main || main->isVisible())
+        return;
+    for (TformCorvane* w : instances())
+        if (w != this && w != main && w->isVisible())
+            return;
+    main->show();
+}
+
+int TformCorvane::MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx)
+{
+    return MessageDlg(msg, type, buttons, helpCtx, 0);
+}
+
+int TformCorvane::MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int, int defaultButton)
+{
+    corvane::MessageRequest r;
+    r.parent = this;
+    r.type = type;
+    r.text = msg;
+    r.buttons = buttons;
+    r.defaultButton = defaultButton;
+    r.position = QPoint(XScrCenter(), YScrCenter());
+    return corvane::showMessageBox(r);
+}
+
+namespace {
+void showPage(QTabWidget* book, QWidget* page)
+{
+    if (book && page)
+        book->setCurrentWidget(page);
+}
+void focusIfEnabled(QWidget* ctrl)
+{
+    if (ctrl && ctrl->isEnabled())
+        ctrl->setFocus();
+}
+} // namespace
+
+void TformCorvane::SetCtrlFocus(QTabWidget* bokMain, QWidget* tabMain, QWidget* ctrl)
+{
+    showPage(bokMain, tabMain);
+    focusIfEnabled(ctrl);
+}
+
+void TformCorvane::SetCtrlFocus(QTabWidget* bokMain, QWidget* tabMain, QTabWidget* bokFiltro, QWidget* tabFiltro,
+                                QWidget* ctrl)
+{
+    showPage(bokMain, tabMain);
+    showPage(bokFiltro, tabFiltro);
+    focusIfEnabled(ctrl);
+}
+
+void TformCorvane::SetCtrlFocus(QTabWidget* bokMain, QWidget* tabMain, QTabWidget* bokFiltro1, QWidget* tabFiltro1,
+                                QTabWidget* bokFiltro2, QWidget* tabFiltro2, QWidget* ctrl)
+{
+    showPage(bokMain, tabMain);
+    showPage(bokFiltro1, tabFiltro1);
+    showPage(bokFiltro2, tabFiltro2);
+    focusIfEnabled(ctrl);
+}
+
+void TformCorvane::SetCtrlFocus(QTabWidget* bokMain, QWidget* tabMain, QTabWidget* bokFiltro1, QWidget* tabFiltro1,
+                                QTabWidget* bokFiltro2, QWidget* tabFiltro2, QTabWidget* bokFiltro3,
+                                QWidget* tabFiltro3, QWidget* ctrl)
+{
+    showPage(bokMain, tabMain);
+    showPage(bokFiltro1, tabFiltro1);
+    showPage(bokFiltro2, tabFiltro2);
+    showPage(bokFiltro3, tabFiltro3);
+    focusIfEnabled(ctrl);
+}
+
+void TformCorvane::SetCtrlFocus(QTabWidget* bokMain, QWidget* tabMain, QTabBar* tbcFiltro, int index, QWidget* ctrl)
+{
+    showPage(bokMain, tabMain);
+    if (tbcFiltro)
+        tbcFiltro->setCurrentIndex(index);
+    focusIfEnabled(ctrl);
+}
+
+void TformCorvane::SetCtrlFocus(QTabWidget* bokMain, QWidget* tabMain, QTabBar* tbcFiltro, int index,
+                                QTabWidget* bokFiltro1, QWidget* tabFiltro1, QWidget* ctrl)
+{
+    showPage(bokMain, tabMain);
+    if (tbcFiltro)
+        tbcFiltro->setCurrentIndex(index);
+    showPage(bokFiltro1, tabFiltro1);
+    focusIfEnabled(ctrl);
+}

@@ -1,0 +1,173 @@
+// The wait window, the time gauge and the base model window.
+#include "Aguarde.h"
+#include "WidgetTestSupport.h"
+#include "formCorvane.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QSettings>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUuid>
+
+TEST(WaitWindow, ProgressClosesExactlyAtTheMaximum)
+{
+    TfrmAguarde* w = TfrmAguarde::Configura(10, false);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->height(), 75);
+    EXPECT_TRUE(w->btnCancela()->isHidden());
+    EXPECT_EQ(w->gauAnima()->y(), 5);
+    w->passo("Lendo", 4);
+    EXPECT_EQ(w->txtMsg()->text(), "Lendo");
+    EXPECT_TRUE(w->isVisible());
+    w->passo("Gravando", 6);
+    EXPECT_FALSE(w->isVisible());
+
+    TfrmAguarde* again = TfrmAguarde::Configura(5, true);
+    EXPECT_EQ(again, w);  // one window, reused
+    EXPECT_EQ(again->height(), 124);
+    EXPECT_FALSE(again->btnCancela()->isHidden());
+    EXPECT_EQ(again->gauAnima()->value(), 0);
+    again->passo("", 7);  // passing over the maximum does not close it
+    EXPECT_TRUE(again->isVisible());
+    again->close();
+}
+
+TEST(WaitWindow, CancelAsksFirst)
+{
+    MessageBoxRecorder boxes;
+    TfrmAguarde* w = TfrmAguarde::Configura(10, true);
+    boxes.answers = {mrNo, mrYes};
+    w->btnCancela()->click();
+    EXPECT_FALSE(w->Cancelado());
+    EXPECT_TRUE(w->isVisible());
+    w->btnCancela()->click();
+    EXPECT_TRUE(w->Cancelado());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(boxes.texts.value(0), "Deseja realmente cancelar a execução?");
+    TfrmAguarde::Configura(10, true);
+    EXPECT_FALSE(w->Cancelado());
+    w->close();
+}
+
+TEST(TimeGauge, RecordIsRewrittenOnlyBeyondTenPercent)
+{
+    QTemporaryDir home;  // the settings of this test stay in a scratch folder
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    const QString key = "Teste\\Gauge" + QUuid::createUuid().toString(QUuid::Id128);
+    struct Case {
+        qint64 recorded, now;
+        bool rewritten;
+    } cases[] = {{91000, 100000, false}, {89000, 100000, true}};
+    for (const auto& c : cases) {
+        {
+            QSettings s("Corvane", "Corvane");
+            s.beginGroup(QString(key).replace('\\', '/'));
+            s.setValue("NSteps", 1);
+            s.setValue("TotalTime", c.recorded);
+            s.setValue("Time0", 500);
+        }
+        TTimeGauge g;
+        g.setRegistryKey(key);
+        qint64 t = 0;
+        g.Clock = [&] { return t; };
+        g.Start();
+        EXPECT_EQ(g.maximum(), c.recorded);
+        t = 600;
+        g.Inc();
+        EXPECT_EQ(g.value(), 500);  // progress by the recorded step time
+        t = c.now;
+        g.Stop();
+        QSettings s("Corvane", "Corvane");
+        s.beginGroup(QString(key).replace('\\', '/'));
+        EXPECT_EQ(s.value("TotalTime").toLongLong(), c.rewritten ? c.now : c.recorded) << c.recorded;
+        if (c.rewritten) {
+            EXPECT_EQ(s.value("Time0").toInt(), 600);
+        }
+        s.remove(QString());
+    }
+}
+
+class ModelWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QCoreApplication::setApplicationName("Corvane");
+        QCoreApplication::setApplicationVersion("11.2.0");
+        main.show();
+        TformCorvane::setMainWindow(&main);
+    }
+    void TearDown() override
+    {
+        TformCorvane::setMainWindow(nullptr);
+        QCoreApplication::setApplicationVersion(QString());
+    }
+    QWidget main;
+};
+
+TEST_F(ModelWindowTest, MainWindowHiddenWhileAnyModelWindowShows)
+{
+    TformCorvane a("Modelo Hidrodinâmico"), b("Malha");
+    EXPECT_EQ(a.windowTitle(), "Corvane 11 Modelo Hidrodinâmico");
+    a.show();
+    EXPECT_FALSE(main.isVisible());
+    b.show();
+    a.hide();
+    EXPECT_FALSE(main.isVisible());  // b is still shown
+    b.hide();
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST_F(ModelWindowTest, StatusBarAndMessagePlace)
+{
+    MessageBoxRecorder boxes;
+    TformCorvane::setActiveStudyName("Baía de Guanabara");
+    TformCorvane w("Maré");
+    w.setGeometry(100, 100, 800, 600);
+    w.show();
+    EXPECT_EQ(w.panel(1)->text(), "  Projeto: Baía de Guanabara");
+    EXPECT_TRUE(w.panel(0)->text().startsWith("  Início: "));
+    w.resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(w.panel(0)->width() + w.panel(1)->width() + w.panel(2)->width(), w.width());
+    w.MessageDlg("Erro no campo", mtError, mbOK);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].position.x(), w.x() + w.width() / 2 - 100);
+    EXPECT_EQ(boxes.requests[0].position.y(), w.y() + w.height() / 2 - 50);
+    w.hide();
+}
+
+TEST_F(ModelWindowTest, MissingVersionIsRefused)
+{
+    QCoreApplication::setApplicationVersion(QString());
+    try {
+        TformCorvane w("X");
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Não foi possível obter informações de versão.");
+    }
+}
+
+TEST_F(ModelWindowTest, SetCtrlFocusShowsPagesAndSkipsDisabled)
+{
+    TformCorvane w("X");
+    auto* book = new QTabWidget(&w);
+    auto* p1 = new QWidget;
+    auto* p2 = new QWidget;
+    book->addTab(p1, "Um");
+    book->addTab(p2, "Dois");
+    auto* edit = new QLineEdit(p2);
+    w.show();
+    edit->setEnabled(false);
+    TformCorvane::SetCtrlFocus(book, p2, edit);
+    EXPECT_EQ(book->currentWidget(), p2);
+    EXPECT_FALSE(edit->hasFocus());
+    edit->setEnabled(true);
+    book->setCurrentIndex(0);
+    TformCorvane::SetCtrlFocus(book, p2, edit);
+    QApplication::processEvents();
+    EXPECT_EQ(book->currentWidget(), p2);
+    EXPECT_TRUE(edit->hasFocus());
+    w.hide();
+}
