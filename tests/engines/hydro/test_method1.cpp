@@ -104,6 +104,30 @@ TEST_P(MethodOne, WindSetUpFromRestIsDownwind)
     EXPECT_LT(down - up, 4.0 * rise);
 }
 
+// Flow along a channel on a rotating earth (f > 0) is turned to its right:
+// the level rises on the right bank (y = 0) towards the geostrophic slope
+// d(zeta)/dy = -f U / g.
+TEST_P(MethodOne, CoriolisTurnsTheFlowToTheRight)
+{
+    const double f = 1e-4, U = 0.3;
+    HydroCase c(GetParam(), Ends::Channel, 8, 2, 800.0, 100.0);
+    c.MetodoSolucao = 1;
+    c.DT = 10.0;
+    c.setInflow(U);
+    ASSERT_EQ(c.preprocess(), 0);
+    std::fill(c.CORIF.begin(), c.CORIF.end(), f);
+    c.setState([&](int, double, double, double& z, double& u, double& v) { z = 0.0, u = U, v = 0.0; });
+    for (int k = 0; k < 30; ++k)
+        ASSERT_EQ(c.step(), 0) << k;
+    const ChannelMesh& m = c.mesh;
+    const double geostrophic = f * U / c.Gravidade;
+    for (int i = 4; i <= 2 * m.nx - 4; i += 2) {
+        const double slope = (c.level(m.node(i, 2 * m.ny)) - c.level(m.node(i, 0))) / m.width;
+        EXPECT_LT(slope, -0.1 * geostrophic) << "column " << i;
+        EXPECT_GT(slope, -3.0 * geostrophic) << "column " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MethodOne, ::testing::Values(Shape::Quadrilaterals, Shape::Triangles));
 
 } // namespace
