@@ -137,6 +137,49 @@ TEST(ProfileLaw, RaisedColumnIsFinite)
         EXPECT_TRUE(std::isfinite(out[k - 1])) << k;
 }
 
+// A stress difference of exactly 0 with a non-positive surface term (the
+// normal component of a boundary node under an oblique wind) would leave no
+// friction velocity: the floor keeps the profile finite.
+TEST(ProfileLaw, ZeroFrictionVelocityIsFloored)
+{
+    OneElement m(11);
+    m.flow(9, 0.0, 0.3, 0.0);
+    const ProfileColumn col = profileColumn(m.a, m.s, 9, 0.05);
+    const double t = col.r * 0.3 * col.speed; // surface stress equal to the bed stress
+    std::vector<double> out(m.NPV, 0.0);
+    profileLaw(col, 0.3, t, -0.01, 0.4, m.NPV, 0.0, out.data());
+    for (int k = 2; k <= m.NPV; ++k)
+        EXPECT_TRUE(std::isfinite(out[k - 1])) << k;
+}
+
+// Every layered step redoes the boundary profiles with the mesh roughness
+// and leaves the previous time level of wet boundary nodes alone.
+TEST(Profiles, LayeredBoundaryNodes)
+{
+    OneElement m(11);
+    m.NBV2 = {5, 0};
+    m.a.NBV2 = m.NBV2.data();
+    m.a.NN2 = 1;
+    m.s.VN6[4] = 0.5; // porous-layer roughness, not used here
+    m.flow(5, 0.0, 0.3, 0.0);
+    for (int j = 1; j <= m.NPV; ++j)
+        m.U(m.U2, 5, j) = m.U(m.V2, 5, j) = 9.0;
+    layeredBoundaryProfiles(m.a, m.s);
+    EXPECT_NEAR(m.mean(m.U0, 5), 0.3, 0.03);
+    for (int j = 1; j <= m.NPV; ++j) {
+        EXPECT_EQ(m.U(m.U2, 5, j), 9.0);
+        EXPECT_EQ(m.U(m.V2, 5, j), 9.0);
+    }
+    // The same node with the profile roughness of the first profiles
+    // (0.5 instead of 0.05) has a visibly different shape.
+    std::vector<double> layered(m.NPV);
+    for (int j = 1; j <= m.NPV; ++j)
+        layered[j - 1] = m.U(m.U0, 5, j);
+    m.a.Tipo3D = 1;
+    logProfiles(m.a, m.s);
+    EXPECT_GT(std::fabs(m.U(m.U0, 5, 2) - layered[1]), 0.01);
+}
+
 TEST(Profiles, InteriorAndBoundaryNodes)
 {
     OneElement m(11);
