@@ -154,6 +154,20 @@ void runWithIdRetry(TADOConnectionZV* connection, const QString& idField, int po
     }
 }
 
+void postWithNewId(SqlDataset& dataSet, TADOConnectionZV* connection, const QString& idField, int postTries,
+                   uint32_t& lastId, const std::function<void()>& basePost)
+{
+    uint32_t id = 0;
+    runWithIdRetry(connection, idField, postTries, lastId, [&](uint32_t& used) {
+        id = 0;
+        uint32_t out = 0;
+        AssignNewId(dataSet, idField, lastId, id, out, false);
+        used = id;
+        basePost();
+    });
+    lastId = id;
+}
+
 } // namespace corvane
 
 // ---- crosstab translation

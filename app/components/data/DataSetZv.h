@@ -47,6 +47,12 @@ bool isIdConflict(int extendedCode, const QString& message, const QString& idFie
 void runWithIdRetry(TADOConnectionZV* connection, const QString& idField, int postTries,
                     uint32_t& lastId, const std::function<void(uint32_t& usedId)>& attempt);
 
+// The post of the query and table classes: a new clock id into idField (when
+// set and inserting), then `basePost`, under the retry rule above; lastId
+// becomes the id used.
+void postWithNewId(SqlDataset& dataSet, TADOConnectionZV* connection, const QString& idField, int postTries,
+                   uint32_t& lastId, const std::function<void()>& basePost);
+
 } // namespace corvane
 
 #include "CrossTab.h"

@@ -70,13 +70,6 @@ void TADOTableZV::DoAfterOpen()
 
 void TADOTableZV::InternalPost()
 {
-    uint32_t id = 0;
-    corvane::runWithIdRetry(connection_, idField_, postTries_, lastId_, [&](uint32_t& used) {
-        id = 0;
-        uint32_t out = 0;
-        AssignNewId(*this, idField_, lastId_, id, out, false);
-        used = id;
-        corvane::SqlDataset::InternalPost();
-    });
-    lastId_ = id;
+    corvane::postWithNewId(*this, connection_, idField_, postTries_, lastId_,
+                           [this] { corvane::SqlDataset::InternalPost(); });
 }
