@@ -100,8 +100,11 @@ void TDBNavigatorZv::CreateControls()
     }
     auto speed = [&](QWidget* page, int left, QStyle::StandardPixmap icon, const char* hint) {
         auto* b = new TSpeedButtonZv(page);
+        b->setToolButtonStyle(icon == QStyle::SP_DialogHelpButton ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
         b->setGeometry(left, 7, kPitch, 28);
         b->setIcon(st->standardIcon(icon));
+        if (icon == QStyle::SP_DialogHelpButton)
+            b->setText(QStringLiteral("?"));
         b->setToolTip(QString::fromUtf8(hint));
         b->setFocusPolicy(Qt::NoFocus);
         return b;
