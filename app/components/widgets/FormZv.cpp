@@ -186,8 +186,27 @@ void TFormZv::CallHelp()
         VCallHelp(this);
 }
 
+void TFormZv::RegisterSecurityControls()
+{
+    securityRegistered_ = true;
+    std::vector<TSecurityZv*> sources;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        TExtensions* ext = TExtensions::GetExtensions(w);
+        TSecurityZv* sec = ext ? ext->SecurityControl() : nullptr;
+        if (!sec)
+            continue;
+        sec->AddObj(w);
+        if (std::find(sources.begin(), sources.end(), sec) == sources.end())
+            sources.push_back(sec);
+    }
+    for (TSecurityZv* sec : sources)
+        sec->Refresh();
+}
+
 void TFormZv::showEvent(QShowEvent* e)
 {
+    if (!securityRegistered_)
+        RegisterSecurityControls();
     if (!recalledRead_) {
         recalledRead_ = true;
         RecallProperties(false);

@@ -88,6 +88,11 @@ public:
     std::function<void(TFormZv*)> OnShow;
     std::function<void(TFormZv*)> OnClose;
 
+    // Registers every control whose extension names a shared level source
+    // with that source and refreshes each source once (done at the first
+    // show; windows built in code may call it earlier).
+    void RegisterSecurityControls();
+
     // Progress of the four hidden sequences (indexes 1..4).
     int Estado(int i) const { return estado_[i - 1]; }
 
@@ -109,6 +114,7 @@ private:
     bool rereadTables_ = false;
     TRecalledProperties recalled_ = 0;
     bool recalledRead_ = false;
+    bool securityRegistered_ = false;
     int helpContext_ = 0;
     int estado_[4] = {0, 0, 0, 0};
     std::vector<corvane::SqlDataset*> dataSets_;

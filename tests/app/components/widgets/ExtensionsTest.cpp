@@ -126,6 +126,15 @@ TEST(AccessLevels, LevelFunctionsAndSecurityLink)
     EXPECT_FALSE(edit.S()->ParentLevel());
     edit.S()->setParentLevel(true);
     EXPECT_EQ(edit.S()->SecurityControl(), nullptr);
+
+    TFormZv form;
+    auto* a = new TEditZv(&form);
+    auto* b = new TEditZv(&form);
+    a->S()->setSecurityControl(&sec);
+    b->S()->setSecurityControl(&sec);
+    form.RegisterSecurityControls();
+    EXPECT_EQ(sec.ListaObj().size(), 2u);
+    EXPECT_EQ(sec.refreshCount(), 1);
 }
 
 TEST(AccessLevels, CaptionFallsBackToLabelThenOwner)
