@@ -107,26 +107,22 @@ void TGridZv::syncColumns()
     if (columns_.empty())
         return;
     QStringList captions;
-    for (const TGridColumn* c : visibleColumns())
-        captions.append(c->Caption);
+    for (const TGridColumn& c : visibleColumns())
+        captions.append(c.Caption);
     model_->setCaptions(captions);
 }
 
-std::vector<const TGridColumn*> TGridZv::visibleColumns() const
+std::vector<TGridColumn> TGridZv::visibleColumns() const
 {
-    static std::vector<TGridColumn> implicit;
-    std::vector<const TGridColumn*> out;
+    std::vector<TGridColumn> out;
     if (columns_.empty()) {
-        implicit.clear();
         for (const QString& n : model_->shownFieldNames())
-            implicit.push_back(TGridColumn{n, QString(), true, nullptr, QString(), QString()});
-        for (const auto& c : implicit)
-            out.push_back(&c);
+            out.push_back(TGridColumn{n, QString(), true, nullptr, QString(), QString()});
         return out;
     }
     for (const auto& c : columns_)
         if (c.Visible)
-            out.push_back(&c);
+            out.push_back(c);
     return out;
 }
 
@@ -169,13 +165,13 @@ void TGridZv::CopyTable()
     cb->setText(TableText());
 }
 
-void TGridZv::pasteLine(corvane::SqlDataset& ds, QStringList& values, const std::vector<const TGridColumn*>& visible)
+void TGridZv::pasteLine(corvane::SqlDataset& ds, QStringList& values, const std::vector<TGridColumn>& visible)
 {
     if (OnBeforeSetPasteData)
         OnBeforeSetPasteData(this, values);
     ds.Append();
     for (size_t i = 0; i < visible.size(); ++i) {
-        const TGridColumn& col = *visible[i];
+        const TGridColumn& col = visible[i];
         const QString value = values.value(static_cast<int>(i));
         if (value.isEmpty())
             continue;

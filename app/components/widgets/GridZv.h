@@ -60,9 +60,9 @@ public:
 private:
     void syncColumns();
     // The columns the view shows, in order.
-    std::vector<const TGridColumn*> visibleColumns() const;
+    std::vector<TGridColumn> visibleColumns() const;
     bool editingOn() const { return editTriggers() != QAbstractItemView::NoEditTriggers; }
-    void pasteLine(corvane::SqlDataset& ds, QStringList& values, const std::vector<const TGridColumn*>& visible);
+    void pasteLine(corvane::SqlDataset& ds, QStringList& values, const std::vector<TGridColumn>& visible);
 
     TDataSetModel* model_;
     std::vector<TGridColumn> columns_;

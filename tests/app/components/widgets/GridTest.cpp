@@ -268,3 +268,18 @@ TEST(StringGrid, ContentsAlignmentsAndPrinting)
     EXPECT_EQ(pdfPageCount(dir.filePath("s.pdf")), 1);
     EXPECT_EQ(small.GridText(), "\r\n\r\n");
 }
+
+TEST_F(GridPasteTest, CellEditsWriteThroughTheDataset)
+{
+    TDataSetModel* model = grid.dataModel();
+    ASSERT_EQ(model->columnCount(), 3);  // the hidden column is not shown
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Profundidade");
+    EXPECT_TRUE(model->setData(model->index(1, 2), "11.5"));
+    EXPECT_EQ(value("SELECT PROF FROM ESTACAO WHERE ID = 2"), "11.5");
+    EXPECT_EQ(table->State(), dsBrowse);
+    // a refused value is cancelled and reported
+    EXPECT_FALSE(model->setData(model->index(0, 0), ""));
+    EXPECT_EQ(table->State(), dsBrowse);
+    EXPECT_EQ(value("SELECT NOME FROM ESTACAO WHERE ID = 1"), "Ilha Fiscal");
+    EXPECT_EQ(boxes.texts.size(), 1);
+}
