@@ -38,8 +38,9 @@ int32_t astroAt(const TidalSynthesisArgs& a, double latitude, double hours, Astr
 // rebuild is forced on the next call.
 int32_t fail(const TidalSynthesisArgs& a, int32_t code)
 {
-    std::fill(a.ch, a.ch + static_cast<std::ptrdiff_t>(a.nPontos) * a.ntc, 0.0);
-    std::fill(a.chp, a.chp + static_cast<std::ptrdiff_t>(a.nPontos) * a.ntc, 0.0);
+    const std::ptrdiff_t count = std::max<std::ptrdiff_t>(0, static_cast<std::ptrdiff_t>(a.nPontos) * a.ntc);
+    std::fill(a.ch, a.ch + count, 0.0);
+    std::fill(a.chp, a.chp + count, 0.0);
     *a.IMMP = 0;
     return code;
 }
@@ -56,7 +57,7 @@ int32_t tidalSynthesis(const TidalSynthesisArgs& a)
 {
     if (a.ntc <= 0)
         return KELVRA_TIDE_OK;
-    if (a.ntotal <= 0 || a.nPontos < 0)
+    if (a.ntotal <= 0 || a.nPontos < 0 || a.ntidal < 0 || a.ntidal > a.ntotal)
         return fail(a, KELVRA_TIDE_UNKNOWN_CONSTITUENT);
 
     double latitude = a.Latitude;
