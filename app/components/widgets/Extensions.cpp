@@ -109,15 +109,23 @@ QString TExtensions::LogicalFieldName() const
     return logicalFieldName_;
 }
 
+// The help text in use also answers the window's what's-this mode.
+static void updateWhatsThis(QWidget* owner, const QStringList& text)
+{
+    owner->setWhatsThis(corvane::isEmptyHelpText(text) ? QString() : text.join(QString()).trimmed());
+}
+
 void TExtensions::setHelpText(const QStringList& t)
 {
     helpText_ = t;
+    updateWhatsThis(owner_, HelpTextInUse());
     Changed();
 }
 
 void TExtensions::setHelpTextI(const QStringList& t)
 {
     helpTextI_ = t;
+    updateWhatsThis(owner_, HelpTextInUse());
     Changed();
 }
 
