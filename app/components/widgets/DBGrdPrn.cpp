@@ -20,15 +20,6 @@
 
 namespace {
 
-void info(QWidget* parent, const QString& text)
-{
-    corvane::MessageRequest r;
-    r.parent = parent;
-    r.type = mtInformation;
-    r.text = text;
-    corvane::showMessageBox(r);
-}
-
 // Lines of a multi-line field laid out in `width` characters, counted up
 // to the last line that is not blank.
 QStringList memoLines(const QString& text, int width)
@@ -105,10 +96,9 @@ bool TDBPrintGrid::printingRead(const char* name) const
 {
     if (printing_)
         return true;
-    corvane::MessageRequest r;
-    r.type = mtError;
-    r.text = QStringLiteral("The property %1 can only be accessed within the print method").arg(QLatin1String(name));
-    corvane::showMessageBox(r);
+    corvane::showMessageBox(nullptr, mtError,
+                            QStringLiteral("The property %1 can only be accessed within the print method")
+                                .arg(QLatin1String(name)));
     return false;
 }
 
@@ -242,10 +232,7 @@ void TDBPrintGrid::Print(int nCopias, QPrinter* printer)
         q.text = QStringLiteral("A largura da tabela ultrapassa os limites da página. Ela deverá ser quebrada. "
                                 "Continua a impressão?");
         q.buttons = mbYes | mbNo;
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        const int answer = corvane::showMessageBox(q);
-        QApplication::restoreOverrideCursor();
-        if (answer != mrYes)
+        if (corvane::askWithArrowCursor(q) != mrYes)
             return;
     }
     numPagesX_ = static_cast<int>(strips.size());
@@ -434,7 +421,7 @@ void TDBPrintGrid::PasteGrid()
         return;
     const QString text = QApplication::clipboard()->text();
     if (text.isEmpty()) {
-        info(this, QStringLiteral("Não há texto na área de transferência."));
+        corvane::showMessageBox(this, mtInformation, QStringLiteral("Não há texto na área de transferência."));
         return;
     }
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -446,7 +433,7 @@ void TDBPrintGrid::PasteGrid()
     const int items = model_->columnCount();
     for (const QString& l : lines)
         if (CountTabFields(l) != items) {
-            info(this, QStringLiteral("Texto de importação contém colunas vazias."));
+            corvane::showMessageBox(this, mtInformation, QStringLiteral("Texto de importação contém colunas vazias."));
             return;
         }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -477,11 +464,11 @@ void TDBPrintGrid::PasteGrid()
     }
     QApplication::restoreOverrideCursor();
     if (failed == 0)
-        info(this, QStringLiteral("Importação completada com sucesso."));
+        corvane::showMessageBox(this, mtInformation, QStringLiteral("Importação completada com sucesso."));
     else if (failed == 1)
-        info(this, QStringLiteral("Houve 1 linha não inserida na importação!"));
+        corvane::showMessageBox(this, mtInformation, QStringLiteral("Houve 1 linha não inserida na importação!"));
     else
-        info(this, Format(QStringLiteral("Não foram inseridas %d linhas na importação!"), {QVariant(failed)}));
+        corvane::showMessageBox(this, mtInformation, Format(QStringLiteral("Não foram inseridas %d linhas na importação!"), {QVariant(failed)}));
 }
 
 bool TDBPrintGrid::validateCell()

@@ -115,30 +115,18 @@ int TFormZv::MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons but
 
 int TFormZv::MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int, int defaultButton)
 {
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
     corvane::MessageRequest r;
     r.parent = QApplication::activeWindow();
     r.type = type;
     r.text = msg;
     r.buttons = buttons;
     r.defaultButton = defaultButton;
-    int result = mrNone;
-    try {
-        result = corvane::showMessageBox(r);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
-    return result;
+    return corvane::askWithArrowCursor(r);
 }
 
 void TFormZv::ShowMessage(const QString& msg)
 {
-    corvane::MessageRequest r;
-    r.type = mtCustom;
-    r.text = msg;
-    corvane::showMessageBox(r);
+    corvane::showMessageBox(nullptr, mtCustom, msg);
 }
 
 void TFormZv::HourGlass(bool on)

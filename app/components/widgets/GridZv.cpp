@@ -14,16 +14,6 @@
 
 namespace {
 
-void info(QWidget* parent, const QString& text)
-{
-    corvane::MessageRequest r;
-    r.parent = parent;
-    r.type = mtInformation;
-    r.text = text;
-    r.buttons = mbOK;
-    corvane::showMessageBox(r);
-}
-
 // A line cut at each TAB, one value per item; past the last TAB the rest is
 // taken again for every further item.
 QStringList splitValues(const QString& line, int items)
@@ -213,7 +203,7 @@ void TGridZv::PasteFromClipboard()
 
     const QString text = QApplication::clipboard()->text();
     if (text.isEmpty()) {
-        info(this, QStringLiteral("Não há texto na área de transferência."));
+        corvane::showMessageBox(this, mtInformation, QStringLiteral("Não há texto na área de transferência."));
         return;
     }
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -226,7 +216,7 @@ void TGridZv::PasteFromClipboard()
     const int items = static_cast<int>(visible.size());
     for (const QString& l : lines)
         if (CountTabFields(l) != items) {
-            info(this, QStringLiteral("Texto de importação contém colunas vazias."));
+            corvane::showMessageBox(this, mtInformation, QStringLiteral("Texto de importação contém colunas vazias."));
             return;
         }
     tag_ = 0;
@@ -243,10 +233,7 @@ void TGridZv::PasteFromClipboard()
             q.type = mtConfirmation;
             q.text = QStringLiteral("Deseja remover os registros existentes?");
             q.buttons = mbYes | mbNo;
-            QApplication::setOverrideCursor(Qt::ArrowCursor);
-            const int answer = corvane::showMessageBox(q);
-            QApplication::restoreOverrideCursor();
-            if (answer == mrYes) {
+            if (corvane::askWithArrowCursor(q) == mrYes) {
                 // removal and paste are one unit: a line that fails restores
                 // the table as it was
                 if (ds->Connection())
@@ -297,9 +284,9 @@ void TGridZv::PasteFromClipboard()
                                                {QVariant(failed)});
             if (rolledBack)
                 msg += QStringLiteral("\nOs registros existentes foram mantidos.");
-            info(this, msg);
+            corvane::showMessageBox(this, mtInformation, msg);
         }
     } else {
-        info(this, QStringLiteral("Importação completada com sucesso."));
+        corvane::showMessageBox(this, mtInformation, QStringLiteral("Importação completada com sucesso."));
     }
 }

@@ -85,13 +85,28 @@ int showMessageBox(const MessageRequest& request)
     return realMessageBox(request);
 }
 
-void showException(QWidget* parent, const std::exception& e)
+int showMessageBox(QWidget* parent, TMsgDlgType type, const QString& text, TMsgDlgButtons buttons)
 {
     MessageRequest r;
     r.parent = parent;
-    r.type = mtError;
-    r.text = QString::fromUtf8(e.what());
-    showMessageBox(r);
+    r.type = type;
+    r.text = text;
+    r.buttons = buttons;
+    return showMessageBox(r);
+}
+
+int askWithArrowCursor(const MessageRequest& request)
+{
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    return showMessageBox(request);
+}
+
+void showException(QWidget* parent, const std::exception& e)
+{
+    showMessageBox(parent, mtError, QString::fromUtf8(e.what()));
 }
 
 } // namespace corvane

@@ -43,6 +43,11 @@ using MessageBoxHook = std::function<int(const MessageRequest&)>;
 // Replaces the hook; an empty hook restores the real message box.
 void setMessageBoxHook(MessageBoxHook hook);
 int showMessageBox(const MessageRequest& request);
+// The common case: a box of `type` with `text`, over `parent`.
+int showMessageBox(QWidget* parent, TMsgDlgType type, const QString& text, TMsgDlgButtons buttons = mbOK);
+// A box asked while the wait cursor may be up: the arrow shows over the box
+// and the cursor before it comes back afterwards, also when the box throws.
+int askWithArrowCursor(const MessageRequest& request);
 
 // The application's handler for an exception that reaches an event of a
 // window: an error box with the exception's text.

@@ -143,10 +143,9 @@ bool TStringGridZv::printingRead(const char* name) const
 {
     if (printing_)
         return true;
-    corvane::MessageRequest r;
-    r.type = mtError;
-    r.text = QStringLiteral("The property %1 can only be accessed within the print method").arg(QLatin1String(name));
-    corvane::showMessageBox(r);
+    corvane::showMessageBox(nullptr, mtError,
+                            QStringLiteral("The property %1 can only be accessed within the print method")
+                                .arg(QLatin1String(name)));
     return false;
 }
 
