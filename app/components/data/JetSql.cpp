@@ -163,21 +163,6 @@ QDateTime parseSqlDateTime(const QString& text)
     return QDateTime(d, tm);
 }
 
-QDateTime dateTimeFromDays(double days)
-{
-    const double whole = std::floor(days);
-    const double frac = days - whole;
-    const QDate d = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole));
-    const qint64 ms = std::llround(frac * 86400000.0);
-    return QDateTime(d, QTime(0, 0)).addMSecs(ms);
-}
-
-double daysFromDateTime(const QDateTime& t)
-{
-    const qint64 days = QDate(1899, 12, 30).daysTo(t.date());
-    return static_cast<double>(days) + t.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
 // ---- functions
 
 namespace {

@@ -8,6 +8,8 @@
 // UCASE, LCASE, NOW, STR, ROUND (half to even).
 #pragma once
 
+#include "DateTimeDays.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -23,8 +25,7 @@ QString sqlDateTimeText(const QDateTime& t);
 // Reads a stored date ("YYYY-MM-DD[ HH:MM[:SS[.zzz]]]" or "T" between); an
 // invalid QDateTime for other text.
 QDateTime parseSqlDateTime(const QString& s);
-// Dates as day numbers from 1899-12-30 (the fraction is the time of day).
-QDateTime dateTimeFromDays(double days);
-double daysFromDateTime(const QDateTime& t);
+// Dates as day numbers from 1899-12-30: dateTimeFromDays and
+// daysFromDateTime of DateTimeDays.h.
 
 } // namespace corvane

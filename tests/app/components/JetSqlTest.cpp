@@ -2,7 +2,10 @@
 #include "QtPrinters.h"
 
 #include "JetSql.h"
+#include "SqliteStatement.h"
 #include "TParameters.h"
+
+#include <ctime>
 
 using corvane::translateJetSql;
 
@@ -48,7 +51,28 @@ TEST(JetSql, DateTexts)
     EXPECT_EQ(corvane::parseSqlDateTime("2024-02-29"), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
     EXPECT_FALSE(corvane::parseSqlDateTime("29/02/2024").isValid());
     EXPECT_EQ(corvane::dateTimeFromDays(2.5), QDateTime(QDate(1900, 1, 1), QTime(12, 0)));
-    EXPECT_DOUBLE_EQ(corvane::daysFromDateTime(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -0.75);
+    // Before the origin the whole part counts days back and the fraction is still the time of day.
+    EXPECT_DOUBLE_EQ(corvane::daysFromDateTime(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -1.25);
+}
+
+// In Brazil the clocks went forward at midnight: 2018-11-04 00:00 never happened
+// there. A day number on that day must still give its wall-clock text.
+TEST(JetSql, DayNumbersOnADayWithoutMidnight)
+{
+    const QByteArray savedZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const double days = QDate(1899, 12, 30).daysTo(QDate(2018, 11, 4)) + 0.25;
+    const QVariant stored = corvane::storageValue(days, ftDateTime);
+    const QDateTime back = corvane::dateTimeFromDays(days);
+    if (hadZone)
+        qputenv("TZ", savedZone);
+    else
+        qunsetenv("TZ");
+    tzset();
+    EXPECT_EQ(stored.toString(), "2018-11-04 06:00:00");
+    EXPECT_EQ(back.toString("yyyy-MM-dd HH:mm:ss"), "2018-11-04 06:00:00");
 }
 
 class JetFunctions : public DatabaseTest {};
