@@ -92,41 +92,13 @@ void TDBPrintGrid::Loaded()
         model_->setCaptions(ColumnsCaptionI);
 }
 
-bool TDBPrintGrid::printingRead(const char* name) const
-{
-    if (printing_)
-        return true;
-    corvane::showMessageBox(nullptr, mtError,
-                            QStringLiteral("The property %1 can only be accessed within the print method")
-                                .arg(QLatin1String(name)));
-    return false;
-}
-
-int TDBPrintGrid::NumCopies() const
-{
-    return printingRead("GetNumCopies") ? numCopies_ : -1;
-}
-
-int TDBPrintGrid::NumPagesX() const
-{
-    return printingRead("GetNumPagesX") ? numPagesX_ : -1;
-}
-
-int TDBPrintGrid::NumPagesY() const
-{
-    return printingRead("GetNumPagesY") ? 0 : -1;
-}
-
 void TDBPrintGrid::Print(int nCopias, QPrinter* printer)
 {
     corvane::SqlDataset* ds = model_->DataSet();
     if (!ds || !ds->Active() || ds->IsEmpty())
         return;
     std::unique_ptr<QPrinter> own;
-    if (!printer) {
-        own = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = own.get();
-    }
+    printer = corvane::printerOrDefault(printer, own);
     printer->setPageOrientation(PaperOrientation);
     const QSizeF pageMm = printer->pageLayout().fullRect(QPageLayout::Millimeter).size();
     const int pageW = printer->width();
@@ -144,11 +116,7 @@ void TDBPrintGrid::Print(int nCopias, QPrinter* printer)
     progress.show();
     setUpdatesEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TFirstPage first = FirstPage;
-    if (!first.DifferentHeaderFooter) {
-        first.HeaderOffset = HeaderOffset;
-        first.FooterOffset = FooterOffset;
-    }
+    const TFirstPage first = FirstPage.resolved(HeaderOffset, FooterOffset);
     const int startRec = ds->RecNo();
     struct Cleanup {
         TDBPrintGrid* g;
@@ -241,14 +209,6 @@ void TDBPrintGrid::Print(int nCopias, QPrinter* printer)
     gauge->setRange(0, ds->RecordCount() * numPagesX_ * std::max(1, nCopias));
 
     const int lineH = std::max(fmData.height(), fixed > 0 ? fmFixed.height() : 0);
-    QPen pen(Qt::black);
-    auto rule = [&](QPainter& p, int width, int x1, int y1, int x2, int y2) {
-        if (width <= 0)
-            return;
-        pen.setWidth(width);
-        p.setPen(pen);
-        p.drawLine(x1, y1, x2, y2);
-    };
 
     for (int copy = 1; copy <= nCopias; ++copy) {
         QPainter p;
@@ -309,20 +269,21 @@ void TDBPrintGrid::Print(int nCopias, QPrinter* printer)
                             p.restore();
                         }
                         if (c == 0)
-                            rule(p, LinesWidth.ExternalCol, x, top, x, top + height);
+                            corvane::drawRule(p, LinesWidth.ExternalCol, x, top, x, top + height);
                         const int right = x + w + cellExtra;
                         const int colRule = c + 1 == cols.size() ? LinesWidth.ExternalCol
                                             : isFixed            ? LinesWidth.FixedCol
                                                                  : LinesWidth.InternalCol;
-                        rule(p, colRule, right, top, right, top + height);
+                        corvane::drawRule(p, colRule, right, top, right, top + height);
                         x = right;
                     }
                     if (title) {
-                        rule(p, LinesWidth.ExternalRow, H(LeftMargin), top, x, top);
-                        rule(p, LinesWidth.FirstRow, H(LeftMargin), top + height, x, top + height);
+                        corvane::drawRule(p, LinesWidth.ExternalRow, H(LeftMargin), top, x, top);
+                        corvane::drawRule(p, LinesWidth.FirstRow, H(LeftMargin), top + height, x,
+                                          top + height);
                     } else {
-                        rule(p, lastRow ? LinesWidth.ExternalRow : LinesWidth.InternalRow, H(LeftMargin),
-                             top + height, x, top + height);
+                        corvane::drawRule(p, lastRow ? LinesWidth.ExternalRow : LinesWidth.InternalRow,
+                                          H(LeftMargin), top + height, x, top + height);
                     }
                 };
                 if (RepeatGridTitle || pageInStrip == 1) {

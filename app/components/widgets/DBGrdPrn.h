@@ -10,11 +10,10 @@
 
 #include <QPageLayout>
 #include <QTableView>
-#include <vector>
 
 class QPrinter;
 
-class TDBPrintGrid : public QTableView {
+class TDBPrintGrid : public QTableView, public TPrintRun {
     Q_OBJECT
     CORVANE_EXTENSIONS
 public:
@@ -43,11 +42,8 @@ public:
     bool AllowPaste = false;
     QStringList ColumnsCaptionI;
 
-    // Only while printing; outside an error box and -1.
-    int NumCopies() const;
-    int NumPagesX() const;
-    int NumPagesY() const;
-    bool IsPrinting() const { return printing_; }
+    // NumCopies(), NumPagesX() and NumPagesY() (always 0 here: the pages of a
+    // strip are known only as they print) are read while printing.
 
     // Prints the table nCopias times on the printer (the system's default
     // printer when none is given).
@@ -72,9 +68,6 @@ protected:
 
 private:
     void completePopup();
-    bool printingRead(const char* name) const;
 
     TDataSetModel* model_;
-    bool printing_ = false;
-    int numCopies_ = 0, numPagesX_ = 0;
 };

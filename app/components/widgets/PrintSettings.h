@@ -1,10 +1,15 @@
 // Settings shared by the printing grids: fonts, colours, first-page offsets
-// and rule widths, and the events raised while printing.
+// and rule widths, the events raised while printing and the counts those
+// events may read.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
 
 enum TiposAjuste { BestFit, Proportional, UserDefined };
 enum TipoUnidade { Milimeters, Inches };
@@ -23,6 +28,18 @@ struct TFirstPage {
     bool DifferentHeaderFooter = false;
     int HeaderOffset = 10;
     int FooterOffset = 10;
+
+    // The offsets the first page prints with: its own when it has them,
+    // else the grid's.
+    TFirstPage resolved(int headerOffset, int footerOffset) const
+    {
+        TFirstPage out = *this;
+        if (!out.DifferentHeaderFooter) {
+            out.HeaderOffset = headerOffset;
+            out.FooterOffset = footerOffset;
+        }
+        return out;
+    }
 };
 
 // Pen widths of the rules in printer pixels.
@@ -38,3 +55,29 @@ struct TLinesWidth {
 // Page number within the strip, strip number, copy number, all from 1.
 using THeaderFooterEvent = std::function<void(int py, int px, int pc)>;
 using TValidateCellEvent = std::function<void(int col, int row, bool& validate)>;
+
+// The counts of the print under way. Read outside a print they raise an
+// error box and give -1.
+class TPrintRun {
+public:
+    int NumCopies() const;
+    int NumPagesX() const;
+    int NumPagesY() const;
+    bool IsPrinting() const { return printing_; }
+
+protected:
+    bool printingRead(const char* name) const;
+
+    bool printing_ = false;
+    int numCopies_ = 0, numPagesX_ = 0, numPagesY_ = 0;
+};
+
+namespace corvane {
+
+// The printer to print on: the given one, else the system's default printer
+// at high resolution, kept alive by `own`.
+QPrinter* printerOrDefault(QPrinter* given, std::unique_ptr<QPrinter>& own);
+// One black rule `width` printer pixels wide; none for a width of 0.
+void drawRule(QPainter& p, int width, int x1, int y1, int x2, int y2);
+
+} // namespace corvane

@@ -1,7 +1,6 @@
 #include "StrGdZv.h"
 
 #include "DatabaseError.h"
-#include "MessageDlg.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -139,44 +138,12 @@ void TStringGridZv::refill()
     paintFixed();
 }
 
-bool TStringGridZv::printingRead(const char* name) const
-{
-    if (printing_)
-        return true;
-    corvane::showMessageBox(nullptr, mtError,
-                            QStringLiteral("The property %1 can only be accessed within the print method")
-                                .arg(QLatin1String(name)));
-    return false;
-}
-
-int TStringGridZv::NumCopies() const
-{
-    return printingRead("GetNumCopies") ? numCopies_ : -1;
-}
-
-int TStringGridZv::NumPagesX() const
-{
-    return printingRead("GetNumPagesX") ? numPagesX_ : -1;
-}
-
-int TStringGridZv::NumPagesY() const
-{
-    return printingRead("GetNumPagesY") ? numPagesY_ : -1;
-}
-
 void TStringGridZv::Print(int nCopias, QPrinter* printer)
 {
     std::unique_ptr<QPrinter> own;
-    if (!printer) {
-        own = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = own.get();
-    }
+    printer = corvane::printerOrDefault(printer, own);
     printer->setPageOrientation(PaperOrientation);
-    TFirstPage first = FirstPage;
-    if (!first.DifferentHeaderFooter) {
-        first.HeaderOffset = HeaderOffset;
-        first.FooterOffset = FooterOffset;
-    }
+    const TFirstPage first = FirstPage.resolved(HeaderOffset, FooterOffset);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Cleanup {
         TStringGridZv* g;
@@ -274,14 +241,6 @@ void TStringGridZv::Print(int nCopias, QPrinter* printer)
     numCopies_ = nCopias;
     printing_ = true;
 
-    QPen pen(Qt::black);
-    auto rule = [&](QPainter& p, int width, int x1, int y1, int x2, int y2) {
-        if (width <= 0)
-            return;
-        pen.setWidth(width);
-        p.setPen(pen);
-        p.drawLine(x1, y1, x2, y2);
-    };
     for (int copy = 1; copy <= nCopias; ++copy) {
         QPainter p;
         if (!p.begin(printer))
@@ -318,18 +277,20 @@ void TStringGridZv::Print(int nCopias, QPrinter* printer)
                                    Cells(c, r));
                         p.restore();
                         if (k == 0)
-                            rule(p, LinesWidth.ExternalCol, x, y, x, y + height);
+                            corvane::drawRule(p, LinesWidth.ExternalCol, x, y, x, y + height);
                         const int right = x + w;
-                        rule(p, k + 1 == cols.size() ? LinesWidth.ExternalCol
-                                : fixedCol           ? LinesWidth.FixedCol
-                                                     : LinesWidth.InternalCol,
-                             right, y, right, y + height);
+                        corvane::drawRule(p, k + 1 == cols.size() ? LinesWidth.ExternalCol
+                                             : fixedCol           ? LinesWidth.FixedCol
+                                                                  : LinesWidth.InternalCol,
+                                          right, y, right, y + height);
                         x = right;
                     }
                     if (r == 0)
-                        rule(p, LinesWidth.ExternalRow, H(LeftMargin), y, x, y);
-                    rule(p, fixedRow ? LinesWidth.FirstRow : lastRow ? LinesWidth.ExternalRow : LinesWidth.InternalRow,
-                         H(LeftMargin), y + height, x, y + height);
+                        corvane::drawRule(p, LinesWidth.ExternalRow, H(LeftMargin), y, x, y);
+                    corvane::drawRule(p, fixedRow  ? LinesWidth.FirstRow
+                                         : lastRow ? LinesWidth.ExternalRow
+                                                   : LinesWidth.InternalRow,
+                                      H(LeftMargin), y + height, x, y + height);
                     y += height;
                 };
                 if (RepeatFixedRows || pi == 0)

@@ -14,7 +14,7 @@
 
 class QPrinter;
 
-class TStringGridZv : public QTableWidget {
+class TStringGridZv : public QTableWidget, public TPrintRun {
     Q_OBJECT
     CORVANE_EXTENSIONS
 public:
@@ -56,9 +56,6 @@ public:
     TLinesWidth LinesWidth;
     QChar ClipboardDelimiter = QLatin1Char('\t');
 
-    int NumCopies() const;
-    int NumPagesX() const;
-    int NumPagesY() const;
     void Print(int nCopias, QPrinter* printer = nullptr);
     QString GridText() const;
     void CopyGrid();
@@ -75,13 +72,10 @@ protected:
 private:
     void refill();
     void paintFixed();
-    bool printingRead(const char* name) const;
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     Qt::Alignment defaultAlignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     std::vector<Qt::Alignment> alignments_;
     QStringList contents_;
-    bool printing_ = false;
-    int numCopies_ = 0, numPagesX_ = 0, numPagesY_ = 0;
 };

@@ -1,0 +1,53 @@
+#include "PrintSettings.h"
+
+#include "MessageDlg.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+bool TPrintRun::printingRead(const char* name) const
+{
+    if (printing_)
+        return true;
+    corvane::showMessageBox(nullptr, mtError,
+                            QStringLiteral("The property %1 can only be accessed within the print method")
+                                .arg(QLatin1String(name)));
+    return false;
+}
+
+int TPrintRun::NumCopies() const
+{
+    return printingRead("GetNumCopies") ? numCopies_ : -1;
+}
+
+int TPrintRun::NumPagesX() const
+{
+    return printingRead("GetNumPagesX") ? numPagesX_ : -1;
+}
+
+int TPrintRun::NumPagesY() const
+{
+    return printingRead("GetNumPagesY") ? numPagesY_ : -1;
+}
+
+namespace corvane {
+
+QPrinter* printerOrDefault(QPrinter* given, std::unique_ptr<QPrinter>& own)
+{
+    if (given)
+        return given;
+    own = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return own.get();
+}
+
+void drawRule(QPainter& p, int width, int x1, int y1, int x2, int y2)
+{
+    if (width <= 0)
+        return;
+    QPen pen(Qt::black);
+    pen.setWidth(width);
+    p.setPen(pen);
+    p.drawLine(x1, y1, x2, y2);
+}
+
+} // namespace corvane
