@@ -5,6 +5,8 @@
 #include "GraphSymbols.h"
 #include "GraphText.h"
 
+#include "DateTimeDays.h"
+
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
@@ -32,10 +34,7 @@ QRectF PageTransform::rectPx(const QRectF& cm) const
 
 QString graphDateTimeText(double dayNumber, int format)
 {
-    double days = std::floor(dayNumber);
-    qint64 ms = qint64(std::llround((dayNumber - days) * 86400000.0));
-    QDateTime dt(QDate(1899, 12, 30).addDays(qint64(days)), QTime(0, 0), Qt::UTC);
-    dt = dt.addMSecs(ms);
+    const QDateTime dt = dateTimeFromDays(dayNumber);
     switch (format) {
     case 0: return dt.toString("dd/MM/yyyy");
     case 1: return dt.toString("dd/MM/yy");

@@ -4,6 +4,8 @@
 #include "GraphProgram.h"
 #include "GraphWorksheet.h"
 
+#include "DateTimeDays.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -165,11 +167,10 @@ QVariant GraphAxis::stored(const QString& member, const QVariant& value) const
 {
     bool limit = member == "min" || member == "max" || member == "tickmarks.firsttickvalue"
         || member == "tickmarks.startat";
-    if (limit && (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)) {
-        QDateTime dt = value.toDateTime();
-        double days = double(QDate(1899, 12, 30).daysTo(dt.date()));
-        return days + dt.time().msecsSinceStartOfDay() / 86400000.0;
-    }
+    if (limit && value.typeId() == QMetaType::QDateTime)
+        return daysFromDateTime(value.toDateTime());
+    if (limit && value.typeId() == QMetaType::QDate)
+        return daysFromDateTime(QDateTime(value.toDate(), QTime(0, 0), Qt::UTC));
     return value;
 }
 
