@@ -4,6 +4,7 @@
 #include "DelphiFormat.h"
 #include "FieldText.h"
 #include "FormZv.h"
+#include "GridClipboard.h"
 #include "MessageDlg.h"
 #include "globalzv.h"
 
@@ -380,26 +381,13 @@ void TDBPrintGrid::PasteGrid()
     corvane::SqlDataset* ds = model_->DataSet();
     if (!AllowPaste || editTriggers() == QAbstractItemView::NoEditTriggers || !ds)
         return;
-    const QString text = QApplication::clipboard()->text();
-    if (text.isEmpty()) {
-        corvane::showMessageBox(this, mtInformation, QStringLiteral("Não há texto na área de transferência."));
-        return;
-    }
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
     const int items = model_->columnCount();
-    for (const QString& l : lines)
-        if (CountTabFields(l) != items) {
-            corvane::showMessageBox(this, mtInformation, QStringLiteral("Texto de importação contém colunas vazias."));
-            return;
-        }
+    const auto lines = corvane::clipboardLinesToPaste(this, items);
+    if (!lines)
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int failed = 0;
-    for (const QString& line : lines) {
+    for (const QString& line : *lines) {
         QStringList values = line.split(QLatin1Char('\t'));
         try {
             if (OnBeforeSetPasteData)
@@ -409,11 +397,7 @@ void TDBPrintGrid::PasteGrid()
                 const QString v = values.value(c);
                 if (v.isEmpty())
                     continue;
-                TField* f = model_->fieldOf(c);
-                if (corvane::isFloatField(*f))
-                    f->setAsFloat(StrToFloat(v, FormatSettings()));
-                else
-                    corvane::setFieldText(*f, v);
+                corvane::setPastedText(*model_->fieldOf(c), v);
             }
             ds->Post();
             if (OnAfterSetPasteData)
@@ -424,12 +408,9 @@ void TDBPrintGrid::PasteGrid()
         }
     }
     QApplication::restoreOverrideCursor();
-    if (failed == 0)
-        corvane::showMessageBox(this, mtInformation, QStringLiteral("Importação completada com sucesso."));
-    else if (failed == 1)
-        corvane::showMessageBox(this, mtInformation, QStringLiteral("Houve 1 linha não inserida na importação!"));
-    else
-        corvane::showMessageBox(this, mtInformation, Format(QStringLiteral("Não foram inseridas %d linhas na importação!"), {QVariant(failed)}));
+    corvane::showMessageBox(this, mtInformation,
+                            failed == 0 ? QStringLiteral("Importação completada com sucesso.")
+                                        : corvane::pasteFailureText(failed));
 }
 
 bool TDBPrintGrid::validateCell()

@@ -1,7 +1,6 @@
 #include "GridZv.h"
 
-#include "DelphiFormat.h"
-#include "FieldText.h"
+#include "GridClipboard.h"
 #include "MessageDlg.h"
 #include "TADOConnectionZV.h"
 #include "globalzv.h"
@@ -178,10 +177,8 @@ void TGridZv::pasteLine(corvane::SqlDataset& ds, QStringList& values, const std:
                         break;
                     }
             field.setValue(found.isValid() ? found : QVariant(value));
-        } else if (corvane::isFloatField(field)) {
-            field.setAsFloat(StrToFloat(value, FormatSettings()));
         } else {
-            corvane::setFieldText(field, value);
+            corvane::setPastedText(field, value);
         }
     }
     ds.Post();
@@ -201,24 +198,11 @@ void TGridZv::PasteFromClipboard()
         ~Enable() { w->setEnabled(true); }
     } enableAgain{this};
 
-    const QString text = QApplication::clipboard()->text();
-    if (text.isEmpty()) {
-        corvane::showMessageBox(this, mtInformation, QStringLiteral("Não há texto na área de transferência."));
-        return;
-    }
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
     const auto visible = visibleColumns();
     const int items = static_cast<int>(visible.size());
-    for (const QString& l : lines)
-        if (CountTabFields(l) != items) {
-            corvane::showMessageBox(this, mtInformation, QStringLiteral("Texto de importação contém colunas vazias."));
-            return;
-        }
+    const auto lines = corvane::clipboardLinesToPaste(this, items);
+    if (!lines)
+        return;
     tag_ = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool removed = false;
@@ -245,7 +229,7 @@ void TGridZv::PasteFromClipboard()
                     ds->Delete();
             }
         }
-        for (const QString& line : lines) {
+        for (const QString& line : *lines) {
             if (line.startsWith(QLatin1Char('#')))
                 continue;
             QStringList values = splitValues(line, items);
@@ -279,9 +263,7 @@ void TGridZv::PasteFromClipboard()
         if (OnPasteError) {
             OnPasteError(this, failed);
         } else {
-            QString msg = failed == 1 ? QStringLiteral("Houve 1 linha não inserida na importação!")
-                                      : Format(QStringLiteral("Não foram inseridas %d linhas na importação!"),
-                                               {QVariant(failed)});
+            QString msg = corvane::pasteFailureText(failed);
             if (rolledBack)
                 msg += QStringLiteral("\nOs registros existentes foram mantidos.");
             corvane::showMessageBox(this, mtInformation, msg);

@@ -1,0 +1,50 @@
+#include "GridClipboard.h"
+
+#include "DelphiFormat.h"
+#include "FieldText.h"
+#include "MessageDlg.h"
+#include "TField.h"
+#include "globalzv.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace corvane {
+
+std::optional<QStringList> clipboardLinesToPaste(QWidget* parent, int items)
+{
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty()) {
+        showMessageBox(parent, mtInformation, QStringLiteral("Não há texto na área de transferência."));
+        return std::nullopt;
+    }
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& l : lines)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (const QString& l : lines)
+        if (CountTabFields(l) != items) {
+            showMessageBox(parent, mtInformation, QStringLiteral("Texto de importação contém colunas vazias."));
+            return std::nullopt;
+        }
+    return lines;
+}
+
+void setPastedText(TField& field, const QString& text)
+{
+    if (isFloatField(field))
+        field.setAsFloat(StrToFloat(text, FormatSettings()));
+    else
+        setFieldText(field, text);
+}
+
+QString pasteFailureText(int failed)
+{
+    if (failed == 1)
+        return QStringLiteral("Houve 1 linha não inserida na importação!");
+    return Format(QStringLiteral("Não foram inseridas %d linhas na importação!"), {QVariant(failed)});
+}
+
+} // namespace corvane
