@@ -45,9 +45,21 @@ double parseNumber(const QString& text, const FieldDef& def)
     return v;
 }
 
+// A date with an optional time and no zone is a wall-clock value: read in UTC,
+// so that no daylight-saving gap of the local zone makes it invalid.
+QDateTime wallClockDateTime(const QString& text)
+{
+    const qsizetype sep = std::max(text.indexOf(u' '), text.indexOf(u'T'));
+    const QDate date = QDate::fromString(sep < 0 ? text : text.left(sep), Qt::ISODate);
+    const QTime time = sep < 0 ? QTime(0, 0) : QTime::fromString(text.mid(sep + 1), Qt::ISODateWithMs);
+    return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
 double parseDateTime(const QString& text, const FieldDef& def)
 {
-    QDateTime dt = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+    QDateTime dt = wallClockDateTime(text.trimmed());
+    if (!dt.isValid())
+        dt = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
     if (!dt.isValid())
         dt = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!dt.isValid()) {
@@ -839,7 +851,7 @@ void ClientDataSet::setValueAt(std::size_t row, int column, const QVariant& v)
     }
     switch (v.metaType().id()) {
     case QMetaType::QDateTime: setDateTimeAt(row, column, daysFromDateTime(v.toDateTime())); break;
-    case QMetaType::QDate: setDateTimeAt(row, column, daysFromDateTime(QDateTime(v.toDate(), QTime(0, 0)))); break;
+    case QMetaType::QDate: setDateTimeAt(row, column, daysFromDateTime(QDateTime(v.toDate(), QTime(0, 0), Qt::UTC))); break;
     case QMetaType::QString: setStringAt(row, column, v.toString()); break;
     case QMetaType::Int:
     case QMetaType::Short:

@@ -6,6 +6,7 @@
 #include "TParameters.h"
 
 #include <ctime>
+#include <optional>
 
 using corvane::translateJetSql;
 
@@ -55,22 +56,37 @@ TEST(JetSql, DateTexts)
     EXPECT_DOUBLE_EQ(corvane::daysFromDateTime(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -1.25);
 }
 
+// The process's local zone set for one test and put back afterwards.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone) : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (had_)
+            qputenv("TZ", saved_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray saved_;
+    bool had_;
+};
+
 // In Brazil the clocks went forward at midnight: 2018-11-04 00:00 never happened
 // there. A day number on that day must still give its wall-clock text.
 TEST(JetSql, DayNumbersOnADayWithoutMidnight)
 {
-    const QByteArray savedZone = qgetenv("TZ");
-    const bool hadZone = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", "America/Sao_Paulo");
-    tzset();
+    std::optional<LocalZone> zone(std::in_place, "America/Sao_Paulo");
     const double days = QDate(1899, 12, 30).daysTo(QDate(2018, 11, 4)) + 0.25;
     const QVariant stored = corvane::storageValue(days, ftDateTime);
     const QDateTime back = corvane::dateTimeFromDays(days);
-    if (hadZone)
-        qputenv("TZ", savedZone);
-    else
-        qunsetenv("TZ");
-    tzset();
+    zone.reset();
     EXPECT_EQ(stored.toString(), "2018-11-04 06:00:00");
     EXPECT_EQ(back.toString("yyyy-MM-dd HH:mm:ss"), "2018-11-04 06:00:00");
 }

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <ctime>
+#include <optional>
+#include <vector>
 
 using namespace corvane;
 
@@ -146,6 +149,56 @@ TEST_F(ClientDataSetTest, DateTimesAreDayNumbersFrom1899)
     }
     // A time that rounds to midnight moves to the next day.
     EXPECT_EQ(dateTimeFromDays(1.0 - 1e-10), QDateTime(QDate(1899, 12, 31), QTime(0, 0), Qt::UTC));
+}
+
+// The process's local zone set for one test and put back afterwards.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone) : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (had_)
+            qputenv("TZ", saved_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray saved_;
+    bool had_;
+};
+
+// In Brazil the clocks went forward at midnight of 2018-11-04: dates and
+// date texts of that day keep their wall-clock value.
+TEST_F(ClientDataSetTest, DatesOnADayWithoutLocalMidnightKeepTheirValue)
+{
+    std::optional<LocalZone> zone(std::in_place, "America/Sao_Paulo");
+    ClientDataSet ds;
+    ds.addFieldDef("DATA", FieldType::DateTime);
+    ds.createDataSet();
+    const char* texts[] = {"2018-11-04", "2018-11-04 00:30:00", "2018-11-04T00:30:00.250"};
+    for (const char* text : texts) {
+        ds.append();
+        ds.fieldByName("DATA").setValue(QString(text));
+        ds.post();
+    }
+    ds.append();
+    ds.fieldByName("DATA").setValue(QDate(2018, 11, 4));
+    ds.post();
+    std::vector<double> read;
+    for (ds.first(); !ds.eof(); ds.next())
+        read.push_back(ds.fieldByName("DATA").asDateTime());
+    zone.reset();
+    const double day = QDate(1899, 12, 30).daysTo(QDate(2018, 11, 4));
+    const std::vector<double> expected = {day, day + 0.5 / 24, day + (1800.25 / 86400), day};
+    ASSERT_EQ(read.size(), expected.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        EXPECT_NEAR(read[i], expected[i], 1e-9) << i;
 }
 
 TEST_F(ClientDataSetTest, AppendingThreeRowsToATwoRowFileGivesFiveInOrder)
