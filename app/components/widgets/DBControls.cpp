@@ -11,10 +11,6 @@
 #include <cmath>
 
 namespace {
-bool isEnter(QKeyEvent* e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
 
 // Runs a write into the field; a failure is shown as the application shows
 // errors of events, and the field keeps its value.
@@ -114,11 +110,8 @@ void TDBEditZv::keyPressEvent(QKeyEvent* e)
             return;
         }
     }
-    if (changeFocusEnter_ && isEnter(e)) {
-        corvane::focusNextControl(this);
-        e->accept();
+    if (corvane::enterMovesFocus(this, e, changeFocusEnter_))
         return;
-    }
     QLineEdit::keyPressEvent(e);
 }
 
@@ -291,11 +284,8 @@ TDateEditZv::TDateEditZv(QWidget* parent) : QDateEdit(parent)
 
 void TDateEditZv::keyPressEvent(QKeyEvent* e)
 {
-    if (changeFocusEnter_ && isEnter(e)) {
-        corvane::focusNextControl(this);
-        e->accept();
+    if (corvane::enterMovesFocus(this, e, changeFocusEnter_))
         return;
-    }
     QDateEdit::keyPressEvent(e);
 }
 

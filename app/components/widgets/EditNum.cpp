@@ -158,11 +158,8 @@ void TEditNum::Assign(const TEditNum& src)
 void TEditNum::keyPressEvent(QKeyEvent* e)
 {
     lastTextValue_ = text().left(40);
-    if (changeFocusEnter_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-        corvane::focusNextControl(this);
-        e->accept();
+    if (corvane::enterMovesFocus(this, e, changeFocusEnter_))
         return;
-    }
     if (e->key() == Qt::Key_Escape) {
         selectAll();
         e->accept();

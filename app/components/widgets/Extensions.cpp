@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,6 +50,15 @@ void focusNextControl(QWidget* w)
         }
         next = next->nextInFocusChain();
     }
+}
+
+bool enterMovesFocus(QWidget* w, QKeyEvent* e, bool changeFocusEnter)
+{
+    if (!changeFocusEnter || (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter))
+        return false;
+    focusNextControl(w);
+    e->accept();
+    return true;
 }
 
 } // namespace corvane

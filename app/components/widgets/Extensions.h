@@ -18,6 +18,7 @@ class QAction;
 #include <QLabel>
 #include <QMenu>
 class QEvent;
+class QKeyEvent;
 
 
 class QWidget;
@@ -126,4 +127,8 @@ bool isEditTypeControl(const QWidget* w);
 // Moves the focus to the next control of w's window (the Enter key of the
 // controls with ChangeFocusEnter).
 void focusNextControl(QWidget* w);
+// The Enter key of a control with ChangeFocusEnter on: moves the focus on
+// and returns true (the key is used up); false for any other key or when
+// the switch is off.
+bool enterMovesFocus(QWidget* w, QKeyEvent* e, bool changeFocusEnter);
 } // namespace corvane

@@ -9,13 +9,6 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
-namespace {
-bool isEnter(QKeyEvent* e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
-} // namespace
-
 void TCheckBoxZv::SetCheck(bool value)
 {
     const QSignalBlocker block(this);
@@ -43,10 +36,8 @@ void TCheckBoxZv::Loaded()
 
 void TCheckBoxZv::keyPressEvent(QKeyEvent* e)
 {
-    if (changeFocusEnter_ && isEnter(e)) {
-        corvane::focusNextControl(this);
+    if (corvane::enterMovesFocus(this, e, changeFocusEnter_))
         return;
-    }
     QCheckBox::keyPressEvent(e);
 }
 
@@ -58,10 +49,8 @@ void TRadioButtonZv::Loaded()
 
 void TRadioButtonZv::keyPressEvent(QKeyEvent* e)
 {
-    if (changeFocusEnter_ && isEnter(e)) {
-        corvane::focusNextControl(this);
+    if (corvane::enterMovesFocus(this, e, changeFocusEnter_))
         return;
-    }
     QRadioButton::keyPressEvent(e);
 }
 
@@ -139,11 +128,8 @@ void TReadOnlyCombo::showPopup()
 
 void TReadOnlyCombo::keyPressEvent(QKeyEvent* e)
 {
-    if (changeFocusEnter_ && isEnter(e)) {
-        corvane::focusNextControl(this);
-        e->accept();
+    if (corvane::enterMovesFocus(this, e, changeFocusEnter_))
         return;
-    }
     if (readOnlySelection()) {
         switch (e->key()) {
         case Qt::Key_Backspace:

@@ -21,11 +21,8 @@ void TEditZv::Assign(const TEditZv& src)
 
 void TEditZv::keyPressEvent(QKeyEvent* e)
 {
-    if (changeFocusEnter_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-        corvane::focusNextControl(this);
-        e->accept();
+    if (corvane::enterMovesFocus(this, e, changeFocusEnter_))
         return;
-    }
     QLineEdit::keyPressEvent(e);
 }
 
