@@ -137,13 +137,8 @@ void TEditNum::CheckRange() const
 
 void TEditNum::Assign(const TEditNum& src)
 {
-    setParent(src.parentWidget());
-    setGeometry(src.geometry());
-    setEnabled(src.isEnabled());
-    setToolTip(src.toolTip());
-    setFont(src.font());
+    corvane::assignControlLook(*this, src);
     setText(src.text());
-    setPalette(src.palette());
     S()->setPopupMenu(src.S()->PopupMenu());
     setReadOnly(src.isReadOnly());
     negativeAccepted_ = src.negativeAccepted_;

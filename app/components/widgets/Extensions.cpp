@@ -52,6 +52,16 @@ void focusNextControl(QWidget* w)
     }
 }
 
+void assignControlLook(QWidget& to, const QWidget& from)
+{
+    to.setParent(from.parentWidget());
+    to.setGeometry(from.geometry());
+    to.setEnabled(from.isEnabled());
+    to.setToolTip(from.toolTip());
+    to.setFont(from.font());
+    to.setPalette(from.palette());
+}
+
 bool enterMovesFocus(QWidget* w, QKeyEvent* e, bool changeFocusEnter)
 {
     if (!changeFocusEnter || (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter))

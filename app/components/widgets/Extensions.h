@@ -127,6 +127,9 @@ bool isEditTypeControl(const QWidget* w);
 // Moves the focus to the next control of w's window (the Enter key of the
 // controls with ChangeFocusEnter).
 void focusNextControl(QWidget* w);
+// Copies what every wrapper's Assign takes over: parent, place, enabled
+// state, hint, font and colours.
+void assignControlLook(QWidget& to, const QWidget& from);
 // The Enter key of a control with ChangeFocusEnter on: moves the focus on
 // and returns true (the key is used up); false for any other key or when
 // the switch is off.

@@ -17,12 +17,7 @@ void TCheckBoxZv::SetCheck(bool value)
 
 void TCheckBoxZv::Assign(const QCheckBox& src)
 {
-    setParent(src.parentWidget());
-    setGeometry(src.geometry());
-    setEnabled(src.isEnabled());
-    setToolTip(src.toolTip());
-    setFont(src.font());
-    setPalette(src.palette());
+    corvane::assignControlLook(*this, src);
     setTristate(src.isTristate());
     setLayoutDirection(src.layoutDirection());
     setCheckState(src.checkState());

@@ -6,14 +6,9 @@
 
 void TEditZv::Assign(const TEditZv& src)
 {
-    setParent(src.parentWidget());
-    setGeometry(src.geometry());
+    corvane::assignControlLook(*this, src);
     setProperty("Tag", src.property("Tag"));
-    setEnabled(src.isEnabled());
-    setToolTip(src.toolTip());
-    setFont(src.font());
     setText(src.text());
-    setPalette(src.palette());
     S()->setPopupMenu(src.S()->PopupMenu());
     setReadOnly(src.isReadOnly());
     S()->Assign(*src.S());
