@@ -66,13 +66,22 @@ size_t nextSolid(const std::vector<Token>& t, size_t i)
 QString dateLiteral(const QString& literal)
 {
     const QString body = literal.mid(1, literal.size() - 2).trimmed();
-    static const char* formats[] = {"M/d/yyyy H:m:s", "M/d/yyyy H:m", "M/d/yyyy h:m:s AP", "M/d/yyyy h:m AP",
-                                    "M/d/yyyy", "yyyy-M-d H:m:s", "yyyy-M-d H:m", "yyyy-M-d", "yyyy/M/d H:m:s",
-                                    "yyyy/M/d"};
-    for (const char* f : formats) {
-        const QDateTime t = QDateTime::fromString(body, QLatin1String(f));
-        if (t.isValid())
-            return "'" + sqlDateTimeText(t) + "'";
+    // Date and time are read apart: a wall-clock value has no zone, and no
+    // daylight-saving gap of the local one may refuse it.
+    static const struct {
+        const char* date;
+        const char* time;  // null: the date alone
+    } forms[] = {{"M/d/yyyy", "H:m:s"}, {"M/d/yyyy", "H:m"}, {"M/d/yyyy", "h:m:s AP"}, {"M/d/yyyy", "h:m AP"},
+                 {"M/d/yyyy", nullptr}, {"yyyy-M-d", "H:m:s"}, {"yyyy-M-d", "H:m"},   {"yyyy-M-d", nullptr},
+                 {"yyyy/M/d", "H:m:s"}, {"yyyy/M/d", nullptr}};
+    const qsizetype space = body.indexOf(u' ');
+    for (const auto& f : forms) {
+        if ((f.time != nullptr) != (space >= 0))
+            continue;
+        const QDate d = QDate::fromString(f.time ? body.left(space) : body, QLatin1String(f.date));
+        const QTime tm = f.time ? QTime::fromString(body.mid(space + 1), QLatin1String(f.time)) : QTime(0, 0);
+        if (d.isValid() && tm.isValid())
+            return "'" + sqlDateTimeText(QDateTime(d, tm, Qt::UTC)) + "'";
     }
     for (const char* f : {"H:m:s", "H:m", "h:m:s AP", "h:m AP"}) {
         const QTime t = QTime::fromString(body, QLatin1String(f));
@@ -160,7 +169,7 @@ QDateTime parseSqlDateTime(const QString& text)
     const QTime tm(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
     if (!d.isValid() || !tm.isValid())
         return QDateTime();
-    return QDateTime(d, tm);
+    return QDateTime(d, tm, Qt::UTC);
 }
 
 // ---- functions
@@ -212,7 +221,7 @@ void roundNumber(sqlite3_context* ctx, sqlite3_value* v, bool towardZero)
     default: {
         const QDateTime t = parseSqlDateTime(textArg(v));
         if (t.isValid()) {
-            resultText(ctx, sqlDateTimeText(QDateTime(t.date(), QTime(0, 0))));
+            resultText(ctx, sqlDateTimeText(QDateTime(t.date(), QTime(0, 0), Qt::UTC)));
             return;
         }
         sqlite3_result_error(ctx, "Tipos de dados incompatíveis na expressão de critério.", -1);

@@ -22,8 +22,9 @@ void registerJetFunctions(sqlite3* db);
 
 // Dates are stored as text "YYYY-MM-DD HH:MM:SS".
 QString sqlDateTimeText(const QDateTime& t);
-// Reads a stored date ("YYYY-MM-DD[ HH:MM[:SS[.zzz]]]" or "T" between); an
-// invalid QDateTime for other text.
+// Reads a stored date ("YYYY-MM-DD[ HH:MM[:SS[.zzz]]]" or "T" between) as a
+// wall-clock value in UTC, like dateTimeFromDays; an invalid QDateTime for
+// other text.
 QDateTime parseSqlDateTime(const QString& s);
 // Dates as day numbers from 1899-12-30: dateTimeFromDays and
 // daysFromDateTime of DateTimeDays.h.

@@ -41,7 +41,7 @@ QVariant storageValue(const QVariant& value, TFieldType type)
     case QMetaType::QDateTime:
         return sqlDateTimeText(value.toDateTime());
     case QMetaType::QDate:
-        return sqlDateTimeText(QDateTime(value.toDate(), QTime(0, 0)));
+        return sqlDateTimeText(QDateTime(value.toDate(), QTime(0, 0), Qt::UTC));
     case QMetaType::QTime:
         return sqlDateTimeText(QDateTime(QDate(1899, 12, 30), value.toTime()));
     default:

@@ -6,7 +6,6 @@
 #include "TParameters.h"
 
 #include <ctime>
-#include <optional>
 
 using corvane::translateJetSql;
 
@@ -56,6 +55,8 @@ TEST(JetSql, DateTexts)
     EXPECT_DOUBLE_EQ(corvane::daysFromDateTime(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -1.25);
 }
 
+class JetFunctions : public DatabaseTest {};
+
 // The process's local zone set for one test and put back afterwards.
 class LocalZone {
 public:
@@ -79,19 +80,20 @@ private:
 };
 
 // In Brazil the clocks went forward at midnight: 2018-11-04 00:00 never happened
-// there. A day number on that day must still give its wall-clock text.
-TEST(JetSql, DayNumbersOnADayWithoutMidnight)
+// there. Dates of that day keep their wall-clock value through every path.
+TEST_F(JetFunctions, DatesOnADayWithoutLocalMidnight)
 {
-    std::optional<LocalZone> zone(std::in_place, "America/Sao_Paulo");
+    const LocalZone zone("America/Sao_Paulo");
     const double days = QDate(1899, 12, 30).daysTo(QDate(2018, 11, 4)) + 0.25;
-    const QVariant stored = corvane::storageValue(days, ftDateTime);
-    const QDateTime back = corvane::dateTimeFromDays(days);
-    zone.reset();
-    EXPECT_EQ(stored.toString(), "2018-11-04 06:00:00");
-    EXPECT_EQ(back.toString("yyyy-MM-dd HH:mm:ss"), "2018-11-04 06:00:00");
+    EXPECT_EQ(corvane::storageValue(days, ftDateTime).toString(), "2018-11-04 06:00:00");
+    EXPECT_EQ(corvane::dateTimeFromDays(days).toString("yyyy-MM-dd HH:mm:ss"), "2018-11-04 06:00:00");
+    EXPECT_EQ(corvane::storageValue(QDate(2018, 11, 4)).toString(), "2018-11-04 00:00:00");
+    EXPECT_EQ(corvane::parseSqlDateTime("2018-11-04").toString("yyyy-MM-dd HH:mm:ss"), "2018-11-04 00:00:00");
+    EXPECT_EQ(corvane::parseSqlDateTime("2018-11-04 00:30").toString("yyyy-MM-dd HH:mm:ss"), "2018-11-04 00:30:00");
+    EXPECT_EQ(translateJetSql("SELECT #11/4/2018#, #11/4/2018 00:30:00#"),
+              "SELECT '2018-11-04 00:00:00', '2018-11-04 00:30:00'");
+    EXPECT_EQ(value("SELECT INT('2018-11-04 06:00:00')"), "2018-11-04 00:00:00");
 }
-
-class JetFunctions : public DatabaseTest {};
 
 TEST_F(JetFunctions, WhatSqliteLacks)
 {
