@@ -49,7 +49,14 @@ void TDataSetModel::attach()
         return;
     attached_ = ds;
     linkHandle_ = ds->AddDataLink([this](corvane::DataEvent e, int row) { datasetEvent(e, row); });
-    if (!ds->Active())
+    fillColumns();
+}
+
+void TDataSetModel::fillColumns()
+{
+    columns_.clear();
+    corvane::SqlDataset* ds = attached_;
+    if (!ds || !ds->Active())
         return;
     if (fieldNames_.isEmpty()) {
         for (int i = 0; i < ds->FieldCount(); ++i)
@@ -96,23 +103,9 @@ void TDataSetModel::datasetEvent(corvane::DataEvent e, int row)
     case DataEvent::RowInserted:
     case DataEvent::RowRemoved: {
         beginResetModel();
-        corvane::SqlDataset* ds = attached_;
-        const int handle = linkHandle_;
-        columns_.clear();
-        if (ds && ds->Active()) {
-            if (fieldNames_.isEmpty()) {
-                for (int i = 0; i < ds->FieldCount(); ++i)
-                    if (ds->Fields(i).Visible())
-                        columns_.append(i);
-            } else {
-                for (const QString& n : fieldNames_)
-                    if (TField* f = ds->FindField(n))
-                        columns_.append(f->Index());
-            }
-        }
-        linkHandle_ = handle;
+        fillColumns();
         endResetModel();
-        if (ds && ds->Active() && !ds->IsEmpty())
+        if (corvane::SqlDataset* ds = attached_; ds && ds->Active() && !ds->IsEmpty())
             emit currentRowChanged(ds->RecNo() - 1);
         break;
     }

@@ -23,7 +23,11 @@ public:
     void setFieldNames(const QStringList& names);
     QStringList shownFieldNames() const;
     // Column titles in place of the fields' display labels (empty: labels).
-    void setCaptions(const QStringList& captions) { captions_ = captions; emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
+    void setCaptions(const QStringList& captions)
+    {
+        captions_ = captions;
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
     // The field of a model column (none when the dataset lacks it).
     TField* fieldOf(int column) const;
 
@@ -41,6 +45,8 @@ signals:
 private:
     void attach();
     void detach();
+    // The columns of the attached dataset's fields (none while it is closed).
+    void fillColumns();
     void datasetEvent(corvane::DataEvent e, int row);
 
     QPointer<TDataSource> source_;
