@@ -9,10 +9,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QWindow>
-#include <QCloseEvent>
 #include <QPointer>
-#include <QTimer>
+#include <QWindow>
 #include <atomic>
 #include <cstdio>
 #include <memory>
