@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -82,6 +83,21 @@ QByteArray readFile(const QString& file)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+void BrazilianLocale::SetUp()
+{
+    savedUser_ = FormatSettings();
+    savedProgram_ = FormatoPrograma();
+    const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
+    FormatSettings() = formatSettingsOf(ptBR);
+    rebuildFormatoPrograma(ptBR);
+}
+
+void BrazilianLocale::TearDown()
+{
+    FormatSettings() = savedUser_;
+    FormatoPrograma() = savedProgram_;
 }
 
 } // namespace shelltest

@@ -1,9 +1,13 @@
 // Shared helpers of the shell tests: a scratch folder, a fresh copy of the
 // built template base, settings kept away from the user's own, and a data
-// module opened on a given base.
+// module opened on a given base, and the user's regional settings set to
+// Brazilian Portuguese.
 #pragma once
 
+#include "DelphiFormat.h"
 #include "TdmKqz.h"
+
+#include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
@@ -50,5 +54,16 @@ std::unique_ptr<TdmKqz> openModule(const QString& file, Recorder& rec);
 
 void writeFile(const QString& file, const QByteArray& bytes);
 QByteArray readFile(const QString& file);
+
+// The user's regional settings are Brazilian Portuguese (decimal comma) for
+// the test; both number formats are put back afterwards.
+class BrazilianLocale : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    TFormatSettings savedUser_, savedProgram_;
+};
 
 } // namespace shelltest

@@ -5,26 +5,12 @@
 #include "ShellTestSupport.h"
 
 #include <QItemSelectionModel>
-#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
 
-class ResultGrid : public ::testing::Test {
+class ResultGrid : public shelltest::BrazilianLocale {
 protected:
-    void SetUp() override
-    {
-        savedUser_ = FormatSettings();
-        savedProgram_ = FormatoPrograma();
-        const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
-        FormatSettings() = formatSettingsOf(ptBR);
-        rebuildFormatoPrograma(ptBR);
-    }
-    void TearDown() override
-    {
-        FormatSettings() = savedUser_;
-        FormatoPrograma() = savedProgram_;
-    }
     QStringList column(const TResultDataSource& ds, int item) const
     {
         QStringList out;
@@ -32,7 +18,6 @@ protected:
             out << ds.GetValue(r, item).toString();
         return out;
     }
-    TFormatSettings savedUser_, savedProgram_;
 };
 
 TEST_F(ResultGrid, SecondsHoursDaysAndDatesByColumnId)

@@ -3,29 +3,11 @@
 #include "SharedRoutines.h"
 #include "ShellTestSupport.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The user's regional settings are Brazilian Portuguese (decimal comma).
-class BrazilianLocale : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        savedUser_ = FormatSettings();
-        savedProgram_ = FormatoPrograma();
-        const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
-        FormatSettings() = formatSettingsOf(ptBR);
-        rebuildFormatoPrograma(ptBR);
-    }
-    void TearDown() override
-    {
-        FormatSettings() = savedUser_;
-        FormatoPrograma() = savedProgram_;
-    }
-    TFormatSettings savedUser_, savedProgram_;
-};
+using shelltest::BrazilianLocale;
 
 TEST_F(BrazilianLocale, ProgramFormatWritesADecimalPointWhateverTheUserUses)
 {
