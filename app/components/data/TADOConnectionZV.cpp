@@ -1,6 +1,7 @@
 #include "TADOConnectionZV.h"
 
 #include "DatabaseError.h"
+#include "FileSync.h"
 #include "JetSql.h"
 #include "SqlDataset.h"
 #include "SqliteStatement.h"
@@ -225,6 +226,10 @@ void TADOConnectionZV::Compact()
         sqlite3_close_v2(check);
         if (!sound)
             throw DatabaseError(QStringLiteral("A cópia compactada está danificada."), SQLITE_CORRUPT);
+        // The copy takes the file's permissions and is on the disk before it replaces the file.
+        QFile::setPermissions(copy, QFile::permissions(original));
+        if (corvane::syncToDisk(copy, false) != corvane::SyncResult::Ok)
+            throw DatabaseError(QStringLiteral("Não foi possível gravar \"%1\" no disco.").arg(copy), SQLITE_IOERR);
     } catch (...) {
         QFile::remove(copy);
         throw;
@@ -238,6 +243,8 @@ void TADOConnectionZV::Compact()
         throw DatabaseError(QStringLiteral("Não foi possível substituir \"%1\" pela cópia compactada: %2").arg(original, why),
                             SQLITE_IOERR);
     }
+    // The folder's new entry; should it not reach the disk, the old file is still whole there.
+    corvane::syncToDisk(QFileInfo(original).absolutePath(), true);
     openFile(original, false);
 }
 

@@ -1,6 +1,7 @@
 #include "ConnectionSetup.h"
 
 #include "DatabaseError.h"
+#include "FileSync.h"
 #include "ShellState.h"
 #include "TADOConnectionZV.h"
 
@@ -8,10 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdexcept>
-#include <unistd.h>
 
 const QString kProvedorACE = QStringLiteral("Microsoft.ACE.OLEDB.12.0");
 const QString kProvedorJet = QStringLiteral("Microsoft.Jet.OLEDB.4.0");
@@ -126,12 +125,10 @@ void checkIntegrity(const QString& file)
 
 void syncPath(const QString& path, bool directory)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), directory ? O_RDONLY | O_DIRECTORY : O_RDONLY);
-    if (fd < 0)
+    const corvane::SyncResult r = corvane::syncToDisk(path, directory);
+    if (r == corvane::SyncResult::CannotOpen)
         fail(QStringLiteral("Não foi possível abrir \"%1\" para gravar no disco.").arg(path));
-    const int rc = ::fsync(fd);
-    ::close(fd);
-    if (rc != 0 && !directory)
+    if (r == corvane::SyncResult::CannotSync && !directory)
         fail(QStringLiteral("Não foi possível gravar \"%1\" no disco.").arg(path));
 }
 

@@ -183,3 +183,12 @@ TEST_F(ConnectionFiles, CompactKeepsTheDataInASmallerFile)
     EXPECT_THROW(conn->Compact(), DatabaseError);
     conn->RollbackTrans();
 }
+
+TEST_F(ConnectionFiles, CompactKeepsTheFilePermissions)
+{
+    exec("CREATE TABLE T (A INTEGER PRIMARY KEY)");
+    const QFile::Permissions kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, kept));
+    conn->Compact();
+    EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), kept);
+}
