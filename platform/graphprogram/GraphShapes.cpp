@@ -69,6 +69,23 @@ double emCm(double points)
     return points * 2.54 / 72.0;
 }
 
+// Positions ("top", "left") are kept in centimetres, whatever the page units
+// when put.
+bool isPosition(const QString& member)
+{
+    return member == "top" || member == "left";
+}
+
+QVariant positionStored(const GraphObject& object, const QString& member, const QVariant& value)
+{
+    return isPosition(member) ? QVariant(value.toDouble() * object.document()->unitCm()) : value;
+}
+
+QVariant positionShown(const GraphObject& object, const QString& member, const QVariant& value)
+{
+    return isPosition(member) ? QVariant(value.toDouble() / object.document()->unitCm()) : value;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- axis
@@ -533,19 +550,14 @@ QVariant GraphLegend::computed(const QString& member) const
     return {};
 }
 
-// Positions are kept in centimetres, whatever the page units when put.
 QVariant GraphLegend::stored(const QString& member, const QVariant& value) const
 {
-    if (member == "top" || member == "left")
-        return value.toDouble() * document()->unitCm();
-    return value;
+    return positionStored(*this, member, value);
 }
 
 QVariant GraphLegend::shown(const QString& member, const QVariant& value) const
 {
-    if (member == "top" || member == "left")
-        return value.toDouble() / document()->unitCm();
-    return value;
+    return positionShown(*this, member, value);
 }
 
 // ---------------------------------------------------------------- graph
@@ -706,16 +718,12 @@ QVariant GraphGraph::computed(const QString& member) const
 
 QVariant GraphGraph::stored(const QString& member, const QVariant& value) const
 {
-    if (member == "top" || member == "left")
-        return value.toDouble() * document()->unitCm();
-    return value;
+    return positionStored(*this, member, value);
 }
 
 QVariant GraphGraph::shown(const QString& member, const QVariant& value) const
 {
-    if (member == "top" || member == "left")
-        return value.toDouble() / document()->unitCm();
-    return value;
+    return positionShown(*this, member, value);
 }
 
 GraphPlot& GraphGraph::restorePlot(GraphPlot::Type type, const QString& file, int xCol, int yCol)
