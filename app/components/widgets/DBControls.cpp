@@ -23,6 +23,35 @@ void guarded(QWidget* w, F&& f)
         corvane::showException(w, e);
     }
 }
+
+// Shows the field on the control through `show`; meanwhile `loading` is on,
+// so the control's own change signals write nothing back.
+template <class Show>
+void showFieldWith(FieldDataLink& link, bool& loading, Show show)
+{
+    link.onDataChange = [&link, &loading, show] {
+        loading = true;
+        show(link.Field());
+        loading = false;
+    };
+}
+
+// The slot of a control's change signal: puts the record in edit and writes
+// the new value into the field through `write`. Nothing while the field is
+// being shown or when the control has no field.
+template <class Value, class Write>
+auto writeFieldWith(QWidget* w, FieldDataLink& link, const bool& loading, Write write)
+{
+    return [w, &link, &loading, write](Value v) {
+        if (loading || !link.Field())
+            return;
+        guarded(w, [&] {
+            link.Edit();
+            write(*link.Field(), v);
+        });
+    };
+}
+
 } // namespace
 
 // ---- TDBEditZv
@@ -144,12 +173,7 @@ void TDBEditZv::focusOutEvent(QFocusEvent* e)
 
 TDBMemoZv::TDBMemoZv(QWidget* parent) : QPlainTextEdit(parent)
 {
-    link_.onDataChange = [this] {
-        loading_ = true;
-        TField* f = link_.Field();
-        setPlainText(f ? f->AsString() : QString());
-        loading_ = false;
-    };
+    showFieldWith(link_, loading_, [this](TField* f) { setPlainText(f ? f->AsString() : QString()); });
     link_.onUpdateData = [this] {
         if (TField* f = link_.Field()) {
             link_.Edit();
@@ -172,20 +196,9 @@ void TDBMemoZv::focusOutEvent(QFocusEvent* e)
 
 TDBCheckBoxZv::TDBCheckBoxZv(QWidget* parent) : QCheckBox(parent)
 {
-    link_.onDataChange = [this] {
-        loading_ = true;
-        TField* f = link_.Field();
-        setChecked(f && !f->IsNull() && f->AsFloat() != 0.0);
-        loading_ = false;
-    };
-    connect(this, &QCheckBox::toggled, this, [this](bool on) {
-        if (loading_ || !link_.Field())
-            return;
-        guarded(this, [&] {
-            link_.Edit();
-            link_.Field()->setAsBoolean(on);
-        });
-    });
+    showFieldWith(link_, loading_, [this](TField* f) { setChecked(f && !f->IsNull() && f->AsFloat() != 0.0); });
+    connect(this, &QCheckBox::toggled, this,
+            writeFieldWith<bool>(this, link_, loading_, [](TField& f, bool on) { f.setAsBoolean(on); }));
 }
 
 void TDBCheckBoxZv::Loaded()
@@ -198,25 +211,18 @@ void TDBCheckBoxZv::Loaded()
 
 TDBRadioGroupZv::TDBRadioGroupZv(QWidget* parent) : TRadioGroupZv(parent)
 {
-    link_.onDataChange = [this] {
-        loading_ = true;
-        TField* f = link_.Field();
+    showFieldWith(link_, loading_, [this](TField* f) {
         int index = -1;
         if (f && !f->IsNull()) {
             const QString v = f->AsString();
             index = values_.isEmpty() ? v.toInt() : static_cast<int>(values_.indexOf(v));
         }
         setItemIndex(index);
-        loading_ = false;
-    };
-    connect(this, &TRadioGroupZv::itemIndexChanged, this, [this](int i) {
-        if (loading_ || !link_.Field())
-            return;
-        guarded(this, [&] {
-            link_.Edit();
-            link_.Field()->setValue(values_.isEmpty() ? QVariant(i) : QVariant(values_.value(i)));
-        });
     });
+    connect(this, &TRadioGroupZv::itemIndexChanged, this,
+            writeFieldWith<int>(this, link_, loading_, [this](TField& f, int i) {
+                f.setValue(values_.isEmpty() ? QVariant(i) : QVariant(values_.value(i)));
+            }));
 }
 
 // ---- TDBComboBoxZv
@@ -225,20 +231,10 @@ TDBComboBoxZv::TDBComboBoxZv(QWidget* parent) : TReadOnlyCombo(parent)
 {
     setProperty("enabledOnlyAtFull", true);
     setEditable(true);
-    link_.onDataChange = [this] {
-        loading_ = true;
-        TField* f = link_.Field();
-        setCurrentText(f ? f->AsString() : QString());
-        loading_ = false;
-    };
-    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (loading_ || !link_.Field())
-            return;
-        guarded(this, [&] {
-            link_.Edit();
-            corvane::setFieldText(*link_.Field(), t);
-        });
-    });
+    showFieldWith(link_, loading_, [this](TField* f) { setCurrentText(f ? f->AsString() : QString()); });
+    connect(this, &QComboBox::currentTextChanged, this,
+            writeFieldWith<const QString&>(this, link_, loading_,
+                                           [](TField& f, const QString& t) { corvane::setFieldText(f, t); }));
 }
 
 // ---- TDbSpinEditzv
@@ -247,20 +243,9 @@ TDbSpinEditzv::TDbSpinEditzv(QWidget* parent) : QSpinBox(parent)
 {
     setProperty("enabledOnlyAtFull", true);
     setRange(-2147483647, 2147483647);
-    link_.onDataChange = [this] {
-        loading_ = true;
-        TField* f = link_.Field();
-        setValue(f ? f->AsInteger() : 0);
-        loading_ = false;
-    };
-    connect(this, &QSpinBox::valueChanged, this, [this](int v) {
-        if (loading_ || !link_.Field())
-            return;
-        guarded(this, [&] {
-            link_.Edit();
-            link_.Field()->setAsInteger(v);
-        });
-    });
+    showFieldWith(link_, loading_, [this](TField* f) { setValue(f ? f->AsInteger() : 0); });
+    connect(this, &QSpinBox::valueChanged, this,
+            writeFieldWith<int>(this, link_, loading_, [](TField& f, int v) { f.setAsInteger(v); }));
 }
 
 // A disabled value stays legible: window-text colour on a framed box.
@@ -292,18 +277,10 @@ void TDateEditZv::keyPressEvent(QKeyEvent* e)
 TDBDateEditZv::TDBDateEditZv(QWidget* parent) : TDateEditZv(parent)
 {
     setProperty("enabledOnlyAtFull", QVariant());
-    link_.onDataChange = [this] {
-        loading_ = true;
-        TField* f = link_.Field();
+    showFieldWith(link_, loading_, [this](TField* f) {
         setDate(f && !f->IsNull() ? f->AsDateTime().date() : QDate(1899, 12, 30));
-        loading_ = false;
-    };
-    connect(this, &QDateEdit::dateChanged, this, [this](QDate d) {
-        if (loading_ || !link_.Field())
-            return;
-        guarded(this, [&] {
-            link_.Edit();
-            link_.Field()->setAsDateTime(QDateTime(d, QTime(0, 0)));
-        });
     });
+    connect(this, &QDateEdit::dateChanged, this, writeFieldWith<QDate>(this, link_, loading_, [](TField& f, QDate d) {
+                f.setAsDateTime(QDateTime(d, QTime(0, 0)));
+            }));
 }

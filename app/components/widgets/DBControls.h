@@ -25,6 +25,7 @@ public:                                                                         
                                                                                 \
 protected:                                                                      \
     FieldDataLink link_;                                                        \
+    bool loading_ = false; /* the field is being shown */                      \
                                                                                 \
 public:
 
@@ -59,7 +60,6 @@ private:
     int arredondar_ = -1;
     QString displayFormat_;
     QString editFormat_;
-    bool loading_ = false;
 };
 
 class TDBMemoZv : public QPlainTextEdit, public TDataControl {
@@ -71,9 +71,6 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    bool loading_ = false;
 };
 
 // Checked for a true field (Jet's -1 included), unchecked for false.
@@ -89,7 +86,6 @@ public:
 
 private:
     QString caption2_;
-    bool loading_ = false;
 };
 
 // Item i stands for Values[i] (or for i when Values is empty).
@@ -109,7 +105,6 @@ public:
 private:
     QStringList values_;
     TDataSource* trueDataSource_ = nullptr;
-    bool loading_ = false;
 };
 
 class TDBComboBoxZv : public TReadOnlyCombo, public TDataControl {
@@ -121,9 +116,6 @@ public:
 
 protected:
     TExtensions* extensions() const override { return s_; }
-
-private:
-    bool loading_ = false;
 };
 
 class TDbSpinEditzv : public QSpinBox, public TDataControl {
@@ -135,9 +127,6 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
-
-private:
-    bool loading_ = false;
 };
 
 class TDateEditZv : public QDateEdit {
@@ -161,6 +150,4 @@ class TDBDateEditZv : public TDateEditZv, public TDataControl {
 public:
     explicit TDBDateEditZv(QWidget* parent = nullptr);
 
-private:
-    bool loading_ = false;
 };

@@ -54,7 +54,6 @@ private:
     TDropDownAlignZv dropDownAlign_ = daBest;
     QVariant emptyValue_;
     QPointer<TDBLookupComboBoxZv> twin_;
-    bool loading_ = false;
 };
 
 // The variant over the lookup edit: usable only at full level.

@@ -256,6 +256,36 @@ TEST_F(DBEditTest, TwoDecimalStorageRounding)
     EXPECT_EQ(value("SELECT PROF FROM PONTO"), "12.35");
 }
 
+TEST_F(DBEditTest, DataControlsShowTheFieldAndWriteOnlyTheUsersChange)
+{
+    TDBCheckBoxZv check;
+    TDbSpinEditzv spin;
+    TDBComboBoxZv combo;
+    check.setDataSource(&source);
+    check.setDataField("NIVEL");
+    spin.setDataSource(&source);
+    spin.setDataField("NIVEL");
+    combo.setDataSource(&source);
+    combo.setDataField("NIVEL");
+    // showing the field writes nothing back
+    EXPECT_TRUE(check.isChecked());
+    EXPECT_EQ(spin.value(), 3);
+    EXPECT_EQ(combo.currentText(), "3");
+    EXPECT_EQ(table->State(), dsBrowse);
+
+    spin.setValue(7);  // the other controls follow the field
+    ASSERT_EQ(table->State(), dsEdit);
+    EXPECT_EQ(table->FieldByName("NIVEL").AsInteger(), 7);
+    EXPECT_EQ(combo.currentText(), "7");
+    table->Post();
+    combo.setCurrentText("0");
+    EXPECT_FALSE(check.isChecked());
+    table->Post();
+    check.setChecked(true);
+    table->Post();
+    EXPECT_NE(value("SELECT NIVEL FROM PONTO"), "0");
+}
+
 TEST_F(DBEditTest, EmptiedEditStoresNullAndMinusIsChecked)
 {
     QWidget w;
