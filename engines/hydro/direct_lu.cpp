@@ -128,10 +128,12 @@ int SOLVELU(double* b, int n, int nnz, int nn, int nn1, const LuWork& w, long& u
     int32_t* rowLen = LUW + N;
     int32_t* colStart = LUW + 2 * N;
     int32_t* colLen = LUW + 3 * N;
-    int32_t* next = LUW + 4 * N;     // count-ordered lists of the active rows
-    int32_t* prev = LUW + 5 * N;
-    int32_t* head = LUW + 6 * N;     // first row of each count (0: none), counts 0..n-1
-    int32_t* tail = LUW + 7 * N;
+    // Count-ordered list of the rows: the rows by position, grouped by their
+    // count in increasing order; positions before the stage hold the pivots.
+    int32_t* position = LUW + 4 * N;   // list position of each row (0-based)
+    int32_t* rowAt = LUW + 5 * N;      // row at each position
+    int32_t* groupFirst = LUW + 6 * N; // first position + 1 of the rows of each count (0: none), counts 0..n-1
+    int32_t* groupLast = LUW + 7 * N;  // last position + 1 of the same group
     int32_t* order = LUW + 8 * N;    // row pivoted at each stage
     int32_t* mark = LUW + 9 * N;     // pivot-row membership of each column
     int32_t* active = LUW + 10 * N;
@@ -209,47 +211,86 @@ int SOLVELU(double* b, int n, int nnz, int nn, int nn1, const LuWork& w, long& u
     Runs rows{C, A, nn, nnz, rowStart, rowLen, savedRow, n};
     Runs cols{R, nullptr, nn1, nnz, colStart, colLen, savedCol, n};
 
-    // Count-ordered list of the active rows.
-    auto unlink = [&](int i) {
-        const int c = listCount[i - 1];
-        const int pv = prev[i - 1], nx = next[i - 1];
-        if (pv)
-            next[pv - 1] = nx;
-        else
-            head[c] = nx;
-        if (nx)
-            prev[nx - 1] = pv;
-        else
-            tail[c] = pv;
+    // Count-ordered list. A row whose count changes moves group by group:
+    // going up it trades places with the last row of each group it passes and
+    // becomes the first row of the next one; going down it trades places with
+    // the first row of each group and becomes the last row of the one below.
+    // The order of the rows of equal count decides the ties of the pivot
+    // choice, so these exchanges shape the fill.
+    auto swapPositions = [&](int p1, int p2) {
+        const int a = rowAt[p1], b2 = rowAt[p2];
+        rowAt[p1] = b2;
+        rowAt[p2] = a;
+        position[b2 - 1] = p1;
+        position[a - 1] = p2;
     };
-    auto pushBack = [&](int i, int c) {
-        listCount[i - 1] = c;
-        prev[i - 1] = tail[c];
-        next[i - 1] = 0;
-        if (tail[c])
-            next[tail[c] - 1] = i;
-        else
-            head[c] = i;
-        tail[c] = i;
-    };
-    auto pushFront = [&](int i, int c) {
-        listCount[i - 1] = c;
-        next[i - 1] = head[c];
-        prev[i - 1] = 0;
-        if (head[c])
-            prev[head[c] - 1] = i;
-        else
-            tail[c] = i;
-        head[c] = i;
+    auto moveRow = [&](int i, int count) {
+        int g = listCount[i - 1];
+        int at = position[i - 1];
+        while (g < count) {
+            const int last = groupLast[g] - 1;
+            swapPositions(at, last);
+            if (groupFirst[g] - 1 == last)
+                groupFirst[g] = groupLast[g] = 0;
+            else
+                --groupLast[g];
+            if (groupFirst[g + 1] == 0)
+                groupLast[g + 1] = last + 1;
+            groupFirst[g + 1] = last + 1;
+            at = last;
+            ++g;
+        }
+        while (g > count) {
+            const int first = groupFirst[g] - 1;
+            swapPositions(at, first);
+            if (groupLast[g] - 1 == first)
+                groupFirst[g] = groupLast[g] = 0;
+            else
+                ++groupFirst[g];
+            if (groupFirst[g - 1] == 0)
+                groupFirst[g - 1] = first + 1;
+            groupLast[g - 1] = first + 1;
+            at = first;
+            --g;
+        }
+        listCount[i - 1] = count;
     };
     // Counts of n or more cannot occur in an active row after the first stage
     // only if fill stays below n; cap the list index for safety.
     auto listIndex = [&](int count) { return std::min(count, n - 1); };
+    // Initial list: increasing count, rows of equal count in increasing order.
     for (int i = 1; i <= n; ++i) {
         active[i - 1] = 1;
-        pushBack(i, listIndex(rowLen[i - 1]));
+        listCount[i - 1] = listIndex(rowLen[i - 1]);
+        ++groupLast[listCount[i - 1]];
     }
-    int lowest = 0;
+    {
+        int at = 0;
+        for (int c = 0; c < n; ++c) {
+            const int size = groupLast[c];
+            groupFirst[c] = size ? at + 1 : 0;
+            groupLast[c] = size ? at + size : 0;
+            at += size;
+        }
+        for (int i = 1; i <= n; ++i) {
+            const int c = listCount[i - 1];
+            const int q = groupFirst[c] - 1 + mark[c]++;
+            rowAt[q] = i;
+            position[i - 1] = q;
+        }
+        std::fill(mark, mark + N, 0);
+    }
+    // The row at the stage's position leaves the list as the pivot.
+    auto takePivot = [&](int stage) {
+        const int q = stage - 1;
+        const int r = rowAt[q];
+        const int g = listCount[r - 1];
+        if (groupLast[g] - 1 == q)
+            groupFirst[g] = groupLast[g] = 0;
+        else
+            ++groupFirst[g];
+        return r;
+    };
 
     auto removeFromColumn = [&](int k, int i) {
         const long s = colStart[k - 1];
@@ -284,12 +325,7 @@ int SOLVELU(double* b, int n, int nnz, int nn, int nn1, const LuWork& w, long& u
     const double t = kPivotFactor * amax;
     double gmax = amax;
     for (int stage = 1; stage < n; ++stage) {
-        while (lowest < n - 1 && head[lowest] == 0)
-            ++lowest;
-        const int r = head[lowest];
-        if (r == 0)
-            return kLuEmptyRow;
-        unlink(r);
+        const int r = takePivot(stage);
         active[r - 1] = 0;
         order[stage - 1] = r;
 
@@ -364,13 +400,7 @@ int SOLVELU(double* b, int n, int nnz, int nn, int nn1, const LuWork& w, long& u
             if (rowLen[i - 1] == 0)
                 return kLuEmptyRow;
             if (rowLen[i - 1] != before) {
-                unlink(i);
-                const int c = listIndex(rowLen[i - 1]);
-                if (rowLen[i - 1] > before)
-                    pushFront(i, c);
-                else
-                    pushBack(i, c);
-                lowest = std::min(lowest, c);
+                moveRow(i, listIndex(rowLen[i - 1]));
             }
         }
 
@@ -386,11 +416,7 @@ int SOLVELU(double* b, int n, int nnz, int nn, int nn1, const LuWork& w, long& u
     }
 
     // Last pivot.
-    while (lowest < n - 1 && head[lowest] == 0)
-        ++lowest;
-    const int r = head[lowest];
-    if (r == 0)
-        return kLuEmptyRow;
+    const int r = rowAt[n - 1];
     const long dq = findInRow(r, r);
     if (dq < 0)
         return kLuNoDiagonal;

@@ -209,6 +209,36 @@ TEST(Solvers, DirectAndIterativeGiveTheSameSolution)
     }
 }
 
+// A long channel six cells wide with eddy viscosity and a long time step: the
+// direct solver must keep its fill within its storage step after step and
+// agree with the iterative solver. The tie order among rows of equal count
+// decides the fill here; a poor one exhausted the storage at the fifth step.
+TEST(Solvers, DirectSolverKeepsItsFillOnAWideViscousChannel)
+{
+    std::vector<double> result[2];
+    for (int solver : {1, 2}) {
+        HydroCase c(Shape::Quadrilaterals, Ends::Channel, 100, 6, 20000.0, 1200.0);
+        c.Solver = solver;
+        c.DT = 120.0;
+        c.ModoViscosidade = 1;
+        std::fill(c.EdVis.begin(), c.EdVis.end(), 1.0);
+        c.setInflow(0.5);
+        c.setOutletLevel(0.0);
+        ASSERT_EQ(c.preprocess(), 0);
+        c.setState([](int, double, double, double& z, double& u, double& v) { z = 0.0, u = 0.5, v = 0.0; });
+        for (int k = 1; k <= 6; ++k)
+            ASSERT_EQ(c.step(), 0) << "solver " << solver << " step " << k;
+        result[solver - 1] = c.GRHS;
+        LIBERAMEM();
+    }
+    double diff = 0, scale = 0;
+    for (std::size_t m = 0; m < result[0].size(); ++m) {
+        diff = std::max(diff, std::fabs(result[0][m] - result[1][m]));
+        scale = std::max(scale, std::fabs(result[0][m]));
+    }
+    EXPECT_LT(diff, 1e-8 * scale);
+}
+
 // A non-finite or run-away value anywhere stops the step with code 4; every
 // node is examined, not only some of them.
 TEST(Divergence, NonFiniteWindAtAnyNodeStopsTheStep)
