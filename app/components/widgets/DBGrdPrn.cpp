@@ -397,7 +397,7 @@ void TDBPrintGrid::PasteGrid()
                 const QString v = values.value(c);
                 if (v.isEmpty())
                     continue;
-                corvane::setPastedText(*model_->fieldOf(c), v);
+                corvane::setFieldText(*model_->fieldOf(c), v);
             }
             ds->Post();
             if (OnAfterSetPasteData)

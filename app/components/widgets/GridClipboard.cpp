@@ -1,9 +1,7 @@
 #include "GridClipboard.h"
 
 #include "DelphiFormat.h"
-#include "FieldText.h"
 #include "MessageDlg.h"
-#include "TField.h"
 #include "globalzv.h"
 
 #include <QApplication>
@@ -30,14 +28,6 @@ std::optional<QStringList> clipboardLinesToPaste(QWidget* parent, int items)
             return std::nullopt;
         }
     return lines;
-}
-
-void setPastedText(TField& field, const QString& text)
-{
-    if (isFloatField(field))
-        field.setAsFloat(StrToFloat(text, FormatSettings()));
-    else
-        setFieldText(field, text);
 }
 
 QString pasteFailureText(int failed)

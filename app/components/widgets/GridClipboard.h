@@ -1,6 +1,5 @@
 // Clipboard text pasted into the data grids as new records: the lines to
-// paste, the value of each pasted text and the report of the lines that
-// could not be inserted.
+// paste and the report of the lines that could not be inserted.
 #pragma once
 
 #include <QString>
@@ -8,7 +7,6 @@
 #include <optional>
 
 class QWidget;
-class TField;
 
 namespace corvane {
 
@@ -16,9 +14,6 @@ namespace corvane {
 // empty lines dropped. Tells the user and gives nothing when the clipboard
 // holds no text or a line has another number of columns.
 std::optional<QStringList> clipboardLinesToPaste(QWidget* parent, int items);
-// Writes one pasted text into the field; real numbers are read with the
-// program's number format.
-void setPastedText(TField& field, const QString& text);
 // The report of a paste in which `failed` (at least 1) lines were not inserted.
 QString pasteFailureText(int failed);
 

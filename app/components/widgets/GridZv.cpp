@@ -1,5 +1,6 @@
 #include "GridZv.h"
 
+#include "FieldText.h"
 #include "GridClipboard.h"
 #include "MessageDlg.h"
 #include "TADOConnectionZV.h"
@@ -178,7 +179,7 @@ void TGridZv::pasteLine(corvane::SqlDataset& ds, QStringList& values, const std:
                     }
             field.setValue(found.isValid() ? found : QVariant(value));
         } else {
-            corvane::setPastedText(field, value);
+            corvane::setFieldText(field, value);
         }
     }
     ds.Post();
