@@ -1,11 +1,11 @@
 #include "XmlPacket.h"
 
 #include "DateTimeDays.h"
+#include "Windows1252.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <charconv>
@@ -21,22 +21,6 @@ namespace {
     throw ClientDataSetError(QStringLiteral("O arquivo %1 não é um pacote de dados XML válido: %2").arg(path, why));
 }
 
-// Windows-1252 bytes 0x80-0x9F; the rest is Latin-1.
-QString fromWindows1252(const QByteArray& bytes)
-{
-    static const char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString text;
-    text.reserve(bytes.size());
-    for (char c : bytes) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        text.append(b >= 0x80 && b < 0xA0 ? QChar(high[b - 0x80]) : QChar(b));
-    }
-    return text;
-}
-
 QString decode(QByteArray bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -46,13 +30,7 @@ QString decode(QByteArray bytes)
     const QString encoding = m.hasMatch() ? m.captured(1).toLower() : QString();
     const bool singleByte = encoding == QLatin1String("iso-8859-1") || encoding == QLatin1String("windows-1252") ||
                             encoding == QLatin1String("latin1") || encoding == QLatin1String("cp1252");
-    if (!singleByte) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
-    }
-    return fromWindows1252(bytes);
+    return singleByte ? fromWindows1252(bytes) : fromUtf8OrWindows1252(bytes);
 }
 
 bool parseInt(QStringView text, long long* out)

@@ -1,10 +1,10 @@
 #include "GraphWorksheet.h"
 
 #include "GraphObject.h"
+#include "Windows1252.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <cmath>
 #include <limits>
@@ -124,15 +124,7 @@ GraphWorksheet GraphWorksheet::load(const QString& fileName)
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         throw GraphError(QString("Não foi possível ler a planilha %1.").arg(fileName));
-    QByteArray bytes = f.readAll();
-    auto utf8 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        // Windows-1252 text of older tools (Latin-1 where no converter is at hand).
-        QStringDecoder cp1252("windows-1252");
-        text = cp1252.isValid() ? QString(cp1252(bytes)) : QString(QStringDecoder(QStringDecoder::Latin1)(bytes));
-    }
-    GraphWorksheet ws = parse(text);
+    GraphWorksheet ws = parse(fromUtf8OrWindows1252(f.readAll()));
     ws.fileName = fileName;
     return ws;
 }

@@ -1,6 +1,7 @@
 // The files of the client dataset: the netCDF layout other tools read, damaged
 // and foreign files, XML data packets and telling the formats apart.
 #include "ClientDataSet.h"
+#include "Windows1252.h"
 #include "XmlPacket.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +316,23 @@ TEST_F(CdsFilesTest, ReadsThePacketsThe1DEditorWrites)
     ds.open();
     EXPECT_EQ(ds.fieldByName("SECAO").asString(), QString::fromUtf8("S&1 Ação"));
     EXPECT_EQ(ds.fieldByName("ELEV").asFloat(), 1.25);
+}
+
+TEST(WindowsText, Utf8OrElseWindows1252)
+{
+    struct Case {
+        QByteArray bytes;
+        const char* text;  // UTF-8
+    } cases[] = {
+        {"A\xC3\xA7\xC3\xA3o", "Ação"},
+        {"\xEF\xBB\xBFx", "x"},                         // byte-order mark dropped
+        {"A\xE7\xE3o", "Ação"},                         // Windows-1252
+        {"\x80 \x8A \x9F \xA0", "€ Š Ÿ \xC2\xA0"},       // the code page's own range, then Latin-1
+        {"S\xC3", "SÃ"},                                 // a sequence cut short at the end is no UTF-8
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fromUtf8OrWindows1252(c.bytes), QString::fromUtf8(c.text)) << c.bytes.toHex().toStdString();
+    EXPECT_EQ(fromWindows1252("\x81\x8D"), QString(QChar(0x81)) + QChar(0x8D));  // left undefined by the code page
 }
 
 TEST_F(CdsFilesTest, AChangedXmlPacketIsStoredAsAPacket)
