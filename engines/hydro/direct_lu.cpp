@@ -134,7 +134,7 @@ int SOLVELU(double* b, int n, int nnz, int nn, int nn1, const LuWork& w, long& u
     int32_t* rowAt = LUW + 5 * N;      // row at each position
     int32_t* groupFirst = LUW + 6 * N; // first position + 1 of the rows of each count (0: none), counts 0..n-1
     int32_t* groupLast = LUW + 7 * N;  // last position + 1 of the same group
-    int32_t* order = LUW + 8 * N;    // row pivoted at each stage
+    int32_t* order = LUW + kLuPivotRowColumn * N; // row pivoted at each stage
     int32_t* mark = LUW + 9 * N;     // pivot-row membership of each column
     int32_t* active = LUW + 10 * N;
     int32_t* savedRow = LUW + 11 * N;

@@ -281,6 +281,42 @@ TEST(DirectSolver, SolvesAGeneralSparseSystem)
         EXPECT_NEAR(b[i], i + 1.0, 1e-10);
 }
 
+// Rows of equal count are taken in list order, and a row whose count changes
+// trades places with the row at the far end of its group. Rows 1, 2, 3 and 5
+// start with three entries, row 4 with four. Stage 1 pivots on row 1: row 2
+// grows to four entries (row 5, the last of the threes, takes its place) and
+// row 4 shrinks to three (joining the threes at the back), so stage 2 pivots
+// on row 5, not on row 3.
+TEST(DirectSolver, TiesFollowTheExchangesOfTheCountOrderedList)
+{
+    const int n = 5;
+    const std::vector<std::vector<int>> pattern{{1, 4, 5}, {2, 1, 3}, {3, 2, 4}, {4, 1, 3, 5}, {5, 4, 3}};
+    Triplets t;
+    std::vector<double> b(n, 0.0);
+    for (int i = 1; i <= n; ++i)
+        for (int j : pattern[i - 1]) {
+            const double v = i == j ? 10.0 : 1.0;
+            t.add(i, j, v);
+            b[i - 1] += v * j;
+        }
+    const std::size_t cap = 150 * n;
+    const int nnz = static_cast<int>(t.r.size());
+    t.a.resize(cap);
+    t.r.resize(cap);
+    t.c.resize(cap);
+    std::vector<int32_t> luw(20 * n);
+    std::vector<double> sol(n);
+    long used = 0;
+    ASSERT_EQ(SOLVELU(b.data(), n, nnz, static_cast<int>(cap), static_cast<int>(cap),
+                      LuWork{t.a.data(), t.c.data(), t.r.data(), luw.data(), sol.data()}, used),
+              0);
+    const int32_t* pivotRows = luw.data() + kLuPivotRowColumn * n;
+    EXPECT_EQ(pivotRows[0], 1);
+    EXPECT_EQ(pivotRows[1], 5);
+    for (int i = 0; i < n; ++i)
+        EXPECT_NEAR(b[i], i + 1.0, 1e-12);
+}
+
 TEST(DirectSolver, ReportsItsFailures)
 {
     Triplets diag;
