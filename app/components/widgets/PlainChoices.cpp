@@ -23,31 +23,23 @@ void TCheckBoxZv::Assign(const QCheckBox& src)
     setCheckState(src.checkState());
 }
 
-void TCheckBoxZv::Loaded()
+template <class Button>
+void TChoiceButton<Button>::Loaded()
 {
     if (SecondLanguage && !caption2_.isEmpty())
-        setText(caption2_);
+        this->setText(caption2_);
 }
 
-void TCheckBoxZv::keyPressEvent(QKeyEvent* e)
+template <class Button>
+void TChoiceButton<Button>::keyPressEvent(QKeyEvent* e)
 {
     if (corvane::enterMovesFocus(this, e, changeFocusEnter_))
         return;
-    QCheckBox::keyPressEvent(e);
+    Button::keyPressEvent(e);
 }
 
-void TRadioButtonZv::Loaded()
-{
-    if (SecondLanguage && !caption2_.isEmpty())
-        setText(caption2_);
-}
-
-void TRadioButtonZv::keyPressEvent(QKeyEvent* e)
-{
-    if (corvane::enterMovesFocus(this, e, changeFocusEnter_))
-        return;
-    QRadioButton::keyPressEvent(e);
-}
+template class TChoiceButton<QCheckBox>;
+template class TChoiceButton<QRadioButton>;
 
 // ---- radio group
 

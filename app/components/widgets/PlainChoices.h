@@ -14,18 +14,16 @@
 class TDataSource;
 class FieldDataLink;
 
-class TCheckBoxZv : public QCheckBox {
-    Q_OBJECT
-    CORVANE_EXTENSIONS
+// What the check box and the radio button share: with ChangeFocusEnter the
+// Enter key moves the focus on, and the caption has a second-language text.
+template <class Button>
+class TChoiceButton : public Button {
 public:
-    explicit TCheckBoxZv(QWidget* parent = nullptr) : QCheckBox(parent) {}
+    explicit TChoiceButton(QWidget* parent = nullptr) : Button(parent) {}
     bool ChangeFocusEnter() const { return changeFocusEnter_; }
     void setChangeFocusEnter(bool b) { changeFocusEnter_ = b; }
     const QString& CaptionSecondLanguage() const { return caption2_; }
     void setCaptionSecondLanguage(const QString& c) { caption2_ = c; }
-    // Sets the check state without running the click handlers.
-    void SetCheck(bool value);
-    void Assign(const QCheckBox& src);
     void Loaded();
 
 protected:
@@ -36,23 +34,24 @@ private:
     QString caption2_;
 };
 
-class TRadioButtonZv : public QRadioButton {
+extern template class TChoiceButton<QCheckBox>;
+extern template class TChoiceButton<QRadioButton>;
+
+class TCheckBoxZv : public TChoiceButton<QCheckBox> {
     Q_OBJECT
     CORVANE_EXTENSIONS
 public:
-    explicit TRadioButtonZv(QWidget* parent = nullptr) : QRadioButton(parent) {}
-    bool ChangeFocusEnter() const { return changeFocusEnter_; }
-    void setChangeFocusEnter(bool b) { changeFocusEnter_ = b; }
-    const QString& CaptionSecondLanguage() const { return caption2_; }
-    void setCaptionSecondLanguage(const QString& c) { caption2_ = c; }
-    void Loaded();
+    explicit TCheckBoxZv(QWidget* parent = nullptr) : TChoiceButton(parent) {}
+    // Sets the check state without running the click handlers.
+    void SetCheck(bool value);
+    void Assign(const QCheckBox& src);
+};
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    bool changeFocusEnter_ = false;
-    QString caption2_;
+class TRadioButtonZv : public TChoiceButton<QRadioButton> {
+    Q_OBJECT
+    CORVANE_EXTENSIONS
+public:
+    explicit TRadioButtonZv(QWidget* parent = nullptr) : TChoiceButton(parent) {}
 };
 
 // A group of radio buttons, one per item.
