@@ -477,7 +477,7 @@ void TDBPrintGrid::focusOutEvent(QFocusEvent* e)
         setFocus();
         return;
     }
-    if (corvane::SqlDataset* ds = model_->DataSet(); ds && (ds->State() == dsEdit || ds->State() == dsInsert)) {
+    if (corvane::SqlDataset* ds = model_->DataSet(); ds && corvane::isEditing(*ds)) {
         try {
             ds->Post();
         } catch (const std::exception& ex) {

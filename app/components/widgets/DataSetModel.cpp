@@ -182,8 +182,7 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     try {
         if (ds->RecNo() != index.row() + 1) {
-            if (ds->State() == dsEdit || ds->State() == dsInsert)
-                ds->Post();
+            corvane::postPendingEdit(*ds);
             ds->setRecNo(index.row() + 1);
         }
         ds->Edit();

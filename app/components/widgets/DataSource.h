@@ -12,6 +12,20 @@
 
 class FieldDataLink;
 
+namespace corvane {
+// The dataset holds a record being edited or inserted.
+inline bool isEditing(const SqlDataset& ds)
+{
+    return ds.State() == dsEdit || ds.State() == dsInsert;
+}
+// Posts the record being edited or inserted, if there is one.
+inline void postPendingEdit(SqlDataset& ds)
+{
+    if (isEditing(ds))
+        ds.Post();
+}
+} // namespace corvane
+
 class TDataSource : public QObject {
     Q_OBJECT
 public:
@@ -69,7 +83,7 @@ public:
     TField* Field() const;
     bool Editing() const
     {
-        return Active() && (DataSet()->State() == dsEdit || DataSet()->State() == dsInsert);
+        return Active() && corvane::isEditing(*DataSet());
     }
     // Puts the dataset into edit state (inserting when it is empty).
     bool Edit();

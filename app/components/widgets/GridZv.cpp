@@ -71,8 +71,7 @@ void TGridZv::setDataSource(TDataSource* ds)
                     return;
                 followingDataSet_ = true;
                 try {
-                    if (d->State() == dsEdit || d->State() == dsInsert)
-                        d->Post();
+                    corvane::postPendingEdit(*d);
                     d->setRecNo(cur.row() + 1);
                 } catch (const std::exception& e) {
                     corvane::showException(this, e);
@@ -210,8 +209,7 @@ void TGridZv::PasteFromClipboard()
     std::unique_ptr<corvane::Savepoint> transaction;
     int failed = 0;
     try {
-        if (ds->State() == dsEdit || ds->State() == dsInsert)
-            ds->Post();
+        corvane::postPendingEdit(*ds);
         if (!ds->IsEmpty()) {
             corvane::MessageRequest q;
             q.parent = this;

@@ -127,7 +127,7 @@ void TDBNavigatorZv::CreateControls()
         click(abExit);
         if (corvane::SqlDataset* ds = DataSet(); ds && ds->Active()) {
             try {
-                if (ds->State() == dsEdit || ds->State() == dsInsert) {
+                if (corvane::isEditing(*ds)) {
                     source_->UpdateRecord();
                     ds->Post();
                 }
@@ -358,8 +358,7 @@ void TDBNavigatorZv::dataChanged()
     inChange_ = true;
     if (autoChange_)
         setActivePage(ds->State() == dsInsert ? paInsert : paEdit);
-    const bool editing = ds->State() == dsEdit || ds->State() == dsInsert;
-    btnUndo_->setEnabled(ds->Active() && !ds->baseTable().isEmpty() && editing);
+    btnUndo_->setEnabled(ds->Active() && !ds->baseTable().isEmpty() && corvane::isEditing(*ds));
     if (ds->State() == dsBrowse)
         RefreshLookupTable();
     inChange_ = false;
@@ -485,7 +484,7 @@ void TDBNavigatorZv::postInsert()
     try {
         if (BeforeAction)
             BeforeAction(navegador_, nbPost);
-        if (ds && (ds->State() == dsEdit || ds->State() == dsInsert)) {
+        if (ds && corvane::isEditing(*ds)) {
             source_->UpdateRecord();
             ds->Post();
         }
