@@ -282,10 +282,8 @@ void TDBNavigatorZv::arrangeButtons()
         b->setGeometry(x, 7, kPitch, 28);
         x += kPitch;
     };
-    if (has(insertButtons_, ibPost)) {
-        btnPost_->setGeometry(x, 7, kPitch, 28);
-        x = 45;
-    }
+    if (has(insertButtons_, ibPost))
+        placeInsert(btnPost_);
     if (has(insertButtons_, ibCancel))
         placeInsert(btnCancel_);
     for (int i = 0; i < 5; ++i)
@@ -298,8 +296,6 @@ void TDBNavigatorZv::arrangeButtons()
 
     pnlEdit_->setGeometry(largura_ - editWidth, 0, editWidth, altura_);
     pnlInsert_->setGeometry(largura_ - insertWidth, altura_ - 42, insertWidth, 42);
-    const int right = x + width();
-    (void)right;
     const int oldRight = geometry().right();
     resize(largura_, altura_);
     if (parentWidget())
