@@ -238,6 +238,23 @@ QMenu* CreateEditPopup(QWidget* owner, const std::function<void(QAction*)>& onCl
     return menu;
 }
 
+namespace {
+// The edit menu's command on a plain or rich text edit.
+template <class TextEdit>
+void textEditCommand(int position, TextEdit* t)
+{
+    switch (position) {
+    case 0: t->undo(); break;
+    case 2: t->cut(); break;
+    case 3: t->copy(); break;
+    case 4: t->paste(); break;
+    case 5: t->textCursor().removeSelectedText(); break;
+    case 7: t->selectAll(); break;
+    default: break;
+    }
+}
+} // namespace
+
 void EditPopupCommand(int position, QWidget* w)
 {
     if (auto* combo = qobject_cast<QComboBox*>(w))
@@ -255,25 +272,9 @@ void EditPopupCommand(int position, QWidget* w)
         default: break;
         }
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-        switch (position) {
-        case 0: p->undo(); break;
-        case 2: p->cut(); break;
-        case 3: p->copy(); break;
-        case 4: p->paste(); break;
-        case 5: p->textCursor().removeSelectedText(); break;
-        case 7: p->selectAll(); break;
-        default: break;
-        }
+        textEditCommand(position, p);
     } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-        switch (position) {
-        case 0: t->undo(); break;
-        case 2: t->cut(); break;
-        case 3: t->copy(); break;
-        case 4: t->paste(); break;
-        case 5: t->textCursor().removeSelectedText(); break;
-        case 7: t->selectAll(); break;
-        default: break;
-        }
+        textEditCommand(position, t);
     }
 }
 
