@@ -25,6 +25,11 @@ void TDialogZv::Show()
     throw corvane::ComponentError(QStringLiteral("This method cannot be called directly, use execute instead"));
 }
 
+const QString& TDialogZv::captionInUse() const
+{
+    return SecondLanguage && !caption2_.isEmpty() ? caption2_ : caption_;
+}
+
 void TDialogZv::buildForm()
 {
     QWidget* ownerWindow = parentWidget() ? parentWidget()->window() : nullptr;
@@ -100,7 +105,7 @@ TModalResult TDialogZv::Execute()
     TModalResult result = 0;
     try {
         buildForm();
-        form_->setWindowTitle(SecondLanguage && !caption2_.isEmpty() ? caption2_ : caption_);
+        form_->setWindowTitle(captionInUse());
         if (OnExecute)
             OnExecute(form_);
         form_->OnShow = OnShow;
@@ -127,7 +132,7 @@ void TDialogZv::ExecuteModeless()
         buildForm();
         watchDeactivate_ = true;
         form_->installEventFilter(this);
-        form_->setWindowTitle(SecondLanguage && !caption2_.isEmpty() ? caption2_ : caption_);
+        form_->setWindowTitle(captionInUse());
         if (OnExecute)
             OnExecute(form_);
         form_->OnShow = OnShow;

@@ -54,6 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's title: the second-language caption when it is on and set.
+    const QString& captionInUse() const;
     void buildForm();
     void moveControls(QWidget* from, QWidget* to);
     void releaseForm();
