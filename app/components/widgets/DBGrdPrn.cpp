@@ -1,6 +1,5 @@
 #include "DBGrdPrn.h"
 
-#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "FieldText.h"
 #include "FormZv.h"
@@ -204,17 +203,14 @@ void TDBPrintGrid::Print(int nCopias, QPrinter* printer)
         if (corvane::askWithArrowCursor(q) != mrYes)
             return;
     }
-    numPagesX_ = static_cast<int>(strips.size());
-    numCopies_ = nCopias;
-    printing_ = true;
+    beginRun(nCopias, static_cast<int>(strips.size()), 0);  // pages of a strip are not counted ahead
     gauge->setRange(0, ds->RecordCount() * numPagesX_ * std::max(1, nCopias));
 
     const int lineH = std::max(fmData.height(), fixed > 0 ? fmFixed.height() : 0);
 
     for (int copy = 1; copy <= nCopias; ++copy) {
         QPainter p;
-        if (!p.begin(printer))
-            throw corvane::ComponentError(QStringLiteral("Não foi possível iniciar a impressão"));
+        corvane::beginCopy(p, printer);
         bool firstSheet = true;
         for (int si = 0; si < numPagesX_; ++si) {
             const Strip& strip = strips[static_cast<size_t>(si)];

@@ -1,5 +1,6 @@
 #include "PrintSettings.h"
 
+#include "DatabaseError.h"
 #include "MessageDlg.h"
 
 #include <QPainter>
@@ -38,6 +39,12 @@ QPrinter* printerOrDefault(QPrinter* given, std::unique_ptr<QPrinter>& own)
         return given;
     own = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return own.get();
+}
+
+void beginCopy(QPainter& p, QPrinter* printer)
+{
+    if (!p.begin(printer))
+        throw ComponentError(QStringLiteral("Não foi possível iniciar a impressão"));
 }
 
 void drawRule(QPainter& p, int width, int x1, int y1, int x2, int y2)

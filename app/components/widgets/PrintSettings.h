@@ -67,6 +67,14 @@ public:
 
 protected:
     bool printingRead(const char* name) const;
+    // The print starts: its counts become readable.
+    void beginRun(int copies, int pagesX, int pagesY)
+    {
+        numCopies_ = copies;
+        numPagesX_ = pagesX;
+        numPagesY_ = pagesY;
+        printing_ = true;
+    }
 
     bool printing_ = false;
     int numCopies_ = 0, numPagesX_ = 0, numPagesY_ = 0;
@@ -77,6 +85,9 @@ namespace corvane {
 // The printer to print on: the given one, else the system's default printer
 // at high resolution, kept alive by `own`.
 QPrinter* printerOrDefault(QPrinter* given, std::unique_ptr<QPrinter>& own);
+// Opens `p` on the printer for one copy; raises "Não foi possível iniciar a
+// impressão" when the printer cannot start.
+void beginCopy(QPainter& p, QPrinter* printer);
 // One black rule `width` printer pixels wide; none for a width of 0.
 void drawRule(QPainter& p, int width, int x1, int y1, int x2, int y2);
 

@@ -10,6 +10,19 @@
 #include <QPrinter>
 #include <cmath>
 
+namespace {
+
+// A row or column count the grid can take.
+void checkLineCount(int n)
+{
+    if (n < 0)
+        throw corvane::ComponentError(QStringLiteral("Too many rows or columns deleted"));
+    if (n > 134217725)
+        throw corvane::ComponentError(QStringLiteral("Grid too large for operation"));
+}
+
+} // namespace
+
 TStringGridZv::TStringGridZv(QWidget* parent) : QTableWidget(parent)
 {
     horizontalHeader()->hide();
@@ -21,10 +34,7 @@ TStringGridZv::TStringGridZv(QWidget* parent) : QTableWidget(parent)
 
 void TStringGridZv::setColCount(int n)
 {
-    if (n < 0)
-        throw corvane::ComponentError(QStringLiteral("Too many rows or columns deleted"));
-    if (n > 134217725)
-        throw corvane::ComponentError(QStringLiteral("Grid too large for operation"));
+    checkLineCount(n);
     QTableWidget::setColumnCount(n);
     if (!alignments_.empty())
         alignments_.resize(static_cast<size_t>(n), defaultAlignment_);
@@ -33,10 +43,7 @@ void TStringGridZv::setColCount(int n)
 
 void TStringGridZv::setRowCount(int n)
 {
-    if (n < 0)
-        throw corvane::ComponentError(QStringLiteral("Too many rows or columns deleted"));
-    if (n > 134217725)
-        throw corvane::ComponentError(QStringLiteral("Grid too large for operation"));
+    checkLineCount(n);
     QTableWidget::setRowCount(n);
     refill();
 }
@@ -236,15 +243,11 @@ void TStringGridZv::Print(int nCopias, QPrinter* printer)
     }
     if (strips.empty())
         strips.emplace_back(nCols, nCols);
-    numPagesX_ = static_cast<int>(strips.size());
-    numPagesY_ = static_cast<int>(pages.size());
-    numCopies_ = nCopias;
-    printing_ = true;
+    beginRun(nCopias, static_cast<int>(strips.size()), static_cast<int>(pages.size()));
 
     for (int copy = 1; copy <= nCopias; ++copy) {
         QPainter p;
-        if (!p.begin(printer))
-            throw corvane::ComponentError(QStringLiteral("Não foi possível iniciar a impressão"));
+        corvane::beginCopy(p, printer);
         bool firstSheet = true;
         for (int si = 0; si < numPagesX_; ++si) {
             std::vector<int> cols;
