@@ -227,7 +227,7 @@ TExtensions* TExtensions::GetExtensions(const QObject* component)
 void TExtensions::applyLevel(TAccessLevel oldLevel, TAccessLevel newLevel)
 {
     QWidget* w = owner_;
-    // 1. enabled value
+    // enabled value
     bool enabled;
     const QVariant action = w->property("ActionType");
     if (action.isValid() && newLevel == alReadOnly)
@@ -236,37 +236,37 @@ void TExtensions::applyLevel(TAccessLevel oldLevel, TAccessLevel newLevel)
         enabled = newLevel == alFull;
     else
         enabled = newLevel != alDenied;
-    // 2. the control's action
+    // the control's action
     if (auto* tb = qobject_cast<QToolButton*>(w))
         if (tb->defaultAction())
             tb->defaultAction()->setEnabled(enabled);
-    // 3. grids: editing on only at full level
+    // grids: editing on only at full level
     if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
         if (originalEditTriggers_ < 0)
             originalEditTriggers_ = static_cast<int>(view->editTriggers());
         view->setEditTriggers(newLevel == alFull ? QAbstractItemView::EditTriggers(originalEditTriggers_)
                                                  : QAbstractItemView::NoEditTriggers);
     }
-    // 4. read-only flag
+    // read-only flag
     const int ro = w->metaObject()->indexOfProperty("readOnly");
     if (ro >= 0 && w->metaObject()->property(ro).isWritable())
         w->setProperty("readOnly", newLevel < alFull);
-    // 5. enabled state (windows keep theirs)
+    // enabled state (windows keep theirs)
     if (!w->isWindow())
         w->setEnabled(enabled);
-    // 6. tab stop
+    // tab stop
     if (newLevel == alFull)
         w->setFocusPolicy(Qt::FocusPolicy(originalFocusPolicy_));
     else
         w->setFocusPolicy(Qt::FocusPolicy(originalFocusPolicy_ & ~Qt::TabFocus));
-    // 7 and 11. colour of edits and grids
+    // colour of edits and grids
     if (hasColor_) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Base, newLevel < alFull ? QApplication::palette().color(QPalette::Button)
                                                        : QColor(Qt::white));
         w->setPalette(pal);
     }
-    // 12. the mask of text edits hides the content at alDenied
+    // the mask of text edits hides the content at alDenied
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (oldLevel == alFull)
             temporaryEchoMode_ = static_cast<int>(e->echoMode());
@@ -275,7 +275,7 @@ void TExtensions::applyLevel(TAccessLevel oldLevel, TAccessLevel newLevel)
         else if (temporaryEchoMode_)
             e->setEchoMode(QLineEdit::EchoMode(*temporaryEchoMode_));
     }
-    // 13. data-aware controls show no data at alDenied
+    // data-aware controls show no data at alDenied
     if (auto* dc = dynamic_cast<TDataControl*>(w)) {
         if (newLevel == alDenied) {
             if (dc->DataSource())
@@ -286,7 +286,7 @@ void TExtensions::applyLevel(TAccessLevel oldLevel, TAccessLevel newLevel)
             temporaryDataSource_ = nullptr;
         }
     }
-    // 14. the level goes down to the children that follow their parent
+    // the level goes down to the children that follow their parent
     std::function<void(QWidget*)> visit = [&](QWidget* parent) {
         for (QObject* o : parent->children()) {
             auto* child = qobject_cast<QWidget*>(o);
