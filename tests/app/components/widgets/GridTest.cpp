@@ -283,3 +283,33 @@ TEST_F(GridPasteTest, CellEditsWriteThroughTheDataset)
     EXPECT_EQ(value("SELECT NOME FROM ESTACAO WHERE ID = 1"), "Ilha Fiscal");
     EXPECT_EQ(boxes.texts.size(), 1);
 }
+
+TEST_F(PrintGridTest, PasteAppendsRecordsAndReportsWhatFailed)
+{
+    exec("CREATE TABLE V (ID INTEGER PRIMARY KEY, Q REAL)");
+    exec("INSERT INTO V VALUES (1, 2.5)");
+    TADOTableZV v(conn.get(), "V");
+    v.Open();
+    TDataSource src(nullptr, &v);
+    TDBPrintGrid g;
+    g.setDataSource(&src);
+    g.AllowPaste = true;
+    struct Case {
+        const char* clipboard;
+        const char* report;
+        int records;
+    } cases[] = {
+        {"", "Não há texto na área de transferência.", 1},
+        {"2\t1.5\r\n3", "Texto de importação contém colunas vazias.", 1},
+        {"2\t1.5\r\n3\tx\r\n", "Houve 1 linha não inserida na importação!", 2},
+        {"4\t7.25\n", "Importação completada com sucesso.", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        g.PasteGrid();
+        EXPECT_EQ(boxes.texts.last(), QString::fromUtf8(c.report));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM V"), QString::number(c.records));
+    }
+    EXPECT_EQ(value("SELECT Q FROM V WHERE ID = 4"), "7.25");
+}
