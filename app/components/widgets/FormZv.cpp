@@ -61,10 +61,8 @@ void TFormZv::RecallProperties(bool write)
 {
     if (propertiesKey().isEmpty() || recalled_ == 0)
         return;
-    QString group = propertiesKey() + objectName();
-    group.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QSettings settings(QStringLiteral("Corvane"), QStringLiteral("Corvane"));
-    settings.beginGroup(group);
+    const auto stored = corvane::programSettings(propertiesKey() + objectName());
+    QSettings& settings = *stored;
     if (!write || !isMaximized()) {
         if (recalled_ & rpSize) {
             if (write) {

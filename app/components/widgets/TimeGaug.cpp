@@ -1,6 +1,7 @@
 #include "TimeGaug.h"
 
 #include "DatabaseError.h"
+#include "globalzv.h"
 
 #include <QSettings>
 #include <cmath>
@@ -11,13 +12,6 @@ TTimeGauge::TTimeGauge(QWidget* parent) : QProgressBar(parent)
     Clock = [this] { return timer_.isValid() ? timer_.elapsed() : 0; };
 }
 
-QString TTimeGauge::group() const
-{
-    QString g = registryKey_;
-    g.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return g;
-}
-
 void TTimeGauge::Start()
 {
     setVisible(originalVisible_);
@@ -26,10 +20,10 @@ void TTimeGauge::Start()
     if (registryKey_.isEmpty()) {
         hide();
     } else {
-        QSettings s(QStringLiteral("Corvane"), QStringLiteral("Corvane"));
+        const auto stored = corvane::programSettings(registryKey_);
+        QSettings& s = *stored;
         if (!s.isWritable() || s.status() != QSettings::NoError)
             throw corvane::ComponentError(QStringLiteral("Não conseguiu criar a chave do registry"));
-        s.beginGroup(group());
         bool ok = s.contains(QStringLiteral("NSteps")) && s.contains(QStringLiteral("TotalTime"));
         const int n = s.value(QStringLiteral("NSteps")).toInt();
         for (int i = 0; ok && i < n && i < 100; ++i) {
@@ -76,8 +70,8 @@ void TTimeGauge::Stop()
     }
     if (!write || registryKey_.isEmpty())
         return;
-    QSettings s(QStringLiteral("Corvane"), QStringLiteral("Corvane"));
-    s.beginGroup(group());
+    const auto stored = corvane::programSettings(registryKey_);
+    QSettings& s = *stored;
     s.remove(QString());
     s.setValue(QStringLiteral("NSteps"), step_);
     s.setValue(QStringLiteral("TotalTime"), totalTime_);

@@ -35,7 +35,6 @@ public:
     std::function<qint64()> Clock;
 
 private:
-    QString group() const;
     bool originalVisible_ = true;
     QString registryKey_;
     TTimeGaugeUpdateMode updateMode_ = guDifferentTimes;

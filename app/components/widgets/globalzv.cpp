@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QTextEdit>
 #include <QUrl>
 #include <QWhatsThis>
@@ -97,6 +98,13 @@ void openHelp(const QString& fragment)
 } // namespace
 
 namespace corvane {
+
+std::unique_ptr<QSettings> programSettings(const QString& key)
+{
+    auto settings = std::make_unique<QSettings>(QStringLiteral("Corvane"), QStringLiteral("Corvane"));
+    settings->beginGroup(QString(key).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    return settings;
+}
 
 QString wrapText(const QString& text, int column, const QString& breakChars)
 {

@@ -7,9 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
+class QSettings;
 class QWidget;
 
 // Help popups and the what's-this item are shown only while this is on.
@@ -51,6 +53,10 @@ void HtmlHelpIndex();
 void HtmlHelpContext(int context);
 
 namespace corvane {
+
+// The program's own settings, in the group of a key written with
+// backslashes ("Janelas\frmX" is the group "Janelas/frmX").
+std::unique_ptr<QSettings> programSettings(const QString& key);
 
 // Wraps one paragraph at `column`; a break may follow any of breakChars.
 QString wrapText(const QString& text, int column, const QString& breakChars);

@@ -1,5 +1,6 @@
 // The wait window, the time gauge and the base model window.
 #include "Aguarde.h"
+#include "FormZv.h"
 #include "WidgetTestSupport.h"
 #include "formCorvane.h"
 
@@ -49,6 +50,29 @@ TEST(WaitWindow, CancelAsksFirst)
     TfrmAguarde::Configura(10, true);
     EXPECT_FALSE(w->Cancelado());
     w->close();
+}
+
+TEST(BaseWindow, SizeIsKeptUnderItsKeyAndRecalledOnShow)
+{
+    QTemporaryDir home;  // the settings of this test stay in a scratch folder
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    const QString key = "Teste\\Janelas" + QUuid::createUuid().toString(QUuid::Id128);
+    TFormZv::SetPropertiesKey(key);
+    {
+        TFormZv w;
+        w.setObjectName("frmMedidas");
+        w.setRecalledProperties(rpSize);
+        w.resize(432, 321);
+    }  // closing writes the size
+    QSettings s("Corvane", "Corvane");
+    EXPECT_EQ(s.value(QString(key).replace('\\', '/') + "/frmMedidas/FormWidth").toInt(), 432);
+    TFormZv again;
+    again.setObjectName("frmMedidas");
+    again.setRecalledProperties(rpSize);
+    again.show();
+    EXPECT_EQ(again.size(), QSize(432, 321));
+    again.hide();
+    TFormZv::SetPropertiesKey(QString());
 }
 
 TEST(TimeGauge, RecordIsRewrittenOnlyBeyondTenPercent)
