@@ -42,8 +42,8 @@ public:
     bool AllowPaste = false;
     QStringList ColumnsCaptionI;
 
-    // NumCopies(), NumPagesX() and NumPagesY() (always 0 here: the pages of a
-    // strip are known only as they print) are read while printing.
+    // The print counts come from TPrintRun; NumPagesY() is always 0 here, as
+    // the pages of a strip are known only as they print.
 
     // Prints the table nCopias times on the printer (the system's default
     // printer when none is given).
