@@ -248,14 +248,6 @@ private:
         return true;
     }
 
-    static double heron(double x1, double y1, double x2, double y2, double x3, double y3)
-    {
-        const double la = std::hypot(x2 - x1, y2 - y1), lb = std::hypot(x3 - x2, y3 - y2),
-                     lc = std::hypot(x1 - x3, y1 - y3);
-        const double p = 0.5 * (la + lb + lc);
-        return std::sqrt(p * (p - la) * (p - lb) * (p - lc));
-    }
-
     bool straighten()
     {
         cx_.assign(static_cast<std::size_t>(a_.NE) + 1, 0.0);
@@ -268,9 +260,9 @@ private:
             const bool quad = elem_(e, 7) != 0;
             auto X = [&](int k) -> double& { return a_.X[elem_(e, k) - 1]; };
             auto Y = [&](int k) -> double& { return a_.Y[elem_(e, k) - 1]; };
-            double area = heron(X(1), Y(1), X(2), Y(2), X(3), Y(3));
+            double area = corvane::elements::heron_area(X(1), Y(1), X(2), Y(2), X(3), Y(3));
             if (quad)
-                area += heron(X(1), Y(1), X(3), Y(3), X(4), Y(4));
+                area += corvane::elements::heron_area(X(1), Y(1), X(3), Y(3), X(4), Y(4));
             if (!(area > 0.0)) {
                 *a_.IELERR = e;
                 fail(KELVRA_PRE_AREA);

@@ -2,6 +2,8 @@
 #include "Marquel.h"
 #include "mesh_access.h"
 
+#include "elements/geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,26 +11,13 @@
 using corvane::marquel::at;
 using corvane::marquel::Connectivity;
 
+using corvane::elements::heron_area;
+
 namespace {
 
 // Unsigned area of the triangle (A, B, C), local indices into x and y.
 inline double sub_area(const double* x, const double* y, int a, int b, int c) {
   return std::abs((x[a] - x[c]) * (y[b] - y[a]) - (x[a] - x[b]) * (y[c] - y[a])) * 0.5;
-}
-
-// Heron's formula in the arrangement that does not cancel for thin
-// triangles: sides sorted a >= b >= c,
-// area = sqrt((a + (b + c)) (c - (a - b)) (c + (a - b)) (a + (b - c))) / 4.
-// Side lengths that cannot close a triangle (rounding on a degenerate one)
-// give 0.
-double heron_area(double x1, double y1, double x2, double y2, double x3, double y3) {
-  double a = std::hypot(x2 - x1, y2 - y1), b = std::hypot(x3 - x2, y3 - y2), c = std::hypot(x1 - x3, y1 - y3);
-  if (a < b) std::swap(a, b);
-  if (b < c) std::swap(b, c);
-  if (a < b) std::swap(a, b);
-  const double f = c - (a - b);
-  if (f < 0.0) return 0.0;
-  return 0.25 * std::sqrt((a + (b + c)) * f * (c + (a - b)) * (a + (b - c)));
 }
 
 } // namespace

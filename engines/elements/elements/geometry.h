@@ -7,6 +7,9 @@
 
 #include "elements/shape_functions.h"
 
+#include <cmath>
+#include <utility>
+
 namespace corvane::elements {
 
 // J = [[x_xi, y_xi], [x_eta, y_eta]] at one point, and its determinant
@@ -61,6 +64,21 @@ constexpr void physical_derivatives(const Jacobian& j, int n, const double* dxi,
     dx[i] = (j.yeta * dxi[i] - j.yxi * deta[i]) * r;
     dy[i] = (j.xxi * deta[i] - j.xeta * dxi[i]) * r;
   }
+}
+
+// Area of a triangle from its side lengths (Heron's formula) in the
+// arrangement that does not cancel for thin triangles: sides sorted
+// a >= b >= c, area = sqrt((a + (b + c)) (c - (a - b)) (c + (a - b)) (a + (b - c))) / 4.
+// Side lengths that cannot close a triangle (rounding on a degenerate one)
+// give 0.
+inline double heron_area(double x1, double y1, double x2, double y2, double x3, double y3) {
+  double a = std::hypot(x2 - x1, y2 - y1), b = std::hypot(x3 - x2, y3 - y2), c = std::hypot(x1 - x3, y1 - y3);
+  if (a < b) std::swap(a, b);
+  if (b < c) std::swap(b, c);
+  if (a < b) std::swap(a, b);
+  const double f = c - (a - b);
+  if (f < 0.0) return 0.0;
+  return 0.25 * std::sqrt((a + (b + c)) * f * (c + (a - b)) * (a + (b - c)));
 }
 
 } // namespace corvane::elements

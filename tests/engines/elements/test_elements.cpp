@@ -209,6 +209,28 @@ struct RuleCase {
   double weightSum;
 };
 
+TEST(Geometry, HeronAreaStaysAccurateOnThinTriangles) {
+  using corvane::elements::heron_area;
+  using corvane::elements::triangle_det;
+  struct Case {
+    double x1, y1, x2, y2, x3, y3;
+  } cases[] = {
+      {0, 0, 1, 0, 0, 1},                     // plain right triangle
+      {1e6, 2e6, 1e6 + 100, 2e6, 1e6 + 50, 2e6 + 1e-3},  // 100 m long, 1 mm high, far from the origin
+      {0, 0, 1000, 0, 500, 1e-2},             // needle
+  };
+  for (const auto& c : cases) {
+    const double exact = 0.5 * std::fabs(triangle_det(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3));
+    const double a = heron_area(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+    EXPECT_TRUE(std::isfinite(a));
+    EXPECT_NEAR(a, exact, 1e-6 * exact + 1e-12) << c.x2 << " " << c.y3;
+    // Node order does not matter.
+    EXPECT_DOUBLE_EQ(a, heron_area(c.x2, c.y2, c.x3, c.y3, c.x1, c.y1));
+  }
+  // Collinear points give exactly zero, never NaN.
+  EXPECT_EQ(heron_area(0, 0, 1, 1, 2, 2), 0.0);
+}
+
 TEST(Quadrature, WeightSumsAndExactness) {
   const RuleCase cases[] = {
       {"T7", &el::kT7, true, 5, 1e-13, 0.5},
