@@ -281,6 +281,6 @@ TDBDateEditZv::TDBDateEditZv(QWidget* parent) : TDateEditZv(parent)
         setDate(f && !f->IsNull() ? f->AsDateTime().date() : QDate(1899, 12, 30));
     });
     connect(this, &QDateEdit::dateChanged, this, writeFieldWith<QDate>(this, link_, loading_, [](TField& f, QDate d) {
-                f.setAsDateTime(QDateTime(d, QTime(0, 0)));
+                f.setAsDateTime(QDateTime(d, QTime(0, 0), Qt::UTC));
             }));
 }

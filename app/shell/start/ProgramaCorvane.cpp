@@ -6,6 +6,7 @@
 #include "ShellState.h"
 #include "TdmKqz.h"
 #include "TfrmSplash.h"
+#include "formCorvane.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -172,6 +173,8 @@ int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corva
     int rc = 1;
     if (mainWindow) {
         mainWindowRef() = mainWindow;
+        // Model windows hide the main window while they show, and bring it back.
+        TformCorvane::setMainWindow(mainWindow);
         MainWindowCloseWatch watch;
         mainWindow->installEventFilter(&watch);
         mainWindow->show();
@@ -181,6 +184,7 @@ int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corva
         std::fprintf(stderr, "corvane: the main window could not be created\n");
     }
     mainWindowRef() = nullptr;
+    TformCorvane::setMainWindow(nullptr);
     endRequested = false;
 
     // Shut-down: the program log keeps everything logged since start-up.

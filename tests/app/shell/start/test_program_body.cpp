@@ -5,6 +5,7 @@
 #include "StartTestSupport.h"
 #include "TdmKqz.h"
 #include "TfrmSplash.h"
+#include "formCorvane.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,9 +130,10 @@ TEST_F(ProgramBody, OpensTheBaseBehindTheSplashShowsTheMainWindowAndSavesTheLogA
              return main.data();
          }},
     };
-    bool splashInLoop = true, stillRunningAfterRefusal = false;
+    bool splashInLoop = true, stillRunningAfterRefusal = false, modelWindowsKnowMain = false;
     const int rc = run({"corvane", "/B", base}, classes, [&] {
         splashInLoop = splashShowing();
+        modelWindowsKnowMain = TformCorvane::mainWindow() == main.data();
         main->close();  // refused
         QTimer::singleShot(100, [&] {
             stillRunningAfterRefusal = main && main->isVisible();
@@ -146,6 +148,9 @@ TEST_F(ProgramBody, OpensTheBaseBehindTheSplashShowsTheMainWindowAndSavesTheLogA
     EXPECT_TRUE(connectedAtMain);
     EXPECT_FALSE(splashInLoop);
     EXPECT_TRUE(stillRunningAfterRefusal);
+    // Model windows hide and restore the main window the body created.
+    EXPECT_TRUE(modelWindowsKnowMain);
+    EXPECT_EQ(TformCorvane::mainWindow(), nullptr);
     EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(" | ").toStdString();
     EXPECT_EQ(QCoreApplication::applicationName(), "Corvane");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Corvane");
