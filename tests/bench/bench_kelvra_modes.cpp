@@ -28,20 +28,9 @@ void run(const char* name, int method, int tipo3d, int npv, int nx, int ny, int 
     c.NumTermos = 20;
     c.MetodoSolucao = method;
     c.Tipo3D = tipo3d;
-    c.NPV = npv;
     c.ModoViscosidade = 1;
     std::fill(c.EdVis.begin(), c.EdVis.end(), 1.0);
-    for (auto* v : {&c.U0, &c.U2, &c.V0, &c.V2, &c.W0, &c.RO3D})
-        v->assign(static_cast<std::size_t>(c.mesh.NN) * npv, 0.0);
-    std::vector<bool> boundary(c.mesh.NN + 1, false);
-    for (std::size_t j = 0; j < c.BV2.size(); ++j)
-        boundary[c.NBV2[j]] = true;
-    for (int32_t n : c.NBV1)
-        if (n > 0)
-            boundary[n] = true;
-    for (int n = 1; n <= c.mesh.NN; ++n)
-        if (!boundary[n])
-            c.Nim.push_back(n);
+    c.setVerticalPoints(npv);
     c.setInflow(0.5);
     c.setOutletLevel(0.0);
     if (c.preprocess() != 0) {

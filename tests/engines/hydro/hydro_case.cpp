@@ -214,6 +214,23 @@ void HydroCase::setOutletLevel(double level)
     std::fill(BV1.begin(), BV1.end(), level);
 }
 
+void HydroCase::setVerticalPoints(int npv)
+{
+    NPV = npv;
+    for (auto* f : {&U0, &U2, &V0, &V2, &W0, &RO3D})
+        f->assign(static_cast<std::size_t>(mesh.NN) * npv, 0.0);
+    std::vector<bool> boundary(mesh.NN + 1, false);
+    for (std::size_t j = 0; j < BV2.size(); ++j)
+        boundary[NBV2[j]] = true;
+    for (int32_t n : NBV1)
+        if (n > 0)
+            boundary[n] = true;
+    Nim.clear();
+    for (int n = 1; n <= mesh.NN; ++n)
+        if (!boundary[n])
+            Nim.push_back(n);
+}
+
 void HydroCase::setState(const std::function<void(int, double, double, double&, double&, double&)>& f)
 {
     for (int n = 1; n <= mesh.NN; ++n) {

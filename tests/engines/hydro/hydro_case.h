@@ -72,7 +72,7 @@ struct HydroCase {
     int32_t Solver = 1, NumTermos = 30, ComAdveccao = 1, ModoIntegracao = 0, TipoEfeitoOndas = 0;
     int32_t NumeroTotal = 0, MetodoSolucao = 0;
     // Vertical profiles: Tipo3D, vertical points and the interior node list
-    // (U0, U2, V0, V2, W0 are then resized to NN x NPV by the test).
+    // (set by setVerticalPoints).
     int32_t Tipo3D = 0, NPV = 2;
     std::vector<int32_t> Nim;
     double Tempo = 0, TempoInicial = 0, DT = 60, Gravidade = 9.81, Sedv = 0, ZBST = 1;
@@ -89,6 +89,9 @@ struct HydroCase {
     void setInflow(double u);
     // The downstream level, for Ends::Channel.
     void setOutletLevel(double level);
+    // npv vertical points: NPV set, U0, U2, V0, V2, W0 and RO3D sized NN x npv
+    // (zero), and Nim listing the nodes in neither boundary list.
+    void setVerticalPoints(int npv);
     // Same state in the three solution levels.
     void setState(const std::function<void(int node, double x, double y, double& z, double& u, double& v)>& f);
 

@@ -21,22 +21,9 @@ struct LayeredChannel {
         : c(shape, Ends::Channel, 8, 2, 800.0, 100.0), NPV(npv)
     {
         c.Tipo3D = tipo3d;
-        c.NPV = npv;
         c.DT = 10.0;
         c.setInflow(0.3);
-        for (auto* v : {&c.U0, &c.U2, &c.V0, &c.V2, &c.W0, &c.RO3D})
-            v->assign(static_cast<std::size_t>(c.mesh.NN) * npv, 0.0);
-        // Interior nodes: in neither boundary list.
-        const int NN2 = static_cast<int>(c.BV2.size());
-        std::vector<bool> boundary(c.mesh.NN + 1, false);
-        for (int j = 0; j < NN2; ++j)
-            boundary[c.NBV2[j]] = true;
-        for (int32_t n : c.NBV1)
-            if (n > 0)
-                boundary[n] = true;
-        for (int n = 1; n <= c.mesh.NN; ++n)
-            if (!boundary[n])
-                c.Nim.push_back(n);
+        c.setVerticalPoints(npv);
     }
     double& at(std::vector<double>& f, int n, int k) { return f[(n - 1) + static_cast<std::size_t>(k - 1) * c.mesh.NN]; }
     double mean(std::vector<double>& f, int n)

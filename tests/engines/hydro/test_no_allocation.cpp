@@ -1,44 +1,9 @@
 // After the first call of a run a time step allocates nothing: every global
 // allocation of this program is counted around later steps.
+#include "allocation_counter.h"
 #include "hydro_case.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n)
-{
-    return operator new(n);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 using namespace hydro_test;
 
@@ -56,13 +21,13 @@ TEST(Allocation, StepsAfterTheFirstAllocateNothing)
             ASSERT_EQ(c.preprocess(), 0);
             c.setState([](int, double, double, double& z, double& u, double& v) { z = 0.0, u = 0.3, v = 0.0; });
             c.DT = 10.0;
-            const long start = g_allocations.load();
+            const long start = allocationCount();
             ASSERT_EQ(c.step(), 0);
-            EXPECT_GT(g_allocations.load() - start, 0); // the first call creates the working arrays
-            const long before = g_allocations.load();
+            EXPECT_GT(allocationCount() - start, 0); // the first call creates the working arrays
+            const long before = allocationCount();
             for (int k = 0; k < 3; ++k)
                 ASSERT_EQ(c.step(), 0);
-            EXPECT_EQ(g_allocations.load() - before, 0) << "solver " << solver;
+            EXPECT_EQ(allocationCount() - before, 0) << "solver " << solver;
             LIBERAMEM();
         }
     }
