@@ -1,5 +1,6 @@
 #include "assembly0.h"
 
+#include "depth_floor.h"
 #include "setup.h"
 
 #include "elements/quadrature.h"
@@ -25,12 +26,6 @@ struct PointFields {
     double qh = 0;                       // vertical flux per unit depth
     double aux = 0, auy = 0, avx = 0, avy = 0; // magnitudes of the velocity gradients
 };
-
-// A water column used as a divisor: the column itself unless it vanished.
-inline double divisorColumn(double column, double floor)
-{
-    return column > 0.0 ? column : floor;
-}
 
 } // namespace
 
@@ -69,7 +64,7 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
         double m = 0.0;
         for (int k = 0; k < nk; ++k) {
             const int n = node[k] - 1;
-            const double fl = std::min(a.Rugosidade[n], 0.03);
+            const double fl = minimumDepth(a.Rugosidade[n]);
             const double d = s.VN5[n] + VQ[3 * n];
             const double Hk = std::max(d, fl);
             if (d <= fl)
@@ -109,7 +104,7 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
                 p.b2 += N[k] * s.VNB[n];
                 p.rx += Dx[k] * rho;
                 p.ry += Dy[k] * rho;
-                p.qh += N[k] * a.PEI[n] / divisorColumn(h + VQ[3 * n], std::min(a.Rugosidade[n], 0.03));
+                p.qh += N[k] * a.PEI[n] / divisorColumn(h + VQ[3 * n], minimumDepth(a.Rugosidade[n]));
             }
             p.aux = std::fabs(p.ux);
             p.auy = std::fabs(p.uy);
@@ -123,14 +118,7 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
             }
         }
 
-        // Positions of every element node in every element node's neighbour list.
-        for (int ia = 0; ia < nk; ++ia) {
-            const int i = node[ia];
-            const int32_t* list = &s.nviz(i, 1);
-            const int len = s.NNVIZ[i - 1];
-            for (int ib = 0; ib < nk; ++ib)
-                pos[ia][ib] = sortedSearch(list, node[ib], 1, len);
-        }
+        elementPositions(s, node, nk, pos);
 
         for (int ia = 0; ia < nk; ++ia) {
             const int i = node[ia];
@@ -138,7 +126,7 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
             double phi = 1.0;
             if (Li < -a.H[i - 1] && cp > 0.0)
                 phi = 1.0 + cp * std::fabs(a.H[i - 1] + Li) /
-                                divisorColumn(s.VN5[i - 1] + Li, std::min(a.Rugosidade[i - 1], 0.03));
+                                divisorColumn(s.VN5[i - 1] + Li, minimumDepth(a.Rugosidade[i - 1]));
             double* rhs = a.GRHS + 3 * (i - 1);
 
             for (int ib = 0; ib < nk; ++ib) {
@@ -150,7 +138,7 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
                 const int j0 = 3 * (j - 1);
                 const double zj = E1[j0], Uj = E1[j0 + 1], Vj = E1[j0 + 2];
                 const double hj = s.VN5[j - 1], Pj = a.PEI[j - 1], Bj = s.VN3[j - 1];
-                const double flj = std::min(a.Rugosidade[j - 1], 0.03);
+                const double flj = minimumDepth(a.Rugosidade[j - 1]);
                 const bool shallow = 1.5 * flj > hj + s.GUESS[j0];
                 const double rHj = 1.0 / divisorColumn(hj + VQ[j0], flj);
                 const double windX = T ? (a.Tsx[j - 1] + a.Tsx1[j - 1]) * rHj : 0.0;

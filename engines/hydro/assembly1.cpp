@@ -1,5 +1,6 @@
 #include "assembly1.h"
 
+#include "depth_floor.h"
 #include "setup.h"
 
 #include <algorithm>
@@ -24,12 +25,6 @@ struct NodeFields {
     double rx = 0, ry = 0;                         // relative density gradient
     double sxxx = 0, sxyy = 0, sxyx = 0, syyy = 0; // radiation-stress derivatives
 };
-
-// A water column used as a divisor: the column itself unless it vanished.
-inline double divisorColumn(double column, double floor)
-{
-    return column > 0.0 ? column : floor;
-}
 
 } // namespace
 
@@ -96,7 +91,7 @@ void MONTASIS1(const StepArgs& a, HydroState& s)
                 tvyy += Dyy * vs;
                 p.b1 += d * s.VNA[n];
                 p.b2 += d * s.VNB[n];
-                p.qh += d * a.PEI[n] / divisorColumn(Hs, std::min(a.Rugosidade[n], 0.03));
+                p.qh += d * a.PEI[n] / divisorColumn(Hs, minimumDepth(a.Rugosidade[n]));
                 p.rx += Dx * rho;
                 p.ry += Dy * rho;
                 if (R) {
@@ -118,20 +113,13 @@ void MONTASIS1(const StepArgs& a, HydroState& s)
             p.avyy = std::fabs(tvyy);
         }
 
-        // Positions of every element node in every element node's neighbour list.
-        for (int ia = 0; ia < nk; ++ia) {
-            const int i = node[ia];
-            const int32_t* list = &s.nviz(i, 1);
-            const int len = s.NNVIZ[i - 1];
-            for (int ib = 0; ib < nk; ++ib)
-                pos[ia][ib] = sortedSearch(list, node[ib], 1, len);
-        }
+        elementPositions(s, node, nk, pos);
 
         for (int ia = 0; ia < nk; ++ia) {
             const int i = node[ia];
             const NodeFields& p = P[ia];
             const double Li = VQ[3 * (i - 1)];
-            const double floorI = std::min(a.Rugosidade[i - 1], 0.03);
+            const double floorI = minimumDepth(a.Rugosidade[i - 1]);
             const double Hi = divisorColumn(s.VN5[i - 1] + Li, floorI);
             const double rH = 1.0 / Hi;
             double phi = 1.0;
@@ -158,7 +146,7 @@ void MONTASIS1(const StepArgs& a, HydroState& s)
                 const double Dx = s.eku(e, ib + 1, ia + 1), Dy = s.ekv(e, ib + 1, ia + 1);
                 const double Dxx = s.em(s.EM2, e, ib + 1, ia + 1), Dxy = s.em(s.EM3, e, ib + 1, ia + 1),
                              Dyy = s.em(s.EM4, e, ib + 1, ia + 1);
-                const bool shallow = 1.5 * std::min(a.Rugosidade[j - 1], 0.03) > s.VN5[j - 1] + s.GUESS[j0];
+                const bool shallow = 1.5 * minimumDepth(a.Rugosidade[j - 1]) > s.VN5[j - 1] + s.GUESS[j0];
 
                 // Continuity.
                 blk[0] += dt2 * d + phi * (d * p.ux + Dx * p.u + d * p.vy + Dy * p.v);

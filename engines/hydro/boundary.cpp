@@ -1,5 +1,6 @@
 #include "boundary.h"
 
+#include "depth_floor.h"
 #include "Kelvra.h"
 
 #include <algorithm>
@@ -46,11 +47,6 @@ void unitRow(HydroState& s, int q)
     const Row r = row(s, q);
     r.clear();
     r.set(q, 1.0);
-}
-
-double minimumDepth(const StepArgs& a, int n)
-{
-    return std::min(a.Rugosidade[n - 1], 0.03);
 }
 
 // Zero tangential velocity -s U + c V = 0 at node n in row q.
@@ -109,7 +105,7 @@ void landBoundary(StepArgs& a, HydroState& s)
                     continue;
                 remembered = n;
             }
-            const double d = minimumDepth(a, n);
+            const double d = minimumDepth(a.Rugosidade[n - 1]);
             const bool shallow = depthAt(n) < 1.5 * d;
 
             // Node that lends its normal to the entry.
@@ -174,7 +170,7 @@ void landBoundary(StepArgs& a, HydroState& s)
             double qb = a.BV2[j - 1];
             if (a.MQBV2 == 1) {
                 if (shallow) {
-                    H = std::max(H, minimumDepth(a, m));
+                    H = std::max(H, minimumDepth(a.Rugosidade[m - 1]));
                     a.DryNode[m - 1] = 1;
                     *a.codErro = KELVRA_SHALLOW_NODE;
                 }
@@ -205,7 +201,7 @@ void dryTest(StepArgs& a, HydroState& s, int& efi, bool& forcedEfi)
     const int eqf = a.EQF;
     for (int n = 1; n <= a.NN; ++n) {
         const double H = s.VN5[n - 1] + s.VQ[3 * (n - 1)];
-        const double d = minimumDepth(a, n);
+        const double d = minimumDepth(a.Rugosidade[n - 1]);
         if (H >= 1.5 * d)
             continue;
         *a.codErro = KELVRA_SHALLOW_NODE;

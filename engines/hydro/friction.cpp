@@ -1,5 +1,7 @@
 #include "friction.h"
 
+#include "depth_floor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -81,7 +83,7 @@ void frictionCoefficients(StepArgs& a, HydroState& s)
     if (layered) {
         for (int n = 1; n <= NN; ++n) {
             const double h = s.VQ[3 * (n - 1)] + s.VN5[n - 1];
-            const double hp = std::max(h, std::min(a.Rugosidade[n - 1], 0.03));
+            const double hp = std::max(h, minimumDepth(a.Rugosidade[n - 1]));
             const double u1 = std::hypot(s.N3D[4][n - 1], s.N3D[5][n - 1]);
             const double u0 = std::hypot(s.N3D[6][n - 1], s.N3D[7][n - 1]);
             s.VNA[n - 1] = std::fabs(1.5 * u1 - 0.5 * u0) * std::sqrt(hp * s.VN4[n - 1]) / hp;
@@ -109,7 +111,7 @@ void frictionCoefficients(StepArgs& a, HydroState& s)
             // Drag force per unit mass of the water column: the drag area times
             // the speed over the nodal area, divided by the column itself.
             const double column = s.VQ[3 * (n - 1)] + s.VN5[n - 1];
-            const double hmin = std::min(a.Rugosidade[n - 1], 0.03);
+            const double hmin = minimumDepth(a.Rugosidade[n - 1]);
             s.VNB[n - 1] = 0.25 * (s1 + s0) * s.VNB[n - 1] / (a.AREANO[n - 1] * std::max(column, hmin));
         }
     }

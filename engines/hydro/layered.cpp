@@ -1,5 +1,6 @@
 #include "layered.h"
 
+#include "depth_floor.h"
 #include "profiles.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ void layeredNode(const StepArgs& a, HydroState& s, int n)
 
     const int k0 = n - 1;
     const double zetaNew = a.GRHS[3 * k0], zetaOld = a.EUV1[3 * k0];
-    const double D = std::max(0.5 * (zetaNew + zetaOld) + s.VN5[k0], std::min(a.Rugosidade[k0], 0.03));
+    const double D = std::max(0.5 * (zetaNew + zetaOld) + s.VN5[k0], minimumDepth(a.Rugosidade[k0]));
     const double dz = D / NL;
 
     // Friction velocities at the surface and the bed, parabolic viscosity.

@@ -4,6 +4,7 @@
 // next step and the bed friction velocities.
 #include "layered.h"
 
+#include "depth_floor.h"
 #include "profiles.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ void endLayeredStep(const StepArgs& a, HydroState& s)
                 W0(n, k) = 0.0;
             continue;
         }
-        const double vn5 = s.VN5[n - 1], floor = std::min(a.Rugosidade[n - 1], 0.03);
+        const double vn5 = s.VN5[n - 1], floor = minimumDepth(a.Rugosidade[n - 1]);
         const double Dn = std::max(0.5 * (zNew + zOld) + vn5, floor);
         const double tendency = (zNew - zOld) / a.DT;
         const NodePatch patch = nodePatch(a, n, true);

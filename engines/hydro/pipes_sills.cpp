@@ -1,5 +1,7 @@
 #include "pipes_sills.h"
 
+#include "depth_floor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,7 +42,7 @@ double filteredLevel(const PipesSillsArgs& a, int n)
 // is never taken below the node's minimum water column.
 double perDepth(const PipesSillsArgs& a, double q, double depth, int n)
 {
-    const double floor = std::min(a.Rugosidade[n - 1], 0.03);
+    const double floor = minimumDepth(a.Rugosidade[n - 1]);
     const double d = std::max(depth, floor);
     return d > 0.0 ? q / d : 0.0;
 }

@@ -1,5 +1,7 @@
 #include "profiles.h"
 
+#include "depth_floor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -114,7 +116,7 @@ ProfileColumn profileColumn(const StepArgs& a, const HydroState& s, int n, doubl
     ProfileColumn c;
     const double zeta = a.GRHS[3 * (n - 1)], U = a.GRHS[3 * (n - 1) + 1], V = a.GRHS[3 * (n - 1) + 2];
     const double Ht = zeta + a.H[n - 1];
-    c.hm = std::max(zeta + s.VN5[n - 1], std::min(a.Rugosidade[n - 1], 0.03));
+    c.hm = std::max(zeta + s.VN5[n - 1], minimumDepth(a.Rugosidade[n - 1]));
     c.dz = c.hm / (a.NPV - 1);
     const double C = 18.0 * std::log10(std::max(6.0 * Ht / roughness, 3.593813664));
     c.r = a.Gravidade / (C * C);
@@ -199,7 +201,7 @@ void frictionVelocities(const StepArgs& a, HydroState& s, bool endOfLayeredStep)
         const int k = i - 1;
         N3D7[k] = N3D5[k];
         N3D8[k] = N3D6[k];
-        const double d = std::max(a.GRHS[3 * k] + s.VN5[k], std::min(a.Rugosidade[k], 0.03));
+        const double d = std::max(a.GRHS[3 * k] + s.VN5[k], minimumDepth(a.Rugosidade[k]));
         const double dz = d / (a.NPV - 1);
         const double roughness = endOfLayeredStep ? s.VN6[k] : a.Rugosidade[k];
         const double z0 = std::min(roughness * kInverseRoughnessRatio, 0.01);

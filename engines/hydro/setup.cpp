@@ -25,6 +25,16 @@ int sortedSearch(const int32_t* v, int k, int lo, int hi)
     return -hi;
 }
 
+void elementPositions(HydroState& s, const int* node, int nk, int pos[9][9])
+{
+    for (int ia = 0; ia < nk; ++ia) {
+        const int32_t* list = &s.nviz(node[ia], 1);
+        const int len = s.NNVIZ[node[ia] - 1];
+        for (int ib = 0; ib < nk; ++ib)
+            pos[ia][ib] = sortedSearch(list, node[ib], 1, len);
+    }
+}
+
 int buildAdjacency(HydroState& s, int NN, int NE, const int32_t* Elementos)
 {
     std::fill(s.NVIZ.begin(), s.NVIZ.end(), 0);

@@ -11,6 +11,10 @@ namespace corvane::kelvra {
 // else -q (0 when q = 0) meaning that k belongs after position q.
 int sortedSearch(const int32_t* v, int k, int lo, int hi);
 
+// For the nk nodes of one element: pos[a][b] is the position of node[b] in
+// node[a]'s neighbour list (the column of their coupling block).
+void elementPositions(HydroState& s, const int* node, int nk, int pos[9][9]);
+
 // Builds NVIZ/NNVIZ from the connectivity. Returns 0, or the first node whose
 // list would exceed the adjacency width.
 int buildAdjacency(HydroState& s, int NN, int NE, const int32_t* Elementos);
