@@ -13,9 +13,8 @@ struct ElementGeometry {
     double x[9] = {}, y[9] = {};
 };
 
-ElementGeometry gather(const Mat<const int32_t>& elem, int NE, int e, const double* X, const double* Y)
+ElementGeometry gather(const Mat<const int32_t>& elem, int e, const double* X, const double* Y)
 {
-    (void)NE;
     ElementGeometry g;
     g.nk = elem(e, 7) != 0 ? 9 : 6;
     for (int i = 1; i <= g.nk; ++i) {
@@ -35,6 +34,23 @@ el::Jacobian jacobianAt(const ElementGeometry& g, double xi, double eta)
     return el::quad_jacobian_at(xi, eta, g.x, g.y);
 }
 
+// Shape functions of element g at reference point (xi, eta), the Jacobian
+// there and the x and y derivatives.
+struct PointShape {
+    el::ShapeSet sh{};
+    el::Jacobian J{};
+    double dx[9] = {}, dy[9] = {};
+};
+
+PointShape shapeAt(const ElementGeometry& g, double xi, double eta)
+{
+    PointShape p;
+    el::shape_functions(xi, eta, g.nk, p.sh);
+    p.J = jacobianAt(g, xi, eta);
+    el::physical_derivatives(p.J, g.nk, p.sh.dxi, p.sh.deta, p.dx, p.dy);
+    return p;
+}
+
 void referencePoint(int nk, int node, double& xi, double& eta)
 {
     if (nk == 6) {
@@ -52,53 +68,41 @@ void nodalFirstDerivatives(HydroState& s, int e, const ElementGeometry& g)
     for (int j = 1; j <= g.nk; ++j) {
         double xi, eta;
         referencePoint(g.nk, j, xi, eta);
-        el::ShapeSet sh{};
-        el::shape_functions(xi, eta, g.nk, sh);
-        const el::Jacobian J = jacobianAt(g, xi, eta);
-        double dx[9], dy[9];
-        el::physical_derivatives(J, g.nk, sh.dxi, sh.deta, dx, dy);
+        const PointShape p = shapeAt(g, xi, eta);
         for (int i = 1; i <= g.nk; ++i) {
-            s.eku(e, i, j) = dx[i - 1];
-            s.ekv(e, i, j) = dy[i - 1];
+            s.eku(e, i, j) = p.dx[i - 1];
+            s.ekv(e, i, j) = p.dy[i - 1];
         }
     }
 }
 
 } // namespace
 
-void ELTABQ(HydroState& s, int NN, int NE, const int32_t* Elementos, int ModoIntegracao, const double* X,
-            const double* Y)
+void ELTABQ(HydroState& s, int NE, const int32_t* Elementos, int ModoIntegracao, const double* X, const double* Y)
 {
-    (void)NN;
     const Mat<const int32_t> elem{Elementos, NE};
     for (int e = 1; e <= NE; ++e) {
-        const ElementGeometry g = gather(elem, NE, e, X, Y);
+        const ElementGeometry g = gather(elem, e, X, Y);
         nodalFirstDerivatives(s, e, g);
         const el::QuadratureRule& rule =
             g.nk == 6 ? el::select_triangle_rule(ModoIntegracao) : el::select_quad_rule(ModoIntegracao);
         for (int k = 1; k <= rule.points; ++k) {
-            const double xi = rule.xi[k - 1], eta = rule.eta[k - 1];
-            el::ShapeSet sh{};
-            el::shape_functions(xi, eta, g.nk, sh);
-            const el::Jacobian J = jacobianAt(g, xi, eta);
-            double dx[9], dy[9];
-            el::physical_derivatives(J, g.nk, sh.dxi, sh.deta, dx, dy);
+            const PointShape p = shapeAt(g, rule.xi[k - 1], rule.eta[k - 1]);
             for (int i = 1; i <= g.nk; ++i) {
-                s.ep(s.EP1, e, i, k) = sh.n[i - 1];
-                s.ep(s.EP2, e, i, k) = dx[i - 1];
-                s.ep(s.EP3, e, i, k) = dy[i - 1];
+                s.ep(s.EP1, e, i, k) = p.sh.n[i - 1];
+                s.ep(s.EP2, e, i, k) = p.dx[i - 1];
+                s.ep(s.EP3, e, i, k) = p.dy[i - 1];
             }
-            s.ep4(e, k) = J.det;
+            s.ep4(e, k) = p.J.det;
         }
     }
 }
 
-void ELTABN(HydroState& s, int NN, int NE, const int32_t* Elementos, const double* X, const double* Y)
+void ELTABN(HydroState& s, int NE, const int32_t* Elementos, const double* X, const double* Y)
 {
-    (void)NN;
     const Mat<const int32_t> elem{Elementos, NE};
     for (int e = 1; e <= NE; ++e) {
-        const ElementGeometry g = gather(elem, NE, e, X, Y);
+        const ElementGeometry g = gather(elem, e, X, Y);
         nodalFirstDerivatives(s, e, g);
         for (int j = 1; j <= g.nk; ++j) {
             double xi, eta;

@@ -11,16 +11,9 @@ namespace corvane::kelvra {
 
 // EP1..EP4 (values, x and y derivatives, det J at the points of the rule that
 // ModoIntegracao selects) and EKU, EKV.
-void ELTABQ(HydroState& s, int NN, int NE, const int32_t* Elementos, int ModoIntegracao, const double* X,
-            const double* Y);
+void ELTABQ(HydroState& s, int NE, const int32_t* Elementos, int ModoIntegracao, const double* X, const double* Y);
 
 // EM1..EM4 (values and second derivatives at the nodes) and EKU, EKV.
-void ELTABN(HydroState& s, int NN, int NE, const int32_t* Elementos, const double* X, const double* Y);
-
-// Local node count of element e: 9 for a quadrilateral (column 7 non-zero), else 6.
-inline int elementNodes(const int32_t* Elementos, int NE, int e)
-{
-    return Elementos[(e - 1) + static_cast<std::ptrdiff_t>(6) * NE] != 0 ? 9 : 6;
-}
+void ELTABN(HydroState& s, int NE, const int32_t* Elementos, const double* X, const double* Y);
 
 } // namespace corvane::kelvra

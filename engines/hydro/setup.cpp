@@ -94,9 +94,9 @@ int firstCallSetup(StepArgs& a, HydroState& s)
     allocateState({a.NN, a.NE, a.NEQ, a.NN1, a.NPV, a.Solver, a.Tipo3D, a.MetodoSolucao});
 
     if (a.MetodoSolucao == 0)
-        ELTABQ(s, a.NN, a.NE, a.Elementos, a.ModoIntegracao, a.X, a.Y);
+        ELTABQ(s, a.NE, a.Elementos, a.ModoIntegracao, a.X, a.Y);
     else
-        ELTABN(s, a.NN, a.NE, a.Elementos, a.X, a.Y);
+        ELTABN(s, a.NE, a.Elementos, a.X, a.Y);
 
     if (const int node = buildAdjacency(s, a.NN, a.NE, a.Elementos); node != 0) {
         *a.NumIteracoes = node;

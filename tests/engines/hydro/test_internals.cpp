@@ -69,9 +69,9 @@ TEST_F(ElementTables, DifferentiateQuadraticsExactly)
         releaseState();
         allocateState({12, 2, 36, 0, 2, 1, 0, method});
         if (method == 0)
-            ELTABQ(s, 12, 2, m.elem.data(), 1, m.X.data(), m.Y.data());
+            ELTABQ(s, 2, m.elem.data(), 1, m.X.data(), m.Y.data());
         else
-            ELTABN(s, 12, 2, m.elem.data(), m.X.data(), m.Y.data());
+            ELTABN(s, 2, m.elem.data(), m.X.data(), m.Y.data());
         for (int e = 1; e <= 2; ++e) {
             const int nk = e == 1 ? 9 : 6;
             auto xi = [&](int i) { return m.X[m.elem[(e - 1) + 2 * (i - 1)] - 1]; };
@@ -125,7 +125,7 @@ TEST_F(ElementTables, RectangleJacobianIsAQuarterOfTheArea)
     TwoElements m(0.0, 0.0, 4.0, 0.0, 4.0, 2.0, 0.0, 2.0);
     HydroState& s = state();
     allocateState({12, 2, 36, 0, 2, 1, 0, 0});
-    ELTABQ(s, 12, 2, m.elem.data(), 0, m.X.data(), m.Y.data());
+    ELTABQ(s, 2, m.elem.data(), 0, m.X.data(), m.Y.data());
     for (int k = 1; k <= 9; ++k)
         EXPECT_DOUBLE_EQ(s.ep4(1, k), 2.0);
     for (int k = 1; k <= 7; ++k)
