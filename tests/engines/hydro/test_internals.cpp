@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 using namespace corvane::kelvra;
@@ -236,14 +237,18 @@ struct Triplets {
     }
 };
 
-int solve(Triplets t, int n, std::vector<double>& b, int capacityPerUnknown = 150)
+// Solves t x = b in place; work, when given, keeps the solver's integer work.
+int solve(Triplets t, int n, std::vector<double>& b, int capacityPerUnknown = 150,
+          std::vector<int32_t>* work = nullptr)
 {
     const std::size_t cap = static_cast<std::size_t>(capacityPerUnknown) * n;
     const int nnz = static_cast<int>(t.r.size());
     t.a.resize(cap);
     t.r.resize(cap);
     t.c.resize(cap);
-    std::vector<int32_t> luw(20 * n);
+    std::vector<int32_t> own;
+    std::vector<int32_t>& luw = work ? *work : own;
+    luw.assign(20 * n, 0);
     std::vector<double> sol(n);
     long used = 0;
     return SOLVELU(b.data(), n, nnz, static_cast<int>(cap), static_cast<int>(cap),
@@ -299,17 +304,8 @@ TEST(DirectSolver, TiesFollowTheExchangesOfTheCountOrderedList)
             t.add(i, j, v);
             b[i - 1] += v * j;
         }
-    const std::size_t cap = 150 * n;
-    const int nnz = static_cast<int>(t.r.size());
-    t.a.resize(cap);
-    t.r.resize(cap);
-    t.c.resize(cap);
-    std::vector<int32_t> luw(20 * n);
-    std::vector<double> sol(n);
-    long used = 0;
-    ASSERT_EQ(SOLVELU(b.data(), n, nnz, static_cast<int>(cap), static_cast<int>(cap),
-                      LuWork{t.a.data(), t.c.data(), t.r.data(), luw.data(), sol.data()}, used),
-              0);
+    std::vector<int32_t> luw;
+    ASSERT_EQ(solve(t, n, b, 150, &luw), 0);
     const int32_t* pivotRows = luw.data() + kLuPivotRowColumn * n;
     EXPECT_EQ(pivotRows[0], 1);
     EXPECT_EQ(pivotRows[1], 5);
@@ -327,59 +323,32 @@ TEST(DirectSolver, ReportsItsFailures)
     for (double v : b)
         EXPECT_DOUBLE_EQ(v, 1.0);
 
+    // The base system plus unit entries at the given (row, column) places, in order.
+    auto withOnes = [](Triplets t, std::initializer_list<std::pair<int, int>> places) {
+        for (const auto& [i, j] : places)
+            t.add(i, j, 1.0);
+        return t;
+    };
+    Triplets full;
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j)
+            full.add(i, j, i == j ? 4.0 : 1.0);
     struct Case {
         const char* what;
         Triplets t;
         int capacity;
         int code;
     };
-    std::vector<Case> cases;
-    {
-        Triplets t = diag;
-        t.add(2, 2, 1.0);
-        cases.push_back({"duplicate", t, 150, kLuDuplicate});
-    }
-    {
-        Triplets t;
-        t.add(1, 1, 1.0);
-        t.add(1, 2, 1.0);
-        t.add(2, 1, 1.0);
-        t.add(3, 3, 1.0);
-        t.add(4, 4, 1.0);
-        t.add(2, 3, 1.0);
+    const Case cases[] = {
+        {"duplicate", withOnes(diag, {{2, 2}}), 150, kLuDuplicate},
         // row 2 holds no diagonal and is among the sparsest rows
-        cases.push_back({"no diagonal", t, 150, kLuNoDiagonal});
-    }
-    {
-        Triplets t;
-        t.add(1, 1, 1.0);
-        t.add(2, 2, 1.0);
-        t.add(3, 3, 1.0);
-        t.add(3, 4, 1.0);
-        cases.push_back({"empty row", t, 150, kLuRowWithoutEntries});
-    }
-    {
-        Triplets t = diag;
-        t.add(1, 9, 1.0);
-        cases.push_back({"bad column", t, 150, kLuBadColumn});
-    }
-    {
-        Triplets t;
-        t.add(1, 1, 1.0);
-        t.add(1, 2, 1.0);
-        t.add(2, 1, 1.0);
-        t.add(2, 2, 1.0);
-        t.add(3, 3, 1.0);
-        t.add(4, 4, 1.0);
-        cases.push_back({"singular: a row cancels", t, 150, kLuEmptyRow});
-    }
-    {
-        Triplets t;
-        for (int i = 1; i <= 4; ++i)
-            for (int j = 1; j <= 4; ++j)
-                t.add(i, j, i == j ? 4.0 : 1.0);
-        cases.push_back({"storage", t, 7, kLuRowStorage}); // 2 nnz > 7 n
-    }
+        {"no diagonal", withOnes({}, {{1, 1}, {1, 2}, {2, 1}, {3, 3}, {4, 4}, {2, 3}}), 150, kLuNoDiagonal},
+        {"empty row", withOnes({}, {{1, 1}, {2, 2}, {3, 3}, {3, 4}}), 150, kLuRowWithoutEntries},
+        {"bad column", withOnes(diag, {{1, 9}}), 150, kLuBadColumn},
+        {"singular: a row cancels", withOnes({}, {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 3}, {4, 4}}), 150,
+         kLuEmptyRow},
+        {"storage", full, 7, kLuRowStorage}, // 2 nnz > 7 n
+    };
     for (const Case& c : cases) {
         std::vector<double> rhs(4, 1.0);
         EXPECT_EQ(solve(c.t, 4, rhs, c.capacity), c.code) << c.what;

@@ -17,6 +17,20 @@ protected:
     void TearDown() override { LIBERAMEM(); }
 };
 
+// A flat basin of depth H under a steady wind stress tau (per unit density)
+// along x, pre-processed for method 1; returns the pre-processing code.
+int prepareWindBasin(HydroCase& c, double H, double tau)
+{
+    std::fill(c.H.begin(), c.H.end(), H);
+    c.MetodoSolucao = 1;
+    c.TipoVento = 1;
+    c.DT = 10.0;
+    const int code = c.preprocess();
+    std::fill(c.Tsx.begin(), c.Tsx.end(), tau);
+    std::fill(c.Tsx1.begin(), c.Tsx1.end(), tau);
+    return code;
+}
+
 TEST_P(MethodOne, StillWaterStaysStill)
 {
     for (int solver : {1, 2}) {
@@ -52,13 +66,7 @@ TEST_P(MethodOne, WindSetUpHoldsItsSlope)
 {
     const double H = 2.0, L = 1000.0, g = 9.81, tau = 1e-4; // tau: stress per unit density
     HydroCase c(GetParam(), Ends::ClosedBasin, 8, 2, L, 200.0);
-    std::fill(c.H.begin(), c.H.end(), H);
-    c.MetodoSolucao = 1;
-    c.TipoVento = 1;
-    c.DT = 10.0;
-    ASSERT_EQ(c.preprocess(), 0);
-    std::fill(c.Tsx.begin(), c.Tsx.end(), tau);
-    std::fill(c.Tsx1.begin(), c.Tsx1.end(), tau);
+    ASSERT_EQ(prepareWindBasin(c, H, tau), 0);
     const double base = (H - tau * L / (2 * g * H)) * (H - tau * L / (2 * g * H));
     auto steady = [&](double x) { return std::sqrt(base + 2.0 * tau * x / g) - H; };
     c.setState([&](int, double x, double, double& z, double& u, double& v) { z = steady(x), u = v = 0.0; });
@@ -81,13 +89,7 @@ TEST_P(MethodOne, WindSetUpFromRestIsDownwind)
 {
     const double H = 2.0, L = 1000.0, g = 9.81, tau = 1e-4;
     HydroCase c(GetParam(), Ends::ClosedBasin, 8, 2, L, 200.0);
-    std::fill(c.H.begin(), c.H.end(), H);
-    c.MetodoSolucao = 1;
-    c.TipoVento = 1;
-    c.DT = 10.0;
-    ASSERT_EQ(c.preprocess(), 0);
-    std::fill(c.Tsx.begin(), c.Tsx.end(), tau);
-    std::fill(c.Tsx1.begin(), c.Tsx1.end(), tau);
+    ASSERT_EQ(prepareWindBasin(c, H, tau), 0);
     // A quarter of the basin's seiche period 2 L / sqrt(g H).
     const int steps = static_cast<int>(0.25 * 2 * L / std::sqrt(g * H) / c.DT);
     double meanU = 0.0;

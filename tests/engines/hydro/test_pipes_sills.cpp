@@ -43,6 +43,15 @@ struct Structures {
             level(n, 0.5 * (a + b));
     }
 
+    // A 0.1 m square duct in place of the circular barrel.
+    void squareDuct()
+    {
+        nDuto = 1;
+        TipoDuto = {0};
+        ahDuto = {0.01};
+        RHDuto = {0.025};
+    }
+
     int32_t call()
     {
         return DUTOSOL(Tempo, 9.81, BV2.data(), Rugosidade.data(), TREVSOL.data(), QREVSOL.data(), TREVDUTO.data(),
@@ -143,10 +152,7 @@ TEST(Duct, DischargeAgainstHandValues)
     // A 0.1 m square culvert, 0.05 m of water: A (A - 16 R^2) is a rounding
     // error below zero here.
     Structures r;
-    r.nDuto = 1;
-    r.TipoDuto = {0};
-    r.ahDuto = {0.01};
-    r.RHDuto = {0.025};
+    r.squareDuct();
     r.CargaDuto = {1.0};
     r.compDuto = {20.0};
     r.Z = std::vector<double>(Structures::NN, 0.05);
@@ -180,10 +186,7 @@ TEST(Duct, GuardsKeepValuesFinite)
 {
     {
         Structures s; // smooth lossless duct: one velocity head
-        s.nDuto = 1;
-        s.TipoDuto = {0};
-        s.ahDuto = {0.01};
-        s.RHDuto = {0.025};
+        s.squareDuct();
         s.CargaDuto = {0.0};
         s.RugDuto = {0.0};
         s.levels(0.1, -0.1);

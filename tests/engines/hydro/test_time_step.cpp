@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace hydro_test;
 
@@ -17,6 +18,20 @@ struct ShapeName {
     Shape shape;
     const char* name;
 };
+
+// The largest difference between two solutions stays below rel times the
+// largest value of the first.
+::testing::AssertionResult solutionsAgree(const std::vector<double>& a, const std::vector<double>& b, double rel)
+{
+    double diff = 0, scale = 0;
+    for (std::size_t m = 0; m < a.size(); ++m) {
+        diff = std::max(diff, std::fabs(a[m] - b[m]));
+        scale = std::max(scale, std::fabs(a[m]));
+    }
+    if (diff < rel * scale)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "largest difference " << diff << ", largest value " << scale;
+}
 
 class EachShape : public ::testing::TestWithParam<ShapeName> {
 protected:
@@ -200,12 +215,7 @@ TEST(Solvers, DirectAndIterativeGiveTheSameSolution)
             result[solver - 1] = ch.c.GRHS;
             LIBERAMEM();
         }
-        double diff = 0, scale = 0;
-        for (std::size_t m = 0; m < result[0].size(); ++m) {
-            diff = std::max(diff, std::fabs(result[0][m] - result[1][m]));
-            scale = std::max(scale, std::fabs(result[0][m]));
-        }
-        EXPECT_LT(diff, 1e-8 * scale);
+        EXPECT_TRUE(solutionsAgree(result[0], result[1], 1e-8));
     }
 }
 
@@ -231,12 +241,7 @@ TEST(Solvers, DirectSolverKeepsItsFillOnAWideViscousChannel)
         result[solver - 1] = c.GRHS;
         LIBERAMEM();
     }
-    double diff = 0, scale = 0;
-    for (std::size_t m = 0; m < result[0].size(); ++m) {
-        diff = std::max(diff, std::fabs(result[0][m] - result[1][m]));
-        scale = std::max(scale, std::fabs(result[0][m]));
-    }
-    EXPECT_LT(diff, 1e-8 * scale);
+    EXPECT_TRUE(solutionsAgree(result[0], result[1], 1e-8));
 }
 
 // A non-finite or run-away value anywhere stops the step with code 4; every
