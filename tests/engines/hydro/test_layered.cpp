@@ -4,6 +4,7 @@
 // bed-driven flow and every layered value stays finite; the profile mode
 // (Tipo3D = 1) gives profiles whose mean follows the flow.
 #include "hydro_case.h"
+#include "profile_field.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,8 @@ struct LayeredChannel {
         c.setInflow(0.3);
         c.setVerticalPoints(npv);
     }
-    double& at(std::vector<double>& f, int n, int k) { return f[(n - 1) + static_cast<std::size_t>(k - 1) * c.mesh.NN]; }
-    double mean(std::vector<double>& f, int n)
-    {
-        double s = 0;
-        for (int k = 1; k < NPV; ++k)
-            s += 0.5 * (at(f, n, k) + at(f, n, k + 1));
-        return s / (NPV - 1);
-    }
+    double& at(std::vector<double>& f, int n, int k) { return profileAt(f, c.mesh.NN, n, k); }
+    double mean(std::vector<double>& f, int n) { return profileMean(f, c.mesh.NN, NPV, n); }
 };
 
 TEST(LayeredStep, DepthMeanFollowsTheDepthAveragedStep)

@@ -3,6 +3,7 @@
 // the vertical solve and its floors in shallow columns, the smoothing of a
 // constant field and the depth-mean shift at the end of a layered step.
 #include "layered.h"
+#include "profile_field.h"
 #include "profiles.h"
 #include "state.h"
 #include "step_args.h"
@@ -89,15 +90,8 @@ struct OneElement {
         GRHS[3 * (n - 1) + 1] = u;
         GRHS[3 * (n - 1) + 2] = v;
     }
-    double& U(std::vector<double>& f, int n, int j) { return f[(n - 1) + static_cast<std::size_t>(j - 1) * NN]; }
-    // Trapezoidal depth mean of a profile.
-    double mean(std::vector<double>& f, int n)
-    {
-        double sum = 0;
-        for (int k = 1; k < NPV; ++k)
-            sum += 0.5 * (U(f, n, k) + U(f, n, k + 1));
-        return sum / (NPV - 1);
-    }
+    double& U(std::vector<double>& f, int n, int j) { return hydro_test::profileAt(f, NN, n, j); }
+    double mean(std::vector<double>& f, int n) { return hydro_test::profileMean(f, NN, NPV, n); }
 };
 
 // The law integrates to the depth mean over the water column, with and
