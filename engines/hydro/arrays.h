@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace corvane::kelvra {
 
@@ -19,6 +20,13 @@ template <class T> struct Mat {
     int ld = 0;
     T& operator()(int i, int j) const { return p[(i - 1) + static_cast<std::ptrdiff_t>(j - 1) * ld]; }
 };
+
+// Local node count of element e of a connectivity table: 9 for a
+// quadrilateral (node 7 given), 6 for a triangle.
+inline int elementNodeCount(const Mat<const int32_t>& elem, int e)
+{
+    return elem(e, 7) != 0 ? 9 : 6;
+}
 
 // A(i, j, k) of a (d1 x d2 x n) array.
 template <class T> struct Cube {

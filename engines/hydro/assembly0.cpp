@@ -50,7 +50,7 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
     const double adv1 = A ? 1.0 : 0.0;
 
     for (int e = 1; e <= NE; ++e) {
-        const int nk = elem(e, 7) != 0 ? 9 : 6;
+        const int nk = elementNodeCount(elem, e);
         const el::QuadratureRule& rule =
             nk == 6 ? el::select_triangle_rule(a.ModoIntegracao) : el::select_quad_rule(a.ModoIntegracao);
         const int nq = rule.points;

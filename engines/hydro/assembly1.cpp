@@ -45,7 +45,7 @@ void MONTASIS1(const StepArgs& a, HydroState& s)
     int pos[9][9];
 
     for (int e = 1; e <= NE; ++e) {
-        const int nk = elem(e, 7) != 0 ? 9 : 6;
+        const int nk = elementNodeCount(elem, e);
         for (int k = 0; k < nk; ++k)
             node[k] = elem(e, k + 1);
         const double f = a.CORIF[e - 1], nu = a.EdVis[e - 1], Lx = s.VEA[e - 1], Ly = s.VEB[e - 1];

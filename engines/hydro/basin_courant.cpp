@@ -80,7 +80,7 @@ void radiatedLevels(StepArgs& a, HydroState& s)
         return;
     const Mat<const int32_t> elem{a.Elementos, a.NE};
     for (int e = 1; e <= a.NE; ++e) {
-        const int nk = elem(e, 7) != 0 ? 9 : 6;
+        const int nk = elementNodeCount(elem, e);
         for (int j = 1; j <= nk; ++j) {
             const int nj = elem(e, j);
             const int q = elementCount(a.NODREP[nj - 1]);

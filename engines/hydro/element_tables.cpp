@@ -16,7 +16,7 @@ struct ElementGeometry {
 ElementGeometry gather(const Mat<const int32_t>& elem, int e, const double* X, const double* Y)
 {
     ElementGeometry g;
-    g.nk = elem(e, 7) != 0 ? 9 : 6;
+    g.nk = elementNodeCount(elem, e);
     for (int i = 1; i <= g.nk; ++i) {
         const int n = elem(e, i);
         g.x[i - 1] = X[n - 1];

@@ -102,7 +102,7 @@ NodePatch nodePatch(const StepArgs& a, int n, bool junctionAtHundred)
         const int e = nodcon(n, c);
         if (e < 1 || e > a.NE)
             continue;
-        const int nk = elem(e, 7) != 0 ? 9 : 6;
+        const int nk = elementNodeCount(elem, e);
         int pos = 0;
         for (int i = 1; i <= nk; ++i)
             if (elem(e, i) == n) {

@@ -57,7 +57,7 @@ private:
     double boxMin_[2] = {9e12, 9e12}, boxMax_[2] = {-9e12, -9e12};
     std::vector<double> cx_, cy_;
 
-    int nodes(int e) const { return elem_(e, 7) != 0 ? 9 : 6; }
+    int nodes(int e) const { return elementNodeCount(elem_, e); }
     void fail(int code) const { *a_.codErro = code; }
     double total(int n) const { return std::max(a_.Z[n - 1] + a_.EUV1[3 * (n - 1)], 0.03); }
 

@@ -35,14 +35,13 @@ void elementPositions(HydroState& s, const int* node, int nk, int pos[9][9])
     }
 }
 
-int buildAdjacency(HydroState& s, int NN, int NE, const int32_t* Elementos)
+int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos)
 {
     std::fill(s.NVIZ.begin(), s.NVIZ.end(), 0);
     std::fill(s.NNVIZ.begin(), s.NNVIZ.end(), 0);
     const Mat<const int32_t> elem{Elementos, NE};
-    (void)NN;
     for (int e = 1; e <= NE; ++e) {
-        const int nk = elem(e, 7) != 0 ? 9 : 6;
+        const int nk = elementNodeCount(elem, e);
         for (int ia = 1; ia <= nk; ++ia) {
             const int na = elem(e, ia);
             int32_t* list = &s.nviz(na, 1);
@@ -73,7 +72,7 @@ bool nodeNumbersInRange(const StepArgs& a)
     auto ok = [&](int n) { return n >= 1 && n <= a.NN; };
     const Mat<const int32_t> elem{a.Elementos, a.NE};
     for (int e = 1; e <= a.NE; ++e)
-        for (int k = 1; k <= (elem(e, 7) != 0 ? 9 : 6); ++k)
+        for (int k = 1; k <= elementNodeCount(elem, e); ++k)
             if (!ok(elem(e, k)))
                 return false;
     for (int i = 0; i < a.NN1; ++i)
@@ -98,7 +97,7 @@ int firstCallSetup(StepArgs& a, HydroState& s)
     else
         ELTABN(s, a.NE, a.Elementos, a.X, a.Y);
 
-    if (const int node = buildAdjacency(s, a.NN, a.NE, a.Elementos); node != 0) {
+    if (const int node = buildAdjacency(s, a.NE, a.Elementos); node != 0) {
         *a.NumIteracoes = node;
         return KELVRA_TOO_MANY_NEIGHBOURS;
     }

@@ -17,7 +17,7 @@ void elementPositions(HydroState& s, const int* node, int nk, int pos[9][9]);
 
 // Builds NVIZ/NNVIZ from the connectivity. Returns 0, or the first node whose
 // list would exceed the adjacency width.
-int buildAdjacency(HydroState& s, int NN, int NE, const int32_t* Elementos);
+int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos);
 
 // The whole set-up; returns 0 or an error code of the step (the offending
 // node then goes to NumIteracoes).

@@ -73,7 +73,7 @@ ElementNodes elementNodes(const StepArgs& a, int e)
 {
     const Mat<const int32_t> elem{a.Elementos, a.NE};
     ElementNodes en{};
-    en.nk = elem(e, 7) != 0 ? 9 : 6;
+    en.nk = elementNodeCount(elem, e);
     for (int k = 0; k < en.nk; ++k) {
         en.node[k] = elem(e, k + 1);
         en.x[k] = a.X[en.node[k] - 1];

@@ -150,7 +150,7 @@ TEST(Adjacency, ListsAreSortedAndCountTheNodesAround)
         }
     HydroState& s = state();
     allocateState({NN, NE, 3 * NN, 0, 2, 1, 0, 0});
-    ASSERT_EQ(buildAdjacency(s, NN, NE, elem.data()), 0);
+    ASSERT_EQ(buildAdjacency(s, NE, elem.data()), 0);
     EXPECT_EQ(s.NNVIZ[node(2, 2) - 1], 25);
     EXPECT_EQ(s.NNVIZ[node(0, 0) - 1], 9);
     EXPECT_EQ(s.NNVIZ[node(1, 2) - 1], 15);
