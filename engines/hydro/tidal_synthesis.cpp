@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace corvane::kelvra {
@@ -13,8 +14,9 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 
-// Per-call work data: V, u, f and the frequencies of the full table (the
-// caller's frequency table is shared between threads and is only read).
+// Work data of a call that rebuilds the tide: V, u, f and the frequencies of
+// the full table (the caller's frequency table is shared between threads and
+// is only read).
 struct AstroWork {
     std::vector<double> V, U, F, freq;
 
@@ -71,7 +73,7 @@ int32_t tidalSynthesis(const TidalSynthesisArgs& a)
     const double O = a.TEMPOINICIOSIMULACAO / 3600.0 + 24.0 * kd0;
     const double N = (a.Tempo - a.TEMPOINICIOSIMULACAO) / 3600.0;
 
-    AstroWork w(a);
+    std::optional<AstroWork> w; // only a call that rebuilds the tide needs it
     int32_t month = 0, year = 0;
     double L = N;
     const bool setup = std::fabs(a.TempoReinicio - a.Tempo) < 0.001;
@@ -87,10 +89,11 @@ int32_t tidalSynthesis(const TidalSynthesisArgs& a)
         monthOf(O, month, year);
         const double tmid =
             24.0 * kd0 + 0.5 * (a.TEMPOINICIOSIMULACAO + a.tempoFinal - a.passoTempoModelo) / 3600.0 + 1.0;
-        if (const int32_t code = astroAt(a, latitude, tmid, w); code != KELVRA_TIDE_OK)
+        w.emplace(a);
+        if (const int32_t code = astroAt(a, latitude, tmid, *w); code != KELVRA_TIDE_OK)
             return fail(a, code);
         for (int32_t j = 0; j < a.ntc; ++j) {
-            a.sig[j] = w.freq[a.indx[j] - 1];
+            a.sig[j] = w->freq[a.indx[j] - 1];
             a.twoc[j] = 2.0 * std::cos(kTwoPi * dth * a.sig[j]);
         }
         L = a.TEMPOINICIOSIMULACAO == a.TempoReinicio ? N : 0.0;
@@ -106,14 +109,16 @@ int32_t tidalSynthesis(const TidalSynthesisArgs& a)
         if (!tide::GDAY(d16, m, y, kd16))
             return fail(a, KELVRA_TIDE_BAD_DATE);
         const double tref = 24.0 * kd16;
-        if (const int32_t code = astroAt(a, latitude, tref, w); code != KELVRA_TIDE_OK)
+        if (!w)
+            w.emplace(a);
+        if (const int32_t code = astroAt(a, latitude, tref, *w); code != KELVRA_TIDE_OK)
             return fail(a, code);
         const int32_t np = a.nPontos;
         for (int32_t j = 0; j < a.ntc; ++j) {
             const int32_t k = a.indx[j] - 1;
-            const double Y = w.F[k] * a.amp[j];
+            const double Y = w->F[k] * a.amp[j];
             const double sg = a.sig[j];
-            const double base = w.V[k] + w.U[k] - a.pha[j] / 360.0;
+            const double base = w->V[k] + w->U[k] - a.pha[j] / 360.0;
             for (int32_t i = 0; i < np; ++i) {
                 double theta = base + sg * ((O + L) - tref - dth + a.phabv1[i] / 3600.0);
                 theta -= std::trunc(theta);

@@ -1,8 +1,9 @@
 // Dated tidal synthesis through the export: a tide from the reference
 // constituent set against the hand formulas over a month change, a restart
-// marched to its start time, unknown constituents flagged, and concurrent
-// calls from two threads.
+// marched to its start time, no allocation within a month, unknown
+// constituents flagged, and concurrent calls from two threads.
 #include "Kelvra.h"
+#include "allocation_counter.h"
 #include "tide_tables.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,18 @@ TEST_F(TidalSynthesis, RestartMarchesToTheContinuousRun)
         EXPECT_NEAR(restarted.ch[m], continuous.ch[m], 1e-9) << m;
         EXPECT_NEAR(restarted.chp[m], continuous.chp[m], 1e-9) << m;
     }
+}
+
+// Calls within a month only check the set-up: nothing is allocated.
+TEST_F(TidalSynthesis, CallsWithinAMonthAllocateNothing)
+{
+    TideRun run(t, {42, 49}, {1.0, 0.4}, {10.0, 50.0}, {0.0, 600.0});
+    ASSERT_EQ(run.call(0.0), KELVRA_TIDE_OK);
+    const long before = hydro_test::allocationCount();
+    for (int k = 1; k <= 10; ++k)
+        ASSERT_EQ(run.call(k * run.dt), KELVRA_TIDE_OK);
+    EXPECT_EQ(hydro_test::allocationCount() - before, 0);
+    EXPECT_EQ(run.IMMP, 3);
 }
 
 TEST_F(TidalSynthesis, UnknownConstituentIsFlagged)
