@@ -26,10 +26,12 @@ struct AstroWork {
     }
 };
 
-int32_t astroAt(const TidalSynthesisArgs& a, double latitude, double hours, AstroWork& w)
+// V, u, f and the frequencies at absolute hour `hours` (ASTRO itself moves a
+// latitude near the equator to 5 degrees).
+int32_t astroAt(const TidalSynthesisArgs& a, double hours, AstroWork& w)
 {
     std::copy(a.freq, a.freq + a.ntotal, w.freq.begin());
-    const int32_t missing = tide::ASTRO(a.ntotal, a.ntidal, a.nsat, a.ncar, hours, latitude, a.ii, a.jj, a.kk, a.ll,
+    const int32_t missing = tide::ASTRO(a.ntotal, a.ntidal, a.nsat, a.ncar, hours, a.Latitude, a.ii, a.jj, a.kk, a.ll,
                                         a.mm, a.nn, a.nj, a.semi, a.ldel, a.mdel, a.ndel, a.ir, a.ampsat, a.ph,
                                         w.V.data(), w.U.data(), w.F.data(), a.coef, w.freq.data(), a.konall,
                                         a.konco);
@@ -62,10 +64,6 @@ int32_t tidalSynthesis(const TidalSynthesisArgs& a)
     if (a.ntotal <= 0 || a.nPontos < 0 || a.ntidal < 0 || a.ntidal > a.ntotal)
         return fail(a, KELVRA_TIDE_UNKNOWN_CONSTITUENT);
 
-    double latitude = a.Latitude;
-    if (std::fabs(latitude) < 5.0)
-        latitude = latitude < 0.0 ? -5.0 : 5.0;
-
     const double dth = a.passoTempoModelo / 3600.0;
     int32_t d0 = a.IDD0, m0 = a.IMM0, y0 = a.IYY0, kd0 = 0;
     if (!tide::GDAY(d0, m0, y0, kd0))
@@ -90,7 +88,7 @@ int32_t tidalSynthesis(const TidalSynthesisArgs& a)
         const double tmid =
             24.0 * kd0 + 0.5 * (a.TEMPOINICIOSIMULACAO + a.tempoFinal - a.passoTempoModelo) / 3600.0 + 1.0;
         w.emplace(a);
-        if (const int32_t code = astroAt(a, latitude, tmid, *w); code != KELVRA_TIDE_OK)
+        if (const int32_t code = astroAt(a, tmid, *w); code != KELVRA_TIDE_OK)
             return fail(a, code);
         for (int32_t j = 0; j < a.ntc; ++j) {
             a.sig[j] = w->freq[a.indx[j] - 1];
@@ -111,7 +109,7 @@ int32_t tidalSynthesis(const TidalSynthesisArgs& a)
         const double tref = 24.0 * kd16;
         if (!w)
             w.emplace(a);
-        if (const int32_t code = astroAt(a, latitude, tref, *w); code != KELVRA_TIDE_OK)
+        if (const int32_t code = astroAt(a, tref, *w); code != KELVRA_TIDE_OK)
             return fail(a, code);
         const int32_t np = a.nPontos;
         for (int32_t j = 0; j < a.ntc; ++j) {

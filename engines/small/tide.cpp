@@ -19,16 +19,16 @@ constexpr int32_t kDaysBefore[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273
 std::mutex g_diagnosticsMutex;
 std::FILE* g_diagnostics = nullptr;
 
-// Fraction of a revolution of an angle in degrees, with the sign of the angle.
-double revolutionFraction(double degrees)
-{
-    const double r = degrees / 360.0;
-    return r - std::trunc(r);
-}
-
+// Fractional part of x, with the sign of x.
 double fraction(double x)
 {
     return x - std::trunc(x);
+}
+
+// Fraction of a revolution of an angle in degrees, with the sign of the angle.
+double revolutionFraction(double degrees)
+{
+    return fraction(degrees / 360.0);
 }
 
 bool leapYear(int32_t c, int32_t y)
@@ -62,6 +62,9 @@ int64_t yearFromDays(int64_t z)
 
 // Day number of 1 January 1970.
 constexpr int64_t kDayNumber1970 = 719529;
+
+// Day number of 31 December 1899, the origin of the astronomical arguments.
+constexpr int32_t kDayNumber1899 = 693961;
 
 } // namespace
 
@@ -149,10 +152,8 @@ int32_t findConstituent(const int32_t* konall, int32_t n, int32_t code)
 int32_t ASTRO(const ConstituentTables& t, double time, double latitude, double* V, double* U, double* F,
               double* freq)
 {
-    // Arguments at d days from 12:00 of 31 December 1899 (day number 693961).
-    int32_t d31 = 31, m12 = 12, y1899 = 1899, kd1899 = 0;
-    GDAY(d31, m12, y1899, kd1899);
-    const double d = time / 24.0 - 0.5 - kd1899;
+    // Arguments at d days from 12:00 of 31 December 1899.
+    const double d = time / 24.0 - 0.5 - kDayNumber1899;
     double h, pp, s, p, np, dh, dpp, ds, dp, dnp;
     ARGASTRO(d, h, pp, s, p, np, dh, dpp, ds, dp, dnp);
 
