@@ -52,7 +52,6 @@ TideTables loadTideTables()
     TideTables t;
     const std::vector<Row> names = readCsv("NOMECONSTANTEMARE.csv");
     std::multimap<int, Row> satellites, components;
-    std::vector<int> satelliteOrder;
     for (const Row& r : readCsv("INF_SATELITE.csv"))
         satellites.emplace(std::stoi(r[1]), r);
     for (const Row& r : readCsv("CONSTITUINTES_AGUAS_RASAS.csv"))
