@@ -1,7 +1,6 @@
 #include "assembly0.h"
 
 #include "depth_floor.h"
-#include "setup.h"
 
 #include "elements/quadrature.h"
 
@@ -46,7 +45,6 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
     double W[kMaxPoints], WH[kMaxPoints];
     // Values and derivatives of each element function at the points.
     double EN[9][kMaxPoints], EX[9][kMaxPoints], EY[9][kMaxPoints];
-    int pos[9][9];
     const double adv1 = A ? 1.0 : 0.0;
 
     for (int e = 1; e <= NE; ++e) {
@@ -118,8 +116,7 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
             }
         }
 
-        elementPositions(s, node, nk, pos);
-
+        const int32_t* pos = s.epos(e); // coupling block columns, built once per run
         for (int ia = 0; ia < nk; ++ia) {
             const int i = node[ia];
             const double Li = VQ[3 * (i - 1)];
@@ -131,7 +128,7 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
 
             for (int ib = 0; ib < nk; ++ib) {
                 const int j = node[ib];
-                const int k = pos[ia][ib];
+                const int k = pos[ia * 9 + ib];
                 if (k <= 0)
                     continue; // cannot happen: the adjacency comes from the same connectivity
                 double* blk = &s.AVAL[static_cast<std::size_t>(i - 1) * kNodeSlots + 3 * (k - 1)];

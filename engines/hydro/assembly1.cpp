@@ -1,7 +1,6 @@
 #include "assembly1.h"
 
 #include "depth_floor.h"
-#include "setup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +41,6 @@ void MONTASIS1(const StepArgs& a, HydroState& s)
 
     NodeFields P[9];
     int node[9];
-    int pos[9][9];
 
     for (int e = 1; e <= NE; ++e) {
         const int nk = elementNodeCount(elem, e);
@@ -113,8 +111,7 @@ void MONTASIS1(const StepArgs& a, HydroState& s)
             p.avyy = std::fabs(tvyy);
         }
 
-        elementPositions(s, node, nk, pos);
-
+        const int32_t* pos = s.epos(e); // coupling block columns, built once per run
         for (int ia = 0; ia < nk; ++ia) {
             const int i = node[ia];
             const NodeFields& p = P[ia];
@@ -135,7 +132,7 @@ void MONTASIS1(const StepArgs& a, HydroState& s)
 
             for (int ib = 0; ib < nk; ++ib) {
                 const int j = node[ib];
-                const int k = pos[ia][ib];
+                const int k = pos[ia * 9 + ib];
                 if (k <= 0)
                     continue; // cannot happen: the adjacency comes from the same connectivity
                 double* blk = &s.AVAL[static_cast<std::size_t>(i - 1) * kNodeSlots + 3 * (k - 1)];

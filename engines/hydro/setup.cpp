@@ -25,16 +25,6 @@ int sortedSearch(const int32_t* v, int k, int lo, int hi)
     return -hi;
 }
 
-void elementPositions(HydroState& s, const int* node, int nk, int pos[9][9])
-{
-    for (int ia = 0; ia < nk; ++ia) {
-        const int32_t* list = &s.nviz(node[ia], 1);
-        const int len = s.NNVIZ[node[ia] - 1];
-        for (int ib = 0; ib < nk; ++ib)
-            pos[ia][ib] = sortedSearch(list, node[ib], 1, len);
-    }
-}
-
 int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos)
 {
     std::fill(s.NVIZ.begin(), s.NVIZ.end(), 0);
@@ -59,6 +49,18 @@ int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos)
                 list[after] = nb;
                 ++len;
             }
+        }
+    }
+    // Coupling positions of every element, once the lists are complete.
+    for (int e = 1; e <= NE; ++e) {
+        const int nk = elementNodeCount(elem, e);
+        int32_t* pos = &s.EPOS[static_cast<std::size_t>(e - 1) * 81];
+        for (int ia = 1; ia <= nk; ++ia) {
+            const int na = elem(e, ia);
+            const int32_t* list = &s.nviz(na, 1);
+            const int len = s.NNVIZ[na - 1];
+            for (int ib = 1; ib <= nk; ++ib)
+                pos[(ia - 1) * 9 + (ib - 1)] = sortedSearch(list, elem(e, ib), 1, len);
         }
     }
     return 0;

@@ -11,12 +11,9 @@ namespace corvane::kelvra {
 // else -q (0 when q = 0) meaning that k belongs after position q.
 int sortedSearch(const int32_t* v, int k, int lo, int hi);
 
-// For the nk nodes of one element: pos[a][b] is the position of node[b] in
-// node[a]'s neighbour list (the column of their coupling block).
-void elementPositions(HydroState& s, const int* node, int nk, int pos[9][9]);
-
-// Builds NVIZ/NNVIZ from the connectivity. Returns 0, or the first node whose
-// list would exceed the adjacency width.
+// Builds NVIZ/NNVIZ and the element coupling positions EPOS from the
+// connectivity. Returns 0, or the first node whose list would exceed the
+// adjacency width.
 int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos);
 
 // The whole set-up; returns 0 or an error code of the step (the offending

@@ -56,6 +56,7 @@ void allocateState(const AllocationRequest& r)
     if (s.NVIZ.empty()) {
         create(s.NVIZ, nn * kNeighbours);
         create(s.NNVIZ, nn);
+        create(s.EPOS, ne * 81);
         create(s.AVAL, neq * kSlotsPerUnknown);
         create(s.AROW, neq * kSlotsPerUnknown);
         create(s.ACOL, neq * kSlotsPerUnknown);
@@ -102,7 +103,7 @@ void releaseState()
                     &s.VNA, &s.VNB, &s.VEA, &s.VEB, &s.AVAL, &s.GUESS, &s.SOL, &s.VN1, &s.VN2, &s.VN3, &s.VN4,
                     &s.VN5, &s.VN6, &s.VQ, &s.GMW, &s.PALU})
         drop(*v);
-    for (auto* v : {&s.NVIZ, &s.NNVIZ, &s.AROW, &s.ACOL, &s.LUW, &s.PJLU, &s.PJU, &s.PJW, &s.CSRW})
+    for (auto* v : {&s.NVIZ, &s.NNVIZ, &s.EPOS, &s.AROW, &s.ACOL, &s.LUW, &s.PJLU, &s.PJU, &s.PJW, &s.CSRW})
         drop(*v);
     for (auto& v : s.PV)
         drop(v);

@@ -36,6 +36,9 @@ struct HydroState {
     std::vector<double> EP1, EP2, EP3, EP4;       // method 0 tables at the quadrature points
     std::vector<double> VNA, VNB, VEA, VEB;
     std::vector<int32_t> NVIZ, NNVIZ;
+    // Per element (81 each, b fastest): position of element node b in element
+    // node a's neighbour list, the column of their coupling block.
+    std::vector<int32_t> EPOS;
     std::vector<double> AVAL, GUESS, SOL;
     std::vector<int32_t> AROW, ACOL, LUW;
     std::vector<double> PV[14];
@@ -63,6 +66,9 @@ struct HydroState {
     {
         return static_cast<std::size_t>(e - 1) * 9 * kMaxPoints + static_cast<std::size_t>(k - 1) * 9 + (i - 1);
     }
+
+    // The 9 x 9 coupling positions of element e (1-based): row a - 1, column b - 1.
+    const int32_t* epos(int e) const { return &EPOS[static_cast<std::size_t>(e - 1) * 81]; }
 
     // Neighbour k of node i, k = 1..NNVIZ(i).
     int32_t& nviz(int i, int k) { return NVIZ[static_cast<std::size_t>(i - 1) * kNeighbours + (k - 1)]; }

@@ -157,6 +157,15 @@ TEST(Adjacency, ListsAreSortedAndCountTheNodesAround)
     for (int n = 1; n <= NN; ++n)
         for (int k = 2; k <= s.NNVIZ[n - 1]; ++k)
             EXPECT_LT(s.nviz(n, k - 1), s.nviz(n, k));
+    // Each element's coupling positions point at the right neighbour.
+    for (int el = 1; el <= NE; ++el)
+        for (int a = 0; a < 9; ++a)
+            for (int b = 0; b < 9; ++b) {
+                const int na = elem[(el - 1) + NE * a], nb = elem[(el - 1) + NE * b];
+                const int p = s.epos(el)[a * 9 + b];
+                ASSERT_GE(p, 1);
+                EXPECT_EQ(s.nviz(na, p), nb) << "element " << el;
+            }
     const int32_t v[5] = {2, 4, 6, 8, 10};
     EXPECT_EQ(sortedSearch(v, 6, 1, 5), 3);
     EXPECT_EQ(sortedSearch(v, 7, 1, 5), -3);
