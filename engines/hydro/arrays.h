@@ -28,6 +28,13 @@ inline int elementNodeCount(const Mat<const int32_t>& elem, int e)
     return elem(e, 7) != 0 ? 9 : 6;
 }
 
+// Elements around a node from its NODREP entry (a boundary node's entry
+// carries 100 more).
+inline int elementCount(int nodrep)
+{
+    return nodrep >= 100 ? nodrep - 100 : nodrep;
+}
+
 // A(i, j, k) of a (d1 x d2 x n) array.
 template <class T> struct Cube {
     T* p = nullptr;

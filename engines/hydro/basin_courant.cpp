@@ -65,11 +65,6 @@ void courantNumbers(StepArgs& a, HydroState& s)
     *a.CourantMedio = a.NE > 0 ? sum / a.NE : 0.0;
 }
 
-int elementCount(int nodrep)
-{
-    return nodrep < 100 ? nodrep : nodrep - 100;
-}
-
 void radiatedLevels(StepArgs& a, HydroState& s)
 {
     std::fill(s.FABC.begin(), s.FABC.end(), 0.0);

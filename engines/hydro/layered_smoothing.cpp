@@ -91,8 +91,7 @@ void smoothLayeredVelocities(const StepArgs& a, HydroState& s)
             }
         }
         for (int n = 0; n < NN; ++n) {
-            const int rep = a.NODREP[n];
-            const int c = rep >= 100 ? rep - 100 : rep;
+            const int c = elementCount(a.NODREP[n]);
             if (c > 0) {
                 S1[n] /= c;
                 S2[n] /= c;

@@ -11,11 +11,6 @@ namespace {
 
 int g_counterEQF = 0, g_counterEFI = 0, g_counterVFI = 0;
 
-int elementCount(int nodrep)
-{
-    return nodrep >= 100 ? nodrep - 100 : nodrep;
-}
-
 // The lines of an element: end a, middle m, end b (local numbers).
 struct Line {
     int a, m, b;
