@@ -186,7 +186,6 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
                         r3 += Wh * (Vj * keep - g * zj * NiDyj);
                     }
                 } else {
-                    const double forceX = windX, forceY = windY;
                     for (int q = 0; q < nq; ++q) {
                         const PointFields& p = P[q];
                         const double Wh = WH[q];
@@ -212,14 +211,14 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
                         c22 += Wh * (S + visXU + 2.0 * dxi * TU + dyi * TV + adv1 * NN * p.ux + adv);
                         c23 += Wh * (visXV + dyi * TU + adv1 * NN * p.uy - cor);
                         r2 += Wh * (Uj * (mass - visXU) - visXV * Vj - flux * Uj - g * zj * NiDxj -
-                                    baroX * (zj + 2.0 * hj) + NN * forceX + waveX + cor * Vj);
+                                    baroX * (zj + 2.0 * hj) + NN * windX + waveX + cor * Vj);
 
                         // y-momentum.
                         c31 += Wh * (g * NiDyj + baroY);
                         c32 += Wh * (visYU + dxi * TV + adv1 * NN * p.vx + cor);
                         c33 += Wh * (S + visYV + dxi * TU + 2.0 * dyi * TV + adv1 * NN * p.vy + adv);
                         r3 += Wh * (Vj * (mass - visYV) - visYU * Uj - flux * Vj - g * zj * NiDyj -
-                                    baroY * (zj + 2.0 * hj) + NN * forceY + waveY - cor * Uj);
+                                    baroY * (zj + 2.0 * hj) + NN * windY + waveY - cor * Uj);
                     }
                 }
                 blk[0] += c11;
