@@ -131,7 +131,7 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
                 const int k = pos[ia * 9 + ib];
                 if (k <= 0)
                     continue; // cannot happen: the adjacency comes from the same connectivity
-                double* blk = &s.AVAL[static_cast<std::size_t>(i - 1) * kNodeSlots + 3 * (k - 1)];
+                double* blk = s.block(i, k);
                 const int j0 = 3 * (j - 1);
                 const double zj = E1[j0], Uj = E1[j0 + 1], Vj = E1[j0 + 2];
                 const double hj = s.VN5[j - 1], Pj = a.PEI[j - 1], Bj = s.VN3[j - 1];

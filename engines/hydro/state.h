@@ -67,6 +67,12 @@ struct HydroState {
         return static_cast<std::size_t>(e - 1) * 9 * kMaxPoints + static_cast<std::size_t>(k - 1) * 9 + (i - 1);
     }
 
+    // The 3 x 3 block coupling node i to its k-th neighbour (rows kRowSlots apart).
+    double* block(int i, int k)
+    {
+        return &AVAL[static_cast<std::size_t>(i - 1) * kNodeSlots + 3 * static_cast<std::size_t>(k - 1)];
+    }
+
     // The 9 x 9 coupling positions of element e (1-based): row a - 1, column b - 1.
     const int32_t* epos(int e) const { return &EPOS[static_cast<std::size_t>(e - 1) * 81]; }
 
