@@ -24,7 +24,7 @@ int prepareStep(StepArgs& a, HydroState& s)
 {
     const int NN = a.NN, NEQ = a.NEQ;
 
-    // 1. Pattern: node i owns 333 slots, three rows of 111, three per neighbour.
+    // Pattern: node i owns 333 slots, three rows of 111, three per neighbour.
     // Only the system's own slots and what the last solve wrote can be
     // non-zero; everything beyond is still clear.
     const std::size_t dirty = std::min(s.AVAL.size(), std::max(static_cast<std::size_t>(NEQ) * kRowSlots,
@@ -46,7 +46,7 @@ int prepareStep(StepArgs& a, HydroState& s)
         }
     }
 
-    // 2-3. Extrapolated states and history shift.
+    // Extrapolated states and history shift.
     for (int m = 0; m < NEQ; ++m) {
         const double g = a.GRHS[m], e1 = a.EUV1[m], e2 = a.EUV2[m];
         s.GUESS[m] = 1.25 * g + 0.5 * e1 - 0.75 * e2;
@@ -56,14 +56,14 @@ int prepareStep(StepArgs& a, HydroState& s)
         a.GRHS[m] = 0.0;
     }
 
-    // 4. Clearing.
+    // Clear the system and the node sums of the step.
     std::fill(s.AVAL.begin(), s.AVAL.begin() + dirty, 0.0);
     s.usedSlots = 0;
     std::fill(s.VN1.begin(), s.VN1.end(), 0.0);
     std::fill(s.VN2.begin(), s.VN2.end(), 0.0);
     std::fill(a.DryNode, a.DryNode + NN, 0);
 
-    // 5. Effective depth and roughness.
+    // Effective depth and roughness.
     const double p = a.PermeabilidadeMeioPoroso, P = a.EspessuraMeioPoroso, d = a.EspessuraZonaTrans,
                  asym = a.AssimetriaTransicao, f = a.FatorRugosidade;
     int code = 0;
@@ -97,7 +97,7 @@ int prepareStep(StepArgs& a, HydroState& s)
     if (code != 0)
         return code;
 
-    // 6-7. Floating structures and bed change.
+    // Floating structures and bed change.
     for (int n = 1; n <= NN; ++n) {
         const double L = s.VQ[3 * (n - 1)];
         s.VN5[n - 1] -= a.Dfe[n - 1];
