@@ -39,8 +39,13 @@ struct Structures {
     {
         level(1, a);
         level(2, b);
+        pairLevels(0.5 * (a + b));
+    }
+    // The same level z at every node of the two pairs.
+    void pairLevels(double z)
+    {
         for (int n = 3; n <= NN; ++n)
-            level(n, 0.5 * (a + b));
+            level(n, z);
     }
 
     // A 0.1 m square duct in place of the circular barrel.
@@ -144,8 +149,7 @@ TEST(Duct, DischargeAgainstHandValues)
 
     s.Z = std::vector<double>(Structures::NN, 0.5); // pair depth 0.5 = 2R: half full
     s.levels(0.15, -0.15);
-    for (int n = 3; n <= Structures::NN; ++n)
-        s.level(n, 0.0);
+    s.pairLevels(0.0);
     ASSERT_EQ(s.call(), 0);
     EXPECT_NEAR(s.BV2[2], 1.159497840991576, 1e-9);
 
@@ -158,8 +162,7 @@ TEST(Duct, DischargeAgainstHandValues)
     r.Z = std::vector<double>(Structures::NN, 0.05);
     r.Rugosidade = std::vector<double>(Structures::NN, 0.001);
     r.levels(0.1, -0.1);
-    for (int n = 3; n <= Structures::NN; ++n)
-        r.level(n, 0.0);
+    r.pairLevels(0.0);
     ASSERT_EQ(r.call(), 0);
     EXPECT_NEAR(r.BV2[2], 0.002955549153132115, 1e-12);
 }
@@ -208,8 +211,7 @@ TEST(Duct, GuardsKeepValuesFinite)
         }
         s.levels(1.0, 0.2);
         if (variant == 2)
-            for (int n = 3; n <= Structures::NN; ++n)
-                s.level(n, 0.0);
+            s.pairLevels(0.0);
         ASSERT_EQ(s.call(), 0);
         for (double v : s.BV2)
             EXPECT_TRUE(std::isfinite(v)) << variant;
