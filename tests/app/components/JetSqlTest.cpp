@@ -1,3 +1,4 @@
+#include "LocalZone.h"
 #include "DataTestSupport.h"
 #include "QtPrinters.h"
 
@@ -56,28 +57,6 @@ TEST(JetSql, DateTexts)
 }
 
 class JetFunctions : public DatabaseTest {};
-
-// The process's local zone set for one test and put back afterwards.
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone) : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (had_)
-            qputenv("TZ", saved_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray saved_;
-    bool had_;
-};
 
 // In Brazil the clocks went forward at midnight: 2018-11-04 00:00 never happened
 // there. Dates of that day keep their wall-clock value through every path.

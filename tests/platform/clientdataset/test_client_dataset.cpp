@@ -1,5 +1,6 @@
 // The client dataset in memory and through its netCDF file: values of every
 // type, empty values, appends, deletes, filters and field look-up.
+#include "LocalZone.h"
 #include "ClientDataSet.h"
 #include "DateTimeDays.h"
 
@@ -150,28 +151,6 @@ TEST_F(ClientDataSetTest, DateTimesAreDayNumbersFrom1899)
     // A time that rounds to midnight moves to the next day.
     EXPECT_EQ(dateTimeFromDays(1.0 - 1e-10), QDateTime(QDate(1899, 12, 31), QTime(0, 0), Qt::UTC));
 }
-
-// The process's local zone set for one test and put back afterwards.
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone) : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (had_)
-            qputenv("TZ", saved_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray saved_;
-    bool had_;
-};
 
 // In Brazil the clocks went forward at midnight of 2018-11-04: dates and
 // date texts of that day keep their wall-clock value.
