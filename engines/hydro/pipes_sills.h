@@ -3,23 +3,15 @@
 // boundary before each time step.
 #pragma once
 
+#include "Kelvra.h"
+
 #include <cstdint>
 
 namespace corvane::kelvra {
 
 // The arguments of the export, in its order (see Kelvra.h).
-struct PipesSillsArgs {
-    double Tempo, Gravidade;
-    double* BV2;
-    const double* Rugosidade;
-    double *TREVSOL, *QREVSOL, *TREVDUTO, *QREVDUTO;
-    const double *CargaDuto, *compDuto, *RugDuto, *RHDuto, *ahDuto, *fvduto;
-    const double *GRHS, *EUV1, *EUV2, *Z;
-    const double *CTCRISTA, *QSOL, *AltBas, *TempoTransicao, *TempoTransicaoSol;
-    const int32_t *NBV2, *NODUTO, *IFNODUTO, *TipoDuto, *NOSOL, *IFNOSOL, *NONIVELASOL, *NONIVELBSOL,
-        *NONIVELADUTO, *NONIVELBDUTO, *PortaBasculanteDuto, *PortaBasculanteSol;
-    int32_t MQBV2, NN2, NN, nDuto, ndimNo, nSoleira, ndimnosol;
-};
+// The export's arguments, members as its list in Kelvra.h declares them.
+using PipesSillsArgs = KelvraDutosolArgs;
 
 // Discharge over a sill from the upstream level u, the downstream level d
 // and the crest c, with q = flow coefficient times sqrt(2g); never negative.

@@ -3,22 +3,14 @@
 // two steps back, with the nodal corrections of the calendar month.
 #pragma once
 
+#include "Kelvra.h"
+
 #include <cstdint>
 
 namespace corvane::kelvra {
 
-// The arguments of the export, in its order (see Kelvra.h).
-struct TidalSynthesisArgs {
-    const double *pha, *amp, *freq, *ampsat, *ph, *coef, *semi;
-    double *ch, *chp;
-    const double* phabv1;
-    double *twoc, *sig;
-    const int32_t *kon, *konall, *konco, *ii, *jj, *kk, *ll, *mm, *nn, *nj, *ldel, *mdel, *ndel, *ir;
-    int32_t* indx;
-    double Latitude, Tempo, passoTempoModelo, TEMPOINICIOSIMULACAO, TempoReinicio, tempoFinal;
-    int32_t ntc, ntotal, ntidal, nsat, ncar, nPontos, IDD0, IMM0, IYY0;
-    int32_t* IMMP;
-};
+// The export's arguments, members as its list in Kelvra.h declares them.
+using TidalSynthesisArgs = KelvraMontachdArgs;
 
 // Returns 0 (KELVRA_TIDE_OK) or a KELVRA_TIDE_* code of Kelvra.h. Keeps all
 // its work data in the call, so concurrent calls for different output

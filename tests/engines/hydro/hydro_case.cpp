@@ -249,11 +249,46 @@ int HydroCase::preprocess()
     int32_t code = 0;
     const int NN1 = ends == Ends::Channel ? static_cast<int>(NBV1.size()) : 0;
     const int NN2 = ends == Ends::None ? 0 : static_cast<int>(BV2.size());
-    PREPROCMH(mesh.NE, mesh.NN, 3 * mesh.NN, NN1, NN2, 1, 0, &code, &IELERR, &INOERR, &IMEIO, AnguloNorteX, 1.0, Latitude, ZCor,
-              mesh.Elementos.data(), NBV1.data(), NN1C.data(), NN2C.data(), MNX1.data(), NBV2.data(), NN2T.data(),
-              NODREP.data(), NODCON.data(), NSECO.data(), DryNode.data(), mesh.X.data(), mesh.Y.data(), H.data(),
-              Rugosidade.data(), HN.data(), ANX1.data(), ANX2.data(), SLOPE.data(), SNX.data(), CNX.data(),
-              EUV1.data(), CORIF.data());
+    KelvraPreprocmhArgs a{};
+    a.NE = mesh.NE;
+    a.NN = mesh.NN;
+    a.NEQ = 3 * mesh.NN;
+    a.NN1 = NN1;
+    a.NN2 = NN2;
+    a.NN2CT = 1;
+    a.ModoVertices = 0;
+    a.codErro = &code;
+    a.IELERR = &IELERR;
+    a.INOERR = &INOERR;
+    a.IMEIO = &IMEIO;
+    a.AnguloNorteX = AnguloNorteX;
+    a.TaludeMaximo = 1.0;
+    a.Latitude = Latitude;
+    a.ZCor = ZCor;
+    a.Elementos = mesh.Elementos.data();
+    a.NBV1 = NBV1.data();
+    a.NN1C = NN1C.data();
+    a.NN2C = NN2C.data();
+    a.MNX1 = MNX1.data();
+    a.NBV2 = NBV2.data();
+    a.NN2T = NN2T.data();
+    a.NODREP = NODREP.data();
+    a.NODCON = NODCON.data();
+    a.NSECO = NSECO.data();
+    a.DryNode = DryNode.data();
+    a.X = mesh.X.data();
+    a.Y = mesh.Y.data();
+    a.Z = H.data();
+    a.Rugosidade = Rugosidade.data();
+    a.HN = HN.data();
+    a.ANX1 = ANX1.data();
+    a.ANX2 = ANX2.data();
+    a.SLOPE = SLOPE.data();
+    a.SNX = SNX.data();
+    a.CNX = CNX.data();
+    a.EUV1 = EUV1.data();
+    a.CORIF = CORIF.data();
+    a.callWith(PREPROCMH);
     return code;
 }
 
@@ -264,27 +299,138 @@ int HydroCase::step()
     const int NN2 = ends == Ends::None ? 0 : static_cast<int>(BV2.size());
     const double* d = dummy.data();
     const int32_t* id = idummy.data();
-    PASSOMH(HN.data(), SNX.data(), CNX.data(), CORIF.data(), EdVis.data(), BV1.data(), BV2.data(), ZALAGA.data(),
-            Tsx1.data(), Tsy1.data(), Tsx.data(), Tsy.data(), U0.data(), U2.data(), V0.data(), V2.data(),
-            W0.data(), RO3D.data(), CABSOR.empty() ? d : CABSOR.data(), UAB.empty() ? d : UAB.data(),
-            VAB.empty() ? d : VAB.data(), EAB.empty() ? d : EAB.data(), mesh.X.data(), mesh.Y.data(), H.data(), HANT.data(),
-            Rugosidade.data(), EUV1.data(), EUV2.data(), GRHS.data(), RO.data(), PEI.data(), TEMPORAD.data(),
-            AREANO.data(), CoefArrasto.empty() ? d : CoefArrasto.data(), Altura.empty() ? d : Altura.data(),
-            Largura.empty() ? dummy.data() : Largura.data(), AreaSecao.empty() ? d : AreaSecao.data(), UBM.data(),
-            DPO.data(), SXX.data(), SYY.data(), SXY.data(), WMSL.data(), PNCIE.empty() ? d : PNCIE.data(),
-            PNCIV.empty() ? d : PNCIV.data(), NCOURANT.data(), Dfe.data(),
-            Zfix.data(), DTELE.data(), Nim.empty() ? id : Nim.data(), NN2T.data(), NODREP.data(), NODCON.data(), MNX1.data(), DryNode.data(),
-            LISTA.empty() ? id : LISTA.data(), mesh.Elementos.data(), NBV1.data(), NBV2.data(), NN2C.data(),
-            Quantidade.empty() ? idummy.data() : Quantidade.data(), NoEstrutura.empty() ? id : NoEstrutura.data(),
-            ModoAbsorcao.empty() ? id : ModoAbsorcao.data(), NCIE.empty() ? id : NCIE.data(),
-            NCIV.empty() ? id : NCIV.data(), &Sfwx, &Sfwy, &Sfwt, &CourantMedio, &CourantMaximo, mesh.NE, mesh.NN, 1, Tipo3D, NPV, NN1, NN2,
-            static_cast<int32_t>(Nim.size()),
-            3 * mesh.NN, TipoVento, ModoViscosidade, TipoFA, 0, 0, MQBV2, 0, 0, static_cast<int32_t>(LISTA.size()),
-            NumeroTotal, EQF, EFI, VFI, Solver, NumTermos, ComAdveccao, ComAbsorcao, ModoIntegracao, TipoEfeitoOndas, COMCINTE,
-            static_cast<int32_t>(NCIE.size() / 3), COMCINTV, static_cast<int32_t>(NCIV.size() / 3), MetodoSolucao, Tempo,
-            TempoInicial, 1e9, DT, 0.0, 0.4, Gravidade, Sedv, ZBST, 1.0, 1.0, 0.0, TolConv, TolPerm, powerEQF, powerEFI,
-            powerVFI, MassaEspecificaAgua, Permeabilidade, EspessuraMeioPoroso, EspessuraZonaTrans,
-            AssimetriaTransicao, FatorRugosidade, 0.0, &codErro, &NumIteracoes);
+    KelvraPassomhArgs a{};
+    a.HN = HN.data();
+    a.SNX = SNX.data();
+    a.CNX = CNX.data();
+    a.CORIF = CORIF.data();
+    a.EdVis = EdVis.data();
+    a.BV1 = BV1.data();
+    a.BV2 = BV2.data();
+    a.ZALAGA = ZALAGA.data();
+    a.Tsx1 = Tsx1.data();
+    a.Tsy1 = Tsy1.data();
+    a.Tsx = Tsx.data();
+    a.Tsy = Tsy.data();
+    a.U0 = U0.data();
+    a.U2 = U2.data();
+    a.V0 = V0.data();
+    a.V2 = V2.data();
+    a.W0 = W0.data();
+    a.RO3D = RO3D.data();
+    a.CABSOR = CABSOR.empty() ? d : CABSOR.data();
+    a.UAB = UAB.empty() ? d : UAB.data();
+    a.VAB = VAB.empty() ? d : VAB.data();
+    a.EAB = EAB.empty() ? d : EAB.data();
+    a.X = mesh.X.data();
+    a.Y = mesh.Y.data();
+    a.H = H.data();
+    a.HANT = HANT.data();
+    a.Rugosidade = Rugosidade.data();
+    a.EUV1 = EUV1.data();
+    a.EUV2 = EUV2.data();
+    a.GRHS = GRHS.data();
+    a.RO = RO.data();
+    a.PEI = PEI.data();
+    a.TEMPORAD = TEMPORAD.data();
+    a.AREANO = AREANO.data();
+    a.CoefArrasto = CoefArrasto.empty() ? d : CoefArrasto.data();
+    a.Altura = Altura.empty() ? d : Altura.data();
+    a.Largura = Largura.empty() ? dummy.data() : Largura.data();
+    a.AreaSecao = AreaSecao.empty() ? d : AreaSecao.data();
+    a.UBM = UBM.data();
+    a.DPO = DPO.data();
+    a.SXX = SXX.data();
+    a.SYY = SYY.data();
+    a.SXY = SXY.data();
+    a.WMSL = WMSL.data();
+    a.PNCIE = PNCIE.empty() ? d : PNCIE.data();
+    a.PNCIV = PNCIV.empty() ? d : PNCIV.data();
+    a.NCOURANT = NCOURANT.data();
+    a.Dfe = Dfe.data();
+    a.Zfix = Zfix.data();
+    a.DTELE = DTELE.data();
+    a.Nim = Nim.empty() ? id : Nim.data();
+    a.NN2T = NN2T.data();
+    a.NODREP = NODREP.data();
+    a.NODCON = NODCON.data();
+    a.MNX1 = MNX1.data();
+    a.DryNode = DryNode.data();
+    a.LISTA = LISTA.empty() ? id : LISTA.data();
+    a.Elementos = mesh.Elementos.data();
+    a.NBV1 = NBV1.data();
+    a.NBV2 = NBV2.data();
+    a.NN2C = NN2C.data();
+    a.Quantidade = Quantidade.empty() ? idummy.data() : Quantidade.data();
+    a.NoEstrutura = NoEstrutura.empty() ? id : NoEstrutura.data();
+    a.ModoAbsorcao = ModoAbsorcao.empty() ? id : ModoAbsorcao.data();
+    a.NCIE = NCIE.empty() ? id : NCIE.data();
+    a.NCIV = NCIV.empty() ? id : NCIV.data();
+    a.Sfwx = &Sfwx;
+    a.Sfwy = &Sfwy;
+    a.Sfwt = &Sfwt;
+    a.CourantMedio = &CourantMedio;
+    a.CourantMaximo = &CourantMaximo;
+    a.NE = mesh.NE;
+    a.NN = mesh.NN;
+    a.NN2CT = 1;
+    a.Tipo3D = Tipo3D;
+    a.NPV = NPV;
+    a.NN1 = NN1;
+    a.NN2 = NN2;
+    a.NNIM = static_cast<int32_t>(Nim.size());
+    a.NEQ = 3 * mesh.NN;
+    a.TipoVento = TipoVento;
+    a.ModoViscosidade = ModoViscosidade;
+    a.TipoFA = TipoFA;
+    a.TipoFT = 0;
+    a.ModoVertices = 0;
+    a.MQBV2 = MQBV2;
+    a.NSBT = 0;
+    a.NSBI = 0;
+    a.NumNosAbs = static_cast<int32_t>(LISTA.size());
+    a.NumeroTotal = NumeroTotal;
+    a.EQF = EQF;
+    a.EFI = EFI;
+    a.VFI = VFI;
+    a.Solver = Solver;
+    a.NumTermos = NumTermos;
+    a.ComAdveccao = ComAdveccao;
+    a.ComAbsorcao = ComAbsorcao;
+    a.ModoIntegracao = ModoIntegracao;
+    a.TipoEfeitoOndas = TipoEfeitoOndas;
+    a.COMCINTE = COMCINTE;
+    a.NumNosCondE = static_cast<int32_t>(NCIE.size() / 3);
+    a.COMCINTV = COMCINTV;
+    a.NumNosCondV = static_cast<int32_t>(NCIV.size() / 3);
+    a.MetodoSolucao = MetodoSolucao;
+    a.Tempo = Tempo;
+    a.TempoInicial = TempoInicial;
+    a.TempoFinal = 1e9;
+    a.DT = DT;
+    a.RDTSED = 0.0;
+    a.CteVonKarman = 0.4;
+    a.Gravidade = Gravidade;
+    a.Sedv = Sedv;
+    a.ZBST = ZBST;
+    a.CoefDeslizamento = 1.0;
+    a.TaludeMaximo = 1.0;
+    a.DTABE = 0.0;
+    a.TolConv = TolConv;
+    a.TolPerm = TolPerm;
+    a.powerEQF = powerEQF;
+    a.powerEFI = powerEFI;
+    a.powerVFI = powerVFI;
+    a.MassaEspecificaAgua = MassaEspecificaAgua;
+    a.PermeabilidadeMeioPoroso = Permeabilidade;
+    a.EspessuraMeioPoroso = EspessuraMeioPoroso;
+    a.EspessuraZonaTrans = EspessuraZonaTrans;
+    a.AssimetriaTransicao = AssimetriaTransicao;
+    a.FatorRugosidade = FatorRugosidade;
+    a.CalibradorCeleridade = 0.0;
+    a.codErro = &codErro;
+    a.NumIteracoes = &NumIteracoes;
+    a.callWith(PASSOMH);
     return codErro;
 }
 
