@@ -168,7 +168,7 @@ void ClientDataSet::addFieldDef(const QString& name, FieldType type, int size)
     for (const FieldDef& d : fieldDefs_)
         if (sameFieldName(d.name, name))
             throw ClientDataSetError(QStringLiteral("O campo %1 já foi definido.").arg(name));
-    if (type == FieldType::String && size < 0)
+    if (type == FieldType::String && (size < 0 || size > kMaxStringSize))
         throw ClientDataSetError(QStringLiteral("Tamanho inválido para o campo %1.").arg(name));
     // A text field defined without a size holds 20 characters.
     fieldDefs_.push_back({name, type, type == FieldType::String ? (size > 0 ? size : 20) : 0});

@@ -22,6 +22,10 @@ inline constexpr double kEmptyDouble = 9.9692099683868690e+36;
 inline constexpr std::int16_t kEmptySmallInt = -32767;
 inline constexpr std::int32_t kEmptyInteger = -2147483647;
 
+// The largest size of a string field: its 4 bytes per character in a file
+// still count in an int.
+inline constexpr int kMaxStringSize = 0x7FFFFFFF / 4;
+
 struct CdsColumn {
     FieldDef def;
     std::vector<double> doubles;       // Double and DateTime

@@ -1,6 +1,5 @@
 #include "DateTimeDays.h"
 
-
 #include <cmath>
 
 namespace corvane {
@@ -8,6 +7,11 @@ namespace corvane {
 namespace {
 const QDate kOrigin(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
+// Day numbers just outside 0001-01-01 and 9999-12-31 (a negative number
+// counts its fraction forwards from its whole day, so -693593.5 is still in
+// the year 1).
+constexpr double kBeforeFirstDay = -693594.0;
+constexpr double kAfterLastDay = 2958466.0;
 }
 
 double daysFromDateTime(const QDateTime& dateTime)
@@ -19,6 +23,10 @@ double daysFromDateTime(const QDateTime& dateTime)
 
 QDateTime dateTimeFromDays(double days)
 {
+    // Not a time at all (NaN, infinite, or a number no calendar date has):
+    // the integer conversions below would be undefined.
+    if (!(days > kBeforeFirstDay && days < kAfterLastDay))
+        return QDateTime();
     // Round to the millisecond in the (day, time) form, carrying a time that
     // rounds up to midnight into the next day.
     double whole = std::trunc(days);

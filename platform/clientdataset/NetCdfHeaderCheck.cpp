@@ -15,6 +15,31 @@ struct Truncated : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A size product or sum that does not fit in 64 bits: no file that short
+// can hold that much data.
+struct TooLarge : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::uint64_t product(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t r = 0;
+    if (__builtin_mul_overflow(a, b, &r))
+        throw TooLarge("size");
+    return r;
+}
+
+std::uint64_t sum(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r))
+        throw TooLarge("size");
+    return r;
+}
+
+// The 8-byte signature of an HDF5 file, which netCDF-4 files are.
+bool isHdf5(const QByteArray& head) { return head.startsWith("\x89HDF\r\n\x1a\n"); }
+
 // Big-endian reads over the start of the file, fetched in blocks as needed.
 class HeaderReader {
 public:
@@ -34,7 +59,7 @@ public:
     std::uint64_t position() const { return pos_; }
     std::uint64_t fileSize() const { return static_cast<std::uint64_t>(file_.size()); }
 
-    static std::uint64_t padded(std::uint64_t n) { return (n + 3) / 4 * 4; }
+    static std::uint64_t padded(std::uint64_t n) { return sum(n, 3) / 4 * 4; }
 
 private:
     std::uint64_t fetch(int bytes)
@@ -90,7 +115,7 @@ void skipAttributes(HeaderReader& h)
         const std::uint64_t values = h.count();
         if (values > h.fileSize())
             throw Truncated("header");
-        h.skip(HeaderReader::padded(values * size));
+        h.skip(HeaderReader::padded(product(values, size)));
     }
 }
 
@@ -108,17 +133,23 @@ QString classicFileProblem(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("não foi possível abrir o arquivo (%1)").arg(file.errorString());
-    const QByteArray magic = file.peek(4);
-    if (magic.size() < 4 || !magic.startsWith("CDF"))
-        return {};
+    const QByteArray magic = file.peek(8);
+    if (isHdf5(magic))
+        return QStringLiteral("é um arquivo netCDF-4 (HDF5), formato que o programa não lê; "
+                              "grave-o como netCDF clássico");
+    if (magic.size() < 4)
+        return QStringLiteral("o cabeçalho está incompleto");
+    if (!magic.startsWith("CDF"))
+        return QStringLiteral("não é um arquivo netCDF clássico");
     const int version = magic.at(3);
     if (version != 1 && version != 2 && version != 5)
         return QStringLiteral("versão de netCDF desconhecida");
     try {
         HeaderReader h(file, version);
         h.skip(4);
+        // The library takes the record count as it stands, the all-ones
+        // "streaming" value included, and sizes its reads by it.
         const std::uint64_t numrecs = h.count();
-        const bool streaming = numrecs == (version == 5 ? ~std::uint64_t{0} : 0xFFFFFFFFu);
 
         std::vector<std::uint64_t> dims;
         std::uint64_t tag = h.u32();
@@ -145,7 +176,7 @@ QString classicFileProblem(const QString& path)
                 if (rank > 1024)
                     return QStringLiteral("variável com dimensões demais");
                 Var v;
-                std::uint64_t product = 1;
+                std::uint64_t values = 1;
                 for (std::uint64_t k = 0; k < rank; ++k) {
                     const std::uint64_t id = h.count();
                     if (id >= dims.size())
@@ -153,15 +184,15 @@ QString classicFileProblem(const QString& path)
                     if (k == 0 && dims[id] == 0)
                         v.record = true;
                     else
-                        product *= dims[id];
+                        values = product(values, dims[id]);
                 }
-                if (product > h.fileSize() && (!v.record || numrecs > 0))
+                if (values > h.fileSize() && (!v.record || numrecs > 0))
                     return QStringLiteral("o arquivo está incompleto");
                 skipAttributes(h);
                 const std::uint64_t size = typeSize(h.u32());
                 if (size == 0)
                     return QStringLiteral("tipo de variável inválido");
-                v.bytes = product * size;
+                v.bytes = product(values, size);
                 v.vsize = h.count();
                 v.begin = h.offset();
                 vars.push_back(v);
@@ -174,26 +205,27 @@ QString classicFileProblem(const QString& path)
         for (const Var& v : vars)
             if (v.record) {
                 ++records;
-                recordSize += HeaderReader::padded(v.bytes);
+                recordSize = sum(recordSize, HeaderReader::padded(v.bytes));
             }
         if (records == 1)
             for (const Var& v : vars)
                 if (v.record)
                     recordSize = v.bytes;
-        const std::uint64_t rows = streaming ? 0 : numrecs;
         for (const Var& v : vars) {
             if (v.begin < headerEnd)
                 return QStringLiteral("cabeçalho inválido");
             std::uint64_t end = v.begin;
             if (!v.record)
-                end += v.bytes;
-            else if (rows > 0)
-                end += (rows - 1) * recordSize + v.bytes;
+                end = sum(end, v.bytes);
+            else if (numrecs > 0)
+                end = sum(end, sum(product(numrecs - 1, recordSize), v.bytes));
             if (end > fileSize)
                 return QStringLiteral("o arquivo está incompleto (%1 bytes, esperados %2)").arg(fileSize).arg(end);
         }
     } catch (const Truncated&) {
         return QStringLiteral("o cabeçalho está incompleto");
+    } catch (const TooLarge&) {
+        return QStringLiteral("o arquivo está incompleto (o cabeçalho declara mais dados do que cabem nele)");
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }

@@ -1,7 +1,8 @@
 // Checks a netCDF classic file (CDF-1, CDF-2 and CDF-5) before netCDF-C
 // opens it. The library accepts a header cut short (reading garbage) and
 // reads missing data past the end of the file as zeros; a result file cut
-// short by a full disk or an interrupted copy must be refused instead.
+// short by a full disk or an interrupted copy must be refused instead. Sizes
+// are computed without wrapping, so a crafted count cannot pass for a small one.
 #pragma once
 
 #include <QString>
@@ -9,8 +10,9 @@
 namespace corvane::netcdfpacket {
 
 // Returns an empty text when the header is whole and every variable's data
-// lies within the file; otherwise why not. Files that are not classic netCDF
-// (HDF5-based netCDF-4) are left to the library and give an empty text.
+// lies within the file; otherwise why not. Any other file is refused too:
+// netCDF-4 (HDF5) files, which the program never writes, by their signature,
+// so the HDF5 library never parses a file from outside.
 QString classicFileProblem(const QString& path);
 
 } // namespace corvane::netcdfpacket

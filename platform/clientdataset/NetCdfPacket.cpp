@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -28,6 +29,10 @@ constexpr const char* kNameAttr = "cds_name";
 constexpr const char* kTypeAttr = "cds_type";
 constexpr const char* kDateTimeType = "datetime";
 constexpr const char* kDateTimeUnits = "days since 1899-12-30 00:00:00";
+// Tells netCDF readers (xarray, netCDF4-python) that a text column holds
+// UTF-8, so they show text rather than bytes; our reader ignores it.
+constexpr const char* kEncodingAttr = "_Encoding";
+constexpr const char* kEncoding = "utf-8";
 // The library's I/O buffer. Columns of record variables are interleaved in
 // the file, so a whole-column transfer walks the whole data section once per
 // column; a large buffer makes each pass a few large reads or writes.
@@ -110,7 +115,35 @@ struct VarInfo {
     nc_type type = NC_DOUBLE;
     size_t charLen = 0;
     FieldDef def;
+
+    // Bytes one row of the column takes in the file.
+    size_t rowBytes() const
+    {
+        switch (type) {
+        case NC_BYTE: return 1;
+        case NC_CHAR: return charLen;
+        case NC_SHORT: return 2;
+        case NC_INT:
+        case NC_FLOAT: return 4;
+        default: return 8;
+        }
+    }
 };
+
+// Every row of a classic file is stored in it, so the file's length bounds
+// the row count a header may claim; checked before anything is allocated
+// by it. A column of zero-byte rows still costs memory per row: it counts
+// as one byte.
+void checkRowCount(const QString& path, const std::vector<VarInfo>& vars, size_t rows)
+{
+    const auto fileSize = static_cast<std::uint64_t>(QFileInfo(path).size());
+    std::uint64_t widest = 1;
+    for (const VarInfo& v : vars)
+        widest = std::max<std::uint64_t>(widest, v.rowBytes());
+    if (rows > fileSize / widest)
+        failRead(path, QStringLiteral("o arquivo está incompleto (%1 linhas declaradas em %2 bytes)")
+                           .arg(static_cast<qulonglong>(rows)).arg(static_cast<qulonglong>(fileSize)));
+}
 
 std::vector<VarInfo> inspect(int nc, const QString& path, size_t* rows)
 {
@@ -159,6 +192,8 @@ std::vector<VarInfo> inspect(int nc, const QString& path, size_t* rows)
             status = nc_inq_dimlen(nc, dimIds[1], &info.charLen);
             if (status != NC_NOERR)
                 failRead(path, ncText(status));
+            if (info.charLen > size_t(kMaxStringSize))
+                failRead(path, QStringLiteral("a variável %1 tem textos longos demais").arg(varName));
             info.def.type = FieldType::String;
             // Our own files hold 4 bytes per character; a foreign text
             // column counts one character per byte.
@@ -170,6 +205,7 @@ std::vector<VarInfo> inspect(int nc, const QString& path, size_t* rows)
         }
         vars.push_back(info);
     }
+    checkRowCount(path, vars, *rows);
     return vars;
 }
 
@@ -234,6 +270,7 @@ CdsColumn readColumn(int nc, const QString& path, const VarInfo& v, size_t rows)
         replaceFill(column.ints, nc, v.id, NC_INT, kEmptyInteger);
         break;
     case NC_CHAR: {
+        // rows * len fits: checkRowCount held it to the file's length.
         const size_t len = v.charLen;
         std::vector<char> block(rows * len);
         if (rows > 0 && len > 0) {
@@ -321,6 +358,7 @@ void defineColumns(int nc, const QString& path, const std::vector<CdsColumn>& co
         case FieldType::String: {
             const char fill = '\0';
             check(nc_put_att_text(nc, var, "_FillValue", 1, &fill), path);
+            check(nc_put_att_text(nc, var, kEncodingAttr, std::strlen(kEncoding), kEncoding), path);
             break;
         }
         }

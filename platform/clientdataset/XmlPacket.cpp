@@ -84,6 +84,8 @@ FieldDef fieldFromXml(const QXmlStreamAttributes& a, const QString& path)
         def.size = type == QLatin1String("string") ? width : width / 2;
         if (def.size <= 0)
             failRead(path, QStringLiteral("o campo %1 não tem largura").arg(def.name));
+        if (def.size > kMaxStringSize)
+            failRead(path, QStringLiteral("o campo %1 tem a largura %2, grande demais").arg(def.name).arg(def.size));
     } else if (type == QLatin1String("datetime") || type == QLatin1String("date"))
         def.type = FieldType::DateTime;
     else
@@ -197,6 +199,11 @@ CdsTable parse(const QByteArray& bytes, const QString& path)
                 inFields = true;
             } else if (inFields && name == QLatin1String("FIELD")) {
                 const FieldDef def = fieldFromXml(xml.attributes(), path);
+                // Every row holds a value of every field: a field declared
+                // after rows would have none in them.
+                if (table.rows > 0)
+                    failRead(path, QStringLiteral("campo %1 declarado depois das linhas de dados (linha %2)")
+                                       .arg(def.name).arg(xml.lineNumber()));
                 if (table.find(def.name) >= 0)
                     failRead(path, QStringLiteral("campo %1 repetido").arg(def.name));
                 table.columns.emplace_back(def);

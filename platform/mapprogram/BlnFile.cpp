@@ -1,5 +1,6 @@
 #include "BlnFile.h"
 
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -48,16 +49,26 @@ std::vector<BlnPolyline> readBlnFile(const std::string& fileName)
         if (tok.empty())
             continue;
         double count;
-        if (!parseDataNumber(tok[0], count) || count < 0 || count != double(long(count)) || count > 1e8)
+        if (!parseDataNumber(tok[0], count) || !(count >= 0 && count <= 1e8) || count != std::trunc(count))
             throw bad();
         BlnPolyline pl;
         double v;
-        if (tok.size() > 1 && parseDataNumber(tok[1], v))
-            pl.flag = int(v);
-        if (tok.size() > 2 && parseDataNumber(tok[2], v))
-            pl.pen = int(v);
-        if (tok.size() > 3 && parseDataNumber(tok[3], v))
-            pl.brush = int(v);
+        int whole;
+        if (tok.size() > 1 && parseDataNumber(tok[1], v)) {
+            if (!dataNumberToInt(v, whole))
+                throw bad();
+            pl.flag = whole;
+        }
+        if (tok.size() > 2 && parseDataNumber(tok[2], v)) {
+            if (!dataNumberToInt(v, whole))
+                throw bad();
+            pl.pen = whole;
+        }
+        if (tok.size() > 3 && parseDataNumber(tok[3], v)) {
+            if (!dataNumberToInt(v, whole))
+                throw bad();
+            pl.brush = whole;
+        }
         for (long k = 0; k < long(count); ++k) {
             if (!std::getline(in, text)) {
                 ++lineNo;

@@ -63,6 +63,16 @@ bool parseDataNumber(const std::string& field, double& value)
     return end != s.c_str() && *end == '\0' && errno != ERANGE;
 }
 
+bool dataNumberToInt(double value, int& out)
+{
+    // Bounds written as doubles exactly: every double strictly between them
+    // truncates to an int.
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
 namespace {
 
 bool validUtf8(const std::string& s)

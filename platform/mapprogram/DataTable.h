@@ -14,6 +14,10 @@ std::vector<std::string> splitDataLine(const std::string& line);
 // A field as a number ("." or a lone "," as decimal separator); false when it is not one.
 bool parseDataNumber(const std::string& field, double& value);
 
+// A number of a file as an int, truncated toward zero; false for NaN, an
+// infinity or a value outside int's range, whose conversion is undefined.
+bool dataNumberToInt(double value, int& out);
+
 // A data file read as rows of fields; lines without any field are dropped.
 struct DataTable {
     std::vector<std::vector<std::string>> rows;

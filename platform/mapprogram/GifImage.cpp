@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <gif_lib.h>
 
@@ -18,11 +20,16 @@ std::runtime_error gifError(const std::string& fileName, int code)
     return std::runtime_error(fmt::format("Arquivo GIF {}: {}.", fileName, why ? why : "erro desconhecido"));
 }
 
-ColorMapObject* makeMap(const QImage& img)
+struct ColorMapDeleter {
+    void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
+};
+using ColorMap = std::unique_ptr<ColorMapObject, ColorMapDeleter>;
+
+ColorMap makeMap(const QImage& img)
 {
     QList<QRgb> table = img.colorTable();
     table.resize(256, qRgb(0, 0, 0));
-    ColorMapObject* map = GifMakeMapObject(256, nullptr);
+    ColorMap map(GifMakeMapObject(256, nullptr));
     if (!map)
         throw std::bad_alloc();
     for (int k = 0; k < 256; ++k) {
@@ -31,6 +38,85 @@ ColorMapObject* makeMap(const QImage& img)
         map->Colors[k].Blue = GifByteType(qBlue(table[k]));
     }
     return map;
+}
+
+// An open output file: closed (and freed) on every path out of save().
+class GifWriter {
+public:
+    GifWriter(const std::string& fileName) : fileName_(fileName)
+    {
+        int err = 0;
+        gif_ = EGifOpenFileName(fileName.c_str(), false, &err);
+        if (!gif_)
+            throw gifError(fileName, err);
+    }
+    ~GifWriter()
+    {
+        if (gif_)
+            EGifCloseFile(gif_, nullptr);
+    }
+    GifWriter(const GifWriter&) = delete;
+    GifWriter& operator=(const GifWriter&) = delete;
+
+    GifFileType* get() const { return gif_; }
+    // Throws for a failed call of the library.
+    void check(int result) const
+    {
+        if (result == GIF_ERROR)
+            throw gifError(fileName_, gif_->Error);
+    }
+    // Writes the trailer and closes the file.
+    void close()
+    {
+        int err = 0;
+        GifFileType* gif = gif_;
+        gif_ = nullptr;
+        if (EGifCloseFile(gif, &err) == GIF_ERROR)
+            throw gifError(fileName_, err);
+    }
+
+private:
+    std::string fileName_;
+    GifFileType* gif_ = nullptr;
+};
+
+// The extensions of a frame, before its image: the looping block, then the
+// graphic control block.
+void putExtensions(const GifWriter& out, const GifFrame& f)
+{
+    GifFileType* gif = out.get();
+    if (f.loopCount) {
+        static const char app[] = "NETSCAPE2.0";
+        const unsigned char sub[3] = {1, GifByteType(*f.loopCount & 0xff), GifByteType((*f.loopCount >> 8) & 0xff)};
+        out.check(EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE));
+        out.check(EGifPutExtensionBlock(gif, 11, app));
+        out.check(EGifPutExtensionBlock(gif, 3, sub));
+        out.check(EGifPutExtensionTrailer(gif));
+    }
+    if (f.hasControl) {
+        GraphicsControlBlock gcb{};
+        gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
+        gcb.UserInputFlag = false;
+        gcb.DelayTime = f.delayCs;
+        gcb.TransparentColor = f.transparent ? f.transparentIndex : NO_TRANSPARENT_COLOR;
+        unsigned char buf[4];
+        EGifGCBToExtension(&gcb, buf);
+        out.check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, buf));
+    }
+}
+
+void putFrame(const GifWriter& out, const GifFrame& f, std::vector<GifPixelType>& line)
+{
+    putExtensions(out, f);
+    const int w = f.image.width(), h = f.image.height();
+    const ColorMap map = makeMap(f.image);
+    out.check(EGifPutImageDesc(out.get(), f.left, f.top, w, h, false, map.get()));
+    // The library masks the pixels of the line it is given: hand it a copy.
+    line.resize(size_t(w));
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(line.data(), f.image.constScanLine(y), size_t(w));
+        out.check(EGifPutLine(out.get(), line.data(), w));
+    }
 }
 
 } // namespace
@@ -50,6 +136,7 @@ void GifImage::save(const std::string& fileName) const
     if (frames.empty())
         throw std::runtime_error(fmt::format("Arquivo GIF {}: nenhum quadro.", fileName));
     int w = width, h = height;
+    bool extensions = false;
     for (const auto& f : frames) {
         if (f.image.format() != QImage::Format_Indexed8 || f.image.isNull())
             throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro sem paleta de 8 bits.", fileName));
@@ -57,57 +144,19 @@ void GifImage::save(const std::string& fileName) const
             w = std::max(w, f.left + f.image.width());
         if (height == 0)
             h = std::max(h, f.top + f.image.height());
+        extensions = extensions || f.hasControl || f.loopCount;
     }
     if (w > 65535 || h > 65535)
         throw std::runtime_error(fmt::format("Arquivo GIF {}: imagem grande demais.", fileName));
-    int err = 0;
-    GifFileType* gif = EGifOpenFileName(fileName.c_str(), false, &err);
-    if (!gif)
-        throw gifError(fileName, err);
-    gif->SWidth = w;
-    gif->SHeight = h;
-    gif->SColorResolution = 8;
-    gif->SBackGroundColor = 0;
-    gif->SColorMap = makeMap(frames.front().image);
-    for (const auto& f : frames) {
-        SavedImage* si = GifMakeSavedImage(gif, nullptr);
-        if (!si) {
-            EGifCloseFile(gif, &err);
-            throw std::bad_alloc();
-        }
-        si->ImageDesc.Left = f.left;
-        si->ImageDesc.Top = f.top;
-        si->ImageDesc.Width = f.image.width();
-        si->ImageDesc.Height = f.image.height();
-        si->ImageDesc.Interlace = false;
-        si->ImageDesc.ColorMap = makeMap(f.image);
-        si->RasterBits = static_cast<GifByteType*>(malloc(size_t(f.image.width()) * f.image.height()));
-        for (int y = 0; y < f.image.height(); ++y)
-            std::memcpy(si->RasterBits + size_t(y) * f.image.width(), f.image.constScanLine(y), size_t(f.image.width()));
-        if (f.loopCount) {
-            static const char app[] = "NETSCAPE2.0";
-            const unsigned char sub[3] = {1, GifByteType(*f.loopCount & 0xff), GifByteType((*f.loopCount >> 8) & 0xff)};
-            GifAddExtensionBlock(&si->ExtensionBlockCount, &si->ExtensionBlocks, APPLICATION_EXT_FUNC_CODE, 11,
-                reinterpret_cast<unsigned char*>(const_cast<char*>(app)));
-            GifAddExtensionBlock(&si->ExtensionBlockCount, &si->ExtensionBlocks, CONTINUE_EXT_FUNC_CODE, 3,
-                const_cast<unsigned char*>(sub));
-        }
-        if (f.hasControl) {
-            GraphicsControlBlock gcb{};
-            gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
-            gcb.UserInputFlag = false;
-            gcb.DelayTime = f.delayCs;
-            gcb.TransparentColor = f.transparent ? f.transparentIndex : NO_TRANSPARENT_COLOR;
-            unsigned char buf[4];
-            EGifGCBToExtension(&gcb, buf);
-            GifAddExtensionBlock(&si->ExtensionBlockCount, &si->ExtensionBlocks, GRAPHICS_EXT_FUNC_CODE, 4, buf);
-        }
-    }
-    if (EGifSpew(gif) == GIF_ERROR) {
-        const int code = gif->Error;
-        EGifCloseFile(gif, &err);
-        throw gifError(fileName, code);
-    }
+    // Frames go out one by one, so nothing of them is held by the library.
+    GifWriter out(fileName);
+    EGifSetGifVersion(out.get(), extensions);  // GIF89a only when it needs its extensions
+    const ColorMap screenMap = makeMap(frames.front().image);
+    out.check(EGifPutScreenDesc(out.get(), w, h, 8, 0, screenMap.get()));
+    std::vector<GifPixelType> line;
+    for (const auto& f : frames)
+        putFrame(out, f, line);
+    out.close();
 }
 
 GifImage GifImage::load(const std::string& fileName)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -125,10 +126,11 @@ std::vector<ContourLevel> readLevelFile(const std::string& fileName)
             throw bad("aspas sem fechamento");
         ContourLevel lv;
         double v;
-        if (t.size() < 2 || t[0].quoted || !parseDataNumber(t[0].text, lv.Value))
+        // A NaN level would also break the ordering of the levels below.
+        if (t.size() < 2 || t[0].quoted || !parseDataNumber(t[0].text, lv.Value) || !std::isfinite(lv.Value))
             throw bad("valor do nível inválido");
-        if (parseDataNumber(t[1].text, v))
-            lv.Flags = int(v);
+        if (parseDataNumber(t[1].text, v) && !dataNumberToInt(v, lv.Flags))
+            throw bad(fmt::format("campo \"{}\" inválido", t[1].text));
         // Quoted fields in order: line colour, line style, fill foreground,
         // fill background, fill pattern; numbers after the line style give the
         // line width and after the pattern the fill mode.
@@ -150,7 +152,8 @@ std::vector<ContourLevel> readLevelFile(const std::string& fileName)
                         lv.Line.width = v;
                         widthTaken = true;
                     } else if (quoted == 5 && !modeTaken) {
-                        lv.Fill.Mode = int(v);
+                        if (!dataNumberToInt(v, lv.Fill.Mode))
+                            throw bad(fmt::format("campo \"{}\" inválido", t[k].text));
                         modeTaken = true;
                     }
                 } else {

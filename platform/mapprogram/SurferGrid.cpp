@@ -96,7 +96,7 @@ SurferGrid readAscii(const std::vector<char>& buf, const std::string& fileName)
         fail(fileName, "cabeçalho incompleto");
     // Each value takes at least two bytes ("0 "): a header claiming more than
     // the file can hold is refused before anything is allocated.
-    if (nx < 2 || ny < 2 || double(nx) * double(ny) * 2 > double(buf.size()) + 2)
+    if (nx < 2 || ny < 2 || nx > INT32_MAX || ny > INT32_MAX || double(nx) * double(ny) * 2 > double(buf.size()) + 2)
         fail(fileName, fmt::format("dimensões {} x {} incompatíveis com o tamanho do arquivo", nx, ny));
     g.nx = int(nx);
     g.ny = int(ny);
@@ -173,7 +173,10 @@ SurferGrid readBinary7(const std::vector<char>& buf, const std::string& fileName
         } else if (tag == "DATA") {
             if (!haveGrid)
                 fail(fileName, "seção DATA antes da seção GRID");
-            if (size_t(size) != size_t(g.nx) * size_t(g.ny) * 8)
+            // Two 31-bit counts and 8 bytes a node can pass 64 bits and wrap
+            // to a small size: compare without multiplying.
+            const size_t nodes = size_t(size) / 8;
+            if (size_t(size) % 8 != 0 || nodes / size_t(g.nx) != size_t(g.ny) || nodes % size_t(g.nx) != 0)
                 fail(fileName, fmt::format("seção DATA de {} bytes para {} x {} nós", size, g.nx, g.ny));
             g.z.resize(size_t(g.nx) * g.ny);
             std::memcpy(g.z.data(), buf.data() + pos, size_t(size));

@@ -1,5 +1,6 @@
 // The files of the client dataset: the netCDF layout other tools read, damaged
 // and foreign files, XML data packets and telling the formats apart.
+#include "AddressSpaceCap.h"
 #include "ClientDataSet.h"
 #include "Windows1252.h"
 #include "XmlPacket.h"
@@ -89,6 +90,9 @@ TEST_F(CdsFilesTest, NcdumpShowsOneVariablePerColumnOnAnUnlimitedRow)
     EXPECT_TRUE(header.contains("_DATA:cds_name = \"@DATA\""));
     EXPECT_TRUE(header.contains("_DATA:cds_type = \"datetime\""));
     EXPECT_TRUE(header.contains("SECAO:cds_name = \"SECAO\""));
+    // Text columns say they hold UTF-8 (xarray then shows text, not bytes).
+    EXPECT_TRUE(header.contains("SECAO:_Encoding = \"utf-8\"")) << header.toStdString();
+    EXPECT_EQ(header.count("_Encoding"), 1) << header.toStdString();
 }
 
 TEST_F(CdsFilesTest, NcdumpKindIsClassic64BitOffset)
@@ -139,6 +143,46 @@ TEST_F(CdsFilesTest, DamagedOrForeignFilesAreRefusedAndLeftUntouched)
             }
             EXPECT_FALSE(ds.active());
             ds.close();
+        }
+        EXPECT_EQ(readAll(file), c.bytes);
+    }
+}
+
+// Headers whose counts claim more than the file holds, crafted so that a
+// size product wraps to a small number or a buffer is sized by the row
+// count. Each is refused before anything is allocated by it; the address
+// space is capped so an allocation by such a count fails the test.
+TEST_F(CdsFilesTest, CountsTheFileCannotHoldAreRefusedBeforeAllocating)
+{
+    QByteArray allOnes = readAll(writeM1D("ones.CDS", 3));
+    allOnes.replace(4, 4, QByteArray(4, '\xFF'));  // 2^32-1 rows
+    QByteArray manyRows = readAll(writeM1D("many.CDS", 3));
+    manyRows.replace(4, 4, QByteArray("\x00\x10\x00\x00", 4));  // 2^20 rows, data for 3
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {"result file with 2^32-1 rows", allOnes, "incompleto"},
+        {"result file with 2^20 rows", manyRows, "incompleto"},
+        {"CDF-5 text column with 2^60+1 rows", readAll(CDS_CORPUS_DIR "/cdf5-text-rows-2p60plus1.cds"), "incompleto"},
+        {"CDF-5 dimensions multiplying to 2^64", readAll(CDS_CORPUS_DIR "/cdf5-dims-product-wraps.cds"), "incompleto"},
+        {"no columns and 2^32-2 rows", readAll(CDS_CORPUS_DIR "/cdf2-no-columns-many-rows.cds"), "incompleto"},
+        {"netCDF-4 file of 300 million rows", readAll(CDS_CORPUS_DIR "/netcdf4-300M-rows.cds"), "netCDF-4"},
+        {"HDF5 signature", readAll(CDS_CORPUS_DIR "/hdf5-signature.cds"), "netCDF-4"},
+    };
+    AddressSpaceCap cap(std::size_t(1) << 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        const QString file = path("crafted.CDS");
+        writeAll(file, c.bytes);
+        ClientDataSet ds;
+        try {
+            ds.loadFromFile(file);
+            ADD_FAILURE() << "opened with " << ds.rowCount() << " rows";
+        } catch (const ClientDataSetError& e) {
+            EXPECT_TRUE(e.message().contains(c.says)) << e.what();
         }
         EXPECT_EQ(readAll(file), c.bytes);
     }
@@ -374,6 +418,23 @@ TEST_F(CdsFilesTest, BadPacketValuesNameTheFieldAndRow)
         EXPECT_TRUE(e.message().contains("99999")) << e.what();
         EXPECT_TRUE(e.message().contains("linha 2")) << e.what();
     }
+}
+
+// Every row holds a value of every field, so a field declared after rows is
+// refused (naming its line) rather than read as a column without values.
+TEST_F(CdsFilesTest, PacketFieldAfterItsRowsIsRefusedNamingTheLine)
+{
+    const QString file = path("late.cds");
+    QFile::copy(CDS_CORPUS_DIR "/xml-field-after-rows.cds", file);
+    ClientDataSet ds;
+    try {
+        ds.loadFromFile(file);
+        ADD_FAILURE() << "opened";
+    } catch (const ClientDataSetError& e) {
+        EXPECT_TRUE(e.message().contains("campo B")) << e.what();
+        EXPECT_TRUE(e.message().contains("linha 7")) << e.what();
+    }
+    EXPECT_FALSE(ds.active());
 }
 
 TEST_F(CdsFilesTest, SavingReplacesTheWholeFileAtOnce)

@@ -143,6 +143,8 @@ TEST_F(ClientDataSetTest, DateTimesAreDayNumbersFrom1899)
         {2.75, QDateTime(QDate(1900, 1, 1), QTime(18, 0), Qt::UTC)},
         {-1.25, QDateTime(QDate(1899, 12, 29), QTime(6, 0), Qt::UTC)},
         {45351.5, QDateTime(QDate(2024, 2, 29), QTime(12, 0), Qt::UTC)},
+        {-693593.5, QDateTime(QDate(1, 1, 1), QTime(12, 0), Qt::UTC)},
+        {2958465.75, QDateTime(QDate(9999, 12, 31), QTime(18, 0), Qt::UTC)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dateTimeFromDays(c.days), c.when) << c.days;
@@ -150,6 +152,9 @@ TEST_F(ClientDataSetTest, DateTimesAreDayNumbersFrom1899)
     }
     // A time that rounds to midnight moves to the next day.
     EXPECT_EQ(dateTimeFromDays(1.0 - 1e-10), QDateTime(QDate(1899, 12, 31), QTime(0, 0), Qt::UTC));
+    // Numbers no date has, as a damaged or foreign file may hold them: no date.
+    for (double days : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, 2958466.0, -693594.0, 9.2e18})
+        EXPECT_FALSE(dateTimeFromDays(days).isValid()) << days;
 }
 
 // In Brazil the clocks went forward at midnight of 2018-11-04: dates and

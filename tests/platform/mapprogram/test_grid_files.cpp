@@ -119,13 +119,19 @@ TEST_F(GridFiles, SizesAreCheckedAgainstTheFileLength)
     const int32_t bigRows = 1 << 28;
     std::memcpy(cHuge.data() + 20, &bigRows, 4);
     writeBytes("c-huge.grd", cHuge);
+    // Rows and columns whose product of 8-byte nodes wraps to the 64 bytes of the DATA section.
+    std::string cWrap = c.substr(0, 92) + "DATA" + std::string("\x40\0\0\0", 4) + std::string(64, '\0');
+    const int32_t wrapRows = 2147352580, wrapColumns = 1073807362;
+    std::memcpy(cWrap.data() + 20, &wrapRows, 4);
+    std::memcpy(cWrap.data() + 24, &wrapColumns, 4);
+    writeBytes("c-wrap.grd", cWrap);
     writeBytes("a-huge.grd", "DSAA\n100000 100000\n0 1\n0 1\n0 1\n1 2 3\n");
     writeBytes("a-short.grd", "DSAA\n3 3\n0 1\n0 1\n0 1\n1 2 3 4 5\n");
     writeBytes("a-limits.grd", "DSAA\n2 2\n1 0\n0 1\n0 1\n1 2 3 4\n");
     writeBytes("junk.grd", "hello world");
     writeBytes("tiny.grd", "DS");
     for (const char* name :
-        {"b-short.grd", "c-short.grd", "b-huge.grd", "c-huge.grd", "a-huge.grd", "a-short.grd", "a-limits.grd", "junk.grd",
+        {"b-short.grd", "c-short.grd", "b-huge.grd", "c-huge.grd", "c-wrap.grd", "a-huge.grd", "a-short.grd", "a-limits.grd", "junk.grd",
             "tiny.grd", "missing.grd"})
         EXPECT_THROW(readSurferGrid(path(name)), std::runtime_error) << name;
 }
@@ -167,7 +173,14 @@ TEST_F(BlnFiles, MalformedFilesNameTheLine)
     writeBytes("bad1.bln", "3 1\n0 0\n1 x\n1 1\n");
     writeBytes("bad2.bln", "3 1\n0 0\n1 1\n");
     writeBytes("bad3.bln", "-2 1\n");
-    for (auto [name, line] : {std::pair{"bad1.bln", 3}, {"bad2.bln", 4}, {"bad3.bln", 1}}) {
+    // Numbers no int holds, where the file gives a count, a flag or a colour.
+    writeBytes("nan.bln", "nan 1\n0 0\n");
+    writeBytes("huge.bln", "1e300 1\n0 0\n");
+    writeBytes("flag.bln", "1 0\n0 0\n2 inf\n0 0\n1 1\n");
+    writeBytes("pen.bln", "2 1 1e300 -1e300\n0 0\n1 1\n");
+    writeBytes("brush.bln", "2 1 255 nan\n0 0\n1 1\n");
+    for (auto [name, line] : {std::pair{"bad1.bln", 3}, {"bad2.bln", 4}, {"bad3.bln", 1}, {"nan.bln", 1},
+             {"huge.bln", 1}, {"flag.bln", 3}, {"pen.bln", 1}, {"brush.bln", 1}}) {
         try {
             readBlnFile(path(name));
             ADD_FAILURE() << name;
@@ -253,7 +266,12 @@ TEST_F(LevelFiles, RoundTripAndMalformedFiles)
     writeBytes("c.lvl", "LVL2\n1 0 \"Purplish\" \"Solid\" 0\n");
     writeBytes("v.lvl", "LVL2\nabc 0 \"Black\" \"Solid\" 0\n");
     writeBytes("s.lvl", "LVL2\n1 0 \"Black\" \"Wavy\" 0\n");
-    for (const char* n : {"h.lvl", "q.lvl", "c.lvl", "v.lvl", "s.lvl", "none.lvl"})
+    // Numbers no int holds as flags or fill mode, and levels that are no number.
+    writeBytes("f.lvl", "LVL2\n1 nan \"Black\" \"Solid\" 0\n");
+    writeBytes("m.lvl", "LVL2\n1 0 \"Black\" \"Solid\" 0 \"White\" \"White\" \"Solid\" 1e300\n");
+    writeBytes("n.lvl", "LVL2\n1 0 \"Black\" \"Solid\" 0\nnan 0 \"Black\" \"Solid\" 0\n");
+    writeBytes("i.lvl", "LVL2\ninf 0 \"Black\" \"Solid\" 0\n");
+    for (const char* n : {"h.lvl", "q.lvl", "c.lvl", "v.lvl", "s.lvl", "f.lvl", "m.lvl", "n.lvl", "i.lvl", "none.lvl"})
         EXPECT_THROW(readLevelFile(path(n)), std::runtime_error) << n;
     EXPECT_EQ(parseColorName("R255 G0 B128").bgr(), 255 + 65536 * 128);
     EXPECT_EQ(MapColor::fromBgr(8421504), (MapColor{128, 128, 128}));

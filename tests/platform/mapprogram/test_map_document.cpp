@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 
 #include <QImage>
 
@@ -248,6 +249,27 @@ TEST_F(MapDocumentTest, AnimatedGifOfThreeFramesReadsBack)
     std::ofstream(path("bad.gif")) << "GIF89a garbage";
     EXPECT_THROW(GifImage::load(path("bad.gif")), std::runtime_error);
     EXPECT_THROW(GifImage().save(path("empty.gif")), std::runtime_error);
+}
+
+// An animation of many frames is saved again and again by the animation
+// windows: saving must hand back every frame's memory.
+TEST_F(MapDocumentTest, SavingAGifKeepsNoMemory)
+{
+    GifImage anim;
+    for (int k = 0; k < 4; ++k) {
+        QImage pic(200, 150, QImage::Format_RGB32);
+        pic.fill(QColor(50 * k, 90, 30));
+        GifFrame& f = anim.addFrame(pic);
+        f.hasControl = true;
+        f.loopCount = 0;
+    }
+    anim.save(path("warm.gif"));
+    const size_t before = mallinfo2().uordblks;
+    for (int k = 0; k < 10; ++k)
+        anim.save(path("again.gif"));
+    // Ten saves of four 30000-pixel frames: a leak of the frames shows as over 1 MB.
+    EXPECT_LT(mallinfo2().uordblks, before + 64 * 1024);
+    EXPECT_EQ(GifImage::load(path("again.gif")).frames.size(), 4u);
 }
 
 TEST_F(MapDocumentTest, PostLabelsFormatAndSymbolScaling)
