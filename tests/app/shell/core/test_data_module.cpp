@@ -106,15 +106,44 @@ TEST_F(DataModule, AFileThatIsNoDatabaseIsReportedAndStaysAsItWas)
     EXPECT_EQ(shelltest::readFile(junk), bytes);
 }
 
-TEST_F(DataModule, WithoutTheTidalPhaseRowTheOpeningFails)
+// A base that exists but is refused: the question carries the reason the log
+// gets, and an old base the program cannot convert is left as it was.
+TEST_F(DataModule, ARefusedBaseShowsItsReasonWithTheQuestion)
 {
-    shelltest::execRaw(file_, "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='FASEMAREEMGRAU'");
-    Recorder rec;
-    rec.answer = true;
-    TdmKqz dm({"corvane", "/B", file_}, rec.callbacks());
-    ASSERT_EQ(rec.log.size(), 1);
-    EXPECT_EQ(rec.questions.size(), 1);
-    EXPECT_TRUE(rec.informs.isEmpty());  // the file exists
+    struct Case {
+        const char* what;
+        const char* sql;
+        const char* inReason;
+    };
+    const Case cases[] = {
+        {"no tidal phase row", "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='FASEMAREEMGRAU'",
+         "não tem a unidade de fase"},
+        {"old version", "UPDATE CODIGOSINTERNOS SET CIDESCRICAO='20' WHERE CITIPO='VERSAO BASE'",
+         "ainda não consegue converter"},
+        {"legacy version table", "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'; "
+                                 "CREATE TABLE VERSAO (VERVERSAO REAL); INSERT INTO VERSAO VALUES (3)",
+         "ainda não consegue converter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir_.path(QString("refused%1.mdb").arg(&c - cases));
+        shelltest::copyTemplate(file);
+        shelltest::execRaw(file, c.sql);
+        const QByteArray before = shelltest::readFile(file);
+        Recorder rec;
+        rec.answer = true;
+        TdmKqz dm({"corvane", "/B", file}, rec.callbacks());
+        ASSERT_FALSE(rec.log.isEmpty());
+        const QString logged = rec.log.last();
+        ASSERT_TRUE(logged.startsWith("Erro ao tentar abrir base.  ")) << logged.toStdString();
+        const QString reason = logged.mid(QString("Erro ao tentar abrir base.  ").size());
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.inReason))) << reason.toStdString();
+        EXPECT_EQ(rec.questions, QStringList{reason + "\n\n" + TdmKqz::kOpenQuestion});
+        EXPECT_TRUE(rec.informs.isEmpty());  // the file exists
+        if (QString(c.inReason).contains("converter")) {
+            EXPECT_EQ(shelltest::readFile(file), before);
+        }
+    }
 }
 
 TEST_F(DataModule, CompactionReplacesTheFileAndKeepsItsData)
