@@ -1,6 +1,8 @@
 // The Corvane program body.
+#include "DisplayCheck.h"
 #include "EngineBindings.h"
 #include "ProgramaCorvane.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -9,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -47,8 +50,16 @@ void quitOnTermination(QApplication& app)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    if (const QString reason = corvane::missingDisplayMessage(); !reason.isEmpty()) {
+        std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
+        return corvane::kNoDisplayExitCode;
+    }
+    std::optional<QApplication> application;
+    corvane::createWithDisplayCheck([&] { application.emplace(argc, argv); });
+    QApplication& app = *application;
     QApplication::setApplicationName("Corvane");
+    // The standard buttons and dialogs of Qt speak the user's language.
+    const auto qtTexts = installQtTranslations(QLocale::system());
 
     try {
         corvane::bindEngines(QApplication::applicationDirPath());

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QDir>
 
 TAppControl* AppControl = nullptr;
 
@@ -239,12 +242,23 @@ QStringList TAppControl::GetLog() const
     return l;
 }
 
+QString TAppControl::LogFolder(const QString& dir, const QString& programFolder)
+{
+    if (!dir.isEmpty())
+        return dir;
+    QTemporaryFile probe(programFolder + QStringLiteral("/.corvane-log-XXXXXX"));
+    if (probe.open())
+        return programFolder;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Corvane");
+    QDir().mkpath(data);
+    return data;
+}
+
 void TAppControl::SaveLog(const QString& dir)
 {
     try {
         const QFileInfo program(QCoreApplication::applicationFilePath());
-        const QString base = dir.isEmpty() ? program.absolutePath() + "/" + program.completeBaseName()
-                                           : ConcatPath(dir, program.completeBaseName());
+        const QString base = ConcatPath(LogFolder(dir, program.absolutePath()), program.completeBaseName());
         AddLog(QString::fromUtf8("Gravação de arquivo de log"));
         std::lock_guard<std::mutex> lock(logMutex_);
         auto copy = [&](int n) { return base + "_" + QString::number(n).rightJustified(3, '0') + ".LOG"; };

@@ -66,6 +66,11 @@ public:
     // Writes the log to Dir/<program>.LOG (beside the program when Dir is
     // empty), shifting the older copies. Never fails towards the caller.
     void SaveLog(const QString& dir);
+    // The folder SaveLog writes to: `dir` when given; else the program's
+    // folder when a file can be made there; else the user's data folder
+    // ("$XDG_DATA_HOME/Corvane", made when missing), so a program installed
+    // where the user cannot write still keeps its log.
+    static QString LogFolder(const QString& dir, const QString& programFolder);
 
 private:
     struct Entry {

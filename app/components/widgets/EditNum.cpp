@@ -49,6 +49,9 @@ double leadingNumber(const QString& s)
     return ok ? v : 0.0;
 }
 
+// The longest text the user may type; values set by the program may show longer.
+constexpr int kMaxTypedLength = 15;
+
 bool hasExponentLetter(const QString& s)
 {
     return s.contains(QLatin1Char('e')) || s.contains(QLatin1Char('E'));
@@ -60,7 +63,6 @@ TEditNum::TEditNum(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFixedHeight(22);
-    setMaxLength(15);
     if (FormatSettings().DecimalSeparator == QLatin1Char('.')) {
         virgula_ = QLatin1Char('.');
         ponto_ = QLatin1Char(',');
@@ -171,7 +173,8 @@ void TEditNum::keyPressEvent(QKeyEvent* e)
             accepted.remove(QLatin1Char('E'));
             accepted.remove(QLatin1Char('e'));
         }
-        if (c.unicode() > 255 || !accepted.contains(c)) {
+        const bool full = cur.size() - selectedText().size() >= kMaxTypedLength;
+        if (c.unicode() > 255 || !accepted.contains(c) || full) {
             QApplication::beep();
             e->accept();
             return;

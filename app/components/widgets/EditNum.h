@@ -1,7 +1,7 @@
 // The numeric input field: a right-aligned line holding a double, showing it
 // with a number pattern when not focused and without grouping while focused,
-// filtering the typed keys, checking a range on leaving and marking missing
-// values.
+// filtering the typed keys (15 characters at most; a value the program sets
+// shows whole), checking a range on leaving and marking missing values.
 #pragma once
 
 #include "ZvCommon.h"

@@ -204,6 +204,7 @@ void TExtensions::Assign(const TExtensions& src)
     helpTextI_ = src.helpTextI_;
     techNotes_ = src.techNotes_;
     comments_ = src.comments_;
+    updateWhatsThis(owner_, HelpTextInUse());
     setParentLevel(src.parentLevel_);
     setAccessLevel(src.accessLevel_);
     setInterfaceLevel(src.interfaceLevel_);

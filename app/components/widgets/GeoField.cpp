@@ -75,7 +75,12 @@ QString TGeoField::textOf(double v, TTipoEixo axis)
     if (std::isfinite(x) && x < static_cast<double>(std::numeric_limits<int>::max())) {
         deg = static_cast<int>(std::trunc(x));
         const float t = static_cast<float>(RoundHalfEven((x - deg) * 6000.0));
-        const int ti = static_cast<int>(t);
+        int ti = static_cast<int>(t);
+        // A fraction that rounds up to a whole minute count of 60 is the next degree.
+        if (ti >= 6000) {
+            ti -= 6000;
+            ++deg;
+        }
         min = ti / 100;
         hund = ti - 100 * min;
     }

@@ -46,9 +46,19 @@ void TUserButton::setPage(TPages p)
 
 // ---- TDBNavigatorZv
 
-TDBNavigatorZv::TDBNavigatorZv(QWidget* parent) : QWidget(parent), srcLookup_(new TDataSource(this))
+TDBNavigatorZv::TDBNavigatorZv(QWidget* parent) : TDBNavigatorZv(parent, DeferCreation{})
+{
+    CompleteCreation();
+}
+
+TDBNavigatorZv::TDBNavigatorZv(QWidget* parent, DeferCreation)
+    : QWidget(parent), srcLookup_(new TDataSource(this))
 {
     resize(largura_, altura_);
+}
+
+void TDBNavigatorZv::CompleteCreation()
+{
     CreateControls();
     editButtons_ = (1 << ebPrior) | (1 << ebNext) | (1 << ebInsert) | (1 << ebDelete) | (1 << ebUndo) |
                    (1 << ebExit) | (1 << ebHelp);
@@ -60,7 +70,8 @@ TDBNavigatorZv::TDBNavigatorZv(QWidget* parent) : QWidget(parent), srcLookup_(ne
 TDBNavigatorZv::~TDBNavigatorZv()
 {
     setEnableHotKeys(false);
-    cmbBusca_->setListSource(nullptr);
+    if (cmbBusca_)
+        cmbBusca_->setListSource(nullptr);
     detachDataSet();
     if (source_)
         source_->removeListener(sourceListener_);
@@ -565,8 +576,14 @@ bool TDBNavigatorZv::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-TDBNavigatorKqz::TDBNavigatorKqz(QWidget* parent) : TDBNavigatorZv(parent)
+TDBNavigatorKqz::TDBNavigatorKqz(QWidget* parent) : TDBNavigatorKqz(parent, DeferCreation{})
 {
+    CompleteCreation();
+}
+
+void TDBNavigatorKqz::CreateControls()
+{
+    TDBNavigatorZv::CreateControls();
     btnExit_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     btnExit_->setToolTip(QStringLiteral("Sai"));
 }

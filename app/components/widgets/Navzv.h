@@ -131,6 +131,16 @@ public:
     TSetLookupProperties OnSetLookupProperties;
 
 protected:
+    // The creation in two stages, so the most derived CreateControls builds
+    // the children: a subclass constructor passes DeferCreation to its base
+    // and calls CompleteCreation once in its own body (and offers the same
+    // constructor to its own subclasses).
+    struct DeferCreation {};
+    TDBNavigatorZv(QWidget* parent, DeferCreation);
+    // Builds the children through CreateControls and applies the default
+    // button sets and layout.
+    void CompleteCreation();
+
     virtual std::unique_ptr<TADOTableZV> CreateADOTable();
     virtual std::unique_ptr<TADOQueryZv> CreateADOQuery();
     virtual void CreateControls();
@@ -203,6 +213,11 @@ class TDBNavigatorKqz : public TDBNavigatorZv {
     Q_OBJECT
 public:
     explicit TDBNavigatorKqz(QWidget* parent = nullptr);
+
+protected:
+    TDBNavigatorKqz(QWidget* parent, DeferCreation d) : TDBNavigatorZv(parent, d) {}
+    // The base's children, with the application's exit picture.
+    void CreateControls() override;
 };
 
 namespace corvane {

@@ -4,6 +4,7 @@
 
 #include <QItemSelectionModel>
 #include <cmath>
+#include <optional>
 
 TResultDataSource::TResultDataSource(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -90,13 +91,41 @@ QVariant TResultDataSource::GetValue(int row, int item) const
     }
 }
 
-void TResultDataSource::SetValue(int row, int item, const QVariant& value)
+namespace {
+
+// The time a value stands for: a number as it is, a typed text read with the
+// user's decimal separator (or a point), an empty text no time; nothing for
+// a text that is no number.
+std::optional<QVariant> timeOf(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return QVariant();
+    if (value.typeId() != QMetaType::QString)
+        return value.toDouble();
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return QVariant();
+    double t = 0;
+    if (TryStrToFloat(text, t, FormatSettings()) || TryStrToFloat(text, t, FormatoPrograma()))
+        return t;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TResultDataSource::SetValue(int row, int item, const QVariant& value)
 {
     if (row < 0 || row >= RecordCount() || item < 0 || item >= columnIds_.size())
-        return;
-    if (columnIds_[item] == 0)
-        TempoSeg[row] = value;
+        return false;
+    bool stored = false;
+    if (columnIds_[item] == 0) {
+        if (const std::optional<QVariant> t = timeOf(value)) {
+            TempoSeg[row] = *t;
+            stored = true;
+        }
+    }
     refresh();
+    return stored;
 }
 
 int TResultDataSource::rowCount(const QModelIndex& parent) const
@@ -120,8 +149,7 @@ bool TResultDataSource::setData(const QModelIndex& index, const QVariant& value,
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    SetValue(index.row(), index.column(), value);
-    return true;
+    return SetValue(index.row(), index.column(), value);
 }
 
 Qt::ItemFlags TResultDataSource::flags(const QModelIndex& index) const

@@ -47,8 +47,11 @@ public:
     int GetRecordCount() const { return RecordCount(); }
     // The text of row `row` in column `item` (the column's ID chooses the content).
     QVariant GetValue(int row, int item) const;
-    // Stores the value as the row's time when the column's ID is 0.
-    void SetValue(int row, int item, const QVariant& value);
+    // Stores the value as the row's time when the column's ID is 0; a typed
+    // text is read with the user's decimal separator (a point is accepted
+    // too), an empty one clears the time. False when nothing was stored (a
+    // text that is no number leaves the time as it was).
+    bool SetValue(int row, int item, const QVariant& value);
 
     // ---- the model of the view
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -122,12 +122,17 @@ void TdmKqz::dmKqzCreate(const QStringList& arguments)
             SetTipoFase(StrToInt(q.FieldByName(QStringLiteral("CICODIGO")).AsString().trimmed()));
         }
     } catch (const std::exception& e) {
-        addLog(QStringLiteral("Erro ao tentar abrir base. ") + QLatin1Char(' ') + QString::fromUtf8(e.what()));
+        const QString reason = QString::fromUtf8(e.what());
+        addLog(QStringLiteral("Erro ao tentar abrir base. ") + QLatin1Char(' ') + reason);
         if (callbacks_.saveLog)
             callbacks_.saveLog(DiretorioLog());
         else if (AppControl)
             AppControl->SaveLog(DiretorioLog());
-        const bool yes = callbacks_.confirm && callbacks_.confirm(kOpenQuestion);
+        // The user sees why the base was refused; a missing file is told after
+        // the answer.
+        const bool silent = dynamic_cast<const corvane::EAbort*>(&e) != nullptr;
+        const QString question = silent ? kOpenQuestion : reason + QStringLiteral("\n\n") + kOpenQuestion;
+        const bool yes = callbacks_.confirm && callbacks_.confirm(question);
         if (!yes) {
             if (callbacks_.terminate)
                 callbacks_.terminate();

@@ -81,17 +81,25 @@ void syncPath(const QString& path, int flags)
 // The working copy beside the original; removed unless it was put in place.
 class WorkingCopy {
 public:
-    explicit WorkingCopy(const QString& original)
-        : original_(QFileInfo(original).absoluteFilePath()), path_(original_ + QStringLiteral(".upgrading"))
+    explicit WorkingCopy(const QString& original) : original_(pathOf(original)), path_(original_ + kSuffix)
     {
-        removeFiles();
+        removeLeftover(original_);
     }
     ~WorkingCopy()
     {
         if (!placed_)
-            removeFiles();
+            removeLeftover(original_);
     }
     const QString& path() const { return path_; }
+
+    // Removes the copy (and its journals) that a run killed before it ended
+    // left beside `original`.
+    static void removeLeftover(const QString& original)
+    {
+        const QString copy = pathOf(original) + kSuffix;
+        for (const char* side : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(copy + QLatin1String(side));
+    }
 
     // A consistent copy of the original through the engine's backup, so data
     // still in a write-ahead log comes along.
@@ -144,11 +152,8 @@ public:
     }
 
 private:
-    void removeFiles()
-    {
-        for (const char* side : {"", "-journal", "-wal", "-shm"})
-            QFile::remove(path_ + QLatin1String(side));
-    }
+    static inline const QString kSuffix = QStringLiteral(".upgrading");
+    static QString pathOf(const QString& file) { return QFileInfo(file).absoluteFilePath(); }
 
     QString original_;
     QString path_;
@@ -206,74 +211,83 @@ bool SchemaMigration::verVersao(MigrationTarget& conec)
     keyViolations_.clear();
     const QString file = conec.databaseFile();
     refuseAccessDatabase(file);
+    WorkingCopy::removeLeftover(file);
 
-    // Read first, without writing: a base that has nothing to do stays as it is.
+    // Read first, without writing: a base that has nothing to do stays as it
+    // is, and nothing of an old base changes before the user agrees.
     const Probe p = probe(file);
-    if (!p.legacy && p.version != 0 && versionMillis(p.version) >= steps_.mainLoopEndMillis
-        && steps_.nothingApplies(p.version)) {
-        version_ = p.version;
+    // The oldest bases keep their version in table VERSAO, or none at all;
+    // they count as version 1 once the version row is written.
+    const bool needsVersionRow = p.legacy || p.version == 0;
+    version_ = needsVersionRow ? 1.0 : p.version;
+    if (!needsVersionRow && versionMillis(version_) >= steps_.mainLoopEndMillis && steps_.nothingApplies(version_))
         return true;
-    }
-    version_ = p.version;
-    if (isReadOnly(file)) {
-        const QString message = QStringLiteral("A base \"%1\" (versão %2) precisa ser atualizada, mas o arquivo ou a "
-                                               "sua pasta não permite gravação.")
-                                    .arg(file, userVersionText(p.version, callbacks_.decimalSeparator));
-        logFailure(message);
-        throw SchemaError(message);
+    if (!converts(version_))
+        refuse(QStringLiteral("A base \"%1\" é da versão %2, que esta versão do Corvane ainda não consegue converter "
+                              "para a versão atual %3. A base não foi alterada.")
+                   .arg(file, userVersionText(version_, callbacks_.decimalSeparator),
+                        userVersionText(double(steps_.mainLoopEndMillis) / 1000.0, callbacks_.decimalSeparator)));
+    if (isReadOnly(file))
+        refuse(QStringLiteral("A base \"%1\" (versão %2) precisa ser atualizada, mas o arquivo ou a sua pasta não "
+                              "permite gravação.")
+                   .arg(file, userVersionText(version_, callbacks_.decimalSeparator)));
+
+    if (versionMillis(version_) < kQuestionBelowMillis
+        && !(callbacks_.confirm && callbacks_.confirm(kConversionQuestion))) {
+        conec.close();
+        return false;
     }
 
     WorkingCopy copy(file);
     copy.create();
     const DeclaredSchema& schema = schema_ ? *schema_ : DeclaredSchema::embedded();
-    bool result = true;
-    bool changed = false;
     {
         std::unique_ptr<MigrationConnection> db = openWorkingCopy_(copy.path());
         UpgradeContext ctx(*db, schema, version_, callbacks_.addLog);
-
-        // The oldest bases keep their version in table VERSAO; such a base
-        // counts as version 0 once the table is gone.
-        version_ = 0;
-        try {
-            db->forEachRow(kLegacyQuery, [](const QVariantList&) {});
-            db->execute(QStringLiteral("DROP TABLE VERSAO"));
-            changed = true;
-        } catch (const std::exception&) {
-            const QString text = storedVersionText(*db);
-            if (!text.isEmpty())
-                version_ = parseVersionText(text);
-        }
-        if (version_ == 0) {
+        if (needsVersionRow) {
+            version_ = 0;
+            if (p.legacy)
+                db->execute(QStringLiteral("DROP TABLE VERSAO"));
             db->execute(QStringLiteral(
                 "INSERT INTO CODIGOSINTERNOS (CITIPO,CICODIGO,CIDESCRICAO) VALUES ('VERSAO BASE','VB','1.0')"));
             ctx.writeVersion(1.0);
-            changed = true;
         }
         // The access rights of the original store have no counterpart in this
         // file format; nothing to adjust.
-
-        if (versionMillis(version_) < kQuestionBelowMillis)
-            result = callbacks_.confirm && callbacks_.confirm(kConversionQuestion);
-        if (result) {
-            runSteps(ctx);
-            checkKeys(*db);
-            changed = true;
-        }
-        if (changed && p.wal)
+        runSteps(&ctx);
+        checkKeys(*db);
+        if (p.wal)
             db->execute(QStringLiteral("PRAGMA journal_mode=WAL"));
     } // the working connection closes here
-
-    if (!changed) {
-        if (!result)
-            conec.close();
-        return result;
-    }
-    copy.place(conec, result);
-    return result;
+    copy.place(conec, true);
+    return true;
 }
 
-void SchemaMigration::runSteps(UpgradeContext& ctx)
+bool SchemaMigration::converts(double version)
+{
+    // The chain walked without a base: every step that applies is taken as
+    // written, so the walk reaches the end exactly when steps lead there.
+    const double saved = version_;
+    version_ = version;
+    simulating_ = true;
+    bool reaches = true;
+    try {
+        runSteps(nullptr);
+    } catch (const SchemaError&) {
+        reaches = false;
+    }
+    simulating_ = false;
+    version_ = saved;
+    return reaches;
+}
+
+void SchemaMigration::refuse(const QString& message) const
+{
+    logFailure(message);
+    throw SchemaError(message);
+}
+
+void SchemaMigration::runSteps(UpgradeContext* ctx)
 {
     for (const StepGroup& g : steps_.onceGroups)
         runGroup(ctx, g);
@@ -289,7 +303,7 @@ void SchemaMigration::runSteps(UpgradeContext& ctx)
     }
 }
 
-void SchemaMigration::runGroup(UpgradeContext& ctx, const StepGroup& group)
+void SchemaMigration::runGroup(UpgradeContext* ctx, const StepGroup& group)
 {
     auto pass = [&]() {
         for (const MigrationStep& s : group.steps)
@@ -333,18 +347,22 @@ void SchemaMigration::runGroup(UpgradeContext& ctx, const StepGroup& group)
     }
 }
 
-void SchemaMigration::runStep(UpgradeContext& ctx, const MigrationStep& step)
+void SchemaMigration::runStep(UpgradeContext* ctx, const MigrationStep& step)
 {
+    if (!ctx) {
+        version_ = step.version;
+        return;
+    }
     // The version goes first, so a step that fails is not run again.
     if (step.versionWrite == VersionWrite::BeforeBody)
-        ctx.writeVersion(step.version);
+        ctx->writeVersion(step.version);
     if (step.body)
-        step.body(ctx);
+        step.body(*ctx);
 }
 
 void SchemaMigration::logFailure(const QString& message) const
 {
-    if (callbacks_.addLog)
+    if (callbacks_.addLog && !simulating_)
         callbacks_.addLog(userVersionText(version_, callbacks_.decimalSeparator) + QStringLiteral(" - ") + message);
 }
 
@@ -361,8 +379,7 @@ void SchemaMigration::stopNoProgress(const QString& where, long long endMillis) 
                               "nenhum passo se aplica a essa versão ou a versão não pôde ser gravada.")
                    .arg(userVersionText(version_, sep), end, where))
         + QStringLiteral(" A base não foi alterada.");
-    logFailure(message);
-    throw SchemaError(message);
+    refuse(message);
 }
 
 void SchemaMigration::checkKeys(MigrationConnection& db)

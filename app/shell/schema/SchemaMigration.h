@@ -40,17 +40,21 @@ public:
 
     // verVersao: upgrades the base of `conec` to the current version.
     // Returns false only when the user declines the conversion (the connection
-    // is then left closed); true otherwise, also when statements failed (each
-    // failure is one log line "version - message"). A base at the current
-    // version is not touched at all.
+    // is then left closed and the file as it was); true otherwise, also when
+    // statements failed (each failure is one log line "version - message"). A
+    // base at the current version is not touched at all.
     //
-    // The steps run with foreign keys off on a copy of the file beside it; the
-    // copy replaces the original only when the run has ended, so the original
+    // The file is only read until the user agrees: a base without its version
+    // row, or with the legacy table VERSAO, gets them on the working copy. The
+    // copy is made beside the file after the answer (a copy a killed run left
+    // there is removed first); the steps run on it with foreign keys off and
+    // it replaces the original only when the run has ended, so the original
     // stays byte for byte as it was when the run stops with an exception.
     // Throws SchemaError for an Access file, a version text that is no
-    // number, a read-only file that needs upgrading, and a run that cannot
-    // advance (a version that cannot be written, a stored version no step
-    // leads on from); these stops are logged too.
+    // number, a version the registered steps do not lead to the current one
+    // (asked nothing), a read-only file that needs upgrading, and a run that
+    // cannot advance (a version that cannot be written); these stops are
+    // logged too.
     bool verVersao(MigrationTarget& conec);
 
     // VVerBase: the version of the last base upgraded.
@@ -62,10 +66,14 @@ public:
 private:
     struct Probe;
     Probe probe(const QString& file);
-    void runSteps(UpgradeContext& ctx);
-    void runGroup(UpgradeContext& ctx, const StepGroup& group);
-    void runStep(UpgradeContext& ctx, const MigrationStep& step);
+    // True when the steps lead a base at `version` to the current version.
+    bool converts(double version);
+    // A null context walks the chain without running any step.
+    void runSteps(UpgradeContext* ctx);
+    void runGroup(UpgradeContext* ctx, const StepGroup& group);
+    void runStep(UpgradeContext* ctx, const MigrationStep& step);
     void logFailure(const QString& message) const;
+    [[noreturn]] void refuse(const QString& message) const;
     [[noreturn]] void stopNoProgress(const QString& where, long long endMillis) const;
     void checkKeys(MigrationConnection& db);
 
@@ -74,6 +82,7 @@ private:
     MigrationConnectionFactory openWorkingCopy_;
     Callbacks callbacks_;
     double version_ = 0;
+    bool simulating_ = false;
     QStringList keyViolations_;
 };
 

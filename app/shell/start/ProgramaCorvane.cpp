@@ -186,6 +186,11 @@ int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corva
     mainWindowRef() = nullptr;
     TformCorvane::setMainWindow(nullptr);
     endRequested = false;
+    // A run that ends without a project database open did not do its job.
+    if (rc == 0 && !(dataModule && dataModule->bdKqzADO.Connected())) {
+        std::fprintf(stderr, "corvane: nenhuma base de dados foi aberta\n");
+        rc = 1;
+    }
 
     // Shut-down: the program log keeps everything logged since start-up.
     if (!logSavedWithEverything())

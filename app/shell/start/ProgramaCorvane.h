@@ -38,6 +38,7 @@ void requestProgramEnd();
 // Runs the program on `app` (engines already bound): `arguments` as the
 // program got them (program name first, "/B <file>" names the database),
 // `classes` the window classes of the program. Returns the exit code of the
-// message loop, or 1 when no main window could be created.
+// message loop, or 1 when no main window could be created or the program
+// ends without a project database open.
 int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corvane::FormClasses& classes);
 

@@ -154,6 +154,24 @@ TEST(AppControl, LogLinesAndTheFileChain)
     control.SaveLog("/proc/nao/existe");
 }
 
+TEST(AppControl, LogFolderFallsBackToTheUsersDataFolder)
+{
+    QTemporaryDir program, data;
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    EXPECT_EQ(TAppControl::LogFolder("/pasta/dada", "/proc"), "/pasta/dada");  // a folder given is kept
+    EXPECT_EQ(TAppControl::LogFolder("", program.path()), program.path());
+    EXPECT_TRUE(QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    // A program folder where no file can be made, not even by root.
+    const QString fallback = TAppControl::LogFolder("", "/proc");
+    EXPECT_EQ(fallback, data.path() + "/Corvane");
+    EXPECT_TRUE(QFileInfo(fallback).isDir());
+    if (savedData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedData);
+}
+
 TEST(SystemRoutines, MenuSearchAndCentring)
 {
     QMenuBar bar;

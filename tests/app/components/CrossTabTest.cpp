@@ -3,6 +3,7 @@
 
 #include "CrossTab.h"
 #include "DatabaseError.h"
+#include "DelphiFormat.h"
 #include "TADOQueryZv.h"
 
 namespace {
@@ -156,4 +157,31 @@ TEST_F(CrossTabQuery, TwoAggregatesAndErrors)
         EXPECT_EQ(err.message(), QString::fromUtf8("Database Firebird não definido para crosstab"));
     }
     EXPECT_TRUE(f.SQLText().startsWith("CROSSTAB"));
+}
+
+// Numeric pivot values become SQL literals with a point, whatever the user's
+// decimal separator; the column labels show the same text.
+TEST_F(CrossTabQuery, NumericPivotUnderADecimalComma)
+{
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings().DecimalSeparator = ',';
+    FormatSettings().ThousandSeparator = '.';
+    exec("CREATE TABLE P (EST TEXT, PROF REAL, V REAL)");
+    exec("INSERT INTO P VALUES ('e1', 0.5, 1), ('e1', 1.25, 2), ('e1', 1.25, 4), ('e2', 0.5, 8), ('e2', 1000.5, 16)");
+    TADOQueryZv q(conn.get(), "CROSSTAB TOTALCOLUMN\nPIVOT PROF;\nCOLUMNS SELECT DISTINCT PROF FROM P ORDER BY PROF;\n"
+                              "VARIABLES SUM(V);\nFIELDS EST;\nQUERY FROM P GROUP BY EST ORDER BY EST;");
+    q.Open();
+    EXPECT_EQ(q.CrossColumns(), QStringList({"0.5", "1.25", "1000.5"}));
+    ASSERT_EQ(q.FieldCount(), 6);
+    EXPECT_EQ(q.Fields(2).DisplayLabel(), "0.5");
+    EXPECT_EQ(q.Fields(4).DisplayLabel(), "1000.5");
+    ASSERT_EQ(q.RecordCount(), 2);
+    const double expected[2][4] = {{1, 6, 0, 7}, {8, 0, 16, 24}};
+    q.First();
+    for (const auto& row : expected) {
+        for (int k = 0; k < 4; ++k)
+            EXPECT_DOUBLE_EQ(q.Fields(2 + k).AsFloat(), row[k]) << q.Fields(1).AsString().toStdString() << " " << k;
+        q.Next();
+    }
+    FormatSettings() = saved;
 }

@@ -70,13 +70,41 @@ private:
 
 } // namespace
 
-TEST(ProgramStart, StartsAndClosesCleanly)
+TEST(ProgramStart, WithoutABaseItClosesCleanlyWithAFailureCode)
 {
     ProgramCopy program;
     ASSERT_TRUE(program.ok());
     int exitCode = -1;
     const std::string err = program.runAndTerminate({}, exitCode);
-    EXPECT_EQ(exitCode, 0) << err;
+    EXPECT_EQ(exitCode, 1) << err;
+    EXPECT_NE(err.find("nenhuma base de dados foi aberta"), std::string::npos) << err;
+}
+
+// Without a window system the program says so in one line and ends with its
+// own code, never by Qt's abort.
+TEST(ProgramStart, WithoutADisplayItSaysSoInOneLine)
+{
+    ProgramCopy program;
+    ASSERT_TRUE(program.ok());
+    for (const char* display : {"", ":97"}) {
+        SCOPED_TRACE(display);
+        auto env = program.environment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("DISPLAY");
+        if (*display)
+            env.insert("DISPLAY", display);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program.exe(), {});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2);
+        const QStringList lines = QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines[0].startsWith("corvane: ")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains("QT_QPA_PLATFORM=offscreen")) << lines[0].toStdString();
+    }
 }
 
 TEST(ProgramStart, OpensAFreshTemplateCopyAndSavesItsLogOnTermination)

@@ -28,9 +28,20 @@ TEST(GeoField, TextFormsOfValues)
         {0.0, teLongitude, "0000000W"},
         {12.5, teLatitude, "123000N"},
         {150.25, teLongitude, "1501500E"},
+        // Hundredths that round to a whole 60 minutes carry into the degrees.
+        {-22.9999995, teLatitude, "230000S"},
+        {-43.9999999, teLongitude, "0440000W"},
+        {89.99999999, teLatitude, "900000N"},
+        {-22.99333, teLatitude, "225960S"},  // 59.60 minutes: no carry
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TGeoField::textOf(c.value, c.axis), c.text) << c.value;
+    for (const auto& c : cases) {
+        const QString text = TGeoField::textOf(c.value, c.axis);
+        EXPECT_EQ(text, c.text) << c.value;
+        // Every text shown reads back, to the hundredth of a minute.
+        TGeoField f(nullptr, c.axis);
+        EXPECT_NO_THROW(f.setAsString(text)) << text.toStdString();
+        EXPECT_NEAR(f.AsFloat(), c.value, 0.5 / 6000.0 + 1e-12) << text.toStdString();
+    }
 }
 
 TEST(GeoField, TextsBackToValues)
@@ -178,6 +189,31 @@ TEST_F(EditNumTest, MinusAndExponentKeys)
     EXPECT_EQ(e.text(), "-2");
     e.setText("12abc");
     EXPECT_DOUBLE_EQ(e.Value(), 12.0);  // read up to the first unfit character
+}
+
+// Values the program sets show whole, however long; only typing stops at
+// 15 characters.
+TEST_F(EditNumTest, LengthLimitHoldsForTypingOnly)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {{1e12, "1,000,000,000,000.00"}, {-123456789012.5, "-123,456,789,012.50"}};
+    for (const Case& c : cases) {
+        TEditNum e;
+        e.setValue(c.value);
+        EXPECT_EQ(e.text(), c.text);
+        EXPECT_DOUBLE_EQ(e.Value(), c.value);
+    }
+    TEditNum e;
+    e.show();
+    e.setFocus();
+    QTest::keyClicks(&e, "12345678901234567");
+    EXPECT_EQ(e.text(), "123456789012345");
+    e.selectAll();
+    QTest::keyClicks(&e, "7");  // typing over a selection replaces it
+    EXPECT_EQ(e.text(), "7");
 }
 
 TEST_F(EditNumTest, MissingValueSign)

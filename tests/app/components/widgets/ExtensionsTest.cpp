@@ -300,6 +300,20 @@ TEST(HelpPopups, EditMenuAndWhatsThisItem)
     EXPECT_EQ(captions(rightClick(&edit)).size(), 8);
 }
 
+// Copying an extension copies the help the control shows as what's-this,
+// an empty help text included.
+TEST(HelpPopups, AssignCarriesTheWhatsThisText)
+{
+    TEditZv source, target, blank;
+    source.S()->setHelpText({"Profundidade ", "do ponto"});
+    target.S()->setHelpText({"Texto antigo"});
+    target.S()->Assign(*source.S());
+    EXPECT_EQ(target.whatsThis(), source.whatsThis());
+    EXPECT_EQ(target.whatsThis(), "Profundidade do ponto");
+    target.S()->Assign(*blank.S());
+    EXPECT_EQ(target.whatsThis(), "");
+}
+
 TEST(HelpPopups, WrapColumnFollowsTheLength)
 {
     HelpPopups = true;

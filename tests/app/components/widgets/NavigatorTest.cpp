@@ -169,6 +169,68 @@ TEST_F(NavigatorTest, QueryCopyLosesOnlyTheOrderByClause)
     EXPECT_EQ(qnav.SearchBox()->itemText(0), "Alfa");
 }
 
+// A failing post leaves the record being entered and says why; the button's
+// event is not raised and the next post goes through.
+TEST_F(NavigatorTest, AFailingPostKeepsTheRecordAndShowsTheError)
+{
+    for (TAllButtons post : {abPostInsert, abPostEdit}) {
+        SCOPED_TRACE(post);
+        const QString before = names();
+        boxes.texts.clear();
+        clicks.clear();
+        nav->BtnClick(post == abPostInsert ? abInsert : abEdit);
+        table->FieldByName("NOME").Clear();  // NOT NULL
+        nav->BtnClick(post);
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_EQ(boxes.texts[0], "Campo 'NOME' deve ter um valor");
+        EXPECT_EQ(table->State(), post == abPostInsert ? dsInsert : dsEdit);
+        if (post == abPostInsert) {
+            EXPECT_EQ(nav->ActivePage(), paInsert);
+        }
+        EXPECT_EQ(clicks.size(), 1u);  // only the insert or edit button
+        EXPECT_EQ(names(), before);
+        table->FieldByName("NOME").setAsString("Zeta");
+        if (post == abPostInsert)
+            table->FieldByName("ID").setAsInteger(9);
+        nav->BtnClick(post);
+        EXPECT_EQ(table->State(), dsBrowse);
+    }
+    EXPECT_EQ(names(), "Gama,Alfa,Beta,Zeta");
+}
+
+// A subclass's CreateControls is the one that builds the children.
+class MarkedNavigator : public TDBNavigatorKqz {
+public:
+    MarkedNavigator() : TDBNavigatorKqz(nullptr, DeferCreation{}) { CompleteCreation(); }
+    QLabel* mark = nullptr;
+    int builds = 0;
+
+protected:
+    void CreateControls() override
+    {
+        TDBNavigatorKqz::CreateControls();
+        mark = new QLabel("marca", EditPage());
+        ++builds;
+    }
+};
+
+TEST(NavigatorCreation, TheMostDerivedControlsAreBuiltOnce)
+{
+    TDBNavigatorKqz kqz;
+    EXPECT_EQ(kqz.findChild<TSpeedButtonZv*>(QString(), Qt::FindChildrenRecursively) != nullptr, true);
+    bool exitHint = false;
+    for (auto* b : kqz.findChildren<TSpeedButtonZv*>())
+        exitHint = exitHint || b->toolTip() == "Sai";
+    EXPECT_TRUE(exitHint);
+
+    MarkedNavigator marked;
+    EXPECT_EQ(marked.builds, 1);
+    ASSERT_NE(marked.mark, nullptr);
+    EXPECT_EQ(marked.mark->parent(), marked.EditPage());
+    // The defaults are applied after the children exist.
+    EXPECT_EQ(marked.MinWidth(), 152 + 3 * 38);
+}
+
 TEST(ReplaceOrderBy, KeepsTheRestOfTheLineAndInnerOrders)
 {
     EXPECT_EQ(corvane::replaceOrderBy({"SELECT * FROM A", "WHERE X = 1 ORDER BY Y DESC"}, "NOME"),

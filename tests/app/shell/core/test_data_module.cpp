@@ -9,6 +9,7 @@
 #include "TAppControl.h"
 
 #include <QFile>
+#include <sqlite3.h>
 #include <QSslConfiguration>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -106,15 +107,44 @@ TEST_F(DataModule, AFileThatIsNoDatabaseIsReportedAndStaysAsItWas)
     EXPECT_EQ(shelltest::readFile(junk), bytes);
 }
 
-TEST_F(DataModule, WithoutTheTidalPhaseRowTheOpeningFails)
+// A base that exists but is refused: the question carries the reason the log
+// gets, and an old base the program cannot convert is left as it was.
+TEST_F(DataModule, ARefusedBaseShowsItsReasonWithTheQuestion)
 {
-    shelltest::execRaw(file_, "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='FASEMAREEMGRAU'");
-    Recorder rec;
-    rec.answer = true;
-    TdmKqz dm({"corvane", "/B", file_}, rec.callbacks());
-    ASSERT_EQ(rec.log.size(), 1);
-    EXPECT_EQ(rec.questions.size(), 1);
-    EXPECT_TRUE(rec.informs.isEmpty());  // the file exists
+    struct Case {
+        const char* what;
+        const char* sql;
+        const char* inReason;
+    };
+    const Case cases[] = {
+        {"no tidal phase row", "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='FASEMAREEMGRAU'",
+         "não tem a unidade de fase"},
+        {"old version", "UPDATE CODIGOSINTERNOS SET CIDESCRICAO='20' WHERE CITIPO='VERSAO BASE'",
+         "ainda não consegue converter"},
+        {"legacy version table", "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'; "
+                                 "CREATE TABLE VERSAO (VERVERSAO REAL); INSERT INTO VERSAO VALUES (3)",
+         "ainda não consegue converter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir_.path(QString("refused%1.mdb").arg(&c - cases));
+        shelltest::copyTemplate(file);
+        shelltest::execRaw(file, c.sql);
+        const QByteArray before = shelltest::readFile(file);
+        Recorder rec;
+        rec.answer = true;
+        TdmKqz dm({"corvane", "/B", file}, rec.callbacks());
+        ASSERT_FALSE(rec.log.isEmpty());
+        const QString logged = rec.log.last();
+        ASSERT_TRUE(logged.startsWith("Erro ao tentar abrir base.  ")) << logged.toStdString();
+        const QString reason = logged.mid(QString("Erro ao tentar abrir base.  ").size());
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.inReason))) << reason.toStdString();
+        EXPECT_EQ(rec.questions, QStringList{reason + "\n\n" + TdmKqz::kOpenQuestion});
+        EXPECT_TRUE(rec.informs.isEmpty());  // the file exists
+        if (QString(c.inReason).contains("converter")) {
+            EXPECT_EQ(shelltest::readFile(file), before);
+        }
+    }
 }
 
 TEST_F(DataModule, CompactionReplacesTheFileAndKeepsItsData)
@@ -175,6 +205,52 @@ TEST_F(DataModule, AFailedCompactionLeavesTheOriginalAndSaysSo)
         EXPECT_EQ(shelltest::readFile(base), original);
     }
     QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Another connection in the middle of a write (a rollback journal or a
+// write-ahead log beside the file): the compaction refuses, says why, and the
+// other connection's work survives.
+TEST_F(DataModule, CompactionRefusesBesideAnotherConnectionsJournal)
+{
+    struct Case {
+        const char* mode;
+        bool commitFirst;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"DELETE", false, "A base de dados tem uma transação pendente."},
+        {"WAL", true, "Outro programa está usando a base de dados."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const QString base = dir_.path(QString("outra_%1.mdb").arg(c.mode));
+        shelltest::copyTemplate(base);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(base.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        auto run = [&](const QString& sql) {
+            ASSERT_EQ(sqlite3_exec(other, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(other);
+        };
+        run(QString("PRAGMA journal_mode=%1; PRAGMA wal_autocheckpoint=0").arg(c.mode));
+        run("BEGIN; INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (77, 'Lagoa')");
+        if (c.commitFirst)
+            run("COMMIT");
+        const QString side = base + (QString(c.mode) == "WAL" ? "-wal" : "-journal");
+        ASSERT_TRUE(QFileInfo::exists(side));
+        const QByteArray before = shelltest::readFile(base);
+        QStringList log;
+        EXPECT_FALSE(CompactaBase(base, [&](const QString& s) { log << s; }));
+        EXPECT_EQ(log, (QStringList{"Não conseguiu compactar a base de dados.", QString::fromUtf8(c.reason)}));
+        EXPECT_EQ(shelltest::readFile(base), before);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(base).absolutePath() + "/TEMP" + QFileInfo(base).fileName()));
+        if (!c.commitFirst)
+            run("COMMIT");
+        sqlite3_close(other);
+        EXPECT_EQ(shelltest::readFile(base).isEmpty(), false);
+        TADOConnectionZV check("Data Source=" + base);
+        check.Open();
+        EXPECT_EQ(ConsultaValorConexao(check, "SELECT ESTNOME FROM ESTUDO WHERE ESTID=77"), "Lagoa");
+    }
 }
 
 } // namespace

@@ -56,6 +56,33 @@ TEST_F(ResultGrid, RecordCountKeepsTimesAndEditsGoToTheSecondsColumn)
     EXPECT_EQ(ds.rowCount(), 0);
 }
 
+// Times typed in the seconds column, under the user's decimal comma.
+TEST_F(ResultGrid, TypedTimesAreReadWithTheUsersSeparator)
+{
+    struct Case {
+        QVariant typed;
+        bool stored;
+        const char* shown;  // seconds column afterwards
+    };
+    const Case cases[] = {
+        {QString("5400,5"), true, "5400,500"},
+        {QString(" 60,25 "), true, "60,250"},
+        {QString("7200.75"), true, "7200,750"},
+        {QString("12"), true, "12,000"},
+        {90.5, true, "90,500"},
+        {QString("abc"), false, "10,000"},  // the time stays as it was
+        {QString("1,2,3"), false, "10,000"},
+        {QString(""), true, ""},            // no time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toString().toStdString());
+        TResultDataSource ds;
+        ds.TimeSeries(10, 20, 1);
+        EXPECT_EQ(ds.setData(ds.index(0, 0), c.typed), c.stored);
+        EXPECT_EQ(ds.GetValue(0, 0).toString(), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST_F(ResultGrid, SelectedTimeIsTheFocusedRowsTime)
 {
     TResultDataSource ds;

@@ -256,30 +256,116 @@ TEST(Migration, GroupPoliciesOnFailure)
     EXPECT_TRUE(rec.log[0].startsWith(QStringLiteral("15.2 - ")));
 }
 
-TEST(Migration, LegacyVersionTable)
+// Bases older than the version row: the table VERSAO, or no version row at
+// all. Nothing changes before Yes; on Yes the working copy gets the row "1.0"
+// (and loses VERSAO) and every step from 1.1 runs.
+TEST(Migration, BasesWithoutTheirVersionRow)
 {
-    for (bool yes : {true, false}) {
-        SCOPED_TRACE(yes ? "Yes" : "No");
+    for (bool legacy : {true, false}) {
+        for (bool yes : {true, false}) {
+            SCOPED_TRACE(std::string(legacy ? "VERSAO" : "no version row") + (yes ? ", Yes" : ", No"));
+            ScratchDir dir;
+            const QString file = dir.path(QStringLiteral("b.MD_"));
+            makeBase(file, QString(), legacy);
+            const QByteArray before = fileBytes(file);
+            Record rec;
+            FileTarget conec(file);
+            SchemaMigration m(spine(rec), nullptr);
+            m.setCallbacks({[&rec](const QString& line) { rec.log << line; },
+                            [&](const QString&) {
+                                ++rec.questions;
+                                // While the question is open (a kill ends the program
+                                // here) the base is as it was and no copy exists.
+                                EXPECT_TRUE(fileBytes(file) == before);
+                                EXPECT_FALSE(QFile::exists(file + QStringLiteral(".upgrading")));
+                                return yes;
+                            },
+                            QLatin1Char('.')});
+            EXPECT_EQ(m.verVersao(conec), yes);
+            EXPECT_EQ(rec.questions, 1);
+            EXPECT_EQ(conec.isOpen(), yes);
+            EXPECT_FALSE(QFile::exists(file + QStringLiteral(".upgrading")));
+            if (yes) {
+                EXPECT_EQ(rec.ran.value(0), QStringLiteral("4.8")); // from version 1 on
+                EXPECT_EQ(storedVersions(file), QStringList{"43.9"});
+                EXPECT_FALSE(hasTable(file, QStringLiteral("VERSAO")));
+                SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
+                EXPECT_EQ(db.value(QStringLiteral("SELECT CICODIGO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"))
+                              ->toString(),
+                          QStringLiteral("VB"));
+            } else {
+                EXPECT_TRUE(rec.ran.isEmpty());
+                EXPECT_TRUE(fileBytes(file) == before);
+                EXPECT_DOUBLE_EQ(m.VVerBase(), 1.0);
+            }
+        }
+    }
+}
+
+// A copy that a killed run left beside the base is removed at the next
+// opening, whatever that opening does.
+TEST(Migration, LeftoverWorkingCopyIsRemoved)
+{
+    struct Case {
+        const char* what;
+        const char* stored;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"base at the current version", "43.9", true},
+        {"old base, declined", "20", false},
+        {"old base, converted", "20", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ScratchDir dir;
         const QString file = dir.path(QStringLiteral("b.MD_"));
-        makeBase(file, QString(), true);
+        makeBase(file, QString::fromLatin1(c.stored));
+        const QString leftover = file + QStringLiteral(".upgrading");
+        corvane::schema::test::writeBytes(leftover, QByteArray("half a copy"));
+        corvane::schema::test::writeBytes(leftover + QStringLiteral("-journal"), QByteArray("journal"));
         Record rec;
         FileTarget conec(file);
-        SchemaMigration m = migration(spine(rec), rec, yes);
-        EXPECT_EQ(m.verVersao(conec), yes);
-        EXPECT_EQ(rec.questions, 1);
-        EXPECT_FALSE(hasTable(file, QStringLiteral("VERSAO")));
-        EXPECT_EQ(conec.isOpen(), yes);
-        if (yes) {
-            EXPECT_EQ(rec.ran.value(0), QStringLiteral("4.8")); // from version 1 on
-            EXPECT_EQ(storedVersions(file), QStringList{"43.9"});
-        } else {
-            EXPECT_TRUE(rec.ran.isEmpty());
-            EXPECT_EQ(storedVersions(file), QStringList{"1"});
+        SchemaMigration m = migration(spine(rec), rec, c.answer);
+        EXPECT_EQ(m.verVersao(conec), c.answer);
+        EXPECT_FALSE(QFile::exists(leftover));
+        EXPECT_FALSE(QFile::exists(leftover + QStringLiteral("-journal")));
+    }
+}
+
+// Without steps that lead an old base to the current version, nothing is
+// offered: the opening fails with the reason, and the base is as it was.
+TEST(Migration, VersionsTheStepsDoNotConvertAreRefusedWithoutAsking)
+{
+    struct Case {
+        const char* stored;
+        bool legacy;
+        const char* version; // as the message names it
+    };
+    const Case cases[] = {{"20", false, "20"}, {"", false, "1"}, {"", true, "1"}, {"43.85", false, "43,85"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ScratchDir dir;
+        const QString file = dir.path(QStringLiteral("b.MD_"));
+        makeBase(file, QString::fromLatin1(c.stored), c.legacy);
+        const QByteArray before = fileBytes(file);
+        Record rec;
+        FileTarget conec(file);
+        SchemaMigration m = migration(StepTable::standard(), rec, true, QLatin1Char(','));
+        try {
+            m.verVersao(conec);
+            ADD_FAILURE() << "no error";
+        } catch (const SchemaError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("versão %1, que esta versão do Corvane ainda não consegue "
+                                                            "converter")
+                                                 .arg(QString::fromLatin1(c.version))))
+                << e.what();
+            ASSERT_EQ(rec.log.size(), 1);
+            EXPECT_TRUE(rec.log[0].endsWith(e.message()));
         }
-        SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
-        EXPECT_EQ(db.value(QStringLiteral("SELECT CICODIGO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"))->toString(),
-                  QStringLiteral("VB"));
+        EXPECT_EQ(rec.questions, 0);
+        EXPECT_TRUE(fileBytes(file) == before);
+        EXPECT_FALSE(QFile::exists(file + QStringLiteral(".upgrading")));
     }
 }
 

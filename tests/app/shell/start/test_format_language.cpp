@@ -1,9 +1,12 @@
 #include "DelphiFormat.h"
 #include "IdiomaUsuario.h"
+#include "QtTranslations.h"
 #include "StartTestSupport.h"
 #include "Substancias.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -136,4 +139,28 @@ TEST(SubstanceNames, SeventeenNamesFromSalinityToSaturatedOxygen)
     EXPECT_TRUE(NomeSubstancia(TTipoSubstancia::Euleriano).isEmpty());
     EXPECT_THROW(NomeSubstancia(TTipoSubstancia::CarbonoInorganico), std::out_of_range);
     EXPECT_THROW(NomeSubstancia(TTipoSubstancia::Detrito), std::out_of_range);
+}
+
+// Qt's standard buttons follow the user's language: "Sim"/"Não" under the
+// Portuguese questions, and English where Qt has no translation.
+TEST(QtTexts, StandardButtonsSpeakTheUsersLanguage)
+{
+    struct Case {
+        QLocale locale;
+        bool loads;
+        const char* yes;
+        const char* no;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), true, "&Sim", "&Não"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), false, "&Yes", "&No"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        const auto translator = installQtTranslations(c.locale);
+        EXPECT_EQ(translator != nullptr, c.loads);
+        QMessageBox box(QMessageBox::Question, "Corvane", "Continua?", QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes));
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no));
+    }
 }

@@ -202,7 +202,7 @@ TEST_F(ProgramBody, MissingBaseAsksAndEndsOrGoesOnAsTheUserAnswers)
                 main->close();
         });
         EXPECT_FALSE(timedOut_);
-        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(rc, 1);  // no base was opened
         EXPECT_EQ(boxes_, c.boxes);
         // The windows are created in both cases.
         EXPECT_TRUE(main.isNull());

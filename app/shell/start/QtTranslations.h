@@ -1,0 +1,14 @@
+// Qt's own texts (the standard buttons "Sim"/"Não", the file dialogs, the
+// context menus of the edits) in the user's language, so they match the
+// program's Portuguese texts on a Portuguese desktop.
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+// Loads and installs Qt's translation for `locale` from Qt's translations
+// folder; null when Qt has none for that language (the texts stay English).
+// The translation stays installed while the returned object lives.
+std::unique_ptr<QTranslator> installQtTranslations(const QLocale& locale);
