@@ -64,6 +64,8 @@ public:
     const QString& DiretorioResultados() const { return fDiretorioResultados; }
     const std::vector<double>& PassosTempo() const { return fPassosTempo; }
     double Tempo() const { return fTempo; }
+    // Elapsed run time of the last progress report, ms.
+    double tempoExecucaoDecorrido() const { return static_cast<double>(ftickCountAnterior - ftempoInicioExec); }
 
     // ---- virtual operations
     // Writes the running flag (the time loops go on while it is set).
@@ -82,7 +84,9 @@ public:
     virtual void Executa() = 0;
 
     // ---- configuration (window thread)
-    void ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo,
+    // The solver settings and the restart flag; the clock goes to the start
+    // of the simulation. A model that sizes run arrays here extends it.
+    virtual void ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo,
                            int modoInt, int modoSolucao);
     void AlteraParamExecucao(double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo, int modoInt,
                              int modoSolucao);
