@@ -1,0 +1,151 @@
+#include "TExecMH.h"
+
+#include "DatabaseError.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+std::mutex fabricaMutex;
+TExecMH::Fabrica fabricaMH;
+
+} // namespace
+
+void TExecMH::DefineFabrica(Fabrica f)
+{
+    std::lock_guard lock(fabricaMutex);
+    fabricaMH = std::move(f);
+}
+
+TExecMH::~TExecMH()
+{
+    stopAndWait();
+}
+
+bool TExecMH::CriaMH(QObject* windowHnd, int mdhid, int modoIntegeracao, bool iraExecutar, bool Continua,
+                     bool Verifica, std::optional<double> TIMINIC, std::optional<double> TIMLIMC, double dtc,
+                     double dtMQA, double dtMS)
+{
+    Fabrica f;
+    {
+        std::lock_guard lock(fabricaMutex);
+        f = fabricaMH;
+    }
+    if (!f)
+        throw corvane::ComponentError(QStringLiteral("O modelo hidrodinâmico não está disponível."));
+    TCriaMH args;
+    args.windowHnd = windowHnd;
+    args.mdhid = mdhid;
+    args.modoIntegeracao = modoIntegeracao;
+    args.iraExecutar = iraExecutar;
+    args.Continua = Continua;
+    args.TIMINIC = TIMINIC;
+    args.TIMLIMC = TIMLIMC;
+    args.dtc = dtc;
+    args.dtMQA = dtMQA;
+    args.dtMS = dtMS;
+    args.fazVerificacao = Verifica;
+    args.comModelosOndasAcoplados = true;
+    fModelo = f(args);
+    const bool ok = fModelo && fModelo->codErro() == 0;
+    if (!iraExecutar)
+        fModelo.reset();
+    return ok;
+}
+
+void TExecMH::Configura(bool Continua, const TParamExecucaoMH& p)
+{
+    if (fModelo)
+        fModelo->ConfiguraExecucao(Continua, p);
+}
+
+void TExecMH::AlteraParamExecucao(const TParamExecucaoMH& p)
+{
+    if (fModelo)
+        fModelo->AlteraParamExecucao(p);
+}
+
+void TExecMH::Cancel()
+{
+    if (!fModelo)
+        return;
+    if (fModelo->fModGeraOnda)
+        fModelo->fModGeraOnda->Setexecutando(false);
+    if (fModelo->mqaAcoplado)
+        fModelo->mqaAcoplado->Setexecutando(false);
+    fModelo->Setexecutando(false);
+}
+
+void TExecMH::AjustaSolver(int msg, bool up)
+{
+    if (fAceitaAjustes.load())
+        fAjustes.put({msg, up});
+}
+
+void TExecMH::run()
+{
+    if (!fModelo)
+        return;
+    // Requests are taken only while this run goes on; none survives it.
+    struct Accepting {
+        TExecMH& t;
+        explicit Accepting(TExecMH& x) : t(x)
+        {
+            t.fAjustes.takeAll();
+            t.fModelo->setEntrePassos([this] { t.AplicaAjustes(); });
+            t.fAceitaAjustes.store(true);
+        }
+        ~Accepting()
+        {
+            t.fAceitaAjustes.store(false);
+            t.fModelo->setEntrePassos({});
+            t.fAjustes.takeAll();
+        }
+    } accepting(*this);
+    TExecModelo<HydroModel>::run();
+}
+
+void TExecMH::AplicaAjustes()
+{
+    for (const Ajuste& a : fAjustes.takeAll())
+        aplica(a);
+}
+
+// No bound is put on the tolerances or the term counts here; the run keeps
+// them in range.
+void TExecMH::aplica(const Ajuste& a)
+{
+    HydroModel& mh = *fModelo;
+    TParamGMRES& p = mh.ParamGMRES();
+    const double fator = a.up ? 10.0 : 0.1;
+    const int passo = a.up ? 1 : -1;
+    switch (a.msg) {
+    case ModelMessage::AjusteTolConvergencia:
+        p.tolConvergencia *= fator;
+        if (!mh.fotimizaGMRES)
+            p.tolConvExec = p.tolConvergencia;
+        break;
+    case ModelMessage::AjusteTolPermanencia:
+        p.tolPermanencia *= fator;
+        if (!mh.fotimizaGMRES)
+            p.tolPermExec = p.tolPermanencia;
+        break;
+    case ModelMessage::AjusteNumTermos:
+        if (mh.fotimizaGMRES) {
+            const int b = p.numTermosMin + passo;
+            p.numTermosMin = b;
+            p.numTermosMinLimite = b;
+            p.numTermosExec = std::max(p.numTermosExec, b);
+        } else {
+            p.numTermosExec += passo;
+        }
+        break;
+    case ModelMessage::AjustePassoTempo:
+        p.mudancaPassoTempo = passo;
+        return;
+    default:
+        return;
+    }
+    mh.EnviaStatus(ModelMessage::Progresso, mh.tempoExecucaoDecorrido(), mh.fmsgExec, 0, 0, mbYes, -1, true);
+}

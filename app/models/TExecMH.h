@@ -1,0 +1,102 @@
+// The worker thread of the hydrodynamic model: builds the model in the window
+// thread, configures it, runs it, cancels it with its coupled models, and
+// tunes its iterative solver while it runs.
+//
+// Tuning requests (the four messages 32769-32772) go into the thread's
+// mailbox from the window thread; the worker applies them between two steps,
+// when the model's time loop calls TModelo::EntrePassos, and then reports the
+// new values with a progress message (1033).
+#pragma once
+
+#include "TExecModelo.h"
+#include "WindowMessages.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+// The arguments with which the hydrodynamic model is built.
+struct TCriaMH {
+    QObject* windowHnd = nullptr;
+    int mdhid = 0;
+    int modoIntegeracao = 0;
+    bool iraExecutar = false;
+    bool Continua = false;
+    std::optional<double> TIMINIC;  // unset: the model's own times
+    std::optional<double> TIMLIMC;
+    double dtc = 0;
+    double dtMQA = 0;
+    double dtMS = 0;
+    bool fazVerificacao = false;
+    bool comModelosOndasAcoplados = true;
+};
+
+// The solver settings of the hydrodynamic model and its coupled water-quality
+// and cohesive-sediment models, in the order the editor gives them.
+struct TParamExecucaoMH {
+    double TolConvergenciaMH = 0, TolPermanenciaMH = 0;
+    double TolConvergenciaMQA = 0, TolPermanenciaMQA = 0;
+    double TolConvergenciaMSC = 0, TolPermanenciaMSC = 0;
+    int ISOLVER = 0, ntermosMH = 0, NTMinimo = 0, ntermosMQA = 0;
+    int ModoIntegracaoMH = 0, modoSolucaoMH = 0, ModoIntegracaoMQA = 0;
+    int ntermosMSC = 0, ModoIntegracaoMSC = 0;
+    bool otimizaGMRES = false;
+};
+
+// What the thread uses of the hydrodynamic model; the model class derives
+// from it.
+class HydroModel : public TModelo {
+public:
+    using TModelo::AlteraParamExecucao;
+    using TModelo::ConfiguraExecucao;
+    // Configures the model and its coupled quality and cohesive-sediment models.
+    virtual void ConfiguraExecucao(bool Continua, const TParamExecucaoMH& p) = 0;
+    virtual void AlteraParamExecucao(const TParamExecucaoMH& p) = 0;
+
+    bool fotimizaGMRES = false;         // the run tunes its GMRES terms itself
+    QString fmsgExec;                   // current run message
+    TModelo* fModGeraOnda = nullptr;    // coupled wave-generation model, not owned
+    TModelo* mqaAcoplado = nullptr;     // coupled water-quality model, not owned
+};
+
+class TExecMH : public TExecModelo<HydroModel> {
+public:
+    using Fabrica = std::function<std::unique_ptr<HydroModel>(const TCriaMH&)>;
+    // The hydrodynamic model class registers how it is built.
+    static void DefineFabrica(Fabrica f);
+
+    TExecMH() = default;
+    ~TExecMH() override;
+
+    // Builds the model (window thread); true when its error code is 0. Without
+    // a run to follow the model is freed at once.
+    bool CriaMH(QObject* windowHnd, int mdhid, int modoIntegeracao, bool iraExecutar, bool Continua, bool Verifica,
+                std::optional<double> TIMINIC, std::optional<double> TIMLIMC, double dtc, double dtMQA, double dtMS);
+    void Configura(bool Continua, const TParamExecucaoMH& p);
+    // Changes the solver settings while the run goes on.
+    void AlteraParamExecucao(const TParamExecucaoMH& p);
+    // Clears the running flags of the coupled wave-generation and quality
+    // models, then the hydrodynamic model's.
+    void Cancel() override;
+
+    // A tuning request from the window (32769-32772; up or down). Dropped
+    // when no run is going on.
+    void AjustaSolver(int msg, bool up);
+
+protected:
+    void run() override;
+
+private:
+    struct Ajuste {
+        int msg;
+        bool up;
+    };
+    // Worker thread: the table of the four tuning messages.
+    void AplicaAjustes();
+    void aplica(const Ajuste& a);
+
+    corvane::Mailbox<Ajuste> fAjustes;
+    std::atomic<bool> fAceitaAjustes{false};
+};
