@@ -4,6 +4,7 @@
 #include "FieldText.h"
 #include "FormZv.h"
 #include "GridClipboard.h"
+#include "GridPrintLayout.h"
 #include "MessageDlg.h"
 #include "globalzv.h"
 
@@ -69,11 +70,282 @@ QString reducedFormat(const QString& format)
     return out;
 }
 
-struct Strip {
-    int first = 0;  // printed-field indexes [first, last)
-    int last = 0;
-    int firstWidth = 0;  // the first field's width on this strip
+// The columns printed on one strip: field index and print width.
+using StripColumns = std::vector<std::pair<int, int>>;
+
+// One print of the data grid: the visible fields, their print widths and the
+// font metrics are worked out once; then each copy prints every strip, and
+// each strip its pages, the rows laid out as they come (a multi-line field
+// may spread a row over two pages).
+class DataGridPrint {
+public:
+    DataGridPrint(TDBPrintGrid& grid, corvane::SqlDataset& ds, QPrinter& printer, const TFirstPage& first);
+
+    std::vector<corvane::PrintStrip> strips() const;
+    void printCopy(QPainter& p, int copy, const std::vector<corvane::PrintStrip>& strips, QProgressBar& gauge);
+
+private:
+    std::vector<int> printWidths() const;
+    StripColumns stripColumns(const corvane::PrintStrip& strip) const;
+    int recordLines(int record, const StripColumns& cols) const;
+    // Prints the rows of one page of a strip from `y` down to `bottom`,
+    // starting at record `rec`, line `resumeLine`; both move on.
+    void printRows(QPainter& p, const StripColumns& cols, int y, int bottom, int& rec, int& resumeLine,
+                   QProgressBar& gauge);
+    void drawRow(QPainter& p, const StripColumns& cols, int top, int height, bool title, int record, int fromLine,
+                 int lines, bool lastRow) const;
+    void drawCell(QPainter& p, const TField& f, bool title, bool isFixed, const QRect& cell, int record,
+                  int fromLine, int lines) const;
+
+    TDBPrintGrid& grid_;
+    corvane::SqlDataset& ds_;
+    QPrinter& printer_;
+    TFirstPage first_;
+    corvane::GridPage page_;
+    QFontMetrics fmTitle_, fmFixed_, fmData_;
+    int hpad_ = 0, vpad_ = 0, cellExtra_ = 0, lineH_ = 0;
+    std::vector<TField*> fields_;
+    int fixed_ = 0;
+    std::vector<int> widths_;
 };
+
+DataGridPrint::DataGridPrint(TDBPrintGrid& grid, corvane::SqlDataset& ds, QPrinter& printer,
+                             const TFirstPage& first)
+    : grid_(grid), ds_(ds), printer_(printer), first_(first),
+      fmTitle_(grid.PrintFonts.FirstRow, &printer), fmFixed_(grid.PrintFonts.FixedCols, &printer),
+      fmData_(grid.PrintFonts.Data, &printer)
+{
+    const QSizeF pageMm = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    page_ = {printer.width(), printer.height(), pageMm.width(), pageMm.height(), double(printer.width()),
+             double(printer.height())};
+    hpad_ = page_.H(grid.ColSpacing + 2) / 2;
+    vpad_ = page_.V(grid.RowSpacing + 2) / 2;
+    cellExtra_ = 2 * hpad_ + 1;
+    for (int i = 0; i < ds.FieldCount(); ++i)
+        if (ds.Fields(i).Visible())
+            fields_.push_back(&ds.Fields(i));
+    fixed_ = std::min(grid.FixedCols, static_cast<int>(fields_.size()));
+    widths_ = printWidths();
+    lineH_ = std::max(fmData_.height(), fixed_ > 0 ? fmFixed_.height() : 0);
+}
+
+std::vector<int> DataGridPrint::printWidths() const
+{
+    std::vector<int> widths;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const TField& f = *fields_[i];
+        const QFontMetrics& fm = static_cast<int>(i) < fixed_ ? fmFixed_ : fmData_;
+        int w = 0;
+        switch (grid_.ColSizing) {
+        case BestFit:
+            w = fmTitle_.horizontalAdvance(f.DisplayLabel() + QLatin1Char('0'));
+            for (int r = 0; r < ds_.RecordCount(); ++r)
+                w = std::max(w, fm.horizontalAdvance(corvane::fieldText(f, ds_.valueAt(r, f.Index())) +
+                                                     QLatin1Char('0')));
+            break;
+        case Proportional:
+            w = std::max(fmTitle_.horizontalAdvance(f.DisplayLabel()),
+                         f.DisplayWidth() * fmData_.horizontalAdvance(QLatin1Char('0')));
+            break;
+        case UserDefined:
+            w = f.DisplayWidth() * fmData_.horizontalAdvance(QLatin1Char('0'));
+            break;
+        }
+        widths.push_back(w);
+    }
+    return widths;
+}
+
+std::vector<corvane::PrintStrip> DataGridPrint::strips() const
+{
+    return corvane::layoutStrips(widths_, fixed_, page_.H(grid_.LeftMargin), cellExtra_,
+                                 page_.width - page_.H(grid_.RightMargin), corvane::WideColumn::Cut);
+}
+
+StripColumns DataGridPrint::stripColumns(const corvane::PrintStrip& strip) const
+{
+    StripColumns cols;
+    for (int i = 0; i < fixed_; ++i)
+        cols.emplace_back(i, widths_[static_cast<size_t>(i)]);
+    for (int i = strip.first; i < strip.last; ++i)
+        cols.emplace_back(i, i == strip.first ? strip.firstWidth : widths_[static_cast<size_t>(i)]);
+    return cols;
+}
+
+int DataGridPrint::recordLines(int record, const StripColumns& cols) const
+{
+    int lines = 1;
+    for (const auto& [fi, w] : cols) {
+        (void)w;
+        const TField& f = *fields_[static_cast<size_t>(fi)];
+        if (isMultiLine(f))
+            lines = std::max(lines, static_cast<int>(
+                                        memoLines(ds_.valueAt(record, f.Index()).toString(), f.DisplayWidth()).size()));
+    }
+    return lines;
+}
+
+void DataGridPrint::printCopy(QPainter& p, int copy, const std::vector<corvane::PrintStrip>& strips,
+                              QProgressBar& gauge)
+{
+    bool firstSheet = true;
+    for (size_t si = 0; si < strips.size(); ++si) {
+        const StripColumns cols = stripColumns(strips[si]);
+        int rec = 0;
+        int resumeLine = 0;
+        int pageInStrip = 0;
+        while (rec < ds_.RecordCount()) {
+            if (!firstSheet)
+                printer_.newPage();
+            const bool documentFirst = firstSheet;
+            firstSheet = false;
+            ++pageInStrip;
+            if (grid_.OnPrintHeader)
+                grid_.OnPrintHeader(pageInStrip, static_cast<int>(si) + 1, copy);
+            const bool title = grid_.RepeatGridTitle || pageInStrip == 1;
+            int y = page_.top(documentFirst, first_, grid_.HeaderOffset);
+            if (title) {
+                const int th = fmTitle_.height() + 2 * vpad_ + 1;
+                drawRow(p, cols, y, th, true, -1, 0, 0, false);
+                y += th;
+            }
+            printRows(p, cols, y, page_.bottom(documentFirst, first_, grid_.FooterOffset), rec, resumeLine, gauge);
+            if (grid_.OnPrintFooter)
+                grid_.OnPrintFooter(pageInStrip, static_cast<int>(si) + 1, copy);
+            QApplication::processEvents();
+        }
+    }
+}
+
+void DataGridPrint::printRows(QPainter& p, const StripColumns& cols, int y, int bottom, int& rec, int& resumeLine,
+                              QProgressBar& gauge)
+{
+    const int rowExtra = 2 * vpad_ + 1;
+    bool anyOnPage = false;
+    while (rec < ds_.RecordCount()) {
+        const int lines = recordLines(rec, cols);
+        const int remaining = lines - resumeLine;
+        const int full = remaining * lineH_ + rowExtra;
+        if (corvane::rowFits(y, full, bottom, !anyOnPage)) {
+            int fits = remaining;
+            if (y + full > bottom)
+                fits = std::min(std::max(1, (bottom - y - rowExtra) / lineH_), remaining);
+            drawRow(p, cols, y, fits * lineH_ + rowExtra, false, rec, resumeLine, fits,
+                    rec + 1 == ds_.RecordCount() && fits == remaining);
+            y += fits * lineH_ + rowExtra;
+            anyOnPage = true;
+            if (fits == remaining) {
+                ++rec;
+                resumeLine = 0;
+                gauge.setValue(gauge.value() + 1);
+                continue;
+            }
+            resumeLine += fits;
+            return;
+        }
+        // the row does not fit whole: whole lines left take its first part
+        const int fits = (bottom - y - rowExtra) / lineH_;
+        if (lines > 1 && fits >= 1) {
+            drawRow(p, cols, y, fits * lineH_ + rowExtra, false, rec, resumeLine, fits, false);
+            resumeLine += fits;
+        }
+        return;
+    }
+}
+
+void DataGridPrint::drawCell(QPainter& p, const TField& f, bool title, bool isFixed, const QRect& cell, int record,
+                             int fromLine, int lines) const
+{
+    const TPrintColors& colors = grid_.PrintColors;
+    const TPrintFonts& fonts = grid_.PrintFonts;
+    p.fillRect(cell, title ? colors.FirstRow : isFixed ? colors.FixedCols : colors.Data);
+    p.setFont(title ? fonts.FirstRow : isFixed ? fonts.FixedCols : fonts.Data);
+    p.setPen(Qt::black);
+    const int w = cell.width() - cellExtra_;
+    const QRect textRect(cell.x() + hpad_, cell.y() + vpad_, w, cell.height() - 2 * vpad_);
+    if (title) {
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, f.DisplayLabel());
+        return;
+    }
+    const QVariant v = ds_.valueAt(record, f.Index());
+    QStringList text;
+    if (isMultiLine(f))
+        text = memoLines(v.toString(), f.DisplayWidth()).mid(fromLine, lines);
+    else if (fromLine == 0)
+        text.append(corvane::fieldText(f, v));
+    const Qt::Alignment al = corvane::isNumericField(f) ? Qt::AlignRight : Qt::AlignLeft;
+    p.save();
+    p.setClipRect(cell);
+    for (int l = 0; l < text.size(); ++l)
+        p.drawText(QRect(textRect.x(), textRect.y() + l * lineH_, w, lineH_), al | Qt::AlignTop, text[l]);
+    p.restore();
+}
+
+void DataGridPrint::drawRow(QPainter& p, const StripColumns& cols, int top, int height, bool title, int record,
+                            int fromLine, int lines, bool lastRow) const
+{
+    const TLinesWidth& rules = grid_.LinesWidth;
+    const int left = page_.H(grid_.LeftMargin);
+    int x = left;
+    for (size_t c = 0; c < cols.size(); ++c) {
+        const auto [fi, w] = cols[c];
+        const bool isFixed = fi < fixed_;
+        drawCell(p, *fields_[static_cast<size_t>(fi)], title, isFixed, QRect(x, top, w + cellExtra_, height), record,
+                 fromLine, lines);
+        if (c == 0)
+            corvane::drawRule(p, rules.ExternalCol, x, top, x, top + height);
+        const int right = x + w + cellExtra_;
+        const int colRule = c + 1 == cols.size() ? rules.ExternalCol : isFixed ? rules.FixedCol : rules.InternalCol;
+        corvane::drawRule(p, colRule, right, top, right, top + height);
+        x = right;
+    }
+    if (title) {
+        corvane::drawRule(p, rules.ExternalRow, left, top, x, top);
+        corvane::drawRule(p, rules.FirstRow, left, top + height, x, top + height);
+    } else {
+        corvane::drawRule(p, lastRow ? rules.ExternalRow : rules.InternalRow, left, top + height, x, top + height);
+    }
+}
+
+// The window that shows a print under way; the grid and the cursor come back
+// when it goes.
+class PrintProgress {
+public:
+    PrintProgress(TDBPrintGrid& grid) : grid_(grid), window_(grid.window())
+    {
+        window_.setWindowTitle(QStringLiteral("Imprimindo..."));
+        window_.setGeometry(88, 149, 300, 84);
+        gauge_ = new QProgressBar(&window_);
+        gauge_->setGeometry(20, 32, 260, 18);
+        gauge_->setRange(0, 0);
+        window_.show();
+        grid_.setUpdatesEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~PrintProgress()
+    {
+        QApplication::restoreOverrideCursor();
+        grid_.setUpdatesEnabled(true);
+    }
+    QProgressBar& gauge() { return *gauge_; }
+
+private:
+    TDBPrintGrid& grid_;
+    TFormZv window_;
+    QProgressBar* gauge_;
+};
+
+bool confirmStrips(size_t strips)
+{
+    if (strips <= 1)
+        return true;
+    corvane::MessageRequest q;
+    q.type = mtWarning;
+    q.text = QStringLiteral("A largura da tabela ultrapassa os limites da página. Ela deverá ser quebrada. "
+                            "Continua a impressão?");
+    q.buttons = mbYes | mbNo;
+    return corvane::askWithArrowCursor(q) == mrYes;
+}
 
 } // namespace
 
@@ -100,240 +372,29 @@ void TDBPrintGrid::Print(int nCopias, QPrinter* printer)
     std::unique_ptr<QPrinter> own;
     printer = corvane::printerOrDefault(printer, own);
     printer->setPageOrientation(PaperOrientation);
-    const QSizeF pageMm = printer->pageLayout().fullRect(QPageLayout::Millimeter).size();
-    const int pageW = printer->width();
-    const int pageH = printer->height();
-    auto H = [&](double m) { return static_cast<int>(std::lround(m / pageMm.width() * pageW)); };
-    auto V = [&](double m) { return static_cast<int>(std::lround(m / pageMm.height() * pageH)); };
 
-    // progress window
-    TFormZv progress(window());
-    progress.setWindowTitle(QStringLiteral("Imprimindo..."));
-    progress.setGeometry(88, 149, 300, 84);
-    auto* gauge = new QProgressBar(&progress);
-    gauge->setGeometry(20, 32, 260, 18);
-    gauge->setRange(0, 0);
-    progress.show();
-    setUpdatesEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TFirstPage first = FirstPage.resolved(HeaderOffset, FooterOffset);
-    const int startRec = ds->RecNo();
+    PrintProgress progress(*this);
     struct Cleanup {
         TDBPrintGrid* g;
         corvane::SqlDataset* ds;
-        int rec;
         ~Cleanup()
         {
             if (ds->Active() && !ds->IsEmpty())
                 ds->First();
-            (void)rec;
-            QApplication::restoreOverrideCursor();
             g->printing_ = false;
-            g->setUpdatesEnabled(true);
         }
-    } cleanup{this, ds, startRec};
+    } cleanup{this, ds};
 
-    const QFontMetrics fmTitle(PrintFonts.FirstRow, printer);
-    const QFontMetrics fmFixed(PrintFonts.FixedCols, printer);
-    const QFontMetrics fmData(PrintFonts.Data, printer);
-    const int titleH = fmTitle.height();
-    const int hpad = H(ColSpacing + 2) / 2;
-    const int vpad = V(RowSpacing + 2) / 2;
-
-    std::vector<TField*> fields;
-    for (int i = 0; i < ds->FieldCount(); ++i)
-        if (ds->Fields(i).Visible())
-            fields.push_back(&ds->Fields(i));
-    const int n = static_cast<int>(fields.size());
-    const int fixed = std::min(FixedCols, n);
-
-    // print widths
-    std::vector<int> widths(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const TField& f = *fields[static_cast<size_t>(i)];
-        const QFontMetrics& fm = i < fixed ? fmFixed : fmData;
-        int w = 0;
-        switch (ColSizing) {
-        case BestFit:
-            w = fmTitle.horizontalAdvance(f.DisplayLabel() + QLatin1Char('0'));
-            for (int r = 0; r < ds->RecordCount(); ++r)
-                w = std::max(w, fm.horizontalAdvance(corvane::fieldText(f, ds->valueAt(r, f.Index())) +
-                                                     QLatin1Char('0')));
-            break;
-        case Proportional:
-            w = std::max(fmTitle.horizontalAdvance(f.DisplayLabel()),
-                         f.DisplayWidth() * fmData.horizontalAdvance(QLatin1Char('0')));
-            break;
-        case UserDefined:
-            w = f.DisplayWidth() * fmData.horizontalAdvance(QLatin1Char('0'));
-            break;
-        }
-        widths[static_cast<size_t>(i)] = w;
-    }
-
-    // strips
-    const int cellExtra = 2 * hpad + 1;
-    int x0 = H(LeftMargin);
-    for (int i = 0; i < fixed; ++i)
-        x0 += widths[static_cast<size_t>(i)] + cellExtra;
-    const int limit = pageW - H(RightMargin);
-    std::vector<Strip> strips;
-    for (int i = fixed; i < n;) {
-        Strip s;
-        s.first = i;
-        int x = x0;
-        s.firstWidth = std::max(1, std::min(widths[static_cast<size_t>(i)], limit - x - cellExtra));
-        x += s.firstWidth + cellExtra;
-        ++i;
-        while (i < n && x + widths[static_cast<size_t>(i)] + cellExtra <= limit) {
-            x += widths[static_cast<size_t>(i)] + cellExtra;
-            ++i;
-        }
-        s.last = i;
-        strips.push_back(s);
-    }
-    if (strips.empty())
-        strips.push_back(Strip{n, n, 0});
-    if (strips.size() > 1) {
-        corvane::MessageRequest q;
-        q.type = mtWarning;
-        q.text = QStringLiteral("A largura da tabela ultrapassa os limites da página. Ela deverá ser quebrada. "
-                                "Continua a impressão?");
-        q.buttons = mbYes | mbNo;
-        if (corvane::askWithArrowCursor(q) != mrYes)
-            return;
-    }
+    DataGridPrint job(*this, *ds, *printer, FirstPage.resolved(HeaderOffset, FooterOffset));
+    const std::vector<corvane::PrintStrip> strips = job.strips();
+    if (!confirmStrips(strips.size()))
+        return;
     beginRun(nCopias, static_cast<int>(strips.size()), 0);  // pages of a strip are not counted ahead
-    gauge->setRange(0, ds->RecordCount() * numPagesX_ * std::max(1, nCopias));
-
-    const int lineH = std::max(fmData.height(), fixed > 0 ? fmFixed.height() : 0);
-
+    progress.gauge().setRange(0, ds->RecordCount() * numPagesX_ * std::max(1, nCopias));
     for (int copy = 1; copy <= nCopias; ++copy) {
         QPainter p;
         corvane::beginCopy(p, printer);
-        bool firstSheet = true;
-        for (int si = 0; si < numPagesX_; ++si) {
-            const Strip& strip = strips[static_cast<size_t>(si)];
-            // the columns printed on this strip: fixed fields, then the strip's
-            std::vector<std::pair<int, int>> cols;  // field index, width
-            for (int i = 0; i < fixed; ++i)
-                cols.emplace_back(i, widths[static_cast<size_t>(i)]);
-            for (int i = strip.first; i < strip.last; ++i)
-                cols.emplace_back(i, i == strip.first ? strip.firstWidth : widths[static_cast<size_t>(i)]);
-            int rec = 0;
-            int resumeLine = 0;
-            int pageInStrip = 0;
-            while (rec < ds->RecordCount()) {
-                if (!firstSheet)
-                    printer->newPage();
-                const bool documentFirst = firstSheet;
-                firstSheet = false;
-                ++pageInStrip;
-                if (OnPrintHeader)
-                    OnPrintHeader(pageInStrip, si + 1, copy);
-                int y = V(documentFirst ? first.HeaderOffset : HeaderOffset);
-                const int bottom = pageH - V(documentFirst ? first.FooterOffset : FooterOffset);
-                auto drawRow = [&](int top, int height, bool title, int record, int fromLine, int lines,
-                                   bool lastRow) {
-                    int x = H(LeftMargin);
-                    for (size_t c = 0; c < cols.size(); ++c) {
-                        const auto [fi, w] = cols[c];
-                        const TField& f = *fields[static_cast<size_t>(fi)];
-                        const bool isFixed = fi < fixed;
-                        const QRect cell(x, top, w + cellExtra, height);
-                        p.fillRect(cell, title ? PrintColors.FirstRow : isFixed ? PrintColors.FixedCols
-                                                                               : PrintColors.Data);
-                        p.setFont(title ? PrintFonts.FirstRow : isFixed ? PrintFonts.FixedCols : PrintFonts.Data);
-                        p.setPen(Qt::black);
-                        const QRect textRect(x + hpad, top + vpad, w, height - 2 * vpad);
-                        if (title) {
-                            p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                                       f.DisplayLabel());
-                        } else {
-                            const QVariant v = ds->valueAt(record, f.Index());
-                            QStringList text;
-                            if (isMultiLine(f))
-                                text = memoLines(v.toString(), f.DisplayWidth()).mid(fromLine, lines);
-                            else if (fromLine == 0)
-                                text.append(corvane::fieldText(f, v));
-                            const Qt::Alignment al =
-                                corvane::isNumericField(f) ? Qt::AlignRight : Qt::AlignLeft;
-                            p.save();
-                            p.setClipRect(cell);
-                            for (int l = 0; l < text.size(); ++l)
-                                p.drawText(QRect(textRect.x(), textRect.y() + l * lineH, w, lineH),
-                                           al | Qt::AlignTop, text[l]);
-                            p.restore();
-                        }
-                        if (c == 0)
-                            corvane::drawRule(p, LinesWidth.ExternalCol, x, top, x, top + height);
-                        const int right = x + w + cellExtra;
-                        const int colRule = c + 1 == cols.size() ? LinesWidth.ExternalCol
-                                            : isFixed            ? LinesWidth.FixedCol
-                                                                 : LinesWidth.InternalCol;
-                        corvane::drawRule(p, colRule, right, top, right, top + height);
-                        x = right;
-                    }
-                    if (title) {
-                        corvane::drawRule(p, LinesWidth.ExternalRow, H(LeftMargin), top, x, top);
-                        corvane::drawRule(p, LinesWidth.FirstRow, H(LeftMargin), top + height, x,
-                                          top + height);
-                    } else {
-                        corvane::drawRule(p, lastRow ? LinesWidth.ExternalRow : LinesWidth.InternalRow,
-                                          H(LeftMargin), top + height, x, top + height);
-                    }
-                };
-                if (RepeatGridTitle || pageInStrip == 1) {
-                    const int th = titleH + 2 * vpad + 1;
-                    drawRow(y, th, true, -1, 0, 0, false);
-                    y += th;
-                }
-                bool anyOnPage = false;
-                while (rec < ds->RecordCount()) {
-                    int lines = 1;
-                    for (const auto& [fi, w] : cols) {
-                        (void)w;
-                        const TField& f = *fields[static_cast<size_t>(fi)];
-                        if (isMultiLine(f))
-                            lines = std::max(lines, static_cast<int>(
-                                                        memoLines(ds->valueAt(rec, f.Index()).toString(),
-                                                                  f.DisplayWidth())
-                                                            .size()));
-                    }
-                    const int remaining = lines - resumeLine;
-                    const int full = remaining * lineH + 2 * vpad + 1;
-                    if (y + full <= bottom || !anyOnPage) {
-                        int fits = remaining;
-                        if (y + full > bottom) {
-                            fits = std::max(1, (bottom - y - 2 * vpad - 1) / lineH);
-                            fits = std::min(fits, remaining);
-                        }
-                        drawRow(y, fits * lineH + 2 * vpad + 1, false, rec, resumeLine, fits,
-                                rec + 1 == ds->RecordCount() && fits == remaining);
-                        y += fits * lineH + 2 * vpad + 1;
-                        anyOnPage = true;
-                        if (fits == remaining) {
-                            ++rec;
-                            resumeLine = 0;
-                            gauge->setValue(gauge->value() + 1);
-                            continue;
-                        }
-                        resumeLine += fits;
-                        break;
-                    }
-                    // the row does not fit whole: whole lines left take its first part
-                    const int fits = (bottom - y - 2 * vpad - 1) / lineH;
-                    if (lines > 1 && fits >= 1) {
-                        drawRow(y, fits * lineH + 2 * vpad + 1, false, rec, resumeLine, fits, false);
-                        resumeLine += fits;
-                    }
-                    break;
-                }
-                if (OnPrintFooter)
-                    OnPrintFooter(pageInStrip, si + 1, copy);
-                QApplication::processEvents();
-            }
-        }
+        job.printCopy(p, copy, strips, progress.gauge());
         p.end();
     }
 }

@@ -1,6 +1,7 @@
 #include "StrGdZv.h"
 
 #include "DatabaseError.h"
+#include "GridPrintLayout.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -145,6 +146,180 @@ void TStringGridZv::refill()
     paintFixed();
 }
 
+namespace {
+
+// One print of the string grid: the row heights, the pages (every row has
+// the same height, so the pages are known ahead), the print widths and the
+// strips are worked out once; then each copy prints every page of every strip.
+class StringGridPrint {
+public:
+    StringGridPrint(const TStringGridZv& grid, QPrinter& printer, const TFirstPage& first);
+
+    int stripCount() const { return static_cast<int>(strips_.size()); }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    void printCopy(QPainter& p, int copy) const;
+
+private:
+    std::vector<std::pair<int, int>> paginate() const;
+    std::vector<int> printWidths() const;
+    void printRow(QPainter& p, const std::vector<int>& cols, int& y, int r, int height, bool fixedRow,
+                  bool lastRow) const;
+
+    const TStringGridZv& grid_;
+    QPrinter& printer_;
+    TFirstPage first_;
+    corvane::GridPage page_;
+    QFontMetrics fmData_, fmFixedCols_, fmFixedRows_;
+    int espacoCol_ = 0, espacoRow_ = 0;
+    int alturaRow_ = 0, rowStep_ = 0, fixedStep_ = 0;
+    int nRows_ = 0, nCols_ = 0, fr_ = 0, fc_ = 0;
+    std::vector<std::pair<int, int>> pages_; // first row, end row
+    std::vector<int> widths_;
+    std::vector<corvane::PrintStrip> strips_;
+};
+
+StringGridPrint::StringGridPrint(const TStringGridZv& grid, QPrinter& printer, const TFirstPage& first)
+    : grid_(grid), printer_(printer), first_(first), fmData_(grid.PrintFonts.Data, &printer),
+      fmFixedCols_(grid.PrintFonts.FixedCols, &printer), fmFixedRows_(grid.PrintFonts.FirstRow, &printer)
+{
+    // The millimetre settings map onto an A4 sheet widened by a fixed allowance.
+    page_ = {printer.width(), printer.height(), 210.0, 297.0, double(printer.width() + 150),
+             double(printer.height() + 300)};
+    espacoCol_ = page_.H(grid.ColSpacing + 2) / 2;
+    espacoRow_ = page_.V(grid.RowSpacing + 2) / 2;
+    alturaRow_ = fmData_.height();
+    if (grid.FixedCols() > 0)
+        alturaRow_ = std::max(alturaRow_, fmFixedCols_.height());
+    const int alturaFixedRow = grid.FixedRows() > 0 ? fmFixedRows_.height() : 0;
+    rowStep_ = alturaRow_ + 2 * espacoRow_ + 1;
+    fixedStep_ = alturaFixedRow + 2 * espacoRow_ + 1;
+    nRows_ = grid.RowCount();
+    nCols_ = grid.ColCount();
+    fr_ = std::min(grid.FixedRows(), nRows_);
+    fc_ = std::min(grid.FixedCols(), nCols_);
+    pages_ = paginate();
+    widths_ = printWidths();
+    strips_ = corvane::layoutStrips(widths_, fc_, page_.H(grid.LeftMargin), 2 * espacoCol_ + 1,
+                                    page_.width - page_.H(grid.RightMargin) + 4 * espacoCol_,
+                                    corvane::WideColumn::Kept);
+}
+
+std::vector<std::pair<int, int>> StringGridPrint::paginate() const
+{
+    std::vector<std::pair<int, int>> pages;
+    int r = fr_;
+    bool firstPage = true;
+    while (r < nRows_ || (firstPage && r == nRows_)) {
+        const int bottom = page_.bottom(firstPage, first_, grid_.FooterOffset);
+        int y = page_.top(firstPage, first_, grid_.HeaderOffset);
+        if (grid_.RepeatFixedRows || firstPage)
+            y += fr_ * fixedStep_;
+        const int start = r;
+        while (r < nRows_ && corvane::rowFits(y, rowStep_, bottom, r == start)) {
+            y += rowStep_;
+            ++r;
+        }
+        pages.emplace_back(start, r);
+        firstPage = false;
+        if (start == r)
+            break;
+    }
+    return pages;
+}
+
+std::vector<int> StringGridPrint::printWidths() const
+{
+    std::vector<int> widths(static_cast<size_t>(nCols_));
+    for (int c = 0; c < nCols_; ++c) {
+        const QFontMetrics& colFm = c < fc_ ? fmFixedCols_ : fmData_;
+        int w = 0;
+        switch (grid_.ColSizing) {
+        case Proportional: {
+            const QFontMetrics& fm = fr_ > 0 ? fmFixedRows_ : fmFixedCols_;
+            w = std::max(grid_.columnWidth(c), static_cast<int>(grid_.Cells(c, 0).size()) *
+                                                   (c >= fc_ ? fmData_ : fm).horizontalAdvance(QLatin1Char('X')));
+            break;
+        }
+        case UserDefined:
+            w = static_cast<int>(colFm.horizontalAdvance(QLatin1Char('X')) * grid_.columnWidth(c) /
+                                 std::max(1.0, grid_.font().pointSizeF()));
+            break;
+        case BestFit:
+            for (int r = 0; r < nRows_; ++r) {
+                const QFontMetrics& fm = r < fr_ ? fmFixedRows_ : colFm;
+                w = std::max(w, fm.horizontalAdvance(grid_.Cells(c, r) + QLatin1Char(' ')));
+            }
+            break;
+        }
+        widths[static_cast<size_t>(c)] = w;
+    }
+    return widths;
+}
+
+void StringGridPrint::printRow(QPainter& p, const std::vector<int>& cols, int& y, int r, int height, bool fixedRow,
+                               bool lastRow) const
+{
+    const TLinesWidth& rules = grid_.LinesWidth;
+    const int left = page_.H(grid_.LeftMargin);
+    int x = left;
+    for (size_t k = 0; k < cols.size(); ++k) {
+        const int c = cols[k];
+        const int w = widths_[static_cast<size_t>(c)] + 2 * espacoCol_ + 1;
+        const bool fixedCol = c < fc_;
+        const QRect cell(x, y, w, height);
+        p.fillRect(cell, fixedRow   ? grid_.PrintColors.FirstRow
+                         : fixedCol ? grid_.PrintColors.FixedCols
+                                    : grid_.PrintColors.Data);
+        p.setFont(fixedRow ? grid_.PrintFonts.FirstRow : fixedCol ? grid_.PrintFonts.FixedCols : grid_.PrintFonts.Data);
+        p.setPen(Qt::black);
+        p.save();
+        p.setClipRect(cell);
+        p.drawText(QRect(x + espacoCol_, y + espacoRow_, w, height), Qt::AlignLeft | Qt::AlignTop, grid_.Cells(c, r));
+        p.restore();
+        if (k == 0)
+            corvane::drawRule(p, rules.ExternalCol, x, y, x, y + height);
+        const int right = x + w;
+        corvane::drawRule(p, k + 1 == cols.size() ? rules.ExternalCol : fixedCol ? rules.FixedCol : rules.InternalCol,
+                          right, y, right, y + height);
+        x = right;
+    }
+    if (r == 0)
+        corvane::drawRule(p, rules.ExternalRow, left, y, x, y);
+    corvane::drawRule(p, fixedRow ? rules.FirstRow : lastRow ? rules.ExternalRow : rules.InternalRow, left, y + height,
+                      x, y + height);
+    y += height;
+}
+
+void StringGridPrint::printCopy(QPainter& p, int copy) const
+{
+    bool firstSheet = true;
+    for (int si = 0; si < stripCount(); ++si) {
+        std::vector<int> cols;
+        for (int c = 0; c < fc_; ++c)
+            cols.push_back(c);
+        for (int c = strips_[static_cast<size_t>(si)].first; c < strips_[static_cast<size_t>(si)].last; ++c)
+            cols.push_back(c);
+        for (int pi = 0; pi < pageCount(); ++pi) {
+            if (!firstSheet)
+                printer_.newPage();
+            firstSheet = false;
+            if (grid_.OnPrintHeader)
+                grid_.OnPrintHeader(pi + 1, si + 1, copy);
+            int y = page_.top(pi == 0 && si == 0, first_, grid_.HeaderOffset);
+            if (grid_.RepeatFixedRows || pi == 0)
+                for (int r = 0; r < fr_; ++r)
+                    printRow(p, cols, y, r, fixedStep_, true, false);
+            const auto [from, to] = pages_[static_cast<size_t>(pi)];
+            for (int r = from; r < to; ++r)
+                printRow(p, cols, y, r, rowStep_, false, r + 1 == nRows_ && pageCount() == 1);
+            if (grid_.OnPrintFooter)
+                grid_.OnPrintFooter(pi + 1, si + 1, copy);
+        }
+    }
+}
+
+} // namespace
+
 void TStringGridZv::Print(int nCopias, QPrinter* printer)
 {
     std::unique_ptr<QPrinter> own;
@@ -161,151 +336,12 @@ void TStringGridZv::Print(int nCopias, QPrinter* printer)
         }
     } cleanup{this};
 
-    const int pageW = printer->width();
-    const int pageH = printer->height();
-    auto H = [&](double m) { return static_cast<int>(std::lround(m / 210.0 * (pageW + 150))); };
-    auto V = [&](double m) { return static_cast<int>(std::lround(m / 297.0 * (pageH + 300))); };
-    const int espacoCol = H(ColSpacing + 2) / 2;
-    const int espacoRow = V(RowSpacing + 2) / 2;
-    const QFontMetrics fmData(PrintFonts.Data, printer);
-    const QFontMetrics fmFixedCols(PrintFonts.FixedCols, printer);
-    const QFontMetrics fmFixedRows(PrintFonts.FirstRow, printer);
-    int alturaRow = fmData.height();
-    if (fixedCols_ > 0)
-        alturaRow = std::max(alturaRow, fmFixedCols.height());
-    const int alturaFixedRow = fixedRows_ > 0 ? fmFixedRows.height() : 0;
-    const int rowStep = alturaRow + 2 * espacoRow + 1;
-    const int fixedStep = alturaFixedRow + 2 * espacoRow + 1;
-    const int nRows = rowCount(), nCols = columnCount();
-    const int fr = std::min(fixedRows_, nRows), fc = std::min(fixedCols_, nCols);
-
-    // pages: the rows of each page
-    std::vector<std::pair<int, int>> pages;  // first row, end row
-    {
-        int r = fr;
-        bool firstPage = true;
-        while (r < nRows || (firstPage && r == nRows)) {
-            const int bottom = pageH - V(firstPage ? first.FooterOffset : FooterOffset);
-            int y = V(firstPage ? first.HeaderOffset : HeaderOffset);
-            if (RepeatFixedRows || firstPage)
-                y += fr * fixedStep;
-            const int start = r;
-            while (r < nRows && (y < bottom - alturaRow - 2 * espacoRow || r == start)) {
-                y += rowStep;
-                ++r;
-            }
-            pages.emplace_back(start, r);
-            firstPage = false;
-            if (start == r)
-                break;
-        }
-    }
-    // print widths
-    std::vector<int> widths(static_cast<size_t>(nCols));
-    for (int c = 0; c < nCols; ++c) {
-        const QFontMetrics& colFm = c < fc ? fmFixedCols : fmData;
-        int w = 0;
-        switch (ColSizing) {
-        case Proportional: {
-            const QFontMetrics& fm = fr > 0 ? fmFixedRows : fmFixedCols;
-            w = std::max(columnWidth(c),
-                         static_cast<int>(Cells(c, 0).size()) *
-                             (c >= fc ? fmData : fm).horizontalAdvance(QLatin1Char('X')));
-            break;
-        }
-        case UserDefined:
-            w = static_cast<int>(colFm.horizontalAdvance(QLatin1Char('X')) * columnWidth(c) /
-                                 std::max(1.0, font().pointSizeF()));
-            break;
-        case BestFit:
-            for (int r = 0; r < nRows; ++r) {
-                const QFontMetrics& fm = r < fr ? fmFixedRows : colFm;
-                w = std::max(w, fm.horizontalAdvance(Cells(c, r) + QLatin1Char(' ')));
-            }
-            break;
-        }
-        widths[static_cast<size_t>(c)] = w;
-    }
-    // strips
-    std::vector<std::pair<int, int>> strips;
-    int x0 = H(LeftMargin);
-    for (int c = 0; c < fc; ++c)
-        x0 += widths[static_cast<size_t>(c)] + 2 * espacoCol + 1;
-    for (int c = fc; c < nCols;) {
-        const int start = c;
-        int x = x0;
-        while (c < nCols &&
-               (c == start || x < pageW + 2 * espacoCol - H(RightMargin) - widths[static_cast<size_t>(c)])) {
-            x += widths[static_cast<size_t>(c)] + 2 * espacoCol + 1;
-            ++c;
-        }
-        strips.emplace_back(start, c);
-    }
-    if (strips.empty())
-        strips.emplace_back(nCols, nCols);
-    beginRun(nCopias, static_cast<int>(strips.size()), static_cast<int>(pages.size()));
-
+    const StringGridPrint job(*this, *printer, first);
+    beginRun(nCopias, job.stripCount(), job.pageCount());
     for (int copy = 1; copy <= nCopias; ++copy) {
         QPainter p;
         corvane::beginCopy(p, printer);
-        bool firstSheet = true;
-        for (int si = 0; si < numPagesX_; ++si) {
-            std::vector<int> cols;
-            for (int c = 0; c < fc; ++c)
-                cols.push_back(c);
-            for (int c = strips[static_cast<size_t>(si)].first; c < strips[static_cast<size_t>(si)].second; ++c)
-                cols.push_back(c);
-            for (int pi = 0; pi < numPagesY_; ++pi) {
-                if (!firstSheet)
-                    printer->newPage();
-                firstSheet = false;
-                if (OnPrintHeader)
-                    OnPrintHeader(pi + 1, si + 1, copy);
-                int y = V(pi == 0 && si == 0 ? first.HeaderOffset : HeaderOffset);
-                auto printRow = [&](int r, int height, bool fixedRow, bool lastRow) {
-                    int x = H(LeftMargin);
-                    for (size_t k = 0; k < cols.size(); ++k) {
-                        const int c = cols[k];
-                        const int w = widths[static_cast<size_t>(c)] + 2 * espacoCol + 1;
-                        const bool fixedCol = c < fc;
-                        const QRect cell(x, y, w, height);
-                        p.fillRect(cell, fixedRow   ? PrintColors.FirstRow
-                                         : fixedCol ? PrintColors.FixedCols
-                                                    : PrintColors.Data);
-                        p.setFont(fixedRow ? PrintFonts.FirstRow : fixedCol ? PrintFonts.FixedCols : PrintFonts.Data);
-                        p.setPen(Qt::black);
-                        p.save();
-                        p.setClipRect(cell);
-                        p.drawText(QRect(x + espacoCol, y + espacoRow, w, height), Qt::AlignLeft | Qt::AlignTop,
-                                   Cells(c, r));
-                        p.restore();
-                        if (k == 0)
-                            corvane::drawRule(p, LinesWidth.ExternalCol, x, y, x, y + height);
-                        const int right = x + w;
-                        corvane::drawRule(p, k + 1 == cols.size() ? LinesWidth.ExternalCol
-                                             : fixedCol           ? LinesWidth.FixedCol
-                                                                  : LinesWidth.InternalCol,
-                                          right, y, right, y + height);
-                        x = right;
-                    }
-                    if (r == 0)
-                        corvane::drawRule(p, LinesWidth.ExternalRow, H(LeftMargin), y, x, y);
-                    corvane::drawRule(p, fixedRow  ? LinesWidth.FirstRow
-                                         : lastRow ? LinesWidth.ExternalRow
-                                                   : LinesWidth.InternalRow,
-                                      H(LeftMargin), y + height, x, y + height);
-                    y += height;
-                };
-                if (RepeatFixedRows || pi == 0)
-                    for (int r = 0; r < fr; ++r)
-                        printRow(r, fixedStep, true, false);
-                const auto [from, to] = pages[static_cast<size_t>(pi)];
-                for (int r = from; r < to; ++r)
-                    printRow(r, rowStep, false, r + 1 == nRows && numPagesY_ == 1);
-                if (OnPrintFooter)
-                    OnPrintFooter(pi + 1, si + 1, copy);
-            }
-        }
+        job.printCopy(p, copy);
         p.end();
     }
 }

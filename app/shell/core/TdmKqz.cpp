@@ -122,6 +122,9 @@ void TdmKqz::dmKqzCreate(const QStringList& arguments)
             SetTipoFase(StrToInt(q.FieldByName(QStringLiteral("CICODIGO")).AsString().trimmed()));
         }
     } catch (const std::exception& e) {
+        // A refused base is not used: nothing works on a schema the upgrade
+        // did not bring to the current version.
+        bdKqzADO.Close();
         const QString reason = QString::fromUtf8(e.what());
         addLog(QStringLiteral("Erro ao tentar abrir base. ") + QLatin1Char(' ') + reason);
         if (callbacks_.saveLog)

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +129,39 @@ TEST(ProgramStart, OpensAFreshTemplateCopyAndSavesItsLogOnTermination)
     EXPECT_TRUE(log.last().endsWith(QString::fromUtf8(" - Gravação de arquivo de log")));
     // Nothing was written to the user's settings: the base came from "/B".
     EXPECT_FALSE(QFileInfo::exists(program.path("config/Corvane")));
+}
+
+// An old base (the legacy version table, no version row) that this program
+// cannot convert: refused with the reason in the log, ended by SIGTERM while
+// the program asks what to do, and left byte for byte as it was.
+TEST(ProgramStart, AnOldBaseIsLeftAsItWasWhenTheProgramIsTerminated)
+{
+    ProgramCopy program;
+    ASSERT_TRUE(program.ok());
+    const QString base = program.path("Antiga.mdb");
+    ASSERT_TRUE(QFile::copy(CORVANE_TEMPLATE_FILE, base));
+    QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(base.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE';"
+                           "CREATE TABLE VERSAO (VERVERSAO REAL); INSERT INTO VERSAO VALUES (3.2);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    QFile f(base);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+
+    int exitCode = -1;
+    const std::string err = program.runAndTerminate({"/B", base}, exitCode);
+    EXPECT_EQ(exitCode, 1) << err;
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == before);
+    EXPECT_FALSE(QFileInfo::exists(base + ".upgrading"));
+    const QStringList log = program.log();
+    EXPECT_EQ(log.filter("ainda não consegue converter").size(), 2) << log.join('\n').toStdString();
 }
 
 TEST(ProgramStart, RefusesToStartWithoutAnEngineLibraryAndNamesIt)

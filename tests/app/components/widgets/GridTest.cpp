@@ -1,6 +1,7 @@
 // Grids: table copy and paste through the clipboard, printing to PDF.
 #include "DBGrdPrn.h"
 #include "DataTestSupport.h"
+#include "GridPrintLayout.h"
 #include "GridZv.h"
 #include "StrGdZv.h"
 #include "TADOQueryZv.h"
@@ -231,6 +232,40 @@ TEST_F(PrintGridTest, CopyReducesNumberFormats)
     TDBPrintGrid g;
     g.setDataSource(&src);
     EXPECT_EQ(g.GridText(), "ID\tQ\r\n1\t12345.68\r\n");
+}
+
+// Strips repeat the fixed columns and take columns while they fit; the first
+// column of a strip always goes, cut to the page or kept whole.
+TEST(GridPrintLayout, StripsOfAWideTable)
+{
+    using corvane::PrintStrip;
+    using corvane::WideColumn;
+    auto asTriples = [](const std::vector<PrintStrip>& strips) {
+        std::vector<std::array<int, 3>> out;
+        for (const PrintStrip& s : strips)
+            out.push_back({s.first, s.last, s.firstWidth});
+        return out;
+    };
+    struct Case {
+        std::vector<int> widths;
+        int fixed;
+        WideColumn wide;
+        std::vector<std::array<int, 3>> strips;
+    };
+    // left 10, 5 pixels around each cell, right limit 500: the fixed column
+    // takes 10 + 105 of every strip.
+    const Case cases[] = {
+        {{100, 300, 50, 50, 600}, 1, WideColumn::Cut, {{1, 3, 300}, {3, 4, 50}, {4, 5, 380}}},
+        {{100, 300, 50, 50, 600}, 1, WideColumn::Kept, {{1, 3, 300}, {3, 4, 50}, {4, 5, 600}}},
+        {{100, 200, 175}, 1, WideColumn::Cut, {{1, 3, 200}}},  // ends exactly on the limit
+        {{100, 200, 176}, 1, WideColumn::Cut, {{1, 2, 200}, {2, 3, 176}}},
+        {{100}, 1, WideColumn::Cut, {{1, 1, 0}}},  // nothing beyond the fixed columns
+        {{}, 0, WideColumn::Kept, {{0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widths.size());
+        EXPECT_EQ(asTriples(corvane::layoutStrips(c.widths, c.fixed, 10, 5, 500, c.wide)), c.strips);
+    }
 }
 
 TEST(StringGrid, ContentsAlignmentsAndPrinting)

@@ -141,6 +141,7 @@ TEST_F(DataModule, ARefusedBaseShowsItsReasonWithTheQuestion)
         EXPECT_TRUE(reason.contains(QString::fromUtf8(c.inReason))) << reason.toStdString();
         EXPECT_EQ(rec.questions, QStringList{reason + "\n\n" + TdmKqz::kOpenQuestion});
         EXPECT_TRUE(rec.informs.isEmpty());  // the file exists
+        EXPECT_FALSE(dm.bdKqzADO.Connected());
         if (QString(c.inReason).contains("converter")) {
             EXPECT_EQ(shelltest::readFile(file), before);
         }
