@@ -58,6 +58,26 @@ TEST(Lifecycle, ReleasesBeforeAnyStepAndTwice)
     SUCCEED();
 }
 
+TEST(Lifecycle, StepsWithoutTheirFirstStepTouchNothing)
+{
+    SedimentCase single = erodingChannel(Shape::Quadrilaterals, 3, 2);
+    SedimentCase layered = erodingChannel(Shape::Quadrilaterals, 3, 2, 1, 2);
+    LIBMEMMSM();
+    LIBMEMMS();
+    single.single(0).callWith(SEDIUNICO);
+    layered.layered(0).callWith(SEDICAMADA);
+    // A layered run whose filter accumulator the single-sediment release took.
+    layered.layered(1).callWith(SEDICAMADA);
+    const std::vector<double> dsem = layered.DSEM;
+    LIBMEMMSM();
+    layered.layered(0).callWith(SEDICAMADA);
+    EXPECT_EQ(layered.DSEM, dsem);
+    for (double q : single.QSX)
+        EXPECT_EQ(q, 0.0);
+    EXPECT_EQ(single.VOLFRONT, 0.0);
+    LIBMEMMS();
+}
+
 TEST(Lifecycle, RunsOfEitherKindAndSizeStartAfresh)
 {
     const std::vector<double> small = singleRun(Shape::Triangles, 3, 2, 4);
