@@ -168,6 +168,8 @@ void stepLayeredBed(const Args& a)
         std::fill_n(a.DSEMANT, static_cast<std::size_t>(a.NN) * a.NCLS, 0.0);
         fillGeometry(a);
     }
+    if (!layeredSetFits(a.NN, a.NCLS))
+        return; // no first step for these sizes: nothing to step with
     LayeredWorkingSet& w = state().layered;
     const StepContext c = makeContext(a, state().layeredCounters);
     if (a.COMTRANSV == 1)

@@ -196,6 +196,8 @@ void stepSingleSediment(const TolvikSediunicoArgs& a)
         std::copy_n(a.HCORR, static_cast<std::size_t>(a.NN) * a.NEQUACOES, a.DSEMANT);
         fillGeometry(a);
     }
+    if (!singleSetFits(a.NN))
+        return; // no first step for these sizes: nothing to step with
     const StepContext c = makeContext(a, state().singleCounters);
     SingleConstants k;
     k.D = 0.001 * a.DIAM;

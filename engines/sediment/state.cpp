@@ -33,6 +33,20 @@ void seedRandom(std::uint64_t seed)
     state().random.seed(seed);
 }
 
+bool singleSetFits(int NN)
+{
+    const TolvikState& s = state();
+    const std::size_t n = static_cast<std::size_t>(NN);
+    return s.single.held && s.single.QSMOD.size() == n && s.TRAB.size() == n;
+}
+
+bool layeredSetFits(int NN, int NCLS)
+{
+    const TolvikState& s = state();
+    return s.layered.held && s.layered.NN == NN && s.layered.NCLS == NCLS &&
+           s.TRAB.size() == static_cast<std::size_t>(NN);
+}
+
 void releaseSingleSet()
 {
     TolvikState& s = state();

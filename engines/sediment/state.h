@@ -67,6 +67,11 @@ void seedRandom(std::uint64_t seed);
 void createSingleSet(int NN);
 // First step of a several-classes run: the same for the layered set.
 void createLayeredSet(int NN, int NCLS);
+// Whether the working set and TRAB held are those of a run of these sizes
+// (a later step of a run whose first step was not made, or whose arrays were
+// released, has nothing to work with).
+bool singleSetFits(int NN);
+bool layeredSetFits(int NN, int NCLS);
 // The releases of the two exports.
 void releaseSingleSet();
 void releaseLayeredSet();

@@ -112,9 +112,9 @@ void SedimentCase::setConditions(const std::vector<std::array<int32_t, 4>>& node
     }
 }
 
-TolvikSediunicoArgs SedimentCase::single(int primeiro)
+// The members both argument structs name alike.
+template <class Args> void SedimentCase::fillShared(Args& a, int primeiro)
 {
-    TolvikSediunicoArgs a{};
     a.RUG = RUG.data();
     a.Z = Z.data();
     a.X = mesh.X.data();
@@ -138,7 +138,6 @@ TolvikSediunicoArgs SedimentCase::single(int primeiro)
     a.DSEMANT = DSEMANT.data();
     a.ELEM = mesh.Elementos.data();
     a.NODREP = NODREP.data();
-    a.EQUACAO = EQUACAO.data();
     a.POSNO = POSNO.data();
     a.NODAPOS = NODAPOS.data();
     a.TIPONO = TIPONO.data();
@@ -148,12 +147,8 @@ TolvikSediunicoArgs SedimentCase::single(int primeiro)
     a.TEMPO = TEMPO;
     a.GRAV = GRAV;
     a.DT = DT;
-    a.RHOS = RHOS;
     a.RHOW = RHOW;
-    a.DIAM = DIAM;
-    a.TOL = TOL;
     a.VISC = VISC;
-    a.POROS = POROS;
     a.PESODFI = PESODFI;
     a.PESODAFI = PESODAFI;
     a.PESOVSFI = PESOVSFI;
@@ -184,7 +179,6 @@ TolvikSediunicoArgs SedimentCase::single(int primeiro)
     a.NVSFI = NVSFI;
     a.NE = mesh.NE;
     a.NN = mesh.NN;
-    a.NEQUACOES = NEQUACOES;
     a.NPOSFR = NPOSFR();
     a.NPOSCONT = NPOSFR();
     a.COMONDAS = COMONDAS;
@@ -193,96 +187,36 @@ TolvikSediunicoArgs SedimentCase::single(int primeiro)
     a.NNOSCOND = NNOSCOND;
     a.PRIMEIRO = primeiro;
     a.VOLFRONT = &VOLFRONT;
+}
+
+TolvikSediunicoArgs SedimentCase::single(int primeiro)
+{
+    TolvikSediunicoArgs a{};
+    fillShared(a, primeiro);
+    a.EQUACAO = EQUACAO.data();
+    a.RHOS = RHOS;
+    a.DIAM = DIAM;
+    a.TOL = TOL;
+    a.POROS = POROS;
+    a.NEQUACOES = NEQUACOES;
     return a;
 }
 
 TolvikSedicamadaArgs SedimentCase::layered(int primeiro)
 {
-    const TolvikSediunicoArgs s = single(primeiro);
     TolvikSedicamadaArgs a{};
-    a.RUG = s.RUG;
-    a.Z = s.Z;
-    a.X = s.X;
-    a.Y = s.Y;
-    a.EUV = s.EUV;
+    fillShared(a, primeiro);
     a.DSEM = DSEM.data();
-    a.QSX = QSX.data();
-    a.QSY = QSY.data();
-    a.VAZSOL = VAZSOL.data();
     a.DIAMCLS = DIAMCLS.data();
     a.FRACAO = FRACAO.data();
-    a.HCORR = HCORR.data();
     a.TOLCLS = TOLCLS.data();
     a.RHOSCLS = RHOSCLS.data();
     a.POROSCLS = POROSCLS.data();
-    a.ESPLIM = s.ESPLIM;
     a.ESPINIC = ESPINIC.data();
     a.CONDINIC = CONDINIC.data();
-    a.UBM = s.UBM;
-    a.DPO = s.DPO;
-    a.TP = s.TP;
-    a.PNCI = s.PNCI;
-    a.CNX = s.CNX;
-    a.SNX = s.SNX;
-    a.COMPLADO = s.COMPLADO;
-    a.AREANO = s.AREANO;
-    a.FIX = s.FIX;
-    a.FIY = s.FIY;
-    a.DSEMANT = s.DSEMANT;
-    a.ELEM = s.ELEM;
-    a.NODREP = s.NODREP;
-    a.POSNO = s.POSNO;
-    a.NODAPOS = s.NODAPOS;
-    a.TIPONO = s.TIPONO;
-    a.NCI = s.NCI;
-    a.ARREB = s.ARREB;
-    a.NOSNULOS = s.NOSNULOS;
-    a.TEMPO = TEMPO;
-    a.GRAV = GRAV;
-    a.DT = DT;
-    a.RHOW = RHOW;
-    a.VISC = VISC;
-    a.PESODFI = PESODFI;
-    a.PESODAFI = PESODAFI;
-    a.PESOVSFI = PESOVSFI;
-    a.CONST1MP = CONST1MP;
-    a.CONST2MP = CONST2MP;
-    a.CONST1NI = CONST1NI;
-    a.CONST2NI = CONST2NI;
-    a.CONST1EH = CONST1EH;
-    a.CONST2EH = CONST2EH;
-    a.CONST1VR = CONST1VR;
-    a.CONST2VR = CONST2VR;
-    a.CONST1VRARRASTO = CONST1VRARRASTO;
-    a.CONST2VRARRASTO = CONST2VRARRASTO;
-    a.CONST1VRSUSP = CONST1VRSUSP;
-    a.CONST2VRSUSP = CONST2VRSUSP;
-    a.CONST1YALIN = CONST1YALIN;
-    a.CONST2YALIN = CONST2YALIN;
-    a.CONST1MADSEN = CONST1MADSEN;
-    a.CONST2MADSEN = CONST2MADSEN;
-    a.FREGONDA = FREGONDA;
-    a.FAM = FAM;
-    a.INDARREB = INDARREB;
-    a.ALFA = ALFA;
-    a.POTENCIA = POTENCIA;
-    a.ESCALAK = ESCALAK;
     a.EQUACAO1 = EQUACAO.empty() ? 5 : EQUACAO[0];
     a.COMENCOURACAMENTO = COMENCOURACAMENTO;
-    a.NDFI = NDFI;
-    a.NDAFI = NDAFI;
-    a.NVSFI = NVSFI;
-    a.NE = s.NE;
-    a.NN = s.NN;
-    a.NPOSFR = s.NPOSFR;
-    a.NPOSCONT = s.NPOSCONT;
     a.NCLS = NCLS;
-    a.COMONDAS = COMONDAS;
-    a.COMTRANSV = COMTRANSV;
-    a.COMCINT = COMCINT;
-    a.NNOSCOND = NNOSCOND;
-    a.PRIMEIRO = primeiro;
-    a.VOLFRONT = &VOLFRONT;
     return a;
 }
 

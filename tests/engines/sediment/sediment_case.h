@@ -66,6 +66,7 @@ struct SedimentCase {
     void setClasses(const std::vector<double>& diameters, const std::vector<double>& fractions);
 
     TolvikSediunicoArgs single(int primeiro);
+    template <class Args> void fillShared(Args& a, int primeiro);
     TolvikSedicamadaArgs layered(int primeiro);
 
     double& hcorr(int n, int column = 1) { return HCORR[(n - 1) + static_cast<std::size_t>(column - 1) * NN()]; }

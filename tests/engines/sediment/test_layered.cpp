@@ -317,3 +317,27 @@ TEST(LayeredStep, ChannelOfThreeClasses)
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(state().layered.QSMODC[(imposed - 1) + (k - 1) * c.NN()], 0.01 * k);
 }
+
+TEST(LayeredStep, NegativeFilterCodesFilterEveryClassOnTheSameSteps)
+{
+    // Codes -2 filter every class on steps 1, 3, 5: the same bed as a run
+    // whose codes are 1 on those steps and 0 on the others.
+    auto bedOf = [](bool scheduled) {
+        SedimentCase c(Shape::Quadrilaterals, 8, 2, 800, 200, 1, 2);
+        c.setClasses({0.2, 0.5}, {0.5, 0.5});
+        for (int n = 1; n <= c.NN(); ++n)
+            c.setNode(n, 0.0, 0.5 + 0.7 * c.mesh.X[n - 1] / 800.0, 0.0);
+        c.PESODFI = c.PESOVSFI = 1.0;
+        c.DT = 600;
+        std::vector<std::vector<double>> beds;
+        for (int step = 1; step <= 5; ++step) {
+            c.NDFI = c.NVSFI = scheduled ? -2 : (step % 2 == 1 ? 1 : 0);
+            stepLayeredBed(c.layered(step == 1));
+            beds.push_back(c.DSEM);
+        }
+        return beds;
+    };
+    const auto scheduled = bedOf(true);
+    EXPECT_EQ(scheduled, bedOf(false));
+    EXPECT_NE(scheduled[0], scheduled[1]);
+}
