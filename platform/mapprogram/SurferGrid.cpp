@@ -42,7 +42,8 @@ double SurferGrid::sample(double px, double py) const
     const double fi = (px - xMin) / dx();
     const double fj = (py - yMin) / dy();
     const double eps = 1e-9;
-    if (fi < -eps || fj < -eps || fi > nx - 1 + eps || fj > ny - 1 + eps)
+    // Written so that a NaN coordinate is outside too (its cast is undefined).
+    if (!(fi >= -eps && fj >= -eps && fi <= nx - 1 + eps && fj <= ny - 1 + eps))
         return kBlankValue;
     const int i = std::clamp(int(std::floor(fi)), 0, nx - 2);
     const int j = std::clamp(int(std::floor(fj)), 0, ny - 2);
