@@ -97,7 +97,7 @@ SurferGrid readAscii(const std::vector<char>& buf, const std::string& fileName)
         fail(fileName, "cabeçalho incompleto");
     // Each value takes at least two bytes ("0 "): a header claiming more than
     // the file can hold is refused before anything is allocated.
-    if (nx < 2 || ny < 2 || nx > INT32_MAX || ny > INT32_MAX || double(nx) * double(ny) * 2 > double(buf.size()) + 2)
+    if (nx < 2 || ny < 2 || double(nx) * double(ny) * 2 > double(buf.size()) + 2)
         fail(fileName, fmt::format("dimensões {} x {} incompatíveis com o tamanho do arquivo", nx, ny));
     g.nx = int(nx);
     g.ny = int(ny);

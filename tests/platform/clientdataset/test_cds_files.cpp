@@ -404,6 +404,22 @@ TEST_F(CdsFilesTest, AChangedXmlPacketIsStoredAsAPacket)
     EXPECT_EQ(again.field(1).asQDateTime(), QDateTime(QDate(2024, 1, 31), QTime(13, 45, 0, 120), Qt::UTC));
 }
 
+// A text field wider than a netCDF file can declare (4 bytes a character in
+// an int) is refused when the packet is read, not when it is saved.
+TEST_F(CdsFilesTest, PacketTextFieldTooWideForAFileIsRefused)
+{
+    const QString file = path("wide.cds");
+    QFile::copy(CDS_CORPUS_DIR "/xml-width-huge.cds", file);
+    ClientDataSet ds;
+    try {
+        ds.loadFromFile(file);
+        ADD_FAILURE() << "opened";
+    } catch (const ClientDataSetError& e) {
+        EXPECT_TRUE(e.message().contains("2147483647")) << e.what();
+    }
+    EXPECT_THROW(ds.addFieldDef("S", FieldType::String, kMaxStringSize + 1), ClientDataSetError);
+}
+
 // A day number no calendar date has (a damaged result, a sentinel of another
 // program) goes through a packet unchanged.
 TEST_F(CdsFilesTest, PacketKeepsDayNumbersOutsideTheCalendar)
