@@ -176,6 +176,13 @@ void appendDouble(QByteArray& out, double v)
 QByteArray dateTimeText(double days)
 {
     const QDateTime dt = dateTimeFromDays(days);
+    if (!dt.isValid()) {
+        // No calendar date (outside years 1 to 9999): kept as its day
+        // number, which the reader takes as well.
+        QByteArray number;
+        appendDouble(number, days);
+        return number;
+    }
     return dt.toString(QStringLiteral("yyyyMMdd'T'HH:mm:sszzz")).toLatin1();
 }
 

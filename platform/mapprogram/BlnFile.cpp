@@ -51,24 +51,21 @@ std::vector<BlnPolyline> readBlnFile(const std::string& fileName)
         double count;
         if (!parseDataNumber(tok[0], count) || !(count >= 0 && count <= 1e8) || count != std::trunc(count))
             throw bad();
+        // Header field k as an int: none when absent or not a number.
+        auto headerInt = [&](size_t k) -> std::optional<int> {
+            double v;
+            int whole;
+            if (tok.size() <= k || !parseDataNumber(tok[k], v))
+                return std::nullopt;
+            if (!dataNumberToInt(v, whole))
+                throw bad();
+            return whole;
+        };
         BlnPolyline pl;
-        double v;
-        int whole;
-        if (tok.size() > 1 && parseDataNumber(tok[1], v)) {
-            if (!dataNumberToInt(v, whole))
-                throw bad();
-            pl.flag = whole;
-        }
-        if (tok.size() > 2 && parseDataNumber(tok[2], v)) {
-            if (!dataNumberToInt(v, whole))
-                throw bad();
-            pl.pen = whole;
-        }
-        if (tok.size() > 3 && parseDataNumber(tok[3], v)) {
-            if (!dataNumberToInt(v, whole))
-                throw bad();
-            pl.brush = whole;
-        }
+        if (const auto flag = headerInt(1))
+            pl.flag = *flag;
+        pl.pen = headerInt(2);
+        pl.brush = headerInt(3);
         for (long k = 0; k < long(count); ++k) {
             if (!std::getline(in, text)) {
                 ++lineNo;

@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "MapDocument.h"
+#include "PlotDocument.h"
 
 namespace corvane {
 

@@ -14,7 +14,7 @@
 
 #include "GridOperations.h"
 #include "Gridding.h"
-#include "MapDocument.h"
+#include "PlotDocument.h"
 
 namespace corvane {
 

@@ -15,7 +15,7 @@
 
 #include "DataTable.h"
 #include "GifImage.h"
-#include "MapDocument.h"
+#include "PlotDocument.h"
 
 namespace corvane {
 

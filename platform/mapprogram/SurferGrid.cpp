@@ -42,7 +42,8 @@ double SurferGrid::sample(double px, double py) const
     const double fi = (px - xMin) / dx();
     const double fj = (py - yMin) / dy();
     const double eps = 1e-9;
-    if (fi < -eps || fj < -eps || fi > nx - 1 + eps || fj > ny - 1 + eps)
+    // Written so that a NaN coordinate is outside too (its cast is undefined).
+    if (!(fi >= -eps && fj >= -eps && fi <= nx - 1 + eps && fj <= ny - 1 + eps))
         return kBlankValue;
     const int i = std::clamp(int(std::floor(fi)), 0, nx - 2);
     const int j = std::clamp(int(std::floor(fj)), 0, ny - 2);
@@ -96,7 +97,7 @@ SurferGrid readAscii(const std::vector<char>& buf, const std::string& fileName)
         fail(fileName, "cabeçalho incompleto");
     // Each value takes at least two bytes ("0 "): a header claiming more than
     // the file can hold is refused before anything is allocated.
-    if (nx < 2 || ny < 2 || nx > INT32_MAX || ny > INT32_MAX || double(nx) * double(ny) * 2 > double(buf.size()) + 2)
+    if (nx < 2 || ny < 2 || double(nx) * double(ny) * 2 > double(buf.size()) + 2)
         fail(fileName, fmt::format("dimensões {} x {} incompatíveis com o tamanho do arquivo", nx, ny));
     g.nx = int(nx);
     g.ny = int(ny);

@@ -404,6 +404,44 @@ TEST_F(CdsFilesTest, AChangedXmlPacketIsStoredAsAPacket)
     EXPECT_EQ(again.field(1).asQDateTime(), QDateTime(QDate(2024, 1, 31), QTime(13, 45, 0, 120), Qt::UTC));
 }
 
+// A text field wider than a netCDF file can declare (4 bytes a character in
+// an int) is refused when the packet is read, not when it is saved.
+TEST_F(CdsFilesTest, PacketTextFieldTooWideForAFileIsRefused)
+{
+    const QString file = path("wide.cds");
+    QFile::copy(CDS_CORPUS_DIR "/xml-width-huge.cds", file);
+    ClientDataSet ds;
+    try {
+        ds.loadFromFile(file);
+        ADD_FAILURE() << "opened";
+    } catch (const ClientDataSetError& e) {
+        EXPECT_TRUE(e.message().contains("2147483647")) << e.what();
+    }
+    EXPECT_THROW(ds.addFieldDef("S", FieldType::String, kMaxStringSize + 1), ClientDataSetError);
+}
+
+// A day number no calendar date has (a damaged result, a sentinel of another
+// program) goes through a packet unchanged.
+TEST_F(CdsFilesTest, PacketKeepsDayNumbersOutsideTheCalendar)
+{
+    const double days[] = {3.0e6, -1.0e6, 45000.25};
+    ClientDataSet ds;
+    ds.addFieldDef("MOMENTO", FieldType::DateTime);
+    ds.createDataSet();
+    for (double d : days) {
+        ds.append();
+        ds.field(0).setAsDateTime(d);
+        ds.post();
+    }
+    ds.saveToFile(path("far.cds"), DataFormat::XmlPacket);
+    ClientDataSet back;
+    back.loadFromFile(path("far.cds"));
+    ASSERT_EQ(back.rowCount(), 3u);
+    for (std::size_t r = 0; r < 3; ++r)
+        EXPECT_EQ(back.floatAt(r, 0), days[r]) << r;
+    EXPECT_FALSE(back.field(0).asQDateTime().isValid());
+}
+
 TEST_F(CdsFilesTest, BadPacketValuesNameTheFieldAndRow)
 {
     const QString file = path("v.cds");

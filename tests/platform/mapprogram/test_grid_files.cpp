@@ -1,4 +1,5 @@
 // Surfer grid files, blanking files and data tables: round trips and malformed input.
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,16 @@ TEST_F(GridFiles, SizesAreCheckedAgainstTheFileLength)
         {"b-short.grd", "c-short.grd", "b-huge.grd", "c-huge.grd", "c-wrap.grd", "a-huge.grd", "a-short.grd", "a-limits.grd", "junk.grd",
             "tiny.grd", "missing.grd"})
         EXPECT_THROW(readSurferGrid(path(name)), std::runtime_error) << name;
+}
+
+TEST(GridSample, PointsOutsideTheGridOrNotNumbersAreBlank)
+{
+    SurferGrid g(3, 2, 0, 2, 10, 11, 1.0);
+    EXPECT_EQ(g.sample(1, 10.5), 1.0);
+    const double nan = std::nan("");
+    for (auto [x, y] : {std::pair{nan, 10.5}, {1.0, nan}, {nan, nan}, {-0.5, 10.5}, {1.0, 11.5}, {HUGE_VAL, 10.5},
+             {1e300, -1e300}})
+        EXPECT_EQ(g.sample(x, y), kBlankValue) << x << " " << y;
 }
 
 TEST_F(GridFiles, Version7SkipsUnknownSections)

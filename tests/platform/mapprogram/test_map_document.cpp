@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "GifImage.h"
-#include "MapDocument.h"
 #include "MapProgram.h"
 #include "MapRenderer.h"
+#include "PlotDocument.h"
 
 using namespace corvane;
 namespace fs = std::filesystem;

@@ -1,0 +1,38 @@
+// A map frame: a shape holding layers drawn over common map limits.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "MapLayer.h"
+#include "MapShape.h"
+
+namespace corvane {
+
+struct AxisProps {
+    bool Visible = true;
+    bool ShowLabels = true;
+};
+
+class MapFrame : public Shape {
+public:
+    ShapeType Type() const override { return ShapeType::MapFrame; }
+    std::unique_ptr<Shape> clone() const override;
+    std::vector<std::shared_ptr<Layer>> Overlays; // drawn first to last
+    double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
+    std::vector<AxisProps> Axes{4};
+    double xMapPerPU() const { return Width > 0 ? (xMax - xMin) / Width : 0; }
+    double yMapPerPU() const { return Height > 0 ? (yMax - yMin) / Height : 0; }
+    // Map units per centimetre: the frame is resized, its corner kept.
+    void SetScale(double xMapPerPU, double yMapPerPU);
+    void setXMapPerPU(double v) { SetScale(v, yMapPerPU()); }
+    void setYMapPerPU(double v) { SetScale(xMapPerPU(), v); }
+    // New limits; the frame keeps its scale and grows or shrinks.
+    void SetLimits(double xMin, double xMax, double yMin, double yMax);
+    // Z-order of one of the frame's layers: 0 to the front, 1 one place
+    // forward, 2 to the back, 3 one place backward. A new layer sent to the
+    // back keeps the base map's land, the mesh and the vectors over its colour bands.
+    void setZOrder(const Layer* layer, int code);
+};
+
+} // namespace corvane
