@@ -37,8 +37,10 @@ enum {
     KELVRA_GMRES_BREAKDOWN = 10,    /* GMRES breakdown */
     KELVRA_TOO_MANY_NEIGHBOURS = 11,/* a node has more than 37 neighbours; NumIteracoes holds the node */
     KELVRA_INTERNAL_FAILURE = 12    /* out of memory; a node number outside 1..NN; a later call of a run
-                                       without its first call, or with other sizes; a solution method
-                                       or layered mode this build does not provide */
+                                       without its first call, or with other sizes (NN, NE, NEQ, NN1,
+                                       NPV) or choices (Tipo3D, Solver, MetodoSolucao, ModoIntegracao)
+                                       than its first call, which then changes nothing; a solution
+                                       method or layered mode this build does not provide */
 };
 
 /* Error codes of PREPROCMH (argument codErro) that are not the step's. */
