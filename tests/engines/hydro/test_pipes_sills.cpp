@@ -280,6 +280,27 @@ TEST(Structures, MissingNodesAreReported)
     u.levels(1.0, 0.2);
     u.BV2.clear();
     EXPECT_EQ(u.call(), 3);
+
+    // A node number 0 (a table row left empty) has a code of its own, since
+    // the node number itself would read as success.
+    struct Empty {
+        const char* what;
+        void (*blank)(Structures&);
+    };
+    const Empty blanks[] = {
+        {"sill pair node", [](Structures& v) { v.nSoleira = 1, v.NOSOL = {3, 0}; }},
+        {"sill level node", [](Structures& v) { v.nSoleira = 1, v.NONIVELASOL = {0}; }},
+        {"duct pair node", [](Structures& v) { v.nDuto = 1, v.NODUTO = {0, 6}; }},
+        {"duct level node", [](Structures& v) { v.nDuto = 1, v.NONIVELBDUTO = {0}; }},
+    };
+    for (const Empty& e : blanks) {
+        Structures v;
+        e.blank(v);
+        v.levels(1.0, 0.2);
+        EXPECT_EQ(v.call(), KELVRA_STRUCTURES_NODE_ZERO) << e.what;
+        EXPECT_EQ(v.BV2[0], 99.0) << e.what;
+        EXPECT_EQ(v.BV2[3], 99.0) << e.what;
+    }
 }
 
 // MQBV2 = 0: values are velocities, the discharge per unit width over the

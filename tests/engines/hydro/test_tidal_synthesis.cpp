@@ -1,7 +1,8 @@
 // Dated tidal synthesis through the export: a tide from the reference
 // constituent set against the hand formulas over a month change, a restart
 // marched to its start time, no allocation within a month, unknown
-// constituents flagged, and concurrent calls from two threads.
+// constituents and internal failures flagged, and concurrent calls from two
+// threads.
 #include "Kelvra.h"
 #include "allocation_counter.h"
 #include "tide_tables.h"
@@ -221,6 +222,30 @@ TEST_F(TidalSynthesis, UnknownConstituentIsFlagged)
     badDate.day = 30;
     badDate.month = 2;
     EXPECT_EQ(badDate.call(0.0), KELVRA_TIDE_BAD_DATE);
+}
+
+// Running out of memory while the tide is built is an internal failure, told
+// apart from a station code problem, and leaves no stale contributions.
+TEST_F(TidalSynthesis, OutOfMemoryIsAnInternalFailure)
+{
+    TideRun run(t, {42, 49}, {1.0, 0.4}, {10.0, 50.0}, {0.0, 600.0});
+    int32_t code = 0;
+    {
+        hydro_test::FailingAllocations noMemory;
+        code = run.call(0.0);
+    }
+    EXPECT_EQ(code, KELVRA_TIDE_INTERNAL_FAILURE);
+    EXPECT_EQ(run.IMMP, 0);
+    for (std::size_t m = 0; m < run.ch.size(); ++m) {
+        EXPECT_EQ(run.ch[m], 0.0) << m;
+        EXPECT_EQ(run.chp[m], 0.0) << m;
+    }
+    // With memory again the same call builds the tide.
+    TideRun fresh(t, {42, 49}, {1.0, 0.4}, {10.0, 50.0}, {0.0, 600.0});
+    ASSERT_EQ(fresh.call(0.0), KELVRA_TIDE_OK);
+    ASSERT_EQ(run.call(0.0), KELVRA_TIDE_OK);
+    EXPECT_EQ(run.ch, fresh.ch);
+    EXPECT_EQ(run.IMMP, 3);
 }
 
 // Two stations stepped at the same time from two threads give exactly the
