@@ -130,7 +130,7 @@ public:
   Solve(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpar, double* w)
       : n(n), rhs(rhs), sol(sol), ipar(ipar), fpar(fpar), m(at(ipar, 5) < 2 ? 15 : at(ipar, 5)),
         left(at(ipar, 2) == 1 || at(ipar, 2) == 3), right(at(ipar, 2) == 2 || at(ipar, 2) == 3),
-        selfTest(at(ipar, 3) >= 0), L{n, m, w} {}
+        self_test(at(ipar, 3) >= 0), L{n, m, w} {}
 
   Stage entry();
   Stage run(Stage stage);
@@ -140,22 +140,22 @@ private:
   double& fp(int32_t k) const { return at(fpar, k); }
   void request(int32_t resume, const double* x, const double* y);
   void finish(int32_t code);
-  bool limitReached() const { return ip(6) > 0 && ip(7) >= ip(6); }
+  bool limit_reached() const { return ip(6) > 0 && ip(7) >= ip(6); }
 
   Stage restart();
-  Stage residualProduct();
-  Stage residualLeft();
-  Stage residualReady();
-  Stage arnoldiStep();
-  Stage arnoldiRight();
-  Stage arnoldiProduct();
-  Stage arnoldiLeft();
+  Stage residual_product();
+  Stage residual_left();
+  Stage residual_ready();
+  Stage arnoldi_step();
+  Stage arnoldi_right();
+  Stage arnoldi_product();
+  Stage arnoldi_left();
   Stage orthogonalise();
-  void gramSchmidt(double& before, double& hnext);
+  void gram_schmidt(double& before, double& hnext);
   bool rotate(double before, double hnext);
   Stage update(int32_t steps);
-  Stage updateRight();
-  Stage cycleEnd();
+  Stage update_right();
+  Stage cycle_end();
 
   const int32_t n;
   const double* rhs;
@@ -164,7 +164,7 @@ private:
   double* fpar;
   const int32_t m;           // Krylov vectors per cycle
   const bool left, right;    // preconditioning sides
-  const bool selfTest;       // negative ipar(3): never declare convergence
+  const bool self_test;       // negative ipar(3): never declare convergence
   const Layout L;
   int32_t i = 0;             // current Krylov step of the cycle
 };
@@ -220,16 +220,16 @@ Stage Solve::entry() {
 Stage Solve::run(Stage stage) {
   switch (stage) {
   case Stage::Restart: return restart();
-  case Stage::ResidualProduct: return residualProduct();
-  case Stage::ResidualLeft: return residualLeft();
-  case Stage::ResidualReady: return residualReady();
-  case Stage::ArnoldiStep: return arnoldiStep();
-  case Stage::ArnoldiRight: return arnoldiRight();
-  case Stage::ArnoldiProduct: return arnoldiProduct();
-  case Stage::ArnoldiLeft: return arnoldiLeft();
+  case Stage::ResidualProduct: return residual_product();
+  case Stage::ResidualLeft: return residual_left();
+  case Stage::ResidualReady: return residual_ready();
+  case Stage::ArnoldiStep: return arnoldi_step();
+  case Stage::ArnoldiRight: return arnoldi_right();
+  case Stage::ArnoldiProduct: return arnoldi_product();
+  case Stage::ArnoldiLeft: return arnoldi_left();
   case Stage::Orthogonalise: return orthogonalise();
-  case Stage::UpdateRight: return updateRight();
-  case Stage::CycleEnd: return cycleEnd();
+  case Stage::UpdateRight: return update_right();
+  case Stage::CycleEnd: return cycle_end();
   case Stage::Return: break;
   }
   return Stage::Return;
@@ -242,7 +242,7 @@ Stage Solve::restart() {
   return Stage::Return;
 }
 
-Stage Solve::residualProduct() {
+Stage Solve::residual_product() {
   double* v1 = L.v(1);
   for (int32_t k = 0; k < n; ++k) v1[k] = rhs[k] - v1[k];
   fp(11) += n;
@@ -253,14 +253,14 @@ Stage Solve::residualProduct() {
   return Stage::ResidualReady;
 }
 
-Stage Solve::residualLeft() {
+Stage Solve::residual_left() {
   for (int32_t k = 0; k < n; ++k) L.v(1)[k] = L.z()[k];
   return Stage::ResidualReady;
 }
 
 // The (re)start residual: convergence, breakdown and product limit tests,
 // then v1 = r / ||r|| starts the cycle.
-Stage Solve::residualReady() {
+Stage Solve::residual_ready() {
   double* v1 = L.v(1);
   const double beta = std::sqrt(dot(n, v1, v1));
   fp(11) += 2.0 * n;
@@ -271,7 +271,7 @@ Stage Solve::residualReady() {
   }
   ++ip(13);
   fp(5) = beta;
-  if (selfTest && beta <= fp(4)) {
+  if (self_test && beta <= fp(4)) {
     finish(kGmresConverged);
     return Stage::Return;
   }
@@ -279,7 +279,7 @@ Stage Solve::residualReady() {
     finish(kGmresBreakdown);
     return Stage::Return;
   }
-  if (limitReached()) {
+  if (limit_reached()) {
     finish(kGmresProductLimit);
     return Stage::Return;
   }
@@ -291,7 +291,7 @@ Stage Solve::residualReady() {
   return Stage::ArnoldiStep;
 }
 
-Stage Solve::arnoldiStep() {
+Stage Solve::arnoldi_step() {
   ++i;
   ip(11) = i;
   if (right) {
@@ -302,12 +302,12 @@ Stage Solve::arnoldiStep() {
   return Stage::Return;
 }
 
-Stage Solve::arnoldiRight() {
+Stage Solve::arnoldi_right() {
   request(kArnoldiProduct, L.z(), L.v(i + 1));
   return Stage::Return;
 }
 
-Stage Solve::arnoldiProduct() {
+Stage Solve::arnoldi_product() {
   if (left) {
     request(kArnoldiLeft, right ? L.v(i + 1) : L.z(), right ? L.z() : L.v(i + 1));
     return Stage::Return;
@@ -315,7 +315,7 @@ Stage Solve::arnoldiProduct() {
   return Stage::Orthogonalise;
 }
 
-Stage Solve::arnoldiLeft() {
+Stage Solve::arnoldi_left() {
   if (right)
     for (int32_t k = 0; k < n; ++k) L.v(i + 1)[k] = L.z()[k];
   return Stage::Orthogonalise;
@@ -324,7 +324,7 @@ Stage Solve::arnoldiLeft() {
 // Modified Gram-Schmidt of the new vector u = v(i+1) against v(1..i), column
 // i of the Hessenberg matrix into R; the update with v_k and the product with
 // v_(k+1) share one sweep over u. before and hnext: ||u|| before and after.
-void Solve::gramSchmidt(double& before, double& hnext) {
+void Solve::gram_schmidt(double& before, double& hnext) {
   double* u = L.v(i + 1);
   double h = dot(n, u, L.v(1));
   before = std::sqrt(dot(n, u, u));
@@ -373,17 +373,17 @@ bool Solve::rotate(double before, double hnext) {
 // of the steps so far is then the best in the Krylov space).
 Stage Solve::orthogonalise() {
   double before = 0.0, hnext = 0.0;
-  gramSchmidt(before, hnext);
+  gram_schmidt(before, hnext);
   const bool dependent = rotate(before, hnext);
   const bool broken = dependent || !(hnext > DBL_EPSILON * before);
   const int32_t steps = dependent ? i - 1 : i;
 
   int32_t outcome;
-  if (!dependent && selfTest && fp(5) <= fp(4))
+  if (!dependent && self_test && fp(5) <= fp(4))
     outcome = kDone;
   else if (broken)
     outcome = kBroken;
-  else if (limitReached())
+  else if (limit_reached())
     outcome = kLimit;
   else if (i == m)
     outcome = kRestart;
@@ -422,13 +422,13 @@ Stage Solve::update(int32_t steps) {
   return Stage::CycleEnd;
 }
 
-Stage Solve::updateRight() {
+Stage Solve::update_right() {
   for (int32_t q = 0; q < n; ++q) sol[q] += L.v(1)[q];
   fp(11) += n;
   return Stage::CycleEnd;
 }
 
-Stage Solve::cycleEnd() {
+Stage Solve::cycle_end() {
   switch (ip(12)) {
   case kDone: finish(kGmresConverged); return Stage::Return;
   case kLimit: finish(kGmresProductLimit); return Stage::Return;
