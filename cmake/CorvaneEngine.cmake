@@ -1,12 +1,14 @@
-# corvane_engine(<Name> HEADER <engines/include header> SOURCES ... [LIBS ...])
+# corvane_engine(<Name> [TEST] HEADER <engines/include header> SOURCES ... [LIBS ...])
 #
 # Builds one engine deliverable as lib<Name>.so. Symbols are hidden by default;
 # the export list is the <NAME>_EXPORTS(X) X-macro of the library's public
 # header, from which a linker version script is generated, so `nm -D` shows
 # exactly the exports the header declares. -Bsymbolic keeps the library's calls
-# to its own routines inside the library.
+# to its own routines inside the library. TEST builds a stand-in library for
+# the tests the same way, in the current binary folder and not among the
+# deliverables.
 function(corvane_engine name)
-  cmake_parse_arguments(E "" "HEADER" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(E "TEST" "HEADER" "SOURCES;LIBS" ${ARGN})
   add_library(${name} SHARED ${E_SOURCES})
   target_link_libraries(${name} PRIVATE corvane_engine_headers ${E_LIBS})
   set_target_properties(${name} PROPERTIES
@@ -33,7 +35,11 @@ function(corvane_engine name)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${E_HEADER})
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${script} -Wl,-Bsymbolic -Wl,--exclude-libs,ALL -Wl,--no-undefined)
-  set_property(GLOBAL APPEND PROPERTY CORVANE_ENGINES ${name})
+  if(E_TEST)
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  else()
+    set_property(GLOBAL APPEND PROPERTY CORVANE_ENGINES ${name})
+  endif()
 endfunction()
 
 # Static code compiled into several engines (sparse algebra, tidal routines).

@@ -56,17 +56,17 @@ CORVANE_EXPORT int32_t DUTOSOL(CORVANE_PARAMS(KELVRA_DUTOSOL_ARGS))
     try {
         return pipesAndSills(PipesSillsArgs{CORVANE_ARG_NAMES(KELVRA_DUTOSOL_ARGS)});
     } catch (...) {
-        return -1;
+        return KELVRA_STRUCTURES_INTERNAL_FAILURE;
     }
 }
 
 CORVANE_EXPORT int32_t MONTACHD(CORVANE_PARAMS(KELVRA_MONTACHD_ARGS))
 {
+    const TidalSynthesisArgs args{CORVANE_ARG_NAMES(KELVRA_MONTACHD_ARGS)};
     try {
-        return tidalSynthesis(TidalSynthesisArgs{CORVANE_ARG_NAMES(KELVRA_MONTACHD_ARGS)});
+        return tidalSynthesis(args);
     } catch (...) {
-        *IMMP = 0;
-        return KELVRA_TIDE_UNKNOWN_CONSTITUENT;
+        return abandonTidalSynthesis(args, KELVRA_TIDE_INTERNAL_FAILURE);
     }
 }
 

@@ -141,7 +141,7 @@ int32_t pipesAndSills(const PipesSillsArgs& a)
     int32_t missing = 0;
     auto report = [&](int node) {
         if (missing == 0)
-            missing = node != 0 ? node : -1;
+            missing = node != 0 ? node : KELVRA_STRUCTURES_NODE_ZERO;
     };
 
     // Sills.

@@ -88,11 +88,16 @@ bool nodeNumbersInRange(const StepArgs& a)
 
 } // namespace
 
+RunShape runShapeOf(const StepArgs& a)
+{
+    return {a.NN, a.NE, a.NEQ, a.NN1, a.NPV, a.Tipo3D, a.Solver, a.MetodoSolucao, a.ModoIntegracao};
+}
+
 int firstCallSetup(StepArgs& a, HydroState& s)
 {
     if (!nodeNumbersInRange(a))
         return KELVRA_INTERNAL_FAILURE;
-    allocateState({a.NN, a.NE, a.NEQ, a.NN1, a.NPV, a.Solver, a.Tipo3D, a.MetodoSolucao});
+    allocateState(runShapeOf(a));
 
     if (a.MetodoSolucao == 0)
         ELTABQ(s, a.NE, a.Elementos, a.ModoIntegracao, a.X, a.Y);

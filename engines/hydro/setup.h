@@ -16,6 +16,9 @@ int sortedSearch(const int32_t* v, int k, int lo, int hi);
 // adjacency width.
 int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos);
 
+// The sizes and choices of the call, as the run's first call fixes them.
+RunShape runShapeOf(const StepArgs& a);
+
 // The whole set-up; returns 0 or an error code of the step (the offending
 // node then goes to NumIteracoes).
 int firstCallSetup(StepArgs& a, HydroState& s);

@@ -23,16 +23,12 @@ HydroState& state()
     return g_state;
 }
 
-void allocateState(const AllocationRequest& r)
+void allocateState(const RunShape& r)
 {
     HydroState& s = g_state;
     const std::size_t nn = static_cast<std::size_t>(r.NN), ne = static_cast<std::size_t>(r.NE),
                       neq = static_cast<std::size_t>(r.NEQ), npv = static_cast<std::size_t>(r.NPV);
-    s.NN = r.NN;
-    s.NE = r.NE;
-    s.NEQ = r.NEQ;
-    s.NN1 = r.NN1;
-    s.NPV = r.NPV;
+    s.run = r;
     if (s.EKU.empty()) {
         create(s.EKU, ne * 81);
         create(s.EKV, ne * 81);
@@ -86,7 +82,7 @@ void allocateState(const AllocationRequest& r)
 
 void allocateIterative(HydroState& s)
 {
-    const std::size_t neq = static_cast<std::size_t>(s.NEQ);
+    const std::size_t neq = static_cast<std::size_t>(s.run.NEQ);
     if (!s.PJLU.empty())
         return;
     create(s.PALU, neq * kSlotsPerUnknown);
@@ -113,7 +109,7 @@ void releaseState()
         drop(v);
     for (auto& v : s.NV3D)
         drop(v);
-    s.NN = s.NE = s.NEQ = s.NN1 = s.NPV = 0;
+    s.run = RunShape{};
     s.allocated = false;
     s.filterScalesConverted = false;
     s.usedSlots = 0;

@@ -20,9 +20,21 @@ inline constexpr int kNodeSlots = 3 * kRowSlots;    // 333
 inline constexpr int kSlotsPerUnknown = 150;        // capacity of AVAL, AROW, ACOL per unknown
 inline constexpr int kMaxPoints = 16;               // largest quadrature rule
 
-struct HydroState {
-    // Sizes of the run, fixed by the first call.
+// The sizes and choices of a run, fixed by its first call: the working arrays
+// are sized, and the element tables built, for them.
+struct RunShape {
     int NN = 0, NE = 0, NEQ = 0, NN1 = 0, NPV = 0;
+    int Tipo3D = 0, Solver = 0, MetodoSolucao = 0, ModoIntegracao = 0;
+
+    bool sameSizes(const RunShape& o) const
+    {
+        return NN == o.NN && NE == o.NE && NEQ == o.NEQ && NN1 == o.NN1 && NPV == o.NPV;
+    }
+    bool operator==(const RunShape&) const = default;
+};
+
+struct HydroState {
+    RunShape run;
     bool allocated = false;
     bool filterScalesConverted = false;
     // Slots of AVAL/AROW/ACOL that the last solve may have written beyond
@@ -83,12 +95,9 @@ struct HydroState {
 // The engine's one set of working arrays.
 HydroState& state();
 
-struct AllocationRequest {
-    int NN, NE, NEQ, NN1, NPV, Solver, Tipo3D, MetodoSolucao;
-};
-
-// Creates the groups of working arrays that do not exist yet.
-void allocateState(const AllocationRequest& r);
+// Creates the groups of working arrays that do not exist yet and records the
+// run's shape.
+void allocateState(const RunShape& r);
 
 // Creates the arrays of the iterative solver (first iterative solve of a run).
 void allocateIterative(HydroState& s);

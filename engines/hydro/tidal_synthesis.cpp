@@ -38,17 +38,6 @@ int32_t astroAt(const TidalSynthesisArgs& a, double hours, AstroWork& w)
     return missing == 0 ? KELVRA_TIDE_OK : KELVRA_TIDE_UNKNOWN_COMPONENT;
 }
 
-// A failed call leaves no stale tide behind: zero contributions, and a
-// rebuild is forced on the next call.
-int32_t fail(const TidalSynthesisArgs& a, int32_t code)
-{
-    const std::ptrdiff_t count = std::max<std::ptrdiff_t>(0, static_cast<std::ptrdiff_t>(a.nPontos) * a.ntc);
-    std::fill(a.ch, a.ch + count, 0.0);
-    std::fill(a.chp, a.chp + count, 0.0);
-    *a.IMMP = 0;
-    return code;
-}
-
 void monthOf(double absoluteHours, int32_t& month, int32_t& year)
 {
     int32_t day = 0;
@@ -57,17 +46,26 @@ void monthOf(double absoluteHours, int32_t& month, int32_t& year)
 
 } // namespace
 
+int32_t abandonTidalSynthesis(const TidalSynthesisArgs& a, int32_t code) noexcept
+{
+    const std::ptrdiff_t count = std::max<std::ptrdiff_t>(0, static_cast<std::ptrdiff_t>(a.nPontos) * a.ntc);
+    std::fill(a.ch, a.ch + count, 0.0);
+    std::fill(a.chp, a.chp + count, 0.0);
+    *a.IMMP = 0;
+    return code;
+}
+
 int32_t tidalSynthesis(const TidalSynthesisArgs& a)
 {
     if (a.ntc <= 0)
         return KELVRA_TIDE_OK;
     if (a.ntotal <= 0 || a.nPontos < 0 || a.ntidal < 0 || a.ntidal > a.ntotal)
-        return fail(a, KELVRA_TIDE_UNKNOWN_CONSTITUENT);
+        return abandonTidalSynthesis(a, KELVRA_TIDE_UNKNOWN_CONSTITUENT);
 
     const double dth = a.passoTempoModelo / 3600.0;
     int32_t d0 = a.IDD0, m0 = a.IMM0, y0 = a.IYY0, kd0 = 0;
     if (!tide::GDAY(d0, m0, y0, kd0))
-        return fail(a, KELVRA_TIDE_BAD_DATE);
+        return abandonTidalSynthesis(a, KELVRA_TIDE_BAD_DATE);
     const double O = a.TEMPOINICIOSIMULACAO / 3600.0 + 24.0 * kd0;
     const double N = (a.Tempo - a.TEMPOINICIOSIMULACAO) / 3600.0;
 
@@ -80,7 +78,7 @@ int32_t tidalSynthesis(const TidalSynthesisArgs& a)
             const int32_t k = tide::findConstituent(a.konall, a.ntotal, a.kon[j]);
             a.indx[j] = k;
             if (k == 0)
-                return fail(a, KELVRA_TIDE_UNKNOWN_CONSTITUENT);
+                return abandonTidalSynthesis(a, KELVRA_TIDE_UNKNOWN_CONSTITUENT);
             a.sig[j] = a.freq[k - 1];
         }
         *a.IMMP = 0;
@@ -89,7 +87,7 @@ int32_t tidalSynthesis(const TidalSynthesisArgs& a)
             24.0 * kd0 + 0.5 * (a.TEMPOINICIOSIMULACAO + a.tempoFinal - a.passoTempoModelo) / 3600.0 + 1.0;
         w.emplace(a);
         if (const int32_t code = astroAt(a, tmid, *w); code != KELVRA_TIDE_OK)
-            return fail(a, code);
+            return abandonTidalSynthesis(a, code);
         for (int32_t j = 0; j < a.ntc; ++j) {
             a.sig[j] = w->freq[a.indx[j] - 1];
             a.twoc[j] = 2.0 * std::cos(kTwoPi * dth * a.sig[j]);
@@ -98,19 +96,19 @@ int32_t tidalSynthesis(const TidalSynthesisArgs& a)
     } else {
         for (int32_t j = 0; j < a.ntc; ++j)
             if (a.indx[j] < 1 || a.indx[j] > a.ntotal) // no set-up, or a failed one
-                return fail(a, KELVRA_TIDE_UNKNOWN_CONSTITUENT);
+                return abandonTidalSynthesis(a, KELVRA_TIDE_UNKNOWN_CONSTITUENT);
         monthOf(O + N, month, year);
     }
 
     if (month != *a.IMMP) {
         int32_t d16 = 16, m = month, y = year, kd16 = 0;
         if (!tide::GDAY(d16, m, y, kd16))
-            return fail(a, KELVRA_TIDE_BAD_DATE);
+            return abandonTidalSynthesis(a, KELVRA_TIDE_BAD_DATE);
         const double tref = 24.0 * kd16;
         if (!w)
             w.emplace(a);
         if (const int32_t code = astroAt(a, tref, *w); code != KELVRA_TIDE_OK)
-            return fail(a, code);
+            return abandonTidalSynthesis(a, code);
         const int32_t np = a.nPontos;
         for (int32_t j = 0; j < a.ntc; ++j) {
             const int32_t k = a.indx[j] - 1;

@@ -17,4 +17,8 @@ using TidalSynthesisArgs = KelvraMontachdArgs;
 // arrays are independent.
 int32_t tidalSynthesis(const TidalSynthesisArgs& a);
 
+// Leaves no stale tide behind a failed call: zero contributions, and a
+// rebuild forced on the next call (IMMP = 0). Returns code.
+int32_t abandonTidalSynthesis(const TidalSynthesisArgs& a, int32_t code) noexcept;
+
 } // namespace corvane::kelvra

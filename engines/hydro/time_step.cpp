@@ -33,11 +33,12 @@ double seconds(Clock::time_point a, Clock::time_point b)
     return std::chrono::duration<double>(b - a).count();
 }
 
-// The run's sizes and choices must stay those of its first call.
+// The run's sizes and choices must stay those of its first call: the working
+// arrays and element tables exist only for them (a layered mode, solver,
+// method or integration rule changed later would read arrays never made).
 bool consistentWithState(const StepArgs& a, const HydroState& s)
 {
-    return s.allocated && s.NN == a.NN && s.NE == a.NE && s.NEQ == a.NEQ && s.NN1 == a.NN1 && s.NPV == a.NPV &&
-           (a.MetodoSolucao == 0 ? !s.EP1.empty() : !s.EM1.empty());
+    return s.allocated && s.run == runShapeOf(a);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ void runTimeStep(StepArgs& a)
 
     const auto t0 = Clock::now();
     if (a.firstCall) {
-        if (s.allocated && (s.NN != a.NN || s.NE != a.NE || s.NEQ != a.NEQ || s.NN1 != a.NN1 || s.NPV != a.NPV))
+        if (s.allocated && !s.run.sameSizes(runShapeOf(a)))
             releaseState(); // a new run without the release of the previous one
         if (const int code = firstCallSetup(a, s); code != 0) {
             *a.codErro = code;

@@ -37,8 +37,10 @@ enum {
     KELVRA_GMRES_BREAKDOWN = 10,    /* GMRES breakdown */
     KELVRA_TOO_MANY_NEIGHBOURS = 11,/* a node has more than 37 neighbours; NumIteracoes holds the node */
     KELVRA_INTERNAL_FAILURE = 12    /* out of memory; a node number outside 1..NN; a later call of a run
-                                       without its first call, or with other sizes; a solution method
-                                       or layered mode this build does not provide */
+                                       without its first call, or with other sizes (NN, NE, NEQ, NN1,
+                                       NPV) or choices (Tipo3D, Solver, MetodoSolucao, ModoIntegracao)
+                                       than its first call, which then changes nothing; a solution
+                                       method or layered mode this build does not provide */
 };
 
 /* Error codes of PREPROCMH (argument codErro) that are not the step's. */
@@ -60,7 +62,16 @@ enum {
     KELVRA_TIDE_OK = 0,
     KELVRA_TIDE_UNKNOWN_CONSTITUENT = 1, /* a station code is not in konall (or no set-up was made) */
     KELVRA_TIDE_UNKNOWN_COMPONENT = 2,   /* a shallow-water component is not in konall */
-    KELVRA_TIDE_BAD_DATE = 3             /* the reference date is not a valid date */
+    KELVRA_TIDE_BAD_DATE = 3,            /* the reference date is not a valid date */
+    KELVRA_TIDE_INTERNAL_FAILURE = 4     /* out of memory, or another failure inside the engine */
+};
+
+/* Results of DUTOSOL that are not a node number. */
+enum {
+    KELVRA_STRUCTURES_OK = 0,
+    KELVRA_STRUCTURES_NODE_ZERO = -1,        /* a pair or level node number is 0 (a table row left empty) */
+    KELVRA_STRUCTURES_INTERNAL_FAILURE = -2  /* a failure inside the engine; BV2 and the reversal memory
+                                                may be partly written */
 };
 
 /* Fixed capacities: elements around a node (NODCON columns) and the
@@ -241,8 +252,9 @@ CORVANE_EXPORT double TOTALDEPTH(double H, double ELEV, double PermeabilidadeMei
  * land-boundary entries of its node pairs (velocities when MQBV2 = 0, else
  * discharges per unit width). Sills first, then ducts. TREVSOL, QREVSOL,
  * TREVDUTO and QREVDUTO carry the flow-reversal memory from step to step.
- * Returns 0, or the number of the first structure node that is not in NBV2
- * (or a level node outside 1..NN); that pair is not written. */
+ * Returns KELVRA_STRUCTURES_OK (0), or the number of the first structure
+ * node that is not in NBV2 (or a level node outside 1..NN), whose pair or
+ * structure is not written, or another KELVRA_STRUCTURES_* code (negative). */
 CORVANE_EXPORT int32_t DUTOSOL(CORVANE_PARAMS(KELVRA_DUTOSOL_ARGS));
 
 /* Dated harmonic tide at nPontos points for the caller's recurrence

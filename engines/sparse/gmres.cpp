@@ -93,95 +93,174 @@ struct Layout {
   int32_t position(const double* p) const { return static_cast<int32_t>(p - w) + 1; }
 };
 
-} // namespace
+// Where the solve goes on after a stage: into another stage, or back to the
+// caller (a request, or the end code, is then in ipar(1)).
+enum class Stage {
+  Restart,
+  ResidualProduct,
+  ResidualLeft,
+  ResidualReady,
+  ArnoldiStep,
+  ArnoldiRight,
+  ArnoldiProduct,
+  ArnoldiLeft,
+  Orthogonalise,
+  UpdateRight,
+  CycleEnd,
+  Return,
+};
 
-void GMRES(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpar, double* w) {
-  auto ip = [ipar](int32_t k) -> int32_t& { return at(ipar, k); };
-  auto fp = [fpar](int32_t k) -> double& { return at(fpar, k); };
+constexpr Stage stage_after(int32_t resume) {
+  switch (resume) {
+  case kResidualProduct: return Stage::ResidualProduct;
+  case kResidualLeft: return Stage::ResidualLeft;
+  case kArnoldiRight: return Stage::ArnoldiRight;
+  case kArnoldiProduct: return Stage::ArnoldiProduct;
+  case kArnoldiLeft: return Stage::ArnoldiLeft;
+  case kUpdateRight: return Stage::UpdateRight;
+  default: return Stage::Restart;
+  }
+}
 
-  const int32_t m = ip(5) < 2 ? 15 : ip(5);
-  const bool left = ip(2) == 1 || ip(2) == 3;
-  const bool right = ip(2) == 2 || ip(2) == 3;
-  const bool selfTest = ip(3) >= 0; // negative: never declare convergence
-  const Layout L{n, m, w};
+// One call of GMRES: the stages of the algorithm in reading order, each
+// running from the point its name gives to the next request or stage. All
+// that must survive a return to the caller is in ipar, fpar and w.
+class Solve {
+public:
+  Solve(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpar, double* w)
+      : n(n), rhs(rhs), sol(sol), ipar(ipar), fpar(fpar), m(at(ipar, 5) < 2 ? 15 : at(ipar, 5)),
+        left(at(ipar, 2) == 1 || at(ipar, 2) == 3), right(at(ipar, 2) == 2 || at(ipar, 2) == 3),
+        self_test(at(ipar, 3) >= 0), L{n, m, w} {}
 
-  auto request = [&](int32_t resume, const double* x, const double* y) {
-    ip(10) = resume;
-    ip(1) = request_of(resume);
-    ip(8) = L.position(x);
-    ip(9) = L.position(y);
-    if (ip(1) == kGmresMatVec) ++ip(7);
-  };
-  auto finish = [&](int32_t code) {
-    ip(1) = code;
-    ip(10) = kNone;
-    fp(6) = fp(5);
-    if (fp(6) > 0.0 && fp(3) > 0.0 && ip(7) > 0) fp(7) = std::log10(fp(3) / fp(6)) / ip(7);
-  };
-  auto limitReached = [&] { return ip(6) > 0 && ip(7) >= ip(6); };
+  Stage entry();
+  Stage run(Stage stage);
 
-  int32_t resume;
+private:
+  int32_t& ip(int32_t k) const { return at(ipar, k); }
+  double& fp(int32_t k) const { return at(fpar, k); }
+  void request(int32_t resume, const double* x, const double* y);
+  void finish(int32_t code);
+  bool limit_reached() const { return ip(6) > 0 && ip(7) >= ip(6); }
+
+  Stage restart();
+  Stage residual_product();
+  Stage residual_left();
+  Stage residual_ready();
+  Stage arnoldi_step();
+  Stage arnoldi_right();
+  Stage arnoldi_product();
+  Stage arnoldi_left();
+  Stage orthogonalise();
+  void gram_schmidt(double& before, double& hnext);
+  bool rotate(double before, double hnext);
+  Stage update(int32_t steps);
+  Stage update_right();
+  Stage cycle_end();
+
+  const int32_t n;
+  const double* rhs;
+  double* sol;
+  int32_t* ipar;
+  double* fpar;
+  const int32_t m;           // Krylov vectors per cycle
+  const bool left, right;    // preconditioning sides
+  const bool self_test;       // negative ipar(3): never declare convergence
+  const Layout L;
+  int32_t i = 0;             // current Krylov step of the cycle
+};
+
+void Solve::request(int32_t resume, const double* x, const double* y) {
+  ip(10) = resume;
+  ip(1) = request_of(resume);
+  ip(8) = L.position(x);
+  ip(9) = L.position(y);
+  if (ip(1) == kGmresMatVec) ++ip(7);
+}
+
+void Solve::finish(int32_t code) {
+  ip(1) = code;
+  ip(10) = kNone;
+  fp(6) = fp(5);
+  if (fp(6) > 0.0 && fp(3) > 0.0 && ip(7) > 0) fp(7) = std::log10(fp(3) / fp(6)) / ip(7);
+}
+
+// A new solve is checked and its state cleared; a resumed one goes on after
+// the request it made, if the caller answers the request pending.
+Stage Solve::entry() {
   if (ip(1) == 0) {
     if (n < 1) {
       ip(1) = kGmresStopped;
-      return;
+      return Stage::Return;
     }
     const int64_t need = gmres_work_size(n, m);
     if (ip(4) < need) {
       ip(1) = kGmresWorkTooSmall;
       ip(4) = need > INT32_MAX ? INT32_MAX : static_cast<int32_t>(need);
-      return;
+      return Stage::Return;
     }
     if (!(fp(1) >= 0.0 && fp(1) < 1.0) || !(fp(2) >= 0.0) || (fp(1) == 0.0 && fp(2) == 0.0)) {
       ip(1) = kGmresBadTolerance;
-      return;
+      return Stage::Return;
     }
     for (int32_t k = 7; k <= 13; ++k) ip(k) = 0;
     for (int32_t k = 3; k <= 11; ++k) fp(k) = 0.0;
-    resume = kNone;
-  } else {
-    resume = ip(10);
-    if (ip(1) < 0 || resume == kNone || request_of(resume) != ip(1) || n < 1) {
-      ip(1) = kGmresStopped;
-      ip(10) = kNone;
-      return;
-    }
+    i = ip(11);
+    return Stage::Restart;
   }
-
-  // The state machine: each case falls into the work that follows the
-  // request it resumes from; `goto` keeps the algorithm in reading order.
-  int32_t i = ip(11); // current Krylov step of the cycle
-  switch (resume) {
-  case kResidualProduct: goto residual_product;
-  case kResidualLeft: goto residual_left;
-  case kArnoldiRight: goto arnoldi_right;
-  case kArnoldiProduct: goto arnoldi_product;
-  case kArnoldiLeft: goto arnoldi_left;
-  case kUpdateRight: goto update_right;
-  default: break;
+  const int32_t resume = ip(10);
+  if (ip(1) < 0 || resume == kNone || request_of(resume) != ip(1) || n < 1) {
+    ip(1) = kGmresStopped;
+    ip(10) = kNone;
+    return Stage::Return;
   }
+  i = ip(11);
+  return stage_after(resume);
+}
 
-restart:
-  // r = rhs - A sol
+Stage Solve::run(Stage stage) {
+  switch (stage) {
+  case Stage::Restart: return restart();
+  case Stage::ResidualProduct: return residual_product();
+  case Stage::ResidualLeft: return residual_left();
+  case Stage::ResidualReady: return residual_ready();
+  case Stage::ArnoldiStep: return arnoldi_step();
+  case Stage::ArnoldiRight: return arnoldi_right();
+  case Stage::ArnoldiProduct: return arnoldi_product();
+  case Stage::ArnoldiLeft: return arnoldi_left();
+  case Stage::Orthogonalise: return orthogonalise();
+  case Stage::UpdateRight: return update_right();
+  case Stage::CycleEnd: return cycle_end();
+  case Stage::Return: break;
+  }
+  return Stage::Return;
+}
+
+// r = rhs - A sol
+Stage Solve::restart() {
   for (int32_t k = 0; k < n; ++k) L.z()[k] = sol[k];
   request(kResidualProduct, L.z(), L.v(1));
-  return;
+  return Stage::Return;
+}
 
-residual_product: {
+Stage Solve::residual_product() {
   double* v1 = L.v(1);
   for (int32_t k = 0; k < n; ++k) v1[k] = rhs[k] - v1[k];
   fp(11) += n;
   if (left) {
     request(kResidualLeft, v1, L.z());
-    return;
+    return Stage::Return;
   }
-  goto residual_ready;
+  return Stage::ResidualReady;
 }
 
-residual_left:
+Stage Solve::residual_left() {
   for (int32_t k = 0; k < n; ++k) L.v(1)[k] = L.z()[k];
+  return Stage::ResidualReady;
+}
 
-residual_ready: {
+// The (re)start residual: convergence, breakdown and product limit tests,
+// then v1 = r / ||r|| starts the cycle.
+Stage Solve::residual_ready() {
   double* v1 = L.v(1);
   const double beta = std::sqrt(dot(n, v1, v1));
   fp(11) += 2.0 * n;
@@ -192,56 +271,63 @@ residual_ready: {
   }
   ++ip(13);
   fp(5) = beta;
-  if (selfTest && beta <= fp(4)) {
+  if (self_test && beta <= fp(4)) {
     finish(kGmresConverged);
-    return;
+    return Stage::Return;
   }
   if (!(beta > 0.0) || !std::isfinite(beta)) {
     finish(kGmresBreakdown);
-    return;
+    return Stage::Return;
   }
-  if (limitReached()) {
+  if (limit_reached()) {
     finish(kGmresProductLimit);
-    return;
+    return Stage::Return;
   }
   const double inv = 1.0 / beta;
   for (int32_t k = 0; k < n; ++k) v1[k] *= inv;
   L.rs()[0] = beta;
   fp(11) += n;
   i = 0;
+  return Stage::ArnoldiStep;
 }
 
-arnoldi_step:
+Stage Solve::arnoldi_step() {
   ++i;
   ip(11) = i;
   if (right) {
     request(kArnoldiRight, L.v(i), L.z());
-    return;
+    return Stage::Return;
   }
   request(kArnoldiProduct, L.v(i), left ? L.z() : L.v(i + 1));
-  return;
+  return Stage::Return;
+}
 
-arnoldi_right:
+Stage Solve::arnoldi_right() {
   request(kArnoldiProduct, L.z(), L.v(i + 1));
-  return;
+  return Stage::Return;
+}
 
-arnoldi_product:
+Stage Solve::arnoldi_product() {
   if (left) {
     request(kArnoldiLeft, right ? L.v(i + 1) : L.z(), right ? L.z() : L.v(i + 1));
-    return;
+    return Stage::Return;
   }
-  goto arnoldi_orthogonalise;
+  return Stage::Orthogonalise;
+}
 
-arnoldi_left:
+Stage Solve::arnoldi_left() {
   if (right)
     for (int32_t k = 0; k < n; ++k) L.v(i + 1)[k] = L.z()[k];
+  return Stage::Orthogonalise;
+}
 
-arnoldi_orthogonalise: {
+// Modified Gram-Schmidt of the new vector u = v(i+1) against v(1..i), column
+// i of the Hessenberg matrix into R; the update with v_k and the product with
+// v_(k+1) share one sweep over u. before and hnext: ||u|| before and after.
+void Solve::gram_schmidt(double& before, double& hnext) {
   double* u = L.v(i + 1);
-  // Modified Gram-Schmidt; the update with v_k and the product with v_(k+1)
-  // share one sweep over u.
   double h = dot(n, u, L.v(1));
-  const double before = std::sqrt(dot(n, u, u));
+  before = std::sqrt(dot(n, u, u));
   for (int32_t k = 1; k <= i; ++k) {
     L.rr(k, i) = h;
     const double* vk = L.v(k);
@@ -251,10 +337,15 @@ arnoldi_orthogonalise: {
       for (int32_t q = 0; q < n; ++q) u[q] -= h * vk[q];
     }
   }
-  const double hnext = std::sqrt(dot(n, u, u));
+  hnext = std::sqrt(dot(n, u, u));
   fp(11) += 2.0 * n + 4.0 * n * i + 2.0 * n;
+}
 
-  // Rotate the new column of the Hessenberg matrix into R.
+// Rotates the new column of the Hessenberg matrix into R. A new column that
+// is numerically dependent on the previous ones (its rotated diagonal
+// vanishes against its own size) is left out of the update; returns whether
+// it was.
+bool Solve::rotate(double before, double hnext) {
   double* c = L.c();
   double* s = L.s();
   double* rs = L.rs();
@@ -263,10 +354,6 @@ arnoldi_orthogonalise: {
     L.rr(k, i) = c[k - 1] * a + s[k - 1] * b;
     L.rr(k + 1, i) = -s[k - 1] * a + c[k - 1] * b;
   }
-  // A new column that is numerically dependent on the previous ones (its
-  // rotated diagonal vanishes against its own size) is left out of the
-  // update, and a vanishing new direction ends the Arnoldi process; in both
-  // cases the iterate of the steps so far is the best in the Krylov space.
   const double diag = L.rr(i, i);
   const double rho = std::hypot(diag, hnext);
   const bool dependent = !(rho > 4.0 * DBL_EPSILON * before) || !std::isfinite(rho);
@@ -278,27 +365,42 @@ arnoldi_orthogonalise: {
     rs[i - 1] = c[i - 1] * rs[i - 1];
     fp(5) = std::abs(rs[i]);
   }
+  return dependent;
+}
+
+// The new Arnoldi vector, and how the cycle goes on: a vanishing new
+// direction ends the Arnoldi process (like a dependent column, the iterate
+// of the steps so far is then the best in the Krylov space).
+Stage Solve::orthogonalise() {
+  double before = 0.0, hnext = 0.0;
+  gram_schmidt(before, hnext);
+  const bool dependent = rotate(before, hnext);
   const bool broken = dependent || !(hnext > DBL_EPSILON * before);
   const int32_t steps = dependent ? i - 1 : i;
 
   int32_t outcome;
-  if (!dependent && selfTest && fp(5) <= fp(4))
+  if (!dependent && self_test && fp(5) <= fp(4))
     outcome = kDone;
   else if (broken)
     outcome = kBroken;
-  else if (limitReached())
+  else if (limit_reached())
     outcome = kLimit;
   else if (i == m)
     outcome = kRestart;
   else {
+    double* u = L.v(i + 1);
     const double inv = 1.0 / hnext;
     for (int32_t q = 0; q < n; ++q) u[q] *= inv;
     fp(11) += n;
-    goto arnoldi_step;
+    return Stage::ArnoldiStep;
   }
   ip(12) = outcome;
+  return update(steps);
+}
 
-  // y = R^-1 rs, then the correction V y.
+// y = R^-1 rs, then the correction V y (through the right preconditioner).
+Stage Solve::update(int32_t steps) {
+  double* rs = L.rs();
   for (int32_t k = steps; k >= 1; --k) {
     double t = rs[k - 1];
     for (int32_t q = k + 1; q <= steps; ++q) t -= L.rr(k, q) * rs[q - 1];
@@ -315,22 +417,31 @@ arnoldi_orthogonalise: {
   fp(11) += 2.0 * n * steps;
   if (right) {
     request(kUpdateRight, L.z(), L.v(1));
-    return;
+    return Stage::Return;
   }
-  goto cycle_end;
+  return Stage::CycleEnd;
 }
 
-update_right:
+Stage Solve::update_right() {
   for (int32_t q = 0; q < n; ++q) sol[q] += L.v(1)[q];
   fp(11) += n;
+  return Stage::CycleEnd;
+}
 
-cycle_end:
+Stage Solve::cycle_end() {
   switch (ip(12)) {
-  case kDone: finish(kGmresConverged); return;
-  case kLimit: finish(kGmresProductLimit); return;
-  case kBroken: finish(kGmresBreakdown); return;
-  default: goto restart;
+  case kDone: finish(kGmresConverged); return Stage::Return;
+  case kLimit: finish(kGmresProductLimit); return Stage::Return;
+  case kBroken: finish(kGmresBreakdown); return Stage::Return;
+  default: return Stage::Restart;
   }
+}
+
+} // namespace
+
+void GMRES(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpar, double* w) {
+  Solve solve(n, rhs, sol, ipar, fpar, w);
+  for (Stage stage = solve.entry(); stage != Stage::Return;) stage = solve.run(stage);
 }
 
 } // namespace corvane::sparse

@@ -9,46 +9,13 @@ namespace {
 
 EngineBindings g_bindings;
 
-// One opened library. Handles stay open for the program's life.
-class Library {
-public:
-    Library(const QString& folder, const QString& file)
-        : file_(file)
-    {
-        const QByteArray path = QDir(folder).filePath(file).toLocal8Bit();
-        handle_ = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle_)
-            throw EngineBindingError(QString("Biblioteca %1 não encontrada ou inválida: %2")
-                                         .arg(file, QString::fromLocal8Bit(dlerror()))
-                                         .toStdString());
-    }
-
-    template <class Fn> void bind(Fn& slot, const char* name)
-    {
-        dlerror();
-        void* sym = dlsym(handle_, name);
-        if (!sym)
-            throw EngineBindingError(
-                QString("Função %1 não encontrada na biblioteca %2").arg(QString::fromLatin1(name), file_).toStdString());
-        slot = reinterpret_cast<Fn>(sym);
-    }
-
-private:
-    QString file_;
-    void* handle_ = nullptr;
-};
-
 struct Entry {
     const char* file;
-    void (*bind)(Library&, EngineBindings&);
+    void (*bind)(const EngineLibrary&, EngineBindings&);
 };
 
-#define CORVANE_BIND_ONE(name) lib.bind(table.name, #name);
 #define CORVANE_BINDER(member, EXPORTS)                                                                      \
-    []([[maybe_unused]] Library& lib, EngineBindings& all) {                                                               \
-        [[maybe_unused]] auto& table = all.member;                                                           \
-        EXPORTS(CORVANE_BIND_ONE)                                                                            \
-    }
+    [](const EngineLibrary& lib, EngineBindings& all) { CORVANE_BIND_TABLE(lib, all.member, EXPORTS); }
 
 const Entry kEntries[] = {
     {"libMarquel.so", CORVANE_BINDER(marquel, MARQUEL_EXPORTS)},
@@ -66,9 +33,29 @@ const Entry kEntries[] = {
 };
 
 #undef CORVANE_BINDER
-#undef CORVANE_BIND_ONE
 
 } // namespace
+
+EngineLibrary::EngineLibrary(const QString& folder, const QString& file)
+    : file_(file)
+{
+    const QByteArray path = QDir(folder).filePath(file).toLocal8Bit();
+    handle_ = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_)
+        throw EngineBindingError(QString("Biblioteca %1 não encontrada ou inválida: %2")
+                                     .arg(file, QString::fromLocal8Bit(dlerror()))
+                                     .toStdString());
+}
+
+void* EngineLibrary::symbol(const char* name) const
+{
+    dlerror();
+    void* sym = dlsym(handle_, name);
+    if (!sym)
+        throw EngineBindingError(
+            QString("Função %1 não encontrada na biblioteca %2").arg(QString::fromLatin1(name), file_).toStdString());
+    return sym;
+}
 
 QStringList engineLibraryFiles()
 {
@@ -82,7 +69,7 @@ void bindEngines(const QString& folder)
 {
     EngineBindings bound;
     for (const auto& e : kEntries) {
-        Library lib(folder, QString::fromLatin1(e.file));
+        const EngineLibrary lib(folder, QString::fromLatin1(e.file));
         e.bind(lib, bound);
     }
     g_bindings = bound;

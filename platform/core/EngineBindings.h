@@ -26,6 +26,8 @@
 
 namespace corvane {
 
+// struct Table { one function pointer per export of the header's list, typed
+// from its prototype }.
 #define CORVANE_BINDING_SLOT(name) decltype(&::name) name = nullptr;
 #define CORVANE_BINDING(Table, EXPORTS)                                                                      \
     struct Table {                                                                                           \
@@ -43,8 +45,6 @@ CORVANE_BINDING(PrevisaoBinding, PREVISAO_EXPORTS)
 CORVANE_BINDING(AnaliseBinding, ANALISE_EXPORTS)
 CORVANE_BINDING(OndaBinding, ONDA_EXPORTS)
 CORVANE_BINDING(FiltroBinding, FILTRO_EXPORTS)
-#undef CORVANE_BINDING
-#undef CORVANE_BINDING_SLOT
 
 struct EngineBindings {
     MarquelBinding marquel;
@@ -66,6 +66,36 @@ class EngineBindingError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// One engine library, opened on its own (RTLD_LOCAL): its exports never enter
+// the program's global namespace, so a name that two libraries export is
+// found in each only through that library's handle. Handles stay open for
+// the program's life.
+class EngineLibrary {
+public:
+    // Throws EngineBindingError naming the file when it cannot be opened.
+    EngineLibrary(const QString& folder, const QString& file);
+
+    // The export `name` of this library; throws EngineBindingError naming the
+    // export and the library when it is missing.
+    void* symbol(const char* name) const;
+
+    template <class Fn> void bind(Fn& slot, const char* name) const { slot = reinterpret_cast<Fn>(symbol(name)); }
+
+private:
+    QString file_;
+    void* handle_ = nullptr;
+};
+
+// Fills every slot of `table` from `library` by the names of the header's
+// export list.
+#define CORVANE_BIND_SLOT_(name) corvane_library_.bind(corvane_table_.name, #name);
+#define CORVANE_BIND_TABLE(library, table, EXPORTS)                                                          \
+    do {                                                                                                     \
+        [[maybe_unused]] const ::corvane::EngineLibrary& corvane_library_ = (library);                       \
+        [[maybe_unused]] auto& corvane_table_ = (table);                                                     \
+        EXPORTS(CORVANE_BIND_SLOT_)                                                                          \
+    } while (false)
 
 // The library file names, in binding order ("libMarquel.so", ...).
 QStringList engineLibraryFiles();

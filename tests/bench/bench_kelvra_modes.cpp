@@ -52,7 +52,9 @@ void run(const char* name, int method, int tipo3d, int npv, int nx, int ny, int 
         if (k > 0)
             total += dt; // the first call also builds the tables
     }
-    std::printf("%-28s %5d nodes: %.4f s per step\n", name, c.mesh.NN, total / steps);
+    const int mid = c.mesh.node(c.mesh.nx, c.mesh.ny);
+    std::printf("%-28s %5d nodes: %.4f s per step; level %.17g at node %d, digest %016llx\n", name, c.mesh.NN,
+                total / steps, c.level(mid), mid, static_cast<unsigned long long>(c.digest()));
     LIBERAMEM();
 }
 

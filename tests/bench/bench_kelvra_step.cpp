@@ -61,7 +61,9 @@ void run(int solver, int nx, int ny, int steps)
                 steps / total, 100 * assembly / total, 100 * solve / total, 100 * (total - assembly - solve) / total);
     if (solver != 1)
         std::printf("; %.1f products per solve", static_cast<double>(products) / steps);
-    std::printf("\n");
+    const int mid = c.mesh.node(c.mesh.nx, c.mesh.ny);
+    std::printf("\n    level %.17g, U %.17g at node %d; %ld products; digest %016llx\n", c.level(mid), c.u(mid), mid,
+                products, static_cast<unsigned long long>(c.digest()));
     LIBERAMEM();
 }
 

@@ -6,11 +6,14 @@
 
 namespace {
 std::atomic<long> g_allocations{0};
+std::atomic<bool> g_failing{false};
 }
 
 void* operator new(std::size_t n)
 {
     ++g_allocations;
+    if (g_failing.load())
+        throw std::bad_alloc();
     if (void* p = std::malloc(n ? n : 1))
         return p;
     throw std::bad_alloc();
@@ -39,4 +42,14 @@ void operator delete[](void* p, std::size_t) noexcept
 long hydro_test::allocationCount()
 {
     return g_allocations.load();
+}
+
+hydro_test::FailingAllocations::FailingAllocations()
+{
+    g_failing = true;
+}
+
+hydro_test::FailingAllocations::~FailingAllocations()
+{
+    g_failing = false;
 }

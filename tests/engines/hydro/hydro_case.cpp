@@ -434,4 +434,17 @@ int HydroCase::step()
     return codErro;
 }
 
+uint64_t HydroCase::digest() const
+{
+    uint64_t h = 1469598103934665603ULL; // FNV-1a
+    for (const auto* v : {&GRHS, &EUV1, &EUV2, &U0, &V0, &W0}) {
+        const auto* b = reinterpret_cast<const unsigned char*>(v->data());
+        for (std::size_t k = 0; k < v->size() * sizeof(double); ++k) {
+            h ^= b[k];
+            h *= 1099511628211ULL;
+        }
+    }
+    return h;
+}
+
 } // namespace hydro_test

@@ -103,6 +103,10 @@ struct HydroCase {
     int32_t IELERR = 0, INOERR = 0, IMEIO = 0;
     double ZCor = 0.0, Latitude = 0.0, AnguloNorteX = 90.0;
 
+    // A 64-bit hash of the bits of the three solution levels and the layered
+    // velocities: equal digests mean bit-identical results.
+    uint64_t digest() const;
+
     double level(int n) const { return GRHS[3 * (n - 1)]; }
     double u(int n) const { return GRHS[3 * (n - 1) + 1]; }
     double v(int n) const { return GRHS[3 * (n - 1) + 2]; }

@@ -59,14 +59,50 @@ struct Structures {
 
     int32_t call()
     {
-        return DUTOSOL(Tempo, 9.81, BV2.data(), Rugosidade.data(), TREVSOL.data(), QREVSOL.data(), TREVDUTO.data(),
-                       QREVDUTO.data(), CargaDuto.data(), compDuto.data(), RugDuto.data(), RHDuto.data(),
-                       ahDuto.data(), fvduto.data(), GRHS.data(), EUV1.data(), EUV2.data(), Z.data(),
-                       CTCRISTA.data(), QSOL.data(), AltBas.data(), TempoTransicao.data(), TempoTransicaoSol.data(),
-                       NBV2.data(), NODUTO.data(), IFNODUTO.data(), TipoDuto.data(), NOSOL.data(), IFNOSOL.data(),
-                       NONIVELASOL.data(), NONIVELBSOL.data(), NONIVELADUTO.data(), NONIVELBDUTO.data(),
-                       PortaDuto.data(), PortaSol.data(), MQBV2, static_cast<int32_t>(BV2.size()), NN, nDuto,
-                       static_cast<int32_t>(NODUTO.size()), nSoleira, static_cast<int32_t>(NOSOL.size()));
+        KelvraDutosolArgs a{};
+        a.Tempo = Tempo;
+        a.Gravidade = 9.81;
+        a.BV2 = BV2.data();
+        a.Rugosidade = Rugosidade.data();
+        a.TREVSOL = TREVSOL.data();
+        a.QREVSOL = QREVSOL.data();
+        a.TREVDUTO = TREVDUTO.data();
+        a.QREVDUTO = QREVDUTO.data();
+        a.CargaDuto = CargaDuto.data();
+        a.compDuto = compDuto.data();
+        a.RugDuto = RugDuto.data();
+        a.RHDuto = RHDuto.data();
+        a.ahDuto = ahDuto.data();
+        a.fvduto = fvduto.data();
+        a.GRHS = GRHS.data();
+        a.EUV1 = EUV1.data();
+        a.EUV2 = EUV2.data();
+        a.Z = Z.data();
+        a.CTCRISTA = CTCRISTA.data();
+        a.QSOL = QSOL.data();
+        a.AltBas = AltBas.data();
+        a.TempoTransicao = TempoTransicao.data();
+        a.TempoTransicaoSol = TempoTransicaoSol.data();
+        a.NBV2 = NBV2.data();
+        a.NODUTO = NODUTO.data();
+        a.IFNODUTO = IFNODUTO.data();
+        a.TipoDuto = TipoDuto.data();
+        a.NOSOL = NOSOL.data();
+        a.IFNOSOL = IFNOSOL.data();
+        a.NONIVELASOL = NONIVELASOL.data();
+        a.NONIVELBSOL = NONIVELBSOL.data();
+        a.NONIVELADUTO = NONIVELADUTO.data();
+        a.NONIVELBDUTO = NONIVELBDUTO.data();
+        a.PortaBasculanteDuto = PortaDuto.data();
+        a.PortaBasculanteSol = PortaSol.data();
+        a.MQBV2 = MQBV2;
+        a.NN2 = static_cast<int32_t>(BV2.size());
+        a.NN = NN;
+        a.nDuto = nDuto;
+        a.ndimNo = static_cast<int32_t>(NODUTO.size());
+        a.nSoleira = nSoleira;
+        a.ndimnosol = static_cast<int32_t>(NOSOL.size());
+        return a.callWith(DUTOSOL);
     }
 };
 
@@ -244,6 +280,27 @@ TEST(Structures, MissingNodesAreReported)
     u.levels(1.0, 0.2);
     u.BV2.clear();
     EXPECT_EQ(u.call(), 3);
+
+    // A node number 0 (a table row left empty) has a code of its own, since
+    // the node number itself would read as success.
+    struct Empty {
+        const char* what;
+        void (*blank)(Structures&);
+    };
+    const Empty blanks[] = {
+        {"sill pair node", [](Structures& v) { v.nSoleira = 1, v.NOSOL = {3, 0}; }},
+        {"sill level node", [](Structures& v) { v.nSoleira = 1, v.NONIVELASOL = {0}; }},
+        {"duct pair node", [](Structures& v) { v.nDuto = 1, v.NODUTO = {0, 6}; }},
+        {"duct level node", [](Structures& v) { v.nDuto = 1, v.NONIVELBDUTO = {0}; }},
+    };
+    for (const Empty& e : blanks) {
+        Structures v;
+        e.blank(v);
+        v.levels(1.0, 0.2);
+        EXPECT_EQ(v.call(), KELVRA_STRUCTURES_NODE_ZERO) << e.what;
+        EXPECT_EQ(v.BV2[0], 99.0) << e.what;
+        EXPECT_EQ(v.BV2[3], 99.0) << e.what;
+    }
 }
 
 // MQBV2 = 0: values are velocities, the discharge per unit width over the

@@ -1,7 +1,8 @@
 // Dated tidal synthesis through the export: a tide from the reference
 // constituent set against the hand formulas over a month change, a restart
 // marched to its start time, no allocation within a month, unknown
-// constituents flagged, and concurrent calls from two threads.
+// constituents and internal failures flagged, and concurrent calls from two
+// threads.
 #include "Kelvra.h"
 #include "allocation_counter.h"
 #include "tide_tables.h"
@@ -43,13 +44,51 @@ struct TideRun {
 
     int32_t call(double Tempo)
     {
-        return MONTACHD(pha.data(), amp.data(), t.freq.data(), t.ampsat.data(), t.ph.data(), t.coef.data(),
-                        t.semi.data(), ch.data(), chp.data(), phabv1.data(), twoc.data(), sig.data(), kon.data(),
-                        t.konall.data(), t.konco.data(), t.ii.data(), t.jj.data(), t.kk.data(), t.ll.data(),
-                        t.mm.data(), t.nn.data(), t.nj.data(), t.ldel.data(), t.mdel.data(), t.ndel.data(),
-                        t.ir.data(), indx.data(), latitude, Tempo, dt, start, restart, end,
-                        static_cast<int32_t>(kon.size()), t.ntotal, t.ntidal, t.nsat, t.ncar,
-                        static_cast<int32_t>(phabv1.size()), day, month, year, &IMMP);
+        KelvraMontachdArgs a{};
+        a.pha = pha.data();
+        a.amp = amp.data();
+        a.freq = t.freq.data();
+        a.ampsat = t.ampsat.data();
+        a.ph = t.ph.data();
+        a.coef = t.coef.data();
+        a.semi = t.semi.data();
+        a.ch = ch.data();
+        a.chp = chp.data();
+        a.phabv1 = phabv1.data();
+        a.twoc = twoc.data();
+        a.sig = sig.data();
+        a.kon = kon.data();
+        a.konall = t.konall.data();
+        a.konco = t.konco.data();
+        a.ii = t.ii.data();
+        a.jj = t.jj.data();
+        a.kk = t.kk.data();
+        a.ll = t.ll.data();
+        a.mm = t.mm.data();
+        a.nn = t.nn.data();
+        a.nj = t.nj.data();
+        a.ldel = t.ldel.data();
+        a.mdel = t.mdel.data();
+        a.ndel = t.ndel.data();
+        a.ir = t.ir.data();
+        a.indx = indx.data();
+        a.Latitude = latitude;
+        a.Tempo = Tempo;
+        a.passoTempoModelo = dt;
+        a.TEMPOINICIOSIMULACAO = start;
+        a.TempoReinicio = restart;
+        a.tempoFinal = end;
+        a.ntc = static_cast<int32_t>(kon.size());
+        a.ntotal = t.ntotal;
+        a.ntidal = t.ntidal;
+        a.nsat = t.nsat;
+        a.ncar = t.ncar;
+        a.nPontos = static_cast<int32_t>(phabv1.size());
+        a.IDD0 = day;
+        a.IMM0 = month;
+        a.IYY0 = year;
+        a.IMMP = &IMMP;
+        return a.callWith(MONTACHD);
     }
 
     // The program's step: the recurrence, then the sum over constituents.
@@ -183,6 +222,30 @@ TEST_F(TidalSynthesis, UnknownConstituentIsFlagged)
     badDate.day = 30;
     badDate.month = 2;
     EXPECT_EQ(badDate.call(0.0), KELVRA_TIDE_BAD_DATE);
+}
+
+// Running out of memory while the tide is built is an internal failure, told
+// apart from a station code problem, and leaves no stale contributions.
+TEST_F(TidalSynthesis, OutOfMemoryIsAnInternalFailure)
+{
+    TideRun run(t, {42, 49}, {1.0, 0.4}, {10.0, 50.0}, {0.0, 600.0});
+    int32_t code = 0;
+    {
+        hydro_test::FailingAllocations noMemory;
+        code = run.call(0.0);
+    }
+    EXPECT_EQ(code, KELVRA_TIDE_INTERNAL_FAILURE);
+    EXPECT_EQ(run.IMMP, 0);
+    for (std::size_t m = 0; m < run.ch.size(); ++m) {
+        EXPECT_EQ(run.ch[m], 0.0) << m;
+        EXPECT_EQ(run.chp[m], 0.0) << m;
+    }
+    // With memory again the same call builds the tide.
+    TideRun fresh(t, {42, 49}, {1.0, 0.4}, {10.0, 50.0}, {0.0, 600.0});
+    ASSERT_EQ(fresh.call(0.0), KELVRA_TIDE_OK);
+    ASSERT_EQ(run.call(0.0), KELVRA_TIDE_OK);
+    EXPECT_EQ(run.ch, fresh.ch);
+    EXPECT_EQ(run.IMMP, 3);
 }
 
 // Two stations stepped at the same time from two threads give exactly the

@@ -1,0 +1,8 @@
+// The one export of a stand-in engine library; FAKE_ENGINE_VALUE tells the
+// libraries apart.
+#include "FakeEngines.h"
+
+extern "C" CORVANE_EXPORT int32_t PREPROC(void)
+{
+    return FAKE_ENGINE_VALUE;
+}
