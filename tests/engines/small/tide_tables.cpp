@@ -108,7 +108,7 @@ TideTables loadTideTables()
         t.nj.push_back(count);
     }
     t.ntotal = static_cast<int32_t>(t.konall.size());
-    t.ncar = t.ntotal - t.ntidal;
+    t.ncar = static_cast<int32_t>(t.konco.size()); // component rows, as the program counts them
     t.nsat = static_cast<int32_t>(t.ampsat.size());
     return t;
 }
