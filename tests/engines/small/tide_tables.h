@@ -20,6 +20,12 @@ struct TideTables {
     std::vector<int32_t> konco;
     std::vector<double> coef;
     int32_t ntidal = 0, ntotal = 0, nsat = 0, ncar = 0;
+    // Usable constituents (type other than 0) in rising frequency, with
+    // their Rayleigh pairs (0 when none) and frequencies (cycles per hour),
+    // as the analysis takes them.
+    std::vector<int32_t> kontab, parRayleigh;
+    std::vector<double> freqTab;
+    int32_t mtot = 0;
 
     // Position (0-based) of a constituent code, -1 when absent.
     int position(int32_t code) const;
