@@ -120,7 +120,11 @@ TideTables loadTideTables()
     for (const Row& r : names)
         if (r.size() > 5 && r[4] != "0")
             usable.push_back({std::stoi(r[0]), r[5].empty() ? 0 : std::stoi(r[5]), std::stod(r[2])});
-    std::stable_sort(usable.begin(), usable.end(), [](const Usable& a, const Usable& b) { return a.speed < b.speed; });
+    // Equal speeds keep the order of the codes (std::sort: no temporary
+    // buffer, which the allocation-counting tests would see).
+    std::sort(usable.begin(), usable.end(), [](const Usable& a, const Usable& b) {
+        return a.speed < b.speed || (a.speed == b.speed && a.code < b.code);
+    });
     for (const Usable& u : usable) {
         t.kontab.push_back(u.code);
         t.parRayleigh.push_back(u.pair);
