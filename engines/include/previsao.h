@@ -41,10 +41,10 @@
  *
  * freq (ntotal entries, konall order) receives every table constituent's
  * frequency in cycles per hour at the middle of the height series (the
- * midpoint of its first and last sample): Doodson numbers times the rates
- * of the mean astronomical arguments (tau 1/24 + (dh - ds) / 8760, the
- * others rate / 8760), the shallow-water constituents combined from their
- * components as ASTRO does.
+ * midpoint of its first and last sample, MinIniAlt when it has none):
+ * Doodson numbers times the rates of the mean astronomical arguments (tau
+ * 1/24 + (dh - ds) / 8760, the others rate / 8760), the shallow-water
+ * constituents combined from their components as ASTRO does.
  *
  * Tables (1-based): main constituents 1..ntidal with Doodson numbers ii..nn,
  * phase constants semi and satellite counts nj, the satellites (ldel, mdel,

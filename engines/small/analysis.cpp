@@ -17,33 +17,6 @@ constexpr double kTwoPi = 6.283185307179586476925286766559;
 constexpr double kDegree = kTwoPi / 360.0;
 constexpr double kGapMarker = 9.0e34;
 
-ConstituentTables tablesOf(const AnalysisArgs& a)
-{
-    ConstituentTables t;
-    t.ntotal = a.ntotal;
-    t.ntidal = a.ntidal;
-    t.nsat = a.nsat;
-    t.ncar = a.ncar;
-    t.ii = a.ii;
-    t.jj = a.jj;
-    t.kk = a.kk;
-    t.ll = a.ll;
-    t.mm = a.mm;
-    t.nn = a.nn;
-    t.nj = a.nj;
-    t.semi = a.semi;
-    t.ldel = a.ldel;
-    t.mdel = a.mdel;
-    t.ndel = a.ndel;
-    t.ir = a.ir;
-    t.ampsat = a.ampsat;
-    t.ph = a.ph;
-    t.coef = a.coef;
-    t.konall = a.konall;
-    t.konco = a.konco;
-    return t;
-}
-
 bool usable(double value)
 {
     return std::isfinite(value) && value < kGapMarker;
@@ -184,7 +157,7 @@ int32_t fitAndReport(const AnalysisArgs& a, const Selection& s, double start)
     if (values < p || p == 0)
         return ANALISE_TOO_FEW_VALUES;
 
-    const ConstituentTables t = tablesOf(a);
+    const ConstituentTables t = tide::tablesOf(a);
     const std::vector<int32_t> positions = seriesPositions(a, s);
     tide::ConstituentSeries series(t, positions.data(), static_cast<int32_t>(positions.size()), a.lat);
     tide::BlockLeastSquares fit(p);
@@ -210,7 +183,7 @@ int32_t fitAndReport(const AnalysisArgs& a, const Selection& s, double start)
 int32_t analyse(const AnalysisArgs& a)
 {
     *a.nresult = 0;
-    const ConstituentTables t = tablesOf(a);
+    const ConstituentTables t = tide::tablesOf(a);
     if (const int32_t code = checkTables(a, t); code != ANALISE_OK)
         return code;
     double start = 0.0;

@@ -26,6 +26,35 @@ enum class TableCheck {
     unknownComponent // a shallow-water component code that is not in konall
 };
 
+// The tables of an export's argument struct (members named as the tide
+// engines' argument lists name them).
+template <class Args> ConstituentTables tablesOf(const Args& a)
+{
+    ConstituentTables t;
+    t.ntotal = a.ntotal;
+    t.ntidal = a.ntidal;
+    t.nsat = a.nsat;
+    t.ncar = a.ncar;
+    t.ii = a.ii;
+    t.jj = a.jj;
+    t.kk = a.kk;
+    t.ll = a.ll;
+    t.mm = a.mm;
+    t.nn = a.nn;
+    t.nj = a.nj;
+    t.semi = a.semi;
+    t.ldel = a.ldel;
+    t.mdel = a.mdel;
+    t.ndel = a.ndel;
+    t.ir = a.ir;
+    t.ampsat = a.ampsat;
+    t.ph = a.ph;
+    t.coef = a.coef;
+    t.konall = a.konall;
+    t.konco = a.konco;
+    return t;
+}
+
 // Checks the counts, the satellite and component sums and that every
 // shallow-water component is a table entry. Touches no array of a count 0.
 TableCheck checkTables(const ConstituentTables& t);

@@ -15,33 +15,6 @@ using tide::ConstituentTables;
 
 namespace {
 
-ConstituentTables tablesOf(const PredictionArgs& a)
-{
-    ConstituentTables t;
-    t.ntotal = a.ntotal;
-    t.ntidal = a.ntidal;
-    t.nsat = a.nsat;
-    t.ncar = a.ncar;
-    t.ii = a.ii;
-    t.jj = a.jj;
-    t.kk = a.kk;
-    t.ll = a.ll;
-    t.mm = a.mm;
-    t.nn = a.nn;
-    t.nj = a.nj;
-    t.semi = a.semi;
-    t.ldel = a.ldel;
-    t.mdel = a.mdel;
-    t.ndel = a.ndel;
-    t.ir = a.ir;
-    t.ampsat = a.ampsat;
-    t.ph = a.ph;
-    t.coef = a.coef;
-    t.konall = a.konall;
-    t.konco = a.konco;
-    return t;
-}
-
 std::optional<int32_t> dayNumber(int32_t year, int32_t month, int32_t day)
 {
     int32_t kd = 0;
@@ -63,7 +36,7 @@ int32_t checkTables(const PredictionArgs& a, Plan& plan)
 {
     if (a.M < 0 || a.maxreg < 0)
         return PREVISAO_BAD_TABLES;
-    plan.tables = tablesOf(a);
+    plan.tables = tide::tablesOf(a);
     switch (tide::checkTables(plan.tables)) {
     case tide::TableCheck::badCounts:
         return PREVISAO_BAD_TABLES;

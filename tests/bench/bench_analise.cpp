@@ -7,6 +7,7 @@
 // design matrix (its build excluded).
 #include "analysis_case.h"
 #include "block_qr.h"
+#include "bench_timing.h"
 #include "constituent_series.h"
 #include "selection.h"
 
@@ -14,14 +15,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-using Clock = std::chrono::steady_clock;
 
 // Bytes held through operator new, and their peak since the last reset.
 static std::atomic<long long> g_current{0}, g_peak{0};
@@ -53,53 +51,6 @@ void operator delete(void* p, std::size_t) noexcept
     operator delete(p);
 }
 
-namespace {
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-template <class F> double bestOf(int runs, F f)
-{
-    double best = 1e30;
-    for (int r = 0; r < runs; ++r) {
-        const auto start = Clock::now();
-        f();
-        best = std::min(best, secondsSince(start));
-    }
-    return best;
-}
-
-corvane::tide::ConstituentTables tablesOf(const tide_test::TideTables& t)
-{
-    corvane::tide::ConstituentTables c;
-    c.ntotal = t.ntotal;
-    c.ntidal = t.ntidal;
-    c.nsat = t.nsat;
-    c.ncar = t.ncar;
-    c.ii = t.ii.data();
-    c.jj = t.jj.data();
-    c.kk = t.kk.data();
-    c.ll = t.ll.data();
-    c.mm = t.mm.data();
-    c.nn = t.nn.data();
-    c.nj = t.nj.data();
-    c.semi = t.semi.data();
-    c.ldel = t.ldel.data();
-    c.mdel = t.mdel.data();
-    c.ndel = t.ndel.data();
-    c.ir = t.ir.data();
-    c.ampsat = t.ampsat.data();
-    c.ph = t.ph.data();
-    c.coef = t.coef.data();
-    c.konall = t.konall.data();
-    c.konco = t.konco.data();
-    return c;
-}
-
-} // namespace
-
 int main()
 {
     const tide_test::TideTables tables = tide_test::loadTideTables();
@@ -118,7 +69,7 @@ int main()
     const long long before = g_current.load();
     c.run(); // warm-up and the memory peak
     const double peakBytes = static_cast<double>(g_peak.load() - before);
-    const double total = bestOf(3, [&] { code = c.run(); });
+    const double total = bench::bestOf(3, [&] { code = c.run(); });
     if (code != ANALISE_OK) {
         std::printf("ANALISE returned %d\n", code);
         return 1;
@@ -137,10 +88,11 @@ int main()
     std::vector<int32_t> positions;
     for (const auto& f : s.fitted)
         positions.push_back(tables.position(tables.kontab[f.entry]) + 1);
-    const auto t = tablesOf(tables);
+    corvane::tide::ConstituentTables t;
+    tide_test::setTables(t, tables);
     const double start = 24.0 * tide_test::dayNumber(1, 1, 2021);
     double sink = 0.0;
-    const double astronomy = bestOf(3, [&] {
+    const double astronomy = bench::bestOf(3, [&] {
         corvane::tide::ConstituentSeries series(t, positions.data(), static_cast<int32_t>(positions.size()), c.lat);
         for (int32_t hour = 0; hour < 8760; ++hour)
             sink += series.hourOf(start + hour).phase0[0];
@@ -165,7 +117,7 @@ int main()
         }
     }
     std::vector<double> x(p);
-    const double factorisation = bestOf(3, [&] {
+    const double factorisation = bench::bestOf(3, [&] {
         corvane::tide::BlockLeastSquares fit(p);
         for (int32_t j = 0; j < values; ++j) {
             double* row = fit.rowSlot();
@@ -176,7 +128,7 @@ int main()
         fit.solve(x.data());
     });
     Eigen::VectorXd xe;
-    const double eigen = bestOf(3, [&] {
+    const double eigen = bench::bestOf(3, [&] {
         Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(A);
         xe = qr.solve(y);
     });

@@ -3,6 +3,7 @@
 // 10^5 heights, the share spent in astronomy (ASTRO at the hourly nodes of
 // the station's constituents), and the same heights by a naive evaluation of
 // ASTRO over the full table at every sample, the reference.
+#include "bench_timing.h"
 #include "constituent_series.h"
 #include "prediction_case.h"
 #include "previsao.h"
@@ -10,30 +11,11 @@
 #include "tide_tables.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
-using Clock = std::chrono::steady_clock;
-
 namespace {
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-template <class F> double bestOf(int runs, F f)
-{
-    double best = 1e30;
-    for (int r = 0; r < runs; ++r) {
-        const auto start = Clock::now();
-        f();
-        best = std::min(best, secondsSince(start));
-    }
-    return best;
-}
 
 // ASTRO of the full table at every sample, then the station's sum.
 double naive(const tide_test::PredictionCase& p, double origin, int32_t samples)
@@ -73,7 +55,7 @@ int main()
     p.extremes(1, 1, 2021, 10.0, 365.0);
 
     int32_t code = 0;
-    const double total = bestOf(3, [&] { code = p.run(); });
+    const double total = bench::bestOf(3, [&] { code = p.run(); });
     if (code != PREVISAO_OK) {
         std::printf("PREVISAO returned %d\n", code);
         return 1;
@@ -81,34 +63,14 @@ int main()
 
     // Astronomy: the hourly nodes of the year, as the prediction builds them.
     corvane::tide::ConstituentTables t;
-    t.ntotal = tables.ntotal;
-    t.ntidal = tables.ntidal;
-    t.nsat = tables.nsat;
-    t.ncar = tables.ncar;
-    t.ii = tables.ii.data();
-    t.jj = tables.jj.data();
-    t.kk = tables.kk.data();
-    t.ll = tables.ll.data();
-    t.mm = tables.mm.data();
-    t.nn = tables.nn.data();
-    t.nj = tables.nj.data();
-    t.semi = tables.semi.data();
-    t.ldel = tables.ldel.data();
-    t.mdel = tables.mdel.data();
-    t.ndel = tables.ndel.data();
-    t.ir = tables.ir.data();
-    t.ampsat = tables.ampsat.data();
-    t.ph = tables.ph.data();
-    t.coef = tables.coef.data();
-    t.konall = tables.konall.data();
-    t.konco = tables.konco.data();
+    tide_test::setTables(t, tables);
     std::vector<int32_t> positions;
     for (int32_t code10 : p.kon)
         positions.push_back(tables.position(code10) + 1);
     const double origin = 24.0 * tide_test::dayNumber(1, 1, 2021);
     double sink = 0.0;
     // Two passes over the year: the heights and the extremes' sampling.
-    const double astronomy = bestOf(3, [&] {
+    const double astronomy = bench::bestOf(3, [&] {
         for (int pass = 0; pass < 2; ++pass) {
             corvane::tide::ConstituentSeries series(t, positions.data(), static_cast<int32_t>(positions.size()),
                                                     p.lat);
@@ -118,7 +80,7 @@ int main()
     });
 
     const int32_t naiveSamples = 50000;
-    const double reference = bestOf(1, [&] { sink += naive(p, origin, naiveSamples); });
+    const double reference = bench::bestOf(1, [&] { sink += naive(p, origin, naiveSamples); });
     const double perHundredThousand = total / heights * 1e5 * 1e3;
     const double naivePerHundredThousand = reference / naiveSamples * 1e5 * 1e3;
 

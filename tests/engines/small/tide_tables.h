@@ -34,4 +34,31 @@ struct TideTables {
 // Reads the three reference-row files of the schema.
 TideTables loadTideTables();
 
+// Points the table members of an engine's argument struct (or of the tidal
+// routines' ConstituentTables) at the arrays of t.
+template <class Args> void setTables(Args& a, const TideTables& t)
+{
+    a.ntotal = t.ntotal;
+    a.ntidal = t.ntidal;
+    a.nsat = t.nsat;
+    a.ncar = t.ncar;
+    a.ii = t.ii.data();
+    a.jj = t.jj.data();
+    a.kk = t.kk.data();
+    a.ll = t.ll.data();
+    a.mm = t.mm.data();
+    a.nn = t.nn.data();
+    a.nj = t.nj.data();
+    a.ldel = t.ldel.data();
+    a.mdel = t.mdel.data();
+    a.ndel = t.ndel.data();
+    a.ir = t.ir.data();
+    a.semi = t.semi.data();
+    a.ampsat = t.ampsat.data();
+    a.ph = t.ph.data();
+    a.coef = t.coef.data();
+    a.konall = t.konall.data();
+    a.konco = t.konco.data();
+}
+
 } // namespace tide_test
