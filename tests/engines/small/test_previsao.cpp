@@ -192,6 +192,8 @@ TEST_F(CompoundStation, FrequenciesOfTheWholeTable)
     EXPECT_NEAR(p.freq[S2], 1.0 / 12.0, 1e-12);
 }
 
+void expectTurningPoints(double interval);
+
 // Heights of the station every 0.1 s over +-1 s around an absolute time.
 std::vector<double> around(const PredictionCase& station, int32_t day, double hour)
 {
@@ -211,10 +213,17 @@ std::vector<double> around(const PredictionCase& station, int32_t day, double ho
 
 TEST(Extremes, ReportedTimesAreTurningPointsWithinOneSecond)
 {
+    for (const double interval : {10.0, 60.0, 7.0})
+        expectTurningPoints(interval);
+}
+
+void expectTurningPoints(double interval)
+{
+    SCOPED_TRACE(interval);
     PredictionCase p(tables());
     addTenConstituents(p);
     p.MinFimAlt = 0.0;
-    p.extremes(1, 3, 2021, 10.0, 15.0);
+    p.extremes(1, 3, 2021, interval, 15.0);
     ASSERT_EQ(p.run(), PREVISAO_OK);
     ASSERT_GT(p.NRegExt, 50);
     for (int32_t e = 0; e < p.NRegExt; ++e) {
