@@ -39,7 +39,8 @@ void ARGASTRO(double d, double& h, double& pp, double& s, double& p, double& np,
               double& ds, double& dp, double& dnp);
 
 // Tables of a constituent set. ntotal = ntidal main constituents followed by
-// ncar shallow-water constituents.
+// the shallow-water constituents; nsat satellite rows and ncar component
+// rows in all.
 //  - Per main constituent k = 1..ntidal: Doodson numbers ii..nn, phase
 //    constant semi (cycles) and nj(k), its number of satellites; the
 //    satellites are listed constituent after constituent (nsat in all) with

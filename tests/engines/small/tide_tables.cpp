@@ -1,5 +1,6 @@
 #include "tide_tables.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -108,8 +109,28 @@ TideTables loadTideTables()
         t.nj.push_back(count);
     }
     t.ntotal = static_cast<int32_t>(t.konall.size());
-    t.ncar = t.ntotal - t.ntidal;
+    t.ncar = static_cast<int32_t>(t.konco.size()); // component rows, as the program counts them
     t.nsat = static_cast<int32_t>(t.ampsat.size());
+
+    struct Usable {
+        int32_t code, pair;
+        double speed;
+    };
+    std::vector<Usable> usable;
+    for (const Row& r : names)
+        if (r.size() > 5 && r[4] != "0")
+            usable.push_back({std::stoi(r[0]), r[5].empty() ? 0 : std::stoi(r[5]), std::stod(r[2])});
+    // Equal speeds keep the order of the codes (std::sort: no temporary
+    // buffer, which the allocation-counting tests would see).
+    std::sort(usable.begin(), usable.end(), [](const Usable& a, const Usable& b) {
+        return a.speed < b.speed || (a.speed == b.speed && a.code < b.code);
+    });
+    for (const Usable& u : usable) {
+        t.kontab.push_back(u.code);
+        t.parRayleigh.push_back(u.pair);
+        t.freqTab.push_back(u.speed / 360.0);
+    }
+    t.mtot = static_cast<int32_t>(t.kontab.size());
     return t;
 }
 
