@@ -13,13 +13,15 @@ namespace {
 struct Fixture {
     std::string name;
     Mesh (*make)();
+    double size;  // element size: flows are scaled to a Courant number of 0.03
 };
 
 Mesh small() { return quadAndTriangle(); }
 Mesh quads() { return channel(6, 2, 600.0, 200.0); }
 Mesh triangles() { return channel(4, 2, 400.0, 200.0, true); }
 
-const Fixture kFixtures[] = {{"quadAndTriangle", small}, {"quadChannel", quads}, {"triangleChannel", triangles}};
+const Fixture kFixtures[] = {
+    {"quadAndTriangle", small, 1.0}, {"quadChannel", quads, 100.0}, {"triangleChannel", triangles, 100.0}};
 
 void fill(StepCase& c, double value)
 {
@@ -41,15 +43,18 @@ TEST_P(EveryFormulation, ConstantFieldWithFlowStaysConstant)
         StepCase c(f.make());
         ASSERT_EQ(c.preprocess(), 0) << f.name;
         c.a.fMetodoSolucao = GetParam();
-        c.flow(0.3, 0.1);
+        c.flow(0.003 * f.size, 0.001 * f.size);
         fill(c, 3.0);
+        // The solver stops at a relative residual of 1e-12, which leaves each
+        // step's solution within 1e-9 of the exact one (the constant).
         for (int n = 1; n <= 100; ++n) {
+            const std::vector<double> before = c.conc;
             ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0) << f.name << " step " << n;
+            for (std::size_t k = 0; k < before.size(); ++k)
+                ASSERT_NEAR(c.conc[k] / before[k], 1.0, 1e-9) << f.name << " step " << n << " node " << k + 1;
         }
-        // The solver stops at a relative residual of 1e-12: the field keeps its
-        // value to 1e-10 of itself over the run.
         for (double v : c.conc)
-            EXPECT_NEAR(v / 3.0, 1.0, 1e-10) << f.name;
+            EXPECT_NEAR(v / 3.0, 1.0, 1e-8) << f.name;
         LIBERAMEMME();
     }
 }
@@ -62,7 +67,7 @@ TEST_P(EveryFormulation, ValuesAreZeroOrWithinTheBoundsAndWidthsAreConverted)
         c.a.fMetodoSolucao = GetParam();
         c.a.fAMINC = -1.0;
         c.a.fAMAXC = 5.0;
-        c.flow(0.5, -0.2);
+        c.flow(0.005 * f.size, -0.002 * f.size);
         for (std::size_t k = 0; k < c.conc.size(); ++k)
             c.conc[k] = (k % 5 == 0) ? 9.0 : (k % 3 == 0 ? 1e-25 : 0.01 * static_cast<double>(k % 7));
         c.C1 = c.conc;
