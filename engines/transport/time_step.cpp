@@ -7,6 +7,7 @@
 #include "sources_boundaries.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace corvane::brisol {
@@ -16,8 +17,16 @@ namespace {
 constexpr double kLn10 = 2.302585092994046;
 constexpr int32_t kSolveMethod = 5;
 
-// First step: module arrays, element tables, node codes and the land-boundary
-// marks. Returns false when a later step of the run comes with other sizes.
+using Clock = std::chrono::steady_clock;
+StepTimings g_timings;
+
+double seconds(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+// First step: filter widths, module arrays, element tables, node codes and
+// the land-boundary marks.
 void firstStep(BrisolState& s, const StepArgs& a)
 {
     *a.fCSFWX = *a.fCSFWX * *a.fCSFWX / 12.0;
@@ -98,6 +107,11 @@ int32_t solve(BrisolState& s, const StepArgs& a)
 
 } // namespace
 
+const StepTimings& lastStepTimings()
+{
+    return g_timings;
+}
+
 int32_t runTimeStep(BrisolState& s, const StepArgs& a)
 {
     const double ctOnEntry = a.dt * a.dt * *a.fCSFWT;
@@ -131,6 +145,7 @@ int32_t runTimeStep(BrisolState& s, const StepArgs& a)
     pointSources(s, a);
     if (a.fCOMCINT == 1)
         internalConditionsBefore(s, a);
+    const auto t0 = Clock::now();
     for (int e = 1; e <= a.NumElementos; ++e) {
         ENTRATERRA(s, a, e);
         if (a.fMetodoSolucao == 1)
@@ -142,7 +157,9 @@ int32_t runTimeStep(BrisolState& s, const StepArgs& a)
     openBoundaryInflow(s, a);
     if (a.fComAbsorcao > 0 && a.NumNosAbsorcao > 0)
         absorption(s, a);
+    const auto t1 = Clock::now();
     const int32_t products = solve(s, a);
+    g_timings = {seconds(t0, t1), seconds(t1, Clock::now()), products};
     bound(a);
     if (a.fCOMCINT == 1)
         internalConditionsAfter(a);

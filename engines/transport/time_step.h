@@ -12,4 +12,12 @@ namespace corvane::brisol {
 // Returns the matrix-vector products of the solve.
 int32_t runTimeStep(BrisolState& s, const StepArgs& a);
 
+// Durations of the phases of the last step (seconds) and the products of its
+// solve, for the benchmark.
+struct StepTimings {
+    double assembly = 0, solve = 0;
+    int32_t products = 0;
+};
+const StepTimings& lastStepTimings();
+
 } // namespace corvane::brisol
