@@ -39,7 +39,7 @@ void elementValues(const SmoothingMesh& m, const FilterWeights& w, const double*
     LineValues edge[4];
     double edgeLen[4];
     for (int k = 0; k < corners; ++k) {
-        const int p = k + 1, q = k % corners + 1, mid = corners + 1 + k;
+        const int p = k + 1, q = (k + 1) % corners + 1, mid = corners + 1 + k;
         edge[k] = line(w, c[p], c[mid], c[q]);
         edgeLen[k] = len(p, q);
     }
