@@ -26,7 +26,7 @@ Mesh quadAndTriangle();
 struct StepCase {
     Mesh mesh;
     // Pre-processing results.
-    std::vector<int32_t> NODREP, NODCON, NN2T, NBV1, NBV2, NN2C, nosComVazao;
+    std::vector<int32_t> NODREP, NODCON, NN2T, NBV1, NBV2, NN2C, nosComVazao, landNodes, landCodes;
     std::vector<double> anx1, anx2, TIND, CNX, SNX, AREA;
     // Node data and fields.
     std::vector<double> Z, fhp, rough, CV2, TempoTrans, PERID, CONCP, cnf, CIN, conc, C1, C2, HCORR, HLim, zero,
@@ -41,6 +41,12 @@ struct StepCase {
     explicit StepCase(Mesh m, double depth = 2.0);
     // Open boundary: the nodes with x = xmin, outward normal angle in degrees.
     void openBoundaryAt(double x, double angle, double concentration, double period);
+    // One land-boundary contour: the nodes with y = y in increasing x, with
+    // the normal angle, code and discharge flag of every entry.
+    void landBoundaryAlong(double y, double angle, int32_t code, int32_t discharge, double value);
+    // Sources, internal condition, absorption, filter, waves and (cohesive)
+    // a stratified bed with its smoothings: most paths of a step at once.
+    void everyProcess(bool cohesive);
     // Runs PREPROC; returns its code.
     int32_t preprocess();
     // Uniform velocity at both levels.

@@ -156,6 +156,35 @@ TEST_P(EveryFormulation, RelaxationSourceReachesItsValue)
         EXPECT_NEAR(v, 5.0, 1e-6);
 }
 
+TEST_P(EveryFormulation, EveryProcessKeepsValuesFiniteAndBounded)
+{
+    for (bool cohesive : {false, true}) {
+        StepCase c(quads());
+        c.openBoundaryAt(0.0, 180.0, 5.0, 30.0);
+        c.landBoundaryAlong(0.0, -90.0, 1, 1, 2.0);
+        c.landBoundaryAlong(200.0, 90.0, 13, 0, 1.0);
+        c.everyProcess(cohesive);
+        ASSERT_EQ(c.preprocess(), 0);
+        c.a.fMetodoSolucao = GetParam();
+        c.a.fAMINC = 1e-3;
+        c.a.fAMAXC = 50.0;
+        c.flow(0.4, 0.05);
+        c.conc.assign(c.conc.size(), 1.0);
+        c.C1 = c.C2 = c.conc;
+        for (int n = 1; n <= 20; ++n)
+            ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0) << "cohesive " << cohesive << " step " << n;
+        for (double v : c.conc)
+            EXPECT_TRUE(v == 0.0 || (v >= 1e-3 && v <= 50.0)) << v;
+        for (std::size_t k = 0; k < c.HCORR.size(); ++k) {
+            EXPECT_TRUE(std::isfinite(c.HCORR[k]) && std::isfinite(c.HLim[k]));
+            if (cohesive && c.regionNo[k] > 0) {
+                EXPECT_LE(c.HCORR[k], 0.5);
+            }
+        }
+        LIBERAMEMME();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formulations, EveryFormulation, ::testing::Values(0, 1),
                          [](const auto& i) { return i.param == 0 ? std::string("WeightedResiduals") : std::string("Direct"); });
 
