@@ -266,8 +266,7 @@ void bedExchangeLoop(BrisolState& s, const StepArgs& a)
         }
         if (!friction)
             continue;
-        const double hcorr = cohesive ? a.fHCORR[i] : 0.0;
-        if (H + hcorr <= std::max(2.0 * ks, 0.1))
+        if (H + a.fHCORR[i] <= std::max(2.0 * ks, 0.1))
             continue;
         const double tau = 1000.0 * ustar * ustar;
         if (!cohesive) {

@@ -3,6 +3,7 @@
 // codes of the step.
 #include "brisol_case.h"
 
+#include "auxiliary.h"
 #include "bed_exchange.h"
 #include "element_tables.h"
 #include "smoothing.h"
@@ -463,4 +464,45 @@ TEST(BedUpdate, NodeWithoutRegionIsNotBounded)
     updateBed(s, StepArgs{c.a});
     EXPECT_EQ(c.HCORR[3], 0.5);
     EXPECT_EQ(c.HCORR[0], 0.2);
+}
+
+TEST(Auxiliary, ReducedPreprocessingAndFreeWeightFilterPass)
+{
+    Mesh m = channel(2, 1, 2.0, 1.0);
+    const std::size_t nn = static_cast<std::size_t>(m.NN);
+    std::vector<int32_t> nodcon(nn * 9), nodrep(nn), nn2t(1, 7);
+    std::vector<double> A(nn, 3.0), B(nn, 3.0), C(nn, 3.0), D(nn, 3.0);
+    double s1 = 2.0, s2 = 3.0, s3 = 6.0;
+    // Without boundary nodes C and D stay as they were.
+    PREPROCBASICO(m.NE, m.NN, 0, 0, m.elem.data(), nodcon.data(), nodrep.data(), nullptr, nullptr, nn2t.data(),
+                  A.data(), B.data(), C.data(), D.data(), &s1, &s2, &s3);
+    EXPECT_EQ(A, std::vector<double>(nn, 0.0));
+    EXPECT_EQ(B, std::vector<double>(nn, 0.0));
+    EXPECT_EQ(C, std::vector<double>(nn, 3.0));
+    EXPECT_EQ(D, std::vector<double>(nn, 3.0));
+    EXPECT_EQ(nn2t[0], 7);
+    EXPECT_DOUBLE_EQ(s1, 4.0 / 12);
+    EXPECT_DOUBLE_EQ(s3, 3.0);
+    EXPECT_EQ(nodrep[2], 2);
+    // With the open boundary at node 1 and a land boundary 1, 2, 3.
+    const std::vector<int32_t> nbv1 = {1}, nbv2 = {1, 2, 3, 0, 0, 0};
+    nn2t.assign(3, 9);
+    PREPROCBASICO(m.NE, m.NN, 1, 3, m.elem.data(), nodcon.data(), nodrep.data(), nbv1.data(), nbv2.data(),
+                  nn2t.data(), A.data(), B.data(), C.data(), D.data(), &s1, &s2, &s3);
+    EXPECT_EQ(nodrep[0], 101);
+    EXPECT_EQ(C[1], 1.0);
+    EXPECT_EQ(D[1], 0.0);
+    EXPECT_EQ(C[7], 3.0);
+    EXPECT_EQ(nn2t, (std::vector<int32_t>{0, 0, 0}));
+    // The identity stencil (1, 0, 1, 0, 0) leaves any field as it is, at
+    // junction nodes too.
+    nodrep[3] += 200;
+    std::vector<double> f(nn), work(nn);
+    for (std::size_t k = 0; k < nn; ++k)
+        f[k] = std::sin(static_cast<double>(k));
+    const std::vector<double> before = f;
+    const SmoothingMesh sm{m.NN, m.NE, m.elem.data(), nodrep.data(), m.X.data(), m.Y.data()};
+    FILTRAPASSO(sm, FilterWeights{1, 0, 1, 0, 0}, f.data(), work.data());
+    for (std::size_t k = 0; k < nn; ++k)
+        EXPECT_NEAR(f[k], before[k], 1e-15);
 }
