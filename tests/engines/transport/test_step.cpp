@@ -1,0 +1,215 @@
+// Whole transport steps through ADTM on a one-quadrilateral-one-triangle
+// fixture and on generated channels, both formulations.
+#include "brisol_case.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace brisol_test;
+
+namespace {
+
+struct Fixture {
+    std::string name;
+    Mesh (*make)();
+    double size;  // element size: flows are scaled to a Courant number of 0.03
+};
+
+Mesh small() { return quadAndTriangle(); }
+Mesh quads() { return channel(6, 2, 600.0, 200.0); }
+Mesh triangles() { return channel(4, 2, 400.0, 200.0, true); }
+
+const Fixture kFixtures[] = {
+    {"quadAndTriangle", small, 1.0}, {"quadChannel", quads, 100.0}, {"triangleChannel", triangles, 100.0}};
+
+void fill(StepCase& c, double value)
+{
+    c.conc.assign(c.conc.size(), value);
+    c.C1 = c.conc;
+    c.C2 = c.conc;
+}
+
+class EveryFormulation : public ::testing::TestWithParam<int> {
+  protected:
+    void TearDown() override { LIBERAMEMME(); }
+};
+
+} // namespace
+
+TEST_P(EveryFormulation, ConstantFieldWithFlowStaysConstant)
+{
+    for (const Fixture& f : kFixtures) {
+        StepCase c(f.make());
+        ASSERT_EQ(c.preprocess(), 0) << f.name;
+        c.a.fMetodoSolucao = GetParam();
+        c.flow(0.003 * f.size, 0.001 * f.size);
+        fill(c, 3.0);
+        // The solver stops at a relative residual of 1e-12, which leaves each
+        // step's solution within 1e-9 of the exact one (the constant).
+        for (int n = 1; n <= 100; ++n) {
+            const std::vector<double> before = c.conc;
+            ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0) << f.name << " step " << n;
+            for (std::size_t k = 0; k < before.size(); ++k)
+                ASSERT_NEAR(c.conc[k] / before[k], 1.0, 1e-9) << f.name << " step " << n << " node " << k + 1;
+        }
+        for (double v : c.conc)
+            EXPECT_NEAR(v / 3.0, 1.0, 1e-8) << f.name;
+        LIBERAMEMME();
+    }
+}
+
+TEST_P(EveryFormulation, ValuesAreZeroOrWithinTheBoundsAndWidthsAreConverted)
+{
+    for (const Fixture& f : kFixtures) {
+        StepCase c(f.make());
+        ASSERT_EQ(c.preprocess(), 0);
+        c.a.fMetodoSolucao = GetParam();
+        c.a.fAMINC = -1.0;
+        c.a.fAMAXC = 5.0;
+        c.flow(0.005 * f.size, -0.002 * f.size);
+        for (std::size_t k = 0; k < c.conc.size(); ++k)
+            c.conc[k] = (k % 5 == 0) ? 9.0 : (k % 3 == 0 ? 1e-25 : 0.01 * static_cast<double>(k % 7));
+        c.C1 = c.conc;
+        c.C2 = c.conc;
+        c.csfwx = 2.0;
+        c.csfwy = 3.0;
+        c.csfwt = 4.0;
+        c.a.fISFI = 1;
+        c.a.fITFI = 1;
+        for (int n = 1; n <= 3; ++n)
+            ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0) << f.name;
+        EXPECT_DOUBLE_EQ(c.csfwx, 4.0 / 12);
+        EXPECT_DOUBLE_EQ(c.csfwy, 9.0 / 12);
+        EXPECT_DOUBLE_EQ(c.csfwt, 16.0 / 12);
+        for (double v : c.conc)
+            EXPECT_TRUE(v == 0.0 || (v >= 1e-20 && v <= 5.0)) << f.name << ": " << v;
+        LIBERAMEMME();
+    }
+}
+
+TEST_P(EveryFormulation, OpenBoundaryRampAtHalfPeriodIsTheMean)
+{
+    StepCase c(quads());
+    c.openBoundaryAt(0.0, 180.0, 10.0, 2 * c.a.dt);
+    ASSERT_EQ(c.preprocess(), 0);
+    c.a.fMetodoSolucao = GetParam();
+    c.flow(0.2, 0.0);
+    fill(c, 2.0);
+    ASSERT_EQ(c.step(c.a.dt, true), 0);
+    const double t0 = c.TIND[static_cast<std::size_t>(c.NBV1[0] - 1)];
+    EXPECT_EQ(t0, c.a.dt);
+    ASSERT_EQ(c.step(2 * c.a.dt, false), 0);
+    for (int32_t n : c.NBV1)
+        EXPECT_NEAR(c.conc[static_cast<std::size_t>(n - 1)], 6.0, 1e-9);
+    ASSERT_EQ(c.step(3 * c.a.dt, false), 0);
+    ASSERT_EQ(c.step(4 * c.a.dt, false), 0);
+    for (int32_t n : c.NBV1)
+        EXPECT_NEAR(c.conc[static_cast<std::size_t>(n - 1)], 10.0, 1e-9);
+}
+
+TEST_P(EveryFormulation, AbsorbingNodeWeightZeroKeepsTheStepWeightOneImposes)
+{
+    auto run = [&](bool absorbing, double W) {
+        StepCase c(quads());
+        EXPECT_EQ(c.preprocess(), 0);
+        c.a.fMetodoSolucao = GetParam();
+        c.flow(0.2, 0.05);
+        for (std::size_t k = 0; k < c.conc.size(); ++k)
+            c.conc[k] = 1.0 + 0.01 * static_cast<double>(k);
+        c.C1 = c.conc;
+        c.C2 = c.conc;
+        if (absorbing) {
+            c.LISTA = {20};
+            c.COEFABSOR = {W};
+            c.CONCABS = {7.5};
+            c.a.NumNosAbsorcao = 1;
+            c.a.fComAbsorcao = 1;
+        }
+        EXPECT_EQ(c.step(c.a.dt, true), 0);
+        LIBERAMEMME();
+        return c.conc;
+    };
+    const auto plain = run(false, 0.0), w0 = run(true, 0.0), w1 = run(true, 1.0);
+    for (std::size_t k = 0; k < plain.size(); ++k)
+        EXPECT_NEAR(w0[k], plain[k], 1e-12);
+    EXPECT_NEAR(w1[19], 7.5, 1e-10);
+}
+
+TEST_P(EveryFormulation, RelaxationSourceReachesItsValue)
+{
+    StepCase c(small());
+    ASSERT_EQ(c.preprocess(), 0);
+    c.a.fMetodoSolucao = GetParam();
+    c.a.TipoFonte = 0;
+    c.a.NF = c.mesh.NN;
+    c.cnf.assign(static_cast<std::size_t>(c.a.NF) * 8, 0.0);
+    for (int i = 0; i < c.a.NF; ++i) {
+        c.cnf[static_cast<std::size_t>(i)] = i + 1;                 // node
+        c.cnf[static_cast<std::size_t>(i + c.a.NF)] = 5.0;          // concentration
+        c.cnf[static_cast<std::size_t>(i + 2 * c.a.NF)] = 4.0;      // dilution
+    }
+    fill(c, 1.0);
+    for (int n = 1; n <= 400; ++n)
+        ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0);
+    for (double v : c.conc)
+        EXPECT_NEAR(v, 5.0, 1e-6);
+}
+
+TEST_P(EveryFormulation, EveryProcessKeepsValuesFiniteAndBounded)
+{
+    for (bool cohesive : {false, true}) {
+        StepCase c(quads());
+        c.openBoundaryAt(0.0, 180.0, 5.0, 30.0);
+        c.landBoundaryAlong(0.0, -90.0, 1, 1, 2.0);
+        c.landBoundaryAlong(200.0, 90.0, 13, 0, 1.0);
+        c.everyProcess(cohesive);
+        ASSERT_EQ(c.preprocess(), 0);
+        c.a.fMetodoSolucao = GetParam();
+        c.a.fAMINC = 1e-3;
+        c.a.fAMAXC = 50.0;
+        c.flow(0.4, 0.05);
+        c.conc.assign(c.conc.size(), 1.0);
+        c.C1 = c.C2 = c.conc;
+        for (int n = 1; n <= 20; ++n)
+            ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0) << "cohesive " << cohesive << " step " << n;
+        for (double v : c.conc)
+            EXPECT_TRUE(v == 0.0 || (v >= 1e-3 && v <= 50.0)) << v;
+        for (std::size_t k = 0; k < c.HCORR.size(); ++k) {
+            EXPECT_TRUE(std::isfinite(c.HCORR[k]) && std::isfinite(c.HLim[k]));
+            if (cohesive && c.regionNo[k] > 0) {
+                EXPECT_LE(c.HCORR[k], 0.5);
+            }
+        }
+        LIBERAMEMME();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulations, EveryFormulation, ::testing::Values(0, 1),
+                         [](const auto& i) { return i.param == 0 ? std::string("WeightedResiduals") : std::string("Direct"); });
+
+TEST(BrisolRuns, TwoRunsOnOtherMeshesReleaseAndSizeChecks)
+{
+    {
+        StepCase c(quads());
+        ASSERT_EQ(c.preprocess(), 0);
+        fill(c, 1.0);
+        ASSERT_EQ(c.step(10.0, true), 0);
+        ASSERT_EQ(c.step(20.0, false), 0);
+    }
+    // The first run ended without the release: the next first step reallocates.
+    StepCase d(small());
+    ASSERT_EQ(d.preprocess(), 0);
+    fill(d, 2.0);
+    ASSERT_EQ(d.step(10.0, true), 0);
+    for (double v : d.conc)
+        EXPECT_NEAR(v, 2.0, 1e-10);
+    // A later step with other sizes is refused.
+    StepCase e(quads());
+    ASSERT_EQ(e.preprocess(), 0);
+    fill(e, 1.0);
+    EXPECT_EQ(e.step(20.0, false), BRISOL_INTERNAL_FAILURE);
+    LIBERAMEMME();
+    LIBERAMEMME();
+    EXPECT_EQ(d.step(30.0, false), BRISOL_INTERNAL_FAILURE) << "no run after the release";
+}
