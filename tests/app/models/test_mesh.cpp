@@ -43,8 +43,6 @@ protected:
         exec(QStringLiteral("INSERT INTO ELEMENTO VALUES (%1,1,1,2,3,4,5,6,0,0,0),(%1,2,2,7,8,3,9,10,11,5,12);")
                  .arg(malid));
     }
-    // A trivial SQL runner for the raw rows above (the [NO] brackets are Jet's).
-    void exec(QString sql) { ProjectFixture::exec(sql.replace(QStringLiteral("[NO]"), QStringLiteral("\"NO\""))); }
 };
 
 TEST_F(Mesh, GeographicNodesConvertAboutTheMeshsOwnOrigin)
