@@ -2,6 +2,7 @@
 // kind, restart trimming of the series, the sediment model's boundary volume
 // and the rows of the 3D level and depth files.
 #include "ClientDataSet.h"
+#include "DatabaseError.h"
 #include "Estacoes.h"
 #include "ModelTestSupport.h"
 #include "ResultLayouts.h"
@@ -216,6 +217,38 @@ TEST_F(StationFiles, AModelWithoutStationsCreatesNoFile)
     TEstacoes est(SqlEstacoes::Sedimento.arg(99), 0);
     est.SincronizaArquivos(model, false, 0, QStringLiteral("EMS"), layout());
     EXPECT_TRUE(QDir(model.DiretorioResultados()).entryList(QDir::Files).isEmpty());
+}
+
+class OneDStations : public ProjectFixture {};
+
+TEST_F(OneDStations, AStationWithoutASectionStopsTheVerification)
+{
+    exec(QStringLiteral("INSERT INTO ESTACAOPRADUN (EH1ID,SE1ID,EH1NOME,MH1ID,EH1NUMERO) VALUES "
+                        "(1,11,'Ponte',4,1),(2,NULL,'Foz',4,2),(3,NULL,'Barra',4,3);"));
+    open();
+    TEstacoes1D est(SqlEstacoes::Hidro1D.arg(4), 1);
+    ASSERT_EQ(est.qtd, 3);
+    EXPECT_TRUE(est.coordX.empty()) << "1D stations have no coordinates";
+    RecordingWindow window;
+    FakeModel model(&window);
+    EXPECT_THROW(est.Verifica(model), corvane::EAbort);
+    EXPECT_EQ(model.codErro(), 52);
+    ASSERT_EQ(window.numbers(), std::vector<int>{1026});
+    EXPECT_EQ(window.received[0].lParam, 52);
+    EXPECT_TRUE(window.received[0].status.msg.contains(QStringLiteral("Foz")));
+}
+
+TEST_F(OneDStations, WavePropagationStationsConvertThroughTheMesh)
+{
+    exec(QStringLiteral("INSERT INTO ESTACAOMPO (EPOID,RDFID,EPOCOORDENADAX,EPOCOORDENADAY) VALUES (5,2,-39,-20);"));
+    open();
+    TGeoreferencia geo;
+    geo.geografica = true;
+    geo.origem = {-40, -20};
+    TEstacoesMPO est(2, geo);
+    ASSERT_EQ(est.qtd, 1);
+    EXPECT_EQ(est.id[0], 5);
+    EXPECT_NEAR(est.coordX[0], 104492.204, 1e-3);
 }
 
 } // namespace
