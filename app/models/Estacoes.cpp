@@ -27,6 +27,17 @@ QString joinPath(const QString& dir, const QString& name)
     return dir + QLatin1Char('/') + name;
 }
 
+// A station's stored coordinates, in metres.
+void appendPoint(const TADOQueryZv& q, int colX, const TGeoreferencia& geo, std::vector<double>& X,
+                 std::vector<double>& Y)
+{
+    double x = q.Fields(colX).AsFloat();
+    double y = q.Fields(colX + 1).AsFloat();
+    geo.ParaMetrico(x, y);
+    X.push_back(x);
+    Y.push_back(y);
+}
+
 bool oneOf(int kind, std::initializer_list<int> kinds)
 {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -46,11 +57,7 @@ TEstacoes::TEstacoes(const QString& sql, int tipo, const TGeoreferencia& geo)
         if (tipo != 0)
             continue;
         no.push_back(q.Fields(3).AsInteger());
-        double x = q.Fields(4).AsFloat();
-        double y = q.Fields(5).AsFloat();
-        geo.ParaMetrico(x, y);
-        coordX.push_back(x);
-        coordY.push_back(y);
+        appendPoint(q, 4, geo, coordX, coordY);
     }
     qtd = static_cast<int>(numero.size());
 }
@@ -116,11 +123,7 @@ TEstacoesMPO::TEstacoesMPO(int rdfId, const TGeoreferencia& geo)
     q.Open();
     for (; !q.Eof(); q.Next()) {
         id.push_back(q.Fields(0).AsInteger());
-        double x = q.Fields(1).AsFloat();
-        double y = q.Fields(2).AsFloat();
-        geo.ParaMetrico(x, y);
-        coordX.push_back(x);
-        coordY.push_back(y);
+        appendPoint(q, 1, geo, coordX, coordY);
     }
     qtd = static_cast<int>(id.size());
 }

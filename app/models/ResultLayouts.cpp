@@ -205,26 +205,34 @@ void CriaArquivoResultado(corvane::ClientDataSet& ds, const TCamposArquivo& camp
     ds.createDataSet();
 }
 
-void CriaArquivoNiveis(corvane::ClientDataSet& ds, const TCamposArquivo& campos, int numNos,
-                       const std::vector<int32_t>& niveis)
+namespace {
+
+// One row per node and label, node by node, the label column filled.
+void createVertical(corvane::ClientDataSet& ds, const TCamposArquivo& campos, const char* labelName, int numNos,
+                    const std::vector<int32_t>& labels)
 {
     CriaArquivoResultado(ds, campos);
-    const int col = labelColumn(campos, "NIVEL");
-    const int porNo = static_cast<int>(niveis.size());
+    const int col = labelColumn(campos, labelName);
+    const int porNo = static_cast<int>(labels.size());
     ds.appendRows(static_cast<std::size_t>(numNos) * porNo);
     for (int no = 0; no < numNos; ++no)
         for (int k = 0; k < porNo; ++k)
-            ds.setIntegerAt(LinhaVertical(no, k, porNo), col, niveis[k]);
+            ds.setIntegerAt(LinhaVertical(no, k, porNo), col, labels[k]);
+}
+
+} // namespace
+
+void CriaArquivoNiveis(corvane::ClientDataSet& ds, const TCamposArquivo& campos, int numNos,
+                       const std::vector<int32_t>& niveis)
+{
+    createVertical(ds, campos, "NIVEL", numNos, niveis);
 }
 
 void CriaArquivoProfundidades(corvane::ClientDataSet& ds, const TCamposArquivo& campos, int numNos,
                               const std::vector<float>& profundidades)
 {
-    CriaArquivoResultado(ds, campos);
-    const int col = labelColumn(campos, "PLANO");
-    const int porNo = static_cast<int>(profundidades.size());
-    ds.appendRows(static_cast<std::size_t>(numNos) * porNo);
-    for (int no = 0; no < numNos; ++no)
-        for (int k = 0; k < porNo; ++k)
-            ds.setIntegerAt(LinhaVertical(no, k, porNo), col, PLANO(profundidades[k]));
+    std::vector<int32_t> planos;
+    for (float d : profundidades)
+        planos.push_back(PLANO(d));
+    createVertical(ds, campos, "PLANO", numNos, planos);
 }
