@@ -52,8 +52,10 @@ double TEstacoesDeMare::CalculaMareNaoDatada(double tempo, double DifFase, doubl
                                              double xNo, double yNO, bool usaFormAntiga) const
 {
     constexpr double kGrau = std::numbers::pi / 180.0;
-    // A station whose constants are not loaded contributes 0.
-    std::vector<double> v(coordX.size(), 0.0);
+    // A station whose constants are not loaded contributes 0. The values
+    // live in the object, so a run's steps allocate nothing.
+    std::vector<double>& v = fValores;
+    v.assign(coordX.size(), 0.0);
     for (std::size_t s = 0; s < constMare.size() && s < v.size(); ++s) {
         const TConstanteMare& c = *constMare[s];
         double soma = 0;

@@ -30,6 +30,7 @@ public:
     // The undated tide at (xNo, yNO): per station Σ amp·cos(θ − pha), or
     // Σ amp·sin(θ + pha) in the older form, θ = 2π·freq·(tempo + DifFase)/3600,
     // pha in radians; then the inverse-distance combination of the stations.
+    // Used by one thread at a time (the model's worker).
     double CalculaMareNaoDatada(double tempo, double DifFase, double distMinima, double Potencia, double xNo,
                                 double yNO, bool usaFormAntiga) const;
 
@@ -42,4 +43,7 @@ public:
     int IDD0 = 0, IMM0 = 0, IYY0 = 0;
     int IMMP = 0;
     int malhaID = 0;
+
+private:
+    mutable std::vector<double> fValores;  // per station, the sum of the last call
 };

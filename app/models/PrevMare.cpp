@@ -4,6 +4,7 @@
 #include "ModelEngines.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <numbers>
 
@@ -81,28 +82,21 @@ void TPrevMare::montaNoReinicio(double tempo, double passo, const std::vector<do
     fTempoBase = inicio + static_cast<double>(marcha) * passo - passo;
 }
 
-void TPrevMare::avanca(long passos)
+// Forward: ch := twoc·ch − chp; backward, the same recurrence solved for the
+// older term: chp := twoc·chp − ch.
+void TPrevMare::move(long passos)
 {
     const std::size_t n = static_cast<std::size_t>(fNumPontos);
-    for (long s = 0; s < passos; ++s)
+    const bool forward = passos > 0;
+    for (long s = 0; s < std::labs(passos); ++s)
         for (std::size_t k = 0; k < ch.size(); ++k) {
-            const double novo = twoc[k / n] * ch[k] - chp[k];
-            chp[k] = ch[k];
-            ch[k] = novo;
+            double& newer = forward ? ch[k] : chp[k];
+            double& older = forward ? chp[k] : ch[k];
+            const double next = twoc[k / n] * newer - older;
+            older = newer;
+            newer = next;
         }
     fPassos += passos;
-}
-
-void TPrevMare::recua(long passos)
-{
-    const std::size_t n = static_cast<std::size_t>(fNumPontos);
-    for (long s = 0; s < passos; ++s)
-        for (std::size_t k = 0; k < ch.size(); ++k) {
-            const double anterior = twoc[k / n] * chp[k] - ch[k];
-            ch[k] = chp[k];
-            chp[k] = anterior;
-        }
-    fPassos -= passos;
 }
 
 // A term x(t) = A·cos(ωt + φ) known at t and t − Δ is, at t + τ,
@@ -163,10 +157,7 @@ void TPrevMare::Calcula(double tempo, double /*PassoTempoExec*/, const std::vect
         return;
 
     const long k = static_cast<long>(std::floor((tempo - TempoTermos()) / passo + 1e-6));
-    if (k > 0)
-        avanca(k);
-    else if (k < 0)
-        recua(-k);
+    move(k);
     double tau = tempo - TempoTermos();
     if (std::fabs(tau) < 1e-6 * passo)
         tau = 0;

@@ -51,8 +51,8 @@ public:
 private:
     int32_t chamaMONTACHD(double tempo, double passo, const std::vector<double>& phabv1);
     void montaNoReinicio(double tempo, double passo, const std::vector<double>& phabv1);
-    void avanca(long passos);
-    void recua(long passos);
+    // Moves the terms by whole steps (backward when negative).
+    void move(long passos);
     void soma(double tau, std::vector<double>& Nivel) const;
 
     const TConstanteMare& fcteMare;

@@ -1,22 +1,6 @@
 #include "TExecMH.h"
 
-#include "DatabaseError.h"
-
 #include <algorithm>
-#include <mutex>
-
-namespace {
-
-std::mutex fabricaMutex;
-TExecMH::Fabrica fabricaMH;
-
-} // namespace
-
-void TExecMH::DefineFabrica(Fabrica f)
-{
-    std::lock_guard lock(fabricaMutex);
-    fabricaMH = std::move(f);
-}
 
 TExecMH::~TExecMH()
 {
@@ -27,13 +11,6 @@ bool TExecMH::CriaMH(QObject* windowHnd, int mdhid, int modoIntegeracao, bool ir
                      bool Verifica, std::optional<double> TIMINIC, std::optional<double> TIMLIMC, double dtc,
                      double dtMQA, double dtMS)
 {
-    Fabrica f;
-    {
-        std::lock_guard lock(fabricaMutex);
-        f = fabricaMH;
-    }
-    if (!f)
-        throw corvane::ComponentError(QStringLiteral("O modelo hidrodinâmico não está disponível."));
     TCriaMH args;
     args.windowHnd = windowHnd;
     args.mdhid = mdhid;
@@ -47,7 +24,7 @@ bool TExecMH::CriaMH(QObject* windowHnd, int mdhid, int modoIntegeracao, bool ir
     args.dtMS = dtMS;
     args.fazVerificacao = Verifica;
     args.comModelosOndasAcoplados = true;
-    fModelo = f(args);
+    fModelo = Fabrica::build(args);
     const bool ok = fModelo && fModelo->codErro() == 0;
     if (!iraExecutar)
         fModelo.reset();

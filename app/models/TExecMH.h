@@ -8,6 +8,7 @@
 // new values with a progress message (1033).
 #pragma once
 
+#include "ModelFactory.h"
 #include "TExecModelo.h"
 #include "WindowMessages.h"
 
@@ -63,9 +64,7 @@ public:
 
 class TExecMH : public TExecModelo<HydroModel> {
 public:
-    using Fabrica = std::function<std::unique_ptr<HydroModel>(const TCriaMH&)>;
-    // The hydrodynamic model class registers how it is built.
-    static void DefineFabrica(Fabrica f);
+    using Fabrica = ModelFactory<TExecMH, HydroModel, TCriaMH>;
 
     TExecMH() = default;
     ~TExecMH() override;

@@ -214,6 +214,10 @@ QString classicFileProblem(const QString& path)
         for (const Var& v : vars) {
             if (v.begin < headerEnd)
                 return QStringLiteral("cabeçalho inválido");
+            // Without records the record variables' offsets may lie past the
+            // end of the file: nothing of them is stored.
+            if (v.record && rows == 0)
+                continue;
             std::uint64_t end = v.begin;
             if (!v.record)
                 end = sum(end, v.bytes);

@@ -307,6 +307,22 @@ TEST_F(DatedTide, ARestartMarchesFromTheSimulationStart)
     }
 }
 
+// A model that recovers from a failed step moves its clock back two steps.
+TEST_F(DatedTide, ACallBehindTheTermsStepsThemBack)
+{
+    const std::vector<double> offsets = {0, 30};
+    TPrevMare p(*constants, date, 2, lat, dt, 0, 0, 86400);
+    std::vector<double> level;
+    for (int k = 1; k <= 20; ++k)
+        p.Calcula(k * dt, dt, offsets, level);
+    for (double back : {18.0, 18.5, 19.0}) {
+        p.Calcula(back * dt, dt, offsets, level);
+        const std::vector<double> fresh = freshAt(back * dt, offsets);
+        EXPECT_NEAR(level[0], fresh[0], 1e-9) << back;
+        EXPECT_NEAR(level[1], fresh[1], 1e-9) << back;
+    }
+}
+
 TEST_F(DatedTide, TwoModelsPredictAtOnce)
 {
     const std::vector<double> offsets = {0, 60};

@@ -3,7 +3,10 @@
 // the destruction of a thread whose worker waits in a send.
 #include "DatabaseError.h"
 #include "ModelTestSupport.h"
+#include "TExecBrisol.h"
 #include "TExecMH.h"
+#include "TExecML.h"
+#include "TExecOndas.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -52,7 +55,7 @@ FakeHydro* built = nullptr;
 
 void registerFake()
 {
-    TExecMH::DefineFabrica([](const TCriaMH& a) {
+    TExecMH::Fabrica::define([](const TCriaMH& a) {
         auto m = std::make_unique<FakeHydro>(a);
         built = m.get();
         return m;
@@ -193,6 +196,177 @@ TEST(TExecMH, DestroyingAThreadBlockedInASendEnds)
     t.reset();
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_FALSE(window.received.empty());
+}
+
+} // namespace
+
+namespace {
+
+// A stand-in for the transport, particle, sediment and wave models: records
+// its verification, configuration and run.
+template <class Base> class Recording : public Base {
+public:
+    explicit Recording(bool failing) : failing_(failing) {}
+    QString TipoModelo() const override { return QStringLiteral("MQA"); }
+    void Executa() override { ran = true; }
+    void ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo,
+                           int modoInt, int modoSolucao) override
+    {
+        TModelo::ConfiguraExecucao(Continua, tolConv, tolPerm, ISOLVER, ntermos, NTMinimo, modoInt, modoSolucao);
+        continua = Continua;
+        configured = true;
+    }
+    void check(bool iraExecutar)
+    {
+        verifiedFor = iraExecutar ? 1 : 0;
+        TModelo::TestaCondicao(failing_, 0, 103, QStringLiteral("falhou"), 1026, mbYes);
+    }
+    int verifiedFor = -1;
+    bool configured = false, continua = false;
+    bool ran = false;
+
+private:
+    bool failing_;
+};
+
+class FakeChecked : public Recording<CheckedModel> {
+public:
+    using Recording::Recording;
+    void Verifica(bool iraExecutar) override { check(iraExecutar); }
+};
+
+class FakeWaveGeneration : public Recording<WaveGenerationModel> {
+public:
+    using Recording::Recording;
+    void Verifica(bool iraExecutar, bool acoplado) override
+    {
+        coupled = acoplado;
+        check(iraExecutar);
+    }
+    bool coupled = true;
+};
+
+class FakeWavePropagation : public Recording<WavePropagationModel> {
+public:
+    explicit FakeWavePropagation(std::atomic<int>* log) : Recording(false), log_(log) {}
+    void Verifica(bool iraExecutar, bool) override { check(iraExecutar); }
+    void Inicializa() override { log_->fetch_add(1); }
+    void Executa() override { log_->fetch_add(10); }
+    ~FakeWavePropagation() override { log_->fetch_add(100); }
+
+private:
+    std::atomic<int>* log_;
+};
+
+TEST(TransportThreads, TheKindChoosesTheThreadAndTheModelIsVerifiedAndKept)
+{
+    struct Built {
+        int mt2Id = 0;
+        FakeChecked* model = nullptr;
+    } built;
+    auto factory = [&built](const TCriaBrisol& a) {
+        auto m = std::make_unique<FakeChecked>(a.mt2Id < 0);
+        built = {a.mt2Id, m.get()};
+        return m;
+    };
+    TExecME::Fabrica::define(factory);
+    TExecMQA::Fabrica::define(factory);
+    TExecMSC::Fabrica::define(factory);
+    EXPECT_NE(dynamic_cast<TExecME*>(CriaExecTransporte(0).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TExecMSC*>(CriaExecTransporte(20).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TExecMQA*>(CriaExecTransporte(3).get()), nullptr);
+
+    for (int id : {4, -4}) {
+        std::unique_ptr<TExecBrisol> t = CriaExecTransporte(1);
+        TCriaBrisol a;
+        a.mt2Id = id;
+        a.Verifica = true;
+        a.iraExecutar = false;
+        EXPECT_EQ(t->CriaBrisol(a), id > 0);
+        ASSERT_NE(t->modelo(), nullptr) << "the model stays with the thread";
+        EXPECT_EQ(built.model->verifiedFor, 0);
+        EXPECT_EQ(t->msgErro(), id > 0 ? QString() : QStringLiteral("falhou"));
+    }
+    std::unique_ptr<TExecBrisol> t = CriaExecTransporte(0);
+    TCriaBrisol a;
+    a.mt2Id = 9;
+    ASSERT_TRUE(t->CriaBrisol(a));
+    EXPECT_EQ(built.model->verifiedFor, -1) << "no verification asked";
+    t->Configura(true, 1e-5, 1e-3, 15, 2);
+    const TParamGMRES& p = t->modelo()->ParamGMRES();
+    EXPECT_TRUE(built.model->continua);
+    EXPECT_EQ(p.numTermos, 15);
+    EXPECT_EQ(p.numTermosMin, 0);
+    EXPECT_EQ(p.ModoIntegracao, 2);
+    EXPECT_DOUBLE_EQ(p.tolConvergencia, 1e-5);
+    t->start();
+    t->wait();
+    EXPECT_TRUE(built.model->ran);
+}
+
+TEST(ParticleAndSedimentThreads, VerificationOnlyFreesTheParticleModel)
+{
+    FakeChecked* particles = nullptr;
+    TExecML::Fabrica::define([&](const TCriaML& a) {
+        auto m = std::make_unique<FakeChecked>(a.mtlid < 0);
+        particles = m.get();
+        return m;
+    });
+    TExecML ml;
+    EXPECT_FALSE(ml.criaML(nullptr, -1, false, true, std::nullopt, std::nullopt, 1));
+    EXPECT_EQ(ml.modelo(), nullptr);
+    EXPECT_FALSE(ml.estaCorreto());
+    ASSERT_TRUE(ml.criaML(nullptr, 1, true, true, std::nullopt, std::nullopt, 1));
+    EXPECT_EQ(particles->verifiedFor, 1);
+    ml.setEstaCorreto(true);
+    EXPECT_TRUE(ml.estaCorreto());
+    ml.setExecutando(true);
+    EXPECT_TRUE(ml.executando());
+    ml.Cancel();
+    EXPECT_FALSE(ml.executando());
+
+    Recording<TModelo>* sediment = nullptr;
+    TExecMS::Fabrica::define([&](const TCriaMS& a) {
+        EXPECT_EQ(a.formulaUsadaPeloMH, -1);
+        EXPECT_TRUE(a.fazVerificacao);
+        auto m = std::make_unique<Recording<TModelo>>(false);
+        sediment = m.get();
+        return m;
+    });
+    TExecMS ms;
+    EXPECT_TRUE(ms.CriaModSed(nullptr, 3, false, true, true, std::nullopt, 7200.0, 5));
+    ASSERT_NE(ms.modelo(), nullptr);
+    EXPECT_TRUE(sediment->configured);
+    EXPECT_TRUE(sediment->continua);
+}
+
+TEST(WaveThreads, GenerationIsVerifiedAloneAndPropagationFreesItsModelAfterItsRun)
+{
+    FakeWaveGeneration* generation = nullptr;
+    TExecMGO::Fabrica::define([&](const TCriaMGO& a) {
+        EXPECT_FALSE(a.acoplado);
+        auto m = std::make_unique<FakeWaveGeneration>(false);
+        generation = m.get();
+        return m;
+    });
+    TExecMGO mgo;
+    EXPECT_TRUE(mgo.criaMGO(nullptr, 2, true, false, true, std::nullopt, std::nullopt, 60));
+    EXPECT_EQ(generation->verifiedFor, 1);
+    EXPECT_FALSE(generation->coupled);
+    EXPECT_TRUE(generation->configured);
+
+    std::atomic<int> log{0};
+    TExecMPO::Fabrica::define([&](const TCriaMPO& a) {
+        EXPECT_EQ(a.mdhid, 0);
+        return std::make_unique<FakeWavePropagation>(&log);
+    });
+    TExecMPO mpo;
+    ASSERT_TRUE(mpo.CriaMPO(nullptr, 8, true, false, false, true));
+    mpo.start();
+    mpo.wait();
+    EXPECT_EQ(log.load(), 111) << "initialised, run, then freed";
+    EXPECT_EQ(mpo.modelo(), nullptr);
+    EXPECT_FALSE(mpo.executando());
 }
 
 } // namespace

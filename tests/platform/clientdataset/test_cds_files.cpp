@@ -268,6 +268,25 @@ TEST_F(CdsFilesTest, DatasetsOfSeveralThreadsUseTheLibraryAtOnce)
     EXPECT_EQ(failures.load(), 0);
 }
 
+// A station file is created empty before a run and opened again on a restart.
+TEST_F(CdsFilesTest, AnEmptyFileOfSeveralColumnsOpensAgain)
+{
+    for (int columns : {1, 2, 5}) {
+        const QString file = path(QString("EMPTY%1.CDS").arg(columns));
+        {
+            ClientDataSet ds(file);
+            for (int c = 0; c < columns; ++c)
+                ds.addFieldDef(QString("C%1").arg(c), FieldType::Double);
+            ds.createDataSet();
+            ds.close();
+        }
+        ClientDataSet again(file);
+        ASSERT_NO_THROW(again.open()) << columns;
+        EXPECT_EQ(again.rowCount(), 0u);
+        EXPECT_EQ(again.fieldCount(), columns);
+    }
+}
+
 TEST_F(CdsFilesTest, EveryShorterPrefixOfAFileIsRefused)
 {
     const QByteArray good = readAll(writeM1D("whole.CDS", 3));

@@ -1,0 +1,30 @@
+#include "TExecBrisol.h"
+
+TExecBrisol::~TExecBrisol()
+{
+    stopAndWait();
+}
+
+bool TExecBrisol::CriaBrisol(const TCriaBrisol& args)
+{
+    fModelo = build(args);
+    if (fModelo && args.Verifica)
+        runChecks([&] { fModelo->Verifica(args.iraExecutar); });
+    return fModelo && fModelo->codErro() == 0;
+}
+
+void TExecBrisol::Configura(bool Continua, double tolConvergencia, double tolPermanencia, int ntermos,
+                            int ModoIntegracao)
+{
+    if (fModelo)
+        fModelo->ConfiguraExecucao(Continua, tolConvergencia, tolPermanencia, 0, ntermos, 0, ModoIntegracao, 0);
+}
+
+std::unique_ptr<TExecBrisol> CriaExecTransporte(int tipoModelo)
+{
+    if (tipoModelo == 0)
+        return std::make_unique<TExecME>();
+    if (tipoModelo == 20)
+        return std::make_unique<TExecMSC>();
+    return std::make_unique<TExecMQA>();
+}

@@ -1,0 +1,51 @@
+#include "TExecML.h"
+
+TExecML::~TExecML()
+{
+    stopAndWait();
+}
+
+bool TExecML::criaML(QObject* windowHnd, int mtlid, bool iraExecutar, bool Verifica, std::optional<double> tempoInic,
+                     std::optional<double> tempoFinal, double dtc)
+{
+    fModelo = Fabrica::build(TCriaML{windowHnd, mtlid, tempoInic, tempoFinal, iraExecutar, Verifica, dtc});
+    if (fModelo && Verifica)
+        runChecks([&] { fModelo->Verifica(iraExecutar); });
+    const bool ok = fModelo && fModelo->codErro() == 0;
+    if (!iraExecutar)
+        fModelo.reset();
+    return ok;
+}
+
+void TExecML::Configura(bool Continua)
+{
+    if (fModelo)
+        fModelo->ConfiguraExecucao(Continua, 0, 0, 0, 0, 0, 0, 0);
+}
+
+void TExecML::setEstaCorreto(bool v)
+{
+    if (fModelo)
+        fModelo->SetisOK(v);
+}
+
+void TExecML::setExecutando(bool v)
+{
+    if (fModelo)
+        fModelo->Setexecutando(v);
+}
+
+TExecMS::~TExecMS()
+{
+    stopAndWait();
+}
+
+bool TExecMS::CriaModSed(QObject* windowHnd, int msdId, bool iraExecutar, bool Continua, bool Verifica,
+                         std::optional<double> tempoInic, std::optional<double> tempoFinal, double dtc)
+{
+    fModelo = Fabrica::build(TCriaMS{windowHnd, msdId, iraExecutar, tempoInic, tempoFinal, dtc, Verifica, -1});
+    if (!fModelo)
+        return false;
+    fModelo->ConfiguraExecucao(Continua, 0, 0, 0, 0, 0, 0, 0);
+    return fModelo->codErro() == 0;
+}

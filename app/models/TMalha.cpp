@@ -1,0 +1,198 @@
+#include "TMalha.h"
+
+#include "SharedRoutines.h"
+#include "TADOQueryZv.h"
+#include "TModelo.h"
+#include "TdmKqz.h"
+
+#include <algorithm>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+double orZero(const TField& f)
+{
+    return f.IsNull() ? 0.0 : f.AsFloat();
+}
+
+} // namespace
+
+TMalha::TMalha(int malhaID)
+    : malid(malhaID)
+{
+    fgeo.geografica = readMesh();
+    readNodes();
+    convertNodes();
+    readElements();
+    countNodeElements();
+    estacoesMare = std::make_unique<TEstacoesDeMare>(malid, false, fgeo);
+}
+
+// The mesh row; true when the mesh is given in longitude and latitude.
+bool TMalha::readMesh()
+{
+    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT * FROM MALHA M WHERE MALID = %1").arg(malid));
+    q.Open();
+    auto field = [&](const char* name) -> TField& { return q.FieldByName(QString::fromLatin1(name)); };
+    AnguloNorteX = orZero(field("MALANGULOENTRENORTEEIXOX"));
+    banda = field("MALBANDA").AsInteger();
+    MassaEspecificaAgua = orZero(field("MALMASSAESPECIFICAAGUA"));
+    MassaEspecificaAr = orZero(field("MALMASSAESPECIFICAAR"));
+    periodoMareMet = orZero(field("MALPERIODO"));
+    fatorAmplificacao = orZero(field("MALFATORAMPLIFICACAO"));
+    phaMareMet = orZero(field("MALFASE"));
+    ampMareMet = orZero(field("MALAMPLITUDE"));
+    AreaBaciaExterna = orZero(field("MALAREABACIAEXTERNA"));
+    TemMareMeteorologica = !field("MALPERIODO").IsNull() || !field("MALFATORAMPLIFICACAO").IsNull() ||
+                           !field("MALFASE").IsNull() || !field("MALAMPLITUDE").IsNull();
+    flocal = std::make_unique<TLocal>(orZero(field("MALCONSTANTEDAGRAVIDADE")), orZero(field("MALALTITUDE")),
+                                      orZero(field("MALLATITUDE")), orZero(field("MALLONGITUDE")));
+    return field("MALUSALONGLAT").AsInteger() == 1;
+}
+
+// The origin becomes the minimum stored coordinates of this mesh, whether or
+// not it is geographic.
+void TMalha::readNodes()
+{
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT NOCOORDENADAX,NOCOORDENADAY,NOCOORDENADAZ,NORUGOSIDADE AS VALOR FROM [NO] "
+                                 "WHERE MALID = :MALID ORDER BY NONUMERO"));
+    q.SetParam(QStringLiteral("MALID"), malid, ftInteger);
+    q.Open();
+    numNos = q.RecordCount();
+    for (std::vector<double>* a : {&nos.X, &nos.Y, &nos.Z, &nos.Rugosidade})
+        a->assign(numNos, 0.0);
+    fnos.assign(numNos, TNo{});
+    constexpr double big = std::numeric_limits<double>::max();
+    double lonMin = big, latMin = big;
+    TemZNulo = TemRugNulo = false;
+    int i = 0;
+    for (; !q.Eof(); q.Next(), ++i) {
+        const double x = q.Fields(0).AsFloat();
+        const double y = q.Fields(1).AsFloat();
+        latMin = std::min(latMin, y);
+        lonMin = std::min(lonMin, x);
+        TemZNulo |= q.Fields(2).IsNull();
+        TemRugNulo |= q.Fields(3).IsNull();
+        nos.X[i] = x;
+        nos.Y[i] = y;
+        nos.Z[i] = orZero(q.Fields(2));
+        nos.Rugosidade[i] = orZero(q.Fields(3));
+        fnos[i] = TNo{x, y, nos.Z[i], i + 1};
+    }
+    fgeo.origem = TOrigemGeografica{lonMin, latMin};
+    // An empty mesh has no origin to give the windows.
+    if (numNos > 0)
+        setOrigemGeografica(lonMin, latMin);
+}
+
+void TMalha::convertNodes()
+{
+    constexpr double big = std::numeric_limits<double>::max();
+    xMax = yMax = -big;
+    xMin = yMin = big;
+    for (int i = 0; i < numNos; ++i) {
+        fgeo.ParaMetrico(nos.X[i], nos.Y[i]);
+        xMax = std::max(xMax, nos.X[i]);
+        xMin = std::min(xMin, nos.X[i]);
+        yMax = std::max(yMax, nos.Y[i]);
+        yMin = std::min(yMin, nos.Y[i]);
+    }
+}
+
+void TMalha::readElements()
+{
+    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT * FROM ELEMENTO WHERE MALID = :MALID ORDER BY ELENUMERO"));
+    q.SetParam(QStringLiteral("MALID"), malid, ftInteger);
+    q.Open();
+    NumElementos = q.RecordCount();
+    Elementos.assign(static_cast<std::size_t>(kColunas) * NumElementos, 0);
+    int e = 0;
+    for (; !q.Eof(); q.Next(), ++e)
+        for (int k = 0; k < 9; ++k)
+            Elementos[e + static_cast<std::size_t>(k) * NumElementos] = q.Fields(k + 2).AsInteger();
+}
+
+// One pass over the connectivity; a number outside the mesh counts nowhere.
+void TMalha::countNodeElements()
+{
+    NODREP.assign(numNos, 0);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(9) * NumElementos; ++k) {
+        const int32_t no = Elementos[k];
+        if (no >= 1 && no <= numNos)
+            ++NODREP[no - 1];
+    }
+}
+
+void TMalha::CalculaLimites(double& xMinOut, double& xMaxOut, double& yMinOut, double& yMaxOut) const
+{
+    xMinOut = yMinOut = 1e20;
+    xMaxOut = yMaxOut = -1e20;
+    for (int i = 0; i < numNos; ++i) {
+        xMinOut = std::min(xMinOut, nos.X[i]);
+        xMaxOut = std::max(xMaxOut, nos.X[i]);
+        yMinOut = std::min(yMinOut, nos.Y[i]);
+        yMaxOut = std::max(yMaxOut, nos.Y[i]);
+    }
+}
+
+void TMalha::Verifica(TModelo& modelo) const
+{
+    auto check = [&](bool condicao, int codigo, const QString& texto) {
+        modelo.TestaCondicao(condicao, 0, codigo, texto, ModelMessage::Erro, mbYes);
+    };
+    const double g = flocal->CteGravidade();
+    check(g < 9.764 || g > 9.834, 103,
+          QStringLiteral("O valor da aceleração da grávidade deve estar compreendido entre >= 9.764 e <= 9.834"));
+    check(AreaBaciaExterna == 0 &&
+              ConsultaValor(QStringLiteral("SELECT COUNT(FROPERTENCEBACIAEXTERNA) FROM FRONTEIRA WHERE "
+                                           "FROPERTENCEBACIAEXTERNA='T' AND MALID=%1")
+                                .arg(malid))
+                      .toInt() > 0,
+          102,
+          QStringLiteral("Existem nós na fronteira aberta que pertencem a bacia externa. Portanto a área da bacia "
+                         "externa é de preenchimento obrigatório."));
+    const bool consistente = estacoesMare->FaseConstantesMareEhConsistente();
+    const int tipoFase = dmKqz ? dmKqz->TipoFase() : 1;
+    check(!consistente && tipoFase == 1, 1002,
+          QStringLiteral("Conforme especificado no item Ferramentas/Fase de Const. Harmônica, este projeto presume "
+                         "graus. Cheque as fases, pois há valores acima de 360 graus. Continua como esta?"));
+    check(!consistente && tipoFase == 0, 1002,
+          QStringLiteral("Conforme especificado no item Ferramentas/Fase de Const. Harmônica, este projeto presume "
+                         "radianos. Cheque as fases, pois há valores acima de 2*pi radianos. Continua como esta?"));
+    if (numNos == 0)
+        return;
+    const auto& r = nos.Rugosidade;
+    const auto [menor, maior] = std::minmax_element(r.begin(), r.end());
+    double media = 0;
+    for (double v : r)
+        media += v;
+    media /= numNos;
+    check(*menor <= 0, 103,
+          QStringLiteral("Há valor nulo ou negativo de amplitude da rugosidade equivalente do fundo da malha, o que é "
+                         "fisicamente impossível. Veja valores usuais na Tabela 1 da Referência Técnica"));
+    check(media > 0.06, 1002,
+          QStringLiteral("A amplitude média da rugosidade equivalente do fundo da malha está maior que 0.06 m, o que é "
+                         "incomum. Veja valores usuais na Tabela 1 da Referência Técnica. Continua como está?"));
+    check(media < 0.0001, 1002,
+          QStringLiteral("A amplitude média da rugosidade equivalente do fundo da malha está menor que 0.0001 m, o que "
+                         "é incomum. Veja valores usuais na Tabela 1 da Referência Técnica. Continua como está?"));
+    check(*maior > 0.4, 1002,
+          QStringLiteral("Há valores de amplitude da rugosidade equivalente do fundo da malha maiores que 0.4 m, tais "
+                         "valores são incomuns. Veja valores usuais na Tabela 1 da Referência Técnica. Continua como "
+                         "está?"));
+}
+
+void TMalha::RecuperaConstantesMare(TModelo* modelo, bool comFreq, bool emGrau, bool MareDatada, bool utilizaMareMet)
+{
+    if (utilizaMareMet && !MareDatada && TemMareMeteorologica) {
+        if (periodoMareMet != 0)
+            freqMareMet = 3600.0 / periodoMareMet;
+        if (!comFreq)
+            freqMareMet = 3600.0 / freqMareMet;
+        if (!emGrau)
+            phaMareMet = phaMareMet * 180.0 / std::numbers::pi;
+    }
+    estacoesMare->RecuperaConstantesMare(modelo, MareDatada, comFreq, emGrau);
+}
