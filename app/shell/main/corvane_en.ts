@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pt_BR">
+<context>
+    <name>Corvane</name>
+    <message>
+        <source>P</source>
+        <translation>I</translation>
+    </message>
+</context>
+</TS>
