@@ -9,6 +9,7 @@
 #include "ShellPaths.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
+#include "StudyFields.h"
 #include "TAppControl.h"
 #include "TdlgDownloadCorvane.h"
 #include "TdmKqz.h"
@@ -111,6 +112,7 @@ void TfrmPrincipal::buildWindow()
     connect(tmrRelogio, &QTimer::timeout, this, [this] { tmrRelogioTimer(); });
 
     srcEstudo = new TDataSource(this, &sqlEstudo);
+    sqlEstudo.AfterOpen = [](corvane::SqlDataset& ds) { corvane::setStudyFieldWidths(ds); };
     buildDefineBaseDialog();
     buildProjetoDialog();
     dlgDownloadCorvane_ = new TdlgDownloadCorvane(this);

@@ -6,6 +6,7 @@
 #include "Rotform.h"
 #include "ShellPaths.h"
 #include "ShellState.h"
+#include "StudyFields.h"
 #include "StudyFolders.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
@@ -50,7 +51,12 @@ TfrmProjeto::TfrmProjeto(QWidget* owner)
     tblProjeto.AfterPost = [this](corvane::SqlDataset&) { tblProjetoAfterPost(); };
     tblProjeto.BeforeDelete = [this](corvane::SqlDataset&) { tblProjetoBeforeDelete(); };
     tblProjeto.AfterScroll = [this](corvane::SqlDataset&) { updateFolderLabel(); };
-    tblProjeto.AfterOpen = [this](corvane::SqlDataset&) { updateFolderLabel(); };
+    tblProjeto.AfterOpen = [this](corvane::SqlDataset& ds) {
+        corvane::setStudyFieldWidths(ds);
+        txtNome->setMaxLength(150);
+        txtDiretorioBase->setMaxLength(250);
+        updateFolderLabel();
+    };
 }
 
 TfrmProjeto::~TfrmProjeto()

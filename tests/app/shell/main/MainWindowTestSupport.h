@@ -25,6 +25,7 @@ protected:
 
     // The answers of the next message boxes, in order (then `defaultAnswer`).
     void answer(std::initializer_list<int> answers) { answers_ << QList<int>(answers); }
+    void clearAnswers() { answers_.clear(); }
     int defaultAnswer = 7;  // mrNo
     QStringList boxes;
 
