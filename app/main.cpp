@@ -1,11 +1,14 @@
 // The Corvane program body.
 #include "DisplayCheck.h"
 #include "EngineBindings.h"
+#include "LanguageChoice.h"
 #include "ProgramaCorvane.h"
 #include "QtTranslations.h"
+#include "TfrmLogUsoSis.h"
+#include "TfrmPrincipal.h"
+#include "TfrmProjeto.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QSocketNotifier>
 
@@ -71,17 +74,15 @@ int main(int argc, char** argv)
     }
 
     quitOnTermination(app);
+    // The language chosen in the last run.
+    corvane::loadChosenLanguage(app, QApplication::applicationFilePath());
 
     // The application control creates every window by its class name.
     const corvane::FormClasses classes = {
-        // The main window (the menus and the database choice land here).
-        {"TfrmPrincipal",
-         [] {
-             auto* w = new QMainWindow();
-             w->setWindowTitle("Corvane");
-             w->resize(1024, 700);
-             return w;
-         }},
+        {"TfrmPrincipal", [] { return new TfrmPrincipal(); }},
+        {"TfrmChecandoAtualizacao", [] { return new TfrmChecandoAtualizacao(frmPrincipal()); }},
+        {"TfrmProjeto", [] { return new TfrmProjeto(); }},
+        {"TfrmLogUsoSis", [] { return new TfrmLogUsoSis(); }},
     };
     return ProgramaCorvane(app, app.arguments(), classes);
 }

@@ -107,6 +107,11 @@ void TAppControl::RegisterFormClass(const QString& className, FormFactory create
     registry_[className.toUpper()] = std::move(create);
 }
 
+bool TAppControl::IsFormClassRegistered(const QString& className) const
+{
+    return registry_.count(className.toUpper()) > 0;
+}
+
 QWidget* TAppControl::CriaForm(const QString& className)
 {
     auto it = registry_.find(className.toUpper());

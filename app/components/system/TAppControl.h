@@ -39,6 +39,7 @@ public:
     // Window classes registered by the program body, so lower layers can open
     // higher windows by class name. Raises for a class never registered.
     void RegisterFormClass(const QString& className, FormFactory create);
+    bool IsFormClassRegistered(const QString& className) const;
     QWidget* CriaForm(const QString& className);
 
     // Destroys a window made through CriaForm; a visible window (not a

@@ -61,7 +61,10 @@ TdmKqz::Callbacks dataModuleCallbacks(QApplication& app)
     cb.inform = [](const QString& text) { TFormZv::MessageDlg(text, mtInformation, mbOK); };
     cb.showError = [](const QString& text) { TFormZv::MessageDlg(text, mtError, mbOK); };
     // The loop ends as soon as it starts: the windows are still created.
-    cb.terminate = [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection); };
+    cb.terminate = [&app] {
+        requestProgramEnd();
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
     return cb;
 }
 
@@ -110,6 +113,16 @@ void requestProgramEnd()
 {
     endRequested = true;
     QCoreApplication::quit();
+}
+
+bool programEndRequested()
+{
+    return endRequested;
+}
+
+void clearProgramEndRequest()
+{
+    endRequested = false;
 }
 
 } // namespace corvane
@@ -177,8 +190,12 @@ int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corva
         TformCorvane::setMainWindow(mainWindow);
         MainWindowCloseWatch watch;
         mainWindow->installEventFilter(&watch);
-        mainWindow->show();
-        rc = endRequested ? 0 : app.exec();
+        if (!endRequested) {
+            mainWindow->show();
+            rc = app.exec();
+        } else {
+            rc = 0;
+        }
         mainWindow->removeEventFilter(&watch);
     } else {
         std::fprintf(stderr, "corvane: the main window could not be created\n");

@@ -32,6 +32,10 @@ QWidget* programMainWindow();
 // Ends the program: the message loop ends, or, when it has not started yet,
 // is not entered (a termination request during the start is not lost).
 void requestProgramEnd();
+// True once the end was requested (windows created meanwhile show nothing).
+bool programEndRequested();
+// Forgets a request (the body does at its end; tests between cases).
+void clearProgramEndRequest();
 
 } // namespace corvane
 

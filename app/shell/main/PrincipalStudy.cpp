@@ -1,0 +1,190 @@
+// The main window's study commands: the activation dialog, the activation of
+// a study, the move of its base folder and the study register.
+#include "TfrmPrincipal.h"
+
+#include "DatabaseError.h"
+#include "FileDialogs.h"
+#include "RegistrySettings.h"
+#include "Rotform.h"
+#include "ShellPaths.h"
+#include "SharedRoutines.h"
+#include "ShellState.h"
+#include "StudyFolders.h"
+#include "TdmKqz.h"
+#include "TfrmProjeto.h"
+#include "formCorvane.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString txt(const char* text)
+{
+    return QCoreApplication::translate("Corvane", text);
+}
+
+QString differentFolderQuestion()
+{
+    return txt("O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. Deseja "
+              "alterar o diretório de cadastro?");
+}
+} // namespace
+
+void TfrmPrincipal::buildProjetoDialog()
+{
+    dlgProjeto = new TDialogZv(this);
+    dlgProjeto->setObjectName(QStringLiteral("dlgProjeto"));
+    dlgProjeto->setCaption(txt("Ativação do Projeto"));
+    dlgProjeto->resize(420, 130);
+    dlgProjeto->hide();
+    auto* label = new QLabel(txt("Projeto"), dlgProjeto);
+    label->setGeometry(10, 10, 200, 20);
+    cmbEstudo = new TDBLookupComboBoxZv(dlgProjeto);
+    cmbEstudo->setObjectName(QStringLiteral("cmbEstudo"));
+    cmbEstudo->setKeyField(QStringLiteral("ESTID"));
+    cmbEstudo->setListField(QStringLiteral("ESTNOME"));
+    cmbEstudo->setListSource(srcEstudo);
+    cmbEstudo->setMaxVisibleItems(4);
+    cmbEstudo->setGeometry(10, 32, 400, 24);
+    btnInsereProjeto = new TBitBtnZv(dlgProjeto);
+    btnInsereProjeto->setObjectName(QStringLiteral("btnInsereProjeto"));
+    btnInsereProjeto->setText(txt("Insere um novo projeto"));
+    btnInsereProjeto->setGeometry(10, 90, 170, 28);
+    btnAceitaProjeto = new TBitBtnZv(dlgProjeto);
+    btnAceitaProjeto->setObjectName(QStringLiteral("btnAceitaProjeto"));
+    btnAceitaProjeto->setText(txt("&Aceita"));
+    btnAceitaProjeto->setGeometry(240, 90, 80, 28);
+    btnCancelaProjeto = new TBitBtnZv(dlgProjeto);
+    btnCancelaProjeto->setObjectName(QStringLiteral("btnCancelaProjeto"));
+    btnCancelaProjeto->setText(txt("&Cancela"));
+    btnCancelaProjeto->setGeometry(330, 90, 80, 28);
+
+    auto guarded = [this](void (TfrmPrincipal::*handler)()) {
+        return [this, handler] {
+            try {
+                (this->*handler)();
+            } catch (const corvane::EAbort&) {
+            } catch (const std::exception& e) {
+                corvane::showException(this, e);
+            }
+        };
+    };
+    connect(btnAceitaProjeto, &QPushButton::clicked, this, guarded(&TfrmPrincipal::btnAceitaProjetoClick));
+    connect(btnInsereProjeto, &QPushButton::clicked, this, guarded(&TfrmPrincipal::btnInsereProjetoClick));
+    connect(btnCancelaProjeto, &QPushButton::clicked, this, [this] { dlgProjeto->Close(mrCancel); });
+}
+
+void TfrmPrincipal::openStudies()
+{
+    if (!sqlEstudo.Active())
+        sqlEstudo.Open();
+}
+
+void TfrmPrincipal::setStudyFolders(const QString& base)
+{
+    const QString dir = corvane::withTrailingSlash(base);
+    setDiretorioBase(dir);
+    setDiretorioRascunho(QDir(dir).filePath(QStringLiteral("Rascunho")));
+    auto& r = corvane::dmResources();
+    const QString planilhas = dir + QStringLiteral("Planilhas");
+    const QString mapas = dir + QStringLiteral("Mapas");
+    r.dlgAbreArquivo.setInitialDir(planilhas);
+    r.dlgSalvaArquivo.setInitialDir(planilhas);
+    r.dlgAbreArquivoMapa.setInitialDir(mapas);
+    r.dlgAbreArqLVL.setInitialDir(mapas);
+    r.dlgAbreArqContorno.setInitialDir(mapas);
+}
+
+void TfrmPrincipal::activateCurrentStudy()
+{
+    if (!sqlEstudo.Active() || sqlEstudo.IsEmpty())
+        return;
+    const int id = sqlEstudo.FieldByName(QStringLiteral("ESTID")).AsInteger();
+    dmKqz->SetEstudoID(id);
+    corvane::RegistrySettings::write(kEstudoKey, QStringLiteral("IDENTIFICADOR"), id);
+    studyName_ = sqlEstudo.FieldByName(QStringLiteral("ESTNOME")).AsString();
+    TformCorvane::setActiveStudyName(studyName_);
+    setStudyFolders(sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString());
+    showStudyPanel(false);
+}
+
+void TfrmPrincipal::btnAceitaProjetoClick()
+{
+    const QVariant key = cmbEstudo->KeyValue();
+    if (!key.isValid() || key.isNull() || !sqlEstudo.Locate(QStringLiteral("ESTID"), {key}))
+        throw corvane::ComponentError(txt("O nome do projeto é de preenchimento obrigatório"));
+    const QString dbFolder = databaseFolder();
+    auto studyDir = [this] { return sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString(); };
+    if (DirExists(studyDir())) {
+        if (!isVisible())
+            PergDirDif = false;
+        if (PergDirDif && !corvane::liesUnder(studyDir(), dbFolder) &&
+            MessageDlg(differentFolderQuestion(), mtConfirmation, mbYes | mbNo) == mrYes)
+            MudaDiretorioBase(dbFolder);
+    } else if (MessageDlg(txt("O diretório base do projeto selecionado não existe. Deseja selecionar outro diretório "
+                             "para este projeto?"),
+                          mtConfirmation, mbYes | mbNo) == mrYes) {
+        MudaDiretorioBase(dbFolder);
+    }
+    PergDirDif = false;
+    QCoreApplication::processEvents();
+    if (!DirExists(studyDir())) {
+        dlgProjeto->Close(mrCancel);
+        return;
+    }
+    PergDirDif = true;
+    activateCurrentStudy();
+    showStudyPanel(true);
+    dlgProjeto->Close(mrOk);
+}
+
+void TfrmPrincipal::btnInsereProjetoClick()
+{
+    const QString folder = corvane::withTrailingSlash(QFileInfo(txtBaseAccess->text()).absolutePath());
+    const int id = TfrmProjeto::Insere(txtBaseAccess->text().isEmpty() ? QString() : folder);
+    if (id != 0) {
+        sqlEstudo.Requery();
+        sqlEstudo.Locate(QStringLiteral("ESTID"), {id});
+        cmbEstudo->setCurrentIndex(cmbEstudo->findData(id));
+    }
+    dlgProjeto->BringToFront();
+}
+
+void TfrmPrincipal::mnuAtivacaoProjetoClick()
+{
+    openStudies();
+    const int i = cmbEstudo->findData(dmKqz ? dmKqz->EstudoID() : 0);
+    cmbEstudo->setCurrentIndex(i);
+    dlgProjeto->Execute();
+    sqlEstudo.Close();
+}
+
+void TfrmPrincipal::mnuCadastroProjetoClick()
+{
+    TfrmProjeto::Edita();
+    // The register may have renamed the active study.
+    if (dmKqz && dmKqz->EstudoID() != 0) {
+        const QString name =
+            ConsultaValor(QStringLiteral("SELECT ESTNOME FROM ESTUDO WHERE ESTID=%1").arg(dmKqz->EstudoID()));
+        if (!name.isEmpty() && name != QLatin1String("(vazia)"))
+            studyName_ = name;
+    }
+    showStudyPanel(false);
+}
+
+void TfrmPrincipal::MudaDiretorioBase(const QString& Folder)
+{
+    const QString picked = corvane::SelecionaDiretorio(this, txt("Seleciona Diretório"), Folder);
+    if (picked.isEmpty())
+        return;
+    const QString dir = corvane::withTrailingSlash(picked);
+    if (sqlEstudo.Active() && !sqlEstudo.IsEmpty()) {
+        sqlEstudo.Edit();
+        sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).setValue(dir);
+        sqlEstudo.Post();
+    }
+    for (const QString& sub : SubDiretoriosProjeto)
+        ForceDirs(dir + sub);
+    setStudyFolders(dir);
+}

@@ -1,0 +1,575 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pt_BR">
+<context>
+    <name>Corvane</name>
+    <message>
+        <source>P</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>&amp;Bases &amp;&amp; Projetos</source>
+        <translation>&amp;Databases &amp;&amp; Projects</translation>
+    </message>
+    <message>
+        <source>Definição da &amp;Base de Dados...</source>
+        <translation>&amp;Database Definition...</translation>
+    </message>
+    <message>
+        <source>Compacta Base de Dados</source>
+        <translation>Compact Database</translation>
+    </message>
+    <message>
+        <source>&amp;Projetos</source>
+        <translation>&amp;Projects</translation>
+    </message>
+    <message>
+        <source>&amp;Ativação...</source>
+        <translation>&amp;Activation...</translation>
+    </message>
+    <message>
+        <source>Ca&amp;dastro...</source>
+        <translation>&amp;Register...</translation>
+    </message>
+    <message>
+        <source>&amp;Modelos 2D-3D</source>
+        <translation>&amp;2D-3D Models</translation>
+    </message>
+    <message>
+        <source>&amp;Malhas &amp;&amp; Domínios de Modelagem...</source>
+        <translation>&amp;Meshes &amp;&amp; Modelling Domains...</translation>
+    </message>
+    <message>
+        <source>Modelos &amp;Hidrodinâmicos...</source>
+        <translation>&amp;Hydrodynamic Models...</translation>
+    </message>
+    <message>
+        <source>Modelos de Transporte &amp;Euleriano...</source>
+        <translation>&amp;Eulerian Transport Models...</translation>
+    </message>
+    <message>
+        <source>Modelos de &amp;Qualidade de Água</source>
+        <translation>Water &amp;Quality Models</translation>
+    </message>
+    <message>
+        <source>&amp;Salinidade...</source>
+        <translation>&amp;Salinity...</translation>
+    </message>
+    <message>
+        <source>&amp;Temperatura...</source>
+        <translation>&amp;Temperature...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;linidade e Temperatura...</source>
+        <translation>Sa&amp;linity and Temperature...</translation>
+    </message>
+    <message>
+        <source>&amp;OD &amp;&amp; DBO...</source>
+        <translation>&amp;DO &amp;&amp; BOD...</translation>
+    </message>
+    <message>
+        <source>OD &amp;&amp; COD (em testes)...</source>
+        <translation>DO &amp;&amp; COD (testing)...</translation>
+    </message>
+    <message>
+        <source>&amp;Nitrogênio...</source>
+        <translation>&amp;Nitrogen...</translation>
+    </message>
+    <message>
+        <source>&amp;Fósforo...</source>
+        <translation>&amp;Phosphorus...</translation>
+    </message>
+    <message>
+        <source>Fósfo&amp;ro e N&amp;itrogênio...</source>
+        <translation>Phospho&amp;rus and N&amp;itrogen...</translation>
+    </message>
+    <message>
+        <source>Todos os &amp;Acima...</source>
+        <translation>&amp;All of the Above...</translation>
+    </message>
+    <message>
+        <source>Fluxos+Todos os Acima...</source>
+        <translation>Fluxes+All of the Above...</translation>
+    </message>
+    <message>
+        <source>Modelos de Transporte de Sedimentos</source>
+        <translation>Sediment Transport Models</translation>
+    </message>
+    <message>
+        <source>Não Coesivos...</source>
+        <translation>Non-Cohesive...</translation>
+    </message>
+    <message>
+        <source>Coesivos ou SST...</source>
+        <translation>Cohesive or TSS...</translation>
+    </message>
+    <message>
+        <source>Modelos de Transporte &amp;Lagrangeano...</source>
+        <translation>&amp;Lagrangian Transport Models...</translation>
+    </message>
+    <message>
+        <source>Modelos de Ondas</source>
+        <translation>Wave Models</translation>
+    </message>
+    <message>
+        <source>&amp;Geração de Ondas...</source>
+        <translation>Wave &amp;Generation...</translation>
+    </message>
+    <message>
+        <source>Propagação de &amp;Ondas...</source>
+        <translation>Wave &amp;Propagation...</translation>
+    </message>
+    <message>
+        <source>Modelos 1D</source>
+        <translation>1D Models</translation>
+    </message>
+    <message>
+        <source>Malhas 1D...</source>
+        <translation>1D Meshes...</translation>
+    </message>
+    <message>
+        <source>Modelos Hidrodinâmicos 1D...</source>
+        <translation>1D Hydrodynamic Models...</translation>
+    </message>
+    <message>
+        <source>Modelo de Transporte E&amp;uleriano 1D...</source>
+        <translation>1D E&amp;ulerian Transport Model...</translation>
+    </message>
+    <message>
+        <source>Modelo de Quali&amp;dade de Água 1D</source>
+        <translation>1D Water Quali&amp;ty Model</translation>
+    </message>
+    <message>
+        <source>Sa&amp;linidade &amp;&amp; Temperatura...</source>
+        <translation>Sa&amp;linity &amp;&amp; Temperature...</translation>
+    </message>
+    <message>
+        <source>Fósfo&amp;ro &amp;&amp; Nitrogênio...</source>
+        <translation>Phospho&amp;rus &amp;&amp; Nitrogen...</translation>
+    </message>
+    <message>
+        <source>M&amp;arés</source>
+        <translation>T&amp;ides</translation>
+    </message>
+    <message>
+        <source>Análise...</source>
+        <translation>Analysis...</translation>
+    </message>
+    <message>
+        <source>&amp;Previsão...</source>
+        <translation>&amp;Prediction...</translation>
+    </message>
+    <message>
+        <source>Lista de Constantes Harmônicas Disponíveis...</source>
+        <translation>List of Available Harmonic Constants...</translation>
+    </message>
+    <message>
+        <source>&amp;Ferramentas</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar Malha &amp;&amp; Modelos...</source>
+        <translation>&amp;Copy Mesh &amp;&amp; Models...</translation>
+    </message>
+    <message>
+        <source>Exporta Resultados de Modelos para Formato TXT...</source>
+        <translation>Export Model Results to TXT Format...</translation>
+    </message>
+    <message>
+        <source>Alteração da &amp;Escala de Mallha...</source>
+        <translation>Change Mesh &amp;Scale...</translation>
+    </message>
+    <message>
+        <source>&amp;Translação de Malha...</source>
+        <translation>Mesh &amp;Translation...</translation>
+    </message>
+    <message>
+        <source>Fase de Const. Harmônicas: Gr ou Rad...</source>
+        <translation>Harmonic Const. Phase: Deg or Rad...</translation>
+    </message>
+    <message>
+        <source>Extrai Informações do Hycom...</source>
+        <translation>Extract Information from Hycom...</translation>
+    </message>
+    <message>
+        <source>Extrai Dados de um arquivo NetCDF do ERA-Interim &amp;&amp; ERA5 ...</source>
+        <translation>Extract Data from an ERA-Interim &amp;&amp; ERA5 NetCDF File ...</translation>
+    </message>
+    <message>
+        <source>Extrai Dados do FES...</source>
+        <translation>Extract Data from FES...</translation>
+    </message>
+    <message>
+        <source>Converte Dados de Vento...</source>
+        <translation>Convert Wind Data...</translation>
+    </message>
+    <message>
+        <source>Calcula Ventos Dominante e Reinante...</source>
+        <translation>Compute Dominant and Prevailing Winds...</translation>
+    </message>
+    <message>
+        <source>Transforma Vento para 10m de altitude...</source>
+        <translation>Transform Wind to 10 m Height...</translation>
+    </message>
+    <message>
+        <source>Filtro de Thompson...</source>
+        <translation>Thompson Filter...</translation>
+    </message>
+    <message>
+        <source>Filtra Valores...</source>
+        <translation>Filter Values...</translation>
+    </message>
+    <message>
+        <source>&amp;Muda Intervalo de Tempo entre Dados...</source>
+        <translation>&amp;Change Time Interval between Data...</translation>
+    </message>
+    <message>
+        <source>Conversor de Arquivos *.kml para *.txt em UTM...</source>
+        <translation>Converter of *.kml Files to *.txt in UTM...</translation>
+    </message>
+    <message>
+        <source>Reduz BLN...</source>
+        <translation>Reduce BLN...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Diretórios Orfãos...</source>
+        <translation>&amp;Remove Orphan Folders...</translation>
+    </message>
+    <message>
+        <source>&amp;Definição de Consultas...</source>
+        <translation>Query &amp;Definition...</translation>
+    </message>
+    <message>
+        <source>Gerente de &amp;Animação...</source>
+        <translation>&amp;Animation Manager...</translation>
+    </message>
+    <message>
+        <source>Recalcula Ângulos para Modelo de Transporte...</source>
+        <translation>Recompute Angles for Transport Model...</translation>
+    </message>
+    <message>
+        <source>Reconstitui Estações Temporais...</source>
+        <translation>Rebuild Time Series Stations...</translation>
+    </message>
+    <message>
+        <source>Combina Resultados de Estaçoes...</source>
+        <translation>Combine Station Results...</translation>
+    </message>
+    <message>
+        <source>Extrai de Mod. Maior, dados de FAberta para Mod. Menor </source>
+        <translation>Extract from Larger Model Open-Boundary Data for Smaller Model </translation>
+    </message>
+    <message>
+        <source>&amp;Consultas</source>
+        <translation>&amp;Queries</translation>
+    </message>
+    <message>
+        <source>Aj&amp;uda &amp;&amp; Idioma</source>
+        <translation>&amp;Help &amp;&amp; Language</translation>
+    </message>
+    <message>
+        <source>Manual &amp;&amp; Referência Técnica...</source>
+        <translation>Manual &amp;&amp; Technical Reference...</translation>
+    </message>
+    <message>
+        <source>Atualização...</source>
+        <translation>Update...</translation>
+    </message>
+    <message>
+        <source>Change to English (US)</source>
+        <translation>Change to English (US)</translation>
+    </message>
+    <message>
+        <source>Mude para Português (BR)</source>
+        <translation>Mude para Português (BR)</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Verifique as constantes da maré das malhas cadastradas pois existem valores que devem estar em graus, apesar do projeto estar configurado para radianos. Deseja converte-los para radianos?</source>
+        <translation>Check the tidal constants of the registered meshes: some values seem to be in degrees although the project is configured for radians. Do you want to convert them to radians?</translation>
+    </message>
+    <message>
+        <source>Verifique as constantes da maré das malhas cadastradas pois existem valores que devem estar em radianos, apesar do projeto estar configurado para graus. Deseja converte-los para graus?</source>
+        <translation>Check the tidal constants of the registered meshes: some values seem to be in radians although the project is configured for degrees. Do you want to convert them to degrees?</translation>
+    </message>
+    <message>
+        <source>Verifique as constantes harmônicas na tabela da Previsão de Maré pois existem valores em graus, apesar do projeto estar configurado para radianos. Deseja converte-los para radianos?</source>
+        <translation>Check the harmonic constants of the Tide Prediction table: some values are in degrees although the project is configured for radians. Do you want to convert them to radians?</translation>
+    </message>
+    <message>
+        <source>Verifique as constantes harmônicas na tabela da Previsão de Maré pois existem valores em radianos, apesar do projeto estar configurado para graus. Deseja converte-los para graus?</source>
+        <translation>Check the harmonic constants of the Tide Prediction table: some values are in radians although the project is configured for degrees. Do you want to convert them to degrees?</translation>
+    </message>
+    <message>
+        <source>Definição da Base de Dados</source>
+        <translation>Database Definition</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Cria uma nova base</source>
+        <translation>Create a new database</translation>
+    </message>
+    <message>
+        <source>Seleciona uma base já existente</source>
+        <translation>Select an existing database</translation>
+    </message>
+    <message>
+        <source>Recomenda-se criar a base de dados em um diretório próximo à raiz do disco, com no máximo quatro níveis de diretórios, com a extensão *.mdb ou *.accdb.</source>
+        <translation>Create the database in a folder near the root of a disk, at most four folder levels deep, with the extension *.mdb or *.accdb.</translation>
+    </message>
+    <message>
+        <source>&amp;Aceita</source>
+        <translation>&amp;Accept</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Especifique o nome do arquivo com a base Microsoft Access</source>
+        <translation>Give the name of the Microsoft Access database file</translation>
+    </message>
+    <message>
+        <source>O arquivo especificado não existe</source>
+        <translation>The given file does not exist</translation>
+    </message>
+    <message>
+        <source>O nome do arquivo especificado deve ter a extensao .mdb ou .accdb</source>
+        <translation>The given file name must have the extension .mdb or .accdb</translation>
+    </message>
+    <message>
+        <source>O arquivo especificado já existe. Escolha outro nome de arquivo.</source>
+        <translation>The given file already exists. Choose another file name.</translation>
+    </message>
+    <message>
+        <source>O arquivo DB000.MD_ não foi encontrado no diretório onde se encontra o Corvane.exe</source>
+        <translation>The file DB000.MD_ was not found in the folder of Corvane.exe</translation>
+    </message>
+    <message>
+        <source>A base de dados não foi convertida para a versão atual.</source>
+        <translation>The database was not converted to the current version.</translation>
+    </message>
+    <message>
+        <source>O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. Deseja alterar o diretório de cadastro?</source>
+        <translation>The registered folder of the project differs from the folder of the database. Do you want to change the registered folder?</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o projeto.</source>
+        <translation>The project must be configured.</translation>
+    </message>
+    <message>
+        <source>Projeto não configurado.</source>
+        <translation>Project not configured.</translation>
+    </message>
+    <message>
+        <source>Ativação do Projeto</source>
+        <translation>Project Activation</translation>
+    </message>
+    <message>
+        <source>Projeto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Insere um novo projeto</source>
+        <translation>Insert a new project</translation>
+    </message>
+    <message>
+        <source>O nome do projeto é de preenchimento obrigatório</source>
+        <translation>The project name is required</translation>
+    </message>
+    <message>
+        <source>O diretório base do projeto selecionado não existe. Deseja selecionar outro diretório para este projeto?</source>
+        <translation>The base folder of the selected project does not exist. Do you want to select another folder for this project?</translation>
+    </message>
+    <message>
+        <source>Seleciona Diretório</source>
+        <translation>Select Folder</translation>
+    </message>
+    <message>
+        <source>&amp;Apagar</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Config.</source>
+        <translation>Config.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Checando atualização pela Internet . . .</source>
+        <translation>Checking for updates on the Internet . . .</translation>
+    </message>
+    <message>
+        <source>Esta versão do Corvane esta desatualizada. Gostaria de atualizar?</source>
+        <translation>This version of Corvane is out of date. Would you like to update it?</translation>
+    </message>
+    <message>
+        <source>A verificação de atualização já está em andamento.</source>
+        <translation>An update check is already running.</translation>
+    </message>
+    <message>
+        <source>A página do Corvane não esta disponível no momento. Tente mais tarde.</source>
+        <translation>Corvane's site is not available now. Try again later.</translation>
+    </message>
+    <message>
+        <source>O arquivo de instalação do Corvane não esta disponível no momento. Tente mais tarde.</source>
+        <translation>Corvane's installer is not available now. Try again later.</translation>
+    </message>
+    <message>
+        <source>Não é necessário atualizar. Continua?</source>
+        <translation>No update is needed. Continue?</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar a internet</source>
+        <translation>Could not connect to the Internet</translation>
+    </message>
+    <message>
+        <source>Atualiza a versão do Corvane</source>
+        <translation>Update Corvane</translation>
+    </message>
+    <message>
+        <source>Diretório </source>
+        <translation>Folder </translation>
+    </message>
+    <message>
+        <source>Clique em Download para iniciar ou em Sair para cancelar.</source>
+        <translation>Click Download to start or Exit to cancel.</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Download</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Seleciona diretório para download</source>
+        <translation>Select the download folder</translation>
+    </message>
+    <message>
+        <source>Download concluído. Clique abaixo para iniciar a instalação.</source>
+        <translation>Download complete. Click below to start the installation.</translation>
+    </message>
+    <message>
+        <source>A assinatura do instalador não confere; a instalação não será iniciada.</source>
+        <translation>The installer's signature does not verify; the installation will not start.</translation>
+    </message>
+    <message>
+        <source>Não foi possível baixar o instalador.</source>
+        <translation>The installer could not be downloaded.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente cancelar o download?</source>
+        <translation>Do you really want to cancel the download?</translation>
+    </message>
+    <message>
+        <source>Log de Uso do Corvane</source>
+        <translation>Corvane Usage Log</translation>
+    </message>
+    <message>
+        <source>Finaliza sistema</source>
+        <translation>Exit system</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o projeto. Deseja Configura-lo?</source>
+        <translation>The project must be configured. Do you want to configure it?</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ficha de Cadastro do Projeto</source>
+        <translation>Project Register</translation>
+    </message>
+    <message>
+        <source>Abre o diálogo para a seleção do diretório base</source>
+        <translation>Opens the dialog to select the base folder</translation>
+    </message>
+    <message>
+        <source>***  O diretório não existe ***</source>
+        <translation>***  The folder does not exist ***</translation>
+    </message>
+    <message>
+        <source>Edita</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>O nome do Projeto é de preenchimento obrigatório.</source>
+        <translation>The Project name is required.</translation>
+    </message>
+    <message>
+        <source>Projeto ativo. Ative outro projeto antes de remove o atual.</source>
+        <translation>Active project. Activate another project before removing this one.</translation>
+    </message>
+    <message>
+        <source>O projeto não pode ser removido, pois existem dados associados a ele.</source>
+        <translation>The project cannot be removed, because data refer to it.</translation>
+    </message>
+    <message>
+        <source>Seleciona diretório</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>ATENCÃO! Todos os arquivos existentes no diretório %s serão movidos para diretório %s. Os arquivos do Surfer criados pelo usuário poderão perder seus links. Confirma?</source>
+        <translation>WARNING! Every file in the folder %s will be moved to the folder %s. Map files made by the user may lose their links. Confirm?</translation>
+    </message>
+    <message>
+        <source>A transferência não será feita, porque o diretório de origem é a raiz do disco rígido.</source>
+        <translation>Nothing will be moved, because the source folder is the root of a disk.</translation>
+    </message>
+    <message>
+        <source>Será instalado a versão %d no seu computador, a versão anterior não será removida. Se quiser remover-la, faça-o através do windows.</source>
+        <translation>Version %d will be installed on your computer; the previous version will not be removed. To remove it, use the system's package tools.</translation>
+    </message>
+    <message>
+        <source>Nome </source>
+        <translation>Name </translation>
+    </message>
+    <message>
+        <source>Diretório do Projeto</source>
+        <translation>Project Folder</translation>
+    </message>
+    <message>
+        <source>Arquivo da Base de Dados</source>
+        <translation>Database File</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Sistema Operacional:</source>
+        <translation>Operating System:</translation>
+    </message>
+    <message>
+        <source>Memória Total:</source>
+        <translation>Total Memory:</translation>
+    </message>
+    <message>
+        <source>Memória Livre:</source>
+        <translation>Free Memory:</translation>
+    </message>
+    <message>
+        <source>Memória Virtual:</source>
+        <translation>Virtual Memory:</translation>
+    </message>
+</context>
+</TS>

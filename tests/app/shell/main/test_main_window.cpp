@@ -1,0 +1,399 @@
+// The main window's start-up, database choice and study activation.
+#include "MainWindowTestSupport.h"
+
+#include "FileDialogs.h"
+#include "PhaseUnits.h"
+#include "ProgramaCorvane.h"
+#include "RegistrySettings.h"
+#include "SharedRoutines.h"
+#include "ShellState.h"
+#include "TfrmPrincipal.h"
+#include "TfrmProjeto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace maintest;
+
+namespace {
+
+const QString kEstudo = QStringLiteral("\\Software\\Corvane\\Estudo");
+const QString kBase = QStringLiteral("\\Software\\Corvane\\BaseDeDados");
+
+int storedStudy()
+{
+    return corvane::RegistrySettings::read(kEstudo, "IDENTIFICADOR", 0).toInt();
+}
+
+void addStudy(const QString& base, int id, const QString& name, const QString& dir)
+{
+    QDir().mkpath(dir);
+    exec(base, QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (%1, '%2', '%3');")
+                   .arg(id)
+                   .arg(name, dir));
+}
+
+// Text typed by the user into an edit.
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->textEdited(text);
+}
+
+// Shows the window and lets its first show run.
+void showAndSettle(TfrmPrincipal& w)
+{
+    w.show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+}
+
+class MainWindow : public WindowTest {
+protected:
+    void TearDown() override
+    {
+        corvane::clearProgramEndRequest();
+        TfrmPrincipal::setTemplateFolder(QString());
+        WindowTest::TearDown();
+    }
+
+    // A base copied from the template, opened by the data module.
+    QString openBase(const QString& file)
+    {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        shelltest::copyTemplate(file);
+        openDataModule(file);
+        return file;
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindow, CancellingTheDatabaseDefinitionEndsWithoutWindowOrUpdateCheck)
+{
+    openDataModule(QString());  // empty settings: nothing to open
+    ASSERT_FALSE(module_->bdKqzADO.Connected());
+    QString dialog, action;
+    bool helpShown = true;
+    TfrmPrincipal* seen = nullptr;
+    onModal([&](QWidget* m) {
+        seen = frmPrincipal();
+        dialog = m->objectName();
+        action = QString::number(seen->rgrAcao->ItemIndex());
+        helpShown = seen->txtAjuda->isVisible();
+        seen->btnCancelaBase->click();
+    });
+    TfrmPrincipal w;
+    EXPECT_EQ(dialog, "dlgDefineBase_Dlg");
+    EXPECT_EQ(action, "1");
+    EXPECT_FALSE(helpShown);
+    EXPECT_TRUE(w.CreationCancelled());
+    EXPECT_TRUE(corvane::programEndRequested());
+    EXPECT_EQ(w.updateThread(), nullptr);
+    showAndSettle(w);  // a late show does nothing
+    EXPECT_FALSE(w.MainMenu1->isVisible());
+}
+
+TEST_F(MainWindow, DatabaseDefinitionRefusesBadInputWithItsMessages)
+{
+    openBase(path("base/atual.mdb"));
+    shelltest::writeFile(path("base/existe.accdb"), "x");
+    struct Case {
+        int action;
+        QString file;
+        bool templateHere;
+        QString message;
+    };
+    const Case cases[] = {
+        {1, "", true, "Especifique o nome do arquivo com a base Microsoft Access"},
+        {1, path("base/falta.mdb"), true, "O arquivo especificado não existe"},
+        {0, path("base/X.xls"), true, "O nome do arquivo especificado deve ter a extensao .mdb ou .accdb"},
+        {0, path("base/existe.accdb"), true, "O arquivo especificado já existe. Escolha outro nome de arquivo."},
+        {0, path("base/novo.accdb"), false,
+         "O arquivo DB000.MD_ não foi encontrado no diretório onde se encontra o Corvane.exe"},
+    };
+    TfrmPrincipal w;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        TfrmPrincipal::setTemplateFolder(c.templateHere ? QCoreApplication::applicationDirPath() : path("vazio"));
+        w.rgrAcao->setItemIndex(c.action);
+        w.txtBaseAccess->setText(c.file);
+        try {
+            w.btnAceitaBaseClick();
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.message);
+        }
+        EXPECT_EQ(module_->DatabaseFileName(), path("base/atual.mdb"));
+    }
+    EXPECT_FALSE(QFile::exists(path("base/novo.accdb")));
+    EXPECT_FALSE(QFile::exists(path("base/X.xls")));
+}
+
+TEST_F(MainWindow, FirstRunCreatesTheBaseAndRegistersAndActivatesTheFirstStudy)
+{
+    openDataModule(QString());
+    const QString file = path("dados/X.accdb");
+    QDir().mkpath(path("dados"));
+    answer({1 /* OK of "É necessário configurar o projeto." */});
+    onModal([&](QWidget*) {  // dlgDefineBase
+        TfrmPrincipal* w = frmPrincipal();
+        w->rgrAcao->setItemIndex(0);
+        EXPECT_TRUE(w->txtAjuda->isVisible());
+        w->txtBaseAccess->setText(file);
+        w->btnAceitaBase->click();
+    });
+    onModal([&](QWidget* m) {  // dlgProjeto
+        EXPECT_EQ(m->objectName(), "dlgProjeto_Dlg");
+        TfrmPrincipal* w = frmPrincipal();
+        w->btnInsereProjeto->click();
+        EXPECT_EQ(w->cmbEstudo->currentText(), "Baía");
+        w->btnAceitaProjeto->click();
+    });
+    onModal([&](QWidget* m) {  // the study register, for one new study
+        auto* p = qobject_cast<TfrmProjeto*>(m);
+        ASSERT_NE(p, nullptr);
+        p->navProjeto->BtnClick(abInsert);
+        typeInto(p->txtNome, "Baía");
+        p->navProjeto->BtnClick(abPostInsert);
+        p->close();
+    });
+    TfrmPrincipal w;
+    ASSERT_FALSE(w.CreationCancelled());
+    EXPECT_EQ(boxes, QStringList({"É necessário configurar o projeto."}));
+
+    // The new base is the template's copy, left at the template's version.
+    EXPECT_EQ(queryOne(file, "SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"),
+              queryOne(CORVANE_TEMPLATE_FILE, "SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"));
+    EXPECT_EQ(queryOne(file, "SELECT COUNT(*) FROM sqlite_master"),
+              queryOne(CORVANE_TEMPLATE_FILE, "SELECT COUNT(*) FROM sqlite_master"));
+    EXPECT_EQ(corvane::RegistrySettings::readString(kBase, "Nome"), file);
+    EXPECT_EQ(module_->DatabaseFileName(), file);
+
+    const int id = queryOne(file, "SELECT ESTID FROM ESTUDO WHERE ESTNOME='Baía'").toInt();
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(storedStudy(), id);
+    EXPECT_EQ(module_->EstudoID(), id);
+    const QString base = path("dados") + "/";
+    EXPECT_EQ(DiretorioBase(), base);
+    for (const char* sub : {"Mapas", "Documentos", "Resultados", "Planilhas", "Malhas", "Rascunho"})
+        EXPECT_TRUE(QFileInfo(base + sub).isDir()) << sub;
+    EXPECT_EQ(DiretorioRascunho(), base + "Rascunho");
+    auto& r = corvane::dmResources();
+    EXPECT_EQ(r.dlgAbreArquivo.InitialDir(), base + "Planilhas");
+    EXPECT_EQ(r.dlgSalvaArquivo.InitialDir(), base + "Planilhas");
+    for (const TFileDialogZv* d : {&r.dlgAbreArquivoMapa, &r.dlgAbreArqLVL, &r.dlgAbreArqContorno})
+        EXPECT_EQ(d->InitialDir(), base + "Mapas");
+
+    boxes.clear();
+    showAndSettle(w);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+    EXPECT_EQ(w.stbPanel[1]->text(), "Projeto: Baía");
+    EXPECT_TRUE(w.MainMenu1->isVisible());
+    EXPECT_TRUE(w.isVisible());
+    w.close();
+}
+
+TEST_F(MainWindow, FirstShowActivatesTheStoredStudyOrAsks)
+{
+    const QString file = openBase(path("estudos/base.mdb"));
+    addStudy(file, 11, "Lagoa", path("estudos/lagoa/"));
+    addStudy(file, 12, "Rio", path("estudos/rio/"));
+    struct Case {
+        int storedId;
+        int answer;
+        bool staysOpen;
+        QStringList boxes;
+    };
+    const QString ask = "É necessário configurar o projeto. Deseja Configura-lo?";
+    const Case cases[] = {
+        {12, 7, true, {}},
+        {99, 7, false, {ask}},  // an id naming no study
+        {0, 7, false, {ask}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedId);
+        boxes.clear();
+        corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", c.storedId);
+        defaultAnswer = c.answer;
+        TfrmPrincipal w;
+        showAndSettle(w);
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(w.isVisible(), c.staysOpen);
+        if (c.staysOpen) {
+            EXPECT_EQ(module_->EstudoID(), c.storedId);
+            EXPECT_EQ(w.stbPanel[1]->text(), "Projeto: Rio");
+            EXPECT_EQ(DiretorioBase(), path("estudos/rio/"));
+        }
+        w.close();
+    }
+}
+
+TEST_F(MainWindow, CancelledActivationWithAnUnknownIdCountsAsNoStudy)
+{
+    const QString file = openBase(path("b/base.mdb"));
+    addStudy(file, 21, "Lagoa", path("b/lagoa/"));
+    corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 77);
+    answer({6 /* Yes: configure */});
+    onModal([](QWidget*) { frmPrincipal()->btnCancelaProjeto->click(); });
+    TfrmPrincipal w;
+    showAndSettle(w);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(module_->EstudoID(), 0);
+}
+
+TEST_F(MainWindow, StudyFolderOutsideTheDatabaseFolderAsksOncePerRun)
+{
+    struct Case {
+        QString baseFile;
+        int questions;
+    };
+    const Case cases[] = {
+        {path("d/estudos/base.mdb"), 0},
+        {path("srv/bases/base.mdb"), 1},
+        {path("d/estudos2/base.mdb"), 1},  // a sibling whose name starts alike is not inside
+    };
+    const QString differs = "O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. "
+                            "Deseja alterar o diretório de cadastro?";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.baseFile.toStdString());
+        const QString file = openBase(c.baseFile);
+        addStudy(file, 5, "A", path("d/estudos/a/"));
+        corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 5);
+        boxes.clear();
+        TfrmPrincipal w;
+        showAndSettle(w);
+        EXPECT_EQ(boxes.count(differs), c.questions);
+        EXPECT_TRUE(w.isVisible());
+        // The same run opens the base again: no second question.
+        EXPECT_TRUE(w.AbreBase(file));
+        EXPECT_EQ(boxes.count(differs), c.questions);
+        w.close();
+    }
+}
+
+TEST_F(MainWindow, OneStudyWithNoValidIdIsActivatedSilentlyWhenABaseOpens)
+{
+    openBase(path("um/atual.mdb"));
+    const QString other = path("outra/base.mdb");
+    QDir().mkpath(path("outra"));
+    shelltest::copyTemplate(other);
+    addStudy(other, 31, "Única", path("outra/unica/"));
+    TfrmPrincipal w;
+    EXPECT_TRUE(w.AbreBase(other));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+    EXPECT_EQ(module_->EstudoID(), 31);
+    EXPECT_EQ(storedStudy(), 31);
+    EXPECT_EQ(corvane::RegistrySettings::readString(kBase, "Nome"), other);
+}
+
+TEST_F(MainWindow, AFailedSwitchKeepsThePreviousBaseOpenAndTheSettings)
+{
+    const QString current = openBase(path("p/atual.mdb"));
+    addStudy(current, 41, "Atual", path("p/atual/"));
+    corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 41);
+    corvane::RegistrySettings::write(kBase, "Nome", current);
+    TfrmPrincipal w;
+    showAndSettle(w);
+    ASSERT_EQ(module_->EstudoID(), 41);
+
+    // A base with no study, and the user cancels the choice of one.
+    const QString empty = path("q/vazia.mdb");
+    QDir().mkpath(path("q"));
+    shelltest::copyTemplate(empty);
+    answer({1});
+    onModal([](QWidget*) { frmPrincipal()->btnCancelaProjeto->click(); });
+    try {
+        w.AbreBase(empty);
+        ADD_FAILURE() << "opened";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Projeto não configurado.");
+    }
+    // A file that is no base at all.
+    shelltest::writeFile(path("q/lixo.mdb"), "not a database");
+    EXPECT_THROW(w.AbreBase(path("q/lixo.mdb")), std::exception);
+
+    EXPECT_TRUE(module_->bdKqzADO.Connected());
+    EXPECT_EQ(QFileInfo(module_->bdKqzADO.fileName()).canonicalFilePath(), QFileInfo(current).canonicalFilePath());
+    EXPECT_EQ(module_->DatabaseFileName(), current);
+    EXPECT_EQ(module_->EstudoID(), 41);
+    EXPECT_EQ(corvane::RegistrySettings::readString(kBase, "Nome"), current);
+    EXPECT_EQ(storedStudy(), 41);
+    EXPECT_EQ(ConsultaValor("SELECT ESTNOME FROM ESTUDO WHERE ESTID=41"), "Atual");
+    w.close();
+}
+
+class PhaseUnits : public MainWindow {};
+
+TEST_F(PhaseUnits, MaximaAgainstTheBaseUnitAskAndConvertWholeStations)
+{
+    const QString radiano = "57.295779513082320876798154814114";
+    struct Case {
+        int tipoFase;
+        QString fases;  // station 1 phases; station 2 has one phase of 2.0
+        int questions;
+        bool converted;
+    };
+    const Case cases[] = {
+        {1, "3.2, 1.0", 1, true},   // degrees configured, radians stored
+        {1, "7.0, 1.0", 0, false},  // exactly 7 is left alone
+        {0, "90.0, 3.0", 1, true},  // radians configured, degrees stored
+        {0, "6.5, 1.0", 0, false},
+        {1, "200.0, 3.0", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fases.toStdString());
+        const QString file = openBase(path("fase.mdb"));
+        const QStringList f = c.fases.split(", ");
+        exec(file, QStringLiteral("INSERT INTO CONSTANTEDEMARE (EDMID, CTMPERIODO, CTMFASE) VALUES (1, 12.42, %1), "
+                                  "(1, 12.0, %2), (2, 12.42, 2.0);")
+                       .arg(f[0], f[1]));
+        int asked = 0;
+        corvane::VerificaUnidadesDeFase(c.tipoFase, [&](const QString&) {
+            ++asked;
+            return true;
+        });
+        EXPECT_EQ(asked, c.questions);
+        const double a = queryOne(file, "SELECT CTMFASE FROM CONSTANTEDEMARE WHERE EDMID=1 AND CTMPERIODO=12").toDouble();
+        const double factor = radiano.toDouble();
+        const double expected = !c.converted ? f[1].toDouble()
+                                : c.tipoFase == 1 ? f[1].toDouble() * factor
+                                                  : f[1].toDouble() / factor;
+        // The small phase of the converted station goes with its station.
+        EXPECT_NEAR(a, expected, 1e-9);
+        closeDataModule();
+        QFile::remove(file);
+    }
+}
+
+class PhaseUnitsBrazil : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        saved_ = FormatSettings();
+        FormatSettings() = formatSettingsOf(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    }
+    void TearDown() override
+    {
+        FormatSettings() = saved_;
+        MainWindow::TearDown();
+    }
+    TFormatSettings saved_;
+};
+
+TEST_F(PhaseUnitsBrazil, MaximaReadAsNumbersUnderACommaLocale)
+{
+    const QString file = openBase(path("fase.mdb"));
+    exec(file, "INSERT INTO CONSTANTESDAPREVISAO (PRMID, NCMNUMERO, CDAFASE) VALUES (1, 1, '6.5'), (1, 2, 0.5);");
+    QStringList asked;
+    corvane::VerificaUnidadesDeFase(1, [&](const QString& q) {
+        asked << q;
+        return false;
+    });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith("Verifique as constantes harmônicas na tabela da Previsão de Maré"));
+    EXPECT_TRUE(asked[0].endsWith("Deseja converte-los para graus?"));
+    EXPECT_EQ(queryOne(file, "SELECT CDAFASE FROM CONSTANTESDAPREVISAO WHERE NCMNUMERO=1").toDouble(), 6.5);
+}
