@@ -216,7 +216,7 @@ QString classicFileProblem(const QString& path)
                 return QStringLiteral("cabeçalho inválido");
             // Without records the record variables' offsets may lie past the
             // end of the file: nothing of them is stored.
-            if (v.record && rows == 0)
+            if (v.record && numrecs == 0)
                 continue;
             std::uint64_t end = v.begin;
             if (!v.record)

@@ -16,7 +16,7 @@ using corvane::EngineLibrary;
 CORVANE_BINDING(FakeTarvexBinding, FAKETARVEX_EXPORTS)
 CORVANE_BINDING(FakeBrisolBinding, FAKEBRISOL_EXPORTS)
 // A list naming an export that the stand-in libraries lack.
-#define FAKE_INCOMPLETE_EXPORTS(X) X(PREPROC) X(LIBERAMEM)
+#define FAKE_INCOMPLETE_EXPORTS(X) X(SHAREDNAME) X(LIBERAMEM)
 CORVANE_BINDING(FakeIncompleteBinding, FAKE_INCOMPLETE_EXPORTS)
 
 TEST(EngineBindings, OneNameInTwoLibrariesBindsToEachLibrarysOwn)
@@ -27,14 +27,14 @@ TEST(EngineBindings, OneNameInTwoLibrariesBindsToEachLibrarysOwn)
     FakeBrisolBinding b;
     CORVANE_BIND_TABLE(brisol, b, FAKEBRISOL_EXPORTS);
     CORVANE_BIND_TABLE(tarvex, t, FAKETARVEX_EXPORTS);
-    ASSERT_NE(t.PREPROC, nullptr);
-    ASSERT_NE(b.PREPROC, nullptr);
-    EXPECT_NE(reinterpret_cast<void*>(t.PREPROC), reinterpret_cast<void*>(b.PREPROC));
-    EXPECT_EQ(t.PREPROC(), FAKE_TARVEX_VALUE);
-    EXPECT_EQ(b.PREPROC(), FAKE_BRISOL_VALUE);
+    ASSERT_NE(t.SHAREDNAME, nullptr);
+    ASSERT_NE(b.SHAREDNAME, nullptr);
+    EXPECT_NE(reinterpret_cast<void*>(t.SHAREDNAME), reinterpret_cast<void*>(b.SHAREDNAME));
+    EXPECT_EQ(t.SHAREDNAME(), FAKE_TARVEX_VALUE);
+    EXPECT_EQ(b.SHAREDNAME(), FAKE_BRISOL_VALUE);
     // Opened locally: a later library, or the program, cannot pick either up
     // by name.
-    EXPECT_EQ(dlsym(RTLD_DEFAULT, "PREPROC"), nullptr);
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "SHAREDNAME"), nullptr);
 }
 
 TEST(EngineBindings, MissingLibraryOrExportIsNamed)

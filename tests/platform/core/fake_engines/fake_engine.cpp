@@ -2,7 +2,7 @@
 // libraries apart.
 #include "FakeEngines.h"
 
-extern "C" CORVANE_EXPORT int32_t PREPROC(void)
+extern "C" CORVANE_EXPORT int32_t SHAREDNAME(void)
 {
     return FAKE_ENGINE_VALUE;
 }
