@@ -231,7 +231,7 @@ int VerificaAtualizacao(QString& installFile, QObject* window)
         } else {
             do {
                 ++v;
-                installFile = QStringLiteral("InstallCorvane%164.exe").arg(v);
+                installFile = Format(QStringLiteral("InstallCorvane%d64.exe"), {v});
                 result = probe(nam, site, installFile, major, v);
             } while (v < major + 1 && result != kVersaoAtual && result != kVersaoNova &&
                      result != kErroNaVerificacao);
