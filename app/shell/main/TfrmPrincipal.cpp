@@ -59,12 +59,16 @@ TfrmPrincipal::TfrmPrincipal(QWidget* owner)
 
 TfrmPrincipal::~TfrmPrincipal()
 {
-    if (updateThread_) {
+    if (auto* t = qobject_cast<corvane::TAtualizaCorvane*>(updateThread_.data())) {
         // The check ends within its time-out; the window waits for it.
-        updateThread_->wait();
-        delete updateThread_.data();
+        t->abandon();
+        while (!t->wait(20))
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        delete t;
     }
     sqlEstudo.Close();
+    // The controls outlive this member: they let go of it first.
+    srcEstudo->setDataSet(nullptr);
 }
 
 void TfrmPrincipal::buildWindow()

@@ -62,6 +62,8 @@ TfrmProjeto::TfrmProjeto(QWidget* owner)
 TfrmProjeto::~TfrmProjeto()
 {
     tblProjeto.Close();
+    // The controls outlive this member: they let go of it first.
+    srcProjeto->setDataSet(nullptr);
 }
 
 void TfrmProjeto::buildControls()
