@@ -114,9 +114,12 @@ void TfrmPrincipal::buildDefineBaseDialog()
 void TfrmPrincipal::mnuDefinicaoBaseDeDadosClick()
 {
     rgrAcao->setItemIndex(1);
-    const QString name = LeValorRegistro(kBaseKey, QStringLiteral("Nome"), QLatin1Char('S'), QString()).toString();
-    if (dmKqz)
-        dmKqz->SetDatabaseFileName(name);
+    // The stored name is offered; the open base's name changes only when
+    // another base opens (a cancelled choice must not point the compaction
+    // at a file that is not open).
+    QString name = LeValorRegistro(kBaseKey, QStringLiteral("Nome"), QLatin1Char('S'), QString()).toString();
+    if (name.isEmpty() && dmKqz)
+        name = dmKqz->DatabaseFileName();
     txtBaseAccess->setText(name);
     dlgDefineBase->Execute();
 }

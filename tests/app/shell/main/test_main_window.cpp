@@ -129,6 +129,18 @@ TEST_F(MainWindow, DatabaseDefinitionRefusesBadInputWithItsMessages)
     }
     EXPECT_FALSE(QFile::exists(path("base/novo.accdb")));
     EXPECT_FALSE(QFile::exists(path("base/X.xls")));
+
+    // The base named by "/B" stays the open one when the definition is
+    // cancelled, whatever the settings name.
+    corvane::RegistrySettings::write(kBase, "Nome", path("base/outra.mdb"));
+    QString offered;
+    onModal([&](QWidget*) {
+        offered = w.txtBaseAccess->text();
+        w.btnCancelaBase->click();
+    });
+    w.mnuDefinicaoBaseDeDadosClick();
+    EXPECT_EQ(offered, path("base/outra.mdb"));
+    EXPECT_EQ(module_->DatabaseFileName(), path("base/atual.mdb"));
 }
 
 TEST_F(MainWindow, FirstRunCreatesTheBaseAndRegistersAndActivatesTheFirstStudy)
