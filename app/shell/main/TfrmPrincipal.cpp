@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
-#include <QMovie>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -228,11 +227,8 @@ void TfrmPrincipal::FormShow()
     ForceDirs(DiretorioRascunho());
     showStudyPanel(false);
     refreshStatusBar();
-    auto* movie = new QMovie(QStringLiteral(":/corvane/logo.gif"), QByteArray(), imgLogo);
-    if (movie->isValid()) {
-        imgLogo->setMovie(movie);
-        movie->start();
-    }
+    // The program's picture, drawn as the splash draws it.
+    imgLogo->setPixmap(TfrmSplash::SplashPicture(QSize(480, 300)));
     if (QAction* a = menu_->item(QStringLiteral("mnuTodosComFluxos")))
         a->setVisible(false);
     corvane::enableLanguageItems(*menu_, QCoreApplication::applicationFilePath());
