@@ -10,6 +10,7 @@
 #include "StudyFolders.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "WindowParts.h"
 #include "formCorvane.h"
 
 #include <QCoreApplication>
@@ -83,11 +84,8 @@ void TfrmProjeto::buildControls()
     txtDiretorioBase->setDataField(QStringLiteral("ESTDIRETORIOBASE"));
     txtDiretorioBase->setReadOnly(true);
     txtDiretorioBase->setGeometry(12, 80, 484, 24);
-    btnAbreDiretorio = new TBitBtnZv(this);
-    btnAbreDiretorio->setObjectName(QStringLiteral("btnAbreDiretorio"));
-    btnAbreDiretorio->setText(QStringLiteral("..."));
+    btnAbreDiretorio = corvane::placeButton(this, "btnAbreDiretorio", QStringLiteral("..."), {500, 80, 32, 24});
     btnAbreDiretorio->setToolTip(txt("Abre o diálogo para a seleção do diretório base"));
-    btnAbreDiretorio->setGeometry(500, 80, 32, 24);
     lblDirNaoexiste = new QLabel(txt("***  O diretório não existe ***"), this);
     lblDirNaoexiste->setObjectName(QStringLiteral("lblDirNaoexiste"));
     lblDirNaoexiste->setStyleSheet(QStringLiteral("color: red"));
@@ -129,13 +127,7 @@ void TfrmProjeto::buildControls()
         if (b == abUsr1 && tblProjeto.Active() && !tblProjeto.IsEmpty())
             tblProjeto.Edit();
     };
-    connect(btnAbreDiretorio, &QPushButton::clicked, this, [this] {
-        try {
-            btnAbreDiretorioClick();
-        } catch (const std::exception& e) {
-            corvane::showException(this, e);
-        }
-    });
+    connect(btnAbreDiretorio, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnAbreDiretorioClick(); }));
     // The red label follows the shown folder.
     srcProjeto->addListener([this] { updateFolderLabel(); });
 }
