@@ -177,6 +177,7 @@ void TfrmPrincipal::FormShow()
 {
     if (corvane::programEndRequested() || creationCancelled_)
         return;
+    menu_->updateAvailability();
     MainMenu1->show();
     HelpPopups = true;
     HelpMenuItems = 28;

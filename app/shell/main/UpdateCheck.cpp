@@ -33,8 +33,7 @@ bool reachable()
 {
     if (environment().connected)
         return environment().connected();
-    if (!QNetworkInformation::instance())
-        QNetworkInformation::loadDefaultBackend();
+    // Loaded by the window thread (loadReachability); a worker never creates it.
     QNetworkInformation* ni = QNetworkInformation::instance();
     // No backend, or a state it cannot tell: taken for connected.
     return !ni || ni->reachability() != QNetworkInformation::Reachability::Disconnected;
@@ -162,6 +161,12 @@ int probe(QNetworkAccessManager& nam, const QString& site, const QString& instal
 
 } // namespace
 
+void loadReachability()
+{
+    if (!QNetworkInformation::instance())
+        QNetworkInformation::loadDefaultBackend();
+}
+
 QString updateSiteRoot()
 {
     return RegistrySettings::readString(UpdateHttpClient::kSettingsKey, QStringLiteral("Site"));
@@ -212,6 +217,8 @@ int VerificaAtualizacao(QString& installFile, QObject* window, const std::atomic
         ~ClearBusy() { g_busy = false; }
     } clearBusy;
 
+    if (inThreadOf(window))
+        loadReachability();
     if (!reachable())
         return kSemConexao;
     const int major = majorVersion();

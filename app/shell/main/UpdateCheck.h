@@ -48,6 +48,9 @@ struct UpdateEnvironment {
 };
 void setUpdateEnvironment(UpdateEnvironment env);  // empty members keep the defaults
 
+// Loads the platform's reachability backend; call from the window thread.
+void loadReachability();
+
 void clearUpdateBusy();
 bool updateBusy();
 
