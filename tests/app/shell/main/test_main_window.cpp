@@ -489,3 +489,39 @@ TEST_F(MainWindow, CompactionReopensTheSameBase)
     EXPECT_FALSE(AppControl->GetLog().join('\n').contains("Não conseguiu compactar"));
     w.close();
 }
+
+namespace {
+// Counts the times a window was shown.
+class ShowCounter : public QObject {
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(MainWindow, TheProgramWithEmptySettingsEndsWithoutItsWindowWhenNoBaseIsChosen)
+{
+    answer({6 /* Yes to choosing a base */});
+    ShowCounter counter;
+    bool dialogSeen = false;
+    onModal([&](QWidget* m) {
+        dialogSeen = m->objectName() == "dlgDefineBase_Dlg";
+        frmPrincipal()->installEventFilter(&counter);
+        frmPrincipal()->btnCancelaBase->click();
+    });
+    const corvane::FormClasses classes = {{"TfrmPrincipal", [] { return new TfrmPrincipal(); }}};
+    const int rc = ProgramaCorvane(*qApp, {"corvane"}, classes);
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(counter.shows, 0);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.front(), TdmKqz::kOpenQuestion);
+    EXPECT_EQ(frmPrincipal(), nullptr);
+}
