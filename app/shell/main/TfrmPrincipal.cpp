@@ -58,6 +58,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* owner)
 
 TfrmPrincipal::~TfrmPrincipal()
 {
+    qApp->removeEventFilter(this);
     if (auto* t = qobject_cast<corvane::TAtualizaCorvane*>(updateThread_.data())) {
         // The check ends within its time-out; the window waits for it.
         t->abandon();
