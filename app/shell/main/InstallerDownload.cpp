@@ -115,6 +115,8 @@ InstallerDownload::Outcome InstallerDownload::run(const QUrl& url, const QString
         outcome = Cancelled;
     else if (writeFailed)
         outcome = FileFailed;
+    else if (status == 200 && total > 0 && received < total)
+        outcome = Incomplete;  // cut short, whatever the socket reported
     else if (err != QNetworkReply::NoError || status != 200)
         outcome = HttpFailed;
     else if (total >= 0 && (received != total || QFileInfo(part).size() != total))

@@ -11,6 +11,7 @@
 #include "SharedRoutines.h"
 #include "ShellPaths.h"
 #include "TdmKqz.h"
+#include "WindowParts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -69,10 +70,7 @@ void TfrmPrincipal::buildDefineBaseDialog()
     txtBaseAccess = new TEditZv(dlgDefineBase);
     txtBaseAccess->setObjectName(QStringLiteral("txtBaseAccess"));
     txtBaseAccess->setGeometry(10, 88, 410, 24);
-    btnAbreArquivo = new TBitBtnZv(dlgDefineBase);
-    btnAbreArquivo->setObjectName(QStringLiteral("btnAbreArquivo"));
-    btnAbreArquivo->setText(QStringLiteral("..."));
-    btnAbreArquivo->setGeometry(426, 88, 34, 24);
+    btnAbreArquivo = corvane::placeButton(dlgDefineBase, "btnAbreArquivo", QStringLiteral("..."), {426, 88, 34, 24});
     txtAjuda = new TMemoZv(dlgDefineBase);
     txtAjuda->setObjectName(QStringLiteral("txtAjuda"));
     txtAjuda->setReadOnly(true);
@@ -80,43 +78,27 @@ void TfrmPrincipal::buildDefineBaseDialog()
                               "máximo quatro níveis de diretórios, com a extensão *.mdb ou *.accdb."));
     txtAjuda->setGeometry(10, 118, 450, 80);
     txtAjuda->hide();
-    btnAceitaBase = new TBitBtnZv(dlgDefineBase);
-    btnAceitaBase->setObjectName(QStringLiteral("btnAceitaBase"));
-    btnAceitaBase->setText(txt("&Aceita"));
-    btnAceitaBase->setGeometry(290, 212, 80, 28);
-    btnCancelaBase = new TBitBtnZv(dlgDefineBase);
-    btnCancelaBase->setObjectName(QStringLiteral("btnCancelaBase"));
-    btnCancelaBase->setText(txt("&Cancela"));
-    btnCancelaBase->setGeometry(380, 212, 80, 28);
+    btnAceitaBase = corvane::placeButton(dlgDefineBase, "btnAceitaBase", txt("&Aceita"), {290, 212, 80, 28});
+    btnCancelaBase = corvane::placeButton(dlgDefineBase, "btnCancelaBase", txt("&Cancela"), {380, 212, 80, 28});
 
     auto showHelp = [this] { txtAjuda->setVisible(rgrAcao->ItemIndex() == 0); };
     dlgDefineBase->OnExecute = [showHelp](TFormZv*) { showHelp(); };
     for (QRadioButton* b : rgrAcao->findChildren<QRadioButton*>())
         connect(b, &QRadioButton::toggled, this, showHelp);
-    connect(btnAbreArquivo, &QPushButton::clicked, this, [this] {
-        try {
-            btnAbreArquivoClick();
-        } catch (const std::exception& e) {
-            corvane::showException(this, e);
-        }
-    });
-    connect(btnAceitaBase, &QPushButton::clicked, this, [this] {
-        try {
-            btnAceitaBaseClick();
-        } catch (const corvane::EAbort&) {
-        } catch (const std::exception& e) {
-            corvane::showException(this, e);
-        }
-    });
+    connect(btnAbreArquivo, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnAbreArquivoClick(); }));
+    connect(btnAceitaBase, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnAceitaBaseClick(); }));
     connect(btnCancelaBase, &QPushButton::clicked, this, [this] { dlgDefineBase->Close(mrCancel); });
 }
 
 void TfrmPrincipal::mnuDefinicaoBaseDeDadosClick()
 {
     rgrAcao->setItemIndex(1);
-    const QString name = LeValorRegistro(kBaseKey, QStringLiteral("Nome"), QLatin1Char('S'), QString()).toString();
-    if (dmKqz)
-        dmKqz->SetDatabaseFileName(name);
+    // The stored name is offered; the open base's name changes only when
+    // another base opens (a cancelled choice must not point the compaction
+    // at a file that is not open).
+    QString name = LeValorRegistro(kBaseKey, QStringLiteral("Nome"), QLatin1Char('S'), QString()).toString();
+    if (name.isEmpty() && dmKqz)
+        name = dmKqz->DatabaseFileName();
     txtBaseAccess->setText(name);
     dlgDefineBase->Execute();
 }

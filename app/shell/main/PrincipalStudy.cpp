@@ -12,6 +12,7 @@
 #include "StudyFolders.h"
 #include "TdmKqz.h"
 #include "TfrmProjeto.h"
+#include "WindowParts.h"
 #include "formCorvane.h"
 
 #include <QCoreApplication>
@@ -47,31 +48,14 @@ void TfrmPrincipal::buildProjetoDialog()
     cmbEstudo->setListSource(srcEstudo);
     cmbEstudo->setMaxVisibleItems(4);
     cmbEstudo->setGeometry(10, 32, 400, 24);
-    btnInsereProjeto = new TBitBtnZv(dlgProjeto);
-    btnInsereProjeto->setObjectName(QStringLiteral("btnInsereProjeto"));
-    btnInsereProjeto->setText(txt("Insere um novo projeto"));
-    btnInsereProjeto->setGeometry(10, 90, 170, 28);
-    btnAceitaProjeto = new TBitBtnZv(dlgProjeto);
-    btnAceitaProjeto->setObjectName(QStringLiteral("btnAceitaProjeto"));
-    btnAceitaProjeto->setText(txt("&Aceita"));
-    btnAceitaProjeto->setGeometry(240, 90, 80, 28);
-    btnCancelaProjeto = new TBitBtnZv(dlgProjeto);
-    btnCancelaProjeto->setObjectName(QStringLiteral("btnCancelaProjeto"));
-    btnCancelaProjeto->setText(txt("&Cancela"));
-    btnCancelaProjeto->setGeometry(330, 90, 80, 28);
-
-    auto guarded = [this](void (TfrmPrincipal::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (const corvane::EAbort&) {
-            } catch (const std::exception& e) {
-                corvane::showException(this, e);
-            }
-        };
-    };
-    connect(btnAceitaProjeto, &QPushButton::clicked, this, guarded(&TfrmPrincipal::btnAceitaProjetoClick));
-    connect(btnInsereProjeto, &QPushButton::clicked, this, guarded(&TfrmPrincipal::btnInsereProjetoClick));
+    btnInsereProjeto =
+        corvane::placeButton(dlgProjeto, "btnInsereProjeto", txt("Insere um novo projeto"), {10, 90, 170, 28});
+    btnAceitaProjeto = corvane::placeButton(dlgProjeto, "btnAceitaProjeto", txt("&Aceita"), {240, 90, 80, 28});
+    btnCancelaProjeto = corvane::placeButton(dlgProjeto, "btnCancelaProjeto", txt("&Cancela"), {330, 90, 80, 28});
+    connect(btnAceitaProjeto, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { btnAceitaProjetoClick(); }));
+    connect(btnInsereProjeto, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { btnInsereProjetoClick(); }));
     connect(btnCancelaProjeto, &QPushButton::clicked, this, [this] { dlgProjeto->Close(mrCancel); });
 }
 

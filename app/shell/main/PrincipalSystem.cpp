@@ -5,6 +5,7 @@
 #include "DelphiFormat.h"
 #include "Rotform.h"
 #include "TAppControl.h"
+#include "WindowParts.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -58,13 +59,8 @@ void TfrmPrincipal::buildSystemPage()
     g->addWidget(btnClose, 5, 2, Qt::AlignRight);
     bokZiz->addTab(tabSistema, txt("Sistema"));
     connect(btnRemoveForm, &QPushButton::clicked, this, [this] { btnRemoveFormClick(); });
-    connect(btnConfig, &QPushButton::clicked, this, [this] {
-        try {
-            mnuDefinicaoBaseDeDadosClick();
-        } catch (const std::exception& e) {
-            corvane::showException(this, e);
-        }
-    });
+    connect(btnConfig, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { mnuDefinicaoBaseDeDadosClick(); }));
     connect(btnClose, &QPushButton::clicked, this, [this] { bokZiz->setCurrentWidget(tabPrincipal); });
 }
 

@@ -30,6 +30,7 @@ TfrmChecandoAtualizacao::TfrmChecandoAtualizacao(QWidget* owner) : QWidget(owner
 
 void TfrmPrincipal::startUpdateThread()
 {
+    corvane::loadReachability();
     auto* t = new corvane::TAtualizaCorvane(this);
     updateThread_ = t;
     t->start();

@@ -4,6 +4,7 @@
 #include "FormZv.h"
 #include "ProgramaCorvane.h"
 #include "UpdateCheck.h"
+#include "WindowParts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,23 +42,15 @@ TdlgDownloadCorvane::TdlgDownloadCorvane(QWidget* owner) : QObject(owner), owner
     txtDirInstall->setObjectName(QStringLiteral("txtDirInstall"));
     txtDirInstall->setReadOnly(true);
     txtDirInstall->setGeometry(10, 32, 400, 24);
-    btnSelDir = new TBitBtnZv(dlgDownloadCorvane);
-    btnSelDir->setObjectName(QStringLiteral("btnSelDir"));
-    btnSelDir->setText(QStringLiteral("..."));
-    btnSelDir->setGeometry(416, 32, 34, 24);
+    btnSelDir = corvane::placeButton(dlgDownloadCorvane, "btnSelDir", QStringLiteral("..."), {416, 32, 34, 24});
     cxProgressBar1 = new QProgressBar(dlgDownloadCorvane);
     cxProgressBar1->setObjectName(QStringLiteral("cxProgressBar1"));
     cxProgressBar1->setGeometry(10, 66, 440, 20);
     lblInstrucao = new QLabel(txt("Clique em Download para iniciar ou em Sair para cancelar."), dlgDownloadCorvane);
     lblInstrucao->setGeometry(10, 94, 440, 20);
-    btnDownload = new TBitBtnZv(dlgDownloadCorvane);
-    btnDownload->setObjectName(QStringLiteral("btnDownload"));
-    btnDownload->setText(txt("&Download"));
-    btnDownload->setGeometry(280, 130, 80, 28);
-    btnCancelaDownload = new TBitBtnZv(dlgDownloadCorvane);
-    btnCancelaDownload->setObjectName(QStringLiteral("btnCancelaDownload"));
-    btnCancelaDownload->setText(txt("&Sair"));
-    btnCancelaDownload->setGeometry(370, 130, 80, 28);
+    btnDownload = corvane::placeButton(dlgDownloadCorvane, "btnDownload", txt("&Download"), {280, 130, 80, 28});
+    btnCancelaDownload =
+        corvane::placeButton(dlgDownloadCorvane, "btnCancelaDownload", txt("&Sair"), {370, 130, 80, 28});
 
     dlgDownloadCorvane->OnExecute = [this](TFormZv*) {
         cxProgressBar1->setRange(0, 1);

@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
-#include <QMovie>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -59,12 +58,17 @@ TfrmPrincipal::TfrmPrincipal(QWidget* owner)
 
 TfrmPrincipal::~TfrmPrincipal()
 {
-    if (updateThread_) {
+    qApp->removeEventFilter(this);
+    if (auto* t = qobject_cast<corvane::TAtualizaCorvane*>(updateThread_.data())) {
         // The check ends within its time-out; the window waits for it.
-        updateThread_->wait();
-        delete updateThread_.data();
+        t->abandon();
+        while (!t->wait(20))
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        delete t;
     }
     sqlEstudo.Close();
+    // The controls outlive this member: they let go of it first.
+    srcEstudo->setDataSet(nullptr);
 }
 
 void TfrmPrincipal::buildWindow()
@@ -174,6 +178,7 @@ void TfrmPrincipal::FormShow()
 {
     if (corvane::programEndRequested() || creationCancelled_)
         return;
+    menu_->updateAvailability();
     MainMenu1->show();
     HelpPopups = true;
     HelpMenuItems = 28;
@@ -224,11 +229,8 @@ void TfrmPrincipal::FormShow()
     ForceDirs(DiretorioRascunho());
     showStudyPanel(false);
     refreshStatusBar();
-    auto* movie = new QMovie(QStringLiteral(":/corvane/logo.gif"), QByteArray(), imgLogo);
-    if (movie->isValid()) {
-        imgLogo->setMovie(movie);
-        movie->start();
-    }
+    // The program's picture, drawn as the splash draws it.
+    imgLogo->setPixmap(TfrmSplash::SplashPicture(QSize(480, 300)));
     if (QAction* a = menu_->item(QStringLiteral("mnuTodosComFluxos")))
         a->setVisible(false);
     corvane::enableLanguageItems(*menu_, QCoreApplication::applicationFilePath());

@@ -10,6 +10,7 @@
 #include "StudyFolders.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "WindowParts.h"
 #include "formCorvane.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,8 @@ TfrmProjeto::TfrmProjeto(QWidget* owner)
 TfrmProjeto::~TfrmProjeto()
 {
     tblProjeto.Close();
+    // The controls outlive this member: they let go of it first.
+    srcProjeto->setDataSet(nullptr);
 }
 
 void TfrmProjeto::buildControls()
@@ -81,11 +84,8 @@ void TfrmProjeto::buildControls()
     txtDiretorioBase->setDataField(QStringLiteral("ESTDIRETORIOBASE"));
     txtDiretorioBase->setReadOnly(true);
     txtDiretorioBase->setGeometry(12, 80, 484, 24);
-    btnAbreDiretorio = new TBitBtnZv(this);
-    btnAbreDiretorio->setObjectName(QStringLiteral("btnAbreDiretorio"));
-    btnAbreDiretorio->setText(QStringLiteral("..."));
+    btnAbreDiretorio = corvane::placeButton(this, "btnAbreDiretorio", QStringLiteral("..."), {500, 80, 32, 24});
     btnAbreDiretorio->setToolTip(txt("Abre o diálogo para a seleção do diretório base"));
-    btnAbreDiretorio->setGeometry(500, 80, 32, 24);
     lblDirNaoexiste = new QLabel(txt("***  O diretório não existe ***"), this);
     lblDirNaoexiste->setObjectName(QStringLiteral("lblDirNaoexiste"));
     lblDirNaoexiste->setStyleSheet(QStringLiteral("color: red"));
@@ -127,13 +127,7 @@ void TfrmProjeto::buildControls()
         if (b == abUsr1 && tblProjeto.Active() && !tblProjeto.IsEmpty())
             tblProjeto.Edit();
     };
-    connect(btnAbreDiretorio, &QPushButton::clicked, this, [this] {
-        try {
-            btnAbreDiretorioClick();
-        } catch (const std::exception& e) {
-            corvane::showException(this, e);
-        }
-    });
+    connect(btnAbreDiretorio, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnAbreDiretorioClick(); }));
     // The red label follows the shown folder.
     srcProjeto->addListener([this] { updateFolderLabel(); });
 }

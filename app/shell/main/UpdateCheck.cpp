@@ -33,8 +33,7 @@ bool reachable()
 {
     if (environment().connected)
         return environment().connected();
-    if (!QNetworkInformation::instance())
-        QNetworkInformation::loadDefaultBackend();
+    // Loaded by the window thread (loadReachability); a worker never creates it.
     QNetworkInformation* ni = QNetworkInformation::instance();
     // No backend, or a state it cannot tell: taken for connected.
     return !ni || ni->reachability() != QNetworkInformation::Reachability::Disconnected;
@@ -55,9 +54,9 @@ bool inThreadOf(QObject* window)
 }
 
 // 1080 and 1081: a direct call in the window's thread, posted from elsewhere.
-void notify(QObject* window, int message)
+void notify(QObject* window, int message, const std::atomic<bool>* abandoned)
 {
-    if (!window)
+    if (!window || (abandoned && *abandoned))
         return;
     if (inThreadOf(window))
         sendMessage(window, message);
@@ -162,6 +161,12 @@ int probe(QNetworkAccessManager& nam, const QString& site, const QString& instal
 
 } // namespace
 
+void loadReachability()
+{
+    if (!QNetworkInformation::instance())
+        QNetworkInformation::loadDefaultBackend();
+}
+
 QString updateSiteRoot()
 {
     return RegistrySettings::readString(UpdateHttpClient::kSettingsKey, QStringLiteral("Site"));
@@ -203,7 +208,7 @@ QDateTime installationDateTime(const QString& date, const QString& time, const Q
     return QDateTime();
 }
 
-int VerificaAtualizacao(QString& installFile, QObject* window)
+int VerificaAtualizacao(QString& installFile, QObject* window, const std::atomic<bool>* abandoned)
 {
     bool expected = false;
     if (!g_busy.compare_exchange_strong(expected, true))
@@ -212,6 +217,8 @@ int VerificaAtualizacao(QString& installFile, QObject* window)
         ~ClearBusy() { g_busy = false; }
     } clearBusy;
 
+    if (inThreadOf(window))
+        loadReachability();
     if (!reachable())
         return kSemConexao;
     const int major = majorVersion();
@@ -221,7 +228,7 @@ int VerificaAtualizacao(QString& installFile, QObject* window)
     if (site.isEmpty() || !site.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return kSiteIndisponivel;
 
-    notify(window, WM_MOSTRA_ESPERA);
+    notify(window, WM_MOSTRA_ESPERA, abandoned);
     int result = kSemConexao;
     {
         QNetworkAccessManager nam;
@@ -231,14 +238,14 @@ int VerificaAtualizacao(QString& installFile, QObject* window)
         } else {
             do {
                 ++v;
-                installFile = QStringLiteral("InstallCorvane%164.exe").arg(v);
+                installFile = Format(QStringLiteral("InstallCorvane%d64.exe"), {v});
                 result = probe(nam, site, installFile, major, v);
             } while (v < major + 1 && result != kVersaoAtual && result != kVersaoNova &&
                      result != kErroNaVerificacao);
         }
     }
-    notify(window, WM_ESCONDE_ESPERA);
-    if (v > major && result == kVersaoNova && window) {
+    notify(window, WM_ESCONDE_ESPERA, abandoned);
+    if (v > major && result == kVersaoNova && window && !(abandoned && *abandoned)) {
         const QString notice = Format(QCoreApplication::translate(
                                           "Corvane", "Será instalado a versão %d no seu computador, a versão anterior "
                                                      "não será removida. Se quiser remover-la, faça-o através do "
@@ -258,8 +265,8 @@ TAtualizaCorvane::TAtualizaCorvane(QObject* window) : window_(window)
 void TAtualizaCorvane::run()
 {
     QString file;
-    const int r = VerificaAtualizacao(file, window_);
-    if (r == kVersaoNova && window_)
+    const int r = VerificaAtualizacao(file, window_, &abandoned_);
+    if (r == kVersaoNova && window_ && !abandoned_)
         postMessage(window_, WM_ATUALIZACAO_NOVA, std::make_shared<QString>(file));
 }
 

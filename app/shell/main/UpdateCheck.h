@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <atomic>
 #include <functional>
 
 namespace corvane {
@@ -47,6 +48,9 @@ struct UpdateEnvironment {
 };
 void setUpdateEnvironment(UpdateEnvironment env);  // empty members keep the defaults
 
+// Loads the platform's reachability backend; call from the window thread.
+void loadReachability();
+
 void clearUpdateBusy();
 bool updateBusy();
 
@@ -54,7 +58,8 @@ bool updateBusy();
 // thread they are direct calls, from another thread posted events (the
 // notice waits until dismissed). The window must answer the invokable
 // `showUpdateNotice(QString)`.
-int VerificaAtualizacao(QString& installFile, QObject* window);
+// While `abandoned` is set (the window is going away) nothing more reaches it.
+int VerificaAtualizacao(QString& installFile, QObject* window, const std::atomic<bool>* abandoned = nullptr);
 
 // The installation date-time ("date" + " " + "time") read with the stored
 // Delphi date format ("dd/mm/yyyy"), local time; invalid when it does not read.
@@ -66,12 +71,16 @@ class TAtualizaCorvane : public QThread {
     Q_OBJECT
 public:
     explicit TAtualizaCorvane(QObject* window);
+    // The window is closing: no more messages; it then waits for the thread
+    // while handling its events (a notice already on its way still shows).
+    void abandon() { abandoned_ = true; }
 
 protected:
     void run() override;
 
 private:
     QObject* window_;
+    std::atomic<bool> abandoned_{false};
 };
 
 } // namespace corvane

@@ -2,12 +2,14 @@
 #include "MainWindowTestSupport.h"
 
 #include "FileDialogs.h"
+#include "MainMenu.h"
 #include "PhaseUnits.h"
 #include "ProgramaCorvane.h"
 #include "RegistrySettings.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
 #include "TfrmPrincipal.h"
+#include "TAppControl.h"
 #include "TfrmProjeto.h"
 
 #include <QDir>
@@ -129,6 +131,18 @@ TEST_F(MainWindow, DatabaseDefinitionRefusesBadInputWithItsMessages)
     }
     EXPECT_FALSE(QFile::exists(path("base/novo.accdb")));
     EXPECT_FALSE(QFile::exists(path("base/X.xls")));
+
+    // The base named by "/B" stays the open one when the definition is
+    // cancelled, whatever the settings name.
+    corvane::RegistrySettings::write(kBase, "Nome", path("base/outra.mdb"));
+    QString offered;
+    onModal([&](QWidget*) {
+        offered = w.txtBaseAccess->text();
+        w.btnCancelaBase->click();
+    });
+    w.mnuDefinicaoBaseDeDadosClick();
+    EXPECT_EQ(offered, path("base/outra.mdb"));
+    EXPECT_EQ(module_->DatabaseFileName(), path("base/atual.mdb"));
 }
 
 TEST_F(MainWindow, FirstRunCreatesTheBaseAndRegistersAndActivatesTheFirstStudy)
@@ -396,4 +410,118 @@ TEST_F(PhaseUnitsBrazil, MaximaReadAsNumbersUnderACommaLocale)
     EXPECT_TRUE(asked[0].startsWith("Verifique as constantes harmônicas na tabela da Previsão de Maré"));
     EXPECT_TRUE(asked[0].endsWith("Deseja converte-los para graus?"));
     EXPECT_EQ(queryOne(file, "SELECT CDAFASE FROM CONSTANTESDAPREVISAO WHERE NCMNUMERO=1").toDouble(), 6.5);
+}
+
+TEST_F(MainWindow, MovingTheStudyFolderToTheDatabaseFolderOnYes)
+{
+    const QString file = openBase(path("srv/bases/base.mdb"));
+    addStudy(file, 5, "A", path("d/estudos/a/"));
+    corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 5);
+    answer({6 /* Yes: change the registered folder */});
+    folderAnswers << path("srv/bases/a");
+    TfrmPrincipal w;
+    showAndSettle(w);
+    EXPECT_EQ(folderStarts, QStringList({path("srv/bases")}));
+    const QString moved = path("srv/bases/a/");
+    EXPECT_EQ(queryOne(file, "SELECT ESTDIRETORIOBASE FROM ESTUDO WHERE ESTID=5"), moved);
+    for (const char* sub : {"Mapas", "Documentos", "Resultados", "Planilhas", "Malhas", "Rascunho"})
+        EXPECT_TRUE(QFileInfo(moved + sub).isDir()) << sub;
+    EXPECT_EQ(DiretorioBase(), moved);
+    EXPECT_EQ(corvane::dmResources().dlgAbreArquivo.InitialDir(), moved + "Planilhas");
+    w.close();
+}
+
+TEST_F(MainWindow, ActivationDialogOnAStudyWhoseFolderIsMissing)
+{
+    const QString file = openBase(path("b/base.mdb"));
+    addStudy(file, 1, "Atual", path("b/atual/"));
+    exec(file, QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (2, 'Perdido', '%1');")
+                   .arg(path("b/sumiu/")));
+    corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 1);
+    TfrmPrincipal w;
+    showAndSettle(w);
+    ASSERT_EQ(module_->EstudoID(), 1);
+    const QString missing = "O diretório base do projeto selecionado não existe. Deseja selecionar outro diretório "
+                            "para este projeto?";
+    struct Case {
+        int answer;
+        QString picked;
+        int active;
+        QString panel;
+    };
+    const Case cases[] = {
+        {7, "", 1, "Projeto: Atual"},  // No: the study stays inactive
+        {6, path("b/novo"), 2, "  Projeto: Perdido"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        boxes.clear();
+        clearAnswers();
+        answer({c.answer});
+        folderAnswers = c.picked.isEmpty() ? QStringList() : QStringList{c.picked};
+        onModal([](QWidget*) {
+            TfrmPrincipal* m = frmPrincipal();
+            m->cmbEstudo->setCurrentIndex(m->cmbEstudo->findText("Perdido"));
+            m->btnAceitaProjeto->click();
+        });
+        w.mnuAtivacaoProjetoClick();
+        EXPECT_EQ(boxes, QStringList({missing}));
+        EXPECT_EQ(module_->EstudoID(), c.active);
+        EXPECT_EQ(storedStudy(), c.active);
+        EXPECT_EQ(w.stbPanel[1]->text(), c.panel);
+    }
+    EXPECT_EQ(DiretorioRascunho(), path("b/novo/Rascunho"));
+    w.close();
+}
+
+TEST_F(MainWindow, CompactionReopensTheSameBase)
+{
+    const QString file = openBase(path("c/base.mdb"));
+    addStudy(file, 1, "Atual", path("c/atual/"));
+    corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 1);
+    TfrmPrincipal w;
+    showAndSettle(w);
+    w.menu().item("mnuCompactarBaseDados")->trigger();
+    EXPECT_TRUE(module_->bdKqzADO.Connected());
+    EXPECT_EQ(QFileInfo(module_->bdKqzADO.fileName()).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+    EXPECT_EQ(ConsultaValor("SELECT ESTNOME FROM ESTUDO WHERE ESTID=1"), "Atual");
+    EXPECT_FALSE(QFile::exists(path("c/TEMPbase.mdb")));
+    EXPECT_FALSE(AppControl->GetLog().join('\n').contains("Não conseguiu compactar"));
+    w.close();
+}
+
+namespace {
+// Counts the times a window was shown.
+class ShowCounter : public QObject {
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(MainWindow, TheProgramWithEmptySettingsEndsWithoutItsWindowWhenNoBaseIsChosen)
+{
+    answer({6 /* Yes to choosing a base */});
+    ShowCounter counter;
+    bool dialogSeen = false;
+    onModal([&](QWidget* m) {
+        dialogSeen = m->objectName() == "dlgDefineBase_Dlg";
+        frmPrincipal()->installEventFilter(&counter);
+        frmPrincipal()->btnCancelaBase->click();
+    });
+    const corvane::FormClasses classes = {{"TfrmPrincipal", [] { return new TfrmPrincipal(); }}};
+    const int rc = ProgramaCorvane(*qApp, {"corvane"}, classes);
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(counter.shows, 0);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.front(), TdmKqz::kOpenQuestion);
+    EXPECT_EQ(frmPrincipal(), nullptr);
 }

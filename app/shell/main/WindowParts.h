@@ -1,0 +1,38 @@
+// Small pieces the windows of the main window share: a button placed on a
+// dialog's panel, and a click handler whose exceptions reach the user as the
+// application's handler shows them.
+#pragma once
+
+#include "DatabaseError.h"
+#include "MessageDlg.h"
+#include "PlainButtons.h"
+
+#include <QRect>
+#include <QString>
+
+namespace corvane {
+
+inline TBitBtnZv* placeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* b = new TBitBtnZv(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setGeometry(geometry);
+    return b;
+}
+
+// `handler` run for a click: an abort is silent, any other error is shown
+// over `window`, which stays as it was.
+template <class F> auto guarded(QWidget* window, F handler)
+{
+    return [window, handler] {
+        try {
+            handler();
+        } catch (const EAbort&) {
+        } catch (const std::exception& e) {
+            showException(window, e);
+        }
+    };
+}
+
+} // namespace corvane
