@@ -9,8 +9,6 @@ namespace corvane::kelvra {
 
 namespace {
 
-int g_counterEQF = 0, g_counterEFI = 0, g_counterVFI = 0;
-
 // The lines of an element: end a, middle m, end b (local numbers).
 struct Line {
     int a, m, b;
@@ -330,24 +328,19 @@ int scheduledPasses(int count, int& counter, bool firstCall)
     return p;
 }
 
-void resetSmoothingCounters()
-{
-    g_counterEQF = g_counterEFI = g_counterVFI = 0;
-}
-
 void postSolve(StepArgs& a, HydroState& s, int efi, bool forcedEfi)
 {
     dischargeNodes(a, s);
-    const int nEQF = scheduledPasses(a.EQF, g_counterEQF, a.firstCall);
+    const int nEQF = scheduledPasses(a.EQF, s.smoothing.EQF, a.firstCall);
     for (int k = 0; k < nEQF; ++k)
         passEQF(a, s, a.powerEQF);
     // A pass forced by a drying node leaves the periodic schedule alone.
-    int scratch = g_counterEFI;
+    int scratch = s.smoothing.EFI;
     const int nEFI = forcedEfi ? scheduledPasses(1, scratch, a.firstCall)
-                               : scheduledPasses(efi, g_counterEFI, a.firstCall);
+                               : scheduledPasses(efi, s.smoothing.EFI, a.firstCall);
     for (int k = 0; k < nEFI; ++k)
         passEFI(a, s, a.powerEFI);
-    const int nVFI = scheduledPasses(a.VFI, g_counterVFI, a.firstCall);
+    const int nVFI = scheduledPasses(a.VFI, s.smoothing.VFI, a.firstCall);
     for (int k = 0; k < nVFI; ++k)
         passVFI(a, s, a.powerVFI);
     if (a.EQF <= 0 && a.VFI <= 0)

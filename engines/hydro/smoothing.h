@@ -16,7 +16,4 @@ int scheduledPasses(int count, int& counter, bool firstCall);
 // the dry test raised it for this call only.
 void postSolve(StepArgs& a, HydroState& s, int efi, bool forcedEfi);
 
-// The pass counters (library state, kept across runs).
-void resetSmoothingCounters();
-
 } // namespace corvane::kelvra

@@ -33,7 +33,21 @@ struct RunShape {
     bool operator==(const RunShape&) const = default;
 };
 
+// Durations of the phases of the last step (seconds), for the benchmark.
+struct StepTimings {
+    double preparation = 0, assembly = 0, boundaries = 0, solve = 0, after = 0;
+};
+
+// Pass counters of the three smoothings of the solution.
+struct SmoothingCounters {
+    int EQF = 0, EFI = 0, VFI = 0;
+};
+
 struct HydroState {
+    // Kept across runs: the release of the working arrays leaves them alone.
+    SmoothingCounters smoothing;
+    StepTimings timings;
+
     RunShape run;
     bool allocated = false;
     bool filterScalesConverted = false;
@@ -102,7 +116,8 @@ void allocateState(const RunShape& r);
 // Creates the arrays of the iterative solver (first iterative solve of a run).
 void allocateIterative(HydroState& s);
 
-// Frees every working array; the smoothing pass counters survive.
+// Frees every working array; the smoothing pass counters and the timings
+// survive.
 void releaseState();
 
 } // namespace corvane::kelvra

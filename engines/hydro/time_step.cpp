@@ -24,8 +24,6 @@ namespace corvane::kelvra {
 
 namespace {
 
-StepTimings g_timings;
-
 using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point a, Clock::time_point b)
@@ -45,7 +43,7 @@ bool consistentWithState(const StepArgs& a, const HydroState& s)
 
 const StepTimings& lastStepTimings()
 {
-    return g_timings;
+    return state().timings;
 }
 
 void runTimeStep(StepArgs& a)
@@ -96,11 +94,11 @@ void runTimeStep(StepArgs& a)
 
     solveSystem(a, s, nnz);
     const auto t4 = Clock::now();
-    g_timings.preparation = seconds(t0, t1);
-    g_timings.assembly = seconds(t1, t2);
-    g_timings.boundaries = seconds(t2, t3);
-    g_timings.solve = seconds(t3, t4);
-    g_timings.after = 0.0;
+    s.timings.preparation = seconds(t0, t1);
+    s.timings.assembly = seconds(t1, t2);
+    s.timings.boundaries = seconds(t2, t3);
+    s.timings.solve = seconds(t3, t4);
+    s.timings.after = 0.0;
     if (*a.codErro != 0)
         return;
 
@@ -108,7 +106,7 @@ void runTimeStep(StepArgs& a)
     internalConditions(a);
     flushTiny(a);
     const int diverged = divergedNode(a);
-    g_timings.after = seconds(t4, Clock::now());
+    s.timings.after = seconds(t4, Clock::now());
     if (diverged != 0) {
         *a.codErro = KELVRA_DIVERGED;
         return;

@@ -1,6 +1,7 @@
 // The phases of one hydrodynamic time step, in their order.
 #pragma once
 
+#include "state.h"
 #include "step_args.h"
 
 namespace corvane::kelvra {
@@ -8,10 +9,7 @@ namespace corvane::kelvra {
 // Runs the step; sets *codErro.
 void runTimeStep(StepArgs& a);
 
-// Durations of the phases of the last step (seconds), for the benchmark.
-struct StepTimings {
-    double preparation = 0, assembly = 0, boundaries = 0, solve = 0, after = 0;
-};
+// Durations of the phases of the last step, for the benchmark.
 const StepTimings& lastStepTimings();
 
 } // namespace corvane::kelvra

@@ -427,7 +427,7 @@ int HydroCase::step()
     a.EspessuraZonaTrans = EspessuraZonaTrans;
     a.AssimetriaTransicao = AssimetriaTransicao;
     a.FatorRugosidade = FatorRugosidade;
-    a.CalibradorCeleridade = 0.0;
+    a.CalibradorCeleridade = CalibradorCeleridade;
     a.codErro = &codErro;
     a.NumIteracoes = &NumIteracoes;
     a.callWith(PASSOMH);

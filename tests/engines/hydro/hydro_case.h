@@ -77,6 +77,7 @@ struct HydroCase {
     std::vector<int32_t> Nim;
     double Tempo = 0, TempoInicial = 0, DT = 60, Gravidade = 9.81, Sedv = 0, ZBST = 1;
     double TolConv = 1e-12, TolPerm = 1e-8, MassaEspecificaAgua = 1000, Permeabilidade = 1.0;
+    double CalibradorCeleridade = 0.0;
     int32_t codErro = 0, NumIteracoes = 0;
 
     HydroCase(Shape shape, Ends ends, int nx, int ny, double length, double width);
