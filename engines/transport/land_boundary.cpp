@@ -60,15 +60,7 @@ void blendRow(BrisolState& s, const StepArgs& a, int32_t i, int32_t prev, int32_
         transport::writeUnitLine(30, " ERRO - DNAP = 0 " + std::to_string(prev));
         return;
     }
-    const double w = a.PesoPond;
-    double D = 0.0;
-    const std::size_t r = s.rows.rowStart(i);
-    for (std::size_t k = r; k < r + s.rows.width; ++k) {
-        if (s.rows.COLUNAS[k] == i)
-            D = s.rows.VALORES[k];
-        else
-            s.rows.VALORES[k] *= 1.0 - w;
-    }
+    const double w = a.PesoPond, D = scaleOffDiagonal(s, i, 1.0 - w);
     a.conc[i - 1] = a.conc[i - 1] * (1.0 - w) + (s.CEXTRAP[prev - 1] * d2 + s.CEXTRAP[next - 1] * d1) * w * D / L;
 }
 
@@ -87,6 +79,19 @@ void identityRow(BrisolState& s, int32_t i)
     const std::size_t r = s.rows.rowStart(i);
     for (std::size_t k = r; k < r + s.rows.width; ++k)
         s.rows.VALORES[k] = s.rows.COLUNAS[k] == i ? 1.0 : 0.0;
+}
+
+double scaleOffDiagonal(BrisolState& s, int32_t i, double factor)
+{
+    double D = 0.0;
+    const std::size_t r = s.rows.rowStart(i);
+    for (std::size_t k = r; k < r + s.rows.width; ++k) {
+        if (s.rows.COLUNAS[k] == i)
+            D = s.rows.VALORES[k];
+        else
+            s.rows.VALORES[k] *= factor;
+    }
+    return D;
 }
 
 void ENTRATERRA(BrisolState& s, const StepArgs& a, int e)

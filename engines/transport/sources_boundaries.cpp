@@ -177,15 +177,7 @@ void absorption(BrisolState& s, const StepArgs& a)
 {
     for (int k = 1; k <= a.NumNosAbsorcao; ++k) {
         const int32_t n = a.LISTA[k - 1];
-        const double W = a.COEFABSOR[k - 1];
-        double D = 0.0;
-        const std::size_t r = s.rows.rowStart(n);
-        for (std::size_t q = r; q < r + s.rows.width; ++q) {
-            if (s.rows.COLUNAS[q] == n)
-                D = s.rows.VALORES[q];
-            else
-                s.rows.VALORES[q] *= 1.0 - W;
-        }
+        const double W = a.COEFABSOR[k - 1], D = scaleOffDiagonal(s, n, 1.0 - W);
         a.conc[n - 1] = a.conc[n - 1] * (1.0 - W) + a.CONCABS[k - 1] * W * D;
     }
 }
