@@ -506,3 +506,101 @@ TEST(Auxiliary, ReducedPreprocessingAndFreeWeightFilterPass)
     for (std::size_t k = 0; k < nn; ++k)
         EXPECT_NEAR(f[k], before[k], 1e-15);
 }
+
+TEST(Smoothing, FilterAndBedSmoothingEveryThirdStep)
+{
+    StepCase c(channel(3, 2, 300.0, 200.0));
+    ASSERT_EQ(c.preprocess(), 0);
+    for (std::size_t k = 0; k < c.conc.size(); ++k)
+        c.conc[k] = 1.0 + std::pow(c.mesh.X[k] / 300.0, 2) + c.mesh.Y[k] / 200.0;
+    c.HCORR = c.conc;
+    c.bind();
+    c.a.fConfil = -3;
+    c.a.fPesoPondIntDissipativa = 0.5;
+    c.a.fDHAFI = -3;
+    c.a.fpowerDHAFI = 0.5;
+    c.a.ehCoesivo = 1;
+    c.regionNo.assign(c.regionNo.size(), 0);
+    c.bind();
+    BrisolState s;
+    allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
+    std::vector<int> filtered, smoothed;
+    for (int step = 1; step <= 8; ++step) {
+        c.a.primeiroPasso = step == 1 ? 1 : 0;
+        const std::vector<double> before = c.conc, bedBefore = c.HCORR;
+        nodalFilter(s, StepArgs{c.a});
+        updateBed(s, StepArgs{c.a});
+        if (c.conc != before)
+            filtered.push_back(step);
+        if (c.HCORR != bedBefore)
+            smoothed.push_back(step);
+    }
+    EXPECT_EQ(filtered, (std::vector<int>{1, 4, 7}));
+    EXPECT_EQ(smoothed, (std::vector<int>{1, 4, 7}));
+}
+
+TEST(BedExchange, ZeroDivisorsInTheBedDataGiveFiniteResults)
+{
+    Exchange x;
+    x.c.a.fVS = -1.0;
+    x.c.a.fPARALFA = 0.01;
+    x.c.a.fPARN = 1.3;
+    x.c.a.fCH = 2.0;
+    x.c.a.fCONCGEL = 0.0;  // no gel concentration
+    x.c.a.fPARM = 4.0;
+    const BedExchange hindered = x.node(8.0, 0.1, 0.0, 1.0);
+    EXPECT_TRUE(std::isfinite(hindered.decay) && hindered.decay > 0.0);
+    // Two strata levels of equal critical stress, and a layer of no thickness.
+    x.c.a.fTipoLeito = 1;
+    const double strata[9] = {0.0, 0.3, 1500.0, 0.1, 0.3, 1600.0, 0.1, 1.0, 1700.0};
+    const CohesiveNode n{0.05, 2.0, 0.01, std::sqrt(0.5e-3), 0.5, 0.0, 2.0, 2.0, 500.0, 1.0, 0.5, strata, 3};
+    const BedExchange r = TROCALEITO(x.s, StepArgs{x.c.a}, n);
+    EXPECT_TRUE(std::isfinite(r.dz) && std::isfinite(r.flux) && std::isfinite(r.decay));
+}
+
+TEST(PointSources, ZeroDissolutionDepthGivesNoTerm)
+{
+    StepCase c(quadAndTriangle());
+    c.preprocess();
+    c.a.NF = 1;
+    c.cnf = {9, 5.0, -1.0, 0, 0, 0, 0, 0.0};
+    c.bind();
+    c.a.TipoFonte = 4;
+    c.a.fTaxaSolubCarbono = 0.01;
+    c.a.primeiroPasso = 1;
+    BrisolState s;
+    allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
+    std::fill(s.PROFNOVA.begin(), s.PROFNOVA.end(), 2.0);
+    pointSources(s, StepArgs{c.a});
+    EXPECT_EQ(s.TERMOFONTE[8], 0.0);
+}
+
+TEST(LandBoundary, BlendingOfANodeOnItsNeighboursIsSkipped)
+{
+    // Contour 3, 3, 3: the middle entry's neighbours coincide with it.
+    auto run = [](int32_t blending) {
+        StepCase c(channel(2, 1, 200.0, 100.0));
+        c.landNodes = {3, 3, 3};
+        c.landCodes = {0, 0, 0};
+        c.nosComVazao = {0, 0, 0};
+        c.anx2 = {-90.0, -90.0, -90.0};
+        c.NN2C = {3};
+        c.a.NC = 1;
+        c.a.NN2 = 3;
+        c.a.MVBV2 = blending;
+        c.a.PesoPond = 0.5;
+        EXPECT_EQ(c.preprocess(), 0);
+        EXPECT_EQ(c.NN2T[1], 1);
+        for (std::size_t k = 0; k < c.conc.size(); ++k)
+            c.conc[k] = 1.0 + 0.1 * static_cast<double>(k);
+        c.C1 = c.C2 = c.conc;
+        EXPECT_EQ(c.step(10.0, true), 0);
+        LIBERAMEMME();
+        return c.conc;
+    };
+    const auto blended = run(1), plain = run(0);
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        EXPECT_TRUE(std::isfinite(blended[k]));
+        EXPECT_NEAR(blended[k], plain[k], 1e-12);
+    }
+}
