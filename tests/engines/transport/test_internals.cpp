@@ -604,3 +604,88 @@ TEST(LandBoundary, BlendingOfANodeOnItsNeighboursIsSkipped)
         EXPECT_NEAR(blended[k], plain[k], 1e-12);
     }
 }
+
+namespace {
+
+// Nodal coefficients of a mesh with uniform depth and base diffusivities.
+struct Coefficients {
+    Mesh m;
+    tr::ElementTables t;
+    tr::NodalCoefficients c;
+    std::vector<int32_t> nodrep;
+    std::vector<double> area, u, v, uOld, vOld, dxx, dxy, dyy, H;
+
+    explicit Coefficients(Mesh mesh) : m(std::move(mesh))
+    {
+        const std::size_t nn = static_cast<std::size_t>(m.NN);
+        t.allocate(m.NE, false);
+        tr::GEOMELEM(t, m.NE, m.elem.data(), 0, m.X.data(), m.Y.data());
+        c.allocate(m.NN);
+        nodrep.assign(nn, 0);
+        for (int e = 1; e <= m.NE; ++e)
+            for (int k = 1; k <= tr::nodesOf(m.elem.data(), m.NE, e); ++k)
+                ++nodrep[static_cast<std::size_t>(m.node(e, k) - 1)];
+        area.assign(nn, 1e6);
+        u.assign(nn, 0.4);
+        v.assign(nn, -0.1);
+        uOld = u;
+        vOld = v;
+        dxx.assign(nn, 2.0);
+        dxy.assign(nn, 0.5);
+        dyy.assign(nn, 3.0);
+        H.assign(nn, 2.0);
+    }
+    void run(int mode, int timeSwitch, double ct = 0.0)
+    {
+        const tr::CoefelemInput in{m.NN,          m.NE,         mode,        timeSwitch,   10.0,        1.0,
+                                   1.0,           ct,           1e9,         m.elem.data(), nodrep.data(), m.X.data(),
+                                   m.Y.data(),    uOld.data(),  vOld.data(), u.data(),     v.data(),    area.data(),
+                                   dxx.data(),    dxy.data(),   dyy.data(),  H.data()};
+        tr::COEFELEM(c, t, in);
+    }
+};
+
+} // namespace
+
+TEST(NodalCoefficients, BaseTensorWithoutFloorsOrCaps)
+{
+    Coefficients k(channel(3, 2, 300.0, 200.0));
+    k.run(0, 0);
+    for (std::size_t i = 0; i < k.u.size(); ++i) {
+        EXPECT_NEAR(k.c.DIFEXX[i], 2.0, 1e-12);
+        EXPECT_NEAR(k.c.DIFEYY[i], 3.0, 1e-12);
+        EXPECT_EQ(k.c.difTestYTrialX[i], 0.5);
+        EXPECT_EQ(k.c.difTestXTrialY[i], 0.5);
+        EXPECT_EQ(k.c.FILTX[i], 0.0);
+        EXPECT_EQ(k.c.FILTY[i], 0.0);
+        EXPECT_NEAR(k.c.COEFDT[i], 1.0, 1e-12);
+        EXPECT_NEAR(k.c.ADVX[i], 0.4, 1e-12);
+        EXPECT_NEAR(k.c.ADVY[i], -0.1, 1e-12);
+    }
+    // The nodal-area cap acts on the (test x, trial y) term only.
+    k.area[4] = 1.0;
+    k.run(0, 0);
+    EXPECT_EQ(k.c.difTestXTrialY[4], 0.1);
+    EXPECT_EQ(k.c.difTestYTrialX[4], 0.5);
+}
+
+TEST(NodalCoefficients, VelocityGradientsAndTimeTerms)
+{
+    // Two elements of widths 150 and 600 share the nodes at x = 150: in mode 1
+    // those take the later element's size.
+    Mesh m = channel(2, 1, 300.0, 100.0);
+    for (std::size_t k = 0; k < m.X.size(); ++k)
+        if (m.X[k] > 150.0)
+            m.X[k] = 150.0 + (m.X[k] - 150.0) * 4.0;
+    Coefficients k(m);
+    for (std::size_t i = 0; i < k.u.size(); ++i)
+        k.u[i] = 1e-3 * k.m.X[i];  // du/dx = 1e-3
+    k.uOld.assign(k.u.size(), 0.0);
+    k.run(1, 1, 50.0);
+    // Node 3 (x = 100, y = 0) is shared: Sx of element 2 is half its width.
+    const double hx2 = 0.5 * (k.m.X[4] - k.m.X[2]);
+    EXPECT_NEAR(k.c.DIFEXX[2], 1e-3 * hx2 + 2.0, 1e-12);
+    // Time term: |u - uOld| / dt * ct at node 3.
+    EXPECT_NEAR(k.c.FILTX[2], k.u[2] / 10.0 * 50.0, 1e-12);
+    EXPECT_EQ(k.c.FILTY[2], 1e-5);
+}
