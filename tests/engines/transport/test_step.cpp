@@ -185,6 +185,79 @@ TEST_P(EveryFormulation, EveryProcessKeepsValuesFiniteAndBounded)
     }
 }
 
+namespace {
+
+// c = 1 + 0.5 cos(pi x / L) in a closed channel of length L diffusing with D.
+struct CosineMode {
+    double L = 800.0, D = 10.0, pi = 3.141592653589793;
+    StepCase c{channel(8, 1, 800.0, 100.0)};
+    explicit CosineMode(int method)
+    {
+        c.preprocess();
+        c.a.fMetodoSolucao = method;
+        c.a.fDXX = c.a.fDYY = D;
+        c.a.dt = 50.0;
+        for (std::size_t k = 0; k < c.conc.size(); ++k)
+            c.conc[k] = 1.0 + 0.5 * shape(k);
+        c.C1 = c.C2 = c.conc;
+    }
+    double shape(std::size_t k) const { return std::cos(pi * c.mesh.X[k] / L); }
+    double rate() const { return D * pi * pi / (L * L); }
+};
+
+} // namespace
+
+TEST_P(EveryFormulation, CosineModeLosesItsTrapezoidalDecrementInOneStep)
+{
+    CosineMode m(GetParam());
+    ASSERT_EQ(m.c.step(m.c.a.dt, true), 0);
+    const double h = 0.5 * m.rate() * m.c.a.dt, decrement = 1.0 - (1.0 - h) / (1.0 + h);
+    for (std::size_t k = 0; k < m.c.conc.size(); ++k)
+        if (std::abs(m.shape(k)) > 0.1) {
+            EXPECT_NEAR(1.0 - (m.c.conc[k] - 1.0) / (0.5 * m.shape(k)), decrement, 0.05 * decrement) << k + 1;
+        }
+}
+
+TEST_P(EveryFormulation, PlumeCentroidMovesWithTheFlow)
+{
+    // Clean water enters at x = 0; the plume starts far from both ends.
+    StepCase c(channel(40, 2, 4000.0, 200.0));
+    c.openBoundaryAt(0.0, 180.0, 0.0, 0.0);
+    ASSERT_EQ(c.preprocess(), 0);
+    c.a.fMetodoSolucao = GetParam();
+    c.a.dt = 20.0;
+    const double u = 0.5, x0 = 1000.0;
+    c.flow(u, 0.0);
+    for (std::size_t k = 0; k < c.conc.size(); ++k)
+        c.conc[k] = 10.0 * std::exp(-std::pow((c.mesh.X[k] - x0) / 200.0, 2));
+    c.C1 = c.C2 = c.conc;
+    auto centroid = [&] {
+        double m = 0, mx = 0;
+        for (std::size_t k = 0; k < c.conc.size(); ++k) {
+            m += c.AREA[k] * c.conc[k];
+            mx += c.AREA[k] * c.conc[k] * c.mesh.X[k];
+        }
+        return mx / m;
+    };
+    const int steps = 100;
+    for (int n = 1; n <= steps; ++n)
+        ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0);
+    const double shift = u * steps * c.a.dt;
+    EXPECT_NEAR(centroid() - x0, shift, 0.03 * shift);
+}
+
+TEST(WeightedResiduals, CosineModeDiffusesAtItsAnalyticRate)
+{
+    CosineMode m(0);
+    const int steps = 100;
+    for (int n = 1; n <= steps; ++n)
+        ASSERT_EQ(m.c.step(n * m.c.a.dt, n == 1), 0);
+    const double amplitude = 0.5 * std::exp(-m.rate() * steps * m.c.a.dt);
+    for (std::size_t k = 0; k < m.c.conc.size(); ++k)
+        EXPECT_NEAR(m.c.conc[k], 1.0 + amplitude * m.shape(k), 0.01 * amplitude) << "node " << k + 1;
+    LIBERAMEMME();
+}
+
 INSTANTIATE_TEST_SUITE_P(Formulations, EveryFormulation, ::testing::Values(0, 1),
                          [](const auto& i) { return i.param == 0 ? std::string("WeightedResiduals") : std::string("Direct"); });
 
