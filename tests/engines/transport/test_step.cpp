@@ -246,6 +246,64 @@ TEST_P(EveryFormulation, PlumeCentroidMovesWithTheFlow)
     EXPECT_NEAR(centroid() - x0, shift, 0.03 * shift);
 }
 
+TEST_P(EveryFormulation, InflowThroughTheLandBoundaryBringsItsConcentration)
+{
+    // Water enters across y = 0 (code 1: a concentration in a flux row;
+    // code 3: a relaxation source) and leaves at y = 200.
+    for (int32_t code : {1, 3}) {
+        StepCase c(channel(3, 2, 300.0, 200.0));
+        c.landBoundaryAlong(0.0, -90.0, code, 1, 5.0);
+        ASSERT_EQ(c.preprocess(), 0);
+        c.a.fMetodoSolucao = GetParam();
+        c.flow(0.0, 0.05);
+        c.conc.assign(c.conc.size(), 1.0);
+        c.C1 = c.C2 = c.conc;
+        for (int n = 1; n <= 5000; ++n)
+            ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0);
+        for (double v : c.conc)
+            EXPECT_NEAR(v, 5.0, 0.01) << "code " << code;
+        LIBERAMEMME();
+    }
+}
+
+TEST_P(EveryFormulation, DepositedMassLeavesTheWaterColumn)
+{
+    const double depth = 2.0, rhoDry = 500.0;
+    StepCase c(channel(3, 2, 300.0, 200.0), depth);
+    ASSERT_EQ(c.preprocess(), 0);
+    c.a.fMetodoSolucao = GetParam();
+    c.a.ehCoesivo = 1;
+    c.a.fVS = 1e-4;
+    c.a.fDEPTC = 0.5;
+    c.a.fMASSAESPSED = 2650.0;
+    c.regionNo.assign(c.regionNo.size(), 1);
+    c.dryDensity = {rhoDry};
+    c.erosionLimit = {1.0};
+    c.erosionStress = {100.0};
+    // 500 g/m3 settling at 0.1 mm/s lay about 1e-6 m a step, well above the
+    // 1e-7 m below which a bed correction is flushed.
+    c.conc.assign(c.conc.size(), 500.0);
+    c.C1 = c.C2 = c.conc;
+    auto suspended = [&] {
+        double m = 0;
+        for (std::size_t k = 0; k < c.conc.size(); ++k)
+            m += c.AREA[k] * depth * c.conc[k] * 1e-3;
+        return m;
+    };
+    auto bed = [&] {
+        double m = 0;
+        for (std::size_t k = 0; k < c.conc.size(); ++k)
+            m -= c.AREA[k] * rhoDry * c.HCORR[k];
+        return m;
+    };
+    const double before = suspended();
+    for (int n = 1; n <= 200; ++n)
+        ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0);
+    const double lost = before - suspended();
+    EXPECT_GT(lost, 0.05 * before);
+    EXPECT_NEAR(bed(), lost, 0.02 * lost);
+}
+
 TEST(WeightedResiduals, CosineModeDiffusesAtItsAnalyticRate)
 {
     CosineMode m(0);
