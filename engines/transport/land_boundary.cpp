@@ -35,8 +35,10 @@ void fluxRow(BrisolState& s, const StepArgs& a, int32_t i)
     std::fill(s.rows.VALORES.begin() + static_cast<std::ptrdiff_t>(r),
               s.rows.VALORES.begin() + static_cast<std::ptrdiff_t>(r + s.rows.width), 0.0);
     const int count = a.NODREP[k];
-    for (int m = 1; m <= count; ++m) {
-        const int e = a.elementOfNode(i, m), pa = positionIn(a, e, i);
+    for (int m = 1; m <= std::min(count, BRISOL_MAX_ELEMENTS_PER_NODE); ++m) {
+        const int e = a.elementOfNode(i, m), pa = e >= 1 && e <= a.NumElementos ? positionIn(a, e, i) : 0;
+        if (pa == 0)
+            continue;  // not an element of the node
         for (int b = 1; b <= a.nodes(e); ++b) {
             const int32_t j = a.node(e, b);
             const std::size_t t = ElementTables::no(e, pa, b);

@@ -166,7 +166,8 @@ TEST(TripletRows, ConversionKeepsTheOrderWithinRowsAndJobZeroKeepsValues)
         }
         tr::CONVCSRJOB(t, 3, 5, job);
         EXPECT_EQ(std::vector<int32_t>(t.LINHAS.begin(), t.LINHAS.begin() + 4), (std::vector<int32_t>{1, 3, 4, 6}));
-        EXPECT_EQ(std::vector<int32_t>(t.COLUNAS.begin(), t.COLUNAS.begin() + 5), (std::vector<int32_t>{3, 1, 2, 1, 3}));
+        EXPECT_EQ(std::vector<int32_t>(t.COLUNAS.begin(), t.COLUNAS.begin() + 5),
+                  (std::vector<int32_t>{3, 1, 2, 1, 3}));
         const std::vector<double> moved = {13, 11, 22, 31, 33}, kept(vals, vals + 5);
         EXPECT_EQ(std::vector<double>(t.VALORES.begin(), t.VALORES.begin() + 5), job == 1 ? moved : kept);
     }
@@ -261,7 +262,8 @@ struct Exchange {
     }
     BedExchange node(double cb, double tau, double hcorr, double limit, double rhoDry = 500.0)
     {
-        const CohesiveNode n{cb, 2.0, 0.01, std::sqrt(tau / 1000.0), tau, hcorr, 0.0, 2.0, rhoDry, limit, 0.5, nullptr, 0};
+        const CohesiveNode n{cb,  2.0,    0.01,  std::sqrt(tau / 1000.0), tau, hcorr, 0.0, 2.0, rhoDry,
+                             limit, 0.5, nullptr, 0};
         return TROCALEITO(s, StepArgs{c.a}, n);
     }
 };
@@ -550,6 +552,13 @@ TEST(BedExchange, ZeroDivisorsInTheBedDataGiveFiniteResults)
     x.c.a.fPARM = 4.0;
     const BedExchange hindered = x.node(8.0, 0.1, 0.0, 1.0);
     EXPECT_TRUE(std::isfinite(hindered.decay) && hindered.decay > 0.0);
+    // A Rouse exponent of 0 (no Prandtl number) keeps the near-bed ratio finite.
+    x.c.a.fCalculaConcFundo = 1;
+    x.c.a.fNUMPRANDTL = 0.0;
+    x.c.a.fCteVonKarman = 0.4;
+    const BedExchange rouse = x.node(1.0, 0.1, 0.0, 1.0);
+    EXPECT_TRUE(std::isfinite(rouse.decay) && rouse.decay > 0.0);
+    x.c.a.fCalculaConcFundo = 0;
     // Two strata levels of equal critical stress, and a layer of no thickness.
     x.c.a.fTipoLeito = 1;
     const double strata[9] = {0.0, 0.3, 1500.0, 0.1, 0.3, 1600.0, 0.1, 1.0, 1700.0};

@@ -317,7 +317,9 @@ TEST(WeightedResiduals, CosineModeDiffusesAtItsAnalyticRate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulations, EveryFormulation, ::testing::Values(0, 1),
-                         [](const auto& i) { return i.param == 0 ? std::string("WeightedResiduals") : std::string("Direct"); });
+                         [](const auto& i) {
+                             return i.param == 0 ? std::string("WeightedResiduals") : std::string("Direct");
+                         });
 
 TEST(BrisolRuns, TwoRunsOnOtherMeshesReleaseAndSizeChecks)
 {
@@ -343,4 +345,30 @@ TEST(BrisolRuns, TwoRunsOnOtherMeshesReleaseAndSizeChecks)
     LIBERAMEMME();
     LIBERAMEMME();
     EXPECT_EQ(d.step(30.0, false), BRISOL_INTERNAL_FAILURE) << "no run after the release";
+}
+
+TEST(BrisolRuns, NodeNumbersOutsideTheMeshAreRefused)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(StepCase&);
+    };
+    const Case cases[] = {
+        {"element table", [](StepCase& c) { c.mesh.node(1, 9) = c.mesh.NN + 1; }},
+        {"open boundary", [](StepCase& c) { c.NBV1 = {0}, c.a.NN1 = 1, c.PERID = {0}, c.CONCP = {0}; }},
+        {"source", [](StepCase& c) { c.a.TipoFonte = 0, c.a.NF = 1, c.cnf = {-3, 1, 1, 0, 0, 0, 0, 0}; }},
+        {"absorption",
+         [](StepCase& c) {
+             c.LISTA = {99}, c.COEFABSOR = {1}, c.CONCABS = {1};
+             c.a.NumNosAbsorcao = 1, c.a.fComAbsorcao = 1;
+         }},
+    };
+    for (const Case& k : cases) {
+        StepCase c(quadAndTriangle());
+        ASSERT_EQ(c.preprocess(), 0);
+        fill(c, 1.0);
+        k.spoil(c);
+        EXPECT_EQ(c.step(10.0, true), BRISOL_INTERNAL_FAILURE) << k.what;
+        LIBERAMEMME();
+    }
 }
