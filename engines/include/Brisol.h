@@ -37,8 +37,8 @@ enum {
     BRISOL_FACTOR_FAILED = 7,         /* incomplete factorisation failed (zero pivot, fill beyond capacity) */
     BRISOL_GMRES_NO_CONVERGENCE = 9,  /* 500 products without convergence; the last iterate is kept */
     BRISOL_GMRES_BREAKDOWN = 10,      /* Krylov breakdown */
-    BRISOL_INTERNAL_FAILURE = 12      /* any other solver end, out of memory, or a later step with other
-                                         sizes than the run's first */
+    BRISOL_INTERNAL_FAILURE = 12      /* any other solver end, out of memory, a node number outside
+                                         1..numNos, or a later step with other sizes than the run's first */
 };
 
 /* Band-width limit of PREPROC and the elements a node may belong to. */

@@ -4,6 +4,7 @@
 // renumbered to the positions.
 #include "sparse/ilu_variants.h"
 
+#include "ilu_work_row.h"
 #include "sparse/one_based.h"
 
 #include <cmath>
@@ -13,24 +14,7 @@ namespace corvane::sparse {
 
 namespace {
 
-struct Row {
-  double* w;
-  int32_t* col;  // original column numbers
-  int32_t* pos;  // pos[j - 1]: 1 + position of column j in the row, 0 if absent
-  int32_t len = 0;
-
-  void put(int32_t j, double v) {
-    col[len] = j;
-    w[len] = v;
-    pos[j - 1] = ++len;
-  }
-  void swap(int32_t p, int32_t q) {
-    std::swap(col[p], col[q]);
-    std::swap(w[p], w[q]);
-    pos[col[p] - 1] = p + 1;
-    pos[col[q] - 1] = q + 1;
-  }
-};
+using Row = IluWorkRow;
 
 // Moves the `keep` entries of largest magnitude among positions
 // [first, last) to the front of that range; returns how many were moved.
@@ -65,32 +49,20 @@ void ILUTP(int32_t n, double* a, int32_t* ja, const int32_t* ia, int32_t lfil, d
   for (int32_t i = 1; i <= n; ++i) {
     r.len = 0;
     double tnorm = 0.0;
-    for (int32_t k = at(ia, i); k < at(ia, i + 1); ++k) {
-      const int32_t j = at(ja, k);
-      if (j < 1 || j > n) {
-        *ierr = kIluBadInput;
-        return;
-      }
-      tnorm += std::abs(at(a, k));
-      if (r.pos[j - 1])
-        r.w[r.pos[j - 1] - 1] += at(a, k);
-      else
-        r.put(j, at(a, k));
+    if (!r.load(n, i, a, ja, ia, &tnorm)) {
+      *ierr = kIluBadInput;
+      return;
     }
     if (tnorm == 0.0) {
-      for (int32_t p = 0; p < r.len; ++p) r.pos[r.col[p] - 1] = 0;
+      r.clearPositions();
       *ierr = kIluZeroRow;
       return;
     }
     tnorm /= at(ia, i + 1) - at(ia, i);
     const double limit = droptol * tnorm;
     // Eliminate with the earlier rows in the order of their positions.
-    for (int32_t done = 0;; ++done) {
-      int32_t best = -1;
-      for (int32_t p = done; p < r.len; ++p)
-        if (inv[r.col[p] - 1] < i && (best < 0 || inv[r.col[p] - 1] < inv[r.col[best] - 1])) best = p;
-      if (best < 0) break;
-      r.swap(done, best);
+    const auto position = [inv](int32_t j) { return inv[j - 1]; };
+    for (int32_t done = 0; r.bringNext(done, i, position); ++done) {
       const int32_t k = inv[r.col[done] - 1];
       const double fact = r.w[done] * at(alu, k);
       r.w[done] = fact;
@@ -98,13 +70,7 @@ void ILUTP(int32_t n, double* a, int32_t* ja, const int32_t* ia, int32_t lfil, d
         r.w[done] = 0.0;
         continue;
       }
-      for (int32_t q = at(ju, k); q < at(jlu, k + 1); ++q) {
-        const int32_t j = at(jlu, q);
-        if (r.pos[j - 1])
-          r.w[r.pos[j - 1] - 1] -= fact * at(alu, q);
-        else
-          r.put(j, -fact * at(alu, q));
-      }
+      for (int32_t q = at(ju, k); q < at(jlu, k + 1); ++q) r.add(at(jlu, q), -fact * at(alu, q));
     }
     // Gather the L part (positions below i) at the front, then the rest.
     int32_t nl = 0;
@@ -131,7 +97,7 @@ void ILUTP(int32_t n, double* a, int32_t* ja, const int32_t* ia, int32_t lfil, d
     for (int32_t p = nl; p < ul; ++p)
       if (std::abs(r.w[p]) > limit) r.swap(nu++, p);
     const int32_t keepL = keepLargest(r, 0, nl, lfil), keepU = keepLargest(r, nl, nu, lfil);
-    for (int32_t p = 0; p < r.len; ++p) r.pos[r.col[p] - 1] = 0;
+    r.clearPositions();
     if (next + keepL > iwk + 1) {
       *ierr = kIluLFull;
       return;

@@ -94,13 +94,13 @@ double nearBedRatio(const StepArgs& a, const CohesiveNode& n, double ws)
     if (ws <= 0.0)
         return 0.0;
     const double beta = std::min(a.fNUMPRANDTL * ws / (std::max(n.ustar, 1e-6) * a.fCteVonKarman), 0.4);
-    const double pb = kPi * beta;
-    return std::max(1.001, std::pow(std::max(1.5, n.h / std::max(0.03 * n.h, 2.0 * n.ks)) - 1.0, beta) *
-                               std::abs(std::sin(pb) / pb));
+    const double pb = kPi * beta, shape = pb > 0.0 ? std::abs(std::sin(pb) / pb) : 1.0;
+    return std::max(1.001, std::pow(std::max(1.5, n.h / std::max(0.03 * n.h, 2.0 * n.ks)) - 1.0, beta) * shape);
 }
 
-// Erosion of the stratified bed: sets *E, *de and the density of fresh
-// deposit *rhoStar.
+// Erosion of the stratified bed (mass flux E, thickness de) and the density
+// that fresh deposit takes: the top level's, replaced by the start density of
+// each layer the erosion walk reaches.
 struct StrataErosion {
     double E = 0.0, de = 0.0, rhoStar = 0.0;
 };
@@ -128,11 +128,16 @@ StrataErosion strataErosion(const StepArgs& a, const CohesiveNode& n, double roo
     if (tau > tx && n.levels > 1) {
         for (int k = 1; k < n.levels; ++k) {
             const double ak = lv(k, 1), ak1 = lv(k + 1, 1), dl = ak1 - ak;
-            if (ak1 < d || dl == 0.0)
+            if (ak1 < d || dl == 0.0) {
+                out.rhoStar = 0.0;  // above the exposed depth: nothing
                 continue;
+            }
             const double dE = ak <= d && d < ak1 ? d - ak : 0.0;
             const double bk = lv(k, 2), bk1 = lv(k + 1, 2), rk = lv(k, 3), rk1 = lv(k + 1, 3);
+            // Stress and density where the layer's erosion starts; that density
+            // is also the one fresh deposit takes.
             const double t0 = bk + dE * (bk1 - bk) / dl, r0 = rk + dE * (rk1 - rk) / dl;
+            out.rhoStar = r0;
             if (tau < bk1 && bk1 != bk) {
                 const double delta = (tau - bk) * dl / (bk1 - bk), rd = rk + delta * (rk1 - rk) / dl;
                 S += delta - dE;

@@ -35,8 +35,10 @@ void fluxRow(BrisolState& s, const StepArgs& a, int32_t i)
     std::fill(s.rows.VALORES.begin() + static_cast<std::ptrdiff_t>(r),
               s.rows.VALORES.begin() + static_cast<std::ptrdiff_t>(r + s.rows.width), 0.0);
     const int count = a.NODREP[k];
-    for (int m = 1; m <= count; ++m) {
-        const int e = a.elementOfNode(i, m), pa = positionIn(a, e, i);
+    for (int m = 1; m <= std::min(count, BRISOL_MAX_ELEMENTS_PER_NODE); ++m) {
+        const int e = a.elementOfNode(i, m), pa = e >= 1 && e <= a.NumElementos ? positionIn(a, e, i) : 0;
+        if (pa == 0)
+            continue;  // not an element of the node
         for (int b = 1; b <= a.nodes(e); ++b) {
             const int32_t j = a.node(e, b);
             const std::size_t t = ElementTables::no(e, pa, b);
@@ -60,15 +62,7 @@ void blendRow(BrisolState& s, const StepArgs& a, int32_t i, int32_t prev, int32_
         transport::writeUnitLine(30, " ERRO - DNAP = 0 " + std::to_string(prev));
         return;
     }
-    const double w = a.PesoPond;
-    double D = 0.0;
-    const std::size_t r = s.rows.rowStart(i);
-    for (std::size_t k = r; k < r + s.rows.width; ++k) {
-        if (s.rows.COLUNAS[k] == i)
-            D = s.rows.VALORES[k];
-        else
-            s.rows.VALORES[k] *= 1.0 - w;
-    }
+    const double w = a.PesoPond, D = scaleOffDiagonal(s, i, 1.0 - w);
     a.conc[i - 1] = a.conc[i - 1] * (1.0 - w) + (s.CEXTRAP[prev - 1] * d2 + s.CEXTRAP[next - 1] * d1) * w * D / L;
 }
 
@@ -87,6 +81,19 @@ void identityRow(BrisolState& s, int32_t i)
     const std::size_t r = s.rows.rowStart(i);
     for (std::size_t k = r; k < r + s.rows.width; ++k)
         s.rows.VALORES[k] = s.rows.COLUNAS[k] == i ? 1.0 : 0.0;
+}
+
+double scaleOffDiagonal(BrisolState& s, int32_t i, double factor)
+{
+    double D = 0.0;
+    const std::size_t r = s.rows.rowStart(i);
+    for (std::size_t k = r; k < r + s.rows.width; ++k) {
+        if (s.rows.COLUNAS[k] == i)
+            D = s.rows.VALORES[k];
+        else
+            s.rows.VALORES[k] *= factor;
+    }
+    return D;
 }
 
 void ENTRATERRA(BrisolState& s, const StepArgs& a, int e)

@@ -16,6 +16,10 @@ void CONTTERRA(BrisolState& s, const StepArgs& a);
 // Every slot of row i: value 1 in column i, 0 elsewhere.
 void identityRow(BrisolState& s, int32_t i);
 
+// Multiplies every value of row i but the diagonal by `factor`; returns the
+// diagonal value.
+double scaleOffDiagonal(BrisolState& s, int32_t i, double factor);
+
 // The ramp from c0 to target over T seconds from t0 (cosine), when t0 > 0,
 // T > 0 and the time is still within it; else *t0 := 0 and the target.
 double inflowRamp(double c0, double target, double* t0, double T, double time);

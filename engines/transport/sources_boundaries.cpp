@@ -88,21 +88,23 @@ void pointSources(BrisolState& s, const StepArgs& a)
 {
     const int kind = a.TipoFonte;
     const double hour = hourOfDay(a.fTempo);
+    if (a.first())
+        std::fill(s.CFONTETERRA.begin(), s.CFONTETERRA.end(), 0.0f);
+    if (kind < 0 || kind > 4)
+        return;  // no source
     for (int row = 1; row <= a.NF; ++row) {
         const std::size_t n = static_cast<std::size_t>(static_cast<int32_t>(a.source(row, 1)) - 1);
         const double dilution = a.source(row, 3), c = s.CEXTRAP[n];
         if (kind == 4) {
             s.COEFFONTE[n] = 0.0;
             dissolvingSource(s, a, row, n);
-        } else if (kind >= 0 && kind <= 3 && dilution != 0.0) {
+        } else if (dilution != 0.0) {
             const bool active = kind != 2 || (a.source(row, 4) < hour && hour < a.source(row, 5));
             const double target = kind == 3 ? dailyValue(a, row, hour) : a.source(row, 2);
             s.COEFFONTE[n] = active ? 1.0 / (dilution * a.dt) : 0.0;
             s.TERMOFONTE[n] = active ? (target - c) * s.COEFFONTE[n] : 0.0;
         }
     }
-    if (a.first())
-        std::fill(s.CFONTETERRA.begin(), s.CFONTETERRA.end(), 0.0f);
     if (kind != 4 && !a.first())
         return;
     for (int row = 1; row <= a.NF; ++row) {
@@ -147,8 +149,8 @@ void internalConditionsAfter(const StepArgs& a)
         const double A = a.conditionCoef(k, 1);
         if (A >= 100.0 || landEntryOf(a, n) != 0)
             continue;
-        a.conc[n - 1] = A * a.conc[a.conditionNode(k, 2) - 1] + a.conditionCoef(k, 2) * a.conc[a.conditionNode(k, 3) - 1] +
-                        a.conditionCoef(k, 3);
+        const double ca = a.conc[a.conditionNode(k, 2) - 1], cb = a.conc[a.conditionNode(k, 3) - 1];
+        a.conc[n - 1] = A * ca + a.conditionCoef(k, 2) * cb + a.conditionCoef(k, 3);
     }
 }
 
@@ -177,15 +179,7 @@ void absorption(BrisolState& s, const StepArgs& a)
 {
     for (int k = 1; k <= a.NumNosAbsorcao; ++k) {
         const int32_t n = a.LISTA[k - 1];
-        const double W = a.COEFABSOR[k - 1];
-        double D = 0.0;
-        const std::size_t r = s.rows.rowStart(n);
-        for (std::size_t q = r; q < r + s.rows.width; ++q) {
-            if (s.rows.COLUNAS[q] == n)
-                D = s.rows.VALORES[q];
-            else
-                s.rows.VALORES[q] *= 1.0 - W;
-        }
+        const double W = a.COEFABSOR[k - 1], D = scaleOffDiagonal(s, n, 1.0 - W);
         a.conc[n - 1] = a.conc[n - 1] * (1.0 - W) + a.CONCABS[k - 1] * W * D;
     }
 }

@@ -22,9 +22,14 @@ struct StepArgs : BrisolAdtmArgs {
     // Point-source table, row i, column c.
     double& source(int i, int c) const { return cnf[(i - 1) + static_cast<std::ptrdiff_t>(NF) * (c - 1)]; }
     // Internal conditions, row k, column c (nodes and coefficients).
-    int32_t conditionNode(int k, int c) const { return NCI[(k - 1) + static_cast<std::ptrdiff_t>(NumNosCond) * (c - 1)]; }
-    double conditionCoef(int k, int c) const { return PNCI[(k - 1) + static_cast<std::ptrdiff_t>(NumNosCond) * (c - 1)]; }
-    int32_t elementOfNode(int i, int k) const { return NODCON[(i - 1) + static_cast<std::ptrdiff_t>(numNos) * (k - 1)]; }
+    int32_t conditionNode(int k, int c) const { return NCI[condition(k, c)]; }
+    double conditionCoef(int k, int c) const { return PNCI[condition(k, c)]; }
+    // Element k (1..9) of node i.
+    int32_t elementOfNode(int i, int k) const
+    {
+        return NODCON[(i - 1) + static_cast<std::ptrdiff_t>(numNos) * (k - 1)];
+    }
+    std::ptrdiff_t condition(int k, int c) const { return (k - 1) + static_cast<std::ptrdiff_t>(NumNosCond) * (c - 1); }
 };
 
 // Position (1..9) of node i in element e, 0 when absent.

@@ -61,6 +61,39 @@ void firstStep(BrisolState& s, const StepArgs& a)
     s.CODNO0 = s.CODNO;
 }
 
+bool inRange(int32_t n, int32_t NN)
+{
+    return n >= 1 && n <= NN;
+}
+
+// Every node number the step will index lies in 1..NN (the element table is
+// checked on the first step, the lists on every step).
+bool nodeNumbersValid(const StepArgs& a, bool withElements)
+{
+    const int32_t NN = a.numNos;
+    if (withElements)
+        for (int e = 1; e <= a.NumElementos; ++e)
+            for (int c = 1; c <= 9; ++c) {
+                const int32_t n = a.node(e, c);
+                if (!(inRange(n, NN) || (n == 0 && c >= 7 && a.node(e, 7) == 0)))
+                    return false;
+            }
+    auto all = [&](const int32_t* list, int count) {
+        for (int k = 0; k < count; ++k)
+            if (!inRange(list[k], NN))
+                return false;
+        return true;
+    };
+    if (!all(a.NBV1, a.NN1) || !all(a.NBV2, a.NN2) || (a.fComAbsorcao > 0 && !all(a.LISTA, a.NumNosAbsorcao)) ||
+        (a.fCOMCINT == 1 && !all(a.NCI, 3 * a.NumNosCond)))
+        return false;
+    const bool sources = a.TipoFonte >= 0 && a.TipoFonte <= 4;
+    for (int i = 1; sources && i <= a.NF; ++i)
+        if (!inRange(static_cast<int32_t>(a.source(i, 1)), NN))
+            return false;
+    return true;
+}
+
 void depthsAndPredictor(BrisolState& s, const StepArgs& a)
 {
     for (int k = 0; k < a.numNos; ++k) {
@@ -115,6 +148,10 @@ const StepTimings& lastStepTimings()
 int32_t runTimeStep(BrisolState& s, const StepArgs& a)
 {
     const double ctOnEntry = a.dt * a.dt * *a.fCSFWT;
+    if (!nodeNumbersValid(a, a.first())) {
+        *a.fcodErro = BRISOL_INTERNAL_FAILURE;
+        return 0;
+    }
     if (a.first()) {
         firstStep(s, a);
     } else if (!s.allocated || s.NN != a.numNos || s.NE != a.NumElementos ||

@@ -166,7 +166,8 @@ TEST(TripletRows, ConversionKeepsTheOrderWithinRowsAndJobZeroKeepsValues)
         }
         tr::CONVCSRJOB(t, 3, 5, job);
         EXPECT_EQ(std::vector<int32_t>(t.LINHAS.begin(), t.LINHAS.begin() + 4), (std::vector<int32_t>{1, 3, 4, 6}));
-        EXPECT_EQ(std::vector<int32_t>(t.COLUNAS.begin(), t.COLUNAS.begin() + 5), (std::vector<int32_t>{3, 1, 2, 1, 3}));
+        EXPECT_EQ(std::vector<int32_t>(t.COLUNAS.begin(), t.COLUNAS.begin() + 5),
+                  (std::vector<int32_t>{3, 1, 2, 1, 3}));
         const std::vector<double> moved = {13, 11, 22, 31, 33}, kept(vals, vals + 5);
         EXPECT_EQ(std::vector<double>(t.VALORES.begin(), t.VALORES.begin() + 5), job == 1 ? moved : kept);
     }
@@ -261,7 +262,8 @@ struct Exchange {
     }
     BedExchange node(double cb, double tau, double hcorr, double limit, double rhoDry = 500.0)
     {
-        const CohesiveNode n{cb, 2.0, 0.01, std::sqrt(tau / 1000.0), tau, hcorr, 0.0, 2.0, rhoDry, limit, 0.5, nullptr, 0};
+        const CohesiveNode n{cb,  2.0,    0.01,  std::sqrt(tau / 1000.0), tau, hcorr, 0.0, 2.0, rhoDry,
+                             limit, 0.5, nullptr, 0};
         return TROCALEITO(s, StepArgs{c.a}, n);
     }
 };
@@ -505,4 +507,194 @@ TEST(Auxiliary, ReducedPreprocessingAndFreeWeightFilterPass)
     FILTRAPASSO(sm, FilterWeights{1, 0, 1, 0, 0}, f.data(), work.data());
     for (std::size_t k = 0; k < nn; ++k)
         EXPECT_NEAR(f[k], before[k], 1e-15);
+}
+
+TEST(Smoothing, FilterAndBedSmoothingEveryThirdStep)
+{
+    StepCase c(channel(3, 2, 300.0, 200.0));
+    ASSERT_EQ(c.preprocess(), 0);
+    for (std::size_t k = 0; k < c.conc.size(); ++k)
+        c.conc[k] = 1.0 + std::pow(c.mesh.X[k] / 300.0, 2) + c.mesh.Y[k] / 200.0;
+    c.HCORR = c.conc;
+    c.bind();
+    c.a.fConfil = -3;
+    c.a.fPesoPondIntDissipativa = 0.5;
+    c.a.fDHAFI = -3;
+    c.a.fpowerDHAFI = 0.5;
+    c.a.ehCoesivo = 1;
+    c.regionNo.assign(c.regionNo.size(), 0);
+    c.bind();
+    BrisolState s;
+    allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
+    std::vector<int> filtered, smoothed;
+    for (int step = 1; step <= 8; ++step) {
+        c.a.primeiroPasso = step == 1 ? 1 : 0;
+        const std::vector<double> before = c.conc, bedBefore = c.HCORR;
+        nodalFilter(s, StepArgs{c.a});
+        updateBed(s, StepArgs{c.a});
+        if (c.conc != before)
+            filtered.push_back(step);
+        if (c.HCORR != bedBefore)
+            smoothed.push_back(step);
+    }
+    EXPECT_EQ(filtered, (std::vector<int>{1, 4, 7}));
+    EXPECT_EQ(smoothed, (std::vector<int>{1, 4, 7}));
+}
+
+TEST(BedExchange, ZeroDivisorsInTheBedDataGiveFiniteResults)
+{
+    Exchange x;
+    x.c.a.fVS = -1.0;
+    x.c.a.fPARALFA = 0.01;
+    x.c.a.fPARN = 1.3;
+    x.c.a.fCH = 2.0;
+    x.c.a.fCONCGEL = 0.0;  // no gel concentration
+    x.c.a.fPARM = 4.0;
+    const BedExchange hindered = x.node(8.0, 0.1, 0.0, 1.0);
+    EXPECT_TRUE(std::isfinite(hindered.decay) && hindered.decay > 0.0);
+    // A Rouse exponent of 0 (no Prandtl number) keeps the near-bed ratio finite.
+    x.c.a.fCalculaConcFundo = 1;
+    x.c.a.fNUMPRANDTL = 0.0;
+    x.c.a.fCteVonKarman = 0.4;
+    const BedExchange rouse = x.node(1.0, 0.1, 0.0, 1.0);
+    EXPECT_TRUE(std::isfinite(rouse.decay) && rouse.decay > 0.0);
+    x.c.a.fCalculaConcFundo = 0;
+    // Two strata levels of equal critical stress, and a layer of no thickness.
+    x.c.a.fTipoLeito = 1;
+    const double strata[9] = {0.0, 0.3, 1500.0, 0.1, 0.3, 1600.0, 0.1, 1.0, 1700.0};
+    const CohesiveNode n{0.05, 2.0, 0.01, std::sqrt(0.5e-3), 0.5, 0.0, 2.0, 2.0, 500.0, 1.0, 0.5, strata, 3};
+    const BedExchange r = TROCALEITO(x.s, StepArgs{x.c.a}, n);
+    EXPECT_TRUE(std::isfinite(r.dz) && std::isfinite(r.flux) && std::isfinite(r.decay));
+}
+
+TEST(PointSources, ZeroDissolutionDepthGivesNoTerm)
+{
+    StepCase c(quadAndTriangle());
+    c.preprocess();
+    c.a.NF = 1;
+    c.cnf = {9, 5.0, -1.0, 0, 0, 0, 0, 0.0};
+    c.bind();
+    c.a.TipoFonte = 4;
+    c.a.fTaxaSolubCarbono = 0.01;
+    c.a.primeiroPasso = 1;
+    BrisolState s;
+    allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
+    std::fill(s.PROFNOVA.begin(), s.PROFNOVA.end(), 2.0);
+    pointSources(s, StepArgs{c.a});
+    EXPECT_EQ(s.TERMOFONTE[8], 0.0);
+}
+
+TEST(LandBoundary, BlendingOfANodeOnItsNeighboursIsSkipped)
+{
+    // Contour 3, 3, 3: the middle entry's neighbours coincide with it.
+    auto run = [](int32_t blending) {
+        StepCase c(channel(2, 1, 200.0, 100.0));
+        c.landNodes = {3, 3, 3};
+        c.landCodes = {0, 0, 0};
+        c.nosComVazao = {0, 0, 0};
+        c.anx2 = {-90.0, -90.0, -90.0};
+        c.NN2C = {3};
+        c.a.NC = 1;
+        c.a.NN2 = 3;
+        c.a.MVBV2 = blending;
+        c.a.PesoPond = 0.5;
+        EXPECT_EQ(c.preprocess(), 0);
+        EXPECT_EQ(c.NN2T[1], 1);
+        for (std::size_t k = 0; k < c.conc.size(); ++k)
+            c.conc[k] = 1.0 + 0.1 * static_cast<double>(k);
+        c.C1 = c.C2 = c.conc;
+        EXPECT_EQ(c.step(10.0, true), 0);
+        LIBERAMEMME();
+        return c.conc;
+    };
+    const auto blended = run(1), plain = run(0);
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        EXPECT_TRUE(std::isfinite(blended[k]));
+        EXPECT_NEAR(blended[k], plain[k], 1e-12);
+    }
+}
+
+namespace {
+
+// Nodal coefficients of a mesh with uniform depth and base diffusivities.
+struct Coefficients {
+    Mesh m;
+    tr::ElementTables t;
+    tr::NodalCoefficients c;
+    std::vector<int32_t> nodrep;
+    std::vector<double> area, u, v, uOld, vOld, dxx, dxy, dyy, H;
+
+    explicit Coefficients(Mesh mesh) : m(std::move(mesh))
+    {
+        const std::size_t nn = static_cast<std::size_t>(m.NN);
+        t.allocate(m.NE, false);
+        tr::GEOMELEM(t, m.NE, m.elem.data(), 0, m.X.data(), m.Y.data());
+        c.allocate(m.NN);
+        nodrep.assign(nn, 0);
+        for (int e = 1; e <= m.NE; ++e)
+            for (int k = 1; k <= tr::nodesOf(m.elem.data(), m.NE, e); ++k)
+                ++nodrep[static_cast<std::size_t>(m.node(e, k) - 1)];
+        area.assign(nn, 1e6);
+        u.assign(nn, 0.4);
+        v.assign(nn, -0.1);
+        uOld = u;
+        vOld = v;
+        dxx.assign(nn, 2.0);
+        dxy.assign(nn, 0.5);
+        dyy.assign(nn, 3.0);
+        H.assign(nn, 2.0);
+    }
+    void run(int mode, int timeSwitch, double ct = 0.0)
+    {
+        const tr::CoefelemInput in{m.NN,          m.NE,         mode,        timeSwitch,   10.0,        1.0,
+                                   1.0,           ct,           1e9,         m.elem.data(), nodrep.data(), m.X.data(),
+                                   m.Y.data(),    uOld.data(),  vOld.data(), u.data(),     v.data(),    area.data(),
+                                   dxx.data(),    dxy.data(),   dyy.data(),  H.data()};
+        tr::COEFELEM(c, t, in);
+    }
+};
+
+} // namespace
+
+TEST(NodalCoefficients, BaseTensorWithoutFloorsOrCaps)
+{
+    Coefficients k(channel(3, 2, 300.0, 200.0));
+    k.run(0, 0);
+    for (std::size_t i = 0; i < k.u.size(); ++i) {
+        EXPECT_NEAR(k.c.DIFEXX[i], 2.0, 1e-12);
+        EXPECT_NEAR(k.c.DIFEYY[i], 3.0, 1e-12);
+        EXPECT_EQ(k.c.difTestYTrialX[i], 0.5);
+        EXPECT_EQ(k.c.difTestXTrialY[i], 0.5);
+        EXPECT_EQ(k.c.FILTX[i], 0.0);
+        EXPECT_EQ(k.c.FILTY[i], 0.0);
+        EXPECT_NEAR(k.c.COEFDT[i], 1.0, 1e-12);
+        EXPECT_NEAR(k.c.ADVX[i], 0.4, 1e-12);
+        EXPECT_NEAR(k.c.ADVY[i], -0.1, 1e-12);
+    }
+    // The nodal-area cap acts on the (test x, trial y) term only.
+    k.area[4] = 1.0;
+    k.run(0, 0);
+    EXPECT_EQ(k.c.difTestXTrialY[4], 0.1);
+    EXPECT_EQ(k.c.difTestYTrialX[4], 0.5);
+}
+
+TEST(NodalCoefficients, VelocityGradientsAndTimeTerms)
+{
+    // Two elements of widths 150 and 600 share the nodes at x = 150: in mode 1
+    // those take the later element's size.
+    Mesh m = channel(2, 1, 300.0, 100.0);
+    for (std::size_t k = 0; k < m.X.size(); ++k)
+        if (m.X[k] > 150.0)
+            m.X[k] = 150.0 + (m.X[k] - 150.0) * 4.0;
+    Coefficients k(m);
+    for (std::size_t i = 0; i < k.u.size(); ++i)
+        k.u[i] = 1e-3 * k.m.X[i];  // du/dx = 1e-3
+    k.uOld.assign(k.u.size(), 0.0);
+    k.run(1, 1, 50.0);
+    // Node 3 (x = 100, y = 0) is shared: Sx of element 2 is half its width.
+    const double hx2 = 0.5 * (k.m.X[4] - k.m.X[2]);
+    EXPECT_NEAR(k.c.DIFEXX[2], 1e-3 * hx2 + 2.0, 1e-12);
+    // Time term: |u - uOld| / dt * ct at node 3.
+    EXPECT_NEAR(k.c.FILTX[2], k.u[2] / 10.0 * 50.0, 1e-12);
+    EXPECT_EQ(k.c.FILTY[2], 1e-5);
 }

@@ -185,8 +185,141 @@ TEST_P(EveryFormulation, EveryProcessKeepsValuesFiniteAndBounded)
     }
 }
 
+namespace {
+
+// c = 1 + 0.5 cos(pi x / L) in a closed channel of length L diffusing with D.
+struct CosineMode {
+    double L = 800.0, D = 10.0, pi = 3.141592653589793;
+    StepCase c{channel(8, 1, 800.0, 100.0)};
+    explicit CosineMode(int method)
+    {
+        c.preprocess();
+        c.a.fMetodoSolucao = method;
+        c.a.fDXX = c.a.fDYY = D;
+        c.a.dt = 50.0;
+        for (std::size_t k = 0; k < c.conc.size(); ++k)
+            c.conc[k] = 1.0 + 0.5 * shape(k);
+        c.C1 = c.C2 = c.conc;
+    }
+    double shape(std::size_t k) const { return std::cos(pi * c.mesh.X[k] / L); }
+    double rate() const { return D * pi * pi / (L * L); }
+};
+
+} // namespace
+
+TEST_P(EveryFormulation, CosineModeLosesItsTrapezoidalDecrementInOneStep)
+{
+    CosineMode m(GetParam());
+    ASSERT_EQ(m.c.step(m.c.a.dt, true), 0);
+    const double h = 0.5 * m.rate() * m.c.a.dt, decrement = 1.0 - (1.0 - h) / (1.0 + h);
+    for (std::size_t k = 0; k < m.c.conc.size(); ++k)
+        if (std::abs(m.shape(k)) > 0.1) {
+            EXPECT_NEAR(1.0 - (m.c.conc[k] - 1.0) / (0.5 * m.shape(k)), decrement, 0.05 * decrement) << k + 1;
+        }
+}
+
+TEST_P(EveryFormulation, PlumeCentroidMovesWithTheFlow)
+{
+    // Clean water enters at x = 0; the plume starts far from both ends.
+    StepCase c(channel(40, 2, 4000.0, 200.0));
+    c.openBoundaryAt(0.0, 180.0, 0.0, 0.0);
+    ASSERT_EQ(c.preprocess(), 0);
+    c.a.fMetodoSolucao = GetParam();
+    c.a.dt = 20.0;
+    const double u = 0.5, x0 = 1000.0;
+    c.flow(u, 0.0);
+    for (std::size_t k = 0; k < c.conc.size(); ++k)
+        c.conc[k] = 10.0 * std::exp(-std::pow((c.mesh.X[k] - x0) / 200.0, 2));
+    c.C1 = c.C2 = c.conc;
+    auto centroid = [&] {
+        double m = 0, mx = 0;
+        for (std::size_t k = 0; k < c.conc.size(); ++k) {
+            m += c.AREA[k] * c.conc[k];
+            mx += c.AREA[k] * c.conc[k] * c.mesh.X[k];
+        }
+        return mx / m;
+    };
+    const int steps = 100;
+    for (int n = 1; n <= steps; ++n)
+        ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0);
+    const double shift = u * steps * c.a.dt;
+    EXPECT_NEAR(centroid() - x0, shift, 0.03 * shift);
+}
+
+TEST_P(EveryFormulation, InflowThroughTheLandBoundaryBringsItsConcentration)
+{
+    // Water enters across y = 0 (code 1: a concentration in a flux row;
+    // code 3: a relaxation source) and leaves at y = 200.
+    for (int32_t code : {1, 3}) {
+        StepCase c(channel(3, 2, 300.0, 200.0));
+        c.landBoundaryAlong(0.0, -90.0, code, 1, 5.0);
+        ASSERT_EQ(c.preprocess(), 0);
+        c.a.fMetodoSolucao = GetParam();
+        c.flow(0.0, 0.05);
+        c.conc.assign(c.conc.size(), 1.0);
+        c.C1 = c.C2 = c.conc;
+        for (int n = 1; n <= 5000; ++n)
+            ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0);
+        for (double v : c.conc)
+            EXPECT_NEAR(v, 5.0, 0.01) << "code " << code;
+        LIBERAMEMME();
+    }
+}
+
+TEST_P(EveryFormulation, DepositedMassLeavesTheWaterColumn)
+{
+    const double depth = 2.0, rhoDry = 500.0;
+    StepCase c(channel(3, 2, 300.0, 200.0), depth);
+    ASSERT_EQ(c.preprocess(), 0);
+    c.a.fMetodoSolucao = GetParam();
+    c.a.ehCoesivo = 1;
+    c.a.fVS = 1e-4;
+    c.a.fDEPTC = 0.5;
+    c.a.fMASSAESPSED = 2650.0;
+    c.regionNo.assign(c.regionNo.size(), 1);
+    c.dryDensity = {rhoDry};
+    c.erosionLimit = {1.0};
+    c.erosionStress = {100.0};
+    // 500 g/m3 settling at 0.1 mm/s lay about 1e-6 m a step, well above the
+    // 1e-7 m below which a bed correction is flushed.
+    c.conc.assign(c.conc.size(), 500.0);
+    c.C1 = c.C2 = c.conc;
+    auto suspended = [&] {
+        double m = 0;
+        for (std::size_t k = 0; k < c.conc.size(); ++k)
+            m += c.AREA[k] * depth * c.conc[k] * 1e-3;
+        return m;
+    };
+    auto bed = [&] {
+        double m = 0;
+        for (std::size_t k = 0; k < c.conc.size(); ++k)
+            m -= c.AREA[k] * rhoDry * c.HCORR[k];
+        return m;
+    };
+    const double before = suspended();
+    for (int n = 1; n <= 200; ++n)
+        ASSERT_EQ(c.step(n * c.a.dt, n == 1), 0);
+    const double lost = before - suspended();
+    EXPECT_GT(lost, 0.05 * before);
+    EXPECT_NEAR(bed(), lost, 0.02 * lost);
+}
+
+TEST(WeightedResiduals, CosineModeDiffusesAtItsAnalyticRate)
+{
+    CosineMode m(0);
+    const int steps = 100;
+    for (int n = 1; n <= steps; ++n)
+        ASSERT_EQ(m.c.step(n * m.c.a.dt, n == 1), 0);
+    const double amplitude = 0.5 * std::exp(-m.rate() * steps * m.c.a.dt);
+    for (std::size_t k = 0; k < m.c.conc.size(); ++k)
+        EXPECT_NEAR(m.c.conc[k], 1.0 + amplitude * m.shape(k), 0.01 * amplitude) << "node " << k + 1;
+    LIBERAMEMME();
+}
+
 INSTANTIATE_TEST_SUITE_P(Formulations, EveryFormulation, ::testing::Values(0, 1),
-                         [](const auto& i) { return i.param == 0 ? std::string("WeightedResiduals") : std::string("Direct"); });
+                         [](const auto& i) {
+                             return i.param == 0 ? std::string("WeightedResiduals") : std::string("Direct");
+                         });
 
 TEST(BrisolRuns, TwoRunsOnOtherMeshesReleaseAndSizeChecks)
 {
@@ -212,4 +345,30 @@ TEST(BrisolRuns, TwoRunsOnOtherMeshesReleaseAndSizeChecks)
     LIBERAMEMME();
     LIBERAMEMME();
     EXPECT_EQ(d.step(30.0, false), BRISOL_INTERNAL_FAILURE) << "no run after the release";
+}
+
+TEST(BrisolRuns, NodeNumbersOutsideTheMeshAreRefused)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(StepCase&);
+    };
+    const Case cases[] = {
+        {"element table", [](StepCase& c) { c.mesh.node(1, 9) = c.mesh.NN + 1; }},
+        {"open boundary", [](StepCase& c) { c.NBV1 = {0}, c.a.NN1 = 1, c.PERID = {0}, c.CONCP = {0}; }},
+        {"source", [](StepCase& c) { c.a.TipoFonte = 0, c.a.NF = 1, c.cnf = {-3, 1, 1, 0, 0, 0, 0, 0}; }},
+        {"absorption",
+         [](StepCase& c) {
+             c.LISTA = {99}, c.COEFABSOR = {1}, c.CONCABS = {1};
+             c.a.NumNosAbsorcao = 1, c.a.fComAbsorcao = 1;
+         }},
+    };
+    for (const Case& k : cases) {
+        StepCase c(quadAndTriangle());
+        ASSERT_EQ(c.preprocess(), 0);
+        fill(c, 1.0);
+        k.spoil(c);
+        EXPECT_EQ(c.step(10.0, true), BRISOL_INTERNAL_FAILURE) << k.what;
+        LIBERAMEMME();
+    }
 }
