@@ -11,8 +11,9 @@
  * and sizes every array and the engine keeps no pointer to one after
  * returning. No export returns a result: INILADT and LADT report through
  * their ierro argument (0 = success, otherwise a DRIFTAN_* code below).
- * NE elements (at most 32767), NN nodes (at most 32767), NPM particle
- * capacity, NC concentration-cell capacity.
+ * NE elements (at most 32767: element numbers are 16-bit), NN nodes (the
+ * boundary node lists are 16-bit, so boundary nodes are numbered up to
+ * 32767), NPM particle capacity, NC concentration-cell capacity.
  *   Elementos(NE,9)   corner nodes first: a 6-node triangle has corners in
  *                     columns 1-3, mid-sides of edges 1-2, 2-3, 3-1 in 4-6 and
  *                     0 in 7; a 9-node quadrilateral has corners 1-4 at local
@@ -56,7 +57,8 @@ enum {
     DRIFTAN_TREE_FULL = 11,          /* the quadtree needs more than its 2 NE cells or 40 levels (more than
                                         ten elements meeting at one point) */
     DRIFTAN_NEIGHBOURS_FULL = 12,    /* an element's neighbours pass NVIZMAX */
-    DRIFTAN_MESH_TOO_LARGE = 13,     /* more than 32767 elements or nodes */
+    DRIFTAN_MESH_TOO_LARGE = 13,     /* more than 32767 elements, or a boundary node list entry outside 1..NN
+                                        (a boundary node beyond the 16-bit numbers) */
     DRIFTAN_STEP_UNAVAILABLE = 14,   /* LADT cannot step yet in this build */
     DRIFTAN_INTERNAL_FAILURE = 15,   /* an unexpected failure inside the engine */
     /* 51-62, 70-72, 88-91: an array could not be allocated; 63, 64, 74-76: released */

@@ -8,7 +8,7 @@
 
 namespace corvane::driftan {
 
-// Largest element or node number the 16-bit tables can hold.
+// Largest element or boundary node number the 16-bit tables can hold.
 inline constexpr int kMaxMeshEntities = 32767;
 
 // A(i), i = 1..n, over a caller's array.

@@ -155,10 +155,26 @@ void landBoundaryTables(const SetupArgs& a)
     s.NELEMTERRA = entries;
 }
 
+// Element numbers live in 16-bit tables; so do the boundary node lists, whose
+// entries wrap to numbers outside 1..NN when a boundary node lies beyond
+// them.
+bool fitsSixteenBits(const SetupArgs& a)
+{
+    if (a.ne > kMaxMeshEntities)
+        return false;
+    auto valid = [&](const int16_t* list, int n) {
+        for (int i = 0; i < n; ++i)
+            if (list[i] < 1 || list[i] > a.nn)
+                return false;
+        return true;
+    };
+    return valid(a.NBV1, a.NN1) && valid(a.NBV2, a.NN2);
+}
+
 int setUpRun(const SetupArgs& a)
 {
     releaseRun();
-    if (a.ne > kMaxMeshEntities || a.nn > kMaxMeshEntities)
+    if (!fitsSixteenBits(a))
         return *a.ierro = DRIFTAN_MESH_TOO_LARGE;
     if (a.icontinua == 0 && a.ndivSedX > 0 && a.ndivSedY > 0)
         std::fill(a.SEDGRID, a.SEDGRID + static_cast<long>(a.ndivSedX) * a.ndivSedY, 0.0);

@@ -158,13 +158,25 @@ TEST(DriftanSetup, NoNodesGiveAnInfiniteBoxAndAnEmptyRoot)
 
 TEST(DriftanSetup, MeshBeyondSixteenBitsRefused)
 {
+    // 32,800 elements; 9,000 elements on 36,381 nodes with a boundary node
+    // beyond 32767 (wrapped negative in the 16-bit list) or within it; a
+    // boundary entry that is no node.
     struct Case {
         int nx, ny;
+        int boundaryNode;
         int code;
-    } cases[] = {{200, 164, DRIFTAN_MESH_TOO_LARGE}, {100, 90, DRIFTAN_MESH_TOO_LARGE}, {90, 90, 0}};
+    } cases[] = {
+        {200, 164, 1, DRIFTAN_MESH_TOO_LARGE},
+        {100, 90, 36000, DRIFTAN_MESH_TOO_LARGE},
+        {100, 90, 181, 0},
+        {3, 3, 0, DRIFTAN_MESH_TOO_LARGE},
+    };
     for (const auto& c : cases) {
-        SetupCase s(TestMesh(Kind::Quadrilaterals, c.nx, c.ny, 1000, 1000)); // 32800 elements; 36381 nodes; 32761 nodes
-        EXPECT_EQ(s.run(), c.code) << c.nx << " x " << c.ny;
+        SetupCase s(TestMesh(Kind::Quadrilaterals, c.nx, c.ny, 1000, 1000));
+        s.NBV2 = {static_cast<int16_t>(c.boundaryNode)};
+        s.NN2 = 1;
+        s.coefAbs = {1};
+        EXPECT_EQ(s.run(), c.code) << c.nx << " x " << c.ny << ", node " << c.boundaryNode;
     }
 }
 
