@@ -517,8 +517,9 @@ TEST_F(MainWindow, TheProgramWithEmptySettingsEndsWithoutItsWindowWhenNoBaseIsCh
         frmPrincipal()->btnCancelaBase->click();
     });
     const corvane::FormClasses classes = {{"TfrmPrincipal", [] { return new TfrmPrincipal(); }}};
+    // No base was opened: the program ends with a failure code.
     const int rc = ProgramaCorvane(*qApp, {"corvane"}, classes);
-    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(rc, 1);
     EXPECT_TRUE(dialogSeen);
     EXPECT_EQ(counter.shows, 0);
     ASSERT_FALSE(boxes.isEmpty());
