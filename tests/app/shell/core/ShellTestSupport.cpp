@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -11,6 +12,12 @@ namespace shelltest {
 
 void isolateSettings()
 {
+    // Test-mode settings live under the home folder; test programs run in
+    // parallel, so each process gets a home folder of its own (child programs
+    // it starts inherit it).
+    static QTemporaryDir home(QDir::tempPath() + "/corvane-test-home-XXXXXX");
+    if (home.isValid() && qgetenv("HOME") != home.path().toLocal8Bit())
+        qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
 }
 
