@@ -423,22 +423,6 @@ TEST_F(CdsFilesTest, AChangedXmlPacketIsStoredAsAPacket)
     EXPECT_EQ(again.field(1).asQDateTime(), QDateTime(QDate(2024, 1, 31), QTime(13, 45, 0, 120), Qt::UTC));
 }
 
-// A text field wider than a netCDF file can declare (4 bytes a character in
-// an int) is refused when the packet is read, not when it is saved.
-TEST_F(CdsFilesTest, PacketTextFieldTooWideForAFileIsRefused)
-{
-    const QString file = path("wide.cds");
-    QFile::copy(CDS_CORPUS_DIR "/xml-width-huge.cds", file);
-    ClientDataSet ds;
-    try {
-        ds.loadFromFile(file);
-        ADD_FAILURE() << "opened";
-    } catch (const ClientDataSetError& e) {
-        EXPECT_TRUE(e.message().contains("2147483647")) << e.what();
-    }
-    EXPECT_THROW(ds.addFieldDef("S", FieldType::String, kMaxStringSize + 1), ClientDataSetError);
-}
-
 // A day number no calendar date has (a damaged result, a sentinel of another
 // program) goes through a packet unchanged.
 TEST_F(CdsFilesTest, PacketKeepsDayNumbersOutsideTheCalendar)
@@ -477,21 +461,36 @@ TEST_F(CdsFilesTest, BadPacketValuesNameTheFieldAndRow)
     }
 }
 
-// Every row holds a value of every field, so a field declared after rows is
-// refused (naming its line) rather than read as a column without values.
-TEST_F(CdsFilesTest, PacketFieldAfterItsRowsIsRefusedNamingTheLine)
+// Packets refused with a message that says where: a field declared after
+// rows (every row holds a value of every field), and a text field wider than
+// a netCDF file can declare (4 bytes a character, counted in an int).
+TEST_F(CdsFilesTest, MalformedPacketsAreRefusedSayingWhere)
 {
-    const QString file = path("late.cds");
-    QFile::copy(CDS_CORPUS_DIR "/xml-field-after-rows.cds", file);
-    ClientDataSet ds;
-    try {
-        ds.loadFromFile(file);
-        ADD_FAILURE() << "opened";
-    } catch (const ClientDataSetError& e) {
-        EXPECT_TRUE(e.message().contains("campo B")) << e.what();
-        EXPECT_TRUE(e.message().contains("linha 7")) << e.what();
+    struct Case {
+        const char* file;
+        const char* says;
+        const char* where;
+    } cases[] = {
+        {"/xml-field-after-rows.cds", "campo B", "linha 7"},
+        {"/xml-width-huge.cds", "campo S", "2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = path("crafted.cds");
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CDS_CORPUS_DIR) + c.file, file));
+        ClientDataSet ds;
+        try {
+            ds.loadFromFile(file);
+            ADD_FAILURE() << "opened";
+        } catch (const ClientDataSetError& e) {
+            EXPECT_TRUE(e.message().contains(c.says)) << e.what();
+            EXPECT_TRUE(e.message().contains(c.where)) << e.what();
+        }
+        EXPECT_FALSE(ds.active());
     }
-    EXPECT_FALSE(ds.active());
+    ClientDataSet ds;
+    EXPECT_THROW(ds.addFieldDef("S", FieldType::String, kMaxStringSize + 1), ClientDataSetError);
 }
 
 TEST_F(CdsFilesTest, SavingReplacesTheWholeFileAtOnce)
