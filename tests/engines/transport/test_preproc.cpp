@@ -151,6 +151,26 @@ TEST(Preproc, JunctionMarksCornerFlagsNormalsAndInflowTimes)
     EXPECT_EQ(p.CNX[7], 7.0);
 }
 
+TEST(Preproc, NodeNumbersOutsideTheMeshAreRefused)
+{
+    struct Case {
+        int column, value;
+        int32_t element;
+    };
+    for (const Case c : {Case{9, 10, 1}, Case{3, 0, 1}, Case{2, -4, 1}}) {
+        Pre p(element({{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
+        p.m.node(1, c.column) = c.value;
+        p.run();
+        EXPECT_EQ(p.code, BRISOL_PRE_BAD_NODE) << c.column;
+        EXPECT_EQ(p.elemErr, c.element);
+    }
+    Pre p(element({{0, 0}, {1, 0}, {0, 1}}));
+    p.NBV1 = {7};
+    p.run();
+    EXPECT_EQ(p.code, BRISOL_PRE_BAD_NODE);
+    EXPECT_EQ(p.elemErr, 0);
+}
+
 TEST(Preproc, NodeInMoreThanNineElementsIsRefused)
 {
     // A fan of ten triangles around node 1.
