@@ -372,3 +372,18 @@ TEST(BrisolRuns, NodeNumbersOutsideTheMeshAreRefused)
         LIBERAMEMME();
     }
 }
+
+TEST(BrisolRuns, AMeshWithoutNodesDoesNothing)
+{
+    BrisolAdtmArgs a{};
+    double w = 2.0;
+    int32_t code = 0, iterations = 0;
+    a.fCSFWX = a.fCSFWY = a.fCSFWT = &w;
+    a.fcodErro = &code;
+    a.NumIteracoes = &iterations;
+    a.primeiroPasso = 1;
+    a.dt = 1.0;
+    a.callWith(ADTM);
+    EXPECT_EQ(code, 0);
+    LIBERAMEMME();
+}
