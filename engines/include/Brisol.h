@@ -27,7 +27,9 @@ enum {
     BRISOL_PRE_TRIANGLE = 2,          /* clockwise or collinear triangle corners (ElementoErro) */
     BRISOL_PRE_QUADRILATERAL = 3,     /* bilinear Jacobian <= 0 at local node NoErro of ElementoErro */
     BRISOL_PRE_TOO_MANY_ELEMENTS = 4, /* a node in more than 9 elements; ElementoErro holds the node */
-    BRISOL_PRE_INTERNAL_FAILURE = 5   /* out of memory */
+    BRISOL_PRE_BAD_NODE = 5,          /* a node number outside 1..numNos: ElementoErro holds the element,
+                                         or 0 for a boundary list */
+    BRISOL_PRE_INTERNAL_FAILURE = 6   /* out of memory */
 };
 
 /* Codes of ADTM (argument fcodErro, set only on failure, never cleared). */

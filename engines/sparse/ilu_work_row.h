@@ -65,6 +65,19 @@ struct IluWorkRow {
     }
     return true;
   }
+  // Starts row i: the diagonal at position 0, then the matrix row added.
+  bool begin(int32_t n, int32_t i, const double* a, const int32_t* ja, const int32_t* ia, double* sumAbs) {
+    len = 0;
+    put(i, 0.0);
+    return load(n, i, a, ja, ia, sumAbs);
+  }
+  // Clears the positions of all n columns and starts the factors: returns
+  // the first free factor position n + 2, which jlu(1) receives.
+  int32_t startFactors(int32_t n, int32_t* jlu) {
+    for (int32_t j = 0; j < n; ++j) pos[j] = 0;
+    at(jlu, 1) = n + 2;
+    return n + 2;
+  }
   void clearPositions() {
     for (int32_t p = 0; p < len; ++p) pos[col[p] - 1] = 0;
   }

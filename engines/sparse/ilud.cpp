@@ -12,14 +12,10 @@ void ILUD(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, doub
           double* alu, int32_t* jlu, int32_t* ju, int32_t iwk, double* w, int32_t* jw, int32_t* ierr) {
   *ierr = 0;
   IluWorkRow r{w, jw, jw + n};
-  for (int32_t j = 0; j < n; ++j) r.pos[j] = 0;
-  int32_t next = n + 2;
-  at(jlu, 1) = next;
+  int32_t next = r.startFactors(n, jlu);
   for (int32_t i = 1; i <= n; ++i) {
-    r.len = 0;
-    r.put(i, 0.0);
     double tnorm = 0.0;
-    if (!r.load(n, i, a, ja, ia, &tnorm)) {
+    if (!r.begin(n, i, a, ja, ia, &tnorm)) {
       *ierr = kIluBadInput;
       return;
     }

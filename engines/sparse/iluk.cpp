@@ -14,15 +14,11 @@ void ILUK(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int3
   }
   *ierr = 0;
   IluWorkRow r{w, jw, jw + n, jw + 2 * n};
-  for (int32_t j = 0; j < n; ++j) r.pos[j] = 0;
-  int32_t next = n + 2;
-  at(jlu, 1) = next;
+  int32_t next = r.startFactors(n, jlu);
   for (int32_t i = 1; i <= n; ++i) {
-    // The diagonal at position 0, then the row's entries at level 0.
-    r.len = 0;
-    r.put(i, 0.0);
+    // The row's own entries enter at level 0.
     double sumAbs = 0.0;
-    if (!r.load(n, i, a, ja, ia, &sumAbs)) {
+    if (!r.begin(n, i, a, ja, ia, &sumAbs)) {
       *ierr = kIluBadInput;
       return;
     }

@@ -43,9 +43,7 @@ void ILUTP(int32_t n, double* a, int32_t* ja, const int32_t* ia, int32_t lfil, d
   int32_t* inv = iperm + n;  // inv[j - 1]: position of original column j
   for (int32_t j = 1; j <= n; ++j) perm[j - 1] = inv[j - 1] = j;
   Row r{w, jw, jw + n};
-  for (int32_t j = 0; j < n; ++j) r.pos[j] = 0;
-  int32_t next = n + 2;
-  at(jlu, 1) = next;
+  int32_t next = r.startFactors(n, jlu);
   for (int32_t i = 1; i <= n; ++i) {
     r.len = 0;
     double tnorm = 0.0;

@@ -136,7 +136,7 @@ int32_t buildIncidence(int NN, int NE, int NN1, int NN2, const int32_t* Elemento
             for (int c = 1; c <= 9; ++c) {
                 const int32_t n = nodeOf(Elementos, NE, e, c);
                 if (n < 1 || n > NN)
-                    continue;
+                    continue;  // a triangle's empty columns
                 if (NODREP[n - 1] == BRISOL_MAX_ELEMENTS_PER_NODE)
                     return n;
                 NODCON[(n - 1) + static_cast<std::ptrdiff_t>(NN) * NODREP[n - 1]] = e;
@@ -152,11 +152,37 @@ int32_t buildIncidence(int NN, int NE, int NN1, int NN2, const int32_t* Elemento
     return 0;
 }
 
+// The first element with a node number outside 1..NN (0 only in a
+// triangle's columns 7 to 9), -1 for a boundary list, 0 when all are valid.
+int firstBadNode(const BrisolPreprocArgs& a)
+{
+    const int NN = a.numNos, NE = a.NumElementos;
+    auto valid = [NN](int32_t n) { return n >= 1 && n <= NN; };
+    for (int e = 1; e <= NE; ++e) {
+        const bool quad = nodeOf(a.Elementos, NE, e, 7) != 0;
+        for (int c = 1; c <= 9; ++c)
+            if (!valid(nodeOf(a.Elementos, NE, e, c)) && (quad || c <= 6 || nodeOf(a.Elementos, NE, e, c) != 0))
+                return e;
+    }
+    for (int i = 0; i < a.NN1; ++i)
+        if (!valid(a.NBV1[i]))
+            return -1;
+    for (int j = 0; j < a.NN2; ++j)
+        if (!valid(a.NBV2[j]))
+            return -1;
+    return 0;
+}
+
 void preprocessMesh(const BrisolPreprocArgs& a)
 {
     *a.ElementoErro = 0;
     *a.NoErro = 0;
     const int NN = a.numNos, NE = a.NumElementos;
+    if (const int bad = firstBadNode(a)) {
+        *a.ElementoErro = bad > 0 ? bad : 0;
+        *a.fcodErro = BRISOL_PRE_BAD_NODE;
+        return;
+    }
     if (const int32_t node =
             buildIncidence(NN, NE, a.NN1, a.NN2, a.Elementos, a.NBV1, a.NBV2, a.NODREP, a.NODCON, a.NN2T)) {
         *a.ElementoErro = node;

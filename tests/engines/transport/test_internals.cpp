@@ -95,6 +95,13 @@ Mesh sevenQuadsAroundAVertex()
     return m;
 }
 
+// Working arrays for the stages of one case, with the new depth set.
+void allocateFor(BrisolState& s, const StepCase& c, double depth = 2.0)
+{
+    allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
+    std::fill(s.PROFNOVA.begin(), s.PROFNOVA.end(), depth);
+}
+
 } // namespace
 
 TEST(ElementTables, PointWeightsSumToTheElementArea)
@@ -258,7 +265,7 @@ struct Exchange {
         c.a.fVEROSAO = 1e-5;
         c.a.fDEPTC = 0.2;
         c.a.fVS = 1e-3;
-        allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
+        allocateFor(s, c);
     }
     BedExchange node(double cb, double tau, double hcorr, double limit, double rhoDry = 500.0)
     {
@@ -342,8 +349,7 @@ TEST(BedExchange, GateAndSuspendedSinkWithoutToleranceBand)
         c.a.fVS = 1e-3;
         c.a.fBSTC = 10.0;  // far above the stress: deposition
         BrisolState s;
-        allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
-        std::fill(s.PROFNOVA.begin(), s.PROFNOVA.end(), k.depth);
+        allocateFor(s, c, k.depth);
         bedExchangeLoop(s, StepArgs{c.a});
         EXPECT_EQ(s.COEFDECAI[0] > 0.0, k.open) << k.depth << " " << k.ks;
         if (k.open) {
@@ -359,8 +365,7 @@ TEST(BedExchange, GateAndSuspendedSinkWithoutToleranceBand)
     c.a.fBSTC = 0.01;
     c.a.fFatorRessuspensao = 1.0;
     BrisolState s;
-    allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
-    std::fill(s.PROFNOVA.begin(), s.PROFNOVA.end(), 2.0);
+    allocateFor(s, c, 2.0);
     bedExchangeLoop(s, StepArgs{c.a});
     EXPECT_LT(s.COEFDECAI[0], 0.0);
 }
@@ -409,8 +414,7 @@ TEST(PointSources, KindsTwoFourAndZeroDilution)
     c.cnf = {9, 5.0, 2.0, 6.0, 18.0, 0, 0, 1.0};
     c.bind();
     BrisolState s;
-    allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
-    std::fill(s.PROFNOVA.begin(), s.PROFNOVA.end(), 2.0);
+    allocateFor(s, c, 2.0);
     std::fill(s.FATORFONTE.begin(), s.FATORFONTE.end(), 1.0);
     auto term = [&](int kind, double t, bool first) {
         c.a.TipoFonte = kind;
@@ -462,7 +466,7 @@ TEST(BedUpdate, NodeWithoutRegionIsNotBounded)
     c.bind();
     c.a.ehCoesivo = 1;
     BrisolState s;
-    allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
+    allocateFor(s, c);
     updateBed(s, StepArgs{c.a});
     EXPECT_EQ(c.HCORR[3], 0.5);
     EXPECT_EQ(c.HCORR[0], 0.2);
@@ -525,7 +529,7 @@ TEST(Smoothing, FilterAndBedSmoothingEveryThirdStep)
     c.regionNo.assign(c.regionNo.size(), 0);
     c.bind();
     BrisolState s;
-    allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
+    allocateFor(s, c);
     std::vector<int> filtered, smoothed;
     for (int step = 1; step <= 8; ++step) {
         c.a.primeiroPasso = step == 1 ? 1 : 0;
@@ -578,8 +582,7 @@ TEST(PointSources, ZeroDissolutionDepthGivesNoTerm)
     c.a.fTaxaSolubCarbono = 0.01;
     c.a.primeiroPasso = 1;
     BrisolState s;
-    allocateState(s, c.mesh.NN, c.mesh.NE, 0, c.mesh.elem.data());
-    std::fill(s.PROFNOVA.begin(), s.PROFNOVA.end(), 2.0);
+    allocateFor(s, c, 2.0);
     pointSources(s, StepArgs{c.a});
     EXPECT_EQ(s.TERMOFONTE[8], 0.0);
 }

@@ -3,7 +3,11 @@
 #include "brisol_case.h"
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 using namespace brisol_test;
 
@@ -151,6 +155,26 @@ TEST(Preproc, JunctionMarksCornerFlagsNormalsAndInflowTimes)
     EXPECT_EQ(p.CNX[7], 7.0);
 }
 
+TEST(Preproc, NodeNumbersOutsideTheMeshAreRefused)
+{
+    struct Case {
+        int column, value;
+        int32_t element;
+    };
+    for (const Case c : {Case{9, 10, 1}, Case{3, 0, 1}, Case{2, -4, 1}}) {
+        Pre p(element({{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
+        p.m.node(1, c.column) = c.value;
+        p.run();
+        EXPECT_EQ(p.code, BRISOL_PRE_BAD_NODE) << c.column;
+        EXPECT_EQ(p.elemErr, c.element);
+    }
+    Pre p(element({{0, 0}, {1, 0}, {0, 1}}));
+    p.NBV1 = {7};
+    p.run();
+    EXPECT_EQ(p.code, BRISOL_PRE_BAD_NODE);
+    EXPECT_EQ(p.elemErr, 0);
+}
+
 TEST(Preproc, NodeInMoreThanNineElementsIsRefused)
 {
     // A fan of ten triangles around node 1.
@@ -177,4 +201,17 @@ TEST(Preproc, NodeInMoreThanNineElementsIsRefused)
     p.run();
     EXPECT_EQ(p.code, BRISOL_PRE_TOO_MANY_ELEMENTS);
     EXPECT_EQ(p.elemErr, 1);
+}
+
+TEST(Preproc, NodesWithoutAreaAreReportedOnUnit31)
+{
+    std::remove("fort.31");
+    Pre p(element({{0, 0}, {1, 1}, {2, 2}}));
+    p.run();
+    EXPECT_EQ(p.code, BRISOL_PRE_TRIANGLE);
+    std::ifstream in("fort.31");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int node = 1; node <= 6; ++node)
+        EXPECT_NE(text.find("area<=0; NO_#= " + std::to_string(node) + "\n"), std::string::npos) << text;
+    std::remove("fort.31");
 }

@@ -372,3 +372,42 @@ TEST(BrisolRuns, NodeNumbersOutsideTheMeshAreRefused)
         LIBERAMEMME();
     }
 }
+
+TEST(BrisolRuns, AMeshWithoutNodesDoesNothing)
+{
+    BrisolAdtmArgs a{};
+    double w = 2.0;
+    int32_t code = 0, iterations = 0;
+    a.fCSFWX = a.fCSFWY = a.fCSFWT = &w;
+    a.fcodErro = &code;
+    a.NumIteracoes = &iterations;
+    a.primeiroPasso = 1;
+    a.dt = 1.0;
+    a.callWith(ADTM);
+    EXPECT_EQ(code, 0);
+    LIBERAMEMME();
+}
+
+TEST(BrisolRuns, RandomBandsRepeatFromRunToRun)
+{
+    // Stresses inside the tolerance bands draw random numbers; every run
+    // starts the generator afresh, so two runs agree to the last bit.
+    auto run = [] {
+        StepCase c(quads());
+        c.everyProcess(true);
+        c.a.fTolera = 0.9;
+        c.a.fDEPTC = 0.3;  // the bed stress of this flow is about 0.3 Pa
+        c.erosionStress = {0.3};
+        c.a.fTipoLeito = 0;
+        EXPECT_EQ(c.preprocess(), 0);
+        c.flow(0.3, 0.0);
+        fill(c, 100.0);
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_EQ(c.step(n * c.a.dt, n == 1), 0);
+        return std::make_pair(c.conc, c.HCORR);
+    };
+    const auto first = run(), second = run();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
+    LIBERAMEMME();
+}
