@@ -289,22 +289,22 @@ TEST(OndaSetUp, RefusesInconsistentListsAndLeavesNoRun)
     struct Case {
         const char* name;
         int32_t expected;
+        int32_t nn2Shift;  // added to NN2
         void (*spoil)(RectMesh&);
     };
     for (const Case& t :
-         {Case{"contour counts exceed the list", ONDA_BAD_COUNT, [](RectMesh& m) { m.nn2c[0] += 1; }},
-          Case{"land node beyond NN", ONDA_NODE_OUT_OF_RANGE, [](RectMesh& m) { m.NBV2[2] = m.NN + 1; }},
-          Case{"element node zero", ONDA_NODE_OUT_OF_RANGE, [](RectMesh& m) { m.Elementos[5] = 0; }}}) {
+         {Case{"NN2 short of the contour counts", ONDA_BAD_COUNT, -1, [](RectMesh&) {}},
+          Case{"negative open-node count", ONDA_BAD_COUNT, 0, [](RectMesh& m) { m.nn1c[0] = -1; }},
+          Case{"land node beyond NN", ONDA_NODE_OUT_OF_RANGE, 0, [](RectMesh& m) { m.NBV2[2] = m.NN + 1; }},
+          Case{"element node zero", ONDA_NODE_OUT_OF_RANGE, 0, [](RectMesh& m) { m.Elementos[5] = 0; }}}) {
         WaveCase c = lake();
         ASSERT_EQ(c.setUp(), ONDA_OK);
         t.spoil(c.mesh);
-        if (c.mesh.nn2c[0] != static_cast<int32_t>(c.mesh.NBV2.size()))
-            c.mesh.NBV2.push_back(1);  // keep the array as long as the counts claim, only NN2 disagrees
         OndaInicgeraondaArgs a{};
         a.NE = c.mesh.NE;
         a.NN = c.mesh.NN;
         a.NC = 1;
-        a.NN2 = static_cast<int32_t>(c.mesh.NBV2.size()) - (c.mesh.nn2c[0] != 0 && t.expected == ONDA_BAD_COUNT);
+        a.NN2 = static_cast<int32_t>(c.mesh.NBV2.size()) + t.nn2Shift;
         a.Elementos = c.mesh.Elementos.data();
         a.NBV2 = c.mesh.NBV2.data();
         a.nn1c = c.mesh.nn1c.data();
