@@ -162,6 +162,22 @@ TEST(Filtravet, JunctionMarksInTheElementCountsAreAccepted)
     EXPECT_EQ(a, b);
 }
 
+TEST(Filtravet, NodeInNoElementKeepsItsValue)
+{
+    RectMesh m = rectMesh(2, 1, 1.0, 1.0);
+    m.NN += 1;  // a last node that no element holds
+    m.X.push_back(5.0);
+    m.Y.push_back(5.0);
+    std::vector<int32_t> counts = elementCounts(m);
+    ASSERT_EQ(counts.back(), 0);
+    std::vector<double> f(m.NN);
+    for (int32_t k = 0; k < m.NN; ++k)
+        f[k] = k;
+    ASSERT_EQ(filtravet(m, 3, 1, counts, f, 0.8), FILTRO_OK);
+    EXPECT_EQ(f.back(), m.NN - 1);
+    EXPECT_NE(f[0], 0.0);
+}
+
 struct BadInput {
     const char* name;
     int32_t expected;
