@@ -83,10 +83,8 @@ int32_t smoothValues(const FiltroFiltravalorArgs& a)
         lo = a.ValorMin;
         hi = a.ValorMax;
     }
-    const SmoothingMesh m{t, a.NN, a.X, a.Y};
-    const NeighbourWeights weights = a.PonderaCoord == 1 ? NeighbourWeights::InverseDistance : NeighbourWeights::Uniform;
-    for (int32_t p = 0; p < a.NumPassos; ++p)
-        smoothingPass(m, weights, 0.5, a.Valores, work.data(), work.data() + nn, role.data());
+    smoothingPasses(SmoothingMesh{t, a.NN, a.X, a.Y}, weightsFromSwitch(a.PonderaCoord), 0.5, a.NumPassos, a.Valores,
+                    work.data(), work.data() + nn, role.data());
     if (lo <= hi)
         for (size_t i = 0; i < nn; ++i)
             a.Valores[i] = std::min(std::max(a.Valores[i], lo), hi);
@@ -110,10 +108,8 @@ int32_t smoothField(const FiltroFiltravetArgs& a)
     const ElementTable t{a.Elementos, a.NE};
     if (!elementCountsAgree(t, a.NN, a.NODREP, work.data()))
         return FILTRO_COUNTS_DISAGREE;
-    const SmoothingMesh m{t, a.NN, a.X, a.Y};
-    const NeighbourWeights weights = a.Modo == 1 ? NeighbourWeights::InverseDistance : NeighbourWeights::Uniform;
-    for (int32_t p = 0; p < a.NumPassos; ++p)
-        smoothingPass(m, weights, a.Peso, a.Campo, work.data(), work.data() + nn, nullptr);
+    smoothingPasses(SmoothingMesh{t, a.NN, a.X, a.Y}, weightsFromSwitch(a.Modo), a.Peso, a.NumPassos, a.Campo,
+                    work.data(), work.data() + nn, nullptr);
     return FILTRO_OK;
 }
 

@@ -21,7 +21,8 @@ namespace {
 // the pass gives it. Node numbers are 1-based.
 inline void addPair(int32_t i, int32_t k, double wik, const double* v, double* num, double* den, const uint8_t* role)
 {
-    const uint8_t ri = role ? role[i - 1] : kFreeNode, rk = role ? role[k - 1] : kFreeNode;
+    const uint8_t free = kFreeNode;
+    const uint8_t ri = role ? role[i - 1] : free, rk = role ? role[k - 1] : free;
     if (ri == kFreeNode && rk != kExcludedNode) {
         num[i - 1] += wik * v[k - 1];
         den[i - 1] += wik;
@@ -69,6 +70,13 @@ void smoothingPass(const SmoothingMesh& m, NeighbourWeights weights, double w, d
     for (size_t i = 0; i < nn; ++i)
         if (den[i] > 0.0)
             v[i] = (1.0 - w) * v[i] + w * (num[i] / den[i]);
+}
+
+void smoothingPasses(const SmoothingMesh& m, NeighbourWeights weights, double w, int32_t passes, double* v, double* num,
+                     double* den, const uint8_t* role)
+{
+    for (int32_t p = 0; p < passes; ++p)
+        smoothingPass(m, weights, w, v, num, den, role);
 }
 
 } // namespace corvane::small

@@ -48,4 +48,14 @@ bool elementCountsAgree(const ElementTable& t, int32_t NN, const int32_t* given,
 void smoothingPass(const SmoothingMesh& m, NeighbourWeights weights, double w, double* v, double* num, double* den,
                    const uint8_t* role);
 
+// `passes` passes (none when it is not positive); num and den as above.
+void smoothingPasses(const SmoothingMesh& m, NeighbourWeights weights, double w, int32_t passes, double* v, double* num,
+                     double* den, const uint8_t* role);
+
+// The weights an export's switch selects: 1 the distance weights, else uniform.
+inline NeighbourWeights weightsFromSwitch(int32_t flag)
+{
+    return flag == 1 ? NeighbourWeights::InverseDistance : NeighbourWeights::Uniform;
+}
+
 } // namespace corvane::small

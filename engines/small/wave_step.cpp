@@ -96,10 +96,8 @@ void smoothSeaState(const OndaState& s, const OndaGeraondaArgs& a)
     if (a.NEFI <= 0)
         return;
     const small::SmoothingMesh m{small::ElementTable{a.Elementos, a.NE}, a.NN, a.X, a.Y};
-    for (int32_t p = 0; p < a.NEFI; ++p) {
-        small::smoothingPass(m, small::NeighbourWeights::Uniform, 0.5, a.HSIG, a.W1, a.W2, s.role.data());
-        small::smoothingPass(m, small::NeighbourWeights::Uniform, 0.5, a.TP, a.W1, a.W2, s.role.data());
-    }
+    for (double* field : {a.HSIG, a.TP})
+        small::smoothingPasses(m, small::NeighbourWeights::Uniform, 0.5, a.NEFI, field, a.W1, a.W2, s.role.data());
     // Smoothing may lift a height above what a shallower node can carry.
     for (int32_t i = 1; i <= a.NN; ++i)
         if (s.role[i - 1] == small::kFreeNode)

@@ -30,17 +30,7 @@ void benchStep(int repetitions)
     c.DeltaP = 0.005 * 7100.0;
     c.Folga = 2000.0;
     c.NEFI = 2;
-    OndaInicgeraondaArgs s{};
-    s.NE = c.mesh.NE;
-    s.NN = c.mesh.NN;
-    s.NC = 1;
-    s.NN2 = static_cast<int32_t>(c.mesh.NBV2.size());
-    s.Elementos = c.mesh.Elementos.data();
-    s.NBV2 = c.mesh.NBV2.data();
-    s.nn1c = c.mesh.nn1c.data();
-    s.nn2c = c.mesh.nn2c.data();
-    s.X = c.mesh.X.data();
-    s.Y = c.mesh.Y.data();
+    const OndaInicgeraondaArgs s = c.setUpArgs();
     corvane::onda::OndaState state;
     const auto t0 = Clock::now();
     if (corvane::onda::buildState(s, state) != ONDA_OK) {

@@ -300,17 +300,8 @@ TEST(OndaSetUp, RefusesInconsistentListsAndLeavesNoRun)
         WaveCase c = lake();
         ASSERT_EQ(c.setUp(), ONDA_OK);
         t.spoil(c.mesh);
-        OndaInicgeraondaArgs a{};
-        a.NE = c.mesh.NE;
-        a.NN = c.mesh.NN;
-        a.NC = 1;
-        a.NN2 = static_cast<int32_t>(c.mesh.NBV2.size()) + t.nn2Shift;
-        a.Elementos = c.mesh.Elementos.data();
-        a.NBV2 = c.mesh.NBV2.data();
-        a.nn1c = c.mesh.nn1c.data();
-        a.nn2c = c.mesh.nn2c.data();
-        a.X = c.mesh.X.data();
-        a.Y = c.mesh.Y.data();
+        OndaInicgeraondaArgs a = c.setUpArgs();
+        a.NN2 += t.nn2Shift;
         EXPECT_EQ(a.callWith(INICGERAONDA), t.expected) << t.name;
         EXPECT_EQ(c.step(), ONDA_NOT_SET_UP) << t.name;
     }

@@ -25,7 +25,7 @@ std::vector<std::vector<double>*> WaveCase::outputs()
     return {&FETCHV, &HSIG, &TP, &TWM, &TWMHRM, &UBM, &SXX, &SYY, &SXY};
 }
 
-int32_t WaveCase::setUp() const
+OndaInicgeraondaArgs WaveCase::setUpArgs() const
 {
     OndaInicgeraondaArgs a{};
     a.NE = mesh.NE;
@@ -38,7 +38,7 @@ int32_t WaveCase::setUp() const
     a.nn2c = mesh.nn2c.data();
     a.X = mesh.X.data();
     a.Y = mesh.Y.data();
-    return a.callWith(INICGERAONDA);
+    return a;
 }
 
 OndaGeraondaArgs WaveCase::stepArgs()

@@ -23,7 +23,8 @@ struct WaveCase {
     // Wind of speed u toward theta, depth h and roughness ks at every node.
     WaveCase(RectMesh m, double u, double theta, double h, double ks);
 
-    int32_t setUp() const;                  // INICGERAONDA
+    OndaInicgeraondaArgs setUpArgs() const; // INICGERAONDA's arguments, by member
+    int32_t setUp() const { return setUpArgs().callWith(INICGERAONDA); }
     OndaGeraondaArgs stepArgs();            // GERAONDA's arguments, by member
     int32_t step() { return stepArgs().callWith(GERAONDA); }
 
