@@ -29,7 +29,8 @@
  *    ends there when PistaRestritaFrontAberta = 1, else it goes on Folga
  *    metres beyond (Folga <= 0: unlimited). The wind duration limits it:
  *    FETCHV = min(fetch, (U^2/g)(g D / (68.8 U))^1.5), which is +infinity
- *    only for an unlimited fetch under an infinite duration;
+ *    only for an unlimited fetch under an infinite duration (a duration
+ *    that is not positive leaves no fetch);
  *  - growth with chi = g F / U^2, delta = g d / U^2:
  *    Hs = (U^2/g) 0.241 [tanh(0.493 delta^0.75) tanh(3.13e-3 chi^0.57 / tanh(0.493 delta^0.75))]^0.87,
  *    at most 0.78 d;

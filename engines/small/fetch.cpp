@@ -24,8 +24,8 @@ double nodeFetch(const OndaState& s, const FetchRules& r, int32_t i, double x, d
     if ((f & kLandNode) && !(f & kTransitionNode) &&
         ux * s.normalX[i - 1] + uy * s.normalY[i - 1] > kOffshore)
         return 0.0;
-    int32_t e = s.firstElement(i);
-    if (e == 0 || !s.locator.contains(e, x, y))
+    int32_t e = s.locator.locate(x, y, s.firstElement(i));
+    if (e == 0)
         return 0.0;
 
     // March while the next point is in the water.

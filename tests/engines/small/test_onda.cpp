@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -131,6 +132,58 @@ TEST_F(OndaRun, TurnedLakeAndReversedContourGiveTheSameCentre)
         expectLakeCentre(c, c.mesh.node(40, 20), v.turn);
         // Still no fetch on the upwind shore.
         EXPECT_EQ(c.FETCHV[c.mesh.node(0, 7) - 1], 0.0);
+    }
+}
+
+// A 5 km square lake of 1 km cells with an island where the centre cell
+// would be: the island's contour (negative count) stops the fetch from its
+// far side, and its own upwind shore has none.
+WaveCase lakeWithIsland(bool reversedIsland)
+{
+    RectMesh m = rectMesh(5, 5, 1000.0, 1000.0);
+    const int32_t hole = 2 * 5 + 2;  // cell (2, 2), 0-based element index
+    std::vector<int32_t> elements;
+    for (int c = 0; c < 9; ++c)
+        for (int32_t e = 0; e < m.NE; ++e)
+            if (e != hole)
+                elements.push_back(m.Elementos[c * m.NE + e]);
+    m.Elementos = elements;
+    m.NE -= 1;
+    std::vector<int32_t> island;
+    for (int i = 4; i < 6; ++i)
+        island.push_back(m.node(i, 4));
+    for (int j = 4; j < 6; ++j)
+        island.push_back(m.node(6, j));
+    for (int i = 6; i > 4; --i)
+        island.push_back(m.node(i, 6));
+    for (int j = 6; j > 4; --j)
+        island.push_back(m.node(4, j));
+    if (reversedIsland)
+        std::reverse(island.begin(), island.end());
+    m.NBV2.insert(m.NBV2.end(), island.begin(), island.end());
+    m.NOTerraAguaFT.insert(m.NOTerraAguaFT.end(), island.size(), 0);
+    m.nn1c.push_back(0);
+    m.nn2c.push_back(-static_cast<int32_t>(island.size()));
+    WaveCase c(std::move(m), 12.0, 0.0, 4.0, 0.02);
+    c.DeltaP = 20.0;
+    return c;
+}
+
+TEST_F(OndaRun, IslandShoresStopAndStartTheFetch)
+{
+    struct Probe {
+        double x, y, fetch;
+    };
+    for (bool reversed : {false, true}) {
+        WaveCase c = lakeWithIsland(reversed);
+        ASSERT_EQ(c.setUp(), ONDA_OK);
+        ASSERT_EQ(c.step(), ONDA_OK);
+        for (const Probe p : {Probe{3000.0, 2500.0, 0.0}, Probe{2000.0, 2500.0, 2000.0}, Probe{4000.0, 2500.0, 1000.0},
+                              Probe{2500.0, 2000.0, 2500.0}, Probe{3500.0, 2500.0, 500.0}}) {
+            const int32_t k = c.mesh.nodeAt(p.x, p.y);
+            EXPECT_NEAR(c.FETCHV[k - 1], p.fetch, 0.5) << "(" << p.x << ", " << p.y << ")"
+                                                      << (reversed ? " reversed" : "");
+        }
     }
 }
 
