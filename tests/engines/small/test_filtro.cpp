@@ -268,7 +268,8 @@ TEST(Filtravalor, CoordinateFieldEndsWithStraightElements)
         RectMesh m = rectMesh(3, 3, 1.0, 1.0, triangles);
         for (int32_t k = 0; k < m.NN; ++k)
             m.X[k] += 0.2 * std::sin(3.0 * k);
-        std::vector<double> x = m.X;
+        // As the mesh window calls it: the smoothed field is the X array itself.
+        std::vector<double>& x = m.X;
         ASSERT_EQ(filtravalor(m, 2, 1, x, {}, 0, 0.0, 0.0, 1), FILTRO_OK);
         for (int32_t e = 0; e < m.NE; ++e) {
             auto at = [&](int c) { return x[m.Elementos[(c - 1) * m.NE + e] - 1]; };
