@@ -37,6 +37,20 @@ struct ElementPoints {
     double EN[9][kMaxPoints], EX[9][kMaxPoints], EY[9][kMaxPoints];
 };
 
+// The element functions of a row node (i) and a column node (j) at the
+// points, with the products every equation takes of them.
+struct PairShapes {
+    const double *Ni, *Dxi, *Dyi, *Nj, *Dxj, *Dyj;
+
+    PairShapes(const ElementPoints& ep, int ia, int ib)
+        : Ni(ep.EN[ia]), Dxi(ep.EX[ia]), Dyi(ep.EY[ia]), Nj(ep.EN[ib]), Dxj(ep.EX[ib]), Dyj(ep.EY[ib])
+    {
+    }
+    double NN(int q) const { return Ni[q] * Nj[q]; }
+    double NiDxj(int q) const { return Ni[q] * Dxj[q]; }
+    double NiDyj(int q) const { return Ni[q] * Dyj[q]; }
+};
+
 // The parameters of the element that the momentum terms read.
 struct ElementCoefficients {
     double nu;     // eddy viscosity
@@ -148,18 +162,13 @@ ColumnTerms columnTerms(const StepArgs& a, const HydroState& s, const ColumnNode
 }
 
 // Continuity (every trial node).
-void continuityTerms(const ElementPoints& ep, int ia, int ib, double phi, double dt2, const ColumnNode& c,
+void continuityTerms(const ElementPoints& ep, const PairShapes& sh, double phi, double dt2, const ColumnNode& c,
                      const ColumnTerms& t, BlockSums& b)
 {
-    const double* Ni = ep.EN[ia];
-    const double* Nj = ep.EN[ib];
-    const double* Dxj = ep.EX[ib];
-    const double* Dyj = ep.EY[ib];
     for (int q = 0; q < ep.nq; ++q) {
         const PointFields& p = ep.P[q];
         const double w = ep.W[q];
-        const double NN = Ni[q] * Nj[q];
-        const double NiDxj = Ni[q] * Dxj[q], NiDyj = Ni[q] * Dyj[q];
+        const double NN = sh.NN(q), NiDxj = sh.NiDxj(q), NiDyj = sh.NiDyj(q);
         const double hz = p.h + p.z;
         b.c11 += w * (NN * dt2 + phi * (NN * p.ux + NiDxj * p.u + NN * p.vy + NiDyj * p.v));
         b.c12 += w * phi * (NN * (p.hx + p.zx) + NiDxj * hz);
@@ -171,18 +180,13 @@ void continuityTerms(const ElementPoints& ep, int ia, int ib, double phi, double
 
 // Momentum of a shallow column node: only the time derivative, the bottom
 // friction, the vertical flux and the surface slope remain.
-void shallowMomentumTerms(const ElementPoints& ep, int ia, int ib, double dt2, double g, const ColumnNode& c,
+void shallowMomentumTerms(const ElementPoints& ep, const PairShapes& sh, double dt2, double g, const ColumnNode& c,
                           BlockSums& b)
 {
-    const double* Ni = ep.EN[ia];
-    const double* Nj = ep.EN[ib];
-    const double* Dxj = ep.EX[ib];
-    const double* Dyj = ep.EY[ib];
     for (int q = 0; q < ep.nq; ++q) {
         const PointFields& p = ep.P[q];
         const double Wh = ep.WH[q];
-        const double NN = Ni[q] * Nj[q];
-        const double NiDxj = Ni[q] * Dxj[q], NiDyj = Ni[q] * Dyj[q];
+        const double NN = sh.NN(q), NiDxj = sh.NiDxj(q), NiDyj = sh.NiDyj(q);
         const double d = NN * (dt2 + p.b1 + 2.0 * p.qh);
         const double keep = NN * (dt2 - p.b1) - 2.0 * p.qh * NN;
         b.c21 += Wh * g * NiDxj;
@@ -197,24 +201,20 @@ void shallowMomentumTerms(const ElementPoints& ep, int ia, int ib, double dt2, d
 // The full momentum equations: friction and drag sinks, vertical flux,
 // viscous and sub-grid stresses, advection, rotation, baroclinic pressure,
 // wind and radiation stresses.
-void momentumTerms(const StepArgs& a, const ElementPoints& ep, const ElementCoefficients& k, int ia, int ib,
+void momentumTerms(const StepArgs& a, const ElementPoints& ep, const ElementCoefficients& k, const PairShapes& sh,
                    const ColumnNode& c, const ColumnTerms& t, BlockSums& b)
 {
     const double dt2 = 2.0 / a.DT, g = a.Gravidade, g2 = 0.5 * g, r2ro = 2.0 / a.MassaEspecificaAgua;
     const double adv1 = a.ComAdveccao == 1 ? 1.0 : 0.0;
     const double nu = k.nu, f = k.f, Lx = k.Lx, Ly = k.Ly;
     const double zj = c.zj, Uj = c.Uj, Vj = c.Vj, hj = t.hj;
-    const double* Ni = ep.EN[ia];
-    const double* Dxi = ep.EX[ia];
-    const double* Dyi = ep.EY[ia];
-    const double* Nj = ep.EN[ib];
-    const double* Dxj = ep.EX[ib];
-    const double* Dyj = ep.EY[ib];
+    const double* Ni = sh.Ni;
+    const double* Nj = sh.Nj;
     for (int q = 0; q < ep.nq; ++q) {
         const PointFields& p = ep.P[q];
         const double Wh = ep.WH[q];
-        const double NN = Ni[q] * Nj[q];
-        const double dxi = Dxi[q], dyi = Dyi[q], dxj = Dxj[q], dyj = Dyj[q];
+        const double NN = sh.NN(q);
+        const double dxi = sh.Dxi[q], dyi = sh.Dyi[q], dxj = sh.Dxj[q], dyj = sh.Dyj[q];
         const double NiDxj = Ni[q] * dxj, NiDyj = Ni[q] * dyj;
         const double S = NN * (dt2 + p.b1 + p.b2 + 2.0 * p.qh);
         const double TU = Lx * p.aux * dxj + Ly * p.auy * dyj;
@@ -290,12 +290,13 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
             a, s, e, node, nk, [](int, const RowNode&) { return NoRowTerms{}; },
             [&](int ia, int ib, const RowNode& row, const ColumnNode& c, NoRowTerms) {
                 const ColumnTerms t = columnTerms(a, s, c);
+                const PairShapes sh(ep, ia, ib);
                 BlockSums b;
-                continuityTerms(ep, ia, ib, row.phi, dt2, c, t, b);
+                continuityTerms(ep, sh, row.phi, dt2, c, t, b);
                 if (c.shallow)
-                    shallowMomentumTerms(ep, ia, ib, dt2, g, c, b);
+                    shallowMomentumTerms(ep, sh, dt2, g, c, b);
                 else
-                    momentumTerms(a, ep, k, ia, ib, c, t, b);
+                    momentumTerms(a, ep, k, sh, c, t, b);
                 addBlock(b, c.blk, row.rhs);
             });
     }

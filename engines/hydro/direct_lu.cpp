@@ -430,12 +430,15 @@ int Elimination::eliminateFromRow(int i, int r, double piv, int tag)
     dropFromRowStart(i, iq);
     b[i - 1] -= m * b[r - 1];
 
+    // The largest magnitude is tracked in a local: the stores into A could
+    // otherwise alias it.
+    double grown = gmax;
     for (long q = rowStart[i - 1]; q < rowStart[i - 1] + rowLen[i - 1];) {
         const int k = C[q];
         if (mark[k - 1] == tag) {
             A[q] -= m * SOL[k - 1];
             mark[k - 1] = -tag;
-            gmax = std::max(gmax, std::fabs(A[q]));
+            grown = std::max(grown, std::fabs(A[q]));
             if (std::fabs(A[q]) <= kDropTolerance) {
                 const long e = rowStart[i - 1] + rowLen[i - 1] - 1;
                 A[q] = A[e];
@@ -449,6 +452,7 @@ int Elimination::eliminateFromRow(int i, int r, double piv, int tag)
         }
         ++q;
     }
+    gmax = grown;
     if (const int code = addFillIn(i, r, m, tag); code != 0)
         return code;
     if (rowLen[i - 1] == 0)
@@ -462,6 +466,7 @@ int Elimination::eliminateFromRow(int i, int r, double piv, int tag)
 // by offset: a compaction may move it.
 int Elimination::addFillIn(int i, int r, double m, int tag)
 {
+    double grown = gmax;
     for (long off = 0; off < rowLen[r - 1]; ++off) {
         const int k = C[rowStart[r - 1] + off];
         if (mark[k - 1] == -tag) {
@@ -476,12 +481,13 @@ int Elimination::addFillIn(int i, int r, double m, int tag)
             return kLuRowStorage;
         A[at] = fill;
         C[at] = k;
-        gmax = std::max(gmax, std::fabs(fill));
+        grown = std::max(grown, std::fabs(fill));
         const long ca = cols.grow(k);
         if (ca < 0)
             return kLuColumnStorage;
         R[ca] = i;
     }
+    gmax = grown;
     return 0;
 }
 

@@ -58,9 +58,11 @@ public:
   double diagonal() const { return at(w, ii); }
 
 private:
-  void swap_entries(int32_t p, int32_t q);
-  void sift_up(int32_t p);
-  void sift_down(int32_t p, int32_t size);
+  // The heap operations run in the innermost loop of the factorisation:
+  // inlined, as the compiler would not always choose to.
+  [[gnu::always_inline]] inline void swap_entries(int32_t p, int32_t q);
+  [[gnu::always_inline]] inline void sift_up(int32_t p);
+  [[gnu::always_inline]] inline void sift_down(int32_t p, int32_t size);
   void add_upper(int32_t j, double value);
   void clear_positions();
 
@@ -144,9 +146,12 @@ void WorkRow::sift_down(int32_t p, int32_t size) {
 // binary min-heap on their column in positions 1..heap (values move with
 // their columns, pos follows); an entry leaves the heap for the tail region
 // heap+1..lenl holding its multiplier, or column 0 when the multiplier is
-// dropped. Fill-in in L joins the heap.
+// dropped. Fill-in in L joins the heap. The row lengths are kept in locals
+// here: the stores into jw and pos could otherwise alias them.
 void WorkRow::eliminate(double tol, const double* alu, const int32_t* jlu, const int32_t* ju) {
-  int32_t heap = lenl;
+  const int32_t diag = ii;
+  int32_t nl = lenl, nu = lenu;
+  int32_t heap = nl;
   for (int32_t p = heap / 2; p >= 1; --p) sift_down(p, heap);
   while (heap > 0) {
     const int32_t jrow = at(jw, 1);
@@ -169,15 +174,19 @@ void WorkRow::eliminate(double tol, const double* alu, const int32_t* jlu, const
       const int32_t p = at(pos, j);
       if (p != 0) {
         at(w, p) -= s;
-      } else if (j >= ii) {
-        add_upper(j, -s);
+      } else if (j >= diag) {
+        const int32_t q = diag + nu;
+        at(jw, q) = j;
+        at(w, q) = -s;
+        at(pos, j) = q;
+        ++nu;
       } else {
         // New L entry: the first tail entry moves to the end to make room.
-        ++lenl;
+        ++nl;
         ++heap;
-        if (heap < lenl) {
-          at(jw, lenl) = at(jw, heap);
-          at(w, lenl) = at(w, heap);
+        if (heap < nl) {
+          at(jw, nl) = at(jw, heap);
+          at(w, nl) = at(w, heap);
         }
         at(jw, heap) = j;
         at(w, heap) = -s;
@@ -186,7 +195,9 @@ void WorkRow::eliminate(double tol, const double* alu, const int32_t* jlu, const
       }
     }
   }
-  for (int32_t q = ii; q < ii + lenu; ++q) at(pos, at(jw, q)) = 0;
+  for (int32_t q = diag; q < diag + nu; ++q) at(pos, at(jw, q)) = 0;
+  lenl = nl;
+  lenu = nu;
 }
 
 // Moves the multipliers that were not dropped to the front; returns their
