@@ -156,6 +156,21 @@ TEST(DriftanQuadtree, NeighboursInCornerThenLeafOrder)
     EXPECT_EQ(found, expected);
     EXPECT_EQ(VIZINHOSELEMENTO(big.tree, big.view(), centre, list.data(), 8, count), DRIFTAN_NEIGHBOURS_FULL);
     EXPECT_EQ(count, 8);
+
+    // Eleven squares in a row numbered right to left: square 6 straddles the
+    // midline. Its first corner (50, 0) lies in the lower-left leaf (squares
+    // 6-11), which gives 6 and its left neighbour 7; its second corner
+    // (60, 0) lies in the lower-right leaf (1-6), which adds 5.
+    TestMesh row(Kind::Quadrilaterals, 11, 1, 110, 10);
+    std::vector<int32_t> reversed(row.Elementos.size());
+    for (int e = 1; e <= row.NE; ++e)
+        for (int col = 1; col <= 9; ++col)
+            reversed[(row.NE - e) + (col - 1) * row.NE] = row.node(e, col);
+    row.Elementos = reversed;
+    const Built mirrored(row);
+    ASSERT_EQ(mirrored.tree.used, 5);
+    ASSERT_EQ(VIZINHOSELEMENTO(mirrored.tree, mirrored.view(), 6, list.data(), 50, count), 0);
+    EXPECT_EQ(std::vector<int>(list.begin(), list.begin() + count), (std::vector<int>{6, 7, 5}));
 }
 
 TEST(DriftanQuadtree, TwelveTrianglesAtOneNodeStopTheTree)
