@@ -181,6 +181,33 @@ TEST(DriftanQuadtree, TwelveTrianglesAtOneNodeStopTheTree)
     EXPECT_EQ(fan.code, DRIFTAN_TREE_FULL);
     const Built ten(TestMesh::fan(10));
     EXPECT_EQ(ten.code, 0);
+
+    // With cells to spare (a large grid beside the fan) the fan's cell
+    // splits until it would pass 40 levels.
+    const TestMesh wheel = TestMesh::fan(12), grid(Kind::Quadrilaterals, 40, 40, 400, 400, 1000, 1000);
+    TestMesh both;
+    both.NE = wheel.NE + grid.NE;
+    both.NN = wheel.NN + grid.NN;
+    both.X = wheel.X;
+    both.Y = wheel.Y;
+    both.X.insert(both.X.end(), grid.X.begin(), grid.X.end());
+    both.Y.insert(both.Y.end(), grid.Y.begin(), grid.Y.end());
+    both.Elementos.assign(static_cast<std::size_t>(both.NE) * 9, 0);
+    for (int col = 1; col <= 9; ++col) {
+        for (int e = 1; e <= wheel.NE; ++e)
+            both.Elementos[(e - 1) + (col - 1) * both.NE] = wheel.node(e, col);
+        for (int e = 1; e <= grid.NE; ++e) {
+            const int n = grid.node(e, col);
+            both.Elementos[(wheel.NE + e - 1) + (col - 1) * both.NE] = n ? n + wheel.NN : 0;
+        }
+    }
+    const Built deep(both);
+    EXPECT_EQ(deep.code, DRIFTAN_TREE_FULL);
+    EXPECT_LT(deep.tree.used + 4, deep.tree.capacity) << "stopped by the level, not the cells";
+    int deepest = 0;
+    for (int c = 1; c <= deep.tree.used; ++c)
+        deepest = std::max(deepest, static_cast<int>(deep.tree.word(c, 2)));
+    EXPECT_EQ(deepest, 40);
 }
 
 TEST(DriftanQuadtree, EveryPointOfAMixedMeshIsFound)
