@@ -11,22 +11,6 @@ namespace corvane::driftan {
 // Largest element or boundary node number the 16-bit tables can hold.
 inline constexpr int kMaxMeshEntities = 32767;
 
-// A(i), i = 1..n, over a caller's array.
-template <class T> struct Vec {
-    T* p = nullptr;
-    T& operator()(int i) const { return p[i - 1]; }
-};
-
-// A(i, j) of an (ld x n) column-major array.
-template <class T> struct Mat {
-    T* p = nullptr;
-    int ld = 0;
-    T& operator()(int i, int j) const { return p[(i - 1) + static_cast<std::ptrdiff_t>(j - 1) * ld]; }
-};
-
-template <class T> Vec<T> vec(T* p) { return Vec<T>{p}; }
-template <class T> Mat<T> mat(T* p, int ld) { return Mat<T>{p, ld}; }
-
 struct Mesh {
     int ne = 0, nn = 0;
     const int32_t* Elementos = nullptr; // ne x 9

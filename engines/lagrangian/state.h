@@ -67,9 +67,9 @@ template <class T> int allocate(Held<T>& a, std::size_t n, int code, int32_t* ie
     return 0;
 }
 
-// Releases the run's arrays group by group (containment, per particle, land
-// boundary with the cell and group tables, concentration field), each group
-// entered when its leader is allocated. Safe at any time.
+// Releases every held array in the order of its group: containment, per
+// particle, land boundary and cell tables with the group tables, then the
+// concentration field. Safe at any time.
 void releaseRun();
 
 // A uniform number on [0, 1) from the engine's generator.

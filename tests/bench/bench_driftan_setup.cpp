@@ -2,7 +2,7 @@
 // location through the quadtree against a scan of every element; near-field
 // plume calls per second for a buoyant and a dense effluent.
 #include "conc_cells.h"
-#include "near_field.h"
+#include "outfall_case.h"
 #include "particle_case.h"
 #include "quadtree.h"
 #include "setup.h"
@@ -104,55 +104,18 @@ void locationSpeed()
 
 void nearFieldRate(const char* what, double effluentDensity)
 {
-    std::vector<double> prof{0, 15, 40}, sal{35, 35.5, 36}, temp{24, 20, 16}, dens(3);
-    double out[12] = {};
-    NearFieldArgs a{};
-    a.numProf = 3;
-    a.qtdDifusores = 20;
-    a.numOrificiosPorDif = 4;
-    a.contaminante = 1;
-    a.CalcRadiacaoSolar = 1;
-    a.taxaDecaimento = &out[0];
-    a.DM = &out[1];
-    a.HE = &out[2];
-    a.HF = &out[3];
-    a.PSUB = &out[4];
-    a.ZE = &out[5];
-    a.XI = &out[6];
-    a.T90 = &out[7];
-    a.RADSUP = &out[8];
-    a.RADTOPO = &out[9];
-    a.TEMP = &out[10];
-    a.SAL = &out[11];
-    a.diaInicial = 100.5;
-    a.gravidade = 9.81;
-    a.diametroOrificios = 0.1;
-    a.espacamentoOrificios = 4;
-    a.xFinal = 76;
-    a.profundidade = 30;
-    a.thetaB = 30;
-    a.latitude = -23;
-    a.longitude = -46.5;
-    a.vx = 0.05;
-    a.vy = 0.02;
-    a.vazao = 0.5;
-    a.ProfSecchiMar = 5;
-    a.ProfSecchiPluma = 2;
-    a.densidade = effluentDensity;
-    a.tempPtoOrvalho = 18;
-    a.cobNebulosa = 30;
-    a.t90Limitante = 1e7;
-    a.profPerfil = prof.data();
-    a.salPerfil = sal.data();
-    a.tempPerfil = temp.data();
-    a.densPerfil = dens.data();
+    driftan_test::Outfall o;
+    o.rho0 = effluentDensity;
+    o.contaminante = 1;
+    o.calcRad = 1;
+    o.thetaB = 30;
     const int calls = 200000;
     double sink = 0;
     const double t = millis([&] {
         for (int i = 0; i < calls; ++i) {
-            a.tempo = 60.0 * i;
-            CAMPOPROX(a);
-            sink += out[1];
+            o.tempo = 60.0 * i;
+            o.run();
+            sink += o.DM;
         }
     });
     std::printf("CAMPOPROX %-8s %.0f calls/s (mean dilution %.1f)\n", what, calls / (t / 1e3), sink / calls);

@@ -156,6 +156,21 @@ TEST(DriftanQuadtree, NeighboursInCornerThenLeafOrder)
     EXPECT_EQ(found, expected);
     EXPECT_EQ(VIZINHOSELEMENTO(big.tree, big.view(), centre, list.data(), 8, count), DRIFTAN_NEIGHBOURS_FULL);
     EXPECT_EQ(count, 8);
+
+    // Eleven squares in a row numbered right to left: square 6 straddles the
+    // midline. Its first corner (50, 0) lies in the lower-left leaf (squares
+    // 6-11), which gives 6 and its left neighbour 7; its second corner
+    // (60, 0) lies in the lower-right leaf (1-6), which adds 5.
+    TestMesh row(Kind::Quadrilaterals, 11, 1, 110, 10);
+    std::vector<int32_t> reversed(row.Elementos.size());
+    for (int e = 1; e <= row.NE; ++e)
+        for (int col = 1; col <= 9; ++col)
+            reversed[(row.NE - e) + (col - 1) * row.NE] = row.node(e, col);
+    row.Elementos = reversed;
+    const Built mirrored(row);
+    ASSERT_EQ(mirrored.tree.used, 5);
+    ASSERT_EQ(VIZINHOSELEMENTO(mirrored.tree, mirrored.view(), 6, list.data(), 50, count), 0);
+    EXPECT_EQ(std::vector<int>(list.begin(), list.begin() + count), (std::vector<int>{6, 7, 5}));
 }
 
 TEST(DriftanQuadtree, TwelveTrianglesAtOneNodeStopTheTree)
@@ -166,6 +181,33 @@ TEST(DriftanQuadtree, TwelveTrianglesAtOneNodeStopTheTree)
     EXPECT_EQ(fan.code, DRIFTAN_TREE_FULL);
     const Built ten(TestMesh::fan(10));
     EXPECT_EQ(ten.code, 0);
+
+    // With cells to spare (a large grid beside the fan) the fan's cell
+    // splits until it would pass 40 levels.
+    const TestMesh wheel = TestMesh::fan(12), grid(Kind::Quadrilaterals, 40, 40, 400, 400, 1000, 1000);
+    TestMesh both;
+    both.NE = wheel.NE + grid.NE;
+    both.NN = wheel.NN + grid.NN;
+    both.X = wheel.X;
+    both.Y = wheel.Y;
+    both.X.insert(both.X.end(), grid.X.begin(), grid.X.end());
+    both.Y.insert(both.Y.end(), grid.Y.begin(), grid.Y.end());
+    both.Elementos.assign(static_cast<std::size_t>(both.NE) * 9, 0);
+    for (int col = 1; col <= 9; ++col) {
+        for (int e = 1; e <= wheel.NE; ++e)
+            both.Elementos[(e - 1) + (col - 1) * both.NE] = wheel.node(e, col);
+        for (int e = 1; e <= grid.NE; ++e) {
+            const int n = grid.node(e, col);
+            both.Elementos[(wheel.NE + e - 1) + (col - 1) * both.NE] = n ? n + wheel.NN : 0;
+        }
+    }
+    const Built deep(both);
+    EXPECT_EQ(deep.code, DRIFTAN_TREE_FULL);
+    EXPECT_LT(deep.tree.used + 4, deep.tree.capacity) << "stopped by the level, not the cells";
+    int deepest = 0;
+    for (int c = 1; c <= deep.tree.used; ++c)
+        deepest = std::max(deepest, static_cast<int>(deep.tree.word(c, 2)));
+    EXPECT_EQ(deepest, 40);
 }
 
 TEST(DriftanQuadtree, EveryPointOfAMixedMeshIsFound)
