@@ -116,21 +116,28 @@ void TResultModelo::DimensionaValores()
     for (TValores* a : {&fDValDT, &fValor, &fValT0, &fValT1, &fValT2}) {
         a->assign(fNumValores, {});
         for (int v = 0; v < fNumValores; ++v) {
-            const int n = v < fInicComFaixas ? fNumNos : fNumNos * fNumFaixas;
-            (*a)[v].assign(std::max(n, 0), 0.0);
+            (*a)[v].assign(std::max(TamanhoValor(v), 0), 0.0);
         }
     }
+}
+
+QString TResultModelo::CaminhoArquivo(const QString& prefixo, double tempo) const
+{
+    return joinOnce(fDiretorioResultados, NomeArquivoResultado(prefixo, tempo));
 }
 
 bool TResultModelo::AbreArquivo(corvane::ClientDataSet& qry, const QString& prefixo, double tempo,
                                 const QString& nomeModelo, QString& msgErro, const QString& filtro) const
 {
-    const QString path = joinOnce(fDiretorioResultados, NomeArquivoResultado(prefixo, tempo));
+    const QString path = CaminhoArquivo(prefixo, tempo);
     if (!QFileInfo::exists(path)) {
         msgErro = QStringLiteral("O arquivo %1, gerado pelo %2, não foi encontrado.").arg(path, nomeModelo);
         return false;
     }
     try {
+        // The previous file's filter may name columns this file lacks.
+        qry.setFiltered(false);
+        qry.setFilter(QString());
         qry.loadFromFile(path);
         qry.setFilter(filtro);
         qry.setFiltered(!filtro.isEmpty());

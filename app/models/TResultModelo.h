@@ -93,11 +93,15 @@ public:
     std::vector<double>& Valor(int v) { return fValor[v]; }
 
 protected:
-    // Sizes the five value arrays for fNumValores, fNumFaixas, fInicComFaixas.
+    // Sizes the five value arrays, each value by TamanhoValor.
     void DimensionaValores();
+    // Entries of value v: one per node below fInicComFaixas, one per node and
+    // band from it on.
+    virtual int TamanhoValor(int v) const { return v < fInicComFaixas ? fNumNos : fNumNos * fNumFaixas; }
     // The source file of a kind at a time; false with the "not found"
     // message naming the producing model when it is missing. The dataset is
     // loaded and unfiltered, or filtered when `filtro` is given.
+    QString CaminhoArquivo(const QString& prefixo, double tempo) const;
     bool AbreArquivo(corvane::ClientDataSet& qry, const QString& prefixo, double tempo, const QString& nomeModelo,
                      QString& msgErro, const QString& filtro = QString()) const;
 
