@@ -121,6 +121,13 @@ void TResultModelo::DimensionaValores()
     }
 }
 
+void TResultModelo::ValoresNulos(int arrays, int entries)
+{
+    fNumValores = 0;
+    fValor.assign(arrays, std::vector<double>(std::max(entries, 0), 0.0));
+    fDValDT = fValor;
+}
+
 QString TResultModelo::CaminhoArquivo(const QString& prefixo, double tempo) const
 {
     return joinOnce(fDiretorioResultados, NomeArquivoResultado(prefixo, tempo));

@@ -101,6 +101,9 @@ protected:
     // The source file of a kind at a time; false with the "not found"
     // message naming the producing model when it is missing. The dataset is
     // loaded and unfiltered, or filtered when `filtro` is given.
+    // A reader without a source that still shows values: `arrays` arrays of
+    // zeros; its retrievals read nothing.
+    void ValoresNulos(int arrays, int entries);
     QString CaminhoArquivo(const QString& prefixo, double tempo) const;
     bool AbreArquivo(corvane::ClientDataSet& qry, const QString& prefixo, double tempo, const QString& nomeModelo,
                      QString& msgErro, const QString& filtro = QString()) const;
