@@ -75,6 +75,9 @@ public:
     void Inicializa(const TModelo& modelo);
 
     bool NovoCiclo() const { return fNovoCiclo; }
+    bool UsaCiclo() const { return fCiclo; }
+    double TiCiclo() const { return fTiCiclo; }
+    double TfCiclo() const { return fTfCiclo; }
     int32_t NumNos() const { return fNumNos; }
     int32_t NumValores() const { return fNumValores; }
     int32_t NumFaixas() const { return fNumFaixas; }
