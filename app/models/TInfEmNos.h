@@ -108,6 +108,8 @@ public:
     const std::optional<double>& Potencia() const { return fPotencia; }
     const TParamInfEmNos& Parametros() const { return fParam; }
     bool Variavel() const;
+    // Stations (or, kind 24, chosen nodes) of the permanent query.
+    int NumEstacoes() const { return static_cast<int>(xEst.size()); }
     // Empties the window: the next retrieval refills it from the elapsed time.
     void EsvaziaJanela() { fPassoTempo = 0; }
 
