@@ -47,3 +47,13 @@ public:
     virtual const std::vector<double>& AHF() const = 0;     // wetted area
     virtual const std::vector<double>& RH() const = 0;      // hydraulic radius
 };
+
+// The land boundary of a transport model: NN2 nodes, NBV2 a column-major
+// table of NN2 rows and 11 columns (column 0 the node number, 1 to 10 the
+// condition codes).
+class TFronteiraTerraVista {
+public:
+    virtual ~TFronteiraTerraVista() = default;
+    virtual int32_t NN2() const = 0;
+    virtual int32_t* NBV2() = 0;
+};

@@ -18,7 +18,7 @@ TConsultaAmostra::~TConsultaAmostra()
     fComando.reset();  // finalised before its connection closes
 }
 
-void TConsultaAmostra::abre(int passo)
+void TConsultaAmostra::abre(int passo, int no)
 {
     if (!fComando) {
         fConexao = std::make_unique<TADOConnectionZV>();
@@ -26,11 +26,15 @@ void TConsultaAmostra::abre(int passo)
         fConexao->Open();
         const auto markers = corvane::parseParameterMarkers(corvane::translateJetSql(fSql));
         fComando = std::make_unique<corvane::SqliteStatement>(fConexao->handle(), markers.positional);
+        for (const QString& nome : markers.names)
+            fMarcadorNo.push_back(nome.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0);
     }
     fComando->reset();
     sqlite3_stmt* st = fComando->get();
-    for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i)
-        sqlite3_bind_int(st, i, passo);
+    for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
+        const bool porNo = i <= static_cast<int>(fMarcadorNo.size()) && fMarcadorNo[i - 1];
+        sqlite3_bind_int(st, i, porNo ? no : passo);
+    }
 }
 
 bool TConsultaAmostra::proxima()
