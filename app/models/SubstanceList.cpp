@@ -73,3 +73,10 @@ void MontaListaSubstancias(int tipoModelo, int comSal, int comTemp, int& n, std:
     }
     codigos.resize(n);
 }
+
+QChar LetraSubstancia(TTipoSubstancia t)
+{
+    static const char letras[] = "STANZGIFDOCREKLPX";
+    const int i = static_cast<int>(t);
+    return i >= 0 && i < static_cast<int>(sizeof letras) - 1 ? QChar::fromLatin1(letras[i]) : QChar();
+}

@@ -5,12 +5,18 @@
 
 #include "Substancias.h"
 
+#include <QChar>
+
 #include <vector>
 
 inline int CodigoSubstancia(TTipoSubstancia t)
 {
     return static_cast<int>(t) + 1;
 }
+
+// The one-letter code of a substance in the input tables ('S' salinity ...);
+// a null character for the substances without one.
+QChar LetraSubstancia(TTipoSubstancia t);
 
 // Number of substance kinds (TTipoSubstancia's values).
 inline constexpr int kNumTiposSubstancia = 19;

@@ -17,6 +17,7 @@ inline const corvane::EngineBindings& linkedEngines()
         corvane::EngineBindings e;
         e.kelvra.MONTACHD = &::MONTACHD;
         e.marquel.DISTMARE = &::DISTMARE;
+        e.marquel.ESTEMNOS = &::ESTEMNOS;
         return e;
     }();
     return b;

@@ -1,0 +1,91 @@
+// Rates per unit area at the mesh nodes, varying in time: the precipitation,
+// evaporation and infiltration of the hydrodynamic model, each the sum of a
+// general input (none, uniform or at stations) and an input at chosen nodes.
+// Stored in mm/h, delivered in m/s. Precipitation and evaporation are taken
+// as magnitudes (the engine works with P - E).
+#pragma once
+
+#include "TInfEmNos.h"
+
+#include <memory>
+
+class TFluxosNos {
+public:
+    TFluxosNos(const TNosMalha& Malha, const TParamInfEmNos& geral, const TParamInfEmNos& especifico);
+    virtual ~TFluxosNos() = default;
+    TFluxosNos(const TFluxosNos&) = delete;
+    TFluxosNos& operator=(const TFluxosNos&) = delete;
+
+    // Brings both inputs to tempoModelo, each on its own time origin, and sums them.
+    void Recupera(const TNosMalha& Malha, double tempoModelo, double tempoDecorrido, int passoTempoDado = -1);
+    // Places both inputs at the start of a transport run, then sums them.
+    void Inicializa(const TModelo& modelo, const TResultModelo& cv, const TNosMalha& Malha, double tempo);
+    bool DadosInsuficientesCobrirSimulacao(double TempoTotalModelo) const;
+
+    const std::vector<double>& Valor() const { return fValor; }
+    const TInfEmNos& geral() const { return *fgeral; }
+    const TInfEmNos& especifico() const { return *fespecifico; }
+
+protected:
+    // Applied to the node values after every sum.
+    virtual void ConsideraModulo() {}
+    void soma();
+
+    std::vector<double> fValor;
+    std::unique_ptr<TInfEmNos> fespecifico;
+    std::unique_ptr<TInfEmNos> fgeral;
+};
+
+// The codes and names of a hydrodynamic flux's checks.
+struct TVerificacaoFluxo {
+    const char* nome;                 // in the messages
+    int ctrlIntervalo21, ctrlIntervalo23;
+    int codIntervalo, codCobertura;
+    int ctrlPotencia13, ctrlPotencia23;
+    int codNegativoGeral, codNegativoEspecifico;  // 0: no negative-rate check
+};
+
+// A flux of the hydrodynamic model from its FLUXOSPORAREA row of one type.
+class TFluxosNosMH : public TFluxosNos {
+public:
+    TFluxosNosMH(const TNosMalha& Malha, int mdhid, int fluTipo, double tempoInicial, TVerificacaoFluxo codigos);
+    // The pre-run checks through the model's condition test.
+    void Verifica(TModelo& modelo) const;
+    int32_t FLUID() const { return fFluid; }
+
+    // The queries of flux `fluid` for its two inputs.
+    static void DefineConsultas(int fluid, TParamInfEmNos& geral, TParamInfEmNos& especifico);
+
+private:
+    struct Linha {
+        TParamInfEmNos geral, especifico;
+        int fluid = 0;
+    };
+    TFluxosNosMH(const TNosMalha& Malha, const Linha& l, TVerificacaoFluxo codigos);
+    static Linha leParametros(int mdhid, int fluTipo, double tempoInicial);
+    bool temNegativo(const TInfEmNos& in) const;
+
+    int32_t fFluid;
+    TVerificacaoFluxo fCodigos;
+};
+
+class TPrecipitacao : public TFluxosNosMH {
+public:
+    TPrecipitacao(const TNosMalha& Malha, int mdhid, double tempoInicial);
+
+protected:
+    void ConsideraModulo() override;
+};
+
+class TEvaporacao : public TFluxosNosMH {
+public:
+    TEvaporacao(const TNosMalha& Malha, int mdhid, double tempoInicial);
+
+protected:
+    void ConsideraModulo() override;
+};
+
+class TInfiltracao : public TFluxosNosMH {
+public:
+    TInfiltracao(const TNosMalha& Malha, int mdhid, double tempoInicial);
+};

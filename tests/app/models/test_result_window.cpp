@@ -1,0 +1,158 @@
+// The generic result window, off-screen: widths by view kind and field
+// count, column visibility by the file's fields, display formats, the
+// missing-file message, reuse of the one window, and images of views 1 and
+// 17 saved beside the test for a look by eye.
+#include "MessageDlg.h"
+#include "ResultFileFixture.h"
+#include "ShellTestSupport.h"
+#include "TfrmResultado.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace modeltest;
+
+namespace {
+
+TCamposArquivo firstOf(std::initializer_list<const char*> all, int n)
+{
+    TCamposArquivo c = doubleColumns(all);
+    c.resize(n);
+    return c;
+}
+
+const std::initializer_list<const char*> kHidro = {"NO", "ELEVACAO", "U", "V", "MODVEL", "TENSAOFUNDO", "ATO", "DPO",
+                                                   "UBM", "TP"};
+const std::initializer_list<const char*> kQualidade = {"TEMPO", "X", "Y", "CONC", "CS", "CT", "CN", "CA", "CZ", "CC"};
+
+class ResultWindow : public ::testing::Test {
+protected:
+    QString write(const TCamposArquivo& campos, int rows = 3)
+    {
+        const QString dir = scratch.path(QStringLiteral("Rascunho"));
+        writeResultFile(dir, QStringLiteral("R"), 0, campos,
+                        std::vector<std::vector<double>>(rows, std::vector<double>(campos.size(), 1.5)));
+        return dir + QStringLiteral("/R00000000m000.CDS");
+    }
+    QStringList shownCaptions(const TfrmResultado& w) const
+    {
+        QStringList s;
+        for (int c = 0; c < w.modelo()->columnCount(); ++c)
+            if (!w.grade()->isColumnHidden(c))
+                s << w.modelo()->headerData(c, Qt::Horizontal).toString();
+        return s;
+    }
+    shelltest::ScratchDir scratch;
+};
+
+TEST_F(ResultWindow, WidthFollowsTheViewAndTheFieldCount)
+{
+    struct Case {
+        int tipo;
+        TCamposArquivo campos;
+        int width;
+    };
+    const Case cases[] = {
+        {1, firstOf(kHidro, 4), 453},      {1, firstOf(kHidro, 10), 1053}, {8, firstOf(kQualidade, 5), 504},
+        {8, firstOf(kQualidade, 9), 800},  {2, doubleColumns({"NO", "U"}), 480},
+        {6, doubleColumns({"TEMPO", "CS", "DELTAH"}), 470}, {6, doubleColumns({"TEMPO", "CS"}), 340},
+    };
+    TfrmResultado w;
+    for (const Case& cs : cases) {
+        ASSERT_TRUE(w.MostraArquivo(write(cs.campos), QStringLiteral("t"), cs.tipo));
+        EXPECT_EQ(w.width(), cs.width) << cs.tipo << " with " << cs.campos.size() << " fields";
+    }
+}
+
+TEST_F(ResultWindow, ShowsTheColumnsOfTheFileFieldsOnly)
+{
+    TfrmResultado w;
+    ASSERT_TRUE(w.MostraArquivo(write(doubleColumns({"NO", "U", "ATO", "OUTRO"})), QStringLiteral("Hidro"), 1));
+    EXPECT_EQ(shownCaptions(w), (QStringList{QStringLiteral("Nó"), QStringLiteral("U"),
+                                             QStringLiteral("Altura Onda")}));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Corvane - Hidro"));
+    EXPECT_TRUE(w.isVisible());
+    // The same window shows the next call with its own caption and view.
+    ASSERT_TRUE(w.MostraArquivo(write(doubleColumns({"X", "Y", "CS", "NO"})), QStringLiteral("Mapa"), 7));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Corvane - Mapa"));
+    EXPECT_EQ(w.tipoVisao(), 7);
+    EXPECT_EQ(shownCaptions(w).size(), 4);
+    // An unknown kind keeps the last view and takes 730.
+    ASSERT_TRUE(w.MostraArquivo(write(doubleColumns({"X", "Y", "CS", "NO"})), QStringLiteral("?"), 99));
+    EXPECT_EQ(w.tipoVisao(), 7);
+    EXPECT_EQ(w.width(), 730);
+}
+
+TEST_F(ResultWindow, MultiSedimentViewsAddAColumnPerFurtherField)
+{
+    TfrmResultado w;
+    ASSERT_TRUE(w.MostraArquivo(write(doubleColumns({"X", "Y", "NO", "DELTAH", "DSEm__1", "Em__1"})),
+                                QStringLiteral("s"), 22));
+    EXPECT_EQ(shownCaptions(w), (QStringList{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Nó"),
+                                             QStringLiteral("Delta h"), QStringLiteral("DSEm__1"),
+                                             QStringLiteral("Em__1")}));
+}
+
+TEST(ResultWindowFormats, FirstMatchingRuleGivesTheFormat)
+{
+    struct Case {
+        int tipo;
+        const char* campo;
+        bool inteiro, texto;
+        const char* formato;
+    };
+    const Case cases[] = {
+        {1, "NO", true, false, "#0"},           {1, "SECAO", false, true, ""},
+        {11, "TEMPO_DT", false, false, ""},     {11, "TEMPO_H", false, false, "#0.00"},
+        {4, "PROFUNDIDADE", false, false, "#0.0000"}, {1, "DPO", false, false, "#0.00"},
+        {7, "X", false, false, "0.00000000E+00"}, {9, "POSICAO_Y", false, false, "#0.0000"},
+        {1, "U", false, false, "0.0000E+00"},   {16, "VX", false, false, "#0.0000"},
+        {16, "HE", false, false, "#0.000"},     {16, "DM", false, false, "0.00"},
+    };
+    for (const Case& cs : cases)
+        EXPECT_EQ(FormatoCampoResultado(cs.tipo, QString::fromLatin1(cs.campo), cs.inteiro, cs.texto),
+                  QString::fromLatin1(cs.formato))
+            << cs.campo;
+}
+
+TEST_F(ResultWindow, MissingFileShowsTheErrorAndNotTheWindow)
+{
+    QString shown;
+    corvane::setMessageBoxHook([&](const corvane::MessageRequest& r) {
+        shown = r.text;
+        return 1;
+    });
+    TfrmResultado w;
+    EXPECT_FALSE(w.MostraArquivo(scratch.path(QStringLiteral("nada.CDS")), QStringLiteral("t"), 1));
+    corvane::setMessageBoxHook({});
+    EXPECT_EQ(shown, QStringLiteral("Não foi possível mostrar os dados."));
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(ResultWindow, ImagesOfTheNodeAndSedimentViews)
+{
+    struct Case {
+        int tipo;
+        TCamposArquivo campos;
+        const char* file;
+    };
+    const Case cases[] = {
+        {1, firstOf(kHidro, 10), "result_view_1.png"},
+        {17, doubleColumns({"X", "Y", "NO", "SED", "DELTAH_AW", "QSR_AW", "DELTAH_EH", "QSR_EH"}),
+         "result_view_17.png"},
+    };
+    for (const Case& cs : cases) {
+        TfrmResultado w;
+        ASSERT_TRUE(w.MostraArquivo(write(cs.campos, 6), QStringLiteral("Imagem"), cs.tipo));
+        if (cs.tipo == 17) {
+            EXPECT_GT(w.grade()->horizontalHeader()->sizeHint().height(),
+                      QHeaderView(Qt::Horizontal).sizeHint().height());
+        }
+        const QImage img = w.grab().toImage();
+        EXPECT_FALSE(img.isNull());
+        EXPECT_TRUE(img.save(QString::fromLatin1(cs.file)));
+    }
+}
+
+} // namespace
