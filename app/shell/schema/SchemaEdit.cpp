@@ -49,6 +49,12 @@ QString quoted(const QString& name)
     return quoteIdentifier(name);
 }
 
+// "CONSTRAINT "name" " before a key, nothing for an unnamed one.
+QString named(const QString& name)
+{
+    return name.isEmpty() ? QString() : QStringLiteral("CONSTRAINT ") + quoted(name) + QLatin1Char(' ');
+}
+
 QString literal(const QString& text)
 {
     QString t = text;
@@ -312,16 +318,16 @@ void SchemaEdit::addPrimaryKey(const QString& table, const QString& name, const 
     if (!name.isEmpty() && t.constraintIndex(name) >= 0)
         throw SchemaError(QStringLiteral("A restrição '%1' já existe na tabela '%2'.").arg(name, table));
     checkNoNulls(table, columns);
-    t.constraints << QStringLiteral("CONSTRAINT %1 PRIMARY KEY (%2)").arg(quoted(name), columnList(columns));
+    t.constraints << named(name) + QStringLiteral("PRIMARY KEY (%1)").arg(columnList(columns));
     rebuild(table, t);
 }
 
 void SchemaEdit::addUnique(const QString& table, const QString& name, const QStringList& columns)
 {
     TableText t = tableText(table);
-    if (t.constraintIndex(name) >= 0)
+    if (!name.isEmpty() && t.constraintIndex(name) >= 0)
         throw SchemaError(QStringLiteral("A restrição '%1' já existe na tabela '%2'.").arg(name, table));
-    t.constraints << QStringLiteral("CONSTRAINT %1 UNIQUE (%2)").arg(quoted(name), columnList(columns));
+    t.constraints << named(name) + QStringLiteral("UNIQUE (%1)").arg(columnList(columns));
     rebuild(table, t);
 }
 
@@ -335,12 +341,12 @@ void SchemaEdit::addForeignKey(const QString& table, const ForeignKeyDefinition&
                 QStringLiteral("The cascading options for the new reference conflict with existing reference '%1'")
                     .arg(leadingName(c)));
     }
-    if (t.constraintIndex(key.name) >= 0)
+    if (!key.name.isEmpty() && t.constraintIndex(key.name) >= 0)
         throw SchemaError(QStringLiteral("A restrição '%1' já existe na tabela '%2'.").arg(key.name, table));
     if (!hasTable(key.references))
         throw SchemaError(QStringLiteral("A tabela '%1' não existe.").arg(key.references));
-    QString def = QStringLiteral("CONSTRAINT %1 FOREIGN KEY (%2) REFERENCES %3 (%4)")
-                      .arg(quoted(key.name), columnList(key.columns), quoted(key.references), columnList(key.refColumns));
+    QString def = named(key.name) + QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3)")
+                                        .arg(columnList(key.columns), quoted(key.references), columnList(key.refColumns));
     if (key.cascadeDelete)
         def += QStringLiteral(" ON DELETE CASCADE");
     if (key.cascadeUpdate)

@@ -63,6 +63,7 @@ QString leadingName(const QString& definition);
 class SchemaEdit {
 public:
     explicit SchemaEdit(MigrationConnection& db) : db_(db) {}
+    MigrationConnection& connection() { return db_; }
 
     bool hasTable(const QString& table);
     bool hasColumn(const QString& table, const QString& column);
