@@ -135,3 +135,90 @@ TEST(StepsTo12, AVersionOneBaseLogsTheStepsThatFailByDesignAndReachesTheLayoutOf
 }
 
 } // namespace
+
+namespace {
+
+// One converted value: a base at `stored` with hand-made rows, and a query
+// after the upgrade with its expected text (rows joined by '|').
+struct Conversion {
+    const char* name;
+    double stored;
+    std::vector<const char*> rows;
+    const char* query;
+    const char* expected;
+};
+
+QString rowsText(const QString& file, const QString& sql)
+{
+    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
+    QStringList out;
+    db.forEachRow(sql, [&](const QVariantList& r) {
+        QStringList fields;
+        for (const QVariant& v : r)
+            fields << (v.isNull() ? QStringLiteral("null") : v.toString());
+        out << fields.join(u',');
+    });
+    return out.join(u'|');
+}
+
+TEST(StepsTo12, Conversions)
+{
+    const Conversion cases[] = {
+        {"2.2 recodes the layer thickness flag", 2.1,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2USAESPESSURA) VALUES (1,'1'),(2,'0'),(3,'F'),(4,NULL)"},
+         "SELECT MT2ID, MT2USAESPESSURA FROM MODELOTRANSPORTE2DH ORDER BY MT2ID", "1,0|2,1|3,0|4,null"},
+        {"1.7 keeps the series under their natural key", 1.5,
+         {"INSERT INTO VALORFRONTEIRATERRA (VFRID, MDHID, MALID, NONUMERO, VFRPASSOTEMPO, VFRVALOR) VALUES "
+          "(1,1,1,7,0,2.5),(2,NULL,1,7,1,3.5),(3,1,1,7,1,4.5)"},
+         "SELECT group_concat(name) FROM pragma_table_info('VALORFRONTEIRATERRA') WHERE pk>0 ORDER BY pk",
+         "MDHID,MALID,NONUMERO,VFRPASSOTEMPO"},
+        {"1.7 deletes rows without their key", 1.5,
+         {"INSERT INTO VALORFRONTEIRATERRA (VFRID, MDHID, MALID, NONUMERO, VFRPASSOTEMPO, VFRVALOR) VALUES "
+          "(1,1,1,7,0,2.5),(2,NULL,1,7,1,3.5),(3,1,1,7,1,4.5)"},
+         "SELECT VFRVALOR FROM VALORFRONTEIRATERRA ORDER BY VFRPASSOTEMPO", "2.5|4.5"},
+        {"7.65 moves harmonic constants to the new number", 7.6,
+         {"INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMTIPO) VALUES (14,'CHI1','1'),(155,'CHI1','2'),"
+          "(121,'X','1'),(179,'Y','2'),(39,'Z','1')",
+          "INSERT INTO CONSTANTEDEMARE (EDMID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
+          "(1,1.0,0.12,30.0,14),(1,2.0,0.5,10.0,121)"},
+         "SELECT CTMNUMERO, CTMAMPLITUDE, NCMNOME, NCMTIPO FROM CONSTANTEDEMARE C, NOMECONSTANTEMARE N "
+         "WHERE N.NCMNUMERO=C.CTMNUMERO ORDER BY CTMNUMERO",
+         "155,0.12,chi1,2|179,0.5,2MSO7,2"},
+        {"7.65 deletes the old numbers and names 39 as new bases do", 7.6,
+         {"INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMTIPO) VALUES (14,'CHI1','1'),(155,'CHI1','2'),"
+          "(39,'Z','1')"},
+         "SELECT NCMNUMERO, NCMNOME FROM NOMECONSTANTEMARE ORDER BY NCMNUMERO", "39,OP2a|155,chi1"},
+        {"9.98 gives the nodes of water-quality models zero infiltration", 9.97,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, MT2TIPOMODELO) VALUES (2,5,'1'),(1,5,'0')",
+          "INSERT INTO NO (MALID, NONUMERO) VALUES (5,3),(5,1),(6,1)"},
+         "SELECT MT2ID, MALID, NONUMERO, CITCONCINFILTSAL, CITCONCINFILTFOSFORG FROM CONCINFILTRACAO2DH",
+         "2,5,1,0,0|2,5,3,0,0"},
+        {"9.98 replaces the meteorological input kinds", 9.97,
+         {"INSERT INTO CODIGOSINTERNOS (CITIPO, CICODIGO, CISEQ, CIDESCRICAO) VALUES ('VARMET','99',1,'velho')"},
+         "SELECT CICODIGO, CISEQ FROM CODIGOSINTERNOS WHERE CITIPO='VARMET' ORDER BY CISEQ", "0,1|11,2|21,3|13,4|23,5"},
+        {"10.2 scales by each model's own factor, a null factor by 0", 10.1,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2FATORCONVCLOROFILA) VALUES (1, 30), (2, NULL)",
+          "INSERT INTO CONDICAOINICIAL2DH (MT2ID, MALID, NONUMERO, CINCONCBIOMASSA) VALUES (1,1,1,0.5),(2,1,1,0.5)"},
+         "SELECT MT2ID, CINCONCBIOMASSAFITO FROM CONDICAOINICIAL2DH ORDER BY MT2ID", "1,15|2,0"},
+        {"8.9 numbers the depths in table order", 8.8,
+         {"INSERT INTO PROFUNDIDADERESULTADO3D (PROPROFUNDIDADE) VALUES (5.0),(2.0),(9.0)"},
+         "SELECT PROID, PROPROFUNDIDADE FROM PROFUNDIDADERESULTADO3D ORDER BY PROID", "1,5|2,2|3,9"},
+        {"11.6 gives the tide predictions the first study", 11.5,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (7)", "INSERT INTO PREVISAOMARE (PRMID, PRMNOMEESTACAO) VALUES (1,'a'),(2,'b')"},
+         "SELECT PRMID, ESTID FROM PREVISAOMARE ORDER BY PRMID", "1,7|2,7"},
+    };
+    ScratchDir dir;
+    for (const Conversion& c : cases) {
+        const QString file = dir.path(QStringLiteral("base.MD_"));
+        QStringList rows;
+        for (const char* r : c.rows)
+            rows << QString::fromUtf8(r);
+        writeBaseAtVersion(file, c.stored, versionText(c.stored), rows);
+        const UpgradeRun run = upgrade(file);
+        EXPECT_TRUE(run.result) << c.name;
+        EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
+            << c.name << "\n" << run.log.join(u'\n').toStdString();
+    }
+}
+
+} // namespace
