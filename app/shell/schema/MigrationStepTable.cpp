@@ -30,6 +30,7 @@ StepTable StepTable::standard()
     // converted.
     StepTable t = groups();
     addStepsTo12_2(t);
+    t.completeAtEnd = true;
     return t;
 }
 

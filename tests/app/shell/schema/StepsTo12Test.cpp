@@ -41,6 +41,7 @@ StepTable stepsThenCurrent()
     end.threshold = 43.89999;
     t.group(QStringLiteral("24.1-43.9"))->steps.push_back(end);
     std::erase_if(t.loopGroups, [](const StepGroup& g) { return g.steps.empty(); });
+    t.completeAtEnd = false; // the layouts compared are those the steps leave
     return t;
 }
 
@@ -78,6 +79,29 @@ std::map<QString, std::set<QString>> layout(const QString& file)
     db.forEachRow(QStringLiteral("SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
                                  "WHERE m.type='table'"),
                   [&](const QVariantList& r) { out[r[0].toString().toUpper()].insert(r[1].toString().toUpper()); });
+    return out;
+}
+
+// Tables and columns of two bases that differ, one text each; empty when
+// they have the same layout (column order aside).
+QStringList layoutDifferences(std::map<QString, std::set<QString>> got, const std::map<QString, std::set<QString>>& want)
+{
+    QStringList out;
+    for (const auto& [table, columns] : want) {
+        if (!got.count(table)) {
+            out << QStringLiteral("missing table ") + table;
+            continue;
+        }
+        for (const QString& c : columns)
+            if (!got[table].count(c))
+                out << QStringLiteral("missing ") + table + u'.' + c;
+        for (const QString& c : got[table])
+            if (!columns.count(c))
+                out << QStringLiteral("extra ") + table + u'.' + c;
+    }
+    for (const auto& [table, columns] : got)
+        if (!want.count(table))
+            out << QStringLiteral("extra table ") + table;
     return out;
 }
 
@@ -219,6 +243,47 @@ TEST(StepsTo12, Conversions)
         EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
             << c.name << "\n" << run.log.join(u'\n').toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(BaseAtVersion, AtTheCurrentVersionItHasTheTemplatesLayout)
+{
+    ScratchDir dir;
+    const QString made = dir.path(QStringLiteral("made.MD_"));
+    const QString templ = dir.path(QStringLiteral("template.MD_"));
+    writeBaseAtVersion(made, 43.9, QStringLiteral("43.9"));
+    corvane::schema::test::buildEmbeddedTemplate(templ);
+    EXPECT_EQ(layoutDifferences(layout(made), layout(templ)), QStringList());
+}
+
+TEST(StepsTo12, AfterTheLastStepTheBaseGetsWhatItLacksAndTheCodeRowsNoStepWrites)
+{
+    ScratchDir dir;
+    const QString file = dir.path(QStringLiteral("v43_7.MD_"));
+    writeBaseAtVersion(file, 43.7, QStringLiteral("43.7"), {QStringLiteral("DROP TABLE CONDFRONTTERRALAGRANGEANO")});
+    StepTable steps = StepTable::groups();
+    MigrationStep end;
+    end.version = 43.9;
+    end.threshold = 43.89999;
+    steps.group(QStringLiteral("24.1-43.9"))->steps.push_back(end);
+    std::erase_if(steps.loopGroups, [](const StepGroup& g) { return g.steps.empty(); });
+    steps.completeAtEnd = true;
+    const UpgradeRun run = upgrade(file, steps);
+    ASSERT_TRUE(run.result);
+    const QString templ = dir.path(QStringLiteral("template.MD_"));
+    corvane::schema::test::buildEmbeddedTemplate(templ);
+    EXPECT_EQ(layoutDifferences(layout(file), layout(templ)), QStringList());
+    EXPECT_TRUE(run.log.contains(QStringLiteral("43,9 - Tabela CONDFRONTTERRALAGRANGEANO criada vazia ao fim da atualização.")))
+        << run.log.join(u'\n').toStdString();
+    EXPECT_TRUE(run.log.contains(QStringLiteral("43,9 - Campo FONTEBRISOL.FOEFRACAOFITOOXIDACAO criado vazio ao fim da atualização.")));
+    const QString codes = QStringLiteral("SELECT CITIPO, CICODIGO, CIDESCRICAO FROM CODIGOSINTERNOS WHERE CILINGUAGEM='P' AND "
+                                         "CITIPO IN ('CONDICAOLIMITE','TIPOFRONTEIRA','TIPOFRONTEIRAABERTA','TIPOFRONTEIRATERRA',"
+                                         "'TIPONOTERRA') ORDER BY CITIPO, CICODIGO");
+    EXPECT_EQ(rowsText(file, codes), rowsText(templ, codes));
+    EXPECT_EQ(rowsText(file, codes).count(u'|'), 10);
 }
 
 } // namespace
