@@ -7,9 +7,17 @@
 #include "SchemaTestSupport.h"
 #include "SqliteDatabase.h"
 #include "TADOMigration.h"
+#include "UpgradeContext.h"
 #include "VersionText.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 #include <set>
@@ -284,6 +292,40 @@ TEST(StepsTo12, AfterTheLastStepTheBaseGetsWhatItLacksAndTheCodeRowsNoStepWrites
                                          "'TIPONOTERRA') ORDER BY CITIPO, CICODIGO");
     EXPECT_EQ(rowsText(file, codes), rowsText(templ, codes));
     EXPECT_EQ(rowsText(file, codes).count(u'|'), 10);
+}
+
+} // namespace
+
+namespace {
+
+// The process dies in the middle of a step: the original file keeps its
+// version and content, and the next opening converts it from there.
+TEST(StepsTo12, AProcessKilledMidRunLeavesTheOriginalAtItsOldVersion)
+{
+    ScratchDir dir;
+    const QString file = dir.path(QStringLiteral("v9.MD_"));
+    writeBaseAtVersion(file, 9.0, QStringLiteral("9"), {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)")});
+    const QByteArray before = corvane::schema::test::fileBytes(file);
+    StepTable dying = stepsThenCurrent();
+    for (MigrationStep& s : dying.group(QStringLiteral("9.0-12.2"))->steps)
+        if (s.version == 10.5)
+            s.body = [](UpgradeContext&) { ::raise(SIGKILL); };
+    const pid_t child = ::fork();
+    if (child == 0) {
+        upgrade(file, dying);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(corvane::schema::test::fileBytes(file) == before);
+    EXPECT_TRUE(QFile::exists(file + QStringLiteral(".upgrading")));
+    const UpgradeRun run = upgrade(file);
+    EXPECT_TRUE(run.result);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".upgrading")));
+    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"))->toString(),
+              QStringLiteral("43.9"));
 }
 
 } // namespace
