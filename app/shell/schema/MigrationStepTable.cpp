@@ -30,6 +30,7 @@ StepTable StepTable::standard()
     // converted.
     StepTable t = groups();
     addStepsTo12_2(t);
+    addSteps12_3To13_9(t);
     t.completeAtEnd = true;
     return t;
 }

@@ -9,6 +9,9 @@ namespace corvane::schema {
 // The steps 1.1 to 12.2 (groups 1.1-4.8, 5.0-7.0, 7.2-8.9, 9.0-12.2).
 void addStepsTo12_2(StepTable& table);
 
+// The steps of group 12.3-13.9.
+void addSteps12_3To13_9(StepTable& table);
+
 // Step 6.4: the constituent table completed, the analysis tables created,
 // the satellite and shallow-water rows inserted; writes its version itself.
 void tideConstituentsStep(UpgradeContext& ctx);

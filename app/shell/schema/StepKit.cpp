@@ -6,9 +6,10 @@
 
 namespace corvane::schema::steps {
 
-void addDeclared(UpgradeContext& ctx, double version)
+void addDeclared(UpgradeContext& ctx, double version, const QStringList& skipColumns)
 {
-    const StepAdditions a = additionsOf(ctx.schema(), version);
+    StepAdditions a = additionsOf(ctx.schema(), version);
+    std::erase_if(a.columns, [&](const auto& c) { return skipColumns.contains(c.second.name, Qt::CaseInsensitive); });
     if (a.empty())
         return;
     SchemaEdit edit(ctx.connection());

@@ -39,11 +39,14 @@ private:
     QString file_;
 };
 
-// The standard steps, and a stand-in for the later ones that ends the run at
-// the current version.
-StepTable stepsThenCurrent()
+// The standard steps up to `last`, and a stand-in for the later ones that
+// ends the run at the current version.
+StepTable stepsThenCurrent(double last = 43.9)
 {
     StepTable t = StepTable::standard();
+    for (auto* list : {&t.onceGroups, &t.loopGroups})
+        for (StepGroup& g : *list)
+            std::erase_if(g.steps, [last](const MigrationStep& s) { return s.version > last; });
     MigrationStep end;
     end.version = 43.9;
     end.threshold = 43.89999;
@@ -128,42 +131,43 @@ UpgradeRun upgrade(const QString& file, StepTable steps = stepsThenCurrent())
     return run;
 }
 
-TEST(StepsTo12, AVersionOneBaseLogsTheStepsThatFailByDesignAndReachesTheLayoutOf12_2)
+// From a stored version to the last step registered: the log lines of the
+// steps that fail by design, and the layout of a base made at the last step.
+TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
 {
-    ScratchDir dir;
-    const QString file = dir.path(QStringLiteral("v1.MD_"));
-    writeBaseAtVersion(file, 1.0, QStringLiteral("1.0"), {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)")});
-    const UpgradeRun run = upgrade(file);
-    ASSERT_TRUE(run.result);
-    QStringList versions;
-    for (const QString& line : run.log)
-        versions << line.section(QStringLiteral(" - "), 0, 0);
-    EXPECT_EQ(versions, (QStringList{"2,52", "4,2", "4,42", "4,7", "6,5"})) << run.log.join(u'\n').toStdString();
+    const struct {
+        double from;
+        double to;
+        QStringList logged;
+    } cases[] = {
+        {1.0, 12.2, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
+        {1.0, 13.9, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
+        {12.2, 13.9, {}},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        const QString file = dir.path(QStringLiteral("from.MD_"));
+        writeBaseAtVersion(file, c.from, versionText(c.from), {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)")});
+        const UpgradeRun run = upgrade(file, stepsThenCurrent(c.to));
+        ASSERT_TRUE(run.result);
+        QStringList versions;
+        for (const QString& line : run.log)
+            versions << line.section(QStringLiteral(" - "), 0, 0);
+        EXPECT_EQ(versions, c.logged) << c.from << " to " << c.to << "\n" << run.log.join(u'\n').toStdString();
 
-    const QString expected = dir.path(QStringLiteral("v12_2.MD_"));
-    writeBaseAtVersion(expected, 12.2, QStringLiteral("12.2"));
-    std::map<QString, std::set<QString>> got = layout(file);
-    const std::map<QString, std::set<QString>> want = layout(expected);
-    // Step 1.1 does not run for a base stored as 1.0: its table comes with
-    // the completion at the end of the run.
-    std::map<QString, std::set<QString>> wanted = want;
-    wanted.erase(QStringLiteral("CONDFRONTTERRALAGRANGEANO"));
-    wanted[QStringLiteral("FONTEDRIFTAN")].erase(QStringLiteral("FONFORMAREGIAOFONTE"));
-    for (const auto& [table, columns] : wanted) {
-        ASSERT_TRUE(got.count(table)) << table.toStdString();
-        std::set<QString> missing, extra;
-        std::set_difference(columns.begin(), columns.end(), got[table].begin(), got[table].end(),
-                            std::inserter(missing, missing.begin()));
-        std::set_difference(got[table].begin(), got[table].end(), columns.begin(), columns.end(),
-                            std::inserter(extra, extra.begin()));
-        EXPECT_TRUE(missing.empty() && extra.empty())
-            << table.toStdString() << " missing " << QStringList(missing.begin(), missing.end()).join(u',').toStdString()
-            << " extra " << QStringList(extra.begin(), extra.end()).join(u',').toStdString();
+        const QString expected = dir.path(QStringLiteral("to.MD_"));
+        writeBaseAtVersion(expected, c.to, versionText(c.to));
+        std::map<QString, std::set<QString>> wanted = layout(expected);
+        if (c.from >= 1.0 && c.from < 1.1) {
+            // Step 1.1 does not run for a base stored as 1.0: its table and
+            // column come with the completion at the end of the run.
+            wanted.erase(QStringLiteral("CONDFRONTTERRALAGRANGEANO"));
+            wanted[QStringLiteral("FONTEDRIFTAN")].erase(QStringLiteral("FONFORMAREGIAOFONTE"));
+        }
+        EXPECT_EQ(layoutDifferences(layout(file), wanted), QStringList()) << c.from << " to " << c.to;
+        SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
+        EXPECT_EQ(db.value(QStringLiteral("PRAGMA integrity_check"))->toString(), QStringLiteral("ok"));
     }
-    for (const auto& [table, columns] : got)
-        EXPECT_TRUE(want.count(table)) << "extra table " << table.toStdString();
-    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
-    EXPECT_EQ(db.value(QStringLiteral("PRAGMA integrity_check"))->toString(), QStringLiteral("ok"));
 }
 
 } // namespace
@@ -246,7 +250,7 @@ TEST(StepsTo12, Conversions)
         for (const char* r : c.rows)
             rows << QString::fromUtf8(r);
         writeBaseAtVersion(file, c.stored, versionText(c.stored), rows);
-        const UpgradeRun run = upgrade(file);
+        const UpgradeRun run = upgrade(file, stepsThenCurrent(12.2));
         EXPECT_TRUE(run.result) << c.name;
         EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
             << c.name << "\n" << run.log.join(u'\n').toStdString();
@@ -306,7 +310,7 @@ TEST(StepsTo12, AProcessKilledMidRunLeavesTheOriginalAtItsOldVersion)
     const QString file = dir.path(QStringLiteral("v9.MD_"));
     writeBaseAtVersion(file, 9.0, QStringLiteral("9"), {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)")});
     const QByteArray before = corvane::schema::test::fileBytes(file);
-    StepTable dying = stepsThenCurrent();
+    StepTable dying = stepsThenCurrent(12.2);
     for (MigrationStep& s : dying.group(QStringLiteral("9.0-12.2"))->steps)
         if (s.version == 10.5)
             s.body = [](UpgradeContext&) { ::raise(SIGKILL); };
@@ -320,7 +324,7 @@ TEST(StepsTo12, AProcessKilledMidRunLeavesTheOriginalAtItsOldVersion)
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     EXPECT_TRUE(corvane::schema::test::fileBytes(file) == before);
     EXPECT_TRUE(QFile::exists(file + QStringLiteral(".upgrading")));
-    const UpgradeRun run = upgrade(file);
+    const UpgradeRun run = upgrade(file, stepsThenCurrent(12.2));
     EXPECT_TRUE(run.result);
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".upgrading")));
     SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
