@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <sqlite3.h>
+#include <map>
 #include <vector>
 
 namespace corvane {
@@ -63,6 +64,210 @@ size_t nextSolid(const std::vector<Token>& t, size_t i)
     return i;
 }
 
+
+bool isSym(const Token& t, const char* s)
+{
+    return t.kind == Token::Other && t.text == QLatin1String(s);
+}
+
+// Index of the parenthesis that closes the one at `open`; t.size() when none.
+size_t closingParen(const std::vector<Token>& t, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < t.size(); ++i) {
+        if (isSym(t[i], "("))
+            ++depth;
+        else if (isSym(t[i], ")") && --depth == 0)
+            return i;
+    }
+    return t.size();
+}
+
+size_t openingParen(const std::vector<Token>& t, size_t close)
+{
+    int depth = 0;
+    for (size_t i = close + 1; i-- > 0;) {
+        if (isSym(t[i], ")"))
+            ++depth;
+        else if (isSym(t[i], "(") && --depth == 0)
+            return i;
+    }
+    return t.size();
+}
+
+size_t prevSolid(const std::vector<Token>& t, size_t i)
+{
+    while (i > 0 && t[i - 1].kind == Token::Space)
+        --i;
+    return i == 0 ? t.size() : i - 1;
+}
+
+bool isOperandToken(const Token& t)
+{
+    return t.kind == Token::Word || (t.kind == Token::Span && t.span != SqlSpan::Comment);
+}
+
+// First token of the operand that ends at `end` (a name with its qualifiers,
+// a number, a literal, a parenthesised group or a function call).
+size_t operandStart(const std::vector<Token>& t, size_t end)
+{
+    size_t start = end;
+    if (isSym(t[end], ")")) {
+        start = openingParen(t, end);
+        if (start == t.size())
+            return t.size();
+        const size_t fn = prevSolid(t, start);
+        if (fn < t.size() && t[fn].kind == Token::Word)
+            start = fn;
+        return start;
+    }
+    if (!isOperandToken(t[end]))
+        return t.size();
+    while (start >= 2 && isSym(t[start - 1], ".") && isOperandToken(t[start - 2]))
+        start -= 2;
+    return start;
+}
+
+// Last token of the operand that starts at `begin` (an optional sign first).
+size_t operandEnd(const std::vector<Token>& t, size_t begin)
+{
+    if (begin < t.size() && (isSym(t[begin], "-") || isSym(t[begin], "+")))
+        begin = nextSolid(t, begin + 1);
+    if (begin >= t.size())
+        return t.size();
+    if (isSym(t[begin], "("))
+        return closingParen(t, begin);
+    if (!isOperandToken(t[begin]))
+        return t.size();
+    size_t end = begin;
+    while (end + 2 < t.size() && isSym(t[end + 1], ".") && isOperandToken(t[end + 2]))
+        end += 2;
+    const size_t call = nextSolid(t, end + 1);
+    if (t[end].kind == Token::Word && call < t.size() && isSym(t[call], "("))
+        return closingParen(t, call);
+    return end;
+}
+
+std::vector<Token> textTokens(const QString& text)
+{
+    return tokenize(text);
+}
+
+QString joined(const std::vector<Token>& t, size_t from, size_t to)
+{
+    QString out;
+    for (size_t i = from; i < to && i < t.size(); ++i)
+        out += t[i].text;
+    return out;
+}
+
+// "a MOD b" as the function MOD(a, b): Jet rounds both operands to whole
+// numbers before it divides, which SQLite's "%" does not.
+std::vector<Token> rewriteMod(std::vector<Token> t)
+{
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!isWord(t[i], "MOD") || (i > 0 && (isSym(t[i - 1], ".") || isSym(t[i - 1], ":"))))
+            continue;
+        const size_t le = prevSolid(t, i);
+        const size_t re = operandEnd(t, nextSolid(t, i + 1));
+        const size_t ls = le < t.size() ? operandStart(t, le) : t.size();
+        if (ls >= t.size() || re >= t.size())
+            continue; // not an operator here: left for the engine to judge
+        const QString call = QStringLiteral("MOD(") + joined(t, ls, le + 1) + QStringLiteral(", ")
+                             + joined(t, nextSolid(t, i + 1), re + 1) + QStringLiteral(")");
+        std::vector<Token> out(t.begin(), t.begin() + ptrdiff_t(ls));
+        out.push_back({Token::Other, call});
+        out.insert(out.end(), t.begin() + ptrdiff_t(re + 1), t.end());
+        t = std::move(out);
+        i = ls;
+    }
+    return t;
+}
+
+// Index of the first top-level keyword `w` in [from, to); `to` when none.
+size_t topLevelWord(const std::vector<Token>& t, size_t from, size_t to, const char* w)
+{
+    int depth = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (isSym(t[i], "("))
+            ++depth;
+        else if (isSym(t[i], ")"))
+            --depth;
+        else if (depth == 0 && isWord(t[i], w))
+            return i;
+    }
+    return to;
+}
+
+// Pieces of [from, to) at top-level commas.
+std::vector<std::pair<size_t, size_t>> topLevelItems(const std::vector<Token>& t, size_t from, size_t to)
+{
+    std::vector<std::pair<size_t, size_t>> out;
+    int depth = 0;
+    size_t start = from;
+    for (size_t i = from; i < to; ++i) {
+        if (isSym(t[i], "("))
+            ++depth;
+        else if (isSym(t[i], ")"))
+            --depth;
+        else if (depth == 0 && isSym(t[i], ",")) {
+            out.push_back({start, i});
+            start = i + 1;
+        }
+    }
+    out.push_back({start, to});
+    return out;
+}
+
+// "UPDATE (SELECT list FROM T a, U b WHERE c) SET x=y [WHERE d]" as SQLite's
+// "UPDATE T AS a SET x=y FROM U b WHERE c [AND (d)]", with the select list's
+// "expr AS name" names replaced in the assignments by their expressions.
+QString rewriteUpdateOfSelect(const std::vector<Token>& t, size_t update)
+{
+    const size_t open = nextSolid(t, update + 1);
+    if (open >= t.size() || !isSym(t[open], "("))
+        return QString();
+    const size_t select = nextSolid(t, open + 1);
+    const size_t close = closingParen(t, open);
+    if (select >= t.size() || !isWord(t[select], "SELECT") || close >= t.size())
+        return QString();
+    const size_t from = topLevelWord(t, select + 1, close, "FROM");
+    const size_t where = topLevelWord(t, from, close, "WHERE");
+    const size_t set = nextSolid(t, close + 1);
+    if (from == close || set >= t.size() || !isWord(t[set], "SET"))
+        return QString();
+    std::map<QString, QString> aliases;
+    for (const auto& [a, b] : topLevelItems(t, select + 1, from)) {
+        const size_t as = topLevelWord(t, a, b, "AS");
+        if (as < b)
+            aliases[joined(t, as + 1, b).trimmed().toUpper()] = joined(t, a, as).trimmed();
+    }
+    const auto sources = topLevelItems(t, from + 1, where);
+    const size_t outerWhere = topLevelWord(t, set + 1, t.size(), "WHERE");
+    QString assignments;
+    for (size_t i = set + 1; i < outerWhere; ++i) {
+        const bool qualified = i > 0 && isSym(t[i - 1], ".");
+        auto it = t[i].kind == Token::Word && !qualified ? aliases.find(t[i].text.toUpper()) : aliases.end();
+        assignments += it != aliases.end() ? it->second : t[i].text;
+    }
+    const std::vector<Token> target = textTokens(joined(t, sources[0].first, sources[0].second).trimmed());
+    QString head = QStringLiteral("UPDATE ") + target[0].text;
+    const size_t alias = nextSolid(target, 1);
+    if (alias < target.size())
+        head += QStringLiteral(" AS ") + target[isWord(target[alias], "AS") ? nextSolid(target, alias + 1) : alias].text;
+    QString out = head + QStringLiteral(" SET ") + assignments.trimmed();
+    if (sources.size() > 1)
+        out += QStringLiteral(" FROM ") + joined(t, sources[1].first, where).trimmed();
+    QStringList conditions;
+    if (where < close)
+        conditions << joined(t, where + 1, close).trimmed();
+    if (outerWhere < t.size())
+        conditions << QLatin1Char('(') + joined(t, outerWhere + 1, t.size()).trimmed() + QLatin1Char(')');
+    if (!conditions.isEmpty())
+        out += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    return out;
+}
+
 QString dateLiteral(const QString& literal)
 {
     const QString body = literal.mid(1, literal.size() - 2).trimmed();
@@ -95,7 +300,7 @@ QString dateLiteral(const QString& literal)
 
 QString translateJetSql(const QString& sql)
 {
-    const std::vector<Token> t = tokenize(sql);
+    const std::vector<Token> t = rewriteMod(tokenize(sql));
     QString out;
     out.reserve(sql.size() + 16);
     for (size_t i = 0; i < t.size(); ++i) {
@@ -108,8 +313,6 @@ QString translateJetSql(const QString& sql)
             out += "-1";
         } else if (k.kind == Token::Word && !qualified && isWord(k, "FALSE")) {
             out += "0";
-        } else if (k.kind == Token::Word && !qualified && isWord(k, "MOD")) {
-            out += "%";
         } else if (k.kind == Token::Other && k.text == "&") {
             out += "||";
         } else if (isWord(k, "DELETE") && !qualified) {
@@ -121,6 +324,11 @@ QString translateJetSql(const QString& sql)
                     i = j;  // drop the star; the blank before FROM stays
             }
         } else if (isWord(k, "UPDATE") && !qualified) {
+            const QString ofSelect = rewriteUpdateOfSelect(t, i);
+            if (!ofSelect.isEmpty()) {
+                out += translateJetSql(ofSelect);
+                break;
+            }
             // UPDATE <table> <alias> SET: SQLite needs AS before the alias.
             out += k.text;
             const size_t name = nextSolid(t, i + 1);
@@ -275,6 +483,23 @@ void fnStr(sqlite3_context* ctx, int, sqlite3_value** argv)
     resultText(ctx, s.startsWith('-') ? s : " " + s);
 }
 
+// Mod as Jet computes it: both operands rounded to whole numbers (half to
+// even) first; the remainder takes the dividend's sign.
+void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const double a = std::nearbyint(sqlite3_value_double(argv[0]));
+    const double b = std::nearbyint(sqlite3_value_double(argv[1]));
+    if (b == 0.0) {
+        sqlite3_result_error(ctx, "Divisão por zero", -1);
+        return;
+    }
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::fmod(a, b)));
+}
+
 // Round as Jet rounds: half to even, at `digits` decimals.
 void fnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
@@ -304,6 +529,7 @@ void registerJetFunctions(sqlite3* db)
     sqlite3_create_function(db, "UCASE", 1, flags, nullptr, fnUcase, nullptr, nullptr);
     sqlite3_create_function(db, "LCASE", 1, flags, nullptr, fnLcase, nullptr, nullptr);
     sqlite3_create_function(db, "NOW", 0, SQLITE_UTF8, nullptr, fnNow, nullptr, nullptr);
+    sqlite3_create_function(db, "MOD", 2, flags, nullptr, fnMod, nullptr, nullptr);
     sqlite3_create_function(db, "STR", 1, flags, nullptr, fnStr, nullptr, nullptr);
     sqlite3_create_function(db, "ROUND", 1, flags, nullptr, fnRound, nullptr, nullptr);
     sqlite3_create_function(db, "ROUND", 2, flags, nullptr, fnRound, nullptr, nullptr);

@@ -2,10 +2,14 @@
 // otherwise, and the functions it lacks.
 //
 // Rewritten: #date# literals become 'YYYY-MM-DD HH:MM:SS' texts; TRUE and
-// FALSE become -1 and 0; "&" joins texts ("||"); "a MOD b" is "a % b";
-// "DELETE * FROM" loses its "*"; "UPDATE T X SET" gets "AS" before the alias.
+// FALSE become -1 and 0; "&" joins texts ("||"); "a MOD b" is MOD(a, b);
+// "DELETE * FROM" loses its "*"; "UPDATE T X SET" gets "AS" before the alias;
+// "UPDATE (SELECT ... FROM T X, U Y WHERE c) SET f=e" becomes
+// "UPDATE T AS X SET f=e FROM U Y WHERE c" (names the select list gives with
+// AS replaced by their expressions).
 // Functions: IIF with two or three arguments, INT and FIX (also of dates),
-// UCASE, LCASE, NOW, STR, ROUND (half to even).
+// UCASE, LCASE, NOW, STR (leading blank), MOD (operands rounded to whole
+// numbers first), ROUND (half to even).
 #pragma once
 
 #include "DateTimeDays.h"

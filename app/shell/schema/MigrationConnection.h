@@ -22,6 +22,11 @@ public:
     // std::exception with the engine's message (the failing statement is
     // undone alone, earlier statements keep their effect).
     virtual void execute(const QString& sql) = 0;
+    // One statement whose ":NAME" markers take `values` in the order they
+    // appear (each marker its own value).
+    virtual void execute(const QString& sql, const QVariantList& values) = 0;
+    // SQLite's own SQL, without the dialect translation (schema edits).
+    virtual void executeNative(const QString& sql) { execute(sql); }
     // First column of the first row; std::nullopt when there is no row.
     virtual std::optional<QVariant> value(const QString& sql) = 0;
     // Calls `row` for each row of a query, first to last.
@@ -47,6 +52,7 @@ class SqliteMigrationConnection : public MigrationConnection {
 public:
     explicit SqliteMigrationConnection(const QString& file);
     void execute(const QString& sql) override { db_.execute(sql); }
+    void execute(const QString& sql, const QVariantList& values) override { db_.execute(sql, values); }
     std::optional<QVariant> value(const QString& sql) override { return db_.value(sql); }
     void forEachRow(const QString& sql, const std::function<void(const QVariantList&)>& row) override
     {

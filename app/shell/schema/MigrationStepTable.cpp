@@ -1,5 +1,7 @@
 #include "MigrationStepTable.h"
 
+#include "MigrationSteps.h"
+
 namespace corvane::schema {
 
 StepTable StepTable::groups()
@@ -23,10 +25,14 @@ StepTable StepTable::groups()
 
 StepTable StepTable::standard()
 {
-    // The step bodies register here as they are written; until then a base
-    // older than the current version stops with an error naming its version
-    // instead of being half converted.
-    return groups();
+    // A base whose version the registered steps do not lead to the current
+    // one stops with an error naming its version instead of being half
+    // converted.
+    StepTable t = groups();
+    addStepsTo12_2(t);
+    addSteps12_3To13_9(t);
+    t.completeAtEnd = true;
+    return t;
 }
 
 StepGroup* StepTable::group(const QString& name)

@@ -50,6 +50,9 @@ struct StepTable {
     std::vector<StepGroup> onceGroups; // run once each, in order
     std::vector<StepGroup> loopGroups; // run in every pass of the main loop, in order
     long long mainLoopEndMillis = 43900;
+    // After the last step, create the declared tables and columns the base
+    // lacks (and the code rows no step writes).
+    bool completeAtEnd = false;
 
     // The groups of the current upgrade, without steps.
     static StepTable groups();

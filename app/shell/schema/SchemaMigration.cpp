@@ -1,5 +1,6 @@
 #include "SchemaMigration.h"
 
+#include "DeclaredCompletion.h"
 #include "SchemaError.h"
 #include "UpgradeContext.h"
 #include "VersionText.h"
@@ -255,6 +256,8 @@ bool SchemaMigration::verVersao(MigrationTarget& conec)
         // The access rights of the original store have no counterpart in this
         // file format; nothing to adjust.
         runSteps(&ctx);
+        if (steps_.completeAtEnd)
+            completeDeclaredSchema(*db, schema, [this](const QString& line) { logFailure(line); });
         checkKeys(*db);
         if (p.wal)
             db->execute(QStringLiteral("PRAGMA journal_mode=WAL"));

@@ -31,6 +31,28 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
+void bindValue(sqlite3_stmt* stmt, int i, const QVariant& v)
+{
+    if (v.isNull()) {
+        sqlite3_bind_null(stmt, i);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(stmt, i, v.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(stmt, i, v.toDouble());
+        break;
+    default: {
+        const QByteArray u = v.toString().toUtf8();
+        sqlite3_bind_text(stmt, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
 [[noreturn]] void raise(sqlite3* db)
 {
     throw SchemaError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
@@ -119,6 +141,22 @@ void SqliteDatabase::execute(const QString& sql)
         if (rc != SQLITE_DONE)
             raise(db_);
     }
+}
+
+void SqliteDatabase::execute(const QString& sql, const QVariantList& values)
+{
+    Statement s;
+    if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &s.stmt, nullptr) != SQLITE_OK)
+        raise(db_);
+    if (!s.stmt)
+        return;
+    for (int i = 0; i < values.size() && i < sqlite3_bind_parameter_count(s.stmt); ++i)
+        bindValue(s.stmt, i + 1, values[i]);
+    int rc;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        raise(db_);
 }
 
 std::optional<QVariant> SqliteDatabase::value(const QString& sql)

@@ -35,6 +35,8 @@ public:
     // SchemaError with the engine's message and extended code (the statements
     // before it keep their effect, the failing one is undone by the engine).
     void execute(const QString& sql);
+    // One statement with its parameters bound in order (each marker once).
+    void execute(const QString& sql, const QVariantList& values);
     // First column of the first row; std::nullopt when there is no row.
     std::optional<QVariant> value(const QString& sql);
     // Calls `row` for every row of one query.

@@ -1,7 +1,9 @@
 #include "TADOMigration.h"
 
+#include "JetDdl.h"
 #include "JetSql.h"
 #include "TADOConnectionZV.h"
+#include "TParameters.h"
 
 namespace corvane::schema {
 
@@ -34,7 +36,26 @@ TADOMigrationConnection::~TADOMigrationConnection() = default;
 
 void TADOMigrationConnection::execute(const QString& sql)
 {
+    // Schema changes go through the schema-edit helper; the rest through the
+    // dialect translation.
+    SchemaEdit edit(*this);
+    if (runJetDdl(edit, sql))
+        return;
     connection_->Execute(sql);
+}
+
+void TADOMigrationConnection::execute(const QString& sql, const QVariantList& values)
+{
+    TParameters params;
+    params.ParseSQL(sql);
+    for (int i = 0; i < params.Count() && i < values.size(); ++i)
+        params[i].Value = values[i];
+    connection_->Execute(sql, &params);
+}
+
+void TADOMigrationConnection::executeNative(const QString& sql)
+{
+    connection_->ExecuteNative(sql);
 }
 
 std::optional<QVariant> TADOMigrationConnection::value(const QString& sql)

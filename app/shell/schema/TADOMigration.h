@@ -30,6 +30,8 @@ public:
     explicit TADOMigrationConnection(const QString& file);
     ~TADOMigrationConnection() override;
     void execute(const QString& sql) override;
+    void execute(const QString& sql, const QVariantList& values) override;
+    void executeNative(const QString& sql) override;
     std::optional<QVariant> value(const QString& sql) override;
     void forEachRow(const QString& sql, const std::function<void(const QVariantList&)>& row) override;
     bool compact() override;

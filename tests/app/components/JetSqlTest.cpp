@@ -20,7 +20,14 @@ TEST(JetSql, Rewrites)
         {"SELECT * FROM T WHERE D > #2003-01-02 10:30:00#", "SELECT * FROM T WHERE D > '2003-01-02 10:30:00'"},
         {"UPDATE T SET F = TRUE WHERE G = false", "UPDATE T SET F = -1 WHERE G = 0"},
         {"SELECT A & 'x' & B FROM T", "SELECT A || 'x' || B FROM T"},
-        {"SELECT leslimite mod 10 AS aux FROM L", "SELECT leslimite % 10 AS aux FROM L"},
+        {"SELECT leslimite mod 10 AS aux FROM L", "SELECT MOD(leslimite, 10) AS aux FROM L"},
+        {"SELECT (LESLIMITE mod 10)=2 FROM L", "SELECT (MOD(LESLIMITE, 10))=2 FROM L"},
+        {"SELECT L.A MOD (B+1), ROUND(X) mod -3 FROM L", "SELECT MOD(L.A, (B+1)), MOD(ROUND(X), -3) FROM L"},
+        {"UPDATE (SELECT E.*,MH.MALID AS MALIDMH FROM ESTACAO E,MODELOHIDRODINAMICO MH WHERE E.MDHID=MH.MDHID "
+         "AND ESTELEMENTO IS NOT NULL) SET MALID_ELEMENTO=MALIDMH",
+         "UPDATE ESTACAO AS E SET MALID_ELEMENTO=MH.MALID FROM MODELOHIDRODINAMICO MH WHERE E.MDHID=MH.MDHID "
+         "AND ESTELEMENTO IS NOT NULL"},
+        {"UPDATE (SELECT A.X AS AX FROM T A) SET Y=AX WHERE Z=1", "UPDATE T AS A SET Y=A.X WHERE (Z=1)"},
         {"DELETE * FROM CONSTITUINTES_AGUAS_RASAS", "DELETE FROM CONSTITUINTES_AGUAS_RASAS"},
         {"UPDATE REGIAOLEITOBRISOL R SET X = 1", "UPDATE REGIAOLEITOBRISOL AS R SET X = 1"},
         {"UPDATE [VALORCONCFONTE] V SET X = 1", "UPDATE [VALORCONCFONTE] AS V SET X = 1"},
@@ -94,6 +101,10 @@ TEST_F(JetFunctions, WhatSqliteLacks)
         {"TRUE", "-1"},
         {"'a' & 'b'", "ab"},
         {"7 mod 3", "1"},
+        {"5.7 mod 3", "0"},   // operands rounded first: 6 mod 3
+        {"7 mod 2.5", "1"},   // half to even: 7 mod 2
+        {"-7 mod 3", "-1"},   // the dividend's sign
+        {"NULL mod 3", ""},
         {"ROUND(2.5)", "2"},
         {"ROUND(3.5)", "4"},
         {"ROUND(0.125, 2)", "0.12"},

@@ -541,6 +541,7 @@ public:
         if (failuresLeft-- > 0)
             throw SchemaError(failure);
     }
+    void execute(const QString& sql, const QVariantList&) override { execute(sql); }
     std::optional<QVariant> value(const QString&) override { return std::nullopt; }
     void forEachRow(const QString&, const std::function<void(const QVariantList&)>&) override {}
     bool compact() override { return true; }

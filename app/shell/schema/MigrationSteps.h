@@ -1,0 +1,28 @@
+// The step bodies of the upgrade, registered into the step table by group.
+#pragma once
+
+#include "MigrationStepTable.h"
+#include "UpgradeContext.h"
+
+namespace corvane::schema {
+
+// The steps 1.1 to 12.2 (groups 1.1-4.8, 5.0-7.0, 7.2-8.9, 9.0-12.2).
+void addStepsTo12_2(StepTable& table);
+
+// The steps of group 12.3-13.9.
+void addSteps12_3To13_9(StepTable& table);
+
+// Step 6.4: the constituent table completed, the analysis tables created,
+// the satellite and shallow-water rows inserted; writes its version itself.
+void tideConstituentsStep(UpgradeContext& ctx);
+// Step 6.45: the frequencies of 76 constituents.
+void tideFrequenciesStep(UpgradeContext& ctx);
+// Step 7.65: constituent 1 corrected, 65 renumberings, then the key from the
+// harmonic constants to the constituents.
+void renumberConstituentsStep(UpgradeContext& ctx);
+// Moves the harmonic constants of constituent `oldNumber` (when above 0) to
+// `newNumber`, deletes the old constituent and marks the new one as added;
+// then names the new one (when `name` is not empty).
+void RenumeraConstituinte(UpgradeContext& ctx, int oldNumber, int newNumber, const QString& name);
+
+} // namespace corvane::schema

@@ -1,0 +1,63 @@
+#include "BaseAtVersion.h"
+
+#include "FormerLayout.h"
+#include "SchemaAtVersion.h"
+#include "SchemaError.h"
+#include "SqliteDatabase.h"
+#include "SqliteDdl.h"
+
+#include <QFile>
+
+namespace corvane::schema::test {
+
+namespace {
+
+// Tables that a step makes anew existed before it in an older layout; the
+// declared one, with the keys of then, stands in for it.
+bool existedAt(const Table& t, double version)
+{
+    if (t.name == QLatin1String("CONSTITUINTES_AGUAS_RASAS"))
+        return version >= 6.4;
+    const bool remade = t.createdNote.contains(QLatin1String("replac")) || t.createdNote.contains(QLatin1String("made anew"))
+                        || FormerLayout::embedded().remade(t.name);
+    return remade || tableExistsAt(t, version);
+}
+
+} // namespace
+
+void writeBaseAtVersion(const QString& file, double version, const QString& versionText, const QStringList& extra,
+                        const DeclaredSchema& schema)
+{
+    QFile::remove(file);
+    SqliteDatabase db(file, SqliteDatabase::Mode::Create);
+    const QStringList shared = sharedIndexNames(schema);
+    db.execute(QStringLiteral("BEGIN"));
+    for (const Table& declared : schema.tables()) {
+        if (!existedAt(declared, version))
+            continue;
+        const Table t = tableAtVersion(declared, version);
+        db.execute(createTableStatement(t, shared));
+        for (const QString& sql : createIndexStatements(t, shared))
+            db.execute(sql);
+    }
+    for (const Table& t : FormerLayout::embedded().formerTablesAt(version))
+        db.execute(createTableStatement(t, shared));
+    if (!versionText.isEmpty())
+        db.execute(QStringLiteral("INSERT INTO CODIGOSINTERNOS (CITIPO,CICODIGO,CILINGUAGEM,CISEQ,CIDESCRICAO) "
+                                  "VALUES ('VERSAO BASE','VB','P',1,'%1')")
+                       .arg(versionText));
+    for (const QString& sql : extra)
+        db.execute(sql);
+    db.execute(QStringLiteral("COMMIT"));
+}
+
+QStringList tableColumns(const QString& file, const QString& table)
+{
+    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
+    QStringList out;
+    db.forEachRow(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table),
+                  [&](const QVariantList& r) { out << r.value(0).toString(); });
+    return out;
+}
+
+} // namespace corvane::schema::test

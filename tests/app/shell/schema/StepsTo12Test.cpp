@@ -1,0 +1,335 @@
+// The steps from 1.1 to 12.2 on bases as the old versions left them, through
+// the connection the program upgrades with.
+#include "BaseAtVersion.h"
+#include "MigrationStepTable.h"
+#include "SchemaError.h"
+#include "SchemaMigration.h"
+#include "SchemaTestSupport.h"
+#include "SqliteDatabase.h"
+#include "TADOMigration.h"
+#include "UpgradeContext.h"
+#include "VersionText.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <set>
+
+using namespace corvane::schema;
+using corvane::schema::test::ScratchDir;
+using corvane::schema::test::writeBaseAtVersion;
+
+namespace {
+
+class FileTarget : public MigrationTarget {
+public:
+    explicit FileTarget(const QString& file) : file_(file) {}
+    QString databaseFile() const override { return file_; }
+    void close() override {}
+    void open() override {}
+
+private:
+    QString file_;
+};
+
+// The standard steps up to `last`, and a stand-in for the later ones that
+// ends the run at the current version.
+StepTable stepsThenCurrent(double last = 43.9)
+{
+    StepTable t = StepTable::standard();
+    for (auto* list : {&t.onceGroups, &t.loopGroups})
+        for (StepGroup& g : *list)
+            std::erase_if(g.steps, [last](const MigrationStep& s) { return s.version > last; });
+    MigrationStep end;
+    end.version = 43.9;
+    end.threshold = 43.89999;
+    t.group(QStringLiteral("24.1-43.9"))->steps.push_back(end);
+    std::erase_if(t.loopGroups, [](const StepGroup& g) { return g.steps.empty(); });
+    t.completeAtEnd = false; // the layouts compared are those the steps leave
+    return t;
+}
+
+// The first step that a base at `version` runs.
+double firstStep(double version)
+{
+    const StepTable t = StepTable::standard();
+    for (const auto* list : {&t.onceGroups, &t.loopGroups})
+        for (const StepGroup& g : *list)
+            for (const MigrationStep& s : g.steps)
+                if (s.applies(version))
+                    return s.version;
+    return 0;
+}
+
+TEST(StepsTo12, FirstStepOfAStoredVersion)
+{
+    const struct {
+        double stored;
+        double first;
+    } cases[] = {
+        {0.5, 1.1}, {1.0, 1.2}, {1.1999, 1.3}, {2.5, 2.51}, {2.52, 2.53}, {4.42, 4.5}, {6.39999, 6.4}, {6.4, 6.45},
+        {6.41, 6.5}, {6.8, 6.9}, {6.85, 6.9}, {7.65, 7.8}, {9.99, 9.9912}, {9.9912, 9.992}, {10.05, 10.1},
+        {12.0, 12.1}, {12.1, 12.2},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(firstStep(c.stored), c.first) << c.stored;
+}
+
+// Column names per table of a base, upper case, order aside.
+std::map<QString, std::set<QString>> layout(const QString& file)
+{
+    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
+    std::map<QString, std::set<QString>> out;
+    db.forEachRow(QStringLiteral("SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                                 "WHERE m.type='table'"),
+                  [&](const QVariantList& r) { out[r[0].toString().toUpper()].insert(r[1].toString().toUpper()); });
+    return out;
+}
+
+// Tables and columns of two bases that differ, one text each; empty when
+// they have the same layout (column order aside).
+QStringList layoutDifferences(std::map<QString, std::set<QString>> got, const std::map<QString, std::set<QString>>& want)
+{
+    QStringList out;
+    for (const auto& [table, columns] : want) {
+        if (!got.count(table)) {
+            out << QStringLiteral("missing table ") + table;
+            continue;
+        }
+        for (const QString& c : columns)
+            if (!got[table].count(c))
+                out << QStringLiteral("missing ") + table + u'.' + c;
+        for (const QString& c : got[table])
+            if (!columns.count(c))
+                out << QStringLiteral("extra ") + table + u'.' + c;
+    }
+    for (const auto& [table, columns] : got)
+        if (!want.count(table))
+            out << QStringLiteral("extra table ") + table;
+    return out;
+}
+
+struct UpgradeRun {
+    QStringList log;
+    bool result = false;
+};
+
+UpgradeRun upgrade(const QString& file, StepTable steps = stepsThenCurrent())
+{
+    UpgradeRun run;
+    SchemaMigration m(std::move(steps), nullptr, tadoWorkingCopy());
+    m.setCallbacks({[&](const QString& l) { run.log << l; }, [](const QString&) { return true; }, QLatin1Char(',')});
+    FileTarget target(file);
+    run.result = m.verVersao(target);
+    return run;
+}
+
+// From a stored version to the last step registered: the log lines of the
+// steps that fail by design, and the layout of a base made at the last step.
+TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
+{
+    const struct {
+        double from;
+        double to;
+        QStringList logged;
+    } cases[] = {
+        {1.0, 12.2, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
+        {1.0, 13.9, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
+        {12.2, 13.9, {}},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        const QString file = dir.path(QStringLiteral("from.MD_"));
+        writeBaseAtVersion(file, c.from, versionText(c.from), {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)")});
+        const UpgradeRun run = upgrade(file, stepsThenCurrent(c.to));
+        ASSERT_TRUE(run.result);
+        QStringList versions;
+        for (const QString& line : run.log)
+            versions << line.section(QStringLiteral(" - "), 0, 0);
+        EXPECT_EQ(versions, c.logged) << c.from << " to " << c.to << "\n" << run.log.join(u'\n').toStdString();
+
+        const QString expected = dir.path(QStringLiteral("to.MD_"));
+        writeBaseAtVersion(expected, c.to, versionText(c.to));
+        std::map<QString, std::set<QString>> wanted = layout(expected);
+        if (c.from >= 1.0 && c.from < 1.1) {
+            // Step 1.1 does not run for a base stored as 1.0: its table and
+            // column come with the completion at the end of the run.
+            wanted.erase(QStringLiteral("CONDFRONTTERRALAGRANGEANO"));
+            wanted[QStringLiteral("FONTEDRIFTAN")].erase(QStringLiteral("FONFORMAREGIAOFONTE"));
+        }
+        EXPECT_EQ(layoutDifferences(layout(file), wanted), QStringList()) << c.from << " to " << c.to;
+        SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
+        EXPECT_EQ(db.value(QStringLiteral("PRAGMA integrity_check"))->toString(), QStringLiteral("ok"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// One converted value: a base at `stored` with hand-made rows, and a query
+// after the upgrade with its expected text (rows joined by '|').
+struct Conversion {
+    const char* name;
+    double stored;
+    std::vector<const char*> rows;
+    const char* query;
+    const char* expected;
+};
+
+QString rowsText(const QString& file, const QString& sql)
+{
+    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
+    QStringList out;
+    db.forEachRow(sql, [&](const QVariantList& r) {
+        QStringList fields;
+        for (const QVariant& v : r)
+            fields << (v.isNull() ? QStringLiteral("null") : v.toString());
+        out << fields.join(u',');
+    });
+    return out.join(u'|');
+}
+
+TEST(StepsTo12, Conversions)
+{
+    const Conversion cases[] = {
+        {"2.2 recodes the layer thickness flag", 2.1,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2USAESPESSURA) VALUES (1,'1'),(2,'0'),(3,'F'),(4,NULL)"},
+         "SELECT MT2ID, MT2USAESPESSURA FROM MODELOTRANSPORTE2DH ORDER BY MT2ID", "1,0|2,1|3,0|4,null"},
+        {"1.7 keeps the series under their natural key", 1.5,
+         {"INSERT INTO VALORFRONTEIRATERRA (VFRID, MDHID, MALID, NONUMERO, VFRPASSOTEMPO, VFRVALOR) VALUES "
+          "(1,1,1,7,0,2.5),(2,NULL,1,7,1,3.5),(3,1,1,7,1,4.5)"},
+         "SELECT group_concat(name) FROM pragma_table_info('VALORFRONTEIRATERRA') WHERE pk>0 ORDER BY pk",
+         "MDHID,MALID,NONUMERO,VFRPASSOTEMPO"},
+        {"1.7 deletes rows without their key", 1.5,
+         {"INSERT INTO VALORFRONTEIRATERRA (VFRID, MDHID, MALID, NONUMERO, VFRPASSOTEMPO, VFRVALOR) VALUES "
+          "(1,1,1,7,0,2.5),(2,NULL,1,7,1,3.5),(3,1,1,7,1,4.5)"},
+         "SELECT VFRVALOR FROM VALORFRONTEIRATERRA ORDER BY VFRPASSOTEMPO", "2.5|4.5"},
+        {"7.65 moves harmonic constants to the new number", 7.6,
+         {"INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMTIPO) VALUES (14,'CHI1','1'),(155,'CHI1','2'),"
+          "(121,'X','1'),(179,'Y','2'),(39,'Z','1')",
+          "INSERT INTO CONSTANTEDEMARE (EDMID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
+          "(1,1.0,0.12,30.0,14),(1,2.0,0.5,10.0,121)"},
+         "SELECT CTMNUMERO, CTMAMPLITUDE, NCMNOME, NCMTIPO FROM CONSTANTEDEMARE C, NOMECONSTANTEMARE N "
+         "WHERE N.NCMNUMERO=C.CTMNUMERO ORDER BY CTMNUMERO",
+         "155,0.12,chi1,2|179,0.5,2MSO7,2"},
+        {"7.65 deletes the old numbers and names 39 as new bases do", 7.6,
+         {"INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMTIPO) VALUES (14,'CHI1','1'),(155,'CHI1','2'),"
+          "(39,'Z','1')"},
+         "SELECT NCMNUMERO, NCMNOME FROM NOMECONSTANTEMARE ORDER BY NCMNUMERO", "39,OP2a|155,chi1"},
+        {"9.98 gives the nodes of water-quality models zero infiltration", 9.97,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, MT2TIPOMODELO) VALUES (2,5,'1'),(1,5,'0')",
+          "INSERT INTO NO (MALID, NONUMERO) VALUES (5,3),(5,1),(6,1)"},
+         "SELECT MT2ID, MALID, NONUMERO, CITCONCINFILTSAL, CITCONCINFILTFOSFORG FROM CONCINFILTRACAO2DH",
+         "2,5,1,0,0|2,5,3,0,0"},
+        {"9.98 replaces the meteorological input kinds", 9.97,
+         {"INSERT INTO CODIGOSINTERNOS (CITIPO, CICODIGO, CISEQ, CIDESCRICAO) VALUES ('VARMET','99',1,'velho')"},
+         "SELECT CICODIGO, CISEQ FROM CODIGOSINTERNOS WHERE CITIPO='VARMET' ORDER BY CISEQ", "0,1|11,2|21,3|13,4|23,5"},
+        {"10.2 scales by each model's own factor, a null factor by 0", 10.1,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2FATORCONVCLOROFILA) VALUES (1, 30), (2, NULL)",
+          "INSERT INTO CONDICAOINICIAL2DH (MT2ID, MALID, NONUMERO, CINCONCBIOMASSA) VALUES (1,1,1,0.5),(2,1,1,0.5)"},
+         "SELECT MT2ID, CINCONCBIOMASSAFITO FROM CONDICAOINICIAL2DH ORDER BY MT2ID", "1,15|2,0"},
+        {"8.9 numbers the depths in table order", 8.8,
+         {"INSERT INTO PROFUNDIDADERESULTADO3D (PROPROFUNDIDADE) VALUES (5.0),(2.0),(9.0)"},
+         "SELECT PROID, PROPROFUNDIDADE FROM PROFUNDIDADERESULTADO3D ORDER BY PROID", "1,5|2,2|3,9"},
+        {"11.6 gives the tide predictions the first study", 11.5,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (7)", "INSERT INTO PREVISAOMARE (PRMID, PRMNOMEESTACAO) VALUES (1,'a'),(2,'b')"},
+         "SELECT PRMID, ESTID FROM PREVISAOMARE ORDER BY PRMID", "1,7|2,7"},
+    };
+    ScratchDir dir;
+    for (const Conversion& c : cases) {
+        const QString file = dir.path(QStringLiteral("base.MD_"));
+        QStringList rows;
+        for (const char* r : c.rows)
+            rows << QString::fromUtf8(r);
+        writeBaseAtVersion(file, c.stored, versionText(c.stored), rows);
+        const UpgradeRun run = upgrade(file, stepsThenCurrent(12.2));
+        EXPECT_TRUE(run.result) << c.name;
+        EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
+            << c.name << "\n" << run.log.join(u'\n').toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(BaseAtVersion, AtTheCurrentVersionItHasTheTemplatesLayout)
+{
+    ScratchDir dir;
+    const QString made = dir.path(QStringLiteral("made.MD_"));
+    const QString templ = dir.path(QStringLiteral("template.MD_"));
+    writeBaseAtVersion(made, 43.9, QStringLiteral("43.9"));
+    corvane::schema::test::buildEmbeddedTemplate(templ);
+    EXPECT_EQ(layoutDifferences(layout(made), layout(templ)), QStringList());
+}
+
+TEST(StepsTo12, AfterTheLastStepTheBaseGetsWhatItLacksAndTheCodeRowsNoStepWrites)
+{
+    ScratchDir dir;
+    const QString file = dir.path(QStringLiteral("v43_7.MD_"));
+    writeBaseAtVersion(file, 43.7, QStringLiteral("43.7"), {QStringLiteral("DROP TABLE CONDFRONTTERRALAGRANGEANO")});
+    StepTable steps = StepTable::groups();
+    MigrationStep end;
+    end.version = 43.9;
+    end.threshold = 43.89999;
+    steps.group(QStringLiteral("24.1-43.9"))->steps.push_back(end);
+    std::erase_if(steps.loopGroups, [](const StepGroup& g) { return g.steps.empty(); });
+    steps.completeAtEnd = true;
+    const UpgradeRun run = upgrade(file, steps);
+    ASSERT_TRUE(run.result);
+    const QString templ = dir.path(QStringLiteral("template.MD_"));
+    corvane::schema::test::buildEmbeddedTemplate(templ);
+    EXPECT_EQ(layoutDifferences(layout(file), layout(templ)), QStringList());
+    EXPECT_TRUE(run.log.contains(QStringLiteral("43,9 - Tabela CONDFRONTTERRALAGRANGEANO criada vazia ao fim da atualização.")))
+        << run.log.join(u'\n').toStdString();
+    EXPECT_TRUE(run.log.contains(QStringLiteral("43,9 - Campo FONTEBRISOL.FOEFRACAOFITOOXIDACAO criado vazio ao fim da atualização.")));
+    const QString codes = QStringLiteral("SELECT CITIPO, CICODIGO, CIDESCRICAO FROM CODIGOSINTERNOS WHERE CILINGUAGEM='P' AND "
+                                         "CITIPO IN ('CONDICAOLIMITE','TIPOFRONTEIRA','TIPOFRONTEIRAABERTA','TIPOFRONTEIRATERRA',"
+                                         "'TIPONOTERRA') ORDER BY CITIPO, CICODIGO");
+    EXPECT_EQ(rowsText(file, codes), rowsText(templ, codes));
+    EXPECT_EQ(rowsText(file, codes).count(u'|'), 10);
+}
+
+} // namespace
+
+namespace {
+
+// The process dies in the middle of a step: the original file keeps its
+// version and content, and the next opening converts it from there.
+TEST(StepsTo12, AProcessKilledMidRunLeavesTheOriginalAtItsOldVersion)
+{
+    ScratchDir dir;
+    const QString file = dir.path(QStringLiteral("v9.MD_"));
+    writeBaseAtVersion(file, 9.0, QStringLiteral("9"), {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)")});
+    const QByteArray before = corvane::schema::test::fileBytes(file);
+    StepTable dying = stepsThenCurrent(12.2);
+    for (MigrationStep& s : dying.group(QStringLiteral("9.0-12.2"))->steps)
+        if (s.version == 10.5)
+            s.body = [](UpgradeContext&) { ::raise(SIGKILL); };
+    const pid_t child = ::fork();
+    if (child == 0) {
+        upgrade(file, dying);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(corvane::schema::test::fileBytes(file) == before);
+    EXPECT_TRUE(QFile::exists(file + QStringLiteral(".upgrading")));
+    const UpgradeRun run = upgrade(file, stepsThenCurrent(12.2));
+    EXPECT_TRUE(run.result);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".upgrading")));
+    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"))->toString(),
+              QStringLiteral("43.9"));
+}
+
+} // namespace
