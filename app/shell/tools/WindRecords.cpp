@@ -4,6 +4,7 @@
 #include "WindSectors.h"
 #include "u_str.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ QStringList windColumnEntries(const QString& fileName, bool titles) {
     for (int i = 1;; ++i) {
         const QString field = GetField(lines.first(), i, QLatin1Char('\t'));
         if (field.isEmpty()) break;
-        entries << (titles ? field : QString::number(i) + QString::fromUtf8("° coluna"));
+        entries << (titles ? field : QString::number(i) + QCoreApplication::translate("Corvane", "° coluna"));
     }
     return entries;
 }
