@@ -599,5 +599,13 @@
         <source>° coluna</source>
         <translation> column</translation>
     </message>
+    <message>
+        <source>Deseja remover os registros existentes?</source>
+        <translation>Do you want to remove the existing records?</translation>
+    </message>
+    <message>
+        <source>Tentativa de inclusão de um registro duplicado na linha %d.</source>
+        <translation>Attempt to insert a duplicate record on line %d.</translation>
+    </message>
 </context>
 </TS>
