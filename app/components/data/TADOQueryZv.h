@@ -50,6 +50,8 @@ public:
     const QString& IdField() const { return idField_; }
     void setIdField(const QString& f) { idField_ = f; }
     uint32_t LastID() const { return lastId_; }
+    // New ids are raised above this one (a table's current maximum id).
+    void setLastID(uint32_t id) { lastId_ = id; }
     int PostTries() const { return postTries_; }
     void setPostTries(int n) { postTries_ = n; }
     TCursorLocation CursorLocation() const { return cursorLocation_; }

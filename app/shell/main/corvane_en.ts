@@ -571,5 +571,41 @@
         <source>Memória Virtual:</source>
         <translation>Virtual Memory:</translation>
     </message>
+    <message>
+        <source>Formato de arquivo incorreto</source>
+        <translation>Incorrect file format</translation>
+    </message>
+    <message>
+        <source>O arquivo deve ter mais de %d colunas.</source>
+        <translation>The file must have more than %d columns.</translation>
+    </message>
+    <message>
+        <source>Arquivo com formato incorreto. Erro encontrado na linha %d.</source>
+        <translation>File with incorrect format. Error found on line %d.</translation>
+    </message>
+    <message>
+        <source>O arquivo %s não foi encontrado</source>
+        <translation>The file %s was not found</translation>
+    </message>
+    <message>
+        <source>O intervalo deve ser maior que zero.</source>
+        <translation>The interval must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>O arquivo deve ter pelo menos três linhas de dados.</source>
+        <translation>The file must have at least three data lines.</translation>
+    </message>
+    <message>
+        <source>° coluna</source>
+        <translation> column</translation>
+    </message>
+    <message>
+        <source>Deseja remover os registros existentes?</source>
+        <translation>Do you want to remove the existing records?</translation>
+    </message>
+    <message>
+        <source>Tentativa de inclusão de um registro duplicado na linha %d.</source>
+        <translation>Attempt to insert a duplicate record on line %d.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,20 @@
+// Resampling of a time series in a text file at a fixed interval, with one
+// of four interpolation kinds: 0 linear, 1 cosine ramp ("Harmônica"),
+// 2 parabola limited to its three points' range, 3 parabola.
+#pragma once
+
+#include <QString>
+
+// The value at T of the kind's interpolant through (X1, Y1), (X2, Y2) and,
+// for the parabolas, (X3, Y3). Kinds other than 0, 2 and 3 use the cosine ramp.
+double InterpolaValor(int Tipo, double T, double X1, double X2, double X3, double Y1, double Y2, double Y3);
+
+// Reads the time column and the value columns of ArquivoEntrada ("#" lines
+// are comments, an optional title line), resamples every value column at
+// t0, t0 + Intervalo, ... up to the last time and writes ArquivoSaida (TAB
+// separated, the user's number format). Rows sharing a time are merged: the
+// running mean ends a bracket, the last of them starts the next. Raises the
+// error text on a bad file, an interval <= 0 or fewer than three rows; no
+// output is written then.
+void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
+                      bool PrimeiraLinhaTitulo);

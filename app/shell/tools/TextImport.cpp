@@ -1,0 +1,217 @@
+#include "TextImport.h"
+
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "SharedRoutines.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
+#include "TextFileLines.h"
+#include "WindRecords.h"
+#include "u_str.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("Corvane", text); }
+
+// A failure on a data line: the line shown to the user and the cause logged.
+struct LineFailure {
+    int line;
+    bool duplicate;
+    QString cause;
+};
+
+struct ImportTarget {
+    QString table;
+    QStringList keyColumns;
+    std::vector<int> keyValues;
+    std::vector<TCamposTabela> fields;
+    std::vector<TCamposTabela> childFields;
+    QString childTable;
+};
+
+QString insertText(const ImportTarget& t) {
+    QString cols = t.keyColumns.join(QLatin1Char(','));
+    QString vals;
+    for (std::size_t i = 0; i < t.keyValues.size(); ++i)
+        vals += (i ? QStringLiteral(",") : QString()) + QString::number(t.keyValues[i]);
+    for (const TCamposTabela& c : t.fields)
+        if (!c.nome.isEmpty()) {
+            cols += QLatin1Char(',') + c.nome;
+            vals += QStringLiteral(",:") + c.nome;
+        }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.table, cols, vals);
+}
+
+void removeExisting(const ImportTarget& t) {
+    QString sql = QStringLiteral("DELETE FROM %1 WHERE %2=%3").arg(t.table, t.keyColumns[0]).arg(t.keyValues[0]);
+    for (qsizetype i = 1; i < t.keyColumns.size(); ++i)
+        sql += QStringLiteral(" AND %1=%2").arg(t.keyColumns[i]).arg(t.keyValues[i]);
+    ExecutaSQL(sql);
+}
+
+// The id column (the last of kind tcIdField) and its current maximum.
+QString prepareIds(TADOQueryZv& q, const ImportTarget& t) {
+    QString idColumn;
+    for (const TCamposTabela& c : t.fields)
+        if (c.tipo == tcIdField) idColumn = c.nome;
+    if (idColumn.isEmpty()) return idColumn;
+    q.setIdField(idColumn);
+    const QString max = ConsultaValor(QStringLiteral("SELECT MAX(%1) FROM %2").arg(idColumn, t.table));
+    bool ok = false;
+    const qlonglong m = max.toLongLong(&ok);
+    if (ok && m > 0) q.setLastID(static_cast<uint32_t>(m));
+    return idColumn;
+}
+
+// Sets the parameters of one data line; returns the child file it names.
+QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector<TCamposTabela>& fields,
+                          int counter, const QString& folder) {
+    QString childFile;
+    bool nextIsFile = false, rest = false;
+    for (const TCamposTabela& c : fields) {
+        if (rest) {
+            // After an indicator "0" the line holds nothing more.
+            if (!c.nome.isEmpty() && c.tipo != tcIdField) q.SetParam(c.nome, QVariant());
+            continue;
+        }
+        if (nextIsFile) {
+            childFile = ConcatPath(folder, GetField(line, c.posicao));
+            nextIsFile = false;
+            continue;
+        }
+        const bool named = !c.nome.isEmpty();
+        switch (c.tipo) {
+        case tcContador:
+            if (named) q.SetParam(c.nome, counter, ftInteger);
+            break;
+        case tcIdField: break;
+        case tcIndArquivo: {
+            const QString v = GetField(line, c.posicao);
+            if (named) q.SetParam(c.nome, v.toInt(), ftInteger);
+            nextIsFile = v == QLatin1String("2");
+            rest = v == QLatin1String("0");
+            break;
+        }
+        case tcInteiro:
+        case tcSmallInt: {
+            const int v = c.posicao < 1 ? c.valor.toInt() : GetIntField(line, c.posicao);
+            if (named) q.SetParam(c.nome, v, c.tipo == tcInteiro ? ftInteger : ftSmallint);
+            break;
+        }
+        case tcReal: {
+            const double v = GetFloatField(line, c.posicao);
+            if (named) q.SetParam(c.nome, v, ftFloat);
+            break;
+        }
+        case tcString: {
+            const QString v = GetField(line, c.posicao);
+            if (named) q.SetParam(c.nome, v, ftString);
+            break;
+        }
+        }
+    }
+    return childFile;
+}
+
+bool isDuplicate(const corvane::DatabaseError& e) {
+    return e.extendedCode() == SQLITE_CONSTRAINT_PRIMARYKEY || e.extendedCode() == SQLITE_CONSTRAINT_UNIQUE;
+}
+
+void importRows(const QString& file, const ImportTarget& t, int counter, const TImportacaoUi& ui, bool stepWait);
+
+// The data lines of one file (inside the caller's transaction). A child
+// file's failure is reported as the failure of the parent's line.
+void importLines(const QStringList& lines, const QString& file, const ImportTarget& t, int counter,
+                 const TImportacaoUi& ui, bool stepWait) {
+    TADOQueryZv q(&ProjectConnection(), insertText(t));
+    const QString idColumn = prepareIds(q, t);
+    const QString folder = QFileInfo(file).absolutePath();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int lineNo = static_cast<int>(i + 1);
+        const QString trimmed = lines[i].trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#'))) {
+            try {
+                const QString child = setLineParameters(q, lines[i], t.fields, counter, folder);
+                q.ExecSQL();
+                ++counter;
+                if (!child.isEmpty()) {
+                    ImportTarget ct{t.childTable, {idColumn}, {static_cast<int>(q.LastID())}, t.childFields, {}, {}};
+                    importRows(child, ct, 1, ui, false);
+                }
+            } catch (const LineFailure& f) {
+                throw LineFailure{lineNo, f.duplicate, f.cause};
+            } catch (const corvane::DatabaseError& e) {
+                throw LineFailure{lineNo, isDuplicate(e), e.message()};
+            } catch (const std::exception& e) {
+                throw LineFailure{lineNo, false, QString::fromUtf8(e.what())};
+            }
+        }
+        if (stepWait && ui.waitStep) ui.waitStep();
+    }
+}
+
+void importRows(const QString& file, const ImportTarget& t, int counter, const TImportacaoUi& ui, bool stepWait) {
+    QStringList lines;
+    if (!readUserTextLines(file, lines))
+        throw LineFailure{0, false, Format(tr("O arquivo %s não foi encontrado"), {file})};
+    importLines(lines, file, t, counter, ui, stepWait);
+}
+
+}  // namespace
+
+bool ImportaTabela(const QString& Arquivo, const QString& Tabela, const QStringList& ChavesCampos,
+                   const std::vector<int>& ChavesValores, const std::vector<TCamposTabela>& Campos,
+                   int UltimoContador, const std::vector<TCamposTabela>& CamposFilhos,
+                   const QString& TabelaFilha, const TImportacaoUi& ui) {
+    if (ChavesCampos.isEmpty() || static_cast<std::size_t>(ChavesCampos.size()) != ChavesValores.size())
+        throw corvane::ComponentError(QStringLiteral("ImportaTabela: chaves inválidas"));
+    QStringList lines;
+    if (!readUserTextLines(Arquivo, lines))
+        throw corvane::ComponentError(Format(tr("O arquivo %s não foi encontrado"), {Arquivo}));
+    const ImportTarget target{Tabela, ChavesCampos, ChavesValores, Campos, CamposFilhos, TabelaFilha};
+    TADOConnectionZV& db = ProjectConnection();
+    db.BeginTrans();
+    int counter = UltimoContador + 1;
+    try {
+        if (UltimoContador != 0 && ui.confirm && ui.confirm(tr("Deseja remover os registros existentes?"))) {
+            removeExisting(target);
+            counter = 1;
+        }
+    } catch (...) {
+        db.RollbackTrans();
+        throw;
+    }
+    const bool ownWait = !(ui.waitShowing && ui.waitShowing());
+    if (ownWait && ui.waitStart) ui.waitStart(ContaLinhas(Arquivo));
+    if (ui.hourGlass) ui.hourGlass(true);
+    try {
+        importLines(lines, Arquivo, target, counter, ui, ownWait);
+    } catch (const LineFailure& f) {
+        if (ui.hourGlass) ui.hourGlass(false);
+        db.RollbackTrans();
+        if (ownWait && ui.waitClose) ui.waitClose();
+        if (ui.addLog) ui.addLog(f.cause);
+        if (ui.showError)
+            ui.showError(Format(f.duplicate ? tr("Tentativa de inclusão de um registro duplicado na linha %d.")
+                                            : tr("Arquivo com formato incorreto. Erro encontrado na linha %d."),
+                                {f.line}));
+        return false;
+    }
+    if (ownWait && ui.waitClose) ui.waitClose();
+    db.CommitTrans();
+    if (ui.hourGlass) ui.hourGlass(false);
+    return true;
+}
+
+bool ImportaSerie(const QString& Arquivo, const QString& Tabela, const QString& ChaveCampo, int ChaveValor,
+                  const std::vector<TCamposTabela>& Campos, int UltimoContador,
+                  const std::vector<TCamposTabela>& CamposFilhos, const QString& TabelaFilha,
+                  const TImportacaoUi& ui) {
+    return ImportaTabela(Arquivo, Tabela, {ChaveCampo}, {ChaveValor}, Campos, UltimoContador, CamposFilhos,
+                         TabelaFilha, ui);
+}

@@ -1,0 +1,170 @@
+// The text-file importer on a scratch base: counters, the question about the
+// rows already there, a bad line rolling everything back, child files and
+// duplicate keys.
+#include "ShellTestSupport.h"
+#include "SharedRoutines.h"
+#include "TADOQueryZv.h"
+#include "TextImport.h"
+
+#include <QFile>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+using shelltest::Recorder;
+
+TCamposTabela col(const char* name, TTipoCampo kind, int position = 0) {
+    TCamposTabela c;
+    c.nome = QString::fromUtf8(name);
+    c.tipo = kind;
+    c.posicao = position;
+    return c;
+}
+
+class TextImport : public shelltest::BrazilianLocale {
+protected:
+    void SetUp() override {
+        shelltest::BrazilianLocale::SetUp();
+        shelltest::isolateSettings();
+        file_ = dir_.path("estudo.mdb");
+        shelltest::copyTemplate(file_);
+        shelltest::execRaw(file_,
+                           "CREATE TABLE SERIE (SERID INTEGER PRIMARY KEY, MODID INTEGER, SERCONTADOR INTEGER, "
+                           "SERIND INTEGER, SERVALOR REAL, SERNOME TEXT, UNIQUE (MODID, SERCONTADOR));"
+                           "CREATE TABLE SERIEFILHA (FILID INTEGER PRIMARY KEY, SERID INTEGER, "
+                           "FILCONTADOR INTEGER, FILVALOR REAL);");
+        dm_ = shelltest::openModule(file_, rec_);
+        ui_.confirm = [this](const QString& q) {
+            questions_ << q;
+            return answer_;
+        };
+        ui_.showError = [this](const QString& e) { errors_ << e; };
+        ui_.waitStart = [this](int n) { waitSteps_ = n; };
+        ui_.waitStep = [this] { ++stepsRun_; };
+        ui_.waitClose = [this] { ++closes_; };
+    }
+
+    QString write(const QString& name, const QByteArray& text) {
+        const QString path = dir_.path(name);
+        shelltest::writeFile(path, text);
+        return path;
+    }
+    // "counter value" or, with the indicator, the given columns.
+    static std::vector<TCamposTabela> plainFields() {
+        return {col("SERID", tcIdField), col("SERCONTADOR", tcContador), col("SERVALOR", tcReal, 1), col("SERNOME", tcString, 2)};
+    }
+    QStringList rows(const QString& sql) {
+        TADOQueryZv q(&ProjectConnection(), sql);
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList r;
+            for (int i = 0; i < q.FieldCount(); ++i) r << (q.Fields(i).IsNull() ? "NULL" : q.Fields(i).AsString());
+            out << r.join(' ');
+        }
+        return out;
+    }
+    bool import(const QString& f, int last, std::vector<TCamposTabela> fields = plainFields()) {
+        return ImportaSerie(f, "SERIE", "MODID", 7, fields, last,
+                            {col("FILID", tcIdField), col("FILCONTADOR", tcContador), col("FILVALOR", tcReal, 1)}, "SERIEFILHA",
+                            ui_);
+    }
+
+    shelltest::ScratchDir dir_;
+    QString file_;
+    Recorder rec_;
+    std::unique_ptr<TdmKqz> dm_;
+    TImportacaoUi ui_;
+    QStringList questions_, errors_;
+    bool answer_ = false;
+    int waitSteps_ = -1, stepsRun_ = 0, closes_ = 0;
+};
+
+TEST_F(TextImport, CountsTheLinesAndSkipsComments) {
+    const QString f = write("serie.txt", "15\ta\n# comentário\n25 'b c'\n35,d\n");
+    EXPECT_TRUE(import(f, 0));
+    EXPECT_EQ(rows("SELECT MODID, SERCONTADOR, SERVALOR, SERNOME FROM SERIE ORDER BY SERCONTADOR"),
+              (QStringList{"7 1 15 a", "7 2 25 b c", "7 3 35 d"}));
+    EXPECT_TRUE(questions_.isEmpty());
+    EXPECT_EQ(waitSteps_, 4);
+    EXPECT_EQ(stepsRun_, 4);
+    EXPECT_EQ(closes_, 1);
+    EXPECT_FALSE(ProjectConnection().InTransaction());
+}
+
+TEST_F(TextImport, RowsAlreadyThere) {
+    const QString f = write("serie.txt", "1 a\n2 b\n");
+    for (bool yes : {false, true}) {
+        ExecutaSQL("DELETE FROM SERIE");
+        for (int c = 1; c <= 5; ++c)
+            ExecutaSQL(QString("INSERT INTO SERIE (SERID, MODID, SERCONTADOR) VALUES (%1, 7, %1)").arg(c));
+        answer_ = yes;
+        EXPECT_TRUE(import(f, 5));
+        EXPECT_EQ(questions_.takeLast(), "Deseja remover os registros existentes?");
+        EXPECT_EQ(rows("SELECT SERCONTADOR FROM SERIE ORDER BY SERCONTADOR"),
+                  (yes ? QStringList{"1", "2"} : QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+        // New ids lie above the ones already there.
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIE WHERE SERID > 5 AND SERVALOR IS NOT NULL"), QStringList{"2"});
+    }
+}
+
+TEST_F(TextImport, ABadLineLeavesNothing) {
+    ExecutaSQL("INSERT INTO SERIE (SERID, MODID, SERCONTADOR) VALUES (1, 7, 1)");
+    answer_ = true;  // the removal of the old row is undone too
+    const QString f = write("serie.txt", "1 a\n2 b\n# c\n4x d\n5 e\n");
+    EXPECT_FALSE(import(f, 1));
+    EXPECT_EQ(errors_, QStringList{"Arquivo com formato incorreto. Erro encontrado na linha 4."});
+    EXPECT_EQ(rows("SELECT SERID, SERCONTADOR FROM SERIE"), QStringList{"1 1"});
+    EXPECT_EQ(closes_, 1);
+    EXPECT_FALSE(ProjectConnection().InTransaction());
+}
+
+TEST_F(TextImport, DuplicateKey) {
+    ExecutaSQL("INSERT INTO SERIE (SERID, MODID, SERCONTADOR) VALUES (1, 7, 2)");
+    const QString f = write("serie.txt", "1 a\n2 b\n");
+    EXPECT_FALSE(import(f, 0));  // counters 1, 2: the second meets the row there
+    EXPECT_EQ(errors_, QStringList{QString::fromUtf8("Tentativa de inclusão de um registro duplicado na linha 2.")});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIE"), QStringList{"1"});
+}
+
+TEST_F(TextImport, IndicatorsAndChildFiles) {
+    write("filho.txt", "10\n20\n");
+    write("ruim.txt", "10\nxx\n");
+    const std::vector<TCamposTabela> fields = {col("SERID", tcIdField),
+                                               col("SERCONTADOR", tcContador),
+                                               col("SERIND", tcIndArquivo, 2),
+                                               col("", tcString, 3),
+                                               col("SERVALOR", tcReal, 1),
+                                               col("SERNOME", tcString, 4)};
+    // Indicator 2: the next field names a child file beside this one;
+    // indicator 0: the rest of the line is not read and stays empty.
+    EXPECT_TRUE(import(write("pai.txt", "15 2 filho.txt x\n25 0 nada y\n35 1 - z\n"), 0, fields));
+    EXPECT_EQ(rows("SELECT SERCONTADOR, SERIND, SERVALOR, SERNOME FROM SERIE ORDER BY SERCONTADOR"),
+              (QStringList{"1 2 15 x", "2 0 NULL NULL", "3 1 35 z"}));
+    EXPECT_EQ(rows("SELECT F.FILCONTADOR, F.FILVALOR FROM SERIEFILHA F JOIN SERIE S ON S.SERID = F.SERID "
+                   "WHERE S.SERCONTADOR = 1 ORDER BY F.FILCONTADOR"),
+              (QStringList{"1 10", "2 20"}));
+    EXPECT_EQ(waitSteps_, 3);  // the child's lines are not steps of the parent's window
+    EXPECT_EQ(stepsRun_, 3);
+
+    // A child file that fails fails its parent's line, and nothing stays.
+    ExecutaSQL("DELETE FROM SERIEFILHA");
+    ExecutaSQL("DELETE FROM SERIE");
+    EXPECT_FALSE(import(write("pai2.txt", "1 1 - a\n2 2 ruim.txt b\n"), 0, fields));
+    EXPECT_EQ(errors_, QStringList{"Arquivo com formato incorreto. Erro encontrado na linha 2."});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIE"), QStringList{"0"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIEFILHA"), QStringList{"0"});
+}
+
+TEST_F(TextImport, InsideAnOpenTransaction) {
+    // The caller's transaction stays open; the import's own part is a savepoint.
+    ProjectConnection().BeginTrans();
+    EXPECT_FALSE(import(write("serie.txt", "1 a\nx b\n"), 0));
+    EXPECT_TRUE(ProjectConnection().InTransaction());
+    EXPECT_TRUE(import(write("serie2.txt", "1 a\n"), 0));
+    ProjectConnection().CommitTrans();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIE"), QStringList{"1"});
+}
+
+}  // namespace
