@@ -92,7 +92,7 @@ TEST(PradunStages, JunctionDischargesBalance)
         {"branches bring 3 and 2, the main reach leaves", -4.0, -3.0, -2.0, -5.0, -3.0, -2.0},
         {"main and branch B bring 3 and 2, branch A leaves", 3.0, 4.0, -2.0, 3.0, 5.0, -2.0},
         {"main and branch A bring 3 and 2, branch B leaves", 3.0, -2.0, 4.7, 3.0, -2.0, 5.0},
-        {"main reach brings 5, both branches leave", 5.0, 1.0, 4.0, 5.0, 1.0, 4.0},
+        {"main reach brings 5, both branches leave", 5.0, 1.0, 3.0, 5.0, 1.25, 3.75},
         {"everything leaves: nothing to balance", -1.0, 2.0, 3.0, -1.0, 2.0, 3.0},
         {"main reach leaves, branches still", -1.0, 0.0, 0.0, -1.0, 0.0, 0.0},
         {"main reach still, both branches bring water", 0.0, -3.0, -2.0, 0.0, -3.0, -2.0},
@@ -100,7 +100,6 @@ TEST(PradunStages, JunctionDischargesBalance)
         {"all still, flow left in the main reach's stencil", 3e-7, 1e-11, -5e-12, 3e-7, 1e-11, -5e-12},
         {"all still and nothing around: zeroed", 1e-11, 1e-11, -5e-12, 0.0, 0.0, 0.0},
     };
-    const double bothLeave = 5.0 / (1.0 + 4.0);
     for (const Case& c : cases) {
         YNetwork y = makeY(false, 0.0, 2.0);
         Network& net = y.net;
@@ -112,10 +111,9 @@ TEST(PradunStages, JunctionDischargesBalance)
         const PradunPradunmcArgs a = net.args(false);
         StepContext ctx(a, state());
         balanceJunctions(ctx);
-        const double scale = c.what.rfind("main reach brings 5", 0) == 0 ? bothLeave : 1.0;
         EXPECT_NEAR(net.VAZFIL[4], c.e5, 1e-12) << c.what;
-        EXPECT_NEAR(net.VAZFIL[5], c.e6 * scale, 1e-12) << c.what;
-        EXPECT_NEAR(net.VAZFIL[10], c.e11 * scale, 1e-12) << c.what;
+        EXPECT_NEAR(net.VAZFIL[5], c.e6, 1e-12) << c.what;
+        EXPECT_NEAR(net.VAZFIL[10], c.e11, 1e-12) << c.what;
         // A changed discharge carries its velocity along.
         const double before[3] = {c.q5, c.q6, c.q11};
         const int32_t sections[3] = {5, 6, 11};
