@@ -4,6 +4,7 @@
 #include "fort_units.h"
 
 #include "sparse/sparse.h"
+#include "sparse/ilu0.h"
 #include "sparse/ilu_variants.h"
 #include "sparse/one_based.h"
 
@@ -17,17 +18,6 @@ namespace {
 
 constexpr int32_t kKrylov = 10;
 constexpr int32_t kMaxProducts = 500;
-
-// L part of a factor row in increasing column order (insertion sort: rows
-// are short).
-void sortRow(double* alu, int32_t* jlu, int32_t first, int32_t last)
-{
-    for (int32_t p = first + 1; p < last; ++p)
-        for (int32_t q = p; q > first && at(jlu, q - 1) > at(jlu, q); --q) {
-            std::swap(at(jlu, q - 1), at(jlu, q));
-            std::swap(at(alu, q - 1), at(alu, q));
-        }
-}
 
 // Builds the preconditioner of the method; returns the factorisation's code
 // (0 on success).
@@ -57,7 +47,7 @@ int32_t factor(SolverWork& w, const CsrMatrix& A, int32_t n, int32_t method, dou
         sparse::ILUD(n, A.a, A.ja, A.ia, alph, tol, alu, jlu, ju, iwk, w.w.data(), jw, &ierr);
     };
     switch (method) {
-    case 2: return zeroFillILU(n, A, true, alu, jlu, ju, iwk, jw);
+    case 2: sparse::MILU0(n, A.a, A.ja, A.ia, alu, jlu, ju, iwk, jw, &ierr); break;
     case 3: ilut(5, 1e-4); break;
     case 4: ilut(n, 1e-15); break;
     case 5: sparse::ILUT(n, A.a, A.ja, A.ia, *lfil, *droptol, alu, jlu, ju, iwk, w.w.data(), jw, &ierr); break;
@@ -75,7 +65,7 @@ int32_t factor(SolverWork& w, const CsrMatrix& A, int32_t n, int32_t method, dou
     case 13: ilud(0.075, 0.0); break;
     case 14: ilud(0.075, 1.0); break;
     case 15: ilud(0.01, 1.0); break;
-    default: return zeroFillILU(n, A, false, alu, jlu, ju, iwk, jw);
+    default: sparse::ILU0(n, A.a, A.ja, A.ia, alu, jlu, ju, iwk, jw, &ierr); break;
     }
     return ierr;
 }
@@ -96,68 +86,6 @@ void setSolverParameters(SolverWork& w, int32_t n, double tol)
 }
 
 } // namespace
-
-int32_t zeroFillILU(int32_t n, const CsrMatrix& A, bool modified, double* alu, int32_t* jlu, int32_t* ju,
-                    int32_t iwk, int32_t* iw)
-{
-    for (int32_t j = 1; j <= n; ++j)
-        at(iw, j) = 0;
-    int32_t next = n + 2;
-    at(jlu, 1) = next;
-    for (int32_t i = 1; i <= n; ++i) {
-        const int32_t first = next;
-        at(alu, i) = 0.0;
-        at(iw, i) = i;
-        for (int pass = 0; pass < 2; ++pass) {  // L entries, then U entries
-            for (int32_t k = at(A.ia, i); k < at(A.ia, i + 1); ++k) {
-                const int32_t j = at(A.ja, k);
-                if (j == i) {
-                    if (pass == 0)
-                        at(alu, i) += at(A.a, k);
-                    continue;
-                }
-                if ((pass == 0) != (j < i))
-                    continue;
-                if (at(iw, j) != 0) {
-                    at(alu, at(iw, j)) += at(A.a, k);
-                    continue;
-                }
-                if (next > iwk)
-                    return -2;
-                at(alu, next) = at(A.a, k);
-                at(jlu, next) = j;
-                at(iw, j) = next++;
-            }
-            if (pass == 0)
-                at(ju, i) = next;
-        }
-        at(jlu, i + 1) = next;
-        sortRow(alu, jlu, first, at(ju, i));
-        for (int32_t p = first; p < at(ju, i); ++p)
-            at(iw, at(jlu, p)) = p;
-        double outside = 0.0;
-        for (int32_t p = first; p < at(ju, i); ++p) {
-            const int32_t k = at(jlu, p);
-            const double l = at(alu, p) * at(alu, k);
-            at(alu, p) = l;
-            for (int32_t q = at(ju, k); q < at(jlu, k + 1); ++q) {
-                const int32_t pos = at(iw, at(jlu, q));
-                if (pos != 0)
-                    at(alu, pos) -= l * at(alu, q);
-                else if (modified)
-                    outside += l * at(alu, q);
-            }
-        }
-        const double pivot = at(alu, i) - outside;
-        for (int32_t p = first; p < next; ++p)
-            at(iw, at(jlu, p)) = 0;
-        at(iw, i) = 0;
-        if (pivot == 0.0)
-            return i;
-        at(alu, i) = 1.0 / pivot;
-    }
-    return 0;
-}
 
 int32_t SOLVEMETODO(SolverWork& w, const CsrMatrix& A, double* rhs, double tol, double* droptol, int32_t* lfil,
                     int32_t n, int32_t method, int32_t* codErro)

@@ -27,11 +27,4 @@ struct CsrMatrix {
 int32_t SOLVEMETODO(SolverWork& w, const CsrMatrix& A, double* rhs, double tol, double* droptol, int32_t* lfil,
                     int32_t n, int32_t method, int32_t* codErro);
 
-// Zero-fill incomplete LU of A into the modified sparse rows (alu, jlu, ju);
-// modified: the updates that fall outside the pattern are subtracted from the
-// pivot. iw: n integers. Returns 0, the row of an exact zero pivot, or -2 when
-// the factors exceed iwk entries.
-int32_t zeroFillILU(int32_t n, const CsrMatrix& A, bool modified, double* alu, int32_t* jlu, int32_t* ju,
-                    int32_t iwk, int32_t* iw);
-
 } // namespace corvane::brisol
