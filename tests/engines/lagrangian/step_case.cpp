@@ -1,5 +1,7 @@
 #include "step_case.h"
 
+#include "step.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -98,13 +100,16 @@ void StepCase::boom(int b, const std::vector<double>& x, const std::vector<doubl
 int32_t StepCase::init()
 {
     setup.iressusp = iressusp;
-    return setup.runExport();
+    return viaExports ? setup.runExport() : setup.run();
 }
 
 int32_t StepCase::step()
 {
     const DriftanLadtArgs a = args();
-    a.callWith(LADT);
+    if (viaExports)
+        a.callWith(LADT);
+    else
+        corvane::driftan::stepRun(a);
     ++ipasso;
     std::copy(setup.XP.begin(), setup.XP.end(), setup.XPANT.begin());
     std::copy(setup.YP.begin(), setup.YP.end(), setup.YPANT.begin());

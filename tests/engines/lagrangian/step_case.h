@@ -51,8 +51,11 @@ struct StepCase {
     void booms(int n);  // n containment barriers (corners to be set)
     void boom(int b, const std::vector<double>& x, const std::vector<double>& y); // P1..P5
 
-    int32_t init();     // INILADT through the export
-    int32_t step();     // LADT through the export at ipasso, then ipasso + 1 and XP -> XPANT
+    // INILADT and LADT through the engine's core, whose run state the test
+    // reads, or through the library's exports (a run state of its own).
+    bool viaExports = false;
+    int32_t init();
+    int32_t step();     // LADT at ipasso, then ipasso + 1 and XP -> XPANT
     DriftanLadtArgs args();
 
     int total() const;  // particles in use
