@@ -59,7 +59,7 @@ enum {
     DRIFTAN_NEIGHBOURS_FULL = 12,    /* an element's neighbours pass NVIZMAX */
     DRIFTAN_MESH_TOO_LARGE = 13,     /* more than 32767 elements, or a boundary node list entry outside 1..NN
                                         (a boundary node beyond the 16-bit numbers) */
-    DRIFTAN_STEP_UNAVAILABLE = 14,   /* LADT cannot step yet in this build */
+    DRIFTAN_STEP_UNAVAILABLE = 14,   /* kept for stored results: no export returns it any more */
     DRIFTAN_INTERNAL_FAILURE = 15,   /* an unexpected failure inside the engine */
     /* 51-62, 70-72, 88-91: an array could not be allocated; 63, 64, 74-76: released */
     DRIFTAN_ALLOC_ELEMTERRA = 51,    /* also the element-by-group table, and HPART of the step */
@@ -72,6 +72,9 @@ enum {
     DRIFTAN_ALLOC_LISTACEL = 58,
     DRIFTAN_ALLOC_PESOCEL = 59,
     DRIFTAN_ALLOC_CONCCEL = 60,
+    DRIFTAN_ALLOC_LIST_SLOTS = 61,   /* the containment phase's list of particle slots */
+    DRIFTAN_ALLOC_LIST_POSITIONS = 62, /* the containment phase's list of positions inside the groups */
+    DRIFTAN_ALLOC_VOLPASSO = 65,     /* the containment barriers' collection budget */
     DRIFTAN_ALLOC_REGION_DEPTH = 70, /* temporaries of a given-points region: depths, levels, element flags */
     DRIFTAN_ALLOC_REGION_LEVEL = 71,
     DRIFTAN_ALLOC_REGION_FLAGS = 72,
@@ -202,7 +205,7 @@ enum {
     /* 134-137 concentration per cell, cells, barrier points */ \
     A(double*, CONC) A(double*, RCONC) A(const double*, xbarreira) A(const double*, ybarreira) \
     /* 138-141 element areas and extents, region initial masses */ \
-    A(const double*, AREAELEM) A(const double*, DXELEM) A(const double*, DYELEM) A(const double*, MASSAORIG) \
+    A(const double*, AREAELEM) A(const double*, DXELEM) A(const double*, DYELEM) A(double*, MASSAORIG) \
     /* 142-145 exit records: x, y, mass, age */ \
     A(double*, XFORA) A(double*, YFORA) A(double*, MASSAFORA) A(double*, IDADEFORA) \
     /* 146-149 mass absorbed per node, residence times, deposited mass per particle and per grid cell */ \
@@ -277,8 +280,13 @@ CORVANE_BEGIN_DECLS
  * the first concentration cells. ierro is set on failure, never cleared. */
 CORVANE_EXPORT void INILADT(CORVANE_PARAMS(DRIFTAN_INILADT_ARGS));
 
-/* One particle time step. This build does not step yet: ierro receives
- * DRIFTAN_STEP_UNAVAILABLE and nothing else is touched. */
+/* One particle time step at t = t0 + ipasso dt: release and resuspension,
+ * motion with the new-position test, decay and deposition, containment
+ * barriers and, when isemconc is 0, the concentration field. ierro is 0 on
+ * success, otherwise the code of the phase that stopped the step (the phases
+ * before it keep their effects). The first call of a run allocates the
+ * step's working arrays with that call's sizes; later calls allocate
+ * nothing. */
 CORVANE_EXPORT void LADT(CORVANE_PARAMS(DRIFTAN_LADT_ARGS));
 
 /* Drops the leading nDescarta source groups from the particle vectors, the

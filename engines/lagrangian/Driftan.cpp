@@ -7,6 +7,7 @@
 #include "near_field.h"
 #include "setup.h"
 #include "state.h"
+#include "step.h"
 
 using namespace corvane::driftan;
 
@@ -23,8 +24,11 @@ CORVANE_EXPORT void INILADT(CORVANE_PARAMS(DRIFTAN_INILADT_ARGS))
 
 CORVANE_EXPORT void LADT(CORVANE_PARAMS(DRIFTAN_LADT_ARGS))
 {
-    const DriftanLadtArgs a{CORVANE_ARG_NAMES(DRIFTAN_LADT_ARGS)};
-    *a.ierro = DRIFTAN_STEP_UNAVAILABLE;
+    try {
+        stepRun(StepArgs{CORVANE_ARG_NAMES(DRIFTAN_LADT_ARGS)});
+    } catch (...) {
+        *ierro = DRIFTAN_INTERNAL_FAILURE;
+    }
 }
 
 CORVANE_EXPORT void TRANSLADAVETORES(CORVANE_PARAMS(DRIFTAN_TRANSLADAVETORES_ARGS))

@@ -29,6 +29,8 @@ struct RunState {
     // Containment barriers (leader VOLPASSO).
     Held<double> VOLPASSO, MASSACONT;
     Held<int32_t> NPCONT;
+    // Slots and in-group positions of the particles inside one barrier.
+    Held<int64_t> LISTASLOT, LISTAPOS;
     // Per particle (leader LISTAREM).
     Held<int32_t> LISTAREM;
     Held<double> PROFCAM, HPART, FSUSP;

@@ -219,13 +219,8 @@ TEST(DriftanLifecycle, ReleaseAtAnyTime)
     EXPECT_TRUE(runState().NOSTERRA.v.empty());
 }
 
-TEST(DriftanLifecycle, StepAndDimensionExports)
+TEST(DriftanLifecycle, DimensionExport)
 {
-    DriftanLadtArgs a{};
-    int32_t ierro = 0;
-    a.ierro = &ierro;
-    a.callWith(LADT);
-    EXPECT_EQ(ierro, DRIFTAN_STEP_UNAVAILABLE);
     int32_t d = 5;
     QUALADIMENSAO(&d);
     EXPECT_EQ(d, 0);
