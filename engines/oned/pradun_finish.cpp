@@ -144,6 +144,18 @@ void applySolution(StepContext& c)
     }
 }
 
+void FILTRAELEVPRADUN(StepContext& c, int32_t passes)
+{
+    for (int32_t p = 0; p < passes; ++p)
+        levelPass(c, c.a.fForcaFiltroElev);
+}
+
+void FILTRAVAZAOPRADUN(StepContext& c, int32_t passes)
+{
+    for (int32_t p = 0; p < passes; ++p)
+        dischargePass(c, c.a.fForcaFiltroVazao);
+}
+
 int32_t filterPasses(int32_t sw, bool firstStep, int32_t& counter)
 {
     if (sw >= 0)
@@ -172,8 +184,7 @@ void finishOutputs(StepContext& c)
         return;
     }
     if (a.fFiltroElev != 0) {
-        for (int32_t p = 0; p < levelPasses; ++p)
-            levelPass(c, a.fForcaFiltroElev);
+        FILTRAELEVPRADUN(c, levelPasses);
         for (int32_t k = 1; k <= c.n; ++k) {
             const double area = oned::AREASEC1D(k, c.profiles, at(a.EF, k));
             const double perimeter = oned::PERIMSEC1D(k, c.profiles, at(a.EF, k));
@@ -184,8 +195,7 @@ void finishOutputs(StepContext& c)
         velocitiesFromDischarges(c);
     }
     if (a.fFiltroVazao != 0) {
-        for (int32_t p = 0; p < dischargePasses; ++p)
-            dischargePass(c, a.fForcaFiltroVazao);
+        FILTRAVAZAOPRADUN(c, dischargePasses);
         velocitiesFromDischarges(c);
     }
 }

@@ -52,6 +52,12 @@ void balanceJunctions(StepContext& c);
 // Level and discharge filters and the final EF, UF, AHF and RH.
 void finishOutputs(StepContext& c);
 
+// The level filter's passes over the solution's levels into EF (weight
+// fForcaFiltroElev, at least 3 cm at each deepest point after every pass),
+// and the discharge filter's passes over VAZFIL (weight fForcaFiltroVazao).
+void FILTRAELEVPRADUN(StepContext& c, int32_t passes);
+void FILTRAVAZAOPRADUN(StepContext& c, int32_t passes);
+
 // Number of filter passes of this step for switch value `sw` with its pass
 // counter (updated for negative switches).
 int32_t filterPasses(int32_t sw, bool firstStep, int32_t& counter);

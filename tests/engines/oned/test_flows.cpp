@@ -48,28 +48,34 @@ TEST(PradunFlows, StillWaterInAYNetworkStaysAtRest)
 TEST(PradunFlows, UniformFlowReachesNormalDepth)
 {
     const double depth = 3.3103, slope = 1e-4;
-    Network net;
-    std::vector<double> xs;
-    std::vector<std::vector<ProfilePoint>> profiles;
-    for (int i = 0; i <= 20; ++i) {
-        xs.push_back(100.0 * i);
-        profiles.push_back(rectangle(10.0, slope * 100.0 * i, 0.05));
-    }
-    const int32_t first = net.addReach(xs, 1, 6, profiles), last = first + 20;
-    net.openBoundary(first, depth);
-    std::vector<double> h(net.n);
-    for (int32_t k = 1; k <= net.n; ++k)
-        h[k - 1] = net.deepestBed(k) + depth;
-    net.setState(h, std::vector<double>(net.n, 0.0));
-    transientFilters(net);
-    for (int i = 0; i < 360; ++i) {
-        net.qf[last - 1] = -20.0 * ramp(net);
-        net.step();
-        ASSERT_EQ(PRADUNSTATUS(), PRADUN_OK) << "step " << i + 1;
-    }
-    for (int32_t k = 1; k <= net.n; ++k) {
-        EXPECT_NEAR(net.EF[k - 1] - net.deepestBed(k), depth, 0.005) << "section " << k;
-        EXPECT_NEAR(net.VAZFIL[k - 1], -20.0, 0.02) << "section " << k;
+    // downstream = false: x grows upstream from the open boundary; true: x
+    // grows downstream from the upstream end.
+    for (bool downstream : {false, true}) {
+        Network net;
+        std::vector<double> xs;
+        std::vector<std::vector<ProfilePoint>> profiles;
+        for (int i = 0; i <= 20; ++i) {
+            xs.push_back(100.0 * i);
+            profiles.push_back(rectangle(10.0, slope * 100.0 * (downstream ? 20 - i : i), 0.05));
+        }
+        const int32_t first = net.addReach(xs, downstream ? 6 : 1, downstream ? 1 : 6, profiles), last = first + 20;
+        const int32_t open = downstream ? last : first, upstream = downstream ? first : last;
+        const double sign = downstream ? 1.0 : -1.0;
+        net.openBoundary(open, depth);
+        std::vector<double> h(net.n);
+        for (int32_t k = 1; k <= net.n; ++k)
+            h[k - 1] = net.deepestBed(k) + depth;
+        net.setState(h, std::vector<double>(net.n, 0.0));
+        transientFilters(net);
+        for (int i = 0; i < 360; ++i) {
+            net.qf[upstream - 1] = sign * 20.0 * ramp(net);
+            net.step();
+            ASSERT_EQ(PRADUNSTATUS(), PRADUN_OK) << "step " << i + 1;
+        }
+        for (int32_t k = 1; k <= net.n; ++k) {
+            EXPECT_NEAR(net.EF[k - 1] - net.deepestBed(k), depth, 0.005) << "section " << k << ", " << downstream;
+            EXPECT_NEAR(net.VAZFIL[k - 1], sign * 20.0, 0.02) << "section " << k << ", " << downstream;
+        }
     }
 }
 
