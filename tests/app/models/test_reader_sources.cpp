@@ -2,6 +2,7 @@
 // its source run's folder, times, interval and entry count from the rows of
 // the model, its study and its mesh.
 #include "LeitoresOnda.h"
+#include "TCampoVelocidade.h"
 #include "LeitoresTransporte.h"
 #include "ProjectFixture.h"
 
@@ -65,6 +66,33 @@ TEST_F(ReaderSources, UnknownIdsGiveReadersWithoutValues)
     EXPECT_EQ(TSedimentacao(99, 1, false, 0, 0).NumValores(), 0);
     EXPECT_EQ(TResultKelvra1D(99, 4, false, 0, 0).RH(), std::vector<double>(4, 0.0));
     EXPECT_EQ(TCampoOnda(99, 0, 2, false, 0, 0).NumValores(), 0);
+}
+
+TEST_F(ReaderSources, HydrodynamicRunWithItsStoredLevelsAndDepths)
+{
+    exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHESTADOEXECUCAO, "
+                        "MDHTEMPOINICIALSIMULACAO, MDHTEMPOFINALSIMULACAO, MDHINTTEMPORESULTESP, MDHDIRETORIO, "
+                        "MDHPASSOTEMPOSIMULACAO, MDHINCLUIEFEITOONDAS, MDHNUMPONTOSVERTICAL) VALUES (8, 1, 1, 'C', 0, "
+                        "86400, 3600, 'mh', 30, 1, 11)"));
+    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS PLANORESULTADO3D (MDHID INTEGER, PLAPLANO INTEGER)"));
+    exec(QStringLiteral("INSERT INTO PLANORESULTADO3D VALUES (8, 5), (8, 0), (8, 11), (8, 3)"));
+    exec(QStringLiteral("INSERT INTO PROFUNDIDADERESULTADO3D (PROID, MDHID, PROPROFUNDIDADE) VALUES (21, 8, 2.5), "
+                        "(22, 8, -0.5)"));
+    open();
+    TCampoVelocidade all(8, nullptr, false, 0, 0, FaixaProfundidadesNiveis, QVariant(), QVariant(), true);
+    expectSource(all, "/dados/estudo/Resultados/mh", 0, 86400, 3600, 3);
+    EXPECT_EQ(all.IntervaloTempoModelo(), 30);
+    EXPECT_EQ(all.InicComFaixas(), 6) << "the run stored its wave quantities";
+    // Depths ascending, then the levels below the 11 vertical points.
+    EXPECT_EQ(all.Faixas(), (std::vector<double>{-0.5, 2.5, 0, 3, 5}));
+    EXPECT_EQ(all.NumPRf(), 2);
+    TCampoVelocidade depth(8, nullptr, false, 0, 0, FaixaProfundidade, QVariant(), QVariant(21), false);
+    ASSERT_TRUE(depth.Posicao().has_value());
+    EXPECT_EQ(*depth.Posicao(), 2.5);
+    EXPECT_EQ(depth.FiltroFaixa(0), QStringLiteral("PLANO = 250000"));
+    TCampoVelocidade level(8, nullptr, false, 0, 0, FaixaNivel, QVariant(3), QVariant(), false);
+    EXPECT_EQ(level.FiltroFaixa(0), QStringLiteral("NIVEL = 3"));
+    EXPECT_EQ(TCampoVelocidade(0, nullptr, false, 0, 0, FaixaMedia, QVariant(), QVariant(), false).NumValores(), 0);
 }
 
 } // namespace
