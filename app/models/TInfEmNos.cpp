@@ -247,6 +247,7 @@ void TInfEmNos::LeProximoPasso(const TNosMalha& Malha)
             if (fVento)
                 fValT3[numNos] = DirVento(fAnguloNorteX, fQry->valor(1));
         }
+        fQry->fecha();
         if (fVento)
             guardaDirecoes(std::min(numNos, 1));
         return;
@@ -254,6 +255,11 @@ void TInfEmNos::LeProximoPasso(const TNosMalha& Malha)
     std::copy(fValT2.begin(), fValT2.end(), fValT1.begin());
     std::copy(fValT3.begin(), fValT3.end(), fValT2.begin());
     fQry->abre(fPassoTempo);
+    // The statement lets go of the file even when a sample is refused.
+    struct Fecha {
+        TConsultaAmostra& q;
+        ~Fecha() { q.fecha(); }
+    } fecha{*fQry};
     if (fTipo == TipoDistribuicao::VariavelEstacoes)
         leAmostraEstacoes(Malha);
     else

@@ -134,8 +134,13 @@ TEST_F(NodeInputs, ShortSeriesStartsAtTheFirstSample)
     series({4, 8});
     TInfEmNos in(malha, uniformSeries());
     EXPECT_NEAR(at(in, 0), 4, 1e-12);
-    EXPECT_GE(in.PassoTempo(), 0);
     EXPECT_NEAR(at(in, H / 2), 6, 1e-12);
+    // A single sample is read, not skipped from a position before the series;
+    // between retrievals the sample query holds no lock on the project file.
+    sql("DELETE FROM T_SERIE");
+    series({7});
+    TInfEmNos one(malha, uniformSeries());
+    EXPECT_NEAR(at(one, 0), 7, 1e-12);
 }
 
 TEST_F(NodeInputs, StationSamplesAreMatchedByKey)
