@@ -85,7 +85,12 @@ bool TLeitorColuna::LeArquivoResultado(corvane::ClientDataSet& qry, double tempo
 // ---- water quality and cohesive sediment
 
 TSalinidade::TSalinidade(int mt2Id, const TMalha& Malha, bool UsaCiclo, double ti, double tf)
-    : TSalinidade(fonte(kSqlQualidade, mt2Id), Malha.numNos, UsaCiclo, ti, tf)
+    : TSalinidade(mt2Id, Malha.numNos, UsaCiclo, ti, tf)
+{
+}
+
+TSalinidade::TSalinidade(int mt2Id, int numNos, bool UsaCiclo, double ti, double tf)
+    : TSalinidade(fonte(kSqlQualidade, mt2Id), numNos, UsaCiclo, ti, tf)
 {
 }
 
@@ -96,7 +101,12 @@ TSalinidade::TSalinidade(const std::optional<TLinhaFonte>& linha, int numNos, bo
 }
 
 TTemperatura::TTemperatura(int mt2Id, const TMalha& Malha, bool UsaCiclo, double ti, double tf)
-    : TTemperatura(fonte(kSqlQualidade, mt2Id), Malha.numNos, UsaCiclo, ti, tf)
+    : TTemperatura(mt2Id, Malha.numNos, UsaCiclo, ti, tf)
+{
+}
+
+TTemperatura::TTemperatura(int mt2Id, int numNos, bool UsaCiclo, double ti, double tf)
+    : TTemperatura(fonte(kSqlQualidade, mt2Id), numNos, UsaCiclo, ti, tf)
 {
 }
 

@@ -30,12 +30,14 @@ protected:
 class TSalinidade : public TLeitorColuna {
 public:
     TSalinidade(int mt2Id, const TMalha& Malha, bool UsaCiclo, double tempoInicioCiclo, double tempoFinalCiclo);
+    TSalinidade(int mt2Id, int numNos, bool UsaCiclo, double tempoInicioCiclo, double tempoFinalCiclo);
     TSalinidade(const std::optional<TLinhaFonte>& linha, int numNos, bool UsaCiclo, double ti, double tf);
 };
 
 class TTemperatura : public TLeitorColuna {
 public:
     TTemperatura(int mt2Id, const TMalha& Malha, bool UsaCiclo, double tempoInicioCiclo, double tempoFinalCiclo);
+    TTemperatura(int mt2Id, int numNos, bool UsaCiclo, double tempoInicioCiclo, double tempoFinalCiclo);
     TTemperatura(const std::optional<TLinhaFonte>& linha, int numNos, bool UsaCiclo, double ti, double tf);
 };
 

@@ -67,8 +67,10 @@ bool TCondicaoInterna::LeProximoPasso(int i)
     if (i < 0 || i >= fNumNosCond || !qry)
         throw corvane::ComponentError(erroIndice());
     qry->abre(fPassoTempoCI[i] + 1, fNCI[i]);
-    if (!qry->proxima())
+    if (!qry->proxima()) {
+        qry->fecha();
         return false;
+    }
     ++fPassoTempoCI[i];
     const int n = fNumNosCond;
     for (int c = 0; c < 3; ++c) {
@@ -77,6 +79,7 @@ bool TCondicaoInterna::LeProximoPasso(int i)
         fPNCI_t2[k] = fPNCI_t3[k];
         fPNCI_t3[k] = qry->valor(c);
     }
+    qry->fecha();
     return true;
 }
 

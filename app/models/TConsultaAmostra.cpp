@@ -42,6 +42,12 @@ bool TConsultaAmostra::proxima()
     return fComando && fComando->step();
 }
 
+void TConsultaAmostra::fecha()
+{
+    if (fComando)
+        fComando->reset();
+}
+
 int TConsultaAmostra::colunas() const
 {
     return fComando ? sqlite3_column_count(fComando->get()) : 0;

@@ -28,6 +28,9 @@ public:
     void abre(int passo, int no = 0);
     // Moves to the next row; false when there is none.
     bool proxima();
+    // Ends the run: the statement lets go of the file, so that other
+    // connections may write while the model steps.
+    void fecha();
     int colunas() const;
     double valor(int coluna) const;          // a null reads 0
     const char* texto(int coluna) const;     // UTF-8, never null

@@ -1,5 +1,6 @@
 #include "TFluxosNos.h"
 
+#include "SubstanceList.h"
 #include "TADOQueryZv.h"
 #include "TModelo.h"
 #include "TdmKqz.h"
@@ -61,55 +62,61 @@ bool TFluxosNos::DadosInsuficientesCobrirSimulacao(double TempoTotalModelo) cons
 
 // ---- hydrodynamic fluxes
 
-void TFluxosNosMH::DefineConsultas(int fluid, TParamInfEmNos& g, TParamInfEmNos& e)
+void DefineConsultasFluxo(const TNomesFluxo& t, int id, TParamInfEmNos& g, TParamInfEmNos& e)
 {
-    const QString id = QString::number(fluid);
+    // Each {name} of a text is a table or column of the flux (t) or its id.
+    const std::pair<const char*, QString> nomes[] = {
+        {"{id}", QString::number(id)}, {"{chave}", t.chave}, {"{estacoes}", t.estacoes},
+        {"{estacaoId}", t.estacaoId}, {"{estacaoNome}", t.estacaoNome}, {"{estacaoX}", t.estacaoX},
+        {"{estacaoY}", t.estacaoY}, {"{estacaoTaxa}", t.estacaoTaxa}, {"{uniforme}", t.uniforme},
+        {"{uniformePasso}", t.uniformePasso}, {"{uniformeTaxa}", t.uniformeTaxa},
+        {"{serieEstacoes}", t.serieEstacoes}, {"{serieEstacoesPasso}", t.serieEstacoesPasso},
+        {"{serieEstacoesTaxa}", t.serieEstacoesTaxa}, {"{nos}", t.nos}, {"{noId}", t.noId},
+        {"{noTaxa}", t.noTaxa}, {"{serieNos}", t.serieNos}, {"{serieNosPasso}", t.serieNosPasso},
+        {"{serieNosTaxa}", t.serieNosTaxa}, {"{juncaoComprimento}", t.juncaoComprimento}};
+    auto sql = [&](const char* text) {
+        QString s = QString::fromLatin1(text);
+        for (const auto& [nome, valor] : nomes)
+            s.replace(QLatin1String(nome), valor);
+        return s;
+    };
     // Station rows end with their key, by which the samples are matched.
-    g.sqlPermanente = QStringLiteral("SELECT EFLCOORDX, EFLCOORDY, EFLTAXA, EFLID FROM ESTACAODEFLUXOS WHERE FLUID = "
-                                     "%1 ORDER BY EFLESTACAO")
-                          .arg(id);
-    g.sqlVariavelUniforme = QStringLiteral("SELECT FVTTAXA FROM FLUXOVARIAVELNOTEMPO WHERE FLUID = %1 AND "
-                                           "FVTPASSOTEMPO = :PASSOTEMPO")
-                                .arg(id);
-    g.sqlVariavelVariado = QStringLiteral("SELECT S.EFLCOORDX, S.EFLCOORDY, V.EFTTAXA, S.EFLID FROM ESTACAODEFLUXOS S "
-                                          "INNER JOIN ESTACAOFLUXOVARTEMPO V ON S.EFLID = V.EFLID WHERE S.FLUID = %1 "
-                                          "AND V.EFTPASSOTEMPO = :PASSOTEMPO ORDER BY S.EFLESTACAO")
-                               .arg(id);
-    g.sqlTestVariavelUniforme =
-        QStringLiteral("SELECT 1, 1, COUNT(FVTPASSOTEMPO) FROM FLUXOVARIAVELNOTEMPO WHERE FLUID = %1").arg(id);
-    g.sqlTestVariavelVariado = QStringLiteral("SELECT S.EFLID, S.EFLESTACAO, COUNT(V.EFTPASSOTEMPO) FROM "
-                                              "ESTACAODEFLUXOS S LEFT JOIN ESTACAOFLUXOVARTEMPO V ON S.EFLID = "
-                                              "V.EFLID WHERE S.FLUID = %1 GROUP BY S.EFLID, S.EFLESTACAO ORDER BY "
-                                              "S.EFLESTACAO")
-                                   .arg(id);
-    g.sqlTestPermanenteNegativo =
-        QStringLiteral("SELECT FLUID, EFLTAXA FROM ESTACAODEFLUXOS WHERE FLUID = %1 AND EFLTAXA < 0").arg(id);
-    g.sqlTestVariavelUniformeNegativo =
-        QStringLiteral("SELECT FLUID, FVTTAXA FROM FLUXOVARIAVELNOTEMPO WHERE FLUID = %1 AND FVTTAXA < 0").arg(id);
-    g.sqlTestVariavelVariadoNegativo = QStringLiteral("SELECT S.FLUID, COUNT(V.EFTTAXA) FROM ESTACAODEFLUXOS S INNER "
-                                                      "JOIN ESTACAOFLUXOVARTEMPO V ON S.EFLID = V.EFLID WHERE "
-                                                      "S.FLUID = %1 AND V.EFTTAXA < 0 GROUP BY S.FLUID")
-                                           .arg(id);
-
-    const QString nos = QStringLiteral("INNER JOIN [NO] N ON (E.MALID = N.MALID AND E.NONUMERO = N.NONUMERO)");
-    e.sqlPermanente = QStringLiteral("SELECT N.NOCOORDENADAX, N.NOCOORDENADAY, E.EFETAXA, E.NONUMERO FROM "
-                                     "ESTACAOFLUXOSNOESP E %2 WHERE E.FLUID = %1 ORDER BY E.NONUMERO")
-                          .arg(id, nos);
-    e.sqlVariavelVariado = QStringLiteral("SELECT N.NOCOORDENADAX, N.NOCOORDENADAY, V.FVTTAXA, E.NONUMERO FROM "
-                                          "(ESTACAOFLUXOSNOESP E INNER JOIN FLUXOSVARTEMPONOESP V ON E.EFEID = "
-                                          "V.EFEID) %2 WHERE E.FLUID = %1 AND V.FVTPASSOTEMPO = :PASSOTEMPO ORDER BY "
-                                          "E.NONUMERO")
-                               .arg(id, nos);
-    e.sqlTestVariavelVariado = QStringLiteral("SELECT E.EFEID, E.NONUMERO, COUNT(V.FVTPASSOTEMPO) FROM "
-                                              "ESTACAOFLUXOSNOESP E LEFT JOIN FLUXOSVARTEMPONOESP V ON E.EFEID = "
-                                              "V.EFEID WHERE E.FLUID = %1 GROUP BY E.EFEID, E.NONUMERO")
-                                   .arg(id);
-    e.sqlTestPermanenteNegativo =
-        QStringLiteral("SELECT FLUID, EFETAXA FROM ESTACAOFLUXOSNOESP WHERE FLUID = %1 AND EFETAXA < 0").arg(id);
-    e.sqlTestVariavelVariadoNegativo = QStringLiteral("SELECT E.FLUID, COUNT(V.FVTTAXA) FROM ESTACAOFLUXOSNOESP E "
-                                                      "INNER JOIN FLUXOSVARTEMPONOESP V ON E.EFEID = V.EFEID WHERE "
-                                                      "E.FLUID = %1 AND V.FVTTAXA < 0 GROUP BY E.FLUID")
-                                           .arg(id);
+    g.sqlPermanente = sql("SELECT {estacaoX}, {estacaoY}, {estacaoTaxa}, {estacaoId} FROM {estacoes} WHERE {chave} = "
+                          "{id} ORDER BY {estacaoNome}");
+    g.sqlVariavelUniforme = sql("SELECT {uniformeTaxa} FROM {uniforme} WHERE {chave} = {id} AND {uniformePasso} = "
+                                ":PASSOTEMPO");
+    g.sqlVariavelVariado = sql("SELECT S.{estacaoX}, S.{estacaoY}, V.{serieEstacoesTaxa}, S.{estacaoId} FROM "
+                               "{estacoes} S INNER JOIN {serieEstacoes} V ON S.{estacaoId} = V.{estacaoId} WHERE "
+                               "S.{chave} = {id} AND V.{serieEstacoesPasso} = :PASSOTEMPO ORDER BY S.{estacaoNome}");
+    g.sqlTestVariavelUniforme = sql("SELECT 1, 1, COUNT({uniformePasso}) FROM {uniforme} WHERE {chave} = {id}");
+    g.sqlTestVariavelVariado = sql("SELECT S.{estacaoId}, S.{estacaoNome}, COUNT(V.{serieEstacoesPasso}) FROM "
+                                   "{estacoes} S {juncaoComprimento} JOIN {serieEstacoes} V ON S.{estacaoId} = "
+                                   "V.{estacaoId} WHERE "
+                                   "S.{chave} = {id} GROUP BY S.{estacaoId}, S.{estacaoNome} ORDER BY S.{estacaoNome}");
+    g.sqlTestPermanenteNegativo = sql("SELECT {chave}, {estacaoTaxa} FROM {estacoes} WHERE {chave} = {id} AND "
+                                      "{estacaoTaxa} < 0");
+    g.sqlTestVariavelUniformeNegativo = sql("SELECT {chave}, {uniformeTaxa} FROM {uniforme} WHERE {chave} = {id} AND "
+                                            "{uniformeTaxa} < 0");
+    g.sqlTestVariavelVariadoNegativo = sql("SELECT S.{chave}, COUNT(V.{serieEstacoesTaxa}) FROM {estacoes} S INNER "
+                                           "JOIN {serieEstacoes} V ON S.{estacaoId} = V.{estacaoId} "
+                                           "WHERE S.{chave} = {id} AND V.{serieEstacoesTaxa} < 0 GROUP BY S.{chave}");
+    e.sqlPermanente = sql("SELECT N.NOCOORDENADAX, N.NOCOORDENADAY, E.{noTaxa}, E.NONUMERO FROM {nos} E INNER JOIN "
+                          "[NO] N "
+                          "ON (E.MALID = N.MALID AND E.NONUMERO = N.NONUMERO) WHERE E.{chave} = {id} ORDER BY "
+                          "E.NONUMERO");
+    e.sqlVariavelVariado = sql("SELECT N.NOCOORDENADAX, N.NOCOORDENADAY, V.{serieNosTaxa}, E.NONUMERO FROM ({nos} E "
+                               "INNER JOIN "
+                               "{serieNos} V ON E.{noId} = V.{noId}) INNER JOIN [NO] N ON (E.MALID = N.MALID AND "
+                               "E.NONUMERO = "
+                               "N.NONUMERO) WHERE E.{chave} = {id} AND V.{serieNosPasso} = :PASSOTEMPO ORDER BY "
+                               "E.NONUMERO");
+    e.sqlTestVariavelVariado = sql("SELECT E.{noId}, E.NONUMERO, COUNT(V.{serieNosPasso}) FROM {nos} E "
+                                   "{juncaoComprimento} JOIN {serieNos} V ON E.{noId} = "
+                                   "V.{noId} WHERE E.{chave} = {id} GROUP BY E.{noId}, E.NONUMERO ORDER BY E.NONUMERO");
+    e.sqlTestPermanenteNegativo = sql("SELECT {chave}, {noTaxa} FROM {nos} WHERE {chave} = {id} AND {noTaxa} < 0");
+    e.sqlTestVariavelVariadoNegativo = sql("SELECT E.{chave}, COUNT(V.{serieNosTaxa}) FROM {nos} E INNER JOIN "
+                                           "{serieNos} V ON E.{noId} = V.{noId} "
+                                           "WHERE E.{chave} = {id} AND V.{serieNosTaxa} < 0 GROUP BY E.{chave}");
 }
 
 TFluxosNosMH::Linha TFluxosNosMH::leParametros(int mdhid, int fluTipo, double tempoInicial)
@@ -140,7 +147,15 @@ TFluxosNosMH::Linha TFluxosNosMH::leParametros(int mdhid, int fluTipo, double te
         e.potencia = 0.0;
         e.valorUniforme = 0.0;
     }
-    DefineConsultas(fluid, g, e);
+    static const TNomesFluxo nomes{
+        QStringLiteral("FLUID"),          QStringLiteral("ESTACAODEFLUXOS"),      QStringLiteral("EFLID"),
+        QStringLiteral("EFLESTACAO"),     QStringLiteral("EFLCOORDX"),            QStringLiteral("EFLCOORDY"),
+        QStringLiteral("EFLTAXA"),        QStringLiteral("FLUXOVARIAVELNOTEMPO"), QStringLiteral("FVTPASSOTEMPO"),
+        QStringLiteral("FVTTAXA"),        QStringLiteral("ESTACAOFLUXOVARTEMPO"), QStringLiteral("EFTPASSOTEMPO"),
+        QStringLiteral("EFTTAXA"),        QStringLiteral("ESTACAOFLUXOSNOESP"),   QStringLiteral("EFEID"),
+        QStringLiteral("EFETAXA"),        QStringLiteral("FLUXOSVARTEMPONOESP"),  QStringLiteral("FVTPASSOTEMPO"),
+        QStringLiteral("FVTTAXA"),        QStringLiteral("LEFT")};
+    DefineConsultasFluxo(nomes, fluid, g, e);
     return l;
 }
 
@@ -183,7 +198,8 @@ void TFluxosNosMH::Verifica(TModelo& modelo) const
     if (kg == VariavelUniforme || kg == VariavelEstacoes) {
         controle = kg == VariavelUniforme ? c.ctrlIntervalo21 : c.ctrlIntervalo23;
         modelo.TestaCondicao(fgeral->IntervaloTempo() == 0, controle, c.codIntervalo,
-                             QStringLiteral("O intervalo de tempo entre os valores%1 da %2 deve ver preenchido com um "
+                             QStringLiteral("O intervalo de tempo entre os valores%1 da %2 deve ver preenchido com "
+                                            "um "
                                             "valor maior que 0.")
                                  .arg(QString(), nome),
                              ModelMessage::Erro, mbYes);
@@ -201,8 +217,10 @@ void TFluxosNosMH::Verifica(TModelo& modelo) const
     }
     if (c.codNegativoGeral == 0)
         return;
-    const QString negativo = QStringLiteral("Há valores de taxas de %1 negativas. O Corvane opera com taxas (mm/h) de "
-                                            "precipitação (P) e de evaporação (E) positivas, pois faz contas tipo P – "
+    const QString negativo = QStringLiteral("Há valores de taxas de %1 negativas. O Corvane opera com taxas (mm/h) "
+                                            "de "
+                                            "precipitação (P) e de evaporação (E) positivas, pois faz contas tipo P "
+                                            "– "
                                             "E. Considera módulo do valor e continua?")
                                  .arg(nome.left(1).toUpper() + nome.mid(1));
     if (kg == PermanenteEstacoes || kg == VariavelUniforme || kg == VariavelEstacoes)
@@ -237,4 +255,93 @@ void TEvaporacao::ConsideraModulo()
 TInfiltracao::TInfiltracao(const TNosMalha& Malha, int mdhid, double tempoInicial)
     : TFluxosNosMH(Malha, mdhid, 1, tempoInicial, {"infiltração", 28, 29, 36, 37, 43, 44, 0, 0})
 {
+}
+
+// ---- substance infiltration
+
+TInfiltracaoMQA::Linha TInfiltracaoMQA::leParametros(int mt2Id, TTipoSubstancia subst, double tempoInicial,
+                                                     double conv)
+{
+    Linha l;
+    TParamInfEmNos& g = l.geral;
+    TParamInfEmNos& e = l.especifico;
+    g.conv = e.conv = conv;
+    g.ajuste = e.ajuste = tempoInicial;
+    e.potencia = 0.0;
+    e.valorUniforme = 0.0;
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT INFID, INFTIPODISTGERAL, INFINTTEMPOGERAL, INFDISTMINIMA, INFPOTENCIA, "
+                                 "INFTAXA, INFTIPODISTESPECIFICO, INFINTTEMPOESPECIFICO FROM INFILTRACAOMT WHERE "
+                                 "MT2ID = :MT2ID AND INFTIPOSUBST = :SUBST"));
+    q.SetParam(QStringLiteral("MT2ID"), mt2Id);
+    q.SetParam(QStringLiteral("SUBST"), QString(LetraSubstancia(subst)));
+    q.Open();
+    if (!q.Eof()) {
+        l.infid = q.Fields(0).AsInteger();
+        g.tipo = static_cast<uint8_t>(q.Fields(1).AsInteger());
+        g.intervalo = q.Fields(2).AsFloat();
+        g.distanciaMinima = q.Fields(3).AsFloat();
+        g.potencia = q.Fields(4).AsFloat();  // an empty exponent counts as 0
+        g.valorUniforme = q.Fields(5).AsFloat();
+        e.tipo = static_cast<uint8_t>(q.Fields(6).AsInteger());
+        e.intervalo = q.Fields(7).AsFloat();
+    }
+    static const TNomesFluxo nomes{
+        QStringLiteral("INFID"),          QStringLiteral("ESTACAODEINFILTRACAOMT"),
+        QStringLiteral("EILID"),          QStringLiteral("EILESTACAO"),
+        QStringLiteral("EILCOORDX"),      QStringLiteral("EILCOORDY"),
+        QStringLiteral("EILTAXA"),        QStringLiteral("INFILTRACAOVARIAVELNOTEMPO"),
+        QStringLiteral("IVTPASSOTEMPO"),  QStringLiteral("IVTTAXA"),
+        QStringLiteral("ESTACAOINFILTRACAOVARTEMPOMT"), QStringLiteral("EITPASSOTEMPO"),
+        QStringLiteral("EITTAXA"),        QStringLiteral("ESTACAOINFILTRACAOMTNOESP"),
+        QStringLiteral("EIEID"),          QStringLiteral("EIETAXA"),
+        QStringLiteral("INFILTRACAOMTVARTEMPONOESP"), QStringLiteral("IVEPASSOTEMPO"),
+        QStringLiteral("IVETAXA"),        QStringLiteral("INNER")};
+    DefineConsultasFluxo(nomes, l.infid, g, e);
+    return l;
+}
+
+TInfiltracaoMQA::TInfiltracaoMQA(const TNosMalha& Malha, int mt2Id, TTipoSubstancia subst, double tempoInicial,
+                                 double conv)
+    : TInfiltracaoMQA(Malha, leParametros(mt2Id, subst, tempoInicial, conv), subst)
+{
+}
+
+TInfiltracaoMQA::TInfiltracaoMQA(const TNosMalha& Malha, const Linha& l, TTipoSubstancia subst)
+    : TFluxosNos(Malha, l.geral, l.especifico)
+    , fInfid(l.infid)
+    , fSubst(subst)
+{
+}
+
+void TInfiltracaoMQA::Verifica(TModelo& modTransp, int subst, bool qualidade) const
+{
+    using namespace TipoDistribuicao;
+    const QString sufixo = qualidade ? QStringLiteral("(") + NomeSubstancia(fSubst) + QStringLiteral(") ") : QString();
+    const QString nome = QStringLiteral("infiltração");
+    if (fespecifico->GetTipo() == PermanenteNos) {
+        TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM ESTACAOINFILTRACAOMTNOESP WHERE "
+                                                           "INFID = :INFID AND EIETAXA = 0"));
+        q.SetParam(QStringLiteral("INFID"), fInfid);
+        q.Open();
+        modTransp.TestaCondicao(!q.Eof() && q.Fields(0).AsInteger() > 0, subst + 230, 1110,
+                                QStringLiteral("Há valores de taxas%1 da %2 permanente em nós específicos iguais a "
+                                               "0. "
+                                               "Continua?")
+                                    .arg(QStringLiteral(" ") + sufixo, nome),
+                                ModelMessage::Erro, mbYes);
+    }
+    const uint8_t kg = fgeral->GetTipo();
+    if (kg != VariavelUniforme && kg != VariavelEstacoes)
+        return;
+    const int controle = kg == VariavelUniforme ? subst + 170 : subst + 150;
+    modTransp.TestaCondicao(fgeral->IntervaloTempo() == 0, controle, 36,
+                            QStringLiteral("O intervalo de tempo entre os valores%1 da %2 deve ver preenchido com um "
+                                           "valor maior que 0.")
+                                .arg(QStringLiteral(" ") + sufixo, nome),
+                            ModelMessage::Erro, mbYes);
+    modTransp.TestaCondicao(fgeral->DadosInsuficientesCobrirSimulacao(modTransp.TempoTotalModelo()), controle, 37,
+                            QStringLiteral("A lista de dados de %1 é insuficiente para a duração da simulação.")
+                                .arg(sufixo),
+                            ModelMessage::Erro, mbYes);
 }

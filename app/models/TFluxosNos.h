@@ -5,6 +5,7 @@
 // as magnitudes (the engine works with P - E).
 #pragma once
 
+#include "Substancias.h"
 #include "TInfEmNos.h"
 
 #include <memory>
@@ -36,6 +37,19 @@ protected:
     std::unique_ptr<TInfEmNos> fgeral;
 };
 
+// The tables and columns of a flux's stations, series and chosen nodes.
+struct TNomesFluxo {
+    QString chave;                                     // the flux's key column
+    QString estacoes, estacaoId, estacaoNome, estacaoX, estacaoY, estacaoTaxa;
+    QString uniforme, uniformePasso, uniformeTaxa;     // the uniform series
+    QString serieEstacoes, serieEstacoesPasso, serieEstacoesTaxa;
+    QString nos, noId, noTaxa;                         // the chosen nodes
+    QString serieNos, serieNosPasso, serieNosTaxa;
+    QString juncaoComprimento;                         // "LEFT": stations without samples count 0
+};
+// The queries of flux `id` for its two inputs.
+void DefineConsultasFluxo(const TNomesFluxo& nomes, int id, TParamInfEmNos& geral, TParamInfEmNos& especifico);
+
 // The codes and names of a hydrodynamic flux's checks.
 struct TVerificacaoFluxo {
     const char* nome;                 // in the messages
@@ -52,9 +66,6 @@ public:
     // The pre-run checks through the model's condition test.
     void Verifica(TModelo& modelo) const;
     int32_t FLUID() const { return fFluid; }
-
-    // The queries of flux `fluid` for its two inputs.
-    static void DefineConsultas(int fluid, TParamInfEmNos& geral, TParamInfEmNos& especifico);
 
 private:
     struct Linha {
@@ -88,4 +99,27 @@ protected:
 class TInfiltracao : public TFluxosNosMH {
 public:
     TInfiltracao(const TNosMalha& Malha, int mdhid, double tempoInicial);
+};
+
+// The infiltration of one substance into a 2DH transport or water-quality
+// model, from its INFILTRACAOMT row (rates as stored, times conv).
+class TInfiltracaoMQA : public TFluxosNos {
+public:
+    TInfiltracaoMQA(const TNosMalha& Malha, int mt2Id, TTipoSubstancia subst, double tempoInicial, double conv);
+    // The checks; subst the substance index of the messages and controls,
+    // qualidade: the model is a water-quality model (the messages name the
+    // substance).
+    void Verifica(TModelo& modTransp, int subst, bool qualidade) const;
+    int32_t INFID() const { return fInfid; }
+
+private:
+    struct Linha {
+        TParamInfEmNos geral, especifico;
+        int infid = 0;
+    };
+    TInfiltracaoMQA(const TNosMalha& Malha, const Linha& l, TTipoSubstancia subst);
+    static Linha leParametros(int mt2Id, TTipoSubstancia subst, double tempoInicial, double conv);
+
+    int32_t fInfid;
+    TTipoSubstancia fSubst;
 };

@@ -68,6 +68,12 @@ TInfEmNos::TInfEmNos(const TNosMalha& Malha, const TParamInfEmNos& p, bool vento
     if (Variavel()) {
         fSinDE.assign(n, 0.0);
         fCosDE.assign(n, 0.0);
+        if (fVento) {
+            for (auto* a : {&fSen1, &fSen2, &fSen3})
+                a->assign(n, 0.0);
+            for (auto* a : {&fCos1, &fCos2, &fCos3})
+                a->assign(n, 1.0);
+        }
     }
     if (fTipo == PermanenteUniforme && n > 0) {
         const double v = p.valorUniforme.value_or(0.0) * fConv;
@@ -212,6 +218,21 @@ void TInfEmNos::leAmostraNos(int numNos)
     }
 }
 
+// The sines and cosines of the directions move with the window, so that a
+// retrieval inside it costs no trigonometry but the final angle.
+void TInfEmNos::guardaDirecoes(int nos)
+{
+    const std::size_t n = fValor.size();
+    for (int j = 0; j < nos; ++j) {
+        fSen1[j] = fSen2[j];
+        fSen2[j] = fSen3[j];
+        fSen3[j] = std::sin(fValT3[n + j]);
+        fCos1[j] = fCos2[j];
+        fCos2[j] = fCos3[j];
+        fCos3[j] = std::cos(fValT3[n + j]);
+    }
+}
+
 void TInfEmNos::LeProximoPasso(const TNosMalha& Malha)
 {
     ++fPassoTempo;
@@ -226,27 +247,35 @@ void TInfEmNos::LeProximoPasso(const TNosMalha& Malha)
             if (fVento)
                 fValT3[numNos] = DirVento(fAnguloNorteX, fQry->valor(1));
         }
+        fQry->fecha();
+        if (fVento)
+            guardaDirecoes(std::min(numNos, 1));
         return;
     }
     std::copy(fValT2.begin(), fValT2.end(), fValT1.begin());
     std::copy(fValT3.begin(), fValT3.end(), fValT2.begin());
     fQry->abre(fPassoTempo);
+    // The statement lets go of the file even when a sample is refused.
+    struct Fecha {
+        TConsultaAmostra& q;
+        ~Fecha() { q.fecha(); }
+    } fecha{*fQry};
     if (fTipo == TipoDistribuicao::VariavelEstacoes)
         leAmostraEstacoes(Malha);
     else
         leAmostraNos(numNos);
+    if (fVento)
+        guardaDirecoes(numNos);
 }
 
 void TInfEmNos::interpola(int nos, double s, double dt)
 {
-    const std::size_t n = fValor.size();
     for (int j = 0; j < nos; ++j) {
         fValor[j] = parabola(fValT1[j], fValT2[j], fValT3[j], s, dt);
         if (!fVento)
             continue;
-        const double d1 = fValT1[n + j], d2 = fValT2[n + j], d3 = fValT3[n + j];
-        fSinDE[j] = parabola(std::sin(d1), std::sin(d2), std::sin(d3), s, dt);
-        fCosDE[j] = parabola(std::cos(d1), std::cos(d2), std::cos(d3), s, dt);
+        fSinDE[j] = parabola(fSen1[j], fSen2[j], fSen3[j], s, dt);
+        fCosDE[j] = parabola(fCos1[j], fCos2[j], fCos3[j], s, dt);
         fAngulo[j] = std::atan2(fSinDE[j], fCosDE[j]);
     }
 }

@@ -141,6 +141,10 @@ private:
     void espalha(const TNosMalha& Malha, double* destino);
     void interpola(int nos, double s, double dt);
 
+    void guardaDirecoes(int nos);
+
+    // Sine and cosine of the window's node directions, oldest first.
+    std::vector<double> fSen1, fSen2, fSen3, fCos1, fCos2, fCos3;
     std::vector<std::string> fChaves;  // station keys of kind 23
     std::vector<char> fLida;           // stations given in the current sample
     std::unique_ptr<TConsultaAmostra> fQry;

@@ -155,12 +155,12 @@ bool TResultModelo::AbreArquivo(corvane::ClientDataSet& qry, const QString& pref
     return true;
 }
 
-bool TResultModelo::leTresRegistros(const TModelo& modelo, double T, QString& msgErro)
+bool TResultModelo::leTresRegistros(double T, double limite, QString& msgErro)
 {
     const double D = fIntResultEspacial;
     if (!LeArquivoResultado(fArquivo, T, fValT0, msgErro) || !LeArquivoResultado(fArquivo, T + D, fValT1, msgErro))
         return false;
-    if (modelo.TempoFinalSimulacao() > T + 2 * D)
+    if (limite > T + 2 * D)
         return LeArquivoResultado(fArquivo, T + 2 * D, fValT2, msgErro);
     // The consumer ends within the second interval: no third record is read,
     // and the window interpolates linearly between the two it has.
@@ -225,7 +225,7 @@ bool TResultModelo::Recupera(const TModelo& modelo, double tempo, double dt, QSt
         return ok;
     }
 
-    const bool ok = tempo == ts ? leTresRegistros(modelo, fCurt - fnciclo * L, msgErro)
+    const bool ok = tempo == ts ? leTresRegistros(fCurt - fnciclo * L, modelo.TempoFinalSimulacao(), msgErro)
                                 : avancaRegistros(tempo, L, off, msgErro);
     if (ok)
         Interpola(tempo - off, fCurt, D);

@@ -133,11 +133,14 @@ protected:
     std::vector<double> fFaixa;
     TValores fDValDT, fValor, fValT0, fValT1, fValT2;
 
-private:
-    void inicia(bool UsaCiclo, double ti, double tf, const TLinhaFonte* linha, int numValores, int numFaixas,
-                bool comOndas);
-    bool leTresRegistros(const TModelo& modelo, double T, QString& msgErro);
+    // Reads the records at T, T + Δ and, when `limite` passes T + 2Δ, T + 2Δ.
+    bool leTresRegistros(double T, double limite, QString& msgErro);
+    // Moves the window forward while the time passes its middle record.
     bool avancaRegistros(double tempo, double L, double off, QString& msgErro);
 
     corvane::ClientDataSet fArquivo;  // the file reads of the retrievals
+
+private:
+    void inicia(bool UsaCiclo, double ti, double tf, const TLinhaFonte* linha, int numValores, int numFaixas,
+                bool comOndas);
 };

@@ -103,6 +103,8 @@ TEST_F(InternalConditions, VariableCoefficientsFollowTheClampedParabola)
     EXPECT_NEAR(c.fPNCI[5], 0.1, 1e-12);
     c.Recupera(model, 3600);
     EXPECT_NEAR(c.fPNCI[0], 0.4, 1e-12);
+    // Between steps the series query holds no lock on the project file.
+    EXPECT_NO_THROW(ProjectConnection().ExecuteNative(QStringLiteral("DELETE FROM CONDINTERNAMHVARTEMPO")));
 }
 
 TEST_F(InternalConditions, AMissingSampleLeavesTheWindowInPlace)

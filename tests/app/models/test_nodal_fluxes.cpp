@@ -161,4 +161,40 @@ TEST_F(NodalFluxes, NegativeSeriesSampleAsksAndTheMagnitudeIsUsed)
     EXPECT_NEAR(f->Valor()[0], 36 * kMmH, 1e-15);
 }
 
+TEST_F(NodalFluxes, SubstanceInfiltrationAsStoredAndItsChecks)
+{
+    // Model 1, salinity: uniform -2 (factor 1), a chosen node with a zero rate.
+    exec(QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST, INFTIPODISTGERAL, INFINTTEMPOGERAL, "
+                        "INFTAXA, INFTIPODISTESPECIFICO, INFINTTEMPOESPECIFICO) VALUES (1, 1, 'S', 11, 0, -2, 14, 0)"));
+    exec(QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, INFID, MALID, NONUMERO, EIETAXA) VALUES "
+                        "(1, 1, 1, 3, 0)"));
+    // Model 2, temperature: a series with no interval.
+    exec(QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST, INFTIPODISTGERAL, INFINTTEMPOGERAL, "
+                        "INFTIPODISTESPECIFICO) VALUES (2, 2, 'T', 21, 0, 0)"));
+    open();
+    TInfiltracaoMQA sal(malha, 1, TTipoSubstancia::Sal, 0, 1);
+    sal.Recupera(malha, 0, 0);
+    EXPECT_EQ(sal.Valor(), std::vector<double>(3, -2.0));
+    FakeModel m(&window);
+    m.DefineTempos(0, 2 * H, H, 0, {}, {});
+    try {
+        sal.Verifica(m, 0, true);
+    } catch (const corvane::EAbort&) {
+    }
+    EXPECT_EQ(m.codErro(), 10000);
+    EXPECT_EQ(window.received.back().lParam, 230);
+    EXPECT_EQ(window.received.back().status.msg,
+              QStringLiteral("Há valores de taxas (Salinidade)  da infiltração permanente em nós específicos iguais "
+                             "a 0. Continua?"));
+    TInfiltracaoMQA temp(malha, 2, TTipoSubstancia::Temp, 0, 1);
+    FakeModel m2(&window);
+    m2.DefineTempos(0, 2 * H, H, 0, {}, {});
+    try {
+        temp.Verifica(m2, 1, false);
+    } catch (const corvane::EAbort&) {
+    }
+    EXPECT_EQ(m2.codErro(), 36);
+    EXPECT_EQ(window.received.back().lParam, 171);
+}
+
 } // namespace

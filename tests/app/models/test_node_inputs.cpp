@@ -4,6 +4,8 @@
 // across north, and the station checks.
 #include "DatabaseError.h"
 #include "ProjectFixture.h"
+#include "LeitoresTransporte.h"
+#include "ModelTestSupport.h"
 #include "TInfEmNos.h"
 
 #include <gtest/gtest.h>
@@ -132,8 +134,13 @@ TEST_F(NodeInputs, ShortSeriesStartsAtTheFirstSample)
     series({4, 8});
     TInfEmNos in(malha, uniformSeries());
     EXPECT_NEAR(at(in, 0), 4, 1e-12);
-    EXPECT_GE(in.PassoTempo(), 0);
     EXPECT_NEAR(at(in, H / 2), 6, 1e-12);
+    // A single sample is read, not skipped from a position before the series;
+    // between retrievals the sample query holds no lock on the project file.
+    sql("DELETE FROM T_SERIE");
+    series({7});
+    TInfEmNos one(malha, uniformSeries());
+    EXPECT_NEAR(at(one, 0), 7, 1e-12);
 }
 
 TEST_F(NodeInputs, StationSamplesAreMatchedByKey)
@@ -189,6 +196,23 @@ TEST_F(NodeInputs, StationsFarFromTheMeshAndSingleStations)
         EXPECT_EQ(in.ExisteEstacoesInvalidas(malha), cs.invalid) << cs.x;
         EXPECT_TRUE(in.ExisteApenas1Estacao());
     }
+}
+
+TEST_F(NodeInputs, TransportStartPlacesTheWindowOnTheHydrodynamicClock)
+{
+    series({0, 10, 20, 30, 40});
+    TInfEmNos in(malha, uniformSeries());
+    // A transport run from 0 with a 600 s step on currents stored from 0.
+    modeltest::FakeModel transporte;
+    transporte.DefineTempos(0, 4 * H, 600, 0, {}, {});
+    TLinhaFonte l;
+    l.intResultEspacial = H;
+    l.tempoFinal = 4 * H;
+    TSalinidade cv(l, 3, false, 0, 0);
+    in.Inicializa(transporte, cv, malha, 600);
+    EXPECT_NEAR(in.Valor()[0], 600.0 / H * 10, 1e-9);
+    in.Recupera(malha, 2.5 * H, 2.5 * H, in.Ajuste(), -1);
+    EXPECT_NEAR(in.Valor()[1], 25, 1e-9);
 }
 
 } // namespace

@@ -129,6 +129,37 @@ TEST_F(Wind, ChecksStopOrAskWithTheirCodes)
     }
 }
 
+TEST_F(Wind, NegativeDirectionsAndIntensitiesAsk)
+{
+    struct Case {
+        const char* name;
+        int convention;
+        double w, angle;
+        int code;  // refused question: 10000; none: 0
+        const char* start;
+    };
+    // AnguloNorteX 90: an azimuth back from the node direction is 90 + 180 - angle.
+    const Case cases[] = {
+        {"azimuth 10", 1, 10, 10, 0, nullptr},
+        {"negative azimuth", 1, 10, -10, 10000, "A direção do campo de vento está como Azimute"},
+        {"negative intensity", 0, -3, 0, 10000, "Há intensidades de campo de vento com valor negativo"},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        TearDown();
+        window.received.clear();
+        ProjectFixture::SetUp();
+        vento(11, cs.convention, 0, cs.w, cs.angle, 1);
+        open();
+        TVentoMH v(malha, 1, 0, 1.2, 1000);
+        EXPECT_EQ(verify(v, false), cs.code);
+        if (cs.start) {
+            ASSERT_FALSE(window.received.empty());
+            EXPECT_TRUE(window.received.back().status.msg.startsWith(QString::fromUtf8(cs.start)));
+        }
+    }
+}
+
 TEST_F(Wind, IntensityComparisonsChooseTheirQueryBySign)
 {
     vento(21, 0, H, 0, 0, 1);
