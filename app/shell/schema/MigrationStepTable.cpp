@@ -31,6 +31,7 @@ StepTable StepTable::standard()
     StepTable t = groups();
     addStepsTo12_2(t);
     addSteps12_3To13_9(t);
+    addSteps14_0To18_8(t);
     t.completeAtEnd = true;
     return t;
 }

@@ -18,7 +18,7 @@ bool existedAt(const Table& t, double version)
 {
     if (t.name == QLatin1String("CONSTITUINTES_AGUAS_RASAS"))
         return version >= 6.4;
-    const bool remade = t.createdNote.contains(QLatin1String("replac")) || t.createdNote.contains(QLatin1String("made anew"))
+    const bool remade = t.createdNote.contains(QLatin1String("replac"))
                         || FormerLayout::embedded().remade(t.name);
     return remade || tableExistsAt(t, version);
 }

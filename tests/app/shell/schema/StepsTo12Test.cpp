@@ -143,6 +143,8 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         {1.0, 12.2, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
         {1.0, 13.9, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
         {12.2, 13.9, {}},
+        {12.2, 18.8, {}},
+        {1.0, 18.8, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -330,6 +332,68 @@ TEST(StepsTo12, AProcessKilledMidRunLeavesTheOriginalAtItsOldVersion)
     SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
     EXPECT_EQ(db.value(QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"))->toString(),
               QStringLiteral("43.9"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StepsTo24, SedimentClassesAndBottoms)
+{
+    ScratchDir dir;
+    // From 13.7, so that step 13.8 makes the land-boundary tables with the
+    // keys that step 15.5 drops.
+    const QString file = dir.path(QStringLiteral("v13_7.MD_"));
+    // Two models with close ids, two erosion-limit groups each: the bottoms of
+    // model 1 (1 + 0, 1 + 1) and model 2 (2 + 0) would share id 2.
+    writeBaseAtVersion(file, 13.7, QStringLiteral("13.7"), {
+        QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)"),
+        QStringLiteral("INSERT INTO MALHA (MALID, ESTID) VALUES (5, 1)"),
+        QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDDIAMETROSED, MSDMASSAESPSED, MSDTOLERANCIA, "
+                       "MSDPOROSIDADE) VALUES (1, 1, 5, 0.0002, 2650, 0.01, 0.4), (2, 1, 5, 0.0005, 2600, 0.02, 0.35)"),
+        QStringLiteral("INSERT INTO NO (MALID, NONUMERO) VALUES (5,1),(5,2),(5,3)"),
+        QStringLiteral("INSERT INTO LIMITEEROSAOSED (MSDID, MALID, NONUMERO, LESLIMITE) VALUES "
+                       "(1,5,1,1),(1,5,2,2),(1,5,3,2),(2,5,1,1),(2,5,2,1)")});
+    const UpgradeRun run = upgrade(file, stepsThenCurrent(18.8));
+    ASSERT_TRUE(run.result);
+    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT MSDID, CLSNOME, CLSMASSAESPSED FROM CLASSESEDIMENTO ORDER BY CLSID")),
+              QStringLiteral("1,SEDIMENTO,2650|2,SEDIMENTO,2600"));
+    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT COUNT(DISTINCT FUNID), COUNT(*) FROM FUNDO")), QStringLiteral("3,3"));
+    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT F.MSDID, COUNT(*) FROM NOSDOFUNDO N, FUNDO F WHERE N.FUNID=F.FUNID "
+                                            "GROUP BY F.MSDID ORDER BY F.MSDID")),
+              QStringLiteral("1,3|2,2"));
+    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT COUNT(*) FROM CARACSEDIMENTO C, FUNDO F, CLASSESEDIMENTO K WHERE "
+                                            "C.FUNID=F.FUNID AND C.CLSID=K.CLSID AND K.MSDID=F.MSDID")),
+              QStringLiteral("3"));
+    EXPECT_TRUE(run.log.isEmpty()) << run.log.join(u'\n').toStdString();
+}
+
+TEST(StepsTo24, EmptyErosionLimitsAndAMissingLandBoundaryTable)
+{
+    ScratchDir dir;
+    const QString file = dir.path(QStringLiteral("v15_1.MD_"));
+    writeBaseAtVersion(file, 15.1, QStringLiteral("15.1"),
+                       {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)"),
+                        QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID) VALUES (1, 1)")});
+    const UpgradeRun run = upgrade(file, stepsThenCurrent(18.8));
+    ASSERT_TRUE(run.result);
+    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT (SELECT COUNT(*) FROM CLASSESEDIMENTO), (SELECT COUNT(*) FROM FUNDO)")),
+              QStringLiteral("0,0"));
+
+    // 16.0 on a base without the land-boundary table: the keys of the new
+    // tables are there, the fill runs, one line is logged.
+    const QString other = dir.path(QStringLiteral("v15_9.MD_"));
+    writeBaseAtVersion(other, 15.9, QStringLiteral("15.9"),
+                       {QStringLiteral("DROP TABLE CONDFRONTTERRAMODSED"),
+                        QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)"),
+                        QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID) VALUES (1, 1)")});
+    const UpgradeRun second = upgrade(other, stepsThenCurrent(18.8));
+    ASSERT_TRUE(second.result);
+    ASSERT_EQ(second.log.size(), 1) << second.log.join(u'\n').toStdString();
+    EXPECT_TRUE(second.log[0].startsWith(QStringLiteral("16 - ")));
+    EXPECT_EQ(rowsText(other, QStringLiteral("SELECT MDSMODODEVAZAOFRONT FROM MODELOSEDIMENTO")), QStringLiteral("1"));
+    EXPECT_EQ(rowsText(other, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('VAZAOMODSED') WHERE pk>0")),
+              QStringLiteral("6"));
 }
 
 } // namespace
