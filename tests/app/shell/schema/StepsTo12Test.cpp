@@ -1,6 +1,7 @@
 // The steps from 1.1 to 12.2 on bases as the old versions left them, through
 // the connection the program upgrades with.
 #include "BaseAtVersion.h"
+#include "ElementGeometry.h"
 #include "MigrationStepTable.h"
 #include "SchemaError.h"
 #include "SchemaMigration.h"
@@ -145,6 +146,11 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         {12.2, 13.9, {}},
         {12.2, 18.8, {}},
         {1.0, 18.8, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
+        {18.8, 24.0, {"24"}},
+        // A base of 1.0 has no non-unique index PASSOTEMPOCONCFRONTTERRA for
+        // step 19.88 to drop (its column comes with step 1.5); the key step
+        // 24.0 drops was never made.
+        {1.0, 24.0, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -394,6 +400,78 @@ TEST(StepsTo24, EmptyErosionLimitsAndAMissingLandBoundaryTable)
     EXPECT_EQ(rowsText(other, QStringLiteral("SELECT MDSMODODEVAZAOFRONT FROM MODELOSEDIMENTO")), QStringLiteral("1"));
     EXPECT_EQ(rowsText(other, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('VAZAOMODSED') WHERE pk>0")),
               QStringLiteral("6"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StepsTo24, Conversions)
+{
+    const Conversion cases[] = {
+        {"21.6 keeps each model's kind as a number, 20 where there was none", 21.4,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2TIPOMODELO) VALUES (1,'0'),(2,'5'),(3,NULL)"},
+         "SELECT MT2ID, typeof(MT2TIPOMODELO), MT2TIPOMODELO FROM MODELOTRANSPORTE2DH ORDER BY MT2ID",
+         "1,integer,0|2,integer,5|3,integer,20"},
+        {"23.4 leaves exactly the eight stored queries", 23.2,
+         {"INSERT INTO CT_CONSULTAS (CONSULTAID, DESCRICAO) VALUES (99, 'minha consulta')"},
+         "SELECT COUNT(*), MIN(CONSULTAID), MAX(CONSULTAID) FROM CT_CONSULTAS", "8,1,8"},
+        {"19.88 makes the boundary concentration index unique", 19.87, {},
+         "SELECT \"unique\" FROM pragma_index_list('CONCENTRACAOFRONTTERRA') WHERE name='PASSOTEMPOCONCFRONTTERRA'", "1"},
+        {"23.5 takes the elements whose centre lies in the region", 23.4,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (3, 1)",
+          "INSERT INTO NO (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES "
+          "(3,10,0,0),(3,20,10,0),(3,30,10,10),(3,40,0,10),(3,50,20,0),(3,60,20,10)",
+          // element 7 a quadrilateral centred at (5,5), element 8 a triangle centred near (16.7,3.3)
+          "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4) VALUES (3,7,10,20,30,40),(3,8,20,50,60,NULL)",
+          "INSERT INTO MODELOLAGRANGEANO (MTLID, MALID, ESTID) VALUES (4, 3, 1)",
+          "INSERT INTO REGIAODRIFTAN (REGID, MTLID, REGCOORDXPONTO1, REGCOORDXPONTO2, REGCOORDXPONTO3, REGCOORDXPONTO4, "
+          "REGCOORDYPONTO1, REGCOORDYPONTO2, REGCOORDYPONTO3, REGCOORDYPONTO4) VALUES (5, 4, 1, 12, 12, 1, 1, 1, 9, 9)"},
+         "SELECT REGID, MALID, ELENUMERO FROM COMPOSICAOREGIAOML", "5,3,7"},
+    };
+    ScratchDir dir;
+    for (const Conversion& c : cases) {
+        const QString file = dir.path(QStringLiteral("base.MD_"));
+        QStringList rows;
+        for (const char* r : c.rows)
+            rows << QString::fromUtf8(r);
+        writeBaseAtVersion(file, c.stored, versionText(c.stored), rows);
+        const UpgradeRun run = upgrade(file, stepsThenCurrent(24.0));
+        EXPECT_TRUE(run.result) << c.name;
+        EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
+            << c.name << "\n" << run.log.join(u'\n').toStdString();
+    }
+}
+
+TEST(ElementGeometry, CentresAndQuadrilaterals)
+{
+    const std::map<int, NodeXY> xy{{1, {0, 0}}, {2, {4, 0}}, {3, {4, 4}}, {4, {0, 4}}, {5, {2, 0}}, {6, {4, 2}},
+                                   {7, {2, 4}}, {8, {0, 2}}, {9, {2.5, 1.5}}};
+    const struct {
+        std::array<int, 9> nodes;
+        double x, y;
+    } centres[] = {
+        {{1, 2, 3, 0, 0, 0, 0, 0, 0}, 8.0 / 3, 4.0 / 3},  // three-node triangle
+        {{1, 2, 3, 5, 6, 9, 0, 0, 0}, 8.0 / 3, 4.0 / 3},  // six-node triangle: corners only
+        {{1, 2, 3, 4, 0, 0, 0, 0, 0}, 2, 2},              // four-node quadrilateral
+        {{1, 2, 3, 4, 5, 6, 7, 8, 0}, 2, 2},              // eight-node quadrilateral
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 2.5, 1.5},          // nine-node: its centre node
+    };
+    for (const auto& c : centres) {
+        NodeXY got;
+        ASSERT_TRUE(elementCentre(c.nodes, xy, got));
+        EXPECT_NEAR(got.x, c.x, 1e-12);
+        EXPECT_NEAR(got.y, c.y, 1e-12);
+    }
+    NodeXY unused;
+    EXPECT_FALSE(elementCentre({1, 2, 99, 0, 0, 0, 0, 0, 0}, xy, unused)); // unknown node
+    const std::array<NodeXY, 4> square{NodeXY{0, 0}, NodeXY{10, 0}, NodeXY{10, 10}, NodeXY{0, 10}};
+    EXPECT_TRUE(PontoNoQuadrilatero(5, 5, square));
+    EXPECT_TRUE(PontoNoQuadrilatero(10, 5, square));   // on a side
+    EXPECT_FALSE(PontoNoQuadrilatero(10.5, 5, square)); // outside the box
+    const std::array<NodeXY, 4> kite{NodeXY{0, 5}, NodeXY{5, 0}, NodeXY{10, 5}, NodeXY{5, 10}};
+    EXPECT_FALSE(PontoNoQuadrilatero(1, 1, kite)); // inside the box, outside the shape
+    EXPECT_TRUE(PontoNoQuadrilatero(5, 5, kite));
 }
 
 } // namespace
