@@ -20,17 +20,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-class FileTarget : public MigrationTarget {
-public:
-    explicit FileTarget(const QString& file) : file_(file) {}
-    QString databaseFile() const override { return file_; }
-    void close() override {}
-    void open() override {}
-
-private:
-    QString file_;
-};
-
 void fill(const QString& file, int nodes, int windSteps)
 {
     SqliteDatabase db(file, SqliteDatabase::Mode::ReadWrite);
@@ -60,11 +49,13 @@ int main(int argc, char** argv)
     fill(file, 100000, 200000);
     std::printf("generated base: %.2f s\n", std::chrono::duration<double>(Clock::now() - t0).count());
 
-    StepTable steps = StepTable::standard();
+    StepTable steps = test::stepsThenCurrent();
     std::map<QString, double> seconds;
     for (auto* list : {&steps.onceGroups, &steps.loopGroups})
         for (StepGroup& g : *list)
             for (MigrationStep& s : g.steps) {
+                if (!s.body)
+                    continue;
                 auto body = s.body;
                 const QString name = g.name;
                 s.body = [body, name, &seconds](UpgradeContext& ctx) {
@@ -73,17 +64,11 @@ int main(int argc, char** argv)
                     seconds[name] += std::chrono::duration<double>(Clock::now() - start).count();
                 };
             }
-    MigrationStep end;
-    end.version = 43.9;
-    end.threshold = 43.89999;
-    steps.group(QStringLiteral("24.1-43.9"))->steps.push_back(end);
-    std::erase_if(steps.loopGroups, [](const StepGroup& g) { return g.steps.empty(); });
-    steps.completeAtEnd = false;
 
     SchemaMigration m(std::move(steps), nullptr, tadoWorkingCopy());
     m.setCallbacks({[](const QString& l) { std::printf("log: %s\n", qPrintable(l)); }, [](const QString&) { return true; },
                     QLatin1Char('.')});
-    FileTarget target(file);
+    test::FileTarget target(file);
     const auto t1 = Clock::now();
     m.verVersao(target);
     std::printf("whole upgrade 12.2 -> 24.0 (copy, steps, key check, rename): %.2f s\n",

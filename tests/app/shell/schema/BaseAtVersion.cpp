@@ -51,6 +51,21 @@ void writeBaseAtVersion(const QString& file, double version, const QString& vers
     db.execute(QStringLiteral("COMMIT"));
 }
 
+StepTable stepsThenCurrent(double last)
+{
+    StepTable t = StepTable::standard();
+    for (auto* list : {&t.onceGroups, &t.loopGroups})
+        for (StepGroup& g : *list)
+            std::erase_if(g.steps, [last](const MigrationStep& s) { return s.version > last; });
+    MigrationStep end;
+    end.version = 43.9;
+    end.threshold = 43.89999;
+    t.group(QStringLiteral("24.1-43.9"))->steps.push_back(end);
+    std::erase_if(t.loopGroups, [](const StepGroup& g) { return g.steps.empty(); });
+    t.completeAtEnd = false;
+    return t;
+}
+
 QStringList tableColumns(const QString& file, const QString& table)
 {
     SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);

@@ -25,37 +25,11 @@
 
 using namespace corvane::schema;
 using corvane::schema::test::ScratchDir;
+using corvane::schema::test::FileTarget;
+using corvane::schema::test::stepsThenCurrent;
 using corvane::schema::test::writeBaseAtVersion;
 
 namespace {
-
-class FileTarget : public MigrationTarget {
-public:
-    explicit FileTarget(const QString& file) : file_(file) {}
-    QString databaseFile() const override { return file_; }
-    void close() override {}
-    void open() override {}
-
-private:
-    QString file_;
-};
-
-// The standard steps up to `last`, and a stand-in for the later ones that
-// ends the run at the current version.
-StepTable stepsThenCurrent(double last = 43.9)
-{
-    StepTable t = StepTable::standard();
-    for (auto* list : {&t.onceGroups, &t.loopGroups})
-        for (StepGroup& g : *list)
-            std::erase_if(g.steps, [last](const MigrationStep& s) { return s.version > last; });
-    MigrationStep end;
-    end.version = 43.9;
-    end.threshold = 43.89999;
-    t.group(QStringLiteral("24.1-43.9"))->steps.push_back(end);
-    std::erase_if(t.loopGroups, [](const StepGroup& g) { return g.steps.empty(); });
-    t.completeAtEnd = false; // the layouts compared are those the steps leave
-    return t;
-}
 
 // The first step that a base at `version` runs.
 double firstStep(double version)
@@ -205,6 +179,24 @@ QString rowsText(const QString& file, const QString& sql)
     return out.join(u'|');
 }
 
+// Each case on a fresh base, upgraded through the steps up to `last`.
+template <size_t N>
+void checkConversions(const Conversion (&cases)[N], double last)
+{
+    ScratchDir dir;
+    for (const Conversion& c : cases) {
+        const QString file = dir.path(QStringLiteral("base.MD_"));
+        QStringList rows;
+        for (const char* r : c.rows)
+            rows << QString::fromUtf8(r);
+        writeBaseAtVersion(file, c.stored, versionText(c.stored), rows);
+        const UpgradeRun run = upgrade(file, stepsThenCurrent(last));
+        EXPECT_TRUE(run.result) << c.name;
+        EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
+            << c.name << "\n" << run.log.join(u'\n').toStdString();
+    }
+}
+
 TEST(StepsTo12, Conversions)
 {
     const Conversion cases[] = {
@@ -251,18 +243,7 @@ TEST(StepsTo12, Conversions)
          {"INSERT INTO ESTUDO (ESTID) VALUES (7)", "INSERT INTO PREVISAOMARE (PRMID, PRMNOMEESTACAO) VALUES (1,'a'),(2,'b')"},
          "SELECT PRMID, ESTID FROM PREVISAOMARE ORDER BY PRMID", "1,7|2,7"},
     };
-    ScratchDir dir;
-    for (const Conversion& c : cases) {
-        const QString file = dir.path(QStringLiteral("base.MD_"));
-        QStringList rows;
-        for (const char* r : c.rows)
-            rows << QString::fromUtf8(r);
-        writeBaseAtVersion(file, c.stored, versionText(c.stored), rows);
-        const UpgradeRun run = upgrade(file, stepsThenCurrent(12.2));
-        EXPECT_TRUE(run.result) << c.name;
-        EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
-            << c.name << "\n" << run.log.join(u'\n').toStdString();
-    }
+    checkConversions(cases, 12.2);
 }
 
 } // namespace
@@ -429,18 +410,7 @@ TEST(StepsTo24, Conversions)
           "REGCOORDYPONTO1, REGCOORDYPONTO2, REGCOORDYPONTO3, REGCOORDYPONTO4) VALUES (5, 4, 1, 12, 12, 1, 1, 1, 9, 9)"},
          "SELECT REGID, MALID, ELENUMERO FROM COMPOSICAOREGIAOML", "5,3,7"},
     };
-    ScratchDir dir;
-    for (const Conversion& c : cases) {
-        const QString file = dir.path(QStringLiteral("base.MD_"));
-        QStringList rows;
-        for (const char* r : c.rows)
-            rows << QString::fromUtf8(r);
-        writeBaseAtVersion(file, c.stored, versionText(c.stored), rows);
-        const UpgradeRun run = upgrade(file, stepsThenCurrent(24.0));
-        EXPECT_TRUE(run.result) << c.name;
-        EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
-            << c.name << "\n" << run.log.join(u'\n').toStdString();
-    }
+    checkConversions(cases, 24.0);
 }
 
 TEST(ElementGeometry, CentresAndQuadrilaterals)
