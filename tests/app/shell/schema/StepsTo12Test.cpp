@@ -265,12 +265,7 @@ TEST(StepsTo12, AfterTheLastStepTheBaseGetsWhatItLacksAndTheCodeRowsNoStepWrites
     ScratchDir dir;
     const QString file = dir.path(QStringLiteral("v43_7.MD_"));
     writeBaseAtVersion(file, 43.7, QStringLiteral("43.7"), {QStringLiteral("DROP TABLE CONDFRONTTERRALAGRANGEANO")});
-    StepTable steps = StepTable::groups();
-    MigrationStep end;
-    end.version = 43.9;
-    end.threshold = 43.89999;
-    steps.group(QStringLiteral("24.1-43.9"))->steps.push_back(end);
-    std::erase_if(steps.loopGroups, [](const StepGroup& g) { return g.steps.empty(); });
+    StepTable steps = stepsThenCurrent(0); // no step but the stand-in for 43.9
     steps.completeAtEnd = true;
     const UpgradeRun run = upgrade(file, steps);
     ASSERT_TRUE(run.result);
