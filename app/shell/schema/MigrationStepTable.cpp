@@ -31,6 +31,8 @@ StepTable StepTable::standard()
     StepTable t = groups();
     addStepsTo12_2(t);
     addSteps12_3To13_9(t);
+    addSteps14_0To18_8(t);
+    addSteps18_9To24_0(t);
     t.completeAtEnd = true;
     return t;
 }

@@ -11,6 +11,10 @@ void addStepsTo12_2(StepTable& table);
 
 // The steps of group 12.3-13.9.
 void addSteps12_3To13_9(StepTable& table);
+// The steps of group 14.0-18.8.
+void addSteps14_0To18_8(StepTable& table);
+// The steps of group 18.9-24.0.
+void addSteps18_9To24_0(StepTable& table);
 
 // Step 6.4: the constituent table completed, the analysis tables created,
 // the satellite and shallow-water rows inserted; writes its version itself.

@@ -64,7 +64,8 @@ void addFormerAdditions(const DeclaredSchema& schema, double version, StepAdditi
             a.tables.push_back(t);
     }
     for (const FormerColumn& c : former.columns()) {
-        if (c.type.isEmpty() || !sameVersion(c.since, version) || createdHere(a, c.table))
+        // A work column that lives within its step only is the step's own.
+        if (c.type.isEmpty() || !sameVersion(c.since, version) || c.since == c.droppedBy || createdHere(a, c.table))
             continue;
         const Table* declared = schema.table(c.table);
         if (declared && !tableExistsAt(*declared, version))

@@ -64,10 +64,7 @@ QString literal(const QString& text)
 
 QString columnList(const QStringList& columns)
 {
-    QStringList q;
-    for (const QString& c : columns)
-        q << quoted(c);
-    return q.join(QStringLiteral(", "));
+    return quotedColumnList(columns);
 }
 
 // The columns between the last parentheses of a key or index text.

@@ -70,10 +70,7 @@ QString defaultClause(const QString& literal)
 
 QString columnList(const QStringList& cols)
 {
-    QStringList q;
-    for (const QString& c : cols)
-        q << quoteIdentifier(c);
-    return q.join(QStringLiteral(", "));
+    return quotedColumnList(cols);
 }
 
 QString constraintName(const QString& name)
@@ -110,6 +107,14 @@ QString quoteIdentifier(const QString& name)
     QString q = name;
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString quotedColumnList(const QStringList& columns)
+{
+    QStringList q;
+    for (const QString& c : columns)
+        q << quoteIdentifier(c);
+    return q.join(QStringLiteral(", "));
 }
 
 QStringList sharedIndexNames(const DeclaredSchema& schema)

@@ -23,6 +23,9 @@ QString sqliteAffinityType(const QString& declaredType);
 // An identifier in double quotes, quotes doubled.
 QString quoteIdentifier(const QString& name);
 
+// Column names quoted and joined with ", ".
+QString quotedColumnList(const QStringList& columns);
+
 // Index names that more than one table declares; SQLite keeps index names in
 // one name space, so such (unique) indexes become UNIQUE table constraints.
 QStringList sharedIndexNames(const DeclaredSchema& schema);

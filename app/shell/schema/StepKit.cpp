@@ -10,6 +10,7 @@ void addDeclared(UpgradeContext& ctx, double version, const QStringList& skipCol
 {
     StepAdditions a = additionsOf(ctx.schema(), version);
     std::erase_if(a.columns, [&](const auto& c) { return skipColumns.contains(c.second.name, Qt::CaseInsensitive); });
+    std::erase_if(a.tables, [&](const Table& t) { return skipColumns.contains(t.name, Qt::CaseInsensitive); });
     if (a.empty())
         return;
     SchemaEdit edit(ctx.connection());

@@ -18,7 +18,7 @@ using Body = std::function<void(UpgradeContext&)>;
 
 // The tables, columns (with their plain fills), keys and indexes that the
 // declared schema says the step of `version` adds.
-// Columns named in `skipColumns` are left to the step.
+// Columns and tables named in `skipColumns` are left to the step.
 void addDeclared(UpgradeContext& ctx, double version, const QStringList& skipColumns = {});
 // Only the tables of those additions.
 void addDeclaredTables(UpgradeContext& ctx, double version);

@@ -18,7 +18,7 @@ bool existedAt(const Table& t, double version)
 {
     if (t.name == QLatin1String("CONSTITUINTES_AGUAS_RASAS"))
         return version >= 6.4;
-    const bool remade = t.createdNote.contains(QLatin1String("replac")) || t.createdNote.contains(QLatin1String("made anew"))
+    const bool remade = t.createdNote.contains(QLatin1String("replac"))
                         || FormerLayout::embedded().remade(t.name);
     return remade || tableExistsAt(t, version);
 }
@@ -49,6 +49,21 @@ void writeBaseAtVersion(const QString& file, double version, const QString& vers
     for (const QString& sql : extra)
         db.execute(sql);
     db.execute(QStringLiteral("COMMIT"));
+}
+
+StepTable stepsThenCurrent(double last)
+{
+    StepTable t = StepTable::standard();
+    for (auto* list : {&t.onceGroups, &t.loopGroups})
+        for (StepGroup& g : *list)
+            std::erase_if(g.steps, [last](const MigrationStep& s) { return s.version > last; });
+    MigrationStep end;
+    end.version = 43.9;
+    end.threshold = 43.89999;
+    t.group(QStringLiteral("24.1-43.9"))->steps.push_back(end);
+    std::erase_if(t.loopGroups, [](const StepGroup& g) { return g.steps.empty(); });
+    t.completeAtEnd = false;
+    return t;
 }
 
 QStringList tableColumns(const QString& file, const QString& table)

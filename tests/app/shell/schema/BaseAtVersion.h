@@ -4,6 +4,8 @@
 #pragma once
 
 #include "DeclaredSchema.h"
+#include "MigrationConnection.h"
+#include "MigrationStepTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,23 @@ namespace corvane::schema::test {
 // `extra` statements run after (the hand-made rows of a test).
 void writeBaseAtVersion(const QString& file, double version, const QString& versionText,
                         const QStringList& extra = {}, const DeclaredSchema& schema = DeclaredSchema::embedded());
+
+// The caller's connection to a file when the test holds none open.
+class FileTarget : public MigrationTarget {
+public:
+    explicit FileTarget(const QString& file) : file_(file) {}
+    QString databaseFile() const override { return file_; }
+    void close() override {}
+    void open() override {}
+
+private:
+    QString file_;
+};
+
+// The standard steps up to `last`, then a stand-in for the later ones that
+// ends the run at the current version (groups left without steps removed);
+// no completion after the last step, so a run shows what the steps did.
+StepTable stepsThenCurrent(double last = 43.9);
 
 // Column names of a table in a base, in table order; empty when absent.
 QStringList tableColumns(const QString& file, const QString& table);

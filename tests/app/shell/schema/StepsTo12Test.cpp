@@ -1,6 +1,7 @@
 // The steps from 1.1 to 12.2 on bases as the old versions left them, through
 // the connection the program upgrades with.
 #include "BaseAtVersion.h"
+#include "ElementGeometry.h"
 #include "MigrationStepTable.h"
 #include "SchemaError.h"
 #include "SchemaMigration.h"
@@ -24,37 +25,11 @@
 
 using namespace corvane::schema;
 using corvane::schema::test::ScratchDir;
+using corvane::schema::test::FileTarget;
+using corvane::schema::test::stepsThenCurrent;
 using corvane::schema::test::writeBaseAtVersion;
 
 namespace {
-
-class FileTarget : public MigrationTarget {
-public:
-    explicit FileTarget(const QString& file) : file_(file) {}
-    QString databaseFile() const override { return file_; }
-    void close() override {}
-    void open() override {}
-
-private:
-    QString file_;
-};
-
-// The standard steps up to `last`, and a stand-in for the later ones that
-// ends the run at the current version.
-StepTable stepsThenCurrent(double last = 43.9)
-{
-    StepTable t = StepTable::standard();
-    for (auto* list : {&t.onceGroups, &t.loopGroups})
-        for (StepGroup& g : *list)
-            std::erase_if(g.steps, [last](const MigrationStep& s) { return s.version > last; });
-    MigrationStep end;
-    end.version = 43.9;
-    end.threshold = 43.89999;
-    t.group(QStringLiteral("24.1-43.9"))->steps.push_back(end);
-    std::erase_if(t.loopGroups, [](const StepGroup& g) { return g.steps.empty(); });
-    t.completeAtEnd = false; // the layouts compared are those the steps leave
-    return t;
-}
 
 // The first step that a base at `version` runs.
 double firstStep(double version)
@@ -143,6 +118,13 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         {1.0, 12.2, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
         {1.0, 13.9, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
         {12.2, 13.9, {}},
+        {12.2, 18.8, {}},
+        {1.0, 18.8, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
+        {18.8, 24.0, {"24"}},
+        // A base of 1.0 has no non-unique index PASSOTEMPOCONCFRONTTERRA for
+        // step 19.88 to drop (its column comes with step 1.5); the key step
+        // 24.0 drops was never made.
+        {1.0, 24.0, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -197,6 +179,24 @@ QString rowsText(const QString& file, const QString& sql)
     return out.join(u'|');
 }
 
+// Each case on a fresh base, upgraded through the steps up to `last`.
+template <size_t N>
+void checkConversions(const Conversion (&cases)[N], double last)
+{
+    ScratchDir dir;
+    for (const Conversion& c : cases) {
+        const QString file = dir.path(QStringLiteral("base.MD_"));
+        QStringList rows;
+        for (const char* r : c.rows)
+            rows << QString::fromUtf8(r);
+        writeBaseAtVersion(file, c.stored, versionText(c.stored), rows);
+        const UpgradeRun run = upgrade(file, stepsThenCurrent(last));
+        EXPECT_TRUE(run.result) << c.name;
+        EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
+            << c.name << "\n" << run.log.join(u'\n').toStdString();
+    }
+}
+
 TEST(StepsTo12, Conversions)
 {
     const Conversion cases[] = {
@@ -243,18 +243,7 @@ TEST(StepsTo12, Conversions)
          {"INSERT INTO ESTUDO (ESTID) VALUES (7)", "INSERT INTO PREVISAOMARE (PRMID, PRMNOMEESTACAO) VALUES (1,'a'),(2,'b')"},
          "SELECT PRMID, ESTID FROM PREVISAOMARE ORDER BY PRMID", "1,7|2,7"},
     };
-    ScratchDir dir;
-    for (const Conversion& c : cases) {
-        const QString file = dir.path(QStringLiteral("base.MD_"));
-        QStringList rows;
-        for (const char* r : c.rows)
-            rows << QString::fromUtf8(r);
-        writeBaseAtVersion(file, c.stored, versionText(c.stored), rows);
-        const UpgradeRun run = upgrade(file, stepsThenCurrent(12.2));
-        EXPECT_TRUE(run.result) << c.name;
-        EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
-            << c.name << "\n" << run.log.join(u'\n').toStdString();
-    }
+    checkConversions(cases, 12.2);
 }
 
 } // namespace
@@ -276,12 +265,7 @@ TEST(StepsTo12, AfterTheLastStepTheBaseGetsWhatItLacksAndTheCodeRowsNoStepWrites
     ScratchDir dir;
     const QString file = dir.path(QStringLiteral("v43_7.MD_"));
     writeBaseAtVersion(file, 43.7, QStringLiteral("43.7"), {QStringLiteral("DROP TABLE CONDFRONTTERRALAGRANGEANO")});
-    StepTable steps = StepTable::groups();
-    MigrationStep end;
-    end.version = 43.9;
-    end.threshold = 43.89999;
-    steps.group(QStringLiteral("24.1-43.9"))->steps.push_back(end);
-    std::erase_if(steps.loopGroups, [](const StepGroup& g) { return g.steps.empty(); });
+    StepTable steps = stepsThenCurrent(0); // no step but the stand-in for 43.9
     steps.completeAtEnd = true;
     const UpgradeRun run = upgrade(file, steps);
     ASSERT_TRUE(run.result);
@@ -330,6 +314,129 @@ TEST(StepsTo12, AProcessKilledMidRunLeavesTheOriginalAtItsOldVersion)
     SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
     EXPECT_EQ(db.value(QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"))->toString(),
               QStringLiteral("43.9"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StepsTo24, SedimentClassesAndBottoms)
+{
+    ScratchDir dir;
+    // From 13.7, so that step 13.8 makes the land-boundary tables with the
+    // keys that step 15.5 drops.
+    const QString file = dir.path(QStringLiteral("v13_7.MD_"));
+    // Two models with close ids, two erosion-limit groups each: the bottoms of
+    // model 1 (1 + 0, 1 + 1) and model 2 (2 + 0) would share id 2.
+    writeBaseAtVersion(file, 13.7, QStringLiteral("13.7"), {
+        QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)"),
+        QStringLiteral("INSERT INTO MALHA (MALID, ESTID) VALUES (5, 1)"),
+        QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDDIAMETROSED, MSDMASSAESPSED, MSDTOLERANCIA, "
+                       "MSDPOROSIDADE) VALUES (1, 1, 5, 0.0002, 2650, 0.01, 0.4), (2, 1, 5, 0.0005, 2600, 0.02, 0.35)"),
+        QStringLiteral("INSERT INTO NO (MALID, NONUMERO) VALUES (5,1),(5,2),(5,3)"),
+        QStringLiteral("INSERT INTO LIMITEEROSAOSED (MSDID, MALID, NONUMERO, LESLIMITE) VALUES "
+                       "(1,5,1,1),(1,5,2,2),(1,5,3,2),(2,5,1,1),(2,5,2,1)")});
+    const UpgradeRun run = upgrade(file, stepsThenCurrent(18.8));
+    ASSERT_TRUE(run.result);
+    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT MSDID, CLSNOME, CLSMASSAESPSED FROM CLASSESEDIMENTO ORDER BY CLSID")),
+              QStringLiteral("1,SEDIMENTO,2650|2,SEDIMENTO,2600"));
+    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT COUNT(DISTINCT FUNID), COUNT(*) FROM FUNDO")), QStringLiteral("3,3"));
+    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT F.MSDID, COUNT(*) FROM NOSDOFUNDO N, FUNDO F WHERE N.FUNID=F.FUNID "
+                                            "GROUP BY F.MSDID ORDER BY F.MSDID")),
+              QStringLiteral("1,3|2,2"));
+    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT COUNT(*) FROM CARACSEDIMENTO C, FUNDO F, CLASSESEDIMENTO K WHERE "
+                                            "C.FUNID=F.FUNID AND C.CLSID=K.CLSID AND K.MSDID=F.MSDID")),
+              QStringLiteral("3"));
+    EXPECT_TRUE(run.log.isEmpty()) << run.log.join(u'\n').toStdString();
+}
+
+TEST(StepsTo24, EmptyErosionLimitsAndAMissingLandBoundaryTable)
+{
+    ScratchDir dir;
+    const QString file = dir.path(QStringLiteral("v15_1.MD_"));
+    writeBaseAtVersion(file, 15.1, QStringLiteral("15.1"),
+                       {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)"),
+                        QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID) VALUES (1, 1)")});
+    const UpgradeRun run = upgrade(file, stepsThenCurrent(18.8));
+    ASSERT_TRUE(run.result);
+    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT (SELECT COUNT(*) FROM CLASSESEDIMENTO), (SELECT COUNT(*) FROM FUNDO)")),
+              QStringLiteral("0,0"));
+
+    // 16.0 on a base without the land-boundary table: the keys of the new
+    // tables are there, the fill runs, one line is logged.
+    const QString other = dir.path(QStringLiteral("v15_9.MD_"));
+    writeBaseAtVersion(other, 15.9, QStringLiteral("15.9"),
+                       {QStringLiteral("DROP TABLE CONDFRONTTERRAMODSED"),
+                        QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)"),
+                        QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID) VALUES (1, 1)")});
+    const UpgradeRun second = upgrade(other, stepsThenCurrent(18.8));
+    ASSERT_TRUE(second.result);
+    ASSERT_EQ(second.log.size(), 1) << second.log.join(u'\n').toStdString();
+    EXPECT_TRUE(second.log[0].startsWith(QStringLiteral("16 - ")));
+    EXPECT_EQ(rowsText(other, QStringLiteral("SELECT MDSMODODEVAZAOFRONT FROM MODELOSEDIMENTO")), QStringLiteral("1"));
+    EXPECT_EQ(rowsText(other, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('VAZAOMODSED') WHERE pk>0")),
+              QStringLiteral("6"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StepsTo24, Conversions)
+{
+    const Conversion cases[] = {
+        {"21.6 keeps each model's kind as a number, 20 where there was none", 21.4,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2TIPOMODELO) VALUES (1,'0'),(2,'5'),(3,NULL)"},
+         "SELECT MT2ID, typeof(MT2TIPOMODELO), MT2TIPOMODELO FROM MODELOTRANSPORTE2DH ORDER BY MT2ID",
+         "1,integer,0|2,integer,5|3,integer,20"},
+        {"23.4 leaves exactly the eight stored queries", 23.2,
+         {"INSERT INTO CT_CONSULTAS (CONSULTAID, DESCRICAO) VALUES (99, 'minha consulta')"},
+         "SELECT COUNT(*), MIN(CONSULTAID), MAX(CONSULTAID) FROM CT_CONSULTAS", "8,1,8"},
+        {"19.88 makes the boundary concentration index unique", 19.87, {},
+         "SELECT \"unique\" FROM pragma_index_list('CONCENTRACAOFRONTTERRA') WHERE name='PASSOTEMPOCONCFRONTTERRA'", "1"},
+        {"23.5 takes the elements whose centre lies in the region", 23.4,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (3, 1)",
+          "INSERT INTO NO (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES "
+          "(3,10,0,0),(3,20,10,0),(3,30,10,10),(3,40,0,10),(3,50,20,0),(3,60,20,10)",
+          // element 7 a quadrilateral centred at (5,5), element 8 a triangle centred near (16.7,3.3)
+          "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4) VALUES (3,7,10,20,30,40),(3,8,20,50,60,NULL)",
+          "INSERT INTO MODELOLAGRANGEANO (MTLID, MALID, ESTID) VALUES (4, 3, 1)",
+          "INSERT INTO REGIAODRIFTAN (REGID, MTLID, REGCOORDXPONTO1, REGCOORDXPONTO2, REGCOORDXPONTO3, REGCOORDXPONTO4, "
+          "REGCOORDYPONTO1, REGCOORDYPONTO2, REGCOORDYPONTO3, REGCOORDYPONTO4) VALUES (5, 4, 1, 12, 12, 1, 1, 1, 9, 9)"},
+         "SELECT REGID, MALID, ELENUMERO FROM COMPOSICAOREGIAOML", "5,3,7"},
+    };
+    checkConversions(cases, 24.0);
+}
+
+TEST(ElementGeometry, CentresAndQuadrilaterals)
+{
+    const std::map<int, NodeXY> xy{{1, {0, 0}}, {2, {4, 0}}, {3, {4, 4}}, {4, {0, 4}}, {5, {2, 0}}, {6, {4, 2}},
+                                   {7, {2, 4}}, {8, {0, 2}}, {9, {2.5, 1.5}}};
+    const struct {
+        std::array<int, 9> nodes;
+        double x, y;
+    } centres[] = {
+        {{1, 2, 3, 0, 0, 0, 0, 0, 0}, 8.0 / 3, 4.0 / 3},  // three-node triangle
+        {{1, 2, 3, 5, 6, 9, 0, 0, 0}, 8.0 / 3, 4.0 / 3},  // six-node triangle: corners only
+        {{1, 2, 3, 4, 0, 0, 0, 0, 0}, 2, 2},              // four-node quadrilateral
+        {{1, 2, 3, 4, 5, 6, 7, 8, 0}, 2, 2},              // eight-node quadrilateral
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 2.5, 1.5},          // nine-node: its centre node
+    };
+    for (const auto& c : centres) {
+        NodeXY got;
+        ASSERT_TRUE(elementCentre(c.nodes, xy, got));
+        EXPECT_NEAR(got.x, c.x, 1e-12);
+        EXPECT_NEAR(got.y, c.y, 1e-12);
+    }
+    NodeXY unused;
+    EXPECT_FALSE(elementCentre({1, 2, 99, 0, 0, 0, 0, 0, 0}, xy, unused)); // unknown node
+    const std::array<NodeXY, 4> square{NodeXY{0, 0}, NodeXY{10, 0}, NodeXY{10, 10}, NodeXY{0, 10}};
+    EXPECT_TRUE(PontoNoQuadrilatero(5, 5, square));
+    EXPECT_TRUE(PontoNoQuadrilatero(10, 5, square));   // on a side
+    EXPECT_FALSE(PontoNoQuadrilatero(10.5, 5, square)); // outside the box
+    const std::array<NodeXY, 4> kite{NodeXY{0, 5}, NodeXY{5, 0}, NodeXY{10, 5}, NodeXY{5, 10}};
+    EXPECT_FALSE(PontoNoQuadrilatero(1, 1, kite)); // inside the box, outside the shape
+    EXPECT_TRUE(PontoNoQuadrilatero(5, 5, kite));
 }
 
 } // namespace
