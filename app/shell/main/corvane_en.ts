@@ -607,5 +607,17 @@
         <source>Tentativa de inclusão de um registro duplicado na linha %d.</source>
         <translation>Attempt to insert a duplicate record on line %d.</translation>
     </message>
+    <message>
+        <source>O diretório %s não esta associado a qualquer modelo cadastrado na base. Deseja remove-lo?</source>
+        <translation>The folder %s is not associated with any model registered in the database. Do you want to remove it?</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado nenhum diretório que possa ser removido.</source>
+        <translation>No folder that could be removed was found.</translation>
+    </message>
+    <message>
+        <source>Foram removidos %d diretório(s).</source>
+        <translation>%d folder(s) were removed.</translation>
+    </message>
 </context>
 </TS>
