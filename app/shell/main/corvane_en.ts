@@ -619,5 +619,9 @@
         <source>Foram removidos %d diretório(s).</source>
         <translation>%d folder(s) were removed.</translation>
     </message>
+    <message>
+        <source>O fator de escala deve ser diferente de zero.</source>
+        <translation>The scale factor must be different from zero.</translation>
+    </message>
 </context>
 </TS>
