@@ -623,5 +623,241 @@
         <source>O fator de escala deve ser diferente de zero.</source>
         <translation>The scale factor must be different from zero.</translation>
     </message>
+    <message>
+        <source>A altura da medição deve ser maior que zero.</source>
+        <translation>The measuring height must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>A malha atual será distorcida pois a escala na direção X é diferente da escala na direção Y. Deseja continuar?</source>
+        <translation>The current mesh will be distorted because the X scale differs from the Y scale. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Aceita</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Altura da Medição</source>
+        <translation>Measuring Height</translation>
+    </message>
+    <message>
+        <source>Angulo X</source>
+        <translation>X Angle</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Arquivo KML</source>
+        <translation>KML File</translation>
+    </message>
+    <message>
+        <source>Arquivo Texto</source>
+        <translation>Text File</translation>
+    </message>
+    <message>
+        <source>Azimute</source>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>Calcula</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Calcula Ventos Dominante e Reinante</source>
+        <translation>Calculate Dominant and Prevailing Winds</translation>
+    </message>
+    <message>
+        <source>Configuração</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Converte</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Dados de Entrada (no mínimo duas colunas)</source>
+        <translation>Input Data (at least two columns)</translation>
+    </message>
+    <message>
+        <source>Dados de Saída (mesma unidade de Entrada)</source>
+        <translation>Output Data (same unit as the input)</translation>
+    </message>
+    <message>
+        <source>Dimensões da Malha</source>
+        <translation>Mesh Dimensions</translation>
+    </message>
+    <message>
+        <source>Especifique o nome do arquivo com os dados a serem convertidos</source>
+        <translation>Specify the name of the file with the data to convert</translation>
+    </message>
+    <message>
+        <source>Especifique o nome do arquivo que irá conter os dados que serão convertidos</source>
+        <translation>Specify the name of the file that will hold the converted data</translation>
+    </message>
+    <message>
+        <source>Fase das Constantes Harmônicas</source>
+        <translation>Phase of the Harmonic Constants</translation>
+    </message>
+    <message>
+        <source>Gera</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Gera ângulo para Modelo de Transporte</source>
+        <translation>Generate Angle for Transport Model</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Degree</translation>
+    </message>
+    <message>
+        <source>Harmônica</source>
+        <translation>Harmonic</translation>
+    </message>
+    <message>
+        <source>Hemisfério</source>
+        <translation>Hemisphere</translation>
+    </message>
+    <message>
+        <source>Intensidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Interpolação</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <source>Intervalo de Tempo</source>
+        <translation>Time Interval</translation>
+    </message>
+    <message>
+        <source>Limpa o arquivo .kml e transforma para .txt</source>
+        <translation>Cleans the .kml file and converts it to .txt</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Malha</source>
+        <translation>Mesh</translation>
+    </message>
+    <message>
+        <source>Mantêm coordenadas do centro da malha</source>
+        <translation>Keep the coordinates of the mesh centre</translation>
+    </message>
+    <message>
+        <source>Modelo Hidrodinâmico</source>
+        <translation>Hydrodynamic Model</translation>
+    </message>
+    <message>
+        <source>Muda Intervalo de Tempo entre Dados</source>
+        <translation>Change Time Interval between Data</translation>
+    </message>
+    <message>
+        <source>Muda a escala da malha</source>
+        <translation>Change the mesh scale</translation>
+    </message>
+    <message>
+        <source>Nome do arquivo de vento a 10m na Água</source>
+        <translation>Name of the file of wind at 10 m over water</translation>
+    </message>
+    <message>
+        <source>Norte</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>O arquivo %s já existe. Deseja sobrescreve-lo?</source>
+        <translation>The file %s already exists. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>O arquivo não contém dados de vento.</source>
+        <translation>The file holds no wind data.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo dos dados de saida deve ser preechido com um valor maior que 0</source>
+        <translation>The time interval of the output data must be filled with a value greater than 0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Para mudar a escala desta malha, serão removidos todos os resultados dos modelos associados ela. Confirma?</source>
+        <translation>To change the scale of this mesh, all results of the models associated with it will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Para transladar esta malha, serão removidos todos os resultados dos modelos associados ela. Confirma?</source>
+        <translation>To translate this mesh, all results of the models associated with it will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Primeira Linha contém títulos</source>
+        <translation>First Line holds titles</translation>
+    </message>
+    <message>
+        <source>Quadrática</source>
+        <translation>Quadratic</translation>
+    </message>
+    <message>
+        <source>Quadrática Limitada</source>
+        <translation>Limited Quadratic</translation>
+    </message>
+    <message>
+        <source>Radiano</source>
+        <translation>Radian</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Sul</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Terra</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Tipo do Vento</source>
+        <translation>Wind Type</translation>
+    </message>
+    <message>
+        <source>Transforma o vento para 10m de altitude</source>
+        <translation>Transforms the wind to 10 m height</translation>
+    </message>
+    <message>
+        <source>Translada a Malha</source>
+        <translation>Translate the Mesh</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>U e V</source>
+        <translation>U and V</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vento Dominante %s. Vento Reinante %s.</source>
+        <translation>Dominant Wind %s. Prevailing Wind %s.</translation>
+    </message>
+    <message>
+        <source>Zona UTM</source>
+        <translation>UTM Zone</translation>
+    </message>
+    <message>
+        <source>Água</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Ângulo X</source>
+        <translation>X Angle</translation>
+    </message>
 </context>
 </TS>
