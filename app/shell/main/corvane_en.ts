@@ -859,5 +859,21 @@
         <source>Ângulo X</source>
         <translation>X Angle</translation>
     </message>
+    <message>
+        <source>O arquivo será copiado para o diretório do projeto. </source>
+        <translation>The file will be copied to the project folder. </translation>
+    </message>
+    <message>
+        <source>Já existe um arquivo com este nome no diretório do projeto. Deseja remove-lo?</source>
+        <translation>A file with this name already exists in the project folder. Do you want to remove it?</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi copiado, foi utilizado o arquivo que já existia no projeto.</source>
+        <translation>The file was not copied; the file already in the project was used.</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar o arquivo para o diretório do projeto.</source>
+        <translation>The file could not be copied to the project folder.</translation>
+    </message>
 </context>
 </TS>
