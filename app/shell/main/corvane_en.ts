@@ -875,5 +875,245 @@
         <source>Não foi possível copiar o arquivo para o diretório do projeto.</source>
         <translation>The file could not be copied to the project folder.</translation>
     </message>
+    <message>
+        <source>Seleciona o nó</source>
+        <translation>Selects the node</translation>
+    </message>
+    <message>
+        <source>Desseleciona o nó</source>
+        <translation>Deselects the node</translation>
+    </message>
+    <message>
+        <source>Nó</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Selecione primeiro um nó</source>
+        <translation>Select a node first</translation>
+    </message>
+    <message>
+        <source>Este nó já foi selecionado</source>
+        <translation>This node has already been selected</translation>
+    </message>
+    <message>
+        <source>Repetições:</source>
+        <translation>Repetitions:</translation>
+    </message>
+    <message>
+        <source>Nós Selecionados</source>
+        <translation>Selected Nodes</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Pondera pelas coordenadas da malha</source>
+        <translation>Weights by the mesh coordinates</translation>
+    </message>
+    <message>
+        <source>Preserva valores em fronteira de terra</source>
+        <translation>Preserves values on land boundary</translation>
+    </message>
+    <message>
+        <source>Preserva valores em Nós Selecionados</source>
+        <translation>Preserves values at Selected Nodes</translation>
+    </message>
+    <message>
+        <source>Define Valores Limitantes</source>
+        <translation>Defines Limiting Values</translation>
+    </message>
+    <message>
+        <source>Preserva valores em fronteira aberta</source>
+        <translation>Preserves values on open boundary</translation>
+    </message>
+    <message>
+        <source>Geometria da Grade</source>
+        <translation>Grid Geometry</translation>
+    </message>
+    <message>
+        <source>Escala de Cores</source>
+        <translation>Colour Scale</translation>
+    </message>
+    <message>
+        <source>Padrão de isolinhas prescrito</source>
+        <translation>Prescribed contour pattern</translation>
+    </message>
+    <message>
+        <source>Procura o arquivo</source>
+        <translation>Browses for the file</translation>
+    </message>
+    <message>
+        <source>Usa os limites da malha</source>
+        <translation>Uses the mesh limits</translation>
+    </message>
+    <message>
+        <source>Modo de Subdivisões</source>
+        <translation>Subdivision Mode</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Gaussiana</source>
+        <translation>Gaussian</translation>
+    </message>
+    <message>
+        <source>Formato Numérico</source>
+        <translation>Number Format</translation>
+    </message>
+    <message>
+        <source>Exponencial</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Compacto</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>X na tela (cm)</source>
+        <translation>X on screen (cm)</translation>
+    </message>
+    <message>
+        <source>Y na tela (cm)</source>
+        <translation>Y on screen (cm)</translation>
+    </message>
+    <message>
+        <source>Largura (cm)</source>
+        <translation>Width (cm)</translation>
+    </message>
+    <message>
+        <source>Altura (cm)</source>
+        <translation>Height (cm)</translation>
+    </message>
+    <message>
+        <source>Direção X</source>
+        <translation>X Direction</translation>
+    </message>
+    <message>
+        <source>Direção Y</source>
+        <translation>Y Direction</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Espaçamento</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Subdivisões</source>
+        <translation>Subdivisions</translation>
+    </message>
+    <message>
+        <source>Método de Interpolação:</source>
+        <translation>Interpolation Method:</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo (*.lvl)</source>
+        <translation>File Name (*.lvl)</translation>
+    </message>
+    <message>
+        <source>Dígitos Decimais</source>
+        <translation>Decimal Digits</translation>
+    </message>
+    <message>
+        <source>Dígitos Signif.</source>
+        <translation>Signif. Digits</translation>
+    </message>
+    <message>
+        <source>Traça linhas internas em elementos quadráticos</source>
+        <translation>Draws internal lines in quadratic elements</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Quadriláteros e triangulos lineares</source>
+        <translation>Linear quadrilaterals and triangles</translation>
+    </message>
+    <message>
+        <source>Triangulariza todos os elementos quadráticos</source>
+        <translation>Triangulates every quadratic element</translation>
+    </message>
+    <message>
+        <source>Numeração </source>
+        <translation>Numbering </translation>
+    </message>
+    <message>
+        <source>Batimetria (h = -Z do fundo)</source>
+        <translation>Bathymetry (h = -bottom Z)</translation>
+    </message>
+    <message>
+        <source>Rugosidade</source>
+        <translation>Roughness</translation>
+    </message>
+    <message>
+        <source>Nós</source>
+        <translation>Nodes</translation>
+    </message>
+    <message>
+        <source>Elementos</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>Fator de redução</source>
+        <translation>Reduction factor</translation>
+    </message>
+    <message>
+        <source>Arquivo com a numeração dos elementos</source>
+        <translation>File with the element numbering</translation>
+    </message>
+    <message>
+        <source>Arquivo com a numeração das propriedades</source>
+        <translation>File with the property numbering</translation>
+    </message>
+    <message>
+        <source>Tam. Fonte</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Kriging</source>
+        <translation>Kriging</translation>
+    </message>
+    <message>
+        <source>Vizinho mais Próximo</source>
+        <translation>Nearest Neighbour</translation>
+    </message>
+    <message>
+        <source>Triangulação Linear</source>
+        <translation>Linear Triangulation</translation>
+    </message>
+    <message>
+        <source>Distância Inversa Quadrática</source>
+        <translation>Inverse Distance Squared</translation>
+    </message>
+    <message>
+        <source>Vizinho Natural</source>
+        <translation>Natural Neighbour</translation>
+    </message>
+    <message>
+        <source>Curvatura Mínima</source>
+        <translation>Minimum Curvature</translation>
+    </message>
+    <message>
+        <source>Média Movel</source>
+        <translation>Moving Average</translation>
+    </message>
 </context>
 </TS>
