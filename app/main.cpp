@@ -7,6 +7,7 @@
 #include "TfrmLogUsoSis.h"
 #include "TfrmPrincipal.h"
 #include "TfrmProjeto.h"
+#include "ToolDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -84,5 +85,7 @@ int main(int argc, char** argv)
         {"TfrmProjeto", [] { return new TfrmProjeto(); }},
         {"TfrmLogUsoSis", [] { return new TfrmLogUsoSis(); }},
     };
+    // The main window's data tools.
+    corvane::registerToolEntryPoints();
     return ProgramaCorvane(app, app.arguments(), classes);
 }

@@ -607,5 +607,513 @@
         <source>Tentativa de inclusão de um registro duplicado na linha %d.</source>
         <translation>Attempt to insert a duplicate record on line %d.</translation>
     </message>
+    <message>
+        <source>O diretório %s não esta associado a qualquer modelo cadastrado na base. Deseja remove-lo?</source>
+        <translation>The folder %s is not associated with any model registered in the database. Do you want to remove it?</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado nenhum diretório que possa ser removido.</source>
+        <translation>No folder that could be removed was found.</translation>
+    </message>
+    <message>
+        <source>Foram removidos %d diretório(s).</source>
+        <translation>%d folder(s) were removed.</translation>
+    </message>
+    <message>
+        <source>O fator de escala deve ser diferente de zero.</source>
+        <translation>The scale factor must be different from zero.</translation>
+    </message>
+    <message>
+        <source>A altura da medição deve ser maior que zero.</source>
+        <translation>The measuring height must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>A malha atual será distorcida pois a escala na direção X é diferente da escala na direção Y. Deseja continuar?</source>
+        <translation>The current mesh will be distorted because the X scale differs from the Y scale. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Aceita</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Altura da Medição</source>
+        <translation>Measuring Height</translation>
+    </message>
+    <message>
+        <source>Angulo X</source>
+        <translation>X Angle</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Arquivo KML</source>
+        <translation>KML File</translation>
+    </message>
+    <message>
+        <source>Arquivo Texto</source>
+        <translation>Text File</translation>
+    </message>
+    <message>
+        <source>Azimute</source>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>Calcula</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Calcula Ventos Dominante e Reinante</source>
+        <translation>Calculate Dominant and Prevailing Winds</translation>
+    </message>
+    <message>
+        <source>Configuração</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Converte</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Dados de Entrada (no mínimo duas colunas)</source>
+        <translation>Input Data (at least two columns)</translation>
+    </message>
+    <message>
+        <source>Dados de Saída (mesma unidade de Entrada)</source>
+        <translation>Output Data (same unit as the input)</translation>
+    </message>
+    <message>
+        <source>Dimensões da Malha</source>
+        <translation>Mesh Dimensions</translation>
+    </message>
+    <message>
+        <source>Especifique o nome do arquivo com os dados a serem convertidos</source>
+        <translation>Specify the name of the file with the data to convert</translation>
+    </message>
+    <message>
+        <source>Especifique o nome do arquivo que irá conter os dados que serão convertidos</source>
+        <translation>Specify the name of the file that will hold the converted data</translation>
+    </message>
+    <message>
+        <source>Fase das Constantes Harmônicas</source>
+        <translation>Phase of the Harmonic Constants</translation>
+    </message>
+    <message>
+        <source>Gera</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Gera ângulo para Modelo de Transporte</source>
+        <translation>Generate Angle for Transport Model</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Degree</translation>
+    </message>
+    <message>
+        <source>Harmônica</source>
+        <translation>Harmonic</translation>
+    </message>
+    <message>
+        <source>Hemisfério</source>
+        <translation>Hemisphere</translation>
+    </message>
+    <message>
+        <source>Intensidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Interpolação</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <source>Intervalo de Tempo</source>
+        <translation>Time Interval</translation>
+    </message>
+    <message>
+        <source>Limpa o arquivo .kml e transforma para .txt</source>
+        <translation>Cleans the .kml file and converts it to .txt</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Malha</source>
+        <translation>Mesh</translation>
+    </message>
+    <message>
+        <source>Mantêm coordenadas do centro da malha</source>
+        <translation>Keep the coordinates of the mesh centre</translation>
+    </message>
+    <message>
+        <source>Modelo Hidrodinâmico</source>
+        <translation>Hydrodynamic Model</translation>
+    </message>
+    <message>
+        <source>Muda Intervalo de Tempo entre Dados</source>
+        <translation>Change Time Interval between Data</translation>
+    </message>
+    <message>
+        <source>Muda a escala da malha</source>
+        <translation>Change the mesh scale</translation>
+    </message>
+    <message>
+        <source>Nome do arquivo de vento a 10m na Água</source>
+        <translation>Name of the file of wind at 10 m over water</translation>
+    </message>
+    <message>
+        <source>Norte</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>O arquivo %s já existe. Deseja sobrescreve-lo?</source>
+        <translation>The file %s already exists. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>O arquivo não contém dados de vento.</source>
+        <translation>The file holds no wind data.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo dos dados de saida deve ser preechido com um valor maior que 0</source>
+        <translation>The time interval of the output data must be filled with a value greater than 0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Para mudar a escala desta malha, serão removidos todos os resultados dos modelos associados ela. Confirma?</source>
+        <translation>To change the scale of this mesh, all results of the models associated with it will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Para transladar esta malha, serão removidos todos os resultados dos modelos associados ela. Confirma?</source>
+        <translation>To translate this mesh, all results of the models associated with it will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Primeira Linha contém títulos</source>
+        <translation>First Line holds titles</translation>
+    </message>
+    <message>
+        <source>Quadrática</source>
+        <translation>Quadratic</translation>
+    </message>
+    <message>
+        <source>Quadrática Limitada</source>
+        <translation>Limited Quadratic</translation>
+    </message>
+    <message>
+        <source>Radiano</source>
+        <translation>Radian</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Sul</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Terra</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Tipo do Vento</source>
+        <translation>Wind Type</translation>
+    </message>
+    <message>
+        <source>Transforma o vento para 10m de altitude</source>
+        <translation>Transforms the wind to 10 m height</translation>
+    </message>
+    <message>
+        <source>Translada a Malha</source>
+        <translation>Translate the Mesh</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>U e V</source>
+        <translation>U and V</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vento Dominante %s. Vento Reinante %s.</source>
+        <translation>Dominant Wind %s. Prevailing Wind %s.</translation>
+    </message>
+    <message>
+        <source>Zona UTM</source>
+        <translation>UTM Zone</translation>
+    </message>
+    <message>
+        <source>Água</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Ângulo X</source>
+        <translation>X Angle</translation>
+    </message>
+    <message>
+        <source>O arquivo será copiado para o diretório do projeto. </source>
+        <translation>The file will be copied to the project folder. </translation>
+    </message>
+    <message>
+        <source>Já existe um arquivo com este nome no diretório do projeto. Deseja remove-lo?</source>
+        <translation>A file with this name already exists in the project folder. Do you want to remove it?</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi copiado, foi utilizado o arquivo que já existia no projeto.</source>
+        <translation>The file was not copied; the file already in the project was used.</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar o arquivo para o diretório do projeto.</source>
+        <translation>The file could not be copied to the project folder.</translation>
+    </message>
+    <message>
+        <source>Seleciona o nó</source>
+        <translation>Selects the node</translation>
+    </message>
+    <message>
+        <source>Desseleciona o nó</source>
+        <translation>Deselects the node</translation>
+    </message>
+    <message>
+        <source>Nó</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Selecione primeiro um nó</source>
+        <translation>Select a node first</translation>
+    </message>
+    <message>
+        <source>Este nó já foi selecionado</source>
+        <translation>This node has already been selected</translation>
+    </message>
+    <message>
+        <source>Repetições:</source>
+        <translation>Repetitions:</translation>
+    </message>
+    <message>
+        <source>Nós Selecionados</source>
+        <translation>Selected Nodes</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Pondera pelas coordenadas da malha</source>
+        <translation>Weights by the mesh coordinates</translation>
+    </message>
+    <message>
+        <source>Preserva valores em fronteira de terra</source>
+        <translation>Preserves values on land boundary</translation>
+    </message>
+    <message>
+        <source>Preserva valores em Nós Selecionados</source>
+        <translation>Preserves values at Selected Nodes</translation>
+    </message>
+    <message>
+        <source>Define Valores Limitantes</source>
+        <translation>Defines Limiting Values</translation>
+    </message>
+    <message>
+        <source>Preserva valores em fronteira aberta</source>
+        <translation>Preserves values on open boundary</translation>
+    </message>
+    <message>
+        <source>Geometria da Grade</source>
+        <translation>Grid Geometry</translation>
+    </message>
+    <message>
+        <source>Escala de Cores</source>
+        <translation>Colour Scale</translation>
+    </message>
+    <message>
+        <source>Padrão de isolinhas prescrito</source>
+        <translation>Prescribed contour pattern</translation>
+    </message>
+    <message>
+        <source>Procura o arquivo</source>
+        <translation>Browses for the file</translation>
+    </message>
+    <message>
+        <source>Usa os limites da malha</source>
+        <translation>Uses the mesh limits</translation>
+    </message>
+    <message>
+        <source>Modo de Subdivisões</source>
+        <translation>Subdivision Mode</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Gaussiana</source>
+        <translation>Gaussian</translation>
+    </message>
+    <message>
+        <source>Formato Numérico</source>
+        <translation>Number Format</translation>
+    </message>
+    <message>
+        <source>Exponencial</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Compacto</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>X na tela (cm)</source>
+        <translation>X on screen (cm)</translation>
+    </message>
+    <message>
+        <source>Y na tela (cm)</source>
+        <translation>Y on screen (cm)</translation>
+    </message>
+    <message>
+        <source>Largura (cm)</source>
+        <translation>Width (cm)</translation>
+    </message>
+    <message>
+        <source>Altura (cm)</source>
+        <translation>Height (cm)</translation>
+    </message>
+    <message>
+        <source>Direção X</source>
+        <translation>X Direction</translation>
+    </message>
+    <message>
+        <source>Direção Y</source>
+        <translation>Y Direction</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Espaçamento</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Subdivisões</source>
+        <translation>Subdivisions</translation>
+    </message>
+    <message>
+        <source>Método de Interpolação:</source>
+        <translation>Interpolation Method:</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo (*.lvl)</source>
+        <translation>File Name (*.lvl)</translation>
+    </message>
+    <message>
+        <source>Dígitos Decimais</source>
+        <translation>Decimal Digits</translation>
+    </message>
+    <message>
+        <source>Dígitos Signif.</source>
+        <translation>Signif. Digits</translation>
+    </message>
+    <message>
+        <source>Traça linhas internas em elementos quadráticos</source>
+        <translation>Draws internal lines in quadratic elements</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Quadriláteros e triangulos lineares</source>
+        <translation>Linear quadrilaterals and triangles</translation>
+    </message>
+    <message>
+        <source>Triangulariza todos os elementos quadráticos</source>
+        <translation>Triangulates every quadratic element</translation>
+    </message>
+    <message>
+        <source>Numeração </source>
+        <translation>Numbering </translation>
+    </message>
+    <message>
+        <source>Batimetria (h = -Z do fundo)</source>
+        <translation>Bathymetry (h = -bottom Z)</translation>
+    </message>
+    <message>
+        <source>Rugosidade</source>
+        <translation>Roughness</translation>
+    </message>
+    <message>
+        <source>Nós</source>
+        <translation>Nodes</translation>
+    </message>
+    <message>
+        <source>Elementos</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>Fator de redução</source>
+        <translation>Reduction factor</translation>
+    </message>
+    <message>
+        <source>Arquivo com a numeração dos elementos</source>
+        <translation>File with the element numbering</translation>
+    </message>
+    <message>
+        <source>Arquivo com a numeração das propriedades</source>
+        <translation>File with the property numbering</translation>
+    </message>
+    <message>
+        <source>Tam. Fonte</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Kriging</source>
+        <translation>Kriging</translation>
+    </message>
+    <message>
+        <source>Vizinho mais Próximo</source>
+        <translation>Nearest Neighbour</translation>
+    </message>
+    <message>
+        <source>Triangulação Linear</source>
+        <translation>Linear Triangulation</translation>
+    </message>
+    <message>
+        <source>Distância Inversa Quadrática</source>
+        <translation>Inverse Distance Squared</translation>
+    </message>
+    <message>
+        <source>Vizinho Natural</source>
+        <translation>Natural Neighbour</translation>
+    </message>
+    <message>
+        <source>Curvatura Mínima</source>
+        <translation>Minimum Curvature</translation>
+    </message>
+    <message>
+        <source>Média Movel</source>
+        <translation>Moving Average</translation>
+    </message>
 </context>
 </TS>

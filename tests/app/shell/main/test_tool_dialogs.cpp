@@ -1,0 +1,158 @@
+// The data-tool dialogs offscreen, their message boxes answered by script:
+// field checks that focus the field at fault, the replacement question, and
+// the tools run from their accept buttons.
+#include "DatabaseError.h"
+#include "EditNum.h"
+#include "EntryPoints.h"
+#include "MessageDlg.h"
+#include "MainWindowTestSupport.h"
+#include "ToolDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace corvane;
+
+class ToolDialogs : public maintest::WindowTest {
+protected:
+    QString write(const QString& name, const QByteArray& text) {
+        const QString p = path(name);
+        shelltest::writeFile(p, text);
+        return p;
+    }
+    // The error of a handler, with the widget that got the focus.
+    template <class F> QString errorOf(QWidget* dlg, F handler, QWidget* focused) {
+        try {
+            handler();
+        } catch (const corvane::ComponentError& e) {
+            EXPECT_EQ(dlg->focusWidget(), focused) << e.what();
+            return e.message();
+        }
+        return {};
+    }
+};
+
+TEST_F(ToolDialogs, TimeInterval) {
+    TdlgConverteIntervaloTempo dlg;
+    dlg.show();
+    auto run = [&] { dlg.btnConverteClick(); };
+    EXPECT_EQ(errorOf(&dlg, run, dlg.txtArqEntrada), "Especifique o nome do arquivo com os dados a serem convertidos");
+    dlg.txtArqEntrada->setText(write("serie.txt", "0 0\n10 10\n20 20\n"));
+    EXPECT_EQ(errorOf(&dlg, run, dlg.txtIntTempoSaida),
+              "O intervalo de tempo dos dados de saida deve ser preechido com um valor maior que 0");
+    dlg.txtIntTempoSaida->setValue(5);
+    EXPECT_EQ(errorOf(&dlg, run, dlg.txtArqSaida),
+              QString::fromUtf8("Especifique o nome do arquivo que irá conter os dados que serão convertidos"));
+    const QString out = write("saida.txt", "antigo");
+    dlg.txtArqSaida->setText(out);
+    answer({mrNo});
+    run();
+    EXPECT_EQ(shelltest::readFile(out), "antigo");
+    EXPECT_EQ(dlg.result(), 0);
+    answer({mrYes});
+    run();
+    EXPECT_EQ(shelltest::readFile(out), "0\t0\n5\t5\n10\t10\n15\t15\n20\t20\n");
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(ToolDialogs, KmlConversion) {
+    TdlgTransKml2Txt dlg;
+    dlg.show();
+    auto run = [&] { dlg.btnRealizaConversaoClick(); };
+    dlg.txtArqKml->setText(path("nada.kml"));
+    EXPECT_EQ(errorOf(&dlg, run, dlg.txtArqKml), "O arquivo especificado não existe");
+    dlg.txtArqKml->setText(write("a.kml", "<coordinates>-45,0,0</coordinates>"));
+    dlg.txtArqTXT->setText(path("a.txt"));
+    dlg.txtZonaUtm->setValue(23);
+    dlg.rgrNorte->setChecked(true);
+    run();
+    EXPECT_EQ(shelltest::readFile(path("a.txt")), "500000.0000\t0.0000\t23\t1\n");
+}
+
+TEST_F(ToolDialogs, WindAt10m) {
+    TdlgTransformaVento10m dlg;
+    dlg.show();
+    dlg.txtArquivo->setText(write("vento.txt", "vel\tdir\n10\t90\n\n5\t180"));
+    dlg.chkTitulos->setChecked(true);
+    EXPECT_EQ(dlg.cmbPrimeiraColuna->count(), 2);
+    EXPECT_EQ(dlg.cmbSegundaColuna->currentText(), "dir");
+    dlg.rgrAzimute->setChecked(true);
+    const QString out = path("vento10.txt");
+    dlg.txtNomeArquivoVento10m->setText(out);
+    EXPECT_EQ(errorOf(&dlg, [&] { dlg.brnConverteVentoa10mClick(); }, dlg.txtAlturaMedicao),
+              QString::fromUtf8("A altura da medição deve ser maior que zero."));
+    EXPECT_FALSE(QFile::exists(out));
+    dlg.txtAlturaMedicao->setValue(10);
+    dlg.brnConverteVentoa10mClick();
+    const QStringList lines = QString::fromUtf8(shelltest::readFile(out)).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("1      11.36957")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith("      90.000000"));
+    EXPECT_TRUE(lines[1].startsWith("2"));
+}
+
+TEST_F(ToolDialogs, DominantWind) {
+    TdlgTipoVento dlg;
+    dlg.show();
+    dlg.txtArquivo->setText(write("uv.txt", "0\t-3\n"));
+    dlg.btnCalculaDominanciaVentoClick();
+    EXPECT_EQ(dlg.lblVentoDominante->text(), "Vento Dominante N. Vento Reinante N.");
+    // Only titles: a message, no sector computation on an empty record.
+    dlg.txtArquivo->setText(write("vazio.txt", "u\tv\n"));
+    dlg.chkTitulos->setChecked(true);
+    dlg.btnCalculaDominanciaVentoClick();
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.last().contains(QString::fromUtf8("O arquivo não contém dados de vento."))) << boxes.last().toStdString();
+    EXPECT_TRUE(dlg.lblVentoDominante->text().isEmpty());
+}
+
+TEST_F(ToolDialogs, MeshScalingQuestions) {
+    const QString base = path("estudo.mdb");
+    shelltest::copyTemplate(base);
+    maintest::exec(base,
+                   "INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '/nada');"
+                   "INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (1, 1, 'm1');"
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, 1, 100, 10);"
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, 2, 300, 30);"
+                   "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHESTADOEXECUCAO) VALUES (5, 1, 1, 'EX');");
+    openDataModule(base);
+    module_->SetEstudoID(1);
+    TdlgMalhaGeometria dlg(true);
+    ASSERT_EQ(dlg.cmbMalha->count(), 1);
+    dlg.txtX->setValue(1.5);
+    dlg.txtFatorXExit();
+    EXPECT_DOUBLE_EQ(dlg.txtY->Value(), 1.5);
+    dlg.txtY->setValue(2);
+    boxes.clear();
+    answer({mrYes, mrNo});  // distortion accepted, results kept: nothing changes
+    EXPECT_FALSE(dlg.btnAceitaClick());
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(maintest::queryOne(base, "SELECT GROUP_CONCAT(NOCOORDENADAX) FROM [NO]"), "100.0,300.0");
+    dlg.txtX->setValue(0);
+    EXPECT_THROW(dlg.btnAceitaClick(), corvane::ComponentError);
+    dlg.txtX->setValue(2);
+    dlg.txtY->setValue(2);
+    answer({mrYes});
+    EXPECT_TRUE(dlg.btnAceitaClick());
+    EXPECT_EQ(maintest::queryOne(base, "SELECT GROUP_CONCAT(NOCOORDENADAX) FROM [NO]"), "0.0,400.0");
+    EXPECT_EQ(maintest::queryOne(base, "SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "NT");
+}
+
+TEST_F(ToolDialogs, MenuEntriesRegistered) {
+    registerToolEntryPoints();
+    for (const char* name : {"mnuFerramentasTransladaMalhaClick", "mnuFerramentasAlteraEscalaMalhaClick",
+                             "ConversodeIntervalodeTempo1Click", "Conversordearquivoskmlparatxtr1Click",
+                             "ransformaVentopara10m1Click", "CalculaDominancia1Click", "Convertepararadiano1Click",
+                             "Recalculangulos1Click", "Removediretriosobsoletos1Click"})
+        EXPECT_TRUE(hasEntryPoint(name)) << name;
+    clearEntryPoints();
+}
+
+}  // namespace
