@@ -277,8 +277,8 @@ int32_t WqCase::step(int32_t isub, double t, bool first)
 int32_t WqCase::stepAll(double t, bool first)
 {
     int32_t code = 0;
-    for (int32_t k : std::vector<int32_t>(ISUBST)) {
-        const int32_t c = step(k, t, first);
+    for (std::size_t k = 0; k < ISUBST.size(); ++k) {
+        const int32_t c = step(ISUBST[k], t, first);
         if (c != 0 && code == 0)
             code = c;
     }

@@ -175,3 +175,37 @@ TEST(WaterQualityStep, RunsOnTwoMeshesAndALaterCallWithOtherSizesFails)
     LIBERAMQA();
     EXPECT_EQ(a.step(1, 1200.0, false), TARVEX_INTERNAL_FAILURE);
 }
+
+TEST(WaterQualityStep, OneElementMeshesSolve)
+{
+    for (bool triangles : {false, true}) {
+        WqCase c(channel(1, 1, 100.0, 100.0, triangles), {1});
+        ASSERT_EQ(c.prepare(), 0);
+        c.flow(0.2, 0.0);
+        c.conc(1, 1) = c.c1(1, 1) = 40.0;
+        for (int s = 1; s <= 2; ++s)
+            EXPECT_EQ(c.stepAll(600.0 * s, s == 1), 0) << c.mesh.NN << " nodes";
+        LIBERAMQA();
+    }
+}
+
+TEST(WaterQualityStep, ALevelControlledConditionHoldsOnlyWhileItsTestDoes)
+{
+    WqCase c(channel(2, 1, 200.0, 100.0), {1});
+    c.landBoundaryAlong(0.0, -90.0, 0, 0);
+    ASSERT_EQ(c.prepare(), 0);
+    const int32_t n = 3, A = 11, B = 15;
+    c.fill(1, 10.0);
+    for (auto* f : {&c.CONC, &c.C1, &c.C2})
+        (*f)[B - 1] = 20.0;
+    c.a.COMCINT = 1;
+    c.NCI = {n, A, B};
+    c.PNCI = {100.0, 0.0, 0.5};  // while the level at A is above 0.5 and above B
+    c.ELE[A - 1] = c.ELEOLD[A - 1] = 1.0;
+    ASSERT_EQ(c.stepAll(600.0, true), 0);
+    EXPECT_NEAR(c.conc(n, 1), 0.1 * 10.0 + 0.9 * 20.0, 1e-9);
+    c.ELE[A - 1] = c.ELEOLD[A - 1] = 0.0;
+    ASSERT_EQ(c.stepAll(1200.0, false), 0);
+    EXPECT_GT(std::abs(c.conc(n, 1) - 19.0), 1.0);
+    LIBERAMQA();
+}
