@@ -35,7 +35,13 @@ namespace corvane {
     };
 CORVANE_BINDING(MarquelBinding, MARQUEL_EXPORTS)
 CORVANE_BINDING(KelvraBinding, KELVRA_EXPORTS)
-CORVANE_BINDING(TarvexBinding, TARVEX_EXPORTS)
+// Tarvex's PREPROC shares its name with Brisol's: its slot takes the type
+// the header gives it.
+struct TarvexBinding {
+    decltype(&::ADTMMQ) ADTMMQ = nullptr;
+    decltype(&::LIBERAMQA) LIBERAMQA = nullptr;
+    TarvexPreprocFn* PREPROC = nullptr;
+};
 CORVANE_BINDING(BrisolBinding, BRISOL_EXPORTS)
 CORVANE_BINDING(TolvikBinding, TOLVIK_EXPORTS)
 CORVANE_BINDING(DriftanBinding, DRIFTAN_EXPORTS)

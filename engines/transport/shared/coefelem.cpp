@@ -46,6 +46,9 @@ ElementScale elementScale(const CoefelemInput& in, int e, int n)
         sv += std::abs(in.v[p - 1]);
     }
     const double U = su / n, V = sv / n;
+    // Without a positive Peclet limit only the time-step scale remains.
+    if (!(in.pec > 0.0))
+        return {hx, hy, hx * hx / in.dt, hy * hy / in.dt};
     return {hx, hy, std::min((U + 0.001) * hx / in.pec, hx * hx / in.dt),
             std::min((V + 0.001) * hy / in.pec, hy * hy / in.dt)};
 }
