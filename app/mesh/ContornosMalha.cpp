@@ -1,0 +1,335 @@
+#include "ContornosMalha.h"
+
+#include "MessageDlg.h"
+#include "SharedRoutines.h"
+#include "TADOConnectionZV.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QTimer>
+#include <stdexcept>
+
+namespace meshview {
+
+namespace {
+
+QString g(double v) { return FormataPonto(QStringLiteral("%g"), {v}); }
+
+QString joinNumbers(int from, int count)
+{
+    QStringList n;
+    for (int k = 0; k < count; ++k)
+        n << QString::number(from + k);
+    return n.join(',');
+}
+
+} // namespace
+
+QString ChaveAmostragemGmsh(const QString& programa)
+{
+    QProcess p;
+    p.start(programa, {QStringLiteral("--version")});
+    if (!p.waitForFinished(10000))
+        return QStringLiteral("Sampling");
+    const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)\\.(\\d+)")).match(out);
+    if (!m.hasMatch())
+        return QStringLiteral("Sampling");
+    const int major = m.captured(1).toInt(), minor = m.captured(2).toInt();
+    return major < 4 || (major == 4 && minor < 10) ? QStringLiteral("NumPointsPerCurve") : QStringLiteral("Sampling");
+}
+
+QStringList TContornosMalha::ScriptGmsh(const TOpcoesScriptGmsh& op, const TAdensadores& adensadores,
+                                        bool& outerError) const
+{
+    QStringList lines{QString()};
+    std::vector<int> closed;
+    for (int k = 0; k < NumContornos(); ++k)
+        if (Fechado(k) && !fItems[k].empty())
+            closed.push_back(k);
+    // Points, and the outer contour: the one reaching both the largest and the smallest x.
+    int P = 1, A = -1, B = -1;
+    double maxX = 0, minX = 0;
+    for (int k : closed) {
+        double kmax = -1e308, kmin = 1e308;
+        for (const TPosicao& p : fItems[k]) {
+            lines << FormataPonto(QStringLiteral("Point(%d) = {%g,%g,0,lc};"), {P++, p.x, p.y});
+            kmax = std::max(kmax, p.x);
+            kmin = std::min(kmin, p.x);
+        }
+        if (A < 0 || kmax > maxX) {
+            A = k;
+            maxX = kmax;
+        }
+        if (B < 0 || kmin < minX) {
+            B = k;
+            minX = kmin;
+        }
+    }
+    for (const TAdensador& a : adensadores.items())
+        for (const TPosicao& p : a.pontos)
+            lines << FormataPonto(QStringLiteral("Point(%d) = {%g,%g,0,lc};"), {P++, p.x, p.y});
+    outerError = A < 0 || A != B;
+    if (outerError)
+        return {};
+    lines[0] = QStringLiteral("lc = %1;").arg(g(op.ladoMedio));
+    int L = 0, closedPoints = 0;
+    auto addLines = [&lines, &L](int n, bool closing) {
+        for (int j = 1; j <= n - 1; ++j)
+            lines << QStringLiteral("Line(%1) = {%2,%3};").arg(L + j).arg(L + j).arg(L + j + 1);
+        if (closing)
+            lines << QStringLiteral("Line(%1) = {%2,%3};").arg(L + n).arg(L + n).arg(L + 1);
+        L += n;
+    };
+    for (int k : closed) {
+        addLines(static_cast<int>(fItems[k].size()), true);
+        closedPoints += static_cast<int>(fItems[k].size());
+    }
+    for (const TAdensador& a : adensadores.items())
+        addLines(static_cast<int>(a.pontos.size()), false);
+    // Curve loops: the outer loop first in the surface, the islands after it.
+    QStringList surface;
+    L = 0;
+    for (size_t i = 0; i < closed.size(); ++i) {
+        const int n = static_cast<int>(fItems[closed[i]].size());
+        const int loop = closed[i] + 1;
+        lines << QStringLiteral("Curve Loop(%1) = {%2};").arg(loop).arg(joinNumbers(L + 1, n));
+        if (closed[i] == A)
+            surface.prepend(QString::number(loop));
+        else
+            surface << QString::number(loop);
+        L += n;
+    }
+    lines << QStringLiteral("Plane Surface(1) = {%1};").arg(surface.join(','));
+    if (op.tipoElemento == 1)
+        lines << QStringLiteral("Recombine Surface{1};");
+    int F = 0, PD = 1 + closedPoints, LD = 1 + closedPoints;
+    QStringList fields;
+    for (const TAdensador& a : adensadores.items()) {
+        const int m = static_cast<int>(a.pontos.size());
+        if (m < 1)
+            continue;
+        const int d = ++F;
+        lines << QStringLiteral("Field[%1] = Distance;").arg(d)
+              << QStringLiteral("Field[%1].%2 = 100;").arg(d).arg(op.chaveAmostragem);
+        if (m > 1)
+            lines << QStringLiteral("Field[%1].CurvesList = {%2};").arg(d).arg(joinNumbers(LD, m - 1));
+        else
+            lines << QStringLiteral("Field[%1].PointsList = {%2};").arg(d).arg(PD);
+        PD += m;
+        LD += m;
+        const int t = ++F;
+        lines << QStringLiteral("Field[%1] = Threshold;").arg(t) << QStringLiteral("Field[%1].IField = %2;").arg(t).arg(d)
+              << QStringLiteral("Field[%1].LcMin = %2;").arg(t).arg(g(a.LadoMedioMin))
+              << QStringLiteral("Field[%1].LcMax = %2;").arg(t).arg(g(a.LadoMedioMax))
+              << QStringLiteral("Field[%1].DistMin = %2;").arg(t).arg(g(a.DistMin))
+              << QStringLiteral("Field[%1].DistMax = %2;").arg(t).arg(g(a.DistMax));
+        fields << QString::number(d) << QString::number(t);
+    }
+    if (!adensadores.items().empty() && !adensadores.items().front().pontos.empty()) {
+        ++F;
+        lines << QStringLiteral("Field[%1] = Min;").arg(F)
+              << QStringLiteral("Field[%1].FieldsList = {%2};").arg(F).arg(fields.join(','))
+              << QStringLiteral("Background Field = %1;").arg(F);
+    }
+    lines << QStringLiteral("Mesh.CharacteristicLengthFactor = %1;").arg(g(op.fatorEscala));
+    if (op.tamMin != 0 && op.tamMax != 0)
+        lines << QStringLiteral("Mesh.CharacteristicLengthMin = %1;").arg(g(op.tamMin))
+              << QStringLiteral("Mesh.CharacteristicLengthMax = %1;").arg(g(op.tamMax));
+    if (op.tipoElemento == 1)
+        lines << (adensadores.GetNumAdensadores() > 1 ? QStringLiteral("Mesh.Algorithm = 6;")
+                                                      : QStringLiteral("Mesh.Algorithm = 8;"));
+    else
+        lines << QStringLiteral("Mesh.Algorithm = 1;");
+    lines << QStringLiteral("Mesh.Smoothing = 5;");
+    return lines;
+}
+
+bool TContornosMalha::GeraScriptGmsh(const QString& arquivoMalha, const TOpcoesScriptGmsh& op,
+                                     const TAdensadores& adensadores, const QString& programa)
+{
+    ultimoErro_.clear();
+    const QFileInfo info(arquivoMalha);
+    const QString base = info.path() + '/' + info.completeBaseName();
+    const QString geo = base + ".geo", msh = base + ".msh";
+    QFile::remove(geo);
+    QFile::remove(msh);
+    bool outerError = false;
+    const QStringList lines = ScriptGmsh(op, adensadores, outerError);
+    if (outerError) {
+        ultimoErro_ = QString::fromUtf8("Defina um contorno externo antes de gerar uma malha.");
+        corvane::showMessageBox(nullptr, mtError, ultimoErro_);
+        return false;
+    }
+    QFile f(geo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        ultimoErro_ = QString::fromUtf8("Não foi possível gravar o arquivo %1.").arg(geo);
+        corvane::showMessageBox(nullptr, mtError, ultimoErro_);
+        return false;
+    }
+    f.write((lines.join('\n') + '\n').toUtf8());
+    f.close();
+
+    QProcess gmsh;
+    gmsh.setWorkingDirectory(info.path());
+    gmsh.setProcessChannelMode(QProcess::MergedChannels);
+    QProgressDialog wait(QString::fromUtf8("Gerando a malha..."), QString::fromUtf8("Cancelar"), 0, 0);
+    wait.setMinimumDuration(500);
+    QEventLoop loop;
+    QObject::connect(&gmsh, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&gmsh, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&wait, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    gmsh.start(programa, {QFileInfo(geo).fileName(), "-2", "-format", "msh41"});
+    const bool started = gmsh.waitForStarted(10000);
+    if (started && gmsh.state() == QProcess::Running)
+        loop.exec();
+    wait.reset();
+    if (gmsh.state() != QProcess::NotRunning) { // cancelled
+        gmsh.kill();
+        gmsh.waitForFinished(5000);
+        ultimoErro_ = QString::fromUtf8("Geração da malha cancelada.");
+        return false;
+    }
+    const QString output = QString::fromLocal8Bit(gmsh.readAll()).trimmed();
+    if (!started || gmsh.error() == QProcess::FailedToStart)
+        ultimoErro_ = QString::fromUtf8("Não foi possível executar o gmsh: %1").arg(gmsh.errorString());
+    else if (gmsh.exitStatus() != QProcess::NormalExit || gmsh.exitCode() != 0)
+        ultimoErro_ = QString::fromUtf8("O gmsh terminou com erro:\n%1").arg(output.right(2000));
+    else if (!QFileInfo::exists(msh))
+        ultimoErro_ = QString::fromUtf8("O gmsh não gerou a malha:\n%1").arg(output.right(2000));
+    if (!ultimoErro_.isEmpty()) {
+        corvane::showMessageBox(nullptr, mtError, ultimoErro_);
+        return false;
+    }
+    return true;
+}
+
+void TContornosMalha::LeContornosBD(int malId)
+{
+    TADOConnectionZV& conn = ProjectConnection();
+    TADOQueryZv contornos(&conn, QStringLiteral("SELECT CMLID,MALID FROM CONTORNOSMALHA WHERE MALID = :MALID"));
+    contornos.SetParam(QStringLiteral("MALID"), malId);
+    contornos.Open();
+    TADOQueryZv pontos(&conn, QStringLiteral("SELECT CMLID,PCMORDEM,PCMCOORDX,PCMCOORDY \n"
+                                             "FROM PONTOSCONTORNOSMALHA WHERE CMLID = :CMLID\n"
+                                             "ORDER BY PCMORDEM"));
+    TListaPoligono lidos;
+    for (contornos.First(); !contornos.Eof(); contornos.Next()) {
+        pontos.Close();
+        pontos.SetParam(QStringLiteral("CMLID"), contornos.FieldByName(QStringLiteral("CMLID")).AsInteger());
+        pontos.Open();
+        TPoligono poly;
+        for (pontos.First(); !pontos.Eof(); pontos.Next())
+            poly.push_back({pontos.FieldByName(QStringLiteral("PCMCOORDX")).AsFloat(),
+                            pontos.FieldByName(QStringLiteral("PCMCOORDY")).AsFloat()});
+        if (!poly.empty())
+            lidos.push_back(std::move(poly));
+    }
+    fItems = std::move(lidos);
+    fFechado.assign(fItems.size(), true);
+    fSelected = NumContornos() - 1;
+}
+
+void TContornosMalha::SalvaContornosBD(int malId) const
+{
+    TADOConnectionZV& conn = ProjectConnection();
+    conn.BeginTrans();
+    try {
+        TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM CONTORNOSMALHA WHERE MALID = :MALID"));
+        apaga.SetParam(QStringLiteral("MALID"), malId);
+        apaga.ExecSQL();
+        TADOQueryZv contornos(&conn, QStringLiteral("SELECT CMLID,MALID FROM CONTORNOSMALHA WHERE MALID = :MALID"));
+        contornos.setIdField(QStringLiteral("CMLID"));
+        contornos.SetParam(QStringLiteral("MALID"), malId);
+        contornos.Open();
+        TADOQueryZv ponto(&conn, QStringLiteral("INSERT INTO PONTOSCONTORNOSMALHA (CMLID,PCMORDEM,PCMCOORDX,PCMCOORDY) "
+                                                "VALUES (:CMLID,:PCMORDEM,:PCMCOORDX,:PCMCOORDY)"));
+        for (const TPoligono& poly : fItems) {
+            contornos.Append();
+            contornos.FieldByName(QStringLiteral("MALID")).setAsInteger(malId);
+            contornos.Post();
+            const QVariant cmlid = contornos.FieldByName(QStringLiteral("CMLID")).Value();
+            for (size_t j = 0; j < poly.size(); ++j) {
+                ponto.SetParam(QStringLiteral("CMLID"), cmlid);
+                ponto.SetParam(QStringLiteral("PCMORDEM"), static_cast<int>(j) + 1);
+                ponto.SetParam(QStringLiteral("PCMCOORDX"), poly[j].x);
+                ponto.SetParam(QStringLiteral("PCMCOORDY"), poly[j].y);
+                ponto.ExecSQL();
+            }
+        }
+        contornos.Close();
+        conn.CommitTrans();
+    } catch (...) {
+        conn.RollbackTrans();
+        throw;
+    }
+}
+
+void TContornosMalha::SalvaArquivo(const QString& nomeArquivo) const
+{
+    QStringList lines;
+    for (const TPoligono& poly : fItems) {
+        lines << QString::number(poly.size());
+        for (const TPosicao& p : poly)
+            lines << FormataPonto(QStringLiteral("%14.8f\t%14.8f"), {p.x, p.y});
+    }
+    QFile f(nomeArquivo);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write((lines.join('\n') + '\n').toUtf8());
+}
+
+void TContornosMalha::LeArquivo(const QString& nomeArquivo)
+{
+    if (NumContornos() > 0
+        && corvane::showMessageBox(nullptr, mtConfirmation, QString::fromUtf8("Remove os contornos existentes?"),
+                                   mbYes | mbNo)
+               == mrYes)
+        apaga();
+    auto fail = [](int line) {
+        throw std::runtime_error(
+            QString::fromUtf8("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(line).toStdString());
+    };
+    QFile f(nomeArquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        fail(0);
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    static const QRegularExpression sep(QStringLiteral("[\\t ,]+"));
+    int i = 0;
+    while (i < lines.size()) {
+        const QString header = lines[i].trimmed();
+        const int headerLine = i + 1;
+        ++i;
+        if (header.isEmpty() || header == "#")
+            continue;
+        bool ok = false;
+        const int m = header.split(sep, Qt::SkipEmptyParts).value(0).toInt(&ok);
+        if (!ok || m < 0)
+            fail(headerLine);
+        // Points are taken as the lines come: a count never sizes anything.
+        TPoligono poly;
+        while (static_cast<int>(poly.size()) < m) {
+            if (i >= lines.size())
+                fail(headerLine);
+            const QStringList fields = lines[i++].trimmed().split(sep, Qt::SkipEmptyParts);
+            bool okX = false, okY = false;
+            const double x = fields.value(0).toDouble(&okX), y = fields.value(1).toDouble(&okY);
+            if (!okX || !okY)
+                fail(headerLine);
+            poly.push_back({x, y});
+        }
+        fItems.push_back(std::move(poly));
+        fFechado.resize(fItems.size());
+        fFechado[fItems.size() - 1] = true;
+        fSelected = NumContornos() - 1;
+    }
+}
+
+} // namespace meshview

@@ -1,0 +1,65 @@
+// The contours of mesh generation: the gmsh geometry script written from the
+// closed contours and the densifiers, the run of gmsh on it, and the storage
+// of a mesh's contours in the project database and in text files.
+#pragma once
+
+#include "Adensadores.h"
+#include "Contornos.h"
+
+#include <QString>
+#include <functional>
+
+namespace meshview {
+
+// The options of one geometry script.
+struct TOpcoesScriptGmsh {
+    int tipoElemento = 0; // 0 triangles, 1 quadrilaterals and triangles
+    double ladoMedio = 0;
+    double fatorEscala = 1.2;
+    double tamMin = 0;
+    double tamMax = 0;
+    // The key of a Distance field's sampling: gmsh before 4.10 knows only
+    // "NumPointsPerCurve", later versions "Sampling".
+    QString chaveAmostragem = QStringLiteral("Sampling");
+};
+
+// The key of the installed gmsh ("Sampling" when its version cannot be read).
+QString ChaveAmostragemGmsh(const QString& programa = QStringLiteral("gmsh"));
+
+class TContornosMalha : public TContornos {
+public:
+    using TContornos::TContornos;
+
+    // The script's lines for the closed contours and the densifiers; empty and
+    // `outerError` set when the contour reaching the largest x is not the one
+    // reaching the smallest x.
+    QStringList ScriptGmsh(const TOpcoesScriptGmsh& op, const TAdensadores& adensadores, bool& outerError) const;
+
+    // Writes the script beside `arquivoMalha` (".geo"), runs gmsh on it in
+    // the script's folder and waits with the window responsive (cancel
+    // possible). False, with a message, when there is no outer contour, or
+    // gmsh cannot start, fails, is cancelled or writes no ".msh" file.
+    bool GeraScriptGmsh(const QString& arquivoMalha, const TOpcoesScriptGmsh& op, const TAdensadores& adensadores,
+                        const QString& programa = QStringLiteral("gmsh"));
+    // What went wrong in the last run (gmsh's own error text included).
+    const QString& UltimoErro() const { return ultimoErro_; }
+
+    // Replaces the contours with every stored contour of the mesh that has
+    // points, each closed; the last becomes the selected one.
+    void LeContornosBD(int malId);
+    // Replaces the stored contours of the mesh with the current ones, in one
+    // transaction.
+    void SalvaContornosBD(int malId) const;
+    // Per contour a count line, then "x<TAB>y" lines ("%14.8f", decimal point).
+    // Failures are ignored.
+    void SalvaArquivo(const QString& nomeArquivo) const;
+    // Reads contours from a file, asking "Remove os contornos existentes?"
+    // when some exist. A malformed file raises "Arquivo com formato incorreto.
+    // Erro encontrado na linha %d." with the line of the contour's header.
+    void LeArquivo(const QString& nomeArquivo);
+
+private:
+    QString ultimoErro_;
+};
+
+} // namespace meshview
