@@ -12,8 +12,12 @@ namespace corvane::kelvra {
 void CONVCSR(HydroState& s, int n, int nnz);
 
 // Solves with the CSR matrix left by CONVCSR; GRHS is the right-hand side on
-// entry and the solution on return. codErro: 7 preconditioner failure,
-// 9 product limit, 6 work space, 10 breakdown.
+// entry and the solution on return. The ILUT factor of an earlier solve of
+// the run is reused by the rule of s.reuse; a solve with a reused factor that
+// fails is redone with a new one, so only a solve with a new factor can end
+// in an error. NumIteracoes receives the products of every attempt.
+// codErro: 7 preconditioner failure, 9 product limit, 6 work space,
+// 10 breakdown.
 void SOLVEGMRES(HydroState& s, int n, double* GRHS, int32_t& codErro, double TolConv, double TolPerm,
                 int NumTermos, int32_t& NumIteracoes);
 

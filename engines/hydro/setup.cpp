@@ -98,6 +98,11 @@ int firstCallSetup(StepArgs& a, HydroState& s)
     if (!nodeNumbersInRange(a))
         return KELVRA_INTERNAL_FAILURE;
     allocateState(runShapeOf(a));
+    // A new run (or its start again): no factor of another matrix is reused.
+    PreconditionerReuse& reuse = s.reuse;
+    reuse.valid = false;
+    reuse.solves = reuse.redone = reuse.factorisations = reuse.products = 0;
+    reuse.factorSeconds = reuse.krylovSeconds = 0.0;
 
     if (a.MetodoSolucao == 0)
         ELTABQ(s, a.NE, a.Elementos, a.ModoIntegracao, a.X, a.Y);

@@ -111,6 +111,7 @@ void releaseState()
         drop(v);
     s.run = RunShape{};
     s.allocated = false;
+    s.reuse.valid = false;
     s.filterScalesConverted = false;
     s.usedSlots = 0;
 }

@@ -38,6 +38,27 @@ struct StepTimings {
     double preparation = 0, assembly = 0, boundaries = 0, solve = 0, after = 0;
 };
 
+// The ILUT factor kept from one solve of a run to the next, the rule that
+// renews it and what it cost. freshProducts is what the first solve after
+// the last factorisation needed. A solve with the kept factor that needs
+// more than freshProducts + refactorProducts products converges, but the
+// next step factors afresh; one that has not converged after
+// freshProducts + stallProducts is abandoned and redone from the same
+// right-hand side with a new factor. refactorProducts <= 0 factors before
+// every solve. The defaults weigh a factorisation of the benchmark channel
+// (about 20 products' time) against the products it saves.
+struct PreconditionerReuse {
+    bool valid = false; // PALU/PJLU/PJU hold a factor of this run's matrix
+    int freshProducts = 0;
+    int refactorProducts = 10;
+    int stallProducts = 30;
+    // Counters of the run: solves, solves redone with a new factor,
+    // factorisations, products of every attempt, and the seconds of the
+    // factorisations and of the Krylov iterations.
+    long solves = 0, redone = 0, factorisations = 0, products = 0;
+    double factorSeconds = 0, krylovSeconds = 0;
+};
+
 // Pass counters of the three smoothings of the solution.
 struct SmoothingCounters {
     int EQF = 0, EFI = 0, VFI = 0;
@@ -47,6 +68,7 @@ struct HydroState {
     // Kept across runs: the release of the working arrays leaves them alone.
     SmoothingCounters smoothing;
     StepTimings timings;
+    PreconditionerReuse reuse;
 
     RunShape run;
     bool allocated = false;
