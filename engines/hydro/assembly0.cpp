@@ -246,17 +246,17 @@ void momentumTerms(const StepArgs& a, const ElementPoints& ep, const ElementCoef
     }
 }
 
-void addBlock(const BlockSums& b, double* blk, double* rhs)
+void addBlock(const BlockSums& b, double* blk, int stride, double* rhs)
 {
     blk[0] += b.c11;
     blk[1] += b.c12;
     blk[2] += b.c13;
-    blk[kRowSlots + 0] += b.c21;
-    blk[kRowSlots + 1] += b.c22;
-    blk[kRowSlots + 2] += b.c23;
-    blk[2 * kRowSlots + 0] += b.c31;
-    blk[2 * kRowSlots + 1] += b.c32;
-    blk[2 * kRowSlots + 2] += b.c33;
+    blk[stride + 0] += b.c21;
+    blk[stride + 1] += b.c22;
+    blk[stride + 2] += b.c23;
+    blk[2 * stride + 0] += b.c31;
+    blk[2 * stride + 1] += b.c32;
+    blk[2 * stride + 2] += b.c33;
     rhs[0] += b.r1;
     rhs[1] += b.r2;
     rhs[2] += b.r3;
@@ -297,7 +297,7 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
                     shallowMomentumTerms(ep, sh, dt2, g, c, b);
                 else
                     momentumTerms(a, ep, k, sh, c, t, b);
-                addBlock(b, c.blk, row.rhs);
+                addBlock(b, c.blk, c.stride, row.rhs);
             });
     }
 }

@@ -76,7 +76,7 @@ bool factor(HydroState& s, int n, int NumTermos, double TolPerm)
     const auto t0 = Clock::now();
     int32_t ierr = 0;
     const int iwk = static_cast<int>(s.PALU.size());
-    sp::ILUT(n, s.AVAL.data(), s.ACOL.data(), s.AROW.data(), NumTermos, TolPerm, s.PALU.data(), s.PJLU.data(),
+    sp::ILUT(n, s.SYSA.data(), s.SYSJA.data(), s.SYSIA.data(), NumTermos, TolPerm, s.PALU.data(), s.PJLU.data(),
              s.PJU.data(), iwk, s.GMW.data(), s.PJW.data(), &ierr);
     ++s.reuse.factorisations;
     s.reuse.factorSeconds += since(t0);
@@ -102,9 +102,9 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
     fpar[0] = TolConv;
     fpar[1] = 2.22e-16;
 
-    const double* A = s.AVAL.data();
-    const int32_t* ia = s.AROW.data();
-    const int32_t* ja = s.ACOL.data();
+    const double* A = s.SYSA.data();
+    const int32_t* ia = s.SYSIA.data();
+    const int32_t* ja = s.SYSJA.data();
     const double* alu = s.PALU.data();
     const int32_t* jlu = s.PJLU.data();
     const int32_t* ju = s.PJU.data();

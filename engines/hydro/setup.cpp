@@ -113,6 +113,7 @@ int firstCallSetup(StepArgs& a, HydroState& s)
         *a.NumIteracoes = node;
         return KELVRA_TOO_MANY_NEIGHBOURS;
     }
+    buildPattern(s, a.NN);
 
     // The caller keeps the converted scales; a set-up repeated within the run
     // (the caller went back to its start) must not square them again.
