@@ -6,6 +6,8 @@
 #include "elements/quadrature.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 
 namespace corvane::kelvra {
@@ -143,16 +145,16 @@ void elementPoints(const StepArgs& a, HydroState& s, int e, const int* node, int
     }
 }
 
-ColumnTerms columnTerms(const StepArgs& a, const HydroState& s, const ColumnNode& c)
+ColumnTerms columnTerms(const StepArgs& a, const HydroState& s, int j)
 {
-    const int j = c.j;
+    const int j0 = 3 * (j - 1);
     const bool T = a.TipoVento != 0, R = a.TipoEfeitoOndas >= 2;
     ColumnTerms t;
     t.hj = s.VN5[j - 1];
     t.Pj = a.PEI[j - 1];
     t.Bj = s.VN3[j - 1];
     const double flj = minimumDepth(a.Rugosidade[j - 1]);
-    const double rHj = 1.0 / divisorColumn(t.hj + s.VQ[c.j0], flj);
+    const double rHj = 1.0 / divisorColumn(t.hj + s.VQ[j0], flj);
     t.windX = T ? (a.Tsx[j - 1] + a.Tsx1[j - 1]) * rHj : 0.0;
     t.windY = T ? (a.Tsy[j - 1] + a.Tsy1[j - 1]) * rHj : 0.0;
     t.sxx = R ? a.SXX[j - 1] * rHj : 0.0;
@@ -198,14 +200,27 @@ void shallowMomentumTerms(const ElementPoints& ep, const PairShapes& sh, double 
     }
 }
 
+// Momentum terms a step may lack entirely: each one off leaves exact zeros
+// that the sums need not add.
+enum MomentumFeature : unsigned {
+    kAdvection = 1,  // ComAdveccao = 1
+    kRotation = 2,   // a Coriolis parameter in the element
+    kWind = 4,       // TipoVento != 0
+    kWaves = 8,      // radiation stresses, TipoEfeitoOndas >= 2
+    kBaroclinic = 16 // a density gradient at some point of the element
+};
+
 // The full momentum equations: friction and drag sinks, vertical flux,
 // viscous and sub-grid stresses, advection, rotation, baroclinic pressure,
-// wind and radiation stresses.
+// wind and radiation stresses; the terms of the features not in F are left
+// out.
+template <unsigned F>
 void momentumTerms(const StepArgs& a, const ElementPoints& ep, const ElementCoefficients& k, const PairShapes& sh,
                    const ColumnNode& c, const ColumnTerms& t, BlockSums& b)
 {
+    constexpr bool Adv = F & kAdvection, Cor = F & kRotation, Wind = F & kWind, Waves = F & kWaves,
+                   Baro = F & kBaroclinic;
     const double dt2 = 2.0 / a.DT, g = a.Gravidade, g2 = 0.5 * g, r2ro = 2.0 / a.MassaEspecificaAgua;
-    const double adv1 = a.ComAdveccao == 1 ? 1.0 : 0.0;
     const double nu = k.nu, f = k.f, Lx = k.Lx, Ly = k.Ly;
     const double zj = c.zj, Uj = c.Uj, Vj = c.Vj, hj = t.hj;
     const double* Ni = sh.Ni;
@@ -222,28 +237,83 @@ void momentumTerms(const StepArgs& a, const ElementPoints& ep, const ElementCoef
         const double visXU = nu * (2.0 * dxi * dxj + dyi * dyj);
         const double visYV = nu * (dxi * dxj + 2.0 * dyi * dyj);
         const double visXV = nu * dyi * dxj, visYU = nu * dxi * dyj;
-        const double adv = adv1 * Ni[q] * (p.u * dxj + p.v * dyj);
         const double mass = NN * (dt2 - p.b1 - p.b2);
         const double flux = 2.0 * p.qh * NN;
-        const double cor = f * NN; // rotation: x row -f V, y row +f U
-        const double baroX = g2 * NN * p.rx, baroY = g2 * NN * p.ry;
-        const double waveX = r2ro * Nj[q] * (dxi * t.sxx + dyi * t.sxy);
-        const double waveY = r2ro * Nj[q] * (dxi * t.sxy + dyi * t.syy);
 
         // x-momentum.
-        b.c21 += Wh * (g * NiDxj + baroX);
-        b.c22 += Wh * (S + visXU + 2.0 * dxi * TU + dyi * TV + adv1 * NN * p.ux + adv);
-        b.c23 += Wh * (visXV + dyi * TU + adv1 * NN * p.uy - cor);
-        b.r2 += Wh * (Uj * (mass - visXU) - visXV * Vj - flux * Uj - g * zj * NiDxj - baroX * (zj + 2.0 * hj) +
-                      NN * t.windX + waveX + cor * Vj);
-
+        double c21 = g * NiDxj, c22 = S + visXU + 2.0 * dxi * TU + dyi * TV, c23 = visXV + dyi * TU;
+        double r2 = Uj * (mass - visXU) - visXV * Vj - flux * Uj - g * zj * NiDxj;
         // y-momentum.
-        b.c31 += Wh * (g * NiDyj + baroY);
-        b.c32 += Wh * (visYU + dxi * TV + adv1 * NN * p.vx + cor);
-        b.c33 += Wh * (S + visYV + dxi * TU + 2.0 * dyi * TV + adv1 * NN * p.vy + adv);
-        b.r3 += Wh * (Vj * (mass - visYV) - visYU * Uj - flux * Vj - g * zj * NiDyj - baroY * (zj + 2.0 * hj) +
-                      NN * t.windY + waveY - cor * Uj);
+        double c31 = g * NiDyj, c32 = visYU + dxi * TV, c33 = S + visYV + dxi * TU + 2.0 * dyi * TV;
+        double r3 = Vj * (mass - visYV) - visYU * Uj - flux * Vj - g * zj * NiDyj;
+        if constexpr (Baro) {
+            const double baroX = g2 * NN * p.rx, baroY = g2 * NN * p.ry;
+            c21 += baroX;
+            c31 += baroY;
+            r2 -= baroX * (zj + 2.0 * hj);
+            r3 -= baroY * (zj + 2.0 * hj);
+        }
+        if constexpr (Adv) {
+            const double adv = Ni[q] * (p.u * dxj + p.v * dyj);
+            c22 += NN * p.ux;
+            c22 += adv;
+            c23 += NN * p.uy;
+            c32 += NN * p.vx;
+            c33 += NN * p.vy;
+            c33 += adv;
+        }
+        if constexpr (Wind) {
+            r2 += NN * t.windX;
+            r3 += NN * t.windY;
+        }
+        if constexpr (Waves) {
+            r2 += r2ro * Nj[q] * (dxi * t.sxx + dyi * t.sxy);
+            r3 += r2ro * Nj[q] * (dxi * t.sxy + dyi * t.syy);
+        }
+        if constexpr (Cor) {
+            const double cor = f * NN; // rotation: x row -f V, y row +f U
+            c23 -= cor;
+            c32 += cor;
+            r2 += cor * Vj;
+            r3 -= cor * Uj;
+        }
+        b.c21 += Wh * c21;
+        b.c22 += Wh * c22;
+        b.c23 += Wh * c23;
+        b.r2 += Wh * r2;
+        b.c31 += Wh * c31;
+        b.c32 += Wh * c32;
+        b.c33 += Wh * c33;
+        b.r3 += Wh * r3;
     }
+}
+
+using MomentumTerms = void (*)(const StepArgs&, const ElementPoints&, const ElementCoefficients&,
+                               const PairShapes&, const ColumnNode&, const ColumnTerms&, BlockSums&);
+
+template <unsigned... F> constexpr std::array<MomentumTerms, sizeof...(F)> momentumTable(std::integer_sequence<unsigned, F...>)
+{
+    return {&momentumTerms<F>...};
+}
+
+// momentumTerms for each set of features.
+constexpr auto kMomentumTerms = momentumTable(std::make_integer_sequence<unsigned, 32>{});
+
+unsigned elementFeatures(const StepArgs& a, const ElementPoints& ep, double f)
+{
+    unsigned F = 0;
+    if (a.ComAdveccao == 1)
+        F |= kAdvection;
+    if (f != 0.0)
+        F |= kRotation;
+    if (a.TipoVento != 0)
+        F |= kWind;
+    if (a.TipoEfeitoOndas >= 2)
+        F |= kWaves;
+    for (int q = 0; q < ep.nq; ++q)
+        if (ep.P[q].rx != 0.0 || ep.P[q].ry != 0.0)
+            F |= kBaroclinic;
+    return F;
 }
 
 void addBlock(const BlockSums& b, double* blk, int stride, double* rhs)
@@ -285,18 +355,24 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
         const ElementCoefficients k{elementViscosity(a, s, e, node, nk), a.CORIF[e - 1], s.VEA[e - 1],
                                     s.VEB[e - 1]};
         elementPoints(a, s, e, node, nk, rule, ep);
+        const MomentumTerms momentum = kMomentumTerms[elementFeatures(a, ep, k.f)];
+        ColumnTerms forcing[9];
+        for (int ib = 0; ib < nk; ++ib) {
+            const int j = node[ib];
+            forcing[ib] = columnTerms(a, s, j);
+        }
 
         forEachCoupling(
             a, s, e, node, nk, [](int, const RowNode&) { return NoRowTerms{}; },
             [&](int ia, int ib, const RowNode& row, const ColumnNode& c, NoRowTerms) {
-                const ColumnTerms t = columnTerms(a, s, c);
+                const ColumnTerms& t = forcing[ib];
                 const PairShapes sh(ep, ia, ib);
                 BlockSums b;
                 continuityTerms(ep, sh, row.phi, dt2, c, t, b);
                 if (c.shallow)
                     shallowMomentumTerms(ep, sh, dt2, g, c, b);
                 else
-                    momentumTerms(a, ep, k, sh, c, t, b);
+                    momentum(a, ep, k, sh, c, t, b);
                 addBlock(b, c.blk, c.stride, row.rhs);
             });
     }
