@@ -37,20 +37,8 @@ struct ElementPoints {
     PointFields P[kMaxPoints];
     double W[kMaxPoints], WH[kMaxPoints];
     double EN[9][kMaxPoints], EX[9][kMaxPoints], EY[9][kMaxPoints];
-};
-
-// The element functions of a row node (i) and a column node (j) at the
-// points, with the products every equation takes of them.
-struct PairShapes {
-    const double *Ni, *Dxi, *Dyi, *Nj, *Dxj, *Dyj;
-
-    PairShapes(const ElementPoints& ep, int ia, int ib)
-        : Ni(ep.EN[ia]), Dxi(ep.EX[ia]), Dyi(ep.EY[ia]), Nj(ep.EN[ib]), Dxj(ep.EX[ib]), Dyj(ep.EY[ib])
-    {
-    }
-    double NN(int q) const { return Ni[q] * Nj[q]; }
-    double NiDxj(int q) const { return Ni[q] * Dxj[q]; }
-    double NiDyj(int q) const { return Ni[q] * Dyj[q]; }
+    // The same per point: functions of all element nodes side by side.
+    double NQ[kMaxPoints][9], XQ[kMaxPoints][9], YQ[kMaxPoints][9];
 };
 
 // The parameters of the element that the momentum terms read.
@@ -138,9 +126,9 @@ void elementPoints(const StepArgs& a, HydroState& s, int e, const int* node, int
         p.avy = std::fabs(p.vy);
         ep.WH[q - 1] = (p.h + p.zs) * ep.W[q - 1];
         for (int k = 0; k < nk; ++k) {
-            ep.EN[k][q - 1] = N[k];
-            ep.EX[k][q - 1] = Dx[k];
-            ep.EY[k][q - 1] = Dy[k];
+            ep.EN[k][q - 1] = ep.NQ[q - 1][k] = N[k];
+            ep.EX[k][q - 1] = ep.XQ[q - 1][k] = Dx[k];
+            ep.EY[k][q - 1] = ep.YQ[q - 1][k] = Dy[k];
         }
     }
 }
@@ -163,43 +151,6 @@ ColumnTerms columnTerms(const StepArgs& a, const HydroState& s, int j)
     return t;
 }
 
-// Continuity (every trial node).
-void continuityTerms(const ElementPoints& ep, const PairShapes& sh, double phi, double dt2, const ColumnNode& c,
-                     const ColumnTerms& t, BlockSums& b)
-{
-    for (int q = 0; q < ep.nq; ++q) {
-        const PointFields& p = ep.P[q];
-        const double w = ep.W[q];
-        const double NN = sh.NN(q), NiDxj = sh.NiDxj(q), NiDyj = sh.NiDyj(q);
-        const double hz = p.h + p.z;
-        b.c11 += w * (NN * dt2 + phi * (NN * p.ux + NiDxj * p.u + NN * p.vy + NiDyj * p.v));
-        b.c12 += w * phi * (NN * (p.hx + p.zx) + NiDxj * hz);
-        b.c13 += w * phi * (NN * (p.hy + p.zy) + NiDyj * hz);
-        b.r1 += w * (NN * dt2 * (c.zj - t.Bj) -
-                     phi * (c.Uj * (NN * p.hx + NiDxj * p.h) + c.Vj * (NN * p.hy + NiDyj * p.h)) + 2.0 * NN * t.Pj);
-    }
-}
-
-// Momentum of a shallow column node: only the time derivative, the bottom
-// friction, the vertical flux and the surface slope remain.
-void shallowMomentumTerms(const ElementPoints& ep, const PairShapes& sh, double dt2, double g, const ColumnNode& c,
-                          BlockSums& b)
-{
-    for (int q = 0; q < ep.nq; ++q) {
-        const PointFields& p = ep.P[q];
-        const double Wh = ep.WH[q];
-        const double NN = sh.NN(q), NiDxj = sh.NiDxj(q), NiDyj = sh.NiDyj(q);
-        const double d = NN * (dt2 + p.b1 + 2.0 * p.qh);
-        const double keep = NN * (dt2 - p.b1) - 2.0 * p.qh * NN;
-        b.c21 += Wh * g * NiDxj;
-        b.c22 += Wh * d;
-        b.r2 += Wh * (c.Uj * keep - g * c.zj * NiDxj);
-        b.c31 += Wh * g * NiDyj;
-        b.c33 += Wh * d;
-        b.r3 += Wh * (c.Vj * keep - g * c.zj * NiDyj);
-    }
-}
-
 // Momentum terms a step may lack entirely: each one off leaves exact zeros
 // that the sums need not add.
 enum MomentumFeature : unsigned {
@@ -210,51 +161,130 @@ enum MomentumFeature : unsigned {
     kBaroclinic = 16 // a density gradient at some point of the element
 };
 
-// The full momentum equations: friction and drag sinks, vertical flux,
-// viscous and sub-grid stresses, advection, rotation, baroclinic pressure,
-// wind and radiation stresses; the terms of the features not in F are left
-// out.
+// What the terms read of the element's column nodes, side by side.
+struct ElementColumns {
+    int nk = 0;
+    bool anyShallow = false;
+    bool shallow[9];                        // extrapolated column below 1.5 minimum depths
+    double z[9], U[9], V[9];                // state at t^n
+    double B[9], P[9];                      // bed change, vertical flux
+    double gz[9], zh[9];                    // g z, and z + 2 h for the density term
+    double wx[9], wy[9], sxx[9], syy[9], sxy[9];
+};
+
+// The sums of one row node's blocks with each column node: continuity,
+// full momentum, and the momentum of a shallow column node.
+struct RowSums {
+    double c11[9], c12[9], c13[9], r1[9];
+    double c21[9], c22[9], c23[9], r2[9], c31[9], c32[9], c33[9], r3[9];
+    double s21[9], s22[9], s2[9], s31[9], s33[9], s3[9];
+};
+
+void elementColumns(const StepArgs& a, const HydroState& s, const int* node, int nk, ElementColumns& c)
+{
+    c.nk = nk;
+    c.anyShallow = false;
+    for (int ib = 0; ib < nk; ++ib) {
+        const int j = node[ib], j0 = 3 * (j - 1);
+        const ColumnTerms t = columnTerms(a, s, j);
+        c.shallow[ib] = 1.5 * minimumDepth(a.Rugosidade[j - 1]) > s.VN5[j - 1] + s.GUESS[j0];
+        c.anyShallow = c.anyShallow || c.shallow[ib];
+        c.z[ib] = a.EUV1[j0], c.U[ib] = a.EUV1[j0 + 1], c.V[ib] = a.EUV1[j0 + 2];
+        c.B[ib] = t.Bj, c.P[ib] = t.Pj;
+        c.gz[ib] = a.Gravidade * c.z[ib];
+        c.zh[ib] = c.z[ib] + 2.0 * t.hj;
+        c.wx[ib] = t.windX, c.wy[ib] = t.windY;
+        c.sxx[ib] = t.sxx, c.syy[ib] = t.syy, c.sxy[ib] = t.sxy;
+    }
+}
+
+// Continuity, and the momentum of shallow column nodes (only the time
+// derivative, the bottom friction, the vertical flux and the surface slope
+// remain), at one point for row function value Ni.
+void continuityAtPoint(const ElementPoints& ep, int q, double Ni, double phi, double dt2, double g,
+                       const ElementColumns& c, RowSums& b)
+{
+    const PointFields& p = ep.P[q];
+    const double* Nj = ep.NQ[q];
+    const double* Xj = ep.XQ[q];
+    const double* Yj = ep.YQ[q];
+    const double w = ep.W[q], wphi = w * phi;
+    const double hz = p.h + p.z, hzx = p.hx + p.zx, hzy = p.hy + p.zy;
+    for (int ib = 0; ib < c.nk; ++ib) {
+        const double NN = Ni * Nj[ib], NiDxj = Ni * Xj[ib], NiDyj = Ni * Yj[ib];
+        b.c11[ib] += w * (NN * dt2 + phi * (NN * p.ux + NiDxj * p.u + NN * p.vy + NiDyj * p.v));
+        b.c12[ib] += wphi * (NN * hzx + NiDxj * hz);
+        b.c13[ib] += wphi * (NN * hzy + NiDyj * hz);
+        b.r1[ib] += w * (NN * dt2 * (c.z[ib] - c.B[ib]) -
+                         phi * (c.U[ib] * (NN * p.hx + NiDxj * p.h) + c.V[ib] * (NN * p.hy + NiDyj * p.h)) +
+                         2.0 * NN * c.P[ib]);
+    }
+    if (!c.anyShallow)
+        return;
+    const double Wh = ep.WH[q], Whg = Wh * g, sd = dt2 + p.b1 + 2.0 * p.qh, sk = dt2 - p.b1, q2 = 2.0 * p.qh;
+    for (int ib = 0; ib < c.nk; ++ib) {
+        const double NN = Ni * Nj[ib], NiDxj = Ni * Xj[ib], NiDyj = Ni * Yj[ib];
+        const double d = NN * sd;
+        const double keep = NN * sk - q2 * NN;
+        b.s21[ib] += Whg * NiDxj;
+        b.s22[ib] += Wh * d;
+        b.s2[ib] += Wh * (c.U[ib] * keep - c.gz[ib] * NiDxj);
+        b.s31[ib] += Whg * NiDyj;
+        b.s33[ib] += Wh * d;
+        b.s3[ib] += Wh * (c.V[ib] * keep - c.gz[ib] * NiDyj);
+    }
+}
+
+// The full momentum equations at one point for row node ia: friction and
+// drag sinks, vertical flux, viscous and sub-grid stresses, advection,
+// rotation, baroclinic pressure, wind and radiation stresses; the terms of
+// the features not in F are left out.
 template <unsigned F>
-void momentumTerms(const StepArgs& a, const ElementPoints& ep, const ElementCoefficients& k, const PairShapes& sh,
-                   const ColumnNode& c, const ColumnTerms& t, BlockSums& b)
+void momentumAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia, const ElementCoefficients& k,
+                     const ElementColumns& c, RowSums& b)
 {
     constexpr bool Adv = F & kAdvection, Cor = F & kRotation, Wind = F & kWind, Waves = F & kWaves,
                    Baro = F & kBaroclinic;
     const double dt2 = 2.0 / a.DT, g = a.Gravidade, g2 = 0.5 * g, r2ro = 2.0 / a.MassaEspecificaAgua;
-    const double nu = k.nu, f = k.f, Lx = k.Lx, Ly = k.Ly;
-    const double zj = c.zj, Uj = c.Uj, Vj = c.Vj, hj = t.hj;
-    const double* Ni = sh.Ni;
-    const double* Nj = sh.Nj;
-    for (int q = 0; q < ep.nq; ++q) {
-        const PointFields& p = ep.P[q];
-        const double Wh = ep.WH[q];
-        const double NN = sh.NN(q);
-        const double dxi = sh.Dxi[q], dyi = sh.Dyi[q], dxj = sh.Dxj[q], dyj = sh.Dyj[q];
-        const double NiDxj = Ni[q] * dxj, NiDyj = Ni[q] * dyj;
-        const double S = NN * (dt2 + p.b1 + p.b2 + 2.0 * p.qh);
-        const double TU = Lx * p.aux * dxj + Ly * p.auy * dyj;
-        const double TV = Lx * p.avx * dxj + Ly * p.avy * dyj;
-        const double visXU = nu * (2.0 * dxi * dxj + dyi * dyj);
-        const double visYV = nu * (dxi * dxj + 2.0 * dyi * dyj);
-        const double visXV = nu * dyi * dxj, visYU = nu * dxi * dyj;
-        const double mass = NN * (dt2 - p.b1 - p.b2);
-        const double flux = 2.0 * p.qh * NN;
+    const double nu = k.nu, f = k.f;
+    const PointFields& p = ep.P[q];
+    const double* Nj = ep.NQ[q];
+    const double* Xj = ep.XQ[q];
+    const double* Yj = ep.YQ[q];
+    const double Ni = ep.EN[ia][q], dxi = ep.EX[ia][q], dyi = ep.EY[ia][q];
+    const double Wh = ep.WH[q];
+    const double s1 = dt2 + p.b1 + p.b2 + 2.0 * p.qh, m1 = dt2 - p.b1 - p.b2, q2 = 2.0 * p.qh;
+    const double Lxu = k.Lx * p.aux, Lyu = k.Ly * p.auy, Lxv = k.Lx * p.avx, Lyv = k.Ly * p.avy;
+    const double dxi2 = 2.0 * dxi, dyi2 = 2.0 * dyi, nudyi = nu * dyi, nudxi = nu * dxi;
+    for (int ib = 0; ib < c.nk; ++ib) {
+        const double dxj = Xj[ib], dyj = Yj[ib];
+        const double NN = Ni * Nj[ib];
+        const double NiDxj = Ni * dxj, NiDyj = Ni * dyj;
+        const double Uj = c.U[ib], Vj = c.V[ib];
+        const double S = NN * s1;
+        const double TU = Lxu * dxj + Lyu * dyj;
+        const double TV = Lxv * dxj + Lyv * dyj;
+        const double visXU = nu * (dxi2 * dxj + dyi * dyj);
+        const double visYV = nu * (dxi * dxj + dyi2 * dyj);
+        const double visXV = nudyi * dxj, visYU = nudxi * dyj;
+        const double mass = NN * m1;
+        const double flux = q2 * NN;
 
         // x-momentum.
-        double c21 = g * NiDxj, c22 = S + visXU + 2.0 * dxi * TU + dyi * TV, c23 = visXV + dyi * TU;
-        double r2 = Uj * (mass - visXU) - visXV * Vj - flux * Uj - g * zj * NiDxj;
+        double c21 = g * NiDxj, c22 = S + visXU + dxi2 * TU + dyi * TV, c23 = visXV + dyi * TU;
+        double r2 = Uj * (mass - visXU) - visXV * Vj - flux * Uj - c.gz[ib] * NiDxj;
         // y-momentum.
-        double c31 = g * NiDyj, c32 = visYU + dxi * TV, c33 = S + visYV + dxi * TU + 2.0 * dyi * TV;
-        double r3 = Vj * (mass - visYV) - visYU * Uj - flux * Vj - g * zj * NiDyj;
+        double c31 = g * NiDyj, c32 = visYU + dxi * TV, c33 = S + visYV + dxi * TU + dyi2 * TV;
+        double r3 = Vj * (mass - visYV) - visYU * Uj - flux * Vj - c.gz[ib] * NiDyj;
         if constexpr (Baro) {
             const double baroX = g2 * NN * p.rx, baroY = g2 * NN * p.ry;
             c21 += baroX;
             c31 += baroY;
-            r2 -= baroX * (zj + 2.0 * hj);
-            r3 -= baroY * (zj + 2.0 * hj);
+            r2 -= baroX * c.zh[ib];
+            r3 -= baroY * c.zh[ib];
         }
         if constexpr (Adv) {
-            const double adv = Ni[q] * (p.u * dxj + p.v * dyj);
+            const double adv = Ni * (p.u * dxj + p.v * dyj);
             c22 += NN * p.ux;
             c22 += adv;
             c23 += NN * p.uy;
@@ -263,12 +293,12 @@ void momentumTerms(const StepArgs& a, const ElementPoints& ep, const ElementCoef
             c33 += adv;
         }
         if constexpr (Wind) {
-            r2 += NN * t.windX;
-            r3 += NN * t.windY;
+            r2 += NN * c.wx[ib];
+            r3 += NN * c.wy[ib];
         }
         if constexpr (Waves) {
-            r2 += r2ro * Nj[q] * (dxi * t.sxx + dyi * t.sxy);
-            r3 += r2ro * Nj[q] * (dxi * t.sxy + dyi * t.syy);
+            r2 += r2ro * Nj[ib] * (dxi * c.sxx[ib] + dyi * c.sxy[ib]);
+            r3 += r2ro * Nj[ib] * (dxi * c.sxy[ib] + dyi * c.syy[ib]);
         }
         if constexpr (Cor) {
             const double cor = f * NN; // rotation: x row -f V, y row +f U
@@ -277,27 +307,43 @@ void momentumTerms(const StepArgs& a, const ElementPoints& ep, const ElementCoef
             r2 += cor * Vj;
             r3 -= cor * Uj;
         }
-        b.c21 += Wh * c21;
-        b.c22 += Wh * c22;
-        b.c23 += Wh * c23;
-        b.r2 += Wh * r2;
-        b.c31 += Wh * c31;
-        b.c32 += Wh * c32;
-        b.c33 += Wh * c33;
-        b.r3 += Wh * r3;
+        b.c21[ib] += Wh * c21;
+        b.c22[ib] += Wh * c22;
+        b.c23[ib] += Wh * c23;
+        b.r2[ib] += Wh * r2;
+        b.c31[ib] += Wh * c31;
+        b.c32[ib] += Wh * c32;
+        b.c33[ib] += Wh * c33;
+        b.r3[ib] += Wh * r3;
     }
 }
 
-using MomentumTerms = void (*)(const StepArgs&, const ElementPoints&, const ElementCoefficients&,
-                               const PairShapes&, const ColumnNode&, const ColumnTerms&, BlockSums&);
-
-template <unsigned... F> constexpr std::array<MomentumTerms, sizeof...(F)> momentumTable(std::integer_sequence<unsigned, F...>)
+// The sums of row node ia (factor phi) with every column node of the element.
+template <unsigned F>
+void rowSums(const StepArgs& a, const ElementPoints& ep, int ia, double phi, const ElementCoefficients& k,
+             const ElementColumns& c, RowSums& b)
 {
-    return {&momentumTerms<F>...};
+    const double dt2 = 2.0 / a.DT, g = a.Gravidade;
+    for (double* v : {b.c11, b.c12, b.c13, b.r1, b.c21, b.c22, b.c23, b.r2, b.c31, b.c32, b.c33, b.r3, b.s21,
+                      b.s22, b.s2, b.s31, b.s33, b.s3})
+        std::fill(v, v + c.nk, 0.0);
+    for (int q = 0; q < ep.nq; ++q) {
+        continuityAtPoint(ep, q, ep.EN[ia][q], phi, dt2, g, c, b);
+        momentumAtPoint<F>(a, ep, q, ia, k, c, b);
+    }
 }
 
-// momentumTerms for each set of features.
-constexpr auto kMomentumTerms = momentumTable(std::make_integer_sequence<unsigned, 32>{});
+using RowSumsFor = void (*)(const StepArgs&, const ElementPoints&, int, double, const ElementCoefficients&,
+                            const ElementColumns&, RowSums&);
+
+template <unsigned... F>
+constexpr std::array<RowSumsFor, sizeof...(F)> rowSumsTable(std::integer_sequence<unsigned, F...>)
+{
+    return {&rowSums<F>...};
+}
+
+// rowSums for each set of features.
+constexpr auto kRowSums = rowSumsTable(std::make_integer_sequence<unsigned, 32>{});
 
 unsigned elementFeatures(const StepArgs& a, const ElementPoints& ep, double f)
 {
@@ -316,23 +362,35 @@ unsigned elementFeatures(const StepArgs& a, const ElementPoints& ep, double f)
     return F;
 }
 
-void addBlock(const BlockSums& b, double* blk, int stride, double* rhs)
+// Adds row sums ib of b into the block blk (rows stride apart) and the row
+// node's right-hand side.
+void addBlock(const RowSums& b, int ib, bool shallow, double* blk, int stride, double* rhs)
 {
-    blk[0] += b.c11;
-    blk[1] += b.c12;
-    blk[2] += b.c13;
-    blk[stride + 0] += b.c21;
-    blk[stride + 1] += b.c22;
-    blk[stride + 2] += b.c23;
-    blk[2 * stride + 0] += b.c31;
-    blk[2 * stride + 1] += b.c32;
-    blk[2 * stride + 2] += b.c33;
-    rhs[0] += b.r1;
-    rhs[1] += b.r2;
-    rhs[2] += b.r3;
+    blk[0] += b.c11[ib];
+    blk[1] += b.c12[ib];
+    blk[2] += b.c13[ib];
+    if (shallow) {
+        blk[stride + 0] += b.s21[ib];
+        blk[stride + 1] += b.s22[ib];
+        blk[stride + 2] += 0.0;
+        blk[2 * stride + 0] += b.s31[ib];
+        blk[2 * stride + 1] += 0.0;
+        blk[2 * stride + 2] += b.s33[ib];
+        rhs[0] += b.r1[ib];
+        rhs[1] += b.s2[ib];
+        rhs[2] += b.s3[ib];
+        return;
+    }
+    blk[stride + 0] += b.c21[ib];
+    blk[stride + 1] += b.c22[ib];
+    blk[stride + 2] += b.c23[ib];
+    blk[2 * stride + 0] += b.c31[ib];
+    blk[2 * stride + 1] += b.c32[ib];
+    blk[2 * stride + 2] += b.c33[ib];
+    rhs[0] += b.r1[ib];
+    rhs[1] += b.r2[ib];
+    rhs[2] += b.r3[ib];
 }
-
-struct NoRowTerms {};
 
 } // namespace
 
@@ -341,9 +399,10 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
     const int NE = a.NE;
     if (NE < 1)
         return;
-    const double dt2 = 2.0 / a.DT, g = a.Gravidade;
     const Mat<const int32_t> elem{a.Elementos, NE};
     ElementPoints ep;
+    ElementColumns columns;
+    RowSums sums;
 
     for (int e = 1; e <= NE; ++e) {
         const int nk = elementNodeCount(elem, e);
@@ -355,26 +414,21 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
         const ElementCoefficients k{elementViscosity(a, s, e, node, nk), a.CORIF[e - 1], s.VEA[e - 1],
                                     s.VEB[e - 1]};
         elementPoints(a, s, e, node, nk, rule, ep);
-        const MomentumTerms momentum = kMomentumTerms[elementFeatures(a, ep, k.f)];
-        ColumnTerms forcing[9];
-        for (int ib = 0; ib < nk; ++ib) {
-            const int j = node[ib];
-            forcing[ib] = columnTerms(a, s, j);
-        }
+        elementColumns(a, s, node, nk, columns);
+        const RowSumsFor rowTerms = kRowSums[elementFeatures(a, ep, k.f)];
 
-        forEachCoupling(
-            a, s, e, node, nk, [](int, const RowNode&) { return NoRowTerms{}; },
-            [&](int ia, int ib, const RowNode& row, const ColumnNode& c, NoRowTerms) {
-                const ColumnTerms& t = forcing[ib];
-                const PairShapes sh(ep, ia, ib);
-                BlockSums b;
-                continuityTerms(ep, sh, row.phi, dt2, c, t, b);
-                if (c.shallow)
-                    shallowMomentumTerms(ep, sh, dt2, g, c, b);
-                else
-                    momentum(a, ep, k, sh, c, t, b);
-                addBlock(b, c.blk, c.stride, row.rhs);
-            });
+        const int32_t* pos = s.epos(e); // coupling block columns, built once per run
+        for (int ia = 0; ia < nk; ++ia) {
+            const RowNode row = rowNode(a, s, node[ia]);
+            const int stride = s.rowLength(row.i);
+            rowTerms(a, ep, ia, row.phi, k, columns, sums);
+            for (int ib = 0; ib < nk; ++ib) {
+                const int kpos = pos[ia * 9 + ib];
+                if (kpos <= 0)
+                    continue; // cannot happen: the adjacency comes from the same connectivity
+                addBlock(sums, ib, columns.shallow[ib], s.block(row.i, kpos), stride, row.rhs);
+            }
+        }
     }
 }
 
