@@ -89,6 +89,19 @@ void elementPoints(const StepArgs& a, HydroState& s, int e, const int* node, int
     const double rro = 1.0 / a.MassaEspecificaAgua;
     const double* VQ = s.VQ.data();
     const double* E1 = a.EUV1;
+    // The element's nodal values, read once.
+    double zs[9], z[9], u[9], v[9], h[9], b1[9], b2[9], rho[9], pei[9], col[9];
+    bool flux = false;
+    for (int k = 0; k < nk; ++k) {
+        const int n = node[k] - 1;
+        zs[k] = VQ[3 * n];
+        z[k] = E1[3 * n], u[k] = E1[3 * n + 1], v[k] = E1[3 * n + 2];
+        h[k] = s.VN5[n], b1[k] = s.VNA[n], b2[k] = s.VNB[n];
+        rho[k] = a.RO[n] * rro;
+        pei[k] = a.PEI[n];
+        col[k] = divisorColumn(h[k] + zs[k], minimumDepth(a.Rugosidade[n]));
+        flux = flux || pei[k] != 0.0;
+    }
     ep.nq = rule.points;
     for (int q = 1; q <= ep.nq; ++q) {
         ep.W[q - 1] = rule.weight[q - 1] * s.ep4(e, q);
@@ -98,28 +111,27 @@ void elementPoints(const StepArgs& a, HydroState& s, int e, const int* node, int
         const double* Dx = &s.ep(s.EP2, e, 1, q);
         const double* Dy = &s.ep(s.EP3, e, 1, q);
         for (int k = 0; k < nk; ++k) {
-            const int n = node[k] - 1;
-            const double z = E1[3 * n], u = E1[3 * n + 1], v = E1[3 * n + 2];
-            const double h = s.VN5[n], rho = a.RO[n] * rro;
-            p.zs += N[k] * VQ[3 * n];
-            p.z += N[k] * z;
-            p.u += N[k] * u;
-            p.v += N[k] * v;
-            p.zx += Dx[k] * z;
-            p.ux += Dx[k] * u;
-            p.vx += Dx[k] * v;
-            p.zy += Dy[k] * z;
-            p.uy += Dy[k] * u;
-            p.vy += Dy[k] * v;
-            p.h += N[k] * h;
-            p.hx += Dx[k] * h;
-            p.hy += Dy[k] * h;
-            p.b1 += N[k] * s.VNA[n];
-            p.b2 += N[k] * s.VNB[n];
-            p.rx += Dx[k] * rho;
-            p.ry += Dy[k] * rho;
-            p.qh += N[k] * a.PEI[n] / divisorColumn(h + VQ[3 * n], minimumDepth(a.Rugosidade[n]));
+            p.zs += N[k] * zs[k];
+            p.z += N[k] * z[k];
+            p.u += N[k] * u[k];
+            p.v += N[k] * v[k];
+            p.zx += Dx[k] * z[k];
+            p.ux += Dx[k] * u[k];
+            p.vx += Dx[k] * v[k];
+            p.zy += Dy[k] * z[k];
+            p.uy += Dy[k] * u[k];
+            p.vy += Dy[k] * v[k];
+            p.h += N[k] * h[k];
+            p.hx += Dx[k] * h[k];
+            p.hy += Dy[k] * h[k];
+            p.b1 += N[k] * b1[k];
+            p.b2 += N[k] * b2[k];
+            p.rx += Dx[k] * rho[k];
+            p.ry += Dy[k] * rho[k];
         }
+        if (flux) // vertical flux per unit depth; no term without it
+            for (int k = 0; k < nk; ++k)
+                p.qh += N[k] * pei[k] / col[k];
         p.aux = std::fabs(p.ux);
         p.auy = std::fabs(p.uy);
         p.avx = std::fabs(p.vx);
