@@ -114,4 +114,29 @@ TEST(FactorReuse, TidalCycleMatchesAFactorPerSolve)
     EXPECT_LT(least, -0.05);
 }
 
+// A new run starts with a factor of its own matrix, with or without the
+// release of the previous run's arrays.
+TEST(FactorReuse, NewRunFactorsAfresh)
+{
+    kv::PreconditionerReuse& r = kv::state().reuse;
+    for (bool release : {false, true}) {
+        TidalChannel first;
+        ASSERT_EQ(first.c.preprocess(), 0);
+        first.c.setState([](int, double, double, double& z, double& u, double& v) { z = 0.5, u = 0.0, v = 0.0; });
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(first.c.step(), 0);
+        if (release)
+            LIBERAMEM();
+        TidalChannel second;
+        std::fill(second.c.H.begin(), second.c.H.end(), 2.0 * TidalChannel::kDepth);
+        second.c.HANT = second.c.H;
+        ASSERT_EQ(second.c.preprocess(), 0);
+        second.c.setState([](int, double, double, double& z, double& u, double& v) { z = -0.5, u = 0.0, v = 0.0; });
+        ASSERT_EQ(second.c.step(), 0);
+        EXPECT_EQ(r.factorisations, 1) << (release ? "after LIBERAMEM" : "without LIBERAMEM");
+        EXPECT_EQ(r.solves, 1);
+        LIBERAMEM();
+    }
+}
+
 } // namespace
