@@ -6,6 +6,8 @@
 #include "elements/quadrature.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 
 namespace corvane::kelvra {
@@ -35,20 +37,8 @@ struct ElementPoints {
     PointFields P[kMaxPoints];
     double W[kMaxPoints], WH[kMaxPoints];
     double EN[9][kMaxPoints], EX[9][kMaxPoints], EY[9][kMaxPoints];
-};
-
-// The element functions of a row node (i) and a column node (j) at the
-// points, with the products every equation takes of them.
-struct PairShapes {
-    const double *Ni, *Dxi, *Dyi, *Nj, *Dxj, *Dyj;
-
-    PairShapes(const ElementPoints& ep, int ia, int ib)
-        : Ni(ep.EN[ia]), Dxi(ep.EX[ia]), Dyi(ep.EY[ia]), Nj(ep.EN[ib]), Dxj(ep.EX[ib]), Dyj(ep.EY[ib])
-    {
-    }
-    double NN(int q) const { return Ni[q] * Nj[q]; }
-    double NiDxj(int q) const { return Ni[q] * Dxj[q]; }
-    double NiDyj(int q) const { return Ni[q] * Dyj[q]; }
+    // The same per point: functions of all element nodes side by side.
+    double NQ[kMaxPoints][9], XQ[kMaxPoints][9], YQ[kMaxPoints][9];
 };
 
 // The parameters of the element that the momentum terms read.
@@ -99,6 +89,19 @@ void elementPoints(const StepArgs& a, HydroState& s, int e, const int* node, int
     const double rro = 1.0 / a.MassaEspecificaAgua;
     const double* VQ = s.VQ.data();
     const double* E1 = a.EUV1;
+    // The element's nodal values, read once.
+    double zs[9], z[9], u[9], v[9], h[9], b1[9], b2[9], rho[9], pei[9], col[9];
+    bool flux = false;
+    for (int k = 0; k < nk; ++k) {
+        const int n = node[k] - 1;
+        zs[k] = VQ[3 * n];
+        z[k] = E1[3 * n], u[k] = E1[3 * n + 1], v[k] = E1[3 * n + 2];
+        h[k] = s.VN5[n], b1[k] = s.VNA[n], b2[k] = s.VNB[n];
+        rho[k] = a.RO[n] * rro;
+        pei[k] = a.PEI[n];
+        col[k] = divisorColumn(h[k] + zs[k], minimumDepth(a.Rugosidade[n]));
+        flux = flux || pei[k] != 0.0;
+    }
     ep.nq = rule.points;
     for (int q = 1; q <= ep.nq; ++q) {
         ep.W[q - 1] = rule.weight[q - 1] * s.ep4(e, q);
@@ -108,51 +111,50 @@ void elementPoints(const StepArgs& a, HydroState& s, int e, const int* node, int
         const double* Dx = &s.ep(s.EP2, e, 1, q);
         const double* Dy = &s.ep(s.EP3, e, 1, q);
         for (int k = 0; k < nk; ++k) {
-            const int n = node[k] - 1;
-            const double z = E1[3 * n], u = E1[3 * n + 1], v = E1[3 * n + 2];
-            const double h = s.VN5[n], rho = a.RO[n] * rro;
-            p.zs += N[k] * VQ[3 * n];
-            p.z += N[k] * z;
-            p.u += N[k] * u;
-            p.v += N[k] * v;
-            p.zx += Dx[k] * z;
-            p.ux += Dx[k] * u;
-            p.vx += Dx[k] * v;
-            p.zy += Dy[k] * z;
-            p.uy += Dy[k] * u;
-            p.vy += Dy[k] * v;
-            p.h += N[k] * h;
-            p.hx += Dx[k] * h;
-            p.hy += Dy[k] * h;
-            p.b1 += N[k] * s.VNA[n];
-            p.b2 += N[k] * s.VNB[n];
-            p.rx += Dx[k] * rho;
-            p.ry += Dy[k] * rho;
-            p.qh += N[k] * a.PEI[n] / divisorColumn(h + VQ[3 * n], minimumDepth(a.Rugosidade[n]));
+            p.zs += N[k] * zs[k];
+            p.z += N[k] * z[k];
+            p.u += N[k] * u[k];
+            p.v += N[k] * v[k];
+            p.zx += Dx[k] * z[k];
+            p.ux += Dx[k] * u[k];
+            p.vx += Dx[k] * v[k];
+            p.zy += Dy[k] * z[k];
+            p.uy += Dy[k] * u[k];
+            p.vy += Dy[k] * v[k];
+            p.h += N[k] * h[k];
+            p.hx += Dx[k] * h[k];
+            p.hy += Dy[k] * h[k];
+            p.b1 += N[k] * b1[k];
+            p.b2 += N[k] * b2[k];
+            p.rx += Dx[k] * rho[k];
+            p.ry += Dy[k] * rho[k];
         }
+        if (flux) // vertical flux per unit depth; no term without it
+            for (int k = 0; k < nk; ++k)
+                p.qh += N[k] * pei[k] / col[k];
         p.aux = std::fabs(p.ux);
         p.auy = std::fabs(p.uy);
         p.avx = std::fabs(p.vx);
         p.avy = std::fabs(p.vy);
         ep.WH[q - 1] = (p.h + p.zs) * ep.W[q - 1];
         for (int k = 0; k < nk; ++k) {
-            ep.EN[k][q - 1] = N[k];
-            ep.EX[k][q - 1] = Dx[k];
-            ep.EY[k][q - 1] = Dy[k];
+            ep.EN[k][q - 1] = ep.NQ[q - 1][k] = N[k];
+            ep.EX[k][q - 1] = ep.XQ[q - 1][k] = Dx[k];
+            ep.EY[k][q - 1] = ep.YQ[q - 1][k] = Dy[k];
         }
     }
 }
 
-ColumnTerms columnTerms(const StepArgs& a, const HydroState& s, const ColumnNode& c)
+ColumnTerms columnTerms(const StepArgs& a, const HydroState& s, int j)
 {
-    const int j = c.j;
+    const int j0 = 3 * (j - 1);
     const bool T = a.TipoVento != 0, R = a.TipoEfeitoOndas >= 2;
     ColumnTerms t;
     t.hj = s.VN5[j - 1];
     t.Pj = a.PEI[j - 1];
     t.Bj = s.VN3[j - 1];
     const double flj = minimumDepth(a.Rugosidade[j - 1]);
-    const double rHj = 1.0 / divisorColumn(t.hj + s.VQ[c.j0], flj);
+    const double rHj = 1.0 / divisorColumn(t.hj + s.VQ[j0], flj);
     t.windX = T ? (a.Tsx[j - 1] + a.Tsx1[j - 1]) * rHj : 0.0;
     t.windY = T ? (a.Tsy[j - 1] + a.Tsy1[j - 1]) * rHj : 0.0;
     t.sxx = R ? a.SXX[j - 1] * rHj : 0.0;
@@ -161,108 +163,246 @@ ColumnTerms columnTerms(const StepArgs& a, const HydroState& s, const ColumnNode
     return t;
 }
 
-// Continuity (every trial node).
-void continuityTerms(const ElementPoints& ep, const PairShapes& sh, double phi, double dt2, const ColumnNode& c,
-                     const ColumnTerms& t, BlockSums& b)
+// Momentum terms a step may lack entirely: each one off leaves exact zeros
+// that the sums need not add.
+enum MomentumFeature : unsigned {
+    kAdvection = 1,  // ComAdveccao = 1
+    kRotation = 2,   // a Coriolis parameter in the element
+    kWind = 4,       // TipoVento != 0
+    kWaves = 8,      // radiation stresses, TipoEfeitoOndas >= 2
+    kBaroclinic = 16 // a density gradient at some point of the element
+};
+
+// What the terms read of the element's column nodes, side by side.
+struct ElementColumns {
+    int nk = 0;
+    bool anyShallow = false;
+    bool shallow[9];                        // extrapolated column below 1.5 minimum depths
+    double z[9], U[9], V[9];                // state at t^n
+    double B[9], P[9];                      // bed change, vertical flux
+    double gz[9], zh[9];                    // g z, and z + 2 h for the density term
+    double wx[9], wy[9], sxx[9], syy[9], sxy[9];
+};
+
+// The sums of one row node's blocks with each column node: continuity,
+// full momentum, and the momentum of a shallow column node.
+struct RowSums {
+    double c11[9], c12[9], c13[9], r1[9];
+    double c21[9], c22[9], c23[9], r2[9], c31[9], c32[9], c33[9], r3[9];
+    double s21[9], s22[9], s2[9], s31[9], s33[9], s3[9];
+};
+
+void elementColumns(const StepArgs& a, const HydroState& s, const int* node, int nk, ElementColumns& c)
 {
-    for (int q = 0; q < ep.nq; ++q) {
-        const PointFields& p = ep.P[q];
-        const double w = ep.W[q];
-        const double NN = sh.NN(q), NiDxj = sh.NiDxj(q), NiDyj = sh.NiDyj(q);
-        const double hz = p.h + p.z;
-        b.c11 += w * (NN * dt2 + phi * (NN * p.ux + NiDxj * p.u + NN * p.vy + NiDyj * p.v));
-        b.c12 += w * phi * (NN * (p.hx + p.zx) + NiDxj * hz);
-        b.c13 += w * phi * (NN * (p.hy + p.zy) + NiDyj * hz);
-        b.r1 += w * (NN * dt2 * (c.zj - t.Bj) -
-                     phi * (c.Uj * (NN * p.hx + NiDxj * p.h) + c.Vj * (NN * p.hy + NiDyj * p.h)) + 2.0 * NN * t.Pj);
+    c.nk = nk;
+    c.anyShallow = false;
+    for (int ib = 0; ib < nk; ++ib) {
+        const int j = node[ib], j0 = 3 * (j - 1);
+        const ColumnTerms t = columnTerms(a, s, j);
+        c.shallow[ib] = 1.5 * minimumDepth(a.Rugosidade[j - 1]) > s.VN5[j - 1] + s.GUESS[j0];
+        c.anyShallow = c.anyShallow || c.shallow[ib];
+        c.z[ib] = a.EUV1[j0], c.U[ib] = a.EUV1[j0 + 1], c.V[ib] = a.EUV1[j0 + 2];
+        c.B[ib] = t.Bj, c.P[ib] = t.Pj;
+        c.gz[ib] = a.Gravidade * c.z[ib];
+        c.zh[ib] = c.z[ib] + 2.0 * t.hj;
+        c.wx[ib] = t.windX, c.wy[ib] = t.windY;
+        c.sxx[ib] = t.sxx, c.syy[ib] = t.syy, c.sxy[ib] = t.sxy;
     }
 }
 
-// Momentum of a shallow column node: only the time derivative, the bottom
-// friction, the vertical flux and the surface slope remain.
-void shallowMomentumTerms(const ElementPoints& ep, const PairShapes& sh, double dt2, double g, const ColumnNode& c,
-                          BlockSums& b)
+// Continuity, and the momentum of shallow column nodes (only the time
+// derivative, the bottom friction, the vertical flux and the surface slope
+// remain), at one point for row function value Ni.
+void continuityAtPoint(const ElementPoints& ep, int q, double Ni, double phi, double dt2, double g,
+                       const ElementColumns& c, RowSums& b)
 {
-    for (int q = 0; q < ep.nq; ++q) {
-        const PointFields& p = ep.P[q];
-        const double Wh = ep.WH[q];
-        const double NN = sh.NN(q), NiDxj = sh.NiDxj(q), NiDyj = sh.NiDyj(q);
-        const double d = NN * (dt2 + p.b1 + 2.0 * p.qh);
-        const double keep = NN * (dt2 - p.b1) - 2.0 * p.qh * NN;
-        b.c21 += Wh * g * NiDxj;
-        b.c22 += Wh * d;
-        b.r2 += Wh * (c.Uj * keep - g * c.zj * NiDxj);
-        b.c31 += Wh * g * NiDyj;
-        b.c33 += Wh * d;
-        b.r3 += Wh * (c.Vj * keep - g * c.zj * NiDyj);
+    const PointFields& p = ep.P[q];
+    const double* Nj = ep.NQ[q];
+    const double* Xj = ep.XQ[q];
+    const double* Yj = ep.YQ[q];
+    const double w = ep.W[q], wphi = w * phi;
+    const double hz = p.h + p.z, hzx = p.hx + p.zx, hzy = p.hy + p.zy;
+    for (int ib = 0; ib < c.nk; ++ib) {
+        const double NN = Ni * Nj[ib], NiDxj = Ni * Xj[ib], NiDyj = Ni * Yj[ib];
+        b.c11[ib] += w * (NN * dt2 + phi * (NN * p.ux + NiDxj * p.u + NN * p.vy + NiDyj * p.v));
+        b.c12[ib] += wphi * (NN * hzx + NiDxj * hz);
+        b.c13[ib] += wphi * (NN * hzy + NiDyj * hz);
+        b.r1[ib] += w * (NN * dt2 * (c.z[ib] - c.B[ib]) -
+                         phi * (c.U[ib] * (NN * p.hx + NiDxj * p.h) + c.V[ib] * (NN * p.hy + NiDyj * p.h)) +
+                         2.0 * NN * c.P[ib]);
+    }
+    if (!c.anyShallow)
+        return;
+    const double Wh = ep.WH[q], Whg = Wh * g, sd = dt2 + p.b1 + 2.0 * p.qh, sk = dt2 - p.b1, q2 = 2.0 * p.qh;
+    for (int ib = 0; ib < c.nk; ++ib) {
+        const double NN = Ni * Nj[ib], NiDxj = Ni * Xj[ib], NiDyj = Ni * Yj[ib];
+        const double d = NN * sd;
+        const double keep = NN * sk - q2 * NN;
+        b.s21[ib] += Whg * NiDxj;
+        b.s22[ib] += Wh * d;
+        b.s2[ib] += Wh * (c.U[ib] * keep - c.gz[ib] * NiDxj);
+        b.s31[ib] += Whg * NiDyj;
+        b.s33[ib] += Wh * d;
+        b.s3[ib] += Wh * (c.V[ib] * keep - c.gz[ib] * NiDyj);
     }
 }
 
-// The full momentum equations: friction and drag sinks, vertical flux,
-// viscous and sub-grid stresses, advection, rotation, baroclinic pressure,
-// wind and radiation stresses.
-void momentumTerms(const StepArgs& a, const ElementPoints& ep, const ElementCoefficients& k, const PairShapes& sh,
-                   const ColumnNode& c, const ColumnTerms& t, BlockSums& b)
+// The full momentum equations at one point for row node ia: friction and
+// drag sinks, vertical flux, viscous and sub-grid stresses, advection,
+// rotation, baroclinic pressure, wind and radiation stresses; the terms of
+// the features not in F are left out.
+template <unsigned F>
+void momentumAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia, const ElementCoefficients& k,
+                     const ElementColumns& c, RowSums& b)
 {
+    constexpr bool Adv = F & kAdvection, Cor = F & kRotation, Wind = F & kWind, Waves = F & kWaves,
+                   Baro = F & kBaroclinic;
     const double dt2 = 2.0 / a.DT, g = a.Gravidade, g2 = 0.5 * g, r2ro = 2.0 / a.MassaEspecificaAgua;
-    const double adv1 = a.ComAdveccao == 1 ? 1.0 : 0.0;
-    const double nu = k.nu, f = k.f, Lx = k.Lx, Ly = k.Ly;
-    const double zj = c.zj, Uj = c.Uj, Vj = c.Vj, hj = t.hj;
-    const double* Ni = sh.Ni;
-    const double* Nj = sh.Nj;
-    for (int q = 0; q < ep.nq; ++q) {
-        const PointFields& p = ep.P[q];
-        const double Wh = ep.WH[q];
-        const double NN = sh.NN(q);
-        const double dxi = sh.Dxi[q], dyi = sh.Dyi[q], dxj = sh.Dxj[q], dyj = sh.Dyj[q];
-        const double NiDxj = Ni[q] * dxj, NiDyj = Ni[q] * dyj;
-        const double S = NN * (dt2 + p.b1 + p.b2 + 2.0 * p.qh);
-        const double TU = Lx * p.aux * dxj + Ly * p.auy * dyj;
-        const double TV = Lx * p.avx * dxj + Ly * p.avy * dyj;
-        const double visXU = nu * (2.0 * dxi * dxj + dyi * dyj);
-        const double visYV = nu * (dxi * dxj + 2.0 * dyi * dyj);
-        const double visXV = nu * dyi * dxj, visYU = nu * dxi * dyj;
-        const double adv = adv1 * Ni[q] * (p.u * dxj + p.v * dyj);
-        const double mass = NN * (dt2 - p.b1 - p.b2);
-        const double flux = 2.0 * p.qh * NN;
-        const double cor = f * NN; // rotation: x row -f V, y row +f U
-        const double baroX = g2 * NN * p.rx, baroY = g2 * NN * p.ry;
-        const double waveX = r2ro * Nj[q] * (dxi * t.sxx + dyi * t.sxy);
-        const double waveY = r2ro * Nj[q] * (dxi * t.sxy + dyi * t.syy);
+    const double nu = k.nu, f = k.f;
+    const PointFields& p = ep.P[q];
+    const double* Nj = ep.NQ[q];
+    const double* Xj = ep.XQ[q];
+    const double* Yj = ep.YQ[q];
+    const double Ni = ep.EN[ia][q], dxi = ep.EX[ia][q], dyi = ep.EY[ia][q];
+    const double Wh = ep.WH[q];
+    const double s1 = dt2 + p.b1 + p.b2 + 2.0 * p.qh, m1 = dt2 - p.b1 - p.b2, q2 = 2.0 * p.qh;
+    const double Lxu = k.Lx * p.aux, Lyu = k.Ly * p.auy, Lxv = k.Lx * p.avx, Lyv = k.Ly * p.avy;
+    const double dxi2 = 2.0 * dxi, dyi2 = 2.0 * dyi, nudyi = nu * dyi, nudxi = nu * dxi;
+    for (int ib = 0; ib < c.nk; ++ib) {
+        const double dxj = Xj[ib], dyj = Yj[ib];
+        const double NN = Ni * Nj[ib];
+        const double NiDxj = Ni * dxj, NiDyj = Ni * dyj;
+        const double Uj = c.U[ib], Vj = c.V[ib];
+        const double S = NN * s1;
+        const double TU = Lxu * dxj + Lyu * dyj;
+        const double TV = Lxv * dxj + Lyv * dyj;
+        const double visXU = nu * (dxi2 * dxj + dyi * dyj);
+        const double visYV = nu * (dxi * dxj + dyi2 * dyj);
+        const double visXV = nudyi * dxj, visYU = nudxi * dyj;
+        const double mass = NN * m1;
+        const double flux = q2 * NN;
 
         // x-momentum.
-        b.c21 += Wh * (g * NiDxj + baroX);
-        b.c22 += Wh * (S + visXU + 2.0 * dxi * TU + dyi * TV + adv1 * NN * p.ux + adv);
-        b.c23 += Wh * (visXV + dyi * TU + adv1 * NN * p.uy - cor);
-        b.r2 += Wh * (Uj * (mass - visXU) - visXV * Vj - flux * Uj - g * zj * NiDxj - baroX * (zj + 2.0 * hj) +
-                      NN * t.windX + waveX + cor * Vj);
-
+        double c21 = g * NiDxj, c22 = S + visXU + dxi2 * TU + dyi * TV, c23 = visXV + dyi * TU;
+        double r2 = Uj * (mass - visXU) - visXV * Vj - flux * Uj - c.gz[ib] * NiDxj;
         // y-momentum.
-        b.c31 += Wh * (g * NiDyj + baroY);
-        b.c32 += Wh * (visYU + dxi * TV + adv1 * NN * p.vx + cor);
-        b.c33 += Wh * (S + visYV + dxi * TU + 2.0 * dyi * TV + adv1 * NN * p.vy + adv);
-        b.r3 += Wh * (Vj * (mass - visYV) - visYU * Uj - flux * Vj - g * zj * NiDyj - baroY * (zj + 2.0 * hj) +
-                      NN * t.windY + waveY - cor * Uj);
+        double c31 = g * NiDyj, c32 = visYU + dxi * TV, c33 = S + visYV + dxi * TU + dyi2 * TV;
+        double r3 = Vj * (mass - visYV) - visYU * Uj - flux * Vj - c.gz[ib] * NiDyj;
+        if constexpr (Baro) {
+            const double baroX = g2 * NN * p.rx, baroY = g2 * NN * p.ry;
+            c21 += baroX;
+            c31 += baroY;
+            r2 -= baroX * c.zh[ib];
+            r3 -= baroY * c.zh[ib];
+        }
+        if constexpr (Adv) {
+            const double adv = Ni * (p.u * dxj + p.v * dyj);
+            c22 += NN * p.ux;
+            c22 += adv;
+            c23 += NN * p.uy;
+            c32 += NN * p.vx;
+            c33 += NN * p.vy;
+            c33 += adv;
+        }
+        if constexpr (Wind) {
+            r2 += NN * c.wx[ib];
+            r3 += NN * c.wy[ib];
+        }
+        if constexpr (Waves) {
+            r2 += r2ro * Nj[ib] * (dxi * c.sxx[ib] + dyi * c.sxy[ib]);
+            r3 += r2ro * Nj[ib] * (dxi * c.sxy[ib] + dyi * c.syy[ib]);
+        }
+        if constexpr (Cor) {
+            const double cor = f * NN; // rotation: x row -f V, y row +f U
+            c23 -= cor;
+            c32 += cor;
+            r2 += cor * Vj;
+            r3 -= cor * Uj;
+        }
+        b.c21[ib] += Wh * c21;
+        b.c22[ib] += Wh * c22;
+        b.c23[ib] += Wh * c23;
+        b.r2[ib] += Wh * r2;
+        b.c31[ib] += Wh * c31;
+        b.c32[ib] += Wh * c32;
+        b.c33[ib] += Wh * c33;
+        b.r3[ib] += Wh * r3;
     }
 }
 
-void addBlock(const BlockSums& b, double* blk, double* rhs)
+// The sums of row node ia (factor phi) with every column node of the element.
+template <unsigned F>
+void rowSums(const StepArgs& a, const ElementPoints& ep, int ia, double phi, const ElementCoefficients& k,
+             const ElementColumns& c, RowSums& b)
 {
-    blk[0] += b.c11;
-    blk[1] += b.c12;
-    blk[2] += b.c13;
-    blk[kRowSlots + 0] += b.c21;
-    blk[kRowSlots + 1] += b.c22;
-    blk[kRowSlots + 2] += b.c23;
-    blk[2 * kRowSlots + 0] += b.c31;
-    blk[2 * kRowSlots + 1] += b.c32;
-    blk[2 * kRowSlots + 2] += b.c33;
-    rhs[0] += b.r1;
-    rhs[1] += b.r2;
-    rhs[2] += b.r3;
+    const double dt2 = 2.0 / a.DT, g = a.Gravidade;
+    for (double* v : {b.c11, b.c12, b.c13, b.r1, b.c21, b.c22, b.c23, b.r2, b.c31, b.c32, b.c33, b.r3, b.s21,
+                      b.s22, b.s2, b.s31, b.s33, b.s3})
+        std::fill(v, v + c.nk, 0.0);
+    for (int q = 0; q < ep.nq; ++q) {
+        continuityAtPoint(ep, q, ep.EN[ia][q], phi, dt2, g, c, b);
+        momentumAtPoint<F>(a, ep, q, ia, k, c, b);
+    }
 }
 
-struct NoRowTerms {};
+using RowSumsFor = void (*)(const StepArgs&, const ElementPoints&, int, double, const ElementCoefficients&,
+                            const ElementColumns&, RowSums&);
+
+template <unsigned... F>
+constexpr std::array<RowSumsFor, sizeof...(F)> rowSumsTable(std::integer_sequence<unsigned, F...>)
+{
+    return {&rowSums<F>...};
+}
+
+// rowSums for each set of features.
+constexpr auto kRowSums = rowSumsTable(std::make_integer_sequence<unsigned, 32>{});
+
+unsigned elementFeatures(const StepArgs& a, const ElementPoints& ep, double f)
+{
+    unsigned F = 0;
+    if (a.ComAdveccao == 1)
+        F |= kAdvection;
+    if (f != 0.0)
+        F |= kRotation;
+    if (a.TipoVento != 0)
+        F |= kWind;
+    if (a.TipoEfeitoOndas >= 2)
+        F |= kWaves;
+    for (int q = 0; q < ep.nq; ++q)
+        if (ep.P[q].rx != 0.0 || ep.P[q].ry != 0.0)
+            F |= kBaroclinic;
+    return F;
+}
+
+// Adds row sums ib of b into the block blk (rows stride apart) and the row
+// node's right-hand side.
+void addBlock(const RowSums& b, int ib, bool shallow, double* blk, int stride, double* rhs)
+{
+    blk[0] += b.c11[ib];
+    blk[1] += b.c12[ib];
+    blk[2] += b.c13[ib];
+    if (shallow) {
+        blk[stride + 0] += b.s21[ib];
+        blk[stride + 1] += b.s22[ib];
+        blk[stride + 2] += 0.0;
+        blk[2 * stride + 0] += b.s31[ib];
+        blk[2 * stride + 1] += 0.0;
+        blk[2 * stride + 2] += b.s33[ib];
+        rhs[0] += b.r1[ib];
+        rhs[1] += b.s2[ib];
+        rhs[2] += b.s3[ib];
+        return;
+    }
+    blk[stride + 0] += b.c21[ib];
+    blk[stride + 1] += b.c22[ib];
+    blk[stride + 2] += b.c23[ib];
+    blk[2 * stride + 0] += b.c31[ib];
+    blk[2 * stride + 1] += b.c32[ib];
+    blk[2 * stride + 2] += b.c33[ib];
+    rhs[0] += b.r1[ib];
+    rhs[1] += b.r2[ib];
+    rhs[2] += b.r3[ib];
+}
 
 } // namespace
 
@@ -271,9 +411,10 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
     const int NE = a.NE;
     if (NE < 1)
         return;
-    const double dt2 = 2.0 / a.DT, g = a.Gravidade;
     const Mat<const int32_t> elem{a.Elementos, NE};
     ElementPoints ep;
+    ElementColumns columns;
+    RowSums sums;
 
     for (int e = 1; e <= NE; ++e) {
         const int nk = elementNodeCount(elem, e);
@@ -285,20 +426,21 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
         const ElementCoefficients k{elementViscosity(a, s, e, node, nk), a.CORIF[e - 1], s.VEA[e - 1],
                                     s.VEB[e - 1]};
         elementPoints(a, s, e, node, nk, rule, ep);
+        elementColumns(a, s, node, nk, columns);
+        const RowSumsFor rowTerms = kRowSums[elementFeatures(a, ep, k.f)];
 
-        forEachCoupling(
-            a, s, e, node, nk, [](int, const RowNode&) { return NoRowTerms{}; },
-            [&](int ia, int ib, const RowNode& row, const ColumnNode& c, NoRowTerms) {
-                const ColumnTerms t = columnTerms(a, s, c);
-                const PairShapes sh(ep, ia, ib);
-                BlockSums b;
-                continuityTerms(ep, sh, row.phi, dt2, c, t, b);
-                if (c.shallow)
-                    shallowMomentumTerms(ep, sh, dt2, g, c, b);
-                else
-                    momentumTerms(a, ep, k, sh, c, t, b);
-                addBlock(b, c.blk, row.rhs);
-            });
+        const int32_t* pos = s.epos(e); // coupling block columns, built once per run
+        for (int ia = 0; ia < nk; ++ia) {
+            const RowNode row = rowNode(a, s, node[ia]);
+            const int stride = s.rowLength(row.i);
+            rowTerms(a, ep, ia, row.phi, k, columns, sums);
+            for (int ib = 0; ib < nk; ++ib) {
+                const int kpos = pos[ia * 9 + ib];
+                if (kpos <= 0)
+                    continue; // cannot happen: the adjacency comes from the same connectivity
+                addBlock(sums, ib, columns.shallow[ib], s.block(row.i, kpos), stride, row.rhs);
+            }
+        }
     }
 }
 

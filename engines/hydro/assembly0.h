@@ -1,7 +1,7 @@
 // Galerkin assembly of the coupled level / depth-mean velocity system of one
 // step (solution method 0): quadrature at the points of the element tables,
 // Crank-Nicolson in time with both sides multiplied by 2, momentum rows
-// weighted by the mid-step depth. Adds into AVAL (node blocks) and GRHS.
+// weighted by the mid-step depth. Adds into SYSA (node blocks) and GRHS.
 #pragma once
 
 #include "state.h"

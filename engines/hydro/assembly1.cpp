@@ -173,6 +173,7 @@ void couple(const StepArgs& a, const HydroState& s, const NodeFields& p, const S
     const double Bj = s.VN3[j - 1], Pj = a.PEI[j - 1];
     const double d = w.d, Dx = w.Dx, Dy = w.Dy;
     double* blk = c.blk;
+    const int stride = c.stride;
     double* rhs = row.rhs;
 
     // Continuity.
@@ -183,11 +184,11 @@ void couple(const StepArgs& a, const HydroState& s, const NodeFields& p, const S
 
     if (c.shallow) {
         const double m = (dt2 + p.qh + p.b1) * d, mo = (dt2 - p.qh - p.b1) * d;
-        blk[kRowSlots + 0] += g * Dx;
-        blk[kRowSlots + 1] += m;
+        blk[stride + 0] += g * Dx;
+        blk[stride + 1] += m;
         rhs[1] += Uj * mo - g * Dx * zj;
-        blk[2 * kRowSlots + 0] += g * Dy;
-        blk[2 * kRowSlots + 2] += m;
+        blk[2 * stride + 0] += g * Dy;
+        blk[2 * stride + 2] += m;
         rhs[2] += Vj * mo - g * Dy * zj;
         return;
     }
@@ -198,15 +199,15 @@ void couple(const StepArgs& a, const HydroState& s, const NodeFields& p, const S
     const double Cx = k.f * d, Cy = -k.f * d;
 
     // x-momentum.
-    blk[kRowSlots + 0] += g * Dx;
-    blk[kRowSlots + 1] += Dt - t.KxU - t.GxU + (A ? d * p.ux + Dx * p.u + Dy * p.v : 0.0);
-    blk[kRowSlots + 2] += -Cx - t.KxV - t.GxV + (A ? d * p.uy : 0.0);
+    blk[stride + 0] += g * Dx;
+    blk[stride + 1] += Dt - t.KxU - t.GxU + (A ? d * p.ux + Dx * p.u + Dy * p.v : 0.0);
+    blk[stride + 2] += -Cx - t.KxV - t.GxV + (A ? d * p.uy : 0.0);
     rhs[1] += Uj * (Et + t.KxU + t.GxU) + Vj * (Cx + t.KxV + t.GxV) - g * Dx * zj + d * r.Fx;
 
     // y-momentum.
-    blk[2 * kRowSlots + 0] += g * Dy;
-    blk[2 * kRowSlots + 1] += -Cy - t.KyU - t.GyU + (A ? d * p.vx : 0.0);
-    blk[2 * kRowSlots + 2] += Dt - t.KyV - t.GyV + (A ? Dx * p.u + d * p.vy + Dy * p.v : 0.0);
+    blk[2 * stride + 0] += g * Dy;
+    blk[2 * stride + 1] += -Cy - t.KyU - t.GyU + (A ? d * p.vx : 0.0);
+    blk[2 * stride + 2] += Dt - t.KyV - t.GyV + (A ? Dx * p.u + d * p.vy + Dy * p.v : 0.0);
     rhs[2] += Vj * (Et + t.KyV + t.GyV) + Uj * (Cy + t.KyU + t.GyU) - g * Dy * zj + d * r.Fy;
 }
 

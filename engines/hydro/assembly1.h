@@ -3,7 +3,7 @@
 // form at the node itself, element by element, with the values, first and
 // second derivatives of the shape functions at the element's nodes;
 // Crank-Nicolson in time with both sides multiplied by 2, momentum rows
-// divided by the depth. Adds into AVAL (node blocks) and GRHS.
+// divided by the depth. Adds into SYSA (node blocks) and GRHS.
 #pragma once
 
 #include "state.h"

@@ -15,20 +15,9 @@ bool isZeroTangential(int t)
     return t == 3 || t == 5 || t == 6 || t == 9 || t == 13 || t == 15 || t == 16 || t == 19;
 }
 
-// One equation row of the coordinate-form system: 111 slots.
-struct Row {
-    double* val;
-    const int32_t* col;
-
-    void clear() const { std::fill(val, val + kRowSlots, 0.0); }
-    // Slot of column c in the row, or -1.
-    int slot(int c) const
-    {
-        for (int k = 0; k < kRowSlots; ++k)
-            if (col[k] == c)
-                return k;
-        return -1;
-    }
+// One equation row of the system.
+struct Row : SystemRow {
+    void clear() const { std::fill(val, val + length, 0.0); }
     void set(int c, double v) const
     {
         if (const int k = slot(c); k >= 0)
@@ -38,8 +27,7 @@ struct Row {
 
 Row row(HydroState& s, int q)
 {
-    const std::size_t base = static_cast<std::size_t>(q - 1) * kRowSlots;
-    return Row{s.AVAL.data() + base, s.ACOL.data() + base};
+    return Row{systemRow(s, q)};
 }
 
 void unitRow(HydroState& s, int q)
@@ -159,7 +147,8 @@ void landBoundary(StepArgs& a, HydroState& s)
             } else {
                 // Tangential momentum: c (y-row) - s (x-row), as assembled.
                 const Row rx = row(s, 3 * n - 1), ry = row(s, 3 * n), rt = row(s, tangRow);
-                for (int k = 0; k < kRowSlots; ++k)
+                // The three rows of a node share their columns.
+                for (int k = 0; k < rt.length; ++k)
                     rt.val[k] = c * ry.val[k] - sn * rx.val[k];
                 a.GRHS[tangRow - 1] = c * a.GRHS[3 * n - 1] - sn * a.GRHS[3 * n - 2];
             }

@@ -8,7 +8,7 @@
 
 namespace corvane::kelvra {
 
-// Rewrites rows of AVAL/GRHS. efi is the step's own copy of the EFI count and
+// Rewrites rows of SYSA/GRHS. efi is the step's own copy of the EFI count and
 // is raised to 1 (with forcedEfi set) when a node dries while no smoothing of
 // the solution is active.
 void CONDCONT(StepArgs& a, HydroState& s, int& efi, bool& forcedEfi);

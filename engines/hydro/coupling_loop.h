@@ -26,7 +26,8 @@ struct RowNode {
 // A column node: its block in row node i's equations and its state at t^n.
 struct ColumnNode {
     int j, j0;    // node and its first unknown (0-based)
-    double* blk;  // the block: rows kRowSlots apart, columns level, U, V
+    double* blk;  // the block: rows `stride` apart, columns level, U, V
+    int stride;
     double zj, Uj, Vj;
     bool shallow; // its extrapolated water column is below 1.5 minimum depths
 };
@@ -51,6 +52,7 @@ void forEachCoupling(const StepArgs& a, HydroState& s, int e, const int* node, i
     const int32_t* pos = s.epos(e); // coupling block columns, built once per run
     for (int ia = 0; ia < nk; ++ia) {
         const RowNode row = rowNode(a, s, node[ia]);
+        const int stride = s.rowLength(row.i);
         const auto terms = rowTerms(ia, row);
         for (int ib = 0; ib < nk; ++ib) {
             const int j = node[ib];
@@ -59,7 +61,8 @@ void forEachCoupling(const StepArgs& a, HydroState& s, int e, const int* node, i
                 continue; // cannot happen: the adjacency comes from the same connectivity
             const int j0 = 3 * (j - 1);
             const bool shallow = 1.5 * minimumDepth(a.Rugosidade[j - 1]) > s.VN5[j - 1] + s.GUESS[j0];
-            const ColumnNode column{j, j0, s.block(row.i, k), a.EUV1[j0], a.EUV1[j0 + 1], a.EUV1[j0 + 2], shallow};
+            const ColumnNode column{j,           j0,          s.block(row.i, k), stride, a.EUV1[j0],
+                                    a.EUV1[j0 + 1], a.EUV1[j0 + 2], shallow};
             pair(ia, ib, row, column, terms);
         }
     }

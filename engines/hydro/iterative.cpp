@@ -6,6 +6,7 @@
 #include "Kelvra.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace corvane::kelvra {
 
@@ -60,48 +61,58 @@ void CONVCSR(HydroState& s, int n, int nnz)
     R[0] = 1;
 }
 
-void SOLVEGMRES(HydroState& s, int n, double* GRHS, int32_t& codErro, double TolConv, double TolPerm,
-                int NumTermos, int32_t& NumIteracoes)
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point t0)
 {
-    allocateIterative(s);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// ILUT of the CSR matrix into PALU/PJLU/PJU; false when it failed.
+bool factor(HydroState& s, int n, int NumTermos, double TolPerm)
+{
+    const auto t0 = Clock::now();
+    int32_t ierr = 0;
+    const int iwk = static_cast<int>(s.PALU.size());
+    sp::ILUT(n, s.SYSA.data(), s.SYSJA.data(), s.SYSIA.data(), NumTermos, TolPerm, s.PALU.data(), s.PJLU.data(),
+             s.PJU.data(), iwk, s.GMW.data(), s.PJW.data(), &ierr);
+    ++s.reuse.factorisations;
+    s.reuse.factorSeconds += since(t0);
+    s.reuse.valid = ierr == 0;
+    return ierr == 0;
+}
+
+// One right-preconditioned GMRES solve from GUESS, at most maxProducts
+// products; the iterate is left in SOL. Returns the solver's end code and
+// sets products.
+int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProducts, int& products)
+{
+    const auto t0 = Clock::now();
     int32_t* ipar = s.IPAR;
     double* fpar = s.FPAR;
-    const int workLength = static_cast<int>(std::min<std::size_t>(s.GMW.size(), 0x7fffffff));
     std::fill(ipar, ipar + 16, 0);
     std::fill(fpar, fpar + 16, 0.0);
     ipar[1] = 2;  // right preconditioning
     ipar[2] = 2;  // ||r|| <= fpar(1) ||rhs|| + fpar(2)
-    ipar[3] = workLength;
+    ipar[3] = static_cast<int>(std::min<std::size_t>(s.GMW.size(), 0x7fffffff));
     ipar[4] = 10; // Krylov vectors per cycle
-    ipar[5] = 300;
+    ipar[5] = maxProducts;
     fpar[0] = TolConv;
     fpar[1] = 2.22e-16;
 
-    const double* A = s.AVAL.data();
-    const int32_t* ia = s.AROW.data();
-    const int32_t* ja = s.ACOL.data();
-    double* alu = s.PALU.data();
-    int32_t* jlu = s.PJLU.data();
-    int32_t* ju = s.PJU.data();
-    int32_t ierr = 0;
-    const int iwk = static_cast<int>(s.PALU.size());
-    sp::ILUT(n, A, ja, ia, NumTermos, TolPerm, alu, jlu, ju, iwk, s.GMW.data(), s.PJW.data(), &ierr);
-    if (ierr != 0) {
-        codErro = KELVRA_FACTOR_FAILED;
-        return;
-    }
-
+    const double* A = s.SYSA.data();
+    const int32_t* ia = s.SYSIA.data();
+    const int32_t* ja = s.SYSJA.data();
+    const double* alu = s.PALU.data();
+    const int32_t* jlu = s.PJLU.data();
+    const int32_t* ju = s.PJU.data();
     double* sol = s.SOL.data();
     std::copy(s.GUESS.begin(), s.GUESS.begin() + n, sol);
-    ipar[0] = 0;
-    int its = 0;
     double* w = s.GMW.data();
     for (;;) {
-        sp::GMRES(n, GRHS, sol, ipar, fpar, w);
-        if (ipar[6] != its) {
-            its = ipar[6];
-            NumIteracoes = its;
-        }
+        sp::GMRES(n, rhs, sol, ipar, fpar, w);
         const int req = ipar[0];
         if (req <= 0)
             break;
@@ -134,7 +145,50 @@ void SOLVEGMRES(HydroState& s, int n, double* GRHS, int32_t& codErro, double Tol
             break;
         }
     }
-    switch (ipar[0]) {
+    products = ipar[6];
+    s.reuse.products += products;
+    s.reuse.krylovSeconds += since(t0);
+    return ipar[0];
+}
+
+// Products allowed to a solve with a new factor.
+constexpr int kProductLimit = 300;
+
+} // namespace
+
+void SOLVEGMRES(HydroState& s, int n, double* GRHS, int32_t& codErro, double TolConv, double TolPerm,
+                int NumTermos, int32_t& NumIteracoes)
+{
+    allocateIterative(s);
+    PreconditionerReuse& r = s.reuse;
+    ++r.solves;
+    const bool kept = r.valid && r.refactorProducts > 0;
+    if (!kept && !factor(s, n, NumTermos, TolPerm)) {
+        codErro = KELVRA_FACTOR_FAILED;
+        return;
+    }
+    int products = 0;
+    int end = krylov(s, n, GRHS, TolConv, kept ? r.freshProducts + r.stallProducts : kProductLimit, products);
+    int spent = products;
+    if (kept && end != 0) {
+        // The kept factor no longer fits the matrix: renew it and solve the
+        // same system again, as if it had never been kept.
+        ++r.redone;
+        if (!factor(s, n, NumTermos, TolPerm)) {
+            NumIteracoes = spent;
+            codErro = KELVRA_FACTOR_FAILED;
+            return;
+        }
+        end = krylov(s, n, GRHS, TolConv, kProductLimit, products);
+        spent += products;
+        r.freshProducts = products;
+    } else if (!kept) {
+        r.freshProducts = products;
+    } else if (end == 0 && products > r.freshProducts + r.refactorProducts) {
+        r.valid = false; // converged, but the next step starts with a new factor
+    }
+    NumIteracoes = spent;
+    switch (end) {
     case -1:
         codErro = KELVRA_GMRES_NO_CONVERGENCE;
         break;
@@ -152,8 +206,7 @@ void SOLVEGMRES(HydroState& s, int n, double* GRHS, int32_t& codErro, double Tol
         codErro = KELVRA_INTERNAL_FAILURE;
         break;
     }
-    NumIteracoes = its;
-    std::copy(sol, sol + n, GRHS);
+    std::copy(s.SOL.begin(), s.SOL.begin() + n, GRHS);
 }
 
 } // namespace corvane::kelvra

@@ -24,28 +24,6 @@ int prepareStep(StepArgs& a, HydroState& s)
 {
     const int NN = a.NN, NEQ = a.NEQ;
 
-    // Pattern: node i owns 333 slots, three rows of 111, three per neighbour.
-    // Only the system's own slots and what the last solve wrote can be
-    // non-zero; everything beyond is still clear.
-    const std::size_t dirty = std::min(s.AVAL.size(), std::max(static_cast<std::size_t>(NEQ) * kRowSlots,
-                                                               static_cast<std::size_t>(s.usedSlots)));
-    std::fill(s.AROW.begin(), s.AROW.begin() + dirty, 0);
-    std::fill(s.ACOL.begin(), s.ACOL.begin() + dirty, 0);
-    for (int i = 1; i <= NN; ++i) {
-        const int nv = s.NNVIZ[i - 1];
-        for (int r = 1; r <= 3; ++r) {
-            const std::size_t base = static_cast<std::size_t>(i - 1) * kNodeSlots + (r - 1) * kRowSlots;
-            const int row = 3 * (i - 1) + r;
-            for (int k = 1; k <= nv; ++k) {
-                const int j = s.nviz(i, k);
-                for (int c = 1; c <= 3; ++c) {
-                    s.AROW[base + 3 * (k - 1) + (c - 1)] = row;
-                    s.ACOL[base + 3 * (k - 1) + (c - 1)] = 3 * (j - 1) + c;
-                }
-            }
-        }
-    }
-
     // Extrapolated states and history shift.
     for (int m = 0; m < NEQ; ++m) {
         const double g = a.GRHS[m], e1 = a.EUV1[m], e2 = a.EUV2[m];
@@ -56,9 +34,8 @@ int prepareStep(StepArgs& a, HydroState& s)
         a.GRHS[m] = 0.0;
     }
 
-    // Clear the system and the node sums of the step.
-    std::fill(s.AVAL.begin(), s.AVAL.begin() + dirty, 0.0);
-    s.usedSlots = 0;
+    // Clear the system's values (its pattern stays) and the node sums.
+    std::fill(s.SYSA.begin(), s.SYSA.end(), 0.0);
     std::fill(s.VN1.begin(), s.VN1.end(), 0.0);
     std::fill(s.VN2.begin(), s.VN2.end(), 0.0);
     std::fill(a.DryNode, a.DryNode + NN, 0);

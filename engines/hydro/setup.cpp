@@ -98,6 +98,11 @@ int firstCallSetup(StepArgs& a, HydroState& s)
     if (!nodeNumbersInRange(a))
         return KELVRA_INTERNAL_FAILURE;
     allocateState(runShapeOf(a));
+    // A new run (or its start again): no factor of another matrix is reused.
+    PreconditionerReuse& reuse = s.reuse;
+    reuse.valid = false;
+    reuse.solves = reuse.redone = reuse.factorisations = reuse.products = 0;
+    reuse.factorSeconds = reuse.krylovSeconds = 0.0;
 
     if (a.MetodoSolucao == 0)
         ELTABQ(s, a.NE, a.Elementos, a.ModoIntegracao, a.X, a.Y);
@@ -108,6 +113,7 @@ int firstCallSetup(StepArgs& a, HydroState& s)
         *a.NumIteracoes = node;
         return KELVRA_TOO_MANY_NEIGHBOURS;
     }
+    buildPattern(s, a.NN);
 
     // The caller keeps the converted scales; a set-up repeated within the run
     // (the caller went back to its start) must not square them again.

@@ -15,15 +15,39 @@ namespace {
 // right-hand side (1 - c) rhs + c d v with d the diagonal.
 void relaxRow(StepArgs& a, HydroState& s, int q, double c, double v)
 {
-    const std::size_t base = static_cast<std::size_t>(q - 1) * kRowSlots;
+    const SystemRow r = systemRow(s, q);
     double d = 0.0;
-    for (int k = 0; k < kRowSlots; ++k) {
-        if (s.ACOL[base + k] == q)
-            d = s.AVAL[base + k];
+    for (int k = 0; k < r.length; ++k) {
+        if (r.col[k] == q)
+            d = r.val[k];
         else
-            s.AVAL[base + k] *= (1.0 - c);
+            r.val[k] *= (1.0 - c);
     }
     a.GRHS[q - 1] = (1.0 - c) * a.GRHS[q - 1] + c * d * v;
+}
+
+// Writes the non-zero entries of the system as triplets, row by row, into
+// AVAL/AROW/ACOL for the direct solver, clearing what its last solve left
+// beyond them; returns their number.
+int directTriplets(HydroState& s)
+{
+    const std::size_t dirty = std::min(s.AVAL.size(), static_cast<std::size_t>(s.usedSlots));
+    std::fill(s.AVAL.begin(), s.AVAL.begin() + dirty, 0.0);
+    std::fill(s.AROW.begin(), s.AROW.begin() + dirty, 0);
+    std::fill(s.ACOL.begin(), s.ACOL.begin() + dirty, 0);
+    const int n = static_cast<int>(s.SYSIA.size()) - 1;
+    const double* V = s.SYSA.data();
+    const int32_t* ja = s.SYSJA.data();
+    std::size_t w = 0;
+    for (int q = 1; q <= n; ++q)
+        for (int k = s.SYSIA[q - 1] - 1; k < s.SYSIA[q] - 1; ++k)
+            if (V[k] != 0.0) {
+                s.AVAL[w] = V[k];
+                s.AROW[w] = q;
+                s.ACOL[w] = ja[k];
+                ++w;
+            }
+    return static_cast<int>(w);
 }
 
 } // namespace
@@ -45,37 +69,12 @@ void absorbingRows(StepArgs& a, HydroState& s)
     }
 }
 
-int compactSystem(HydroState& s, int NEQ)
-{
-    const std::size_t slots = static_cast<std::size_t>(NEQ) * kRowSlots;
-    std::size_t w = 0;
-    double* A = s.AVAL.data();
-    int32_t* R = s.AROW.data();
-    int32_t* C = s.ACOL.data();
-    for (std::size_t k = 0; k < slots; ++k) {
-        if (A[k] != 0.0) {
-            if (w != k) {
-                A[w] = A[k];
-                R[w] = R[k];
-                C[w] = C[k];
-                A[k] = 0.0;
-                R[k] = 0;
-                C[k] = 0;
-            }
-            ++w;
-        } else {
-            R[k] = 0;
-            C[k] = 0;
-        }
-    }
-    return static_cast<int>(w);
-}
-
-void solveSystem(StepArgs& a, HydroState& s, int nnz)
+void solveSystem(StepArgs& a, HydroState& s)
 {
     const int NEQ = a.NEQ;
     const int capacity = kSlotsPerUnknown * NEQ;
     if (a.Solver == 1) {
+        const int nnz = directTriplets(s);
         if (s.LUW.empty())
             s.LUW.assign(static_cast<std::size_t>(NEQ) * 20, 0);
         long used = 0;
@@ -87,8 +86,6 @@ void solveSystem(StepArgs& a, HydroState& s, int nnz)
         *a.codErro = code > 0 ? KELVRA_FACTOR_FAILED : 0;
         return;
     }
-    s.usedSlots = nnz;
-    CONVCSR(s, NEQ, nnz);
     SOLVEGMRES(s, NEQ, a.GRHS, *a.codErro, a.TolConv, a.TolPerm, a.NumTermos, *a.NumIteracoes);
 }
 

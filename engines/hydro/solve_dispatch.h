@@ -1,5 +1,4 @@
-// Absorbing boundary rows, compaction of the coordinate-form system into its
-// non-zero entries and the solve by the chosen solver.
+// Absorbing boundary rows and the solve of the system by the chosen solver.
 #pragma once
 
 #include "state.h"
@@ -9,10 +8,9 @@ namespace corvane::kelvra {
 
 void absorbingRows(StepArgs& a, HydroState& s);
 
-// Moves the non-zero slots to the front, in order; returns their number.
-int compactSystem(HydroState& s, int NEQ);
-
-// Solves the compacted system of nnz entries into GRHS; sets codErro on failure.
-void solveSystem(StepArgs& a, HydroState& s, int nnz);
+// Solves the system (SYSA and GRHS) into GRHS; sets codErro on failure. The
+// direct solver works on the non-zero entries, the iterative one on the
+// whole pattern.
+void solveSystem(StepArgs& a, HydroState& s);
 
 } // namespace corvane::kelvra

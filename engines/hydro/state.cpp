@@ -1,5 +1,7 @@
 #include "state.h"
 
+#include <algorithm>
+
 namespace corvane::kelvra {
 
 namespace {
@@ -53,14 +55,16 @@ void allocateState(const RunShape& r)
         create(s.NVIZ, nn * kNeighbours);
         create(s.NNVIZ, nn);
         create(s.EPOS, ne * 81);
-        create(s.AVAL, neq * kSlotsPerUnknown);
-        create(s.AROW, neq * kSlotsPerUnknown);
-        create(s.ACOL, neq * kSlotsPerUnknown);
+        create(s.SYSIA, neq + 1);
         create(s.GUESS, neq);
         create(s.SOL, neq);
     }
-    if (r.Solver == 1 && s.LUW.empty())
+    if (r.Solver == 1 && s.LUW.empty()) {
         create(s.LUW, neq * 20);
+        create(s.AVAL, neq * kSlotsPerUnknown);
+        create(s.AROW, neq * kSlotsPerUnknown);
+        create(s.ACOL, neq * kSlotsPerUnknown);
+    }
     if (s.PV[0].empty())
         for (auto& v : s.PV)
             create(v, npv);
@@ -80,6 +84,32 @@ void allocateState(const RunShape& r)
     s.allocated = true;
 }
 
+void buildPattern(HydroState& s, int NN)
+{
+    std::size_t nnz = 0;
+    for (int i = 1; i <= NN; ++i)
+        nnz += 3 * static_cast<std::size_t>(s.rowLength(i));
+    if (s.SYSJA.size() != nnz) {
+        create(s.SYSJA, nnz);
+        create(s.SYSA, nnz);
+    } else {
+        std::fill(s.SYSA.begin(), s.SYSA.end(), 0.0);
+    }
+    int32_t* ia = s.SYSIA.data();
+    int32_t* ja = s.SYSJA.data();
+    int32_t next = 1;
+    for (int i = 1; i <= NN; ++i) {
+        const int nv = s.NNVIZ[i - 1];
+        for (int r = 1; r <= 3; ++r) {
+            ia[3 * (i - 1) + r - 1] = next;
+            for (int k = 1; k <= nv; ++k)
+                for (int c = 1; c <= 3; ++c)
+                    ja[next++ - 1] = 3 * (s.nviz(i, k) - 1) + c;
+        }
+    }
+    ia[3 * NN] = next;
+}
+
 void allocateIterative(HydroState& s)
 {
     const std::size_t neq = static_cast<std::size_t>(s.run.NEQ);
@@ -96,10 +126,10 @@ void releaseState()
 {
     HydroState& s = g_state;
     for (auto* v : {&s.EKU, &s.EKV, &s.FABC, &s.EM1, &s.EM2, &s.EM3, &s.EM4, &s.EP1, &s.EP2, &s.EP3, &s.EP4,
-                    &s.VNA, &s.VNB, &s.VEA, &s.VEB, &s.AVAL, &s.GUESS, &s.SOL, &s.VN1, &s.VN2, &s.VN3, &s.VN4,
+                    &s.VNA, &s.VNB, &s.VEA, &s.VEB, &s.SYSA, &s.AVAL, &s.GUESS, &s.SOL, &s.VN1, &s.VN2, &s.VN3, &s.VN4,
                     &s.VN5, &s.VN6, &s.VQ, &s.GMW, &s.PALU})
         drop(*v);
-    for (auto* v : {&s.NVIZ, &s.NNVIZ, &s.EPOS, &s.AROW, &s.ACOL, &s.LUW, &s.PJLU, &s.PJU, &s.PJW, &s.CSRW})
+    for (auto* v : {&s.NVIZ, &s.NNVIZ, &s.EPOS, &s.SYSIA, &s.SYSJA, &s.AROW, &s.ACOL, &s.LUW, &s.PJLU, &s.PJU, &s.PJW, &s.CSRW})
         drop(*v);
     for (auto& v : s.PV)
         drop(v);
@@ -111,6 +141,7 @@ void releaseState()
         drop(v);
     s.run = RunShape{};
     s.allocated = false;
+    s.reuse.valid = false;
     s.filterScalesConverted = false;
     s.usedSlots = 0;
 }

@@ -38,6 +38,27 @@ struct StepTimings {
     double preparation = 0, assembly = 0, boundaries = 0, solve = 0, after = 0;
 };
 
+// The ILUT factor kept from one solve of a run to the next, the rule that
+// renews it and what it cost. freshProducts is what the first solve after
+// the last factorisation needed. A solve with the kept factor that needs
+// more than freshProducts + refactorProducts products converges, but the
+// next step factors afresh; one that has not converged after
+// freshProducts + stallProducts is abandoned and redone from the same
+// right-hand side with a new factor. refactorProducts <= 0 factors before
+// every solve. The defaults weigh a factorisation of the benchmark channel
+// (about 20 products' time) against the products it saves.
+struct PreconditionerReuse {
+    bool valid = false; // PALU/PJLU/PJU hold a factor of this run's matrix
+    int freshProducts = 0;
+    int refactorProducts = 10;
+    int stallProducts = 30;
+    // Counters of the run: solves, solves redone with a new factor,
+    // factorisations, products of every attempt, and the seconds of the
+    // factorisations and of the Krylov iterations.
+    long solves = 0, redone = 0, factorisations = 0, products = 0;
+    double factorSeconds = 0, krylovSeconds = 0;
+};
+
 // Pass counters of the three smoothings of the solution.
 struct SmoothingCounters {
     int EQF = 0, EFI = 0, VFI = 0;
@@ -47,12 +68,13 @@ struct HydroState {
     // Kept across runs: the release of the working arrays leaves them alone.
     SmoothingCounters smoothing;
     StepTimings timings;
+    PreconditionerReuse reuse;
 
     RunShape run;
     bool allocated = false;
     bool filterScalesConverted = false;
-    // Slots of AVAL/AROW/ACOL that the last solve may have written beyond
-    // the system's own 333 per node; the rest of the arrays is still zero.
+    // Slots of AVAL/AROW/ACOL that the last direct solve may have written;
+    // the rest of the arrays is still zero.
     long usedSlots = 0;
 
     // Nodal tables: derivative of function i at node j of element e, stored
@@ -65,6 +87,13 @@ struct HydroState {
     // Per element (81 each, b fastest): position of element node b in element
     // node a's neighbour list, the column of their coupling block.
     std::vector<int32_t> EPOS;
+    // The step's system in compressed rows (1-based positions), its pattern
+    // built once per run from the neighbour lists: row 3(i-1)+r holds the 3
+    // unknowns of each neighbour of node i in list order, so the three rows
+    // of a node share their columns and the columns ascend.
+    std::vector<double> SYSA;
+    std::vector<int32_t> SYSIA, SYSJA;
+    // Coordinate triplets for the direct solver, with room for its fill.
     std::vector<double> AVAL, GUESS, SOL;
     std::vector<int32_t> AROW, ACOL, LUW;
     std::vector<double> PV[14];
@@ -93,10 +122,14 @@ struct HydroState {
         return static_cast<std::size_t>(e - 1) * 9 * kMaxPoints + static_cast<std::size_t>(k - 1) * 9 + (i - 1);
     }
 
-    // The 3 x 3 block coupling node i to its k-th neighbour (rows kRowSlots apart).
+    // Length of each of node i's three rows (and the distance between them).
+    int rowLength(int i) const { return 3 * NNVIZ[i - 1]; }
+
+    // The 3 x 3 block coupling node i to its k-th neighbour (rows
+    // rowLength(i) apart).
     double* block(int i, int k)
     {
-        return &AVAL[static_cast<std::size_t>(i - 1) * kNodeSlots + 3 * static_cast<std::size_t>(k - 1)];
+        return &SYSA[static_cast<std::size_t>(SYSIA[3 * (i - 1)] - 1) + 3 * static_cast<std::size_t>(k - 1)];
     }
 
     // The 9 x 9 coupling positions of element e (1-based): row a - 1, column b - 1.
@@ -112,6 +145,32 @@ HydroState& state();
 // Creates the groups of working arrays that do not exist yet and records the
 // run's shape.
 void allocateState(const RunShape& r);
+
+// One equation row of the system: its values and columns.
+struct SystemRow {
+    double* val;
+    const int32_t* col;
+    int length;
+
+    // Position of column c in the row, or -1.
+    int slot(int c) const
+    {
+        for (int k = 0; k < length; ++k)
+            if (col[k] == c)
+                return k;
+        return -1;
+    }
+};
+
+inline SystemRow systemRow(HydroState& s, int q)
+{
+    const int first = s.SYSIA[q - 1] - 1;
+    return {s.SYSA.data() + first, s.SYSJA.data() + first, s.SYSIA[q] - 1 - first};
+}
+
+// Builds the system's pattern (SYSIA, SYSJA, SYSA zero) from the neighbour
+// lists; its arrays are created on the first call of a run.
+void buildPattern(HydroState& s, int NN);
 
 // Creates the arrays of the iterative solver (first iterative solve of a run).
 void allocateIterative(HydroState& s);

@@ -89,10 +89,9 @@ void runTimeStep(StepArgs& a)
     CONDCONT(a, s, efi, forcedEfi);
     internalConditions(a);
     absorbingRows(a, s);
-    const int nnz = compactSystem(s, a.NEQ);
     const auto t3 = Clock::now();
 
-    solveSystem(a, s, nnz);
+    solveSystem(a, s);
     const auto t4 = Clock::now();
     s.timings.preparation = seconds(t0, t1);
     s.timings.assembly = seconds(t1, t2);

@@ -1,9 +1,13 @@
 // Steps per second of the hydrodynamic time step on channels of about 20,000
 // nodes of 9-node quadrilaterals, with the iterative and with the direct
-// solver, and the share of a step spent in assembly, solve and the rest.
+// solver. Per step: assembly, ILUT factorisation, Krylov solve, the rest and
+// the total; for the iterative solver the products per solve and the number
+// of factorisations, once with a new factor every step and once with the
+// factor kept between steps.
 //
 //   bench_kelvra_step [steps]
 #include "hydro_case.h"
+#include "state.h"
 #include "time_step.h"
 
 #include <chrono>
@@ -14,7 +18,9 @@ using namespace hydro_test;
 
 namespace {
 
-void run(int solver, int nx, int ny, int steps)
+// factorEveryStep: a new ILUT factor for every solve instead of the engine's
+// reuse rule.
+void run(int solver, int nx, int ny, int steps, bool factorEveryStep = false)
 {
     const double cell = 100.0;
     HydroCase c(Shape::Quadrilaterals, Ends::Channel, nx, ny, cell * nx, cell * ny);
@@ -30,7 +36,12 @@ void run(int solver, int nx, int ny, int steps)
     c.NumTermos = 20;
     c.setInflow(0.5);
     c.setOutletLevel(0.0);
-    std::printf("%-13s %4d x %2d cells, %5d nodes: ", solver == 1 ? "direct LU" : "ILUT + GMRES", nx, ny, c.mesh.NN);
+    const char* name = solver == 1 ? "direct LU" : factorEveryStep ? "factor/step" : "factor kept";
+    std::printf("%-12s %4d x %2d cells, %5d nodes: ", name, nx, ny, c.mesh.NN);
+    auto& reuse = corvane::kelvra::state().reuse;
+    const int defaultRefactor = reuse.refactorProducts;
+    if (factorEveryStep)
+        reuse.refactorProducts = 0;
     if (c.preprocess() != 0) {
         std::printf("pre-processing failed\n");
         return;
@@ -38,8 +49,8 @@ void run(int solver, int nx, int ny, int steps)
     c.setState([](int, double, double, double& z, double& u, double& v) { z = 0.0, u = 0.5, v = 0.0; });
 
     using Clock = std::chrono::steady_clock;
-    double total = 0, assembly = 0, solve = 0;
-    long products = 0;
+    double total = 0, assembly = 0, solve = 0, factorSeconds = 0, krylovSeconds = 0;
+    long products = 0, factorisations = 0;
     for (int k = 0; k <= steps; ++k) {
         const auto t0 = Clock::now();
         const int code = c.step();
@@ -47,24 +58,36 @@ void run(int solver, int nx, int ny, int steps)
         if (code != 0) {
             std::printf("step %d stopped with code %d after %.2f s\n", k + 1, code, dt);
             LIBERAMEM();
+            reuse.refactorProducts = defaultRefactor;
             return;
         }
-        if (k == 0)
-            continue; // the first call also builds the tables
+        if (k == 0) {
+            // The first call also builds the tables.
+            factorSeconds = -reuse.factorSeconds, krylovSeconds = -reuse.krylovSeconds;
+            factorisations = -reuse.factorisations;
+            continue;
+        }
         const auto& t = corvane::kelvra::lastStepTimings();
         total += dt;
         assembly += t.assembly;
         solve += t.solve;
         products += c.NumIteracoes;
     }
-    std::printf("%.3f s per step, %.2f steps/s; assembly %.0f %%, solve %.0f %%, rest %.0f %%", total / steps,
-                steps / total, 100 * assembly / total, 100 * solve / total, 100 * (total - assembly - solve) / total);
+    factorSeconds += reuse.factorSeconds, krylovSeconds += reuse.krylovSeconds;
+    factorisations += reuse.factorisations;
+    if (solver == 1)
+        factorSeconds = 0, krylovSeconds = solve; // one direct solve
+    std::printf("%.3f s per step: assembly %.3f, factor %.3f, solve %.3f, rest %.3f", total / steps, assembly / steps,
+                factorSeconds / steps, krylovSeconds / steps,
+                (total - assembly - factorSeconds - krylovSeconds) / steps);
     if (solver != 1)
-        std::printf("; %.1f products per solve", static_cast<double>(products) / steps);
+        std::printf("; %.1f products per solve, %ld factorisations in %d steps", static_cast<double>(products) / steps,
+                    factorisations, steps);
     const int mid = c.mesh.node(c.mesh.nx, c.mesh.ny);
     std::printf("\n    level %.17g, U %.17g at node %d; %ld products; digest %016llx\n", c.level(mid), c.u(mid), mid,
                 products, static_cast<unsigned long long>(c.digest()));
     LIBERAMEM();
+    reuse.refactorProducts = defaultRefactor;
 }
 
 } // namespace
@@ -73,8 +96,10 @@ int main(int argc, char** argv)
 {
     const int steps = argc > 1 ? std::atoi(argv[1]) : 5;
     // A wide channel (401 x 49 nodes) and a long narrow one (1601 x 13 nodes).
+    run(2, 200, 24, steps, true);
     run(2, 200, 24, steps);
     run(1, 200, 24, steps);
+    run(2, 800, 6, steps, true);
     run(2, 800, 6, steps);
     run(1, 800, 6, steps);
 }

@@ -106,7 +106,7 @@ struct TwoSquares {
     {
         const int k = sortedSearch(&s.nviz(i, 1), j, 1, s.NNVIZ[i - 1]);
         EXPECT_GT(k, 0);
-        return s.AVAL[static_cast<std::size_t>(i - 1) * kNodeSlots + kRowSlots * (r - 1) + 3 * (k - 1) + (c - 1)];
+        return s.block(i, k)[s.rowLength(i) * (r - 1) + (c - 1)];
     }
     double rhs(int i, int r) { return GRHS[3 * (i - 1) + r - 1]; }
 };
