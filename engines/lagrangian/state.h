@@ -34,6 +34,9 @@ struct RunState {
     // Per particle (leader LISTAREM).
     Held<int32_t> LISTAREM;
     Held<double> PROFCAM, HPART, FSUSP;
+    // Whether element e belongs to region r, at (e - 1) + (r - 1) NE, built
+    // by the first step from the regions' element lists.
+    Held<uint8_t> REGIAOELEM;
     // Land boundary and concentration cells (leader NOSTERRA), with the
     // group tables (leader GRUPOELEM).
     Held<int32_t> NOSTERRA, ELEMTERRA, ELEMCONC, NDIVXCONC, NDIVYCONC, GRUPOELEM;
