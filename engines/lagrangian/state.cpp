@@ -24,7 +24,7 @@ void releaseRun()
     drop(s.LISTAREM, s.PROFCAM, s.HPART, s.FSUSP, s.REGIAOELEM);
     drop(s.NOSTERRA, s.COEFTERRA, s.ELEMTERRA, s.ELEMCONC, s.NDIVXCONC, s.NDIVYCONC);
     drop(s.GRUPOELEM, s.XMINGRUPO, s.YMINGRUPO, s.XMAXGRUPO, s.YMAXGRUPO);
-    drop(s.HCONC, s.LISTACEL, s.PESOCEL, s.CONCCEL);
+    drop(s.HCONC, s.LISTACEL, s.PESOCEL, s.CONCCEL, s.CELLHEAD, s.CELLNEXT);
     s.NELEMTERRA = 0;
     s.groupRows = s.groupColumns = 0;
 }

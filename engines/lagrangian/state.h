@@ -44,6 +44,8 @@ struct RunState {
     // Concentration field (leader HCONC).
     Held<double> HCONC, PESOCEL, CONCCEL;
     Held<int32_t> LISTACEL;
+    // Buckets of the cell centres: heads and links, NRCONC each.
+    Held<int32_t> CELLHEAD, CELLNEXT;
 
     int32_t NELEMTERRA = 0;
     // Sizes the group tables were allocated with: elements and groups.

@@ -53,6 +53,10 @@ int allocateStepArrays(const StepArgs& a, RunState& s)
             return c;
         if (int c = allocate(s.CONCCEL, kFootprintCells, DRIFTAN_ALLOC_CONCCEL, e))
             return c;
+        if (int c = allocate(s.CELLHEAD, static_cast<std::size_t>(a.NRCONC), DRIFTAN_ALLOC_HCONC, e))
+            return c;
+        if (int c = allocate(s.CELLNEXT, static_cast<std::size_t>(a.NRCONC), DRIFTAN_ALLOC_HCONC, e))
+            return c;
     }
     // Before LISTAREM, which marks the arrays of the step as allocated.
     if (a.nregioes > 0)

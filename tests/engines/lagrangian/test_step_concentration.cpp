@@ -175,3 +175,21 @@ TEST(DriftanConcentration, DryCellsTakeNoMass)
     EXPECT_GT(dry, 0);
     EXPECT_NEAR(wet, 400, 1e-10 * 400);
 }
+
+TEST(DriftanConcentration, WholeCloudIntoItsNearestCells)
+{
+    // Every cell holds the masses of the particles nearest to it (checked
+    // against a scan of every cell).
+    for (Kind kind : kKinds) {
+        StepCase c = basin(kind, 60, 40);
+        c.iconcfonte = 0;
+        c.xf = c.yf = {300, 150};
+        twoSteps(c, 100);
+        const Cells cells{c};
+        std::vector<double> expected(static_cast<std::size_t>(cells.n()), 0);
+        for (int p = 0; p < c.total(); ++p)
+            expected[static_cast<std::size_t>(cells.nearest(c.setup.XP[p], c.setup.YP[p]))] += c.setup.MASSAP[p];
+        for (int i = 0; i < cells.n(); ++i)
+            ASSERT_NEAR(cells.conc(i) * cells.area(i) * 10, expected[static_cast<std::size_t>(i)], 1e-9) << i;
+    }
+}
