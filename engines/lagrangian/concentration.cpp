@@ -3,6 +3,7 @@
 // as a Gaussian footprint of its accumulated variances.
 #include "step.h"
 
+#include "cell_grid.h"
 #include "conc_cells.h"
 #include "flow.h"
 
@@ -21,6 +22,7 @@ struct Field {
     int cells = 0;
     double* CONC = nullptr;
     bool massMode = false;
+    CellGrid grid;
 
     const StepArgs& a() const { return st.a; }
     double area(int i) const { return a().RCONC[i - 1]; }
@@ -78,22 +80,48 @@ int cellColumns(Field& F)
     return 0;
 }
 
-// The wet cell whose centre is nearest (x, y), the first of equal
-// distances; 0 when no cell is wet.
+// The wet cell whose centre is nearest (x, y), the lowest of equal
+// distances; 0 when no cell is wet. Rings of buckets around the point's
+// bucket are searched until no unsearched bucket can hold a nearer cell.
 int nearestCell(const Field& F, int e, double x, double y)
 {
+    const CellGrid& G = F.grid;
+    const int c = G.column(x), r = G.row(y);
     double best = 1e10;
     int found = 0;
-    for (int i = 1; i <= F.cells; ++i) {
+    auto consider = [&](int i) {
         if (!(F.volume(i, e) > 0))
-            continue;
+            return true;
         const double d = std::hypot(F.cx(i) - x, F.cy(i) - y);
-        if (d < best) {
+        if (d < best || (d == best && i < found)) {
             best = d;
             found = i;
         }
+        return true;
+    };
+    for (int k = 0;; ++k) {
+        const int c0 = c - k, c1 = c + k, r0 = r - k, r1 = r + k;
+        for (int rr = std::max(r0, 0); rr <= std::min(r1, G.ny - 1); ++rr)
+            for (int cc = std::max(c0, 0); cc <= std::min(c1, G.nx - 1); ++cc)
+                if (rr == r0 || rr == r1 || cc == c0 || cc == c1)
+                    for (int i = G.head[rr * G.nx + cc]; i != 0; i = G.next[i - 1])
+                        consider(i);
+        const bool all = c0 <= 0 && r0 <= 0 && c1 >= G.nx - 1 && r1 >= G.ny - 1;
+        if (all)
+            return found;
+        // Nearest approach of the buckets beyond this ring.
+        double gap = 1e300;
+        if (c0 > 0)
+            gap = std::min(gap, x - (G.x0 + c0 * G.hx));
+        if (c1 < G.nx - 1)
+            gap = std::min(gap, G.x0 + (c1 + 1) * G.hx - x);
+        if (r0 > 0)
+            gap = std::min(gap, y - (G.y0 + r0 * G.hy));
+        if (r1 < G.ny - 1)
+            gap = std::min(gap, G.y0 + (r1 + 1) * G.hy - y);
+        if (found != 0 && best < gap)
+            return found;
     }
-    return found;
 }
 
 void intoCell(Field& F, int i, int c, int e, double m)
@@ -109,18 +137,23 @@ void intoCell(Field& F, int i, int c, int e, double m)
     F.cap(v);
 }
 
-// Lists the wet cells inside the footprint rectangle. Returns the count, or
-// -1 when it would reach the lists' capacity.
+// Lists the wet cells inside the footprint rectangle in increasing order.
+// Returns the count, or -1 when it would reach the lists' capacity.
 int listFootprint(Field& F, int e, double x, double y, double Rx, double Ry)
 {
     int32_t* L = F.st.s.LISTACEL.data();
     int n = 0;
-    for (int i = 1; i <= F.cells; ++i)
+    const bool fits = F.grid.visit(x - Rx, x + Rx, y - Ry, y + Ry, [&](int i) {
         if (std::abs(F.cx(i) - x) <= Rx && std::abs(F.cy(i) - y) <= Ry && F.volume(i, e) > 0) {
             if (n + 1 >= kFootprintLimit)
-                return -1;
+                return false;
             L[n++] = i;
         }
+        return true;
+    });
+    if (!fits)
+        return -1;
+    std::sort(L, L + n);
     return n;
 }
 
@@ -213,7 +246,11 @@ int concentrationField(Step& st)
     std::fill(s.LISTACEL.v.begin(), s.LISTACEL.v.end(), 0);
     std::fill(s.PESOCEL.v.begin(), s.PESOCEL.v.end(), 0.0);
     std::fill(s.CONCCEL.v.begin(), s.CONCCEL.v.end(), 0.0);
-    Field F{st, *a.npconc, a.CONC, a.idistconc == 0};
+    Field F{st, *a.npconc, a.CONC, a.idistconc == 0, {}};
+    F.grid.head = s.CELLHEAD.data();
+    F.grid.next = s.CELLNEXT.data();
+    F.grid.capacity = a.NRCONC;
+    F.grid.build(F.cells, a.RCONC + a.NRCONC, a.RCONC + 2 * static_cast<std::ptrdiff_t>(a.NRCONC));
     if (int code = cellColumns(F))
         return code;
     std::fill_n(a.CONC, static_cast<std::size_t>(a.NRCONC) * std::max(a.ncolconc, 0), 0.0);

@@ -21,10 +21,10 @@ void releaseRun()
     RunState& s = g_run;
     auto drop = [](auto&... a) { (a.release(), ...); };
     drop(s.VOLPASSO, s.NPCONT, s.MASSACONT, s.LISTASLOT, s.LISTAPOS);
-    drop(s.LISTAREM, s.PROFCAM, s.HPART, s.FSUSP);
+    drop(s.LISTAREM, s.PROFCAM, s.HPART, s.FSUSP, s.REGIAOELEM);
     drop(s.NOSTERRA, s.COEFTERRA, s.ELEMTERRA, s.ELEMCONC, s.NDIVXCONC, s.NDIVYCONC);
     drop(s.GRUPOELEM, s.XMINGRUPO, s.YMINGRUPO, s.XMAXGRUPO, s.YMAXGRUPO);
-    drop(s.HCONC, s.LISTACEL, s.PESOCEL, s.CONCCEL);
+    drop(s.HCONC, s.LISTACEL, s.PESOCEL, s.CONCCEL, s.CELLHEAD, s.CELLNEXT);
     s.NELEMTERRA = 0;
     s.groupRows = s.groupColumns = 0;
 }

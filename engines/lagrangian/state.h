@@ -34,6 +34,9 @@ struct RunState {
     // Per particle (leader LISTAREM).
     Held<int32_t> LISTAREM;
     Held<double> PROFCAM, HPART, FSUSP;
+    // Whether element e belongs to region r, at (e - 1) + (r - 1) NE, built
+    // by the first step from the regions' element lists.
+    Held<uint8_t> REGIAOELEM;
     // Land boundary and concentration cells (leader NOSTERRA), with the
     // group tables (leader GRUPOELEM).
     Held<int32_t> NOSTERRA, ELEMTERRA, ELEMCONC, NDIVXCONC, NDIVYCONC, GRUPOELEM;
@@ -41,6 +44,8 @@ struct RunState {
     // Concentration field (leader HCONC).
     Held<double> HCONC, PESOCEL, CONCCEL;
     Held<int32_t> LISTACEL;
+    // Buckets of the cell centres: heads and links, NRCONC each.
+    Held<int32_t> CELLHEAD, CELLNEXT;
 
     int32_t NELEMTERRA = 0;
     // Sizes the group tables were allocated with: elements and groups.

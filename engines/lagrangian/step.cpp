@@ -9,6 +9,22 @@ namespace {
 // Capacity of the footprint lists of the concentration phase.
 constexpr std::size_t kFootprintCells = 100000;
 
+// The element lists of the regions as a table, so that the residence test
+// of a region particle costs one look-up.
+int regionMembership(const StepArgs& a, RunState& s)
+{
+    const std::size_t ne = static_cast<std::size_t>(std::max(a.ne, 0));
+    if (int c = allocate(s.REGIAOELEM, ne * static_cast<std::size_t>(a.nregioes), DRIFTAN_ALLOC_NOSTERRA, a.ierro))
+        return c;
+    for (int r = 1; r <= a.nregioes; ++r)
+        for (int j = 1; j <= a.nelem[r - 1]; ++j) {
+            const int e = a.egrp[(j - 1) + static_cast<std::ptrdiff_t>(r - 1) * a.ne];
+            if (e >= 1 && e <= a.ne)
+                s.REGIAOELEM.v[static_cast<std::size_t>(e - 1) + static_cast<std::size_t>(r - 1) * ne] = 1;
+        }
+    return 0;
+}
+
 // The step's working arrays, allocated by the first call of a run in this
 // order; later calls find them allocated and keep their sizes.
 int allocateStepArrays(const StepArgs& a, RunState& s)
@@ -37,7 +53,15 @@ int allocateStepArrays(const StepArgs& a, RunState& s)
             return c;
         if (int c = allocate(s.CONCCEL, kFootprintCells, DRIFTAN_ALLOC_CONCCEL, e))
             return c;
+        if (int c = allocate(s.CELLHEAD, static_cast<std::size_t>(a.NRCONC), DRIFTAN_ALLOC_HCONC, e))
+            return c;
+        if (int c = allocate(s.CELLNEXT, static_cast<std::size_t>(a.NRCONC), DRIFTAN_ALLOC_HCONC, e))
+            return c;
     }
+    // Before LISTAREM, which marks the arrays of the step as allocated.
+    if (a.nregioes > 0)
+        if (int c = regionMembership(a, s))
+            return c;
     if (int c = allocate(s.LISTAREM, npm, DRIFTAN_ALLOC_NOSTERRA, e))
         return c;
     if (int c = allocate(s.PROFCAM, static_cast<std::size_t>(std::max(a.ncamadas, 0)), DRIFTAN_ALLOC_COEFTERRA, e))

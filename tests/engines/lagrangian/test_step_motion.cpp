@@ -174,3 +174,26 @@ TEST(DriftanMotion, FoldedQuadrilateralStopsTheStep)
     ASSERT_EQ(c.init(), 0);
     EXPECT_EQ(c.step(), DRIFTAN_QUAD_JACOBIAN);
 }
+
+TEST(DriftanMotion, DryParticleSettlesUnderTheSmallestFrictionVelocity)
+{
+    // Group 1 sits in fast deep water (far above its deposition threshold);
+    // group 2 on a bed 5 mm deep east of x = 1500, below the roughness.
+    StepCase c(TestMesh(Kind::Quadrilaterals, 20, 5, 2000, 500), 2, {}, 10);
+    c.source(1, 1, 1, 500, 250, kT0 + kDt, kT0 + 2 * kDt);
+    c.source(2, 1, 1, 1750, 250, kT0 + kDt, kT0 + 2 * kDt);
+    for (int n = 0; n < c.NN(); ++n)
+        if (c.setup.mesh.X[static_cast<std::size_t>(n)] >= 1500)
+            c.setup.HNO[static_cast<std::size_t>(n)] = 0.005;
+    c.current(1, 0);
+    c.depositGrid(4, 1, 0, 0, 2000, 500);
+    c.velSed = {1e-4, 1e-4};
+    c.valcond = {1e-3, 1e-3};
+    ASSERT_EQ(c.init(), 0);
+    ASSERT_EQ(c.step(), 0);
+    EXPECT_EQ(c.setup.MASSASEDP[0], 0) << "the bed shear of the current exceeds the threshold";
+    // 1025 x 0.0001^2 / 0.001 ~ 0.01: deposition over a column of 0.01 m.
+    EXPECT_NEAR(c.setup.MASSASEDP[1], 1 - std::exp(-1.5847453 * 1e-4 * kDt / 0.01), 1e-15);
+    EXPECT_EQ(c.setup.XP[1], 1750) << "a dry particle does not move";
+    EXPECT_EQ(c.SECOELEM[static_cast<std::size_t>(c.setup.ELEMP[1] - 1)], -1) << "dry spot under a current";
+}

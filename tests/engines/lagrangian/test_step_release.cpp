@@ -186,3 +186,16 @@ TEST(DriftanResuspension, FullVectorsStopTheStep)
     cell(c, 2, 2) = 1e5;
     EXPECT_EQ(c.step(), DRIFTAN_RESUSPENSION_FULL);
 }
+
+TEST(DriftanResuspension, ConditionedTransportMovesResuspendedParticlesOnTheirShear)
+{
+    // The eroding shear is above the critical stress, so the new particle moves.
+    StepCase c = resuspension();
+    c.itranspcond = 1;
+    c.itipocond = 1;
+    ASSERT_EQ(c.init(), 0);
+    cell(c, 2, 2) = 1e5;
+    ASSERT_EQ(c.step(), 0);
+    ASSERT_EQ(c.total(), 1);
+    EXPECT_NEAR(c.setup.XP[0], 200 + 60, 1e-9);
+}
