@@ -303,3 +303,19 @@ TEST(WaterQualityStages, LandBoundaryRowsPrescribedAndBlended)
     const double dp = std::abs(c.mesh.X[n - 1] - c.mesh.X[prev - 1]), dn = std::abs(c.mesh.X[next - 1] - c.mesh.X[n - 1]);
     EXPECT_NEAR(b[n - 1], diag * (2.0 * prev * dn + 2.0 * next * dp) / (dp + dn), 1e-12);
 }
+
+TEST(WaterQualityStages, BoundaryCodesOfTenOrMoreLoseTen)
+{
+    struct Case {
+        int32_t code, kind;
+    } cases[] = {{0, 0}, {4, 4}, {9, 9}, {10, 0}, {13, 3}};
+    for (const Case& k : cases) {
+        Fixture f({1});
+        f.c.landBoundaryAlong(0.0, -90.0, k.code, 0);
+        f.c.prepare();
+        const StepArgs a = f.args(1);
+        nodeKinds(f.s, a);
+        EXPECT_EQ(f.s.TIPONO[f.s.at(1, 1)], k.kind) << k.code;
+        EXPECT_EQ(f.s.TIPONO[f.s.at(f.c.mesh.NN, 1)], 8) << k.code;  // an interior or other-side node
+    }
+}
