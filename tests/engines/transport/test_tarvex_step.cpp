@@ -256,3 +256,28 @@ TEST(WaterQualityStep, GuardedInputsStayFinite)
         LIBERAMQA();
     }
 }
+
+TEST(WaterQualityStep, RainDilutesAndBringsOxygenOnlyToOxygen)
+{
+    // Gauss points, uniform still water: (tau + r) c1 = (tau - r) c0 + rain
+    // oxygen, r = P/H, tau = 2/DT; infiltration out of the water (INFILT < 0)
+    // adds nothing.
+    for (int32_t isub : {1, 10}) {
+        WqCase c(channel(2, 1, 200.0, 100.0), {isub});
+        ASSERT_EQ(c.prepare(), 0);
+        c.a.BETA1 = 1e-20;
+        c.a.BETA2 = c.a.BETA4 = c.a.CONT10 = 0.0;
+        c.fill(11, 0.0);
+        c.fill(5, 0.0);
+        const double P = 1e-5, H = 2.0, tau = 2.0 / c.a.DT, c0 = isub == 1 ? 30.0 : 8.0, r = P / H;
+        c.PRECIP.assign(c.PRECIP.size(), P);
+        c.INFILT.assign(c.INFILT.size(), -1e-4);
+        c.INFILTC.assign(c.INFILTC.size(), 50.0);
+        ASSERT_EQ(c.stepAll(600.0, true), 0);
+        const double rain = isub == 10 ? 2.0 * c.a.ODPRECIP * r : 0.0;
+        const double expected = ((tau - r) * c0 + rain) / (tau + r);
+        for (int i = 1; i <= c.mesh.NN; ++i)
+            ASSERT_NEAR(c.conc(i, isub), expected, 1e-8 * c0) << isub << " node " << i;
+        LIBERAMQA();
+    }
+}
