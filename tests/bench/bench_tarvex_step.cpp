@@ -1,7 +1,8 @@
 // Water-quality steps on a channel of about 20,000 nodes of 9-node
 // quadrilaterals with the eleven constituents of a eutrophication run, under
 // both solution methods: time per step and per constituent, and the shares
-// of kinetics, assembly and solve.
+// of kinetics, assembly and solve, at the Eulerian engine benchmark's step
+// of 10 s and at a water-quality step of 600 s.
 //
 //   bench_tarvex_step [steps]
 #include "stages.h"
@@ -16,7 +17,7 @@ using namespace tarvex_test;
 
 namespace {
 
-void run(int method, int nx, int ny, int steps)
+void run(int method, double dt, int nx, int ny, int steps)
 {
     const double cell = 100.0;
     WqCase c(transport_test::channel(nx, ny, cell * nx, cell * ny), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 4.0);
@@ -26,6 +27,7 @@ void run(int method, int nx, int ny, int steps)
         return;
     }
     c.a.METODOSOLUCAO = method;
+    c.a.DT = dt;
     c.a.MDIFF = 1;
     c.a.TOLCONV = 1e-8;
     c.a.TOLPERM = 1e-4;
@@ -35,7 +37,8 @@ void run(int method, int nx, int ny, int steps)
         for (int i = 1; i <= c.mesh.NN; ++i)
             c.conc(i, k) = c.c1(i, k) = c.conc(i, k) * (1.0 + 0.2 * std::sin(c.mesh.X[i - 1] / 2000.0));
     c.C2 = c.C1;
-    std::printf("%-12s %4d x %2d cells, %5d nodes: ", method == 1 ? "nodal" : "Gauss points", nx, ny, c.mesh.NN);
+    std::printf("%-12s dt %4.0f s, %4d x %2d cells, %5d nodes: ", method == 1 ? "nodal" : "Gauss points", dt, nx, ny,
+                c.mesh.NN);
     using Clock = std::chrono::steady_clock;
     double total = 0, kinetics = 0, assembly = 0, solve = 0;
     for (int k = 0; k <= steps; ++k) {
@@ -70,7 +73,9 @@ void run(int method, int nx, int ny, int steps)
 int main(int argc, char** argv)
 {
     const int steps = argc > 1 ? std::atoi(argv[1]) : 10;
-    for (int method : {0, 1})
-        run(method, 200, 24, steps);
+    // The Eulerian engine's benchmark steps 10 s on the same channel.
+    for (double dt : {10.0, 600.0})
+        for (int method : {0, 1})
+            run(method, dt, 200, 24, steps);
     return 0;
 }

@@ -53,6 +53,33 @@ void relaxation(TarvexState& s, const StepArgs& a, int j, int32_t n, double valu
     s.SFON[i] = on ? r * (value - s.CPRED[i]) : 0.0;
 }
 
+// The value a relaxation source j tends to: its own, or for daily sources
+// the daily curve between its extremes.
+double sourceValue(const TarvexState& s, const StepArgs& a, int j)
+{
+    if (a.TIPOFONTE != 3)
+        return a.source(j, 2);
+    const double cmax = a.source(j, 6), cmin = a.source(j, 7);
+    return (cmax + cmin) / 2.0 + 0.4484 * (cmax - cmin) * s.clock.CURVADIA;
+}
+
+// Values handed to the land-boundary rows by the sources on that boundary:
+// the mass sources' term on every call, the others' value over their
+// dilution on the first step.
+void landBoundarySources(TarvexState& s, const StepArgs& a)
+{
+    for (int j = 1; j <= a.NNFONTE; ++j) {
+        const int32_t n = static_cast<int32_t>(a.source(j, 1));
+        if (a.TIPOFONTE < 0 || a.TIPOFONTE > 4 || !onLandBoundary(a, n))
+            continue;
+        float& reg = s.CFONREG[s.at(n, a.p)];
+        if (a.TIPOFONTE == 4)
+            reg = static_cast<float>(s.SFON[static_cast<std::size_t>(n - 1)]);
+        else if (a.first() && a.source(j, 3) != 0.0)
+            reg = static_cast<float>(sourceValue(s, a, j) / a.source(j, 3));
+    }
+}
+
 } // namespace
 
 void pointSources(TarvexState& s, const StepArgs& a)
@@ -65,33 +92,22 @@ void pointSources(TarvexState& s, const StepArgs& a)
     if (a.leader && a.first())
         std::fill(s.CFONREG.begin(), s.CFONREG.end(), 0.0f);
     const double hour = s.clock.HORADIA;
-    for (int j = 1; j <= a.NNFONTE; ++j) {
+    for (int j = 1; j <= a.NNFONTE && a.TIPOFONTE >= 0 && a.TIPOFONTE <= 4; ++j) {
         const int32_t n = static_cast<int32_t>(a.source(j, 1));
-        double value = a.source(j, 2);
         if (a.TIPOFONTE == 4) {
             massSource(s, a, j, n);
-        } else {
-            // A dilution of 0 gives no relaxation rate: the row is skipped.
-            if (a.source(j, 3) == 0.0)
-                continue;
-            if (a.TIPOFONTE == 3) {
-                const double cmax = a.source(j, 6), cmin = a.source(j, 7);
-                value = (cmax + cmin) / 2.0 + 0.4484 * (cmax - cmin) * s.clock.CURVADIA;
-            }
-            const bool on = a.TIPOFONTE != 2 || (hour > a.source(j, 4) && hour < a.source(j, 5));
-            relaxation(s, a, j, n, value, on);
-        }
-        if (!onLandBoundary(a, n))
             continue;
-        float& reg = s.CFONREG[s.at(n, a.p)];
-        if (a.TIPOFONTE == 4)
-            reg = static_cast<float>(s.SFON[n - 1]);
-        else if (a.first())
-            reg = static_cast<float>(value / a.source(j, 3));
+        }
+        // A dilution of 0 gives no relaxation rate: the row is skipped.
+        if (a.source(j, 3) == 0.0)
+            continue;
+        const bool on = a.TIPOFONTE != 2 || (hour > a.source(j, 4) && hour < a.source(j, 5));
+        relaxation(s, a, j, n, sourceValue(s, a, j), on);
     }
     if (a.ISUB == kOxygen)
         for (std::size_t i = 0; i < static_cast<std::size_t>(a.NN); ++i)
             s.SFON[i] -= s.ODFON[i];
+    landBoundarySources(s, a);
 }
 
 void internalConditionsBefore(TarvexState& s, const StepArgs& a)

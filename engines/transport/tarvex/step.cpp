@@ -45,7 +45,8 @@ bool nodeNumbersValid(const StepArgs& a)
     if (!all(a.NBV1, a.NN1) || !all(a.NBV2, a.NN2) || (a.COMABSORCAO > 0 && !all(a.LISTA, a.NNABS)) ||
         (a.COMCINT == 1 && !all(a.NCI, 3 * a.NNOSCOND)))
         return false;
-    for (int j = 1; j <= a.NNFONTE; ++j)
+    const bool sources = a.TIPOFONTE >= 0 && a.TIPOFONTE <= 4;
+    for (int j = 1; sources && j <= a.NNFONTE; ++j)
         if (!inRange(static_cast<int32_t>(a.source(j, 1)), a.NN))
             return false;
     if (a.ISUB < 1 || a.ISUB > 12)

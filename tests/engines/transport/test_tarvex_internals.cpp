@@ -303,3 +303,42 @@ TEST(WaterQualityStages, LandBoundaryRowsPrescribedAndBlended)
     const double dp = std::abs(c.mesh.X[n - 1] - c.mesh.X[prev - 1]), dn = std::abs(c.mesh.X[next - 1] - c.mesh.X[n - 1]);
     EXPECT_NEAR(b[n - 1], diag * (2.0 * prev * dn + 2.0 * next * dp) / (dp + dn), 1e-12);
 }
+
+TEST(WaterQualityStages, BoundaryCodesOfTenOrMoreLoseTen)
+{
+    struct Case {
+        int32_t code, kind;
+    } cases[] = {{0, 0}, {4, 4}, {9, 9}, {10, 0}, {13, 3}};
+    for (const Case& k : cases) {
+        Fixture f({1});
+        f.c.landBoundaryAlong(0.0, -90.0, k.code, 0);
+        f.c.prepare();
+        const StepArgs a = f.args(1);
+        nodeKinds(f.s, a);
+        EXPECT_EQ(f.s.TIPONO[f.s.at(1, 1)], k.kind) << k.code;
+        EXPECT_EQ(f.s.TIPONO[f.s.at(f.c.mesh.NN, 1)], 8) << k.code;  // an interior or other-side node
+    }
+}
+
+TEST(WaterQualityStages, TheFirstConstituentAdvancesTheClockOncePerStep)
+{
+    struct Case {
+        std::vector<int32_t> active;
+        bool clockRuns;
+    } cases[] = {{{2, 10, 11}, true}, {{1}, false}, {{1, 3}, true}};
+    for (const Case& k : cases) {
+        Fixture f(k.active);
+        f.c.a.HORA = 10.0;
+        f.c.a.DT = 600.0;
+        for (int step = 1; step <= 2; ++step)
+            for (int32_t isub : k.active) {
+                f.c.a.TEMPO = 600.0 * step;
+                runStep(f.s, f.args(isub, step == 1));
+                ASSERT_EQ(f.c.CODERRO, 0);
+                if (isub == 1 && k.active.size() == 1) {
+                    EXPECT_TRUE(std::all_of(f.s.SCIN.begin(), f.s.SCIN.end(), [](double v) { return v == 0.0; }));
+                }
+            }
+        EXPECT_NEAR(f.s.clock.HORADIA, k.clockRuns ? 10.0 + 600.0 / 3600.0 : 0.0, 1e-12) << k.active.size();
+    }
+}

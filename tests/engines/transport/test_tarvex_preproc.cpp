@@ -105,3 +105,30 @@ TEST(WaterQualityPreproc, JunctionMarksVertexFlagsAndNormals)
         sum += t.FIPGQ[static_cast<std::size_t>(1 + m.NE * (k - 1) + m.NE * 9 * 4)];
     EXPECT_NEAR(sum, 1.0, 1e-12);
 }
+
+TEST(WaterQualityPreproc, NodalDerivativesReproduceALinearField)
+{
+    // f = 2x - 3y on a triangle and on a quadrilateral of a channel: at every
+    // element node, the sums of f_k dN_k/dx and f_k dN_k/dy are 2 and -3.
+    for (bool triangles : {true, false}) {
+        const Mesh m = channel(2, 1, 200.0, 100.0, triangles);
+        const PreprocTables t = preprocess(m, {}, {}, {}, {});
+        ASSERT_EQ(t.codErro, 0);
+        const int K = triangles ? 6 : 9;
+        const std::vector<double>& dx = triangles ? t.DFXNOT : t.DFXNOQ;
+        const std::vector<double>& dy = triangles ? t.DFYNOT : t.DFYNOQ;
+        for (int e = 1; e <= m.NE; ++e)
+            for (int c = 1; c <= K; ++c) {
+                double gx = 0.0, gy = 0.0;
+                for (int k = 1; k <= K; ++k) {
+                    const int32_t n = m.elem[static_cast<std::size_t>((e - 1) + (k - 1) * m.NE)];
+                    const double f = 2.0 * m.X[n - 1] - 3.0 * m.Y[n - 1];
+                    const std::size_t at = static_cast<std::size_t>((e - 1) + m.NE * ((k - 1) + K * (c - 1)));
+                    gx += f * dx[at];
+                    gy += f * dy[at];
+                }
+                EXPECT_NEAR(gx, 2.0, 1e-10) << e << " " << c;
+                EXPECT_NEAR(gy, -3.0, 1e-10) << e << " " << c;
+            }
+    }
+}

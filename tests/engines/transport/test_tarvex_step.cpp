@@ -209,3 +209,75 @@ TEST(WaterQualityStep, ALevelControlledConditionHoldsOnlyWhileItsTestDoes)
     EXPECT_GT(std::abs(c.conc(n, 1) - 19.0), 1.0);
     LIBERAMQA();
 }
+
+TEST(WaterQualityStep, GuardedInputsStayFinite)
+{
+    struct Case {
+        const char* what;
+        double pec;
+        bool zeroDilution, singleOpenJunction;
+    } cases[] = {{"Peclet limit 0", 0.0, false, false},
+                 {"negative Peclet limit", -1.0, false, false},
+                 {"source of dilution 0", 2.0, true, false},
+                 {"one open-boundary node at a junction", 2.0, false, true}};
+    std::vector<double> reference;
+    for (const Case& k : cases) {
+        WqCase c(channel(4, 2, 400.0, 100.0), {1});
+        if (k.singleOpenJunction) {
+            c.NBV1 = {1};
+            c.anx1 = {180.0};
+            c.CONCP = {5.0};
+            c.PERID = {0.0};
+        }
+        ASSERT_EQ(c.prepare(), 0);
+        if (k.singleOpenJunction)
+            c.NODREP[0] += 100;
+        c.a.PEC = k.pec;
+        c.a.ISFI = 1;
+        if (k.zeroDilution)
+            c.CNF = {3, 50.0, 0.0, 0, 0, 0, 0, 0};
+        for (int i = 1; i <= c.mesh.NN; ++i)
+            c.conc(i, 1) = c.c1(i, 1) = 10.0 + std::sin(0.9 * i);
+        c.C2 = c.C1;
+        c.flow(0.3, 0.1);
+        ASSERT_EQ(c.stepAll(600.0, true), 0) << k.what;
+        for (int i = 1; i <= c.mesh.NN; ++i)
+            ASSERT_TRUE(std::isfinite(c.conc(i, 1))) << k.what << " node " << i;
+        // Without a positive Peclet limit only the time-step scale remains,
+        // so 0 and -1 give the same step.
+        if (k.pec == 0.0)
+            reference = c.CONC;
+        if (k.pec < 0.0) {
+            EXPECT_EQ(c.CONC, reference);
+        }
+        if (k.zeroDilution) {
+            EXPECT_LT(c.conc(3, 1), 20.0);
+        }
+        LIBERAMQA();
+    }
+}
+
+TEST(WaterQualityStep, RainDilutesAndBringsOxygenOnlyToOxygen)
+{
+    // Gauss points, uniform still water: (tau + r) c1 = (tau - r) c0 + rain
+    // oxygen, r = P/H, tau = 2/DT; infiltration out of the water (INFILT < 0)
+    // adds nothing.
+    for (int32_t isub : {1, 10}) {
+        WqCase c(channel(2, 1, 200.0, 100.0), {isub});
+        ASSERT_EQ(c.prepare(), 0);
+        c.a.BETA1 = 1e-20;
+        c.a.BETA2 = c.a.BETA4 = c.a.CONT10 = 0.0;
+        c.fill(11, 0.0);
+        c.fill(5, 0.0);
+        const double P = 1e-5, H = 2.0, tau = 2.0 / c.a.DT, c0 = isub == 1 ? 30.0 : 8.0, r = P / H;
+        c.PRECIP.assign(c.PRECIP.size(), P);
+        c.INFILT.assign(c.INFILT.size(), -1e-4);
+        c.INFILTC.assign(c.INFILTC.size(), 50.0);
+        ASSERT_EQ(c.stepAll(600.0, true), 0);
+        const double rain = isub == 10 ? 2.0 * c.a.ODPRECIP * r : 0.0;
+        const double expected = ((tau - r) * c0 + rain) / (tau + r);
+        for (int i = 1; i <= c.mesh.NN; ++i)
+            ASSERT_NEAR(c.conc(i, isub), expected, 1e-8 * c0) << isub << " node " << i;
+        LIBERAMQA();
+    }
+}
