@@ -1,5 +1,5 @@
 // Upgrade of a generated 12.2 base with a 100,000-node mesh, two transport
-// models and a long wind series, through the steps written so far (to 24.0,
+// models and a long wind series, through the steps written so far (to 25.0,
 // then a stand-in for the later ones), with the time spent per step group.
 #include "BaseAtVersion.h"
 #include "MigrationStepTable.h"
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     test::FileTarget target(file);
     const auto t1 = Clock::now();
     m.verVersao(target);
-    std::printf("whole upgrade 12.2 -> 24.0 (copy, steps, key check, rename): %.2f s\n",
+    std::printf("whole upgrade from 12.2 through the steps written (copy, steps, key check, rename): %.2f s\n",
                 std::chrono::duration<double>(Clock::now() - t1).count());
     for (const auto& [group, s] : seconds)
         std::printf("  group %-10s %.3f s\n", qPrintable(group), s);

@@ -58,6 +58,12 @@ bool FormerLayout::livesAt(const QString& since, const QString& droppedBy, doubl
     return presentAt(since, version) && (droppedBy.isEmpty() || sinceVersion(droppedBy) > version);
 }
 
+QString FormerLayout::tableSince(const QString& table) const
+{
+    const FormerColumn* c = firstVersionOf(table, QStringLiteral("*"));
+    return c ? c->since : QString();
+}
+
 bool FormerLayout::remade(const QString& table) const
 {
     for (const FormerColumn& c : columns_)
@@ -80,7 +86,8 @@ std::vector<Table> FormerLayout::formerTablesAt(double version) const
     std::vector<Table> out;
     std::map<QString, size_t> at;
     for (const FormerColumn& c : columns_) {
-        if (DeclaredSchema::embedded().table(c.table) || c.type.isEmpty() || !livesAt(c.since, c.droppedBy, version))
+        if (DeclaredSchema::embedded().table(c.table) || c.type.isEmpty() || c.name == QLatin1String("*")
+            || !livesAt(c.since, c.droppedBy, version))
             continue;
         auto it = at.find(c.table);
         if (it == at.end()) {

@@ -5,8 +5,9 @@
 // columns.csv: TABLE,COLUMN,TYPE,SINCE,DROPPEDBY; the column exists from the
 // step SINCE (empty: from the start) until the step DROPPEDBY (empty: still
 // there). A row without TYPE tells that a declared column exists only from
-// SINCE (the table was made anew later, so the declaration cannot say it). A
-// table that only this file names is a former table.
+// SINCE (the table was made anew later, so the declaration cannot say it);
+// with COLUMN "*", that the table itself exists only from SINCE. A table that
+// only this file names is a former table.
 // indexes.csv: TABLE,NAME,COLUMNS (blank-separated),UNIQUE (0/1, or P for a
 // primary key of that constraint name),SINCE,DROPPEDBY.
 #pragma once
@@ -48,6 +49,9 @@ public:
     // True when the layout tells first versions of the table's declared
     // columns (the table was there before the step that made it anew).
     bool remade(const QString& table) const;
+    // The first version of a table made anew later, when this layout tells it
+    // (a "*" row); empty otherwise.
+    QString tableSince(const QString& table) const;
     // The first version of a declared column, when this layout tells one.
     const FormerColumn* firstVersionOf(const QString& table, const QString& column) const;
     // The tables that only this layout knows, as they stood at `version`.

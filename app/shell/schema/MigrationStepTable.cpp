@@ -33,6 +33,7 @@ StepTable StepTable::standard()
     addSteps12_3To13_9(t);
     addSteps14_0To18_8(t);
     addSteps18_9To24_0(t);
+    addSteps24_1To25_0(t);
     t.completeAtEnd = true;
     return t;
 }

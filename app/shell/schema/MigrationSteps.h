@@ -15,6 +15,8 @@ void addSteps12_3To13_9(StepTable& table);
 void addSteps14_0To18_8(StepTable& table);
 // The steps of group 18.9-24.0.
 void addSteps18_9To24_0(StepTable& table);
+// The steps 24.1 to 25.0 of group 24.1-43.9.
+void addSteps24_1To25_0(StepTable& table);
 
 // Step 6.4: the constituent table completed, the analysis tables created,
 // the satellite and shallow-water rows inserted; writes its version itself.

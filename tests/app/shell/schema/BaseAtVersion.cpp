@@ -18,6 +18,9 @@ bool existedAt(const Table& t, double version)
 {
     if (t.name == QLatin1String("CONSTITUINTES_AGUAS_RASAS"))
         return version >= 6.4;
+    const QString since = FormerLayout::embedded().tableSince(t.name);
+    if (!since.isEmpty())
+        return presentAt(since, version);
     const bool remade = t.createdNote.contains(QLatin1String("replac"))
                         || FormerLayout::embedded().remade(t.name);
     return remade || tableExistsAt(t, version);

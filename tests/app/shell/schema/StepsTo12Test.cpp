@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
+#include <clocale>
 #include <csignal>
 
 #include <sys/wait.h>
@@ -51,7 +54,8 @@ TEST(StepsTo12, FirstStepOfAStoredVersion)
     } cases[] = {
         {0.5, 1.1}, {1.0, 1.2}, {1.1999, 1.3}, {2.5, 2.51}, {2.52, 2.53}, {4.42, 4.5}, {6.39999, 6.4}, {6.4, 6.45},
         {6.41, 6.5}, {6.8, 6.9}, {6.85, 6.9}, {7.65, 7.8}, {9.99, 9.9912}, {9.9912, 9.992}, {10.05, 10.1},
-        {12.0, 12.1}, {12.1, 12.2},
+        {12.0, 12.1}, {12.1, 12.2}, {12.25, 12.3}, {14.4, 14.6}, {15.3, 15.4}, {18.5, 18.8}, {18.7999, 18.8},
+        {19.2, 19.3}, {19.83, 19.84}, {21.4, 21.6}, {21.9, 23.0}, {23.2, 23.4}, {23.5, 23.9},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(firstStep(c.stored), c.first) << c.stored;
@@ -125,6 +129,8 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         // step 19.88 to drop (its column comes with step 1.5); the key step
         // 24.0 drops was never made.
         {1.0, 24.0, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}},
+        {24.0, 25.0, {}},
+        {1.0, 25.0, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -215,7 +221,7 @@ TEST(StepsTo12, Conversions)
         {"7.65 moves harmonic constants to the new number", 7.6,
          {"INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMTIPO) VALUES (14,'CHI1','1'),(155,'CHI1','2'),"
           "(121,'X','1'),(179,'Y','2'),(39,'Z','1')",
-          "INSERT INTO CONSTANTEDEMARE (EDMID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
+          "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
           "(1,1.0,0.12,30.0,14),(1,2.0,0.5,10.0,121)"},
          "SELECT CTMNUMERO, CTMAMPLITUDE, NCMNOME, NCMTIPO FROM CONSTANTEDEMARE C, NOMECONSTANTEMARE N "
          "WHERE N.NCMNUMERO=C.CTMNUMERO ORDER BY CTMNUMERO",
@@ -437,6 +443,45 @@ TEST(ElementGeometry, CentresAndQuadrilaterals)
     const std::array<NodeXY, 4> kite{NodeXY{0, 5}, NodeXY{5, 0}, NodeXY{10, 5}, NodeXY{5, 10}};
     EXPECT_FALSE(PontoNoQuadrilatero(1, 1, kite)); // inside the box, outside the shape
     EXPECT_TRUE(PontoNoQuadrilatero(5, 5, kite));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StepsTo43, Conversions)
+{
+    const Conversion cases[] = {
+        {"25.0 gives every mesh with constants one station, numbered in mesh order", 24.9,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (1)",
+          "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1), (9, 1), (12, 1), (20, 1)",
+          "INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2'), (49, 'S2')",
+          "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
+          "(12, 12.42, 0.5, 10, 42), (4, 12.42, 0.7, 20, 42), (9, 12.0, 0.2, 30, 49), (4, 12.0, 0.3, 40, 49)"},
+         "SELECT E.EDMID, E.MALID, E.EDMNOME, COUNT(*) FROM ESTACOESDEMARE E, CONSTANTEDEMARE C WHERE C.EDMID=E.EDMID "
+         "GROUP BY E.EDMID ORDER BY E.EDMID",
+         "1,4,Estação de Maré,2|2,9,Estação de Maré,1|3,12,Estação de Maré,1"},
+        {"25.0 keeps the constants under the station key, without the mesh column", 24.9,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1)",
+          "INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2')",
+          "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES (4, 12.42, 0.7, 20, 42)"},
+         "SELECT group_concat(name) FROM pragma_table_info('CONSTANTEDEMARE') WHERE pk>0 OR name='MALID'",
+         "EDMID,CTMPERIODO"},
+        {"24.7 moves the erosion stress to the bed regions", 24.6,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2TENSAOCRITICAEROSAO) VALUES (1, 0.25), (2, 1.5)",
+          "INSERT INTO REGIAOLEITOBRISOL (RLTID, MT2ID) VALUES (1, 1), (2, 2), (3, 2)"},
+         "SELECT RLTID, RLTTENSAOEROSAO FROM REGIAOLEITOBRISOL ORDER BY RLTID", "1,0.25|2,1.5|3,1.5"},
+    };
+    checkConversions(cases, 25.0);
+
+    // The same stress under a locale whose decimal separator is a comma.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "pt_BR.UTF-8");
+    checkConversions({cases[2]}, 25.0);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    QLocale::setDefault(before);
 }
 
 } // namespace
