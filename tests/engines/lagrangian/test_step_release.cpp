@@ -199,3 +199,33 @@ TEST(DriftanResuspension, ConditionedTransportMovesResuspendedParticlesOnTheirSh
     ASSERT_EQ(c.total(), 1);
     EXPECT_NEAR(c.setup.XP[0], 200 + 60, 1e-9);
 }
+
+TEST(DriftanResuspension, ResuspendedParticlesSettleWithinAQuarterBand)
+{
+    // Bed shear at 1.1 times the critical stress lies inside the band of
+    // +-25 %: about 30 % of the particles settle; at 1.3 none does.
+    const double C = 18 * std::log10(6000.0), ustar = std::sqrt(9.81) / C, tau = 1025 * ustar * ustar;
+    struct Case {
+        double ratio;
+        bool some;
+    } cases[] = {{1.1, true}, {1.3, false}};
+    for (const Case& k : cases) {
+        StepCase c = resuspension();
+        c.depositGrid(8, 4, 0, 0, 1600, 400);
+        c.taucrit = tau / k.ratio;
+        ASSERT_EQ(c.init(), 0);
+        std::fill(c.setup.SEDGRID.begin(), c.setup.SEDGRID.end(), 1e5);
+        corvane::driftan::seedGenerator(11);
+        ASSERT_EQ(c.step(), 0);
+        ASSERT_EQ(c.total(), 32);
+        int settled = 0;
+        for (int p = 0; p < 32; ++p)
+            settled += c.setup.MASSASEDP[static_cast<std::size_t>(p)] > 0;
+        if (k.some) {
+            EXPECT_GT(settled, 0);
+            EXPECT_LT(settled, 32);
+        } else {
+            EXPECT_EQ(settled, 0);
+        }
+    }
+}
