@@ -50,11 +50,11 @@ int releaseGroup(Step& st, int g, int off)
     const int e = st.motionEntry(g);
     if (!(a.til[e - 1] <= st.t && st.t < a.tfl[e - 1]))
         return 0;
+    // A source without particles to release leaves its group as it is: the
+    // particles a continued run stored for it keep their slots.
     const int n = a.NPLANC[e - 1];
-    if (n <= 0) {
-        a.NPGRP[g - 1] = 0;
+    if (n <= 0)
         return 0;
-    }
     if (st.N + n > a.NPM)
         return DRIFTAN_CAPACITY;
     const int c = a.NPGRP[g - 1];

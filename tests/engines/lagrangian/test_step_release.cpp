@@ -229,3 +229,24 @@ TEST(DriftanResuspension, ResuspendedParticlesSettleWithinAQuarterBand)
         }
     }
 }
+
+TEST(DriftanRelease, SourceWithoutParticlesKeepsItsStoredGroup)
+{
+    // A continued run: group 1 holds two stored particles, its source now
+    // releases none; group 2 follows with one.
+    StepCase c = channel(2, 10);
+    c.setup.icontinua = c.icontinua = 1;
+    c.source(1, 0, 1, 500, 250);
+    ASSERT_EQ(c.init(), 0);
+    c.setup.NPGRP = {2, 1};
+    const double x[] = {150, 250, 350};
+    for (int p = 0; p < 3; ++p) {
+        c.setup.XP[p] = c.setup.XPANT[p] = x[p];
+        c.setup.YP[p] = c.setup.YPANT[p] = 50;
+        c.setup.MASSAP[p] = 1;
+    }
+    c.setup.MASSAPART = {1, 1};
+    ASSERT_EQ(c.step(), 0);
+    EXPECT_EQ(c.setup.NPGRP, (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(c.setup.XP[2], 350);
+}
