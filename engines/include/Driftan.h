@@ -66,8 +66,8 @@ enum {
     DRIFTAN_ALLOC_FSUSP = 52,
     DRIFTAN_ALLOC_MASSACONT = 53,
     DRIFTAN_ALLOC_NPCONT = 54,
-    DRIFTAN_ALLOC_NOSTERRA = 55,     /* also ELEMCONC, and LISTAREM of the step */
-    DRIFTAN_ALLOC_HCONC = 56,
+    DRIFTAN_ALLOC_NOSTERRA = 55,     /* also ELEMCONC, and LISTAREM and the region table of the step */
+    DRIFTAN_ALLOC_HCONC = 56,        /* also the buckets of the cell centres */
     DRIFTAN_ALLOC_COEFTERRA = 57,    /* also NDIVXCONC, NDIVYCONC, and PROFCAM of the step */
     DRIFTAN_ALLOC_LISTACEL = 58,
     DRIFTAN_ALLOC_PESOCEL = 59,

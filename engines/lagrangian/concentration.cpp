@@ -74,7 +74,7 @@ int cellColumns(Field& F)
         PointFlow f;
         if (int code = COORDLOCAIS(F.st.mesh, F.cx(i), F.cy(i), a.ELEMCELULA[i - 1], f))
             return code;
-        const double hp = f.at(F.st.mesh, a.HNO), eta = f.at(F.st.mesh, a.ETA);
+        const double hp = f.at(a.HNO), eta = f.at(a.ETA);
         F.st.s.HCONC(i) = eta + std::max(hp, a.hmin);
     }
     return 0;

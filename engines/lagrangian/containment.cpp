@@ -85,20 +85,25 @@ int groupOf(const Step& st, int p)
     return 0;
 }
 
-// Takes listed particles out while the budget pays for them.
+// Takes listed particles out, in list order, while the budget pays for
+// them. The masses do not depend on the removals, so the collected ones are
+// chosen first and then removed group by group, each group in one pass.
 void collect(Step& st, int b, int n)
 {
     const StepArgs& a = st.a;
     RunState& s = st.s;
     double& budget = s.VOLPASSO(b);
-    for (int j = 1; j <= n; ++j) {
-        // Each removal shifted every later slot down by one.
-        const int p = static_cast<int>(s.LISTASLOT(j)) - (j - 1);
-        if (budget <= a.MASSAP[p - 1])
-            return;
-        budget -= a.MASSAP[p - 1];
-        const int g = groupOf(st, p);
-        st.listForRemoval(p - st.offset(g));
+    int taken = 0;
+    while (taken < n && budget > a.MASSAP[s.LISTASLOT(taken + 1) - 1]) {
+        ++taken;
+        budget -= a.MASSAP[s.LISTASLOT(taken) - 1];
+    }
+    int j = 1;
+    while (j <= taken) {
+        const int g = groupOf(st, static_cast<int>(s.LISTASLOT(j)) - (j - 1));
+        const int end = st.offset(g) + (j - 1) + a.NPGRP[g - 1]; // the group's last slot before the removals
+        for (; j <= taken && s.LISTASLOT(j) <= end; ++j)
+            st.listForRemoval(static_cast<int>(s.LISTAPOS(j)));
         REMOVEPARTICULAS(st, g);
     }
 }

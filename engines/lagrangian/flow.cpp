@@ -7,11 +7,11 @@
 
 namespace corvane::driftan {
 
-double PointFlow::at(const Mesh& m, const double* field) const
+double PointFlow::at(const double* field) const
 {
     double v = 0;
-    for (int i = 1; i <= m.nodes(e); ++i)
-        v += N[i - 1] * field[m.node(e, i) - 1];
+    for (int i = 0; i < nodes; ++i)
+        v += N[i] * field[node[i] - 1];
     return v;
 }
 
@@ -21,6 +21,9 @@ int COORDLOCAIS(const Mesh& m, double x, double y, int e, PointFlow& f)
     if (int code = localCoordinates(m, e, x, y, f.xi, f.eta))
         return code;
     shapeFunctions(m.isQuad(e), f.xi, f.eta, f.N);
+    f.nodes = m.nodes(e);
+    for (int i = 0; i < f.nodes; ++i)
+        f.node[i] = m.node(e, i + 1);
     return 0;
 }
 

@@ -12,10 +12,11 @@ struct PointFlow {
     int e = 0;             // element
     double xi = 0, eta = 0; // local coordinates
     double N[9] = {};      // field shape functions, by connectivity column
+    int nodes = 0;         // 6 or 9
+    int node[9] = {};      // node numbers of the columns
 
-    double at(const Mesh& m, const double* field) const;
-    // A field given per node and layer (layer k at offset (k - 1) nn).
-    double atLayer(const Mesh& m, const double* field, int k) const { return at(m, field + (k - 1) * m.nn); }
+    // A nodal field interpolated at the point.
+    double at(const double* field) const;
 };
 
 // Local coordinates and shape functions of (x, y) in element e. Returns 0,

@@ -78,11 +78,11 @@ int currentAt(const Step& st, const PointFlow& f, const LayerPick& L, bool gradi
 {
     const StepArgs& a = st.a;
     const Mesh& m = st.mesh;
-    const int nodes = m.nodes(f.e);
+    const int nodes = f.nodes;
     double uN[9], vN[9];
     c = Current{};
     for (int i = 1; i <= nodes; ++i) {
-        const int n = m.node(f.e, i);
+        const int n = f.node[i - 1];
         uN[i - 1] = layerValue(m, a.UCAM, n, L);
         vN[i - 1] = layerValue(m, a.VCAM, n, L);
         c.u += f.N[i - 1] * uN[i - 1];
@@ -130,7 +130,7 @@ double bedShear(const Step& st, const PointFlow& f, double ustar)
 {
     double tau = st.a.rhoagua * ustar * ustar;
     if (st.a.itipocond == 3)
-        tau += f.at(st.mesh, st.a.TAUONDA);
+        tau += f.at(st.a.TAUONDA);
     return tau;
 }
 
@@ -204,7 +204,7 @@ int moveParticle(Step& st, int g, int k, int p)
     PointFlow f;
     if (int code = COORDLOCAIS(m, a.XP[p - 1], a.YP[p - 1], e, f))
         return code;
-    const double hp = f.at(m, a.HNO), heta = f.at(m, a.ETA), H0 = hp + heta;
+    const double hp = f.at(a.HNO), heta = f.at(a.ETA), H0 = hp + heta;
     LayerPick L;
     if (!pickLayer(st, g, H0, L))
         return 0;
@@ -218,7 +218,7 @@ int moveParticle(Step& st, int g, int k, int p)
     hpart = H;
     const bool wet = H0 > eps;
     // A dry particle settles under the smallest friction velocity.
-    const double ustar = wet ? frictionVelocity(a.g, H, eps, f.at(m, a.UMED), f.at(m, a.VMED)) : 0.0001;
+    const double ustar = wet ? frictionVelocity(a.g, H, eps, f.at(a.UMED), f.at(a.VMED)) : 0.0001;
     const bool moves = wet && movesConditioned(st, g, f, c, ustar);
     if (st.depositGrid())
         st.s.FSUSP(p) = suspendedFraction(st, g, k, f, ustar, H);

@@ -50,11 +50,11 @@ int releaseGroup(Step& st, int g, int off)
     const int e = st.motionEntry(g);
     if (!(a.til[e - 1] <= st.t && st.t < a.tfl[e - 1]))
         return 0;
+    // A source without particles to release leaves its group as it is: the
+    // particles a continued run stored for it keep their slots.
     const int n = a.NPLANC[e - 1];
-    if (n <= 0) {
-        a.NPGRP[g - 1] = 0;
+    if (n <= 0)
         return 0;
-    }
     if (st.N + n > a.NPM)
         return DRIFTAN_CAPACITY;
     const int c = a.NPGRP[g - 1];
@@ -94,10 +94,10 @@ int resuspendCell(Step& st, int i, int j, double E, double Mmin)
     PointFlow f;
     if (int code = COORDLOCAIS(m, px, py, elem, f))
         return code;
-    const double Hr = f.at(m, a.HNO) + f.at(m, a.ETA);
+    const double Hr = f.at(a.HNO) + f.at(a.ETA);
     const double eps = cornerRoughness(m, elem, a.Rugosidade), H = std::max(Hr, eps);
-    const double ustar = frictionVelocity(a.g, H, eps, f.at(m, a.UMED), f.at(m, a.VMED));
-    const double tau = f.at(m, a.TAUONDA) + a.rhoagua * ustar * ustar;
+    const double ustar = frictionVelocity(a.g, H, eps, f.at(a.UMED), f.at(a.VMED));
+    const double tau = f.at(a.TAUONDA) + a.rhoagua * ustar * ustar;
     if (!(tau > a.taucrit))
         return 0;
     if (st.N >= a.NPM)

@@ -60,7 +60,8 @@ void REMOVEPARTICULAS(Step& st, int g)
         a.NPGRP[g - 1] -= c;
         st.N -= c;
     }
-    std::fill(st.s.LISTAREM.v.begin(), st.s.LISTAREM.v.end(), 0);
+    // Entries past the count are zero already.
+    std::fill_n(st.s.LISTAREM.data(), c, 0);
     st.nrem = 0;
 }
 

@@ -197,3 +197,26 @@ TEST(DriftanMotion, DryParticleSettlesUnderTheSmallestFrictionVelocity)
     EXPECT_EQ(c.setup.XP[1], 1750) << "a dry particle does not move";
     EXPECT_EQ(c.SECOELEM[static_cast<std::size_t>(c.setup.ELEMP[1] - 1)], -1) << "dry spot under a current";
 }
+
+TEST(DriftanMotion, SecondOrderAdvectionInALinearCurrent)
+{
+    // u = 1e-3 (x - 500), v = -2e-3 (y - 250), steady: one step moves a
+    // particle by dt u + dt^2/2 u du/dx in x, likewise in y.
+    for (Kind kind : kKinds) {
+        StepCase c = channel(kind, 20);
+        for (int n = 0; n < c.NN(); ++n) {
+            const std::size_t i = static_cast<std::size_t>(n);
+            c.UCAM[i] = c.UMED[i] = 1e-3 * (c.setup.mesh.X[i] - 500);
+            c.VCAM[i] = c.VMED[i] = -2e-3 * (c.setup.mesh.Y[i] - 250);
+        }
+        ASSERT_EQ(c.init(), 0);
+        ASSERT_EQ(c.step(), 0);
+        const std::vector<double> x0 = c.setup.XP, y0 = c.setup.YP;
+        ASSERT_EQ(c.step(), 0);
+        for (int p = 0; p < 20; ++p) {
+            const double u = 1e-3 * (x0[p] - 500), v = -2e-3 * (y0[p] - 250);
+            EXPECT_NEAR(c.setup.XP[p] - x0[p], kDt * u + kDt * kDt / 2 * u * 1e-3, 1e-9);
+            EXPECT_NEAR(c.setup.YP[p] - y0[p], kDt * v + kDt * kDt / 2 * v * -2e-3, 1e-9);
+        }
+    }
+}

@@ -199,3 +199,54 @@ TEST(DriftanResuspension, ConditionedTransportMovesResuspendedParticlesOnTheirSh
     ASSERT_EQ(c.total(), 1);
     EXPECT_NEAR(c.setup.XP[0], 200 + 60, 1e-9);
 }
+
+TEST(DriftanResuspension, ResuspendedParticlesSettleWithinAQuarterBand)
+{
+    // Bed shear at 1.1 times the critical stress lies inside the band of
+    // +-25 %: about 30 % of the particles settle; at 1.3 none does.
+    const double C = 18 * std::log10(6000.0), ustar = std::sqrt(9.81) / C, tau = 1025 * ustar * ustar;
+    struct Case {
+        double ratio;
+        bool some;
+    } cases[] = {{1.1, true}, {1.3, false}};
+    for (const Case& k : cases) {
+        StepCase c = resuspension();
+        c.depositGrid(8, 4, 0, 0, 1600, 400);
+        c.taucrit = tau / k.ratio;
+        ASSERT_EQ(c.init(), 0);
+        std::fill(c.setup.SEDGRID.begin(), c.setup.SEDGRID.end(), 1e5);
+        corvane::driftan::seedGenerator(11);
+        ASSERT_EQ(c.step(), 0);
+        ASSERT_EQ(c.total(), 32);
+        int settled = 0;
+        for (int p = 0; p < 32; ++p)
+            settled += c.setup.MASSASEDP[static_cast<std::size_t>(p)] > 0;
+        if (k.some) {
+            EXPECT_GT(settled, 0);
+            EXPECT_LT(settled, 32);
+        } else {
+            EXPECT_EQ(settled, 0);
+        }
+    }
+}
+
+TEST(DriftanRelease, SourceWithoutParticlesKeepsItsStoredGroup)
+{
+    // A continued run: group 1 holds two stored particles, its source now
+    // releases none; group 2 follows with one.
+    StepCase c = channel(2, 10);
+    c.setup.icontinua = c.icontinua = 1;
+    c.source(1, 0, 1, 500, 250);
+    ASSERT_EQ(c.init(), 0);
+    c.setup.NPGRP = {2, 1};
+    const double x[] = {150, 250, 350};
+    for (int p = 0; p < 3; ++p) {
+        c.setup.XP[p] = c.setup.XPANT[p] = x[p];
+        c.setup.YP[p] = c.setup.YPANT[p] = 50;
+        c.setup.MASSAP[p] = 1;
+    }
+    c.setup.MASSAPART = {1, 1};
+    ASSERT_EQ(c.step(), 0);
+    EXPECT_EQ(c.setup.NPGRP, (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(c.setup.XP[2], 350);
+}
