@@ -1,5 +1,7 @@
 #include "SettingsFrames.h"
 
+#include "FrameParts.h"
+
 #include "DatabaseError.h"
 #include "EditNum.h"
 #include "MessageDlg.h"
@@ -18,12 +20,7 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Corvane", text); }
-
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using namespace frameparts;
 
 TCheckBoxZv* check(QWidget* parent, const char* name, const char* text, bool checked) {
     auto* c = named(new TCheckBoxZv(parent), name);
@@ -32,11 +29,6 @@ TCheckBoxZv* check(QWidget* parent, const char* name, const char* text, bool che
     return c;
 }
 
-TLabelZv* label(QWidget* parent, const char* name, const char* text) {
-    auto* l = named(new TLabelZv(parent), name);
-    l->setText(tr(text));
-    return l;
-}
 
 }  // namespace
 

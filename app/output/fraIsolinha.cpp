@@ -1,5 +1,7 @@
 #include "SettingsFrames.h"
 
+#include "FrameParts.h"
+
 #include "EditNum.h"
 #include "Extensions.h"
 #include "FileDialogs.h"
@@ -21,18 +23,8 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Corvane", text); }
+using namespace frameparts;
 
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-TLabelZv* label(QWidget* parent, const char* name, const char* text) {
-    auto* l = named(new TLabelZv(parent), name);
-    l->setText(tr(text));
-    return l;
-}
 
 TEditNumKqz* number(QWidget* parent, const char* name, int decimals, bool negatives) {
     auto* e = named(new TEditNumKqz(parent), name);

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace corvane {
 
@@ -89,7 +90,18 @@ TdlgTransKml2Txt::TdlgTransKml2Txt(QWidget* parent) : QDialog(parent) {
     setWindowTitle(trc("Limpa o arquivo .kml e transforma para .txt"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    txtArqKml = addFileRow(this, form, trc("Arquivo KML"), "txtArqKml", dmResources().dlgAbreArquivo);
+    // The open dialog offers the Google Earth type for this one use.
+    txtArqKml = addFileRow(this, form, trc("Arquivo KML"), "txtArqKml", dmResources().dlgAbreArquivo,
+                           [saved = std::make_shared<QStringList>()](TFileDialogZv& d, bool before) {
+                               if (before) {
+                                   *saved = d.Filters();
+                                   d.setFilters(*saved + QStringList{trc("Arquivos do Google Earth") + " (*.kml)"});
+                                   d.setFilterIndex(static_cast<int>(saved->size()) + 1);
+                               } else {
+                                   d.setFilters(*saved);
+                                   d.setFilterIndex(1);
+                               }
+                           });
     txtArqTXT = addFileRow(this, form, trc("Arquivo Texto"), "txtArqTXT", dmResources().dlgSalvaArquivo);
     auto* hemi = new QGroupBox(trc("Hemisfério"), this);
     auto* hemiRow = new QHBoxLayout(hemi);

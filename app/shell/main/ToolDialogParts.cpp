@@ -20,7 +20,8 @@ namespace corvane {
 
 QString trc(const char* text) { return QCoreApplication::translate("Corvane", text); }
 
-QLineEdit* addFileRow(QDialog* dlg, QFormLayout* form, const QString& label, const char* name, TFileDialogZv& dialog) {
+QLineEdit* addFileRow(QDialog* dlg, QFormLayout* form, const QString& label, const char* name, TFileDialogZv& dialog,
+                      std::function<void(TFileDialogZv&, bool before)> around) {
     auto* row = new QHBoxLayout;
     auto* edit = new QLineEdit(dlg);
     edit->setObjectName(QString::fromLatin1(name));
@@ -28,10 +29,13 @@ QLineEdit* addFileRow(QDialog* dlg, QFormLayout* form, const QString& label, con
     row->addWidget(edit);
     row->addWidget(browse);
     form->addRow(label, row);
-    QObject::connect(browse, &QPushButton::clicked, dlg, [dlg, edit, &dialog] {
+    QObject::connect(browse, &QPushButton::clicked, dlg, [dlg, edit, &dialog, around] {
         if (!edit->text().isEmpty()) dialog.setInitialDir(QFileInfo(edit->text()).absolutePath());
         dialog.setFileName(edit->text());
-        if (dialog.Execute(dlg)) edit->setText(dialog.FileName());
+        if (around) around(dialog, true);
+        const bool picked = dialog.Execute(dlg);
+        if (around) around(dialog, false);
+        if (picked) edit->setText(dialog.FileName());
     });
     return edit;
 }

@@ -17,8 +17,10 @@ class TFileDialogZv;
 
 namespace corvane {
 
-// A line edit named `name` with a browse button running `dialog`.
-QLineEdit* addFileRow(QDialog* dlg, QFormLayout* form, const QString& label, const char* name, TFileDialogZv& dialog);
+// A line edit named `name` with a browse button running `dialog`; `around`
+// runs before (true) and after (false) the dialog, to set up a single use.
+QLineEdit* addFileRow(QDialog* dlg, QFormLayout* form, const QString& label, const char* name, TFileDialogZv& dialog,
+                      std::function<void(TFileDialogZv&, bool before)> around = {});
 TEditNumKqz* addNumber(QDialog* dlg, QFormLayout* form, const QString& label, const char* name, int decimals,
                        bool negatives, double value);
 // Accept (running `onAccept`, its errors shown) and exit buttons.

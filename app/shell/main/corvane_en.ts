@@ -1115,5 +1115,9 @@
         <source>Média Movel</source>
         <translation>Moving Average</translation>
     </message>
+    <message>
+        <source>Arquivos do Google Earth</source>
+        <translation>Google Earth Files</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "EditNum.h"
 #include "EntryPoints.h"
+#include "FileDialogs.h"
 #include "MessageDlg.h"
 #include "MainWindowTestSupport.h"
 #include "ToolDialogs.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,24 @@ TEST_F(ToolDialogs, KmlConversion) {
     dlg.rgrNorte->setChecked(true);
     run();
     EXPECT_EQ(shelltest::readFile(path("a.txt")), "500000.0000\t0.0000\t23\t1\n");
+
+    // Browsing offers the Google Earth type selected, for that use only.
+    TFileDialogZv& open = dmResources().dlgAbreArquivo;
+    const QStringList filters = open.Filters();
+    QStringList seen;
+    int seenIndex = 0;
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        seen = d.Filters();
+        seenIndex = d.FilterIndex();
+        return false;
+    });
+    dlg.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).first()->click();
+    TFileDialogZv::setHook({});
+    ASSERT_EQ(seen.size(), filters.size() + 1);
+    EXPECT_EQ(seen.last(), "Arquivos do Google Earth (*.kml)");
+    EXPECT_EQ(seenIndex, seen.size());
+    EXPECT_EQ(open.Filters(), filters);
+    EXPECT_EQ(open.FilterIndex(), 1);
 }
 
 TEST_F(ToolDialogs, WindAt10m) {

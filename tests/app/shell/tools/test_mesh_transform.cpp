@@ -5,6 +5,7 @@
 #include "MeshTransform.h"
 #include "SharedRoutines.h"
 #include "ShellTestSupport.h"
+#include "ToolsTestSupport.h"
 #include "ShellState.h"
 #include "TADOQueryZv.h"
 
@@ -32,11 +33,8 @@ class MeshTransform : public shelltest::BrazilianLocale {
 protected:
     void SetUp() override {
         shelltest::BrazilianLocale::SetUp();
-        shelltest::isolateSettings();
         file_ = dir_.path("estudo.mdb");
-        shelltest::copyTemplate(file_);
-        shelltest::execRaw(file_, kMeshes);
-        dm_ = shelltest::openModule(file_, rec_);
+        dm_ = toolstest::openScratchBase(file_, kMeshes, rec_);
         savedBase_ = DiretorioBase();
         setDiretorioBase(dir_.path("estudo") + "/");
         QDir().mkpath(dir_.path("estudo/Resultados/MH5"));

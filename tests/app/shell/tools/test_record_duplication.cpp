@@ -3,6 +3,7 @@
 // children following their own parent, within one base and into another.
 #include "RecordDuplication.h"
 #include "ShellTestSupport.h"
+#include "ToolsTestSupport.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 
@@ -27,23 +28,10 @@ const char* kTables =
 class Duplication : public ::testing::Test {
 protected:
     void SetUp() override {
-        shelltest::isolateSettings();
         file_ = dir_.path("estudo.mdb");
-        shelltest::copyTemplate(file_);
-        shelltest::execRaw(file_, kTables);
-        dm_ = shelltest::openModule(file_, rec_);
+        dm_ = toolstest::openScratchBase(file_, kTables, rec_);
     }
-    static QStringList rows(TADOConnectionZV& db, const QString& sql) {
-        TADOQueryZv q(&db, sql);
-        q.Open();
-        QStringList out;
-        for (q.First(); !q.Eof(); q.Next()) {
-            QStringList r;
-            for (int i = 0; i < q.FieldCount(); ++i) r << (q.Fields(i).IsNull() ? "NULL" : q.Fields(i).AsString());
-            out << r.join(' ');
-        }
-        return out;
-    }
+    static QStringList rows(TADOConnectionZV& db, const QString& sql) { return toolstest::rowsOf(db, sql); }
     void checkCopies(TADOConnectionZV& dest, int maxBefore) {
         // Two copies under key 9, ids above the destination's maximum, the
         // override applied to "b" only (NOTE of "a" is null).

@@ -2,6 +2,7 @@
 // rows already there, a bad line rolling everything back, child files and
 // duplicate keys.
 #include "ShellTestSupport.h"
+#include "ToolsTestSupport.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TextImport.h"
@@ -26,15 +27,14 @@ class TextImport : public shelltest::BrazilianLocale {
 protected:
     void SetUp() override {
         shelltest::BrazilianLocale::SetUp();
-        shelltest::isolateSettings();
         file_ = dir_.path("estudo.mdb");
-        shelltest::copyTemplate(file_);
-        shelltest::execRaw(file_,
-                           "CREATE TABLE SERIE (SERID INTEGER PRIMARY KEY, MODID INTEGER, SERCONTADOR INTEGER, "
-                           "SERIND INTEGER, SERVALOR REAL, SERNOME TEXT, UNIQUE (MODID, SERCONTADOR));"
-                           "CREATE TABLE SERIEFILHA (FILID INTEGER PRIMARY KEY, SERID INTEGER, "
-                           "FILCONTADOR INTEGER, FILVALOR REAL);");
-        dm_ = shelltest::openModule(file_, rec_);
+        dm_ = toolstest::openScratchBase(file_,
+                                         "CREATE TABLE SERIE (SERID INTEGER PRIMARY KEY, MODID INTEGER, SERCONTADOR "
+                                         "INTEGER, SERIND INTEGER, SERVALOR REAL, SERNOME TEXT, UNIQUE (MODID, "
+                                         "SERCONTADOR));"
+                                         "CREATE TABLE SERIEFILHA (FILID INTEGER PRIMARY KEY, SERID INTEGER, "
+                                         "FILCONTADOR INTEGER, FILVALOR REAL);",
+                                         rec_);
         ui_.confirm = [this](const QString& q) {
             questions_ << q;
             return answer_;
@@ -54,17 +54,7 @@ protected:
     static std::vector<TCamposTabela> plainFields() {
         return {col("SERID", tcIdField), col("SERCONTADOR", tcContador), col("SERVALOR", tcReal, 1), col("SERNOME", tcString, 2)};
     }
-    QStringList rows(const QString& sql) {
-        TADOQueryZv q(&ProjectConnection(), sql);
-        q.Open();
-        QStringList out;
-        for (q.First(); !q.Eof(); q.Next()) {
-            QStringList r;
-            for (int i = 0; i < q.FieldCount(); ++i) r << (q.Fields(i).IsNull() ? "NULL" : q.Fields(i).AsString());
-            out << r.join(' ');
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql) { return toolstest::rowsOf(ProjectConnection(), sql); }
     bool import(const QString& f, int last, std::vector<TCamposTabela> fields = plainFields()) {
         return ImportaSerie(f, "SERIE", "MODID", 7, fields, last,
                             {col("FILID", tcIdField), col("FILCONTADOR", tcContador), col("FILVALOR", tcReal, 1)}, "SERIEFILHA",
