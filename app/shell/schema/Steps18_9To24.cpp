@@ -3,6 +3,7 @@
 // kind as a number, stored queries and the cells of the Lagrangian regions.
 #include "MigrationSteps.h"
 
+#include "ElementCentre.h"
 #include "ElementGeometry.h"
 #include "SchemaEdit.h"
 #include "StepKit.h"
@@ -209,7 +210,8 @@ void step23_5(UpgradeContext& ctx)
             for (size_t i = 0; i < 9; ++i)
                 nodes[i] = e.value(int(i) + 1).toInt();
             NodeXY c;
-            if (elementCentre(nodes, xy, c) && PontoNoQuadrilatero(c.x, c.y, corners))
+            if (elementCentre(nodes, xy, c) && PontoNoQuadrilatero(c.x, c.y, corners[0].x, corners[1].x, corners[2].x, corners[3].x, corners[0].y,
+                                                                 corners[1].y, corners[2].y, corners[3].y))
                 bound(ctx, QStringLiteral("INSERT INTO COMPOSICAOREGIAOML (REGID,MALID,ELENUMERO) VALUES (:R,:M,:E)"),
                       {r.value(1), r.value(0), e.value(0)});
         }

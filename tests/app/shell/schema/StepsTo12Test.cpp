@@ -1,6 +1,7 @@
 // The steps from 1.1 to 12.2 on bases as the old versions left them, through
 // the connection the program upgrades with.
 #include "BaseAtVersion.h"
+#include "ElementCentre.h"
 #include "ElementGeometry.h"
 #include "MigrationStepTable.h"
 #include "SchemaError.h"
@@ -436,13 +437,18 @@ TEST(ElementGeometry, CentresAndQuadrilaterals)
     }
     NodeXY unused;
     EXPECT_FALSE(elementCentre({1, 2, 99, 0, 0, 0, 0, 0, 0}, xy, unused)); // unknown node
+    // The test the step applies to each centre: the shell geometry's, with
+    // its band of 0.01 m2 about the sides.
+    const auto inside = [](double x, double y, const std::array<NodeXY, 4>& q) {
+        return PontoNoQuadrilatero(x, y, q[0].x, q[1].x, q[2].x, q[3].x, q[0].y, q[1].y, q[2].y, q[3].y);
+    };
     const std::array<NodeXY, 4> square{NodeXY{0, 0}, NodeXY{10, 0}, NodeXY{10, 10}, NodeXY{0, 10}};
-    EXPECT_TRUE(PontoNoQuadrilatero(5, 5, square));
-    EXPECT_TRUE(PontoNoQuadrilatero(10, 5, square));   // on a side
-    EXPECT_FALSE(PontoNoQuadrilatero(10.5, 5, square)); // outside the box
+    EXPECT_TRUE(inside(5, 5, square));
+    EXPECT_TRUE(inside(10, 5, square));   // on a side
+    EXPECT_FALSE(inside(10.5, 5, square)); // outside the box
     const std::array<NodeXY, 4> kite{NodeXY{0, 5}, NodeXY{5, 0}, NodeXY{10, 5}, NodeXY{5, 10}};
-    EXPECT_FALSE(PontoNoQuadrilatero(1, 1, kite)); // inside the box, outside the shape
-    EXPECT_TRUE(PontoNoQuadrilatero(5, 5, kite));
+    EXPECT_FALSE(inside(1, 1, kite)); // inside the box, outside the shape
+    EXPECT_TRUE(inside(5, 5, kite));
 }
 
 } // namespace
