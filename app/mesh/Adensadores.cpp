@@ -1,5 +1,6 @@
 #include "Adensadores.h"
 
+#include "FigureDrawing.h"
 #include "ImageMap.h"
 #include "MessageDlg.h"
 
@@ -170,34 +171,26 @@ void TAdensadores::RemoveAdensadorSelecionado()
 bool TAdensadores::MovePonto(int x, int y)
 {
     if (fMovendo) {
-        QImage& ov = fimgMapa->Overlay();
-        ov.fill(Qt::transparent);
-        QPainter p(&ov);
-        p.setPen(Qt::green);
-        p.setBrush(Qt::green);
-        p.drawEllipse(QPoint(x - fXoff, y - fYOff), 2, 2);
-        fimgMapa->update();
+        MarcaArrasto(*fimgMapa, x - fXoff, y - fYOff);
         fXant = x;
         fYant = y;
         return false;
     }
-    for (int k = static_cast<int>(fItems.size()) - 1; k >= 0; --k)
-        for (int i = 0; i < static_cast<int>(fItems[k].pontos.size()); ++i) {
-            int px, py;
-            pixel(fItems[k].pontos[i], px, py);
-            if (std::abs(px - x) <= 3 && std::abs(py - y) <= 3) {
-                fimgMapa->setCursor(Qt::UpArrowCursor);
-                fXoff = x - px;
-                fYOff = y - py;
-                fXant = x;
-                fYant = y;
-                fConSel = k;
-                fNoSel = i;
-                fMovendo = true;
-                return true;
-            }
-        }
-    return false;
+    int k = 0, i = 0;
+    if (!PontoSobMouse(*fimgMapa, GetNumAdensadores(),
+                       [this](int c) -> const std::vector<TPosicao>& { return fItems[c].pontos; }, x, y, k, i))
+        return false;
+    int px, py;
+    pixel(fItems[k].pontos[i], px, py);
+    fimgMapa->setCursor(Qt::UpArrowCursor);
+    fXoff = x - px;
+    fYOff = y - py;
+    fXant = x;
+    fYant = y;
+    fConSel = k;
+    fNoSel = i;
+    fMovendo = true;
+    return true;
 }
 
 void TAdensadores::FixaPonto(int x, int y)
@@ -227,36 +220,16 @@ void TAdensadores::PosicaoAtual(int& x, int& y) const
 
 void TAdensadores::MostraPontos(int x, int y)
 {
-    QImage& ov = fimgMapa->Overlay();
-    ov.fill(Qt::transparent);
     const int sel = GetConSel();
-    if (y > 0 && sel >= 0) {
-        QPainter p(&ov);
-        p.setPen(QPen(Qt::green, 2));
-        int px, py;
-        pixel(fItems[sel].pontos.back(), px, py);
-        p.drawLine(px, py, x, y);
-    }
-    fimgMapa->update();
+    LinhaElastica(*fimgMapa, sel >= 0 ? &fItems[sel].pontos.back() : nullptr, x, y);
 }
 
 void TAdensadores::Desenha(int indice)
 {
-    if (indice < 0 || indice >= static_cast<int>(fItems.size()) || fItems[indice].pontos.empty())
+    if (indice < 0 || indice >= static_cast<int>(fItems.size()))
         return;
-    QPainter p(&fimgMapa->Picture());
-    p.setPen(QPen(indice == fConSel ? QColor(Qt::green) : QColor(Qt::magenta), 2));
-    const auto& pts = fItems[indice].pontos;
-    std::vector<QPoint> px(pts.size());
-    for (size_t i = 0; i < pts.size(); ++i)
-        pixel(pts[i], px[i].rx(), px[i].ry());
-    p.drawEllipse(px[0], 4, 4);
-    for (size_t i = 0; i < px.size(); ++i) {
-        if (i > 0)
-            p.drawLine(px[i - 1], px[i]);
-        p.drawEllipse(px[i], 2, 2);
-    }
-    fimgMapa->update();
+    DesenhaFigura(*fimgMapa, fItems[indice].pontos, indice == fConSel ? QColor(Qt::green) : QColor(Qt::magenta), 4,
+                  false);
 }
 
 void TAdensadores::Desenha()

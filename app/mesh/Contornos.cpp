@@ -2,6 +2,7 @@
 
 #include "Coordinates.h"
 #include "DelphiFormat.h"
+#include "FigureDrawing.h"
 #include "ImageMap.h"
 #include "ShellState.h"
 #include "quadtree.h"
@@ -27,6 +28,28 @@ bool PontoSobreSegmento(int x1, int y1, int x2, int y2, int x, int y)
     return std::abs(x - xs) < 3 || std::abs(y - ys) < 3;
 }
 
+namespace {
+// The ends in metres (UTM for geographic ends, in the zone of the last).
+void emMetros(TPosicao a, TPosicao b, bool geografico, TPosicao& ua, TPosicao& ub, int& zona, bool& norte)
+{
+    ua = a;
+    ub = b;
+    if (geografico) {
+        LatLongParaUTM(a.x, a.y, zona, norte, ua.x, ua.y);
+        LatLongParaUTM(b.x, b.y, zona, norte, ub.x, ub.y);
+    }
+}
+
+double Comprimento(TPosicao a, TPosicao b, bool geografico)
+{
+    TPosicao ua, ub;
+    int zona = 0;
+    bool norte = true;
+    emMetros(a, b, geografico, ua, ub, zona, norte);
+    return std::hypot(ub.x - ua.x, ub.y - ua.y);
+}
+} // namespace
+
 std::vector<TPosicao> PontosIntermediarios(TPosicao a, TPosicao b, double espacamento, bool geografico)
 {
     std::vector<TPosicao> out;
@@ -34,11 +57,8 @@ std::vector<TPosicao> PontosIntermediarios(TPosicao a, TPosicao b, double espaca
         return out;
     int zona = 0;
     bool norte = true;
-    TPosicao ua = a, ub = b;
-    if (geografico) {
-        LatLongParaUTM(a.x, a.y, zona, norte, ua.x, ua.y);
-        LatLongParaUTM(b.x, b.y, zona, norte, ub.x, ub.y);
-    }
+    TPosicao ua, ub;
+    emMetros(a, b, geografico, ua, ub, zona, norte);
     const double dx = ub.x - ua.x, dy = ub.y - ua.y;
     const double L = std::hypot(dx, dy);
     const long long k = Round(L / espacamento - 0.5);
@@ -97,13 +117,18 @@ int TContornos::edgeAt(int k, int px, int py) const
     return -1;
 }
 
-bool TContornos::InserePonto(double x, double y)
+int TContornos::selectedEdgeAt(double x, double y) const
 {
     if (fSelected < 0 || fSelected >= NumContornos())
-        return false;
+        return -1;
     int px, py;
     pixel({x, y}, px, py);
-    const int c = edgeAt(fSelected, px, py);
+    return edgeAt(fSelected, px, py);
+}
+
+bool TContornos::InserePonto(double x, double y)
+{
+    const int c = selectedEdgeAt(x, y);
     if (c < 0)
         return false;
     TPoligono& poly = fItems[fSelected];
@@ -114,27 +139,13 @@ bool TContornos::InserePonto(double x, double y)
 
 bool TContornos::InsereVariosPontos(double x, double y, const TPerguntaEspacamento& pergunta)
 {
-    if (fSelected < 0 || fSelected >= NumContornos())
-        return false;
-    int px, py;
-    pixel({x, y}, px, py);
-    const int c = edgeAt(fSelected, px, py);
+    const int c = selectedEdgeAt(x, y);
     if (c < 0)
         return false;
     TPoligono& poly = fItems[fSelected];
     const TPosicao a = poly[c == 0 ? poly.size() - 1 : c - 1], b = poly[c];
     const bool geo = MalhaGeografica();
-    double L;
-    {
-        TPosicao ua = a, ub = b;
-        int zona = 0;
-        bool norte = true;
-        if (geo) {
-            LatLongParaUTM(a.x, a.y, zona, norte, ua.x, ua.y);
-            LatLongParaUTM(b.x, b.y, zona, norte, ub.x, ub.y);
-        }
-        L = std::hypot(ub.x - ua.x, ub.y - ua.y);
-    }
+    const double L = Comprimento(a, b, geo);
     double d = L;
     if (!pergunta || !pergunta(L, d) || !(d > 0))
         return false;
@@ -158,34 +169,26 @@ bool TContornos::SelecionaContorno(int x, int y)
 bool TContornos::MovePonto(int xDe, int yDe)
 {
     if (fMovendo) {
-        QImage& ov = fimgMapa->Overlay();
-        ov.fill(Qt::transparent);
-        QPainter p(&ov);
-        p.setPen(Qt::green);
-        p.setBrush(Qt::green);
-        p.drawEllipse(QPoint(xDe - fXoff, yDe - fYOff), 2, 2);
-        fimgMapa->update();
+        MarcaArrasto(*fimgMapa, xDe - fXoff, yDe - fYOff);
         fXant = xDe;
         fYant = yDe;
         return false;
     }
-    for (int k = NumContornos() - 1; k >= 0; --k)
-        for (int i = 0; i < static_cast<int>(fItems[k].size()); ++i) {
-            int px, py;
-            pixel(fItems[k][i], px, py);
-            if (std::abs(px - xDe) <= 3 && std::abs(py - yDe) <= 3) {
-                fimgMapa->setCursor(Qt::UpArrowCursor);
-                fXoff = xDe - px;
-                fYOff = yDe - py;
-                fXant = xDe;
-                fYant = yDe;
-                fSelected = k;
-                fNoSel = i;
-                fMovendo = true;
-                return true;
-            }
-        }
-    return false;
+    int k = 0, i = 0;
+    if (!PontoSobMouse(*fimgMapa, NumContornos(), [this](int c) -> const TPoligono& { return fItems[c]; }, xDe, yDe,
+                       k, i))
+        return false;
+    int px, py;
+    pixel(fItems[k][i], px, py);
+    fimgMapa->setCursor(Qt::UpArrowCursor);
+    fXoff = xDe - px;
+    fYOff = yDe - py;
+    fXant = xDe;
+    fYant = yDe;
+    fSelected = k;
+    fNoSel = i;
+    fMovendo = true;
+    return true;
 }
 
 void TContornos::FixaPonto(int x, int y)
@@ -214,37 +217,16 @@ void TContornos::PosicaoAtual(int& x, int& y) const
 
 void TContornos::MostraPontos(int posFimDistX, int posFimDistY)
 {
-    QImage& ov = fimgMapa->Overlay();
-    ov.fill(Qt::transparent);
-    if (posFimDistY > 0 && fSelected >= 0 && fSelected < NumContornos() && !fItems[fSelected].empty()) {
-        QPainter p(&ov);
-        p.setPen(QPen(Qt::green, 2));
-        int x, y;
-        pixel(fItems[fSelected].back(), x, y);
-        p.drawLine(x, y, posFimDistX, posFimDistY);
-    }
-    fimgMapa->update();
+    const bool any = fSelected >= 0 && fSelected < NumContornos() && !fItems[fSelected].empty();
+    LinhaElastica(*fimgMapa, any ? &fItems[fSelected].back() : nullptr, posFimDistX, posFimDistY);
 }
 
 void TContornos::Desenha(int indice)
 {
-    if (indice < 0 || indice >= NumContornos() || fItems[indice].empty())
+    if (indice < 0 || indice >= NumContornos())
         return;
-    QPainter p(&fimgMapa->Picture());
-    p.setPen(QPen(indice == fSelected ? QColor(Qt::green) : QColor(128, 0, 128), 2));
-    const TPoligono& c = fItems[indice];
-    std::vector<QPoint> px(c.size());
-    for (size_t i = 0; i < c.size(); ++i)
-        pixel(c[i], px[i].rx(), px[i].ry());
-    p.drawEllipse(px[0], Fechado(indice) ? 2 : 4, Fechado(indice) ? 2 : 4);
-    for (size_t i = 0; i < px.size(); ++i) {
-        if (i > 0)
-            p.drawLine(px[i - 1], px[i]);
-        p.drawEllipse(px[i], 2, 2);
-    }
-    if (Fechado(indice))
-        p.drawLine(px.back(), px.front());
-    fimgMapa->update();
+    DesenhaFigura(*fimgMapa, fItems[indice], indice == fSelected ? QColor(Qt::green) : QColor(128, 0, 128),
+                  Fechado(indice) ? 2 : 4, Fechado(indice));
 }
 
 void TContornos::desenha()

@@ -70,6 +70,8 @@ protected:
     // Edge c of contour k that passes by pixel p: edge c joins point c - 1 (the
     // last for c = 0) and point c; -1 for none.
     int edgeAt(int k, int px, int py) const;
+    // The edge of the selected contour by the world point (x, y), -1 for none.
+    int selectedEdgeAt(double x, double y) const;
     void removeContorno(int k);
     void pixel(const TPosicao& p, int& x, int& y) const;
 

@@ -1,6 +1,7 @@
 #include "Adensadores.h"
 #include "ContornosMalha.h"
 #include "ImageMap.h"
+#include "DelphiFormat.h"
 #include "MessageDlg.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,31 @@ TEST_F(ContourFixture, GoldenScript)
         "Field[3] = Min;", "Field[3].FieldsList = {1,2};", "Background Field = 3;",
         "Mesh.CharacteristicLengthFactor = 1.2;", "Mesh.Algorithm = 6;", "Mesh.Smoothing = 5;"};
     EXPECT_EQ(s, expected);
+}
+
+TEST_F(ContourFixture, ScriptAndFilesUseAPointUnderACommaLocale)
+{
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings().DecimalSeparator = ',';
+    FormatSettings().ThousandSeparator = '.';
+    TContornosMalha c(&map);
+    TAdensadores none(&map);
+    closed(c, {{0.5, 0}, {1000.25, 0}, {1000, 1000}});
+    TOpcoesScriptGmsh op;
+    op.ladoMedio = 12.5;
+    op.fatorEscala = 1.2;
+    bool outer = false;
+    const QStringList s = c.ScriptGmsh(op, none, outer);
+    QTemporaryDir dir;
+    c.SalvaArquivo(dir.filePath("c.txt"));
+    TContornosMalha back(&map);
+    back.LeArquivo(dir.filePath("c.txt"));
+    FormatSettings() = saved;
+    EXPECT_EQ(s[0], "lc = 12.5;");
+    EXPECT_EQ(s[1], "Point(1) = {0.5,0,0,lc};");
+    EXPECT_TRUE(s.contains("Mesh.CharacteristicLengthFactor = 1.2;"));
+    ASSERT_EQ(back.NumContornos(), 1);
+    EXPECT_EQ(back.Items()[0][1].x, 1000.25);
 }
 
 TEST_F(ContourFixture, ScriptVariants)

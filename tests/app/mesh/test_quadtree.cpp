@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -90,30 +91,47 @@ TEST(QuadTree, TwentyFirstElementSplitsTheLeaf)
     EXPECT_EQ(qt.QualElementoContemPonto(2.2, 2.2), 0);
 }
 
+namespace {
+int deepestLeaf(const TQuadTree::Node* n)
+{
+    if (!n)
+        return 0;
+    if (!n->inner)
+        return n->level;
+    int d = 0;
+    for (const auto& c : n->child)
+        d = std::max(d, deepestLeaf(c.get()));
+    return d;
+}
+} // namespace
+
 TEST(QuadTree, ManyElementsOnOneNodeStayFindable)
 {
-    // 40 thin triangles share node 0: no split separates them, the depth is bounded.
+    // 120 thin triangles share node 0: no split separates those of one
+    // quadrant, so the depth bound ends the splitting and a leaf keeps them all.
+    constexpr int kFan = 120;
     TNos nos(1);
     nos[0].x = 50;
     nos[0].y = 50;
     TElementos els;
     const double pi = std::acos(-1.0);
-    for (int k = 0; k < 40; ++k) {
+    for (int k = 0; k < kFan; ++k) {
         TNo a, b;
-        a.x = 50 + 40 * std::cos(2 * pi * k / 40);
-        a.y = 50 + 40 * std::sin(2 * pi * k / 40);
-        b.x = 50 + 40 * std::cos(2 * pi * (k + 1) / 40);
-        b.y = 50 + 40 * std::sin(2 * pi * (k + 1) / 40);
+        a.x = 50 + 40 * std::cos(2 * pi * k / kFan);
+        a.y = 50 + 40 * std::sin(2 * pi * k / kFan);
+        b.x = 50 + 40 * std::cos(2 * pi * (k + 1) / kFan);
+        b.y = 50 + 40 * std::sin(2 * pi * (k + 1) / kFan);
         nos.push_back(a);
         nos.push_back(b);
         els.push_back(tri(0, 2 * k + 1, 2 * k + 2));
     }
     TQuadTree qt(0, 0, 100, 100, &nos, &els, false);
-    for (int ne = 1; ne <= 40; ++ne)
+    for (int ne = 1; ne <= kFan; ++ne)
         qt.Insere(ne);
-    for (int k = 0; k < 40; ++k) {
-        const double ang = 2 * pi * (k + 0.5) / 40;
-        EXPECT_EQ(qt.QualElementoContemPonto(50 + 20 * std::cos(ang), 50 + 20 * std::sin(ang)), k + 1);
+    EXPECT_EQ(deepestLeaf(qt.Raiz()), TQuadTree::kMaxLevel);
+    for (int k = 0; k < kFan; ++k) {
+        const double ang = 2 * pi * (k + 0.5) / kFan;
+        EXPECT_EQ(qt.QualElementoContemPonto(50 + 30 * std::cos(ang), 50 + 30 * std::sin(ang)), k + 1);
     }
 }
 
