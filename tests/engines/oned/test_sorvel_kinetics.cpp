@@ -1,0 +1,107 @@
+// The kinetics routines of the transport step: oxygen saturation,
+// reaeration, the meteorological clock, radiation and surface heat flux.
+#include "channel_case.h"
+#include "sorvel_kinetics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace corvane::sorvel;
+
+namespace {
+
+TEST(SorvelKinetics, OxygenSaturationAndReaeration)
+{
+    EXPECT_NEAR(oxygenSaturation(20.0, 0.0), 9.1686, 5e-5);
+    EXPECT_LT(oxygenSaturation(20.0, 35.0), oxygenSaturation(20.0, 0.0));
+    EXPECT_NEAR(reaerationRate(1.0, 3.0, 0.5), 0.539721, 5e-7);
+}
+
+TEST(SorvelKinetics, CloudClassesMeetAtTheirLimits)
+{
+    const double alpha = 40.0;
+    struct Case {
+        double cover, expected;
+    };
+    for (const Case& k : {Case{5.0, 1.18 * std::pow(alpha, -0.77)}, Case{10.0, 2.2 * std::pow(alpha, -0.97)},
+                          Case{50.0, 2.2 * std::pow(alpha, -0.97)}, Case{90.0, 0.95 * std::pow(alpha, -0.75)},
+                          Case{95.0, 0.33 * std::pow(alpha, -0.45)}})
+        EXPECT_DOUBLE_EQ(reflectivity(k.cover, alpha), k.expected) << "cover " << k.cover;
+    EXPECT_EQ(reflectivity(5.0, 0.5), 1.0);
+}
+
+SorvelSorvelmcArgs siteArgs()
+{
+    SorvelSorvelmcArgs a{};
+    a.fpassoTempoExec = 600.0;
+    a.fdia = 21, a.fmes = 3, a.fano = 2021;
+    a.fLatitude = -23.0, a.fLongitude = -45.0, a.fNCT = 30;
+    a.fTipoMet = 1, a.fTMINAR = 18.0, a.fTMAXAR = 28.0;
+    a.fFDN = 0.5, a.fTEMP2 = 500.0, a.fTEMP3 = 80.0;
+    return a;
+}
+
+TEST(SorvelKinetics, RadiationIsZeroAtNightAndPositiveAtNoon)
+{
+    SorvelSorvelmcArgs a = siteArgs();
+    for (double start : {1.0, 23.0}) {
+        MetState m;
+        a.fhora = start;
+        advanceClock(m, a, true);
+        EXPECT_EQ(solarRadiation(m, a, 80.0), 0.0) << "hour " << start;
+    }
+    MetState m;
+    a.fhora = 12.0;
+    advanceClock(m, a, true);
+    EXPECT_GT(solarRadiation(m, a, 80.0), 0.0);
+    EXPECT_LT(m.sunrise, 12.0);
+    EXPECT_GT(m.sunset, 12.0);
+}
+
+TEST(SorvelKinetics, ShortWaveTermWithHalfDaylight)
+{
+    SorvelSorvelmcArgs a = siteArgs();
+    for (double hour : {3.0, 9.0, 12.0, 20.0}) {
+        a.fTipoRadiacaoSolar = 1;
+        const double withSun = heatFlux(a, 20.0, 22.0, 80.0, hour);
+        a.fTipoRadiacaoSolar = 2;
+        const double without = heatFlux(a, 20.0, 22.0, 80.0, hour);
+        const double expected = 500.0 * std::max(0.0, std::sin((hour - 6.0) * M_PI / 12.0));
+        EXPECT_NEAR((withSun - without) / (10000.0 * 0.97), expected, 1e-9) << "hour " << hour;
+    }
+}
+
+TEST(SorvelKinetics, MidnightResetsTheSecondsOfTheDay)
+{
+    SorvelSorvelmcArgs a = siteArgs();
+    a.fhora = 23.95;
+    a.fdia = 31, a.fmes = 12;  // day 365 of a common year
+    MetState m;
+    advanceClock(m, a, true);
+    EXPECT_EQ(m.day, 365);
+    EXPECT_NEAR(m.hour, 23.95, 1e-12);
+    advanceClock(m, a, false);  // 24.1167 h
+    EXPECT_EQ(m.seconds, 0.0);
+    EXPECT_NEAR(m.hour, 0.1166667, 1e-6);
+    EXPECT_EQ(m.day, 1);
+    advanceClock(m, a, false);
+    EXPECT_NEAR(m.hour, 600.0 / 3600.0, 1e-12);
+}
+
+TEST(SorvelKinetics, FirstStepCountsTheDaysOfALeapYear)
+{
+    SorvelSorvelmcArgs a = siteArgs();
+    a.fdia = 1, a.fmes = 3;
+    struct Case {
+        int32_t year, day;
+    };
+    for (const Case& k : {Case{2021, 60}, Case{2024, 61}}) {
+        a.fano = k.year;
+        MetState m;
+        advanceClock(m, a, true);
+        EXPECT_EQ(m.day, k.day) << k.year;
+    }
+}
+
+} // namespace
