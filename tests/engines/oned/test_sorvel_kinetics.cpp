@@ -105,3 +105,41 @@ TEST(SorvelKinetics, FirstStepCountsTheDaysOfALeapYear)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SorvelKinetics, RatesOfEveryCodeForOneState)
+{
+    // At 20 deg C every temperature factor is 1; values worked out by hand
+    // from the rate table with these constants.
+    SorvelSorvelmcArgs a{};
+    a.fAlfa2 = 0.5, a.fAlfa3 = 0.1, a.fBeta1 = 2.0, a.fCalibraBeta1 = 1.0, a.fBeta2 = 0.3, a.fBETA3 = 0.5;
+    a.fBETA4 = 0.2, a.fBETA5 = 0.6, a.fBETA6 = 2.0, a.fGAMA1 = 0.05, a.fEta1 = 0.4, a.fEta2 = 0.2, a.fEta3 = 0.1;
+    a.fEta4 = 0.15, a.fEta5 = 0.02, a.fEta6 = 0.6, a.fCont3 = 0.07, a.fCont5 = 0.3, a.fCont6 = 0.09;
+    a.fCont7 = 0.03, a.fCont8 = 0.4, a.fCont10 = 1.5, a.fCont11 = 0.5, a.fCont12 = 2.0, a.fCont13 = 2.67;
+    a.fCont14 = 50.0, a.fCont16 = 25.0, a.fCont18 = 0.1, a.fFON = 0.5, a.fFOP = 0.6;
+    const KineticConstants k = kineticConstants(a);
+    const PhytoFactors p{0.8, 0.3, 0.4, 0.01, 0.002};
+    // NH3, NO3, ON, IP, OP, BOD, DO, CHL, ZOO, S, T, H, U
+    const Constituents v{0.2, 0.5, 0.3, 0.05, 0.04, 3.0, 7.0, 10.0, 0.5, 0.0, 20.0, 2.0, 0.5};
+    struct Case {
+        int32_t code;
+        double fS, fK;
+    };
+    for (const Case& c : {Case{3, 0.0375, -0.290877192982456}, Case{4, 0.0341754385964912, -0.1},
+                          Case{5, 0, 99.8}, Case{6, 0.0198333333333333, -0.245}, Case{7, -0.00016, -0.05},
+                          Case{8, 0.00529333333333333, -0.24}, Case{9, 0.1958, -0.405},
+                          Case{10, 18.3215490043642, -2.14406}, Case{11, 0, 0.383333333333333},
+                          Case{1, 0, 0}, Case{12, 0, 0}}) {
+        const Rates r = levelRates(c.code, v, p, k, 20.0);
+        EXPECT_NEAR(r.fS, c.fS, 1e-12 * (1 + std::fabs(c.fS))) << "code " << c.code;
+        EXPECT_NEAR(r.fK, c.fK, 1e-12 * (1 + std::fabs(c.fK))) << "code " << c.code;
+    }
+    // Below 1e-20 the reaeration follows the velocity-depth formula.
+    a.fBeta1 = 0.0;
+    const Rates computed = levelRates(10, v, p, kineticConstants(a), 20.0);
+    const Rates constant = levelRates(10, v, p, k, 20.0);
+    EXPECT_NEAR(computed.fK - constant.fK, 2.0 - reaerationRate(1.0, 2.0, 0.5), 1e-12);
+}
+
+} // namespace
