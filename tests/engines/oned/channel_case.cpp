@@ -66,7 +66,7 @@ double& ChannelCase::conc(int32_t code, int32_t section)
     return cc0[static_cast<std::size_t>((col - 1) * n + section - 1)];
 }
 
-void ChannelCase::call(int32_t code, bool firstStep)
+SorvelSorvelmcArgs ChannelCase::argsFor(int32_t code, bool firstStep)
 {
     SorvelSorvelmcArgs s = args;
     s.fX = x.data(), s.fValorMontante = upstream.data(), s.fValorAberta = open.data(), s.fBeta = K.data();
@@ -86,7 +86,12 @@ void ChannelCase::call(int32_t code, bool firstStep)
     s.fNSubAtivas = static_cast<int32_t>(substances.size());
     s.primeiroPasso = firstStep ? 1 : 0;
     s.codErro = &codErro, s.status = &status;
-    s.callWith(SORVELMC);
+    return s;
+}
+
+void ChannelCase::call(int32_t code, bool firstStep)
+{
+    argsFor(code, firstStep).callWith(SORVELMC);
 }
 
 void ChannelCase::step()

@@ -36,6 +36,8 @@ struct ChannelCase {
     double& conc(int32_t code, int32_t section);  // fCC0, 1-based section
     double& weight(std::vector<double>& m, int32_t section, int32_t j) { return m[(j - 1) * n + section - 1]; }
 
+    // The arguments of one SORVELMC call for one substance at the current step.
+    SorvelSorvelmcArgs argsFor(int32_t code, bool firstStep);
     // One SORVELMC call for one substance at the current step.
     void call(int32_t code, bool firstStep);
     // One step of every active substance (time advanced by the time step);
