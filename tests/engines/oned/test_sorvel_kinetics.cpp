@@ -2,9 +2,11 @@
 // reaeration, the meteorological clock, radiation and surface heat flux.
 #include "channel_case.h"
 #include "sorvel_kinetics.h"
+#include "sorvel_step.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace corvane::sorvel;
@@ -140,6 +142,71 @@ TEST(SorvelKinetics, RatesOfEveryCodeForOneState)
     const Rates computed = levelRates(10, v, p, kineticConstants(a), 20.0);
     const Rates constant = levelRates(10, v, p, k, 20.0);
     EXPECT_NEAR(computed.fK - constant.fK, 2.0 - reaerationRate(1.0, 2.0, 0.5), 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+using sorvel_test::ChannelCase;
+
+// Runs the stages of one call up to the reaction terms in the engine's core.
+StepContext reactionStage(ChannelCase& c, const SorvelSorvelmcArgs& a)
+{
+    ALOCASORVEL(c.n);
+    StepContext ctx(a, state());
+    prepareRun(ctx);
+    dispersion(ctx);
+    std::fill(state().S.begin(), state().S.end(), 0.0);
+    std::fill(state().Kr.begin(), state().Kr.end(), 0.0);
+    reactions(ctx);
+    return ctx;
+}
+
+TEST(SorvelReactionStage, LoneSalinityOrTracerRunsNoKinetics)
+{
+    struct Case {
+        std::vector<int32_t> active;
+        double r;
+    };
+    for (const Case& k : {Case{{1}, 0.0}, Case{{13}, 0.0}, Case{{13, 10}, 1.0 / 86400}, Case{{5}, 1.0 / 86400}}) {
+        ChannelCase c = ChannelCase::straight(5, 100.0, 0.5);
+        c.substances = k.active;
+        const StepContext ctx = reactionStage(c, c.argsFor(k.active[0], true));
+        EXPECT_NEAR(ctx.r, k.r, 1e-20) << "first code " << k.active[0];
+    }
+    corvane::sorvel::LIBMEMSORVEL();
+}
+
+TEST(SorvelReactionStage, TemperatureTakesTheHeatFluxOverTheDepth)
+{
+    ChannelCase c = ChannelCase::straight(5, 100.0, 0.5);
+    c.substances = {2};
+    c.setUniform(2, 20.0);
+    c.args.fTipoMet = 2, c.args.fTempAr = 25.0, c.args.fUmidade = 70.0, c.args.fTEMP1 = 4186.0;
+    c.rh.assign(5, 2.0);  // new depth; old 1.875
+    const SorvelSorvelmcArgs a = c.argsFor(2, true);
+    const StepContext ctx = reactionStage(c, a);
+    const double flux = heatFlux(a, 20.0, 25.0, 70.0, state().met.hour);
+    const double rhoCp = 1000.0 * 4186.0;
+    EXPECT_NEAR(state().S[2] / (flux * (1.5 / (rhoCp * 2.0) - 0.5 / (rhoCp * 1.875))), ctx.r, 1e-18);
+    EXPECT_EQ(state().Kr[2], 0.0);
+    corvane::sorvel::LIBMEMSORVEL();
+}
+
+TEST(SorvelReactionStage, DrySectionHasNoReactions)
+{
+    ChannelCase c = ChannelCase::straight(5, 100.0, 0.5);
+    c.substances = {10};
+    c.setUniform(10, 7.0);
+    c.setUniform(2, 20.0);
+    c.args.fCont10 = 2.0, c.args.fCalibraBeta1 = 1.0;
+    c.e[2] = -3.5, c.a[2] = 0.0, c.rh[2] = 0.0, c.rhOld[2] = 0.0;
+    reactionStage(c, c.argsFor(10, true));
+    EXPECT_EQ(state().S[2], 0.0);
+    EXPECT_EQ(state().Kr[2], 0.0);
+    EXPECT_NE(state().Kr[1], 0.0);
+    corvane::sorvel::LIBMEMSORVEL();
 }
 
 } // namespace
