@@ -148,7 +148,8 @@ TEST_F(SorvelTransport, ConfluenceMixesItsInflowingBranches)
         double uA, expected;
     };
     for (const Case& k : {Case{"both branches flow in", 0.5, (15.0 * 1 + 45.0 * 3) / 60.0},
-                          Case{"first branch flows away", -0.5, 3.0}}) {
+                          Case{"first branch flows away", -0.5, 3.0},
+                          Case{"first branch at rest", 0.0, 3.0}}) {
         ChannelCase c = confluence(k.uA, 15.0, 45.0);
         c.step();
         ASSERT_EQ(c.codErro, 0) << k.what;
