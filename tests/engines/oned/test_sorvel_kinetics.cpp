@@ -194,6 +194,20 @@ TEST(SorvelReactionStage, TemperatureTakesTheHeatFluxOverTheDepth)
     corvane::sorvel::LIBMEMSORVEL();
 }
 
+TEST(SorvelReactionStage, TimeLevelsWeighOneAndAHalfAndMinusAHalf)
+{
+    // Inorganic phosphorus settles at vIP / H: the new depth 2 m, the old
+    // 1.875 m.
+    ChannelCase c = ChannelCase::straight(5, 100.0, 0.5);
+    c.substances = {7};
+    c.setUniform(2, 20.0);
+    c.args.fCont18 = 1.0;
+    c.rh.assign(5, 2.0);
+    const StepContext ctx = reactionStage(c, c.argsFor(7, true));
+    EXPECT_NEAR(state().Kr[2], ctx.r * (-1.5 / 2.0 + 0.5 / 1.875), 1e-18);
+    corvane::sorvel::LIBMEMSORVEL();
+}
+
 TEST(SorvelReactionStage, DrySectionHasNoReactions)
 {
     ChannelCase c = ChannelCase::straight(5, 100.0, 0.5);
