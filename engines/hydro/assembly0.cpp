@@ -268,6 +268,9 @@ void momentumAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia, 
     const double s1 = dt2 + p.b1 + p.b2 + 2.0 * p.qh, m1 = dt2 - p.b1 - p.b2, q2 = 2.0 * p.qh;
     const double Lxu = k.Lx * p.aux, Lyu = k.Ly * p.auy, Lxv = k.Lx * p.avx, Lyv = k.Ly * p.avy;
     const double dxi2 = 2.0 * dxi, dyi2 = 2.0 * dyi, nudyi = nu * dyi, nudxi = nu * dxi;
+    // The row sums, the column values and the point tables are distinct
+    // arrays: the column loop has no dependences.
+#pragma GCC ivdep
     for (int ib = 0; ib < c.nk; ++ib) {
         const double dxj = Xj[ib], dyj = Yj[ib];
         const double NN = Ni * Nj[ib];
