@@ -1,5 +1,6 @@
 // The model row's switches as engine terms: vertical mode, equation terms
-// with their case rules, and the filter term counts.
+// with their case rules, the filter term counts, and the step-multiple test.
+#include "MultiploPasso.h"
 #include "TermosEquacao.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,23 @@ TEST(FilterTerms, ModeDecidesTheSign)
     EXPECT_EQ(TermosFiltro(QStringLiteral("O"), 3), 0);
     EXPECT_EQ(TermosFiltro(QStringLiteral("B"), 3), 3);
     EXPECT_EQ(TermosFiltro(QStringLiteral("u"), 3), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StepMultiple, RoundedToTenMicroseconds)
+{
+    struct Case {
+        double a, b;
+        bool naoMultiplo;
+    } const cases[] = {
+        {0.58, 0.29, false}, {3600, 60, false}, {3605, 60, true}, {0.3, 0.1, false},
+        {90000, 0.1, false}, {600, 7, true},    {1, 0.000001, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NaoMultiploPasso(c.a, c.b), c.naoMultiplo) << c.a << " / " << c.b;
 }
 
 } // namespace
