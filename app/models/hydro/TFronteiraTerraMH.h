@@ -2,7 +2,10 @@
 // nodes of its mesh, contour by contour, with constant values and hydrographs.
 #pragma once
 
+#include "LandBoundaryGeometry.h"
 #include "SeriesWindow.h"
+
+#include <QStringList>
 
 #include <QString>
 
@@ -38,8 +41,15 @@ public:
     void Recupera(double tempoModelo);
     // Position of `no` among the land nodes, -1 when it is not one.
     int32_t BuscaPosicaoNo(int32_t no) const;
-    // Whether the longest series covers `tempoTotal`; `no` gets its node.
+    // Whether the longest series covers `tempoTotal` (and holds the three
+    // samples a window needs); `no` gets its node.
     bool PossuiValoresSuficientes(double tempoTotal, int32_t& no) const;
+    // The land-boundary checks, reported through the model's TestaCondicao;
+    // `xy` gives node coordinates, `aberto` the open nodes of each contour.
+    void Verifica(double tempoTotal, const CoordenadaNo& xy, const NoAbertoDoContorno& aberto);
+
+    // Node numbers (as text, sorted) that carry a discharge in model `mdhid`.
+    static QStringList NosFTComVazao(int32_t mdhid);
 
     int32_t NumMaxInf = 0;
     int32_t modoVertices = 0;
@@ -54,10 +64,16 @@ public:
     std::vector<int32_t> NBV2;  // NN2 node numbers, then NN2 node types
     std::vector<double> anx2, slope, cbv2, ZALAGA, BV2;
     std::vector<int32_t> List2;
+    std::vector<int32_t> nosComVazao;
 
 private:
     void RecuperaNumMaxInf();
     void RecuperaNos(int32_t malid, const std::map<QString, int32_t>& contornosAbertos);
+    void RecuperaNosComVazao();
+    // A question about `nos`: on refusal the nodes go to the editor, then the stop.
+    void perguntaComLista(bool condicao, int codigo, const QString& texto, const std::vector<int32_t>& nos);
+    void VerificaIlhasNodais();
+    void VerificaCantosTerra(const CoordenadaNo& xy, const NoAbertoDoContorno& aberto);
     void PreparaSeries();
     void LePasso(int32_t passo, std::vector<double>& valores);
 

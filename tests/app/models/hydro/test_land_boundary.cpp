@@ -62,11 +62,11 @@ protected:
                      .arg(k + 1)
                      .arg(values[k]));
     }
-    std::unique_ptr<TFronteiraTerraMH> load(int tipo)
+    std::unique_ptr<TFronteiraTerraMH> load(int tipo, double intervalo = 600)
     {
         ParamFronteiraTerra p;
         p.tipo = tipo;
-        p.intervaloTempo = 600;
+        p.intervaloTempo = intervalo;
         return std::make_unique<TFronteiraTerraMH>(model, 3, 1, std::map<QString, int32_t>{{QStringLiteral("2"), 1}},
                                                    0.0, p);
     }
@@ -124,6 +124,60 @@ TEST_F(LandBoundary, ContourWithTwoLandNodesStopsWithCode100)
     ASSERT_FALSE(window.received.empty());
     EXPECT_EQ(window.received.back().number, ModelMessage::Erro);
     EXPECT_EQ(window.received.back().status.msg, QStringLiteral("Verifique o contorno Ilha C."));
+}
+
+// Runs the checks with nodes on the x axis (node n at (n, 0)); the code.
+int verify(TFronteiraTerraMH& ft, TModelo& model, double total)
+{
+    try {
+        ft.Verifica(
+            total, [](int32_t n, double& x, double& y) { x = n; y = 0; }, [](size_t, int32_t) { return false; });
+    } catch (const corvane::EAbort&) {
+    }
+    return model.codErro();
+}
+
+TEST_F(LandBoundary, SeriesChecksStopWithTheirCodes)
+{
+    open();
+    auto ft = load(2, 0);
+    EXPECT_EQ(verify(*ft, model, 1000), 19);
+    EXPECT_EQ(window.received.back().lParam, 14);
+    EXPECT_TRUE(window.received.back().status.msg.contains(QStringLiteral("valores de Velocidade da fronteira")));
+}
+
+TEST_F(LandBoundary, SeriesOfFewerThanThreeValuesIsRefused)
+{
+    series(8, {1, 2});
+    open();
+    auto ft = load(2);
+    EXPECT_EQ(verify(*ft, model, 600), 20) << "two values cover the time but cannot start a window";
+    EXPECT_TRUE(window.received.back().status.msg.endsWith(QStringLiteral("Verifique o nó número 8.")));
+}
+
+TEST_F(LandBoundary, QuestionsInOrderAndRefusalShowsTheNodes)
+{
+    series(8, {1, 2, 3, 4, 5});
+    open();
+    window.answerYes = true;
+    auto ft = load(2);
+    EXPECT_EQ(verify(*ft, model, 2000), 0);
+    std::vector<QString> texts;
+    for (const Received& r : window.received)
+        texts.push_back(r.status.msg);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Recomenda-se que o(s) nó(s) número 8,  sejam")));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("Os 4 nós de contornos terrestres")));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("Terrestres. 4, 1, 8, 5. Dica")));
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("O(s) nó(s) 8 terá(ão)")));
+
+    RecordingWindow w2;
+    FakeModel m2(&w2);
+    ParamFronteiraTerra p;
+    TFronteiraTerraMH ft2(m2, 3, 1, {{QStringLiteral("2"), 1}}, 0.0, p);
+    EXPECT_EQ(verify(ft2, m2, 2000), 10000);
+    ASSERT_EQ(w2.numbers(), (std::vector<int>{ModelMessage::Pergunta, ModelMessage::ListaNos}));
+    EXPECT_EQ(w2.received[1].lParam, 1);
 }
 
 } // namespace
