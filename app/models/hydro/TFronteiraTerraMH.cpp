@@ -5,9 +5,11 @@
 #include "ModelMessages.h"
 #include "TADOQueryZv.h"
 #include "TModelo.h"
+#include "SharedRoutines.h"
 #include "TdmKqz.h"
 
 #include <algorithm>
+#include <cmath>
 
 TFronteiraTerraMH::TFronteiraTerraMH(TModelo& kelvra, int32_t mdhid, int32_t malid,
                                      const std::map<QString, int32_t>& contornosAbertos, double tempoInicialModelo,
@@ -347,4 +349,53 @@ void TFronteiraTerraMH::VerificaCantosTerra(const CoordenadaNo& xy, const NoAber
                          .arg(protuberantes.size())
                          .arg(juntaNos(protuberantes)),
                      protuberantes);
+}
+
+void TFronteiraTerraMH::GravaAngulosNormais(const std::vector<double>& fHN,
+                                            const std::function<void(const QString&)>& executa) const
+{
+    const QString AG = QStringLiteral("AG");
+    for (int32_t i = 0; i < NN2; ++i) {
+        const int32_t no = NBV2[i];
+        const QString angulo = RealParaTexto(anx2[i]);
+        executa(FormataPonto(
+            QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRANGNORMALXCALCTERRA=%s WHERE NONUMERO=%d AND MDHID=%d"),
+            {angulo, no, fMDHID}));
+        executa(FormataPonto(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRANGNORMALX=%s WHERE NONUMERO=%d AND "
+                                            "MDHID=%d AND CFRTIPOFRONTEIRA<>'%s' AND CFRTIPONO<>'2' AND "
+                                            "CFRTIPONO<>'6' AND CFRTIPONO<>'7' AND CFRTIPONO<>'9'"),
+                             {angulo, no, fMDHID, AG}));
+        // The pre-processing's HN is the bed's rise toward land over a unit
+        // normal distance; the slope is its inverse, pointing landward.
+        double s = TaludeMaximo;
+        if (!fHN.empty() && no >= 1 && static_cast<size_t>(no) <= fHN.size()) {
+            const double b = fHN[no - 1];
+            if (std::abs(b) > 1e-5)
+                s = -1 / b;
+        }
+        executa(FormataPonto(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRDECLIVIDADE=%s WHERE NONUMERO=%d AND "
+                                            "MDHID=%d AND CFRTIPOFRONTEIRA<>'%s' AND CFRTIPONO<>'8' AND "
+                                            "CFRTIPONO<>'9'"),
+                             {RealParaTexto(s), no, fMDHID, AG}));
+    }
+}
+
+QString TFronteiraTerraMH::CodigoCondicaoNo(int32_t mdhid, int32_t no)
+{
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT C.NONUMERO,CFRTIPONO,CFRPOSICAO,CFRVAZAO,COUNT(VFRPASSOTEMPO) AS NUMVAL FROM "
+                                 "CONDICOESFRONTEIRA C LEFT JOIN VALORFRONTEIRATERRA V ON (C.MALID=V.MALID AND "
+                                 "C.MDHID=V.MDHID AND C.NONUMERO=V.NONUMERO) WHERE C.CFRTIPOFRONTEIRA <> '%1' AND "
+                                 "C.MDHID=%2 AND C.NONUMERO = %3 GROUP BY C.NONUMERO, CFRTIPONO,CFRPOSICAO,CFRVAZAO")
+                      .arg(QStringLiteral("AG"))
+                      .arg(mdhid)
+                      .arg(no));
+    q.Open();
+    if (q.Eof())
+        return {};
+    const QString tipoNo = q.Fields(1).AsString();
+    if (q.Fields(4).AsInteger() >= 1)
+        return QStringLiteral("V") + tipoNo;
+    const double vazao = q.Fields(3).AsFloat();
+    return QStringLiteral("P") + tipoNo + (vazao > 0 ? QStringLiteral("+") : vazao < 0 ? QStringLiteral("-") : QString());
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -47,6 +48,16 @@ public:
     // The land-boundary checks, reported through the model's TestaCondicao;
     // `xy` gives node coordinates, `aberto` the open nodes of each contour.
     void Verifica(double tempoTotal, const CoordenadaNo& xy, const NoAbertoDoContorno& aberto);
+
+    // Writes the normal angles and slopes of the pre-processing back to the
+    // model's land nodes (user-given angles and slopes are kept); `fHN` is
+    // the pre-processing's per-node array (empty: the maximum slope).
+    void GravaAngulosNormais(const std::vector<double>& fHN,
+                             const std::function<void(const QString&)>& executa) const;
+    // The condition code of land node `no` for the 1D coupling checks: "V" and
+    // the type for a node with a series, else "P", the type and the sign of
+    // its constant; "" for a node that is not on the land boundary.
+    static QString CodigoCondicaoNo(int32_t mdhid, int32_t no);
 
     // Node numbers (as text, sorted) that carry a discharge in model `mdhid`.
     static QStringList NosFTComVazao(int32_t mdhid);

@@ -5,6 +5,7 @@
 #include "../ModelTestSupport.h"
 #include "../ProjectFixture.h"
 #include "DatabaseError.h"
+#include "SharedRoutines.h"
 #include "TFronteiraTerraMH.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,55 @@ TEST_F(LandBoundary, ContourWithTwoLandNodesStopsWithCode100)
     ASSERT_FALSE(window.received.empty());
     EXPECT_EQ(window.received.back().number, ModelMessage::Erro);
     EXPECT_EQ(window.received.back().status.msg, QStringLiteral("Verifique o contorno Ilha C."));
+}
+
+TEST_F(LandBoundary, AnglesAndSlopesWrittenBackExceptUserGivenOnes)
+{
+    exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRTIPONO='2' WHERE NONUMERO=2"));
+    exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRTIPONO='8' WHERE NONUMERO=3"));
+    exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRTIPONO='9' WHERE NONUMERO=4"));
+    open();
+    ParamFronteiraTerra p;
+    p.TaludeMaximo = 0.25;
+    TFronteiraTerraMH ft(model, 3, 1, {{QStringLiteral("2"), 1}}, 0.0, p);
+    for (size_t i = 0; i < ft.anx2.size(); ++i)
+        ft.anx2[i] = 100.5 + i;
+    std::vector<double> hn(11, 0.0);
+    hn[0] = -0.5;  // node 1: slope 2
+    ft.GravaAngulosNormais(hn, [](const QString& sql) { ExecutaSQL(sql); });
+    struct Row {
+        int no;
+        double calc, angulo, declive;
+    } const rows[] = {
+        {1, 100.5, 100.5, 2.0},  {2, 101.5, 20, 0.25}, {3, 102.5, 102.5, 0.01},
+        {4, 103.5, 40, 0.01},    {8, 105.5, 105.5, 0.25},
+    };
+    for (const Row& r : rows) {
+        const auto valor = [&](const char* col) {
+            return ConsultaValor(QStringLiteral("SELECT %1 FROM CONDICOESFRONTEIRA WHERE MDHID=3 AND NONUMERO=%2")
+                                     .arg(QString::fromLatin1(col))
+                                     .arg(r.no))
+                .toDouble();
+        };
+        EXPECT_DOUBLE_EQ(valor("CFRANGNORMALXCALCTERRA"), r.calc) << r.no;
+        EXPECT_DOUBLE_EQ(valor("CFRANGNORMALX"), r.angulo) << r.no;
+        EXPECT_DOUBLE_EQ(valor("CFRDECLIVIDADE"), r.declive) << r.no;
+    }
+    ft.GravaAngulosNormais({}, [](const QString& sql) { ExecutaSQL(sql); });
+    EXPECT_DOUBLE_EQ(ConsultaValor(QStringLiteral("SELECT CFRDECLIVIDADE FROM CONDICOESFRONTEIRA WHERE NONUMERO=1"))
+                         .toDouble(),
+                     0.25);
+}
+
+TEST_F(LandBoundary, ConditionCodesOfLandNodes)
+{
+    series(8, {1, 2, 3});
+    exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRVAZAO=-1, CFRTIPONO='3' WHERE NONUMERO=2"));
+    open();
+    EXPECT_EQ(TFronteiraTerraMH::CodigoCondicaoNo(3, 8), QStringLiteral("V0"));
+    EXPECT_EQ(TFronteiraTerraMH::CodigoCondicaoNo(3, 2), QStringLiteral("P3-"));
+    EXPECT_EQ(TFronteiraTerraMH::CodigoCondicaoNo(3, 1), QStringLiteral("P0"));
+    EXPECT_EQ(TFronteiraTerraMH::CodigoCondicaoNo(3, 9), QString()) << "an open node";
 }
 
 // Runs the checks with nodes on the x axis (node n at (n, 0)); the code.
