@@ -1,9 +1,13 @@
 // The model row's switches as engine terms: vertical mode, equation terms
-// with their case rules, the filter term counts, and the step-multiple test.
+// with their case rules, the filter term counts, the step-multiple test and
+// the table of admissible steps.
 #include "MultiploPasso.h"
+#include "PassosTempoHidro.h"
 #include "TermosEquacao.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +85,31 @@ TEST(StepMultiple, RoundedToTenMicroseconds)
     };
     for (const Case& c : cases)
         EXPECT_EQ(NaoMultiploPasso(c.a, c.b), c.naoMultiplo) << c.a << " / " << c.b;
+}
+
+} // namespace
+
+namespace {
+
+TEST(StepTable, ModelStepFoundAndCoupledModelsDivideIt)
+{
+    struct Case {
+        double dt, esp, temp;
+        std::vector<PassosModelo> acoplados;
+        double mdc;
+    } const cases[] = {
+        {60, 3600, 600, {}, 600},
+        {60, 3600, 600, {{90, 1800}}, 30},
+        {0.5, 10, 5, {}, 5},
+    };
+    for (const Case& c : cases) {
+        const TabelaPassos t = MontaTabelaPassos({c.dt, c.esp}, c.acoplados, c.temp);
+        ASSERT_FALSE(t.fPassosTempo.empty()) << c.dt;
+        EXPECT_TRUE(std::is_sorted(t.fPassosTempo.begin(), t.fPassosTempo.end()));
+        EXPECT_DOUBLE_EQ(t.fpassoTempoExec, c.dt);
+        EXPECT_DOUBLE_EQ(t.fPassosTempo[t.findPassoTempo], c.dt);
+        EXPECT_DOUBLE_EQ(t.fMDCPassoTempo, c.mdc) << c.dt;
+    }
 }
 
 } // namespace
