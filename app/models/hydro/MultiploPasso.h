@@ -1,0 +1,9 @@
+// The model checks' test of whether one interval is a whole multiple of the
+// model step, both counted in units of 1e-5 s.
+#pragma once
+
+// True when `a` is not a whole multiple of `b`. Both are rounded to the
+// nearest 1e-5 s, not truncated: 0.29 s in binary is 0.28999..., which would
+// truncate to 28999 units and fail 0.58 s. A step that rounds to 0 units
+// divides nothing.
+bool NaoMultiploPasso(double a, double b);
