@@ -131,6 +131,11 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         {1.0, 24.0, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}},
         {24.0, 25.0, {}},
         {1.0, 25.0, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}},
+        // These bases lack the keys of older templates that steps 25.2,
+        // 25.5, 25.6 and 25.7 drop unguarded (the former layout keeps no
+        // foreign keys): each of those steps ends at its log line.
+        {25.0, 25.9, {"25,2", "25,5", "25,6", "25,7"}},
+        {24.0, 25.9, {"25,2", "25,5", "25,6", "25,7"}},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -482,6 +487,71 @@ TEST(StepsTo43, Conversions)
     checkConversions({cases[2]}, 25.0);
     std::setlocale(LC_NUMERIC, saved.c_str());
     QLocale::setDefault(before);
+}
+
+TEST(StepsTo43, StationsKeepTheirModelAndTakeTheMeshOfTheirElement)
+{
+    const Conversion cases[] = {
+        {"25.4 keeps the stations of existing models, with the model's mesh where an element holds them", 25.3,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (7, 1)",
+          "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID) VALUES (3, 7)",
+          "INSERT INTO ESTACAO (ESTID, MDHID, ESTELEMENTO, ESTNOME) VALUES (1, 3, 12, 'A'), (2, 3, NULL, 'B'), "
+          "(3, 99, 5, 'C')"},
+         "SELECT ESTID, MDHID, ESTELEMENTO, MALID_ELEMENTO, ESTNOME FROM ESTACAO ORDER BY ESTID",
+         "1,3,12,7,A|2,3,null,null,B"},
+        {"25.4 makes the stations' key and indexes", 25.3, {},
+         "SELECT (SELECT group_concat(name) FROM pragma_table_info('ESTACAO') WHERE pk>0), "
+         "(SELECT count(*) FROM pragma_index_list('ESTACAO') WHERE name IN ('MALID_NONUMERO','MDHID_ESTNOME')), "
+         "(SELECT group_concat(\"table\" || ':' || on_delete, ' ') FROM pragma_foreign_key_list('ESTACAO') WHERE seq=0)",
+         "ESTID,2,MODELOHIDRODINAMICO:CASCADE ELEMENTO:NO ACTION NO:NO ACTION"},
+    };
+    checkConversions(cases, 25.4);
+}
+
+// Step 25.2 on a base that has the keys of older templates (with cascades):
+// they come back without them, and the shallow-water constituents get their
+// pair key; without the first key the step ends before the rebuild.
+TEST(StepsTo43, OlderKeysComeBackWithoutCascades)
+{
+    const QString fkCheck = QStringLiteral(
+        "SELECT (SELECT group_concat(on_delete) FROM pragma_foreign_key_list('CONDFRONTMODSED') WHERE \"table\"='FRONTEIRA' AND seq=0), "
+        "(SELECT group_concat(name) FROM pragma_table_info('CONSTITUINTES_AGUAS_RASAS') WHERE pk>0), "
+        "(SELECT count(*) FROM pragma_foreign_key_list('CONSTITUINTES_AGUAS_RASAS'))");
+    const struct {
+        bool olderKeys;
+        QStringList logged;
+        const char* expected;
+    } cases[] = {
+        {true, {}, "NO ACTION,CARNUMEROCONSTAGUARASA,CARNUMEROCONSTPRINCIPAL,2"},
+        {false, {"25,2"}, "null,null,0"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        const QString file = dir.path(QStringLiteral("base.MD_"));
+        writeBaseAtVersion(file, 25.1, versionText(25.1));
+        if (c.olderKeys) {
+            TADOMigrationConnection db(file);
+            for (const char* sql : {
+                     "ALTER TABLE CONDFRONTMODSED ADD CONSTRAINT FK_CONDFRONTMODSED_1 FOREIGN KEY (MALID, NONUMERO) "
+                     "REFERENCES FRONTEIRA (MALID, NONUMERO) ON DELETE CASCADE",
+                     "ALTER TABLE CONDCONTINUAMODSED ADD CONSTRAINT FK_CONDCONTINUAMODSED_0 FOREIGN KEY (CLSID) "
+                     "REFERENCES CLASSESEDIMENTO (CLSID) ON DELETE CASCADE",
+                     "ALTER TABLE CONDFRONTMODSED ADD CONSTRAINT FK_CONDFRONTMODSED_2 FOREIGN KEY (CONID) REFERENCES "
+                     "CONTORNO (CONID) ON DELETE CASCADE",
+                     "ALTER TABLE CONECSECAO1D ADD CONSTRAINT CONECSECAODE FOREIGN KEY (DESE1ID) REFERENCES SECAO1D (SE1ID)",
+                     "ALTER TABLE CONECSECAO1D ADD CONSTRAINT CONECSECAOPARA FOREIGN KEY (PARASE1ID) REFERENCES SECAO1D (SE1ID)",
+                     "ALTER TABLE CARACSEDIMENTO ADD CONSTRAINT CARACSEDCLASSESED FOREIGN KEY (CLSID) REFERENCES "
+                     "CLASSESEDIMENTO (CLSID) ON DELETE CASCADE"})
+                db.execute(QString::fromUtf8(sql));
+        }
+        const UpgradeRun run = upgrade(file, stepsThenCurrent(25.2));
+        ASSERT_TRUE(run.result);
+        QStringList versions;
+        for (const QString& line : run.log)
+            versions << line.section(QStringLiteral(" - "), 0, 0);
+        EXPECT_EQ(versions, c.logged) << run.log.join(u'\n').toStdString();
+        EXPECT_EQ(rowsText(file, fkCheck), QString::fromUtf8(c.expected));
+    }
 }
 
 } // namespace
