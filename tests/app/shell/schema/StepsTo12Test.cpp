@@ -118,6 +118,7 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         double from;
         double to;
         QStringList logged;
+        QStringList kept = {}; // "TABLE.COLUMN" a failing guarded block leaves
     } cases[] = {
         {1.0, 12.2, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
         {1.0, 13.9, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
@@ -131,11 +132,11 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         {1.0, 24.0, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}},
         {24.0, 25.0, {}},
         {1.0, 25.0, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}},
-        // These bases lack the keys of older templates that steps 25.2,
-        // 25.5, 25.6 and 25.7 drop unguarded (the former layout keeps no
-        // foreign keys): each of those steps ends at its log line.
-        {25.0, 25.9, {"25,2", "25,5", "25,6", "25,7"}},
-        {24.0, 25.9, {"25,2", "25,5", "25,6", "25,7"}},
+        {25.0, 25.9, {}},
+        {24.0, 25.9, {}},
+        // Step 28.0 drops the region formation column in one block after the
+        // composition table, which these bases do not have before 28.0.
+        {25.9, 29.7, {}, {"REGIAODRIFTAN.REGTIPOFORMACAOREGIAO"}},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -157,6 +158,8 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
             wanted.erase(QStringLiteral("CONDFRONTTERRALAGRANGEANO"));
             wanted[QStringLiteral("FONTEDRIFTAN")].erase(QStringLiteral("FONFORMAREGIAOFONTE"));
         }
+        for (const QString& k : c.kept)
+            wanted[k.section(u'.', 0, 0)].insert(k.section(u'.', 1));
         EXPECT_EQ(layoutDifferences(layout(file), wanted), QStringList()) << c.from << " to " << c.to;
         SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
         EXPECT_EQ(db.value(QStringLiteral("PRAGMA integrity_check"))->toString(), QStringLiteral("ok"));
@@ -508,9 +511,9 @@ TEST(StepsTo43, StationsKeepTheirModelAndTakeTheMeshOfTheirElement)
     checkConversions(cases, 25.4);
 }
 
-// Step 25.2 on a base that has the keys of older templates (with cascades):
-// they come back without them, and the shallow-water constituents get their
-// pair key; without the first key the step ends before the rebuild.
+// Step 25.2 on a base whose keys of older templates cascade: they come back
+// without cascades, and the shallow-water constituents get their pair key;
+// without the first key the step ends before the rebuild.
 TEST(StepsTo43, OlderKeysComeBackWithoutCascades)
 {
     const QString fkCheck = QStringLiteral(
@@ -529,20 +532,12 @@ TEST(StepsTo43, OlderKeysComeBackWithoutCascades)
         ScratchDir dir;
         const QString file = dir.path(QStringLiteral("base.MD_"));
         writeBaseAtVersion(file, 25.1, versionText(25.1));
-        if (c.olderKeys) {
+        {
             TADOMigrationConnection db(file);
-            for (const char* sql : {
-                     "ALTER TABLE CONDFRONTMODSED ADD CONSTRAINT FK_CONDFRONTMODSED_1 FOREIGN KEY (MALID, NONUMERO) "
-                     "REFERENCES FRONTEIRA (MALID, NONUMERO) ON DELETE CASCADE",
-                     "ALTER TABLE CONDCONTINUAMODSED ADD CONSTRAINT FK_CONDCONTINUAMODSED_0 FOREIGN KEY (CLSID) "
-                     "REFERENCES CLASSESEDIMENTO (CLSID) ON DELETE CASCADE",
-                     "ALTER TABLE CONDFRONTMODSED ADD CONSTRAINT FK_CONDFRONTMODSED_2 FOREIGN KEY (CONID) REFERENCES "
-                     "CONTORNO (CONID) ON DELETE CASCADE",
-                     "ALTER TABLE CONECSECAO1D ADD CONSTRAINT CONECSECAODE FOREIGN KEY (DESE1ID) REFERENCES SECAO1D (SE1ID)",
-                     "ALTER TABLE CONECSECAO1D ADD CONSTRAINT CONECSECAOPARA FOREIGN KEY (PARASE1ID) REFERENCES SECAO1D (SE1ID)",
-                     "ALTER TABLE CARACSEDIMENTO ADD CONSTRAINT CARACSEDCLASSESED FOREIGN KEY (CLSID) REFERENCES "
-                     "CLASSESEDIMENTO (CLSID) ON DELETE CASCADE"})
-                db.execute(QString::fromUtf8(sql));
+            db.execute(QStringLiteral("ALTER TABLE CONDFRONTMODSED DROP CONSTRAINT FK_CONDFRONTMODSED_1"));
+            if (c.olderKeys)
+                db.execute(QStringLiteral("ALTER TABLE CONDFRONTMODSED ADD CONSTRAINT FK_CONDFRONTMODSED_1 FOREIGN KEY "
+                                          "(MALID, NONUMERO) REFERENCES FRONTEIRA (MALID, NONUMERO) ON DELETE CASCADE"));
         }
         const UpgradeRun run = upgrade(file, stepsThenCurrent(25.2));
         ASSERT_TRUE(run.result);
@@ -552,6 +547,35 @@ TEST(StepsTo43, OlderKeysComeBackWithoutCascades)
         EXPECT_EQ(versions, c.logged) << run.log.join(u'\n').toStdString();
         EXPECT_EQ(rowsText(file, fkCheck), QString::fromUtf8(c.expected));
     }
+}
+
+TEST(StepsTo43, AbsorptionFiltersAndCoupledNodes)
+{
+    const Conversion cases[] = {
+        {"27.3 titles the groups by their number and joins what they absorb in one value", 27.2,
+         {"INSERT INTO GRUPOABSORCAO (GABID, MDHID, GABNUMERO, GABABSORVEELEVACAO, GABABSORVEVELOCIDADE) VALUES "
+          "(1, 5, 3, 1, 1), (2, 6, 12, 0, 1), (3, 6, 4, 1, 0)"},
+         "SELECT GABID, GABTITULO, GABVALORABSORVIDO FROM GRUPOABSORCAO ORDER BY GABID", "1, 3,3|2, 12,2|3, 4,1"},
+        {"27.3 gives the group's nodes the group's model and keeps their coefficients", 27.2,
+         {"INSERT INTO GRUPOABSORCAO (GABID, MDHID, GABNUMERO) VALUES (1, 5, 1), (2, 6, 2)",
+          "INSERT INTO NOSGRUPOABSORCAO (GABID, NGANO, NGACOEFICIENTE) VALUES (1, 10, 0.5), (2, 10, 0.25)"},
+         "SELECT GABID, NGANO, MDHID, NGACOEFICIENTE FROM NOSGRUPOABSORCAO ORDER BY GABID", "1,10,5,0.5|2,10,6,0.25"},
+        {"28.2 fills both filters of the transport model", 28.1,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID) VALUES (1), (2)"},
+         "SELECT MT2ID, MT2MODOFILTRODH, MT2TERMOFILTRODH, MT2MODOFILTRODHACUM, MT2TERMOFILTRODHACUM, "
+         "MT2PESOPONDFILTRODHACUM FROM MODELOTRANSPORTE2DH ORDER BY MT2ID",
+         "1,O,1,O,1,null|2,O,1,O,1,null"},
+        {"29.3 keys the coupled wave nodes by their kind too", 29.2,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (1, 1)",
+          "INSERT INTO [NO] (MALID, NONUMERO) VALUES (1, 1), (1, 2)",
+          "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID) VALUES (1, 1)",
+          "INSERT INTO NOSMODELOONDAACOPLADOS (MALID, NONUMERO, MDHID, NOATIPO) VALUES (1, 1, 1, 1), (1, 2, 1, 1)"},
+         "SELECT (SELECT group_concat(name) FROM (SELECT name FROM pragma_table_info('NOSMODELOONDAACOPLADOS') "
+         "WHERE pk>0 ORDER BY pk)), (SELECT count(*) FROM NOSMODELOONDAACOPLADOS), "
+         "(SELECT count(*) FROM pragma_foreign_key_list('NOSMODELOONDAACOPLADOS') WHERE seq=0)",
+         "MALID,NONUMERO,MDHID,NOATIPO,2,2"},
+    };
+    checkConversions(cases, 29.7);
 }
 
 } // namespace
