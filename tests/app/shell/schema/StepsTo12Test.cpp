@@ -137,6 +137,7 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         // Step 28.0 drops the region formation column in one block after the
         // composition table, which these bases do not have before 28.0.
         {25.9, 29.7, {}, {"REGIAODRIFTAN.REGTIPOFORMACAOREGIAO"}},
+        {1.0, 29.7, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}, {"REGIAODRIFTAN.REGTIPOFORMACAOREGIAO"}},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
