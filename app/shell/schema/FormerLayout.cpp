@@ -25,6 +25,26 @@ QByteArray resource(const char* name)
     return f.readAll();
 }
 
+// "A B -> PARENT(X Y)" of a former foreign key.
+FormerKey formerKey(const CsvRecord& r)
+{
+    FormerKey k;
+    k.table = field(r, 0);
+    k.key.name = field(r, 1);
+    const QString text = field(r, 2);
+    const qsizetype arrow = text.indexOf(QStringLiteral("->"));
+    const qsizetype open = text.indexOf(u'(', arrow);
+    const qsizetype close = text.indexOf(u')', open);
+    if (arrow < 0 || open < 0 || close < 0)
+        throw SchemaError(QStringLiteral("former/indexes.csv: chave estrangeira ilegível: %1").arg(text));
+    k.key.columns = text.left(arrow).split(u' ', Qt::SkipEmptyParts);
+    k.key.references = text.mid(arrow + 2, open - arrow - 2).trimmed();
+    k.key.refColumns = text.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts);
+    k.key.since = field(r, 4);
+    k.droppedBy = field(r, 5);
+    return k;
+}
+
 } // namespace
 
 FormerLayout FormerLayout::fromCsv(const QByteArray& columns, const QByteArray& indexes)
@@ -33,6 +53,10 @@ FormerLayout FormerLayout::fromCsv(const QByteArray& columns, const QByteArray& 
     for (const CsvRecord& r : readCsv(columns, QStringLiteral("former/columns.csv")).records)
         l.columns_.push_back({field(r, 0), field(r, 1), field(r, 2), field(r, 3), field(r, 4)});
     for (const CsvRecord& r : readCsv(indexes, QStringLiteral("former/indexes.csv")).records) {
+        if (field(r, 3) == QLatin1String("F")) {
+            l.keys_.push_back(formerKey(r));
+            continue;
+        }
         FormerIndex i;
         i.table = field(r, 0);
         i.index.name = field(r, 1);
@@ -141,6 +165,18 @@ void FormerLayout::applyTo(Table& t, double version) const
             known = known || x.name.compare(i.index.name, Qt::CaseInsensitive) == 0;
         if (!known && hasColumns(i.index))
             t.indexes.push_back(i.index);
+    }
+    for (const FormerKey& k : keys_) {
+        if (k.table.compare(t.name, Qt::CaseInsensitive) != 0 || !livesAt(k.key.since, k.droppedBy, version))
+            continue;
+        bool known = false;
+        for (const ForeignKey& x : t.foreignKeys)
+            known = known || x.name.compare(k.key.name, Qt::CaseInsensitive) == 0;
+        bool columns = true;
+        for (const QString& c : k.key.columns)
+            columns = columns && t.column(c);
+        if (!known && columns)
+            t.foreignKeys.push_back(k.key);
     }
 }
 

@@ -9,7 +9,8 @@
 // with COLUMN "*", that the table itself exists only from SINCE. A table that
 // only this file names is a former table.
 // indexes.csv: TABLE,NAME,COLUMNS (blank-separated),UNIQUE (0/1, or P for a
-// primary key of that constraint name),SINCE,DROPPEDBY.
+// primary key of that constraint name, or F for a foreign key whose COLUMNS
+// read "A B -> PARENT(X Y)"),SINCE,DROPPEDBY.
 #pragma once
 
 #include "DeclaredSchema.h"
@@ -36,6 +37,13 @@ struct FormerIndex {
     bool primaryKey = false; // UNIQUE "P": the table's primary key, NAME its constraint name
 };
 
+// A foreign key of older templates and steps, which a later step drops.
+struct FormerKey {
+    QString table;
+    ForeignKey key;
+    QString droppedBy;
+};
+
 class FormerLayout {
 public:
     static const FormerLayout& embedded();
@@ -43,6 +51,7 @@ public:
 
     const std::vector<FormerColumn>& columns() const { return columns_; }
     const std::vector<FormerIndex>& indexes() const { return indexes_; }
+    const std::vector<FormerKey>& keys() const { return keys_; }
 
     // True when the object existed at `version`.
     static bool livesAt(const QString& since, const QString& droppedBy, double version);
@@ -63,6 +72,7 @@ public:
 private:
     std::vector<FormerColumn> columns_;
     std::vector<FormerIndex> indexes_;
+    std::vector<FormerKey> keys_;
 };
 
 } // namespace corvane::schema

@@ -34,6 +34,8 @@ StepTable StepTable::standard()
     addSteps14_0To18_8(t);
     addSteps18_9To24_0(t);
     addSteps24_1To25_0(t);
+    addSteps25_2To25_9(t);
+    addSteps27_1To29_7(t);
     t.completeAtEnd = true;
     return t;
 }

@@ -17,6 +17,10 @@ void addSteps14_0To18_8(StepTable& table);
 void addSteps18_9To24_0(StepTable& table);
 // The steps 24.1 to 25.0 of group 24.1-43.9.
 void addSteps24_1To25_0(StepTable& table);
+// The steps 25.2 to 25.9 of group 24.1-43.9.
+void addSteps25_2To25_9(StepTable& table);
+// The steps 27.1 to 29.7 of group 24.1-43.9.
+void addSteps27_1To29_7(StepTable& table);
 
 // Step 6.4: the constituent table completed, the analysis tables created,
 // the satellite and shallow-water rows inserted; writes its version itself.

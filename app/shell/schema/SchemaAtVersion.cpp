@@ -75,6 +75,14 @@ void addFormerAdditions(const DeclaredSchema& schema, double version, StepAdditi
         col.type = c.type;
         a.columns.push_back({c.table, col});
     }
+    for (const FormerKey& k : former.keys()) {
+        if (!sameVersion(k.key.since, version) || createdHere(a, k.table))
+            continue;
+        const Table* declared = schema.table(k.table);
+        if (declared && !tableExistsAt(*declared, version))
+            continue;
+        a.foreignKeys.push_back({k.table, k.key});
+    }
 }
 
 } // namespace

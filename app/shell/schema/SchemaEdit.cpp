@@ -3,6 +3,8 @@
 #include "SchemaError.h"
 #include "SqliteDdl.h"
 
+#include <QRegularExpression>
+
 #include <set>
 
 namespace corvane::schema {
@@ -164,13 +166,25 @@ QStringList TableText::columnNames() const
 
 int TableText::constraintIndex(const QString& name) const
 {
-    for (int i = 0; i < constraints.size(); ++i) {
-        int end = 0;
-        if (identifierAt(constraints[i], 0, &end).compare(QLatin1String("CONSTRAINT"), Qt::CaseInsensitive) == 0
-            && identifierAt(constraints[i], end, &end).compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < constraints.size(); ++i)
+        if (constraintName(constraints[i]).compare(name, Qt::CaseInsensitive) == 0)
             return i;
-    }
     return -1;
+}
+
+QString TableText::constraintName(const QString& constraint) const
+{
+    int end = 0;
+    const QString first = identifierAt(constraint, 0, &end);
+    if (first.compare(QLatin1String("CONSTRAINT"), Qt::CaseInsensitive) == 0)
+        return identifierAt(constraint, end, &end);
+    // A relationship made without a name is known by its parent and child
+    // tables, as the original engine names it.
+    static const QRegularExpression parent(QStringLiteral("REFERENCES\\s+"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = parent.match(constraint);
+    if (first.compare(QLatin1String("FOREIGN"), Qt::CaseInsensitive) == 0 && m.hasMatch())
+        return identifierAt(constraint, int(m.capturedEnd()), &end) + name;
+    return QString();
 }
 
 QString TableText::createStatement(const QString& tableName) const
@@ -336,7 +350,7 @@ void SchemaEdit::addForeignKey(const QString& table, const ForeignKeyDefinition&
         if (fk >= 0 && sameColumns(parenthesisedColumns(c, fk), key.columns))
             throw SchemaError(
                 QStringLiteral("The cascading options for the new reference conflict with existing reference '%1'")
-                    .arg(leadingName(c)));
+                    .arg(t.constraintName(c)));
     }
     if (!key.name.isEmpty() && t.constraintIndex(key.name) >= 0)
         throw SchemaError(QStringLiteral("A restrição '%1' já existe na tabela '%2'.").arg(key.name, table));

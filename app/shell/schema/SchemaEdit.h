@@ -45,6 +45,9 @@ struct TableText {
     QStringList columnNames() const;
     // Index into constraints of the one named `name` (any case); -1 when absent.
     int constraintIndex(const QString& name) const;
+    // The name of a table constraint; an unnamed foreign key is known as
+    // parent table name followed by this table's name.
+    QString constraintName(const QString& constraint) const;
     QString createStatement(const QString& tableName) const;
 };
 

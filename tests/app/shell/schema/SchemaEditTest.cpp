@@ -131,6 +131,27 @@ TEST_F(SchemaEditTest, ASecondKeyOnTheSameColumnsReportsTheCascadeConflictWithTh
     }
 }
 
+// A key made without a name is known by its parent and child tables, so the
+// conflict names a key that can be dropped and replaced.
+TEST_F(SchemaEditTest, AnUnnamedKeyInTheConflictIsKnownByItsTables)
+{
+    SchemaEdit(*db_).rebuild(QStringLiteral("MALHA"),
+                             parseCreateTable(QStringLiteral("CREATE TABLE MALHA (MALID INTEGER, ESTID INTEGER, MALNOME TEXT, "
+                                                             "MALNUMNOS REAL, FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID))")));
+    const QString add = QStringLiteral("ALTER TABLE MALHA ADD CONSTRAINT FK_NEW FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID) "
+                                       "ON DELETE CASCADE");
+    try {
+        db_->execute(add);
+        FAIL() << "no conflict";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(QLatin1String("'ESTUDOMALHA'"))) << e.what();
+    }
+    db_->execute(QStringLiteral("ALTER TABLE MALHA DROP CONSTRAINT ESTUDOMALHA"));
+    db_->execute(add);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(on_delete) FROM pragma_foreign_key_list('MALHA')")),
+              QStringLiteral("CASCADE"));
+}
+
 TEST_F(SchemaEditTest, RetypeByWorkColumnPutsTheColumnLast)
 {
     SchemaEdit edit(*db_);

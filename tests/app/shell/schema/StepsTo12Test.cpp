@@ -119,6 +119,7 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         double from;
         double to;
         QStringList logged;
+        QStringList kept = {}; // "TABLE.COLUMN" a failing guarded block leaves
     } cases[] = {
         {1.0, 12.2, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
         {1.0, 13.9, {"2,52", "4,2", "4,42", "4,7", "6,5"}},
@@ -132,6 +133,12 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         {1.0, 24.0, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}},
         {24.0, 25.0, {}},
         {1.0, 25.0, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}},
+        {25.0, 25.9, {}},
+        {24.0, 25.9, {}},
+        // Step 28.0 drops the region formation column in one block after the
+        // composition table, which these bases do not have before 28.0.
+        {25.9, 29.7, {}, {"REGIAODRIFTAN.REGTIPOFORMACAOREGIAO"}},
+        {1.0, 29.7, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}, {"REGIAODRIFTAN.REGTIPOFORMACAOREGIAO"}},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -153,6 +160,8 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
             wanted.erase(QStringLiteral("CONDFRONTTERRALAGRANGEANO"));
             wanted[QStringLiteral("FONTEDRIFTAN")].erase(QStringLiteral("FONFORMAREGIAOFONTE"));
         }
+        for (const QString& k : c.kept)
+            wanted[k.section(u'.', 0, 0)].insert(k.section(u'.', 1));
         EXPECT_EQ(layoutDifferences(layout(file), wanted), QStringList()) << c.from << " to " << c.to;
         SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
         EXPECT_EQ(db.value(QStringLiteral("PRAGMA integrity_check"))->toString(), QStringLiteral("ok"));
@@ -488,6 +497,92 @@ TEST(StepsTo43, Conversions)
     checkConversions({cases[2]}, 25.0);
     std::setlocale(LC_NUMERIC, saved.c_str());
     QLocale::setDefault(before);
+}
+
+TEST(StepsTo43, StationsKeepTheirModelAndTakeTheMeshOfTheirElement)
+{
+    const Conversion cases[] = {
+        {"25.4 keeps the stations of existing models, with the model's mesh where an element holds them", 25.3,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (7, 1)",
+          "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID) VALUES (3, 7)",
+          "INSERT INTO ESTACAO (ESTID, MDHID, ESTELEMENTO, ESTNOME) VALUES (1, 3, 12, 'A'), (2, 3, NULL, 'B'), "
+          "(3, 99, 5, 'C')"},
+         "SELECT ESTID, MDHID, ESTELEMENTO, MALID_ELEMENTO, ESTNOME FROM ESTACAO ORDER BY ESTID",
+         "1,3,12,7,A|2,3,null,null,B"},
+        {"25.4 makes the stations' key and indexes", 25.3, {},
+         "SELECT (SELECT group_concat(name) FROM pragma_table_info('ESTACAO') WHERE pk>0), "
+         "(SELECT count(*) FROM pragma_index_list('ESTACAO') WHERE name IN ('MALID_NONUMERO','MDHID_ESTNOME')), "
+         "(SELECT group_concat(\"table\" || ':' || on_delete, ' ') FROM pragma_foreign_key_list('ESTACAO') WHERE seq=0)",
+         "ESTID,2,MODELOHIDRODINAMICO:CASCADE ELEMENTO:NO ACTION NO:NO ACTION"},
+    };
+    checkConversions(cases, 25.4);
+}
+
+// Step 25.2 on a base whose keys of older templates cascade: they come back
+// without cascades, and the shallow-water constituents get their pair key;
+// without the first key the step ends before the rebuild.
+TEST(StepsTo43, OlderKeysComeBackWithoutCascades)
+{
+    const QString fkCheck = QStringLiteral(
+        "SELECT (SELECT group_concat(on_delete) FROM pragma_foreign_key_list('CONDFRONTMODSED') WHERE \"table\"='FRONTEIRA' AND seq=0), "
+        "(SELECT group_concat(name) FROM pragma_table_info('CONSTITUINTES_AGUAS_RASAS') WHERE pk>0), "
+        "(SELECT count(*) FROM pragma_foreign_key_list('CONSTITUINTES_AGUAS_RASAS'))");
+    const struct {
+        bool olderKeys;
+        QStringList logged;
+        const char* expected;
+    } cases[] = {
+        {true, {}, "NO ACTION,CARNUMEROCONSTAGUARASA,CARNUMEROCONSTPRINCIPAL,2"},
+        {false, {"25,2"}, "null,null,0"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        const QString file = dir.path(QStringLiteral("base.MD_"));
+        writeBaseAtVersion(file, 25.1, versionText(25.1));
+        {
+            TADOMigrationConnection db(file);
+            db.execute(QStringLiteral("ALTER TABLE CONDFRONTMODSED DROP CONSTRAINT FK_CONDFRONTMODSED_1"));
+            if (c.olderKeys)
+                db.execute(QStringLiteral("ALTER TABLE CONDFRONTMODSED ADD CONSTRAINT FK_CONDFRONTMODSED_1 FOREIGN KEY "
+                                          "(MALID, NONUMERO) REFERENCES FRONTEIRA (MALID, NONUMERO) ON DELETE CASCADE"));
+        }
+        const UpgradeRun run = upgrade(file, stepsThenCurrent(25.2));
+        ASSERT_TRUE(run.result);
+        QStringList versions;
+        for (const QString& line : run.log)
+            versions << line.section(QStringLiteral(" - "), 0, 0);
+        EXPECT_EQ(versions, c.logged) << run.log.join(u'\n').toStdString();
+        EXPECT_EQ(rowsText(file, fkCheck), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(StepsTo43, AbsorptionFiltersAndCoupledNodes)
+{
+    const Conversion cases[] = {
+        {"27.3 titles the groups by their number and joins what they absorb in one value", 27.2,
+         {"INSERT INTO GRUPOABSORCAO (GABID, MDHID, GABNUMERO, GABABSORVEELEVACAO, GABABSORVEVELOCIDADE) VALUES "
+          "(1, 5, 3, 1, 1), (2, 6, 12, 0, 1), (3, 6, 4, 1, 0)"},
+         "SELECT GABID, GABTITULO, GABVALORABSORVIDO FROM GRUPOABSORCAO ORDER BY GABID", "1, 3,3|2, 12,2|3, 4,1"},
+        {"27.3 gives the group's nodes the group's model and keeps their coefficients", 27.2,
+         {"INSERT INTO GRUPOABSORCAO (GABID, MDHID, GABNUMERO) VALUES (1, 5, 1), (2, 6, 2)",
+          "INSERT INTO NOSGRUPOABSORCAO (GABID, NGANO, NGACOEFICIENTE) VALUES (1, 10, 0.5), (2, 10, 0.25)"},
+         "SELECT GABID, NGANO, MDHID, NGACOEFICIENTE FROM NOSGRUPOABSORCAO ORDER BY GABID", "1,10,5,0.5|2,10,6,0.25"},
+        {"28.2 fills both filters of the transport model", 28.1,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID) VALUES (1), (2)"},
+         "SELECT MT2ID, MT2MODOFILTRODH, MT2TERMOFILTRODH, MT2MODOFILTRODHACUM, MT2TERMOFILTRODHACUM, "
+         "MT2PESOPONDFILTRODHACUM FROM MODELOTRANSPORTE2DH ORDER BY MT2ID",
+         "1,O,1,O,1,null|2,O,1,O,1,null"},
+        {"29.3 keys the coupled wave nodes by their kind too", 29.2,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (1, 1)",
+          "INSERT INTO [NO] (MALID, NONUMERO) VALUES (1, 1), (1, 2)",
+          "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID) VALUES (1, 1)",
+          "INSERT INTO NOSMODELOONDAACOPLADOS (MALID, NONUMERO, MDHID, NOATIPO) VALUES (1, 1, 1, 1), (1, 2, 1, 1)"},
+         "SELECT (SELECT group_concat(name) FROM (SELECT name FROM pragma_table_info('NOSMODELOONDAACOPLADOS') "
+         "WHERE pk>0 ORDER BY pk)), (SELECT count(*) FROM NOSMODELOONDAACOPLADOS), "
+         "(SELECT count(*) FROM pragma_foreign_key_list('NOSMODELOONDAACOPLADOS') WHERE seq=0)",
+         "MALID,NONUMERO,MDHID,NOATIPO,2,2"},
+    };
+    checkConversions(cases, 29.7);
 }
 
 } // namespace
