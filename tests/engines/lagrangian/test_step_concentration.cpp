@@ -201,12 +201,12 @@ TEST(DriftanConcentration, FootprintsWithoutWeightFallBackToTheNearestCell)
     // sixtieth of the squared distance to the closest centre every weight
     // is below e^-30, and the cut-off makes the footprint's half-width R
     // fall between the k-th and (k+1)-th centre. One listed cell takes the
-    // whole mass; in mass mode two weightless cells send it to the nearest
-    // cell. Either way the field is the one without a cut-off.
+    // whole mass; two weightless cells send it to the nearest cell, in
+    // both modes. Either way the field is the one without a cut-off.
     struct Case {
         int32_t mode;
         int listed;
-    } cases[] = {{0, 1}, {1, 1}, {0, 2}};
+    } cases[] = {{0, 1}, {1, 1}, {0, 2}, {1, 2}};
     for (const Case& k : cases) {
         auto run = [&](double cd, double variance) {
             StepCase c = basin(Kind::Quadrilaterals, 1);
