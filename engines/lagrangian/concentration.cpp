@@ -170,9 +170,9 @@ bool spread(Field& F, int n, int c, int e, double m, double c0, double x, double
         s.PESOCEL.v[static_cast<std::size_t>(j)] = q <= 25 ? std::exp(-q) : 0;
         W += s.PESOCEL.v[static_cast<std::size_t>(j)];
     }
+    if (W == 0)
+        return false;
     if (F.massMode) {
-        if (W == 0)
-            return false;
         for (int j = 0; j < n; ++j)
             F.conc(L[j], c) += m * s.PESOCEL.v[static_cast<std::size_t>(j)] / W;
         return true;

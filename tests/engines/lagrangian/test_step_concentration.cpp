@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -191,5 +192,47 @@ TEST(DriftanConcentration, WholeCloudIntoItsNearestCells)
             expected[static_cast<std::size_t>(cells.nearest(c.setup.XP[p], c.setup.YP[p]))] += c.setup.MASSAP[p];
         for (int i = 0; i < cells.n(); ++i)
             ASSERT_NEAR(cells.conc(i) * cells.area(i) * 10, expected[static_cast<std::size_t>(i)], 1e-9) << i;
+    }
+}
+
+TEST(DriftanConcentration, FootprintsWithoutWeightFallBackToTheNearestCell)
+{
+    // A particle far narrower than the cells: with a variance v of a
+    // sixtieth of the squared distance to the closest centre every weight
+    // is below e^-30, and the cut-off makes the footprint's half-width R
+    // fall between the k-th and (k+1)-th centre. One listed cell takes the
+    // whole mass; two weightless cells send it to the nearest cell, in
+    // both modes. Either way the field is the one without a cut-off.
+    struct Case {
+        int32_t mode;
+        int listed;
+    } cases[] = {{0, 1}, {1, 1}, {0, 2}, {1, 2}};
+    for (const Case& k : cases) {
+        auto run = [&](double cd, double variance) {
+            StepCase c = basin(Kind::Quadrilaterals, 1);
+            c.setup.ci[0] = 1e9;
+            c.source(1, 1, 2, 512.3, 93.7, kT1, kT1 + kDt);
+            c.xf[0] = c.yf[0] = 0;
+            c.idistconc = k.mode;
+            c.cd = cd;
+            twoSteps(c, variance);
+            return c;
+        };
+        const StepCase reference = run(0, 1e-6);
+        const Cells cells{reference};
+        const double x = reference.setup.XP[0], y = reference.setup.YP[0];
+        std::vector<double> d; // distances along the wider axis, closest first
+        for (int i = 0; i < cells.n(); ++i)
+            d.push_back(std::max(std::abs(cells.x(i) - x), std::abs(cells.y(i) - y)));
+        std::sort(d.begin(), d.end());
+        ASSERT_LT(d[k.listed - 1], d[k.listed]);
+        const double v = d[0] * d[0] / 60, R = (d[k.listed - 1] + d[k.listed]) / 2;
+        const double c0 = 2 / (kTwoPi * 10 * 10);
+        const StepCase c = run(c0 * std::exp(-R * R / (2 * v)), v);
+        ASSERT_EQ(c.setup.npconc, reference.setup.npconc);
+        const Cells field{c};
+        for (int i = 0; i < cells.n(); ++i)
+            ASSERT_EQ(field.conc(i), cells.conc(i)) << "cell " << i << ", mode " << k.mode << ", " << k.listed << " listed";
+        EXPECT_NEAR(field.mass(), 2, 2e-12);
     }
 }

@@ -1,6 +1,7 @@
 // Containment booms through INILADT and LADT: the layer inside, the
 // collector's storage cycle, its rate and the particles it collects.
 #include "state.h"
+#include "step.h"
 #include "step_case.h"
 
 #include <gtest/gtest.h>
@@ -138,4 +139,31 @@ TEST(DriftanContainment, DegenerateBoomsCollectNothing)
         EXPECT_EQ(corvane::driftan::runState().MASSACONT(1), 0) << k.what;
         EXPECT_EQ(c.total(), 2) << k.what;
     }
+}
+
+TEST(DriftanContainment, VolumeAndBudgetUseTheGroupsOwnEntry)
+{
+    // A continued run whose only group is fed by source-table entry 2
+    // (ifonte1 = 2): the layer and the collector's budget follow ci of entry
+    // 2, not of entry 1. Three particles of mass 2 at ci 4 make a volume of
+    // 1.5 over 2000 m2; the budget is ci q dt = 4 x 1e-4 x 60.
+    StepCase c(TestMesh(Kind::Quadrilaterals, 10, 2, 1000, 200), 2, {}, 100);
+    c.setup.ci = {1, 4};
+    c.source(1, 0, 1, 150, 100);
+    c.source(2, 3, 2, 650, 100, kT1, kT1 + kDt);
+    c.booms(1);
+    c.boom(1, {600, 700, 700, 600, 600}, {50, 50, 150, 150, 50});
+    c.volcont[0] = 1e9;
+    c.vazaomax[0] = 1e-4;
+    ASSERT_EQ(c.init(), 0);
+    DriftanLadtArgs a = c.args();
+    a.ifonte1 = 2;
+    a.ngrpfonte = 1;
+    a.ngrp = 1;
+    ASSERT_EQ(corvane::driftan::stepRun(a), 0);
+    ASSERT_EQ(c.setup.NPGRP[0], 3);
+    auto& s = corvane::driftan::runState();
+    EXPECT_NEAR(s.MASSACONT(1), 1.5 / 2000, 1e-15);
+    EXPECT_NEAR(c.VOLRECOLHIDO[0], 1e-4 * kDt, 1e-15);
+    EXPECT_NEAR(s.VOLPASSO(1), 4 * 1e-4 * kDt, 1e-15);
 }
