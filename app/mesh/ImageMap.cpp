@@ -21,7 +21,15 @@ const char* const kMaxResolution = "Resolução máxima atingida!";
 constexpr int kBarRange = 2000;
 constexpr int kBarThickness = 16;
 
-int nearest(double v) { return static_cast<int>(Round(v)); }
+// Window coordinates as integers; a map without a scale yet (NaN) or a
+// point far outside it gives a position clamped to the integer range.
+int nearest(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    constexpr double kLimit = 1e9;
+    return static_cast<int>(Round(std::clamp(v, -kLimit, kLimit)));
+}
 } // namespace
 
 TImageMap::TImageMap(QWidget* parent) : TImageZV(parent)

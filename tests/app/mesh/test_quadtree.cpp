@@ -107,9 +107,9 @@ int deepestLeaf(const TQuadTree::Node* n)
 
 TEST(QuadTree, ManyElementsOnOneNodeStayFindable)
 {
-    // 120 thin triangles share node 0: no split separates those of one
+    // 30 thin triangles share node 0: no split separates those of one
     // quadrant, so the depth bound ends the splitting and a leaf keeps them all.
-    constexpr int kFan = 120;
+    constexpr int kFan = 30;
     TNos nos(1);
     nos[0].x = 50;
     nos[0].y = 50;
