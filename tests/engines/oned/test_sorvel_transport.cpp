@@ -52,6 +52,39 @@ TEST_F(SorvelTransport, ReactionOfTheKineticsActsAtTheFullRate)
         EXPECT_NEAR(c.conc(5, i), expected, 1e-9) << "section " << i;
 }
 
+TEST_F(SorvelTransport, TemperatureFollowsTheSurfaceHeatFlux)
+{
+    // Still water at 20 deg C under the series air temperature and humidity:
+    // each step adds dt * Phi(T_old) / (86400 rho cp H). Expectations iterated
+    // by hand from the flux formula (rho 1000, cp 4186, H 1.875 m, dt 60 s).
+    struct Case {
+        double Ta, RH;
+        int32_t radiationKind;  // 1 prescribed maximum 500 at noon, 2 none
+        double newDepth;
+        int steps;
+        double expected;
+    };
+    for (const Case& k : {Case{25.0, 70.0, 2, 1.875, 1, 19.999841206435335},
+                          Case{25.0, 70.0, 2, 1.875, 5, 19.99920606536141},
+                          Case{10.0, 40.0, 2, 1.875, 5, 19.99747569366827},
+                          Case{25.0, 70.0, 1, 1.875, 1, 20.00027032642967},
+                          Case{25.0, 70.0, 2, 2.0, 1, 19.999856093332024}}) {
+        ChannelCase c = ChannelCase::straight(5, 100.0, 0.0);
+        c.substances = {2};
+        c.setUniform(2, 20.0);
+        c.args.fTipoMet = 2, c.args.fTempAr = k.Ta, c.args.fUmidade = k.RH, c.args.fTEMP1 = 4186.0;
+        c.args.fTipoRadiacaoSolar = k.radiationKind, c.args.fTEMP2 = 500.0, c.args.fhora = 12.0;
+        c.rh.assign(5, k.newDepth);
+        for (int s = 0; s < k.steps; ++s) {
+            c.step();
+            ASSERT_EQ(c.codErro, 0);
+        }
+        for (int32_t i = 2; i <= 4; ++i)
+            EXPECT_NEAR(c.conc(2, i), k.expected, 1e-11) << "Ta " << k.Ta << " steps " << k.steps << " section " << i;
+        LIBMEMSORVEL();
+    }
+}
+
 TEST_F(SorvelTransport, GaussianPulseMovesAndSpreadsAsTheAnalyticSolution)
 {
     const int32_t n = 801;
