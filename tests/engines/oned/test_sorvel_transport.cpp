@@ -85,6 +85,50 @@ TEST_F(SorvelTransport, TemperatureFollowsTheSurfaceHeatFlux)
     }
 }
 
+TEST_F(SorvelTransport, ZeroKineticConstantsLeaveStillWaterUnchanged)
+{
+    // Every rate and half-saturation constant is 0 unless a case sets it, so
+    // each substance has no kinetics and must keep its start value; the
+    // quotients with zero denominators (no nutrient, no oxygen, no carbon
+    // ratio, no heat capacity) must not turn into NaN.
+    struct Case {
+        const char* name;
+        int32_t code;
+        std::vector<std::pair<int32_t, double>> start;  // code, uniform value
+        void (*constants)(SorvelSorvelmcArgs&);
+        double expected;
+    };
+    auto none = [](SorvelSorvelmcArgs&) {};
+    const Case cases[] = {
+        {"ammonia without oxygen or ammonia", 3, {}, none, 0.0},
+        {"ammonia with zooplankton and no carbon ratio", 3, {{5, 1.0}}, none, 0.0},
+        {"nitrate without ammonia", 4, {{4, 1.0}}, none, 1.0},
+        {"organic nitrogen with zooplankton and no carbon ratio", 6, {{6, 1.0}, {5, 1.0}}, none, 1.0},
+        {"inorganic phosphorus without zooplankton", 7, {{7, 1.0}}, none, 1.0},
+        {"organic phosphorus without zooplankton", 8, {{8, 1.0}}, none, 1.0},
+        {"BOD without oxygen", 9, {{9, 1.0}}, none, 1.0},
+        {"oxygen at zero with BOD and ammonia", 10, {{9, 1.0}, {3, 1.0}}, none, 0.0},
+        {"chlorophyll without nutrients", 11, {{11, 1.0}}, none, 1.0},
+        {"temperature without heat capacity", 2, {}, [](SorvelSorvelmcArgs& a) { a.fTEMP1 = 0.0; }, 20.0},
+    };
+    for (const Case& k : cases) {
+        ChannelCase c = ChannelCase::straight(5, 100.0, 0.0);
+        c.substances = {k.code};
+        c.setUniform(2, 20.0);
+        for (const auto& [code, value] : k.start)
+            c.setUniform(code, value);
+        k.constants(c.args);
+        for (int s = 0; s < 3; ++s) {
+            c.step();
+            ASSERT_EQ(c.codErro, 0) << k.name;
+            EXPECT_EQ(c.status, 0) << k.name << ", step " << s;
+        }
+        for (int32_t i = 2; i <= 4; ++i)
+            EXPECT_EQ(c.conc(k.code, i), k.expected) << k.name << ", section " << i;
+        LIBMEMSORVEL();
+    }
+}
+
 TEST_F(SorvelTransport, GaussianPulseMovesAndSpreadsAsTheAnalyticSolution)
 {
     const int32_t n = 801;
