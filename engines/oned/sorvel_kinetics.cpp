@@ -22,6 +22,13 @@ int32_t daysBeforeMonth(int32_t month)
     return kDays[std::clamp(month, 1, 12) - 1];
 }
 
+// num / den, or 0 where den is 0: a half-saturation or carbon ratio left at 0
+// with nothing of the constituent gives no term rather than 0/0.
+double ratio(double num, double den)
+{
+    return den != 0.0 ? num / den : 0.0;
+}
+
 double wrapAngle(double h)
 {
     if (h < 0.0)
@@ -72,12 +79,12 @@ PhytoFactors phytoFactors(const Constituents& o, double H, double Hs, double Is,
     const double a0 = Is > 0.0 ? 0.5 * Hs / Is : 0.0;
     const double fL = (2.718 / (ke * H)) * (std::exp(-a0 * std::exp(-ke * H)) - std::exp(-a0));
     const double N = o.NH3 + o.NO3;
-    const double fN = N / (k.KsN + N), fP = o.IP / (k.KsP + o.IP);
+    const double fN = ratio(N, k.KsN + N), fP = ratio(o.IP, k.KsP + o.IP);
     p.G = k.Gmax * fL * std::min(fN, fP);
     p.nChl = k.nMin + (k.nMax - k.nMin) * fN;
     p.pChl = k.pMin + (k.pMax - k.pMin) * fP;
-    p.upN = k.nMax != k.nMin ? ((k.nMax - p.nChl) / (k.nMax - k.nMin)) * N / (N + k.KuN) : 0.0;
-    p.upP = k.pMax != k.pMin ? ((k.pMax - p.pChl) / (k.pMax - k.pMin)) * o.IP / (o.IP + k.KuP) : 0.0;
+    p.upN = k.nMax != k.nMin ? ratio(((k.nMax - p.nChl) / (k.nMax - k.nMin)) * N, N + k.KuN) : 0.0;
+    p.upP = k.pMax != k.pMin ? ratio(((k.pMax - p.pChl) / (k.pMax - k.pMin)) * o.IP, o.IP + k.KuP) : 0.0;
     return p;
 }
 
@@ -85,42 +92,43 @@ Rates levelRates(int32_t code, const Constituents& v, const PhytoFactors& p, con
 {
     const double t108 = theta(1.08, v.T), t101 = theta(1.01, v.T), t1045 = theta(1.045, v.T);
     const double t102 = theta(1.02, v.T), t1008 = theta(1.008, v.T);
-    const double nitrification = k.kN * t108 * v.DO / (v.DO + k.KNIT);
+    const double nitrification = ratio(k.kN * t108 * v.DO, v.DO + k.KNIT);
     // Saturation of grazing on chlorophyll (none without chlorophyll).
     const double grazing = k.KG + v.CHL > 0.0 ? v.CHL / (k.KG + v.CHL) : 0.0;
     switch (code) {
     case 3:
-        return {(k.resP * (1 - k.FON) * p.nChl * v.CHL + k.kON * v.ON + k.resZ * (1 - k.FON) * (p.nChl / k.aC) * v.ZOO) *
+        return {(k.resP * (1 - k.FON) * p.nChl * v.CHL + k.kON * v.ON + k.resZ * (1 - k.FON) * ratio(p.nChl, k.aC) * v.ZOO) *
                         t108 +
-                    (1 - k.FON) * k.mortP * p.nChl * v.CHL + k.mortZ * (1 - k.FON) * (p.nChl / k.aC) * v.ZOO,
-                -v.CHL * p.nChl * p.upN * p.G * t101 / (v.NH3 + k.KNH3) - nitrification};
+                    (1 - k.FON) * k.mortP * p.nChl * v.CHL + k.mortZ * (1 - k.FON) * ratio(p.nChl, k.aC) * v.ZOO,
+                ratio(-v.CHL * p.nChl * p.upN * p.G * t101, v.NH3 + k.KNH3) - nitrification};
     case 4:
         return {nitrification * v.NH3 -
-                    (1 - v.NH3 / (k.KNH3 + v.NH3)) * p.upN * p.nChl * p.G * v.CHL * theta(1.01, Told),
+                    (1 - ratio(v.NH3, k.KNH3 + v.NH3)) * p.upN * p.nChl * p.G * v.CHL * theta(1.01, Told),
                 -k.kDN * t1045};
     case 5:
         return {0.0, (k.P5 * v.CHL * grazing - k.resZ - k.predZ) * t108 - k.mortZ};
     case 6:
         return {p.nChl * k.FON * v.CHL * ((k.P3 * grazing * v.ZOO + k.resP) * t108 + k.mortP) +
-                    v.ZOO * p.nChl * k.FON * (k.resZ * t108 + k.mortZ) / k.aC,
+                    ratio(v.ZOO * p.nChl * k.FON * (k.resZ * t108 + k.mortZ), k.aC),
                 -k.kON * t108 - k.vs * (1 - k.dON) / v.H};
     case 7:
         return {(1 - k.FOP) * (v.CHL * p.pChl * (k.resP * t108 + k.mortP) +
-                               v.ZOO * p.pChl * (k.resZ * t108 + k.mortZ) / k.aC) -
+                               ratio(v.ZOO * p.pChl * (k.resZ * t108 + k.mortZ), k.aC)) -
                     v.CHL * p.upP * p.pChl * p.G * t101 + k.kOP * t108 * v.OP,
                 -k.vIP / v.H};
     case 8:
-        return {k.FOP * (p.pChl * v.CHL * (k.resP * t108 + k.mortP) + p.pChl * (k.resZ * t108 + k.mortZ) / k.aC * v.ZOO) +
+        return {k.FOP * (p.pChl * v.CHL * (k.resP * t108 + k.mortP) + ratio(p.pChl * (k.resZ * t108 + k.mortZ), k.aC) * v.ZOO) +
                     (k.P3 * p.pChl * grazing) * v.CHL * v.ZOO * t108,
                 -k.kOP * t108 - k.vs * (1 - k.dOP) / v.H};
     case 9:
         return {((k.P7 * grazing) * t108 * v.ZOO + k.P18) * v.CHL + k.aO * k.mortZ * v.ZOO,
-                -k.kD * t102 * v.DO / (v.DO + k.KBOD) - k.vs * (1 - k.dBOD) / v.H};
+                ratio(-k.kD * t102 * v.DO, v.DO + k.KBOD) - k.vs * (1 - k.dBOD) / v.H};
     case 10: {
         const double kA = k.kA >= 1e-20 ? k.kA : reaerationRate(k.cA, v.H, v.U);
         return {v.CHL * k.aO * k.aC * (p.G * t101 - k.resP * t108) - k.SOD * t108 / v.H - v.ZOO * k.aO * k.resZ * t108 +
                     oxygenSaturation(v.T, v.S) * kA * t1008,
-                -kA * t1008 - v.BOD * k.kD * t102 / (k.KBOD + v.DO) - v.NH3 * 4.5714 * k.kN * t108 / (v.DO + k.KNIT)};
+                -kA * t1008 - ratio(v.BOD * k.kD * t102, k.KBOD + v.DO) -
+                    ratio(v.NH3 * 4.5714 * k.kN * t108, v.DO + k.KNIT)};
     }
     case 11:
         return {0.0, (-k.resP - grazing * k.gZ * v.ZOO) * t108 + p.G * t101 - k.mortP - k.vP / v.H};
@@ -182,7 +190,8 @@ double solarRadiation(MetState& m, const SorvelSorvelmcArgs& a, double RH)
     const double h1 = wrapAngle((hour - 1 - e + 12 * s) * kPi / 12), h2 = wrapAngle((hour - e + 12 * s) * kPi / 12);
     const double Ta = m.airTemperature;
     const double gam = std::log(RH / 100) + 17.27 * Ta / (Ta + 237.7);
-    const double Td = 237.7 * gam / (17.27 - gam);
+    // Dry air (RH 0) sends gam to -inf: the dew point's limit is -237.7.
+    const double Td = std::isfinite(gam) ? 237.7 * gam / (17.27 - gam) : -237.7;
     const double alpha = std::asin(std::fabs(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h2)));
     const double alphaDeg = alpha * 180 / kPi;
     const double mass = std::pow((288 - 0.0065 * a.fAltitude) / 288, 5.256) /

@@ -71,6 +71,8 @@ void reactions(StepContext& c)
         double& S = at(c.s.S.data(), i);
         double& Kr = at(c.s.Kr.data(), i);
         if (code == 2) {
+            if (rhoCp == 0.0)  // no heat capacity given: no surface exchange
+                continue;
             const double flux = heatFlux(a, oldv.T, c.s.met.airTemperature, RH, c.s.met.hour);
             S = c.r * flux * (1.5 / (rhoCp * newv.H) - 0.5 / (rhoCp * oldv.H));
             continue;

@@ -61,6 +61,19 @@ TEST(SorvelKinetics, RadiationIsZeroAtNightAndPositiveAtNoon)
     EXPECT_GT(m.sunset, 12.0);
 }
 
+TEST(SorvelKinetics, DryAirTakesTheLimitOfTheDewPoint)
+{
+    // Humidity 0 sends the dew point to its limit instead of 0/0: the noon
+    // radiation is the limit of ever drier air, not 0.
+    SorvelSorvelmcArgs a = siteArgs();
+    a.fhora = 12.0;
+    MetState m;
+    advanceClock(m, a, true);
+    const double dry = solarRadiation(m, a, 0.0), nearlyDry = solarRadiation(m, a, 1e-300);
+    EXPECT_GT(dry, 0.0);
+    EXPECT_NEAR(dry, nearlyDry, 1e-6 * nearlyDry);
+}
+
 TEST(SorvelKinetics, ShortWaveTermWithHalfDaylight)
 {
     SorvelSorvelmcArgs a = siteArgs();

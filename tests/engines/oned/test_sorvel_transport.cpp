@@ -52,6 +52,83 @@ TEST_F(SorvelTransport, ReactionOfTheKineticsActsAtTheFullRate)
         EXPECT_NEAR(c.conc(5, i), expected, 1e-9) << "section " << i;
 }
 
+TEST_F(SorvelTransport, TemperatureFollowsTheSurfaceHeatFlux)
+{
+    // Still water at 20 deg C under the series air temperature and humidity:
+    // each step adds dt * Phi(T_old) / (86400 rho cp H). Expectations iterated
+    // by hand from the flux formula (rho 1000, cp 4186, H 1.875 m, dt 60 s).
+    struct Case {
+        double Ta, RH;
+        int32_t radiationKind;  // 1 prescribed maximum 500 at noon, 2 none
+        double newDepth;
+        int steps;
+        double expected;
+    };
+    for (const Case& k : {Case{25.0, 70.0, 2, 1.875, 1, 19.999841206435335},
+                          Case{25.0, 70.0, 2, 1.875, 5, 19.99920606536141},
+                          Case{10.0, 40.0, 2, 1.875, 5, 19.99747569366827},
+                          Case{25.0, 70.0, 1, 1.875, 1, 20.00027032642967},
+                          Case{25.0, 70.0, 2, 2.0, 1, 19.999856093332024}}) {
+        ChannelCase c = ChannelCase::straight(5, 100.0, 0.0);
+        c.substances = {2};
+        c.setUniform(2, 20.0);
+        c.args.fTipoMet = 2, c.args.fTempAr = k.Ta, c.args.fUmidade = k.RH, c.args.fTEMP1 = 4186.0;
+        c.args.fTipoRadiacaoSolar = k.radiationKind, c.args.fTEMP2 = 500.0, c.args.fhora = 12.0;
+        c.rh.assign(5, k.newDepth);
+        for (int s = 0; s < k.steps; ++s) {
+            c.step();
+            ASSERT_EQ(c.codErro, 0);
+        }
+        for (int32_t i = 2; i <= 4; ++i)
+            EXPECT_NEAR(c.conc(2, i), k.expected, 1e-11) << "Ta " << k.Ta << " steps " << k.steps << " section " << i;
+        LIBMEMSORVEL();
+    }
+}
+
+TEST_F(SorvelTransport, ZeroKineticConstantsLeaveStillWaterUnchanged)
+{
+    // Every rate and half-saturation constant is 0 unless a case sets it, so
+    // each substance has no kinetics and must keep its start value; the
+    // quotients with zero denominators (no nutrient, no oxygen, no carbon
+    // ratio, no heat capacity) must not turn into NaN.
+    struct Case {
+        const char* name;
+        int32_t code;
+        std::vector<std::pair<int32_t, double>> start;  // code, uniform value
+        void (*constants)(SorvelSorvelmcArgs&);
+        double expected;
+    };
+    auto none = [](SorvelSorvelmcArgs&) {};
+    const Case cases[] = {
+        {"ammonia without oxygen or ammonia", 3, {}, none, 0.0},
+        {"ammonia with zooplankton and no carbon ratio", 3, {{5, 1.0}}, none, 0.0},
+        {"nitrate without ammonia", 4, {{4, 1.0}}, none, 1.0},
+        {"organic nitrogen with zooplankton and no carbon ratio", 6, {{6, 1.0}, {5, 1.0}}, none, 1.0},
+        {"inorganic phosphorus without zooplankton", 7, {{7, 1.0}}, none, 1.0},
+        {"organic phosphorus without zooplankton", 8, {{8, 1.0}}, none, 1.0},
+        {"BOD without oxygen", 9, {{9, 1.0}}, none, 1.0},
+        {"oxygen at zero with BOD and ammonia", 10, {{9, 1.0}, {3, 1.0}}, none, 0.0},
+        {"chlorophyll without nutrients", 11, {{11, 1.0}}, none, 1.0},
+        {"temperature without heat capacity", 2, {}, [](SorvelSorvelmcArgs& a) { a.fTEMP1 = 0.0; }, 20.0},
+    };
+    for (const Case& k : cases) {
+        ChannelCase c = ChannelCase::straight(5, 100.0, 0.0);
+        c.substances = {k.code};
+        c.setUniform(2, 20.0);
+        for (const auto& [code, value] : k.start)
+            c.setUniform(code, value);
+        k.constants(c.args);
+        for (int s = 0; s < 3; ++s) {
+            c.step();
+            ASSERT_EQ(c.codErro, 0) << k.name;
+            EXPECT_EQ(c.status, 0) << k.name << ", step " << s;
+        }
+        for (int32_t i = 2; i <= 4; ++i)
+            EXPECT_EQ(c.conc(k.code, i), k.expected) << k.name << ", section " << i;
+        LIBMEMSORVEL();
+    }
+}
+
 TEST_F(SorvelTransport, GaussianPulseMovesAndSpreadsAsTheAnalyticSolution)
 {
     const int32_t n = 801;
