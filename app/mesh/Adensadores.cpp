@@ -22,7 +22,10 @@ TAdensadores::TAdensadores(TImageMap* imgMapa) : fimgMapa(imgMapa), fview(0, 4)
     });
 }
 
-void TAdensadores::pixel(const TPosicao& p, int& x, int& y) const { fimgMapa->RealToWindow(p.x, p.y, x, y); }
+void TAdensadores::pixel(const TPosicao& p, int& x, int& y) const
+{
+    fimgMapa->RealToWindow(p.x, p.y, x, y);
+}
 
 void TAdensadores::writeRow(int row)
 {
@@ -47,7 +50,10 @@ void TAdensadores::setRows(int n)
         writeRow(r);
 }
 
-void TAdensadores::focus(int row) { focusedRow_ = row < fview.rowCount() ? row : -1; }
+void TAdensadores::focus(int row)
+{
+    focusedRow_ = row < fview.rowCount() ? row : -1;
+}
 
 int TAdensadores::GetConSel() const
 {
@@ -177,8 +183,9 @@ bool TAdensadores::MovePonto(int x, int y)
         return false;
     }
     int k = 0, i = 0;
-    if (!PontoSobMouse(*fimgMapa, GetNumAdensadores(),
-                       [this](int c) -> const std::vector<TPosicao>& { return fItems[c].pontos; }, x, y, k, i))
+    if (!PontoSobMouse(
+            *fimgMapa, GetNumAdensadores(), [this](int c) -> const std::vector<TPosicao>& { return fItems[c].pontos; },
+            x, y, k, i))
         return false;
     int px, py;
     pixel(fItems[k].pontos[i], px, py);
@@ -210,8 +217,8 @@ void TAdensadores::FixaPonto(int x, int y)
 
 void TAdensadores::PosicaoAtual(int& x, int& y) const
 {
-    if (fConSel < 0 || fConSel >= static_cast<int>(fItems.size()) || fNoSel < 0
-        || fNoSel >= static_cast<int>(fItems[fConSel].pontos.size())) {
+    if (fConSel < 0 || fConSel >= static_cast<int>(fItems.size()) || fNoSel < 0 ||
+        fNoSel >= static_cast<int>(fItems[fConSel].pontos.size())) {
         y = -50;
         return;
     }
@@ -248,8 +255,7 @@ bool TAdensadores::Verifica(double tamMinElemento) const
         if (a.DistMin >= a.DistMax)
             msg = QString::fromUtf8("A distância mínima do adensador deve ser menor que a distância máxima.");
         else if (a.LadoMedioMin > a.LadoMedioMax)
-            msg = QString::fromUtf8(
-                "O lado médio mínimo do adensador deve ser menor ou igual ao lado médio máximo.");
+            msg = QString::fromUtf8("O lado médio mínimo do adensador deve ser menor ou igual ao lado médio máximo.");
         else if (tamMinElemento > 0 && a.LadoMedioMin > tamMinElemento)
             msg = QString::fromUtf8(
                 "O lado médio mínimo do adensador deve ser menor ou igual ao tamanho mínimo do elemento.");

@@ -21,7 +21,9 @@ TColorMap SpreadColours(TColor first, TColor last, int n)
     TColorMap out;
     if (n <= 0)
         return out;
-    auto channels = [](TColor c) { return std::array<double, 3>{double(c / 65536), double((c & 0xFF00) / 256), double(c & 0xFF)}; };
+    auto channels = [](TColor c) {
+        return std::array<double, 3>{double(c / 65536), double((c & 0xFF00) / 256), double(c & 0xFF)};
+    };
     const auto a = channels(first), b = channels(last);
     for (int i = 0; i < n; ++i) {
         TColor c = 0;
@@ -34,7 +36,10 @@ TColorMap SpreadColours(TColor first, TColor last, int n)
     return out;
 }
 
-QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor ToQColor(TColor c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 TfrmColorMap::TfrmColorMap(QWidget* owner) : TFormZv(owner)
 {
@@ -53,8 +58,8 @@ TfrmColorMap::TfrmColorMap(QWidget* owner) : TFormZv(owner)
 }
 
 TfrmColorMap* TfrmColorMap::CriaJanela(int originalTop, int originalLeft, const std::vector<double>& esc,
-                                       const QString& unidade, TColor primeiraCor, TColor ultimaCor,
-                                       bool viewAsModal, int numCasasDecimais)
+                                       const QString& unidade, TColor primeiraCor, TColor ultimaCor, bool viewAsModal,
+                                       int numCasasDecimais)
 {
     static QPointer<TfrmColorMap> single;
     TfrmColorMap* w = single.data();

@@ -16,8 +16,7 @@ namespace meshview {
 
 bool PontoSobreSegmento(int x1, int y1, int x2, int y2, int x, int y)
 {
-    if (x > std::max(x1, x2) + 3 || x < std::min(x1, x2) - 3 || y > std::max(y1, y2) + 3
-        || y < std::min(y1, y2) - 3)
+    if (x > std::max(x1, x2) + 3 || x < std::min(x1, x2) - 3 || y > std::max(y1, y2) + 3 || y < std::min(y1, y2) - 3)
         return false;
     if (std::abs(x2 - x1) < 3)
         return std::abs(x1 - x) < 3 || std::abs(x2 - x) < 3;
@@ -73,9 +72,14 @@ std::vector<TPosicao> PontosIntermediarios(TPosicao a, TPosicao b, double espaca
     return out;
 }
 
-TContornos::TContornos(TImageMap* imgMapa) : fimgMapa(imgMapa) {}
+TContornos::TContornos(TImageMap* imgMapa) : fimgMapa(imgMapa)
+{
+}
 
-void TContornos::pixel(const TPosicao& p, int& x, int& y) const { fimgMapa->RealToWindow(p.x, p.y, x, y); }
+void TContornos::pixel(const TPosicao& p, int& x, int& y) const
+{
+    fimgMapa->RealToWindow(p.x, p.y, x, y);
+}
 
 int TContornos::AcrescentaPonto(double x, double y)
 {
@@ -99,7 +103,10 @@ void TContornos::Fecha()
         fFechado[fSelected] = true;
 }
 
-bool TContornos::SelecionadoFechado() const { return fSelected < 0 || Fechado(fSelected); }
+bool TContornos::SelecionadoFechado() const
+{
+    return fSelected < 0 || Fechado(fSelected);
+}
 
 int TContornos::edgeAt(int k, int px, int py) const
 {
@@ -175,8 +182,8 @@ bool TContornos::MovePonto(int xDe, int yDe)
         return false;
     }
     int k = 0, i = 0;
-    if (!PontoSobMouse(*fimgMapa, NumContornos(), [this](int c) -> const TPoligono& { return fItems[c]; }, xDe, yDe,
-                       k, i))
+    if (!PontoSobMouse(
+            *fimgMapa, NumContornos(), [this](int c) -> const TPoligono& { return fItems[c]; }, xDe, yDe, k, i))
         return false;
     int px, py;
     pixel(fItems[k][i], px, py);
@@ -195,8 +202,8 @@ void TContornos::FixaPonto(int x, int y)
 {
     fMovendo = false;
     fimgMapa->ClearOverlay();
-    if (fSelected < 0 || fSelected >= NumContornos() || fNoSel < 0
-        || fNoSel >= static_cast<int>(fItems[fSelected].size()))
+    if (fSelected < 0 || fSelected >= NumContornos() || fNoSel < 0 ||
+        fNoSel >= static_cast<int>(fItems[fSelected].size()))
         return;
     double rx, ry;
     fimgMapa->WindowToReal(x - fXoff, y - fYOff, rx, ry);
@@ -207,8 +214,8 @@ void TContornos::FixaPonto(int x, int y)
 
 void TContornos::PosicaoAtual(int& x, int& y) const
 {
-    if (fSelected < 0 || fSelected >= NumContornos() || fNoSel < 0
-        || fNoSel >= static_cast<int>(fItems[fSelected].size())) {
+    if (fSelected < 0 || fSelected >= NumContornos() || fNoSel < 0 ||
+        fNoSel >= static_cast<int>(fItems[fSelected].size())) {
         y = -50;
         return;
     }

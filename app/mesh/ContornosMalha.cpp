@@ -21,7 +21,10 @@ namespace meshview {
 
 namespace {
 
-QString g(double v) { return FormataPonto(QStringLiteral("%g"), {v}); }
+QString g(double v)
+{
+    return FormataPonto(QStringLiteral("%g"), {v});
+}
 
 QString joinNumbers(int from, int count)
 {
@@ -127,7 +130,8 @@ QStringList TContornosMalha::ScriptGmsh(const TOpcoesScriptGmsh& op, const TAden
         PD += m;
         LD += m;
         const int t = ++F;
-        lines << QStringLiteral("Field[%1] = Threshold;").arg(t) << QStringLiteral("Field[%1].IField = %2;").arg(t).arg(d)
+        lines << QStringLiteral("Field[%1] = Threshold;").arg(t)
+              << QStringLiteral("Field[%1].IField = %2;").arg(t).arg(d)
               << QStringLiteral("Field[%1].LcMin = %2;").arg(t).arg(g(a.LadoMedioMin))
               << QStringLiteral("Field[%1].LcMax = %2;").arg(t).arg(g(a.LadoMedioMax))
               << QStringLiteral("Field[%1].DistMin = %2;").arg(t).arg(g(a.DistMin))
@@ -288,10 +292,9 @@ void TContornosMalha::SalvaArquivo(const QString& nomeArquivo) const
 
 void TContornosMalha::LeArquivo(const QString& nomeArquivo)
 {
-    if (NumContornos() > 0
-        && corvane::showMessageBox(nullptr, mtConfirmation, QString::fromUtf8("Remove os contornos existentes?"),
-                                   mbYes | mbNo)
-               == mrYes)
+    if (NumContornos() > 0 &&
+        corvane::showMessageBox(nullptr, mtConfirmation, QString::fromUtf8("Remove os contornos existentes?"),
+                                mbYes | mbNo) == mrYes)
         apaga();
     auto fail = [](int line) {
         throw std::runtime_error(

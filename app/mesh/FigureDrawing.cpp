@@ -4,8 +4,7 @@
 
 namespace meshview {
 
-void DesenhaFigura(TImageMap& map, const std::vector<TPosicao>& pts, const QColor& cor, int raioPrimeiro,
-                   bool fechada)
+void DesenhaFigura(TImageMap& map, const std::vector<TPosicao>& pts, const QColor& cor, int raioPrimeiro, bool fechada)
 {
     if (pts.empty())
         return;

@@ -13,8 +13,7 @@ namespace meshview {
 
 // Lines through the points with a radius-2 circle at each and a circle of
 // `raioPrimeiro` around the first; closed figures also join the last to the first.
-void DesenhaFigura(TImageMap& map, const std::vector<TPosicao>& pts, const QColor& cor, int raioPrimeiro,
-                   bool fechada);
+void DesenhaFigura(TImageMap& map, const std::vector<TPosicao>& pts, const QColor& cor, int raioPrimeiro, bool fechada);
 // The dragged point's marker at pixel (x, y), on the overlay.
 void MarcaArrasto(TImageMap& map, int x, int y);
 // The rubber-band line from `ultimo` to pixel (x, y) on the overlay, or none.

@@ -451,7 +451,10 @@ void TImageMap::ZoomOut()
         restoreHistory(history_.size() - 2);
 }
 
-void TImageMap::ZoomClear() { restoreHistory(0); }
+void TImageMap::ZoomClear()
+{
+    restoreHistory(0);
+}
 
 void TImageMap::RecuperaZoom(const TJanelas& zooms)
 {

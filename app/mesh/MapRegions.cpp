@@ -55,7 +55,10 @@ bool polygonHit(const std::vector<int>& f, int X, int Y)
     return count % 2 == 1;
 }
 
-QChar kindOf(const QString& line) { return line.isEmpty() ? QChar() : line[0]; }
+QChar kindOf(const QString& line)
+{
+    return line.isEmpty() ? QChar() : line[0];
+}
 
 } // namespace
 

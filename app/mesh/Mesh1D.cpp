@@ -25,7 +25,10 @@ QString nomeNovaSecao(int numero)
     return QStringLiteral("S-") + n;
 }
 
-TADOQueryZv query(const QString& sql) { return TADOQueryZv(&ProjectConnection(), sql); }
+TADOQueryZv query(const QString& sql)
+{
+    return TADOQueryZv(&ProjectConnection(), sql);
+}
 } // namespace
 
 // ---------------------------------------------------------------- sections
@@ -61,7 +64,10 @@ void TSecao1D::SetYC(double y)
 
 // ---------------------------------------------------------------- loading
 
-TMesh1D::TMesh1D(int ind, int m1did) : id(m1did), indice(ind) { carrega(); }
+TMesh1D::TMesh1D(int ind, int m1did) : id(m1did), indice(ind)
+{
+    carrega();
+}
 
 int TMesh1D::IndiceDoId(int se1id) const
 {
@@ -71,10 +77,11 @@ int TMesh1D::IndiceDoId(int se1id) const
 
 void TMesh1D::carrega()
 {
-    TADOQueryZv contagem = query(
-        QStringLiteral("SELECT COUNT(PARASE1ID) FROM CONECSECAO1D WHERE M1DID=:M1DID AND PARASE1ID=:SE1ID"));
-    TADOQueryZv perfis = query(QStringLiteral("SELECT PS1DISTANCIA,PS1PROFUNDIDADE,PS1RUGOSIDADE FROM PERFILSECAO1D "
-                                              "WHERE SE1ID = :SE1ID ORDER BY PS1DISTANCIA"));
+    TADOQueryZv contagem =
+        query(QStringLiteral("SELECT COUNT(PARASE1ID) FROM CONECSECAO1D WHERE M1DID=:M1DID AND PARASE1ID=:SE1ID"));
+    TADOQueryZv perfis =
+        query(QStringLiteral("SELECT PS1DISTANCIA,PS1PROFUNDIDADE,PS1RUGOSIDADE FROM PERFILSECAO1D "
+                             "WHERE SE1ID = :SE1ID ORDER BY PS1DISTANCIA"));
     TADOQueryZv secoes = query(QStringLiteral(
         "SELECT SE1ID,SE1MARGEMDIRX,SE1MARGEMDIRY,SE1MARGEMESQX,SE1MARGEMESQY,SE1NOME,SE1TIPO,M.M1DTITULO "
         "FROM SECAO1D S LEFT JOIN MALHA1D M ON (S.M1DID=M.M1DID) WHERE S.M1DID=:M1DID ORDER BY SE1DISTANCIA"));
@@ -125,8 +132,8 @@ void TMesh1D::carrega()
         fLimites = {};
 
     // Connection rows per upstream section, in the order of the query.
-    TADOQueryZv conexoes = query(
-        QStringLiteral("SELECT DESE1ID,PARASE1ID,SETID FROM CONECSECAO1D WHERE M1DID=:M1DID ORDER BY DESE1ID"));
+    TADOQueryZv conexoes =
+        query(QStringLiteral("SELECT DESE1ID,PARASE1ID,SETID FROM CONECSECAO1D WHERE M1DID=:M1DID ORDER BY DESE1ID"));
     conexoes.SetParam(QStringLiteral("M1DID"), id);
     conexoes.Open();
     std::vector<std::vector<TConec>> rows(secao.size());
@@ -185,7 +192,8 @@ int TMesh1D::InsereSecao(int daSecao, int ateSecao, double x, double y)
     s->nome = nomeNovaSecao(a + 1);
     if (daSecao >= 0 && ateSecao != -1) {
         auto& para = secao[daSecao]->Para;
-        const auto link = std::find_if(para.begin(), para.end(), [ateSecao](const TConec& c) { return c.pos == ateSecao; });
+        const auto link =
+            std::find_if(para.begin(), para.end(), [ateSecao](const TConec& c) { return c.pos == ateSecao; });
         if (link != para.end()) {
             s->Para.push_back({ateSecao, link->setID});
             link->pos = a;
@@ -328,9 +336,9 @@ bool TMesh1D::SalvaMalha()
     try {
         salvaRede();
     } catch (const std::exception& e) {
-        corvane::showMessageBox(nullptr, mtError,
-                                QString::fromUtf8("Não foi possível gravar a malha 1D %1: %2")
-                                    .arg(nome, QString::fromUtf8(e.what())));
+        corvane::showMessageBox(
+            nullptr, mtError,
+            QString::fromUtf8("Não foi possível gravar a malha 1D %1: %2").arg(nome, QString::fromUtf8(e.what())));
         return false;
     }
     tipoAlteracao = 0;
@@ -344,9 +352,9 @@ void gravaPerfil(const TSecao1D& s, int se1id)
     TADOQueryZv apaga = query(QStringLiteral("DELETE FROM PERFILSECAO1D WHERE SE1ID=:SE1ID"));
     apaga.SetParam(QStringLiteral("SE1ID"), se1id);
     apaga.ExecSQL();
-    TADOQueryZv insere = query(QStringLiteral(
-        "INSERT INTO PERFILSECAO1D (SE1ID,PS1DISTANCIA,PS1PROFUNDIDADE,PS1RUGOSIDADE,PS1ORDEM) "
-        "VALUES (:SE1ID,:PS1DISTANCIA,:PS1PROFUNDIDADE,:PS1RUGOSIDADE,:PS1ORDEM)"));
+    TADOQueryZv insere =
+        query(QStringLiteral("INSERT INTO PERFILSECAO1D (SE1ID,PS1DISTANCIA,PS1PROFUNDIDADE,PS1RUGOSIDADE,PS1ORDEM) "
+                             "VALUES (:SE1ID,:PS1DISTANCIA,:PS1PROFUNDIDADE,:PS1RUGOSIDADE,:PS1ORDEM)"));
     for (size_t k = 0; k < s.perfil.size(); ++k) {
         insere.SetParam(QStringLiteral("SE1ID"), se1id);
         insere.SetParam(QStringLiteral("PS1DISTANCIA"), s.perfil[k].distancia);
@@ -359,11 +367,11 @@ void gravaPerfil(const TSecao1D& s, int se1id)
 
 void gravaSecao(const TSecao1D& s, int se1id, bool comNomeETipo)
 {
-    TADOQueryZv upd = query(
-        comNomeETipo ? QStringLiteral("UPDATE SECAO1D SET SE1MARGEMDIRX=:DX,SE1MARGEMDIRY=:DY,SE1MARGEMESQX=:EX,"
-                                      "SE1MARGEMESQY=:EY,SE1NOME=:NOME,SE1TIPO=:TIPO WHERE SE1ID=:SE1ID")
-                     : QStringLiteral("UPDATE SECAO1D SET SE1MARGEMDIRX=:DX,SE1MARGEMDIRY=:DY,SE1MARGEMESQX=:EX,"
-                                      "SE1MARGEMESQY=:EY WHERE SE1ID=:SE1ID"));
+    TADOQueryZv upd =
+        query(comNomeETipo ? QStringLiteral("UPDATE SECAO1D SET SE1MARGEMDIRX=:DX,SE1MARGEMDIRY=:DY,SE1MARGEMESQX=:EX,"
+                                            "SE1MARGEMESQY=:EY,SE1NOME=:NOME,SE1TIPO=:TIPO WHERE SE1ID=:SE1ID")
+                           : QStringLiteral("UPDATE SECAO1D SET SE1MARGEMDIRX=:DX,SE1MARGEMDIRY=:DY,SE1MARGEMESQX=:EX,"
+                                            "SE1MARGEMESQY=:EY WHERE SE1ID=:SE1ID"));
     upd.SetParam(QStringLiteral("DX"), s.XDireita);
     upd.SetParam(QStringLiteral("DY"), s.YDireita);
     upd.SetParam(QStringLiteral("EX"), s.XEsquerda);
@@ -455,10 +463,11 @@ void TMesh1D::salvaRede()
             gravaPerfil(s, novoId[i]);
         }
 
-        TADOQueryZv con = query(QStringLiteral("INSERT INTO CONECSECAO1D (DESE1ID,PARASE1ID,SETID,M1DID) "
-                                               "VALUES (:DESE1ID,:PARASE1ID,:SETID,:M1DID)"));
-        TADOQueryZv setor = query(
-            QStringLiteral("INSERT INTO SETOR (SETID,SETNOME,M1DID) VALUES (:SETID,:SETNOME,:M1DID)"));
+        TADOQueryZv con =
+            query(QStringLiteral("INSERT INTO CONECSECAO1D (DESE1ID,PARASE1ID,SETID,M1DID) "
+                                 "VALUES (:DESE1ID,:PARASE1ID,:SETID,:M1DID)"));
+        TADOQueryZv setor =
+            query(QStringLiteral("INSERT INTO SETOR (SETID,SETNOME,M1DID) VALUES (:SETID,:SETNOME,:M1DID)"));
         setor.setIdField(QStringLiteral("SETID"));
         int setorNovo = -1;
         std::vector<char> visitada(secao.size(), 0);

@@ -40,8 +40,8 @@ public:
     TMesh1D* FOwner;
     double XDireita = 0, YDireita = 0;
     double XEsquerda = 0, YEsquerda = 0;
-    double Angulo = 0;  // degrees, left bank to right bank, counter-clockwise from x
-    double Largura = 0; // bank-to-bank width
+    double Angulo = 0;     // degrees, left bank to right bank, counter-clockwise from x
+    double Largura = 0;    // bank-to-bank width
     int tpModificacao = 0; // 0 unchanged, 1 moved, resized or renamed, 2 profile changed
     int ID = -1;           // SE1ID; -1 not yet stored
     QString nome;

@@ -64,8 +64,13 @@ void QuickSortRecords(const void* first, int count, int recordSize, int keyOffse
 {
     if (count <= 1)
         return;
-    SortState st{static_cast<const unsigned char*>(first), recordSize, keyOffset, compare, exchange,
-                 std::vector<unsigned char>(recordSize), std::vector<unsigned char>(recordSize)};
+    SortState st{static_cast<const unsigned char*>(first),
+                 recordSize,
+                 keyOffset,
+                 compare,
+                 exchange,
+                 std::vector<unsigned char>(recordSize),
+                 std::vector<unsigned char>(recordSize)};
     st.sort(1, count);
 }
 

@@ -44,17 +44,30 @@ bool PontoNoElemento(const TNos& nos, const TElemento& el, double x, double y)
 
 TQuadTree::TQuadTree(double xMinMalha, double yMinMalha, double xMaxMalha, double yMaxMalha, pTNos pNos,
                      pTElementos pElementos, bool emLongLat)
-    : fXMinMalha(xMinMalha), fYMinMalha(yMinMalha), fXMaxMalha(xMaxMalha), fYMaxMalha(yMaxMalha),
-      fDistX(std::abs(xMaxMalha - xMinMalha)), fDistY(std::abs(yMaxMalha - yMinMalha)),
-      fRaiz(std::make_unique<Node>()), fNos(pNos), fElem(pElementos), fEmLongLat(emLongLat)
+    : fXMinMalha(xMinMalha),
+      fYMinMalha(yMinMalha),
+      fXMaxMalha(xMaxMalha),
+      fYMaxMalha(yMaxMalha),
+      fDistX(std::abs(xMaxMalha - xMinMalha)),
+      fDistY(std::abs(yMaxMalha - yMinMalha)),
+      fRaiz(std::make_unique<Node>()),
+      fNos(pNos),
+      fElem(pElementos),
+      fEmLongLat(emLongLat)
 {
     fRaiz->inner = true;
 }
 
 TQuadTree::~TQuadTree() = default;
 
-double TQuadTree::midX(double x0, int level) const { return x0 + fDistX / std::ldexp(1.0, level); }
-double TQuadTree::midY(double y0, int level) const { return y0 + fDistY / std::ldexp(1.0, level); }
+double TQuadTree::midX(double x0, int level) const
+{
+    return x0 + fDistX / std::ldexp(1.0, level);
+}
+double TQuadTree::midY(double y0, int level) const
+{
+    return y0 + fDistY / std::ldexp(1.0, level);
+}
 
 int TQuadTree::quadrants(int ne, double mx, double my) const
 {
@@ -232,6 +245,9 @@ void TQuadTree::segmentQuery(double x0, double y0, const double seg[4], const No
     }
 }
 
-void TQuadTree::Libera() { fRaiz.reset(); }
+void TQuadTree::Libera()
+{
+    fRaiz.reset();
+}
 
 } // namespace meshview

@@ -22,8 +22,8 @@ struct TNo {
     double cotaAlag = 0;
     double nivelmedio = 0;
     int numero = 0;
-    int tipoNoElem = 0;    // 5 mid-side or centre node, 0 corner node
-    int tipo = 0;          // 1 land, 2 open, 3 both, 0 interior
+    int tipoNoElem = 0; // 5 mid-side or centre node, 0 corner node
+    int tipo = 0;       // 1 land, 2 open, 3 both, 0 interior
     QString TipoNo;
     QString TipoNoAberto;
     double vazao = 0;
@@ -98,7 +98,7 @@ struct TQuadTree::Node {
     bool inner = false;
     int level = 1;
     Node* parent = nullptr;
-    std::vector<int> elements;              // a leaf's element numbers in insertion order
+    std::vector<int> elements;                  // a leaf's element numbers in insertion order
     std::array<std::unique_ptr<Node>, 4> child; // upper-left, upper-right, lower-right, lower-left
 };
 

@@ -12,7 +12,8 @@ public:
 };
 
 // Runs a verification; its silent stop only ends the checks.
-template <class F> void runChecks(F&& checks)
+template <class F>
+void runChecks(F&& checks)
 {
     try {
         checks();

@@ -16,18 +16,18 @@ namespace {
 struct Substituicao {
     int antiga;
     int substituta;
-    double diferenca;  // frequency difference, percent
+    double diferenca; // frequency difference, percent
 };
 
 // Sorted by the old number.
 constexpr std::array<Substituicao, 37> kSubstituicoes = {{
-    {14, 155, 0},       {35, 36, 0.0112},    {39, 40, 0.0102},    {60, 167, 0.0108},   {61, 167, 0.0019},
-    {65, 66, 0.0087},   {67, 68, 0.0009},    {73, 213, 0.0002},   {75, 76, 0.0007},    {77, 173, 0.0007},
-    {79, 80, 0.006},    {81, 161, 0.0002},   {91, 92, 0.0074},    {93, 150, 0.0005},   {94, 174, 0.0065},
-    {95, 174, 0.0001},  {97, 175, 0.0001},   {98, 99, 0.001},     {100, 176, 0},       {104, 165, 0.0001},
-    {105, 208, 0.0035}, {109, 168, 0.0001},  {110, 111, 0.0044},  {113, 177, 0.0101},  {114, 177, 0.0054},
-    {115, 177, 0.0047}, {117, 178, 0.0047},  {118, 178, 0.0001},  {119, 164, 0.0008},  {120, 164, 0},
-    {123, 180, 0.0091}, {124, 180, 0.0053},  {125, 180, 0.0008},  {143, 189, 0.0085},  {144, 189, 0.0043},
+    {14, 155, 0},       {35, 36, 0.0112},   {39, 40, 0.0102},   {60, 167, 0.0108},  {61, 167, 0.0019},
+    {65, 66, 0.0087},   {67, 68, 0.0009},   {73, 213, 0.0002},  {75, 76, 0.0007},   {77, 173, 0.0007},
+    {79, 80, 0.006},    {81, 161, 0.0002},  {91, 92, 0.0074},   {93, 150, 0.0005},  {94, 174, 0.0065},
+    {95, 174, 0.0001},  {97, 175, 0.0001},  {98, 99, 0.001},    {100, 176, 0},      {104, 165, 0.0001},
+    {105, 208, 0.0035}, {109, 168, 0.0001}, {110, 111, 0.0044}, {113, 177, 0.0101}, {114, 177, 0.0054},
+    {115, 177, 0.0047}, {117, 178, 0.0047}, {118, 178, 0.0001}, {119, 164, 0.0008}, {120, 164, 0},
+    {123, 180, 0.0091}, {124, 180, 0.0053}, {125, 180, 0.0008}, {143, 189, 0.0085}, {144, 189, 0.0043},
     {145, 189, 0.0001}, {147, 148, 0.0006},
 }};
 
@@ -94,14 +94,15 @@ int SubstituiConstanteMare(int Constante, QObject* Janela, double& Frequencia)
 }
 
 void LeConstantesMare(int edmid, bool MareDatada, bool comFreq, int& ntc, std::vector<int32_t>& kon,
-                      std::vector<double>& freq, std::vector<double>& amp, std::vector<double>& pha,
-                      QString& msgAviso, QObject* hWnd, bool emGrau)
+                      std::vector<double>& freq, std::vector<double>& amp, std::vector<double>& pha, QString& msgAviso,
+                      QObject* hWnd, bool emGrau)
 {
     msgAviso.clear();
-    TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("SELECT CTMNUMERO,CTMPERIODO,CTMAMPLITUDE,CTMFASE,NCMTIPO,NCMNOME FROM CONSTANTEDEMARE "
-                                 "C LEFT JOIN NOMECONSTANTEMARE N ON (C.CTMNUMERO=N.NCMNUMERO) WHERE C.EDMID = "
-                                 ":EDMID  ORDER BY CTMNUMERO"));
+    TADOQueryZv q(
+        &ProjectConnection(),
+        QStringLiteral("SELECT CTMNUMERO,CTMPERIODO,CTMAMPLITUDE,CTMFASE,NCMTIPO,NCMNOME FROM CONSTANTEDEMARE "
+                       "C LEFT JOIN NOMECONSTANTEMARE N ON (C.CTMNUMERO=N.NCMNUMERO) WHERE C.EDMID = "
+                       ":EDMID  ORDER BY CTMNUMERO"));
     q.SetParam(QStringLiteral("EDMID"), edmid);
     q.Open();
     kon.clear();
@@ -117,7 +118,7 @@ void LeConstantesMare(int edmid, bool MareDatada, bool comFreq, int& ntc, std::v
         }
         int n = q.Fields(0).AsInteger();
         if (MareDatada && q.Fields(4).AsString().trimmed() == QLatin1String("0")) {
-            double frequencia = 0;  // the substitute's; the period's frequency is kept
+            double frequencia = 0; // the substitute's; the period's frequency is kept
             n = SubstituiConstanteMare(n, hWnd, frequencia);
         }
         if (MareDatada && n <= 0) {

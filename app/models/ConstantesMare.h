@@ -18,8 +18,8 @@
 // frequency differs by more than 0.001 % is first offered to the user in a
 // question over hWnd.
 void LeConstantesMare(int edmid, bool MareDatada, bool comFreq, int& ntc, std::vector<int32_t>& kon,
-                      std::vector<double>& freq, std::vector<double>& amp, std::vector<double>& pha,
-                      QString& msgAviso, QObject* hWnd, bool emGrau);
+                      std::vector<double>& freq, std::vector<double>& amp, std::vector<double>& pha, QString& msgAviso,
+                      QObject* hWnd, bool emGrau);
 
 // The constituent that replaces constituent `Constante` (of type '0') in the
 // prediction, or 0 when there is none or the user refuses it. `Frequencia`
@@ -44,6 +44,6 @@ public:
     std::vector<int32_t> kon;
     std::vector<double> freq;
     std::vector<double> amp;
-    std::vector<double> pha;  // degrees
-    bool emGrau = true;       // the project's phase unit when loaded
+    std::vector<double> pha; // degrees
+    bool emGrau = true;      // the project's phase unit when loaded
 };

@@ -12,11 +12,10 @@ namespace {
 // Usable constituents by rising frequency.
 void readUsable(int32_t& mtot, TabReal& freq, TabInt& kontab, TabInt& parRayleigh, TabInt& numConst)
 {
-    TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("SELECT N.NCMNUMERO,N.NCMFREQUENCIA,N.NCMRAYLEIGHPAR,R.NCMNOME "
-                                 "FROM NOMECONSTANTEMARE N LEFT JOIN NOMECONSTANTEMARE R "
-                                 "ON (N.NCMRAYLEIGHPAR=R.NCMNUMERO) "
-                                 "WHERE N.NCMTIPO<>'0' ORDER BY N.NCMFREQUENCIA,N.NCMNUMERO"));
+    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT N.NCMNUMERO,N.NCMFREQUENCIA,N.NCMRAYLEIGHPAR,R.NCMNOME "
+                                                       "FROM NOMECONSTANTEMARE N LEFT JOIN NOMECONSTANTEMARE R "
+                                                       "ON (N.NCMRAYLEIGHPAR=R.NCMNUMERO) "
+                                                       "WHERE N.NCMTIPO<>'0' ORDER BY N.NCMFREQUENCIA,N.NCMNUMERO"));
     q.Open();
     freq.clear();
     kontab.clear();
@@ -122,11 +121,11 @@ void readShallowWater(Tables& t)
 
 } // namespace
 
-void LeConstituintesMare(int32_t& mtot, int32_t& ntotal, int32_t& ncar, int32_t& ntidal, int32_t& nsat,
-                         TabReal& freq, TabReal& semi, TabReal& ph, TabReal& ampsat, TabReal& coef, TabInt& kontab,
-                         TabInt& parRayleigh, TabInt& konall, TabInt& konco, TabInt& numConst, TabInt& ii,
-                         TabInt& jj, TabInt& kk, TabInt& ll, TabInt& mm, TabInt& nn, TabInt& nj, TabInt& ldel,
-                         TabInt& mdel, TabInt& ndel, TabInt& ir)
+void LeConstituintesMare(int32_t& mtot, int32_t& ntotal, int32_t& ncar, int32_t& ntidal, int32_t& nsat, TabReal& freq,
+                         TabReal& semi, TabReal& ph, TabReal& ampsat, TabReal& coef, TabInt& kontab,
+                         TabInt& parRayleigh, TabInt& konall, TabInt& konco, TabInt& numConst, TabInt& ii, TabInt& jj,
+                         TabInt& kk, TabInt& ll, TabInt& mm, TabInt& nn, TabInt& nj, TabInt& ldel, TabInt& mdel,
+                         TabInt& ndel, TabInt& ir)
 {
     readUsable(mtot, freq, kontab, parRayleigh, numConst);
     for (TabReal* a : {&semi, &ph, &ampsat, &coef})
@@ -134,7 +133,7 @@ void LeConstituintesMare(int32_t& mtot, int32_t& ntotal, int32_t& ncar, int32_t&
     for (TabInt* a : {&konall, &konco, &ii, &jj, &kk, &ll, &mm, &nn, &nj, &ldel, &mdel, &ndel, &ir})
         a->clear();
     Tables t{ntotal, ncar, ntidal, nsat, semi, ph, ampsat, coef, konall, konco, ii,
-             jj,     kk,   ll,     mm,   nn,   nj, ldel,   mdel, ndel, ir};
+             jj,     kk,   ll,     mm,   nn,   nj, ldel,   mdel, ndel,   ir};
     readAstronomical(t);
     readShallowWater(t);
 }

@@ -45,8 +45,7 @@ bool oneOf(int kind, std::initializer_list<int> kinds)
 
 } // namespace
 
-TEstacoes::TEstacoes(const QString& sql, int tipo, const TGeoreferencia& geo)
-    : fsqlConsulta(sql)
+TEstacoes::TEstacoes(const QString& sql, int tipo, const TGeoreferencia& geo) : fsqlConsulta(sql)
 {
     TADOQueryZv q(&ProjectConnection(), sql);
     q.Open();
@@ -117,9 +116,9 @@ void TEstacoes1D::Verifica(TModelo& modelo) const
 
 TEstacoesMPO::TEstacoesMPO(int rdfId, const TGeoreferencia& geo)
 {
-    TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("SELECT EPOID,EPOCOORDENADAX,EPOCOORDENADAY FROM ESTACAOMPO WHERE RDFID=%1 ")
-                      .arg(rdfId));
+    TADOQueryZv q(
+        &ProjectConnection(),
+        QStringLiteral("SELECT EPOID,EPOCOORDENADAX,EPOCOORDENADAY FROM ESTACAOMPO WHERE RDFID=%1 ").arg(rdfId));
     q.Open();
     for (; !q.Eof(); q.Next()) {
         id.push_back(q.Fields(0).AsInteger());

@@ -20,13 +20,16 @@ using TDefineCamposEstacao = std::function<void(corvane::ClientDataSet& tbl, con
 
 // The station queries of the model kinds (%1: the model id).
 namespace SqlEstacoes {
-inline const QString Hidro = QStringLiteral("SELECT ESTNUMERO,ESTNOME,ESTElEMENTO,NONUMERO,ESTCOORDENADAX,"
-                                            "ESTCOORDENADAY FROM ESTACAO WHERE MDHID=%1 ORDER BY ESTNUMERO");
-inline const QString Transporte2DH = QStringLiteral("SELECT ESTNUMERO,ESTNOME,ESTElEMENTO,NONUMERO,ESTCOORDENADAX,"
-                                                    "ESTCOORDENADAY FROM EstacaoModTransp2DH WHERE MT2ID=%1 ORDER "
-                                                    "BY ESTNUMERO");
-inline const QString Sedimento = QStringLiteral("SELECT EMSNUMERO,EMSNOME,EMSELEMENTO,NONUMERO,EMSCOORDENADAX,"
-                                                "EMSCOORDENADAY FROM ESTACAOMODSED WHERE MSDID=%1 ORDER BY EMSNUMERO");
+inline const QString Hidro = QStringLiteral(
+    "SELECT ESTNUMERO,ESTNOME,ESTElEMENTO,NONUMERO,ESTCOORDENADAX,"
+    "ESTCOORDENADAY FROM ESTACAO WHERE MDHID=%1 ORDER BY ESTNUMERO");
+inline const QString Transporte2DH = QStringLiteral(
+    "SELECT ESTNUMERO,ESTNOME,ESTElEMENTO,NONUMERO,ESTCOORDENADAX,"
+    "ESTCOORDENADAY FROM EstacaoModTransp2DH WHERE MT2ID=%1 ORDER "
+    "BY ESTNUMERO");
+inline const QString Sedimento = QStringLiteral(
+    "SELECT EMSNUMERO,EMSNOME,EMSELEMENTO,NONUMERO,EMSCOORDENADAX,"
+    "EMSCOORDENADAY FROM ESTACAOMODSED WHERE MSDID=%1 ORDER BY EMSNUMERO");
 inline const QString Hidro1D = QStringLiteral("SELECT EH1NUMERO,EH1NOME,SE1ID  FROM ESTACAOPRADUN WHERE MH1ID=%1");
 inline const QString Transporte1D = QStringLiteral("SELECT EQ1NUMERO,EQ1NOME,SE1ID  FROM ESTACAOSORVEL WHERE MT1ID=%1");
 } // namespace SqlEstacoes
@@ -36,8 +39,8 @@ inline const QString Transporte1D = QStringLiteral("SELECT EQ1NUMERO,EQ1NOME,SE1
 class TVolumeFronteiraEstacoes {
 public:
     virtual ~TVolumeFronteiraEstacoes() = default;
-    bool fSemVolumeGuardado = false;  // the station files hold no VOLFRONT
-    double fVolumeFronteira = 0;      // accumulated boundary volume
+    bool fSemVolumeGuardado = false; // the station files hold no VOLFRONT
+    double fVolumeFronteira = 0;     // accumulated boundary volume
 };
 
 class TEstacoes {
@@ -90,15 +93,15 @@ QString NomeArquivoSerieEstacao(const QString& prefixo, int numero);
 QString NomeArquivoEstacao(int tipo, int numero, const QString& destino = QString());
 
 // ---- columns of the station files
-void DefineCamposEstacaoMH(corvane::ClientDataSet& tbl, const TModelo& modelo);       // E2D
-void DefineCamposEstacaoMHOndas(corvane::ClientDataSet& tbl, const TModelo& modelo);  // E2D with wave effects
-void DefineCamposEstacaoMH3D(corvane::ClientDataSet& tbl, const TModelo& modelo);     // E3D
-void DefineCamposEstacao1D(corvane::ClientDataSet& tbl, const TModelo& modelo);       // E1D
-void DefineCamposEstacaoME(corvane::ClientDataSet& tbl, const TModelo& modelo);       // EST, one substance
-void DefineCamposEstacaoMSC(corvane::ClientDataSet& tbl, const TModelo& modelo);      // EST, cohesive sediment
+void DefineCamposEstacaoMH(corvane::ClientDataSet& tbl, const TModelo& modelo);      // E2D
+void DefineCamposEstacaoMHOndas(corvane::ClientDataSet& tbl, const TModelo& modelo); // E2D with wave effects
+void DefineCamposEstacaoMH3D(corvane::ClientDataSet& tbl, const TModelo& modelo);    // E3D
+void DefineCamposEstacao1D(corvane::ClientDataSet& tbl, const TModelo& modelo);      // E1D
+void DefineCamposEstacaoME(corvane::ClientDataSet& tbl, const TModelo& modelo);      // EST, one substance
+void DefineCamposEstacaoMSC(corvane::ClientDataSet& tbl, const TModelo& modelo);     // EST, cohesive sediment
 // The columns that depend on the model's settings, for its own field procedure.
-TCamposArquivo CamposEstacaoMT1D(int tipoModelo, const std::vector<int>& substancias);  // E1Q
-TCamposArquivo CamposEstacaoMQA(int tipoModelo);                                        // EST, water quality
-TCamposArquivo CamposEstacaoMS(int tipoModelo, const std::vector<int>& formulas, int numClasses);  // EMS
+TCamposArquivo CamposEstacaoMT1D(int tipoModelo, const std::vector<int>& substancias);            // E1Q
+TCamposArquivo CamposEstacaoMQA(int tipoModelo);                                                  // EST, water quality
+TCamposArquivo CamposEstacaoMS(int tipoModelo, const std::vector<int>& formulas, int numClasses); // EMS
 // Clears the field definitions and defines `campos`.
 void DefineCampos(corvane::ClientDataSet& tbl, const TCamposArquivo& campos);

@@ -8,13 +8,14 @@
 #include <cmath>
 #include <numbers>
 
-TEstacoesDeMare::TEstacoesDeMare(int malid, bool Malha1D, const TGeoreferencia& geo)
-    : malhaID(malid)
+TEstacoesDeMare::TEstacoesDeMare(int malid, bool Malha1D, const TGeoreferencia& geo) : malhaID(malid)
 {
-    const QString sql = Malha1D ? QStringLiteral("SELECT EDMNOME,M1DID,EDMID,EDMCOORDENADAX,EDMCOORDENADAY FROM "
-                                                 "ESTACOESDEMARE WHERE M1DID = %1 ORDER BY EDMNOME ")
-                                : QStringLiteral("SELECT EDMNOME,MALID,EDMID,EDMCOORDENADAX,EDMCOORDENADAY FROM "
-                                                 "ESTACOESDEMARE WHERE MALID = %1 ORDER BY EDMNOME ");
+    const QString sql = Malha1D ? QStringLiteral(
+                                      "SELECT EDMNOME,M1DID,EDMID,EDMCOORDENADAX,EDMCOORDENADAY FROM "
+                                      "ESTACOESDEMARE WHERE M1DID = %1 ORDER BY EDMNOME ")
+                                : QStringLiteral(
+                                      "SELECT EDMNOME,MALID,EDMID,EDMCOORDENADAX,EDMCOORDENADAY FROM "
+                                      "ESTACOESDEMARE WHERE MALID = %1 ORDER BY EDMNOME ");
     TADOQueryZv q(&ProjectConnection(), sql.arg(malid));
     q.Open();
     for (; !q.Eof(); q.Next()) {

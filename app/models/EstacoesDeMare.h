@@ -45,5 +45,5 @@ public:
     int malhaID = 0;
 
 private:
-    mutable std::vector<double> fValores;  // per station, the sum of the last call
+    mutable std::vector<double> fValores; // per station, the sum of the last call
 };

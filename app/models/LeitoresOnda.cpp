@@ -40,8 +40,7 @@ TCampoOnda::TCampoOnda(int mgoid, std::optional<int> tipoTensao, int numNos, boo
 
 TCampoOnda::TCampoOnda(const std::optional<TLinhaFonte>& linha, std::optional<int> tipoTensao, int numNos,
                        bool UsaCiclo, double ti, double tf)
-    : TResultModelo(UsaCiclo, ti, tf, ptr(linha), 1, 1, false)
-    , fTipoTensao(tipoTensao.value_or(-1))
+    : TResultModelo(UsaCiclo, ti, tf, ptr(linha), 1, 1, false), fTipoTensao(tipoTensao.value_or(-1))
 {
     if (!linha)
         ValoresNulos(1, numNos);
@@ -59,7 +58,8 @@ bool TCampoOnda::LeArquivoResultado(corvane::ClientDataSet& qry, double tempo, T
         return false;
     const int c = qry.fieldIndex(fTipoTensao != 0 ? QStringLiteral("TENSAO_HRMS") : QStringLiteral("TENSAO_HS"));
     if (c < 0 || static_cast<int>(qry.rowCount()) != fNumNos) {
-        msgErro = QStringLiteral("Não consegui abrir o arquivo %1.").arg(CaminhoArquivo(PrefixoResultado::Ondas, tempo));
+        msgErro =
+            QStringLiteral("Não consegui abrir o arquivo %1.").arg(CaminhoArquivo(PrefixoResultado::Ondas, tempo));
         return false;
     }
     for (int i = 0; i < fNumNos; ++i)
@@ -100,8 +100,7 @@ std::optional<TLinhaFonte> TResultGeracaoOnda::leFonte(int mdhid)
     return l;
 }
 
-TResultGeracaoOnda::TResultGeracaoOnda(int mdhid)
-    : TResultGeracaoOnda(leFonte(mdhid))
+TResultGeracaoOnda::TResultGeracaoOnda(int mdhid) : TResultGeracaoOnda(leFonte(mdhid))
 {
 }
 
@@ -114,8 +113,8 @@ TResultGeracaoOnda::TResultGeracaoOnda(const std::optional<TLinhaFonte>& linha)
 
 TResultGeracaoOnda::TResultGeracaoOnda(int numNos, double T0, double Tf, double intResultEspacial,
                                        const QString& estadoExecucao, const QString& DiretorioResultados)
-    : TResultGeracaoOnda(std::optional<TLinhaFonte>(TLinhaFonte{estadoExecucao, T0, Tf, intResultEspacial, QString(),
-                                                                QString(), 0, 0, 0, numNos}))
+    : TResultGeracaoOnda(std::optional<TLinhaFonte>(
+          TLinhaFonte{estadoExecucao, T0, Tf, intResultEspacial, QString(), QString(), 0, 0, 0, numNos}))
 {
     fDiretorioResultados = DiretorioResultados;
 }
@@ -173,8 +172,8 @@ void TResultGeracaoOnda::Absorve(const TModGeracaoOndaVista& mgo)
         fValT0[v] = fValT1[v];
         fValT1[v] = fValT2[v];
     }
-    const std::vector<double>* campos[] = {&mgo.fTP(), &mgo.fUBM(), nullptr, nullptr, &mgo.fHSIG(),
-                                           &mgo.fSXX(), &mgo.fSYY(), &mgo.fSXY()};
+    const std::vector<double>* campos[] = {&mgo.fTP(),   &mgo.fUBM(), nullptr,     nullptr,
+                                           &mgo.fHSIG(), &mgo.fSXX(), &mgo.fSYY(), &mgo.fSXY()};
     for (int i = 0; i < fNumNos; ++i) {
         for (int v : {0, 1, 4, 5, 6, 7})
             fValT2[v][i] = (*campos[v])[i];

@@ -50,11 +50,11 @@ const TLinhaFonte* ptr(const std::optional<TLinhaFonte>& l)
 TLeitorColuna::TLeitorColuna(const std::optional<TLinhaFonte>& linha, int numEntradas, bool UsaCiclo,
                              double tempoInicioCiclo, double tempoFinalCiclo, QString prefixo, QString coluna,
                              int posicao, QString nomeModelo)
-    : TResultModelo(UsaCiclo, tempoInicioCiclo, tempoFinalCiclo, ptr(linha), 1, 1, false)
-    , fPrefixo(std::move(prefixo))
-    , fColuna(std::move(coluna))
-    , fNomeModelo(std::move(nomeModelo))
-    , fPosicao(posicao)
+    : TResultModelo(UsaCiclo, tempoInicioCiclo, tempoFinalCiclo, ptr(linha), 1, 1, false),
+      fPrefixo(std::move(prefixo)),
+      fColuna(std::move(coluna)),
+      fNomeModelo(std::move(nomeModelo)),
+      fPosicao(posicao)
 {
     if (!linha && numEntradas > 0)
         ValoresNulos(1, numEntradas);
@@ -95,8 +95,8 @@ TSalinidade::TSalinidade(int mt2Id, int numNos, bool UsaCiclo, double ti, double
 }
 
 TSalinidade::TSalinidade(const std::optional<TLinhaFonte>& linha, int numNos, bool UsaCiclo, double ti, double tf)
-    : TLeitorColuna(linha, numNos, UsaCiclo, ti, tf, PrefixoResultado::Concentracao,
-                    QStringLiteral("CONC_SALINIDADE"), -1, kModeloQualidade)
+    : TLeitorColuna(linha, numNos, UsaCiclo, ti, tf, PrefixoResultado::Concentracao, QStringLiteral("CONC_SALINIDADE"),
+                    -1, kModeloQualidade)
 {
 }
 
@@ -110,10 +110,9 @@ TTemperatura::TTemperatura(int mt2Id, int numNos, bool UsaCiclo, double ti, doub
 {
 }
 
-TTemperatura::TTemperatura(const std::optional<TLinhaFonte>& linha, int numNos, bool UsaCiclo, double ti,
-                           double tf)
-    : TLeitorColuna(linha, numNos, UsaCiclo, ti, tf, PrefixoResultado::Concentracao,
-                    QStringLiteral("CONC_TEMPERATURA"), -1, kModeloQualidade)
+TTemperatura::TTemperatura(const std::optional<TLinhaFonte>& linha, int numNos, bool UsaCiclo, double ti, double tf)
+    : TLeitorColuna(linha, numNos, UsaCiclo, ti, tf, PrefixoResultado::Concentracao, QStringLiteral("CONC_TEMPERATURA"),
+                    -1, kModeloQualidade)
 {
 }
 
@@ -123,8 +122,7 @@ TSedimentacaoCoesiva::TSedimentacaoCoesiva(int mt2Id, bool UsaCiclo, double ti, 
     fMT2ID = mt2Id;
 }
 
-TSedimentacaoCoesiva::TSedimentacaoCoesiva(const std::optional<TLinhaFonte>& linha, bool UsaCiclo, double ti,
-                                           double tf)
+TSedimentacaoCoesiva::TSedimentacaoCoesiva(const std::optional<TLinhaFonte>& linha, bool UsaCiclo, double ti, double tf)
     : TLeitorColuna(linha, 0, UsaCiclo, ti, tf, PrefixoResultado::Concentracao, QString(), 1,
                     QStringLiteral("Modelo Sedimento Coesivo"))
 {
@@ -163,11 +161,11 @@ TSedimentacao::TSedimentacao(int msdId, int formula, bool UsaCiclo, double ti, d
 }
 
 TSedimentacao::TSedimentacao(const TFonteSedimento& f, bool UsaCiclo, double ti, double tf)
-    : TResultModelo(UsaCiclo, ti, tf, ptr(f.linha), 1, 1, false)
-    , fTipoModelo(f.tipoModelo)
-    , fFormula(f.formula)
-    , fFam(f.fam)
-    , fEspLim(f.espLim)
+    : TResultModelo(UsaCiclo, ti, tf, ptr(f.linha), 1, 1, false),
+      fTipoModelo(f.tipoModelo),
+      fFormula(f.formula),
+      fFam(f.fam),
+      fEspLim(f.espLim)
 {
     fEspLim.resize(std::max(fNumNos, 0), 0.0);
 }
@@ -230,8 +228,7 @@ TResultKelvra1D::TResultKelvra1D(const std::optional<TLinhaFonte>& linha, int nu
         ValoresNulos(5, numSecoes);
 }
 
-bool TResultKelvra1D::LeArquivoResultado(corvane::ClientDataSet& qry, double tempo, TValores& Valor,
-                                         QString& msgErro)
+bool TResultKelvra1D::LeArquivoResultado(corvane::ClientDataSet& qry, double tempo, TValores& Valor, QString& msgErro)
 {
     const QString prefixo = PrefixoResultado::Hidro1D;
     if (!AbreArquivo(qry, prefixo, tempo, QStringLiteral("Modelo Hidrodinâmico 1D"), msgErro))
@@ -251,8 +248,7 @@ bool TResultKelvra1D::LeArquivoResultado(corvane::ClientDataSet& qry, double tem
 
 void TResultKelvra1D::AbsorveDados(const TKelvra1DVista& kelvra)
 {
-    const std::vector<double>* fontes[] = {&kelvra.EF(), &kelvra.UF(), &kelvra.VAZFIL(), &kelvra.AHF(),
-                                           &kelvra.RH()};
+    const std::vector<double>* fontes[] = {&kelvra.EF(), &kelvra.UF(), &kelvra.VAZFIL(), &kelvra.AHF(), &kelvra.RH()};
     for (int v = 0; v < 5; ++v) {
         const std::size_t n = std::min(fValor[v].size(), fontes[v]->size());
         std::copy_n(fontes[v]->begin(), n, fValor[v].begin());

@@ -52,10 +52,10 @@ public:
 // What the reader of a non-cohesive sediment run knows of it.
 struct TFonteSedimento {
     std::optional<TLinhaFonte> linha;
-    int32_t tipoModelo = 1;  // 0: layered bed with classes; other: single layer
-    int32_t formula = 1;     // code 1-8 of the formula whose depth change is read
-    double fam = 1;          // morphological acceleration factor
-    std::vector<double> espLim;  // erodible-thickness limit per node
+    int32_t tipoModelo = 1;     // 0: layered bed with classes; other: single layer
+    int32_t formula = 1;        // code 1-8 of the formula whose depth change is read
+    double fam = 1;             // morphological acceleration factor
+    std::vector<double> espLim; // erodible-thickness limit per node
 };
 
 // The bed change of the non-cohesive sediment run msdId, added to the

@@ -10,7 +10,8 @@
 #include <memory>
 #include <mutex>
 
-template <class Tag, class Model, class Args> class ModelFactory {
+template <class Tag, class Model, class Args>
+class ModelFactory {
 public:
     using Function = std::function<std::unique_ptr<Model>(const Args&)>;
 

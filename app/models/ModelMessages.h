@@ -47,10 +47,10 @@ inline constexpr int AjustePassoTempo = 32772;
 struct TStatusModelo {
     int32_t codigoErro = 0;
     double passoTempo = 0;
-    double tempo = 0;  // for a question, the answer on return: 1.0 Yes, 0.0 No
+    double tempo = 0; // for a question, the answer on return: 1.0 Yes, 0.0 No
     double tempoInicial = 0;
-    double tempoExecucao = 0;  // elapsed run time, ms
-    double desempenho = 0;     // wall-clock seconds per step
+    double tempoExecucao = 0; // elapsed run time, ms
+    double desempenho = 0;    // wall-clock seconds per step
     double CourantMedio = 0;
     double CourantMaximo = 0;
     double tempoRestante = 0;
@@ -66,7 +66,7 @@ struct TStatusModelo {
     int32_t numTermosMin = 0;
     int32_t numIteracoes = 0;
     QString msg;
-    uint8_t DefaultBtnConf = 0;  // a TMsgDlgBtn: default button of a question
+    uint8_t DefaultBtnConf = 0; // a TMsgDlgBtn: default button of a question
 };
 
 using TBlocoStatus = std::shared_ptr<TStatusModelo>;

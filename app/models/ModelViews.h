@@ -41,11 +41,11 @@ public:
 class TKelvra1DVista {
 public:
     virtual ~TKelvra1DVista() = default;
-    virtual const std::vector<double>& EF() const = 0;      // level
-    virtual const std::vector<double>& UF() const = 0;      // velocity
-    virtual const std::vector<double>& VAZFIL() const = 0;  // discharge
-    virtual const std::vector<double>& AHF() const = 0;     // wetted area
-    virtual const std::vector<double>& RH() const = 0;      // hydraulic radius
+    virtual const std::vector<double>& EF() const = 0;     // level
+    virtual const std::vector<double>& UF() const = 0;     // velocity
+    virtual const std::vector<double>& VAZFIL() const = 0; // discharge
+    virtual const std::vector<double>& AHF() const = 0;    // wetted area
+    virtual const std::vector<double>& RH() const = 0;     // hydraulic radius
 };
 
 // The land boundary of a transport model: NN2 nodes, NBV2 a column-major

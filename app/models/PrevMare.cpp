@@ -4,8 +4,8 @@
 #include "ModelEngines.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 TPrevMare::TPrevMare(const TConstanteMare& CteMare, const QDate& dataInicial, int NN1, double lat, double dt,
@@ -51,8 +51,8 @@ int32_t TPrevMare::chamaMONTACHD(double tempo, double passo, const std::vector<d
         // terms, point offsets, recurrence factors and frequencies
         ch.data(), chp.data(), phabv1.data(), twoc.data(), sig.data(),
         // station and table codes, components, Doodson numbers, satellites; positions
-        c.kon.data(), d.konall.data(), d.konco.data(), d.ii.data(), d.jj.data(), d.kk.data(), d.ll.data(),
-        d.mm.data(), d.nn.data(), d.nj.data(), d.ldel.data(), d.mdel.data(), d.ndel.data(), d.ir.data(), indx.data(),
+        c.kon.data(), d.konall.data(), d.konco.data(), d.ii.data(), d.jj.data(), d.kk.data(), d.ll.data(), d.mm.data(),
+        d.nn.data(), d.nj.data(), d.ldel.data(), d.mdel.data(), d.ndel.data(), d.ir.data(), indx.data(),
         // latitude and times
         fLatitude, tempo, passo, fTEMPOINICIOSIMULACAO, fTempoReinicio, ftempoFinal,
         // counts
@@ -148,7 +148,7 @@ void TPrevMare::Calcula(double tempo, double /*PassoTempoExec*/, const std::vect
             fMontado = false;
             return;
         }
-        if (IMMP != mesAnterior) {  // rebuilt for a new month: ch is at tempo − Δ
+        if (IMMP != mesAnterior) { // rebuilt for a new month: ch is at tempo − Δ
             fTempoBase = tempo - passo;
             fPassos = 0;
         }

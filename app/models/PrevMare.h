@@ -56,10 +56,10 @@ private:
     void soma(double tau, std::vector<double>& Nivel) const;
 
     const TConstanteMare& fcteMare;
-    std::vector<double> fFreq;  // the table's frequencies, this object's own copy for the engine
+    std::vector<double> fFreq; // the table's frequencies, this object's own copy for the engine
     int fNumPontos = 0;
     bool fMontado = false;
     double fPassoRecorrencia = 0;
-    double fTempoBase = 0;  // time of ch at the last rebuild
-    long fPassos = 0;       // whole steps moved since then
+    double fTempoBase = 0; // time of ch at the last rebuild
+    long fPassos = 0;      // whole steps moved since then
 };

@@ -41,11 +41,25 @@ int labelColumn(const TCamposArquivo& campos, const char* name)
 
 QString ColunaSubstancia(int codigo)
 {
-    static const std::array<const char*, 19> names = {
-        "CONC_SALINIDADE", "CONC_TEMPERATURA", "CONC_AMONIA", "CONC_NITRATO", "CONC_ZOOPLANCTON",
-        "CONC_NITROGENIOORG", "CONC_FOSFOROINORG", "CONC_FOSFOROORG", "CONC_DBO", "CONC_OD", "CONC_CLOROFILA",
-        "CONC_CARBORG", "CONC", "CONC_NITROGENIOORG;CONC_AMONIA;", "CONC_NITROGENIOORG;CONC_NITRATO;CONC_AMONIA;",
-        "CONC_FOSFOROORG;CONC_FOSFOROINORG;", "CONC_OD-ODSAT", "CONC_CARBINORG", "CONC_DETRITO"};
+    static const std::array<const char*, 19> names = {"CONC_SALINIDADE",
+                                                      "CONC_TEMPERATURA",
+                                                      "CONC_AMONIA",
+                                                      "CONC_NITRATO",
+                                                      "CONC_ZOOPLANCTON",
+                                                      "CONC_NITROGENIOORG",
+                                                      "CONC_FOSFOROINORG",
+                                                      "CONC_FOSFOROORG",
+                                                      "CONC_DBO",
+                                                      "CONC_OD",
+                                                      "CONC_CLOROFILA",
+                                                      "CONC_CARBORG",
+                                                      "CONC",
+                                                      "CONC_NITROGENIOORG;CONC_AMONIA;",
+                                                      "CONC_NITROGENIOORG;CONC_NITRATO;CONC_AMONIA;",
+                                                      "CONC_FOSFOROORG;CONC_FOSFOROINORG;",
+                                                      "CONC_OD-ODSAT",
+                                                      "CONC_CARBINORG",
+                                                      "CONC_DETRITO"};
     if (codigo < 1 || codigo > static_cast<int>(names.size()))
         throw std::out_of_range("substance code");
     return QString::fromLatin1(names[codigo - 1]);
@@ -172,8 +186,8 @@ TCamposArquivo CamposSedimento(bool leitoEmCamadas, const std::vector<int>& form
 
 TCamposArquivo CamposOndas()
 {
-    return doubles({"TEMPO", "FETCHV", "HSIG", "TP", "TENSAO_HS", "TENSAO_HRMS", "DIRECAO", "VELORBITAL", "SXX", "SYY",
-                    "SXY"});
+    return doubles(
+        {"TEMPO", "FETCHV", "HSIG", "TP", "TENSAO_HS", "TENSAO_HRMS", "DIRECAO", "VELORBITAL", "SXX", "SYY", "SXY"});
 }
 
 TCamposArquivo CamposHidro1D()

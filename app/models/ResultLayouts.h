@@ -15,16 +15,16 @@ using TCamposArquivo = std::vector<corvane::FieldDef>;
 
 // File-name prefixes of the kinds.
 namespace PrefixoResultado {
-inline const QString Hidro = QStringLiteral("M");             // levels and currents per node
-inline const QString Niveis3D = QStringLiteral("N");          // 3D currents at stored levels
-inline const QString Profundidades3D = QStringLiteral("P");   // 3D currents at stored depths
-inline const QString Concentracao = QStringLiteral("CON");    // transport, quality, particles
+inline const QString Hidro = QStringLiteral("M");           // levels and currents per node
+inline const QString Niveis3D = QStringLiteral("N");        // 3D currents at stored levels
+inline const QString Profundidades3D = QStringLiteral("P"); // 3D currents at stored depths
+inline const QString Concentracao = QStringLiteral("CON");  // transport, quality, particles
 inline const QString Niveis3DQualidade = QStringLiteral("CNI");
 inline const QString Profundidades3DQualidade = QStringLiteral("CPL");
-inline const QString Nuvem = QStringLiteral("NUV");           // particle cloud
-inline const QString Deposicao = QStringLiteral("SED");       // particle deposition grid
-inline const QString Sedimento = QStringLiteral("MSD");       // non-cohesive sediment
-inline const QString Ondas = QStringLiteral("OND");           // wind-wave generation
+inline const QString Nuvem = QStringLiteral("NUV");     // particle cloud
+inline const QString Deposicao = QStringLiteral("SED"); // particle deposition grid
+inline const QString Sedimento = QStringLiteral("MSD"); // non-cohesive sediment
+inline const QString Ondas = QStringLiteral("OND");     // wind-wave generation
 inline const QString Hidro1D = QStringLiteral("M1D");
 inline const QString Qualidade1D = QStringLiteral("MQU");
 } // namespace PrefixoResultado
@@ -55,8 +55,8 @@ TCamposArquivo CamposDeposicao();                           // SED
 // MSD: the formulas selected (codes 1-8, in the model's order); a layered bed
 // uses the first formula and its classes.
 TCamposArquivo CamposSedimento(bool leitoEmCamadas, const std::vector<int>& formulas, int numClasses);
-TCamposArquivo CamposOndas();                               // OND
-TCamposArquivo CamposHidro1D();                             // M1D
+TCamposArquivo CamposOndas();   // OND
+TCamposArquivo CamposHidro1D(); // M1D
 // MQU: water quality with the active substance codes, or scalar transport.
 TCamposArquivo CamposQualidade1D(bool qualidade, const std::vector<int>& substancias);
 

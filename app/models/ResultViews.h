@@ -10,8 +10,8 @@
 struct TColunaResultado {
     QString campo;
     QString titulo;
-    bool oculta = false;  // hidden at design; the window shows what the file holds
-    int faixa = 0;        // band of a banded view
+    bool oculta = false; // hidden at design; the window shows what the file holds
+    int faixa = 0;       // band of a banded view
 };
 
 struct TVisaoResultado {
@@ -19,7 +19,7 @@ struct TVisaoResultado {
     QString nome;
     QString chave;
     std::vector<TColunaResultado> colunas;
-    QStringList faixas;  // empty: not banded
+    QStringList faixas; // empty: not banded
     bool bandada() const { return !faixas.isEmpty(); }
 };
 

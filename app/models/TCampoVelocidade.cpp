@@ -71,11 +71,10 @@ TCampoVelocidade::TCampoVelocidade(int mdhid, const TMalha* Malha, bool UsaCiclo
 
 TCampoVelocidade::TCampoVelocidade(const TFonteCampoVelocidade& fonte, bool UsaCiclo, double tempoInicioCiclo,
                                    double tempoFinalCiclo, TTipoFaixa tipoFaixa, bool comOndas)
-    : TResultModelo(UsaCiclo, tempoInicioCiclo, tempoFinalCiclo, fonte.linha ? &*fonte.linha : nullptr, 3, 1,
-                    comOndas)
-    , fTipoFaixa(tipoFaixa)
-    , fNumPontosVertical(fonte.numPontosVertical)
-    , fRugosidade(fonte.rugosidade)
+    : TResultModelo(UsaCiclo, tempoInicioCiclo, tempoFinalCiclo, fonte.linha ? &*fonte.linha : nullptr, 3, 1, comOndas),
+      fTipoFaixa(tipoFaixa),
+      fNumPontosVertical(fonte.numPontosVertical),
+      fRugosidade(fonte.rugosidade)
 {
     if (fonte.linha)
         defineFaixas(fonte);
@@ -191,8 +190,7 @@ bool TCampoVelocidade::leFaixa(corvane::ClientDataSet& qry, double tempo, int b,
     return true;
 }
 
-bool TCampoVelocidade::LeArquivoResultado(corvane::ClientDataSet& qry, double tempo, TValores& Valor,
-                                          QString& msgErro)
+bool TCampoVelocidade::LeArquivoResultado(corvane::ClientDataSet& qry, double tempo, TValores& Valor, QString& msgErro)
 {
     for (int b = 0; b < fNumFaixas; ++b) {
         if (!leFaixa(qry, tempo, b, Valor, msgErro))
@@ -300,7 +298,7 @@ void TCampoVelocidade::AbsorveDados(const THidroVista& kelvra, const std::vector
             const double D = Hk[i] + fValor[0][i];
             const double e = P > 1 ? D / (P - 1) : 0.0;
             if (!(e > 0))
-                continue;  // a dry node keeps its previous values
+                continue; // a dry node keeps its previous values
             const double c = d > 0 ? D - d : -d;
             const double q = d > 0 ? d / e : (d + D) / e;
             if (!(std::fabs(q) < P + 1.0))
@@ -334,7 +332,8 @@ void TCampoVelocidade::Verifica(TModelo& modelo, int codCtrl, int CodErro1, bool
     testa((fTipoFaixa == FaixaNivel || fTipoFaixa == FaixaProfundidade) && !comPosicao,
           "Em escoamento 3D tem que especificar um Nível Z ou uma Profundidade representando a faixa hidrodinâmica.");
     if (!modeloParticulas)
-        testa(fTipoFaixa == FaixaNivel && !comPosicao, "Selecione um nível para obter os valores do modelo hidrodinâmico.");
+        testa(fTipoFaixa == FaixaNivel && !comPosicao,
+              "Selecione um nível para obter os valores do modelo hidrodinâmico.");
     testa((fTipoFaixa == FaixaNivel || fTipoFaixa == FaixaNiveis) && fNumPlanos == 0,
           "O modelo hidrodinâmico não guardou resultados para nenhum nível.");
     testa((fTipoFaixa == FaixaProfundidade || fTipoFaixa == FaixaProfundidadesNiveis) && fNumProfundidades == 0,

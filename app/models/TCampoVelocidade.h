@@ -16,21 +16,21 @@ class TMalha;
 
 // Band kinds: where the velocity is taken.
 enum TTipoFaixa : uint8_t {
-    FaixaMedia = 1,          // depth-averaged ("M")
-    FaixaNivel = 2,          // one stored level ("N")
-    FaixaProfundidade = 3,   // one stored depth ("P")
-    FaixaNiveis = 4,         // every stored level
-    FaixaProfundidadesNiveis = 5,  // every stored depth, then every stored level
+    FaixaMedia = 1,               // depth-averaged ("M")
+    FaixaNivel = 2,               // one stored level ("N")
+    FaixaProfundidade = 3,        // one stored depth ("P")
+    FaixaNiveis = 4,              // every stored level
+    FaixaProfundidadesNiveis = 5, // every stored depth, then every stored level
 };
 
 // What the reader knows of its source run before reading any file.
 struct TFonteCampoVelocidade {
-    std::optional<TLinhaFonte> linha;   // none: an empty reader
+    std::optional<TLinhaFonte> linha; // none: an empty reader
     int32_t numPontosVertical = 0;
-    std::vector<int32_t> planos;        // stored level numbers
-    std::vector<float> profundidades;   // stored depths, m
-    std::optional<double> posicao;      // the chosen level number or depth (m)
-    const std::vector<double>* rugosidade = nullptr;  // the mesh's roughness amplitude per node
+    std::vector<int32_t> planos;                     // stored level numbers
+    std::vector<float> profundidades;                // stored depths, m
+    std::optional<double> posicao;                   // the chosen level number or depth (m)
+    const std::vector<double>* rugosidade = nullptr; // the mesh's roughness amplitude per node
 };
 
 class TCampoVelocidade : public TResultModelo {
@@ -39,8 +39,8 @@ public:
     // number of kind 2; profundidade: the row id of the chosen depth of kind 3.
     TCampoVelocidade(int mdhid, const TMalha* Malha, bool UsaCiclo, double tempoInicioCiclo, double tempoFinalCiclo,
                      TTipoFaixa tipoFaixa, const QVariant& nivel, const QVariant& profundidade, bool comOndas);
-    TCampoVelocidade(const TFonteCampoVelocidade& fonte, bool UsaCiclo, double tempoInicioCiclo,
-                     double tempoFinalCiclo, TTipoFaixa tipoFaixa, bool comOndas);
+    TCampoVelocidade(const TFonteCampoVelocidade& fonte, bool UsaCiclo, double tempoInicioCiclo, double tempoFinalCiclo,
+                     TTipoFaixa tipoFaixa, bool comOndas);
 
     // The checks of a consumer about to run on this reader (message 1026).
     void Verifica(TModelo& modelo, int codCtrl, int CodErro1, bool modeloParticulas = false) const;
@@ -93,8 +93,8 @@ private:
 
     TTipoFaixa fTipoFaixa = FaixaMedia;
     int32_t fNumPontosVertical = 0;
-    int32_t fNumPlanos = 0;         // levels the run stored
-    int32_t fNumProfundidades = 0;  // depths the run stored
+    int32_t fNumPlanos = 0;        // levels the run stored
+    int32_t fNumProfundidades = 0; // depths the run stored
     std::optional<double> fPosicao;
     std::vector<double> fU3D, fV3D;
     std::vector<int16_t> farrebentou;

@@ -28,8 +28,7 @@ QVariant primeiro(const QString& sql)
 
 // ---- base
 
-TCondicaoInterna::TCondicaoInterna(bool comCInt)
-    : fCOMCINT(comCInt ? 1 : 0)
+TCondicaoInterna::TCondicaoInterna(bool comCInt) : fCOMCINT(comCInt ? 1 : 0)
 {
     dimensiona(1, 3);
 }
@@ -120,9 +119,7 @@ void TCondicaoInterna::Recupera(const TModelo& modelo, double tempo)
 // ---- hydrodynamic model
 
 TCondicaoInternaMH::TCondicaoInternaMH(const TModelo& hidro, int mdhid, int tipoValor, bool comCInt)
-    : TCondicaoInterna(comCInt)
-    , fTipo(tipoValor)
-    , fMDHID(mdhid)
+    : TCondicaoInterna(comCInt), fTipo(tipoValor), fMDHID(mdhid)
 {
     if (fCOMCINT != 1)
         return;
@@ -163,8 +160,8 @@ void TCondicaoInternaMH::Verifica(TModelo& hidro) const
                          .arg(QString()));
         return;
     }
-    const QVariant semIntervalo = primeiro(QStringLiteral("SELECT CIHNONUMERO FROM CONDICAOINTERNAMH WHERE ") +
-                                           modelo + QStringLiteral(" AND CIHTIPO <> 0 AND CIHINTVARIACAO <= 0"));
+    const QVariant semIntervalo = primeiro(QStringLiteral("SELECT CIHNONUMERO FROM CONDICAOINTERNAMH WHERE ") + modelo +
+                                           QStringLiteral(" AND CIHTIPO <> 0 AND CIHINTVARIACAO <= 0"));
     if (!semIntervalo.isNull()) {
         hidro.TestaCondicao(true, 0, 65,
                             QStringLiteral("O intervalo de tempo da condição interna%1 no nó %2 deve ser preenchido "
@@ -211,9 +208,7 @@ void TCondicaoInternaMH::Verifica(TModelo& hidro) const
 
 TCondicaoInternaMT::TCondicaoInternaMT(const TModelo& modTransp, int mt2id, TTipoSubstancia indSubst, bool comCInt,
                                        TFronteiraTerraVista* fronteira)
-    : TCondicaoInterna(comCInt)
-    , fIndSubst(indSubst)
-    , fMT2ID(mt2id)
+    : TCondicaoInterna(comCInt), fIndSubst(indSubst), fMT2ID(mt2id)
 {
     if (fCOMCINT != 1)
         return;
@@ -252,7 +247,7 @@ TCondicaoInternaMT::TCondicaoInternaMT(const TModelo& modTransp, int mt2id, TTip
         else if (tipo == 1)
             defineVariavel(j, q.Fields(4).AsFloat(), modTransp.tempoDecorrido());
         else
-            definePermanente(j, tipo == 2 ? A + 100 : 200, B, C);  // weir, duct
+            definePermanente(j, tipo == 2 ? A + 100 : 200, B, C); // weir, duct
     }
 }
 
@@ -324,16 +319,16 @@ void TCondicaoInternaMT::Verifica(TModelo& modTransp) const
 
 // ---- non-cohesive sediment model
 
-TCondicaoInternaMSNC::TCondicaoInternaMSNC(const TModelo& sed, int msdid, bool comCInt)
-    : TCondicaoInterna(comCInt)
+TCondicaoInternaMSNC::TCondicaoInternaMSNC(const TModelo& sed, int msdid, bool comCInt) : TCondicaoInterna(comCInt)
 {
     if (fCOMCINT != 1)
         return;
     qry = std::make_unique<TConsultaAmostra>(
-        arquivoProjeto(), QStringLiteral("SELECT CIVCOEF_A, CIVCOEF_B, CIVVALORINDEPENDENTE FROM "
-                                         "CONDICAOINTERNAMODSEDVARIAVEL WHERE MSDID = %1 AND CIVPASSOTEMPO = :PASSO AND "
-                                         "CISNOCONDICIONADO_A = :NO")
-                              .arg(msdid));
+        arquivoProjeto(),
+        QStringLiteral("SELECT CIVCOEF_A, CIVCOEF_B, CIVVALORINDEPENDENTE FROM "
+                       "CONDICAOINTERNAMODSEDVARIAVEL WHERE MSDID = %1 AND CIVPASSOTEMPO = :PASSO AND "
+                       "CISNOCONDICIONADO_A = :NO")
+            .arg(msdid));
     TADOQueryZv q(&ProjectConnection(),
                   QStringLiteral("SELECT CISNOCONDICIONADO_A, CISNOCONDICIONADO_B, CISNO_A, CISNO_B, CISTIPO, "
                                  "CISINTVARIACAO, CISCOEF_A, CISCOEF_B, CISVALORINDEPENDENTE FROM "

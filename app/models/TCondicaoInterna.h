@@ -49,7 +49,7 @@ protected:
     virtual bool LeProximoPasso(int i);
     virtual QString erroIndice() const { return QStringLiteral("Erro - Condição Interna."); }
 
-    std::unique_ptr<TConsultaAmostra> qry;  // columns: A, B, C of the sample
+    std::unique_ptr<TConsultaAmostra> qry; // columns: A, B, C of the sample
 
 private:
     double parabola(int k, double s, double a) const;

@@ -7,15 +7,13 @@
 
 #include <sqlite3.h>
 
-TConsultaAmostra::TConsultaAmostra(QString arquivo, QString sql)
-    : fArquivo(std::move(arquivo))
-    , fSql(std::move(sql))
+TConsultaAmostra::TConsultaAmostra(QString arquivo, QString sql) : fArquivo(std::move(arquivo)), fSql(std::move(sql))
 {
 }
 
 TConsultaAmostra::~TConsultaAmostra()
 {
-    fComando.reset();  // finalised before its connection closes
+    fComando.reset(); // finalised before its connection closes
 }
 
 void TConsultaAmostra::abre(int passo, int no)

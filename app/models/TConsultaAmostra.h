@@ -32,13 +32,13 @@ public:
     // connections may write while the model steps.
     void fecha();
     int colunas() const;
-    double valor(int coluna) const;          // a null reads 0
-    const char* texto(int coluna) const;     // UTF-8, never null
+    double valor(int coluna) const;      // a null reads 0
+    const char* texto(int coluna) const; // UTF-8, never null
 
 private:
     QString fArquivo;
     QString fSql;
     std::unique_ptr<TADOConnectionZV> fConexao;
     std::unique_ptr<corvane::SqliteStatement> fComando;
-    std::vector<bool> fMarcadorNo;  // per marker: the node number, else the sample
+    std::vector<bool> fMarcadorNo; // per marker: the node number, else the sample
 };

@@ -15,7 +15,7 @@ class HydroModel;
 // The arguments with which a transport model is built.
 struct TCriaBrisol {
     QObject* windowHnd = nullptr;
-    HydroModel* KelvraAcoplado = nullptr;  // the running hydrodynamic model of a coupled run
+    HydroModel* KelvraAcoplado = nullptr; // the running hydrodynamic model of a coupled run
     int mt2Id = 0;
     int modoIntegeracao = 0;
     int metodoSolucao = 0;

@@ -7,9 +7,9 @@ TExecMH::~TExecMH()
     stopAndWait();
 }
 
-bool TExecMH::CriaMH(QObject* windowHnd, int mdhid, int modoIntegeracao, bool iraExecutar, bool Continua,
-                     bool Verifica, std::optional<double> TIMINIC, std::optional<double> TIMLIMC, double dtc,
-                     double dtMQA, double dtMS)
+bool TExecMH::CriaMH(QObject* windowHnd, int mdhid, int modoIntegeracao, bool iraExecutar, bool Continua, bool Verifica,
+                     std::optional<double> TIMINIC, std::optional<double> TIMLIMC, double dtc, double dtMQA,
+                     double dtMS)
 {
     TCriaMH args;
     args.windowHnd = windowHnd;

@@ -25,7 +25,7 @@ struct TCriaMH {
     int modoIntegeracao = 0;
     bool iraExecutar = false;
     bool Continua = false;
-    std::optional<double> TIMINIC;  // unset: the model's own times
+    std::optional<double> TIMINIC; // unset: the model's own times
     std::optional<double> TIMLIMC;
     double dtc = 0;
     double dtMQA = 0;
@@ -56,10 +56,10 @@ public:
     virtual void ConfiguraExecucao(bool Continua, const TParamExecucaoMH& p) = 0;
     virtual void AlteraParamExecucao(const TParamExecucaoMH& p) = 0;
 
-    bool fotimizaGMRES = false;         // the run tunes its GMRES terms itself
-    QString fmsgExec;                   // current run message
-    TModelo* fModGeraOnda = nullptr;    // coupled wave-generation model, not owned
-    TModelo* mqaAcoplado = nullptr;     // coupled water-quality model, not owned
+    bool fotimizaGMRES = false;      // the run tunes its GMRES terms itself
+    QString fmsgExec;                // current run message
+    TModelo* fModGeraOnda = nullptr; // coupled wave-generation model, not owned
+    TModelo* mqaAcoplado = nullptr;  // coupled water-quality model, not owned
 };
 
 class TExecMH : public TExecModelo<HydroModel> {

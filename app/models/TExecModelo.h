@@ -16,7 +16,8 @@
 
 #include <memory>
 
-template <class Modelo> class TExecModelo : public QThread {
+template <class Modelo>
+class TExecModelo : public QThread {
 public:
     ~TExecModelo() override
     {

@@ -44,7 +44,7 @@ struct TCriaMPO {
     QObject* windowHnd = nullptr;
     int mpoid = 0;
     bool acoplado = false;
-    int mdhid = 0;  // the coupled hydrodynamic model; 0 alone
+    int mdhid = 0; // the coupled hydrodynamic model; 0 alone
 };
 
 class TExecMPO : public TExecModelo<WavePropagationModel> {

@@ -25,9 +25,9 @@ std::optional<double> opcional(const TField& f)
 // ---- the sum of two inputs
 
 TFluxosNos::TFluxosNos(const TNosMalha& Malha, const TParamInfEmNos& geral, const TParamInfEmNos& especifico)
-    : fValor(std::max(Malha.numNos, 0), 0.0)
-    , fespecifico(std::make_unique<TInfEmNos>(Malha, especifico))
-    , fgeral(std::make_unique<TInfEmNos>(Malha, geral))
+    : fValor(std::max(Malha.numNos, 0), 0.0),
+      fespecifico(std::make_unique<TInfEmNos>(Malha, especifico)),
+      fgeral(std::make_unique<TInfEmNos>(Malha, geral))
 {
 }
 
@@ -65,15 +65,27 @@ bool TFluxosNos::DadosInsuficientesCobrirSimulacao(double TempoTotalModelo) cons
 void DefineConsultasFluxo(const TNomesFluxo& t, int id, TParamInfEmNos& g, TParamInfEmNos& e)
 {
     // Each {name} of a text is a table or column of the flux (t) or its id.
-    const std::pair<const char*, QString> nomes[] = {
-        {"{id}", QString::number(id)}, {"{chave}", t.chave}, {"{estacoes}", t.estacoes},
-        {"{estacaoId}", t.estacaoId}, {"{estacaoNome}", t.estacaoNome}, {"{estacaoX}", t.estacaoX},
-        {"{estacaoY}", t.estacaoY}, {"{estacaoTaxa}", t.estacaoTaxa}, {"{uniforme}", t.uniforme},
-        {"{uniformePasso}", t.uniformePasso}, {"{uniformeTaxa}", t.uniformeTaxa},
-        {"{serieEstacoes}", t.serieEstacoes}, {"{serieEstacoesPasso}", t.serieEstacoesPasso},
-        {"{serieEstacoesTaxa}", t.serieEstacoesTaxa}, {"{nos}", t.nos}, {"{noId}", t.noId},
-        {"{noTaxa}", t.noTaxa}, {"{serieNos}", t.serieNos}, {"{serieNosPasso}", t.serieNosPasso},
-        {"{serieNosTaxa}", t.serieNosTaxa}, {"{juncaoComprimento}", t.juncaoComprimento}};
+    const std::pair<const char*, QString> nomes[] = {{"{id}", QString::number(id)},
+                                                     {"{chave}", t.chave},
+                                                     {"{estacoes}", t.estacoes},
+                                                     {"{estacaoId}", t.estacaoId},
+                                                     {"{estacaoNome}", t.estacaoNome},
+                                                     {"{estacaoX}", t.estacaoX},
+                                                     {"{estacaoY}", t.estacaoY},
+                                                     {"{estacaoTaxa}", t.estacaoTaxa},
+                                                     {"{uniforme}", t.uniforme},
+                                                     {"{uniformePasso}", t.uniformePasso},
+                                                     {"{uniformeTaxa}", t.uniformeTaxa},
+                                                     {"{serieEstacoes}", t.serieEstacoes},
+                                                     {"{serieEstacoesPasso}", t.serieEstacoesPasso},
+                                                     {"{serieEstacoesTaxa}", t.serieEstacoesTaxa},
+                                                     {"{nos}", t.nos},
+                                                     {"{noId}", t.noId},
+                                                     {"{noTaxa}", t.noTaxa},
+                                                     {"{serieNos}", t.serieNos},
+                                                     {"{serieNosPasso}", t.serieNosPasso},
+                                                     {"{serieNosTaxa}", t.serieNosTaxa},
+                                                     {"{juncaoComprimento}", t.juncaoComprimento}};
     auto sql = [&](const char* text) {
         QString s = QString::fromLatin1(text);
         for (const auto& [nome, valor] : nomes)
@@ -81,42 +93,53 @@ void DefineConsultasFluxo(const TNomesFluxo& t, int id, TParamInfEmNos& g, TPara
         return s;
     };
     // Station rows end with their key, by which the samples are matched.
-    g.sqlPermanente = sql("SELECT {estacaoX}, {estacaoY}, {estacaoTaxa}, {estacaoId} FROM {estacoes} WHERE {chave} = "
-                          "{id} ORDER BY {estacaoNome}");
-    g.sqlVariavelUniforme = sql("SELECT {uniformeTaxa} FROM {uniforme} WHERE {chave} = {id} AND {uniformePasso} = "
-                                ":PASSOTEMPO");
-    g.sqlVariavelVariado = sql("SELECT S.{estacaoX}, S.{estacaoY}, V.{serieEstacoesTaxa}, S.{estacaoId} FROM "
-                               "{estacoes} S INNER JOIN {serieEstacoes} V ON S.{estacaoId} = V.{estacaoId} WHERE "
-                               "S.{chave} = {id} AND V.{serieEstacoesPasso} = :PASSOTEMPO ORDER BY S.{estacaoNome}");
+    g.sqlPermanente =
+        sql("SELECT {estacaoX}, {estacaoY}, {estacaoTaxa}, {estacaoId} FROM {estacoes} WHERE {chave} = "
+            "{id} ORDER BY {estacaoNome}");
+    g.sqlVariavelUniforme =
+        sql("SELECT {uniformeTaxa} FROM {uniforme} WHERE {chave} = {id} AND {uniformePasso} = "
+            ":PASSOTEMPO");
+    g.sqlVariavelVariado =
+        sql("SELECT S.{estacaoX}, S.{estacaoY}, V.{serieEstacoesTaxa}, S.{estacaoId} FROM "
+            "{estacoes} S INNER JOIN {serieEstacoes} V ON S.{estacaoId} = V.{estacaoId} WHERE "
+            "S.{chave} = {id} AND V.{serieEstacoesPasso} = :PASSOTEMPO ORDER BY S.{estacaoNome}");
     g.sqlTestVariavelUniforme = sql("SELECT 1, 1, COUNT({uniformePasso}) FROM {uniforme} WHERE {chave} = {id}");
-    g.sqlTestVariavelVariado = sql("SELECT S.{estacaoId}, S.{estacaoNome}, COUNT(V.{serieEstacoesPasso}) FROM "
-                                   "{estacoes} S {juncaoComprimento} JOIN {serieEstacoes} V ON S.{estacaoId} = "
-                                   "V.{estacaoId} WHERE "
-                                   "S.{chave} = {id} GROUP BY S.{estacaoId}, S.{estacaoNome} ORDER BY S.{estacaoNome}");
-    g.sqlTestPermanenteNegativo = sql("SELECT {chave}, {estacaoTaxa} FROM {estacoes} WHERE {chave} = {id} AND "
-                                      "{estacaoTaxa} < 0");
-    g.sqlTestVariavelUniformeNegativo = sql("SELECT {chave}, {uniformeTaxa} FROM {uniforme} WHERE {chave} = {id} AND "
-                                            "{uniformeTaxa} < 0");
-    g.sqlTestVariavelVariadoNegativo = sql("SELECT S.{chave}, COUNT(V.{serieEstacoesTaxa}) FROM {estacoes} S INNER "
-                                           "JOIN {serieEstacoes} V ON S.{estacaoId} = V.{estacaoId} "
-                                           "WHERE S.{chave} = {id} AND V.{serieEstacoesTaxa} < 0 GROUP BY S.{chave}");
-    e.sqlPermanente = sql("SELECT N.NOCOORDENADAX, N.NOCOORDENADAY, E.{noTaxa}, E.NONUMERO FROM {nos} E INNER JOIN "
-                          "[NO] N "
-                          "ON (E.MALID = N.MALID AND E.NONUMERO = N.NONUMERO) WHERE E.{chave} = {id} ORDER BY "
-                          "E.NONUMERO");
-    e.sqlVariavelVariado = sql("SELECT N.NOCOORDENADAX, N.NOCOORDENADAY, V.{serieNosTaxa}, E.NONUMERO FROM ({nos} E "
-                               "INNER JOIN "
-                               "{serieNos} V ON E.{noId} = V.{noId}) INNER JOIN [NO] N ON (E.MALID = N.MALID AND "
-                               "E.NONUMERO = "
-                               "N.NONUMERO) WHERE E.{chave} = {id} AND V.{serieNosPasso} = :PASSOTEMPO ORDER BY "
-                               "E.NONUMERO");
-    e.sqlTestVariavelVariado = sql("SELECT E.{noId}, E.NONUMERO, COUNT(V.{serieNosPasso}) FROM {nos} E "
-                                   "{juncaoComprimento} JOIN {serieNos} V ON E.{noId} = "
-                                   "V.{noId} WHERE E.{chave} = {id} GROUP BY E.{noId}, E.NONUMERO ORDER BY E.NONUMERO");
+    g.sqlTestVariavelVariado =
+        sql("SELECT S.{estacaoId}, S.{estacaoNome}, COUNT(V.{serieEstacoesPasso}) FROM "
+            "{estacoes} S {juncaoComprimento} JOIN {serieEstacoes} V ON S.{estacaoId} = "
+            "V.{estacaoId} WHERE "
+            "S.{chave} = {id} GROUP BY S.{estacaoId}, S.{estacaoNome} ORDER BY S.{estacaoNome}");
+    g.sqlTestPermanenteNegativo =
+        sql("SELECT {chave}, {estacaoTaxa} FROM {estacoes} WHERE {chave} = {id} AND "
+            "{estacaoTaxa} < 0");
+    g.sqlTestVariavelUniformeNegativo =
+        sql("SELECT {chave}, {uniformeTaxa} FROM {uniforme} WHERE {chave} = {id} AND "
+            "{uniformeTaxa} < 0");
+    g.sqlTestVariavelVariadoNegativo =
+        sql("SELECT S.{chave}, COUNT(V.{serieEstacoesTaxa}) FROM {estacoes} S INNER "
+            "JOIN {serieEstacoes} V ON S.{estacaoId} = V.{estacaoId} "
+            "WHERE S.{chave} = {id} AND V.{serieEstacoesTaxa} < 0 GROUP BY S.{chave}");
+    e.sqlPermanente =
+        sql("SELECT N.NOCOORDENADAX, N.NOCOORDENADAY, E.{noTaxa}, E.NONUMERO FROM {nos} E INNER JOIN "
+            "[NO] N "
+            "ON (E.MALID = N.MALID AND E.NONUMERO = N.NONUMERO) WHERE E.{chave} = {id} ORDER BY "
+            "E.NONUMERO");
+    e.sqlVariavelVariado =
+        sql("SELECT N.NOCOORDENADAX, N.NOCOORDENADAY, V.{serieNosTaxa}, E.NONUMERO FROM ({nos} E "
+            "INNER JOIN "
+            "{serieNos} V ON E.{noId} = V.{noId}) INNER JOIN [NO] N ON (E.MALID = N.MALID AND "
+            "E.NONUMERO = "
+            "N.NONUMERO) WHERE E.{chave} = {id} AND V.{serieNosPasso} = :PASSOTEMPO ORDER BY "
+            "E.NONUMERO");
+    e.sqlTestVariavelVariado =
+        sql("SELECT E.{noId}, E.NONUMERO, COUNT(V.{serieNosPasso}) FROM {nos} E "
+            "{juncaoComprimento} JOIN {serieNos} V ON E.{noId} = "
+            "V.{noId} WHERE E.{chave} = {id} GROUP BY E.{noId}, E.NONUMERO ORDER BY E.NONUMERO");
     e.sqlTestPermanenteNegativo = sql("SELECT {chave}, {noTaxa} FROM {nos} WHERE {chave} = {id} AND {noTaxa} < 0");
-    e.sqlTestVariavelVariadoNegativo = sql("SELECT E.{chave}, COUNT(V.{serieNosTaxa}) FROM {nos} E INNER JOIN "
-                                           "{serieNos} V ON E.{noId} = V.{noId} "
-                                           "WHERE E.{chave} = {id} AND V.{serieNosTaxa} < 0 GROUP BY E.{chave}");
+    e.sqlTestVariavelVariadoNegativo =
+        sql("SELECT E.{chave}, COUNT(V.{serieNosTaxa}) FROM {nos} E INNER JOIN "
+            "{serieNos} V ON E.{noId} = V.{noId} "
+            "WHERE E.{chave} = {id} AND V.{serieNosTaxa} < 0 GROUP BY E.{chave}");
 }
 
 TFluxosNosMH::Linha TFluxosNosMH::leParametros(int mdhid, int fluTipo, double tempoInicial)
@@ -147,14 +170,26 @@ TFluxosNosMH::Linha TFluxosNosMH::leParametros(int mdhid, int fluTipo, double te
         e.potencia = 0.0;
         e.valorUniforme = 0.0;
     }
-    static const TNomesFluxo nomes{
-        QStringLiteral("FLUID"),          QStringLiteral("ESTACAODEFLUXOS"),      QStringLiteral("EFLID"),
-        QStringLiteral("EFLESTACAO"),     QStringLiteral("EFLCOORDX"),            QStringLiteral("EFLCOORDY"),
-        QStringLiteral("EFLTAXA"),        QStringLiteral("FLUXOVARIAVELNOTEMPO"), QStringLiteral("FVTPASSOTEMPO"),
-        QStringLiteral("FVTTAXA"),        QStringLiteral("ESTACAOFLUXOVARTEMPO"), QStringLiteral("EFTPASSOTEMPO"),
-        QStringLiteral("EFTTAXA"),        QStringLiteral("ESTACAOFLUXOSNOESP"),   QStringLiteral("EFEID"),
-        QStringLiteral("EFETAXA"),        QStringLiteral("FLUXOSVARTEMPONOESP"),  QStringLiteral("FVTPASSOTEMPO"),
-        QStringLiteral("FVTTAXA"),        QStringLiteral("LEFT")};
+    static const TNomesFluxo nomes{QStringLiteral("FLUID"),
+                                   QStringLiteral("ESTACAODEFLUXOS"),
+                                   QStringLiteral("EFLID"),
+                                   QStringLiteral("EFLESTACAO"),
+                                   QStringLiteral("EFLCOORDX"),
+                                   QStringLiteral("EFLCOORDY"),
+                                   QStringLiteral("EFLTAXA"),
+                                   QStringLiteral("FLUXOVARIAVELNOTEMPO"),
+                                   QStringLiteral("FVTPASSOTEMPO"),
+                                   QStringLiteral("FVTTAXA"),
+                                   QStringLiteral("ESTACAOFLUXOVARTEMPO"),
+                                   QStringLiteral("EFTPASSOTEMPO"),
+                                   QStringLiteral("EFTTAXA"),
+                                   QStringLiteral("ESTACAOFLUXOSNOESP"),
+                                   QStringLiteral("EFEID"),
+                                   QStringLiteral("EFETAXA"),
+                                   QStringLiteral("FLUXOSVARTEMPONOESP"),
+                                   QStringLiteral("FVTPASSOTEMPO"),
+                                   QStringLiteral("FVTTAXA"),
+                                   QStringLiteral("LEFT")};
     DefineConsultasFluxo(nomes, fluid, g, e);
     return l;
 }
@@ -166,9 +201,7 @@ TFluxosNosMH::TFluxosNosMH(const TNosMalha& Malha, int mdhid, int fluTipo, doubl
 }
 
 TFluxosNosMH::TFluxosNosMH(const TNosMalha& Malha, const Linha& l, TVerificacaoFluxo codigos)
-    : TFluxosNos(Malha, l.geral, l.especifico)
-    , fFluid(l.fluid)
-    , fCodigos(codigos)
+    : TFluxosNos(Malha, l.geral, l.especifico), fFluid(l.fluid), fCodigos(codigos)
 {
 }
 
@@ -203,11 +236,10 @@ void TFluxosNosMH::Verifica(TModelo& modelo) const
                                             "valor maior que 0.")
                                  .arg(QString(), nome),
                              ModelMessage::Erro, mbYes);
-        modelo.TestaCondicao(fgeral->DadosInsuficientesCobrirSimulacao(modelo.TempoTotalModelo()), controle,
-                             c.codCobertura,
-                             QStringLiteral("A lista de dados de %1 é insuficiente para a duração da simulação.")
-                                 .arg(nome),
-                             ModelMessage::Erro, mbYes);
+        modelo.TestaCondicao(
+            fgeral->DadosInsuficientesCobrirSimulacao(modelo.TempoTotalModelo()), controle, c.codCobertura,
+            QStringLiteral("A lista de dados de %1 é insuficiente para a duração da simulação.").arg(nome),
+            ModelMessage::Erro, mbYes);
     }
     if (kg == PermanenteEstacoes || kg == VariavelEstacoes) {
         controle = kg == PermanenteEstacoes ? c.ctrlPotencia13 : c.ctrlPotencia23;
@@ -217,17 +249,18 @@ void TFluxosNosMH::Verifica(TModelo& modelo) const
     }
     if (c.codNegativoGeral == 0)
         return;
-    const QString negativo = QStringLiteral("Há valores de taxas de %1 negativas. O Corvane opera com taxas (mm/h) "
-                                            "de "
-                                            "precipitação (P) e de evaporação (E) positivas, pois faz contas tipo P "
-                                            "– "
-                                            "E. Considera módulo do valor e continua?")
+    const QString negativo = QStringLiteral(
+                                 "Há valores de taxas de %1 negativas. O Corvane opera com taxas (mm/h) "
+                                 "de "
+                                 "precipitação (P) e de evaporação (E) positivas, pois faz contas tipo P "
+                                 "– "
+                                 "E. Considera módulo do valor e continua?")
                                  .arg(nome.left(1).toUpper() + nome.mid(1));
     if (kg == PermanenteEstacoes || kg == VariavelUniforme || kg == VariavelEstacoes)
         modelo.TestaCondicao(temNegativo(*fgeral), controle, c.codNegativoGeral, negativo, ModelMessage::Erro, mbYes);
     if (ke == PermanenteNos || ke == VariavelNos)
-        modelo.TestaCondicao(temNegativo(*fespecifico), controle, c.codNegativoEspecifico, negativo,
-                             ModelMessage::Erro, mbYes);
+        modelo.TestaCondicao(temNegativo(*fespecifico), controle, c.codNegativoEspecifico, negativo, ModelMessage::Erro,
+                             mbYes);
 }
 
 TPrecipitacao::TPrecipitacao(const TNosMalha& Malha, int mdhid, double tempoInicial)
@@ -259,8 +292,7 @@ TInfiltracao::TInfiltracao(const TNosMalha& Malha, int mdhid, double tempoInicia
 
 // ---- substance infiltration
 
-TInfiltracaoMQA::Linha TInfiltracaoMQA::leParametros(int mt2Id, TTipoSubstancia subst, double tempoInicial,
-                                                     double conv)
+TInfiltracaoMQA::Linha TInfiltracaoMQA::leParametros(int mt2Id, TTipoSubstancia subst, double tempoInicial, double conv)
 {
     Linha l;
     TParamInfEmNos& g = l.geral;
@@ -281,22 +313,31 @@ TInfiltracaoMQA::Linha TInfiltracaoMQA::leParametros(int mt2Id, TTipoSubstancia 
         g.tipo = static_cast<uint8_t>(q.Fields(1).AsInteger());
         g.intervalo = q.Fields(2).AsFloat();
         g.distanciaMinima = q.Fields(3).AsFloat();
-        g.potencia = q.Fields(4).AsFloat();  // an empty exponent counts as 0
+        g.potencia = q.Fields(4).AsFloat(); // an empty exponent counts as 0
         g.valorUniforme = q.Fields(5).AsFloat();
         e.tipo = static_cast<uint8_t>(q.Fields(6).AsInteger());
         e.intervalo = q.Fields(7).AsFloat();
     }
-    static const TNomesFluxo nomes{
-        QStringLiteral("INFID"),          QStringLiteral("ESTACAODEINFILTRACAOMT"),
-        QStringLiteral("EILID"),          QStringLiteral("EILESTACAO"),
-        QStringLiteral("EILCOORDX"),      QStringLiteral("EILCOORDY"),
-        QStringLiteral("EILTAXA"),        QStringLiteral("INFILTRACAOVARIAVELNOTEMPO"),
-        QStringLiteral("IVTPASSOTEMPO"),  QStringLiteral("IVTTAXA"),
-        QStringLiteral("ESTACAOINFILTRACAOVARTEMPOMT"), QStringLiteral("EITPASSOTEMPO"),
-        QStringLiteral("EITTAXA"),        QStringLiteral("ESTACAOINFILTRACAOMTNOESP"),
-        QStringLiteral("EIEID"),          QStringLiteral("EIETAXA"),
-        QStringLiteral("INFILTRACAOMTVARTEMPONOESP"), QStringLiteral("IVEPASSOTEMPO"),
-        QStringLiteral("IVETAXA"),        QStringLiteral("INNER")};
+    static const TNomesFluxo nomes{QStringLiteral("INFID"),
+                                   QStringLiteral("ESTACAODEINFILTRACAOMT"),
+                                   QStringLiteral("EILID"),
+                                   QStringLiteral("EILESTACAO"),
+                                   QStringLiteral("EILCOORDX"),
+                                   QStringLiteral("EILCOORDY"),
+                                   QStringLiteral("EILTAXA"),
+                                   QStringLiteral("INFILTRACAOVARIAVELNOTEMPO"),
+                                   QStringLiteral("IVTPASSOTEMPO"),
+                                   QStringLiteral("IVTTAXA"),
+                                   QStringLiteral("ESTACAOINFILTRACAOVARTEMPOMT"),
+                                   QStringLiteral("EITPASSOTEMPO"),
+                                   QStringLiteral("EITTAXA"),
+                                   QStringLiteral("ESTACAOINFILTRACAOMTNOESP"),
+                                   QStringLiteral("EIEID"),
+                                   QStringLiteral("EIETAXA"),
+                                   QStringLiteral("INFILTRACAOMTVARTEMPONOESP"),
+                                   QStringLiteral("IVEPASSOTEMPO"),
+                                   QStringLiteral("IVETAXA"),
+                                   QStringLiteral("INNER")};
     DefineConsultasFluxo(nomes, l.infid, g, e);
     return l;
 }
@@ -308,9 +349,7 @@ TInfiltracaoMQA::TInfiltracaoMQA(const TNosMalha& Malha, int mt2Id, TTipoSubstan
 }
 
 TInfiltracaoMQA::TInfiltracaoMQA(const TNosMalha& Malha, const Linha& l, TTipoSubstancia subst)
-    : TFluxosNos(Malha, l.geral, l.especifico)
-    , fInfid(l.infid)
-    , fSubst(subst)
+    : TFluxosNos(Malha, l.geral, l.especifico), fInfid(l.infid), fSubst(subst)
 {
 }
 
@@ -340,8 +379,8 @@ void TInfiltracaoMQA::Verifica(TModelo& modTransp, int subst, bool qualidade) co
                                            "valor maior que 0.")
                                 .arg(QStringLiteral(" ") + sufixo, nome),
                             ModelMessage::Erro, mbYes);
-    modTransp.TestaCondicao(fgeral->DadosInsuficientesCobrirSimulacao(modTransp.TempoTotalModelo()), controle, 37,
-                            QStringLiteral("A lista de dados de %1 é insuficiente para a duração da simulação.")
-                                .arg(sufixo),
-                            ModelMessage::Erro, mbYes);
+    modTransp.TestaCondicao(
+        fgeral->DadosInsuficientesCobrirSimulacao(modTransp.TempoTotalModelo()), controle, 37,
+        QStringLiteral("A lista de dados de %1 é insuficiente para a duração da simulação.").arg(sufixo),
+        ModelMessage::Erro, mbYes);
 }

@@ -39,24 +39,24 @@ protected:
 
 // The tables and columns of a flux's stations, series and chosen nodes.
 struct TNomesFluxo {
-    QString chave;                                     // the flux's key column
+    QString chave; // the flux's key column
     QString estacoes, estacaoId, estacaoNome, estacaoX, estacaoY, estacaoTaxa;
-    QString uniforme, uniformePasso, uniformeTaxa;     // the uniform series
+    QString uniforme, uniformePasso, uniformeTaxa; // the uniform series
     QString serieEstacoes, serieEstacoesPasso, serieEstacoesTaxa;
-    QString nos, noId, noTaxa;                         // the chosen nodes
+    QString nos, noId, noTaxa; // the chosen nodes
     QString serieNos, serieNosPasso, serieNosTaxa;
-    QString juncaoComprimento;                         // "LEFT": stations without samples count 0
+    QString juncaoComprimento; // "LEFT": stations without samples count 0
 };
 // The queries of flux `id` for its two inputs.
 void DefineConsultasFluxo(const TNomesFluxo& nomes, int id, TParamInfEmNos& geral, TParamInfEmNos& especifico);
 
 // The codes and names of a hydrodynamic flux's checks.
 struct TVerificacaoFluxo {
-    const char* nome;                 // in the messages
+    const char* nome; // in the messages
     int ctrlIntervalo21, ctrlIntervalo23;
     int codIntervalo, codCobertura;
     int ctrlPotencia13, ctrlPotencia23;
-    int codNegativoGeral, codNegativoEspecifico;  // 0: no negative-rate check
+    int codNegativoGeral, codNegativoEspecifico; // 0: no negative-rate check
 };
 
 // A flux of the hydrodynamic model from its FLUXOSPORAREA row of one type.

@@ -47,16 +47,16 @@ TNosMalha NosDaMalha(const TMalha& malha)
 }
 
 TInfEmNos::TInfEmNos(const TNosMalha& Malha, const TParamInfEmNos& p, bool vento)
-    : fVento(vento)
-    , fTipo(p.tipo)
-    , fTipoDirecao(p.tipoDirecao)
-    , fIntervaloTempo(p.intervalo)
-    , fPotencia(p.potencia)
-    , fDistanciaMinima(p.distanciaMinima)
-    , fConv(p.conv)
-    , fAjuste(p.ajuste)
-    , fAnguloNorteX(Malha.AnguloNorteX)
-    , fParam(p)
+    : fVento(vento),
+      fTipo(p.tipo),
+      fTipoDirecao(p.tipoDirecao),
+      fIntervaloTempo(p.intervalo),
+      fPotencia(p.potencia),
+      fDistanciaMinima(p.distanciaMinima),
+      fConv(p.conv),
+      fAjuste(p.ajuste),
+      fAnguloNorteX(Malha.AnguloNorteX),
+      fParam(p)
 {
     using namespace TipoDistribuicao;
     const std::size_t n = std::max(Malha.numNos, 0);
@@ -112,8 +112,7 @@ void TInfEmNos::espalha(const TNosMalha& Malha, double* destino)
     if (nEst == 0)
         return;
     modelEngines().marquel.ESTEMNOS(componentes() - 1, Malha.numNos, nEst, fDistanciaMinima, fPotencia.value_or(0.0),
-                                    Malha.X->data(), Malha.Y->data(), xEst.data(), yEst.data(), pest.data(),
-                                    destino);
+                                    Malha.X->data(), Malha.Y->data(), xEst.data(), yEst.data(), pest.data(), destino);
 }
 
 void TInfEmNos::lePermanente(const TNosMalha& Malha)
@@ -199,10 +198,9 @@ void TInfEmNos::leAmostraEstacoes(const TNosMalha& Malha)
     }
     for (std::size_t i = 0; i < n; ++i)
         if (!fLida[i])
-            throw corvane::ComponentError(
-                QStringLiteral("A estação %1 não tem valor no passo de tempo %2 da série.")
-                    .arg(QString::fromStdString(fChaves[i]))
-                    .arg(fPassoTempo));
+            throw corvane::ComponentError(QStringLiteral("A estação %1 não tem valor no passo de tempo %2 da série.")
+                                              .arg(QString::fromStdString(fChaves[i]))
+                                              .arg(fPassoTempo));
     espalha(Malha, fValT3.data());
 }
 

@@ -37,11 +37,11 @@ inline constexpr uint8_t VariavelNos = 24;
 // What an input reads of its mesh.
 struct TNosMalha {
     int32_t numNos = 0;
-    const std::vector<double>* X = nullptr;  // metric
+    const std::vector<double>* X = nullptr; // metric
     const std::vector<double>* Y = nullptr;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    double AnguloNorteX = 0;                   // degrees from the x axis to north
-    const TGeoreferencia* geo = nullptr;       // converts geographic station coordinates
+    double AnguloNorteX = 0;             // degrees from the x axis to north
+    const TGeoreferencia* geo = nullptr; // converts geographic station coordinates
 };
 TNosMalha NosDaMalha(const TMalha& malha);
 
@@ -55,11 +55,11 @@ TNosMalha NosDaMalha(const TMalha& malha);
 //  station count: column 0.
 struct TParamInfEmNos {
     uint8_t tipo = 0;
-    uint8_t tipoDirecao = 0;  // wind: 1 azimuth, other: angle from the x axis
-    double intervalo = 0;     // between samples, s
-    double conv = 1;          // factor on every value read
+    uint8_t tipoDirecao = 0; // wind: 1 azimuth, other: angle from the x axis
+    double intervalo = 0;    // between samples, s
+    double conv = 1;         // factor on every value read
     double distanciaMinima = 0;
-    std::optional<double> potencia;  // inverse-distance exponent
+    std::optional<double> potencia; // inverse-distance exponent
     std::optional<double> valorUniforme;
     std::optional<double> anguloUniforme;
     QString sqlPermanente;
@@ -70,7 +70,7 @@ struct TParamInfEmNos {
     QString sqlTestPermanenteNegativo;
     QString sqlTestVariavelUniformeNegativo;
     QString sqlTestVariavelVariadoNegativo;
-    double ajuste = 0;        // model time of sample 1
+    double ajuste = 0; // model time of sample 1
     QString sqlNumeroEstacoes;
 };
 
@@ -85,8 +85,7 @@ public:
 
     // Brings the node values (and directions) to tempoModelo; tempoDecorrido
     // places an empty window, passoTempoDado >= 0 places it at that sample.
-    void Recupera(const TNosMalha& Malha, double tempoModelo, double tempoDecorrido, double ajuste,
-                  int passoTempoDado);
+    void Recupera(const TNosMalha& Malha, double tempoModelo, double tempoDecorrido, double ajuste, int passoTempoDado);
     // Places the window at the start of a transport run on stored currents
     // (cv the run's current reader, following its cycle).
     void Inicializa(const TModelo& modelo, const TResultModelo& cv, const TNosMalha& Malha, double tempo);
@@ -145,7 +144,7 @@ private:
 
     // Sine and cosine of the window's node directions, oldest first.
     std::vector<double> fSen1, fSen2, fSen3, fCos1, fCos2, fCos3;
-    std::vector<std::string> fChaves;  // station keys of kind 23
-    std::vector<char> fLida;           // stations given in the current sample
+    std::vector<std::string> fChaves; // station keys of kind 23
+    std::vector<char> fLida;          // stations given in the current sample
     std::unique_ptr<TConsultaAmostra> fQry;
 };

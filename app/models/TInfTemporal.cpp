@@ -8,9 +8,7 @@
 
 TInfTemporal::TInfTemporal(uint8_t tipo_, const std::vector<double>& valores, double intTempo_, const QString& sql,
                            int numValores_)
-    : numValores(numValores_)
-    , tipo(tipo_)
-    , intTempo(intTempo_)
+    : numValores(numValores_), tipo(tipo_), intTempo(intTempo_)
 {
     val.assign(std::max(numValores, 0), {});
     if (tipo == 1) {
@@ -30,10 +28,7 @@ TInfTemporal::TInfTemporal(uint8_t tipo_, const std::vector<double>& valores, do
 }
 
 TInfTemporal::TInfTemporal(uint8_t tipo_, std::vector<std::vector<double>> amostras, double intTempo_)
-    : numValores(static_cast<int32_t>(amostras.size()))
-    , val(std::move(amostras))
-    , tipo(tipo_)
-    , intTempo(intTempo_)
+    : numValores(static_cast<int32_t>(amostras.size())), val(std::move(amostras)), tipo(tipo_), intTempo(intTempo_)
 {
     if (tipo != 1 && !val.empty())
         NumMaxInf = static_cast<int32_t>(val[0].size());

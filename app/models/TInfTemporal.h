@@ -13,8 +13,7 @@ class TInfTemporal {
 public:
     // tipo 1: the constants `valores`; any other code: the rows of `sql`
     // (field j of each row is a sample of quantity j + 1).
-    TInfTemporal(uint8_t tipo, const std::vector<double>& valores, double intTempo, const QString& sql,
-                 int numValores);
+    TInfTemporal(uint8_t tipo, const std::vector<double>& valores, double intTempo, const QString& sql, int numValores);
     // Samples given directly: amostras[j] are the samples of quantity j + 1.
     TInfTemporal(uint8_t tipo, std::vector<std::vector<double>> amostras, double intTempo);
     virtual ~TInfTemporal() = default;

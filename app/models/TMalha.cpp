@@ -18,8 +18,7 @@ double orZero(const TField& f)
 
 } // namespace
 
-TMalha::TMalha(int malhaID)
-    : malid(malhaID)
+TMalha::TMalha(int malhaID) : malid(malhaID)
 {
     fgeo.geografica = readMesh();
     readNodes();
@@ -103,7 +102,8 @@ void TMalha::convertNodes()
 
 void TMalha::readElements()
 {
-    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT * FROM ELEMENTO WHERE MALID = :MALID ORDER BY ELENUMERO"));
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT * FROM ELEMENTO WHERE MALID = :MALID ORDER BY ELENUMERO"));
     q.SetParam(QStringLiteral("MALID"), malid, ftInteger);
     q.Open();
     NumElementos = q.RecordCount();

@@ -36,16 +36,16 @@ private:
 
 // Node arrays, in node-number order.
 struct TNos {
-    std::vector<double> X, Y;      // metres (or as stored for a metric mesh)
-    std::vector<double> Z;         // depth, positive downward; a null depth reads 0
-    std::vector<double> Rugosidade;  // amplitude of the equivalent bottom roughness, m
-    std::vector<int32_t> numero;   // not set by the mesh
+    std::vector<double> X, Y;       // metres (or as stored for a metric mesh)
+    std::vector<double> Z;          // depth, positive downward; a null depth reads 0
+    std::vector<double> Rugosidade; // amplitude of the equivalent bottom roughness, m
+    std::vector<int32_t> numero;    // not set by the mesh
 };
 
 // A node as stored, before any conversion.
 struct TNo {
     double X = 0, Y = 0, Z = 0;
-    int32_t numero = 0;  // 1-based node number
+    int32_t numero = 0; // 1-based node number
 };
 
 class TMalha {
@@ -90,8 +90,8 @@ public:
     int32_t banda = 0;
     double MassaEspecificaAr = 0;
     double MassaEspecificaAgua = 0;
-    std::vector<int32_t> Elementos;  // kColunas columns of NumElementos entries, column by column
-    std::vector<int32_t> NODREP;     // elements holding each node
+    std::vector<int32_t> Elementos; // kColunas columns of NumElementos entries, column by column
+    std::vector<int32_t> NODREP;    // elements holding each node
 
 private:
     bool readMesh();

@@ -139,16 +139,16 @@ bool TModelo::TestaCondicao(bool Condicao, int codCtrl, int CodErro1, const QStr
     throw corvane::EAbort();
 }
 
-void TModelo::ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos,
-                                int NTMinimo, int modoInt, int modoSolucao)
+void TModelo::ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo,
+                                int modoInt, int modoSolucao)
 {
     fContinua = Continua;
     AlteraParamExecucao(tolConv, tolPerm, ISOLVER, ntermos, NTMinimo, modoInt, modoSolucao);
     fTempo = fTempoInicialSimulacao;
 }
 
-void TModelo::AlteraParamExecucao(double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo,
-                                  int modoInt, int modoSolucao)
+void TModelo::AlteraParamExecucao(double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo, int modoInt,
+                                  int modoSolucao)
 {
     fParamGMRES.tolConvergencia = tolConv;
     fParamGMRES.tolPermanencia = tolPerm;
@@ -192,8 +192,8 @@ void TModelo::PreparaDiretorioResultados(bool continua, double tempoReinicio, in
 
     if (!QFileInfo(fDiretorioResultados).isDir()) {
         const QString resultsDir = QString::fromStdString(results.string());
-        const bool made = (QFileInfo(resultsDir).isDir() || QDir().mkdir(resultsDir)) &&
-                          QDir().mkdir(fDiretorioResultados);
+        const bool made =
+            (QFileInfo(resultsDir).isDir() || QDir().mkdir(resultsDir)) && QDir().mkdir(fDiretorioResultados);
         if (!made)
             stopWithError(QStringLiteral("Não foi possível criar o diretório %1.").arg(fDiretorioResultados));
         return;

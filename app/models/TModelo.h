@@ -21,16 +21,16 @@
 
 // Iterative-solver parameters of a model.
 struct TParamGMRES {
-    int32_t numTermos = 0;           // Krylov terms chosen by the user
-    int32_t numTermosMin = 0;        // minimum number of terms
-    int32_t numTermosMinLimite = 0;  // lower limit of the minimum
-    int32_t numTermosExec = 0;       // terms in use during the run
+    int32_t numTermos = 0;          // Krylov terms chosen by the user
+    int32_t numTermosMin = 0;       // minimum number of terms
+    int32_t numTermosMinLimite = 0; // lower limit of the minimum
+    int32_t numTermosExec = 0;      // terms in use during the run
     int32_t ModoIntegracao = 0;
-    int32_t mudancaPassoTempo = 0;   // pending step change: +1 longer, -1 shorter, 0 none
+    int32_t mudancaPassoTempo = 0; // pending step change: +1 longer, -1 shorter, 0 none
     int32_t metodoSolucao = 0;
-    double tolPermanencia = 0;       // steady-state tolerance chosen
-    double tolConvergencia = 0;      // convergence tolerance chosen
-    double tolPermExec = 0;          // ... in use
+    double tolPermanencia = 0;  // steady-state tolerance chosen
+    double tolConvergencia = 0; // convergence tolerance chosen
+    double tolPermExec = 0;     // ... in use
     double tolConvExec = 0;
 };
 
@@ -86,8 +86,8 @@ public:
     // ---- configuration (window thread)
     // The solver settings and the restart flag; the clock goes to the start
     // of the simulation. A model that sizes run arrays here extends it.
-    virtual void ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo,
-                           int modoInt, int modoSolucao);
+    virtual void ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos,
+                                   int NTMinimo, int modoInt, int modoSolucao);
     void AlteraParamExecucao(double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo, int modoInt,
                              int modoSolucao);
 

@@ -71,8 +71,8 @@ TResultModelo::TResultModelo(bool UsaCiclo, double tempoInicioCiclo, double temp
     inicia(UsaCiclo, tempoInicioCiclo, tempoFinalCiclo, linha, numValores, numFaixas, comOndas);
 }
 
-void TResultModelo::inicia(bool UsaCiclo, double ti, double tf, const TLinhaFonte* linha, int numValores,
-                           int numFaixas, bool comOndas)
+void TResultModelo::inicia(bool UsaCiclo, double ti, double tf, const TLinhaFonte* linha, int numValores, int numFaixas,
+                           bool comOndas)
 {
     // A cycle of no length would divide the clock by zero at every record.
     if (UsaCiclo && !(tf - ti > 0))

@@ -34,7 +34,7 @@ struct TLinhaFonte {
     QString diretorioModelo;
     double intervaloTempo = 0;
     int32_t incluiEfeitoOndas = 0;
-    int32_t numColunas = 0;  // columns of the row (the wave set needs more than 8)
+    int32_t numColunas = 0; // columns of the row (the wave set needs more than 8)
     int32_t numNos = 0;
 };
 
@@ -60,8 +60,7 @@ public:
 
     // Reads the source file of time `tempo` into Valor; false with msgErro
     // set when it is missing or unreadable.
-    virtual bool LeArquivoResultado(corvane::ClientDataSet& qry, double tempo, TValores& Valor,
-                                    QString& msgErro) = 0;
+    virtual bool LeArquivoResultado(corvane::ClientDataSet& qry, double tempo, TValores& Valor, QString& msgErro) = 0;
 
     // Brings the current values and their time derivatives to the consumer's
     // time; dt is the consumer's step (a step equal to the output interval
@@ -138,7 +137,7 @@ protected:
     // Moves the window forward while the time passes its middle record.
     bool avancaRegistros(double tempo, double L, double off, QString& msgErro);
 
-    corvane::ClientDataSet fArquivo;  // the file reads of the retrievals
+    corvane::ClientDataSet fArquivo; // the file reads of the retrievals
 
 private:
     void inicia(bool UsaCiclo, double ti, double tf, const TLinhaFonte* linha, int numValores, int numFaixas,

@@ -33,9 +33,7 @@ double TensaoVento(double Cw, double W, double rhoAr, double rhoAgua)
 // ---- one wind
 
 TVento::TVento(const TNosMalha& Malha, const TParamInfEmNos& p, double Cw, TConsultasVerificacaoVento consultas)
-    : TInfEmNos(Malha, p, true)
-    , fCw(Cw)
-    , fConsultas(std::move(consultas))
+    : TInfEmNos(Malha, p, true), fCw(Cw), fConsultas(std::move(consultas))
 {
     for (auto* a : {&fMediaU, &fMediaV, &fMediaU2, &fMediaV2, &fP0, &fQ0})
         a->assign(std::max(Malha.numNos, 0), 0.0);
@@ -162,17 +160,21 @@ void TVentos::DefineConsultas(int venid, TParamInfEmNos& g, TParamInfEmNos& e, T
     const QString id = QString::number(venid);
     auto sql = [&id](const char* text) { return QString::fromUtf8(text).arg(id); };
     // Station rows end with their key, by which the samples are matched.
-    g.sqlPermanente = sql("SELECT EVHCOORDX, EVHCOORDY, EVHINTENSIDADE, EVHESTACAO, EVHANGULO, EVHID FROM "
-                          "ESTACAOVENTO WHERE VENID = %1 ORDER BY EVHESTACAO");
-    g.sqlVariavelUniforme = sql("SELECT VVTINTENSIDADE, VVTANGULO FROM VENTOVARIAVELNOTEMPO WHERE VENID = %1 AND "
-                                "VVTPASSOTEMPO = :PASSOTEMPO");
-    g.sqlVariavelVariado = sql("SELECT E.EVHCOORDX, E.EVHCOORDY, V.EVTINTENSIDADE, E.EVHESTACAO, V.EVTANGULO, "
-                               "E.EVHID FROM ESTACAOVENTO E INNER JOIN ESTACAOVENTOVARTEMPO V ON E.EVHID = V.EVHID "
-                               "WHERE E.VENID = %1 AND V.EVTPASSOTEMPO = :PASSOTEMPO ORDER BY E.EVHESTACAO");
+    g.sqlPermanente =
+        sql("SELECT EVHCOORDX, EVHCOORDY, EVHINTENSIDADE, EVHESTACAO, EVHANGULO, EVHID FROM "
+            "ESTACAOVENTO WHERE VENID = %1 ORDER BY EVHESTACAO");
+    g.sqlVariavelUniforme =
+        sql("SELECT VVTINTENSIDADE, VVTANGULO FROM VENTOVARIAVELNOTEMPO WHERE VENID = %1 AND "
+            "VVTPASSOTEMPO = :PASSOTEMPO");
+    g.sqlVariavelVariado =
+        sql("SELECT E.EVHCOORDX, E.EVHCOORDY, V.EVTINTENSIDADE, E.EVHESTACAO, V.EVTANGULO, "
+            "E.EVHID FROM ESTACAOVENTO E INNER JOIN ESTACAOVENTOVARTEMPO V ON E.EVHID = V.EVHID "
+            "WHERE E.VENID = %1 AND V.EVTPASSOTEMPO = :PASSOTEMPO ORDER BY E.EVHESTACAO");
     g.sqlTestVariavelUniforme = sql("SELECT 1, 1, COUNT(VVTPASSOTEMPO) FROM VENTOVARIAVELNOTEMPO WHERE VENID = %1");
-    g.sqlTestVariavelVariado = sql("SELECT E.EVHID, E.EVHESTACAO, COUNT(V.EVTPASSOTEMPO) FROM ESTACAOVENTO E INNER "
-                                   "JOIN ESTACAOVENTOVARTEMPO V ON E.EVHID = V.EVHID WHERE E.VENID = %1 GROUP BY "
-                                   "E.EVHID, E.EVHESTACAO ORDER BY E.EVHESTACAO");
+    g.sqlTestVariavelVariado =
+        sql("SELECT E.EVHID, E.EVHESTACAO, COUNT(V.EVTPASSOTEMPO) FROM ESTACAOVENTO E INNER "
+            "JOIN ESTACAOVENTOVARTEMPO V ON E.EVHID = V.EVHID WHERE E.VENID = %1 GROUP BY "
+            "E.EVHID, E.EVHESTACAO ORDER BY E.EVHESTACAO");
     g.sqlNumeroEstacoes = sql("SELECT COUNT(*) FROM ESTACAOVENTO WHERE VENID = %1");
     const QString nos = QStringLiteral("INNER JOIN [NO] N ON (E.MALID = N.MALID AND E.NONUMERO = N.NONUMERO)");
     e.sqlPermanente = sql("SELECT N.NOCOORDENADAX, N.NOCOORDENADAY, E.EVEINTENSIDADE, E.NONUMERO, E.EVEANGULO FROM "
@@ -182,28 +184,37 @@ void TVentos::DefineConsultas(int venid, TParamInfEmNos& g, TParamInfEmNos& e, T
                                "FROM (ESTACAOVENTONOESP E INNER JOIN VENTOVARTEMPONOESP V ON E.EVEID = V.EVEID) %2 "
                                "WHERE E.VENID = %1 AND V.VVEPASSOTEMPO = :PASSOTEMPO ORDER BY E.NONUMERO")
                                .arg(nos);
-    e.sqlTestVariavelVariado = sql("SELECT E.EVEID, ' ', COUNT(V.VVEPASSOTEMPO) FROM ESTACAOVENTONOESP E INNER JOIN "
-                                   "VENTOVARTEMPONOESP V ON E.EVEID = V.EVEID WHERE E.VENID = %1 GROUP BY E.EVEID, "
-                                   "E.NONUMERO ORDER BY E.NONUMERO");
+    e.sqlTestVariavelVariado =
+        sql("SELECT E.EVEID, ' ', COUNT(V.VVEPASSOTEMPO) FROM ESTACAOVENTONOESP E INNER JOIN "
+            "VENTOVARTEMPONOESP V ON E.EVEID = V.EVEID WHERE E.VENID = %1 GROUP BY E.EVEID, "
+            "E.NONUMERO ORDER BY E.NONUMERO");
 
     using namespace TipoDistribuicao;
-    const QString est = QStringLiteral("FROM ESTACAOVENTO E INNER JOIN ESTACAOVENTOVARTEMPO V ON E.EVHID = V.EVHID "
-                                       "WHERE E.VENID = %1 AND ").arg(id);
-    const QString noesp = QStringLiteral("FROM ESTACAOVENTONOESP E INNER JOIN VENTOVARTEMPONOESP V ON E.EVEID = "
-                                         "V.EVEID WHERE E.VENID = %1 AND ").arg(id);
+    const QString est = QStringLiteral(
+                            "FROM ESTACAOVENTO E INNER JOIN ESTACAOVENTOVARTEMPO V ON E.EVHID = V.EVHID "
+                            "WHERE E.VENID = %1 AND ")
+                            .arg(id);
+    const QString noesp = QStringLiteral(
+                              "FROM ESTACAOVENTONOESP E INNER JOIN VENTOVARTEMPONOESP V ON E.EVEID = "
+                              "V.EVEID WHERE E.VENID = %1 AND ")
+                              .arg(id);
     const QString uni = QStringLiteral("FROM VENTOVARIAVELNOTEMPO WHERE VENID = %1 AND ").arg(id);
     if (g.tipo == VariavelUniforme) {
         vg.intensidadeMenor = QStringLiteral("SELECT VVTPASSOTEMPO ") + uni + QStringLiteral("VVTINTENSIDADE < :VALOR");
         vg.intensidadeMaior = QStringLiteral("SELECT VVTPASSOTEMPO ") + uni + QStringLiteral("VVTINTENSIDADE > :VALOR");
         vg.direcaoNegativa = QStringLiteral("SELECT VVTPASSOTEMPO ") + uni + QStringLiteral("VVTANGULO < 0");
     } else if (g.tipo == VariavelEstacoes) {
-        vg.intensidadeMenor = QStringLiteral("SELECT V.EVTPASSOTEMPO ") + est + QStringLiteral("V.EVTINTENSIDADE < :VALOR");
-        vg.intensidadeMaior = QStringLiteral("SELECT V.EVTPASSOTEMPO ") + est + QStringLiteral("V.EVTINTENSIDADE > :VALOR");
+        vg.intensidadeMenor =
+            QStringLiteral("SELECT V.EVTPASSOTEMPO ") + est + QStringLiteral("V.EVTINTENSIDADE < :VALOR");
+        vg.intensidadeMaior =
+            QStringLiteral("SELECT V.EVTPASSOTEMPO ") + est + QStringLiteral("V.EVTINTENSIDADE > :VALOR");
         vg.direcaoNegativa = QStringLiteral("SELECT V.EVTPASSOTEMPO ") + est + QStringLiteral("V.EVTANGULO < 0");
     }
     if (e.tipo == VariavelNos) {
-        ve.intensidadeMenor = QStringLiteral("SELECT V.VVEPASSOTEMPO ") + noesp + QStringLiteral("V.VVEINTENSIDADE < :VALOR");
-        ve.intensidadeMaior = QStringLiteral("SELECT V.VVEPASSOTEMPO ") + noesp + QStringLiteral("V.VVEINTENSIDADE > :VALOR");
+        ve.intensidadeMenor =
+            QStringLiteral("SELECT V.VVEPASSOTEMPO ") + noesp + QStringLiteral("V.VVEINTENSIDADE < :VALOR");
+        ve.intensidadeMaior =
+            QStringLiteral("SELECT V.VVEPASSOTEMPO ") + noesp + QStringLiteral("V.VVEINTENSIDADE > :VALOR");
         ve.direcaoNegativa = QStringLiteral("SELECT V.VVEPASSOTEMPO ") + noesp + QStringLiteral("V.VVEANGULO < 0");
     } else if (e.tipo == PermanenteNos) {
         ve.direcaoNegativa = sql("SELECT EVEANGULO FROM ESTACAOVENTONOESP WHERE VENID = %1 AND EVEANGULO < 0");
@@ -292,9 +303,7 @@ void TVentos::CalculaTensao(double rhoAr, double rhoAgua)
 // ---- the hydrodynamic model's wind
 
 TVentoMH::TVentoMH(const TNosMalha& Malha, int mdhid, double tempoInicial, double rhoAr, double rhoAgua)
-    : TVentos(Malha, QStringLiteral("MDHID"), mdhid, tempoInicial)
-    , fRhoAr(rhoAr)
-    , fRhoAgua(rhoAgua)
+    : TVentos(Malha, QStringLiteral("MDHID"), mdhid, tempoInicial), fRhoAr(rhoAr), fRhoAgua(rhoAgua)
 {
     CalculaTensao(fRhoAr, fRhoAgua);
     fTsx1 = fTsx;
@@ -327,15 +336,17 @@ void TVentoMH::Verifica(TModelo& hidro, const TNosMalha& M)
     auto testa = [&hidro](bool cond, int ctrl, int code, const QString& msg) {
         hidro.TestaCondicao(cond, ctrl, code, msg, ModelMessage::Erro, mbYes);
     };
-    const QString intervalo = QStringLiteral(
-        "O intervalo de tempo entre os valores%1 da %2 deve ver preenchido com um valor maior que 0.");
+    const QString intervalo =
+        QStringLiteral("O intervalo de tempo entre os valores%1 da %2 deve ver preenchido com um valor maior que 0.");
     const QString cobertura = QStringLiteral("A lista de dados de %1 é insuficiente para a duração da simulação.");
     const QString dirNeg =
         QStringLiteral("A direção do %1 está como Azimute, mas há dados com direção negativa. Continua ?");
-    const QString intNeg = QStringLiteral("Há intensidades de %1 com valor negativo, isso ocasionará mudança de "
-                                          "sentido na direção do vento. Continua ?");
-    const QString cw = QStringLiteral("Valores usuais do parâmetro de calibração CW do %1 entre 0.8 e 1.2, valores "
-                                      "admissíveis entre 0.5 e 2. ");
+    const QString intNeg = QStringLiteral(
+        "Há intensidades de %1 com valor negativo, isso ocasionará mudança de "
+        "sentido na direção do vento. Continua ?");
+    const QString cw = QStringLiteral(
+        "Valores usuais do parâmetro de calibração CW do %1 entre 0.8 e 1.2, valores "
+        "admissíveis entre 0.5 e 2. ");
     const QString acima = QStringLiteral("Existe(m) velocidade(s) de %1 acima de 50m/s. Continua?");
     TVento& g = *fgeral;
     TVento& e = *fespecifico;
@@ -381,9 +392,9 @@ void TVentoMH::Verifica(TModelo& hidro, const TNosMalha& M)
 // ---- the wave-generation model's wind
 
 TVentoMO::TVentoMO(const TNosMalha& Malha, int mgoid, double tempoInicial)
-    : TVentos(Malha, QStringLiteral("MGOID"), mgoid, tempoInicial)
-    , fvelMedia(std::max(Malha.numNos, 0), 0.0)
-    , fangMedia(std::max(Malha.numNos, 0), 0.0)
+    : TVentos(Malha, QStringLiteral("MGOID"), mgoid, tempoInicial),
+      fvelMedia(std::max(Malha.numNos, 0), 0.0),
+      fangMedia(std::max(Malha.numNos, 0), 0.0)
 {
 }
 

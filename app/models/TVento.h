@@ -12,9 +12,9 @@
 
 // The check queries of one wind (":VALOR" a float); empty when its kind has none.
 struct TConsultasVerificacaoVento {
-    QString intensidadeMenor;  // rows whose intensity is below VALOR
-    QString intensidadeMaior;  // rows whose intensity is above VALOR
-    QString direcaoNegativa;   // rows with a negative stored direction
+    QString intensidadeMenor; // rows whose intensity is below VALOR
+    QString intensidadeMaior; // rows whose intensity is above VALOR
+    QString direcaoNegativa;  // rows with a negative stored direction
 };
 
 class TVento : public TInfEmNos {

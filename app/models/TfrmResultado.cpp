@@ -17,8 +17,7 @@
 // ---- the table
 
 TResultadoModel::TResultadoModel(QObject* parent, const corvane::ClientDataSet& ds)
-    : QAbstractTableModel(parent)
-    , fDados(ds)
+    : QAbstractTableModel(parent), fDados(ds)
 {
 }
 
@@ -78,8 +77,7 @@ QVariant TResultadoModel::headerData(int section, Qt::Orientation o, int role) c
 
 // ---- the two-row header
 
-TCabecalhoFaixas::TCabecalhoFaixas(QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent)
+TCabecalhoFaixas::TCabecalhoFaixas(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setSectionsClickable(false);
 }
@@ -142,11 +140,11 @@ QPointer<TfrmResultado> g_instancia;
 }
 
 TfrmResultado::TfrmResultado(QWidget* owner)
-    : QDialog(owner)
-    , fModelo(std::make_unique<TResultadoModel>(nullptr, fDados))
-    , fGrade(new QTableView(this))
-    , fCabecalho(new TCabecalhoFaixas(fGrade))
-    , fFechar(new QPushButton(QStringLiteral("Fechar"), this))
+    : QDialog(owner),
+      fModelo(std::make_unique<TResultadoModel>(nullptr, fDados)),
+      fGrade(new QTableView(this)),
+      fCabecalho(new TCabecalhoFaixas(fGrade)),
+      fFechar(new QPushButton(QStringLiteral("Fechar"), this))
 {
     setWindowTitle(QStringLiteral("Resultado"));
     setModal(false);
@@ -194,8 +192,9 @@ void TfrmResultado::aplicaVisao(const TVisaoResultado& v)
     const int primeiroExtra = v.tipo == 21 ? 2 : v.tipo == 22 ? 4 : -1;
     for (int f = std::max(primeiroExtra, 0); primeiroExtra >= 0 && f < fDados.fieldCount(); ++f) {
         const QString& nome = fDados.fieldDefs()[f].name;
-        const bool existe = std::any_of(colunas.begin(), colunas.end(),
-                                        [&](const TColunaResultado& c) { return c.campo.compare(nome, Qt::CaseInsensitive) == 0; });
+        const bool existe = std::any_of(colunas.begin(), colunas.end(), [&](const TColunaResultado& c) {
+            return c.campo.compare(nome, Qt::CaseInsensitive) == 0;
+        });
         if (!existe)
             colunas.push_back({nome, nome, false, 0});
     }

@@ -24,7 +24,10 @@ bool onWindowThread()
     return qobject_cast<QApplication*>(QCoreApplication::instance()) && QThread::currentThread() == qApp->thread();
 }
 
-std::shared_ptr<MapApplication> startServer() { return MapApplication::create(); }
+std::shared_ptr<MapApplication> startServer()
+{
+    return MapApplication::create();
+}
 
 // The major version: the number formed by the text up to and including its
 // first "." (with "." as decimal separator), truncated.
@@ -48,13 +51,16 @@ MapServerFactory MapServerFactory::standard()
     return {[] { return MapApplication::running(); }, startServer, startServer};
 }
 
-TAppSurfer::TAppSurfer() : TAppSurfer(MapServerFactory::standard()) {}
+TAppSurfer::TAppSurfer() : TAppSurfer(MapServerFactory::standard())
+{
+}
 
 TAppSurfer::TAppSurfer(MapServerFactory factory) : factory_(std::move(factory))
 {
     errorBox = [](const std::string& text) {
         if (onWindowThread())
-            QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), QString::fromStdString(text));
+            QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
+                                  QString::fromStdString(text));
     };
 }
 
@@ -138,15 +144,39 @@ MapApplication& TAppSurfer::app()
     return *a;
 }
 
-void TAppSurfer::Quit() { app().Quit(); }
+void TAppSurfer::Quit()
+{
+    app().Quit();
+}
 
-int TAppSurfer::GetPageUnits() { return app().PageUnits; }
-void TAppSurfer::SetPageUnits(int v) { app().PageUnits = v; }
-bool TAppSurfer::GetVisible() { return app().Visible(); }
-void TAppSurfer::SetVisible(bool v) { app().setVisible(v); }
-int TAppSurfer::GetNumDocs() { return app().NumDocs(); }
-std::shared_ptr<Document> TAppSurfer::GetActiveDocument() { return app().ActiveDocument(); }
-bool TAppSurfer::GetScreenUpdating() { return app().ScreenUpdating; }
+int TAppSurfer::GetPageUnits()
+{
+    return app().PageUnits;
+}
+void TAppSurfer::SetPageUnits(int v)
+{
+    app().PageUnits = v;
+}
+bool TAppSurfer::GetVisible()
+{
+    return app().Visible();
+}
+void TAppSurfer::SetVisible(bool v)
+{
+    app().setVisible(v);
+}
+int TAppSurfer::GetNumDocs()
+{
+    return app().NumDocs();
+}
+std::shared_ptr<Document> TAppSurfer::GetActiveDocument()
+{
+    return app().ActiveDocument();
+}
+bool TAppSurfer::GetScreenUpdating()
+{
+    return app().ScreenUpdating;
+}
 void TAppSurfer::SetScreenUpdating(bool v)
 {
     auto& a = app();
@@ -154,7 +184,10 @@ void TAppSurfer::SetScreenUpdating(bool v)
     if (a.onChanged)
         a.onChanged();
 }
-int TAppSurfer::GetWindowState() { return app().WindowState; }
+int TAppSurfer::GetWindowState()
+{
+    return app().WindowState;
+}
 void TAppSurfer::SetWindowState(int v)
 {
     auto& a = app();
@@ -162,7 +195,10 @@ void TAppSurfer::SetWindowState(int v)
     if (a.onChanged)
         a.onChanged();
 }
-std::string TAppSurfer::GetCaption() { return app().Caption; }
+std::string TAppSurfer::GetCaption()
+{
+    return app().Caption;
+}
 void TAppSurfer::SetCaption(const std::string& v)
 {
     auto& a = app();
@@ -170,9 +206,15 @@ void TAppSurfer::SetCaption(const std::string& v)
     if (a.onChanged)
         a.onChanged();
 }
-std::string TAppSurfer::GetVersion() { return app().Version(); }
+std::string TAppSurfer::GetVersion()
+{
+    return app().Version();
+}
 
-std::shared_ptr<Document> TAppSurfer::OpenMap(const std::string& nomeMapa) { return app().Open(nomeMapa, {}); }
+std::shared_ptr<Document> TAppSurfer::OpenMap(const std::string& nomeMapa)
+{
+    return app().Open(nomeMapa, {});
+}
 
 std::shared_ptr<Document> TAppSurfer::OpenMapX(const std::string& nomeMapa)
 {
@@ -185,12 +227,22 @@ std::shared_ptr<Document> TAppSurfer::OpenMapX(const std::string& nomeMapa)
     }
 }
 
-std::shared_ptr<Document> TAppSurfer::AddDocument(int DocType) { return app().Add(DocumentType(DocType)); }
-std::shared_ptr<Document> TAppSurfer::AddDocumentX(int DocType) { return app().Add(DocumentType(DocType)); }
-bool TAppSurfer::CloseAllDoc(int SaveChanges) { return app().CloseAll(SaveChanges); }
+std::shared_ptr<Document> TAppSurfer::AddDocument(int DocType)
+{
+    return app().Add(DocumentType(DocType));
+}
+std::shared_ptr<Document> TAppSurfer::AddDocumentX(int DocType)
+{
+    return app().Add(DocumentType(DocType));
+}
+bool TAppSurfer::CloseAllDoc(int SaveChanges)
+{
+    return app().CloseAll(SaveChanges);
+}
 
-std::shared_ptr<WksDocument> TAppSurfer::GridResiduals(const std::string& InGrid, const std::string& DataFile,
-    int xCol, int yCol, int zCol, int ResidCol, const std::string& DataFileOptions)
+std::shared_ptr<WksDocument> TAppSurfer::GridResiduals(const std::string& InGrid, const std::string& DataFile, int xCol,
+                                                       int yCol, int zCol, int ResidCol,
+                                                       const std::string& DataFileOptions)
 {
     // Before version 9 the member takes no data file options.
     if (versao > 8)
@@ -199,17 +251,18 @@ std::shared_ptr<WksDocument> TAppSurfer::GridResiduals(const std::string& InGrid
 }
 
 void TAppSurfer::GridBlank(const std::string& InGrid, const std::string& BlankFile, const std::string& OutGrid,
-    int OutFmt, bool& result)
+                           int OutFmt, bool& result)
 {
     result = app().GridBlank(InGrid, BlankFile, OutGrid, OutFmt);
 }
 
 void TAppSurfer::GridFilter(const std::string& InGrid, int Filter, int EdgeOp, int BlankOp, int NumPasses,
-    double EdgeFill, double BlankFill, int NumRow, int NumCol, double Param1, double Param2,
-    const std::vector<std::vector<double>>& UserFilter, const std::string& OutGrid, int OutFmt, bool& result)
+                            double EdgeFill, double BlankFill, int NumRow, int NumCol, double Param1, double Param2,
+                            const std::vector<std::vector<double>>& UserFilter, const std::string& OutGrid, int OutFmt,
+                            bool& result)
 {
     result = app().GridFilter(InGrid, Filter, EdgeOp, BlankOp, NumPasses, EdgeFill, BlankFill, NumRow, NumCol, Param1,
-        Param2, UserFilter, OutGrid, OutFmt);
+                              Param2, UserFilter, OutGrid, OutFmt);
 }
 
 GridDataMember TAppSurfer::gridMember(int v)
@@ -226,11 +279,13 @@ GridDataMember TAppSurfer::gridMember(int v)
 }
 
 void TAppSurfer::GridData(const std::string& nomeArqIso, const std::string& arqSai, double MinimoX, double MaximoX,
-    double MinimoY, double MaximoY, double MinimoZ, double MaximoZ, double SubDivisoesX, double SubDivisoesY,
-    double SearchRad1, double SearchRad2, double MCMaxResidual, int Metodo, int ColX, int ColY, int colProp,
-    int MetodoDuplicata, int SearchEnable, int SearchNumberSector, int SearchAngle, int MinData, int DataPerSect,
-    int MaxEmpty, int SearchMaxData, int MCMaxIterations, int MCInternalTension, int MCBoundaryTension,
-    int MCRelaxationFactor, int ZLimitMinMethod, int ZLimitMaxMethod, const std::string& exclusionFilter)
+                          double MinimoY, double MaximoY, double MinimoZ, double MaximoZ, double SubDivisoesX,
+                          double SubDivisoesY, double SearchRad1, double SearchRad2, double MCMaxResidual, int Metodo,
+                          int ColX, int ColY, int colProp, int MetodoDuplicata, int SearchEnable,
+                          int SearchNumberSector, int SearchAngle, int MinData, int DataPerSect, int MaxEmpty,
+                          int SearchMaxData, int MCMaxIterations, int MCInternalTension, int MCBoundaryTension,
+                          int MCRelaxationFactor, int ZLimitMinMethod, int ZLimitMaxMethod,
+                          const std::string& exclusionFilter)
 {
     MapApplication& a = app();
     const GridDataMember member = gridMember(versao);

@@ -77,19 +77,22 @@ public:
     std::shared_ptr<corvane::Document> AddDocumentX(int DocType);
     bool CloseAllDoc(int SaveChanges);
 
-    std::shared_ptr<corvane::WksDocument> GridResiduals(const std::string& InGrid, const std::string& DataFile, int xCol,
-        int yCol, int zCol, int ResidCol, const std::string& DataFileOptions);
+    std::shared_ptr<corvane::WksDocument> GridResiduals(const std::string& InGrid, const std::string& DataFile,
+                                                        int xCol, int yCol, int zCol, int ResidCol,
+                                                        const std::string& DataFileOptions);
     void GridBlank(const std::string& InGrid, const std::string& BlankFile, const std::string& OutGrid, int OutFmt,
-        bool& result);
+                   bool& result);
     void GridFilter(const std::string& InGrid, int Filter, int EdgeOp, int BlankOp, int NumPasses, double EdgeFill,
-        double BlankFill, int NumRow, int NumCol, double Param1, double Param2,
-        const std::vector<std::vector<double>>& UserFilter, const std::string& OutGrid, int OutFmt, bool& result);
+                    double BlankFill, int NumRow, int NumCol, double Param1, double Param2,
+                    const std::vector<std::vector<double>>& UserFilter, const std::string& OutGrid, int OutFmt,
+                    bool& result);
     void GridData(const std::string& nomeArqIso, const std::string& arqSai, double MinimoX, double MaximoX,
-        double MinimoY, double MaximoY, double MinimoZ, double MaximoZ, double SubDivisoesX, double SubDivisoesY,
-        double SearchRad1, double SearchRad2, double MCMaxResidual, int Metodo, int ColX, int ColY, int colProp,
-        int MetodoDuplicata, int SearchEnable, int SearchNumberSector, int SearchAngle, int MinData, int DataPerSect,
-        int MaxEmpty, int SearchMaxData, int MCMaxIterations, int MCInternalTension, int MCBoundaryTension,
-        int MCRelaxationFactor, int ZLimitMinMethod, int ZLimitMaxMethod, const std::string& exclusionFilter);
+                  double MinimoY, double MaximoY, double MinimoZ, double MaximoZ, double SubDivisoesX,
+                  double SubDivisoesY, double SearchRad1, double SearchRad2, double MCMaxResidual, int Metodo, int ColX,
+                  int ColY, int colProp, int MetodoDuplicata, int SearchEnable, int SearchNumberSector, int SearchAngle,
+                  int MinData, int DataPerSect, int MaxEmpty, int SearchMaxData, int MCMaxIterations,
+                  int MCInternalTension, int MCBoundaryTension, int MCRelaxationFactor, int ZLimitMinMethod,
+                  int ZLimitMaxMethod, const std::string& exclusionFilter);
 
     // Brings the finished map in front of the user; a null document does nothing.
     void Maximiza(const std::shared_ptr<corvane::Document>& docPost);

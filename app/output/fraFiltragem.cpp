@@ -4,8 +4,8 @@
 
 #include "DatabaseError.h"
 #include "EditNum.h"
-#include "MessageDlg.h"
 #include "Extensions.h"
+#include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -22,17 +22,18 @@ namespace {
 
 using namespace frameparts;
 
-TCheckBoxZv* check(QWidget* parent, const char* name, const char* text, bool checked) {
+TCheckBoxZv* check(QWidget* parent, const char* name, const char* text, bool checked)
+{
     auto* c = named(new TCheckBoxZv(parent), name);
     c->setText(tr(text));
     c->setChecked(checked);
     return c;
 }
 
+} // namespace
 
-}  // namespace
-
-TframeFiltragem::TframeFiltragem(QWidget* parent) : QFrame(parent) {
+TframeFiltragem::TframeFiltragem(QWidget* parent) : QFrame(parent)
+{
     setObjectName(QStringLiteral("frameFiltragem"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QGridLayout;
@@ -43,7 +44,8 @@ TframeFiltragem::TframeFiltragem(QWidget* parent) : QFrame(parent) {
     top->addWidget(spnNumRepeticoes, 0, 1);
     layout->addLayout(top);
     chkUtilizaCoord = check(this, "chkUtilizaCoord", "Pondera pelas coordenadas da malha", false);
-    chkPreservaFronteiraTerra = check(this, "chkPreservaFronteiraTerra", "Preserva valores em fronteira de terra", true);
+    chkPreservaFronteiraTerra =
+        check(this, "chkPreservaFronteiraTerra", "Preserva valores em fronteira de terra", true);
     chkPreservaValoresEsp = check(this, "chkPreservaValoresEsp", "Preserva valores em Nós Selecionados", false);
     for (QWidget* w : {static_cast<QWidget*>(chkUtilizaCoord), static_cast<QWidget*>(chkPreservaFronteiraTerra),
                        static_cast<QWidget*>(chkPreservaValoresEsp)})
@@ -87,7 +89,8 @@ TframeFiltragem::TframeFiltragem(QWidget* parent) : QFrame(parent) {
     limits->addWidget(txtValorMinFiltro, 1, 0);
     limits->addWidget(txtValorMaxFiltro, 1, 1);
     layout->addWidget(grpValoresLimites);
-    chkPreservaFronteiraAberta = check(this, "chkPreservaFronteiraAberta", "Preserva valores em fronteira aberta", true);
+    chkPreservaFronteiraAberta =
+        check(this, "chkPreservaFronteiraAberta", "Preserva valores em fronteira aberta", true);
     layout->addWidget(chkPreservaFronteiraAberta);
 
     grpNosPreservados->S()->setInterfaceLevel(alReadOnly);
@@ -107,23 +110,29 @@ TframeFiltragem::TframeFiltragem(QWidget* parent) : QFrame(parent) {
     connect(btnRemoveNoLista, &QPushButton::clicked, this, [this] { btnRemoveNoListaClick(); });
 }
 
-void TframeFiltragem::btnInsereNoListaClick() {
+void TframeFiltragem::btnInsereNoListaClick()
+{
     const QString node = cmbNoPreservado->currentText().trimmed();
-    if (node.isEmpty()) throw corvane::ComponentError(tr("Selecione primeiro um nó"));
+    if (node.isEmpty())
+        throw corvane::ComponentError(tr("Selecione primeiro um nó"));
     for (int r = 1; r < grdNoSel->RowCount(); ++r)
-        if (grdNoSel->Cells(0, r) == node) throw corvane::ComponentError(tr("Este nó já foi selecionado"));
-    if (!grdNoSel->Cells(0, 1).isEmpty()) grdNoSel->setRowCount(grdNoSel->RowCount() + 1);
+        if (grdNoSel->Cells(0, r) == node)
+            throw corvane::ComponentError(tr("Este nó já foi selecionado"));
+    if (!grdNoSel->Cells(0, 1).isEmpty())
+        grdNoSel->setRowCount(grdNoSel->RowCount() + 1);
     grdNoSel->setCells(0, grdNoSel->RowCount() - 1, node);
     cmbNoPreservado->setCurrentText(QString());
     cmbNoPreservado->setFocus();
 }
 
-void TframeFiltragem::btnRemoveNoListaClick() {
+void TframeFiltragem::btnRemoveNoListaClick()
+{
     const int row = std::max(1, grdNoSel->currentRow());
     if (grdNoSel->RowCount() <= 2) {
         grdNoSel->setCells(0, 1, QString());
         return;
     }
-    for (int r = row; r < grdNoSel->RowCount() - 1; ++r) grdNoSel->setCells(0, r, grdNoSel->Cells(0, r + 1));
+    for (int r = row; r < grdNoSel->RowCount() - 1; ++r)
+        grdNoSel->setCells(0, r, grdNoSel->Cells(0, r + 1));
     grdNoSel->setRowCount(grdNoSel->RowCount() - 1);
 }

@@ -25,17 +25,18 @@ namespace {
 
 using namespace frameparts;
 
-
-TEditNumKqz* number(QWidget* parent, const char* name, int decimals, bool negatives) {
+TEditNumKqz* number(QWidget* parent, const char* name, int decimals, bool negatives)
+{
     auto* e = named(new TEditNumKqz(parent), name);
     e->setDecimalPlaces(decimals);
     e->setNegativeAccepted(negatives);
     return e;
 }
 
-}  // namespace
+} // namespace
 
-TframeIsolinha::TframeIsolinha(QWidget* parent) : QFrame(parent) {
+TframeIsolinha::TframeIsolinha(QWidget* parent) : QFrame(parent)
+{
     setObjectName(QStringLiteral("frameIsolinha"));
     auto* layout = new QVBoxLayout(this);
     grpGridIsolinha = named(new TGroupBoxZv(this), "grpGridIsolinha");
@@ -152,7 +153,8 @@ TframeIsolinha::TframeIsolinha(QWidget* parent) : QFrame(parent) {
     connect(chkLimitesMalha, &QCheckBox::clicked, this, [this] { chkLimitesMalhaClick(); });
     connect(btnAbreArqLVL, &QPushButton::clicked, this, [this] {
         TFileDialogZv& d = corvane::dmResources().dlgAbreArqLVL;
-        if (CopiaArquivoParaProjeto(d, QStringLiteral("Mapas"), this)) txtNomeArquivoLVL->setText(d.FileName());
+        if (CopiaArquivoParaProjeto(d, QStringLiteral("Mapas"), this))
+            txtNomeArquivoLVL->setText(d.FileName());
     });
     for (QRadioButton* b : rgrFormatoLabel->findChildren<QRadioButton*>())
         connect(b, &QRadioButton::toggled, this, [this] { formatChanged(); });
@@ -160,31 +162,38 @@ TframeIsolinha::TframeIsolinha(QWidget* parent) : QFrame(parent) {
     setDecimals();
 }
 
-void TframeIsolinha::formatChanged() {
+void TframeIsolinha::formatChanged()
+{
     const bool compact = rgrFormatoLabel->ItemIndex() == 2;
     txtDigitosSig->S()->setInterfaceLevel(compact ? alFull : alReadOnly);
     txtDigitosDecimais->S()->setInterfaceLevel(compact ? alReadOnly : alFull);
 }
 
-void TframeIsolinha::setDecimals() {
+void TframeIsolinha::setDecimals()
+{
     // Degrees need more decimals than metres for the same resolution.
     const bool geo = MalhaGeografica();
-    for (TEditNumKqz* e : {txtMinimoDirX, txtMinimoDirY, txtMaximoDirX, txtMaximoDirY}) e->setDecimalPlaces(geo ? 7 : 3);
-    for (TEditNumKqz* e : {txtEspacamentoDirX, txtEspacamentoDirY}) e->setDecimalPlaces(geo ? 8 : 4);
+    for (TEditNumKqz* e : {txtMinimoDirX, txtMinimoDirY, txtMaximoDirX, txtMaximoDirY})
+        e->setDecimalPlaces(geo ? 7 : 3);
+    for (TEditNumKqz* e : {txtEspacamentoDirX, txtEspacamentoDirY})
+        e->setDecimalPlaces(geo ? 8 : 4);
 }
 
-void TframeIsolinha::Abilita(bool abilita) {
+void TframeIsolinha::Abilita(bool abilita)
+{
     const TAccessLevel v = abilita ? alFull : alDenied;
-    for (QWidget* w : std::initializer_list<QWidget*>{grpGridIsolinha, cmbMetodoInterpolacao, grpEscalaCores,
-                                                      chkEscalaCores, grpArqIsolinha, rgrModoSubdivisao,
-                                                      chkUsaPadraoIsolinha})
-        if (TExtensions* s = corvane::attachExtensions(w)) s->setInterfaceLevel(v);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{grpGridIsolinha, cmbMetodoInterpolacao, grpEscalaCores, chkEscalaCores,
+                                         grpArqIsolinha, rgrModoSubdivisao, chkUsaPadraoIsolinha})
+        if (TExtensions* s = corvane::attachExtensions(w))
+            s->setInterfaceLevel(v);
 }
 
 void TframeIsolinha::ConfiguraCampos(int malid, double LimiteMinX, double LimiteMaxX, double LimiteMinY,
                                      double LimiteMaxY, double LimiteMinXMalha, double LimiteMaxXMalha,
                                      double LimiteMinYMalha, double LimiteMaxYMalha, int SubDivisoesPressuposta,
-                                     int NumSubMinimo) {
+                                     int NumSubMinimo)
+{
     if (malid != configuredMesh_) {
         setDecimals();
         if (LimiteMaxXMalha - LimiteMinXMalha > 0) {
@@ -216,7 +225,8 @@ void TframeIsolinha::ConfiguraCampos(int malid, double LimiteMinX, double Limite
         chkUsaPadraoIsolinha->setChecked(false);
 }
 
-void TframeIsolinha::redimensiona(QObject* sender) {
+void TframeIsolinha::redimensiona(QObject* sender)
+{
     setDecimals();
     const bool spacingGiven = sender == txtEspacamentoDirX || sender == txtEspacamentoDirY;
     SincronizaGrade(!spacingGiven, ocupado_, txtMaximoDirX->Value(), txtMaximoDirY->Value(), txtMinimoDirX->Value(),
@@ -224,7 +234,8 @@ void TframeIsolinha::redimensiona(QObject* sender) {
                     txtEspacamentoDirY);
 }
 
-void TframeIsolinha::chkLimitesMalhaClick() {
+void TframeIsolinha::chkLimitesMalhaClick()
+{
     const bool on = chkLimitesMalha->isChecked();
     if (on) {
         ocupado_ = true;
@@ -239,10 +250,17 @@ void TframeIsolinha::chkLimitesMalhaClick() {
     redimensiona(this);
 }
 
-void TframeIsolinha::enterEvent(QEnterEvent* e) {
+void TframeIsolinha::enterEvent(QEnterEvent* e)
+{
     QFrame::enterEvent(e);
     chkLimitesMalhaClick();
 }
 
-double TframeIsolinha::Largura() const { return std::fabs(MaximoX - MinimoX); }
-double TframeIsolinha::Altura() const { return std::fabs(MaximoY - MinimoY); }
+double TframeIsolinha::Largura() const
+{
+    return std::fabs(MaximoX - MinimoX);
+}
+double TframeIsolinha::Altura() const
+{
+    return std::fabs(MaximoY - MinimoY);
+}

@@ -19,10 +19,10 @@ namespace {
 
 using namespace frameparts;
 
+} // namespace
 
-}  // namespace
-
-TframeMalha::TframeMalha(QWidget* parent) : QFrame(parent) {
+TframeMalha::TframeMalha(QWidget* parent) : QFrame(parent)
+{
     setObjectName(QStringLiteral("frameMalha"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QGridLayout;
@@ -34,8 +34,8 @@ TframeMalha::TframeMalha(QWidget* parent) : QFrame(parent) {
     layout->addLayout(top);
     rgrLinhasInternas = named(new TRadioGroupZv(this), "rgrLinhasInternas");
     rgrLinhasInternas->setTitle(tr("Traça linhas internas em elementos quadráticos"));
-    rgrLinhasInternas->setItems({tr("Não"), tr("Quadriláteros e triangulos lineares"),
-                                 tr("Triangulariza todos os elementos quadráticos")});
+    rgrLinhasInternas->setItems(
+        {tr("Não"), tr("Quadriláteros e triangulos lineares"), tr("Triangulariza todos os elementos quadráticos")});
     rgrLinhasInternas->setItemIndex(1);
     layout->addWidget(rgrLinhasInternas);
 
@@ -81,24 +81,31 @@ TframeMalha::TframeMalha(QWidget* parent) : QFrame(parent) {
 
     auto pick = [this](TEditZv* edit) {
         TFileDialogZv& d = corvane::dmResources().dlgSalvaArquivo;
-        if (d.Execute(this)) edit->setText(d.FileName());
+        if (d.Execute(this))
+            edit->setText(d.FileName());
     };
     connect(btnAbreArqNumElem, &QPushButton::clicked, this, [pick, this] { pick(txtArqNumElem); });
     connect(btnAbreArqNumProp, &QPushButton::clicked, this, [pick, this] { pick(txtArqNumProp); });
     numberingClicked();
 }
 
-TAccessLevel TframeMalha::interfaceLevel() const { return grpNumeracao->S()->InterfaceLevel(); }
+TAccessLevel TframeMalha::interfaceLevel() const
+{
+    return grpNumeracao->S()->InterfaceLevel();
+}
 
-void TframeMalha::setInterfaceLevel(TAccessLevel v) {
+void TframeMalha::setInterfaceLevel(TAccessLevel v)
+{
     grpNumeracao->S()->setInterfaceLevel(v);
     txtFatordereducao->S()->setInterfaceLevel(v);
     const TAccessLevel choices = v == alFull ? alFull : alDenied;
     corvane::attachExtensions(rgrLinhasInternas)->setInterfaceLevel(choices);
-    for (TCheckBoxZv* c : {chkNumProf, chkNumRug, chkNumNos, chkNumElem}) c->S()->setInterfaceLevel(choices);
+    for (TCheckBoxZv* c : {chkNumProf, chkNumRug, chkNumNos, chkNumElem})
+        c->S()->setInterfaceLevel(choices);
 }
 
-void TframeMalha::numberingClicked() {
+void TframeMalha::numberingClicked()
+{
     const TAccessLevel elem = chkNumElem->isChecked() ? alFull : alReadOnly;
     const TAccessLevel prop =
         (chkNumRug->isChecked() || chkNumProf->isChecked() || chkNumNos->isChecked()) ? alFull : alReadOnly;

@@ -42,8 +42,7 @@ CORVANE_EXPORT void CALCRO(int32_t NN, double* RO, const double* SAL, const doub
 }
 
 CORVANE_EXPORT double TOTALDEPTH(double H, double ELEV, double PermeabilidadeMeioPoroso, double EspessuraMeioPoroso,
-                                 double EspessuraZonaTrans, double AssimetriaTransicao, double Rugosidade,
-                                 double* HTOT)
+                                 double EspessuraZonaTrans, double AssimetriaTransicao, double Rugosidade, double* HTOT)
 {
     const double d = porousTotalDepth(H, ELEV, PermeabilidadeMeioPoroso, EspessuraMeioPoroso, EspessuraZonaTrans,
                                       AssimetriaTransicao, Rugosidade);

@@ -9,13 +9,15 @@
 namespace corvane::kelvra {
 
 // A(i), i = 1..n.
-template <class T> struct Vec {
+template <class T>
+struct Vec {
     T* p = nullptr;
     T& operator()(int i) const { return p[i - 1]; }
 };
 
 // A(i, j) of an (ld x n) array.
-template <class T> struct Mat {
+template <class T>
+struct Mat {
     T* p = nullptr;
     int ld = 0;
     T& operator()(int i, int j) const { return p[(i - 1) + static_cast<std::ptrdiff_t>(j - 1) * ld]; }
@@ -36,7 +38,8 @@ inline int elementCount(int nodrep)
 }
 
 // A(i, j, k) of a (d1 x d2 x n) array.
-template <class T> struct Cube {
+template <class T>
+struct Cube {
     T* p = nullptr;
     int d1 = 0, d2 = 0;
     T& operator()(int i, int j, int k) const
@@ -45,7 +48,15 @@ template <class T> struct Cube {
     }
 };
 
-template <class T> Vec<T> vec(T* p) { return Vec<T>{p}; }
-template <class T> Mat<T> mat(T* p, int ld) { return Mat<T>{p, ld}; }
+template <class T>
+Vec<T> vec(T* p)
+{
+    return Vec<T>{p};
+}
+template <class T>
+Mat<T> mat(T* p, int ld)
+{
+    return Mat<T>{p, ld};
+}
 
 } // namespace corvane::kelvra

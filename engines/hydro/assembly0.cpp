@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace corvane::kelvra {
 
@@ -18,14 +18,14 @@ namespace {
 
 // Quantities of the state interpolated at one quadrature point.
 struct PointFields {
-    double zs = 0;                       // mid-step level
-    double z = 0, u = 0, v = 0;          // state at t^n
-    double zx = 0, ux = 0, vx = 0;       // x-derivatives
-    double zy = 0, uy = 0, vy = 0;       // y-derivatives
-    double h = 0, hx = 0, hy = 0;        // effective depth and slope
-    double b1 = 0, b2 = 0;               // friction and drag sinks
-    double rx = 0, ry = 0;               // relative density gradient
-    double qh = 0;                       // vertical flux per unit depth
+    double zs = 0;                             // mid-step level
+    double z = 0, u = 0, v = 0;                // state at t^n
+    double zx = 0, ux = 0, vx = 0;             // x-derivatives
+    double zy = 0, uy = 0, vy = 0;             // y-derivatives
+    double h = 0, hx = 0, hy = 0;              // effective depth and slope
+    double b1 = 0, b2 = 0;                     // friction and drag sinks
+    double rx = 0, ry = 0;                     // relative density gradient
+    double qh = 0;                             // vertical flux per unit depth
     double aux = 0, auy = 0, avx = 0, avy = 0; // magnitudes of the velocity gradients
 };
 
@@ -50,9 +50,9 @@ struct ElementCoefficients {
 
 // Forcing and values of a column node that the terms read.
 struct ColumnTerms {
-    double hj, Pj, Bj;              // effective depth, vertical flux, bed change
-    double windX, windY;            // wind stress over the mid-step column
-    double sxx, syy, sxy;           // radiation stresses over the mid-step column
+    double hj, Pj, Bj;    // effective depth, vertical flux, bed change
+    double windX, windY;  // wind stress over the mid-step column
+    double sxx, syy, sxy; // radiation stresses over the mid-step column
 };
 
 // The sums of one coupling block and its right-hand side.
@@ -177,10 +177,10 @@ enum MomentumFeature : unsigned {
 struct ElementColumns {
     int nk = 0;
     bool anyShallow = false;
-    bool shallow[9];                        // extrapolated column below 1.5 minimum depths
-    double z[9], U[9], V[9];                // state at t^n
-    double B[9], P[9];                      // bed change, vertical flux
-    double gz[9], zh[9];                    // g z, and z + 2 h for the density term
+    bool shallow[9];         // extrapolated column below 1.5 minimum depths
+    double z[9], U[9], V[9]; // state at t^n
+    double B[9], P[9];       // bed change, vertical flux
+    double gz[9], zh[9];     // g z, and z + 2 h for the density term
     double wx[9], wy[9], sxx[9], syy[9], sxy[9];
 };
 
@@ -339,8 +339,8 @@ void rowSums(const StepArgs& a, const ElementPoints& ep, int ia, double phi, con
              const ElementColumns& c, RowSums& b)
 {
     const double dt2 = 2.0 / a.DT, g = a.Gravidade;
-    for (double* v : {b.c11, b.c12, b.c13, b.r1, b.c21, b.c22, b.c23, b.r2, b.c31, b.c32, b.c33, b.r3, b.s21,
-                      b.s22, b.s2, b.s31, b.s33, b.s3})
+    for (double* v : {b.c11, b.c12, b.c13, b.r1, b.c21, b.c22, b.c23, b.r2, b.c31, b.c32, b.c33, b.r3, b.s21, b.s22,
+                      b.s2, b.s31, b.s33, b.s3})
         std::fill(v, v + c.nk, 0.0);
     for (int q = 0; q < ep.nq; ++q) {
         continuityAtPoint(ep, q, ep.EN[ia][q], phi, dt2, g, c, b);
@@ -426,8 +426,7 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
         int node[9];
         for (int k = 0; k < nk; ++k)
             node[k] = elem(e, k + 1);
-        const ElementCoefficients k{elementViscosity(a, s, e, node, nk), a.CORIF[e - 1], s.VEA[e - 1],
-                                    s.VEB[e - 1]};
+        const ElementCoefficients k{elementViscosity(a, s, e, node, nk), a.CORIF[e - 1], s.VEA[e - 1], s.VEB[e - 1]};
         elementPoints(a, s, e, node, nk, rule, ep);
         elementColumns(a, s, node, nk, columns);
         const RowSumsFor rowTerms = kRowSums[elementFeatures(a, ep, k.f)];

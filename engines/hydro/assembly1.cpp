@@ -13,17 +13,17 @@ namespace {
 // Fields of the state at one node of an element, from the element's shape
 // functions (values, first and second derivatives at that node).
 struct NodeFields {
-    double u = 0, ux = 0, uy = 0;                  // U at t^n
-    double v = 0, vx = 0, vy = 0;                  // V at t^n
-    double z = 0, zx = 0, zy = 0;                  // level at t^n
-    double h = 0, hx = 0, hy = 0;                  // effective depth
-    double Hx = 0, Hy = 0;                         // slope of the mid-step water column
+    double u = 0, ux = 0, uy = 0;                          // U at t^n
+    double v = 0, vx = 0, vy = 0;                          // V at t^n
+    double z = 0, zx = 0, zy = 0;                          // level at t^n
+    double h = 0, hx = 0, hy = 0;                          // effective depth
+    double Hx = 0, Hy = 0;                                 // slope of the mid-step water column
     double aux = 0, auy = 0, auxx = 0, auxy = 0, auyy = 0; // |derivatives| of the mid-step U
     double avx = 0, avy = 0, avxx = 0, avxy = 0, avyy = 0; // |derivatives| of the mid-step V
-    double b1 = 0, b2 = 0;                         // friction and drag sinks
-    double qh = 0;                                 // vertical flux per unit depth
-    double rx = 0, ry = 0;                         // relative density gradient
-    double sxxx = 0, sxyy = 0, sxyx = 0, syyy = 0; // radiation-stress derivatives
+    double b1 = 0, b2 = 0;                                 // friction and drag sinks
+    double qh = 0;                                         // vertical flux per unit depth
+    double rx = 0, ry = 0;                                 // relative density gradient
+    double sxxx = 0, sxyy = 0, sxyx = 0, syyy = 0;         // radiation-stress derivatives
 };
 
 // Values, first and second derivatives of one element function at one
@@ -163,8 +163,8 @@ Stresses stresses(const NodeFields& p, const ShapeAt& w, const ElementCoefficien
 
 // The three equations of row node i written at the node, for the unknowns of
 // column node j.
-void couple(const StepArgs& a, const HydroState& s, const NodeFields& p, const ShapeAt& w,
-            const ElementCoefficients& k, const RowNode& row, const ColumnNode& c, const RowForcing& r)
+void couple(const StepArgs& a, const HydroState& s, const NodeFields& p, const ShapeAt& w, const ElementCoefficients& k,
+            const RowNode& row, const ColumnNode& c, const RowForcing& r)
 {
     const double dt2 = 2.0 / a.DT, g = a.Gravidade;
     const bool A = a.ComAdveccao == 1;

@@ -1,7 +1,7 @@
 #include "boundary.h"
 
-#include "depth_floor.h"
 #include "Kelvra.h"
+#include "depth_floor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -20,13 +20,13 @@ struct RowNode {
     double Li;     // mid-step level
     double column; // mid-step water column over the effective depth, as a divisor
     double phi;
-    double* rhs;   // GRHS entries of node i
+    double* rhs; // GRHS entries of node i
 };
 
 // A column node: its block in row node i's equations and its state at t^n.
 struct ColumnNode {
-    int j, j0;    // node and its first unknown (0-based)
-    double* blk;  // the block: rows `stride` apart, columns level, U, V
+    int j, j0;   // node and its first unknown (0-based)
+    double* blk; // the block: rows `stride` apart, columns level, U, V
     int stride;
     double zj, Uj, Vj;
     bool shallow; // its extrapolated water column is below 1.5 minimum depths
@@ -46,8 +46,7 @@ inline RowNode rowNode(const StepArgs& a, const HydroState& s, int i)
 // rowTerms(ia, row) once, whose result reaches pair(ia, ib, row, column,
 // terms) for each of its column nodes (local ib).
 template <class RowTerms, class Pair>
-void forEachCoupling(const StepArgs& a, HydroState& s, int e, const int* node, int nk, RowTerms&& rowTerms,
-                     Pair&& pair)
+void forEachCoupling(const StepArgs& a, HydroState& s, int e, const int* node, int nk, RowTerms&& rowTerms, Pair&& pair)
 {
     const int32_t* pos = s.epos(e); // coupling block columns, built once per run
     for (int ia = 0; ia < nk; ++ia) {
@@ -61,8 +60,8 @@ void forEachCoupling(const StepArgs& a, HydroState& s, int e, const int* node, i
                 continue; // cannot happen: the adjacency comes from the same connectivity
             const int j0 = 3 * (j - 1);
             const bool shallow = 1.5 * minimumDepth(a.Rugosidade[j - 1]) > s.VN5[j - 1] + s.GUESS[j0];
-            const ColumnNode column{j,           j0,          s.block(row.i, k), stride, a.EUV1[j0],
-                                    a.EUV1[j0 + 1], a.EUV1[j0 + 2], shallow};
+            const ColumnNode column{j,      j0, s.block(row.i, k), stride, a.EUV1[j0], a.EUV1[j0 + 1], a.EUV1[j0 + 2],
+                                    shallow};
             pair(ia, ib, row, column, terms);
         }
     }

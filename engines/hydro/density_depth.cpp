@@ -12,8 +12,8 @@ double waterDensity(double S, double T)
     return 1000.0 * P / (L + 0.6879735 * P);
 }
 
-double porousTotalDepth(double H, double elev, double p, double thickness, double zoneThickness,
-                        double asymmetry, double roughness)
+double porousTotalDepth(double H, double elev, double p, double thickness, double zoneThickness, double asymmetry,
+                        double roughness)
 {
     if (p >= 0.95)
         return H + elev;

@@ -6,7 +6,7 @@ namespace corvane::kelvra {
 
 double waterDensity(double salinity, double temperature);
 
-double porousTotalDepth(double H, double elev, double p, double thickness, double zoneThickness,
-                        double asymmetry, double roughness);
+double porousTotalDepth(double H, double elev, double p, double thickness, double zoneThickness, double asymmetry,
+                        double roughness);
 
 } // namespace corvane::kelvra

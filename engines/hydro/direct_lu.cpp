@@ -15,13 +15,13 @@ constexpr double kPivotFactor = 1e-12;
 // Contiguous runs of entries in one storage area (the rows in AVAL/ACOL, or
 // the column lists in AROW), free positions marked by index 0.
 struct Runs {
-    int32_t* idx;       // column numbers (rows) or row numbers (column lists)
-    double* val;        // values, or null for the column lists
-    long cap;           // capacity
-    long last;          // last used position + 1 (0-based end)
-    int32_t* start;     // per run: first position (0-based)
-    int32_t* len;       // per run: entry count
-    int32_t* saved;     // scratch per run for the compaction
+    int32_t* idx;   // column numbers (rows) or row numbers (column lists)
+    double* val;    // values, or null for the column lists
+    long cap;       // capacity
+    long last;      // last used position + 1 (0-based end)
+    int32_t* start; // per run: first position (0-based)
+    int32_t* len;   // per run: entry count
+    int32_t* saved; // scratch per run for the compaction
     int n;
 
     void clearAt(long p)
@@ -131,12 +131,29 @@ int checkSizes(int n, int nnz, int nn, int nn1)
 class Elimination {
 public:
     Elimination(double* rhs, int size, int entries, int nn, int nn1, const LuWork& w)
-        : b(rhs), n(size), nnz(entries), N(static_cast<std::size_t>(size)), A(w.AVAL), C(w.ACOL), R(w.AROW),
-          SOL(w.SOL), rowStart(w.LUW), rowLen(w.LUW + N), colStart(w.LUW + 2 * N), colLen(w.LUW + 3 * N),
-          position(w.LUW + 4 * N), rowAt(w.LUW + 5 * N), groupFirst(w.LUW + 6 * N),
-          groupLast(w.LUW + 7 * N), order(w.LUW + kLuPivotRowColumn * N), mark(w.LUW + 9 * N),
-          active(w.LUW + 10 * N), savedRow(w.LUW + 11 * N), savedCol(w.LUW + 12 * N),
-          listCount(w.LUW + 13 * N), rows{C, A, nn, nnz, rowStart, rowLen, savedRow, n},
+        : b(rhs),
+          n(size),
+          nnz(entries),
+          N(static_cast<std::size_t>(size)),
+          A(w.AVAL),
+          C(w.ACOL),
+          R(w.AROW),
+          SOL(w.SOL),
+          rowStart(w.LUW),
+          rowLen(w.LUW + N),
+          colStart(w.LUW + 2 * N),
+          colLen(w.LUW + 3 * N),
+          position(w.LUW + 4 * N),
+          rowAt(w.LUW + 5 * N),
+          groupFirst(w.LUW + 6 * N),
+          groupLast(w.LUW + 7 * N),
+          order(w.LUW + kLuPivotRowColumn * N),
+          mark(w.LUW + 9 * N),
+          active(w.LUW + 10 * N),
+          savedRow(w.LUW + 11 * N),
+          savedCol(w.LUW + 12 * N),
+          listCount(w.LUW + 13 * N),
+          rows{C, A, nn, nnz, rowStart, rowLen, savedRow, n},
           cols{R, nullptr, nn1, nnz, colStart, colLen, savedCol, n}
     {
         std::fill(w.LUW, w.LUW + 14 * N, 0);

@@ -31,11 +31,11 @@ inline constexpr int kLuPivotRowColumn = 8;
 
 // Work arrays of the solver, all owned by the caller (module state).
 struct LuWork {
-    double* AVAL;     // nn values: triplet values in, rows during the elimination
-    int32_t* ACOL;    // nn column numbers
-    int32_t* AROW;    // nn1 row numbers: triplet rows in, column lists during the elimination
-    int32_t* LUW;     // n x 20 integers; column kLuPivotRowColumn (0-based) receives the pivot rows
-    double* SOL;      // n doubles: pivots and the scatter of the pivot row
+    double* AVAL;  // nn values: triplet values in, rows during the elimination
+    int32_t* ACOL; // nn column numbers
+    int32_t* AROW; // nn1 row numbers: triplet rows in, column lists during the elimination
+    int32_t* LUW;  // n x 20 integers; column kLuPivotRowColumn (0-based) receives the pivot rows
+    double* SOL;   // n doubles: pivots and the scatter of the pivot row
 };
 
 // Solves A x = b for the nnz triplets in positions 1..nnz; returns 0 or a

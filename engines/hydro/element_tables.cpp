@@ -118,21 +118,22 @@ void ELTABN(HydroState& s, int NE, const int32_t* Elementos, const double* X, co
                     xxe += g.x[c] * sh.mxieta[c];
                     yxe += g.y[c] * sh.mxieta[c];
                 }
-            const double F = xxi * yxe - yxi * xxe; // dJ/dxi
+            const double F = xxi * yxe - yxi * xxe;   // dJ/dxi
             const double G = yeta * xxe - xeta * yxe; // dJ/deta
             const double J2 = det * det, J3 = J2 * det;
             for (int i = 1; i <= g.nk; ++i) {
                 const double Nx = sh.dxi[i - 1], Ne = sh.deta[i - 1];
                 const double Nxx = sh.dxixi[i - 1], Nxe = sh.dxieta[i - 1], Nee = sh.detaeta[i - 1];
                 const double Dx = yeta * Nx - yxi * Ne, Dy = xxi * Ne - xeta * Nx;
-                const double dxx = (yeta * yeta * Nxx - 2.0 * yxi * yeta * Nxe + yxi * yxi * Nee +
-                                    yxe * (yeta * Nx + yxi * Ne)) / J2 -
-                                   Dx * (yeta * F - yxi * G) / J3;
-                const double dyy = (xeta * xeta * Nxx - 2.0 * xxi * xeta * Nxe + xxi * xxi * Nee +
-                                    xxe * (xeta * Nx + xxi * Ne)) / J2 -
-                                   Dy * (xxi * G - xeta * F) / J3;
+                const double dxx =
+                    (yeta * yeta * Nxx - 2.0 * yxi * yeta * Nxe + yxi * yxi * Nee + yxe * (yeta * Nx + yxi * Ne)) / J2 -
+                    Dx * (yeta * F - yxi * G) / J3;
+                const double dyy =
+                    (xeta * xeta * Nxx - 2.0 * xxi * xeta * Nxe + xxi * xxi * Nee + xxe * (xeta * Nx + xxi * Ne)) / J2 -
+                    Dy * (xxi * G - xeta * F) / J3;
                 const double dxy = (-xeta * yeta * Nxx + (xxi * yeta + xeta * yxi) * Nxe - xxi * yxi * Nee -
-                                    yxe * (xeta * Nx + xxi * Ne)) / J2 +
+                                    yxe * (xeta * Nx + xxi * Ne)) /
+                                       J2 +
                                    Dx * (xeta * F - xxi * G) / J3;
                 s.em(s.EM1, e, i, j) = i == j ? 1.0 : 0.0;
                 s.em(s.EM2, e, i, j) = dxx;

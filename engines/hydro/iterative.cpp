@@ -16,7 +16,7 @@ void CONVCSR(HydroState& s, int n, int nnz)
 {
     if (s.CSRW.size() < static_cast<std::size_t>(n) + 1)
         s.CSRW.assign(static_cast<std::size_t>(n) + 1, 0);
-    int32_t* w = s.CSRW.data();  // w[i - 1] is position i
+    int32_t* w = s.CSRW.data(); // w[i - 1] is position i
     double* A = s.AVAL.data();
     int32_t* R = s.AROW.data();
     int32_t* C = s.ACOL.data();
@@ -94,8 +94,8 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
     double* fpar = s.FPAR;
     std::fill(ipar, ipar + 16, 0);
     std::fill(fpar, fpar + 16, 0.0);
-    ipar[1] = 2;  // right preconditioning
-    ipar[2] = 2;  // ||r|| <= fpar(1) ||rhs|| + fpar(2)
+    ipar[1] = 2; // right preconditioning
+    ipar[2] = 2; // ||r|| <= fpar(1) ||rhs|| + fpar(2)
     ipar[3] = static_cast<int>(std::min<std::size_t>(s.GMW.size(), 0x7fffffff));
     ipar[4] = 10; // Krylov vectors per cycle
     ipar[5] = maxProducts;
@@ -156,8 +156,8 @@ constexpr int kProductLimit = 300;
 
 } // namespace
 
-void SOLVEGMRES(HydroState& s, int n, double* GRHS, int32_t& codErro, double TolConv, double TolPerm,
-                int NumTermos, int32_t& NumIteracoes)
+void SOLVEGMRES(HydroState& s, int n, double* GRHS, int32_t& codErro, double TolConv, double TolPerm, int NumTermos,
+                int32_t& NumIteracoes)
 {
     allocateIterative(s);
     PreconditionerReuse& r = s.reuse;

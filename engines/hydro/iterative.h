@@ -18,7 +18,7 @@ void CONVCSR(HydroState& s, int n, int nnz);
 // in an error. NumIteracoes receives the products of every attempt.
 // codErro: 7 preconditioner failure, 9 product limit, 6 work space,
 // 10 breakdown.
-void SOLVEGMRES(HydroState& s, int n, double* GRHS, int32_t& codErro, double TolConv, double TolPerm,
-                int NumTermos, int32_t& NumIteracoes);
+void SOLVEGMRES(HydroState& s, int n, double* GRHS, int32_t& codErro, double TolConv, double TolPerm, int NumTermos,
+                int32_t& NumIteracoes);
 
 } // namespace corvane::kelvra

@@ -19,13 +19,13 @@ struct VerticalSystem {
 };
 
 struct ComponentTerms {
-    const double* Xo;    // previous profile of the node (point 1..NPV)
-    const double* nu;    // eddy viscosity per point
-    const double* K;     // self gradient
+    const double* Xo;           // previous profile of the node (point 1..NPV)
+    const double* nu;           // eddy viscosity per point
+    const double* K;            // self gradient
     const double *F1, *F2, *F3; // the component's three advection vectors
-    double G;            // pressure gradient at mid-step
-    double r;            // bed speed of the linearised drag
-    double T;            // surface stress, new plus previous level
+    double G;                   // pressure gradient at mid-step
+    double r;                   // bed speed of the linearised drag
+    double T;                   // surface stress, new plus previous level
 };
 
 void buildAndSolve(const VerticalSystem& v, const ComponentTerms& c, int NPV, double dz, double dsig, double p,
@@ -239,10 +239,8 @@ void layeredNode(const StepArgs& a, HydroState& s, int n)
     for (int i = 0; i < 14; ++i)
         PV[i] = s.PV[i].data();
 
-    ComponentTerms x{Uo, P12, P08, P01, P02, P05, g2 * (zx + zox),
-                     std::fabs(NV3D5(n, 2)), a.Tsx[k0] + a.Tsx1[k0]};
-    ComponentTerms y{Vo, P13, P11, P04, P03, P06, g2 * (zy + zoy),
-                     std::fabs(NV3D7(n, 2)), a.Tsy[k0] + a.Tsy1[k0]};
+    ComponentTerms x{Uo, P12, P08, P01, P02, P05, g2 * (zx + zox), std::fabs(NV3D5(n, 2)), a.Tsx[k0] + a.Tsx1[k0]};
+    ComponentTerms y{Vo, P13, P11, P04, P03, P06, g2 * (zy + zoy), std::fabs(NV3D7(n, 2)), a.Tsy[k0] + a.Tsy1[k0]};
     buildAndSolve({PV[0], PV[1], PV[2], PV[3], PV[10], PV[12], PV[8]}, x, NPV, dz, dsig, p, Cd, W);
     buildAndSolve({PV[4], PV[5], PV[6], PV[7], PV[11], PV[13], PV[9]}, y, NPV, dz, dsig, p, Cd, W);
     for (int k = 1; k <= NPV; ++k) {

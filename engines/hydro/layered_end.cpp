@@ -55,8 +55,7 @@ void endLayeredStep(const StepArgs& a, HydroState& s)
                 for (int j = 1; j <= patch.nodes[c]; ++j) {
                     const int J = elem(e, j);
                     const double ub = 0.5 * (U0(J, k) + U2(J, k)), vb = 0.5 * (V0(J, k) + V2(J, k));
-                    const double dJ =
-                        std::max(0.5 * (a.GRHS[3 * (J - 1)] + a.EUV1[3 * (J - 1)]) + vn5, floor);
+                    const double dJ = std::max(0.5 * (a.GRHS[3 * (J - 1)] + a.EUV1[3 * (J - 1)]) + vn5, floor);
                     S += (s.eku(e, j, pe) * ub + s.ekv(e, j, pe) * vb) * dJ;
                 }
             }

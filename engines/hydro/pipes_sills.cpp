@@ -230,8 +230,8 @@ int32_t pipesAndSills(const PipesSillsArgs& a)
             const double Hp = filteredLevel(a, p) + a.Z[p - 1], Hq = filteredLevel(a, q) + a.Z[q - 1];
             double Q = 0.0;
             if (!(a.Rugosidade[p - 1] >= Hp || a.Rugosidade[q - 1] >= Hq)) {
-                const DuctSection w = ductSection(a.TipoDuto[i - 1], a.ahDuto[i - 1], a.RHDuto[i - 1],
-                                                  std::min(Hp, Hq));
+                const DuctSection w =
+                    ductSection(a.TipoDuto[i - 1], a.ahDuto[i - 1], a.RHDuto[i - 1], std::min(Hp, Hq));
                 if ((gate == 1 && hA > hB) || (gate == 2 && hB > hA))
                     Q = 0.0;
                 else

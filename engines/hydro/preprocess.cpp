@@ -22,9 +22,18 @@ bool inSet(int t, std::initializer_list<int> set)
 {
     return std::find(set.begin(), set.end(), t) != set.end();
 }
-bool givenDirection(int t) { return inSet(t, {2, 6, 7, 9, 12, 16, 17, 19}); }
-bool slopeChecked(int t) { return inSet(t, {8, 9, 18, 19}); }
-bool keepsSlopeGradient(int t) { return inSet(t, {1, 8, 9, 11, 18, 19}); }
+bool givenDirection(int t)
+{
+    return inSet(t, {2, 6, 7, 9, 12, 16, 17, 19});
+}
+bool slopeChecked(int t)
+{
+    return inSet(t, {8, 9, 18, 19});
+}
+bool keepsSlopeGradient(int t)
+{
+    return inSet(t, {1, 8, 9, 11, 18, 19});
+}
 
 double degrees(double s, double c)
 {
@@ -224,8 +233,7 @@ private:
                 const double eta = nk == 6 ? el::kTriangleNodeEta[i - 1] : el::kQuadNodeEta[i - 1];
                 el::ShapeSet sh{};
                 el::shape_functions(xi, eta, nk, sh);
-                const el::Jacobian J =
-                    nk == 6 ? el::triangle_jacobian(x, y) : el::quad_jacobian_at(xi, eta, x, y);
+                const el::Jacobian J = nk == 6 ? el::triangle_jacobian(x, y) : el::quad_jacobian_at(xi, eta, x, y);
                 if (!(J.det > 0.0)) {
                     *a_.IELERR = e;
                     if (nk == 9)

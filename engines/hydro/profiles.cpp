@@ -16,8 +16,14 @@ struct Layers {
     Mat<double> U0, U2, V0, V2, NV3D5, NV3D6, NV3D7, NV3D8;
 
     Layers(const StepArgs& a, HydroState& s)
-        : U0{a.U0, a.NN}, U2{a.U2, a.NN}, V0{a.V0, a.NN}, V2{a.V2, a.NN}, NV3D5{s.NV3D[3].data(), a.NN},
-          NV3D6{s.NV3D[4].data(), a.NN}, NV3D7{s.NV3D[5].data(), a.NN}, NV3D8{s.NV3D[6].data(), a.NN}
+        : U0{a.U0, a.NN},
+          U2{a.U2, a.NN},
+          V0{a.V0, a.NN},
+          V2{a.V2, a.NN},
+          NV3D5{s.NV3D[3].data(), a.NN},
+          NV3D6{s.NV3D[4].data(), a.NN},
+          NV3D7{s.NV3D[5].data(), a.NN},
+          NV3D8{s.NV3D[6].data(), a.NN}
     {
     }
 };

@@ -18,8 +18,7 @@ constexpr Line kQuadLines[6] = {{1, 5, 2}, {2, 6, 3}, {3, 7, 4}, {4, 8, 1}, {5, 
 
 // Interface operator of one element on the field f at its nodes: out[k] is
 // the element's value for local node k+1.
-void interfaceOperator(int nk, const double* x, const double* y, const double* f, double alpha, bool flux,
-                       double* out)
+void interfaceOperator(int nk, const double* x, const double* y, const double* f, double alpha, bool flux, double* out)
 {
     const Line* lines = nk == 6 ? kTriangleLines : kQuadLines;
     const int nl = nk == 6 ? 3 : 6;
@@ -48,8 +47,8 @@ void interfaceOperator(int nk, const double* x, const double* y, const double* f
             out[k] = value[k][0];
         else if (on[k] == 2) {
             const double L1 = length[k][0], L2 = length[k][1];
-            out[k] = L1 + L2 > 0.0 ? (L2 * value[k][0] + L1 * value[k][1]) / (L1 + L2)
-                                   : 0.5 * (value[k][0] + value[k][1]);
+            out[k] =
+                L1 + L2 > 0.0 ? (L2 * value[k][0] + L1 * value[k][1]) / (L1 + L2) : 0.5 * (value[k][0] + value[k][1]);
         } else {
             out[k] = f[k];
         }
@@ -336,8 +335,8 @@ void postSolve(StepArgs& a, HydroState& s, int efi, bool forcedEfi)
         passEQF(a, s, a.powerEQF);
     // A pass forced by a drying node leaves the periodic schedule alone.
     int scratch = s.smoothing.EFI;
-    const int nEFI = forcedEfi ? scheduledPasses(1, scratch, a.firstCall)
-                               : scheduledPasses(efi, s.smoothing.EFI, a.firstCall);
+    const int nEFI =
+        forcedEfi ? scheduledPasses(1, scratch, a.firstCall) : scheduledPasses(efi, s.smoothing.EFI, a.firstCall);
     for (int k = 0; k < nEFI; ++k)
         passEFI(a, s, a.powerEFI);
     const int nVFI = scheduledPasses(a.VFI, s.smoothing.VFI, a.firstCall);

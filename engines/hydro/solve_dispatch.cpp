@@ -79,8 +79,7 @@ void solveSystem(StepArgs& a, HydroState& s)
             s.LUW.assign(static_cast<std::size_t>(NEQ) * 20, 0);
         long used = 0;
         const int code = SOLVELU(a.GRHS, NEQ, nnz, capacity, capacity,
-                                 LuWork{s.AVAL.data(), s.ACOL.data(), s.AROW.data(), s.LUW.data(), s.SOL.data()},
-                                 used);
+                                 LuWork{s.AVAL.data(), s.ACOL.data(), s.AROW.data(), s.LUW.data(), s.SOL.data()}, used);
         s.usedSlots = code == 0 ? std::max<long>(used, nnz) : capacity;
         // The solver's status replaces the code of the dry test.
         *a.codErro = code > 0 ? KELVRA_FACTOR_FAILED : 0;

@@ -15,10 +15,10 @@ namespace corvane::kelvra {
 // of one node in the coordinate-form system: 3 equations x 37 neighbours x 3
 // unknowns.
 inline constexpr int kNeighbours = 37;
-inline constexpr int kRowSlots = 3 * kNeighbours;   // 111
-inline constexpr int kNodeSlots = 3 * kRowSlots;    // 333
-inline constexpr int kSlotsPerUnknown = 150;        // capacity of AVAL, AROW, ACOL per unknown
-inline constexpr int kMaxPoints = 16;               // largest quadrature rule
+inline constexpr int kRowSlots = 3 * kNeighbours; // 111
+inline constexpr int kNodeSlots = 3 * kRowSlots;  // 333
+inline constexpr int kSlotsPerUnknown = 150;      // capacity of AVAL, AROW, ACOL per unknown
+inline constexpr int kMaxPoints = 16;             // largest quadrature rule
 
 // The sizes and choices of a run, fixed by its first call: the working arrays
 // are sized, and the element tables built, for them.
@@ -80,8 +80,8 @@ struct HydroState {
     // Nodal tables: derivative of function i at node j of element e, stored
     // element by element ((i, j) contiguous per element).
     std::vector<double> EKU, EKV, FABC;
-    std::vector<double> EM1, EM2, EM3, EM4;       // method 1 nodal tables
-    std::vector<double> EP1, EP2, EP3, EP4;       // method 0 tables at the quadrature points
+    std::vector<double> EM1, EM2, EM3, EM4; // method 1 nodal tables
+    std::vector<double> EP1, EP2, EP3, EP4; // method 0 tables at the quadrature points
     std::vector<double> VNA, VNB, VEA, VEB;
     std::vector<int32_t> NVIZ, NNVIZ;
     // Per element (81 each, b fastest): position of element node b in element

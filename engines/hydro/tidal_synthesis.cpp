@@ -33,8 +33,7 @@ int32_t astroAt(const TidalSynthesisArgs& a, double hours, AstroWork& w)
     std::copy(a.freq, a.freq + a.ntotal, w.freq.begin());
     const int32_t missing = tide::ASTRO(a.ntotal, a.ntidal, a.nsat, a.ncar, hours, a.Latitude, a.ii, a.jj, a.kk, a.ll,
                                         a.mm, a.nn, a.nj, a.semi, a.ldel, a.mdel, a.ndel, a.ir, a.ampsat, a.ph,
-                                        w.V.data(), w.U.data(), w.F.data(), a.coef, w.freq.data(), a.konall,
-                                        a.konco);
+                                        w.V.data(), w.U.data(), w.F.data(), a.coef, w.freq.data(), a.konall, a.konco);
     return missing == 0 ? KELVRA_TIDE_OK : KELVRA_TIDE_UNKNOWN_COMPONENT;
 }
 
@@ -124,8 +123,7 @@ int32_t tidalSynthesis(const TidalSynthesisArgs& a)
         }
         // A restart: march the tide built at the simulation start to the
         // restart time by whole steps of the recurrence.
-        if (setup && a.Tempo == a.TempoReinicio && a.TEMPOINICIOSIMULACAO != a.TempoReinicio && N > L &&
-            dth > 0.0) {
+        if (setup && a.Tempo == a.TempoReinicio && a.TEMPOINICIOSIMULACAO != a.TempoReinicio && N > L && dth > 0.0) {
             // Steps until L reaches N, counted in whole steps so that
             // accumulated round-off in L adds no extra step.
             const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(np) * a.ntc;

@@ -35,12 +35,12 @@ enum {
 /* Codes of ADTM (argument fcodErro, set only on failure, never cleared). */
 enum {
     BRISOL_OK = 0,
-    BRISOL_GMRES_WORKSPACE = 6,       /* GMRES work space too small */
-    BRISOL_FACTOR_FAILED = 7,         /* incomplete factorisation failed (zero pivot, fill beyond capacity) */
-    BRISOL_GMRES_NO_CONVERGENCE = 9,  /* 500 products without convergence; the last iterate is kept */
-    BRISOL_GMRES_BREAKDOWN = 10,      /* Krylov breakdown */
-    BRISOL_INTERNAL_FAILURE = 12      /* any other solver end, out of memory, a node number outside
-                                         1..numNos, or a later step with other sizes than the run's first */
+    BRISOL_GMRES_WORKSPACE = 6,      /* GMRES work space too small */
+    BRISOL_FACTOR_FAILED = 7,        /* incomplete factorisation failed (zero pivot, fill beyond capacity) */
+    BRISOL_GMRES_NO_CONVERGENCE = 9, /* 500 products without convergence; the last iterate is kept */
+    BRISOL_GMRES_BREAKDOWN = 10,     /* Krylov breakdown */
+    BRISOL_INTERNAL_FAILURE = 12     /* any other solver end, out of memory, a node number outside
+                                        1..numNos, or a later step with other sizes than the run's first */
 };
 
 /* Band-width limit of PREPROC and the elements a node may belong to. */
@@ -49,6 +49,7 @@ enum {
 
 /* Argument lists of the long exports, each declared once here. Numbers in
  * the comments are positions. */
+// clang-format off
 #define BRISOL_PREPROC_ARGS(A) \
     /* 1-5 counts and the solution method (not used) */ \
     A(int32_t, numNos) A(int32_t, NumElementos) A(int32_t, NN1) A(int32_t, NN2) A(int32_t, metodoSolucao) \
@@ -62,12 +63,15 @@ enum {
     A(const double*, anx1) A(const double*, anx2) A(const double*, X) A(const double*, Y) \
     /* 20-23 inflow start times, normals and nodal areas out */ \
     A(double*, TIND) A(double*, CNX) A(double*, SNX) A(double*, AREA)
+// clang-format on
 
+// clang-format off
 #define BRISOL_ADTM_ARGS(A) \
     /* 1-7 sizes and land-boundary counts */ \
     A(int32_t, NumElementos) A(int32_t, numNos) A(int32_t, NN1) A(int32_t, NN2) A(int32_t, NC) \
     A(int32_t, MVBV2) A(int32_t, NN2Hidro) \
     /* 8-20 diffusivity mode, sources, filters, first step, solver fill, depth cap, internal conditions,
+// clang-format on
        integration mode, formulation, filter passes */ \
     A(int32_t, fMDIFF) A(int32_t, NF) A(int32_t, TipoFonte) A(int32_t, fISFI) A(int32_t, fITFI) \
     A(int32_t, primeiroPasso) A(int32_t, numTermosExec) A(int32_t, fUsaEsp) A(int32_t, NumNosCond) \

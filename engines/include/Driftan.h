@@ -45,37 +45,37 @@
 /* Error codes of INILADT and LADT. */
 enum {
     DRIFTAN_OK = 0,
-    DRIFTAN_FOOTPRINT_CELLS = 2,     /* more than 99,999 cells inside one particle's footprint */
-    DRIFTAN_QUAD_JACOBIAN = 3,       /* non-positive Jacobian of a quadrilateral at a particle */
-    DRIFTAN_CELLS_FULL = 4,          /* the concentration cells need NC entries or more (NC - 1 are kept) */
-    DRIFTAN_EXITS_FULL = 6,          /* more exit records in one step than NFORA */
-    DRIFTAN_TRIANGLE_MAP = 7,        /* zero determinant of a triangle's map */
-    DRIFTAN_RESUSPENSION_FULL = 8,   /* resuspension finds the particle vectors full */
-    DRIFTAN_CAPACITY = 9,            /* a release, a resuspension or a region's seeding passes NPM (or a
-                                        region its npm slots) */
-    DRIFTAN_QUAD_MAP = 10,           /* no real local coordinate of a point in a quadrilateral */
-    DRIFTAN_TREE_FULL = 11,          /* the quadtree needs more than its 2 NE cells or 40 levels (more than
-                                        ten elements meeting at one point) */
-    DRIFTAN_NEIGHBOURS_FULL = 12,    /* an element's neighbours pass NVIZMAX */
-    DRIFTAN_MESH_TOO_LARGE = 13,     /* more than 32767 elements, or a boundary node list entry outside 1..NN
-                                        (a boundary node beyond the 16-bit numbers) */
-    DRIFTAN_STEP_UNAVAILABLE = 14,   /* kept for stored results: no export returns it any more */
-    DRIFTAN_INTERNAL_FAILURE = 15,   /* an unexpected failure inside the engine */
+    DRIFTAN_FOOTPRINT_CELLS = 2,   /* more than 99,999 cells inside one particle's footprint */
+    DRIFTAN_QUAD_JACOBIAN = 3,     /* non-positive Jacobian of a quadrilateral at a particle */
+    DRIFTAN_CELLS_FULL = 4,        /* the concentration cells need NC entries or more (NC - 1 are kept) */
+    DRIFTAN_EXITS_FULL = 6,        /* more exit records in one step than NFORA */
+    DRIFTAN_TRIANGLE_MAP = 7,      /* zero determinant of a triangle's map */
+    DRIFTAN_RESUSPENSION_FULL = 8, /* resuspension finds the particle vectors full */
+    DRIFTAN_CAPACITY = 9,          /* a release, a resuspension or a region's seeding passes NPM (or a
+                                      region its npm slots) */
+    DRIFTAN_QUAD_MAP = 10,         /* no real local coordinate of a point in a quadrilateral */
+    DRIFTAN_TREE_FULL = 11,        /* the quadtree needs more than its 2 NE cells or 40 levels (more than
+                                      ten elements meeting at one point) */
+    DRIFTAN_NEIGHBOURS_FULL = 12,  /* an element's neighbours pass NVIZMAX */
+    DRIFTAN_MESH_TOO_LARGE = 13,   /* more than 32767 elements, or a boundary node list entry outside 1..NN
+                                      (a boundary node beyond the 16-bit numbers) */
+    DRIFTAN_STEP_UNAVAILABLE = 14, /* kept for stored results: no export returns it any more */
+    DRIFTAN_INTERNAL_FAILURE = 15, /* an unexpected failure inside the engine */
     /* 51-62, 70-72, 88-91: an array could not be allocated; 63, 64, 74-76: released */
-    DRIFTAN_ALLOC_ELEMTERRA = 51,    /* also the element-by-group table, and HPART of the step */
+    DRIFTAN_ALLOC_ELEMTERRA = 51, /* also the element-by-group table, and HPART of the step */
     DRIFTAN_ALLOC_FSUSP = 52,
     DRIFTAN_ALLOC_MASSACONT = 53,
     DRIFTAN_ALLOC_NPCONT = 54,
-    DRIFTAN_ALLOC_NOSTERRA = 55,     /* also ELEMCONC, and LISTAREM and the region table of the step */
-    DRIFTAN_ALLOC_HCONC = 56,        /* also the buckets of the cell centres */
-    DRIFTAN_ALLOC_COEFTERRA = 57,    /* also NDIVXCONC, NDIVYCONC, and PROFCAM of the step */
+    DRIFTAN_ALLOC_NOSTERRA = 55,  /* also ELEMCONC, and LISTAREM and the region table of the step */
+    DRIFTAN_ALLOC_HCONC = 56,     /* also the buckets of the cell centres */
+    DRIFTAN_ALLOC_COEFTERRA = 57, /* also NDIVXCONC, NDIVYCONC, and PROFCAM of the step */
     DRIFTAN_ALLOC_LISTACEL = 58,
     DRIFTAN_ALLOC_PESOCEL = 59,
     DRIFTAN_ALLOC_CONCCEL = 60,
-    DRIFTAN_ALLOC_LIST_SLOTS = 61,   /* the containment phase's list of particle slots */
+    DRIFTAN_ALLOC_LIST_SLOTS = 61,     /* the containment phase's list of particle slots */
     DRIFTAN_ALLOC_LIST_POSITIONS = 62, /* the containment phase's list of positions inside the groups */
-    DRIFTAN_ALLOC_VOLPASSO = 65,     /* the containment barriers' collection budget */
-    DRIFTAN_ALLOC_REGION_DEPTH = 70, /* temporaries of a given-points region: depths, levels, element flags */
+    DRIFTAN_ALLOC_VOLPASSO = 65,       /* the containment barriers' collection budget */
+    DRIFTAN_ALLOC_REGION_DEPTH = 70,   /* temporaries of a given-points region: depths, levels, element flags */
     DRIFTAN_ALLOC_REGION_LEVEL = 71,
     DRIFTAN_ALLOC_REGION_FLAGS = 72,
     DRIFTAN_ALLOC_XMINGRUPO = 88,
@@ -88,6 +88,7 @@ enum {
  * engine's argument structs and the callers are all generated from these
  * lists (see corvane_engine.h). Numbers in the comments are positions; the
  * caller's names are given where they differ. */
+// clang-format off
 #define DRIFTAN_INILADT_ARGS(A) \
     /* 1-5 continued run (fContinua), elements, nodes, open- and land-boundary nodes */ \
     A(int32_t, icontinua) A(int32_t, ne) A(int32_t, nn) A(int32_t, NN1) A(int32_t, NN2) \
@@ -137,7 +138,9 @@ enum {
     A(const double*, coordX) A(const double*, coordY) A(const double*, coefAbs) A(double*, trabNo) \
     /* 86-88 out: residence times (instFimResidencia), deposited mass per particle and per grid cell */ \
     A(double*, TRESID) A(double*, MASSASEDP) A(double*, SEDGRID)
+// clang-format on
 
+// clang-format off
 #define DRIFTAN_LADT_ARGS(A) \
     /* 1-7 step number, steps (not read), continued run, elements, nodes, boundary nodes (not read) */ \
     A(int32_t, ipasso) A(int32_t, nPassos) A(int32_t, icontinua) A(int32_t, ne) A(int32_t, nn) \
@@ -219,7 +222,9 @@ enum {
     A(const double*, espmeiasat) A(double*, VOLRECOLHIDO) A(double*, TPARADA) \
     /* 160-161 resuspended particles: settling velocity and initial mass */ \
     A(double*, VELSEDRES) A(double*, MASSARES)
+// clang-format on
 
+// clang-format off
 #define DRIFTAN_TRANSLADAVETORES_ARGS(A) \
     /* 1-9 slots per group (not read), window source groups, groups, capacity, groups dropped, per-group \
        concentrations, concentration columns (not read), rows of CONC and rows in use */ \
@@ -233,7 +238,9 @@ enum {
     A(double*, VARX) A(double*, VARY) A(double*, MASSAP) A(double*, MASSASEDP) \
     /* 22 concentration per cell (NRCONC x columns) */ \
     A(double*, CONC)
+// clang-format on
 
+// clang-format off
 #define DRIFTAN_CALCULANPMMAXGRUPO_ARGS(A) \
     /* 1-4 elements, nodes (not read), regions, out: largest particle count of a region */ \
     A(int32_t, NumElementos) A(int32_t, numNos) A(int32_t, numRegioes) A(int32_t*, npm) \
@@ -243,7 +250,9 @@ enum {
     A(const int32_t*, Elementos) A(const int16_t*, egrp) A(const int16_t*, nelem) \
     /* 10-11 node x, y */ \
     A(const double*, X) A(const double*, Y)
+// clang-format on
 
+// clang-format off
 #define DRIFTAN_CAMPOPROX_ARGS(A) \
     /* 1-6 source being built (not read), profile points, diffusers, ports per diffuser, decay law (1 E. coli, \
        2 enterococci, 3 given T90), 1 = compute the surface radiation */ \
@@ -270,6 +279,7 @@ enum {
     /* 42-45 ambient profile: depths, salinity, temperature; out: density */ \
     A(const double*, profPerfil) A(const double*, salPerfil) A(const double*, tempPerfil) \
     A(double*, densPerfil)
+// clang-format on
 
 CORVANE_BEGIN_DECLS
 

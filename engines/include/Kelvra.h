@@ -20,38 +20,37 @@
 
 #include "corvane_engine.h"
 
-#define KELVRA_EXPORTS(X) X(PREPROCMH) X(PASSOMH) X(CALCRO) X(TOTALDEPTH) X(LIBERAMEM) X(MONTACHD) \
-    X(DUTOSOL)
+#define KELVRA_EXPORTS(X) X(PREPROCMH) X(PASSOMH) X(CALCRO) X(TOTALDEPTH) X(LIBERAMEM) X(MONTACHD) X(DUTOSOL)
 
 /* Error codes of PASSOMH (argument codErro). */
 enum {
     KELVRA_OK = 0,
-    KELVRA_POROUS_ABOVE = 1,        /* negative porous water column, level above the transition zone */
-    KELVRA_POROUS_INSIDE = 2,       /* ... level inside the transition zone */
-    KELVRA_POROUS_BELOW = 3,        /* ... level in the porous layer */
-    KELVRA_DIVERGED = 4,            /* a level or velocity beyond 1e4 in magnitude, or not finite */
-    KELVRA_GMRES_WORKSPACE = 6,     /* GMRES work space exhausted */
-    KELVRA_FACTOR_FAILED = 7,       /* direct LU failure, or ILUT failure */
-    KELVRA_SHALLOW_NODE = 8,        /* a node or a discharge boundary entry became too shallow */
-    KELVRA_GMRES_NO_CONVERGENCE = 9,/* GMRES reached its product limit */
-    KELVRA_GMRES_BREAKDOWN = 10,    /* GMRES breakdown */
-    KELVRA_TOO_MANY_NEIGHBOURS = 11,/* a node has more than 37 neighbours; NumIteracoes holds the node */
-    KELVRA_INTERNAL_FAILURE = 12    /* out of memory; a node number outside 1..NN; a later call of a run
-                                       without its first call, or with other sizes (NN, NE, NEQ, NN1,
-                                       NPV) or choices (Tipo3D, Solver, MetodoSolucao, ModoIntegracao)
-                                       than its first call, which then changes nothing; a solution
-                                       method or layered mode this build does not provide */
+    KELVRA_POROUS_ABOVE = 1,         /* negative porous water column, level above the transition zone */
+    KELVRA_POROUS_INSIDE = 2,        /* ... level inside the transition zone */
+    KELVRA_POROUS_BELOW = 3,         /* ... level in the porous layer */
+    KELVRA_DIVERGED = 4,             /* a level or velocity beyond 1e4 in magnitude, or not finite */
+    KELVRA_GMRES_WORKSPACE = 6,      /* GMRES work space exhausted */
+    KELVRA_FACTOR_FAILED = 7,        /* direct LU failure, or ILUT failure */
+    KELVRA_SHALLOW_NODE = 8,         /* a node or a discharge boundary entry became too shallow */
+    KELVRA_GMRES_NO_CONVERGENCE = 9, /* GMRES reached its product limit */
+    KELVRA_GMRES_BREAKDOWN = 10,     /* GMRES breakdown */
+    KELVRA_TOO_MANY_NEIGHBOURS = 11, /* a node has more than 37 neighbours; NumIteracoes holds the node */
+    KELVRA_INTERNAL_FAILURE = 12     /* out of memory; a node number outside 1..NN; a later call of a run
+                                        without its first call, or with other sizes (NN, NE, NEQ, NN1,
+                                        NPV) or choices (Tipo3D, Solver, MetodoSolucao, ModoIntegracao)
+                                        than its first call, which then changes nothing; a solution
+                                        method or layered mode this build does not provide */
 };
 
 /* Error codes of PREPROCMH (argument codErro) that are not the step's. */
 enum {
-    KELVRA_PRE_AREA = 1,            /* corner triangle without positive area (IELERR) */
-    KELVRA_PRE_JACOBIAN = 2,        /* Jacobian <= 0, a mid-side node off its edge (IELERR, IMEIO), or a
-                                       node number outside 1..NN (IELERR) */
-    KELVRA_PRE_SLOPE = 4,           /* negative bank slope (INOERR) */
-    KELVRA_PRE_KIND = 5,            /* land kind outside 0..20, or a boundary node outside 1..NN (INOERR) */
-    KELVRA_PRE_DRY = 6,             /* dry nodes (not fatal) */
-    KELVRA_PRE_ROUGHNESS = 7,       /* roughness <= 0 (INOERR) */
+    KELVRA_PRE_AREA = 1,               /* corner triangle without positive area (IELERR) */
+    KELVRA_PRE_JACOBIAN = 2,           /* Jacobian <= 0, a mid-side node off its edge (IELERR, IMEIO), or a
+                                          node number outside 1..NN (IELERR) */
+    KELVRA_PRE_SLOPE = 4,              /* negative bank slope (INOERR) */
+    KELVRA_PRE_KIND = 5,               /* land kind outside 0..20, or a boundary node outside 1..NN (INOERR) */
+    KELVRA_PRE_DRY = 6,                /* dry nodes (not fatal) */
+    KELVRA_PRE_ROUGHNESS = 7,          /* roughness <= 0 (INOERR) */
     KELVRA_PRE_TOO_MANY_ELEMENTS = 8,  /* a node in more than 9 elements (INOERR) */
     KELVRA_PRE_TOO_MANY_NEIGHBOURS = 9 /* a node with more than 37 neighbours (INOERR) */
 };
@@ -69,9 +68,9 @@ enum {
 /* Results of DUTOSOL that are not a node number. */
 enum {
     KELVRA_STRUCTURES_OK = 0,
-    KELVRA_STRUCTURES_NODE_ZERO = -1,        /* a pair or level node number is 0 (a table row left empty) */
-    KELVRA_STRUCTURES_INTERNAL_FAILURE = -2  /* a failure inside the engine; BV2 and the reversal memory
-                                                may be partly written */
+    KELVRA_STRUCTURES_NODE_ZERO = -1,       /* a pair or level node number is 0 (a table row left empty) */
+    KELVRA_STRUCTURES_INTERNAL_FAILURE = -2 /* a failure inside the engine; BV2 and the reversal memory
+                                               may be partly written */
 };
 
 /* Fixed capacities: elements around a node (NODCON columns) and the
@@ -83,6 +82,7 @@ enum {
  * prototypes below, the engine's argument structs and the program's calls
  * are all generated from these lists (see corvane_engine.h), so the order
  * is written in one place only. Numbers in the comments are positions. */
+// clang-format off
 #define KELVRA_PREPROCMH_ARGS(A) \
     /* 1-7 counts and switches */ \
     A(int32_t, NE) A(int32_t, NN) A(int32_t, NEQ) A(int32_t, NN1) A(int32_t, NN2) A(int32_t, NN2CT) \
@@ -102,7 +102,9 @@ enum {
     A(double*, HN) A(double*, ANX1) A(double*, ANX2) A(const double*, SLOPE) \
     /* 35-38 normals out, initial state in, Coriolis parameter out */ \
     A(double*, SNX) A(double*, CNX) A(const double*, EUV1) A(double*, CORIF)
+// clang-format on
 
+// clang-format off
 #define KELVRA_PASSOMH_ARGS(A) \
     /* 1-5 boundary normal data and element parameters (SNX, CNX in/out) */ \
     A(const double*, HN) A(double*, SNX) A(double*, CNX) A(const double*, CORIF) A(const double*, EdVis) \
@@ -175,7 +177,9 @@ enum {
     A(double, CalibradorCeleridade) \
     /* 129-130 outputs: error code, solver iterations */ \
     A(int32_t*, codErro) A(int32_t*, NumIteracoes)
+// clang-format on
 
+// clang-format off
 #define KELVRA_DUTOSOL_ARGS(A) \
     /* 1-4 time, gravity, land-boundary values (in/out), node roughness */ \
     A(double, Tempo) A(double, Gravidade) A(double*, BV2) A(const double*, Rugosidade) \
@@ -198,7 +202,9 @@ enum {
     /* 36-42 switch and counts */ \
     A(int32_t, MQBV2) A(int32_t, NN2) A(int32_t, NN) A(int32_t, nDuto) A(int32_t, ndimNo) A(int32_t, nSoleira) \
     A(int32_t, ndimnosol)
+// clang-format on
 
+// clang-format off
 #define KELVRA_MONTACHD_ARGS(A) \
     /* 1-7 station phases and amplitudes; frequencies and tables of the constituent set */ \
     A(const double*, pha) A(const double*, amp) A(const double*, freq) A(const double*, ampsat) \
@@ -221,6 +227,7 @@ enum {
     A(int32_t, ntc) A(int32_t, ntotal) A(int32_t, ntidal) A(int32_t, nsat) A(int32_t, ncar) A(int32_t, nPontos) \
     /* 40-43 reference date (model time 0 is its 00:00) and the month of the last build (in/out) */ \
     A(int32_t, IDD0) A(int32_t, IMM0) A(int32_t, IYY0) A(int32_t*, IMMP)
+// clang-format on
 
 CORVANE_BEGIN_DECLS
 
@@ -243,9 +250,9 @@ CORVANE_EXPORT void CALCRO(int32_t NN, double* RO, const double* SAL, const doub
 
 /* Equivalent total depth of a node under the porous-layer wetting and drying
  * scheme; the result is also stored in HTOT. */
-CORVANE_EXPORT double TOTALDEPTH(double H, double ELEV, double PermeabilidadeMeioPoroso,
-                                 double EspessuraMeioPoroso, double EspessuraZonaTrans,
-                                 double AssimetriaTransicao, double Rugosidade, double* HTOT);
+CORVANE_EXPORT double TOTALDEPTH(double H, double ELEV, double PermeabilidadeMeioPoroso, double EspessuraMeioPoroso,
+                                 double EspessuraZonaTrans, double AssimetriaTransicao, double Rugosidade,
+                                 double* HTOT);
 
 /* Pipes and sills: the discharge of each structure from the filtered levels
  * at its two level nodes, written with opposite signs into BV2 at the

@@ -1,4 +1,5 @@
-/* Marquel: numerical utility library (element checks, nodal areas, water volume, point location, interpolation, low-pass filter).
+/* Marquel: numerical utility library (element checks, nodal areas, water volume, point location, interpolation,
+ * low-pass filter).
  *
  * Public interface of libMarquel.so. MARQUEL_EXPORTS lists every export; the
  * build derives the library's version script from it and the program's
@@ -22,8 +23,10 @@
 
 #include "corvane_engine.h"
 
-#define MARQUEL_EXPORTS(X) X(JACOBIANO) X(JACOBQUAD) X(JACOBTRI) X(JACOBREG) X(AREANOS) X(CVOLAREA) \
-    X(CALCEST) X(DISTMARE) X(ESTEMNOS) X(ESTVENTOELEM) X(FILTHOMPSON)
+#define MARQUEL_EXPORTS(X)                                                                                         \
+    X(JACOBIANO)                                                                                                   \
+    X(JACOBQUAD) X(JACOBTRI) X(JACOBREG) X(AREANOS) X(CVOLAREA) X(CALCEST) X(DISTMARE) X(ESTEMNOS) X(ESTVENTOELEM) \
+        X(FILTHOMPSON)
 
 CORVANE_BEGIN_DECLS
 
@@ -39,8 +42,8 @@ CORVANE_EXPORT void JACOBIANO(int32_t nElem, int32_t nNodes, int32_t* ier, int32
 
 /* res = 1 when the quadrilateral of the four corners fails the Jacobian test
  * with tol (bilinear Jacobian at the nine local node positions), else 0. */
-CORVANE_EXPORT void JACOBQUAD(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                              double y4, double tol, int32_t* res);
+CORVANE_EXPORT void JACOBQUAD(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                              double tol, int32_t* res);
 
 /* res = 1 when twice the signed area of the triangle is not above tol (a
  * clockwise or degenerate triangle fails) or not finite, else 0. */
@@ -50,8 +53,8 @@ CORVANE_EXPORT void JACOBTRI(double x1, double y1, double x2, double y2, double 
 /* Bilinear Jacobian x_xi y_eta - x_eta y_xi at the centre of the
  * quadrilateral whose corners 4, 3, 2, 1 have x coordinates x4..x1 and y
  * coordinates y4..y1. */
-CORVANE_EXPORT void JACOBREG(double x4, double x3, double x2, double x1, double y4, double y3, double y2,
-                             double y1, double* jac);
+CORVANE_EXPORT void JACOBREG(double x4, double x3, double x2, double x1, double y4, double y3, double y2, double y1,
+                             double* jac);
 
 /* Area attributed to each node (area: nNodes doubles), from the
  * sub-triangles of every element: a triangle's four give a third of their
@@ -81,8 +84,8 @@ CORVANE_EXPORT void CALCEST(int32_t elem, int32_t nElem, int32_t nNodes, int32_t
 /* Inverse-distance weighted value at (x, y) of n stations (sx, sy, v): weight
  * 1 / (r + dMin)^p. A point on a station (r + dMin = 0) takes that station's
  * value. No stations: not-a-number. */
-CORVANE_EXPORT void DISTMARE(int32_t n, double dMin, double p, double x, double y, const double* sx,
-                             const double* sy, const double* v, double* result);
+CORVANE_EXPORT void DISTMARE(int32_t n, double dMin, double p, double x, double y, const double* sx, const double* sy,
+                             const double* v, double* result);
 
 /* DISTMARE at every node. mode 1: vectors, v and out hold magnitudes then
  * directions (radians); the direction is the mean of the weighted unit

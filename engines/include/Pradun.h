@@ -49,10 +49,12 @@ enum {
 /* The arguments of the time step, declared once: the prototype, the engine's
  * argument struct and the program's call are generated from this list (see
  * corvane_engine.h). Numbers in the comments are positions. */
+// clang-format off
 #define PRADUN_PRADUNMC_ARGS(A) \
     /* 1-3 sections, open-boundary entries, profile points */ \
     A(int32_t, NumSecoes) A(int32_t, ns1) A(int32_t, NumPontos) \
     /* 4-6 level and discharge filter switches (0 off, N > 0 N passes per step, -N one pass every N
+// clang-format on
        steps), first-step flag */ \
     A(int32_t, fFiltroElev) A(int32_t, fFiltroVazao) A(int32_t, primeiroPasso) \
     /* 7-9 gravity (m/s2), time step (s), model time (not used) */ \

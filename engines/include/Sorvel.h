@@ -46,6 +46,7 @@ enum {
 /* The arguments of the transport step, declared once: the prototype, the
  * engine's argument struct and the program's call are generated from this
  * list (see corvane_engine.h). Numbers in the comments are positions. */
+// clang-format off
 #define SORVEL_SORVELMC_ARGS(A) \
     /* 1-4 chainage (m), upstream and open boundary values, constant dispersion K (m2/s) */ \
     A(const double*, fX) A(const double*, fValorMontante) A(const double*, fValorAberta) \
@@ -73,6 +74,7 @@ enum {
     /* 42-43 active substance codes in calling order, their positions (not used) */ \
     A(const int32_t*, fISubst) A(const int32_t*, fPosicaoSubst) \
     /* 44-49 time at the end of the step, time step, end of simulation (not used), clipping
+// clang-format on
        bounds, tracer T90 (s) */ \
     A(double, fTempo) A(double, fpassoTempoExec) A(double, fTempoFinalSimulacao) A(double, fCmin) \
     A(double, fCmax) A(double, fT90) \

@@ -40,17 +40,19 @@ enum {
 
 /* Codes of PREPROC (argument codErro, written only on failure). */
 enum {
-    TARVEX_PRE_BANDWIDTH = 1,     /* 3 d + 2 above TARVEX_NRM; NBANDA holds the need */
-    TARVEX_PRE_TRIANGLE = 2,      /* clockwise or collinear triangle corners (IELERRO) */
-    TARVEX_PRE_QUADRILATERAL = 3, /* bilinear Jacobian <= 0 at node position INOERRO of IELERRO */
+    TARVEX_PRE_BANDWIDTH = 1,       /* 3 d + 2 above TARVEX_NRM; NBANDA holds the need */
+    TARVEX_PRE_TRIANGLE = 2,        /* clockwise or collinear triangle corners (IELERRO) */
+    TARVEX_PRE_QUADRILATERAL = 3,   /* bilinear Jacobian <= 0 at node position INOERRO of IELERRO */
     TARVEX_PRE_INTERNAL_FAILURE = 4 /* a node number outside 1..NN, a node in more than 9 elements, out of memory */
 };
 
 /* Band-width limit of PREPROC. */
 #define TARVEX_NRM 22500
 
+// clang-format off
 #define TARVEX_ADTMMQ_ARGS(A) \
     /* 1-16 filter control, gravity, dispersion, base diffusivities, time step, bounds, time, Peclet limit,
+// clang-format on
        solver tolerances, land-boundary and filter weights */ \
     A(double, CONFIL) A(double, GRAV) A(double, BL) A(double, BT) A(double, DXX) A(double, DXY) A(double, DYY) \
     A(double, DT) A(double, AMINC) A(double, AMAXC) A(double, TEMPO) A(double, PEC) A(double, TOLCONV) \
@@ -98,6 +100,7 @@ enum {
     /* 161-162 error code and solver iterations */ \
     A(int32_t*, CODERRO) A(int32_t*, NUMITER)
 
+// clang-format off
 #define TARVEX_PREPROC_ARGS(A) \
     /* 1-5 counts and the quadrature choice */ \
     A(int32_t, NN) A(int32_t, NE) A(int32_t, NN1) A(int32_t, NN2) A(int32_t, IREGRA) \
@@ -115,6 +118,7 @@ enum {
     A(double*, DFYPGT) A(double*, DETJPG) \
     /* 32-34 normals and nodal areas */ \
     A(double*, CNX) A(double*, SNX) A(double*, AREA)
+// clang-format on
 
 CORVANE_BEGIN_DECLS
 

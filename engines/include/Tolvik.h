@@ -51,6 +51,7 @@
  * prototypes below, the engine's argument structs and the callers are all
  * generated from these lists (see corvane_engine.h). Numbers in the comments
  * are positions. */
+// clang-format off
 #define TOLVIK_SEDIUNICO_ARGS(A) \
     /* 1-6 node roughness, bed depth (positive down), coordinates, level and velocity, erodible thickness */ \
     A(const double*, RUG) A(const double*, Z) A(const double*, X) A(const double*, Y) A(const double*, EUV) \
@@ -90,7 +91,9 @@
     A(int32_t, COMONDAS) A(int32_t, COMTRANSV) A(int32_t, COMCINT) A(int32_t, NNOSCOND) A(int32_t, PRIMEIRO) \
     /* 78 bed volume of sediment through the contour, accumulated (in/out) */ \
     A(double*, VOLFRONT)
+// clang-format on
 
+// clang-format off
 #define TOLVIK_SEDICAMADA_ARGS(A) \
     /* 1-5 node roughness, bed depth, coordinates, level and velocity */ \
     A(const double*, RUG) A(const double*, Z) A(const double*, X) A(const double*, Y) A(const double*, EUV) \
@@ -136,6 +139,7 @@
     A(int32_t, COMONDAS) A(int32_t, COMTRANSV) A(int32_t, COMCINT) A(int32_t, NNOSCOND) A(int32_t, PRIMEIRO) \
     /* 83 bed volume of sediment through the contour, accumulated (in/out) */ \
     A(double*, VOLFRONT)
+// clang-format on
 
 CORVANE_BEGIN_DECLS
 

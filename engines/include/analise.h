@@ -60,21 +60,22 @@
  * result arrays are left untouched. */
 enum {
     ANALISE_OK = 0,
-    ANALISE_TOO_FEW_VALUES = 1,        /* fewer usable values than unknowns, or no constituent selected */
-    ANALISE_BAD_INTERVAL = 2,          /* intervalo <= 0 or not finite */
-    ANALISE_BAD_DATE = 3,              /* start or end date invalid, or an hour outside 0..24 */
-    ANALISE_OUTSIDE_PERIOD = 4,        /* the last value lies after the end of the period by more than
-                                          half an interval */
-    ANALISE_UNKNOWN_CONSTITUENT = 5,   /* a kontab code, a pair or a shallow-water component not in
-                                          konall */
-    ANALISE_RANK_FAILURE = 6,          /* the selected constituents cannot be told apart by the record */
-    ANALISE_TOO_MANY_RESULTS = 7,      /* more results than mtot */
-    ANALISE_BAD_TABLES = 8,            /* a negative count, ntidal > ntotal, a negative nj, satellite
-                                          counts not summing to nsat or component counts not to ncar */
-    ANALISE_INTERNAL_FAILURE = 9       /* out of memory */
+    ANALISE_TOO_FEW_VALUES = 1,      /* fewer usable values than unknowns, or no constituent selected */
+    ANALISE_BAD_INTERVAL = 2,        /* intervalo <= 0 or not finite */
+    ANALISE_BAD_DATE = 3,            /* start or end date invalid, or an hour outside 0..24 */
+    ANALISE_OUTSIDE_PERIOD = 4,      /* the last value lies after the end of the period by more than
+                                        half an interval */
+    ANALISE_UNKNOWN_CONSTITUENT = 5, /* a kontab code, a pair or a shallow-water component not in
+                                        konall */
+    ANALISE_RANK_FAILURE = 6,        /* the selected constituents cannot be told apart by the record */
+    ANALISE_TOO_MANY_RESULTS = 7,    /* more results than mtot */
+    ANALISE_BAD_TABLES = 8,          /* a negative count, ntidal > ntotal, a negative nj, satellite
+                                        counts not summing to nsat or component counts not to ncar */
+    ANALISE_INTERNAL_FAILURE = 9     /* out of memory */
 };
 
 /* The argument list of ANALISE, in its order. */
+// clang-format off
 #define ANALISE_ANALISE_ARGS(A) \
     /* 1-2 inference rows, series values (gap markers included) */ \
     A(int32_t, ninf) A(int32_t, nvalores) \
@@ -99,6 +100,7 @@ enum {
     A(const int32_t*, mm) A(const int32_t*, nn) A(const int32_t*, nj) A(const int32_t*, ldel) \
     A(const int32_t*, mdel) A(const int32_t*, ndel) A(const int32_t*, ir) \
     /* 40-44 kontab frequencies (cycles per hour); inference frequencies, amplitude ratios, phase
+// clang-format on
        differences (degrees) */ \
     A(const double*, freq) A(const double*, freqAnalisada) A(const double*, freqInferida) \
     A(const double*, relAmplitude) A(const double*, difFase) \

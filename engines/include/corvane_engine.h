@@ -56,20 +56,20 @@
 
 #ifdef __cplusplus
 /* struct Name { one member per argument; callWith(f) calls f with them in order }. */
-#define CORVANE_ARG_STRUCT(Name, LIST)                                                                       \
-    struct Name {                                                                                            \
-        LIST(CORVANE_ARG_MEMBER_)                                                                            \
-        template <class F>                                                                                   \
-        auto callWith(F f) const                                                                             \
-        {                                                                                                    \
-            return f(CORVANE_ARG_DROP_FIRST_(LIST(CORVANE_ARG_THIS_)));                                      \
-        }                                                                                                    \
+#define CORVANE_ARG_STRUCT(Name, LIST)                                  \
+    struct Name {                                                       \
+        LIST(CORVANE_ARG_MEMBER_)                                       \
+        template <class F>                                              \
+        auto callWith(F f) const                                        \
+        {                                                               \
+            return f(CORVANE_ARG_DROP_FIRST_(LIST(CORVANE_ARG_THIS_))); \
+        }                                                               \
     };
 /* struct Name { enum: each argument's 1-based position; count: the arity }. */
-#define CORVANE_ARG_POSITIONS(Name, LIST)                                                                    \
-    struct Name {                                                                                            \
-        enum : int { corvane_before_first_ = 0, LIST(CORVANE_ARG_ENUMERATOR_) corvane_after_last_ };         \
-        static constexpr int count = corvane_after_last_ - 1;                                                \
+#define CORVANE_ARG_POSITIONS(Name, LIST)                                                            \
+    struct Name {                                                                                    \
+        enum : int { corvane_before_first_ = 0, LIST(CORVANE_ARG_ENUMERATOR_) corvane_after_last_ }; \
+        static constexpr int count = corvane_after_last_ - 1;                                        \
     };
 /* Fails the build unless argument `name` sits at position `pos`. */
 #define CORVANE_ARG_PIN(Positions, name, pos) static_assert(Positions::name == (pos), #name " must be argument " #pos)

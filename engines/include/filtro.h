@@ -30,16 +30,18 @@
 /* Return codes of every export. */
 enum {
     FILTRO_OK = 0,
-    FILTRO_BAD_COUNT = 1,          /* NE, NN or a list length negative */
-    FILTRO_NODE_OUT_OF_RANGE = 2,  /* an element-table or node-list entry outside 1..NN */
-    FILTRO_COUNTS_DISAGREE = 3,    /* a per-node element count (modulo 100) differs from the element table */
-    FILTRO_BAD_WEIGHT = 4,         /* FILTRAVET weight outside [0, 1] or not finite */
-    FILTRO_BAD_PASSES = 5,         /* FILTRAVET pass count negative */
-    FILTRO_OUT_OF_MEMORY = 6       /* the call's work array could not be allocated */
+    FILTRO_BAD_COUNT = 1,         /* NE, NN or a list length negative */
+    FILTRO_NODE_OUT_OF_RANGE = 2, /* an element-table or node-list entry outside 1..NN */
+    FILTRO_COUNTS_DISAGREE = 3,   /* a per-node element count (modulo 100) differs from the element table */
+    FILTRO_BAD_WEIGHT = 4,        /* FILTRAVET weight outside [0, 1] or not finite */
+    FILTRO_BAD_PASSES = 5,        /* FILTRAVET pass count negative */
+    FILTRO_OUT_OF_MEMORY = 6      /* the call's work array could not be allocated */
 };
 
+// clang-format off
 #define FILTRO_FILTRAVALOR_ARGS(A) \
     /* 1-8 counts and switches: elements, nodes, kept selected and boundary nodes, passes, distance
+// clang-format on
        weights 1/0, limits 1/0, coordinate field 1/0 */ \
     A(int32_t, NE) A(int32_t, NN) A(int32_t, NumNosSel) A(int32_t, NumNosFront) A(int32_t, NumPassos) \
     A(int32_t, PonderaCoord) A(int32_t, ComLimites) A(int32_t, CampoCoord) \
@@ -51,6 +53,7 @@ enum {
     /* 16-17 limits */ \
     A(double, ValorMax) A(double, ValorMin)
 
+// clang-format off
 #define FILTRO_FILTRAVET_ARGS(A) \
     /* 1-4 counts and switches: elements, nodes, passes, mode (1: distance weights) */ \
     A(int32_t, NE) A(int32_t, NN) A(int32_t, NumPassos) A(int32_t, Modo) \
@@ -60,6 +63,7 @@ enum {
     A(const double*, X) A(const double*, Y) A(double*, Campo) \
     /* 10 weight of the neighbour mean, 0..1 */ \
     A(double, Peso)
+// clang-format on
 
 CORVANE_BEGIN_DECLS
 

@@ -57,27 +57,31 @@
 /* Return codes of the exports. */
 enum {
     ONDA_OK = 0,
-    ONDA_NOT_SET_UP = 1,          /* GERAONDA without INICGERAONDA (or after FINALGERAONDA) */
-    ONDA_OTHER_MESH = 2,          /* GERAONDA with another NE or NN than INICGERAONDA */
-    ONDA_NODE_OUT_OF_RANGE = 3,   /* a node number outside 1..NN in the element table or a node list */
-    ONDA_BAD_COUNT = 4,           /* a count negative, more computation nodes than NN, or contour
-                                     counts that do not add up to NN2 */
-    ONDA_BAD_DELTAP = 5,          /* DeltaP <= 0 or not finite */
-    ONDA_BAD_GRAVITY = 6,         /* g <= 0 or not finite */
-    ONDA_OUT_OF_MEMORY = 7        /* INICGERAONDA could not allocate the run's arrays */
+    ONDA_NOT_SET_UP = 1,        /* GERAONDA without INICGERAONDA (or after FINALGERAONDA) */
+    ONDA_OTHER_MESH = 2,        /* GERAONDA with another NE or NN than INICGERAONDA */
+    ONDA_NODE_OUT_OF_RANGE = 3, /* a node number outside 1..NN in the element table or a node list */
+    ONDA_BAD_COUNT = 4,         /* a count negative, more computation nodes than NN, or contour
+                                   counts that do not add up to NN2 */
+    ONDA_BAD_DELTAP = 5,        /* DeltaP <= 0 or not finite */
+    ONDA_BAD_GRAVITY = 6,       /* g <= 0 or not finite */
+    ONDA_OUT_OF_MEMORY = 7      /* INICGERAONDA could not allocate the run's arrays */
 };
 
+// clang-format off
 #define ONDA_INICGERAONDA_ARGS(A) \
     /* 1-4 counts: elements, nodes, land contours, land-boundary nodes */ \
     A(int32_t, NE) A(int32_t, NN) A(int32_t, NC) A(int32_t, NN2) \
     /* 5-8 element table, land-boundary nodes contour after contour, per-contour open-node counts, per-contour
+// clang-format on
        land-node counts (negative for an island) */ \
     A(const int32_t*, Elementos) A(const int32_t*, NBV2) A(const int32_t*, nn1c) A(const int32_t*, nn2c) \
     /* 9-10 node coordinates */ \
     A(const double*, X) A(const double*, Y)
 
+// clang-format off
 #define ONDA_GERAONDA_ARGS(A) \
     /* 1-8 counts and switches: elements, nodes, smoothing passes, land contours, open- and land-boundary
+// clang-format on
        nodes, computation nodes, restricted fetch at the open boundary (1) */ \
     A(int32_t, NE) A(int32_t, NN) A(int32_t, NEFI) A(int32_t, NC) A(int32_t, NN1) A(int32_t, NN2) \
     A(int32_t, NumNosCalculo) A(int32_t, PistaRestritaFrontAberta) \

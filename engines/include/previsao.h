@@ -66,18 +66,19 @@
  * extremes written. */
 enum {
     PREVISAO_OK = 0,
-    PREVISAO_CAPACITY = 1,             /* heights, or heights plus extremes, beyond maxreg entries */
-    PREVISAO_BAD_INTERVAL = 2,         /* DTALT <= 0 or not finite, DTEXT < 0 or not finite, or a period
-                                          bound that is not finite */
-    PREVISAO_BAD_DATE = 3,             /* start date of the heights (or of the extremes) invalid */
-    PREVISAO_UNKNOWN_CONSTITUENT = 4,  /* a station code (kon) or a shallow-water component (konco) is
-                                          not in konall */
-    PREVISAO_BAD_TABLES = 5,           /* a negative count, ntidal > ntotal, a negative nj, satellite
-                                          counts not summing to nsat or component counts not to ncar */
-    PREVISAO_INTERNAL_FAILURE = 6      /* out of memory */
+    PREVISAO_CAPACITY = 1,            /* heights, or heights plus extremes, beyond maxreg entries */
+    PREVISAO_BAD_INTERVAL = 2,        /* DTALT <= 0 or not finite, DTEXT < 0 or not finite, or a period
+                                         bound that is not finite */
+    PREVISAO_BAD_DATE = 3,            /* start date of the heights (or of the extremes) invalid */
+    PREVISAO_UNKNOWN_CONSTITUENT = 4, /* a station code (kon) or a shallow-water component (konco) is
+                                         not in konall */
+    PREVISAO_BAD_TABLES = 5,          /* a negative count, ntidal > ntotal, a negative nj, satellite
+                                         counts not summing to nsat or component counts not to ncar */
+    PREVISAO_INTERNAL_FAILURE = 6     /* out of memory */
 };
 
 /* The argument list of PREVISAO, in its order. */
+// clang-format off
 #define PREVISAO_PREVISAO_ARGS(A) \
     /* 1-5 counts of the constituent set and of the station's constants */ \
     A(int32_t, ntotal) A(int32_t, ntidal) A(int32_t, nsat) A(int32_t, ncar) A(int32_t, M) \
@@ -101,6 +102,7 @@ enum {
     A(const double*, amp) A(const double*, G) A(double*, HGTK) A(double*, TIME) \
     /* 42-44 table codes, shallow-water component codes, station codes */ \
     A(const int32_t*, konall) A(const int32_t*, konco) A(const int32_t*, kon)
+// clang-format on
 
 CORVANE_BEGIN_DECLS
 

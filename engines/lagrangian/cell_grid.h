@@ -22,17 +22,25 @@ struct CellGrid {
     void build(int n, const double* xs, const double* ys);
     // Calls f(i) for every cell whose centre lies in the closed rectangle,
     // in no particular order; stops early when f returns false.
-    template <class F> bool visit(double xlo, double xhi, double ylo, double yhi, F&& f) const;
+    template <class F>
+    bool visit(double xlo, double xhi, double ylo, double yhi, F&& f) const;
     int column(double x) const;
     int row(double y) const;
 };
 
 int clampIndex(double v, int n);
 
-inline int CellGrid::column(double x) const { return clampIndex((x - x0) / hx, nx); }
-inline int CellGrid::row(double y) const { return clampIndex((y - y0) / hy, ny); }
+inline int CellGrid::column(double x) const
+{
+    return clampIndex((x - x0) / hx, nx);
+}
+inline int CellGrid::row(double y) const
+{
+    return clampIndex((y - y0) / hy, ny);
+}
 
-template <class F> bool CellGrid::visit(double xlo, double xhi, double ylo, double yhi, F&& f) const
+template <class F>
+bool CellGrid::visit(double xlo, double xhi, double ylo, double yhi, F&& f) const
 {
     const int c0 = column(xlo), c1 = column(xhi), r0 = row(ylo), r1 = row(yhi);
     for (int r = r0; r <= r1; ++r)

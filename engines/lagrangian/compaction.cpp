@@ -7,7 +7,8 @@ namespace corvane::driftan {
 
 namespace {
 
-template <class T> void moveDown(T* v, int from, int count)
+template <class T>
+void moveDown(T* v, int from, int count)
 {
     std::memmove(v, v + from, static_cast<std::size_t>(count) * sizeof(T));
 }

@@ -50,7 +50,10 @@ struct Builder {
     RunState& s;
     int listed = 0; // entries of ELEMCONC
 
-    int32_t& group(int e, int g) { return s.GRUPOELEM.v[static_cast<std::size_t>(e - 1) + static_cast<std::size_t>(g - 1) * s.groupRows]; }
+    int32_t& group(int e, int g)
+    {
+        return s.GRUPOELEM.v[static_cast<std::size_t>(e - 1) + static_cast<std::size_t>(g - 1) * s.groupRows];
+    }
     // An element is listed once; NDIVXCONC holds 0 for listed elements until
     // their sub-division is set.
     bool isListed(int e) { return s.NDIVXCONC(e) == 0; }

@@ -17,7 +17,7 @@ struct CellInput {
     const Quadtree* tree = nullptr;
     int nf = 0, entries = 0; // sources, and sources plus regions
     int ngrp = 0;
-    int NC = 0;              // cell capacity
+    int NC = 0; // cell capacity
     int NVIZMAX = 0;
     const double *AREAELEM = nullptr, *DXELEM = nullptr, *DYELEM = nullptr;
     const int32_t* NPGRP = nullptr;
@@ -30,8 +30,8 @@ struct CellOutput {
     int16_t* ELEMCELULA = nullptr; // NC
     double* RCONC = nullptr;       // NC x 3: weight, centre x, centre y
     int32_t* npconc = nullptr;
-    int16_t* MARCAELEM = nullptr;  // NE
-    int16_t* VIZELEM = nullptr;    // NVIZMAX
+    int16_t* MARCAELEM = nullptr; // NE
+    int16_t* VIZELEM = nullptr;   // NVIZMAX
     int32_t* nviz = nullptr;
 };
 

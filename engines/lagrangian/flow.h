@@ -9,11 +9,11 @@
 namespace corvane::driftan {
 
 struct PointFlow {
-    int e = 0;             // element
+    int e = 0;              // element
     double xi = 0, eta = 0; // local coordinates
-    double N[9] = {};      // field shape functions, by connectivity column
-    int nodes = 0;         // 6 or 9
-    int node[9] = {};      // node numbers of the columns
+    double N[9] = {};       // field shape functions, by connectivity column
+    int nodes = 0;          // 6 or 9
+    int node[9] = {};       // node numbers of the columns
 
     // A nodal field interpolated at the point.
     double at(const double* field) const;

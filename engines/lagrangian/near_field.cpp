@@ -97,8 +97,8 @@ double surfaceRise(BuoyantScales& s, double ze, double H, double spacing, double
 
 // Rise height of a trapped plume: bisection on the height whose local
 // stratification gives that rise. Writes TEMP and SAL at each midpoint.
-double trappedRise(BuoyantScales& s, double ze, double H, double rhoD, const Profile& prof,
-                   const NearFieldArgs& a, double theta)
+double trappedRise(BuoyantScales& s, double ze, double H, double rhoD, const Profile& prof, const NearFieldArgs& a,
+                   double theta)
 {
     if (std::abs(H - ze) / ze <= 0.02)
         return ze;
@@ -137,8 +137,7 @@ Plume buoyantPlume(const NearFieldArgs& a, const Profile& prof, double gr, doubl
         rhoD += 1e-5; // a uniform ambient: a small finite N instead of none
     scalesFor(s, std::sqrt(a.gravidade * (rhoD - rhoS) / (rhoD * H)), a.espacamentoOrificios, theta);
     double ze = s.k * s.lb;
-    ze = ze >= H ? surfaceRise(s, ze, H, a.espacamentoOrificios, theta)
-                 : trappedRise(s, ze, H, rhoD, prof, a, theta);
+    ze = ze >= H ? surfaceRise(s, ze, H, a.espacamentoOrificios, theta) : trappedRise(s, ze, H, rhoD, prof, a, theta);
 
     Plume p;
     const double F = s.F;
@@ -172,14 +171,24 @@ double poly6(const double c[7], double t)
 
 Plume denseJet(const NearFieldArgs& a, double gr, double H)
 {
-    static constexpr double Px[7] = {0, 0.142606256975711, -0.00559539047637969, 0.000132370099986678,
-                                     -1.88466399633769e-6, 1.35855657125514e-8, -3.87340930091997e-11};
-    static constexpr double Pz[7] = {0.196157411179688, 0.0234174001868774, -0.00022331771852952,
-                                     2.18413065660464e-5, -3.86272303589499e-7, 2.10387511821525e-9,
+    static constexpr double Px[7] = {0,
+                                     0.142606256975711,
+                                     -0.00559539047637969,
+                                     0.000132370099986678,
+                                     -1.88466399633769e-6,
+                                     1.35855657125514e-8,
+                                     -3.87340930091997e-11};
+    static constexpr double Pz[7] = {0.196157411179688,    0.0234174001868774,   -0.00022331771852952,
+                                     2.18413065660464e-5,  -3.86272303589499e-7, 2.10387511821525e-9,
                                      -1.90212551452414e-12};
-    static constexpr double Ph[7] = {0, 0.0063922033613153, 0.000691284581577634, -1.1041710155979e-5,
-                                     1.61940812676287e-7, -1.96811134631301e-9, 8.96034580956262e-12};
-    static constexpr double Ps[7] = {0.077166165750381, 0.0529165999419988, -0.0015726647486815,
+    static constexpr double Ph[7] = {0,
+                                     0.0063922033613153,
+                                     0.000691284581577634,
+                                     -1.1041710155979e-5,
+                                     1.61940812676287e-7,
+                                     -1.96811134631301e-9,
+                                     8.96034580956262e-12};
+    static constexpr double Ps[7] = {0.077166165750381,   0.0529165999419988,   -0.0015726647486815,
                                      3.83986481204819e-5, -5.93044679357057e-7, 4.75779358979899e-9,
                                      -1.5278595890795e-11};
     const double u = std::hypot(a.vx, a.vy), d = a.diametroOrificios;
@@ -285,17 +294,17 @@ double surfaceRadiation(double td, double latitude, double longitude, double dew
     const double m = 1 / (std::sin(alpha) + 0.15 * std::pow(alphaD + 3.855, -1.253));
     const double a1 = std::exp(-(0.465 + 0.134 * w) * (0.129 + 0.171 * std::exp(-0.88 * m)) * m);
     const double a2 = std::exp(-(0.465 + 0.134 * w) * (0.179 + 0.421 * std::exp(-0.721 * m)) * m);
-    double R = C > 90 ? 0.33 * std::pow(alphaD, -0.45)
-             : C > 50 ? 0.95 * std::pow(alphaD, -0.75)
-             : C >= 10 ? 2.2 * std::pow(alphaD, -0.97)
-                       : 1.18 * std::pow(alphaD, -0.77);
+    double R = C > 90    ? 0.33 * std::pow(alphaD, -0.45)
+               : C > 50  ? 0.95 * std::pow(alphaD, -0.75)
+               : C >= 10 ? 2.2 * std::pow(alphaD, -0.97)
+                         : 1.18 * std::pow(alphaD, -0.77);
     R = std::min(R, 1.0);
     const double H0 = f * 116.4 *
                       (std::sin(phi) * std::sin(delta) +
                        (12 / kPi) * std::cos(phi) * std::cos(delta) * (std::sin(we) - std::sin(wb))) /
                       (r * r);
-    const double rad = H0 * (a2 + 0.5 * (0.94 - a1)) / (1 - 0.5 * R * (0.94 - a1)) * (1 - R) *
-                       (1 - 0.65 * (C / 100) * (C / 100));
+    const double rad =
+        H0 * (a2 + 0.5 * (0.94 - a1)) / (1 - 0.5 * R * (0.94 - a1)) * (1 - R) * (1 - 0.65 * (C / 100) * (C / 100));
     return rad > 0 ? rad : 0;
 }
 
@@ -324,8 +333,8 @@ void CAMPOPROX(const NearFieldArgs& a)
         *a.HF = layerThickness(p.ze, p.he, H, theta, gr < 0);
     }
     if (a.CalcRadiacaoSolar == 1)
-        *a.RADSUP = surfaceRadiation(a.tempo / 86400 + a.diaInicial, a.latitude, a.longitude, a.tempPtoOrvalho,
-                                     a.cobNebulosa);
+        *a.RADSUP =
+            surfaceRadiation(a.tempo / 86400 + a.diaInicial, a.latitude, a.longitude, a.tempPtoOrvalho, a.cobNebulosa);
     *a.PSUB = gr >= 0 ? H - *a.ZE : H - *a.HF;
     const double ka = 1.8 / a.ProfSecchiMar;
     *a.RADTOPO = *a.RADSUP * std::exp(-ka * *a.PSUB);

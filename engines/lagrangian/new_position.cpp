@@ -186,8 +186,9 @@ int MOVEPARTICULA(Step& st, int g, int k, int p)
     if (st.region(g) && a.nregioes > 0 && a.TipoDistribuicao == 0) {
         const int r = g - a.ngrpfonte;
         double* tr = st.residence(g, k);
-        const bool inRegion = now >= 1 && now <= a.ne &&
-                              st.s.REGIAOELEM.v[static_cast<std::size_t>(now - 1) + static_cast<std::size_t>(r - 1) * a.ne];
+        const bool inRegion =
+            now >= 1 && now <= a.ne &&
+            st.s.REGIAOELEM.v[static_cast<std::size_t>(now - 1) + static_cast<std::size_t>(r - 1) * a.ne];
         if (tr && *tr == 0 && !inRegion)
             *tr = st.t;
     }

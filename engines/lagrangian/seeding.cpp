@@ -56,7 +56,8 @@ bool pointWet(const SetupArgs& a, const Mesh& m, int e, double xi, double eta)
 }
 
 // The sampling points of element e, in order, with the weight of each.
-template <class F> int forEachSample(const Mesh& m, int e, int nx, int ny, double area, F&& take)
+template <class F>
+int forEachSample(const Mesh& m, int e, int nx, int ny, double area, F&& take)
 {
     if (m.isQuad(e)) {
         const double w = area / (static_cast<double>(nx) * ny);

@@ -8,7 +8,8 @@ namespace corvane::driftan {
 
 namespace {
 
-template <class F> void eachParticleArray(Step& st, F&& f)
+template <class F>
+void eachParticleArray(Step& st, F&& f)
 {
     const StepArgs& a = st.a;
     f(a.ELEMP);
@@ -20,7 +21,8 @@ template <class F> void eachParticleArray(Step& st, F&& f)
 // Closes the gaps of the listed positions (increasing, 1-based, inside the
 // block after base) of v: the slots after each listed one, up to the next
 // listed one or past total, move down by the number of listed ones so far.
-template <class T> void closeGaps(T* v, int base, int total, const int32_t* L, int c)
+template <class T>
+void closeGaps(T* v, int base, int total, const int32_t* L, int c)
 {
     for (int j = 1; j <= c; ++j) {
         const int first = base + L[j - 1] + 1;

@@ -12,7 +12,8 @@ namespace corvane::driftan {
 
 // One module array: allocated zero-filled by the first call that needs it,
 // kept with that size until released.
-template <class T> struct Held {
+template <class T>
+struct Held {
     std::vector<T> v;
     bool allocated = false;
 
@@ -59,7 +60,8 @@ RunState& runState();
 
 // Allocates a (zero-filled, n entries) unless it is allocated already.
 // Returns 0 and writes 0 into ierro, or the failure code (also written).
-template <class T> int allocate(Held<T>& a, std::size_t n, int code, int32_t* ierro)
+template <class T>
+int allocate(Held<T>& a, std::size_t n, int code, int32_t* ierro)
 {
     if (a.allocated)
         return 0;

@@ -19,9 +19,9 @@ struct Step {
     RunState& s;
     Mesh mesh;
     Quadtree tree;
-    double t = 0;   // step time t0 + ipasso dt
-    int N = 0;      // particles in use
-    int nrem = 0;   // entries of LISTAREM
+    double t = 0;            // step time t0 + ipasso dt
+    int N = 0;               // particles in use
+    int nrem = 0;            // entries of LISTAREM
     double dxs = 0, dys = 0; // deposit grid cells
 
     Step(const StepArgs& args, RunState& state);

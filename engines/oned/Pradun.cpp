@@ -50,8 +50,7 @@ CORVANE_EXPORT void PRADUNMC(CORVANE_PARAMS(PRADUN_PRADUNMC_ARGS))
 }
 
 CORVANE_EXPORT void AREAHID(int32_t n, int32_t NumPontos, const int32_t* fPerfilInic, const int32_t* fPerfil,
-                            const double* fDistancia, const double* fProfundidade, const double* levels,
-                            double* area)
+                            const double* fDistancia, const double* fProfundidade, const double* levels, double* area)
 {
     const oned::SectionProfiles p{fPerfilInic, fPerfil, fDistancia, fProfundidade};
     perSection(n, NumPontos, fPerfilInic, fPerfil, area,

@@ -104,8 +104,8 @@ double RUGOSIDADESEC1D(int32_t k, const SectionProfiles& p, const double* fRugos
     double weighted = 0.0, width = 0.0;
     for (int32_t i = run.first; i < run.last; ++i) {
         const double w = wetWidth(segmentAt(p, i), level);
-        weighted += 0.5 * (std::max(at(fRugosidade, i), kMinRoughness) +
-                           std::max(at(fRugosidade, i + 1), kMinRoughness)) * w;
+        weighted +=
+            0.5 * (std::max(at(fRugosidade, i), kMinRoughness) + std::max(at(fRugosidade, i + 1), kMinRoughness)) * w;
         width += w;
     }
     return width > 0.0 ? weighted / width : meanPointRoughness(k, p, fRugosidade);

@@ -18,8 +18,8 @@ namespace corvane::oned {
 struct SectionProfiles {
     const int32_t* fPerfilInic;
     const int32_t* fPerfil;
-    const double* fDistancia;     // lateral position (m)
-    const double* fProfundidade;  // bed level (m, positive upwards)
+    const double* fDistancia;    // lateral position (m)
+    const double* fProfundidade; // bed level (m, positive upwards)
 };
 
 // One segment between two profile points.

@@ -66,8 +66,8 @@ void levelPass(StepContext& c, double f)
             const double h0 = std::abs(at(a.fX, at(a.fJ3, k)) - at(a.fX, at(a.fJ2, k)));
             const double h1 = std::abs(at(a.fX, c1) - at(a.fX, at(a.fJ2, c1)));
             const double h2 = std::abs(at(a.fX, c2) - at(a.fX, at(a.fJ2, c2)));
-            const double mixed = (at(eta, k) * (h1 + h2) + (h0 + h2) * at(eta, c1) + (h0 + h1) * at(eta, c2)) /
-                                 (2 * (h0 + h1 + h2));
+            const double mixed =
+                (at(eta, k) * (h1 + h2) + (h0 + h2) * at(eta, c1) + (h0 + h1) * at(eta, c2)) / (2 * (h0 + h1 + h2));
             const double v = (1 - f) * at(eta, k) + f * mixed;
             at(a.EF, k) = at(a.EF, c1) = at(a.EF, c2) = v;
         }

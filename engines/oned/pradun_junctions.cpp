@@ -20,7 +20,7 @@ enum class Flow { In, Out, None, Undefined };
 
 struct Junction {
     const StepContext& c;
-    int32_t j[3];  // the junction section, con1, con2
+    int32_t j[3]; // the junction section, con1, con2
 
     double q(int i) const { return at(c.a.VAZFIL, j[i]); }
     bool zero(int i) const { return std::abs(q(i)) < kZeroDischarge; }

@@ -23,7 +23,8 @@ bool isJunction(int32_t type)
     return type == 3 || type == 4 || type == 5 || type == 7;
 }
 
-template <class T> T& sv(std::vector<T>& v, int32_t k)
+template <class T>
+T& sv(std::vector<T>& v, int32_t k)
 {
     return v[static_cast<std::size_t>(k - 1)];
 }
@@ -177,8 +178,7 @@ void sectionHydraulics(StepContext& c)
         const double chezy = oned::chezyCoefficient(rm, sv(s.roughness, k));
         sv(s.friction, k) = rm != 0.0 ? c.g * std::abs(sv(s.velocityEstimate, k)) / (chezy * chezy * rm) : 0.0;
         sv(s.lateral, k) =
-            am != 0.0 ? ((t.storagePredicted - t.storageStart) / c.dt - 0.5 * (at(a.QLF, k) + at(a.QL, k))) / am
-                      : 0.0;
+            am != 0.0 ? ((t.storagePredicted - t.storageStart) / c.dt - 0.5 * (at(a.QLF, k) + at(a.QL, k))) / am : 0.0;
         sv(s.convSlope, k) = t.slope;
         sv(s.convOffset, k) = t.offset;
         sv(s.storageWidth, k) = t.width;

@@ -14,7 +14,8 @@ using sparse::at;
 
 namespace {
 
-template <class T> T& sv(std::vector<T>& v, int32_t k)
+template <class T>
+T& sv(std::vector<T>& v, int32_t k)
 {
     return v[static_cast<std::size_t>(k - 1)];
 }
@@ -25,7 +26,8 @@ public:
     RowSlots(PradunState& s, int32_t section, bool momentum, int32_t row)
         : a_(&s.aval[static_cast<std::size_t>(section - 1) * kEntriesPerSection + (momentum ? 6 : 0)]),
           r_(&s.arow[static_cast<std::size_t>(section - 1) * kEntriesPerSection + (momentum ? 6 : 0)]),
-          c_(&s.acol[static_cast<std::size_t>(section - 1) * kEntriesPerSection + (momentum ? 6 : 0)]), row_(row)
+          c_(&s.acol[static_cast<std::size_t>(section - 1) * kEntriesPerSection + (momentum ? 6 : 0)]),
+          row_(row)
     {
     }
     // Slot 2i: level of section j; slot 2i+1: its velocity.
@@ -59,8 +61,7 @@ struct Stencil {
 
 Stencil stencilOf(const StepContext& c, int32_t k)
 {
-    return {{at(c.a.fJ1, k), at(c.a.fJ2, k), at(c.a.fJ3, k)},
-            {c.s.d1[k - 1], c.s.d2[k - 1], c.s.d3[k - 1]}};
+    return {{at(c.a.fJ1, k), at(c.a.fJ2, k), at(c.a.fJ3, k)}, {c.s.d1[k - 1], c.s.d2[k - 1], c.s.d3[k - 1]}};
 }
 
 void continuityRow(StepContext& c, int32_t k, const Stencil& st)

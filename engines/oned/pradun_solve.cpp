@@ -45,21 +45,55 @@ int32_t factor(PradunState& s, int32_t N, int32_t option, double* dropTolerance,
         sparse::ILUD(N, a, ja, ia, alph, tol, alu, jlu, ju, iwk, w, jw, &ierr);
     };
     switch (option) {
-    case 2: sparse::MILU0(N, a, ja, ia, alu, jlu, ju, iwk, jw, &ierr); break;
-    case 3: *fill = 5; *dropTolerance = 1e-4; ilut(5, 1e-4); break;
-    case 4: *fill = N; *dropTolerance = 1e-15; ilut(N, 1e-15); break;
-    case 5: ilut(*fill, *dropTolerance); break;
-    case 6: ilutp(5); break;
-    case 7: ilutp(10); break;
-    case 8: ilutp(15); break;
-    case 9: iluk(0); break;
-    case 10: iluk(1); break;
-    case 11: iluk(3); break;
-    case 12: iluk(6); break;
-    case 13: ilud(0.0, 0.075); break;
-    case 14: ilud(1.0, 0.075); break;
-    case 15: ilud(1.0, 0.01); break;
-    default: sparse::ILU0(N, a, ja, ia, alu, jlu, ju, iwk, jw, &ierr); break;
+    case 2:
+        sparse::MILU0(N, a, ja, ia, alu, jlu, ju, iwk, jw, &ierr);
+        break;
+    case 3:
+        *fill = 5;
+        *dropTolerance = 1e-4;
+        ilut(5, 1e-4);
+        break;
+    case 4:
+        *fill = N;
+        *dropTolerance = 1e-15;
+        ilut(N, 1e-15);
+        break;
+    case 5:
+        ilut(*fill, *dropTolerance);
+        break;
+    case 6:
+        ilutp(5);
+        break;
+    case 7:
+        ilutp(10);
+        break;
+    case 8:
+        ilutp(15);
+        break;
+    case 9:
+        iluk(0);
+        break;
+    case 10:
+        iluk(1);
+        break;
+    case 11:
+        iluk(3);
+        break;
+    case 12:
+        iluk(6);
+        break;
+    case 13:
+        ilud(0.0, 0.075);
+        break;
+    case 14:
+        ilud(1.0, 0.075);
+        break;
+    case 15:
+        ilud(1.0, 0.01);
+        break;
+    default:
+        sparse::ILU0(N, a, ja, ia, alu, jlu, ju, iwk, jw, &ierr);
+        break;
     }
     return ierr;
 }

@@ -11,12 +11,14 @@ namespace {
 
 PradunState g_state;
 
-template <class T> void create(std::vector<T>& v, std::size_t n)
+template <class T>
+void create(std::vector<T>& v, std::size_t n)
 {
     v.assign(n, T{});
 }
 
-template <class T> void drop(std::vector<T>& v)
+template <class T>
+void drop(std::vector<T>& v)
 {
     std::vector<T>().swap(v);
 }
@@ -73,10 +75,13 @@ void ALOCAPRADUN(int32_t n)
 void LIBMEMPRADUN()
 {
     PradunState& s = g_state;
-    for (auto* v : {&s.aval, &s.rhs, &s.sol, &s.guess, &s.permuted, &s.roughness, &s.deepest, &s.bandFirst,
-                    &s.bandLast, &s.levelEstimate, &s.predicted, &s.velocityEstimate, &s.areaStart,
-                    &s.areaPredicted, &s.d1, &s.d2, &s.d3, &s.upstreamDepth, &s.friction, &s.lateral, &s.convSlope,
-                    &s.convOffset, &s.storageWidth, &s.dischargeScratch, &s.alu, &s.work})
+    for (auto* v : {&s.aval,      &s.rhs,           &s.sol,          &s.guess,
+                    &s.permuted,  &s.roughness,     &s.deepest,      &s.bandFirst,
+                    &s.bandLast,  &s.levelEstimate, &s.predicted,    &s.velocityEstimate,
+                    &s.areaStart, &s.areaPredicted, &s.d1,           &s.d2,
+                    &s.d3,        &s.upstreamDepth, &s.friction,     &s.lateral,
+                    &s.convSlope, &s.convOffset,    &s.storageWidth, &s.dischargeScratch,
+                    &s.alu,       &s.work})
         drop(*v);
     for (auto* v : {&s.arow, &s.acol, &s.rowCount, &s.jlu, &s.ju, &s.iw, &s.iperm, &s.levs})
         drop(*v);

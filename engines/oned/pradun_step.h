@@ -19,8 +19,12 @@ struct StepContext {
     double dt, g;
 
     StepContext(const PradunPradunmcArgs& args, PradunState& state)
-        : a(args), s(state), profiles{args.fPerfilInic, args.fPerfil, args.fDistancia, args.fProfundidade},
-          n(args.NumSecoes), dt(args.fpassoTempoExec), g(args.fConstGravidade)
+        : a(args),
+          s(state),
+          profiles{args.fPerfilInic, args.fPerfil, args.fDistancia, args.fProfundidade},
+          n(args.NumSecoes),
+          dt(args.fpassoTempoExec),
+          g(args.fConstGravidade)
     {
     }
 };

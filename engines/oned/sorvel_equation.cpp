@@ -27,8 +27,8 @@ struct Row {
 
 struct Assembler {
     StepContext& c;
-    const double* cOld;  // the substance's start-of-step values
-    double* rhs;         // the substance's column of fCC0
+    const double* cOld; // the substance's start-of-step values
+    double* rhs;        // the substance's column of fCC0
 
     // (1/A) d(A D)/dx of section i at one level.
     double gamma(int32_t i, const double* A, const double* D) const
@@ -39,10 +39,7 @@ struct Assembler {
         const double Ai = at(A, i);
         return Ai != 0.0 ? g / Ai : 0.0;
     }
-    double diagonal(int32_t i) const
-    {
-        return 2.0 / c.dt + c.decay - kReactionWeight * at(c.s.Kr.data(), i);
-    }
+    double diagonal(int32_t i) const { return 2.0 / c.dt + c.decay - kReactionWeight * at(c.s.Kr.data(), i); }
     Row stencilRow(int32_t i) const
     {
         Row r{{c.J(i, 1), c.J(i, 2), c.J(i, 3)}};
@@ -164,7 +161,7 @@ Row Assembler::junction(int32_t i) const
     const auto& a = c.a;
     const int32_t type = at(a.fTipo, i);
     const double u = at(a.fUOld, i);
-    if (u == 0.0)  // no flow through the junction: the section keeps its prediction
+    if (u == 0.0) // no flow through the junction: the section keeps its prediction
         return fixed(i, at(c.s.guess.data(), i));
     const bool endsReach = type == 3 || type == 4;
     if ((endsReach && u > 0.0) || (!endsReach && u < 0.0))

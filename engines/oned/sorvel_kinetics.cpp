@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwelveOverPi = 3.819718634205488;
-constexpr double kYearAngle = 0.01721420632103996;  // 2 pi / 365
+constexpr double kYearAngle = 0.01721420632103996; // 2 pi / 365
 
 double theta(double base, double T)
 {
@@ -97,7 +97,8 @@ Rates levelRates(int32_t code, const Constituents& v, const PhytoFactors& p, con
     const double grazing = k.KG + v.CHL > 0.0 ? v.CHL / (k.KG + v.CHL) : 0.0;
     switch (code) {
     case 3:
-        return {(k.resP * (1 - k.FON) * p.nChl * v.CHL + k.kON * v.ON + k.resZ * (1 - k.FON) * ratio(p.nChl, k.aC) * v.ZOO) *
+        return {(k.resP * (1 - k.FON) * p.nChl * v.CHL + k.kON * v.ON +
+                 k.resZ * (1 - k.FON) * ratio(p.nChl, k.aC) * v.ZOO) *
                         t108 +
                     (1 - k.FON) * k.mortP * p.nChl * v.CHL + k.mortZ * (1 - k.FON) * ratio(p.nChl, k.aC) * v.ZOO,
                 ratio(-v.CHL * p.nChl * p.upN * p.G * t101, v.NH3 + k.KNH3) - nitrification};
@@ -117,7 +118,8 @@ Rates levelRates(int32_t code, const Constituents& v, const PhytoFactors& p, con
                     v.CHL * p.upP * p.pChl * p.G * t101 + k.kOP * t108 * v.OP,
                 -k.vIP / v.H};
     case 8:
-        return {k.FOP * (p.pChl * v.CHL * (k.resP * t108 + k.mortP) + ratio(p.pChl * (k.resZ * t108 + k.mortZ), k.aC) * v.ZOO) +
+        return {k.FOP * (p.pChl * v.CHL * (k.resP * t108 + k.mortP) +
+                         ratio(p.pChl * (k.resZ * t108 + k.mortZ), k.aC) * v.ZOO) +
                     (k.P3 * p.pChl * grazing) * v.CHL * v.ZOO * t108,
                 -k.kOP * t108 - k.vs * (1 - k.dOP) / v.H};
     case 9:
@@ -192,7 +194,8 @@ double solarRadiation(MetState& m, const SorvelSorvelmcArgs& a, double RH)
     const double gam = std::log(RH / 100) + 17.27 * Ta / (Ta + 237.7);
     // Dry air (RH 0) sends gam to -inf: the dew point's limit is -237.7.
     const double Td = std::isfinite(gam) ? 237.7 * gam / (17.27 - gam) : -237.7;
-    const double alpha = std::asin(std::fabs(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h2)));
+    const double alpha =
+        std::asin(std::fabs(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h2)));
     const double alphaDeg = alpha * 180 / kPi;
     const double mass = std::pow((288 - 0.0065 * a.fAltitude) / 288, 5.256) /
                         (std::sin(alpha) + 0.15 * std::pow(alphaDeg + 3.855, -1.253));
@@ -201,9 +204,10 @@ double solarRadiation(MetState& m, const SorvelSorvelmcArgs& a, double RH)
     const double R = reflectivity(C, alphaDeg);
     const double as = 0.5 * (0.94 - std::exp(-(0.129 + 0.171 * std::exp(-0.88 * mass)) * a1 * mass));
     const double at = std::exp(-(0.179 + 0.421 * std::exp(-0.721 * mass)) * a1 * mass);
-    const double top = std::sin(phi) * std::sin(delta) + kTwelveOverPi * (std::sin(h2) - std::sin(h1)) * std::cos(phi) * std::cos(delta);
-    return std::max(0.0, 2793.6 * top / (rhoS * rhoS) * (1 - 0.65 * (C / 100) * (C / 100)) * (at + as) / (1 - as * R) *
-                             (1 - R));
+    const double top = std::sin(phi) * std::sin(delta) +
+                       kTwelveOverPi * (std::sin(h2) - std::sin(h1)) * std::cos(phi) * std::cos(delta);
+    return std::max(
+        0.0, 2793.6 * top / (rhoS * rhoS) * (1 - 0.65 * (C / 100) * (C / 100)) * (at + as) / (1 - as * R) * (1 - R));
 }
 
 double heatFlux(const SorvelSorvelmcArgs& a, double Told, double Ta, double RH, double hour)
@@ -211,9 +215,10 @@ double heatFlux(const SorvelSorvelmcArgs& a, double Told, double Ta, double RH, 
     const double Tw = Told + 0.5;
     const double es = 25.4 * (0.1001 * std::exp(0.03 * (1.8 * Tw + 32)) - 0.0837), ea = (RH / 100) * es;
     const double sigmaTa = 1.17e-07 * std::pow(Ta + 273, 4);
-    const double Hsw = a.fTipoRadiacaoSolar == 1
-                           ? a.fTEMP2 * std::max(0.0, ((a.fFDN - 0.5) * 2 + std::sin((hour - 6) * kPi / 12)) / (2 * a.fFDN))
-                           : 0.0;
+    const double Hsw =
+        a.fTipoRadiacaoSolar == 1
+            ? a.fTEMP2 * std::max(0.0, ((a.fFDN - 0.5) * 2 + std::sin((hour - 6) * kPi / 12)) / (2 * a.fFDN))
+            : 0.0;
     return 10000 * (0.97 * ((0.7 + 0.031 * std::sqrt(ea)) * sigmaTa + Hsw) - 1.1349e-07 * std::pow(Tw + 273, 4) -
                     8.93 * (Tw - Ta) - 19.0 * (es - ea));
 }

@@ -16,7 +16,7 @@ struct KineticConstants {
     double vs, kDN, kA, cA, kD, KBOD, kN, KNIT, Gmax, mortP, gZ, vP, resP, resZ, predZ, eZ;
     double kON, dON, kOP, mortZ, dOP, SOD, dBOD, KG, aO, CC, aC, KNH3, vIP;
     double nMax, nMin, pMax, pMin, FON, FOP, KsN, KsP, KuN, KuP;
-    double P3, P5, P7, P18;  // derived grazing and oxygen terms
+    double P3, P5, P7, P18; // derived grazing and oxygen terms
 };
 
 KineticConstants kineticConstants(const SorvelSorvelmcArgs& a);
@@ -43,8 +43,7 @@ double oxygenSaturation(double T, double S);
 double reaerationRate(double cA, double H, double U);
 // f_S and f_K of code 3..11 (0 for the others) at one level; Told is the old
 // temperature (nitrate's uptake uses it at both levels).
-Rates levelRates(int32_t code, const Constituents& v, const PhytoFactors& p, const KineticConstants& k,
-                 double Told);
+Rates levelRates(int32_t code, const Constituents& v, const PhytoFactors& p, const KineticConstants& k, double Told);
 // Phytoplankton factors from the old constituents and new depth H under
 // radiation Hs with saturating light Is.
 PhytoFactors phytoFactors(const Constituents& old, double H, double Hs, double Is, const KineticConstants& k);

@@ -71,14 +71,14 @@ void reactions(StepContext& c)
         double& S = at(c.s.S.data(), i);
         double& Kr = at(c.s.Kr.data(), i);
         if (code == 2) {
-            if (rhoCp == 0.0)  // no heat capacity given: no surface exchange
+            if (rhoCp == 0.0) // no heat capacity given: no surface exchange
                 continue;
             const double flux = heatFlux(a, oldv.T, c.s.met.airTemperature, RH, c.s.met.hour);
             S = c.r * flux * (1.5 / (rhoCp * newv.H) - 0.5 / (rhoCp * oldv.H));
             continue;
         }
-        const PhytoFactors p{at(c.s.G.data(), i), at(c.s.upN.data(), i), at(c.s.upP.data(), i),
-                             at(c.s.nChl.data(), i), at(c.s.pChl.data(), i)};
+        const PhytoFactors p{at(c.s.G.data(), i), at(c.s.upN.data(), i), at(c.s.upP.data(), i), at(c.s.nChl.data(), i),
+                             at(c.s.pChl.data(), i)};
         const Rates rn = levelRates(code, newv, p, k, oldv.T), ro = levelRates(code, oldv, p, k, oldv.T);
         S = c.r * (1.5 * rn.fS - 0.5 * ro.fS);
         Kr = c.r * (1.5 * rn.fK - 0.5 * ro.fK);

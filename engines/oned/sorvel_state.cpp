@@ -11,12 +11,14 @@ namespace {
 
 SorvelState g_state;
 
-template <class T> void create(std::vector<T>& v, std::size_t n)
+template <class T>
+void create(std::vector<T>& v, std::size_t n)
 {
     v.assign(n, T{});
 }
 
-template <class T> void drop(std::vector<T>& v)
+template <class T>
+void drop(std::vector<T>& v)
 {
     std::vector<T>().swap(v);
 }

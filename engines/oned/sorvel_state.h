@@ -16,23 +16,23 @@ inline constexpr int32_t kFactorPerSection = 150;
 
 // Meteorological clock and values of the first substance of a step.
 struct MetState {
-    int32_t day = 0;             // day of the year
-    double seconds = 0.0;        // seconds of the day
+    int32_t day = 0;      // day of the year
+    double seconds = 0.0; // seconds of the day
     double hour = 0.0;
-    double shape = 0.0;          // air-temperature shape value
+    double shape = 0.0; // air-temperature shape value
     double sunrise = 0.0, sunset = 0.0;
     double airTemperature = 0.0; // Ta, deg C
     double radiation = 0.0;      // Hs
 };
 
 struct SorvelState {
-    int32_t n = 0;  // sections the arrays are sized for (0: none)
+    int32_t n = 0; // sections the arrays are sized for (0: none)
 
     // Per section.
-    std::vector<double> Kr, S;                    // implicit coefficient, explicit source of the reactions
-    std::vector<double> guess, filterBuffer;      // predicted values, one filter pass
-    std::vector<double> G, upN, upP, nChl, pChl;  // phytoplankton factors of the step
-    std::vector<double> H;                        // hydraulic depth A / W at the new level
+    std::vector<double> Kr, S;                   // implicit coefficient, explicit source of the reactions
+    std::vector<double> guess, filterBuffer;     // predicted values, one filter pass
+    std::vector<double> G, upN, upP, nChl, pChl; // phytoplankton factors of the step
+    std::vector<double> H;                       // hydraulic depth A / W at the new level
 
     // Coordinate entries, then compressed rows.
     std::vector<double> aval;

@@ -25,12 +25,16 @@ struct StepContext {
     int32_t n;
     double dt;
     bool firstSubstance, firstStep;
-    double r = 0.0;      // rate unit 1/86400, or 0 when the run has no kinetics
-    double decay = 0.0;  // tracer decay rate k (1/s)
+    double r = 0.0;     // rate unit 1/86400, or 0 when the run has no kinetics
+    double decay = 0.0; // tracer decay rate k (1/s)
 
     StepContext(const SorvelSorvelmcArgs& args, SorvelState& state)
-        : a(args), s(state), profiles{args.fPerfilInic, args.fPerfil, args.fDistancia, args.fProfundidade},
-          n(args.fNSecoes), dt(args.fpassoTempoExec), firstSubstance(args.fSubst == args.fISubst[0]),
+        : a(args),
+          s(state),
+          profiles{args.fPerfilInic, args.fPerfil, args.fDistancia, args.fProfundidade},
+          n(args.fNSecoes),
+          dt(args.fpassoTempoExec),
+          firstSubstance(args.fSubst == args.fISubst[0]),
           firstStep(args.primeiroPasso == 1)
     {
     }

@@ -19,15 +19,18 @@ struct BedState {
     const double* CONDINIC = nullptr;
     const double* ESPLIM = nullptr;
 
-    std::size_t at(int k, int n) const { return static_cast<std::size_t>(k - 1) + static_cast<std::size_t>(n - 1) * NCLS; }
+    std::size_t at(int k, int n) const
+    {
+        return static_cast<std::size_t>(k - 1) + static_cast<std::size_t>(n - 1) * NCLS;
+    }
 };
 
 // What the class update of node n reads besides the bed.
 struct ClassUpdateNode {
-    double depth;     // total water depth h(n) before the step's update
-    bool moving;      // wet and with a current (else the class does not change)
-    bool fixedBed;    // boundary type 2 or 3
-    bool transport;   // QSTOTC + QSMODC + QTRANSVC of the class is not 0
+    double depth;   // total water depth h(n) before the step's update
+    bool moving;    // wet and with a current (else the class does not change)
+    bool fixedBed;  // boundary type 2 or 3
+    bool transport; // QSTOTC + QSMODC + QTRANSVC of the class is not 0
 };
 
 // Class update of class k at node n: DSEMANT := DSEM, then Δ from the step's
@@ -37,7 +40,8 @@ void classUpdate(const BedState& b, int k, int n, const ClassUpdateNode& node, d
 
 // After an accumulated-change filter that passed with a positive code:
 // DSEM >= -ESPINIC again, and 0 at fixed-bed nodes (fixedBed(n) true).
-template <class FixedBed> void relimitAfterFilter(const BedState& b, int k, FixedBed fixedBed)
+template <class FixedBed>
+void relimitAfterFilter(const BedState& b, int k, FixedBed fixedBed)
 {
     for (int n = 1; n <= b.NN; ++n) {
         double& d = b.DSEM[b.at(k, n)];
@@ -68,7 +72,8 @@ void newFractions(const BedState& b);
 
 // HCORR := min(ESPLIM, -(C + FAM (D - C))) with D, C the sums of DSEM and
 // CONDINIC; 0 below 4e-6 in magnitude and at fixed-bed nodes.
-template <class FixedBed> void totalDepthChange(const BedState& b, double FAM, FixedBed fixedBed)
+template <class FixedBed>
+void totalDepthChange(const BedState& b, double FAM, FixedBed fixedBed)
 {
     for (int n = 1; n <= b.NN; ++n) {
         double D = 0.0, C = 0.0;

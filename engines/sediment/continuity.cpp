@@ -63,8 +63,7 @@ void halfDepthGradient(const StepContext& c, ConstColumn hcorr, double* GX, doub
 
 void filterAlongCurrent(const StepContext& c, const TransportColumns& t)
 {
-    FILTRODISS(c.mesh, c.passesVS, c.PESOVSFI, nullptr, DoubleColumn{t.QSMOD, 1}, FilterMask{{t.QSMOD, 1}, {}},
-               c.TRAB);
+    FILTRODISS(c.mesh, c.passesVS, c.PESOVSFI, nullptr, DoubleColumn{t.QSMOD, 1}, FilterMask{{t.QSMOD, 1}, {}}, c.TRAB);
 }
 
 void crossShoreComponents(const StepContext& c, const TransportColumns& t)

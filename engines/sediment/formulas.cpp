@@ -30,8 +30,7 @@ double waveRoughnessFactor(const FormulaSettings& s, const FormulaPoint& n, doub
     return std::exp(std::min(std::fabs((0.8 + phi - 0.3 * phi * phi) * n.UBM / std::max(0.001, U)), 2.302585));
 }
 
-double crossShore(const FormulaSettings& s, const FormulaPoint& n, double H, double Delta, double g,
-                  int16_t& sign)
+double crossShore(const FormulaSettings& s, const FormulaPoint& n, double H, double Delta, double g, int16_t& sign)
 {
     const double ws = settlingVelocity(n.Ds, Delta, g, s.VISC);
     const double Aeq = 0.5 * std::pow(ws, 0.44);
@@ -104,8 +103,8 @@ double dimensionlessTransport(int32_t code, const ShieldsState& q, const Formula
         const double m = std::max(1.78, std::min(4.5, 6.83 / Dgr + 1.67));
         const double Cgr = std::pow(10.0, (2.79 - 0.98 * L) * L - 3.46);
         const double root = std::sqrt(q.g * q.D * q.Delta);
-        const double Fgr = std::pow(q.ustar, n) / root *
-                           std::pow(q.U / (5.65685425 * std::log10(10.0 * q.Hp / q.D)), 1.0 - n);
+        const double Fgr =
+            std::pow(q.ustar, n) / root * std::pow(q.U / (5.65685425 * std::log10(10.0 * q.Hp / q.D)), 1.0 - n);
         const double G = std::pow(std::max(Fgr, A) / A - 0.9999, m);
         return q.s * q.U * std::pow(q.U / q.ustar, n) * Cgr * G / root;
     }

@@ -36,20 +36,20 @@ struct FormulaSettings {
 
 // One node and one grain.
 struct FormulaPoint {
-    int32_t p;                 // boundary position of the node, or <= 0
-    int32_t boundaryType;      // TIPONO(p), -1 for an interior node
-    double imposedDischarge;   // VAZSOL(p) of the grain's class, when p > 0
+    int32_t p;               // boundary position of the node, or <= 0
+    int32_t boundaryType;    // TIPONO(p), -1 for an interior node
+    double imposedDischarge; // VAZSOL(p) of the grain's class, when p > 0
     int16_t ARREB, NOSNULOS;
-    double D, Ds;              // grain diameter of the formula and of the settling velocity (m)
+    double D, Ds; // grain diameter of the formula and of the settling velocity (m)
     double TOL, RHOS;
     double level, u, v, RUG, Z, HCORR;
     double TP, UBM, DPO, GRADHX, GRADHY;
 };
 
 struct FormulaResult {
-    double qs;     // solid discharge along the current, kg/(m s)
-    double qT;     // cross-shore transport magnitude, kg/(m s)
-    int16_t sign;  // direction of the cross-shore transport, +1 or -1
+    double qs;    // solid discharge along the current, kg/(m s)
+    double qT;    // cross-shore transport magnitude, kg/(m s)
+    int16_t sign; // direction of the cross-shore transport, +1 or -1
 };
 
 // The node's solid discharges. qs is always written; qT and sign only where
@@ -65,14 +65,14 @@ double criticalShields(double dstar);
 bool passesThreshold(double& theta, double& thetaCr, double TOL);
 // Dimensionless transport of a code; 0 for an unknown code.
 struct ShieldsState {
-    double theta, thetaCr;   // Shields parameter and its critical value
-    double dstar;            // dimensionless grain size
-    double U, ustar, Hp;     // speed, shear velocity, depth (at least 0.01 m)
-    double D, s, g, Delta;   // grain diameter (m), relative density, gravity, (s - 1)
-    double currentFriction;  // g / C^2 of the current
-    double fg;               // grain friction g / C'^2 (0 when unused)
-    double UBM;              // wave orbital velocity at the bed
-    double rhowB;            // RHOW / ((RHOS - RHOW) g D): theta per u*^2
+    double theta, thetaCr;  // Shields parameter and its critical value
+    double dstar;           // dimensionless grain size
+    double U, ustar, Hp;    // speed, shear velocity, depth (at least 0.01 m)
+    double D, s, g, Delta;  // grain diameter (m), relative density, gravity, (s - 1)
+    double currentFriction; // g / C^2 of the current
+    double fg;              // grain friction g / C'^2 (0 when unused)
+    double UBM;             // wave orbital velocity at the bed
+    double rhowB;           // RHOW / ((RHOS - RHOW) g D): theta per u*^2
 };
 double dimensionlessTransport(int32_t code, const ShieldsState& q, const FormulaCoefficients& k);
 // Settling velocity (van Rijn 1984) of a grain of diameter Ds (m).

@@ -34,8 +34,8 @@ struct NodeLayers {
     const double* RHOSCLS = nullptr;
     const double* POROSCLS = nullptr;
     double DT = 0;
-    bool breaking = false;  // ARREB = 1 and NOSNULOS = 0
-    bool outflow = true;    // shielding applies (not an inflow boundary node)
+    bool breaking = false; // ARREB = 1 and NOSNULOS = 0
+    bool outflow = true;   // shielding applies (not an inflow boundary node)
     bool armouring = false;
     int32_t* ORDCLS = nullptr;
     int32_t* CONTSAT = nullptr;
@@ -51,7 +51,8 @@ namespace detail {
 
 // One pass over the layer at positions s .. s + t - 1; returns the count m of
 // classes that became saturated in it (less those that stopped being).
-template <class Capacity> int passOverLayer(NodeLayers& n, int s, int t, Capacity& capacity)
+template <class Capacity>
+int passOverLayer(NodeLayers& n, int s, int t, Capacity& capacity)
 {
     const int e = s + t - 1;
     double S = 1.0;
@@ -64,8 +65,8 @@ template <class Capacity> int passOverLayer(NodeLayers& n, int s, int t, Capacit
     for (int p = 1; p <= e; ++p) {
         const int k = n.ORDCLS[p - 1], c = k - 1;
         const double dk = 0.001 * n.DIAMCLS[c];
-        const double d = s + t <= n.NCLS ? n.NIVCLS[s - 1] - n.NIVCLS[s + t - 1]
-                                         : std::max(n.ESPLIM * n.FRACAO[c] + n.DSEM[c], dk);
+        const double d =
+            s + t <= n.NCLS ? n.NIVCLS[s - 1] - n.NIVCLS[s + t - 1] : std::max(n.ESPLIM * n.FRACAO[c] + n.DSEM[c], dk);
         if (n.QSCLS[c] < 0.0)
             capacity(k);
         const double f = S > 0.0 ? n.FRACAO[c] / S : 0.0;
@@ -127,7 +128,8 @@ template <class Capacity> int passOverLayer(NodeLayers& n, int s, int t, Capacit
 // armouring every layer is worked once; with armouring a layer is worked
 // again while some of its classes are saturated and not all, until one is
 // saturated twice, and at most 2 NCLS + 2 times. Returns the passes made.
-template <class Capacity> int workLayers(NodeLayers& n, Capacity&& capacity)
+template <class Capacity>
+int workLayers(NodeLayers& n, Capacity&& capacity)
 {
     const int maxPasses = 2 * n.NCLS + 2;
     int passes = 0;

@@ -78,9 +78,26 @@ void transportOfNode(const Args& a, const StepContext& c, const FormulaSettings&
         nl.QTRANSVC = w.QTRANSVC.data() + (n - 1);
         nl.resultStride = a.NN;
         const int p = c.boundary.position(n);
-        FormulaPoint pt{p, c.boundary.type(n), 0.0, arreb, nulos, 0.0, dm, 0.0, 0.0, c.nodes.level(n), c.nodes.u(n),
-                        c.nodes.v(n), a.RUG[n - 1], a.Z[n - 1], hcorr, a.TP[n - 1], a.UBM[n - 1], a.DPO[n - 1],
-                        w.GRADHXC[n - 1], w.GRADHYC[n - 1]};
+        FormulaPoint pt{p,
+                        c.boundary.type(n),
+                        0.0,
+                        arreb,
+                        nulos,
+                        0.0,
+                        dm,
+                        0.0,
+                        0.0,
+                        c.nodes.level(n),
+                        c.nodes.u(n),
+                        c.nodes.v(n),
+                        a.RUG[n - 1],
+                        a.Z[n - 1],
+                        hcorr,
+                        a.TP[n - 1],
+                        a.UBM[n - 1],
+                        a.DPO[n - 1],
+                        w.GRADHXC[n - 1],
+                        w.GRADHYC[n - 1]};
         workLayers(nl, [&](int k) {
             pt.imposedDischarge = p > 0 ? a.VAZSOL[classNode(a, k, p)] : 0.0;
             pt.D = 0.001 * a.DIAMCLS[k - 1];
@@ -105,9 +122,17 @@ TransportColumns classColumns(const Args& a, int k)
 {
     LayeredWorkingSet& w = state().layered;
     const std::ptrdiff_t s = a.NCLS;
-    return TransportColumns{w.ofClass(w.QSMODC, k), w.ofClass(w.QTRANSVC, k), w.signOfClass(k), w.QTXC.data(),
-                            w.QTYC.data(), w.ofClass(w.QSXANTC, k), w.ofClass(w.QSYANTC, k), w.DIVXC.data(),
-                            w.DIVYC.data(), DoubleColumn{a.QSX + (k - 1), s}, DoubleColumn{a.QSY + (k - 1), s},
+    return TransportColumns{w.ofClass(w.QSMODC, k),
+                            w.ofClass(w.QTRANSVC, k),
+                            w.signOfClass(k),
+                            w.QTXC.data(),
+                            w.QTYC.data(),
+                            w.ofClass(w.QSXANTC, k),
+                            w.ofClass(w.QSYANTC, k),
+                            w.DIVXC.data(),
+                            w.DIVYC.data(),
+                            DoubleColumn{a.QSX + (k - 1), s},
+                            DoubleColumn{a.QSY + (k - 1), s},
                             ConstColumn{a.VAZSOL + (k - 1), s}};
 }
 

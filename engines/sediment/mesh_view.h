@@ -73,7 +73,8 @@ struct BoundaryView {
 // A column of a node-indexed quantity inside a larger array: entry of node i
 // at p[(i - 1) * stride]. Stride 1 for node-fastest columns, NCLS for a class
 // of a class-fastest array.
-template <class T> struct Column {
+template <class T>
+struct Column {
     T* p = nullptr;
     std::ptrdiff_t stride = 1;
     T& operator()(int i) const { return p[(i - 1) * stride]; }

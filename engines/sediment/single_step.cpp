@@ -29,9 +29,18 @@ ColumnArrays columnArrays(const TolvikSediunicoArgs& a, int k)
     SingleWorkingSet& w = state().single;
     const std::size_t off = static_cast<std::size_t>(k - 1) * a.NN;
     ColumnArrays c{a.HCORR + off, a.DSEMANT + off, {}};
-    c.t = TransportColumns{w.QSMOD.data(), w.QTRANSV.data(), w.SINALT.data(), w.QTX.data(),   w.QTY.data(),
-                           w.QSXANT.data(), w.QSYANT.data(), w.DIVX.data(),   w.DIVY.data(),
-                           DoubleColumn{a.QSX + off, 1}, DoubleColumn{a.QSY + off, 1}, ConstColumn{a.VAZSOL, 1}};
+    c.t = TransportColumns{w.QSMOD.data(),
+                           w.QTRANSV.data(),
+                           w.SINALT.data(),
+                           w.QTX.data(),
+                           w.QTY.data(),
+                           w.QSXANT.data(),
+                           w.QSYANT.data(),
+                           w.DIVX.data(),
+                           w.DIVY.data(),
+                           DoubleColumn{a.QSX + off, 1},
+                           DoubleColumn{a.QSY + off, 1},
+                           ConstColumn{a.VAZSOL, 1}};
     return c;
 }
 
@@ -64,8 +73,7 @@ FormulaPoint formulaPoint(const TolvikSediunicoArgs& a, const StepContext& c, in
 // Transport where the erodible layer is almost used up: below Ecr the
 // capacity is scaled by (e / Ecr)^3, and while the bed is being eroded it
 // is also capped by what last step's erosion can supply.
-void reduceForErodibleLayer(const TolvikSediunicoArgs& a, const SingleConstants& k, const ColumnArrays& col,
-                            int i)
+void reduceForErodibleLayer(const TolvikSediunicoArgs& a, const SingleConstants& k, const ColumnArrays& col, int i)
 {
     SingleWorkingSet& w = state().single;
     const double h = col.HCORR[i - 1], delta = h - col.DSEMANT[i - 1];
@@ -102,7 +110,8 @@ void transportAtNodes(const TolvikSediunicoArgs& a, const StepContext& c, const 
             w.QTRANSV[i - 1] = r.qT;
             w.SINALT[i - 1] = r.sign;
             const int p = c.boundary.position(i), type = c.boundary.type(i);
-            const bool inflow = (type == 0 || type == 2) && c.boundary.normalVelocity(p, c.nodes.u(i), c.nodes.v(i)) < 0.0;
+            const bool inflow =
+                (type == 0 || type == 2) && c.boundary.normalVelocity(p, c.nodes.u(i), c.nodes.v(i)) < 0.0;
             if (!inflow)
                 reduceForErodibleLayer(a, k, col, i);
             w.QSMOD[i - 1] = std::max(1e-20, w.QSMOD[i - 1]);

@@ -4,12 +4,14 @@ namespace corvane::tolvik {
 
 namespace {
 
-template <class T> void release(std::vector<T>& v)
+template <class T>
+void release(std::vector<T>& v)
 {
     std::vector<T>().swap(v);
 }
 
-template <class T> void create(std::vector<T>& v, std::size_t n)
+template <class T>
+void create(std::vector<T>& v, std::size_t n)
 {
     v.assign(n, T{});
 }
@@ -82,8 +84,8 @@ void createSingleSet(int NN)
     TolvikState& s = state();
     const std::size_t n = static_cast<std::size_t>(NN);
     SingleWorkingSet& w = s.single;
-    for (auto* v : {&w.DHPASSO, &w.QSMOD, &w.QTRANSV, &w.QSTOT, &w.QTX, &w.QTY, &w.QSXANT, &w.QSYANT, &w.DIVX,
-                    &w.DIVY, &w.GRADHX, &w.GRADHY})
+    for (auto* v : {&w.DHPASSO, &w.QSMOD, &w.QTRANSV, &w.QSTOT, &w.QTX, &w.QTY, &w.QSXANT, &w.QSYANT, &w.DIVX, &w.DIVY,
+                    &w.GRADHX, &w.GRADHY})
         create(*v, n);
     create(w.SINALT, n);
     create(s.TRAB, n);

@@ -11,7 +11,8 @@
 
 namespace corvane::tolvik {
 
-template <class Args> StepContext makeContext(const Args& a, FilterCounters& counters)
+template <class Args>
+StepContext makeContext(const Args& a, FilterCounters& counters)
 {
     StepContext c;
     c.mesh = MeshView{a.NE, a.NN, a.ELEM, a.NODREP, a.X, a.Y};
@@ -40,18 +41,28 @@ template <class Args> StepContext makeContext(const Args& a, FilterCounters& cou
     return c;
 }
 
-template <class Args> FormulaSettings makeFormulaSettings(const Args& a, int32_t code)
+template <class Args>
+FormulaSettings makeFormulaSettings(const Args& a, int32_t code)
 {
-    return FormulaSettings{code, a.COMONDAS, a.COMTRANSV, a.RHOW, a.GRAV, a.VISC, a.INDARREB, a.ALFA, a.POTENCIA,
-                           a.ESCALAK,
-                           FormulaCoefficients{a.CONST1MP, a.CONST2MP, a.CONST1NI, a.CONST2NI, a.CONST1EH,
-                                               a.CONST2EH, a.CONST1VR, a.CONST2VR, a.CONST1VRARRASTO,
-                                               a.CONST2VRARRASTO, a.CONST1VRSUSP, a.CONST2VRSUSP, a.CONST1YALIN,
-                                               a.CONST2YALIN, a.CONST1MADSEN, a.CONST2MADSEN, a.FREGONDA}};
+    return FormulaSettings{
+        code,
+        a.COMONDAS,
+        a.COMTRANSV,
+        a.RHOW,
+        a.GRAV,
+        a.VISC,
+        a.INDARREB,
+        a.ALFA,
+        a.POTENCIA,
+        a.ESCALAK,
+        FormulaCoefficients{a.CONST1MP, a.CONST2MP, a.CONST1NI, a.CONST2NI, a.CONST1EH, a.CONST2EH, a.CONST1VR,
+                            a.CONST2VR, a.CONST1VRARRASTO, a.CONST2VRARRASTO, a.CONST1VRSUSP, a.CONST2VRSUSP,
+                            a.CONST1YALIN, a.CONST2YALIN, a.CONST1MADSEN, a.CONST2MADSEN, a.FREGONDA}};
 }
 
 // First-step geometry: the derivative tables and FIX, FIY of every element.
-template <class Args> void fillGeometry(const Args& a)
+template <class Args>
+void fillGeometry(const Args& a)
 {
     ShapeTables& t = state().tables;
     t.build();

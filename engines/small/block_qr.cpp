@@ -27,7 +27,9 @@ inline double dot(const double* a, const double* b, int32_t n)
 } // namespace
 
 BlockLeastSquares::BlockLeastSquares(int32_t p, int32_t blockRows)
-    : p_(p), blockRows_(blockRows), R_(static_cast<std::size_t>(p) * (p + 1), 0.0),
+    : p_(p),
+      blockRows_(blockRows),
+      R_(static_cast<std::size_t>(p) * (p + 1), 0.0),
       block_(static_cast<std::size_t>(blockRows) * (p + 1), 0.0)
 {
 }

@@ -59,8 +59,8 @@ void tableFrequencies(const ConstituentTables& t, double T, double latitude, dou
 {
     const Rates r = ratesAt(T);
     for (int32_t k = 0; k < t.ntidal; ++k)
-        freq[k] = doodsonFrequency(t.ii[k], t.jj[k], t.kk[k], t.ll[k], t.mm[k], t.nn[k], r.dh, r.dpp, r.ds, r.dp,
-                                   r.dnp);
+        freq[k] =
+            doodsonFrequency(t.ii[k], t.jj[k], t.kk[k], t.ll[k], t.mm[k], t.nn[k], r.dh, r.dpp, r.ds, r.dp, r.dnp);
     ASTRO(t, T, latitude, V, U, F, freq);
 }
 
@@ -166,8 +166,7 @@ void ConstituentSeries::evaluate(Node& node, double T)
     node.T = T;
     const Rates r = ratesAt(T);
     for (int32_t e = 0; e < sub_.ntidal; ++e)
-        node.freq[e] =
-            doodsonFrequency(ii_[e], jj_[e], kk_[e], ll_[e], mm_[e], nn_[e], r.dh, r.dpp, r.ds, r.dp, r.dnp);
+        node.freq[e] = doodsonFrequency(ii_[e], jj_[e], kk_[e], ll_[e], mm_[e], nn_[e], r.dh, r.dpp, r.ds, r.dp, r.dnp);
     ASTRO(sub_, T, latitude_, node.V.data(), node.U.data(), node.F.data(), node.freq.data());
 }
 

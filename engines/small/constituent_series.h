@@ -28,7 +28,8 @@ enum class TableCheck {
 
 // The tables of an export's argument struct (members named as the tide
 // engines' argument lists name them).
-template <class Args> ConstituentTables tablesOf(const Args& a)
+template <class Args>
+ConstituentTables tablesOf(const Args& a)
 {
     ConstituentTables t;
     t.ntotal = a.ntotal;

@@ -16,13 +16,11 @@ constexpr double kOffshore = 1e-9;
 
 } // namespace
 
-double nodeFetch(const OndaState& s, const FetchRules& r, int32_t i, double x, double y, double theta,
-                 long* locations)
+double nodeFetch(const OndaState& s, const FetchRules& r, int32_t i, double x, double y, double theta, long* locations)
 {
     const double ux = -std::cos(theta), uy = -std::sin(theta);
     const uint8_t f = s.flags[i - 1];
-    if ((f & kLandNode) && !(f & kTransitionNode) &&
-        ux * s.normalX[i - 1] + uy * s.normalY[i - 1] > kOffshore)
+    if ((f & kLandNode) && !(f & kTransitionNode) && ux * s.normalX[i - 1] + uy * s.normalY[i - 1] > kOffshore)
         return 0.0;
     int32_t e = s.locator.locate(x, y, s.firstElement(i));
     if (e == 0)

@@ -22,8 +22,7 @@ int32_t checkSetUp(const OndaInicgeraondaArgs& a)
     }
     if (listed != a.NN2)
         return ONDA_BAD_COUNT;
-    if (!small::elementNodesInRange(ElementTable{a.Elementos, a.NE}, a.NN) ||
-        !small::nodesInRange(a.NBV2, a.NN2, a.NN))
+    if (!small::elementNodesInRange(ElementTable{a.Elementos, a.NE}, a.NN) || !small::nodesInRange(a.NBV2, a.NN2, a.NN))
         return ONDA_NODE_OUT_OF_RANGE;
     return ONDA_OK;
 }
@@ -74,8 +73,7 @@ void contourNeighbours(const int32_t* list, int n, int j, bool ring, int& prev, 
 // clockwise and inward for an island; the mesh itself decides: probes a
 // short way to each side of every node vote on which side the water lies,
 // and only a tie falls back to that convention.
-void contourNormals(const int32_t* list, int n, bool ring, bool island, const double* X, const double* Y,
-                    OndaState& s)
+void contourNormals(const int32_t* list, int n, bool ring, bool island, const double* X, const double* Y, OndaState& s)
 {
     std::vector<double> rx(static_cast<size_t>(n), 0.0), ry(static_cast<size_t>(n), 0.0);
     int votes = 0;

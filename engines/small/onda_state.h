@@ -16,15 +16,15 @@ namespace corvane::onda {
 
 // Per-node flags of one step (bits of OndaState::flags).
 enum : uint8_t {
-    kOpenNode = 1,        // in the open-boundary list
-    kTransitionNode = 2,  // a land-water transition node (in both lists)
-    kLandNode = 4         // in the land-boundary list at set-up (has a normal)
+    kOpenNode = 1,       // in the open-boundary list
+    kTransitionNode = 2, // a land-water transition node (in both lists)
+    kLandNode = 4        // in the land-boundary list at set-up (has a normal)
 };
 
 struct OndaState {
     int32_t NE = 0, NN = 0;
-    double extent = 0.0;   // larger side of the mesh's box
-    double tol = 0.0;      // point-in-element tolerance, 1e-6 of the extent
+    double extent = 0.0; // larger side of the mesh's box
+    double tol = 0.0;    // point-in-element tolerance, 1e-6 of the extent
     // Elements of node i: nodeElements[nodeStart[i - 1] .. nodeStart[i] - 1].
     std::vector<int32_t> nodeStart, nodeElements;
     // Outward unit normal of each land-boundary node (0 elsewhere).

@@ -34,7 +34,7 @@ private:
     struct Edge {
         double nx, ny, c;
     };
-    std::vector<Edge> edges_;    // 4 per element
+    std::vector<Edge> edges_;          // 4 per element
     std::vector<uint8_t> corners_;     // corner count, 0 for a degenerate element
     std::vector<int32_t> cornerNodes_; // 4 per element
     std::vector<int32_t> bucketStart_, bucketElements_;

@@ -134,8 +134,8 @@ int32_t predict(const PredictionArgs& a)
     if (a.DTEXT == 0.0)
         return PREVISAO_OK;
     const int64_t n = static_cast<int64_t>(plan.heights);
-    const tide::ExtremesResult found = tide::findExtremes(station, plan.kdExtremes, a.DTEXT, a.minFimExt,
-                                                          {a.DATE, a.TIME, a.HGTK, n, a.maxreg - n});
+    const tide::ExtremesResult found =
+        tide::findExtremes(station, plan.kdExtremes, a.DTEXT, a.minFimExt, {a.DATE, a.TIME, a.HGTK, n, a.maxreg - n});
     *a.NRegExt = found.written;
     return found.full ? PREVISAO_CAPACITY : PREVISAO_OK;
 }

@@ -17,10 +17,10 @@ constexpr int32_t kMeanLevelCode = 216;
 
 // A selected constituent other than Z0 and the inferred one it carries.
 struct FittedConstituent {
-    int32_t entry = 0;         // 0-based kontab entry
-    int32_t inferred = -1;     // 0-based kontab entry of the inferred constituent, or -1
-    double rho = 0.0;          // amplitude ratio inferred / analysed
-    double zeta = 0.0;         // phase difference analysed - inferred, degrees
+    int32_t entry = 0;     // 0-based kontab entry
+    int32_t inferred = -1; // 0-based kontab entry of the inferred constituent, or -1
+    double rho = 0.0;      // amplitude ratio inferred / analysed
+    double zeta = 0.0;     // phase difference analysed - inferred, degrees
 };
 
 struct Selection {

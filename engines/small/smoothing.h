@@ -29,7 +29,8 @@ struct SmoothingMesh {
 
 // Adds 1 to counts[k - 1] for every table entry k; counts holds NN zeros
 // on entry and the element table is in range.
-template <class T> void countElementEntries(const ElementTable& t, T* counts)
+template <class T>
+void countElementEntries(const ElementTable& t, T* counts)
 {
     for (int32_t e = 1; e <= t.NE; ++e) {
         const int n = t.nodeCount(e);

@@ -8,8 +8,8 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 }
 
-StationTide::StationTide(const ConstituentTables& tables, const int32_t* positions, const double* amp,
-                         const double* G, int32_t M, double latitude)
+StationTide::StationTide(const ConstituentTables& tables, const int32_t* positions, const double* amp, const double* G,
+                         int32_t M, double latitude)
     : series_(tables, positions, M, latitude), amp_(amp, amp + M), lag_(G, G + M)
 {
     for (double& g : lag_)

@@ -98,8 +98,8 @@ bool GDAY(int32_t& day, int32_t& month, int32_t& year, int32_t& kd)
         year = y;
         return false;
     }
-    kd = day + kDaysBefore[month - 1] + (month > 2 && leap ? 1 : 0) + 365 * y + (y + 3) / 4 + 36524 * c +
-         (c + 3) / 4 - (y > 0 && c % 4 != 0 ? 1 : 0);
+    kd = day + kDaysBefore[month - 1] + (month > 2 && leap ? 1 : 0) + 365 * y + (y + 3) / 4 + 36524 * c + (c + 3) / 4 -
+         (y > 0 && c % 4 != 0 ? 1 : 0);
     return true;
 }
 
@@ -123,8 +123,8 @@ void DMY(int32_t kd, int32_t& day, int32_t& month, int32_t& year)
     writeDiagnostic("Modulo de sintese terminado.");
 }
 
-void ARGASTRO(double d, double& h, double& pp, double& s, double& p, double& np, double& dh, double& dpp,
-              double& ds, double& dp, double& dnp)
+void ARGASTRO(double d, double& h, double& pp, double& s, double& p, double& np, double& dh, double& dpp, double& ds,
+              double& dp, double& dnp)
 {
     const double D = d / 10000.0, D2 = D * D;
     h = revolutionFraction(279.696678 + 0.9856473354 * d + 2.267e-5 * D2);
@@ -149,8 +149,7 @@ int32_t findConstituent(const int32_t* konall, int32_t n, int32_t code)
     return 0;
 }
 
-int32_t ASTRO(const ConstituentTables& t, double time, double latitude, double* V, double* U, double* F,
-              double* freq)
+int32_t ASTRO(const ConstituentTables& t, double time, double latitude, double* V, double* U, double* F, double* freq)
 {
     // Arguments at d days from 12:00 of 31 December 1899.
     const double d = time / 24.0 - 0.5 - kDayNumber1899;
@@ -169,8 +168,8 @@ int32_t ASTRO(const ConstituentTables& t, double time, double latitude, double* 
 
     int32_t l = 0; // running satellite entry (0-based)
     for (int32_t k = 0; k < t.ntidal; ++k) {
-        const double v = t.ii[k] * tau + t.jj[k] * s + t.kk[k] * h + t.ll[k] * p + t.mm[k] * np + t.nn[k] * pp +
-                         t.semi[k];
+        const double v =
+            t.ii[k] * tau + t.jj[k] * s + t.kk[k] * h + t.ll[k] * p + t.mm[k] * np + t.nn[k] * pp + t.semi[k];
         V[k] = fraction(v);
         double sumc = 1.0, sums = 0.0;
         for (int32_t j = 0; j < t.nj[k] && l < t.nsat; ++j, ++l) {

@@ -35,8 +35,8 @@ void DMY(int32_t kd, int32_t& day, int32_t& month, int32_t& year);
 // perigee (pp), of the moon (s), of the lunar perigee (p) and minus the
 // longitude of the lunar ascending node (np), and their rates (dh .. dnp) in
 // cycles per 365 days.
-void ARGASTRO(double d, double& h, double& pp, double& s, double& p, double& np, double& dh, double& dpp,
-              double& ds, double& dp, double& dnp);
+void ARGASTRO(double d, double& h, double& pp, double& s, double& p, double& np, double& dh, double& dpp, double& ds,
+              double& dp, double& dnp);
 
 // Tables of a constituent set. ntotal = ntidal main constituents followed by
 // the shallow-water constituents; nsat satellite rows and ncar component
@@ -69,8 +69,7 @@ struct ConstituentTables {
 // their components. Returns 0, or the code of a shallow-water component that
 // is not in konall (reported to the diagnostics file; the constituents from
 // there on are left as they were).
-int32_t ASTRO(const ConstituentTables& t, double time, double latitude, double* V, double* U, double* F,
-              double* freq);
+int32_t ASTRO(const ConstituentTables& t, double time, double latitude, double* V, double* U, double* F, double* freq);
 
 // The same with the argument list of the tide engines.
 int32_t ASTRO(int32_t ntotal, int32_t ntidal, int32_t nsat, int32_t ncar, double time, double latitude,

@@ -28,7 +28,7 @@ int32_t copyRow(int32_t i, const double* a, const int32_t* ja, const int32_t* ia
 {
     at(alu, i) = 0.0;
     at(iw, i) = i;
-    for (int pass = 0; pass < 2; ++pass) {  // L entries, then U entries
+    for (int pass = 0; pass < 2; ++pass) { // L entries, then U entries
         for (int32_t k = at(ia, i); k < at(ia, i + 1); ++k) {
             const int32_t j = at(ja, k);
             if (j == i) {
@@ -100,14 +100,14 @@ void zeroFill(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, 
 
 } // namespace
 
-void ILU0(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, double* alu, int32_t* jlu,
-          int32_t* ju, int32_t iwk, int32_t* iw, int32_t* ierr)
+void ILU0(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, double* alu, int32_t* jlu, int32_t* ju,
+          int32_t iwk, int32_t* iw, int32_t* ierr)
 {
     zeroFill(n, a, ja, ia, false, alu, jlu, ju, iwk, iw, ierr);
 }
 
-void MILU0(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, double* alu, int32_t* jlu,
-           int32_t* ju, int32_t iwk, int32_t* iw, int32_t* ierr)
+void MILU0(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, double* alu, int32_t* jlu, int32_t* ju,
+           int32_t iwk, int32_t* iw, int32_t* ierr)
 {
     zeroFill(n, a, ja, ia, true, alu, jlu, ju, iwk, iw, ierr);
 }

@@ -129,7 +129,7 @@ StrataErosion strataErosion(const StepArgs& a, const CohesiveNode& n, double roo
         for (int k = 1; k < n.levels; ++k) {
             const double ak = lv(k, 1), ak1 = lv(k + 1, 1), dl = ak1 - ak;
             if (ak1 < d || dl == 0.0) {
-                out.rhoStar = 0.0;  // above the exposed depth: nothing
+                out.rhoStar = 0.0; // above the exposed depth: nothing
                 continue;
             }
             const double dE = ak <= d && d < ak1 ? d - ak : 0.0;

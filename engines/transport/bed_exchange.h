@@ -12,26 +12,26 @@ namespace corvane::brisol {
 
 // Inputs of the cohesive exchange of one node whose exchange gate is open.
 struct CohesiveNode {
-    double cb;         // concentration, kg/m3
-    double h;          // total depth (new level)
-    double ks;         // roughness height
-    double ustar;      // friction velocity
-    double tau;        // bed shear stress, Pa
-    double hcorr;      // bed correction
-    double hlim;       // deepest bed depth reached
-    double z;          // initial bed depth
-    double rhoDry;     // dry density of the region
-    double limit;      // erosion limit of the region
-    double tauErosion; // critical erosion stress of the region
-    const double* strata;  // the region's levels: depth, critical stress, density
+    double cb;            // concentration, kg/m3
+    double h;             // total depth (new level)
+    double ks;            // roughness height
+    double ustar;         // friction velocity
+    double tau;           // bed shear stress, Pa
+    double hcorr;         // bed correction
+    double hlim;          // deepest bed depth reached
+    double z;             // initial bed depth
+    double rhoDry;        // dry density of the region
+    double limit;         // erosion limit of the region
+    double tauErosion;    // critical erosion stress of the region
+    const double* strata; // the region's levels: depth, critical stress, density
     int levels;
 };
 
 // Results of the cohesive exchange of one node.
 struct BedExchange {
-    double dz = 0.0;       // bed change (positive: the bed is lowered)
-    double flux = 0.0;     // erosion flux x 1000
-    double decay = 0.0;    // sink coefficient
+    double dz = 0.0;    // bed change (positive: the bed is lowered)
+    double flux = 0.0;  // erosion flux x 1000
+    double decay = 0.0; // sink coefficient
 };
 
 // The cohesive exchange of one node (parameters from the step's arguments).

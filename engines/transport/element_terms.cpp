@@ -69,8 +69,8 @@ void ELEMRESPOND(BrisolState& s, const StepArgs& a, int e)
             for (int p = 1; p <= rule.points; ++p) {
                 const PointCoefficients& k = pc[p - 1];
                 const std::size_t pa = ElementTables::pg(e, ia, p), pb = ElementTables::pg(e, ib, p);
-                const double Na = t.NPG[pa], Nb = t.NPG[pb], xa = t.DNDXPG[pa], ya = t.DNDYPG[pa],
-                             xb = t.DNDXPG[pb], yb = t.DNDYPG[pb];
+                const double Na = t.NPG[pa], Nb = t.NPG[pb], xa = t.DNDXPG[pa], ya = t.DNDYPG[pa], xb = t.DNDXPG[pb],
+                             yb = t.DNDYPG[pb];
                 const double mass = Na * Nb, adv = Na * (k.ax * xb + k.ay * yb),
                              dif = k.dxx * xa * xb + k.dxTrialY * xa * yb + k.dyTrialX * ya * xb + k.dyy * ya * yb,
                              filt = F * (k.fx * xa + k.fy * ya) * Nb;

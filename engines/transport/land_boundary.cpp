@@ -28,8 +28,8 @@ void fluxRow(BrisolState& s, const StepArgs& a, int32_t i)
 {
     const std::size_t k = static_cast<std::size_t>(i - 1);
     const double cx = a.CNX[k], sx = a.SNX[k], vn = s.VNNOVA[k];
-    const double Dn = std::max(std::abs(s.coef.DIFEXX[k]), 0.001) * cx * cx +
-                      std::max(std::abs(s.coef.DIFEYY[k]), 0.001) * sx * sx;
+    const double Dn =
+        std::max(std::abs(s.coef.DIFEXX[k]), 0.001) * cx * cx + std::max(std::abs(s.coef.DIFEYY[k]), 0.001) * sx * sx;
     startInflow(s, a, k);
     const std::size_t r = s.rows.rowStart(i);
     std::fill(s.rows.VALORES.begin() + static_cast<std::ptrdiff_t>(r),
@@ -38,7 +38,7 @@ void fluxRow(BrisolState& s, const StepArgs& a, int32_t i)
     for (int m = 1; m <= std::min(count, BRISOL_MAX_ELEMENTS_PER_NODE); ++m) {
         const int e = a.elementOfNode(i, m), pa = e >= 1 && e <= a.NumElementos ? positionIn(a, e, i) : 0;
         if (pa == 0)
-            continue;  // not an element of the node
+            continue; // not an element of the node
         for (int b = 1; b <= a.nodes(e); ++b) {
             const int32_t j = a.node(e, b);
             const std::size_t t = ElementTables::no(e, pa, b);

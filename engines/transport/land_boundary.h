@@ -8,7 +8,7 @@
 
 namespace corvane::brisol {
 
-inline constexpr double kInflow = -1e-5;  // normal velocity at or below: water enters
+inline constexpr double kInflow = -1e-5; // normal velocity at or below: water enters
 
 void ENTRATERRA(BrisolState& s, const StepArgs& a, int e);
 void CONTTERRA(BrisolState& s, const StepArgs& a);

@@ -12,10 +12,10 @@
 
 namespace corvane::brisol {
 
-using transport::nodeOf;
-using transport::nodesOf;
 using transport::addNodeAreas;
 using transport::bandWidth;
+using transport::nodeOf;
+using transport::nodesOf;
 
 namespace {
 
@@ -27,8 +27,8 @@ void reportAreas(int NE, const int32_t* Elementos, int e, const double* AREA)
     for (int c = 1; c <= n; ++c) {
         const int32_t node = nodeOf(Elementos, NE, e, c);
         if (AREA[node - 1] <= 0.0)
-            transport::writeUnitLine(31, std::string(n == 9 ? " area<=0 >NO_#=" : " area<=0; NO_#=") + " " +
-                                             std::to_string(node));
+            transport::writeUnitLine(
+                31, std::string(n == 9 ? " area<=0 >NO_#=" : " area<=0; NO_#=") + " " + std::to_string(node));
     }
 }
 

@@ -21,8 +21,8 @@ int passCount(int32_t& counter, int32_t setting, bool firstStep)
     return passes;
 }
 
-void SUAVIZA(const SmoothingMesh& m, bool firstStep, int32_t& counter, int32_t setting, double weight,
-             double* field, double* work)
+void SUAVIZA(const SmoothingMesh& m, bool firstStep, int32_t& counter, int32_t setting, double weight, double* field,
+             double* work)
 {
     const int passes = passCount(counter, setting, firstStep);
     const FilterWeights w = FilterWeights::of(weight);

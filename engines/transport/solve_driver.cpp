@@ -3,10 +3,10 @@
 #include "Brisol.h"
 #include "fort_units.h"
 
-#include "sparse/sparse.h"
 #include "sparse/ilu0.h"
 #include "sparse/ilu_variants.h"
 #include "sparse/one_based.h"
+#include "sparse/sparse.h"
 
 #include <string>
 
@@ -35,8 +35,7 @@ int32_t factor(SolverWork& w, const CsrMatrix& A, int32_t n, int32_t method, dou
     auto ilutp = [&](int32_t fill) {
         *lfil = fill;
         *droptol = 1e-4;
-        sparse::ILUTP(n, A.a, A.ja, A.ia, fill, 1e-4, 1.0, n, alu, jlu, ju, iwk, w.w.data(), jw, w.iperm.data(),
-                      &ierr);
+        sparse::ILUTP(n, A.a, A.ja, A.ia, fill, 1e-4, 1.0, n, alu, jlu, ju, iwk, w.w.data(), jw, w.iperm.data(), &ierr);
     };
     auto iluk = [&](int32_t level) {
         *lfil = level;
@@ -47,25 +46,53 @@ int32_t factor(SolverWork& w, const CsrMatrix& A, int32_t n, int32_t method, dou
         sparse::ILUD(n, A.a, A.ja, A.ia, alph, tol, alu, jlu, ju, iwk, w.w.data(), jw, &ierr);
     };
     switch (method) {
-    case 2: sparse::MILU0(n, A.a, A.ja, A.ia, alu, jlu, ju, iwk, jw, &ierr); break;
-    case 3: ilut(5, 1e-4); break;
-    case 4: ilut(n, 1e-15); break;
-    case 5: sparse::ILUT(n, A.a, A.ja, A.ia, *lfil, *droptol, alu, jlu, ju, iwk, w.w.data(), jw, &ierr); break;
-    case 6: ilutp(5); break;
-    case 7: ilutp(10); break;
-    case 8: ilutp(15); break;
+    case 2:
+        sparse::MILU0(n, A.a, A.ja, A.ia, alu, jlu, ju, iwk, jw, &ierr);
+        break;
+    case 3:
+        ilut(5, 1e-4);
+        break;
+    case 4:
+        ilut(n, 1e-15);
+        break;
+    case 5:
+        sparse::ILUT(n, A.a, A.ja, A.ia, *lfil, *droptol, alu, jlu, ju, iwk, w.w.data(), jw, &ierr);
+        break;
+    case 6:
+        ilutp(5);
+        break;
+    case 7:
+        ilutp(10);
+        break;
+    case 8:
+        ilutp(15);
+        break;
     case 9:
         iluk(0);
         transport::writeUnitLine(4, " nnz for GCM = " + std::to_string(at(A.ia, n + 1) - at(A.ia, 1)));
         transport::writeUnitLine(4, " nnz for ilu = " + std::to_string(n + at(jlu, n + 1) - at(jlu, 1)));
         break;
-    case 10: iluk(1); break;
-    case 11: iluk(3); break;
-    case 12: iluk(6); break;
-    case 13: ilud(0.075, 0.0); break;
-    case 14: ilud(0.075, 1.0); break;
-    case 15: ilud(0.01, 1.0); break;
-    default: sparse::ILU0(n, A.a, A.ja, A.ia, alu, jlu, ju, iwk, jw, &ierr); break;
+    case 10:
+        iluk(1);
+        break;
+    case 11:
+        iluk(3);
+        break;
+    case 12:
+        iluk(6);
+        break;
+    case 13:
+        ilud(0.075, 0.0);
+        break;
+    case 14:
+        ilud(0.075, 1.0);
+        break;
+    case 15:
+        ilud(0.01, 1.0);
+        break;
+    default:
+        sparse::ILU0(n, A.a, A.ja, A.ia, alu, jlu, ju, iwk, jw, &ierr);
+        break;
     }
     return ierr;
 }
@@ -104,7 +131,7 @@ int32_t SOLVEMETODO(SolverWork& w, const CsrMatrix& A, double* rhs, double tol, 
     const bool pivoted = method >= 6 && method <= 8;
     const int32_t* perm = w.iperm.data();
     double* guess = vv;
-    if (pivoted) {  // solve (A Q) y = b for y = Q^-1 x
+    if (pivoted) { // solve (A Q) y = b for y = Q^-1 x
         guess = w.permuted.data();
         for (int32_t p = 0; p < n; ++p)
             guess[p] = vv[perm[p] - 1];

@@ -91,7 +91,7 @@ void pointSources(BrisolState& s, const StepArgs& a)
     if (a.first())
         std::fill(s.CFONTETERRA.begin(), s.CFONTETERRA.end(), 0.0f);
     if (kind < 0 || kind > 4)
-        return;  // no source
+        return; // no source
     for (int row = 1; row <= a.NF; ++row) {
         const std::size_t n = static_cast<std::size_t>(static_cast<int32_t>(a.source(row, 1)) - 1);
         const double dilution = a.source(row, 3), c = s.CEXTRAP[n];
@@ -116,8 +116,7 @@ void pointSources(BrisolState& s, const StepArgs& a)
         if (kind == 4)
             s.CFONTETERRA[n] = static_cast<float>(s.TERMOFONTE[n]);
         else if (dilution != 0.0)
-            s.CFONTETERRA[n] =
-                static_cast<float>((kind == 3 ? dailyValue(a, row, hour) : a.source(row, 2)) / dilution);
+            s.CFONTETERRA[n] = static_cast<float>((kind == 3 ? dailyValue(a, row, hour) : a.source(row, 2)) / dilution);
     }
 }
 
@@ -187,7 +186,7 @@ void absorption(BrisolState& s, const StepArgs& a)
 void openBoundaryCornerCopy(const StepArgs& a)
 {
     if (a.NN1 < 2)
-        return;  // a single open-boundary node has no neighbour to copy from
+        return; // a single open-boundary node has no neighbour to copy from
     auto c = [&](int k) -> double& { return a.conc[a.NBV1[k - 1] - 1]; };
     for (int k = 1; k <= a.NN1; ++k) {
         if (a.NODREP[a.NBV1[k - 1] - 1] <= 100)

@@ -11,11 +11,13 @@ namespace {
 
 BrisolState g_state;
 
-template <class T> void create(std::vector<T>& v, std::size_t n)
+template <class T>
+void create(std::vector<T>& v, std::size_t n)
 {
     v.assign(n, T{});
 }
-template <class T> void drop(std::vector<T>& v)
+template <class T>
+void drop(std::vector<T>& v)
 {
     std::vector<T>().swap(v);
 }
@@ -26,8 +28,8 @@ constexpr int kKrylov = 10;
 
 std::array<std::vector<double>*, 18> nodalArrays(BrisolState& s)
 {
-    return {&s.TINITERRA, &s.CINITERRA, &s.PROFNOVA, &s.PROFVELHA, &s.CEXTRAP,  &s.DIFXX,
-            &s.DIFYY,     &s.DIFXY,     &s.COEFDECAI, &s.FLUXEROSAO, &s.DZLEITO, &s.TERMOFONTE,
+    return {&s.TINITERRA, &s.CINITERRA, &s.PROFNOVA,  &s.PROFVELHA,  &s.CEXTRAP,    &s.DIFXX,
+            &s.DIFYY,     &s.DIFXY,     &s.COEFDECAI, &s.FLUXEROSAO, &s.DZLEITO,    &s.TERMOFONTE,
             &s.COEFFONTE, &s.VNNOVA,    &s.VNVELHA,   &s.FATORFONTE, &s.SOMAFILTRO, &s.SMOOTHW};
 }
 

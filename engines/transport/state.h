@@ -19,7 +19,7 @@ struct SolverWork {
     std::vector<int32_t> jlu, ju, levs, jw, iperm;
     int32_t ipar[16] = {};
     double fpar[16] = {};
-    int32_t capacity = 0;  // entries of alu, jlu, levs
+    int32_t capacity = 0; // entries of alu, jlu, levs
 
     void allocate(int n);
     void release();
@@ -27,9 +27,9 @@ struct SolverWork {
 
 // Pass counters that live as long as the library is loaded.
 struct PassCounters {
-    int32_t bedChange = 0;      // smoothing of the bed change of the step
-    int32_t bedCorrection = 0;  // smoothing of the bed correction
-    int32_t filter = 0;         // nodal filter with a negative pass count
+    int32_t bedChange = 0;     // smoothing of the bed change of the step
+    int32_t bedCorrection = 0; // smoothing of the bed correction
+    int32_t filter = 0;        // nodal filter with a negative pass count
 };
 
 struct BrisolState {
@@ -41,12 +41,12 @@ struct BrisolState {
     transport::TripletRows rows;
     SolverWork solver;
 
-    std::vector<double> TINITERRA, CINITERRA, PROFNOVA, PROFVELHA, CEXTRAP, DIFXX, DIFYY, DIFXY, COEFDECAI,
-        FLUXEROSAO, DZLEITO, TERMOFONTE, COEFFONTE, VNNOVA, VNVELHA, FATORFONTE, SOMAFILTRO, SMOOTHW;
-    std::vector<double> UMEDTERRA, VMEDTERRA;  // per element
+    std::vector<double> TINITERRA, CINITERRA, PROFNOVA, PROFVELHA, CEXTRAP, DIFXX, DIFYY, DIFXY, COEFDECAI, FLUXEROSAO,
+        DZLEITO, TERMOFONTE, COEFFONTE, VNNOVA, VNVELHA, FATORFONTE, SOMAFILTRO, SMOOTHW;
+    std::vector<double> UMEDTERRA, VMEDTERRA; // per element
     std::vector<int32_t> ELEMNO;
-    std::vector<int16_t> CODNO, CODNO0;  // node codes, and those set at the first step
-    std::vector<int16_t> ELEMTERRA;      // per element
+    std::vector<int16_t> CODNO, CODNO0; // node codes, and those set at the first step
+    std::vector<int16_t> ELEMTERRA;     // per element
     std::vector<float> CFONTETERRA;
 
     PassCounters counters;

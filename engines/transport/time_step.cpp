@@ -114,11 +114,28 @@ void depthsAndPredictor(BrisolState& s, const StepArgs& a)
 
 void nodalCoefficients(BrisolState& s, const StepArgs& a, double ctOnEntry)
 {
-    const transport::CoefelemInput in{a.numNos,      a.NumElementos, a.fISFI,       a.fITFI,     a.dt,
-                                      *a.fCSFWX,     *a.fCSFWY,      ctOnEntry,     a.fPEC,      a.Elementos,
-                                      a.NODREP,      a.X,            a.Y,           a.fUOld,     a.fVOld,
-                                      a.U,           a.V,            a.AREA,        s.DIFXX.data(), s.DIFXY.data(),
-                                      s.DIFYY.data(), s.PROFNOVA.data()};
+    const transport::CoefelemInput in{a.numNos,
+                                      a.NumElementos,
+                                      a.fISFI,
+                                      a.fITFI,
+                                      a.dt,
+                                      *a.fCSFWX,
+                                      *a.fCSFWY,
+                                      ctOnEntry,
+                                      a.fPEC,
+                                      a.Elementos,
+                                      a.NODREP,
+                                      a.X,
+                                      a.Y,
+                                      a.fUOld,
+                                      a.fVOld,
+                                      a.U,
+                                      a.V,
+                                      a.AREA,
+                                      s.DIFXX.data(),
+                                      s.DIFXY.data(),
+                                      s.DIFYY.data(),
+                                      s.PROFNOVA.data()};
     transport::COEFELEM(s.coef, s.tables, in);
 }
 

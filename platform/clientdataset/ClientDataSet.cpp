@@ -32,7 +32,10 @@ long long toWhole(double v, const FieldDef& def, long long low, long long high)
     const double r = std::nearbyint(v);
     if (!std::isfinite(r) || r < double(low) || r > double(high))
         throw ClientDataSetError(QStringLiteral("O valor %1 está fora do intervalo do campo %2 (%3 a %4).")
-                                     .arg(v, 0, 'g', 15).arg(def.name).arg(low).arg(high));
+                                     .arg(v, 0, 'g', 15)
+                                     .arg(def.name)
+                                     .arg(low)
+                                     .arg(high));
     return static_cast<long long>(r);
 }
 
@@ -72,32 +75,57 @@ double parseDateTime(const QString& text, const FieldDef& def)
     return daysFromDateTime(dt);
 }
 
-QString numberText(double v) { return QString::number(v, 'g', 15); }
+QString numberText(double v)
+{
+    return QString::number(v, 'g', 15);
+}
 
 } // namespace
 
 // --- CdsField -------------------------------------------------------------
 
-const QString& CdsField::fieldName() const { return dataSet_->table_.columns[index_].def.name; }
-FieldType CdsField::dataType() const { return dataSet_->table_.columns[index_].def.type; }
-int CdsField::size() const { return dataSet_->table_.columns[index_].def.size; }
+const QString& CdsField::fieldName() const
+{
+    return dataSet_->table_.columns[index_].def.name;
+}
+FieldType CdsField::dataType() const
+{
+    return dataSet_->table_.columns[index_].def.type;
+}
+int CdsField::size() const
+{
+    return dataSet_->table_.columns[index_].def.size;
+}
 
 // Without a current record a field reads as empty.
-#define CDS_FIELD_READ(expr, empty)  \
-    if (!dataSet_->hasRecord())      \
-        return empty;                \
+#define CDS_FIELD_READ(expr, empty) \
+    if (!dataSet_->hasRecord())     \
+        return empty;               \
     return expr;
 
-bool CdsField::isNull() const { CDS_FIELD_READ(dataSet_->isNullAt(dataSet_->currentRow(), index_), true) }
+bool CdsField::isNull() const
+{
+    CDS_FIELD_READ(dataSet_->isNullAt(dataSet_->currentRow(), index_), true)
+}
 
-double CdsField::asFloat() const { CDS_FIELD_READ(dataSet_->floatAt(dataSet_->currentRow(), index_), 0.0) }
-int CdsField::asInteger() const { CDS_FIELD_READ(dataSet_->integerAt(dataSet_->currentRow(), index_), 0) }
-QString CdsField::asString() const { CDS_FIELD_READ(dataSet_->stringAt(dataSet_->currentRow(), index_), QString()) }
-double CdsField::asDateTime() const { CDS_FIELD_READ(dataSet_->dateTimeAt(dataSet_->currentRow(), index_), 0.0) }
-QVariant CdsField::value() const { CDS_FIELD_READ(dataSet_->valueAt(dataSet_->currentRow(), index_), QVariant()) }
+double CdsField::asFloat() const
+{
+    CDS_FIELD_READ(dataSet_->floatAt(dataSet_->currentRow(), index_), 0.0)
+}
+int CdsField::asInteger() const {
+    CDS_FIELD_READ(dataSet_->integerAt(dataSet_->currentRow(), index_), 0)} QString CdsField::asString() const
+{
+    CDS_FIELD_READ(dataSet_->stringAt(dataSet_->currentRow(), index_), QString())
+}
+double CdsField::asDateTime() const {
+    CDS_FIELD_READ(dataSet_->dateTimeAt(dataSet_->currentRow(), index_), 0.0)} QVariant CdsField::value() const {
+    CDS_FIELD_READ(dataSet_->valueAt(dataSet_->currentRow(), index_), QVariant())}
 #undef CDS_FIELD_READ
 
-QDateTime CdsField::asQDateTime() const { return isNull() ? QDateTime() : dateTimeFromDays(asDateTime()); }
+QDateTime CdsField::asQDateTime() const
+{
+    return isNull() ? QDateTime() : dateTimeFromDays(asDateTime());
+}
 
 void CdsField::setAsFloat(double v)
 {
@@ -148,7 +176,9 @@ void CdsField::clear()
 
 ClientDataSet::ClientDataSet() = default;
 
-ClientDataSet::ClientDataSet(const QString& fileName) : fileName_(fileName) {}
+ClientDataSet::ClientDataSet(const QString& fileName) : fileName_(fileName)
+{
+}
 
 ClientDataSet::~ClientDataSet()
 {
@@ -159,7 +189,10 @@ ClientDataSet::~ClientDataSet()
     }
 }
 
-void ClientDataSet::clearFieldDefs() { fieldDefs_.clear(); }
+void ClientDataSet::clearFieldDefs()
+{
+    fieldDefs_.clear();
+}
 
 void ClientDataSet::addFieldDef(const QString& name, FieldType type, int size)
 {
@@ -216,7 +249,8 @@ DataFormat ClientDataSet::detectFormat(const QString& path)
         ++i;
     if (i < head.size() && head[i] == '<')
         return DataFormat::XmlPacket;
-    throw ClientDataSetError(QStringLiteral("O arquivo %1 não é um arquivo de dados válido: formato desconhecido.").arg(path));
+    throw ClientDataSetError(
+        QStringLiteral("O arquivo %1 não é um arquivo de dados válido: formato desconhecido.").arg(path));
 }
 
 void ClientDataSet::loadFromFile(const QString& path)
@@ -441,7 +475,7 @@ void ClientDataSet::setRecordIndex(int index)
 {
     checkActive();
     postPending();
-    rowOfRecord(index);  // range check
+    rowOfRecord(index); // range check
     pos_ = index;
     eof_ = bof_ = false;
 }
@@ -710,10 +744,14 @@ double ClientDataSet::floatAt(std::size_t row, int column) const
         return 0.0;
     switch (c.def.type) {
     case FieldType::Double:
-    case FieldType::DateTime: return c.doubles[row];
-    case FieldType::SmallInt: return c.shorts[row];
-    case FieldType::Integer: return c.ints[row];
-    case FieldType::String: return parseNumber(QString::fromStdString(c.strings[row]), c.def);
+    case FieldType::DateTime:
+        return c.doubles[row];
+    case FieldType::SmallInt:
+        return c.shorts[row];
+    case FieldType::Integer:
+        return c.ints[row];
+    case FieldType::String:
+        return parseNumber(QString::fromStdString(c.strings[row]), c.def);
     }
     return 0.0;
 }
@@ -726,11 +764,13 @@ int ClientDataSet::integerAt(std::size_t row, int column) const
     if (c.isNull(row))
         return 0;
     switch (c.def.type) {
-    case FieldType::SmallInt: return c.shorts[row];
-    case FieldType::Integer: return c.ints[row];
+    case FieldType::SmallInt:
+        return c.shorts[row];
+    case FieldType::Integer:
+        return c.ints[row];
     default:
-        return static_cast<int>(toWhole(floatAt(row, column), c.def, std::numeric_limits<int>::min(),
-                                        std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            toWhole(floatAt(row, column), c.def, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 }
 
@@ -742,11 +782,16 @@ QString ClientDataSet::stringAt(std::size_t row, int column) const
     if (c.isNull(row))
         return QString();
     switch (c.def.type) {
-    case FieldType::Double: return numberText(c.doubles[row]);
-    case FieldType::DateTime: return dateTimeFromDays(c.doubles[row]).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    case FieldType::SmallInt: return QString::number(c.shorts[row]);
-    case FieldType::Integer: return QString::number(c.ints[row]);
-    case FieldType::String: return QString::fromStdString(c.strings[row]);
+    case FieldType::Double:
+        return numberText(c.doubles[row]);
+    case FieldType::DateTime:
+        return dateTimeFromDays(c.doubles[row]).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case FieldType::SmallInt:
+        return QString::number(c.shorts[row]);
+    case FieldType::Integer:
+        return QString::number(c.ints[row]);
+    case FieldType::String:
+        return QString::fromStdString(c.strings[row]);
     }
     return QString();
 }
@@ -769,11 +814,16 @@ QVariant ClientDataSet::valueAt(std::size_t row, int column) const
     if (c.isNull(row))
         return QVariant();
     switch (c.def.type) {
-    case FieldType::Double: return c.doubles[row];
-    case FieldType::DateTime: return dateTimeFromDays(c.doubles[row]);
-    case FieldType::SmallInt: return int(c.shorts[row]);
-    case FieldType::Integer: return int(c.ints[row]);
-    case FieldType::String: return QString::fromStdString(c.strings[row]);
+    case FieldType::Double:
+        return c.doubles[row];
+    case FieldType::DateTime:
+        return dateTimeFromDays(c.doubles[row]);
+    case FieldType::SmallInt:
+        return int(c.shorts[row]);
+    case FieldType::Integer:
+        return int(c.ints[row]);
+    case FieldType::String:
+        return QString::fromStdString(c.strings[row]);
     }
     return QVariant();
 }
@@ -785,20 +835,28 @@ void ClientDataSet::setFloatAt(std::size_t row, int column, double v)
     CdsColumn& c = table_.columns[static_cast<std::size_t>(column)];
     switch (c.def.type) {
     case FieldType::Double:
-    case FieldType::DateTime: touchRow(row); c.doubles[row] = v; break;
+    case FieldType::DateTime:
+        touchRow(row);
+        c.doubles[row] = v;
+        break;
     case FieldType::SmallInt: {
-        const auto w = toWhole(v, c.def, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+        const auto w =
+            toWhole(v, c.def, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
         touchRow(row);
         c.shorts[row] = static_cast<std::int16_t>(w);
         break;
     }
     case FieldType::Integer: {
-        const auto w = toWhole(v, c.def, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+        const auto w =
+            toWhole(v, c.def, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         touchRow(row);
         c.ints[row] = static_cast<std::int32_t>(w);
         break;
     }
-    case FieldType::String: touchRow(row); c.strings[row] = toStoredString(numberText(v), c.def.size); break;
+    case FieldType::String:
+        touchRow(row);
+        c.strings[row] = toStoredString(numberText(v), c.def.size);
+        break;
     }
 }
 
@@ -808,9 +866,17 @@ void ClientDataSet::setIntegerAt(std::size_t row, int column, int v)
     checkRow(row);
     CdsColumn& c = table_.columns[static_cast<std::size_t>(column)];
     switch (c.def.type) {
-    case FieldType::Integer: touchRow(row); c.ints[row] = v; break;
-    case FieldType::String: touchRow(row); c.strings[row] = toStoredString(QString::number(v), c.def.size); break;
-    default: setFloatAt(row, column, v); break;
+    case FieldType::Integer:
+        touchRow(row);
+        c.ints[row] = v;
+        break;
+    case FieldType::String:
+        touchRow(row);
+        c.strings[row] = toStoredString(QString::number(v), c.def.size);
+        break;
+    default:
+        setFloatAt(row, column, v);
+        break;
     }
 }
 
@@ -850,15 +916,23 @@ void ClientDataSet::setValueAt(std::size_t row, int column, const QVariant& v)
         return;
     }
     switch (v.metaType().id()) {
-    case QMetaType::QDateTime: setDateTimeAt(row, column, daysFromDateTime(v.toDateTime())); break;
-    case QMetaType::QDate: setDateTimeAt(row, column, daysFromDateTime(QDateTime(v.toDate(), QTime(0, 0), Qt::UTC))); break;
-    case QMetaType::QString: setStringAt(row, column, v.toString()); break;
+    case QMetaType::QDateTime:
+        setDateTimeAt(row, column, daysFromDateTime(v.toDateTime()));
+        break;
+    case QMetaType::QDate:
+        setDateTimeAt(row, column, daysFromDateTime(QDateTime(v.toDate(), QTime(0, 0), Qt::UTC)));
+        break;
+    case QMetaType::QString:
+        setStringAt(row, column, v.toString());
+        break;
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar: setIntegerAt(row, column, v.toInt()); break;
+    case QMetaType::UChar:
+        setIntegerAt(row, column, v.toInt());
+        break;
     default: {
         bool ok = false;
         const double d = v.toDouble(&ok);

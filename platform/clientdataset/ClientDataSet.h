@@ -17,9 +17,9 @@
 // datasets of different threads may read and write files at the same time.
 #pragma once
 
-#include "ClientDataSetTypes.h"
 #include "ClientDataSetFilter.h"
 #include "ClientDataSetTable.h"
+#include "ClientDataSetTypes.h"
 
 #include <QDateTime>
 #include <QString>
@@ -46,18 +46,18 @@ public:
 
     bool isNull() const;
     double asFloat() const;
-    int asInteger() const;            // a double is rounded (half to even)
+    int asInteger() const; // a double is rounded (half to even)
     QString asString() const;
-    double asDateTime() const;        // days since 1899-12-30
-    QDateTime asQDateTime() const;    // invalid when empty
-    QVariant value() const;           // null QVariant when empty
+    double asDateTime() const;     // days since 1899-12-30
+    QDateTime asQDateTime() const; // invalid when empty
+    QVariant value() const;        // null QVariant when empty
 
     void setAsFloat(double v);
     void setAsInteger(int v);
-    void setAsString(const QString& v);  // "" empties the field
+    void setAsString(const QString& v); // "" empties the field
     void setAsDateTime(double days);
     void setAsQDateTime(const QDateTime& v);
-    void setValue(const QVariant& v);    // a null QVariant empties the field
+    void setValue(const QVariant& v); // a null QVariant empties the field
     void clear();
 
 private:
@@ -137,7 +137,7 @@ public:
     // --- records (the filter applies) ---------------------------------------
     int recordCount() const;
     bool isEmpty() const { return recordCount() == 0; }
-    int recordIndex() const { return pos_; }  // 0-based position of the current record
+    int recordIndex() const { return pos_; } // 0-based position of the current record
     void setRecordIndex(int index);
     void first();
     void next();
@@ -150,19 +150,19 @@ public:
     std::size_t rowOfRecord(int recordIndex) const;
     bool hasRecord() const { return state_ == State::Edit || state_ == State::Insert || (active() && !isEmpty()); }
 
-    void append();   // a new empty record at the end, in insert state
-    void insert();   // a new empty record before the current one
+    void append(); // a new empty record at the end, in insert state
+    void insert(); // a new empty record before the current one
     void edit();
     void post();
     void cancel();
-    void deleteRecord();  // the current record; the cursor goes to the next one
+    void deleteRecord(); // the current record; the cursor goes to the next one
 
     // --- stored rows (the filter does not apply; no edit state needed) ------
     std::size_t rowCount() const { return table_.rows; }
-    void appendRows(std::size_t count);  // empty rows at the end
+    void appendRows(std::size_t count); // empty rows at the end
     void reserveRows(std::size_t count);
     void deleteRows(std::size_t first, std::size_t count);
-    void emptyDataSet();  // removes every row
+    void emptyDataSet(); // removes every row
 
     bool isNullAt(std::size_t row, int column) const;
     double floatAt(std::size_t row, int column) const;
@@ -185,7 +185,7 @@ private:
     void checkColumn(int column) const;
     void checkRow(std::size_t row) const;
     void postPending();
-    void touchRow(std::size_t row);  // bookkeeping before a stored row changes
+    void touchRow(std::size_t row); // bookkeeping before a stored row changes
     void adopt(CdsTable&& table, const QString& path, DataFormat format);
     void rebuildFields();
     void rebuildView();
@@ -201,8 +201,8 @@ private:
 
     QString filter_;
     bool filtered_ = false;
-    std::optional<CdsFilter> compiled_;      // set while a filter applies
-    std::vector<std::size_t> view_;          // stored rows of the records, when filtered
+    std::optional<CdsFilter> compiled_; // set while a filter applies
+    std::vector<std::size_t> view_;     // stored rows of the records, when filtered
 
     int pos_ = 0;
     bool eof_ = true;

@@ -18,7 +18,9 @@ struct Value {
 class Parser {
 public:
     Parser(const QString& text, const CdsTable& table, std::vector<CdsFilter::Node>& nodes)
-        : text_(text), table_(table), nodes_(nodes) {}
+        : text_(text), table_(table), nodes_(nodes)
+    {
+    }
 
     int parse()
     {
@@ -111,9 +113,12 @@ private:
     {
         skipBlanks();
         const QString rest = text_.mid(pos_, 2);
-        struct { const char* text; CdsFilter::Op op; } ops[] = {
-            {"<=", CdsFilter::Op::Le}, {">=", CdsFilter::Op::Ge}, {"<>", CdsFilter::Op::Ne}, {"!=", CdsFilter::Op::Ne},
-            {"=", CdsFilter::Op::Eq},  {"<", CdsFilter::Op::Lt},  {">", CdsFilter::Op::Gt}};
+        struct {
+            const char* text;
+            CdsFilter::Op op;
+        } ops[] = {{"<=", CdsFilter::Op::Le}, {">=", CdsFilter::Op::Ge}, {"<>", CdsFilter::Op::Ne},
+                   {"!=", CdsFilter::Op::Ne}, {"=", CdsFilter::Op::Eq},  {"<", CdsFilter::Op::Lt},
+                   {">", CdsFilter::Op::Gt}};
         for (const auto& o : ops) {
             const QString t = QString::fromLatin1(o.text);
             if (rest.startsWith(t)) {
@@ -199,8 +204,13 @@ Value valueOf(const CdsFilter::Operand& o, const CdsTable& table, std::size_t ro
 {
     Value v;
     switch (o.kind) {
-    case CdsFilter::Operand::Kind::Number: v.number = o.number; break;
-    case CdsFilter::Operand::Kind::Text: v.isText = true; v.text = o.text; break;
+    case CdsFilter::Operand::Kind::Number:
+        v.number = o.number;
+        break;
+    case CdsFilter::Operand::Kind::Text:
+        v.isText = true;
+        v.text = o.text;
+        break;
     case CdsFilter::Operand::Kind::Column: {
         const CdsColumn& c = table.columns[static_cast<std::size_t>(o.column)];
         v.null = c.isNull(row);
@@ -208,10 +218,19 @@ Value valueOf(const CdsFilter::Operand& o, const CdsTable& table, std::size_t ro
             break;
         switch (c.def.type) {
         case FieldType::Double:
-        case FieldType::DateTime: v.number = c.doubles[row]; break;
-        case FieldType::SmallInt: v.number = c.shorts[row]; break;
-        case FieldType::Integer: v.number = c.ints[row]; break;
-        case FieldType::String: v.isText = true; v.text = c.strings[row]; break;
+        case FieldType::DateTime:
+            v.number = c.doubles[row];
+            break;
+        case FieldType::SmallInt:
+            v.number = c.shorts[row];
+            break;
+        case FieldType::Integer:
+            v.number = c.ints[row];
+            break;
+        case FieldType::String:
+            v.isText = true;
+            v.text = c.strings[row];
+            break;
         }
         break;
     }
@@ -234,12 +253,18 @@ template <class T>
 bool compare(const T& a, const T& b, CdsFilter::Op op)
 {
     switch (op) {
-    case CdsFilter::Op::Eq: return a == b;
-    case CdsFilter::Op::Ne: return a != b;
-    case CdsFilter::Op::Lt: return a < b;
-    case CdsFilter::Op::Le: return a <= b;
-    case CdsFilter::Op::Gt: return a > b;
-    case CdsFilter::Op::Ge: return a >= b;
+    case CdsFilter::Op::Eq:
+        return a == b;
+    case CdsFilter::Op::Ne:
+        return a != b;
+    case CdsFilter::Op::Lt:
+        return a < b;
+    case CdsFilter::Op::Le:
+        return a <= b;
+    case CdsFilter::Op::Gt:
+        return a > b;
+    case CdsFilter::Op::Ge:
+        return a >= b;
     }
     return false;
 }
@@ -265,9 +290,12 @@ bool CdsFilter::eval(int index, const CdsTable& table, std::size_t row) const
 {
     const Node& n = nodes_[static_cast<std::size_t>(index)];
     switch (n.kind) {
-    case Node::Kind::And: return eval(n.left, table, row) && eval(n.right, table, row);
-    case Node::Kind::Or: return eval(n.left, table, row) || eval(n.right, table, row);
-    case Node::Kind::Compare: break;
+    case Node::Kind::And:
+        return eval(n.left, table, row) && eval(n.right, table, row);
+    case Node::Kind::Or:
+        return eval(n.left, table, row) || eval(n.right, table, row);
+    case Node::Kind::Compare:
+        break;
     }
     const Value a = valueOf(n.a, table, row);
     const Value b = valueOf(n.b, table, row);

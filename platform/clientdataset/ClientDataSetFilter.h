@@ -27,7 +27,7 @@ public:
     struct Operand {
         enum class Kind { Number, Text, Column } kind = Kind::Number;
         double number = 0;
-        std::string text;  // UTF-8
+        std::string text; // UTF-8
         int column = -1;
     };
     enum class Op { Eq, Ne, Lt, Le, Gt, Ge };

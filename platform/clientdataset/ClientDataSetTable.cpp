@@ -5,11 +5,16 @@ namespace corvane {
 const char* fieldTypeName(FieldType type)
 {
     switch (type) {
-    case FieldType::Double: return "double";
-    case FieldType::SmallInt: return "16-bit integer";
-    case FieldType::Integer: return "32-bit integer";
-    case FieldType::String: return "string";
-    case FieldType::DateTime: return "date-time";
+    case FieldType::Double:
+        return "double";
+    case FieldType::SmallInt:
+        return "16-bit integer";
+    case FieldType::Integer:
+        return "32-bit integer";
+    case FieldType::String:
+        return "string";
+    case FieldType::DateTime:
+        return "date-time";
     }
     return "?";
 }
@@ -18,10 +23,14 @@ std::size_t CdsColumn::size() const
 {
     switch (def.type) {
     case FieldType::Double:
-    case FieldType::DateTime: return doubles.size();
-    case FieldType::SmallInt: return shorts.size();
-    case FieldType::Integer: return ints.size();
-    case FieldType::String: return strings.size();
+    case FieldType::DateTime:
+        return doubles.size();
+    case FieldType::SmallInt:
+        return shorts.size();
+    case FieldType::Integer:
+        return ints.size();
+    case FieldType::String:
+        return strings.size();
     }
     return 0;
 }
@@ -30,10 +39,14 @@ bool CdsColumn::isNull(std::size_t row) const
 {
     switch (def.type) {
     case FieldType::Double:
-    case FieldType::DateTime: return doubles[row] == kEmptyDouble;
-    case FieldType::SmallInt: return shorts[row] == kEmptySmallInt;
-    case FieldType::Integer: return ints[row] == kEmptyInteger;
-    case FieldType::String: return strings[row].empty();
+    case FieldType::DateTime:
+        return doubles[row] == kEmptyDouble;
+    case FieldType::SmallInt:
+        return shorts[row] == kEmptySmallInt;
+    case FieldType::Integer:
+        return ints[row] == kEmptyInteger;
+    case FieldType::String:
+        return strings[row].empty();
     }
     return true;
 }
@@ -42,10 +55,18 @@ void CdsColumn::setNull(std::size_t row)
 {
     switch (def.type) {
     case FieldType::Double:
-    case FieldType::DateTime: doubles[row] = kEmptyDouble; break;
-    case FieldType::SmallInt: shorts[row] = kEmptySmallInt; break;
-    case FieldType::Integer: ints[row] = kEmptyInteger; break;
-    case FieldType::String: strings[row].clear(); break;
+    case FieldType::DateTime:
+        doubles[row] = kEmptyDouble;
+        break;
+    case FieldType::SmallInt:
+        shorts[row] = kEmptySmallInt;
+        break;
+    case FieldType::Integer:
+        ints[row] = kEmptyInteger;
+        break;
+    case FieldType::String:
+        strings[row].clear();
+        break;
     }
 }
 
@@ -53,10 +74,18 @@ void CdsColumn::resize(std::size_t rows)
 {
     switch (def.type) {
     case FieldType::Double:
-    case FieldType::DateTime: doubles.resize(rows, kEmptyDouble); break;
-    case FieldType::SmallInt: shorts.resize(rows, kEmptySmallInt); break;
-    case FieldType::Integer: ints.resize(rows, kEmptyInteger); break;
-    case FieldType::String: strings.resize(rows); break;
+    case FieldType::DateTime:
+        doubles.resize(rows, kEmptyDouble);
+        break;
+    case FieldType::SmallInt:
+        shorts.resize(rows, kEmptySmallInt);
+        break;
+    case FieldType::Integer:
+        ints.resize(rows, kEmptyInteger);
+        break;
+    case FieldType::String:
+        strings.resize(rows);
+        break;
     }
 }
 
@@ -64,10 +93,18 @@ void CdsColumn::reserve(std::size_t rows)
 {
     switch (def.type) {
     case FieldType::Double:
-    case FieldType::DateTime: doubles.reserve(rows); break;
-    case FieldType::SmallInt: shorts.reserve(rows); break;
-    case FieldType::Integer: ints.reserve(rows); break;
-    case FieldType::String: strings.reserve(rows); break;
+    case FieldType::DateTime:
+        doubles.reserve(rows);
+        break;
+    case FieldType::SmallInt:
+        shorts.reserve(rows);
+        break;
+    case FieldType::Integer:
+        ints.reserve(rows);
+        break;
+    case FieldType::String:
+        strings.reserve(rows);
+        break;
     }
 }
 
@@ -75,10 +112,18 @@ void CdsColumn::insertEmpty(std::size_t row)
 {
     switch (def.type) {
     case FieldType::Double:
-    case FieldType::DateTime: doubles.insert(doubles.begin() + row, kEmptyDouble); break;
-    case FieldType::SmallInt: shorts.insert(shorts.begin() + row, kEmptySmallInt); break;
-    case FieldType::Integer: ints.insert(ints.begin() + row, kEmptyInteger); break;
-    case FieldType::String: strings.insert(strings.begin() + row, std::string()); break;
+    case FieldType::DateTime:
+        doubles.insert(doubles.begin() + row, kEmptyDouble);
+        break;
+    case FieldType::SmallInt:
+        shorts.insert(shorts.begin() + row, kEmptySmallInt);
+        break;
+    case FieldType::Integer:
+        ints.insert(ints.begin() + row, kEmptyInteger);
+        break;
+    case FieldType::String:
+        strings.insert(strings.begin() + row, std::string());
+        break;
     }
 }
 
@@ -87,10 +132,18 @@ void CdsColumn::erase(std::size_t row, std::size_t count)
     auto cut = [&](auto& v) { v.erase(v.begin() + row, v.begin() + row + count); };
     switch (def.type) {
     case FieldType::Double:
-    case FieldType::DateTime: cut(doubles); break;
-    case FieldType::SmallInt: cut(shorts); break;
-    case FieldType::Integer: cut(ints); break;
-    case FieldType::String: cut(strings); break;
+    case FieldType::DateTime:
+        cut(doubles);
+        break;
+    case FieldType::SmallInt:
+        cut(shorts);
+        break;
+    case FieldType::Integer:
+        cut(ints);
+        break;
+    case FieldType::String:
+        cut(strings);
+        break;
     }
 }
 
@@ -98,10 +151,18 @@ void CdsColumn::copyValue(std::size_t to, const CdsColumn& source, std::size_t f
 {
     switch (def.type) {
     case FieldType::Double:
-    case FieldType::DateTime: doubles[to] = source.doubles[from]; break;
-    case FieldType::SmallInt: shorts[to] = source.shorts[from]; break;
-    case FieldType::Integer: ints[to] = source.ints[from]; break;
-    case FieldType::String: strings[to] = source.strings[from]; break;
+    case FieldType::DateTime:
+        doubles[to] = source.doubles[from];
+        break;
+    case FieldType::SmallInt:
+        shorts[to] = source.shorts[from];
+        break;
+    case FieldType::Integer:
+        ints[to] = source.ints[from];
+        break;
+    case FieldType::String:
+        strings[to] = source.strings[from];
+        break;
     }
 }
 

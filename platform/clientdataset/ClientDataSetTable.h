@@ -28,18 +28,18 @@ inline constexpr int kMaxStringSize = 0x7FFFFFFF / 4;
 
 struct CdsColumn {
     FieldDef def;
-    std::vector<double> doubles;       // Double and DateTime
-    std::vector<std::int16_t> shorts;  // SmallInt
-    std::vector<std::int32_t> ints;    // Integer
-    std::vector<std::string> strings;  // String, UTF-8
+    std::vector<double> doubles;      // Double and DateTime
+    std::vector<std::int16_t> shorts; // SmallInt
+    std::vector<std::int32_t> ints;   // Integer
+    std::vector<std::string> strings; // String, UTF-8
 
     explicit CdsColumn(FieldDef d = {}) : def(std::move(d)) {}
 
     std::size_t size() const;
     bool isNull(std::size_t row) const;
     void setNull(std::size_t row);
-    void resize(std::size_t rows);            // new rows are empty
-    void insertEmpty(std::size_t row);        // an empty value before `row`
+    void resize(std::size_t rows);     // new rows are empty
+    void insertEmpty(std::size_t row); // an empty value before `row`
     void erase(std::size_t row, std::size_t count = 1);
     void reserve(std::size_t rows);
     // Copies value `from` of `source` (same type) to row `to`.

@@ -12,7 +12,7 @@ constexpr double kMsPerDay = 86400000.0;
 // the year 1).
 constexpr double kBeforeFirstDay = -693594.0;
 constexpr double kAfterLastDay = 2958466.0;
-}
+} // namespace
 
 double daysFromDateTime(const QDateTime& dateTime)
 {

@@ -38,7 +38,10 @@ std::uint64_t sum(std::uint64_t a, std::uint64_t b)
 }
 
 // The 8-byte signature of an HDF5 file, which netCDF-4 files are.
-bool isHdf5(const QByteArray& head) { return head.startsWith("\x89HDF\r\n\x1a\n"); }
+bool isHdf5(const QByteArray& head)
+{
+    return head.startsWith("\x89HDF\r\n\x1a\n");
+}
 
 // Big-endian reads over the start of the file, fetched in blocks as needed.
 class HeaderReader {
@@ -46,7 +49,7 @@ public:
     HeaderReader(QFile& file, int version) : file_(file), wide_(version == 5), offsets64_(version != 1) {}
 
     std::uint64_t u32() { return fetch(4); }
-    std::uint64_t count() { return wide_ ? fetch(8) : fetch(4); }  // nelems, dim length, vsize
+    std::uint64_t count() { return wide_ ? fetch(8) : fetch(4); } // nelems, dim length, vsize
     std::uint64_t offset() { return offsets64_ ? fetch(8) : fetch(4); }
     void skip(std::uint64_t bytes)
     {
@@ -91,11 +94,23 @@ private:
 std::uint64_t typeSize(std::uint64_t type)
 {
     switch (type) {
-    case 1: case 2: case 7: return 1;  // byte, char, ubyte
-    case 3: case 8: return 2;          // short, ushort
-    case 4: case 5: case 9: return 4;  // int, float, uint
-    case 6: case 10: case 11: return 8;  // double, int64, uint64
-    default: return 0;
+    case 1:
+    case 2:
+    case 7:
+        return 1; // byte, char, ubyte
+    case 3:
+    case 8:
+        return 2; // short, ushort
+    case 4:
+    case 5:
+    case 9:
+        return 4; // int, float, uint
+    case 6:
+    case 10:
+    case 11:
+        return 8; // double, int64, uint64
+    default:
+        return 0;
     }
 }
 
@@ -121,7 +136,7 @@ void skipAttributes(HeaderReader& h)
 
 struct Var {
     bool record = false;
-    std::uint64_t bytes = 0;  // data of one record (or of the whole variable)
+    std::uint64_t bytes = 0; // data of one record (or of the whole variable)
     std::uint64_t vsize = 0;
     std::uint64_t begin = 0;
 };
@@ -135,8 +150,9 @@ QString classicFileProblem(const QString& path)
         return QStringLiteral("não foi possível abrir o arquivo (%1)").arg(file.errorString());
     const QByteArray magic = file.peek(8);
     if (isHdf5(magic))
-        return QStringLiteral("é um arquivo netCDF-4 (HDF5), formato que o programa não lê; "
-                              "grave-o como netCDF clássico");
+        return QStringLiteral(
+            "é um arquivo netCDF-4 (HDF5), formato que o programa não lê; "
+            "grave-o como netCDF clássico");
     if (magic.size() < 4)
         return QStringLiteral("o cabeçalho está incompleto");
     if (!magic.startsWith("CDF"))

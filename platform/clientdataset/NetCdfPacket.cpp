@@ -7,6 +7,7 @@
 
 #include <netcdf.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
-#include <unistd.h>
 
 namespace corvane::netcdfpacket {
 
@@ -44,7 +44,10 @@ std::mutex& libraryLock()
     return m;
 }
 
-QString ncText(int status) { return QString::fromUtf8(nc_strerror(status)); }
+QString ncText(int status)
+{
+    return QString::fromUtf8(nc_strerror(status));
+}
 
 [[noreturn]] void failRead(const QString& path, const QString& why)
 {
@@ -78,16 +81,23 @@ private:
     int id_ = -1;
 };
 
-int charsPerValue(const FieldDef& def) { return 4 * std::max(def.size, 1); }
+int charsPerValue(const FieldDef& def)
+{
+    return 4 * std::max(def.size, 1);
+}
 
 nc_type ncType(FieldType type)
 {
     switch (type) {
     case FieldType::Double:
-    case FieldType::DateTime: return NC_DOUBLE;
-    case FieldType::SmallInt: return NC_SHORT;
-    case FieldType::Integer: return NC_INT;
-    case FieldType::String: return NC_CHAR;
+    case FieldType::DateTime:
+        return NC_DOUBLE;
+    case FieldType::SmallInt:
+        return NC_SHORT;
+    case FieldType::Integer:
+        return NC_INT;
+    case FieldType::String:
+        return NC_CHAR;
     }
     return NC_DOUBLE;
 }
@@ -120,12 +130,17 @@ struct VarInfo {
     size_t rowBytes() const
     {
         switch (type) {
-        case NC_BYTE: return 1;
-        case NC_CHAR: return charLen;
-        case NC_SHORT: return 2;
+        case NC_BYTE:
+            return 1;
+        case NC_CHAR:
+            return charLen;
+        case NC_SHORT:
+            return 2;
         case NC_INT:
-        case NC_FLOAT: return 4;
-        default: return 8;
+        case NC_FLOAT:
+            return 4;
+        default:
+            return 8;
         }
     }
 };
@@ -142,7 +157,8 @@ void checkRowCount(const QString& path, const std::vector<VarInfo>& vars, size_t
         widest = std::max<std::uint64_t>(widest, v.rowBytes());
     if (rows > fileSize / widest)
         failRead(path, QStringLiteral("o arquivo está incompleto (%1 linhas declaradas em %2 bytes)")
-                           .arg(static_cast<qulonglong>(rows)).arg(static_cast<qulonglong>(fileSize)));
+                           .arg(static_cast<qulonglong>(rows))
+                           .arg(static_cast<qulonglong>(fileSize)));
 }
 
 std::vector<VarInfo> inspect(int nc, const QString& path, size_t* rows)
@@ -184,10 +200,16 @@ std::vector<VarInfo> inspect(int nc, const QString& path, size_t* rows)
             info.def.type = dated ? FieldType::DateTime : FieldType::Double;
             break;
         }
-        case NC_FLOAT: info.def.type = FieldType::Double; break;
+        case NC_FLOAT:
+            info.def.type = FieldType::Double;
+            break;
         case NC_SHORT:
-        case NC_BYTE: info.def.type = FieldType::SmallInt; break;
-        case NC_INT: info.def.type = FieldType::Integer; break;
+        case NC_BYTE:
+            info.def.type = FieldType::SmallInt;
+            break;
+        case NC_INT:
+            info.def.type = FieldType::Integer;
+            break;
         case NC_CHAR: {
             status = nc_inq_dimlen(nc, dimIds[1], &info.charLen);
             if (status != NC_NOERR)
@@ -287,7 +309,8 @@ CdsColumn readColumn(int nc, const QString& path, const VarInfo& v, size_t rows)
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return column;
 }
@@ -478,8 +501,8 @@ void write(const QString& path, const CdsTable& table)
     {
         NcFile file;
         size_t buffer = kIoBuffer;
-        int status = nc__create(QFile::encodeName(temp).constData(), NC_CLOBBER | NC_64BIT_OFFSET, 0, &buffer,
-                                file.handle());
+        int status =
+            nc__create(QFile::encodeName(temp).constData(), NC_CLOBBER | NC_64BIT_OFFSET, 0, &buffer, file.handle());
         if (status != NC_NOERR)
             failWrite(path, ncText(status));
         try {

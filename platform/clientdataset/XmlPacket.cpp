@@ -44,7 +44,8 @@ bool parseInt(QStringView text, long long* out)
 bool parseDateTime(QStringView text, double* out)
 {
     const QString t = text.trimmed().toString();
-    static const QRegularExpression form(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})(?:T(\\d{1,2}):(\\d{2}):(\\d{2})(\\d{0,3}))?$"));
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})(?:T(\\d{1,2}):(\\d{2}):(\\d{2})(\\d{0,3}))?$"));
     const QRegularExpressionMatch m = form.match(t);
     if (!m.hasMatch()) {
         bool ok = false;
@@ -97,8 +98,9 @@ void setFromXml(CdsColumn& c, std::size_t row, QStringView text, const QString& 
 {
     const FieldDef& def = c.def;
     auto bad = [&] {
-        failRead(path, QStringLiteral("valor \"%1\" inválido no campo %2 (linha %3)")
-                           .arg(text.toString(), def.name).arg(row + 1));
+        failRead(
+            path,
+            QStringLiteral("valor \"%1\" inválido no campo %2 (linha %3)").arg(text.toString(), def.name).arg(row + 1));
     };
     switch (def.type) {
     case FieldType::Double: {
@@ -124,7 +126,8 @@ void setFromXml(CdsColumn& c, std::size_t row, QStringView text, const QString& 
         if (text.trimmed().isEmpty())
             return;
         long long v = 0;
-        if (!parseInt(text, &v) || v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+        if (!parseInt(text, &v) || v < std::numeric_limits<std::int16_t>::min() ||
+            v > std::numeric_limits<std::int16_t>::max())
             bad();
         c.shorts[row] = static_cast<std::int16_t>(v);
         break;
@@ -133,7 +136,8 @@ void setFromXml(CdsColumn& c, std::size_t row, QStringView text, const QString& 
         if (text.trimmed().isEmpty())
             return;
         long long v = 0;
-        if (!parseInt(text, &v) || v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        if (!parseInt(text, &v) || v < std::numeric_limits<std::int32_t>::min() ||
+            v > std::numeric_limits<std::int32_t>::max())
             bad();
         c.ints[row] = static_cast<std::int32_t>(v);
         break;
@@ -154,14 +158,29 @@ void appendEscaped(QByteArray& out, const std::string& text)
 {
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        case '\t': out += "&#9;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\n':
+            out += "&#10;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
+        case '\t':
+            out += "&#9;";
+            break;
+        default:
+            out += c;
         }
     }
 }
@@ -210,7 +229,8 @@ CdsTable parse(const QByteArray& bytes, const QString& path)
                 // after rows would have none in them.
                 if (table.rows > 0)
                     failRead(path, QStringLiteral("campo %1 declarado depois das linhas de dados (linha %2)")
-                                       .arg(def.name).arg(xml.lineNumber()));
+                                       .arg(def.name)
+                                       .arg(xml.lineNumber()));
                 if (table.find(def.name) >= 0)
                     failRead(path, QStringLiteral("campo %1 repetido").arg(def.name));
                 table.columns.emplace_back(def);
@@ -241,7 +261,9 @@ CdsTable parse(const QByteArray& bytes, const QString& path)
     }
     if (xml.hasError())
         failRead(path, QStringLiteral("%1 (linha %2, coluna %3)")
-                           .arg(xml.errorString()).arg(xml.lineNumber()).arg(xml.columnNumber()));
+                           .arg(xml.errorString())
+                           .arg(xml.lineNumber())
+                           .arg(xml.columnNumber()));
     if (!packet)
         failRead(path, QStringLiteral("sem o elemento DATAPACKET"));
     return table;
@@ -272,11 +294,21 @@ QByteArray serialize(const CdsTable& table)
             out += '"';
         }
         switch (def.type) {
-        case FieldType::Double: out += " fieldtype=\"r8\""; break;
-        case FieldType::SmallInt: out += " fieldtype=\"i2\""; break;
-        case FieldType::Integer: out += " fieldtype=\"i4\""; break;
-        case FieldType::DateTime: out += " fieldtype=\"dateTime\""; break;
-        case FieldType::String: out += " fieldtype=\"string\" WIDTH=\"" + QByteArray::number(def.size) + '"'; break;
+        case FieldType::Double:
+            out += " fieldtype=\"r8\"";
+            break;
+        case FieldType::SmallInt:
+            out += " fieldtype=\"i2\"";
+            break;
+        case FieldType::Integer:
+            out += " fieldtype=\"i4\"";
+            break;
+        case FieldType::DateTime:
+            out += " fieldtype=\"dateTime\"";
+            break;
+        case FieldType::String:
+            out += " fieldtype=\"string\" WIDTH=\"" + QByteArray::number(def.size) + '"';
+            break;
         }
         out += "/>";
     }
@@ -289,11 +321,21 @@ QByteArray serialize(const CdsTable& table)
                 continue;
             out += ' ' + attrNames[i] + "=\"";
             switch (c.def.type) {
-            case FieldType::Double: appendDouble(out, c.doubles[r]); break;
-            case FieldType::DateTime: out += dateTimeText(c.doubles[r]); break;
-            case FieldType::SmallInt: out += QByteArray::number(c.shorts[r]); break;
-            case FieldType::Integer: out += QByteArray::number(c.ints[r]); break;
-            case FieldType::String: appendEscaped(out, c.strings[r]); break;
+            case FieldType::Double:
+                appendDouble(out, c.doubles[r]);
+                break;
+            case FieldType::DateTime:
+                out += dateTimeText(c.doubles[r]);
+                break;
+            case FieldType::SmallInt:
+                out += QByteArray::number(c.shorts[r]);
+                break;
+            case FieldType::Integer:
+                out += QByteArray::number(c.ints[r]);
+                break;
+            case FieldType::String:
+                appendEscaped(out, c.strings[r]);
+                break;
             }
             out += '"';
         }
@@ -307,10 +349,12 @@ void write(const QString& path, const CdsTable& table)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw ClientDataSetError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+        throw ClientDataSetError(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
     file.write(serialize(table));
     if (!file.commit())
-        throw ClientDataSetError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+        throw ClientDataSetError(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
 }
 
 } // namespace corvane::xmlpacket

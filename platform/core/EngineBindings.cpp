@@ -1,7 +1,7 @@
 #include "EngineBindings.h"
 
-#include <QDir>
 #include <dlfcn.h>
+#include <QDir>
 
 namespace corvane {
 
@@ -14,7 +14,7 @@ struct Entry {
     void (*bind)(const EngineLibrary&, EngineBindings&);
 };
 
-#define CORVANE_BINDER(member, EXPORTS)                                                                      \
+#define CORVANE_BINDER(member, EXPORTS) \
     [](const EngineLibrary& lib, EngineBindings& all) { CORVANE_BIND_TABLE(lib, all.member, EXPORTS); }
 
 const Entry kEntries[] = {
@@ -36,8 +36,7 @@ const Entry kEntries[] = {
 
 } // namespace
 
-EngineLibrary::EngineLibrary(const QString& folder, const QString& file)
-    : file_(file)
+EngineLibrary::EngineLibrary(const QString& folder, const QString& file) : file_(file)
 {
     const QByteArray path = QDir(folder).filePath(file).toLocal8Bit();
     handle_ = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);

@@ -29,9 +29,9 @@ namespace corvane {
 // struct Table { one function pointer per export of the header's list, typed
 // from its prototype }.
 #define CORVANE_BINDING_SLOT(name) decltype(&::name) name = nullptr;
-#define CORVANE_BINDING(Table, EXPORTS)                                                                      \
-    struct Table {                                                                                           \
-        EXPORTS(CORVANE_BINDING_SLOT)                                                                        \
+#define CORVANE_BINDING(Table, EXPORTS) \
+    struct Table {                      \
+        EXPORTS(CORVANE_BINDING_SLOT)   \
     };
 CORVANE_BINDING(MarquelBinding, MARQUEL_EXPORTS)
 CORVANE_BINDING(KelvraBinding, KELVRA_EXPORTS)
@@ -86,7 +86,11 @@ public:
     // export and the library when it is missing.
     void* symbol(const char* name) const;
 
-    template <class Fn> void bind(Fn& slot, const char* name) const { slot = reinterpret_cast<Fn>(symbol(name)); }
+    template <class Fn>
+    void bind(Fn& slot, const char* name) const
+    {
+        slot = reinterpret_cast<Fn>(symbol(name));
+    }
 
 private:
     QString file_;
@@ -96,11 +100,11 @@ private:
 // Fills every slot of `table` from `library` by the names of the header's
 // export list.
 #define CORVANE_BIND_SLOT_(name) corvane_library_.bind(corvane_table_.name, #name);
-#define CORVANE_BIND_TABLE(library, table, EXPORTS)                                                          \
-    do {                                                                                                     \
-        [[maybe_unused]] const ::corvane::EngineLibrary& corvane_library_ = (library);                       \
-        [[maybe_unused]] auto& corvane_table_ = (table);                                                     \
-        EXPORTS(CORVANE_BIND_SLOT_)                                                                          \
+#define CORVANE_BIND_TABLE(library, table, EXPORTS)                                    \
+    do {                                                                               \
+        [[maybe_unused]] const ::corvane::EngineLibrary& corvane_library_ = (library); \
+        [[maybe_unused]] auto& corvane_table_ = (table);                               \
+        EXPORTS(CORVANE_BIND_SLOT_)                                                    \
     } while (false)
 
 // The library file names, in binding order ("libMarquel.so", ...).

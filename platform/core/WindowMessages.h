@@ -34,7 +34,11 @@ public:
     std::intptr_t lParam() const { return lParam_; }
 
     // The data block, typed by the receiver who knows the message number.
-    template <class T> std::shared_ptr<T> block() const { return std::static_pointer_cast<T>(block_); }
+    template <class T>
+    std::shared_ptr<T> block() const
+    {
+        return std::static_pointer_cast<T>(block_);
+    }
     const std::shared_ptr<void>& rawBlock() const { return block_; }
 
     // The receiver's answer to a sent message.
@@ -61,7 +65,8 @@ std::intptr_t sendMessage(QObject* window, int number, std::shared_ptr<void> blo
                           std::intptr_t lParam = 0);
 
 // Requests from windows to a worker, taken by the worker between steps.
-template <class Request> class Mailbox {
+template <class Request>
+class Mailbox {
 public:
     void put(Request r)
     {

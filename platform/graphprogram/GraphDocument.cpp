@@ -89,8 +89,8 @@ GraphLegend& GraphShapes::addLegend(bool show, const QString& name)
     if (!g)
         throw GraphError("Não há gráfico para a legenda.");
     QString n = name.isEmpty() || name.compare("GRAPH", Qt::CaseInsensitive) == 0
-        ? QString("Legend %1").arg(document_->nextLegendNumber())
-        : name;
+                    ? QString("Legend %1").arg(document_->nextLegendNumber())
+                    : name;
     GraphLegend& l = g->restoreLegend(n, 0);
     if (!show)
         l.restoreProperty("visible", false);
@@ -152,9 +152,11 @@ void GraphSelection::Delete()
 GraphDocument::GraphDocument(GraphApplication* application, int index)
     : GraphObject(application, this, "Document", QString("Plot Document %1").arg(index)),
       window_(this, "Window", QString("Plot Document %1:Window 1").arg(index), {"pageunits", "zoom"}),
-      pageSetup_(this, "PageSetup", QString("Plot Document %1:PageSetup").arg(index),
+      pageSetup_(
+          this, "PageSetup", QString("Plot Document %1:PageSetup").arg(index),
           {"orientation", "pagesize", "bottommargin", "leftmargin", "rightmargin", "topmargin", "width", "height"}),
-      shapes_(this), selection_(this)
+      shapes_(this),
+      selection_(this)
 {
 }
 
@@ -178,7 +180,7 @@ GraphObject& GraphDocument::PageSetup()
 }
 
 void GraphDocument::PageSetup(int orientation, int pageSize, double bottom, double left, double right, double top,
-    bool flag, std::optional<double> width, std::optional<double> height)
+                              bool flag, std::optional<double> width, std::optional<double> height)
 {
     QVariantList args{orientation, pageSize, bottom, left, right, top, flag};
     if (width)
@@ -287,7 +289,7 @@ void GraphDocument::removeGraph(const GraphGraph* graph)
     if (selected_ == graph)
         selected_ = nullptr;
     graphs_.erase(std::remove_if(graphs_.begin(), graphs_.end(), [&](const auto& g) { return g.get() == graph; }),
-        graphs_.end());
+                  graphs_.end());
 }
 
 } // namespace corvane

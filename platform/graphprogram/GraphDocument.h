@@ -27,8 +27,8 @@ public:
     // empty gives the next "Legend n".
     GraphLegend& addLegend(bool show, const QString& name = {});
     int Count() const;
-    GraphGraph& item(int i) const;                 // 1-based
-    GraphGraph& item(const QString& name) const;   // "Graph 1"
+    GraphGraph& item(int i) const;               // 1-based
+    GraphGraph& item(const QString& name) const; // "Graph 1"
     // Pastes the copied graph; `format` is recorded, (x, y) offsets the copy in millimetres.
     GraphGraph& paste(int format, double x, double y);
 
@@ -75,7 +75,7 @@ public:
     // and height), bottom, left, right and top margins, a flag, and for page
     // size -1 the page width and height.
     void PageSetup(int orientation, int pageSize, double bottom, double left, double right, double top, bool flag,
-        std::optional<double> width = {}, std::optional<double> height = {});
+                   std::optional<double> width = {}, std::optional<double> height = {});
     // The older form of the page set-up; its arguments are recorded.
     void PageSetupG2(const QVariantList& args);
     GraphShapes& Shapes() { return shapes_; }

@@ -95,8 +95,8 @@ QJsonObject graphToJson(const GraphGraph& graph)
 
 GraphGraph& graphFromJson(GraphDocument& document, const QJsonObject& json)
 {
-    GraphGraph& g = document.addGraph(json.value("type").toString() == "wind" ? GraphGraph::Type::Wind
-                                                                               : GraphGraph::Type::Line);
+    GraphGraph& g =
+        document.addGraph(json.value("type").toString() == "wind" ? GraphGraph::Type::Wind : GraphGraph::Type::Line);
     propertiesFromJson(g, json.value("properties"));
     g.restoreProperty("name", g.name());
     QJsonArray origin = json.value("origin").toArray();
@@ -110,7 +110,7 @@ GraphGraph& graphFromJson(GraphDocument& document, const QJsonObject& json)
     for (const QJsonValue& pv : json.value("plots").toArray()) {
         QJsonObject po = pv.toObject();
         GraphPlot& p = g.restorePlot(g.type() == GraphGraph::Type::Wind ? GraphPlot::Type::Wind : GraphPlot::Type::Line,
-            po.value("file").toString(), po.value("xcol").toInt(1), po.value("ycol").toInt(2));
+                                     po.value("file").toString(), po.value("xcol").toInt(1), po.value("ycol").toInt(2));
         p.restoreData(numbersFromJson(po.value("x")), numbersFromJson(po.value("y")));
         propertiesFromJson(p, po.value("properties"));
         std::vector<WindSpeedBin> bins;

@@ -139,8 +139,8 @@ std::vector<GraphCall> GraphApplication::callsOn(const QString& object, const QS
 {
     std::vector<GraphCall> out;
     for (const GraphCall& c : calls_)
-        if (c.object.compare(object, Qt::CaseInsensitive) == 0
-            && (member.isEmpty() || c.member.compare(member, Qt::CaseInsensitive) == 0))
+        if (c.object.compare(object, Qt::CaseInsensitive) == 0 &&
+            (member.isEmpty() || c.member.compare(member, Qt::CaseInsensitive) == 0))
             out.push_back(c);
     return out;
 }

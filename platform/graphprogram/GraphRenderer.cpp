@@ -14,13 +14,13 @@
 #include <QtCharts/QSplineSeries>
 
 #include <QDateTime>
-#include <QTimeZone>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -36,14 +36,22 @@ QString graphDateTimeText(double dayNumber, int format)
 {
     const QDateTime dt = dateTimeFromDays(dayNumber);
     switch (format) {
-    case 0: return dt.toString("dd/MM/yyyy");
-    case 1: return dt.toString("dd/MM/yy");
-    case 2: return dt.toString("dd/MM");
-    case 3: return dt.toString("MM/yyyy");
-    case 10: return dt.toString("hh:mm:ss");
-    case 11: return dt.toString("hh:mm");
-    case 25: return dt.toString("dd/MM/yyyy hh:mm");
-    default: return dt.toString("dd/MM/yyyy hh:mm");
+    case 0:
+        return dt.toString("dd/MM/yyyy");
+    case 1:
+        return dt.toString("dd/MM/yy");
+    case 2:
+        return dt.toString("dd/MM");
+    case 3:
+        return dt.toString("MM/yyyy");
+    case 10:
+        return dt.toString("hh:mm:ss");
+    case 11:
+        return dt.toString("hh:mm");
+    case 25:
+        return dt.toString("dd/MM/yyyy hh:mm");
+    default:
+        return dt.toString("dd/MM/yyyy hh:mm");
     }
 }
 
@@ -53,9 +61,12 @@ QString graphNumberText(double value, int numericFormat, int digits)
         value = 0.0;
     digits = std::clamp(digits, 0, 15);
     switch (numericFormat) {
-    case 0: return QString::number(value, 'g', std::max(1, digits));
-    case 2: return QString::number(value, 'e', digits);
-    default: return QString::number(value, 'f', digits);
+    case 0:
+        return QString::number(value, 'g', std::max(1, digits));
+    case 2:
+        return QString::number(value, 'e', digits);
+    default:
+        return QString::number(value, 'f', digits);
     }
 }
 
@@ -64,7 +75,8 @@ namespace {
 // Tick step of a date axis, in days: whole hours, days or weeks.
 double dateStep(double spanDays)
 {
-    static const double steps[] = {1.0 / 24, 2.0 / 24, 3.0 / 24, 6.0 / 24, 12.0 / 24, 1, 2, 5, 7, 14, 30, 60, 91, 182, 365};
+    static const double steps[] = {1.0 / 24, 2.0 / 24, 3.0 / 24, 6.0 / 24, 12.0 / 24, 1,   2,  5,
+                                   7,        14,       30,       60,       91,        182, 365};
     for (double s : steps)
         if (spanDays / s <= 10)
             return s;
@@ -100,13 +112,13 @@ AxisTicks ticksOf(const GraphAxis& axis)
     if (!(step > 0) || (t.max - t.min) / step > 200)
         step = (t.max - t.min) / 5;
     double first = axis.isSet("tickmarks.firsttickvalue") ? axis.number("tickmarks.firsttickvalue")
-                                                            : std::ceil(t.min / step - 1e-9) * step;
+                                                          : std::ceil(t.min / step - 1e-9) * step;
     double divisor = axis.number("ticklabels.labeldivisor", 1.0);
     if (divisor == 0)
         divisor = 1;
     int format = axis.integer("ticklabels.majorformat.numericformat", 1);
     int digits = axis.isSet("ticklabels.majorformat.numdigits") ? axis.integer("ticklabels.majorformat.numdigits")
-                                                                 : decimalsOf(step / divisor);
+                                                                : decimalsOf(step / divisor);
     int dateFormat = axis.integer("ticklabels.majorformat.datetimeformat", 25);
     QSet<QString> seen;
     for (double v = first; v <= t.max + step * 1e-6; v += step) {
@@ -262,9 +274,10 @@ void GraphRenderer::paintLineGraph(const GraphGraph& graph, QPainter& p, const P
         QFont f = fontPx(t.pointsPx(xAxis.number("title.font.size", 12)));
         double h = QFontMetricsF(f).height();
         double base = xAxis.integer("position.mode", 0) == 3
-            ? std::clamp(mapY(xAxis.number("position.value")), axesPx.top(), axesPx.bottom()) + h * 0.7
-            : axesPx.bottom() + labelExtent(ax, true) + h * 0.7;
-        QPointF c(axesPx.center().x() + t.px(xAxis.number("title.xoffset")), base - t.px(xAxis.number("title.yoffset")));
+                          ? std::clamp(mapY(xAxis.number("position.value")), axesPx.top(), axesPx.bottom()) + h * 0.7
+                          : axesPx.bottom() + labelExtent(ax, true) + h * 0.7;
+        QPointF c(axesPx.center().x() + t.px(xAxis.number("title.xoffset")),
+                  base - t.px(xAxis.number("title.yoffset")));
         // Never over the curves: at least outside the tick labels.
         c.setY(std::max(c.y(), axesPx.bottom() + labelExtent(ax, true) + h * 0.7));
         drawGraphText(p, xTitle, f, c);
@@ -274,9 +287,10 @@ void GraphRenderer::paintLineGraph(const GraphGraph& graph, QPainter& p, const P
         QFont f = fontPx(t.pointsPx(yAxis.number("title.font.size", 12)));
         double h = QFontMetricsF(f).height();
         double base = yAxis.integer("position.mode", 0) == 3
-            ? std::clamp(mapX(yAxis.number("position.value")), axesPx.left(), axesPx.right()) - h * 0.7
-            : axesPx.left() - labelExtent(ay, false) - h * 0.7;
-        QPointF c(base + t.px(yAxis.number("title.xoffset")), axesPx.center().y() - t.px(yAxis.number("title.yoffset")));
+                          ? std::clamp(mapX(yAxis.number("position.value")), axesPx.left(), axesPx.right()) - h * 0.7
+                          : axesPx.left() - labelExtent(ay, false) - h * 0.7;
+        QPointF c(base + t.px(yAxis.number("title.xoffset")),
+                  axesPx.center().y() - t.px(yAxis.number("title.yoffset")));
         c.setX(std::min(c.x(), axesPx.left() - labelExtent(ay, false) - h * 0.7));
         drawGraphText(p, yTitle, f, c, 90);
     }
@@ -352,7 +366,7 @@ void GraphRenderer::paint(const GraphDocument& doc, QPainter& p, const QRectF& t
     t.scale = s;
     t.pageHeight = page.height();
     t.origin = QPointF(target.left() + (target.width() - page.width() * s) / 2,
-        target.top() + (target.height() - page.height() * s) / 2);
+                       target.top() + (target.height() - page.height() * s) / 2);
     p.save();
     p.fillRect(QRectF(t.origin, page * s), Qt::white);
     for (const auto& g : doc.graphs()) {

@@ -19,10 +19,13 @@ class GraphLegend;
 
 // Page centimetres (lower left origin, y up) to device pixels.
 struct PageTransform {
-    double scale = 1;  // pixels per centimetre
-    QPointF origin;    // pixel of the page's upper left corner
+    double scale = 1; // pixels per centimetre
+    QPointF origin;   // pixel of the page's upper left corner
     double pageHeight = 29.7;
-    QPointF toPx(double xCm, double yCm) const { return {origin.x() + xCm * scale, origin.y() + (pageHeight - yCm) * scale}; }
+    QPointF toPx(double xCm, double yCm) const
+    {
+        return {origin.x() + xCm * scale, origin.y() + (pageHeight - yCm) * scale};
+    }
     // A rectangle whose y() is its lower edge, in cm, as a pixel rectangle.
     QRectF rectPx(const QRectF& cm) const;
     double px(double cm) const { return cm * scale; }

@@ -92,7 +92,8 @@ QVariant positionShown(const GraphObject& object, const QString& member, const Q
 
 GraphAxis::GraphAxis(GraphGraph* graph, int axisType)
     : GraphObject(graph->application(), graph->document(), "Axis", axisType == 1 ? "X Axis 1" : "Y Axis 1"),
-      graph_(graph), axisType_(axisType)
+      graph_(graph),
+      axisType_(axisType)
 {
 }
 
@@ -104,7 +105,7 @@ QString GraphAxis::path() const
 bool GraphAxis::knowsMember(const QString& member) const
 {
     return inSet(rootOf(member), {"title", "ticklabels", "tickmarks", "grid", "link", "automax", "automin", "max",
-                                     "min", "name", "axistype", "position", "length", "visible", "line"});
+                                  "min", "name", "axistype", "position", "length", "visible", "line"});
 }
 
 void GraphAxis::PositionAxis(int mode, const QString& otherAxis, double value, int side)
@@ -182,8 +183,8 @@ double GraphAxis::effectiveMax() const
 // Limits may arrive as dates: they are kept as day numbers from 1899-12-30.
 QVariant GraphAxis::stored(const QString& member, const QVariant& value) const
 {
-    bool limit = member == "min" || member == "max" || member == "tickmarks.firsttickvalue"
-        || member == "tickmarks.startat";
+    bool limit =
+        member == "min" || member == "max" || member == "tickmarks.firsttickvalue" || member == "tickmarks.startat";
     if (limit && value.typeId() == QMetaType::QDateTime)
         return daysFromDateTime(value.toDateTime());
     if (limit && value.typeId() == QMetaType::QDate)
@@ -227,8 +228,13 @@ bool WindSpeedBin::contains(double s) const
 }
 
 GraphPlot::GraphPlot(GraphGraph* graph, Type type, int index, const QString& file, int xCol, int yCol)
-    : GraphObject(graph->application(), graph->document(), "Plot", QString("Plot %1").arg(index)), graph_(graph),
-      type_(type), index_(index), file_(file), xCol_(xCol), yCol_(yCol)
+    : GraphObject(graph->application(), graph->document(), "Plot", QString("Plot %1").arg(index)),
+      graph_(graph),
+      type_(type),
+      index_(index),
+      file_(file),
+      xCol_(xCol),
+      yCol_(yCol)
 {
 }
 
@@ -239,10 +245,26 @@ QString GraphPlot::path() const
 
 bool GraphPlot::knowsMember(const QString& member) const
 {
-    static const std::set<QString> line{"line.forecolor", "line.width", "line.style", "symbol.linecolor",
-        "symbol.color", "symbol.fillcolor", "symbol.size", "symbol.index", "symbol.set", "symbol.flag", "symbolfreq",
-        "name", "clipping.xminmode", "clipping.xmaxmode", "clipping.yminmode", "clipping.ymaxmode", "smoothline",
-        "xcol", "ycol", "visible"};
+    static const std::set<QString> line{"line.forecolor",
+                                        "line.width",
+                                        "line.style",
+                                        "symbol.linecolor",
+                                        "symbol.color",
+                                        "symbol.fillcolor",
+                                        "symbol.size",
+                                        "symbol.index",
+                                        "symbol.set",
+                                        "symbol.flag",
+                                        "symbolfreq",
+                                        "name",
+                                        "clipping.xminmode",
+                                        "clipping.xmaxmode",
+                                        "clipping.yminmode",
+                                        "clipping.ymaxmode",
+                                        "smoothline",
+                                        "xcol",
+                                        "ycol",
+                                        "visible"};
     static const std::set<QString> wind{"autobin", "binsize", "arcsizeauto", "startat", "zorder"};
     if (line.count(member))
         return true;
@@ -316,7 +338,8 @@ std::vector<QPointF> GraphPlot::points() const
     return out;
 }
 
-void GraphPlot::SymbolSetProperties(int index, const QString& set, double size, int fillColour, int lineColour, bool flag)
+void GraphPlot::SymbolSetProperties(int index, const QString& set, double size, int fillColour, int lineColour,
+                                    bool flag)
 {
     recordMethod("Symbol.SetProperties", {index, set, size, fillColour, lineColour, flag});
     restoreProperty("symbol.index", index);
@@ -409,9 +432,9 @@ GraphLegend::GraphLegend(GraphGraph* graph, const QString& name, int plotIndex)
 
 bool GraphLegend::knowsMember(const QString& member) const
 {
-    return inSet(indexedRoot(rootOf(member)), {"titletext", "title", "columncount", "width", "height", "top", "left",
-                                                  "framestyle", "visible", "entryfont", "entrysymbolsize",
-                                                  "entrysymbolmode", "entryname", "entrycount"});
+    return inSet(indexedRoot(rootOf(member)),
+                 {"titletext", "title", "columncount", "width", "height", "top", "left", "framestyle", "visible",
+                  "entryfont", "entrysymbolsize", "entrysymbolmode", "entryname", "entrycount"});
 }
 
 std::vector<GraphLegend::Entry> GraphLegend::entries() const
@@ -604,8 +627,8 @@ GraphPlot& GraphGraph::AddWindChart(const QString& file, int dirCol, int speedCo
     p->reload();
     plots_.push_back(std::move(p));
     // Each wind plot comes with the legend of its speed bins.
-    legends_.push_back(std::make_unique<GraphLegend>(
-        this, QString("Legend %1").arg(document()->nextLegendNumber()), plotCount()));
+    legends_.push_back(
+        std::make_unique<GraphLegend>(this, QString("Legend %1").arg(document()->nextLegendNumber()), plotCount()));
     application()->changed();
     return *plots_.back();
 }
@@ -614,8 +637,8 @@ GraphLegend& GraphGraph::addLegend(bool show, const QString& legendName)
 {
     recordMethod("addLegend", legendName.isEmpty() ? QVariantList{show} : QVariantList{show, legendName});
     QString n = legendName.isEmpty() || legendName.compare("GRAPH", Qt::CaseInsensitive) == 0
-        ? QString("Legend %1").arg(document()->nextLegendNumber())
-        : legendName;
+                    ? QString("Legend %1").arg(document()->nextLegendNumber())
+                    : legendName;
     legends_.push_back(std::make_unique<GraphLegend>(this, n, 0));
     if (!show)
         legends_.back()->restoreProperty("visible", false);
@@ -682,7 +705,7 @@ QRectF GraphGraph::frameCm() const
 {
     QRectF a = axesRectCm();
     return QRectF(a.x() - kLabelBandLeft, a.y() - kLabelBandBottom, a.width() + kLabelBandLeft,
-        a.height() + kTitleBand + kLabelBandBottom);
+                  a.height() + kTitleBand + kLabelBandBottom);
 }
 
 void GraphGraph::moveBy(double dxCm, double dyCm)

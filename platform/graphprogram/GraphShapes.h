@@ -129,9 +129,9 @@ public:
 
     struct Entry {
         QString name;
-        int colour = 0;       // line or fill colour
-        bool filled = false;  // a speed bin's filled box rather than a line sample
-        int symbol = -1;      // symbol index, -1 none
+        int colour = 0;      // line or fill colour
+        bool filled = false; // a speed bin's filled box rather than a line sample
+        int symbol = -1;     // symbol index, -1 none
         double symbolSize = 0.16;
     };
     std::vector<Entry> entries() const;
@@ -174,11 +174,11 @@ public:
     GraphLegend& addLegend(bool show, const QString& name = {});
 
     int plotCount() const { return int(plots_.size()); }
-    GraphPlot& plot(int i) const;            // Plots.item(i), 1-based
-    GraphAxis& axis(int i) const;            // axes.item(i): 1 or 2
+    GraphPlot& plot(int i) const; // Plots.item(i), 1-based
+    GraphAxis& axis(int i) const; // axes.item(i): 1 or 2
     GraphAxis* axisByName(const QString& name) const;
     int legendCount() const { return int(legends_.size()); }
-    GraphLegend& legend(int i) const;        // Legends.item(i), 1-based
+    GraphLegend& legend(int i) const; // Legends.item(i), 1-based
     GraphLegend* legendByName(const QString& name) const;
     GraphMember title() { return {this, "title"}; }
     void select();
@@ -202,8 +202,8 @@ protected:
 
 private:
     Type type_;
-    QPointF origin_;   // lower left corner of the axes, cm
-    QSizeF size_;      // axes, cm
+    QPointF origin_; // lower left corner of the axes, cm
+    QSizeF size_;    // axes, cm
     std::vector<std::unique_ptr<GraphPlot>> plots_;
     std::unique_ptr<GraphAxis> axes_[2];
     std::vector<std::unique_ptr<GraphLegend>> legends_;

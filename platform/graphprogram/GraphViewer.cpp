@@ -87,7 +87,7 @@ void GraphViewer::refresh()
             shown = shown || static_cast<GraphPageView*>(tabs_->widget(i))->document() == d.get();
         if (!shown)
             tabs_->addTab(new GraphPageView(d.get()),
-                d->fileName.isEmpty() ? d->name() : QFileInfo(d->fileName).fileName());
+                          d->fileName.isEmpty() ? d->name() : QFileInfo(d->fileName).fileName());
     }
     for (int i = 0; i < tabs_->count(); ++i)
         tabs_->widget(i)->update();

@@ -12,9 +12,9 @@ namespace corvane {
 
 struct GraphWorksheet {
     QString fileName;
-    QStringList titles;                      // the title line's cells, empty without one
-    std::vector<std::vector<double>> rows;   // one vector per data line
-    std::vector<QStringList> cells;          // the same lines as text (trimmed cells)
+    QStringList titles;                    // the title line's cells, empty without one
+    std::vector<std::vector<double>> rows; // one vector per data line
+    std::vector<QStringList> cells;        // the same lines as text (trimmed cells)
 
     int columnCount() const;
     // Column `col` (1-based) of every row; NaN where a row is shorter.

@@ -70,7 +70,10 @@ void ContourLayer::SetShowColorScale(bool show)
         document->updateColorScale(std::static_pointer_cast<ContourLayer>(shared_from_this()));
 }
 
-void ContourLayer::loadLevels(const std::string& levelFile) { Levels = readLevelFile(levelFile); }
+void ContourLayer::loadLevels(const std::string& levelFile)
+{
+    Levels = readLevelFile(levelFile);
+}
 
 void ContourLayer::AutoGenerate(double first, double last, double step)
 {

@@ -93,9 +93,10 @@ bool validUtf8(const std::string& s)
 // Windows-1252 text (files brought from Windows) as UTF-8.
 std::string fromWindows1252(const std::string& s)
 {
-    static const char16_t high[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-        0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    static const char16_t high[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
     std::string out;
     for (char ch : s) {
         const unsigned char c = static_cast<unsigned char>(ch);
@@ -133,7 +134,8 @@ DataTable DataTable::read(const std::string& fileName)
     return t;
 }
 
-std::vector<std::vector<double>> DataTable::numericRows(const std::vector<int>& columns, std::vector<size_t>* lineNumbers) const
+std::vector<std::vector<double>> DataTable::numericRows(const std::vector<int>& columns,
+                                                        std::vector<size_t>* lineNumbers) const
 {
     std::vector<std::vector<double>> out;
     for (size_t r = 0; r < rows.size(); ++r) {

@@ -28,7 +28,7 @@ struct DataTable {
     // The rows whose columns (1-based) all hold numbers: header lines and
     // short rows are skipped. `lineNumbers` receives each row's position.
     std::vector<std::vector<double>> numericRows(const std::vector<int>& columns,
-        std::vector<size_t>* lineNumbers = nullptr) const;
+                                                 std::vector<size_t>* lineNumbers = nullptr) const;
 
     // The field (1-based column) of a row as text, empty when the row is shorter.
     const std::string& text(size_t row, int column) const;

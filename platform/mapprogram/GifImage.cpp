@@ -124,9 +124,10 @@ void putFrame(const GifWriter& out, const GifFrame& f, std::vector<GifPixelType>
 GifFrame& GifImage::addFrame(const QImage& picture)
 {
     GifFrame f;
-    f.image = picture.format() == QImage::Format_Indexed8 ? picture
-                                                          : picture.convertToFormat(QImage::Format_RGB32)
-                                                                .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    f.image = picture.format() == QImage::Format_Indexed8
+                  ? picture
+                  : picture.convertToFormat(QImage::Format_RGB32)
+                        .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     frames.push_back(std::move(f));
     return frames.back();
 }
@@ -150,7 +151,7 @@ void GifImage::save(const std::string& fileName) const
         throw std::runtime_error(fmt::format("Arquivo GIF {}: imagem grande demais.", fileName));
     // Frames go out one by one, so nothing of them is held by the library.
     GifWriter out(fileName);
-    EGifSetGifVersion(out.get(), extensions);  // GIF89a only when it needs its extensions
+    EGifSetGifVersion(out.get(), extensions); // GIF89a only when it needs its extensions
     const ColorMap screenMap = makeMap(frames.front().image);
     out.check(EGifPutScreenDesc(out.get(), w, h, 8, 0, screenMap.get()));
     std::vector<GifPixelType> line;
@@ -206,9 +207,9 @@ GifImage GifImage::load(const std::string& fileName)
         for (int e = 0; e + 1 < si.ExtensionBlockCount; ++e) {
             const ExtensionBlock& b = si.ExtensionBlocks[e];
             const ExtensionBlock& n = si.ExtensionBlocks[e + 1];
-            if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11
-                && std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0 && n.Function == CONTINUE_EXT_FUNC_CODE
-                && n.ByteCount >= 3 && n.Bytes[0] == 1)
+            if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
+                std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0 && n.Function == CONTINUE_EXT_FUNC_CODE &&
+                n.ByteCount >= 3 && n.Bytes[0] == 1)
                 f.loopCount = n.Bytes[1] | (n.Bytes[2] << 8);
         }
         out.frames.push_back(std::move(f));
@@ -249,6 +250,9 @@ void GifImage::mergeColors()
     }
 }
 
-QImage GifImage::toRgb(const GifFrame& f) { return f.image.convertToFormat(QImage::Format_RGB32); }
+QImage GifImage::toRgb(const GifFrame& f)
+{
+    return f.image.convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace corvane

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <Eigen/Dense>
 #include <fmt/format.h>
+#include <Eigen/Dense>
 
 #include "GriddingMethods.h"
 
@@ -64,9 +64,9 @@ void gridKriging(const std::vector<DataPoint>& pts, const GridSettings& s, Surfe
 
     if (!s.searchEnable) {
         if (pts.size() > kMaxGlobalPoints)
-            throw GridError(fmt::format(
-                "Krigagem sem busca por vizinhança limitada a {} pontos ({} dados): ative a busca.", kMaxGlobalPoints,
-                pts.size()));
+            throw GridError(
+                fmt::format("Krigagem sem busca por vizinhança limitada a {} pontos ({} dados): ative a busca.",
+                            kMaxGlobalPoints, pts.size()));
         std::vector<int> ids(pts.size());
         for (size_t k = 0; k < ids.size(); ++k)
             ids[k] = int(k);

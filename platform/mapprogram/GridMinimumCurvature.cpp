@@ -27,9 +27,19 @@ struct Level {
     std::vector<int> count;
 
     Level(int nx_, int ny_, double x0_, double y0_, double dx_, double dy_)
-        : nx(nx_), ny(ny_), x0(x0_), y0(y0_), dx(dx_), dy(dy_), z(size_t(nx_ + 2 * kPad) * (ny_ + 2 * kPad), 0.0),
-          fixed(size_t(nx_) * ny_, 0), fixedValue(size_t(nx_) * ny_, 0), offX(size_t(nx_) * ny_, 0),
-          offY(size_t(nx_) * ny_, 0), sumZ(size_t(nx_) * ny_, 0), count(size_t(nx_) * ny_, 0)
+        : nx(nx_),
+          ny(ny_),
+          x0(x0_),
+          y0(y0_),
+          dx(dx_),
+          dy(dy_),
+          z(size_t(nx_ + 2 * kPad) * (ny_ + 2 * kPad), 0.0),
+          fixed(size_t(nx_) * ny_, 0),
+          fixedValue(size_t(nx_) * ny_, 0),
+          offX(size_t(nx_) * ny_, 0),
+          offY(size_t(nx_) * ny_, 0),
+          sumZ(size_t(nx_) * ny_, 0),
+          count(size_t(nx_) * ny_, 0)
     {
     }
     int stride() const { return nx + 2 * kPad; }
@@ -124,7 +134,8 @@ int relax(Level& L, double t, double tb, double omega, double tol, int maxSweeps
                 const double xe = p[1] + p[-1], ye = p[st] + p[-st];
                 const double d4x = a * a * (p[2] + p[-2] - 4 * xe + 6 * zc);
                 const double d4y = b * b * (p[2 * st] + p[-2 * st] - 4 * ye + 6 * zc);
-                const double dxy = 2 * a * b * (p[st + 1] + p[st - 1] + p[-st + 1] + p[-st - 1] - 2 * (xe + ye) + 4 * zc);
+                const double dxy =
+                    2 * a * b * (p[st + 1] + p[st - 1] + p[-st + 1] + p[-st - 1] - 2 * (xe + ye) + 4 * zc);
                 const double lap = a * (xe - 2 * zc) + b * (ye - 2 * zc);
                 const double change = omega * (c4 * (d4x + d4y + dxy) - t * lap) / cc;
                 *p = zc - change;
@@ -167,7 +178,14 @@ void gridMinimumCurvature(const std::vector<DataPoint>& pts, const GridSettings&
     const double cx = grid.xMin, cy = grid.yMin;
     for (const auto& p : pts) {
         const double x = p.x - cx, y = p.y - cy;
-        sx += x; sy += y; sz += p.z; sxx += x * x; sxy += x * y; syy += y * y; sxz += x * p.z; syz += y * p.z;
+        sx += x;
+        sy += y;
+        sz += p.z;
+        sxx += x * x;
+        sxy += x * y;
+        syy += y * y;
+        sxz += x * p.z;
+        syz += y * p.z;
     }
     const double n = double(pts.size());
     double pa = 0, pb = 0, pc = sz / n;
@@ -202,8 +220,8 @@ void gridMinimumCurvature(const std::vector<DataPoint>& pts, const GridSettings&
                     const double fj = std::min((y - prev->y0) / prev->dy, double(prev->ny - 1));
                     const int i0 = std::min(int(fi), prev->nx - 2), j0 = std::min(int(fj), prev->ny - 2);
                     const double u = fi - i0, w = fj - j0;
-                    v = (1 - u) * (1 - w) * prev->at(i0, j0) + u * (1 - w) * prev->at(i0 + 1, j0)
-                        + (1 - u) * w * prev->at(i0, j0 + 1) + u * w * prev->at(i0 + 1, j0 + 1);
+                    v = (1 - u) * (1 - w) * prev->at(i0, j0) + u * (1 - w) * prev->at(i0 + 1, j0) +
+                        (1 - u) * w * prev->at(i0, j0 + 1) + u * w * prev->at(i0 + 1, j0 + 1);
                 }
                 L->at(i, j) = v;
             }

@@ -116,7 +116,8 @@ void filterGrid(SurferGrid& g, const GridFilterSettings& s)
                                 v = s.edgeFill;
                                 break;
                             default:
-                                throw GridError(fmt::format("Filtro: operação de borda {} não disponível.", int(s.edgeOp)));
+                                throw GridError(
+                                    fmt::format("Filtro: operação de borda {} não disponível.", int(s.edgeOp)));
                             }
                         } else {
                             v = g.at(ii, jj);

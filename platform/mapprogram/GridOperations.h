@@ -32,7 +32,7 @@ struct GridFilterSettings {
     FilterBlankOp blankOp = FilterBlankOp::Ignore;
     int passes = 1;
     double edgeFill = 0, blankFill = 0;
-    int rows = 3, cols = 3; // odd window sizes
+    int rows = 3, cols = 3;                       // odd window sizes
     std::vector<std::vector<double>> userWeights; // rows x cols, for GridFilterType::User
 };
 

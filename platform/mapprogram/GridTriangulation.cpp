@@ -39,8 +39,8 @@ Delaunay triangulate(const std::vector<DataPoint>& pts, Shift& shift, const char
         in.emplace_back(Point(p.x - shift.x0, p.y - shift.y0), p.z);
     Delaunay dt(in.begin(), in.end());
     if (dt.dimension() < 2)
-        throw GridError(std::string("Dados inadequados: todos os pontos estão sobre uma reta; ") + method
-            + " não é possível.");
+        throw GridError(std::string("Dados inadequados: todos os pontos estão sobre uma reta; ") + method +
+                        " não é possível.");
     return dt;
 }
 
@@ -67,7 +67,8 @@ void gridTriangulation(const std::vector<DataPoint>& pts, const GridSettings& s,
             const double det = (b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y());
             const double l1 = ((q.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (q.y() - a.y())) / det;
             const double l2 = ((b.x() - a.x()) * (q.y() - a.y()) - (q.x() - a.x()) * (b.y() - a.y())) / det;
-            grid.at(i, j) = (1 - l1 - l2) * f->vertex(0)->info() + l1 * f->vertex(1)->info() + l2 * f->vertex(2)->info();
+            grid.at(i, j) =
+                (1 - l1 - l2) * f->vertex(0)->info() + l1 * f->vertex(1)->info() + l2 * f->vertex(2)->info();
         }
     });
 }

@@ -108,7 +108,8 @@ SearchParams searchParams(const GridSettings& s)
 
 void forEachRow(int rows, const GridSettings& s, const std::function<void(int)>& body)
 {
-    const int nThreads = std::max(1, std::min(rows, s.threads > 0 ? s.threads : int(std::thread::hardware_concurrency())));
+    const int nThreads =
+        std::max(1, std::min(rows, s.threads > 0 ? s.threads : int(std::thread::hardware_concurrency())));
     std::atomic<int> next{0}, done{0};
     std::atomic<bool> stop{false};
     std::mutex m;
@@ -162,7 +163,8 @@ SurferGrid gridData(std::vector<DataPoint> pts, const GridSettings& s)
         throw GridError(fmt::format("Grade grande demais: {} x {} nós.", s.nx, s.ny));
     if (!(s.xMax > s.xMin) || !(s.yMax > s.yMin))
         throw GridError("Limites da grade inválidos: o mínimo deve ser menor que o máximo.");
-    std::erase_if(pts, [](const DataPoint& p) { return !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z); });
+    std::erase_if(pts,
+                  [](const DataPoint& p) { return !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z); });
     if (pts.empty())
         throw GridError("Não há dados para interpolar.");
 
@@ -183,9 +185,9 @@ SurferGrid gridData(std::vector<DataPoint> pts, const GridSettings& s)
     DuplicateMethod dup = s.dupMethod;
     // Coincident points make the kriging and triangulation systems singular:
     // those methods always merge them (keeping all of them is not possible).
-    if (dup == DuplicateMethod::KeepAll
-        && (s.algorithm == GridAlgorithm::Kriging || s.algorithm == GridAlgorithm::Triangulation
-            || s.algorithm == GridAlgorithm::NaturalNeighbor))
+    if (dup == DuplicateMethod::KeepAll &&
+        (s.algorithm == GridAlgorithm::Kriging || s.algorithm == GridAlgorithm::Triangulation ||
+         s.algorithm == GridAlgorithm::NaturalNeighbor))
         dup = DuplicateMethod::Average;
     pts = removeDuplicates(std::move(pts), dup, xTol, yTol);
 
@@ -217,11 +219,11 @@ SurferGrid gridData(std::vector<DataPoint> pts, const GridSettings& s)
     }
 
     const double lo = s.zLimitMinMethod == ZLimitMethod::DataRange ? z0
-        : s.zLimitMinMethod == ZLimitMethod::Custom               ? s.zLimitMin
-                                                                  : -kBlankValue;
+                      : s.zLimitMinMethod == ZLimitMethod::Custom  ? s.zLimitMin
+                                                                   : -kBlankValue;
     const double hi = s.zLimitMaxMethod == ZLimitMethod::DataRange ? z1
-        : s.zLimitMaxMethod == ZLimitMethod::Custom               ? s.zLimitMax
-                                                                  : kBlankValue;
+                      : s.zLimitMaxMethod == ZLimitMethod::Custom  ? s.zLimitMax
+                                                                   : kBlankValue;
     for (auto& v : grid.z) {
         if (SurferGrid::isBlank(v) || !std::isfinite(v)) {
             v = kBlankValue;

@@ -28,7 +28,14 @@ enum class GridAlgorithm : int32_t {
 };
 
 // Handling of points that share a position (within the duplicate tolerance).
-enum class DuplicateMethod : int32_t { KeepAll = 1, Average = 2, KeepFirst = 3, KeepLast = 4, KeepMin = 5, KeepMax = 6 };
+enum class DuplicateMethod : int32_t {
+    KeepAll = 1,
+    Average = 2,
+    KeepFirst = 3,
+    KeepLast = 4,
+    KeepMin = 5,
+    KeepMax = 6
+};
 
 // Z limits applied to the gridded values.
 enum class ZLimitMethod : int32_t { None = 0, DataRange = 1, Custom = 2 };
@@ -104,6 +111,7 @@ inline constexpr const char* kHorizontalPlaneMessage =
 SurferGrid gridData(std::vector<DataPoint> points, const GridSettings& settings);
 
 // Applies the duplicate method (exposed for tests).
-std::vector<DataPoint> removeDuplicates(std::vector<DataPoint> points, DuplicateMethod method, double xTol, double yTol);
+std::vector<DataPoint> removeDuplicates(std::vector<DataPoint> points, DuplicateMethod method, double xTol,
+                                        double yTol);
 
 } // namespace corvane

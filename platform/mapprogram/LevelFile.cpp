@@ -20,10 +20,18 @@ struct NamedColor {
     const char* name;
     MapColor c;
 };
-constexpr std::array<NamedColor, 12> kColors{{{"Black", {0, 0, 0}}, {"White", {255, 255, 255}}, {"Red", {255, 0, 0}},
-    {"Green", {0, 255, 0}}, {"Blue", {0, 0, 255}}, {"Yellow", {255, 255, 0}}, {"Cyan", {0, 255, 255}},
-    {"Magenta", {255, 0, 255}}, {"Gray", {128, 128, 128}}, {"Grey", {128, 128, 128}}, {"Orange", {255, 165, 0}},
-    {"Brown", {165, 42, 42}}}};
+constexpr std::array<NamedColor, 12> kColors{{{"Black", {0, 0, 0}},
+                                              {"White", {255, 255, 255}},
+                                              {"Red", {255, 0, 0}},
+                                              {"Green", {0, 255, 0}},
+                                              {"Blue", {0, 0, 255}},
+                                              {"Yellow", {255, 255, 0}},
+                                              {"Cyan", {0, 255, 255}},
+                                              {"Magenta", {255, 0, 255}},
+                                              {"Gray", {128, 128, 128}},
+                                              {"Grey", {128, 128, 128}},
+                                              {"Orange", {255, 165, 0}},
+                                              {"Brown", {165, 42, 42}}}};
 
 std::string lower(std::string s)
 {
@@ -71,7 +79,8 @@ MapColor parseColorName(const std::string& name)
 {
     int r, g, b;
     char tail;
-    if (std::sscanf(name.c_str(), "R%d G%d B%d%c", &r, &g, &b, &tail) == 3 || std::sscanf(name.c_str(), "R%d G%d B%d A%*d%c", &r, &g, &b, &tail) == 3) {
+    if (std::sscanf(name.c_str(), "R%d G%d B%d%c", &r, &g, &b, &tail) == 3 ||
+        std::sscanf(name.c_str(), "R%d G%d B%d A%*d%c", &r, &g, &b, &tail) == 3) {
         if (r < 0 || g < 0 || b < 0 || r > 255 || g > 255 || b > 255)
             throw std::runtime_error(fmt::format("Cor fora da faixa: \"{}\".", name));
         return {r, g, b};
@@ -140,12 +149,23 @@ std::vector<ContourLevel> readLevelFile(const std::string& fileName)
             for (size_t k = 2; k < t.size(); ++k) {
                 if (t[k].quoted) {
                     switch (quoted++) {
-                    case 0: lv.Line.ForeColor = parseColorName(t[k].text); break;
-                    case 1: lv.Line.Style = t[k].text; break;
-                    case 2: lv.Fill.ForeColor = parseColorName(t[k].text); break;
-                    case 3: lv.Fill.BackColor = parseColorName(t[k].text); break;
-                    case 4: lv.Fill.Pattern = t[k].text; break;
-                    default: break;
+                    case 0:
+                        lv.Line.ForeColor = parseColorName(t[k].text);
+                        break;
+                    case 1:
+                        lv.Line.Style = t[k].text;
+                        break;
+                    case 2:
+                        lv.Fill.ForeColor = parseColorName(t[k].text);
+                        break;
+                    case 3:
+                        lv.Fill.BackColor = parseColorName(t[k].text);
+                        break;
+                    case 4:
+                        lv.Fill.Pattern = t[k].text;
+                        break;
+                    default:
+                        break;
                     }
                 } else if (parseDataNumber(t[k].text, v)) {
                     if (quoted == 2 && !widthTaken) {
@@ -181,8 +201,8 @@ void writeLevelFile(const std::string& fileName, const std::vector<ContourLevel>
     std::string s = "LVL2\r\n'Level Flags LColor LStyle LWidth FFGColor FBGColor FPattern FMode FScale FType\r\n";
     for (const auto& l : levels)
         s += fmt::format("{:.15g} {} \"{}\" \"{}\" {} \"{}\" \"{}\" \"{}\" {} 1 1\r\n", l.Value, l.Flags,
-            colorName(l.Line.ForeColor), l.Line.Style, l.Line.width, colorName(l.Fill.ForeColor),
-            colorName(l.Fill.BackColor), l.Fill.Pattern, l.Fill.Mode);
+                         colorName(l.Line.ForeColor), l.Line.Style, l.Line.width, colorName(l.Fill.ForeColor),
+                         colorName(l.Fill.BackColor), l.Fill.Pattern, l.Fill.Mode);
     out << s;
     if (!out)
         throw std::runtime_error(fmt::format("Falha ao gravar o arquivo de níveis {}.", fileName));

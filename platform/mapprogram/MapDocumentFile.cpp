@@ -18,16 +18,28 @@ namespace {
 constexpr const char* kFormat = "corvane-map";
 constexpr int kFormatVersion = 1;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string ss(const QJsonValue& v) { return v.toString().toStdString(); }
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+std::string ss(const QJsonValue& v)
+{
+    return v.toString().toStdString();
+}
 
-QJsonArray color(const MapColor& c) { return {c.r, c.g, c.b}; }
+QJsonArray color(const MapColor& c)
+{
+    return {c.r, c.g, c.b};
+}
 MapColor color(const QJsonValue& v)
 {
     const auto a = v.toArray();
     return {a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt()};
 }
-QJsonObject line(const LineProps& l) { return {{"color", color(l.ForeColor)}, {"style", qs(l.Style)}, {"width", l.width}}; }
+QJsonObject line(const LineProps& l)
+{
+    return {{"color", color(l.ForeColor)}, {"style", qs(l.Style)}, {"width", l.width}};
+}
 LineProps line(const QJsonObject& o)
 {
     return {color(o["color"]), ss(o["style"]), o["width"].toDouble()};
@@ -36,12 +48,18 @@ QJsonObject fill(const FillProps& f)
 {
     return {{"pattern", qs(f.Pattern)}, {"fore", color(f.ForeColor)}, {"back", color(f.BackColor)}, {"mode", f.Mode}};
 }
-FillProps fill(const QJsonObject& o) { return {ss(o["pattern"]), color(o["fore"]), color(o["back"]), o["mode"].toInt()}; }
+FillProps fill(const QJsonObject& o)
+{
+    return {ss(o["pattern"]), color(o["fore"]), color(o["back"]), o["mode"].toInt()};
+}
 QJsonObject font(const FontProps& f)
 {
     return {{"face", qs(f.Face)}, {"size", f.Size}, {"color", f.Color}, {"bold", f.Bold}};
 }
-FontProps font(const QJsonObject& o) { return {ss(o["face"]), o["size"].toDouble(), o["color"].toInt(), o["bold"].toBool()}; }
+FontProps font(const QJsonObject& o)
+{
+    return {ss(o["face"]), o["size"].toDouble(), o["color"].toInt(), o["bold"].toBool()};
+}
 QJsonObject labelFormat(const LabelFormatProps& f)
 {
     return {{"type", f.type}, {"digits", f.NumDigits}, {"prefix", qs(f.prefix)}, {"postfix", qs(f.postFix)}};
@@ -50,8 +68,14 @@ LabelFormatProps labelFormat(const QJsonObject& o)
 {
     return {o["type"].toInt(), o["digits"].toInt(), ss(o["prefix"]), ss(o["postfix"])};
 }
-QJsonValue opt(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
-std::optional<double> opt(const QJsonValue& v) { return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt; }
+QJsonValue opt(const std::optional<double>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+std::optional<double> opt(const QJsonValue& v)
+{
+    return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
 
 QJsonObject layerJson(const Layer& l)
 {
@@ -86,14 +110,14 @@ QJsonObject layerJson(const Layer& l)
             rows.append(a);
         }
         o["rows"] = rows;
-        o["symbol"] = QJsonObject{{"set", qs(p.Symbol.Set)}, {"index", p.Symbol.Index}, {"size", p.Symbol.Size},
-            {"color", p.Symbol.Color}};
+        o["symbol"] = QJsonObject{
+            {"set", qs(p.Symbol.Set)}, {"index", p.Symbol.Index}, {"size", p.Symbol.Size}, {"color", p.Symbol.Color}};
         o["labelPos"] = p.LabelPos;
         o["labelFont"] = font(p.LabelFont);
         if (p.LabelFormat)
             o["labelFormat"] = labelFormat(*p.LabelFormat);
-        o["scaling"] = QJsonArray{p.scaling.method, p.scaling.minHeight, p.scaling.maxHeight, p.scaling.minValue,
-            p.scaling.maxValue, p.scaling.column};
+        o["scaling"] = QJsonArray{p.scaling.method,   p.scaling.minHeight, p.scaling.maxHeight,
+                                  p.scaling.minValue, p.scaling.maxValue,  p.scaling.column};
         break;
     }
     case LayerType::Contour: {
@@ -104,20 +128,25 @@ QJsonObject layerJson(const Layer& l)
         QJsonArray z;
         for (double v : g.z)
             z.append(SurferGrid::isBlank(v) ? QJsonValue() : QJsonValue(v));
-        o["grid"] = QJsonObject{{"nx", g.nx}, {"ny", g.ny}, {"xMin", g.xMin}, {"xMax", g.xMax}, {"yMin", g.yMin},
-            {"yMax", g.yMax}, {"z", z}};
+        o["grid"] = QJsonObject{{"nx", g.nx},     {"ny", g.ny},     {"xMin", g.xMin}, {"xMax", g.xMax},
+                                {"yMin", g.yMin}, {"yMax", g.yMax}, {"z", z}};
         QJsonArray levels;
         for (const auto& lv : c.Levels)
-            levels.append(QJsonObject{{"value", lv.Value}, {"flags", lv.Flags}, {"line", line(lv.Line)}, {"fill", fill(lv.Fill)}});
+            levels.append(QJsonObject{
+                {"value", lv.Value}, {"flags", lv.Flags}, {"line", line(lv.Line)}, {"fill", fill(lv.Fill)}});
         o["levels"] = levels;
         o["fillContours"] = c.FillContours;
         o["showColorScale"] = c.ShowColorScale();
         o["levelMethod"] = c.LevelMethod;
         o["smooth"] = c.SmoothContours;
         const auto& cs = c.ColorScale;
-        o["colorScale"] = QJsonObject{{"name", qs(cs.name)}, {"labelFormat", labelFormat(cs.LabelFormat)},
-            {"frameLine", line(cs.FrameLine)}, {"left", opt(cs.Left)}, {"top", opt(cs.top)}, {"width", opt(cs.width)},
-            {"height", opt(cs.height)}};
+        o["colorScale"] = QJsonObject{{"name", qs(cs.name)},
+                                      {"labelFormat", labelFormat(cs.LabelFormat)},
+                                      {"frameLine", line(cs.FrameLine)},
+                                      {"left", opt(cs.Left)},
+                                      {"top", opt(cs.top)},
+                                      {"width", opt(cs.width)},
+                                      {"height", opt(cs.height)}};
         break;
     }
     }
@@ -163,15 +192,15 @@ std::shared_ptr<Layer> layerFrom(const QJsonObject& o)
         if (o.contains("labelFormat"))
             p->LabelFormat = labelFormat(o["labelFormat"].toObject());
         const auto sc = o["scaling"].toArray();
-        p->scaling = {sc.at(0).toInt(), sc.at(1).toDouble(), sc.at(2).toDouble(), sc.at(3).toDouble(), sc.at(4).toDouble(),
-            sc.at(5).toInt()};
+        p->scaling = {sc.at(0).toInt(),    sc.at(1).toDouble(), sc.at(2).toDouble(),
+                      sc.at(3).toDouble(), sc.at(4).toDouble(), sc.at(5).toInt()};
         out = p;
     } else if (kind == "contour") {
         auto c = std::make_shared<ContourLayer>();
         c->fileName = ss(o["file"]);
         const auto g = o["grid"].toObject();
         c->grid = SurferGrid(g["nx"].toInt(), g["ny"].toInt(), g["xMin"].toDouble(), g["xMax"].toDouble(),
-            g["yMin"].toDouble(), g["yMax"].toDouble());
+                             g["yMin"].toDouble(), g["yMax"].toDouble());
         const auto z = g["z"].toArray();
         if (c->grid.nx < 2 || c->grid.ny < 2 || size_t(z.size()) != c->grid.z.size())
             throw std::runtime_error("grade do mapa de contornos com tamanho inconsistente");
@@ -179,7 +208,8 @@ std::shared_ptr<Layer> layerFrom(const QJsonObject& o)
             c->grid.z[size_t(k)] = z.at(k).isDouble() ? z.at(k).toDouble() : kBlankValue;
         for (const auto& lv : o["levels"].toArray()) {
             const auto lo = lv.toObject();
-            c->Levels.push_back({lo["value"].toDouble(), lo["flags"].toInt(), line(lo["line"].toObject()), fill(lo["fill"].toObject())});
+            c->Levels.push_back({lo["value"].toDouble(), lo["flags"].toInt(), line(lo["line"].toObject()),
+                                 fill(lo["fill"].toObject())});
         }
         c->FillContours = o["fillContours"].toBool();
         c->SetShowColorScale(o["showColorScale"].toBool()); // no document yet: the shape is read with the rest
@@ -206,9 +236,10 @@ std::shared_ptr<Layer> layerFrom(const QJsonObject& o)
 void PlotDocument::SaveAs(const std::string& fileName)
 {
     QJsonObject root{{"format", kFormat}, {"version", kFormatVersion}};
-    root["page"] = QJsonObject{{"width", pageSetup.width}, {"height", pageSetup.height},
-        {"orientation", pageSetup.orientation}, {"left", pageSetup.leftMargin}, {"right", pageSetup.rightMargin},
-        {"top", pageSetup.topMargin}, {"bottom", pageSetup.bottomMargin}};
+    root["page"] = QJsonObject{
+        {"width", pageSetup.width},        {"height", pageSetup.height},     {"orientation", pageSetup.orientation},
+        {"left", pageSetup.leftMargin},    {"right", pageSetup.rightMargin}, {"top", pageSetup.topMargin},
+        {"bottom", pageSetup.bottomMargin}};
     // Layers shared by several shapes (a colour scale and its map) are stored once.
     QJsonArray layers, shapes;
     std::vector<const Layer*> seen;
@@ -221,8 +252,8 @@ void PlotDocument::SaveAs(const std::string& fileName)
         return int(seen.size() - 1);
     };
     for (const auto& s : Shapes) {
-        QJsonObject o{{"type", int(s->Type())}, {"name", qs(s->Name)}, {"left", s->Left}, {"top", s->Top},
-            {"width", s->Width}, {"height", s->Height}};
+        QJsonObject o{{"type", int(s->Type())}, {"name", qs(s->Name)}, {"left", s->Left},
+                      {"top", s->Top},          {"width", s->Width},   {"height", s->Height}};
         if (s->Type() == ShapeType::MapFrame) {
             const auto& f = static_cast<const MapFrame&>(*s);
             QJsonArray ids, axes;
@@ -267,7 +298,8 @@ std::unique_ptr<PlotDocument> loadPlotDocument(const std::string& fileName)
         auto d = std::make_unique<PlotDocument>();
         const auto page = root["page"].toObject();
         d->pageSetup = {page["width"].toDouble(21.59), page["height"].toDouble(27.94), page["orientation"].toInt(1),
-            page["left"].toDouble(), page["right"].toDouble(), page["top"].toDouble(), page["bottom"].toDouble()};
+                        page["left"].toDouble(),       page["right"].toDouble(),       page["top"].toDouble(),
+                        page["bottom"].toDouble()};
         std::vector<std::shared_ptr<Layer>> layers;
         for (const auto& l : root["layers"].toArray())
             layers.push_back(layerFrom(l.toObject()));

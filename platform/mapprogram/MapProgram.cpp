@@ -173,8 +173,8 @@ std::vector<DataPoint> readDataPoints(const std::string& fileName, int xCol, int
     return pts;
 }
 
-VarioComponent MapApplication::NewVarioComponent(
-    int varioType, double param1, double param2, double power, double anisotropyRatio, double anisotropyAngle) const
+VarioComponent MapApplication::NewVarioComponent(int varioType, double param1, double param2, double power,
+                                                 double anisotropyRatio, double anisotropyAngle) const
 {
     if (varioType != int(VariogramType::Linear) && varioType != int(VariogramType::Power))
         throw GridError(fmt::format("Modelo de variograma {} não disponível.", varioType));
@@ -261,14 +261,14 @@ bool MapApplication::GridData(GridDataMember, const GridDataArgs& a)
     s.progress = gridProgress;
     s.cancel = gridCancel;
     const SurferGrid g = gridData(pts, s);
-    const std::string out = a.OutGrid.empty()
-        ? std::filesystem::path(a.DataFile).replace_extension(".grd").string()
-        : a.OutGrid;
+    const std::string out =
+        a.OutGrid.empty() ? std::filesystem::path(a.DataFile).replace_extension(".grd").string() : a.OutGrid;
     writeSurferGrid(g, out, outFormat(a.OutFmt.value_or(3)));
     return true;
 }
 
-bool MapApplication::GridBlank(const std::string& inGrid, const std::string& blankFile, const std::string& outGrid, int outFmt)
+bool MapApplication::GridBlank(const std::string& inGrid, const std::string& blankFile, const std::string& outGrid,
+                               int outFmt)
 {
     SurferGrid g = readSurferGrid(inGrid);
     blankGrid(g, readBlnFile(blankFile));
@@ -277,8 +277,9 @@ bool MapApplication::GridBlank(const std::string& inGrid, const std::string& bla
 }
 
 bool MapApplication::GridFilter(const std::string& inGrid, int filter, int edgeOp, int blankOp, int numPasses,
-    double edgeFill, double blankFill, int numRow, int numCol, double, double,
-    const std::vector<std::vector<double>>& userFilter, const std::string& outGrid, int outFmt)
+                                double edgeFill, double blankFill, int numRow, int numCol, double, double,
+                                const std::vector<std::vector<double>>& userFilter, const std::string& outGrid,
+                                int outFmt)
 {
     SurferGrid g = readSurferGrid(inGrid);
     GridFilterSettings f;
@@ -301,13 +302,14 @@ bool MapApplication::GridFilter(const std::string& inGrid, int filter, int edgeO
 }
 
 std::shared_ptr<WksDocument> MapApplication::GridResiduals2(const std::string& inGrid, const std::string& dataFile,
-    int xCol, int yCol, int zCol, int residCol, const std::string&)
+                                                            int xCol, int yCol, int zCol, int residCol,
+                                                            const std::string&)
 {
     return GridResiduals(inGrid, dataFile, xCol, yCol, zCol, residCol);
 }
 
 std::shared_ptr<WksDocument> MapApplication::GridResiduals(const std::string& inGrid, const std::string& dataFile,
-    int xCol, int yCol, int zCol, int residCol)
+                                                           int xCol, int yCol, int zCol, int residCol)
 {
     const SurferGrid g = readSurferGrid(inGrid);
     const DataTable t = DataTable::read(dataFile);

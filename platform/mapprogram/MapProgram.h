@@ -125,19 +125,21 @@ public:
     // Gridding. Returns true when the grid file was written; throws GridError
     // (inadequate data, bad settings) or std::runtime_error (files).
     virtual bool GridData(GridDataMember member, const GridDataArgs& args);
-    VarioComponent NewVarioComponent(int varioType, double param1, double param2, double power,
-        double anisotropyRatio, double anisotropyAngle) const;
-    virtual bool GridBlank(const std::string& inGrid, const std::string& blankFile, const std::string& outGrid, int outFmt);
+    VarioComponent NewVarioComponent(int varioType, double param1, double param2, double power, double anisotropyRatio,
+                                     double anisotropyAngle) const;
+    virtual bool GridBlank(const std::string& inGrid, const std::string& blankFile, const std::string& outGrid,
+                           int outFmt);
     virtual bool GridFilter(const std::string& inGrid, int filter, int edgeOp, int blankOp, int numPasses,
-        double edgeFill, double blankFill, int numRow, int numCol, double param1, double param2,
-        const std::vector<std::vector<double>>& userFilter, const std::string& outGrid, int outFmt);
+                            double edgeFill, double blankFill, int numRow, int numCol, double param1, double param2,
+                            const std::vector<std::vector<double>>& userFilter, const std::string& outGrid, int outFmt);
     // Residuals of the data file against the grid, as a new worksheet of the
     // data rows with the residual in column `residCol` (after the last column
     // when 0). The second member also takes the data file's options.
-    virtual std::shared_ptr<WksDocument> GridResiduals(const std::string& inGrid, const std::string& dataFile,
-        int xCol, int yCol, int zCol, int residCol);
+    virtual std::shared_ptr<WksDocument> GridResiduals(const std::string& inGrid, const std::string& dataFile, int xCol,
+                                                       int yCol, int zCol, int residCol);
     virtual std::shared_ptr<WksDocument> GridResiduals2(const std::string& inGrid, const std::string& dataFile,
-        int xCol, int yCol, int zCol, int residCol, const std::string& dataFileOptions);
+                                                        int xCol, int yCol, int zCol, int residCol,
+                                                        const std::string& dataFileOptions);
 
     // Called when documents or visibility change (the viewer window listens).
     std::function<void()> onChanged;

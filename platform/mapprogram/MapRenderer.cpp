@@ -21,8 +21,14 @@ namespace corvane {
 
 namespace {
 
-QColor qcolor(const MapColor& c) { return QColor(c.r, c.g, c.b); }
-QColor qcolorBgr(int32_t v) { return qcolor(MapColor::fromBgr(v)); }
+QColor qcolor(const MapColor& c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+QColor qcolorBgr(int32_t v)
+{
+    return qcolor(MapColor::fromBgr(v));
+}
 
 Qt::PenStyle penStyle(const std::string& s)
 {
@@ -72,7 +78,10 @@ QPen linePen(const LineProps& l, const PageView& page)
     return pen;
 }
 
-double sampleLayer(const ContourLayer& l, double x, double y) { return l.valueAt(x, y); }
+double sampleLayer(const ContourLayer& l, double x, double y)
+{
+    return l.valueAt(x, y);
+}
 
 // Fill of a band: the density of "N Percent" patterns, 1 for "Solid", 0 for "None".
 double patternDensity(const std::string& p)
@@ -106,7 +115,7 @@ void drawContourFill(QPainter& pt, const QImage& target, const ContourLayer& l, 
             if (SurferGrid::isBlank(v))
                 continue;
             auto it = std::upper_bound(l.Levels.begin(), l.Levels.end(), v,
-                [](double val, const ContourLevel& lv) { return val < lv.Value; });
+                                       [](double val, const ContourLevel& lv) { return val < lv.Value; });
             const ContourLevel& lv = it == l.Levels.begin() ? *it : *(it - 1);
             const double d = patternDensity(lv.Fill.Pattern);
             if (d <= 0)
@@ -132,7 +141,8 @@ void drawContourLines(QPainter& pt, const ContourLayer& l, const FrameView& fv, 
     std::vector<double> z(size_t(nx) * ny);
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i)
-            z[size_t(j) * nx + i] = refine == 1 ? g.at(i, j) : sampleLayer(l, g.xMin + i * g.dx() / refine, g.yMin + j * g.dy() / refine);
+            z[size_t(j) * nx + i] =
+                refine == 1 ? g.at(i, j) : sampleLayer(l, g.xMin + i * g.dx() / refine, g.yMin + j * g.dy() / refine);
     const double dx = g.dx() / refine, dy = g.dy() / refine;
     for (const auto& lv : l.Levels) {
         if (penStyle(lv.Line.Style) == Qt::NoPen)
@@ -142,7 +152,7 @@ void drawContourLines(QPainter& pt, const ContourLayer& l, const FrameView& fv, 
         for (int j = 0; j + 1 < ny; ++j)
             for (int i = 0; i + 1 < nx; ++i) {
                 const double v[4] = {z[size_t(j) * nx + i], z[size_t(j) * nx + i + 1], z[size_t(j + 1) * nx + i + 1],
-                    z[size_t(j + 1) * nx + i]};
+                                     z[size_t(j + 1) * nx + i]};
                 if (std::any_of(v, v + 4, [](double a) { return SurferGrid::isBlank(a); }))
                     continue;
                 const double px[4] = {0, 1, 1, 0}, py[4] = {0, 0, 1, 1};
@@ -153,7 +163,7 @@ void drawContourLines(QPainter& pt, const ContourLayer& l, const FrameView& fv, 
                     if ((v[a] < c) != (v[b] < c)) {
                         const double t = (c - v[a]) / (v[b] - v[a]);
                         cross[n++] = fv.map(g.xMin + (i + px[a] + t * (px[b] - px[a])) * dx,
-                            g.yMin + (j + py[a] + t * (py[b] - py[a])) * dy);
+                                            g.yMin + (j + py[a] + t * (py[b] - py[a])) * dy);
                     }
                 }
                 if (n >= 2)
@@ -233,7 +243,8 @@ void drawPost(QPainter& pt, const PostLayer& l, const FrameView& fv, const PageV
             f.setPixelSize(std::max(1, int(hpx)));
             pt.setFont(f);
             pt.setPen(color);
-            pt.drawText(QRectF(at.x() - hpx, at.y() - hpx, 2 * hpx, 2 * hpx), Qt::AlignCenter, QString(QChar(l.Symbol.Index)));
+            pt.drawText(QRectF(at.x() - hpx, at.y() - hpx, 2 * hpx, 2 * hpx), Qt::AlignCenter,
+                        QString(QChar(l.Symbol.Index)));
         }
         if (l.labelCol > 0) {
             const std::string& raw = l.table.text(p.row, l.labelCol);
@@ -250,11 +261,20 @@ void drawPost(QPainter& pt, const PostLayer& l, const FrameView& fv, const PageV
             const double w = fm.horizontalAdvance(s), h = fm.height(), gap = std::max(2.0, hpx / 2);
             QPointF o(at.x() - w / 2, at.y() + fm.ascent() / 2 - fm.descent() / 2);
             switch (l.LabelPos) {
-            case 1: o.setX(at.x() + gap); break;
-            case 2: o.setX(at.x() - gap - w); break;
-            case 3: o.setY(at.y() - gap); break;
-            case 4: o.setY(at.y() + gap + h * 0.7); break;
-            default: break;
+            case 1:
+                o.setX(at.x() + gap);
+                break;
+            case 2:
+                o.setX(at.x() - gap - w);
+                break;
+            case 3:
+                o.setY(at.y() - gap);
+                break;
+            case 4:
+                o.setY(at.y() + gap + h * 0.7);
+                break;
+            default:
+                break;
             }
             pt.drawText(o, s);
         }

@@ -8,8 +8,8 @@ namespace corvane {
 
 struct FontProps {
     std::string Face = "Arial";
-    double Size = 10;   // points
-    int32_t Color = 0;  // red + 256 green + 65536 blue
+    double Size = 10;  // points
+    int32_t Color = 0; // red + 256 green + 65536 blue
     bool Bold = false;
 };
 

@@ -80,9 +80,15 @@ MapViewer::~MapViewer()
     app_->onChanged = nullptr;
 }
 
-int MapViewer::pageCount() const { return tabs_->count(); }
+int MapViewer::pageCount() const
+{
+    return tabs_->count();
+}
 
-PlotView* MapViewer::page(int index) const { return qobject_cast<PlotView*>(tabs_->widget(index)); }
+PlotView* MapViewer::page(int index) const
+{
+    return qobject_cast<PlotView*>(tabs_->widget(index));
+}
 
 void MapViewer::refresh()
 {
@@ -168,8 +174,7 @@ void MapViewer::exportDialog()
     auto* doc = currentDocument();
     if (!doc)
         return;
-    const QString name =
-        QFileDialog::getSaveFileName(this, tr("Exportar imagem"), {}, tr("Imagens (*.png *.gif)"));
+    const QString name = QFileDialog::getSaveFileName(this, tr("Exportar imagem"), {}, tr("Imagens (*.png *.gif)"));
     if (name.isEmpty())
         return;
     try {

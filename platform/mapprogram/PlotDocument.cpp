@@ -86,8 +86,8 @@ std::shared_ptr<MapFrame> PlotDocument::AddBaseMap(const std::string& bln, const
     return newFrame(l);
 }
 
-std::shared_ptr<MapFrame> PlotDocument::AddPostMap(
-    const std::string& dataFile, int xCol, int yCol, int labelCol, int sizeCol, int angleCol)
+std::shared_ptr<MapFrame> PlotDocument::AddPostMap(const std::string& dataFile, int xCol, int yCol, int labelCol,
+                                                   int sizeCol, int angleCol)
 {
     auto l = std::make_shared<PostLayer>();
     l->fileName = dataFile;

@@ -39,7 +39,7 @@ public:
     // Adds a map frame with one layer, sized to the page; throws on a bad file.
     std::shared_ptr<MapFrame> AddBaseMap(const std::string& bln, const std::string& importOptions = {});
     std::shared_ptr<MapFrame> AddPostMap(const std::string& dataFile, int xCol, int yCol, int labelCol, int sizeCol = 0,
-        int angleCol = 0);
+                                         int angleCol = 0);
     std::shared_ptr<MapFrame> AddContourMap(const std::string& gridFile);
     std::shared_ptr<TextShape> AddText(double x, double y, const std::string& text);
     void SelectAll();

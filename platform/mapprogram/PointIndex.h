@@ -29,7 +29,8 @@ public:
     // Neighbours of (x, y) inside the search ellipse, the nearest per sector,
     // sorted by increasing distance. `emptySectors` receives the number of
     // sectors without a neighbour.
-    void search(double x, double y, const SearchParams& p, std::vector<Neighbour>& out, int* emptySectors = nullptr) const;
+    void search(double x, double y, const SearchParams& p, std::vector<Neighbour>& out,
+                int* emptySectors = nullptr) const;
 
     // The nearest point (index) or -1 when none lies inside the ellipse.
     int nearest(double x, double y, const SearchParams& p) const;

@@ -61,9 +61,14 @@ namespace {
     throw std::runtime_error(fmt::format("Grade {}: {}", fileName, what));
 }
 
-template <typename T> void put(std::ostream& out, T v) { out.write(reinterpret_cast<const char*>(&v), sizeof v); }
+template <typename T>
+void put(std::ostream& out, T v)
+{
+    out.write(reinterpret_cast<const char*>(&v), sizeof v);
+}
 
-template <typename T> T take(const std::vector<char>& buf, size_t& pos, const std::string& fileName)
+template <typename T>
+T take(const std::vector<char>& buf, size_t& pos, const std::string& fileName)
 {
     if (pos + sizeof(T) > buf.size())
         fail(fileName, "arquivo truncado");
@@ -77,12 +82,15 @@ void checkGeometry(const SurferGrid& g, const std::string& fileName)
 {
     if (g.nx < 2 || g.ny < 2)
         fail(fileName, fmt::format("dimensões inválidas {} x {}", g.nx, g.ny));
-    if (!std::isfinite(g.xMin) || !std::isfinite(g.xMax) || !std::isfinite(g.yMin) || !std::isfinite(g.yMax)
-        || !(g.xMax > g.xMin) || !(g.yMax > g.yMin))
+    if (!std::isfinite(g.xMin) || !std::isfinite(g.xMax) || !std::isfinite(g.yMin) || !std::isfinite(g.yMax) ||
+        !(g.xMax > g.xMin) || !(g.yMax > g.yMin))
         fail(fileName, "limites inválidos");
 }
 
-std::string formatNumber(double v) { return fmt::format("{:.15g}", v); }
+std::string formatNumber(double v)
+{
+    return fmt::format("{:.15g}", v);
+}
 
 SurferGrid readAscii(const std::vector<char>& buf, const std::string& fileName)
 {
@@ -210,7 +218,8 @@ void writeSurferGrid(const SurferGrid& g, const std::string& fileName, GridForma
     switch (format) {
     case GridFormat::Ascii: {
         std::string s = fmt::format("DSAA\r\n{} {}\r\n{} {}\r\n{} {}\r\n{} {}\r\n", g.nx, g.ny, formatNumber(g.xMin),
-            formatNumber(g.xMax), formatNumber(g.yMin), formatNumber(g.yMax), formatNumber(zlo), formatNumber(zhi));
+                                    formatNumber(g.xMax), formatNumber(g.yMin), formatNumber(g.yMax), formatNumber(zlo),
+                                    formatNumber(zhi));
         for (int j = 0; j < g.ny; ++j) {
             for (int i = 0; i < g.nx; ++i) {
                 const double v = g.at(i, j);

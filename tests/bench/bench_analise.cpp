@@ -6,8 +6,8 @@
 // call allocates. Reference: Eigen's ColPivHouseholderQR of the same dense
 // design matrix (its build excluded).
 #include "analysis_case.h"
-#include "block_qr.h"
 #include "bench_timing.h"
+#include "block_qr.h"
 #include "constituent_series.h"
 #include "selection.h"
 

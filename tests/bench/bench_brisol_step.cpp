@@ -36,8 +36,7 @@ void run(int method, int nx, int ny, int steps)
         c.conc[k] = 1.0 + std::sin(c.mesh.X[k] / 2000.0);
     c.C1 = c.conc;
     c.C2 = c.conc;
-    std::printf("%-17s %4d x %2d cells, %5d nodes: ", method == 1 ? "direct" : "weighted residual", nx, ny,
-                c.mesh.NN);
+    std::printf("%-17s %4d x %2d cells, %5d nodes: ", method == 1 ? "direct" : "weighted residual", nx, ny, c.mesh.NN);
     using Clock = std::chrono::steady_clock;
     corvane::brisol::BrisolState& s = corvane::brisol::state();
     double total = 0, assembly = 0, solve = 0;
@@ -55,7 +54,7 @@ void run(int method, int nx, int ny, int steps)
             break;
         }
         if (k == 0)
-            continue;  // the first step also builds the tables
+            continue; // the first step also builds the tables
         const auto& t = corvane::brisol::lastStepTimings();
         total += dt;
         assembly += t.assembly;

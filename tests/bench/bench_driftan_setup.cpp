@@ -21,7 +21,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-template <class F> double millis(F&& f)
+template <class F>
+double millis(F&& f)
 {
     const auto t0 = Clock::now();
     f();

@@ -13,7 +13,10 @@ using namespace corvane;
 
 namespace {
 
-double field(double x, double y) { return 10 * std::sin(x / 1500) * std::cos(y / 1100) + x / 1000; }
+double field(double x, double y)
+{
+    return 10 * std::sin(x / 1500) * std::cos(y / 1100) + x / 1000;
+}
 
 void run(const char* name, const std::vector<DataPoint>& pts, GridSettings s)
 {
@@ -31,7 +34,7 @@ void run(const char* name, const std::vector<DataPoint>& pts, GridSettings s)
                 ++n;
             }
     std::printf("%-22s %8.2f s   rms error %.4f   max error %.4f   blank nodes %zu\n", name, secs,
-        std::sqrt(sum / double(std::max<size_t>(n, 1))), worst, g.blankCount());
+                std::sqrt(sum / double(std::max<size_t>(n, 1))), worst, g.blankCount());
 }
 
 } // namespace
@@ -52,7 +55,7 @@ int main()
     base.xMin = base.yMin = 0;
     base.xMax = base.yMax = side;
     std::printf("%d scattered points onto a %d x %d grid, %u threads\n", nPoints, base.nx, base.ny,
-        std::thread::hardware_concurrency());
+                std::thread::hardware_concurrency());
 
     GridSettings k = base;
     k.algorithm = GridAlgorithm::Kriging;

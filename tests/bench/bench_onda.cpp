@@ -49,10 +49,11 @@ void benchStep(int repetitions)
         fetch += counters.fetchSeconds;
         locations += counters.locations;
     }
-    std::printf("GERAONDA, %d nodes, %d elements, DeltaP %.1f m: set-up %.1f ms, %.1f ms per step, "
-                "%.0f %% in fetch marching, %.1f million point locations per second (%ld per step)\n",
-                c.mesh.NN, c.mesh.NE, c.DeltaP, 1e3 * setUp, 1e3 * total / repetitions, 100.0 * fetch / total,
-                1e-6 * locations / fetch, locations / repetitions);
+    std::printf(
+        "GERAONDA, %d nodes, %d elements, DeltaP %.1f m: set-up %.1f ms, %.1f ms per step, "
+        "%.0f %% in fetch marching, %.1f million point locations per second (%ld per step)\n",
+        c.mesh.NN, c.mesh.NE, c.DeltaP, 1e3 * setUp, 1e3 * total / repetitions, 100.0 * fetch / total,
+        1e-6 * locations / fetch, locations / repetitions);
 }
 
 void benchSmoothing(int repetitions)

@@ -106,7 +106,7 @@ int main()
         finishOutputs(c);
         const auto t4 = Clock::now();
         ++net.steps;
-        if (i == 0) {  // the first step allocates; time the others
+        if (i == 0) { // the first step allocates; time the others
             alu.resize(s.alu.size());
             jlu.resize(s.jlu.size());
             ju.resize(N);
@@ -122,8 +122,8 @@ int main()
         // The factorisation alone, on the matrix of this step.
         int32_t ierr = 0;
         const auto f0 = Clock::now();
-        corvane::sparse::ILUT(N, s.aval.data(), s.acol.data(), s.arow.data(), 6, a.tolConvExec, alu.data(),
-                              jlu.data(), ju.data(), static_cast<int32_t>(alu.size()), w.data(), jw.data(), &ierr);
+        corvane::sparse::ILUT(N, s.aval.data(), s.acol.data(), s.arow.data(), 6, a.tolConvExec, alu.data(), jlu.data(),
+                              ju.data(), static_cast<int32_t>(alu.size()), w.data(), jw.data(), &ierr);
         tFactor += seconds(f0, Clock::now());
     }
     const double total = tPrepare + tAssemble + tSolve + tAfter;

@@ -29,9 +29,8 @@ double naive(const tide_test::PredictionCase& p, double origin, int32_t samples)
     for (int32_t k = 0; k < samples; ++k) {
         corvane::tide::ASTRO(t.ntotal, t.ntidal, t.nsat, t.ncar, origin + k / 60.0, p.lat, t.ii.data(), t.jj.data(),
                              t.kk.data(), t.ll.data(), t.mm.data(), t.nn.data(), t.nj.data(), t.semi.data(),
-                             t.ldel.data(), t.mdel.data(), t.ndel.data(), t.ir.data(), t.ampsat.data(),
-                             t.ph.data(), V.data(), U.data(), F.data(), t.coef.data(), freq.data(),
-                             t.konall.data(), t.konco.data());
+                             t.ldel.data(), t.mdel.data(), t.ndel.data(), t.ir.data(), t.ampsat.data(), t.ph.data(),
+                             V.data(), U.data(), F.data(), t.coef.data(), freq.data(), t.konall.data(), t.konco.data());
         double h = 0.0;
         for (std::size_t j = 0; j < pos.size(); ++j)
             h += F[pos[j]] * p.amp[j] *
@@ -72,8 +71,7 @@ int main()
     // Two passes over the year: the heights and the extremes' sampling.
     const double astronomy = bench::bestOf(3, [&] {
         for (int pass = 0; pass < 2; ++pass) {
-            corvane::tide::ConstituentSeries series(t, positions.data(), static_cast<int32_t>(positions.size()),
-                                                    p.lat);
+            corvane::tide::ConstituentSeries series(t, positions.data(), static_cast<int32_t>(positions.size()), p.lat);
             for (int32_t hour = 0; hour < 8760; ++hour)
                 sink += series.hourOf(origin + hour).phase0[0];
         }

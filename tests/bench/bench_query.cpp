@@ -12,8 +12,9 @@ int main()
     QTemporaryDir dir;
     TADOConnectionZV c;
     c.CreateNew(dir.filePath("bench.db"));
-    c.ExecuteNative("CREATE TABLE NO (MALID INTEGER NOT NULL, NONUMERO INTEGER NOT NULL, NOX DOUBLE, NOY DOUBLE, "
-                    "NOZ DOUBLE, PRIMARY KEY (MALID, NONUMERO))");
+    c.ExecuteNative(
+        "CREATE TABLE NO (MALID INTEGER NOT NULL, NONUMERO INTEGER NOT NULL, NOX DOUBLE, NOY DOUBLE, "
+        "NOZ DOUBLE, PRIMARY KEY (MALID, NONUMERO))");
     const int n = 100000;
     QElapsedTimer t;
     t.start();

@@ -72,8 +72,10 @@ void stationWind()
         QStringLiteral("CREATE TABLE B_SERIE (CHAVE INTEGER, PASSO INTEGER, W REAL, ANG REAL)"));
     ProjectConnection().BeginTrans();
     for (int e = 0; e < 50; ++e) {
-        ProjectConnection().ExecuteNative(
-            QStringLiteral("INSERT INTO B_EST VALUES (%1, %2, %3)").arg(e).arg(1000.0 * (e % 10)).arg(1000.0 * (e / 10)));
+        ProjectConnection().ExecuteNative(QStringLiteral("INSERT INTO B_EST VALUES (%1, %2, %3)")
+                                              .arg(e)
+                                              .arg(1000.0 * (e % 10))
+                                              .arg(1000.0 * (e / 10)));
         for (int k = 1; k <= 30; ++k)
             ProjectConnection().ExecuteNative(QStringLiteral("INSERT INTO B_SERIE VALUES (%1, %2, %3, %4)")
                                                   .arg(e)
@@ -95,10 +97,12 @@ void stationWind()
     p.tipo = TipoDistribuicao::VariavelEstacoes;
     p.intervalo = H;
     p.potencia = 2;
-    p.sqlPermanente = QStringLiteral("SELECT E.X, E.Y, S.W, 0, S.ANG, E.CHAVE FROM B_EST E, B_SERIE S WHERE "
-                                     "E.CHAVE = S.CHAVE AND S.PASSO = 1 ORDER BY E.CHAVE");
-    p.sqlVariavelVariado = QStringLiteral("SELECT E.X, E.Y, S.W, 0, S.ANG, E.CHAVE FROM B_EST E, B_SERIE S WHERE "
-                                          "E.CHAVE = S.CHAVE AND S.PASSO = :PASSOTEMPO ORDER BY E.CHAVE");
+    p.sqlPermanente = QStringLiteral(
+        "SELECT E.X, E.Y, S.W, 0, S.ANG, E.CHAVE FROM B_EST E, B_SERIE S WHERE "
+        "E.CHAVE = S.CHAVE AND S.PASSO = 1 ORDER BY E.CHAVE");
+    p.sqlVariavelVariado = QStringLiteral(
+        "SELECT E.X, E.Y, S.W, 0, S.ANG, E.CHAVE FROM B_EST E, B_SERIE S WHERE "
+        "E.CHAVE = S.CHAVE AND S.PASSO = :PASSOTEMPO ORDER BY E.CHAVE");
     p.sqlTestVariavelVariado = QStringLiteral("SELECT CHAVE, '', COUNT(*) FROM B_SERIE GROUP BY CHAVE");
     TInfEmNos w(malha, p, true);
     const double dt = 60;
@@ -120,9 +124,10 @@ void stationWind()
             ++nIn;
         }
     }
-    std::printf("Wind at 50 stations, %d nodes: %.3f ms per step inside the window, %.1f ms per step reading and "
-                "spreading a sample (%d samples)\n",
-                kNos, 1e3 * inWindow / std::max(nIn, 1), 1e3 * withSample / std::max(nSample, 1), nSample);
+    std::printf(
+        "Wind at 50 stations, %d nodes: %.3f ms per step inside the window, %.1f ms per step reading and "
+        "spreading a sample (%d samples)\n",
+        kNos, 1e3 * inWindow / std::max(nIn, 1), 1e3 * withSample / std::max(nSample, 1), nSample);
 }
 
 } // namespace

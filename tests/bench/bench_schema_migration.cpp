@@ -24,16 +24,20 @@ void fill(const QString& file, int nodes, int windSteps)
 {
     SqliteDatabase db(file, SqliteDatabase::Mode::ReadWrite);
     db.execute(QStringLiteral("BEGIN"));
-    db.execute(QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1); INSERT INTO MALHA (MALID, ESTID) VALUES (1, 1);"
-                              "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID) VALUES (1, 1, 1);"
-                              "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, MDHID, ESTID, MT2TIPOMODELO) VALUES "
-                              "(1, 1, 1, 1, '0'), (2, 1, 1, 1, '1')"));
+    db.execute(
+        QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1); INSERT INTO MALHA (MALID, ESTID) VALUES (1, 1);"
+                       "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID) VALUES (1, 1, 1);"
+                       "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, MDHID, ESTID, MT2TIPOMODELO) VALUES "
+                       "(1, 1, 1, 1, '0'), (2, 1, 1, 1, '1')"));
     db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
                               "INSERT INTO NO (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) "
-                              "SELECT 1, i, (i % 1000) * 10.0, (i / 1000) * 10.0, -5.0 FROM n").arg(nodes));
-    db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
-                              "INSERT INTO VENTOVARIAVELNOTEMPO (VVTID, MDHID, VVTINTENSIDADE, VVTANGULO, VVTPASSOTEMPO) "
-                              "SELECT i, 1, 5.0, 90.0, i FROM n").arg(windSteps));
+                              "SELECT 1, i, (i % 1000) * 10.0, (i / 1000) * 10.0, -5.0 FROM n")
+                   .arg(nodes));
+    db.execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                       "INSERT INTO VENTOVARIAVELNOTEMPO (VVTID, MDHID, VVTINTENSIDADE, VVTANGULO, VVTPASSOTEMPO) "
+                       "SELECT i, 1, 5.0, 90.0, i FROM n")
+            .arg(windSteps));
     db.execute(QStringLiteral("COMMIT"));
 }
 
@@ -66,8 +70,8 @@ int main(int argc, char** argv)
             }
 
     SchemaMigration m(std::move(steps), nullptr, tadoWorkingCopy());
-    m.setCallbacks({[](const QString& l) { std::printf("log: %s\n", qPrintable(l)); }, [](const QString&) { return true; },
-                    QLatin1Char('.')});
+    m.setCallbacks({[](const QString& l) { std::printf("log: %s\n", qPrintable(l)); },
+                    [](const QString&) { return true; }, QLatin1Char('.')});
     test::FileTarget target(file);
     const auto t1 = Clock::now();
     m.verVersao(target);

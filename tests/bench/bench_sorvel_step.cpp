@@ -83,7 +83,7 @@ int main()
         c.setColumn(code, v);
     }
     Split split;
-    for (int32_t code : c.substances)  // first step: arrays and weights
+    for (int32_t code : c.substances) // first step: arrays and weights
         timedCall(c.argsFor(code, true), split);
     ++c.stepsDone;
     split = Split{};

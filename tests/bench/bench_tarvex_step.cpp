@@ -52,7 +52,7 @@ void run(int method, double dt, int nx, int ny, int steps)
                 return;
             }
             if (k == 0)
-                continue;  // the first step also builds the tables
+                continue; // the first step also builds the tables
             const auto& s = corvane::tarvex::lastStepTimings();
             total += dt;
             kinetics += s.kinetics;
@@ -61,10 +61,11 @@ void run(int method, double dt, int nx, int ny, int steps)
         }
     }
     const double perStep = total / steps;
-    std::printf("%.4f s per step, %.2f ms per constituent; kinetics %.0f %%, assembly %.0f %%, solve %.0f %%, "
-                "rest %.0f %%\n",
-                perStep, 1000.0 * perStep / static_cast<double>(c.ISUBST.size()), 100 * kinetics / total,
-                100 * assembly / total, 100 * solve / total, 100 * (total - kinetics - assembly - solve) / total);
+    std::printf(
+        "%.4f s per step, %.2f ms per constituent; kinetics %.0f %%, assembly %.0f %%, solve %.0f %%, "
+        "rest %.0f %%\n",
+        perStep, 1000.0 * perStep / static_cast<double>(c.ISUBST.size()), 100 * kinetics / total,
+        100 * assembly / total, 100 * solve / total, 100 * (total - kinetics - assembly - solve) / total);
     LIBERAMQA();
 }
 

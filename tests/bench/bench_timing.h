@@ -6,7 +6,8 @@
 
 namespace bench {
 
-template <class F> double bestOf(int runs, F f)
+template <class F>
+double bestOf(int runs, F f)
 {
     double best = 1e30;
     for (int r = 0; r < runs; ++r) {

@@ -105,9 +105,10 @@ int main(int argc, char** argv)
     std::printf("PASSOMH (ILUT + GMRES)          %9.2f ms per step\n", hydro);
     for (int columns : {1, 3}) {
         const double on = singleStep(columns, true, steps), off = singleStep(columns, false, steps);
-        std::printf("SEDIUNICO, %d column%s           %9.2f ms per step, %6.2f ms per column (%.3f x PASSOMH); "
-                    "filters %2.0f %%\n",
-                    columns, columns > 1 ? "s" : " ", on, on / columns, on / columns / hydro, 100 * (on - off) / on);
+        std::printf(
+            "SEDIUNICO, %d column%s           %9.2f ms per step, %6.2f ms per column (%.3f x PASSOMH); "
+            "filters %2.0f %%\n",
+            columns, columns > 1 ? "s" : " ", on, on / columns, on / columns / hydro, 100 * (on - off) / on);
     }
     const double on = layeredStep(true, steps), off = layeredStep(false, steps);
     std::printf("SEDICAMADA, 5 classes, armoured %9.2f ms per step (%.3f x PASSOMH); filters %2.0f %%\n", on,

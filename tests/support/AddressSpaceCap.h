@@ -5,10 +5,10 @@
 // to its allocator: build the test with the sanitizer's own allocation limit.
 #pragma once
 
-#include <cstddef>
-#include <fstream>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <cstddef>
+#include <fstream>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define CORVANE_ADDRESS_SANITIZER 1
@@ -45,7 +45,10 @@ public:
     AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
 
     // False where the limit could not be set (or is left to the sanitizer).
-    bool active() const { return active_; }
+    bool active() const
+    {
+        return active_;
+    }
 
     // The address space the process maps now (the first field of statm, in pages).
     static std::size_t mappedBytes()

@@ -1,6 +1,6 @@
 // Test main for code that needs a QApplication (widgets, events, timers).
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -46,7 +46,8 @@ QString TMSSQL7CrossTabCriteria::LastCode() const
 QString TMSSQL7CrossTabCriteria::FormatCrossTabCriteria(const QString& pivot, const QString& column,
                                                         const TCrossAgregation& variable) const
 {
-    return QStringLiteral("CASE WHEN %1=%2 THEN %3 ELSE NULL END").arg(pivot, columnText(column), variable.VariableName);
+    return QStringLiteral("CASE WHEN %1=%2 THEN %3 ELSE NULL END")
+        .arg(pivot, columnText(column), variable.VariableName);
 }
 
 QString TInterbaseCrossTabCriteria::FieldSelection(const QString& field, bool totalRow) const
@@ -63,7 +64,8 @@ QString TInterbaseCrossTabCriteria::FormatCrossTabCriteria(const QString& pivot,
 QString TSQLiteCrossTabCriteria::FormatCrossTabCriteria(const QString& pivot, const QString& column,
                                                         const TCrossAgregation& variable) const
 {
-    return QStringLiteral("CASE WHEN %1=%2 THEN %3 ELSE NULL END").arg(pivot, columnText(column), variable.VariableName);
+    return QStringLiteral("CASE WHEN %1=%2 THEN %3 ELSE NULL END")
+        .arg(pivot, columnText(column), variable.VariableName);
 }
 
 std::unique_ptr<TCrossTabCriteria> crossTabCriteriaFor(const QString& provider)
@@ -191,7 +193,7 @@ QString buildCrossTabStatement(const TCrossTabCriteria& criteria, TCrossOptions 
     text += criteria.LastCode() + "\n";
     if (crossQuery) {
         *crossQuery = text.split('\n');
-        crossQuery->removeLast();  // the text ends with a line break
+        crossQuery->removeLast(); // the text ends with a line break
     }
     return text;
 }

@@ -9,12 +9,12 @@
 #include <vector>
 
 enum TCrossOption { coTotalColumn = 1, coTotalRow = 2 };
-using TCrossOptions = int;  // a set of TCrossOption bits
+using TCrossOptions = int; // a set of TCrossOption bits
 
 struct TCrossAgregation {
-    QString FunctionName;  // text up to and including the innermost "(" ("ABS(SUM(")
-    QString VariableName;  // expression inside the innermost parentheses
-    int Parenthesis = 0;   // number of "(" in FunctionName
+    QString FunctionName; // text up to and including the innermost "(" ("ABS(SUM(")
+    QString VariableName; // expression inside the innermost parentheses
+    int Parenthesis = 0;  // number of "(" in FunctionName
 };
 using TCrossAgregationArray = std::vector<TCrossAgregation>;
 
@@ -34,10 +34,7 @@ public:
     static QString FormatFunctionName(const TCrossAgregation& v, const QString& expression);
 
 protected:
-    QString columnText(const QString& column) const
-    {
-        return QuotedColumnName ? QuoteStr(column) : column;
-    }
+    QString columnText(const QString& column) const { return QuotedColumnName ? QuoteStr(column) : column; }
 };
 
 class TMSAccessCrossTabCriteria : public TCrossTabCriteria {
@@ -84,7 +81,7 @@ TCrossAgregationArray parseCrossAgregations(const QString& variables);
 QStringList parseCrossFields(const QString& fields);
 
 // Builds the statement from its parts (no database needed).
-QString buildCrossTabStatement(const TCrossTabCriteria& criteria, TCrossOptions options,
-                               const QStringList& fields, const TCrossAgregationArray& aggregates,
-                               const QString& pivot, const QStringList& columns,
-                               const QString& innerQuery, QStringList* crossQuery = nullptr);
+QString buildCrossTabStatement(const TCrossTabCriteria& criteria, TCrossOptions options, const QStringList& fields,
+                               const TCrossAgregationArray& aggregates, const QString& pivot,
+                               const QStringList& columns, const QString& innerQuery,
+                               QStringList* crossQuery = nullptr);

@@ -1,5 +1,6 @@
 #include "DataSetZv.h"
 
+#include "../format/DelphiFormat.h"
 #include "ClockId.h"
 #include "DatabaseError.h"
 #include "JetSql.h"
@@ -7,15 +8,14 @@
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TADOTableZV.h"
-#include "../format/DelphiFormat.h"
 
+#include <sqlite3.h>
 #include <QRegularExpression>
 #include <chrono>
-#include <sqlite3.h>
 #include <thread>
 
-void AssignNewId(corvane::SqlDataset& dataSet, const QString& idField, uint32_t& lastId, uint32_t& id,
-                 uint32_t& outId, bool onlyCompute)
+void AssignNewId(corvane::SqlDataset& dataSet, const QString& idField, uint32_t& lastId, uint32_t& id, uint32_t& outId,
+                 bool onlyCompute)
 {
     if (idField.isEmpty() || !(onlyCompute || dataSet.State() == dsInsert))
         return;
@@ -97,8 +97,7 @@ namespace corvane {
 
 bool isIdConflict(int extendedCode, const QString& message, const QString& idField, QString* table)
 {
-    if (idField.isEmpty() ||
-        (extendedCode != SQLITE_CONSTRAINT_PRIMARYKEY && extendedCode != SQLITE_CONSTRAINT_UNIQUE))
+    if (idField.isEmpty() || (extendedCode != SQLITE_CONSTRAINT_PRIMARYKEY && extendedCode != SQLITE_CONSTRAINT_UNIQUE))
         return false;
     // "UNIQUE constraint failed: T.A, T.B"
     const int colon = message.indexOf(QLatin1String("constraint failed:"));
@@ -189,9 +188,9 @@ QString pivotValueText(const TField& f)
 
 } // namespace
 
-QString BuildCrossTabSQL(TADOQueryZv& query, TCrossOptions options, const QStringList& sql,
-                         QStringList& crossQuery, QString& crossInnerQuery, QStringList& crossColumns,
-                         QStringList& crossFields, QString& crossPivot, TCrossAgregationArray& crossAgregation)
+QString BuildCrossTabSQL(TADOQueryZv& query, TCrossOptions options, const QStringList& sql, QStringList& crossQuery,
+                         QString& crossInnerQuery, QStringList& crossColumns, QStringList& crossFields,
+                         QString& crossPivot, TCrossAgregationArray& crossAgregation)
 {
     const QString text = sql.join('\n');
     crossPivot = crossTabSection(text, QStringLiteral("PIVOT"));

@@ -19,8 +19,8 @@ class SqlDataset;
 // When idField is set and either onlyCompute or the dataset is inserting:
 // id := a new clock id, raised above lastId when it is not above it; the
 // current record's idField receives it unless onlyCompute; outId := id.
-void AssignNewId(corvane::SqlDataset& dataSet, const QString& idField, uint32_t& lastId, uint32_t& id,
-                 uint32_t& outId, bool onlyCompute);
+void AssignNewId(corvane::SqlDataset& dataSet, const QString& idField, uint32_t& lastId, uint32_t& id, uint32_t& outId,
+                 bool onlyCompute);
 
 // A new query on the dataset's connection with the given text and its
 // parameters filled from the dataset (null for a dataset without connection).
@@ -44,8 +44,8 @@ bool isIdConflict(int extendedCode, const QString& message, const QString& idFie
 // retry rule of the record ids: a key violation on the id field is retried at
 // once up to postTries times, then, when the id is really taken in the table,
 // once more above the table's largest id. Any other error propagates at once.
-void runWithIdRetry(TADOConnectionZV* connection, const QString& idField, int postTries,
-                    uint32_t& lastId, const std::function<void(uint32_t& usedId)>& attempt);
+void runWithIdRetry(TADOConnectionZV* connection, const QString& idField, int postTries, uint32_t& lastId,
+                    const std::function<void(uint32_t& usedId)>& attempt);
 
 // The post of the query and table classes: a new clock id into idField (when
 // set and inserting), then `basePost`, under the retry rule above; lastId
@@ -55,11 +55,11 @@ void postWithNewId(SqlDataset& dataSet, TADOConnectionZV* connection, const QStr
 
 } // namespace corvane
 
-#include "CrossTab.h"
 #include <QStringList>
+#include "CrossTab.h"
 
 // Translates the crosstab pseudo-SQL of `sql` for the query's connection and
 // fills the crosstab state; returns the statement to open.
-QString BuildCrossTabSQL(TADOQueryZv& query, TCrossOptions options, const QStringList& sql,
-                         QStringList& crossQuery, QString& crossInnerQuery, QStringList& crossColumns,
-                         QStringList& crossFields, QString& crossPivot, TCrossAgregationArray& crossAgregation);
+QString BuildCrossTabSQL(TADOQueryZv& query, TCrossOptions options, const QStringList& sql, QStringList& crossQuery,
+                         QString& crossInnerQuery, QStringList& crossColumns, QStringList& crossFields,
+                         QString& crossPivot, TCrossAgregationArray& crossAgregation);

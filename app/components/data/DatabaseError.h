@@ -12,7 +12,9 @@ namespace corvane {
 class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(const QString& message, int extendedCode = 0)
-        : std::runtime_error(message.toStdString()), code_(extendedCode) {}
+        : std::runtime_error(message.toStdString()), code_(extendedCode)
+    {
+    }
     int extendedCode() const { return code_; }
     int primaryCode() const { return code_ & 0xff; }
     QString message() const { return QString::fromUtf8(what()); }

@@ -2,9 +2,9 @@
 
 #include "SqlLexer.h"
 
+#include <sqlite3.h>
 #include <QRegularExpression>
 #include <cmath>
-#include <sqlite3.h>
 #include <map>
 #include <vector>
 
@@ -63,7 +63,6 @@ size_t nextSolid(const std::vector<Token>& t, size_t i)
         ++i;
     return i;
 }
-
 
 bool isSym(const Token& t, const char* s)
 {
@@ -173,8 +172,8 @@ std::vector<Token> rewriteMod(std::vector<Token> t)
         const size_t ls = le < t.size() ? operandStart(t, le) : t.size();
         if (ls >= t.size() || re >= t.size())
             continue; // not an operator here: left for the engine to judge
-        const QString call = QStringLiteral("MOD(") + joined(t, ls, le + 1) + QStringLiteral(", ")
-                             + joined(t, nextSolid(t, i + 1), re + 1) + QStringLiteral(")");
+        const QString call = QStringLiteral("MOD(") + joined(t, ls, le + 1) + QStringLiteral(", ") +
+                             joined(t, nextSolid(t, i + 1), re + 1) + QStringLiteral(")");
         std::vector<Token> out(t.begin(), t.begin() + ptrdiff_t(ls));
         out.push_back({Token::Other, call});
         out.insert(out.end(), t.begin() + ptrdiff_t(re + 1), t.end());
@@ -254,7 +253,8 @@ QString rewriteUpdateOfSelect(const std::vector<Token>& t, size_t update)
     QString head = QStringLiteral("UPDATE ") + target[0].text;
     const size_t alias = nextSolid(target, 1);
     if (alias < target.size())
-        head += QStringLiteral(" AS ") + target[isWord(target[alias], "AS") ? nextSolid(target, alias + 1) : alias].text;
+        head +=
+            QStringLiteral(" AS ") + target[isWord(target[alias], "AS") ? nextSolid(target, alias + 1) : alias].text;
     QString out = head + QStringLiteral(" SET ") + assignments.trimmed();
     if (sources.size() > 1)
         out += QStringLiteral(" FROM ") + joined(t, sources[1].first, where).trimmed();
@@ -275,9 +275,9 @@ QString dateLiteral(const QString& literal)
     // daylight-saving gap of the local one may refuse it.
     static const struct {
         const char* date;
-        const char* time;  // null: the date alone
-    } forms[] = {{"M/d/yyyy", "H:m:s"}, {"M/d/yyyy", "H:m"}, {"M/d/yyyy", "h:m:s AP"}, {"M/d/yyyy", "h:m AP"},
-                 {"M/d/yyyy", nullptr}, {"yyyy-M-d", "H:m:s"}, {"yyyy-M-d", "H:m"},   {"yyyy-M-d", nullptr},
+        const char* time; // null: the date alone
+    } forms[] = {{"M/d/yyyy", "H:m:s"}, {"M/d/yyyy", "H:m"},   {"M/d/yyyy", "h:m:s AP"}, {"M/d/yyyy", "h:m AP"},
+                 {"M/d/yyyy", nullptr}, {"yyyy-M-d", "H:m:s"}, {"yyyy-M-d", "H:m"},      {"yyyy-M-d", nullptr},
                  {"yyyy/M/d", "H:m:s"}, {"yyyy/M/d", nullptr}};
     const qsizetype space = body.indexOf(u' ');
     for (const auto& f : forms) {
@@ -293,7 +293,7 @@ QString dateLiteral(const QString& literal)
         if (t.isValid())
             return "'" + sqlDateTimeText(QDateTime(QDate(1899, 12, 30), t)) + "'";
     }
-    return literal;  // left for the engine to refuse
+    return literal; // left for the engine to refuse
 }
 
 } // namespace
@@ -321,7 +321,7 @@ QString translateJetSql(const QString& sql)
             if (j < t.size() && t[j].kind == Token::Other && t[j].text == "*") {
                 const size_t after = nextSolid(t, j + 1);
                 if (after < t.size() && isWord(t[after], "FROM"))
-                    i = j;  // drop the star; the blank before FROM stays
+                    i = j; // drop the star; the blank before FROM stays
             }
         } else if (isWord(k, "UPDATE") && !qualified) {
             const QString ofSelect = rewriteUpdateOfSelect(t, i);
@@ -361,8 +361,8 @@ QString sqlDateTimeText(const QDateTime& t)
 QDateTime parseSqlDateTime(const QString& text)
 {
     const QString s = text.trimmed();
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,3})\\d*)?)?)?$"));
+    static const QRegularExpression re(QStringLiteral(
+        "^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,3})\\d*)?)?)?$"));
     const auto m = re.match(s);
     if (!m.hasMatch())
         return QDateTime();
@@ -437,8 +437,14 @@ void roundNumber(sqlite3_context* ctx, sqlite3_value* v, bool towardZero)
     }
 }
 
-void fnInt(sqlite3_context* ctx, int, sqlite3_value** argv) { roundNumber(ctx, argv[0], false); }
-void fnFix(sqlite3_context* ctx, int, sqlite3_value** argv) { roundNumber(ctx, argv[0], true); }
+void fnInt(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    roundNumber(ctx, argv[0], false);
+}
+void fnFix(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    roundNumber(ctx, argv[0], true);
+}
 
 void fnUcase(sqlite3_context* ctx, int, sqlite3_value** argv)
 {

@@ -1,11 +1,11 @@
 #include "SingleStatement.h"
 
+#include "../format/DelphiFormat.h"
 #include "JetSql.h"
 #include "SqlDataset.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
-#include "../format/DelphiFormat.h"
 
 void ExecutaSQLConexao(TADOConnectionZV& connection, const QString& sql)
 {

@@ -5,9 +5,9 @@
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 
+#include <sqlite3.h>
 #include <QRegularExpression>
 #include <algorithm>
-#include <sqlite3.h>
 
 namespace corvane {
 
@@ -156,7 +156,7 @@ void SqlDataset::checkBrowse() const
 
 void SqlDataset::notify(DataEvent e, int row)
 {
-    const auto links = links_;  // a link may remove itself
+    const auto links = links_; // a link may remove itself
     for (const auto& l : links)
         l.second(e, row);
 }
@@ -327,7 +327,9 @@ void SqlDataset::readKeys()
     sqlite3* db = connection_->handle();
     bool allKeys = true;
     {
-        SqliteStatement st(db, QStringLiteral("SELECT name, pk, \"notnull\", dflt_value, type FROM pragma_table_info(?1) ORDER BY pk"));
+        SqliteStatement st(
+            db,
+            QStringLiteral("SELECT name, pk, \"notnull\", dflt_value, type FROM pragma_table_info(?1) ORDER BY pk"));
         st.bind(1, baseTable_);
         int pkCount = 0;
         QString pkType;
@@ -747,15 +749,14 @@ void SqlDataset::writeBuffer()
         for (int c : cols) {
             const QVariant& v = buffer_[static_cast<size_t>(c)];
             if (v.isNull() || !v.isValid())
-                continue;  // the column's default applies
+                continue; // the column's default applies
             names.append(quoteName(fields_[static_cast<size_t>(c)]->OriginColumn()));
             marks.append("?");
             binds.push_back(v);
         }
-        const QString sql = names.isEmpty()
-                                ? "INSERT INTO " + quoteName(baseTable_) + " DEFAULT VALUES"
-                                : "INSERT INTO " + quoteName(baseTable_) + " (" + names.join(", ") + ") VALUES (" +
-                                      marks.join(", ") + ")";
+        const QString sql = names.isEmpty() ? "INSERT INTO " + quoteName(baseTable_) + " DEFAULT VALUES"
+                                            : "INSERT INTO " + quoteName(baseTable_) + " (" + names.join(", ") +
+                                                  ") VALUES (" + marks.join(", ") + ")";
         SqliteStatement st(db, sql);
         for (size_t i = 0; i < binds.size(); ++i)
             st.bind(static_cast<int>(i) + 1, binds[i]);
@@ -765,7 +766,8 @@ void SqlDataset::writeBuffer()
             QStringList sel;
             for (int c : cols)
                 sel.append(quoteName(fields_[static_cast<size_t>(c)]->OriginColumn()));
-            SqliteStatement back(db, "SELECT " + sel.join(", ") + " FROM " + quoteName(baseTable_) + " WHERE rowid = ?");
+            SqliteStatement back(db,
+                                 "SELECT " + sel.join(", ") + " FROM " + quoteName(baseTable_) + " WHERE rowid = ?");
             back.bind(1, QVariant(qlonglong(sqlite3_last_insert_rowid(db))));
             if (back.step())
                 for (size_t i = 0; i < cols.size(); ++i)

@@ -24,14 +24,14 @@ namespace corvane {
 
 // What a data link hears. `row` is the 0-based record concerned (-1 = all).
 enum class DataEvent {
-    Opened,        // fields and rows are new
+    Opened, // fields and rows are new
     Closed,
-    Scrolled,      // current record changed
-    StateChanged,  // browse/edit/insert
-    FieldChanged,  // a value of the edit buffer changed (row = current)
-    RowInserted,   // a row was added at `row`
-    RowRemoved,    // the row at `row` went away
-    RowUpdated     // the row at `row` holds new values
+    Scrolled,     // current record changed
+    StateChanged, // browse/edit/insert
+    FieldChanged, // a value of the edit buffer changed (row = current)
+    RowInserted,  // a row was added at `row`
+    RowRemoved,   // the row at `row` went away
+    RowUpdated    // the row at `row` holds new values
 };
 
 class SqlDataset {
@@ -87,8 +87,8 @@ public:
 
     // ---- editing
     void Edit();
-    void Insert();   // new record before the current one
-    void Append();   // new record at the end
+    void Insert(); // new record before the current one
+    void Append(); // new record at the end
     void Post();
     void Cancel();
     void Delete();
@@ -176,8 +176,8 @@ private:
     QString filter_;
     bool filtered_ = false;
     QString baseTable_;
-    QStringList keyColumns_;        // primary key of the base table
-    std::vector<int> keyFields_;    // fields that hold the key (empty: all origin fields)
+    QStringList keyColumns_;     // primary key of the base table
+    std::vector<int> keyFields_; // fields that hold the key (empty: all origin fields)
     bool withoutRowid_ = false;
     std::vector<std::pair<int, DataLink>> links_;
     int nextLink_ = 1;

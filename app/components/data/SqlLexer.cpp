@@ -24,14 +24,14 @@ int quotedLength(const QString& s, int pos, QChar close)
     while (i < s.size()) {
         if (s[i] == close) {
             if (close != ']' && i + 1 < s.size() && s[i + 1] == close) {
-                i += 2;  // doubled quote inside
+                i += 2; // doubled quote inside
                 continue;
             }
             return i - pos + 1;
         }
         ++i;
     }
-    return static_cast<int>(s.size()) - pos;  // unterminated: to the end
+    return static_cast<int>(s.size()) - pos; // unterminated: to the end
 }
 
 } // namespace

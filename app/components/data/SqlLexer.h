@@ -13,6 +13,9 @@ enum class SqlSpan { Code, String, QuotedName, BracketName, DateLiteral, Comment
 // the next special span.
 int sqlSpanAt(const QString& sql, int pos, SqlSpan& kind);
 
-inline bool isSqlNameChar(QChar c) { return c.isLetterOrNumber() || c == '_'; }
+inline bool isSqlNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == '_';
+}
 
 } // namespace corvane

@@ -4,9 +4,9 @@
 #include "JetSql.h"
 #include "TParameters.h"
 
+#include <sqlite3.h>
 #include <QDateTime>
 #include <memory>
-#include <sqlite3.h>
 
 namespace corvane {
 

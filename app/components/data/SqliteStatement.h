@@ -22,7 +22,7 @@ public:
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-    bool empty() const { return stmt_ == nullptr; }  // only blanks or comments
+    bool empty() const { return stmt_ == nullptr; } // only blanks or comments
     sqlite3_stmt* get() const { return stmt_; }
 
     void bind(int index, const QVariant& value, TFieldType type = ftUnknown);
@@ -34,7 +34,7 @@ public:
 
     int columnCount() const;
     QString text(int col) const;
-    QVariant value(int col) const;  // by storage class: null, qlonglong, double, QString, QByteArray
+    QVariant value(int col) const; // by storage class: null, qlonglong, double, QString, QByteArray
 
 private:
     sqlite3* db_;

@@ -6,13 +6,13 @@
 #include "SqlDataset.h"
 #include "SqliteStatement.h"
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sqlite3.h>
 
 namespace corvane {
 
@@ -114,9 +114,11 @@ void TADOConnectionZV::Open()
         return;
     const QString path = GetConnectionProperty(QStringLiteral("Data Source"));
     if (path.isEmpty())
-        throw DatabaseError(QStringLiteral("Nenhum arquivo de banco de dados foi indicado na conexão."), SQLITE_CANTOPEN);
+        throw DatabaseError(QStringLiteral("Nenhum arquivo de banco de dados foi indicado na conexão."),
+                            SQLITE_CANTOPEN);
     if (!QFileInfo(path).isFile())
-        throw DatabaseError(QStringLiteral("O arquivo de banco de dados \"%1\" não existe.").arg(path), SQLITE_CANTOPEN);
+        throw DatabaseError(QStringLiteral("O arquivo de banco de dados \"%1\" não existe.").arg(path),
+                            SQLITE_CANTOPEN);
     openFile(path, false);
 }
 
@@ -240,8 +242,9 @@ void TADOConnectionZV::Compact()
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(copy);
         openFile(original, false);
-        throw DatabaseError(QStringLiteral("Não foi possível substituir \"%1\" pela cópia compactada: %2").arg(original, why),
-                            SQLITE_IOERR);
+        throw DatabaseError(
+            QStringLiteral("Não foi possível substituir \"%1\" pela cópia compactada: %2").arg(original, why),
+            SQLITE_IOERR);
     }
     // The folder's new entry; should it not reach the disk, the old file is still whole there.
     corvane::syncToDisk(QFileInfo(original).absolutePath(), true);
@@ -252,7 +255,8 @@ void TADOConnectionZV::ExtractTables(QStringList& list, bool systemTables)
 {
     Open();
     list.clear();
-    corvane::SqliteStatement st(handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid"));
+    corvane::SqliteStatement st(handle(),
+                                QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid"));
     while (st.step()) {
         const QString name = st.text(0);
         if (!systemTables && name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
@@ -265,7 +269,8 @@ void TADOConnectionZV::ExtractTableKeys(const QString& tableName, QStringList& t
 {
     Open();
     tableKeys.clear();
-    corvane::SqliteStatement st(handle(), QStringLiteral("SELECT name, pk FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk"));
+    corvane::SqliteStatement st(handle(),
+                                QStringLiteral("SELECT name, pk FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk"));
     st.bind(1, tableName);
     while (st.step())
         tableKeys.append(st.text(0).toUpper());

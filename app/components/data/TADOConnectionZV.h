@@ -22,8 +22,7 @@ class SqlDataset;
 
 // Pure routines on connection strings (a list of "Name=Value" items separated
 // by ";"). Names compare without regard to case.
-QString setConnectionStringProperty(const QString& connectionString, const QString& name,
-                                    const QString& value);
+QString setConnectionStringProperty(const QString& connectionString, const QString& name, const QString& value);
 QString connectionStringProperty(const QString& connectionString, const QString& name);
 
 // True when the first bytes of the file carry an Access (Jet/ACE) signature.

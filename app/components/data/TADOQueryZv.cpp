@@ -145,8 +145,8 @@ void TADOQueryZv::setActive(bool on)
 void TADOQueryZv::translateCrossTab()
 {
     crossOptions_ = CrossTabOptions(sql_);
-    const QString statement = BuildCrossTabSQL(*this, crossOptions_, sql_, crossQuery_, crossInnerQuery_,
-                                               crossColumns_, crossFields_, crossPivot_, crossAgregation_);
+    const QString statement = BuildCrossTabSQL(*this, crossOptions_, sql_, crossQuery_, crossInnerQuery_, crossColumns_,
+                                               crossFields_, crossPivot_, crossAgregation_);
     setSQLText(statement);
 }
 
@@ -171,8 +171,8 @@ void TADOQueryZv::labelCrossTab()
         for (int j = 0; j < na; ++j) {
             const int idx = f + j + na * nv + 1;
             if (idx < FieldCount())
-                Fields(idx).setDisplayLabel(TCrossTabCriteria::FormatFunctionName(
-                    crossAgregation_[j], crossAgregation_[j].VariableName));
+                Fields(idx).setDisplayLabel(
+                    TCrossTabCriteria::FormatFunctionName(crossAgregation_[j], crossAgregation_[j].VariableName));
         }
 }
 

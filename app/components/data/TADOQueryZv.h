@@ -100,5 +100,5 @@ private:
     QStringList crossFields_;
     TCrossOptions crossOptions_ = 0;
     TArrayParametros arrayParametros_;
-    QString positional_;  // the text as SQLite runs it, for repeated commands
+    QString positional_; // the text as SQLite runs it, for repeated commands
 };

@@ -38,7 +38,7 @@ protected:
 
 private:
     QString tableName_;
-    QString orderFields_;  // the order in force (fields separated by ";")
+    QString orderFields_; // the order in force (fields separated by ";")
     QString adoIndexFieldNames_;
     QString indexName_;
     TCursorLocation cursorLocation_ = clUseServer;

@@ -1,10 +1,10 @@
 #include "TField.h"
 
+#include "../format/DelphiFormat.h"
 #include "DatabaseError.h"
 #include "JetSql.h"
 #include "SqlDataset.h"
 #include "SqliteStatement.h"
-#include "../format/DelphiFormat.h"
 
 #include <cmath>
 #include <limits>
@@ -133,8 +133,8 @@ double numberOf(const TField& f, const QVariant& v)
     bool ok = false;
     const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
     if (!ok)
-        throw corvane::ComponentError(QStringLiteral("'%1' não é um valor válido para o campo '%2'")
-                                          .arg(v.toString(), f.FieldName()));
+        throw corvane::ComponentError(
+            QStringLiteral("'%1' não é um valor válido para o campo '%2'").arg(v.toString(), f.FieldName()));
     return d;
 }
 

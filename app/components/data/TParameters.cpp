@@ -102,7 +102,7 @@ ParameterMarkers parseParameterMarkers(const QString& sql)
         while (i < end) {
             const QChar c = sql[i];
             if (c == ':' && i + 1 < end && sql[i + 1] == ':') {
-                out.positional += QStringLiteral("::");  // not a marker
+                out.positional += QStringLiteral("::"); // not a marker
                 i += 2;
                 continue;
             }

@@ -87,7 +87,7 @@ void rebuildFormatoPrograma(const QLocale& userLocale)
 
 double RoundHalfEven(double x)
 {
-    return std::nearbyint(x);  // the default rounding mode rounds ties to even
+    return std::nearbyint(x); // the default rounding mode rounds ties to even
 }
 
 qint64 Round(double x)
@@ -440,8 +440,8 @@ QString applySection(const QString& section, double x, const TFormatSettings& fs
     // Walk the pattern: integer digits fill the integer placeholders from the
     // right; extra digits go to the first placeholder.
     QString out;
-    int intLeft = s.intPlaceholders;  // placeholders not yet passed
-    int digit = 0;                    // next digit of ip to write
+    int intLeft = s.intPlaceholders; // placeholders not yet passed
+    int digit = 0;                   // next digit of ip to write
     const int nInt = static_cast<int>(ip.size());
     bool afterPoint = false;
     int fracPos = 0;
@@ -642,7 +642,8 @@ QString Format(const QString& format, const QVariantList& args, const TFormatSet
             if (!isIntegerArg(arg))
                 badFormat(format);
             qlonglong v = arg.toLongLong();
-            text = QString::number(v < 0 ? static_cast<qulonglong>(static_cast<quint32>(v)) : static_cast<qulonglong>(v), 16)
+            text = QString::number(
+                       v < 0 ? static_cast<qulonglong>(static_cast<quint32>(v)) : static_cast<qulonglong>(v), 16)
                        .toUpper();
             while (prec > 0 && text.size() < prec)
                 text.prepend('0');
@@ -858,7 +859,7 @@ QString FormatDateTime(const QString& pattern, const QDateTime& t, const TFormat
             const int k = count(i, 't');
             out += FormatDateTime(k >= 2 ? fs.LongTimeFormat : fs.ShortTimeFormat, t, fs);
             i += k;
-        } else if (l == 'c' ) {
+        } else if (l == 'c') {
             out += FormatDateTime(fs.ShortDateFormat, t, fs);
             if (tm.msecsSinceStartOfDay() != 0)
                 out += " " + FormatDateTime(fs.LongTimeFormat, t, fs);

@@ -12,7 +12,8 @@
 void InfoSistema(QString& os, double& memLivre, double& memTotal, double& swapTotal, double& swapLivre)
 {
     const QVersionNumber v = QVersionNumber::fromString(QSysInfo::kernelVersion());
-    const QString name = QSysInfo::kernelType() == QLatin1String("linux") ? QStringLiteral("Linux") : QSysInfo::kernelType();
+    const QString name =
+        QSysInfo::kernelType() == QLatin1String("linux") ? QStringLiteral("Linux") : QSysInfo::kernelType();
     const QString pretty = QSysInfo::prettyProductName();
     if (!pretty.isEmpty())
         os = QStringLiteral("%1 %2.%3 (Build %4: %5)")
@@ -22,7 +23,11 @@ void InfoSistema(QString& os, double& memLivre, double& memTotal, double& swapTo
                  .arg(v.microVersion())
                  .arg(pretty);
     else
-        os = QStringLiteral("%1 %2.%3 (Build %4)").arg(name).arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
+        os = QStringLiteral("%1 %2.%3 (Build %4)")
+                 .arg(name)
+                 .arg(v.majorVersion())
+                 .arg(v.minorVersion())
+                 .arg(v.microVersion());
 
     memLivre = memTotal = swapTotal = swapLivre = 0;
     QFile f(QStringLiteral("/proc/meminfo"));
@@ -53,12 +58,14 @@ void CopiaArquivo(const QString& origem, const QString& destino)
         throw corvane::ComponentError(QStringLiteral("Erro de E/S ao abrir \"%1\": %2").arg(origem, in.errorString()));
     QFile out(destino);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw corvane::ComponentError(QStringLiteral("Erro de E/S ao criar \"%1\": %2").arg(destino, out.errorString()));
+        throw corvane::ComponentError(
+            QStringLiteral("Erro de E/S ao criar \"%1\": %2").arg(destino, out.errorString()));
     char block[8192];
     for (;;) {
         const qint64 n = in.read(block, sizeof block);
         if (n < 0)
-            throw corvane::ComponentError(QStringLiteral("Erro de E/S ao ler \"%1\": %2").arg(origem, in.errorString()));
+            throw corvane::ComponentError(
+                QStringLiteral("Erro de E/S ao ler \"%1\": %2").arg(origem, in.errorString()));
         if (n > 0 && out.write(block, n) != n)
             throw corvane::ComponentError(
                 QStringLiteral("Erro de E/S ao gravar \"%1\": %2").arg(destino, out.errorString()));

@@ -89,8 +89,9 @@ bool SelectDirectoryDlg(QString& dir, int options, int)
             if (!(options & sdAllowCreate))
                 continue;
             if ((options & sdPrompt) &&
-                QMessageBox::question(&dlg, QApplication::applicationDisplayName(),
-                                      QString::fromUtf8("O diretório \"%1\" não existe. Deseja criá-lo?").arg(chosen)) !=
+                QMessageBox::question(
+                    &dlg, QApplication::applicationDisplayName(),
+                    QString::fromUtf8("O diretório \"%1\" não existe. Deseja criá-lo?").arg(chosen)) !=
                     QMessageBox::Yes)
                 continue;
             if ((options & sdPerformCreate) && !QDir().mkpath(chosen))

@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <QDir>
 
 TAppControl* AppControl = nullptr;
 
@@ -83,9 +83,10 @@ void TAppControl::CriaForm(const QString& className, const FormFactory& create, 
         forms_[static_cast<size_t>(index)].live = false;
     if (index < 0 || !forms_[static_cast<size_t>(index)].live) {
         AddLog(QString::fromUtf8("Criação de form da classe ") + className);
-        QWidget* w = create();  // an exception passes on; nothing was registered
+        QWidget* w = create(); // an exception passes on; nothing was registered
         if (!w)
-            throw corvane::ComponentError(QString::fromUtf8("Não há recursos de sistema disponíveis para abrir esta janela."));
+            throw corvane::ComponentError(
+                QString::fromUtf8("Não há recursos de sistema disponíveis para abrir esta janela."));
         reference = w;
         lastCreatedForm_ = w;
         if (index < 0) {
@@ -150,7 +151,7 @@ void TAppControl::destroyEntry(int index, QWidget* form)
     if (report)
         delete form;
     else
-        form->deleteLater();  // freed once the events in hand are handled
+        form->deleteLater(); // freed once the events in hand are handled
 }
 
 void TAppControl::DestroiForm(QWidget* form)
@@ -254,7 +255,8 @@ QString TAppControl::LogFolder(const QString& dir, const QString& programFolder)
     QTemporaryFile probe(programFolder + QStringLiteral("/.corvane-log-XXXXXX"));
     if (probe.open())
         return programFolder;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Corvane");
+    const QString data =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Corvane");
     QDir().mkpath(data);
     return data;
 }

@@ -33,7 +33,8 @@ public:
     void CriaForm(F*& reference)
     {
         QWidget* w = reference;
-        CriaForm(QString::fromLatin1(F::staticMetaObject.className()), [] { return new F(); }, w);
+        CriaForm(
+            QString::fromLatin1(F::staticMetaObject.className()), [] { return new F(); }, w);
         reference = static_cast<F*>(w);
     }
     // Window classes registered by the program body, so lower layers can open

@@ -4,9 +4,9 @@
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 
+#include <unistd.h>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -47,8 +47,7 @@ std::unique_ptr<TLogUso> TLogUso::Inicia(const QString& sistema, const QString&,
 }
 
 std::unique_ptr<TLogUso> TLogUso::IniciaHora(const QString& sistema, const QString&, const QString& logTabela,
-                                             const QString& ident, const QDateTime& hora,
-                                             TADOConnectionZV* connection)
+                                             const QString& ident, const QDateTime& hora, TADOConnectionZV* connection)
 {
     std::unique_ptr<TLogUso> log(new TLogUso);
     log->SetaHora(hora);
@@ -106,7 +105,8 @@ TLogUso::~TLogUso()
     if (!sqlLog_)
         return;
     try {
-        const QString saida = tipoHora_ == thString ? "Saida = " + stringHora_ + " " : QStringLiteral("Saida = :Saida ");
+        const QString saida =
+            tipoHora_ == thString ? "Saida = " + stringHora_ + " " : QStringLiteral("Saida = :Saida ");
         runClosing("UPDATE " + logTable_ + " Set FimNormal = :FimNormal, " + saida +
                        "Where Maquina = :Maquina and Entrada = :Entrada",
                    inicio_, true, true);
@@ -157,7 +157,8 @@ void TLogUso::Login(const QString& quem, const QString& orgaoLogin)
 void TLogUso::LogOut()
 {
     try {
-        const QString saida = tipoHora_ == thString ? "Saida = " + stringHora_ + " " : QStringLiteral("Saida = :Saida ");
+        const QString saida =
+            tipoHora_ == thString ? "Saida = " + stringHora_ + " " : QStringLiteral("Saida = :Saida ");
         runClosing("UPDATE " + logTable_ + " Set FimNormal = :FimNormal," + saida +
                        "Where Maquina = :Maquina and Entrada = :Entrada",
                    entrada_, true, true);
@@ -169,15 +170,17 @@ void TLogUso::LogOut()
 void TLogUso::DefineFimNormal()
 {
     try {
-        runClosing("UPDATE " + logTable_ + " Set FimNormal = :FimNormal Where Maquina = :Maquina and Entrada = :Entrada",
-                   entrada_, false, true);
+        runClosing(
+            "UPDATE " + logTable_ + " Set FimNormal = :FimNormal Where Maquina = :Maquina and Entrada = :Entrada",
+            entrada_, false, true);
     } catch (...) {
     }
 }
 
 void TLogUso::Salva()
 {
-    const QString set = tipoHora_ == thString ? "Set Saida = " + stringHora_ + " " : QStringLiteral("Set Saida = :Saida ");
+    const QString set =
+        tipoHora_ == thString ? "Set Saida = " + stringHora_ + " " : QStringLiteral("Set Saida = :Saida ");
     const QString sql = "UPDATE " + logTable_ + " " + set + "Where Maquina = :Maquina and Entrada = :Entrada";
     try {
         runClosing(sql, inicio_, true, false);

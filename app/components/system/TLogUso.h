@@ -24,9 +24,9 @@ public:
     static std::unique_ptr<TLogUso> IniciaHora(const QString& sistema, const QString& db, const QString& logTabela,
                                                const QString& ident, const QDateTime& hora,
                                                TADOConnectionZV* connection);
-    static std::unique_ptr<TLogUso> IniciaHoraStr(const QString& sistema, const QString& db,
-                                                  const QString& logTabela, const QString& ident,
-                                                  const QString& horaStr, TADOConnectionZV* connection);
+    static std::unique_ptr<TLogUso> IniciaHoraStr(const QString& sistema, const QString& db, const QString& logTabela,
+                                                  const QString& ident, const QString& horaStr,
+                                                  TADOConnectionZV* connection);
     // Termina: closes the run row (errors are swallowed).
     ~TLogUso();
     TLogUso(const TLogUso&) = delete;
@@ -43,9 +43,9 @@ public:
     void SetaHoraStr(const QString& horaStr);
 
     TDataSetType DbDataType() const { return dbDataType_; }
-    const QDateTime& Entrada() const { return entrada_; }  // null while nobody is logged in
+    const QDateTime& Entrada() const { return entrada_; } // null while nobody is logged in
     const QDateTime& Inicio() const { return inicio_; }
-    double Descontado() const { return descontado_; }   // days of pause
+    double Descontado() const { return descontado_; } // days of pause
     bool Suspenso() const { return suspenso_; }
     TTipoHora TipoHora() const { return tipoHora_; }
     const QString& User() const { return user_; }

@@ -35,13 +35,13 @@ QString GetField(const QString& line, int index, QChar sep)
             quote = state == Between;
             if (++i >= n)
                 break;
-            c = line[i];  // the character after the apostrophe takes its place
+            c = line[i]; // the character after the apostrophe takes its place
         }
         const bool separator = !quote && isSeparator(c);
         if (state == Between) {
             if (separator) {
                 if (c != ' ')
-                    ++counter;  // each TAB or comma opens a field
+                    ++counter; // each TAB or comma opens a field
             } else if (counter == index) {
                 state = Wanted;
                 if (c != '\t')
@@ -240,7 +240,7 @@ QString RemoveLineBreaks(const QString& s)
     out.reserve(s.size());
     for (int i = 0; i < s.size(); ++i) {
         if (s[i] == '\r') {
-            ++i;  // the character after it goes too
+            ++i; // the character after it goes too
             continue;
         }
         if (s[i] == '\n')

@@ -75,8 +75,7 @@ void TfrmAguarde::mensagem(const QString& msg)
 
 void TfrmAguarde::btnCancelaClick()
 {
-    if (MessageDlg(QStringLiteral("Deseja realmente cancelar a execução?"), mtConfirmation, mbYes | mbNo) ==
-        mrYes) {
+    if (MessageDlg(QStringLiteral("Deseja realmente cancelar a execução?"), mtConfirmation, mbYes | mbNo) == mrYes) {
         cancelado_ = true;
         close();
     }

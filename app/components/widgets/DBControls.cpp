@@ -277,9 +277,8 @@ void TDateEditZv::keyPressEvent(QKeyEvent* e)
 TDBDateEditZv::TDBDateEditZv(QWidget* parent) : TDateEditZv(parent)
 {
     setProperty("enabledOnlyAtFull", QVariant());
-    showFieldWith(link_, loading_, [this](TField* f) {
-        setDate(f && !f->IsNull() ? f->AsDateTime().date() : QDate(1899, 12, 30));
-    });
+    showFieldWith(link_, loading_,
+                  [this](TField* f) { setDate(f && !f->IsNull() ? f->AsDateTime().date() : QDate(1899, 12, 30)); });
     connect(this, &QDateEdit::dateChanged, this, writeFieldWith<QDate>(this, link_, loading_, [](TField& f, QDate d) {
                 f.setAsDateTime(QDateTime(d, QTime(0, 0), Qt::UTC));
             }));

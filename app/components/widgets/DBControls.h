@@ -15,18 +15,33 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
-#define CORVANE_DATA_CONTROL                                                    \
-public:                                                                         \
-    TDataSource* DataSource() const override { return link_.DataSource(); }    \
-    void setDataSource(TDataSource* ds) override { link_.setDataSource(ds); }  \
-    QString DataField() const override { return link_.FieldName(); }          \
-    void setDataField(const QString& f) { link_.setFieldName(f); }            \
-    FieldDataLink& DataLink() { return link_; }                                \
-                                                                                \
-protected:                                                                      \
-    FieldDataLink link_;                                                        \
-    bool loading_ = false; /* the field is being shown */                      \
-                                                                                \
+#define CORVANE_DATA_CONTROL                              \
+public:                                                   \
+    TDataSource* DataSource() const override              \
+    {                                                     \
+        return link_.DataSource();                        \
+    }                                                     \
+    void setDataSource(TDataSource* ds) override          \
+    {                                                     \
+        link_.setDataSource(ds);                          \
+    }                                                     \
+    QString DataField() const override                    \
+    {                                                     \
+        return link_.FieldName();                         \
+    }                                                     \
+    void setDataField(const QString& f)                   \
+    {                                                     \
+        link_.setFieldName(f);                            \
+    }                                                     \
+    FieldDataLink& DataLink()                             \
+    {                                                     \
+        return link_;                                     \
+    }                                                     \
+                                                          \
+protected:                                                \
+    FieldDataLink link_;                                  \
+    bool loading_ = false; /* the field is being shown */ \
+                                                          \
 public:
 
 class TDBEditZv : public QLineEdit, public TDataControl {
@@ -149,5 +164,4 @@ class TDBDateEditZv : public TDateEditZv, public TDataControl {
     CORVANE_DATA_CONTROL
 public:
     explicit TDBDateEditZv(QWidget* parent = nullptr);
-
 };

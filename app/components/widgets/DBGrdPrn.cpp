@@ -94,8 +94,8 @@ private:
                    QProgressBar& gauge);
     void drawRow(QPainter& p, const StripColumns& cols, int top, int height, bool title, int record, int fromLine,
                  int lines, bool lastRow) const;
-    void drawCell(QPainter& p, const TField& f, bool title, bool isFixed, const QRect& cell, int record,
-                  int fromLine, int lines) const;
+    void drawCell(QPainter& p, const TField& f, bool title, bool isFixed, const QRect& cell, int record, int fromLine,
+                  int lines) const;
 
     TDBPrintGrid& grid_;
     corvane::SqlDataset& ds_;
@@ -109,15 +109,18 @@ private:
     std::vector<int> widths_;
 };
 
-DataGridPrint::DataGridPrint(TDBPrintGrid& grid, corvane::SqlDataset& ds, QPrinter& printer,
-                             const TFirstPage& first)
-    : grid_(grid), ds_(ds), printer_(printer), first_(first),
-      fmTitle_(grid.PrintFonts.FirstRow, &printer), fmFixed_(grid.PrintFonts.FixedCols, &printer),
+DataGridPrint::DataGridPrint(TDBPrintGrid& grid, corvane::SqlDataset& ds, QPrinter& printer, const TFirstPage& first)
+    : grid_(grid),
+      ds_(ds),
+      printer_(printer),
+      first_(first),
+      fmTitle_(grid.PrintFonts.FirstRow, &printer),
+      fmFixed_(grid.PrintFonts.FixedCols, &printer),
       fmData_(grid.PrintFonts.Data, &printer)
 {
     const QSizeF pageMm = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-    page_ = {printer.width(), printer.height(), pageMm.width(), pageMm.height(), double(printer.width()),
-             double(printer.height())};
+    page_ = {printer.width(), printer.height(),        pageMm.width(),
+             pageMm.height(), double(printer.width()), double(printer.height())};
     hpad_ = page_.H(grid.ColSpacing + 2) / 2;
     vpad_ = page_.V(grid.RowSpacing + 2) / 2;
     cellExtra_ = 2 * hpad_ + 1;
@@ -140,8 +143,8 @@ std::vector<int> DataGridPrint::printWidths() const
         case BestFit:
             w = fmTitle_.horizontalAdvance(f.DisplayLabel() + QLatin1Char('0'));
             for (int r = 0; r < ds_.RecordCount(); ++r)
-                w = std::max(w, fm.horizontalAdvance(corvane::fieldText(f, ds_.valueAt(r, f.Index())) +
-                                                     QLatin1Char('0')));
+                w = std::max(w,
+                             fm.horizontalAdvance(corvane::fieldText(f, ds_.valueAt(r, f.Index())) + QLatin1Char('0')));
             break;
         case Proportional:
             w = std::max(fmTitle_.horizontalAdvance(f.DisplayLabel()),
@@ -179,8 +182,8 @@ int DataGridPrint::recordLines(int record, const StripColumns& cols) const
         (void)w;
         const TField& f = *fields_[static_cast<size_t>(fi)];
         if (isMultiLine(f))
-            lines = std::max(lines, static_cast<int>(
-                                        memoLines(ds_.valueAt(record, f.Index()).toString(), f.DisplayWidth()).size()));
+            lines = std::max(
+                lines, static_cast<int>(memoLines(ds_.valueAt(record, f.Index()).toString(), f.DisplayWidth()).size()));
     }
     return lines;
 }
@@ -341,8 +344,9 @@ bool confirmStrips(size_t strips)
         return true;
     corvane::MessageRequest q;
     q.type = mtWarning;
-    q.text = QStringLiteral("A largura da tabela ultrapassa os limites da página. Ela deverá ser quebrada. "
-                            "Continua a impressão?");
+    q.text = QStringLiteral(
+        "A largura da tabela ultrapassa os limites da página. Ela deverá ser quebrada. "
+        "Continua a impressão?");
     q.buttons = mbYes | mbNo;
     return corvane::askWithArrowCursor(q) == mrYes;
 }
@@ -389,7 +393,7 @@ void TDBPrintGrid::Print(int nCopias, QPrinter* printer)
     const std::vector<corvane::PrintStrip> strips = job.strips();
     if (!confirmStrips(strips.size()))
         return;
-    beginRun(nCopias, static_cast<int>(strips.size()), 0);  // pages of a strip are not counted ahead
+    beginRun(nCopias, static_cast<int>(strips.size()), 0); // pages of a strip are not counted ahead
     progress.gauge().setRange(0, ds->RecordCount() * numPagesX_ * std::max(1, nCopias));
     for (int copy = 1; copy <= nCopias; ++copy) {
         QPainter p;
@@ -465,9 +469,9 @@ void TDBPrintGrid::PasteGrid()
         }
     }
     QApplication::restoreOverrideCursor();
-    corvane::showMessageBox(this, mtInformation,
-                            failed == 0 ? QStringLiteral("Importação completada com sucesso.")
-                                        : corvane::pasteFailureText(failed));
+    corvane::showMessageBox(
+        this, mtInformation,
+        failed == 0 ? QStringLiteral("Importação completada com sucesso.") : corvane::pasteFailureText(failed));
 }
 
 bool TDBPrintGrid::validateCell()

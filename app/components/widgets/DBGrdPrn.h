@@ -27,9 +27,9 @@ public:
     TDataSetModel* dataModel() const { return model_; }
 
     TiposAjuste ColSizing = Proportional;
-    int HeaderOffset = 10;  // millimetres
+    int HeaderOffset = 10; // millimetres
     int FooterOffset = 10;
-    int FixedCols = 0;      // leading printed fields repeated on every strip
+    int FixedCols = 0; // leading printed fields repeated on every strip
     bool RepeatGridTitle = true;
     TipoUnidade MeasurementUnit = Milimeters;
     int LeftMargin = 0, RightMargin = 0, RowSpacing = 0, ColSpacing = 0;

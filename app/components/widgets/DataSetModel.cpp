@@ -3,7 +3,9 @@
 #include "FieldText.h"
 #include "MessageDlg.h"
 
-TDataSetModel::TDataSetModel(QObject* parent) : QAbstractTableModel(parent) {}
+TDataSetModel::TDataSetModel(QObject* parent) : QAbstractTableModel(parent)
+{
+}
 
 TDataSetModel::~TDataSetModel()
 {

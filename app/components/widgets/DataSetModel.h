@@ -55,5 +55,5 @@ private:
     int listener_ = 0;
     QStringList fieldNames_;
     QStringList captions_;
-    QList<int> columns_;  // field index of each model column
+    QList<int> columns_; // field index of each model column
 };

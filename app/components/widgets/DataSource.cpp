@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-TDataSource::TDataSource(QObject* owner, corvane::SqlDataset* dataSet) : QObject(owner), dataSet_(dataSet) {}
+TDataSource::TDataSource(QObject* owner, corvane::SqlDataset* dataSet) : QObject(owner), dataSet_(dataSet)
+{
+}
 
 TDataSource::~TDataSource()
 {
@@ -34,9 +36,9 @@ int TDataSource::addListener(std::function<void()> onDataSetChanged)
 
 void TDataSource::removeListener(int handle)
 {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [handle](const auto& l) { return l.first == handle; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [handle](const auto& l) { return l.first == handle; }),
+        listeners_.end());
 }
 
 // ---- FieldDataLink

@@ -81,10 +81,7 @@ public:
     bool Active() const { return DataSet() && DataSet()->Active(); }
     // The bound field, or none when the dataset is closed or lacks it.
     TField* Field() const;
-    bool Editing() const
-    {
-        return Active() && corvane::isEditing(*DataSet());
-    }
+    bool Editing() const { return Active() && corvane::isEditing(*DataSet()); }
     // Puts the dataset into edit state (inserting when it is empty).
     bool Edit();
     // Writes the control's value when it changed since the last reload.
@@ -92,9 +89,9 @@ public:
     void setModified(bool on) { modified_ = on; }
     bool Modified() const { return modified_; }
 
-    std::function<void()> onActiveChange;  // opened or closed
-    std::function<void()> onDataChange;    // show the field's value again
-    std::function<void()> onUpdateData;    // write the control into the field
+    std::function<void()> onActiveChange; // opened or closed
+    std::function<void()> onDataChange;   // show the field's value again
+    std::function<void()> onUpdateData;   // write the control into the field
 
 private:
     void attach();

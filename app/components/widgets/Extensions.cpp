@@ -43,8 +43,8 @@ void focusNextControl(QWidget* w)
 {
     QWidget* next = w->nextInFocusChain();
     while (next && next != w) {
-        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) &&
-            !next->focusProxy() && next->window() == w->window()) {
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy() &&
+            next->window() == w->window()) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -263,8 +263,8 @@ void TExtensions::applyLevel(TAccessLevel oldLevel, TAccessLevel newLevel)
     // colour of edits and grids
     if (hasColor_) {
         QPalette pal = w->palette();
-        pal.setColor(QPalette::Base, newLevel < alFull ? QApplication::palette().color(QPalette::Button)
-                                                       : QColor(Qt::white));
+        pal.setColor(QPalette::Base,
+                     newLevel < alFull ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white));
         w->setPalette(pal);
     }
     // the mask of text edits hides the content at alDenied
@@ -312,8 +312,8 @@ const QStringList& TExtensions::HelpTextInUse() const
 
 QMenu* TExtensions::HandleWndProc_HelpText(QEvent* event, QMenu* popup)
 {
-    const bool rightUp = event->type() == QEvent::MouseButtonRelease &&
-                         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    const bool rightUp =
+        event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
     if (!rightUp && event->type() != QEvent::ContextMenu)
         return popup;
     if (!owner_->isWindow() && owner_->focusPolicy() != Qt::NoFocus)

@@ -20,7 +20,6 @@ class QAction;
 class QEvent;
 class QKeyEvent;
 
-
 class QWidget;
 class TDataSource;
 
@@ -113,7 +112,7 @@ private:
 
     // state kept to undo a level
     bool hasColor_ = false;
-    std::optional<int> temporaryEchoMode_;  // the mask of a text edit
+    std::optional<int> temporaryEchoMode_; // the mask of a text edit
     QPointer<TDataSource> temporaryDataSource_;
     int originalFocusPolicy_ = 0;
     int originalEditTriggers_ = -1;

@@ -29,8 +29,7 @@ QString fieldText(const TField& field, const QVariant& value, bool display)
 {
     if (value.isNull() || !value.isValid())
         return QString();
-    const QString format =
-        display || field.EditFormat().isEmpty() ? field.DisplayFormat() : field.EditFormat();
+    const QString format = display || field.EditFormat().isEmpty() ? field.DisplayFormat() : field.EditFormat();
     if (isNumericField(field)) {
         const double v = value.toDouble();
         if (!format.isEmpty())

@@ -78,8 +78,7 @@ void TFormZv::RecallProperties(bool write)
             if (write) {
                 settings.setValue(QStringLiteral("FormTop"), y());
                 settings.setValue(QStringLiteral("FormLeft"), x());
-            } else if (settings.contains(QStringLiteral("FormTop")) &&
-                       settings.contains(QStringLiteral("FormLeft"))) {
+            } else if (settings.contains(QStringLiteral("FormTop")) && settings.contains(QStringLiteral("FormLeft"))) {
                 move(settings.value(QStringLiteral("FormLeft")).toInt(),
                      settings.value(QStringLiteral("FormTop")).toInt());
             }
@@ -250,7 +249,7 @@ void TFormZv::helpRequest()
 void TFormZv::runSequence(int index)
 {
     switch (index) {
-    case 0: {  // close the window at once
+    case 0: { // close the window at once
         OnShow = nullptr;
         OnClose = nullptr;
         close();

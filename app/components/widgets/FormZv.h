@@ -61,8 +61,7 @@ public:
     // Question and error boxes: the normal cursor is shown for the box and
     // the hourglass comes back after it.
     static int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx = 0);
-    static int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx,
-                          int defaultButton);
+    static int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx, int defaultButton);
     static void ShowMessage(const QString& msg);
     // The hourglass cursor (nested calls balance).
     void HourGlass(bool on);

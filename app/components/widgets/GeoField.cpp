@@ -8,7 +8,9 @@
 #include <cmath>
 #include <limits>
 
-TGeoField::TGeoField(TField* field, TTipoEixo axis) : field_(field), axis_(axis) {}
+TGeoField::TGeoField(TField* field, TTipoEixo axis) : field_(field), axis_(axis)
+{
+}
 
 QString TGeoField::EditMask() const
 {
@@ -59,8 +61,8 @@ QString TGeoField::GetText(bool display) const
     if (!display || t.isEmpty())
         return t;
     const int d = axis_ == teLatitude ? 2 : 3;
-    return t.left(d) + QStringLiteral("° ") + t.mid(d, 2) + QLatin1Char('.') + t.mid(d + 2, 2) +
-           QStringLiteral("' ") + t.mid(d + 4, 1);
+    return t.left(d) + QStringLiteral("° ") + t.mid(d, 2) + QLatin1Char('.') + t.mid(d + 2, 2) + QStringLiteral("' ") +
+           t.mid(d + 4, 1);
 }
 
 QString TGeoField::textOf(double v, TTipoEixo axis)

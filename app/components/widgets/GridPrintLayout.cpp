@@ -15,8 +15,8 @@ int GridPage::V(double mm) const
     return static_cast<int>(std::lround(mm / mmHeight * pixelsForHeight));
 }
 
-std::vector<PrintStrip> layoutStrips(const std::vector<int>& widths, int fixed, int left, int cellExtra,
-                                     int limit, WideColumn wide)
+std::vector<PrintStrip> layoutStrips(const std::vector<int>& widths, int fixed, int left, int cellExtra, int limit,
+                                     WideColumn wide)
 {
     const int n = static_cast<int>(widths.size());
     int x0 = left;

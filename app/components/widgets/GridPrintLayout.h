@@ -52,7 +52,7 @@ enum class WideColumn { Cut, Kept };
 // right edge (its width plus `cellExtra`) stays within `limit`; its first
 // column always goes, cut to the page or kept whole. A table with no column
 // to cut gives one empty strip.
-std::vector<PrintStrip> layoutStrips(const std::vector<int>& widths, int fixed, int left, int cellExtra,
-                                     int limit, WideColumn wide);
+std::vector<PrintStrip> layoutStrips(const std::vector<int>& widths, int fixed, int left, int cellExtra, int limit,
+                                     WideColumn wide);
 
 } // namespace corvane

@@ -220,8 +220,7 @@ void TGridZv::PasteFromClipboard()
                 // removal and paste are one unit: a line that fails restores
                 // the table as it was
                 if (ds->Connection())
-                    transaction = std::make_unique<corvane::Savepoint>(*ds->Connection(),
-                                                                       QStringLiteral("grid_paste"));
+                    transaction = std::make_unique<corvane::Savepoint>(*ds->Connection(), QStringLiteral("grid_paste"));
                 removed = true;
                 ds->First();
                 while (!ds->IsEmpty())

@@ -12,18 +12,19 @@ class QWidget;
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
 // Buttons of a box (a set of flags) and the results of a box or a window.
-enum TMsgDlgBtn {
-    mbYes = 1,
-    mbNo = 2,
-    mbOK = 4,
-    mbCancel = 8,
-    mbAbort = 16,
-    mbRetry = 32,
-    mbIgnore = 64
-};
+enum TMsgDlgBtn { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbAbort = 16, mbRetry = 32, mbIgnore = 64 };
 using TMsgDlgButtons = int;
 
-enum TModalResultValue { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+enum TModalResultValue {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7
+};
 using TModalResult = int;
 
 namespace corvane {
@@ -33,8 +34,8 @@ struct MessageRequest {
     TMsgDlgType type = mtInformation;
     QString text;
     TMsgDlgButtons buttons = mbOK;
-    int defaultButton = 0;    // a TMsgDlgBtn, 0 = the box's own choice
-    QPoint position{-1, -1};  // top-left corner on the screen; (-1,-1) = centred
+    int defaultButton = 0;   // a TMsgDlgBtn, 0 = the box's own choice
+    QPoint position{-1, -1}; // top-left corner on the screen; (-1,-1) = centred
 };
 
 // Returns the modal result of the box (mrYes, mrOk, ...).

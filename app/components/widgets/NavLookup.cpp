@@ -34,8 +34,8 @@ QStringList replaceOrderBy(const QStringList& sql, const QString& orderBy)
         else if (c == QLatin1Char(')'))
             depth = std::max(0, depth - 1);
         else if (depth == 0 && found < 0 && (c == QLatin1Char('O') || c == QLatin1Char('o'))) {
-            const auto m = orderRe.match(text, i, QRegularExpression::NormalMatch,
-                                         QRegularExpression::AnchorAtOffsetMatchOption);
+            const auto m =
+                orderRe.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
             if (m.hasMatch())
                 found = i;
         } else if (depth == 0 && c == QLatin1Char(';') && found >= 0) {

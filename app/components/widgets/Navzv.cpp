@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kPitch = 38;
 
-const char* const kNavHints[10] = {"First record", "Prior record", "Next record", "Last record", "Insert record",
-                                   "Delete record", "Edit record", "Post edit", "Cancel edit", "Refresh data"};
+const char* const kNavHints[10] = {"First record",  "Prior record", "Next record", "Last record", "Insert record",
+                                   "Delete record", "Edit record",  "Post edit",   "Cancel edit", "Refresh data"};
 
 bool has(int set, int bit)
 {
@@ -51,8 +51,7 @@ TDBNavigatorZv::TDBNavigatorZv(QWidget* parent) : TDBNavigatorZv(parent, DeferCr
     CompleteCreation();
 }
 
-TDBNavigatorZv::TDBNavigatorZv(QWidget* parent, DeferCreation)
-    : QWidget(parent), srcLookup_(new TDataSource(this))
+TDBNavigatorZv::TDBNavigatorZv(QWidget* parent, DeferCreation) : QWidget(parent), srcLookup_(new TDataSource(this))
 {
     resize(largura_, altura_);
 }
@@ -60,8 +59,8 @@ TDBNavigatorZv::TDBNavigatorZv(QWidget* parent, DeferCreation)
 void TDBNavigatorZv::CompleteCreation()
 {
     CreateControls();
-    editButtons_ = (1 << ebPrior) | (1 << ebNext) | (1 << ebInsert) | (1 << ebDelete) | (1 << ebUndo) |
-                   (1 << ebExit) | (1 << ebHelp);
+    editButtons_ = (1 << ebPrior) | (1 << ebNext) | (1 << ebInsert) | (1 << ebDelete) | (1 << ebUndo) | (1 << ebExit) |
+                   (1 << ebHelp);
     insertButtons_ = (1 << ibPost) | (1 << ibCancel) | (1 << ibHelp);
     setVisibleEditBtn(editButtons_);
     setComboPosition(cpBottom);
@@ -91,8 +90,8 @@ void TDBNavigatorZv::CreateControls()
     navegador_ = new QWidget(pnlEdit_);
     navegador_->setGeometry(7, 7, 149, 28);
     const QStyle::StandardPixmap icons[10] = {
-        QStyle::SP_MediaSkipBackward, QStyle::SP_ArrowLeft,          QStyle::SP_ArrowRight,
-        QStyle::SP_MediaSkipForward,  QStyle::SP_CustomBase,         QStyle::SP_CustomBase,
+        QStyle::SP_MediaSkipBackward,      QStyle::SP_ArrowLeft,         QStyle::SP_ArrowRight,
+        QStyle::SP_MediaSkipForward,       QStyle::SP_CustomBase,        QStyle::SP_CustomBase,
         QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogApplyButton, QStyle::SP_DialogCancelButton,
         QStyle::SP_BrowserReload};
     for (int i = 0; i < 10; ++i) {
@@ -398,19 +397,36 @@ void TDBNavigatorZv::navClick(TNavigateBtn b)
             BeforeAction(navegador_, b);
         if (ds && ds->Active()) {
             switch (b) {
-            case nbFirst: ds->First(); break;
-            case nbPrior: ds->Prior(); break;
-            case nbNext: ds->Next(); break;
-            case nbLast: ds->Last(); break;
-            case nbInsert: ds->Insert(); break;
-            case nbEdit: ds->Edit(); break;
+            case nbFirst:
+                ds->First();
+                break;
+            case nbPrior:
+                ds->Prior();
+                break;
+            case nbNext:
+                ds->Next();
+                break;
+            case nbLast:
+                ds->Last();
+                break;
+            case nbInsert:
+                ds->Insert();
+                break;
+            case nbEdit:
+                ds->Edit();
+                break;
             case nbPost:
                 source_->UpdateRecord();
                 ds->Post();
                 break;
-            case nbCancel: ds->Cancel(); break;
-            case nbRefresh: ds->Requery(); break;
-            default: break;
+            case nbCancel:
+                ds->Cancel();
+                break;
+            case nbRefresh:
+                ds->Requery();
+                break;
+            default:
+                break;
             }
         }
         click(TAllButtons(b));
@@ -470,7 +486,8 @@ void TDBNavigatorZv::helpClick(bool insertPage)
                 else
                     ShowHelpTextPopup(text, QCursor::pos());
             });
-            QAction* cmp = menu.addAction(QStringLiteral("Help do Componente"), [] { QWhatsThis::enterWhatsThisMode(); });
+            QAction* cmp =
+                menu.addAction(QStringLiteral("Help do Componente"), [] { QWhatsThis::enterWhatsThisMode(); });
             contents->setVisible(has(HelpMenuItems, 0));
             index->setVisible(has(HelpMenuItems, 1));
             sep->setVisible(has(HelpMenuItems, 0) || has(HelpMenuItems, 1));

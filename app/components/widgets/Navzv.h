@@ -24,11 +24,42 @@ enum TNavigatorMode { nmNormal, nmInsert, nmInsertSingle };
 enum TNavAlignment { naBottomRight, naBottomLeft, naTopRight, naTopLeft };
 enum TComboPosition { cpBottom, cpRight, cpTop, cpLeft, cpNone };
 enum TAllButtons {
-    abFirst, abPrior, abNext, abLast, abInsert, abDelete, abEdit, abPostEdit, abCancelEdit, abRefresh,
-    abUndo, abExit, abHelpEdit, abPostInsert, abCancelInsert, abHelpInsert, abUsr1, abUsr2, abUsr3, abUsr4, abUsr5
+    abFirst,
+    abPrior,
+    abNext,
+    abLast,
+    abInsert,
+    abDelete,
+    abEdit,
+    abPostEdit,
+    abCancelEdit,
+    abRefresh,
+    abUndo,
+    abExit,
+    abHelpEdit,
+    abPostInsert,
+    abCancelInsert,
+    abHelpInsert,
+    abUsr1,
+    abUsr2,
+    abUsr3,
+    abUsr4,
+    abUsr5
 };
 enum TEditButtons {
-    ebFirst, ebPrior, ebNext, ebLast, ebInsert, ebDelete, ebEdit, ebPost, ebCancel, ebRefresh, ebUndo, ebExit, ebHelp
+    ebFirst,
+    ebPrior,
+    ebNext,
+    ebLast,
+    ebInsert,
+    ebDelete,
+    ebEdit,
+    ebPost,
+    ebCancel,
+    ebRefresh,
+    ebUndo,
+    ebExit,
+    ebHelp
 };
 enum TInsertButtons { ibPost, ibCancel, ibHelp };
 enum TUserButtons { ubUsr1, ubUsr2, ubUsr3, ubUsr4, ubUsr5 };
@@ -36,9 +67,9 @@ enum TPages { paEdit, paInsert };
 // The record navigator's own buttons (first ten codes of TAllButtons).
 enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh };
 
-using TEditButtonsSet = int;    // bit (1 << TEditButtons)
-using TInsertButtonsSet = int;  // bit (1 << TInsertButtons)
-using TUserButtonsSet = int;    // bit (1 << TUserButtons)
+using TEditButtonsSet = int;   // bit (1 << TEditButtons)
+using TInsertButtonsSet = int; // bit (1 << TInsertButtons)
+using TUserButtonsSet = int;   // bit (1 << TUserButtons)
 
 class TDBNavigatorZv;
 

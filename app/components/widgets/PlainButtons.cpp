@@ -60,16 +60,35 @@ void TBitBtnZv::setKind(TBitBtnKind k)
     kind_ = k;
     QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
     switch (k) {
-    case bkOK: icon = QStyle::SP_DialogOkButton; break;
-    case bkCancel: icon = QStyle::SP_DialogCancelButton; break;
-    case bkHelp: icon = QStyle::SP_DialogHelpButton; break;
-    case bkYes: icon = QStyle::SP_DialogYesButton; break;
-    case bkNo: icon = QStyle::SP_DialogNoButton; break;
-    case bkClose: icon = QStyle::SP_DialogCloseButton; break;
-    case bkAbort: icon = QStyle::SP_DialogAbortButton; break;
-    case bkRetry: icon = QStyle::SP_DialogRetryButton; break;
-    case bkIgnore: icon = QStyle::SP_DialogIgnoreButton; break;
-    default: break;
+    case bkOK:
+        icon = QStyle::SP_DialogOkButton;
+        break;
+    case bkCancel:
+        icon = QStyle::SP_DialogCancelButton;
+        break;
+    case bkHelp:
+        icon = QStyle::SP_DialogHelpButton;
+        break;
+    case bkYes:
+        icon = QStyle::SP_DialogYesButton;
+        break;
+    case bkNo:
+        icon = QStyle::SP_DialogNoButton;
+        break;
+    case bkClose:
+        icon = QStyle::SP_DialogCloseButton;
+        break;
+    case bkAbort:
+        icon = QStyle::SP_DialogAbortButton;
+        break;
+    case bkRetry:
+        icon = QStyle::SP_DialogRetryButton;
+        break;
+    case bkIgnore:
+        icon = QStyle::SP_DialogIgnoreButton;
+        break;
+    default:
+        break;
     }
     if (icon != QStyle::SP_CustomBase)
         setIcon(style()->standardIcon(icon));

@@ -5,8 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 void TCheckBoxZv::SetCheck(bool value)
@@ -98,7 +98,9 @@ void TRadioGroupZv::Loaded()
 
 // ---- combo boxes
 
-TReadOnlyCombo::TReadOnlyCombo(QWidget* parent) : QComboBox(parent) {}
+TReadOnlyCombo::TReadOnlyCombo(QWidget* parent) : QComboBox(parent)
+{
+}
 
 bool TReadOnlyCombo::readOnlySelection() const
 {

@@ -10,9 +10,9 @@ bool TPrintRun::printingRead(const char* name) const
 {
     if (printing_)
         return true;
-    corvane::showMessageBox(nullptr, mtError,
-                            QStringLiteral("The property %1 can only be accessed within the print method")
-                                .arg(QLatin1String(name)));
+    corvane::showMessageBox(
+        nullptr, mtError,
+        QStringLiteral("The property %1 can only be accessed within the print method").arg(QLatin1String(name)));
     return false;
 }
 

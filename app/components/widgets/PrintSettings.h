@@ -49,7 +49,7 @@ struct TLinesWidth {
     int InternalRow = 2;
     int InternalCol = 2;
     int FixedCol = 2;
-    int FirstRow = 2;  // below the title row (FixedRow of the string grid)
+    int FirstRow = 2; // below the title row (FixedRow of the string grid)
 };
 
 // Page number within the strip, strip number, copy number, all from 1.

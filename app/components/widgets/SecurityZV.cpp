@@ -12,7 +12,9 @@ TAccessLevel BoolToAccessLevel(bool cond)
     return cond ? alFull : alReadOnly;
 }
 
-TSecurityZv::TSecurityZv(QObject* owner) : QObject(owner) {}
+TSecurityZv::TSecurityZv(QObject* owner) : QObject(owner)
+{
+}
 
 void TSecurityZv::setAccessLevel(TAccessLevel level)
 {

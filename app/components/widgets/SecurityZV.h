@@ -18,7 +18,10 @@ TAccessLevel IIfLevel(bool cond, TAccessLevel trueLevel, TAccessLevel falseLevel
 // alFull when cond holds, else alReadOnly.
 TAccessLevel BoolToAccessLevel(bool cond);
 
-inline TAccessLevel minLevel(TAccessLevel a, TAccessLevel b) { return a < b ? a : b; }
+inline TAccessLevel minLevel(TAccessLevel a, TAccessLevel b)
+{
+    return a < b ? a : b;
+}
 
 // A component that can serve as a shared level source. It keeps the
 // controls registered with it; Refresh does not change them.

@@ -179,12 +179,16 @@ private:
 };
 
 StringGridPrint::StringGridPrint(const TStringGridZv& grid, QPrinter& printer, const TFirstPage& first)
-    : grid_(grid), printer_(printer), first_(first), fmData_(grid.PrintFonts.Data, &printer),
-      fmFixedCols_(grid.PrintFonts.FixedCols, &printer), fmFixedRows_(grid.PrintFonts.FirstRow, &printer)
+    : grid_(grid),
+      printer_(printer),
+      first_(first),
+      fmData_(grid.PrintFonts.Data, &printer),
+      fmFixedCols_(grid.PrintFonts.FixedCols, &printer),
+      fmFixedRows_(grid.PrintFonts.FirstRow, &printer)
 {
     // The millimetre settings map onto an A4 sheet widened by a fixed allowance.
-    page_ = {printer.width(), printer.height(), 210.0, 297.0, double(printer.width() + 150),
-             double(printer.height() + 300)};
+    page_ = {
+        printer.width(), printer.height(), 210.0, 297.0, double(printer.width() + 150), double(printer.height() + 300)};
     espacoCol_ = page_.H(grid.ColSpacing + 2) / 2;
     espacoRow_ = page_.V(grid.RowSpacing + 2) / 2;
     alturaRow_ = fmData_.height();
@@ -199,9 +203,9 @@ StringGridPrint::StringGridPrint(const TStringGridZv& grid, QPrinter& printer, c
     fc_ = std::min(grid.FixedCols(), nCols_);
     pages_ = paginate();
     widths_ = printWidths();
-    strips_ = corvane::layoutStrips(widths_, fc_, page_.H(grid.LeftMargin), 2 * espacoCol_ + 1,
-                                    page_.width - page_.H(grid.RightMargin) + 4 * espacoCol_,
-                                    corvane::WideColumn::Kept);
+    strips_ =
+        corvane::layoutStrips(widths_, fc_, page_.H(grid.LeftMargin), 2 * espacoCol_ + 1,
+                              page_.width - page_.H(grid.RightMargin) + 4 * espacoCol_, corvane::WideColumn::Kept);
 }
 
 std::vector<std::pair<int, int>> StringGridPrint::paginate() const
@@ -279,14 +283,20 @@ void StringGridPrint::printRow(QPainter& p, const std::vector<int>& cols, int& y
         if (k == 0)
             corvane::drawRule(p, rules.ExternalCol, x, y, x, y + height);
         const int right = x + w;
-        corvane::drawRule(p, k + 1 == cols.size() ? rules.ExternalCol : fixedCol ? rules.FixedCol : rules.InternalCol,
+        corvane::drawRule(p,
+                          k + 1 == cols.size() ? rules.ExternalCol
+                          : fixedCol           ? rules.FixedCol
+                                               : rules.InternalCol,
                           right, y, right, y + height);
         x = right;
     }
     if (r == 0)
         corvane::drawRule(p, rules.ExternalRow, left, y, x, y);
-    corvane::drawRule(p, fixedRow ? rules.FirstRow : lastRow ? rules.ExternalRow : rules.InternalRow, left, y + height,
-                      x, y + height);
+    corvane::drawRule(p,
+                      fixedRow  ? rules.FirstRow
+                      : lastRow ? rules.ExternalRow
+                                : rules.InternalRow,
+                      left, y + height, x, y + height);
     y += height;
 }
 

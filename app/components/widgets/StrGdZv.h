@@ -51,7 +51,7 @@ public:
     int LeftMargin = 0, RightMargin = 0, RowSpacing = 0, ColSpacing = 0;
     QPageLayout::Orientation PaperOrientation = QPageLayout::Portrait;
     TFirstPage FirstPage;
-    TPrintColors PrintColors;  // FirstRow stands for the fixed rows
+    TPrintColors PrintColors; // FirstRow stands for the fixed rows
     TPrintFonts PrintFonts;
     TLinesWidth LinesWidth;
     QChar ClipboardDelimiter = QLatin1Char('\t');

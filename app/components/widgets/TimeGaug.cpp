@@ -63,10 +63,18 @@ void TTimeGauge::Stop()
     const bool timesDiffer = std::llabs(totalTime_ - regTotalTime_) > 0.1 * static_cast<double>(totalTime_);
     bool write = false;
     switch (updateMode_) {
-    case guAllways: write = true; break;
-    case guDifferentSteps: write = step_ != regNSteps_ || timesDiffer; break;
-    case guDifferentTimes: write = timesDiffer; break;
-    case guNewOnly: write = false; break;
+    case guAllways:
+        write = true;
+        break;
+    case guDifferentSteps:
+        write = step_ != regNSteps_ || timesDiffer;
+        break;
+    case guDifferentTimes:
+        write = timesDiffer;
+        break;
+    case guNewOnly:
+        write = false;
+        break;
     }
     if (!write || registryKey_.isEmpty())
         return;

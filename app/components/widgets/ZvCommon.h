@@ -4,12 +4,18 @@
 
 #include "Extensions.h"
 
-#define CORVANE_EXTENSIONS                                   \
-public:                                                      \
-    TExtensions* S() const { return s_; }                    \
-    void setS(const TExtensions& s) { s_->Assign(s); }       \
-                                                             \
-private:                                                     \
-    TExtensions* s_ = corvane::attachExtensions(this);       \
-                                                             \
+#define CORVANE_EXTENSIONS                             \
+public:                                                \
+    TExtensions* S() const                             \
+    {                                                  \
+        return s_;                                     \
+    }                                                  \
+    void setS(const TExtensions& s)                    \
+    {                                                  \
+        s_->Assign(s);                                 \
+    }                                                  \
+                                                       \
+private:                                               \
+    TExtensions* s_ = corvane::attachExtensions(this); \
+                                                       \
 public:

@@ -45,8 +45,8 @@ public:
     static void SetCtrlFocus(QTabWidget* bokMain, QWidget* tabMain, QTabWidget* bokFiltro1, QWidget* tabFiltro1,
                              QTabWidget* bokFiltro2, QWidget* tabFiltro2, QWidget* ctrl);
     static void SetCtrlFocus(QTabWidget* bokMain, QWidget* tabMain, QTabWidget* bokFiltro1, QWidget* tabFiltro1,
-                             QTabWidget* bokFiltro2, QWidget* tabFiltro2, QTabWidget* bokFiltro3,
-                             QWidget* tabFiltro3, QWidget* ctrl);
+                             QTabWidget* bokFiltro2, QWidget* tabFiltro2, QTabWidget* bokFiltro3, QWidget* tabFiltro3,
+                             QWidget* ctrl);
     static void SetCtrlFocus(QTabWidget* bokMain, QWidget* tabMain, QTabBar* tbcFiltro, int index, QWidget* ctrl);
     static void SetCtrlFocus(QTabWidget* bokMain, QWidget* tabMain, QTabBar* tbcFiltro, int index,
                              QTabWidget* bokFiltro1, QWidget* tabFiltro1, QWidget* ctrl);

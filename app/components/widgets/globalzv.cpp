@@ -109,8 +109,8 @@ std::unique_ptr<QSettings> programSettings(const QString& key)
 QString wrapText(const QString& text, int column, const QString& breakChars)
 {
     QString out;
-    int lineStart = 0;   // index in out where the current line starts
-    int lastBreak = -1;  // index in out after which a break may go
+    int lineStart = 0;  // index in out where the current line starts
+    int lastBreak = -1; // index in out after which a break may go
     for (QChar c : text) {
         out.append(c);
         if (c == QLatin1Char('\n')) {
@@ -187,7 +187,7 @@ QString helpTextPopupLayout(const QStringList& text)
 QStringList helpTextSection(const QStringList& text, const QString& mode)
 {
     QStringList out;
-    bool keep = true;  // lines before the first marker
+    bool keep = true; // lines before the first marker
     bool kept = false;
     bool anyMarker = false;
     for (const QString& line : text) {
@@ -252,13 +252,26 @@ template <class TextEdit>
 void textEditCommand(int position, TextEdit* t)
 {
     switch (position) {
-    case 0: t->undo(); break;
-    case 2: t->cut(); break;
-    case 3: t->copy(); break;
-    case 4: t->paste(); break;
-    case 5: t->textCursor().removeSelectedText(); break;
-    case 7: t->selectAll(); break;
-    default: break;
+    case 0:
+        t->undo();
+        break;
+    case 2:
+        t->cut();
+        break;
+    case 3:
+        t->copy();
+        break;
+    case 4:
+        t->paste();
+        break;
+    case 5:
+        t->textCursor().removeSelectedText();
+        break;
+    case 7:
+        t->selectAll();
+        break;
+    default:
+        break;
     }
 }
 } // namespace
@@ -271,13 +284,26 @@ void EditPopupCommand(int position, QWidget* w)
         w = spin->findChild<QLineEdit*>();
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         switch (position) {
-        case 0: e->undo(); break;
-        case 2: e->cut(); break;
-        case 3: e->copy(); break;
-        case 4: e->paste(); break;
-        case 5: e->del(); break;
-        case 7: e->setSelection(0, static_cast<int>(e->text().size())); break;
-        default: break;
+        case 0:
+            e->undo();
+            break;
+        case 2:
+            e->cut();
+            break;
+        case 3:
+            e->copy();
+            break;
+        case 4:
+            e->paste();
+            break;
+        case 5:
+            e->del();
+            break;
+        case 7:
+            e->setSelection(0, static_cast<int>(e->text().size()));
+            break;
+        default:
+            break;
         }
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         textEditCommand(position, p);

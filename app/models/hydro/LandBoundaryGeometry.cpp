@@ -49,7 +49,7 @@ std::vector<int32_t> VerificaCantos(const NosTerra& nos, const CoordenadaNo& xy,
         const int32_t nc = (*nos.nn2c)[c];
         const size_t inicio = s;
         s += static_cast<size_t>(std::abs(nc));
-        if (nc < 3)  // user contours, and contours without a corner to test
+        if (nc < 3) // user contours, and contours without a corner to test
             continue;
         const auto no = [&](int k) { return (*nos.nos)[inicio + k]; };
         const auto passa = [&](int a, int k, int b) {
@@ -67,7 +67,7 @@ std::vector<int32_t> VerificaCantos(const NosTerra& nos, const CoordenadaNo& xy,
             if (!passa(k - 1, k, k + 1))
                 continue;
             if (comAbertos && aberto(c, no(k + 1))) {
-                ++k;  // the corner next to the open boundary is left to it
+                ++k; // the corner next to the open boundary is left to it
                 continue;
             }
             lista.push_back(no(k));

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-double TermoMareMeteorologica(const MareMeteorologica& m, double tempoModelo, double defasagem,
-                              double defasagemMin, double defasagemMax, bool formaAntiga)
+double TermoMareMeteorologica(const MareMeteorologica& m, double tempoModelo, double defasagem, double defasagemMin,
+                              double defasagemMax, bool formaAntiga)
 {
     const double w = 2 * std::numbers::pi * m.freqMareMet / 3600.0;
     const double fase = formaAntiga ? m.phaMareMet : -m.phaMareMet;

@@ -14,5 +14,5 @@ struct MareMeteorologica {
 // lags spanning [defasagemMin, defasagemMax]. The older formulation uses the
 // sine and adds the phase; the current one the cosine and subtracts it.
 // Equal lags give the value at the smallest lag.
-double TermoMareMeteorologica(const MareMeteorologica& m, double tempoModelo, double defasagem,
-                              double defasagemMin, double defasagemMax, bool formaAntiga);
+double TermoMareMeteorologica(const MareMeteorologica& m, double tempoModelo, double defasagem, double defasagemMin,
+                              double defasagemMax, bool formaAntiga);

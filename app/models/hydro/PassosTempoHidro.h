@@ -12,9 +12,9 @@ struct PassosModelo {
 };
 
 struct TabelaPassos {
-    std::vector<double> fPassosTempo;  // ascending
+    std::vector<double> fPassosTempo; // ascending
     double fMDCPassoTempo = 0;
-    int32_t findPassoTempo = 0;        // position of the model step
+    int32_t findPassoTempo = 0; // position of the model step
     double fpassoTempoExec = 0;
 };
 

@@ -18,7 +18,7 @@ void SeriesWindow::define(int32_t numSeries, int32_t numPassos, double t0, doubl
 void SeriesWindow::leProximo(const LePasso& le)
 {
     ++fPassoTempo;
-    bl1 = bl2;  // same sizes: no allocation
+    bl1 = bl2; // same sizes: no allocation
     bl2 = bl3;
     le(fPassoTempo, bl3);
 }
@@ -45,7 +45,7 @@ double SeriesWindow::valor(int32_t i, double tempo) const
     const double a = bl1[i], b = bl2[i], c = bl3[i];
     const double d = fIntervalo;
     if (d <= 0)
-        return c;  // no interval: the newest sample holds
+        return c; // no interval: the newest sample holds
     const double m = tempo - inicio();
     const double v = a + (-3 * a + 4 * b - c) / (2 * d) * m + (a - 2 * b + c) / (2 * d * d) * m * m;
     return std::clamp(v, std::min({a, b, c}), std::max({a, b, c}));

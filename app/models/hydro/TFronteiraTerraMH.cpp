@@ -3,9 +3,9 @@
 #include "DatabaseError.h"
 #include "LandBoundaryGeometry.h"
 #include "ModelMessages.h"
+#include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TModelo.h"
-#include "SharedRoutines.h"
 #include "TdmKqz.h"
 
 #include <algorithm>
@@ -14,9 +14,15 @@
 TFronteiraTerraMH::TFronteiraTerraMH(TModelo& kelvra, int32_t mdhid, int32_t malid,
                                      const std::map<QString, int32_t>& contornosAbertos, double tempoInicialModelo,
                                      const ParamFronteiraTerra& p)
-    : modoVertices(p.modoVertices), intervaloTempo(p.intervaloTempo), CoefDeslizamento(p.CoefDeslizamento),
-      TaludeMaximo(p.TaludeMaximo), tipo(static_cast<uint8_t>(p.tipo)), MQBV2(p.MQBV2), fKelvra(kelvra),
-      fMDHID(mdhid), fTempoInicialModelo(tempoInicialModelo),
+    : modoVertices(p.modoVertices),
+      intervaloTempo(p.intervaloTempo),
+      CoefDeslizamento(p.CoefDeslizamento),
+      TaludeMaximo(p.TaludeMaximo),
+      tipo(static_cast<uint8_t>(p.tipo)),
+      MQBV2(p.MQBV2),
+      fKelvra(kelvra),
+      fMDHID(mdhid),
+      fTempoInicialModelo(tempoInicialModelo),
       qryVar(std::make_unique<TADOQueryZv>(&ProjectConnection(), QString()))
 {
     RecuperaNumMaxInf();
@@ -121,7 +127,7 @@ void TFronteiraTerraMH::PreparaSeries()
         const int32_t no = q.Fields(0).AsInteger();
         const int32_t pos = BuscaPosicaoNo(no);
         if (pos < 0)
-            continue;  // a series of a node that is not on the land boundary has nowhere to go
+            continue; // a series of a node that is not on the land boundary has nowhere to go
         fNosSerie.push_back(no);
         List2.push_back(pos);
     }
@@ -194,10 +200,11 @@ QStringList TFronteiraTerraMH::NosFTComVazao(int32_t mdhid)
               false);
     }
     // Land nodes coupled to a 1D model, with their two neighbours on the contour.
-    TADOQueryZv acop(&ProjectConnection(),
-                     QStringLiteral("SELECT NOCENTRAL,CFRPOSICAO FROM ACOPLAMENTO1D A LEFT JOIN CONDICOESFRONTEIRA C ON "
-                                    "(A.MDHID=C.MDHID AND C.MALID = A.MALID) WHERE A.MDHID=%1 AND NOCENTRAL=C.NONUMERO")
-                         .arg(mdhid));
+    TADOQueryZv acop(
+        &ProjectConnection(),
+        QStringLiteral("SELECT NOCENTRAL,CFRPOSICAO FROM ACOPLAMENTO1D A LEFT JOIN CONDICOESFRONTEIRA C ON "
+                       "(A.MDHID=C.MDHID AND C.MALID = A.MALID) WHERE A.MDHID=%1 AND NOCENTRAL=C.NONUMERO")
+            .arg(mdhid));
     TADOQueryZv vizinho(&ProjectConnection(), QStringLiteral("SELECT NONUMERO FROM CONDICOESFRONTEIRA WHERE "
                                                              "MDHID=:MDHID AND CFRPOSICAO=:CFRPOSICAO"));
     acop.Open();
@@ -265,10 +272,9 @@ void TFronteiraTerraMH::Verifica(double tempoTotal, const CoordenadaNo& xy, cons
                 nos.push_back(NBV2[i]);
             }
         }
-        perguntaComLista(!nos.empty(), 1024,
-                         QStringLiteral("Recomenda-se que o(s) nó(s) número %1 sejam do tipo 3,6 ou 9. Continua?")
-                             .arg(lista),
-                         nos);
+        perguntaComLista(
+            !nos.empty(), 1024,
+            QStringLiteral("Recomenda-se que o(s) nó(s) número %1 sejam do tipo 3,6 ou 9. Continua?").arg(lista), nos);
     }
     VerificaIlhasNodais();
     VerificaCantosTerra(xy, aberto);
@@ -397,5 +403,8 @@ QString TFronteiraTerraMH::CodigoCondicaoNo(int32_t mdhid, int32_t no)
     if (q.Fields(4).AsInteger() >= 1)
         return QStringLiteral("V") + tipoNo;
     const double vazao = q.Fields(3).AsFloat();
-    return QStringLiteral("P") + tipoNo + (vazao > 0 ? QStringLiteral("+") : vazao < 0 ? QStringLiteral("-") : QString());
+    return QStringLiteral("P") + tipoNo +
+           (vazao > 0   ? QStringLiteral("+")
+            : vazao < 0 ? QStringLiteral("-")
+                        : QString());
 }

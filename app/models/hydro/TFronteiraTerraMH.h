@@ -52,8 +52,7 @@ public:
     // Writes the normal angles and slopes of the pre-processing back to the
     // model's land nodes (user-given angles and slopes are kept); `fHN` is
     // the pre-processing's per-node array (empty: the maximum slope).
-    void GravaAngulosNormais(const std::vector<double>& fHN,
-                             const std::function<void(const QString&)>& executa) const;
+    void GravaAngulosNormais(const std::vector<double>& fHN, const std::function<void(const QString&)>& executa) const;
     // The condition code of land node `no` for the 1D coupling checks: "V" and
     // the type for a node with a series, else "P", the type and the sign of
     // its constant; "" for a node that is not on the land boundary.
@@ -72,7 +71,7 @@ public:
     int32_t MQBV2 = 0;
     int32_t NN2 = 0;
     std::vector<int32_t> nn2c, nn1c;
-    std::vector<int32_t> NBV2;  // NN2 node numbers, then NN2 node types
+    std::vector<int32_t> NBV2; // NN2 node numbers, then NN2 node types
     std::vector<double> anx2, slope, cbv2, ZALAGA, BV2;
     std::vector<int32_t> List2;
     std::vector<int32_t> nosComVazao;
@@ -92,7 +91,7 @@ private:
     int32_t fMDHID;
     double fTempoInicialModelo;
     int32_t fNoMaisValores = 0;
-    std::vector<int32_t> fNosSerie;  // node numbers with a series, ascending
+    std::vector<int32_t> fNosSerie; // node numbers with a series, ascending
     std::unique_ptr<TADOQueryZv> qryVar;
     SeriesWindow fJanela;
     bool fSeriesPreparadas = false;

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-void ProfundidadeTotal(double permeabilidade, double espessuraMeioPoroso, double espessuraZonaTrans,
-                       double assimetria, double fatorRugosidade, double H, double RH, double elevacao,
-                       double& profundidade, double& RHcorrigido)
+void ProfundidadeTotal(double permeabilidade, double espessuraMeioPoroso, double espessuraZonaTrans, double assimetria,
+                       double fatorRugosidade, double H, double RH, double elevacao, double& profundidade,
+                       double& RHcorrigido)
 {
     const double p = permeabilidade;
     const double E = espessuraMeioPoroso;
@@ -41,7 +41,10 @@ void ProfundidadeTotal(double permeabilidade, double espessuraMeioPoroso, double
     RHcorrigido = RH * total / std::max(elevacao + H, RH);
 }
 
-TParamAlagaSeca::TParamAlagaSeca(const Colunas& c) { preenche(c); }
+TParamAlagaSeca::TParamAlagaSeca(const Colunas& c)
+{
+    preenche(c);
+}
 
 TParamAlagaSeca::TParamAlagaSeca(int32_t mdhid)
 {

@@ -13,9 +13,9 @@ class TModelo;
 // transition thickness T and asymmetry a (roughness factor f) implies for a
 // node of depth H (positive down), roughness RH and level `elevacao`. The
 // caller uses profundidade + elevacao as the water column.
-void ProfundidadeTotal(double permeabilidade, double espessuraMeioPoroso, double espessuraZonaTrans,
-                       double assimetria, double fatorRugosidade, double H, double RH, double elevacao,
-                       double& profundidade, double& RHcorrigido);
+void ProfundidadeTotal(double permeabilidade, double espessuraMeioPoroso, double espessuraZonaTrans, double assimetria,
+                       double fatorRugosidade, double H, double RH, double elevacao, double& profundidade,
+                       double& RHcorrigido);
 
 // The wetting-drying parameters of one hydrodynamic model, read once.
 class TParamAlagaSeca {
@@ -41,8 +41,8 @@ public:
     void verifica(TModelo& kelvra) const;
 
     // hp[i] := corrected depth of node i for depths H, roughness RH, levels ele.
-    void CorrigeColunaDagua(const std::vector<double>& H, const std::vector<double>& RH,
-                            const std::vector<double>& ele, std::vector<double>& hp) const;
+    void CorrigeColunaDagua(const std::vector<double>& H, const std::vector<double>& RH, const std::vector<double>& ele,
+                            std::vector<double>& hp) const;
 
     int32_t fVelNulasMeioPorosoRugoso = 0;
     int32_t fMetodoAlagaSeca = 0;

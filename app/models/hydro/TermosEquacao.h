@@ -19,11 +19,11 @@ ModoVertical DefineModoVertical(const QString& fModoCalculoPerfil, int32_t numPo
 
 // The stored coefficients and switches of the equation terms.
 struct ColunasTermos {
-    double escalaViscosidade = 0;   // MDHESCALAVISCOSITURBULENTA
-    double escalaFiltroX = 0;       // MDHESCALAFILTROESPACIALX
-    double escalaFiltroY = 0;       // MDHESCALAFILTROESPACIALY
-    double escalaFiltroTemporal = 0; // MDHESCALAFILTROTEMPORAL
-    double cteVonKarman = 0;        // MDHCONSTANTEVONKARMAN
+    double escalaViscosidade = 0;                                       // MDHESCALAVISCOSITURBULENTA
+    double escalaFiltroX = 0;                                           // MDHESCALAFILTROESPACIALX
+    double escalaFiltroY = 0;                                           // MDHESCALAFILTROESPACIALY
+    double escalaFiltroTemporal = 0;                                    // MDHESCALAFILTROTEMPORAL
+    double cteVonKarman = 0;                                            // MDHCONSTANTEVONKARMAN
     QString termoEDV, termoBST, termoSFI, termoTFI, termoCOR, termoADV; // MDHTERMOEQ...
 };
 

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-double TempoMilissegundos(double tempo) { return std::nearbyint(tempo * 1000.0); }
+double TempoMilissegundos(double tempo)
+{
+    return std::nearbyint(tempo * 1000.0);
+}
 
 bool VelocidadeNula(int32_t velNulasMeioPorosoRugoso, double nivel, double profundidade)
 {

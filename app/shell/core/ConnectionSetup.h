@@ -7,8 +7,8 @@
 class TADOConnectionZV;
 
 // The provider named first and the one tried when the first cannot open a file.
-extern const QString kProvedorACE;  // "Microsoft.ACE.OLEDB.12.0"
-extern const QString kProvedorJet;  // "Microsoft.Jet.OLEDB.4.0"
+extern const QString kProvedorACE; // "Microsoft.ACE.OLEDB.12.0"
+extern const QString kProvedorJet; // "Microsoft.Jet.OLEDB.4.0"
 
 // Closes `connection` and gives it the connection string of `fileName` with
 // `provider` (not opened). The file goes in the item named by

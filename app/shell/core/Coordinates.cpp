@@ -67,8 +67,14 @@ TOrigemGeografica OrigemGeografica()
     return origin;
 }
 
-double LongitudeOrigem() { return OrigemGeografica().longitude; }
-double LatitudeOrigem() { return OrigemGeografica().latitude; }
+double LongitudeOrigem()
+{
+    return OrigemGeografica().longitude;
+}
+double LatitudeOrigem()
+{
+    return OrigemGeografica().latitude;
+}
 
 void setOrigemGeografica(double longitude, double latitude)
 {

@@ -13,8 +13,8 @@
 #pragma once
 
 struct TOrigemGeografica {
-    double longitude = 0;  // degrees
-    double latitude = 0;   // degrees
+    double longitude = 0; // degrees
+    double latitude = 0;  // degrees
 };
 
 // The origin of the last mesh loaded.

@@ -45,16 +45,18 @@ void deliver(const QPointer<QObject>& window, int number, std::shared_ptr<QStrin
 {
     QObject* target = window.data();
     if (!target)
-        return;  // the window is gone: the list goes with the thread
+        return; // the window is gone: the list goes with the thread
     corvane::sendMessage(target, number, std::static_pointer_cast<void>(std::move(list)));
 }
 
 } // namespace
 
-TMontaListaEstacao::TMontaListaEstacao(QObject* parent) : QThread(parent) {}
+TMontaListaEstacao::TMontaListaEstacao(QObject* parent) : QThread(parent)
+{
+}
 
-void TMontaListaEstacao::Inicializa(QObject* handle, double tempoInicial, double ultimoTempoEstacao,
-                                    double passotempo, int printTempo)
+void TMontaListaEstacao::Inicializa(QObject* handle, double tempoInicial, double ultimoTempoEstacao, double passotempo,
+                                    int printTempo)
 {
     fHandle = handle;
     fTempoInicial = tempoInicial;
@@ -78,7 +80,9 @@ void TMontaListaEstacao::run()
     deliver(fHandle, WM_LISTA_TEMPOS, std::move(list));
 }
 
-TMontaListaNosMalha::TMontaListaNosMalha(QObject* parent) : QThread(parent) {}
+TMontaListaNosMalha::TMontaListaNosMalha(QObject* parent) : QThread(parent)
+{
+}
 
 void TMontaListaNosMalha::Inicializa(QObject* handle, int noFinal)
 {

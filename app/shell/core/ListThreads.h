@@ -41,8 +41,7 @@ public:
     explicit TMontaListaEstacao(QObject* parent = nullptr);
     // Stores the fields and makes the thread free itself when it ends. The
     // user's regional settings are taken here, in the window thread.
-    void Inicializa(QObject* handle, double tempoInicial, double ultimoTempoEstacao, double passotempo,
-                    int printTempo);
+    void Inicializa(QObject* handle, double tempoInicial, double ultimoTempoEstacao, double passotempo, int printTempo);
 
 protected:
     void run() override;

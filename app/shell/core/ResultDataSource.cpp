@@ -6,7 +6,9 @@
 #include <cmath>
 #include <optional>
 
-TResultDataSource::TResultDataSource(QObject* parent) : QAbstractTableModel(parent) {}
+TResultDataSource::TResultDataSource(QObject* parent) : QAbstractTableModel(parent)
+{
+}
 
 void TResultDataSource::refresh()
 {

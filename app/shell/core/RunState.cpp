@@ -58,8 +58,8 @@ void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> 
 
         if (verified) {
             query.Close();
-            query.setSQLText(Format(QStringLiteral("SELECT %s FROM %s WHERE %s=%d"),
-                                    {q(t.folder), q(t.table), q(t.selectedBy), v}));
+            query.setSQLText(
+                Format(QStringLiteral("SELECT %s FROM %s WHERE %s=%d"), {q(t.folder), q(t.table), q(t.selectedBy), v}));
             query.Open();
             for (query.First(); !query.Eof(); query.Next())
                 corvane::deleteResultFiles(query.Fields(0).AsString());

@@ -121,8 +121,7 @@ QVariant LeValorRegistro(TRegistryRoot root, const QString& keyPath, const QStri
     }
 }
 
-bool LeValorRegistroChave(TRegistryRoot root, const QString& key, QChar kind, const QString& valueName,
-                          QVariant& value)
+bool LeValorRegistroChave(TRegistryRoot root, const QString& key, QChar kind, const QString& valueName, QVariant& value)
 {
     try {
         corvane::RegistrySettings::locate(key);
@@ -154,7 +153,7 @@ bool reservedDeviceName(const QString& component)
 bool componentValid(const QString& c)
 {
     if (c.isEmpty())
-        return true;  // the root or a doubled separator
+        return true; // the root or a doubled separator
     if (c == QLatin1String(".") || c == QLatin1String(".."))
         return true;
     if (c.toUtf8().size() > 255)
@@ -163,7 +162,13 @@ bool componentValid(const QString& c)
         if (ch.unicode() < 0x20)
             return false;
         switch (ch.unicode()) {
-        case '<': case '>': case ':': case '"': case '|': case '?': case '*':
+        case '<':
+        case '>':
+        case ':':
+        case '"':
+        case '|':
+        case '?':
+        case '*':
             return false;
         default:
             break;
@@ -228,8 +233,9 @@ bool MalhasIguais(int malidAtual, int malidNova)
             return false;
 
     q.Close();
-    q.setSQLText(QStringLiteral("SELECT CONID,max(froposicao),min(froposicao) FROM [FRONTEIRA] F WHERE "
-                                "MALID=:MALID AND FROTIPOFRONTEIRA<>'IU' group by conid"));
+    q.setSQLText(
+        QStringLiteral("SELECT CONID,max(froposicao),min(froposicao) FROM [FRONTEIRA] F WHERE "
+                       "MALID=:MALID AND FROTIPOFRONTEIRA<>'IU' group by conid"));
     q.SetParam(QStringLiteral("MALID"), malidNova);
     q.Open();
     TADOQueryZv lastNode(&ProjectConnection(),

@@ -37,7 +37,10 @@ void write(QString State::*member, const QString& value)
 
 } // namespace
 
-QString DiretorioBase() { return read(&State::diretorioBase); }
+QString DiretorioBase()
+{
+    return read(&State::diretorioBase);
+}
 
 void setDiretorioBase(const QString& dir)
 {
@@ -47,15 +50,39 @@ void setDiretorioBase(const QString& dir)
     write(&State::diretorioBase, d);
 }
 
-QString DiretorioRascunho() { return read(&State::diretorioRascunho); }
-void setDiretorioRascunho(const QString& dir) { write(&State::diretorioRascunho, dir); }
-QString DiretorioLog() { return read(&State::diretorioLog); }
-void setDiretorioLog(const QString& dir) { write(&State::diretorioLog, dir); }
-QString PropriedadeArquivoBase() { return read(&State::propriedadeArquivoBase); }
-void setPropriedadeArquivoBase(const QString& name) { write(&State::propriedadeArquivoBase, name); }
+QString DiretorioRascunho()
+{
+    return read(&State::diretorioRascunho);
+}
+void setDiretorioRascunho(const QString& dir)
+{
+    write(&State::diretorioRascunho, dir);
+}
+QString DiretorioLog()
+{
+    return read(&State::diretorioLog);
+}
+void setDiretorioLog(const QString& dir)
+{
+    write(&State::diretorioLog, dir);
+}
+QString PropriedadeArquivoBase()
+{
+    return read(&State::propriedadeArquivoBase);
+}
+void setPropriedadeArquivoBase(const QString& name)
+{
+    write(&State::propriedadeArquivoBase, name);
+}
 
-bool MalhaGeografica() { return malhaGeografica.load(std::memory_order_acquire); }
-void setMalhaGeografica(bool on) { malhaGeografica.store(on, std::memory_order_release); }
+bool MalhaGeografica()
+{
+    return malhaGeografica.load(std::memory_order_acquire);
+}
+void setMalhaGeografica(bool on)
+{
+    malhaGeografica.store(on, std::memory_order_release);
+}
 
 void clearShellState()
 {

@@ -102,7 +102,7 @@ void moveTree(const fs::path& origem, const fs::path& destino, const fs::path& p
         std::error_code sec;
         if (e.is_directory(sec) && !e.is_symlink(sec)) {
             moveTree(from, to, protectedRoot);
-            fs::remove(from, sec);  // only when it became empty
+            fs::remove(from, sec); // only when it became empty
         } else {
             fs::create_directories(destino, sec);
             moveFile(from, to);

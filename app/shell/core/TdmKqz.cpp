@@ -44,7 +44,7 @@ TdmKqz::TdmKqz(const QStringList& arguments, Callbacks callbacks, QObject* paren
     if (!dmKqz)
         dmKqz = this;
     if (!AppControl) {
-        new TAppControl();  // sets AppControl
+        new TAppControl(); // sets AppControl
         ownsAppControl_ = true;
     }
     dmKqzCreate(arguments);
@@ -77,7 +77,7 @@ void TdmKqz::Logger(bool bStatus)
                                   QSysInfo::machineHostName(), nullptr);
     } else if (logUso_) {
         addLog(QStringLiteral("Saída"));
-        logUso_.reset();  // ends the record
+        logUso_.reset(); // ends the record
     }
 }
 
@@ -176,8 +176,7 @@ bool TdmKqz::verVersao(TADOConnectionZV& conec)
     cb.confirm = callbacks_.confirm;
     cb.decimalSeparator = FormatSettings().DecimalSeparator;
     double version = 0;
-    const bool result =
-        corvane::schema::verVersao(conec, cb, corvane::schema::StepTable::standard(), &version);
+    const bool result = corvane::schema::verVersao(conec, cb, corvane::schema::StepTable::standard(), &version);
     if (&conec == &bdKqzADO)
         VVerBase = version;
     return result;

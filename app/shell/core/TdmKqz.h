@@ -40,8 +40,8 @@ public:
         std::function<void()> terminate;
     };
 
-    static const QString kRegistryKey;   // "\Software\Corvane\BaseDeDados"
-    static const QString kOpenQuestion;  // the question after a failed opening (below its reason)
+    static const QString kRegistryKey;  // "\Software\Corvane\BaseDeDados"
+    static const QString kOpenQuestion; // the question after a failed opening (below its reason)
 
     // The creation: `arguments` as the program got them (program name first).
     explicit TdmKqz(const QStringList& arguments, Callbacks callbacks = {}, QObject* parent = nullptr);

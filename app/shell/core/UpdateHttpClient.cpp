@@ -32,8 +32,7 @@ QNetworkRequest UpdateHttpClient::request(const QUrl& url) const
     r.setRawHeader("Accept", accept().toLatin1());
     r.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
     if (hasCredentials())
-        r.setRawHeader("Authorization",
-                       "Basic " + (userName_ + QLatin1Char(':') + password_).toUtf8().toBase64());
+        r.setRawHeader("Authorization", "Basic " + (userName_ + QLatin1Char(':') + password_).toUtf8().toBase64());
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setProtocol(QSsl::TlsV1_2);
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);

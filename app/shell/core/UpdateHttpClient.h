@@ -20,7 +20,7 @@ namespace corvane {
 
 class UpdateHttpClient {
 public:
-    static const QString kSettingsKey;  // "\Software\Corvane\Atualizacao"
+    static const QString kSettingsKey; // "\Software\Corvane\Atualizacao"
 
     UpdateHttpClient();
     ~UpdateHttpClient();

@@ -31,23 +31,23 @@ inline constexpr int kColunasConectividade = 11;
 int TipoElemento(int Elemento, int NumElementos, std::span<const int> Conectividade);
 
 // Centre of an element; X and Y are indexed by node - 1.
-void CentroElementoMalha(int Elemento, int NumElementos, std::span<const int> Conectividade,
-                         std::span<const double> X, std::span<const double> Y, double& Xc, double& Yc);
+void CentroElementoMalha(int Elemento, int NumElementos, std::span<const int> Conectividade, std::span<const double> X,
+                         std::span<const double> Y, double& Xc, double& Yc);
 
 // The first element, in numbering order, that contains (X0, Y0); 0 when none.
-int LocalizaElemento(int NumElementos, double X0, double Y0, std::span<const double> X,
-                     std::span<const double> Y, std::span<const int> Conectividade);
+int LocalizaElemento(int NumElementos, double X0, double Y0, std::span<const double> X, std::span<const double> Y,
+                     std::span<const int> Conectividade);
 
 // Whether the element (of the mesh object's connectivity, 11 columns per
 // element) contains the point, tested on its corners.
-bool PontoNoElemento(int Elemento, double X0, double Y0, std::span<const int> Conectividade,
-                     std::span<const double> X, std::span<const double> Y);
+bool PontoNoElemento(int Elemento, double X0, double Y0, std::span<const int> Conectividade, std::span<const double> X,
+                     std::span<const double> Y);
 
 // Convex polygon of N = 3 or 4 corners; a point within 0.01 m^2 of the line
 // of a side (inside the corners' box) counts as inside.
 bool PontoNoPoligonoConvexo(double X0, double Y0, const double Xs[4], const double Ys[4], int N);
-bool PontoNoQuadrilatero(double X0, double Y0, double X1, double X2, double X3, double X4, double Y1,
-                         double Y2, double Y3, double Y4);
+bool PontoNoQuadrilatero(double X0, double Y0, double X1, double X2, double X3, double X4, double Y1, double Y2,
+                         double Y3, double Y4);
 
 // Shape function of local node No at (Xi, Eta) for element kind Tipo; 0 for
 // a node or kind outside the element tables.

@@ -8,23 +8,30 @@ namespace {
 // Lines at spacing d over a width: the quotient is floored with a relative
 // tolerance, since widths and spacings typed in decimals are rarely exact in
 // binary (0.3 / 0.1 = 2.9999999999999996).
-int linesForSpacing(double width, double d) {
-    if (!(d > 0)) return 0;
+int linesForSpacing(double width, double d)
+{
+    if (!(d > 0))
+        return 0;
     const double q = width / d;
     return static_cast<int>(std::floor(q + 1e-9 * std::max(1.0, std::fabs(q)))) + 1;
 }
 
-double spacingForLines(double width, int n) { return n >= 2 ? width / (n - 1) : 0.0; }
+double spacingForLines(double width, int n)
+{
+    return n >= 2 ? width / (n - 1) : 0.0;
+}
 
 // One axis given the roles: the longer side `lado` with count n and the
 // other side `outro` with count m.
-void dimensionSides(double lado, double outro, int& n, int& m, double& d, double& e, int minimo,
-                    int padrao) {
-    if (n < 1) n = padrao;
+void dimensionSides(double lado, double outro, int& n, int& m, double& d, double& e, int minimo, int padrao)
+{
+    if (n < 1)
+        n = padrao;
     d = spacingForLines(lado, n);
     if (lado > 0) {
         // Round half to even, as the default rounding mode does.
-        if (m < 1) m = std::max(minimo, static_cast<int>(std::nearbyint(padrao * outro / lado)));
+        if (m < 1)
+            m = std::max(minimo, static_cast<int>(std::nearbyint(padrao * outro / lado)));
         e = spacingForLines(outro, m);
     } else {
         m = 0;
@@ -32,10 +39,11 @@ void dimensionSides(double lado, double outro, int& n, int& m, double& d, double
     }
 }
 
-}  // namespace
+} // namespace
 
-void CalculaDivisoesGrade(bool ContagemDada, double XMax, double YMax, double XMin, double YMin,
-                          double& Dx, double& Dy, int& Nx, int& Ny) {
+void CalculaDivisoesGrade(bool ContagemDada, double XMax, double YMax, double XMin, double YMin, double& Dx, double& Dy,
+                          int& Nx, int& Ny)
+{
     if (!ContagemDada) {
         Nx = linesForSpacing(XMax - XMin, Dx);
         Ny = linesForSpacing(YMax - YMin, Dy);
@@ -44,8 +52,8 @@ void CalculaDivisoesGrade(bool ContagemDada, double XMax, double YMax, double XM
     Dy = spacingForLines(YMax - YMin, Ny);
 }
 
-void DimensionaGrade(double larguraX, double larguraY, int& nX, int& nY, double& dX, double& dY,
-                     int minimo, int padrao) {
+void DimensionaGrade(double larguraX, double larguraY, int& nX, int& nY, double& dX, double& dY, int minimo, int padrao)
+{
     if (larguraX > larguraY)
         dimensionSides(larguraX, larguraY, nX, nY, dX, dY, minimo, padrao);
     else

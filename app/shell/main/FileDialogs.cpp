@@ -21,8 +21,12 @@ corvane::FolderHook& folderHook()
 
 TFileDialogZv::TFileDialogZv(Kind kind, QString title, QString defaultExt, QStringList filters, int filterIndex,
                              bool fileMustExist)
-    : kind_(kind), title_(std::move(title)), defaultExt_(std::move(defaultExt)), filters_(std::move(filters)),
-      filterIndex_(filterIndex), mustExist_(fileMustExist)
+    : kind_(kind),
+      title_(std::move(title)),
+      defaultExt_(std::move(defaultExt)),
+      filters_(std::move(filters)),
+      filterIndex_(filterIndex),
+      mustExist_(fileMustExist)
 {
 }
 
@@ -64,15 +68,14 @@ DataModuleResources::DataModuleResources()
                       {QStringLiteral("Arquivos de Texto (*.txt)"), QStringLiteral("*.inp (*.inp)"),
                        // The third type keeps its text-file mask.
                        QStringLiteral("Todos os Arquivos (*.txt)")}),
-      dlgAbreBaseAccess(TFileDialogZv::Open, QStringLiteral("Seleciona a base de dados Access "),
-                        QStringLiteral("*.mdb"),
-                        {QStringLiteral("Microsoft Access Databases  (*.mdb *.accdb)"),
-                         QStringLiteral("Todos os Arquivos (*)")}),
-      dlgAbreArquivoMapa(TFileDialogZv::Open, QStringLiteral("Arquivo Surfer do Mapa Base"), QStringLiteral("*.srf"),
-                         {QStringLiteral("Windows Metafile (*.wmf)"),
-                          QStringLiteral("Enhanced Windows Metafile (*.emf)"),
-                          QStringLiteral("Arquivos do Surfer (*.srf)"), QStringLiteral("Todos os Arquivos (*)")},
-                         3, true),
+      dlgAbreBaseAccess(
+          TFileDialogZv::Open, QStringLiteral("Seleciona a base de dados Access "), QStringLiteral("*.mdb"),
+          {QStringLiteral("Microsoft Access Databases  (*.mdb *.accdb)"), QStringLiteral("Todos os Arquivos (*)")}),
+      dlgAbreArquivoMapa(
+          TFileDialogZv::Open, QStringLiteral("Arquivo Surfer do Mapa Base"), QStringLiteral("*.srf"),
+          {QStringLiteral("Windows Metafile (*.wmf)"), QStringLiteral("Enhanced Windows Metafile (*.emf)"),
+           QStringLiteral("Arquivos do Surfer (*.srf)"), QStringLiteral("Todos os Arquivos (*)")},
+          3, true),
       dlgAbreArqContorno(TFileDialogZv::Open, QStringLiteral("Seleciona Arquivos"), QStringLiteral("*.bln"),
                          {QStringLiteral("Arquivo de Contorno (*.bln)"), QStringLiteral("Arquivos de Texto (*.txt)"),
                           QStringLiteral("Todos os Arquivos (*)")},

@@ -31,27 +31,32 @@ namespace corvane {
 
 namespace {
 
-QRadioButton* radio(QWidget* parent, const char* name, const QString& text, QLayout* layout) {
+QRadioButton* radio(QWidget* parent, const char* name, const QString& text, QLayout* layout)
+{
     auto* r = new QRadioButton(text, parent);
     r->setObjectName(QString::fromLatin1(name));
     layout->addWidget(r);
     return r;
 }
 
-void requireInput(QLineEdit* edit) {
+void requireInput(QLineEdit* edit)
+{
     if (edit->text().trimmed().isEmpty())
         failOn(edit, trc("Especifique o nome do arquivo com os dados a serem convertidos"));
-    if (!QFileInfo::exists(edit->text())) failOn(edit, trc("O arquivo especificado não existe"));
+    if (!QFileInfo::exists(edit->text()))
+        failOn(edit, trc("O arquivo especificado não existe"));
 }
 
-void requireOutputName(QLineEdit* edit) {
+void requireOutputName(QLineEdit* edit)
+{
     if (edit->text().trimmed().isEmpty())
         failOn(edit, trc("Especifique o nome do arquivo que irá conter os dados que serão convertidos"));
 }
 
 } // namespace
 
-TdlgConverteIntervaloTempo::TdlgConverteIntervaloTempo(QWidget* parent) : QDialog(parent) {
+TdlgConverteIntervaloTempo::TdlgConverteIntervaloTempo(QWidget* parent) : QDialog(parent)
+{
     setObjectName(QStringLiteral("dlgConverteIntervaloTempo"));
     setWindowTitle(trc("Muda Intervalo de Tempo entre Dados"));
     auto* layout = new QVBoxLayout(this);
@@ -74,18 +79,22 @@ TdlgConverteIntervaloTempo::TdlgConverteIntervaloTempo(QWidget* parent) : QDialo
     addButtons(this, layout, trc("Converte"), [this] { btnConverteClick(); });
 }
 
-void TdlgConverteIntervaloTempo::btnConverteClick() {
+void TdlgConverteIntervaloTempo::btnConverteClick()
+{
     requireInput(txtArqEntrada);
     if (!(txtIntTempoSaida->Value() > 0))
-        failOn(txtIntTempoSaida, trc("O intervalo de tempo dos dados de saida deve ser preechido com um valor maior que 0"));
+        failOn(txtIntTempoSaida,
+               trc("O intervalo de tempo dos dados de saida deve ser preechido com um valor maior que 0"));
     requireOutputName(txtArqSaida);
-    if (!mayReplace(this, txtArqSaida->text())) return;
+    if (!mayReplace(this, txtArqSaida->text()))
+        return;
     LeArquivoColunas(txtArqEntrada->text(), txtArqSaida->text(), txtIntTempoSaida->Value(),
                      rgrInterpolacao->currentIndex(), chkPrimLinhaTitulosMudaTempoEntreDados->isChecked());
     accept();
 }
 
-TdlgTransKml2Txt::TdlgTransKml2Txt(QWidget* parent) : QDialog(parent) {
+TdlgTransKml2Txt::TdlgTransKml2Txt(QWidget* parent) : QDialog(parent)
+{
     setObjectName(QStringLiteral("dlgTransKml2Txt"));
     setWindowTitle(trc("Limpa o arquivo .kml e transforma para .txt"));
     auto* layout = new QVBoxLayout(this);
@@ -114,18 +123,22 @@ TdlgTransKml2Txt::TdlgTransKml2Txt(QWidget* parent) : QDialog(parent) {
     addButtons(this, layout, trc("Converte"), [this] { btnRealizaConversaoClick(); });
 }
 
-void TdlgTransKml2Txt::btnRealizaConversaoClick() {
+void TdlgTransKml2Txt::btnRealizaConversaoClick()
+{
     if (txtArqKml->text().trimmed().isEmpty())
         failOn(txtArqKml, trc("Especifique o nome do arquivo com os dados a serem convertidos"));
-    if (!QFileInfo::exists(txtArqKml->text())) failOn(txtArqKml, trc("O arquivo especificado não existe"));
+    if (!QFileInfo::exists(txtArqKml->text()))
+        failOn(txtArqKml, trc("O arquivo especificado não existe"));
     requireOutputName(txtArqTXT);
-    if (!mayReplace(this, txtArqTXT->text())) return;
+    if (!mayReplace(this, txtArqTXT->text()))
+        return;
     const int zone = static_cast<int>(std::nearbyint(txtZonaUtm->Value()));
     ConverteKmlParaUtm(txtArqKml->text(), txtArqTXT->text(), zone, rgrSul->isChecked());
     accept();
 }
 
-TWindFileDialog::TWindFileDialog(QWidget* parent) : QDialog(parent) {
+TWindFileDialog::TWindFileDialog(QWidget* parent) : QDialog(parent)
+{
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     txtArquivo = addFileRow(this, form, trc("Arquivo"), "txtArquivo", dmResources().dlgAbreArquivo);
@@ -152,18 +165,25 @@ TWindFileDialog::TWindFileDialog(QWidget* parent) : QDialog(parent) {
     connect(txtArquivo, &QLineEdit::textChanged, this, [this] { PreencheColunas(); });
 }
 
-int TWindFileDialog::kind() const { return rgrUV->isChecked() ? 0 : rgrAzimute->isChecked() ? 1 : 2; }
+int TWindFileDialog::kind() const
+{
+    return rgrUV->isChecked() ? 0 : rgrAzimute->isChecked() ? 1 : 2;
+}
 
-void TWindFileDialog::updateLabels() {
+void TWindFileDialog::updateLabels()
+{
     static const char* const first[] = {"U", "Intensidade", "Intensidade"};
     static const char* const second[] = {"V", "Azimute", "Ângulo X"};
     lblPrimeiraColuna->setText(trc(first[kind()]));
     lblSegundaColuna->setText(trc(second[kind()]));
 }
 
-void TWindFileDialog::PreencheColunas() {
-    if (auto* result = findChild<QLabel*>(QStringLiteral("lblVentoDominante"))) result->clear();
-    if (!QFileInfo::exists(txtArquivo->text())) return;
+void TWindFileDialog::PreencheColunas()
+{
+    if (auto* result = findChild<QLabel*>(QStringLiteral("lblVentoDominante")))
+        result->clear();
+    if (!QFileInfo::exists(txtArquivo->text()))
+        return;
     const QStringList entries = windColumnEntries(txtArquivo->text(), chkTitulos->isChecked());
     for (QComboBox* c : {cmbPrimeiraColuna, cmbSegundaColuna}) {
         c->clear();
@@ -174,24 +194,28 @@ void TWindFileDialog::PreencheColunas() {
 }
 
 void TWindFileDialog::readRecords(std::vector<double>& speeds, std::vector<double>& azimuths,
-                                  std::vector<QStringList>* fields) {
+                                  std::vector<QStringList>* fields)
+{
     if (!QFileInfo::exists(txtArquivo->text()))
         failOn(txtArquivo, Format(trc("O arquivo %s não foi encontrado"), {txtArquivo->text()}));
     QStringList lines;
     readUserTextLines(txtArquivo->text(), lines);
     const int a = cmbPrimeiraColuna->currentIndex() + 1, b = cmbSegundaColuna->currentIndex() + 1;
     for (qsizetype i = chkTitulos->isChecked() ? 1 : 0; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty()) continue;
+        if (lines[i].trimmed().isEmpty())
+            continue;
         const double x = GetFloatField(lines[i], a, QLatin1Char('\t'));
         const double y = GetFloatField(lines[i], b, QLatin1Char('\t'));
         const WindRecord r = windRecord(static_cast<TipoVento>(kind()), x, y);
         speeds.push_back(r.speed);
         azimuths.push_back(r.azimuth);
-        if (fields) fields->push_back({GetField(lines[i], a, QLatin1Char('\t')), GetField(lines[i], b, QLatin1Char('\t'))});
+        if (fields)
+            fields->push_back({GetField(lines[i], a, QLatin1Char('\t')), GetField(lines[i], b, QLatin1Char('\t'))});
     }
 }
 
-TdlgTransformaVento10m::TdlgTransformaVento10m(QWidget* parent) : TWindFileDialog(parent) {
+TdlgTransformaVento10m::TdlgTransformaVento10m(QWidget* parent) : TWindFileDialog(parent)
+{
     setObjectName(QStringLiteral("dlgTransformaVento10m"));
     setWindowTitle(trc("Transforma o vento para 10m de altitude"));
     auto* form = new QFormLayout;
@@ -209,14 +233,17 @@ TdlgTransformaVento10m::TdlgTransformaVento10m(QWidget* parent) : TWindFileDialo
     addButtons(this, layout, trc("Converte"), [this] { brnConverteVentoa10mClick(); });
 }
 
-void TdlgTransformaVento10m::brnConverteVentoa10mClick() {
+void TdlgTransformaVento10m::brnConverteVentoa10mClick()
+{
     if (!QFileInfo::exists(txtArquivo->text()))
         failOn(txtArquivo, Format(trc("O arquivo %s não foi encontrado"), {txtArquivo->text()}));
     requireOutputName(txtNomeArquivoVento10m);
     // A height of 0 has no 1/7 power law: refused before anything is written.
     const double height = txtAlturaMedicao->Value();
-    if (!(height > 0)) failOn(txtAlturaMedicao, trc("A altura da medição deve ser maior que zero."));
-    if (!mayReplace(this, txtNomeArquivoVento10m->text())) return;
+    if (!(height > 0))
+        failOn(txtAlturaMedicao, trc("A altura da medição deve ser maior que zero."));
+    if (!mayReplace(this, txtNomeArquivoVento10m->text()))
+        return;
     std::vector<double> speeds, azimuths;
     std::vector<QStringList> fields;
     readRecords(speeds, azimuths, &fields);
@@ -224,17 +251,21 @@ void TdlgTransformaVento10m::brnConverteVentoa10mClick() {
     for (std::size_t i = 0; i < speeds.size(); ++i) {
         out += QString::number(i + 1) +
                QString::asprintf("%15.6f", windSpeedAt10m(speeds[i], height, chkMediuNaTerra->isChecked()));
-        const int first = kind() == 0 ? 0 : 1;  // U and V as read, else the direction as read
-        for (int k = first; k < 2; ++k) out += QString::asprintf("%15.6f", StrToReal(fields[i][k]));
+        const int first = kind() == 0 ? 0 : 1; // U and V as read, else the direction as read
+        for (int k = first; k < 2; ++k)
+            out += QString::asprintf("%15.6f", StrToReal(fields[i][k]));
         out += QLatin1Char('\n');
     }
     QSaveFile f(txtNomeArquivoVento10m->text());
-    if (!f.open(QIODevice::WriteOnly)) throw ComponentError(f.errorString());
+    if (!f.open(QIODevice::WriteOnly))
+        throw ComponentError(f.errorString());
     f.write(out.toUtf8());
-    if (!f.commit()) throw ComponentError(f.errorString());
+    if (!f.commit())
+        throw ComponentError(f.errorString());
 }
 
-TdlgTipoVento::TdlgTipoVento(QWidget* parent) : TWindFileDialog(parent) {
+TdlgTipoVento::TdlgTipoVento(QWidget* parent) : TWindFileDialog(parent)
+{
     setObjectName(QStringLiteral("dlgTipoVento"));
     setWindowTitle(trc("Calcula Ventos Dominante e Reinante"));
     lblVentoDominante = new QLabel(this);
@@ -244,7 +275,8 @@ TdlgTipoVento::TdlgTipoVento(QWidget* parent) : TWindFileDialog(parent) {
     addButtons(this, layout, trc("Calcula"), [this] { btnCalculaDominanciaVentoClick(); });
 }
 
-void TdlgTipoVento::btnCalculaDominanciaVentoClick() {
+void TdlgTipoVento::btnCalculaDominanciaVentoClick()
+{
     std::vector<double> speeds, azimuths;
     readRecords(speeds, azimuths, nullptr);
     if (azimuths.empty()) {

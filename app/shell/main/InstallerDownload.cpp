@@ -3,13 +3,13 @@
 #include "TdmKqz.h"
 #include "UpdateCheck.h"
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 namespace corvane {
 
@@ -116,7 +116,7 @@ InstallerDownload::Outcome InstallerDownload::run(const QUrl& url, const QString
     else if (writeFailed)
         outcome = FileFailed;
     else if (status == 200 && total > 0 && received < total)
-        outcome = Incomplete;  // cut short, whatever the socket reported
+        outcome = Incomplete; // cut short, whatever the socket reported
     else if (err != QNetworkReply::NoError || status != 200)
         outcome = HttpFailed;
     else if (total >= 0 && (received != total || QFileInfo(part).size() != total))

@@ -13,8 +13,6 @@
 #include <QUrl>
 #include <functional>
 
-
-
 namespace corvane {
 
 // True when `signature` (DER or raw bytes of an RSA/EC/Ed25519 signature

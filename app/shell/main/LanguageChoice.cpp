@@ -67,10 +67,12 @@ void mudaIdioma(Idioma idioma, const QString& programFile)
 {
     const bool ingles = idioma == Idioma::Ingles;
     const QString question =
-        ingles ? QStringLiteral("Do you want to change Corvane's language to English? For the change to take place, "
-                                "it is necessary to close Corvane and open it again.")
-               : QString::fromUtf8("Deseja mudar a lingua do Corvane para Português? Para a mudança ocorrer, é "
-                                   "necessário fechar o Corvane e abri-lo novamente.");
+        ingles ? QStringLiteral(
+                     "Do you want to change Corvane's language to English? For the change to take place, "
+                     "it is necessary to close Corvane and open it again.")
+               : QString::fromUtf8(
+                     "Deseja mudar a lingua do Corvane para Português? Para a mudança ocorrer, é "
+                     "necessário fechar o Corvane e abri-lo novamente.");
     if (TFormZv::MessageDlg(question, mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     storeLanguage(programFile, ingles ? QStringLiteral("ENU") : QStringLiteral("PTB"));

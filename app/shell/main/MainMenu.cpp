@@ -21,11 +21,15 @@ bool windowRegistered(const MenuItemSpec& spec)
 {
     const QString target = QString::fromUtf8(spec.target);
     switch (spec.command) {
-    case MenuCommand::ClassOperation: return hasEntryPoint(target);
-    case MenuCommand::OneUse: return hasOneUseWindow(target);
+    case MenuCommand::ClassOperation:
+        return hasEntryPoint(target);
+    case MenuCommand::OneUse:
+        return hasOneUseWindow(target);
     case MenuCommand::CreatedAtStart:
-    case MenuCommand::CreatedAtStartModeless: return AppControl && AppControl->IsFormClassRegistered(target);
-    default: return true;
+    case MenuCommand::CreatedAtStartModeless:
+        return AppControl && AppControl->IsFormClassRegistered(target);
+    default:
+        return true;
     }
 }
 } // namespace
@@ -82,8 +86,12 @@ void MainMenu::run(const MenuItemSpec& spec)
             if (own_)
                 own_(target);
             break;
-        case MenuCommand::ClassOperation: callEntryPoint(target, spec.mode); break;
-        case MenuCommand::OneUse: showOneUseWindow(target, parent_); break;
+        case MenuCommand::ClassOperation:
+            callEntryPoint(target, spec.mode);
+            break;
+        case MenuCommand::OneUse:
+            showOneUseWindow(target, parent_);
+            break;
         case MenuCommand::CreatedAtStart:
         case MenuCommand::CreatedAtStartModeless: {
             QWidget* w = AppControl->CriaForm(target);
@@ -96,7 +104,8 @@ void MainMenu::run(const MenuItemSpec& spec)
             }
             break;
         }
-        case MenuCommand::Submenu: break;
+        case MenuCommand::Submenu:
+            break;
         }
     } catch (const std::exception& e) {
         // The application's handler: the message, and the window stays as it was.

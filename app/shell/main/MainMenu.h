@@ -15,20 +15,20 @@
 namespace corvane {
 
 enum class MenuCommand {
-    Submenu,         // holds items, no command
-    Own,             // a command of the main window (target = handler name)
-    ClassOperation,  // entry point called with `mode`
-    OneUse,          // window class created, shown modally and freed
-    CreatedAtStart,  // window of the application control, shown modally
-    CreatedAtStartModeless,  // same, shown without blocking
+    Submenu,                // holds items, no command
+    Own,                    // a command of the main window (target = handler name)
+    ClassOperation,         // entry point called with `mode`
+    OneUse,                 // window class created, shown modally and freed
+    CreatedAtStart,         // window of the application control, shown modally
+    CreatedAtStartModeless, // same, shown without blocking
 };
 
 struct MenuItemSpec {
-    const char* parent;   // "MainMenu1" for the menus of the bar
-    const char* name;     // the item's object name
-    const char* caption;  // "&" marks the accelerator, "&&" a literal "&"
+    const char* parent;  // "MainMenu1" for the menus of the bar
+    const char* name;    // the item's object name
+    const char* caption; // "&" marks the accelerator, "&&" a literal "&"
     MenuCommand command;
-    const char* target;   // handler, entry point or window class
+    const char* target; // handler, entry point or window class
     int mode;
     bool separatorBefore;
 };

@@ -26,26 +26,35 @@ namespace corvane {
 namespace {
 
 // Meshes of the active study that have nodes, by name.
-void fillMeshes(QComboBox* box) {
+void fillMeshes(QComboBox* box)
+{
     TADOQueryZv q(&ProjectConnection(),
                   QStringLiteral("SELECT MALID, MALNOME FROM MALHA M WHERE ESTID=%1 AND EXISTS (SELECT 1 FROM [NO] N "
                                  "WHERE N.MALID=M.MALID) ORDER BY MALNOME")
                       .arg(dmKqz->EstudoID()));
     q.Open();
-    for (q.First(); !q.Eof(); q.Next()) box->addItem(q.Fields(1).AsString(), q.Fields(0).AsInteger());
+    for (q.First(); !q.Eof(); q.Next())
+        box->addItem(q.Fields(1).AsString(), q.Fields(0).AsInteger());
 }
 
-QWidget* mainWindow() { return frmPrincipal(); }
+QWidget* mainWindow()
+{
+    return frmPrincipal();
+}
 
-template <class Dialog> void runModal(const std::function<void(Dialog&)>& prepare = {}) {
+template <class Dialog>
+void runModal(const std::function<void(Dialog&)>& prepare = {})
+{
     Dialog dlg(mainWindow());
-    if (prepare) prepare(dlg);
+    if (prepare)
+        prepare(dlg);
     dlg.exec();
 }
 
 } // namespace
 
-TdlgMalhaGeometria::TdlgMalhaGeometria(bool escala, QWidget* parent) : QDialog(parent), escala_(escala) {
+TdlgMalhaGeometria::TdlgMalhaGeometria(bool escala, QWidget* parent) : QDialog(parent), escala_(escala)
+{
     setObjectName(escala ? QStringLiteral("dlgEscalaMalha") : QStringLiteral("dlgTransladaMalha"));
     setWindowTitle(escala ? trc("Muda a escala da malha") : trc("Translada a Malha"));
     auto* layout = new QVBoxLayout(this);
@@ -66,14 +75,16 @@ TdlgMalhaGeometria::TdlgMalhaGeometria(bool escala, QWidget* parent) : QDialog(p
     form->addRow(trc("Dimensões da Malha"), extents_);
     layout->addLayout(form);
     addButtons(this, layout, trc("Aceita"), [this] {
-        if (btnAceitaClick()) accept();
+        if (btnAceitaClick())
+            accept();
     });
     connect(cmbMalha, &QComboBox::currentIndexChanged, this, [this] { showExtents(); });
     fillMeshes(cmbMalha);
     showExtents();
 }
 
-void TdlgMalhaGeometria::showExtents() {
+void TdlgMalhaGeometria::showExtents()
+{
     ext_ = cmbMalha->currentIndex() >= 0 ? extensaoMalha(cmbMalha->currentData().toInt()) : ExtensaoMalha{};
     const QString m = QStringLiteral("#0.0000");
     extents_->setText(QStringLiteral("X: %1 .. %2   Y: %3 .. %4")
@@ -81,15 +92,21 @@ void TdlgMalhaGeometria::showExtents() {
                                FormatFloat(m, ext_.maxY)));
 }
 
-void TdlgMalhaGeometria::txtFatorXExit() { txtY->setValue(txtX->Value()); }
+void TdlgMalhaGeometria::txtFatorXExit()
+{
+    txtY->setValue(txtX->Value());
+}
 
-bool TdlgMalhaGeometria::btnAceitaClick() {
-    if (cmbMalha->currentIndex() < 0) return false;
+bool TdlgMalhaGeometria::btnAceitaClick()
+{
+    if (cmbMalha->currentIndex() < 0)
+        return false;
     const int malid = cmbMalha->currentData().toInt();
     const double x = txtX->Value(), y = txtY->Value();
     bool invalidate = false;
     if (escala_) {
-        if (x == 0 || y == 0) failOn(x == 0 ? txtX : txtY, trc("O fator de escala deve ser diferente de zero."));
+        if (x == 0 || y == 0)
+            failOn(x == 0 ? txtX : txtY, trc("O fator de escala deve ser diferente de zero."));
         if (x != y &&
             !askYesNo(this, trc("A malha atual será distorcida pois a escala na direção X é diferente da escala na "
                                 "direção Y. Deseja continuar?")))
@@ -113,7 +130,8 @@ bool TdlgMalhaGeometria::btnAceitaClick() {
     return true;
 }
 
-TdlgConfiguracao::TdlgConfiguracao(QWidget* parent) : QDialog(parent) {
+TdlgConfiguracao::TdlgConfiguracao(QWidget* parent) : QDialog(parent)
+{
     setObjectName(QStringLiteral("dlgConfiguracao"));
     setWindowTitle(trc("Configuração"));
     auto* layout = new QVBoxLayout(this);
@@ -126,7 +144,8 @@ TdlgConfiguracao::TdlgConfiguracao(QWidget* parent) : QDialog(parent) {
     addButtons(this, layout, trc("OK"), [this] { accept(); });
 }
 
-TdlgGeraAngulo::TdlgGeraAngulo(QWidget* parent) : QDialog(parent) {
+TdlgGeraAngulo::TdlgGeraAngulo(QWidget* parent) : QDialog(parent)
+{
     setObjectName(QStringLiteral("dlgGeraAngulo"));
     setWindowTitle(trc("Gera ângulo para Modelo de Transporte"));
     auto* layout = new QVBoxLayout(this);
@@ -140,18 +159,22 @@ TdlgGeraAngulo::TdlgGeraAngulo(QWidget* parent) : QDialog(parent) {
                                  "MDHTITULORODADAMH")
                       .arg(dmKqz->EstudoID()));
     q.Open();
-    for (q.First(); !q.Eof(); q.Next()) cmbKelvra->addItem(q.Fields(1).AsString(), q.Fields(0).AsInteger());
+    for (q.First(); !q.Eof(); q.Next())
+        cmbKelvra->addItem(q.Fields(1).AsString(), q.Fields(0).AsInteger());
     cmbKelvra->setCurrentIndex(-1);
     addButtons(this, layout, trc("Gera"), [this] { btnGeraAnguloClick(); });
 }
 
-void TdlgGeraAngulo::btnGeraAnguloClick() {
-    if (cmbKelvra->currentIndex() < 0) return;
+void TdlgGeraAngulo::btnGeraAnguloClick()
+{
+    if (cmbKelvra->currentIndex() < 0)
+        return;
     CalculaAngulosParaModTransporte(parentWidget(), cmbKelvra->currentData().toInt());
     accept();
 }
 
-void registerToolEntryPoints() {
+void registerToolEntryPoints()
+{
     registerEntryPoint(QStringLiteral("mnuFerramentasTransladaMalhaClick"), [](int) {
         TdlgMalhaGeometria dlg(false, mainWindow());
         dlg.exec();
@@ -162,13 +185,15 @@ void registerToolEntryPoints() {
     });
     registerEntryPoint(QStringLiteral("ConversodeIntervalodeTempo1Click"),
                        [](int) { runModal<TdlgConverteIntervaloTempo>(); });
-    registerEntryPoint(QStringLiteral("Conversordearquivoskmlparatxtr1Click"), [](int) { runModal<TdlgTransKml2Txt>(); });
+    registerEntryPoint(QStringLiteral("Conversordearquivoskmlparatxtr1Click"),
+                       [](int) { runModal<TdlgTransKml2Txt>(); });
     registerEntryPoint(QStringLiteral("ransformaVentopara10m1Click"), [](int) { runModal<TdlgTransformaVento10m>(); });
     registerEntryPoint(QStringLiteral("CalculaDominancia1Click"), [](int) { runModal<TdlgTipoVento>(); });
     registerEntryPoint(QStringLiteral("Convertepararadiano1Click"), [](int) {
         TdlgConfiguracao dlg(mainWindow());
         dlg.rgrTipoFrequencia->setCurrentIndex(dmKqz->TipoFase());
-        if (dlg.exec() == QDialog::Accepted) MudaUnidadeFase(dlg.rgrTipoFrequencia->currentIndex());
+        if (dlg.exec() == QDialog::Accepted)
+            MudaUnidadeFase(dlg.rgrTipoFrequencia->currentIndex());
     });
     registerEntryPoint(QStringLiteral("Recalculangulos1Click"), [](int) { runModal<TdlgGeraAngulo>(); });
     registerEntryPoint(QStringLiteral("Removediretriosobsoletos1Click"), [](int) {

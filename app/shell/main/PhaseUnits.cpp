@@ -26,7 +26,7 @@ std::optional<double> maximum(const QString& table, const QString& column)
 struct PhaseTable {
     const char* table;
     const char* column;
-    const char* key;  // the station or prediction the rows belong to
+    const char* key; // the station or prediction the rows belong to
     const char* toRadians;
     const char* toDegrees;
 };

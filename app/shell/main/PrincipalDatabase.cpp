@@ -74,8 +74,9 @@ void TfrmPrincipal::buildDefineBaseDialog()
     txtAjuda = new TMemoZv(dlgDefineBase);
     txtAjuda->setObjectName(QStringLiteral("txtAjuda"));
     txtAjuda->setReadOnly(true);
-    txtAjuda->setPlainText(txt("Recomenda-se criar a base de dados em um diretório próximo à raiz do disco, com no "
-                              "máximo quatro níveis de diretórios, com a extensão *.mdb ou *.accdb."));
+    txtAjuda->setPlainText(
+        txt("Recomenda-se criar a base de dados em um diretório próximo à raiz do disco, com no "
+            "máximo quatro níveis de diretórios, com a extensão *.mdb ou *.accdb."));
     txtAjuda->setGeometry(10, 118, 450, 80);
     txtAjuda->hide();
     btnAceitaBase = corvane::placeButton(dlgDefineBase, "btnAceitaBase", txt("&Aceita"), {290, 212, 80, 28});
@@ -184,7 +185,7 @@ bool TfrmPrincipal::AbreBase(const QString& FileName)
     try {
         dmKqz->DefineProvedor(dmKqz->bdKqzADO, FileName);
         dmKqz->SetDatabaseFileName(FileName);
-        dmKqz->verVersao(dmKqz->bdKqzADO);  // nothing left to do; records the version
+        dmKqz->verVersao(dmKqz->bdKqzADO); // nothing left to do; records the version
         chooseStudyOfNewBase(FileName);
     } catch (...) {
         sqlEstudo.Close();
@@ -204,12 +205,10 @@ bool TfrmPrincipal::AbreBase(const QString& FileName)
     sqlEstudo.Close();
     corvane::RegistrySettings::write(kBaseKey, QStringLiteral("Nome"), dmKqz->DatabaseFileName());
 
-    dmKqz->SetTipoFase(
-        StrToInt(ConsultaValor(QStringLiteral("SELECT CICODIGO FROM CODIGOSINTERNOS WHERE CITIPO='FASEMAREEMGRAU'"))
-                     .trimmed()));
-    corvane::VerificaUnidadesDeFase(dmKqz->TipoFase(), [this](const QString& q) {
-        return MessageDlg(q, mtConfirmation, mbYes | mbNo) == mrYes;
-    });
+    dmKqz->SetTipoFase(StrToInt(
+        ConsultaValor(QStringLiteral("SELECT CICODIGO FROM CODIGOSINTERNOS WHERE CITIPO='FASEMAREEMGRAU'")).trimmed()));
+    corvane::VerificaUnidadesDeFase(
+        dmKqz->TipoFase(), [this](const QString& q) { return MessageDlg(q, mtConfirmation, mbYes | mbNo) == mrYes; });
     showStudyPanel(false);
     return true;
 }
@@ -225,7 +224,7 @@ void TfrmPrincipal::chooseStudyOfNewBase(const QString& FileName)
         const QString dir = sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString();
         if (PergDirDif && !corvane::liesUnder(dir, QFileInfo(FileName).absolutePath()) &&
             MessageDlg(txt("O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. "
-                          "Deseja alterar o diretório de cadastro?"),
+                           "Deseja alterar o diretório de cadastro?"),
                        mtConfirmation, mbYes | mbNo) == mrYes)
             dlgProjeto->Execute();
         PergDirDif = false;

@@ -6,8 +6,8 @@
 #include "FileDialogs.h"
 #include "RegistrySettings.h"
 #include "Rotform.h"
-#include "ShellPaths.h"
 #include "SharedRoutines.h"
+#include "ShellPaths.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
 #include "TdmKqz.h"
@@ -27,8 +27,9 @@ QString txt(const char* text)
 
 QString differentFolderQuestion()
 {
-    return txt("O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. Deseja "
-              "alterar o diretório de cadastro?");
+    return txt(
+        "O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. Deseja "
+        "alterar o diretório de cadastro?");
 }
 } // namespace
 
@@ -52,10 +53,8 @@ void TfrmPrincipal::buildProjetoDialog()
         corvane::placeButton(dlgProjeto, "btnInsereProjeto", txt("Insere um novo projeto"), {10, 90, 170, 28});
     btnAceitaProjeto = corvane::placeButton(dlgProjeto, "btnAceitaProjeto", txt("&Aceita"), {240, 90, 80, 28});
     btnCancelaProjeto = corvane::placeButton(dlgProjeto, "btnCancelaProjeto", txt("&Cancela"), {330, 90, 80, 28});
-    connect(btnAceitaProjeto, &QPushButton::clicked, this,
-            corvane::guarded(this, [this] { btnAceitaProjetoClick(); }));
-    connect(btnInsereProjeto, &QPushButton::clicked, this,
-            corvane::guarded(this, [this] { btnInsereProjetoClick(); }));
+    connect(btnAceitaProjeto, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnAceitaProjetoClick(); }));
+    connect(btnInsereProjeto, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnInsereProjetoClick(); }));
     connect(btnCancelaProjeto, &QPushButton::clicked, this, [this] { dlgProjeto->Close(mrCancel); });
 }
 
@@ -107,7 +106,7 @@ void TfrmPrincipal::btnAceitaProjetoClick()
             MessageDlg(differentFolderQuestion(), mtConfirmation, mbYes | mbNo) == mrYes)
             MudaDiretorioBase(dbFolder);
     } else if (MessageDlg(txt("O diretório base do projeto selecionado não existe. Deseja selecionar outro diretório "
-                             "para este projeto?"),
+                              "para este projeto?"),
                           mtConfirmation, mbYes | mbNo) == mrYes) {
         MudaDiretorioBase(dbFolder);
     }

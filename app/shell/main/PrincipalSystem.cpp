@@ -59,8 +59,7 @@ void TfrmPrincipal::buildSystemPage()
     g->addWidget(btnClose, 5, 2, Qt::AlignRight);
     bokZiz->addTab(tabSistema, txt("Sistema"));
     connect(btnRemoveForm, &QPushButton::clicked, this, [this] { btnRemoveFormClick(); });
-    connect(btnConfig, &QPushButton::clicked, this,
-            corvane::guarded(this, [this] { mnuDefinicaoBaseDeDadosClick(); }));
+    connect(btnConfig, &QPushButton::clicked, this, corvane::guarded(this, [this] { mnuDefinicaoBaseDeDadosClick(); }));
     connect(btnClose, &QPushButton::clicked, this, [this] { bokZiz->setCurrentWidget(tabPrincipal); });
 }
 

@@ -46,9 +46,14 @@ bool TfrmPrincipal::event(QEvent* e)
                 installFile = *file;
             offerDownload();
             return true;
-        case corvane::WM_MOSTRA_ESPERA: showUpdateWaiting(true); return true;
-        case corvane::WM_ESCONDE_ESPERA: showUpdateWaiting(false); return true;
-        default: break;
+        case corvane::WM_MOSTRA_ESPERA:
+            showUpdateWaiting(true);
+            return true;
+        case corvane::WM_ESCONDE_ESPERA:
+            showUpdateWaiting(false);
+            return true;
+        default:
+            break;
         }
     }
     return TFormZv::event(e);
@@ -112,7 +117,9 @@ void TfrmPrincipal::Atualizao1Click()
             dlgDownloadCorvane_->Execute(installFile);
         return;
     case kVersaoNova:
-    case kInstaladorAusente: dlgDownloadCorvane_->Execute(installFile); return;
+    case kInstaladorAusente:
+        dlgDownloadCorvane_->Execute(installFile);
+        return;
     default:
         // No dial-up here: without a connection there is nothing to try.
         MessageDlg(txt("Não foi possível conectar a internet"), mtWarning, mbOK);

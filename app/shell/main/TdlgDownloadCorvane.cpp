@@ -111,7 +111,7 @@ void TdlgDownloadCorvane::btnDownloadClick()
         break;
     case corvane::InstallerDownload::Incomplete:
     case corvane::InstallerDownload::Cancelled:
-        break;  // the transfer was cut: the dialog stays
+        break; // the transfer was cut: the dialog stays
     }
 }
 

@@ -22,7 +22,8 @@ TfrmLogUsoSis::TfrmLogUsoSis(QWidget* owner) : TFormZv(owner)
 void TfrmLogUsoSis::MostraLog()
 {
     QWidget* w = nullptr;
-    AppControl->CriaForm(QStringLiteral("TfrmLogUsoSis"), [] { return new TfrmLogUsoSis(); }, w);
+    AppControl->CriaForm(
+        QStringLiteral("TfrmLogUsoSis"), [] { return new TfrmLogUsoSis(); }, w);
     if (auto* f = qobject_cast<TfrmLogUsoSis*>(w))
         f->ShowModal();
 }

@@ -6,8 +6,8 @@
 #include "ProgramaCorvane.h"
 #include "RegistrySettings.h"
 #include "Rotform.h"
-#include "ShellPaths.h"
 #include "SharedRoutines.h"
+#include "ShellPaths.h"
 #include "ShellState.h"
 #include "StudyFields.h"
 #include "TAppControl.h"
@@ -171,7 +171,8 @@ void TfrmPrincipal::showEvent(QShowEvent* e)
     if (shown_)
         return;
     shown_ = true;
-    QMetaObject::invokeMethod(this, [this] { FormShow(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { FormShow(); }, Qt::QueuedConnection);
 }
 
 void TfrmPrincipal::FormShow()
@@ -200,7 +201,7 @@ void TfrmPrincipal::FormShow()
         if (found && DirExists(dir)) {
             if (PergDirDif && !corvane::liesUnder(dir, databaseFolder()) &&
                 MessageDlg(txt("O diretório de cadastro do projeto é diferente do diretório onde esta a base de "
-                              "dados. Deseja alterar o diretório de cadastro?"),
+                               "dados. Deseja alterar o diretório de cadastro?"),
                            mtConfirmation, mbYes | mbNo) == mrYes)
                 MudaDiretorioBase(databaseFolder());
             PergDirDif = false;
@@ -239,9 +240,9 @@ void TfrmPrincipal::FormShow()
 void TfrmPrincipal::refreshStatusBar()
 {
     stbPanel[0]->setText(txt("Início") + QStringLiteral(":") + startTime_);
-    const QString now = FormatDateTime(FormatoPrograma().ShortDateFormat + QLatin1Char(' ') +
-                                           FormatoPrograma().ShortTimeFormat,
-                                       QDateTime::currentDateTime(), FormatoPrograma());
+    const QString now =
+        FormatDateTime(FormatoPrograma().ShortDateFormat + QLatin1Char(' ') + FormatoPrograma().ShortTimeFormat,
+                       QDateTime::currentDateTime(), FormatoPrograma());
     stbPanel[2]->setText(now);
     const QFontMetrics fm(stbPrincipal->font());
     stbPanel[0]->setFixedWidth(fm.horizontalAdvance(stbPanel[0]->text()) + 10);
@@ -278,8 +279,8 @@ bool TfrmPrincipal::eventFilter(QObject* watched, QEvent* e)
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
             auto* k = static_cast<QKeyEvent*>(e);
-            const auto mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier |
-                                                Qt::MetaModifier);
+            const auto mods =
+                k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
             if (mods == (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) {
                 if (k->key() == Qt::Key_S) {
                     MostraSistema();

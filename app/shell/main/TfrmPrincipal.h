@@ -17,8 +17,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -39,8 +39,8 @@ public:
 class TfrmPrincipal : public TFormZv {
     Q_OBJECT
 public:
-    static const QString kEstudoKey;  // "\Software\Corvane\Estudo"
-    static const QString kBaseKey;    // "\Software\Corvane\BaseDeDados"
+    static const QString kEstudoKey; // "\Software\Corvane\Estudo"
+    static const QString kBaseKey;   // "\Software\Corvane\BaseDeDados"
 
     explicit TfrmPrincipal(QWidget* owner = nullptr);
     ~TfrmPrincipal() override;

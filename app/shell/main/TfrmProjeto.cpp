@@ -107,8 +107,8 @@ void TfrmProjeto::buildControls()
     navProjeto = new TDBNavigatorKqz(this);
     navProjeto->setObjectName(QStringLiteral("navProjeto"));
     navProjeto->setDataSource(srcProjeto);
-    navProjeto->setVisibleEditBtn((1 << ebPrior) | (1 << ebNext) | (1 << ebInsert) | (1 << ebDelete) |
-                                  (1 << ebUndo) | (1 << ebExit) | (1 << ebHelp));
+    navProjeto->setVisibleEditBtn((1 << ebPrior) | (1 << ebNext) | (1 << ebInsert) | (1 << ebDelete) | (1 << ebUndo) |
+                                  (1 << ebExit) | (1 << ebHelp));
     navProjeto->setVisibleInsertBtn((1 << ibPost) | (1 << ibCancel) | (1 << ibHelp));
     navProjeto->setVisibleUserBtn(1 << ubUsr1);
     navProjeto->UserButton(1)->setHint(txt("Edita"));
@@ -150,7 +150,8 @@ void TfrmProjeto::closeEvent(QCloseEvent* e)
 void TfrmProjeto::Edita()
 {
     QWidget* w = nullptr;
-    AppControl->CriaForm(QStringLiteral("TfrmProjeto"), [] { return new TfrmProjeto(); }, w);
+    AppControl->CriaForm(
+        QStringLiteral("TfrmProjeto"), [] { return new TfrmProjeto(); }, w);
     if (auto* f = qobject_cast<TfrmProjeto*>(w))
         f->ShowModal();
 }
@@ -244,15 +245,16 @@ void TfrmProjeto::btnAbreDiretorioClick()
         picked = corvane::withTrailingSlash(picked);
         if (!current.isEmpty() && corvane::canonicalFolder(current) != corvane::canonicalFolder(picked) &&
             DirExists(current)) {
-            const QString q = txt("ATENCÃO! Todos os arquivos existentes no diretório %s serão movidos para "
-                                 "diretório %s. Os arquivos do Surfer criados pelo usuário poderão perder seus "
-                                 "links. Confirma?");
+            const QString q =
+                txt("ATENCÃO! Todos os arquivos existentes no diretório %s serão movidos para "
+                    "diretório %s. Os arquivos do Surfer criados pelo usuário poderão perder seus "
+                    "links. Confirma?");
             if (MessageDlg(Format(q, {current, picked}), mtConfirmation, mbYes | mbNo) == mrYes) {
                 if (!corvane::isDiskRoot(current))
                     DirCopiarDe = current;
                 else
                     MessageDlg(txt("A transferência não será feita, porque o diretório de origem é a raiz do disco "
-                                  "rígido."),
+                                   "rígido."),
                                mtInformation, mbOK);
             }
         }

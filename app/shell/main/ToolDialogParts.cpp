@@ -18,10 +18,14 @@
 
 namespace corvane {
 
-QString trc(const char* text) { return QCoreApplication::translate("Corvane", text); }
+QString trc(const char* text)
+{
+    return QCoreApplication::translate("Corvane", text);
+}
 
 QLineEdit* addFileRow(QDialog* dlg, QFormLayout* form, const QString& label, const char* name, TFileDialogZv& dialog,
-                      std::function<void(TFileDialogZv&, bool before)> around) {
+                      std::function<void(TFileDialogZv&, bool before)> around)
+{
     auto* row = new QHBoxLayout;
     auto* edit = new QLineEdit(dlg);
     edit->setObjectName(QString::fromLatin1(name));
@@ -30,18 +34,23 @@ QLineEdit* addFileRow(QDialog* dlg, QFormLayout* form, const QString& label, con
     row->addWidget(browse);
     form->addRow(label, row);
     QObject::connect(browse, &QPushButton::clicked, dlg, [dlg, edit, &dialog, around] {
-        if (!edit->text().isEmpty()) dialog.setInitialDir(QFileInfo(edit->text()).absolutePath());
+        if (!edit->text().isEmpty())
+            dialog.setInitialDir(QFileInfo(edit->text()).absolutePath());
         dialog.setFileName(edit->text());
-        if (around) around(dialog, true);
+        if (around)
+            around(dialog, true);
         const bool picked = dialog.Execute(dlg);
-        if (around) around(dialog, false);
-        if (picked) edit->setText(dialog.FileName());
+        if (around)
+            around(dialog, false);
+        if (picked)
+            edit->setText(dialog.FileName());
     });
     return edit;
 }
 
 TEditNumKqz* addNumber(QDialog* dlg, QFormLayout* form, const QString& label, const char* name, int decimals,
-                       bool negatives, double value) {
+                       bool negatives, double value)
+{
     auto* e = new TEditNumKqz(dlg);
     e->setObjectName(QString::fromLatin1(name));
     e->setDecimalPlaces(decimals);
@@ -51,7 +60,8 @@ TEditNumKqz* addNumber(QDialog* dlg, QFormLayout* form, const QString& label, co
     return e;
 }
 
-void addButtons(QDialog* dlg, QBoxLayout* layout, const QString& acceptText, const std::function<void()>& onAccept) {
+void addButtons(QDialog* dlg, QBoxLayout* layout, const QString& acceptText, const std::function<void()>& onAccept)
+{
     auto* row = new QHBoxLayout;
     auto* ok = new QPushButton(acceptText, dlg);
     ok->setObjectName(QStringLiteral("btnAceita"));
@@ -64,19 +74,27 @@ void addButtons(QDialog* dlg, QBoxLayout* layout, const QString& acceptText, con
     QObject::connect(exit, &QPushButton::clicked, dlg, &QDialog::reject);
 }
 
-void failOn(QWidget* field, const QString& message) {
-    if (field) field->setFocus();
+void failOn(QWidget* field, const QString& message)
+{
+    if (field)
+        field->setFocus();
     throw ComponentError(message);
 }
 
-bool askYesNo(QWidget* parent, const QString& question) {
+bool askYesNo(QWidget* parent, const QString& question)
+{
     return showMessageBox(parent, mtConfirmation, question, mbYes | mbNo) == mrYes;
 }
 
-void inform(QWidget* parent, const QString& text) { showMessageBox(parent, mtInformation, text, mbOK); }
+void inform(QWidget* parent, const QString& text)
+{
+    showMessageBox(parent, mtInformation, text, mbOK);
+}
 
-bool mayReplace(QWidget* parent, const QString& file) {
-    if (!QFileInfo::exists(file)) return true;
+bool mayReplace(QWidget* parent, const QString& file)
+{
+    if (!QFileInfo::exists(file))
+        return true;
     return askYesNo(parent, Format(trc("O arquivo %s já existe. Deseja sobrescreve-lo?"), {file}));
 }
 

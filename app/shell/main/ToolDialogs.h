@@ -92,7 +92,7 @@ public:
     bool btnAceitaClick();
     void txtFatorXExit();
     QComboBox* cmbMalha;
-    TEditNumKqz* txtX;  // offset or factor
+    TEditNumKqz* txtX; // offset or factor
     TEditNumKqz* txtY;
     QCheckBox* chkMantemCoordenadasCentroMalha = nullptr;
 

@@ -194,8 +194,8 @@ bool updateBusy()
 
 QDateTime installationDateTime(const QString& date, const QString& time, const QString& format)
 {
-    const QString d = qtDatePattern(format.isEmpty() || format == QLatin1String("0") ? QStringLiteral("dd/mm/yyyy")
-                                                                                      : format);
+    const QString d =
+        qtDatePattern(format.isEmpty() || format == QLatin1String("0") ? QStringLiteral("dd/mm/yyyy") : format);
     const QString t = time.trimmed();
     if (t.isEmpty() || t == QLatin1String("0"))
         return QDateTime(QDate::fromString(date.trimmed(), d), QTime(0, 0));
@@ -240,17 +240,17 @@ int VerificaAtualizacao(QString& installFile, QObject* window, const std::atomic
                 ++v;
                 installFile = Format(QStringLiteral("InstallCorvane%d64.exe"), {v});
                 result = probe(nam, site, installFile, major, v);
-            } while (v < major + 1 && result != kVersaoAtual && result != kVersaoNova &&
-                     result != kErroNaVerificacao);
+            } while (v < major + 1 && result != kVersaoAtual && result != kVersaoNova && result != kErroNaVerificacao);
         }
     }
     notify(window, WM_ESCONDE_ESPERA, abandoned);
     if (v > major && result == kVersaoNova && window && !(abandoned && *abandoned)) {
-        const QString notice = Format(QCoreApplication::translate(
-                                          "Corvane", "Será instalado a versão %d no seu computador, a versão anterior "
-                                                     "não será removida. Se quiser remover-la, faça-o através do "
-                                                     "windows."),
-                                      {v});
+        const QString notice =
+            Format(QCoreApplication::translate("Corvane",
+                                               "Será instalado a versão %d no seu computador, a versão anterior "
+                                               "não será removida. Se quiser remover-la, faça-o através do "
+                                               "windows."),
+                   {v});
         QMetaObject::invokeMethod(window, "showUpdateNotice",
                                   inThreadOf(window) ? Qt::DirectConnection : Qt::BlockingQueuedConnection,
                                   Q_ARG(QString, notice));

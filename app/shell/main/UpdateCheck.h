@@ -21,13 +21,13 @@ namespace corvane {
 
 // Results of VerificaAtualizacao.
 enum ResultadoAtualizacao {
-    kAtualizacaoOcupada = -4,   // another check is running; nothing was checked
-    kErroNaVerificacao = -3,    // an error other than "not found" ended the probe
-    kSiteIndisponivel = -2,     // the site's root page did not open (or no site is set)
-    kSemConexao = -1,           // no internet connection
-    kVersaoAtual = 0,           // the installed version is as new as the site's installer
-    kVersaoNova = 1,            // the site's installer is newer, or the dates did not compare
-    kInstaladorAusente = 2,     // no installer for either probed version
+    kAtualizacaoOcupada = -4, // another check is running; nothing was checked
+    kErroNaVerificacao = -3,  // an error other than "not found" ended the probe
+    kSiteIndisponivel = -2,   // the site's root page did not open (or no site is set)
+    kSemConexao = -1,         // no internet connection
+    kVersaoAtual = 0,         // the installed version is as new as the site's installer
+    kVersaoNova = 1,          // the site's installer is newer, or the dates did not compare
+    kInstaladorAusente = 2,   // no installer for either probed version
 };
 
 // Window messages of the check.
@@ -43,10 +43,10 @@ QString updatePublicKey();
 
 // The outside facts the check reads, replaceable in tests.
 struct UpdateEnvironment {
-    std::function<bool()> connected;      // default: the network reachability (unknown = connected)
-    std::function<int()> majorVersion;    // default: the program's major version
+    std::function<bool()> connected;   // default: the network reachability (unknown = connected)
+    std::function<int()> majorVersion; // default: the program's major version
 };
-void setUpdateEnvironment(UpdateEnvironment env);  // empty members keep the defaults
+void setUpdateEnvironment(UpdateEnvironment env); // empty members keep the defaults
 
 // Loads the platform's reachability backend; call from the window thread.
 void loadReachability();

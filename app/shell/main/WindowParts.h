@@ -23,7 +23,8 @@ inline TBitBtnZv* placeButton(QWidget* parent, const char* name, const QString& 
 
 // `handler` run for a click: an abort is silent, any other error is shown
 // over `window`, which stays as it was.
-template <class F> auto guarded(QWidget* window, F handler)
+template <class F>
+auto guarded(QWidget* window, F handler)
 {
     return [window, handler] {
         try {

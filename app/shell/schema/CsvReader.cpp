@@ -28,8 +28,8 @@ CsvTable readCsv(const QByteArray& bytes, const QString& source)
     std::vector<std::pair<int, CsvRecord>> records; // with the line each starts on
     CsvRecord record;
     QString field;
-    bool quoted = false;     // the current field began with a quote
-    bool inQuotes = false;   // inside the quotes of the current field
+    bool quoted = false;   // the current field began with a quote
+    bool inQuotes = false; // inside the quotes of the current field
     bool fieldStarted = false;
     int line = 1;
     int recordLine = 1;
@@ -121,8 +121,8 @@ CsvTable readCsv(const QByteArray& bytes, const QString& source)
     for (size_t r = 1; r < records.size(); ++r) {
         auto& [startLine, fields] = records[r];
         if (fields.size() != size_t(table.header.size()))
-            fail(source, startLine, QStringLiteral("%1 campos, mas o cabeçalho tem %2")
-                                       .arg(fields.size()).arg(table.header.size()));
+            fail(source, startLine,
+                 QStringLiteral("%1 campos, mas o cabeçalho tem %2").arg(fields.size()).arg(table.header.size()));
         table.records.push_back(std::move(fields));
     }
     return table;

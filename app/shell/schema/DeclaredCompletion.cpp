@@ -28,9 +28,9 @@ void writeMissingCodeRows(MigrationConnection& db, const DeclaredSchema& schema)
             continue;
         for (const CsvRecord& r : rs.records) {
             const QString type = r[t].value_or(QString());
-            if (r[l].value_or(QString()) != QLatin1String("P")
-                || std::none_of(std::begin(kPortugueseOnlyInTemplate), std::end(kPortugueseOnlyInTemplate),
-                                [&](const char* v) { return type == QLatin1String(v); }))
+            if (r[l].value_or(QString()) != QLatin1String("P") ||
+                std::none_of(std::begin(kPortugueseOnlyInTemplate), std::end(kPortugueseOnlyInTemplate),
+                             [&](const char* v) { return type == QLatin1String(v); }))
                 continue;
             db.execute(QStringLiteral("INSERT INTO CODIGOSINTERNOS (CITIPO,CICODIGO,CILINGUAGEM,CISEQ,CIDESCRICAO) "
                                       "SELECT :T,:C,'P',:S,:D WHERE NOT EXISTS (SELECT 1 FROM CODIGOSINTERNOS "

@@ -27,7 +27,10 @@ namespace {
 
 const QString kResourceRoot = QStringLiteral(":/corvane/schema");
 
-QString key(const QString& name) { return name.toUpper(); }
+QString key(const QString& name)
+{
+    return name.toUpper();
+}
 
 // JSON text that may be a string, a number or null.
 QString text(const QJsonValue& v)
@@ -149,7 +152,8 @@ std::vector<InventoryColumn> parseInventory(const QByteArray& bytes)
         const QStringList f = line.split(QLatin1Char('\t'));
         if (f.size() < 3 || f[0].trimmed().isEmpty() || f[1].trimmed().isEmpty() || f[2].trimmed().isEmpty())
             throw SchemaError(QStringLiteral("template_columns.tsv, linha %1: esperados TABELA, COLUNA e TIPO "
-                                             "separados por TAB").arg(i + 1));
+                                             "separados por TAB")
+                                  .arg(i + 1));
         InventoryColumn c{f[0].trimmed(), f[1].trimmed(), f[2].trimmed()};
         const QString k = key(c.table) + QLatin1Char('.') + key(c.column);
         if (seen.contains(k)) {
@@ -158,7 +162,8 @@ std::vector<InventoryColumn> parseInventory(const QByteArray& bytes)
             });
             if (prev->type.compare(c.type, Qt::CaseInsensitive) != 0)
                 throw SchemaError(QStringLiteral("template_columns.tsv, linha %1: %2.%3 já declarada com o tipo %4")
-                                      .arg(i + 1).arg(c.table, c.column, prev->type));
+                                      .arg(i + 1)
+                                      .arg(c.table, c.column, prev->type));
             continue;
         }
         seen.insert(k);
@@ -177,7 +182,8 @@ void mergeInventory(Table& t, const std::vector<InventoryColumn>& inventory)
             continue;
         if (t.origin == TableOrigin::Step)
             throw SchemaError(QStringLiteral("template_columns.tsv: %1.%2 não está na tabela %1, que é criada "
-                                             "por um passo e tem todas as colunas declaradas").arg(t.name, c.column));
+                                             "por um passo e tem todas as colunas declaradas")
+                                  .arg(t.name, c.column));
         Column col;
         col.name = c.column;
         col.type = c.type;
@@ -241,16 +247,16 @@ DeclaredSchema DeclaredSchema::fromSources(const SchemaSources& sources)
         QJsonParseError err;
         const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
         if (err.error != QJsonParseError::NoError)
-            throw SchemaError(QStringLiteral("%1: JSON inválido na posição %2: %3")
-                                  .arg(file).arg(err.offset).arg(err.errorString()));
+            throw SchemaError(
+                QStringLiteral("%1: JSON inválido na posição %2: %3").arg(file).arg(err.offset).arg(err.errorString()));
         if (!doc.isObject() || !doc.object().value(QStringLiteral("tables")).isArray())
             throw SchemaError(QStringLiteral("%1: esperado {\"tables\": [...]}").arg(file));
         for (const QJsonValue& tv : doc.object().value(QStringLiteral("tables")).toArray()) {
             Table t = parseTable(tv.toObject(), file);
             if (names.contains(key(t.name))) {
                 const Table* first = s.table(t.name);
-                throw SchemaError(QStringLiteral("A tabela %1 está declarada em %2 e em %3")
-                                      .arg(t.name, first->sourceFile, file));
+                throw SchemaError(
+                    QStringLiteral("A tabela %1 está declarada em %2 e em %3").arg(t.name, first->sourceFile, file));
             }
             names.insert(key(t.name));
             s.tables_.push_back(std::move(t));
@@ -344,8 +350,10 @@ DeclaredSchema::Problems DeclaredSchema::check() const
         if (uses.size() > 1)
             for (const auto& [t, i] : uses)
                 if (!i->unique)
-                    p.errors << QStringLiteral("O índice %1 de %2 não é único e tem o nome de um índice de "
-                                               "outra tabela").arg(i->name, t->name);
+                    p.errors << QStringLiteral(
+                                    "O índice %1 de %2 não é único e tem o nome de um índice de "
+                                    "outra tabela")
+                                    .arg(i->name, t->name);
     }
 
     for (const Table& t : tables_) {
@@ -377,7 +385,8 @@ DeclaredSchema::Problems DeclaredSchema::check() const
         for (const Index& i : t.indexes)
             checkColumns(i.columns, QStringLiteral("o índice %1").arg(i.name));
         for (const ForeignKey& fk : t.foreignKeys) {
-            const QString what = QStringLiteral("a chave estrangeira %1").arg(fk.name.isEmpty() ? fk.references : fk.name);
+            const QString what =
+                QStringLiteral("a chave estrangeira %1").arg(fk.name.isEmpty() ? fk.references : fk.name);
             checkColumns(fk.columns, what);
             const Table* parent = table(fk.references);
             if (!parent) {
@@ -387,7 +396,9 @@ DeclaredSchema::Problems DeclaredSchema::check() const
             }
             if (fk.columns.size() != fk.refColumns.size()) {
                 p.errors << QStringLiteral("%1: %2 tem %3 colunas e aponta para %4")
-                                .arg(where, what).arg(fk.columns.size()).arg(fk.refColumns.size());
+                                .arg(where, what)
+                                .arg(fk.columns.size())
+                                .arg(fk.refColumns.size());
                 continue;
             }
             QSet<QString> ref;

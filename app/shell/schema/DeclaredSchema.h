@@ -17,23 +17,23 @@ namespace corvane::schema {
 
 struct Column {
     QString name;
-    QString type;                    // as the data-definition statement writes it ("VARCHAR(250)", "DOUBLE")
+    QString type; // as the data-definition statement writes it ("VARCHAR(250)", "DOUBLE")
     bool notNull = false;
     std::optional<QString> defaultValue; // SQL literal text
-    QString since;                   // step version that adds the column; empty when the table had it
-    QString filled;                  // what that step writes into rows that already exist
+    QString since;                       // step version that adds the column; empty when the table had it
+    QString filled;                      // what that step writes into rows that already exist
     QString meaning;
-    bool fromInventory = false;      // taken from template_columns.tsv
+    bool fromInventory = false; // taken from template_columns.tsv
 };
 
-struct KeyConstraint {              // a primary key or a unique constraint
-    QString name;                    // empty when unnamed
+struct KeyConstraint { // a primary key or a unique constraint
+    QString name;      // empty when unnamed
     QStringList columns;
     QString since;
 };
 
 struct ForeignKey {
-    QString name;                    // empty when unnamed
+    QString name; // empty when unnamed
     QStringList columns;
     QString references;
     QStringList refColumns;
@@ -59,16 +59,16 @@ enum class TableOrigin { Template, Step };
 struct Table {
     QString name;
     TableOrigin origin = TableOrigin::Step;
-    QString createdBy;               // version of the step that creates it; empty for template tables
+    QString createdBy; // version of the step that creates it; empty for template tables
     QString createdNote;
-    std::vector<Column> columns;     // final order
+    std::vector<Column> columns; // final order
     std::optional<KeyConstraint> primaryKey;
     std::vector<KeyConstraint> unique;
     std::vector<ForeignKey> foreignKeys;
     std::vector<Index> indexes;
     std::vector<DroppedColumn> dropped;
-    QStringList programUses;         // columns the program names in its statements
-    QString sourceFile;              // tables/<file>.json, or template_columns.tsv
+    QStringList programUses; // columns the program names in its statements
+    QString sourceFile;      // tables/<file>.json, or template_columns.tsv
 
     const Column* column(const QString& name) const; // case-insensitive; nullptr when absent
 };
@@ -83,9 +83,9 @@ struct RowSet {
 
 // Raw input of the schema: file name -> contents.
 struct SchemaSources {
-    std::map<QString, QByteArray> tables;   // "study_mesh.json" -> JSON
-    std::map<QString, QByteArray> rows;     // "CODIGOSINTERNOS.vocab.csv" -> CSV
-    QByteArray templateColumns;             // template_columns.tsv (may be empty)
+    std::map<QString, QByteArray> tables; // "study_mesh.json" -> JSON
+    std::map<QString, QByteArray> rows;   // "CODIGOSINTERNOS.vocab.csv" -> CSV
+    QByteArray templateColumns;           // template_columns.tsv (may be empty)
 };
 
 class DeclaredSchema {

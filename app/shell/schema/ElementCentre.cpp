@@ -1,6 +1,5 @@
 #include "ElementCentre.h"
 
-
 namespace corvane::schema {
 
 bool elementCentre(const std::array<int, 9>& n, const std::map<int, NodeXY>& xy, NodeXY& centre)
@@ -24,6 +23,5 @@ bool elementCentre(const std::array<int, 9>& n, const std::map<int, NodeXY>& xy,
         return mean({9});
     return mean({1, 2, 3, 4});
 }
-
 
 } // namespace corvane::schema

@@ -99,8 +99,8 @@ bool FormerLayout::remade(const QString& table) const
 const FormerColumn* FormerLayout::firstVersionOf(const QString& table, const QString& column) const
 {
     for (const FormerColumn& c : columns_)
-        if (c.type.isEmpty() && c.table.compare(table, Qt::CaseInsensitive) == 0
-            && c.name.compare(column, Qt::CaseInsensitive) == 0)
+        if (c.type.isEmpty() && c.table.compare(table, Qt::CaseInsensitive) == 0 &&
+            c.name.compare(column, Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
 }
@@ -110,8 +110,8 @@ std::vector<Table> FormerLayout::formerTablesAt(double version) const
     std::vector<Table> out;
     std::map<QString, size_t> at;
     for (const FormerColumn& c : columns_) {
-        if (DeclaredSchema::embedded().table(c.table) || c.type.isEmpty() || c.name == QLatin1String("*")
-            || !livesAt(c.since, c.droppedBy, version))
+        if (DeclaredSchema::embedded().table(c.table) || c.type.isEmpty() || c.name == QLatin1String("*") ||
+            !livesAt(c.since, c.droppedBy, version))
             continue;
         auto it = at.find(c.table);
         if (it == at.end()) {
@@ -135,7 +135,8 @@ void FormerLayout::applyTo(Table& t, double version) const
             continue;
         if (c.type.isEmpty()) {
             if (!presentAt(c.since, version))
-                std::erase_if(t.columns, [&](const Column& x) { return x.name.compare(c.name, Qt::CaseInsensitive) == 0; });
+                std::erase_if(t.columns,
+                              [&](const Column& x) { return x.name.compare(c.name, Qt::CaseInsensitive) == 0; });
             continue;
         }
         if (!livesAt(c.since, c.droppedBy, version) || t.column(c.name))

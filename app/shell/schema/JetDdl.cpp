@@ -12,7 +12,11 @@ namespace {
 // A statement read word by word.
 class Reader {
 public:
-    explicit Reader(const QString& sql) : s_(sql.trimmed()) { while (s_.endsWith(u';')) s_.chop(1); }
+    explicit Reader(const QString& sql) : s_(sql.trimmed())
+    {
+        while (s_.endsWith(u';'))
+            s_.chop(1);
+    }
 
     // Takes the keyword when it comes next (any case).
     bool keyword(const char* word)
@@ -129,9 +133,9 @@ void alterTable(SchemaEdit& edit, Reader& r)
 {
     const QString table = r.name();
     if (r.keyword("ADD")) {
-        if (r.rest().startsWith(QLatin1String("CONSTRAINT"), Qt::CaseInsensitive)
-            || r.rest().startsWith(QLatin1String("PRIMARY"), Qt::CaseInsensitive)
-            || r.rest().startsWith(QLatin1String("FOREIGN"), Qt::CaseInsensitive)) {
+        if (r.rest().startsWith(QLatin1String("CONSTRAINT"), Qt::CaseInsensitive) ||
+            r.rest().startsWith(QLatin1String("PRIMARY"), Qt::CaseInsensitive) ||
+            r.rest().startsWith(QLatin1String("FOREIGN"), Qt::CaseInsensitive)) {
             addConstraint(edit, table, r);
             return;
         }
@@ -162,8 +166,8 @@ void createTable(SchemaEdit& edit, Reader& r)
     QStringList constraints;
     for (const QString& part : splitTopLevel(r.parenthesised())) {
         const QString head = part.section(u' ', 0, 0).toUpper();
-        if (head == QLatin1String("CONSTRAINT") || head == QLatin1String("PRIMARY")
-            || head == QLatin1String("UNIQUE") || head == QLatin1String("FOREIGN")) {
+        if (head == QLatin1String("CONSTRAINT") || head == QLatin1String("PRIMARY") ||
+            head == QLatin1String("UNIQUE") || head == QLatin1String("FOREIGN")) {
             constraints << part;
             continue;
         }
@@ -172,8 +176,8 @@ void createTable(SchemaEdit& edit, Reader& r)
                                                   QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch key = inlineKey.match(part);
         if (key.hasMatch())
-            constraints << key.captured(1) + QStringLiteral("PRIMARY KEY (") + quoteIdentifier(c.name)
-                               + QLatin1Char(')');
+            constraints << key.captured(1) + QStringLiteral("PRIMARY KEY (") + quoteIdentifier(c.name) +
+                               QLatin1Char(')');
         columns.push_back(c);
     }
     edit.createTable(table, columns, constraints);
@@ -209,7 +213,8 @@ ColumnDefinition parseJetColumn(const QString& definition)
     c.type = m.captured(0).trimmed();
     sqliteColumnType(c.type); // an unknown type fails here
     const QString tail = rest.mid(m.capturedLength(0));
-    static const QRegularExpression notNull(QStringLiteral("\\bNOT\\s+NULL\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression notNull(QStringLiteral("\\bNOT\\s+NULL\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression def(QStringLiteral("\\bDEFAULT\\s+('(?:[^']|'')*'|[-+]?[0-9.]+|\\w+)"),
                                         QRegularExpression::CaseInsensitiveOption);
     c.notNull = notNull.match(tail).hasMatch();

@@ -2,8 +2,7 @@
 
 namespace corvane::schema {
 
-SqliteMigrationConnection::SqliteMigrationConnection(const QString& file)
-    : db_(file, SqliteDatabase::Mode::ReadWrite)
+SqliteMigrationConnection::SqliteMigrationConnection(const QString& file) : db_(file, SqliteDatabase::Mode::ReadWrite)
 {
     // The working file is a private copy: no other reader, and an interrupted
     // run throws it away, so it needs no durable journal; the in-memory

@@ -17,8 +17,8 @@ enum class StepComparison { Less, LessOrEqual };
 enum class VersionWrite { BeforeBody, ByBody };
 
 struct MigrationStep {
-    double threshold = 0;  // the step runs when the base's version is below it (or at most it)
-    double version = 0;    // the version the step writes
+    double threshold = 0; // the step runs when the base's version is below it (or at most it)
+    double version = 0;   // the version the step writes
     StepComparison comparison = StepComparison::Less;
     std::function<void(UpgradeContext&)> body;
     VersionWrite versionWrite = VersionWrite::BeforeBody;
@@ -40,9 +40,9 @@ enum class GroupPolicy {
 };
 
 struct StepGroup {
-    QString name;           // "1.1-4.8"
+    QString name; // "1.1-4.8"
     GroupPolicy policy = GroupPolicy::RepeatLogged;
-    long long endMillis = 0; // RepeatLogged: end of the repeat, version x 1000
+    long long endMillis = 0;          // RepeatLogged: end of the repeat, version x 1000
     std::vector<MigrationStep> steps; // ascending version
 };
 

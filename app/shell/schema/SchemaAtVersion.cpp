@@ -144,7 +144,8 @@ void applyAdditions(SchemaEdit& edit, const StepAdditions& a, const QStringList&
         edit.addColumn(table, definitionOf(c));
         const QString fill = plainFill(c.filled);
         if (!fill.isEmpty())
-            edit.connection().executeNative(QStringLiteral("UPDATE %1 SET %2=%3").arg(quoteIdentifier(table), quoteIdentifier(c.name), fill));
+            edit.connection().executeNative(
+                QStringLiteral("UPDATE %1 SET %2=%3").arg(quoteIdentifier(table), quoteIdentifier(c.name), fill));
     }
     for (const auto& [table, k] : a.primaryKeys)
         edit.addPrimaryKey(table, k.name, k.columns);

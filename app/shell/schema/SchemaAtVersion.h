@@ -30,7 +30,7 @@ bool tableExistsAt(const Table& table, double version);
 
 // What the step of `version` adds, from the declared schema.
 struct StepAdditions {
-    std::vector<Table> tables;                      // created, as they stood at the step
+    std::vector<Table> tables;                       // created, as they stood at the step
     std::vector<std::pair<QString, Column>> columns; // (table, column) of existing tables
     std::vector<std::pair<QString, KeyConstraint>> primaryKeys;
     std::vector<std::pair<QString, KeyConstraint>> uniques;
@@ -39,8 +39,8 @@ struct StepAdditions {
 
     bool empty() const
     {
-        return tables.empty() && columns.empty() && primaryKeys.empty() && uniques.empty() && foreignKeys.empty()
-               && indexes.empty();
+        return tables.empty() && columns.empty() && primaryKeys.empty() && uniques.empty() && foreignKeys.empty() &&
+               indexes.empty();
     }
 };
 StepAdditions additionsOf(const DeclaredSchema& schema, double version);

@@ -41,9 +41,9 @@ bool isConstraint(const QString& part)
 {
     int end = 0;
     const QString w = identifierAt(part, 0, &end).toUpper();
-    return part[0] != u'"' && part[0] != u'[' && part[0] != u'`'
-           && (w == QLatin1String("CONSTRAINT") || w == QLatin1String("PRIMARY") || w == QLatin1String("UNIQUE")
-               || w == QLatin1String("FOREIGN") || w == QLatin1String("CHECK"));
+    return part[0] != u'"' && part[0] != u'[' && part[0] != u'`' &&
+           (w == QLatin1String("CONSTRAINT") || w == QLatin1String("PRIMARY") || w == QLatin1String("UNIQUE") ||
+            w == QLatin1String("FOREIGN") || w == QLatin1String("CHECK"));
 }
 
 QString quoted(const QString& name)
@@ -189,8 +189,8 @@ QString TableText::constraintName(const QString& constraint) const
 
 QString TableText::createStatement(const QString& tableName) const
 {
-    return QStringLiteral("CREATE TABLE ") + quoted(tableName) + QStringLiteral(" (\n  ")
-           + (columns + constraints).join(QStringLiteral(",\n  ")) + QStringLiteral("\n)");
+    return QStringLiteral("CREATE TABLE ") + quoted(tableName) + QStringLiteral(" (\n  ") +
+           (columns + constraints).join(QStringLiteral(",\n  ")) + QStringLiteral("\n)");
 }
 
 TableText parseCreateTable(const QString& sql)
@@ -211,14 +211,14 @@ bool SchemaEdit::hasTable(const QString& table)
 {
     return db_.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=%1 COLLATE NOCASE")
                          .arg(literal(table)))
-               ->toInt()
-           > 0;
+               ->toInt() > 0;
 }
 
 TableText SchemaEdit::tableText(const QString& table)
 {
-    const std::optional<QVariant> sql = db_.value(
-        QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=%1 COLLATE NOCASE").arg(literal(table)));
+    const std::optional<QVariant> sql =
+        db_.value(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=%1 COLLATE NOCASE")
+                      .arg(literal(table)));
     if (!sql)
         throw SchemaError(QStringLiteral("A tabela '%1' não existe.").arg(table));
     return parseCreateTable(sql->toString());
@@ -262,7 +262,8 @@ void SchemaEdit::dropTable(const QString& table)
 void SchemaEdit::addColumn(const QString& table, const ColumnDefinition& column)
 {
     if (!column.notNull || !column.defaultValue.isEmpty()) {
-        db_.executeNative(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(table), columnDefinitionText(column)));
+        db_.executeNative(
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(table), columnDefinitionText(column)));
         return;
     }
     // SQLite adds no NOT NULL column without a default; the rebuild refuses
@@ -356,8 +357,9 @@ void SchemaEdit::addForeignKey(const QString& table, const ForeignKeyDefinition&
         throw SchemaError(QStringLiteral("A restrição '%1' já existe na tabela '%2'.").arg(key.name, table));
     if (!hasTable(key.references))
         throw SchemaError(QStringLiteral("A tabela '%1' não existe.").arg(key.references));
-    QString def = named(key.name) + QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3)")
-                                        .arg(columnList(key.columns), quoted(key.references), columnList(key.refColumns));
+    QString def =
+        named(key.name) + QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3)")
+                              .arg(columnList(key.columns), quoted(key.references), columnList(key.refColumns));
     if (key.cascadeDelete)
         def += QStringLiteral(" ON DELETE CASCADE");
     if (key.cascadeUpdate)
@@ -399,10 +401,10 @@ void SchemaEdit::dropConstraint(const QString& table, const QString& name)
 QString SchemaEdit::indexNameOn(const QString& table, const QString& name)
 {
     for (const QString& candidate : {name, table + QLatin1Char('_') + name}) {
-        const std::optional<QVariant> found = db_.value(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name=%1 COLLATE NOCASE "
-                           "AND tbl_name=%2 COLLATE NOCASE")
-                .arg(literal(candidate), literal(table)));
+        const std::optional<QVariant> found =
+            db_.value(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name=%1 COLLATE NOCASE "
+                                     "AND tbl_name=%2 COLLATE NOCASE")
+                          .arg(literal(candidate), literal(table)));
         if (found)
             return found->toString();
     }
@@ -411,13 +413,14 @@ QString SchemaEdit::indexNameOn(const QString& table, const QString& name)
 
 void SchemaEdit::createIndex(const QString& table, const QString& name, const QStringList& columns, bool unique)
 {
-    const std::optional<QVariant> owner = db_.value(
-        QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type='index' AND name=%1 COLLATE NOCASE").arg(literal(name)));
+    const std::optional<QVariant> owner =
+        db_.value(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type='index' AND name=%1 COLLATE NOCASE")
+                      .arg(literal(name)));
     const bool elsewhere = owner && owner->toString().compare(table, Qt::CaseInsensitive) != 0;
     const QString stored = elsewhere ? table + QLatin1Char('_') + name : name;
-    db_.executeNative(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                          .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoted(stored), quoted(table),
-                               columnList(columns)));
+    db_.executeNative(
+        QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+            .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoted(stored), quoted(table), columnList(columns)));
 }
 
 void SchemaEdit::dropIndex(const QString& table, const QString& name)
@@ -467,7 +470,8 @@ void SchemaEdit::rebuild(const QString& table, const TableText& text)
         db_.executeNative(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(work), quoted(name)));
         for (const QString& sql : indexes) {
             bool kept = true;
-            for (const QString& c : parenthesisedColumns(sql, int(sql.indexOf(QLatin1String(" ON "), 0, Qt::CaseInsensitive))))
+            for (const QString& c :
+                 parenthesisedColumns(sql, int(sql.indexOf(QLatin1String(" ON "), 0, Qt::CaseInsensitive))))
                 kept = kept && newNames.contains(c, Qt::CaseInsensitive);
             if (kept)
                 db_.executeNative(sql);

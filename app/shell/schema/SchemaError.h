@@ -11,7 +11,9 @@ namespace corvane::schema {
 class SchemaError : public std::runtime_error {
 public:
     explicit SchemaError(const QString& message, int sqliteCode = 0)
-        : std::runtime_error(message.toStdString()), code_(sqliteCode) {}
+        : std::runtime_error(message.toStdString()), code_(sqliteCode)
+    {
+    }
     QString message() const { return QString::fromUtf8(what()); }
     int sqliteCode() const { return code_; }
 

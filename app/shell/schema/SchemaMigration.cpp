@@ -66,8 +66,8 @@ bool isReadOnly(const QString& file)
         return true;
     const QByteArray dir = QFile::encodeName(QFileInfo(file).absolutePath());
     // The permission bits count even for a user who could write anyway.
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.constData(), W_OK) != 0
-           || ::access(dir.constData(), W_OK) != 0;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.constData(), W_OK) != 0 ||
+           ::access(dir.constData(), W_OK) != 0;
 }
 
 void syncPath(const QString& path, int flags)
@@ -127,9 +127,9 @@ public:
     void place(MigrationTarget& conec, bool reopen)
     {
         std::error_code ec;
-        std::filesystem::permissions(QFile::encodeName(path_).constData(),
-                                     std::filesystem::status(QFile::encodeName(original_).constData(), ec).permissions(),
-                                     ec);
+        std::filesystem::permissions(
+            QFile::encodeName(path_).constData(),
+            std::filesystem::status(QFile::encodeName(original_).constData(), ec).permissions(), ec);
         syncPath(path_, O_RDONLY);
         conec.close();
         for (const char* side : {"-wal", "-journal"}) {
@@ -137,7 +137,8 @@ public:
                 if (reopen)
                     conec.open();
                 throw SchemaError(QStringLiteral("A base \"%1\" está aberta em outro programa e não pode ser "
-                                                 "substituída pela base atualizada.").arg(original_));
+                                                 "substituída pela base atualizada.")
+                                      .arg(original_));
             }
         }
         if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(original_).constData()) != 0) {
@@ -176,8 +177,8 @@ void refuseAccessDatabase(const QString& file)
 }
 
 struct SchemaMigration::Probe {
-    bool legacy = false;   // the base still has table VERSAO
-    double version = 0;    // the stored version (0 when missing or empty)
+    bool legacy = false; // the base still has table VERSAO
+    double version = 0;  // the stored version (0 when missing or empty)
     bool wal = false;
 };
 
@@ -233,8 +234,8 @@ bool SchemaMigration::verVersao(MigrationTarget& conec)
                               "permite gravação.")
                    .arg(file, userVersionText(version_, callbacks_.decimalSeparator)));
 
-    if (versionMillis(version_) < kQuestionBelowMillis
-        && !(callbacks_.confirm && callbacks_.confirm(kConversionQuestion))) {
+    if (versionMillis(version_) < kQuestionBelowMillis &&
+        !(callbacks_.confirm && callbacks_.confirm(kConversionQuestion))) {
         conec.close();
         return false;
     }
@@ -380,8 +381,8 @@ void SchemaMigration::stopNoProgress(const QString& where, long long endMillis) 
                    .arg(userVersionText(version_, sep), end)
              : QStringLiteral("A atualização da base parou na versão %1 sem chegar ao fim %2 do grupo de passos %3: "
                               "nenhum passo se aplica a essa versão ou a versão não pôde ser gravada.")
-                   .arg(userVersionText(version_, sep), end, where))
-        + QStringLiteral(" A base não foi alterada.");
+                   .arg(userVersionText(version_, sep), end, where)) +
+        QStringLiteral(" A base não foi alterada.");
     refuse(message);
 }
 
@@ -397,7 +398,8 @@ void SchemaMigration::checkKeys(MigrationConnection& db)
     }
     for (const auto& [tables, n] : counts)
         keyViolations_ << QStringLiteral("%1 linha(s) de %2 sem o registro correspondente em %3")
-                              .arg(n).arg(tables.first, tables.second);
+                              .arg(n)
+                              .arg(tables.first, tables.second);
     for (const QString& v : keyViolations_)
         logFailure(v);
 }

@@ -47,7 +47,6 @@ public:
     void close(); // idempotent; throws when the engine cannot close the file
 
 private:
-
     sqlite3* db_ = nullptr;
     QString file_;
 };

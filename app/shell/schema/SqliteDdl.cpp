@@ -17,31 +17,31 @@ Kind kindOf(const QString& declared)
 {
     static const std::map<QString, Kind> kinds = {
         {QStringLiteral("INTEGER"), Kind::Integer}, {QStringLiteral("INT"), Kind::Integer},
-        {QStringLiteral("LONG"), Kind::Integer}, {QStringLiteral("SMALLINT"), Kind::Integer},
-        {QStringLiteral("SHORT"), Kind::Integer}, {QStringLiteral("TINYINT"), Kind::Integer},
-        {QStringLiteral("BYTE"), Kind::Integer}, {QStringLiteral("BIGINT"), Kind::Integer},
+        {QStringLiteral("LONG"), Kind::Integer},    {QStringLiteral("SMALLINT"), Kind::Integer},
+        {QStringLiteral("SHORT"), Kind::Integer},   {QStringLiteral("TINYINT"), Kind::Integer},
+        {QStringLiteral("BYTE"), Kind::Integer},    {QStringLiteral("BIGINT"), Kind::Integer},
         {QStringLiteral("COUNTER"), Kind::Integer}, {QStringLiteral("AUTOINCREMENT"), Kind::Integer},
-        {QStringLiteral("YESNO"), Kind::Integer}, {QStringLiteral("BIT"), Kind::Integer},
+        {QStringLiteral("YESNO"), Kind::Integer},   {QStringLiteral("BIT"), Kind::Integer},
         {QStringLiteral("LOGICAL"), Kind::Integer}, {QStringLiteral("BOOLEAN"), Kind::Integer},
-        {QStringLiteral("DOUBLE"), Kind::Real}, {QStringLiteral("FLOAT"), Kind::Real},
-        {QStringLiteral("REAL"), Kind::Real}, {QStringLiteral("SINGLE"), Kind::Real},
-        {QStringLiteral("CURRENCY"), Kind::Real}, {QStringLiteral("MONEY"), Kind::Real},
-        {QStringLiteral("NUMERIC"), Kind::Real}, {QStringLiteral("DECIMAL"), Kind::Real},
-        {QStringLiteral("NUMBER"), Kind::Real},
-        {QStringLiteral("VARCHAR"), Kind::Text}, {QStringLiteral("CHAR"), Kind::Text},
-        {QStringLiteral("CHARACTER"), Kind::Text}, {QStringLiteral("NVARCHAR"), Kind::Text},
-        {QStringLiteral("NCHAR"), Kind::Text}, {QStringLiteral("TEXT"), Kind::Text},
-        {QStringLiteral("STRING"), Kind::Text}, {QStringLiteral("MEMO"), Kind::Text},
-        {QStringLiteral("LONGTEXT"), Kind::Text}, {QStringLiteral("LONGCHAR"), Kind::Text},
-        {QStringLiteral("NOTE"), Kind::Text},
-        {QStringLiteral("DATE"), Kind::Date}, {QStringLiteral("DATETIME"), Kind::Date},
-        {QStringLiteral("TIME"), Kind::Date}, {QStringLiteral("TIMESTAMP"), Kind::Date},
-        {QStringLiteral("BINARY"), Kind::Blob}, {QStringLiteral("VARBINARY"), Kind::Blob},
+        {QStringLiteral("DOUBLE"), Kind::Real},     {QStringLiteral("FLOAT"), Kind::Real},
+        {QStringLiteral("REAL"), Kind::Real},       {QStringLiteral("SINGLE"), Kind::Real},
+        {QStringLiteral("CURRENCY"), Kind::Real},   {QStringLiteral("MONEY"), Kind::Real},
+        {QStringLiteral("NUMERIC"), Kind::Real},    {QStringLiteral("DECIMAL"), Kind::Real},
+        {QStringLiteral("NUMBER"), Kind::Real},     {QStringLiteral("VARCHAR"), Kind::Text},
+        {QStringLiteral("CHAR"), Kind::Text},       {QStringLiteral("CHARACTER"), Kind::Text},
+        {QStringLiteral("NVARCHAR"), Kind::Text},   {QStringLiteral("NCHAR"), Kind::Text},
+        {QStringLiteral("TEXT"), Kind::Text},       {QStringLiteral("STRING"), Kind::Text},
+        {QStringLiteral("MEMO"), Kind::Text},       {QStringLiteral("LONGTEXT"), Kind::Text},
+        {QStringLiteral("LONGCHAR"), Kind::Text},   {QStringLiteral("NOTE"), Kind::Text},
+        {QStringLiteral("DATE"), Kind::Date},       {QStringLiteral("DATETIME"), Kind::Date},
+        {QStringLiteral("TIME"), Kind::Date},       {QStringLiteral("TIMESTAMP"), Kind::Date},
+        {QStringLiteral("BINARY"), Kind::Blob},     {QStringLiteral("VARBINARY"), Kind::Blob},
         {QStringLiteral("LONGBINARY"), Kind::Blob}, {QStringLiteral("IMAGE"), Kind::Blob},
         {QStringLiteral("OLEOBJECT"), Kind::Blob},
     };
-    static const QRegularExpression word(QStringLiteral("^\\s*([A-Za-z]+)\\s*(\\(\\s*\\d+\\s*(,\\s*\\d+\\s*)?\\))?"
-                                                        "(\\s+PRECISION)?\\s*$"));
+    static const QRegularExpression word(
+        QStringLiteral("^\\s*([A-Za-z]+)\\s*(\\(\\s*\\d+\\s*(,\\s*\\d+\\s*)?\\))?"
+                       "(\\s+PRECISION)?\\s*$"));
     const QRegularExpressionMatch m = word.match(declared);
     if (m.hasMatch()) {
         auto it = kinds.find(m.captured(1).toUpper());
@@ -61,8 +61,9 @@ QString defaultClause(const QString& literal)
         return QStringLiteral("-1");
     if (u == QLatin1String("FALSE") || u == QLatin1String("NO") || u == QLatin1String("OFF"))
         return QStringLiteral("0");
-    static const QRegularExpression simple(QStringLiteral("^([-+]?[0-9]+(\\.[0-9]*)?([eE][-+]?[0-9]+)?|'([^']|'')*'|NULL)$"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression simple(
+        QStringLiteral("^([-+]?[0-9]+(\\.[0-9]*)?([eE][-+]?[0-9]+)?|'([^']|'')*'|NULL)$"),
+        QRegularExpression::CaseInsensitiveOption);
     if (simple.match(v).hasMatch())
         return v;
     return QLatin1Char('(') + v + QLatin1Char(')');
@@ -88,11 +89,16 @@ bool isShared(const QStringList& shared, const QString& name)
 QString sqliteColumnType(const QString& declaredType)
 {
     switch (kindOf(declaredType)) {
-    case Kind::Integer: return QStringLiteral("INTEGER");
-    case Kind::Real: return QStringLiteral("REAL");
-    case Kind::Text: return QStringLiteral("TEXT COLLATE NOCASE");
-    case Kind::Date: return QStringLiteral("TEXT");
-    case Kind::Blob: return QStringLiteral("BLOB");
+    case Kind::Integer:
+        return QStringLiteral("INTEGER");
+    case Kind::Real:
+        return QStringLiteral("REAL");
+    case Kind::Text:
+        return QStringLiteral("TEXT COLLATE NOCASE");
+    case Kind::Date:
+        return QStringLiteral("TEXT");
+    case Kind::Blob:
+        return QStringLiteral("BLOB");
     }
     return QString();
 }
@@ -145,25 +151,25 @@ QString createTableStatement(const Table& table, const QStringList& sharedIndexe
         parts << def;
     }
     if (table.primaryKey)
-        parts << constraintName(table.primaryKey->name) + QStringLiteral("PRIMARY KEY (")
-                     + columnList(table.primaryKey->columns) + QLatin1Char(')');
+        parts << constraintName(table.primaryKey->name) + QStringLiteral("PRIMARY KEY (") +
+                     columnList(table.primaryKey->columns) + QLatin1Char(')');
     for (const KeyConstraint& u : table.unique)
         parts << constraintName(u.name) + QStringLiteral("UNIQUE (") + columnList(u.columns) + QLatin1Char(')');
     for (const Index& i : table.indexes)
         if (isShared(sharedIndexes, i.name))
             parts << constraintName(i.name) + QStringLiteral("UNIQUE (") + columnList(i.columns) + QLatin1Char(')');
     for (const ForeignKey& fk : table.foreignKeys) {
-        QString def = constraintName(fk.name) + QStringLiteral("FOREIGN KEY (") + columnList(fk.columns)
-                      + QStringLiteral(") REFERENCES ") + quoteIdentifier(fk.references) + QStringLiteral(" (")
-                      + columnList(fk.refColumns) + QLatin1Char(')');
+        QString def = constraintName(fk.name) + QStringLiteral("FOREIGN KEY (") + columnList(fk.columns) +
+                      QStringLiteral(") REFERENCES ") + quoteIdentifier(fk.references) + QStringLiteral(" (") +
+                      columnList(fk.refColumns) + QLatin1Char(')');
         if (fk.onDelete != QLatin1String("NO ACTION"))
             def += QStringLiteral(" ON DELETE ") + fk.onDelete;
         if (fk.onUpdate != QLatin1String("NO ACTION"))
             def += QStringLiteral(" ON UPDATE ") + fk.onUpdate;
         parts << def;
     }
-    return QStringLiteral("CREATE TABLE ") + quoteIdentifier(table.name) + QStringLiteral(" (\n  ")
-           + parts.join(QStringLiteral(",\n  ")) + QStringLiteral("\n)");
+    return QStringLiteral("CREATE TABLE ") + quoteIdentifier(table.name) + QStringLiteral(" (\n  ") +
+           parts.join(QStringLiteral(",\n  ")) + QStringLiteral("\n)");
 }
 
 QStringList createIndexStatements(const Table& table, const QStringList& sharedIndexes)

@@ -57,8 +57,9 @@ void insertDeclaredRows(UpgradeContext& ctx, const QString& table,
             names << quoteIdentifier(c);
             markers << QStringLiteral(":") + c;
         }
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(quoteIdentifier(rs.table), names.join(QLatin1Char(',')), markers.join(QLatin1Char(',')));
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(quoteIdentifier(rs.table), names.join(QLatin1Char(',')), markers.join(QLatin1Char(',')));
         for (const CsvRecord& r : rs.records) {
             if (keep && !keep(rs.columns, r))
                 continue;
@@ -82,7 +83,8 @@ void insertVocabulary(UpgradeContext& ctx, const QString& type, const QString& l
 void insertVocabularyRows(UpgradeContext& ctx, const QString& type, std::initializer_list<CodeRow> rows)
 {
     for (const CodeRow& r : rows)
-        bound(ctx, QStringLiteral("INSERT INTO CODIGOSINTERNOS (CITIPO,CICODIGO,CISEQ,CIDESCRICAO) VALUES (:T,:C,:S,:D)"),
+        bound(ctx,
+              QStringLiteral("INSERT INTO CODIGOSINTERNOS (CITIPO,CICODIGO,CISEQ,CIDESCRICAO) VALUES (:T,:C,:S,:D)"),
               {type, QString::fromUtf8(r.code), r.order, QString::fromUtf8(r.text)});
 }
 

@@ -79,20 +79,25 @@ void step25_2(UpgradeContext& ctx)
 void step25_4(UpgradeContext& ctx)
 {
     ctx.guarded([&] {
-        ctx.execute(QStringLiteral("CREATE TABLE ESTACAO2 (ESTID INTEGER NOT NULL, MALID INTEGER, NONUMERO INTEGER, MDHID "
-                                   "INTEGER NOT NULL, ESTCOORDENADAX FLOAT, ESTCOORDENADAY FLOAT, ESTELEMENTO INTEGER, "
-                                   "ESTNOME VARCHAR(40), ESTNUMERO TINYINT)"));
+        ctx.execute(
+            QStringLiteral("CREATE TABLE ESTACAO2 (ESTID INTEGER NOT NULL, MALID INTEGER, NONUMERO INTEGER, MDHID "
+                           "INTEGER NOT NULL, ESTCOORDENADAX FLOAT, ESTCOORDENADAY FLOAT, ESTELEMENTO INTEGER, "
+                           "ESTNOME VARCHAR(40), ESTNUMERO TINYINT)"));
     });
-    const QString columns = QStringLiteral("ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,ESTELEMENTO,ESTNOME,ESTNUMERO");
-    ctx.execute(QStringLiteral("INSERT INTO ESTACAO2 (%1) SELECT %1 FROM ESTACAO WHERE MDHID IS NOT NULL").arg(columns));
+    const QString columns =
+        QStringLiteral("ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,ESTELEMENTO,ESTNOME,ESTNUMERO");
+    ctx.execute(
+        QStringLiteral("INSERT INTO ESTACAO2 (%1) SELECT %1 FROM ESTACAO WHERE MDHID IS NOT NULL").arg(columns));
     ctx.execute(QStringLiteral("DROP TABLE ESTACAO"));
-    ctx.execute(QStringLiteral("CREATE TABLE ESTACAO (ESTID INTEGER NOT NULL, MALID INTEGER, NONUMERO INTEGER, MDHID INTEGER "
-                               "NOT NULL, ESTCOORDENADAX FLOAT, ESTCOORDENADAY FLOAT, ESTELEMENTO INTEGER, ESTNOME "
-                               "VARCHAR(40), ESTNUMERO TINYINT, MALID_ELEMENTO INTEGER, PRIMARY KEY (ESTID))"));
+    ctx.execute(
+        QStringLiteral("CREATE TABLE ESTACAO (ESTID INTEGER NOT NULL, MALID INTEGER, NONUMERO INTEGER, MDHID INTEGER "
+                       "NOT NULL, ESTCOORDENADAX FLOAT, ESTCOORDENADAY FLOAT, ESTELEMENTO INTEGER, ESTNOME "
+                       "VARCHAR(40), ESTNUMERO TINYINT, MALID_ELEMENTO INTEGER, PRIMARY KEY (ESTID))"));
     ctx.execute(QStringLiteral("INSERT INTO ESTACAO (%1) SELECT %1 FROM ESTACAO2").arg(columns));
     ctx.execute(QStringLiteral("DROP TABLE ESTACAO2"));
-    ctx.execute(QStringLiteral("UPDATE (SELECT E.*,MH.MALID AS MALIDMH FROM ESTACAO E,MODELOHIDRODINAMICO MH WHERE "
-                               "E.MDHID=MH.MDHID AND ESTELEMENTO IS NOT NULL) SET MALID_ELEMENTO=MALIDMH"));
+    ctx.execute(
+        QStringLiteral("UPDATE (SELECT E.*,MH.MALID AS MALIDMH FROM ESTACAO E,MODELOHIDRODINAMICO MH WHERE "
+                       "E.MDHID=MH.MDHID AND ESTELEMENTO IS NOT NULL) SET MALID_ELEMENTO=MALIDMH"));
     ctx.execute(QStringLiteral("DELETE FROM ESTACAO WHERE MDHID NOT IN (SELECT MDHID FROM MODELOHIDRODINAMICO)"));
     ctx.execute(QStringLiteral("CREATE INDEX MALID_NONUMERO ON ESTACAO (MALID, NONUMERO)"));
     ctx.execute(QStringLiteral("CREATE INDEX MDHID_ESTNOME ON ESTACAO (MDHID, ESTNOME)"));
@@ -104,12 +109,14 @@ void step25_4(UpgradeContext& ctx)
 
 // Guarded drops of one table's constraints or columns, the block ending at
 // the first failure.
-void guardedDrops(UpgradeContext& ctx, const char* table, std::initializer_list<const char*> names, bool columns = false)
+void guardedDrops(UpgradeContext& ctx, const char* table, std::initializer_list<const char*> names,
+                  bool columns = false)
 {
     ctx.guarded([&] {
         for (const char* n : names)
             ctx.execute(QStringLiteral("ALTER TABLE %1 DROP %2 %3")
-                            .arg(QString::fromLatin1(table), columns ? QStringLiteral("COLUMN") : QStringLiteral("CONSTRAINT"),
+                            .arg(QString::fromLatin1(table),
+                                 columns ? QStringLiteral("COLUMN") : QStringLiteral("CONSTRAINT"),
                                  QString::fromLatin1(n)));
     });
 }
@@ -150,7 +157,8 @@ void step25_5(UpgradeContext& ctx)
     dropKey(ctx, QStringLiteral("ESTACAOPRADUN"), QStringLiteral("ESTACAOMSECAO1D"));
     addKeys(ctx, {{"ESTACAOPRADUN", "FK_ESTACAOMSECAO1D"}});
     guardedDrops(ctx, "MODELOSEDIMENTO", {"ESTUDOMODSED", "MALHAMODSED", "KELVRAMODSED"});
-    addKeys(ctx, {{"MODELOSEDIMENTO", "FK_ESTUDOMODSED"}, {"MODELOSEDIMENTO", "FK_MALHAMODSED"},
+    addKeys(ctx, {{"MODELOSEDIMENTO", "FK_ESTUDOMODSED"},
+                  {"MODELOSEDIMENTO", "FK_MALHAMODSED"},
                   {"MODELOSEDIMENTO", "FK_KELVRAMODSED"}});
     guardedDrops(ctx, "NOSDAREGIAOLEITO", {"FK_NOSPERTENCEMAREGIAO", "FK_NOSDAREGIAOSAONOSDAMALHA"});
     addKeys(ctx, {{"NOSDAREGIAOLEITO", "FK_NOSPERTENCEMAREGIAO"}, {"NOSDAREGIAOLEITO", "FK_NOSDAREGIAOSAONOSDAMALHA"}});
@@ -174,17 +182,19 @@ void step25_5(UpgradeContext& ctx)
 
 void addSteps25_2To25_9(StepTable& table)
 {
-    addSteps(*table.group(QStringLiteral("24.1-43.9")), {
-        {25.2, 25.10009, step25_2},
-        {25.4, 25.30009, step25_4},
-        {25.5, 25.40009, step25_5},
-        {25.6, 25.50009, statements({"ALTER TABLE NOSDOFUNDO DROP CONSTRAINT NOSDOFUNDOMODSED"})},
-        {25.7, 25.60009, [](UpgradeContext& ctx) {
-             dropKey(ctx, QStringLiteral("CARACSEDIMENTO"), QStringLiteral("CARACSEDCLASSESED"));
-             addDeclaredKey(ctx, QStringLiteral("CARACSEDIMENTO"), QStringLiteral("CARACSEDCLASSESED"));
-         }},
-        {25.9, 25.80009},
-    });
+    addSteps(*table.group(QStringLiteral("24.1-43.9")),
+             {
+                 {25.2, 25.10009, step25_2},
+                 {25.4, 25.30009, step25_4},
+                 {25.5, 25.40009, step25_5},
+                 {25.6, 25.50009, statements({"ALTER TABLE NOSDOFUNDO DROP CONSTRAINT NOSDOFUNDOMODSED"})},
+                 {25.7, 25.60009,
+                  [](UpgradeContext& ctx) {
+                      dropKey(ctx, QStringLiteral("CARACSEDIMENTO"), QStringLiteral("CARACSEDCLASSESED"));
+                      addDeclaredKey(ctx, QStringLiteral("CARACSEDIMENTO"), QStringLiteral("CARACSEDCLASSESED"));
+                  }},
+                 {25.9, 25.80009},
+             });
 }
 
 } // namespace corvane::schema

@@ -46,8 +46,10 @@ void step27_3(UpgradeContext& ctx)
     ctx.execute(QStringLiteral("ALTER TABLE GRUPOABSORCAO DROP COLUMN GABNUMERO"));
     ctx.execute(QStringLiteral("ALTER TABLE GRUPOABSORCAO ADD COLUMN GABVALORABSORVIDO SMALLINT"));
     ctx.execute(QStringLiteral("UPDATE GRUPOABSORCAO SET GABVALORABSORVIDO=GABABSORVEELEVACAO+GABABSORVEVELOCIDADE*2"));
-    edit.retypeColumn(QStringLiteral("VELABSORCAOVARIAVEL"), QStringLiteral("VAVVELOCIDADEX"), QStringLiteral("DOUBLE"));
-    edit.retypeColumn(QStringLiteral("VELABSORCAOVARIAVEL"), QStringLiteral("VAVVELOCIDADEY"), QStringLiteral("DOUBLE"));
+    edit.retypeColumn(QStringLiteral("VELABSORCAOVARIAVEL"), QStringLiteral("VAVVELOCIDADEX"),
+                      QStringLiteral("DOUBLE"));
+    edit.retypeColumn(QStringLiteral("VELABSORCAOVARIAVEL"), QStringLiteral("VAVVELOCIDADEY"),
+                      QStringLiteral("DOUBLE"));
     ctx.execute(QStringLiteral("ALTER TABLE GRUPOABSORCAO DROP COLUMN GABABSORVEELEVACAO"));
     ctx.execute(QStringLiteral("ALTER TABLE GRUPOABSORCAO DROP COLUMN GABABSORVEVELOCIDADE"));
     edit.retypeColumn(QStringLiteral("NOSGRUPOABSORCAO"), QStringLiteral("NGACOEFICIENTE"), QStringLiteral("DOUBLE"));
@@ -63,14 +65,16 @@ void step27_4(UpgradeContext& ctx)
 // starts anew.
 void step28_0(UpgradeContext& ctx)
 {
-    guardedRun(ctx, {"DROP TABLE COMPREGIAOMLPORCONDINICIAL", "ALTER TABLE REGIAODRIFTAN DROP COLUMN REGTIPOFORMACAOREGIAO"});
+    guardedRun(
+        ctx, {"DROP TABLE COMPREGIAOMLPORCONDINICIAL", "ALTER TABLE REGIAODRIFTAN DROP COLUMN REGTIPOFORMACAOREGIAO"});
     guardedRun(ctx, {"DROP TABLE PARTICULASPORCONDINICIAL"});
     addDeclared(ctx, 28.0);
 }
 
 void step28_1(UpgradeContext& ctx)
 {
-    SchemaEdit(ctx.connection()).retypeColumn(QStringLiteral("REGIAODRIFTAN"), QStringLiteral("REGTOLERANCIA"), QStringLiteral("REAL"));
+    SchemaEdit(ctx.connection())
+        .retypeColumn(QStringLiteral("REGIAODRIFTAN"), QStringLiteral("REGTOLERANCIA"), QStringLiteral("REAL"));
 }
 
 // 28.2: the accumulated filter of the transport model, then its plain filter.
@@ -82,13 +86,15 @@ void step28_2(UpgradeContext& ctx)
     ctx.guarded([&] {
         for (const QString& c : accumulated)
             addDeclaredColumn(ctx, QStringLiteral("MODELOTRANSPORTE2DH"), c);
-        ctx.execute(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2MODOFILTRODHACUM='O' WHERE MT2MODOFILTRODHACUM IS NULL"));
+        ctx.execute(
+            QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2MODOFILTRODHACUM='O' WHERE MT2MODOFILTRODHACUM IS NULL"));
     });
     addDeclared(ctx, 28.2, accumulated);
-    run(ctx, {"UPDATE MODELOTRANSPORTE2DH SET MT2MODOFILTRODH='O' WHERE MT2MODOFILTRODH IS NULL",
-              "UPDATE MODELOTRANSPORTE2DH SET MT2TERMOFILTRODH=1 WHERE MT2TERMOFILTRODH=0 OR MT2TERMOFILTRODH IS NULL",
-              "UPDATE MODELOTRANSPORTE2DH SET MT2TERMOFILTRODHACUM=1 WHERE MT2TERMOFILTRODHACUM=0 OR MT2TERMOFILTRODHACUM "
-              "IS NULL"});
+    run(ctx,
+        {"UPDATE MODELOTRANSPORTE2DH SET MT2MODOFILTRODH='O' WHERE MT2MODOFILTRODH IS NULL",
+         "UPDATE MODELOTRANSPORTE2DH SET MT2TERMOFILTRODH=1 WHERE MT2TERMOFILTRODH=0 OR MT2TERMOFILTRODH IS NULL",
+         "UPDATE MODELOTRANSPORTE2DH SET MT2TERMOFILTRODHACUM=1 WHERE MT2TERMOFILTRODHACUM=0 OR MT2TERMOFILTRODHACUM "
+         "IS NULL"});
 }
 
 // 28.5: plankton kinetics of the transport model, each part on its own.
@@ -124,13 +130,15 @@ void step29_3(UpgradeContext& ctx)
     TableText t = edit.tableText(QStringLiteral("NOSMODELOONDAACOPLADOS"));
     t.constraints = {QStringLiteral("PRIMARY KEY (\"MALID\", \"NONUMERO\", \"MDHID\", \"NOATIPO\")")};
     for (QString& c : t.columns)
-        if (leadingName(c).compare(QStringLiteral("NOATIPO"), Qt::CaseInsensitive) == 0 && !c.contains(QStringLiteral("NOT NULL")))
+        if (leadingName(c).compare(QStringLiteral("NOATIPO"), Qt::CaseInsensitive) == 0 &&
+            !c.contains(QStringLiteral("NOT NULL")))
             c += QStringLiteral(" NOT NULL");
     edit.rebuild(QStringLiteral("NOSMODELOONDAACOPLADOS"), t);
-    run(ctx, {"ALTER TABLE NOSMODELOONDAACOPLADOS ADD CONSTRAINT NosAcoplados FOREIGN KEY (MALID, NONUMERO) REFERENCES [NO] "
-              "(MALID, NONUMERO) ON UPDATE CASCADE",
-              "ALTER TABLE NOSMODELOONDAACOPLADOS ADD CONSTRAINT ImportaTensaoRadiacaoDosNos FOREIGN KEY (MDHID) REFERENCES "
-              "MODELOHIDRODINAMICO (MDHID) ON DELETE CASCADE"});
+    run(ctx,
+        {"ALTER TABLE NOSMODELOONDAACOPLADOS ADD CONSTRAINT NosAcoplados FOREIGN KEY (MALID, NONUMERO) REFERENCES [NO] "
+         "(MALID, NONUMERO) ON UPDATE CASCADE",
+         "ALTER TABLE NOSMODELOONDAACOPLADOS ADD CONSTRAINT ImportaTensaoRadiacaoDosNos FOREIGN KEY (MDHID) REFERENCES "
+         "MODELOHIDRODINAMICO (MDHID) ON DELETE CASCADE"});
 }
 
 // 29.5: the texts of the stored queries 1 and 2 (the counts per model kind).
@@ -151,37 +159,41 @@ void step29_5(UpgradeContext& ctx)
         "MH.ESTID=:ESTID AND MH.MALID=M.MALID ORDER BY MDHTITULORODADAMH",
     };
     for (int q = 1; q <= 2; ++q)
-        bound(ctx, QStringLiteral("UPDATE CT_CONSULTAS SET SQL=:S WHERE CONSULTAID=:Q"), {QString::fromUtf8(texts[q - 1]), q});
+        bound(ctx, QStringLiteral("UPDATE CT_CONSULTAS SET SQL=:S WHERE CONSULTAID=:Q"),
+              {QString::fromUtf8(texts[q - 1]), q});
 }
 
 } // namespace
 
 void addSteps27_1To29_7(StepTable& table)
 {
-    addSteps(*table.group(QStringLiteral("24.1-43.9")), {
-        {27.1, 27.0009},
-        {27.2, 27.1009, step27_2},
-        {27.3, 27.2509, step27_3},
-        {27.4, 27.3009, step27_4},
-        {27.5, 27.4009, statements({"UPDATE GRUPOABSORCAO SET GABTIPOABSORCAO = '1' WHERE GABTIPOABSORCAO='2'"})},
-        {27.8, 27.70009},
-        {28.0, 27.90009, step28_0},
-        {28.1, 28.00009, step28_1},
-        {28.2, 28.10009, step28_2},
-        {28.3, 28.20009},
-        {28.4, 28.30009},
-        {28.5, 28.40009, step28_5},
-        {28.6, 28.50009},
-        {28.7, 28.60009},
-        {28.8, 28.70009},
-        {28.9, 28.8009},
-        {29.1, 29.0009, step29_1},
-        {29.2, 29.1009},
-        {29.3, 29.2009, step29_3},
-        {29.4, 29.3009, additionsThen(29.4, statements({"UPDATE MODELOHIDRODINAMICO SET MDHUSAFORMFRONTGENERICAANTIGA=1"}))},
-        {29.5, 29.4009, step29_5},
-        {29.7, 29.60009, statements({"ALTER TABLE MALHA DROP COLUMN MALTIPOGEOREFERENCIA"})},
-    });
+    addSteps(
+        *table.group(QStringLiteral("24.1-43.9")),
+        {
+            {27.1, 27.0009},
+            {27.2, 27.1009, step27_2},
+            {27.3, 27.2509, step27_3},
+            {27.4, 27.3009, step27_4},
+            {27.5, 27.4009, statements({"UPDATE GRUPOABSORCAO SET GABTIPOABSORCAO = '1' WHERE GABTIPOABSORCAO='2'"})},
+            {27.8, 27.70009},
+            {28.0, 27.90009, step28_0},
+            {28.1, 28.00009, step28_1},
+            {28.2, 28.10009, step28_2},
+            {28.3, 28.20009},
+            {28.4, 28.30009},
+            {28.5, 28.40009, step28_5},
+            {28.6, 28.50009},
+            {28.7, 28.60009},
+            {28.8, 28.70009},
+            {28.9, 28.8009},
+            {29.1, 29.0009, step29_1},
+            {29.2, 29.1009},
+            {29.3, 29.2009, step29_3},
+            {29.4, 29.3009,
+             additionsThen(29.4, statements({"UPDATE MODELOHIDRODINAMICO SET MDHUSAFORMFRONTGENERICAANTIGA=1"}))},
+            {29.5, 29.4009, step29_5},
+            {29.7, 29.60009, statements({"ALTER TABLE MALHA DROP COLUMN MALTIPOGEOREFERENCIA"})},
+        });
 }
 
 } // namespace corvane::schema

@@ -21,13 +21,14 @@ void insertRows(SqliteDatabase& db, const RowSet& rows)
         cols << quoteIdentifier(c);
         marks << QStringLiteral("?");
     }
-    const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(quoteIdentifier(rows.table), cols.join(QStringLiteral(", ")),
-                                    marks.join(QStringLiteral(", ")))
-                               .toUtf8();
+    const QByteArray sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(quoteIdentifier(rows.table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+            .toUtf8();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-        throw SchemaError(QStringLiteral("rows/%1: %2").arg(rows.sourceFile, QString::fromUtf8(sqlite3_errmsg(db.handle()))));
+        throw SchemaError(
+            QStringLiteral("rows/%1: %2").arg(rows.sourceFile, QString::fromUtf8(sqlite3_errmsg(db.handle()))));
     int line = 1;
     for (const CsvRecord& record : rows.records) {
         ++line;
@@ -57,8 +58,8 @@ void checkResult(SqliteDatabase& db)
                         .arg(r.value(1).toString(), r.value(0).toString(), r.value(2).toString());
     });
     if (!problems.isEmpty())
-        throw SchemaError(QStringLiteral("Chaves estrangeiras violadas nas linhas de referência: ")
-                          + problems.join(QStringLiteral("; ")));
+        throw SchemaError(QStringLiteral("Chaves estrangeiras violadas nas linhas de referência: ") +
+                          problems.join(QStringLiteral("; ")));
     const auto integrity = db.value(QStringLiteral("PRAGMA integrity_check"));
     if (!integrity || integrity->toString() != QLatin1String("ok"))
         throw SchemaError(QStringLiteral("Verificação de integridade do modelo: %1")
@@ -71,7 +72,8 @@ void buildTemplate(const DeclaredSchema& schema, const QString& file)
 {
     const DeclaredSchema::Problems problems = schema.check();
     if (!problems.errors.isEmpty())
-        throw SchemaError(QStringLiteral("Esquema declarado inconsistente:\n") + problems.errors.join(QLatin1Char('\n')));
+        throw SchemaError(QStringLiteral("Esquema declarado inconsistente:\n") +
+                          problems.errors.join(QLatin1Char('\n')));
 
     const QString work = file + QStringLiteral(".building");
     QFile::remove(work);

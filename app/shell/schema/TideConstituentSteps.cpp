@@ -55,11 +55,14 @@ void writeConstituent(UpgradeContext& ctx, int number, const std::map<QString, C
     }
     if (exists) {
         values << number;
-        bound(ctx, QStringLiteral("UPDATE NOMECONSTANTEMARE SET %1 WHERE NCMNUMERO=:N").arg(assignments.join(QLatin1Char(','))),
+        bound(ctx,
+              QStringLiteral("UPDATE NOMECONSTANTEMARE SET %1 WHERE NCMNUMERO=:N")
+                  .arg(assignments.join(QLatin1Char(','))),
               values);
     } else {
-        bound(ctx, QStringLiteral("INSERT INTO NOMECONSTANTEMARE (%1) VALUES (%2)")
-                       .arg(names.join(QLatin1Char(',')), markers.join(QLatin1Char(','))),
+        bound(ctx,
+              QStringLiteral("INSERT INTO NOMECONSTANTEMARE (%1) VALUES (%2)")
+                  .arg(names.join(QLatin1Char(',')), markers.join(QLatin1Char(','))),
               values);
     }
 }
@@ -70,8 +73,8 @@ void tideConstituentsStep(UpgradeContext& ctx)
 {
     ctx.execute(QStringLiteral("ALTER TABLE NOMECONSTANTEMARE DROP COLUMN AMP"));
     ctx.execute(QStringLiteral("ALTER TABLE NOMECONSTANTEMARE DROP COLUMN FREQ"));
-    for (const char* c : {"NCMTIPO", "NCMRAYLEIGHPAR", "NCMDODSON1", "NCMDODSON2", "NCMDODSON3", "NCMDODSON4", "NCMDODSON5",
-                          "NCMDODSON6", "NCMCORRECAOFASE"})
+    for (const char* c : {"NCMTIPO", "NCMRAYLEIGHPAR", "NCMDODSON1", "NCMDODSON2", "NCMDODSON3", "NCMDODSON4",
+                          "NCMDODSON5", "NCMDODSON6", "NCMCORRECAOFASE"})
         addDeclaredColumn(ctx, QStringLiteral("NOMECONSTANTEMARE"), QString::fromLatin1(c));
     ctx.execute(QStringLiteral("UPDATE NOMECONSTANTEMARE SET NCMTIPO='1'"));
     // Frequencies, periods, Rayleigh pairs, Doodson numbers, phase corrections
@@ -99,37 +102,40 @@ void tideFrequenciesStep(UpgradeContext&)
 void RenumeraConstituinte(UpgradeContext& ctx, int oldNumber, int newNumber, const QString& name)
 {
     if (oldNumber > 0) {
-        bound(ctx, QStringLiteral("UPDATE CONSTANTEDEMARE SET CTMNUMERO=:NOVO WHERE CTMNUMERO=:ANTIGO"), {newNumber, oldNumber});
+        bound(ctx, QStringLiteral("UPDATE CONSTANTEDEMARE SET CTMNUMERO=:NOVO WHERE CTMNUMERO=:ANTIGO"),
+              {newNumber, oldNumber});
         bound(ctx, QStringLiteral("DELETE FROM NOMECONSTANTEMARE WHERE NCMNUMERO=:ANTIGO"), {oldNumber});
         bound(ctx, QStringLiteral("UPDATE NOMECONSTANTEMARE SET NCMTIPO='2' WHERE NCMNUMERO=:NOVO"), {newNumber});
     }
     if (!name.isEmpty())
-        bound(ctx, QStringLiteral("UPDATE NOMECONSTANTEMARE SET NCMNOME=:NOME WHERE NCMNUMERO=:NOVO"), {name, newNumber});
+        bound(ctx, QStringLiteral("UPDATE NOMECONSTANTEMARE SET NCMNOME=:NOME WHERE NCMNUMERO=:NOVO"),
+              {name, newNumber});
 }
 
 void renumberConstituentsStep(UpgradeContext& ctx)
 {
-    ctx.execute(QStringLiteral("UPDATE NOMECONSTANTEMARE SET NCMNOME='Sa', NCMFREQUENCIA=0.0410686, NCMDODSON1=0, "
-                               "NCMDODSON2=0, NCMDODSON3=1, NCMDODSON4=0, NCMDODSON5=0, NCMDODSON6=0 WHERE NCMNUMERO=1"));
+    ctx.execute(
+        QStringLiteral("UPDATE NOMECONSTANTEMARE SET NCMNOME='Sa', NCMFREQUENCIA=0.0410686, NCMDODSON1=0, "
+                       "NCMDODSON2=0, NCMDODSON3=1, NCMDODSON4=0, NCMDODSON5=0, NCMDODSON6=0 WHERE NCMNUMERO=1"));
     // (old number or 0, new number, name), in the order they run.
     static const struct {
         int from;
         int to;
         const char* name;
     } moves[] = {
-        {14, 155, "chi1"}, {0, 2, "Ssa"}, {0, 166, "MSm"}, {0, 3, "Mm"}, {0, 4, "MSf"}, {0, 5, "Mf"},
-        {8, 153, "alpha1"}, {0, 170, "sigma1"}, {0, 10, "ro1"}, {0, 154, "beta1"}, {12, 214, "MP1"}, {13, 217, "M1"},
-        {0, 19, "psi1"}, {0, 20, "phi1"}, {0, 21, "theta1"}, {26, 215, "KQ1"}, {27, 201, "2MN2S2"}, {29, 202, "3M2S2"},
-        {0, 172, "2NK2S2"}, {52, 156, "MNS2"}, {32, 183, "MNK2S2"}, {0, 194, "2MS2K2"}, {0, 34, "mu2"}, {0, 38, "nu2"},
-        {0, 39, "2KN2S2"}, {0, 158, "gamma2"}, {41, 159, "alpha2"}, {43, 160, "beta2"}, {0, 209, "M2(KS)2"},
-        {0, 210, "2SN(MK)2"}, {0, 45, "lambda2"}, {53, 157, "KJ2"}, {0, 211, "2KM(SN)2"}, {55, 203, "2MS2N2"},
-        {0, 212, "2MNS4"}, {71, 204, "MSNK4"}, {0, 213, "MNKS4"}, {74, 206, "2MSK4"}, {78, 173, "2MKS4"},
-        {0, 174, "3NKS6"}, {0, 175, "2NMKS6"}, {101, 207, "3MSK6"}, {106, 208, "2(MS)K6"}, {116, 177, "2MNO7"},
-        {0, 178, "2NMK7"}, {121, 179, "2NMK7"}, {126, 180, "MSKO7"}, {130, 181, "2(MN)8"}, {0, 182, "3MNKS8"},
-        {133, 184, "2MSN8"}, {134, 185, "2MNK8"}, {137, 186, "MSNK8"}, {138, 187, "2(MS)8"}, {139, 188, "2MSK8"},
-        {0, 189, "2(MN)K9"}, {146, 190, "3MNK9"}, {0, 191, "3MSK9"}, {0, 192, "4MN10"}, {0, 193, "3MSN10"},
-        {0, 195, "4MS10"}, {0, 196, "2MNSK10"}, {0, 197, "3M2S10"}, {0, 198, "4MSK11"}, {0, 199, "5MS12"},
-        {0, 200, "3MNKS12"},
+        {14, 155, "chi1"},   {0, 2, "Ssa"},       {0, 166, "MSm"},       {0, 3, "Mm"},        {0, 4, "MSf"},
+        {0, 5, "Mf"},        {8, 153, "alpha1"},  {0, 170, "sigma1"},    {0, 10, "ro1"},      {0, 154, "beta1"},
+        {12, 214, "MP1"},    {13, 217, "M1"},     {0, 19, "psi1"},       {0, 20, "phi1"},     {0, 21, "theta1"},
+        {26, 215, "KQ1"},    {27, 201, "2MN2S2"}, {29, 202, "3M2S2"},    {0, 172, "2NK2S2"},  {52, 156, "MNS2"},
+        {32, 183, "MNK2S2"}, {0, 194, "2MS2K2"},  {0, 34, "mu2"},        {0, 38, "nu2"},      {0, 39, "2KN2S2"},
+        {0, 158, "gamma2"},  {41, 159, "alpha2"}, {43, 160, "beta2"},    {0, 209, "M2(KS)2"}, {0, 210, "2SN(MK)2"},
+        {0, 45, "lambda2"},  {53, 157, "KJ2"},    {0, 211, "2KM(SN)2"},  {55, 203, "2MS2N2"}, {0, 212, "2MNS4"},
+        {71, 204, "MSNK4"},  {0, 213, "MNKS4"},   {74, 206, "2MSK4"},    {78, 173, "2MKS4"},  {0, 174, "3NKS6"},
+        {0, 175, "2NMKS6"},  {101, 207, "3MSK6"}, {106, 208, "2(MS)K6"}, {116, 177, "2MNO7"}, {0, 178, "2NMK7"},
+        {121, 179, "2NMK7"}, {126, 180, "MSKO7"}, {130, 181, "2(MN)8"},  {0, 182, "3MNKS8"},  {133, 184, "2MSN8"},
+        {134, 185, "2MNK8"}, {137, 186, "MSNK8"}, {138, 187, "2(MS)8"},  {139, 188, "2MSK8"}, {0, 189, "2(MN)K9"},
+        {146, 190, "3MNK9"}, {0, 191, "3MSK9"},   {0, 192, "4MN10"},     {0, 193, "3MSN10"},  {0, 195, "4MS10"},
+        {0, 196, "2MNSK10"}, {0, 197, "3M2S10"},  {0, 198, "4MSK11"},    {0, 199, "5MS12"},   {0, 200, "3MNKS12"},
     };
     // Where the template's list names a constituent otherwise (39, 179, 205),
     // the template's name is written, so converted and new bases agree.
@@ -146,8 +152,9 @@ void renumberConstituentsStep(UpgradeContext& ctx)
     for (const auto& m : moves)
         RenumeraConstituinte(ctx, m.from, m.to, nameOf(m.to, m.name));
     RenumeraConstituinte(ctx, 0, 205, nameOf(205, ""));
-    ctx.execute(QStringLiteral("ALTER TABLE CONSTANTEDEMARE ADD CONSTRAINT CONSTMARENOME FOREIGN KEY (CTMNUMERO) "
-                               "REFERENCES NOMECONSTANTEMARE (NCMNUMERO)"));
+    ctx.execute(
+        QStringLiteral("ALTER TABLE CONSTANTEDEMARE ADD CONSTRAINT CONSTMARENOME FOREIGN KEY (CTMNUMERO) "
+                       "REFERENCES NOMECONSTANTEMARE (NCMNUMERO)"));
 }
 
 } // namespace corvane::schema

@@ -22,8 +22,8 @@ bool UpgradeContext::guarded(const std::function<void()>& block)
 
 void UpgradeContext::writeVersion(double version)
 {
-    connection_.execute(QStringLiteral("UPDATE CODIGOSINTERNOS SET CIDESCRICAO='") + versionText(version)
-                        + QStringLiteral("' WHERE CITIPO='VERSAO BASE'"));
+    connection_.execute(QStringLiteral("UPDATE CODIGOSINTERNOS SET CIDESCRICAO='") + versionText(version) +
+                        QStringLiteral("' WHERE CITIPO='VERSAO BASE'"));
     version_ = version;
 }
 

@@ -29,8 +29,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (type == QtFatalMsg) {
         const QByteArray display = qgetenv("DISPLAY");
         std::fprintf(stderr, "corvane: não foi possível abrir a tela%s%s%s; %s\n",
-                     display.isEmpty() ? "" : " (DISPLAY=", display.constData(), display.isEmpty() ? "" : ")",
-                     kHint);
+                     display.isEmpty() ? "" : " (DISPLAY=", display.constData(), display.isEmpty() ? "" : ")", kHint);
         std::fflush(stderr);
         std::_Exit(kNoDisplayExitCode);
     }

@@ -11,22 +11,14 @@ struct LanguageCode {
 };
 
 constexpr LanguageCode kCodes[] = {
-    {QLocale::Portuguese, QLocale::Brazil, 0x0416},
-    {QLocale::Portuguese, QLocale::Portugal, 0x0816},
-    {QLocale::English, QLocale::UnitedStates, 0x0409},
-    {QLocale::English, QLocale::UnitedKingdom, 0x0809},
-    {QLocale::English, QLocale::Australia, 0x0C09},
-    {QLocale::English, QLocale::Canada, 0x1009},
-    {QLocale::Spanish, QLocale::Spain, 0x0C0A},
-    {QLocale::Spanish, QLocale::Mexico, 0x080A},
-    {QLocale::Spanish, QLocale::Argentina, 0x2C0A},
-    {QLocale::Spanish, QLocale::Chile, 0x340A},
-    {QLocale::Spanish, QLocale::Colombia, 0x240A},
-    {QLocale::Spanish, QLocale::Uruguay, 0x380A},
-    {QLocale::French, QLocale::France, 0x040C},
-    {QLocale::French, QLocale::Canada, 0x0C0C},
-    {QLocale::German, QLocale::Germany, 0x0407},
-    {QLocale::Italian, QLocale::Italy, 0x0410},
+    {QLocale::Portuguese, QLocale::Brazil, 0x0416},    {QLocale::Portuguese, QLocale::Portugal, 0x0816},
+    {QLocale::English, QLocale::UnitedStates, 0x0409}, {QLocale::English, QLocale::UnitedKingdom, 0x0809},
+    {QLocale::English, QLocale::Australia, 0x0C09},    {QLocale::English, QLocale::Canada, 0x1009},
+    {QLocale::Spanish, QLocale::Spain, 0x0C0A},        {QLocale::Spanish, QLocale::Mexico, 0x080A},
+    {QLocale::Spanish, QLocale::Argentina, 0x2C0A},    {QLocale::Spanish, QLocale::Chile, 0x340A},
+    {QLocale::Spanish, QLocale::Colombia, 0x240A},     {QLocale::Spanish, QLocale::Uruguay, 0x380A},
+    {QLocale::French, QLocale::France, 0x040C},        {QLocale::French, QLocale::Canada, 0x0C0C},
+    {QLocale::German, QLocale::Germany, 0x0407},       {QLocale::Italian, QLocale::Italy, 0x0410},
     {QLocale::Dutch, QLocale::Netherlands, 0x0413},
 };
 

@@ -41,7 +41,8 @@ protected:
         if (e->type() == QEvent::Close) {
             QPointer<QWidget> w = qobject_cast<QWidget*>(watched);
             QMetaObject::invokeMethod(
-                this, [w] {
+                this,
+                [w] {
                     if (!w || !w->isVisible())
                         QCoreApplication::quit();
                 },

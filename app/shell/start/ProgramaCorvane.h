@@ -45,4 +45,3 @@ void clearProgramEndRequest();
 // message loop, or 1 when no main window could be created or the program
 // ends without a project database open.
 int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corvane::FormClasses& classes);
-

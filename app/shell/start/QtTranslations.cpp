@@ -10,8 +10,8 @@ std::unique_ptr<QTranslator> installQtTranslations(const QLocale& locale)
     // the only file for some languages.
     for (const char* catalogue : {"qtbase", "qt"}) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(locale, QLatin1String(catalogue), QStringLiteral("_"), folder)
-            && QCoreApplication::installTranslator(translator.get()))
+        if (translator->load(locale, QLatin1String(catalogue), QStringLiteral("_"), folder) &&
+            QCoreApplication::installTranslator(translator.get()))
             return translator;
     }
     return nullptr;

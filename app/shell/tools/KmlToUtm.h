@@ -10,8 +10,8 @@
 struct UtmPoint {
     double easting = 0;
     double northing = 0;
-    int zone = 0;  // the zone of the point's own longitude
-    int sign = 1;  // -1 when the northing before the southern false northing is negative
+    int zone = 0; // the zone of the point's own longitude
+    int sign = 1; // -1 when the northing before the southern false northing is negative
 };
 
 // Latitude and longitude in degrees to UTM about the meridian of `zone`.

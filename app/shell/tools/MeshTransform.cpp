@@ -24,11 +24,17 @@ const CoordinateTable kTables[] = {
     {"ESTACAO", {"ESTCOORDENADAX"}, {"ESTCOORDENADAY"}, "MALID=%3"},
     {"ESTACAOMODTRANSP2DH", {"ESTCOORDENADAX"}, {"ESTCOORDENADAY"}, "MALID=%3"},
     {"ESTACAOMODSED", {"EMSCOORDENADAX"}, {"EMSCOORDENADAY"}, "MALID=%3"},
-    {"FONTEDRIFTAN", {"FONCOORDENADAX"}, {"FONCOORDENADAY"},
+    {"FONTEDRIFTAN",
+     {"FONCOORDENADAX"},
+     {"FONCOORDENADAY"},
      "MTLID IN (SELECT MTLID FROM MODELOLAGRANGEANO WHERE MALID=%3)"},
-    {"ESTACAOVENTO", {"EVHCOORDX"}, {"EVHCOORDY"},
+    {"ESTACAOVENTO",
+     {"EVHCOORDX"},
+     {"EVHCOORDY"},
      "VENID IN (SELECT VENID FROM VENTO WHERE MDHID IN (SELECT MDHID FROM MODELOHIDRODINAMICO WHERE MALID=%3))"},
-    {"ESTACAODEFLUXOS", {"EFLCOORDX"}, {"EFLCOORDY"},
+    {"ESTACAODEFLUXOS",
+     {"EFLCOORDX"},
+     {"EFLCOORDY"},
      "FLUID IN (SELECT FLUID FROM FLUXOSPORAREA WHERE MDHID IN (SELECT MDHID FROM MODELOHIDRODINAMICO WHERE "
      "MALID=%3))"},
     {"REGIAODRIFTAN",
@@ -45,30 +51,37 @@ const char* const kModels[][3] = {{"MODELOHIDRODINAMICO", "MDHDIRETORIO", "MDHES
                                   {"MODGERACAOONDA", "MGODIRETORIO", "MGOESTADOEXECUCAO"}};
 
 // One UPDATE per table: op is "+" or "*", x and y the values.
-QString updateText(const CoordinateTable& t, const QString& op, double x, double y, int malid) {
+QString updateText(const CoordinateTable& t, const QString& op, double x, double y, int malid)
+{
     QStringList sets;
     for (const char* c : t.xs)
-        if (c) sets << QStringLiteral("%1=%1%2%3").arg(QLatin1String(c), op, RealParaTexto(x));
+        if (c)
+            sets << QStringLiteral("%1=%1%2%3").arg(QLatin1String(c), op, RealParaTexto(x));
     for (const char* c : t.ys)
-        if (c) sets << QStringLiteral("%1=%1%2%3").arg(QLatin1String(c), op, RealParaTexto(y));
+        if (c)
+            sets << QStringLiteral("%1=%1%2%3").arg(QLatin1String(c), op, RealParaTexto(y));
     return QStringLiteral("UPDATE %1 SET %2 WHERE ").arg(QLatin1String(t.table), sets.join(QLatin1Char(','))) +
            QString::fromLatin1(t.rows).replace(QLatin1String("%3"), QString::number(malid));
 }
 
-QStringList resultFolders(int malid) {
+QStringList resultFolders(int malid)
+{
     QStringList folders;
     for (const auto& m : kModels) {
-        TADOQueryZv q(&ProjectConnection(),
-                      QStringLiteral("SELECT %1 FROM %2 WHERE MALID=%3").arg(QLatin1String(m[1]), QLatin1String(m[0])).arg(malid));
+        TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT %1 FROM %2 WHERE MALID=%3")
+                                                .arg(QLatin1String(m[1]), QLatin1String(m[0]))
+                                                .arg(malid));
         q.Open();
-        for (q.First(); !q.Eof(); q.Next()) folders << q.Fields(0).AsString();
+        for (q.First(); !q.Eof(); q.Next())
+            folders << q.Fields(0).AsString();
     }
     return folders;
 }
 
 // The changes of geometry, the run-state resets first, in one transaction;
 // result folders are emptied only once the change is committed.
-void applyChange(int malid, bool invalida, const std::function<void()>& updates) {
+void applyChange(int malid, bool invalida, const std::function<void()>& updates)
+{
     const QStringList folders = invalida ? resultFolders(malid) : QStringList();
     TADOConnectionZV& db = ProjectConnection();
     db.BeginTrans();
@@ -85,25 +98,31 @@ void applyChange(int malid, bool invalida, const std::function<void()>& updates)
         throw;
     }
     for (const QString& f : folders) {
-        if (!corvane::deleteResultFiles(f)) continue;
-        if (const auto path = corvane::resultFolderForDeletion(f)) QDir().rmdir(*path);
+        if (!corvane::deleteResultFiles(f))
+            continue;
+        if (const auto path = corvane::resultFolderForDeletion(f))
+            QDir().rmdir(*path);
     }
 }
 
-void runUpdates(int malid, const QString& op, double x, double y) {
-    for (const CoordinateTable& t : kTables) ExecutaSQL(updateText(t, op, x, y, malid));
+void runUpdates(int malid, const QString& op, double x, double y)
+{
+    for (const CoordinateTable& t : kTables)
+        ExecutaSQL(updateText(t, op, x, y, malid));
 }
 
-}  // namespace
+} // namespace
 
-ExtensaoMalha extensaoMalha(int malid) {
+ExtensaoMalha extensaoMalha(int malid)
+{
     TADOQueryZv q(&ProjectConnection(),
                   QStringLiteral("SELECT MIN(NOCOORDENADAX), MAX(NOCOORDENADAX), MIN(NOCOORDENADAY), "
                                  "MAX(NOCOORDENADAY) FROM [NO] WHERE MALID=%1")
                       .arg(malid));
     q.Open();
     ExtensaoMalha e;
-    if (q.IsEmpty() || q.Fields(0).IsNull()) return e;
+    if (q.IsEmpty() || q.Fields(0).IsNull())
+        return e;
     e.minX = q.Fields(0).AsFloat();
     e.maxX = q.Fields(1).AsFloat();
     e.minY = q.Fields(2).AsFloat();
@@ -111,7 +130,8 @@ ExtensaoMalha extensaoMalha(int malid) {
     return e;
 }
 
-int modelosComResultados(int malid) {
+int modelosComResultados(int malid)
+{
     int n = 0;
     for (const auto& m : {kModels[0], kModels[3], kModels[4]})
         n += ConsultaValor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MALID=%2 AND %3<>'NT'")
@@ -122,11 +142,13 @@ int modelosComResultados(int malid) {
     return n;
 }
 
-void TransladaMalha(int malid, double dx, double dy, bool invalida) {
+void TransladaMalha(int malid, double dx, double dy, bool invalida)
+{
     applyChange(malid, invalida, [&] { runUpdates(malid, QStringLiteral("+"), dx, dy); });
 }
 
-void EscalaMalha(int malid, double fx, double fy, bool mantemCentro, const ExtensaoMalha& ext, bool invalida) {
+void EscalaMalha(int malid, double fx, double fy, bool mantemCentro, const ExtensaoMalha& ext, bool invalida)
+{
     if (fx == 0 || fy == 0)
         throw corvane::ComponentError(
             QCoreApplication::translate("Corvane", "O fator de escala deve ser diferente de zero."));

@@ -10,20 +10,23 @@ namespace {
 
 // Overrides apply only to parameters that hold a value: a column that is
 // null in the source stays null in the copy.
-void applyOverrides(TADOQueryZv& q, const TParametros& overrides, bool namesMustExist) {
+void applyOverrides(TADOQueryZv& q, const TParametros& overrides, bool namesMustExist)
+{
     for (const TParametro1& p : overrides) {
         TParameter* param = q.Parameters().FindParam(p.Nome);
         if (!param) {
-            if (namesMustExist) q.SetParam(p.Nome, p.Valor);  // raises "Parâmetro %s não encontrado"
+            if (namesMustExist)
+                q.SetParam(p.Nome, p.Valor); // raises "Parâmetro %s não encontrado"
             continue;
         }
-        if (!param->Value.isNull()) q.SetParam(p.Nome, p.Valor);
+        if (!param->Value.isNull())
+            q.SetParam(p.Nome, p.Valor);
     }
 }
 
-void copyChildren(TADOQueryZv& childSource, TADOQueryZv& childInsert, const QStringList& tables,
-                  const QString& campoId, const QVariant& sourceId, uint32_t newId, const TParametros& parametros,
-                  const TParametros& filhos) {
+void copyChildren(TADOQueryZv& childSource, TADOQueryZv& childInsert, const QStringList& tables, const QString& campoId,
+                  const QVariant& sourceId, uint32_t newId, const TParametros& parametros, const TParametros& filhos)
+{
     for (const QString& child : tables) {
         childSource.Close();
         childSource.setSQLText(QStringLiteral("SELECT * FROM %1 WHERE %2=:%2").arg(child, campoId));
@@ -40,9 +43,10 @@ void copyChildren(TADOQueryZv& childSource, TADOQueryZv& childInsert, const QStr
     }
 }
 
-}  // namespace
+} // namespace
 
-QString MontaInsert(const QString& Tabela) {
+QString MontaInsert(const QString& Tabela)
+{
     QStringList cols;
     ProjectConnection().ExtractTableColumns(Tabela, cols);
     QString names, params;
@@ -55,10 +59,12 @@ QString MontaInsert(const QString& Tabela) {
     return QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(Tabela, names, params);
 }
 
-void CopiaCamposParaParametros(const corvane::SqlDataset& Origem, TADOQueryZv& Destino) {
+void CopiaCamposParaParametros(const corvane::SqlDataset& Origem, TADOQueryZv& Destino)
+{
     for (int i = 0; i < Origem.FieldCount(); ++i) {
         const TField& f = Origem.Fields(i);
-        if (f.FieldName().compare(Destino.IdField(), Qt::CaseInsensitive) == 0) continue;
+        if (f.FieldName().compare(Destino.IdField(), Qt::CaseInsensitive) == 0)
+            continue;
         Destino.SetParamIfExists(f.FieldName(), f.IsNull() ? QVariant() : f.Value(), f.DataType());
     }
 }
@@ -72,22 +78,26 @@ void DuplicaRegistro(TADOConnectionZV& ConexaoDestino, const QString& Tabela, co
                      const QStringList& TabelasFilhas, const QString& CampoIdFilho, const QString& CampoChave,
                      const QString& CampoRegistro, int ValorChave, int NovoValorChave, QStringList& AntigosIds,
                      QStringList& NovosIds, const TParametros& Parametros, const TParametros& ParametrosFilhos,
-                     const QString& CondicaoExtra) {
+                     const QString& CondicaoExtra)
+{
     TADOQueryZv insert(&ConexaoDestino, MontaInsert(Tabela));
     if (!CampoId.isEmpty()) {
         TADOQueryZv max(&ConexaoDestino, QStringLiteral("SELECT MAX(%1) FROM %2").arg(CampoId, Tabela));
         max.Open();
         insert.setIdField(CampoId);
-        if (!max.IsEmpty() && !max.Fields(0).IsNull()) insert.setLastID(static_cast<uint32_t>(max.Fields(0).AsInteger()));
+        if (!max.IsEmpty() && !max.Fields(0).IsNull())
+            insert.setLastID(static_cast<uint32_t>(max.Fields(0).AsInteger()));
     }
     QString sql = QStringLiteral("SELECT * FROM [%1] WHERE %2=%3").arg(Tabela, CampoChave).arg(ValorChave);
-    if (!CondicaoExtra.isEmpty()) sql += QLatin1Char(' ') + CondicaoExtra;
+    if (!CondicaoExtra.isEmpty())
+        sql += QLatin1Char(' ') + CondicaoExtra;
     TADOQueryZv source(&ProjectConnection(), sql);
     source.Open();
 
     TADOQueryZv childSource(&ProjectConnection());
     TADOQueryZv childInsert(&ConexaoDestino);
-    if (!CampoIdFilho.isEmpty()) childInsert.setIdField(CampoIdFilho);
+    if (!CampoIdFilho.isEmpty())
+        childInsert.setIdField(CampoIdFilho);
 
     if (!CampoRegistro.isEmpty()) {
         AntigosIds.clear();
@@ -95,7 +105,8 @@ void DuplicaRegistro(TADOConnectionZV& ConexaoDestino, const QString& Tabela, co
     }
     for (source.First(); !source.Eof(); source.Next()) {
         CopiaCamposParaParametros(source, insert);
-        if (NovoValorChave > 0) insert.SetParam(CampoChave, NovoValorChave);
+        if (NovoValorChave > 0)
+            insert.SetParam(CampoChave, NovoValorChave);
         applyOverrides(insert, Parametros, true);
         insert.ExecSQL();
         if (!CampoRegistro.isEmpty()) {

@@ -13,9 +13,15 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Corvane", text); }
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Corvane", text);
+}
 
-bool isComment(const QString& line) { return line.trimmed().startsWith(QLatin1Char('#')); }
+bool isComment(const QString& line)
+{
+    return line.trimmed().startsWith(QLatin1Char('#'));
+}
 
 // The rows of one time: the running mean ((a + b) / 2 + c) / 2 ends a bracket
 // at that time, the last value starts the next one.
@@ -27,27 +33,34 @@ struct TimeGroup {
 struct Series {
     std::vector<TimeGroup> groups;
     int rows = 0;
-    int columns = 0;  // value columns
+    int columns = 0; // value columns
 };
 
-int countColumns(const QString& line) {
+int countColumns(const QString& line)
+{
     int n = 0;
     double v;
-    while (TryStrToFloat(GetField(line, n + 1), v)) ++n;
-    if (n < 2) throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
+    while (TryStrToFloat(GetField(line, n + 1), v))
+        ++n;
+    if (n < 2)
+        throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
     return n;
 }
 
-Series readSeries(const QStringList& lines, bool titleLine) {
+Series readSeries(const QStringList& lines, bool titleLine)
+{
     int first = titleLine ? 1 : 0;
-    while (first < lines.size() && isComment(lines[first])) ++first;
-    if (first >= lines.size()) throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
+    while (first < lines.size() && isComment(lines[first]))
+        ++first;
+    if (first >= lines.size())
+        throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
     const int n = countColumns(lines[first]);
     Series s;
     s.columns = n - 1;
     std::vector<double> row(n);
     for (int i = first; i < lines.size(); ++i) {
-        if (isComment(lines[i])) continue;
+        if (isComment(lines[i]))
+            continue;
         for (int c = 0; c < n; ++c) {
             double v;
             if (!TryStrToFloat(GetField(lines[i], c + 1), v))
@@ -59,7 +72,8 @@ Series readSeries(const QStringList& lines, bool titleLine) {
         const std::vector<double> values(row.begin() + 1, row.end());
         if (!s.groups.empty() && s.groups.back().time == row[0]) {
             TimeGroup& g = s.groups.back();
-            for (int c = 0; c < s.columns; ++c) g.mean[c] = (g.mean[c] + values[c]) / 2;
+            for (int c = 0; c < s.columns; ++c)
+                g.mean[c] = (g.mean[c] + values[c]) / 2;
             g.last = values;
         } else {
             s.groups.push_back({row[0], values, values});
@@ -68,7 +82,8 @@ Series readSeries(const QStringList& lines, bool titleLine) {
     return s;
 }
 
-double parabola(double t, double x1, double x2, double x3, double y1, double y2, double y3) {
+double parabola(double t, double x1, double x2, double x3, double y1, double y2, double y3)
+{
     const double a = ((y3 - y1) / (x3 - x1) - (y2 - y1) / (x2 - x1)) / (x3 - x2);
     const double b = (y3 - y1) / (x3 - x1) - a * (x3 + x1);
     const double c = y1 - a * x1 * x1 - b * x1;
@@ -78,34 +93,42 @@ double parabola(double t, double x1, double x2, double x3, double y1, double y2,
 // The value of column c at time t: the bracket is the first group at or
 // after t (at least the second, at most the last one that leaves the
 // parabola its third point).
-double valueAt(const Series& s, int tipo, double t, int c) {
+double valueAt(const Series& s, int tipo, double t, int c)
+{
     const int w = (tipo == 2 || tipo == 3) ? 2 : 1;
     const int maxEnd = static_cast<int>(s.groups.size()) - w;
     int g = 1;
-    while (g < maxEnd && s.groups[g].time < t) ++g;
+    while (g < maxEnd && s.groups[g].time < t)
+        ++g;
     const TimeGroup& a = s.groups[g - 1];
     const TimeGroup& b = s.groups[g];
     const TimeGroup& d = w == 2 ? s.groups[g + 1] : b;
     return InterpolaValor(tipo, t, a.time, b.time, d.time, a.last[c], b.mean[c], d.mean[c]);
 }
 
-}  // namespace
+} // namespace
 
-double InterpolaValor(int Tipo, double T, double X1, double X2, double X3, double Y1, double Y2, double Y3) {
+double InterpolaValor(int Tipo, double T, double X1, double X2, double X3, double Y1, double Y2, double Y3)
+{
     switch (Tipo) {
-    case 0: return Y1 + (Y2 - Y1) / (X2 - X1) * (T - X1);
+    case 0:
+        return Y1 + (Y2 - Y1) / (X2 - X1) * (T - X1);
     case 2: {
         const double y = parabola(T, X1, X2, X3, Y1, Y2, Y3);
         return std::clamp(y, std::min({Y1, Y2, Y3}), std::max({Y1, Y2, Y3}));
     }
-    case 3: return parabola(T, X1, X2, X3, Y1, Y2, Y3);
-    default: return Y1 + (Y2 - Y1) * 0.5 * (1 - std::cos(M_PI * (T - X1) / (X2 - X1)));
+    case 3:
+        return parabola(T, X1, X2, X3, Y1, Y2, Y3);
+    default:
+        return Y1 + (Y2 - Y1) * 0.5 * (1 - std::cos(M_PI * (T - X1) / (X2 - X1)));
     }
 }
 
 void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
-                      bool PrimeiraLinhaTitulo) {
-    if (!(Intervalo > 0)) throw corvane::ComponentError(tr("O intervalo deve ser maior que zero."));
+                      bool PrimeiraLinhaTitulo)
+{
+    if (!(Intervalo > 0))
+        throw corvane::ComponentError(tr("O intervalo deve ser maior que zero."));
     QStringList lines;
     if (!readUserTextLines(ArquivoEntrada, lines))
         throw corvane::ComponentError(Format(tr("O arquivo %s não foi encontrado"), {ArquivoEntrada}));
@@ -115,19 +138,24 @@ void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida
         throw corvane::ComponentError(tr("O arquivo deve ter pelo menos três linhas de dados."));
 
     QString out;
-    if (!lines.isEmpty() && isComment(lines.first())) out += lines.first() + QLatin1Char('\n');
+    if (!lines.isEmpty() && isComment(lines.first()))
+        out += lines.first() + QLatin1Char('\n');
     const double t0 = s.groups.front().time, tEnd = s.groups.back().time;
     // Times by multiplication, not accumulation, so a long series does not
     // drift from its grid; the tolerance keeps the last time despite rounding.
     for (long k = 0;; ++k) {
         const double t = t0 + k * Intervalo;
-        if (t > tEnd + 1e-9 * Intervalo) break;
+        if (t > tEnd + 1e-9 * Intervalo)
+            break;
         out += FloatToStr(t);
-        for (int c = 0; c < s.columns; ++c) out += QLatin1Char('\t') + FloatToStr(valueAt(s, Tipo, t, c));
+        for (int c = 0; c < s.columns; ++c)
+            out += QLatin1Char('\t') + FloatToStr(valueAt(s, Tipo, t, c));
         out += QLatin1Char('\n');
     }
     QSaveFile f(ArquivoSaida);
-    if (!f.open(QIODevice::WriteOnly)) throw corvane::ComponentError(f.errorString());
+    if (!f.open(QIODevice::WriteOnly))
+        throw corvane::ComponentError(f.errorString());
     f.write(out.toUtf8());
-    if (!f.commit()) throw corvane::ComponentError(f.errorString());
+    if (!f.commit())
+        throw corvane::ComponentError(f.errorString());
 }

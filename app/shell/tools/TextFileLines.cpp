@@ -6,12 +6,13 @@
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromCp1252(const QByteArray& bytes) {
+QString fromCp1252(const QByteArray& bytes)
+{
     QString s;
     s.reserve(bytes.size());
     for (char c : bytes) {
@@ -21,23 +22,30 @@ QString fromCp1252(const QByteArray& bytes) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
-QString decodeUserText(const QByteArray& bytes) {
+QString decodeUserText(const QByteArray& bytes)
+{
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = utf8.decode(bytes);
-    if (utf8.hasError()) return fromCp1252(bytes);
-    if (s.startsWith(QChar(0xFEFF))) s.remove(0, 1);
+    if (utf8.hasError())
+        return fromCp1252(bytes);
+    if (s.startsWith(QChar(0xFEFF)))
+        s.remove(0, 1);
     return s;
 }
 
-bool readUserTextLines(const QString& fileName, QStringList& lines) {
+bool readUserTextLines(const QString& fileName, QStringList& lines)
+{
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
     const QString text = decodeUserText(f.readAll());
     lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
     for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
     return true;
 }

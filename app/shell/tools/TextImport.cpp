@@ -9,14 +9,17 @@
 #include "WindRecords.h"
 #include "u_str.h"
 
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Corvane", text); }
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Corvane", text);
+}
 
 // A failure on a data line: the line shown to the user and the cause logged.
 struct LineFailure {
@@ -34,7 +37,8 @@ struct ImportTarget {
     QString childTable;
 };
 
-QString insertText(const ImportTarget& t) {
+QString insertText(const ImportTarget& t)
+{
     QString cols = t.keyColumns.join(QLatin1Char(','));
     QString vals;
     for (std::size_t i = 0; i < t.keyValues.size(); ++i)
@@ -47,7 +51,8 @@ QString insertText(const ImportTarget& t) {
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.table, cols, vals);
 }
 
-void removeExisting(const ImportTarget& t) {
+void removeExisting(const ImportTarget& t)
+{
     QString sql = QStringLiteral("DELETE FROM %1 WHERE %2=%3").arg(t.table, t.keyColumns[0]).arg(t.keyValues[0]);
     for (qsizetype i = 1; i < t.keyColumns.size(); ++i)
         sql += QStringLiteral(" AND %1=%2").arg(t.keyColumns[i]).arg(t.keyValues[i]);
@@ -55,28 +60,34 @@ void removeExisting(const ImportTarget& t) {
 }
 
 // The id column (the last of kind tcIdField) and its current maximum.
-QString prepareIds(TADOQueryZv& q, const ImportTarget& t) {
+QString prepareIds(TADOQueryZv& q, const ImportTarget& t)
+{
     QString idColumn;
     for (const TCamposTabela& c : t.fields)
-        if (c.tipo == tcIdField) idColumn = c.nome;
-    if (idColumn.isEmpty()) return idColumn;
+        if (c.tipo == tcIdField)
+            idColumn = c.nome;
+    if (idColumn.isEmpty())
+        return idColumn;
     q.setIdField(idColumn);
     const QString max = ConsultaValor(QStringLiteral("SELECT MAX(%1) FROM %2").arg(idColumn, t.table));
     bool ok = false;
     const qlonglong m = max.toLongLong(&ok);
-    if (ok && m > 0) q.setLastID(static_cast<uint32_t>(m));
+    if (ok && m > 0)
+        q.setLastID(static_cast<uint32_t>(m));
     return idColumn;
 }
 
 // Sets the parameters of one data line; returns the child file it names.
-QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector<TCamposTabela>& fields,
-                          int counter, const QString& folder) {
+QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector<TCamposTabela>& fields, int counter,
+                          const QString& folder)
+{
     QString childFile;
     bool nextIsFile = false, rest = false;
     for (const TCamposTabela& c : fields) {
         if (rest) {
             // After an indicator "0" the line holds nothing more.
-            if (!c.nome.isEmpty() && c.tipo != tcIdField) q.SetParam(c.nome, QVariant());
+            if (!c.nome.isEmpty() && c.tipo != tcIdField)
+                q.SetParam(c.nome, QVariant());
             continue;
         }
         if (nextIsFile) {
@@ -87,12 +98,15 @@ QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector
         const bool named = !c.nome.isEmpty();
         switch (c.tipo) {
         case tcContador:
-            if (named) q.SetParam(c.nome, counter, ftInteger);
+            if (named)
+                q.SetParam(c.nome, counter, ftInteger);
             break;
-        case tcIdField: break;
+        case tcIdField:
+            break;
         case tcIndArquivo: {
             const QString v = GetField(line, c.posicao);
-            if (named) q.SetParam(c.nome, v.toInt(), ftInteger);
+            if (named)
+                q.SetParam(c.nome, v.toInt(), ftInteger);
             nextIsFile = v == QLatin1String("2");
             rest = v == QLatin1String("0");
             break;
@@ -100,17 +114,20 @@ QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector
         case tcInteiro:
         case tcSmallInt: {
             const int v = c.posicao < 1 ? c.valor.toInt() : GetIntField(line, c.posicao);
-            if (named) q.SetParam(c.nome, v, c.tipo == tcInteiro ? ftInteger : ftSmallint);
+            if (named)
+                q.SetParam(c.nome, v, c.tipo == tcInteiro ? ftInteger : ftSmallint);
             break;
         }
         case tcReal: {
             const double v = GetFloatField(line, c.posicao);
-            if (named) q.SetParam(c.nome, v, ftFloat);
+            if (named)
+                q.SetParam(c.nome, v, ftFloat);
             break;
         }
         case tcString: {
             const QString v = GetField(line, c.posicao);
-            if (named) q.SetParam(c.nome, v, ftString);
+            if (named)
+                q.SetParam(c.nome, v, ftString);
             break;
         }
         }
@@ -118,7 +135,8 @@ QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector
     return childFile;
 }
 
-bool isDuplicate(const corvane::DatabaseError& e) {
+bool isDuplicate(const corvane::DatabaseError& e)
+{
     return e.extendedCode() == SQLITE_CONSTRAINT_PRIMARYKEY || e.extendedCode() == SQLITE_CONSTRAINT_UNIQUE;
 }
 
@@ -127,7 +145,8 @@ void importRows(const QString& file, const ImportTarget& t, int counter, const T
 // The data lines of one file (inside the caller's transaction). A child
 // file's failure is reported as the failure of the parent's line.
 void importLines(const QStringList& lines, const QString& file, const ImportTarget& t, int counter,
-                 const TImportacaoUi& ui, bool stepWait) {
+                 const TImportacaoUi& ui, bool stepWait)
+{
     TADOQueryZv q(&ProjectConnection(), insertText(t));
     const QString idColumn = prepareIds(q, t);
     const QString folder = QFileInfo(file).absolutePath();
@@ -151,23 +170,25 @@ void importLines(const QStringList& lines, const QString& file, const ImportTarg
                 throw LineFailure{lineNo, false, QString::fromUtf8(e.what())};
             }
         }
-        if (stepWait && ui.waitStep) ui.waitStep();
+        if (stepWait && ui.waitStep)
+            ui.waitStep();
     }
 }
 
-void importRows(const QString& file, const ImportTarget& t, int counter, const TImportacaoUi& ui, bool stepWait) {
+void importRows(const QString& file, const ImportTarget& t, int counter, const TImportacaoUi& ui, bool stepWait)
+{
     QStringList lines;
     if (!readUserTextLines(file, lines))
         throw LineFailure{0, false, Format(tr("O arquivo %s não foi encontrado"), {file})};
     importLines(lines, file, t, counter, ui, stepWait);
 }
 
-}  // namespace
+} // namespace
 
 bool ImportaTabela(const QString& Arquivo, const QString& Tabela, const QStringList& ChavesCampos,
-                   const std::vector<int>& ChavesValores, const std::vector<TCamposTabela>& Campos,
-                   int UltimoContador, const std::vector<TCamposTabela>& CamposFilhos,
-                   const QString& TabelaFilha, const TImportacaoUi& ui) {
+                   const std::vector<int>& ChavesValores, const std::vector<TCamposTabela>& Campos, int UltimoContador,
+                   const std::vector<TCamposTabela>& CamposFilhos, const QString& TabelaFilha, const TImportacaoUi& ui)
+{
     if (ChavesCampos.isEmpty() || static_cast<std::size_t>(ChavesCampos.size()) != ChavesValores.size())
         throw corvane::ComponentError(QStringLiteral("ImportaTabela: chaves inválidas"));
     QStringList lines;
@@ -187,31 +208,38 @@ bool ImportaTabela(const QString& Arquivo, const QString& Tabela, const QStringL
         throw;
     }
     const bool ownWait = !(ui.waitShowing && ui.waitShowing());
-    if (ownWait && ui.waitStart) ui.waitStart(ContaLinhas(Arquivo));
-    if (ui.hourGlass) ui.hourGlass(true);
+    if (ownWait && ui.waitStart)
+        ui.waitStart(ContaLinhas(Arquivo));
+    if (ui.hourGlass)
+        ui.hourGlass(true);
     try {
         importLines(lines, Arquivo, target, counter, ui, ownWait);
     } catch (const LineFailure& f) {
-        if (ui.hourGlass) ui.hourGlass(false);
+        if (ui.hourGlass)
+            ui.hourGlass(false);
         db.RollbackTrans();
-        if (ownWait && ui.waitClose) ui.waitClose();
-        if (ui.addLog) ui.addLog(f.cause);
+        if (ownWait && ui.waitClose)
+            ui.waitClose();
+        if (ui.addLog)
+            ui.addLog(f.cause);
         if (ui.showError)
             ui.showError(Format(f.duplicate ? tr("Tentativa de inclusão de um registro duplicado na linha %d.")
                                             : tr("Arquivo com formato incorreto. Erro encontrado na linha %d."),
                                 {f.line}));
         return false;
     }
-    if (ownWait && ui.waitClose) ui.waitClose();
+    if (ownWait && ui.waitClose)
+        ui.waitClose();
     db.CommitTrans();
-    if (ui.hourGlass) ui.hourGlass(false);
+    if (ui.hourGlass)
+        ui.hourGlass(false);
     return true;
 }
 
 bool ImportaSerie(const QString& Arquivo, const QString& Tabela, const QString& ChaveCampo, int ChaveValor,
                   const std::vector<TCamposTabela>& Campos, int UltimoContador,
-                  const std::vector<TCamposTabela>& CamposFilhos, const QString& TabelaFilha,
-                  const TImportacaoUi& ui) {
-    return ImportaTabela(Arquivo, Tabela, {ChaveCampo}, {ChaveValor}, Campos, UltimoContador, CamposFilhos,
-                         TabelaFilha, ui);
+                  const std::vector<TCamposTabela>& CamposFilhos, const QString& TabelaFilha, const TImportacaoUi& ui)
+{
+    return ImportaTabela(Arquivo, Tabela, {ChaveCampo}, {ChaveValor}, Campos, UltimoContador, CamposFilhos, TabelaFilha,
+                         ui);
 }

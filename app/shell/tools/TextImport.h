@@ -14,10 +14,10 @@
 enum TTipoCampo { tcContador, tcIdField, tcIndArquivo, tcInteiro, tcReal, tcString, tcSmallInt };
 
 struct TCamposTabela {
-    QString nome;  // column and parameter name; empty: the field is read and not stored
+    QString nome; // column and parameter name; empty: the field is read and not stored
     TTipoCampo tipo = tcReal;
-    int posicao = 0;  // 1-based field of the line
-    QVariant valor;   // tcInteiro, tcSmallInt without a position
+    int posicao = 0; // 1-based field of the line
+    QVariant valor;  // tcInteiro, tcSmallInt without a position
     bool IndiceUnico = false;
 };
 
@@ -27,8 +27,8 @@ struct TImportacaoUi {
     std::function<bool(const QString&)> confirm;
     std::function<void(const QString&)> showError;
     std::function<void(const QString&)> addLog;
-    std::function<bool()> waitShowing;         // whether the wait window already shows
-    std::function<void(int steps)> waitStart;  // the wait window with that many steps
+    std::function<bool()> waitShowing;        // whether the wait window already shows
+    std::function<void(int steps)> waitStart; // the wait window with that many steps
     std::function<void()> waitStep;
     std::function<void()> waitClose;
     std::function<void(bool)> hourGlass;
@@ -40,9 +40,9 @@ struct TImportacaoUi {
 // the rows were committed; a bad line is shown (by its line number) and
 // rolls everything back. An error before the first data line is raised.
 bool ImportaTabela(const QString& Arquivo, const QString& Tabela, const QStringList& ChavesCampos,
-                   const std::vector<int>& ChavesValores, const std::vector<TCamposTabela>& Campos,
-                   int UltimoContador, const std::vector<TCamposTabela>& CamposFilhos,
-                   const QString& TabelaFilha, const TImportacaoUi& ui = {});
+                   const std::vector<int>& ChavesValores, const std::vector<TCamposTabela>& Campos, int UltimoContador,
+                   const std::vector<TCamposTabela>& CamposFilhos, const QString& TabelaFilha,
+                   const TImportacaoUi& ui = {});
 
 bool ImportaSerie(const QString& Arquivo, const QString& Tabela, const QString& ChaveCampo, int ChaveValor,
                   const std::vector<TCamposTabela>& Campos, int UltimoContador,

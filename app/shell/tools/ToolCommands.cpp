@@ -13,7 +13,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Corvane", text); }
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Corvane", text);
+}
 
 const char* const kPhaseColumns[][2] = {{"MALHA", "MALFASE"},
                                         {"CONSTANTEDEMARE", "CTMFASE"},
@@ -34,26 +37,32 @@ const char* const kModelFolders =
     "T1.ESTID=E.ESTID) ORDER BY ESTDIRETORIOBASE";
 
 // The "Resultados" folder of a study as it is spelt on disk.
-QString resultsFolder(const QString& studyFolder) {
+QString resultsFolder(const QString& studyFolder)
+{
     const QDir study(QDir::fromNativeSeparators(studyFolder));
     for (const QString& name : study.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (name.compare(QLatin1String("Resultados"), Qt::CaseInsensitive) == 0) return study.filePath(name);
+        if (name.compare(QLatin1String("Resultados"), Qt::CaseInsensitive) == 0)
+            return study.filePath(name);
     return {};
 }
 
-std::mutex& anglesMutex() {
+std::mutex& anglesMutex()
+{
     static std::mutex m;
     return m;
 }
-CalculaAngulosFn& anglesFn() {
+CalculaAngulosFn& anglesFn()
+{
     static CalculaAngulosFn fn;
     return fn;
 }
 
-}  // namespace
+} // namespace
 
-bool MudaUnidadeFase(int escolha) {
-    if (escolha == dmKqz->TipoFase()) return false;
+bool MudaUnidadeFase(int escolha)
+{
+    if (escolha == dmKqz->TipoFase())
+        return false;
     const QString op = escolha == 1 ? QStringLiteral("*") : QStringLiteral("/");
     TADOConnectionZV& db = ProjectConnection();
     db.BeginTrans();
@@ -61,7 +70,8 @@ bool MudaUnidadeFase(int escolha) {
         for (const auto& tc : kPhaseColumns)
             db.Execute(QStringLiteral("UPDATE %1 SET %2=%2").arg(QLatin1String(tc[0]), QLatin1String(tc[1])) + op +
                        QStringLiteral("57.295779513082320876116851821966"));
-        db.Execute(QStringLiteral("UPDATE CODIGOSINTERNOS SET CICODIGO='%1' WHERE CITIPO='FASEMAREEMGRAU'").arg(escolha));
+        db.Execute(
+            QStringLiteral("UPDATE CODIGOSINTERNOS SET CICODIGO='%1' WHERE CITIPO='FASEMAREEMGRAU'").arg(escolha));
         db.CommitTrans();
     } catch (...) {
         db.RollbackTrans();
@@ -71,11 +81,12 @@ bool MudaUnidadeFase(int escolha) {
     return true;
 }
 
-QStringList diretoriosResultadoObsoletos() {
+QStringList diretoriosResultadoObsoletos()
+{
     TADOQueryZv q(&ProjectConnection(), QString::fromLatin1(kModelFolders));
     q.Open();
-    QStringList candidates;  // as found on disk
-    QSet<QString> used;      // upper-cased full paths
+    QStringList candidates; // as found on disk
+    QSet<QString> used;     // upper-cased full paths
     QString previous;
     bool first = true;
     for (q.First(); !q.Eof(); q.Next()) {
@@ -84,7 +95,8 @@ QStringList diretoriosResultadoObsoletos() {
         if (first || study != previous) {
             if (!results.isEmpty())
                 for (const QFileInfo& fi : QDir(results).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-                    if (!fi.isSymLink()) candidates << fi.absoluteFilePath();
+                    if (!fi.isSymLink())
+                        candidates << fi.absoluteFilePath();
             previous = study;
             first = false;
         }
@@ -94,43 +106,52 @@ QStringList diretoriosResultadoObsoletos() {
     }
     QStringList orphans;
     for (const QString& c : candidates)
-        if (!used.contains(c.toUpper()) && !orphans.contains(c)) orphans << c;
+        if (!used.contains(c.toUpper()) && !orphans.contains(c))
+            orphans << c;
     return orphans;
 }
 
-int removeDiretoriosObsoletos(const std::function<bool(const QString&)>& confirm) {
+int removeDiretoriosObsoletos(const std::function<bool(const QString&)>& confirm)
+{
     int count = 0;
     for (const QString& folder : diretoriosResultadoObsoletos()) {
-        const QString question = Format(
-            tr("O diretório %s não esta associado a qualquer modelo cadastrado na base. Deseja remove-lo?"),
-            {QDir::toNativeSeparators(folder)});
-        if (!QFileInfo(folder).isDir() || !confirm || !confirm(question)) continue;
+        const QString question =
+            Format(tr("O diretório %s não esta associado a qualquer modelo cadastrado na base. Deseja remove-lo?"),
+                   {QDir::toNativeSeparators(folder)});
+        if (!QFileInfo(folder).isDir() || !confirm || !confirm(question))
+            continue;
         // Only the folder's own plain files; a folder with sub-folders stays.
         QDir d(folder);
         for (const QFileInfo& fi : d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
             QFile::remove(fi.absoluteFilePath());
-        if (QDir().rmdir(folder)) ++count;
+        if (QDir().rmdir(folder))
+            ++count;
     }
     return count;
 }
 
-QString mensagemDiretoriosRemovidos(int count) {
-    if (count == 0) return tr("Não foi encontrado nenhum diretório que possa ser removido.");
+QString mensagemDiretoriosRemovidos(int count)
+{
+    if (count == 0)
+        return tr("Não foi encontrado nenhum diretório que possa ser removido.");
     return Format(tr("Foram removidos %d diretório(s)."), {count});
 }
 
-void setCalculaAngulosParaModTransporte(CalculaAngulosFn fn) {
+void setCalculaAngulosParaModTransporte(CalculaAngulosFn fn)
+{
     std::lock_guard<std::mutex> lock(anglesMutex());
     anglesFn() = std::move(fn);
 }
 
-bool CalculaAngulosParaModTransporte(QWidget* janela, int mdhid) {
+bool CalculaAngulosParaModTransporte(QWidget* janela, int mdhid)
+{
     CalculaAngulosFn fn;
     {
         std::lock_guard<std::mutex> lock(anglesMutex());
         fn = anglesFn();
     }
-    if (!fn) return false;
+    if (!fn)
+        return false;
     fn(janela, mdhid);
     return true;
 }

@@ -11,13 +11,18 @@
 
 namespace {
 
-bool isIgnoredAtEnd(unsigned char b) { return b < 9 || b == 26; }
+bool isIgnoredAtEnd(unsigned char b)
+{
+    return b < 9 || b == 26;
+}
 
-}  // namespace
+} // namespace
 
-int ContaLinhas(const QString& fileName) {
+int ContaLinhas(const QString& fileName)
+{
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
     constexpr qint64 kBlock = 65536;
     int lines = 0;
     QByteArray block, last;
@@ -25,7 +30,8 @@ int ContaLinhas(const QString& fileName) {
         lines += static_cast<int>(std::count(block.cbegin(), block.cend(), '\n'));
         last = block;
     }
-    if (last.isEmpty()) return 0;
+    if (last.isEmpty())
+        return 0;
     // The last block of a file longer than one block may be short: take the
     // last 64 KiB of the file for the backward scan.
     if (f.size() > kBlock && last.size() < kBlock) {
@@ -34,39 +40,51 @@ int ContaLinhas(const QString& fileName) {
     }
     for (qsizetype i = last.size() - 1; i >= 0; --i) {
         const auto b = static_cast<unsigned char>(last[i]);
-        if (isIgnoredAtEnd(b)) continue;
-        if (b != '\n') ++lines;
+        if (isIgnoredAtEnd(b))
+            continue;
+        if (b != '\n')
+            ++lines;
         break;
     }
     return lines;
 }
 
-QStringList windColumnEntries(const QString& fileName, bool titles) {
+QStringList windColumnEntries(const QString& fileName, bool titles)
+{
     QStringList lines;
-    if (!readUserTextLines(fileName, lines) || lines.isEmpty()) return {};
+    if (!readUserTextLines(fileName, lines) || lines.isEmpty())
+        return {};
     QStringList entries;
     for (int i = 1;; ++i) {
         const QString field = GetField(lines.first(), i, QLatin1Char('\t'));
-        if (field.isEmpty()) break;
+        if (field.isEmpty())
+            break;
         entries << (titles ? field : QString::number(i) + QCoreApplication::translate("Corvane", "° coluna"));
     }
     return entries;
 }
 
-WindRecord windRecord(TipoVento tipo, double first, double second) {
+WindRecord windRecord(TipoVento tipo, double first, double second)
+{
     switch (tipo) {
-    case TipoVento::UV: return {std::hypot(first, second), AzimuteDeAnguloX(AnguloXDeComponentes(first, second))};
-    case TipoVento::Azimute: return {first, second};
-    case TipoVento::AnguloX: return {first, AzimuteDeAnguloX(second)};
+    case TipoVento::UV:
+        return {std::hypot(first, second), AzimuteDeAnguloX(AnguloXDeComponentes(first, second))};
+    case TipoVento::Azimute:
+        return {first, second};
+    case TipoVento::AnguloX:
+        return {first, AzimuteDeAnguloX(second)};
     }
     return {};
 }
 
-double windSpeedAt10m(double speed, double height, bool onLand) {
+double windSpeedAt10m(double speed, double height, bool onLand)
+{
     double s = speed;
-    if (height != 10) s *= std::pow(10 / height, 0.14285714285714285);
-    if (!onLand) return s;
-    const double r = 6.207e-6 * s * s * s * s - 4.71685e-4 * s * s * s + 0.01375678 * s * s - 0.195137177 * s +
-                     2.122266462;
+    if (height != 10)
+        s *= std::pow(10 / height, 0.14285714285714285);
+    if (!onLand)
+        return s;
+    const double r =
+        6.207e-6 * s * s * s * s - 4.71685e-4 * s * s * s + 0.01375678 * s * s - 0.195137177 * s + 2.122266462;
     return r * s;
 }

@@ -13,10 +13,10 @@
 namespace corvane::elements {
 
 struct QuadratureRule {
-  int points;
-  const double* xi;
-  const double* eta;
-  const double* weight;
+    int points;
+    const double* xi;
+    const double* eta;
+    const double* weight;
 };
 
 namespace detail {
@@ -66,11 +66,13 @@ inline constexpr QuadratureRule kG4G4{16, detail::kG4Xi, detail::kG4Eta, detail:
 // Largest point count of any rule (sizes of per-element quadrature tables).
 inline constexpr int kMaxQuadraturePoints = 16;
 
-constexpr const QuadratureRule& select_triangle_rule(int integrationMode) {
-  return integrationMode == 0 ? kT7 : kT13;
+constexpr const QuadratureRule& select_triangle_rule(int integrationMode)
+{
+    return integrationMode == 0 ? kT7 : kT13;
 }
-constexpr const QuadratureRule& select_quad_rule(int integrationMode) {
-  return integrationMode == 0 ? kG3G3 : kG4G4;
+constexpr const QuadratureRule& select_quad_rule(int integrationMode)
+{
+    return integrationMode == 0 ? kG3G3 : kG4G4;
 }
 
 } // namespace corvane::elements

@@ -19,14 +19,13 @@ namespace corvane::sparse {
 // keep no particular order inside a row.
 // Returns 0, or -1 when a row or column number lies outside 1..n (the arrays
 // are then left unchanged) or n < 1 or nnz < 0.
-int32_t coo_to_csr_in_place(int32_t n, int32_t nnz, double* aval, int32_t* arow, int32_t* acol,
-                            int32_t* work);
+int32_t coo_to_csr_in_place(int32_t n, int32_t nnz, double* aval, int32_t* arow, int32_t* acol, int32_t* work);
 
 // Converts nnz coordinate triplets into CSR (ao, jao, iao), keeping inside a
 // row the order of the triplets. iao holds n + 1 entries, ao and jao nnz.
 // Returns 0, or -1 for row or column numbers outside 1..n (outputs unspecified).
-int32_t coo_to_csr(int32_t n, int32_t nnz, const double* a, const int32_t* ir, const int32_t* jc,
-                   double* ao, int32_t* jao, int32_t* iao);
+int32_t coo_to_csr(int32_t n, int32_t nnz, const double* a, const int32_t* ir, const int32_t* jc, double* ao,
+                   int32_t* jao, int32_t* iao);
 
 // y := A x for a square CSR matrix of order n.
 void AMUX(int32_t n, const double* x, double* y, const double* a, const int32_t* ja, const int32_t* ia);

@@ -40,31 +40,31 @@
 namespace corvane::sparse {
 
 enum GmresCode : int32_t {
-  // requests
-  kGmresMatVec = 1,           // y := A x
-  kGmresTransMatVec = 2,      // y := A^T x
-  kGmresLeftPrecond = 3,      // y := ML^-1 x
-  kGmresLeftPrecondT = 4,     // y := ML^-T x
-  kGmresRightPrecond = 5,     // y := MR^-1 x
-  kGmresRightPrecondT = 6,    // y := MR^-T x
-  // ends
-  kGmresConverged = 0,
-  kGmresProductLimit = -1,    // ipar(6) products without convergence
-  kGmresWorkTooSmall = -2,    // ipar(4) too small; ipar(4) := the need
-  kGmresBreakdown = -3,       // the Arnoldi process cannot go on
-  kGmresBadTolerance = -4,    // fpar(1) outside [0, 1), fpar(2) < 0 or both 0
-  kGmresStopped = -10,        // called in a state that is no solve (n < 1, or
-                              // ipar(1) is neither 0 nor the pending request)
+    // requests
+    kGmresMatVec = 1,        // y := A x
+    kGmresTransMatVec = 2,   // y := A^T x
+    kGmresLeftPrecond = 3,   // y := ML^-1 x
+    kGmresLeftPrecondT = 4,  // y := ML^-T x
+    kGmresRightPrecond = 5,  // y := MR^-1 x
+    kGmresRightPrecondT = 6, // y := MR^-T x
+    // ends
+    kGmresConverged = 0,
+    kGmresProductLimit = -1, // ipar(6) products without convergence
+    kGmresWorkTooSmall = -2, // ipar(4) too small; ipar(4) := the need
+    kGmresBreakdown = -3,    // the Arnoldi process cannot go on
+    kGmresBadTolerance = -4, // fpar(1) outside [0, 1), fpar(2) < 0 or both 0
+    kGmresStopped = -10,     // called in a state that is no solve (n < 1, or
+                             // ipar(1) is neither 0 nor the pending request)
 };
 
 // Length of w that GMRES needs for n unknowns and m Krylov vectors.
-constexpr int64_t gmres_work_size(int64_t n, int64_t m) {
-  return n * (m + 2) + m * (m + 1) / 2 + 3 * m + 2;
+constexpr int64_t gmres_work_size(int64_t n, int64_t m)
+{
+    return n * (m + 2) + m * (m + 1) / 2 + 3 * m + 2;
 }
 
 // The solver argument list that drivers take (RUNRC).
-using KrylovSolver = void (*)(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpar,
-                              double* w);
+using KrylovSolver = void (*)(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpar, double* w);
 
 // One step of the reverse-communication solve, see above.
 void GMRES(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpar, double* w);

@@ -18,12 +18,12 @@ namespace corvane::sparse {
 
 // ILUT error codes.
 enum IlutError : int32_t {
-  kIlutOk = 0,
-  kIlutBadInput = -1,      // a column number outside 1..n or decreasing row starts
-  kIlutLFull = -2,         // the L entries of a row do not fit into iwk
-  kIlutUFull = -3,         // the U entries of a row do not fit into iwk
-  kIlutNegativeFill = -4,  // lfil < 0
-  kIlutZeroRow = -5,       // a row without entries or with only zero entries
+    kIlutOk = 0,
+    kIlutBadInput = -1,     // a column number outside 1..n or decreasing row starts
+    kIlutLFull = -2,        // the L entries of a row do not fit into iwk
+    kIlutUFull = -3,        // the U entries of a row do not fit into iwk
+    kIlutNegativeFill = -4, // lfil < 0
+    kIlutZeroRow = -5,      // a row without entries or with only zero entries
 };
 
 // Factors the n x n CSR matrix (a, ja, ia). For each row i: tnorm is the mean
@@ -35,8 +35,8 @@ enum IlutError : int32_t {
 // alu and jlu have iwk entries (capacity checked: codes -2, -3), ju n;
 // w (n + 1 doubles) and jw (2n integers) are work. *ierr receives the code.
 // No allocation.
-void ILUT(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int32_t lfil, double droptol,
-          double* alu, int32_t* jlu, int32_t* ju, int32_t iwk, double* w, int32_t* jw, int32_t* ierr);
+void ILUT(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int32_t lfil, double droptol, double* alu,
+          int32_t* jlu, int32_t* ju, int32_t iwk, double* w, int32_t* jw, int32_t* ierr);
 
 // x := (L U)^-1 y with the factors above. x may be y.
 void LUSOL(int32_t n, const double* y, double* x, const double* alu, const int32_t* jlu, const int32_t* ju);

@@ -8,8 +8,16 @@
 
 namespace corvane::sparse {
 
-template <typename T> constexpr T& at(T* p, int32_t k) { return p[k - 1]; }
-template <typename T> constexpr const T& at(const T* p, int32_t k) { return p[k - 1]; }
+template <typename T>
+constexpr T& at(T* p, int32_t k)
+{
+    return p[k - 1];
+}
+template <typename T>
+constexpr const T& at(const T* p, int32_t k)
+{
+    return p[k - 1];
+}
 
 } // namespace corvane::sparse
 

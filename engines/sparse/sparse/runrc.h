@@ -36,10 +36,9 @@ inline constexpr int32_t kRunrcOtherEnd1D = 4;
 // ierr and istat are written only as listed above; a converged solve leaves
 // them as the caller set them (istat apart in the builds that count).
 // No allocation.
-void RUNRC(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpar, double* w,
-           const double* guess, const double* a, const int32_t* ja, const int32_t* ia, const double* alu,
-           const int32_t* jlu, const int32_t* ju, KrylovSolver solver, int32_t* ierr, int32_t* istat,
-           RunrcBuild build);
+void RUNRC(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpar, double* w, const double* guess,
+           const double* a, const int32_t* ja, const int32_t* ia, const double* alu, const int32_t* jlu,
+           const int32_t* ju, KrylovSolver solver, int32_t* ierr, int32_t* istat, RunrcBuild build);
 
 } // namespace corvane::sparse
 

@@ -28,13 +28,13 @@ struct NodalCoefficients {
 
 struct CoefelemInput {
     int NN, NE;
-    int mode;        // diffusivity mode: 1, -1, 0, other (keep)
-    int timeSwitch;  // 1: time-filter terms
+    int mode;       // diffusivity mode: 1, -1, 0, other (keep)
+    int timeSwitch; // 1: time-filter terms
     double dt, cx, cy, ct, pec;
     const int32_t* Elementos;
     const int32_t* NODREP;
     const double *X, *Y, *uOld, *vOld, *u, *v;
-    const double* A;  // nodal areas; the cap is A / dt
+    const double* A; // nodal areas; the cap is A / dt
     // Base diffusivity tensor and transport depth per node.
     const double *baseXX, *baseXY, *baseYY, *H;
 };

@@ -10,11 +10,13 @@ namespace el = corvane::elements;
 
 namespace {
 
-template <class T> void create(std::vector<T>& v, std::size_t n)
+template <class T>
+void create(std::vector<T>& v, std::size_t n)
 {
     v.assign(n, T{});
 }
-template <class T> void drop(std::vector<T>& v)
+template <class T>
+void drop(std::vector<T>& v)
 {
     std::vector<T>().swap(v);
 }
@@ -102,8 +104,7 @@ void ElementTables::release()
         drop(*v);
 }
 
-void GEOMELEM(ElementTables& t, int NE, const int32_t* Elementos, int ModoIntegracao, const double* X,
-              const double* Y)
+void GEOMELEM(ElementTables& t, int NE, const int32_t* Elementos, int ModoIntegracao, const double* X, const double* Y)
 {
     el::ShapeSet s{};
     double dx[9], dy[9];

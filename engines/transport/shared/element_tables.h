@@ -11,7 +11,7 @@
 
 namespace corvane::transport {
 
-inline constexpr int kMaxPoints = 16;  // largest quadrature rule
+inline constexpr int kMaxPoints = 16; // largest quadrature rule
 inline constexpr int kElementNodes = 9;
 
 // Local node count of element e (1-based) of an NE x 9 column-major
@@ -62,8 +62,7 @@ struct ElementTables {
 // Point tables and nodal first derivatives for the weighted-residual
 // formulation, with the rule pair of the integration mode (0: 7-point
 // triangle and 3 x 3 Gauss, else 13-point triangle and 4 x 4 Gauss).
-void GEOMELEM(ElementTables& t, int NE, const int32_t* Elementos, int ModoIntegracao, const double* X,
-              const double* Y);
+void GEOMELEM(ElementTables& t, int NE, const int32_t* Elementos, int ModoIntegracao, const double* X, const double* Y);
 
 // Nodal values, first and second derivatives for the direct formulation.
 void GEOMNOS(ElementTables& t, int NE, const int32_t* Elementos, const double* X, const double* Y);

@@ -40,7 +40,7 @@ void elementValues(const SmoothingMesh& m, const FilterWeights& w, const double*
         edge[k] = line(w, c[p], c[mid], c[q]);
         edgeLen[k] = len(p, q);
     }
-    for (int k = 0; k < corners; ++k) {  // corner k + 1 ends edge k - 1 and starts edge k
+    for (int k = 0; k < corners; ++k) { // corner k + 1 ends edge k - 1 and starts edge k
         const int before = (k + corners - 1) % corners;
         v[k + 1] = mean(edge[k].end1, edgeLen[k], edge[before].end2, edgeLen[before]);
     }

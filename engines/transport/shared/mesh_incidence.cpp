@@ -96,7 +96,7 @@ int32_t buildIncidence(int NN, int NE, int NN1, int NN2, const int32_t* Elemento
             for (int c = 1; c <= 9; ++c) {
                 const int32_t n = nodeOf(Elementos, NE, e, c);
                 if (n < 1 || n > NN)
-                    continue;  // a triangle's empty columns
+                    continue; // a triangle's empty columns
                 if (NODREP[n - 1] == kMaxElementsPerNode)
                     return n;
                 NODCON[(n - 1) + static_cast<std::ptrdiff_t>(NN) * NODREP[n - 1]] = e;

@@ -88,7 +88,7 @@ void CONVCSRJOB(TripletRows& t, int n, int nnz, int job)
 {
     if (n < 1 || nnz < 0)
         return;
-    int32_t* rowp = t.IWCSR.data();  // rowp[r]: entries of row r, then where row r goes
+    int32_t* rowp = t.IWCSR.data(); // rowp[r]: entries of row r, then where row r goes
     std::fill(rowp, rowp + n + 1, 0);
     for (int k = 0; k < nnz; ++k)
         ++rowp[t.LINHAS[k]];

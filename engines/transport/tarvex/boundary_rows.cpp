@@ -32,7 +32,7 @@ void fluxRow(TarvexState& s, const StepArgs& a, int32_t n, int kind, double* b)
     for (int m = 1; m <= std::min(count, kNodconColumns); ++m) {
         const int e = a.elementOfNode(n, m), pa = e >= 1 && e <= a.NE ? positionIn(a, e, n) : 0;
         if (pa == 0)
-            continue;  // not an element of the node
+            continue; // not an element of the node
         for (int pb = 1; pb <= a.nodes(e); ++pb) {
             const int32_t j = a.node(e, pb);
             const std::size_t t = ElementTables::no(e, pa, pb);
@@ -51,12 +51,13 @@ void blendRow(TarvexState& s, const StepArgs& a, int32_t n, int32_t prev, int32_
     const double dp = std::hypot(a.X[n - 1] - a.X[prev - 1], a.Y[n - 1] - a.Y[prev - 1]);
     const double dn = std::hypot(a.X[n - 1] - a.X[next - 1], a.Y[n - 1] - a.Y[next - 1]);
     if (dp + dn == 0.0)
-        return;  // neighbours on the node itself: no direction to blend along
+        return; // neighbours on the node itself: no direction to blend along
     const double w = a.PESOPONDFT, d = scaleOffDiagonal(s.rows, n, 1.0 - w);
     b[n - 1] = (1.0 - w) * b[n - 1] + w * d * (s.CPRED[prev - 1] * dn + s.CPRED[next - 1] * dp) / (dp + dn);
 }
 
-template <class F> void forLines(const StepArgs& a, F f)
+template <class F>
+void forLines(const StepArgs& a, F f)
 {
     int first = 1;
     for (int l = 1; l <= a.NC; ++l) {

@@ -8,7 +8,7 @@ namespace corvane::tarvex {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kSolarConstant = 2793.6;  // cal/cm2/day: 1.94 cal/cm2/min x 1440
+constexpr double kSolarConstant = 2793.6; // cal/cm2/day: 1.94 cal/cm2/min x 1440
 constexpr double kMaxDeclination = 0.40927970959267024;
 
 // An angle brought into [0, 2 pi].
@@ -26,8 +26,8 @@ void transmission(const DailyClock& k, const StepArgs& a, double sinAlpha, doubl
 {
     const double g = std::log(k.humidity / 100.0) + 17.27 * k.TAR / (k.TAR + 237.7);
     const double Td = 237.7 * g / (17.27 - g);
-    const double m = std::pow((288.0 - 0.0065 * a.ALTITUDE) / 288.0, 5.256) /
-                     (sinAlpha + 0.15 * std::pow(alphaDeg + 3.855, -1.253));
+    const double m =
+        std::pow((288.0 - 0.0065 * a.ALTITUDE) / 288.0, 5.256) / (sinAlpha + 0.15 * std::pow(alphaDeg + 3.855, -1.253));
     const double kt = 0.465 + 0.134 * 0.85 * std::exp(0.11 + 0.0614 * Td);
     const double a1 = std::exp(-kt * (0.129 + 0.171 * std::exp(-0.88 * m)) * m);
     *a2 = std::exp(-kt * (0.179 + 0.421 * std::exp(-0.721 * m)) * m);
@@ -128,8 +128,8 @@ void heatBudget(TarvexState& s, const StepArgs& a)
     const DailyClock& k = s.clock;
     double radiation = k.RADSOL;
     if (a.TIPORADTA != 2 && a.ITEMP == 1)
-        radiation = a.TEMP2 * std::max(0.0, (2.0 * (a.FDN - 0.5) + std::sin(kPi * (k.HORADIA - 6.0) / 12.0)) /
-                                                (2.0 * a.FDN));
+        radiation =
+            a.TEMP2 * std::max(0.0, (2.0 * (a.FDN - 0.5) + std::sin(kPi * (k.HORADIA - 6.0) / 12.0)) / (2.0 * a.FDN));
     const double rc = a.TEMP1 * a.RHOAGUA, Ta = k.TAR, RH = k.humidity / 100.0;
     const double sky = 1.17e-7 * std::pow(Ta + 273.0, 4);
     for (int i = 1; i <= a.NN; ++i) {
@@ -139,9 +139,9 @@ void heatBudget(TarvexState& s, const StepArgs& a)
         const double es = 25.4 * (0.1001 * std::exp(0.03 * (1.8 * Ts + 32.0)) - 0.0837), ea = RH * es;
         const double f = 19.0 + 0.95 * W * W;
         // Evaporation and conduction, absorbed sky and solar radiation, back radiation.
-        const double phi = 10000.0 * (f * (-0.47 * (Ts - Ta) - (es - ea)) +
-                                      0.97 * ((0.7 + 0.031 * std::sqrt(ea)) * sky + radiation) -
-                                      1.1349e-7 * std::pow(Ts + 273.0, 4));
+        const double phi =
+            10000.0 * (f * (-0.47 * (Ts - Ta) - (es - ea)) + 0.97 * ((0.7 + 0.031 * std::sqrt(ea)) * sky + radiation) -
+                       1.1349e-7 * std::pow(Ts + 273.0, 4));
         s.SCIN[i - 1] = (1.5 * phi / (rc * s.HT[i - 1]) - 0.5 * phi / (rc * s.HTOLD[i - 1])) / 86400.0;
     }
 }

@@ -102,17 +102,17 @@ void MONTAGAUSS(TarvexState& s, const StepArgs& a, int e, double* b)
             for (int p = 1; p <= rule.points; ++p) {
                 const PointFields& f = pf[p - 1];
                 const std::size_t pa = ElementTables::pg(e, ia, p), pb = ElementTables::pg(e, ib, p);
-                const double Na = t.NPG[pa], Nb = t.NPG[pb], xa = t.DNDXPG[pa], ya = t.DNDYPG[pa],
-                             xb = t.DNDXPG[pb], yb = t.DNDYPG[pb];
+                const double Na = t.NPG[pa], Nb = t.NPG[pb], xa = t.DNDXPG[pa], ya = t.DNDYPG[pa], xb = t.DNDXPG[pb],
+                             yb = t.DNDYPG[pb];
                 const double N = Na * Nb;
                 const double M = tau * (f.cef * N + f.dtx * xa * Nb + f.dty * ya * Nb);
-                const double L = Na * (f.uef * xb + f.vef * yb) + f.dxx * xa * xb + f.dxy * xa * yb +
-                                 f.dyx * ya * xb + f.dyy * ya * yb;
+                const double L = Na * (f.uef * xb + f.vef * yb) + f.dxx * xa * xb + f.dxy * xa * yb + f.dyx * ya * xb +
+                                 f.dyy * ya * yb;
                 // The reaction terms carry the factor 2 of the time term 2/DT, so
                 // that they act at the rate given.
                 m += f.weight * (M + L + (f.pe1 + f.q1 + f.kfon - 2.0 * f.kcin) * N);
-                rhs += f.weight * ((M - L + (f.kfon - f.pe0 - f.q0) * N) * C[j - 1] +
-                                   (2.0 * f.scin + f.sfon + f.qc + f.rain) * N);
+                rhs += f.weight *
+                       ((M - L + (f.kfon - f.pe0 - f.q0) * N) * C[j - 1] + (2.0 * f.scin + f.sfon + f.qc + f.rain) * N);
             }
             s.rows.add(i, j, m);
         }

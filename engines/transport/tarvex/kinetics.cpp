@@ -18,9 +18,20 @@ Level levelAt(const TarvexState& s, const StepArgs& a, int i, bool predicted)
     auto c = [&](int k) { return predicted ? a.conc(i, k) : a.c1(i, k); };
     const std::size_t j = static_cast<std::size_t>(i - 1);
     const double u = predicted ? a.U[j] : a.UOLD[j], v = predicted ? a.V[j] : a.VOLD[j];
-    return {c(kSalinity), c(kTemperature), c(kAmmonium), c(kNitrate), c(kZooplankton), c(kOrganicN),
-            c(kPhosphate), c(kOrganicP), c(kBOD), c(kOxygen), c(kChlorophyll), c(kOrganicCarbon),
-            predicted ? s.HT[j] : s.HTOLD[j], std::hypot(u, v)};
+    return {c(kSalinity),
+            c(kTemperature),
+            c(kAmmonium),
+            c(kNitrate),
+            c(kZooplankton),
+            c(kOrganicN),
+            c(kPhosphate),
+            c(kOrganicP),
+            c(kBOD),
+            c(kOxygen),
+            c(kChlorophyll),
+            c(kOrganicCarbon),
+            predicted ? s.HT[j] : s.HTOLD[j],
+            std::hypot(u, v)};
 }
 
 double ratio(double num, double den)
@@ -81,15 +92,15 @@ Rate rate(const TarvexState& s, const StepArgs& a, int i, const Level& L, double
     case kOxygen: {
         const double ka = reaeration(a, L, a.VENTO[j]) * L.th(1.008);
         // The oxygen demand of organic carbon follows the organic carbon.
-        return {ka * oxygenSaturation(L.T, L.S) -
-                    a.COMD * a.KMCOD * std::exp(-a.KMCOD * a.DT / 86400.0) * L.Carbon +
+        return {ka * oxygenSaturation(L.T, L.S) - a.COMD * a.KMCOD * std::exp(-a.KMCOD * a.DT / 86400.0) * L.Carbon +
                     c14 * a.CONT13 * L.Chl * (t01 * fc - a.ETA3 * t08) - t08 * a.CONT10 / L.H -
                     a.CONT13 * a.ETA4 * t08 * L.Zoo,
                 -ka - a.BETA2 * t02 * L.BOD / (a.BETA3 + L.DO) - 4.5714 * a.BETA4 * t08 * L.NH4 / (L.DO + a.BETA5)};
     }
     case kChlorophyll:
         return {0.0, t01 * fc - a.GAMA1 - a.ETA2 / L.H - t08 * (a.ETA3 + a.ETA1 * L.Chl * L.Zoo / (a.CONT12 + L.Chl))};
-    default: return {0.0, 0.0};
+    default:
+        return {0.0, 0.0};
     }
 }
 
@@ -107,8 +118,8 @@ void algalFactors(TarvexState& s, const StepArgs& a)
     const double radiation = s.clock.RADSOL;
     for (int i = 1; i <= a.NN; ++i) {
         const std::size_t j = static_cast<std::size_t>(i - 1);
-        const double Chl = a.c1(i, kChlorophyll), N = a.c1(i, kAmmonium) + a.c1(i, kNitrate),
-                     P = a.c1(i, kPhosphate), H = s.HT[j];
+        const double Chl = a.c1(i, kChlorophyll), N = a.c1(i, kAmmonium) + a.c1(i, kNitrate), P = a.c1(i, kPhosphate),
+                     H = s.HT[j];
         const double ke = 0.3 + 0.054 * std::cbrt(Chl * Chl) + 0.0088 * Chl;
         const double a0 = 0.5 * radiation / a.RIS;
         const double FL = (2.718 / (ke * H)) * (std::exp(-a0 * std::exp(-ke * H)) - std::exp(-a0));

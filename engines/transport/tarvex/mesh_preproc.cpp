@@ -139,9 +139,8 @@ void preprocessMesh(const TarvexPreprocArgs& a)
 {
     *a.IELERRO = 0;
     *a.INOERRO = 0;
-    if (!nodeNumbersValid(a) ||
-        transport::buildIncidence(a.NN, a.NE, a.NN1, a.NN2, a.ELEMENTOS, a.NBV1, a.NBV2, a.NODREP, a.NODCON,
-                                  a.NN2T) != 0) {
+    if (!nodeNumbersValid(a) || transport::buildIncidence(a.NN, a.NE, a.NN1, a.NN2, a.ELEMENTOS, a.NBV1, a.NBV2,
+                                                          a.NODREP, a.NODCON, a.NN2T) != 0) {
         *a.codErro = TARVEX_PRE_INTERNAL_FAILURE;
         return;
     }

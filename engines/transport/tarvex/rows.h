@@ -44,8 +44,8 @@ double scaleOffDiagonal(transport::TripletRows& rows, int32_t i, double factor);
 // the solution on return (unchanged when the factorisation fails: code 7).
 // CODERRO: 9 / 6 / 10 product limit, work space, breakdown; 12 any other end.
 // NUMITER follows the product count.
-void SOLVEMQA(TarvexState& s, double* X, double TOLCONV, double TOLPERM, int32_t NTERMOS, int32_t n,
-              int32_t* CODERRO, int32_t* NUMITER);
+void SOLVEMQA(TarvexState& s, double* X, double TOLCONV, double TOLPERM, int32_t NTERMOS, int32_t n, int32_t* CODERRO,
+              int32_t* NUMITER);
 
 // Position of the last non-zero of positions 2..9 of one connectivity row of
 // nine consecutive node numbers; 1 when all are zero.

@@ -92,11 +92,28 @@ void normalVelocities(TarvexState& s, const StepArgs& a)
 
 void elementCoefficients(TarvexState& s, const StepArgs& a)
 {
-    const transport::CoefelemInput in{a.NN,          a.NE,         a.ISFI,          a.ITFI,        a.DT,
-                                      *a.CSFWX,      *a.CSFWY,     a.DT * a.DT * *a.CSFWT, a.PEC, a.ELEMENTOS,
-                                      a.NODREP,      a.X,          a.Y,             a.UOLD,        a.VOLD,
-                                      a.U,           a.V,          a.AREA,          s.DIFXX0.data(), s.DIFXY0.data(),
-                                      s.DIFYY0.data(), s.HT.data()};
+    const transport::CoefelemInput in{a.NN,
+                                      a.NE,
+                                      a.ISFI,
+                                      a.ITFI,
+                                      a.DT,
+                                      *a.CSFWX,
+                                      *a.CSFWY,
+                                      a.DT * a.DT * *a.CSFWT,
+                                      a.PEC,
+                                      a.ELEMENTOS,
+                                      a.NODREP,
+                                      a.X,
+                                      a.Y,
+                                      a.UOLD,
+                                      a.VOLD,
+                                      a.U,
+                                      a.V,
+                                      a.AREA,
+                                      s.DIFXX0.data(),
+                                      s.DIFXY0.data(),
+                                      s.DIFYY0.data(),
+                                      s.HT.data()};
     transport::COEFELEM(s.coef, s.tables, in);
 }
 

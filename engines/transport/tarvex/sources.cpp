@@ -30,8 +30,8 @@ void massSource(TarvexState& s, const StepArgs& a, int j, int32_t n)
     if (a.ISUB == kOrganicCarbon) {
         double R[3];
         for (int m = 0; m < 3; ++m) {
-            const std::size_t k = static_cast<std::size_t>(m) * static_cast<std::size_t>(a.NFCOD) +
-                                  static_cast<std::size_t>(j - 1);
+            const std::size_t k =
+                static_cast<std::size_t>(m) * static_cast<std::size_t>(a.NFCOD) + static_cast<std::size_t>(j - 1);
             R[m] = a.COPF[k] * a.KOXF[k] * f / 86400.0;
             a.COPF[k] -= a.DT * R[m];
         }

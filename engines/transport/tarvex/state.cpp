@@ -10,11 +10,13 @@ namespace {
 
 TarvexState g_state;
 
-template <class T> void create(std::vector<T>& v, std::size_t n)
+template <class T>
+void create(std::vector<T>& v, std::size_t n)
 {
     v.assign(n, T{});
 }
-template <class T> void drop(std::vector<T>& v)
+template <class T>
+void drop(std::vector<T>& v)
 {
     std::vector<T>().swap(v);
 }
@@ -22,11 +24,12 @@ template <class T> void drop(std::vector<T>& v)
 constexpr int kFactorSlotsPerRow = 150;
 constexpr int kKrylov = 10;
 
-template <class F> void forNodalArrays(TarvexState& s, F f)
+template <class F>
+void forNodalArrays(TarvexState& s, F f)
 {
-    for (auto* v : {&s.TRAMPA, &s.HT, &s.HTOLD, &s.QN, &s.QNOLD, &s.SCIN, &s.KCIN, &s.SFON, &s.KFON, &s.DIFXX0,
-                    &s.DIFXY0, &s.DIFYY0, &s.FCRESC, &s.RNCHL, &s.RPCHL, &s.FUPN, &s.FUPP, &s.ODFON, &s.ODREL,
-                    &s.CFILT})
+    for (auto* v :
+         {&s.TRAMPA, &s.HT,     &s.HTOLD,  &s.QN,    &s.QNOLD, &s.SCIN, &s.KCIN, &s.SFON,  &s.KFON,  &s.DIFXX0,
+          &s.DIFXY0, &s.DIFYY0, &s.FCRESC, &s.RNCHL, &s.RPCHL, &s.FUPN, &s.FUPP, &s.ODFON, &s.ODREL, &s.CFILT})
         f(*v);
 }
 

@@ -19,7 +19,7 @@ struct SolverWork {
     std::vector<int32_t> jlu, ju, jw;
     int32_t ipar[16] = {};
     double fpar[16] = {};
-    int32_t capacity = 0;  // entries of alu and jlu
+    int32_t capacity = 0; // entries of alu and jlu
 
     void allocate(int n);
     void release();
@@ -28,7 +28,7 @@ struct SolverWork {
 // Daily clock and meteorology of the step, kept between calls.
 struct DailyClock {
     double DIAJULIANO = 0, SEGDIA = 0, HORADIA = 0, CURVADIA = 0, TAR = 0, RADSOL = 0, HPOR = 0, HNASC = 0;
-    double humidity = 0;  // relative humidity of the step, %
+    double humidity = 0; // relative humidity of the step, %
 };
 
 struct TarvexState {
@@ -42,11 +42,11 @@ struct TarvexState {
 
     // Per node and active constituent (column p = 1..NS).
     std::vector<double> CRAMPA;
-    std::vector<int16_t> TIPONO, TIPONO0;  // kinds now, and those set on the first step
+    std::vector<int16_t> TIPONO, TIPONO0; // kinds now, and those set on the first step
     std::vector<float> CFONREG;
-    std::vector<int16_t> ELFRONT;  // per element
-    std::vector<double> TRAMPA, HT, HTOLD, QN, QNOLD, CPRED, SCIN, KCIN, SFON, KFON, DIFXX0, DIFXY0, DIFYY0,
-        FCRESC, RNCHL, RPCHL, FUPN, FUPP, ODFON, ODREL, CFILT;
+    std::vector<int16_t> ELFRONT; // per element
+    std::vector<double> TRAMPA, HT, HTOLD, QN, QNOLD, CPRED, SCIN, KCIN, SFON, KFON, DIFXX0, DIFXY0, DIFYY0, FCRESC,
+        RNCHL, RPCHL, FUPN, FUPP, ODFON, ODREL, CFILT;
 
     DailyClock clock;
     double filterCounter = 0;

@@ -15,15 +15,25 @@ namespace corvane::tarvex {
 
 // Constituent numbers (columns of CONC, C1, C2).
 enum Constituent {
-    kSalinity = 1, kTemperature, kAmmonium, kNitrate, kZooplankton, kOrganicN, kPhosphate, kOrganicP, kBOD,
-    kOxygen, kChlorophyll, kOrganicCarbon
+    kSalinity = 1,
+    kTemperature,
+    kAmmonium,
+    kNitrate,
+    kZooplankton,
+    kOrganicN,
+    kPhosphate,
+    kOrganicP,
+    kBOD,
+    kOxygen,
+    kChlorophyll,
+    kOrganicCarbon
 };
 
-inline constexpr double kInflow = -1e-5;  // normal velocity at or below: inflow
+inline constexpr double kInflow = -1e-5; // normal velocity at or below: inflow
 
 struct StepArgs : TarvexAdtmmqArgs {
-    int p = 0;                // position of ISUB in ISUBST (the last match)
-    bool leader = false;      // the first constituent of ISUBST: does the shared work
+    int p = 0;           // position of ISUB in ISUBST (the last match)
+    bool leader = false; // the first constituent of ISUBST: does the shared work
     double cont14 = 0, cont16 = 0, aksn = 0, aksp = 0, c15max = 0, c15min = 0, c17max = 0, c17min = 0;
 
     explicit StepArgs(const TarvexAdtmmqArgs& a) : TarvexAdtmmqArgs(a)

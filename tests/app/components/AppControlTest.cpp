@@ -8,13 +8,13 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(AppControl, OneWindowPerClass)
     QWidget* fresh = nullptr;
     control.CriaForm("QWidget", factory, fresh);
     EXPECT_EQ(made, 2);
-    EXPECT_EQ(control.GetFormCount(), 1);  // the same line again
+    EXPECT_EQ(control.GetFormCount(), 1); // the same line again
     EXPECT_EQ(control.GetFormName(0), "QWidget");
     EXPECT_EQ(control.GetFormName(5), "");
     EXPECT_EQ(control.GetForm(-1), nullptr);
@@ -105,7 +105,7 @@ TEST(AppControl, LeastRecentlyUsedAndRegistry)
     QWidget* a = control.CriaForm("TfrmA");
     QWidget* b = control.CriaForm("TfrmB");
     EXPECT_NE(a, b);
-    EXPECT_EQ(control.CriaForm("TfrmA"), a);  // A is now the newer
+    EXPECT_EQ(control.CriaForm("TfrmA"), a); // A is now the newer
     const int usageB = control.FormUsage(1);
     EXPECT_EQ(control.DestroiLRU(), usageB);
     EXPECT_EQ(control.GetForm(1), nullptr);
@@ -141,7 +141,7 @@ TEST(AppControl, LogLinesAndTheFileChain)
     const QStringList oldest = fileLines(base + "_003.LOG");
     control.SaveLog(dir.path());
     EXPECT_EQ(fileLines(base + "_003.LOG"), fileLines(base + "_003.LOG"));
-    EXPECT_EQ(fileLines(base + "_003.LOG").size(), oldest.size() + 1);  // the oldest copy dropped
+    EXPECT_EQ(fileLines(base + "_003.LOG").size(), oldest.size() + 1); // the oldest copy dropped
 
     // Without a folder the log lies beside the program.
     const QString beside = QCoreApplication::applicationDirPath() + "/" +
@@ -159,7 +159,7 @@ TEST(AppControl, LogFolderFallsBackToTheUsersDataFolder)
     QTemporaryDir program, data;
     const QByteArray savedData = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    EXPECT_EQ(TAppControl::LogFolder("/pasta/dada", "/proc"), "/pasta/dada");  // a folder given is kept
+    EXPECT_EQ(TAppControl::LogFolder("/pasta/dada", "/proc"), "/pasta/dada"); // a folder given is kept
     EXPECT_EQ(TAppControl::LogFolder("", program.path()), program.path());
     EXPECT_TRUE(QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     // A program folder where no file can be made, not even by root.
@@ -182,7 +182,7 @@ TEST(SystemRoutines, MenuSearchAndCentring)
     deep->setObjectName("mnuMalha");
     QAction* twin = bar.addAction("Outra");
     twin->setObjectName("MNUMALHA");
-    EXPECT_EQ(FindMenuItem(&bar, "mnumalha"), deep);  // depth first, in item order
+    EXPECT_EQ(FindMenuItem(&bar, "mnumalha"), deep); // depth first, in item order
     EXPECT_EQ(FindMenuItem(&bar, "mnuArquivo"), file);
     EXPECT_EQ(FindMenuItem(&bar, "nada"), nullptr);
     QWidget notAMenu;

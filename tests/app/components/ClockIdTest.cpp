@@ -21,7 +21,7 @@ TEST(ClockId, FormulaAndThirteenYearCycle)
         {2034, 1, 1, 0, 0, 1, 0, 13824005u},
         // 2026: (2020 mod 13) = 5; month and day enter as they are.
         {2026, 12, 18, 13, 10, 0, 0, ((((((5u * 12 + 12) * 31 + 18) * 24 + 13) * 60 + 10) * 60 + 0) * 5)},
-        {2021, 1, 1, 0, 0, 0, 0, 13824000u},  // 2021 - 6 = 2015 = 13 * 155
+        {2021, 1, 1, 0, 0, 0, 0, 13824000u}, // 2021 - 6 = 2015 = 13 * 155
     };
     for (const Case& c : cases)
         EXPECT_EQ(clockIdAt(c.y, c.mo, c.d, c.h, c.mi, c.s, c.ms), c.id)
@@ -33,7 +33,7 @@ TEST(ClockId, StrictlyIncreasingWithinTheProcess)
     const QDateTime t(QDate(2033, 12, 31), QTime(23, 59, 59, 900));
     corvane::setLastClockId(0);
     const uint32_t a = corvane::nextClockIdAt(t);
-    const uint32_t b = corvane::nextClockIdAt(t);  // same 200 ms
+    const uint32_t b = corvane::nextClockIdAt(t); // same 200 ms
     EXPECT_EQ(a, 2102975999u);
     EXPECT_EQ(b, a + 1);
     // After the wrap the clock gives a smaller id; the floor keeps the order.

@@ -2,9 +2,9 @@
 
 #include "DatabaseError.h"
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 #include <thread>
 
 using corvane::DatabaseError;
@@ -96,8 +96,9 @@ TEST_F(ConnectionFiles, CreateNewRefusesAnExistingFile)
 TEST_F(ConnectionFiles, ForeignKeysAreEnforcedAndSchemaIsListed)
 {
     exec("CREATE TABLE ESTUDO (ESTID INTEGER PRIMARY KEY, ESTNOME VARCHAR(50) COLLATE NOCASE)");
-    exec("CREATE TABLE MALHA (ESTID INTEGER NOT NULL REFERENCES ESTUDO(ESTID), MalId INTEGER NOT NULL, "
-         "malnome TEXT, PRIMARY KEY (ESTID, MalId))");
+    exec(
+        "CREATE TABLE MALHA (ESTID INTEGER NOT NULL REFERENCES ESTUDO(ESTID), MalId INTEGER NOT NULL, "
+        "malnome TEXT, PRIMARY KEY (ESTID, MalId))");
     conn->Close();
     conn->Open();
     try {
@@ -143,7 +144,7 @@ TEST_F(ConnectionFiles, NestedTransactions)
     {
         corvane::Savepoint sp(*conn);
         conn->Execute("INSERT INTO T VALUES (3)");
-    }  // not released: rolled back
+    } // not released: rolled back
     EXPECT_EQ(value("SELECT COUNT(*) FROM T"), "1");
 }
 
@@ -165,11 +166,12 @@ TEST_F(ConnectionFiles, AConnectionBelongsToItsThread)
 TEST_F(ConnectionFiles, CompactKeepsTheDataInASmallerFile)
 {
     exec("CREATE TABLE T (A INTEGER PRIMARY KEY, B TEXT)");
-    exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-         "INSERT INTO T SELECT i, printf('%0500d', i) FROM n");
+    exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO T SELECT i, printf('%0500d', i) FROM n");
     exec("DELETE FROM T WHERE A > 10");
     const qint64 before = QFileInfo(path).size();
-    QFile stale(path + ".compactando");  // left by an interrupted run
+    QFile stale(path + ".compactando"); // left by an interrupted run
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("x");
     stale.close();

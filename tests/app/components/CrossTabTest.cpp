@@ -43,8 +43,9 @@ TEST(CrossTabText, DialectsAndOptions)
          "SUM(CASE WHEN MES=2 THEN V ELSE NULL END)\nFROM T \nORDER BY XLSYKZ\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(buildCrossTabStatement(*c.c, c.options, {"EST"}, sumOf("V"), "MES", {"1", "2"}, "FROM T GROUP BY EST"),
-                  QString(c.expected));
+        EXPECT_EQ(
+            buildCrossTabStatement(*c.c, c.options, {"EST"}, sumOf("V"), "MES", {"1", "2"}, "FROM T GROUP BY EST"),
+            QString(c.expected));
 }
 
 TEST(CrossTabText, PiecesOfThePseudoSql)
@@ -63,7 +64,7 @@ TEST(CrossTabText, PiecesOfThePseudoSql)
     const QString text = "crosstab totalrow\nPIVOT MES;\nCOLUMNS SELECT 1;\nFIELDS EST ;QUERY FROM T";
     EXPECT_EQ(crossTabSection(text, "pivot"), "MES");
     EXPECT_EQ(crossTabSection(text, "FIELDS"), "EST");
-    EXPECT_EQ(crossTabSection(text, "QUERY"), "");  // no ";" after it
+    EXPECT_EQ(crossTabSection(text, "QUERY"), ""); // no ";" after it
     EXPECT_TRUE(IsCrossTab({"x CrossTab"}));
     EXPECT_FALSE(IsCrossTab({"SELECT 1", "CROSSTAB"}));
     EXPECT_EQ(CrossTabOptions({"CROSSTAB TOTALROW TOTALCOLUMN"}), coTotalRow | coTotalColumn);
@@ -81,8 +82,9 @@ protected:
     {
         DatabaseTest::SetUp();
         exec("CREATE TABLE T (EST TEXT, MES TEXT, V REAL)");
-        exec("INSERT INTO T VALUES ('e1', 'A', 1), ('e1', 'B', 2), ('e1', 'B', 3), ('e2', 'A', 10), "
-             "('e2', 'O''B', 100)");
+        exec(
+            "INSERT INTO T VALUES ('e1', 'A', 1), ('e1', 'B', 2), ('e1', 'B', 3), ('e2', 'A', 10), "
+            "('e2', 'O''B', 100)");
     }
 };
 
@@ -123,14 +125,15 @@ TEST_F(CrossTabQuery, OpensOnSqliteWithLabelsAndTotals)
         q.Next();
     }
     q.Close();
-    EXPECT_EQ(q.SQL(), pseudo);  // the pseudo-SQL comes back
+    EXPECT_EQ(q.SQL(), pseudo); // the pseudo-SQL comes back
     EXPECT_EQ(q.Parameters().FindParam("LIM")->Value.toInt(), 1000);
 }
 
 TEST_F(CrossTabQuery, TwoAggregatesAndErrors)
 {
-    TADOQueryZv q(conn.get(), "CROSSTAB\nPIVOT MES;\nCOLUMNS SELECT 'A' UNION SELECT 'B';\n"
-                              "VARIABLES SUM(V), MAX(V);\nFIELDS EST;\nQUERY FROM T GROUP BY EST ORDER BY EST;");
+    TADOQueryZv q(conn.get(),
+                  "CROSSTAB\nPIVOT MES;\nCOLUMNS SELECT 'A' UNION SELECT 'B';\n"
+                  "VARIABLES SUM(V), MAX(V);\nFIELDS EST;\nQUERY FROM T GROUP BY EST ORDER BY EST;");
     q.Open();
     QStringList labels;
     for (int i = 2; i < q.FieldCount(); ++i)
@@ -148,8 +151,9 @@ TEST_F(CrossTabQuery, TwoAggregatesAndErrors)
     EXPECT_TRUE(e.SQLText().startsWith("CROSSTAB"));
 
     conn->setConnectionString("Provider=Firebird;Data Source=" + path);
-    TADOQueryZv f(conn.get(), "CROSSTAB\nPIVOT MES;\nCOLUMNS SELECT 'A';\nVARIABLES SUM(V);\nFIELDS EST;\n"
-                              "QUERY FROM T GROUP BY EST;");
+    TADOQueryZv f(conn.get(),
+                  "CROSSTAB\nPIVOT MES;\nCOLUMNS SELECT 'A';\nVARIABLES SUM(V);\nFIELDS EST;\n"
+                  "QUERY FROM T GROUP BY EST;");
     try {
         f.Open();
         FAIL();
@@ -168,8 +172,9 @@ TEST_F(CrossTabQuery, NumericPivotUnderADecimalComma)
     FormatSettings().ThousandSeparator = '.';
     exec("CREATE TABLE P (EST TEXT, PROF REAL, V REAL)");
     exec("INSERT INTO P VALUES ('e1', 0.5, 1), ('e1', 1.25, 2), ('e1', 1.25, 4), ('e2', 0.5, 8), ('e2', 1000.5, 16)");
-    TADOQueryZv q(conn.get(), "CROSSTAB TOTALCOLUMN\nPIVOT PROF;\nCOLUMNS SELECT DISTINCT PROF FROM P ORDER BY PROF;\n"
-                              "VARIABLES SUM(V);\nFIELDS EST;\nQUERY FROM P GROUP BY EST ORDER BY EST;");
+    TADOQueryZv q(conn.get(),
+                  "CROSSTAB TOTALCOLUMN\nPIVOT PROF;\nCOLUMNS SELECT DISTINCT PROF FROM P ORDER BY PROF;\n"
+                  "VARIABLES SUM(V);\nFIELDS EST;\nQUERY FROM P GROUP BY EST ORDER BY EST;");
     q.Open();
     EXPECT_EQ(q.CrossColumns(), QStringList({"0.5", "1.25", "1000.5"}));
     ASSERT_EQ(q.FieldCount(), 6);

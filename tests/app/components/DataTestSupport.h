@@ -4,10 +4,10 @@
 #include "SingleStatement.h"
 #include "TADOConnectionZV.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include "QtPrinters.h"
+#include <QTemporaryDir>
 #include <memory>
+#include "QtPrinters.h"
 
 class DatabaseTest : public ::testing::Test {
 protected:

@@ -4,18 +4,20 @@
 #include "TADOQueryZv.h"
 #include "TADOTableZV.h"
 
-using corvane::DataEvent;
 using corvane::DatabaseError;
+using corvane::DataEvent;
 
 class DatasetTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        exec("CREATE TABLE ESTUDO (ESTID INTEGER NOT NULL PRIMARY KEY, ESTNOME VARCHAR(50) COLLATE NOCASE NOT NULL, "
-             "ESTATIVO YESNO DEFAULT -1, ESTDATA DATETIME, ESTPROF DOUBLE, ESTOBS MEMO)");
-        exec("INSERT INTO ESTUDO VALUES (10, 'Baía', -1, '2020-03-04 05:06:07', 12.5, NULL), "
-             "(20, 'Canal', 0, NULL, NULL, 'x'), (30, 'Lagoa', -1, '2021-01-01 00:00:00', -3, NULL)");
+        exec(
+            "CREATE TABLE ESTUDO (ESTID INTEGER NOT NULL PRIMARY KEY, ESTNOME VARCHAR(50) COLLATE NOCASE NOT NULL, "
+            "ESTATIVO YESNO DEFAULT -1, ESTDATA DATETIME, ESTPROF DOUBLE, ESTOBS MEMO)");
+        exec(
+            "INSERT INTO ESTUDO VALUES (10, 'Baía', -1, '2020-03-04 05:06:07', 12.5, NULL), "
+            "(20, 'Canal', 0, NULL, NULL, 'x'), (30, 'Lagoa', -1, '2021-01-01 00:00:00', -3, NULL)");
     }
 };
 
@@ -30,7 +32,7 @@ TEST_F(DatasetTest, NavigationAndTypedFields)
     for (q.First(); !q.Eof(); q.Next())
         names.append(q.FieldByName("estnome").AsString());
     EXPECT_EQ(names, QStringList({QString::fromUtf8("Baía"), "Canal", "Lagoa"}));
-    EXPECT_EQ(q.RecNo(), 3);  // Next at the last record sets Eof and stays
+    EXPECT_EQ(q.RecNo(), 3); // Next at the last record sets Eof and stays
     q.Prior();
     EXPECT_FALSE(q.Eof());
     EXPECT_EQ(q.RecNo(), 2);
@@ -56,8 +58,9 @@ TEST_F(DatasetTest, NavigationAndTypedFields)
 
 TEST_F(DatasetTest, EditsWriteBackToTheBaseTable)
 {
-    TADOQueryZv q(conn.get(), "SELECT E.ESTID, E.ESTNOME, E.ESTATIVO, E.ESTDATA, E.ESTPROF * 2 AS DOBRO "
-                              "FROM ESTUDO E WHERE E.ESTID >= :MIN ORDER BY E.ESTID");
+    TADOQueryZv q(conn.get(),
+                  "SELECT E.ESTID, E.ESTNOME, E.ESTATIVO, E.ESTDATA, E.ESTPROF * 2 AS DOBRO "
+                  "FROM ESTUDO E WHERE E.ESTID >= :MIN ORDER BY E.ESTID");
     q.SetParam("MIN", 20);
     q.Open();
     ASSERT_EQ(q.RecordCount(), 2);
@@ -96,7 +99,7 @@ TEST_F(DatasetTest, FailedPostKeepsTheEditAndTheEngineMessage)
     TADOTableZV t(conn.get(), "ESTUDO");
     t.Open();
     t.Insert();
-    t.FieldByName("ESTID").setValue(10);  // taken
+    t.FieldByName("ESTID").setValue(10); // taken
     t.FieldByName("ESTNOME").setValue("Outro");
     try {
         t.Post();
@@ -107,7 +110,7 @@ TEST_F(DatasetTest, FailedPostKeepsTheEditAndTheEngineMessage)
     EXPECT_EQ(t.State(), dsInsert);
     t.FieldByName("ESTNOME").Clear();
     t.FieldByName("ESTID").setValue(11);
-    EXPECT_THROW(t.Post(), corvane::ComponentError);  // required ESTNOME
+    EXPECT_THROW(t.Post(), corvane::ComponentError); // required ESTNOME
     t.Cancel();
     EXPECT_EQ(t.RecordCount(), 3);
 }
@@ -125,12 +128,12 @@ TEST_F(DatasetTest, TableAssignsClockIds)
     t.Append();
     t.FieldByName("ESTNOME").setValue("B");
     t.Post();
-    EXPECT_GT(t.LastID(), first);  // within 200 ms too
+    EXPECT_GT(t.LastID(), first); // within 200 ms too
     EXPECT_EQ(t.FieldByName("ESTID").AsLargeInt(), qint64(t.LastID()));
     t.Edit();
     t.FieldByName("ESTNOME").setValue("C");
     t.Post();
-    EXPECT_EQ(t.LastID(), 0u);  // an edit takes no id
+    EXPECT_EQ(t.LastID(), 0u); // an edit takes no id
 }
 
 TEST_F(DatasetTest, EventsAndDataLinks)
@@ -147,7 +150,7 @@ TEST_F(DatasetTest, EventsAndDataLinks)
     const int link = q.AddDataLink([&](DataEvent e, int) { events.push_back(e); });
 
     q.SetParam("MIN", 1000);
-    q.Open();  // empty: the after-scroll handling still runs
+    q.Open(); // empty: the after-scroll handling still runs
     EXPECT_EQ(scrolls, 1);
     EXPECT_TRUE(q.IsEmpty());
     EXPECT_TRUE(q.Eof() && q.Bof());
@@ -187,7 +190,7 @@ TEST_F(DatasetTest, DetailFollowsItsMaster)
     master.Open();
     detail.Open();
     EXPECT_EQ(detail.RecordCount(), 2);
-    master.Next();  // ESTID 20: no meshes
+    master.Next(); // ESTID 20: no meshes
     EXPECT_EQ(detail.RecordCount(), 0);
     master.Next();
     ASSERT_EQ(detail.RecordCount(), 1);
@@ -203,10 +206,10 @@ TEST_F(DatasetTest, DatasetsOutliveTheirConnection)
     TADOTableZV b(conn.get(), "ESTUDO");
     a.Open();
     b.Open();
-    conn->Close();  // closes the datasets on it
+    conn->Close(); // closes the datasets on it
     EXPECT_FALSE(a.Active());
     EXPECT_FALSE(b.Active());
-    a.Open();  // opens the connection again
+    a.Open(); // opens the connection again
     EXPECT_EQ(a.RecordCount(), 3);
     conn.reset();
     EXPECT_FALSE(a.Active());

@@ -2,8 +2,8 @@
 
 #include "DatabaseError.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 #include "QtPrinters.h"
 
 namespace {
@@ -73,10 +73,10 @@ TEST(DelphiFormat, FormatFloatPatterns)
         double x;
         const char* text;
     } cases[] = {
-        {"0", 2.5, "3"},  // patterns round half away from zero
+        {"0", 2.5, "3"}, // patterns round half away from zero
         {"0", -2.5, "-3"},
         {"0.00", 0.125, "0.13"},
-        {"0.00", 1.005, "1.00"},  // 1.005 is stored a little below
+        {"0.00", 1.005, "1.00"}, // 1.005 is stored a little below
         {"0.00", -1.5, "-1.50"},
         {"#0.000", 3.14159, "3.142"},
         {"#0.000", 0, "0.000"},
@@ -93,7 +93,7 @@ TEST(DelphiFormat, FormatFloatPatterns)
         {"0.0E+000", 0, "0.0E+000"},
         {"0;(0)", -5, "(5)"},
         {"0;(0);'zero'", 0, "zero"},
-        {"0.0;-0.0;'nada'", 0.01, "nada"},  // rounds to zero: the zero section
+        {"0.0;-0.0;'nada'", 0.01, "nada"}, // rounds to zero: the zero section
         {"0.0", -0.01, "0.0"},
         {"'R$ '#,##0.00", 1234.5, "R$ 1,234.50"},
         {"0 m", 12, "12 m"},
@@ -164,18 +164,10 @@ TEST(DelphiFormat, StrToFloatWithTheGivenSeparators)
         double value;
         bool ok;
     } cases[] = {
-        {"1.5", false, 1.5, true},
-        {" -2,5 ", true, -2.5, true},
-        {"1e3", false, 1000, true},
-        {"+.5E-1", false, 0.05, true},
-        {"7", true, 7, true},
-        {"1,5", false, 0, false},
-        {"1.5", true, 0, false},
-        {"1,000.5", false, 0, false},
-        {"", false, 0, false},
-        {"abc", false, 0, false},
-        {"1.5.", false, 0, false},
-        {"1e", false, 0, false},
+        {"1.5", false, 1.5, true},     {" -2,5 ", true, -2.5, true}, {"1e3", false, 1000, true},
+        {"+.5E-1", false, 0.05, true}, {"7", true, 7, true},         {"1,5", false, 0, false},
+        {"1.5", true, 0, false},       {"1,000.5", false, 0, false}, {"", false, 0, false},
+        {"abc", false, 0, false},      {"1.5.", false, 0, false},    {"1e", false, 0, false},
     };
     for (const Case& c : cases) {
         double v = 0;
@@ -202,13 +194,9 @@ TEST(DelphiFormat, DateTimePatterns)
         const char* pattern;
         const char* text;
     } cases[] = {
-        {"hh:nn:ss", "13h05h09"},
-        {"dd/mm/yyyy", "04-03-2020"},
-        {"d/m/yy", "4-3-20"},
-        {"h:mm", "13h05"},  // m after an hour is minutes
-        {"yyyy'/'mm", "2020/03"},
-        {"hh:nn:ss.zzz", "13h05h09.007"},
-        {"h am/pm", "1 pm"},
+        {"hh:nn:ss", "13h05h09"}, {"dd/mm/yyyy", "04-03-2020"},     {"d/m/yy", "4-3-20"},
+        {"h:mm", "13h05"}, // m after an hour is minutes
+        {"yyyy'/'mm", "2020/03"}, {"hh:nn:ss.zzz", "13h05h09.007"}, {"h am/pm", "1 pm"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatDateTime(c.pattern, t, comma()), QString(c.text)) << c.pattern;

@@ -1,5 +1,5 @@
-#include "LocalZone.h"
 #include "DataTestSupport.h"
+#include "LocalZone.h"
 #include "QtPrinters.h"
 
 #include "JetSql.h"
@@ -101,9 +101,9 @@ TEST_F(JetFunctions, WhatSqliteLacks)
         {"TRUE", "-1"},
         {"'a' & 'b'", "ab"},
         {"7 mod 3", "1"},
-        {"5.7 mod 3", "0"},   // operands rounded first: 6 mod 3
-        {"7 mod 2.5", "1"},   // half to even: 7 mod 2
-        {"-7 mod 3", "-1"},   // the dividend's sign
+        {"5.7 mod 3", "0"}, // operands rounded first: 6 mod 3
+        {"7 mod 2.5", "1"}, // half to even: 7 mod 2
+        {"-7 mod 3", "-1"}, // the dividend's sign
         {"NULL mod 3", ""},
         {"ROUND(2.5)", "2"},
         {"ROUND(3.5)", "4"},

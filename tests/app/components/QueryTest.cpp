@@ -1,10 +1,10 @@
 #include "DataTestSupport.h"
 
 #include "ClockId.h"
+#include "DataSetZv.h"
 #include "DatabaseError.h"
 #include "TADOQueryZv.h"
 #include "TADOTableZV.h"
-#include "DataSetZv.h"
 
 #include <sqlite3.h>
 
@@ -36,8 +36,9 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        exec("CREATE TABLE NO (MALID INTEGER NOT NULL, NONUMERO INTEGER NOT NULL, NOX REAL, NOY REAL, "
-             "PRIMARY KEY (MALID, NONUMERO))");
+        exec(
+            "CREATE TABLE NO (MALID INTEGER NOT NULL, NONUMERO INTEGER NOT NULL, NOX REAL, NOY REAL, "
+            "PRIMARY KEY (MALID, NONUMERO))");
         exec("INSERT INTO NO VALUES (1, 1, 0.5, 1.5), (1, 2, 2.5, 3.5), (2, 1, 9, 9)");
     }
 };
@@ -46,9 +47,9 @@ TEST_F(QueryTest, ParametersByNameAndOrder)
 {
     TADOQueryZv q(conn.get(), "SELECT COUNT(*) AS N FROM [NO] WHERE MALID=:MALID OR NONUMERO=:malid");
     EXPECT_EQ(paramNames(q), QStringList({"MALID", "malid"}));
-    q.SetParam("Malid", 2);  // a name used twice gets the value twice
+    q.SetParam("Malid", 2); // a name used twice gets the value twice
     q.Open();
-    EXPECT_EQ(q.FieldByName("N").AsInteger(), 2);  // (2,1) by MALID; (1,2) by NONUMERO
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 2); // (2,1) by MALID; (1,2) by NONUMERO
     q.Close();
 
     EXPECT_FALSE(q.SetParamIfExists("NADA", 1));
@@ -62,7 +63,7 @@ TEST_F(QueryTest, ParametersByNameAndOrder)
     TADOQueryZv o(conn.get(), "SELECT :A, :B, :C");
     o.SetParamOrder("B;A");
     EXPECT_EQ(paramNames(o), QStringList({"B", "A", "C"}));
-    o.SetParamOrder("C;;A");  // the list ends at the first empty name
+    o.SetParamOrder("C;;A"); // the list ends at the first empty name
     EXPECT_EQ(paramNames(o), QStringList({"C", "B", "A"}));
 }
 
@@ -190,7 +191,7 @@ TEST_F(QueryTest, TableFilterConditions)
     AddTableFilter(t, "NONUMERO=2");
     EXPECT_EQ(t.Filter(), "(MALID=1) and (NONUMERO=2)");
     t.Open();
-    EXPECT_EQ(t.RecordCount(), 3);  // filtering is not switched on
+    EXPECT_EQ(t.RecordCount(), 3); // filtering is not switched on
     t.setFiltered(true);
     EXPECT_EQ(t.RecordCount(), 1);
     EXPECT_DOUBLE_EQ(t.FieldByName("NOX").AsFloat(), 2.5);

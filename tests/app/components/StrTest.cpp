@@ -14,24 +14,12 @@ TEST(GetField, SplitsAsTheImportersNeed)
         char sep;
         const char* field;
     } cases[] = {
-        {"  10  20", 1, 0, "10"},
-        {"  10  20", 2, 0, "20"},
-        {"a, b", 2, 0, "b"},
-        {"a b", 2, 0, "b"},
-        {"a\tb", 1, 0, "a"},
-        {"a\tb", 2, 0, "b"},
-        {"a,,b", 2, 0, ""},
-        {"a,,b", 3, 0, "b"},
-        {"a ,b", 2, 0, ""},  // the blank ends the field, the comma opens an empty one
-        {"a ,b", 3, 0, "b"},
-        {"'a b',c", 1, 0, "a b"},
-        {"'a b',c", 2, 0, "c"},
-        {"x, 'y,z' w", 2, 0, "y,z"},
-        {"ab'c d", 1, 0, "abc"},  // an apostrophe inside a field is dropped
-        {"x;y;z", 2, ';', "y"},
-        {"x; y ;z", 2, ';', " y "},
-        {"1 2", 3, 0, ""},
-        {"", 1, 0, ""},
+        {"  10  20", 1, 0, "10"}, {"  10  20", 2, 0, "20"},   {"a, b", 2, 0, "b"},    {"a b", 2, 0, "b"},
+        {"a\tb", 1, 0, "a"},      {"a\tb", 2, 0, "b"},        {"a,,b", 2, 0, ""},     {"a,,b", 3, 0, "b"},
+        {"a ,b", 2, 0, ""}, // the blank ends the field, the comma opens an empty one
+        {"a ,b", 3, 0, "b"},      {"'a b',c", 1, 0, "a b"},   {"'a b',c", 2, 0, "c"}, {"x, 'y,z' w", 2, 0, "y,z"},
+        {"ab'c d", 1, 0, "abc"}, // an apostrophe inside a field is dropped
+        {"x;y;z", 2, ';', "y"},   {"x; y ;z", 2, ';', " y "}, {"1 2", 3, 0, ""},      {"", 1, 0, ""},
         {"'", 1, 0, ""},
     };
     for (const Case& c : cases)

@@ -15,12 +15,14 @@ protected:
     {
         DatabaseTest::SetUp();
         // The schema brings this table; the test makes its own.
-        exec("CREATE TABLE KQZLOG (Sistema TEXT, Transacao TEXT, Usuario TEXT, Maquina TEXT, Entrada DATETIME, "
-             "Saida DATETIME, Orgao TEXT, Plataforma TEXT, FimNormal TEXT)");
+        exec(
+            "CREATE TABLE KQZLOG (Sistema TEXT, Transacao TEXT, Usuario TEXT, Maquina TEXT, Entrada DATETIME, "
+            "Saida DATETIME, Orgao TEXT, Plataforma TEXT, FimNormal TEXT)");
         TLogUso::resetLastTime();
     }
-    QString row(const QString& where, const QString& cols = "Transacao || '|' || Maquina || '|' || "
-                                                            "ifnull(Orgao,'') || '|' || ifnull(FimNormal,'')")
+    QString row(const QString& where, const QString& cols =
+                                          "Transacao || '|' || Maquina || '|' || "
+                                          "ifnull(Orgao,'') || '|' || ifnull(FimNormal,'')")
     {
         return value("SELECT " + cols + " FROM KQZLOG WHERE " + where);
     }
@@ -36,7 +38,7 @@ TEST_F(UsageLogTest, RunAndLoginRows)
 
     log->Login("maria", "Laboratório de Hidráulica Costeira");
     const QDateTime first = log->Entrada();
-    EXPECT_GT(log->Inicio().msecsTo(first), 1000);  // rows keyed on their times stay apart
+    EXPECT_GT(log->Inicio().msecsTo(first), 1000); // rows keyed on their times stay apart
     // The login row takes the names cut to 20 characters.
     EXPECT_EQ(row("Transacao = 'U'"), QString::fromUtf8("U|estacao-01-com-nome-|Laboratório de Hidrá|"));
     EXPECT_EQ(row("Transacao = 'U'", "Usuario"), "MARIA");
@@ -46,11 +48,11 @@ TEST_F(UsageLogTest, RunAndLoginRows)
     EXPECT_EQ(row("Transacao = 'U'", "FimNormal || (Saida IS NOT NULL)"), "T1");
     const QString loginExit = row("Transacao = 'U'", "Saida");
 
-    log->Salva();  // the run row only: nobody is logged in
+    log->Salva(); // the run row only: nobody is logged in
     EXPECT_EQ(row("Transacao = 'U'", "Saida"), loginExit);
     EXPECT_EQ(row("Transacao = 'S'", "FimNormal IS NULL"), "1");
 
-    log.reset();  // Termina
+    log.reset(); // Termina
     EXPECT_EQ(row("Transacao = 'S'", "FimNormal"), "T");
 }
 
@@ -80,10 +82,11 @@ TEST_F(UsageLogTest, TimeModes)
         str->Suspende();
         FAIL();
     } catch (const corvane::ComponentError& e) {
-        EXPECT_EQ(e.message(), QString::fromUtf8("TLogUso: Suspensão não implementada para marcação de tempo por string"));
+        EXPECT_EQ(e.message(),
+                  QString::fromUtf8("TLogUso: Suspensão não implementada para marcação de tempo por string"));
     }
     EXPECT_FALSE(str->Suspenso());
-    str->Continua();  // no pause in progress: nothing
+    str->Continua(); // no pause in progress: nothing
 }
 
 class FileRoutines : public ::testing::Test {
@@ -136,7 +139,7 @@ TEST_F(FileRoutines, DeleteByMask)
     EXPECT_FALSE(QFileInfo::exists(b));
     EXPECT_TRUE(QFileInfo::exists(keep));
     EXPECT_TRUE(QFileInfo(dir.filePath("sub.CDS")).isDir());
-    ApagaArquivos(dir.filePath(""));  // no name part: nothing
+    ApagaArquivos(dir.filePath("")); // no name part: nothing
     EXPECT_TRUE(QFileInfo::exists(keep));
 }
 

@@ -8,8 +8,8 @@
 
 namespace meshtest {
 
-inline void jitteredGrid(int nx, int ny, double cell, bool quads, meshview::TNos& nos,
-                         meshview::TElementos& els, unsigned seed = 7)
+inline void jitteredGrid(int nx, int ny, double cell, bool quads, meshview::TNos& nos, meshview::TElementos& els,
+                         unsigned seed = 7)
 {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> jitter(-0.2 * cell, 0.2 * cell);

@@ -1,7 +1,7 @@
 #include "Adensadores.h"
 #include "ContornosMalha.h"
-#include "ImageMap.h"
 #include "DelphiFormat.h"
+#include "ImageMap.h"
 #include "MessageDlg.h"
 
 #include <gtest/gtest.h>
@@ -221,21 +221,43 @@ TEST_F(ContourFixture, GoldenScript)
     bool outer = true;
     const QStringList s = c.ScriptGmsh(op, a, outer);
     EXPECT_FALSE(outer);
-    const QStringList expected{
-        "lc = 100;",
-        "Point(1) = {100,500,0,lc};", "Point(2) = {200,500,0,lc};", "Point(3) = {200,600,0,lc};",
-        "Point(4) = {0,0,0,lc};", "Point(5) = {1000,0,0,lc};", "Point(6) = {1000,1000,0,lc};",
-        "Point(7) = {0,1000,0,lc};", "Point(8) = {300,300,0,lc};", "Point(9) = {700,300,0,lc};",
-        "Line(1) = {1,2};", "Line(2) = {2,3};", "Line(3) = {3,1};",
-        "Line(4) = {4,5};", "Line(5) = {5,6};", "Line(6) = {6,7};", "Line(7) = {7,4};",
-        "Line(8) = {8,9};",
-        "Curve Loop(1) = {1,2,3};", "Curve Loop(2) = {4,5,6,7};",
-        "Plane Surface(1) = {2,1};", "Recombine Surface{1};",
-        "Field[1] = Distance;", "Field[1].Sampling = 100;", "Field[1].CurvesList = {8};",
-        "Field[2] = Threshold;", "Field[2].IField = 1;", "Field[2].LcMin = 20;", "Field[2].LcMax = 100;",
-        "Field[2].DistMin = 10;", "Field[2].DistMax = 200;",
-        "Field[3] = Min;", "Field[3].FieldsList = {1,2};", "Background Field = 3;",
-        "Mesh.CharacteristicLengthFactor = 1.2;", "Mesh.Algorithm = 6;", "Mesh.Smoothing = 5;"};
+    const QStringList expected{"lc = 100;",
+                               "Point(1) = {100,500,0,lc};",
+                               "Point(2) = {200,500,0,lc};",
+                               "Point(3) = {200,600,0,lc};",
+                               "Point(4) = {0,0,0,lc};",
+                               "Point(5) = {1000,0,0,lc};",
+                               "Point(6) = {1000,1000,0,lc};",
+                               "Point(7) = {0,1000,0,lc};",
+                               "Point(8) = {300,300,0,lc};",
+                               "Point(9) = {700,300,0,lc};",
+                               "Line(1) = {1,2};",
+                               "Line(2) = {2,3};",
+                               "Line(3) = {3,1};",
+                               "Line(4) = {4,5};",
+                               "Line(5) = {5,6};",
+                               "Line(6) = {6,7};",
+                               "Line(7) = {7,4};",
+                               "Line(8) = {8,9};",
+                               "Curve Loop(1) = {1,2,3};",
+                               "Curve Loop(2) = {4,5,6,7};",
+                               "Plane Surface(1) = {2,1};",
+                               "Recombine Surface{1};",
+                               "Field[1] = Distance;",
+                               "Field[1].Sampling = 100;",
+                               "Field[1].CurvesList = {8};",
+                               "Field[2] = Threshold;",
+                               "Field[2].IField = 1;",
+                               "Field[2].LcMin = 20;",
+                               "Field[2].LcMax = 100;",
+                               "Field[2].DistMin = 10;",
+                               "Field[2].DistMax = 200;",
+                               "Field[3] = Min;",
+                               "Field[3].FieldsList = {1,2};",
+                               "Background Field = 3;",
+                               "Mesh.CharacteristicLengthFactor = 1.2;",
+                               "Mesh.Algorithm = 6;",
+                               "Mesh.Smoothing = 5;"};
     EXPECT_EQ(s, expected);
 }
 
@@ -380,7 +402,8 @@ TEST_F(ContourFixture, ContourFilesRoundTripAndNameTheBadHeader)
         r.LeArquivo(bad);
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("Arquivo com formato incorreto. Erro encontrado na linha 6."));
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QString::fromUtf8("Arquivo com formato incorreto. Erro encontrado na linha 6."));
     }
     EXPECT_EQ(r.NumContornos(), 1) << "contours read before stay";
     // A huge count never sizes anything.

@@ -22,7 +22,10 @@ std::vector<Tpoint3D> hill(int n, double size)
     return pts;
 }
 
-bool near(const Tpoint2D& p, double x, double y) { return std::abs(p.x - x) < 1e-6 && std::abs(p.y - y) < 1e-6; }
+bool near(const Tpoint2D& p, double x, double y)
+{
+    return std::abs(p.x - x) < 1e-6 && std::abs(p.y - y) < 1e-6;
+}
 
 } // namespace
 
@@ -44,8 +47,8 @@ TEST(LevelCurves, OneTriangleOneSegment)
         Tpoint2D a, b; // the crossings, in either order
     };
     const Case cases[] = {
-        {1.5, {5, 5}, {0, 7.5}},   // sides 1-2 and 0-2
-        {1.0, {10, 0}, {0, 5}},    // a value on the level counts as above it
+        {1.5, {5, 5}, {0, 7.5}}, // sides 1-2 and 0-2
+        {1.0, {10, 0}, {0, 5}},  // a value on the level counts as above it
         {0.5, {5, 0}, {0, 2.5}},
     };
     for (const Case& c : cases) {
@@ -54,8 +57,8 @@ TEST(LevelCurves, OneTriangleOneSegment)
         ASSERT_EQ(lines[0].size(), 1u) << c.level;
         ASSERT_EQ(lines[0][0].size(), 2u) << c.level;
         const auto& l = lines[0][0];
-        EXPECT_TRUE((near(l[0], c.a.x, c.a.y) && near(l[1], c.b.x, c.b.y))
-                    || (near(l[1], c.a.x, c.a.y) && near(l[0], c.b.x, c.b.y)))
+        EXPECT_TRUE((near(l[0], c.a.x, c.a.y) && near(l[1], c.b.x, c.b.y)) ||
+                    (near(l[1], c.a.x, c.a.y) && near(l[0], c.b.x, c.b.y)))
             << c.level << ": " << l[0].x << "," << l[0].y << " " << l[1].x << "," << l[1].y;
         EXPECT_TRUE(errors.texts.empty()) << c.level;
     }

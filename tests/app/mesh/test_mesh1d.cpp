@@ -3,8 +3,8 @@
 #include "Mesh1D.h"
 #include "MessageDlg.h"
 #include "ShellTestSupport.h"
-#include "TAppControl.h"
 #include "TADOQueryZv.h"
+#include "TAppControl.h"
 
 #include <gtest/gtest.h>
 
@@ -115,21 +115,22 @@ protected:
         file_ = dir_.path("base.mdb");
         shelltest::copyTemplate(file_);
         // A mesh 1 with A -> B, B -> {C, D}, C -> E, D -> E (a confluence) and E -> B (a cycle).
-        shelltest::execRaw(file_, "INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID) VALUES (1, 'Rio', 1);"
-                                  "INSERT INTO SETOR (SETID, SETNOME, M1DID) VALUES (50, 'Trecho-1', 1);"
-                                  "INSERT INTO SECAO1D VALUES (11, 1, 'A', 0, 0, 10, 0, -10, 0);"
-                                  "INSERT INTO SECAO1D VALUES (12, 1, 'B', 1, 0, 10, 100, -10, 100);"
-                                  "INSERT INTO SECAO1D VALUES (13, 1, 'C', 2, 0, 10, 200, -10, 200);"
-                                  "INSERT INTO SECAO1D VALUES (14, 1, 'D', 3, 0, 30, 200, 10, 200);"
-                                  "INSERT INTO SECAO1D VALUES (15, 1, 'E', 4, 0, 10, 300, -10, 300);"
-                                  "INSERT INTO PERFILSECAO1D VALUES (11, 5, 2.5, 0.03, 1);"
-                                  "INSERT INTO PERFILSECAO1D VALUES (11, 0, 1.5, 0.02, 0);"
-                                  "INSERT INTO CONECSECAO1D VALUES (11, 12, 1, 50);"
-                                  "INSERT INTO CONECSECAO1D VALUES (12, 13, 1, 50);"
-                                  "INSERT INTO CONECSECAO1D VALUES (12, 14, 1, 50);"
-                                  "INSERT INTO CONECSECAO1D VALUES (13, 15, 1, 50);"
-                                  "INSERT INTO CONECSECAO1D VALUES (14, 15, 1, 50);"
-                                  "INSERT INTO CONECSECAO1D VALUES (15, 12, 1, 50);");
+        shelltest::execRaw(file_,
+                           "INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID) VALUES (1, 'Rio', 1);"
+                           "INSERT INTO SETOR (SETID, SETNOME, M1DID) VALUES (50, 'Trecho-1', 1);"
+                           "INSERT INTO SECAO1D VALUES (11, 1, 'A', 0, 0, 10, 0, -10, 0);"
+                           "INSERT INTO SECAO1D VALUES (12, 1, 'B', 1, 0, 10, 100, -10, 100);"
+                           "INSERT INTO SECAO1D VALUES (13, 1, 'C', 2, 0, 10, 200, -10, 200);"
+                           "INSERT INTO SECAO1D VALUES (14, 1, 'D', 3, 0, 30, 200, 10, 200);"
+                           "INSERT INTO SECAO1D VALUES (15, 1, 'E', 4, 0, 10, 300, -10, 300);"
+                           "INSERT INTO PERFILSECAO1D VALUES (11, 5, 2.5, 0.03, 1);"
+                           "INSERT INTO PERFILSECAO1D VALUES (11, 0, 1.5, 0.02, 0);"
+                           "INSERT INTO CONECSECAO1D VALUES (11, 12, 1, 50);"
+                           "INSERT INTO CONECSECAO1D VALUES (12, 13, 1, 50);"
+                           "INSERT INTO CONECSECAO1D VALUES (12, 14, 1, 50);"
+                           "INSERT INTO CONECSECAO1D VALUES (13, 15, 1, 50);"
+                           "INSERT INTO CONECSECAO1D VALUES (14, 15, 1, 50);"
+                           "INSERT INTO CONECSECAO1D VALUES (15, 12, 1, 50);");
         module_ = shelltest::openModule(file_, rec_);
         ASSERT_TRUE(module_->bdKqzADO.Connected()) << rec_.log.join("\n").toStdString();
         corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
@@ -221,7 +222,8 @@ TEST_F(Mesh1DBase, RemovedSectionsAreDeleted)
 
 TEST_F(Mesh1DBase, FailedStructuralSaveRollsBackAndKeepsTheChange)
 {
-    shelltest::execRaw(file_, "CREATE TRIGGER falha BEFORE INSERT ON SETOR BEGIN SELECT RAISE(ABORT, 'sem setor'); END;");
+    shelltest::execRaw(file_,
+                       "CREATE TRIGGER falha BEFORE INSERT ON SETOR BEGIN SELECT RAISE(ABORT, 'sem setor'); END;");
     TMesh1D m(0, 1);
     m.InsereSecao(4, -1, 0, 400);
     EXPECT_FALSE(m.SalvaMalha());
@@ -249,8 +251,9 @@ TEST_F(Mesh1DBase, ProfileSaveNumbersThePoints)
 TEST_F(Mesh1DBase, StationOnAMissingSectionIsSkippedAndLogged)
 {
     ASSERT_NE(AppControl, nullptr);
-    shelltest::execRaw(file_, "INSERT INTO ESTACAOPRADUN (SE1ID, EH1NOME, MH1ID) VALUES (13, 'Ponte', 9);"
-                              "INSERT INTO ESTACAOPRADUN (SE1ID, EH1NOME, MH1ID) VALUES (99, 'Perdida', 9);");
+    shelltest::execRaw(file_,
+                       "INSERT INTO ESTACAOPRADUN (SE1ID, EH1NOME, MH1ID) VALUES (13, 'Ponte', 9);"
+                       "INSERT INTO ESTACAOPRADUN (SE1ID, EH1NOME, MH1ID) VALUES (99, 'Perdida', 9);");
     TMesh1D m(0, 1);
     TEstModelo1D est(m, 1, 9, TTipoModelo1D::ModeloHidro1D);
     ASSERT_EQ(est.fEstacoes.size(), 1u);

@@ -43,8 +43,8 @@ TEST(MeshViewScreenshot, LevelCurvesBesideTheScale)
     for (int k = 0; k < 21; ++k)
         levels.push_back(0.5 + k);
     window.show();
-    TfrmColorMap* scale = TfrmColorMap::CriaJanela(window.y(), window.x(), levels, "h = -Z do fundo (m)", 0x0000FF,
-                                                   0x550000, false, 3);
+    TfrmColorMap* scale =
+        TfrmColorMap::CriaJanela(window.y(), window.x(), levels, "h = -Z do fundo (m)", 0x0000FF, 0x550000, false, 3);
     const TColorMap colours = scale->GetColorMap();
     ASSERT_EQ(colours.size(), levels.size());
 

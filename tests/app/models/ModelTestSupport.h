@@ -23,7 +23,7 @@ struct Received {
     int number;
     std::intptr_t wParam;
     std::intptr_t lParam;
-    TStatusModelo status;  // a copy, when a status block came
+    TStatusModelo status; // a copy, when a status block came
     bool hadBlock;
 };
 
@@ -75,12 +75,12 @@ public:
     using TModelo::DefineResultados;
     using TModelo::DefineTempos;
     using TModelo::fDesempenho;
+    using TModelo::findPassoTempoAnt;
     using TModelo::fIntResultEspacial;
+    using TModelo::fmsgErro;
     using TModelo::fPrefixoArq;
     using TModelo::fTempo;
     using TModelo::fTempoInicialResultEspacial;
-    using TModelo::fmsgErro;
-    using TModelo::findPassoTempoAnt;
 };
 
 // Runs the event loop until `done` holds or the time runs out.

@@ -179,7 +179,7 @@ public:
     LandBoundary()
     {
         for (int r = 0; r < n; ++r)
-            nbv[r] = 20 + r;  // node numbers 20 .. 25
+            nbv[r] = 20 + r; // node numbers 20 .. 25
     }
     int32_t NN2() const override { return n; }
     int32_t* NBV2() override { return nbv.data(); }
@@ -197,8 +197,8 @@ TEST_F(InternalConditions, TransportWeirsDuctsAndTheLandBoundary)
     LandBoundary land;
     TCondicaoInternaMT c(model, 1, TTipoSubstancia::Sal, true, &land);
     ASSERT_EQ(c.fNumNosCond, 2);
-    EXPECT_NEAR(c.fPNCI[0], 100.5, 1e-12);  // weir
-    EXPECT_EQ(c.fPNCI[1], 200.0);           // duct
+    EXPECT_NEAR(c.fPNCI[0], 100.5, 1e-12); // weir
+    EXPECT_EQ(c.fPNCI[1], 200.0);          // duct
     EXPECT_NEAR(c.fPNCI[2], 0.3, 1e-12);
     // Node 24 is the fifth land-boundary node: its ten codes become 3.
     for (int col = 1; col <= 10; ++col) {

@@ -16,8 +16,8 @@ namespace {
 // Nodes 1-6 form the triangle (corners 1, 2, 3), nodes 2, 7, 8, 3 the corners
 // of the quadrilateral with centre 12; node 13 belongs to no element.
 const char* const kNodes[] = {
-    "1,-40,-20", "2,-39,-20", "3,-40,-19", "4,-39.5,-20", "5,-39.5,-19.5", "6,-40,-19.5", "7,-38,-20",
-    "8,-38,-19", "9,-38.5,-20", "10,-38,-19.5", "11,-39,-19", "12,-38.7,-19.6", "13,-37,-18",
+    "1,-40,-20", "2,-39,-20",   "3,-40,-19",    "4,-39.5,-20", "5,-39.5,-19.5",  "6,-40,-19.5", "7,-38,-20",
+    "8,-38,-19", "9,-38.5,-20", "10,-38,-19.5", "11,-39,-19",  "12,-38.7,-19.6", "13,-37,-18",
 };
 
 class Mesh : public ProjectFixture {
@@ -26,15 +26,17 @@ protected:
     // every other node ("NULL" allowed).
     void mesh(int malid, double g, const QStringList& roughness, int geographic = 1)
     {
-        exec(QStringLiteral("INSERT INTO MALHA (MALID,MALCONSTANTEDAGRAVIDADE,MALUSALONGLAT,MALLATITUDE,MALAREABACIAEXTERNA,"
-                            "MALFASE,MALPERIODO) VALUES (%1,%2,%3,-20,0,1.5707963267948966,44714);")
+        exec(QStringLiteral(
+                 "INSERT INTO MALHA (MALID,MALCONSTANTEDAGRAVIDADE,MALUSALONGLAT,MALLATITUDE,MALAREABACIAEXTERNA,"
+                 "MALFASE,MALPERIODO) VALUES (%1,%2,%3,-20,0,1.5707963267948966,44714);")
                  .arg(malid)
                  .arg(g)
                  .arg(geographic));
         for (int i = 0; i < 13; ++i) {
             const QStringList p = QString::fromLatin1(kNodes[i]).split(QLatin1Char(','));
-            exec(QStringLiteral("INSERT INTO [NO] (MALID,NONUMERO,NOCOORDENADAX,NOCOORDENADAY,NOCOORDENADAZ,NORUGOSIDADE) "
-                                "VALUES (%1,%2,%3,%4,%5,%6);")
+            exec(QStringLiteral(
+                     "INSERT INTO [NO] (MALID,NONUMERO,NOCOORDENADAX,NOCOORDENADAY,NOCOORDENADAZ,NORUGOSIDADE) "
+                     "VALUES (%1,%2,%3,%4,%5,%6);")
                      .arg(malid)
                      .arg(p[0], p[1], p[2])
                      .arg(i == 4 ? QStringLiteral("NULL") : QString::number(10 + i))
@@ -70,8 +72,9 @@ TEST_F(Mesh, GeographicNodesConvertAboutTheMeshsOwnOrigin)
 
     // Stations converted through the mesh, whatever origin the program holds now.
     setOrigemGeografica(10, 10);
-    exec(QStringLiteral("INSERT INTO ESTACAO (ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,ESTELEMENTO,"
-                        "ESTNOME,ESTNUMERO) VALUES (1,1,2,5,-39,-20,1,'Boia',7);"));
+    exec(
+        QStringLiteral("INSERT INTO ESTACAO (ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,ESTELEMENTO,"
+                       "ESTNOME,ESTNUMERO) VALUES (1,1,2,5,-39,-20,1,'Boia',7);"));
     TEstacoes est(SqlEstacoes::Hidro.arg(5), 0, m.Georeferencia());
     ASSERT_EQ(est.qtd, 1);
     EXPECT_NEAR(est.coordX[0], 104492.204, 1e-3);
@@ -144,9 +147,10 @@ TEST_F(Mesh, ChecksOfGravityAndRoughness)
 TEST_F(Mesh, MeteorologicalTideAndTideStationPhases)
 {
     mesh(1, 9.81, {QStringLiteral("0.02")});
-    exec(QStringLiteral("INSERT INTO ESTACOESDEMARE (EDMID,EDMNOME,MALID,EDMCOORDENADAX,EDMCOORDENADAY) VALUES "
-                        "(3,'Porto',1,-39,-20);"
-                        "INSERT INTO CONSTANTEDEMARE VALUES (3,44714.164313,1,7.0,42);"));
+    exec(
+        QStringLiteral("INSERT INTO ESTACOESDEMARE (EDMID,EDMNOME,MALID,EDMCOORDENADAX,EDMCOORDENADAY) VALUES "
+                       "(3,'Porto',1,-39,-20);"
+                       "INSERT INTO CONSTANTEDEMARE VALUES (3,44714.164313,1,7.0,42);"));
     open();
     TMalha m(1);
     ASSERT_EQ(m.estacoesMare->qtd(), 1);

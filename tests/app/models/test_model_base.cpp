@@ -4,11 +4,11 @@
 #include "DatabaseError.h"
 #include "ModelTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace modeltest;
 
@@ -23,16 +23,15 @@ struct NameCase {
 TEST(ModelResultNames, SecondsAreTruncatedAfterATenthAndMillisecondsRounded)
 {
     const NameCase cases[] = {
-        {"M", 0, "M00000000m000.CDS"},         {"CON", 86400, "CON00086400m000.CDS"},
-        {"M", 3600, "M00003600m000.CDS"},      {"M", 1800.5, "M00001800m500.CDS"},
-        {"M", 1800.3, "M00001800m300.CDS"},    {"M", 3599.95, "M00003600m950.CDS"},
+        {"M", 0, "M00000000m000.CDS"},          {"CON", 86400, "CON00086400m000.CDS"},
+        {"M", 3600, "M00003600m000.CDS"},       {"M", 1800.5, "M00001800m500.CDS"},
+        {"M", 1800.3, "M00001800m300.CDS"},     {"M", 3599.95, "M00003600m950.CDS"},
         {"N", 123456789, "N123456789m000.CDS"},
     };
     FakeModel m;
     m.DefineDiretorios(QStringLiteral("/estudo"), QStringLiteral("MH1"));
     for (const NameCase& c : cases)
-        EXPECT_EQ(m.ArquivoResultado(c.prefix, c.tempo), QStringLiteral("/estudo/Resultados/MH1/") + c.name)
-            << c.tempo;
+        EXPECT_EQ(m.ArquivoResultado(c.prefix, c.tempo), QStringLiteral("/estudo/Resultados/MH1/") + c.name) << c.tempo;
 }
 
 TEST(ModelTimes, UnsetTimesReadZeroAndTheCallersStepWins)

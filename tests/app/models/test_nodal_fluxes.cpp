@@ -30,8 +30,9 @@ protected:
         malha.numNos = 3;
         malha.X = &X;
         malha.Y = &Y;
-        exec(QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, 1, 0, 0), "
-                            "(1, 2, 50, 0), (1, 3, 100, 0)"));
+        exec(
+            QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, 1, 0, 0), "
+                           "(1, 2, 50, 0), (1, 3, 100, 0)"));
     }
     // One FLUXOSPORAREA row of model 1: type, general kind, interval, exponent, rate, node kind.
     void row(int fluid, int tipo, int kind, double interval, const char* potencia, const char* taxa, int nodeKind = 0,
@@ -78,7 +79,7 @@ TEST_F(NodalFluxes, RatesInMetresPerSecondAndMagnitudes)
     open();
     auto p = precip(malha, 1);
     auto i = infil(malha, 1);
-    auto e = evap(malha, 1);  // no row: zero everywhere, no check fails
+    auto e = evap(malha, 1); // no row: zero everywhere, no check fails
     for (auto* f : {p.get(), i.get(), e.get()})
         f->Recupera(malha, 0, 0);
     EXPECT_EQ(p->Valor(), std::vector<double>(3, 2 * kMmH));
@@ -91,7 +92,8 @@ TEST_F(NodalFluxes, RatesInMetresPerSecondAndMagnitudes)
 TEST_F(NodalFluxes, GeneralAndNodeInputsAddUp)
 {
     row(1, 1, 11, 0, "NULL", "3", 14);
-    exec(QStringLiteral("INSERT INTO ESTACAOFLUXOSNOESP (EFEID, FLUID, MALID, NONUMERO, EFETAXA) VALUES (1, 1, 1, 2, 4)"));
+    exec(QStringLiteral(
+        "INSERT INTO ESTACAOFLUXOSNOESP (EFEID, FLUID, MALID, NONUMERO, EFETAXA) VALUES (1, 1, 1, 2, 4)"));
     open();
     auto f = infil(malha, 1);
     f->Recupera(malha, 0, 0);
@@ -164,13 +166,16 @@ TEST_F(NodalFluxes, NegativeSeriesSampleAsksAndTheMagnitudeIsUsed)
 TEST_F(NodalFluxes, SubstanceInfiltrationAsStoredAndItsChecks)
 {
     // Model 1, salinity: uniform -2 (factor 1), a chosen node with a zero rate.
-    exec(QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST, INFTIPODISTGERAL, INFINTTEMPOGERAL, "
-                        "INFTAXA, INFTIPODISTESPECIFICO, INFINTTEMPOESPECIFICO) VALUES (1, 1, 'S', 11, 0, -2, 14, 0)"));
-    exec(QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, INFID, MALID, NONUMERO, EIETAXA) VALUES "
-                        "(1, 1, 1, 3, 0)"));
+    exec(
+        QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST, INFTIPODISTGERAL, INFINTTEMPOGERAL, "
+                       "INFTAXA, INFTIPODISTESPECIFICO, INFINTTEMPOESPECIFICO) VALUES (1, 1, 'S', 11, 0, -2, 14, 0)"));
+    exec(
+        QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, INFID, MALID, NONUMERO, EIETAXA) VALUES "
+                       "(1, 1, 1, 3, 0)"));
     // Model 2, temperature: a series with no interval.
-    exec(QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST, INFTIPODISTGERAL, INFINTTEMPOGERAL, "
-                        "INFTIPODISTESPECIFICO) VALUES (2, 2, 'T', 21, 0, 0)"));
+    exec(
+        QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST, INFTIPODISTGERAL, INFINTTEMPOGERAL, "
+                       "INFTIPODISTESPECIFICO) VALUES (2, 2, 'T', 21, 0, 0)"));
     open();
     TInfiltracaoMQA sal(malha, 1, TTipoSubstancia::Sal, 0, 1);
     sal.Recupera(malha, 0, 0);

@@ -3,9 +3,9 @@
 // series, kind-23 samples matched to their stations by key, wind directions
 // across north, and the station checks.
 #include "DatabaseError.h"
-#include "ProjectFixture.h"
 #include "LeitoresTransporte.h"
 #include "ModelTestSupport.h"
+#include "ProjectFixture.h"
 #include "TInfEmNos.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +151,7 @@ TEST_F(NodeInputs, StationSamplesAreMatchedByKey)
         "('A', 2, 20, 0, 2), ('A', 3, 30, 0, 1), ('B', 3, 70, 0, 2)");
     TInfEmNos in(malha, stationSeries());
     EXPECT_NEAR(in.Valor()[1], 2, 1e-9) << "spread once at construction";
-    EXPECT_NEAR(at(in, H, 1), 35, 1e-9);  // (20 + 50) / 2: step 2 read by key
+    EXPECT_NEAR(at(in, H, 1), 35, 1e-9); // (20 + 50) / 2: step 2 read by key
     EXPECT_FALSE(in.DadosInsuficientesCobrirSimulacao(2 * H));
 }
 

@@ -2,9 +2,9 @@
 // its source run's folder, times, interval and entry count from the rows of
 // the model, its study and its mesh.
 #include "LeitoresOnda.h"
-#include "TCampoVelocidade.h"
 #include "LeitoresTransporte.h"
 #include "ProjectFixture.h"
+#include "TCampoVelocidade.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,9 @@ protected:
         exec(QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '/dados/estudo/')"));
         exec(QStringLiteral("INSERT INTO MALHA (MALID) VALUES (1)"));
         exec(QStringLiteral("INSERT INTO MALHA1D (M1DID, ESTID) VALUES (9, 1)"));
-        exec(QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, 1, 0, 0), "
-                            "(1, 2, 1, 0), (1, 3, 2, 0)"));
+        exec(
+            QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, 1, 0, 0), "
+                           "(1, 2, 1, 0), (1, 3, 2, 0)"));
     }
     static void expectSource(const TResultModelo& r, const char* folder, double t0, double t1, double delta, int n)
     {
@@ -34,19 +35,24 @@ protected:
 
 TEST_F(ReaderSources, WaterQualitySedimentOneDimensionalAndWaveRuns)
 {
-    exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MT2ESTADOEXECUCAO, "
-                        "MT2TEMPOINICIALSIMULACAOTRANSP, MT2TEMPOFINALSIMULACAOTRANSP, MT2INTTEMPORESULTESP, "
-                        "MT2DIRETORIO, MT2INTTEMPOSIMULACAOTRANSP) VALUES (4, 1, 1, 'C', 0, 7200, 600, ' mqa ', 30)"));
-    exec(QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDESTADOEXECUCAO, MSDTEMPOINICIAL, "
-                        "MSDTEMPOFINAL, MSDINTTEMPORESULTESP, MSDDIRETORIO, MSDPASSOTEMPO, MSDTIPOMODELO, "
-                        "MSDFATORACELERACAOMORFOLOGICA) VALUES (5, 1, 1, 'C', 100, 900, 100, 'sed', 10, 0, 20)"));
-    exec(QStringLiteral("INSERT INTO LIMITEEROSAOSED (MSDID, NONUMERO, LESLIMITE) VALUES (5, 1, 0.1), (5, 2, 0.2), "
-                        "(5, 3, 0.3)"));
-    exec(QStringLiteral("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO, MH1TEMPOINICIAL, "
-                        "MH1TEMPOFINAL, MH1INTTEMPORESULT, PRADUNIRETORIO) VALUES (6, 1, 9, 'C', 0, 3600, 60, 'rio')"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MT2ESTADOEXECUCAO, "
+                       "MT2TEMPOINICIALSIMULACAOTRANSP, MT2TEMPOFINALSIMULACAOTRANSP, MT2INTTEMPORESULTESP, "
+                       "MT2DIRETORIO, MT2INTTEMPOSIMULACAOTRANSP) VALUES (4, 1, 1, 'C', 0, 7200, 600, ' mqa ', 30)"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDESTADOEXECUCAO, MSDTEMPOINICIAL, "
+                       "MSDTEMPOFINAL, MSDINTTEMPORESULTESP, MSDDIRETORIO, MSDPASSOTEMPO, MSDTIPOMODELO, "
+                       "MSDFATORACELERACAOMORFOLOGICA) VALUES (5, 1, 1, 'C', 100, 900, 100, 'sed', 10, 0, 20)"));
+    exec(
+        QStringLiteral("INSERT INTO LIMITEEROSAOSED (MSDID, NONUMERO, LESLIMITE) VALUES (5, 1, 0.1), (5, 2, 0.2), "
+                       "(5, 3, 0.3)"));
+    exec(
+        QStringLiteral("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO, MH1TEMPOINICIAL, "
+                       "MH1TEMPOFINAL, MH1INTTEMPORESULT, PRADUNIRETORIO) VALUES (6, 1, 9, 'C', 0, 3600, 60, 'rio')"));
     exec(QStringLiteral("INSERT INTO SECAO1D (SE1ID, M1DID) VALUES (1, 9), (2, 9)"));
-    exec(QStringLiteral("INSERT INTO MODGERACAOONDA (MGOID, ESTID, MALID, MGOESTADOEXECUCAO, MGOTEMPOINICIAL, "
-                        "MGOTEMPOFINAL, MGOINTTEMPORESULT, MGODIRETORIO) VALUES (7, 1, 1, 'C', 0, 1800, 900, 'ondas')"));
+    exec(
+        QStringLiteral("INSERT INTO MODGERACAOONDA (MGOID, ESTID, MALID, MGOESTADOEXECUCAO, MGOTEMPOINICIAL, "
+                       "MGOTEMPOFINAL, MGOINTTEMPORESULT, MGODIRETORIO) VALUES (7, 1, 1, 'C', 0, 1800, 900, 'ondas')"));
     exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MGOID) VALUES (8, 1, 1, 7)"));
     open();
     expectSource(TSalinidade(4, 3, false, 0, 0), "/dados/estudo/Resultados/mqa", 0, 7200, 600, 3);
@@ -70,13 +76,15 @@ TEST_F(ReaderSources, UnknownIdsGiveReadersWithoutValues)
 
 TEST_F(ReaderSources, HydrodynamicRunWithItsStoredLevelsAndDepths)
 {
-    exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHESTADOEXECUCAO, "
-                        "MDHTEMPOINICIALSIMULACAO, MDHTEMPOFINALSIMULACAO, MDHINTTEMPORESULTESP, MDHDIRETORIO, "
-                        "MDHPASSOTEMPOSIMULACAO, MDHINCLUIEFEITOONDAS, MDHNUMPONTOSVERTICAL) VALUES (8, 1, 1, 'C', 0, "
-                        "86400, 3600, 'mh', 30, 1, 11)"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHESTADOEXECUCAO, "
+                       "MDHTEMPOINICIALSIMULACAO, MDHTEMPOFINALSIMULACAO, MDHINTTEMPORESULTESP, MDHDIRETORIO, "
+                       "MDHPASSOTEMPOSIMULACAO, MDHINCLUIEFEITOONDAS, MDHNUMPONTOSVERTICAL) VALUES (8, 1, 1, 'C', 0, "
+                       "86400, 3600, 'mh', 30, 1, 11)"));
     exec(QStringLiteral("INSERT INTO PLANORESULTADO3D VALUES (8, 5), (8, 0), (8, 11), (8, 3)"));
-    exec(QStringLiteral("INSERT INTO PROFUNDIDADERESULTADO3D (PROID, MDHID, PROPROFUNDIDADE) VALUES (21, 8, 2.5), "
-                        "(22, 8, -0.5)"));
+    exec(
+        QStringLiteral("INSERT INTO PROFUNDIDADERESULTADO3D (PROID, MDHID, PROPROFUNDIDADE) VALUES (21, 8, 2.5), "
+                       "(22, 8, -0.5)"));
     open();
     TCampoVelocidade all(8, nullptr, false, 0, 0, FaixaProfundidadesNiveis, QVariant(), QVariant(), true);
     expectSource(all, "/dados/estudo/Resultados/mh", 0, 86400, 3600, 3);

@@ -5,12 +5,12 @@
 #include "DatabaseError.h"
 #include "Estacoes.h"
 #include "ModelTestSupport.h"
-#include "ResultLayouts.h"
 #include "ProjectFixture.h"
+#include "ResultLayouts.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 using namespace modeltest;
 using corvane::ClientDataSet;
@@ -130,8 +130,9 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        exec(QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID,MSDID,EMSNUMERO,EMSNOME,EMSELEMENTO,NONUMERO,"
-                            "EMSCOORDENADAX,EMSCOORDENADAY) VALUES (1,3,7,'B',1,2,0,0),(2,3,1,'A',1,1,0,0);"));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID,MSDID,EMSNUMERO,EMSNOME,EMSELEMENTO,NONUMERO,"
+                           "EMSCOORDENADAX,EMSCOORDENADAY) VALUES (1,3,7,'B',1,2,0,0),(2,3,1,'A',1,1,0,0);"));
         open();
         model.DefineDiretorios(scratch.path(), QStringLiteral("MS"));
         QDir().mkpath(model.DiretorioResultados());
@@ -223,8 +224,9 @@ class OneDStations : public ProjectFixture {};
 
 TEST_F(OneDStations, AStationWithoutASectionStopsTheVerification)
 {
-    exec(QStringLiteral("INSERT INTO ESTACAOPRADUN (EH1ID,SE1ID,EH1NOME,MH1ID,EH1NUMERO) VALUES "
-                        "(1,11,'Ponte',4,1),(2,NULL,'Foz',4,2),(3,NULL,'Barra',4,3);"));
+    exec(
+        QStringLiteral("INSERT INTO ESTACAOPRADUN (EH1ID,SE1ID,EH1NOME,MH1ID,EH1NUMERO) VALUES "
+                       "(1,11,'Ponte',4,1),(2,NULL,'Foz',4,2),(3,NULL,'Barra',4,3);"));
     open();
     TEstacoes1D est(SqlEstacoes::Hidro1D.arg(4), 1);
     ASSERT_EQ(est.qtd, 3);

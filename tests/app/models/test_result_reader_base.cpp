@@ -116,7 +116,7 @@ TEST(ResultReaderBase, ReadsOneFileAnIntervalAndStopsAtTheSourceEnd)
     for (double t = 0; t <= 6 * H; t += H / 4)
         ASSERT_TRUE(r.Recupera(c.m, t, H / 4, msg)) << t << msg.toStdString();
     EXPECT_EQ(r.lidos, (std::vector<double>{0, H, 2 * H, 3 * H}));
-    EXPECT_DOUBLE_EQ(r.Valor(0)[0], 3.0);  // clamped on the last window
+    EXPECT_DOUBLE_EQ(r.Valor(0)[0], 3.0); // clamped on the last window
 }
 
 TEST(ResultReaderBase, ConsumerEndingInsideTheSecondIntervalInterpolatesLinearly)

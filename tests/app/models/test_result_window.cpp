@@ -7,9 +7,9 @@
 #include "ShellTestSupport.h"
 #include "TfrmResultado.h"
 
+#include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 using namespace modeltest;
 
@@ -22,8 +22,8 @@ TCamposArquivo firstOf(std::initializer_list<const char*> all, int n)
     return c;
 }
 
-const std::initializer_list<const char*> kHidro = {"NO", "ELEVACAO", "U", "V", "MODVEL", "TENSAOFUNDO", "ATO", "DPO",
-                                                   "UBM", "TP"};
+const std::initializer_list<const char*> kHidro = {"NO",          "ELEVACAO", "U",   "V",   "MODVEL",
+                                                   "TENSAOFUNDO", "ATO",      "DPO", "UBM", "TP"};
 const std::initializer_list<const char*> kQualidade = {"TEMPO", "X", "Y", "CONC", "CS", "CT", "CN", "CA", "CZ", "CC"};
 
 class ResultWindow : public ::testing::Test {
@@ -54,9 +54,13 @@ TEST_F(ResultWindow, WidthFollowsTheViewAndTheFieldCount)
         int width;
     };
     const Case cases[] = {
-        {1, firstOf(kHidro, 4), 453},      {1, firstOf(kHidro, 10), 1053}, {8, firstOf(kQualidade, 5), 504},
-        {8, firstOf(kQualidade, 9), 800},  {2, doubleColumns({"NO", "U"}), 480},
-        {6, doubleColumns({"TEMPO", "CS", "DELTAH"}), 470}, {6, doubleColumns({"TEMPO", "CS"}), 340},
+        {1, firstOf(kHidro, 4), 453},
+        {1, firstOf(kHidro, 10), 1053},
+        {8, firstOf(kQualidade, 5), 504},
+        {8, firstOf(kQualidade, 9), 800},
+        {2, doubleColumns({"NO", "U"}), 480},
+        {6, doubleColumns({"TEMPO", "CS", "DELTAH"}), 470},
+        {6, doubleColumns({"TEMPO", "CS"}), 340},
     };
     TfrmResultado w;
     for (const Case& cs : cases) {
@@ -69,8 +73,8 @@ TEST_F(ResultWindow, ShowsTheColumnsOfTheFileFieldsOnly)
 {
     TfrmResultado w;
     ASSERT_TRUE(w.MostraArquivo(write(doubleColumns({"NO", "U", "ATO", "OUTRO"})), QStringLiteral("Hidro"), 1));
-    EXPECT_EQ(shownCaptions(w), (QStringList{QStringLiteral("Nó"), QStringLiteral("U"),
-                                             QStringLiteral("Altura Onda")}));
+    EXPECT_EQ(shownCaptions(w),
+              (QStringList{QStringLiteral("Nó"), QStringLiteral("U"), QStringLiteral("Altura Onda")}));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Corvane - Hidro"));
     EXPECT_TRUE(w.isVisible());
     // The same window shows the next call with its own caption and view.
@@ -87,11 +91,11 @@ TEST_F(ResultWindow, ShowsTheColumnsOfTheFileFieldsOnly)
 TEST_F(ResultWindow, MultiSedimentViewsAddAColumnPerFurtherField)
 {
     TfrmResultado w;
-    ASSERT_TRUE(w.MostraArquivo(write(doubleColumns({"X", "Y", "NO", "DELTAH", "DSEm__1", "Em__1"})),
-                                QStringLiteral("s"), 22));
-    EXPECT_EQ(shownCaptions(w), (QStringList{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Nó"),
-                                             QStringLiteral("Delta h"), QStringLiteral("DSEm__1"),
-                                             QStringLiteral("Em__1")}));
+    ASSERT_TRUE(
+        w.MostraArquivo(write(doubleColumns({"X", "Y", "NO", "DELTAH", "DSEm__1", "Em__1"})), QStringLiteral("s"), 22));
+    EXPECT_EQ(shownCaptions(w),
+              (QStringList{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Nó"), QStringLiteral("Delta h"),
+                           QStringLiteral("DSEm__1"), QStringLiteral("Em__1")}));
 }
 
 TEST(ResultWindowFormats, FirstMatchingRuleGivesTheFormat)
@@ -103,12 +107,18 @@ TEST(ResultWindowFormats, FirstMatchingRuleGivesTheFormat)
         const char* formato;
     };
     const Case cases[] = {
-        {1, "NO", true, false, "#0"},           {1, "SECAO", false, true, ""},
-        {11, "TEMPO_DT", false, false, ""},     {11, "TEMPO_H", false, false, "#0.00"},
-        {4, "PROFUNDIDADE", false, false, "#0.0000"}, {1, "DPO", false, false, "#0.00"},
-        {7, "X", false, false, "0.00000000E+00"}, {9, "POSICAO_Y", false, false, "#0.0000"},
-        {1, "U", false, false, "0.0000E+00"},   {16, "VX", false, false, "#0.0000"},
-        {16, "HE", false, false, "#0.000"},     {16, "DM", false, false, "0.00"},
+        {1, "NO", true, false, "#0"},
+        {1, "SECAO", false, true, ""},
+        {11, "TEMPO_DT", false, false, ""},
+        {11, "TEMPO_H", false, false, "#0.00"},
+        {4, "PROFUNDIDADE", false, false, "#0.0000"},
+        {1, "DPO", false, false, "#0.00"},
+        {7, "X", false, false, "0.00000000E+00"},
+        {9, "POSICAO_Y", false, false, "#0.0000"},
+        {1, "U", false, false, "0.0000E+00"},
+        {16, "VX", false, false, "#0.0000"},
+        {16, "HE", false, false, "#0.000"},
+        {16, "DM", false, false, "0.00"},
     };
     for (const Case& cs : cases)
         EXPECT_EQ(FormatoCampoResultado(cs.tipo, QString::fromLatin1(cs.campo), cs.inteiro, cs.texto),

@@ -4,8 +4,8 @@
 #include "DatabaseError.h"
 #include "ModelTestSupport.h"
 
-#include <QThread>
 #include <gtest/gtest.h>
+#include <QThread>
 
 using namespace modeltest;
 
@@ -18,7 +18,7 @@ struct Check {
 
 struct CheckCase {
     const char* what;
-    std::vector<Check> checks;  // run in order; an abort goes on with the next
+    std::vector<Check> checks; // run in order; an abort goes on with the next
     bool answerYes;
     std::vector<int> sent;
     int codErro;

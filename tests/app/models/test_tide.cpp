@@ -69,8 +69,8 @@ TEST_F(Tide, ConstituentSetKeepsItsInvariants)
     int32_t mtot, ntotal, ncar, ntidal, nsat;
     TabReal freq, semi, ph, ampsat, coef;
     TabInt kontab, par, konall, konco, num, ii, jj, kk, ll, mm, nn, nj, ldel, mdel, ndel, ir;
-    LeConstituintesMare(mtot, ntotal, ncar, ntidal, nsat, freq, semi, ph, ampsat, coef, kontab, par, konall, konco,
-                        num, ii, jj, kk, ll, mm, nn, nj, ldel, mdel, ndel, ir);
+    LeConstituintesMare(mtot, ntotal, ncar, ntidal, nsat, freq, semi, ph, ampsat, coef, kontab, par, konall, konco, num,
+                        ii, jj, kk, ll, mm, nn, nj, ldel, mdel, ndel, ir);
 
     EXPECT_EQ(mtot, 190 - 43 + 2);
     EXPECT_EQ(kontab, num);
@@ -130,7 +130,8 @@ TEST_F(Tide, DatedReadingSkipsAndSubstitutesConstants)
         EXPECT_EQ(questions.size(), 1);
         if (yes) {
             EXPECT_EQ(kon, (std::vector<int32_t>{36, 42, 99}));
-            EXPECT_EQ(aviso, QStringLiteral("A constante de maré de periodo 50000 será ignorada no cálculo da previsão."));
+            EXPECT_EQ(aviso,
+                      QStringLiteral("A constante de maré de periodo 50000 será ignorada no cálculo da previsão."));
         } else {
             EXPECT_EQ(kon, (std::vector<int32_t>{42, 99}));
             EXPECT_EQ(aviso, QStringLiteral("A constante de maré SNK2a será ignorada no cálculo da previsão."));
@@ -167,8 +168,8 @@ TEST_F(Tide, SubstitutionsAskOnlyBeyondAThousandthOfAPercent)
         int expected;
         bool asked;
     };
-    for (const Case c : {Case{98, 99, false}, Case{14, 155, false}, Case{35, 36, true}, Case{146, 0, false},
-                         Case{200, 0, false}}) {
+    for (const Case c :
+         {Case{98, 99, false}, Case{14, 155, false}, Case{35, 36, true}, Case{146, 0, false}, Case{200, 0, false}}) {
         questions.clear();
         double f = -1;
         EXPECT_EQ(SubstituiConstanteMare(c.old, nullptr, f), c.expected) << c.old;
@@ -297,7 +298,7 @@ TEST_F(DatedTide, ARestartMarchesFromTheSimulationStart)
     std::vector<double> a, b;
     for (int k = 1; k <= 60; ++k)
         continuous.Calcula(k * dt, dt, offsets, b);
-    restart.Calcula(36000, dt, offsets, a);  // the set-up call at the restart time
+    restart.Calcula(36000, dt, offsets, a); // the set-up call at the restart time
     ASSERT_EQ(a.size(), 1u);
     EXPECT_NEAR(a[0], b[0], 1e-9);
     for (int k = 61; k <= 90; ++k) {

@@ -24,7 +24,8 @@ TEST(TimeSeriesInput, InterpolatesAndExtrapolatesTheSamples)
     struct Case {
         double t, expected;
     };
-    const Case cases[] = {{0, 10}, {50, 15}, {100, 20}, {200, 40}, {250, 50}, {-50, 5}, {1e12, 40 + 0.2 * (1e12 - 200)}};
+    const Case cases[] = {
+        {0, 10}, {50, 15}, {100, 20}, {200, 40}, {250, 50}, {-50, 5}, {1e12, 40 + 0.2 * (1e12 - 200)}};
     for (const Case& cs : cases)
         EXPECT_NEAR(at(s, cs.t), cs.expected, 1e-6 * std::max(1.0, std::fabs(cs.expected))) << cs.t;
     EXPECT_EQ(at(s, 150, 2), 1.0);

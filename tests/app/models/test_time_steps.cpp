@@ -31,9 +31,9 @@ TEST(CalculaPassosTempo, StepsThatDivideTheOutputIntervals)
 {
     double mdc = 0;
     const std::vector<double> passos = CalculaPassosTempo({2, 3600, 600}, mdc);
-    const std::vector<double> expected = {0.2, 0.25, 0.3, 0.4, 0.5, 0.6,  0.75, 0.8,  1.0,  1.2,
-                                          1.25, 1.5, 1.6, 2.0, 2.4, 2.5,  3.0,  3.75, 4.0,  4.8,
-                                          5.0, 6.0,  6.25, 7.5, 8.0, 10.0, 12.0, 12.5, 15.0, 18.75};
+    const std::vector<double> expected = {0.2,  0.25, 0.3,  0.4, 0.5, 0.6,  0.75, 0.8,  1.0,  1.2,
+                                          1.25, 1.5,  1.6,  2.0, 2.4, 2.5,  3.0,  3.75, 4.0,  4.8,
+                                          5.0,  6.0,  6.25, 7.5, 8.0, 10.0, 12.0, 12.5, 15.0, 18.75};
     EXPECT_EQ(mdc, 600);
     EXPECT_EQ(passos, expected);
 }

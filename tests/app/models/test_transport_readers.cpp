@@ -36,8 +36,7 @@ struct Consumer {
 TEST(TransportReaders, EachReaderDeliversItsColumn)
 {
     Folder f(2);
-    writeResultFile(f.dir(), QStringLiteral("CON"), 0, CamposConcentracaoQualidade(),
-                    {{35, 20, 1}, {30, 18, 2}});
+    writeResultFile(f.dir(), QStringLiteral("CON"), 0, CamposConcentracaoQualidade(), {{35, 20, 1}, {30, 18, 2}});
     // A cohesive run's file: CONCENTRACAO, HCORR, HLIM.
     Folder g(2);
     writeResultFile(g.dir(), QStringLiteral("CON"), 0, CamposConcentracaoCoesivo(), {{5, -0.01, 1}, {6, 0.02, 1}});
@@ -80,11 +79,19 @@ TEST(TransportReaders, SedimentDepthChangeOfSingleAndLayeredBeds)
     const std::vector<double> limite{0.05, 1.0};
     const Case cases[] = {
         // formulas 2 (EH) and 5 (MP): the reader of formula 5 takes HCORR_MP
-        {"single layer", CamposSedimento(false, {2, 5}, 0), {{0.1, 0, 0, 0.3, 0, 0}, {0.2, 0, 0, -0.4, 0, 0}}, 1, 5,
+        {"single layer",
+         CamposSedimento(false, {2, 5}, 0),
+         {{0.1, 0, 0, 0.3, 0, 0}, {0.2, 0, 0, -0.4, 0, 0}},
+         1,
+         5,
          {0.3, -0.4}},
         // two classes, fam 10: Min(-(DSEm1 + DSEm2)·10, limit)
-        {"layered bed", CamposSedimento(true, {1}, 2),
-         {{0, 0, -0.002, 0.5, 0, 0, -0.004, 0.5}, {0, 0, 0.001, 0.5, 0, 0, 0.002, 0.5}}, 0, 1, {0.05, -0.03}},
+        {"layered bed",
+         CamposSedimento(true, {1}, 2),
+         {{0, 0, -0.002, 0.5, 0, 0, -0.004, 0.5}, {0, 0, 0.001, 0.5, 0, 0, 0.002, 0.5}},
+         0,
+         1,
+         {0.05, -0.03}},
     };
     for (const Case& cs : cases) {
         Folder f(2);
@@ -122,7 +129,9 @@ TEST(TransportReaders, MissingFilesNameTheProducingModel)
          "Modelo de Qualidade de Água"},
         {[](const TLinhaFonte& l) { return std::make_unique<TSedimentacaoCoesiva>(l, false, 0, 0); }, "CON",
          "Modelo Sedimento Coesivo"},
-        {[](const TLinhaFonte& l) { return std::make_unique<TSedimentacao>(TFonteSedimento{l, 1, 1, 1, {}}, false, 0, 0); },
+        {[](const TLinhaFonte& l) {
+             return std::make_unique<TSedimentacao>(TFonteSedimento{l, 1, 1, 1, {}}, false, 0, 0);
+         },
          "MSD", "Modelo Sedimento Não Coesivo"},
         {[](const TLinhaFonte& l) { return std::make_unique<TResultKelvra1D>(l, 1, false, 0, 0); }, "M1D",
          "Modelo Hidrodinâmico 1D"},
@@ -151,9 +160,9 @@ public:
 
 TEST(TransportReaders, OneDimensionalSectionsFromFilesAndFromTheRunningModel)
 {
-    Folder f(99);  // the sections of the 1D mesh count, not the row's count
-    writeResultFile(f.dir(), QStringLiteral("M1D"), 0, doubleColumns({"ELEVACAO", "VELOCIDADE", "VAZAO", "AREA",
-                                                                      "RAIOHIDRAULICO"}),
+    Folder f(99); // the sections of the 1D mesh count, not the row's count
+    writeResultFile(f.dir(), QStringLiteral("M1D"), 0,
+                    doubleColumns({"ELEVACAO", "VELOCIDADE", "VAZAO", "AREA", "RAIOHIDRAULICO"}),
                     {{1.5, 0.5, 20, 40, 2}, {1.4, 0.6, 20, 33, 1.8}});
     TResultKelvra1D r(f.linha, 2, false, 0, 0);
     Consumer c;

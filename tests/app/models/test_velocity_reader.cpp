@@ -61,10 +61,12 @@ struct HydroSource {
             m.push_back(row);
         }
         writeResultFile(folder(), QStringLiteral("M"), k * H, CamposHidro(comOndas), m);
-        writeVertical(QStringLiteral("N"), k, CamposNiveis3D(), [](int j) { return double(kNiveis[j]); },
-                      int(kNiveis.size()), true);
-        writeVertical(QStringLiteral("P"), k, CamposProfundidades3D(),
-                      [](int j) { return double(kProfundidades[j]); }, int(kProfundidades.size()), false);
+        writeVertical(
+            QStringLiteral("N"), k, CamposNiveis3D(), [](int j) { return double(kNiveis[j]); }, int(kNiveis.size()),
+            true);
+        writeVertical(
+            QStringLiteral("P"), k, CamposProfundidades3D(), [](int j) { return double(kProfundidades[j]); },
+            int(kProfundidades.size()), false);
     }
 
     void writeVertical(const QString& prefix, int k, const TCamposArquivo& campos,
@@ -98,7 +100,7 @@ TEST(VelocityReader, EachBandReadsItsFileAndFilter)
         TTipoFaixa tipo;
         std::optional<double> posicao;
         std::vector<QString> filtros;
-        std::vector<double> labels;  // band label of the value read
+        std::vector<double> labels; // band label of the value read
     };
     const Case cases[] = {
         {FaixaMedia, {}, {QString()}, {0.5}},
@@ -106,9 +108,12 @@ TEST(VelocityReader, EachBandReadsItsFileAndFilter)
         {FaixaProfundidade, 2.5, {QStringLiteral("PLANO = 250000")}, {2.5}},
         // A depth stored in single precision as 0.7 is labelled 69999.
         {FaixaProfundidade, double(0.7f), {QStringLiteral("PLANO = 69999")}, {double(0.7f)}},
-        {FaixaNiveis, {}, {QStringLiteral("NIVEL = 0"), QStringLiteral("NIVEL = 3"), QStringLiteral("NIVEL = 5")},
+        {FaixaNiveis,
+         {},
+         {QStringLiteral("NIVEL = 0"), QStringLiteral("NIVEL = 3"), QStringLiteral("NIVEL = 5")},
          {0, 3, 5}},
-        {FaixaProfundidadesNiveis, {},
+        {FaixaProfundidadesNiveis,
+         {},
          {QStringLiteral("PLANO = -50000"), QStringLiteral("PLANO = 69999"), QStringLiteral("PLANO = 250000"),
           QStringLiteral("NIVEL = 0"), QStringLiteral("NIVEL = 3"), QStringLiteral("NIVEL = 5")},
          {-0.5, double(0.7f), 2.5, 0, 3, 5}},
@@ -135,7 +140,7 @@ TEST(VelocityReader, EachBandReadsItsFileAndFilter)
 TEST(VelocityReader, FilteredReadWithoutOneRowPerNodeFailsNamingFileAndFilter)
 {
     HydroSource s;
-    s.fonte.posicao = 4;  // a level the run did not store
+    s.fonte.posicao = 4; // a level the run did not store
     TCampoVelocidade cv(s.fonte, false, 0, 0, FaixaNivel, false);
     Consumer c;
     QString msg;
@@ -230,7 +235,7 @@ TEST(VelocityReader, CoupledReadTakesTheStoredLevelsVerticalPoints)
     struct Case {
         TTipoFaixa tipo;
         std::optional<double> posicao;
-        std::vector<double> pontos;  // vertical point of each band
+        std::vector<double> pontos; // vertical point of each band
     };
     // level m is point P - m - 1, in files and coupled reads alike
     const Case cases[] = {{FaixaMedia, {}, {}}, {FaixaNivel, 3, {7}}, {FaixaNiveis, {}, {10, 7, 5}}};
@@ -255,14 +260,14 @@ TEST(VelocityReader, CoupledReadTakesTheStoredLevelsVerticalPoints)
 TEST(VelocityReader, CoupledDepthInterpolatesBetweenPointsAndKeepsDryNodes)
 {
     FakeHidro k;
-    k.h = {10.0, 0.0};  // node 1 is dry
+    k.h = {10.0, 0.0}; // node 1 is dry
     HydroSource s;
-    s.fonte.posicao = 2.5;  // 2.5 m below the surface: height 7.5, between points 7 and 8
+    s.fonte.posicao = 2.5; // 2.5 m below the surface: height 7.5, between points 7 and 8
     TCampoVelocidade cv(s.fonte, false, 0, 0, FaixaProfundidade, false);
     cv.AbsorveDados(k, k.h, true, false);
     EXPECT_NEAR(cv.u()[0], 7.5, 1e-9);
     EXPECT_EQ(cv.u()[1], 0.0);
-    s.fonte.posicao = -2.0;  // 2 m above the bed: point 2
+    s.fonte.posicao = -2.0; // 2 m above the bed: point 2
     TCampoVelocidade up(s.fonte, false, 0, 0, FaixaProfundidade, false);
     up.AbsorveDados(k, k.h, true, false);
     EXPECT_NEAR(up.u()[0], 2.0, 1e-9);
@@ -275,14 +280,11 @@ TEST(VelocityReader, ChecksReportMissingPositionsAndTwoDimensionalRuns)
         std::optional<double> posicao;
         int pontos;
         bool semNiveis;
-        int code;  // expected first code, 0 none
+        int code; // expected first code, 0 none
     };
     const Case cases[] = {
-        {FaixaMedia, {}, 1, false, 0},
-        {FaixaNivel, {}, 11, false, 61},
-        {FaixaNiveis, {}, 11, true, 61},
-        {FaixaNivel, 2, 4, false, 61},
-        {FaixaNivel, 2, 11, false, 0},
+        {FaixaMedia, {}, 1, false, 0}, {FaixaNivel, {}, 11, false, 61}, {FaixaNiveis, {}, 11, true, 61},
+        {FaixaNivel, 2, 4, false, 61}, {FaixaNivel, 2, 11, false, 0},
     };
     for (const Case& cs : cases) {
         HydroSource s;

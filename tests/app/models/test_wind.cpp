@@ -85,7 +85,7 @@ protected:
 
 TEST_F(Wind, NorthWindBlowsTowardMinusYWhenNorthIsUp)
 {
-    vento(11, 1, 0, 10, 0, 1);  // azimuth 0: from the north
+    vento(11, 1, 0, 10, 0, 1); // azimuth 0: from the north
     open();
     TVentoMH v(malha, 1, 0, 1.2, 1000);
     EXPECT_NEAR(v.geral().Angulo()[0] * 180 / M_PI, 270, 1e-9);
@@ -93,7 +93,7 @@ TEST_F(Wind, NorthWindBlowsTowardMinusYWhenNorthIsUp)
     EXPECT_NEAR(v.TSY()[1], -1.74e-4, 1e-12);
     EXPECT_EQ(v.TSX1(), v.TSX());
     EXPECT_EQ(v.TSY1(), v.TSY());
-    v.Recupera(malha, 5 * H, 5 * H);  // a fixed wind keeps its stress
+    v.Recupera(malha, 5 * H, 5 * H); // a fixed wind keeps its stress
     EXPECT_EQ(v.TSY1(), v.TSY());
     EXPECT_EQ(v.intensidade(), std::vector<double>(2, 10.0));
 }
@@ -109,8 +109,10 @@ TEST_F(Wind, ChecksStopOrAskWithTheirCodes)
         std::intptr_t control;
     };
     const Case cases[] = {
-        {"one station", 13, 1.0, false, 100, 0},     {"Cw 0.4", 11, 0.4, false, 47, 47},
-        {"Cw 0.7 refused", 11, 0.7, false, 10000, 47}, {"Cw 0.7 accepted", 11, 0.7, true, 0, 47},
+        {"one station", 13, 1.0, false, 100, 0},
+        {"Cw 0.4", 11, 0.4, false, 47, 47},
+        {"Cw 0.7 refused", 11, 0.7, false, 10000, 47},
+        {"Cw 0.7 accepted", 11, 0.7, true, 0, 47},
         {"Cw 1.0", 11, 1.0, false, 0, -1},
     };
     for (const Case& cs : cases) {
@@ -119,8 +121,9 @@ TEST_F(Wind, ChecksStopOrAskWithTheirCodes)
         window.received.clear();
         ProjectFixture::SetUp();
         vento(cs.kind, 0, 0, 10, 0, cs.cw);
-        exec(QStringLiteral("INSERT INTO ESTACAOVENTO (EVHID, VENID, EVHESTACAO, EVHCOORDX, EVHCOORDY, "
-                            "EVHINTENSIDADE, EVHANGULO) VALUES (1, 7, 'A', 50, 50, 10, 0)"));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOVENTO (EVHID, VENID, EVHESTACAO, EVHCOORDX, EVHCOORDY, "
+                           "EVHINTENSIDADE, EVHANGULO) VALUES (1, 7, 'A', 50, 50, 10, 0)"));
         open();
         TVentoMH v(malha, 1, 0, 1.2, 1000);
         std::intptr_t control = 0;
@@ -135,7 +138,7 @@ TEST_F(Wind, NegativeDirectionsAndIntensitiesAsk)
         const char* name;
         int convention;
         double w, angle;
-        int code;  // refused question: 10000; none: 0
+        int code; // refused question: 10000; none: 0
         const char* start;
     };
     // AnguloNorteX 90: an azimuth back from the node direction is 90 + 180 - angle.

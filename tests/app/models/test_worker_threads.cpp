@@ -8,8 +8,8 @@
 #include "TExecML.h"
 #include "TExecOndas.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 
 using namespace modeltest;
 
@@ -147,7 +147,7 @@ TEST(TExecMH, AStepChangeIsRecordedWithoutAReportAndRequestsOutsideARunAreDroppe
     TExecMH t;
     ASSERT_TRUE(t.CriaMH(&window, 1, 1, true, false, false, std::nullopt, std::nullopt, 2, 0, 0));
     t.Configura(false, settings(false));
-    t.AjustaSolver(32770, true);  // not running yet: dropped
+    t.AjustaSolver(32770, true); // not running yet: dropped
     t.start();
     ASSERT_TRUE(waitFor([&] { return built->steps.load() > 0; }));
     t.AjustaSolver(32772, false);
@@ -204,7 +204,8 @@ namespace {
 
 // A stand-in for the transport, particle, sediment and wave models: records
 // its verification, configuration and run.
-template <class Base> class Recording : public Base {
+template <class Base>
+class Recording : public Base {
 public:
     explicit Recording(bool failing) : failing_(failing) {}
     QString TipoModelo() const override { return QStringLiteral("MQA"); }

@@ -101,7 +101,7 @@ TEST(MapCompositionFlow, EditorsCallOrderProducesMapsAndAnAnimation)
         m.Line.ForeColor = MapColor::fromBgr(8421504);
         // Isolines of column 5.
         s.GridData(at("IsoVelo.TXT"), at("conc.grd"), 0, 100, 0, 80, 0, 1, 51, 41, 25, 20, 0, 9, 1, 2, 5, 3, 0, 1, 0, 1,
-            1, 1, 0, 0, 0, 0, 0, 0, 0, "");
+                   1, 1, 0, 0, 0, 0, 0, 0, 0, "");
         auto contour = std::static_pointer_cast<ContourLayer>(plot->AddContourMap(at("conc.grd"))->Overlays[0]);
         fit(contour);
         contour->FillContours = true;

@@ -5,33 +5,37 @@
 #include "ProjectFiles.h"
 #include "ShellState.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-void put(const QString& file, const QByteArray& bytes) {
+void put(const QString& file, const QByteArray& bytes)
+{
     QDir().mkpath(QFileInfo(file).absolutePath());
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-QByteArray get(const QString& file) {
+QByteArray get(const QString& file)
+{
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
 
 class ProjectFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved_ = DiretorioBase();
         setDiretorioBase(dir_.filePath("estudo") + "/");
         TFileDialogZv::setHook([this](TFileDialogZv& d) {
             starts_ << d.InitialDir();
-            if (pick_.isEmpty()) return false;
+            if (pick_.isEmpty())
+                return false;
             d.setFileName(pick_);
             return true;
         });
@@ -40,7 +44,8 @@ protected:
             return answer_;
         });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         TFileDialogZv::setHook({});
         corvane::setMessageBoxHook({});
         setDiretorioBase(saved_);
@@ -52,7 +57,8 @@ protected:
     TFileDialogZv dlg_{TFileDialogZv::Open, "Arquivo Surfer do Mapa Base", "*.srf", {}};
 };
 
-TEST_F(ProjectFiles, CancelledOrCopied) {
+TEST_F(ProjectFiles, CancelledOrCopied)
+{
     const QString maps = dir_.filePath("estudo/Mapas");
     EXPECT_FALSE(CopiaArquivoParaProjeto(dlg_, "Mapas"));
     EXPECT_EQ(starts_.last(), maps);
@@ -72,7 +78,8 @@ TEST_F(ProjectFiles, CancelledOrCopied) {
     EXPECT_EQ(dlg_.FileName(), maps + "/base.srf");
 }
 
-TEST_F(ProjectFiles, ANameAlreadyInTheStudy) {
+TEST_F(ProjectFiles, ANameAlreadyInTheStudy)
+{
     const QString target = dir_.filePath("estudo/Mapas/base.srf");
     put(target, "antigo");
     pick_ = dir_.filePath("fora/base.srf");
@@ -80,7 +87,8 @@ TEST_F(ProjectFiles, ANameAlreadyInTheStudy) {
     answer_ = mrNo;
     ASSERT_TRUE(CopiaArquivoParaProjeto(dlg_, "Mapas"));
     EXPECT_EQ(get(target), "antigo");
-    EXPECT_EQ(boxes_.last(), QString::fromUtf8("O arquivo não foi copiado, foi utilizado o arquivo que já existia no projeto."));
+    EXPECT_EQ(boxes_.last(),
+              QString::fromUtf8("O arquivo não foi copiado, foi utilizado o arquivo que já existia no projeto."));
     EXPECT_EQ(dlg_.FileName(), target);
     answer_ = mrYes;
     ASSERT_TRUE(CopiaArquivoParaProjeto(dlg_, "Mapas"));
@@ -88,4 +96,4 @@ TEST_F(ProjectFiles, ANameAlreadyInTheStudy) {
     EXPECT_FALSE(QFile::exists(target + ".part"));
 }
 
-}  // namespace
+} // namespace

@@ -14,14 +14,15 @@
 #include "ShellState.h"
 #include "StrGdZv.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
-#include <gtest/gtest.h>
 
 namespace {
 
-QString errorOf(const std::function<void()>& f) {
+QString errorOf(const std::function<void()>& f)
+{
     try {
         f();
     } catch (const corvane::ComponentError& e) {
@@ -30,13 +31,16 @@ QString errorOf(const std::function<void()>& f) {
     return {};
 }
 
-QStringList listed(const TframeFiltragem& f) {
+QStringList listed(const TframeFiltragem& f)
+{
     QStringList out;
-    for (int r = 1; r < f.grdNoSel->RowCount(); ++r) out << f.grdNoSel->Cells(0, r);
+    for (int r = 1; r < f.grdNoSel->RowCount(); ++r)
+        out << f.grdNoSel->Cells(0, r);
     return out;
 }
 
-TEST(FilterFrame, PreservedNodes) {
+TEST(FilterFrame, PreservedNodes)
+{
     TframeFiltragem f;
     auto add = [&](const QString& n) {
         f.cmbNoPreservado->setCurrentText(n);
@@ -46,7 +50,7 @@ TEST(FilterFrame, PreservedNodes) {
     EXPECT_EQ(add("12"), "");
     EXPECT_EQ(listed(f), QStringList{"12"});
     EXPECT_EQ(add("12"), QString::fromUtf8("Este nó já foi selecionado"));
-    EXPECT_EQ(add(f.grdNoSel->Cells(0, 0)), "");  // the title row is no listed node
+    EXPECT_EQ(add(f.grdNoSel->Cells(0, 0)), ""); // the title row is no listed node
     EXPECT_EQ(add("7"), "");
     EXPECT_EQ(listed(f), (QStringList{"12", f.grdNoSel->Cells(0, 0), "7"}));
     EXPECT_TRUE(f.cmbNoPreservado->currentText().isEmpty());
@@ -54,13 +58,14 @@ TEST(FilterFrame, PreservedNodes) {
     f.btnRemoveNoListaClick();
     EXPECT_EQ(listed(f), (QStringList{f.grdNoSel->Cells(0, 0), "7"}));
     f.btnRemoveNoListaClick();
-    f.btnRemoveNoListaClick();  // the only node: one empty row stays
+    f.btnRemoveNoListaClick(); // the only node: one empty row stays
     EXPECT_EQ(listed(f), QStringList{""});
     f.btnRemoveNoListaClick();
     EXPECT_EQ(f.grdNoSel->RowCount(), 2);
 }
 
-TEST(FilterFrame, GroupsFollowTheirChecks) {
+TEST(FilterFrame, GroupsFollowTheirChecks)
+{
     TframeFiltragem f;
     EXPECT_EQ(f.grpNosPreservados->S()->InterfaceLevel(), alReadOnly);
     f.chkPreservaValoresEsp->setChecked(true);
@@ -77,11 +82,12 @@ protected:
     TframeIsolinha f;
 };
 
-TEST_F(ContourFrame, ConfiguredOncePerMesh) {
+TEST_F(ContourFrame, ConfiguredOncePerMesh)
+{
     f.ConfiguraCampos(3, 0, 1000, 0, 500, 0, 1000, 0, 500, 50, 10);
     EXPECT_DOUBLE_EQ(f.txtSubDivisoesDirX->Value(), 50);
     EXPECT_DOUBLE_EQ(f.txtSubDivisoesDirY->Value(), 25);
-    EXPECT_NEAR(f.txtEspacamentoDirX->Value(), 1000.0 / 49, 1e-4);  // shown to four decimals
+    EXPECT_NEAR(f.txtEspacamentoDirX->Value(), 1000.0 / 49, 1e-4); // shown to four decimals
     EXPECT_DOUBLE_EQ(f.Largura(), 1000);
     // The user's edits stay when the same mesh is configured again.
     f.txtSubDivisoesDirX->setValue(11);
@@ -96,7 +102,8 @@ TEST_F(ContourFrame, ConfiguredOncePerMesh) {
     EXPECT_DOUBLE_EQ(f.txtEspacamentoDirY->Value(), 100);
 }
 
-TEST_F(ContourFrame, MeshLimitsOrWindowLimits) {
+TEST_F(ContourFrame, MeshLimitsOrWindowLimits)
+{
     // No valid mesh limits: "Usa os limites da malha" takes the window's.
     f.ConfiguraCampos(4, 10, 20, 30, 40, 5, 5, 0, 0, 100, 40);
     f.txtMinimoDirX->setValue(0);
@@ -113,7 +120,8 @@ TEST_F(ContourFrame, MeshLimitsOrWindowLimits) {
     EXPECT_EQ(f.txtMinimoDirX->S()->InterfaceLevel(), alFull);
 }
 
-TEST_F(ContourFrame, DecimalsOfAGeographicMesh) {
+TEST_F(ContourFrame, DecimalsOfAGeographicMesh)
+{
     setMalhaGeografica(true);
     f.ConfiguraCampos(6, -43.5, -43, -23, -22.5, 0, 0, 0, 0, 100, 40);
     EXPECT_EQ(f.txtMinimoDirX->DecimalPlaces(), 7);
@@ -124,7 +132,8 @@ TEST_F(ContourFrame, DecimalsOfAGeographicMesh) {
     EXPECT_EQ(f.txtEspacamentoDirY->DecimalPlaces(), 4);
 }
 
-TEST_F(ContourFrame, LevelFileFlagNeedsAName) {
+TEST_F(ContourFrame, LevelFileFlagNeedsAName)
+{
     f.chkUsaPadraoIsolinha->setChecked(true);
     f.ConfiguraCampos(7, 0, 1, 0, 1, 0, 1, 0, 1, 10, 5);
     EXPECT_FALSE(f.chkUsaPadraoIsolinha->isChecked());
@@ -133,7 +142,8 @@ TEST_F(ContourFrame, LevelFileFlagNeedsAName) {
     EXPECT_EQ(f.txtDigitosDecimais->S()->InterfaceLevel(), alReadOnly);
 }
 
-TEST(MeshFrame, AccessLevels) {
+TEST(MeshFrame, AccessLevels)
+{
     TframeMalha f;
     EXPECT_EQ(f.txtArqNumElem->S()->InterfaceLevel(), alReadOnly);
     f.chkNumElem->click();
@@ -148,7 +158,8 @@ TEST(MeshFrame, AccessLevels) {
     EXPECT_EQ(f.chkNumRug->S()->InterfaceLevel(), alFull);
 }
 
-TEST(SettingsFrames, RenderedForALook) {
+TEST(SettingsFrames, RenderedForALook)
+{
     QWidget w;
     auto* row = new QHBoxLayout(&w);
     auto* iso = new TframeIsolinha(&w);
@@ -165,4 +176,4 @@ TEST(SettingsFrames, RenderedForALook) {
     std::printf("screenshot: %s\n", qPrintable(file));
 }
 
-}  // namespace
+} // namespace

@@ -33,8 +33,8 @@ public:
         residualMember = 1;
         return nullptr;
     }
-    std::shared_ptr<WksDocument> GridResiduals2(
-        const std::string&, const std::string&, int, int, int, int, const std::string& options) override
+    std::shared_ptr<WksDocument> GridResiduals2(const std::string&, const std::string&, int, int, int, int,
+                                                const std::string& options) override
     {
         residualMember = 2;
         residualOptions = options;
@@ -83,7 +83,7 @@ struct Servers {
 void callGridData(TAppSurfer& s)
 {
     s.GridData("in.dat", "out.grd", 0, 10, 0, 20, -1, 5, 50, 40, 2.5, 5, 0.01, 2, 1, 2, 3, 3, 1, 4, 0, 6, 16, 4, 64,
-        100000, 0, 0, 1, 2, 2, "");
+               100000, 0, 0, 1, 2, 2, "");
 }
 
 } // namespace
@@ -203,13 +203,13 @@ TEST(TAppSurfer, GriddingMemberAndArgumentsFollowTheVersion)
         bool shepardZero, reportArgs, zLimits, triangleOptions;
     };
     for (const Case c : {Case{"8.0", GridDataMember::GridData, true, false, false, false},
-             Case{"11.2", GridDataMember::GridData, true, false, false, false},
-             Case{"12.0", GridDataMember::GridData2, true, false, false, true},
-             Case{"15.1", GridDataMember::GridData3, false, false, false, false},
-             Case{"16.0", GridDataMember::GridData4, false, true, false, false},
-             Case{"22.1.151", GridDataMember::GridData4, false, true, false, false},
-             Case{"23.0", GridDataMember::GridData6, false, true, true, false},
-             Case{"7.0", GridDataMember::GridData6, false, true, true, false}}) {
+                         Case{"11.2", GridDataMember::GridData, true, false, false, false},
+                         Case{"12.0", GridDataMember::GridData2, true, false, false, true},
+                         Case{"15.1", GridDataMember::GridData3, false, false, false, false},
+                         Case{"16.0", GridDataMember::GridData4, false, true, false, false},
+                         Case{"22.1.151", GridDataMember::GridData4, false, true, false, false},
+                         Case{"23.0", GridDataMember::GridData6, false, true, true, false},
+                         Case{"7.0", GridDataMember::GridData6, false, true, true, false}}) {
         Servers sv;
         sv.version = c.version;
         auto a = sv.automation();
@@ -317,13 +317,13 @@ TEST(TAppSurfer, DrivesOurOwnMapProgramEndToEnd)
     s.SetScreenUpdating(false);
     auto plot = std::static_pointer_cast<PlotDocument>(s.AddDocumentX(1));
     s.GridData(data, grid, 0, 100, 0, 100, 0, 4, 51, 51, 25, 25, 0.004, 2, 1, 2, 3, 3, 1, 4, 0, 6, 16, 4, 64, 100000, 0,
-        0, 1, 2, 2, "");
+               0, 1, 2, 2, "");
     const SurferGrid g = readSurferGrid(grid);
     EXPECT_EQ(g.nx, 51);
     EXPECT_NEAR(g.at(50, 50), 4.0, 1e-9);
     try {
         s.GridData(data, grid, 0, 100, 0, 100, 7, 7, 51, 51, 25, 25, 0, 2, 1, 2, 4, 3, 1, 4, 0, 6, 16, 4, 64, 100000, 0,
-            0, 1, 2, 2, "");
+                   0, 1, 2, 2, "");
         ADD_FAILURE();
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), kHorizontalPlaneMessage);

@@ -1,5 +1,7 @@
 #include "EngineBindings.h"
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +9,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
-#include <sqlite3.h>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -7,7 +7,7 @@
 namespace {
 std::atomic<long> g_allocations{0};
 std::atomic<bool> g_failing{false};
-}
+} // namespace
 
 void* operator new(std::size_t n)
 {

@@ -111,8 +111,8 @@ HydroCase::HydroCase(Shape shape, Ends ends_, int nx, int ny, double length, dou
 void HydroCase::allocateArrays(double cellArea)
 {
     const int NN = mesh.NN, NE = mesh.NE;
-    for (auto* v : {&H, &HANT, &Rugosidade, &RO, &PEI, &AREANO, &UBM, &DPO, &SXX, &SYY, &SXY, &WMSL, &Dfe, &Zfix,
-                    &Tsx1, &Tsy1, &Tsx, &Tsy, &HN, &SNX, &CNX})
+    for (auto* v : {&H,    &HANT, &Rugosidade, &RO,   &PEI,  &AREANO, &UBM, &DPO, &SXX, &SYY, &SXY,
+                    &WMSL, &Dfe,  &Zfix,       &Tsx1, &Tsy1, &Tsx,    &Tsy, &HN,  &SNX, &CNX})
         v->assign(NN, 0.0);
     std::fill(H.begin(), H.end(), 2.0);
     HANT = H;

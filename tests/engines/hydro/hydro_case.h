@@ -40,8 +40,8 @@ struct HydroCase {
     Ends ends;
 
     // Node arrays.
-    std::vector<double> H, HANT, Rugosidade, RO, PEI, AREANO, UBM, DPO, SXX, SYY, SXY, WMSL, Dfe, Zfix,
-        Tsx1, Tsy1, Tsx, Tsy, HN, SNX, CNX;
+    std::vector<double> H, HANT, Rugosidade, RO, PEI, AREANO, UBM, DPO, SXX, SYY, SXY, WMSL, Dfe, Zfix, Tsx1, Tsy1, Tsx,
+        Tsy, HN, SNX, CNX;
     std::vector<double> EUV1, EUV2, GRHS;
     std::vector<int32_t> NODREP, NODCON, DryNode, NSECO;
     // Element arrays.

@@ -44,8 +44,8 @@ struct TwoSquares {
             }
         for (int e = 0; e < NE; ++e) {
             const int i = 2 * e;
-            const int n[9] = {node(i, 0), node(i + 2, 0), node(i + 2, 2), node(i, 2), node(i + 1, 0),
-                              node(i + 2, 1), node(i + 1, 2), node(i, 1), node(i + 1, 1)};
+            const int n[9] = {node(i, 0),     node(i + 2, 0), node(i + 2, 2), node(i, 2),    node(i + 1, 0),
+                              node(i + 2, 1), node(i + 1, 2), node(i, 1),     node(i + 1, 1)};
             for (int k = 0; k < 9; ++k)
                 elem[e + NE * k] = n[k];
         }
@@ -120,7 +120,8 @@ TEST(MethodOneAssembly, StillWaterEntriesAddOverElements)
     struct Case {
         int node, elements;
     };
-    for (const Case c : {Case{TwoSquares::node(0, 0), 1}, Case{TwoSquares::node(2, 1), 2}, Case{TwoSquares::node(1, 1), 1}}) {
+    for (const Case c :
+         {Case{TwoSquares::node(0, 0), 1}, Case{TwoSquares::node(2, 1), 2}, Case{TwoSquares::node(1, 1), 1}}) {
         EXPECT_NEAR(t.entry(c.node, 1, c.node, 1), c.elements * dt2, 1e-12) << c.node;
         EXPECT_NEAR(t.rhs(c.node, 1), c.elements * dt2 * 0.2, 1e-12);
         EXPECT_NEAR(t.rhs(c.node, 2), 0.0, 1e-12);

@@ -143,8 +143,9 @@ TEST(Adjacency, ListsAreSortedAndCountTheNodesAround)
     for (int ci = 0; ci < nx; ++ci)
         for (int cj = 0; cj < ny; ++cj, ++e) {
             const int i = 2 * ci, j = 2 * cj;
-            const int n[9] = {node(i, j), node(i + 2, j), node(i + 2, j + 2), node(i, j + 2), node(i + 1, j),
-                              node(i + 2, j + 1), node(i + 1, j + 2), node(i, j + 1), node(i + 1, j + 1)};
+            const int n[9] = {node(i, j),         node(i + 2, j), node(i + 2, j + 2),
+                              node(i, j + 2),     node(i + 1, j), node(i + 2, j + 1),
+                              node(i + 1, j + 2), node(i, j + 1), node(i + 1, j + 1)};
             for (int k = 0; k < 9; ++k)
                 elem[e + NE * k] = n[k];
         }
@@ -247,8 +248,7 @@ struct Triplets {
 };
 
 // Solves t x = b in place; work, when given, keeps the solver's integer work.
-int solve(Triplets t, int n, std::vector<double>& b, int capacityPerUnknown = 150,
-          std::vector<int32_t>* work = nullptr)
+int solve(Triplets t, int n, std::vector<double>& b, int capacityPerUnknown = 150, std::vector<int32_t>* work = nullptr)
 {
     const std::size_t cap = static_cast<std::size_t>(capacityPerUnknown) * n;
     const int nnz = static_cast<int>(t.r.size());
@@ -354,8 +354,7 @@ TEST(DirectSolver, ReportsItsFailures)
         {"no diagonal", withOnes({}, {{1, 1}, {1, 2}, {2, 1}, {3, 3}, {4, 4}, {2, 3}}), 150, kLuNoDiagonal},
         {"empty row", withOnes({}, {{1, 1}, {2, 2}, {3, 3}, {3, 4}}), 150, kLuRowWithoutEntries},
         {"bad column", withOnes(diag, {{1, 9}}), 150, kLuBadColumn},
-        {"singular: a row cancels", withOnes({}, {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 3}, {4, 4}}), 150,
-         kLuEmptyRow},
+        {"singular: a row cancels", withOnes({}, {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 3}, {4, 4}}), 150, kLuEmptyRow},
         {"storage", full, 7, kLuRowStorage}, // 2 nnz > 7 n
     };
     for (const Case& c : cases) {

@@ -24,9 +24,9 @@ struct Structures {
                         AltBas = {0.3}, TempoTransicaoSol = {0.0};
     std::vector<int32_t> NOSOL = {3, 4}, IFNOSOL = {2}, NONIVELASOL = {1}, NONIVELBSOL = {2}, PortaSol = {0};
     // Duct.
-    std::vector<double> TREVDUTO = {0.0}, QREVDUTO = {0.0}, CargaDuto = {1.5}, compDuto = {50.0},
-                        RugDuto = {0.001}, RHDuto = {0.25}, ahDuto = {2 * 3.14159265358979323846 * 0.25},
-                        fvduto = {1.0, 1.0}, TempoTransicao = {0.0};
+    std::vector<double> TREVDUTO = {0.0}, QREVDUTO = {0.0}, CargaDuto = {1.5}, compDuto = {50.0}, RugDuto = {0.001},
+                        RHDuto = {0.25}, ahDuto = {2 * 3.14159265358979323846 * 0.25}, fvduto = {1.0, 1.0},
+                        TempoTransicao = {0.0};
     std::vector<int32_t> NODUTO = {5, 6}, IFNODUTO = {2}, TipoDuto = {1}, NONIVELADUTO = {1}, NONIVELBDUTO = {2},
                          PortaDuto = {0};
     int32_t MQBV2 = 1, nSoleira = 0, nDuto = 0;
@@ -113,11 +113,11 @@ TEST(Sill, DischargeAgainstHandValues)
         double hA, hB, expected; // expected signed value at node 3 (side A)
     };
     const Case cases[] = {
-        {1.0, 0.2, 0.6264183905346331},   // free: q (u - c) sqrt(u - c)
-        {1.0, 0.8, 0.4693218513889454},   // submerged: F(0.6) = 0.91124032
-        {0.8, 1.0, -0.4693218513889454},  // the same from B to A
-        {0.7, 0.7005, 0.0},               // within 1 mm: no flow
-        {0.4, 0.2, 0.0},                  // below the crest
+        {1.0, 0.2, 0.6264183905346331},  // free: q (u - c) sqrt(u - c)
+        {1.0, 0.8, 0.4693218513889454},  // submerged: F(0.6) = 0.91124032
+        {0.8, 1.0, -0.4693218513889454}, // the same from B to A
+        {0.7, 0.7005, 0.0},              // within 1 mm: no flow
+        {0.4, 0.2, 0.0},                 // below the crest
     };
     for (const Case& c : cases) {
         Structures s;
@@ -288,9 +288,15 @@ TEST(Structures, MissingNodesAreReported)
         void (*blank)(Structures&);
     };
     const Empty blanks[] = {
-        {"sill pair node", [](Structures& v) { v.nSoleira = 1, v.NOSOL = {3, 0}; }},
+        {"sill pair node",
+         [](Structures& v) {
+             v.nSoleira = 1, v.NOSOL = {3, 0};
+         }},
         {"sill level node", [](Structures& v) { v.nSoleira = 1, v.NONIVELASOL = {0}; }},
-        {"duct pair node", [](Structures& v) { v.nDuto = 1, v.NODUTO = {0, 6}; }},
+        {"duct pair node",
+         [](Structures& v) {
+             v.nDuto = 1, v.NODUTO = {0, 6};
+         }},
         {"duct level node", [](Structures& v) { v.nDuto = 1, v.NONIVELBDUTO = {0}; }},
     };
     for (const Empty& e : blanks) {

@@ -31,7 +31,10 @@ struct TideRun {
 
     TideRun(const tide_test::TideTables& tables, std::vector<int32_t> codes, std::vector<double> amplitudes,
             std::vector<double> phases, std::vector<double> offsets)
-        : t(tables), kon(std::move(codes)), amp(std::move(amplitudes)), pha(std::move(phases)),
+        : t(tables),
+          kon(std::move(codes)),
+          amp(std::move(amplitudes)),
+          pha(std::move(phases)),
           phabv1(std::move(offsets))
     {
         const std::size_t n = kon.size() * phabv1.size();
@@ -162,8 +165,8 @@ TEST_F(TidalSynthesis, SingleConstituentAgainstHandValues)
         rebuilds += run.IMMP != before;
         run.advance(level);
         for (std::size_t i = 0; i < 2; ++i)
-            worst = std::max(worst, std::fabs(level[i] - handM2(24.0 * kd0 + (Tempo + run.phabv1[i]) / 3600.0,
-                                                                  1.2, 37.0)));
+            worst =
+                std::max(worst, std::fabs(level[i] - handM2(24.0 * kd0 + (Tempo + run.phabv1[i]) / 3600.0, 1.2, 37.0)));
     }
     EXPECT_LT(worst, 5e-3);
     EXPECT_EQ(rebuilds, 1);

@@ -71,10 +71,7 @@ struct Outfall {
         a.densPerfil = dens.data();
         a.callWith(CAMPOPROX);
     }
-    std::vector<double> outputs() const
-    {
-        return {rate, DM, HE, HF, PSUB, ZE, XI, T90, RADSUP, RADTOPO, TEMP, SAL};
-    }
+    std::vector<double> outputs() const { return {rate, DM, HE, HF, PSUB, ZE, XI, T90, RADSUP, RADTOPO, TEMP, SAL}; }
 };
 
 } // namespace driftan_test

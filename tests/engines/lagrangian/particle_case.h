@@ -32,9 +32,9 @@ struct TestMesh {
     int node(int e, int col) const { return Elementos[(e - 1) + static_cast<std::size_t>(col - 1) * NE]; }
     int addNode(double x, double y);
     void addElement(const std::vector<int32_t>& nodes); // 6 or 9 nodes
-    void finish(); // transposes the element rows into the column-major table
+    void finish();                                      // transposes the element rows into the column-major table
 
-  private:
+private:
     std::vector<std::vector<int32_t>> rows_;
 };
 
@@ -51,9 +51,9 @@ struct SetupCase {
     std::vector<int32_t> np, NPLANC, NPGRP, NPREG, SLOTREG, numParticulas;
     std::vector<int16_t> VIZELEM, ARVORE, NBV1, NBV2, ELEMP, nelem, egrp, ELEMABERTA, ELEMCELULA, MARCAELEM, pfix,
         pluma;
-    std::vector<double> HNO, PROFNO, Rugosidade, xcf, ycf, qe, ci, hc, MASSAPART, ETA, XPANT, YPANT, XP, YP, XREG,
-        YREG, MASSAP, TNASC, RCONC, AREAELEM, DXELEM, DYELEM, MASSAORIG, coordX, coordY, coefAbs, trabNo, TRESID,
-        MASSASEDP, SEDGRID;
+    std::vector<double> HNO, PROFNO, Rugosidade, xcf, ycf, qe, ci, hc, MASSAPART, ETA, XPANT, YPANT, XP, YP, XREG, YREG,
+        MASSAP, TNASC, RCONC, AREAELEM, DXELEM, DYELEM, MASSAORIG, coordX, coordY, coefAbs, trabNo, TRESID, MASSASEDP,
+        SEDGRID;
 
     explicit SetupCase(TestMesh m);
     // Sizes the per-source, per-region and per-particle arrays: nf sources

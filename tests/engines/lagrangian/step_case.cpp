@@ -45,7 +45,8 @@ void StepCase::source(int e, int n, double m, double x, double y, double from, d
     setup.NPLANC[static_cast<std::size_t>(e - 1)] = n;
     setup.MASSAPART[static_cast<std::size_t>(e - 1)] = m;
     // The set-up derives the particle mass from the discharge.
-    setup.qe[static_cast<std::size_t>(e - 1)] = n > 0 ? m * n / (setup.dt * setup.ci[static_cast<std::size_t>(e - 1)]) : 0;
+    setup.qe[static_cast<std::size_t>(e - 1)] =
+        n > 0 ? m * n / (setup.dt * setup.ci[static_cast<std::size_t>(e - 1)]) : 0;
     setup.xcf[static_cast<std::size_t>(e - 1)] = x;
     setup.ycf[static_cast<std::size_t>(e - 1)] = y;
     til[static_cast<std::size_t>(e - 1)] = from;

@@ -48,17 +48,17 @@ struct StepCase {
     void layers(int n); // n velocity layers
     // Deposit grid over the mesh box in nx x ny cells.
     void depositGrid(int nx, int ny, double x0, double y0, double x1, double y1);
-    void booms(int n);  // n containment barriers (corners to be set)
+    void booms(int n); // n containment barriers (corners to be set)
     void boom(int b, const std::vector<double>& x, const std::vector<double>& y); // P1..P5
 
     // INILADT and LADT through the engine's core, whose run state the test
     // reads, or through the library's exports (a run state of its own).
     bool viaExports = false;
     int32_t init();
-    int32_t step();     // LADT at ipasso, then ipasso + 1 and XP -> XPANT
+    int32_t step(); // LADT at ipasso, then ipasso + 1 and XP -> XPANT
     DriftanLadtArgs args();
 
-    int total() const;  // particles in use
+    int total() const;                              // particles in use
     double sum(const std::vector<double>& v) const; // over the particles in use
 };
 

@@ -127,7 +127,8 @@ TEST(DriftanConcCells, CapacityIsOneBelowTheTable)
     const int needed = probe.npconc;
     struct Case {
         int NC, code, npconc;
-    } cases[] = {{needed + 1, 0, needed}, {needed, DRIFTAN_CELLS_FULL, needed}, {needed - 5, DRIFTAN_CELLS_FULL, needed - 5}};
+    } cases[] = {
+        {needed + 1, 0, needed}, {needed, DRIFTAN_CELLS_FULL, needed}, {needed - 5, DRIFTAN_CELLS_FULL, needed - 5}};
     for (const auto& c : cases) {
         SetupCase s(TestMesh(Kind::Mixed, 3, 3, 30, 30));
         s.setCapacity(100, c.NC);

@@ -4,8 +4,8 @@
 #include "near_field.h"
 #include "outfall_case.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -225,8 +225,14 @@ TEST(DriftanNearField, DenseJetAndTwoThreads)
             ASSERT_TRUE(std::isfinite(v));
     }
     std::vector<Outfall> a = cases(), b = cases();
-    std::thread ta([&] { for (auto& o : a) o.run(); });
-    std::thread tb([&] { for (auto& o : b) o.run(); });
+    std::thread ta([&] {
+        for (auto& o : a)
+            o.run();
+    });
+    std::thread tb([&] {
+        for (auto& o : b)
+            o.run();
+    });
     ta.join();
     tb.join();
     for (std::size_t i = 0; i < serial.size(); ++i) {

@@ -4,8 +4,8 @@
 #include "particle_case.h"
 #include "quadtree.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 
 using namespace corvane::driftan;
@@ -50,7 +50,8 @@ TEST(DriftanQuadtree, FirstSplitOfElevenElements)
     ASSERT_EQ(b.code, 0);
     EXPECT_EQ(b.tree.used, 5);
     EXPECT_EQ(b.cell(1, 1, 2), (std::vector<int>{11, 1}));
-    EXPECT_EQ(b.cell(1, 3, 6), (std::vector<int>{2, 3, 4, 5})) << "children upper-left, upper-right, lower-right, lower-left";
+    EXPECT_EQ(b.cell(1, 3, 6), (std::vector<int>{2, 3, 4, 5}))
+        << "children upper-left, upper-right, lower-right, lower-left";
     EXPECT_EQ(b.cell(1, 7, 12), (std::vector<int>{5, 6, 7, 8, 9, 10})) << "stale element words";
     const std::vector<int> left{6, 2, 1, 2, 3, 4, 5, 6}, right{6, 2, 6, 7, 8, 9, 10, 11};
     EXPECT_EQ(b.cell(2, 1, 8), left);
@@ -83,7 +84,10 @@ TEST(DriftanQuadtree, PointsOnMidlinesGoLeftAndDown)
         double x, y;
         int expected;
     } cases[] = {
-        {&row, 60, 2, 6}, {&row, 60.5, 2, 7}, {&column, 2, 60, 6}, {&column, 2, 60.5, 7},
+        {&row, 60, 2, 6},
+        {&row, 60.5, 2, 7},
+        {&column, 2, 60, 6},
+        {&column, 2, 60.5, 7},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(c.b->code, 0);

@@ -3,8 +3,8 @@
 // particle arrays.
 #include "particle_case.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -134,9 +134,9 @@ TEST(DriftanSeeding, GivenPoints)
         int placed;
         double area;
     } cases[] = {
-        {{50, 60}, {50, 60}, 2, 10000},            // one element, its area once
-        {{50, 60, 130}, {50, 60, 50}, 3, 20000},   // two elements
-        {{50, 500, 180}, {50, 50, 50}, 1, 10000},  // outside, dry
+        {{50, 60}, {50, 60}, 2, 10000},           // one element, its area once
+        {{50, 60, 130}, {50, 60, 50}, 3, 20000},  // two elements
+        {{50, 500, 180}, {50, 50, 50}, 1, 10000}, // outside, dry
         {{500}, {50}, 0, 0},
     };
     for (const auto& c : cases) {

@@ -36,10 +36,7 @@ struct Cells {
     double area(int i) const { return c.setup.RCONC[static_cast<std::size_t>(i)]; }
     double x(int i) const { return c.setup.RCONC[static_cast<std::size_t>(i + c.setup.NRCONC)]; }
     double y(int i) const { return c.setup.RCONC[static_cast<std::size_t>(i + 2 * c.setup.NRCONC)]; }
-    double conc(int i, int col = 1) const
-    {
-        return c.CONC[static_cast<std::size_t>(i + (col - 1) * c.setup.NRCONC)];
-    }
+    double conc(int i, int col = 1) const { return c.CONC[static_cast<std::size_t>(i + (col - 1) * c.setup.NRCONC)]; }
     int nearest(double px, double py) const
     {
         int best = 0;
@@ -232,7 +229,8 @@ TEST(DriftanConcentration, FootprintsWithoutWeightFallBackToTheNearestCell)
         ASSERT_EQ(c.setup.npconc, reference.setup.npconc);
         const Cells field{c};
         for (int i = 0; i < cells.n(); ++i)
-            ASSERT_EQ(field.conc(i), cells.conc(i)) << "cell " << i << ", mode " << k.mode << ", " << k.listed << " listed";
+            ASSERT_EQ(field.conc(i), cells.conc(i))
+                << "cell " << i << ", mode " << k.mode << ", " << k.listed << " listed";
         EXPECT_NEAR(field.mass(), 2, 2e-12);
     }
 }

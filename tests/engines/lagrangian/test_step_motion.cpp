@@ -124,7 +124,7 @@ TEST(DriftanMotion, ConditionedTransportBand)
         double threshold, speed;
         bool moves;
     } cases[] = {
-        {1, 0.5, 0.55, true}, {1, 0.5, 0.45, false}, {1, 0.5, 0.7, true}, {1, 0.5, 0.2, false},
+        {1, 0.5, 0.55, true},      {1, 0.5, 0.45, false},      {1, 0.5, 0.7, true},       {1, 0.5, 0.2, false},
         {2, tau / 1.2, 0.5, true}, {2, tau / 0.8, 0.5, false}, {3, tau / 1.2, 0.5, true},
     };
     for (const Case& k : cases) {

@@ -24,9 +24,9 @@ StepCase channel(int nf, int capacity)
 TEST(DriftanRelease, WindowIncludesItsStartOnly)
 {
     StepCase c = channel(3, 100);
-    c.source(1, 4, 1, 550, 250, kT1, kT1 + kDt);      // opens now
-    c.source(2, 4, 1, 1000, 250, kT0, kT1);           // closed now
-    c.source(3, 0, 1, 1500, 250, kT0, kT1 + kDt);     // open, releasing nothing
+    c.source(1, 4, 1, 550, 250, kT1, kT1 + kDt);  // opens now
+    c.source(2, 4, 1, 1000, 250, kT0, kT1);       // closed now
+    c.source(3, 0, 1, 1500, 250, kT0, kT1 + kDt); // open, releasing nothing
     c.setup.NPGRP[2] = 0;
     ASSERT_EQ(c.init(), 0);
     ASSERT_EQ(c.step(), 0);
@@ -67,7 +67,7 @@ TEST(DriftanRelease, PointsFallInsideTheRotatedArea)
 TEST(DriftanRelease, LaterGroupsMoveUpIntact)
 {
     StepCase c = channel(2, 100);
-    c.source(1, 3, 1, 500, 250, kT1 + kDt);      // from the second step on
+    c.source(1, 3, 1, 500, 250, kT1 + kDt);       // from the second step on
     c.source(2, 5, 2, 1500, 100, kT1, kT1 + kDt); // first step only
     c.xf = {50, 50};
     c.yf = {50, 50};

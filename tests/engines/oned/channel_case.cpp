@@ -7,9 +7,9 @@ ChannelCase ChannelCase::straight(int32_t n, double dx, double U)
     ChannelCase c;
     c.n = n;
     const auto N = static_cast<std::size_t>(n);
-    for (auto* v : {&c.x, &c.upstream, &c.open, &c.K, &c.latOld, &c.lat, &c.qLatOld, &c.qLat, &c.transition, &c.eOld,
-                    &c.e, &c.uOld, &c.u, &c.qOld, &c.q, &c.aOld, &c.a, &c.rhOld, &c.rh, &c.D1, &c.D, &c.T0Rio,
-                    &c.T0Mar, &c.C0Rio, &c.C0Mar})
+    for (auto* v : {&c.x,    &c.upstream, &c.open, &c.K,     &c.latOld, &c.lat,   &c.qLatOld, &c.qLat, &c.transition,
+                    &c.eOld, &c.e,        &c.uOld, &c.u,     &c.qOld,   &c.q,     &c.aOld,    &c.a,    &c.rhOld,
+                    &c.rh,   &c.D1,       &c.D,    &c.T0Rio, &c.T0Mar,  &c.C0Rio, &c.C0Mar})
         v->assign(N, 0.0);
     for (auto* v : {&c.cc2, &c.cc1, &c.cc0})
         v->assign(N * 12, 0.0);

@@ -15,13 +15,13 @@ struct ChannelCase {
     int32_t n = 0;
     double width = 10.0, depth = 3.0;
     std::vector<double> x, upstream, open, K, dist, bed, rough;
-    std::vector<double> cc2, cc1, cc0;  // n x 12
+    std::vector<double> cc2, cc1, cc0; // n x 12
     std::vector<double> latOld, lat, qLatOld, qLat, transition;
     std::vector<double> eOld, e, uOld, u, qOld, q, aOld, a, rhOld, rh;
     std::vector<double> D1, D, T0Rio, T0Mar, C0Rio, C0Mar, df, d2f;
     std::vector<int32_t> J1, J2, J3, tipo, con1, con2, perfil, perfilInic;
     std::vector<int32_t> substances, positions;
-    SorvelSorvelmcArgs args{};  // scalars; the pointers are set by call()
+    SorvelSorvelmcArgs args{}; // scalars; the pointers are set by call()
     int32_t codErro = -1, status = -1;
     int32_t stepsDone = 0;
 
@@ -33,7 +33,7 @@ struct ChannelCase {
     // in all three matrices.
     void setColumn(int32_t code, const std::vector<double>& values);
     void setUniform(int32_t code, double value);
-    double& conc(int32_t code, int32_t section);  // fCC0, 1-based section
+    double& conc(int32_t code, int32_t section); // fCC0, 1-based section
     double& weight(std::vector<double>& m, int32_t section, int32_t j) { return m[(j - 1) * n + section - 1]; }
 
     // The arguments of one SORVELMC call for one substance at the current step.

@@ -12,7 +12,7 @@
 namespace oned_test {
 
 struct ProfilePoint {
-    double y, z, r;  // lateral position, bed level, roughness height
+    double y, z, r; // lateral position, bed level, roughness height
 };
 
 // The rectangular channel of width w with its bed at zb: points (0, zb),
@@ -64,7 +64,7 @@ struct Network {
 // (branches 6 ... 4 into a confluence 5 ... 1).
 struct YNetwork {
     Network net;
-    int32_t junction = 0, branchA = 0, branchB = 0;  // the three junction sections
+    int32_t junction = 0, branchA = 0, branchB = 0; // the three junction sections
     int32_t upstreamA = 0, upstreamB = 0, open = 0;
     bool reversed = false;
 };

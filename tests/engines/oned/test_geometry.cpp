@@ -30,10 +30,9 @@ TEST(Geometry, VProfileAreaPerimeterAndRadiusByLevel)
     };
     const double s2 = std::sqrt(2.0);
     const Case cases[] = {
-        {0.0, 1.0, 2 * s2},         // level with both end points: no wall
-        {0.5, 2.0, 2 * s2 + 1.0},   // a wall of 0.5 above each end
-        {-0.5, 0.25, s2},
-        {-1.0, 0.0, 0.0},           // at the lowest point
+        {0.0, 1.0, 2 * s2},                         // level with both end points: no wall
+        {0.5, 2.0, 2 * s2 + 1.0},                   // a wall of 0.5 above each end
+        {-0.5, 0.25, s2},         {-1.0, 0.0, 0.0}, // at the lowest point
         {-3.0, 0.0, 0.0},
     };
     const Profiles p;
@@ -41,8 +40,7 @@ TEST(Geometry, VProfileAreaPerimeterAndRadiusByLevel)
         const std::vector<double> levels(3, c.level);
         std::vector<double> area(3, -1.0), perimeter(3, -1.0);
         AREAHID(1, p.points(), p.inic.data(), p.count.data(), p.y.data(), p.z.data(), levels.data(), area.data());
-        PERIMHID(1, p.points(), p.inic.data(), p.count.data(), p.y.data(), p.z.data(), levels.data(),
-                 perimeter.data());
+        PERIMHID(1, p.points(), p.inic.data(), p.count.data(), p.y.data(), p.z.data(), levels.data(), perimeter.data());
         EXPECT_NEAR(area[0], c.area, 1e-14) << "level " << c.level;
         EXPECT_NEAR(perimeter[0], c.perimeter, 1e-14) << "level " << c.level;
         EXPECT_EQ(area[1], -1.0) << "n = 1 writes one section only";
@@ -78,7 +76,7 @@ TEST(Geometry, ExportsRefuseBadCountsAndPointRuns)
     AREAHID(0, p.points(), p.inic.data(), p.count.data(), p.y.data(), p.z.data(), levels.data(), area.data());
     AREAHID(-2, p.points(), p.inic.data(), p.count.data(), p.y.data(), p.z.data(), levels.data(), area.data());
     EXPECT_EQ(area, std::vector<double>(3, -1.0));
-    p.count[2] = 2;  // section 3 would read point 7 of 6
+    p.count[2] = 2; // section 3 would read point 7 of 6
     AREAHID(3, p.points(), p.inic.data(), p.count.data(), p.y.data(), p.z.data(), levels.data(), area.data());
     PERIMHID(3, p.points(), p.inic.data(), p.count.data(), p.y.data(), p.z.data(), levels.data(), area.data());
     EXPECT_EQ(area, std::vector<double>(3, -1.0));

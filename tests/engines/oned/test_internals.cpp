@@ -63,7 +63,7 @@ TEST(PradunStages, FilterPassesBySwitch)
 {
     struct Case {
         int32_t sw;
-        std::vector<int32_t> passes;  // steps 1, 2, ...
+        std::vector<int32_t> passes; // steps 1, 2, ...
     };
     const Case cases[] = {
         {0, {0, 0, 0, 0}},
@@ -72,7 +72,7 @@ TEST(PradunStages, FilterPassesBySwitch)
         {-3, {1, 0, 0, 1, 0, 0, 1, 0}},
     };
     for (const Case& c : cases) {
-        int32_t counter = 77;  // whatever an earlier run left
+        int32_t counter = 77; // whatever an earlier run left
         for (std::size_t i = 0; i < c.passes.size(); ++i)
             EXPECT_EQ(filterPasses(c.sw, i == 0, counter), c.passes[i]) << "switch " << c.sw << ", step " << i + 1;
     }
@@ -85,8 +85,8 @@ TEST(PradunStages, JunctionDischargesBalance)
     // +x at section 5 and -x at sections 6 and 11.
     struct Case {
         std::string what;
-        double q5, q6, q11;          // discharges before
-        double e5, e6, e11;          // after
+        double q5, q6, q11; // discharges before
+        double e5, e6, e11; // after
     };
     const Case cases[] = {
         {"branches bring 3 and 2, the main reach leaves", -4.0, -3.0, -2.0, -5.0, -3.0, -2.0},
@@ -135,7 +135,7 @@ TEST(PradunStages, ChezyCoefficientNeverBelowTenOnAVeryRoughBed)
     net.openBoundary(1, 1.0);
     net.rest(1.0, 0.4);
     coreStep(net);
-    const double radius = 10.0 / 12.0;  // 10 m x 1 m with its two walls
+    const double radius = 10.0 / 12.0; // 10 m x 1 m with its two walls
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(state().friction[k], net.g * 0.4 / (10.0 * 10.0 * radius), 1e-10) << "section " << k + 1;
     corvane::pradun::LIBMEMPRADUN();

@@ -19,7 +19,7 @@ namespace {
 // A dense system and its solution by Gaussian elimination with pivoting.
 struct Dense {
     int32_t N;
-    std::vector<double> a;  // row-major
+    std::vector<double> a; // row-major
     double& at(int32_t i, int32_t j) { return a[static_cast<std::size_t>(i) * N + j]; }
 
     std::vector<double> solve(std::vector<double> b) const
@@ -127,8 +127,8 @@ TEST(PradunSolve, EveryMenuOptionMatchesADenseLu)
             const Outcome o = solveWith(d, b, option);
             EXPECT_EQ(o.status, PRADUN_OK) << sections << " sections, option " << option;
             for (int32_t i = 0; i < d.N; ++i)
-                EXPECT_NEAR(o.x[i], exact[i], 1e-10) << sections << " sections, option " << option << ", unknown "
-                                                     << i + 1;
+                EXPECT_NEAR(o.x[i], exact[i], 1e-10)
+                    << sections << " sections, option " << option << ", unknown " << i + 1;
         }
     }
     corvane::pradun::LIBMEMPRADUN();
@@ -141,10 +141,9 @@ TEST(PradunSolve, OptionsWriteBackTheirFillAndDropTolerance)
         double dropTolerance;
     };
     // Start values: fill 6, drop tolerance 1e-8.
-    const Case cases[] = {{0, 6, 1e-8},     {1, 6, 1e-8},    {2, 6, 1e-8},    {3, 5, 1e-4},   {4, 20, 1e-15},
-                          {5, 6, 1e-8},     {6, 5, 1e-4},    {7, 10, 1e-4},   {8, 15, 1e-4},  {9, 0, 1e-8},
-                          {10, 1, 1e-8},    {11, 3, 1e-8},   {12, 6, 1e-8},   {13, 6, 0.075}, {14, 6, 0.075},
-                          {15, 6, 0.01},    {16, 6, 1e-8}};
+    const Case cases[] = {{0, 6, 1e-8},  {1, 6, 1e-8},   {2, 6, 1e-8},   {3, 5, 1e-4},  {4, 20, 1e-15}, {5, 6, 1e-8},
+                          {6, 5, 1e-4},  {7, 10, 1e-4},  {8, 15, 1e-4},  {9, 0, 1e-8},  {10, 1, 1e-8},  {11, 3, 1e-8},
+                          {12, 6, 1e-8}, {13, 6, 0.075}, {14, 6, 0.075}, {15, 6, 0.01}, {16, 6, 1e-8}};
     Dense d = reachSystem(10, 5u);
     const std::vector<double> b = sampleRhs(d.N);
     for (const Case& c : cases) {
@@ -159,7 +158,7 @@ TEST(PradunSolve, AZeroRowHasNoEntriesAndFailsTheFactorisation)
 {
     Dense d = reachSystem(3, 3u);
     for (int32_t j = 0; j < d.N; ++j)
-        d.at(2, j) = 0.0;  // row 3
+        d.at(2, j) = 0.0; // row 3
     PradunState& s = state();
     const std::vector<double> b = sampleRhs(d.N), guess{1, 2, 3, 4, 5, 6};
     load(s, d, b, guess);

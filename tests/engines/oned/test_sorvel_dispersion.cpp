@@ -90,7 +90,7 @@ TEST_F(SorvelDispersion, DrySectionTakesTheConstantCoefficient)
     ChannelCase c = ChannelCase::straight(5, 25.0, 0.5);
     c.K.assign(5, 0.01);
     c.args.fModo = 1;
-    c.e[2] = -3.5;  // below the bed: no top width
+    c.e[2] = -3.5; // below the bed: no top width
     c.a[2] = 0.0;
     c.step();
     ASSERT_EQ(c.codErro, 0);

@@ -91,12 +91,12 @@ TEST(SorvelKinetics, MidnightResetsTheSecondsOfTheDay)
 {
     SorvelSorvelmcArgs a = siteArgs();
     a.fhora = 23.95;
-    a.fdia = 31, a.fmes = 12;  // day 365 of a common year
+    a.fdia = 31, a.fmes = 12; // day 365 of a common year
     MetState m;
     advanceClock(m, a, true);
     EXPECT_EQ(m.day, 365);
     EXPECT_NEAR(m.hour, 23.95, 1e-12);
-    advanceClock(m, a, false);  // 24.1167 h
+    advanceClock(m, a, false); // 24.1167 h
     EXPECT_EQ(m.seconds, 0.0);
     EXPECT_NEAR(m.hour, 0.1166667, 1e-6);
     EXPECT_EQ(m.day, 1);
@@ -141,11 +141,11 @@ TEST(SorvelKinetics, RatesOfEveryCodeForOneState)
         int32_t code;
         double fS, fK;
     };
-    for (const Case& c : {Case{3, 0.0375, -0.290877192982456}, Case{4, 0.0341754385964912, -0.1},
-                          Case{5, 0, 99.8}, Case{6, 0.0198333333333333, -0.245}, Case{7, -0.00016, -0.05},
-                          Case{8, 0.00529333333333333, -0.24}, Case{9, 0.1958, -0.405},
-                          Case{10, 18.3215490043642, -2.14406}, Case{11, 0, 0.383333333333333},
-                          Case{1, 0, 0}, Case{12, 0, 0}}) {
+    for (const Case& c :
+         {Case{3, 0.0375, -0.290877192982456}, Case{4, 0.0341754385964912, -0.1}, Case{5, 0, 99.8},
+          Case{6, 0.0198333333333333, -0.245}, Case{7, -0.00016, -0.05}, Case{8, 0.00529333333333333, -0.24},
+          Case{9, 0.1958, -0.405}, Case{10, 18.3215490043642, -2.14406}, Case{11, 0, 0.383333333333333}, Case{1, 0, 0},
+          Case{12, 0, 0}}) {
         const Rates r = levelRates(c.code, v, p, k, 20.0);
         EXPECT_NEAR(r.fS, c.fS, 1e-12 * (1 + std::fabs(c.fS))) << "code " << c.code;
         EXPECT_NEAR(r.fK, c.fK, 1e-12 * (1 + std::fabs(c.fK))) << "code " << c.code;
@@ -197,7 +197,7 @@ TEST(SorvelReactionStage, TemperatureTakesTheHeatFluxOverTheDepth)
     c.substances = {2};
     c.setUniform(2, 20.0);
     c.args.fTipoMet = 2, c.args.fTempAr = 25.0, c.args.fUmidade = 70.0, c.args.fTEMP1 = 4186.0;
-    c.rh.assign(5, 2.0);  // new depth; old 1.875
+    c.rh.assign(5, 2.0); // new depth; old 1.875
     const SorvelSorvelmcArgs a = c.argsFor(2, true);
     const StepContext ctx = reactionStage(c, a);
     const double flux = heatFlux(a, 20.0, 25.0, 70.0, state().met.hour);

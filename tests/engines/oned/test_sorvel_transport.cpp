@@ -59,16 +59,15 @@ TEST_F(SorvelTransport, TemperatureFollowsTheSurfaceHeatFlux)
     // by hand from the flux formula (rho 1000, cp 4186, H 1.875 m, dt 60 s).
     struct Case {
         double Ta, RH;
-        int32_t radiationKind;  // 1 prescribed maximum 500 at noon, 2 none
+        int32_t radiationKind; // 1 prescribed maximum 500 at noon, 2 none
         double newDepth;
         int steps;
         double expected;
     };
-    for (const Case& k : {Case{25.0, 70.0, 2, 1.875, 1, 19.999841206435335},
-                          Case{25.0, 70.0, 2, 1.875, 5, 19.99920606536141},
-                          Case{10.0, 40.0, 2, 1.875, 5, 19.99747569366827},
-                          Case{25.0, 70.0, 1, 1.875, 1, 20.00027032642967},
-                          Case{25.0, 70.0, 2, 2.0, 1, 19.999856093332024}}) {
+    for (const Case& k :
+         {Case{25.0, 70.0, 2, 1.875, 1, 19.999841206435335}, Case{25.0, 70.0, 2, 1.875, 5, 19.99920606536141},
+          Case{10.0, 40.0, 2, 1.875, 5, 19.99747569366827}, Case{25.0, 70.0, 1, 1.875, 1, 20.00027032642967},
+          Case{25.0, 70.0, 2, 2.0, 1, 19.999856093332024}}) {
         ChannelCase c = ChannelCase::straight(5, 100.0, 0.0);
         c.substances = {2};
         c.setUniform(2, 20.0);
@@ -94,7 +93,7 @@ TEST_F(SorvelTransport, ZeroKineticConstantsLeaveStillWaterUnchanged)
     struct Case {
         const char* name;
         int32_t code;
-        std::vector<std::pair<int32_t, double>> start;  // code, uniform value
+        std::vector<std::pair<int32_t, double>> start; // code, uniform value
         void (*constants)(SorvelSorvelmcArgs&);
         double expected;
     };
@@ -225,8 +224,7 @@ TEST_F(SorvelTransport, ConfluenceMixesItsInflowingBranches)
         double uA, expected;
     };
     for (const Case& k : {Case{"both branches flow in", 0.5, (15.0 * 1 + 45.0 * 3) / 60.0},
-                          Case{"first branch flows away", -0.5, 3.0},
-                          Case{"first branch at rest", 0.0, 3.0}}) {
+                          Case{"first branch flows away", -0.5, 3.0}, Case{"first branch at rest", 0.0, 3.0}}) {
         ChannelCase c = confluence(k.uA, 15.0, 45.0);
         c.step();
         ASSERT_EQ(c.codErro, 0) << k.what;
@@ -256,7 +254,7 @@ TEST_F(SorvelTransport, FilterPassesFollowItsSetting)
     // leave it.
     struct Case {
         int32_t nFiltro;
-        std::vector<double> centre;  // after steps 1..7
+        std::vector<double> centre; // after steps 1..7
     };
     const double a = 0.625, b = 0.515625;
     for (const Case& k : {Case{0, {1, 1, 1, 1, 1, 1, 1}}, Case{2, {b}}, Case{1, {a, b}}}) {
@@ -326,7 +324,7 @@ TEST_F(SorvelTransport, FactorisationFailureRestoresTheStartOfStep)
 {
     ChannelCase c = ChannelCase::straight(5, 100.0, 0.5);
     c.setColumn(13, {0.1, 0.2, 0.3, 0.4, 0.5});
-    c.args.numTermosExec = -1;  // the factorisation refuses a negative fill
+    c.args.numTermosExec = -1; // the factorisation refuses a negative fill
     c.step();
     EXPECT_EQ(c.codErro, SORVEL_FACTOR_FAILED);
     const double start[5] = {0.1, 0.2, 0.3, 0.4, 0.5};

@@ -56,10 +56,10 @@ TEST(PradunStep, UpstreamBoundaryVelocityFollowsItsDischarge)
         net.step();
         const double eta = net.EF[2], area = 10.0 * eta;
         EXPECT_NEAR(net.AHF[2], area, 1e-12);
-        const double depth = 0.5 * (eta + 2.05);  // deepest depth 0, start level 2.05
+        const double depth = 0.5 * (eta + 2.05); // deepest depth 0, start level 2.05
         double expected = (-7.0 + c.tmf * depth * (10.0 * predicted - area) / net.dt) / area;
         if (c.filter != 0)
-            expected = -7.0 / area;  // a filtered step keeps the imposed discharge
+            expected = -7.0 / area; // a filtered step keeps the imposed discharge
         EXPECT_NEAR(net.UF[2], expected, 1e-12) << "tmf " << c.tmf << ", filter " << c.filter;
         if (c.tmf == 0.0) {
             EXPECT_NEAR(net.VAZFIL[2], -7.0, 1e-12);
@@ -135,11 +135,11 @@ TEST(PradunStep, RefusedArgumentsLeaveEveryArrayUnchanged)
         YNetwork y = makeY(false, 0.0, 2.0);
         Network& net = y.net;
         net.qf[y.upstreamA - 1] = -3.0;
-        net.step();  // a first step of this network
+        net.step(); // a first step of this network
         ASSERT_EQ(PRADUNSTATUS(), PRADUN_OK);
         const Network before = net;
         PradunPradunmcArgs a = net.args(false);
-        c.spoil(net, a);  // the arrays stay where a points
+        c.spoil(net, a); // the arrays stay where a points
         a.callWith(PRADUNMC);
         EXPECT_EQ(PRADUNSTATUS(), PRADUN_REFUSED) << c.what;
         for (auto member : {&Network::EA, &Network::E1, &Network::EF, &Network::UA, &Network::u, &Network::UF,

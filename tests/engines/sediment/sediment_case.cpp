@@ -113,7 +113,8 @@ void SedimentCase::setConditions(const std::vector<std::array<int32_t, 4>>& node
 }
 
 // The members both argument structs name alike.
-template <class Args> void SedimentCase::fillShared(Args& a, int primeiro)
+template <class Args>
+void SedimentCase::fillShared(Args& a, int primeiro)
 {
     a.RUG = RUG.data();
     a.Z = Z.data();

@@ -36,8 +36,7 @@ struct SedimentCase {
     std::vector<double> PNCI;
     std::vector<double> FIX, FIY;
 
-    double TEMPO = 0, GRAV = 9.81, DT = 60, RHOS = 2650, RHOW = 1000, DIAM = 0.2, TOL = 0, VISC = 1e-6,
-           POROS = 0.4;
+    double TEMPO = 0, GRAV = 9.81, DT = 60, RHOS = 2650, RHOW = 1000, DIAM = 0.2, TOL = 0, VISC = 1e-6, POROS = 0.4;
     double PESODFI = 0, PESODAFI = 0, PESOVSFI = 0;
     double CONST1MP = 8, CONST2MP = 1.5, CONST1NI = 12, CONST2NI = 0.5, CONST1EH = 0.05, CONST2EH = 2.5,
            CONST1VR = 0.053, CONST2VR = 2.1, CONST1VRARRASTO = 0.015, CONST2VRARRASTO = 1.5, CONST1VRSUSP = 0.012,
@@ -61,12 +60,14 @@ struct SedimentCase {
     // Type of the boundary position of node n.
     void setType(int n, int32_t type);
     // Internal conditions from rows {A, B, RA, RB} and {a, b, c}.
-    void setConditions(const std::vector<std::array<int32_t, 4>>& nodes, const std::vector<std::array<double, 3>>& coef);
+    void setConditions(const std::vector<std::array<int32_t, 4>>& nodes,
+                       const std::vector<std::array<double, 3>>& coef);
     // The classes: diameters (mm) and initial fractions; ESPINIC = fraction x ESPLIM.
     void setClasses(const std::vector<double>& diameters, const std::vector<double>& fractions);
 
     TolvikSediunicoArgs single(int primeiro);
-    template <class Args> void fillShared(Args& a, int primeiro);
+    template <class Args>
+    void fillShared(Args& a, int primeiro);
     TolvikSedicamadaArgs layered(int primeiro);
 
     double& hcorr(int n, int column = 1) { return HCORR[(n - 1) + static_cast<std::size_t>(column - 1) * NN()]; }

@@ -49,11 +49,8 @@ TEST(FilterSchedule, PassesOfEachCodeOverSevenSteps)
         std::vector<int> passes;
     };
     const Case cases[] = {
-        {0, {0, 0, 0, 0, 0, 0, 0}},
-        {2, {2, 2, 2, 2, 2, 2, 2}},
-        {-1, {1, 1, 1, 1, 1, 1, 1}},
-        {-2, {1, 0, 1, 0, 1, 0, 1}},
-        {-3, {1, 0, 0, 1, 0, 0, 1}},
+        {0, {0, 0, 0, 0, 0, 0, 0}},  {2, {2, 2, 2, 2, 2, 2, 2}},  {-1, {1, 1, 1, 1, 1, 1, 1}},
+        {-2, {1, 0, 1, 0, 1, 0, 1}}, {-3, {1, 0, 0, 1, 0, 0, 1}},
     };
     for (const Case& c : cases) {
         int32_t counter = 5; // left over from an earlier run: a first step restarts the schedule

@@ -17,9 +17,18 @@ constexpr double kPi = 3.14159265358979323846;
 
 FormulaSettings settings(int32_t code)
 {
-    return FormulaSettings{code, 0, 0, 1000.0, 9.81, 1e-6, 0.8, 1.0, 1.0, 2.2e-6,
-                           FormulaCoefficients{8, 1.5, 12, 0.5, 0.05, 2.5, 0.053, 2.1, 0.015, 1.5, 0.012, 2.4, 0.635,
-                                               2.45, 8, 0.7, 0.4}};
+    return FormulaSettings{
+        code,
+        0,
+        0,
+        1000.0,
+        9.81,
+        1e-6,
+        0.8,
+        1.0,
+        1.0,
+        2.2e-6,
+        FormulaCoefficients{8, 1.5, 12, 0.5, 0.05, 2.5, 0.053, 2.1, 0.015, 1.5, 0.012, 2.4, 0.635, 2.45, 8, 0.7, 0.4}};
 }
 
 // A wet node 2 m deep with a current of 1 m/s over 0.2 mm sand.
@@ -52,8 +61,12 @@ TEST(CriticalShields, RowsOfTheTableWithBoundariesTakingTheUpperRow)
     struct Row {
         double dstar, theta;
     };
-    const Row rows[] = {{2.0, 0.11646730393215499},  {4.5, 0.05346530231676548}, {10.2, 0.03171027250215488},
-                        {17.9, 0.03001032725287584}, {100, 0.04942462152167295}, {145, 0.055},
+    const Row rows[] = {{2.0, 0.11646730393215499},
+                        {4.5, 0.05346530231676548},
+                        {10.2, 0.03171027250215488},
+                        {17.9, 0.03001032725287584},
+                        {100, 0.04942462152167295},
+                        {145, 0.055},
                         {1000, 0.055}};
     for (const Row& r : rows)
         EXPECT_NEAR(criticalShields(r.dstar), r.theta, 1e-15) << "D* " << r.dstar;
@@ -81,11 +94,16 @@ TEST(DimensionlessTransport, EachCodeAtFixedShieldsState)
         int32_t code;
         double phi;
     };
-    const Case cases[] = {{kAckersWhite, 44.37125246739206},    {kEngelundHansen, 2.2097086912079615},
-                          {kVanRijn2007, 54.91889396411298},    {kMadsen, 1.9820952819416244},
-                          {kMeyerPeterMuller, 2.414953415699773}, {kNielsen, 3.818376618407357},
-                          {kVanRijn1984, 3.299849539182331},    {kYalin, 2.2648182443701304},
-                          {0, 0.0},                             {9, 0.0}};
+    const Case cases[] = {{kAckersWhite, 44.37125246739206},
+                          {kEngelundHansen, 2.2097086912079615},
+                          {kVanRijn2007, 54.91889396411298},
+                          {kMadsen, 1.9820952819416244},
+                          {kMeyerPeterMuller, 2.414953415699773},
+                          {kNielsen, 3.818376618407357},
+                          {kVanRijn1984, 3.299849539182331},
+                          {kYalin, 2.2648182443701304},
+                          {0, 0.0},
+                          {9, 0.0}};
     for (const Case& c : cases)
         EXPECT_NEAR(dimensionlessTransport(c.code, q, k), c.phi, 1e-12 * (1 + c.phi)) << "code " << c.code;
 }
@@ -169,8 +187,8 @@ TEST(CrossShore, SettlingVelocityInItsThreeRanges)
 
 TEST(CrossShore, WaveDirectionFoldedIntoTheFirstQuadrant)
 {
-    const double cases[][2] = {{0.3, 0.3},   {kPi / 2, kPi / 2}, {2.0, kPi - 2.0},
-                               {-0.4, 0.4},  {-kPi / 2, kPi / 2}, {-2.5, kPi - 2.5}};
+    const double cases[][2] = {{0.3, 0.3},  {kPi / 2, kPi / 2},  {2.0, kPi - 2.0},
+                               {-0.4, 0.4}, {-kPi / 2, kPi / 2}, {-2.5, kPi - 2.5}};
     for (const auto& c : cases)
         EXPECT_NEAR(foldWaveDirection(c[0]), c[1], 1e-15) << "direction " << c[0];
 }

@@ -82,14 +82,20 @@ struct Bed {
     int NN, NCLS;
     std::vector<double> DSEM, FRACAO, HCORR, ESPINIC, CONDINIC, ESPLIM;
     Bed(int nn, int ncls, std::vector<double> dsem, std::vector<double> espinic)
-        : NN(nn), NCLS(ncls), DSEM(dsem), FRACAO(dsem.size(), 0.5), HCORR(nn, 0.0), ESPINIC(espinic),
-          CONDINIC(dsem.size(), 0.0), ESPLIM(nn, 1.0)
+        : NN(nn),
+          NCLS(ncls),
+          DSEM(dsem),
+          FRACAO(dsem.size(), 0.5),
+          HCORR(nn, 0.0),
+          ESPINIC(espinic),
+          CONDINIC(dsem.size(), 0.0),
+          ESPLIM(nn, 1.0)
     {
     }
     BedState view()
     {
-        return BedState{NN, NCLS, DSEM.data(), FRACAO.data(), HCORR.data(), ESPINIC.data(), CONDINIC.data(),
-                        ESPLIM.data()};
+        return BedState{NN,           NCLS,           DSEM.data(),     FRACAO.data(),
+                        HCORR.data(), ESPINIC.data(), CONDINIC.data(), ESPLIM.data()};
     }
 };
 
@@ -218,13 +224,12 @@ TEST(VolumeBalance, BranchesAndTheFloor)
         double V, Vero, Vdep, fero, fdep;
     };
     const Case cases[] = {
-        {0.0, 10.0, -8.0, 0.9, 1.0},    // net erosion, nothing out: erosion scaled, floor 0.9
-        {0.0, 10.0, -9.5, 0.95, 1.0},   // ... by -Vdep / Vero
-        {0.0, 8.0, -10.0, 1.0, 0.9},    // net deposition: deposits scaled, floor 0.9
-        {0.0, 9.5, -10.0, 1.0, 0.95},
-        {0.0, 5e-6, 0.0, 1.0, 1.0},     // totals below 1e-5 leave the factors
-        {3.0, 10.0, -5.0, 0.9, 1.0},    // (V - Vdep) / Vero = 0.8 is floored
-        {3.0, 10.0, -8.0, 1.1, 1.0},    // outflow larger than the net erosion: erosion raised
+        {0.0, 10.0, -8.0, 0.9, 1.0},                              // net erosion, nothing out: erosion scaled, floor 0.9
+        {0.0, 10.0, -9.5, 0.95, 1.0},                             // ... by -Vdep / Vero
+        {0.0, 8.0, -10.0, 1.0, 0.9},                              // net deposition: deposits scaled, floor 0.9
+        {0.0, 9.5, -10.0, 1.0, 0.95}, {0.0, 5e-6, 0.0, 1.0, 1.0}, // totals below 1e-5 leave the factors
+        {3.0, 10.0, -5.0, 0.9, 1.0},                              // (V - Vdep) / Vero = 0.8 is floored
+        {3.0, 10.0, -8.0, 1.1, 1.0},                              // outflow larger than the net erosion: erosion raised
         {-2.0, 1.0, -4.0, 1.0, 0.9},
     };
     for (const Case& c : cases) {

@@ -75,9 +75,10 @@ TEST(SingleStep, ErodibleLayerReductionBelowEcr)
     struct Case {
         double diam, esplim, ratio;
     };
-    const Case cases[] = {{0.2, 1.0, 1.0},    {0.2, 0.03, 1.0},  {0.2, 0.015, 0.125},
-                          {0.2, 0.02, 8.0 / 27.0}, {0.5, 0.03, 0.216},
-                          {0.2, 0.0, 2.962962962962963e-7}}; // e is at least one grain: (0.0002 / 0.03)^3
+    const Case cases[] = {
+        {0.2, 1.0, 1.0},     {0.2, 0.03, 1.0},
+        {0.2, 0.015, 0.125}, {0.2, 0.02, 8.0 / 27.0},
+        {0.5, 0.03, 0.216},  {0.2, 0.0, 2.962962962962963e-7}}; // e is at least one grain: (0.0002 / 0.03)^3
     for (const Case& k : cases) {
         SedimentCase c = channel();
         c.DIAM = k.diam;
@@ -217,8 +218,8 @@ TEST(ContourVolume, StraightSideOfUniformNormalDischarge)
     std::vector<double> qx(c.NN(), 0.3), qy(c.NN(), 0.0);
     StepContext ctx;
     ctx.nodes = NodeState{c.EUV.data()};
-    ctx.boundary = BoundaryView{c.NPOSFR(), c.NPOSFR(), c.POSNO.data(), c.NODAPOS.data(), c.TIPONO.data(),
-                                c.CNX.data(), c.SNX.data(), c.COMPLADO.data()};
+    ctx.boundary = BoundaryView{c.NPOSFR(),      c.NPOSFR(),   c.POSNO.data(), c.NODAPOS.data(),
+                                c.TIPONO.data(), c.CNX.data(), c.SNX.data(),   c.COMPLADO.data()};
     const double CE = 0.0377;
     EXPECT_NEAR(contourVolume(ctx, {qx.data(), 1}, {qy.data(), 1}, CE), CE * 200.0 * 0.3, 1e-12);
     // A side of zero length adds nothing, even with a non-finite factor.
@@ -235,12 +236,10 @@ TEST(InternalConditions, LinearAndCodedTransfers)
         int from; // 1: A to B, 2: B to A, 0: linear
     };
     const Case cases[] = {
-        {0.5, 0.25, 0.01, 0, 0, 0},
-        {102, 0.5, 0.2, 0.1, 0.8, 2}, {102, 0.5, 0.2, 0.1, 0.6, 1}, {102, 0.5, 0.2, 0.9, 0.8, 1},
-        {101, 0.0, 0.2, 0.1, 0.3, 2}, {101, 0.0, 0.2, 0.1, 0.15, 1},
+        {0.5, 0.25, 0.01, 0, 0, 0},   {102, 0.5, 0.2, 0.1, 0.8, 2}, {102, 0.5, 0.2, 0.1, 0.6, 1},
+        {102, 0.5, 0.2, 0.9, 0.8, 1}, {101, 0.0, 0.2, 0.1, 0.3, 2}, {101, 0.0, 0.2, 0.1, 0.15, 1},
         {100, 0.0, 0.2, 0.5, 0.3, 2}, {100, 0.0, 0.2, 0.1, 0.3, 1}, {100, 0.0, 0.6, 0.5, 0.3, 1},
-        {200, 0.0, 0.2, 0.5, 0.3, 2}, {200, 0.0, 0.2, 0.3, 0.5, 1},
-        {150, 0.0, 0.0, 0.9, 0.1, 1},
+        {200, 0.0, 0.2, 0.5, 0.3, 2}, {200, 0.0, 0.2, 0.3, 0.5, 1}, {150, 0.0, 0.0, 0.9, 0.1, 1},
     };
     for (const Case& k : cases) {
         std::vector<double> euv(12, 0.0);

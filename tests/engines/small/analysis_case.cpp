@@ -23,8 +23,8 @@ std::vector<double> predictedSeries(const TideTables& t, const std::vector<Const
 
 std::vector<Constant> tenConstants()
 {
-    return {{216, 0.80, 0.0}, {42, 0.520, 96.0}, {49, 0.210, 101.5}, {37, 0.082, 140.0}, {18, 0.065, 152.0},
-            {11, 0.108, 83.0}, {9, 0.021, 60.0}, {76, 0.031, 210.0}, {82, 0.018, 300.0}, {72, 0.012, 180.0}};
+    return {{216, 0.80, 0.0},  {42, 0.520, 96.0}, {49, 0.210, 101.5}, {37, 0.082, 140.0}, {18, 0.065, 152.0},
+            {11, 0.108, 83.0}, {9, 0.021, 60.0},  {76, 0.031, 210.0}, {82, 0.018, 300.0}, {72, 0.012, 180.0}};
 }
 
 AnalysisCase& AnalysisCase::rule(int32_t analysed, int32_t inferred, double ratio, double phaseDifference)

@@ -84,15 +84,15 @@ bool PredictionCase::nothingWritten() const
 
 void addTenConstituents(PredictionCase& c)
 {
-    c.constant(216, 0.80, 0.0)    // Z0
-        .constant(42, 0.520, 96.0) // M2
-        .constant(49, 0.210, 101.5) // S2
-        .constant(37, 0.082, 140.0) // N2
-        .constant(18, 0.065, 152.0) // K1
-        .constant(11, 0.108, 83.0)  // O1
-        .constant(9, 0.021, 60.0)   // Q1
-        .constant(76, 0.031, 210.0) // M4
-        .constant(82, 0.018, 300.0) // MS4
+    c.constant(216, 0.80, 0.0)       // Z0
+        .constant(42, 0.520, 96.0)   // M2
+        .constant(49, 0.210, 101.5)  // S2
+        .constant(37, 0.082, 140.0)  // N2
+        .constant(18, 0.065, 152.0)  // K1
+        .constant(11, 0.108, 83.0)   // O1
+        .constant(9, 0.021, 60.0)    // Q1
+        .constant(76, 0.031, 210.0)  // M4
+        .constant(82, 0.018, 300.0)  // MS4
         .constant(72, 0.012, 180.0); // MN4
 }
 

@@ -115,7 +115,7 @@ std::vector<int32_t> selectionOver(int32_t values, int32_t extraPairOf = 0, int3
 
 TEST(Selection, RayleighCriterionOverTheRecordLength)
 {
-    const std::vector<int32_t> month = {216, 4,  6,  7,  9,  11, 217, 18, 22, 25,  215, 37, 42,  49,  157, 59,
+    const std::vector<int32_t> month = {216, 4,  6,  7,  9,  11, 217, 18, 22,  25, 215, 37,  42,  49,  157, 59,
                                         62,  64, 68, 72, 76, 82, 85,  90, 150, 99, 102, 107, 111, 122, 132};
     EXPECT_EQ(selectionOver(721), month);
     EXPECT_EQ(selectionOver(361).size(), 18u);
@@ -139,9 +139,8 @@ TEST(Selection, ShallowWaterConstituentGivenAPairJoins)
 
 TEST(Inference, TiesAnUnresolvedConstituentToAnAnalysedOne)
 {
-    const std::vector<Constant> constants = {
-        {216, 0.80, 0.0}, {42, 0.520, 96.0}, {49, 0.210, 101.5}, {18, 0.065, 152.0}, {11, 0.108, 83.0},
-        {37, 0.082, 140.0}};
+    const std::vector<Constant> constants = {{216, 0.80, 0.0},   {42, 0.520, 96.0}, {49, 0.210, 101.5},
+                                             {18, 0.065, 152.0}, {11, 0.108, 83.0}, {37, 0.082, 140.0}};
     const auto analyse = [&](AnalysisCase& c) {
         c.serie = predictedSeries(c.t, constants, 1, 3, 2021, 361);
         c.diaFim = 16;
@@ -220,9 +219,24 @@ TEST(RefusedInput, EachItsCodeAndNoResults)
          ANALISE_TOO_FEW_VALUES},
         {"interval 0", [](AnalysisCase& c) { c.intervalo = 0.0; }, ANALISE_BAD_INTERVAL},
         {"interval NaN", [](AnalysisCase& c) { c.intervalo = NAN; }, ANALISE_BAD_INTERVAL},
-        {"30 February", [](AnalysisCase& c) { c.diaIni = 30; c.mesIni = 2; }, ANALISE_BAD_DATE},
-        {"end on 30 February", [](AnalysisCase& c) { c.diaFim = 30; c.mesFim = 2; }, ANALISE_BAD_DATE},
-        {"values past the end", [](AnalysisCase& c) { c.diaFim = 30; c.horaFim = 23; }, ANALISE_OUTSIDE_PERIOD},
+        {"30 February",
+         [](AnalysisCase& c) {
+             c.diaIni = 30;
+             c.mesIni = 2;
+         },
+         ANALISE_BAD_DATE},
+        {"end on 30 February",
+         [](AnalysisCase& c) {
+             c.diaFim = 30;
+             c.mesFim = 2;
+         },
+         ANALISE_BAD_DATE},
+        {"values past the end",
+         [](AnalysisCase& c) {
+             c.diaFim = 30;
+             c.horaFim = 23;
+         },
+         ANALISE_OUTSIDE_PERIOD},
         {"code 999 in kontab", [](AnalysisCase& c) { c.t.kontab[5] = 999; }, ANALISE_UNKNOWN_CONSTITUENT},
         {"pair 999", [](AnalysisCase& c) { c.t.parRayleigh[5] = 999; }, ANALISE_UNKNOWN_CONSTITUENT},
         {"component 9999", [](AnalysisCase& c) { c.t.konco[7] = 9999; }, ANALISE_UNKNOWN_CONSTITUENT},

@@ -152,7 +152,7 @@ TEST(Filtravet, JunctionMarksInTheElementCountsAreAccepted)
     const RectMesh m = rectMesh(3, 2, 1.0, 1.0);
     std::vector<int32_t> plain = elementCounts(m), marked = plain;
     marked[m.node(0, 0) - 1] += 100;
-    marked[m.node(6, 4) - 1] += 200;  // a node listed twice on the land boundary
+    marked[m.node(6, 4) - 1] += 200; // a node listed twice on the land boundary
     std::vector<double> a(m.NN), b;
     for (int32_t k = 0; k < m.NN; ++k)
         a[k] = m.X[k] * m.X[k];
@@ -165,7 +165,7 @@ TEST(Filtravet, JunctionMarksInTheElementCountsAreAccepted)
 TEST(Filtravet, NodeInNoElementKeepsItsValue)
 {
     RectMesh m = rectMesh(2, 1, 1.0, 1.0);
-    m.NN += 1;  // a last node that no element holds
+    m.NN += 1; // a last node that no element holds
     m.X.push_back(5.0);
     m.Y.push_back(5.0);
     std::vector<int32_t> counts = elementCounts(m);
@@ -183,9 +183,9 @@ struct BadInput {
     int32_t expected;
     int32_t passes;
     double w;
-    int countShift;   // added to node 1's element count
-    int32_t badNode;  // written into element 1, column 9, when not 0
-    int32_t NN;       // 0: the mesh's
+    int countShift;  // added to node 1's element count
+    int32_t badNode; // written into element 1, column 9, when not 0
+    int32_t NN;      // 0: the mesh's
 };
 
 class FiltravetRefuses : public ::testing::TestWithParam<BadInput> {};
@@ -208,18 +208,18 @@ TEST_P(FiltravetRefuses, WithItsCodeAndTheFieldUnchanged)
     EXPECT_EQ(f, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, FiltravetRefuses,
-    ::testing::Values(BadInput{"WeightAboveOne", FILTRO_BAD_WEIGHT, 1, 1.01, 0, 0, 0},
-                      BadInput{"WeightNegative", FILTRO_BAD_WEIGHT, 1, -0.1, 0, 0, 0},
-                      BadInput{"WeightNaN", FILTRO_BAD_WEIGHT, 1, std::nan(""), 0, 0, 0},
-                      BadInput{"NegativePasses", FILTRO_BAD_PASSES, -1, 0.5, 0, 0, 0},
-                      BadInput{"CountDisagrees", FILTRO_COUNTS_DISAGREE, 1, 0.5, 1, 0, 0},
-                      BadInput{"CountOffByHundredAndOne", FILTRO_COUNTS_DISAGREE, 1, 0.5, 101, 0, 0},
-                      BadInput{"ElementNodeBeyondNN", FILTRO_NODE_OUT_OF_RANGE, 1, 0.5, 0, 26, 0},
-                      BadInput{"ElementNodeZero", FILTRO_NODE_OUT_OF_RANGE, 1, 0.5, 0, -3, 0},
-                      BadInput{"NegativeNodeCount", FILTRO_BAD_COUNT, 1, 0.5, 0, 0, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, FiltravetRefuses,
+                         ::testing::Values(BadInput{"WeightAboveOne", FILTRO_BAD_WEIGHT, 1, 1.01, 0, 0, 0},
+                                           BadInput{"WeightNegative", FILTRO_BAD_WEIGHT, 1, -0.1, 0, 0, 0},
+                                           BadInput{"WeightNaN", FILTRO_BAD_WEIGHT, 1, std::nan(""), 0, 0, 0},
+                                           BadInput{"NegativePasses", FILTRO_BAD_PASSES, -1, 0.5, 0, 0, 0},
+                                           BadInput{"CountDisagrees", FILTRO_COUNTS_DISAGREE, 1, 0.5, 1, 0, 0},
+                                           BadInput{"CountOffByHundredAndOne", FILTRO_COUNTS_DISAGREE, 1, 0.5, 101, 0,
+                                                    0},
+                                           BadInput{"ElementNodeBeyondNN", FILTRO_NODE_OUT_OF_RANGE, 1, 0.5, 0, 26, 0},
+                                           BadInput{"ElementNodeZero", FILTRO_NODE_OUT_OF_RANGE, 1, 0.5, 0, -3, 0},
+                                           BadInput{"NegativeNodeCount", FILTRO_BAD_COUNT, 1, 0.5, 0, 0, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Filtravalor, KeptNodesKeepTheirValuesAndStillFeedTheirNeighbours)
 {
@@ -241,7 +241,7 @@ TEST(Filtravalor, LimitsClampTheResult)
     const RectMesh m = rectMesh(2, 2, 1.0, 1.0);
     std::vector<double> f(m.NN);
     for (int32_t k = 0; k < m.NN; ++k)
-        f[k] = m.X[k];  // 0 .. 2
+        f[k] = m.X[k]; // 0 .. 2
     ASSERT_EQ(filtravalor(m, 1, 0, f, {}, 1, 0.5, 1.2), FILTRO_OK);
     for (double v : f) {
         EXPECT_GE(v, 0.5);
@@ -305,9 +305,9 @@ TEST(Iniflt, CountsTheElementsAroundEachNode)
     };
     // Grid positions on a 2 x 2 mesh: domain corner, interior corner, edge
     // mid-side, interior mid-side, centre.
-    for (const Case& c : {Case{false, 0, 0, 1}, Case{false, 2, 2, 4}, Case{false, 1, 0, 1}, Case{false, 2, 1, 2},
-                          Case{false, 1, 1, 1}, Case{true, 0, 0, 2}, Case{true, 4, 0, 1}, Case{true, 2, 2, 6},
-                          Case{true, 1, 1, 2}}) {
+    for (const Case& c :
+         {Case{false, 0, 0, 1}, Case{false, 2, 2, 4}, Case{false, 1, 0, 1}, Case{false, 2, 1, 2}, Case{false, 1, 1, 1},
+          Case{true, 0, 0, 2}, Case{true, 4, 0, 1}, Case{true, 2, 2, 6}, Case{true, 1, 1, 2}}) {
         const RectMesh m = rectMesh(2, 2, 1.0, 1.0, c.triangles);
         std::vector<int32_t> counts(m.NN, -7);
         ASSERT_EQ(INIFLT(m.NE, m.NN, m.Elementos.data(), counts.data()), FILTRO_OK);

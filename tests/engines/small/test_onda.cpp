@@ -55,7 +55,7 @@ void expectLakeCentre(WaveCase& c, int32_t k, double turn = 0.0)
                               {"SXX", sxx * co * co + syy * si * si},
                               {"SYY", sxx * si * si + syy * co * co},
                               {"SXY", (sxx - syy) * si * co}};
-    const double actual[] = {c.HSIG[k - 1], c.TP[k - 1],  c.UBM[k - 1], c.TWM[k - 1],
+    const double actual[] = {c.HSIG[k - 1],   c.TP[k - 1],  c.UBM[k - 1], c.TWM[k - 1],
                              c.TWMHRM[k - 1], c.SXX[k - 1], c.SYY[k - 1], c.SXY[k - 1]};
     for (size_t i = 0; i < std::size(table); ++i) {
         if (table[i].value == 0.0)
@@ -141,7 +141,7 @@ TEST_F(OndaRun, TurnedLakeAndReversedContourGiveTheSameCentre)
 WaveCase lakeWithIsland(bool reversedIsland)
 {
     RectMesh m = rectMesh(5, 5, 1000.0, 1000.0);
-    const int32_t hole = 2 * 5 + 2;  // cell (2, 2), 0-based element index
+    const int32_t hole = 2 * 5 + 2; // cell (2, 2), 0-based element index
     std::vector<int32_t> elements;
     for (int c = 0; c < 9; ++c)
         for (int32_t e = 0; e < m.NE; ++e)
@@ -181,8 +181,8 @@ TEST_F(OndaRun, IslandShoresStopAndStartTheFetch)
         for (const Probe p : {Probe{3000.0, 2500.0, 0.0}, Probe{2000.0, 2500.0, 2000.0}, Probe{4000.0, 2500.0, 1000.0},
                               Probe{2500.0, 2000.0, 2500.0}, Probe{3500.0, 2500.0, 500.0}}) {
             const int32_t k = c.mesh.nodeAt(p.x, p.y);
-            EXPECT_NEAR(c.FETCHV[k - 1], p.fetch, 0.5) << "(" << p.x << ", " << p.y << ")"
-                                                      << (reversed ? " reversed" : "");
+            EXPECT_NEAR(c.FETCHV[k - 1], p.fetch, 0.5)
+                << "(" << p.x << ", " << p.y << ")" << (reversed ? " reversed" : "");
         }
     }
 }
@@ -342,7 +342,7 @@ TEST(OndaSetUp, RefusesInconsistentListsAndLeavesNoRun)
     struct Case {
         const char* name;
         int32_t expected;
-        int32_t nn2Shift;  // added to NN2
+        int32_t nn2Shift; // added to NN2
         void (*spoil)(RectMesh&);
     };
     for (const Case& t :

@@ -29,8 +29,8 @@ TEST(IntervalAdjustment, NearestDivisorOfAnHour)
 {
     const struct {
         double interval, adjusted;
-    } cases[] = {{45, 30}, {7, 6}, {0.4, 1}, {2.5, 3}, {8, 6}, {25, 20}, {40, 30}, {50, 60}, {61, 60}, {1000, 60},
-                 {-3, 1}, {14.5, 15}};
+    } cases[] = {{45, 30}, {7, 6},   {0.4, 1}, {2.5, 3},   {8, 6},  {25, 20},
+                 {40, 30}, {50, 60}, {61, 60}, {1000, 60}, {-3, 1}, {14.5, 15}};
     for (const auto& c : cases) {
         double adjusted = -1.0;
         EXPECT_EQ(AJUSTADT(c.interval, &adjusted), static_cast<int32_t>(60 / c.adjusted)) << c.interval;
@@ -52,12 +52,12 @@ TEST(PredictionCounts, HeightsPerPeriodAndInterval)
         double lastHour;
         int32_t lastDay;
     } cases[] = {
-        {0, 2880, 30, 0, 96, 23.5, kd + 1},           // two whole days
+        {0, 2880, 30, 0, 96, 23.5, kd + 1},                  // two whole days
         {0, (172800 + 1800) / 60.0, 30, 0, 97, 0.0, kd + 2}, // the tide curve's defaults
-        {0, 2880, 45, 1, 96, 23.5, kd + 1},           // 45 min adjusted to 30
-        {0, 2880, 7, 1, 480, 23.9, kd + 1},           // 7 min adjusted to 6
-        {0, 2880, 45, 0, 64, 23.25, kd + 1},          // 45 min as given
-        {600, 600, 30, 0, 0, 0, 0},                   // empty period
+        {0, 2880, 45, 1, 96, 23.5, kd + 1},                  // 45 min adjusted to 30
+        {0, 2880, 7, 1, 480, 23.9, kd + 1},                  // 7 min adjusted to 6
+        {0, 2880, 45, 0, 64, 23.25, kd + 1},                 // 45 min as given
+        {600, 600, 30, 0, 0, 0, 0},                          // empty period
     };
     for (const auto& c : cases) {
         PredictionCase p(tables());
@@ -187,8 +187,8 @@ TEST_F(CompoundStation, FrequenciesOfTheWholeTable)
         EXPECT_NEAR(p.freq[k] * 360.0, t.freq[k] * 360.0, 2e-6) << t.names[k];
     EXPECT_EQ(p.freq[t.position(216)], 0.0);
     const int M2 = t.position(42), S2 = t.position(49);
-    EXPECT_NEAR(p.freq[t.position(76)], 2.0 * p.freq[M2], 1e-15);              // M4
-    EXPECT_NEAR(p.freq[t.position(82)], p.freq[M2] + p.freq[S2], 1e-15);       // MS4
+    EXPECT_NEAR(p.freq[t.position(76)], 2.0 * p.freq[M2], 1e-15);        // M4
+    EXPECT_NEAR(p.freq[t.position(82)], p.freq[M2] + p.freq[S2], 1e-15); // MS4
     EXPECT_NEAR(p.freq[S2], 1.0 / 12.0, 1e-12);
 }
 
@@ -254,11 +254,10 @@ TEST(Extremes, M2AloneAlternatesEveryHalfTidalCycle)
     std::vector<double> V(t.ntotal), U(t.ntotal), F(t.ntotal), freq(t.freq);
     for (int32_t e = 0; e < p.NRegExt; ++e) {
         const double hours = 24.0 * p.DATE[e] + p.TIME[e];
-        corvane::tide::ASTRO(t.ntotal, t.ntidal, t.nsat, t.ncar, hours, p.lat, t.ii.data(), t.jj.data(),
-                             t.kk.data(), t.ll.data(), t.mm.data(), t.nn.data(), t.nj.data(), t.semi.data(),
-                             t.ldel.data(), t.mdel.data(), t.ndel.data(), t.ir.data(), t.ampsat.data(),
-                             t.ph.data(), V.data(), U.data(), F.data(), t.coef.data(), freq.data(),
-                             t.konall.data(), t.konco.data());
+        corvane::tide::ASTRO(t.ntotal, t.ntidal, t.nsat, t.ncar, hours, p.lat, t.ii.data(), t.jj.data(), t.kk.data(),
+                             t.ll.data(), t.mm.data(), t.nn.data(), t.nj.data(), t.semi.data(), t.ldel.data(),
+                             t.mdel.data(), t.ndel.data(), t.ir.data(), t.ampsat.data(), t.ph.data(), V.data(),
+                             U.data(), F.data(), t.coef.data(), freq.data(), t.konall.data(), t.konco.data());
         const double f = F[t.position(42)];
         EXPECT_NEAR(std::fabs(p.HGTK[e]), f, 1e-6) << e;
         if (e > 0) {
@@ -300,18 +299,26 @@ TEST(RefusedInput, EachItsCodeAndNothingWritten)
         int32_t code;
     } cases[] = {
         {"interval 0", [](PredictionCase& p) { p.DTALT = 0.0; }, PREVISAO_BAD_INTERVAL},
-        {"interval 0 adjusted", [](PredictionCase& p) { p.DTALT = 0.0; p.adjt = 1; }, PREVISAO_BAD_INTERVAL},
+        {"interval 0 adjusted",
+         [](PredictionCase& p) {
+             p.DTALT = 0.0;
+             p.adjt = 1;
+         },
+         PREVISAO_BAD_INTERVAL},
         {"interval -1", [](PredictionCase& p) { p.DTALT = -1.0; }, PREVISAO_BAD_INTERVAL},
         {"interval NaN", [](PredictionCase& p) { p.DTALT = NAN; }, PREVISAO_BAD_INTERVAL},
-        {"extremes interval NaN", [](PredictionCase& p) { p.extremes(1, 1, 2021, NAN, 1.0); },
-         PREVISAO_BAD_INTERVAL},
+        {"extremes interval NaN", [](PredictionCase& p) { p.extremes(1, 1, 2021, NAN, 1.0); }, PREVISAO_BAD_INTERVAL},
         {"end not finite", [](PredictionCase& p) { p.MinFimAlt = INFINITY; }, PREVISAO_BAD_INTERVAL},
-        {"31 February", [](PredictionCase& p) { p.day = 31; p.month = 2; }, PREVISAO_BAD_DATE},
-        {"extremes on 30 February", [](PredictionCase& p) { p.extremes(30, 2, 2021, 10.0, 1.0); },
+        {"31 February",
+         [](PredictionCase& p) {
+             p.day = 31;
+             p.month = 2;
+         },
          PREVISAO_BAD_DATE},
+        {"extremes on 30 February", [](PredictionCase& p) { p.extremes(30, 2, 2021, 10.0, 1.0); }, PREVISAO_BAD_DATE},
         {"code 999", [](PredictionCase& p) { p.constant(999, 0.1, 0.0); }, PREVISAO_UNKNOWN_CONSTITUENT},
-        {"component 9999",
-         [](PredictionCase& p) { p.t.konco[p.t.konco.size() / 2] = 9999; }, PREVISAO_UNKNOWN_CONSTITUENT},
+        {"component 9999", [](PredictionCase& p) { p.t.konco[p.t.konco.size() / 2] = 9999; },
+         PREVISAO_UNKNOWN_CONSTITUENT},
         {"satellites nsat + 1", [](PredictionCase& p) { ++p.t.nj[3]; }, PREVISAO_BAD_TABLES},
         {"components ncar + 1", [](PredictionCase& p) { ++p.t.nj[p.t.ntidal + 2]; }, PREVISAO_BAD_TABLES},
         {"negative count", [](PredictionCase& p) { p.t.nsat = -1; }, PREVISAO_BAD_TABLES},

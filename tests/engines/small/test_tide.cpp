@@ -57,8 +57,14 @@ TEST(DayNumbers, KnownDatesAndLeapYears)
         int32_t kd;
     };
     const Case cases[] = {
-        {1, 1, 0, 1}, {1, 1, 2000, 730486}, {31, 12, 1899, 693961}, {1, 3, 1900, 693961 + 60},
-        {29, 2, 2000, 730486 + 59}, {1, 3, 2000, 730486 + 60}, {31, 12, 1999, 730485}, {1, 1, 1970, 719529},
+        {1, 1, 0, 1},
+        {1, 1, 2000, 730486},
+        {31, 12, 1899, 693961},
+        {1, 3, 1900, 693961 + 60},
+        {29, 2, 2000, 730486 + 59},
+        {1, 3, 2000, 730486 + 60},
+        {31, 12, 1999, 730485},
+        {1, 1, 1970, 719529},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dayNumber(c.d, c.m, c.y), c.kd) << c.d << "/" << c.m << "/" << c.y;
@@ -89,7 +95,7 @@ TEST(DayNumbers, InvalidDatesLeaveTheDayNumber)
     struct Case {
         int d, m, y, yearAfter;
     };
-    const Case cases[] = {{29, 2, 1900, 0}, {30, 2, 2000, 0}, {31, 4, 2021, 21}, {0, 1, 2021, 21},
+    const Case cases[] = {{29, 2, 1900, 0},  {30, 2, 2000, 0}, {31, 4, 2021, 21}, {0, 1, 2021, 21},
                           {1, 13, 2021, 21}, {1, 0, 1999, 99}, {1, 1, -150, -50}};
     for (const Case& c : cases) {
         int d = c.d, m = c.m, y = c.y;
@@ -135,9 +141,9 @@ protected:
         F.assign(t.ntotal, 0.0);
         freq = t.freq;
         ASSERT_EQ(ASTRO(t.ntotal, t.ntidal, t.nsat, t.ncar, hours, latitude, t.ii.data(), t.jj.data(), t.kk.data(),
-                        t.ll.data(), t.mm.data(), t.nn.data(), t.nj.data(), t.semi.data(), t.ldel.data(),
-                        t.mdel.data(), t.ndel.data(), t.ir.data(), t.ampsat.data(), t.ph.data(), V.data(), U.data(),
-                        F.data(), t.coef.data(), freq.data(), t.konall.data(), t.konco.data()),
+                        t.ll.data(), t.mm.data(), t.nn.data(), t.nj.data(), t.semi.data(), t.ldel.data(), t.mdel.data(),
+                        t.ndel.data(), t.ir.data(), t.ampsat.data(), t.ph.data(), V.data(), U.data(), F.data(),
+                        t.coef.data(), freq.data(), t.konall.data(), t.konco.data()),
                   0);
     }
 };

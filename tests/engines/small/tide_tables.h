@@ -36,7 +36,8 @@ TideTables loadTideTables();
 
 // Points the table members of an engine's argument struct (or of the tidal
 // routines' ConstituentTables) at the arrays of t.
-template <class Args> void setTables(Args& a, const TideTables& t)
+template <class Args>
+void setTables(Args& a, const TideTables& t)
 {
     a.ntotal = t.ntotal;
     a.ntidal = t.ntidal;

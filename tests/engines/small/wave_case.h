@@ -25,7 +25,7 @@ struct WaveCase {
 
     OndaInicgeraondaArgs setUpArgs() const; // INICGERAONDA's arguments, by member
     int32_t setUp() const { return setUpArgs().callWith(INICGERAONDA); }
-    OndaGeraondaArgs stepArgs();            // GERAONDA's arguments, by member
+    OndaGeraondaArgs stepArgs(); // GERAONDA's arguments, by member
     int32_t step() { return stepArgs().callWith(GERAONDA); }
 
     // Every output array, in argument order.

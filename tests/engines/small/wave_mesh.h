@@ -13,16 +13,16 @@ enum Side { South = 0, East = 1, North = 2, West = 3 };
 
 struct RectMesh {
     int32_t NE = 0, NN = 0;
-    std::vector<int32_t> Elementos;   // NE x 9, column-major
+    std::vector<int32_t> Elementos; // NE x 9, column-major
     std::vector<double> X, Y;
     // Boundary lists.
-    std::vector<int32_t> NBV1, NOTerraAguaFA;  // open boundary
-    std::vector<int32_t> NBV2, NOTerraAguaFT;  // land boundary
-    std::vector<int32_t> nn1c, nn2c;           // one contour
+    std::vector<int32_t> NBV1, NOTerraAguaFA; // open boundary
+    std::vector<int32_t> NBV2, NOTerraAguaFT; // land boundary
+    std::vector<int32_t> nn1c, nn2c;          // one contour
 
     // Node number at grid position (i, j), 0 <= i <= 2 nx, 0 <= j <= 2 ny.
     int32_t node(int i, int j) const { return j * (2 * nx + 1) + i + 1; }
-    int32_t nodeAt(double x, double y) const;  // nearest node
+    int32_t nodeAt(double x, double y) const; // nearest node
     int nx = 0, ny = 0;
 };
 

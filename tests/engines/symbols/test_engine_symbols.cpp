@@ -14,9 +14,9 @@
 #include "onda.h"
 #include "previsao.h"
 
+#include <gtest/gtest.h>
 #include <array>
 #include <cstdio>
-#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,7 +33,8 @@ struct Library {
     std::set<std::string> declared;
 };
 
-template <typename... T> std::set<std::string> collect(T... items)
+template <typename... T>
+std::set<std::string> collect(T... items)
 {
     std::set<std::string> s;
     for (const char* n : {static_cast<const char*>(items)...})

@@ -9,8 +9,8 @@ StepCase::StepCase(Mesh m, double depth) : mesh(std::move(m))
     const std::size_t nn = static_cast<std::size_t>(mesh.NN);
     NODREP.assign(nn, 0);
     NODCON.assign(nn * 9, 0);
-    for (auto* v : {&TIND, &CNX, &SNX, &AREA, &fhp, &CV2, &TempoTrans, &CIN, &conc, &C1, &C2, &HCORR, &HLim, &zero,
-                    &uOld, &u, &eOld, &e, &vOld, &v, &UBM, &DPO})
+    for (auto* v : {&TIND,  &CNX,  &SNX,  &AREA, &fhp, &CV2,  &TempoTrans, &CIN,  &conc, &C1,  &C2,
+                    &HCORR, &HLim, &zero, &uOld, &u,   &eOld, &e,          &vOld, &v,    &UBM, &DPO})
         v->assign(nn, 0.0);
     Z.assign(nn, depth);
     fhp.assign(nn, depth);

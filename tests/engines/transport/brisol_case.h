@@ -12,8 +12,8 @@
 
 namespace brisol_test {
 
-using transport_test::Mesh;
 using transport_test::channel;
+using transport_test::Mesh;
 using transport_test::quadAndTriangle;
 
 struct StepCase {
@@ -22,8 +22,8 @@ struct StepCase {
     std::vector<int32_t> NODREP, NODCON, NN2T, NBV1, NBV2, NN2C, nosComVazao, landNodes, landCodes;
     std::vector<double> anx1, anx2, TIND, CNX, SNX, AREA;
     // Node data and fields.
-    std::vector<double> Z, fhp, rough, CV2, TempoTrans, PERID, CONCP, cnf, CIN, conc, C1, C2, HCORR, HLim, zero,
-        uOld, u, eOld, e, vOld, v, UBM, DPO;
+    std::vector<double> Z, fhp, rough, CV2, TempoTrans, PERID, CONCP, cnf, CIN, conc, C1, C2, HCORR, HLim, zero, uOld,
+        u, eOld, e, vOld, v, UBM, DPO;
     std::vector<int32_t> regionNo, LISTA, NCI;
     std::vector<double> COEFABSOR, CONCABS, PNCI, strata, dryDensity, erosionLimit, erosionStress, strataCount;
     std::vector<int32_t> strataCountInt;

@@ -37,9 +37,9 @@ Mesh channel(int nx, int ny, double L, double W, bool triangles)
         for (int ex = 0; ex < nx; ++ex) {
             const int i = 2 * ex, j = 2 * ey;
             if (triangles) {
-                const int32_t t1[6] = {g.id(i, j), g.id(i + 2, j), g.id(i + 2, j + 2),
+                const int32_t t1[6] = {g.id(i, j),     g.id(i + 2, j),     g.id(i + 2, j + 2),
                                        g.id(i + 1, j), g.id(i + 2, j + 1), g.id(i + 1, j + 1)};
-                const int32_t t2[6] = {g.id(i, j), g.id(i + 2, j + 2), g.id(i, j + 2),
+                const int32_t t2[6] = {g.id(i, j),         g.id(i + 2, j + 2), g.id(i, j + 2),
                                        g.id(i + 1, j + 1), g.id(i + 1, j + 2), g.id(i, j + 1)};
                 ++e;
                 for (int c = 0; c < 6; ++c)
@@ -49,9 +49,9 @@ Mesh channel(int nx, int ny, double L, double W, bool triangles)
                     m.node(e, c + 1) = t2[c];
                 continue;
             }
-            const int32_t q[9] = {g.id(i, j),         g.id(i + 2, j),     g.id(i + 2, j + 2),
-                                  g.id(i, j + 2),     g.id(i + 1, j),     g.id(i + 2, j + 1),
-                                  g.id(i + 1, j + 2), g.id(i, j + 1),     g.id(i + 1, j + 1)};
+            const int32_t q[9] = {g.id(i, j),         g.id(i + 2, j), g.id(i + 2, j + 2),
+                                  g.id(i, j + 2),     g.id(i + 1, j), g.id(i + 2, j + 1),
+                                  g.id(i + 1, j + 2), g.id(i, j + 1), g.id(i + 1, j + 1)};
             ++e;
             for (int c = 0; c < 9; ++c)
                 m.node(e, c + 1) = q[c];

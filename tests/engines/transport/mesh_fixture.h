@@ -11,7 +11,7 @@ namespace transport_test {
 struct Mesh {
     int NN = 0, NE = 0;
     std::vector<double> X, Y;
-    std::vector<int32_t> elem;  // NE x 9, column-major
+    std::vector<int32_t> elem; // NE x 9, column-major
     int32_t& node(int e, int c) { return elem[static_cast<std::size_t>((e - 1) + (c - 1) * NE)]; }
 };
 

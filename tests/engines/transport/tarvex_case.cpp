@@ -6,7 +6,8 @@ namespace tarvex_test {
 
 namespace {
 
-template <class T> T* ptr(std::vector<T>& v)
+template <class T>
+T* ptr(std::vector<T>& v)
 {
     return v.empty() ? nullptr : v.data();
 }
@@ -101,15 +102,56 @@ WqCase::WqCase(Mesh m, std::vector<int32_t> active, double depth) : mesh(std::mo
     a.PESOPONDFT = 0.5;
     a.PESOPOND = 0.3;
     // Kinetics of a temperate estuary (rates per day).
-    a.ALFA2 = 0.1; a.ALFA3 = 0.1; a.BETA1 = 0.0; a.CALIBRABETA1 = 1.0; a.BETA2 = 0.3; a.BETA3 = 0.5;
-    a.BETA4 = 0.2; a.BETA5 = 0.5; a.BETA6 = 2.0; a.ODPRECIP = 9.0; a.GAMA1 = 0.1; a.ETA1 = 0.5; a.ETA2 = 0.1;
-    a.ETA3 = 0.1; a.ETA4 = 0.05; a.ETA5 = 0.05; a.ETA6 = 0.3; a.TEMP1 = 1.0; a.TEMP2 = 500.0; a.TEMP3 = 70.0;
-    a.TMAXAR = 25.0; a.TMINAR = 15.0; a.RHOAGUA = 1025.0; a.LONGITUDE = -48.5; a.LATITUDE = -27.6;
+    a.ALFA2 = 0.1;
+    a.ALFA3 = 0.1;
+    a.BETA1 = 0.0;
+    a.CALIBRABETA1 = 1.0;
+    a.BETA2 = 0.3;
+    a.BETA3 = 0.5;
+    a.BETA4 = 0.2;
+    a.BETA5 = 0.5;
+    a.BETA6 = 2.0;
+    a.ODPRECIP = 9.0;
+    a.GAMA1 = 0.1;
+    a.ETA1 = 0.5;
+    a.ETA2 = 0.1;
+    a.ETA3 = 0.1;
+    a.ETA4 = 0.05;
+    a.ETA5 = 0.05;
+    a.ETA6 = 0.3;
+    a.TEMP1 = 1.0;
+    a.TEMP2 = 500.0;
+    a.TEMP3 = 70.0;
+    a.TMAXAR = 25.0;
+    a.TMINAR = 15.0;
+    a.RHOAGUA = 1025.0;
+    a.LONGITUDE = -48.5;
+    a.LATITUDE = -27.6;
     a.ALTITUDE = 0.0;
-    a.CONT3 = 0.1; a.CONT5 = 0.5; a.CONT6 = 0.1; a.CONT7 = 0.05; a.CONT8 = 0.5; a.CONT10 = 0.5; a.CONT11 = 0.5;
-    a.CONT12 = 5.0; a.CONT13 = 2.67; a.CONT14 = 50.0; a.CONT16 = 50.0; a.CONT18 = 0.01;
-    a.KMCOD = 0.0; a.COMD = 2.67; a.FON = 0.5; a.FOP = 0.5; a.AKSN = 25.0; a.AKSP = 5.0;
-    a.CONT15MAX = 15.0; a.CONT15MIN = 7.0; a.CONT17MAX = 2.0; a.CONT17MIN = 1.0; a.AKUN = 0.01; a.AKUP = 0.001;
+    a.CONT3 = 0.1;
+    a.CONT5 = 0.5;
+    a.CONT6 = 0.1;
+    a.CONT7 = 0.05;
+    a.CONT8 = 0.5;
+    a.CONT10 = 0.5;
+    a.CONT11 = 0.5;
+    a.CONT12 = 5.0;
+    a.CONT13 = 2.67;
+    a.CONT14 = 50.0;
+    a.CONT16 = 50.0;
+    a.CONT18 = 0.01;
+    a.KMCOD = 0.0;
+    a.COMD = 2.67;
+    a.FON = 0.5;
+    a.FOP = 0.5;
+    a.AKSN = 25.0;
+    a.AKSP = 5.0;
+    a.CONT15MAX = 15.0;
+    a.CONT15MIN = 7.0;
+    a.CONT17MAX = 2.0;
+    a.CONT17MIN = 1.0;
+    a.AKUN = 0.01;
+    a.AKUP = 0.001;
     a.RIS = 300.0;
     a.HORA = 10.0;
     a.FDN = 0.5;

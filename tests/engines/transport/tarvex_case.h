@@ -16,8 +16,8 @@ using transport_test::Mesh;
 struct PreprocTables {
     int32_t NBANDA = 0, codErro = 0, IELERRO = 0, INOERRO = 0;
     std::vector<int32_t> NODREP, NODCON, NN2T;
-    std::vector<double> TIND, DFXNOT, DFYNOT, DFXNOQ, DFYNOQ, FIPGQ, DFXPGQ, DFYPGQ, FIPGT, DFXPGT, DFYPGT, DETJPG,
-        CNX, SNX, AREA;
+    std::vector<double> TIND, DFXNOT, DFYNOT, DFXNOQ, DFYNOQ, FIPGQ, DFXPGQ, DFYPGQ, FIPGT, DFXPGT, DFYPGT, DETJPG, CNX,
+        SNX, AREA;
 };
 
 // Runs PREPROC on the mesh and its boundary lists (NBV2: NN2 x 2).
@@ -27,10 +27,10 @@ PreprocTables preprocess(const Mesh& m, const std::vector<int32_t>& NBV1, const 
 struct WqCase {
     Mesh mesh;
     std::vector<int32_t> NBV1, NBV2, NN2C, NOSCOMVAZAO, NODREP, NODCON, NN2T, NCI, ISUBST, LISTA;
-    std::vector<double> anx1, anx2, Z, HP, RUGOSIDADE, CV2, TEMPOTRANS, CONCP, PERID, CNF, TIND, CNX, SNX, AREA,
-        ELEOLD, ELE, UOLD, U, VOLD, V, VENTO, CONC, C2, C1, CIN, PNCI, EVAP, PRECIP, INFILT, INFILTC, CONCABS,
-        COEFABSOR, COPF, KOXF, unused;
-    std::vector<int32_t> landNodes, landCodes;  // per land-boundary entry; codes used for every constituent
+    std::vector<double> anx1, anx2, Z, HP, RUGOSIDADE, CV2, TEMPOTRANS, CONCP, PERID, CNF, TIND, CNX, SNX, AREA, ELEOLD,
+        ELE, UOLD, U, VOLD, V, VENTO, CONC, C2, C1, CIN, PNCI, EVAP, PRECIP, INFILT, INFILTC, CONCABS, COEFABSOR, COPF,
+        KOXF, unused;
+    std::vector<int32_t> landNodes, landCodes; // per land-boundary entry; codes used for every constituent
     double csfwx = 0.0, csfwy = 0.0, csfwt = 0.0;
     int32_t CODERRO = 0, NUMITER = 0;
     TarvexAdtmmqArgs a{};

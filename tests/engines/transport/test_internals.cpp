@@ -15,9 +15,9 @@
 
 #include "elements/quadrature.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
 
 using namespace brisol_test;
 using namespace corvane::brisol;
@@ -135,9 +135,9 @@ TEST(ElementTables, NodalTablesReproduceQuadraticFieldsOnAParallelogram)
         double dxx, dxy, dyy;
     };
     const Field fields[] = {{[](double X, double) { return X * X; }, 2, 0, 0},
-                           {[](double X, double Y) { return X * Y; }, 0, 1, 0},
-                           {[](double, double Y) { return Y * Y; }, 0, 0, 2},
-                           {[](double X, double Y) { return 3 * X - Y; }, 0, 0, 0}};
+                            {[](double X, double Y) { return X * Y; }, 0, 1, 0},
+                            {[](double, double Y) { return Y * Y; }, 0, 0, 2},
+                            {[](double X, double Y) { return 3 * X - Y; }, 0, 0, 0}};
     for (const Field& f : fields)
         for (int a = 1; a <= 9; ++a) {
             double sxx = 0, sxy = 0, syy = 0, sx = 0, n = 0;
@@ -204,9 +204,11 @@ TEST(Smoothing, PassesPerStepForEachSetting)
 {
     struct Case {
         int32_t setting;
-        std::vector<int> passes;  // steps 1..8
+        std::vector<int> passes; // steps 1..8
     };
-    const Case cases[] = {{-3, {1, 0, 0, 1, 0, 0, 1, 0}}, {2, {2, 2, 2, 2, 2, 2, 2, 2}}, {0, {0, 0, 0, 0, 0, 0, 0, 0}},
+    const Case cases[] = {{-3, {1, 0, 0, 1, 0, 0, 1, 0}},
+                          {2, {2, 2, 2, 2, 2, 2, 2, 2}},
+                          {0, {0, 0, 0, 0, 0, 0, 0, 0}},
                           {-1, {1, 1, 1, 1, 1, 1, 1, 1}}};
     for (const Case& c : cases) {
         int32_t counter = 0;
@@ -269,8 +271,8 @@ struct Exchange {
     }
     BedExchange node(double cb, double tau, double hcorr, double limit, double rhoDry = 500.0)
     {
-        const CohesiveNode n{cb,  2.0,    0.01,  std::sqrt(tau / 1000.0), tau, hcorr, 0.0, 2.0, rhoDry,
-                             limit, 0.5, nullptr, 0};
+        const CohesiveNode n{cb,  2.0,     0.01, std::sqrt(tau / 1000.0), tau, hcorr, 0.0, 2.0, rhoDry, limit,
+                             0.5, nullptr, 0};
         return TROCALEITO(s, StepArgs{c.a}, n);
     }
 };
@@ -340,14 +342,14 @@ TEST(BedExchange, GateAndSuspendedSinkWithoutToleranceBand)
         bool open;
     };
     // Depth is elevation + Z with elevation 0; the gate is max(2 ks, 0.1).
-    for (const Case& k : {Case{0.10, 0.01, 0, false}, Case{0.11, 0.01, 0, true}, Case{0.39, 0.2, 0, false},
-                          Case{0.41, 0.2, 0, true}}) {
+    for (const Case& k :
+         {Case{0.10, 0.01, 0, false}, Case{0.11, 0.01, 0, true}, Case{0.39, 0.2, 0, false}, Case{0.41, 0.2, 0, true}}) {
         StepCase c(quadAndTriangle(), k.depth);
         c.preprocess();
         c.rough.assign(c.rough.size(), k.ks);
         c.bind();
         c.a.fVS = 1e-3;
-        c.a.fBSTC = 10.0;  // far above the stress: deposition
+        c.a.fBSTC = 10.0; // far above the stress: deposition
         BrisolState s;
         allocateFor(s, c, k.depth);
         bedExchangeLoop(s, StepArgs{c.a});
@@ -399,7 +401,7 @@ TEST(StepCodes, JunctionCodesLoseTenAndConditionsHoldOnlyWhileTheirTestDoes)
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(s.CODNO[static_cast<std::size_t>(k)], expected[static_cast<std::size_t>(k)]) << "node " << k + 1;
     EXPECT_EQ(s.CODNO[12], 4);
-    c.e[7] = 0.0;  // the test no longer holds
+    c.e[7] = 0.0; // the test no longer holds
     c.a.primeiroPasso = 0;
     c.a.fTempo = 20.0;
     runTimeStep(s, StepArgs{c.a});
@@ -493,8 +495,8 @@ TEST(Auxiliary, ReducedPreprocessingAndFreeWeightFilterPass)
     // With the open boundary at node 1 and a land boundary 1, 2, 3.
     const std::vector<int32_t> nbv1 = {1}, nbv2 = {1, 2, 3, 0, 0, 0};
     nn2t.assign(3, 9);
-    PREPROCBASICO(m.NE, m.NN, 1, 3, m.elem.data(), nodcon.data(), nodrep.data(), nbv1.data(), nbv2.data(),
-                  nn2t.data(), A.data(), B.data(), C.data(), D.data(), &s1, &s2, &s3);
+    PREPROCBASICO(m.NE, m.NN, 1, 3, m.elem.data(), nodcon.data(), nodrep.data(), nbv1.data(), nbv2.data(), nn2t.data(),
+                  A.data(), B.data(), C.data(), D.data(), &s1, &s2, &s3);
     EXPECT_EQ(nodrep[0], 101);
     EXPECT_EQ(C[1], 1.0);
     EXPECT_EQ(D[1], 0.0);
@@ -552,7 +554,7 @@ TEST(BedExchange, ZeroDivisorsInTheBedDataGiveFiniteResults)
     x.c.a.fPARALFA = 0.01;
     x.c.a.fPARN = 1.3;
     x.c.a.fCH = 2.0;
-    x.c.a.fCONCGEL = 0.0;  // no gel concentration
+    x.c.a.fCONCGEL = 0.0; // no gel concentration
     x.c.a.fPARM = 4.0;
     const BedExchange hindered = x.node(8.0, 0.1, 0.0, 1.0);
     EXPECT_TRUE(std::isfinite(hindered.decay) && hindered.decay > 0.0);
@@ -649,10 +651,10 @@ struct Coefficients {
     }
     void run(int mode, int timeSwitch, double ct = 0.0)
     {
-        const tr::CoefelemInput in{m.NN,          m.NE,         mode,        timeSwitch,   10.0,        1.0,
-                                   1.0,           ct,           1e9,         m.elem.data(), nodrep.data(), m.X.data(),
-                                   m.Y.data(),    uOld.data(),  vOld.data(), u.data(),     v.data(),    area.data(),
-                                   dxx.data(),    dxy.data(),   dyy.data(),  H.data()};
+        const tr::CoefelemInput in{m.NN,       m.NE,        mode,        timeSwitch,    10.0,          1.0,
+                                   1.0,        ct,          1e9,         m.elem.data(), nodrep.data(), m.X.data(),
+                                   m.Y.data(), uOld.data(), vOld.data(), u.data(),      v.data(),      area.data(),
+                                   dxx.data(), dxy.data(),  dyy.data(),  H.data()};
         tr::COEFELEM(c, t, in);
     }
 };
@@ -691,7 +693,7 @@ TEST(NodalCoefficients, VelocityGradientsAndTimeTerms)
             m.X[k] = 150.0 + (m.X[k] - 150.0) * 4.0;
     Coefficients k(m);
     for (std::size_t i = 0; i < k.u.size(); ++i)
-        k.u[i] = 1e-3 * k.m.X[i];  // du/dx = 1e-3
+        k.u[i] = 1e-3 * k.m.X[i]; // du/dx = 1e-3
     k.uOld.assign(k.u.size(), 0.0);
     k.run(1, 1, 50.0);
     // Node 3 (x = 100, y = 0) is shared: Sx of element 2 is half its width.

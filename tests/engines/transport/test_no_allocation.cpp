@@ -24,7 +24,7 @@ TEST(Allocation, StepsAfterTheFirstAllocateNothing)
             c.C1 = c.C2 = c.conc;
             const long start = hydro_test::allocationCount();
             ASSERT_EQ(c.step(10.0, true), 0);
-            EXPECT_GT(hydro_test::allocationCount() - start, 0);  // the first step creates the arrays
+            EXPECT_GT(hydro_test::allocationCount() - start, 0); // the first step creates the arrays
             const long before = hydro_test::allocationCount();
             for (int k = 2; k <= 5; ++k)
                 ASSERT_EQ(c.step(10.0 * k, false), 0) << method << cohesive;

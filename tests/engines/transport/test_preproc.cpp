@@ -2,10 +2,10 @@
 // marks, corner flags and the cleared inflow times.
 #include "brisol_case.h"
 
+#include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 
@@ -97,10 +97,10 @@ TEST(Preproc, JacobianFailures)
         int32_t code, element, node;
     };
     const Case cases[] = {
-        {{{0, 0}, {1, 0}, {0.3, 0.3}, {0, 1}}, BRISOL_PRE_QUADRILATERAL, 1, 3},  // corner 3 inside 1, 2, 4
-        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}, BRISOL_PRE_QUADRILATERAL, 1, 1},      // collinear corners
-        {{{0, 0}, {0, 1}, {1, 0}}, BRISOL_PRE_TRIANGLE, 1, 0},                   // clockwise
-        {{{0, 0}, {1, 1}, {2, 2}}, BRISOL_PRE_TRIANGLE, 1, 0},                   // collinear
+        {{{0, 0}, {1, 0}, {0.3, 0.3}, {0, 1}}, BRISOL_PRE_QUADRILATERAL, 1, 3}, // corner 3 inside 1, 2, 4
+        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}, BRISOL_PRE_QUADRILATERAL, 1, 1},     // collinear corners
+        {{{0, 0}, {0, 1}, {1, 0}}, BRISOL_PRE_TRIANGLE, 1, 0},                  // clockwise
+        {{{0, 0}, {1, 1}, {2, 2}}, BRISOL_PRE_TRIANGLE, 1, 0},                  // collinear
     };
     for (const Case& c : cases) {
         Pre p(element(c.corners));
@@ -141,13 +141,13 @@ TEST(Preproc, JunctionMarksCornerFlagsNormalsAndInflowTimes)
     p.run();
     ASSERT_EQ(p.code, 0);
     EXPECT_EQ(p.NODREP[0], 1 + 200);
-    EXPECT_EQ(p.NODREP[2], 2);  // mid corner shared by both quadrilaterals
+    EXPECT_EQ(p.NODREP[2], 2); // mid corner shared by both quadrilaterals
     EXPECT_EQ(p.NODCON[2], 1);
     EXPECT_EQ(p.NODCON[2 + p.m.NN], 2);
     EXPECT_EQ(p.NN2T[0], 0);
     EXPECT_EQ(p.NN2T[5], 0);
-    EXPECT_EQ(p.NN2T[3], 1);  // node 3, a corner
-    EXPECT_EQ(p.NN2T[2], 0);  // node 2, a mid-side node
+    EXPECT_EQ(p.NN2T[3], 1); // node 3, a corner
+    EXPECT_EQ(p.NN2T[2], 0); // node 2, a mid-side node
     for (double t : p.TIND)
         EXPECT_EQ(t, 0.0);
     // The land boundary's normal wins at the node on both boundaries; interior nodes untouched.

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 using namespace corvane::brisol;
-using corvane::sparse::testing::Csr;
 using corvane::sparse::testing::convection_diffusion;
+using corvane::sparse::testing::Csr;
 using corvane::sparse::testing::multiply;
 using corvane::sparse::testing::relative_residual;
 using corvane::sparse::testing::sample_rhs;
@@ -157,8 +157,12 @@ struct Factors {
     std::vector<double> alu, w;
     std::vector<int32_t> jlu, ju, levs, jw, iperm;
     Factors(int32_t n, int32_t iwk)
-        : alu(static_cast<std::size_t>(iwk)), w(static_cast<std::size_t>(n) + 1), jlu(static_cast<std::size_t>(iwk)),
-          ju(static_cast<std::size_t>(n)), levs(static_cast<std::size_t>(iwk)), jw(3 * static_cast<std::size_t>(n)),
+        : alu(static_cast<std::size_t>(iwk)),
+          w(static_cast<std::size_t>(n) + 1),
+          jlu(static_cast<std::size_t>(iwk)),
+          ju(static_cast<std::size_t>(n)),
+          levs(static_cast<std::size_t>(iwk)),
+          jw(3 * static_cast<std::size_t>(n)),
           iperm(2 * static_cast<std::size_t>(n))
     {
     }
@@ -177,8 +181,8 @@ int32_t ilud(Csr m, int32_t iwk)
 {
     Factors f(m.n, iwk);
     int32_t ierr = 99;
-    corvane::sparse::ILUD(m.n, m.a.data(), m.ja.data(), m.ia.data(), 0.0, 1e-3, f.alu.data(), f.jlu.data(),
-                          f.ju.data(), iwk, f.w.data(), f.jw.data(), &ierr);
+    corvane::sparse::ILUD(m.n, m.a.data(), m.ja.data(), m.ia.data(), 0.0, 1e-3, f.alu.data(), f.jlu.data(), f.ju.data(),
+                          iwk, f.w.data(), f.jw.data(), &ierr);
     return ierr;
 }
 
@@ -186,8 +190,8 @@ int32_t ilutp(Csr m, int32_t lfil, int32_t iwk)
 {
     Factors f(m.n, iwk);
     int32_t ierr = 99;
-    corvane::sparse::ILUTP(m.n, m.a.data(), m.ja.data(), m.ia.data(), lfil, 1e-4, 1.0, m.n, f.alu.data(),
-                           f.jlu.data(), f.ju.data(), iwk, f.w.data(), f.jw.data(), f.iperm.data(), &ierr);
+    corvane::sparse::ILUTP(m.n, m.a.data(), m.ja.data(), m.ia.data(), lfil, 1e-4, 1.0, m.n, f.alu.data(), f.jlu.data(),
+                           f.ju.data(), iwk, f.w.data(), f.jw.data(), f.iperm.data(), &ierr);
     return ierr;
 }
 
@@ -204,10 +208,10 @@ TEST(IluVariants, ErrorCodes)
 {
     using namespace corvane::sparse;
     const Csr full = dense(3, {4, 1, 1, 1, 4, 1, 1, 1, 4});
-    const Csr lower = dense(3, {4, 0, 0, 1, 4, 0, 1, 1, 4});  // L needs room, U none
-    const Csr upper = dense(3, {4, 1, 1, 0, 4, 1, 0, 0, 4});  // U needs room, L none
+    const Csr lower = dense(3, {4, 0, 0, 1, 4, 0, 1, 1, 4}); // L needs room, U none
+    const Csr upper = dense(3, {4, 1, 1, 0, 4, 1, 0, 0, 4}); // U needs room, L none
     const Csr zeroRow = dense(2, {1, 0, 0, 0});
-    const Csr singular = dense(2, {1, 1, 1, 1});  // second pivot exactly zero
+    const Csr singular = dense(2, {1, 1, 1, 1}); // second pivot exactly zero
     struct Case {
         const char* what;
         int32_t got, expected;

@@ -2,8 +2,8 @@
 // fixture and on generated channels, both formulations.
 #include "brisol_case.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <string>
 
 using namespace brisol_test;
@@ -13,12 +13,21 @@ namespace {
 struct Fixture {
     std::string name;
     Mesh (*make)();
-    double size;  // element size: flows are scaled to a Courant number of 0.03
+    double size; // element size: flows are scaled to a Courant number of 0.03
 };
 
-Mesh small() { return quadAndTriangle(); }
-Mesh quads() { return channel(6, 2, 600.0, 200.0); }
-Mesh triangles() { return channel(4, 2, 400.0, 200.0, true); }
+Mesh small()
+{
+    return quadAndTriangle();
+}
+Mesh quads()
+{
+    return channel(6, 2, 600.0, 200.0);
+}
+Mesh triangles()
+{
+    return channel(4, 2, 400.0, 200.0, true);
+}
 
 const Fixture kFixtures[] = {
     {"quadAndTriangle", small, 1.0}, {"quadChannel", quads, 100.0}, {"triangleChannel", triangles, 100.0}};
@@ -31,7 +40,7 @@ void fill(StepCase& c, double value)
 }
 
 class EveryFormulation : public ::testing::TestWithParam<int> {
-  protected:
+protected:
     void TearDown() override { LIBERAMEMME(); }
 };
 
@@ -145,9 +154,9 @@ TEST_P(EveryFormulation, RelaxationSourceReachesItsValue)
     c.a.NF = c.mesh.NN;
     c.cnf.assign(static_cast<std::size_t>(c.a.NF) * 8, 0.0);
     for (int i = 0; i < c.a.NF; ++i) {
-        c.cnf[static_cast<std::size_t>(i)] = i + 1;                 // node
-        c.cnf[static_cast<std::size_t>(i + c.a.NF)] = 5.0;          // concentration
-        c.cnf[static_cast<std::size_t>(i + 2 * c.a.NF)] = 4.0;      // dilution
+        c.cnf[static_cast<std::size_t>(i)] = i + 1;            // node
+        c.cnf[static_cast<std::size_t>(i + c.a.NF)] = 5.0;     // concentration
+        c.cnf[static_cast<std::size_t>(i + 2 * c.a.NF)] = 4.0; // dilution
     }
     fill(c, 1.0);
     for (int n = 1; n <= 400; ++n)
@@ -316,10 +325,9 @@ TEST(WeightedResiduals, CosineModeDiffusesAtItsAnalyticRate)
     LIBERAMEMME();
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulations, EveryFormulation, ::testing::Values(0, 1),
-                         [](const auto& i) {
-                             return i.param == 0 ? std::string("WeightedResiduals") : std::string("Direct");
-                         });
+INSTANTIATE_TEST_SUITE_P(Formulations, EveryFormulation, ::testing::Values(0, 1), [](const auto& i) {
+    return i.param == 0 ? std::string("WeightedResiduals") : std::string("Direct");
+});
 
 TEST(BrisolRuns, TwoRunsOnOtherMeshesReleaseAndSizeChecks)
 {
@@ -396,7 +404,7 @@ TEST(BrisolRuns, RandomBandsRepeatFromRunToRun)
         StepCase c(quads());
         c.everyProcess(true);
         c.a.fTolera = 0.9;
-        c.a.fDEPTC = 0.3;  // the bed stress of this flow is about 0.3 Pa
+        c.a.fDEPTC = 0.3; // the bed stress of this flow is about 0.3 Pa
         c.erosionStress = {0.3};
         c.a.fTipoLeito = 0;
         EXPECT_EQ(c.preprocess(), 0);

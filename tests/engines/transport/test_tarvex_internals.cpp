@@ -77,7 +77,7 @@ TEST(WaterQualityStages, DailyClockDaysAndMidnight)
     EXPECT_EQ(dayOfYear(1, 3, 2023), 60);
     struct Case {
         int dia, mes, ano;
-        double days[3];  // day of year after steps 1, 2 and one day later
+        double days[3]; // day of year after steps 1, 2 and one day later
     } cases[] = {{31, 12, 2023, {365, 1, 2}}, {30, 12, 2024, {365, 366, 1}}};
     for (const Case& k : cases) {
         Fixture f({2});
@@ -163,7 +163,7 @@ TEST(WaterQualityStages, ADryNodeGetsNoReactionOrHeat)
     for (int32_t isub : {2, 3, 9, 10, 11, 12}) {
         Fixture f({isub});
         f.c.a.KMCOD = 0.2;
-        f.c.Z[0] = 0.01;  // depth below the roughness of 0.05
+        f.c.Z[0] = 0.01; // depth below the roughness of 0.05
         f.s.clock.RADSOL = 300.0;
         const StepArgs a = f.args(isub);
         depthsAndDiffusivities(f.s, a);
@@ -171,7 +171,7 @@ TEST(WaterQualityStages, ADryNodeGetsNoReactionOrHeat)
         kinetics(f.s, a);
         EXPECT_EQ(f.s.SCIN[0], 0.0) << isub;
         EXPECT_EQ(f.s.KCIN[0], 0.0) << isub;
-        EXPECT_TRUE(f.s.SCIN[1] != 0.0 || f.s.KCIN[1] != 0.0) << isub;  // a wet node reacts
+        EXPECT_TRUE(f.s.SCIN[1] != 0.0 || f.s.KCIN[1] != 0.0) << isub; // a wet node reacts
     }
 }
 
@@ -183,7 +183,7 @@ TEST(WaterQualityStages, OxygenDemandFollowsTheOrganicCarbon)
     depthsAndDiffusivities(f.s, a);
     kinetics(f.s, a);
     const double before = f.s.SCIN[0];
-    f.c.fill(12, 3.0);  // from 1.0
+    f.c.fill(12, 3.0); // from 1.0
     kinetics(f.s, f.args(10));
     const double demand = f.c.a.COMD * f.c.a.KMCOD * std::exp(-f.c.a.KMCOD * f.c.a.DT / 86400.0) * 2.0 / 86400.0;
     EXPECT_NEAR(f.s.SCIN[0], before - demand, 1e-15);
@@ -300,7 +300,8 @@ TEST(WaterQualityStages, LandBoundaryRowsPrescribedAndBlended)
         if (f.s.rows.COLUNAS[k] != 0) {
             EXPECT_EQ(f.s.rows.VALORES[k], f.s.rows.COLUNAS[k] == n ? diag : 0.0);
         }
-    const double dp = std::abs(c.mesh.X[n - 1] - c.mesh.X[prev - 1]), dn = std::abs(c.mesh.X[next - 1] - c.mesh.X[n - 1]);
+    const double dp = std::abs(c.mesh.X[n - 1] - c.mesh.X[prev - 1]),
+                 dn = std::abs(c.mesh.X[next - 1] - c.mesh.X[n - 1]);
     EXPECT_NEAR(b[n - 1], diag * (2.0 * prev * dn + 2.0 * next * dp) / (dp + dn), 1e-12);
 }
 
@@ -316,7 +317,7 @@ TEST(WaterQualityStages, BoundaryCodesOfTenOrMoreLoseTen)
         const StepArgs a = f.args(1);
         nodeKinds(f.s, a);
         EXPECT_EQ(f.s.TIPONO[f.s.at(1, 1)], k.kind) << k.code;
-        EXPECT_EQ(f.s.TIPONO[f.s.at(f.c.mesh.NN, 1)], 8) << k.code;  // an interior or other-side node
+        EXPECT_EQ(f.s.TIPONO[f.s.at(f.c.mesh.NN, 1)], 8) << k.code; // an interior or other-side node
     }
 }
 

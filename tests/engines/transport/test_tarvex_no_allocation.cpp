@@ -31,7 +31,7 @@ TEST(WaterQualityAllocation, StepsAfterTheFirstAllocateNothing)
         c.flow(0.4, 0.05);
         const long start = hydro_test::allocationCount();
         ASSERT_EQ(c.stepAll(600.0, true), 0);
-        EXPECT_GT(hydro_test::allocationCount() - start, 0);  // the first call creates the arrays
+        EXPECT_GT(hydro_test::allocationCount() - start, 0); // the first call creates the arrays
         const long before = hydro_test::allocationCount();
         for (int k = 2; k <= 5; ++k)
             ASSERT_EQ(c.stepAll(600.0 * k, false), 0) << method;

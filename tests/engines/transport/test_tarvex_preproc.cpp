@@ -67,7 +67,7 @@ TEST(WaterQualityPreproc, CoincidentNodesAreRecordedAndTheCallGoesOn)
     m.Y = {0, 0, 1, 0, 0.5, 0.5};
     std::remove("fort.31");
     const PreprocTables t = preprocess(m, {}, {}, {}, {});
-    EXPECT_EQ(t.codErro, TARVEX_PRE_TRIANGLE);  // the Jacobian test still runs
+    EXPECT_EQ(t.codErro, TARVEX_PRE_TRIANGLE); // the Jacobian test still runs
     std::ifstream in("fort.31");
     std::string line;
     int records = 0;
@@ -81,20 +81,20 @@ TEST(WaterQualityPreproc, CoincidentNodesAreRecordedAndTheCallGoesOn)
 
 TEST(WaterQualityPreproc, JunctionMarksVertexFlagsAndNormals)
 {
-    const Mesh m = channel(2, 1, 200.0, 100.0);  // nodes 1..5 along y = 0
+    const Mesh m = channel(2, 1, 200.0, 100.0); // nodes 1..5 along y = 0
     // Node 1 once in the open list and twice in the land list: +200.
     const std::vector<int32_t> nbv1 = {1, 6};
     const std::vector<int32_t> nbv2 = {1, 2, 3, 4, 5, 1, /* codes */ 0, 0, 0, 12, 0, 0};
     const PreprocTables t = preprocess(m, nbv1, nbv2, {180.0, 180.0}, {-90, -90, -90, -90, -90, -90});
     ASSERT_EQ(t.codErro, 0);
     EXPECT_EQ(t.NODREP[0], 1 + 200);
-    EXPECT_EQ(t.NODREP[5], 1);  // in the open list only: no mark
+    EXPECT_EQ(t.NODREP[5], 1); // in the open list only: no mark
     EXPECT_EQ(t.NN2T.front(), 0);
     EXPECT_EQ(t.NN2T.back(), 0);
-    EXPECT_EQ(t.NN2T[2], 0);  // its successor's code is 12
-    EXPECT_EQ(t.NN2T[1], 0);  // a mid-side node
+    EXPECT_EQ(t.NN2T[2], 0); // its successor's code is 12
+    EXPECT_EQ(t.NN2T[1], 0); // a mid-side node
     EXPECT_NEAR(t.SNX[2], -1.0, 1e-15);
-    EXPECT_NEAR(t.CNX[0], 0.0, 1e-15);  // the land list's value wins
+    EXPECT_NEAR(t.CNX[0], 0.0, 1e-15); // the land list's value wins
     // Rectangles: one Jacobian at every point, entry (e, p) of an NE x 16 table.
     for (int e = 1; e <= m.NE; ++e)
         for (int p = 1; p <= 9; ++p)

@@ -200,7 +200,7 @@ TEST(WaterQualityStep, ALevelControlledConditionHoldsOnlyWhileItsTestDoes)
         (*f)[B - 1] = 20.0;
     c.a.COMCINT = 1;
     c.NCI = {n, A, B};
-    c.PNCI = {100.0, 0.0, 0.5};  // while the level at A is above 0.5 and above B
+    c.PNCI = {100.0, 0.0, 0.5}; // while the level at A is above 0.5 and above B
     c.ELE[A - 1] = c.ELEOLD[A - 1] = 1.0;
     ASSERT_EQ(c.stepAll(600.0, true), 0);
     EXPECT_NEAR(c.conc(n, 1), 0.1 * 10.0 + 0.9 * 20.0, 1e-9);

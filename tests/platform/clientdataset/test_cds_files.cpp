@@ -79,7 +79,8 @@ TEST_F(CdsFilesTest, NcdumpShowsOneVariablePerColumnOnAnUnlimitedRow)
 
     EXPECT_TRUE(header.contains(QRegularExpression("row = UNLIMITED ; // \\(4 currently\\)"))) << header.toStdString();
     // Exactly the five columns, in order, with their types.
-    QRegularExpression var("^\\s+(double|short|int|char|float|byte) (\\S+)\\(([^)]*)\\) ;", QRegularExpression::MultilineOption);
+    QRegularExpression var("^\\s+(double|short|int|char|float|byte) (\\S+)\\(([^)]*)\\) ;",
+                           QRegularExpression::MultilineOption);
     QStringList vars;
     for (auto it = var.globalMatch(header); it.hasNext();) {
         const auto m = it.next();
@@ -123,7 +124,8 @@ TEST_F(CdsFilesTest, DamagedOrForeignFilesAreRefusedAndLeftUntouched)
         {"cut in the header", good.left(40), "incompleto"},
         {"only the magic", good.left(4), "incompleto"},
         {"text file", "TEMPO\tELEVACAO\n0\t1.5\n", "formato desconhecido"},
-        {"binary packet", QByteArray("\x96\x19\xE0\xBD\x01\x00\x00\x00", 8) + QByteArray(200, '\0'), "formato desconhecido"},
+        {"binary packet", QByteArray("\x96\x19\xE0\xBD\x01\x00\x00\x00", 8) + QByteArray(200, '\0'),
+         "formato desconhecido"},
         {"empty", QByteArray(), "vazio"},
         {"bad XML", "<?xml version=\"1.0\"?><DATAPACKET><METADATA><FIELDS>", "XML"},
         {"other XML", "<html><body/></html>", "DATAPACKET"},
@@ -155,9 +157,9 @@ TEST_F(CdsFilesTest, DamagedOrForeignFilesAreRefusedAndLeftUntouched)
 TEST_F(CdsFilesTest, CountsTheFileCannotHoldAreRefusedBeforeAllocating)
 {
     QByteArray allOnes = readAll(writeM1D("ones.CDS", 3));
-    allOnes.replace(4, 4, QByteArray(4, '\xFF'));  // 2^32-1 rows
+    allOnes.replace(4, 4, QByteArray(4, '\xFF')); // 2^32-1 rows
     QByteArray manyRows = readAll(writeM1D("many.CDS", 3));
-    manyRows.replace(4, 4, QByteArray("\x00\x10\x00\x00", 4));  // 2^20 rows, data for 3
+    manyRows.replace(4, 4, QByteArray("\x00\x10\x00\x00", 4)); // 2^20 rows, data for 3
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -204,10 +206,11 @@ TEST_F(CdsFilesTest, ReadsColumnsOfOtherNetCdfToolsAndRefusesOtherLayouts)
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         return path(name);
     };
-    const QString columns = generate("tool.nc",
-        "netcdf tool { dimensions: time = UNLIMITED ; name = 6 ;\n"
-        "variables: float hs(time) ; hs:_FillValue = -999.f ; int n(time) ; char label(time, name) ;\n"
-        "data: hs = 1.5, -999, 2 ; n = 1, 2, 3 ; label = \"abc\", \"\", \"defghi\" ; }\n");
+    const QString columns =
+        generate("tool.nc",
+                 "netcdf tool { dimensions: time = UNLIMITED ; name = 6 ;\n"
+                 "variables: float hs(time) ; hs:_FillValue = -999.f ; int n(time) ; char label(time, name) ;\n"
+                 "data: hs = 1.5, -999, 2 ; n = 1, 2, 3 ; label = \"abc\", \"\", \"defghi\" ; }\n");
     ClientDataSet ds;
     ds.loadFromFile(columns);
     ASSERT_EQ(ds.fieldCount(), 3);
@@ -221,9 +224,9 @@ TEST_F(CdsFilesTest, ReadsColumnsOfOtherNetCdfToolsAndRefusesOtherLayouts)
     EXPECT_EQ(ds.stringAt(2, 2), "defghi");
 
     const QString grid = generate("grid.nc",
-        "netcdf grid { dimensions: row = UNLIMITED ; x = 2 ;\n"
-        "variables: double x(x) ; double h(row) ;\n"
-        "data: x = 0, 1 ; h = 5 ; }\n");
+                                  "netcdf grid { dimensions: row = UNLIMITED ; x = 2 ;\n"
+                                  "variables: double x(x) ; double h(row) ;\n"
+                                  "data: x = 0, 1 ; h = 5 ; }\n");
     const QByteArray before = readAll(grid);
     ClientDataSet other(grid);
     try {
@@ -324,7 +327,7 @@ TEST_F(CdsFilesTest, XmlPacketRoundTripKeepsTypesAndEmptyValues)
     const QString netcdf = writeM1D("m.CDS");
     ClientDataSet ds;
     ds.loadFromFile(netcdf);
-    ds.append();  // a row of empty values
+    ds.append(); // a row of empty values
     ds.post();
     ds.append();
     ds.field(0).setAsString(QString::fromUtf8("A&B <\"Ação\">"));
@@ -357,7 +360,8 @@ TEST_F(CdsFilesTest, ReadsThePacketsThe1DEditorWrites)
         "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
         "<FIELD attrname=\"SECAO\" fieldtype=\"string\" WIDTH=\"20\"/><FIELD attrname=\"DISTANCIA\" fieldtype=\"r8\"/>"
         "<FIELD attrname=\"ELEV\" fieldtype=\"r8\"/></FIELDS><PARAMS LCID=\"2057\"/></METADATA><ROWDATA>"
-        "<ROW SECAO=\"S&amp;1 Ação\" DISTANCIA=\"0\" ELEV=\"1.25\"/><ROW SECAO=\"S2\" DISTANCIA=\"1e+06\" ELEV=\"-0.5\"/>"
+        "<ROW SECAO=\"S&amp;1 Ação\" DISTANCIA=\"0\" ELEV=\"1.25\"/><ROW SECAO=\"S2\" DISTANCIA=\"1e+06\" "
+        "ELEV=\"-0.5\"/>"
         "</ROWDATA></DATAPACKET>";
     const QString file = path("result.cds");
     writeAll(file, packet);
@@ -369,12 +373,12 @@ TEST_F(CdsFilesTest, ReadsThePacketsThe1DEditorWrites)
     ds.next();
     EXPECT_EQ(ds.fieldByName("DISTANCIA").asFloat(), 1e6);
     ds.close();
-    EXPECT_EQ(readAll(file), packet);  // read only: not rewritten
+    EXPECT_EQ(readAll(file), packet); // read only: not rewritten
 
     // The same packet in Windows-1252 (a file brought from Windows).
     QByteArray latin = packet;
     latin.replace(QString::fromUtf8("Ação").toUtf8(), QByteArray("A\xE7\xE3o"));
-    latin.replace("ELEV=\"1.25\"", "ELEV=\"1,25\"");  // and a decimal comma
+    latin.replace("ELEV=\"1.25\"", "ELEV=\"1,25\""); // and a decimal comma
     writeAll(file, latin);
     ds.open();
     EXPECT_EQ(ds.fieldByName("SECAO").asString(), QString::fromUtf8("S&1 Ação"));
@@ -385,17 +389,17 @@ TEST(WindowsText, Utf8OrElseWindows1252)
 {
     struct Case {
         QByteArray bytes;
-        const char* text;  // UTF-8
+        const char* text; // UTF-8
     } cases[] = {
         {"A\xC3\xA7\xC3\xA3o", "Ação"},
-        {"\xEF\xBB\xBFx", "x"},                         // byte-order mark dropped
-        {"A\xE7\xE3o", "Ação"},                         // Windows-1252
-        {"\x80 \x8A \x9F \xA0", "€ Š Ÿ \xC2\xA0"},       // the code page's own range, then Latin-1
-        {"S\xC3", "SÃ"},                                 // a sequence cut short at the end is no UTF-8
+        {"\xEF\xBB\xBFx", "x"},                    // byte-order mark dropped
+        {"A\xE7\xE3o", "Ação"},                    // Windows-1252
+        {"\x80 \x8A \x9F \xA0", "€ Š Ÿ \xC2\xA0"}, // the code page's own range, then Latin-1
+        {"S\xC3", "SÃ"},                           // a sequence cut short at the end is no UTF-8
     };
     for (const Case& c : cases)
         EXPECT_EQ(fromUtf8OrWindows1252(c.bytes), QString::fromUtf8(c.text)) << c.bytes.toHex().toStdString();
-    EXPECT_EQ(fromWindows1252("\x81\x8D"), QString(QChar(0x81)) + QChar(0x8D));  // left undefined by the code page
+    EXPECT_EQ(fromWindows1252("\x81\x8D"), QString(QChar(0x81)) + QChar(0x8D)); // left undefined by the code page
 }
 
 TEST_F(CdsFilesTest, AChangedXmlPacketIsStoredAsAPacket)
@@ -448,9 +452,10 @@ TEST_F(CdsFilesTest, PacketKeepsDayNumbersOutsideTheCalendar)
 TEST_F(CdsFilesTest, BadPacketValuesNameTheFieldAndRow)
 {
     const QString file = path("v.cds");
-    writeAll(file, "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-                   "<FIELD attrname=\"N\" fieldtype=\"i2\"/></FIELDS></METADATA><ROWDATA>"
-                   "<ROW N=\"1\"/><ROW N=\"99999\"/></ROWDATA></DATAPACKET>");
+    writeAll(file,
+             "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+             "<FIELD attrname=\"N\" fieldtype=\"i2\"/></FIELDS></METADATA><ROWDATA>"
+             "<ROW N=\"1\"/><ROW N=\"99999\"/></ROWDATA></DATAPACKET>");
     ClientDataSet ds(file);
     try {
         ds.open();

@@ -1,8 +1,8 @@
 // The client dataset in memory and through its netCDF file: values of every
 // type, empty values, appends, deletes, filters and field look-up.
-#include "LocalZone.h"
 #include "ClientDataSet.h"
 #include "DateTimeDays.h"
+#include "LocalZone.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,9 @@ TEST_F(ClientDataSetTest, EveryTypeAndEmptyValuesSurviveTheFile)
     const std::vector<Row> rows = {
         {1.5, 3, 123456, QString("Ação"), when},
         {-1e-300, -32768, -2147483648LL, QString("日本語 ç ü €"), QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC)},
-        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},  // every value empty
-        {std::nan(""), 32767, 2147483647, QString("12345678901234567890"), QDateTime(QDate(1850, 1, 1), QTime(6, 0), Qt::UTC)},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}, // every value empty
+        {std::nan(""), 32767, 2147483647, QString("12345678901234567890"),
+         QDateTime(QDate(1850, 1, 1), QTime(6, 0), Qt::UTC)},
     };
     {
         ClientDataSet ds(path("types.CDS"));
@@ -124,7 +125,7 @@ TEST_F(ClientDataSetTest, TextIsCutToTheFieldSizeInCharactersNotBytes)
     ds.addFieldDef("NOME", FieldType::String, 4);
     ds.createDataSet();
     ds.append();
-    ds.fieldByName("NOME").setAsString(QString::fromUtf8("ÇÃO😀xyz"));  // a character outside the BMP
+    ds.fieldByName("NOME").setAsString(QString::fromUtf8("ÇÃO😀xyz")); // a character outside the BMP
     ds.post();
     EXPECT_EQ(ds.fieldByName("NOME").asString(), QString::fromUtf8("ÇÃO😀"));
     ds.saveToFile(path("cut.CDS"));
@@ -340,7 +341,7 @@ TEST_F(ClientDataSetTest, FilterOnOpenShowsOnlyMatchingRecords)
         EXPECT_EQ(ds.recordCount(), 6);
     }
     ClientDataSet ds(file);
-    ds.setFilter("PLANO = 3");  // no such field
+    ds.setFilter("PLANO = 3"); // no such field
     ds.setFiltered(true);
     EXPECT_THROW(ds.open(), ClientDataSetError);
     EXPECT_FALSE(ds.active());
@@ -371,7 +372,7 @@ TEST_F(ClientDataSetTest, DeletingFilteredRecordsKeepsTheOthers)
             ds.deleteRecord();
         EXPECT_EQ(ds.recordCount(), 0);
         EXPECT_EQ(ds.rowCount(), 3u);
-        ds.close();  // the whole table is stored, not only the filtered records
+        ds.close(); // the whole table is stored, not only the filtered records
     }
     ClientDataSet ds(file);
     ds.open();
@@ -414,12 +415,12 @@ TEST_F(ClientDataSetTest, ValuesOutsideAFieldAreRefused)
     ClientDataSet ds;
     defineStation(ds);
     ds.createDataSet();
-    EXPECT_THROW(ds.fieldByName("TEMPO").setAsFloat(1), ClientDataSetError);  // not editing
+    EXPECT_THROW(ds.fieldByName("TEMPO").setAsFloat(1), ClientDataSetError); // not editing
     ds.append();
     EXPECT_THROW(ds.fieldByName("NIVEL").setAsFloat(40000), ClientDataSetError);
     EXPECT_THROW(ds.fieldByName("NO").setAsFloat(std::nan("")), ClientDataSetError);
     EXPECT_THROW(ds.fieldByName("TEMPO").setAsString("abc"), ClientDataSetError);
-    ds.fieldByName("NIVEL").setAsFloat(2.5);  // rounded half to even
+    ds.fieldByName("NIVEL").setAsFloat(2.5); // rounded half to even
     EXPECT_EQ(ds.fieldByName("NIVEL").asInteger(), 2);
     ds.fieldByName("TEMPO").setAsString(" 3.25 ");
     EXPECT_EQ(ds.fieldByName("TEMPO").asFloat(), 3.25);
@@ -464,7 +465,11 @@ TEST_F(ClientDataSetTest, AReadOnlyUseLeavesTheFileAsItWas)
         ds.close();
     }
     const QDateTime before = QFileInfo(file).lastModified();
-    const QByteArray bytes = [&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray bytes = [&] {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     {
         ClientDataSet ds(file);
         ds.open();
@@ -490,7 +495,7 @@ TEST_F(ClientDataSetTest, ClosingUnderAnotherNameStoresACopy)
     {
         ClientDataSet ds(path("b.CDS"));
         ds.loadFromFile(path("a.CDS"));
-    }  // freeing stores it too
+    } // freeing stores it too
     ClientDataSet ds(path("b.CDS"));
     ds.open();
     ASSERT_EQ(ds.rowCount(), 2u);

@@ -1,10 +1,10 @@
 #include "RegistrySettings.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using corvane::RegistrySettings;
 

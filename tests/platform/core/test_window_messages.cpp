@@ -1,11 +1,11 @@
 #include "WindowMessages.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
 #include <functional>
-#include <gtest/gtest.h>
 
 using namespace corvane;
 

@@ -18,7 +18,10 @@ public:
 
 private:
     void mutateOnce(std::string& bytes);
-    std::size_t below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+    std::size_t below(std::size_t n)
+    {
+        return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
 
     std::mt19937_64 random_;
 };

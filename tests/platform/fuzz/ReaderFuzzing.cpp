@@ -49,8 +49,8 @@ void readGrid(const std::string& scratchFile)
     try {
         const SurferGrid g = readSurferGrid(scratchFile);
         if (g.z.size() != std::size_t(g.nx) * std::size_t(g.ny))
-            throw std::logic_error("grid of " + std::to_string(g.z.size()) + " values read as " +
-                                   std::to_string(g.nx) + " x " + std::to_string(g.ny));
+            throw std::logic_error("grid of " + std::to_string(g.z.size()) + " values read as " + std::to_string(g.nx) +
+                                   " x " + std::to_string(g.ny));
         double lo, hi;
         g.zRange(lo, hi);
         (void)g.sample((g.xMin + g.xMax) / 2, (g.yMin + g.yMax) / 2);
@@ -82,10 +82,14 @@ void readLevels(const std::string& scratchFile)
 const char* corpusFolder(Reader reader)
 {
     switch (reader) {
-    case Reader::ClientDataSet: return "cds";
-    case Reader::SurferGrid: return "grid";
-    case Reader::Bln: return "bln";
-    case Reader::Level: return "lvl";
+    case Reader::ClientDataSet:
+        return "cds";
+    case Reader::SurferGrid:
+        return "grid";
+    case Reader::Bln:
+        return "bln";
+    case Reader::Level:
+        return "lvl";
     }
     return "";
 }
@@ -94,10 +98,18 @@ void readInput(Reader reader, const std::string& bytes, const std::string& scrat
 {
     writeScratch(bytes, scratchFile);
     switch (reader) {
-    case Reader::ClientDataSet: readDataSet(scratchFile); break;
-    case Reader::SurferGrid: readGrid(scratchFile); break;
-    case Reader::Bln: readBln(scratchFile); break;
-    case Reader::Level: readLevels(scratchFile); break;
+    case Reader::ClientDataSet:
+        readDataSet(scratchFile);
+        break;
+    case Reader::SurferGrid:
+        readGrid(scratchFile);
+        break;
+    case Reader::Bln:
+        readBln(scratchFile);
+        break;
+    case Reader::Level:
+        readLevels(scratchFile);
+        break;
     }
 }
 

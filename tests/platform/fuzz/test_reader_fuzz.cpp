@@ -22,7 +22,10 @@
 #ifdef CORVANE_ADDRESS_SANITIZER
 // An allocation over 1 GiB is a reported error, as the capped address space is
 // in the other builds (the environment's ASAN_OPTIONS add to these).
-extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=1024:allocator_may_return_null=0"; }
+extern "C" const char* __asan_default_options()
+{
+    return "max_allocation_size_mb=1024:allocator_may_return_null=0";
+}
 #endif
 
 using namespace corvane::fuzz;
@@ -47,10 +50,11 @@ std::vector<Seed> corpus()
         for (const auto& entry : fs::directory_iterator(fs::path(FUZZ_CORPUS_DIR) / corpusFolder(reader)))
             if (entry.is_regular_file())
                 files.push_back(entry.path());
-        std::sort(files.begin(), files.end());  // the same series on every machine
+        std::sort(files.begin(), files.end()); // the same series on every machine
         for (const fs::path& file : files) {
             std::ifstream in(file, std::ios::binary);
-            seeds.push_back({reader, file.filename().string(),
+            seeds.push_back({reader,
+                             file.filename().string(),
                              {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
         }
     }
@@ -70,8 +74,8 @@ void check(const Seed& seed, const std::string& bytes, const std::string& what)
     try {
         readInput(seed.reader, bytes, scratchFile(seed.reader));
     } catch (const std::exception& e) {
-        ADD_FAILURE() << what << " of " << corpusFolder(seed.reader) << "/" << seed.name << ": "
-                      << typeid(e).name() << ": " << e.what() << " (input kept in " << scratchFile(seed.reader) << ")";
+        ADD_FAILURE() << what << " of " << corpusFolder(seed.reader) << "/" << seed.name << ": " << typeid(e).name()
+                      << ": " << e.what() << " (input kept in " << scratchFile(seed.reader) << ")";
         throw;
     }
 }

@@ -20,8 +20,8 @@ int countNear(const QImage& img, QColor c)
     for (int y = 0; y < rgb.height(); ++y)
         for (int x = 0; x < rgb.width(); ++x) {
             QColor p = QColor::fromRgb(rgb.pixel(x, y));
-            if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40
-                && std::abs(p.blue() - c.blue()) < 40)
+            if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40 &&
+                std::abs(p.blue() - c.blue()) < 40)
                 ++n;
         }
     return n;
@@ -102,7 +102,7 @@ TEST_F(SequenceTest, TideCurveOfTheMeshWindowWithScaledSizes)
 TEST_F(SequenceTest, LevelVolumeCurveWithDividedLabelsAndRaisedUnits)
 {
     QString file = test::writeFile(dir, "COTAAREAVOLUME.TXT",
-        "Area\tVolume\tCota\n0\t0\t-6\n2.5e6\t1e6\t-3\n7.5e6\t9e6\t0\n9e6\t2.4e7\t2\n");
+                                   "Area\tVolume\tCota\n0\t0\t-6\n2.5e6\t1e6\t-3\n7.5e6\t9e6\t0\n9e6\t2.4e7\t2\n");
     app->set("visible", true);
     GraphDocument& doc = app->Documents().add(0);
     GraphGraph& graph = doc.Shapes().AddLinePlotGraph(file, 2, 3);
@@ -138,8 +138,11 @@ TEST_F(SequenceTest, FilterGraphWithScaledSizesAndBlankFilteredCells)
     QString text = "Segundos\tHoras\tDias\tData/Hora\th1\th1_Filtrado\n";
     for (int i = 0; i < 40; ++i)
         text += QString("%1\t%2\t%3\t%4\t%5\t%6\n")
-                    .arg(i * 600.0, 0, 'f', 2).arg(i / 6.0, 0, 'f', 4).arg(i / 144.0, 0, 'f', 6)
-                    .arg(i / 144.0, 0, 'f', 9).arg(std::sin(i / 3.0) + (i % 2) * 0.2)
+                    .arg(i * 600.0, 0, 'f', 2)
+                    .arg(i / 6.0, 0, 'f', 4)
+                    .arg(i / 144.0, 0, 'f', 6)
+                    .arg(i / 144.0, 0, 'f', 9)
+                    .arg(std::sin(i / 3.0) + (i % 2) * 0.2)
                     .arg(i < 3 ? QString() : QString::number(std::sin(i / 3.0)));
     QString file = test::writeFile(dir, "valorFiltrado.txt", text);
     GraphDocument& doc = app->Documents().add(0);

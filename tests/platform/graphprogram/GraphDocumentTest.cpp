@@ -43,7 +43,7 @@ TEST(GraphWorksheet, ReadsTheLayoutsCallersWrite)
         {"no title line (tide series)", "45000.000000,1.250000\r\n45000.041667,1.100000\r\n", 0, 2, 2, 1.25},
         {"tabs, decimal comma of regional settings", "Dir-X\tIntensidade\n-10\t2,5\n10\t3\n", 2, 2, 2, 2.5},
         {"tabs with a trailing tab and right-aligned numbers", "Dir-X\tIntensidade\t\n     90.000000\t      1.500000\n",
-            3, 1, 3, 1.5},
+         3, 1, 3, 1.5},
         {"blank separated", "  1.0   7.0\n  2.0   8.0\n", 0, 2, 2, 7.0},
     };
     for (const auto& c : cases) {
@@ -205,7 +205,7 @@ TEST_F(GraphDocumentTest, AxesReadBackTheirAutomaticLimitsAndCrossAtZero)
     x.set("AutoMax", false);
     x.TickMarks().set("MajorSpacingAuto", false);
     double m = std::max({std::fabs(x.number("Max")), std::fabs(x.number("Min")), std::fabs(y.number("Max")),
-        std::fabs(y.number("Min"))});
+                         std::fabs(y.number("Min"))});
     for (GraphAxis* a : {&x, &y}) {
         a->TickMarks().set("MajorSpacing", m / 4);
         a->set("Max", m);
@@ -234,8 +234,8 @@ TEST_F(GraphDocumentTest, DocumentMembersOfTheEndOfAGraph)
     GraphGraph& g = doc.Shapes().AddLinePlotGraph(series, 1, 5);
     doc.EditAxis("Graph 1:Y Axis 1");
     QVariantList args(12);
-    args[10] = 3600.0;   // twelfth argument position
-    args[11] = 79200;    // thirteenth
+    args[10] = 3600.0; // twelfth argument position
+    args[11] = 79200;  // thirteenth
     doc.EditAxis("Graph 1:X Axis 1", args);
     EXPECT_TRUE(logged(*app, "Plot Document 1.EditAxis(Graph 1:X Axis 1, , , , , , , , , , , 3600, 79200)"));
     // The copy and paste of versions 4 to 8 leaves the graph as it was.
@@ -260,12 +260,12 @@ TEST_F(GraphDocumentTest, DocumentMembersOfTheEndOfAGraph)
 TEST_F(GraphDocumentTest, WindChartCountsSectorsAndSpeedBins)
 {
     QString file = test::writeFile(dir, "vento.txt",
-        "Dir-X\tIntensidade\t\n"
-        "0\t0\n"        // calm, north: first bin includes its lower limit
-        "350\t0.5\n"    // north sector (348.75 .. 11.25), first bin's upper limit
-        "-90\t13\n"     // a negative azimuth is west; 13 belongs to the last bin
-        "90\t13.5\n"    // above every bin: counted in the total, in no bin
-        "45\t2\n");
+                                   "Dir-X\tIntensidade\t\n"
+                                   "0\t0\n"     // calm, north: first bin includes its lower limit
+                                   "350\t0.5\n" // north sector (348.75 .. 11.25), first bin's upper limit
+                                   "-90\t13\n"  // a negative azimuth is west; 13 belongs to the last bin
+                                   "90\t13.5\n" // above every bin: counted in the total, in no bin
+                                   "45\t2\n");
     GraphGraph& g = doc.Shapes().AddWindChartGraph(file, 1, 2, 5);
     GraphPlot& p = g.plot(1);
     p.DeleteAllSpeedBins();
@@ -277,9 +277,9 @@ TEST_F(GraphDocumentTest, WindChartCountsSectorsAndSpeedBins)
     p.set("StartAt", 348.75);
     auto f = p.windFrequencies();
     ASSERT_EQ(f.size(), 16u);
-    EXPECT_DOUBLE_EQ(f[0][0], 2.0 / 5);   // north, calm
-    EXPECT_DOUBLE_EQ(f[12][3], 1.0 / 5);  // west, strongest
-    EXPECT_DOUBLE_EQ(f[2][2], 1.0 / 5);   // north-east
+    EXPECT_DOUBLE_EQ(f[0][0], 2.0 / 5);  // north, calm
+    EXPECT_DOUBLE_EQ(f[12][3], 1.0 / 5); // west, strongest
+    EXPECT_DOUBLE_EQ(f[2][2], 1.0 / 5);  // north-east
     double all = 0;
     for (const auto& s : f)
         for (double v : s)

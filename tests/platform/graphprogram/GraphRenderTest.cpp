@@ -62,7 +62,7 @@ double differingShare(const QImage& a, const QImage& b, int threshold)
         auto* rb = reinterpret_cast<const QRgb*>(cb.constScanLine(y));
         for (int x = 0; x < ca.width(); ++x) {
             int d = std::max({std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
-                std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+                              std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
             if (d > threshold)
                 ++differing;
         }
@@ -77,8 +77,8 @@ int countColour(const QImage& img, QColor c, int tolerance = 10)
     for (int y = 0; y < rgb.height(); ++y)
         for (int x = 0; x < rgb.width(); ++x) {
             QColor p = QColor::fromRgb(rgb.pixel(x, y));
-            if (std::abs(p.red() - c.red()) <= tolerance && std::abs(p.green() - c.green()) <= tolerance
-                && std::abs(p.blue() - c.blue()) <= tolerance)
+            if (std::abs(p.red() - c.red()) <= tolerance && std::abs(p.green() - c.green()) <= tolerance &&
+                std::abs(p.blue() - c.blue()) <= tolerance)
                 ++n;
         }
     return n;
@@ -161,8 +161,8 @@ GraphGraph& buildWindRose(GraphDocument& doc, const QString& series, const QStri
 
 QString cardinalSheet(const QTemporaryDir& dir)
 {
-    const char* names[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSO", "SO", "OSO", "O", "ONO",
-        "NO", "NNO"};
+    const char* names[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
+                           "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"};
     QString text = "Ângulo_Azimute\tNome\tÂngulo_Azimute\tNome\n";
     for (int i = 0; i < 16; ++i)
         text += QString("%1\t%2\n").arg(i * 22.5).arg(names[i]);

@@ -21,8 +21,8 @@ protected:
     fs::path dir;
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("corvane-map-" + std::to_string(::getpid()) + "-"
-            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("corvane-map-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -131,9 +131,8 @@ TEST_F(GridFiles, SizesAreCheckedAgainstTheFileLength)
     writeBytes("a-limits.grd", "DSAA\n2 2\n1 0\n0 1\n0 1\n1 2 3 4\n");
     writeBytes("junk.grd", "hello world");
     writeBytes("tiny.grd", "DS");
-    for (const char* name :
-        {"b-short.grd", "c-short.grd", "b-huge.grd", "c-huge.grd", "c-wrap.grd", "a-huge.grd", "a-short.grd", "a-limits.grd", "junk.grd",
-            "tiny.grd", "missing.grd"})
+    for (const char* name : {"b-short.grd", "c-short.grd", "b-huge.grd", "c-huge.grd", "c-wrap.grd", "a-huge.grd",
+                             "a-short.grd", "a-limits.grd", "junk.grd", "tiny.grd", "missing.grd"})
         EXPECT_THROW(readSurferGrid(path(name)), std::runtime_error) << name;
 }
 
@@ -142,8 +141,8 @@ TEST(GridSample, PointsOutsideTheGridOrNotNumbersAreBlank)
     SurferGrid g(3, 2, 0, 2, 10, 11, 1.0);
     EXPECT_EQ(g.sample(1, 10.5), 1.0);
     const double nan = std::nan("");
-    for (auto [x, y] : {std::pair{nan, 10.5}, {1.0, nan}, {nan, nan}, {-0.5, 10.5}, {1.0, 11.5}, {HUGE_VAL, 10.5},
-             {1e300, -1e300}})
+    for (auto [x, y] :
+         {std::pair{nan, 10.5}, {1.0, nan}, {nan, nan}, {-0.5, 10.5}, {1.0, 11.5}, {HUGE_VAL, 10.5}, {1e300, -1e300}})
         EXPECT_EQ(g.sample(x, y), kBlankValue) << x << " " << y;
 }
 
@@ -165,8 +164,7 @@ using BlnFiles = TempDir;
 
 TEST_F(BlnFiles, ReadsHeadersColoursAndBlankLines)
 {
-    writeBytes("a.bln",
-        "4 0\r\n0 0\r\n1,0\r\n1\t1\r\n0 0\r\n\r\n\r\n3 1 255 65280\n5 5\n6 5\n6 6\n2 abc\n1 1\n2 2\n");
+    writeBytes("a.bln", "4 0\r\n0 0\r\n1,0\r\n1\t1\r\n0 0\r\n\r\n\r\n3 1 255 65280\n5 5\n6 5\n6 6\n2 abc\n1 1\n2 2\n");
     const auto lines = readBlnFile(path("a.bln"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[0].closed());
@@ -190,8 +188,14 @@ TEST_F(BlnFiles, MalformedFilesNameTheLine)
     writeBytes("flag.bln", "1 0\n0 0\n2 inf\n0 0\n1 1\n");
     writeBytes("pen.bln", "2 1 1e300 -1e300\n0 0\n1 1\n");
     writeBytes("brush.bln", "2 1 255 nan\n0 0\n1 1\n");
-    for (auto [name, line] : {std::pair{"bad1.bln", 3}, {"bad2.bln", 4}, {"bad3.bln", 1}, {"nan.bln", 1},
-             {"huge.bln", 1}, {"flag.bln", 3}, {"pen.bln", 1}, {"brush.bln", 1}}) {
+    for (auto [name, line] : {std::pair{"bad1.bln", 3},
+                              {"bad2.bln", 4},
+                              {"bad3.bln", 1},
+                              {"nan.bln", 1},
+                              {"huge.bln", 1},
+                              {"flag.bln", 3},
+                              {"pen.bln", 1},
+                              {"brush.bln", 1}}) {
         try {
             readBlnFile(path(name));
             ADD_FAILURE() << name;
@@ -214,7 +218,8 @@ using DataTables = TempDir;
 
 TEST_F(DataTables, HeaderLinesSkippedAndSeparatorsRecognised)
 {
-    writeBytes("d.txt",
+    writeBytes(
+        "d.txt",
         "X\tY\tProfundidade\r\n1.5\t2.5\t3,25\r\n\r\n4,5,6\r\n7 8 9 extra\r\n\"10\";\"11\";\"12\"\r\nbad line\r\n");
     const DataTable t = DataTable::read(path("d.txt"));
     const auto rows = t.numericRows({1, 2, 3});
@@ -239,11 +244,11 @@ using LevelFiles = TempDir;
 TEST_F(LevelFiles, ReadsEveryLevelTemplate)
 {
     writeBytes("a.lvl",
-        "LVL2\r\n'Level Flags LColor LStyle LWidth FFGColor FBGColor FPattern FMode FScale FType\r\n"
-        "12,5 0 \"Black\" \"Solid\" 0 \"R190 G255 B255\" \"R190 G255 B255\" \"Solid\" 2 1 1\r\n"
-        "-3 0 \"Black\" \"Invisible\" 0 \"R255 G10 B10\" \"R255 G10 B10\" \"Solid\" 2\r\n"
-        "0 0 \"Black\" \"Invisible\" 0 \"R255 G255 B255\" \"R255 G255 B255\" \"Solid\" 2 1 1\r\n"
-        "40 0 \"Black\" \"Invisible\" 0 1 \"Black\" \"White\" \"20 Percent\" 0 0 1 1 0 0\r\n");
+               "LVL2\r\n'Level Flags LColor LStyle LWidth FFGColor FBGColor FPattern FMode FScale FType\r\n"
+               "12,5 0 \"Black\" \"Solid\" 0 \"R190 G255 B255\" \"R190 G255 B255\" \"Solid\" 2 1 1\r\n"
+               "-3 0 \"Black\" \"Invisible\" 0 \"R255 G10 B10\" \"R255 G10 B10\" \"Solid\" 2\r\n"
+               "0 0 \"Black\" \"Invisible\" 0 \"R255 G255 B255\" \"R255 G255 B255\" \"Solid\" 2 1 1\r\n"
+               "40 0 \"Black\" \"Invisible\" 0 1 \"Black\" \"White\" \"20 Percent\" 0 0 1 1 0 0\r\n");
     const auto lv = readLevelFile(path("a.lvl"));
     ASSERT_EQ(lv.size(), 4u);
     EXPECT_EQ(lv[0].Value, -3); // sorted by value

@@ -70,8 +70,14 @@ GridSettings programSettings(GridAlgorithm a, size_t nPoints)
     return s;
 }
 
-double smooth(double x, double y) { return 10 * std::sin(x / 20) * std::cos(y / 25); }
-double plane(double x, double y) { return 2 * x - 3 * y + 5; }
+double smooth(double x, double y)
+{
+    return 10 * std::sin(x / 20) * std::cos(y / 25);
+}
+double plane(double x, double y)
+{
+    return 2 * x - 3 * y + 5;
+}
 
 struct FitStats {
     double rms = 0, maxErr = 0;
@@ -107,9 +113,9 @@ TEST(Gridding, SmoothFieldWithinToleranceForEveryMethod)
     };
     const auto pts = scattered(1500, smooth);
     for (const Case c : {Case{GridAlgorithm::Kriging, 0.05}, Case{GridAlgorithm::InverseDistance, 0.4},
-             Case{GridAlgorithm::MinCurvature, 0.05}, Case{GridAlgorithm::NearestNeighbor, 0.8},
-             Case{GridAlgorithm::NaturalNeighbor, 0.05}, Case{GridAlgorithm::Triangulation, 0.08},
-             Case{GridAlgorithm::MovingAverage, 0.8}}) {
+                         Case{GridAlgorithm::MinCurvature, 0.05}, Case{GridAlgorithm::NearestNeighbor, 0.8},
+                         Case{GridAlgorithm::NaturalNeighbor, 0.05}, Case{GridAlgorithm::Triangulation, 0.08},
+                         Case{GridAlgorithm::MovingAverage, 0.8}}) {
         const auto s = programSettings(c.algorithm, pts.size());
         const SurferGrid g = gridData(pts, s);
         const FitStats st = compare(g, smooth);
@@ -148,7 +154,7 @@ TEST(Gridding, ExactInterpolatorsHonourDataOnNodes)
     auto pts = scattered(120, smooth);
     pts.push_back({50, 50, 42}); // a spike on the node (20, 20)
     for (auto a : {GridAlgorithm::Kriging, GridAlgorithm::InverseDistance, GridAlgorithm::Triangulation,
-             GridAlgorithm::NaturalNeighbor, GridAlgorithm::NearestNeighbor, GridAlgorithm::MinCurvature}) {
+                   GridAlgorithm::NaturalNeighbor, GridAlgorithm::NearestNeighbor, GridAlgorithm::MinCurvature}) {
         const SurferGrid g = gridData(pts, settingsFor(a));
         EXPECT_NEAR(g.at(20, 20), 42, 1e-6) << int(a);
     }
@@ -249,8 +255,8 @@ TEST(Gridding, DuplicatePointsFollowTheDuplicateMethod)
         double z;
     };
     for (const Case c : {Case{DuplicateMethod::KeepAll, 4, 10}, Case{DuplicateMethod::KeepFirst, 2, 10},
-             Case{DuplicateMethod::KeepLast, 2, 30}, Case{DuplicateMethod::Average, 2, 20},
-             Case{DuplicateMethod::KeepMin, 2, 10}, Case{DuplicateMethod::KeepMax, 2, 30}}) {
+                         Case{DuplicateMethod::KeepLast, 2, 30}, Case{DuplicateMethod::Average, 2, 20},
+                         Case{DuplicateMethod::KeepMin, 2, 10}, Case{DuplicateMethod::KeepMax, 2, 30}}) {
         const auto out = removeDuplicates(pts, c.m, 1e-9, 1e-9);
         ASSERT_EQ(out.size(), c.count) << int(c.m);
         EXPECT_EQ(out[0].z, c.z) << int(c.m);

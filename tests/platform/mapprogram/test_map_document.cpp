@@ -1,9 +1,9 @@
 // Map documents: layers, frames, z-order, the ".srf" file, rendering against
 // a stored picture, and GIF pictures and animations.
+#include <malloc.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <malloc.h>
 
 #include <QImage>
 
@@ -24,8 +24,8 @@ protected:
     fs::path dir;
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("corvane-mapdoc-" + std::to_string(::getpid()) + "-"
-            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("corvane-mapdoc-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -49,7 +49,8 @@ protected:
         std::ofstream v(path("vectors.dat"), std::ios::binary);
         for (int j = 0; j < 6; ++j)
             for (int i = 0; i < 8; ++i)
-                v << 250 + 500 * i << '\t' << 250 + 500 * j << '\t' << 0.2 + 0.1 * ((i + j) % 5) << '\t' << 30 * (i - j) << "\r\n";
+                v << 250 + 500 * i << '\t' << 250 + 500 * j << '\t' << 0.2 + 0.1 * ((i + j) % 5) << '\t' << 30 * (i - j)
+                  << "\r\n";
     }
 
     // The map as the program composes it: base map, vectors, contours with a colour scale.
@@ -94,8 +95,8 @@ double differingShare(const QImage& a, const QImage& b, int tol = 48)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > tol || std::abs(qGreen(p) - qGreen(q)) > tol
-                || std::abs(qBlue(p) - qBlue(q)) > tol)
+            if (std::abs(qRed(p) - qRed(q)) > tol || std::abs(qGreen(p) - qGreen(q)) > tol ||
+                std::abs(qBlue(p) - qBlue(q)) > tol)
                 ++n;
         }
     return double(n) / double(a.width() * a.height());
@@ -319,7 +320,7 @@ TEST_F(MapDocumentTest, ArrowGlyphsAndLabelPositions)
         int expectLeft, expectRight; // ink relative to the point, in pixels (sign only)
     };
     for (const Case& c : {Case{"GS CENTERED", 60, 0, -1, 1}, Case{"GS CENTERED", 57, 0, 0, 1},
-             Case{"Arial", 0, 1, 1, 1}, Case{"Arial", 0, 2, -1, -1}}) {
+                          Case{"Arial", 0, 1, 1, 1}, Case{"Arial", 0, 2, -1, -1}}) {
         PlotDocument doc;
         auto base = doc.AddBaseMap(path("square.bln"));
         static_cast<BaseLayer&>(*base->Overlays[0]).Line.Style = "Invisible";
@@ -358,7 +359,7 @@ TEST_F(MapDocumentTest, SmoothedContoursFollowABicubicSurface)
             g.at(i, j) = double(i * i);
     ContourLayer l;
     l.grid = g;
-    EXPECT_DOUBLE_EQ(l.valueAt(2, 1), 4); // nodes are kept
+    EXPECT_DOUBLE_EQ(l.valueAt(2, 1), 4);     // nodes are kept
     EXPECT_DOUBLE_EQ(l.valueAt(2.5, 1), 6.5); // bilinear between nodes
     l.SmoothContours = 4;
     EXPECT_DOUBLE_EQ(l.valueAt(2, 1), 4);

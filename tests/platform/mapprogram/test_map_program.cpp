@@ -22,8 +22,8 @@ protected:
     fs::path dir;
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("corvane-mapapp-" + std::to_string(::getpid()) + "-"
-            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("corvane-mapapp-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
         // x, y, depth, roughness: a header line as the program's node tables have.
         std::ofstream d(path("nodes.txt"), std::ios::binary);
@@ -86,7 +86,8 @@ TEST_F(MapProgramTest, DocumentsAddOpenCloseAndTheActiveOne)
     target->Paste(1);
     ASSERT_EQ(target->Count(), 1);
     EXPECT_NE(target->Item(1), source->Item(1)); // a copy, not the same shape
-    EXPECT_NE(static_cast<MapFrame&>(*target->Item(1)).Overlays[0], static_cast<MapFrame&>(*source->Item(1)).Overlays[0]);
+    EXPECT_NE(static_cast<MapFrame&>(*target->Item(1)).Overlays[0],
+              static_cast<MapFrame&>(*source->Item(1)).Overlays[0]);
     EXPECT_THROW(target->Paste(2), std::runtime_error);
     target->Zoom(1);
     EXPECT_TRUE(app->CloseAll(kSaveChangesNo));
@@ -106,7 +107,7 @@ TEST_F(MapProgramTest, RunningInstanceAndQuit)
         seenByWorker = MapApplication::running();
         workerOwn = MapApplication::create();
     }).join();
-    EXPECT_EQ(seenByWorker, nullptr); // a worker thread never shares the window thread's documents
+    EXPECT_EQ(seenByWorker, nullptr);            // a worker thread never shares the window thread's documents
     EXPECT_EQ(MapApplication::running(), first); // nor takes the window thread's place
     EXPECT_EQ(first->Application(), first.get());
     first->Quit();

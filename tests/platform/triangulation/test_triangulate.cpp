@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <set>
 
-using corvane::TriPoint;
 using corvane::triangulate;
+using corvane::TriPoint;
 
 namespace {
 double signedArea(const std::vector<TriPoint>& p, const std::array<int, 3>& t)

@@ -22,7 +22,7 @@ TEST(Dialog, ExecuteMovesControlsAndBringsThemBackInTabOrder)
         EXPECT_EQ(first->parentWidget(), f);
         title = f->windowTitle();
         EXPECT_EQ(f->objectName(), "dlgOpcoes_Dlg");
-        nested = dlg.Execute();  // a second dialog window is refused
+        nested = dlg.Execute(); // a second dialog window is refused
         first->setText("12.5");
         QTimer::singleShot(0, &dlg, [&] { dlg.Close(mrOk); });
     };
@@ -62,7 +62,7 @@ TEST(Dialog, ModelessStaysUntilClosed)
     dlg.ExecuteModeless();
     ASSERT_TRUE(dlg.Visible());
     EXPECT_EQ(edit->window(), dlg.FormInstance());
-    dlg.ExecuteModeless();  // nothing while one is open
+    dlg.ExecuteModeless(); // nothing while one is open
     dlg.CloseModeless();
     EXPECT_FALSE(dlg.Visible());
     EXPECT_EQ(edit->parentWidget(), &dlg);

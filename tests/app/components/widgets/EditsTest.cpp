@@ -32,7 +32,7 @@ TEST(GeoField, TextFormsOfValues)
         {-22.9999995, teLatitude, "230000S"},
         {-43.9999999, teLongitude, "0440000W"},
         {89.99999999, teLatitude, "900000N"},
-        {-22.99333, teLatitude, "225960S"},  // 59.60 minutes: no carry
+        {-22.99333, teLatitude, "225960S"}, // 59.60 minutes: no carry
     };
     for (const auto& c : cases) {
         const QString text = TGeoField::textOf(c.value, c.axis);
@@ -54,7 +54,7 @@ TEST(GeoField, TextsBackToValues)
     lon.setAsString("0431230w");
     EXPECT_NEAR(lon.AsFloat(), -43.205, 1e-12);
     EXPECT_EQ(lon.AsString(), "0431230W");
-    lat.setAsString("903000N");  // only the degrees are compared with 90
+    lat.setAsString("903000N"); // only the degrees are compared with 90
     EXPECT_NEAR(lat.AsFloat(), 90.5, 1e-12);
     lat.setAsString("");
     EXPECT_TRUE(lat.IsNull());
@@ -155,7 +155,7 @@ TEST_F(EditNumTest, RangeCheckedOnLeaving)
     EXPECT_TRUE(e->hasFocus());
 
     e->setMinValue(0);
-    e->setMaxValue(0);  // equal bounds: no check
+    e->setMaxValue(0); // equal bounds: no check
     e->setValue(99);
     EXPECT_NO_THROW(e->CheckRange());
 }
@@ -169,7 +169,7 @@ TEST_F(EditNumTest, DecimalCommaEntryAndReading)
     QTest::keyClicks(&e, "1.5");
     EXPECT_EQ(e.text(), "1,5");
     EXPECT_DOUBLE_EQ(e.Value(), 1.5);
-    QTest::keyClicks(&e, ",");  // a second decimal character is refused
+    QTest::keyClicks(&e, ","); // a second decimal character is refused
     EXPECT_EQ(e.text(), "1,5");
     e.setText("1.234,50");
     EXPECT_DOUBLE_EQ(e.Value(), 1234.5);
@@ -188,7 +188,7 @@ TEST_F(EditNumTest, MinusAndExponentKeys)
     QTest::keyClicks(&e, "-2-x");
     EXPECT_EQ(e.text(), "-2");
     e.setText("12abc");
-    EXPECT_DOUBLE_EQ(e.Value(), 12.0);  // read up to the first unfit character
+    EXPECT_DOUBLE_EQ(e.Value(), 12.0); // read up to the first unfit character
 }
 
 // Values the program sets show whole, however long; only typing stops at
@@ -212,7 +212,7 @@ TEST_F(EditNumTest, LengthLimitHoldsForTypingOnly)
     QTest::keyClicks(&e, "12345678901234567");
     EXPECT_EQ(e.text(), "123456789012345");
     e.selectAll();
-    QTest::keyClicks(&e, "7");  // typing over a selection replaces it
+    QTest::keyClicks(&e, "7"); // typing over a selection replaces it
     EXPECT_EQ(e.text(), "7");
 }
 
@@ -309,7 +309,7 @@ TEST_F(DBEditTest, DataControlsShowTheFieldAndWriteOnlyTheUsersChange)
     EXPECT_EQ(combo.currentText(), "3");
     EXPECT_EQ(table->State(), dsBrowse);
 
-    spin.setValue(7);  // the other controls follow the field
+    spin.setValue(7); // the other controls follow the field
     ASSERT_EQ(table->State(), dsEdit);
     EXPECT_EQ(table->FieldByName("NIVEL").AsInteger(), 7);
     EXPECT_EQ(combo.currentText(), "7");
@@ -347,7 +347,7 @@ TEST_F(DBEditTest, EmptiedEditStoresNullAndMinusIsChecked)
     nivel->setFocus();
     nivel->setText("");
     QTest::keyClicks(nivel, "-4");
-    EXPECT_EQ(nivel->text(), "4");  // the minus key is refused
+    EXPECT_EQ(nivel->text(), "4"); // the minus key is refused
     nivel->setNegativeAccepted(true);
     nivel->setText("");
     QTest::keyClicks(nivel, "-4");

@@ -48,12 +48,18 @@ QWidget* makeControl(const QString& kind, QWidget* parent)
 TEST(AccessLevels, RulesTableThroughPanel)
 {
     const LevelCase cases[] = {
-        {"edit", alFull, true, false},        {"edit", alReadOnly, true, true},
-        {"edit", alDenied, false, true},      {"memo", alReadOnly, true, true},
-        {"check", alFull, true, false},       {"check", alReadOnly, false, false},
-        {"check", alDenied, false, false},    {"combo", alReadOnly, false, false},
-        {"readButton", alReadOnly, true, false}, {"readButton", alDenied, false, false},
-        {"changeButton", alReadOnly, false, false}, {"changeButton", alDenied, false, false},
+        {"edit", alFull, true, false},
+        {"edit", alReadOnly, true, true},
+        {"edit", alDenied, false, true},
+        {"memo", alReadOnly, true, true},
+        {"check", alFull, true, false},
+        {"check", alReadOnly, false, false},
+        {"check", alDenied, false, false},
+        {"combo", alReadOnly, false, false},
+        {"readButton", alReadOnly, true, false},
+        {"readButton", alDenied, false, false},
+        {"changeButton", alReadOnly, false, false},
+        {"changeButton", alDenied, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " level " + std::to_string(c.level));
@@ -80,7 +86,7 @@ TEST(AccessLevels, ActualLevelIsTheLowerAndRaisingRestores)
     EXPECT_EQ(edit.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
     EXPECT_FALSE(edit.focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(changes, 1);
-    edit.S()->setInterfaceLevel(alReadOnly);  // same value: nothing
+    edit.S()->setInterfaceLevel(alReadOnly); // same value: nothing
     EXPECT_EQ(changes, 1);
     edit.S()->setInterfaceLevel(alFull);
     EXPECT_FALSE(edit.isReadOnly());
@@ -102,11 +108,11 @@ TEST(AccessLevels, DeniedHidesTheTextAndFullShowsItAgain)
 TEST(AccessLevels, ChildrenWithOwnLevelAreLeftAlone)
 {
     TPanelZv panel;
-    auto* box = new TGroupBoxZv(&panel);  // passes the level on
+    auto* box = new TGroupBoxZv(&panel); // passes the level on
     auto* follows = new TEditZv(box);
     auto* own = new TEditZv(box);
     own->S()->setParentLevel(false);
-    auto* plain = new QWidget(box);  // no extension: passed through
+    auto* plain = new QWidget(box); // no extension: passed through
     auto* deep = new TEditZv(plain);
     panel.S()->setAccessLevel(alReadOnly);
     EXPECT_TRUE(follows->isReadOnly());
@@ -151,7 +157,7 @@ TEST(AccessLevels, CaptionFallsBackToLabelThenOwner)
 
 TEST(AccessLevels, ReadOnlyComboKeepsItsValue)
 {
-    TLookupComboBoxZv combo;  // stays enabled at read-only level
+    TLookupComboBoxZv combo; // stays enabled at read-only level
     combo.addItems({"a", "b", "c"});
     combo.setCurrentIndex(1);
     combo.S()->setInterfaceLevel(alReadOnly);
@@ -216,7 +222,7 @@ TEST(BaseWindow, HiddenSequencesNeedExactlyCtrlAlt)
     QTest::keyClick(&form, Qt::Key_V, ca);
     QTest::keyClick(&form, Qt::Key_I, ca);
     EXPECT_EQ(form.Estado(2), 2);
-    QTest::keyClick(&form, Qt::Key_R, ca | Qt::ShiftModifier);  // resets
+    QTest::keyClick(&form, Qt::Key_R, ca | Qt::ShiftModifier); // resets
     EXPECT_EQ(form.Estado(2), 0);
     for (auto k : {Qt::Key_V, Qt::Key_I, Qt::Key_R, Qt::Key_K})
         QTest::keyClick(&form, k, ca);
@@ -246,7 +252,7 @@ TEST(BaseWindow, F1ShowsTheHelpTextOfTheFocusedControl)
     TFormZv form;
     auto* panel = new TPanelZv(&form);
     panel->S()->setHelpText({"Ajuda do painel "});
-    auto* inner = new QLineEdit(panel);  // no extension: its parent answers
+    auto* inner = new QLineEdit(panel); // no extension: its parent answers
     form.show();
     inner->setFocus();
     QApplication::processEvents();

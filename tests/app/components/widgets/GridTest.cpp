@@ -75,8 +75,8 @@ TEST_F(GridPasteTest, WrongShapesAreRefusedBeforeAnything)
     QApplication::clipboard()->clear();
     grid.PasteFromClipboard();
     paste("a\tb\tc\nsem tab");
-    EXPECT_EQ(boxes.texts, (QStringList{"Não há texto na área de transferência.",
-                                        "Texto de importação contém colunas vazias."}));
+    EXPECT_EQ(boxes.texts,
+              (QStringList{"Não há texto na área de transferência.", "Texto de importação contém colunas vazias."}));
     EXPECT_EQ(table->RecordCount(), 2);
 }
 
@@ -93,7 +93,7 @@ TEST_F(GridPasteTest, AppendsWithLookupsAndCountsFailedLines)
 
     boxes.texts.clear();
     boxes.answers = {mrNo};
-    paste("Arraial do Cabo\tVento\t7,5\nBúzios\tVento\tx\n");  // not numbers with "." in use
+    paste("Arraial do Cabo\tVento\t7,5\nBúzios\tVento\tx\n"); // not numbers with "." in use
     EXPECT_EQ(boxes.texts.last(), "Não foram inseridas 2 linhas na importação!");
     boxes.answers = {mrNo};
     paste("Arraial do Cabo\tVento\t7.5\n");
@@ -131,7 +131,7 @@ TEST_F(GridPasteTest, NothingWithoutPasteOrEditing)
     grid.setAllowPaste(false);
     paste("X\tMaré\t1\n");
     grid.setAllowPaste(true);
-    grid.S()->setInterfaceLevel(alReadOnly);  // editing off
+    grid.S()->setInterfaceLevel(alReadOnly); // editing off
     paste("X\tMaré\t1\n");
     EXPECT_TRUE(boxes.texts.isEmpty());
     EXPECT_EQ(table->RecordCount(), 2);
@@ -189,8 +189,8 @@ TEST_F(PrintGridTest, SmallTableIsOnePageOneStrip)
     EXPECT_EQ(headers[0], (std::array<int, 3>{1, 1, 1}));
     EXPECT_EQ(stripsSeen, 1);
     EXPECT_EQ(pagesY, 0);
-    EXPECT_TRUE(boxes.texts.isEmpty());  // no question for one strip
-    EXPECT_EQ(grid.NumPagesX(), -1);     // outside printing
+    EXPECT_TRUE(boxes.texts.isEmpty()); // no question for one strip
+    EXPECT_EQ(grid.NumPagesX(), -1);    // outside printing
     EXPECT_EQ(boxes.texts.last(), "The property GetNumPagesX can only be accessed within the print method");
 }
 
@@ -257,9 +257,9 @@ TEST(GridPrintLayout, StripsOfAWideTable)
     const Case cases[] = {
         {{100, 300, 50, 50, 600}, 1, WideColumn::Cut, {{1, 3, 300}, {3, 4, 50}, {4, 5, 380}}},
         {{100, 300, 50, 50, 600}, 1, WideColumn::Kept, {{1, 3, 300}, {3, 4, 50}, {4, 5, 600}}},
-        {{100, 200, 175}, 1, WideColumn::Cut, {{1, 3, 200}}},  // ends exactly on the limit
+        {{100, 200, 175}, 1, WideColumn::Cut, {{1, 3, 200}}}, // ends exactly on the limit
         {{100, 200, 176}, 1, WideColumn::Cut, {{1, 2, 200}, {2, 3, 176}}},
-        {{100}, 1, WideColumn::Cut, {{1, 1, 0}}},  // nothing beyond the fixed columns
+        {{100}, 1, WideColumn::Cut, {{1, 1, 0}}}, // nothing beyond the fixed columns
         {{}, 0, WideColumn::Kept, {{0, 0, 0}}},
     };
     for (const Case& c : cases) {
@@ -307,7 +307,7 @@ TEST(StringGrid, ContentsAlignmentsAndPrinting)
 TEST_F(GridPasteTest, CellEditsWriteThroughTheDataset)
 {
     TDataSetModel* model = grid.dataModel();
-    ASSERT_EQ(model->columnCount(), 3);  // the hidden column is not shown
+    ASSERT_EQ(model->columnCount(), 3); // the hidden column is not shown
     EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Profundidade");
     EXPECT_TRUE(model->setData(model->index(1, 2), "11.5"));
     EXPECT_EQ(value("SELECT PROF FROM ESTACAO WHERE ID = 2"), "11.5");

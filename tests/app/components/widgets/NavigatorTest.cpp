@@ -82,7 +82,7 @@ TEST_F(NavigatorTest, EditedTextOfAControlIsPosted)
     QApplication::processEvents();
     edit->selectAll();
     QTest::keyClicks(edit, "Ômega");
-    nav->BtnClick(abPostEdit);  // the pending text goes in before the post
+    nav->BtnClick(abPostEdit); // the pending text goes in before the post
     EXPECT_EQ(names(), "Ômega,Alfa,Beta");
 }
 
@@ -110,7 +110,7 @@ TEST_F(NavigatorTest, HotKeysNeedTheirExactModifiers)
     EXPECT_EQ(table->RecNo(), 1);
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(table->State(), dsInsert);
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // not a hot key
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); // not a hot key
     EXPECT_EQ(table->State(), dsInsert);
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(table->State(), dsBrowse);
@@ -140,9 +140,9 @@ TEST_F(NavigatorTest, SearchBoxFindsARowByName)
     table->Open();
     TLookupComboBoxZv* box = nav->SearchBox();
     ASSERT_EQ(box->count(), 3);
-    EXPECT_EQ(box->itemText(0), "Alfa");  // ordered by the search field
+    EXPECT_EQ(box->itemText(0), "Alfa"); // ordered by the search field
     EXPECT_EQ(box->itemText(2), "Gama");
-    for (int round = 0; round < 2; ++round) {  // the same choice works twice
+    for (int round = 0; round < 2; ++round) { // the same choice works twice
         table->First();
         box->setCurrentIndex(1);
         EXPECT_EQ(table->FieldByName("NOME").AsString(), "Beta");
@@ -179,7 +179,7 @@ TEST_F(NavigatorTest, AFailingPostKeepsTheRecordAndShowsTheError)
         boxes.texts.clear();
         clicks.clear();
         nav->BtnClick(post == abPostInsert ? abInsert : abEdit);
-        table->FieldByName("NOME").Clear();  // NOT NULL
+        table->FieldByName("NOME").Clear(); // NOT NULL
         nav->BtnClick(post);
         ASSERT_EQ(boxes.texts.size(), 1u);
         EXPECT_EQ(boxes.texts[0], "Campo 'NOME' deve ter um valor");
@@ -187,7 +187,7 @@ TEST_F(NavigatorTest, AFailingPostKeepsTheRecordAndShowsTheError)
         if (post == abPostInsert) {
             EXPECT_EQ(nav->ActivePage(), paInsert);
         }
-        EXPECT_EQ(clicks.size(), 1u);  // only the insert or edit button
+        EXPECT_EQ(clicks.size(), 1u); // only the insert or edit button
         EXPECT_EQ(names(), before);
         table->FieldByName("NOME").setAsString("Zeta");
         if (post == abPostInsert)

@@ -87,7 +87,7 @@ TEST_F(LookupComboTest, TwinRulesAndOpeningByLevel)
     combo.setKeyField("ID");
     combo.setListField("DESCR");
     combo.S()->setInterfaceLevel(alReadOnly);
-    combo.open();  // nothing below the full level
+    combo.open(); // nothing below the full level
     EXPECT_FALSE(tipos.Active());
     combo.S()->setInterfaceLevel(alFull);
     combo.open();

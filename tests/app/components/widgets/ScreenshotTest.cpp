@@ -31,7 +31,7 @@ QImage thumbnail(const QImage& image, QSize size)
 }
 
 struct Difference {
-    double meanLevel = 0;   // mean absolute grey difference, 0..255
+    double meanLevel = 0;    // mean absolute grey difference, 0..255
     double changedShare = 0; // share of pixels differing by more than 32 levels
 };
 
@@ -59,9 +59,10 @@ class Screenshot : public DatabaseTest {};
 TEST_F(Screenshot, SampleWindow)
 {
     exec("CREATE TABLE ESTACAO (ID INTEGER PRIMARY KEY, NOME TEXT, LATITUDE REAL, LONGITUDE REAL, PROF REAL)");
-    exec("INSERT INTO ESTACAO VALUES (1, 'Ilha Fiscal', -22.8967, -43.1667, 12.5), "
-         "(2, 'Cabo Frio', -22.9833, -42.0167, 31.75), (3, 'Angra dos Reis', -23.0167, -44.3167, 8.2), "
-         "(4, 'Ilha Guaíba', -23.0000, -44.0333, 15.0)");
+    exec(
+        "INSERT INTO ESTACAO VALUES (1, 'Ilha Fiscal', -22.8967, -43.1667, 12.5), "
+        "(2, 'Cabo Frio', -22.9833, -42.0167, 31.75), (3, 'Angra dos Reis', -23.0167, -44.3167, 8.2), "
+        "(4, 'Ilha Guaíba', -23.0000, -44.0333, 15.0)");
     TADOTableZV table(conn.get(), "ESTACAO");
     table.Open();
     table.FieldByName("PROF").setDisplayFormat("#,##0.00");

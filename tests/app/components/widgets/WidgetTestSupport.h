@@ -5,11 +5,11 @@
 #include "MessageDlg.h"
 #include "globalzv.h"
 
+#include <gtest/gtest.h>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <deque>
-#include <gtest/gtest.h>
 
 // Records every box and answers from a queue (mrOk/mrYes when it runs out).
 class MessageBoxRecorder {

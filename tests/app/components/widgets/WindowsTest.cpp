@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QSettings>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -26,11 +26,11 @@ TEST(WaitWindow, ProgressClosesExactlyAtTheMaximum)
     EXPECT_FALSE(w->isVisible());
 
     TfrmAguarde* again = TfrmAguarde::Configura(5, true);
-    EXPECT_EQ(again, w);  // one window, reused
+    EXPECT_EQ(again, w); // one window, reused
     EXPECT_EQ(again->height(), 124);
     EXPECT_FALSE(again->btnCancela()->isHidden());
     EXPECT_EQ(again->gauAnima()->value(), 0);
-    again->passo("", 7);  // passing over the maximum does not close it
+    again->passo("", 7); // passing over the maximum does not close it
     EXPECT_TRUE(again->isVisible());
     again->close();
 }
@@ -54,7 +54,7 @@ TEST(WaitWindow, CancelAsksFirst)
 
 TEST(BaseWindow, SizeIsKeptUnderItsKeyAndRecalledOnShow)
 {
-    QTemporaryDir home;  // the settings of this test stay in a scratch folder
+    QTemporaryDir home; // the settings of this test stay in a scratch folder
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
     const QString key = "Teste\\Janelas" + QUuid::createUuid().toString(QUuid::Id128);
     TFormZv::SetPropertiesKey(key);
@@ -63,7 +63,7 @@ TEST(BaseWindow, SizeIsKeptUnderItsKeyAndRecalledOnShow)
         w.setObjectName("frmMedidas");
         w.setRecalledProperties(rpSize);
         w.resize(432, 321);
-    }  // closing writes the size
+    } // closing writes the size
     QSettings s("Corvane", "Corvane");
     EXPECT_EQ(s.value(QString(key).replace('\\', '/') + "/frmMedidas/FormWidth").toInt(), 432);
     TFormZv again;
@@ -77,7 +77,7 @@ TEST(BaseWindow, SizeIsKeptUnderItsKeyAndRecalledOnShow)
 
 TEST(TimeGauge, RecordIsRewrittenOnlyBeyondTenPercent)
 {
-    QTemporaryDir home;  // the settings of this test stay in a scratch folder
+    QTemporaryDir home; // the settings of this test stay in a scratch folder
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
     const QString key = "Teste\\Gauge" + QUuid::createUuid().toString(QUuid::Id128);
     struct Case {
@@ -100,7 +100,7 @@ TEST(TimeGauge, RecordIsRewrittenOnlyBeyondTenPercent)
         EXPECT_EQ(g.maximum(), c.recorded);
         t = 600;
         g.Inc();
-        EXPECT_EQ(g.value(), 500);  // progress by the recorded step time
+        EXPECT_EQ(g.value(), 500); // progress by the recorded step time
         t = c.now;
         g.Stop();
         QSettings s("Corvane", "Corvane");
@@ -138,7 +138,7 @@ TEST_F(ModelWindowTest, MainWindowHiddenWhileAnyModelWindowShows)
     EXPECT_FALSE(main.isVisible());
     b.show();
     a.hide();
-    EXPECT_FALSE(main.isVisible());  // b is still shown
+    EXPECT_FALSE(main.isVisible()); // b is still shown
     b.hide();
     EXPECT_TRUE(main.isVisible());
 }

@@ -80,7 +80,7 @@ TEST(StepMultiple, RoundedToTenMicroseconds)
         double a, b;
         bool naoMultiplo;
     } const cases[] = {
-        {0.58, 0.29, false}, {3600, 60, false}, {3605, 60, true}, {0.3, 0.1, false},
+        {0.58, 0.29, false}, {3600, 60, false}, {3605, 60, true},    {0.3, 0.1, false},
         {90000, 0.1, false}, {600, 7, true},    {1, 0.000001, true},
     };
     for (const Case& c : cases)

@@ -23,13 +23,15 @@ protected:
         exec(QStringLiteral("INSERT OR IGNORE INTO MALHA (MALID) VALUES (1)"));
         exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID) VALUES (3, 1, 1)"));
         for (int n = 1; n <= 11; ++n) {
-            exec(QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, %1, %1, 0)")
-                     .arg(n));
+            exec(
+                QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, %1, %1, 0)")
+                    .arg(n));
             exec(QStringLiteral("INSERT INTO FRONTEIRA (MALID, NONUMERO, FROPERTENCEBACIAEXTERNA) VALUES (1, %1, 'F')")
                      .arg(n));
         }
-        exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES "
-                            "(1, 1, 'A', 'CT'), (2, 1, 'B', 'CT')"));
+        exec(
+            QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES "
+                           "(1, 1, 'A', 'CT'), (2, 1, 'B', 'CT')"));
         // Closed contour 1: nodes 1..4. Contour 2: land 5, transitions 6 and 7
         // around open node 9, land 8.
         node(1, 1, 1, "TE", 0.0);
@@ -105,7 +107,7 @@ TEST_F(LandBoundary, HydrographsAddToConstantsMatchedByNode)
     EXPECT_NEAR(ft->BV2[5], 2.5 + 0.5, 1e-12);
     EXPECT_NEAR(ft->BV2[1], 10, 1e-12);
     EXPECT_DOUBLE_EQ(ft->BV2[0], 0) << "nodes without a series keep their constant";
-    ft->Recupera(2400);  // two series steps in one call, the last samples
+    ft->Recupera(2400); // two series steps in one call, the last samples
     EXPECT_NEAR(ft->BV2[5], 5 + 0.5, 1e-12);
     EXPECT_NEAR(ft->BV2[1], 10, 1e-12) << "a shorter series keeps its own last value";
     int32_t no = 0;
@@ -116,7 +118,8 @@ TEST_F(LandBoundary, HydrographsAddToConstantsMatchedByNode)
 
 TEST_F(LandBoundary, ContourWithTwoLandNodesStopsWithCode100)
 {
-    exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES (3, 1, 'Ilha C', 'CT')"));
+    exec(QStringLiteral(
+        "INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES (3, 1, 'Ilha C', 'CT')"));
     node(10, 3, 1, "TE", 0);
     node(11, 3, 2, "TE", 0);
     open();
@@ -139,14 +142,14 @@ TEST_F(LandBoundary, AnglesAndSlopesWrittenBackExceptUserGivenOnes)
     for (size_t i = 0; i < ft.anx2.size(); ++i)
         ft.anx2[i] = 100.5 + i;
     std::vector<double> hn(11, 0.0);
-    hn[0] = -0.5;  // node 1: slope 2
+    hn[0] = -0.5; // node 1: slope 2
     ft.GravaAngulosNormais(hn, [](const QString& sql) { ExecutaSQL(sql); });
     struct Row {
         int no;
         double calc, angulo, declive;
     } const rows[] = {
-        {1, 100.5, 100.5, 2.0},  {2, 101.5, 20, 0.25}, {3, 102.5, 102.5, 0.01},
-        {4, 103.5, 40, 0.01},    {8, 105.5, 105.5, 0.25},
+        {1, 100.5, 100.5, 2.0}, {2, 101.5, 20, 0.25},    {3, 102.5, 102.5, 0.01},
+        {4, 103.5, 40, 0.01},   {8, 105.5, 105.5, 0.25},
     };
     for (const Row& r : rows) {
         const auto valor = [&](const char* col) {
@@ -160,9 +163,9 @@ TEST_F(LandBoundary, AnglesAndSlopesWrittenBackExceptUserGivenOnes)
         EXPECT_DOUBLE_EQ(valor("CFRDECLIVIDADE"), r.declive) << r.no;
     }
     ft.GravaAngulosNormais({}, [](const QString& sql) { ExecutaSQL(sql); });
-    EXPECT_DOUBLE_EQ(ConsultaValor(QStringLiteral("SELECT CFRDECLIVIDADE FROM CONDICOESFRONTEIRA WHERE NONUMERO=1"))
-                         .toDouble(),
-                     0.25);
+    EXPECT_DOUBLE_EQ(
+        ConsultaValor(QStringLiteral("SELECT CFRDECLIVIDADE FROM CONDICOESFRONTEIRA WHERE NONUMERO=1")).toDouble(),
+        0.25);
 }
 
 TEST_F(LandBoundary, ConditionCodesOfLandNodes)
@@ -181,7 +184,12 @@ int verify(TFronteiraTerraMH& ft, TModelo& model, double total)
 {
     try {
         ft.Verifica(
-            total, [](int32_t n, double& x, double& y) { x = n; y = 0; }, [](size_t, int32_t) { return false; });
+            total,
+            [](int32_t n, double& x, double& y) {
+                x = n;
+                y = 0;
+            },
+            [](size_t, int32_t) { return false; });
     } catch (const corvane::EAbort&) {
     }
     return model.codErro();

@@ -36,7 +36,7 @@ TEST(LandNodeOrder, StartsWhereALandStretchBegins)
 struct Contours {
     std::map<int32_t, std::pair<double, double>> pos;
     std::vector<int32_t> nos, tipos, nn2c, nn1c;
-    std::vector<int32_t> abertos;  // open-boundary nodes of every contour
+    std::vector<int32_t> abertos; // open-boundary nodes of every contour
 
     void add(const std::vector<std::pair<double, double>>& pts, int32_t primeiro, int32_t numAbertos = 0,
              bool usuario = false)
@@ -78,8 +78,8 @@ TEST(LandCorners, TypesUserContoursAndOpenNodes)
 {
     Contours c;
     c.add(square, 1);
-    c.tipos[1] = 5;  // node 2 marked as a stagnant corner
-    c.add(square, 11, 0, true);  // a user contour is left out
+    c.tipos[1] = 5;             // node 2 marked as a stagnant corner
+    c.add(square, 11, 0, true); // a user contour is left out
     c.add({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}}, 21, 2);
     c.abertos = {23};
     // Open contour: ends untested; node 22 is next to open node 23 so it is

@@ -10,7 +10,7 @@
 
 namespace {
 
-const MareMeteorologica mm{1.0 / 24.0, 0.3, 0.4, 2.0};  // daily wave, 0.3 m
+const MareMeteorologica mm{1.0 / 24.0, 0.3, 0.4, 2.0}; // daily wave, 0.3 m
 const double w = 2 * std::numbers::pi / 86400.0;
 
 TEST(MeteorologicalTide, RunsFromTheFirstToTheLastLag)

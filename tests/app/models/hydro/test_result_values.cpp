@@ -15,7 +15,7 @@ TEST(ResultTimes, WholeMilliseconds)
     EXPECT_EQ(TempoMilissegundos(90000), 90000000);
     double t = 0;
     for (int k = 0; k < 10000; ++k)
-        t += 0.1;  // drifts below 1000 s in binary
+        t += 0.1; // drifts below 1000 s in binary
     EXPECT_EQ(TempoMilissegundos(t), 1000000);
 }
 
@@ -32,7 +32,7 @@ TEST(ResultDryNodes, OnlyTheRoughLayerChoiceZeroesVelocities)
 TEST(ResultDepths, ProfileInterpolationAndItsLimits)
 {
     const int32_t NP = 5, numNos = 2, i = 1;
-    const double H = 4;  // points 1 m apart
+    const double H = 4; // points 1 m apart
     std::vector<double> U(NP * numNos, 99.0), V(NP * numNos, 99.0);
     for (int p = 0; p < NP; ++p) {
         U[p * numNos + i] = p;
@@ -44,9 +44,14 @@ TEST(ResultDepths, ProfileInterpolationAndItsLimits)
         double d;
         double u;
     } const cases[] = {
-        {"surface", 0, 4},          {"depth 1.2", 1.2, 2.8},      {"depth 3.5", 3.5, 0.5},
-        {"below the bed", 4.5, 0},  {"1 m above the bed", -1, 1}, {"2.5 m above the bed", -2.5, 2.5},
-        {"above the surface by half a spacing", -4.5, 4.5},       {"a spacing above", -5.5, 0},
+        {"surface", 0, 4},
+        {"depth 1.2", 1.2, 2.8},
+        {"depth 3.5", 3.5, 0.5},
+        {"below the bed", 4.5, 0},
+        {"1 m above the bed", -1, 1},
+        {"2.5 m above the bed", -2.5, 2.5},
+        {"above the surface by half a spacing", -4.5, 4.5},
+        {"a spacing above", -5.5, 0},
     };
     for (const Case& c : cases) {
         const Velocidade r = VelocidadeNaProfundidade(c.d, H, NP, numNos, i, U, V, media);

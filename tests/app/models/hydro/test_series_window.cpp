@@ -25,7 +25,11 @@ struct Series {
 };
 
 constexpr double T0 = 1000, D = 600;
-double sample0(double t) { const double k = (t - T0) / D + 1; return k * k; }
+double sample0(double t)
+{
+    const double k = (t - T0) / D + 1;
+    return k * k;
+}
 
 TEST(SeriesWindow, FollowsTheModelTimeOneQueryPerSeriesStep)
 {

@@ -2,8 +2,8 @@
 // branch, the permeability that sends a node to the engine, the parameters
 // read from a model row and their checks.
 #include "../ModelTestSupport.h"
-#include "DatabaseError.h"
 #include "../ProjectFixture.h"
+#include "DatabaseError.h"
 #include "TParamAlagaSeca.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ TEST_F(WettingDrying, CorrectsEveryNodeAndAnEmptyMeshStaysEmpty)
 {
     TParamAlagaSeca::Colunas c;
     c.metodo = 3;
-    c.espessura = 9;  // ignored by the rough layer
+    c.espessura = 9; // ignored by the rough layer
     c.espessuraRugoso = 0.4;
     c.fatorRugosidade = 2;
     const TParamAlagaSeca pas(c);
@@ -126,9 +126,9 @@ TEST_F(WettingDryingRow, MethodReplacesPermeabilityAndThickness)
 struct CheckCase {
     int metodo;
     double p, f, E;
-    int code;             // recorded code, 0 none
-    std::intptr_t ctl;    // control of the message, -1 when none came
-    int message;          // number of the message, 0 when none came
+    int code;          // recorded code, 0 none
+    std::intptr_t ctl; // control of the message, -1 when none came
+    int message;       // number of the message, 0 when none came
 };
 
 TEST(WettingDryingChecks, CodesControlsAndBoundaries)
@@ -141,8 +141,8 @@ TEST(WettingDryingChecks, CodesControlsAndBoundaries)
         {3, 0.5, 0.001, 0.5, 0, -1, 0},
         {3, 0.5, 3.1651, 0.5, 44, 50, ModelMessage::Erro},
         {3, 0.5, 0.0009, 0.5, 44, 50, ModelMessage::Erro},
-        {3, 0.5, 1.0, 1.01, 10000, 33, ModelMessage::Pergunta},  // refused question
-        {1, 0.5, 9.0, 5.0, 0, -1, 0},                             // rough-layer checks only for method 3
+        {3, 0.5, 1.0, 1.01, 10000, 33, ModelMessage::Pergunta}, // refused question
+        {1, 0.5, 9.0, 5.0, 0, -1, 0},                           // rough-layer checks only for method 3
     };
     for (const CheckCase& c : cases) {
         TParamAlagaSeca::Colunas col;

@@ -2,9 +2,9 @@
 // conversions checked against GeographicLib.
 #include "Coordinates.h"
 
+#include <gtest/gtest.h>
 #include <GeographicLib/UTMUPS.hpp>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <thread>
 
 namespace {
@@ -103,7 +103,7 @@ TEST(OrigemGeografica, ThePairIsReadWholeWhileAMeshLoadSetsIt)
     EXPECT_FALSE(mixed);
     setOrigemGeografica(-43, -23);
     double x = -42, y = -22;
-    GeoParaMetrico(x, y);  // the global origin
+    GeoParaMetrico(x, y); // the global origin
     EXPECT_GT(x, 0);
     EXPECT_GT(y, 0);
     MetricoParaGeo(x, y);
@@ -126,7 +126,7 @@ TEST(LatLongParaUTM, AgreesWithGeographicLibWithinOneMillimetre)
             double gE, gN;
             GeographicLib::UTMUPS::Forward(lat, lon, gZone, gNorth, gE, gN, GeographicLib::UTMUPS::STANDARD);
             if (gZone != zona)
-                continue;  // the Norwegian and Svalbard exceptions
+                continue; // the Norwegian and Svalbard exceptions
             ASSERT_EQ(norte, gNorth) << lat << " " << lon;
             EXPECT_NEAR(e, gE, 1e-3) << lat << " " << lon;
             EXPECT_NEAR(n, gN, 1e-3) << lat << " " << lon;
@@ -159,7 +159,7 @@ TEST(LatLongParaUTM, ZonesHemispheresAndTheCentralMeridian)
     EXPECT_EQ(zona, 31);
     EXPECT_TRUE(norte);
     EXPECT_NEAR(e, 500000, 1e-9);
-    EXPECT_NEAR(n, 4982950.40, 0.01);  // meridian arc at 45 degrees times 0.9996
+    EXPECT_NEAR(n, 4982950.40, 0.01); // meridian arc at 45 degrees times 0.9996
     LatLongParaUTM(0, 10, zona, norte, e, n);
     EXPECT_EQ(zona, 31);
     LatLongParaUTM(-1e-9, 10, zona, norte, e, n);

@@ -8,11 +8,11 @@
 #include "SingleStatement.h"
 #include "TAppControl.h"
 
-#include <QFile>
-#include <sqlite3.h>
-#include <QSslConfiguration>
-#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QSslConfiguration>
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
 TEST_F(DataModule, OpensAFreshCopyOfTheTemplateNamedByTheSwitch)
 {
     Recorder rec;
-    TdmKqz dm({"corvane", "/b", file_}, rec.callbacks());  // the switch in any case
+    TdmKqz dm({"corvane", "/b", file_}, rec.callbacks()); // the switch in any case
     ASSERT_TRUE(dm.bdKqzADO.Connected()) << rec.log.join("\n").toStdString();
     EXPECT_EQ(dmKqz, &dm);
     EXPECT_EQ(dm.DatabaseFileName(), file_);
@@ -62,7 +62,7 @@ TEST_F(DataModule, TheRegistryNamesTheBaseWhenNoSwitchIsGiven)
 {
     corvane::RegistrySettings::write(TdmKqz::kRegistryKey, "Nome", file_);
     Recorder rec;
-    TdmKqz dm({"corvane", "/B"}, rec.callbacks());  // a lone "/B" is ignored
+    TdmKqz dm({"corvane", "/B"}, rec.callbacks()); // a lone "/B" is ignored
     EXPECT_TRUE(dm.bdKqzADO.Connected());
     EXPECT_EQ(dm.DatabaseFileName(), file_);
 }
@@ -121,8 +121,9 @@ TEST_F(DataModule, ARefusedBaseShowsItsReasonWithTheQuestion)
          "não tem a unidade de fase"},
         {"old version", "UPDATE CODIGOSINTERNOS SET CIDESCRICAO='20' WHERE CITIPO='VERSAO BASE'",
          "ainda não consegue converter"},
-        {"legacy version table", "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'; "
-                                 "CREATE TABLE VERSAO (VERVERSAO REAL); INSERT INTO VERSAO VALUES (3)",
+        {"legacy version table",
+         "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'; "
+         "CREATE TABLE VERSAO (VERVERSAO REAL); INSERT INTO VERSAO VALUES (3)",
          "ainda não consegue converter"},
     };
     for (const Case& c : cases) {
@@ -140,7 +141,7 @@ TEST_F(DataModule, ARefusedBaseShowsItsReasonWithTheQuestion)
         const QString reason = logged.mid(QString("Erro ao tentar abrir base.  ").size());
         EXPECT_TRUE(reason.contains(QString::fromUtf8(c.inReason))) << reason.toStdString();
         EXPECT_EQ(rec.questions, QStringList{reason + "\n\n" + TdmKqz::kOpenQuestion});
-        EXPECT_TRUE(rec.informs.isEmpty());  // the file exists
+        EXPECT_TRUE(rec.informs.isEmpty()); // the file exists
         EXPECT_FALSE(dm.bdKqzADO.Connected());
         if (QString(c.inReason).contains("converter")) {
             EXPECT_EQ(shelltest::readFile(file), before);
@@ -154,8 +155,9 @@ TEST_F(DataModule, CompactionReplacesTheFileAndKeepsItsData)
     {
         TdmKqz dm({"corvane", "/B", file_}, rec.callbacks());
         ASSERT_TRUE(dm.bdKqzADO.Connected());
-        dm.bdKqzADO.ExecuteNative("CREATE TABLE BULK (X TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
-                                  "FROM n WHERE i<2000) INSERT INTO BULK SELECT hex(randomblob(500)) FROM n;");
+        dm.bdKqzADO.ExecuteNative(
+            "CREATE TABLE BULK (X TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
+            "FROM n WHERE i<2000) INSERT INTO BULK SELECT hex(randomblob(500)) FROM n;");
         dm.bdKqzADO.ExecuteNative("DELETE FROM BULK WHERE rowid > 10");
         dm.bdKqzADO.ExecuteNative("INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (9, 'Baía')");
         // Refused while the project connection is open on the file.
@@ -201,7 +203,7 @@ TEST_F(DataModule, AFailedCompactionLeavesTheOriginalAndSaysSo)
     shelltest::copyTemplate(base);
     const QByteArray original = shelltest::readFile(base);
     QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner);
-    if (!QFileInfo(ro).isWritable()) {  // not as root
+    if (!QFileInfo(ro).isWritable()) { // not as root
         EXPECT_FALSE(CompactaBase(base));
         EXPECT_EQ(shelltest::readFile(base), original);
     }
@@ -263,7 +265,7 @@ TEST_F(DataModule, ProgramLogAndUsageLogRecord)
     Recorder rec;
     {
         TdmKqz dm({"corvane", "/B", dir_.path("falta.mdb")}, rec.callbacks());
-        ASSERT_NE(AppControl, nullptr);  // made by the data module
+        ASSERT_NE(AppControl, nullptr); // made by the data module
         EXPECT_TRUE(AppControl->GetLog().join("\n").contains("Erro ao tentar abrir base."));
         EXPECT_EQ(dm.LogUso(), nullptr);
         dm.Logger(true);
@@ -273,10 +275,10 @@ TEST_F(DataModule, ProgramLogAndUsageLogRecord)
         dm.Logger(false);
         EXPECT_EQ(dm.LogUso(), nullptr);
         EXPECT_TRUE(AppControl->GetLog().last().endsWith("Saída"));
-        dm.Logger(false);  // without an open record: nothing
+        dm.Logger(false); // without an open record: nothing
         EXPECT_EQ(rec.log.count("Saída"), 1);
     }
-    EXPECT_EQ(AppControl, nullptr);  // freed with the data module
+    EXPECT_EQ(AppControl, nullptr); // freed with the data module
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 #include "ShellTestSupport.h"
 #include "WindowMessages.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QPointer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(MontaTemposSaida, EveryPrintIntervalFromStartPlusOneStep)
     EXPECT_EQ(list.back(), "3600.000");
 
     const QStringList every = MontaTemposSaida(100, 130, 10, 1, dot);
-    EXPECT_EQ(every, (QStringList{"110.000", "120.000", "130.000"}));  // the start is never listed
+    EXPECT_EQ(every, (QStringList{"110.000", "120.000", "130.000"})); // the start is never listed
     EXPECT_TRUE(MontaTemposSaida(0, 29, 30, 1, dot).isEmpty());
     EXPECT_TRUE(MontaTemposSaida(0, 100, 0, 1, dot).isEmpty());
 
@@ -94,7 +94,7 @@ TEST(ListThreads, MessagesDeliveredAndTheirListsFreedOnce)
         }
     }
     for (const auto& b : window.blocks)
-        EXPECT_TRUE(b.expired());  // nobody holds the list any more
+        EXPECT_TRUE(b.expired()); // nobody holds the list any more
 }
 
 TEST(ListThreads, AnEmptyListIsStillSentAndAZeroStepSendsNothing)

@@ -4,8 +4,8 @@
 #include "ResultDataSource.h"
 #include "ShellTestSupport.h"
 
-#include <QItemSelectionModel>
 #include <gtest/gtest.h>
+#include <QItemSelectionModel>
 
 namespace {
 
@@ -23,14 +23,14 @@ protected:
 TEST_F(ResultGrid, SecondsHoursDaysAndDatesByColumnId)
 {
     TResultDataSource ds;
-    ds.setColumnIds({3, 0, 1, 2, 7});  // IDs, not positions, choose the content
+    ds.setColumnIds({3, 0, 1, 2, 7}); // IDs, not positions, choose the content
     ds.TimeSeries(0, 3600, 3);
     EXPECT_EQ(ds.rowCount(), 3);
     EXPECT_EQ(ds.columnCount(), 5);
     EXPECT_EQ(column(ds, 1), (QStringList{"0,000", "3600,000", "7200,000"}));
     EXPECT_EQ(column(ds, 2), (QStringList{"0,000", "1,000", "2,000"}));
     EXPECT_EQ(column(ds, 3), (QStringList{"0,000", "0,042", "0,083"}));
-    EXPECT_FALSE(ds.GetValue(0, 4).isValid());  // ID 7 shows nothing
+    EXPECT_FALSE(ds.GetValue(0, 4).isValid()); // ID 7 shows nothing
 
     ds.setInitialDate(QDateTime(QDate(2020, 3, 1), QTime(0, 0)));
     ds.TimeSeries(5400, 86400, 2);
@@ -45,10 +45,10 @@ TEST_F(ResultGrid, RecordCountKeepsTimesAndEditsGoToTheSecondsColumn)
     ds.setRecordCount(2);
     EXPECT_EQ(column(ds, 0), (QStringList{"0,000", "3600,000"}));
     ds.setRecordCount(3);
-    EXPECT_FALSE(ds.GetValue(2, 0).isValid());  // a new row has no time yet
+    EXPECT_FALSE(ds.GetValue(2, 0).isValid()); // a new row has no time yet
     EXPECT_EQ(ds.AppendRecord(), 3);
     ds.SetValue(3, 0, 60.0);
-    ds.SetValue(3, 1, 99.0);  // other columns are not stored
+    ds.SetValue(3, 1, 99.0); // other columns are not stored
     EXPECT_EQ(ds.GetValue(3, 0).toString(), "60,000");
     EXPECT_TRUE(ds.setData(ds.index(2, 0), 30.0));
     EXPECT_EQ(ds.GetValue(2, 1).toString(), "0,008");
@@ -62,7 +62,7 @@ TEST_F(ResultGrid, TypedTimesAreReadWithTheUsersSeparator)
     struct Case {
         QVariant typed;
         bool stored;
-        const char* shown;  // seconds column afterwards
+        const char* shown; // seconds column afterwards
     };
     const Case cases[] = {
         {QString("5400,5"), true, "5400,500"},
@@ -70,9 +70,9 @@ TEST_F(ResultGrid, TypedTimesAreReadWithTheUsersSeparator)
         {QString("7200.75"), true, "7200,750"},
         {QString("12"), true, "12,000"},
         {90.5, true, "90,500"},
-        {QString("abc"), false, "10,000"},  // the time stays as it was
+        {QString("abc"), false, "10,000"}, // the time stays as it was
         {QString("1,2,3"), false, "10,000"},
-        {QString(""), true, ""},            // no time
+        {QString(""), true, ""}, // no time
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toString().toStdString());

@@ -6,8 +6,8 @@
 #include "ShellTestSupport.h"
 #include "SingleStatement.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <QFileInfo>
 
 namespace {
 
@@ -67,7 +67,8 @@ protected:
     bool untouchedOutside() const
     {
         return QFileInfo::exists(dir_.path("estudo/Resultados/top.CDS")) &&
-               QFileInfo::exists(dir_.path("estudo/Mapas/mapa.srf")) && QFileInfo::exists(dir_.path("fora/outside.CDS"));
+               QFileInfo::exists(dir_.path("estudo/Mapas/mapa.srf")) &&
+               QFileInfo::exists(dir_.path("fora/outside.CDS"));
     }
 
     shelltest::ScratchDir dir_;
@@ -102,7 +103,7 @@ TEST_F(RunStateBase, TheCoupledWaveGenerationModelGetsTheStateToo)
     EXPECT_EQ(wave(3), "NT");
     EXPECT_EQ(wave(4), "OK");
     PropagaEstadoExecucao(7, "EX", 4, {{TModelos::ModGeracaoOnda, 4}, {TModelos::ModGeracaoOnda, 3}});
-    EXPECT_EQ(wave(4), "OK");  // the first entry of a kind counts
+    EXPECT_EQ(wave(4), "OK"); // the first entry of a kind counts
     EXPECT_EQ(hid(7), "EX");
 }
 
@@ -110,8 +111,8 @@ TEST_F(RunStateBase, VerifiedRemovesStaleResultsOfEveryModelReachedAndNothingEls
 {
     PropagaEstadoExecucao(7, "VE", 3, {{TModelos::ModTranspEuleriano, 12}, {TModelos::Kelvradinamico1D, 40}});
     EXPECT_EQ(hid(7), "VE");
-    EXPECT_EQ(transport(12), "OK");  // excluded: keeps its state ...
-    EXPECT_FALSE(hasResult("t12"));  // ... but not its stale results
+    EXPECT_EQ(transport(12), "OK"); // excluded: keeps its state ...
+    EXPECT_FALSE(hasResult("t12")); // ... but not its stale results
     EXPECT_EQ(transport(13), "VE");
     EXPECT_EQ(oneD(40), "OK");
     for (const char* d : {"hid7", "t12", "t13", "sed30", "onda3", "p40"})

@@ -27,11 +27,9 @@ TEST(FormataDuracao, HoursMinutesAndRoundedSeconds)
         double seconds;
         const char* text;
     } cases[] = {
-        {3725.4, " 1h  2m  5s"},
-        {59.6, " 0h  0m 60s"},
-        {3600, " 0h 60m  0s"},   // strict comparisons: a whole hour stays in minutes
-        {60, " 0h  0m 60s"},
-        {0, " 0h  0m  0s"},
+        {3725.4, " 1h  2m  5s"}, {59.6, " 0h  0m 60s"},
+        {3600, " 0h 60m  0s"}, // strict comparisons: a whole hour stays in minutes
+        {60, " 0h  0m 60s"},     {0, " 0h  0m  0s"},
         {90061, "25h  1m  1s"},
     };
     for (const auto& c : cases)
@@ -51,10 +49,10 @@ TEST(SubDiretorioValido, RefusesSeparatorsReservedCharactersAndDeviceNames)
         const char* name;
         bool valid;
     } cases[] = {
-        {"run 1", true},   {"Resultado_2020", true}, {"a\\b", false}, {"a/b", false},  {"a<b", false},
-        {"a>b", false},    {"a|b", false},           {"a?b", false},  {"a*b", false},  {"a:b", false},
-        {"a\"b", false},   {"CON", false},           {"nul.txt", false}, {"com1", false}, {"LPT9", false},
-        {"COM10", true},   {"run.", false},          {"run ", false}, {"", false},     {"tab\there", false},
+        {"run 1", true}, {"Resultado_2020", true}, {"a\\b", false},    {"a/b", false},  {"a<b", false},
+        {"a>b", false},  {"a|b", false},           {"a?b", false},     {"a*b", false},  {"a:b", false},
+        {"a\"b", false}, {"CON", false},           {"nul.txt", false}, {"com1", false}, {"LPT9", false},
+        {"COM10", true}, {"run.", false},          {"run ", false},    {"", false},     {"tab\there", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SubDiretorioValido(QString::fromUtf8(c.name)), c.valid) << c.name;
@@ -123,13 +121,17 @@ TEST_F(ProjectBase, MeshesCompareByCountsAndLastBoundaryNodes)
     const int order2[] = {1, 3, 2};
     for (int pos = 1; pos <= 3; ++pos) {
         ExecutaSQL(QString("INSERT INTO FRONTEIRA (MALID, NONUMERO, CONID, FROPOSICAO, FROTIPOFRONTEIRA) "
-                           "VALUES (1, %1, 1, %2, 'T')").arg(order1[pos - 1]).arg(pos));
+                           "VALUES (1, %1, 1, %2, 'T')")
+                       .arg(order1[pos - 1])
+                       .arg(pos));
         ExecutaSQL(QString("INSERT INTO FRONTEIRA (MALID, NONUMERO, CONID, FROPOSICAO, FROTIPOFRONTEIRA) "
-                           "VALUES (2, %1, 2, %2, 'T')").arg(order2[pos - 1]).arg(pos));
+                           "VALUES (2, %1, 2, %2, 'T')")
+                       .arg(order2[pos - 1])
+                       .arg(pos));
     }
     EXPECT_TRUE(MalhasIguais(1, 1));
-    EXPECT_FALSE(MalhasIguais(1, 2));  // last boundary node differs
-    EXPECT_FALSE(MalhasIguais(1, 3));  // node counts differ
+    EXPECT_FALSE(MalhasIguais(1, 2)); // last boundary node differs
+    EXPECT_FALSE(MalhasIguais(1, 3)); // node counts differ
 }
 
 } // namespace

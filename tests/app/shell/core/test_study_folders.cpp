@@ -4,10 +4,10 @@
 #include "ShellTestSupport.h"
 #include "StudyFolders.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,13 +21,10 @@ TEST(NomeArquivoResultado, WholeSecondsInEightDigitsAtLeast)
         double time;
         const char* name;
     } cases[] = {
-        {"M", 3600, "M00003600m000.CDS"},
-        {"M", 3599.95, "M00003600m000.CDS"},
-        {"M", 3600.4, "M00003600m000.CDS"},
-        {"M1D", 0, "M1D00000000m000.CDS"},
-        {"M", 123456789, "M123456789m000.CDS"},
-        {"NUV", 86400, "NUV00086400m000.CDS"},
-        {"A B", 5, "A B00000005m000.CDS"},  // the prefix keeps its blank
+        {"M", 3600, "M00003600m000.CDS"},       {"M", 3599.95, "M00003600m000.CDS"},
+        {"M", 3600.4, "M00003600m000.CDS"},     {"M1D", 0, "M1D00000000m000.CDS"},
+        {"M", 123456789, "M123456789m000.CDS"}, {"NUV", 86400, "NUV00086400m000.CDS"},
+        {"A B", 5, "A B00000005m000.CDS"}, // the prefix keeps its blank
     };
     for (const auto& c : cases)
         EXPECT_EQ(NomeArquivoResultado(c.prefix, c.time), c.name) << c.prefix << " " << c.time;
@@ -60,8 +57,8 @@ TEST(MoveDiretorio, MovesTheTreeReplacingFilesOfTheSameName)
     EXPECT_EQ(readFile(b + "/f.txt"), "new");
     EXPECT_EQ(readFile(b + "/sub/deep/g.txt"), "g");
     EXPECT_FALSE(QFileInfo::exists(a + "/f.txt"));
-    EXPECT_FALSE(QFileInfo::exists(a + "/sub"));  // emptied sub-folders go
-    EXPECT_TRUE(QFileInfo(a).isDir());            // the source itself stays
+    EXPECT_FALSE(QFileInfo::exists(a + "/sub")); // emptied sub-folders go
+    EXPECT_TRUE(QFileInfo(a).isDir());           // the source itself stays
 }
 
 TEST(MoveDiretorio, IntoItsOwnSubFolderEndsAndKeepsThatFolder)
@@ -83,7 +80,7 @@ TEST(MoveDiretorio, IntoItsOwnSubFolderEndsAndKeepsThatFolder)
             EXPECT_EQ(readFile(dst + "/x/h.txt"), "h");
         }
         EXPECT_TRUE(QFileInfo(dst).isDir());
-        EXPECT_FALSE(QFileInfo::exists(dst + "/" + rel));  // never walked into itself
+        EXPECT_FALSE(QFileInfo::exists(dst + "/" + rel)); // never walked into itself
     }
 }
 
@@ -144,8 +141,8 @@ TEST_F(ResultFolders, ReadOnlyAndHiddenFilesGoSubFoldersStay)
     QFile::setPermissions(dir_.path("estudo/Resultados/run1/ro.CDS"), QFile::ReadOwner);
     writeFile(dir_.path("estudo/Resultados/run1/sub/kept.txt"), "k");
     EXPECT_TRUE(corvane::deleteResultFiles("run1"));
-    const QStringList left = QDir(dir_.path("estudo/Resultados/run1"))
-                                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList left =
+        QDir(dir_.path("estudo/Resultados/run1")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(left, QStringList{"sub"});
     EXPECT_EQ(readFile(dir_.path("estudo/Resultados/run1/sub/kept.txt")), "k");
 }

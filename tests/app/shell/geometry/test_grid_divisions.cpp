@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(GridDivisions, CountsFromSpacingsAndSpacingsFromCounts) {
+TEST(GridDivisions, CountsFromSpacingsAndSpacingsFromCounts)
+{
     const struct {
         bool countGiven;
         double xmax, ymax, xmin, ymin, dx, dy;
@@ -29,7 +30,8 @@ TEST(GridDivisions, CountsFromSpacingsAndSpacingsFromCounts) {
     }
 }
 
-TEST(GridDimensions, DefaultsOnTheLongerSide) {
+TEST(GridDimensions, DefaultsOnTheLongerSide)
+{
     const struct {
         double wx, wy;
         int nx, ny;
@@ -38,11 +40,11 @@ TEST(GridDimensions, DefaultsOnTheLongerSide) {
     } cases[] = {
         {1000, 500, 0, 0, 50, 25, 1000.0 / 49, 500.0 / 24},
         {500, 1000, 0, 0, 25, 50, 500.0 / 24, 1000.0 / 49},
-        {1000, 100, 0, 0, 50, 10, 1000.0 / 49, 100.0 / 9},  // the minimum
+        {1000, 100, 0, 0, 50, 10, 1000.0 / 49, 100.0 / 9},    // the minimum
         {1000, 500, 20, 30, 20, 30, 1000.0 / 19, 500.0 / 29}, // given counts kept
-        {1000, 490, 0, 0, 50, 24, 1000.0 / 49, 490.0 / 23},  // 24.5 rounds to even
+        {1000, 490, 0, 0, 50, 24, 1000.0 / 49, 490.0 / 23},   // 24.5 rounds to even
         {0, 0, 0, 0, 0, 50, 0, 0},
-        {1000, 500, 1, 0, 1, 25, 0, 500.0 / 24},             // one line: no spacing
+        {1000, 500, 1, 0, 1, 25, 0, 500.0 / 24}, // one line: no spacing
     };
     for (const auto& c : cases) {
         int nx = c.nx, ny = c.ny;
@@ -55,4 +57,4 @@ TEST(GridDimensions, DefaultsOnTheLongerSide) {
     }
 }
 
-}  // namespace
+} // namespace

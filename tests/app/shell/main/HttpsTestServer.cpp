@@ -1,11 +1,11 @@
 #include "HttpsTestServer.h"
 
-#include <QSslConfiguration>
-#include <QSslSocket>
-#include <QTimer>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTimer>
 
 namespace {
 
@@ -138,7 +138,7 @@ void HttpsTestServer::answer(QSslSocket* socket, const QString& method, const QS
             socket->write(r.body);
         if (r.announcedLength > r.body.size() && method != QLatin1String("HEAD") && !r.keepOpen) {
             socket->flush();
-            socket->disconnectFromHost();  // the transfer is cut
+            socket->disconnectFromHost(); // the transfer is cut
         }
     };
     if (r.delayMs > 0)
@@ -147,7 +147,9 @@ void HttpsTestServer::answer(QSslSocket* socket, const QString& method, const QS
         send();
 }
 
-SigningKey::SigningKey() : key_(newKey()) {}
+SigningKey::SigningKey() : key_(newKey())
+{
+}
 
 SigningKey::~SigningKey()
 {

@@ -18,9 +18,9 @@ public:
         int status = 200;
         QByteArray body;
         QMap<QByteArray, QByteArray> headers;
-        qint64 announcedLength = -1;  // > body size: the transfer is cut
+        qint64 announcedLength = -1; // > body size: the transfer is cut
         int delayMs = 0;
-        bool keepOpen = false;  // a short body then silence: a transfer that hangs
+        bool keepOpen = false; // a short body then silence: a transfer that hangs
     };
 
     HttpsTestServer();

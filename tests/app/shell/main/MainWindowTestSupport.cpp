@@ -7,8 +7,8 @@
 #include "TAppControl.h"
 #include "UpdateCheck.h"
 
-#include <QSettings>
 #include <sqlite3.h>
+#include <QSettings>
 
 namespace maintest {
 

@@ -7,11 +7,11 @@
 #include "ShellTestSupport.h"
 
 #include <QApplication>
-#include <deque>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <deque>
 #include <functional>
 
 namespace maintest {
@@ -26,7 +26,7 @@ protected:
     // The answers of the next message boxes, in order (then `defaultAnswer`).
     void answer(std::initializer_list<int> answers) { answers_ << QList<int>(answers); }
     void clearAnswers() { answers_.clear(); }
-    int defaultAnswer = 7;  // mrNo
+    int defaultAnswer = 7; // mrNo
     QStringList boxes;
 
     // The next modal windows, in order: each action runs once its window shows.

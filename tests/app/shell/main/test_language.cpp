@@ -55,9 +55,10 @@ TEST_F(Language, ItemsOfferedByTheTextsLoadedAndTheModulePresent)
 
 TEST_F(Language, ChoiceStoredUnderTheProgramsFullPathOnlyAfterYes)
 {
-    const QString question = "Do you want to change Corvane's language to English? For the change to take place, it "
-                             "is necessary to close Corvane and open it again.";
-    corvane::mudaIdioma(corvane::Idioma::Ingles, program_);  // No
+    const QString question =
+        "Do you want to change Corvane's language to English? For the change to take place, it "
+        "is necessary to close Corvane and open it again.";
+    corvane::mudaIdioma(corvane::Idioma::Ingles, program_); // No
     EXPECT_EQ(boxes, QStringList({question}));
     EXPECT_EQ(corvane::storedLanguage(program_), "");
     for (int i = 0; i < 2; ++i) {

@@ -180,9 +180,11 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QDialog::showEvent(e);
-        log_ << QStringLiteral("%1 %2 %3").arg(name_, isModal() ? "modal" : "modeless",
-                                             QString::number(reinterpret_cast<quintptr>(this), 16));
-        QMetaObject::invokeMethod(this, [this] { isModal() ? reject() : hide(); }, Qt::QueuedConnection);
+        log_ << QStringLiteral("%1 %2 %3")
+                    .arg(name_, isModal() ? "modal" : "modeless",
+                         QString::number(reinterpret_cast<quintptr>(this), 16));
+        QMetaObject::invokeMethod(
+            this, [this] { isModal() ? reject() : hide(); }, Qt::QueuedConnection);
     }
 
 private:
@@ -210,9 +212,8 @@ protected:
             const QString target = c.target;
             switch (c.how) {
             case ClassOp:
-                corvane::registerEntryPoint(target, [this, target](int mode) {
-                    log << QStringLiteral("%1(%2)").arg(target).arg(mode);
-                });
+                corvane::registerEntryPoint(
+                    target, [this, target](int mode) { log << QStringLiteral("%1(%2)").arg(target).arg(mode); });
                 break;
             case OneUse:
                 corvane::registerOneUseWindow(target, [this, target] { return new WindowDouble(target, log); });
@@ -286,15 +287,17 @@ TEST_F(MainMenuTest, EveryItemInItsPlaceOpeningItsWindowInItsMode)
             runs << log.front();
         }
         switch (c.how) {
-        case ClassOp: EXPECT_EQ(runs[0], QStringLiteral("%1(%2)").arg(c.target).arg(c.mode)); break;
+        case ClassOp:
+            EXPECT_EQ(runs[0], QStringLiteral("%1(%2)").arg(c.target).arg(c.mode));
+            break;
         case OneUse:
             EXPECT_TRUE(runs[0].startsWith(QStringLiteral("%1 modal").arg(c.target))) << runs[0].toStdString();
             EXPECT_NE(runs[0], runs[1]);
             break;
         case AtStart:
         case AtStartModeless:
-            EXPECT_TRUE(runs[0].startsWith(
-                QStringLiteral("%1 %2").arg(c.target, c.how == AtStart ? "modal" : "modeless")))
+            EXPECT_TRUE(
+                runs[0].startsWith(QStringLiteral("%1 %2").arg(c.target, c.how == AtStart ? "modal" : "modeless")))
                 << runs[0].toStdString();
             EXPECT_EQ(runs[0], runs[1]);
             break;
@@ -335,9 +338,9 @@ TEST_F(MainMenuTest, FirstShowHidesOneItemAndTheHiddenKeysToggleAnotherAndShowTh
         bool toggles;
     };
     const Key keys[] = {
-        {Qt::Key_At, all, 11, true},   // the "2" key, its shifted sign on a US layout
-        {Qt::Key_QuoteDbl, all, 11, true},  // the same key on a layout with '"' above 2
-        {Qt::Key_2, all, 0, true},     // a key event without a scan code
+        {Qt::Key_At, all, 11, true},       // the "2" key, its shifted sign on a US layout
+        {Qt::Key_QuoteDbl, all, 11, true}, // the same key on a layout with '"' above 2
+        {Qt::Key_2, all, 0, true},         // a key event without a scan code
         {Qt::Key_2, Qt::ControlModifier | Qt::AltModifier, 0, false},
         {Qt::Key_2, all | Qt::MetaModifier, 11, false},
     };

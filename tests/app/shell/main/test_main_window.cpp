@@ -8,8 +8,8 @@
 #include "RegistrySettings.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
-#include "TfrmPrincipal.h"
 #include "TAppControl.h"
+#include "TfrmPrincipal.h"
 #include "TfrmProjeto.h"
 
 #include <QDir>
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(MainWindow, CancellingTheDatabaseDefinitionEndsWithoutWindowOrUpdateCheck)
 {
-    openDataModule(QString());  // empty settings: nothing to open
+    openDataModule(QString()); // empty settings: nothing to open
     ASSERT_FALSE(module_->bdKqzADO.Connected());
     QString dialog, action;
     bool helpShown = true;
@@ -93,7 +93,7 @@ TEST_F(MainWindow, CancellingTheDatabaseDefinitionEndsWithoutWindowOrUpdateCheck
     EXPECT_TRUE(w.CreationCancelled());
     EXPECT_TRUE(corvane::programEndRequested());
     EXPECT_EQ(w.updateThread(), nullptr);
-    showAndSettle(w);  // a late show does nothing
+    showAndSettle(w); // a late show does nothing
     EXPECT_FALSE(w.MainMenu1->isVisible());
 }
 
@@ -151,21 +151,21 @@ TEST_F(MainWindow, FirstRunCreatesTheBaseAndRegistersAndActivatesTheFirstStudy)
     const QString file = path("dados/X.accdb");
     QDir().mkpath(path("dados"));
     answer({1 /* OK of "É necessário configurar o projeto." */});
-    onModal([&](QWidget*) {  // dlgDefineBase
+    onModal([&](QWidget*) { // dlgDefineBase
         TfrmPrincipal* w = frmPrincipal();
         w->rgrAcao->setItemIndex(0);
         EXPECT_TRUE(w->txtAjuda->isVisible());
         w->txtBaseAccess->setText(file);
         w->btnAceitaBase->click();
     });
-    onModal([&](QWidget* m) {  // dlgProjeto
+    onModal([&](QWidget* m) { // dlgProjeto
         EXPECT_EQ(m->objectName(), "dlgProjeto_Dlg");
         TfrmPrincipal* w = frmPrincipal();
         w->btnInsereProjeto->click();
         EXPECT_EQ(w->cmbEstudo->currentText(), "Baía");
         w->btnAceitaProjeto->click();
     });
-    onModal([&](QWidget* m) {  // the study register, for one new study
+    onModal([&](QWidget* m) { // the study register, for one new study
         auto* p = qobject_cast<TfrmProjeto*>(m);
         ASSERT_NE(p, nullptr);
         p->navProjeto->BtnClick(abInsert);
@@ -223,7 +223,7 @@ TEST_F(MainWindow, FirstShowActivatesTheStoredStudyOrAsks)
     const QString ask = "É necessário configurar o projeto. Deseja Configura-lo?";
     const Case cases[] = {
         {12, 7, true, {}},
-        {99, 7, false, {ask}},  // an id naming no study
+        {99, 7, false, {ask}}, // an id naming no study
         {0, 7, false, {ask}},
     };
     for (const Case& c : cases) {
@@ -266,10 +266,11 @@ TEST_F(MainWindow, StudyFolderOutsideTheDatabaseFolderAsksOncePerRun)
     const Case cases[] = {
         {path("d/estudos/base.mdb"), 0},
         {path("srv/bases/base.mdb"), 1},
-        {path("d/estudos2/base.mdb"), 1},  // a sibling whose name starts alike is not inside
+        {path("d/estudos2/base.mdb"), 1}, // a sibling whose name starts alike is not inside
     };
-    const QString differs = "O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. "
-                            "Deseja alterar o diretório de cadastro?";
+    const QString differs =
+        "O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. "
+        "Deseja alterar o diretório de cadastro?";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.baseFile.toStdString());
         const QString file = openBase(c.baseFile);
@@ -345,16 +346,15 @@ TEST_F(PhaseUnits, MaximaAgainstTheBaseUnitAskAndConvertWholeStations)
     const QString radiano = "57.295779513082320876798154814114";
     struct Case {
         int tipoFase;
-        QString fases;  // station 1 phases; station 2 has one phase of 2.0
+        QString fases; // station 1 phases; station 2 has one phase of 2.0
         int questions;
         bool converted;
     };
     const Case cases[] = {
-        {1, "3.2, 1.0", 1, true},   // degrees configured, radians stored
-        {1, "7.0, 1.0", 0, false},  // exactly 7 is left alone
-        {0, "90.0, 3.0", 1, true},  // radians configured, degrees stored
-        {0, "6.5, 1.0", 0, false},
-        {1, "200.0, 3.0", 0, false},
+        {1, "3.2, 1.0", 1, true},  // degrees configured, radians stored
+        {1, "7.0, 1.0", 0, false}, // exactly 7 is left alone
+        {0, "90.0, 3.0", 1, true}, // radians configured, degrees stored
+        {0, "6.5, 1.0", 0, false}, {1, "200.0, 3.0", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fases.toStdString());
@@ -369,9 +369,10 @@ TEST_F(PhaseUnits, MaximaAgainstTheBaseUnitAskAndConvertWholeStations)
             return true;
         });
         EXPECT_EQ(asked, c.questions);
-        const double a = queryOne(file, "SELECT CTMFASE FROM CONSTANTEDEMARE WHERE EDMID=1 AND CTMPERIODO=12").toDouble();
+        const double a =
+            queryOne(file, "SELECT CTMFASE FROM CONSTANTEDEMARE WHERE EDMID=1 AND CTMPERIODO=12").toDouble();
         const double factor = radiano.toDouble();
-        const double expected = !c.converted ? f[1].toDouble()
+        const double expected = !c.converted      ? f[1].toDouble()
                                 : c.tipoFase == 1 ? f[1].toDouble() * factor
                                                   : f[1].toDouble() / factor;
         // The small phase of the converted station goes with its station.
@@ -441,8 +442,9 @@ TEST_F(MainWindow, ActivationDialogOnAStudyWhoseFolderIsMissing)
     TfrmPrincipal w;
     showAndSettle(w);
     ASSERT_EQ(module_->EstudoID(), 1);
-    const QString missing = "O diretório base do projeto selecionado não existe. Deseja selecionar outro diretório "
-                            "para este projeto?";
+    const QString missing =
+        "O diretório base do projeto selecionado não existe. Deseja selecionar outro diretório "
+        "para este projeto?";
     struct Case {
         int answer;
         QString picked;
@@ -450,7 +452,7 @@ TEST_F(MainWindow, ActivationDialogOnAStudyWhoseFolderIsMissing)
         QString panel;
     };
     const Case cases[] = {
-        {7, "", 1, "Projeto: Atual"},  // No: the study stays inactive
+        {7, "", 1, "Projeto: Atual"}, // No: the study stays inactive
         {6, path("b/novo"), 2, "  Projeto: Perdido"},
     };
     for (const Case& c : cases) {

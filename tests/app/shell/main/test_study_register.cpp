@@ -114,14 +114,16 @@ TEST_F(StudyRegister, FolderChoicesThatMoveNothing)
         QString current;
         QString picked;
         int answer;
-        QStringList boxes;  // prefixes
+        QStringList boxes; // prefixes
     };
     const QString same = path("mesma") + "/";
     QDir().mkpath(same);
     QDir().mkpath(path("destino"));
     const Case cases[] = {
         // A disk root: asked, then told that nothing moves.
-        {"/", path("destino") + "/", 6,
+        {"/",
+         path("destino") + "/",
+         6,
          {"ATENCÃO! Todos os arquivos", "A transferência não será feita, porque o diretório de origem é a raiz"}},
         // The same folder, spelled without the final "/": nothing asked.
         {same, path("mesma"), 6, {}},
@@ -158,7 +160,7 @@ TEST_F(StudyRegister, RedLabelFollowsWhetherTheFolderExists)
     EXPECT_FALSE(w.lblDirNaoexiste->isHidden());
     QDir().mkpath(path("achado"));
     folderAnswers << path("achado");
-    w.btnAbreDiretorioClick();  // the old folder is missing: nothing asked
+    w.btnAbreDiretorioClick(); // the old folder is missing: nothing asked
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_TRUE(w.lblDirNaoexiste->isHidden());
     w.tblProjeto.Cancel();
@@ -234,15 +236,15 @@ TEST(ShellPaths, FoldersUnderABaseCompareWholeComponentsAndCase)
         {dir.path("d/estudos/a/"), dir.path("d/estudos"), true},
         {dir.path("d/estudos"), dir.path("d/estudos/"), true},
         {dir.path("d/estudos2/"), dir.path("d/estudos"), false},
-        {dir.path("d/estudos/a"), dir.path("d/Estudos"), false},  // Linux names are case-sensitive
-        {dir.path("atalho/a"), dir.path("d/estudos"), true},      // through a link
+        {dir.path("d/estudos/a"), dir.path("d/Estudos"), false}, // Linux names are case-sensitive
+        {dir.path("atalho/a"), dir.path("d/estudos"), true},     // through a link
         {dir.path("d/estudos/../estudos2"), dir.path("d/estudos"), false},
-        {dir.path("d/nada/x"), dir.path("d/nada"), true},         // missing folders compare as written
+        {dir.path("d/nada/x"), dir.path("d/nada"), true}, // missing folders compare as written
         {"", dir.path("d"), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(corvane::liesUnder(c.folder, c.base), c.under) << c.folder.toStdString() << " in "
-                                                                 << c.base.toStdString();
+        EXPECT_EQ(corvane::liesUnder(c.folder, c.base), c.under)
+            << c.folder.toStdString() << " in " << c.base.toStdString();
 }
 
 TEST(ShellPaths, DiskRootsAreTheRootAndMountPoints)

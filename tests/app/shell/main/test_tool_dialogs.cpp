@@ -5,10 +5,11 @@
 #include "EditNum.h"
 #include "EntryPoints.h"
 #include "FileDialogs.h"
-#include "MessageDlg.h"
 #include "MainWindowTestSupport.h"
+#include "MessageDlg.h"
 #include "ToolDialogs.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,13 +24,16 @@ using namespace corvane;
 
 class ToolDialogs : public maintest::WindowTest {
 protected:
-    QString write(const QString& name, const QByteArray& text) {
+    QString write(const QString& name, const QByteArray& text)
+    {
         const QString p = path(name);
         shelltest::writeFile(p, text);
         return p;
     }
     // The error of a handler, with the widget that got the focus.
-    template <class F> QString errorOf(QWidget* dlg, F handler, QWidget* focused) {
+    template <class F>
+    QString errorOf(QWidget* dlg, F handler, QWidget* focused)
+    {
         try {
             handler();
         } catch (const corvane::ComponentError& e) {
@@ -41,7 +44,8 @@ protected:
     }
 };
 
-TEST_F(ToolDialogs, TimeInterval) {
+TEST_F(ToolDialogs, TimeInterval)
+{
     TdlgConverteIntervaloTempo dlg;
     dlg.show();
     auto run = [&] { dlg.btnConverteClick(); };
@@ -64,7 +68,8 @@ TEST_F(ToolDialogs, TimeInterval) {
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
-TEST_F(ToolDialogs, KmlConversion) {
+TEST_F(ToolDialogs, KmlConversion)
+{
     TdlgTransKml2Txt dlg;
     dlg.show();
     auto run = [&] { dlg.btnRealizaConversaoClick(); };
@@ -96,7 +101,8 @@ TEST_F(ToolDialogs, KmlConversion) {
     EXPECT_EQ(open.FilterIndex(), 1);
 }
 
-TEST_F(ToolDialogs, WindAt10m) {
+TEST_F(ToolDialogs, WindAt10m)
+{
     TdlgTransformaVento10m dlg;
     dlg.show();
     dlg.txtArquivo->setText(write("vento.txt", "vel\tdir\n10\t90\n\n5\t180"));
@@ -106,7 +112,8 @@ TEST_F(ToolDialogs, WindAt10m) {
     dlg.rgrAzimute->setChecked(true);
     const QString out = path("vento10.txt");
     dlg.txtNomeArquivoVento10m->setText(out);
-    EXPECT_EQ(errorOf(&dlg, [&] { dlg.brnConverteVentoa10mClick(); }, dlg.txtAlturaMedicao),
+    EXPECT_EQ(errorOf(
+                  &dlg, [&] { dlg.brnConverteVentoa10mClick(); }, dlg.txtAlturaMedicao),
               QString::fromUtf8("A altura da medição deve ser maior que zero."));
     EXPECT_FALSE(QFile::exists(out));
     dlg.txtAlturaMedicao->setValue(10);
@@ -118,7 +125,8 @@ TEST_F(ToolDialogs, WindAt10m) {
     EXPECT_TRUE(lines[1].startsWith("2"));
 }
 
-TEST_F(ToolDialogs, DominantWind) {
+TEST_F(ToolDialogs, DominantWind)
+{
     TdlgTipoVento dlg;
     dlg.show();
     dlg.txtArquivo->setText(write("uv.txt", "0\t-3\n"));
@@ -129,11 +137,13 @@ TEST_F(ToolDialogs, DominantWind) {
     dlg.chkTitulos->setChecked(true);
     dlg.btnCalculaDominanciaVentoClick();
     ASSERT_FALSE(boxes.isEmpty());
-    EXPECT_TRUE(boxes.last().contains(QString::fromUtf8("O arquivo não contém dados de vento."))) << boxes.last().toStdString();
+    EXPECT_TRUE(boxes.last().contains(QString::fromUtf8("O arquivo não contém dados de vento.")))
+        << boxes.last().toStdString();
     EXPECT_TRUE(dlg.lblVentoDominante->text().isEmpty());
 }
 
-TEST_F(ToolDialogs, MeshScalingQuestions) {
+TEST_F(ToolDialogs, MeshScalingQuestions)
+{
     const QString base = path("estudo.mdb");
     shelltest::copyTemplate(base);
     maintest::exec(base,
@@ -151,7 +161,7 @@ TEST_F(ToolDialogs, MeshScalingQuestions) {
     EXPECT_DOUBLE_EQ(dlg.txtY->Value(), 1.5);
     dlg.txtY->setValue(2);
     boxes.clear();
-    answer({mrYes, mrNo});  // distortion accepted, results kept: nothing changes
+    answer({mrYes, mrNo}); // distortion accepted, results kept: nothing changes
     EXPECT_FALSE(dlg.btnAceitaClick());
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(maintest::queryOne(base, "SELECT GROUP_CONCAT(NOCOORDENADAX) FROM [NO]"), "100.0,300.0");
@@ -165,7 +175,8 @@ TEST_F(ToolDialogs, MeshScalingQuestions) {
     EXPECT_EQ(maintest::queryOne(base, "SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "NT");
 }
 
-TEST_F(ToolDialogs, MenuEntriesRegistered) {
+TEST_F(ToolDialogs, MenuEntriesRegistered)
+{
     registerToolEntryPoints();
     for (const char* name : {"mnuFerramentasTransladaMalhaClick", "mnuFerramentasAlteraEscalaMalhaClick",
                              "ConversodeIntervalodeTempo1Click", "Conversordearquivoskmlparatxtr1Click",
@@ -175,4 +186,4 @@ TEST_F(ToolDialogs, MenuEntriesRegistered) {
     clearEntryPoints();
 }
 
-}  // namespace
+} // namespace

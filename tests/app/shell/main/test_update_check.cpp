@@ -86,10 +86,7 @@ protected:
         setUpdateEnvironment({[this] { return connected; }, [] { return 24; }});
     }
 
-    int check(QString& file)
-    {
-        return VerificaAtualizacao(file, &window);
-    }
+    int check(QString& file) { return VerificaAtualizacao(file, &window); }
 
     HttpsTestServer server;
     WindowDouble window;
@@ -103,7 +100,7 @@ TEST_F(UpdateCheck, ResultCodesOfTheSiteAndTheInstallation)
     struct Case {
         const char* name;
         bool connected;
-        QString site;  // "" = the server
+        QString site; // "" = the server
         int status24, status25;
         bool installation;
         int expected;
@@ -116,11 +113,29 @@ TEST_F(UpdateCheck, ResultCodesOfTheSiteAndTheInstallation)
         {"plain http site", true, "http://localhost:1/", 200, 404, true, kSiteIndisponivel, {}},
         {"site down", true, "https://localhost:1/", 200, 404, true, kSiteIndisponivel, {}},
         {"up to date", true, "", 200, 200, true, kVersaoAtual, {"HEAD /", "HEAD /atualiza/InstallCorvane2464.exe"}},
-        {"neither installer", true, "", 404, 404, true, kInstaladorAusente,
+        {"neither installer",
+         true,
+         "",
+         404,
+         404,
+         true,
+         kInstaladorAusente,
          {"HEAD /", "HEAD /atualiza/InstallCorvane2464.exe", "HEAD /atualiza/InstallCorvane2564.exe"}},
-        {"server error", true, "", 500, 200, true, kErroNaVerificacao,
+        {"server error",
+         true,
+         "",
+         500,
+         200,
+         true,
+         kErroNaVerificacao,
          {"HEAD /", "HEAD /atualiza/InstallCorvane2464.exe"}},
-        {"no installation values", true, "", 200, 404, false, kVersaoNova,
+        {"no installation values",
+         true,
+         "",
+         200,
+         404,
+         false,
+         kVersaoNova,
          {"HEAD /", "HEAD /atualiza/InstallCorvane2464.exe"}},
     };
     for (const Case& c : cases) {
@@ -130,8 +145,10 @@ TEST_F(UpdateCheck, ResultCodesOfTheSiteAndTheInstallation)
             installed(24, "15/12/2026", "09:30", "dd/mm/yyyy");
         connected = c.connected;
         RegistrySettings::write(kSettings, "Site", c.site.isEmpty() ? server.root() : c.site == "none" ? "" : c.site);
-        server.route("/atualiza/InstallCorvane2464.exe", {c.status24, "x", {{"Last-Modified", before.toLatin1()}}, -1, 0});
-        server.route("/atualiza/InstallCorvane2564.exe", {c.status25, "x", {{"Last-Modified", before.toLatin1()}}, -1, 0});
+        server.route("/atualiza/InstallCorvane2464.exe",
+                     {c.status24, "x", {{"Last-Modified", before.toLatin1()}}, -1, 0});
+        server.route("/atualiza/InstallCorvane2564.exe",
+                     {c.status25, "x", {{"Last-Modified", before.toLatin1()}}, -1, 0});
         server.requests.clear();
         window.seen.clear();
         QString file;
@@ -170,7 +187,7 @@ TEST_F(UpdateCheck, InstallationTimeIsLocalAndComparedInUtc)
         int expected;
     };
     const Case cases[] = {
-        {"Sat, 19 Dec 2026 12:30:00 GMT", kVersaoAtual},  // before the installation in UTC
+        {"Sat, 19 Dec 2026 12:30:00 GMT", kVersaoAtual}, // before the installation in UTC
         {"Sat, 19 Dec 2026 13:30:00 GMT", kVersaoNova},
     };
     installed(24, "19/12/2026", "10:00", "dd/mm/yyyy");
@@ -208,7 +225,7 @@ TEST(InstallationDate, DateAndTimeJoinedWithABlankAndReadWithTheStoredFormat)
 TEST_F(UpdateCheck, LogFolderFromTheInstallationOnlyWhenItIsThere)
 {
     setDiretorioLog(path("antes"));
-    installed(24, "0", "0", "0");  // values of an installation without dates
+    installed(24, "0", "0", "0"); // values of an installation without dates
     server.route("/atualiza/InstallCorvane2464.exe", installer("Fri, 18 Dec 2026 10:00:00 GMT"));
     QString file;
     EXPECT_EQ(check(file), kVersaoNova);
@@ -278,7 +295,7 @@ TEST_F(UpdateCheck, MenuCommandTellsTheOutcome)
         connected = c.connected;
         RegistrySettings::write(kSettings, "Site", c.site);
         boxes.clear();
-        w.Atualizao1Click();  // No to the question: no download
+        w.Atualizao1Click(); // No to the question: no download
         EXPECT_EQ(boxes, QStringList({c.message}));
         EXPECT_FALSE(w.updateWaitingShown());
     }
@@ -339,10 +356,16 @@ TEST_F(Download, OnlyAWholeSignedInstallerIsKeptAndStarted)
     QByteArray bad = good;
     bad[bad.size() / 2] = static_cast<char>(bad[bad.size() / 2] ^ 0x55);
     const Case cases[] = {
-        {"complete", {200, body, {}, -1, 0}, good, true,
+        {"complete",
+         {200, body, {}, -1, 0},
+         good,
+         true,
          "Download concluído. Clique abaixo para iniciar a instalação."},
         {"cut", {200, body.left(50000), {}, body.size(), 0}, good, false, ""},
-        {"bad signature", {200, body, {}, -1, 0}, bad, false,
+        {"bad signature",
+         {200, body, {}, -1, 0},
+         bad,
+         false,
          "A assinatura do instalador não confere; a instalação não será iniciada."},
         {"not found", {404, "no", {}, -1, 0}, good, false, "Não foi possível baixar o instalador."},
     };
@@ -377,7 +400,7 @@ TEST_F(Download, OnlyAWholeSignedInstallerIsKeptAndStarted)
 
 TEST_F(Download, ExitDuringATransferCancelsItAndLeavesNoFile)
 {
-    HttpsTestServer::Route slow{200, QByteArray(1000, 'i'), {}, 5000000, 0, true};  // never completes
+    HttpsTestServer::Route slow{200, QByteArray(1000, 'i'), {}, 5000000, 0, true}; // never completes
     server.route("/atualiza/InstallCorvane2464.exe", slow);
     QWidget owner;
     TdlgDownloadCorvane dlg(&owner);

@@ -21,8 +21,7 @@ bool existedAt(const Table& t, double version)
     const QString since = FormerLayout::embedded().tableSince(t.name);
     if (!since.isEmpty())
         return presentAt(since, version);
-    const bool remade = t.createdNote.contains(QLatin1String("replac"))
-                        || FormerLayout::embedded().remade(t.name);
+    const bool remade = t.createdNote.contains(QLatin1String("replac")) || FormerLayout::embedded().remade(t.name);
     return remade || tableExistsAt(t, version);
 }
 

@@ -16,8 +16,8 @@ namespace corvane::schema::test {
 // with its columns, keys and indexes of then, and the code-table row of the
 // stored version (`versionText` as stored; empty for a base without it).
 // `extra` statements run after (the hand-made rows of a test).
-void writeBaseAtVersion(const QString& file, double version, const QString& versionText,
-                        const QStringList& extra = {}, const DeclaredSchema& schema = DeclaredSchema::embedded());
+void writeBaseAtVersion(const QString& file, double version, const QString& versionText, const QStringList& extra = {},
+                        const DeclaredSchema& schema = DeclaredSchema::embedded());
 
 // The caller's connection to a file when the test holds none open.
 class FileTarget : public MigrationTarget {

@@ -10,7 +10,8 @@ namespace {
 
 TEST(CsvReader, ReadsQuotedFieldsAndTellsEmptyFromNull)
 {
-    const CsvTable t = readCsv(QByteArray("\xEF\xBB\xBF" "A,B,C\r\n"
+    const CsvTable t = readCsv(QByteArray("\xEF\xBB\xBF"
+                                          "A,B,C\r\n"
                                           "1,,\"\"\r\n"
                                           "\"x, y\",\"say \"\"hi\"\"\",\"two\nlines\"\n"
                                           "\n"
@@ -19,8 +20,8 @@ TEST(CsvReader, ReadsQuotedFieldsAndTellsEmptyFromNull)
     ASSERT_EQ(t.header, (QStringList{"A", "B", "C"}));
     ASSERT_EQ(t.records.size(), 3u);
     EXPECT_EQ(t.records[0][0], QStringLiteral("1"));
-    EXPECT_FALSE(t.records[0][1].has_value());          // unquoted empty: NULL
-    EXPECT_EQ(t.records[0][2], QString());              // quoted empty: empty text
+    EXPECT_FALSE(t.records[0][1].has_value()); // unquoted empty: NULL
+    EXPECT_EQ(t.records[0][2], QString());     // quoted empty: empty text
     EXPECT_TRUE(t.records[0][2].has_value());
     EXPECT_EQ(t.records[1][0], QStringLiteral("x, y"));
     EXPECT_EQ(t.records[1][1], QStringLiteral("say \"hi\""));

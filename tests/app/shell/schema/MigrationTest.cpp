@@ -46,9 +46,10 @@ private:
 void makeBase(const QString& file, const QString& version, bool legacy = false)
 {
     SqliteDatabase db(file, SqliteDatabase::Mode::Create);
-    db.execute(QStringLiteral("CREATE TABLE CODIGOSINTERNOS (CITIPO TEXT, CICODIGO TEXT, CILINGUAGEM TEXT, "
-                              "CISEQ INTEGER, CIDESCRICAO TEXT, DATA TEXT);"
-                              "INSERT INTO CODIGOSINTERNOS VALUES ('VENTO','0','P',1,'Sem vento',NULL);"));
+    db.execute(
+        QStringLiteral("CREATE TABLE CODIGOSINTERNOS (CITIPO TEXT, CICODIGO TEXT, CILINGUAGEM TEXT, "
+                       "CISEQ INTEGER, CIDESCRICAO TEXT, DATA TEXT);"
+                       "INSERT INTO CODIGOSINTERNOS VALUES ('VENTO','0','P',1,'Sem vento',NULL);"));
     if (!version.isEmpty())
         db.execute(QStringLiteral("INSERT INTO CODIGOSINTERNOS VALUES ('VERSAO BASE','VB','P',1,'%1',NULL);"
                                   "INSERT INTO CODIGOSINTERNOS VALUES ('VERSAO BASE','VB','I',1,'%1',NULL);")
@@ -61,8 +62,9 @@ QStringList storedVersions(const QString& file)
 {
     SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
     QStringList out;
-    db.forEachRow(QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE' ORDER BY CILINGUAGEM"),
-                  [&](const QVariantList& r) { out << r[0].toString(); });
+    db.forEachRow(
+        QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE' ORDER BY CILINGUAGEM"),
+        [&](const QVariantList& r) { out << r[0].toString(); });
     return out;
 }
 
@@ -94,7 +96,8 @@ void addStep(StepTable& t, const QString& group, double threshold, double versio
         if (extra)
             extra(ctx);
     };
-    auto at = std::find_if(g->steps.begin(), g->steps.end(), [&](const MigrationStep& o) { return o.version > version; });
+    auto at =
+        std::find_if(g->steps.begin(), g->steps.end(), [&](const MigrationStep& o) { return o.version > version; });
     g->steps.insert(at, std::move(s));
 }
 
@@ -167,12 +170,12 @@ TEST(Migration, StepSelectionAndQuestion)
         bool asks;
     };
     const Case cases[] = {
-        {"25.05", {"25.2", "25.4", "43.9"}, true},      // between two steps: the next threshold above it
+        {"25.05", {"25.2", "25.4", "43.9"}, true}, // between two steps: the next threshold above it
         {"25.1", {"25.2", "25.4", "43.9"}, true},
-        {"24.9", {"25", "25.2", "25.4", "43.9"}, true},       // just below a threshold
+        {"24.9", {"25", "25.2", "25.4", "43.9"}, true}, // just below a threshold
         {"32.48", {"43.9"}, true},                      // the question's guard is below 32.481
         {"32.481", {"43.9"}, false},
-        {"6.39999", {"6.4", "7", "12.2"}, true},        // a step tested with <=
+        {"6.39999", {"6.4", "7", "12.2"}, true}, // a step tested with <=
         {"6.4", {"7", "12.2"}, true},
     };
     for (const Case& c : cases) {
@@ -400,8 +403,9 @@ TEST(Migration, StopsInsteadOfLooping)
         {"version that cannot be written", "30",
          [](const QString& file) {
              SqliteDatabase db(file, SqliteDatabase::Mode::ReadWrite);
-             db.execute(QStringLiteral("CREATE TRIGGER NOWRITE BEFORE UPDATE ON CODIGOSINTERNOS "
-                                       "BEGIN SELECT RAISE(ABORT, 'versão não gravável'); END"));
+             db.execute(
+                 QStringLiteral("CREATE TRIGGER NOWRITE BEFORE UPDATE ON CODIGOSINTERNOS "
+                                "BEGIN SELECT RAISE(ABORT, 'versão não gravável'); END"));
          },
          "30"},
         {"read-only file", "30", [](const QString& file) { ::chmod(QFile::encodeName(file).constData(), 0444); },
@@ -441,8 +445,9 @@ TEST(Migration, AnInterruptedRunLeavesTheOriginalUntouched)
     const QByteArray before = fileBytes(file);
     Record rec;
     StepTable t = spine(rec);
-    addStep(t, QStringLiteral("24.1-43.9"), 30.3009, 30.4, rec,
-            [](UpgradeContext& ctx) { ctx.execute(QStringLiteral("CREATE TABLE HALF (A); DELETE FROM CODIGOSINTERNOS")); });
+    addStep(t, QStringLiteral("24.1-43.9"), 30.3009, 30.4, rec, [](UpgradeContext& ctx) {
+        ctx.execute(QStringLiteral("CREATE TABLE HALF (A); DELETE FROM CODIGOSINTERNOS"));
+    });
     addStep(t, QStringLiteral("24.1-43.9"), 30.80009, 30.9, rec, [](UpgradeContext&) { throw Interrupted(); });
     FileTarget conec(file);
     SchemaMigration m = migration(std::move(t), rec);
@@ -498,9 +503,10 @@ TEST(Migration, KeysAreCheckedAfterTheRun)
     StepTable t = spine(rec);
     // With keys off during the run, a step can leave a row without its parent.
     addStep(t, QStringLiteral("24.1-43.9"), 30.3009, 30.4, rec, [](UpgradeContext& ctx) {
-        ctx.execute(QStringLiteral("CREATE TABLE PAI (ID INTEGER PRIMARY KEY);"
-                                   "CREATE TABLE FILHO (ID INTEGER, PAIID INTEGER REFERENCES PAI (ID));"
-                                   "INSERT INTO FILHO VALUES (1, 7)"));
+        ctx.execute(
+            QStringLiteral("CREATE TABLE PAI (ID INTEGER PRIMARY KEY);"
+                           "CREATE TABLE FILHO (ID INTEGER, PAIID INTEGER REFERENCES PAI (ID));"
+                           "INSERT INTO FILHO VALUES (1, 7)"));
     });
     FileTarget conec(file);
     SchemaMigration m = migration(std::move(t), rec);
@@ -518,15 +524,19 @@ TEST(Migration, WalBaseKeepsItsPendingRowsAndMode)
     const QString file = dir.path(QStringLiteral("b.MD_"));
     makeBase(file, QStringLiteral("30"));
     FileTarget conec(file);
-    conec.db().execute(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
-                                      "CREATE TABLE DADOS (A); INSERT INTO DADOS VALUES (42)"));
+    conec.db().execute(
+        QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                       "CREATE TABLE DADOS (A); INSERT INTO DADOS VALUES (42)"));
     ASSERT_TRUE(QFile::exists(file + QStringLiteral("-wal")));
     Record rec;
     SchemaMigration m = migration(spine(rec), rec);
     EXPECT_TRUE(m.verVersao(conec));
     EXPECT_EQ(conec.db().value(QStringLiteral("SELECT A FROM DADOS"))->toInt(), 42);
     EXPECT_EQ(conec.db().value(QStringLiteral("PRAGMA journal_mode"))->toString(), QStringLiteral("wal"));
-    EXPECT_EQ(conec.db().value(QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"))->toString(), QStringLiteral("43.9"));
+    EXPECT_EQ(conec.db()
+                  .value(QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"))
+                  ->toString(),
+              QStringLiteral("43.9"));
 }
 
 // A fake connection for the foreign-key routine.
@@ -551,10 +561,12 @@ TEST(Migration, ForeignKeyRoutineReplacesAConflictingKey)
 {
     const DeclaredSchema empty = DeclaredSchema::fromSources({});
     double version = 25.5;
-    const QString add = QStringLiteral("ALTER TABLE MALHA ADD CONSTRAINT FK_X FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID)");
+    const QString add =
+        QStringLiteral("ALTER TABLE MALHA ADD CONSTRAINT FK_X FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID)");
     {
         ScriptedConnection c;
-        c.failure = QStringLiteral("The cascading options for the new reference conflict with existing reference 'OLDKEY'.");
+        c.failure =
+            QStringLiteral("The cascading options for the new reference conflict with existing reference 'OLDKEY'.");
         UpgradeContext ctx(c, empty, version, {});
         ctx.AdicionaChaveEstrangeira(QStringLiteral("MALHA"), add);
         EXPECT_EQ(c.ran, (QStringList{add, QStringLiteral("ALTER TABLE MALHA DROP CONSTRAINT [OLDKEY']"), add}));

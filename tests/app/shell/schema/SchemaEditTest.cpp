@@ -55,28 +55,36 @@ TEST_F(SchemaEditTest, StatementsOfTheDialect)
 {
     struct Case {
         const char* sql;
-        const char* check;   // a query after the statement
+        const char* check; // a query after the statement
         const char* expected;
     } cases[] = {
         {"ALTER TABLE MALHA ADD COLUMN MALALTITUDE DOUBLE, MALLONGITUDE DOUBLE",
          "SELECT COUNT(*) FROM pragma_table_info('MALHA') WHERE name IN ('MALALTITUDE','MALLONGITUDE')", "2"},
         {"ALTER TABLE MALHA ADD MALTIPO CHAR(1) DEFAULT 'A'", "SELECT MALTIPO FROM MALHA WHERE MALID=10", "A"},
-        {"ALTER TABLE MALHA DROP COLUMN MALALTITUDE", "SELECT COUNT(*) FROM pragma_table_info('MALHA') WHERE name='MALALTITUDE'", "0"},
+        {"ALTER TABLE MALHA DROP COLUMN MALALTITUDE",
+         "SELECT COUNT(*) FROM pragma_table_info('MALHA') WHERE name='MALALTITUDE'", "0"},
         // Retype in place keeps the values and the index on the column's neighbours.
-        {"ALTER TABLE MALHA ALTER COLUMN MALNUMNOS INTEGER", "SELECT typeof(MALNUMNOS) || MALNUMNOS FROM MALHA WHERE MALID=11", "integer200"},
+        {"ALTER TABLE MALHA ALTER COLUMN MALNUMNOS INTEGER",
+         "SELECT typeof(MALNUMNOS) || MALNUMNOS FROM MALHA WHERE MALID=11", "integer200"},
         {"ALTER TABLE MALHA ADD CONSTRAINT PK_MALHA PRIMARY KEY (MALID)", "SELECT COUNT(*) FROM MALHA", "3"},
-        {"ALTER TABLE MALHA ADD CONSTRAINT FK_MALHAESTUDO FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID) ON DELETE CASCADE",
+        {"ALTER TABLE MALHA ADD CONSTRAINT FK_MALHAESTUDO FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID) ON DELETE "
+         "CASCADE",
          "SELECT \"table\" || on_delete FROM pragma_foreign_key_list('MALHA')", "ESTUDOCASCADE"},
-        {"CREATE UNIQUE INDEX ESTNOME ON ESTUDO (ESTNOME)", "SELECT COUNT(*) FROM pragma_index_list('ESTUDO') WHERE name='ESTNOME'", "1"},
+        {"CREATE UNIQUE INDEX ESTNOME ON ESTUDO (ESTNOME)",
+         "SELECT COUNT(*) FROM pragma_index_list('ESTUDO') WHERE name='ESTNOME'", "1"},
         // An index name another table holds is kept apart, and found again by its table.
-        {"CREATE INDEX ESTNOME ON MALHA (MALNOME)", "SELECT COUNT(*) FROM pragma_index_list('MALHA') WHERE name='MALHA_ESTNOME'", "1"},
-        {"DROP INDEX ESTNOME ON MALHA", "SELECT COUNT(*) FROM pragma_index_list('MALHA') WHERE name='MALHA_ESTNOME'", "0"},
-        {"DROP INDEX ESTNOME ON ESTUDO", "SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name='ESTNOME'", "0"},
+        {"CREATE INDEX ESTNOME ON MALHA (MALNOME)",
+         "SELECT COUNT(*) FROM pragma_index_list('MALHA') WHERE name='MALHA_ESTNOME'", "1"},
+        {"DROP INDEX ESTNOME ON MALHA", "SELECT COUNT(*) FROM pragma_index_list('MALHA') WHERE name='MALHA_ESTNOME'",
+         "0"},
+        {"DROP INDEX ESTNOME ON ESTUDO", "SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name='ESTNOME'",
+         "0"},
         {"CREATE TABLE FAIXA (FAIID COUNTER, FAINOME VARCHAR(50) NOT NULL, FAIVALOR DOUBLE)",
          "SELECT group_concat(type, ',') FROM pragma_table_info('FAIXA')", "INTEGER,TEXT,REAL"},
         {"CREATE INDEX FAIXANOME ON FAIXA (FAINOME) WITH PRIMARY",
          "SELECT group_concat(name) FROM pragma_table_info('FAIXA') WHERE pk>0", "FAINOME"},
-        {"ALTER TABLE MALHA DROP CONSTRAINT FK_MALHAESTUDO", "SELECT COUNT(*) FROM pragma_foreign_key_list('MALHA')", "0"},
+        {"ALTER TABLE MALHA DROP CONSTRAINT FK_MALHAESTUDO", "SELECT COUNT(*) FROM pragma_foreign_key_list('MALHA')",
+         "0"},
     };
     for (const Case& c : cases) {
         EXPECT_NO_THROW(db_->execute(QString::fromUtf8(c.sql))) << c.sql;
@@ -85,8 +93,10 @@ TEST_F(SchemaEditTest, StatementsOfTheDialect)
     // Rows, the constraint names and the index survive the rebuilds.
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(MALNOME, ',') FROM MALHA")), QStringLiteral("m1,m2,m3"));
     EXPECT_TRUE(createText(QStringLiteral("MALHA")).contains(QLatin1String("CONSTRAINT \"PK_MALHA\" PRIMARY KEY")));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM pragma_index_list('MALHA') WHERE name='MALNOME'")), QStringLiteral("1"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '%rebuild%'")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM pragma_index_list('MALHA') WHERE name='MALNOME'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '%rebuild%'")),
+              QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 
@@ -95,15 +105,15 @@ TEST_F(SchemaEditTest, ChangesTheRowsViolateFailAndLeaveTheTableAsItWas)
     db_->execute(QStringLiteral("INSERT INTO MALHA VALUES (12, 9, 'm4', NULL)")); // MALID 12 twice, study 9 missing
     const QString before = createText(QStringLiteral("MALHA"));
     const char* failing[] = {
-        "ALTER TABLE MALHA ADD CONSTRAINT PK_MALHA PRIMARY KEY (MALID)",       // duplicate key
+        "ALTER TABLE MALHA ADD CONSTRAINT PK_MALHA PRIMARY KEY (MALID)", // duplicate key
         "CREATE UNIQUE INDEX MALID ON MALHA (MALID)",
         "ALTER TABLE MALHA ADD CONSTRAINT FK_E FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID)", // study 9
-        "ALTER TABLE MALHA ADD COLUMN MALOBRIG DOUBLE NOT NULL",               // rows without a value
-        "ALTER TABLE MALHA ADD COLUMN MALNOME TEXT",                          // exists
-        "ALTER TABLE MALHA DROP COLUMN MALNOME",                              // indexed
+        "ALTER TABLE MALHA ADD COLUMN MALOBRIG DOUBLE NOT NULL",                               // rows without a value
+        "ALTER TABLE MALHA ADD COLUMN MALNOME TEXT",                                           // exists
+        "ALTER TABLE MALHA DROP COLUMN MALNOME",                                               // indexed
         "ALTER TABLE MALHA DROP CONSTRAINT NAOEXISTE",
         "DROP INDEX NAOEXISTE ON MALHA",
-        "ALTER TABLE ESTUDO ADD CONSTRAINT PK2 PRIMARY KEY (ESTNOME)",         // the table has its key
+        "ALTER TABLE ESTUDO ADD CONSTRAINT PK2 PRIMARY KEY (ESTNOME)", // the table has its key
         "ALTER TABLE MALHA ALTER COLUMN NAOEXISTE INTEGER",
         "ALTER TABLE MALHA ADD COLUMN MALX UNKNOWNTYPE",
     };
@@ -119,14 +129,17 @@ TEST_F(SchemaEditTest, ChangesTheRowsViolateFailAndLeaveTheTableAsItWas)
 
 TEST_F(SchemaEditTest, ASecondKeyOnTheSameColumnsReportsTheCascadeConflictWithTheKeysName)
 {
-    db_->execute(QStringLiteral("ALTER TABLE MALHA ADD CONSTRAINT FK_OLD FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID)"));
+    db_->execute(
+        QStringLiteral("ALTER TABLE MALHA ADD CONSTRAINT FK_OLD FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID)"));
     try {
-        db_->execute(QStringLiteral("ALTER TABLE MALHA ADD CONSTRAINT FK_NEW FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID) "
-                                    "ON DELETE CASCADE"));
+        db_->execute(
+            QStringLiteral("ALTER TABLE MALHA ADD CONSTRAINT FK_NEW FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID) "
+                           "ON DELETE CASCADE"));
         FAIL() << "no conflict";
     } catch (const std::exception& e) {
         const QString m = QString::fromUtf8(e.what());
-        EXPECT_TRUE(m.contains(QLatin1String("conflict with existing reference"), Qt::CaseInsensitive)) << m.toStdString();
+        EXPECT_TRUE(m.contains(QLatin1String("conflict with existing reference"), Qt::CaseInsensitive))
+            << m.toStdString();
         EXPECT_TRUE(m.endsWith(QLatin1String("'FK_OLD'"))) << m.toStdString();
     }
 }
@@ -135,11 +148,13 @@ TEST_F(SchemaEditTest, ASecondKeyOnTheSameColumnsReportsTheCascadeConflictWithTh
 // conflict names a key that can be dropped and replaced.
 TEST_F(SchemaEditTest, AnUnnamedKeyInTheConflictIsKnownByItsTables)
 {
-    SchemaEdit(*db_).rebuild(QStringLiteral("MALHA"),
-                             parseCreateTable(QStringLiteral("CREATE TABLE MALHA (MALID INTEGER, ESTID INTEGER, MALNOME TEXT, "
-                                                             "MALNUMNOS REAL, FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID))")));
-    const QString add = QStringLiteral("ALTER TABLE MALHA ADD CONSTRAINT FK_NEW FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID) "
-                                       "ON DELETE CASCADE");
+    SchemaEdit(*db_).rebuild(
+        QStringLiteral("MALHA"),
+        parseCreateTable(QStringLiteral("CREATE TABLE MALHA (MALID INTEGER, ESTID INTEGER, MALNOME TEXT, "
+                                        "MALNUMNOS REAL, FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID))")));
+    const QString add = QStringLiteral(
+        "ALTER TABLE MALHA ADD CONSTRAINT FK_NEW FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID) "
+        "ON DELETE CASCADE");
     try {
         db_->execute(add);
         FAIL() << "no conflict";
@@ -157,8 +172,7 @@ TEST_F(SchemaEditTest, RetypeByWorkColumnPutsTheColumnLast)
     SchemaEdit edit(*db_);
     edit.retypeColumn(QStringLiteral("MALHA"), QStringLiteral("MALNUMNOS"), QStringLiteral("INTEGER"));
     edit.retypeColumn(QStringLiteral("MALHA"), QStringLiteral("ESTID"), QStringLiteral("DOUBLE"));
-    EXPECT_EQ(edit.columns(QStringLiteral("MALHA")),
-              (QStringList{"MALID", "MALNOME", "MALNUMNOS", "ESTID"}));
+    EXPECT_EQ(edit.columns(QStringLiteral("MALHA")), (QStringList{"MALID", "MALNOME", "MALNUMNOS", "ESTID"}));
     EXPECT_EQ(value(QStringLiteral("SELECT typeof(MALNUMNOS) || '/' || typeof(ESTID) FROM MALHA WHERE MALID=12")),
               QStringLiteral("integer/real"));
 }

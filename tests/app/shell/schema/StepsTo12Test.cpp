@@ -28,8 +28,8 @@
 #include <set>
 
 using namespace corvane::schema;
-using corvane::schema::test::ScratchDir;
 using corvane::schema::test::FileTarget;
+using corvane::schema::test::ScratchDir;
 using corvane::schema::test::stepsThenCurrent;
 using corvane::schema::test::writeBaseAtVersion;
 
@@ -53,10 +53,10 @@ TEST(StepsTo12, FirstStepOfAStoredVersion)
         double stored;
         double first;
     } cases[] = {
-        {0.5, 1.1}, {1.0, 1.2}, {1.1999, 1.3}, {2.5, 2.51}, {2.52, 2.53}, {4.42, 4.5}, {6.39999, 6.4}, {6.4, 6.45},
-        {6.41, 6.5}, {6.8, 6.9}, {6.85, 6.9}, {7.65, 7.8}, {9.99, 9.9912}, {9.9912, 9.992}, {10.05, 10.1},
-        {12.0, 12.1}, {12.1, 12.2}, {12.25, 12.3}, {14.4, 14.6}, {15.3, 15.4}, {18.5, 18.8}, {18.7999, 18.8},
-        {19.2, 19.3}, {19.83, 19.84}, {21.4, 21.6}, {21.9, 23.0}, {23.2, 23.4}, {23.5, 23.9},
+        {0.5, 1.1},      {1.0, 1.2},   {1.1999, 1.3},  {2.5, 2.51},   {2.52, 2.53}, {4.42, 4.5},    {6.39999, 6.4},
+        {6.4, 6.45},     {6.41, 6.5},  {6.8, 6.9},     {6.85, 6.9},   {7.65, 7.8},  {9.99, 9.9912}, {9.9912, 9.992},
+        {10.05, 10.1},   {12.0, 12.1}, {12.1, 12.2},   {12.25, 12.3}, {14.4, 14.6}, {15.3, 15.4},   {18.5, 18.8},
+        {18.7999, 18.8}, {19.2, 19.3}, {19.83, 19.84}, {21.4, 21.6},  {21.9, 23.0}, {23.2, 23.4},   {23.5, 23.9},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(firstStep(c.stored), c.first) << c.stored;
@@ -75,7 +75,8 @@ std::map<QString, std::set<QString>> layout(const QString& file)
 
 // Tables and columns of two bases that differ, one text each; empty when
 // they have the same layout (column order aside).
-QStringList layoutDifferences(std::map<QString, std::set<QString>> got, const std::map<QString, std::set<QString>>& want)
+QStringList layoutDifferences(std::map<QString, std::set<QString>> got,
+                              const std::map<QString, std::set<QString>>& want)
 {
     QStringList out;
     for (const auto& [table, columns] : want) {
@@ -143,7 +144,8 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
     for (const auto& c : cases) {
         ScratchDir dir;
         const QString file = dir.path(QStringLiteral("from.MD_"));
-        writeBaseAtVersion(file, c.from, versionText(c.from), {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)")});
+        writeBaseAtVersion(file, c.from, versionText(c.from),
+                           {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)")});
         const UpgradeRun run = upgrade(file, stepsThenCurrent(c.to));
         ASSERT_TRUE(run.result);
         QStringList versions;
@@ -209,26 +211,33 @@ void checkConversions(const Conversion (&cases)[N], double last)
         const UpgradeRun run = upgrade(file, stepsThenCurrent(last));
         EXPECT_TRUE(run.result) << c.name;
         EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
-            << c.name << "\n" << run.log.join(u'\n').toStdString();
+            << c.name << "\n"
+            << run.log.join(u'\n').toStdString();
     }
 }
 
 TEST(StepsTo12, Conversions)
 {
     const Conversion cases[] = {
-        {"2.2 recodes the layer thickness flag", 2.1,
+        {"2.2 recodes the layer thickness flag",
+         2.1,
          {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2USAESPESSURA) VALUES (1,'1'),(2,'0'),(3,'F'),(4,NULL)"},
-         "SELECT MT2ID, MT2USAESPESSURA FROM MODELOTRANSPORTE2DH ORDER BY MT2ID", "1,0|2,1|3,0|4,null"},
-        {"1.7 keeps the series under their natural key", 1.5,
+         "SELECT MT2ID, MT2USAESPESSURA FROM MODELOTRANSPORTE2DH ORDER BY MT2ID",
+         "1,0|2,1|3,0|4,null"},
+        {"1.7 keeps the series under their natural key",
+         1.5,
          {"INSERT INTO VALORFRONTEIRATERRA (VFRID, MDHID, MALID, NONUMERO, VFRPASSOTEMPO, VFRVALOR) VALUES "
           "(1,1,1,7,0,2.5),(2,NULL,1,7,1,3.5),(3,1,1,7,1,4.5)"},
          "SELECT group_concat(name) FROM pragma_table_info('VALORFRONTEIRATERRA') WHERE pk>0 ORDER BY pk",
          "MDHID,MALID,NONUMERO,VFRPASSOTEMPO"},
-        {"1.7 deletes rows without their key", 1.5,
+        {"1.7 deletes rows without their key",
+         1.5,
          {"INSERT INTO VALORFRONTEIRATERRA (VFRID, MDHID, MALID, NONUMERO, VFRPASSOTEMPO, VFRVALOR) VALUES "
           "(1,1,1,7,0,2.5),(2,NULL,1,7,1,3.5),(3,1,1,7,1,4.5)"},
-         "SELECT VFRVALOR FROM VALORFRONTEIRATERRA ORDER BY VFRPASSOTEMPO", "2.5|4.5"},
-        {"7.65 moves harmonic constants to the new number", 7.6,
+         "SELECT VFRVALOR FROM VALORFRONTEIRATERRA ORDER BY VFRPASSOTEMPO",
+         "2.5|4.5"},
+        {"7.65 moves harmonic constants to the new number",
+         7.6,
          {"INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMTIPO) VALUES (14,'CHI1','1'),(155,'CHI1','2'),"
           "(121,'X','1'),(179,'Y','2'),(39,'Z','1')",
           "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
@@ -236,28 +245,40 @@ TEST(StepsTo12, Conversions)
          "SELECT CTMNUMERO, CTMAMPLITUDE, NCMNOME, NCMTIPO FROM CONSTANTEDEMARE C, NOMECONSTANTEMARE N "
          "WHERE N.NCMNUMERO=C.CTMNUMERO ORDER BY CTMNUMERO",
          "155,0.12,chi1,2|179,0.5,2MSO7,2"},
-        {"7.65 deletes the old numbers and names 39 as new bases do", 7.6,
+        {"7.65 deletes the old numbers and names 39 as new bases do",
+         7.6,
          {"INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMTIPO) VALUES (14,'CHI1','1'),(155,'CHI1','2'),"
           "(39,'Z','1')"},
-         "SELECT NCMNUMERO, NCMNOME FROM NOMECONSTANTEMARE ORDER BY NCMNUMERO", "39,OP2a|155,chi1"},
-        {"9.98 gives the nodes of water-quality models zero infiltration", 9.97,
+         "SELECT NCMNUMERO, NCMNOME FROM NOMECONSTANTEMARE ORDER BY NCMNUMERO",
+         "39,OP2a|155,chi1"},
+        {"9.98 gives the nodes of water-quality models zero infiltration",
+         9.97,
          {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, MT2TIPOMODELO) VALUES (2,5,'1'),(1,5,'0')",
           "INSERT INTO NO (MALID, NONUMERO) VALUES (5,3),(5,1),(6,1)"},
          "SELECT MT2ID, MALID, NONUMERO, CITCONCINFILTSAL, CITCONCINFILTFOSFORG FROM CONCINFILTRACAO2DH",
          "2,5,1,0,0|2,5,3,0,0"},
-        {"9.98 replaces the meteorological input kinds", 9.97,
+        {"9.98 replaces the meteorological input kinds",
+         9.97,
          {"INSERT INTO CODIGOSINTERNOS (CITIPO, CICODIGO, CISEQ, CIDESCRICAO) VALUES ('VARMET','99',1,'velho')"},
-         "SELECT CICODIGO, CISEQ FROM CODIGOSINTERNOS WHERE CITIPO='VARMET' ORDER BY CISEQ", "0,1|11,2|21,3|13,4|23,5"},
-        {"10.2 scales by each model's own factor, a null factor by 0", 10.1,
+         "SELECT CICODIGO, CISEQ FROM CODIGOSINTERNOS WHERE CITIPO='VARMET' ORDER BY CISEQ",
+         "0,1|11,2|21,3|13,4|23,5"},
+        {"10.2 scales by each model's own factor, a null factor by 0",
+         10.1,
          {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2FATORCONVCLOROFILA) VALUES (1, 30), (2, NULL)",
           "INSERT INTO CONDICAOINICIAL2DH (MT2ID, MALID, NONUMERO, CINCONCBIOMASSA) VALUES (1,1,1,0.5),(2,1,1,0.5)"},
-         "SELECT MT2ID, CINCONCBIOMASSAFITO FROM CONDICAOINICIAL2DH ORDER BY MT2ID", "1,15|2,0"},
-        {"8.9 numbers the depths in table order", 8.8,
+         "SELECT MT2ID, CINCONCBIOMASSAFITO FROM CONDICAOINICIAL2DH ORDER BY MT2ID",
+         "1,15|2,0"},
+        {"8.9 numbers the depths in table order",
+         8.8,
          {"INSERT INTO PROFUNDIDADERESULTADO3D (PROPROFUNDIDADE) VALUES (5.0),(2.0),(9.0)"},
-         "SELECT PROID, PROPROFUNDIDADE FROM PROFUNDIDADERESULTADO3D ORDER BY PROID", "1,5|2,2|3,9"},
-        {"11.6 gives the tide predictions the first study", 11.5,
-         {"INSERT INTO ESTUDO (ESTID) VALUES (7)", "INSERT INTO PREVISAOMARE (PRMID, PRMNOMEESTACAO) VALUES (1,'a'),(2,'b')"},
-         "SELECT PRMID, ESTID FROM PREVISAOMARE ORDER BY PRMID", "1,7|2,7"},
+         "SELECT PROID, PROPROFUNDIDADE FROM PROFUNDIDADERESULTADO3D ORDER BY PROID",
+         "1,5|2,2|3,9"},
+        {"11.6 gives the tide predictions the first study",
+         11.5,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (7)",
+          "INSERT INTO PREVISAOMARE (PRMID, PRMNOMEESTACAO) VALUES (1,'a'),(2,'b')"},
+         "SELECT PRMID, ESTID FROM PREVISAOMARE ORDER BY PRMID",
+         "1,7|2,7"},
     };
     checkConversions(cases, 12.2);
 }
@@ -288,12 +309,15 @@ TEST(StepsTo12, AfterTheLastStepTheBaseGetsWhatItLacksAndTheCodeRowsNoStepWrites
     const QString templ = dir.path(QStringLiteral("template.MD_"));
     corvane::schema::test::buildEmbeddedTemplate(templ);
     EXPECT_EQ(layoutDifferences(layout(file), layout(templ)), QStringList());
-    EXPECT_TRUE(run.log.contains(QStringLiteral("43,9 - Tabela CONDFRONTTERRALAGRANGEANO criada vazia ao fim da atualização.")))
+    EXPECT_TRUE(
+        run.log.contains(QStringLiteral("43,9 - Tabela CONDFRONTTERRALAGRANGEANO criada vazia ao fim da atualização.")))
         << run.log.join(u'\n').toStdString();
-    EXPECT_TRUE(run.log.contains(QStringLiteral("43,9 - Campo FONTEBRISOL.FOEFRACAOFITOOXIDACAO criado vazio ao fim da atualização.")));
-    const QString codes = QStringLiteral("SELECT CITIPO, CICODIGO, CIDESCRICAO FROM CODIGOSINTERNOS WHERE CILINGUAGEM='P' AND "
-                                         "CITIPO IN ('CONDICAOLIMITE','TIPOFRONTEIRA','TIPOFRONTEIRAABERTA','TIPOFRONTEIRATERRA',"
-                                         "'TIPONOTERRA') ORDER BY CITIPO, CICODIGO");
+    EXPECT_TRUE(run.log.contains(
+        QStringLiteral("43,9 - Campo FONTEBRISOL.FOEFRACAOFITOOXIDACAO criado vazio ao fim da atualização.")));
+    const QString codes = QStringLiteral(
+        "SELECT CITIPO, CICODIGO, CIDESCRICAO FROM CODIGOSINTERNOS WHERE CILINGUAGEM='P' AND "
+        "CITIPO IN ('CONDICAOLIMITE','TIPOFRONTEIRA','TIPOFRONTEIRAABERTA','TIPOFRONTEIRATERRA',"
+        "'TIPONOTERRA') ORDER BY CITIPO, CICODIGO");
     EXPECT_EQ(rowsText(file, codes), rowsText(templ, codes));
     EXPECT_EQ(rowsText(file, codes).count(u'|'), 10);
 }
@@ -328,8 +352,9 @@ TEST(StepsTo12, AProcessKilledMidRunLeavesTheOriginalAtItsOldVersion)
     EXPECT_TRUE(run.result);
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".upgrading")));
     SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
-    EXPECT_EQ(db.value(QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"))->toString(),
-              QStringLiteral("43.9"));
+    EXPECT_EQ(
+        db.value(QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'"))->toString(),
+        QStringLiteral("43.9"));
 }
 
 } // namespace
@@ -344,19 +369,23 @@ TEST(StepsTo24, SedimentClassesAndBottoms)
     const QString file = dir.path(QStringLiteral("v13_7.MD_"));
     // Two models with close ids, two erosion-limit groups each: the bottoms of
     // model 1 (1 + 0, 1 + 1) and model 2 (2 + 0) would share id 2.
-    writeBaseAtVersion(file, 13.7, QStringLiteral("13.7"), {
-        QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)"),
-        QStringLiteral("INSERT INTO MALHA (MALID, ESTID) VALUES (5, 1)"),
-        QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDDIAMETROSED, MSDMASSAESPSED, MSDTOLERANCIA, "
-                       "MSDPOROSIDADE) VALUES (1, 1, 5, 0.0002, 2650, 0.01, 0.4), (2, 1, 5, 0.0005, 2600, 0.02, 0.35)"),
-        QStringLiteral("INSERT INTO NO (MALID, NONUMERO) VALUES (5,1),(5,2),(5,3)"),
-        QStringLiteral("INSERT INTO LIMITEEROSAOSED (MSDID, MALID, NONUMERO, LESLIMITE) VALUES "
-                       "(1,5,1,1),(1,5,2,2),(1,5,3,2),(2,5,1,1),(2,5,2,1)")});
+    writeBaseAtVersion(
+        file, 13.7, QStringLiteral("13.7"),
+        {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)"),
+         QStringLiteral("INSERT INTO MALHA (MALID, ESTID) VALUES (5, 1)"),
+         QStringLiteral(
+             "INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDDIAMETROSED, MSDMASSAESPSED, MSDTOLERANCIA, "
+             "MSDPOROSIDADE) VALUES (1, 1, 5, 0.0002, 2650, 0.01, 0.4), (2, 1, 5, 0.0005, 2600, 0.02, 0.35)"),
+         QStringLiteral("INSERT INTO NO (MALID, NONUMERO) VALUES (5,1),(5,2),(5,3)"),
+         QStringLiteral("INSERT INTO LIMITEEROSAOSED (MSDID, MALID, NONUMERO, LESLIMITE) VALUES "
+                        "(1,5,1,1),(1,5,2,2),(1,5,3,2),(2,5,1,1),(2,5,2,1)")});
     const UpgradeRun run = upgrade(file, stepsThenCurrent(18.8));
     ASSERT_TRUE(run.result);
-    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT MSDID, CLSNOME, CLSMASSAESPSED FROM CLASSESEDIMENTO ORDER BY CLSID")),
-              QStringLiteral("1,SEDIMENTO,2650|2,SEDIMENTO,2600"));
-    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT COUNT(DISTINCT FUNID), COUNT(*) FROM FUNDO")), QStringLiteral("3,3"));
+    EXPECT_EQ(
+        rowsText(file, QStringLiteral("SELECT MSDID, CLSNOME, CLSMASSAESPSED FROM CLASSESEDIMENTO ORDER BY CLSID")),
+        QStringLiteral("1,SEDIMENTO,2650|2,SEDIMENTO,2600"));
+    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT COUNT(DISTINCT FUNID), COUNT(*) FROM FUNDO")),
+              QStringLiteral("3,3"));
     EXPECT_EQ(rowsText(file, QStringLiteral("SELECT F.MSDID, COUNT(*) FROM NOSDOFUNDO N, FUNDO F WHERE N.FUNID=F.FUNID "
                                             "GROUP BY F.MSDID ORDER BY F.MSDID")),
               QStringLiteral("1,3|2,2"));
@@ -375,16 +404,17 @@ TEST(StepsTo24, EmptyErosionLimitsAndAMissingLandBoundaryTable)
                         QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID) VALUES (1, 1)")});
     const UpgradeRun run = upgrade(file, stepsThenCurrent(18.8));
     ASSERT_TRUE(run.result);
-    EXPECT_EQ(rowsText(file, QStringLiteral("SELECT (SELECT COUNT(*) FROM CLASSESEDIMENTO), (SELECT COUNT(*) FROM FUNDO)")),
-              QStringLiteral("0,0"));
+    EXPECT_EQ(
+        rowsText(file, QStringLiteral("SELECT (SELECT COUNT(*) FROM CLASSESEDIMENTO), (SELECT COUNT(*) FROM FUNDO)")),
+        QStringLiteral("0,0"));
 
     // 16.0 on a base without the land-boundary table: the keys of the new
     // tables are there, the fill runs, one line is logged.
     const QString other = dir.path(QStringLiteral("v15_9.MD_"));
-    writeBaseAtVersion(other, 15.9, QStringLiteral("15.9"),
-                       {QStringLiteral("DROP TABLE CONDFRONTTERRAMODSED"),
-                        QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)"),
-                        QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID) VALUES (1, 1)")});
+    writeBaseAtVersion(
+        other, 15.9, QStringLiteral("15.9"),
+        {QStringLiteral("DROP TABLE CONDFRONTTERRAMODSED"), QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)"),
+         QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID) VALUES (1, 1)")});
     const UpgradeRun second = upgrade(other, stepsThenCurrent(18.8));
     ASSERT_TRUE(second.result);
     ASSERT_EQ(second.log.size(), 1) << second.log.join(u'\n').toStdString();
@@ -401,42 +431,53 @@ namespace {
 TEST(StepsTo24, Conversions)
 {
     const Conversion cases[] = {
-        {"21.6 keeps each model's kind as a number, 20 where there was none", 21.4,
+        {"21.6 keeps each model's kind as a number, 20 where there was none",
+         21.4,
          {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2TIPOMODELO) VALUES (1,'0'),(2,'5'),(3,NULL)"},
          "SELECT MT2ID, typeof(MT2TIPOMODELO), MT2TIPOMODELO FROM MODELOTRANSPORTE2DH ORDER BY MT2ID",
          "1,integer,0|2,integer,5|3,integer,20"},
-        {"23.4 leaves exactly the eight stored queries", 23.2,
+        {"23.4 leaves exactly the eight stored queries",
+         23.2,
          {"INSERT INTO CT_CONSULTAS (CONSULTAID, DESCRICAO) VALUES (99, 'minha consulta')"},
-         "SELECT COUNT(*), MIN(CONSULTAID), MAX(CONSULTAID) FROM CT_CONSULTAS", "8,1,8"},
-        {"19.88 makes the boundary concentration index unique", 19.87, {},
-         "SELECT \"unique\" FROM pragma_index_list('CONCENTRACAOFRONTTERRA') WHERE name='PASSOTEMPOCONCFRONTTERRA'", "1"},
-        {"23.5 takes the elements whose centre lies in the region", 23.4,
+         "SELECT COUNT(*), MIN(CONSULTAID), MAX(CONSULTAID) FROM CT_CONSULTAS",
+         "8,1,8"},
+        {"19.88 makes the boundary concentration index unique",
+         19.87,
+         {},
+         "SELECT \"unique\" FROM pragma_index_list('CONCENTRACAOFRONTTERRA') WHERE name='PASSOTEMPOCONCFRONTTERRA'",
+         "1"},
+        {"23.5 takes the elements whose centre lies in the region",
+         23.4,
          {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (3, 1)",
           "INSERT INTO NO (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES "
           "(3,10,0,0),(3,20,10,0),(3,30,10,10),(3,40,0,10),(3,50,20,0),(3,60,20,10)",
           // element 7 a quadrilateral centred at (5,5), element 8 a triangle centred near (16.7,3.3)
-          "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4) VALUES (3,7,10,20,30,40),(3,8,20,50,60,NULL)",
+          "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4) VALUES "
+          "(3,7,10,20,30,40),(3,8,20,50,60,NULL)",
           "INSERT INTO MODELOLAGRANGEANO (MTLID, MALID, ESTID) VALUES (4, 3, 1)",
-          "INSERT INTO REGIAODRIFTAN (REGID, MTLID, REGCOORDXPONTO1, REGCOORDXPONTO2, REGCOORDXPONTO3, REGCOORDXPONTO4, "
-          "REGCOORDYPONTO1, REGCOORDYPONTO2, REGCOORDYPONTO3, REGCOORDYPONTO4) VALUES (5, 4, 1, 12, 12, 1, 1, 1, 9, 9)"},
-         "SELECT REGID, MALID, ELENUMERO FROM COMPOSICAOREGIAOML", "5,3,7"},
+          "INSERT INTO REGIAODRIFTAN (REGID, MTLID, REGCOORDXPONTO1, REGCOORDXPONTO2, REGCOORDXPONTO3, "
+          "REGCOORDXPONTO4, "
+          "REGCOORDYPONTO1, REGCOORDYPONTO2, REGCOORDYPONTO3, REGCOORDYPONTO4) VALUES (5, 4, 1, 12, 12, 1, 1, 1, 9, "
+          "9)"},
+         "SELECT REGID, MALID, ELENUMERO FROM COMPOSICAOREGIAOML",
+         "5,3,7"},
     };
     checkConversions(cases, 24.0);
 }
 
 TEST(ElementGeometry, CentresAndQuadrilaterals)
 {
-    const std::map<int, NodeXY> xy{{1, {0, 0}}, {2, {4, 0}}, {3, {4, 4}}, {4, {0, 4}}, {5, {2, 0}}, {6, {4, 2}},
-                                   {7, {2, 4}}, {8, {0, 2}}, {9, {2.5, 1.5}}};
+    const std::map<int, NodeXY> xy{{1, {0, 0}}, {2, {4, 0}}, {3, {4, 4}}, {4, {0, 4}},    {5, {2, 0}},
+                                   {6, {4, 2}}, {7, {2, 4}}, {8, {0, 2}}, {9, {2.5, 1.5}}};
     const struct {
         std::array<int, 9> nodes;
         double x, y;
     } centres[] = {
-        {{1, 2, 3, 0, 0, 0, 0, 0, 0}, 8.0 / 3, 4.0 / 3},  // three-node triangle
-        {{1, 2, 3, 5, 6, 9, 0, 0, 0}, 8.0 / 3, 4.0 / 3},  // six-node triangle: corners only
-        {{1, 2, 3, 4, 0, 0, 0, 0, 0}, 2, 2},              // four-node quadrilateral
-        {{1, 2, 3, 4, 5, 6, 7, 8, 0}, 2, 2},              // eight-node quadrilateral
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 2.5, 1.5},          // nine-node: its centre node
+        {{1, 2, 3, 0, 0, 0, 0, 0, 0}, 8.0 / 3, 4.0 / 3}, // three-node triangle
+        {{1, 2, 3, 5, 6, 9, 0, 0, 0}, 8.0 / 3, 4.0 / 3}, // six-node triangle: corners only
+        {{1, 2, 3, 4, 0, 0, 0, 0, 0}, 2, 2},             // four-node quadrilateral
+        {{1, 2, 3, 4, 5, 6, 7, 8, 0}, 2, 2},             // eight-node quadrilateral
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 2.5, 1.5},         // nine-node: its centre node
     };
     for (const auto& c : centres) {
         NodeXY got;
@@ -453,7 +494,7 @@ TEST(ElementGeometry, CentresAndQuadrilaterals)
     };
     const std::array<NodeXY, 4> square{NodeXY{0, 0}, NodeXY{10, 0}, NodeXY{10, 10}, NodeXY{0, 10}};
     EXPECT_TRUE(inside(5, 5, square));
-    EXPECT_TRUE(inside(10, 5, square));   // on a side
+    EXPECT_TRUE(inside(10, 5, square));    // on a side
     EXPECT_FALSE(inside(10.5, 5, square)); // outside the box
     const std::array<NodeXY, 4> kite{NodeXY{0, 5}, NodeXY{5, 0}, NodeXY{10, 5}, NodeXY{5, 10}};
     EXPECT_FALSE(inside(1, 1, kite)); // inside the box, outside the shape
@@ -467,7 +508,8 @@ namespace {
 TEST(StepsTo43, Conversions)
 {
     const Conversion cases[] = {
-        {"25.0 gives every mesh with constants one station, numbered in mesh order", 24.9,
+        {"25.0 gives every mesh with constants one station, numbered in mesh order",
+         24.9,
          {"INSERT INTO ESTUDO (ESTID) VALUES (1)",
           "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1), (9, 1), (12, 1), (20, 1)",
           "INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2'), (49, 'S2')",
@@ -476,16 +518,20 @@ TEST(StepsTo43, Conversions)
          "SELECT E.EDMID, E.MALID, E.EDMNOME, COUNT(*) FROM ESTACOESDEMARE E, CONSTANTEDEMARE C WHERE C.EDMID=E.EDMID "
          "GROUP BY E.EDMID ORDER BY E.EDMID",
          "1,4,Estação de Maré,2|2,9,Estação de Maré,1|3,12,Estação de Maré,1"},
-        {"25.0 keeps the constants under the station key, without the mesh column", 24.9,
+        {"25.0 keeps the constants under the station key, without the mesh column",
+         24.9,
          {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1)",
           "INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2')",
-          "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES (4, 12.42, 0.7, 20, 42)"},
+          "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES (4, 12.42, 0.7, "
+          "20, 42)"},
          "SELECT group_concat(name) FROM pragma_table_info('CONSTANTEDEMARE') WHERE pk>0 OR name='MALID'",
          "EDMID,CTMPERIODO"},
-        {"24.7 moves the erosion stress to the bed regions", 24.6,
+        {"24.7 moves the erosion stress to the bed regions",
+         24.6,
          {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2TENSAOCRITICAEROSAO) VALUES (1, 0.25), (2, 1.5)",
           "INSERT INTO REGIAOLEITOBRISOL (RLTID, MT2ID) VALUES (1, 1), (2, 2), (3, 2)"},
-         "SELECT RLTID, RLTTENSAOEROSAO FROM REGIAOLEITOBRISOL ORDER BY RLTID", "1,0.25|2,1.5|3,1.5"},
+         "SELECT RLTID, RLTTENSAOEROSAO FROM REGIAOLEITOBRISOL ORDER BY RLTID",
+         "1,0.25|2,1.5|3,1.5"},
     };
     checkConversions(cases, 25.0);
 
@@ -502,17 +548,21 @@ TEST(StepsTo43, Conversions)
 TEST(StepsTo43, StationsKeepTheirModelAndTakeTheMeshOfTheirElement)
 {
     const Conversion cases[] = {
-        {"25.4 keeps the stations of existing models, with the model's mesh where an element holds them", 25.3,
+        {"25.4 keeps the stations of existing models, with the model's mesh where an element holds them",
+         25.3,
          {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (7, 1)",
           "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID) VALUES (3, 7)",
           "INSERT INTO ESTACAO (ESTID, MDHID, ESTELEMENTO, ESTNOME) VALUES (1, 3, 12, 'A'), (2, 3, NULL, 'B'), "
           "(3, 99, 5, 'C')"},
          "SELECT ESTID, MDHID, ESTELEMENTO, MALID_ELEMENTO, ESTNOME FROM ESTACAO ORDER BY ESTID",
          "1,3,12,7,A|2,3,null,null,B"},
-        {"25.4 makes the stations' key and indexes", 25.3, {},
+        {"25.4 makes the stations' key and indexes",
+         25.3,
+         {},
          "SELECT (SELECT group_concat(name) FROM pragma_table_info('ESTACAO') WHERE pk>0), "
          "(SELECT count(*) FROM pragma_index_list('ESTACAO') WHERE name IN ('MALID_NONUMERO','MDHID_ESTNOME')), "
-         "(SELECT group_concat(\"table\" || ':' || on_delete, ' ') FROM pragma_foreign_key_list('ESTACAO') WHERE seq=0)",
+         "(SELECT group_concat(\"table\" || ':' || on_delete, ' ') FROM pragma_foreign_key_list('ESTACAO') WHERE "
+         "seq=0)",
          "ESTID,2,MODELOHIDRODINAMICO:CASCADE ELEMENTO:NO ACTION NO:NO ACTION"},
     };
     checkConversions(cases, 25.4);
@@ -524,7 +574,8 @@ TEST(StepsTo43, StationsKeepTheirModelAndTakeTheMeshOfTheirElement)
 TEST(StepsTo43, OlderKeysComeBackWithoutCascades)
 {
     const QString fkCheck = QStringLiteral(
-        "SELECT (SELECT group_concat(on_delete) FROM pragma_foreign_key_list('CONDFRONTMODSED') WHERE \"table\"='FRONTEIRA' AND seq=0), "
+        "SELECT (SELECT group_concat(on_delete) FROM pragma_foreign_key_list('CONDFRONTMODSED') WHERE "
+        "\"table\"='FRONTEIRA' AND seq=0), "
         "(SELECT group_concat(name) FROM pragma_table_info('CONSTITUINTES_AGUAS_RASAS') WHERE pk>0), "
         "(SELECT count(*) FROM pragma_foreign_key_list('CONSTITUINTES_AGUAS_RASAS'))");
     const struct {
@@ -543,8 +594,9 @@ TEST(StepsTo43, OlderKeysComeBackWithoutCascades)
             TADOMigrationConnection db(file);
             db.execute(QStringLiteral("ALTER TABLE CONDFRONTMODSED DROP CONSTRAINT FK_CONDFRONTMODSED_1"));
             if (c.olderKeys)
-                db.execute(QStringLiteral("ALTER TABLE CONDFRONTMODSED ADD CONSTRAINT FK_CONDFRONTMODSED_1 FOREIGN KEY "
-                                          "(MALID, NONUMERO) REFERENCES FRONTEIRA (MALID, NONUMERO) ON DELETE CASCADE"));
+                db.execute(
+                    QStringLiteral("ALTER TABLE CONDFRONTMODSED ADD CONSTRAINT FK_CONDFRONTMODSED_1 FOREIGN KEY "
+                                   "(MALID, NONUMERO) REFERENCES FRONTEIRA (MALID, NONUMERO) ON DELETE CASCADE"));
         }
         const UpgradeRun run = upgrade(file, stepsThenCurrent(25.2));
         ASSERT_TRUE(run.result);
@@ -559,20 +611,26 @@ TEST(StepsTo43, OlderKeysComeBackWithoutCascades)
 TEST(StepsTo43, AbsorptionFiltersAndCoupledNodes)
 {
     const Conversion cases[] = {
-        {"27.3 titles the groups by their number and joins what they absorb in one value", 27.2,
+        {"27.3 titles the groups by their number and joins what they absorb in one value",
+         27.2,
          {"INSERT INTO GRUPOABSORCAO (GABID, MDHID, GABNUMERO, GABABSORVEELEVACAO, GABABSORVEVELOCIDADE) VALUES "
           "(1, 5, 3, 1, 1), (2, 6, 12, 0, 1), (3, 6, 4, 1, 0)"},
-         "SELECT GABID, GABTITULO, GABVALORABSORVIDO FROM GRUPOABSORCAO ORDER BY GABID", "1, 3,3|2, 12,2|3, 4,1"},
-        {"27.3 gives the group's nodes the group's model and keeps their coefficients", 27.2,
+         "SELECT GABID, GABTITULO, GABVALORABSORVIDO FROM GRUPOABSORCAO ORDER BY GABID",
+         "1, 3,3|2, 12,2|3, 4,1"},
+        {"27.3 gives the group's nodes the group's model and keeps their coefficients",
+         27.2,
          {"INSERT INTO GRUPOABSORCAO (GABID, MDHID, GABNUMERO) VALUES (1, 5, 1), (2, 6, 2)",
           "INSERT INTO NOSGRUPOABSORCAO (GABID, NGANO, NGACOEFICIENTE) VALUES (1, 10, 0.5), (2, 10, 0.25)"},
-         "SELECT GABID, NGANO, MDHID, NGACOEFICIENTE FROM NOSGRUPOABSORCAO ORDER BY GABID", "1,10,5,0.5|2,10,6,0.25"},
-        {"28.2 fills both filters of the transport model", 28.1,
+         "SELECT GABID, NGANO, MDHID, NGACOEFICIENTE FROM NOSGRUPOABSORCAO ORDER BY GABID",
+         "1,10,5,0.5|2,10,6,0.25"},
+        {"28.2 fills both filters of the transport model",
+         28.1,
          {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID) VALUES (1), (2)"},
          "SELECT MT2ID, MT2MODOFILTRODH, MT2TERMOFILTRODH, MT2MODOFILTRODHACUM, MT2TERMOFILTRODHACUM, "
          "MT2PESOPONDFILTRODHACUM FROM MODELOTRANSPORTE2DH ORDER BY MT2ID",
          "1,O,1,O,1,null|2,O,1,O,1,null"},
-        {"29.3 keys the coupled wave nodes by their kind too", 29.2,
+        {"29.3 keys the coupled wave nodes by their kind too",
+         29.2,
          {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (1, 1)",
           "INSERT INTO [NO] (MALID, NONUMERO) VALUES (1, 1), (1, 2)",
           "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID) VALUES (1, 1)",

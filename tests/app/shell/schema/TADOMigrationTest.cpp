@@ -28,8 +28,8 @@ TEST(TADOMigration, TemplateIsLeftAloneAndTheConnectionStaysOpen)
     conec.Open();
     QStringList log;
     double version = 0;
-    EXPECT_TRUE(verVersao(conec, {[&](const QString& l) { log << l; }, {}, QLatin1Char('.')}, StepTable::standard(),
-                          &version));
+    EXPECT_TRUE(
+        verVersao(conec, {[&](const QString& l) { log << l; }, {}, QLatin1Char('.')}, StepTable::standard(), &version));
     EXPECT_DOUBLE_EQ(version, 43.9);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_TRUE(conec.Connected());
@@ -42,10 +42,11 @@ TEST(TADOMigration, StepsRunInTheJetDialectAndTheConnectionIsReopened)
     const QString file = dir.path(QStringLiteral("b.MD_"));
     {
         SqliteDatabase db(file, SqliteDatabase::Mode::Create);
-        db.execute(QStringLiteral("CREATE TABLE CODIGOSINTERNOS (CITIPO TEXT, CICODIGO TEXT, CILINGUAGEM TEXT, "
-                                  "CISEQ INTEGER, CIDESCRICAO TEXT, DATA TEXT);"
-                                  "INSERT INTO CODIGOSINTERNOS VALUES ('VERSAO BASE','VB','P',1,'42.8',NULL);"
-                                  "INSERT INTO CODIGOSINTERNOS VALUES ('VENTO','0','P',1,'Sem vento',NULL);"));
+        db.execute(
+            QStringLiteral("CREATE TABLE CODIGOSINTERNOS (CITIPO TEXT, CICODIGO TEXT, CILINGUAGEM TEXT, "
+                           "CISEQ INTEGER, CIDESCRICAO TEXT, DATA TEXT);"
+                           "INSERT INTO CODIGOSINTERNOS VALUES ('VERSAO BASE','VB','P',1,'42.8',NULL);"
+                           "INSERT INTO CODIGOSINTERNOS VALUES ('VENTO','0','P',1,'Sem vento',NULL);"));
     }
     StepTable steps = StepTable::groups();
     MigrationStep s;
@@ -53,8 +54,10 @@ TEST(TADOMigration, StepsRunInTheJetDialectAndTheConnectionIsReopened)
     s.version = 43.9;
     s.body = [](UpgradeContext& ctx) {
         ctx.execute(QStringLiteral("UPDATE CODIGOSINTERNOS SET CISEQ=TRUE, DATA=#2000-07-01# WHERE CITIPO='VENTO'"));
-        EXPECT_EQ(ctx.connection().value(QStringLiteral("SELECT IIF(CISEQ=TRUE,'sim','não') FROM CODIGOSINTERNOS "
-                                                        "WHERE CITIPO='VENTO'"))->toString(),
+        EXPECT_EQ(ctx.connection()
+                      .value(QStringLiteral("SELECT IIF(CISEQ=TRUE,'sim','não') FROM CODIGOSINTERNOS "
+                                            "WHERE CITIPO='VENTO'"))
+                      ->toString(),
                   QStringLiteral("sim"));
     };
     steps.group(QStringLiteral("24.1-43.9"))->steps.push_back(s);
@@ -64,7 +67,8 @@ TEST(TADOMigration, StepsRunInTheJetDialectAndTheConnectionIsReopened)
     EXPECT_TRUE(verVersao(conec, {[&](const QString& l) { log << l; }, {}, QLatin1Char('.')}, steps));
     EXPECT_TRUE(log.isEmpty()) << log.join(u'\n').toStdString();
     ASSERT_TRUE(conec.Connected());
-    EXPECT_EQ(ConsultaValorConexao(conec, QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'")),
+    EXPECT_EQ(ConsultaValorConexao(
+                  conec, QStringLiteral("SELECT CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'")),
               QStringLiteral("43.9"));
     EXPECT_EQ(ConsultaValorConexao(conec, QStringLiteral("SELECT CISEQ FROM CODIGOSINTERNOS WHERE CITIPO='VENTO'")),
               QStringLiteral("-1"));

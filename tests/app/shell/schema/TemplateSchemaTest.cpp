@@ -19,7 +19,10 @@ using corvane::schema::test::ScratchDir;
 
 namespace {
 
-QString upper(const QString& s) { return s.toUpper(); }
+QString upper(const QString& s)
+{
+    return s.toUpper();
+}
 
 QStringList uppers(const QStringList& l)
 {
@@ -121,8 +124,8 @@ TEST_F(TemplateTest, ForeignKeysCarryTheirColumnsActionsAndNames)
             inFile.insert(parent + u'|' + from.join(u',') + u'|' + to.join(u',') + u'|' + upd + u'|' + del);
         }
         for (const ForeignKey& fk : t.foreignKeys)
-            declared.insert(upper(fk.references) + u'|' + uppers(fk.columns).join(u',') + u'|'
-                            + uppers(fk.refColumns).join(u',') + u'|' + fk.onUpdate + u'|' + fk.onDelete);
+            declared.insert(upper(fk.references) + u'|' + uppers(fk.columns).join(u',') + u'|' +
+                            uppers(fk.refColumns).join(u',') + u'|' + fk.onUpdate + u'|' + fk.onDelete);
         EXPECT_EQ(inFile, declared);
 
         const QString sql = db.value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name=%1")
@@ -143,7 +146,12 @@ TEST_F(TemplateTest, IndexesAndUniqueConstraintsAreThere)
     const QStringList shared = sharedIndexNames(schema());
     for (const Table& t : schema().tables()) {
         SCOPED_TRACE(t.name.toStdString());
-        struct Found { QString name; bool unique; QString origin; QStringList columns; };
+        struct Found {
+            QString name;
+            bool unique;
+            QString origin;
+            QStringList columns;
+        };
         std::vector<Found> found;
         db.forEachRow(QStringLiteral("PRAGMA index_list(%1)").arg(quoteIdentifier(t.name)), [&](const QVariantList& r) {
             found.push_back({r[1].toString(), r[2].toInt() != 0, r[3].toString(), {}});
@@ -169,7 +177,8 @@ TEST_F(TemplateTest, IndexesAndUniqueConstraintsAreThere)
             EXPECT_EQ(uppers(it->columns), uppers(i.columns));
         }
         for (const KeyConstraint& u : t.unique)
-            EXPECT_TRUE(hasUniqueOn(u.columns) || (t.primaryKey && sortedUppers(t.primaryKey->columns) == sortedUppers(u.columns)));
+            EXPECT_TRUE(hasUniqueOn(u.columns) ||
+                        (t.primaryKey && sortedUppers(t.primaryKey->columns) == sortedUppers(u.columns)));
     }
 }
 
@@ -228,8 +237,9 @@ TEST_F(TemplateTest, ModelChainInsertsAndDeletingTheModelCascades)
         "INSERT INTO CONDINTERNAMHVARTEMPO (MDHID, CIHNONUMERO, CIHTIPOVALOR, CIHPASSOTEMPO) VALUES (100, 1, 0, 0);"));
 
     // A station on a node that does not exist is refused.
-    EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO ESTACAO (ESTID, MALID, NONUMERO, MDHID) VALUES (1001, 10, 99, 100)")),
-                 SchemaError);
+    EXPECT_THROW(
+        db.execute(QStringLiteral("INSERT INTO ESTACAO (ESTID, MALID, NONUMERO, MDHID) VALUES (1001, 10, 99, 100)")),
+        SchemaError);
     // A mesh of a study that does not exist is refused.
     EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO MALHA (MALID, ESTID) VALUES (11, 7)")), SchemaError);
 
@@ -239,8 +249,10 @@ TEST_F(TemplateTest, ModelChainInsertsAndDeletingTheModelCascades)
     // The mesh and its nodes stay.
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM NO"))->toInt(), 2);
     // Text keys compare without case.
-    db.execute(QStringLiteral("INSERT INTO CODIGOSINTERNOS (CITIPO, CICODIGO, CILINGUAGEM, CIDESCRICAO) VALUES ('TESTE', 'a', 'P', 'x')"));
-    EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO CODIGOSINTERNOS (CITIPO, CICODIGO, CILINGUAGEM, CIDESCRICAO) VALUES ('teste', 'A', 'p', 'y')")),
+    db.execute(QStringLiteral(
+        "INSERT INTO CODIGOSINTERNOS (CITIPO, CICODIGO, CILINGUAGEM, CIDESCRICAO) VALUES ('TESTE', 'a', 'P', 'x')"));
+    EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO CODIGOSINTERNOS (CITIPO, CICODIGO, CILINGUAGEM, CIDESCRICAO) "
+                                           "VALUES ('teste', 'A', 'p', 'y')")),
                  SchemaError);
 }
 
@@ -266,8 +278,7 @@ TEST(DeclaredSchemaCheck, FindsInconsistentDeclarations)
          R"J({"tables":[{"name":"P","origin":"step","columns":[{"name":"A","type":"INTEGER"}],"indexes":[{"name":"IX","columns":["A"]}]},
             {"name":"Q","origin":"step","columns":[{"name":"A","type":"INTEGER"}],"indexes":[{"name":"IX","columns":["A"]}]}]})J",
          "não é único"},
-        {"unknown type",
-         R"J({"tables":[{"name":"P","origin":"step","columns":[{"name":"A","type":"WIBBLE(3)"}]}]})J",
+        {"unknown type", R"J({"tables":[{"name":"P","origin":"step","columns":[{"name":"A","type":"WIBBLE(3)"}]}]})J",
          "desconhecido"},
     };
     for (const Case& c : cases) {

@@ -22,8 +22,8 @@ public:
     {
         namespace fs = std::filesystem;
         const fs::path source = CORVANE_TEMPLATE_FILE;
-        dir_ = fs::temp_directory_path() / ("corvane-schema-data-" + std::to_string(::getpid()) + "-"
-                                            + std::to_string(counter()++));
+        dir_ = fs::temp_directory_path() /
+               ("corvane-schema-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         fs::create_directories(dir_);
         const fs::path target = dir_ / "DB001.mdb";
         std::error_code ec;

@@ -20,9 +20,15 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-bool isNull(const std::string& v) { return v == "<null>"; }
+bool isNull(const std::string& v)
+{
+    return v == "<null>";
+}
 
-double number(const std::string& v) { return std::stod(v); }
+double number(const std::string& v)
+{
+    return std::stod(v);
+}
 
 // ---------------------------------------------------------------- code table
 
@@ -73,7 +79,8 @@ TEST(ReferenceRowsCodeTable, EveryVocabularyHoldsItsRowsPerLanguage)
 {
     TemplateCopy base;
     std::map<std::pair<std::string, std::string>, int> found;
-    for (const auto& r : base.rows("SELECT CITIPO, CILINGUAGEM, COUNT(*) FROM CODIGOSINTERNOS GROUP BY CITIPO, CILINGUAGEM"))
+    for (const auto& r :
+         base.rows("SELECT CITIPO, CILINGUAGEM, COUNT(*) FROM CODIGOSINTERNOS GROUP BY CITIPO, CILINGUAGEM"))
         found[{r[0], r[1]}] = std::stoi(r[2]);
 
     std::set<std::string> expected;
@@ -124,20 +131,22 @@ TEST(ReferenceRowsCodeTable, VersionRecordAndPhaseUnitFlag)
     const Rows phase = base.rows(
         "SELECT CICODIGO, CILINGUAGEM, CISEQ, CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO='FASEMAREEMGRAU'");
     ASSERT_EQ(phase.size(), 1u);
-    EXPECT_EQ(phase[0], (std::vector<std::string>{"0", "P", "<null>",
-                                                  "Realizou a troca da fase das constantes de maré de radiano para grau"}));
+    EXPECT_EQ(phase[0],
+              (std::vector<std::string>{"0", "P", "<null>",
+                                        "Realizou a troca da fase das constantes de maré de radiano para grau"}));
 }
 
 TEST(ReferenceRowsCodeTable, ListsReadInTheUserLanguageHaveTheSameCodesInBoth)
 {
     TemplateCopy base;
-    const char* lists[] = {"TPINTERPOLACAO", "VARMET", "TIPODISTRIBUICAO", "TPPORTABASCUALNTE", "TIPOSECAO1D",
-                           "TPESTSUPERF", "ESTADOEXECUCAO", "MODOFRONTEIRATERRA", "PERFILVELOCIDADE", "TPCONDINT",
-                           "TPDISTFA1D", "TPSAL", "TPTEMP", "TPSAL_TEMP", "TPTODOS"};
+    const char* lists[] = {"TPINTERPOLACAO",   "VARMET",      "TIPODISTRIBUICAO", "TPPORTABASCUALNTE",
+                           "TIPOSECAO1D",      "TPESTSUPERF", "ESTADOEXECUCAO",   "MODOFRONTEIRATERRA",
+                           "PERFILVELOCIDADE", "TPCONDINT",   "TPDISTFA1D",       "TPSAL",
+                           "TPTEMP",           "TPSAL_TEMP",  "TPTODOS"};
     for (const char* type : lists) {
         std::map<std::string, std::set<std::string>> codes;
-        for (const auto& r : base.rows(std::string("SELECT CILINGUAGEM, CICODIGO FROM CODIGOSINTERNOS WHERE CITIPO='")
-                                       + type + "'"))
+        for (const auto& r :
+             base.rows(std::string("SELECT CILINGUAGEM, CICODIGO FROM CODIGOSINTERNOS WHERE CITIPO='") + type + "'"))
             codes[r[0]].insert(r[1]);
         EXPECT_FALSE(codes["P"].empty()) << type;
         EXPECT_EQ(codes["P"], codes["I"]) << type;
@@ -150,8 +159,8 @@ TEST(ReferenceRowsCodeTable, ListsAsTheWindowsReadThem)
     const auto list = [&](const std::string& type, const std::string& language) {
         std::vector<std::string> out;
         for (const auto& r : base.rows("SELECT CICODIGO || ' ' || CISEQ || ' ' || CIDESCRICAO FROM CODIGOSINTERNOS"
-                                       " WHERE CITIPO='" + type + "' AND CILINGUAGEM='" + language
-                                       + "' ORDER BY CISEQ, CICODIGO"))
+                                       " WHERE CITIPO='" +
+                                       type + "' AND CILINGUAGEM='" + language + "' ORDER BY CISEQ, CICODIGO"))
             out.push_back(r[0]);
         return out;
     };
@@ -159,10 +168,10 @@ TEST(ReferenceRowsCodeTable, ListsAsTheWindowsReadThem)
               (std::vector<std::string>{"P 0 Permanente", "V 1 Variável", "S 2 Soleira", "D 3 Duto"}));
     EXPECT_EQ(list("TPCONDINT", "I"),
               (std::vector<std::string>{"P 0 Permanent", "V 1 Variable", "S 2 Sill", "D 3 Duct"}));
-    EXPECT_EQ(list("VARMET", "P"),
-              (std::vector<std::string>{"0 1 Inexistente", "11 2 Permanente e Uniforme", "21 3 Variável e Uniforme",
-                                        "13 4 Permanente e Variado em N estações",
-                                        "23 5 Variável e Variado em N estações"}));
+    EXPECT_EQ(
+        list("VARMET", "P"),
+        (std::vector<std::string>{"0 1 Inexistente", "11 2 Permanente e Uniforme", "21 3 Variável e Uniforme",
+                                  "13 4 Permanente e Variado em N estações", "23 5 Variável e Variado em N estações"}));
     // The English rows of 21 and 23 share order 5.
     EXPECT_EQ(list("VARMET", "I"),
               (std::vector<std::string>{"0 1 Nonexistent", "11 2 Permanent and Uniform",
@@ -190,9 +199,9 @@ TEST(ReferenceRowsCodeTable, ListsAsTheWindowsReadThem)
 
 struct Constituent {
     std::string name;
-    double frequency = 0;    // degrees per hour
+    double frequency = 0; // degrees per hour
     bool hasPeriod = false;
-    double period = 0;       // seconds
+    double period = 0; // seconds
     std::string type;
     bool hasPair = false;
     int pair = 0;
@@ -226,7 +235,10 @@ std::map<int, Constituent> constituents(const TemplateCopy& base)
     return out;
 }
 
-int count(const TemplateCopy& base, const std::string& sql) { return std::stoi(base.rows(sql).at(0).at(0)); }
+int count(const TemplateCopy& base, const std::string& sql)
+{
+    return std::stoi(base.rows(sql).at(0).at(0));
+}
 
 TEST(ReferenceRowsTide, RowCounts)
 {
@@ -353,8 +365,8 @@ TEST(ReferenceRowsTide, SpotChecks)
     TemplateCopy base;
     const auto all = constituents(base);
     // Old numbers that the renumbering moved to the Foreman numbers.
-    for (int old : {8, 12, 13, 14, 26, 27, 29, 32, 41, 43, 52, 53, 55, 71, 74, 78, 101, 106, 116, 121, 126, 130, 133,
-                    134, 137, 138, 139, 146})
+    for (int old : {8,  12, 13,  14,  26,  27,  29,  32,  41,  43,  52,  53,  55,  71,
+                    74, 78, 101, 106, 116, 121, 126, 130, 133, 134, 137, 138, 139, 146})
         EXPECT_FALSE(all.count(old)) << old;
 
     struct Expected {
@@ -362,7 +374,7 @@ TEST(ReferenceRowsTide, SpotChecks)
         const char* name;
         double frequency;
         const char* type;
-        int pair;   // 0: none
+        int pair; // 0: none
     };
     const Expected expected[] = {
         {1, "Sa", 0.0410686, "1", 2},

@@ -25,14 +25,30 @@ std::string upper(std::string s)
 void bindTyped(sqlite3_stmt* st, int index, int type)
 {
     switch (type) {
-    case 1: sqlite3_bind_text(st, index, "Corvane", -1, SQLITE_TRANSIENT); break;
-    case 2: sqlite3_bind_int(st, index, 1); break;
-    case 3: sqlite3_bind_int(st, index, 1); break;
-    case 4: sqlite3_bind_double(st, index, 1.5); break;
-    case 5: sqlite3_bind_text(st, index, "2000-07-01", -1, SQLITE_TRANSIENT); break;
-    case 6: sqlite3_bind_text(st, index, "12:00:00", -1, SQLITE_TRANSIENT); break;
-    case 7: sqlite3_bind_text(st, index, "2000-07-01 12:00:00", -1, SQLITE_TRANSIENT); break;
-    default: ADD_FAILURE() << "parameter type " << type << " has no value kind"; break;
+    case 1:
+        sqlite3_bind_text(st, index, "Corvane", -1, SQLITE_TRANSIENT);
+        break;
+    case 2:
+        sqlite3_bind_int(st, index, 1);
+        break;
+    case 3:
+        sqlite3_bind_int(st, index, 1);
+        break;
+    case 4:
+        sqlite3_bind_double(st, index, 1.5);
+        break;
+    case 5:
+        sqlite3_bind_text(st, index, "2000-07-01", -1, SQLITE_TRANSIENT);
+        break;
+    case 6:
+        sqlite3_bind_text(st, index, "12:00:00", -1, SQLITE_TRANSIENT);
+        break;
+    case 7:
+        sqlite3_bind_text(st, index, "2000-07-01 12:00:00", -1, SQLITE_TRANSIENT);
+        break;
+    default:
+        ADD_FAILURE() << "parameter type " << type << " has no value kind";
+        break;
     }
 }
 
@@ -96,8 +112,9 @@ int count(const TemplateCopy& base, const std::string& sql)
 TEST(StoredQueries, TheNineSystemQueriesAreStoredWithTheirParameterAndColumns)
 {
     TemplateCopy base;
-    const auto q = base.rows("SELECT CONSULTAID, NOMECONSULTA, DESCRICAO, TITULO, TIPOCONSULTA, SQLCORRETA, "
-                             "ORIENTACAOPAPEL, TIPORELATORIO, VIEW3D, APPNAME FROM CT_CONSULTAS ORDER BY CONSULTAID");
+    const auto q = base.rows(
+        "SELECT CONSULTAID, NOMECONSULTA, DESCRICAO, TITULO, TIPOCONSULTA, SQLCORRETA, "
+        "ORIENTACAOPAPEL, TIPORELATORIO, VIEW3D, APPNAME FROM CT_CONSULTAS ORDER BY CONSULTAID");
     ASSERT_EQ(q.size(), 9u);
     const std::vector<std::string> expected[] = {
         {"1", "Malhas", "Malhas", "Malhas"},
@@ -117,11 +134,14 @@ TEST(StoredQueries, TheNineSystemQueriesAreStoredWithTheirParameterAndColumns)
         EXPECT_EQ(std::vector<std::string>(q[i].begin() + 4, q[i].end()),
                   (std::vector<std::string>{"1", "T", "R", "R", "F", "Corvane"}));
         const std::string id = q[i][0];
-        EXPECT_EQ(base.rows("SELECT SEQPARAM, NOMEPARAM, TIPOPARAM, BUSCA, NOMETABELA, DISPLAYFIELD, LOOKUPFIELD, "
-                            "NOMEPARAMDISPLAY FROM CT_PARAMS WHERE CONSULTAID=" + id),
-                  (std::vector<std::vector<std::string>>{{"1", "ESTID", "2", "Y", "ESTUDO", "ESTNOME", "ESTID", "Projeto"}}));
+        EXPECT_EQ(
+            base.rows("SELECT SEQPARAM, NOMEPARAM, TIPOPARAM, BUSCA, NOMETABELA, DISPLAYFIELD, LOOKUPFIELD, "
+                      "NOMEPARAMDISPLAY FROM CT_PARAMS WHERE CONSULTAID=" +
+                      id),
+            (std::vector<std::vector<std::string>>{{"1", "ESTID", "2", "Y", "ESTUDO", "ESTNOME", "ESTID", "Projeto"}}));
         // Column rows numbered from 0 without gaps, all shown.
-        const auto campos = base.rows("SELECT SEQCAMPO, VISIVEL FROM CT_CAMPOS WHERE CONSULTAID=" + id + " ORDER BY SEQCAMPO");
+        const auto campos =
+            base.rows("SELECT SEQCAMPO, VISIVEL FROM CT_CAMPOS WHERE CONSULTAID=" + id + " ORDER BY SEQCAMPO");
         ASSERT_EQ(campos.size(), size_t(columns[i]));
         for (size_t k = 0; k < campos.size(); ++k)
             EXPECT_EQ(campos[k], (std::vector<std::string>{std::to_string(k), "T"}));
@@ -155,22 +175,24 @@ TEST(StoredQueries, EveryStoredQueryRunsOnTheEmptyTemplateWithItsParametersBound
 TEST(StoredQueries, WaterQualityQueriesNameTheModelKinds)
 {
     TemplateCopy base;
-    base.exec("INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (1, 'Baía'), (2, 'Outro');"
-              "INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (10, 1, 'Malha A');"
-              "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHTITULORODADAMH, MDHESTADOEXECUCAO) "
-              "VALUES (20, 10, 1, 'Hidro', 'NT');"
-              "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TITULO, MT2TIPOMODELO, MT2ESTADOEXECUCAO) VALUES "
-              "(30, 1, 10, 20, 'Euleriano', 0, 'NT'), (31, 1, 10, 20, 'Q1', 4, 'NT'), (32, 1, 10, 20, 'Q2', 8, 'EX'),"
-              "(33, 1, 10, 20, 'Q3', 9, 'NT'), (34, 1, 10, 20, 'Coesivo', 20, 'NT');"
-              "INSERT INTO MALHA1D (M1DID, ESTID, M1DTITULO) VALUES (40, 1, 'Rio');"
-              "INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1TITULO) VALUES (50, 1, 40, 'Hidro 1D');"
-              "INSERT INTO MODTRANSP1D (MT1ID, ESTID, M1DID, MH1ID, MT1TITULO, MT1TIPOMODELO, MT1ESTADOEXECUCAO) VALUES "
-              "(60, 1, 40, 50, 'OD 1D', 2, 'NT'), (61, 1, 40, 50, 'Sal 1D', 0, 'NT');");
+    base.exec(
+        "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (1, 'Baía'), (2, 'Outro');"
+        "INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (10, 1, 'Malha A');"
+        "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHTITULORODADAMH, MDHESTADOEXECUCAO) "
+        "VALUES (20, 10, 1, 'Hidro', 'NT');"
+        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TITULO, MT2TIPOMODELO, MT2ESTADOEXECUCAO) "
+        "VALUES "
+        "(30, 1, 10, 20, 'Euleriano', 0, 'NT'), (31, 1, 10, 20, 'Q1', 4, 'NT'), (32, 1, 10, 20, 'Q2', 8, 'EX'),"
+        "(33, 1, 10, 20, 'Q3', 9, 'NT'), (34, 1, 10, 20, 'Coesivo', 20, 'NT');"
+        "INSERT INTO MALHA1D (M1DID, ESTID, M1DTITULO) VALUES (40, 1, 'Rio');"
+        "INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1TITULO) VALUES (50, 1, 40, 'Hidro 1D');"
+        "INSERT INTO MODTRANSP1D (MT1ID, ESTID, M1DID, MH1ID, MT1TITULO, MT1TIPOMODELO, MT1ESTADOEXECUCAO) VALUES "
+        "(60, 1, 40, 50, 'OD 1D', 2, 'NT'), (61, 1, 40, 50, 'Sal 1D', 0, 'NT');");
 
     using Rows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(runStored(base, 4).rows, (Rows{{"Q1", "Malha A", "Hidro", "NT", "Salinidade"},
-                                            {"Q2", "Malha A", "Hidro", "EX", "Fósforo&Nitrogênio"},
-                                            {"Q3", "Malha A", "Hidro", "NT", "<null>"}}));
+                                             {"Q2", "Malha A", "Hidro", "EX", "Fósforo&Nitrogênio"},
+                                             {"Q3", "Malha A", "Hidro", "NT", "<null>"}}));
     EXPECT_EQ(runStored(base, 9).rows, (Rows{{"OD 1D", "Rio", "Hidro 1D", "NT", "OD&DBO"}}));
     EXPECT_EQ(runStored(base, 3).rows, (Rows{{"Euleriano", "Malha A", "Hidro", "NT"}}));
     EXPECT_EQ(runStored(base, 8).rows, (Rows{{"Coesivo", "Malha A", "Hidro", "NT"}}));

@@ -58,7 +58,8 @@ TEST(TemplateInventory, EveryInventoryColumnIsInItsTemplateTable)
             continue;
         std::istringstream fields(line);
         std::string table, column, type;
-        ASSERT_TRUE(std::getline(fields, table, '\t') && std::getline(fields, column, '\t') && std::getline(fields, type))
+        ASSERT_TRUE(std::getline(fields, table, '\t') && std::getline(fields, column, '\t') &&
+                    std::getline(fields, type))
             << "not TABLE<TAB>COLUMN<TAB>TYPE: " << line;
         if (!present.count(table))
             present[table] = tableColumns(base, table);
@@ -86,7 +87,8 @@ TEST(TemplateInventory, EveryForeignKeyReferencesAnExistingUniqueParentKey)
         }
         // SQLite reports a parent key that is neither the primary key nor unique as a mismatch.
         char* err = nullptr;
-        const int rc = sqlite3_exec(base.db(), ("PRAGMA foreign_key_check(" + quoted(t) + ")").c_str(), nullptr, nullptr, &err);
+        const int rc =
+            sqlite3_exec(base.db(), ("PRAGMA foreign_key_check(" + quoted(t) + ")").c_str(), nullptr, nullptr, &err);
         EXPECT_EQ(rc, SQLITE_OK) << t << ": " << (err ? err : "");
         sqlite3_free(err);
     }

@@ -4,11 +4,11 @@
 #include "StartTestSupport.h"
 #include "Substancias.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProcess>
-#include <gtest/gtest.h>
+#include <QPushButton>
 #include <stdexcept>
 
 namespace {
@@ -104,8 +104,7 @@ TEST(ProgramFormatUnderTheUsersLocale, DecimalPointWhileTheGlobalFormatKeepsTheC
     env.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess child;
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=ProgramFormatUnderTheUsersLocale.*"});
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProgramFormatUnderTheUsersLocale.*"});
     ASSERT_TRUE(child.waitForFinished(30000));
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
 }

@@ -7,13 +7,13 @@
 #include "TfrmSplash.h"
 #include "formCorvane.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -74,7 +74,7 @@ protected:
             return {};
         QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
         for (QString& l : lines)
-            l = l.section(" - ", 1);  // without the time
+            l = l.section(" - ", 1); // without the time
         return lines;
     }
 
@@ -119,8 +119,16 @@ TEST_F(ProgramBody, OpensTheBaseBehindTheSplashShowsTheMainWindowAndSavesTheLogA
     bool splashAtMain = false, connectedAtMain = false;
     QPointer<RefusesFirstClose> main;
     corvane::FormClasses classes = {
-        {"TfrmNaoIniciada", [&] { created << "TfrmNaoIniciada"; return new QWidget(); }},
-        {"TfrmAnimador", [&] { created << "TfrmAnimador"; return new QWidget(); }},
+        {"TfrmNaoIniciada",
+         [&] {
+             created << "TfrmNaoIniciada";
+             return new QWidget();
+         }},
+        {"TfrmAnimador",
+         [&] {
+             created << "TfrmAnimador";
+             return new QWidget();
+         }},
         {"TfrmPrincipal",
          [&] {
              created << "TfrmPrincipal";
@@ -134,7 +142,7 @@ TEST_F(ProgramBody, OpensTheBaseBehindTheSplashShowsTheMainWindowAndSavesTheLogA
     const int rc = run({"corvane", "/B", base}, classes, [&] {
         splashInLoop = splashShowing();
         modelWindowsKnowMain = TformCorvane::mainWindow() == main.data();
-        main->close();  // refused
+        main->close(); // refused
         QTimer::singleShot(100, [&] {
             stillRunningAfterRefusal = main && main->isVisible();
             main->close();
@@ -183,7 +191,8 @@ TEST_F(ProgramBody, MissingBaseAsksAndEndsOrGoesOnAsTheUserAnswers)
     };
     const Case cases[] = {
         {mrNo, true, {TdmKqz::kOpenQuestion}},
-        {mrYes, false,
+        {mrYes,
+         false,
          {TdmKqz::kOpenQuestion, QString::fromUtf8("A base de dados %1 não foi encontrada.").arg(missing)}},
     };
     for (const Case& c : cases) {
@@ -202,7 +211,7 @@ TEST_F(ProgramBody, MissingBaseAsksAndEndsOrGoesOnAsTheUserAnswers)
                 main->close();
         });
         EXPECT_FALSE(timedOut_);
-        EXPECT_EQ(rc, 1);  // no base was opened
+        EXPECT_EQ(rc, 1); // no base was opened
         EXPECT_EQ(boxes_, c.boxes);
         // The windows are created in both cases.
         EXPECT_TRUE(main.isNull());
@@ -222,7 +231,8 @@ TEST_F(ProgramBody, EndRequestedDuringTheStartIsNotLost)
     corvane::FormClasses classes = {
         {"TfrmPrincipal", [] { return new QWidget(); }},
         // A termination request (SIGTERM) while the windows are created.
-        {"TfrmAnimador", [] {
+        {"TfrmAnimador",
+         [] {
              corvane::requestProgramEnd();
              return new QWidget();
          }},

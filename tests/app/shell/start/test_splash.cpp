@@ -1,11 +1,11 @@
 #include "StartTestSupport.h"
 #include "TfrmSplash.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(Splash, VersionLetterIsTheCharacterOfTheMinorNumberPlus96)
         // Three parts: the last one is the build.
         {"0.1.3", "Versão 0a-QX (64-Bits) build 3"},
     };
-    TfrmSplash first;  // the splash proper
+    TfrmSplash first; // the splash proper
     for (const Case& c : cases) {
         QCoreApplication::setApplicationVersion(c.version);
         TfrmSplash about;

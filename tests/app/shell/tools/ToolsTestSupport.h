@@ -11,21 +11,25 @@
 namespace toolstest {
 
 // Copies the template to `file`, runs `sql` on it and opens a data module on it.
-inline std::unique_ptr<TdmKqz> openScratchBase(const QString& file, const char* sql, shelltest::Recorder& rec) {
+inline std::unique_ptr<TdmKqz> openScratchBase(const QString& file, const char* sql, shelltest::Recorder& rec)
+{
     shelltest::isolateSettings();
     shelltest::copyTemplate(file);
-    if (sql) shelltest::execRaw(file, sql);
+    if (sql)
+        shelltest::execRaw(file, sql);
     return shelltest::openModule(file, rec);
 }
 
 // Each row as its fields separated by blanks ("NULL" for a null field).
-inline QStringList rowsOf(TADOConnectionZV& db, const QString& sql) {
+inline QStringList rowsOf(TADOConnectionZV& db, const QString& sql)
+{
     TADOQueryZv q(&db, sql);
     q.Open();
     QStringList out;
     for (q.First(); !q.Eof(); q.Next()) {
         QStringList r;
-        for (int i = 0; i < q.FieldCount(); ++i) r << (q.Fields(i).IsNull() ? "NULL" : q.Fields(i).AsString());
+        for (int i = 0; i < q.FieldCount(); ++i)
+            r << (q.Fields(i).IsNull() ? "NULL" : q.Fields(i).AsString());
         out << r.join(' ');
     }
     return out;

@@ -1,22 +1,25 @@
 #include "DatabaseError.h"
 #include "KmlToUtm.h"
 
+#include <gtest/gtest.h>
 #include <GeographicLib/TransverseMercator.hpp>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
 
-TEST(KmlUtm, SeriesCases) {
+TEST(KmlUtm, SeriesCases)
+{
     const struct {
         double lat, lon;
         int zone;
         bool south;
         int wantZone, wantSign;
-    } cases[] = {{0, -45, 23, false, 23, 1}, {-23, -43, 23, true, 23, -1}, {-22.9, -39.5, 23, true, 24, -1},
+    } cases[] = {{0, -45, 23, false, 23, 1},
+                 {-23, -43, 23, true, 23, -1},
+                 {-22.9, -39.5, 23, true, 24, -1},
                  {10, 3, 31, false, 31, 1}};
     for (const auto& c : cases) {
         const UtmPoint u = utmFromLatLong(c.lat, c.lon, c.zone, c.south);
@@ -33,7 +36,8 @@ TEST(KmlUtm, SeriesCases) {
 
 // The series against an exact transverse Mercator: within a millimetre up to
 // 1° from the central meridian, within 0.15 m at the zone's edge.
-TEST(KmlUtm, AgreesWithExactTransverseMercator) {
+TEST(KmlUtm, AgreesWithExactTransverseMercator)
+{
     const GeographicLib::TransverseMercator& tm = GeographicLib::TransverseMercator::UTM();
     const int zone = 23;
     const double lon0 = 6.0 * zone - 183;
@@ -53,7 +57,8 @@ TEST(KmlUtm, AgreesWithExactTransverseMercator) {
     }
 }
 
-TEST(KmlUtm, CoordinateLists) {
+TEST(KmlUtm, CoordinateLists)
+{
     // A real layout: the list spread over lines with tabs, no blank after the
     // last tuple, a second placemark that must be ignored.
     const QString kml = QStringLiteral(
@@ -80,7 +85,8 @@ TEST(KmlUtm, CoordinateLists) {
     }
 }
 
-TEST(KmlUtm, WritesTheTextFile) {
+TEST(KmlUtm, WritesTheTextFile)
+{
     QTemporaryDir dir;
     const QString kml = dir.filePath("a.kml"), txt = dir.filePath("a.txt");
     QFile f(kml);
@@ -103,4 +109,4 @@ TEST(KmlUtm, WritesTheTextFile) {
     EXPECT_EQ(out.readAll().count('\n'), 2);
 }
 
-}  // namespace
+} // namespace

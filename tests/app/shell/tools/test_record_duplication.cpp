@@ -3,9 +3,9 @@
 // children following their own parent, within one base and into another.
 #include "RecordDuplication.h"
 #include "ShellTestSupport.h"
-#include "ToolsTestSupport.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
+#include "ToolsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +27,14 @@ const char* kTables =
 
 class Duplication : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         file_ = dir_.path("estudo.mdb");
         dm_ = toolstest::openScratchBase(file_, kTables, rec_);
     }
     static QStringList rows(TADOConnectionZV& db, const QString& sql) { return toolstest::rowsOf(db, sql); }
-    void checkCopies(TADOConnectionZV& dest, int maxBefore) {
+    void checkCopies(TADOConnectionZV& dest, int maxBefore)
+    {
         // Two copies under key 9, ids above the destination's maximum, the
         // override applied to "b" only (NOTE of "a" is null).
         EXPECT_EQ(rows(dest, "SELECT NAME, NOTE, MODELID FROM MODELO WHERE MODELID = 9 ORDER BY NAME"),
@@ -42,7 +44,8 @@ protected:
         for (int i = 0; i < 2; ++i) {
             EXPECT_GT(news_[i].toLongLong(), maxBefore);
             // Each copy holds the children of its own source row.
-            const QString src = rows(ProjectConnection(), "SELECT VAL FROM FILHO WHERE ID = " + olds_[i] + " ORDER BY VAL").join(',');
+            const QString src =
+                rows(ProjectConnection(), "SELECT VAL FROM FILHO WHERE ID = " + olds_[i] + " ORDER BY VAL").join(',');
             EXPECT_EQ(rows(dest, "SELECT VAL FROM FILHO WHERE ID = " + news_[i] + " ORDER BY VAL").join(','), src);
         }
     }
@@ -54,12 +57,15 @@ protected:
     QStringList olds_{"stale"}, news_{"stale"};
 };
 
-TEST_F(Duplication, InsertTexts) {
+TEST_F(Duplication, InsertTexts)
+{
     EXPECT_EQ(MontaInsert("UMA"), "INSERT INTO [UMA] ( C) VALUES (:C)");
-    EXPECT_EQ(MontaInsert("MODELO"), "INSERT INTO [MODELO] ( ID, NAME, NOTE, MODELID) VALUES (:ID,:NAME,:NOTE,:MODELID)");
+    EXPECT_EQ(MontaInsert("MODELO"),
+              "INSERT INTO [MODELO] ( ID, NAME, NOTE, MODELID) VALUES (:ID,:NAME,:NOTE,:MODELID)");
 }
 
-TEST_F(Duplication, WithinTheProjectBase) {
+TEST_F(Duplication, WithinTheProjectBase)
+{
     DuplicaRegistro(ProjectConnection(), "MODELO", "ID", {"FILHO"}, "CID", "MODELID", "ID", 1, 9, olds_, news_,
                     {{"NOTE", "x"}}, {}, "ORDER BY ID");
     checkCopies(ProjectConnection(), 30);
@@ -69,7 +75,8 @@ TEST_F(Duplication, WithinTheProjectBase) {
     EXPECT_EQ(rows(ProjectConnection(), "SELECT COUNT(*) FROM FILHO"), QStringList{"8"});
 }
 
-TEST_F(Duplication, IntoASecondBase) {
+TEST_F(Duplication, IntoASecondBase)
+{
     const QString other = dir_.path("outro.mdb");
     shelltest::copyTemplate(other);
     shelltest::execRaw(other,
@@ -84,15 +91,17 @@ TEST_F(Duplication, IntoASecondBase) {
     EXPECT_EQ(rows(dest, "SELECT COUNT(*) FROM FILHO WHERE VAL = 7"), QStringList{"4"});
     EXPECT_EQ(rows(dest, "SELECT NAME, NOTE, MODELID FROM MODELO WHERE MODELID = 9 ORDER BY NAME"),
               (QStringList{"a NULL 9", "b x 9"}));
-    for (const QString& id : news_) EXPECT_GT(id.toLongLong(), 5000);
+    for (const QString& id : news_)
+        EXPECT_GT(id.toLongLong(), 5000);
     EXPECT_EQ(rows(ProjectConnection(), "SELECT COUNT(*) FROM MODELO"), QStringList{"3"});
 }
 
-TEST_F(Duplication, AnOverrideNamingNoColumnIsAnError) {
-    EXPECT_ANY_THROW(DuplicaRegistro(ProjectConnection(), "MODELO", "ID", {}, "", "MODELID", "", 1, 9, olds_,
-                                     news_, {{"NOPE", 1}}, {}));
+TEST_F(Duplication, AnOverrideNamingNoColumnIsAnError)
+{
+    EXPECT_ANY_THROW(DuplicaRegistro(ProjectConnection(), "MODELO", "ID", {}, "", "MODELID", "", 1, 9, olds_, news_,
+                                     {{"NOPE", 1}}, {}));
     // Without CampoRegistro the lists are left alone.
     EXPECT_EQ(olds_, QStringList{"stale"});
 }
 
-}  // namespace
+} // namespace

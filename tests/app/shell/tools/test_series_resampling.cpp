@@ -2,9 +2,9 @@
 #include "DelphiFormat.h"
 #include "SeriesResampling.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -12,14 +12,16 @@ namespace {
 
 class Resampling : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // Numbers with a decimal point whatever the machine's settings.
         saved = FormatSettings();
         FormatSettings() = formatSettingsOf(QLocale::c());
     }
     void TearDown() override { FormatSettings() = saved; }
 
-    QString run(const QByteArray& input, double interval, int kind, bool title = false) {
+    QString run(const QByteArray& input, double interval, int kind, bool title = false)
+    {
         const QString in = dir.filePath("in.txt"), out = dir.filePath("out.txt");
         QFile f(in);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -32,13 +34,16 @@ protected:
         return QString::fromUtf8(o.readAll());
     }
     // The values of column `col` of the output's data lines.
-    static std::vector<double> column(const QString& text, int col) {
+    static std::vector<double> column(const QString& text, int col)
+    {
         std::vector<double> v;
         for (const QString& l : text.split('\n', Qt::SkipEmptyParts))
-            if (!l.startsWith('#')) v.push_back(l.split('\t')[col].toDouble());
+            if (!l.startsWith('#'))
+                v.push_back(l.split('\t')[col].toDouble());
         return v;
     }
-    QString error(const QByteArray& input, double interval, int kind = 0) {
+    QString error(const QByteArray& input, double interval, int kind = 0)
+    {
         try {
             run(input, interval, kind);
         } catch (const corvane::ComponentError& e) {
@@ -52,7 +57,8 @@ protected:
     TFormatSettings saved;
 };
 
-TEST_F(Resampling, LinearAndCosineRamp) {
+TEST_F(Resampling, LinearAndCosineRamp)
+{
     const QByteArray ramp = "0 0\n10 10\n20 20\n";
     EXPECT_EQ(run(ramp, 5, 0), "0\t0\n5\t5\n10\t10\n15\t15\n20\t20\n");
     const auto harmonic = column(run(ramp, 2.5, 1), 1);
@@ -62,7 +68,8 @@ TEST_F(Resampling, LinearAndCosineRamp) {
     EXPECT_NEAR(harmonic[4], 10, 1e-12);
 }
 
-TEST_F(Resampling, RowsSharingATime) {
+TEST_F(Resampling, RowsSharingATime)
+{
     // The two values at 10 end the first bracket as their mean, the last of
     // them starts the next.
     EXPECT_EQ(column(run("0 0\n10 10\n10 30\n20 20\n", 5, 0), 1), (std::vector<double>{0, 10, 20, 25, 20}));
@@ -72,11 +79,13 @@ TEST_F(Resampling, RowsSharingATime) {
     EXPECT_EQ(column(out, 1), (std::vector<double>{8, 8, 8, 8, 8}));
 }
 
-TEST_F(Resampling, TimesOnTheGridAndSeveralColumns) {
+TEST_F(Resampling, TimesOnTheGridAndSeveralColumns)
+{
     // 0.1 accumulated ten times misses 1.0; the times are t0 + k * interval.
     QByteArray in = "# estação 1\n";
-    for (int i = 0; i <= 10; ++i) in += QByteArray::number(i * 0.1, 'g', 17) + "\t" + QByteArray::number(i) + "\t" +
-                                        QByteArray::number(-2 * i) + "\n";
+    for (int i = 0; i <= 10; ++i)
+        in += QByteArray::number(i * 0.1, 'g', 17) + "\t" + QByteArray::number(i) + "\t" + QByteArray::number(-2 * i) +
+              "\n";
     const QString out = run(in, 0.1, 0);
     EXPECT_TRUE(out.startsWith(QString::fromUtf8("# estação 1\n")));
     const auto times = column(out, 0);
@@ -88,7 +97,8 @@ TEST_F(Resampling, TimesOnTheGridAndSeveralColumns) {
     EXPECT_EQ(run("tempo valor\n0 0\n10 10\n20 20\n", 10, 0, true), "0\t0\n10\t10\n20\t20\n");
 }
 
-TEST_F(Resampling, Parabolas) {
+TEST_F(Resampling, Parabolas)
+{
     const QByteArray peak = "0 0\n10 10\n20 0\n30 0\n";
     const auto free = column(run(peak, 2.5, 3), 1);
     const auto limited = column(run(peak, 2.5, 2), 1);
@@ -103,7 +113,8 @@ TEST_F(Resampling, Parabolas) {
     EXPECT_NEAR(InterpolaValor(3, 5, 0, 10, 20, 0, 10, 0), 7.5, 1e-12);
 }
 
-TEST_F(Resampling, Errors) {
+TEST_F(Resampling, Errors)
+{
     EXPECT_EQ(error("0\n1\n2\n", 1), "O arquivo deve ter mais de 2 colunas.");
     EXPECT_EQ(error("0 1\n1 2\nx 3\n4 5\n", 1), "Arquivo com formato incorreto. Erro encontrado na linha 3.");
     EXPECT_EQ(error("0 1\n\n4 5\n6 7\n", 1), "Arquivo com formato incorreto. Erro encontrado na linha 2.");
@@ -113,4 +124,4 @@ TEST_F(Resampling, Errors) {
     EXPECT_EQ(error("0 1\n1 2\n1 3\n", 1, 3), QString::fromUtf8("O arquivo deve ter pelo menos três linhas de dados."));
 }
 
-}  // namespace
+} // namespace

@@ -1,21 +1,22 @@
 // The text-file importer on a scratch base: counters, the question about the
 // rows already there, a bad line rolling everything back, child files and
 // duplicate keys.
-#include "ShellTestSupport.h"
-#include "ToolsTestSupport.h"
 #include "SharedRoutines.h"
+#include "ShellTestSupport.h"
 #include "TADOQueryZv.h"
 #include "TextImport.h"
+#include "ToolsTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 namespace {
 
 using shelltest::Recorder;
 
-TCamposTabela col(const char* name, TTipoCampo kind, int position = 0) {
+TCamposTabela col(const char* name, TTipoCampo kind, int position = 0)
+{
     TCamposTabela c;
     c.nome = QString::fromUtf8(name);
     c.tipo = kind;
@@ -25,7 +26,8 @@ TCamposTabela col(const char* name, TTipoCampo kind, int position = 0) {
 
 class TextImport : public shelltest::BrazilianLocale {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         shelltest::BrazilianLocale::SetUp();
         file_ = dir_.path("estudo.mdb");
         dm_ = toolstest::openScratchBase(file_,
@@ -45,20 +47,24 @@ protected:
         ui_.waitClose = [this] { ++closes_; };
     }
 
-    QString write(const QString& name, const QByteArray& text) {
+    QString write(const QString& name, const QByteArray& text)
+    {
         const QString path = dir_.path(name);
         shelltest::writeFile(path, text);
         return path;
     }
     // "counter value" or, with the indicator, the given columns.
-    static std::vector<TCamposTabela> plainFields() {
-        return {col("SERID", tcIdField), col("SERCONTADOR", tcContador), col("SERVALOR", tcReal, 1), col("SERNOME", tcString, 2)};
+    static std::vector<TCamposTabela> plainFields()
+    {
+        return {col("SERID", tcIdField), col("SERCONTADOR", tcContador), col("SERVALOR", tcReal, 1),
+                col("SERNOME", tcString, 2)};
     }
     QStringList rows(const QString& sql) { return toolstest::rowsOf(ProjectConnection(), sql); }
-    bool import(const QString& f, int last, std::vector<TCamposTabela> fields = plainFields()) {
+    bool import(const QString& f, int last, std::vector<TCamposTabela> fields = plainFields())
+    {
         return ImportaSerie(f, "SERIE", "MODID", 7, fields, last,
-                            {col("FILID", tcIdField), col("FILCONTADOR", tcContador), col("FILVALOR", tcReal, 1)}, "SERIEFILHA",
-                            ui_);
+                            {col("FILID", tcIdField), col("FILCONTADOR", tcContador), col("FILVALOR", tcReal, 1)},
+                            "SERIEFILHA", ui_);
     }
 
     shelltest::ScratchDir dir_;
@@ -71,7 +77,8 @@ protected:
     int waitSteps_ = -1, stepsRun_ = 0, closes_ = 0;
 };
 
-TEST_F(TextImport, CountsTheLinesAndSkipsComments) {
+TEST_F(TextImport, CountsTheLinesAndSkipsComments)
+{
     const QString f = write("serie.txt", "15\ta\n# comentário\n25 'b c'\n35,d\n");
     EXPECT_TRUE(import(f, 0));
     EXPECT_EQ(rows("SELECT MODID, SERCONTADOR, SERVALOR, SERNOME FROM SERIE ORDER BY SERCONTADOR"),
@@ -83,7 +90,8 @@ TEST_F(TextImport, CountsTheLinesAndSkipsComments) {
     EXPECT_FALSE(ProjectConnection().InTransaction());
 }
 
-TEST_F(TextImport, RowsAlreadyThere) {
+TEST_F(TextImport, RowsAlreadyThere)
+{
     const QString f = write("serie.txt", "1 a\n2 b\n");
     for (bool yes : {false, true}) {
         ExecutaSQL("DELETE FROM SERIE");
@@ -99,9 +107,10 @@ TEST_F(TextImport, RowsAlreadyThere) {
     }
 }
 
-TEST_F(TextImport, ABadLineLeavesNothing) {
+TEST_F(TextImport, ABadLineLeavesNothing)
+{
     ExecutaSQL("INSERT INTO SERIE (SERID, MODID, SERCONTADOR) VALUES (1, 7, 1)");
-    answer_ = true;  // the removal of the old row is undone too
+    answer_ = true; // the removal of the old row is undone too
     const QString f = write("serie.txt", "1 a\n2 b\n# c\n4x d\n5 e\n");
     EXPECT_FALSE(import(f, 1));
     EXPECT_EQ(errors_, QStringList{"Arquivo com formato incorreto. Erro encontrado na linha 4."});
@@ -110,23 +119,22 @@ TEST_F(TextImport, ABadLineLeavesNothing) {
     EXPECT_FALSE(ProjectConnection().InTransaction());
 }
 
-TEST_F(TextImport, DuplicateKey) {
+TEST_F(TextImport, DuplicateKey)
+{
     ExecutaSQL("INSERT INTO SERIE (SERID, MODID, SERCONTADOR) VALUES (1, 7, 2)");
     const QString f = write("serie.txt", "1 a\n2 b\n");
-    EXPECT_FALSE(import(f, 0));  // counters 1, 2: the second meets the row there
+    EXPECT_FALSE(import(f, 0)); // counters 1, 2: the second meets the row there
     EXPECT_EQ(errors_, QStringList{QString::fromUtf8("Tentativa de inclusão de um registro duplicado na linha 2.")});
     EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIE"), QStringList{"1"});
 }
 
-TEST_F(TextImport, IndicatorsAndChildFiles) {
+TEST_F(TextImport, IndicatorsAndChildFiles)
+{
     write("filho.txt", "10\n20\n");
     write("ruim.txt", "10\nxx\n");
-    const std::vector<TCamposTabela> fields = {col("SERID", tcIdField),
-                                               col("SERCONTADOR", tcContador),
-                                               col("SERIND", tcIndArquivo, 2),
-                                               col("", tcString, 3),
-                                               col("SERVALOR", tcReal, 1),
-                                               col("SERNOME", tcString, 4)};
+    const std::vector<TCamposTabela> fields = {col("SERID", tcIdField),        col("SERCONTADOR", tcContador),
+                                               col("SERIND", tcIndArquivo, 2), col("", tcString, 3),
+                                               col("SERVALOR", tcReal, 1),     col("SERNOME", tcString, 4)};
     // Indicator 2: the next field names a child file beside this one;
     // indicator 0: the rest of the line is not read and stays empty.
     EXPECT_TRUE(import(write("pai.txt", "15 2 filho.txt x\n25 0 nada y\n35 1 - z\n"), 0, fields));
@@ -135,7 +143,7 @@ TEST_F(TextImport, IndicatorsAndChildFiles) {
     EXPECT_EQ(rows("SELECT F.FILCONTADOR, F.FILVALOR FROM SERIEFILHA F JOIN SERIE S ON S.SERID = F.SERID "
                    "WHERE S.SERCONTADOR = 1 ORDER BY F.FILCONTADOR"),
               (QStringList{"1 10", "2 20"}));
-    EXPECT_EQ(waitSteps_, 3);  // the child's lines are not steps of the parent's window
+    EXPECT_EQ(waitSteps_, 3); // the child's lines are not steps of the parent's window
     EXPECT_EQ(stepsRun_, 3);
 
     // A child file that fails fails its parent's line, and nothing stays.
@@ -147,7 +155,8 @@ TEST_F(TextImport, IndicatorsAndChildFiles) {
     EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIEFILHA"), QStringList{"0"});
 }
 
-TEST_F(TextImport, InsideAnOpenTransaction) {
+TEST_F(TextImport, InsideAnOpenTransaction)
+{
     // The caller's transaction stays open; the import's own part is a savepoint.
     ProjectConnection().BeginTrans();
     EXPECT_FALSE(import(write("serie.txt", "1 a\nx b\n"), 0));
@@ -157,4 +166,4 @@ TEST_F(TextImport, InsideAnOpenTransaction) {
     EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIE"), QStringList{"1"});
 }
 
-}  // namespace
+} // namespace

@@ -1,39 +1,45 @@
 #include "WindRecords.h"
 #include "WindSectors.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-std::string prevailingOf(const std::vector<double>& az) {
+std::string prevailingOf(const std::vector<double>& az)
+{
     std::vector<double> speeds(az.size(), 1.0);
     std::string dom, prev;
     CalculaVentoDominanteReinante(az, speeds, dom, prev);
     return prev;
 }
 
-TEST(WindSectors, AzimuthsFallInTheirSectors) {
-    const struct { double azimuth; const char* name; } cases[] = {
-        {11.25, "NNE"}, {33.75, "NE"}, {348.75, "N"}, {360, "N"}, {0, "N"}, {11.2499, "N"},
-        {-10, "N"}, {370, "N"}, {725, "N"}, {-800, "N"}, {90, "E"}, {180, "S"}, {348.7499, "NNO"},
-        {258.75, "O"}, {191.25, "SSO"}};
-    for (const auto& c : cases) EXPECT_EQ(prevailingOf({c.azimuth}), c.name) << c.azimuth;
+TEST(WindSectors, AzimuthsFallInTheirSectors)
+{
+    const struct {
+        double azimuth;
+        const char* name;
+    } cases[] = {{11.25, "NNE"}, {33.75, "NE"}, {348.75, "N"},     {360, "N"},    {0, "N"},
+                 {11.2499, "N"}, {-10, "N"},    {370, "N"},        {725, "N"},    {-800, "N"},
+                 {90, "E"},      {180, "S"},    {348.7499, "NNO"}, {258.75, "O"}, {191.25, "SSO"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(prevailingOf({c.azimuth}), c.name) << c.azimuth;
 }
 
-TEST(WindSectors, DominantAndPrevailing) {
+TEST(WindSectors, DominantAndPrevailing)
+{
     const struct {
         std::vector<double> az, speed;
         const char *dominant, *prevailing;
     } cases[] = {
         {{90}, {5}, "E", "E"},
-        {{0, 180}, {3, 3}, "S", "S"},                  // ties go to the higher sector
-        {{0, 0, 90}, {0, 0, 0}, "NNO", "N"},           // no speed: every product 0
-        {{0, 0, 0, 90}, {2, 2, 2, 10}, "E", "N"},      // 0.25 * 100 beats 0.75 * 4
+        {{0, 180}, {3, 3}, "S", "S"},             // ties go to the higher sector
+        {{0, 0, 90}, {0, 0, 0}, "NNO", "N"},      // no speed: every product 0
+        {{0, 0, 0, 90}, {2, 2, 2, 10}, "E", "N"}, // 0.25 * 100 beats 0.75 * 4
         {{45, 45, 200}, {5, 5, 4}, "NE", "NE"},
     };
     for (const auto& c : cases) {
@@ -48,7 +54,8 @@ TEST(WindSectors, DominantAndPrevailing) {
     EXPECT_EQ(prev, "");
 }
 
-TEST(WindSectors, SectorNames) {
+TEST(WindSectors, SectorNames)
+{
     EXPECT_EQ(NomeSetorVento(0), "N");
     EXPECT_EQ(NomeSetorVento(9), "SSO");
     EXPECT_EQ(NomeSetorVento(15), "NNO");
@@ -56,19 +63,17 @@ TEST(WindSectors, SectorNames) {
     EXPECT_EQ(NomeSetorVento(255), "");
 }
 
-TEST(WindRecords, DirectionsOfTheThreeKinds) {
+TEST(WindRecords, DirectionsOfTheThreeKinds)
+{
     const struct {
         TipoVento kind;
         double a, b, speed, azimuth;
     } cases[] = {
-        {TipoVento::UV, 1, 0, 1, 270},      // blowing east: from the west
-        {TipoVento::UV, 0, -1, 1, 360},     // blowing south: from due north
-        {TipoVento::UV, 0, -3, 3, 360},
-        {TipoVento::UV, 3, 4, 5, 270 - std::atan2(4.0, 3.0) * 57.29577951308232},
-        {TipoVento::Azimute, 7, 123, 7, 123},
-        {TipoVento::AnguloX, 7, 0, 7, 270},
-        {TipoVento::AnguloX, 7, 270, 7, 360},
-        {TipoVento::AnguloX, 7, 300, 7, 330},
+        {TipoVento::UV, 1, 0, 1, 270},  // blowing east: from the west
+        {TipoVento::UV, 0, -1, 1, 360}, // blowing south: from due north
+        {TipoVento::UV, 0, -3, 3, 360},       {TipoVento::UV, 3, 4, 5, 270 - std::atan2(4.0, 3.0) * 57.29577951308232},
+        {TipoVento::Azimute, 7, 123, 7, 123}, {TipoVento::AnguloX, 7, 0, 7, 270},
+        {TipoVento::AnguloX, 7, 270, 7, 360}, {TipoVento::AnguloX, 7, 300, 7, 330},
     };
     for (const auto& c : cases) {
         const WindRecord r = windRecord(c.kind, c.a, c.b);
@@ -78,7 +83,8 @@ TEST(WindRecords, DirectionsOfTheThreeKinds) {
     EXPECT_DOUBLE_EQ(AnguloXDeAzimute(360), 270);
 }
 
-TEST(WindRecords, SpeedAt10mAboveWater) {
+TEST(WindRecords, SpeedAt10mAboveWater)
+{
     EXPECT_NEAR(windSpeedAt10m(10, 10, true), 11.3696, 5e-5);
     EXPECT_DOUBLE_EQ(windSpeedAt10m(10, 10, false), 10);
     EXPECT_NEAR(windSpeedAt10m(1, 5, false), 1.10409, 5e-6);
@@ -87,7 +93,8 @@ TEST(WindRecords, SpeedAt10mAboveWater) {
 
 class WindFiles : public ::testing::Test {
 protected:
-    QString write(const QByteArray& bytes) {
+    QString write(const QByteArray& bytes)
+    {
         const QString name = dir.filePath(QString("f%1.txt").arg(++count));
         QFile f(name);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -98,31 +105,31 @@ protected:
     int count = 0;
 };
 
-TEST_F(WindFiles, LineCount) {
-    const struct { QByteArray bytes; int lines; } cases[] = {
-        {"a\nb\nc\n", 3},
-        {"a\nb\nc", 3},
-        {"a\r\nb\r\n", 2},
-        {"a\nb\n\x1a\x1a", 2},
-        {"a\nb\x1a", 2},
-        {"", 0},
-        {"\n", 1},
+TEST_F(WindFiles, LineCount)
+{
+    const struct {
+        QByteArray bytes;
+        int lines;
+    } cases[] = {
+        {"a\nb\nc\n", 3}, {"a\nb\nc", 3}, {"a\r\nb\r\n", 2}, {"a\nb\n\x1a\x1a", 2}, {"a\nb\x1a", 2}, {"", 0}, {"\n", 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(ContaLinhas(write(c.bytes)), c.lines) << c.bytes.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(ContaLinhas(write(c.bytes)), c.lines) << c.bytes.toStdString();
     EXPECT_EQ(ContaLinhas(dir.filePath("missing.txt")), 0);
     // Longer than one read block, the last block short and the end unterminated.
     QByteArray big;
-    for (int i = 0; i < 20000; ++i) big += "1.5\t2.5\n";
+    for (int i = 0; i < 20000; ++i)
+        big += "1.5\t2.5\n";
     EXPECT_EQ(ContaLinhas(write(big + "3\t4")), 20001);
 }
 
-TEST_F(WindFiles, ColumnEntries) {
+TEST_F(WindFiles, ColumnEntries)
+{
     const QString f = write("data\tvel\tdir\n1\t2\t3\n");
     EXPECT_EQ(windColumnEntries(f, true), (QStringList{"data", "vel", "dir"}));
-    EXPECT_EQ(windColumnEntries(f, false),
-              (QStringList{QString::fromUtf8("1° coluna"), QString::fromUtf8("2° coluna"),
-                           QString::fromUtf8("3° coluna")}));
+    EXPECT_EQ(windColumnEntries(f, false), (QStringList{QString::fromUtf8("1° coluna"), QString::fromUtf8("2° coluna"),
+                                                        QString::fromUtf8("3° coluna")}));
     EXPECT_TRUE(windColumnEntries(dir.filePath("missing.txt"), true).isEmpty());
 }
 
-}  // namespace
+} // namespace
