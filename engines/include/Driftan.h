@@ -59,7 +59,6 @@ enum {
     DRIFTAN_NEIGHBOURS_FULL = 12,  /* an element's neighbours pass NVIZMAX */
     DRIFTAN_MESH_TOO_LARGE = 13,   /* more than 32767 elements, or a boundary node list entry outside 1..NN
                                       (a boundary node beyond the 16-bit numbers) */
-    DRIFTAN_STEP_UNAVAILABLE = 14, /* kept for stored results: no export returns it any more */
     DRIFTAN_INTERNAL_FAILURE = 15, /* an unexpected failure inside the engine */
     /* 51-62, 70-72, 88-91: an array could not be allocated; 63, 64, 74-76: released */
     DRIFTAN_ALLOC_ELEMTERRA = 51, /* also the element-by-group table, and HPART of the step */

@@ -4,8 +4,7 @@
 
 #include "sparse/csr.h"
 #include "sparse/gmres.h"
-#include "sparse/ilu0.h"
-#include "sparse/ilu_variants.h"
+#include "sparse/ilu_menu.h"
 #include "sparse/ilut.h"
 #include "sparse/one_based.h"
 #include "sparse/runrc.h"
@@ -22,80 +21,9 @@ constexpr int32_t kMaxProducts = 500;
 // Builds the option's preconditioner; returns the factorisation's code.
 int32_t factor(PradunState& s, int32_t N, int32_t option, double* dropTolerance, int32_t* fill)
 {
-    int32_t ierr = 0;
-    double* a = s.aval.data();
-    int32_t *ja = s.acol.data(), *ia = s.arow.data();
-    double *alu = s.alu.data(), *w = s.work.data();
-    int32_t *jlu = s.jlu.data(), *ju = s.ju.data(), *jw = s.iw.data();
-    const int32_t iwk = s.factorCapacity;
-    auto ilut = [&](int32_t lfil, double tol) {
-        sparse::ILUT(N, a, ja, ia, lfil, tol, alu, jlu, ju, iwk, w, jw, &ierr);
-    };
-    auto ilutp = [&](int32_t lfil) {
-        *fill = lfil;
-        *dropTolerance = 1e-4;
-        sparse::ILUTP(N, a, ja, ia, lfil, 1e-4, 1.0, N, alu, jlu, ju, iwk, w, jw, s.iperm.data(), &ierr);
-    };
-    auto iluk = [&](int32_t level) {
-        *fill = level;
-        sparse::ILUK(N, a, ja, ia, level, alu, jlu, ju, s.levs.data(), iwk, w, jw, &ierr);
-    };
-    auto ilud = [&](double alph, double tol) {
-        *dropTolerance = tol;
-        sparse::ILUD(N, a, ja, ia, alph, tol, alu, jlu, ju, iwk, w, jw, &ierr);
-    };
-    switch (option) {
-    case 2:
-        sparse::MILU0(N, a, ja, ia, alu, jlu, ju, iwk, jw, &ierr);
-        break;
-    case 3:
-        *fill = 5;
-        *dropTolerance = 1e-4;
-        ilut(5, 1e-4);
-        break;
-    case 4:
-        *fill = N;
-        *dropTolerance = 1e-15;
-        ilut(N, 1e-15);
-        break;
-    case 5:
-        ilut(*fill, *dropTolerance);
-        break;
-    case 6:
-        ilutp(5);
-        break;
-    case 7:
-        ilutp(10);
-        break;
-    case 8:
-        ilutp(15);
-        break;
-    case 9:
-        iluk(0);
-        break;
-    case 10:
-        iluk(1);
-        break;
-    case 11:
-        iluk(3);
-        break;
-    case 12:
-        iluk(6);
-        break;
-    case 13:
-        ilud(0.0, 0.075);
-        break;
-    case 14:
-        ilud(1.0, 0.075);
-        break;
-    case 15:
-        ilud(1.0, 0.01);
-        break;
-    default:
-        sparse::ILU0(N, a, ja, ia, alu, jlu, ju, iwk, jw, &ierr);
-        break;
-    }
-    return ierr;
+    const sparse::IluMenuWork f{s.alu.data(),  s.jlu.data(), s.ju.data(),    s.factorCapacity,
+                                s.work.data(), s.iw.data(),  s.iperm.data(), s.levs.data()};
+    return sparse::factorByMenu(option, N, s.aval.data(), s.acol.data(), s.arow.data(), f, dropTolerance, fill);
 }
 
 void setParameters(PradunState& s, double tolerance)

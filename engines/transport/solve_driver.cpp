@@ -3,8 +3,7 @@
 #include "Brisol.h"
 #include "fort_units.h"
 
-#include "sparse/ilu0.h"
-#include "sparse/ilu_variants.h"
+#include "sparse/ilu_menu.h"
 #include "sparse/one_based.h"
 #include "sparse/sparse.h"
 
@@ -23,76 +22,12 @@ constexpr int32_t kMaxProducts = 500;
 // (0 on success).
 int32_t factor(SolverWork& w, const CsrMatrix& A, int32_t n, int32_t method, double* droptol, int32_t* lfil)
 {
-    int32_t ierr = 0;
-    double* alu = w.alu.data();
-    int32_t *jlu = w.jlu.data(), *ju = w.ju.data(), *jw = w.jw.data();
-    const int32_t iwk = w.capacity;
-    auto ilut = [&](int32_t fill, double tol) {
-        *lfil = fill;
-        *droptol = tol;
-        sparse::ILUT(n, A.a, A.ja, A.ia, fill, tol, alu, jlu, ju, iwk, w.w.data(), jw, &ierr);
-    };
-    auto ilutp = [&](int32_t fill) {
-        *lfil = fill;
-        *droptol = 1e-4;
-        sparse::ILUTP(n, A.a, A.ja, A.ia, fill, 1e-4, 1.0, n, alu, jlu, ju, iwk, w.w.data(), jw, w.iperm.data(), &ierr);
-    };
-    auto iluk = [&](int32_t level) {
-        *lfil = level;
-        sparse::ILUK(n, A.a, A.ja, A.ia, level, alu, jlu, ju, w.levs.data(), iwk, w.w.data(), jw, &ierr);
-    };
-    auto ilud = [&](double tol, double alph) {
-        *droptol = tol;
-        sparse::ILUD(n, A.a, A.ja, A.ia, alph, tol, alu, jlu, ju, iwk, w.w.data(), jw, &ierr);
-    };
-    switch (method) {
-    case 2:
-        sparse::MILU0(n, A.a, A.ja, A.ia, alu, jlu, ju, iwk, jw, &ierr);
-        break;
-    case 3:
-        ilut(5, 1e-4);
-        break;
-    case 4:
-        ilut(n, 1e-15);
-        break;
-    case 5:
-        sparse::ILUT(n, A.a, A.ja, A.ia, *lfil, *droptol, alu, jlu, ju, iwk, w.w.data(), jw, &ierr);
-        break;
-    case 6:
-        ilutp(5);
-        break;
-    case 7:
-        ilutp(10);
-        break;
-    case 8:
-        ilutp(15);
-        break;
-    case 9:
-        iluk(0);
+    const sparse::IluMenuWork f{w.alu.data(), w.jlu.data(), w.ju.data(),    w.capacity,
+                                w.w.data(),   w.jw.data(),  w.iperm.data(), w.levs.data()};
+    const int32_t ierr = sparse::factorByMenu(method, n, A.a, A.ja, A.ia, f, droptol, lfil);
+    if (method == 9) {
         transport::writeUnitLine(4, " nnz for GCM = " + std::to_string(at(A.ia, n + 1) - at(A.ia, 1)));
-        transport::writeUnitLine(4, " nnz for ilu = " + std::to_string(n + at(jlu, n + 1) - at(jlu, 1)));
-        break;
-    case 10:
-        iluk(1);
-        break;
-    case 11:
-        iluk(3);
-        break;
-    case 12:
-        iluk(6);
-        break;
-    case 13:
-        ilud(0.075, 0.0);
-        break;
-    case 14:
-        ilud(0.075, 1.0);
-        break;
-    case 15:
-        ilud(0.01, 1.0);
-        break;
-    default:
-        sparse::ILU0(n, A.a, A.ja, A.ia, alu, jlu, ju, iwk, jw, &ierr);
-        break;
+        transport::writeUnitLine(4, " nnz for ilu = " + std::to_string(n + at(f.jlu, n + 1) - at(f.jlu, 1)));
     }
     return ierr;
 }
