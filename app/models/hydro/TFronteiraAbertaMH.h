@@ -21,7 +21,7 @@
 class TModelo;
 class TMalha;
 class TPrevMare;
-class TADOQueryZv;
+class TConsultaAmostra;
 
 // The model row's open-boundary columns.
 struct ParamFronteiraAberta {
@@ -42,7 +42,7 @@ public:
     // Loads the open-boundary nodes of model `mdhid` on `malha` (its node
     // coordinates give the generator factors); `kelvra` gives the model times
     // and takes the checks.
-    TFronteiraAbertaMH(TModelo& kelvra, int32_t mdhid, const TMalha& malha, const ParamFronteiraAberta& p);
+    TFronteiraAbertaMH(TModelo& kelvra, int32_t mdhid, TMalha& malha, const ParamFronteiraAberta& p);
     ~TFronteiraAbertaMH();
     TFronteiraAbertaMH(const TFronteiraAbertaMH&) = delete;
     TFronteiraAbertaMH& operator=(const TFronteiraAbertaMH&) = delete;
@@ -65,7 +65,7 @@ public:
     // The open-boundary checks, through the model's TestaCondicao.
     void Verifica();
     // Writes anx1 back to the model's open nodes (user-given kinds 1 and 2
-    // keep their stored angle), through `executa`.
+    // keep their stored angle).
     void GravaAngulosNormais() const;
 
     // Stored level values of node `no` of model `mdhid`.
@@ -77,6 +77,8 @@ public:
     bool EstacoesMareProximas() const;
     // Position of `no` in NBV1, -1 when it is not an open node.
     int32_t BuscaPosicaoNo(int32_t no) const;
+    // Whether `no` is an open node of contour `conid`.
+    bool NoAbertoDoContorno(const QString& conid, int32_t no) const;
 
     // One entry per open contour (CONID as text, load order) with its open-node count.
     std::vector<std::pair<QString, int32_t>> contornos;
@@ -117,6 +119,7 @@ private:
     void RecuperaNos();
     std::vector<Segmento> RecuperaSegmentos() const;
     void FatorSegmento(size_t i, const Segmento& s);
+    void ContaPassos();
     void PreparaSeries();
     void LeElevacoes(int32_t passo, std::vector<double>& v);
     void LeGerador(int32_t passo, std::vector<double>& v);
@@ -127,10 +130,13 @@ private:
 
     TModelo& fKelvra;
     int32_t fMDHID;
-    const TMalha& fMalha;
+    TMalha& fMalha;
     bool fSeriesPreparadas = false;
+    bool fPassosContados = false;
     SeriesWindow fElevacao, fGerador, fNivelVar;
     std::map<int32_t, size_t> fPosicaoNo;              // node number -> position
+    std::vector<QString> fConidNo;                     // contour of each node
     std::vector<std::vector<double>> fNiveisPrevistos; // per station, kind 4
-    std::unique_ptr<TADOQueryZv> qry;
+    // Sample queries of the three series (the stepping thread's connection).
+    std::unique_ptr<TConsultaAmostra> fQryElevacao, fQryGerador, fQryNivelVar;
 };

@@ -37,6 +37,7 @@ class TEvaporacao;
 class TFronteiraAbertaMH;
 class TFronteiraTerraMH;
 class TInfiltracao;
+class LinhaModeloHidro;
 class TMalha;
 class TParamAlagaSeca;
 class TPlano3D;
@@ -241,7 +242,41 @@ private:
     VistaMH fVista{*this};
 
     // ---- construction stages (THidro.cpp)
-    void Constroi(const TCriaMH& a, DonoHidro owner);
+    void Constroi(const LinhaModeloHidro& l, const TCriaMH& a, DonoHidro owner);
+    void LeParametros(const LinhaModeloHidro& l, const TCriaMH& a);
+    void ConstroiFronteiras(const LinhaModeloHidro& l, DonoHidro owner);
+    void ConstroiForcantes(const LinhaModeloHidro& l);
+    void ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, DonoHidro owner);
+    void ConstroiEstruturas();
+    void ConstroiTabelaPassos();
+    void PreparaExecucao();
+    // The checks of the pre-processing's findings (PreProcessaHidro.cpp).
+    void RelataPreProcessamento(int32_t codigo, int32_t elemento, int32_t no, const std::vector<int32_t>& seco);
+    // Level, U, V of every node from a stored M file.
+    void LeCampoResultado(const QString& arquivo, std::vector<double>& euv) const;
+    void ConfiguraAcoplados(const TParamExecucaoMH& p);
+
+    // ---- verification stages (VerificaHidro.cpp, ComparaCondicaoInicial.cpp)
+    // One check through TestaCondicao (message 1026, default button 0).
+    void Testa(bool condicao, int ctl, int codigo, const QString& texto);
+    void VerificaTempos();
+    void VerificaParametros();
+    void VerificaProprioFronteiras();
+    void VerificaFronteiras();
+    void VerificaSerieElevacoes();
+    void VerificaSerieGerador();
+    void VerificaEntradas();
+    void VerificaCotasAlagamento();
+    void VerificaCondicaoInicial();
+    void VerificaPreProcessamento(bool iraExecutar);
+    void ComparaFronteiraAberta();
+    void ComparaFronteiraTerra();
+    bool fEntradaAbsorcao = false; // an absorbing entry lies on the open boundary
+    // Records `codigo` (unless one is recorded), shows `texto` and closes
+    // the building as failed.
+    void FalhaConstrucao(int codigo, const QString& texto);
+    // The start date of dated tides, unset when MDHDATAINICIALMODELO is null.
+    std::optional<QDate> DataInicialMare() const;
 
     // time-loop state
 };
