@@ -59,7 +59,13 @@ uint32_t THidro::DecorridoMs() const
 void THidro::Executa()
 {
     fLaco = std::make_shared<EstadoLacoHidro>();
-    LacoInicio(); // a failure here (the result folder) leaves to the caller
+    try {
+        LacoInicio(); // a failure here (the result folder) leaves to the caller
+    } catch (...) {
+        Setexecutando(false);
+        fLaco.reset();
+        throw;
+    }
 
     // From here on the window always learns how the run ended: an error
     // (1026 when no check sent it), 1027, then the end sequence with 1025.
