@@ -16,10 +16,14 @@
 #include "THidro.h"
 #include "TMalha.h"
 #include "TSoleirasMH.h"
+#include "TdmKqz.h"
 
 #include <QDir>
+#include <QThread>
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -27,6 +31,31 @@ namespace {
 size_t tam(int32_t n)
 {
     return static_cast<size_t>(n > 0 ? n : 0);
+}
+
+// Runs `f` in the thread that owns the project connection, waiting for it:
+// the connection may only be used there. An exception it raises comes back
+// to the caller.
+void NaLinhaDaConexao(const std::function<void()>& f)
+{
+    QObject* dono = dmKqz;
+    if (!dono || QThread::currentThread() == dono->thread()) {
+        f();
+        return;
+    }
+    std::exception_ptr erro;
+    QMetaObject::invokeMethod(
+        dono,
+        [&] {
+            try {
+                f();
+            } catch (...) {
+                erro = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (erro)
+        std::rethrow_exception(erro);
 }
 
 template <class T>
@@ -183,8 +212,10 @@ void THidro::LacoResultadosIniciais()
     EstadoLacoHidro& L = *fLaco;
     if (!fContinua && !fGerouBase) {
         EnviaMensagem(MensagemHidro::GravandoAngulos, 0, 0);
-        fFA->GravaAngulosNormais();
-        fFT->GravaAngulosNormais(fHN, [](const QString& sql) { ExecutaSQL(sql); });
+        NaLinhaDaConexao([this] {
+            fFA->GravaAngulosNormais();
+            fFT->GravaAngulosNormais(fHN, [](const QString& sql) { ExecutaSQL(sql); });
+        });
         EnviaMensagem(MensagemHidro::AngulosGravados, 0, 0);
     }
     if (!fContinua) {
