@@ -152,6 +152,8 @@ void THidro::LacoInicio()
 {
     EstadoLacoHidro& L = *fLaco;
     Setexecutando(true);
+    fNpassos = 0;
+    ftempoInicioExec = ftickCountAnterior = TickCount(); // reset again before the first step
     // The coupled models take the model's times; the tide amplitudes are
     // checked last.
     VerificaAmplitudesMare();
@@ -169,6 +171,7 @@ void THidro::LacoInicio()
         L.rotulo += QStringLiteral("+MGO");
     if (fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 2))
         L.rotulo += QStringLiteral("+MPO");
+    L.msgExecutando = QStringLiteral("Executando %1").arg(L.rotulo);
 
     if (TempoInicialModelo() == fTempoInicialSimulacao) {
         if (fContinua)

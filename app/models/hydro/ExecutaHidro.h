@@ -21,7 +21,8 @@ inline constexpr int ProgressoGeraOndas = 1070; // progress of a coupled wave-ge
 } // namespace MensagemHidro
 
 struct EstadoLacoHidro {
-    QString rotulo; // "MH" and the labels of the coupled models
+    QString rotulo;        // "MH" and the labels of the coupled models
+    QString msgExecutando; // "Executando " and the label, built once
     int32_t codigo = 0;
     // Waves (sum of propagated and generated), zero without wave models.
     std::vector<double> SXX, SYY, SXY, periodo, altura, wmsl;

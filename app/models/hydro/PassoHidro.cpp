@@ -121,7 +121,7 @@ void THidro::LacoErroMotor()
 bool THidro::LacoPassoBom()
 {
     EstadoLacoHidro& L = *fLaco;
-    fmsgExec = QStringLiteral("Executando %1").arg(L.rotulo);
+    fmsgExec = L.msgExecutando; // shared, not copied: a step allocates nothing
     if (!L.otimizaAtivo && passoTempoModelo() > 0 &&
         std::nearbyint((fTempo - fTempoInicialSimulacao) / passoTempoModelo()) == 10) {
         fParamGMRES.tolPermExec = fParamGMRES.tolPermanencia;

@@ -249,6 +249,31 @@ TEST_F(HydroRun, RunShorterThanOneStepStillWritesTheInitialResults)
     EXPECT_TRUE(QFile::exists(h->ArquivoResultado(QStringLiteral("M"), 0)));
 }
 
+// A file that cannot be written (a folder stands in its place) in the second
+// and in the third part of the set-up: the window hears the error, 1027 and
+// 1025, and the engine is released.
+TEST_F(HydroRun, SetUpFailuresTellTheWindow)
+{
+    canal();
+    estacaoModelo(1, no(2, 1));
+    const char* bloqueios[] = {"E2D00001.CDS", "M00000000m000.CDS"};
+    for (const char* bloqueio : bloqueios) {
+        const QString pasta = scratch.path(QStringLiteral("estudo/Resultados/Canal/")) + QLatin1String(bloqueio);
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        fake.liberamem = 0;
+        const auto h = executa();
+        const std::vector<int> n = numeros();
+        ASSERT_GE(n.size(), 3u) << bloqueio;
+        EXPECT_EQ(std::vector<int>(n.end() - 3, n.end()), std::vector<int>({1026, 1027, 1025})) << bloqueio;
+        EXPECT_FALSE(recebidas(1026).at(0).status.msg.isEmpty()) << bloqueio;
+        EXPECT_NE(h->codErro(), 0) << bloqueio;
+        EXPECT_FALSE(h->executando()) << bloqueio;
+        EXPECT_EQ(fake.passomh.size(), 0u) << bloqueio;
+        EXPECT_EQ(fake.liberamem, 1) << bloqueio;
+        QDir(pasta).removeRecursively();
+    }
+}
+
 TEST(HydroRunEstimate, RemainingTimeNeedsElapsedModelTime)
 {
     EXPECT_DOUBLE_EQ(TempoRestanteEstimado(10, 100, 50, 0), 10);
