@@ -9,19 +9,17 @@
 #include "ChannelFixture.h"
 #include "ClientDataSet.h"
 #include "ResultadosHidro.h"
+#include "RunSupport.h"
+#include "allocation_counter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 namespace {
-
-std::atomic<long long> alocacoes{0};
 
 using Relogio = std::chrono::steady_clock;
 double passomhSeg = 0;
@@ -29,7 +27,7 @@ std::vector<long long> alocacoesNaEntrada; // allocation count at each PASSOMH e
 
 void passomhCronometrado(CORVANE_PARAMS(KELVRA_PASSOMH_ARGS))
 {
-    alocacoesNaEntrada.push_back(alocacoes.load());
+    alocacoesNaEntrada.push_back(hydro_test::allocationCount());
     const auto t0 = Relogio::now();
     ::PASSOMH(CORVANE_ARG_NAMES(KELVRA_PASSOMH_ARGS));
     passomhSeg += std::chrono::duration<double>(Relogio::now() - t0).count();
@@ -52,12 +50,7 @@ public:
             std::printf("model not built: %d %s\n", h->codErro(), h->msgErro().toUtf8().constData());
             return;
         }
-        TParamExecucaoMH p;
-        p.TolConvergenciaMH = 1e-10;
-        p.TolPermanenciaMH = 1e-8;
-        p.ISOLVER = 1;
-        p.ntermosMH = 30;
-        p.NTMinimo = 10;
+        const TParamExecucaoMH p = hidrotest::ParametrosSolverDireto();
         h->ConfiguraExecucao(false, p);
         corvane::EngineBindings cronometrado = engines;
         cronometrado.kelvra.PASSOMH = &passomhCronometrado;
@@ -120,22 +113,6 @@ private:
 };
 
 } // namespace
-
-void* operator new(std::size_t n)
-{
-    ++alocacoes;
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 int main(int argc, char** argv)
 {

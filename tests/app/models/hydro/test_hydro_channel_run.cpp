@@ -7,6 +7,7 @@
 // reaches the same levels.
 #include "ChannelFixture.h"
 #include "ClientDataSet.h"
+#include "RunSupport.h"
 #include "TADOQueryZv.h"
 #include "TExecMH.h"
 #include "TdmKqz.h"
@@ -72,12 +73,7 @@ protected:
         TExecMH thread;
         window.received.clear();
         ASSERT_TRUE(thread.CriaMH(&window, 1, 0, true, continua, true, inicio, std::nullopt, 0, 0, 0));
-        TParamExecucaoMH p;
-        p.TolConvergenciaMH = 1e-10;
-        p.TolPermanenciaMH = 1e-8;
-        p.ISOLVER = 1;
-        p.ntermosMH = 30;
-        p.NTMinimo = 10;
+        const TParamExecucaoMH p = ParametrosSolverDireto();
         thread.Configura(continua, p);
         thread.start();
         ASSERT_TRUE(modeltest::waitFor([&] { return thread.isFinished(); }, 240000));

@@ -6,6 +6,7 @@
 #include "ClientDataSet.h"
 #include "ExecutaHidro.h"
 #include "FakeKelvra.h"
+#include "RunSupport.h"
 #include "TFronteiraAbertaMH.h"
 #include "TFronteiraTerraMH.h"
 #include "TMalha.h"
@@ -40,12 +41,11 @@ protected:
     {
         auto h = constroi(true, false);
         EXPECT_EQ(h->codErro(), 0) << h->msgErro().toStdString();
-        TParamExecucaoMH p;
+        // Loose settings, so that the first steps' tighter ones show.
+        TParamExecucaoMH p = ParametrosSolverDireto();
         p.TolConvergenciaMH = 1e-6;
         p.TolPermanenciaMH = 1e-9;
-        p.ISOLVER = 1;
         p.ntermosMH = 12;
-        p.NTMinimo = 4;
         h->ConfiguraExecucao(false, p);
         window.received.clear();
         setModelEngines(&fake.tables);
