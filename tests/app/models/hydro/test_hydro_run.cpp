@@ -7,9 +7,15 @@
 #include "ExecutaHidro.h"
 #include "FakeKelvra.h"
 #include "RunSupport.h"
+#include "TAbsorcao.h"
+#include "TCondicaoInterna.h"
+#include "TEstrutura.h"
+#include "TEstruturasFlutuantes.h"
 #include "TFronteiraAbertaMH.h"
 #include "TFronteiraTerraMH.h"
 #include "TMalha.h"
+#include "TParamAlagaSeca.h"
+#include "TVento.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +27,38 @@
 
 namespace hidrotest {
 namespace {
+
+// The model with every field the engine call reads open to the tests.
+class HidroTeste : public HidroAberto {
+public:
+    explicit HidroTeste(const TCriaMH& a) : HidroAberto(a) {}
+    using THidro::absorcao;
+    using THidro::estrutura;
+    using THidro::fCNX;
+    using THidro::fComAbsorcao;
+    using THidro::fCondIntElev;
+    using THidro::fCondIntVel;
+    using THidro::fCORIF;
+    using THidro::fCourantMaximo;
+    using THidro::fCourantMedio;
+    using THidro::fDPO;
+    using THidro::fEF;
+    using THidro::fH;
+    using THidro::fNN2T;
+    using THidro::fNumIteracoes;
+    using THidro::fpowerEFI;
+    using THidro::fpowerEQF;
+    using THidro::fpowerVFI;
+    using THidro::fSNX;
+    using THidro::fTipoEfeitoOndas;
+    using THidro::fU0;
+    using THidro::fU2;
+    using THidro::fUBM;
+    using THidro::fV0;
+    using THidro::fV2;
+    using THidro::fW0;
+    using THidro::pas;
+};
 
 class HydroRun : public ChannelFixture {
 protected:
@@ -37,9 +75,12 @@ protected:
     void coluna(const QString& atribuicao) { exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET ") + atribuicao); }
 
     // Builds model 1 for a run with the real pre-processing, then runs it on the fake engine.
-    std::unique_ptr<HidroAberto> executa()
+    std::unique_ptr<HidroTeste> executa()
     {
-        auto h = constroi(true, false);
+        if (!module)
+            open();
+        auto h = std::make_unique<HidroTeste>(argumentos(true, false));
+        modelo = h.get();
         EXPECT_EQ(h->codErro(), 0) << h->msgErro().toStdString();
         // Loose settings, so that the first steps' tighter ones show.
         TParamExecucaoMH p = ParametrosSolverDireto();
@@ -66,6 +107,7 @@ protected:
     }
 
     FakeKelvra fake;
+    HidroTeste* modelo = nullptr; // the model being run
 };
 
 TEST_F(HydroRun, MessagesOfARunInOrder)
@@ -102,67 +144,189 @@ TEST_F(HydroRun, MessagesOfARunInOrder)
     EXPECT_EQ(courant.readLine().trimmed(), QByteArray("Elemento X Y #Courant"));
 }
 
+// Every argument of the second step against the field the engine must get
+// there: the model's arrays by address, counts, switches, times and
+// constants by value, and the loop's own arrays by their content.
+std::vector<std::pair<int, Argumento>> esperados(const HidroTeste& h)
+{
+    const TMalha& m = *h.Malha;
+    const auto& fa = *h.fFA;
+    const auto& ft = *h.fFT;
+    const auto& ab = *h.absorcao;
+    const auto& es = *h.estrutura;
+    const auto& ce = *h.fCondIntElev;
+    const auto& cv = *h.fCondIntVel;
+    const auto& pas = *h.pas;
+    const TParamGMRES& g = h.ParamGMRES();
+    const auto n32 = [](auto v) { return Argumento(static_cast<int32_t>(v)); };
+    const auto ptr = [](const void* p) { return Argumento(p); };
+    return {{1, ptr(h.fHN.data())},
+            {2, ptr(h.fSNX.data())},
+            {3, ptr(h.fCNX.data())},
+            {4, ptr(h.fCORIF.data())},
+            {5, ptr(h.fEdVis.data())},
+            {6, ptr(fa.BV1.data())},
+            {7, ptr(ft.BV2.data())},
+            {8, ptr(ft.ZALAGA.data())},
+            {9, ptr(h.Vento->TSX1().data())},
+            {10, ptr(h.Vento->TSY1().data())},
+            {11, ptr(h.Vento->TSX().data())},
+            {12, ptr(h.Vento->TSY().data())},
+            {13, ptr(h.fU0.data())},
+            {14, ptr(h.fU2.data())},
+            {15, ptr(h.fV0.data())},
+            {16, ptr(h.fV2.data())},
+            {17, ptr(h.fW0.data())},
+            {19, ptr(ab.CABSOR.data())},
+            {20, ptr(ab.UAB.data())},
+            {21, ptr(ab.VAB.data())},
+            {22, ptr(ab.EAB.data())},
+            {23, ptr(m.nos.X.data())},
+            {24, ptr(m.nos.Y.data())},
+            {25, ptr(h.fH.data())},
+            {27, ptr(m.nos.Rugosidade.data())},
+            {28, ptr(h.fEUV1.data())},
+            {29, ptr(h.fEUV2.data())},
+            {30, ptr(h.fGRHS.data())},
+            {33, ptr(fa.tempoRad.data())},
+            {35, ptr(es.fCoefArrasto.data())},
+            {36, ptr(es.fAltura.data())},
+            {37, ptr(es.fLargura.data())},
+            {38, ptr(es.fAreaSecao.data())},
+            {39, ptr(h.fUBM.data())},
+            {40, ptr(h.fDPO.data())},
+            {45, ptr(ce.fPNCI.data())},
+            {46, ptr(cv.fPNCI.data())},
+            {48, ptr(h.fEF->fDfe.data())},
+            {49, ptr(h.fEF->fZfix.data())},
+            {51, ptr(h.fNim.data())},
+            {52, ptr(h.fNN2T.data())},
+            {53, ptr(m.NODREP.data())},
+            {54, ptr(h.fNODCON.data())},
+            {55, ptr(fa.MNX1.data())},
+            {56, ptr(h.fDryNode.data())},
+            {57, ptr(ab.LISTA.data())},
+            {58, ptr(m.Elementos.data())},
+            {59, ptr(fa.NBV1.data())},
+            {60, ptr(ft.NBV2.data())},
+            {61, ptr(ft.nn2c.data())},
+            {62, ptr(es.fQuantidade.data())},
+            {63, ptr(es.fNo.data())},
+            {64, ptr(ab.fModoAbsorcao.data())},
+            {65, ptr(ce.fNCI.data())},
+            {66, ptr(cv.fNCI.data())},
+            {67, ptr(&h.fSfwx)},
+            {68, ptr(&h.fSfwy)},
+            {69, ptr(&h.fSfwt)},
+            {70, ptr(&h.fCourantMedio)},
+            {71, ptr(&h.fCourantMaximo)},
+            {72, n32(m.NumElementos)},
+            {73, n32(m.numNos)},
+            {74, n32(ft.nn2c.size())},
+            {75, n32(h.fTipo3D)},
+            {76, n32(h.fNumPontosVertical)},
+            {77, n32(fa.NN1)},
+            {78, n32(ft.NN2)},
+            {79, n32(h.fNim.size())},
+            {80, n32(3 * m.numNos)},
+            {81, n32(h.Vento->geral().GetTipo())},
+            {82, n32(h.fModoViscosidade)},
+            {83, n32(fa.tipo)},
+            {84, n32(ft.tipo)},
+            {85, n32(ft.modoVertices)},
+            {86, n32(ft.MQBV2)},
+            {87, n32(fa.NSBT)},
+            {88, n32(fa.NSBI)},
+            {89, n32(ab.fNumNos)},
+            {90, n32(es.fNumeroTotal)},
+            {91, n32(h.fEQF)},
+            {92, n32(h.fEFI)},
+            {93, n32(h.fVFI)},
+            {94, n32(h.fSolver)},
+            {95, n32(g.numTermosExec)},
+            {96, n32(h.fComAdveccao)},
+            {97, n32(h.fComAbsorcao)},
+            {98, n32(g.ModoIntegracao)},
+            {99, n32(h.fTipoEfeitoOndas)},
+            {100, n32(ce.fCOMCINT)},
+            {101, n32(ce.fNumNosCond)},
+            {102, n32(cv.fCOMCINT)},
+            {103, n32(cv.fNumNosCond)},
+            {104, n32(g.metodoSolucao)},
+            {105, Argumento(h.fTempo)},
+            {106, Argumento(h.fTempoInicialSimulacao)},
+            {107, Argumento(h.fTempoFinalSimulacao)},
+            {108, Argumento(h.passoTempoExecucaoModelo())},
+            {109, Argumento(0.0)}, // no sediment model
+            {110, Argumento(h.fCteVonKarman)},
+            {111, Argumento(m.Local().CteGravidade())},
+            {112, Argumento(h.fSedv)},
+            {113, Argumento(h.fZBST)},
+            {114, Argumento(ft.CoefDeslizamento)},
+            {115, Argumento(ft.TaludeMaximo)},
+            {116, Argumento(m.AreaBaciaExterna)}, // not positive: the area itself
+            {117, Argumento(g.tolConvExec)},
+            {118, Argumento(g.tolPermExec)},
+            {119, Argumento(h.fpowerEQF)},
+            {120, Argumento(h.fpowerEFI)},
+            {121, Argumento(h.fpowerVFI)},
+            {122, Argumento(m.MassaEspecificaAgua)},
+            {123, Argumento(pas.fPermeabilidadeMeioPoroso)},
+            {124, Argumento(pas.fEspessuraMeioPoroso)},
+            {125, Argumento(pas.fEspessuraZonaTrans)},
+            {126, Argumento(pas.fAssimetriaTransicao)},
+            {127, Argumento(pas.fFatorRugosidade)},
+            {128, Argumento(h.fCalibradorCeleridade)},
+            {130, ptr(&h.fNumIteracoes)}};
+}
+
 TEST_F(HydroRun, EveryPassomhArgumentInItsPosition)
 {
     canal();
     coluna(QStringLiteral("MDHTEMPOFINALSIMULACAO=120"));
-    const auto h = executa();
+    std::vector<std::pair<int, Argumento>> esperado;
+    double area = 0, profundidadeAntes = 0, densidade = 0, fluxo = 0, ondas = 0, porElemento = 0;
+    fake.aoPassomh = [&](const KelvraPassomhArgs& a) {
+        if (fake.passomh.size() != 2)
+            return;
+        esperado = esperados(*modelo);
+        for (int i = 0; i < a.NN; ++i) {
+            area += a.AREANO[i];
+            profundidadeAntes = std::max(profundidadeAntes, std::abs(a.HANT[i] - profundidade));
+            densidade = std::max({densidade, std::abs(a.RO[i]), std::abs(a.RO3D[i]), std::abs(a.RO3D[a.NN + i])});
+            fluxo = std::max(fluxo, std::abs(a.PEI[i]));
+            ondas = std::max({ondas, std::abs(a.SXX[i]), std::abs(a.SYY[i]), std::abs(a.SXY[i]), std::abs(a.WMSL[i])});
+        }
+        for (int e = 0; e < a.NE; ++e)
+            porElemento = std::max(porElemento, std::abs(a.DTELE[e]));
+    };
+    executa();
     ASSERT_EQ(fake.passomh.size(), 2u);
+    ASSERT_FALSE(esperado.empty());
     const std::vector<Argumento> p = porPosicao(fake.passomh[1]);
     ASSERT_EQ(p.size(), 130u);
-    for (int k = 1; k <= 130; ++k) {
-        const Argumento& a = p[static_cast<size_t>(k - 1)];
-        const bool endereco = k <= 71 || k >= 129, inteiro = k >= 72 && k <= 104;
-        EXPECT_EQ(std::holds_alternative<const void*>(a), endereco) << "argument " << k;
-        EXPECT_EQ(std::holds_alternative<int32_t>(a), inteiro) << "argument " << k;
-        EXPECT_EQ(std::holds_alternative<double>(a), !endereco && !inteiro) << "argument " << k;
+    std::vector<bool> visto(131, false);
+    for (const auto& [k, v] : esperado) {
+        EXPECT_EQ(p[static_cast<size_t>(k - 1)], v) << "argument " << k;
+        visto[static_cast<size_t>(k)] = true;
     }
-    const TMalha& m = *h->Malha;
-    const auto ptr = [&](int k) { return std::get<const void*>(p[static_cast<size_t>(k - 1)]); };
-    const auto i32 = [&](int k) { return std::get<int32_t>(p[static_cast<size_t>(k - 1)]); };
-    const auto dbl = [&](int k) { return std::get<double>(p[static_cast<size_t>(k - 1)]); };
-    EXPECT_EQ(ptr(1), h->fHN.data());
-    EXPECT_EQ(ptr(5), h->fEdVis.data());
-    EXPECT_EQ(ptr(6), h->fFA->BV1.data());
-    EXPECT_EQ(ptr(7), h->fFT->BV2.data());
-    EXPECT_EQ(ptr(23), m.nos.X.data());
-    EXPECT_EQ(ptr(24), m.nos.Y.data());
-    EXPECT_EQ(ptr(27), m.nos.Rugosidade.data());
-    EXPECT_EQ(ptr(28), h->fEUV1.data());
-    EXPECT_EQ(ptr(29), h->fEUV2.data());
-    EXPECT_EQ(ptr(30), h->fGRHS.data());
-    EXPECT_EQ(ptr(53), m.NODREP.data());
-    EXPECT_EQ(ptr(54), h->fNODCON.data());
-    EXPECT_EQ(ptr(55), h->fFA->MNX1.data());
-    EXPECT_EQ(ptr(56), h->fDryNode.data());
-    EXPECT_EQ(ptr(58), m.Elementos.data());
-    EXPECT_EQ(ptr(59), h->fFA->NBV1.data());
-    EXPECT_EQ(ptr(60), h->fFT->NBV2.data());
-    EXPECT_EQ(ptr(61), h->fFT->nn2c.data());
-    EXPECT_EQ(ptr(67), &h->fSfwx);
-    EXPECT_EQ(ptr(69), &h->fSfwt);
-    EXPECT_EQ(i32(72), m.NumElementos);
-    EXPECT_EQ(i32(73), m.numNos);
-    EXPECT_EQ(i32(74), static_cast<int32_t>(h->fFT->nn2c.size()));
-    EXPECT_EQ(i32(75), h->fTipo3D);
-    EXPECT_EQ(i32(76), h->fNumPontosVertical);
-    EXPECT_EQ(i32(77), h->fFA->NN1);
-    EXPECT_EQ(i32(78), h->fFT->NN2);
-    EXPECT_EQ(i32(80), 3 * m.numNos);
-    EXPECT_EQ(i32(83), h->fFA->tipo);
-    EXPECT_EQ(i32(84), h->fFT->tipo);
-    EXPECT_EQ(i32(86), h->fFT->MQBV2);
-    EXPECT_EQ(i32(94), 1) << "the direct solver";
-    EXPECT_EQ(i32(95), 30) << "the first ten steps run with at least 30 terms";
-    EXPECT_EQ(dbl(105), 120.0);
-    EXPECT_EQ(dbl(106), 0.0);
-    EXPECT_EQ(dbl(107), 120.0);
-    EXPECT_EQ(dbl(108), 60.0);
-    EXPECT_EQ(dbl(111), 9.81);
-    EXPECT_EQ(dbl(117), 1e-8) << "tight tolerance while the run starts";
-    EXPECT_EQ(dbl(118), 1e-12);
-    EXPECT_EQ(dbl(122), 1000.0);
-    EXPECT_EQ(ptr(129) != nullptr && ptr(130) != nullptr, true);
+    // The loop's own arrays, by content: nodal areas of the whole channel,
+    // the depth before the bed change, no density, flux or waves.
+    EXPECT_NEAR(area, nx * lado * ny * lado, 1e-6) << "argument 34";
+    EXPECT_EQ(profundidadeAntes, 0.0) << "argument 26";
+    EXPECT_EQ(densidade, 0.0) << "arguments 18, 31";
+    EXPECT_EQ(fluxo, 0.0) << "argument 32";
+    EXPECT_EQ(ondas, 0.0) << "arguments 41-44";
+    EXPECT_EQ(porElemento, 0.0) << "argument 50 starts at zero";
+    for (int k : {18, 26, 31, 32, 34, 41, 42, 43, 44, 47, 50, 129}) {
+        EXPECT_NE(std::get<const void*>(p[static_cast<size_t>(k - 1)]), nullptr) << "argument " << k;
+        visto[static_cast<size_t>(k)] = true;
+    }
+    for (int k = 1; k <= 130; ++k)
+        EXPECT_TRUE(visto[static_cast<size_t>(k)]) << "argument " << k << " is not checked";
+    EXPECT_EQ(std::get<int32_t>(p[95 - 1]), 30) << "the first ten steps run with at least 30 terms";
+    EXPECT_EQ(std::get<double>(p[117 - 1]), 1e-8) << "and tight tolerances";
+    EXPECT_EQ(std::get<double>(p[118 - 1]), 1e-12);
     EXPECT_EQ(fake.chamadas.back(), "LIBERAMEM");
 }
 
