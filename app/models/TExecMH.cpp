@@ -39,7 +39,9 @@ void TExecMH::Configura(bool Continua, const TParamExecucaoMH& p)
 
 void TExecMH::AlteraParamExecucao(const TParamExecucaoMH& p)
 {
-    if (fModelo)
+    if (fAceitaAjustes.load())
+        fParametros.put(p);
+    else if (fModelo)
         fModelo->AlteraParamExecucao(p);
 }
 
@@ -70,6 +72,7 @@ void TExecMH::run()
         explicit Accepting(TExecMH& x) : t(x)
         {
             t.fAjustes.takeAll();
+            t.fParametros.takeAll();
             t.fModelo->setEntrePassos([this] { t.AplicaAjustes(); });
             t.fAceitaAjustes.store(true);
         }
@@ -78,6 +81,9 @@ void TExecMH::run()
             t.fAceitaAjustes.store(false);
             t.fModelo->setEntrePassos({});
             t.fAjustes.takeAll();
+            // Settings that came too late for the run are kept for the next.
+            for (const TParamExecucaoMH& p : t.fParametros.takeAll())
+                t.fModelo->AlteraParamExecucao(p);
         }
     } accepting(*this);
     TExecModelo<HydroModel>::run();
@@ -85,6 +91,8 @@ void TExecMH::run()
 
 void TExecMH::AplicaAjustes()
 {
+    for (const TParamExecucaoMH& p : fParametros.takeAll())
+        fModelo->AlteraParamExecucao(p);
     for (const Ajuste& a : fAjustes.takeAll())
         aplica(a);
 }

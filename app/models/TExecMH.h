@@ -74,7 +74,8 @@ public:
     bool CriaMH(QObject* windowHnd, int mdhid, int modoIntegeracao, bool iraExecutar, bool Continua, bool Verifica,
                 std::optional<double> TIMINIC, std::optional<double> TIMLIMC, double dtc, double dtMQA, double dtMS);
     void Configura(bool Continua, const TParamExecucaoMH& p);
-    // Changes the solver settings while the run goes on.
+    // Changes the solver settings: while a run goes on they wait in the
+    // mailbox for the worker, which applies them between two steps.
     void AlteraParamExecucao(const TParamExecucaoMH& p);
     // Clears the running flags of the coupled wave-generation and quality
     // models, then the hydrodynamic model's.
@@ -97,5 +98,6 @@ private:
     void aplica(const Ajuste& a);
 
     corvane::Mailbox<Ajuste> fAjustes;
+    corvane::Mailbox<TParamExecucaoMH> fParametros; // new solver settings, applied between steps
     std::atomic<bool> fAceitaAjustes{false};
 };

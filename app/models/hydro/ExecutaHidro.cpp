@@ -274,6 +274,9 @@ void THidro::LacoPreparaPassos()
     L.indPassoLimite = L.indPassoTeto = static_cast<int32_t>(pos - fPassosTempo.begin());
     L.tempoMudancaPasso = fTempoInicialSimulacao;
     fCourantMaximo = std::numeric_limits<double>::max();
+    L.solver = fSolver;
+    L.metodoSolucao = fParamGMRES.metodoSolucao;
+    L.modoIntegracao = fParamGMRES.ModoIntegracao;
 }
 
 // The end sequence: final status, the engine and the run's arrays released,

@@ -33,6 +33,8 @@ struct EstadoLacoHidro {
     std::vector<double> courantElem, auxElem;
     std::vector<double> auxSoleira1, auxSoleira2, auxDuto1, auxDuto2;
     bool comEstruturas = false; // weirs or pipes: DUTOSOL before every step
+    // Fixed for the run: the engine keeps what its first step was given.
+    int32_t solver = 0, metodoSolucao = 0, modoIntegracao = 0;
     double razaoPassoSed = 0;
     double razaoBaciaExterna = 0;
     int32_t indPassoLimite = 0;

@@ -287,17 +287,17 @@ void THidro::ChamaPASSOMH()
     a.EQF = fEQF;
     a.EFI = fEFI;
     a.VFI = fVFI;
-    a.Solver = fSolver;
+    a.Solver = L.solver;
     a.NumTermos = fParamGMRES.numTermosExec;
     a.ComAdveccao = fComAdveccao;
     a.ComAbsorcao = fComAbsorcao;
-    a.ModoIntegracao = fParamGMRES.ModoIntegracao;
+    a.ModoIntegracao = L.modoIntegracao;
     a.TipoEfeitoOndas = fTipoEfeitoOndas;
     a.COMCINTE = fCondIntElev->fCOMCINT;
     a.NumNosCondE = fCondIntElev->fNumNosCond;
     a.COMCINTV = fCondIntVel->fCOMCINT;
     a.NumNosCondV = fCondIntVel->fNumNosCond;
-    a.MetodoSolucao = fParamGMRES.metodoSolucao;
+    a.MetodoSolucao = L.metodoSolucao;
     // 105-128 times, constants, tolerances, porous layer
     a.Tempo = fTempo;
     a.TempoInicial = fTempoInicialSimulacao;

@@ -11,6 +11,7 @@
 #include "TCondicaoInterna.h"
 #include "TEstrutura.h"
 #include "TEstruturasFlutuantes.h"
+#include "TExecMH.h"
 #include "TFronteiraAbertaMH.h"
 #include "TFronteiraTerraMH.h"
 #include "TMalha.h"
@@ -411,6 +412,49 @@ TEST_F(HydroRun, RunShorterThanOneStepStillWritesTheInitialResults)
     const std::vector<int> n = numeros();
     EXPECT_EQ(n, std::vector<int>({1029, 1029, 1029, 1036, 1073, 1030, 1031, 1032, 1025}));
     EXPECT_TRUE(QFile::exists(h->ArquivoResultado(QStringLiteral("M"), 0)));
+}
+
+// Settings changed in the window while the run goes on reach it between two
+// steps through the thread's mailbox; the solver, the solution method and
+// the integration mode stay as the run began.
+TEST_F(HydroRun, NewSettingsReachTheRunBetweenStepsButTheSolverStays)
+{
+    canal();
+    coluna(QStringLiteral("MDHTEMPOFINALSIMULACAO=1200"));
+    open();
+    RegistraModeloHidro();
+    TExecMH thread;
+    ASSERT_TRUE(thread.CriaMH(&window, 1, 0, true, false, false, std::nullopt, std::nullopt, 0, 0, 0));
+    thread.Configura(false, ParametrosSolverDireto());
+    bool enviou = false;
+    window.onMessage = [&](corvane::WindowMessage& m) {
+        if (m.number() != 1033 || enviou)
+            return;
+        enviou = true;
+        TParamExecucaoMH q = ParametrosSolverDireto();
+        q.ISOLVER = 2;
+        q.ModoIntegracaoMH = 1;
+        q.modoSolucaoMH = 1;
+        q.TolConvergenciaMH = 1e-4;
+        q.ntermosMH = 40;
+        thread.AlteraParamExecucao(q);
+    };
+    setModelEngines(&fake.tables);
+    thread.start();
+    ASSERT_TRUE(modeltest::waitFor([&] { return thread.isFinished(); }, 60000));
+    QCoreApplication::processEvents();
+    setModelEngines(&engines);
+    EXPECT_TRUE(enviou);
+    ASSERT_EQ(fake.passomh.size(), 20u);
+    for (const KelvraPassomhArgs& a : fake.passomh) {
+        EXPECT_EQ(a.Solver, 1);
+        EXPECT_EQ(a.ModoIntegracao, 0);
+        EXPECT_EQ(a.MetodoSolucao, 0);
+    }
+    // After the first ten steps the user's settings hold: the new ones.
+    EXPECT_EQ(fake.passomh.back().TolConv, 1e-4);
+    EXPECT_EQ(fake.passomh.back().NumTermos, 40);
+    EXPECT_EQ(numeros().back(), 1025);
 }
 
 // A file that cannot be written (a folder stands in its place) in the second
