@@ -5,7 +5,7 @@
 // counted between consecutive engine calls; the steps that write results or
 // report progress are listed apart).
 //
-// Run by hand: bench_hydro_run [elements along] [elements across].
+// Run by hand: bench_hydro_run [elements along] [elements across] [solver: 1 direct, 2 iterative].
 #include "ChannelFixture.h"
 #include "ClientDataSet.h"
 #include "ResultadosHidro.h"
@@ -24,10 +24,13 @@ namespace {
 using Relogio = std::chrono::steady_clock;
 double passomhSeg = 0;
 std::vector<long long> alocacoesNaEntrada; // allocation count at each PASSOMH entry
+std::vector<size_t> mensagensNaEntrada;    // messages received by then
+const modeltest::RecordingWindow* janela = nullptr;
 
 void passomhCronometrado(CORVANE_PARAMS(KELVRA_PASSOMH_ARGS))
 {
     alocacoesNaEntrada.push_back(hydro_test::allocationCount());
+    mensagensNaEntrada.push_back(janela ? janela->received.size() : 0);
     const auto t0 = Relogio::now();
     ::PASSOMH(CORVANE_ARG_NAMES(KELVRA_PASSOMH_ARGS));
     passomhSeg += std::chrono::duration<double>(Relogio::now() - t0).count();
@@ -36,8 +39,11 @@ void passomhCronometrado(CORVANE_PARAMS(KELVRA_PASSOMH_ARGS))
 class Bancada : public hidrotest::ChannelFixture {
 public:
     void TestBody() override {}
-    void roda(int along, int across)
+    void roda(int along, int across, int solver)
     {
+        janela = &window;
+        alocacoesNaEntrada.reserve(1000); // the bench's own records allocate nothing in the run
+        mensagensNaEntrada.reserve(1000);
         nx = along;
         ny = across;
         SetUp();
@@ -50,7 +56,8 @@ public:
             std::printf("model not built: %d %s\n", h->codErro(), h->msgErro().toUtf8().constData());
             return;
         }
-        const TParamExecucaoMH p = hidrotest::ParametrosSolverDireto();
+        TParamExecucaoMH p = hidrotest::ParametrosSolverDireto();
+        p.ISOLVER = solver;
         h->ConfiguraExecucao(false, p);
         corvane::EngineBindings cronometrado = engines;
         cronometrado.kelvra.PASSOMH = &passomhCronometrado;
@@ -73,9 +80,13 @@ private:
         std::printf("run (set-up, steps, results, end): %.1f ms per step\n", 1000 * total / passos);
         std::printf("inside PASSOMH: %.1f ms per step, %.1f %% of the run\n", 1000 * passomhSeg / passos,
                     100 * passomhSeg / total);
+        // Steps 2.. that sent no message (no result, no progress report).
         long long maximo = 0;
-        int comAlocacao = 0;
+        int quietos = 0, comAlocacao = 0;
         for (size_t k = 1; k + 1 < passos; ++k) {
+            if (mensagensNaEntrada[k + 1] != mensagensNaEntrada[k])
+                continue;
+            ++quietos;
             const long long n = alocacoesNaEntrada[k + 1] - alocacoesNaEntrada[k];
             if (n > 0) {
                 ++comAlocacao;
@@ -83,8 +94,13 @@ private:
                 std::printf("  step %zu (t = %g s): %lld allocations\n", k + 1, 60.0 * (k + 1), n);
             }
         }
-        std::printf("steps 2..%zu with allocations: %d (at most %lld); messages sent: %zu\n", passos, comAlocacao,
-                    maximo, window.received.size());
+        std::printf("steps without messages: %d, of which %d allocate (at most %lld each)\n", quietos, comAlocacao,
+                    maximo);
+        for (const auto& r : window.received)
+            if (r.number == 1026 || r.number == 1027)
+                std::printf("message %d: %s\n", r.number, r.status.msg.toUtf8().constData());
+        std::printf("messages: %zu, last %d\n", window.received.size(),
+                    window.received.empty() ? 0 : window.received.back().number);
         (void)h;
     }
     // One M file of the whole mesh through the run's writer.
@@ -119,7 +135,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int along = argc > 1 ? std::atoi(argv[1]) : 250;
     const int across = argc > 2 ? std::atoi(argv[2]) : 19;
+    const int solver = argc > 3 ? std::atoi(argv[3]) : 1; // 1 direct, else iterative
     Bancada b;
-    b.roda(along, across);
+    b.roda(along, across, solver);
     return 0;
 }
