@@ -4,6 +4,7 @@
 // code that ends the run, and a run too short for one step.
 #include "ChannelFixture.h"
 #include "ClientDataSet.h"
+#include "DatabaseError.h"
 #include "ExecutaHidro.h"
 #include "FakeKelvra.h"
 #include "RunSupport.h"
@@ -480,6 +481,23 @@ TEST_F(HydroRun, SetUpFailuresTellTheWindow)
         EXPECT_EQ(fake.liberamem, 1) << bloqueio;
         QDir(pasta).removeRecursively();
     }
+}
+
+// A result folder that cannot be made stops the run before it starts: the
+// error reaches the caller and the model is not left running.
+TEST_F(HydroRun, ResultFolderThatCannotBeMadeLeavesTheModelStopped)
+{
+    canal();
+    exec(QStringLiteral("UPDATE ESTUDO SET ESTDIRETORIOBASE='%1'").arg(scratch.path(QStringLiteral("nenhum/estudo"))));
+    open();
+    auto h = std::make_unique<HidroTeste>(argumentos(true, false));
+    h->ConfiguraExecucao(false, ParametrosSolverDireto());
+    setModelEngines(&fake.tables);
+    EXPECT_THROW(h->Executa(), corvane::EAbort);
+    setModelEngines(&engines);
+    EXPECT_FALSE(h->executando());
+    EXPECT_EQ(recebidas(1026).size(), 1u);
+    EXPECT_EQ(fake.passomh.size(), 0u);
 }
 
 TEST(HydroRunEstimate, RemainingTimeNeedsElapsedModelTime)
