@@ -23,8 +23,9 @@ namespace {
 
 using Relogio = std::chrono::steady_clock;
 double passomhSeg = 0;
-std::vector<long long> alocacoesNaEntrada; // allocation count at each PASSOMH entry
-std::vector<size_t> mensagensNaEntrada;    // messages received by then
+Relogio::time_point primeiroPasso, ultimoPasso; // entry of the first and exit of the last engine step
+std::vector<long long> alocacoesNaEntrada;      // allocation count at each PASSOMH entry
+std::vector<size_t> mensagensNaEntrada;         // messages received by then
 const modeltest::RecordingWindow* janela = nullptr;
 
 void passomhCronometrado(CORVANE_PARAMS(KELVRA_PASSOMH_ARGS))
@@ -32,8 +33,11 @@ void passomhCronometrado(CORVANE_PARAMS(KELVRA_PASSOMH_ARGS))
     alocacoesNaEntrada.push_back(hydro_test::allocationCount());
     mensagensNaEntrada.push_back(janela ? janela->received.size() : 0);
     const auto t0 = Relogio::now();
+    if (alocacoesNaEntrada.size() == 1)
+        primeiroPasso = t0;
     ::PASSOMH(CORVANE_ARG_NAMES(KELVRA_PASSOMH_ARGS));
-    passomhSeg += std::chrono::duration<double>(Relogio::now() - t0).count();
+    ultimoPasso = Relogio::now();
+    passomhSeg += std::chrono::duration<double>(ultimoPasso - t0).count();
 }
 
 class Bancada : public hidrotest::ChannelFixture {
@@ -77,9 +81,10 @@ private:
     {
         const size_t passos = alocacoesNaEntrada.size();
         std::printf("channel %d x %d elements, %d nodes, %zu steps\n", nx, ny, numNos(), passos);
-        std::printf("run (set-up, steps, results, end): %.1f ms per step\n", 1000 * total / passos);
-        std::printf("inside PASSOMH: %.1f ms per step, %.1f %% of the run\n", 1000 * passomhSeg / passos,
-                    100 * passomhSeg / total);
+        const double passosSeg = std::chrono::duration<double>(ultimoPasso - primeiroPasso).count();
+        std::printf("whole run: %.2f s (set-up and end %.2f s)\n", total, total - passosSeg);
+        std::printf("steps: %.1f ms per step, of which PASSOMH %.1f ms (%.1f %%)\n", 1000 * passosSeg / passos,
+                    1000 * passomhSeg / passos, 100 * passomhSeg / passosSeg);
         // Steps 2.. that sent no message (no result, no progress report).
         long long maximo = 0;
         int quietos = 0, comAlocacao = 0;
