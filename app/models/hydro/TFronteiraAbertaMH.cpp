@@ -445,7 +445,9 @@ bool TFronteiraAbertaMH::EstacoesMareProximas() const
 }
 
 // Rows are matched to their node, so a stored order that differs from the
-// load order cannot give a node another node's angle.
+// load order cannot give a node another node's angle. Angles are stored in
+// (-180, 180]: the pre-processing's atan2 of a zero sine may say -180 for a
+// normal along -x.
 void TFronteiraAbertaMH::GravaAngulosNormais() const
 {
     TADOQueryZv q(&ProjectConnection(),
@@ -460,7 +462,10 @@ void TFronteiraAbertaMH::GravaAngulosNormais() const
         if (i < 0)
             continue;
         const QString tipoNo = q.valueAt(r, 1).toString().trimmed();
-        const QString angulo = RealParaTexto(anx1[static_cast<size_t>(i)]);
+        double a = anx1[static_cast<size_t>(i)];
+        if (a <= -180)
+            a += 360;
+        const QString angulo = RealParaTexto(a);
         QString sets = QStringLiteral("CFRANGNORMALXCALCABERTA=%1").arg(angulo);
         if (tipoNo != QLatin1String("1") && tipoNo != QLatin1String("2"))
             sets += QStringLiteral(",CFRANGNORMALX=%1").arg(angulo);
