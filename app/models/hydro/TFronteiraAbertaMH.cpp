@@ -210,29 +210,37 @@ void TFronteiraAbertaMH::PreparaSeries()
     if (!fPassosContados)
         ContaPassos();
     const double t0 = fKelvra.TempoInicialModelo();
-    const QString arquivo = ProjectConnection().fileName();
     if (tipo == 3) {
         fElevacao.define(NN1, NumMaxInf, t0, intervaloTempo);
-        fQryElevacao = std::make_unique<TConsultaAmostra>(
-            arquivo, QStringLiteral("SELECT EF.NONUMERO,EF.EFRELEVACAO FROM ELEVACAOFRONTEIRAABERTA EF, FRONTEIRA F "
-                                    "WHERE MDHID =%1 AND EFRPASSOTEMPO=:PASSOTEMPO AND F.NONUMERO=EF.NONUMERO AND "
-                                    "F.MALID = EF.MALID ORDER BY F.FROPOSICAOCONABERTO")
-                         .arg(fMDHID));
+        fSqlElevacao = QStringLiteral("SELECT EF.NONUMERO,EF.EFRELEVACAO FROM ELEVACAOFRONTEIRAABERTA EF, FRONTEIRA F "
+                                      "WHERE MDHID =%1 AND EFRPASSOTEMPO=:PASSOTEMPO AND F.NONUMERO=EF.NONUMERO AND "
+                                      "F.MALID = EF.MALID ORDER BY F.FROPOSICAOCONABERTO")
+                           .arg(fMDHID);
     }
     if (fUtilizaGNMD) {
         fGerador.define(NN1, NumMaxInfSGNMD, t0, intervaloTempoSGNMD);
-        fQryGerador = std::make_unique<TConsultaAmostra>(
-            arquivo, QStringLiteral("SELECT SGNNIVEL,SFAID FROM SERIEGERADORNMD WHERE SGNPASSOTEMPO=:PASSOTEMPO "));
+        fSqlGerador = QStringLiteral("SELECT SGNNIVEL,SFAID FROM SERIEGERADORNMD WHERE SGNPASSOTEMPO=:PASSOTEMPO ");
     }
     if (fUtilizaNivelVar) {
         fNivelVar.define(NN1, fNumMaxInfNivelVar, t0, fintervaloTempoNivelVar);
-        fQryNivelVar = std::make_unique<TConsultaAmostra>(
-            arquivo, QStringLiteral("SELECT ENVCOORDENADAX,ENVCOORDENADAY,VNVNIVEL FROM ESTACAONIVELVARIAVEL E, "
-                                    "VALORNIVELVARIAVEL V WHERE VNVPASSOTEMPO=:PASSOTEMPO AND E.MDHID=%1 AND "
-                                    "E.ENVID=V.ENVID ORDER BY E.ENVID")
-                         .arg(fMDHID));
+        fSqlNivelVar = QStringLiteral("SELECT ENVCOORDENADAX,ENVCOORDENADAY,VNVNIVEL FROM ESTACAONIVELVARIAVEL E, "
+                                      "VALORNIVELVARIAVEL V WHERE VNVPASSOTEMPO=:PASSOTEMPO AND E.MDHID=%1 AND "
+                                      "E.ENVID=V.ENVID ORDER BY E.ENVID")
+                           .arg(fMDHID);
     }
+    LiberaConsultas();
     fSeriesPreparadas = true;
+}
+
+void TFronteiraAbertaMH::LiberaConsultas()
+{
+    const QString arquivo = ProjectConnection().fileName();
+    const auto nova = [&](const QString& sql) {
+        return sql.isEmpty() ? nullptr : std::make_unique<TConsultaAmostra>(arquivo, sql);
+    };
+    fQryElevacao = nova(fSqlElevacao);
+    fQryGerador = nova(fSqlGerador);
+    fQryNivelVar = nova(fSqlNivelVar);
 }
 
 // Rows are matched to their node; a node without a row in this step keeps

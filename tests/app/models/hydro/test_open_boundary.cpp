@@ -106,8 +106,10 @@ TEST_F(OpenBoundary, SeriesAreCountedPerNodeAndMatchedByNode)
     h->fFA->Recupera(900, 60);
     for (int j = 0; j <= 2 * ny; ++j)
         EXPECT_NEAR(bv1(*h, j), 0.1 * j + 0.01 * j + 0.1 * (1 + 900.0 / 600), 1e-9) << j;
-    // One call 2100 s later (a step far longer than the interval): the window
-    // catches up instead of lagging behind.
+    // One call 2100 s later (a step far longer than the interval), on a
+    // connection of the caller's thread: the window catches up instead of
+    // lagging behind.
+    h->fFA->LiberaConsultas();
     h->fFA->Recupera(3000, 2100);
     for (int j = 0; j <= 2 * ny; ++j)
         EXPECT_NEAR(bv1(*h, j), 0.1 * j + 0.01 * j + 0.1 * (1 + 3000.0 / 600), 1e-9) << j;
@@ -148,7 +150,8 @@ TEST_F(OpenBoundary, DifferentialMeanLevelFollowsTheDistanceFromTheAxis)
     modelo(QStringLiteral("MDHUTILIZAGNMD=1, MDHINTTEMPOSERIEGMND=600"));
     const auto h = constroi();
     EXPECT_EQ(h->fFA->NumMaxInfSGNMD, 6);
-    h->fFA->Recupera(1800, 60);
+    h->fFA->Recupera(0, 60);
+    h->fFA->Recupera(1800, 1800); // three series steps in one call: the window keeps up
     const double v = 0.001 * (1 + 1800.0 / 600);
     for (int j = 0; j <= 3; ++j)
         EXPECT_NEAR(bv1(*h, j), -2 * y(no(0, j)) * v + 0.1 * j, 1e-9) << j;
