@@ -212,9 +212,10 @@ void TFronteiraAbertaMH::PreparaSeries()
     const double t0 = fKelvra.TempoInicialModelo();
     if (tipo == 3) {
         fElevacao.define(NN1, NumMaxInf, t0, intervaloTempo);
-        fSqlElevacao = QStringLiteral("SELECT EF.NONUMERO,EF.EFRELEVACAO FROM ELEVACAOFRONTEIRAABERTA EF, FRONTEIRA F "
-                                      "WHERE MDHID =%1 AND EFRPASSOTEMPO=:PASSOTEMPO AND F.NONUMERO=EF.NONUMERO AND "
-                                      "F.MALID = EF.MALID ORDER BY F.FROPOSICAOCONABERTO")
+        fSqlElevacao = QStringLiteral(
+                           "SELECT EF.NONUMERO,EF.EFRELEVACAO FROM ELEVACAOFRONTEIRAABERTA EF, FRONTEIRA F "
+                           "WHERE MDHID =%1 AND EFRPASSOTEMPO=:PASSOTEMPO AND F.NONUMERO=EF.NONUMERO AND "
+                           "F.MALID = EF.MALID ORDER BY F.FROPOSICAOCONABERTO")
                            .arg(fMDHID);
     }
     if (fUtilizaGNMD) {
@@ -223,9 +224,10 @@ void TFronteiraAbertaMH::PreparaSeries()
     }
     if (fUtilizaNivelVar) {
         fNivelVar.define(NN1, fNumMaxInfNivelVar, t0, fintervaloTempoNivelVar);
-        fSqlNivelVar = QStringLiteral("SELECT ENVCOORDENADAX,ENVCOORDENADAY,VNVNIVEL FROM ESTACAONIVELVARIAVEL E, "
-                                      "VALORNIVELVARIAVEL V WHERE VNVPASSOTEMPO=:PASSOTEMPO AND E.MDHID=%1 AND "
-                                      "E.ENVID=V.ENVID ORDER BY E.ENVID")
+        fSqlNivelVar = QStringLiteral(
+                           "SELECT ENVCOORDENADAX,ENVCOORDENADAY,VNVNIVEL FROM ESTACAONIVELVARIAVEL E, "
+                           "VALORNIVELVARIAVEL V WHERE VNVPASSOTEMPO=:PASSOTEMPO AND E.MDHID=%1 AND "
+                           "E.ENVID=V.ENVID ORDER BY E.ENVID")
                            .arg(fMDHID);
     }
     LiberaConsultas();
