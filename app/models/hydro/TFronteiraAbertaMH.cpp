@@ -1,5 +1,6 @@
 #include "TFronteiraAbertaMH.h"
 
+#include "DatabaseError.h"
 #include "MareMeteorologica.h"
 #include "ModelEngines.h"
 #include "ModelMessages.h"
@@ -79,6 +80,10 @@ void TFronteiraAbertaMH::RecuperaNos()
     for (size_t i = 0; i < n; ++i) {
         const auto campo = [&](int c) { return q.valueAt(static_cast<int>(i), c); };
         NBV1[i] = campo(0).toInt();
+        // Every level is computed at the node's coordinates.
+        if (NBV1[i] < 1 || NBV1[i] > fMalha.numNos)
+            throw corvane::ComponentError(
+                QStringLiteral("O nó %1 da fronteira aberta não pertence à malha.").arg(NBV1[i]));
         phabv1[i] = campo(1).toDouble();
         MNX1[i] = campo(2).toString().trimmed().toInt();
         anx1[i] = campo(3).toDouble();

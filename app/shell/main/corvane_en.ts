@@ -1159,5 +1159,9 @@
         <source>Não foi possível gravar o arquivo %1.</source>
         <translation>Could not write file %1.</translation>
     </message>
+    <message>
+        <source>O nó %1 da fronteira aberta não pertence à malha.</source>
+        <translation>Open-boundary node %1 does not belong to the mesh.</translation>
+    </message>
 </context>
 </TS>

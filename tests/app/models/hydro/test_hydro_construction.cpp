@@ -207,6 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
               "VALUES (1,1,7,2,1,'TE','0'),(1,1,8,2,2,'TE','0');"
               "INSERT INTO FRONTEIRA (MALID,NONUMERO,CONID,FROPOSICAO) VALUES (1,7,2,1),(1,8,2,2)",
               1, false, 100, "Verifique o contorno Ilha."},
+        Falha{"open node outside the mesh",
+              "INSERT INTO FRONTEIRA (MALID,NONUMERO,CONID,FROPOSICAO,FROPOSICAOCONABERTO,FROTIPOFRONTEIRA) VALUES "
+              "(1,999,1,200,9,'AG');"
+              "INSERT INTO CONDICOESFRONTEIRA (MDHID,MALID,NONUMERO,CONID,CFRPOSICAO,CFRPOSICAOCONABERTO,"
+              "CFRTIPOFRONTEIRA,CFRTIPONO) VALUES (1,1,999,1,200,9,'AG','0')",
+              1, false, 999, "O nó 999 da fronteira aberta não pertence à malha."},
         Falha{"coupled quality model asked for", "UPDATE MODELOHIDRODINAMICO SET MT2ID=3, MDHMQAACOPLADO=1", 1, true,
               50, "Esta versão não executa o Modelo de Qualidade de Água acoplado"}),
     [](const auto& info) { return std::to_string(info.index); });
