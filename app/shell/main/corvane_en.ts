@@ -1119,5 +1119,49 @@
         <source>Arquivos do Google Earth</source>
         <translation>Google Earth Files</translation>
     </message>
+    <message>
+        <source>O modelo hidrodinâmico %1 não foi encontrado.</source>
+        <translation>Hydrodynamic model %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Esta versão não executa o %1 acoplado ao modelo hidrodinâmico.</source>
+        <translation>This version does not run the %1 coupled to the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O nó %1 pertence a mais de 9 elementos. Verifique a malha.</source>
+        <translation>Node %1 belongs to more than 9 elements. Check the mesh.</translation>
+    </message>
+    <message>
+        <source>O nó %1 tem mais de 37 nós vizinhos. Verifique a malha.</source>
+        <translation>Node %1 has more than 37 neighbouring nodes. Check the mesh.</translation>
+    </message>
+    <message>
+        <source>Erro %1 no pré-processamento da malha.</source>
+        <translation>Error %1 in the mesh pre-processing.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não contém ELEVACAO, U e V.</source>
+        <translation>File %1 does not hold ELEVACAO, U and V.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo da curva de maré deve ser maior que 0.</source>
+        <translation>The time interval of the tide curve must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O nó %1 não é um nó de fronteira aberta.</source>
+        <translation>Node %1 is not an open-boundary node.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo %1.</source>
+        <translation>Could not create file %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>Could not write file %1.</translation>
+    </message>
+    <message>
+        <source>O nó %1 da fronteira aberta não pertence à malha.</source>
+        <translation>Open-boundary node %1 does not belong to the mesh.</translation>
+    </message>
 </context>
 </TS>
