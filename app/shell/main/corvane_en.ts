@@ -1163,5 +1163,29 @@
         <source>O nó %1 da fronteira aberta não pertence à malha.</source>
         <translation>Open-boundary node %1 does not belong to the mesh.</translation>
     </message>
+    <message>
+        <source>- Erro no posicionamento da estação &apos;%1&apos; - Tente removê-la e inserí-la novamente.</source>
+        <translation>- Error placing station &apos;%1&apos; - Try removing it and inserting it again.</translation>
+    </message>
+    <message>
+        <source>Profundidade negativa no meio poroso. Caso %1.</source>
+        <translation>Negative depth in the porous layer. Case %1.</translation>
+    </message>
+    <message>
+        <source>Não tem espaço suficiente para o solver iterativo.</source>
+        <translation>Not enough space for the iterative solver.</translation>
+    </message>
+    <message>
+        <source>Erro no pré-condicionador.</source>
+        <translation>Preconditioner error.</translation>
+    </message>
+    <message>
+        <source>Não é possível fazer ao mesmo tempo o precondicionamento direito e esquerdo.</source>
+        <translation>Right and left preconditioning cannot be done at the same time.</translation>
+    </message>
+    <message>
+        <source>Executando %1</source>
+        <translation>Running %1</translation>
+    </message>
 </context>
 </TS>
