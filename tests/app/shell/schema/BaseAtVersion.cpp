@@ -18,11 +18,46 @@ bool existedAt(const Table& t, double version)
 {
     if (t.name == QLatin1String("CONSTITUINTES_AGUAS_RASAS"))
         return version >= 6.4;
+    // Older templates had the structures' geometry, which step 35.1 drops
+    // with the structures and step 35.3 makes anew.
+    if (t.name == QLatin1String("GEOMETRIAESTRUTURASUP"))
+        return version < 35.1 || version >= 35.3;
     const QString since = FormerLayout::embedded().tableSince(t.name);
     if (!since.isEmpty())
         return presentAt(since, version);
     const bool remade = t.createdNote.contains(QLatin1String("replac")) || FormerLayout::embedded().remade(t.name);
     return remade || tableExistsAt(t, version);
+}
+
+// The tide constituents of the template, which bases from 7.65 on hold (step
+// 6.4 wrote them, step 7.65 gave them their numbers), in the columns the
+// table has at the version.
+void insertConstituents(SqliteDatabase& db, const DeclaredSchema& schema, double version)
+{
+    if (version < 7.65)
+        return;
+    for (const RowSet& rs : schema.rows()) {
+        if (rs.table != QLatin1String("NOMECONSTANTEMARE") && rs.table != QLatin1String("CONSTITUINTES_AGUAS_RASAS"))
+            continue;
+        const Table t = tableAtVersion(*schema.table(rs.table), version);
+        QStringList names;
+        QStringList markers;
+        std::vector<size_t> fields;
+        for (size_t i = 0; i < size_t(rs.columns.size()); ++i)
+            if (t.column(rs.columns[qsizetype(i)])) {
+                names << quoteIdentifier(rs.columns[qsizetype(i)]);
+                markers << QStringLiteral("?");
+                fields.push_back(i);
+            }
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(quoteIdentifier(rs.table), names.join(u','), markers.join(u','));
+        for (const CsvRecord& r : rs.records) {
+            QVariantList values;
+            for (size_t i : fields)
+                values << (r[i] ? QVariant(*r[i]) : QVariant());
+            db.execute(sql, values);
+        }
+    }
 }
 
 } // namespace
@@ -44,6 +79,7 @@ void writeBaseAtVersion(const QString& file, double version, const QString& vers
     }
     for (const Table& t : FormerLayout::embedded().formerTablesAt(version))
         db.execute(createTableStatement(t, shared));
+    insertConstituents(db, schema, version);
     if (!versionText.isEmpty())
         db.execute(QStringLiteral("INSERT INTO CODIGOSINTERNOS (CITIPO,CICODIGO,CILINGUAGEM,CISEQ,CIDESCRICAO) "
                                   "VALUES ('VERSAO BASE','VB','P',1,'%1')")

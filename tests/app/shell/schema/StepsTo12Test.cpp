@@ -140,6 +140,13 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         // composition table, which these bases do not have before 28.0.
         {25.9, 29.7, {}, {"REGIAODRIFTAN.REGTIPOFORMACAOREGIAO"}},
         {1.0, 29.7, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}, {"REGIAODRIFTAN.REGTIPOFORMACAOREGIAO"}},
+        {29.7, 31.8, {}},
+        {31.8, 32.5, {}},
+        {32.5, 32.6, {}},
+        {32.6, 34.3, {}},
+        {34.3, 35.9, {"34,6"}},
+        {35.9, 39.9, {}},
+        {39.9, 43.9, {}},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -512,7 +519,7 @@ TEST(StepsTo43, Conversions)
          24.9,
          {"INSERT INTO ESTUDO (ESTID) VALUES (1)",
           "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1), (9, 1), (12, 1), (20, 1)",
-          "INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2'), (49, 'S2')",
+          "INSERT OR IGNORE INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2'), (49, 'S2')",
           "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
           "(12, 12.42, 0.5, 10, 42), (4, 12.42, 0.7, 20, 42), (9, 12.0, 0.2, 30, 49), (4, 12.0, 0.3, 40, 49)"},
          "SELECT E.EDMID, E.MALID, E.EDMNOME, COUNT(*) FROM ESTACOESDEMARE E, CONSTANTEDEMARE C WHERE C.EDMID=E.EDMID "
@@ -521,7 +528,7 @@ TEST(StepsTo43, Conversions)
         {"25.0 keeps the constants under the station key, without the mesh column",
          24.9,
          {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1)",
-          "INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2')",
+          "INSERT OR IGNORE INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2')",
           "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES (4, 12.42, 0.7, "
           "20, 42)"},
          "SELECT group_concat(name) FROM pragma_table_info('CONSTANTEDEMARE') WHERE pk>0 OR name='MALID'",
