@@ -10,6 +10,7 @@
 #include "SqliteDatabase.h"
 #include "TADOMigration.h"
 #include "UpgradeContext.h"
+#include "UpgradeRunSupport.h"
 #include "VersionText.h"
 
 #include <QFile>
@@ -32,6 +33,7 @@ using corvane::schema::test::FileTarget;
 using corvane::schema::test::ScratchDir;
 using corvane::schema::test::stepsThenCurrent;
 using corvane::schema::test::writeBaseAtVersion;
+using namespace corvane::schema::test;
 
 namespace {
 
@@ -60,56 +62,6 @@ TEST(StepsTo12, FirstStepOfAStoredVersion)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(firstStep(c.stored), c.first) << c.stored;
-}
-
-// Column names per table of a base, upper case, order aside.
-std::map<QString, std::set<QString>> layout(const QString& file)
-{
-    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
-    std::map<QString, std::set<QString>> out;
-    db.forEachRow(QStringLiteral("SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
-                                 "WHERE m.type='table'"),
-                  [&](const QVariantList& r) { out[r[0].toString().toUpper()].insert(r[1].toString().toUpper()); });
-    return out;
-}
-
-// Tables and columns of two bases that differ, one text each; empty when
-// they have the same layout (column order aside).
-QStringList layoutDifferences(std::map<QString, std::set<QString>> got,
-                              const std::map<QString, std::set<QString>>& want)
-{
-    QStringList out;
-    for (const auto& [table, columns] : want) {
-        if (!got.count(table)) {
-            out << QStringLiteral("missing table ") + table;
-            continue;
-        }
-        for (const QString& c : columns)
-            if (!got[table].count(c))
-                out << QStringLiteral("missing ") + table + u'.' + c;
-        for (const QString& c : got[table])
-            if (!columns.count(c))
-                out << QStringLiteral("extra ") + table + u'.' + c;
-    }
-    for (const auto& [table, columns] : got)
-        if (!want.count(table))
-            out << QStringLiteral("extra table ") + table;
-    return out;
-}
-
-struct UpgradeRun {
-    QStringList log;
-    bool result = false;
-};
-
-UpgradeRun upgrade(const QString& file, StepTable steps = stepsThenCurrent())
-{
-    UpgradeRun run;
-    SchemaMigration m(std::move(steps), nullptr, tadoWorkingCopy());
-    m.setCallbacks({[&](const QString& l) { run.log << l; }, [](const QString&) { return true; }, QLatin1Char(',')});
-    FileTarget target(file);
-    run.result = m.verVersao(target);
-    return run;
 }
 
 // From a stored version to the last step registered: the log lines of the
@@ -180,48 +132,6 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
 } // namespace
 
 namespace {
-
-// One converted value: a base at `stored` with hand-made rows, and a query
-// after the upgrade with its expected text (rows joined by '|').
-struct Conversion {
-    const char* name;
-    double stored;
-    std::vector<const char*> rows;
-    const char* query;
-    const char* expected;
-};
-
-QString rowsText(const QString& file, const QString& sql)
-{
-    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
-    QStringList out;
-    db.forEachRow(sql, [&](const QVariantList& r) {
-        QStringList fields;
-        for (const QVariant& v : r)
-            fields << (v.isNull() ? QStringLiteral("null") : v.toString());
-        out << fields.join(u',');
-    });
-    return out.join(u'|');
-}
-
-// Each case on a fresh base, upgraded through the steps up to `last`.
-template <size_t N>
-void checkConversions(const Conversion (&cases)[N], double last)
-{
-    ScratchDir dir;
-    for (const Conversion& c : cases) {
-        const QString file = dir.path(QStringLiteral("base.MD_"));
-        QStringList rows;
-        for (const char* r : c.rows)
-            rows << QString::fromUtf8(r);
-        writeBaseAtVersion(file, c.stored, versionText(c.stored), rows);
-        const UpgradeRun run = upgrade(file, stepsThenCurrent(last));
-        EXPECT_TRUE(run.result) << c.name;
-        EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
-            << c.name << "\n"
-            << run.log.join(u'\n').toStdString();
-    }
-}
 
 TEST(StepsTo12, Conversions)
 {
@@ -547,7 +457,7 @@ TEST(StepsTo43, Conversions)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, "pt_BR.UTF-8");
-    checkConversions({cases[2]}, 25.0);
+    checkConversions(std::span(&cases[2], 1), 25.0);
     std::setlocale(LC_NUMERIC, saved.c_str());
     QLocale::setDefault(before);
 }
