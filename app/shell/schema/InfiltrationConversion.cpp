@@ -43,20 +43,22 @@ struct Model {
     QVariant id, mesh, hydrodynamic;
 };
 
-void convertSubstance(UpgradeContext& ctx, const Model& m, const Substance& s, IdCounter& records, IdCounter& nodes)
+// The nodes of the model that have both a concentration in `column` and an
+// infiltration rate of the hydrodynamic model: (NONUMERO, concentration).
+QString selectedNodes(const QString& column)
+{
+    return QStringLiteral(
+               "SELECT C.NONUMERO, C.%1 FROM CONCINFILTRACAO2DH C, (SELECT E.NONUMERO,E.MALID,EFETAXA FROM "
+               "FLUXOSPORAREA F INNER JOIN ESTACAOFLUXOSNOESP E ON (F.FLUTIPO=1 AND F.MDHID=:MDHID AND "
+               "F.FLUID=E.FLUID AND EFETAXA<>0)) EMH WHERE (EMH.NONUMERO=C.NONUMERO AND EMH.MALID=C.MALID "
+               "AND C.%1<>0 AND C.MT2ID=:MT2ID)")
+        .arg(column);
+}
+
+void convertSubstance(UpgradeContext& ctx, const Model& m, const Substance& s, IdCounter& records)
 {
     const QString column = QString::fromLatin1(s.column);
     const QString letter = QString(QLatin1Char(s.letter));
-    std::vector<QVariantList> selected;
-    ctx.connection().forEachRow(
-        QStringLiteral("SELECT C.NONUMERO, C.%1 FROM CONCINFILTRACAO2DH C, (SELECT E.NONUMERO,E.MALID,EFETAXA FROM "
-                       "FLUXOSPORAREA F INNER JOIN ESTACAOFLUXOSNOESP E ON (F.FLUTIPO=1 AND F.MDHID=%2 AND "
-                       "F.FLUID=E.FLUID AND EFETAXA<>0)) EMH WHERE (EMH.NONUMERO=C.NONUMERO AND EMH.MALID=C.MALID AND "
-                       "C.%1<>0 AND C.MT2ID=%3)")
-            .arg(column)
-            .arg(m.hydrodynamic.isNull() ? QStringLiteral("NULL") : QString::number(m.hydrodynamic.toLongLong()))
-            .arg(m.id.toLongLong()),
-        [&](const QVariantList& r) { selected.push_back(r); });
     // One record per model and letter: an earlier one of the same letter
     // goes in every case, so a second run does not duplicate it; its node
     // values go with it, as the key's cascade does with keys on.
@@ -77,11 +79,14 @@ void convertSubstance(UpgradeContext& ctx, const Model& m, const Substance& s, I
     // Node values without their record would point at nothing.
     if (!inserted)
         return;
-    for (const QVariantList& n : selected)
-        bound(ctx,
-              QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID,EIETAXA,INFID,MALID,NONUMERO) VALUES "
-                             "(:EIEID,:EIETAXA,:INFID,:MALID,:NONUMERO)"),
-              {nodes.next(), n.value(1), record, m.mesh, n.value(0)});
+    // The node values in one statement, numbered on from the largest id.
+    const IdCounter nodes(ctx, QStringLiteral("ESTACAOINFILTRACAOMTNOESP"), QStringLiteral("EIEID"));
+    bound(
+        ctx,
+        QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID,EIETAXA,INFID,MALID,NONUMERO) SELECT "
+                       ":LAST + ROW_NUMBER() OVER (ORDER BY S.NONUMERO), S.%1, :INFID, :MALID, S.NONUMERO FROM (%2) S")
+            .arg(column, selectedNodes(column)),
+        {nodes.last(), record, m.mesh, m.hydrodynamic, m.id});
 }
 
 } // namespace
@@ -91,14 +96,13 @@ void ConverteInfiltracaoTransporte(UpgradeContext& ctx, const QString& filter)
     const auto models =
         rowsOf(ctx, QStringLiteral("SELECT MT2ID,MT2TIPOMODELO,MALID,MDHID FROM MODELOTRANSPORTE2DH ") + filter);
     IdCounter records(ctx, QStringLiteral("INFILTRACAOMT"), QStringLiteral("INFID"));
-    IdCounter nodes(ctx, QStringLiteral("ESTACAOINFILTRACAOMTNOESP"), QStringLiteral("EIEID"));
     for (const QVariantList& r : models) {
         const int kind = r.value(1).toInt();
         const Model m{r.value(0), r.value(2), r.value(3)};
         for (const KindSet& set : kKindSets)
             if (std::find(set.kinds.begin(), set.kinds.end(), kind) != set.kinds.end())
                 for (const Substance& s : set.substances)
-                    convertSubstance(ctx, m, s, records, nodes);
+                    convertSubstance(ctx, m, s, records);
     }
 }
 

@@ -71,6 +71,7 @@ class IdCounter {
 public:
     IdCounter(UpgradeContext& ctx, const QString& table, const QString& column);
     long long next() { return ++last_; }
+    long long last() const { return last_; }
 
 private:
     long long last_ = 0;
