@@ -214,6 +214,75 @@ TEST(StepsTo43, Conversions)
     checkConversions(cases, 43.9);
 }
 
+// Conversions of the steps between 31.4 and 41.6 that move or rebuild rows.
+TEST(StepsTo43, RowsKeptThroughRebuilds)
+{
+    const char* model = "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID) VALUES (1, 1, 1)";
+    const char* study = "INSERT INTO ESTUDO (ESTID) VALUES (1)";
+    const char* mesh = "INSERT INTO MALHA (MALID, ESTID) VALUES (1, 1)";
+    const Conversion cases[] = {
+        {"31.4 and 31.6 keep the internal conditions with value kind 0",
+         31.3,
+         {study, mesh, model,
+          "INSERT INTO CONDICAOINTERNAMH (MDHID, CIHNONUMERO, CIHNOA, CIHNOB, CIHCOEFA) VALUES (1, 1, 10, 11, 0.5)",
+          "INSERT INTO CONDINTERNAMHVARTEMPO (MDHID, CIHNONUMERO, CIHPASSOTEMPO, CVHCOEFA) VALUES (1, 1, 1, 0.25), "
+          "(1, 1, 2, 0.75)"},
+         "SELECT C.CIHTIPOVALOR, C.CIHCOEFA, group_concat(V.CIHTIPOVALOR || ':' || V.CVHCOEFA), (SELECT "
+         "MDHCOMCONDINTERNA FROM MODELOHIDRODINAMICO) FROM CONDICAOINTERNAMH C, CONDINTERNAMHVARTEMPO V WHERE "
+         "V.MDHID=C.MDHID",
+         "0,0.5,0:0.25,0:0.75,0"},
+        {"31.5 moves the viscosities to their table; the segments start empty, without the old factor",
+         31.4,
+         {study, mesh,
+          "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHFATORCALIBRACAOGNMD) VALUES (1, 1, 1, 0.8)",
+          "INSERT INTO VENTOEVISCOSIDADE (MDHID, MALID, ELENUMERO, VEVVISCOSIDADE) VALUES (1, 1, 5, 2.5), (1, 1, 6, "
+          "0)"},
+         "SELECT (SELECT COUNT(*) FROM SEGMENTOFRONTABERTA), (SELECT COUNT(*) FROM "
+         "pragma_table_info('MODELOHIDRODINAMICO') WHERE name='MDHFATORCALIBRACAOGNMD'), (SELECT "
+         "group_concat(ELENUMERO || ':' || VISVISCOSIDADE) FROM VISCOSIDADEMH)",
+         "0,0,5:2.5"},
+        {"31.7 keeps the element counts as integers",
+         31.6,
+         {study, "INSERT INTO MALHA (MALID, ESTID, MALNUMELEMENTOS, MALNUMELEMTRIAN) VALUES (1, 1, '120', 80)"},
+         "SELECT typeof(MALNUMELEMENTOS), MALNUMELEMENTOS, MALNUMELEMTRIAN, MALNUMELEMENTOS1 FROM MALHA",
+         "integer,120,80,120"},
+        {"33.0 gives the concentration values their source's dilution",
+         32.99,
+         {"INSERT INTO FONTEBRISOL (FOEID, FOEFATORDILUICAO) VALUES (1, 0.5), (2, 2)",
+          "INSERT INTO VALORCONCFONTE (FOEID, VCFPASSOTEMPO) VALUES (1, 1), (1, 2), (2, 1)"},
+         "SELECT FOEID, VCFDILUICAO FROM VALORCONCFONTE ORDER BY FOEID, VCFPASSOTEMPO",
+         "1,0.5|1,0.5|2,2"},
+        {"33.5 keeps the initial conditions of existing models at level 0",
+         33.4,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID) VALUES (1)",
+          "INSERT INTO CONDICAOINICIAL2DH (MT2ID, MALID, NONUMERO, CINCONCTEMP, CINCONCBIOMASSA) VALUES (1, 1, 1, 20, "
+          "3), (1, 1, 2, 21, 3), (9, 1, 1, 22, 3)"},
+         "SELECT MT2ID, NONUMERO, CINNIVEL, CINCONCTEMP, (SELECT MT2NUMEROSCHIMDT FROM MODELOTRANSPORTE2DH), (SELECT "
+         "COUNT(*) FROM pragma_table_info('CONDICAOINICIAL2DH') WHERE name='CINCONCBIOMASSA') FROM CONDICAOINICIAL2DH "
+         "ORDER BY MT2ID, NONUMERO",
+         "1,1,0,20,0.7,0|1,2,0,21,0.7,0"},
+        {"34.8 the model's start date from the tide's, else 1 July 2000, without time of day",
+         34.7,
+         {"INSERT INTO MODELOHIDRODINAMICO (MDHID, MDHDATAINCIALMARE) VALUES (1, '2001-03-04 12:30:00'), (2, NULL)"},
+         "SELECT MDHID, MDHDATAINICIALMODELO FROM MODELOHIDRODINAMICO ORDER BY MDHID",
+         "1,2001-03-04 00:00:00|2,2000-07-01 00:00:00"},
+        {"41.2 gives a wave model without wind its record",
+         41.1,
+         {study, mesh, "INSERT INTO MODGERACAOONDA (MGOID, ESTID, MALID) VALUES (3, 1, 1), (4, 1, 1)",
+          "INSERT INTO VENTO (VENID, VENTIPODIRECAOGERAL, VENTIPODIRECAOESPECIFICO, MGOID) VALUES (50, 1, 1, 4)"},
+         "SELECT VENID, MGOID, VENTIPODISTGERAL, VENTIPODISTESPECIFICO, VENDISTMINIMA, VENPOTENCIA FROM VENTO ORDER BY "
+         "VENID",
+         "50,4,null,null,null,null|51,3,11,14,0.001,2"},
+        {"41.6 moves the source parameters of the Eulerian and cohesive models",
+         41.5,
+         {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2TIPOMODELO, MT2TIPODAFONTE, MT2INTTEMPOFONTE) VALUES "
+          "(1, 0, 'V', 600), (2, 20, '', 60), (3, 1, 'V', 60), (4, 20, 'P', 0.5)"},
+         "SELECT MT2ID, PFTTIPODAFONTE, PFTINTTEMPOFONTE, PFTTIPODAFONTETEMP FROM PARAMFONTEMODTRANSP ORDER BY MT2ID",
+         "1,V,600,I|4,P,0.5,I"},
+    };
+    checkConversions(cases, 41.9);
+}
+
 // Steps 40.5 and 40.7: one record per model and letter, with the values of
 // the nodes that have both a concentration and an infiltration rate.
 TEST(StepsTo43, InfiltrationOfTheTransportModels)
