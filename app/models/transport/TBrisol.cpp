@@ -91,13 +91,13 @@ void TBrisol::leCondicaoInicial()
     std::vector<char> lido(n, 0);
     for (; !q.Eof(); q.Next()) {
         const int no = q.Fields(0).AsInteger();
-        testa(no < 1 || no > n, 0, 26, QStringLiteral("O nó %1 da condição inicial não pertence à malha.").arg(no));
+        testa(no < 1 || no > n, 90, 90, QStringLiteral("O nó %1 da condição inicial não pertence à malha.").arg(no));
         conc[no - 1] = q.Fields(1).AsFloat();
         fHCORR[no - 1] = q.Fields(2).AsFloat();
         lido[no - 1] = 1;
     }
     for (int i = 0; i < n; ++i)
-        testa(!lido[i], 0, 26, QStringLiteral("Falta a condição inicial do nó %1.").arg(i + 1));
+        testa(!lido[i], 90, 90, QStringLiteral("Falta a condição inicial do nó %1.").arg(i + 1));
 }
 
 bool TBrisol::Inicializa()
