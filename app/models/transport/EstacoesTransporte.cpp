@@ -26,42 +26,47 @@ void TModTransporte::GuardaResultadoEstacao(double tempo, int numElementos, int 
 {
     if (estacoes.qtd == 0)
         return;
+    // The files' columns, one row and the paths, made once for the run.
     if (!tblPerfil)
         tblPerfil = std::make_unique<corvane::ClientDataSet>();
-    if (tblPerfil->fieldCount() == 0) {
-        tblPerfil->loadFromFile(
-            caminho(fDiretorioResultados, NomeArquivoSerieEstacao(QStringLiteral("EST"), estacoes.numero[0])));
+    if (tblPerfil->fieldCount() == 0 || fArquivosEstacao.size() != static_cast<std::size_t>(estacoes.qtd)) {
+        fArquivosEstacao.clear();
+        for (int s = 0; s < estacoes.qtd; ++s)
+            fArquivosEstacao.push_back(
+                caminho(fDiretorioResultados, NomeArquivoSerieEstacao(QStringLiteral("EST"), estacoes.numero[s])));
+        tblPerfil->loadFromFile(fArquivosEstacao[0]);
         tblPerfil->setLogChanges(false);
+        tblPerfil->emptyDataSet();
+        tblPerfil->appendRows(1);
     }
     const int colTempo = tblPerfil->fieldIndex(QStringLiteral("Tempo"));
     const int colunas = tblPerfil->fieldCount();
     const double ms = std::nearbyint(tempo * 1000.0);
     for (int s = 0; s < estacoes.qtd; ++s) {
-        tblPerfil->emptyDataSet();
-        tblPerfil->appendRows(1);
         if (colTempo >= 0)
             tblPerfil->setFloatAt(0, colTempo, ms);
-        if (estacoes.elemento[s] != 0) {
-            int32_t n = 0, status = 0;
-            double w[9] = {};
-            modelEngines().marquel.CALCEST(estacoes.elemento[s], numElementos, numNos, &n, &status, estacoes.coordX[s],
-                                           estacoes.coordY[s], x.data(), y.data(), w, elementos.data());
-            for (int k = 0; k < fnumSubstancias && k < colunas; ++k) {
-                double v = 0;
+        for (int k = 0; k < fnumSubstancias && k < colunas; ++k) {
+            if (k == colTempo)
+                continue;
+            double v = 0;
+            if (estacoes.elemento[s] != 0) {
+                int32_t n = 0, status = 0;
+                double w[9] = {};
+                modelEngines().marquel.CALCEST(estacoes.elemento[s], numElementos, numNos, &n, &status,
+                                               estacoes.coordX[s], estacoes.coordY[s], x.data(), y.data(), w,
+                                               elementos.data());
                 for (int j = 0; j < n; ++j) {
                     const int no = elementos[static_cast<std::size_t>(j) * numElementos + estacoes.elemento[s] - 1];
                     v += valores[static_cast<std::size_t>(numNos) * k + no - 1] * w[j];
                 }
-                if (k != colTempo)
-                    tblPerfil->setFloatAt(0, k, v);
+            } else {
+                const int no = estacoes.no[s];
+                if (no < 1 || no > numNos)
+                    continue;
+                v = valores[static_cast<std::size_t>(numNos) * k + no - 1];
             }
-        } else {
-            const int no = estacoes.no[s];
-            for (int k = 0; k < fnumSubstancias && k < colunas; ++k)
-                if (k != colTempo && no >= 1 && no <= numNos)
-                    tblPerfil->setFloatAt(0, k, valores[static_cast<std::size_t>(numNos) * k + no - 1]);
+            tblPerfil->setFloatAt(0, k, v);
         }
-        tblPerfil->appendToFile(
-            caminho(fDiretorioResultados, NomeArquivoSerieEstacao(QStringLiteral("EST"), estacoes.numero[s])));
+        tblPerfil->appendToFile(fArquivosEstacao[s]);
     }
 }

@@ -94,6 +94,7 @@ public:
     int32_t fMetodoSolucao = 0;
     double fDefasagemInicial = 0;
     std::unique_ptr<corvane::ClientDataSet> tblPerfil, tblResult;
+    std::vector<QString> fArquivosEstacao; // the station files of the run
     int32_t fComAbsorcao = 0;
     std::unique_ptr<TAbsorcaoTransporte> absorcao;
     double fIntResultTemporal = 0;
