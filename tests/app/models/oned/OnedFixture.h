@@ -94,6 +94,24 @@ protected:
             liga(ids[i], ids[i + 1]);
     }
 
+    // A 1D hydrodynamic model of mesh 10 in folder "rio": 0 to 3600 s by
+    // 60 s, spatial results every 600 s, stations every 300 s, permanent
+    // inputs, open boundary kind 1; `ajustes` (SET clauses) change it.
+    void modelo(int mh1id = 20, const QString& ajustes = QString())
+    {
+        sqlf(
+            "INSERT INTO KELVRA1D (MH1ID, MH1TITULO, ESTID, MH1TEMPOINICIAL, MH1TEMPOFINAL, MH1PASSOTEMPO, M1DID, "
+            "PRADUNIRETORIO, MH1ESTADOEXECUCAO, MH1INTTEMPORESULT, MH1INTTEMPOVAZAOLAT, MH1TIPOVAZAOLAT, "
+            "MH1INTTEMPOFRONTMONT, MH1TIPOFRONTMONT, MH1TERMOFILTRO, MH1MODOFILTRO, MH1INTTEMPOFRONTABERTA, "
+            "MH1TIPOFRONTABERTA, MH1INTTEMPORESULTTEMP, MH1TIPOVALORCI, PRADUNATAINICIALMARE, PRADUNISTANCIAMINIMA, "
+            "MH1POTENCIA, MH1FORCAFILTRO, MH1MODOFILTROVAZAO, MH1FORCAFILTROVAZAO, MH1TERMOFILTROVAZAO) VALUES "
+            "(%1, 'RIO', 1, 0, 3600, 60, 10, 'rio', 'NT', 600, 3600, 0, 3600, 0, 3, 'U', 3600, '1', 300, 0, "
+            "'2026-01-28 00:00:00', 100, 1, 0.5, 'U', 0.5, 3)",
+            mh1id);
+        if (!ajustes.isEmpty())
+            sqlf("UPDATE KELVRA1D SET %1 WHERE MH1ID=%2", ajustes, mh1id);
+    }
+
     QStringList pending;
 };
 
