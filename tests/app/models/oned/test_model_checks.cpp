@@ -219,3 +219,17 @@ TEST_F(Model1DFixture, TheCouplingsTimesAreStoredAsNumbersWhateverTheLocale)
     EXPECT_DOUBLE_EQ(m.passoTempoExecucaoModelo(), 30.5);
     EXPECT_DOUBLE_EQ(m.IntResultTemporal(), 300.25);
 }
+
+TEST_F(Model1DFixture, ADrySectionStartsWithoutHydraulicRadius)
+{
+    // Velocities given: a dry section divides no discharge, and its radius
+    // (no wetted perimeter) is 0, not the quotient 0/0.
+    modeloPadrao();
+    sql(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO=-3 WHERE SE1ID=5"));
+    TKelvra1D& m = cria();
+    m.ConfiguraExecucao(false, 1e-6, 1e-6, 0, 20, 0);
+    ASSERT_NO_THROW(m.Inicializa());
+    EXPECT_EQ(m.AHF()[4], 0.0);
+    EXPECT_EQ(m.RH()[4], 0.0);
+    EXPECT_NEAR(m.RH()[3], 30.0 / 16.0, 1e-12); // 10 m wide, 3 m deep
+}

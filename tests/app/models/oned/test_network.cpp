@@ -31,6 +31,16 @@ std::vector<std::array<int32_t, 3>> stencils(const TSecoes& s)
     return v;
 }
 
+// Three chains of three sections, one after another: each section shares
+// the stencil of its chain.
+std::vector<std::array<int32_t, 3>> tresCadeiasDeTres()
+{
+    std::vector<std::array<int32_t, 3>> v;
+    for (int32_t c = 0; c < 3; ++c)
+        v.insert(v.end(), 3, {3 * c + 1, 3 * c + 2, 3 * c + 3});
+    return v;
+}
+
 class NetworkLoader : public OnedFixture {
 protected:
     void SetUp() override
@@ -121,9 +131,7 @@ TEST_F(NetworkLoader, AConfluenceLinksItsThreeSectionsAndSharesTheDownstreamDist
 
     ASSERT_EQ(s.fcodErro, TSecoes::SemErro);
     EXPECT_EQ(idsOf(s), (Ids{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    const std::vector<std::array<int32_t, 3>> expected{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {4, 5, 6}, {4, 5, 6},
-                                                       {4, 5, 6}, {7, 8, 9}, {7, 8, 9}, {7, 8, 9}};
-    EXPECT_EQ(stencils(s), expected);
+    EXPECT_EQ(stencils(s), tresCadeiasDeTres());
     EXPECT_EQ(s.fCon1, (std::vector<int32_t>{0, 0, 6, 0, 0, 3, 3, 0, 0}));
     EXPECT_EQ(s.fCon2, (std::vector<int32_t>{0, 0, 7, 0, 0, 7, 6, 0, 0}));
     EXPECT_DOUBLE_EQ(s.fX[2], 700.0);
@@ -144,9 +152,7 @@ TEST_F(NetworkLoader, ABifurcationEndsItsChainAndLinksBothBranches)
 
     ASSERT_EQ(s.fcodErro, TSecoes::SemErro);
     EXPECT_EQ(idsOf(s), (Ids{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    const std::vector<std::array<int32_t, 3>> expected{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {4, 5, 6}, {4, 5, 6},
-                                                       {4, 5, 6}, {7, 8, 9}, {7, 8, 9}, {7, 8, 9}};
-    EXPECT_EQ(stencils(s), expected);
+    EXPECT_EQ(stencils(s), tresCadeiasDeTres());
     EXPECT_EQ(s.fCon1, (std::vector<int32_t>{0, 0, 4, 3, 0, 0, 3, 0, 0}));
     EXPECT_EQ(s.fCon2, (std::vector<int32_t>{0, 0, 7, 7, 0, 0, 4, 0, 0}));
     EXPECT_DOUBLE_EQ(s.fX[3], 300.0);
