@@ -92,7 +92,7 @@ void TKelvra1D::leModelo(int mh1id, std::optional<double> tempoInic, std::option
 
 void TKelvra1D::TestaCondicao1D(bool Condicao, int codCtrl, int CodErro, const QString& msg)
 {
-    const QString texto = facoplado2D ? QStringLiteral("%1: %2").arg(QStringLiteral("MH 1D"), msg) : msg;
+    const QString texto = facoplado2D ? QStringLiteral("%1: %2").arg(TipoModelo(), msg) : msg;
     TestaCondicao(Condicao, codCtrl, CodErro, texto, ModelMessage::Erro, mbYes);
 }
 

@@ -37,7 +37,8 @@ public:
               std::optional<double> tempoFinal = std::nullopt);
     ~TKelvra1D() override;
 
-    QString TipoModelo() const override { return QStringLiteral("MH1D"); }
+    // The prefix of its check texts when coupled.
+    QString TipoModelo() const override { return QStringLiteral("MH 1D"); }
 
     // ---- construction and checks (window thread, or the 2DH model's)
     // Checks the data; afterwards codErro() is 0 when every check passed.
