@@ -1187,5 +1187,61 @@
         <source>Executando %1</source>
         <translation>Running %1</translation>
     </message>
+    <message>
+        <source>A malha 1D %1 não existe.</source>
+        <translation>The 1D mesh %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico 1D %1 não existe.</source>
+        <translation>The 1D hydrodynamic model %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Verifique a conectividade das seções da malha.</source>
+        <translation>Check the connectivity of the mesh sections.</translation>
+    </message>
+    <message>
+        <source>Verifique a condição inicial. A seção %1 não tem valores.</source>
+        <translation>Check the initial condition. Section %1 has no values.</translation>
+    </message>
+    <message>
+        <source>Não existem valores suficientes na fronteira aberta. Seção: %1.</source>
+        <translation>There are not enough values at the open boundary. Section: %1.</translation>
+    </message>
+    <message>
+        <source>Não existem valores suficientes na fronteira de montante. Seção: %1.</source>
+        <translation>There are not enough values at the upstream boundary. Section: %1.</translation>
+    </message>
+    <message>
+        <source>Não existem valores suficientes na fronteira lateral. Seção: %1.</source>
+        <translation>There are not enough values at the lateral boundary. Section: %1.</translation>
+    </message>
+    <message>
+        <source>A série da seção %1 não tem o passo %2.</source>
+        <translation>The series of section %1 has no step %2.</translation>
+    </message>
+    <message>
+        <source>Acoplamento 1D inválido: posição %1 da fronteira aberta, nó %2.</source>
+        <translation>Invalid 1D coupling: open-boundary position %1, node %2.</translation>
+    </message>
+    <message>
+        <source>O motor Pradun está em uso por outra execução.</source>
+        <translation>The Pradun engine is in use by another run.</translation>
+    </message>
+    <message>
+        <source>O motor Pradun terminou o passo com o estado %1.</source>
+        <translation>The Pradun engine ended the step with status %1.</translation>
+    </message>
+    <message>
+        <source>Verifique a vazão lateral. A seção %1 não tem comprimento.</source>
+        <translation>Check the lateral inflow. Section %1 has no length.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem uma linha por seção da malha.</source>
+        <translation>The file %1 does not have one row per mesh section.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é um resultado 1D.</source>
+        <translation>The file %1 is not a 1D result.</translation>
+    </message>
 </context>
 </TS>
