@@ -51,9 +51,10 @@
  *    factor (1 + (k|a|)^2 D), D = (cosh 4kd + 8 - 2 tanh^2 kd)/(8 sinh^4 kd);
  *    fntype 1 composite w^2 = g k (1 + f1 (k|a|)^2 D) tanh(kd + f2 k|a|),
  *    f1 = tanh^5 kd, f2 = (kd / sinh kd)^4. The linear relation is solved by
- *    Newton to 1e-12 (fSolAnalitica 0) or by an explicit Pade approximation
- *    within 0.05 % (fSolAnalitica 1, without currents); the amplitude terms
- *    correct k by one Newton step;
+ *    Newton to 1e-12 (fSolAnalitica 0) or explicitly, by a rational (Pade)
+ *    approximation with one Newton correction, within 0.05 % (fSolAnalitica
+ *    1; with a current Newton goes on to 1e-12); the amplitude terms correct
+ *    k by one Newton step;
  *  - dissipation, fIff[0] turbulent bed layer ((2/3 pi) rho f ub^3 per m2,
  *    f = fCoefAmortFundo), fIff[1] porous bed (permeability 4.5e-11 m2),
  *    fIff[2] laminar bed layer (nu = 1.0e-6 m2/s); breaking from

@@ -21,13 +21,18 @@ double explicitWaveNumber(double omega, double d, double g)
     if (!(omega > 0.0) || !(d > 0.0))
         return 0.0;
     // Rational approximation of (kd)^2 in y = omega^2 d / g, good to about
-    // 1e-4 relative from very shallow to deep water.
+    // 2e-3 relative from very shallow to deep water.
     const double y = omega * omega * d / g;
     const double poly =
         1.0 +
         y * (0.6666666667 +
              y * (0.3555555556 + y * (0.1608465608 + y * (0.0632098765 + y * (0.0217540484 + y * 0.0065407983)))));
-    return std::sqrt(y * y + y / poly) / d;
+    const double k = std::sqrt(y * y + y / poly) / d;
+    // One explicit Newton correction of g k tanh(kd) = omega^2 takes the
+    // approximation's 2e-3 down to below 1e-5.
+    const double t = tanhKd(k * d);
+    const double df = g * t + g * k * d * (1.0 - t * t);
+    return k - (g * k * t - omega * omega) / df;
 }
 
 double linearWaveNumber(double omega, double d, double g, double U, bool explicitOnly)

@@ -306,8 +306,7 @@ SpectralResult runSpectral(const Bathymetry& b, const std::vector<Wave>& waves, 
             fd.dx = b.dx;
             fd.dy = b.dy;
             fd.callWith(FDCALCS);
-            res.fdcalcsStatus.push_back(status);
-            res.shallowFlag.push_back(shallow);
+            const int32_t fdStatus = status, fdShallow = shallow;
             SwelkinRbconArgs rb{};
             rb.NPTS = NPTS;
             rb.mdArrays = 2;
@@ -325,6 +324,8 @@ SpectralResult runSpectral(const Bathymetry& b, const std::vector<Wave>& waves, 
             rb.amplitudes = sc(s.amplitudes);
             rb.callWith(RBCON);
             allocations += hydro_test::allocationCount() - before;
+            res.fdcalcsStatus.push_back(fdStatus);
+            res.shallowFlag.push_back(fdShallow);
             shallow = shallow == 2 ? 2 : 1;
             res.rows.push_back(s.row());
         }
