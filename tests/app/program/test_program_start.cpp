@@ -168,7 +168,7 @@ TEST(ProgramStart, RefusesToStartWithoutAnEngineLibraryAndNamesIt)
 {
     const QFileInfo exe(CORVANE_EXE);
     const QStringList libs = corvane::engineLibraryFiles();
-    ASSERT_EQ(libs.size(), 12);
+    ASSERT_EQ(libs.size(), 13);
     for (const QString& missing : {libs.front(), libs.at(5), libs.back()}) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
