@@ -5,6 +5,7 @@
 
 #include "Marquel.h"
 #include "MeshEngines.h"
+#include "SharedRoutines.h"
 #include "ShellState.h"
 #include "ShellTestSupport.h"
 #include "TADOQueryZv.h"
