@@ -64,27 +64,40 @@ int ListaNosFronteira(int malid, TIntArray& nos, bool terra, bool aberta)
     return n;
 }
 
-void RemoveDiretoriosModelos(int malid, const QString& diretorioBase)
+QStringList PastasModelosDaMalha(int malid)
 {
     static const char* const kQueries[] = {"SELECT MDHDIRETORIO FROM MODELOHIDRODINAMICO WHERE MALID = %1",
                                            "SELECT MTLDIRETORIO FROM MODELOLAGRANGEANO WHERE MALID = %1",
                                            "SELECT MT2DIRETORIO FROM MODELOTRANSPORTE2DH WHERE MALID = %1",
                                            "SELECT MSDDIRETORIO FROM MODELOSEDIMENTO WHERE MALID = %1",
                                            "SELECT MGODIRETORIO FROM MODGERACAOONDA WHERE MALID = %1"};
-    if (diretorioBase.trimmed().isEmpty())
-        return;
-    const QString resultados = QDir::cleanPath(diretorioBase + QStringLiteral("/Resultados"));
+    QStringList pastas;
     for (const char* sql : kQueries) {
         TADOQueryZv q(&ProjectConnection(), QString::fromLatin1(sql).arg(malid));
         q.Open();
-        for (q.First(); !q.Eof(); q.Next()) {
-            const QString path = modelFolder(resultados, q.Fields(0).AsString());
-            if (path.isEmpty() || !QFileInfo(path).isDir())
-                continue;
-            ApagaArquivos(path + QStringLiteral("/*"));
-            QDir().rmdir(path);
-        }
+        for (q.First(); !q.Eof(); q.Next())
+            pastas << q.Fields(0).AsString();
     }
+    return pastas;
+}
+
+void RemovePastasResultados(const QStringList& pastas, const QString& diretorioBase)
+{
+    if (diretorioBase.trimmed().isEmpty())
+        return;
+    const QString resultados = QDir::cleanPath(diretorioBase + QStringLiteral("/Resultados"));
+    for (const QString& pasta : pastas) {
+        const QString path = modelFolder(resultados, pasta);
+        if (path.isEmpty() || !QFileInfo(path).isDir())
+            continue;
+        ApagaArquivos(path + QStringLiteral("/*"));
+        QDir().rmdir(path);
+    }
+}
+
+void RemoveDiretoriosModelos(int malid, const QString& diretorioBase)
+{
+    RemovePastasResultados(PastasModelosDaMalha(malid), diretorioBase);
 }
 
 void PlotaSerieGrapher(QWidget* janela, const QString& arquivo, int unidadeTempo)

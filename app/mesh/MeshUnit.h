@@ -7,6 +7,7 @@
 #include "SharedRoutines.h"
 
 #include <QString>
+#include <QStringList>
 
 class QAbstractItemModel;
 class QItemSelectionModel;
@@ -25,6 +26,11 @@ int ListaNosFronteira(int malid, TIntArray& nos, bool terra, bool aberta);
 // A folder name that is empty, ".", "..", absolute or leads out of
 // "Resultados" is skipped: nothing outside a model's own folder is touched.
 void RemoveDiretoriosModelos(int malid, const QString& diretorioBase);
+// The two halves of RemoveDiretoriosModelos, for callers that delete the
+// models first and their folders only once that is committed: the folder
+// names of the models of the mesh, and their removal under the study folder.
+QStringList PastasModelosDaMalha(int malid);
+void RemovePastasResultados(const QStringList& pastas, const QString& diretorioBase);
 
 // Plots columns 1 and 2 of `arquivo` as a tide curve in the graph program.
 // unidadeTempo: 0 seconds, 1 hours, 3 days (dates on the axis), other: dates.
