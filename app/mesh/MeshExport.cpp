@@ -6,6 +6,7 @@
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
+#include <QLocale>
 #include <QSaveFile>
 
 #include <unordered_map>
@@ -59,6 +60,13 @@ QString datanodReal(double v)
 {
     const QString t = AlinhaDireita(FormatFloat(QStringLiteral("#0.000000000"), v, FormatoPrograma()), 20);
     return t.startsWith(QLatin1Char(' ')) ? t : QLatin1Char(' ') + t;
+}
+
+// The shortest text that reads back as the same double, with a point: a
+// coordinate survives the trip through the file unchanged.
+QString shortest(double v)
+{
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
 void elementLines(int malid, QStringList& out)
@@ -136,11 +144,10 @@ QStringList LinhasArgusOne(int malid, const TProgressoExportacao& progresso)
 
     QStringList out;
     out << QStringLiteral("%1 %2").arg(nElem).arg(ordem.size()) << QString();
-    const TFormatSettings& fs = FormatoPrograma();
     for (size_t i = 0; i < ordem.size(); ++i) {
         const auto it = xy.find(ordem[i]);
         const auto p = it == xy.end() ? std::pair<double, double>{0, 0} : it->second;
-        out << QStringLiteral("N %1 %2 %3").arg(i + 1).arg(FloatToStr(p.first, fs), FloatToStr(p.second, fs));
+        out << QStringLiteral("N %1 %2 %3").arg(i + 1).arg(shortest(p.first), shortest(p.second));
         step();
     }
     for (int e = 0; e < nElem; ++e) {

@@ -55,6 +55,8 @@ protected:
         module = shelltest::openModule(file, recorder);
         module->SetEstudoID(1);
     }
+
+public:
     // Each row as its fields separated by blanks ("NULL" for a null field).
     static QStringList rows(const QString& sql)
     {
@@ -70,10 +72,37 @@ protected:
         return out;
     }
 
+protected:
     shelltest::ScratchDir scratch;
     QString file, estudo, savedBase;
     shelltest::Recorder recorder;
     std::unique_ptr<TdmKqz> module;
+};
+
+} // namespace meshformtest
+
+namespace meshformtest {
+
+// The user's regional settings for one block: Brazilian Portuguese (decimal
+// comma) or the C locale; both number formats are put back afterwards.
+class UserLocale {
+public:
+    explicit UserLocale(bool brazilian) : savedUser_(FormatSettings()), savedProgram_(FormatoPrograma())
+    {
+        const QLocale l = brazilian ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c();
+        FormatSettings() = formatSettingsOf(l);
+        rebuildFormatoPrograma(l);
+    }
+    ~UserLocale()
+    {
+        FormatSettings() = savedUser_;
+        FormatoPrograma() = savedProgram_;
+    }
+    UserLocale(const UserLocale&) = delete;
+    UserLocale& operator=(const UserLocale&) = delete;
+
+private:
+    TFormatSettings savedUser_, savedProgram_;
 };
 
 } // namespace meshformtest
