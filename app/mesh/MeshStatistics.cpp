@@ -26,7 +26,7 @@ QString textOf(const QVariant& v)
 
 QString figure(const char* format, const QVariant& v)
 {
-    return Format(QString::fromLatin1(format), {v.isNull() ? 0.0 : v.toDouble()}).trimmed();
+    return Format(QString::fromUtf8(format), {v.isNull() ? 0.0 : v.toDouble()}).trimmed();
 }
 
 } // namespace
