@@ -209,7 +209,7 @@ QWidget* TfrmMalha::buildGeneralPage()
     lblArquivoSurferNaoExiste->setGeometry(576, 28, 160, 18);
     lblArquivoSurferNaoExiste->hide();
 
-    auto* gravidade = new QGroupBox(txt("Gravidade && Massa Específica").replace("&&", "&"), p);
+    auto* gravidade = new QGroupBox(txt("Gravidade && Massa Específica"), p);
     gravidade->setGeometry(8, 56, 360, 116);
     txtMassaEspecificaAgua =
         labelled(gravidade, srcMalha, "Água (kg/m³)", "txtMassaEspecificaAgua", "MALMASSAESPECIFICAAGUA", 8, 20);
@@ -240,7 +240,7 @@ QWidget* TfrmMalha::buildGeneralPage()
             corvane::guarded(this, [this] { mnuRecalculaPropClick(); })();
     });
 
-    auto* rn = new QGroupBox(txt("RN (datum vertical) && Coordenadas").replace("&&", "&"), p);
+    auto* rn = new QGroupBox(txt("RN (datum vertical) && Coordenadas"), p);
     rn->setGeometry(8, 176, 360, 140);
     txtDiferencaRN = labelled(rn, srcMalha, "RNM – RNO (m)", "txtDiferencaRN", "MALDIFERENCARN", 8, 20);
     rgrCoordenadas = new TDBRadioGroupZv(rn);

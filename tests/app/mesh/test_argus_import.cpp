@@ -4,8 +4,11 @@
 #include "ArgusReader.h"
 #include "MeshFormFixture.h"
 #include "MeshImport.h"
+#include "TriangleMerge.h"
 
 #include <QFile>
+
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -249,4 +252,54 @@ TEST_F(Import, MergedTrianglesAndRefusedFile)
     EXPECT_EQ(msg, "Arquivo com formato incorreto. Erro encontrado na linha 3.");
     EXPECT_FALSE(PreparaMalha(estudo + "nada.exp", false, m, msg));
     EXPECT_EQ(msg, "O arquivo especificado não existe");
+}
+
+TEST(ArgusReader, MangledFilesNeverCrash)
+{
+    // Valid files of both layouts, mangled: characters replaced, lines
+    // dropped or repeated, numbers made huge or negative. Whatever the reader
+    // accepts goes through the merge and the renumbering too.
+    const QStringList seeds = {"2 4\n\nN 1 0 0\nN 2 2 0\nN 3 2 2\nN 4 0 2\nE 1 1 2 3\nE 2 1 3 4\n",
+                               "1 4\nN 1 0 0\nN 2 4 0\nN 3 4 2\nN 4 0 2\nE 1 1 2 3 4\n",
+                               "2 5\n\n1 5 6 7\n2,5,6,8,9\n5\t10.5\t0\t3.25\t0.02\n6 11 0\n7 11 1\n8 11.5 2\n9 10 2\n",
+                               "2 6\n1 1 2 3 4 5 6\n2 3 2 1 6 5 4\n1 0 0\n2 1 0\n3 0 1\n4 .5 0\n5 .5 .5\n6 0 .5\n"};
+    const char pieces[] = "0123456789 ,\t-NE.e\n'";
+    std::mt19937 rng(23);
+    int accepted = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        QString text = seeds[trial % seeds.size()];
+        const int edits = 1 + int(rng() % 5);
+        for (int e = 0; e < edits; ++e) {
+            const int at = int(rng() % text.size());
+            switch (rng() % 4) {
+            case 0:
+                text[at] = QLatin1Char(pieces[rng() % (sizeof(pieces) - 1)]);
+                break;
+            case 1:
+                text.insert(at, QString::number(int(rng())));
+                break;
+            case 2:
+                text.remove(at, 1 + int(rng() % 6));
+                break;
+            default:
+                text.insert(at, text.mid(at, int(rng() % 20)));
+                break;
+            }
+        }
+        Lido r = read(text);
+        if (!r.ok) {
+            EXPECT_FALSE(r.mensagem.isEmpty());
+            continue;
+        }
+        ++accepted;
+        for (const TIntArray& el : r.els)
+            for (int v : el)
+                ASSERT_TRUE(v >= 1 && v <= int(r.nos.size())) << text.toStdString();
+        JuntaTriangulos(r.nos, r.els);
+        const TRenumeracao ren = RenumeraNos(int(r.nos.size()), r.els);
+        if (ren.erro == 0) {
+            EXPECT_LE(ren.banda, BandaElementos(r.els));
+        }
+    }
+    EXPECT_GT(accepted, 100);
 }
