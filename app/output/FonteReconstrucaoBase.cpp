@@ -11,12 +11,6 @@
 
 namespace {
 
-TCarregaMalhaSimples& carregaMalha()
-{
-    static TCarregaMalhaSimples c;
-    return c;
-}
-
 TModeloSedimentoReconstrucao& sedimento()
 {
     static TModeloSedimentoReconstrucao s;
@@ -62,16 +56,6 @@ const char* const kEstacoesTransporte =
     "ESTCOORDENADAY AS COORDY, ESTNUMERO AS NUMERO FROM ESTACAOMODTRANSP2DH WHERE MT2ID=:ID ORDER BY ESTNOME";
 
 } // namespace
-
-void DefineCarregaMalhaSimples(TCarregaMalhaSimples carrega)
-{
-    carregaMalha() = std::move(carrega);
-}
-
-const TCarregaMalhaSimples& CarregaMalhaSimplesDoPrograma()
-{
-    return carregaMalha();
-}
 
 void DefineModeloSedimentoReconstrucao(TModeloSedimentoReconstrucao m)
 {
@@ -173,12 +157,12 @@ TFonteReconstrucao FonteReconstrucaoBaseDeDados()
     f.servicos = [](const TLinhaModeloReconstrucao& m) {
         TServicosReconstrucao s;
         s.carregaMalha = [](int malid) {
-            if (!carregaMalha())
+            if (!CarregaMalhaSimplesDoPrograma())
                 throw corvane::ComponentError("O carregador de malhas não está disponível nesta versão.");
             TMalhaReconstrucao out;
             int cache = 0;
             std::vector<double> h, rh;
-            carregaMalha()(malid, cache, out.elementos, out.x, out.y, h, rh);
+            CarregaMalhaSimplesDoPrograma()(malid, cache, out.elementos, out.x, out.y, h, rh);
             return out;
         };
         s.calcEst = [](int32_t elem, int32_t nElem, int32_t nNodes, int32_t* nn, int32_t* status, double x, double y,

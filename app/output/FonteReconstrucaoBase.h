@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "CarregadorMalha.h"
 #include "TfrmResconstroiResultTemporais.h"
 
 // The mesh loader of the mesh subsystem, handed in by the program body:
