@@ -252,3 +252,26 @@ TEST_F(Run1D, ASecondRunOfTheEngineIsRefusedWhileTheFirstHoldsIt)
     terceiro.ConfiguraExecucao(false, 1e-6, 1e-6, 0, 20, 0);
     EXPECT_NO_THROW(terceiro.Inicializa());
 }
+
+TEST_F(Run1D, AContinuedRunFromTheModelStartReadsOnlyTheStartResult)
+{
+    modeloPadrao();
+    prepara().Executa();
+    motor().zera();
+    TKelvra1D& m = prepara(true, 0.0);
+    m.Executa();
+    ASSERT_EQ(motor().chamadas.size(), 60u);
+    const auto E0 = coluna(QStringLiteral("M1D00000000m000.CDS"), "ELEVACAO");
+    EXPECT_DOUBLE_EQ(motor().chamadas[0].E1[5], E0[5]);
+    EXPECT_EQ(motor().chamadas[0].EA[5], 0.0);
+}
+
+TEST_F(Run1D, ZeroIntervalsWriteNoFilesAndNoRows)
+{
+    modeloPadrao(QStringLiteral("MH1INTTEMPORESULT=0, MH1INTTEMPORESULTTEMP=0"));
+    prepara().Executa();
+    EXPECT_EQ(motor().chamadas.size(), 60u);
+    EXPECT_TRUE(arquivos(QStringLiteral("M1D*.CDS")).isEmpty());
+    EXPECT_TRUE(coluna(QStringLiteral("E1D00001.CDS"), "TEMPO").empty());
+    EXPECT_EQ(janela.conta(Mensagem1D::ResultadoEspacial), 1); // the start's report only
+}
