@@ -64,8 +64,8 @@ void TBrisolSusp::ExecutaPassoMotor(int primeiroPasso, int32_t& iteracoes)
     // 102-112 water fluxes, infiltration, velocities and elevations (old, new), internal-condition weights
     a.Evaporacao = fKelvra->Evaporacao().data(); a.Precipitacao = fKelvra->Precipitacao().data();
     a.InfiltracaoHidro = fKelvra->Infiltracao().data(); a.InfiltracaoConc = fInfilt[0]->Valor().data();
-    a.fUOld = fUOld.data(); a.U = cv->u().data(); a.fEleOld = fEleOld.data(); a.Elevacao = cv->elev().data();
-    a.fVOld = fVOld.data(); a.V = cv->v().data(); a.PNCI = ci.fPNCI.data();
+    a.fUOld = fUOld.data(); a.U = velocidadesU().data(); a.fEleOld = fEleOld.data(); a.Elevacao = elevacoes().data();
+    a.fVOld = fVOld.data(); a.V = velocidadesV().data(); a.PNCI = ci.fPNCI.data();
     // 113-117 strata and bed data of the cohesive model: none
     a.fParamEstrat = fVazioReal.data(); a.fMASSAESPSECO = fVazioReal.data(); a.fLimiteErosao = fVazioReal.data();
     a.fETC = fVazioReal.data(); a.fHLim = fVazioReal.data();

@@ -156,9 +156,9 @@ void TBrisol::ExecutaUmPassoTempo(bool& executando, int, const std::vector<doubl
 void TBrisol::ExecutaUmPassoTempo(bool& executando, const std::vector<double>* HReal)
 {
     const int primeiroPasso = std::abs(fTempo - fpassoTempoExec - fTempoInicialSimulacao) < 1e-5 ? 1 : 0;
-    std::copy(cv->elev().begin(), cv->elev().end(), fEleOld.begin());
-    std::copy(cv->u().begin(), cv->u().end(), fUOld.begin());
-    std::copy(cv->v().begin(), cv->v().end(), fVOld.begin());
+    std::copy(elevacoes().begin(), elevacoes().end(), fEleOld.begin());
+    std::copy(velocidadesU().begin(), velocidadesU().end(), fUOld.begin());
+    std::copy(velocidadesV().begin(), velocidadesV().end(), fVOld.begin());
     preparaCampo(HReal);
     entradasDoPasso();
     acoplamentos1D(executando);
@@ -216,7 +216,7 @@ void TBrisol::preparaCampo(const std::vector<double>* HReal)
             }
         }
     }
-    fKelvra->pas().CorrigeColunaDagua(fH, m.nos.Rugosidade, cv->elev(), fhp);
+    fKelvra->pas().CorrigeColunaDagua(fH, m.nos.Rugosidade, elevacoes(), fhp);
 }
 
 void TBrisol::entradasDoPasso()

@@ -110,6 +110,7 @@ void TModTransporte::leLinha(std::optional<double> tempoInic, std::optional<doub
     const int numNos = Malha().numNos;
     fDPO.assign(numNos, 0.0);
     fUBM.assign(numNos, 0.0);
+    fZeros.assign(numNos, 0.0);
     fTipoOnda = 0;
 
     fCicloVelocidade = campo("MT2CICLOVELOCIDADE").AsString().trimmed() == QLatin1String("T");
@@ -325,7 +326,7 @@ bool TModTransporte::Inicializa()
                 soma(sedCoesivo->Valor(0));
         }
     }
-    fKelvra->pas().CorrigeColunaDagua(fH, m.nos.Rugosidade, cv->elev(), fhp);
+    fKelvra->pas().CorrigeColunaDagua(fH, m.nos.Rugosidade, elevacoes(), fhp);
     const bool resultado = codErro() == 0;
     if (salinidade) {
         QString msg;

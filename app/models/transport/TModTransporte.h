@@ -88,6 +88,11 @@ public:
     bool temMalha() const { return fKelvra != nullptr; }
     int32_t MT2ID() const { return fMT2ID; }
     int numSubstancias() const { return fnumSubstancias; }
+    // The current field of the velocity reader, or zeros per node while it
+    // holds none (a coupled model before its first step).
+    const std::vector<double>& elevacoes() const { return campo(cv->elev()); }
+    const std::vector<double>& velocidadesU() const { return campo(cv->u()); }
+    const std::vector<double>& velocidadesV() const { return campo(cv->v()); }
     double intResultEspacial() const { return fIntResultEspacial.empty() ? 0.0 : fIntResultEspacial[0]; }
 
     // Fields in the order of the model's description.
@@ -160,6 +165,11 @@ protected:
     void testa(bool condicao, int codCtrl, int codErro, const QString& msg);
 
 private:
+    const std::vector<double>& campo(const std::vector<double>& v) const
+    {
+        return v.size() == fZeros.size() ? v : fZeros;
+    }
+    std::vector<double> fZeros; // one per node
     void leLinha(std::optional<double> tempoInic, std::optional<double> tempoFinal, double dtc);
     void leAcoplamentos1D();
     void mensagemPreprocessamento(int codigo, int banda, int elemento, int no);

@@ -1,24 +1,13 @@
 // The checks shared by every 2DH transport model (TModTransporte).
 #include "TModTransporte.h"
 
+#include "FronteiraTransporte.h"
 #include "MultiploPasso.h"
 #include "TMalha.h"
 
 #include <QDir>
 
 #include <algorithm>
-
-namespace {
-
-QString juntaNos(const std::vector<int32_t>& nos)
-{
-    QStringList t;
-    for (int32_t n : nos)
-        t << QString::number(n);
-    return t.join(QStringLiteral(", "));
-}
-
-} // namespace
 
 void TModTransporte::VerificaTransporte(bool iraExecutar)
 {
@@ -136,11 +125,11 @@ void TModTransporte::VerificaEstruturas()
         "ponderação, usualmente somam 1.0 e devem ser maiores no lado pertinente. Procure por “Condição Interna” na "
         "Referência Técnica, seção 5.3.");
     const std::vector<int32_t> faltaSoleira = semCondicao(soleira);
-    testa(!faltaSoleira.empty(), 94, 94, texto.arg(juntaNos(faltaSoleira), QStringLiteral("soleira")));
+    testa(!faltaSoleira.empty(), 94, 94, texto.arg(JuntaNos(faltaSoleira), QStringLiteral("soleira")));
     if (codErro() != 0)
         return;
     const std::vector<int32_t> faltaDuto = semCondicao(duto);
-    testa(!faltaDuto.empty(), 94, 94, texto.arg(juntaNos(faltaDuto), QStringLiteral("duto")));
+    testa(!faltaDuto.empty(), 94, 94, texto.arg(JuntaNos(faltaDuto), QStringLiteral("duto")));
 }
 
 void TModTransporte::AlinhaTempos1D()

@@ -168,6 +168,24 @@ TEST_F(Boundaries, LandInflowAndOutflowQuestions)
     EXPECT_EQ(lista->lParam, 1);
 }
 
+// A window needs three samples: two are refused even when they cover the run.
+TEST_F(Boundaries, SeriesOfTwoValuesAreTooShort)
+{
+    escreveTudo(
+        0,
+        {{"MT2MODOFLUXOFTABERTA", "1"}, {"MT2INTTEMPOFLUXOFTABERTA", "600"}, {"MT2TEMPOFINALSIMULACAOTRANSP", "600"}});
+    serieAberta({10, 10});
+    exec(QStringLiteral("UPDATE CONDFRONTABERTAEULERIANO SET CFACONCENTRACAO=0 WHERE NONUMERO=%1").arg(no(0, 2)));
+    open();
+    auto m = constroi(false, true);
+    m->Verifica(true);
+    EXPECT_EQ(m->codErro(), 20);
+    const auto* erro = primeira(ModelMessage::Erro);
+    ASSERT_NE(erro, nullptr);
+    EXPECT_TRUE(erro->status.msg.endsWith(QStringLiteral("Verifique o nó número %1.").arg(no(0, 2))))
+        << erro->status.msg.toStdString();
+}
+
 TEST(BoundaryTexts, SuffixesAndControlsFollowTheSubstance)
 {
     EXPECT_EQ(SufixoS2(1, 0), QString());

@@ -328,3 +328,58 @@ TEST_F(Checks, PreprocessingFailureNamesElementAndNode)
 }
 
 } // namespace
+
+namespace {
+
+// A run without the verification pass refuses, before its loop, a step the
+// millisecond clock cannot advance and a spatial interval of 0.
+TEST_F(Checks, RunWithoutVerificationRefusesStepsAndIntervalsThatNeverEnd)
+{
+    struct Caso {
+        const char* coluna;
+        const char* valor;
+        int codigo;
+    };
+    for (const Caso& c : {Caso{"MT2INTTEMPOSIMULACAOTRANSP", "0.0004", 3}, Caso{"MT2INTTEMPOSIMULACAOTRANSP", "0", 3},
+                          Caso{"MT2INTTEMPORESULTESP", "0", 69}}) {
+        SCOPED_TRACE(c.coluna);
+        escreveTudo(0, {{QString::fromLatin1(c.coluna), QString::fromLatin1(c.valor)}});
+        open();
+        TBrisolSusp m(&window, nullptr, 1, true, false, 0, 0, std::nullopt, std::nullopt, 0);
+        EXPECT_EQ(m.codErro(), c.codigo);
+        EXPECT_TRUE(brisol.preproc.empty());
+        module.reset();
+        TearDown();
+        SetUp();
+    }
+}
+
+// The cycle instants are multiples of the hydrodynamic step at 1e-5 s,
+// rounded: 0.58 s is two steps of 0.29 s.
+TEST_F(Checks, CycleMultipleIsRounded)
+{
+    const Falha f =
+        verifica({{"MT2CICLOVELOCIDADE", "'T'"},
+                  {"MT2TEMPOINICIALCICLOVEL", "0.58"},
+                  {"MT2TEMPOFINALCICLOVEL", "2.9"},
+                  {"MT2INTTEMPOSIMULACAOTRANSP", "0.29"},
+                  {"MT2INTTEMPORESULTESP", "0.58"},
+                  {"MT2INTTEMPORESULTTEMP", "0.58"}},
+                 [this] { exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHPASSOTEMPOSIMULACAO=0.29")); });
+    EXPECT_EQ(f.codigo, 0) << f.msg.toStdString();
+}
+
+// Paired nodes of a sill need internal conditions.
+TEST_F(Checks, SillNodesWithoutInternalConditionAreNamed)
+{
+    const Falha f = verifica({}, [this] {
+        exec(QStringLiteral("INSERT INTO SOLEIRAMH (MDHID,SOLID,SOLNOME) VALUES (1,1,'s')"));
+        exec(QStringLiteral("INSERT INTO NOSSOLEIRAMH (SOLID,NSLNOA,NSLNOB,MALID) VALUES (1,12,13,1)"));
+    });
+    EXPECT_EQ(f.codigo, 94);
+    EXPECT_EQ(f.controle, 94);
+    EXPECT_TRUE(f.msg.startsWith(QStringLiteral("O(s) nó(s) 12, 13 faz(em) parte de uma soleira")))
+        << f.msg.toStdString();
+}
+
+} // namespace
