@@ -22,12 +22,14 @@ int32_t subSteps(const Grid& g, const double* depth, const double* fUR, int32_t 
 {
     double kMax = 0.0;
     for (int32_t rr = r; rr <= r + 1 && rr <= g.MR; ++rr) {
+        double guess = 0.0; // the previous line's wave number
         for (int32_t l = 0; l < g.NR; ++l) {
             const double d = depth[l * g.MR + rr - 1] + tide;
             if (!(d >= g.physics.dryDepth))
                 continue;
             const double U = g.currents && fUR ? fUR[l * g.MR + rr - 1] : 0.0;
-            const double k = linearWaveNumber(omega, d, g.physics.g, U, g.physics.explicitDispersion);
+            const double k = linearWaveNumber(omega, d, g.physics.g, U, g.physics.explicitDispersion, guess);
+            guess = k;
             if (k > kMax)
                 kMax = k;
         }

@@ -14,20 +14,21 @@ constexpr double kDeg = 180.0 / std::numbers::pi;
 double stepDirection(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs,
                      double eps, double fallback)
 {
-    if (!(std::abs(a1[j]) > eps) || !(std::abs(a0[j]) > eps))
+    if (!(magnitude(a1[j]) > eps) || !(magnitude(a0[j]) > eps))
         return fallback;
     const double ky = lateralWaveNumber(a1, n, j, h);
-    const double kx = kbar + std::arg(a1[j] * std::conj(a0[j])) / dxs;
-    return std::atan2(ky, kx) * kDeg;
+    const cplx turn = a1[j] * std::conj(a0[j]);
+    const double kx = kbar + fastAtan2(turn.imag(), turn.real()) / dxs;
+    return fastAtan2(ky, kx) * kDeg;
 }
 
 double rowDirection(const cplx* a, int32_t n, int32_t j, double h, double k, double eps)
 {
-    if (!(std::abs(a[j]) > eps) || k <= 0.0)
+    if (!(magnitude(a[j]) > eps) || k <= 0.0)
         return 0.0;
     const double ky = lateralWaveNumber(a, n, j, h);
     const double kx2 = k * k - ky * ky;
-    return std::atan2(ky, kx2 > 0.0 ? std::sqrt(kx2) : 0.0) * kDeg;
+    return fastAtan2(ky, kx2 > 0.0 ? std::sqrt(kx2) : 0.0) * kDeg;
 }
 
 Stresses radiationStresses(double absA, double n, double thetaDeg, double g)

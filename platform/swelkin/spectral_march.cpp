@@ -126,7 +126,7 @@ RowFlags rowOutputs(const SwelkinFdcalcsArgs& a, const Grid& g, SpectralState& s
             const size_t o = static_cast<size_t>(f) * n + p;
             const cplx* at = amp + static_cast<size_t>(t) * sp.P;
             const cplx* before = previous + static_cast<size_t>(t) * sp.P;
-            const double absA = std::abs(at[p]);
+            const double absA = magnitude(at[p]);
             const double theta = stepDirection(at, before, n, p, g.h, sp.lastKbar[f], dxs, a.EPS, a.pointDir[p]);
             const Stresses st = radiationStresses(absA, sp.start.n[o], theta, a.fConstGrav);
             total.xx += st.xx;

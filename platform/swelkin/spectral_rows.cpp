@@ -22,7 +22,8 @@ void fillCoefficients(const Grid& g, SpectralState& sp, At at, SpectralCoefficie
         int32_t wet = 0;
         const size_t o = static_cast<size_t>(f) * n;
         for (int32_t p = 0; p < n; ++p) {
-            const PointCoefficients c = pointCoefficients(g.physics, sp.omega[f], out.d[p], out.U[p]);
+            const PointCoefficients c =
+                pointCoefficients(g.physics, sp.omega[f], out.d[p], out.U[p], p > 0 ? out.k[o + p - 1] : 0.0);
             out.k[o + p] = c.k;
             out.sigma[o + p] = c.sigma;
             out.cg[o + p] = c.cg;
@@ -80,7 +81,7 @@ void firstRowOutputs(const Grid& g, SpectralState& sp, const cplx* amp, double e
             const int32_t f = sp.components[t].freq;
             const size_t o = static_cast<size_t>(f) * n + p;
             const cplx* at = amp + static_cast<size_t>(t) * sp.P;
-            const double absA = std::abs(at[p]);
+            const double absA = magnitude(at[p]);
             const double theta = rowDirection(at, n, p, g.h, sp.start.k[o], eps);
             const Stresses st = radiationStresses(absA, sp.start.n[o], theta, g.physics.g);
             total.xx += st.xx;

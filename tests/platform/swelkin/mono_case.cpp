@@ -342,6 +342,9 @@ MonoResult runMono(const Bathymetry& b, const std::vector<Wave>& waves, const Op
             if (kr > 1)
                 res.marchAllocations += allocations;
             res.fdcalcStatus.push_back(status);
+            res.pointSubSteps += static_cast<long>(md - 1) * NPTS;
+            if (!opt.keepRows)
+                continue;
             const int32_t o = (md - 1) * m.NRND;
             res.rows.push_back(m.row(md, o, b.NR, b.ND));
             for (int32_t s = 0; s + 1 < md; ++s)

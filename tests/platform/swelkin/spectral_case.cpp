@@ -3,6 +3,8 @@
 #include "allocation_counter.h"
 #include "case_setup.h"
 
+#include <cmath>
+
 namespace swelkin_test {
 
 namespace {
@@ -327,7 +329,9 @@ SpectralResult runSpectral(const Bathymetry& b, const std::vector<Wave>& waves, 
             res.fdcalcsStatus.push_back(fdStatus);
             res.shallowFlag.push_back(fdShallow);
             shallow = shallow == 2 ? 2 : 1;
-            res.rows.push_back(s.row());
+            res.pointSubSteps += std::lround(b.dx / dxs) * static_cast<long>(NPTS) * comp.total;
+            if (opt.keepRows)
+                res.rows.push_back(s.row());
         }
         if (j > 1)
             res.marchAllocations += allocations;
