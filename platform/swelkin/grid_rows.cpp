@@ -7,6 +7,15 @@
 
 namespace corvane::swelkin {
 
+void setPhysics(Grid& g, double gravity, int32_t fSolAnalitica, const int32_t* fIff, double frictionFactor)
+{
+    g.physics.g = gravity;
+    g.physics.explicitDispersion = fSolAnalitica == 1;
+    g.physics.frictionFactor = frictionFactor;
+    for (int i = 0; i < 3; ++i)
+        g.physics.iff[i] = fIff ? fIff[i] : 0;
+}
+
 double rowValue(const Grid& g, const double* field, int32_t r, int32_t p)
 {
     const int32_t l = p / g.ND;

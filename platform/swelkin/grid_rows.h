@@ -20,6 +20,9 @@ struct Grid {
     int32_t rowStride() const { return NR * ND; }
 };
 
+// The switches of the coefficient exports (CON, CONS) into the grid's physics.
+void setPhysics(Grid& g, double gravity, int32_t fSolAnalitica, const int32_t* fIff, double frictionFactor);
+
 // Value of a grid field (index l MR + r - 1) at point p of row r (1-based),
 // linear between the lines around it.
 double rowValue(const Grid& g, const double* field, int32_t r, int32_t p);

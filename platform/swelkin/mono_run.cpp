@@ -232,11 +232,7 @@ void con(const SwelkinConArgs& a)
     if (!s.gridReady || !s.mono.ready || f < 0 || f >= a.NumFreqs || a.md < 2 || a.md > SWELKIN_MAX_SUB_ROWS)
         return;
     Grid& g = s.grid;
-    g.physics.g = a.fConstGrav;
-    g.physics.explicitDispersion = a.fSolAnalitica == 1;
-    g.physics.frictionFactor = a.fCoefAmortFundo;
-    for (int i = 0; i < 3; ++i)
-        g.physics.iff[i] = a.fIff ? a.fIff[i] : 0;
+    setPhysics(g, a.fConstGrav, a.fSolAnalitica, a.fIff, a.fCoefAmortFundo);
     const double omega = angularFrequency(a.freqs, f);
     const int32_t stride = g.rowStride();
     const cplx* amp = asComplex(a.a);

@@ -43,6 +43,23 @@ Stresses radiationStresses(double absA, double n, double thetaDeg, double g)
     return r;
 }
 
+void PointSums::add(double absA, double n, double thetaDeg, double g)
+{
+    const Stresses st = radiationStresses(absA, n, thetaDeg, g);
+    total.xx += st.xx;
+    total.xy += st.xy;
+    total.yy += st.yy;
+    const double e = absA * absA;
+    energy += e;
+    wx += e * std::cos(thetaDeg / kDeg);
+    wy += e * std::sin(thetaDeg / kDeg);
+}
+
+double PointSums::direction() const
+{
+    return std::atan2(wy, wx) * kDeg;
+}
+
 double meanLevelStep(double eta, double sxxOld, double sxxNew, double hMid, bool wet, double g)
 {
     if (!wet)

@@ -27,6 +27,16 @@ struct Stresses {
 // direction theta (degrees) in grid axes.
 Stresses radiationStresses(double absA, double n, double thetaDeg, double g);
 
+// Sums over the components at one point: energy (sum |a|^2), the
+// energy-weighted direction vector and the stresses.
+struct PointSums {
+    double energy = 0.0, wx = 0.0, wy = 0.0;
+    Stresses total;
+    void add(double absA, double n, double thetaDeg, double g);
+    // Mean direction (degrees).
+    double direction() const;
+};
+
 // Mean level of a line after a row step: d(eta)/dx = -dSxx/dx / (rho g (h + eta)).
 // 0 when the line is dry at either row.
 double meanLevelStep(double eta, double sxxOld, double sxxNew, double hMid, bool wet, double g);

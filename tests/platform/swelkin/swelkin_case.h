@@ -47,6 +47,16 @@ struct Wave {
     int32_t spreading = 0;
 };
 
+// One frequency of one component.
+inline Wave oneWave(double period, double amplitude, double direction)
+{
+    Wave w;
+    w.period = period;
+    w.amp = {amplitude};
+    w.dir = {direction};
+    return w;
+}
+
 struct Row {
     std::vector<double> height, thet, sxx, sxy, syy, d, k, sig, p, q, urs;
     std::vector<int32_t> ibr;

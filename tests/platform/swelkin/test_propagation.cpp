@@ -18,14 +18,7 @@ double beach(double x, double)
     return 20.0 - x / 50.0;
 }
 
-Wave wave(double period, double amplitude, double direction)
-{
-    Wave w;
-    w.period = period;
-    w.amp = {amplitude};
-    w.dir = {direction};
-    return w;
-}
+const auto wave = oneWave;
 
 // Height on the line nearest the middle of the grid at the row of depth h
 // on the beach.

@@ -11,14 +11,7 @@ using namespace swelkin_test;
 
 namespace {
 
-Wave wave(double period, double amplitude, double direction)
-{
-    Wave w;
-    w.period = period;
-    w.amp = {amplitude};
-    w.dir = {direction};
-    return w;
-}
+const auto wave = oneWave;
 
 double flat10(double, double)
 {
