@@ -187,3 +187,22 @@ TEST(Statuses, TheMarchAllocatesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Statuses, SurfaceOfEverySubRowIsTheRealPartOfTheWave)
+{
+    // 10 m deep, T 8 s: 40 m rows take 3 sub-steps (L = 92.3 m), md = 4.
+    const Bathymetry b(6, 5, 1, 40.0, 10.0, flat10);
+    const MonoResult r = runMono(b, {oneWave(8.0, 0.5, 0.0)}, Options{});
+    ASSERT_EQ(r.rows[1].md, 4);
+    const int32_t perRow = r.rows[1].md - 1;
+    const double k = r.rows[0].k[0];
+    ASSERT_EQ(r.surface.size(), static_cast<size_t>(perRow * (b.MR - 1) * b.points()));
+    for (size_t n = 0; n < r.surface.size() / b.points(); ++n) {
+        const double x = (n + 1) * b.dx / perRow;
+        EXPECT_NEAR(r.surface[n * b.points() + 2], 0.5 * std::cos(k * x), 1e-6) << "sub-row " << n;
+    }
+}
+
+} // namespace
