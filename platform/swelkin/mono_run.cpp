@@ -163,6 +163,7 @@ void inimodel(const SwelkinInimodelArgs& a)
     m.freq = f;
     m.reportedCap = m.reportedShallow = false;
     m.lastValid = false;
+    m.gridRow = 0;
     *a.omega = omega;
     *a.kbar1 = kbar;
 }
@@ -181,8 +182,15 @@ void grid(const SwelkinGridArgs& a)
     g.physics.g = a.fConstGrav;
     g.physics.explicitDispersion = a.fSolAnalitica == 1;
     const int32_t cap = std::clamp(a.maxSubRows, 2, SWELKIN_MAX_SUB_ROWS);
-    const int32_t steps = subSteps(g, a.depth, a.fUR, a.row, angularFrequency(a.freqs, f), a.tide[f]);
-    int32_t md = steps + 1;
+    const double omega = angularFrequency(a.freqs, f);
+    MonoState& m = s.mono;
+    // Row r's wave numbers were row r + 1's of the previous call.
+    const double k0 =
+        m.gridRow == a.row && m.ready ? m.gridKMax : rowMaxWaveNumber(g, a.depth, a.fUR, a.row, omega, a.tide[f]);
+    const double k1 = rowMaxWaveNumber(g, a.depth, a.fUR, a.row + 1, omega, a.tide[f]);
+    m.gridKMax = k1;
+    m.gridRow = a.row + 1;
+    int32_t md = subStepsFor(g.dx, std::max(k0, k1)) + 1;
     if (md > cap) {
         md = cap;
         if (!s.mono.reportedCap) {
