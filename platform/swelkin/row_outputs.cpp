@@ -11,15 +11,24 @@ namespace {
 constexpr double kDeg = 180.0 / std::numbers::pi;
 }
 
+bool stepWaveVector(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs, double eps,
+                    double& kx, double& ky)
+{
+    if (!(std::norm(a1[j]) > eps * eps) || !(std::norm(a0[j]) > eps * eps))
+        return false;
+    ky = lateralWaveNumber(a1, n, j, h);
+    const cplx turn = a1[j] * std::conj(a0[j]);
+    kx = kbar + fastAtan2(turn.imag(), turn.real()) / dxs;
+    return true;
+}
+
 double stepDirection(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs,
                      double eps, double fallback)
 {
-    if (!(magnitude(a1[j]) > eps) || !(magnitude(a0[j]) > eps))
+    double kx = 0.0, ky = 0.0;
+    if (!stepWaveVector(a1, a0, n, j, h, kbar, dxs, eps, kx, ky))
         return fallback;
-    const double ky = lateralWaveNumber(a1, n, j, h);
-    const cplx turn = a1[j] * std::conj(a0[j]);
-    const double kx = kbar + fastAtan2(turn.imag(), turn.real()) / dxs;
-    return fastAtan2(ky, kx) * kDeg;
+    return std::atan2(ky, kx) * kDeg;
 }
 
 double rowDirection(const cplx* a, int32_t n, int32_t j, double h, double k, double eps)
@@ -53,6 +62,18 @@ void PointSums::add(double absA, double n, double thetaDeg, double g)
     energy += e;
     wx += e * std::cos(thetaDeg / kDeg);
     wy += e * std::sin(thetaDeg / kDeg);
+}
+
+void PointSums::addVector(double absA, double n, double c, double s, double g)
+{
+    const double e = absA * absA;
+    const double energyDensity = 0.5 * kRho * g * e;
+    total.xx += energyDensity * (n * (1.0 + c * c) - 0.5);
+    total.yy += energyDensity * (n * (1.0 + s * s) - 0.5);
+    total.xy += energyDensity * n * s * c;
+    energy += e;
+    wx += e * c;
+    wy += e * s;
 }
 
 double PointSums::direction() const

@@ -9,6 +9,12 @@
 
 namespace corvane::swelkin {
 
+// Wave vector (kx, ky) at point j of the field a1 reached by a last sub-step
+// of length dxs from a0, with mean wave number kbar over the step: the x and
+// the lateral phase gradient. False where |a1| or |a0| <= eps.
+bool stepWaveVector(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs, double eps,
+                    double& kx, double& ky);
+
 // Direction (degrees from the x axis) at point j of the field a1 reached by
 // a last sub-step of length dxs from a0, with mean wave number kbar over the
 // step: the lateral and the x phase gradient. `fallback` where |a1| <= eps.
@@ -33,6 +39,8 @@ struct PointSums {
     double energy = 0.0, wx = 0.0, wy = 0.0;
     Stresses total;
     void add(double absA, double n, double thetaDeg, double g);
+    // The same for the direction (c, s) = (cos, sin) of the wave.
+    void addVector(double absA, double n, double c, double s, double g);
     // Mean direction (degrees).
     double direction() const;
 };

@@ -123,8 +123,15 @@ RowFlags rowOutputs(const SwelkinFdcalcsArgs& a, const Grid& g, SpectralState& s
             const int32_t f = sp.components[t].freq;
             const cplx* at = amp + static_cast<size_t>(t) * sp.P;
             const cplx* before = previous + static_cast<size_t>(t) * sp.P;
-            const double theta = stepDirection(at, before, n, p, g.h, sp.lastKbar[f], dxs, a.EPS, a.pointDir[p]);
-            sums.add(magnitude(at[p]), sp.start.n[static_cast<size_t>(f) * n + p], theta, a.fConstGrav);
+            double kx = 0.0, ky = 0.0;
+            const double absA = magnitude(at[p]);
+            const double nf = sp.start.n[static_cast<size_t>(f) * n + p];
+            if (stepWaveVector(at, before, n, p, g.h, sp.lastKbar[f], dxs, a.EPS, kx, ky)) {
+                const double r = 1.0 / std::sqrt(kx * kx + ky * ky);
+                sums.addVector(absA, nf, kx * r, ky * r, a.fConstGrav);
+            } else {
+                sums.add(absA, nf, a.pointDir[p], a.fConstGrav);
+            }
         }
         const double e = sums.energy;
         const Stresses& total = sums.total;
