@@ -102,8 +102,19 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
         const double absA = magnitude(a1[p]);
         const double H = 2.0 * absA;
         a.heightb[p] = a.heigth[p] = H;
-        a.thet[p] = wet ? stepDirection(a1, a0, g.NPTS, p, g.h, kbarLast, dxs, m.eps, a.thet[p]) : 0.0;
-        const Stresses st = radiationStresses(absA, a.q[o + p], a.thet[p], a.fConstGrav);
+        double kx = 0.0, ky = 0.0;
+        Stresses st;
+        if (wet && stepWaveVector(a1, a0, g.NPTS, p, g.h, kbarLast, dxs, m.eps, kx, ky)) {
+            a.thet[p] = std::atan2(ky, kx) * (180.0 / std::numbers::pi);
+            const double r = 1.0 / std::sqrt(kx * kx + ky * ky);
+            PointSums sums;
+            sums.addVector(absA, a.q[o + p], kx * r, ky * r, a.fConstGrav);
+            st = sums.total;
+        } else {
+            if (!wet)
+                a.thet[p] = 0.0;
+            st = radiationStresses(absA, a.q[o + p], a.thet[p], a.fConstGrav);
+        }
         a.sbxx[p] = a.sxxTemp[p] = st.xx;
         a.sbxy[p] = a.sxyTemp[p] = st.xy;
         a.sbyy[p] = a.syyTemp[p] = st.yy;

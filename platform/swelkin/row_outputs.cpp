@@ -22,15 +22,6 @@ bool stepWaveVector(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double
     return true;
 }
 
-double stepDirection(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs,
-                     double eps, double fallback)
-{
-    double kx = 0.0, ky = 0.0;
-    if (!stepWaveVector(a1, a0, n, j, h, kbar, dxs, eps, kx, ky))
-        return fallback;
-    return std::atan2(ky, kx) * kDeg;
-}
-
 double rowDirection(const cplx* a, int32_t n, int32_t j, double h, double k, double eps)
 {
     if (!(magnitude(a[j]) > eps) || k <= 0.0)

@@ -15,12 +15,6 @@ namespace corvane::swelkin {
 bool stepWaveVector(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs, double eps,
                     double& kx, double& ky);
 
-// Direction (degrees from the x axis) at point j of the field a1 reached by
-// a last sub-step of length dxs from a0, with mean wave number kbar over the
-// step: the lateral and the x phase gradient. `fallback` where |a1| <= eps.
-double stepDirection(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs,
-                     double eps, double fallback);
-
 // Direction (degrees) at point j of a row without a step behind it: the
 // lateral phase gradient and the local wave number k.
 double rowDirection(const cplx* a, int32_t n, int32_t j, double h, double k, double eps);
