@@ -105,7 +105,7 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
         double kx = 0.0, ky = 0.0;
         Stresses st;
         if (wet && stepWaveVector(a1, a0, g.NPTS, p, g.h, kbarLast, dxs, m.eps, kx, ky)) {
-            a.thet[p] = std::atan2(ky, kx) * (180.0 / std::numbers::pi);
+            a.thet[p] = fastAtan2(ky, kx) * (180.0 / std::numbers::pi);
             const double r = 1.0 / std::sqrt(kx * kx + ky * ky);
             PointSums sums;
             sums.addVector(absA, a.q[o + p], kx * r, ky * r, a.fConstGrav);

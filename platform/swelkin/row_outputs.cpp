@@ -69,7 +69,7 @@ void PointSums::addVector(double absA, double n, double c, double s, double g)
 
 double PointSums::direction() const
 {
-    return std::atan2(wy, wx) * kDeg;
+    return fastAtan2(wy, wx) * kDeg;
 }
 
 double meanLevelStep(double eta, double sxxOld, double sxxNew, double hMid, bool wet, double g)
