@@ -9,9 +9,18 @@ namespace {
 // Beyond this kd, tanh(kd) is 1 to double precision and sinh overflows.
 constexpr double kDeep = 18.0;
 
+// tanh through one exponential (the library's tanh goes through expm1 and
+// costs twice as much); expm1 keeps the small arguments exact.
 double tanhKd(double kd)
 {
-    return kd > kDeep ? 1.0 : std::tanh(kd);
+    if (kd > kDeep)
+        return 1.0;
+    if (kd < 0.5) {
+        const double e = std::expm1(2.0 * kd);
+        return e / (e + 2.0);
+    }
+    const double e = std::exp(2.0 * kd);
+    return (e - 1.0) / (e + 1.0);
 }
 
 } // namespace
@@ -35,13 +44,13 @@ double explicitWaveNumber(double omega, double d, double g)
     return k - (g * k * t - omega * omega) / df;
 }
 
-double linearWaveNumber(double omega, double d, double g, double U, bool explicitOnly)
+double linearWaveNumber(double omega, double d, double g, double U, bool explicitOnly, double guess)
 {
-    double k = explicitWaveNumber(omega, d, g);
-    if (k == 0.0)
+    if (!(omega > 0.0) || !(d > 0.0))
         return 0.0;
     if (U == 0.0 && explicitOnly)
-        return k;
+        return explicitWaveNumber(omega, d, g);
+    double k = guess > 0.0 ? guess : explicitWaveNumber(omega, d, g);
     for (int it = 0; it < 60; ++it) {
         const double t = tanhKd(k * d);
         const double sigma = omega - k * U;
@@ -55,7 +64,9 @@ double linearWaveNumber(double omega, double d, double g, double U, bool explici
         if (k - step <= 0.0)
             step = 0.5 * k;
         k -= step;
-        if (std::fabs(step) <= 1e-12 * k)
+        // Newton converges quadratically: after a step of 1e-7 relative the
+        // error left is below 1e-12.
+        if (std::fabs(step) <= 1e-7 * k)
             return omega - k * U > 0.0 ? k : 0.0;
     }
     return 0.0; // no solution: the current blocks the wave
@@ -106,10 +117,19 @@ LinearWave linearWave(double omega, double k, double d, double U)
     LinearWave w;
     w.sigma = omega - k * U;
     const double kd = k * d;
-    w.n = kd > kDeep ? 0.5 : 0.5 * (1.0 + 2.0 * kd / std::sinh(2.0 * kd));
+    if (kd > kDeep) {
+        w.n = 0.5;
+        w.sinhKd = kd > 700.0 ? HUGE_VAL : std::sinh(kd);
+    } else {
+        // sinh kd and sinh 2kd = 2 sinh kd cosh kd from one exponential.
+        const double e = std::exp(kd);
+        const double sh = kd < 0.1 ? std::sinh(kd) : 0.5 * (e - 1.0 / e);
+        const double ch = 0.5 * (e + 1.0 / e);
+        w.sinhKd = sh;
+        w.n = 0.5 * (1.0 + kd / (sh * ch));
+    }
     w.c = w.sigma / k;
     w.cg = w.n * w.c;
-    w.sinhKd = kd > 700.0 ? HUGE_VAL : std::sinh(kd);
     return w;
 }
 

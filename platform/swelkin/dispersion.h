@@ -8,10 +8,11 @@ namespace corvane::swelkin {
 
 // Wave number (1/m) of angular frequency omega in water depth d under an x
 // current U: (omega - k U)^2 = g k tanh(k d). Newton to 1e-12 from the
-// explicit approximation; `explicitOnly` (and U = 0) returns the explicit
-// approximation itself (within 0.05 %). Returns 0 when there is no wave:
-// d <= 0, omega <= 0, or a current that blocks it (sigma <= 0).
-double linearWaveNumber(double omega, double d, double g, double U, bool explicitOnly);
+// explicit approximation, or from `guess` when it is positive (the wave
+// number of a neighbouring point); `explicitOnly` (and U = 0) returns the
+// explicit approximation itself (within 0.05 %). Returns 0 when there is no
+// wave: d <= 0, omega <= 0, or a current that blocks it (sigma <= 0).
+double linearWaveNumber(double omega, double d, double g, double U, bool explicitOnly, double guess = 0.0);
 
 // The explicit approximation of the wave number without current.
 double explicitWaveNumber(double omega, double d, double g);

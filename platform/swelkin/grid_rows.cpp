@@ -2,10 +2,20 @@
 
 #include "dispersion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace corvane::swelkin {
+
+void setPhysics(Grid& g, double gravity, int32_t fSolAnalitica, const int32_t* fIff, double frictionFactor)
+{
+    g.physics.g = gravity;
+    g.physics.explicitDispersion = fSolAnalitica == 1;
+    g.physics.frictionFactor = frictionFactor;
+    for (int i = 0; i < 3; ++i)
+        g.physics.iff[i] = fIff ? fIff[i] : 0;
+}
 
 double rowValue(const Grid& g, const double* field, int32_t r, int32_t p)
 {
@@ -18,29 +28,38 @@ double rowValue(const Grid& g, const double* field, int32_t r, int32_t p)
     return v0 + (field[(l + 1) * g.MR + r - 1] - v0) * t;
 }
 
-int32_t subSteps(const Grid& g, const double* depth, const double* fUR, int32_t r, double omega, double tide)
+double rowMaxWaveNumber(const Grid& g, const double* depth, const double* fUR, int32_t r, double omega, double tide)
 {
     double kMax = 0.0;
-    for (int32_t rr = r; rr <= r + 1 && rr <= g.MR; ++rr) {
-        for (int32_t l = 0; l < g.NR; ++l) {
-            const double d = depth[l * g.MR + rr - 1] + tide;
-            if (!(d >= g.physics.dryDepth))
-                continue;
-            const double U = g.currents && fUR ? fUR[l * g.MR + rr - 1] : 0.0;
-            const double k = linearWaveNumber(omega, d, g.physics.g, U, g.physics.explicitDispersion);
-            if (k > kMax)
-                kMax = k;
-        }
+    double guess = 0.0; // the previous line's wave number
+    for (int32_t l = 0; l < g.NR; ++l) {
+        const double d = depth[l * g.MR + r - 1] + tide;
+        if (!(d >= g.physics.dryDepth))
+            continue;
+        const double U = g.currents && fUR ? fUR[l * g.MR + r - 1] : 0.0;
+        const double k = linearWaveNumber(omega, d, g.physics.g, U, g.physics.explicitDispersion, guess);
+        guess = k;
+        kMax = std::max(kMax, k);
     }
+    return kMax;
+}
+
+int32_t subStepsFor(double dx, double kMax)
+{
     if (kMax <= 0.0)
         return 1;
     const double shortest = 2.0 * std::numbers::pi / kMax;
-    const double steps = std::ceil(5.0 * g.dx / shortest - 1e-9);
+    const double steps = std::ceil(5.0 * dx / shortest - 1e-9);
     if (steps < 1.0)
         return 1;
-    if (steps > 1e6)
-        return 1000000;
-    return static_cast<int32_t>(steps);
+    return steps > 1e6 ? 1000000 : static_cast<int32_t>(steps);
+}
+
+int32_t subSteps(const Grid& g, const double* depth, const double* fUR, int32_t r, double omega, double tide)
+{
+    const double k0 = rowMaxWaveNumber(g, depth, fUR, r, omega, tide);
+    const double k1 = r + 1 <= g.MR ? rowMaxWaveNumber(g, depth, fUR, r + 1, omega, tide) : 0.0;
+    return subStepsFor(g.dx, std::max(k0, k1));
 }
 
 } // namespace corvane::swelkin

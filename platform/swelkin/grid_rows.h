@@ -20,12 +20,21 @@ struct Grid {
     int32_t rowStride() const { return NR * ND; }
 };
 
+// The switches of the coefficient exports (CON, CONS) into the grid's physics.
+void setPhysics(Grid& g, double gravity, int32_t fSolAnalitica, const int32_t* fIff, double frictionFactor);
+
 // Value of a grid field (index l MR + r - 1) at point p of row r (1-based),
 // linear between the lines around it.
 double rowValue(const Grid& g, const double* field, int32_t r, int32_t p);
 
-// Sub-steps of a block from row r to row r + 1 for angular frequency omega:
-// at most a fifth of the shortest wavelength on the two rows (at least one).
+// Largest linear wave number on the lines of row r (0 when all are dry).
+double rowMaxWaveNumber(const Grid& g, const double* depth, const double* fUR, int32_t r, double omega, double tide);
+
+// Sub-steps of a row spacing for the largest wave number kMax of its two
+// rows: each at most a fifth of the shortest wavelength (at least one).
+int32_t subStepsFor(double dx, double kMax);
+
+// Sub-steps of the block from row r to row r + 1 for angular frequency omega.
 int32_t subSteps(const Grid& g, const double* depth, const double* fUR, int32_t r, double omega, double tide);
 
 } // namespace corvane::swelkin

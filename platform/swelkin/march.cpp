@@ -96,7 +96,7 @@ double lateralWaveNumber(const cplx* a, int32_t n, int32_t j, double h)
     const cplx z = a[hi] * std::conj(a[lo]);
     if (z == cplx(0.0, 0.0))
         return 0.0;
-    return std::arg(z) / ((hi - lo) * h);
+    return fastAtan2(z.imag(), z.real()) / ((hi - lo) * h);
 }
 
 void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp, const double* fricAmp,
@@ -144,16 +144,24 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
     const double kb = 0.5 * (c0.kbar + c1.kbar);
     const double impl = kImplicit * sp.dxs;
     const double expl = (1.0 - kImplicit) * sp.dxs;
+    // The entries from 1/sqrt(k) of the point and its neighbours.
+    const double invH2 = 1.0 / h2;
+    double rsPrev = 1.0 / std::sqrt(w.km[0]);
+    double rsHere = 1.0 / std::sqrt(w.km[1]);
     for (int32_t j = 1; j < n - 1; ++j) {
+        const double rsNext = 1.0 / std::sqrt(w.km[j + 1]);
         const double km = w.km[j];
-        const double kl = w.km[j - 1];
-        const double kr = w.km[j + 1];
-        const double Ld = 1.0 - 0.5 / (km * km * h2);
-        const double Gd = km - 1.5 / (km * h2) - kb * Ld;
-        const double Ll = 0.25 / (km * kl * h2);
-        const double Gl = 0.75 / (std::sqrt(km * kl) * h2) - kb * Ll;
-        const double Lr = 0.25 / (km * kr * h2);
-        const double Gr = 0.75 / (std::sqrt(km * kr) * h2) - kb * Lr;
+        const double ih = rsHere * rsHere; // 1 / km
+        const double Ld = 1.0 - 0.5 * ih * ih * invH2;
+        const double Gd = km - 1.5 * ih * invH2 - kb * Ld;
+        const double ol = rsHere * rsPrev * invH2; // 1 / (sqrt(km kl) h^2)
+        const double orr = rsHere * rsNext * invH2;
+        const double Ll = 0.25 * ol * ol * h2;
+        const double Gl = 0.75 * ol - kb * Ll;
+        const double Lr = 0.25 * orr * orr * h2;
+        const double Gr = 0.75 * orr - kb * Lr;
+        rsPrev = rsHere;
+        rsHere = rsNext;
         const double tl = -0.25 * (w.sV[j] + w.sV[j - 1]) / sp.h;
         const double tr = 0.25 * (w.sV[j] + w.sV[j + 1]) / sp.h;
         w.ac[j] = cplx(Ll + impl * tl, -impl * Gl);
@@ -194,7 +202,9 @@ void advanceComponent(const StepParams& sp, const SubRow& c0, const SubRow& c1, 
         double tau = 1.0;
         const double k0 = w.kE0[j], k1 = w.kE1[j];
         if (k0 != k1 && w.sqS0[j] > 0.0) {
-            const double ky = lateralWaveNumber(w.u.data(), n, j, sp.h);
+            const int32_t lo = j > 0 ? j - 1 : 0, hi = j < n - 1 ? j + 1 : n - 1;
+            const cplx z = w.u[hi] * std::conj(w.u[lo]);
+            const double ky = fastAtan2(z.imag(), z.real()) / ((hi - lo) * sp.h);
             const double s0 = ky * ky / (k0 * k0), s1 = ky * ky / (k1 * k1);
             if (s0 <= kMaxSin2 && s1 <= kMaxSin2)
                 tau = std::sqrt(fluxRatio(s0, c0.cg[j], at(c0.U, j)) / fluxRatio(s1, c1.cg[j], at(c1.U, j)));

@@ -13,6 +13,8 @@
 // (bed layers, breaking) multiply the result.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <complex>
 #include <cstdint>
 #include <vector>
@@ -20,6 +22,30 @@
 namespace corvane::swelkin {
 
 using cplx = std::complex<double>;
+
+// atan2 within 1e-5 rad (the directions and lateral wave numbers of the
+// march need no more).
+inline double fastAtan2(double y, double x)
+{
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const double mx = std::max(ax, ay);
+    if (mx == 0.0)
+        return 0.0;
+    const double a = std::min(ax, ay) / mx;
+    const double s = a * a;
+    double r = ((((-0.0134804 * s + 0.05747763) * s - 0.12123981) * s + 0.19563325) * s - 0.33299461) * s * a + a;
+    if (ay > ax)
+        r = 1.5707963267948966 - r;
+    if (x < 0.0)
+        r = 3.141592653589793 - r;
+    return y < 0.0 ? -r : r;
+}
+
+// |z| without the overflow guard of std::abs (amplitudes stay far from it).
+inline double magnitude(const cplx& z)
+{
+    return std::sqrt(std::norm(z));
+}
 
 // Coefficients of one frequency on one sub-row (NPTS values each). k is 0 at
 // dry points; U, V, linDamp and friction may be null (zero).

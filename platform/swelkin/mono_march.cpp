@@ -60,7 +60,7 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
     cplx* a1 = b.amp + (sr + 1) * b.stride;
     bool friction = false;
     for (int32_t p = 0; p < g.NPTS; ++p) {
-        const double absA = std::abs(a0[p]);
+        const double absA = magnitude(a0[p]);
         m.absA[p] = absA;
         friction = friction || c0.friction[p] > 0.0;
         const bool wet = c0.k[p] > 0.0 && c1.k[p] > 0.0;
@@ -81,7 +81,7 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
         const int32_t i = (sr + 1) * b.stride + l * g.ND;
         const double k = b.a.k[i];
         const double s = k > 0.0 ? std::sinh(k * b.a.d[i]) : 0.0;
-        b.a.bottomu[(sr + 1) * g.NR + l] = s > 0.0 && std::isfinite(s) ? b.a.sig[i] * std::abs(b.amp[i]) / s : 0.0;
+        b.a.bottomu[(sr + 1) * g.NR + l] = s > 0.0 && std::isfinite(s) ? b.a.sig[i] * magnitude(b.amp[i]) / s : 0.0;
     }
 }
 
@@ -99,11 +99,22 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
     for (int32_t p = 0; p < g.NPTS; ++p) {
         const double k = a.k[o + p];
         const bool wet = k > 0.0;
-        const double absA = std::abs(a1[p]);
+        const double absA = magnitude(a1[p]);
         const double H = 2.0 * absA;
         a.heightb[p] = a.heigth[p] = H;
-        a.thet[p] = wet ? stepDirection(a1, a0, g.NPTS, p, g.h, kbarLast, dxs, m.eps, a.thet[p]) : 0.0;
-        const Stresses st = radiationStresses(absA, a.q[o + p], a.thet[p], a.fConstGrav);
+        double kx = 0.0, ky = 0.0;
+        Stresses st;
+        if (wet && stepWaveVector(a1, a0, g.NPTS, p, g.h, kbarLast, dxs, m.eps, kx, ky)) {
+            a.thet[p] = fastAtan2(ky, kx) * (180.0 / std::numbers::pi);
+            const double r = 1.0 / std::sqrt(kx * kx + ky * ky);
+            PointSums sums;
+            sums.addVector(absA, a.q[o + p], kx * r, ky * r, a.fConstGrav);
+            st = sums.total;
+        } else {
+            if (!wet)
+                a.thet[p] = 0.0;
+            st = radiationStresses(absA, a.q[o + p], a.thet[p], a.fConstGrav);
+        }
         a.sbxx[p] = a.sxxTemp[p] = st.xx;
         a.sbxy[p] = a.sxyTemp[p] = st.xy;
         a.sbyy[p] = a.syyTemp[p] = st.yy;

@@ -54,6 +54,8 @@ void ensureMonoArrays(State& s)
     m.row.resize(g);
     for (auto* v : {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.breakFactor})
         v->assign(g.NPTS, 0.0);
+    for (auto* v : {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr})
+        v->assign(g.rowStride(), 0.0);
     m.ready = true;
 }
 
@@ -142,14 +144,14 @@ void inimodel(const SwelkinInimodelArgs& a)
     for (int32_t p = 0; p < g.NPTS; ++p) {
         if (a.k[p] <= 0.0)
             amp[p] = 0.0;
-        a.heightb[p] = 2.0 * std::abs(amp[p]);
+        a.heightb[p] = 2.0 * magnitude(amp[p]);
         a.thet[p] = rowDirection(amp, g.NPTS, p, g.h, a.k[p], a.EPS);
         row.breaking[p] = 0;
         row.wet[p] = a.k[p] > 0.0;
     }
     for (int32_t l = 0; l < g.NR; ++l) {
         const int32_t i = l * g.ND;
-        const Stresses st = radiationStresses(std::abs(amp[i]), m.cgA[i], a.thet[i], a.fConstGrav);
+        const Stresses st = radiationStresses(magnitude(amp[i]), m.cgA[i], a.thet[i], a.fConstGrav);
         row.sxxLine[l] = st.xx;
         row.sxyLine[l] = st.xy;
         row.eta[l] = 0.0;
@@ -160,6 +162,8 @@ void inimodel(const SwelkinInimodelArgs& a)
     m.eps = a.EPS;
     m.freq = f;
     m.reportedCap = m.reportedShallow = false;
+    m.lastValid = false;
+    m.gridRow = 0;
     *a.omega = omega;
     *a.kbar1 = kbar;
 }
@@ -178,8 +182,15 @@ void grid(const SwelkinGridArgs& a)
     g.physics.g = a.fConstGrav;
     g.physics.explicitDispersion = a.fSolAnalitica == 1;
     const int32_t cap = std::clamp(a.maxSubRows, 2, SWELKIN_MAX_SUB_ROWS);
-    const int32_t steps = subSteps(g, a.depth, a.fUR, a.row, angularFrequency(a.freqs, f), a.tide[f]);
-    int32_t md = steps + 1;
+    const double omega = angularFrequency(a.freqs, f);
+    MonoState& m = s.mono;
+    // Row r's wave numbers were row r + 1's of the previous call.
+    const double k0 =
+        m.gridRow == a.row && m.ready ? m.gridKMax : rowMaxWaveNumber(g, a.depth, a.fUR, a.row, omega, a.tide[f]);
+    const double k1 = rowMaxWaveNumber(g, a.depth, a.fUR, a.row + 1, omega, a.tide[f]);
+    m.gridKMax = k1;
+    m.gridRow = a.row + 1;
+    int32_t md = subStepsFor(g.dx, std::max(k0, k1)) + 1;
     if (md > cap) {
         md = cap;
         if (!s.mono.reportedCap) {
@@ -229,37 +240,58 @@ void con(const SwelkinConArgs& a)
     if (!s.gridReady || !s.mono.ready || f < 0 || f >= a.NumFreqs || a.md < 2 || a.md > SWELKIN_MAX_SUB_ROWS)
         return;
     Grid& g = s.grid;
-    g.physics.g = a.fConstGrav;
-    g.physics.explicitDispersion = a.fSolAnalitica == 1;
-    g.physics.frictionFactor = a.fCoefAmortFundo;
-    for (int i = 0; i < 3; ++i)
-        g.physics.iff[i] = a.fIff ? a.fIff[i] : 0;
+    setPhysics(g, a.fConstGrav, a.fSolAnalitica, a.fIff, a.fCoefAmortFundo);
     const double omega = angularFrequency(a.freqs, f);
     const int32_t stride = g.rowStride();
     const cplx* amp = asComplex(a.a);
+    MonoState& m = s.mono;
     for (int32_t sr = 0; sr < a.md; ++sr) {
         double sum = 0.0;
         int32_t wet = 0;
         for (int32_t p = 0; p < stride; ++p) {
             const int32_t i = sr * stride + p;
-            PointCoefficients c;
-            if (p < g.NPTS)
-                c = pointCoefficients(g.physics, omega, a.d[i], a.u[i]);
-            a.k[i] = c.k;
-            a.sig[i] = c.sigma;
-            a.p[i] = c.p;
-            a.q[i] = c.n;
-            a.dd[i] = c.linDamp;
-            a.w[i] = SwelkinComplex{c.friction, 0.0};
-            if (c.k > 0.0) {
-                sum += c.k;
+            if (sr == 0 && m.lastValid && a.d[i] == m.lastD[p] && a.u[i] == m.lastU[p]) {
+                a.k[i] = m.lastK[p];
+                a.sig[i] = m.lastSig[p];
+                a.p[i] = m.lastP[p];
+                a.q[i] = m.lastQ[p];
+                a.dd[i] = m.lastDd[p];
+                a.w[i] = SwelkinComplex{m.lastFr[p], 0.0};
+            } else {
+                PointCoefficients c;
+                if (p < g.NPTS)
+                    c = pointCoefficients(g.physics, omega, a.d[i], a.u[i], p > 0 ? a.k[i - 1] : 0.0);
+                a.k[i] = c.k;
+                a.sig[i] = c.sigma;
+                a.p[i] = c.p;
+                a.q[i] = c.n;
+                a.dd[i] = c.linDamp;
+                a.w[i] = SwelkinComplex{c.friction, 0.0};
+            }
+            if (a.k[i] > 0.0) {
+                sum += a.k[i];
                 ++wet;
             }
-            if (sr == 0 && p < g.NPTS && p % g.ND == 0)
-                a.bottomu[p / g.ND] = bottomVelocity(c, std::abs(amp[i]));
+            if (sr == 0 && p < g.NPTS && p % g.ND == 0) {
+                const double kd = a.k[i] * a.d[i];
+                const double sh = a.k[i] > 0.0 && kd < 700.0 ? std::sinh(kd) : 0.0;
+                a.bottomu[p / g.ND] = sh > 0.0 ? a.sig[i] * magnitude(amp[i]) / sh : 0.0;
+            }
         }
-        s.mono.kbar[sr] = wet > 0 ? sum / wet : 0.0;
+        m.kbar[sr] = wet > 0 ? sum / wet : 0.0;
     }
+    const int32_t o = (a.md - 1) * stride;
+    for (int32_t p = 0; p < stride; ++p) {
+        m.lastD[p] = a.d[o + p];
+        m.lastU[p] = a.u[o + p];
+        m.lastK[p] = a.k[o + p];
+        m.lastSig[p] = a.sig[o + p];
+        m.lastP[p] = a.p[o + p];
+        m.lastQ[p] = a.q[o + p];
+        m.lastDd[p] = a.dd[o + p];
+        m.lastFr[p] = a.w[o + p].re;
+    }
+    m.lastValid = true;
     for (int32_t i = g.NR; i < a.md * g.NR; ++i)
         a.bottomu[i] = 0.0;
 }

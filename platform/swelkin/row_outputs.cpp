@@ -11,23 +11,24 @@ namespace {
 constexpr double kDeg = 180.0 / std::numbers::pi;
 }
 
-double stepDirection(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs,
-                     double eps, double fallback)
+bool stepWaveVector(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs, double eps,
+                    double& kx, double& ky)
 {
-    if (!(std::abs(a1[j]) > eps) || !(std::abs(a0[j]) > eps))
-        return fallback;
-    const double ky = lateralWaveNumber(a1, n, j, h);
-    const double kx = kbar + std::arg(a1[j] * std::conj(a0[j])) / dxs;
-    return std::atan2(ky, kx) * kDeg;
+    if (!(std::norm(a1[j]) > eps * eps) || !(std::norm(a0[j]) > eps * eps))
+        return false;
+    ky = lateralWaveNumber(a1, n, j, h);
+    const cplx turn = a1[j] * std::conj(a0[j]);
+    kx = kbar + fastAtan2(turn.imag(), turn.real()) / dxs;
+    return true;
 }
 
 double rowDirection(const cplx* a, int32_t n, int32_t j, double h, double k, double eps)
 {
-    if (!(std::abs(a[j]) > eps) || k <= 0.0)
+    if (!(magnitude(a[j]) > eps) || k <= 0.0)
         return 0.0;
     const double ky = lateralWaveNumber(a, n, j, h);
     const double kx2 = k * k - ky * ky;
-    return std::atan2(ky, kx2 > 0.0 ? std::sqrt(kx2) : 0.0) * kDeg;
+    return fastAtan2(ky, kx2 > 0.0 ? std::sqrt(kx2) : 0.0) * kDeg;
 }
 
 Stresses radiationStresses(double absA, double n, double thetaDeg, double g)
@@ -40,6 +41,35 @@ Stresses radiationStresses(double absA, double n, double thetaDeg, double g)
     r.yy = e * (n * (1.0 + s * s) - 0.5);
     r.xy = e * n * s * c;
     return r;
+}
+
+void PointSums::add(double absA, double n, double thetaDeg, double g)
+{
+    const Stresses st = radiationStresses(absA, n, thetaDeg, g);
+    total.xx += st.xx;
+    total.xy += st.xy;
+    total.yy += st.yy;
+    const double e = absA * absA;
+    energy += e;
+    wx += e * std::cos(thetaDeg / kDeg);
+    wy += e * std::sin(thetaDeg / kDeg);
+}
+
+void PointSums::addVector(double absA, double n, double c, double s, double g)
+{
+    const double e = absA * absA;
+    const double energyDensity = 0.5 * kRho * g * e;
+    total.xx += energyDensity * (n * (1.0 + c * c) - 0.5);
+    total.yy += energyDensity * (n * (1.0 + s * s) - 0.5);
+    total.xy += energyDensity * n * s * c;
+    energy += e;
+    wx += e * c;
+    wy += e * s;
+}
+
+double PointSums::direction() const
+{
+    return fastAtan2(wy, wx) * kDeg;
 }
 
 double meanLevelStep(double eta, double sxxOld, double sxxNew, double hMid, bool wet, double g)

@@ -9,11 +9,11 @@
 
 namespace corvane::swelkin {
 
-// Direction (degrees from the x axis) at point j of the field a1 reached by
-// a last sub-step of length dxs from a0, with mean wave number kbar over the
-// step: the lateral and the x phase gradient. `fallback` where |a1| <= eps.
-double stepDirection(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs,
-                     double eps, double fallback);
+// Wave vector (kx, ky) at point j of the field a1 reached by a last sub-step
+// of length dxs from a0, with mean wave number kbar over the step: the x and
+// the lateral phase gradient. False where |a1| or |a0| <= eps.
+bool stepWaveVector(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs, double eps,
+                    double& kx, double& ky);
 
 // Direction (degrees) at point j of a row without a step behind it: the
 // lateral phase gradient and the local wave number k.
@@ -26,6 +26,18 @@ struct Stresses {
 // Radiation stresses (N/m) of a wave of amplitude |a| (m) with Cg/C = n at
 // direction theta (degrees) in grid axes.
 Stresses radiationStresses(double absA, double n, double thetaDeg, double g);
+
+// Sums over the components at one point: energy (sum |a|^2), the
+// energy-weighted direction vector and the stresses.
+struct PointSums {
+    double energy = 0.0, wx = 0.0, wy = 0.0;
+    Stresses total;
+    void add(double absA, double n, double thetaDeg, double g);
+    // The same for the direction (c, s) = (cos, sin) of the wave.
+    void addVector(double absA, double n, double c, double s, double g);
+    // Mean direction (degrees).
+    double direction() const;
+};
 
 // Mean level of a line after a row step: d(eta)/dx = -dSxx/dx / (rho g (h + eta)).
 // 0 when the line is dry at either row.

@@ -14,7 +14,6 @@ namespace corvane::swelkin {
 
 namespace {
 
-constexpr double kDeg = 180.0 / std::numbers::pi;
 constexpr double kUrsellLimit = 2.0;
 // The spectral calls carry no breaking ratio: the rms height breaks above
 // 0.78 of the depth.
@@ -118,28 +117,28 @@ RowFlags rowOutputs(const SwelkinFdcalcsArgs& a, const Grid& g, SpectralState& s
     const int32_t n = g.NPTS;
     RowFlags flags;
     for (int32_t p = 0; p < n; ++p) {
-        double e = 0.0, wx = 0.0, wy = 0.0;
-        Stresses total;
+        PointSums sums;
         bool shallow = false;
         for (int32_t t = 0; t < sp.T; ++t) {
             const int32_t f = sp.components[t].freq;
-            const size_t o = static_cast<size_t>(f) * n + p;
             const cplx* at = amp + static_cast<size_t>(t) * sp.P;
             const cplx* before = previous + static_cast<size_t>(t) * sp.P;
-            const double absA = std::abs(at[p]);
-            const double theta = stepDirection(at, before, n, p, g.h, sp.lastKbar[f], dxs, a.EPS, a.pointDir[p]);
-            const Stresses st = radiationStresses(absA, sp.start.n[o], theta, a.fConstGrav);
-            total.xx += st.xx;
-            total.xy += st.xy;
-            total.yy += st.yy;
-            e += absA * absA;
-            wx += absA * absA * std::cos(theta / kDeg);
-            wy += absA * absA * std::sin(theta / kDeg);
+            double kx = 0.0, ky = 0.0;
+            const double absA = magnitude(at[p]);
+            const double nf = sp.start.n[static_cast<size_t>(f) * n + p];
+            if (stepWaveVector(at, before, n, p, g.h, sp.lastKbar[f], dxs, a.EPS, kx, ky)) {
+                const double r = 1.0 / std::sqrt(kx * kx + ky * ky);
+                sums.addVector(absA, nf, kx * r, ky * r, a.fConstGrav);
+            } else {
+                sums.add(absA, nf, a.pointDir[p], a.fConstGrav);
+            }
         }
+        const double e = sums.energy;
+        const Stresses& total = sums.total;
         const double H = 2.0 * std::sqrt(e);
         const bool wet = sp.start.d[p] >= g.physics.dryDepth;
         if (e > a.EPS * a.EPS)
-            a.pointDir[p] = std::atan2(wy, wx) * kDeg;
+            a.pointDir[p] = sums.direction();
         else if (!wet)
             a.pointDir[p] = 0.0;
         a.height[p] = H;

@@ -9,8 +9,6 @@ namespace corvane::swelkin {
 
 namespace {
 
-constexpr double kDeg = 180.0 / std::numbers::pi;
-
 template <class At>
 void fillCoefficients(const Grid& g, SpectralState& sp, At at, SpectralCoefficients& out)
 {
@@ -22,7 +20,8 @@ void fillCoefficients(const Grid& g, SpectralState& sp, At at, SpectralCoefficie
         int32_t wet = 0;
         const size_t o = static_cast<size_t>(f) * n;
         for (int32_t p = 0; p < n; ++p) {
-            const PointCoefficients c = pointCoefficients(g.physics, sp.omega[f], out.d[p], out.U[p]);
+            const PointCoefficients c =
+                pointCoefficients(g.physics, sp.omega[f], out.d[p], out.U[p], p > 0 ? out.k[o + p - 1] : 0.0);
             out.k[o + p] = c.k;
             out.sigma[o + p] = c.sigma;
             out.cg[o + p] = c.cg;
@@ -74,23 +73,15 @@ void firstRowOutputs(const Grid& g, SpectralState& sp, const cplx* amp, double e
     const int32_t n = g.NPTS;
     RowState& row = sp.row;
     for (int32_t p = 0; p < n; ++p) {
-        double e = 0.0, wx = 0.0, wy = 0.0;
-        Stresses total;
+        PointSums sums;
         for (int32_t t = 0; t < sp.T; ++t) {
-            const int32_t f = sp.components[t].freq;
-            const size_t o = static_cast<size_t>(f) * n + p;
+            const size_t o = static_cast<size_t>(sp.components[t].freq) * n + p;
             const cplx* at = amp + static_cast<size_t>(t) * sp.P;
-            const double absA = std::abs(at[p]);
-            const double theta = rowDirection(at, n, p, g.h, sp.start.k[o], eps);
-            const Stresses st = radiationStresses(absA, sp.start.n[o], theta, g.physics.g);
-            total.xx += st.xx;
-            total.xy += st.xy;
-            total.yy += st.yy;
-            e += absA * absA;
-            wx += absA * absA * std::cos(theta / kDeg);
-            wy += absA * absA * std::sin(theta / kDeg);
+            sums.add(magnitude(at[p]), sp.start.n[o], rowDirection(at, n, p, g.h, sp.start.k[o], eps), g.physics.g);
         }
-        const double dir = e > eps * eps ? std::atan2(wy, wx) * kDeg : 0.0;
+        const double e = sums.energy;
+        const Stresses& total = sums.total;
+        const double dir = e > eps * eps ? sums.direction() : 0.0;
         height[p] = 2.0 * std::sqrt(e);
         sp.wx[p] = dir; // the direction of the point, for the line angles below
         if (sxx) {

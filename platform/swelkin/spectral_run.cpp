@@ -139,11 +139,7 @@ void cons(const SwelkinConsArgs& a)
     if (!s.gridReady || !sp.ready || a.F != sp.F || a.P != sp.P)
         return;
     Grid& g = s.grid;
-    g.physics.g = a.fConstGrav;
-    g.physics.explicitDispersion = a.fSolAnalitica == 1;
-    g.physics.frictionFactor = a.fCoefAmortFundo;
-    for (int i = 0; i < 3; ++i)
-        g.physics.iff[i] = a.fIff ? a.fIff[i] : 0;
+    setPhysics(g, a.fConstGrav, a.fSolAnalitica, a.fIff, a.fCoefAmortFundo);
     const int32_t sr = std::clamp(a.subRow - 1, 0, 1);
     for (int32_t f = 0; f < sp.F; ++f) {
         double sum = 0.0;

@@ -38,6 +38,14 @@ struct MonoState {
     std::vector<double> cgA, cgB, frA, frB; // group celerity and friction of two sub-rows
     std::vector<double> absA, breakFactor;
     std::array<double, SWELKIN_MAX_SUB_ROWS> kbar{}; // per sub-row, from CON
+    // CON's coefficients of the last sub-row of the previous block, which is
+    // the first of the next one.
+    std::vector<double> lastD, lastU, lastK, lastSig, lastP, lastQ, lastDd, lastFr;
+    double lastKbar = 0.0;
+    bool lastValid = false;
+    // GRID's largest wave number of the row it ended on (row gridRow).
+    double gridKMax = 0.0;
+    int32_t gridRow = 0;
     double omega = 0.0, kDry = 0.0, phase = 0.0;
     double eps = 1e-5; // amplitude below which a point has no direction
     int32_t freq = 0;

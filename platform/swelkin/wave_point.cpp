@@ -7,13 +7,13 @@
 
 namespace corvane::swelkin {
 
-PointCoefficients pointCoefficients(const Physics& ph, double omega, double d, double U)
+PointCoefficients pointCoefficients(const Physics& ph, double omega, double d, double U, double guess)
 {
     PointCoefficients c;
     c.sigma = omega;
     if (!(d >= ph.dryDepth))
         return c;
-    const double k = linearWaveNumber(omega, d, ph.g, U, ph.explicitDispersion);
+    const double k = linearWaveNumber(omega, d, ph.g, U, ph.explicitDispersion, guess);
     if (k <= 0.0)
         return c;
     const LinearWave w = linearWave(omega, k, d, U);

@@ -34,8 +34,9 @@ struct PointCoefficients {
     double sinhKd = 0.0;
 };
 
-// Water depth d (depth + tide), x current U (0 without currents).
-PointCoefficients pointCoefficients(const Physics& ph, double omega, double d, double U);
+// Water depth d (depth + tide), x current U (0 without currents); `guess`
+// a nearby wave number to start the dispersion solve from (0: none).
+PointCoefficients pointCoefficients(const Physics& ph, double omega, double d, double U, double guess = 0.0);
 
 // Bottom orbital velocity amplitude of amplitude |a| (0 where k = 0).
 double bottomVelocity(const PointCoefficients& c, double absA);

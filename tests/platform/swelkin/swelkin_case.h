@@ -35,6 +35,7 @@ struct Options {
     double fCoefAmortFundo = 0.01, fKAP = 0.78, fPesoLocal = 1.0, fDT = 0.01, g = 9.81, EPS = 1e-5;
     double fThet0 = 0.0;
     int32_t fNSeed = 1;
+    bool keepRows = true; // false: only the counts (the benchmark)
 };
 
 // One frequency: period, tide, its components (amplitude, direction) or,
@@ -45,6 +46,16 @@ struct Wave {
     double edens = 0.0;
     int32_t spreading = 0;
 };
+
+// One frequency of one component.
+inline Wave oneWave(double period, double amplitude, double direction)
+{
+    Wave w;
+    w.period = period;
+    w.amp = {amplitude};
+    w.dir = {direction};
+    return w;
+}
 
 struct Row {
     std::vector<double> height, thet, sxx, sxy, syy, d, k, sig, p, q, urs;
@@ -60,6 +71,7 @@ struct MonoResult {
     std::vector<cplx> lastRow;                     // amplitudes of the last row (last frequency)
     long marchAllocations = 0;                     // inside GRID .. FDCALC after the first row step
     std::vector<double> surface;                   // every sub-row of the last frequency, NPTS each
+    long pointSubSteps = 0;                        // points x sub-steps marched, every frequency
     double dryDepth = 0.0, dconv1 = 0.0;
     int32_t maxSubRows = 0, iu = 0;
 };
@@ -79,6 +91,7 @@ struct SpectralResult {
     std::vector<SpectralRow> rows;
     std::vector<int32_t> fdcalcsStatus, shallowFlag; // per row step
     long marchAllocations = 0;
+    long pointSubSteps = 0;    // points x components x internal sub-steps
     std::vector<cplx> lastRow; // T blocks of NPTS
 };
 

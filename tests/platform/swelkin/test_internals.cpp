@@ -3,6 +3,7 @@
 // wave-field type 2 and the damping rates of the bed layers.
 #include "dispersion.h"
 #include "incident.h"
+#include "row_outputs.h"
 #include "wave_point.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,25 @@ TEST(Damping, BreakingStartsAboveTheRatioAndStopsBelowTheStableHeight)
     EXPECT_LT(breakingFactor(flag, 1.0, 2.0, 0.78, 1.0), 1.0); // still breaking above 0.4 d
     EXPECT_EQ(breakingFactor(flag, 0.7, 2.0, 0.78, 1.0), 1.0);
     EXPECT_EQ(flag, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Smoothing, ThreePointsOverTheWetPointsOnly)
+{
+    double v[] = {1.0, 4.0, 1.0, 0.0, 2.0};
+    const uint8_t wet[] = {1, 1, 1, 0, 1};
+    corvane::swelkin::smoothWet(v, wet, 5, 0.5);
+    EXPECT_NEAR(v[0], (0.5 * 1.0 + 0.25 * 4.0) / 0.75, 1e-15); // one wet neighbour, weights renormalised
+    EXPECT_NEAR(v[1], 0.5 * 4.0 + 0.25 * 1.0 + 0.25 * 1.0, 1e-15);
+    EXPECT_NEAR(v[2], (0.5 * 1.0 + 0.25 * 4.0) / 0.75, 1e-15);
+    EXPECT_EQ(v[3], 0.0); // dry points keep their value
+    EXPECT_EQ(v[4], 2.0); // no wet neighbour
+    double same[] = {1.0, 4.0, 1.0};
+    corvane::swelkin::smoothWet(same, wet, 3, 1.0);
+    EXPECT_EQ(same[1], 4.0);
 }
 
 } // namespace

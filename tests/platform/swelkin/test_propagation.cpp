@@ -18,14 +18,7 @@ double beach(double x, double)
     return 20.0 - x / 50.0;
 }
 
-Wave wave(double period, double amplitude, double direction)
-{
-    Wave w;
-    w.period = period;
-    w.amp = {amplitude};
-    w.dir = {direction};
-    return w;
-}
+const auto wave = oneWave;
 
 // Height on the line nearest the middle of the grid at the row of depth h
 // on the beach.
@@ -163,6 +156,47 @@ TEST(Propagation, OneComponentSpectrumEqualsTheOneWaveRun)
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Wave number of the Doppler relation (omega - k U)^2 = g k tanh(kd), by
+// bisection.
+double dopplerWaveNumber(double omega, double d, double U)
+{
+    double lo = 1e-6, hi = 10.0;
+    for (int i = 0; i < 200; ++i) {
+        const double k = 0.5 * (lo + hi);
+        const double s = omega - k * U;
+        (s * s > 9.81 * k * std::tanh(k * d) ? lo : hi) = k;
+    }
+    return 0.5 * (lo + hi);
+}
+
+TEST(Propagation, ACurrentAlongTheWavesKeepsTheirActionFlux)
+{
+    // 10 m deep, T 8 s, the current growing from 0 to 0.5 m/s over 500 m.
+    Bathymetry b(101, 5, 1, 5.0, 10.0, [](double, double) { return 10.0; });
+    for (int32_t l = 0; l < b.NR; ++l)
+        for (int32_t r = 1; r <= b.MR; ++r)
+            b.fUR[l * b.MR + r - 1] = 0.5 * b.x(r) / 500.0;
+    Options opt;
+    opt.fICUR = 1;
+    const MonoResult r = runMono(b, {oneWave(8.0, 0.5, 0.0)}, opt);
+    ASSERT_EQ(r.inrefStatus, 0);
+    const double omega = 2.0 * std::numbers::pi / 8.0;
+    const auto actionSpeed = [&](double U) {
+        const double k = dopplerWaveNumber(omega, 10.0, U);
+        const double sigma = omega - k * U;
+        const double cg = 0.5 * (1.0 + 2.0 * k * 10.0 / std::sinh(2.0 * k * 10.0)) * sigma / k;
+        return (cg + U) / sigma;
+    };
+    const double expected = std::sqrt(actionSpeed(0.0) / actionSpeed(0.5));
+    EXPECT_NEAR(r.rows.back().height[2] / r.rows[0].height[2], expected, 1e-3 * expected);
+    EXPECT_LT(expected, 0.95); // a following current lowers the waves
+    EXPECT_NEAR(r.rows.back().k[2], dopplerWaveNumber(omega, 10.0, 0.5), 1e-9);
 }
 
 } // namespace

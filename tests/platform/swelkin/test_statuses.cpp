@@ -11,14 +11,7 @@ using namespace swelkin_test;
 
 namespace {
 
-Wave wave(double period, double amplitude, double direction)
-{
-    Wave w;
-    w.period = period;
-    w.amp = {amplitude};
-    w.dir = {direction};
-    return w;
-}
+const auto wave = oneWave;
 
 double flat10(double, double)
 {
@@ -191,6 +184,25 @@ TEST(Statuses, TheMarchAllocatesNothing)
     const SpectralResult spec = runSpectral(b, waves, opt);
     ASSERT_EQ(spec.inrefStatus, 0);
     EXPECT_EQ(spec.marchAllocations, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Statuses, SurfaceOfEverySubRowIsTheRealPartOfTheWave)
+{
+    // 10 m deep, T 8 s: 40 m rows take 3 sub-steps (L = 92.3 m), md = 4.
+    const Bathymetry b(6, 5, 1, 40.0, 10.0, flat10);
+    const MonoResult r = runMono(b, {oneWave(8.0, 0.5, 0.0)}, Options{});
+    ASSERT_EQ(r.rows[1].md, 4);
+    const int32_t perRow = r.rows[1].md - 1;
+    const double k = r.rows[0].k[0];
+    ASSERT_EQ(r.surface.size(), static_cast<size_t>(perRow * (b.MR - 1) * b.points()));
+    for (size_t n = 0; n < r.surface.size() / b.points(); ++n) {
+        const double x = (n + 1) * b.dx / perRow;
+        EXPECT_NEAR(r.surface[n * b.points() + 2], 0.5 * std::cos(k * x), 1e-6) << "sub-row " << n;
+    }
 }
 
 } // namespace
