@@ -584,10 +584,14 @@ void TfrmAnimador::LimpaPaletaSelecionada()
     for (auto& f : GIF.Images)
         if (&GIF.ActiveColorMap(*f) == mapa)
             f->Rebuild = true;
-    // A frame left without any palette would no longer be a picture: it
-    // falls back to the global one, or keeps its colours when that is empty.
-    if (mapa != &GIF.GlobalColorMap ||
-        std::all_of(GIF.Images.begin(), GIF.Images.end(), [](const auto& f) { return f->ColorMap.Count() > 0; }))
+    // A frame left without any palette would no longer be a picture: a local
+    // map is emptied only when the global one can take over, the global one
+    // only when every frame has its own.
+    const bool global = mapa == &GIF.GlobalColorMap;
+    const bool podeLimpar = global ? std::all_of(GIF.Images.begin(), GIF.Images.end(),
+                                                 [](const auto& f) { return f->ColorMap.Count() > 0; })
+                                   : GIF.GlobalColorMap.Count() > 0;
+    if (podeLimpar)
         mapa->cores.clear();
     montaArvore(Filename == "[Clipboard]" ? Filename : QFileInfo(Filename).fileName());
 }

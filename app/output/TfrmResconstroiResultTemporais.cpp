@@ -13,6 +13,7 @@
 #include "Aguarde.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "FonteReconstrucaoBase.h"
 #include "FrameParts.h"
 #include "PlainChoices.h"
 
@@ -20,9 +21,10 @@ using frameparts::tr;
 
 namespace {
 
+// The program's source is the project database until another is given.
 TFonteReconstrucao& fonte()
 {
-    static TFonteReconstrucao f;
+    static TFonteReconstrucao f = FonteReconstrucaoBaseDeDados();
     return f;
 }
 

@@ -1678,6 +1678,352 @@
     <message>
         <source>Ângulo Norte-X (grau)</source>
         <translation>North-X angle (degree)</translation>
+        <source>Corvane - Gerende de Animação GIF</source>
+        <translation>Corvane - GIF Animation Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>A&amp;nimação</source>
+        <translation>A&amp;nimation</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Otimizar</source>
+        <translation>&amp;Optimize</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Seleciona Arquivo GIF</source>
+        <translation>Select GIF File</translation>
+    </message>
+    <message>
+        <source>Salva arquivo GIF</source>
+        <translation>Save GIF File</translation>
+    </message>
+    <message>
+        <source>Seleciona Fundo</source>
+        <translation>Select Background</translation>
+    </message>
+    <message>
+        <source>Gerende de Animação GIF</source>
+        <translation>GIF Animation Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Arquivo</source>
+        <translation>&amp;Open File</translation>
+    </message>
+    <message>
+        <source>A&amp;brir com visualização prévia</source>
+        <translation>Open with &amp;preview</translation>
+    </message>
+    <message>
+        <source>Ab&amp;rir da área de transferência</source>
+        <translation>Open from &amp;clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>S&amp;alvar como...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;fundo</source>
+        <translation>Select &amp;background</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Propriedade</source>
+        <translation>&amp;Properties</translation>
+    </message>
+    <message>
+        <source>P&amp;révia</source>
+        <translation>P&amp;review</translation>
+    </message>
+    <message>
+        <source>&amp;Avisos</source>
+        <translation>&amp;Warnings</translation>
+    </message>
+    <message>
+        <source>A&amp;nima</source>
+        <translation>A&amp;nimate</translation>
+    </message>
+    <message>
+        <source>&amp;Ciclo</source>
+        <translation>&amp;Loop</translation>
+    </message>
+    <message>
+        <source>&amp;Renova no ciclo</source>
+        <translation>&amp;Clear on loop</translation>
+    </message>
+    <message>
+        <source>&amp;Multi-tarefa</source>
+        <translation>&amp;Threaded</translation>
+    </message>
+    <message>
+        <source>&amp;Usa cache</source>
+        <translation>&amp;Use cache</translation>
+    </message>
+    <message>
+        <source>&amp;Enche a tela</source>
+        <translation>&amp;Stretch</translation>
+    </message>
+    <message>
+        <source>&amp;Lado a lado</source>
+        <translation>&amp;Tile</translation>
+    </message>
+    <message>
+        <source>T&amp;ransparente</source>
+        <translation>T&amp;ransparent</translation>
+    </message>
+    <message>
+        <source>&amp;Coloração</source>
+        <translation>&amp;Dithering</translation>
+    </message>
+    <message>
+        <source>C&amp;oloração automática</source>
+        <translation>A&amp;utomatic dithering</translation>
+    </message>
+    <message>
+        <source>&amp;Fundo lado a lado</source>
+        <translation>Tile &amp;background</translation>
+    </message>
+    <message>
+        <source>n % ...</source>
+        <translation>n % ...</translation>
+    </message>
+    <message>
+        <source>&amp;Otimiza tudo</source>
+        <translation>&amp;Optimize all</translation>
+    </message>
+    <message>
+        <source>&amp;Remove áreas transparentes</source>
+        <translation>&amp;Crop transparent areas</translation>
+    </message>
+    <message>
+        <source>&amp;Funde imagens iguais</source>
+        <translation>&amp;Merge equal frames</translation>
+    </message>
+    <message>
+        <source>&amp;Remove elementos passivos</source>
+        <translation>&amp;Remove passive elements</translation>
+    </message>
+    <message>
+        <source>&amp;Seleciona e compacta padrões de cores</source>
+        <translation>&amp;Select and pack colour maps</translation>
+    </message>
+    <message>
+        <source>C&amp;ria mapa de cores globais</source>
+        <translation>C&amp;reate global colour map</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado nenhum resultado do modelo na pasta %s.</source>
+        <translation>No result of the model was found in the folder %s.</translation>
+    </message>
+    <message>
+        <source>Reconstitui Estações Temporais</source>
+        <translation>Rebuild Station Series</translation>
+    </message>
+    <message>
+        <source>Tipo do Modelo</source>
+        <translation>Model Type</translation>
+    </message>
+    <message>
+        <source>Hidrodinâmico (2D)</source>
+        <translation>Hydrodynamic (2D)</translation>
+    </message>
+    <message>
+        <source>Qualidade de Água</source>
+        <translation>Water Quality</translation>
+    </message>
+    <message>
+        <source>Transporte Euleriano</source>
+        <translation>Eulerian Transport</translation>
+    </message>
+    <message>
+        <source>Sedimentos Coesivos</source>
+        <translation>Cohesive Sediments</translation>
+    </message>
+    <message>
+        <source>Sedimentos Não Coesivos</source>
+        <translation>Non-cohesive Sediments</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Estações</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>Intervalo a ser reconstituido</source>
+        <translation>Interval to rebuild</translation>
+    </message>
+    <message>
+        <source>Tempo Inicial</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>Tempo Final</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>Reconstituir</source>
+        <translation>Rebuild</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Selecione um modelo.</source>
+        <translation>Select a model.</translation>
+    </message>
+    <message>
+        <source>Selecione uma estação.</source>
+        <translation>Select a station.</translation>
+    </message>
+    <message>
+        <source>O tempo inícial é de preenchimento obrigatório.</source>
+        <translation>The start time is required.</translation>
+    </message>
+    <message>
+        <source>O tempo final é de preenchimento obrigatório.</source>
+        <translation>The end time is required.</translation>
+    </message>
+    <message>
+        <source>Fim da reconstituição.</source>
+        <translation>Rebuild finished.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %s.</source>
+        <translation>The file %s could not be opened.</translation>
+    </message>
+    <message>
+        <source>Importa Arquivo com Valores a serem Filtrados</source>
+        <translation>Import File with Values to Filter</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Considera 1° linha do arquivo como comentário</source>
+        <translation>Take the 1st line of the file as a comment</translation>
+    </message>
+    <message>
+        <source>Coluna a ser filtrada:</source>
+        <translation>Column to filter:</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Defina o nome do arquivo a ser importado.</source>
+        <translation>Give the name of the file to import.</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Filtragem</source>
+        <translation>Filtering</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <source>Valor Filtrado</source>
+        <translation>Filtered Value</translation>
+    </message>
+    <message>
+        <source>Importar Valor Anterior</source>
+        <translation>Import Previous Value</translation>
+    </message>
+    <message>
+        <source>Aplicar Filtro</source>
+        <translation>Apply Filter</translation>
+    </message>
+    <message>
+        <source>Salvar Valor Filtrado</source>
+        <translation>Save Filtered Value</translation>
+    </message>
+    <message>
+        <source>Não existem linhas suficientes no arquivo para todos o nós.</source>
+        <translation>The file has not enough lines for all the nodes.</translation>
+    </message>
+    <message>
+        <source>A linha não existe.</source>
+        <translation>The line does not exist.</translation>
+    </message>
+    <message>
+        <source>Especifique os nós a serem preservados.</source>
+        <translation>Give the nodes to keep.</translation>
+    </message>
+    <message>
+        <source>O valor máximo deve ser maior que o valor mínimo.</source>
+        <translation>The maximum value must be greater than the minimum value.</translation>
+    </message>
+    <message>
+        <source>O carregador de malhas não está disponível nesta versão.</source>
+        <translation>The mesh loader is not available in this version.</translation>
+    </message>
+    <message>
+        <source>A malha carregada não tem o número de nós da lista.</source>
+        <translation>The loaded mesh does not have the node count of the list.</translation>
+    </message>
+    <message>
+        <source>Falha do filtro (código %d).</source>
+        <translation>Filter failure (code %d).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %s.</source>
+        <translation>The file %s could not be written.</translation>
+    </message>
+    <message>
+        <source>Importe antes os valores da malha selecionada, com uma linha para cada nó.</source>
+        <translation>First import the values of the selected mesh, one line per node.</translation>
+    </message>
+    <message>
+        <source>A coluna %d não existe no arquivo importado.</source>
+        <translation>Column %d does not exist in the imported file.</translation>
+    </message>
+    <message>
+        <source>Animation Speed</source>
+        <translation>Animation Speed</translation>
     </message>
 </context>
 </TS>

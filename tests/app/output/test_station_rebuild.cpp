@@ -93,7 +93,11 @@ protected:
         }
         d.saveToFile(QDir(dir).filePath(NomeArquivoResultado("M", t)));
     }
-    QString serie(int numero) const { return QDir(dir).filePath(QString::asprintf("E2D%05d.CDS", numero)); }
+    QString serie(int numero) const
+    {
+        return QDir(dir).filePath(
+            QString::asprintf("%s%05d.CDS", qPrintable(PrefixoSerieEstacao(modelo.tipo)), numero));
+    }
     // An existing series: every 300 s from 0 to 7200, values -99.
     void existingSeries(int numero)
     {
@@ -257,4 +261,53 @@ TEST(StationRebuildParabola, ThroughTheThreeSamplesAndLimitedToTheirRange)
     EXPECT_DOUBLE_EQ(InterpolaParabolaLimitada(1, 4, 9, 1, 3), 9); // held at the largest
     EXPECT_DOUBLE_EQ(InterpolaParabolaLimitada(0, 1, 0, 1, 0.5), 0.75);
     EXPECT_DOUBLE_EQ(InterpolaParabolaLimitada(0, 1, 0, 1, 1.2), 0.96);
+}
+
+TEST_F(StationRebuild, NonCohesiveLayersGiveTheBedChangeUpToTheLimit)
+{
+    modelo.tipo = trSedimentoNaoCoesivo;
+    for (double t = 0; t <= 7200; t += 600) {
+        ClientDataSet d;
+        for (const char* n : {"DSEm_1", "DSEm_2", "VOLFRONT"})
+            d.addFieldDef(n, FieldType::Double);
+        d.createDataSet();
+        d.appendRows(kNos);
+        for (int n = 1; n <= kNos; ++n) {
+            d.setFloatAt(size_t(n - 1), 0, 0.5 + 1e-4 * t);
+            d.setFloatAt(size_t(n - 1), 1, 0.2 + 2e-5 * t * n);
+            d.setFloatAt(size_t(n - 1), 2, 3.0 * n);
+        }
+        d.saveToFile(QDir(dir).filePath(NomeArquivoResultado("MSD", t)));
+    }
+    int criado = 0;
+    servicos.sedimento = [&](double t0, double tFim) {
+        ++criado;
+        EXPECT_EQ(t0, 0);
+        EXPECT_EQ(tFim, 3600);
+        TSedimentoReconstrucao s;
+        s.numClasses = 2;
+        s.condInicial.assign(2 * kNos, 0.4); // node-major
+        s.condInicial[2 * 3 + 1] = 0.1;      // node 4, class 2
+        s.espLim.assign(kNos, 1e9);
+        s.espLim[3] = -0.45;
+        s.fatorMorfologico = 10;
+        s.tipoModelo = 0;
+        return s;
+    };
+    servicos.layoutEstacao = [](ClientDataSet& w, const TSedimentoReconstrucao* s) {
+        ASSERT_NE(s, nullptr);
+        for (const char* n : {"TEMPO", "ESPESSURA", "VOLFRONT"})
+            w.addFieldDef(n, FieldType::Double);
+    };
+    ASSERT_EQ(ReconstroiEstacoes(modelo, {noStation(4, 4)}, 0, 3600, servicos), TResultadoReconstrucao::Concluida);
+    EXPECT_EQ(criado, 1);
+    const auto r = rows(4);
+    ASSERT_EQ(r.size(), 13u);
+    for (const auto& row : r) {
+        const double t = row[0] / 1000;
+        const double s0 = 0.4 + 0.1, s1 = (0.5 + 1e-4 * t) + (0.2 + 2e-5 * t * 4);
+        EXPECT_NEAR(row[1], std::min(-(s0 + 10 * (s1 - s0)), -0.45), 1e-9) << t;
+        EXPECT_NEAR(row[2], 12.0, 1e-12);
+    }
+    EXPECT_TRUE(fs::exists(QDir(dir).filePath("EMS00004.CDS").toStdString()));
 }
