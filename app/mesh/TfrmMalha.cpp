@@ -83,7 +83,7 @@ TfrmMalha::TfrmMalha(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmMalha"));
     setHelpContext(1);
-    resize(760, 620);
+    resize(760, 650);
     tblMalha.setIdField(QStringLiteral("MALID"));
     tblMalha.setIndexFieldNames(QStringLiteral("MALNOME"));
     sqlContorno.setIdField(QStringLiteral("CONID"));

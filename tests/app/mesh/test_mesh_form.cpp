@@ -297,3 +297,31 @@ TEST_F(MeshForm, ImportThroughTheDialogAndSummary)
     EXPECT_EQ(field("MALVOLUME").AsFloat(), 400);
     EXPECT_TRUE(form->txtInf->toPlainText().contains("Prof. Média\t= \t0.000 m"));
 }
+
+// The general page of an imported mesh and the import dialog, grabbed as
+// pictures in the test's folder ("mesh_form_general.png",
+// "mesh_import_dialog.png"). Runs offscreen and under Xvfb.
+TEST_F(MeshForm, ScreenshotsOfTheGeneralPageAndTheImportDialog)
+{
+    exec(kMesh);
+    show();
+    const QString f = estudo + "Malhas/q.exp";
+    shelltest::writeFile(f,
+                         "2 6\n\nN 1 0 0\nN 2 10 0\nN 3 20 0\nN 4 20 10\nN 5 10 10\nN 6 0 10\nE 1 1 2 5 6\nE 2 2 3 "
+                         "4 5\n");
+    TdlgImportacaoMalha& d = *form->dlgImportacao;
+    d.txtArquivoImportacao->setText(f);
+    d.chkJuntaTriangulos->setChecked(true);
+    ASSERT_TRUE(d.btnOKImportacaoClick());
+    form->bokMalha->setCurrentWidget(form->tabInformacoes);
+    QApplication::processEvents();
+    const QImage general = form->grab().toImage();
+    ASSERT_FALSE(general.isNull());
+    EXPECT_TRUE(general.save("mesh_form_general.png"));
+    d.show();
+    QApplication::processEvents();
+    const QImage dialog = d.grab().toImage();
+    EXPECT_TRUE(dialog.save("mesh_import_dialog.png"));
+    d.hide();
+    EXPECT_TRUE(form->txtInf->toPlainText().startsWith("Elementos Totais:\t2"));
+}
