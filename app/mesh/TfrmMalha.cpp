@@ -1,6 +1,7 @@
 #include "TfrmMalha.h"
 
 #include "MeshDialogs.h"
+#include "ShellState.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "WindowParts.h"
@@ -323,6 +324,9 @@ void TfrmMalha::showEvent(QShowEvent* e)
     MalhaRecuperadaID = 0;
     bokMalha->setCurrentWidget(tabInformacoes);
     openDataSets();
+    // The windows that convert coordinates read whether this mesh is geographic.
+    if (!tblMalha.IsEmpty())
+        setMalhaGeografica(tblMalha.FieldByName(QStringLiteral("MALUSALONGLAT")).AsInteger() == 1);
     if (tblMalha.IsEmpty())
         tblMalha.Append();
     recordChanged();
