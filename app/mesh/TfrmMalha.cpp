@@ -1,6 +1,7 @@
 #include "TfrmMalha.h"
 
 #include "MeshDialogs.h"
+#include "ShellState.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "WindowParts.h"
@@ -83,7 +84,7 @@ TfrmMalha::TfrmMalha(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmMalha"));
     setHelpContext(1);
-    resize(760, 620);
+    resize(760, 650);
     tblMalha.setIdField(QStringLiteral("MALID"));
     tblMalha.setIndexFieldNames(QStringLiteral("MALNOME"));
     sqlContorno.setIdField(QStringLiteral("CONID"));
@@ -323,6 +324,9 @@ void TfrmMalha::showEvent(QShowEvent* e)
     MalhaRecuperadaID = 0;
     bokMalha->setCurrentWidget(tabInformacoes);
     openDataSets();
+    // The windows that convert coordinates read whether this mesh is geographic.
+    if (!tblMalha.IsEmpty())
+        setMalhaGeografica(tblMalha.FieldByName(QStringLiteral("MALUSALONGLAT")).AsInteger() == 1);
     if (tblMalha.IsEmpty())
         tblMalha.Append();
     recordChanged();

@@ -2,6 +2,7 @@
 // its defaults, the checks before posting, the suggested gravity, the lock
 // of a mesh whose models have run and "Edita", the refused deletion, an
 // import through the dialog, and the summary box.
+#include "Coordinates.h"
 #include "DatabaseError.h"
 #include "FileDialogs.h"
 #include "MeshDialogs.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QFile>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -296,4 +299,66 @@ TEST_F(MeshForm, ImportThroughTheDialogAndSummary)
     EXPECT_EQ(field("MALAREASECA").AsFloat(), 0);
     EXPECT_EQ(field("MALVOLUME").AsFloat(), 400);
     EXPECT_TRUE(form->txtInf->toPlainText().contains("Prof. Média\t= \t0.000 m"));
+}
+
+// The general page of an imported mesh and the import dialog, grabbed as
+// pictures in the test's folder ("mesh_form_general.png",
+// "mesh_import_dialog.png"). Runs offscreen and under Xvfb.
+TEST_F(MeshForm, ScreenshotsOfTheGeneralPageAndTheImportDialog)
+{
+    exec(kMesh);
+    show();
+    const QString f = estudo + "Malhas/q.exp";
+    shelltest::writeFile(f,
+                         "2 6\n\nN 1 0 0\nN 2 10 0\nN 3 20 0\nN 4 20 10\nN 5 10 10\nN 6 0 10\nE 1 1 2 5 6\nE 2 2 3 "
+                         "4 5\n");
+    TdlgImportacaoMalha& d = *form->dlgImportacao;
+    d.txtArquivoImportacao->setText(f);
+    d.chkJuntaTriangulos->setChecked(true);
+    ASSERT_TRUE(d.btnOKImportacaoClick());
+    form->bokMalha->setCurrentWidget(form->tabInformacoes);
+    QApplication::processEvents();
+    const QImage general = form->grab().toImage();
+    ASSERT_FALSE(general.isNull());
+    EXPECT_TRUE(general.save("mesh_form_general.png"));
+    d.show();
+    QApplication::processEvents();
+    const QImage dialog = d.grab().toImage();
+    EXPECT_TRUE(dialog.save("mesh_import_dialog.png"));
+    d.hide();
+    EXPECT_TRUE(form->txtInf->toPlainText().startsWith("Elementos Totais:\t2"));
+}
+
+// A geographic mesh without a stored volume: its first area and volume come
+// in square metres from its own frame, whatever mesh was loaded before, and
+// the window's coordinates stay in degrees.
+TEST_F(MeshForm, FirstAreaOfAGeographicMeshInMetres)
+{
+    QStringList sql = {
+        "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALLATITUDE, MALLONGITUDE, MALUSALONGLAT, "
+        "MALNIVELAGUAMEDIO, MALMASSAESPECIFICAAGUA, MALMASSAESPECIFICAAR, MALANGULOENTRENORTEEIXOX) "
+        "VALUES (1, 1, 'geo', -25.4, -48.2, 1, 0, 1025, 1.2, 90);",
+        "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, "
+        "ELENO7, ELENO8, ELENO9) VALUES (1, 1, 1, 3, 13, 11, 2, 8, 12, 6, 7), (1, 2, 3, 5, 15, 13, "
+        "4, 10, 14, 8, 9);"};
+    for (int n = 1; n <= 15; ++n)
+        sql << QStringLiteral(
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, "
+                   "NORUGOSIDADE) VALUES (1, %1, %2, %3, 2, 0.02);")
+                   .arg(n)
+                   .arg(-48.2 + 0.001 * ((n - 1) % 5), 0, 'g', 17)
+                   .arg(-25.4 + 0.001 * ((n - 1) / 5), 0, 'g', 17);
+    exec(sql.join(QString()));
+    setOrigemGeografica(100, 60);
+    show();
+    // 0.004 degree of longitude by 0.002 of latitude on the sphere of 6371230 m.
+    const double m = 6371230 * M_PI / 180;
+    const double expected = 0.004 * m * std::cos(-25.399 * M_PI / 180) * 0.002 * m;
+    const double areaStored = ConsultaValor("SELECT MALAREA FROM MALHA WHERE MALID=1").toDouble();
+    EXPECT_NEAR(areaStored, expected, expected * 2e-3);
+    EXPECT_NEAR(ConsultaValor("SELECT MALVOLUME FROM MALHA WHERE MALID=1").toDouble(), 2 * areaStored,
+                1e-6 * areaStored);
+    ASSERT_EQ(form->x.size(), 15u);
+    EXPECT_DOUBLE_EQ(form->x[0], -48.2) << "stored coordinates stay in degrees";
+    EXPECT_TRUE(form->quadro.usaLongLat);
 }

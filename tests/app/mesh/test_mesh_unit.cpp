@@ -3,6 +3,7 @@
 // tide curve's calls to the graph program, and the selection limits.
 #include "GraphProgram.h"
 #include "MeshFormFixture.h"
+#include "MeshModels.h"
 #include "MeshUnit.h"
 
 #include <QFile>
@@ -167,4 +168,41 @@ TEST(MeshUnit, TideCurveWithoutTheGraphProgram)
         EXPECT_STREQ(e.what(), "O Programa Grapher não esta instalado.");
     }
     corvane::GraphProgram::setFactory({});
+}
+
+TEST_F(MeshBase, ModelRemovalIsOneTransactionAndFoldersGoAfter)
+{
+    exec(
+        "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (1, 'e');"
+        "INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (1, 1, 'a'), (2, 1, 'b');"
+        "INSERT INTO MODELOSEDIMENTO (MSDID, MALID, ESTID, MSDDIRETORIO) VALUES (6, 1, 1, 'SD6');"
+        "INSERT INTO MODGERACAOONDA (MGOID, MALID, ESTID, MGODIRETORIO) VALUES (7, 1, 1, 'GO7');"
+        "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHDIRETORIO, MSDID, MGOID) VALUES (5, 1, 1, 'MH5', "
+        "6, 7), (8, 2, 1, 'MH8', NULL, NULL);"
+        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, ESTID, MT2DIRETORIO) VALUES (9, 1, 1, 'MT9');"
+        "INSERT INTO MODELOLAGRANGEANO (MTLID, MALID, ESTID, MTLDIRETORIO) VALUES (10, 1, 1, 'LG10');");
+    open();
+    for (const char* d : {"MH5", "SD6", "GO7", "MT9", "LG10", "MH8"}) {
+        QDir().mkpath(estudo + "Resultados/" + d);
+        shelltest::writeFile(estudo + "Resultados/" + d + "/r.cds", "x");
+    }
+    auto models = [] {
+        return rows(
+            "SELECT (SELECT COUNT(*) FROM MODELOHIDRODINAMICO) || ' ' || (SELECT COUNT(*) FROM "
+            "MODELOSEDIMENTO) || ' ' || (SELECT COUNT(*) FROM MODGERACAOONDA) || ' ' || (SELECT COUNT(*) "
+            "FROM MODELOTRANSPORTE2DH) || ' ' || (SELECT COUNT(*) FROM MODELOLAGRANGEANO)");
+    };
+    // A failure late in the sequence: everything stays, results too.
+    module->bdKqzADO.ExecuteNative(
+        "CREATE TRIGGER falha BEFORE DELETE ON MODELOHIDRODINAMICO BEGIN SELECT "
+        "RAISE(ABORT, 'falha'); END");
+    EXPECT_THROW(RemoveModelosDaMalha(1, estudo), std::exception);
+    EXPECT_EQ(models(), QStringList{"2 1 1 1 1"});
+    EXPECT_TRUE(QFile::exists(estudo + "Resultados/LG10/r.cds"));
+    module->bdKqzADO.ExecuteNative("DROP TRIGGER falha");
+    RemoveModelosDaMalha(1, estudo);
+    EXPECT_EQ(models(), QStringList{"1 0 0 0 0"});
+    for (const char* d : {"MH5", "SD6", "GO7", "MT9", "LG10"})
+        EXPECT_FALSE(QDir(estudo + "Resultados/" + d).exists()) << d;
+    EXPECT_TRUE(QFile::exists(estudo + "Resultados/MH8/r.cds")) << "another mesh's model";
 }
