@@ -75,7 +75,9 @@ TEST_F(Verification, TidalChannelStartingAtItsCrestIsReadyToRun)
     mareM2();
     const auto h = constroi(true, true);
     EXPECT_EQ(h->codErro(), 0) << h->msgErro().toStdString();
-    EXPECT_TRUE(recebidas(ModelMessage::Pergunta).empty()) << "the crest matches the tide at the mouth";
+    EXPECT_EQ(window.numbers(), (std::vector<int>{ModelMessage::LendoInformacoes, ModelMessage::InicioVerificacao,
+                                                  ModelMessage::FimVerificacao}))
+        << "no warning and no question: the crest matches the tide at the mouth";
     EXPECT_EQ(fim(), std::make_pair(std::intptr_t{0}, std::intptr_t{0}));
     EXPECT_EQ(h->estacao->qtd, 3);
     EXPECT_NEAR(h->fFA->BV1[0], 0.5, 1e-9);
