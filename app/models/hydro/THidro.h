@@ -280,6 +280,27 @@ private:
     std::optional<QDate> DataInicialMare() const;
 
     // time-loop state
+    // The run's own arrays and step state (ExecutaHidro.h), while Executa runs.
+    std::shared_ptr<struct EstadoLacoHidro> fLaco;
+    // ---- the time loop's stages (ExecutaHidro.cpp, PassoHidro.cpp)
+    void LacoInicio();
+    void LacoPreparaArrays();
+    void LacoResultadosIniciais();
+    void LacoPreparaPassos();
+    // One step; false when the run is to stop.
+    bool LacoPasso();
+    void LacoForcantes();
+    bool LacoPassoBom();
+    void LacoResultados();
+    void LacoProgresso(bool passoMudou);
+    void LacoFim();
+    void LacoFalha(const QString& texto, bool enviaErro);
+    [[noreturn]] void LacoErroMotor();
+    void ChamaPASSOMH();
+    void ChamaDUTOSOL();
+    uint32_t DecorridoMs() const;
+    // What the result writers read of the mesh and settings (GravaResultadosHidro.cpp).
+    struct ContextoResultados ContextoResultadosMH() const;
 };
 
 // Registers THidro as the model that TExecMH builds.

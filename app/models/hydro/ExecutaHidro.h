@@ -1,0 +1,56 @@
+// What the hydrodynamic time loop keeps for one run: its own arrays (sized
+// once at set-up, so a step allocates nothing), the run label, the engine's
+// last code, the progress and step-control state, and where the stations
+// read the fields. THidro holds it while Executa runs.
+#pragma once
+
+#include "ResultadosHidro.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// Messages of the hydrodynamic run that the framework's list does not name.
+namespace MensagemHidro {
+inline constexpr int GravandoAngulos = 1036;    // boundary normal angles being written back
+inline constexpr int ResultadoEstacoes = 1046;  // station rows written (status block)
+inline constexpr int AngulosGravados = 1073;    // boundary normal angles written
+inline constexpr int ProgressoSedimento = 1039; // progress of a coupled sediment model
+inline constexpr int ProgressoGeraOndas = 1070; // progress of a coupled wave-generation model
+} // namespace MensagemHidro
+
+struct EstadoLacoHidro {
+    QString rotulo;        // "MH" and the labels of the coupled models
+    QString msgExecutando; // "Executando " and the label, built once
+    int32_t codigo = 0;
+    // Waves (sum of propagated and generated), zero without wave models.
+    std::vector<double> SXX, SYY, SXY, periodo, altura, wmsl;
+    std::vector<int16_t> arrebentou;
+    // Density at the middle of the step and the quality model's three levels.
+    std::vector<double> RHO, RHOt0, RHOt1, RHOt2, RHO3D, TEMP;
+    std::vector<double> H0, fluxoVertical, areaNos;
+    std::vector<double> courantElem, auxElem;
+    std::vector<double> auxSoleira1, auxSoleira2, auxDuto1, auxDuto2;
+    bool comEstruturas = false; // weirs or pipes: DUTOSOL before every step
+    double razaoPassoSed = 0;
+    double razaoBaciaExterna = 0;
+    int32_t indPassoLimite = 0;
+    int32_t indPassoTeto = 0;
+    double tempoPassoCalculado = 0;
+    double CourantMaxAnterior = 0;
+    double tempoMudancaPasso = 0;
+    double razaoDesempenho = 0;
+    bool otimizaAtivo = false;
+    bool primeiroProgresso = true;
+    double tempoMPOAcumulado = 0;
+    double indArreb = 0;
+    TCamposArquivo camposEspaciais; // the M file's columns, fixed for the run
+    // Station placement, found at the first station time.
+    bool estacoesLocalizadas = false;
+    std::vector<PosicaoEstacao> posicoes;
+};
+
+// The run's estimate of the wall time left (s): the elapsed wall time scaled
+// by the model time still to go; 0 before any model time has passed.
+double TempoRestanteEstimado(double decorridoSeg, double tempoFinal, double tempo, double tempoInicial);
