@@ -255,7 +255,7 @@ void THidro::ConfiguraAcoplados(const TParamExecucaoMH& p)
 // 3 restarts the sum at 10, so one such constant decides the question.
 void THidro::VerificaAmplitudesMare()
 {
-    if ((fFA->tipo != 2 && fFA->tipo != 5) || !Malha->estacoesMare || Malha->estacoesMare->qtd() < 1)
+    if ((fFA->tipo != 2 && fFA->tipo != 5) || !Malha->estacoesMare || Malha->estacoesMare->constMare.empty())
         return;
     TEstacoesDeMare& est = *Malha->estacoesMare;
     const TConstanteMare& primeira = *est.constMare[0];

@@ -181,7 +181,7 @@ void THidro::VerificaFronteiras()
     VerificaProprioFronteiras();
     const TEstacoesDeMare* est = Malha->estacoesMare.get();
     const bool temEstacao = est && est->qtd() > 0;
-    const bool semConstante = temEstacao && est->constMare[0]->ntc <= 0;
+    const bool semConstante = temEstacao && (est->constMare.empty() || est->constMare[0]->ntc <= 0);
     const int tipo = fFA->tipo;
     const QString semDados = QStringLiteral(
         "Os dados da fronteira aberta não podem ser calculados. Pois não foi "

@@ -4,6 +4,7 @@
 // closes with the 1034 flags the editor reads.
 #include "ChannelFixture.h"
 
+#include "Estacoes.h"
 #include "ModelMessages.h"
 #include "SharedRoutines.h"
 #include "TFronteiraAbertaMH.h"
@@ -67,6 +68,20 @@ TEST_F(Verification, AnglesForTheTransportModelsWrittenOnlyAfterAPassedVerificat
     EXPECT_EQ(gerou(), QStringLiteral("T"));
     for (int j = 1; j < 2 * ny; ++j)
         EXPECT_DOUBLE_EQ(angulo(no(0, j)), 180) << j;
+}
+
+TEST_F(Verification, TidalChannelStartingAtItsCrestIsReadyToRun)
+{
+    mareM2();
+    const auto h = constroi(true, true);
+    EXPECT_EQ(h->codErro(), 0) << h->msgErro().toStdString();
+    EXPECT_EQ(window.numbers(), (std::vector<int>{ModelMessage::LendoInformacoes, ModelMessage::InicioVerificacao,
+                                                  ModelMessage::FimVerificacao}))
+        << "no warning and no question: the crest matches the tide at the mouth";
+    EXPECT_EQ(fim(), std::make_pair(std::intptr_t{0}, std::intptr_t{0}));
+    EXPECT_EQ(h->estacao->qtd, 3);
+    EXPECT_NEAR(h->fFA->BV1[0], 0.5, 1e-9);
+    EXPECT_NEAR(h->fGRHS[3 * static_cast<size_t>(no(2 * nx, ny) - 1)], 0.5208, 1e-4) << "closed-end crest";
 }
 
 TEST_F(Verification, RunToFollowClosesWithZeroFlags)
