@@ -1,10 +1,12 @@
 // The Corvane program body.
 #include "DisplayCheck.h"
 #include "EngineBindings.h"
+#include "EntryPoints.h"
 #include "LanguageChoice.h"
 #include "ProgramaCorvane.h"
 #include "QtTranslations.h"
 #include "TfrmLogUsoSis.h"
+#include "TfrmMalha.h"
 #include "TfrmPrincipal.h"
 #include "TfrmProjeto.h"
 #include "ToolDialogs.h"
@@ -84,8 +86,10 @@ int main(int argc, char** argv)
         {"TfrmChecandoAtualizacao", [] { return new TfrmChecandoAtualizacao(frmPrincipal()); }},
         {"TfrmProjeto", [] { return new TfrmProjeto(); }},
         {"TfrmLogUsoSis", [] { return new TfrmLogUsoSis(); }},
+        {"TfrmMalha", [] { return new TfrmMalha(); }},
     };
     // The main window's data tools.
     corvane::registerToolEntryPoints();
+    corvane::registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     return ProgramaCorvane(app, app.arguments(), classes);
 }

@@ -2,6 +2,7 @@
 
 #include "sparse/gmres.h"
 #include "sparse/ilut.h"
+#include "sparse/row_dot.h"
 
 #include "Kelvra.h"
 
@@ -120,12 +121,9 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
         double* y = w + (ipar[8] - 1);
         switch (req) {
         case 1:
-            for (int i = 1; i <= n; ++i) {
-                double sum = 0.0;
-                for (int k = ia[i - 1]; k < ia[i]; ++k)
-                    sum += A[k - 1] * x[ja[k - 1] - 1];
-                y[i - 1] = sum;
-            }
+            // One-based rows and columns: shifted views.
+            for (int i = 0; i < n; ++i)
+                y[i] = sp::row_dot(A - 1, ja - 1, x - 1, ia[i], ia[i + 1]);
             break;
         case 2:
             std::fill(y, y + n, 0.0);

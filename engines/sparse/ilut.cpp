@@ -2,6 +2,7 @@
 #include "sparse/ilut.h"
 
 #include "sparse/one_based.h"
+#include "sparse/row_dot.h"
 
 #include <cmath>
 #include <utility>
@@ -333,25 +334,6 @@ void ILUT(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int3
         at(jlu, ii + 1) = ju0;
     }
 }
-
-namespace {
-// sum over k in [begin, end) of v[k] * x[col[k]], with four partial sums so
-// that the additions do not wait on one another.
-inline double row_dot(const double* v, const int32_t* col, const double* x, int32_t begin, int32_t end)
-{
-    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-    int32_t k = begin;
-    for (; k + 3 < end; k += 4) {
-        s0 += v[k] * x[col[k]];
-        s1 += v[k + 1] * x[col[k + 1]];
-        s2 += v[k + 2] * x[col[k + 2]];
-        s3 += v[k + 3] * x[col[k + 3]];
-    }
-    for (; k < end; ++k)
-        s0 += v[k] * x[col[k]];
-    return (s0 + s1) + (s2 + s3);
-}
-} // namespace
 
 void LUSOL(int32_t n, const double* y, double* x, const double* alu, const int32_t* jlu, const int32_t* ju)
 {

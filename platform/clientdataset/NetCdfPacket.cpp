@@ -551,3 +551,39 @@ void append(const QString& path, const CdsTable& table, std::size_t firstRow)
 }
 
 } // namespace corvane::netcdfpacket
+
+namespace corvane::netcdfpacket {
+
+RowValues readRows(const QString& path, const std::vector<std::size_t>& rows)
+{
+    std::lock_guard lock(libraryLock());
+    NcFile file;
+    openChecked(file, path, NC_NOWRITE);
+    size_t count = 0;
+    const std::vector<VarInfo> vars = inspect(file.id(), path, &count);
+    RowValues out;
+    for (const VarInfo& v : vars)
+        out.fields.push_back(v.def);
+    for (size_t row : rows) {
+        if (row >= count)
+            failRead(path, QStringLiteral("a linha %1 não existe (o arquivo tem %2)").arg(row + 1).arg(count));
+        std::vector<double> values(vars.size(), 0.0);
+        for (size_t c = 0; c < vars.size(); ++c) {
+            const VarInfo& v = vars[c];
+            if (v.type == NC_CHAR)
+                continue;
+            double d = 0;
+            const int status = nc_get_var1_double(file.id(), v.id, &row, &d);
+            if (status != NC_NOERR)
+                failRead(path, ncText(status));
+            const bool empty = (v.type == NC_DOUBLE && d == NC_FILL_DOUBLE) ||
+                               (v.type == NC_INT && d == double(NC_FILL_INT)) ||
+                               (v.type == NC_SHORT && d == double(NC_FILL_SHORT));
+            values[c] = empty ? 0.0 : d;
+        }
+        out.values.push_back(std::move(values));
+    }
+    return out;
+}
+
+} // namespace corvane::netcdfpacket

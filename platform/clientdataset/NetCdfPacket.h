@@ -44,4 +44,13 @@ bool sameLayout(const std::vector<FieldDef>& a, const std::vector<FieldDef>& b);
 // The netCDF variable name of each column: valid, unique, close to the field name.
 std::vector<std::string> variableNames(const std::vector<FieldDef>& fields);
 
+// Some rows of a file, read without the others: the numeric columns' values
+// (empty values read as 0) of each row in `rows` (0-based, each below the
+// file's row count), and every column's definition. Text columns get 0.
+struct RowValues {
+    std::vector<FieldDef> fields;
+    std::vector<std::vector<double>> values; // [row of `rows`][column]
+};
+RowValues readRows(const QString& path, const std::vector<std::size_t>& rows);
+
 } // namespace corvane::netcdfpacket

@@ -30,6 +30,7 @@ const Entry kEntries[] = {
     {"libanalise.so", CORVANE_BINDER(analise, ANALISE_EXPORTS)},
     {"libonda.so", CORVANE_BINDER(onda, ONDA_EXPORTS)},
     {"libfiltro.so", CORVANE_BINDER(filtro, FILTRO_EXPORTS)},
+    {"libSwelkin.so", CORVANE_BINDER(swelkin, SWELKIN_EXPORTS)},
 };
 
 #undef CORVANE_BINDER

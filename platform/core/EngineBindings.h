@@ -1,4 +1,5 @@
-// Binding tables of the twelve engine libraries.
+// Binding tables of the twelve engine libraries and of the wave
+// propagation library.
 //
 // Two engines may export the same name, so the program never links them: each
 // library is opened on its own (RTLD_LOCAL) and its exports are looked up by
@@ -13,6 +14,7 @@
 #include "Marquel.h"
 #include "Pradun.h"
 #include "Sorvel.h"
+#include "Swelkin.h"
 #include "Tarvex.h"
 #include "Tolvik.h"
 #include "analise.h"
@@ -51,6 +53,7 @@ CORVANE_BINDING(PrevisaoBinding, PREVISAO_EXPORTS)
 CORVANE_BINDING(AnaliseBinding, ANALISE_EXPORTS)
 CORVANE_BINDING(OndaBinding, ONDA_EXPORTS)
 CORVANE_BINDING(FiltroBinding, FILTRO_EXPORTS)
+CORVANE_BINDING(SwelkinBinding, SWELKIN_EXPORTS)
 
 struct EngineBindings {
     MarquelBinding marquel;
@@ -65,6 +68,7 @@ struct EngineBindings {
     AnaliseBinding analise;
     OndaBinding onda;
     FiltroBinding filtro;
+    SwelkinBinding swelkin;
 };
 
 // Raised when a library or one of its exports cannot be bound.

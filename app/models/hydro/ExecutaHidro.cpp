@@ -152,6 +152,9 @@ void THidro::LacoInicio()
 {
     EstadoLacoHidro& L = *fLaco;
     Setexecutando(true);
+    // The open boundary's series are read from here on by this thread, on a
+    // connection of its own (the window thread read their first samples).
+    fFA->LiberaConsultas();
     fNpassos = 0;
     ftempoInicioExec = ftickCountAnterior = TickCount(); // reset again before the first step
     // The coupled models take the model's times; the tide amplitudes are

@@ -8,6 +8,7 @@
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
+#include "ListaNos.h"
 #include "ModelEngines.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
@@ -24,14 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-QString juntaNos(const std::vector<int32_t>& nos)
-{
-    QStringList t;
-    for (int32_t n : nos)
-        t << QString::number(n);
-    return t.join(QStringLiteral(", "));
-}
 
 // The text of a fatal pre-processing code, with its element or node.
 QString textoCodigoPreProcessamento(int32_t c, int32_t elemento, int32_t no)
@@ -146,7 +139,7 @@ void THidro::RelataPreProcessamento(int32_t codigo, int32_t elemento, int32_t no
     TestaCondicao(!subindo.empty(), 0, 47,
                   QStringLiteral("Profundidade aumentando em direção à terra! Considerando a interpolação quadrática, "
                                  "verifique a batimetria dos elementos onde estão os seguintes nós de fronteira: %1")
-                      .arg(juntaNos(subindo)),
+                      .arg(JuntaNos(subindo)),
                   Erro, mbYes);
 
     if (codigo != KELVRA_PRE_DRY)
@@ -161,9 +154,9 @@ void THidro::RelataPreProcessamento(int32_t codigo, int32_t elemento, int32_t no
             secos.push_back(static_cast<int32_t>(i) + 1);
     }
     const QString texto = k < 100
-                              ? QStringLiteral("O(s) nó(s) %1 está(ão) seco(s). Deseja continuar?").arg(juntaNos(secos))
+                              ? QStringLiteral("O(s) nó(s) %1 está(ão) seco(s). Deseja continuar?").arg(JuntaNos(secos))
                               : QStringLiteral("O(s) nó(s) %1... está(ão) seco(s). Há %2 nós secos. Deseja continuar?")
-                                    .arg(juntaNos(secos))
+                                    .arg(JuntaNos(secos))
                                     .arg(k);
     TestaCondicao(k > 0, 0, 1000, texto, Erro, mbYes);
 }
@@ -262,7 +255,7 @@ void THidro::ConfiguraAcoplados(const TParamExecucaoMH& p)
 // 3 restarts the sum at 10, so one such constant decides the question.
 void THidro::VerificaAmplitudesMare()
 {
-    if ((fFA->tipo != 2 && fFA->tipo != 5) || !Malha->estacoesMare || Malha->estacoesMare->qtd() < 1)
+    if ((fFA->tipo != 2 && fFA->tipo != 5) || !Malha->estacoesMare || Malha->estacoesMare->constMare.empty())
         return;
     TEstacoesDeMare& est = *Malha->estacoesMare;
     const TConstanteMare& primeira = *est.constMare[0];

@@ -1,5 +1,6 @@
 #include "TFronteiraAbertaMH.h"
 
+#include "DatabaseError.h"
 #include "MareMeteorologica.h"
 #include "ModelEngines.h"
 #include "ModelMessages.h"
@@ -79,6 +80,10 @@ void TFronteiraAbertaMH::RecuperaNos()
     for (size_t i = 0; i < n; ++i) {
         const auto campo = [&](int c) { return q.valueAt(static_cast<int>(i), c); };
         NBV1[i] = campo(0).toInt();
+        // Every level is computed at the node's coordinates.
+        if (NBV1[i] < 1 || NBV1[i] > fMalha.numNos)
+            throw corvane::ComponentError(
+                QStringLiteral("O nó %1 da fronteira aberta não pertence à malha.").arg(NBV1[i]));
         phabv1[i] = campo(1).toDouble();
         MNX1[i] = campo(2).toString().trimmed().toInt();
         anx1[i] = campo(3).toDouble();
@@ -210,29 +215,39 @@ void TFronteiraAbertaMH::PreparaSeries()
     if (!fPassosContados)
         ContaPassos();
     const double t0 = fKelvra.TempoInicialModelo();
-    const QString arquivo = ProjectConnection().fileName();
     if (tipo == 3) {
         fElevacao.define(NN1, NumMaxInf, t0, intervaloTempo);
-        fQryElevacao = std::make_unique<TConsultaAmostra>(
-            arquivo, QStringLiteral("SELECT EF.NONUMERO,EF.EFRELEVACAO FROM ELEVACAOFRONTEIRAABERTA EF, FRONTEIRA F "
-                                    "WHERE MDHID =%1 AND EFRPASSOTEMPO=:PASSOTEMPO AND F.NONUMERO=EF.NONUMERO AND "
-                                    "F.MALID = EF.MALID ORDER BY F.FROPOSICAOCONABERTO")
-                         .arg(fMDHID));
+        fSqlElevacao = QStringLiteral(
+                           "SELECT EF.NONUMERO,EF.EFRELEVACAO FROM ELEVACAOFRONTEIRAABERTA EF, FRONTEIRA F "
+                           "WHERE MDHID =%1 AND EFRPASSOTEMPO=:PASSOTEMPO AND F.NONUMERO=EF.NONUMERO AND "
+                           "F.MALID = EF.MALID ORDER BY F.FROPOSICAOCONABERTO")
+                           .arg(fMDHID);
     }
     if (fUtilizaGNMD) {
         fGerador.define(NN1, NumMaxInfSGNMD, t0, intervaloTempoSGNMD);
-        fQryGerador = std::make_unique<TConsultaAmostra>(
-            arquivo, QStringLiteral("SELECT SGNNIVEL,SFAID FROM SERIEGERADORNMD WHERE SGNPASSOTEMPO=:PASSOTEMPO "));
+        fSqlGerador = QStringLiteral("SELECT SGNNIVEL,SFAID FROM SERIEGERADORNMD WHERE SGNPASSOTEMPO=:PASSOTEMPO ");
     }
     if (fUtilizaNivelVar) {
         fNivelVar.define(NN1, fNumMaxInfNivelVar, t0, fintervaloTempoNivelVar);
-        fQryNivelVar = std::make_unique<TConsultaAmostra>(
-            arquivo, QStringLiteral("SELECT ENVCOORDENADAX,ENVCOORDENADAY,VNVNIVEL FROM ESTACAONIVELVARIAVEL E, "
-                                    "VALORNIVELVARIAVEL V WHERE VNVPASSOTEMPO=:PASSOTEMPO AND E.MDHID=%1 AND "
-                                    "E.ENVID=V.ENVID ORDER BY E.ENVID")
-                         .arg(fMDHID));
+        fSqlNivelVar = QStringLiteral(
+                           "SELECT ENVCOORDENADAX,ENVCOORDENADAY,VNVNIVEL FROM ESTACAONIVELVARIAVEL E, "
+                           "VALORNIVELVARIAVEL V WHERE VNVPASSOTEMPO=:PASSOTEMPO AND E.MDHID=%1 AND "
+                           "E.ENVID=V.ENVID ORDER BY E.ENVID")
+                           .arg(fMDHID);
     }
+    LiberaConsultas();
     fSeriesPreparadas = true;
+}
+
+void TFronteiraAbertaMH::LiberaConsultas()
+{
+    const QString arquivo = ProjectConnection().fileName();
+    const auto nova = [&](const QString& sql) {
+        return sql.isEmpty() ? nullptr : std::make_unique<TConsultaAmostra>(arquivo, sql);
+    };
+    fQryElevacao = nova(fSqlElevacao);
+    fQryGerador = nova(fSqlGerador);
+    fQryNivelVar = nova(fSqlNivelVar);
 }
 
 // Rows are matched to their node; a node without a row in this step keeps
@@ -445,7 +460,9 @@ bool TFronteiraAbertaMH::EstacoesMareProximas() const
 }
 
 // Rows are matched to their node, so a stored order that differs from the
-// load order cannot give a node another node's angle.
+// load order cannot give a node another node's angle. Angles are stored in
+// (-180, 180]: the pre-processing's atan2 of a zero sine may say -180 for a
+// normal along -x.
 void TFronteiraAbertaMH::GravaAngulosNormais() const
 {
     TADOQueryZv q(&ProjectConnection(),
@@ -460,7 +477,10 @@ void TFronteiraAbertaMH::GravaAngulosNormais() const
         if (i < 0)
             continue;
         const QString tipoNo = q.valueAt(r, 1).toString().trimmed();
-        const QString angulo = RealParaTexto(anx1[static_cast<size_t>(i)]);
+        double a = anx1[static_cast<size_t>(i)];
+        if (a <= -180)
+            a += 360;
+        const QString angulo = RealParaTexto(a);
         QString sets = QStringLiteral("CFRANGNORMALXCALCABERTA=%1").arg(angulo);
         if (tipoNo != QLatin1String("1") && tipoNo != QLatin1String("2"))
             sets += QStringLiteral(",CFRANGNORMALX=%1").arg(angulo);

@@ -57,6 +57,10 @@ public:
     // BV1 at `tempoModelo`; passoTempo is the step of the dated predictions.
     void Recupera(double tempoModelo, double passoTempo);
 
+    // Lets go of the series' connection, so that the next reads open one in
+    // the thread that makes them (the run's worker calls it at its start).
+    void LiberaConsultas();
+
     // Kind 4: restarts every prediction at `tempoModelo` with a new step.
     void MudaPassoTempo(double tempoModelo, double passoTempoNovo);
     // Kind 4: the predictions' step.
@@ -139,4 +143,5 @@ private:
     std::vector<std::vector<double>> fNiveisPrevistos; // per station, kind 4
     // Sample queries of the three series (the stepping thread's connection).
     std::unique_ptr<TConsultaAmostra> fQryElevacao, fQryGerador, fQryNivelVar;
+    QString fSqlElevacao, fSqlGerador, fSqlNivelVar;
 };

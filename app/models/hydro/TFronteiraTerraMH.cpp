@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "LandBoundaryGeometry.h"
+#include "ListaNos.h"
 #include "ModelMessages.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
@@ -230,18 +231,6 @@ void TFronteiraTerraMH::RecuperaNosComVazao()
         nosComVazao[i] = lista.contains(QString::number(NBV2[i])) ? 1 : 0;
 }
 
-namespace {
-
-QString juntaNos(const std::vector<int32_t>& nos)
-{
-    QStringList t;
-    for (int32_t n : nos)
-        t << QString::number(n);
-    return t.join(QStringLiteral(", "));
-}
-
-} // namespace
-
 void TFronteiraTerraMH::Verifica(double tempoTotal, const CoordenadaNo& xy, const NoAbertoDoContorno& aberto)
 {
     using ModelMessage::Erro;
@@ -285,7 +274,7 @@ void TFronteiraTerraMH::Verifica(double tempoTotal, const CoordenadaNo& xy, cons
     perguntaComLista(!somados.empty(), 1005,
                      QStringLiteral("O(s) nó(s) %1 terá(ão) a vazão/velocidade variável somada ao valor constante "
                                     "diferente de zero prescrito. Continua?")
-                         .arg(juntaNos(somados)),
+                         .arg(JuntaNos(somados)),
                      somados);
 }
 
@@ -320,7 +309,7 @@ void TFronteiraTerraMH::VerificaIlhasNodais()
                      QStringLiteral("Em Fronteiras\\Contornos\\Terrestres, os nós %1 são ilhas nodais com Tipo 0. Em "
                                     "geral, nós de contorno que são ilhas nodais requerem tipos especiais, mais comum "
                                     "serem Tipo 3 ou Tipo 2. Continua?")
-                         .arg(juntaNos(tipo0)),
+                         .arg(JuntaNos(tipo0)),
                      tipo0);
     const auto tipo4 = lista([](int32_t t, int32_t v) { return t == 4 && v > 0; });
     perguntaComLista(!tipo4.empty(), 1004,
@@ -342,7 +331,7 @@ void TFronteiraTerraMH::VerificaCantosTerra(const CoordenadaNo& xy, const NoAber
                                     "Recomenda-se usar a ferramenta [Nó Morto] em Fronteiras\\Contorno\\Terrestres. "
                                     "%2. Dica: clique Ctrl-C para copiar a lista de nós. Continua como está? ")
                          .arg(estagnados.size())
-                         .arg(juntaNos(estagnados)),
+                         .arg(JuntaNos(estagnados)),
                      estagnados);
     const auto protuberantes = VerificaCantos(t, xy, aberto, true, 269);
     perguntaComLista(!protuberantes.empty(), 1004,
@@ -353,7 +342,7 @@ void TFronteiraTerraMH::VerificaCantosTerra(const CoordenadaNo& xy, const NoAber
                                     "especiais. %2. Dica: clique Ctrl-C para copiar a lista de nós. Continua como "
                                     "está?")
                          .arg(protuberantes.size())
-                         .arg(juntaNos(protuberantes)),
+                         .arg(JuntaNos(protuberantes)),
                      protuberantes);
 }
 

@@ -272,6 +272,7 @@ private:
     void ComparaFronteiraAberta();
     void ComparaFronteiraTerra();
     bool fEntradaAbsorcao = false; // an absorbing entry lies on the open boundary
+    double fDuracaoVerificada = 0; // the stored model duration when the checks began
     // Records `codigo` (unless one is recorded), shows `texto` and closes
     // the building as failed.
     void FalhaConstrucao(int codigo, const QString& texto);

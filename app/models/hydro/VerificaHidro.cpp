@@ -48,6 +48,8 @@ void THidro::Verifica(bool iraExecutar)
     setCodErro(0);
     fmsgErro.clear();
     EnviaMensagem(ModelMessage::InicioVerificacao, 0, 0);
+    // The duration as stored, before check 8 may shorten it.
+    fDuracaoVerificada = TempoTotalModelo();
     try {
         VerificaTempos();
         VerificaParametros();
@@ -179,7 +181,7 @@ void THidro::VerificaFronteiras()
     VerificaProprioFronteiras();
     const TEstacoesDeMare* est = Malha->estacoesMare.get();
     const bool temEstacao = est && est->qtd() > 0;
-    const bool semConstante = temEstacao && est->constMare[0]->ntc <= 0;
+    const bool semConstante = temEstacao && (est->constMare.empty() || est->constMare[0]->ntc <= 0);
     const int tipo = fFA->tipo;
     const QString semDados = QStringLiteral(
         "Os dados da fronteira aberta não podem ser calculados. Pois não foi "
@@ -203,7 +205,7 @@ void THidro::VerificaFronteiras()
 // Checks 30 and 31: the elevation series cover the model's duration.
 void THidro::VerificaSerieElevacoes()
 {
-    const double D = std::abs(TempoTotalModelo());
+    const double D = std::abs(fDuracaoVerificada);
     const double intervalo = fFA->intervaloTempo;
     const QString texto = QStringLiteral(
         "O intervalo de tempo da fronteira aberta multiplicado pela quantidade de "
@@ -241,7 +243,7 @@ void THidro::VerificaSerieGerador()
         FormataPonto(QStringLiteral("SELECT SFANOME,COUNT(SGNNIVEL) FROM SERIEGERADORNMD SG,"
                                     "SEGMENTOFRONTABERTA SF WHERE MDHID = %d AND SG.SFAID=SF.SFAID GROUP BY "
                                     "SFANOME HAVING COUNT(SGNNIVEL) * %s < %s"),
-                     {fMDHID, RealParaTexto(fFA->intervaloTempoSGNMD), RealParaTexto(std::abs(TempoTotalModelo()))}));
+                     {fMDHID, RealParaTexto(fFA->intervaloTempoSGNMD), RealParaTexto(std::abs(fDuracaoVerificada))}));
     q.Open();
     QStringList segmentos;
     for (; !q.Eof(); q.Next())

@@ -1120,6 +1120,50 @@
         <translation>Google Earth Files</translation>
     </message>
     <message>
+        <source>O modelo hidrodinâmico %1 não foi encontrado.</source>
+        <translation>Hydrodynamic model %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Esta versão não executa o %1 acoplado ao modelo hidrodinâmico.</source>
+        <translation>This version does not run the %1 coupled to the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O nó %1 pertence a mais de 9 elementos. Verifique a malha.</source>
+        <translation>Node %1 belongs to more than 9 elements. Check the mesh.</translation>
+    </message>
+    <message>
+        <source>O nó %1 tem mais de 37 nós vizinhos. Verifique a malha.</source>
+        <translation>Node %1 has more than 37 neighbouring nodes. Check the mesh.</translation>
+    </message>
+    <message>
+        <source>Erro %1 no pré-processamento da malha.</source>
+        <translation>Error %1 in the mesh pre-processing.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não contém ELEVACAO, U e V.</source>
+        <translation>File %1 does not hold ELEVACAO, U and V.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo da curva de maré deve ser maior que 0.</source>
+        <translation>The time interval of the tide curve must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O nó %1 não é um nó de fronteira aberta.</source>
+        <translation>Node %1 is not an open-boundary node.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo %1.</source>
+        <translation>Could not create file %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>Could not write file %1.</translation>
+    </message>
+    <message>
+        <source>O nó %1 da fronteira aberta não pertence à malha.</source>
+        <translation>Open-boundary node %1 does not belong to the mesh.</translation>
+    </message>
+    <message>
         <source>- Erro no posicionamento da estação &apos;%1&apos; - Tente removê-la e inserí-la novamente.</source>
         <translation>- Error placing station &apos;%1&apos; - Try removing it and inserting it again.</translation>
     </message>
@@ -1142,6 +1186,844 @@
     <message>
         <source>Executando %1</source>
         <translation>Running %1</translation>
+    </message>
+    <message>
+        <source>A malha 1D %1 não existe.</source>
+        <translation>The 1D mesh %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico 1D %1 não existe.</source>
+        <translation>The 1D hydrodynamic model %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Verifique a conectividade das seções da malha.</source>
+        <translation>Check the connectivity of the mesh sections.</translation>
+    </message>
+    <message>
+        <source>Verifique a condição inicial. A seção %1 não tem valores.</source>
+        <translation>Check the initial condition. Section %1 has no values.</translation>
+    </message>
+    <message>
+        <source>Não existem valores suficientes na fronteira aberta. Seção: %1.</source>
+        <translation>There are not enough values at the open boundary. Section: %1.</translation>
+    </message>
+    <message>
+        <source>Não existem valores suficientes na fronteira de montante. Seção: %1.</source>
+        <translation>There are not enough values at the upstream boundary. Section: %1.</translation>
+    </message>
+    <message>
+        <source>Não existem valores suficientes na fronteira lateral. Seção: %1.</source>
+        <translation>There are not enough values at the lateral boundary. Section: %1.</translation>
+    </message>
+    <message>
+        <source>A série da seção %1 não tem o passo %2.</source>
+        <translation>The series of section %1 has no step %2.</translation>
+    </message>
+    <message>
+        <source>Acoplamento 1D inválido: posição %1 da fronteira aberta, nó %2.</source>
+        <translation>Invalid 1D coupling: open-boundary position %1, node %2.</translation>
+    </message>
+    <message>
+        <source>O motor Pradun está em uso por outra execução.</source>
+        <translation>The Pradun engine is in use by another run.</translation>
+    </message>
+    <message>
+        <source>O motor Pradun terminou o passo com o estado %1.</source>
+        <translation>The Pradun engine ended the step with status %1.</translation>
+    </message>
+    <message>
+        <source>Verifique a vazão lateral. A seção %1 não tem comprimento.</source>
+        <translation>Check the lateral inflow. Section %1 has no length.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem uma linha por seção da malha.</source>
+        <translation>The file %1 does not have one row per mesh section.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é um resultado 1D.</source>
+        <translation>The file %1 is not a 1D result.</translation>
+    </message>
+    <message>
+        <source>     Área da Malha</source>
+        <translation>     Mesh area</translation>
+    </message>
+    <message>
+        <source>  Volume de Água</source>
+        <translation>  Water volume</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>&amp;Importar...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>***  O arquivo não foi encontrado ***</source>
+        <translation>***  File not found ***</translation>
+    </message>
+    <message>
+        <source>A Latitude positiva corresponde a uma malha localizada no hemisfério norte. Deseja altera-la? Ao selecionar NÃO será confirmado hemisfério norte.</source>
+        <translation>A positive latitude places the mesh in the northern hemisphere. Do you want to change it? Choosing NO confirms the northern hemisphere.</translation>
+    </message>
+    <message>
+        <source>A Longitude positiva corresponde a uma malha localizada no oriente. Deseja altera-la? Ao selecionar NÃO será confirmado oriente.</source>
+        <translation>A positive longitude places the mesh in the east. Do you want to change it? Choosing NO confirms the east.</translation>
+    </message>
+    <message>
+        <source>A geometria desta malha será substituída. Deseja continuar?</source>
+        <translation>The geometry of this mesh will be replaced. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>A massa específica da água é maior que 1027. Confirma?</source>
+        <translation>The water density is above 1027. Confirm?</translation>
+    </message>
+    <message>
+        <source>A massa específica da água é menor que 995. Confirma?</source>
+        <translation>The water density is below 995. Confirm?</translation>
+    </message>
+    <message>
+        <source>Antes</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Arquivo Datanod (*.inp)</source>
+        <translation>Datanod file (*.inp)</translation>
+    </message>
+    <message>
+        <source>Arquivo com formato incorreto. Erro encontrado na linha %1.</source>
+        <translation>Wrong file format. Error found on line %1.</translation>
+    </message>
+    <message>
+        <source>Arquivo de grade Surfer inválido: %1.</source>
+        <translation>Invalid Surfer grid file: %1.</translation>
+    </message>
+    <message>
+        <source>Arquivo exportado pelo Argus (*.exp)</source>
+        <translation>File exported by Argus (*.exp)</translation>
+    </message>
+    <message>
+        <source>Banda</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Banda Máxima:</source>
+        <translation>Maximum band:</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Contorno</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Contorno Aberto</source>
+        <translation>Open boundary</translation>
+    </message>
+    <message>
+        <source>Contorno Terra</source>
+        <translation>Land boundary</translation>
+    </message>
+    <message>
+        <source>Converte TRI para QUAD</source>
+        <translation>Convert TRI to QUAD</translation>
+    </message>
+    <message>
+        <source>Curva de Maré </source>
+        <translation>Tide curve </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Depois</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Domínio Discretizado:</source>
+        <translation>Discretised domain:</translation>
+    </message>
+    <message>
+        <source>Elemento mal condicionado. Jacobiano &lt;= 1.0e-8 no elemento %1, nó %2.</source>
+        <translation>Ill-conditioned element. Jacobian &lt;= 1.0e-8 at element %1, node %2.</translation>
+    </message>
+    <message>
+        <source>Elementos Totais:</source>
+        <translation>Total elements:</translation>
+    </message>
+    <message>
+        <source>Elevação</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>Erro na conectividade da malha.</source>
+        <translation>Error in the mesh connectivity.</translation>
+    </message>
+    <message>
+        <source>Erro na malha</source>
+        <translation>Error in the mesh</translation>
+    </message>
+    <message>
+        <source>Exportação</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Forneça o nome do arquivo de exportação.</source>
+        <translation>Give the name of the export file.</translation>
+    </message>
+    <message>
+        <source>Geográficas em grau decimal (Long, Lat)</source>
+        <translation>Geographic in decimal degrees (Long, Lat)</translation>
+    </message>
+    <message>
+        <source>Georeferenciamento</source>
+        <translation>Georeferencing</translation>
+    </message>
+    <message>
+        <source>Gravidade &amp;&amp; Massa Específica</source>
+        <translation>Gravity &amp;&amp; Density</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Imports</translation>
+    </message>
+    <message>
+        <source>Importação</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Importação da Malha</source>
+        <translation>Mesh import</translation>
+    </message>
+    <message>
+        <source>Internos</source>
+        <translation>Interior</translation>
+    </message>
+    <message>
+        <source>Jacobiano &lt;= 0 no elemento %1, nó %2.</source>
+        <translation>Jacobian &lt;= 0 at element %1, node %2.</translation>
+    </message>
+    <message>
+        <source>MD - Malhas &amp; Domínios de Modelagem</source>
+        <translation>MD - Meshes &amp; Modelling Domains</translation>
+    </message>
+    <message>
+        <source>Maré Meteorológica</source>
+        <translation>Storm surge</translation>
+    </message>
+    <message>
+        <source>Métricas locais, UTM ou similar</source>
+        <translation>Local metric, UTM or similar</translation>
+    </message>
+    <message>
+        <source>Nome do Segmento</source>
+        <translation>Segment name</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar com o Grapher. Verifique se esta instalado.</source>
+        <translation>Could not connect to Grapher. Check that it is installed.</translation>
+    </message>
+    <message>
+        <source>Não é possível remover a malha pois existem modelos associados a ela.</source>
+        <translation>The mesh cannot be removed because models use it.</translation>
+    </message>
+    <message>
+        <source>Nó %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>Nós Totais:</source>
+        <translation>Total nodes:</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Número de nó inválido %1. Verifique linha %2.</source>
+        <translation>Invalid node number %1. Check line %2.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe. Deseja sobrescreve-lo?</source>
+        <translation>The file %1 already exists. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>O nivel da água médio deve estar errado!</source>
+        <translation>The mean water level must be wrong!</translation>
+    </message>
+    <message>
+        <source>O nome da malha é de preenchimento obrigatório.</source>
+        <translation>The mesh name is required.</translation>
+    </message>
+    <message>
+        <source>O período da maré meteorológica deve ser maior que 0.</source>
+        <translation>The storm-surge period must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O valor %1 está fora do intervalo de %2 a %3.</source>
+        <translation>The value %1 is outside the range %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Os modelos associados a esta malha serão removidos. Deseja Continuar?</source>
+        <translation>The models of this mesh will be removed. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Para editar esta malha, serão removidos todos os resultados dos modelos associados a ela. Confirma?</source>
+        <translation>To edit this mesh, all results of its models will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Para importar uma nova malha, serão removidos os modelos, e seus resultados, que estão associados. Confirma?</source>
+        <translation>To import a new mesh, its models and their results will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Procura arquivo com a malha a ser exportado</source>
+        <translation>Looks for the file the mesh is exported to</translation>
+    </message>
+    <message>
+        <source>Procura arquivo com a malha a ser importada</source>
+        <translation>Looks for the file with the mesh to import</translation>
+    </message>
+    <message>
+        <source>Prof. Média</source>
+        <translation>Mean depth</translation>
+    </message>
+    <message>
+        <source>Quadrangulares</source>
+        <translation>Quadrilaterals</translation>
+    </message>
+    <message>
+        <source>RN (datum vertical) &amp;&amp; Coordenadas</source>
+        <translation>Vertical datum &amp;&amp; Coordinates</translation>
+    </message>
+    <message>
+        <source>Recalcula</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Recomenda-se fazer uma checagem nos valores fornecidos para latitude e longitude. Deseja altera-las?</source>
+        <translation>Checking the latitude and longitude given is advised. Do you want to change them?</translation>
+    </message>
+    <message>
+        <source>Resumo dos dados da malha</source>
+        <translation>Mesh data summary</translation>
+    </message>
+    <message>
+        <source>Sua batimetria indica que há pontos pelo menos 20 metros acima da Referência de Nível  adotada, isto é, existem valores h &lt;- 20m. Provavelmente o nível de água ficará acima de tais pontos, ou acima da cota +20m. Recomenda-se usar uma referência de nível local, para evitar razão &gt; 10 entre magnitudes de variáveis de nível de água e velocidades. Ao usar RN local, lembre de redefinir os valores de batimetria e de nível médio.</source>
+        <translation>Your bathymetry has points at least 20 metres above the datum in use, that is, values h &lt; -20 m. The water level will probably stay above such points, or above +20 m. A local datum is advised, to avoid a ratio above 10 between the magnitudes of water levels and velocities. With a local datum, remember to redefine the bathymetry and the mean level.</translation>
+    </message>
+    <message>
+        <source>Surfer...</source>
+        <translation>Surfer...</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Terra/Aberto</source>
+        <translation>Land/Open</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Triangulares</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>Visualizar...</source>
+        <translation>View...</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>h = - Z do fundo</source>
+        <translation>h = - Z of the bottom</translation>
+    </message>
+    <message>
+        <source>Área do elemento %1 esta negativa.</source>
+        <translation>The area of element %1 is negative.</translation>
+    </message>
+    <message>
+        <source>Área no NA Médio</source>
+        <translation>Area at mean level</translation>
+    </message>
+    <message>
+        <source>&amp;Constantes Harmônicas</source>
+        <translation>&amp;Harmonic Constants</translation>
+    </message>
+    <message>
+        <source>&amp;Elementos</source>
+        <translation>&amp;Elements</translation>
+    </message>
+    <message>
+        <source>&amp;Fronteiras</source>
+        <translation>&amp;Boundaries</translation>
+    </message>
+    <message>
+        <source>&amp;Informações Gerais</source>
+        <translation>&amp;General Information</translation>
+    </message>
+    <message>
+        <source>&amp;Nós</source>
+        <translation>&amp;Nodes</translation>
+    </message>
+    <message>
+        <source>&amp;Observações</source>
+        <translation>&amp;Notes</translation>
+    </message>
+    <message>
+        <source>Altitude (m)</source>
+        <translation>Altitude (m)</translation>
+    </message>
+    <message>
+        <source>Amplitude (m)</source>
+        <translation>Amplitude (m)</translation>
+    </message>
+    <message>
+        <source>Ar (kg/m³)</source>
+        <translation>Air (kg/m³)</translation>
+    </message>
+    <message>
+        <source>Arquivo Surfer do Mapa Base</source>
+        <translation>Surfer file of the base map</translation>
+    </message>
+    <message>
+        <source>Convertendo arquivo importado. Aguarde...</source>
+        <translation>Converting the imported file. Please wait...</translation>
+    </message>
+    <message>
+        <source>Criando fronteira. Aguarde...</source>
+        <translation>Creating the boundary. Please wait...</translation>
+    </message>
+    <message>
+        <source>Exportando a malha. Aguarde...</source>
+        <translation>Exporting the mesh. Please wait...</translation>
+    </message>
+    <message>
+        <source>Fase (grau)</source>
+        <translation>Phase (degree)</translation>
+    </message>
+    <message>
+        <source>Fase (rad)</source>
+        <translation>Phase (rad)</translation>
+    </message>
+    <message>
+        <source>Fator de amplificação</source>
+        <translation>Amplification factor</translation>
+    </message>
+    <message>
+        <source>Gravidade (m/s²)</source>
+        <translation>Gravity (m/s²)</translation>
+    </message>
+    <message>
+        <source>Gravidade sugerida</source>
+        <translation>Suggested gravity</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Lendo o arquivo com a malha. Aguarde...</source>
+        <translation>Reading the mesh file. Please wait...</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nível de água médio (m)</source>
+        <translation>Mean water level (m)</translation>
+    </message>
+    <message>
+        <source>Otimizando a malha. Aguarde...</source>
+        <translation>Optimising the mesh. Please wait...</translation>
+    </message>
+    <message>
+        <source>Período (s)</source>
+        <translation>Period (s)</translation>
+    </message>
+    <message>
+        <source>RNM – RNO (m)</source>
+        <translation>RNM – RNO (m)</translation>
+    </message>
+    <message>
+        <source>Água (kg/m³)</source>
+        <translation>Water (kg/m³)</translation>
+    </message>
+    <message>
+        <source>Ângulo Norte-X (grau)</source>
+        <translation>North-X angle (degree)</translation>
+        <source>Corvane - Gerende de Animação GIF</source>
+        <translation>Corvane - GIF Animation Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>A&amp;nimação</source>
+        <translation>A&amp;nimation</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Otimizar</source>
+        <translation>&amp;Optimize</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Seleciona Arquivo GIF</source>
+        <translation>Select GIF File</translation>
+    </message>
+    <message>
+        <source>Salva arquivo GIF</source>
+        <translation>Save GIF File</translation>
+    </message>
+    <message>
+        <source>Seleciona Fundo</source>
+        <translation>Select Background</translation>
+    </message>
+    <message>
+        <source>Gerende de Animação GIF</source>
+        <translation>GIF Animation Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Arquivo</source>
+        <translation>&amp;Open File</translation>
+    </message>
+    <message>
+        <source>A&amp;brir com visualização prévia</source>
+        <translation>Open with &amp;preview</translation>
+    </message>
+    <message>
+        <source>Ab&amp;rir da área de transferência</source>
+        <translation>Open from &amp;clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>S&amp;alvar como...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;fundo</source>
+        <translation>Select &amp;background</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Propriedade</source>
+        <translation>&amp;Properties</translation>
+    </message>
+    <message>
+        <source>P&amp;révia</source>
+        <translation>P&amp;review</translation>
+    </message>
+    <message>
+        <source>&amp;Avisos</source>
+        <translation>&amp;Warnings</translation>
+    </message>
+    <message>
+        <source>A&amp;nima</source>
+        <translation>A&amp;nimate</translation>
+    </message>
+    <message>
+        <source>&amp;Ciclo</source>
+        <translation>&amp;Loop</translation>
+    </message>
+    <message>
+        <source>&amp;Renova no ciclo</source>
+        <translation>&amp;Clear on loop</translation>
+    </message>
+    <message>
+        <source>&amp;Multi-tarefa</source>
+        <translation>&amp;Threaded</translation>
+    </message>
+    <message>
+        <source>&amp;Usa cache</source>
+        <translation>&amp;Use cache</translation>
+    </message>
+    <message>
+        <source>&amp;Enche a tela</source>
+        <translation>&amp;Stretch</translation>
+    </message>
+    <message>
+        <source>&amp;Lado a lado</source>
+        <translation>&amp;Tile</translation>
+    </message>
+    <message>
+        <source>T&amp;ransparente</source>
+        <translation>T&amp;ransparent</translation>
+    </message>
+    <message>
+        <source>&amp;Coloração</source>
+        <translation>&amp;Dithering</translation>
+    </message>
+    <message>
+        <source>C&amp;oloração automática</source>
+        <translation>A&amp;utomatic dithering</translation>
+    </message>
+    <message>
+        <source>&amp;Fundo lado a lado</source>
+        <translation>Tile &amp;background</translation>
+    </message>
+    <message>
+        <source>n % ...</source>
+        <translation>n % ...</translation>
+    </message>
+    <message>
+        <source>&amp;Otimiza tudo</source>
+        <translation>&amp;Optimize all</translation>
+    </message>
+    <message>
+        <source>&amp;Remove áreas transparentes</source>
+        <translation>&amp;Crop transparent areas</translation>
+    </message>
+    <message>
+        <source>&amp;Funde imagens iguais</source>
+        <translation>&amp;Merge equal frames</translation>
+    </message>
+    <message>
+        <source>&amp;Remove elementos passivos</source>
+        <translation>&amp;Remove passive elements</translation>
+    </message>
+    <message>
+        <source>&amp;Seleciona e compacta padrões de cores</source>
+        <translation>&amp;Select and pack colour maps</translation>
+    </message>
+    <message>
+        <source>C&amp;ria mapa de cores globais</source>
+        <translation>C&amp;reate global colour map</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado nenhum resultado do modelo na pasta %s.</source>
+        <translation>No result of the model was found in the folder %s.</translation>
+    </message>
+    <message>
+        <source>Reconstitui Estações Temporais</source>
+        <translation>Rebuild Station Series</translation>
+    </message>
+    <message>
+        <source>Tipo do Modelo</source>
+        <translation>Model Type</translation>
+    </message>
+    <message>
+        <source>Hidrodinâmico (2D)</source>
+        <translation>Hydrodynamic (2D)</translation>
+    </message>
+    <message>
+        <source>Qualidade de Água</source>
+        <translation>Water Quality</translation>
+    </message>
+    <message>
+        <source>Transporte Euleriano</source>
+        <translation>Eulerian Transport</translation>
+    </message>
+    <message>
+        <source>Sedimentos Coesivos</source>
+        <translation>Cohesive Sediments</translation>
+    </message>
+    <message>
+        <source>Sedimentos Não Coesivos</source>
+        <translation>Non-cohesive Sediments</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Estações</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>Intervalo a ser reconstituido</source>
+        <translation>Interval to rebuild</translation>
+    </message>
+    <message>
+        <source>Tempo Inicial</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>Tempo Final</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>Reconstituir</source>
+        <translation>Rebuild</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Selecione um modelo.</source>
+        <translation>Select a model.</translation>
+    </message>
+    <message>
+        <source>Selecione uma estação.</source>
+        <translation>Select a station.</translation>
+    </message>
+    <message>
+        <source>O tempo inícial é de preenchimento obrigatório.</source>
+        <translation>The start time is required.</translation>
+    </message>
+    <message>
+        <source>O tempo final é de preenchimento obrigatório.</source>
+        <translation>The end time is required.</translation>
+    </message>
+    <message>
+        <source>Fim da reconstituição.</source>
+        <translation>Rebuild finished.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %s.</source>
+        <translation>The file %s could not be opened.</translation>
+    </message>
+    <message>
+        <source>Importa Arquivo com Valores a serem Filtrados</source>
+        <translation>Import File with Values to Filter</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Considera 1° linha do arquivo como comentário</source>
+        <translation>Take the 1st line of the file as a comment</translation>
+    </message>
+    <message>
+        <source>Coluna a ser filtrada:</source>
+        <translation>Column to filter:</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Defina o nome do arquivo a ser importado.</source>
+        <translation>Give the name of the file to import.</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Filtragem</source>
+        <translation>Filtering</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <source>Valor Filtrado</source>
+        <translation>Filtered Value</translation>
+    </message>
+    <message>
+        <source>Importar Valor Anterior</source>
+        <translation>Import Previous Value</translation>
+    </message>
+    <message>
+        <source>Aplicar Filtro</source>
+        <translation>Apply Filter</translation>
+    </message>
+    <message>
+        <source>Salvar Valor Filtrado</source>
+        <translation>Save Filtered Value</translation>
+    </message>
+    <message>
+        <source>Não existem linhas suficientes no arquivo para todos o nós.</source>
+        <translation>The file has not enough lines for all the nodes.</translation>
+    </message>
+    <message>
+        <source>A linha não existe.</source>
+        <translation>The line does not exist.</translation>
+    </message>
+    <message>
+        <source>Especifique os nós a serem preservados.</source>
+        <translation>Give the nodes to keep.</translation>
+    </message>
+    <message>
+        <source>O valor máximo deve ser maior que o valor mínimo.</source>
+        <translation>The maximum value must be greater than the minimum value.</translation>
+    </message>
+    <message>
+        <source>O carregador de malhas não está disponível nesta versão.</source>
+        <translation>The mesh loader is not available in this version.</translation>
+    </message>
+    <message>
+        <source>A malha carregada não tem o número de nós da lista.</source>
+        <translation>The loaded mesh does not have the node count of the list.</translation>
+    </message>
+    <message>
+        <source>Falha do filtro (código %d).</source>
+        <translation>Filter failure (code %d).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %s.</source>
+        <translation>The file %s could not be written.</translation>
+    </message>
+    <message>
+        <source>Importe antes os valores da malha selecionada, com uma linha para cada nó.</source>
+        <translation>First import the values of the selected mesh, one line per node.</translation>
+    </message>
+    <message>
+        <source>A coluna %d não existe no arquivo importado.</source>
+        <translation>Column %d does not exist in the imported file.</translation>
+    </message>
+    <message>
+        <source>Animation Speed</source>
+        <translation>Animation Speed</translation>
     </message>
 </context>
 </TS>

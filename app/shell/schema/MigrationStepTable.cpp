@@ -36,6 +36,10 @@ StepTable StepTable::standard()
     addSteps24_1To25_0(t);
     addSteps25_2To25_9(t);
     addSteps27_1To29_7(t);
+    addSteps30_1To32_5(t);
+    addSteps32_6To35_9(t);
+    addSteps36_0To39_9(t);
+    addSteps40_0To43_9(t);
     t.completeAtEnd = true;
     return t;
 }

@@ -21,6 +21,22 @@ void addSteps24_1To25_0(StepTable& table);
 void addSteps25_2To25_9(StepTable& table);
 // The steps 27.1 to 29.7 of group 24.1-43.9.
 void addSteps27_1To29_7(StepTable& table);
+// The steps 30.1 to 32.5 of group 24.1-43.9, with the drop block after 31.7.
+void addSteps30_1To32_5(StepTable& table);
+// The steps 32.6 to 35.9 of group 24.1-43.9.
+void addSteps32_6To35_9(StepTable& table);
+// The steps 36.0 to 39.9 of group 24.1-43.9.
+void addSteps36_0To39_9(StepTable& table);
+// The steps 40.0 to 43.9 of group 24.1-43.9.
+void addSteps40_0To43_9(StepTable& table);
+
+// Step 32.6: the wind and flux inputs of the hydrodynamic and wave models
+// into the shared wind and flux tables.
+void windAndFluxStep(UpgradeContext& ctx);
+// Steps 40.5 and 40.7: the infiltration concentrations of the 2DH transport
+// models (those `filter` selects, a WHERE clause or empty) into one
+// infiltration record per model and substance with its node values.
+void ConverteInfiltracaoTransporte(UpgradeContext& ctx, const QString& filter);
 
 // Step 6.4: the constituent table completed, the analysis tables created,
 // the satellite and shallow-water rows inserted; writes its version itself.

@@ -179,12 +179,27 @@ QString TableText::constraintName(const QString& constraint) const
     if (first.compare(QLatin1String("CONSTRAINT"), Qt::CaseInsensitive) == 0)
         return identifierAt(constraint, end, &end);
     // A relationship made without a name is known by its parent and child
-    // tables, as the original engine names it.
+    // tables, as the original engine names it; a second one between the same
+    // tables gets the number 1, a third 2, and so on.
     static const QRegularExpression parent(QStringLiteral("REFERENCES\\s+"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = parent.match(constraint);
-    if (first.compare(QLatin1String("FOREIGN"), Qt::CaseInsensitive) == 0 && m.hasMatch())
-        return identifierAt(constraint, int(m.capturedEnd()), &end) + name;
-    return QString();
+    auto parentOf = [](const QString& c) {
+        int e = 0;
+        const QString head = identifierAt(c, 0, &e);
+        const QRegularExpressionMatch m = parent.match(c);
+        return head.compare(QLatin1String("FOREIGN"), Qt::CaseInsensitive) == 0 && m.hasMatch()
+                   ? identifierAt(c, int(m.capturedEnd()), &e)
+                   : QString();
+    };
+    const QString table = parentOf(constraint);
+    if (table.isEmpty())
+        return QString();
+    int earlier = 0;
+    for (const QString& c : constraints) {
+        if (c == constraint)
+            break;
+        earlier += parentOf(c).compare(table, Qt::CaseInsensitive) == 0 ? 1 : 0;
+    }
+    return table + name + (earlier > 0 ? QString::number(earlier) : QString());
 }
 
 QString TableText::createStatement(const QString& tableName) const

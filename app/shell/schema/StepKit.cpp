@@ -4,6 +4,8 @@
 #include "SchemaError.h"
 #include "SqliteDdl.h"
 
+#include "DeclaredSchema.h"
+
 namespace corvane::schema::steps {
 
 void addDeclared(UpgradeContext& ctx, double version, const QStringList& skipColumns)
@@ -149,6 +151,73 @@ Body statements(std::initializer_list<const char*> sql)
     return [list](UpgradeContext& ctx) {
         for (const QString& s : list)
             ctx.execute(s);
+    };
+}
+
+void run(UpgradeContext& ctx, std::initializer_list<const char*> sql)
+{
+    for (const char* s : sql)
+        ctx.execute(QString::fromUtf8(s));
+}
+
+void guardedRun(UpgradeContext& ctx, std::initializer_list<const char*> sql)
+{
+    ctx.guarded([&] { run(ctx, sql); });
+}
+
+QString declaredKeyStatement(UpgradeContext& ctx, const QString& table, const QString& name)
+{
+    const Table* t = ctx.schema().table(table);
+    if (t)
+        for (const ForeignKey& fk : t->foreignKeys)
+            if (fk.name.compare(name, Qt::CaseInsensitive) == 0) {
+                QString sql =
+                    QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY (%3) REFERENCES %4 (%5)")
+                        .arg(quoteIdentifier(t->name), quoteIdentifier(fk.name), fk.columns.join(QLatin1Char(',')),
+                             quoteIdentifier(fk.references), fk.refColumns.join(QLatin1Char(',')));
+                if (fk.onDelete == QLatin1String("CASCADE"))
+                    sql += QStringLiteral(" ON DELETE CASCADE");
+                if (fk.onUpdate == QLatin1String("CASCADE"))
+                    sql += QStringLiteral(" ON UPDATE CASCADE");
+                return sql;
+            }
+    throw SchemaError(QStringLiteral("chave não declarada: %1.%2").arg(table, name));
+}
+
+void addDeclaredKey(UpgradeContext& ctx, const QString& table, const QString& name)
+{
+    ctx.execute(declaredKeyStatement(ctx, table, name));
+}
+
+void dropKey(UpgradeContext& ctx, const QString& table, const QString& name)
+{
+    ctx.execute(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(quoteIdentifier(table), quoteIdentifier(name)));
+}
+
+void atomically(UpgradeContext& ctx, const std::function<void()>& work)
+{
+    ctx.connection().executeNative(QStringLiteral("SAVEPOINT step_block"));
+    try {
+        work();
+    } catch (...) {
+        ctx.connection().executeNative(QStringLiteral("ROLLBACK TO step_block; RELEASE step_block"));
+        throw;
+    }
+    ctx.connection().executeNative(QStringLiteral("RELEASE step_block"));
+}
+
+IdCounter::IdCounter(UpgradeContext& ctx, const QString& table, const QString& column)
+{
+    const auto v = ctx.connection().value(
+        QStringLiteral("SELECT COALESCE(MAX(%1),0) FROM %2").arg(quoteIdentifier(column), quoteIdentifier(table)));
+    last_ = v ? v->toLongLong() : 0;
+}
+
+std::function<bool(const QStringList&, const CsvRecord&)> rowsWith(const QString& column, const QStringList& values)
+{
+    return [column, values](const QStringList& columns, const CsvRecord& r) {
+        const qsizetype i = columns.indexOf(column);
+        return i >= 0 && r[size_t(i)] && values.contains(*r[size_t(i)]);
     };
 }
 

@@ -51,6 +51,35 @@ void bound(UpgradeContext& ctx, const QString& sql, const QVariantList& values);
 // The rows of a query, read before anything else runs on the connection.
 std::vector<QVariantList> rowsOf(UpgradeContext& ctx, const QString& sql);
 
+// Statements run in order on the step's connection; the guarded form ends
+// at the first failure without a log line.
+void run(UpgradeContext& ctx, std::initializer_list<const char*> sql);
+void guardedRun(UpgradeContext& ctx, std::initializer_list<const char*> sql);
+
+// The statement that adds the declared foreign key `name` of `table` as the
+// template has it, and that statement run.
+QString declaredKeyStatement(UpgradeContext& ctx, const QString& table, const QString& name);
+void addDeclaredKey(UpgradeContext& ctx, const QString& table, const QString& name);
+// ALTER TABLE ... DROP CONSTRAINT: fails when the table lacks the key.
+void dropKey(UpgradeContext& ctx, const QString& table, const QString& name);
+
+// Work done all or nothing: a failure undoes all of it and passes on.
+void atomically(UpgradeContext& ctx, const std::function<void()>& work);
+
+// Ids for new rows of `table`: one counter above its largest `column`.
+class IdCounter {
+public:
+    IdCounter(UpgradeContext& ctx, const QString& table, const QString& column);
+    long long next() { return ++last_; }
+    long long last() const { return last_; }
+
+private:
+    long long last_ = 0;
+};
+
+// Keeps the declared rows whose `column` holds one of `values`.
+std::function<bool(const QStringList&, const CsvRecord&)> rowsWith(const QString& column, const QStringList& values);
+
 // Steps of one group, in the order they run.
 struct StepSpec {
     StepSpec(double v, double t, Body b = {}, StepComparison c = StepComparison::Less,

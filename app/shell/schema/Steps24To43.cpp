@@ -1,6 +1,6 @@
-// The upgrade steps from 24.1 on, inside the guard of the main loop: so far
-// 24.1 to 25.0 (the tide stations that take over the meshes' harmonic
-// constants).
+// The first upgrade steps of the main loop's guard, 24.1 to 25.0 (the tide
+// stations that take over the meshes' harmonic constants); the later ones
+// follow in Steps25.cpp to Steps40To43.cpp.
 #include "MigrationSteps.h"
 
 #include "SchemaEdit.h"

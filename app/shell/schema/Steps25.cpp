@@ -3,9 +3,7 @@
 // under their own keys, and the stations of the wave models.
 #include "MigrationSteps.h"
 
-#include "DeclaredSchema.h"
 #include "SchemaEdit.h"
-#include "SchemaError.h"
 #include "StepKit.h"
 
 namespace corvane::schema {
@@ -13,36 +11,6 @@ namespace corvane::schema {
 using namespace steps;
 
 namespace {
-
-// The statement that adds the declared foreign key `name` of `table` as the
-// template has it.
-QString declaredKeyStatement(UpgradeContext& ctx, const QString& table, const QString& name)
-{
-    const Table* t = ctx.schema().table(table);
-    if (t)
-        for (const ForeignKey& fk : t->foreignKeys)
-            if (fk.name.compare(name, Qt::CaseInsensitive) == 0) {
-                QString sql = QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY (%3) REFERENCES %4 (%5)")
-                                  .arg(t->name, fk.name, fk.columns.join(QLatin1Char(',')), fk.references,
-                                       fk.refColumns.join(QLatin1Char(',')));
-                if (fk.onDelete == QLatin1String("CASCADE"))
-                    sql += QStringLiteral(" ON DELETE CASCADE");
-                if (fk.onUpdate == QLatin1String("CASCADE"))
-                    sql += QStringLiteral(" ON UPDATE CASCADE");
-                return sql;
-            }
-    throw SchemaError(QStringLiteral("chave não declarada: %1.%2").arg(table, name));
-}
-
-void addDeclaredKey(UpgradeContext& ctx, const QString& table, const QString& name)
-{
-    ctx.execute(declaredKeyStatement(ctx, table, name));
-}
-
-void dropKey(UpgradeContext& ctx, const QString& table, const QString& name)
-{
-    ctx.execute(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(table, name));
-}
 
 // 25.2: six keys again without cascade (a missing one ends the step), then
 // the shallow-water constituents under their pair key.

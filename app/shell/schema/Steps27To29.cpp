@@ -12,17 +12,6 @@ using namespace steps;
 
 namespace {
 
-void run(UpgradeContext& ctx, std::initializer_list<const char*> sql)
-{
-    for (const char* s : sql)
-        ctx.execute(QString::fromUtf8(s));
-}
-
-void guardedRun(UpgradeContext& ctx, std::initializer_list<const char*> sql)
-{
-    ctx.guarded([&] { run(ctx, sql); });
-}
-
 // 27.2: the transport model's absorption groups start anew.
 void step27_2(UpgradeContext& ctx)
 {

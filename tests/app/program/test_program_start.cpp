@@ -131,9 +131,9 @@ TEST(ProgramStart, OpensAFreshTemplateCopyAndSavesItsLogOnTermination)
     EXPECT_FALSE(QFileInfo::exists(program.path("config/Corvane")));
 }
 
-// An old base (the legacy version table, no version row) that this program
-// cannot convert: refused with the reason in the log, ended by SIGTERM while
-// the program asks what to do, and left byte for byte as it was.
+// An old base that this program cannot convert (a version no step leads on
+// from): refused with the reason in the log, ended by SIGTERM while the
+// program asks what to do, and left byte for byte as it was.
 TEST(ProgramStart, AnOldBaseIsLeftAsItWasWhenTheProgramIsTerminated)
 {
     ProgramCopy program;
@@ -143,10 +143,8 @@ TEST(ProgramStart, AnOldBaseIsLeftAsItWasWhenTheProgramIsTerminated)
     QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(base.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE';"
-                           "CREATE TABLE VERSAO (VERVERSAO REAL); INSERT INTO VERSAO VALUES (3.2);",
-                           nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE CODIGOSINTERNOS SET CIDESCRICAO='43.85' WHERE CITIPO='VERSAO BASE';", nullptr,
+                           nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
     QFile f(base);
@@ -168,7 +166,7 @@ TEST(ProgramStart, RefusesToStartWithoutAnEngineLibraryAndNamesIt)
 {
     const QFileInfo exe(CORVANE_EXE);
     const QStringList libs = corvane::engineLibraryFiles();
-    ASSERT_EQ(libs.size(), 12);
+    ASSERT_EQ(libs.size(), 13);
     for (const QString& missing : {libs.front(), libs.at(5), libs.back()}) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());

@@ -7,6 +7,7 @@
 #include "Marquel.h"
 #include "Pradun.h"
 #include "Sorvel.h"
+#include "Swelkin.h"
 #include "Tarvex.h"
 #include "Tolvik.h"
 #include "analise.h"
@@ -72,7 +73,7 @@ std::set<std::string> exportedSymbols(const std::string& path)
 
 TEST(EngineSymbols, EachLibraryExportsExactlyItsHeader)
 {
-    ASSERT_EQ(std::size(kLibraries), 12u);
+    ASSERT_EQ(std::size(kLibraries), 13u); // twelve engines and the wave propagation library
     for (const auto& lib : kLibraries) {
         const auto exported = exportedSymbols(lib.path);
         for (const auto& s : exported)

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 
 namespace hidrotest {
 
@@ -238,6 +239,31 @@ protected:
                  .arg(x(n))
                  .arg(y(n))
                  .arg(elemento));
+    }
+
+    // The tidal channel: one M2 constituent of amplitude `amplitude` (phase
+    // 0) at the mouth (open-boundary kind 2), and the initial state of the
+    // standing wave at its crest, eta = A cos(k (L - x)) / cos(k L) with
+    // k = omega / sqrt(g h), at rest. Stations at the closed end, inside an
+    // element mid-channel, and at the mouth.
+    void mareM2(double amplitude = 0.5)
+    {
+        const double T = 44714.164313, g = 9.81;
+        const double k = 2 * std::numbers::pi / (T * std::sqrt(g * profundidade));
+        const double L = nx * lado;
+        exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTIPOFRONTEIRAABERTA='2'"));
+        estacaoMare(0, ny * lado / 2, 42, T, amplitude, 0);
+        for (int n = 1; n <= numNos(); ++n)
+            exec(QStringLiteral("UPDATE CONDICAOINICIAL SET CDIELEVACAO=%1 WHERE NONUMERO=%2")
+                     .arg(amplitude * std::cos(k * (L - x(n))) / std::cos(k * L), 0, 'g', 17)
+                     .arg(n));
+        estacaoModelo(1, no(2 * nx, ny));
+        exec(QStringLiteral("INSERT INTO ESTACAO (ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,"
+                            "ESTELEMENTO,ESTNOME,ESTNUMERO) VALUES (2,1,0,1,%1,%2,%3,'E2',2)")
+                 .arg(L / 2 + lado / 4)
+                 .arg(lado * 3 / 4)
+                 .arg((nx / 2) * ny + 1));
+        estacaoModelo(3, no(0, ny));
     }
 
     // The model's construction arguments for a run or a verification.

@@ -5,6 +5,7 @@
 #include "ChannelFixture.h"
 
 #include "ModelMessages.h"
+#include "TExecMH.h"
 #include "TFronteiraAbertaMH.h"
 #include "TFronteiraTerraMH.h"
 #include "TMalha.h"
@@ -206,9 +207,34 @@ INSTANTIATE_TEST_SUITE_P(
               "VALUES (1,1,7,2,1,'TE','0'),(1,1,8,2,2,'TE','0');"
               "INSERT INTO FRONTEIRA (MALID,NONUMERO,CONID,FROPOSICAO) VALUES (1,7,2,1),(1,8,2,2)",
               1, false, 100, "Verifique o contorno Ilha."},
+        Falha{"open node outside the mesh",
+              "INSERT INTO FRONTEIRA (MALID,NONUMERO,CONID,FROPOSICAO,FROPOSICAOCONABERTO,FROTIPOFRONTEIRA) VALUES "
+              "(1,999,1,200,9,'AG');"
+              "INSERT INTO CONDICOESFRONTEIRA (MDHID,MALID,NONUMERO,CONID,CFRPOSICAO,CFRPOSICAOCONABERTO,"
+              "CFRTIPOFRONTEIRA,CFRTIPONO) VALUES (1,1,999,1,200,9,'AG','0')",
+              1, false, 999, "O nó 999 da fronteira aberta não pertence à malha."},
         Falha{"coupled quality model asked for", "UPDATE MODELOHIDRODINAMICO SET MT2ID=3, MDHMQAACOPLADO=1", 1, true,
               50, "Esta versão não executa o Modelo de Qualidade de Água acoplado"}),
     [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(HydroConstruction, RunThreadBuildsTheRegisteredModel)
+{
+    RegistraModeloHidro();
+    open();
+    TExecMH t;
+    EXPECT_TRUE(t.CriaMH(&window, 1, 0, false, false, true, std::nullopt, std::nullopt, 0, 0, 0));
+    EXPECT_EQ(t.modelo(), nullptr) << "a verification frees its model at once";
+    const std::vector<int> n = window.numbers();
+    ASSERT_GE(n.size(), 3u);
+    EXPECT_EQ(n[0], ModelMessage::LendoInformacoes);
+    EXPECT_EQ(n[1], ModelMessage::InicioVerificacao);
+    EXPECT_EQ(n.back(), ModelMessage::FimVerificacao);
+    EXPECT_FALSE(t.CriaMH(&window, 9, 0, true, false, false, std::nullopt, std::nullopt, 0, 0, 0))
+        << "a model that is not stored is no success";
+    EXPECT_TRUE(t.CriaMH(&window, 1, 0, true, false, true, std::nullopt, std::nullopt, 0, 0, 0));
+    ASSERT_NE(t.modelo(), nullptr);
+    EXPECT_EQ(t.modelo()->TipoModelo(), QStringLiteral("MH"));
+}
 
 TEST_F(HydroConstruction, CoupledModelsAskedForOnlyToReadInputsAreLeftOut)
 {

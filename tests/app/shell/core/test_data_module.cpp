@@ -119,12 +119,11 @@ TEST_F(DataModule, ARefusedBaseShowsItsReasonWithTheQuestion)
     const Case cases[] = {
         {"no tidal phase row", "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='FASEMAREEMGRAU'",
          "não tem a unidade de fase"},
-        {"old version", "UPDATE CODIGOSINTERNOS SET CIDESCRICAO='20' WHERE CITIPO='VERSAO BASE'",
+        // Versions between the last step's threshold and 43.9: no step leads on.
+        {"old version", "UPDATE CODIGOSINTERNOS SET CIDESCRICAO='43.85' WHERE CITIPO='VERSAO BASE'",
          "ainda não consegue converter"},
-        {"legacy version table",
-         "DELETE FROM CODIGOSINTERNOS WHERE CITIPO='VERSAO BASE'; "
-         "CREATE TABLE VERSAO (VERVERSAO REAL); INSERT INTO VERSAO VALUES (3)",
-         "ainda não consegue converter"},
+        {"old version just below the current one",
+         "UPDATE CODIGOSINTERNOS SET CIDESCRICAO='43.88' WHERE CITIPO='VERSAO BASE'", "ainda não consegue converter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

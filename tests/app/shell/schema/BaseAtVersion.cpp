@@ -18,11 +18,60 @@ bool existedAt(const Table& t, double version)
 {
     if (t.name == QLatin1String("CONSTITUINTES_AGUAS_RASAS"))
         return version >= 6.4;
+    // Older templates had the structures' geometry, which step 35.1 drops
+    // with the structures and step 35.3 makes anew.
+    if (t.name == QLatin1String("GEOMETRIAESTRUTURASUP"))
+        return version < 35.1 || version >= 35.3;
     const QString since = FormerLayout::embedded().tableSince(t.name);
     if (!since.isEmpty())
         return presentAt(since, version);
     const bool remade = t.createdNote.contains(QLatin1String("replac")) || FormerLayout::embedded().remade(t.name);
     return remade || tableExistsAt(t, version);
+}
+
+// Whether a base at `version` holds a reference row of the template: the
+// tide constituents from 7.65 on (step 6.4 wrote them, step 7.65 gave them
+// their numbers), the stored queries 1 to 8 from 23.4 on and 9 from 38.9 on.
+bool heldAt(const RowSet& rs, const CsvRecord& r, double version)
+{
+    if (rs.table == QLatin1String("NOMECONSTANTEMARE") || rs.table == QLatin1String("CONSTITUINTES_AGUAS_RASAS"))
+        return version >= 7.65;
+    if (!rs.table.startsWith(QLatin1String("CT_")))
+        return false;
+    const qsizetype id = rs.columns.indexOf(QStringLiteral("CONSULTAID"));
+    const int query = id >= 0 && r[size_t(id)] ? r[size_t(id)]->toInt() : 0;
+    return query <= 8 ? version >= 23.4 : version >= 38.9;
+}
+
+// The reference rows a base at `version` holds, in the columns its tables
+// have then.
+void insertReferenceRows(SqliteDatabase& db, const DeclaredSchema& schema, double version)
+{
+    for (const RowSet& rs : schema.rows()) {
+        const Table* declared = schema.table(rs.table);
+        if (!declared || !tableExistsAt(*declared, version))
+            continue;
+        const Table t = tableAtVersion(*declared, version);
+        QStringList names;
+        QStringList markers;
+        std::vector<size_t> fields;
+        for (size_t i = 0; i < size_t(rs.columns.size()); ++i)
+            if (t.column(rs.columns[qsizetype(i)])) {
+                names << quoteIdentifier(rs.columns[qsizetype(i)]);
+                markers << QStringLiteral("?");
+                fields.push_back(i);
+            }
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(quoteIdentifier(rs.table), names.join(u','), markers.join(u','));
+        for (const CsvRecord& r : rs.records) {
+            if (!heldAt(rs, r, version))
+                continue;
+            QVariantList values;
+            for (size_t i : fields)
+                values << (r[i] ? QVariant(*r[i]) : QVariant());
+            db.execute(sql, values);
+        }
+    }
 }
 
 } // namespace
@@ -44,6 +93,7 @@ void writeBaseAtVersion(const QString& file, double version, const QString& vers
     }
     for (const Table& t : FormerLayout::embedded().formerTablesAt(version))
         db.execute(createTableStatement(t, shared));
+    insertReferenceRows(db, schema, version);
     if (!versionText.isEmpty())
         db.execute(QStringLiteral("INSERT INTO CODIGOSINTERNOS (CITIPO,CICODIGO,CILINGUAGEM,CISEQ,CIDESCRICAO) "
                                   "VALUES ('VERSAO BASE','VB','P',1,'%1')")

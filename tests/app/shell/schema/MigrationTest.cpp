@@ -345,7 +345,9 @@ TEST(Migration, VersionsTheStepsDoNotConvertAreRefusedWithoutAsking)
         bool legacy;
         const char* version; // as the message names it
     };
-    const Case cases[] = {{"20", false, "20"}, {"", false, "1"}, {"", true, "1"}, {"43.85", false, "43,85"}};
+    // Every version up to 43.8 has its steps; between the thresholds of the
+    // last step and 43.9 none applies.
+    const Case cases[] = {{"43.85", false, "43,85"}, {"43.88", false, "43,88"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         ScratchDir dir;

@@ -167,6 +167,32 @@ TEST_F(SchemaEditTest, AnUnnamedKeyInTheConflictIsKnownByItsTables)
               QStringLiteral("CASCADE"));
 }
 
+// Two unnamed keys between the same tables: the second is known with the
+// number 1, so the conflict names the key on the new key's columns and
+// dropping it leaves the other.
+TEST_F(SchemaEditTest, ASecondUnnamedKeyBetweenTheSameTablesIsNumbered)
+{
+    db_->execute(QStringLiteral("DELETE FROM MALHA"));
+    SchemaEdit(*db_).rebuild(
+        QStringLiteral("MALHA"),
+        parseCreateTable(QStringLiteral("CREATE TABLE MALHA (MALID INTEGER, ESTID INTEGER, MALNOME TEXT, "
+                                        "MALNUMNOS REAL, FOREIGN KEY (MALID) REFERENCES ESTUDO (ESTID), "
+                                        "FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID))")));
+    const QString add = QStringLiteral(
+        "ALTER TABLE MALHA ADD CONSTRAINT FK_NEW FOREIGN KEY (ESTID) REFERENCES ESTUDO (ESTID) ON DELETE CASCADE");
+    try {
+        db_->execute(add);
+        FAIL() << "no conflict";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(QLatin1String("'ESTUDOMALHA1'"))) << e.what();
+    }
+    db_->execute(QStringLiteral("ALTER TABLE MALHA DROP CONSTRAINT ESTUDOMALHA1"));
+    db_->execute(add);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(\"from\" || ':' || on_delete, ' ') FROM "
+                                   "pragma_foreign_key_list('MALHA')")),
+              QStringLiteral("ESTID:CASCADE MALID:NO ACTION"));
+}
+
 TEST_F(SchemaEditTest, RetypeByWorkColumnPutsTheColumnLast)
 {
     SchemaEdit edit(*db_);

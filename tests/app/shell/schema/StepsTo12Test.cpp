@@ -10,6 +10,7 @@
 #include "SqliteDatabase.h"
 #include "TADOMigration.h"
 #include "UpgradeContext.h"
+#include "UpgradeRunSupport.h"
 #include "VersionText.h"
 
 #include <QFile>
@@ -32,6 +33,7 @@ using corvane::schema::test::FileTarget;
 using corvane::schema::test::ScratchDir;
 using corvane::schema::test::stepsThenCurrent;
 using corvane::schema::test::writeBaseAtVersion;
+using namespace corvane::schema::test;
 
 namespace {
 
@@ -53,63 +55,15 @@ TEST(StepsTo12, FirstStepOfAStoredVersion)
         double stored;
         double first;
     } cases[] = {
-        {0.5, 1.1},      {1.0, 1.2},   {1.1999, 1.3},  {2.5, 2.51},   {2.52, 2.53}, {4.42, 4.5},    {6.39999, 6.4},
-        {6.4, 6.45},     {6.41, 6.5},  {6.8, 6.9},     {6.85, 6.9},   {7.65, 7.8},  {9.99, 9.9912}, {9.9912, 9.992},
-        {10.05, 10.1},   {12.0, 12.1}, {12.1, 12.2},   {12.25, 12.3}, {14.4, 14.6}, {15.3, 15.4},   {18.5, 18.8},
-        {18.7999, 18.8}, {19.2, 19.3}, {19.83, 19.84}, {21.4, 21.6},  {21.9, 23.0}, {23.2, 23.4},   {23.5, 23.9},
+        {0.5, 1.1},      {1.0, 1.2},    {1.1999, 1.3},  {2.5, 2.51},   {2.52, 2.53},  {4.42, 4.5},    {6.39999, 6.4},
+        {6.4, 6.45},     {6.41, 6.5},   {6.8, 6.9},     {6.85, 6.9},   {7.65, 7.8},   {9.99, 9.9912}, {9.9912, 9.992},
+        {10.05, 10.1},   {12.0, 12.1},  {12.1, 12.2},   {12.25, 12.3}, {14.4, 14.6},  {15.3, 15.4},   {18.5, 18.8},
+        {18.7999, 18.8}, {19.2, 19.3},  {19.83, 19.84}, {21.4, 21.6},  {21.9, 23.0},  {23.2, 23.4},   {23.5, 23.9},
+        {25.05, 25.2},   {29.7, 30.1},  {31.7, 31.8},   {31.75, 32.0}, {32.48, 32.5}, {34.5, 34.6},   {37.5, 38.0},
+        {42.3, 42.35},   {42.35, 42.4}, {43.2, 43.4},   {43.8, 43.9},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(firstStep(c.stored), c.first) << c.stored;
-}
-
-// Column names per table of a base, upper case, order aside.
-std::map<QString, std::set<QString>> layout(const QString& file)
-{
-    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
-    std::map<QString, std::set<QString>> out;
-    db.forEachRow(QStringLiteral("SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
-                                 "WHERE m.type='table'"),
-                  [&](const QVariantList& r) { out[r[0].toString().toUpper()].insert(r[1].toString().toUpper()); });
-    return out;
-}
-
-// Tables and columns of two bases that differ, one text each; empty when
-// they have the same layout (column order aside).
-QStringList layoutDifferences(std::map<QString, std::set<QString>> got,
-                              const std::map<QString, std::set<QString>>& want)
-{
-    QStringList out;
-    for (const auto& [table, columns] : want) {
-        if (!got.count(table)) {
-            out << QStringLiteral("missing table ") + table;
-            continue;
-        }
-        for (const QString& c : columns)
-            if (!got[table].count(c))
-                out << QStringLiteral("missing ") + table + u'.' + c;
-        for (const QString& c : got[table])
-            if (!columns.count(c))
-                out << QStringLiteral("extra ") + table + u'.' + c;
-    }
-    for (const auto& [table, columns] : got)
-        if (!want.count(table))
-            out << QStringLiteral("extra table ") + table;
-    return out;
-}
-
-struct UpgradeRun {
-    QStringList log;
-    bool result = false;
-};
-
-UpgradeRun upgrade(const QString& file, StepTable steps = stepsThenCurrent())
-{
-    UpgradeRun run;
-    SchemaMigration m(std::move(steps), nullptr, tadoWorkingCopy());
-    m.setCallbacks({[&](const QString& l) { run.log << l; }, [](const QString&) { return true; }, QLatin1Char(',')});
-    FileTarget target(file);
-    run.result = m.verVersao(target);
-    return run;
 }
 
 // From a stored version to the last step registered: the log lines of the
@@ -140,6 +94,13 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
         // composition table, which these bases do not have before 28.0.
         {25.9, 29.7, {}, {"REGIAODRIFTAN.REGTIPOFORMACAOREGIAO"}},
         {1.0, 29.7, {"2,52", "4,2", "4,42", "4,7", "6,5", "19,88", "24"}, {"REGIAODRIFTAN.REGTIPOFORMACAOREGIAO"}},
+        {29.7, 31.8, {}},
+        {31.8, 32.5, {}},
+        {32.5, 32.6, {}},
+        {32.6, 34.3, {}},
+        {34.3, 35.9, {"34,6"}},
+        {35.9, 39.9, {}},
+        {39.9, 43.9, {}},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -173,48 +134,6 @@ TEST(StepsTo12, StepsLeadABaseToTheLayoutOfTheirLastVersion)
 } // namespace
 
 namespace {
-
-// One converted value: a base at `stored` with hand-made rows, and a query
-// after the upgrade with its expected text (rows joined by '|').
-struct Conversion {
-    const char* name;
-    double stored;
-    std::vector<const char*> rows;
-    const char* query;
-    const char* expected;
-};
-
-QString rowsText(const QString& file, const QString& sql)
-{
-    SqliteDatabase db(file, SqliteDatabase::Mode::ReadOnly);
-    QStringList out;
-    db.forEachRow(sql, [&](const QVariantList& r) {
-        QStringList fields;
-        for (const QVariant& v : r)
-            fields << (v.isNull() ? QStringLiteral("null") : v.toString());
-        out << fields.join(u',');
-    });
-    return out.join(u'|');
-}
-
-// Each case on a fresh base, upgraded through the steps up to `last`.
-template <size_t N>
-void checkConversions(const Conversion (&cases)[N], double last)
-{
-    ScratchDir dir;
-    for (const Conversion& c : cases) {
-        const QString file = dir.path(QStringLiteral("base.MD_"));
-        QStringList rows;
-        for (const char* r : c.rows)
-            rows << QString::fromUtf8(r);
-        writeBaseAtVersion(file, c.stored, versionText(c.stored), rows);
-        const UpgradeRun run = upgrade(file, stepsThenCurrent(last));
-        EXPECT_TRUE(run.result) << c.name;
-        EXPECT_EQ(rowsText(file, QString::fromUtf8(c.query)), QString::fromUtf8(c.expected))
-            << c.name << "\n"
-            << run.log.join(u'\n').toStdString();
-    }
-}
 
 TEST(StepsTo12, Conversions)
 {
@@ -512,7 +431,7 @@ TEST(StepsTo43, Conversions)
          24.9,
          {"INSERT INTO ESTUDO (ESTID) VALUES (1)",
           "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1), (9, 1), (12, 1), (20, 1)",
-          "INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2'), (49, 'S2')",
+          "INSERT OR IGNORE INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2'), (49, 'S2')",
           "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
           "(12, 12.42, 0.5, 10, 42), (4, 12.42, 0.7, 20, 42), (9, 12.0, 0.2, 30, 49), (4, 12.0, 0.3, 40, 49)"},
          "SELECT E.EDMID, E.MALID, E.EDMNOME, COUNT(*) FROM ESTACOESDEMARE E, CONSTANTEDEMARE C WHERE C.EDMID=E.EDMID "
@@ -521,7 +440,7 @@ TEST(StepsTo43, Conversions)
         {"25.0 keeps the constants under the station key, without the mesh column",
          24.9,
          {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1)",
-          "INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2')",
+          "INSERT OR IGNORE INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME) VALUES (42, 'M2')",
           "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES (4, 12.42, 0.7, "
           "20, 42)"},
          "SELECT group_concat(name) FROM pragma_table_info('CONSTANTEDEMARE') WHERE pk>0 OR name='MALID'",
@@ -540,7 +459,7 @@ TEST(StepsTo43, Conversions)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, "pt_BR.UTF-8");
-    checkConversions({cases[2]}, 25.0);
+    checkConversions(std::span(&cases[2], 1), 25.0);
     std::setlocale(LC_NUMERIC, saved.c_str());
     QLocale::setDefault(before);
 }

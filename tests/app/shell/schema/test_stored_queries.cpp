@@ -198,6 +198,9 @@ TEST(StoredQueries, WaterQualityQueriesNameTheModelKinds)
     EXPECT_EQ(runStored(base, 8).rows, (Rows{{"Coesivo", "Malha A", "Hidro", "NT"}}));
     // Meshes: hydrodynamic, Eulerian, Lagrangian, water-quality (not cohesive), sediment, cohesive, wave.
     EXPECT_EQ(runStored(base, 1).rows, (Rows{{"Malha A", "1", "1", "0", "3", "0", "1", "0"}}));
+    // Hydrodynamic models: Eulerian, Lagrangian, water-quality (the cohesive model not among them),
+    // sediment and cohesive counts.
+    EXPECT_EQ(runStored(base, 2).rows, (Rows{{"Hidro", "Malha A", "NT", "<null>", "1", "0", "3", "0", "1"}}));
     // Another study sees none of these.
     for (int id = 1; id <= 9; ++id)
         EXPECT_TRUE(runStored(base, id, {{"ESTID", 2}}).rows.empty()) << "query " << id;

@@ -1,0 +1,18 @@
+#include "MeshEngines.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<const corvane::MarquelBinding*> installed{nullptr};
+}
+
+const corvane::MarquelBinding& meshEngines()
+{
+    const corvane::MarquelBinding* t = installed.load();
+    return t ? *t : corvane::engines().marquel;
+}
+
+void setMeshEngines(const corvane::MarquelBinding* table)
+{
+    installed.store(table);
+}

@@ -1,0 +1,367 @@
+#include "TfrmMalha.h"
+
+#include "MeshDialogs.h"
+#include "ShellState.h"
+#include "TAppControl.h"
+#include "TdmKqz.h"
+#include "WindowParts.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+QString txt(const char* text)
+{
+    return QCoreApplication::translate("Corvane", text);
+}
+
+QLabel* caption(const char* text, QWidget* parent, int x, int y)
+{
+    auto* l = new QLabel(txt(text), parent);
+    l->move(x, y);
+    return l;
+}
+
+TDBEditZv* fieldEdit(QWidget* parent, TDataSource* src, const char* name, const char* field, const QRect& g)
+{
+    auto* e = new TDBEditZv(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setDataSource(src);
+    e->setDataField(QString::fromLatin1(field));
+    e->setGeometry(g);
+    return e;
+}
+
+// A labelled field edit: the caption above the box.
+TDBEditZv* labelled(QWidget* parent, TDataSource* src, const char* label, const char* name, const char* field, int x,
+                    int y, int w = 110)
+{
+    caption(label, parent, x, y);
+    return fieldEdit(parent, src, name, field, {x, y + 18, w, 24});
+}
+
+TGridColumn column(const QString& field, const QString& caption)
+{
+    TGridColumn c;
+    c.FieldName = field;
+    c.Caption = caption;
+    return c;
+}
+
+TGridZv* grid(QWidget* parent, TDataSource* src, const char* name, const std::vector<TGridColumn>& cols)
+{
+    auto* g = new TGridZv(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setDataSource(src);
+    g->setColumns(cols);
+    auto* layout = new QVBoxLayout(parent);
+    layout->addWidget(g);
+    return g;
+}
+
+} // namespace
+
+TfrmMalha::TfrmMalha(QWidget* owner)
+    : TformCorvane(txt("MD - Malhas & Domínios de Modelagem"), owner),
+      tblMalha(dmKqz ? &dmKqz->bdKqzADO : nullptr, QStringLiteral("MALHA")),
+      sqlNo(dmKqz ? &dmKqz->bdKqzADO : nullptr,
+            QStringLiteral("SELECT N.MALID, N.NONUMERO, N.NOCOORDENADAX, N.NOCOORDENADAY, N.NOCOORDENADAZ, "
+                           "N.NORUGOSIDADE, N.NOVERTICE, F.FROPOSICAO, F.FROTIPOFRONTEIRA, C.CONTITULO FROM ([NO] N "
+                           "LEFT JOIN FRONTEIRA F ON F.MALID = N.MALID AND F.NONUMERO = N.NONUMERO) LEFT JOIN "
+                           "CONTORNO C ON C.MALID = F.MALID AND C.CONID = F.CONID WHERE N.MALID = :MALID ORDER BY "
+                           "N.NONUMERO")),
+      sqlElemento(dmKqz ? &dmKqz->bdKqzADO : nullptr,
+                  QStringLiteral("SELECT * FROM ELEMENTO WHERE MALID = :MALID ORDER BY ELENUMERO")),
+      sqlContorno(dmKqz ? &dmKqz->bdKqzADO : nullptr,
+                  QStringLiteral("SELECT * FROM CONTORNO WHERE MALID = :MALID ORDER BY CONTIPOCONTORNO, CONTITULO")),
+      sqlRodada(dmKqz ? &dmKqz->bdKqzADO : nullptr,
+                QStringLiteral("SELECT MDHESTADOEXECUCAO, MDHID FROM MODELOHIDRODINAMICO WHERE MALID = :MALID")),
+      sqlEstudo(dmKqz ? &dmKqz->bdKqzADO : nullptr,
+                QStringLiteral("SELECT ESTNOME, ESTID, ESTDIRETORIOBASE FROM ESTUDO WHERE ESTID = :ESTID"))
+{
+    setObjectName(QStringLiteral("frmMalha"));
+    setHelpContext(1);
+    resize(760, 650);
+    tblMalha.setIdField(QStringLiteral("MALID"));
+    tblMalha.setIndexFieldNames(QStringLiteral("MALNOME"));
+    sqlContorno.setIdField(QStringLiteral("CONID"));
+    buildControls();
+    bindDataSets();
+    dlgImportacao = new TdlgImportacaoMalha(this);
+    dlgExportacao = new TdlgExportacaoMalha(this);
+}
+
+TfrmMalha::~TfrmMalha()
+{
+    closeDataSets();
+    // The controls outlive the datasets: they let go of them first.
+    for (TDataSource* s : {srcMalha, srcNo, srcElemento, srcContorno})
+        s->setDataSet(nullptr);
+}
+
+void TfrmMalha::edita()
+{
+    QWidget* w = nullptr;
+    AppControl->CriaForm(
+        QStringLiteral("TfrmMalha"), [] { return new TfrmMalha(); }, w);
+    if (auto* f = qobject_cast<TfrmMalha*>(w))
+        f->ShowModal();
+}
+
+double TfrmMalha::GravidadeSugerida(double latitude, double altitude)
+{
+    const double phi = latitude * M_PI / 180;
+    const double s = std::sin(phi), s2 = std::sin(2 * phi);
+    return 9.780327 * (1 + 0.0053024 * s * s - 0.0000058 * s2 * s2) - 0.000003086 * altitude;
+}
+
+int TfrmMalha::MalID() const
+{
+    if (!tblMalha.Active() || tblMalha.IsEmpty())
+        return 0;
+    return tblMalha.FieldByName(QStringLiteral("MALID")).AsInteger();
+}
+
+void TfrmMalha::buildControls()
+{
+    srcMalha = new TDataSource(this, &tblMalha);
+    srcNo = new TDataSource(this, &sqlNo);
+    srcElemento = new TDataSource(this, &sqlElemento);
+    srcContorno = new TDataSource(this, &sqlContorno);
+
+    caption("Nome", this, 12, 8);
+    txtNome = fieldEdit(this, srcMalha, "txtNome", "MALNOME", {60, 6, 680, 24});
+    txtNome->setMaxLength(160);
+    bokMalha = new TPageControlcxZV(this);
+    bokMalha->setObjectName(QStringLiteral("bokMalha"));
+    bokMalha->setGeometry(8, 38, 744, 470);
+    tabInformacoes = buildGeneralPage();
+    tabNos = buildNodePage();
+    tabElementos = buildElementPage();
+    tabFronteira = buildBoundaryPage();
+    tabConstantesHarmonicas = buildTidePage();
+    tabObservacoes = new QWidget;
+    tabObservacoes->setObjectName(QStringLiteral("tabObservacoes"));
+    txtObservacao = new TDBMemoZv(tabObservacoes);
+    txtObservacao->setObjectName(QStringLiteral("txtObservacao"));
+    txtObservacao->setDataSource(srcMalha);
+    txtObservacao->setDataField(QStringLiteral("MALOBSERVACAO"));
+    (new QVBoxLayout(tabObservacoes))->addWidget(txtObservacao);
+    const std::pair<QWidget*, const char*> pages[] = {{tabInformacoes, "&Informações Gerais"},
+                                                      {tabNos, "&Nós"},
+                                                      {tabElementos, "&Elementos"},
+                                                      {tabFronteira, "&Fronteiras"},
+                                                      {tabConstantesHarmonicas, "&Constantes Harmônicas"},
+                                                      {tabObservacoes, "&Observações"}};
+    for (const auto& [page, title] : pages)
+        bokMalha->addTab(page, txt(title));
+
+    btnExportar = corvane::placeButton(this, "btnExportar", txt("&Exportar..."), {8, 516, 100, 28});
+    btnImportar = corvane::placeButton(this, "btnImportar", txt("&Importar..."), {114, 516, 100, 28});
+    btnVisualizar = corvane::placeButton(this, "btnVisualizar", txt("Visualizar..."), {220, 516, 100, 28});
+    btnSurfer = corvane::placeButton(this, "btnSurfer", txt("Surfer..."), {326, 516, 100, 28});
+    // The mesh view and the Surfer maps are windows of their own, not here yet.
+    btnVisualizar->S()->setInterfaceLevel(alDenied);
+    btnSurfer->S()->setInterfaceLevel(alDenied);
+    for (TBitBtnZv* b : {btnExportar, btnImportar})
+        b->S()->setInterfaceLevel(alReadOnly);
+    connect(btnImportar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnImportarClick(); }));
+    connect(btnExportar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnExportarClick(); }));
+
+    navMalha = new TDBNavigatorKqz(this);
+    navMalha->setObjectName(QStringLiteral("navMalha"));
+    navMalha->setDataSource(srcMalha);
+    navMalha->setVisibleEditBtn((1 << ebPrior) | (1 << ebNext) | (1 << ebInsert) | (1 << ebDelete) | (1 << ebUndo) |
+                                (1 << ebExit) | (1 << ebHelp));
+    navMalha->setVisibleInsertBtn((1 << ibPost) | (1 << ibCancel) | (1 << ibHelp));
+    navMalha->setVisibleUserBtn(1 << ubUsr1);
+    navMalha->UserButton(1)->setHint(txt("Edita"));
+    navMalha->setConfirmDelete(false);
+    navMalha->setLookupIndex(QStringLiteral("MALNOME"));
+    navMalha->setLookupDisplay(QStringLiteral("MALNOME"));
+    navMalha->setGeometry(8, 550, 744, 64);
+    navMalha->BeforeAction = [this](QWidget*, TNavigateBtn b) {
+        if (b == nbDelete) {
+            deleteCurrent();
+            throw corvane::EAbort();
+        }
+    };
+    navMalha->OnButtonClick = [this](TDBNavigatorZv*, TAllButtons b) {
+        if (b == abUsr1)
+            corvane::guarded(this, [this] { editaMalhaTravada(); })();
+    };
+}
+
+QWidget* TfrmMalha::buildGeneralPage()
+{
+    auto* p = new QWidget;
+    p->setObjectName(QStringLiteral("tabInformacoes"));
+    caption("Arquivo Surfer do Mapa Base", p, 8, 6);
+    txtArquivoMapaBase = new TEditZv(p);
+    txtArquivoMapaBase->setObjectName(QStringLiteral("txtArquivoMapaBase"));
+    txtArquivoMapaBase->setReadOnly(true);
+    txtArquivoMapaBase->setGeometry(8, 24, 560, 24);
+    lblArquivoSurferNaoExiste = new QLabel(txt("***  O arquivo não foi encontrado ***"), p);
+    lblArquivoSurferNaoExiste->setObjectName(QStringLiteral("lblArquivoSurferNaoExiste"));
+    lblArquivoSurferNaoExiste->setStyleSheet(QStringLiteral("color: red"));
+    lblArquivoSurferNaoExiste->setGeometry(576, 28, 160, 18);
+    lblArquivoSurferNaoExiste->hide();
+
+    auto* gravidade = new QGroupBox(txt("Gravidade && Massa Específica"), p);
+    gravidade->setGeometry(8, 56, 360, 116);
+    txtMassaEspecificaAgua =
+        labelled(gravidade, srcMalha, "Água (kg/m³)", "txtMassaEspecificaAgua", "MALMASSAESPECIFICAAGUA", 8, 20);
+    txtMassaEspecificaAr =
+        labelled(gravidade, srcMalha, "Ar (kg/m³)", "txtMassaEspecificaAr", "MALMASSAESPECIFICAAR", 124, 20);
+    txtGravidade = labelled(gravidade, srcMalha, "Gravidade (m/s²)", "txtGravidade", "MALCONSTANTEDAGRAVIDADE", 8, 66);
+    caption("Gravidade sugerida", gravidade, 124, 66);
+    txtGravidadeSugerida = new TEditZv(gravidade);
+    txtGravidadeSugerida->setObjectName(QStringLiteral("txtGravidadeSugerida"));
+    txtGravidadeSugerida->setReadOnly(true);
+    txtGravidadeSugerida->setGeometry(124, 84, 110, 24);
+
+    auto* resumo = new QGroupBox(txt("Resumo dos dados da malha"), p);
+    resumo->setObjectName(QStringLiteral("grpResumo"));
+    resumo->setGeometry(376, 56, 356, 380);
+    txtNivelAguaMedio =
+        labelled(resumo, srcMalha, "Nível de água médio (m)", "txtNivelAguaMedio", "MALNIVELAGUAMEDIO", 8, 20);
+    txtInf = new QTextEdit(resumo);
+    txtInf->setObjectName(QStringLiteral("txtInf"));
+    txtInf->setReadOnly(true);
+    txtInf->setGeometry(8, 70, 340, 302);
+    txtInf->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtInf, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(txtInf);
+        QAction* a = menu.addAction(txt("Recalcula"));
+        a->setObjectName(QStringLiteral("mnuRecalculaProp"));
+        if (menu.exec(txtInf->mapToGlobal(at)) == a)
+            corvane::guarded(this, [this] { mnuRecalculaPropClick(); })();
+    });
+
+    auto* rn = new QGroupBox(txt("RN (datum vertical) && Coordenadas"), p);
+    rn->setGeometry(8, 176, 360, 140);
+    txtDiferencaRN = labelled(rn, srcMalha, "RNM – RNO (m)", "txtDiferencaRN", "MALDIFERENCARN", 8, 20);
+    rgrCoordenadas = new TDBRadioGroupZv(rn);
+    rgrCoordenadas->setObjectName(QStringLiteral("rgrCoordenadas"));
+    rgrCoordenadas->setItems({txt("Métricas locais, UTM ou similar"), txt("Geográficas em grau decimal (Long, Lat)")});
+    rgrCoordenadas->Values() = QStringList{QStringLiteral("0"), QStringLiteral("1")};
+    rgrCoordenadas->setDataSource(srcMalha);
+    rgrCoordenadas->setDataField(QStringLiteral("MALUSALONGLAT"));
+    rgrCoordenadas->setGeometry(8, 66, 344, 68);
+
+    auto* geo = new QGroupBox(txt("Georeferenciamento"), p);
+    geo->setGeometry(8, 320, 360, 116);
+    txtLongitude = labelled(geo, srcMalha, "Longitude", "txtLongitude", "MALLONGITUDE", 8, 20);
+    txtLatitude = labelled(geo, srcMalha, "Latitude", "txtLatitude", "MALLATITUDE", 124, 20);
+    txtAltitude = labelled(geo, srcMalha, "Altitude (m)", "txtAltitude", "MALALTITUDE", 8, 66);
+    txtAngulo = labelled(geo, srcMalha, "Ângulo Norte-X (grau)", "txtAngulo", "MALANGULOENTRENORTEEIXOX", 124, 66);
+    return p;
+}
+
+QWidget* TfrmMalha::buildNodePage()
+{
+    auto* p = new QWidget;
+    p->setObjectName(QStringLiteral("tabNos"));
+    grdNo = grid(p, srcNo, "grdNo",
+                 {column("NONUMERO", txt("Número")), column("NOCOORDENADAX", QStringLiteral("X")),
+                  column("NOCOORDENADAY", QStringLiteral("Y")), column("NOCOORDENADAZ", txt("h = - Z do fundo")),
+                  column("NORUGOSIDADE", txt("Rugosidade")), column("FROTIPOFRONTEIRA", QStringLiteral("TF")),
+                  column("FROPOSICAO", txt("Pos.")), column("CONTITULO", txt("Contorno"))});
+    return p;
+}
+
+QWidget* TfrmMalha::buildElementPage()
+{
+    auto* p = new QWidget;
+    p->setObjectName(QStringLiteral("tabElementos"));
+    std::vector<TGridColumn> cols{column("ELENUMERO", txt("Número"))};
+    for (int k = 1; k <= 9; ++k)
+        cols.push_back(column(QStringLiteral("ELENO%1").arg(k), txt("Nó %1").arg(k)));
+    grdElemento = grid(p, srcElemento, "grdElemento", cols);
+    grdElemento->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return p;
+}
+
+QWidget* TfrmMalha::buildBoundaryPage()
+{
+    auto* p = new QWidget;
+    p->setObjectName(QStringLiteral("tabFronteira"));
+    grdContorno = grid(p, srcContorno, "grdContorno",
+                       {column("CONTITULO", txt("Nome do Segmento")), column("CONTIPOCONTORNO", txt("Tipo"))});
+    grdContorno->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return p;
+}
+
+QWidget* TfrmMalha::buildTidePage()
+{
+    auto* p = new QWidget;
+    p->setObjectName(QStringLiteral("tabConstantesHarmonicas"));
+    auto* met = new QGroupBox(txt("Maré Meteorológica"), p);
+    met->setGeometry(8, 8, 480, 70);
+    txtFatorAmplificacao =
+        labelled(met, srcMalha, "Fator de amplificação", "txtFatorAmplificacao", "MALFATORAMPLIFICACAO", 8, 20);
+    txtperiodo = labelled(met, srcMalha, "Período (s)", "txtperiodo", "MALPERIODO", 124, 20);
+    txtAmplitude = labelled(met, srcMalha, "Amplitude (m)", "txtAmplitude", "MALAMPLITUDE", 240, 20);
+    const bool grau = !dmKqz || dmKqz->TipoFase() == 1;
+    txtFase = labelled(met, srcMalha, grau ? "Fase (grau)" : "Fase (rad)", "txtFase", "MALFASE", 356, 20);
+    return p;
+}
+
+void TfrmMalha::closeDataSets()
+{
+    for (corvane::SqlDataset* ds : std::initializer_list<corvane::SqlDataset*>{&sqlElemento, &sqlNo, &sqlContorno,
+                                                                               &sqlRodada, &tblMalha, &sqlEstudo})
+        ds->Close();
+}
+
+void TfrmMalha::showEvent(QShowEvent* e)
+{
+    TformCorvane::showEvent(e);
+    HourGlass(true);
+    MalhaRecuperadaID = 0;
+    bokMalha->setCurrentWidget(tabInformacoes);
+    openDataSets();
+    // The windows that convert coordinates read whether this mesh is geographic.
+    if (!tblMalha.IsEmpty())
+        setMalhaGeografica(tblMalha.FieldByName(QStringLiteral("MALUSALONGLAT")).AsInteger() == 1);
+    if (tblMalha.IsEmpty())
+        tblMalha.Append();
+    recordChanged();
+    HourGlass(false);
+}
+
+void TfrmMalha::closeEvent(QCloseEvent* e)
+{
+    try {
+        corvane::postPendingEdit(tblMalha);
+    } catch (const corvane::EAbort&) {
+        e->ignore();
+        return;
+    } catch (const std::exception& ex) {
+        corvane::showException(this, ex);
+        e->ignore();
+        return;
+    }
+    HourGlass(true);
+    closeDataSets();
+    for (TRealArray* a : {&x, &y, &h, &rh, &xc, &yc, &area})
+        a->clear();
+    nod.clear();
+    MalhaRecuperadaID = 0;
+    HourGlass(false);
+    TformCorvane::closeEvent(e);
+}
+
+void TfrmMalha::btnImportarClick()
+{
+    dlgImportacao->abre();
+    recordChanged();
+}
+
+void TfrmMalha::btnExportarClick()
+{
+    dlgExportacao->abre();
+}

@@ -1,0 +1,110 @@
+// The mesh window: the meshes of the active study with their nodes,
+// elements, contours, physical constants, storm-surge component and notes;
+// the import of a mesh from an Argus ONE file, its export, its summary and
+// the lock of a mesh whose models have run.
+#pragma once
+
+#include "DBControls.h"
+#include "DataSource.h"
+#include "GridZv.h"
+#include "MeshLoader.h"
+#include "Navzv.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "PlainEdits.h"
+#include "TADOQueryZv.h"
+#include "TADOTableZV.h"
+#include "formCorvane.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+class TdlgImportacaoMalha;
+class TdlgExportacaoMalha;
+
+class TfrmMalha : public TformCorvane {
+    Q_OBJECT
+public:
+    explicit TfrmMalha(QWidget* owner = nullptr);
+    ~TfrmMalha() override;
+
+    // The window through the application control (one kept between
+    // openings), shown modally; returns when it closes.
+    static void edita();
+
+    // The suggested gravity (m/s²) at a latitude (degrees) and altitude (m):
+    // normal gravity on the ellipsoid with the free-air reduction.
+    static double GravidadeSugerida(double latitude, double altitude);
+
+    // Handlers of the buttons and the summary's popup item.
+    void btnImportarClick();
+    void btnExportarClick();
+    void mnuRecalculaPropClick();
+    // The navigator's user button 1 ("Edita"): lifts the run lock.
+    void editaMalhaTravada();
+    // Removes every model of the current mesh with its results.
+    void RemoveModelosDaMalha();
+    // Rebuilds the summary box of the current mesh.
+    void MostraResumoMalha();
+
+    int MalID() const;
+    bool jarodou = false;
+    int MalhaRecuperadaID = 0;
+    TIntArray nod;
+    TRealArray x, y, h, rh, xc, yc, area;
+    TQuadroMalha quadro;
+
+    TADOTableZV tblMalha;
+    TADOQueryZv sqlNo, sqlElemento, sqlContorno, sqlRodada, sqlEstudo;
+    TDataSource *srcMalha, *srcNo, *srcElemento, *srcContorno;
+
+    TDBEditZv* txtNome;
+    TPageControlcxZV* bokMalha;
+    QWidget *tabInformacoes, *tabNos, *tabElementos, *tabFronteira, *tabConstantesHarmonicas, *tabObservacoes;
+    TDBEditZv *txtMassaEspecificaAgua, *txtMassaEspecificaAr, *txtGravidade, *txtNivelAguaMedio;
+    TDBEditZv *txtLatitude, *txtLongitude, *txtAltitude, *txtAngulo, *txtDiferencaRN;
+    TDBEditZv *txtperiodo, *txtAmplitude, *txtFase, *txtFatorAmplificacao;
+    TEditZv* txtGravidadeSugerida;
+    TEditZv* txtArquivoMapaBase;
+    QLabel* lblArquivoSurferNaoExiste;
+    TDBRadioGroupZv* rgrCoordenadas;
+    QTextEdit* txtInf;
+    TDBMemoZv* txtObservacao;
+    TGridZv *grdNo, *grdElemento, *grdContorno;
+    TBitBtnZv *btnExportar, *btnImportar, *btnVisualizar, *btnSurfer;
+    TDBNavigatorKqz* navMalha;
+    TdlgImportacaoMalha* dlgImportacao;
+    TdlgExportacaoMalha* dlgExportacao;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class TdlgImportacaoMalha;
+    void buildControls();
+    QWidget* buildGeneralPage();
+    QWidget* buildNodePage();
+    QWidget* buildElementPage();
+    QWidget* buildBoundaryPage();
+    QWidget* buildTidePage();
+    void bindDataSets();
+    void openDataSets();
+    void closeDataSets();
+    // Record events.
+    void tblMalhaNewRecord();
+    void tblMalhaBeforePost();
+    void recordChanged();
+    void levelChanged();
+    void stateChanged();
+    void applyLevels();
+    void firstAreaAndVolume();
+    void loadNodeAreas();
+    void deleteCurrent();
+    // An error box over the page of `control`, focus there, and a silent stop.
+    [[noreturn]] void refuse(QWidget* page, QWidget* control, const QString& message);
+    bool ask(const QString& question);
+    double nivelMedioAnterior_ = 0;
+    bool refreshing_ = false;
+};

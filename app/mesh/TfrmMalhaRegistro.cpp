@@ -1,0 +1,370 @@
+// The mesh record of the mesh window: defaults of a new mesh, the checks
+// before posting, the per-record refresh with its access levels and the run
+// lock, the summary box, and the deletion and unlock of a mesh.
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "MeshModels.h"
+#include "MeshStatistics.h"
+#include "SecurityZV.h"
+#include "ShellState.h"
+#include "TdmKqz.h"
+#include "TfrmMalha.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+QString txt(const char* text)
+{
+    return QCoreApplication::translate("Corvane", text);
+}
+
+// Tab stops in points, as pixels of the box.
+QTextBlockFormat tabStops(const QWidget* w, std::initializer_list<double> points, double indent = 0)
+{
+    const double px = w->logicalDpiX() / 72.0;
+    QList<QTextOption::Tab> tabs;
+    for (double p : points)
+        tabs << QTextOption::Tab(p * px, QTextOption::LeftTab);
+    QTextBlockFormat f;
+    f.setTabPositions(tabs);
+    f.setTextIndent(indent * px);
+    return f;
+}
+
+} // namespace
+
+void TfrmMalha::bindDataSets()
+{
+    for (corvane::SqlDataset* ds :
+         std::initializer_list<corvane::SqlDataset*>{&sqlNo, &sqlElemento, &sqlContorno, &sqlRodada})
+        ds->setMasterDataSet(&tblMalha);
+    tblMalha.OnNewRecord = [this](corvane::SqlDataset&) { tblMalhaNewRecord(); };
+    tblMalha.BeforePost = [this](corvane::SqlDataset&) { tblMalhaBeforePost(); };
+    tblMalha.AfterScroll = [this](corvane::SqlDataset&) { recordChanged(); };
+    tblMalha.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e == corvane::DataEvent::FieldChanged)
+            levelChanged();
+        else if (e == corvane::DataEvent::StateChanged)
+            stateChanged();
+    });
+    // Nodes cannot be added or removed here.
+    sqlNo.BeforeInsert = [](corvane::SqlDataset&) { throw corvane::EAbort(); };
+    sqlNo.BeforeDelete = [](corvane::SqlDataset&) { throw corvane::EAbort(); };
+}
+
+void TfrmMalha::openDataSets()
+{
+    sqlEstudo.SetParam(QStringLiteral("ESTID"), dmKqz ? dmKqz->EstudoID() : 0, ftInteger);
+    sqlEstudo.Open();
+    tblMalha.setFilter(QStringLiteral("ESTID = %1").arg(dmKqz ? dmKqz->EstudoID() : 0));
+    tblMalha.setFiltered(true);
+    tblMalha.Open();
+    for (corvane::SqlDataset* ds :
+         std::initializer_list<corvane::SqlDataset*>{&sqlRodada, &sqlElemento, &sqlNo, &sqlContorno})
+        ds->Open();
+}
+
+void TfrmMalha::tblMalhaNewRecord()
+{
+    txtInf->clear();
+    const std::pair<const char*, QVariant> defaults[] = {
+        {"ESTID", dmKqz ? dmKqz->EstudoID() : 0},
+        {"MALCONSTANTEDAGRAVIDADE", 9.81},
+        {"MALANGULOENTRENORTEEIXOX", 90},
+        {"MALMASSAESPECIFICAAGUA", 1025},
+        {"MALMASSAESPECIFICAAR", 1.2},
+        {"MALALTITUDE", 0},
+        {"MALLONGITUDE", 0},
+        {"MALLATITUDE", 0},
+        {"MALNIVELAGUAMEDIO", 0},
+        {"MALDIFERENCARN", 0},
+        {"MALUSALONGLAT", 0},
+        {"MALTESTELOCALMALHA", 0},
+        {"MALDISTXTRANSLACAOIMAGEM", 0},
+        {"MALDISTYTRANSLACAOIMAGEM", 0},
+    };
+    for (const auto& [field, value] : defaults)
+        tblMalha.FieldByName(QString::fromLatin1(field)).setValue(value);
+    txtArquivoMapaBase->clear();
+}
+
+void TfrmMalha::refuse(QWidget* page, QWidget* control, const QString& message)
+{
+    if (!message.isEmpty())
+        MessageDlg(message, mtError, mbOK);
+    SetCtrlFocus(bokMalha, page, control);
+    throw corvane::EAbort();
+}
+
+bool TfrmMalha::ask(const QString& question)
+{
+    return MessageDlg(question, mtConfirmation, mbYes | mbNo) == mrYes;
+}
+
+void TfrmMalha::tblMalhaBeforePost()
+{
+    auto field = [this](const char* n) -> TField& { return tblMalha.FieldByName(QString::fromLatin1(n)); };
+    if (field("MALNOME").AsString().trimmed().isEmpty())
+        refuse(tabInformacoes, txtNome, txt("O nome da malha é de preenchimento obrigatório."));
+    if (!field("MALPERIODO").IsNull() && !(field("MALPERIODO").AsFloat() > 0))
+        refuse(tabConstantesHarmonicas, txtperiodo, txt("O período da maré meteorológica deve ser maior que 0."));
+    // Field ranges of the angle and the densities.
+    const struct {
+        const char* field;
+        double lo, hi;
+        QWidget* control;
+    } ranges[] = {{"MALANGULOENTRENORTEEIXOX", -180, 180, txtAngulo},
+                  {"MALMASSAESPECIFICAAGUA", 800, 1300, txtMassaEspecificaAgua},
+                  {"MALMASSAESPECIFICAAR", 1.1, 1.3, txtMassaEspecificaAr}};
+    for (const auto& r : ranges) {
+        const TField& f = field(r.field);
+        if (!f.IsNull() && (f.AsFloat() < r.lo || f.AsFloat() > r.hi))
+            refuse(tabInformacoes, r.control,
+                   txt("O valor %1 está fora do intervalo de %2 a %3.")
+                       .arg(FloatToStr(f.AsFloat()), FloatToStr(r.lo), FloatToStr(r.hi)));
+    }
+    const double agua = field("MALMASSAESPECIFICAAGUA").AsFloat();
+    if (agua > 1027 && !ask(txt("A massa específica da água é maior que 1027. Confirma?")))
+        refuse(tabInformacoes, txtMassaEspecificaAgua, QString());
+    if (agua < 995 && !ask(txt("A massa específica da água é menor que 995. Confirma?")))
+        refuse(tabInformacoes, txtMassaEspecificaAgua, QString());
+    const double lat = field("MALLATITUDE").AsFloat(), lon = field("MALLONGITUDE").AsFloat();
+    int teste = field("MALTESTELOCALMALHA").AsInteger();
+    if (lat > 0 && !(teste & 1)) {
+        field("MALTESTELOCALMALHA").setValue(teste |= 1);
+        if (ask(txt("A Latitude positiva corresponde a uma malha localizada no hemisfério norte. Deseja altera-la? Ao "
+                    "selecionar NÃO será confirmado hemisfério norte.")))
+            refuse(tabInformacoes, txtLatitude, QString());
+    }
+    if (lon > 0 && !(teste & 2)) {
+        field("MALTESTELOCALMALHA").setValue(teste |= 2);
+        if (ask(txt("A Longitude positiva corresponde a uma malha localizada no oriente. Deseja altera-la? Ao "
+                    "selecionar NÃO será confirmado oriente.")))
+            refuse(tabInformacoes, txtLongitude, QString());
+    }
+    const bool suspeita = (lat == 0 && lon == 0) || (std::abs(lat) > 70 && std::abs(lon) > 70);
+    if (suspeita && tblMalha.State() != dsInsert &&
+        ask(txt("Recomenda-se fazer uma checagem nos valores fornecidos para latitude e longitude. Deseja "
+                "altera-las?")))
+        refuse(tabInformacoes, txtLatitude, QString());
+}
+
+void TfrmMalha::recordChanged()
+{
+    if (refreshing_)
+        return;
+    refreshing_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{refreshing_};
+    const bool browsing = tblMalha.Active() && !tblMalha.IsEmpty() && tblMalha.State() == dsBrowse;
+    const int malid = MalID();
+    jarodou = malid > 0 && tblMalha.State() != dsInsert && MalhaJaRodou(malid);
+    navMalha->UserButton(1)->setEnabled(jarodou);
+    const bool geo = browsing && tblMalha.FieldByName(QStringLiteral("MALUSALONGLAT")).AsInteger() == 1;
+    for (const char* f : {"MALLONGITUDEP1", "MALLONGITUDEP2", "MALLATITUDEP1", "MALLATITUDEP2",
+                          "MALDISTXTRANSLACAOIMAGEM", "MALDISTYTRANSLACAOIMAGEM"})
+        if (TField* fld = tblMalha.Active() ? tblMalha.FindField(QString::fromLatin1(f)) : nullptr)
+            fld->setDisplayFormat(geo ? QStringLiteral("#0.0000") : QStringLiteral("#0.00000000"));
+    for (const char* f : {"NOCOORDENADAX", "NOCOORDENADAY"})
+        if (TField* fld = sqlNo.Active() ? sqlNo.FindField(QString::fromLatin1(f)) : nullptr)
+            fld->setDisplayFormat(geo ? QStringLiteral("#0.00000000") : QStringLiteral("#0.0000"));
+    if (browsing) {
+        const double lat = tblMalha.FieldByName(QStringLiteral("MALLATITUDE")).AsFloat();
+        const double alt = tblMalha.FieldByName(QStringLiteral("MALALTITUDE")).AsFloat();
+        txtGravidadeSugerida->setText(FormatFloat(QStringLiteral("#0.0000"), GravidadeSugerida(lat, alt)));
+        nivelMedioAnterior_ = tblMalha.FieldByName(QStringLiteral("MALNIVELAGUAMEDIO")).AsFloat();
+        if (tblMalha.FieldByName(QStringLiteral("MALVOLUME")).IsNull())
+            firstAreaAndVolume();
+    }
+    if (malid != MalhaRecuperadaID)
+        MalhaRecuperadaID = 0;
+    // The base map file of the study's "Mapas" folder.
+    const QString nome = browsing ? tblMalha.FieldByName(QStringLiteral("MALNOMEARQUIVOGRAFICOBASE")).AsString() : "";
+    const QString base = sqlEstudo.Active() && !sqlEstudo.IsEmpty()
+                             ? sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString()
+                             : DiretorioBase();
+    txtArquivoMapaBase->setText(nome.isEmpty() ? QString() : base + QStringLiteral("Mapas/") + nome);
+    lblArquivoSurferNaoExiste->setVisible(!nome.isEmpty() && !QFileInfo::exists(txtArquivoMapaBase->text()));
+    loadNodeAreas();
+    applyLevels();
+    MostraResumoMalha();
+}
+
+void TfrmMalha::applyLevels()
+{
+    const bool inserting = tblMalha.State() == dsInsert;
+    const bool semMalha = !tblMalha.Active() || tblMalha.IsEmpty();
+    const bool semNos = !sqlNo.Active() || sqlNo.IsEmpty();
+    bokMalha->S()->setInterfaceLevel(IIfLevel(jarodou, alReadOnly, alFull));
+    // What stays usable on a locked mesh.
+    for (TExtensions* e : {txtNivelAguaMedio->S(), txtDiferencaRN->S(), txtObservacao->S()}) {
+        e->setParentLevel(false);
+        e->setAccessLevel(alFull);
+    }
+    btnImportar->S()->setInterfaceLevel(IIfLevel(semMalha || inserting, alDenied, alFull));
+    btnExportar->S()->setInterfaceLevel(IIfLevel(semNos || inserting, alDenied, alFull));
+}
+
+void TfrmMalha::stateChanged()
+{
+    const bool inserting = tblMalha.State() == dsInsert;
+    btnExportar->S()->setInterfaceLevel(IIfLevel(inserting, alDenied, alFull));
+    btnImportar->S()->setInterfaceLevel(IIfLevel(inserting, alDenied, alFull));
+    if (inserting)
+        txtNome->setFocus();
+}
+
+void TfrmMalha::levelChanged()
+{
+    if (!tblMalha.Active() || tblMalha.IsEmpty())
+        return;
+    const TField& nivel = tblMalha.FieldByName(QStringLiteral("MALNIVELAGUAMEDIO"));
+    const double L = nivel.AsFloat();
+    if (L == nivelMedioAnterior_)
+        return;
+    nivelMedioAnterior_ = L;
+    // The wet area at the new level from the areas in hand; the volume waits
+    // for "Recalcula".
+    TField& seca = tblMalha.FieldByName(QStringLiteral("MALAREASECA"));
+    seca.setValue(SomaNos(area, h, L).areaMolhada);
+    MostraResumoMalha();
+}
+
+void TfrmMalha::firstAreaAndVolume()
+{
+    const int malid = MalID();
+    if (malid == 0)
+        return;
+    int cache = 0;
+    TIntArray n;
+    TRealArray lx, ly, lh, lrh, lxc, lyc;
+    CarregaMalha(malid, cache, n, lx, ly, lh, lrh, lxc, lyc);
+    const int nElem = static_cast<int>(n.size() / 11);
+    if (nElem < 1)
+        return;
+    const double L = tblMalha.FieldByName(QStringLiteral("MALNIVELAGUAMEDIO")).AsFloat();
+    const TVolumeArea va = VolumeAreaElementos(nElem, n, lxc, lyc, lh, L);
+    if (!va.valido)
+        return;
+    tblMalha.Edit();
+    tblMalha.FieldByName(QStringLiteral("MALAREA")).setValue(va.area);
+    tblMalha.FieldByName(QStringLiteral("MALVOLUME")).setValue(va.volume);
+    tblMalha.Post();
+    if (va.volume < 0)
+        MessageDlg(txt("O nivel da água médio deve estar errado!"), mtWarning, mbOK);
+}
+
+void TfrmMalha::loadNodeAreas()
+{
+    const int malid = MalID();
+    if (malid == 0 || malid == MalhaRecuperadaID)
+        return;
+    const int nElem = LeElementosMalha(malid, nod);
+    if (nElem < 1) {
+        area.clear();
+        return;
+    }
+    MalhaRecuperadaID = malid;
+    LeNosMalha(malid, x, y, h, rh, xc, yc, true, &quadro);
+    AreasInfluencia(nElem, nod, xc, yc, area);
+}
+
+void TfrmMalha::MostraResumoMalha()
+{
+    txtInf->clear();
+    const int malid = MalID();
+    if (malid == 0 || tblMalha.State() == dsInsert)
+        return;
+    auto v = [this](const char* f) { return tblMalha.FieldByName(QString::fromLatin1(f)).Value(); };
+    const TResumoMalha r = LeResumoMalha(malid, v("MALNUMELEMQUAD"), v("MALNUMELEMTRIAN"), v("MALBANDA"), v("MALAREA"),
+                                         v("MALAREASECA"), v("MALVOLUME"));
+    QTextCursor c(txtInf->document());
+    c.setBlockFormat(tabStops(txtInf, {4, 90}));
+    const QStringList counts = LinhasResumoContagens(r);
+    for (int i = 0; i < counts.size(); ++i) {
+        if (i > 0)
+            c.insertBlock(tabStops(txtInf, {4, 90}));
+        c.insertText(counts[i]);
+    }
+    for (const QString& line : LinhasResumoDominio(r)) {
+        c.insertBlock(tabStops(txtInf, {80, 90}, 4));
+        c.insertText(line);
+    }
+}
+
+void TfrmMalha::mnuRecalculaPropClick()
+{
+    const int malid = MalID();
+    if (malid == 0)
+        return;
+    HourGlass(true);
+    CarregaMalha(malid, MalhaRecuperadaID, nod, x, y, h, rh, xc, yc, &quadro);
+    const int nElem = static_cast<int>(nod.size() / 11);
+    int tri = 0, quad = 0;
+    ContaElementos(nElem, nod, tri, quad);
+    AreasInfluencia(nElem, nod, xc, yc, area);
+    const double L = tblMalha.FieldByName(QStringLiteral("MALNIVELAGUAMEDIO")).AsFloat();
+    const TSomasNos s = SomaNos(area, h, L);
+    if (!corvane::isEditing(tblMalha))
+        tblMalha.Edit();
+    const std::pair<const char*, QVariant> values[] = {{"MALVOLUME", s.volume},
+                                                       {"MALNUMELEMTRIAN", tri},
+                                                       {"MALNUMELEMQUAD", quad},
+                                                       {"MALAREASECA", s.areaMolhada},
+                                                       {"MALAREA", s.areaPlana}};
+    for (const auto& [f, value] : values)
+        tblMalha.FieldByName(QString::fromLatin1(f)).setValue(value);
+    tblMalha.Post();
+    HourGlass(false);
+    if (s.volume < 0)
+        MessageDlg(txt("O nivel da água médio deve estar errado!"), mtWarning, mbOK);
+    if (s.hMinimo < -20)
+        MessageDlg(AvisoBatimetria(), mtWarning, mbOK);
+    MostraResumoMalha();
+}
+
+void TfrmMalha::editaMalhaTravada()
+{
+    if (!jarodou)
+        return;
+    if (!ask(txt("Para editar esta malha, serão removidos todos os resultados dos modelos associados a ela. "
+                 "Confirma?")))
+        return;
+    const QString base = sqlEstudo.Active() && !sqlEstudo.IsEmpty()
+                             ? sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString()
+                             : DiretorioBase();
+    DesbloqueiaMalha(MalID(), base);
+    sqlRodada.Requery();
+    tblMalha.Edit();
+    recordChanged();
+}
+
+void TfrmMalha::RemoveModelosDaMalha()
+{
+    const QString base = sqlEstudo.Active() && !sqlEstudo.IsEmpty()
+                             ? sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString()
+                             : DiretorioBase();
+    ::RemoveModelosDaMalha(MalID(), base);
+    sqlRodada.Requery();
+}
+
+void TfrmMalha::deleteCurrent()
+{
+    if (!tblMalha.Active() || tblMalha.IsEmpty())
+        return;
+    if (MessageDlg(QStringLiteral("Delete record?"), mtConfirmation, mbOK | mbCancel) != mrOk)
+        return;
+    try {
+        tblMalha.Delete();
+    } catch (const corvane::EAbort&) {
+    } catch (const std::exception&) {
+        MessageDlg(txt("Não é possível remover a malha pois existem modelos associados a ela."), mtError, mbOK);
+    }
+    recordChanged();
+}

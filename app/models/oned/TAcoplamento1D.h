@@ -1,0 +1,15 @@
+// The coupling of a 1D hydrodynamic model to a 2DH hydrodynamic model, as
+// the 1D model reads it in a coupled step: for each coupled pair, the entry
+// of the 1D open boundary (0-based, TFrontAbertaPradun::Posicao) that takes
+// the level of the pair's central 2DH node (1-based). The 2DH model builds
+// and owns it; the 1D model only reads it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct TAcoplamento1D {
+    std::vector<int32_t> posSecaoFA; // open-boundary entry of each pair
+    std::vector<int32_t> noCentral;  // central 2DH node of each pair
+    int numPares() const { return static_cast<int>(posSecaoFA.size()); }
+};

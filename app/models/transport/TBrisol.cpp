@@ -1,0 +1,359 @@
+#include "TBrisol.h"
+
+#include "ControlesSubstancia.h"
+#include "DatabaseError.h"
+#include "ModelEngines.h"
+#include "TADOQueryZv.h"
+#include "TFonteEuleriano.h"
+#include "TFronteiraAbertaMT.h"
+#include "TFronteiraTerraMT.h"
+#include "TMalha.h"
+#include "TParamAlagaSeca.h"
+#include "TdmKqz.h"
+#include "TimeStepRoutines.h"
+#include "VizinhoContorno.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+void TBrisol::Verifica(bool iraExecutar)
+{
+    VerificaTransporte(iraExecutar);
+    testa(fAMINC[0] < 0, 9, 2,
+          QStringLiteral("Concentração mínima da interface dissipativa deve ser maior ou igual a 0."));
+    testa(fAMAXC[0] < 0, 10, 3,
+          QStringLiteral("Concentração máxima da interface dissipativa deve ser maior ou igual a 0."));
+    testa(fAMINC[0] >= fAMAXC[0], 10, 4,
+          QStringLiteral("Concentração máxima da interface dissipativa deve ser maior que a mínima."));
+    const bool serieTerra = _ft->_MNFBV2[0] == VariavelMQA;
+    testa(serieTerra && _ft->_IntervaloTempo[0] <= 0, ControleFronteiraTerra(0), 63,
+          QStringLiteral("O intervalo de tempo de valores%1 da fronteira de terra deve ser preenchida com um valor "
+                         "maior que 0.")
+              .arg(QStringLiteral(" de concentração")));
+    int32_t no = 0;
+    testa(serieTerra && !_ft->PossuiValoresSuficientes(*this, 0, no), 14, 20,
+          QStringLiteral("Com o intervalo de tempo dado na fronteira de terra, a série temporal de valores de %1 não "
+                         "é suficiente para cobrir o tempo total da simulação. Verifique o nó número %2.")
+              .arg(QStringLiteral("concentração"))
+              .arg(no));
+    _fa->Verifica(*this, 0);
+    _ft->Verifica(*this, 0);
+    condInt[0]->Verifica(*this);
+    fInfilt[0]->Verifica(*this, 0, false);
+    const TFonteEuleriano& f = *fonte[0];
+    testa(f.numNos > 0 && f.fTipo == 1 && f.fIntervaloTempo <= 0, 0, 67,
+          QStringLiteral("O intervalo de tempo das concentrações da fonte deve ser preenchido com um valor maior que "
+                         "0."));
+    if (f.numNos > 0 && f.fTipo == 1) {
+        const int precisa =
+            static_cast<int>(std::trunc((TempoFinalModelo() - TempoInicialModelo()) / f.fIntervaloTempo));
+        TADOQueryZv q(&ProjectConnection(),
+                      QStringLiteral("SELECT NONUMERO FROM (SELECT F.MT2ID, F.NONUMERO, Count(VCFVALOR) AS QTDVALOR "
+                                     "FROM FONTEBRISOL AS F LEFT JOIN VALORCONCFONTE AS C ON F.FOEID=C.FOEID WHERE "
+                                     "FOETIPOCONC='%1' GROUP BY F.MT2ID, F.NONUMERO) WHERE MT2ID=%2 AND QTDVALOR<%3 ")
+                          .arg(LetraSerie(0))
+                          .arg(fMT2ID)
+                          .arg(precisa));
+        q.Open();
+        testa(!q.Eof(), 0, 68,
+              QStringLiteral("Com o intervalo de tempo dado na %1%2,  a série temporal de valores não é suficiente "
+                             "para cobrir o tempo total da simulação. Verifique o nó número %3.")
+                  .arg(QStringLiteral("fonte"), QString())
+                  .arg(q.Eof() ? 0 : q.Fields(0).AsInteger()));
+    }
+    const int n = Malha().numNos;
+    for (int i = 0; i < n; ++i)
+        testa(conc[i] < 0, 90, 90,
+              QStringLiteral("Não pode haver valor negativo de Concentração na Condição Inicial%1.").arg(QString()));
+    Preprocessamento(_fa->_nn1, _ft->_NN2, _fa->_nbv1, _ft->_NBV2, _fa->_anx1, _ft->_anx2);
+}
+
+void TBrisol::ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo,
+                                int modoInt, int modoSolucao)
+{
+    TModTransporte::ConfiguraExecucao(Continua, tolConv, tolPerm, ISOLVER, ntermos, NTMinimo, modoInt, modoSolucao);
+}
+
+// Rows in node order: row i is node NONUMERO; a node outside the mesh or a
+// node without a row refuses the run, naming the node.
+void TBrisol::leCondicaoInicial()
+{
+    const int n = Malha().numNos;
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT NONUMERO,CINConcentracaoInicial,CINDELTAH FROM CONDICAOINICIAL2DH WHERE "
+                                 "MT2ID=:MT2ID AND MALID = :MALID ORDER BY NONUMERO"));
+    q.SetParam(QStringLiteral("MT2ID"), fMT2ID, ftInteger);
+    q.SetParam(QStringLiteral("MALID"), Malha().malid, ftInteger);
+    q.Open();
+    fHCORR.assign(n, 0.0);
+    std::vector<char> lido(n, 0);
+    for (; !q.Eof(); q.Next()) {
+        const int no = q.Fields(0).AsInteger();
+        testa(no < 1 || no > n, 90, 90, QStringLiteral("O nó %1 da condição inicial não pertence à malha.").arg(no));
+        conc[no - 1] = q.Fields(1).AsFloat();
+        fHCORR[no - 1] = q.Fields(2).AsFloat();
+        lido[no - 1] = 1;
+    }
+    for (int i = 0; i < n; ++i)
+        testa(!lido[i], 90, 90, QStringLiteral("Falta a condição inicial do nó %1.").arg(i + 1));
+}
+
+bool TBrisol::Inicializa()
+{
+    CriaTabelasResultado();
+    PreparaDiretorioResultados(fContinua, fTempoInicialSimulacao, ModelMessage::TemposGuardados);
+    SincronizaEstacoes();
+    const bool resultado = TModTransporte::Inicializa();
+    if (fonte[0]->fTipo == 4)
+        AbreEstadoFonte();
+    if (fAcoplado && fKelvra->vista())
+        cv->AbsorveDados(*fKelvra->vista(), fKelvra->vista()->fH(), fconsAdvMeioPoroso == 1, false);
+    return resultado;
+}
+
+void TBrisol::Executa()
+{
+    Setexecutando(true);
+    if (!fAcoplado)
+        EnviaStatus(ModelMessage::InicioExecucao, 0, QString(), 0, 0, mbYes, 0, true);
+    try {
+        Inicializa();
+        fKelvra->IniciaFluxos(*this, *cv, fTempo);
+        bool executa = true;
+        while (!(fTempo > fTempoFinalSimulacao + 1e-5)) {
+            executa = executando();
+            ExecutaUmPassoTempo(executa, nullptr);
+            if (!executa || !executando())
+                break;
+            EntrePassos();
+        }
+    } catch (...) {
+        // Whatever ends the run, the window hears of it and the engine is released.
+    }
+    if (!fAcoplado) {
+        const uint32_t agora = TickCount();
+        ftickCountAnterior = agora;
+        const double passos = (fTempoFinalSimulacao - fTempoInicialSimulacao) / fpassoTempoExec;
+        fDesempenho = passos > 0 ? (agora - ftempoInicioExec) * 0.001 / passos : 0;
+        EnviaStatus(ModelMessage::FimExecucao, static_cast<double>(agora - ftempoInicioExec), QString(), 0, 0, mbYes,
+                    -1, true);
+    }
+    Setexecutando(false);
+    Finaliza();
+}
+
+void TBrisol::ExecutaUmPassoTempo(bool& executando, int, const std::vector<double>& UBM, const std::vector<double>& DPO,
+                                  const std::vector<double>* HReal)
+{
+    const std::size_t n = std::min<std::size_t>(fUBM.size(), UBM.size());
+    std::copy_n(UBM.begin(), n, fUBM.begin());
+    std::copy_n(DPO.begin(), std::min(fDPO.size(), DPO.size()), fDPO.begin());
+    ExecutaUmPassoTempo(executando, HReal);
+}
+
+void TBrisol::ExecutaUmPassoTempo(bool& executando, const std::vector<double>* HReal)
+{
+    const int primeiroPasso = std::abs(fTempo - fpassoTempoExec - fTempoInicialSimulacao) < 1e-5 ? 1 : 0;
+    std::copy(elevacoes().begin(), elevacoes().end(), fEleOld.begin());
+    std::copy(velocidadesU().begin(), velocidadesU().end(), fUOld.begin());
+    std::copy(velocidadesV().begin(), velocidadesV().end(), fVOld.begin());
+    preparaCampo(HReal);
+    entradasDoPasso();
+    acoplamentos1D(executando);
+    int32_t iteracoes = 0;
+    ExecutaPassoMotor(primeiroPasso, iteracoes);
+    if (codErro() != 0) {
+        trataErro();
+        if (!this->executando())
+            return;
+    }
+    if (codErro() == 0 && std::nearbyint((fTempo - fTempoInicialSimulacao) / fpassoTempoExec) == 10) {
+        fParamGMRES.tolPermExec = fParamGMRES.tolPermanencia;
+        fParamGMRES.tolConvExec = fParamGMRES.tolConvergencia;
+        fParamGMRES.numTermosExec = fParamGMRES.numTermos;
+    }
+    relataProgresso(primeiroPasso);
+    guardaResultados();
+    fTempo = std::nearbyint((fTempo + passoTempoModelo()) * 1000.0) / 1000.0;
+}
+
+// Depths, the velocity field of the step and the water column.
+void TBrisol::preparaCampo(const std::vector<double>* HReal)
+{
+    const TMalha& m = Malha();
+    if (fKelvra->fComModSed() && fAcoplado && HReal)
+        std::copy_n(HReal->begin(), std::min(fH.size(), HReal->size()), fH.begin());
+    else
+        std::copy(m.nos.Z.begin(), m.nos.Z.end(), fH.begin());
+    if (fAcoplado) {
+        if (fKelvra->vista())
+            cv->AbsorveDados(*fKelvra->vista(), fH, fconsAdvMeioPoroso == 1, false);
+    } else {
+        QString msg;
+        if (!cv->RecuperaCV(*this, fTempo, fpassoTempoExec, fconsAdvMeioPoroso == 1, false, fH, m.nos.Rugosidade,
+                            msg)) {
+            fmsgErro = msg;
+            EnviaStatus(ModelMessage::Erro, 0, fmsgErro, 0, 0, mbYes, -1, true);
+        }
+    }
+    fTipoOnda = fKelvra->fIncluiEfeitoOndas();
+    fKelvra->RecuperaFluxos(fTempo);
+    if (fKelvra->fComModSed()) {
+        for (TResultModelo* r :
+             {static_cast<TResultModelo*>(sed.get()), static_cast<TResultModelo*>(sedCoesivo.get())}) {
+            if (!r)
+                continue;
+            QString msg;
+            if (r->Recupera(*this, fTempo, fpassoTempoExec, msg)) {
+                const std::vector<double>& d = r->Valor(0);
+                for (std::size_t i = 0; i < fH.size() && i < d.size(); ++i)
+                    fH[i] += d[i];
+            } else {
+                fmsgErro = msg;
+                EnviaStatus(ModelMessage::ResultadosParciais, 0, fmsgErro, 0, 0, mbYes, -1, true);
+            }
+        }
+    }
+    fKelvra->pas().CorrigeColunaDagua(fH, m.nos.Rugosidade, elevacoes(), fhp);
+}
+
+void TBrisol::entradasDoPasso()
+{
+    if (fComAbsorcao == 1)
+        absorcao->Recupera(*this, fTempo);
+    if (fonte[0]->numNos > 0 && fonte[0]->fTipo == 1)
+        fonte[0]->Recupera(*this, fTempo);
+    if (_fa->_MNFBV1[0] == VariavelMQA)
+        _fa->Recupera(*this, fTempo, 0);
+    if (_ft->_MNFBV2[0] == VariavelMQA)
+        _ft->Recupera(*this, fTempo, 0);
+    condInt[0]->Recupera(*this, fTempo);
+    fInfilt[0]->Recupera(NosDaMalha(Malha()), fTempo, tempoDecorrido());
+}
+
+// The 1D models give their section concentrations to the central land node
+// of each coupled section and to its two neighbours on the node's contour.
+void TBrisol::acoplamentos1D(bool& executando)
+{
+    const std::vector<int32_t>& nosFT = fKelvra->NosFronteiraTerra();
+    const std::vector<int32_t>& nn2c = fKelvra->NosPorContornoTerra();
+    const int n = Malha().numNos;
+    for (TAcoplamentoTransporte1D* a : fKelvra->acopla1d()) {
+        if (!a->modTransp1D)
+            continue;
+        a->modTransp1D->ExecutaUmPassoTempo(*a, conc, n);
+        executando = a->modTransp1D->executando();
+        const std::vector<double>& cc = a->modTransp1D->fCC0();
+        for (std::size_t k = 0; k < a->secao.size(); ++k) {
+            const double valor = cc[a->secao[k]];
+            const auto poe = [&](int32_t no) {
+                if (no >= 1 && no <= n)
+                    _ft->_CV2[0][no - 1] = valor;
+            };
+            poe(a->noCentral[k]);
+            const int pos = a->posNoCentralFT[k];
+            for (int vizinho : {VizinhoNoContorno(nn2c, pos, -1), VizinhoNoContorno(nn2c, pos, +1)})
+                if (vizinho >= 0)
+                    poe(nosFT[vizinho]);
+        }
+        if (!executando)
+            throw corvane::ComponentError(QStringLiteral("ERRO"));
+    }
+}
+
+void TBrisol::trataErro()
+{
+    fmsgErro.clear();
+    int codigo = codErro();
+    QString msg;
+    fKelvra->TrataErroSolver(*this, codigo, 1e-12, 1e-7, 2, 64, QString(), msg);
+    fmsgErro = msg;
+    setCodErro(codigo);
+}
+
+void TBrisol::relataProgresso(int primeiroPasso)
+{
+    const uint32_t agora = TickCount();
+    const uint32_t dt = agora - ftickCountAnterior;
+    if (dt > 5000 || primeiroPasso == 1) {
+        const double s = dt * 0.001;
+        ftickCountAnterior = agora;
+        fDesempenho = primeiroPasso == 1 ? s : 0.2 * fDesempenho + 0.8 * s / std::max(fNpassos, 1);
+        if (!fAcoplado) {
+            fTempoRestante = (fTempoFinalSimulacao - fTempo) * fDesempenho / fpassoTempoExec;
+            EnviaStatus(ModelMessage::Progresso, static_cast<double>(ftickCountAnterior - ftempoInicioExec),
+                        QStringLiteral("Executando o %1").arg(NomeModelo()), 1, 0, mbYes, -1, true);
+        }
+        fNpassos = 1;
+    } else {
+        ++fNpassos;
+    }
+}
+
+void TBrisol::guardaResultados()
+{
+    const TMalha& m = Malha();
+    const double t = fTempo + fDefasagemInicial;
+    if (intResultEspacial() > 0 && EhMultiplo(t, intResultEspacial())) {
+        GuardaResultadoEspacial(m.numNos, fTempo);
+        EnviaStatus(kResultadoEspacialMT, static_cast<double>(ftickCountAnterior - ftempoInicioExec), QString(), 1, 0,
+                    mbYes, -1, true);
+        if (fonte[0]->fTipo == 4)
+            GuardaEstadoFonte();
+    }
+    if (fIntResultTemporal > 0 && estacao->qtd > 0 && EhMultiplo(t, fIntResultTemporal))
+        GuardaResultadoEstacao(fTempo, m.NumElementos, m.numNos, *estacao, m.Elementos, conc, m.nos.X, m.nos.Y);
+}
+
+void TBrisol::Finaliza()
+{
+    if (modelEngines().brisol.LIBERAMEMME)
+        modelEngines().brisol.LIBERAMEMME();
+    TModTransporte::Finaliza();
+}
+
+// The state of a kind "S" source per node, one row per spatial result; a
+// restart keeps the rows up to its time and takes the state of that row.
+void TBrisol::AbreEstadoFonte()
+{
+    const TFonteEuleriano& f = *fonte[0];
+    const int n = f.numNos;
+    const double t0 = std::nearbyint(fTempoInicialSimulacao * 1000.0);
+    const QString nome = QDir(fDiretorioResultados).filePath(QStringLiteral("CFITOAFOG.CDS"));
+    auto ds = std::make_unique<corvane::ClientDataSet>();
+    if (fContinua && QFileInfo::exists(nome)) {
+        ds->loadFromFile(nome);
+        const int colTempo = ds->fieldIndex(QStringLiteral("TEMPO"));
+        for (std::size_t r = ds->rowCount(); colTempo >= 0 && r-- > 0;) {
+            const double t = ds->floatAt(r, colTempo);
+            if (t > t0)
+                ds->deleteRows(r, 1);
+            else if (t == t0)
+                for (int k = 0; k < n && k + 1 < ds->fieldCount(); ++k)
+                    fonte[0]->cnf[2 * static_cast<std::size_t>(n) + k] = ds->floatAt(r, k + 1);
+        }
+    } else {
+        ds->addFieldDef(QStringLiteral("TEMPO"), corvane::FieldType::Double);
+        for (int k = 0; k < n; ++k)
+            ds->addFieldDef(QString::number(std::lround(f.valor(0, k))), corvane::FieldType::Double);
+        ds->createDataSet();
+    }
+    ds->setLogChanges(false);
+    ds->setFileName(nome);
+    cfa[0] = std::move(ds);
+}
+
+void TBrisol::GuardaEstadoFonte()
+{
+    corvane::ClientDataSet* ds = cfa.empty() ? nullptr : cfa[0].get();
+    if (!ds)
+        return;
+    const TFonteEuleriano& f = *fonte[0];
+    const std::size_t r = ds->rowCount();
+    ds->appendRows(1);
+    ds->setFloatAt(r, 0, fTempo * 1000.0);
+    for (int k = 0; k < f.numNos; ++k)
+        ds->setFloatAt(r, k + 1, f.valor(2, k));
+}

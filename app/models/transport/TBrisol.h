@@ -1,0 +1,52 @@
+// The 2DH Eulerian transport model stepped by Brisol's ADTM: the run loop of
+// a model run alone, the step that brings the velocity field, depths,
+// boundaries, sources and 1D couplings up to date before each engine call,
+// the progress reports, the results at their instants and the release of the
+// engine at the end. The generic substance and the cohesive sediment derive
+// from it.
+#pragma once
+
+#include "TModTransporte.h"
+
+class TBrisol : public TModTransporte {
+public:
+    using TModTransporte::TModTransporte;
+
+    void Verifica(bool iraExecutar) override;
+    void ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo,
+                           int modoInt, int modoSolucao) override;
+    using TModTransporte::ConfiguraExecucao;
+    void Executa() override;
+    // The step of a coupled model: wave fields first, then the step.
+    void ExecutaUmPassoTempo(bool& executando, int EfeitoOndas, const std::vector<double>& UBM,
+                             const std::vector<double>& DPO, const std::vector<double>* HReal);
+    // One time step; HReal: the depths of a coupled hydrodynamic model.
+    void ExecutaUmPassoTempo(bool& executando, const std::vector<double>* HReal);
+    void Finaliza() override;
+    void leCondicaoInicial() override;
+
+    // ---- slots of the subclasses
+    virtual void CriaTabelasResultado() = 0;
+    virtual void SincronizaEstacoes() = 0;
+    // One engine call.
+    virtual void ExecutaPassoMotor(int primeiroPasso, int32_t& iteracoes) = 0;
+    virtual bool Inicializa();
+    // The label of the progress text ("Modelo de Transporte Euleriano").
+    virtual QString NomeModelo() const = 0;
+
+    double fVS = 0;
+    std::vector<double> fHCORR;
+
+protected:
+    // The source state file of a kind "S" source.
+    void AbreEstadoFonte();
+    void GuardaEstadoFonte();
+
+private:
+    void preparaCampo(const std::vector<double>* HReal);
+    void entradasDoPasso();
+    void acoplamentos1D(bool& executando);
+    void trataErro();
+    void relataProgresso(int primeiroPasso);
+    void guardaResultados();
+};

@@ -1,0 +1,164 @@
+#include "THidroLeitura.h"
+
+#include "DatabaseError.h"
+#include "ModelMessages.h"
+#include "TADOQueryZv.h"
+#include "TAppControl.h"
+#include "TFronteiraTerraMH.h"
+#include "TModelo.h"
+#include "TdmKqz.h"
+
+#include <algorithm>
+
+THidroLeitura::THidroLeitura(int32_t mdhid) : fMDHID(mdhid)
+{
+    leLinha();
+    fMalha = std::make_unique<TMalha>(fMALID);
+    fpas = std::make_unique<TParamAlagaSeca>(mdhid);
+    leNos();
+    fNosMalha = NosDaMalha(*fMalha);
+    fEvap = std::make_unique<TEvaporacao>(fNosMalha, mdhid, fTempoInicial);
+    fPrecip = std::make_unique<TPrecipitacao>(fNosMalha, mdhid, fTempoInicial);
+    fInfilt = std::make_unique<TInfiltracao>(fNosMalha, mdhid, fTempoInicial);
+}
+
+THidroLeitura::~THidroLeitura() = default;
+
+void THidroLeitura::leLinha()
+{
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT MDHESTADOEXECUCAO,MALID,MDHPASSOTEMPOSIMULACAO,MDHTEMPOINICIALSIMULACAO,"
+                                 "MDHTEMPOFINALSIMULACAO,MDHINCLUIEFEITOONDAS,MDHNUMPONTOSVERTICAL,MDHCOMTOLVIK,MSDID,"
+                                 "MDHFORMULATOLVIK,MDHMT2ID_MSEDCOESIVO,MT2ID FROM MODELOHIDRODINAMICO WHERE "
+                                 "MDHID=:MDHID"));
+    q.SetParam(QStringLiteral("MDHID"), fMDHID, ftInteger);
+    q.Open();
+    if (q.Eof())
+        throw corvane::ComponentError(QStringLiteral("O modelo hidrodinâmico %1 não existe.").arg(fMDHID));
+    festadoExecucao = q.Fields(0).AsString().trimmed();
+    fMALID = q.Fields(1).AsInteger();
+    fPasso = q.Fields(2).AsFloat();
+    fTempoInicial = q.Fields(3).AsFloat();
+    fTempoFinal = q.Fields(4).AsFloat();
+    fOndas = q.Fields(5).AsInteger();
+    fPontosVertical = q.Fields(6).AsInteger();
+    if (q.Fields(7).AsString().trimmed() == QLatin1String("1") && q.Fields(8).AsInteger() > 0) {
+        fSedimentos.msdid = q.Fields(8).AsInteger();
+        fSedimentos.formula = q.Fields(9).AsInteger();
+    }
+    if (q.Fields(10).AsInteger() >= 1)
+        fSedimentos.mt2idCoesivo = q.Fields(10).AsInteger();
+    const int mt2 = q.Fields(11).AsInteger();
+    if (mt2 > 0) {
+        TADOQueryZv m(&ProjectConnection(),
+                      QStringLiteral("SELECT M.MT2DIRETORIO,E.ESTDIRETORIOBASE FROM MODELOTRANSPORTE2DH M,ESTUDO E "
+                                     "WHERE M.MT2ID=:MT2ID AND M.ESTID=E.ESTID"));
+        m.SetParam(QStringLiteral("MT2ID"), mt2, ftInteger);
+        m.Open();
+        if (!m.Eof()) {
+            QString base = m.Fields(1).AsString();
+            if (!base.endsWith(QLatin1Char('/')))
+                base += QLatin1Char('/');
+            fQualidade = ModeloQualidade{mt2, base + QStringLiteral("Resultados/") + m.Fields(0).AsString().trimmed()};
+        }
+    }
+}
+
+// The land nodes contour by contour in stored order, and the node pairs of
+// the sills and ducts.
+void THidroLeitura::leNos()
+{
+    const auto lista = [](const QString& sql, std::vector<int32_t>& nos) {
+        TADOQueryZv q(&ProjectConnection(), sql);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            for (int c = 0; c < q.FieldCount(); ++c)
+                nos.push_back(q.Fields(c).AsInteger());
+    };
+    TADOQueryZv t(&ProjectConnection(),
+                  QStringLiteral("SELECT C.NONUMERO,C.CONID FROM CONDICOESFRONTEIRA C, CONTORNO K WHERE C.MDHID=%1 AND "
+                                 "C.CFRTIPOFRONTEIRA<>'AG' AND K.CONID=C.CONID AND K.MALID=C.MALID ORDER BY "
+                                 "K.CONTIPOCONTORNO,K.CONTITULO,C.CFRPOSICAO")
+                      .arg(fMDHID));
+    t.Open();
+    int conid = -1;
+    for (; !t.Eof(); t.Next()) {
+        fNosTerra.push_back(t.Fields(0).AsInteger());
+        if (t.Fields(1).AsInteger() != conid || fNN2C.empty()) {
+            conid = t.Fields(1).AsInteger();
+            fNN2C.push_back(0);
+        }
+        ++fNN2C.back();
+    }
+    lista(QStringLiteral("SELECT N.NSLNOA,N.NSLNOB FROM NOSSOLEIRAMH N, SOLEIRAMH S WHERE S.MDHID=%1 AND "
+                         "N.SOLID=S.SOLID")
+              .arg(fMDHID),
+          fNosSoleira);
+    lista(QStringLiteral("SELECT N.NDTNOA,N.NDTNOB FROM NOSDUTOMH N, DUTOMH D WHERE D.MDHID=%1 AND N.DUTID=D.DUTID")
+              .arg(fMDHID),
+          fNosDuto);
+    fNosComVazao = TFronteiraTerraMH::NosFTComVazao(fMDHID);
+}
+
+void THidroLeitura::IniciaFluxos(const TModelo& modelo, const TResultModelo& cv, double tempo)
+{
+    fInfilt->Inicializa(modelo, cv, fNosMalha, tempo);
+    fEvap->Inicializa(modelo, cv, fNosMalha, tempo);
+    fPrecip->Inicializa(modelo, cv, fNosMalha, tempo);
+}
+
+void THidroLeitura::RecuperaFluxos(double tempo)
+{
+    const double decorrido = tempo - fTempoInicial;
+    fInfilt->Recupera(fNosMalha, tempo, decorrido);
+    fEvap->Recupera(fNosMalha, tempo, decorrido);
+    fPrecip->Recupera(fNosMalha, tempo, decorrido);
+}
+
+void THidroLeitura::TrataErroSolver(TModelo& modelo, int& codigo, double, double, int nInc, int nMax, const QString&,
+                                    QString& msgExec)
+{
+    TrataErroSolverTransporte(modelo, codigo, nInc, nMax, msgExec);
+}
+
+void TrataErroSolverTransporte(TModelo& modelo, int& codigo, int nInc, int nMax, QString& msgExec)
+{
+    TParamGMRES& p = modelo.ParamGMRES();
+    const bool recuperavel = codigo == 4 || codigo == 8 || codigo == 9 || codigo == 10;
+    if (codigo == 10 &&
+        !modelo.EnviaStatus(ModelMessage::Pergunta, 0, QStringLiteral("GMRES entrando em colapso. Continua?"), 0, 0,
+                            mbYes, -1, true)) {
+        modelo.Setexecutando(false);
+        return;
+    }
+    if (recuperavel) {
+        if (codigo == 9 && AppControl)
+            AppControl->AddLog(QStringLiteral("Tempo: %1 - %2 O solver iteragiu muitas vezes. ")
+                                   .arg(modelo.Tempo(), 12, 'f', 4)
+                                   .arg(QString()));
+        p.numTermosExec = std::min(p.numTermosExec + nInc, nMax);
+        codigo = 0;
+        return;
+    }
+    switch (codigo) {
+    case 7:
+        msgExec = QStringLiteral("Erro no pré-condicionador.");
+        break;
+    case 6:
+        msgExec = QStringLiteral("Não tem espaço suficiente para o solver iterativo.");
+        break;
+    case 11:
+        msgExec = QStringLiteral("Não é possível fazer ao mesmo tempo o precondicionamento direito e esquerdo.");
+        break;
+    case 1:
+    case 2:
+    case 3:
+        msgExec = QStringLiteral("Profundidade negativa no meio poroso. Caso %1.").arg(codigo);
+        break;
+    default:
+        msgExec = QStringLiteral("Erro %1 no passo de tempo do transporte.").arg(codigo);
+        break;
+    }
+    modelo.Setexecutando(false);
+    modelo.EnviaStatus(ModelMessage::Erro, 0, msgExec, 0, 0, mbYes, -1, true);
+}

@@ -1,0 +1,458 @@
+#include "GIFImage.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <gif_lib.h>
+
+#include <fmt/format.h>
+
+namespace gif {
+
+int TGIFColorMap::BitsPerPixel() const
+{
+    int bits = 1;
+    while ((1 << bits) < Count() && bits < 8)
+        ++bits;
+    return bits;
+}
+
+std::unique_ptr<TGIFExtension> TGIFGraphicControlExtension::clone() const
+{
+    return std::make_unique<TGIFGraphicControlExtension>(*this);
+}
+std::unique_ptr<TGIFExtension> TGIFCommentExtension::clone() const
+{
+    return std::make_unique<TGIFCommentExtension>(*this);
+}
+std::unique_ptr<TGIFExtension> TGIFTextExtension::clone() const
+{
+    return std::make_unique<TGIFTextExtension>(*this);
+}
+std::unique_ptr<TGIFExtension> TGIFApplicationExtension::clone() const
+{
+    return std::make_unique<TGIFApplicationExtension>(*this);
+}
+std::unique_ptr<TGIFExtension> TGIFAppExtNSLoop::clone() const
+{
+    return std::make_unique<TGIFAppExtNSLoop>(*this);
+}
+
+TGIFGraphicControlExtension* TGIFFrame::GraphicControlExtension() const
+{
+    for (const auto& e : Extensions)
+        if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e.get()))
+            return g;
+    return nullptr;
+}
+
+std::unique_ptr<TGIFFrame> TGIFFrame::clone() const
+{
+    auto f = std::make_unique<TGIFFrame>();
+    f->Left = Left;
+    f->Top = Top;
+    f->Width = Width;
+    f->Height = Height;
+    f->Interlaced = Interlaced;
+    f->ColorMap = ColorMap;
+    f->Pixels = Pixels;
+    for (const auto& e : Extensions)
+        f->Extensions.push_back(e->clone());
+    return f;
+}
+
+const TGIFColorMap& TGIFImage::ActiveColorMap(const TGIFFrame& f) const
+{
+    return f.ColorMap.Count() > 0 ? f.ColorMap : GlobalColorMap;
+}
+
+TGIFColorMap& TGIFImage::ActiveColorMap(TGIFFrame& f)
+{
+    return f.ColorMap.Count() > 0 ? f.ColorMap : GlobalColorMap;
+}
+
+int TGIFImage::BitsPerPixel() const
+{
+    return GlobalColorMap.Count() > 0 ? GlobalColorMap.BitsPerPixel() : 0;
+}
+
+TGIFImage TGIFImage::clone() const
+{
+    TGIFImage g;
+    g.Width = Width;
+    g.Height = Height;
+    g.ColorResolution = ColorResolution;
+    g.BackgroundColorIndex = BackgroundColorIndex;
+    g.GlobalColorMap = GlobalColorMap;
+    g.AnimationSpeed = AnimationSpeed;
+    for (const auto& f : Images)
+        g.Images.push_back(f->clone());
+    return g;
+}
+
+namespace {
+
+std::runtime_error gifError(const std::string& name, int code)
+{
+    const char* why = GifErrorString(code);
+    return std::runtime_error(fmt::format("Arquivo GIF {}: {}.", name, why ? why : "erro desconhecido"));
+}
+
+TGIFColorMap readMap(const ColorMapObject* m)
+{
+    TGIFColorMap c;
+    if (m)
+        for (int k = 0; k < m->ColorCount; ++k)
+            c.cores.push_back(qRgb(m->Colors[k].Red, m->Colors[k].Green, m->Colors[k].Blue));
+    return c;
+}
+
+std::string bytesOf(const ExtensionBlock& b)
+{
+    return std::string(reinterpret_cast<const char*>(b.Bytes), size_t(b.ByteCount));
+}
+
+// The extension starting at block k (its continuation blocks follow it);
+// returns the index after them.
+int readExtension(const ExtensionBlock* blocks, int count, int k, TGIFFrame& frame)
+{
+    const ExtensionBlock& b = blocks[k];
+    int end = k + 1;
+    while (end < count && blocks[end].Function == CONTINUE_EXT_FUNC_CODE)
+        ++end;
+    switch (b.Function) {
+    case GRAPHICS_EXT_FUNC_CODE: {
+        GraphicsControlBlock gcb;
+        if (b.ByteCount >= 4 && DGifExtensionToGCB(b.ByteCount, b.Bytes, &gcb) == GIF_OK) {
+            auto g = std::make_unique<TGIFGraphicControlExtension>();
+            g->Delay = gcb.DelayTime;
+            g->Transparent = gcb.TransparentColor != NO_TRANSPARENT_COLOR;
+            g->TransparentColorIndex = g->Transparent ? gcb.TransparentColor : 0;
+            g->UserInput = gcb.UserInputFlag;
+            g->Disposal = gcb.DisposalMode;
+            frame.Extensions.push_back(std::move(g));
+        }
+        break;
+    }
+    case COMMENT_EXT_FUNC_CODE: {
+        auto c = std::make_unique<TGIFCommentExtension>();
+        c->Text = bytesOf(b);
+        for (int j = k + 1; j < end; ++j)
+            c->Text += bytesOf(blocks[j]);
+        frame.Extensions.push_back(std::move(c));
+        break;
+    }
+    case PLAINTEXT_EXT_FUNC_CODE: {
+        auto t = std::make_unique<TGIFTextExtension>();
+        if (b.ByteCount >= 12) {
+            const auto* p = b.Bytes;
+            t->Left = p[0] | (p[1] << 8);
+            t->Top = p[2] | (p[3] << 8);
+            t->GridWidth = p[4] | (p[5] << 8);
+            t->GridHeight = p[6] | (p[7] << 8);
+            t->CharWidth = p[8];
+            t->CharHeight = p[9];
+            t->ForegroundColor = p[10];
+            t->BackgroundColor = p[11];
+        }
+        for (int j = k + 1; j < end; ++j)
+            t->Text += bytesOf(blocks[j]);
+        frame.Extensions.push_back(std::move(t));
+        break;
+    }
+    case APPLICATION_EXT_FUNC_CODE: {
+        const std::string id = bytesOf(b);
+        if (id == "NETSCAPE2.0" && end == k + 2 && blocks[k + 1].ByteCount >= 3 && blocks[k + 1].Bytes[0] == 1) {
+            auto l = std::make_unique<TGIFAppExtNSLoop>();
+            l->Loops = blocks[k + 1].Bytes[1] | (blocks[k + 1].Bytes[2] << 8);
+            frame.Extensions.push_back(std::move(l));
+        } else {
+            auto a = std::make_unique<TGIFApplicationExtension>();
+            a->Identifier = id.substr(0, 8);
+            a->Authentication = id.size() > 8 ? id.substr(8, 3) : std::string();
+            for (int j = k + 1; j < end; ++j)
+                a->Blocks.emplace_back(blocks[j].Bytes, blocks[j].Bytes + blocks[j].ByteCount);
+            frame.Extensions.push_back(std::move(a));
+        }
+        break;
+    }
+    default:
+        break; // an unknown kind of block is not kept
+    }
+    return end;
+}
+
+struct MemoryReader {
+    const std::string* bytes;
+    size_t at = 0;
+};
+
+int readMemory(GifFileType* g, GifByteType* buf, int n)
+{
+    auto* r = static_cast<MemoryReader*>(g->UserData);
+    const size_t take = std::min(size_t(n), r->bytes->size() - r->at);
+    std::memcpy(buf, r->bytes->data() + r->at, take);
+    r->at += take;
+    return int(take);
+}
+
+int writeMemory(GifFileType* g, const GifByteType* buf, int n)
+{
+    static_cast<std::string*>(g->UserData)->append(reinterpret_cast<const char*>(buf), size_t(n));
+    return n;
+}
+
+TGIFImage fromGif(GifFileType* g, const std::string& name)
+{
+    TGIFImage out;
+    out.Width = g->SWidth;
+    out.Height = g->SHeight;
+    out.ColorResolution = std::max(g->SColorResolution - 1, 0); // the stored field
+    out.BackgroundColorIndex = g->SBackGroundColor;
+    out.GlobalColorMap = readMap(g->SColorMap);
+    for (int k = 0; k < g->ImageCount; ++k) {
+        const SavedImage& si = g->SavedImages[k];
+        auto f = std::make_unique<TGIFFrame>();
+        f->Left = si.ImageDesc.Left;
+        f->Top = si.ImageDesc.Top;
+        f->Width = si.ImageDesc.Width;
+        f->Height = si.ImageDesc.Height;
+        f->Interlaced = si.ImageDesc.Interlace;
+        f->ColorMap = readMap(si.ImageDesc.ColorMap);
+        const int colours = out.ActiveColorMap(*f).Count();
+        if (colours == 0 || f->Width < 0 || f->Height < 0)
+            throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", name, k + 1));
+        f->Pixels.assign(si.RasterBits, si.RasterBits + size_t(f->Width) * size_t(f->Height));
+        for (auto& p : f->Pixels)
+            if (p >= colours)
+                p = 0;
+        for (int e = 0; e < si.ExtensionBlockCount;)
+            e = readExtension(si.ExtensionBlocks, si.ExtensionBlockCount, e, *f);
+        out.Images.push_back(std::move(f));
+    }
+    return out;
+}
+
+TGIFImage slurp(GifFileType* g, const std::string& name)
+{
+    int err = 0;
+    if (DGifSlurp(g) == GIF_ERROR) {
+        const int code = g->Error;
+        DGifCloseFile(g, &err);
+        throw gifError(name, code);
+    }
+    try {
+        TGIFImage out = fromGif(g, name);
+        DGifCloseFile(g, &err);
+        return out;
+    } catch (...) {
+        DGifCloseFile(g, &err);
+        throw;
+    }
+}
+
+struct MapDeleter {
+    void operator()(ColorMapObject* m) const { GifFreeMapObject(m); }
+};
+using MapPtr = std::unique_ptr<ColorMapObject, MapDeleter>;
+
+MapPtr makeMap(const TGIFColorMap& c)
+{
+    if (c.Count() == 0)
+        return nullptr;
+    const int size = 1 << c.BitsPerPixel();
+    MapPtr m(GifMakeMapObject(size, nullptr));
+    if (!m)
+        throw std::bad_alloc();
+    for (int k = 0; k < size; ++k) {
+        const QRgb v = k < c.Count() ? c.cores[size_t(k)] : qRgb(0, 0, 0);
+        m->Colors[k] = {GifByteType(qRed(v)), GifByteType(qGreen(v)), GifByteType(qBlue(v))};
+    }
+    return m;
+}
+
+class Writer {
+public:
+    Writer(GifFileType* g, std::string name) : g_(g), name_(std::move(name)) {}
+    ~Writer()
+    {
+        if (g_)
+            EGifCloseFile(g_, nullptr);
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    void check(int r) const
+    {
+        if (r == GIF_ERROR)
+            throw gifError(name_, g_->Error);
+    }
+    GifFileType* get() const { return g_; }
+    void close()
+    {
+        int err = 0;
+        GifFileType* g = g_;
+        g_ = nullptr;
+        if (EGifCloseFile(g, &err) == GIF_ERROR)
+            throw gifError(name_, err);
+    }
+
+private:
+    GifFileType* g_;
+    std::string name_;
+};
+
+// Data in sub-blocks of at most 255 bytes.
+void putBlocks(const Writer& w, const std::string& data)
+{
+    for (size_t at = 0; at < data.size(); at += 255) {
+        const std::string part = data.substr(at, 255);
+        w.check(EGifPutExtensionBlock(w.get(), int(part.size()), part.data()));
+    }
+}
+
+void putExtension(const Writer& w, const TGIFExtension& e)
+{
+    GifFileType* g = w.get();
+    if (auto* c = dynamic_cast<const TGIFGraphicControlExtension*>(&e)) {
+        GraphicsControlBlock gcb{};
+        gcb.DisposalMode = c->Disposal;
+        gcb.UserInputFlag = c->UserInput;
+        gcb.DelayTime = c->Delay;
+        gcb.TransparentColor = c->Transparent ? c->TransparentColorIndex : NO_TRANSPARENT_COLOR;
+        unsigned char buf[4];
+        EGifGCBToExtension(&gcb, buf);
+        w.check(EGifPutExtension(g, GRAPHICS_EXT_FUNC_CODE, 4, buf));
+    } else if (auto* m = dynamic_cast<const TGIFCommentExtension*>(&e)) {
+        w.check(EGifPutExtensionLeader(g, COMMENT_EXT_FUNC_CODE));
+        putBlocks(w, m->Text);
+        w.check(EGifPutExtensionTrailer(g));
+    } else if (auto* t = dynamic_cast<const TGIFTextExtension*>(&e)) {
+        const unsigned char head[12] = {
+            GifByteType(t->Left),       GifByteType(t->Left >> 8),       GifByteType(t->Top),
+            GifByteType(t->Top >> 8),   GifByteType(t->GridWidth),       GifByteType(t->GridWidth >> 8),
+            GifByteType(t->GridHeight), GifByteType(t->GridHeight >> 8), GifByteType(t->CharWidth),
+            GifByteType(t->CharHeight), GifByteType(t->ForegroundColor), GifByteType(t->BackgroundColor)};
+        w.check(EGifPutExtensionLeader(g, PLAINTEXT_EXT_FUNC_CODE));
+        w.check(EGifPutExtensionBlock(g, 12, head));
+        putBlocks(w, t->Text);
+        w.check(EGifPutExtensionTrailer(g));
+    } else if (auto* l = dynamic_cast<const TGIFAppExtNSLoop*>(&e)) {
+        const unsigned char sub[3] = {1, GifByteType(l->Loops & 0xff), GifByteType((l->Loops >> 8) & 0xff)};
+        w.check(EGifPutExtensionLeader(g, APPLICATION_EXT_FUNC_CODE));
+        w.check(EGifPutExtensionBlock(g, 11, "NETSCAPE2.0"));
+        w.check(EGifPutExtensionBlock(g, 3, sub));
+        w.check(EGifPutExtensionTrailer(g));
+    } else if (auto* a = dynamic_cast<const TGIFApplicationExtension*>(&e)) {
+        std::string id =
+            (a->Identifier + std::string(8, ' ')).substr(0, 8) + (a->Authentication + std::string(3, ' ')).substr(0, 3);
+        w.check(EGifPutExtensionLeader(g, APPLICATION_EXT_FUNC_CODE));
+        w.check(EGifPutExtensionBlock(g, 11, id.data()));
+        for (const auto& b : a->Blocks)
+            putBlocks(w, std::string(b.begin(), b.end()));
+        w.check(EGifPutExtensionTrailer(g));
+    }
+}
+
+void writeImage(const TGIFImage& img, GifFileType* g, const std::string& name)
+{
+    Writer w(g, name);
+    if (img.Images.empty())
+        throw std::runtime_error(fmt::format("Arquivo GIF {}: nenhum quadro.", name));
+    EGifSetGifVersion(g, true);
+    const MapPtr global = makeMap(img.GlobalColorMap);
+    const int res = std::clamp(img.ColorResolution + 1, 1, 8);
+    w.check(EGifPutScreenDesc(g, img.Width, img.Height, res, img.BackgroundColorIndex, global.get()));
+    std::vector<GifPixelType> line;
+    for (const auto& f : img.Images) {
+        if (img.ActiveColorMap(*f).Count() == 0)
+            throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro sem paleta.", name));
+        if (f->Left + f->Width > img.Width || f->Top + f->Height > img.Height || f->Empty())
+            throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro fora da tela lógica.", name));
+        for (const auto& e : f->Extensions)
+            putExtension(w, *e);
+        const MapPtr local = makeMap(f->ColorMap);
+        // Written row by row, so the interlace flag is not kept.
+        w.check(EGifPutImageDesc(g, f->Left, f->Top, f->Width, f->Height, false, local.get()));
+        line.resize(size_t(f->Width));
+        for (int y = 0; y < f->Height; ++y) {
+            std::memcpy(line.data(), f->Pixels.data() + size_t(y) * size_t(f->Width), size_t(f->Width));
+            w.check(EGifPutLine(g, line.data(), f->Width));
+        }
+    }
+    w.close();
+}
+
+} // namespace
+
+TGIFImage TGIFImage::LoadFromFile(const std::string& fileName)
+{
+    int err = 0;
+    GifFileType* g = DGifOpenFileName(fileName.c_str(), &err);
+    if (!g)
+        throw gifError(fileName, err);
+    return slurp(g, fileName);
+}
+
+TGIFImage TGIFImage::LoadFromBytes(const std::string& bytes, const std::string& name)
+{
+    MemoryReader r{&bytes};
+    int err = 0;
+    GifFileType* g = DGifOpen(&r, readMemory, &err);
+    if (!g)
+        throw gifError(name, err);
+    return slurp(g, name);
+}
+
+void TGIFImage::SaveToFile(const std::string& fileName) const
+{
+    // Written in memory first: a failure leaves the old file as it was.
+    const std::string bytes = SaveToBytes();
+    const std::string tmp = fileName + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        out.close();
+        if (!out)
+            throw std::runtime_error(fmt::format("Não foi possível gravar o arquivo {}.", fileName));
+    }
+    if (std::rename(tmp.c_str(), fileName.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        throw std::runtime_error(fmt::format("Não foi possível gravar o arquivo {}.", fileName));
+    }
+}
+
+std::string TGIFImage::SaveToBytes() const
+{
+    std::string out;
+    int err = 0;
+    GifFileType* g = EGifOpen(&out, writeMemory, &err);
+    if (!g)
+        throw gifError("[memória]", err);
+    writeImage(*this, g, "[memória]");
+    return out;
+}
+
+std::unique_ptr<TGIFFrame> FrameFromImage(const QImage& picture)
+{
+    const QImage img = picture.format() == QImage::Format_Indexed8
+                           ? picture
+                           : picture.convertToFormat(QImage::Format_RGB32)
+                                 .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    auto f = std::make_unique<TGIFFrame>();
+    f->Width = img.width();
+    f->Height = img.height();
+    for (QRgb c : img.colorTable())
+        f->ColorMap.cores.push_back(c);
+    if (f->ColorMap.cores.empty())
+        f->ColorMap.cores.push_back(qRgb(0, 0, 0));
+    f->Pixels.resize(size_t(f->Width) * size_t(f->Height));
+    for (int y = 0; y < f->Height; ++y)
+        std::memcpy(f->Pixels.data() + size_t(y) * size_t(f->Width), img.constScanLine(y), size_t(f->Width));
+    return f;
+}
+
+} // namespace gif

@@ -1,0 +1,245 @@
+#include "GIFOptimizer.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+#include <QPainter>
+
+namespace gif {
+
+namespace {
+
+bool transparentAt(const TGIFFrame& f, uint8_t p)
+{
+    const auto* g = f.GraphicControlExtension();
+    return g && g->Transparent && p == g->TransparentColorIndex;
+}
+
+void crop(TGIFFrame& f)
+{
+    const auto* g = f.GraphicControlExtension();
+    if (!g || !g->Transparent || f.Empty())
+        return;
+    int x0 = f.Width, y0 = f.Height, x1 = -1, y1 = -1;
+    for (int y = 0; y < f.Height; ++y)
+        for (int x = 0; x < f.Width; ++x)
+            if (!transparentAt(f, f.Pixels[size_t(y) * f.Width + x])) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) // all transparent: one pixel stays
+        x0 = y0 = x1 = y1 = 0;
+    std::vector<uint8_t> px;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            px.push_back(f.Pixels[size_t(y) * f.Width + x]);
+    f.Left += x0;
+    f.Top += y0;
+    f.Width = x1 - x0 + 1;
+    f.Height = y1 - y0 + 1;
+    f.Pixels = std::move(px);
+}
+
+bool samePicture(const TGIFImage& img, const TGIFFrame& a, const TGIFFrame& b)
+{
+    if (a.Left != b.Left || a.Top != b.Top || a.Width != b.Width || a.Height != b.Height)
+        return false;
+    const auto& ma = img.ActiveColorMap(a).cores;
+    const auto& mb = img.ActiveColorMap(b).cores;
+    for (size_t k = 0; k < a.Pixels.size(); ++k) {
+        const bool ta = transparentAt(a, a.Pixels[k]), tb = transparentAt(b, b.Pixels[k]);
+        if (ta != tb || (!ta && ma[a.Pixels[k]] != mb[b.Pixels[k]]))
+            return false;
+    }
+    return true;
+}
+
+void merge(TGIFImage& img)
+{
+    for (size_t k = 1; k < img.Images.size();) {
+        TGIFFrame& prev = *img.Images[k - 1];
+        if (!samePicture(img, prev, *img.Images[k])) {
+            ++k;
+            continue;
+        }
+        if (auto* g = img.Images[k]->GraphicControlExtension()) {
+            if (auto* p = prev.GraphicControlExtension())
+                p->Delay += g->Delay;
+        }
+        img.Images.erase(img.Images.begin() + long(k));
+    }
+}
+
+void cleanup(TGIFFrame& f)
+{
+    std::erase_if(f.Extensions, [](const auto& e) {
+        return dynamic_cast<TGIFCommentExtension*>(e.get()) || dynamic_cast<TGIFApplicationExtension*>(e.get());
+    });
+}
+
+// Remaps the pixels of the frames that use `map` to the new order `to`.
+void remap(TGIFImage& img, TGIFColorMap& map, const std::vector<int>& to, std::vector<QRgb> cores)
+{
+    for (auto& f : img.Images)
+        if (&img.ActiveColorMap(*f) == &map) {
+            for (auto& p : f->Pixels)
+                p = uint8_t(to[p]);
+            if (auto* g = f->GraphicControlExtension(); g && g->Transparent)
+                g->TransparentColorIndex = to[size_t(g->TransparentColorIndex) % to.size()];
+            f->Rebuild = true;
+        }
+    map.cores = std::move(cores);
+    map.otimizado = true;
+}
+
+// Unused entries dropped, equal colours joined, most used first. The
+// transparent entries of the frames keep an entry of their own.
+void compact(TGIFImage& img, TGIFColorMap& map)
+{
+    if (map.Count() == 0)
+        return;
+    std::vector<long> uso(size_t(map.Count()), 0);
+    std::vector<bool> transparente(uso.size(), false);
+    for (const auto& f : img.Images)
+        if (&img.ActiveColorMap(*f) == &map) {
+            for (uint8_t p : f->Pixels)
+                ++uso[p];
+            if (auto* g = f->GraphicControlExtension(); g && g->Transparent && g->TransparentColorIndex < map.Count())
+                transparente[size_t(g->TransparentColorIndex)] = true;
+        }
+    std::vector<int> ordem(uso.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return uso[size_t(a)] > uso[size_t(b)]; });
+    std::vector<int> to(uso.size(), 0);
+    std::vector<QRgb> cores;
+    std::map<QRgb, int> onde;
+    for (int k : ordem) {
+        if (uso[size_t(k)] == 0 && !transparente[size_t(k)])
+            continue;
+        const QRgb c = map.cores[size_t(k)];
+        auto it = onde.find(c);
+        if (it != onde.end() && !transparente[size_t(k)]) {
+            to[size_t(k)] = it->second;
+            continue;
+        }
+        to[size_t(k)] = int(cores.size());
+        if (!transparente[size_t(k)])
+            onde[c] = int(cores.size());
+        cores.push_back(c);
+    }
+    if (cores.empty())
+        cores.push_back(map.cores.front());
+    remap(img, map, to, std::move(cores));
+}
+
+} // namespace
+
+void Optimize(TGIFImage& img, TGIFOptimizeOptions options)
+{
+    if (options & ooCleanup)
+        for (auto& f : img.Images)
+            cleanup(*f);
+    if (options & ooCrop)
+        for (auto& f : img.Images)
+            crop(*f);
+    if (options & ooMerge)
+        merge(img);
+    if (options & ooColorMap) {
+        compact(img, img.GlobalColorMap);
+        for (auto& f : img.Images)
+            compact(img, f->ColorMap);
+    }
+}
+
+bool OptimizeColorMap(TGIFImage& img)
+{
+    std::vector<QRgb> cores;
+    std::map<QRgb, int> onde;
+    std::vector<std::vector<int>> to(img.Images.size());
+    for (size_t k = 0; k < img.Images.size(); ++k) {
+        const TGIFFrame& f = *img.Images[k];
+        const auto& map = img.ActiveColorMap(f).cores;
+        to[k].assign(map.size(), 0);
+        std::vector<bool> usado(map.size(), false);
+        for (uint8_t p : f.Pixels)
+            usado[p] = true;
+        for (size_t c = 0; c < map.size(); ++c) {
+            if (!usado[c])
+                continue;
+            auto [it, novo] = onde.emplace(map[c], int(cores.size()));
+            if (novo)
+                cores.push_back(map[c]);
+            to[k][c] = it->second;
+        }
+    }
+    if (cores.size() > 256 || cores.empty())
+        return false;
+    // Transparent pixels need an index of their own in the shared map.
+    for (size_t k = 0; k < img.Images.size(); ++k) {
+        TGIFFrame& f = *img.Images[k];
+        auto* g = f.GraphicControlExtension();
+        if (g && g->Transparent) {
+            if (cores.size() >= 256)
+                return false;
+            const int t = int(cores.size());
+            cores.push_back(qRgb(0, 0, 0));
+            if (size_t(g->TransparentColorIndex) < to[k].size())
+                to[k][size_t(g->TransparentColorIndex)] = t;
+            g->TransparentColorIndex = t;
+        }
+    }
+    for (size_t k = 0; k < img.Images.size(); ++k) {
+        TGIFFrame& f = *img.Images[k];
+        for (auto& p : f.Pixels)
+            p = uint8_t(to[k][p]);
+        f.ColorMap = {};
+        f.Rebuild = true;
+    }
+    img.GlobalColorMap.cores = std::move(cores);
+    img.GlobalColorMap.otimizado = true;
+    return true;
+}
+
+QImage FramePicture(const TGIFImage& img, const TGIFFrame& f)
+{
+    QImage out(std::max(f.Width, 1), std::max(f.Height, 1), QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    const auto& map = img.ActiveColorMap(f).cores;
+    for (int y = 0; y < f.Height; ++y)
+        for (int x = 0; x < f.Width; ++x) {
+            const uint8_t p = f.Pixels[size_t(y) * f.Width + x];
+            if (!transparentAt(f, p) && p < map.size())
+                out.setPixel(x, y, map[p] | 0xff000000u);
+        }
+    return out;
+}
+
+std::vector<TQuadroAnimado> ComposeAnimation(const TGIFImage& img)
+{
+    std::vector<TQuadroAnimado> out;
+    QImage tela(std::max(img.Width, 1), std::max(img.Height, 1), QImage::Format_ARGB32);
+    tela.fill(Qt::transparent);
+    for (const auto& f : img.Images) {
+        const QImage antes = tela;
+        {
+            QPainter p(&tela);
+            p.drawImage(f->Left, f->Top, FramePicture(img, *f));
+        }
+        const auto* g = f->GraphicControlExtension();
+        out.push_back({tela, g ? g->Delay : 0});
+        const int disposal = g ? g->Disposal : 0;
+        if (disposal == 2) {
+            QPainter p(&tela);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.fillRect(f->Left, f->Top, f->Width, f->Height, Qt::transparent);
+        } else if (disposal == 3) {
+            tela = antes;
+        }
+    }
+    return out;
+}
+
+} // namespace gif

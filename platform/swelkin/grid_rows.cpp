@@ -1,0 +1,65 @@
+#include "grid_rows.h"
+
+#include "dispersion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace corvane::swelkin {
+
+void setPhysics(Grid& g, double gravity, int32_t fSolAnalitica, const int32_t* fIff, double frictionFactor)
+{
+    g.physics.g = gravity;
+    g.physics.explicitDispersion = fSolAnalitica == 1;
+    g.physics.frictionFactor = frictionFactor;
+    for (int i = 0; i < 3; ++i)
+        g.physics.iff[i] = fIff ? fIff[i] : 0;
+}
+
+double rowValue(const Grid& g, const double* field, int32_t r, int32_t p)
+{
+    const int32_t l = p / g.ND;
+    const int32_t q = p - l * g.ND;
+    const double v0 = field[l * g.MR + r - 1];
+    if (q == 0 || l >= g.NR - 1)
+        return v0;
+    const double t = static_cast<double>(q) / g.ND;
+    return v0 + (field[(l + 1) * g.MR + r - 1] - v0) * t;
+}
+
+double rowMaxWaveNumber(const Grid& g, const double* depth, const double* fUR, int32_t r, double omega, double tide)
+{
+    double kMax = 0.0;
+    double guess = 0.0; // the previous line's wave number
+    for (int32_t l = 0; l < g.NR; ++l) {
+        const double d = depth[l * g.MR + r - 1] + tide;
+        if (!(d >= g.physics.dryDepth))
+            continue;
+        const double U = g.currents && fUR ? fUR[l * g.MR + r - 1] : 0.0;
+        const double k = linearWaveNumber(omega, d, g.physics.g, U, g.physics.explicitDispersion, guess);
+        guess = k;
+        kMax = std::max(kMax, k);
+    }
+    return kMax;
+}
+
+int32_t subStepsFor(double dx, double kMax)
+{
+    if (kMax <= 0.0)
+        return 1;
+    const double shortest = 2.0 * std::numbers::pi / kMax;
+    const double steps = std::ceil(5.0 * dx / shortest - 1e-9);
+    if (steps < 1.0)
+        return 1;
+    return steps > 1e6 ? 1000000 : static_cast<int32_t>(steps);
+}
+
+int32_t subSteps(const Grid& g, const double* depth, const double* fUR, int32_t r, double omega, double tide)
+{
+    const double k0 = rowMaxWaveNumber(g, depth, fUR, r, omega, tide);
+    const double k1 = r + 1 <= g.MR ? rowMaxWaveNumber(g, depth, fUR, r + 1, omega, tide) : 0.0;
+    return subStepsFor(g.dx, std::max(k0, k1));
+}
+
+} // namespace corvane::swelkin

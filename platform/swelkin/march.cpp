@@ -1,0 +1,216 @@
+#include "march.h"
+
+#include "dispersion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane::swelkin {
+
+namespace {
+
+constexpr cplx kI(0.0, 1.0);
+// Largest (ky/k)^2 the flux factor takes: beyond it the point is at grazing
+// incidence and the factor is left at 1.
+constexpr double kMaxSin2 = 0.9;
+// Weight of the new sub-row in the step. A little above one half, so that
+// the lateral modes the one-way equation cannot carry (evanescent ones, and
+// those near the pole of the Pade form), which a sharp obstacle excites,
+// die out over a few wavelengths; a wave at normal incidence keeps its
+// energy exactly and an oblique one nearly so, the damping falling with the
+// square of the step's phase change.
+constexpr double kImplicit = 0.52;
+
+double at(const double* a, int32_t j)
+{
+    return a ? a[j] : 0.0;
+}
+
+// Ratio (Cg cos(theta) + U) / (Cg + U) of the x flux of an oblique wave.
+double fluxRatio(double sin2, double cg, double U)
+{
+    return (cg * std::sqrt(1.0 - sin2) + U) / (cg + U);
+}
+
+void thomas(const StepParams& sp, StepWork& w)
+{
+    const int32_t n = sp.n;
+    w.beta[0] = 1.0 / w.bc[0];
+    w.gamma[0] = w.cc[0] * w.beta[0];
+    w.sol[0] = w.rhs[0] * w.beta[0];
+    for (int32_t j = 1; j < n; ++j) {
+        const cplx b = 1.0 / (w.bc[j] - w.ac[j] * w.gamma[j - 1]);
+        w.beta[j] = b;
+        w.gamma[j] = w.cc[j] * b;
+        w.sol[j] = (w.rhs[j] - w.ac[j] * w.sol[j - 1]) * b;
+    }
+    for (int32_t j = n - 2; j >= 0; --j)
+        w.sol[j] -= w.gamma[j] * w.sol[j + 1];
+}
+
+// Rows 0 and n - 1: the lateral edge conditions of this component.
+void edgeRows(const StepParams& sp, StepWork& w)
+{
+    const int32_t n = sp.n;
+    w.rhs[0] = 0.0;
+    w.rhs[n - 1] = 0.0;
+    w.ac[0] = 0.0;
+    w.bc[0] = 1.0;
+    w.cc[n - 1] = 0.0;
+    w.bc[n - 1] = 1.0;
+    if (w.dry1[0]) {
+        w.cc[0] = 0.0;
+    } else if (sp.lateral == 1) {
+        const double ky = lateralWaveNumber(w.u.data() + 1, n - 1, 0, sp.h);
+        w.cc[0] = -std::exp(-kI * (ky * sp.h));
+    } else {
+        w.cc[0] = -1.0;
+    }
+    if (w.dry1[n - 1]) {
+        w.ac[n - 1] = 0.0;
+    } else if (sp.lateral == 1) {
+        const double ky = lateralWaveNumber(w.u.data(), n - 1, n - 2, sp.h);
+        w.ac[n - 1] = -std::exp(kI * (ky * sp.h));
+    } else {
+        w.ac[n - 1] = -1.0;
+    }
+}
+
+} // namespace
+
+void StepWork::resize(int32_t n)
+{
+    for (auto* v : {&ac, &bc, &cc, &rl, &rd, &rr, &rhs, &beta, &gamma, &u, &sol})
+        v->assign(n, cplx(0.0, 0.0));
+    for (auto* v : {&kE0, &kE1, &km, &sV, &sqS0, &invSqS1, &factor})
+        v->assign(n, 0.0);
+    dry1.assign(n, 0);
+}
+
+double lateralWaveNumber(const cplx* a, int32_t n, int32_t j, double h)
+{
+    const int32_t lo = j > 0 ? j - 1 : 0;
+    const int32_t hi = j < n - 1 ? j + 1 : n - 1;
+    if (hi == lo)
+        return 0.0;
+    const cplx z = a[hi] * std::conj(a[lo]);
+    if (z == cplx(0.0, 0.0))
+        return 0.0;
+    return fastAtan2(z.imag(), z.real()) / ((hi - lo) * h);
+}
+
+void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp, const double* fricAmp,
+                 const double* breakFactor, StepWork& w)
+{
+    const int32_t n = sp.n;
+    for (int32_t j = 0; j < n; ++j) {
+        const bool wet0 = c0.k[j] > 0.0;
+        const bool wet1 = c1.k[j] > 0.0;
+        const double amp = dispAmp ? dispAmp[j] : 0.0;
+        // A point dry at one end takes the wave number of the other end
+        // (the wall of a breakwater must not bend the waves beside it); dry
+        // at both, the stand-in.
+        const double stand = wet0 ? c0.k[j] : (wet1 ? c1.k[j] : sp.kDry);
+        double k0 = wet0 ? c0.k[j] : stand;
+        double k1 = wet1 ? c1.k[j] : stand;
+        if (sp.fntype != 0 && amp > 0.0) {
+            if (wet0)
+                k0 = nonlinearWaveNumber(sp.fntype, k0, sp.omega, c0.d[j], sp.g, at(c0.U, j), amp);
+            if (wet1)
+                k1 = nonlinearWaveNumber(sp.fntype, k1, sp.omega, c1.d[j], sp.g, at(c1.U, j), amp);
+        }
+        w.kE0[j] = k0;
+        w.kE1[j] = k1;
+        w.dry1[j] = wet1 ? 0 : 1;
+        w.sqS0[j] = wet0 ? std::sqrt((c0.cg[j] + at(c0.U, j)) / c0.sigma[j]) : 0.0;
+        w.invSqS1[j] = wet1 ? 1.0 / std::sqrt((c1.cg[j] + at(c1.U, j)) / c1.sigma[j]) : 0.0;
+        double m = breakFactor ? breakFactor[j] : 1.0;
+        const double lin = 0.5 * (at(c0.linDamp, j) + at(c1.linDamp, j));
+        if (lin > 0.0)
+            m *= std::exp(-lin * sp.dxs);
+        if (fricAmp) {
+            const double fr = 0.5 * (at(c0.friction, j) + at(c1.friction, j));
+            m /= 1.0 + fr * fricAmp[j] * sp.dxs;
+        }
+        w.factor[j] = m;
+        // Lateral advection speed V / (Cg + U) at the middle of the step.
+        double s = 0.0;
+        if (c0.V && wet0 && wet1)
+            s = 0.5 * (c0.V[j] / (c0.cg[j] + at(c0.U, j)) + c1.V[j] / (c1.cg[j] + at(c1.U, j)));
+        w.sV[j] = s;
+        w.km[j] = 0.5 * (k0 + k1);
+    }
+    const double h2 = sp.h * sp.h;
+    const double kb = 0.5 * (c0.kbar + c1.kbar);
+    const double impl = kImplicit * sp.dxs;
+    const double expl = (1.0 - kImplicit) * sp.dxs;
+    // The entries from 1/sqrt(k) of the point and its neighbours.
+    const double invH2 = 1.0 / h2;
+    double rsPrev = 1.0 / std::sqrt(w.km[0]);
+    double rsHere = 1.0 / std::sqrt(w.km[1]);
+    for (int32_t j = 1; j < n - 1; ++j) {
+        const double rsNext = 1.0 / std::sqrt(w.km[j + 1]);
+        const double km = w.km[j];
+        const double ih = rsHere * rsHere; // 1 / km
+        const double Ld = 1.0 - 0.5 * ih * ih * invH2;
+        const double Gd = km - 1.5 * ih * invH2 - kb * Ld;
+        const double ol = rsHere * rsPrev * invH2; // 1 / (sqrt(km kl) h^2)
+        const double orr = rsHere * rsNext * invH2;
+        const double Ll = 0.25 * ol * ol * h2;
+        const double Gl = 0.75 * ol - kb * Ll;
+        const double Lr = 0.25 * orr * orr * h2;
+        const double Gr = 0.75 * orr - kb * Lr;
+        rsPrev = rsHere;
+        rsHere = rsNext;
+        const double tl = -0.25 * (w.sV[j] + w.sV[j - 1]) / sp.h;
+        const double tr = 0.25 * (w.sV[j] + w.sV[j + 1]) / sp.h;
+        w.ac[j] = cplx(Ll + impl * tl, -impl * Gl);
+        w.bc[j] = cplx(Ld, -impl * Gd);
+        w.cc[j] = cplx(Lr + impl * tr, -impl * Gr);
+        w.rl[j] = cplx(Ll - expl * tl, expl * Gl);
+        w.rd[j] = cplx(Ld, expl * Gd);
+        w.rr[j] = cplx(Lr - expl * tr, expl * Gr);
+    }
+    for (int32_t j = 1; j < n - 1; ++j) {
+        if (w.dry1[j]) {
+            w.ac[j] = 0.0;
+            w.bc[j] = 1.0;
+            w.cc[j] = 0.0;
+        }
+    }
+}
+
+void advanceComponent(const StepParams& sp, const SubRow& c0, const SubRow& c1, StepWork& w, const cplx* a0, cplx* a1)
+{
+    const int32_t n = sp.n;
+    for (int32_t j = 0; j < n; ++j)
+        w.u[j] = a0[j] * w.sqS0[j];
+    for (int32_t j = 1; j < n - 1; ++j) {
+        if (w.dry1[j]) {
+            w.rhs[j] = 0.0;
+            continue;
+        }
+        w.rhs[j] = w.rl[j] * w.u[j - 1] + w.rd[j] * w.u[j] + w.rr[j] * w.u[j + 1];
+    }
+    edgeRows(sp, w);
+    thomas(sp, w);
+    for (int32_t j = 0; j < n; ++j) {
+        if (w.dry1[j]) {
+            a1[j] = 0.0;
+            continue;
+        }
+        double tau = 1.0;
+        const double k0 = w.kE0[j], k1 = w.kE1[j];
+        if (k0 != k1 && w.sqS0[j] > 0.0) {
+            const int32_t lo = j > 0 ? j - 1 : 0, hi = j < n - 1 ? j + 1 : n - 1;
+            const cplx z = w.u[hi] * std::conj(w.u[lo]);
+            const double ky = fastAtan2(z.imag(), z.real()) / ((hi - lo) * sp.h);
+            const double s0 = ky * ky / (k0 * k0), s1 = ky * ky / (k1 * k1);
+            if (s0 <= kMaxSin2 && s1 <= kMaxSin2)
+                tau = std::sqrt(fluxRatio(s0, c0.cg[j], at(c0.U, j)) / fluxRatio(s1, c1.cg[j], at(c1.U, j)));
+        }
+        a1[j] = w.sol[j] * (w.invSqS1[j] * w.factor[j] * tau);
+    }
+}
+
+} // namespace corvane::swelkin

@@ -1,0 +1,99 @@
+// One Crank-Nicolson sub-step of the wide-angle parabolic equation for the
+// waves of one frequency across one sub-row of NPTS points.
+//
+// The marching variable is the flux amplitude u = a sqrt((Cg + U)/sigma).
+// With X = K^-1 d2/dy2 K^-1 (K the diagonal of wave numbers) the Pade (1,1)
+// form of the one-way equation reads
+//     (1 + X/4) u_x = i [K + (3/4) K^1/2 X K^1/2 - kbar (1 + X/4)] u - T u,
+// T the lateral advection by V / (Cg + U); both operators are real symmetric
+// (T antisymmetric), so the step keeps the energy of every lateral mode.
+// Where the wave number changes along x a local factor then keeps the x flux
+// of wave action, |u|^2 (Cg cos(theta) + U)/(Cg + U), with the lateral wave
+// number of the point (Snell's law), and the damping factors of the step
+// (bed layers, breaking) multiply the result.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <vector>
+
+namespace corvane::swelkin {
+
+using cplx = std::complex<double>;
+
+// atan2 within 1e-5 rad (the directions and lateral wave numbers of the
+// march need no more).
+inline double fastAtan2(double y, double x)
+{
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const double mx = std::max(ax, ay);
+    if (mx == 0.0)
+        return 0.0;
+    const double a = std::min(ax, ay) / mx;
+    const double s = a * a;
+    double r = ((((-0.0134804 * s + 0.05747763) * s - 0.12123981) * s + 0.19563325) * s - 0.33299461) * s * a + a;
+    if (ay > ax)
+        r = 1.5707963267948966 - r;
+    if (x < 0.0)
+        r = 3.141592653589793 - r;
+    return y < 0.0 ? -r : r;
+}
+
+// |z| without the overflow guard of std::abs (amplitudes stay far from it).
+inline double magnitude(const cplx& z)
+{
+    return std::sqrt(std::norm(z));
+}
+
+// Coefficients of one frequency on one sub-row (NPTS values each). k is 0 at
+// dry points; U, V, linDamp and friction may be null (zero).
+struct SubRow {
+    const double* k = nullptr;
+    const double* sigma = nullptr;
+    const double* cg = nullptr;
+    const double* d = nullptr;
+    const double* U = nullptr;
+    const double* V = nullptr;
+    const double* linDamp = nullptr;
+    const double* friction = nullptr;
+    double kbar = 0.0;
+};
+
+struct StepParams {
+    int32_t n = 0;      // points of the sub-row
+    double h = 0.0;     // lateral spacing of the points
+    double dxs = 0.0;   // sub-step length
+    double omega = 0.0; // angular frequency
+    double g = 9.81;
+    double kDry = 0.0;   // wave number standing in at dry points
+    int32_t fntype = 0;  // dispersion
+    int32_t lateral = 0; // 0 reflective, 1 transmissive edges
+};
+
+// Scratch of a sub-step, sized once (no allocation in the march).
+struct StepWork {
+    std::vector<cplx> ac, bc, cc; // the operator of the new sub-row (rows 0 and n - 1: edges)
+    std::vector<cplx> rl, rd, rr; // the operator of the start sub-row
+    std::vector<cplx> rhs, beta, gamma, u, sol;
+    std::vector<double> kE0, kE1, km, sV, sqS0, invSqS1, factor;
+    std::vector<uint8_t> dry1;
+    void resize(int32_t n);
+};
+
+// The parts of the step that all components of the frequency share.
+// dispAmp: amplitude of the nonlinear dispersion per point (may be null for
+// fntype 0); fricAmp: amplitude of the turbulent friction per point (null:
+// none); breakFactor: breaking factor per point (null: none).
+void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp, const double* fricAmp,
+                 const double* breakFactor, StepWork& w);
+
+// Advances one component from a0 (start sub-row) to a1 (end sub-row).
+void advanceComponent(const StepParams& sp, const SubRow& c0, const SubRow& c1, StepWork& w, const cplx* a0, cplx* a1);
+
+// Lateral wave number of a field at point j from the phase of its
+// neighbours (one-sided at the edges); 0 where the field vanishes.
+double lateralWaveNumber(const cplx* a, int32_t n, int32_t j, double h);
+
+} // namespace corvane::swelkin

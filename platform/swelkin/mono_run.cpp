@@ -1,0 +1,299 @@
+#include "mono_run.h"
+
+#include "dispersion.h"
+#include "incident.h"
+#include "row_outputs.h"
+#include "swelkin_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace corvane::swelkin {
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// Row spacing below which the grid is refused (m).
+constexpr double kMinRowSpacing = 1e-3;
+
+cplx* asComplex(SwelkinComplex* a)
+{
+    return reinterpret_cast<cplx*>(a);
+}
+const cplx* asComplex(const SwelkinComplex* a)
+{
+    return reinterpret_cast<const cplx*>(a);
+}
+
+double angularFrequency(const double* periods, int32_t f)
+{
+    const double T = periods[f];
+    return T > 0.0 && std::isfinite(T) ? kTwoPi / T : 0.0;
+}
+
+int32_t inrefStatus(const SwelkinInrefArgs& a, double dryDepth)
+{
+    if (a.MR < 2 || a.NR < 3 || a.ND < 1 || !(*a.dy > 0.0) || !std::isfinite(*a.dy))
+        return SWELKIN_GRID_TOO_SMALL;
+    if (!(*a.dx >= kMinRowSpacing) || !std::isfinite(*a.dx))
+        return SWELKIN_ROWS_TOO_CLOSE;
+    for (int32_t l = 0; l < a.NR; ++l)
+        if (a.depth[l * a.MR] >= dryDepth)
+            return SWELKIN_OK;
+    return SWELKIN_NO_WET_POINT;
+}
+
+void ensureMonoArrays(State& s)
+{
+    MonoState& m = s.mono;
+    const Grid& g = s.grid;
+    if (m.ready && static_cast<int32_t>(m.absA.size()) == g.NPTS)
+        return;
+    m.work.resize(g.NPTS);
+    m.row.resize(g);
+    for (auto* v : {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.breakFactor})
+        v->assign(g.NPTS, 0.0);
+    for (auto* v : {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr})
+        v->assign(g.rowStride(), 0.0);
+    m.ready = true;
+}
+
+double standInWaveNumber(const Physics& ph, double omega, double kbar)
+{
+    const double k = linearWaveNumber(omega, ph.dryDepth, ph.g, 0.0, ph.explicitDispersion);
+    return k > 0.0 ? k : (kbar > 0.0 ? kbar : 1.0);
+}
+
+} // namespace
+
+void inref(const SwelkinInrefArgs& a)
+{
+    State& s = state();
+    s.mono = MonoState{};
+    s.spectral = SpectralState{};
+    s.gridReady = false;
+    const double dryDepth = std::max(a.fDT && std::isfinite(*a.fDT) ? *a.fDT : 0.0, 0.01);
+    *a.dryDepth = dryDepth;
+    *a.maxSubRows = SWELKIN_MAX_SUB_ROWS;
+    *a.iu = 1;
+    a.dconv[0] = a.dconv2[0] = 1.0;
+    a.dconv[1] = a.dconv2[1] = 0.3048;
+    *a.status = inrefStatus(a, dryDepth);
+    if (*a.status != SWELKIN_OK)
+        return;
+    Grid& g = s.grid;
+    g.MR = a.MR;
+    g.NR = a.NR;
+    g.ND = a.ND;
+    g.NPTS = (a.NR - 1) * a.ND + 1;
+    g.dx = *a.dx;
+    g.dy = *a.dy;
+    g.h = g.dy / g.ND;
+    g.currents = a.fICUR == 1;
+    g.lateral = a.fIBC == 1 ? 1 : 0;
+    g.physics.dryDepth = dryDepth;
+    for (int i = 0; i < 3; ++i)
+        g.physics.iff[i] = a.fIff ? a.fIff[i] : 0;
+    s.gridReady = true;
+}
+
+void inwave(const SwelkinInwaveArgs& a)
+{
+    State& s = state();
+    buildComponents(s, a.fiwave, a.NumFreqs, a._ncompwave, a.nwavs, a.amp, a.dir, a.edens, *a.fThet0, a.fNSeed);
+    *a.status = 0;
+}
+
+void inimodel(const SwelkinInimodelArgs& a)
+{
+    State& s = state();
+    const int32_t f = a.j - 1;
+    if (!s.gridReady || f < 0 || f >= a.NumFreqs)
+        return;
+    Grid& g = s.grid;
+    g.physics.g = a.fConstGrav;
+    g.physics.explicitDispersion = a.fSolAnalitica == 1;
+    ensureMonoArrays(s);
+    MonoState& m = s.mono;
+    const double omega = angularFrequency(a.freqs, f);
+    const double tide = a.tide[f];
+    double sum = 0.0;
+    int32_t wet = 0;
+    for (int32_t p = 0; p < g.NPTS; ++p) {
+        const double depth = rowValue(g, a.depth, 1, p) + tide;
+        const double U = g.currents ? rowValue(g, a.fUR, 1, p) : 0.0;
+        const PointCoefficients c = pointCoefficients(g.physics, omega, depth, U);
+        a.d[p] = depth;
+        a.k[p] = c.k;
+        m.cgA[p] = c.n; // Cg/C of row 1, for the stresses below
+        if (c.k > 0.0) {
+            sum += c.k;
+            ++wet;
+        }
+    }
+    const double kbar = wet > 0 ? sum / wet : 0.0;
+    cplx* amp = asComplex(a.a);
+    if (a.fiinput == 1 && !s.firstComponent.empty() && f + 1 < static_cast<int32_t>(s.firstComponent.size())) {
+        const int32_t first = s.firstComponent[f];
+        incidentRow(g, s.components.data() + first, s.firstComponent[f + 1] - first, a.k, kbar, amp);
+    } else if (a.fiinput == 1) {
+        std::fill(amp, amp + g.NPTS, cplx(0.0, 0.0));
+    }
+    RowState& row = m.row;
+    for (int32_t p = 0; p < g.NPTS; ++p) {
+        if (a.k[p] <= 0.0)
+            amp[p] = 0.0;
+        a.heightb[p] = 2.0 * magnitude(amp[p]);
+        a.thet[p] = rowDirection(amp, g.NPTS, p, g.h, a.k[p], a.EPS);
+        row.breaking[p] = 0;
+        row.wet[p] = a.k[p] > 0.0;
+    }
+    for (int32_t l = 0; l < g.NR; ++l) {
+        const int32_t i = l * g.ND;
+        const Stresses st = radiationStresses(magnitude(amp[i]), m.cgA[i], a.thet[i], a.fConstGrav);
+        row.sxxLine[l] = st.xx;
+        row.sxyLine[l] = st.xy;
+        row.eta[l] = 0.0;
+    }
+    m.omega = omega;
+    m.kDry = standInWaveNumber(g.physics, omega, kbar);
+    m.phase = 0.0;
+    m.eps = a.EPS;
+    m.freq = f;
+    m.reportedCap = m.reportedShallow = false;
+    m.lastValid = false;
+    m.gridRow = 0;
+    *a.omega = omega;
+    *a.kbar1 = kbar;
+}
+
+void grid(const SwelkinGridArgs& a)
+{
+    State& s = state();
+    const int32_t f = a.j - 1;
+    *a.status = 0;
+    if (!s.gridReady || f < 0 || f >= a.NumFreqs || a.row < 1 || a.row >= s.grid.MR) {
+        *a.md = 2;
+        *a.dxs = s.grid.dx;
+        return;
+    }
+    Grid& g = s.grid;
+    g.physics.g = a.fConstGrav;
+    g.physics.explicitDispersion = a.fSolAnalitica == 1;
+    const int32_t cap = std::clamp(a.maxSubRows, 2, SWELKIN_MAX_SUB_ROWS);
+    const double omega = angularFrequency(a.freqs, f);
+    MonoState& m = s.mono;
+    // Row r's wave numbers were row r + 1's of the previous call.
+    const double k0 =
+        m.gridRow == a.row && m.ready ? m.gridKMax : rowMaxWaveNumber(g, a.depth, a.fUR, a.row, omega, a.tide[f]);
+    const double k1 = rowMaxWaveNumber(g, a.depth, a.fUR, a.row + 1, omega, a.tide[f]);
+    m.gridKMax = k1;
+    m.gridRow = a.row + 1;
+    int32_t md = subStepsFor(g.dx, std::max(k0, k1)) + 1;
+    if (md > cap) {
+        md = cap;
+        if (!s.mono.reportedCap) {
+            s.mono.reportedCap = true;
+            *a.status = SWELKIN_BLOCK_CAPPED;
+        }
+    }
+    *a.md = md;
+    *a.dxs = g.dx / (md - 1);
+}
+
+void grid2(const SwelkinGrid2Args& a)
+{
+    const State& s = state();
+    const Grid& g = s.grid;
+    const int32_t f = a.j - 1;
+    if (!s.gridReady || f < 0 || f >= a.NumFreqs || a.md < 2 || a.md > SWELKIN_MAX_SUB_ROWS || a.row < 1 ||
+        a.row >= g.MR)
+        return;
+    const int32_t stride = g.rowStride();
+    const double tide = a.tide[f];
+    for (int32_t p = 0; p < stride; ++p) {
+        const int32_t pp = std::min(p, g.NPTS - 1);
+        const double d0 = rowValue(g, a.depth, a.row, pp) + tide;
+        const double d1 = rowValue(g, a.depth, a.row + 1, pp) + tide;
+        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+        if (g.currents) {
+            u0 = rowValue(g, a.fUR, a.row, pp);
+            u1 = rowValue(g, a.fUR, a.row + 1, pp);
+            v0 = rowValue(g, a.fVR, a.row, pp);
+            v1 = rowValue(g, a.fVR, a.row + 1, pp);
+        }
+        for (int32_t sr = 0; sr < a.md; ++sr) {
+            const double t = static_cast<double>(sr) / (a.md - 1);
+            const int32_t i = sr * stride + p;
+            a.d[i] = d0 + (d1 - d0) * t;
+            a.u[i] = u0 + (u1 - u0) * t;
+            a.v[i] = v0 + (v1 - v0) * t;
+        }
+    }
+}
+
+void con(const SwelkinConArgs& a)
+{
+    State& s = state();
+    const int32_t f = a.j - 1;
+    if (!s.gridReady || !s.mono.ready || f < 0 || f >= a.NumFreqs || a.md < 2 || a.md > SWELKIN_MAX_SUB_ROWS)
+        return;
+    Grid& g = s.grid;
+    setPhysics(g, a.fConstGrav, a.fSolAnalitica, a.fIff, a.fCoefAmortFundo);
+    const double omega = angularFrequency(a.freqs, f);
+    const int32_t stride = g.rowStride();
+    const cplx* amp = asComplex(a.a);
+    MonoState& m = s.mono;
+    for (int32_t sr = 0; sr < a.md; ++sr) {
+        double sum = 0.0;
+        int32_t wet = 0;
+        for (int32_t p = 0; p < stride; ++p) {
+            const int32_t i = sr * stride + p;
+            if (sr == 0 && m.lastValid && a.d[i] == m.lastD[p] && a.u[i] == m.lastU[p]) {
+                a.k[i] = m.lastK[p];
+                a.sig[i] = m.lastSig[p];
+                a.p[i] = m.lastP[p];
+                a.q[i] = m.lastQ[p];
+                a.dd[i] = m.lastDd[p];
+                a.w[i] = SwelkinComplex{m.lastFr[p], 0.0};
+            } else {
+                PointCoefficients c;
+                if (p < g.NPTS)
+                    c = pointCoefficients(g.physics, omega, a.d[i], a.u[i], p > 0 ? a.k[i - 1] : 0.0);
+                a.k[i] = c.k;
+                a.sig[i] = c.sigma;
+                a.p[i] = c.p;
+                a.q[i] = c.n;
+                a.dd[i] = c.linDamp;
+                a.w[i] = SwelkinComplex{c.friction, 0.0};
+            }
+            if (a.k[i] > 0.0) {
+                sum += a.k[i];
+                ++wet;
+            }
+            if (sr == 0 && p < g.NPTS && p % g.ND == 0) {
+                const double kd = a.k[i] * a.d[i];
+                const double sh = a.k[i] > 0.0 && kd < 700.0 ? std::sinh(kd) : 0.0;
+                a.bottomu[p / g.ND] = sh > 0.0 ? a.sig[i] * magnitude(amp[i]) / sh : 0.0;
+            }
+        }
+        m.kbar[sr] = wet > 0 ? sum / wet : 0.0;
+    }
+    const int32_t o = (a.md - 1) * stride;
+    for (int32_t p = 0; p < stride; ++p) {
+        m.lastD[p] = a.d[o + p];
+        m.lastU[p] = a.u[o + p];
+        m.lastK[p] = a.k[o + p];
+        m.lastSig[p] = a.sig[o + p];
+        m.lastP[p] = a.p[o + p];
+        m.lastQ[p] = a.q[o + p];
+        m.lastDd[p] = a.dd[o + p];
+        m.lastFr[p] = a.w[o + p].re;
+    }
+    m.lastValid = true;
+    for (int32_t i = g.NR; i < a.md * g.NR; ++i)
+        a.bottomu[i] = 0.0;
+}
+
+} // namespace corvane::swelkin

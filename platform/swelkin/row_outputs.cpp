@@ -1,0 +1,111 @@
+#include "row_outputs.h"
+
+#include "wave_point.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace corvane::swelkin {
+
+namespace {
+constexpr double kDeg = 180.0 / std::numbers::pi;
+}
+
+bool stepWaveVector(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs, double eps,
+                    double& kx, double& ky)
+{
+    if (!(std::norm(a1[j]) > eps * eps) || !(std::norm(a0[j]) > eps * eps))
+        return false;
+    ky = lateralWaveNumber(a1, n, j, h);
+    const cplx turn = a1[j] * std::conj(a0[j]);
+    kx = kbar + fastAtan2(turn.imag(), turn.real()) / dxs;
+    return true;
+}
+
+double rowDirection(const cplx* a, int32_t n, int32_t j, double h, double k, double eps)
+{
+    if (!(magnitude(a[j]) > eps) || k <= 0.0)
+        return 0.0;
+    const double ky = lateralWaveNumber(a, n, j, h);
+    const double kx2 = k * k - ky * ky;
+    return fastAtan2(ky, kx2 > 0.0 ? std::sqrt(kx2) : 0.0) * kDeg;
+}
+
+Stresses radiationStresses(double absA, double n, double thetaDeg, double g)
+{
+    const double e = 0.5 * kRho * g * absA * absA;
+    const double t = thetaDeg / kDeg;
+    const double c = std::cos(t), s = std::sin(t);
+    Stresses r;
+    r.xx = e * (n * (1.0 + c * c) - 0.5);
+    r.yy = e * (n * (1.0 + s * s) - 0.5);
+    r.xy = e * n * s * c;
+    return r;
+}
+
+void PointSums::add(double absA, double n, double thetaDeg, double g)
+{
+    const Stresses st = radiationStresses(absA, n, thetaDeg, g);
+    total.xx += st.xx;
+    total.xy += st.xy;
+    total.yy += st.yy;
+    const double e = absA * absA;
+    energy += e;
+    wx += e * std::cos(thetaDeg / kDeg);
+    wy += e * std::sin(thetaDeg / kDeg);
+}
+
+void PointSums::addVector(double absA, double n, double c, double s, double g)
+{
+    const double e = absA * absA;
+    const double energyDensity = 0.5 * kRho * g * e;
+    total.xx += energyDensity * (n * (1.0 + c * c) - 0.5);
+    total.yy += energyDensity * (n * (1.0 + s * s) - 0.5);
+    total.xy += energyDensity * n * s * c;
+    energy += e;
+    wx += e * c;
+    wy += e * s;
+}
+
+double PointSums::direction() const
+{
+    return fastAtan2(wy, wx) * kDeg;
+}
+
+double meanLevelStep(double eta, double sxxOld, double sxxNew, double hMid, bool wet, double g)
+{
+    if (!wet)
+        return 0.0;
+    const double depth = hMid + eta;
+    if (!(depth > 0.0))
+        return 0.0;
+    return eta - (sxxNew - sxxOld) / (kRho * g * depth);
+}
+
+void smoothWet(double* v, const uint8_t* wet, int32_t n, double w)
+{
+    if (w >= 1.0 || n < 2)
+        return;
+    if (w < 0.0)
+        w = 0.0;
+    const double side = 0.5 * (1.0 - w);
+    double previous = v[0]; // the unsmoothed value of point j - 1
+    for (int32_t j = 0; j < n; ++j) {
+        const double here = v[j];
+        if (wet[j]) {
+            double sum = w * here, weight = w;
+            if (j > 0 && wet[j - 1]) {
+                sum += side * previous;
+                weight += side;
+            }
+            if (j < n - 1 && wet[j + 1]) {
+                sum += side * v[j + 1];
+                weight += side;
+            }
+            v[j] = weight > 0.0 ? sum / weight : here;
+        }
+        previous = here;
+    }
+}
+
+} // namespace corvane::swelkin

@@ -1,0 +1,96 @@
+// The library's state from INREF to the release exports: the grid and
+// switches of the run, the wave components, and the arrays of the
+// one-wave or the spectral march. Arrays are created zero-filled when a run
+// starts (INREF, INIMODEL, INIMODELS) and never resized inside the march.
+#pragma once
+
+#include "Swelkin.h"
+#include "grid_rows.h"
+#include "march.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace corvane::swelkin {
+
+// One incident wave component.
+struct Component {
+    int32_t freq = 0; // 0-based frequency
+    double amp = 0.0; // amplitude (m)
+    double dirDeg = 0.0;
+    double phase = 0.0; // radians
+};
+
+// Sub-row arrays of the breaking and mean-level bookkeeping shared by both
+// runs.
+struct RowState {
+    std::vector<uint8_t> breaking;             // per point: breaking since H > fKAP d
+    std::vector<uint8_t> wet;                  // per point of the last row
+    std::vector<double> sxxLine, sxyLine, eta; // per line of the last row
+    void resize(const Grid& g);
+};
+
+struct MonoState {
+    bool ready = false;
+    StepWork work;
+    RowState row;
+    std::vector<double> cgA, cgB, frA, frB; // group celerity and friction of two sub-rows
+    std::vector<double> absA, breakFactor;
+    std::array<double, SWELKIN_MAX_SUB_ROWS> kbar{}; // per sub-row, from CON
+    // CON's coefficients of the last sub-row of the previous block, which is
+    // the first of the next one.
+    std::vector<double> lastD, lastU, lastK, lastSig, lastP, lastQ, lastDd, lastFr;
+    double lastKbar = 0.0;
+    bool lastValid = false;
+    // GRID's largest wave number of the row it ended on (row gridRow).
+    double gridKMax = 0.0;
+    int32_t gridRow = 0;
+    double omega = 0.0, kDry = 0.0, phase = 0.0;
+    double eps = 1e-5; // amplitude below which a point has no direction
+    int32_t freq = 0;
+    bool reportedCap = false, reportedShallow = false;
+};
+
+// Coefficients of every frequency at one position along the row step.
+struct SpectralCoefficients {
+    std::vector<double> k, sigma, cg, n, linDamp, friction, sinhKd; // F x NPTS
+    std::vector<double> d, U, V;                                    // NPTS
+    std::vector<double> kbar;                                       // F
+    void resize(int32_t F, int32_t points);
+};
+
+struct SpectralState {
+    bool ready = false;
+    int32_t F = 0, C = 0, T = 0, P = 0;
+    std::vector<Component> components; // t = 0..T-1
+    std::vector<double> omega, kDry;   // F
+    std::vector<double> lastKbar;      // F: mean wave number over the last sub-step
+    SpectralCoefficients start, end;
+    StepWork work;
+    RowState row;
+    std::vector<double> energy, ubSquare, dispAmp, fricAmp, breakFactor; // NPTS
+    std::vector<double> wx, wy;                                          // NPTS: mean direction sums
+    int32_t subSteps = 1;
+    bool reportedShallow = false, reportedDirection = false;
+};
+
+struct State {
+    bool gridReady = false;
+    Grid grid;
+    int32_t fiwave = 0;
+    std::vector<Component> components;   // every frequency's, in frequency order
+    std::vector<int32_t> firstComponent; // per frequency, and the total at the end
+    MonoState mono;
+    SpectralState spectral;
+};
+
+// The library's one state (the exports hold the lock around every use).
+State& state();
+
+// Frees the grid, the components and the one-wave arrays.
+void releaseMono();
+// Frees the grid, the components and the spectral arrays.
+void releaseSpectral();
+
+} // namespace corvane::swelkin

@@ -1,0 +1,54 @@
+// The wave coefficients of one point: wave number, celerities and damping
+// rates from the water depth and the x current, shared by every export that
+// fills coefficient arrays, so both runs compute them alike.
+#pragma once
+
+#include <cstdint>
+
+namespace corvane::swelkin {
+
+// Water density of the stresses and the bed damping (kg/m3).
+constexpr double kRho = 1025.0;
+// Kinematic viscosity of the laminar bed layer (m2/s) and permeability of
+// the porous bed (m2).
+constexpr double kViscosity = 1.0e-6;
+constexpr double kPermeability = 4.5e-11;
+
+// What the coefficients of a run depend on besides the point.
+struct Physics {
+    double g = 9.81;
+    double dryDepth = 0.01;
+    bool explicitDispersion = false;
+    int32_t iff[3] = {0, 0, 0}; // turbulent bed layer, porous bed, laminar bed layer
+    double frictionFactor = 0.0;
+};
+
+struct PointCoefficients {
+    double k = 0.0;        // linear wave number; 0 at a dry or blocked point
+    double sigma = 0.0;    // omega - k U (omega at a dry point)
+    double cg = 0.0;       // intrinsic group celerity
+    double n = 0.0;        // Cg / C
+    double p = 0.0;        // C Cg
+    double linDamp = 0.0;  // amplitude damping rate of the laminar and porous layers (1/m)
+    double friction = 0.0; // turbulent bed friction: d|a|/dx = -friction |a|^2
+    double sinhKd = 0.0;
+};
+
+// Water depth d (depth + tide), x current U (0 without currents); `guess`
+// a nearby wave number to start the dispersion solve from (0: none).
+PointCoefficients pointCoefficients(const Physics& ph, double omega, double d, double U, double guess = 0.0);
+
+// Bottom orbital velocity amplitude of amplitude |a| (0 where k = 0).
+double bottomVelocity(const PointCoefficients& c, double absA);
+
+} // namespace corvane::swelkin
+
+namespace corvane::swelkin {
+
+// Breaking over a step of length dxs at a point of height H in water depth
+// d: starts when H > kap d (kap > 0), ends when H < 0.4 d; while breaking the
+// energy flux loses (0.15 / d)(1 - (0.4 d / H)^2) of itself per metre.
+// Updates the point's flag and returns the factor of the amplitude.
+double breakingFactor(uint8_t& breaking, double H, double d, double kap, double dxs);
+
+} // namespace corvane::swelkin

@@ -1,0 +1,364 @@
+// The mesh window off-screen: a study without meshes starts a new one with
+// its defaults, the checks before posting, the suggested gravity, the lock
+// of a mesh whose models have run and "Edita", the refused deletion, an
+// import through the dialog, and the summary box.
+#include "Coordinates.h"
+#include "DatabaseError.h"
+#include "FileDialogs.h"
+#include "MeshDialogs.h"
+#include "MeshFormFixture.h"
+#include "TfrmMalha.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+using meshformtest::MeshBase;
+
+namespace {
+
+// Answers every box: questions by the queue (default Yes), and records them.
+struct Boxes {
+    QStringList texts;
+    std::vector<int> answers;
+    Boxes()
+    {
+        corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
+            texts << r.text;
+            if (r.buttons & mbYes) {
+                if (answers.empty())
+                    return int(mrYes);
+                const int a = answers.front();
+                answers.erase(answers.begin());
+                return a;
+            }
+            return r.buttons & mbOK ? int(mrOk) : int(mrCancel);
+        });
+    }
+    ~Boxes() { corvane::setMessageBoxHook({}); }
+};
+
+class MeshForm : public MeshBase {
+protected:
+    void SetUp() override
+    {
+        MeshBase::SetUp();
+        QCoreApplication::setApplicationVersion("11.2.0");
+        exec(QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'e', '%1');"
+                            "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (2, 'outro');")
+                 .arg(estudo));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        QCoreApplication::setApplicationVersion(QString());
+        MeshBase::TearDown();
+    }
+    void show()
+    {
+        open();
+        form = std::make_unique<TfrmMalha>();
+        form->show();
+        QApplication::processEvents();
+    }
+    TField& field(const char* name) { return form->tblMalha.FieldByName(QString::fromLatin1(name)); }
+    // Posts; true when the record was stored.
+    bool post()
+    {
+        try {
+            form->tblMalha.Post();
+        } catch (const corvane::EAbort&) {
+        } catch (const std::exception&) {
+        }
+        return form->tblMalha.State() == dsBrowse;
+    }
+    Boxes boxes;
+    std::unique_ptr<TfrmMalha> form;
+};
+
+const char* kMesh =
+    "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALLATITUDE, MALLONGITUDE, MALTESTELOCALMALHA, "
+    "MALMASSAESPECIFICAAGUA, MALMASSAESPECIFICAAR, MALANGULOENTRENORTEEIXOX, MALNIVELAGUAMEDIO) "
+    "VALUES (1, 1, 'Baía', -23, -43, 0, 1025, 1.2, 90, 0);";
+
+} // namespace
+
+TEST_F(MeshForm, StudyWithoutMeshesStartsANewOne)
+{
+    exec("INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (9, 2, 'de outro estudo');");
+    show();
+    ASSERT_EQ(form->tblMalha.State(), dsInsert);
+    const std::pair<const char*, double> expected[] = {{"MALCONSTANTEDAGRAVIDADE", 9.81},
+                                                       {"MALANGULOENTRENORTEEIXOX", 90},
+                                                       {"MALMASSAESPECIFICAAGUA", 1025},
+                                                       {"MALMASSAESPECIFICAAR", 1.2},
+                                                       {"MALLATITUDE", 0},
+                                                       {"MALLONGITUDE", 0},
+                                                       {"MALALTITUDE", 0},
+                                                       {"MALNIVELAGUAMEDIO", 0},
+                                                       {"MALDIFERENCARN", 0},
+                                                       {"MALUSALONGLAT", 0},
+                                                       {"MALTESTELOCALMALHA", 0},
+                                                       {"ESTID", 1}};
+    for (const auto& [f, v] : expected)
+        EXPECT_EQ(field(f).AsFloat(), v) << f;
+    EXPECT_EQ(form->btnImportar->S()->InterfaceLevel(), alDenied);
+    field("MALNOME").setValue("Nova");
+    EXPECT_TRUE(post());
+    EXPECT_EQ(ConsultaValor("SELECT COUNT(*) FROM MALHA WHERE ESTID = 1"), "1");
+}
+
+TEST_F(MeshForm, ChecksBeforePosting)
+{
+    exec(kMesh);
+    show();
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::vector<int> answers;
+        bool posts;
+        QString box;
+    };
+    const std::vector<Case> cases = {
+        {"blank name",
+         [&] { field("MALNOME").setValue("   "); },
+         {},
+         false,
+         "O nome da malha é de preenchimento obrigatório."},
+        {"period 0",
+         [&] { field("MALPERIODO").setValue(0); },
+         {},
+         false,
+         "O período da maré meteorológica deve ser maior que 0."},
+        {"period -3600",
+         [&] { field("MALPERIODO").setValue(-3600); },
+         {},
+         false,
+         "O período da maré meteorológica deve ser maior que 0."},
+        {"period empty", [&] { field("MALPERIODO").setValue(QVariant()); }, {}, true, ""},
+        {"water 1030 yes",
+         [&] { field("MALMASSAESPECIFICAAGUA").setValue(1030); },
+         {mrYes},
+         true,
+         "A massa específica da água é maior que 1027. Confirma?"},
+        {"water 990 no",
+         [&] { field("MALMASSAESPECIFICAAGUA").setValue(990); },
+         {mrNo},
+         false,
+         "A massa específica da água é menor que 995. Confirma?"},
+        {"water 1400", [&] { field("MALMASSAESPECIFICAAGUA").setValue(1400); }, {mrYes}, false, ""},
+        {"latitude -75 longitude -60",
+         [&] {
+             field("MALLATITUDE").setValue(-75);
+             field("MALLONGITUDE").setValue(-60);
+         },
+         {},
+         true,
+         ""},
+        {"latitude 0 longitude 0",
+         [&] {
+             field("MALLATITUDE").setValue(0);
+             field("MALLONGITUDE").setValue(0);
+         },
+         {mrYes},
+         false,
+         "Recomenda-se fazer uma checagem nos valores fornecidos para latitude e longitude. Deseja altera-las?"},
+    };
+    for (const Case& c : cases) {
+        form->tblMalha.Cancel();
+        form->tblMalha.Edit();
+        field("MALLATITUDE").setValue(-23);
+        field("MALLONGITUDE").setValue(-43);
+        field("MALMASSAESPECIFICAAGUA").setValue(1025);
+        c.set();
+        boxes.texts.clear();
+        boxes.answers = c.answers;
+        EXPECT_EQ(post(), c.posts) << c.what;
+        if (!c.box.isEmpty()) {
+            EXPECT_TRUE(boxes.texts.contains(c.box)) << c.what << ": " << boxes.texts.join(" | ").toStdString();
+        }
+    }
+    // A positive latitude asks once; answered No, the bit stays set.
+    form->tblMalha.Cancel();
+    form->tblMalha.Edit();
+    field("MALLATITUDE").setValue(10);
+    boxes.texts.clear();
+    boxes.answers = {mrNo};
+    EXPECT_TRUE(post());
+    EXPECT_EQ(ConsultaValor("SELECT MALTESTELOCALMALHA FROM MALHA WHERE MALID=1"), "1");
+    form->tblMalha.Edit();
+    field("MALNOME").setValue("Baía 2");
+    boxes.texts.clear();
+    EXPECT_TRUE(post());
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" | ").toStdString();
+}
+
+TEST(MeshFormGravity, SuggestedGravity)
+{
+    struct Case {
+        double lat, alt, g;
+    };
+    for (const Case c : {Case{0, 0, 9.7803}, Case{45, 0, 9.8062}, Case{-23, 1000, 9.7851}})
+        EXPECT_NEAR(TfrmMalha::GravidadeSugerida(c.lat, c.alt), c.g, 5e-5) << c.lat << " " << c.alt;
+}
+
+TEST_F(MeshForm, RunLockAndEdita)
+{
+    exec(QString::fromLatin1(kMesh) +
+         "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHDIRETORIO, MDHESTADOEXECUCAO) VALUES (5, 1, 1, "
+         "'MH5', 'OK');"
+         "INSERT INTO MODELOSEDIMENTO (MSDID, MALID, ESTID, MSDDIRETORIO, MSDESTADOEXECUCAO) VALUES (6, 1, 1, 'SD6', "
+         "'OK');");
+    QDir().mkpath(estudo + "Resultados/MH5");
+    shelltest::writeFile(estudo + "Resultados/MH5/M00000001m000.CDS", "x");
+    show();
+    EXPECT_TRUE(form->jarodou);
+    EXPECT_EQ(form->bokMalha->S()->InterfaceLevel(), alReadOnly);
+    EXPECT_TRUE(form->navMalha->UserButton(1)->Enabled());
+    boxes.answers = {mrNo};
+    form->editaMalhaTravada();
+    EXPECT_TRUE(QFile::exists(estudo + "Resultados/MH5/M00000001m000.CDS")) << "No keeps everything";
+    form->editaMalhaTravada();
+    EXPECT_FALSE(QDir(estudo + "Resultados/MH5").exists());
+    EXPECT_EQ(ConsultaValor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "NT");
+    EXPECT_EQ(ConsultaValor("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO"), "NT");
+    EXPECT_EQ(form->tblMalha.State(), dsEdit);
+    EXPECT_FALSE(form->jarodou);
+    EXPECT_EQ(form->bokMalha->S()->InterfaceLevel(), alFull);
+    EXPECT_FALSE(form->navMalha->UserButton(1)->Enabled());
+}
+
+TEST_F(MeshForm, ModelsInOtherStatesDoNotLockAndBlockDeletion)
+{
+    exec(QString::fromLatin1(kMesh) +
+         "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHESTADOEXECUCAO) VALUES (5, 1, 1, 'VE');");
+    show();
+    EXPECT_FALSE(form->jarodou);
+    EXPECT_EQ(form->bokMalha->S()->InterfaceLevel(), alFull);
+    boxes.texts.clear();
+    try {
+        form->navMalha->BeforeAction(nullptr, nbDelete);
+    } catch (const corvane::EAbort&) {
+    }
+    EXPECT_TRUE(boxes.texts.contains("Não é possível remover a malha pois existem modelos associados a ela."));
+    EXPECT_EQ(ConsultaValor("SELECT COUNT(*) FROM MALHA WHERE MALID=1"), "1");
+}
+
+TEST_F(MeshForm, ImportThroughTheDialogAndSummary)
+{
+    exec(kMesh);
+    show();
+    const QString f = estudo + "Malhas/q.exp";
+    // Two 9-node quadrilaterals of 10 m x 10 m as corners (N layout).
+    shelltest::writeFile(f,
+                         "2 6\n\nN 1 0 0\nN 2 10 0\nN 3 20 0\nN 4 20 10\nN 5 10 10\nN 6 0 10\nE 1 1 2 5 6\nE 2 2 3 "
+                         "4 5\n");
+    TdlgImportacaoMalha& d = *form->dlgImportacao;
+    d.txtArquivoImportacao->setText(f);
+    ASSERT_TRUE(d.btnOKImportacaoClick()) << boxes.texts.join(" | ").toStdString();
+    EXPECT_EQ(d.txtBandaDepois->Value(), ConsultaValor("SELECT MALBANDA FROM MALHA WHERE MALID=1").toDouble());
+    EXPECT_LE(d.txtBandaDepois->Value(), d.txtBandaAntes->Value());
+    EXPECT_TRUE(d.btnOKImportacao->isHidden());
+    EXPECT_EQ(ConsultaValor("SELECT COUNT(*) FROM [NO] WHERE MALID=1"), "15");
+    EXPECT_EQ(ConsultaValor("SELECT COUNT(*) FROM FRONTEIRA WHERE MALID=1 AND FROTIPOFRONTEIRA='TE'"), "12");
+    EXPECT_EQ(form->sqlNo.RecordCount(), 15);
+    EXPECT_EQ(form->x.size(), 15u) << "the window's arrays hold the new mesh";
+
+    // Depths come later; with 2 m everywhere and the mean level 0, the
+    // recalculation stores a 200 m² mesh holding 400 m³.
+    // (The window's node editors reset its cache id when they write depths.)
+    module->bdKqzADO.Execute("UPDATE [NO] SET NOCOORDENADAZ = 2, NORUGOSIDADE = 0.02 WHERE MALID = 1");
+    form->MalhaRecuperadaID = 0;
+    form->mnuRecalculaPropClick();
+    EXPECT_EQ(rows("SELECT MALAREA, MALVOLUME, MALAREASECA, MALNUMELEMQUAD, MALNUMELEMTRIAN FROM MALHA"),
+              QStringList{"200 400 200 2 0"});
+    const QStringList summary = form->txtInf->toPlainText().split('\n');
+    const QStringList expected = {"Elementos Totais:\t2",
+                                  "\tQuadrangulares\t2",
+                                  "\tTriangulares\t0",
+                                  "Nós Totais:\t15",
+                                  "\tInternos\t3",
+                                  "\tContorno Terra\t12",
+                                  "\tContorno Aberto\t0",
+                                  "\tTerra/Aberto\t0",
+                                  QStringLiteral("Banda Máxima:\t%1").arg(d.txtBandaDepois->Value()),
+                                  "Domínio Discretizado:",
+                                  "     Área da Malha\t= \t200.000 m²",
+                                  "Área no NA Médio\t= \t200.000 m²",
+                                  "  Volume de Água\t= \t400.000 m³",
+                                  "        Prof. Média\t= \t2.000 m"};
+    EXPECT_EQ(summary, expected) << summary.join('\n').toStdString();
+
+    // A mean level of -3 leaves no node wet: the wet area follows at once,
+    // the volume waits for the recalculation.
+    form->tblMalha.Edit();
+    field("MALNIVELAGUAMEDIO").setValue(-3);
+    EXPECT_EQ(field("MALAREASECA").AsFloat(), 0);
+    EXPECT_EQ(field("MALVOLUME").AsFloat(), 400);
+    EXPECT_TRUE(form->txtInf->toPlainText().contains("Prof. Média\t= \t0.000 m"));
+}
+
+// The general page of an imported mesh and the import dialog, grabbed as
+// pictures in the test's folder ("mesh_form_general.png",
+// "mesh_import_dialog.png"). Runs offscreen and under Xvfb.
+TEST_F(MeshForm, ScreenshotsOfTheGeneralPageAndTheImportDialog)
+{
+    exec(kMesh);
+    show();
+    const QString f = estudo + "Malhas/q.exp";
+    shelltest::writeFile(f,
+                         "2 6\n\nN 1 0 0\nN 2 10 0\nN 3 20 0\nN 4 20 10\nN 5 10 10\nN 6 0 10\nE 1 1 2 5 6\nE 2 2 3 "
+                         "4 5\n");
+    TdlgImportacaoMalha& d = *form->dlgImportacao;
+    d.txtArquivoImportacao->setText(f);
+    d.chkJuntaTriangulos->setChecked(true);
+    ASSERT_TRUE(d.btnOKImportacaoClick());
+    form->bokMalha->setCurrentWidget(form->tabInformacoes);
+    QApplication::processEvents();
+    const QImage general = form->grab().toImage();
+    ASSERT_FALSE(general.isNull());
+    EXPECT_TRUE(general.save("mesh_form_general.png"));
+    d.show();
+    QApplication::processEvents();
+    const QImage dialog = d.grab().toImage();
+    EXPECT_TRUE(dialog.save("mesh_import_dialog.png"));
+    d.hide();
+    EXPECT_TRUE(form->txtInf->toPlainText().startsWith("Elementos Totais:\t2"));
+}
+
+// A geographic mesh without a stored volume: its first area and volume come
+// in square metres from its own frame, whatever mesh was loaded before, and
+// the window's coordinates stay in degrees.
+TEST_F(MeshForm, FirstAreaOfAGeographicMeshInMetres)
+{
+    QStringList sql = {
+        "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALLATITUDE, MALLONGITUDE, MALUSALONGLAT, "
+        "MALNIVELAGUAMEDIO, MALMASSAESPECIFICAAGUA, MALMASSAESPECIFICAAR, MALANGULOENTRENORTEEIXOX) "
+        "VALUES (1, 1, 'geo', -25.4, -48.2, 1, 0, 1025, 1.2, 90);",
+        "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, "
+        "ELENO7, ELENO8, ELENO9) VALUES (1, 1, 1, 3, 13, 11, 2, 8, 12, 6, 7), (1, 2, 3, 5, 15, 13, "
+        "4, 10, 14, 8, 9);"};
+    for (int n = 1; n <= 15; ++n)
+        sql << QStringLiteral(
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, "
+                   "NORUGOSIDADE) VALUES (1, %1, %2, %3, 2, 0.02);")
+                   .arg(n)
+                   .arg(-48.2 + 0.001 * ((n - 1) % 5), 0, 'g', 17)
+                   .arg(-25.4 + 0.001 * ((n - 1) / 5), 0, 'g', 17);
+    exec(sql.join(QString()));
+    setOrigemGeografica(100, 60);
+    show();
+    // 0.004 degree of longitude by 0.002 of latitude on the sphere of 6371230 m.
+    const double m = 6371230 * M_PI / 180;
+    const double expected = 0.004 * m * std::cos(-25.399 * M_PI / 180) * 0.002 * m;
+    const double areaStored = ConsultaValor("SELECT MALAREA FROM MALHA WHERE MALID=1").toDouble();
+    EXPECT_NEAR(areaStored, expected, expected * 2e-3);
+    EXPECT_NEAR(ConsultaValor("SELECT MALVOLUME FROM MALHA WHERE MALID=1").toDouble(), 2 * areaStored,
+                1e-6 * areaStored);
+    ASSERT_EQ(form->x.size(), 15u);
+    EXPECT_DOUBLE_EQ(form->x[0], -48.2) << "stored coordinates stay in degrees";
+    EXPECT_TRUE(form->quadro.usaLongLat);
+}

@@ -1,0 +1,153 @@
+// The mesh loader: the cache id, incomplete meshes, geographic meshes in
+// metres from their own frame whatever was loaded before, 6-node triangles
+// and a mesh without elements.
+#include "Coordinates.h"
+#include "MeshFormFixture.h"
+#include "MeshLoader.h"
+
+#include <gtest/gtest.h>
+
+using meshformtest::MeshBase;
+
+namespace {
+
+// Mesh 1: metric, two 6-node triangles, node 3 without roughness.
+// Mesh 2: geographic, one 9-node quadrilateral, complete.
+// Mesh 3: metric, nodes only.
+const char* kMeshes =
+    "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALUSALONGLAT) VALUES (1, 1, 'metrica', 0);"
+    "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALUSALONGLAT) VALUES (2, 1, 'geo', 1);"
+    "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALUSALONGLAT) VALUES (3, 1, 'sem elementos', 0);"
+    "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6) VALUES "
+    "(1, 2, 2, 3, 4, 7, 8, 9), (1, 1, 1, 2, 4, 5, 9, 6);"
+    "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, ELENO7, ELENO8, ELENO9) "
+    "VALUES (2, 1, 1, 3, 9, 7, 2, 6, 8, 4, 5);"
+    "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, NORUGOSIDADE) VALUES "
+    "(3, 1, 5, 5, 1, 1);";
+
+QString nodeRows()
+{
+    QStringList sql;
+    for (int n = 1; n <= 9; ++n) {
+        sql << QStringLiteral(
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, "
+                   "NORUGOSIDADE) VALUES (1, %1, %2, %3, %4, %5);")
+                   .arg(n)
+                   .arg(100 + n)
+                   .arg(200 - n)
+                   .arg(n * 0.5)
+                   .arg(n == 3 ? QStringLiteral("NULL") : QStringLiteral("0.02"));
+        // A 3 x 3 block of nodes 0.01 degree apart at 48.2 W, 25.4 S.
+        sql << QStringLiteral(
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, "
+                   "NORUGOSIDADE) VALUES (2, %1, %2, %3, 3, 0.03);")
+                   .arg(n)
+                   .arg(-48.2 + 0.01 * ((n - 1) % 3), 0, 'g', 17)
+                   .arg(-25.4 + 0.01 * ((n - 1) / 3), 0, 'g', 17);
+    }
+    return sql.join(QString());
+}
+
+class MeshLoader : public MeshBase {
+protected:
+    void SetUp() override
+    {
+        MeshBase::SetUp();
+        exec(QString::fromLatin1(kMeshes) + nodeRows());
+        open();
+    }
+    int cache = 0;
+    TIntArray nod;
+    TRealArray x, y, h, rh, xc, yc;
+};
+
+} // namespace
+
+TEST_F(MeshLoader, CacheIdKeepsTheArrays)
+{
+    ASSERT_TRUE(CarregaMalha(2, cache, nod, x, y, h, rh, xc, yc));
+    EXPECT_EQ(cache, 2);
+    x[0] = 12345;
+    EXPECT_FALSE(CarregaMalha(2, cache, nod, x, y, h, rh, xc, yc));
+    EXPECT_EQ(x[0], 12345) << "the second call touches nothing";
+    EXPECT_EQ(nod.size(), 11u);
+    EXPECT_EQ(nod[8], 5);
+    EXPECT_EQ(nod[9], 0);
+    EXPECT_EQ(nod[10], 0);
+}
+
+TEST_F(MeshLoader, IncompleteMeshLoadsWholeWithoutTheCache)
+{
+    ASSERT_FALSE(CarregaMalha(1, cache, nod, x, y, h, rh, xc, yc));
+    EXPECT_EQ(cache, 0);
+    ASSERT_EQ(x.size(), 9u);
+    EXPECT_EQ(rh[2], 0);
+    EXPECT_EQ(rh[3], 0.02);
+    EXPECT_EQ(h[8], 4.5);
+    EXPECT_EQ(xc, x);
+    EXPECT_EQ(yc, y);
+    // Elements in ELENUMERO order; 6-node triangles leave columns 6..10 at 0.
+    ASSERT_EQ(nod.size(), 22u);
+    EXPECT_EQ(nod[0], 1);
+    EXPECT_EQ(nod[1], 2);
+    for (int k = 6; k < 11; ++k)
+        EXPECT_EQ(nod[0 + 2 * k] + nod[1 + 2 * k], 0) << "column " << k;
+    // Not cached: the next call reads it again.
+    EXPECT_FALSE(CarregaMalha(1, cache, nod, x, y, h, rh, xc, yc));
+    EXPECT_EQ(x.size(), 9u);
+}
+
+TEST_F(MeshLoader, GeographicMeshInMetresFromItsOwnFrame)
+{
+    // The process-wide origin points somewhere else before the load.
+    setOrigemGeografica(10, 10);
+    TQuadroMalha frame;
+    ASSERT_TRUE(CarregaMalha(2, cache, nod, x, y, h, rh, xc, yc, &frame));
+    EXPECT_TRUE(frame.usaLongLat);
+    EXPECT_TRUE(UsaLongLat());
+    EXPECT_DOUBLE_EQ(frame.origem.longitude, -48.2);
+    EXPECT_DOUBLE_EQ(frame.origem.latitude, -25.4);
+    EXPECT_DOUBLE_EQ(LongitudeOrigem(), -48.2);
+    EXPECT_DOUBLE_EQ(x[0], -48.2) << "x keeps degrees";
+    EXPECT_NEAR(xc[0], 0, 1e-9);
+    EXPECT_NEAR(yc[0], 0, 1e-9);
+    // 0.01 degree of latitude on the sphere of 6371230 m.
+    EXPECT_NEAR(yc[8], 0.02 * 6371230 * M_PI / 180, 1e-3);
+    EXPECT_GT(xc[8], 1900);
+
+    // A metric mesh loaded afterwards, then the geographic one by another
+    // holder: metres still from its own frame.
+    int other = 0;
+    CarregaMalha(3, other, nod, x, y, h, rh, xc, yc);
+    EXPECT_FALSE(UsaLongLat());
+    setOrigemGeografica(0, 0);
+    int third = 0;
+    TRealArray x2, y2, h2, rh2, xc2, yc2;
+    TIntArray nod2;
+    ASSERT_TRUE(CarregaMalha(2, third, nod2, x2, y2, h2, rh2, xc2, yc2));
+    EXPECT_NEAR(xc2[0], 0, 1e-9);
+}
+
+TEST_F(MeshLoader, SimpleLoadKeepsTheStoredCoordinates)
+{
+    TQuadroMalha frame;
+    ASSERT_TRUE(CarregaMalhaSimples(2, cache, nod, x, y, h, rh, &frame));
+    EXPECT_DOUBLE_EQ(x[4], -48.19);
+    EXPECT_TRUE(UsaLongLat());
+    double mx = x[8], my = y[8];
+    frame.ParaMetrico(mx, my);
+    EXPECT_NEAR(my, 0.02 * 6371230 * M_PI / 180, 1e-3);
+}
+
+TEST_F(MeshLoader, MeshWithoutElements)
+{
+    nod.assign(5, 7);
+    EXPECT_EQ(LeElementosMalha(3, nod), 0);
+    EXPECT_TRUE(nod.empty());
+    EXPECT_TRUE(LeNosMalha(3, x, y, h, rh, xc, yc, false));
+    EXPECT_EQ(x.size(), 1u);
+    // A database error reaches the direct caller, and makes the loader false.
+    module->bdKqzADO.Execute("ALTER TABLE ELEMENTO RENAME TO ELEMENTO_X");
+    EXPECT_THROW(LeElementosMalha(3, nod), std::exception);
+    EXPECT_FALSE(CarregaMalha(3, cache, nod, x, y, h, rh, xc, yc));
+}

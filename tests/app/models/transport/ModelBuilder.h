@@ -1,0 +1,60 @@
+// Builds the channel fixture's generic-transport model in the test thread,
+// with the recording Brisol or the real one, and exposes what the tests
+// reach of it.
+#pragma once
+
+#include "ChannelFixture.h"
+#include "ModelTestSupport.h"
+#include "TBrisolSusp.h"
+#include "TransportEngines.h"
+
+namespace transporttest {
+
+// The model with its protected parts reachable.
+class Modelo : public TBrisolSusp {
+public:
+    using TBrisolSusp::AbreEstadoFonte;
+    using TBrisolSusp::GuardaEstadoFonte;
+    using TBrisolSusp::TBrisolSusp;
+    using TModelo::fContinua;
+    using TModelo::fTempo;
+    using TModelo::fTempoInicialSimulacao;
+};
+
+class ModelFixture : public ChannelFixture {
+protected:
+    void SetUp() override
+    {
+        ChannelFixture::SetUp();
+        tabelas = brisol.tabelas();
+        setModelEngines(&tabelas);
+        window.answerYes = true;
+    }
+    // A run without the verification pass: times checked, initial condition
+    // read and the mesh pre-processed by the constructor.
+    std::unique_ptr<Modelo> constroi(bool iraExecutar = true, bool fazVerificacao = false)
+    {
+        return std::make_unique<Modelo>(&window, nullptr, 1, iraExecutar, fazVerificacao, 0, 0, std::nullopt,
+                                        std::nullopt, 0);
+    }
+    int conta(int msg) const
+    {
+        int n = 0;
+        for (const auto& r : window.received)
+            n += r.number == msg ? 1 : 0;
+        return n;
+    }
+    const modeltest::Received* primeira(int msg) const
+    {
+        for (const auto& r : window.received)
+            if (r.number == msg)
+                return &r;
+        return nullptr;
+    }
+
+    FakeBrisol brisol;
+    corvane::EngineBindings tabelas;
+    modeltest::RecordingWindow window;
+};
+
+} // namespace transporttest

@@ -1,0 +1,315 @@
+// The animation manager on GIF files: the block tree and its properties, the
+// speed written into the delays on saving, palettes, comments, deletions,
+// the optimizer, the clipboard, and a picture of the window on a GIF
+// ("animador_shot.png" in the test's folder).
+#include <filesystem>
+#include <fstream>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "AnimadorViews.h"
+#include "ComposicaoMapa.h"
+#include "GIFOptimizer.h"
+#include "TfrmAnimador.h"
+
+using namespace gif;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A picture of a dot moving across a field.
+QImage quadro(int t)
+{
+    QImage img(60, 40, QImage::Format_RGB32);
+    img.fill(qRgb(230, 240, 255));
+    QPainter p(&img);
+    p.setBrush(QColor(200, 40, 40));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPoint(10 + 20 * t, 20), 8, 8);
+    return img;
+}
+
+class Animador : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("corvane-anim-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        // Three frames as the model windows assemble them.
+        corvane::GifImage g;
+        for (int t = 0; t < 3; ++t)
+            AdicionaQuadroGIF(g, quadro(t), t > 0);
+        g.save(at("anim.gif"));
+        w = std::make_unique<TfrmAnimador>();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        fs::remove_all(dir);
+    }
+    std::string at(const char* n) const { return (dir / n).string(); }
+    std::vector<int> delays(const TGIFImage& img) const
+    {
+        std::vector<int> d;
+        for (const auto& f : img.Images)
+            d.push_back(f->GraphicControlExtension() ? f->GraphicControlExtension()->Delay : -1);
+        return d;
+    }
+    QStringList treeTexts() const
+    {
+        QStringList out;
+        std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* it) {
+            out << it->text(0);
+            for (int k = 0; k < it->childCount(); ++k)
+                walk(it->child(k));
+        };
+        if (w->TreeViewGIF->topLevelItemCount())
+            walk(w->TreeViewGIF->topLevelItem(0));
+        return out;
+    }
+    QString property(const QString& name) const
+    {
+        for (int k = 0; k < w->ListViewInfo->topLevelItemCount(); ++k)
+            if (w->ListViewInfo->topLevelItem(k)->text(0) == name)
+                return w->ListViewInfo->topLevelItem(k)->text(1);
+        return "(none)";
+    }
+    fs::path dir;
+    std::unique_ptr<TfrmAnimador> w;
+};
+
+} // namespace
+
+TEST_F(Animador, ThreeFrameAnimationHasOneLoopBlockAndDelaysOfThirty)
+{
+    EXPECT_FALSE(w->acao("mnuSalvar")->isEnabled());
+    EXPECT_FALSE(w->mnuOtimizar->isEnabled());
+    w->DoOpenFile(QString::fromStdString(at("anim.gif")));
+    EXPECT_EQ(w->Filename, QString::fromStdString(at("anim.gif")));
+    EXPECT_EQ(w->windowTitle(), "Gerende de Animação GIFanim.gif");
+    EXPECT_TRUE(w->acao("mnuSalvar")->isEnabled());
+    EXPECT_TRUE(w->mnuOtimizar->isEnabled());
+    EXPECT_EQ(treeTexts().count("Extensão de Ciclo"), 1);
+    EXPECT_EQ(treeTexts().count("Extensão de Controle Gráfico"), 3);
+    EXPECT_EQ(treeTexts().mid(0, 5),
+              (QStringList{"anim.gif", "Paleta Global", "Imagem 0", "Paleta Local", "Extensão de Ciclo"}));
+    EXPECT_EQ(delays(w->GIF), (std::vector<int>{30, 30, 30}));
+    EXPECT_EQ(property("Frames"), "3");
+    EXPECT_EQ(property("Filename"), "anim.gif");
+    EXPECT_EQ(property("Color resolution"), "256 colors");
+    ASSERT_TRUE(w->SelecionaObjeto(w->GIF.Images[1]->GraphicControlExtension()));
+    EXPECT_EQ(property("Delay"), "300 mS");
+    EXPECT_EQ(property("Transparent"), "Yes");
+    EXPECT_EQ(property("Disposal"), "None specified");
+    EXPECT_TRUE(w->CurrentElements & veFrame);
+    EXPECT_FALSE(w->PageControl->isHidden());
+    w->DoCloseFile();
+    EXPECT_TRUE(treeTexts().isEmpty());
+    EXPECT_FALSE(w->acao("mnuSalvarComo")->isEnabled());
+}
+
+TEST_F(Animador, SpeedGoesIntoTheDelaysOfTheOpenFileOnly)
+{
+    const QString file = QString::fromStdString(at("anim.gif"));
+    w->DoOpenFile(file);
+    w->DefineVelocidade(200);
+    // Another name: the file gets the halved delays, the window keeps its own.
+    w->Salva(QString::fromStdString(at("copia.gif")));
+    EXPECT_EQ(delays(TGIFImage::LoadFromFile(at("copia.gif"))), (std::vector<int>{15, 15, 15}));
+    EXPECT_EQ(delays(w->GIF), (std::vector<int>{30, 30, 30}));
+    EXPECT_EQ(w->Velocidade(), 200);
+    EXPECT_EQ(w->Filename, file);
+    // The open file: the speed becomes part of it and the display goes back to 100 %.
+    w->Salva(file);
+    EXPECT_EQ(delays(TGIFImage::LoadFromFile(at("anim.gif"))), (std::vector<int>{15, 15, 15}));
+    EXPECT_EQ(w->Velocidade(), 100);
+    EXPECT_TRUE(w->acao("mnuVelocidade100")->isChecked());
+    EXPECT_FALSE(w->acao("mnuVelocidade200")->isChecked());
+    // A paused display (0 %) keeps the delays.
+    w->DefineVelocidade(0);
+    w->Salva(file);
+    EXPECT_EQ(delays(TGIFImage::LoadFromFile(at("anim.gif"))), (std::vector<int>{15, 15, 15}));
+    // The speed dialog drives the display speed.
+    w->DoOpenFile(file);
+    w->EditSpeed->setValue(400);
+    EXPECT_EQ(w->Velocidade(), 400);
+}
+
+TEST_F(Animador, PaletteGridAndColourEdits)
+{
+    const auto l256 = LayoutPaleta(256, 320, 320);
+    EXPECT_EQ(l256.linhas, 16);
+    EXPECT_EQ(l256.colunas, 16);
+    EXPECT_EQ(l256.larguraCelula, 20);
+    EXPECT_EQ(l256.indice(25, 45, 256), 1 + 2 * 16);
+    const auto l2 = LayoutPaleta(2, 100, 50);
+    EXPECT_EQ(l2.linhas, 1);
+    EXPECT_EQ(l2.colunas, 2);
+    EXPECT_EQ(l2.indice(75, 10, 2), 1);
+    const auto l3 = LayoutPaleta(3, 90, 90); // 1 row of 3
+    EXPECT_EQ(l3.indice(89, 89, 3), 2);
+    EXPECT_EQ(LayoutPaleta(5, 100, 100).indice(99, 99, 5), -1); // 2 x 3 cells, the last one past the entries
+
+    w->DoOpenFile(QString::fromStdString(at("anim.gif")));
+    TGIFColorMap& map = w->GIF.Images[0]->ColorMap;
+    ASSERT_TRUE(w->SelecionaObjeto(&map));
+    EXPECT_TRUE(w->CurrentElements & vePaletteView);
+    EXPECT_EQ(property("Count"), QString::number(map.Count()));
+    w->AlteraCor(map, 0, qRgb(1, 2, 3));
+    EXPECT_EQ(map.cores[0], qRgb(1, 2, 3));
+    EXPECT_TRUE(w->GIF.Images[0]->Rebuild);
+    EXPECT_FALSE(w->GIF.Images[1]->Rebuild);
+    EXPECT_EQ(animador::TextoCor(7, qRgb(255, 16, 1)), "  Indice: 7  Vermelho: 255  Verde: 16  Azul: 1  Hex: FF1001");
+    // Clearing a palette drops its node.
+    w->LimpaPaletaSelecionada();
+    EXPECT_EQ(treeTexts().count("Paleta Local"), 2);
+}
+
+TEST_F(Animador, CommentsTextsAndUnknownBlocksShowTheirText)
+{
+    TGIFImage img = TGIFImage::LoadFromFile(at("anim.gif"));
+    auto c = std::make_unique<TGIFCommentExtension>();
+    c->Text = "Corrente de maré";
+    img.Images[0]->Extensions.push_back(std::move(c));
+    auto a = std::make_unique<TGIFApplicationExtension>();
+    a->Identifier = "CORVANE ";
+    a->Authentication = "1.0";
+    a->Blocks = {{'A', 'b', 0x01, 'z', '[', 0xff}};
+    img.Images[1]->Extensions.push_back(std::move(a));
+    img.SaveToFile(at("notas.gif"));
+    w->DoOpenFile(QString::fromStdString(at("notas.gif")));
+    EXPECT_EQ(treeTexts().count("Extensão de Comentário"), 1);
+    EXPECT_EQ(treeTexts().count("Extensão de Apicativo"), 1);
+    auto* comment = dynamic_cast<TGIFCommentExtension*>(w->GIF.Images[0]->Extensions.back().get());
+    ASSERT_TRUE(comment);
+    ASSERT_TRUE(w->SelecionaObjeto(comment));
+    EXPECT_TRUE(w->CurrentElements & veTextView);
+    EXPECT_EQ(w->PageControl->currentIndex(), TfrmAnimador::pgTexto);
+    EXPECT_EQ(w->MemoText->toPlainText().toStdString(), comment->Text);
+    w->MemoText->setPlainText("Enchente");
+    EXPECT_EQ(comment->Text, "Enchente");
+    auto* app = w->GIF.Images[1]->Extensions.back().get();
+    ASSERT_TRUE(w->SelecionaObjeto(app));
+    EXPECT_EQ(property("Identifier"), "CORVANE ");
+    EXPECT_EQ(property("Data blocks"), "1");
+    EXPECT_EQ(w->MemoText->toPlainText(), "Block: 00   Size: 006 bytes\n" + QString(65, '-') + "\n41 62 01 7A 5B FF " +
+                                              QString(30, ' ') + " Ab.z..\n\n");
+    // Saved and read back, the edited comment and the unknown block stay.
+    w->Salva(QString::fromStdString(at("notas.gif")));
+    const TGIFImage back = TGIFImage::LoadFromFile(at("notas.gif"));
+    EXPECT_EQ(static_cast<TGIFCommentExtension&>(*back.Images[0]->Extensions.back()).Text, "Enchente");
+    EXPECT_EQ(static_cast<TGIFApplicationExtension&>(*back.Images[1]->Extensions.back()).Blocks[0].size(), 6u);
+    // Deleting the frame that holds the comment.
+    ASSERT_TRUE(w->SelecionaObjeto(w->GIF.Images[0].get()));
+    w->ApagaSelecionado();
+    EXPECT_EQ(w->GIF.Images.size(), 2u);
+    EXPECT_EQ(treeTexts().count("Extensão de Comentário"), 0);
+}
+
+TEST_F(Animador, OptimizerOptions)
+{
+    TGIFImage img = TGIFImage::LoadFromFile(at("anim.gif"));
+    img.Images.push_back(img.Images.back()->clone()); // a repeated last picture
+    auto c = std::make_unique<TGIFCommentExtension>();
+    c->Text = "x";
+    img.Images[0]->Extensions.push_back(std::move(c));
+    const auto pictures = ComposeAnimation(img);
+
+    TGIFImage merged = img.clone();
+    Optimize(merged, ooMerge);
+    EXPECT_EQ(merged.Images.size(), 3u);
+    EXPECT_EQ(delays(merged), (std::vector<int>{30, 30, 60}));
+
+    TGIFImage clean = img.clone();
+    Optimize(clean, ooCleanup | ooColorMap);
+    EXPECT_EQ(clean.Images[0]->Extensions.size(), 2u); // loop and control blocks stay
+    for (const auto& f : clean.Images)
+        EXPECT_LE(f->ColorMap.Count(), 4); // three colours used, the transparent one kept apart
+
+    TGIFImage global = img.clone();
+    ASSERT_TRUE(OptimizeColorMap(global));
+    EXPECT_GT(global.GlobalColorMap.Count(), 0);
+    for (const auto& f : global.Images)
+        EXPECT_EQ(f->ColorMap.Count(), 0);
+    // The pictures shown are unchanged by every option.
+    for (TGIFImage* o : {&clean, &global}) {
+        const auto again = ComposeAnimation(*o);
+        ASSERT_EQ(again.size(), pictures.size());
+        for (size_t k = 0; k < again.size(); ++k)
+            EXPECT_EQ(again[k].imagem, pictures[k].imagem) << k;
+    }
+    // Cropping the transparent border of a frame keeps its picture in place.
+    TGIFImage cropped = img.clone();
+    TGIFFrame& f = *cropped.Images[1];
+    const int t = f.GraphicControlExtension()->TransparentColorIndex;
+    std::fill(f.Pixels.begin(), f.Pixels.end(), uint8_t(t));
+    f.Pixels[size_t(10) * f.Width + 20] = uint8_t((t + 1) % f.ColorMap.Count());
+    const auto before = ComposeAnimation(cropped);
+    Optimize(cropped, ooCrop);
+    EXPECT_EQ(cropped.Images[1]->Width, 1);
+    EXPECT_EQ(cropped.Images[1]->Left, 20);
+    EXPECT_EQ(ComposeAnimation(cropped)[1].imagem, before[1].imagem);
+    // Saved and read again after every option.
+    Optimize(img, ooCrop | ooMerge | ooCleanup | ooColorMap);
+    img.SaveToFile(at("otimo.gif"));
+    EXPECT_EQ(TGIFImage::LoadFromFile(at("otimo.gif")).Images.size(), 3u);
+}
+
+TEST_F(Animador, ClipboardGifAndMalformedFiles)
+{
+    QMenu* arquivo = w->MainMenu1->actions().at(0)->menu();
+    QGuiApplication::clipboard()->setText("sem imagem");
+    QMetaObject::invokeMethod(arquivo, "aboutToShow");
+    EXPECT_FALSE(w->acao("mnuAbrirClipboard")->isEnabled());
+    auto* mime = new QMimeData;
+    QFile f(QString::fromStdString(at("anim.gif")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    mime->setData("image/gif", f.readAll());
+    QGuiApplication::clipboard()->setMimeData(mime);
+    QMetaObject::invokeMethod(arquivo, "aboutToShow");
+    EXPECT_TRUE(w->acao("mnuAbrirClipboard")->isEnabled());
+    w->acao("mnuAbrirClipboard")->trigger();
+    EXPECT_EQ(w->Filename, "[Clipboard]");
+    EXPECT_EQ(w->GIF.Images.size(), 3u);
+    EXPECT_FALSE(w->acao("mnuSalvar")->isEnabled());
+    EXPECT_TRUE(w->acao("mnuSalvarComo")->isEnabled());
+
+    // "/B" and a database are no picture: the window opens nothing by itself,
+    // and a file that is not a GIF is refused with its name.
+    {
+        std::ofstream(at("Projeto.mdb")) << "not a gif";
+    }
+    EXPECT_THROW(w->DoOpenFile(QString::fromStdString(at("Projeto.mdb"))), std::runtime_error);
+    EXPECT_TRUE(treeTexts().isEmpty());
+    std::string bytes = TGIFImage::LoadFromFile(at("anim.gif")).SaveToBytes();
+    bytes.resize(bytes.size() / 2);
+    EXPECT_THROW(TGIFImage::LoadFromBytes(bytes), std::runtime_error);
+}
+
+TEST_F(Animador, WindowOnAGif)
+{
+    w->DoOpenFile(QString::fromStdString(at("anim.gif")));
+    w->resize(760, 520);
+    w->show();
+    ASSERT_TRUE(w->SelecionaObjeto(&w->GIF.Images[0]->ColorMap));
+    w->SelecionaObjeto(&w->GIF);
+    EXPECT_EQ(w->PageControl->currentIndex(), TfrmAnimador::pgAnimacao);
+    QApplication::processEvents();
+    const QPixmap shot = w->grab();
+    ASSERT_TRUE(shot.save("animador_shot.png"));
+    EXPECT_FALSE(w->ImagePreviewAnimate->pixmap().isNull());
+}

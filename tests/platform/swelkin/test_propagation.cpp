@@ -1,0 +1,202 @@
+// Whole one-wave and spectral runs checked on analytic solutions: linear
+// shoaling on a plane beach, Snell's law over straight contours, diffraction
+// behind a breakwater tip, breaking on a shelf and bed friction.
+#include "swelkin_case.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace swelkin_test;
+
+namespace {
+
+// 1:50 plane beach from 20 m (x = 0) to 2 m (x = 900 m).
+double beach(double x, double)
+{
+    return 20.0 - x / 50.0;
+}
+
+const auto wave = oneWave;
+
+// Height on the line nearest the middle of the grid at the row of depth h
+// on the beach.
+double heightAtDepth(const MonoResult& r, const Bathymetry& b, double h, int32_t line)
+{
+    return r.rows[b.rowAt((20.0 - h) * 50.0) - 1].height[line * b.ND];
+}
+
+TEST(Propagation, UniformDepthNormalIncidenceKeepsHeightAndDirection)
+{
+    for (int32_t edges : {0, 1}) {
+        const Bathymetry b(41, 11, 2, 10.0, 10.0, [](double, double) { return 10.0; });
+        Options opt;
+        opt.fIBC = edges;
+        const MonoResult r = runMono(b, {wave(8.0, 0.5, 0.0)}, opt);
+        ASSERT_EQ(r.inrefStatus, 0);
+        ASSERT_EQ(static_cast<int32_t>(r.rows.size()), b.MR);
+        for (int32_t row = 1; row <= b.MR; ++row) {
+            for (int32_t p = 0; p < b.points(); ++p) {
+                ASSERT_NEAR(r.rows[row - 1].height[p], 1.0, 1e-6) << "row " << row << " point " << p;
+                ASSERT_NEAR(r.rows[row - 1].thet[p], 0.0, 1e-6) << "row " << row << " point " << p;
+            }
+        }
+    }
+}
+
+TEST(Propagation, NormalIncidenceShoalingFollowsLinearTheory)
+{
+    const Bathymetry b(181, 5, 1, 5.0, 20.0, beach);
+    const MonoResult r = runMono(b, {wave(8.0, 0.1, 0.0)}, Options{});
+    ASSERT_EQ(r.inrefStatus, 0);
+    const double H0 = r.rows[0].height[2];
+    ASSERT_NEAR(H0, 0.2, 1e-12);
+    const struct {
+        double depth, ratio;
+    } cases[] = {{10.0, 1.0159}, {5.0, 1.1140}, {3.0, 1.2256}, {2.0, 1.3349}};
+    for (const auto& c : cases) {
+        const double ratio = heightAtDepth(r, b, c.depth, 2) / H0;
+        EXPECT_NEAR(ratio, c.ratio, 0.02 * c.ratio) << "at " << c.depth << " m";
+    }
+}
+
+TEST(Propagation, ObliqueWavesRefractAsSnellsLaw)
+{
+    const Bathymetry b(171, 301, 1, 5.0, 10.0, beach);
+    Options opt;
+    opt.fIBC = 1;
+    const MonoResult r = runMono(b, {wave(8.0, 0.1, 30.0)}, opt);
+    ASSERT_EQ(r.inrefStatus, 0);
+    const int32_t centre = 150;
+    const double H0 = r.rows[0].height[centre];
+    EXPECT_NEAR(r.rows[0].thet[centre], 30.0, 0.05);
+    const struct {
+        double depth, angle, ratio;
+    } cases[] = {{10.0, 23.53, 0.9873}, {5.0, 17.39, 1.0612}, {3.0, 13.69, 1.1571}};
+    for (const auto& c : cases) {
+        const Row& row = r.rows[b.rowAt((20.0 - c.depth) * 50.0) - 1];
+        EXPECT_NEAR(row.thet[centre], c.angle, 1.0) << "at " << c.depth << " m";
+        EXPECT_NEAR(row.height[centre] / H0, c.ratio, 0.03 * c.ratio) << "at " << c.depth << " m";
+    }
+}
+
+TEST(Propagation, DiffractionBehindABreakwaterTip)
+{
+    const double L = 70.90; // T 8 s in 10 m
+    const int32_t tipRow = 3, ND = 2;
+    const double dy = L / 10.0, y0 = -8.0 * L;
+    Bathymetry b(tipRow + 101, 161, ND, L / 10.0, dy, [&](double x, double y) {
+        const bool wall = std::abs(x - (tipRow - 1) * L / 10.0) < 1e-6 && y + y0 < -1e-6;
+        return wall ? -1.0 : 10.0;
+    });
+    Options opt;
+    opt.fIBC = 1;
+    const MonoResult r = runMono(b, {wave(8.0, 0.5, 0.0)}, opt);
+    ASSERT_EQ(r.inrefStatus, 0);
+    const double H0 = r.rows[0].height[0];
+    const int32_t tipLine = 80; // y = 0
+    EXPECT_EQ(r.rows[tipRow - 1].height[(tipLine - 1) * ND], 0.0);
+    const struct {
+        double behind, y, ratio;
+    } cases[] = {{5, -1, 0.308}, {5, 0, 0.526}, {5, 1, 0.896}, {10, -1, 0.346}, {10, 0, 0.518}, {10, 1, 0.776}};
+    for (const auto& c : cases) {
+        const Row& row = r.rows[tipRow - 1 + static_cast<int32_t>(c.behind * 10)];
+        const int32_t line = tipLine + static_cast<int32_t>(c.y * 10);
+        EXPECT_NEAR(row.height[line * ND] / H0, c.ratio, 0.05) << c.behind << " L behind, y = " << c.y << " L";
+    }
+}
+
+TEST(Propagation, BreakingOnAFlatShelf)
+{
+    const Bathymetry b(41, 5, 1, 1.0, 5.0, [](double, double) { return 2.0; });
+    Options opt;
+    opt.fKAP = 0.78;
+    const MonoResult r = runMono(b, {wave(8.0, 0.9, 0.0)}, opt);
+    ASSERT_EQ(r.inrefStatus, 0);
+    const struct {
+        double x, height;
+    } cases[] = {{10.0, 1.367}, {20.0, 1.105}, {40.0, 0.877}};
+    for (const auto& c : cases) {
+        const Row& row = r.rows[b.rowAt(c.x) - 1];
+        EXPECT_NEAR(row.height[2], c.height, 0.03 * c.height) << "at " << c.x << " m";
+        EXPECT_EQ(row.ibr[2], 1) << "at " << c.x << " m";
+    }
+}
+
+TEST(Propagation, BedFrictionDecaysAsTheQuadraticLaw)
+{
+    const Bathymetry b(101, 5, 1, 10.0, 10.0, [](double, double) { return 5.0; });
+    Options opt;
+    opt.fIff[0] = 1;
+    opt.fCoefAmortFundo = 0.04;
+    const MonoResult r = runMono(b, {wave(8.0, 0.5, 0.0)}, opt);
+    ASSERT_EQ(r.inrefStatus, 0);
+    EXPECT_NEAR(r.rows[b.rowAt(500.0) - 1].height[2], 0.9335, 0.01 * 0.9335);
+    EXPECT_NEAR(r.rows[b.rowAt(1000.0) - 1].height[2], 0.8753, 0.01 * 0.8753);
+}
+
+TEST(Propagation, OneComponentSpectrumEqualsTheOneWaveRun)
+{
+    const Bathymetry b(61, 101, 2, 5.0, 10.0, beach);
+    Options opt;
+    opt.fIBC = 1;
+    const std::vector<Wave> waves = {wave(8.0, 0.1, 20.0)};
+    const MonoResult mono = runMono(b, waves, opt);
+    opt.fiwave = 3;
+    const SpectralResult spec = runSpectral(b, waves, opt);
+    ASSERT_EQ(spec.inrefStatus, 0);
+    ASSERT_EQ(spec.rows.size(), mono.rows.size());
+    for (size_t row = 0; row < mono.rows.size(); ++row) {
+        for (int32_t p = 0; p < b.points(); ++p) {
+            ASSERT_NEAR(spec.rows[row].height[p], mono.rows[row].height[p], 1e-6)
+                << "row " << row + 1 << " point " << p;
+            if (row > 0) {
+                ASSERT_NEAR(spec.rows[row].pointDir[p], mono.rows[row].thet[p], 1e-6) << "row " << row + 1;
+            }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Wave number of the Doppler relation (omega - k U)^2 = g k tanh(kd), by
+// bisection.
+double dopplerWaveNumber(double omega, double d, double U)
+{
+    double lo = 1e-6, hi = 10.0;
+    for (int i = 0; i < 200; ++i) {
+        const double k = 0.5 * (lo + hi);
+        const double s = omega - k * U;
+        (s * s > 9.81 * k * std::tanh(k * d) ? lo : hi) = k;
+    }
+    return 0.5 * (lo + hi);
+}
+
+TEST(Propagation, ACurrentAlongTheWavesKeepsTheirActionFlux)
+{
+    // 10 m deep, T 8 s, the current growing from 0 to 0.5 m/s over 500 m.
+    Bathymetry b(101, 5, 1, 5.0, 10.0, [](double, double) { return 10.0; });
+    for (int32_t l = 0; l < b.NR; ++l)
+        for (int32_t r = 1; r <= b.MR; ++r)
+            b.fUR[l * b.MR + r - 1] = 0.5 * b.x(r) / 500.0;
+    Options opt;
+    opt.fICUR = 1;
+    const MonoResult r = runMono(b, {oneWave(8.0, 0.5, 0.0)}, opt);
+    ASSERT_EQ(r.inrefStatus, 0);
+    const double omega = 2.0 * std::numbers::pi / 8.0;
+    const auto actionSpeed = [&](double U) {
+        const double k = dopplerWaveNumber(omega, 10.0, U);
+        const double sigma = omega - k * U;
+        const double cg = 0.5 * (1.0 + 2.0 * k * 10.0 / std::sinh(2.0 * k * 10.0)) * sigma / k;
+        return (cg + U) / sigma;
+    };
+    const double expected = std::sqrt(actionSpeed(0.0) / actionSpeed(0.5));
+    EXPECT_NEAR(r.rows.back().height[2] / r.rows[0].height[2], expected, 1e-3 * expected);
+    EXPECT_LT(expected, 0.95); // a following current lowers the waves
+    EXPECT_NEAR(r.rows.back().k[2], dopplerWaveNumber(omega, 10.0, 0.5), 1e-9);
+}
+
+} // namespace
