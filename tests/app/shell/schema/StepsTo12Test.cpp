@@ -157,19 +157,18 @@ TEST(StepsTo12, Conversions)
          "2.5|4.5"},
         {"7.65 moves harmonic constants to the new number",
          7.6,
-         {"INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMTIPO) VALUES (14,'CHI1','1'),(155,'CHI1','2'),"
-          "(121,'X','1'),(179,'Y','2'),(39,'Z','1')",
-          "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
+         {"INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
           "(1,1.0,0.12,30.0,14),(1,2.0,0.5,10.0,121)"},
          "SELECT CTMNUMERO, CTMAMPLITUDE, NCMNOME, NCMTIPO FROM CONSTANTEDEMARE C, NOMECONSTANTEMARE N "
          "WHERE N.NCMNUMERO=C.CTMNUMERO ORDER BY CTMNUMERO",
          "155,0.12,chi1,2|179,0.5,2MSO7,2"},
-        {"7.65 deletes the old numbers and names 39 as new bases do",
+        {"7.65 deletes the old numbers and names 39, 179 and 205 as new bases do",
          7.6,
-         {"INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMTIPO) VALUES (14,'CHI1','1'),(155,'CHI1','2'),"
-          "(39,'Z','1')"},
-         "SELECT NCMNUMERO, NCMNOME FROM NOMECONSTANTEMARE ORDER BY NCMNUMERO",
-         "39,OP2a|155,chi1"},
+         {"UPDATE NOMECONSTANTEMARE SET NCMNOME='Z' WHERE NCMNUMERO=39"},
+         "SELECT NCMNUMERO, NCMNOME, NCMTIPO, NCMFREQUENCIA FROM NOMECONSTANTEMARE "
+         "WHERE NCMNUMERO IN (1,6,14,39,121,155,179,205) ORDER BY NCMNUMERO",
+         "1,Sa,1,0.0410686|6,MTM,0,1.64240775|39,OP2a,0,28.8990189754|155,chi1,2,14.569547544|"
+         "179,2MSO7,2,101.911244076|205,2KN2S2,2,28.60400412"},
         {"9.98 gives the nodes of water-quality models zero infiltration",
          9.97,
          {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, MT2TIPOMODELO) VALUES (2,5,'1'),(1,5,'0')",
@@ -214,6 +213,40 @@ TEST(BaseAtVersion, AtTheCurrentVersionItHasTheTemplatesLayout)
     writeBaseAtVersion(made, 43.9, QStringLiteral("43.9"));
     corvane::schema::test::buildEmbeddedTemplate(templ);
     EXPECT_EQ(layoutDifferences(layout(made), layout(templ)), QStringList());
+}
+
+// The constituents as each version numbered them: the old template's 148
+// before step 6.4 (mu2 and nu2 named by 2.6), the 70 of step 6.4 beside the
+// old numbers until 7.65 renumbers them, constituent 6 out of the lists
+// until 32.1, and the template's rows from there on.
+TEST(BaseAtVersion, ConstituentsAsNumberedThen)
+{
+    const QString sql = QStringLiteral(
+        "SELECT COUNT(*), (SELECT group_concat(NCMNUMERO || ':' || NCMNOME, ' ') FROM NOMECONSTANTEMARE "
+        "WHERE NCMNUMERO IN (1, 6, 14, 34, 121, 155, 179)) FROM NOMECONSTANTEMARE");
+    const QString fromStep6_4 = QStringLiteral(
+        "SELECT (SELECT NCMTIPO FROM NOMECONSTANTEMARE WHERE NCMNUMERO=6), "
+        "(SELECT COUNT(*) FROM CONSTITUINTES_AGUAS_RASAS), (SELECT COUNT(*) FROM INF_SATELITE)");
+    const struct {
+        double version;
+        const char* rows;
+        const char* fromStep6_4 = nullptr;
+    } cases[] = {
+        {2.5, "148,1:SA 6:MTM 14:chi1 34:MU2 121:2MSO7"},
+        {6.3, "148,1:SA 6:MTM 14:chi1 34:mu2 121:2MSO7"},
+        {6.4, "218,1:SA 6:MTM 14:chi1 34:mu2 121:2MSO7 155:CHI1 179:ST16", "0,251,162"},
+        {7.65, "190,1:Sa 6:MTM 34:mu2 155:chi1 179:2MSO7", "0,251,162"},
+        {32.1, "190,1:Sa 6:MTM 34:mu2 155:chi1 179:2MSO7", "1,251,162"},
+    };
+    ScratchDir dir;
+    for (const auto& c : cases) {
+        const QString file = dir.path(QStringLiteral("base.MD_"));
+        writeBaseAtVersion(file, c.version, versionText(c.version));
+        EXPECT_EQ(rowsText(file, sql), QString::fromUtf8(c.rows)) << c.version;
+        if (c.fromStep6_4) {
+            EXPECT_EQ(rowsText(file, fromStep6_4), QString::fromUtf8(c.fromStep6_4)) << c.version;
+        }
+    }
 }
 
 TEST(StepsTo12, AfterTheLastStepTheBaseGetsWhatItLacksAndTheCodeRowsNoStepWrites)
