@@ -55,12 +55,56 @@ TEST(StepsTo12, FirstStepOfAStoredVersion)
         double stored;
         double first;
     } cases[] = {
-        {0.5, 1.1},      {1.0, 1.2},    {1.1999, 1.3},  {2.5, 2.51},   {2.52, 2.53},  {4.42, 4.5},    {6.39999, 6.4},
-        {6.4, 6.45},     {6.41, 6.5},   {6.8, 6.9},     {6.85, 6.9},   {7.65, 7.8},   {9.99, 9.9912}, {9.9912, 9.992},
-        {10.05, 10.1},   {12.0, 12.1},  {12.1, 12.2},   {12.25, 12.3}, {14.4, 14.6},  {15.3, 15.4},   {18.5, 18.8},
-        {18.7999, 18.8}, {19.2, 19.3},  {19.83, 19.84}, {21.4, 21.6},  {21.9, 23.0},  {23.2, 23.4},   {23.5, 23.9},
-        {25.05, 25.2},   {29.7, 30.1},  {31.7, 31.8},   {31.75, 32.0}, {32.48, 32.5}, {34.5, 34.6},   {37.5, 38.0},
-        {42.3, 42.35},   {42.35, 42.4}, {43.2, 43.4},   {43.8, 43.9},
+        {0.5, 1.1},
+        {1.0, 1.2},
+        {1.1999, 1.3},
+        {2.5, 2.51},
+        {2.52, 2.53},
+        {4.42, 4.5},
+        {6.39999, 6.4},
+        {6.4, 6.45},
+        {6.41, 6.5},
+        {6.8, 6.9},
+        {6.85, 6.9},
+        {7.65, 7.8},
+        {9.99, 9.9912},
+        {9.9912, 9.992},
+        {10.05, 10.1},
+        {12.0, 12.1},
+        {12.1, 12.2},
+        {12.25, 12.3},
+        {14.4, 14.6},
+        {15.3, 15.4},
+        {18.5, 18.8},
+        {18.7999, 18.8},
+        {19.2, 19.3},
+        {19.83, 19.84},
+        {21.4, 21.6},
+        {21.9, 23.0},
+        {23.2, 23.4},
+        {23.5, 23.9},
+        {25.05, 25.2},
+        {29.7, 30.1},
+        {31.7, 31.8},
+        {31.75, 32.0},
+        {32.48, 32.5},
+        {34.5, 34.6},
+        {37.5, 38.0},
+        {42.3, 42.35},
+        {42.35, 42.4},
+        {43.2, 43.4},
+        {43.8, 43.9},
+        // Thresholds of the form x.x009, just below and at them.
+        {12.2509, 12.4},
+        {15.3005, 15.4},
+        {19.2005, 19.3},
+        {19.3005, 19.4},
+        {19.4005, 19.5},
+        {19.5005, 19.51},
+        {19.8005, 19.81},
+        {19.8305, 19.84},
+        {19.8405, 19.85},
+        {19.8409, 19.86},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(firstStep(c.stored), c.first) << c.stored;
@@ -388,6 +432,16 @@ TEST(StepsTo24, Conversions)
          {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2TIPOMODELO) VALUES (1,'0'),(2,'5'),(3,NULL)"},
          "SELECT MT2ID, typeof(MT2TIPOMODELO), MT2TIPOMODELO FROM MODELOTRANSPORTE2DH ORDER BY MT2ID",
          "1,integer,0|2,integer,5|3,integer,20"},
+        {"13.1 keys the wind series by their id, rows kept, without its work table",
+         13.0,
+         {"INSERT INTO VENTOVARIAVELNOTEMPO (VVTID, MDHID, VVTINTENSIDADE, VVTANGULO, VVTPASSOTEMPO) VALUES "
+          "(2, 3, 3.5, 180, 2), (1, 3, 2.5, 90, 1)"},
+         "SELECT VVTID, MDHID, VVTINTENSIDADE, VVTANGULO, VVTPASSOTEMPO, (SELECT group_concat(name) FROM "
+         "pragma_table_info('VENTOVARIAVELNOTEMPO') WHERE pk>0), (SELECT group_concat(\"table\" || ':' || on_delete || "
+         "':' || on_update) FROM pragma_foreign_key_list('VENTOVARIAVELNOTEMPO')), (SELECT COUNT(*) FROM "
+         "sqlite_master WHERE name='AUXCOPIA') FROM VENTOVARIAVELNOTEMPO ORDER BY VVTID",
+         "1,3,2.5,90,1,VVTID,MODELOHIDRODINAMICO:CASCADE:CASCADE,0|2,3,3.5,180,2,VVTID,MODELOHIDRODINAMICO:CASCADE:"
+         "CASCADE,0"},
         {"23.4 leaves exactly the eight stored queries",
          23.2,
          {"INSERT INTO CT_CONSULTAS (CONSULTAID, DESCRICAO) VALUES (99, 'minha consulta')"},
@@ -470,6 +524,11 @@ TEST(StepsTo43, Conversions)
          "SELECT E.EDMID, E.MALID, E.EDMNOME, COUNT(*) FROM ESTACOESDEMARE E, CONSTANTEDEMARE C WHERE C.EDMID=E.EDMID "
          "GROUP BY E.EDMID ORDER BY E.EDMID",
          "1,4,Estação de Maré,2|2,9,Estação de Maré,1|3,12,Estação de Maré,1"},
+        {"25.0 makes no station for a base without constants",
+         24.9,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1)"},
+         "SELECT COUNT(*) FROM ESTACOESDEMARE",
+         "0"},
         {"25.0 keeps the constants under the station key, without the mesh column",
          24.9,
          {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1)",
@@ -492,7 +551,7 @@ TEST(StepsTo43, Conversions)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, "pt_BR.UTF-8");
-    checkConversions(std::span(&cases[2], 1), 25.0);
+    checkConversions(std::span(&cases[3], 1), 25.0);
     std::setlocale(LC_NUMERIC, saved.c_str());
     QLocale::setDefault(before);
 }
