@@ -1,5 +1,6 @@
 #include "BaseAtVersion.h"
 
+#include "CsvReader.h"
 #include "FormerLayout.h"
 #include "SchemaAtVersion.h"
 #include "SchemaError.h"
@@ -7,6 +8,8 @@
 #include "SqliteDdl.h"
 
 #include <QFile>
+
+#include <map>
 
 namespace corvane::schema::test {
 
@@ -30,17 +33,62 @@ bool existedAt(const Table& t, double version)
 }
 
 // Whether a base at `version` holds a reference row of the template: the
-// tide constituents from 7.65 on (step 6.4 wrote them, step 7.65 gave them
-// their numbers), the stored queries 1 to 8 from 23.4 on and 9 from 38.9 on.
+// satellites and shallow-water combinations from 6.4 on (step 6.4 wrote
+// them), the stored queries 1 to 8 from 23.4 on and 9 from 38.9 on. The
+// constituents are constituentRowsAt's.
 bool heldAt(const RowSet& rs, const CsvRecord& r, double version)
 {
-    if (rs.table == QLatin1String("NOMECONSTANTEMARE") || rs.table == QLatin1String("CONSTITUINTES_AGUAS_RASAS"))
-        return version >= 7.65;
+    if (rs.table == QLatin1String("INF_SATELITE") || rs.table == QLatin1String("CONSTITUINTES_AGUAS_RASAS"))
+        return version >= 6.4;
     if (!rs.table.startsWith(QLatin1String("CT_")))
         return false;
     const qsizetype id = rs.columns.indexOf(QStringLiteral("CONSULTAID"));
     const int query = id >= 0 && r[size_t(id)] ? r[size_t(id)]->toInt() : 0;
     return query <= 8 ? version >= 23.4 : version >= 38.9;
+}
+
+// The tide constituents a base at `version` holds, in the template's columns:
+// a number's row from former/constituents.csv where a line of it covers the
+// version (SINCE <= version < UNTIL; a line without a name: the constituent
+// did not exist then), else the template's. The old numbers that step 7.65
+// moves away exist only in that file.
+std::vector<CsvRecord> constituentRowsAt(const RowSet& rs, double version)
+{
+    QFile f(QStringLiteral(":/corvane/schema/former/constituents.csv"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw SchemaError(QStringLiteral("former/constituents.csv ausente"));
+    const CsvTable former = readCsv(f.readAll(), QStringLiteral("former/constituents.csv"));
+    const auto column = [](const QStringList& names, const QString& name) {
+        const qsizetype i = names.indexOf(name);
+        if (i < 0)
+            throw SchemaError(QStringLiteral("former/constituents.csv: sem a coluna %1").arg(name));
+        return size_t(i);
+    };
+    const size_t number = column(rs.columns, QStringLiteral("NCMNUMERO"));
+    const size_t formerNumber = column(former.header, QStringLiteral("NCMNUMERO"));
+    const size_t formerName = column(former.header, QStringLiteral("NCMNOME"));
+    const size_t since = column(former.header, QStringLiteral("SINCE"));
+    const size_t until = column(former.header, QStringLiteral("UNTIL"));
+    std::map<int, CsvRecord> rows;
+    for (const CsvRecord& r : rs.records)
+        rows[r[number]->toInt()] = r;
+    for (const CsvRecord& line : former.records) {
+        if (!FormerLayout::livesAt(line[since].value_or(QString()), line[until].value_or(QString()), version))
+            continue;
+        const int n = line[formerNumber]->toInt();
+        if (!line[formerName]) {
+            rows.erase(n);
+            continue;
+        }
+        CsvRecord r(size_t(rs.columns.size()));
+        for (size_t i = 0; i < r.size(); ++i)
+            r[i] = line[column(former.header, rs.columns[qsizetype(i)])];
+        rows[n] = r;
+    }
+    std::vector<CsvRecord> out;
+    for (auto& entry : rows)
+        out.push_back(std::move(entry.second));
+    return out;
 }
 
 // The reference rows a base at `version` holds, in the columns its tables
@@ -49,7 +97,7 @@ void insertReferenceRows(SqliteDatabase& db, const DeclaredSchema& schema, doubl
 {
     for (const RowSet& rs : schema.rows()) {
         const Table* declared = schema.table(rs.table);
-        if (!declared || !tableExistsAt(*declared, version))
+        if (!declared || !existedAt(*declared, version))
             continue;
         const Table t = tableAtVersion(*declared, version);
         QStringList names;
@@ -63,8 +111,9 @@ void insertReferenceRows(SqliteDatabase& db, const DeclaredSchema& schema, doubl
             }
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(quoteIdentifier(rs.table), names.join(u','), markers.join(u','));
-        for (const CsvRecord& r : rs.records) {
-            if (!heldAt(rs, r, version))
+        const bool constituents = rs.table == QLatin1String("NOMECONSTANTEMARE");
+        for (const CsvRecord& r : constituents ? constituentRowsAt(rs, version) : rs.records) {
+            if (!constituents && !heldAt(rs, r, version))
                 continue;
             QVariantList values;
             for (size_t i : fields)

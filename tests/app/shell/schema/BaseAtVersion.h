@@ -13,8 +13,9 @@
 namespace corvane::schema::test {
 
 // Writes a new base `file` as at `version`: every table that exists then,
-// with its columns, keys and indexes of then, and the code-table row of the
-// stored version (`versionText` as stored; empty for a base without it).
+// with its columns, keys and indexes of then, the reference rows of then
+// (tide constituents as numbered then, from former/constituents.csv), and
+// the code-table row of the stored version (`versionText` as stored; empty for a base without it).
 // `extra` statements run after (the hand-made rows of a test).
 void writeBaseAtVersion(const QString& file, double version, const QString& versionText, const QStringList& extra = {},
                         const DeclaredSchema& schema = DeclaredSchema::embedded());

@@ -9,16 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace corvane::schema;
 using namespace corvane::schema::test;
 
 namespace {
 
 // The rows of the template that the run must leave in a converted base:
-// tide constituents and stored queries.
+// tide constituents, satellites and shallow-water combinations, and stored
+// queries.
 const char* const kReferenceRows[] = {
-    "SELECT NCMNUMERO, NCMNOME, NCMTIPO, NCMFREQUENCIA FROM NOMECONSTANTEMARE ORDER BY NCMNUMERO",
+    "SELECT NCMNUMERO, NCMNOME, NCMTIPO, NCMFREQUENCIA, NCMPERIODO, NCMRAYLEIGHPAR, NCMDODSON1, NCMDODSON2, "
+    "NCMDODSON3, NCMDODSON4, NCMDODSON5, NCMDODSON6, NCMCORRECAOFASE FROM NOMECONSTANTEMARE ORDER BY NCMNUMERO",
     "SELECT * FROM CONSTITUINTES_AGUAS_RASAS ORDER BY 1, 2, 3",
+    "SELECT * FROM INF_SATELITE ORDER BY ISAID",
     "SELECT CONSULTAID, NOMECONSULTA, SQL FROM CT_CONSULTAS ORDER BY CONSULTAID",
     "SELECT * FROM CT_CAMPOS ORDER BY CONSULTAID, SEQCAMPO",
     "SELECT * FROM CT_PARAMS ORDER BY CONSULTAID, SEQPARAM",
@@ -54,16 +59,35 @@ TEST(StepsTo43, WholeRunsReachTheTemplate)
     // Step 28.0 drops the column in one block after a table these bases
     // never had.
     const QStringList kept28{"extra REGIAODRIFTAN.REGTIPOFORMACAOREGIAO"};
+    // Harmonic constants of a tide station; a base from before 7.65 stores
+    // them under the numbers step 7.65 moves (14, 121, 27), a base from
+    // before 25.0 by mesh, not by station.
+    const QString mesh = QStringLiteral("INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1)");
+    const auto constants = [](const char* key, const char* value, std::array<int, 3> moved) {
+        return QStringLiteral(
+                   "INSERT INTO CONSTANTEDEMARE (%1, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
+                   "(%2, 12.42, 0.7, 20, 42), (%2, 14.1, 0.12, 30, %3), (%2, 3.5, 0.5, 10, %4), "
+                   "(%2, 13.6, 0.3, 40, %5)")
+            .arg(QLatin1String(key), QLatin1String(value))
+            .arg(moved[0])
+            .arg(moved[1])
+            .arg(moved[2]);
+    };
+    const QString byMesh = constants("MALID", "4", {14, 121, 27});
+    const QString byMeshMoved = constants("MALID", "4", {155, 179, 201});
+    const QString byStation = constants("EDMID", "1", {155, 179, 201});
+    const QString station = QStringLiteral("INSERT INTO ESTACOESDEMARE (EDMID, MALID) VALUES (1, 4)");
     const struct {
         double from;
         QStringList logged;
         QStringList completed;
         QStringList kept;
+        QStringList rows;
     } cases[] = {
-        {1.0, to12 + QStringList{"19,88", "24", "34,6"}, of1_1, kept28},
-        {12.2, {"24", "34,6"}, {}, kept28},
-        {24.0, {"34,6"}, {}, kept28},
-        {32.48, {"34,6"}, {}, {}},
+        {1.0, to12 + QStringList{"19,88", "24", "34,6"}, of1_1, kept28, {mesh, byMesh}},
+        {12.2, {"24", "34,6"}, {}, kept28, {mesh, byMeshMoved}},
+        {24.0, {"34,6"}, {}, kept28, {mesh, byMeshMoved}},
+        {32.48, {"34,6"}, {}, {}, {mesh, station, byStation}},
     };
     ScratchDir dir;
     const QString templ = dir.path(QStringLiteral("template.MD_"));
@@ -72,7 +96,7 @@ TEST(StepsTo43, WholeRunsReachTheTemplate)
         SCOPED_TRACE(c.from);
         const QString file = dir.path(QStringLiteral("from.MD_"));
         writeBaseAtVersion(file, c.from, versionText(c.from),
-                           {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)")});
+                           QStringList{QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (1)")} + c.rows);
         const UpgradeRun run = upgrade(file, StepTable::standard());
         ASSERT_TRUE(run.result);
         UpgradeRun steps{{}, true};
@@ -94,6 +118,9 @@ TEST(StepsTo43, WholeRunsReachTheTemplate)
         for (const char* sql : kReferenceRows)
             EXPECT_EQ(rowsText(file, QString::fromUtf8(sql)), rowsText(templ, QString::fromUtf8(sql))) << sql;
         EXPECT_EQ(stepCodeRows(file, c.from), stepCodeRows(templ, c.from));
+        EXPECT_EQ(rowsText(file, QStringLiteral("SELECT C.CTMNUMERO, C.CTMAMPLITUDE, N.NCMNOME FROM CONSTANTEDEMARE C "
+                                                "JOIN NOMECONSTANTEMARE N ON N.NCMNUMERO=C.CTMNUMERO ORDER BY 1")),
+                  QStringLiteral("42,0.7,M2|155,0.12,chi1|179,0.5,2MSO7|201,0.3,2MN2S2"));
     }
 }
 

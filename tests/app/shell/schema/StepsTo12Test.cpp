@@ -55,12 +55,56 @@ TEST(StepsTo12, FirstStepOfAStoredVersion)
         double stored;
         double first;
     } cases[] = {
-        {0.5, 1.1},      {1.0, 1.2},    {1.1999, 1.3},  {2.5, 2.51},   {2.52, 2.53},  {4.42, 4.5},    {6.39999, 6.4},
-        {6.4, 6.45},     {6.41, 6.5},   {6.8, 6.9},     {6.85, 6.9},   {7.65, 7.8},   {9.99, 9.9912}, {9.9912, 9.992},
-        {10.05, 10.1},   {12.0, 12.1},  {12.1, 12.2},   {12.25, 12.3}, {14.4, 14.6},  {15.3, 15.4},   {18.5, 18.8},
-        {18.7999, 18.8}, {19.2, 19.3},  {19.83, 19.84}, {21.4, 21.6},  {21.9, 23.0},  {23.2, 23.4},   {23.5, 23.9},
-        {25.05, 25.2},   {29.7, 30.1},  {31.7, 31.8},   {31.75, 32.0}, {32.48, 32.5}, {34.5, 34.6},   {37.5, 38.0},
-        {42.3, 42.35},   {42.35, 42.4}, {43.2, 43.4},   {43.8, 43.9},
+        {0.5, 1.1},
+        {1.0, 1.2},
+        {1.1999, 1.3},
+        {2.5, 2.51},
+        {2.52, 2.53},
+        {4.42, 4.5},
+        {6.39999, 6.4},
+        {6.4, 6.45},
+        {6.41, 6.5},
+        {6.8, 6.9},
+        {6.85, 6.9},
+        {7.65, 7.8},
+        {9.99, 9.9912},
+        {9.9912, 9.992},
+        {10.05, 10.1},
+        {12.0, 12.1},
+        {12.1, 12.2},
+        {12.25, 12.3},
+        {14.4, 14.6},
+        {15.3, 15.4},
+        {18.5, 18.8},
+        {18.7999, 18.8},
+        {19.2, 19.3},
+        {19.83, 19.84},
+        {21.4, 21.6},
+        {21.9, 23.0},
+        {23.2, 23.4},
+        {23.5, 23.9},
+        {25.05, 25.2},
+        {29.7, 30.1},
+        {31.7, 31.8},
+        {31.75, 32.0},
+        {32.48, 32.5},
+        {34.5, 34.6},
+        {37.5, 38.0},
+        {42.3, 42.35},
+        {42.35, 42.4},
+        {43.2, 43.4},
+        {43.8, 43.9},
+        // Thresholds of the form x.x009, just below and at them.
+        {12.2509, 12.4},
+        {15.3005, 15.4},
+        {19.2005, 19.3},
+        {19.3005, 19.4},
+        {19.4005, 19.5},
+        {19.5005, 19.51},
+        {19.8005, 19.81},
+        {19.8305, 19.84},
+        {19.8405, 19.85},
+        {19.8409, 19.86},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(firstStep(c.stored), c.first) << c.stored;
@@ -157,19 +201,18 @@ TEST(StepsTo12, Conversions)
          "2.5|4.5"},
         {"7.65 moves harmonic constants to the new number",
          7.6,
-         {"INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMTIPO) VALUES (14,'CHI1','1'),(155,'CHI1','2'),"
-          "(121,'X','1'),(179,'Y','2'),(39,'Z','1')",
-          "INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
+         {"INSERT INTO CONSTANTEDEMARE (MALID, CTMPERIODO, CTMAMPLITUDE, CTMFASE, CTMNUMERO) VALUES "
           "(1,1.0,0.12,30.0,14),(1,2.0,0.5,10.0,121)"},
          "SELECT CTMNUMERO, CTMAMPLITUDE, NCMNOME, NCMTIPO FROM CONSTANTEDEMARE C, NOMECONSTANTEMARE N "
          "WHERE N.NCMNUMERO=C.CTMNUMERO ORDER BY CTMNUMERO",
          "155,0.12,chi1,2|179,0.5,2MSO7,2"},
-        {"7.65 deletes the old numbers and names 39 as new bases do",
+        {"7.65 deletes the old numbers and names 39, 179 and 205 as new bases do",
          7.6,
-         {"INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMTIPO) VALUES (14,'CHI1','1'),(155,'CHI1','2'),"
-          "(39,'Z','1')"},
-         "SELECT NCMNUMERO, NCMNOME FROM NOMECONSTANTEMARE ORDER BY NCMNUMERO",
-         "39,OP2a|155,chi1"},
+         {"UPDATE NOMECONSTANTEMARE SET NCMNOME='Z' WHERE NCMNUMERO=39"},
+         "SELECT NCMNUMERO, NCMNOME, NCMTIPO, NCMFREQUENCIA FROM NOMECONSTANTEMARE "
+         "WHERE NCMNUMERO IN (1,6,14,39,121,155,179,205) ORDER BY NCMNUMERO",
+         "1,Sa,1,0.0410686|6,MTM,0,1.64240775|39,OP2a,0,28.8990189754|155,chi1,2,14.569547544|"
+         "179,2MSO7,2,101.911244076|205,2KN2S2,2,28.60400412"},
         {"9.98 gives the nodes of water-quality models zero infiltration",
          9.97,
          {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, MT2TIPOMODELO) VALUES (2,5,'1'),(1,5,'0')",
@@ -214,6 +257,40 @@ TEST(BaseAtVersion, AtTheCurrentVersionItHasTheTemplatesLayout)
     writeBaseAtVersion(made, 43.9, QStringLiteral("43.9"));
     corvane::schema::test::buildEmbeddedTemplate(templ);
     EXPECT_EQ(layoutDifferences(layout(made), layout(templ)), QStringList());
+}
+
+// The constituents as each version numbered them: the old template's 148
+// before step 6.4 (mu2 and nu2 named by 2.6), the 70 of step 6.4 beside the
+// old numbers until 7.65 renumbers them, constituent 6 out of the lists
+// until 32.1, and the template's rows from there on.
+TEST(BaseAtVersion, ConstituentsAsNumberedThen)
+{
+    const QString sql = QStringLiteral(
+        "SELECT COUNT(*), (SELECT group_concat(NCMNUMERO || ':' || NCMNOME, ' ') FROM NOMECONSTANTEMARE "
+        "WHERE NCMNUMERO IN (1, 6, 14, 34, 121, 155, 179)) FROM NOMECONSTANTEMARE");
+    const QString fromStep6_4 = QStringLiteral(
+        "SELECT (SELECT NCMTIPO FROM NOMECONSTANTEMARE WHERE NCMNUMERO=6), "
+        "(SELECT COUNT(*) FROM CONSTITUINTES_AGUAS_RASAS), (SELECT COUNT(*) FROM INF_SATELITE)");
+    const struct {
+        double version;
+        const char* rows;
+        const char* fromStep6_4 = nullptr;
+    } cases[] = {
+        {2.5, "148,1:SA 6:MTM 14:chi1 34:MU2 121:2MSO7"},
+        {6.3, "148,1:SA 6:MTM 14:chi1 34:mu2 121:2MSO7"},
+        {6.4, "218,1:SA 6:MTM 14:chi1 34:mu2 121:2MSO7 155:CHI1 179:ST16", "0,251,162"},
+        {7.65, "190,1:Sa 6:MTM 34:mu2 155:chi1 179:2MSO7", "0,251,162"},
+        {32.1, "190,1:Sa 6:MTM 34:mu2 155:chi1 179:2MSO7", "1,251,162"},
+    };
+    ScratchDir dir;
+    for (const auto& c : cases) {
+        const QString file = dir.path(QStringLiteral("base.MD_"));
+        writeBaseAtVersion(file, c.version, versionText(c.version));
+        EXPECT_EQ(rowsText(file, sql), QString::fromUtf8(c.rows)) << c.version;
+        if (c.fromStep6_4) {
+            EXPECT_EQ(rowsText(file, fromStep6_4), QString::fromUtf8(c.fromStep6_4)) << c.version;
+        }
+    }
 }
 
 TEST(StepsTo12, AfterTheLastStepTheBaseGetsWhatItLacksAndTheCodeRowsNoStepWrites)
@@ -355,6 +432,16 @@ TEST(StepsTo24, Conversions)
          {"INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MT2TIPOMODELO) VALUES (1,'0'),(2,'5'),(3,NULL)"},
          "SELECT MT2ID, typeof(MT2TIPOMODELO), MT2TIPOMODELO FROM MODELOTRANSPORTE2DH ORDER BY MT2ID",
          "1,integer,0|2,integer,5|3,integer,20"},
+        {"13.1 keys the wind series by their id, rows kept, without its work table",
+         13.0,
+         {"INSERT INTO VENTOVARIAVELNOTEMPO (VVTID, MDHID, VVTINTENSIDADE, VVTANGULO, VVTPASSOTEMPO) VALUES "
+          "(2, 3, 3.5, 180, 2), (1, 3, 2.5, 90, 1)"},
+         "SELECT VVTID, MDHID, VVTINTENSIDADE, VVTANGULO, VVTPASSOTEMPO, (SELECT group_concat(name) FROM "
+         "pragma_table_info('VENTOVARIAVELNOTEMPO') WHERE pk>0), (SELECT group_concat(\"table\" || ':' || on_delete || "
+         "':' || on_update) FROM pragma_foreign_key_list('VENTOVARIAVELNOTEMPO')), (SELECT COUNT(*) FROM "
+         "sqlite_master WHERE name='AUXCOPIA') FROM VENTOVARIAVELNOTEMPO ORDER BY VVTID",
+         "1,3,2.5,90,1,VVTID,MODELOHIDRODINAMICO:CASCADE:CASCADE,0|2,3,3.5,180,2,VVTID,MODELOHIDRODINAMICO:CASCADE:"
+         "CASCADE,0"},
         {"23.4 leaves exactly the eight stored queries",
          23.2,
          {"INSERT INTO CT_CONSULTAS (CONSULTAID, DESCRICAO) VALUES (99, 'minha consulta')"},
@@ -437,6 +524,11 @@ TEST(StepsTo43, Conversions)
          "SELECT E.EDMID, E.MALID, E.EDMNOME, COUNT(*) FROM ESTACOESDEMARE E, CONSTANTEDEMARE C WHERE C.EDMID=E.EDMID "
          "GROUP BY E.EDMID ORDER BY E.EDMID",
          "1,4,Estação de Maré,2|2,9,Estação de Maré,1|3,12,Estação de Maré,1"},
+        {"25.0 makes no station for a base without constants",
+         24.9,
+         {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1)"},
+         "SELECT COUNT(*) FROM ESTACOESDEMARE",
+         "0"},
         {"25.0 keeps the constants under the station key, without the mesh column",
          24.9,
          {"INSERT INTO ESTUDO (ESTID) VALUES (1)", "INSERT INTO MALHA (MALID, ESTID) VALUES (4, 1)",
@@ -459,7 +551,7 @@ TEST(StepsTo43, Conversions)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, "pt_BR.UTF-8");
-    checkConversions(std::span(&cases[2], 1), 25.0);
+    checkConversions(std::span(&cases[3], 1), 25.0);
     std::setlocale(LC_NUMERIC, saved.c_str());
     QLocale::setDefault(before);
 }
