@@ -1,5 +1,6 @@
-// The hydrodynamic run on a ~20,000-node tidal channel (250 × 19 nine-node
-// quadrilaterals, 19,539 nodes), 200 steps of 60 s with the real engine:
+// The hydrodynamic run on a ~20,000-node tidal channel (800 × 6 nine-node
+// quadrilaterals of 500 m, 20,813 nodes, the shape of the engine's step
+// benchmark), 200 steps of 60 s with the real engine and the iterative solver:
 // wall time per step, the share spent inside PASSOMH, the cost of one M file,
 // and the allocations made in each step after the first (global operator new
 // counted between consecutive engine calls; the steps that write results or
@@ -138,9 +139,9 @@ private:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int along = argc > 1 ? std::atoi(argv[1]) : 250;
-    const int across = argc > 2 ? std::atoi(argv[2]) : 19;
-    const int solver = argc > 3 ? std::atoi(argv[3]) : 1; // 1 direct, else iterative
+    const int along = argc > 1 ? std::atoi(argv[1]) : 800;
+    const int across = argc > 2 ? std::atoi(argv[2]) : 6;
+    const int solver = argc > 3 ? std::atoi(argv[3]) : 2; // 1 direct, else iterative
     Bancada b;
     b.roda(along, across, solver);
     return 0;
