@@ -26,10 +26,20 @@ double at(const double* a, int32_t j)
     return a ? a[j] : 0.0;
 }
 
-// Ratio (Cg cos(theta) + U) / (Cg + U) of the x flux of an oblique wave.
-double fluxRatio(double sin2, double cg, double U)
+// Factor of the amplitude at point j that keeps the x flux of wave action,
+// (Cg cos(theta) + U) / (Cg + U), from the start to the end of the step,
+// with the lateral wave number of the flux amplitudes around j (lo, hi).
+double fluxFactor(const StepWork& w, int32_t j, int32_t lo, int32_t hi, double invSpan)
 {
-    return (cg * std::sqrt(1.0 - sin2) + U) / (cg + U);
+    const cplx z = w.u[hi] * std::conj(w.u[lo]);
+    const double ky = fastAtan2(z.imag(), z.real()) * invSpan;
+    const double ky2 = ky * ky;
+    const double s0 = ky2 * w.invK0sq[j], s1 = ky2 * w.invK1sq[j];
+    if (!(s0 <= kMaxSin2 && s1 <= kMaxSin2))
+        return 1.0;
+    const double x0 = w.cg0[j] * std::sqrt(1.0 - s0) + w.U0[j];
+    const double x1 = w.cg1[j] * std::sqrt(1.0 - s1) + w.U1[j];
+    return std::sqrt(x0 * w.speedRatio[j] / x1);
 }
 
 void thomas(const StepParams& sp, StepWork& w)
@@ -82,9 +92,11 @@ void StepWork::resize(int32_t n)
 {
     for (auto* v : {&ac, &bc, &cc, &rl, &rd, &rr, &rhs, &beta, &gamma, &u, &sol})
         v->assign(n, cplx(0.0, 0.0));
-    for (auto* v : {&kE0, &kE1, &km, &sV, &sqS0, &invSqS1, &factor})
+    for (auto* v :
+         {&kE0, &kE1, &km, &sV, &sqS0, &invSqS1, &factor, &invK0sq, &invK1sq, &cg0, &U0, &cg1, &U1, &speedRatio})
         v->assign(n, 0.0);
     dry1.assign(n, 0);
+    refract.assign(n, 0);
 }
 
 double lateralWaveNumber(const cplx* a, int32_t n, int32_t j, double h)
@@ -122,8 +134,19 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         w.kE0[j] = k0;
         w.kE1[j] = k1;
         w.dry1[j] = wet1 ? 0 : 1;
-        w.sqS0[j] = wet0 ? std::sqrt((c0.cg[j] + at(c0.U, j)) / c0.sigma[j]) : 0.0;
-        w.invSqS1[j] = wet1 ? 1.0 / std::sqrt((c1.cg[j] + at(c1.U, j)) / c1.sigma[j]) : 0.0;
+        const double U0 = at(c0.U, j), U1 = at(c1.U, j);
+        w.sqS0[j] = wet0 ? std::sqrt((c0.cg[j] + U0) / c0.sigma[j]) : 0.0;
+        w.invSqS1[j] = wet1 ? 1.0 / std::sqrt((c1.cg[j] + U1) / c1.sigma[j]) : 0.0;
+        w.refract[j] = wet0 && wet1 && k0 != k1;
+        if (w.refract[j]) {
+            w.invK0sq[j] = 1.0 / (k0 * k0);
+            w.invK1sq[j] = 1.0 / (k1 * k1);
+            w.cg0[j] = c0.cg[j];
+            w.U0[j] = U0;
+            w.cg1[j] = c1.cg[j];
+            w.U1[j] = U1;
+            w.speedRatio[j] = (c1.cg[j] + U1) / (c0.cg[j] + U0);
+        }
         double m = breakFactor ? breakFactor[j] : 1.0;
         const double lin = 0.5 * (at(c0.linDamp, j) + at(c1.linDamp, j));
         if (lin > 0.0)
@@ -180,7 +203,7 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
     }
 }
 
-void advanceComponent(const StepParams& sp, const SubRow& c0, const SubRow& c1, StepWork& w, const cplx* a0, cplx* a1)
+void advanceComponent(const StepParams& sp, StepWork& w, const cplx* a0, cplx* a1)
 {
     const int32_t n = sp.n;
     for (int32_t j = 0; j < n; ++j)
@@ -194,23 +217,14 @@ void advanceComponent(const StepParams& sp, const SubRow& c0, const SubRow& c1, 
     }
     edgeRows(sp, w);
     thomas(sp, w);
-    for (int32_t j = 0; j < n; ++j) {
-        if (w.dry1[j]) {
-            a1[j] = 0.0;
-            continue;
-        }
-        double tau = 1.0;
-        const double k0 = w.kE0[j], k1 = w.kE1[j];
-        if (k0 != k1 && w.sqS0[j] > 0.0) {
-            const int32_t lo = j > 0 ? j - 1 : 0, hi = j < n - 1 ? j + 1 : n - 1;
-            const cplx z = w.u[hi] * std::conj(w.u[lo]);
-            const double ky = fastAtan2(z.imag(), z.real()) / ((hi - lo) * sp.h);
-            const double s0 = ky * ky / (k0 * k0), s1 = ky * ky / (k1 * k1);
-            if (s0 <= kMaxSin2 && s1 <= kMaxSin2)
-                tau = std::sqrt(fluxRatio(s0, c0.cg[j], at(c0.U, j)) / fluxRatio(s1, c1.cg[j], at(c1.U, j)));
-        }
-        a1[j] = w.sol[j] * (w.invSqS1[j] * w.factor[j] * tau);
-    }
+    const double invSpan = 1.0 / (2.0 * sp.h);
+    const auto finish = [&](int32_t j, double tau) {
+        a1[j] = w.dry1[j] ? cplx(0.0, 0.0) : w.sol[j] * (w.invSqS1[j] * w.factor[j] * tau);
+    };
+    finish(0, w.refract[0] ? fluxFactor(w, 0, 0, 1, 2.0 * invSpan) : 1.0);
+    for (int32_t j = 1; j < n - 1; ++j)
+        finish(j, w.refract[j] ? fluxFactor(w, j, j - 1, j + 1, invSpan) : 1.0);
+    finish(n - 1, w.refract[n - 1] ? fluxFactor(w, n - 1, n - 2, n - 1, 2.0 * invSpan) : 1.0);
 }
 
 } // namespace corvane::swelkin

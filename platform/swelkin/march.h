@@ -78,7 +78,11 @@ struct StepWork {
     std::vector<cplx> rl, rd, rr; // the operator of the start sub-row
     std::vector<cplx> rhs, beta, gamma, u, sol;
     std::vector<double> kE0, kE1, km, sV, sqS0, invSqS1, factor;
-    std::vector<uint8_t> dry1;
+    // The flux factor of a point whose wave number changes over the step:
+    // 1/k^2 at both ends, Cg and U at both ends and (Cg1 + U1) / (Cg0 + U0);
+    // refract is 0 where the factor stays 1.
+    std::vector<double> invK0sq, invK1sq, cg0, U0, cg1, U1, speedRatio;
+    std::vector<uint8_t> dry1, refract;
     void resize(int32_t n);
 };
 
@@ -90,7 +94,7 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
                  const double* breakFactor, StepWork& w);
 
 // Advances one component from a0 (start sub-row) to a1 (end sub-row).
-void advanceComponent(const StepParams& sp, const SubRow& c0, const SubRow& c1, StepWork& w, const cplx* a0, cplx* a1);
+void advanceComponent(const StepParams& sp, StepWork& w, const cplx* a0, cplx* a1);
 
 // Lateral wave number of a field at point j from the phase of its
 // neighbours (one-sided at the edges); 0 where the field vanishes.

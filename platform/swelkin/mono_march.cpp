@@ -71,7 +71,7 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
     }
     prepareStep(sp, c0, c1, b.a.fntype != 0 ? m.absA.data() : nullptr, friction ? m.absA.data() : nullptr,
                 m.breakFactor.data(), m.work);
-    advanceComponent(sp, c0, c1, m.work, a0, a1);
+    advanceComponent(sp, m.work, a0, a1);
     m.phase += 0.5 * (c0.kbar + c1.kbar) * sp.dxs;
     const cplx turn = std::exp(cplx(0.0, m.phase));
     double* surface = b.a.surface + sr * b.stride;

@@ -7,6 +7,7 @@
 #include "Swelkin.h"
 #include "grid_rows.h"
 #include "march.h"
+#include "row_outputs.h"
 
 #include <array>
 #include <cstdint>
@@ -71,6 +72,8 @@ struct SpectralState {
     RowState row;
     std::vector<double> energy, ubSquare, dispAmp, fricAmp, breakFactor; // NPTS
     std::vector<double> wx, wy;                                          // NPTS: mean direction sums
+    std::vector<double> bedRatio;                                        // NPTS: (sigma / sinh kd)^2 of a frequency
+    std::vector<PointSums> sums;                                         // NPTS: the row's sums over the components
     int32_t subSteps = 1;
     bool reportedShallow = false, reportedDirection = false;
 };
