@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace corvane::swelkin {
 
@@ -29,9 +33,9 @@ double at(const double* a, int32_t j)
 // Factor of the amplitude at point j that keeps the x flux of wave action,
 // (Cg cos(theta) + U) / (Cg + U), from the start to the end of the step,
 // with the lateral wave number of the flux amplitudes around j (lo, hi).
-double fluxFactor(const StepWork& w, int32_t j, int32_t lo, int32_t hi, double invSpan)
+double fluxFactor(const StepWork& w, const StepLane& c, int32_t j, int32_t lo, int32_t hi, double invSpan)
 {
-    const cplx z = w.u[hi] * std::conj(w.u[lo]);
+    const cplx z = c.u[hi] * std::conj(c.u[lo]);
     const double ky = fastAtan2(z.imag(), z.real()) * invSpan;
     const double ky2 = ky * ky;
     const double s0 = ky2 * w.invK0sq[j], s1 = ky2 * w.invK1sq[j];
@@ -42,56 +46,162 @@ double fluxFactor(const StepWork& w, int32_t j, int32_t lo, int32_t hi, double i
     return std::sqrt(x0 * w.speedRatio[j] / x1);
 }
 
-void thomas(const StepParams& sp, StepWork& w)
+// The tridiagonal solve of L components at once: the shared rows 1..n-2 of
+// the new sub-row's operator and each component's edge rows (row 0: u0 +
+// top u1 = 0, row n-1: bottom u(n-2) + u(n-1) = 0). The sweeps of the
+// components are independent chains, so the processor overlaps them.
+template <int L>
+void thomas(const StepWork& w, int32_t n, StepLane* const* lanes)
 {
-    const int32_t n = sp.n;
-    w.beta[0] = 1.0 / w.bc[0];
-    w.gamma[0] = w.cc[0] * w.beta[0];
-    w.sol[0] = w.rhs[0] * w.beta[0];
-    for (int32_t j = 1; j < n; ++j) {
-        const cplx b = 1.0 / (w.bc[j] - w.ac[j] * w.gamma[j - 1]);
-        w.beta[j] = b;
-        w.gamma[j] = w.cc[j] * b;
-        w.sol[j] = (w.rhs[j] - w.ac[j] * w.sol[j - 1]) * b;
+    const cplx one(1.0, 0.0);
+    for (int l = 0; l < L; ++l) {
+        StepLane& c = *lanes[l];
+        const cplx b = 1.0 / one;
+        c.gamma[0] = c.top * b;
+        c.sol[0] = c.rhs[0] * b;
+    }
+    for (int32_t j = 1; j < n - 1; ++j) {
+        for (int l = 0; l < L; ++l) {
+            StepLane& c = *lanes[l];
+            const cplx b = 1.0 / (w.bc[j] - w.ac[j] * c.gamma[j - 1]);
+            c.gamma[j] = w.cc[j] * b;
+            c.sol[j] = (c.rhs[j] - w.ac[j] * c.sol[j - 1]) * b;
+        }
+    }
+    for (int l = 0; l < L; ++l) {
+        StepLane& c = *lanes[l];
+        const cplx b = 1.0 / (one - c.bottom * c.gamma[n - 2]);
+        c.gamma[n - 1] = 0.0 * b;
+        c.sol[n - 1] = (c.rhs[n - 1] - c.bottom * c.sol[n - 2]) * b;
     }
     for (int32_t j = n - 2; j >= 0; --j)
-        w.sol[j] -= w.gamma[j] * w.sol[j + 1];
+        for (int l = 0; l < L; ++l)
+            lanes[l]->sol[j] -= lanes[l]->gamma[j] * lanes[l]->sol[j + 1];
 }
 
-// Rows 0 and n - 1: the lateral edge conditions of this component.
-void edgeRows(const StepParams& sp, StepWork& w)
+// The flux amplitudes of a component at the start sub-row, the right-hand
+// side of its step and its lateral edge rows.
+void startLane(const StepParams& sp, const StepWork& w, StepLane& c, const cplx* a0)
 {
     const int32_t n = sp.n;
-    w.rhs[0] = 0.0;
-    w.rhs[n - 1] = 0.0;
-    w.ac[0] = 0.0;
-    w.bc[0] = 1.0;
-    w.cc[n - 1] = 0.0;
-    w.bc[n - 1] = 1.0;
+    for (int32_t j = 0; j < n; ++j)
+        c.u[j] = a0[j] * w.sqS0[j];
+    for (int32_t j = 1; j < n - 1; ++j) {
+        if (w.dry1[j]) {
+            c.rhs[j] = 0.0;
+            continue;
+        }
+        c.rhs[j] = w.rl[j] * c.u[j - 1] + w.rd[j] * c.u[j] + w.rr[j] * c.u[j + 1];
+    }
+    c.rhs[0] = 0.0;
+    c.rhs[n - 1] = 0.0;
     if (w.dry1[0]) {
-        w.cc[0] = 0.0;
+        c.top = 0.0;
     } else if (sp.lateral == 1) {
-        const double ky = lateralWaveNumber(w.u.data() + 1, n - 1, 0, sp.h);
-        w.cc[0] = -std::exp(-kI * (ky * sp.h));
+        const double ky = lateralWaveNumber(c.u.data() + 1, n - 1, 0, sp.h);
+        c.top = -std::exp(-kI * (ky * sp.h));
     } else {
-        w.cc[0] = -1.0;
+        c.top = -1.0;
     }
     if (w.dry1[n - 1]) {
-        w.ac[n - 1] = 0.0;
+        c.bottom = 0.0;
     } else if (sp.lateral == 1) {
-        const double ky = lateralWaveNumber(w.u.data(), n - 1, n - 2, sp.h);
-        w.ac[n - 1] = -std::exp(kI * (ky * sp.h));
+        const double ky = lateralWaveNumber(c.u.data(), n - 1, n - 2, sp.h);
+        c.bottom = -std::exp(kI * (ky * sp.h));
     } else {
-        w.ac[n - 1] = -1.0;
+        c.bottom = -1.0;
     }
+}
+
+// Two doubles processed together: the flux factors of neighbouring points
+// are independent, so their divisions and square roots share instructions.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair load(const double* v)
+{
+    Pair r;
+    std::memcpy(&r, v, sizeof r);
+    return r;
+}
+
+// fastAtan2 of two points (the same operations on each).
+Pair pairAtan2(Pair y, Pair x)
+{
+    const Pair zero = {0.0, 0.0};
+    const Pair ax = x < zero ? -x : x, ay = y < zero ? -y : y;
+    const Pair mx = ax < ay ? ay : ax;
+    const Pair mn = ay < ax ? ay : ax;
+    const Pair a = mn / (mx == zero ? Pair{1.0, 1.0} : mx);
+    const Pair s = a * a;
+    Pair r = ((((-0.0134804 * s + 0.05747763) * s - 0.12123981) * s + 0.19563325) * s - 0.33299461) * s * a + a;
+    r = ay > ax ? 1.5707963267948966 - r : r;
+    r = x < zero ? 3.141592653589793 - r : r;
+    r = y < zero ? -r : r;
+    return mx == zero ? zero : r;
+}
+
+Pair pairSqrt(Pair v)
+{
+#if defined(__SSE2__)
+    return _mm_sqrt_pd(v);
+#else
+    return Pair{std::sqrt(v[0]), std::sqrt(v[1])};
+#endif
+}
+
+// fluxFactor of the interior points j and j + 1 (1 where they do not refract).
+Pair pairFluxFactor(const StepWork& w, const StepLane& c, int32_t j, double invSpan)
+{
+    const cplx z0 = c.u[j + 1] * std::conj(c.u[j - 1]);
+    const cplx z1 = c.u[j + 2] * std::conj(c.u[j]);
+    const Pair ky = pairAtan2(Pair{z0.imag(), z1.imag()}, Pair{z0.real(), z1.real()}) * invSpan;
+    const Pair ky2 = ky * ky;
+    const Pair s0 = ky2 * load(&w.invK0sq[j]), s1 = ky2 * load(&w.invK1sq[j]);
+    const Pair one = {1.0, 1.0};
+    const Pair limit = {kMaxSin2, kMaxSin2};
+    const Pair inRange = s0 <= limit && s1 <= limit ? one : Pair{0.0, 0.0};
+    // Points that do not refract or are at grazing incidence take 1; their
+    // lanes are computed on harmless values and dropped.
+    const bool r0 = w.refract[j] && inRange[0] != 0.0, r1 = w.refract[j + 1] && inRange[1] != 0.0;
+    if (!r0 && !r1)
+        return one;
+    const Pair x0 = load(&w.cg0[j]) * pairSqrt(one - (inRange != 0.0 ? s0 : Pair{0.0, 0.0})) + load(&w.U0[j]);
+    const Pair x1 = load(&w.cg1[j]) * pairSqrt(one - (inRange != 0.0 ? s1 : Pair{0.0, 0.0})) + load(&w.U1[j]);
+    const Pair refract = {r0 ? 1.0 : 0.0, r1 ? 1.0 : 0.0};
+    const Pair num = refract != 0.0 ? x0 * load(&w.speedRatio[j]) : one;
+    const Pair den = refract != 0.0 ? x1 : one;
+    return pairSqrt(num / den);
+}
+
+// The amplitudes of the end sub-row from the solved flux amplitudes.
+void finishLane(const StepParams& sp, const StepWork& w, const StepLane& c, cplx* a1)
+{
+    const int32_t n = sp.n;
+    const double invSpan = 1.0 / (2.0 * sp.h);
+    const auto finish = [&](int32_t j, double tau) {
+        a1[j] = w.dry1[j] ? cplx(0.0, 0.0) : c.sol[j] * (w.invSqS1[j] * w.factor[j] * tau);
+    };
+    finish(0, w.refract[0] ? fluxFactor(w, c, 0, 0, 1, 2.0 * invSpan) : 1.0);
+    int32_t j = 1;
+    for (; j + 1 < n - 1; j += 2) {
+        const Pair tau = pairFluxFactor(w, c, j, invSpan);
+        finish(j, tau[0]);
+        finish(j + 1, tau[1]);
+    }
+    for (; j < n - 1; ++j)
+        finish(j, w.refract[j] ? fluxFactor(w, c, j, j - 1, j + 1, invSpan) : 1.0);
+    finish(n - 1, w.refract[n - 1] ? fluxFactor(w, c, n - 1, n - 2, n - 1, 2.0 * invSpan) : 1.0);
 }
 
 } // namespace
 
 void StepWork::resize(int32_t n)
 {
-    for (auto* v : {&ac, &bc, &cc, &rl, &rd, &rr, &rhs, &beta, &gamma, &u, &sol})
+    for (auto* v : {&ac, &bc, &cc, &rl, &rd, &rr})
         v->assign(n, cplx(0.0, 0.0));
+    for (StepLane& c : lane)
+        for (auto* v : {&c.u, &c.rhs, &c.gamma, &c.sol})
+            v->assign(n, cplx(0.0, 0.0));
     for (auto* v :
          {&kE0, &kE1, &km, &sV, &sqS0, &invSqS1, &factor, &invK0sq, &invK1sq, &cg0, &U0, &cg1, &U1, &speedRatio})
         v->assign(n, 0.0);
@@ -205,26 +315,20 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
 
 void advanceComponent(const StepParams& sp, StepWork& w, const cplx* a0, cplx* a1)
 {
-    const int32_t n = sp.n;
-    for (int32_t j = 0; j < n; ++j)
-        w.u[j] = a0[j] * w.sqS0[j];
-    for (int32_t j = 1; j < n - 1; ++j) {
-        if (w.dry1[j]) {
-            w.rhs[j] = 0.0;
-            continue;
-        }
-        w.rhs[j] = w.rl[j] * w.u[j - 1] + w.rd[j] * w.u[j] + w.rr[j] * w.u[j + 1];
-    }
-    edgeRows(sp, w);
-    thomas(sp, w);
-    const double invSpan = 1.0 / (2.0 * sp.h);
-    const auto finish = [&](int32_t j, double tau) {
-        a1[j] = w.dry1[j] ? cplx(0.0, 0.0) : w.sol[j] * (w.invSqS1[j] * w.factor[j] * tau);
-    };
-    finish(0, w.refract[0] ? fluxFactor(w, 0, 0, 1, 2.0 * invSpan) : 1.0);
-    for (int32_t j = 1; j < n - 1; ++j)
-        finish(j, w.refract[j] ? fluxFactor(w, j, j - 1, j + 1, invSpan) : 1.0);
-    finish(n - 1, w.refract[n - 1] ? fluxFactor(w, n - 1, n - 2, n - 1, 2.0 * invSpan) : 1.0);
+    StepLane* lanes[1] = {&w.lane[0]};
+    startLane(sp, w, w.lane[0], a0);
+    thomas<1>(w, sp.n, lanes);
+    finishLane(sp, w, w.lane[0], a1);
+}
+
+void advanceComponentPair(const StepParams& sp, StepWork& w, const cplx* a0, cplx* a1, const cplx* b0, cplx* b1)
+{
+    StepLane* lanes[2] = {&w.lane[0], &w.lane[1]};
+    startLane(sp, w, w.lane[0], a0);
+    startLane(sp, w, w.lane[1], b0);
+    thomas<2>(w, sp.n, lanes);
+    finishLane(sp, w, w.lane[0], a1);
+    finishLane(sp, w, w.lane[1], b1);
 }
 
 } // namespace corvane::swelkin

@@ -104,11 +104,24 @@ void internalStep(const SwelkinFdcalcsArgs& a, const Grid& g, SpectralState& sp,
                     sp.breakFactor.data(), sp.work);
         if (last)
             sp.lastKbar[f] = 0.5 * (c0.kbar + c1.kbar);
-        for (; t < sp.T && sp.components[t].freq == f; ++t) {
+        int32_t end = t;
+        while (end < sp.T && sp.components[end].freq == f)
+            ++end;
+        if (last) {
+            for (int32_t c = t; c < end; ++c) {
+                const cplx* at = amp + static_cast<size_t>(c) * sp.P;
+                std::copy(at, at + g.NPTS, previous + static_cast<size_t>(c) * sp.P);
+            }
+        }
+        for (; t + 1 < end; t += 2) {
             cplx* at = amp + static_cast<size_t>(t) * sp.P;
-            if (last)
-                std::copy(at, at + g.NPTS, previous + static_cast<size_t>(t) * sp.P);
+            cplx* bt = at + sp.P;
+            advanceComponentPair(step, sp.work, at, at, bt, bt);
+        }
+        if (t < end) {
+            cplx* at = amp + static_cast<size_t>(t) * sp.P;
             advanceComponent(step, sp.work, at, at);
+            ++t;
         }
     }
 }
