@@ -77,11 +77,13 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
     double* surface = b.a.surface + sr * b.stride;
     for (int32_t p = 0; p < g.NPTS; ++p)
         surface[p] = (a1[p] * turn).real();
+    // sinh kd from CON's solves where it gave this block.
+    const bool cached = m.sinhSubRows == b.a.md;
     for (int32_t l = 0; l < g.NR; ++l) {
         const int32_t i = (sr + 1) * b.stride + l * g.ND;
         const double k = b.a.k[i];
-        const double s = k > 0.0 ? std::sinh(k * b.a.d[i]) : 0.0;
-        b.a.bottomu[(sr + 1) * g.NR + l] = s > 0.0 && std::isfinite(s) ? b.a.sig[i] * magnitude(b.amp[i]) / s : 0.0;
+        const double s = k > 0.0 ? (cached ? m.sinhKd[i] : std::sinh(k * b.a.d[i])) : 0.0;
+        b.a.bottomu[(sr + 1) * g.NR + l] = bottomVelocity(k, b.a.sig[i], s, magnitude(b.amp[i]));
     }
 }
 
@@ -197,6 +199,7 @@ void fdcalc(const SwelkinFdcalcArgs& a)
         *a.status = SWELKIN_SHALLOW_STOKES;
     }
     meanLevels(b);
+    m.sinhSubRows = 0;
     const cplx* last = b.amp + (a.md - 1) * b.stride;
     std::copy(last, last + b.stride, b.amp);
 }

@@ -54,8 +54,10 @@ void ensureMonoArrays(State& s)
     m.row.resize(g);
     for (auto* v : {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.breakFactor})
         v->assign(g.NPTS, 0.0);
-    for (auto* v : {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr})
+    for (auto* v : {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr, &m.lastSinh})
         v->assign(g.rowStride(), 0.0);
+    m.sinhKd.assign(static_cast<size_t>(SWELKIN_MAX_SUB_ROWS) * g.rowStride(), 0.0);
+    m.sinhSubRows = 0;
     m.ready = true;
 }
 
@@ -248,6 +250,10 @@ void con(const SwelkinConArgs& a)
     for (int32_t sr = 0; sr < a.md; ++sr) {
         double sum = 0.0;
         int32_t wet = 0;
+        // The previous point's coefficients: a point of the same depth and
+        // current has the same ones (no dispersion solve).
+        PointCoefficients c;
+        bool havePrevious = false;
         for (int32_t p = 0; p < stride; ++p) {
             const int32_t i = sr * stride + p;
             if (sr == 0 && m.lastValid && a.d[i] == m.lastD[p] && a.u[i] == m.lastU[p]) {
@@ -257,29 +263,35 @@ void con(const SwelkinConArgs& a)
                 a.q[i] = m.lastQ[p];
                 a.dd[i] = m.lastDd[p];
                 a.w[i] = SwelkinComplex{m.lastFr[p], 0.0};
+                m.sinhKd[i] = m.lastSinh[p];
+                havePrevious = false;
             } else {
-                PointCoefficients c;
-                if (p < g.NPTS)
+                if (p >= g.NPTS)
+                    c = PointCoefficients{};
+                else if (!(havePrevious && a.d[i] == a.d[i - 1] && a.u[i] == a.u[i - 1]))
                     c = pointCoefficients(g.physics, omega, a.d[i], a.u[i], p > 0 ? a.k[i - 1] : 0.0);
+                havePrevious = p < g.NPTS;
                 a.k[i] = c.k;
                 a.sig[i] = c.sigma;
                 a.p[i] = c.p;
                 a.q[i] = c.n;
                 a.dd[i] = c.linDamp;
                 a.w[i] = SwelkinComplex{c.friction, 0.0};
+                m.sinhKd[i] = c.sinhKd;
             }
             if (a.k[i] > 0.0) {
                 sum += a.k[i];
                 ++wet;
             }
-            if (sr == 0 && p < g.NPTS && p % g.ND == 0) {
-                const double kd = a.k[i] * a.d[i];
-                const double sh = a.k[i] > 0.0 && kd < 700.0 ? std::sinh(kd) : 0.0;
-                a.bottomu[p / g.ND] = sh > 0.0 ? a.sig[i] * magnitude(amp[i]) / sh : 0.0;
-            }
         }
         m.kbar[sr] = wet > 0 ? sum / wet : 0.0;
     }
+    // Bed velocity of the lines of sub-row 0 (FDCALC gives the others).
+    for (int32_t l = 0; l < g.NR; ++l) {
+        const int32_t i = l * g.ND;
+        a.bottomu[l] = bottomVelocity(a.k[i], a.sig[i], m.sinhKd[i], magnitude(amp[i]));
+    }
+    m.sinhSubRows = a.md;
     const int32_t o = (a.md - 1) * stride;
     for (int32_t p = 0; p < stride; ++p) {
         m.lastD[p] = a.d[o + p];
@@ -290,6 +302,7 @@ void con(const SwelkinConArgs& a)
         m.lastQ[p] = a.q[o + p];
         m.lastDd[p] = a.dd[o + p];
         m.lastFr[p] = a.w[o + p].re;
+        m.lastSinh[p] = m.sinhKd[o + p];
     }
     m.lastValid = true;
     for (int32_t i = g.NR; i < a.md * g.NR; ++i)
