@@ -1,13 +1,10 @@
 #include "march.h"
 
 #include "dispersion.h"
+#include "pair_math.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace corvane::swelkin {
 
@@ -113,48 +110,10 @@ void startLane(const StepParams& sp, const StepWork& w, StepLane& c, const cplx*
     }
 }
 
-// Two doubles processed together: the flux factors of neighbouring points
-// are independent, so their divisions and square roots share instructions.
-using Pair = double __attribute__((vector_size(16)));
-
-Pair load(const double* v)
-{
-    Pair r;
-    std::memcpy(&r, v, sizeof r);
-    return r;
-}
-
-// fastAtan2 of two points (the same operations on each).
-Pair pairAtan2(Pair y, Pair x)
-{
-    const Pair zero = {0.0, 0.0};
-    const Pair ax = x < zero ? -x : x, ay = y < zero ? -y : y;
-    const Pair mx = ax < ay ? ay : ax;
-    const Pair mn = ay < ax ? ay : ax;
-    const Pair a = mn / (mx == zero ? Pair{1.0, 1.0} : mx);
-    const Pair s = a * a;
-    Pair r = ((((-0.0134804 * s + 0.05747763) * s - 0.12123981) * s + 0.19563325) * s - 0.33299461) * s * a + a;
-    r = ay > ax ? 1.5707963267948966 - r : r;
-    r = x < zero ? 3.141592653589793 - r : r;
-    r = y < zero ? -r : r;
-    return mx == zero ? zero : r;
-}
-
-Pair pairSqrt(Pair v)
-{
-#if defined(__SSE2__)
-    return _mm_sqrt_pd(v);
-#else
-    return Pair{std::sqrt(v[0]), std::sqrt(v[1])};
-#endif
-}
-
 // fluxFactor of the interior points j and j + 1 (1 where they do not refract).
 Pair pairFluxFactor(const StepWork& w, const StepLane& c, int32_t j, double invSpan)
 {
-    const cplx z0 = c.u[j + 1] * std::conj(c.u[j - 1]);
-    const cplx z1 = c.u[j + 2] * std::conj(c.u[j]);
-    const Pair ky = pairAtan2(Pair{z0.imag(), z1.imag()}, Pair{z0.real(), z1.real()}) * invSpan;
+    const Pair ky = pairPhase(c.u[j + 1], c.u[j - 1], c.u[j + 2], c.u[j]) * invSpan;
     const Pair ky2 = ky * ky;
     const Pair s0 = ky2 * load(&w.invK0sq[j]), s1 = ky2 * load(&w.invK1sq[j]);
     const Pair one = {1.0, 1.0};
@@ -207,18 +166,6 @@ void StepWork::resize(int32_t n)
         v->assign(n, 0.0);
     dry1.assign(n, 0);
     refract.assign(n, 0);
-}
-
-double lateralWaveNumber(const cplx* a, int32_t n, int32_t j, double h)
-{
-    const int32_t lo = j > 0 ? j - 1 : 0;
-    const int32_t hi = j < n - 1 ? j + 1 : n - 1;
-    if (hi == lo)
-        return 0.0;
-    const cplx z = a[hi] * std::conj(a[lo]);
-    if (z == cplx(0.0, 0.0))
-        return 0.0;
-    return fastAtan2(z.imag(), z.real()) / ((hi - lo) * h);
 }
 
 void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp, const double* fricAmp,

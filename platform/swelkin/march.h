@@ -109,6 +109,16 @@ void advanceComponentPair(const StepParams& sp, StepWork& w, const cplx* a0, cpl
 
 // Lateral wave number of a field at point j from the phase of its
 // neighbours (one-sided at the edges); 0 where the field vanishes.
-double lateralWaveNumber(const cplx* a, int32_t n, int32_t j, double h);
+inline double lateralWaveNumber(const cplx* a, int32_t n, int32_t j, double h)
+{
+    const int32_t lo = j > 0 ? j - 1 : 0;
+    const int32_t hi = j < n - 1 ? j + 1 : n - 1;
+    if (hi == lo)
+        return 0.0;
+    const cplx z = a[hi] * std::conj(a[lo]);
+    if (z == cplx(0.0, 0.0))
+        return 0.0;
+    return fastAtan2(z.imag(), z.real()) / ((hi - lo) * h);
+}
 
 } // namespace corvane::swelkin

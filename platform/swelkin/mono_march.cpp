@@ -98,15 +98,16 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
     const cplx* a1 = b.amp + o;
     const cplx* a0 = a1 - b.stride;
     bool shallow = false;
+    stepWaveVectors(a1, a0, g.NPTS, g.h, kbarLast, dxs, m.eps, m.kx.data(), m.ky.data(), m.valid.data());
     for (int32_t p = 0; p < g.NPTS; ++p) {
         const double k = a.k[o + p];
         const bool wet = k > 0.0;
         const double absA = magnitude(a1[p]);
         const double H = 2.0 * absA;
         a.heightb[p] = a.heigth[p] = H;
-        double kx = 0.0, ky = 0.0;
         Stresses st;
-        if (wet && stepWaveVector(a1, a0, g.NPTS, p, g.h, kbarLast, dxs, m.eps, kx, ky)) {
+        if (wet && m.valid[p]) {
+            const double kx = m.kx[p], ky = m.ky[p];
             a.thet[p] = fastAtan2(ky, kx) * (180.0 / std::numbers::pi);
             const double r = 1.0 / std::sqrt(kx * kx + ky * ky);
             PointSums sums;

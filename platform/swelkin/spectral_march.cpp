@@ -144,10 +144,11 @@ RowFlags rowOutputs(const SwelkinFdcalcsArgs& a, const Grid& g, SpectralState& s
         const cplx* at = amp + static_cast<size_t>(t) * sp.P;
         const cplx* before = previous + static_cast<size_t>(t) * sp.P;
         const double* nf = sp.start.n.data() + static_cast<size_t>(f) * n;
+        stepWaveVectors(at, before, n, g.h, sp.lastKbar[f], dxs, a.EPS, sp.kx.data(), sp.ky.data(), sp.valid.data());
         for (int32_t p = 0; p < n; ++p) {
-            double kx = 0.0, ky = 0.0;
             const double absA = magnitude(at[p]);
-            if (stepWaveVector(at, before, n, p, g.h, sp.lastKbar[f], dxs, a.EPS, kx, ky)) {
+            if (sp.valid[p]) {
+                const double kx = sp.kx[p], ky = sp.ky[p];
                 const double r = 1.0 / std::sqrt(kx * kx + ky * ky);
                 sp.sums[p].addVector(absA, nf[p], kx * r, ky * r, a.fConstGrav);
             } else {
