@@ -161,9 +161,10 @@ void StepWork::resize(int32_t n)
     for (StepLane& c : lane)
         for (auto* v : {&c.u, &c.rhs, &c.gamma, &c.sol})
             v->assign(n, cplx(0.0, 0.0));
-    for (auto* v :
-         {&kE0, &kE1, &km, &sV, &sqS0, &invSqS1, &factor, &invK0sq, &invK1sq, &cg0, &U0, &cg1, &U1, &speedRatio})
+    for (auto* v : {&kE0, &kE1, &km, &sV,         &sqS0, &invSqS1, &factor,   &invK0sq, &invK1sq, &cg0,
+                    &U0,  &cg1, &U1, &speedRatio, &rs,   &endU,    &endSigma, &endSq,   &endK,    &endInvKsq})
         v->assign(n, 0.0);
+    endCg.assign(n, -1.0);
     dry1.assign(n, 0);
     refract.assign(n, 0);
 }
@@ -192,12 +193,24 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         w.kE1[j] = k1;
         w.dry1[j] = wet1 ? 0 : 1;
         const double U0 = at(c0.U, j), U1 = at(c1.U, j);
-        w.sqS0[j] = wet0 ? std::sqrt((c0.cg[j] + U0) / c0.sigma[j]) : 0.0;
-        w.invSqS1[j] = wet1 ? 1.0 / std::sqrt((c1.cg[j] + U1) / c1.sigma[j]) : 0.0;
+        // The start sub-row is usually the end of the step before: its
+        // square root and 1/k^2 are known when its values are the same.
+        const bool sameStart = wet0 && c0.cg[j] == w.endCg[j] && U0 == w.endU[j] && c0.sigma[j] == w.endSigma[j];
+        w.sqS0[j] = wet0 ? (sameStart ? w.endSq[j] : std::sqrt((c0.cg[j] + U0) / c0.sigma[j])) : 0.0;
+        const double sq1 = wet1 ? std::sqrt((c1.cg[j] + U1) / c1.sigma[j]) : 0.0;
+        w.invSqS1[j] = wet1 ? 1.0 / sq1 : 0.0;
+        w.endCg[j] = wet1 ? c1.cg[j] : -1.0;
+        w.endU[j] = U1;
+        w.endSigma[j] = c1.sigma[j];
+        w.endSq[j] = sq1;
         w.refract[j] = wet0 && wet1 && k0 != k1;
-        if (w.refract[j]) {
-            w.invK0sq[j] = 1.0 / (k0 * k0);
+        if (!w.refract[j]) {
+            w.endK[j] = 0.0;
+        } else {
+            w.invK0sq[j] = k0 == w.endK[j] ? w.endInvKsq[j] : 1.0 / (k0 * k0);
             w.invK1sq[j] = 1.0 / (k1 * k1);
+            w.endK[j] = k1;
+            w.endInvKsq[j] = w.invK1sq[j];
             w.cg0[j] = c0.cg[j];
             w.U0[j] = U0;
             w.cg1[j] = c1.cg[j];
@@ -226,10 +239,13 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
     const double expl = (1.0 - kImplicit) * sp.dxs;
     // The entries from 1/sqrt(k) of the point and its neighbours.
     const double invH2 = 1.0 / h2;
-    double rsPrev = 1.0 / std::sqrt(w.km[0]);
-    double rsHere = 1.0 / std::sqrt(w.km[1]);
+    for (int32_t j = 0; j < n; ++j)
+        w.rs[j] = 1.0 / std::sqrt(w.km[j]);
+    const double quarterByH = 0.25 / sp.h;
+    double rsPrev = w.rs[0];
+    double rsHere = w.rs[1];
     for (int32_t j = 1; j < n - 1; ++j) {
-        const double rsNext = 1.0 / std::sqrt(w.km[j + 1]);
+        const double rsNext = w.rs[j + 1];
         const double km = w.km[j];
         const double ih = rsHere * rsHere; // 1 / km
         const double Ld = 1.0 - 0.5 * ih * ih * invH2;
@@ -242,8 +258,8 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         const double Gr = 0.75 * orr - kb * Lr;
         rsPrev = rsHere;
         rsHere = rsNext;
-        const double tl = -0.25 * (w.sV[j] + w.sV[j - 1]) / sp.h;
-        const double tr = 0.25 * (w.sV[j] + w.sV[j + 1]) / sp.h;
+        const double tl = -(w.sV[j] + w.sV[j - 1]) * quarterByH;
+        const double tr = (w.sV[j] + w.sV[j + 1]) * quarterByH;
         w.ac[j] = cplx(Ll + impl * tl, -impl * Gl);
         w.bc[j] = cplx(Ld, -impl * Gd);
         w.cc[j] = cplx(Lr + impl * tr, -impl * Gr);

@@ -89,6 +89,10 @@ struct StepWork {
     // 1/k^2 at both ends, Cg and U at both ends and (Cg1 + U1) / (Cg0 + U0);
     // refract is 0 where the factor stays 1.
     std::vector<double> invK0sq, invK1sq, cg0, U0, cg1, U1, speedRatio;
+    std::vector<double> rs; // 1 / sqrt of the mean wave number
+    // The end sub-row of the last step (Cg, U, sigma, the square root of
+    // (Cg + U) / sigma, and k with 1/k^2 where it refracted; Cg -1 where dry).
+    std::vector<double> endCg, endU, endSigma, endSq, endK, endInvKsq;
     std::vector<uint8_t> dry1, refract;
     void resize(int32_t n);
 };
