@@ -152,6 +152,21 @@ void finishLane(const StepParams& sp, const StepWork& w, const StepLane& c, cplx
     finish(n - 1, w.refract[n - 1] ? fluxFactor(w, c, n - 1, n - 2, n - 1, 2.0 * invSpan) : 1.0);
 }
 
+// sqrt((Cg + U) / sigma) of the end sub-row and its inverse at every point
+// (used where the point is wet), in loops without branches.
+void endRoots(const SubRow& c1, int32_t n, StepWork& w)
+{
+    if (c1.U) {
+        for (int32_t j = 0; j < n; ++j)
+            w.sq1[j] = std::sqrt((c1.cg[j] + c1.U[j]) / c1.sigma[j]);
+    } else {
+        for (int32_t j = 0; j < n; ++j)
+            w.sq1[j] = std::sqrt((c1.cg[j] + 0.0) / c1.sigma[j]);
+    }
+    for (int32_t j = 0; j < n; ++j)
+        w.invSq1[j] = 1.0 / w.sq1[j];
+}
+
 } // namespace
 
 void StepWork::resize(int32_t n)
@@ -161,8 +176,11 @@ void StepWork::resize(int32_t n)
     for (StepLane& c : lane)
         for (auto* v : {&c.u, &c.rhs, &c.gamma, &c.sol})
             v->assign(n, cplx(0.0, 0.0));
-    for (auto* v : {&kE0, &kE1, &km, &sV,         &sqS0, &invSqS1, &factor,   &invK0sq, &invK1sq, &cg0,
-                    &U0,  &cg1, &U1, &speedRatio, &rs,   &endU,    &endSigma, &endSq,   &endK,    &endInvKsq})
+    for (auto* v : {&kE0, &kE1, &km, &sV, &sqS0, &invSqS1, &factor, &rs, &sq1, &invSq1})
+        v->assign(n, 0.0);
+    for (auto* v : {&invK0sq, &invK1sq, &cg0, &U0, &cg1, &U1, &speedRatio})
+        v->assign(n, 0.0);
+    for (auto* v : {&endU, &endSigma, &endSq, &endK, &endInvKsq})
         v->assign(n, 0.0);
     endCg.assign(n, -1.0);
     dry1.assign(n, 0);
@@ -173,6 +191,7 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
                  const double* breakFactor, StepWork& w)
 {
     const int32_t n = sp.n;
+    endRoots(c1, n, w);
     for (int32_t j = 0; j < n; ++j) {
         const bool wet0 = c0.k[j] > 0.0;
         const bool wet1 = c1.k[j] > 0.0;
@@ -197,8 +216,8 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         // square root and 1/k^2 are known when its values are the same.
         const bool sameStart = wet0 && c0.cg[j] == w.endCg[j] && U0 == w.endU[j] && c0.sigma[j] == w.endSigma[j];
         w.sqS0[j] = wet0 ? (sameStart ? w.endSq[j] : std::sqrt((c0.cg[j] + U0) / c0.sigma[j])) : 0.0;
-        const double sq1 = wet1 ? std::sqrt((c1.cg[j] + U1) / c1.sigma[j]) : 0.0;
-        w.invSqS1[j] = wet1 ? 1.0 / sq1 : 0.0;
+        const double sq1 = wet1 ? w.sq1[j] : 0.0;
+        w.invSqS1[j] = wet1 ? w.invSq1[j] : 0.0;
         w.endCg[j] = wet1 ? c1.cg[j] : -1.0;
         w.endU[j] = U1;
         w.endSigma[j] = c1.sigma[j];

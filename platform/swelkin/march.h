@@ -93,6 +93,7 @@ struct StepWork {
     // The end sub-row of the last step (Cg, U, sigma, the square root of
     // (Cg + U) / sigma, and k with 1/k^2 where it refracted; Cg -1 where dry).
     std::vector<double> endCg, endU, endSigma, endSq, endK, endInvKsq;
+    std::vector<double> sq1, invSq1; // sqrt((Cg + U) / sigma) of the end sub-row and its inverse
     std::vector<uint8_t> dry1, refract;
     void resize(int32_t n);
 };
