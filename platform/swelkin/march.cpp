@@ -167,6 +167,24 @@ void endRoots(const SubRow& c1, int32_t n, StepWork& w)
         w.invSq1[j] = 1.0 / w.sq1[j];
 }
 
+// The constants of the flux factor at every point, in loops without
+// branches (used where the point refracts).
+void refractionConstants(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
+{
+    for (int32_t j = 0; j < n; ++j) {
+        w.invK0sq[j] = 1.0 / (w.kE0[j] * w.kE0[j]);
+        w.invK1sq[j] = 1.0 / (w.kE1[j] * w.kE1[j]);
+        w.cg0[j] = c0.cg[j];
+        w.cg1[j] = c1.cg[j];
+    }
+    for (int32_t j = 0; j < n; ++j) {
+        w.U0[j] = c0.U ? c0.U[j] : 0.0;
+        w.U1[j] = c1.U ? c1.U[j] : 0.0;
+    }
+    for (int32_t j = 0; j < n; ++j)
+        w.speedRatio[j] = (w.cg1[j] + w.U1[j]) / (w.cg0[j] + w.U0[j]);
+}
+
 } // namespace
 
 void StepWork::resize(int32_t n)
@@ -180,7 +198,7 @@ void StepWork::resize(int32_t n)
         v->assign(n, 0.0);
     for (auto* v : {&invK0sq, &invK1sq, &cg0, &U0, &cg1, &U1, &speedRatio})
         v->assign(n, 0.0);
-    for (auto* v : {&endU, &endSigma, &endSq, &endK, &endInvKsq})
+    for (auto* v : {&endU, &endSigma, &endSq})
         v->assign(n, 0.0);
     endCg.assign(n, -1.0);
     dry1.assign(n, 0);
@@ -213,7 +231,7 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         w.dry1[j] = wet1 ? 0 : 1;
         const double U0 = at(c0.U, j), U1 = at(c1.U, j);
         // The start sub-row is usually the end of the step before: its
-        // square root and 1/k^2 are known when its values are the same.
+        // square root is known when its values are the same.
         const bool sameStart = wet0 && c0.cg[j] == w.endCg[j] && U0 == w.endU[j] && c0.sigma[j] == w.endSigma[j];
         w.sqS0[j] = wet0 ? (sameStart ? w.endSq[j] : std::sqrt((c0.cg[j] + U0) / c0.sigma[j])) : 0.0;
         const double sq1 = wet1 ? w.sq1[j] : 0.0;
@@ -223,19 +241,6 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         w.endSigma[j] = c1.sigma[j];
         w.endSq[j] = sq1;
         w.refract[j] = wet0 && wet1 && k0 != k1;
-        if (!w.refract[j]) {
-            w.endK[j] = 0.0;
-        } else {
-            w.invK0sq[j] = k0 == w.endK[j] ? w.endInvKsq[j] : 1.0 / (k0 * k0);
-            w.invK1sq[j] = 1.0 / (k1 * k1);
-            w.endK[j] = k1;
-            w.endInvKsq[j] = w.invK1sq[j];
-            w.cg0[j] = c0.cg[j];
-            w.U0[j] = U0;
-            w.cg1[j] = c1.cg[j];
-            w.U1[j] = U1;
-            w.speedRatio[j] = (c1.cg[j] + U1) / (c0.cg[j] + U0);
-        }
         double m = breakFactor ? breakFactor[j] : 1.0;
         const double lin = 0.5 * (at(c0.linDamp, j) + at(c1.linDamp, j));
         if (lin > 0.0)
@@ -252,6 +257,7 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         w.sV[j] = s;
         w.km[j] = 0.5 * (k0 + k1);
     }
+    refractionConstants(c0, c1, n, w);
     const double h2 = sp.h * sp.h;
     const double kb = 0.5 * (c0.kbar + c1.kbar);
     const double impl = kImplicit * sp.dxs;

@@ -90,9 +90,9 @@ struct StepWork {
     // refract is 0 where the factor stays 1.
     std::vector<double> invK0sq, invK1sq, cg0, U0, cg1, U1, speedRatio;
     std::vector<double> rs; // 1 / sqrt of the mean wave number
-    // The end sub-row of the last step (Cg, U, sigma, the square root of
-    // (Cg + U) / sigma, and k with 1/k^2 where it refracted; Cg -1 where dry).
-    std::vector<double> endCg, endU, endSigma, endSq, endK, endInvKsq;
+    // The end sub-row of the last step: Cg, U, sigma and the square root of
+    // (Cg + U) / sigma (Cg -1 where dry).
+    std::vector<double> endCg, endU, endSigma, endSq;
     std::vector<double> sq1, invSq1; // sqrt((Cg + U) / sigma) of the end sub-row and its inverse
     std::vector<uint8_t> dry1, refract;
     void resize(int32_t n);
