@@ -21,10 +21,14 @@ double rowValue(const Grid& g, const double* field, int32_t r, int32_t p)
 {
     const int32_t l = p / g.ND;
     const int32_t q = p - l * g.ND;
+    return rowValueAt(g, field, r, l, q, static_cast<double>(q) / g.ND);
+}
+
+double rowValueAt(const Grid& g, const double* field, int32_t r, int32_t l, int32_t q, double t)
+{
     const double v0 = field[l * g.MR + r - 1];
     if (q == 0 || l >= g.NR - 1)
         return v0;
-    const double t = static_cast<double>(q) / g.ND;
     return v0 + (field[(l + 1) * g.MR + r - 1] - v0) * t;
 }
 

@@ -215,23 +215,28 @@ void grid2(const SwelkinGrid2Args& a)
         return;
     const int32_t stride = g.rowStride();
     const double tide = a.tide[f];
-    for (int32_t p = 0; p < stride; ++p) {
-        const int32_t pp = std::min(p, g.NPTS - 1);
-        const double d0 = rowValue(g, a.depth, a.row, pp) + tide;
-        const double d1 = rowValue(g, a.depth, a.row + 1, pp) + tide;
-        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
-        if (g.currents) {
-            u0 = rowValue(g, a.fUR, a.row, pp);
-            u1 = rowValue(g, a.fUR, a.row + 1, pp);
-            v0 = rowValue(g, a.fVR, a.row, pp);
-            v1 = rowValue(g, a.fVR, a.row + 1, pp);
-        }
-        for (int32_t sr = 0; sr < a.md; ++sr) {
-            const double t = static_cast<double>(sr) / (a.md - 1);
-            const int32_t i = sr * stride + p;
-            a.d[i] = d0 + (d1 - d0) * t;
-            a.u[i] = u0 + (u1 - u0) * t;
-            a.v[i] = v0 + (v1 - v0) * t;
+    // Point p = l ND + q of the block's stride; the points past the last
+    // line take its values.
+    for (int32_t q = 0; q < g.ND; ++q) {
+        const double tq = static_cast<double>(q) / g.ND;
+        for (int32_t l = 0; l < g.NR; ++l) {
+            const int32_t p = l * g.ND + q;
+            const double d0 = rowValueAt(g, a.depth, a.row, l, q, tq) + tide;
+            const double d1 = rowValueAt(g, a.depth, a.row + 1, l, q, tq) + tide;
+            double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+            if (g.currents) {
+                u0 = rowValueAt(g, a.fUR, a.row, l, q, tq);
+                u1 = rowValueAt(g, a.fUR, a.row + 1, l, q, tq);
+                v0 = rowValueAt(g, a.fVR, a.row, l, q, tq);
+                v1 = rowValueAt(g, a.fVR, a.row + 1, l, q, tq);
+            }
+            for (int32_t sr = 0; sr < a.md; ++sr) {
+                const double t = static_cast<double>(sr) / (a.md - 1);
+                const int32_t i = sr * stride + p;
+                a.d[i] = d0 + (d1 - d0) * t;
+                a.u[i] = u0 + (u1 - u0) * t;
+                a.v[i] = v0 + (v1 - v0) * t;
+            }
         }
     }
 }
