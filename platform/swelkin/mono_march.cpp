@@ -45,10 +45,10 @@ struct Block {
     void fillSubRow(int32_t sr, double* cg, double* friction) const
     {
         const int32_t o = sr * stride;
-        for (int32_t p = 0; p < g.NPTS; ++p) {
+        for (int32_t p = 0; p < g.NPTS; ++p)
             cg[p] = std::sqrt(a.p[o + p] * a.q[o + p]);
+        for (int32_t p = 0; p < g.NPTS; ++p)
             friction[p] = a.w[o + p].re;
-        }
     }
 };
 
@@ -59,9 +59,10 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
     const cplx* a0 = b.amp + sr * b.stride;
     cplx* a1 = b.amp + (sr + 1) * b.stride;
     bool friction = false;
+    for (int32_t p = 0; p < g.NPTS; ++p)
+        m.absA[p] = magnitude(a0[p]);
     for (int32_t p = 0; p < g.NPTS; ++p) {
-        const double absA = magnitude(a0[p]);
-        m.absA[p] = absA;
+        const double absA = m.absA[p];
         friction = friction || c0.friction[p] > 0.0;
         const bool wet = c0.k[p] > 0.0 && c1.k[p] > 0.0;
         const double dMid = 0.5 * (c0.d[p] + c1.d[p]);
@@ -99,6 +100,8 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
     const cplx* a0 = a1 - b.stride;
     bool shallow = false;
     stepWaveVectors(a1, a0, g.NPTS, g.h, kbarLast, dxs, m.eps, m.kx.data(), m.ky.data(), m.valid.data());
+    waveDirections(m.kx.data(), m.ky.data(), g.NPTS, m.theta.data());
+    inverseNorms(m.kx.data(), m.ky.data(), g.NPTS, m.invK.data());
     for (int32_t p = 0; p < g.NPTS; ++p) {
         const double k = a.k[o + p];
         const bool wet = k > 0.0;
@@ -108,8 +111,8 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
         Stresses st;
         if (wet && m.valid[p]) {
             const double kx = m.kx[p], ky = m.ky[p];
-            a.thet[p] = fastAtan2(ky, kx) * (180.0 / std::numbers::pi);
-            const double r = 1.0 / std::sqrt(kx * kx + ky * ky);
+            a.thet[p] = m.theta[p];
+            const double r = m.invK[p];
             PointSums sums;
             sums.addVector(absA, a.q[o + p], kx * r, ky * r, a.fConstGrav);
             st = sums.total;

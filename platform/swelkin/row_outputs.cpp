@@ -38,6 +38,23 @@ void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double
         one(j);
 }
 
+void waveDirections(const double* kx, const double* ky, int32_t n, double* thetaDeg)
+{
+    int32_t j = 0;
+    for (; j + 1 < n; j += 2) {
+        const Pair t = pairAtan2(load(ky + j), load(kx + j)) * kDeg;
+        std::memcpy(thetaDeg + j, &t, sizeof t);
+    }
+    for (; j < n; ++j)
+        thetaDeg[j] = fastAtan2(ky[j], kx[j]) * kDeg;
+}
+
+void inverseNorms(const double* kx, const double* ky, int32_t n, double* out)
+{
+    for (int32_t j = 0; j < n; ++j)
+        out[j] = 1.0 / std::sqrt(kx[j] * kx[j] + ky[j] * ky[j]);
+}
+
 double rowDirection(const cplx* a, int32_t n, int32_t j, double h, double k, double eps)
 {
     if (!(magnitude(a[j]) > eps) || k <= 0.0)

@@ -28,6 +28,11 @@ inline bool stepWaveVector(const cplx* a1, const cplx* a0, int32_t n, int32_t j,
 void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double kbar, double dxs, double eps,
                      double* kx, double* ky, uint8_t* valid);
 
+// Direction (degrees) of the wave vectors (kx, ky) of n points, and their
+// inverse lengths 1 / |k|.
+void waveDirections(const double* kx, const double* ky, int32_t n, double* thetaDeg);
+void inverseNorms(const double* kx, const double* ky, int32_t n, double* out);
+
 // Direction (degrees) at point j of a row without a step behind it: the
 // lateral phase gradient and the local wave number k.
 double rowDirection(const cplx* a, int32_t n, int32_t j, double h, double k, double eps);

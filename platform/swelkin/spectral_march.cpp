@@ -145,11 +145,12 @@ RowFlags rowOutputs(const SwelkinFdcalcsArgs& a, const Grid& g, SpectralState& s
         const cplx* before = previous + static_cast<size_t>(t) * sp.P;
         const double* nf = sp.start.n.data() + static_cast<size_t>(f) * n;
         stepWaveVectors(at, before, n, g.h, sp.lastKbar[f], dxs, a.EPS, sp.kx.data(), sp.ky.data(), sp.valid.data());
+        inverseNorms(sp.kx.data(), sp.ky.data(), n, sp.invK.data());
         for (int32_t p = 0; p < n; ++p) {
             const double absA = magnitude(at[p]);
             if (sp.valid[p]) {
                 const double kx = sp.kx[p], ky = sp.ky[p];
-                const double r = 1.0 / std::sqrt(kx * kx + ky * ky);
+                const double r = sp.invK[p];
                 sp.sums[p].addVector(absA, nf[p], kx * r, ky * r, a.fConstGrav);
             } else {
                 sp.sums[p].add(absA, nf[p], a.pointDir[p], a.fConstGrav);

@@ -40,7 +40,7 @@ void allocate(const Grid& g, SpectralState& sp)
     sp.work.resize(g.NPTS);
     sp.row.resize(g);
     for (auto* v : {&sp.energy, &sp.ubSquare, &sp.dispAmp, &sp.fricAmp, &sp.breakFactor, &sp.wx, &sp.wy, &sp.bedRatio,
-                    &sp.kx, &sp.ky})
+                    &sp.kx, &sp.ky, &sp.invK})
         v->assign(g.NPTS, 0.0);
     sp.valid.assign(g.NPTS, 0);
     sp.sums.assign(g.NPTS, PointSums{});

@@ -38,7 +38,8 @@ struct MonoState {
     RowState row;
     std::vector<double> cgA, cgB, frA, frB; // group celerity and friction of two sub-rows
     std::vector<double> absA, breakFactor;
-    std::vector<double> kx, ky; // wave vectors of the row reached, where valid
+    std::vector<double> kx, ky;      // wave vectors of the row reached, where valid
+    std::vector<double> theta, invK; // their directions (degrees) and 1 / |k|
     std::vector<uint8_t> valid;
     std::array<double, SWELKIN_MAX_SUB_ROWS> kbar{}; // per sub-row, from CON
     // CON's coefficients of the last sub-row of the previous block, which is
@@ -80,7 +81,7 @@ struct SpectralState {
     std::vector<double> wx, wy;                                          // NPTS: mean direction sums
     std::vector<double> bedRatio;                                        // NPTS: (sigma / sinh kd)^2 of a frequency
     std::vector<PointSums> sums;                                         // NPTS: the row's sums over the components
-    std::vector<double> kx, ky;                                          // NPTS: a component's wave vectors
+    std::vector<double> kx, ky, invK;                                    // NPTS: a component's wave vectors, 1/|k|
     std::vector<uint8_t> valid;                                          // NPTS: where they are known
     int32_t subSteps = 1;
     bool reportedShallow = false, reportedDirection = false;
