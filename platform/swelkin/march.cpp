@@ -76,6 +76,56 @@ void thomas(const StepWork& w, int32_t n, StepLane* const* lanes)
             lanes[l]->sol[j] -= lanes[l]->gamma[j] * lanes[l]->sol[j + 1];
 }
 
+// The solve of one component from both ends at once: rows 0..m eliminated
+// downwards, rows m+1..n-1 upwards, the two met at m, m+1. The two sweeps
+// are independent chains, so the processor overlaps them. gamma and sol
+// hold the downward factors above the meeting and the upward ones below.
+void twistedSolve(const StepWork& w, int32_t n, StepLane& c)
+{
+    const int32_t m = (n - 1) / 2;
+    const cplx one(1.0, 0.0);
+    c.gamma[0] = c.top;
+    c.sol[0] = c.rhs[0];
+    {
+        const cplx b = 1.0 / one;
+        c.gamma[n - 1] = c.bottom * b;
+        c.sol[n - 1] = c.rhs[n - 1] * b;
+    }
+    int32_t jt = 1, jb = n - 2;
+    for (; jt <= m && jb > m; ++jt, --jb) {
+        const cplx bt = 1.0 / (w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
+        const cplx bb = 1.0 / (w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
+        c.gamma[jt] = w.cc[jt] * bt;
+        c.sol[jt] = (c.rhs[jt] - w.ac[jt] * c.sol[jt - 1]) * bt;
+        c.gamma[jb] = w.ac[jb] * bb;
+        c.sol[jb] = (c.rhs[jb] - w.cc[jb] * c.sol[jb + 1]) * bb;
+    }
+    for (; jt <= m; ++jt) {
+        const cplx bt = 1.0 / (w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
+        c.gamma[jt] = w.cc[jt] * bt;
+        c.sol[jt] = (c.rhs[jt] - w.ac[jt] * c.sol[jt - 1]) * bt;
+    }
+    for (; jb > m; --jb) {
+        const cplx bb = 1.0 / (w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
+        c.gamma[jb] = w.ac[jb] * bb;
+        c.sol[jb] = (c.rhs[jb] - w.cc[jb] * c.sol[jb + 1]) * bb;
+    }
+    // u(m) = y(m) - g(m) u(m+1), u(m+1) = z(m+1) - h(m+1) u(m).
+    const cplx um = (c.sol[m] - c.gamma[m] * c.sol[m + 1]) / (one - c.gamma[m] * c.gamma[m + 1]);
+    c.sol[m + 1] -= c.gamma[m + 1] * um;
+    c.sol[m] = um;
+    jt = m - 1;
+    jb = m + 2;
+    for (; jt >= 0 && jb < n; --jt, ++jb) {
+        c.sol[jt] -= c.gamma[jt] * c.sol[jt + 1];
+        c.sol[jb] -= c.gamma[jb] * c.sol[jb - 1];
+    }
+    for (; jt >= 0; --jt)
+        c.sol[jt] -= c.gamma[jt] * c.sol[jt + 1];
+    for (; jb < n; ++jb)
+        c.sol[jb] -= c.gamma[jb] * c.sol[jb - 1];
+}
+
 // The flux amplitudes of a component at the start sub-row, the right-hand
 // side of its step and its lateral edge rows.
 void startLane(const StepParams& sp, const StepWork& w, StepLane& c, const cplx* a0)
@@ -303,9 +353,8 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
 
 void advanceComponent(const StepParams& sp, StepWork& w, const cplx* a0, cplx* a1)
 {
-    StepLane* lanes[1] = {&w.lane[0]};
     startLane(sp, w, w.lane[0], a0);
-    thomas<1>(w, sp.n, lanes);
+    twistedSolve(w, sp.n, w.lane[0]);
     finishLane(sp, w, w.lane[0], a1);
 }
 
