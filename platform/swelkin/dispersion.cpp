@@ -23,6 +23,29 @@ double tanhKd(double kd)
     return (e - 1.0) / (e + 1.0);
 }
 
+// tanh kd, the Stokes factor D(kd) and kd / sinh kd from one exponential.
+struct DepthFactors {
+    double t = 1.0, D = 1.0, kdOverSinh = 0.0;
+};
+
+DepthFactors depthFactors(double kd)
+{
+    DepthFactors f;
+    if (kd > kDeep)
+        return f;
+    const double e = std::exp(kd);
+    const double e2 = e * e;
+    const double sh = kd < 0.1 ? std::sinh(kd) : 0.5 * (e - 1.0 / e);
+    f.t = kd < 0.5 ? tanhKd(kd) : (e2 - 1.0) / (e2 + 1.0);
+    if (kd <= 10.0) {
+        const double e4 = e2 * e2;
+        const double sh2 = sh * sh;
+        f.D = (0.5 * (e4 + 1.0 / e4) + 8.0 - 2.0 * f.t * f.t) / (8.0 * sh2 * sh2);
+    }
+    f.kdOverSinh = kd / sh;
+    return f;
+}
+
 } // namespace
 
 double explicitWaveNumber(double omega, double d, double g)
@@ -87,17 +110,19 @@ double nonlinearWaveNumber(int32_t fntype, double kLin, double omega, double d, 
         return kLin;
     const double kd = kLin * d;
     const double eps = kLin * amplitude;
-    const double t = tanhKd(kd);
+    const DepthFactors df = depthFactors(kd);
+    const double t = df.t;
     const double sigma = omega - kLin * U;
-    const double D = stokesFactor(kd);
+    const double D = df.D;
     // Residual of sigma^2 = g k F(k) at the linear wave number, where the
     // linear part vanishes.
     double residual;
     if (fntype == 2) {
         residual = g * kLin * t * eps * eps * D;
     } else {
-        const double f1 = std::pow(t, 5.0);
-        const double r = kd > kDeep ? 0.0 : kd / std::sinh(kd);
+        const double t2 = t * t;
+        const double f1 = t2 * t2 * t;
+        const double r = df.kdOverSinh;
         const double f2 = r * r * r * r;
         residual = g * kLin * ((1.0 + f1 * eps * eps * D) * tanhKd(kd + f2 * eps) - t);
     }

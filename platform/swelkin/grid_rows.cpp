@@ -21,24 +21,33 @@ double rowValue(const Grid& g, const double* field, int32_t r, int32_t p)
 {
     const int32_t l = p / g.ND;
     const int32_t q = p - l * g.ND;
+    return rowValueAt(g, field, r, l, q, static_cast<double>(q) / g.ND);
+}
+
+double rowValueAt(const Grid& g, const double* field, int32_t r, int32_t l, int32_t q, double t)
+{
     const double v0 = field[l * g.MR + r - 1];
     if (q == 0 || l >= g.NR - 1)
         return v0;
-    const double t = static_cast<double>(q) / g.ND;
     return v0 + (field[(l + 1) * g.MR + r - 1] - v0) * t;
 }
 
 double rowMaxWaveNumber(const Grid& g, const double* depth, const double* fUR, int32_t r, double omega, double tide)
 {
     double kMax = 0.0;
-    double guess = 0.0; // the previous line's wave number
+    double guess = 0.0; // the previous wet line's wave number, of depth dPrev and current uPrev
+    double dPrev = -1.0, uPrev = 0.0;
     for (int32_t l = 0; l < g.NR; ++l) {
         const double d = depth[l * g.MR + r - 1] + tide;
         if (!(d >= g.physics.dryDepth))
             continue;
         const double U = g.currents && fUR ? fUR[l * g.MR + r - 1] : 0.0;
-        const double k = linearWaveNumber(omega, d, g.physics.g, U, g.physics.explicitDispersion, guess);
+        const double k = d == dPrev && U == uPrev
+                             ? guess
+                             : linearWaveNumber(omega, d, g.physics.g, U, g.physics.explicitDispersion, guess);
         guess = k;
+        dPrev = d;
+        uPrev = U;
         kMax = std::max(kMax, k);
     }
     return kMax;

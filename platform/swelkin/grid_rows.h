@@ -26,6 +26,9 @@ void setPhysics(Grid& g, double gravity, int32_t fSolAnalitica, const int32_t* f
 // Value of a grid field (index l MR + r - 1) at point p of row r (1-based),
 // linear between the lines around it.
 double rowValue(const Grid& g, const double* field, int32_t r, int32_t p);
+// The same at sub-point q of line l (t = q / ND); past the last line, the
+// last line's value.
+double rowValueAt(const Grid& g, const double* field, int32_t r, int32_t l, int32_t q, double t);
 
 // Largest linear wave number on the lines of row r (0 when all are dry).
 double rowMaxWaveNumber(const Grid& g, const double* depth, const double* fUR, int32_t r, double omega, double tide);

@@ -1,6 +1,7 @@
 #include "march.h"
 
 #include "dispersion.h"
+#include "pair_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,83 +27,239 @@ double at(const double* a, int32_t j)
     return a ? a[j] : 0.0;
 }
 
-// Ratio (Cg cos(theta) + U) / (Cg + U) of the x flux of an oblique wave.
-double fluxRatio(double sin2, double cg, double U)
+// Factor of the amplitude at point j that keeps the x flux of wave action,
+// (Cg cos(theta) + U) / (Cg + U), from the start to the end of the step,
+// with the lateral wave number of the flux amplitudes around j (lo, hi).
+double fluxFactor(const StepWork& w, const StepLane& c, int32_t j, int32_t lo, int32_t hi, double invSpan)
 {
-    return (cg * std::sqrt(1.0 - sin2) + U) / (cg + U);
+    const cplx z = c.u[hi] * std::conj(c.u[lo]);
+    const double ky = fastAtan2(z.imag(), z.real()) * invSpan;
+    const double ky2 = ky * ky;
+    const double s0 = ky2 * w.invK0sq[j], s1 = ky2 * w.invK1sq[j];
+    if (!(s0 <= kMaxSin2 && s1 <= kMaxSin2))
+        return 1.0;
+    const double x0 = w.cg0[j] * std::sqrt(1.0 - s0) + w.U0[j];
+    const double x1 = w.cg1[j] * std::sqrt(1.0 - s1) + w.U1[j];
+    return std::sqrt(x0 * w.speedRatio[j] / x1);
 }
 
-void thomas(const StepParams& sp, StepWork& w)
+// The tridiagonal solve of L components at once: the shared rows 1..n-2 of
+// the new sub-row's operator and each component's edge rows (row 0: u0 +
+// top u1 = 0, row n-1: bottom u(n-2) + u(n-1) = 0). The sweeps of the
+// components are independent chains, so the processor overlaps them.
+template <int L>
+void thomas(const StepWork& w, int32_t n, StepLane* const* lanes)
 {
-    const int32_t n = sp.n;
-    w.beta[0] = 1.0 / w.bc[0];
-    w.gamma[0] = w.cc[0] * w.beta[0];
-    w.sol[0] = w.rhs[0] * w.beta[0];
-    for (int32_t j = 1; j < n; ++j) {
-        const cplx b = 1.0 / (w.bc[j] - w.ac[j] * w.gamma[j - 1]);
-        w.beta[j] = b;
-        w.gamma[j] = w.cc[j] * b;
-        w.sol[j] = (w.rhs[j] - w.ac[j] * w.sol[j - 1]) * b;
+    const cplx one(1.0, 0.0);
+    for (int l = 0; l < L; ++l) {
+        StepLane& c = *lanes[l];
+        const cplx b = 1.0 / one;
+        c.gamma[0] = c.top * b;
+        c.sol[0] = c.rhs[0] * b;
+    }
+    for (int32_t j = 1; j < n - 1; ++j) {
+        for (int l = 0; l < L; ++l) {
+            StepLane& c = *lanes[l];
+            const cplx b = 1.0 / (w.bc[j] - w.ac[j] * c.gamma[j - 1]);
+            c.gamma[j] = w.cc[j] * b;
+            c.sol[j] = (c.rhs[j] - w.ac[j] * c.sol[j - 1]) * b;
+        }
+    }
+    for (int l = 0; l < L; ++l) {
+        StepLane& c = *lanes[l];
+        const cplx b = 1.0 / (one - c.bottom * c.gamma[n - 2]);
+        c.gamma[n - 1] = 0.0 * b;
+        c.sol[n - 1] = (c.rhs[n - 1] - c.bottom * c.sol[n - 2]) * b;
     }
     for (int32_t j = n - 2; j >= 0; --j)
-        w.sol[j] -= w.gamma[j] * w.sol[j + 1];
+        for (int l = 0; l < L; ++l)
+            lanes[l]->sol[j] -= lanes[l]->gamma[j] * lanes[l]->sol[j + 1];
 }
 
-// Rows 0 and n - 1: the lateral edge conditions of this component.
-void edgeRows(const StepParams& sp, StepWork& w)
+// The solve of one component from both ends at once: rows 0..m eliminated
+// downwards, rows m+1..n-1 upwards, the two met at m, m+1. The two sweeps
+// are independent chains, so the processor overlaps them. gamma and sol
+// hold the downward factors above the meeting and the upward ones below.
+void twistedSolve(const StepWork& w, int32_t n, StepLane& c)
+{
+    const int32_t m = (n - 1) / 2;
+    const cplx one(1.0, 0.0);
+    c.gamma[0] = c.top;
+    c.sol[0] = c.rhs[0];
+    {
+        const cplx b = 1.0 / one;
+        c.gamma[n - 1] = c.bottom * b;
+        c.sol[n - 1] = c.rhs[n - 1] * b;
+    }
+    int32_t jt = 1, jb = n - 2;
+    for (; jt <= m && jb > m; ++jt, --jb) {
+        const cplx bt = 1.0 / (w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
+        const cplx bb = 1.0 / (w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
+        c.gamma[jt] = w.cc[jt] * bt;
+        c.sol[jt] = (c.rhs[jt] - w.ac[jt] * c.sol[jt - 1]) * bt;
+        c.gamma[jb] = w.ac[jb] * bb;
+        c.sol[jb] = (c.rhs[jb] - w.cc[jb] * c.sol[jb + 1]) * bb;
+    }
+    for (; jt <= m; ++jt) {
+        const cplx bt = 1.0 / (w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
+        c.gamma[jt] = w.cc[jt] * bt;
+        c.sol[jt] = (c.rhs[jt] - w.ac[jt] * c.sol[jt - 1]) * bt;
+    }
+    for (; jb > m; --jb) {
+        const cplx bb = 1.0 / (w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
+        c.gamma[jb] = w.ac[jb] * bb;
+        c.sol[jb] = (c.rhs[jb] - w.cc[jb] * c.sol[jb + 1]) * bb;
+    }
+    // u(m) = y(m) - g(m) u(m+1), u(m+1) = z(m+1) - h(m+1) u(m).
+    const cplx um = (c.sol[m] - c.gamma[m] * c.sol[m + 1]) / (one - c.gamma[m] * c.gamma[m + 1]);
+    c.sol[m + 1] -= c.gamma[m + 1] * um;
+    c.sol[m] = um;
+    jt = m - 1;
+    jb = m + 2;
+    for (; jt >= 0 && jb < n; --jt, ++jb) {
+        c.sol[jt] -= c.gamma[jt] * c.sol[jt + 1];
+        c.sol[jb] -= c.gamma[jb] * c.sol[jb - 1];
+    }
+    for (; jt >= 0; --jt)
+        c.sol[jt] -= c.gamma[jt] * c.sol[jt + 1];
+    for (; jb < n; ++jb)
+        c.sol[jb] -= c.gamma[jb] * c.sol[jb - 1];
+}
+
+// The flux amplitudes of a component at the start sub-row, the right-hand
+// side of its step and its lateral edge rows.
+void startLane(const StepParams& sp, const StepWork& w, StepLane& c, const cplx* a0)
 {
     const int32_t n = sp.n;
-    w.rhs[0] = 0.0;
-    w.rhs[n - 1] = 0.0;
-    w.ac[0] = 0.0;
-    w.bc[0] = 1.0;
-    w.cc[n - 1] = 0.0;
-    w.bc[n - 1] = 1.0;
+    for (int32_t j = 0; j < n; ++j)
+        c.u[j] = a0[j] * w.sqS0[j];
+    for (int32_t j = 1; j < n - 1; ++j) {
+        if (w.dry1[j]) {
+            c.rhs[j] = 0.0;
+            continue;
+        }
+        c.rhs[j] = w.rl[j] * c.u[j - 1] + w.rd[j] * c.u[j] + w.rr[j] * c.u[j + 1];
+    }
+    c.rhs[0] = 0.0;
+    c.rhs[n - 1] = 0.0;
     if (w.dry1[0]) {
-        w.cc[0] = 0.0;
+        c.top = 0.0;
     } else if (sp.lateral == 1) {
-        const double ky = lateralWaveNumber(w.u.data() + 1, n - 1, 0, sp.h);
-        w.cc[0] = -std::exp(-kI * (ky * sp.h));
+        const double ky = lateralWaveNumber(c.u.data() + 1, n - 1, 0, sp.h);
+        c.top = -std::exp(-kI * (ky * sp.h));
     } else {
-        w.cc[0] = -1.0;
+        c.top = -1.0;
     }
     if (w.dry1[n - 1]) {
-        w.ac[n - 1] = 0.0;
+        c.bottom = 0.0;
     } else if (sp.lateral == 1) {
-        const double ky = lateralWaveNumber(w.u.data(), n - 1, n - 2, sp.h);
-        w.ac[n - 1] = -std::exp(kI * (ky * sp.h));
+        const double ky = lateralWaveNumber(c.u.data(), n - 1, n - 2, sp.h);
+        c.bottom = -std::exp(kI * (ky * sp.h));
     } else {
-        w.ac[n - 1] = -1.0;
+        c.bottom = -1.0;
     }
+}
+
+// fluxFactor of the interior points j and j + 1 (1 where they do not refract).
+Pair pairFluxFactor(const StepWork& w, const StepLane& c, int32_t j, double invSpan)
+{
+    const Pair ky = pairPhase(c.u[j + 1], c.u[j - 1], c.u[j + 2], c.u[j]) * invSpan;
+    const Pair ky2 = ky * ky;
+    const Pair s0 = ky2 * load(&w.invK0sq[j]), s1 = ky2 * load(&w.invK1sq[j]);
+    const Pair one = {1.0, 1.0};
+    const Pair limit = {kMaxSin2, kMaxSin2};
+    const Pair inRange = s0 <= limit && s1 <= limit ? one : Pair{0.0, 0.0};
+    // Points that do not refract or are at grazing incidence take 1; their
+    // lanes are computed on harmless values and dropped.
+    const bool r0 = w.refract[j] && inRange[0] != 0.0, r1 = w.refract[j + 1] && inRange[1] != 0.0;
+    if (!r0 && !r1)
+        return one;
+    const Pair x0 = load(&w.cg0[j]) * pairSqrt(one - (inRange != 0.0 ? s0 : Pair{0.0, 0.0})) + load(&w.U0[j]);
+    const Pair x1 = load(&w.cg1[j]) * pairSqrt(one - (inRange != 0.0 ? s1 : Pair{0.0, 0.0})) + load(&w.U1[j]);
+    const Pair refract = {r0 ? 1.0 : 0.0, r1 ? 1.0 : 0.0};
+    const Pair num = refract != 0.0 ? x0 * load(&w.speedRatio[j]) : one;
+    const Pair den = refract != 0.0 ? x1 : one;
+    return pairSqrt(num / den);
+}
+
+// The amplitudes of the end sub-row from the solved flux amplitudes.
+void finishLane(const StepParams& sp, const StepWork& w, const StepLane& c, cplx* a1)
+{
+    const int32_t n = sp.n;
+    const double invSpan = 1.0 / (2.0 * sp.h);
+    const auto finish = [&](int32_t j, double tau) {
+        a1[j] = w.dry1[j] ? cplx(0.0, 0.0) : c.sol[j] * (w.invSqS1[j] * w.factor[j] * tau);
+    };
+    finish(0, w.refract[0] ? fluxFactor(w, c, 0, 0, 1, 2.0 * invSpan) : 1.0);
+    int32_t j = 1;
+    for (; j + 1 < n - 1; j += 2) {
+        const Pair tau = pairFluxFactor(w, c, j, invSpan);
+        finish(j, tau[0]);
+        finish(j + 1, tau[1]);
+    }
+    for (; j < n - 1; ++j)
+        finish(j, w.refract[j] ? fluxFactor(w, c, j, j - 1, j + 1, invSpan) : 1.0);
+    finish(n - 1, w.refract[n - 1] ? fluxFactor(w, c, n - 1, n - 2, n - 1, 2.0 * invSpan) : 1.0);
+}
+
+// sqrt((Cg + U) / sigma) of the end sub-row and its inverse at every point
+// (used where the point is wet), in loops without branches.
+void endRoots(const SubRow& c1, int32_t n, StepWork& w)
+{
+    if (c1.U) {
+        for (int32_t j = 0; j < n; ++j)
+            w.sq1[j] = std::sqrt((c1.cg[j] + c1.U[j]) / c1.sigma[j]);
+    } else {
+        for (int32_t j = 0; j < n; ++j)
+            w.sq1[j] = std::sqrt((c1.cg[j] + 0.0) / c1.sigma[j]);
+    }
+    for (int32_t j = 0; j < n; ++j)
+        w.invSq1[j] = 1.0 / w.sq1[j];
+}
+
+// The constants of the flux factor at every point, in loops without
+// branches (used where the point refracts).
+void refractionConstants(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
+{
+    for (int32_t j = 0; j < n; ++j) {
+        w.invK0sq[j] = 1.0 / (w.kE0[j] * w.kE0[j]);
+        w.invK1sq[j] = 1.0 / (w.kE1[j] * w.kE1[j]);
+        w.cg0[j] = c0.cg[j];
+        w.cg1[j] = c1.cg[j];
+    }
+    for (int32_t j = 0; j < n; ++j) {
+        w.U0[j] = c0.U ? c0.U[j] : 0.0;
+        w.U1[j] = c1.U ? c1.U[j] : 0.0;
+    }
+    for (int32_t j = 0; j < n; ++j)
+        w.speedRatio[j] = (w.cg1[j] + w.U1[j]) / (w.cg0[j] + w.U0[j]);
 }
 
 } // namespace
 
 void StepWork::resize(int32_t n)
 {
-    for (auto* v : {&ac, &bc, &cc, &rl, &rd, &rr, &rhs, &beta, &gamma, &u, &sol})
+    for (auto* v : {&ac, &bc, &cc, &rl, &rd, &rr})
         v->assign(n, cplx(0.0, 0.0));
-    for (auto* v : {&kE0, &kE1, &km, &sV, &sqS0, &invSqS1, &factor})
+    for (StepLane& c : lane)
+        for (auto* v : {&c.u, &c.rhs, &c.gamma, &c.sol})
+            v->assign(n, cplx(0.0, 0.0));
+    for (auto* v : {&kE0, &kE1, &km, &sV, &sqS0, &invSqS1, &factor, &rs, &sq1, &invSq1})
         v->assign(n, 0.0);
+    for (auto* v : {&invK0sq, &invK1sq, &cg0, &U0, &cg1, &U1, &speedRatio})
+        v->assign(n, 0.0);
+    for (auto* v : {&endU, &endSigma, &endSq})
+        v->assign(n, 0.0);
+    endCg.assign(n, -1.0);
     dry1.assign(n, 0);
-}
-
-double lateralWaveNumber(const cplx* a, int32_t n, int32_t j, double h)
-{
-    const int32_t lo = j > 0 ? j - 1 : 0;
-    const int32_t hi = j < n - 1 ? j + 1 : n - 1;
-    if (hi == lo)
-        return 0.0;
-    const cplx z = a[hi] * std::conj(a[lo]);
-    if (z == cplx(0.0, 0.0))
-        return 0.0;
-    return fastAtan2(z.imag(), z.real()) / ((hi - lo) * h);
+    refract.assign(n, 0);
 }
 
 void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp, const double* fricAmp,
                  const double* breakFactor, StepWork& w)
 {
     const int32_t n = sp.n;
+    endRoots(c1, n, w);
     for (int32_t j = 0; j < n; ++j) {
         const bool wet0 = c0.k[j] > 0.0;
         const bool wet1 = c1.k[j] > 0.0;
@@ -122,8 +279,18 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         w.kE0[j] = k0;
         w.kE1[j] = k1;
         w.dry1[j] = wet1 ? 0 : 1;
-        w.sqS0[j] = wet0 ? std::sqrt((c0.cg[j] + at(c0.U, j)) / c0.sigma[j]) : 0.0;
-        w.invSqS1[j] = wet1 ? 1.0 / std::sqrt((c1.cg[j] + at(c1.U, j)) / c1.sigma[j]) : 0.0;
+        const double U0 = at(c0.U, j), U1 = at(c1.U, j);
+        // The start sub-row is usually the end of the step before: its
+        // square root is known when its values are the same.
+        const bool sameStart = wet0 && c0.cg[j] == w.endCg[j] && U0 == w.endU[j] && c0.sigma[j] == w.endSigma[j];
+        w.sqS0[j] = wet0 ? (sameStart ? w.endSq[j] : std::sqrt((c0.cg[j] + U0) / c0.sigma[j])) : 0.0;
+        const double sq1 = wet1 ? w.sq1[j] : 0.0;
+        w.invSqS1[j] = wet1 ? w.invSq1[j] : 0.0;
+        w.endCg[j] = wet1 ? c1.cg[j] : -1.0;
+        w.endU[j] = U1;
+        w.endSigma[j] = c1.sigma[j];
+        w.endSq[j] = sq1;
+        w.refract[j] = wet0 && wet1 && k0 != k1;
         double m = breakFactor ? breakFactor[j] : 1.0;
         const double lin = 0.5 * (at(c0.linDamp, j) + at(c1.linDamp, j));
         if (lin > 0.0)
@@ -140,16 +307,20 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         w.sV[j] = s;
         w.km[j] = 0.5 * (k0 + k1);
     }
+    refractionConstants(c0, c1, n, w);
     const double h2 = sp.h * sp.h;
     const double kb = 0.5 * (c0.kbar + c1.kbar);
     const double impl = kImplicit * sp.dxs;
     const double expl = (1.0 - kImplicit) * sp.dxs;
     // The entries from 1/sqrt(k) of the point and its neighbours.
     const double invH2 = 1.0 / h2;
-    double rsPrev = 1.0 / std::sqrt(w.km[0]);
-    double rsHere = 1.0 / std::sqrt(w.km[1]);
+    for (int32_t j = 0; j < n; ++j)
+        w.rs[j] = 1.0 / std::sqrt(w.km[j]);
+    const double quarterByH = 0.25 / sp.h;
+    double rsPrev = w.rs[0];
+    double rsHere = w.rs[1];
     for (int32_t j = 1; j < n - 1; ++j) {
-        const double rsNext = 1.0 / std::sqrt(w.km[j + 1]);
+        const double rsNext = w.rs[j + 1];
         const double km = w.km[j];
         const double ih = rsHere * rsHere; // 1 / km
         const double Ld = 1.0 - 0.5 * ih * ih * invH2;
@@ -162,8 +333,8 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         const double Gr = 0.75 * orr - kb * Lr;
         rsPrev = rsHere;
         rsHere = rsNext;
-        const double tl = -0.25 * (w.sV[j] + w.sV[j - 1]) / sp.h;
-        const double tr = 0.25 * (w.sV[j] + w.sV[j + 1]) / sp.h;
+        const double tl = -(w.sV[j] + w.sV[j - 1]) * quarterByH;
+        const double tr = (w.sV[j] + w.sV[j + 1]) * quarterByH;
         w.ac[j] = cplx(Ll + impl * tl, -impl * Gl);
         w.bc[j] = cplx(Ld, -impl * Gd);
         w.cc[j] = cplx(Lr + impl * tr, -impl * Gr);
@@ -180,37 +351,21 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
     }
 }
 
-void advanceComponent(const StepParams& sp, const SubRow& c0, const SubRow& c1, StepWork& w, const cplx* a0, cplx* a1)
+void advanceComponent(const StepParams& sp, StepWork& w, const cplx* a0, cplx* a1)
 {
-    const int32_t n = sp.n;
-    for (int32_t j = 0; j < n; ++j)
-        w.u[j] = a0[j] * w.sqS0[j];
-    for (int32_t j = 1; j < n - 1; ++j) {
-        if (w.dry1[j]) {
-            w.rhs[j] = 0.0;
-            continue;
-        }
-        w.rhs[j] = w.rl[j] * w.u[j - 1] + w.rd[j] * w.u[j] + w.rr[j] * w.u[j + 1];
-    }
-    edgeRows(sp, w);
-    thomas(sp, w);
-    for (int32_t j = 0; j < n; ++j) {
-        if (w.dry1[j]) {
-            a1[j] = 0.0;
-            continue;
-        }
-        double tau = 1.0;
-        const double k0 = w.kE0[j], k1 = w.kE1[j];
-        if (k0 != k1 && w.sqS0[j] > 0.0) {
-            const int32_t lo = j > 0 ? j - 1 : 0, hi = j < n - 1 ? j + 1 : n - 1;
-            const cplx z = w.u[hi] * std::conj(w.u[lo]);
-            const double ky = fastAtan2(z.imag(), z.real()) / ((hi - lo) * sp.h);
-            const double s0 = ky * ky / (k0 * k0), s1 = ky * ky / (k1 * k1);
-            if (s0 <= kMaxSin2 && s1 <= kMaxSin2)
-                tau = std::sqrt(fluxRatio(s0, c0.cg[j], at(c0.U, j)) / fluxRatio(s1, c1.cg[j], at(c1.U, j)));
-        }
-        a1[j] = w.sol[j] * (w.invSqS1[j] * w.factor[j] * tau);
-    }
+    startLane(sp, w, w.lane[0], a0);
+    twistedSolve(w, sp.n, w.lane[0]);
+    finishLane(sp, w, w.lane[0], a1);
+}
+
+void advanceComponentPair(const StepParams& sp, StepWork& w, const cplx* a0, cplx* a1, const cplx* b0, cplx* b1)
+{
+    StepLane* lanes[2] = {&w.lane[0], &w.lane[1]};
+    startLane(sp, w, w.lane[0], a0);
+    startLane(sp, w, w.lane[1], b0);
+    thomas<2>(w, sp.n, lanes);
+    finishLane(sp, w, w.lane[0], a1);
+    finishLane(sp, w, w.lane[1], b1);
 }
 
 } // namespace corvane::swelkin

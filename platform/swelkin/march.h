@@ -72,13 +72,29 @@ struct StepParams {
     int32_t lateral = 0; // 0 reflective, 1 transmissive edges
 };
 
+// Scratch of one component's step: flux amplitudes, right-hand side,
+// sweep factors and solution, and the entries of its edge rows.
+struct StepLane {
+    std::vector<cplx> u, rhs, gamma, sol;
+    cplx top, bottom; // row 0: u0 + top u1 = 0; row n - 1: bottom u(n-2) + u(n-1) = 0
+};
+
 // Scratch of a sub-step, sized once (no allocation in the march).
 struct StepWork {
-    std::vector<cplx> ac, bc, cc; // the operator of the new sub-row (rows 0 and n - 1: edges)
+    std::vector<cplx> ac, bc, cc; // the operator of the new sub-row (rows 1..n-2)
     std::vector<cplx> rl, rd, rr; // the operator of the start sub-row
-    std::vector<cplx> rhs, beta, gamma, u, sol;
+    StepLane lane[2];             // two components stepped together
     std::vector<double> kE0, kE1, km, sV, sqS0, invSqS1, factor;
-    std::vector<uint8_t> dry1;
+    // The flux factor of a point whose wave number changes over the step:
+    // 1/k^2 at both ends, Cg and U at both ends and (Cg1 + U1) / (Cg0 + U0);
+    // refract is 0 where the factor stays 1.
+    std::vector<double> invK0sq, invK1sq, cg0, U0, cg1, U1, speedRatio;
+    std::vector<double> rs; // 1 / sqrt of the mean wave number
+    // The end sub-row of the last step: Cg, U, sigma and the square root of
+    // (Cg + U) / sigma (Cg -1 where dry).
+    std::vector<double> endCg, endU, endSigma, endSq;
+    std::vector<double> sq1, invSq1; // sqrt((Cg + U) / sigma) of the end sub-row and its inverse
+    std::vector<uint8_t> dry1, refract;
     void resize(int32_t n);
 };
 
@@ -90,10 +106,24 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
                  const double* breakFactor, StepWork& w);
 
 // Advances one component from a0 (start sub-row) to a1 (end sub-row).
-void advanceComponent(const StepParams& sp, const SubRow& c0, const SubRow& c1, StepWork& w, const cplx* a0, cplx* a1);
+void advanceComponent(const StepParams& sp, StepWork& w, const cplx* a0, cplx* a1);
+
+// Advances two components of the frequency together (a and b), the same as
+// two calls of advanceComponent but with their sweeps interleaved.
+void advanceComponentPair(const StepParams& sp, StepWork& w, const cplx* a0, cplx* a1, const cplx* b0, cplx* b1);
 
 // Lateral wave number of a field at point j from the phase of its
 // neighbours (one-sided at the edges); 0 where the field vanishes.
-double lateralWaveNumber(const cplx* a, int32_t n, int32_t j, double h);
+inline double lateralWaveNumber(const cplx* a, int32_t n, int32_t j, double h)
+{
+    const int32_t lo = j > 0 ? j - 1 : 0;
+    const int32_t hi = j < n - 1 ? j + 1 : n - 1;
+    if (hi == lo)
+        return 0.0;
+    const cplx z = a[hi] * std::conj(a[lo]);
+    if (z == cplx(0.0, 0.0))
+        return 0.0;
+    return fastAtan2(z.imag(), z.real()) / ((hi - lo) * h);
+}
 
 } // namespace corvane::swelkin

@@ -45,10 +45,10 @@ struct Block {
     void fillSubRow(int32_t sr, double* cg, double* friction) const
     {
         const int32_t o = sr * stride;
-        for (int32_t p = 0; p < g.NPTS; ++p) {
+        for (int32_t p = 0; p < g.NPTS; ++p)
             cg[p] = std::sqrt(a.p[o + p] * a.q[o + p]);
+        for (int32_t p = 0; p < g.NPTS; ++p)
             friction[p] = a.w[o + p].re;
-        }
     }
 };
 
@@ -59,9 +59,10 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
     const cplx* a0 = b.amp + sr * b.stride;
     cplx* a1 = b.amp + (sr + 1) * b.stride;
     bool friction = false;
+    for (int32_t p = 0; p < g.NPTS; ++p)
+        m.absA[p] = magnitude(a0[p]);
     for (int32_t p = 0; p < g.NPTS; ++p) {
-        const double absA = magnitude(a0[p]);
-        m.absA[p] = absA;
+        const double absA = m.absA[p];
         friction = friction || c0.friction[p] > 0.0;
         const bool wet = c0.k[p] > 0.0 && c1.k[p] > 0.0;
         const double dMid = 0.5 * (c0.d[p] + c1.d[p]);
@@ -71,17 +72,19 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
     }
     prepareStep(sp, c0, c1, b.a.fntype != 0 ? m.absA.data() : nullptr, friction ? m.absA.data() : nullptr,
                 m.breakFactor.data(), m.work);
-    advanceComponent(sp, c0, c1, m.work, a0, a1);
+    advanceComponent(sp, m.work, a0, a1);
     m.phase += 0.5 * (c0.kbar + c1.kbar) * sp.dxs;
     const cplx turn = std::exp(cplx(0.0, m.phase));
     double* surface = b.a.surface + sr * b.stride;
     for (int32_t p = 0; p < g.NPTS; ++p)
         surface[p] = (a1[p] * turn).real();
+    // sinh kd from CON's solves where it gave this block.
+    const bool cached = m.sinhSubRows == b.a.md;
     for (int32_t l = 0; l < g.NR; ++l) {
         const int32_t i = (sr + 1) * b.stride + l * g.ND;
         const double k = b.a.k[i];
-        const double s = k > 0.0 ? std::sinh(k * b.a.d[i]) : 0.0;
-        b.a.bottomu[(sr + 1) * g.NR + l] = s > 0.0 && std::isfinite(s) ? b.a.sig[i] * magnitude(b.amp[i]) / s : 0.0;
+        const double s = k > 0.0 ? (cached ? m.sinhKd[i] : std::sinh(k * b.a.d[i])) : 0.0;
+        b.a.bottomu[(sr + 1) * g.NR + l] = bottomVelocity(k, b.a.sig[i], s, magnitude(b.amp[i]));
     }
 }
 
@@ -96,17 +99,20 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
     const cplx* a1 = b.amp + o;
     const cplx* a0 = a1 - b.stride;
     bool shallow = false;
+    stepWaveVectors(a1, a0, g.NPTS, g.h, kbarLast, dxs, m.eps, m.kx.data(), m.ky.data(), m.valid.data());
+    waveDirections(m.kx.data(), m.ky.data(), g.NPTS, m.theta.data());
+    inverseNorms(m.kx.data(), m.ky.data(), g.NPTS, m.invK.data());
     for (int32_t p = 0; p < g.NPTS; ++p) {
         const double k = a.k[o + p];
         const bool wet = k > 0.0;
         const double absA = magnitude(a1[p]);
         const double H = 2.0 * absA;
         a.heightb[p] = a.heigth[p] = H;
-        double kx = 0.0, ky = 0.0;
         Stresses st;
-        if (wet && stepWaveVector(a1, a0, g.NPTS, p, g.h, kbarLast, dxs, m.eps, kx, ky)) {
-            a.thet[p] = fastAtan2(ky, kx) * (180.0 / std::numbers::pi);
-            const double r = 1.0 / std::sqrt(kx * kx + ky * ky);
+        if (wet && m.valid[p]) {
+            const double kx = m.kx[p], ky = m.ky[p];
+            a.thet[p] = m.theta[p];
+            const double r = m.invK[p];
             PointSums sums;
             sums.addVector(absA, a.q[o + p], kx * r, ky * r, a.fConstGrav);
             st = sums.total;
@@ -197,6 +203,7 @@ void fdcalc(const SwelkinFdcalcArgs& a)
         *a.status = SWELKIN_SHALLOW_STOKES;
     }
     meanLevels(b);
+    m.sinhSubRows = 0;
     const cplx* last = b.amp + (a.md - 1) * b.stride;
     std::copy(last, last + b.stride, b.amp);
 }

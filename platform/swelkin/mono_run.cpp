@@ -52,10 +52,13 @@ void ensureMonoArrays(State& s)
         return;
     m.work.resize(g.NPTS);
     m.row.resize(g);
-    for (auto* v : {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.breakFactor})
+    for (auto* v : {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.breakFactor, &m.kx, &m.ky, &m.theta, &m.invK})
         v->assign(g.NPTS, 0.0);
-    for (auto* v : {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr})
+    m.valid.assign(g.NPTS, 0);
+    for (auto* v : {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr, &m.lastSinh})
         v->assign(g.rowStride(), 0.0);
+    m.sinhKd.assign(static_cast<size_t>(SWELKIN_MAX_SUB_ROWS) * g.rowStride(), 0.0);
+    m.sinhSubRows = 0;
     m.ready = true;
 }
 
@@ -212,23 +215,28 @@ void grid2(const SwelkinGrid2Args& a)
         return;
     const int32_t stride = g.rowStride();
     const double tide = a.tide[f];
-    for (int32_t p = 0; p < stride; ++p) {
-        const int32_t pp = std::min(p, g.NPTS - 1);
-        const double d0 = rowValue(g, a.depth, a.row, pp) + tide;
-        const double d1 = rowValue(g, a.depth, a.row + 1, pp) + tide;
-        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
-        if (g.currents) {
-            u0 = rowValue(g, a.fUR, a.row, pp);
-            u1 = rowValue(g, a.fUR, a.row + 1, pp);
-            v0 = rowValue(g, a.fVR, a.row, pp);
-            v1 = rowValue(g, a.fVR, a.row + 1, pp);
-        }
-        for (int32_t sr = 0; sr < a.md; ++sr) {
-            const double t = static_cast<double>(sr) / (a.md - 1);
-            const int32_t i = sr * stride + p;
-            a.d[i] = d0 + (d1 - d0) * t;
-            a.u[i] = u0 + (u1 - u0) * t;
-            a.v[i] = v0 + (v1 - v0) * t;
+    // Point p = l ND + q of the block's stride; the points past the last
+    // line take its values.
+    for (int32_t q = 0; q < g.ND; ++q) {
+        const double tq = static_cast<double>(q) / g.ND;
+        for (int32_t l = 0; l < g.NR; ++l) {
+            const int32_t p = l * g.ND + q;
+            const double d0 = rowValueAt(g, a.depth, a.row, l, q, tq) + tide;
+            const double d1 = rowValueAt(g, a.depth, a.row + 1, l, q, tq) + tide;
+            double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+            if (g.currents) {
+                u0 = rowValueAt(g, a.fUR, a.row, l, q, tq);
+                u1 = rowValueAt(g, a.fUR, a.row + 1, l, q, tq);
+                v0 = rowValueAt(g, a.fVR, a.row, l, q, tq);
+                v1 = rowValueAt(g, a.fVR, a.row + 1, l, q, tq);
+            }
+            for (int32_t sr = 0; sr < a.md; ++sr) {
+                const double t = static_cast<double>(sr) / (a.md - 1);
+                const int32_t i = sr * stride + p;
+                a.d[i] = d0 + (d1 - d0) * t;
+                a.u[i] = u0 + (u1 - u0) * t;
+                a.v[i] = v0 + (v1 - v0) * t;
+            }
         }
     }
 }
@@ -248,6 +256,10 @@ void con(const SwelkinConArgs& a)
     for (int32_t sr = 0; sr < a.md; ++sr) {
         double sum = 0.0;
         int32_t wet = 0;
+        // The previous point's coefficients: a point of the same depth and
+        // current has the same ones (no dispersion solve).
+        PointCoefficients c;
+        bool havePrevious = false;
         for (int32_t p = 0; p < stride; ++p) {
             const int32_t i = sr * stride + p;
             if (sr == 0 && m.lastValid && a.d[i] == m.lastD[p] && a.u[i] == m.lastU[p]) {
@@ -257,29 +269,35 @@ void con(const SwelkinConArgs& a)
                 a.q[i] = m.lastQ[p];
                 a.dd[i] = m.lastDd[p];
                 a.w[i] = SwelkinComplex{m.lastFr[p], 0.0};
+                m.sinhKd[i] = m.lastSinh[p];
+                havePrevious = false;
             } else {
-                PointCoefficients c;
-                if (p < g.NPTS)
+                if (p >= g.NPTS)
+                    c = PointCoefficients{};
+                else if (!(havePrevious && a.d[i] == a.d[i - 1] && a.u[i] == a.u[i - 1]))
                     c = pointCoefficients(g.physics, omega, a.d[i], a.u[i], p > 0 ? a.k[i - 1] : 0.0);
+                havePrevious = p < g.NPTS;
                 a.k[i] = c.k;
                 a.sig[i] = c.sigma;
                 a.p[i] = c.p;
                 a.q[i] = c.n;
                 a.dd[i] = c.linDamp;
                 a.w[i] = SwelkinComplex{c.friction, 0.0};
+                m.sinhKd[i] = c.sinhKd;
             }
             if (a.k[i] > 0.0) {
                 sum += a.k[i];
                 ++wet;
             }
-            if (sr == 0 && p < g.NPTS && p % g.ND == 0) {
-                const double kd = a.k[i] * a.d[i];
-                const double sh = a.k[i] > 0.0 && kd < 700.0 ? std::sinh(kd) : 0.0;
-                a.bottomu[p / g.ND] = sh > 0.0 ? a.sig[i] * magnitude(amp[i]) / sh : 0.0;
-            }
         }
         m.kbar[sr] = wet > 0 ? sum / wet : 0.0;
     }
+    // Bed velocity of the lines of sub-row 0 (FDCALC gives the others).
+    for (int32_t l = 0; l < g.NR; ++l) {
+        const int32_t i = l * g.ND;
+        a.bottomu[l] = bottomVelocity(a.k[i], a.sig[i], m.sinhKd[i], magnitude(amp[i]));
+    }
+    m.sinhSubRows = a.md;
     const int32_t o = (a.md - 1) * stride;
     for (int32_t p = 0; p < stride; ++p) {
         m.lastD[p] = a.d[o + p];
@@ -290,6 +308,7 @@ void con(const SwelkinConArgs& a)
         m.lastQ[p] = a.q[o + p];
         m.lastDd[p] = a.dd[o + p];
         m.lastFr[p] = a.w[o + p].re;
+        m.lastSinh[p] = m.sinhKd[o + p];
     }
     m.lastValid = true;
     for (int32_t i = g.NR; i < a.md * g.NR; ++i)

@@ -1,5 +1,6 @@
 #include "row_outputs.h"
 
+#include "pair_math.h"
 #include "wave_point.h"
 
 #include <cmath>
@@ -11,15 +12,47 @@ namespace {
 constexpr double kDeg = 180.0 / std::numbers::pi;
 }
 
-bool stepWaveVector(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs, double eps,
-                    double& kx, double& ky)
+void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double kbar, double dxs, double eps,
+                     double* kx, double* ky, uint8_t* valid)
 {
-    if (!(std::norm(a1[j]) > eps * eps) || !(std::norm(a0[j]) > eps * eps))
-        return false;
-    ky = lateralWaveNumber(a1, n, j, h);
-    const cplx turn = a1[j] * std::conj(a0[j]);
-    kx = kbar + fastAtan2(turn.imag(), turn.real()) / dxs;
-    return true;
+    const double eps2 = eps * eps;
+    for (int32_t j = 0; j < n; ++j)
+        valid[j] = std::norm(a1[j]) > eps2 && std::norm(a0[j]) > eps2;
+    int32_t j = 1;
+    // Interior points in pairs: the phases across two spacings and along
+    // the step.
+    for (; j + 2 < n; j += 2) {
+        if (!valid[j] && !valid[j + 1])
+            continue;
+        const Pair lateral = pairPhase(a1[j + 1], a1[j - 1], a1[j + 2], a1[j]) / (2 * h);
+        const Pair along = kbar + pairPhase(a1[j], a0[j], a1[j + 1], a0[j + 1]) / dxs;
+        std::memcpy(ky + j, &lateral, sizeof lateral);
+        std::memcpy(kx + j, &along, sizeof along);
+    }
+    const auto one = [&](int32_t i) {
+        if (valid[i] && !stepWaveVector(a1, a0, n, i, h, kbar, dxs, eps, kx[i], ky[i]))
+            valid[i] = 0;
+    };
+    one(0);
+    for (; j < n; ++j)
+        one(j);
+}
+
+void waveDirections(const double* kx, const double* ky, int32_t n, double* thetaDeg)
+{
+    int32_t j = 0;
+    for (; j + 1 < n; j += 2) {
+        const Pair t = pairAtan2(load(ky + j), load(kx + j)) * kDeg;
+        std::memcpy(thetaDeg + j, &t, sizeof t);
+    }
+    for (; j < n; ++j)
+        thetaDeg[j] = fastAtan2(ky[j], kx[j]) * kDeg;
+}
+
+void inverseNorms(const double* kx, const double* ky, int32_t n, double* out)
+{
+    for (int32_t j = 0; j < n; ++j)
+        out[j] = 1.0 / std::sqrt(kx[j] * kx[j] + ky[j] * ky[j]);
 }
 
 double rowDirection(const cplx* a, int32_t n, int32_t j, double h, double k, double eps)

@@ -12,8 +12,26 @@ namespace corvane::swelkin {
 // Wave vector (kx, ky) at point j of the field a1 reached by a last sub-step
 // of length dxs from a0, with mean wave number kbar over the step: the x and
 // the lateral phase gradient. False where |a1| or |a0| <= eps.
-bool stepWaveVector(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs, double eps,
-                    double& kx, double& ky);
+inline bool stepWaveVector(const cplx* a1, const cplx* a0, int32_t n, int32_t j, double h, double kbar, double dxs,
+                           double eps, double& kx, double& ky)
+{
+    if (!(std::norm(a1[j]) > eps * eps) || !(std::norm(a0[j]) > eps * eps))
+        return false;
+    ky = lateralWaveNumber(a1, n, j, h);
+    const cplx turn = a1[j] * std::conj(a0[j]);
+    kx = kbar + fastAtan2(turn.imag(), turn.real()) / dxs;
+    return true;
+}
+
+// stepWaveVector at every point of the sub-row: valid[j] 0 where it is false
+// (kx, ky left unset there).
+void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double kbar, double dxs, double eps,
+                     double* kx, double* ky, uint8_t* valid);
+
+// Direction (degrees) of the wave vectors (kx, ky) of n points, and their
+// inverse lengths 1 / |k|.
+void waveDirections(const double* kx, const double* ky, int32_t n, double* thetaDeg);
+void inverseNorms(const double* kx, const double* ky, int32_t n, double* out);
 
 // Direction (degrees) at point j of a row without a step behind it: the
 // lateral phase gradient and the local wave number k.

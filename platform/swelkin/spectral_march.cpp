@@ -43,17 +43,25 @@ void totals(const Grid& g, SpectralState& sp, const cplx* amp, double kap, doubl
         sp.energy[p] = 0.0;
         sp.ubSquare[p] = 0.0;
     }
-    for (int32_t t = 0; t < sp.T; ++t) {
+    for (int32_t t = 0; t < sp.T;) {
         const int32_t f = sp.components[t].freq;
         const size_t o = static_cast<size_t>(f) * n;
-        const cplx* at = amp + static_cast<size_t>(t) * sp.P;
+        // (sigma / sinh kd)^2 of the frequency: 0 where the bed sees no wave.
         for (int32_t p = 0; p < n; ++p) {
-            const double e = std::norm(at[p]);
-            sp.energy[p] += e;
             const double s = sp.start.sinhKd[o + p];
+            double r2 = 0.0;
             if (sp.start.k[o + p] > 0.0 && std::isfinite(s) && s > 0.0) {
                 const double ratio = sp.start.sigma[o + p] / s;
-                sp.ubSquare[p] += ratio * ratio * e;
+                r2 = ratio * ratio;
+            }
+            sp.bedRatio[p] = r2;
+        }
+        for (; t < sp.T && sp.components[t].freq == f; ++t) {
+            const cplx* at = amp + static_cast<size_t>(t) * sp.P;
+            for (int32_t p = 0; p < n; ++p) {
+                const double e = std::norm(at[p]);
+                sp.energy[p] += e;
+                sp.ubSquare[p] += sp.bedRatio[p] * e;
             }
         }
     }
@@ -96,11 +104,24 @@ void internalStep(const SwelkinFdcalcsArgs& a, const Grid& g, SpectralState& sp,
                     sp.breakFactor.data(), sp.work);
         if (last)
             sp.lastKbar[f] = 0.5 * (c0.kbar + c1.kbar);
-        for (; t < sp.T && sp.components[t].freq == f; ++t) {
+        int32_t end = t;
+        while (end < sp.T && sp.components[end].freq == f)
+            ++end;
+        if (last) {
+            for (int32_t c = t; c < end; ++c) {
+                const cplx* at = amp + static_cast<size_t>(c) * sp.P;
+                std::copy(at, at + g.NPTS, previous + static_cast<size_t>(c) * sp.P);
+            }
+        }
+        for (; t + 1 < end; t += 2) {
             cplx* at = amp + static_cast<size_t>(t) * sp.P;
-            if (last)
-                std::copy(at, at + g.NPTS, previous + static_cast<size_t>(t) * sp.P);
-            advanceComponent(step, c0, c1, sp.work, at, at);
+            cplx* bt = at + sp.P;
+            advanceComponentPair(step, sp.work, at, at, bt, bt);
+        }
+        if (t < end) {
+            cplx* at = amp + static_cast<size_t>(t) * sp.P;
+            advanceComponent(step, sp.work, at, at);
+            ++t;
         }
     }
 }
@@ -116,23 +137,29 @@ RowFlags rowOutputs(const SwelkinFdcalcsArgs& a, const Grid& g, SpectralState& s
 {
     const int32_t n = g.NPTS;
     RowFlags flags;
-    for (int32_t p = 0; p < n; ++p) {
-        PointSums sums;
-        bool shallow = false;
-        for (int32_t t = 0; t < sp.T; ++t) {
-            const int32_t f = sp.components[t].freq;
-            const cplx* at = amp + static_cast<size_t>(t) * sp.P;
-            const cplx* before = previous + static_cast<size_t>(t) * sp.P;
-            double kx = 0.0, ky = 0.0;
+    for (PointSums& sums : sp.sums)
+        sums = PointSums{};
+    for (int32_t t = 0; t < sp.T; ++t) {
+        const int32_t f = sp.components[t].freq;
+        const cplx* at = amp + static_cast<size_t>(t) * sp.P;
+        const cplx* before = previous + static_cast<size_t>(t) * sp.P;
+        const double* nf = sp.start.n.data() + static_cast<size_t>(f) * n;
+        stepWaveVectors(at, before, n, g.h, sp.lastKbar[f], dxs, a.EPS, sp.kx.data(), sp.ky.data(), sp.valid.data());
+        inverseNorms(sp.kx.data(), sp.ky.data(), n, sp.invK.data());
+        for (int32_t p = 0; p < n; ++p) {
             const double absA = magnitude(at[p]);
-            const double nf = sp.start.n[static_cast<size_t>(f) * n + p];
-            if (stepWaveVector(at, before, n, p, g.h, sp.lastKbar[f], dxs, a.EPS, kx, ky)) {
-                const double r = 1.0 / std::sqrt(kx * kx + ky * ky);
-                sums.addVector(absA, nf, kx * r, ky * r, a.fConstGrav);
+            if (sp.valid[p]) {
+                const double kx = sp.kx[p], ky = sp.ky[p];
+                const double r = sp.invK[p];
+                sp.sums[p].addVector(absA, nf[p], kx * r, ky * r, a.fConstGrav);
             } else {
-                sums.add(absA, nf, a.pointDir[p], a.fConstGrav);
+                sp.sums[p].add(absA, nf[p], a.pointDir[p], a.fConstGrav);
             }
         }
+    }
+    for (int32_t p = 0; p < n; ++p) {
+        const PointSums& sums = sp.sums[p];
+        bool shallow = false;
         const double e = sums.energy;
         const Stresses& total = sums.total;
         const double H = 2.0 * std::sqrt(e);

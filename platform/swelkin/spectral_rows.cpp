@@ -19,9 +19,12 @@ void fillCoefficients(const Grid& g, SpectralState& sp, At at, SpectralCoefficie
         double sum = 0.0;
         int32_t wet = 0;
         const size_t o = static_cast<size_t>(f) * n;
+        // A point of the previous point's depth and current has its
+        // coefficients (no dispersion solve).
+        PointCoefficients c;
         for (int32_t p = 0; p < n; ++p) {
-            const PointCoefficients c =
-                pointCoefficients(g.physics, sp.omega[f], out.d[p], out.U[p], p > 0 ? out.k[o + p - 1] : 0.0);
+            if (p == 0 || out.d[p] != out.d[p - 1] || out.U[p] != out.U[p - 1])
+                c = pointCoefficients(g.physics, sp.omega[f], out.d[p], out.U[p], p > 0 ? out.k[o + p - 1] : 0.0);
             out.k[o + p] = c.k;
             out.sigma[o + p] = c.sigma;
             out.cg[o + p] = c.cg;

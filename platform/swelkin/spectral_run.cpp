@@ -39,8 +39,11 @@ void allocate(const Grid& g, SpectralState& sp)
     sp.end.resize(sp.F, g.NPTS);
     sp.work.resize(g.NPTS);
     sp.row.resize(g);
-    for (auto* v : {&sp.energy, &sp.ubSquare, &sp.dispAmp, &sp.fricAmp, &sp.breakFactor, &sp.wx, &sp.wy})
+    for (auto* v : {&sp.energy, &sp.ubSquare, &sp.dispAmp, &sp.fricAmp, &sp.breakFactor, &sp.wx, &sp.wy, &sp.bedRatio,
+                    &sp.kx, &sp.ky, &sp.invK})
         v->assign(g.NPTS, 0.0);
+    sp.valid.assign(g.NPTS, 0);
+    sp.sums.assign(g.NPTS, PointSums{});
     sp.omega.assign(sp.F, 0.0);
     sp.kDry.assign(sp.F, 0.0);
     sp.lastKbar.assign(sp.F, 0.0);

@@ -7,6 +7,7 @@
 #include "Swelkin.h"
 #include "grid_rows.h"
 #include "march.h"
+#include "row_outputs.h"
 
 #include <array>
 #include <cstdint>
@@ -37,10 +38,17 @@ struct MonoState {
     RowState row;
     std::vector<double> cgA, cgB, frA, frB; // group celerity and friction of two sub-rows
     std::vector<double> absA, breakFactor;
+    std::vector<double> kx, ky;      // wave vectors of the row reached, where valid
+    std::vector<double> theta, invK; // their directions (degrees) and 1 / |k|
+    std::vector<uint8_t> valid;
     std::array<double, SWELKIN_MAX_SUB_ROWS> kbar{}; // per sub-row, from CON
     // CON's coefficients of the last sub-row of the previous block, which is
     // the first of the next one.
-    std::vector<double> lastD, lastU, lastK, lastSig, lastP, lastQ, lastDd, lastFr;
+    std::vector<double> lastD, lastU, lastK, lastSig, lastP, lastQ, lastDd, lastFr, lastSinh;
+    // sinh kd of every point of CON's block (sinhSubRows sub-rows; 0: none),
+    // for the bed velocities of FDCALC.
+    std::vector<double> sinhKd;
+    int32_t sinhSubRows = 0;
     double lastKbar = 0.0;
     bool lastValid = false;
     // GRID's largest wave number of the row it ended on (row gridRow).
@@ -71,6 +79,10 @@ struct SpectralState {
     RowState row;
     std::vector<double> energy, ubSquare, dispAmp, fricAmp, breakFactor; // NPTS
     std::vector<double> wx, wy;                                          // NPTS: mean direction sums
+    std::vector<double> bedRatio;                                        // NPTS: (sigma / sinh kd)^2 of a frequency
+    std::vector<PointSums> sums;                                         // NPTS: the row's sums over the components
+    std::vector<double> kx, ky, invK;                                    // NPTS: a component's wave vectors, 1/|k|
+    std::vector<uint8_t> valid;                                          // NPTS: where they are known
     int32_t subSteps = 1;
     bool reportedShallow = false, reportedDirection = false;
 };

@@ -45,9 +45,14 @@ PointCoefficients pointCoefficients(const Physics& ph, double omega, double d, d
 
 double bottomVelocity(const PointCoefficients& c, double absA)
 {
-    if (c.k <= 0.0 || !std::isfinite(c.sinhKd) || c.sinhKd <= 0.0)
+    return bottomVelocity(c.k, c.sigma, c.sinhKd, absA);
+}
+
+double bottomVelocity(double k, double sigma, double sinhKd, double absA)
+{
+    if (k <= 0.0 || !std::isfinite(sinhKd) || sinhKd <= 0.0)
         return 0.0;
-    return c.sigma * absA / c.sinhKd;
+    return sigma * absA / sinhKd;
 }
 
 } // namespace corvane::swelkin

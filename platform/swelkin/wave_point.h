@@ -40,6 +40,8 @@ PointCoefficients pointCoefficients(const Physics& ph, double omega, double d, d
 
 // Bottom orbital velocity amplitude of amplitude |a| (0 where k = 0).
 double bottomVelocity(const PointCoefficients& c, double absA);
+// The same from the point's k, sigma and sinh kd.
+double bottomVelocity(double k, double sigma, double sinhKd, double absA);
 
 } // namespace corvane::swelkin
 

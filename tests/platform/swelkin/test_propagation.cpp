@@ -158,6 +158,39 @@ TEST(Propagation, OneComponentSpectrumEqualsTheOneWaveRun)
     }
 }
 
+// The components of a frequency share the step's operator and are swept
+// two at a time (the odd one alone): without breaking, friction or
+// nonlinear dispersion each must march as if it were alone, over a beach
+// whose depth also varies along the rows.
+TEST(Propagation, ComponentsOfAFrequencyMarchAsIfAlone)
+{
+    const Bathymetry b(41, 61, 2, 5.0, 10.0, [](double x, double y) { return beach(x, y) + 0.5 * std::sin(y / 90.0); });
+    Options opt;
+    opt.fIBC = 1;
+    opt.fiwave = 3;
+    const std::vector<double> dirs = {-25.0, -10.0, 0.0, 15.0, 30.0};
+    Wave all;
+    all.period = 8.0;
+    for (double d : dirs) {
+        all.amp.push_back(0.05);
+        all.dir.push_back(d);
+    }
+    const SpectralResult together = runSpectral(b, {all}, opt);
+    ASSERT_EQ(together.inrefStatus, 0);
+    const int32_t n = b.points();
+    ASSERT_EQ(together.lastRow.size(), dirs.size() * n);
+    for (size_t c = 0; c < dirs.size(); ++c) {
+        const SpectralResult alone = runSpectral(b, {wave(8.0, 0.05, dirs[c])}, opt);
+        double largest = 0.0;
+        for (int32_t p = 0; p < n; ++p) {
+            largest = std::max(largest, std::abs(alone.lastRow[p]));
+            ASSERT_NEAR(std::abs(together.lastRow[c * n + p] - alone.lastRow[p]), 0.0, 1e-9)
+                << "component " << c << " point " << p;
+        }
+        EXPECT_GT(largest, 0.03) << "component " << c;
+    }
+}
+
 } // namespace
 
 namespace {
