@@ -2025,5 +2025,33 @@
         <source>Animation Speed</source>
         <translation>Animation Speed</translation>
     </message>
+    <message>
+        <source>O número do nó inicial é de preenchimento obrigatório.</source>
+        <translation>The start node number is required.</translation>
+    </message>
+    <message>
+        <source>O número do nó final é de preenchimento obrigatório.</source>
+        <translation>The end node number is required.</translation>
+    </message>
+    <message>
+        <source>O nó inicial não pertence ao contorno externo.</source>
+        <translation>The start node does not belong to the external contour.</translation>
+    </message>
+    <message>
+        <source>O nó final não pertence ao contorno externo.</source>
+        <translation>The end node does not belong to the external contour.</translation>
+    </message>
+    <message>
+        <source>O nó inicial deve ser um vértice da malha.</source>
+        <translation>The start node must be a vertex of the mesh.</translation>
+    </message>
+    <message>
+        <source>O nó final deve ser um vértice da malha.</source>
+        <translation>The end node must be a vertex of the mesh.</translation>
+    </message>
+    <message>
+        <source>O nó anterior e o nó posterior ao nó escolhido deve ser do tipo água.</source>
+        <translation>The nodes before and after the chosen node must be water nodes.</translation>
+    </message>
 </context>
 </TS>
