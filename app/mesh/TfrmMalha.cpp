@@ -1,5 +1,6 @@
 #include "TfrmMalha.h"
 
+#include "BoundaryPage.h"
 #include "MeshDialogs.h"
 #include "ShellState.h"
 #include "TAppControl.h"
@@ -287,12 +288,14 @@ QWidget* TfrmMalha::buildElementPage()
 
 QWidget* TfrmMalha::buildBoundaryPage()
 {
-    auto* p = new QWidget;
-    p->setObjectName(QStringLiteral("tabFronteira"));
-    grdContorno = grid(p, srcContorno, "grdContorno",
-                       {column("CONTITULO", txt("Nome do Segmento")), column("CONTIPOCONTORNO", txt("Tipo"))});
-    grdContorno->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return p;
+    pagFronteiras = new TpagFronteiras(this);
+    pagFronteiras->setObjectName(QStringLiteral("tabFronteira"));
+    grdContorno = new TGridZv(pagFronteiras);
+    grdContorno->setObjectName(QStringLiteral("grdContornos"));
+    grdContorno->setDataSource(srcContorno);
+    grdContorno->setColumns({column("CONTITULO", txt("Nome do Segmento"))});
+    grdContorno->setGeometry(8, 8, 400, 146);
+    return pagFronteiras;
 }
 
 QWidget* TfrmMalha::buildTidePage()
@@ -312,6 +315,7 @@ QWidget* TfrmMalha::buildTidePage()
 
 void TfrmMalha::closeDataSets()
 {
+    pagFronteiras->fecha();
     for (corvane::SqlDataset* ds : std::initializer_list<corvane::SqlDataset*>{&sqlElemento, &sqlNo, &sqlContorno,
                                                                                &sqlRodada, &tblMalha, &sqlEstudo})
         ds->Close();

@@ -1,6 +1,7 @@
 // The mesh record of the mesh window: defaults of a new mesh, the checks
 // before posting, the per-record refresh with its access levels and the run
 // lock, the summary box, and the deletion and unlock of a mesh.
+#include "BoundaryPage.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "MeshModels.h"
@@ -66,6 +67,7 @@ void TfrmMalha::openDataSets()
     for (corvane::SqlDataset* ds :
          std::initializer_list<corvane::SqlDataset*>{&sqlRodada, &sqlElemento, &sqlNo, &sqlContorno})
         ds->Open();
+    pagFronteiras->abre();
 }
 
 void TfrmMalha::tblMalhaNewRecord()
@@ -345,13 +347,40 @@ void TfrmMalha::editaMalhaTravada()
     recordChanged();
 }
 
+QString TfrmMalha::diretorioEstudo() const
+{
+    return sqlEstudo.Active() && !sqlEstudo.IsEmpty()
+               ? sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString()
+               : DiretorioBase();
+}
+
 void TfrmMalha::RemoveModelosDaMalha()
 {
-    const QString base = sqlEstudo.Active() && !sqlEstudo.IsEmpty()
-                             ? sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString()
-                             : DiretorioBase();
-    ::RemoveModelosDaMalha(MalID(), base);
+    ::RemoveModelosDaMalha(MalID(), diretorioEstudo());
     sqlRodada.Requery();
+}
+
+bool TfrmMalha::PerguntaRemocaoModelos(bool& remover)
+{
+    remover = false;
+    if (!sqlRodada.Active() || sqlRodada.IsEmpty())
+        return true;
+    if (!ask(txt("Para alterar a lista de nós em um segmento de fronteira desta malha, serão removidos os resultados "
+                 "e os modelos previamente vinculados a esta malha. Confirma? Caso queira manter, clique NÃO no "
+                 "confirma, vá em ferramentas e copie a malha, e altere a cópia da malha.")))
+        return false;
+    remover = true;
+    return true;
+}
+
+bool TfrmMalha::ConfirmaRemocaoModelos()
+{
+    bool remover = false;
+    if (!PerguntaRemocaoModelos(remover))
+        return false;
+    if (remover)
+        RemoveModelosDaMalha();
+    return true;
 }
 
 void TfrmMalha::deleteCurrent()
