@@ -56,6 +56,9 @@ public:
     bool PerguntaRemocaoModelos(bool& remover);
     // The study folder that holds the result folders of the models.
     QString diretorioEstudo() const;
+    // The coordinate choice: geographic only when the mesh in hand can be
+    // longitudes and latitudes, else an error and back to metric.
+    void chkUsaLongLatClick();
 
     int MalID() const;
     bool jarodou = false;

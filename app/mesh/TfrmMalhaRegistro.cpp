@@ -6,6 +6,7 @@
 #include "DelphiFormat.h"
 #include "MeshModels.h"
 #include "MeshStatistics.h"
+#include "MeshVerification.h"
 #include "SecurityZV.h"
 #include "ShellState.h"
 #include "TdmKqz.h"
@@ -47,9 +48,10 @@ void TfrmMalha::bindDataSets()
     tblMalha.BeforePost = [this](corvane::SqlDataset&) { tblMalhaBeforePost(); };
     tblMalha.AfterScroll = [this](corvane::SqlDataset&) { recordChanged(); };
     tblMalha.AddDataLink([this](corvane::DataEvent e, int) {
-        if (e == corvane::DataEvent::FieldChanged)
+        if (e == corvane::DataEvent::FieldChanged) {
+            chkUsaLongLatClick();
             levelChanged();
-        else if (e == corvane::DataEvent::StateChanged)
+        } else if (e == corvane::DataEvent::StateChanged)
             stateChanged();
     });
     // Nodes cannot be added or removed here.
@@ -220,6 +222,19 @@ void TfrmMalha::stateChanged()
     btnImportar->S()->setInterfaceLevel(IIfLevel(inserting, alDenied, alFull));
     if (inserting)
         txtNome->setFocus();
+}
+
+void TfrmMalha::chkUsaLongLatClick()
+{
+    if (!tblMalha.Active() || tblMalha.IsEmpty() || tblMalha.State() == dsBrowse)
+        return;
+    TField& escolha = tblMalha.FieldByName(QStringLiteral("MALUSALONGLAT"));
+    if (escolha.AsInteger() != 1 || x.empty() || MalhaRecuperadaID != MalID() || CoordenadasGeograficasValidas(x, y))
+        return;
+    MessageDlg(txt("As coordenadas da malha estão fora do intervalo admissível de longitudes (-180 a 180) e "
+                   "latitudes (-90 a 90)."),
+               mtError, mbOK);
+    escolha.setValue(0);
 }
 
 void TfrmMalha::levelChanged()

@@ -2157,5 +2157,17 @@
         <source>Para alterar a lista de nós em um segmento de fronteira desta malha, serão removidos os resultados e os modelos previamente vinculados a esta malha. Confirma? Caso queira manter, clique NÃO no confirma, vá em ferramentas e copie a malha, e altere a cópia da malha.</source>
         <translation>To change the node list of a boundary segment of this mesh, the results and the models linked to this mesh will be removed. Confirm? To keep them, answer NO, copy the mesh under Tools and change the copy.</translation>
     </message>
+    <message>
+        <source>As coordenadas da malha estão fora do intervalo admissível de longitudes (-180 a 180) e latitudes (-90 a 90).</source>
+        <translation>The mesh coordinates lie outside the admissible range of longitudes (-180 to 180) and latitudes (-90 to 90).</translation>
+    </message>
+    <message>
+        <source>O(s) elemento(s) %1 possui(em) ângulo(s) interno(s) &gt; 160° ou &lt;200°.</source>
+        <translation>Element(s) %1 have inner angle(s) &gt; 160° or &lt; 20°.</translation>
+    </message>
+    <message>
+        <source>Nó(s) protuberante(s) na fronteira de terra. Verifique o(s) nó(s) %1,</source>
+        <translation>Protruding node(s) on the land boundary. Check node(s) %1,</translation>
+    </message>
 </context>
 </TS>

@@ -362,3 +362,24 @@ TEST_F(MeshForm, FirstAreaOfAGeographicMeshInMetres)
     EXPECT_DOUBLE_EQ(form->x[0], -48.2) << "stored coordinates stay in degrees";
     EXPECT_TRUE(form->quadro.usaLongLat);
 }
+
+TEST_F(MeshForm, GeographicChoiceNeedsDegrees)
+{
+    exec(kMesh);
+    show();
+    const struct {
+        TRealArray x, y;
+        int kept;
+    } cases[] = {{{320000, 500000}, {7450000, 7460000}, 0}, {{-43.2, -43.1}, {-22.9, -22.8}, 1}};
+    for (const auto& c : cases) {
+        form->x = c.x;
+        form->y = c.y;
+        form->MalhaRecuperadaID = 1;
+        form->tblMalha.Edit();
+        boxes.texts.clear();
+        field("MALUSALONGLAT").setValue(1);
+        EXPECT_EQ(field("MALUSALONGLAT").AsInteger(), c.kept);
+        EXPECT_EQ(boxes.texts.size(), 1 - c.kept);
+        form->tblMalha.Cancel();
+    }
+}
