@@ -2,6 +2,8 @@
 
 #include "BoundaryContours.h"
 #include "DatabaseError.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -140,4 +142,42 @@ bool CoordenadasGeograficasValidas(const TRealArray& x, const TRealArray& y)
     if (!y.empty() && (*ymin < -90 || *ymax > 90))
         return false;
     return x.empty() || (*xmin >= -180 && *xmax <= 180);
+}
+
+namespace {
+
+TIntArray nosSem(int malid, const char* coluna)
+{
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT NONUMERO FROM [NO] WHERE %1 IS NULL AND MALID=:MALID ORDER BY NONUMERO")
+                      .arg(QLatin1String(coluna)));
+    q.SetParam(QStringLiteral("MALID"), malid, ftInteger);
+    q.Open();
+    TIntArray nos;
+    for (q.First(); !q.Eof(); q.Next())
+        nos.push_back(q.Fields(0).AsInteger());
+    return nos;
+}
+
+} // namespace
+
+TResumoCotaRugosidade LeResumoCotaRugosidade(int malid)
+{
+    TResumoCotaRugosidade r;
+    r.semRugosidade = nosSem(malid, "NORUGOSIDADE");
+    r.semZ = nosSem(malid, "NOCOORDENADAZ");
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT MAX(NOCOORDENADAZ) AS MAXCOORDENADAZ, MIN(NOCOORDENADAZ) AS MINCOORDENADAZ, "
+                                 "MAX(NORUGOSIDADE) AS MAXRUGOSIDADE, MIN(NORUGOSIDADE) AS MINRUGOSIDADE FROM [NO] "
+                                 "WHERE MALID=:MALID"));
+    q.SetParam(QStringLiteral("MALID"), malid, ftInteger);
+    q.Open();
+    q.First();
+    if (!q.Eof()) {
+        r.maxZ = q.Fields(0).Value();
+        r.minZ = q.Fields(1).Value();
+        r.maxRugosidade = q.Fields(2).Value();
+        r.minRugosidade = q.Fields(3).Value();
+    }
+    return r;
 }

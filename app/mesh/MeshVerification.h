@@ -6,6 +6,7 @@
 #include "SharedRoutines.h"
 
 #include <QString>
+#include <QVariant>
 
 // Numbers (1-based) of the elements of `nod` (11-column layout of the mesh
 // loader, nElem rows) with an inner corner angle below 20° or above 160°,
@@ -26,3 +27,11 @@ void VerificaGeometriaMalha(int nElem, const TIntArray& nod, const TRealArray& x
 
 // Whether every x can be a longitude (-180..180) and every y a latitude (-90..90).
 bool CoordenadasGeograficasValidas(const TRealArray& x, const TRealArray& y);
+
+// The depth and roughness summary of a mesh: ranges (null when no node has
+// a value) and the nodes where each is missing.
+struct TResumoCotaRugosidade {
+    QVariant minZ, maxZ, minRugosidade, maxRugosidade;
+    TIntArray semZ, semRugosidade;
+};
+TResumoCotaRugosidade LeResumoCotaRugosidade(int malid);

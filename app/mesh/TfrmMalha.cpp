@@ -170,6 +170,9 @@ void TfrmMalha::buildControls()
     for (TBitBtnZv* b : {btnExportar, btnImportar})
         b->S()->setInterfaceLevel(alReadOnly);
     connect(btnImportar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnImportarClick(); }));
+    btnVerifica = corvane::placeButton(this, "btnVerifica", txt("Verificar..."), {432, 516, 100, 28});
+    btnVerifica->setToolTip(txt("Verifica a cotas e rugosidade"));
+    connect(btnVerifica, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnVerificaClick(); }));
     connect(btnExportar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnExportarClick(); }));
 
     navMalha = new TDBNavigatorKqz(this);

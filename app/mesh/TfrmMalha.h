@@ -59,6 +59,10 @@ public:
     // The coordinate choice: geographic only when the mesh in hand can be
     // longitudes and latitudes, else an error and back to metric.
     void chkUsaLongLatClick();
+    // "Verificar...": the depth and roughness dialog, then the element angles
+    // and boundary protrusions on the metric coordinates.
+    void btnVerificaClick();
+    TBitBtnZv* btnVerifica;
 
     int MalID() const;
     bool jarodou = false;

@@ -4,6 +4,7 @@
 #include "BoundaryPage.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "MeshDialogs.h"
 #include "MeshModels.h"
 #include "MeshStatistics.h"
 #include "MeshVerification.h"
@@ -235,6 +236,19 @@ void TfrmMalha::chkUsaLongLatClick()
                    "latitudes (-90 a 90)."),
                mtError, mbOK);
     escolha.setValue(0);
+}
+
+void TfrmMalha::btnVerificaClick()
+{
+    const int malid = MalID();
+    if (malid == 0)
+        return;
+    TdlgVerificaCotaFundoRugosidade dlg(this, LeResumoCotaRugosidade(malid));
+    dlg.exec();
+    CarregaMalha(malid, MalhaRecuperadaID, nod, x, y, h, rh, xc, yc, &quadro);
+    // A geographic mesh is checked in metres: degrees of longitude shrink
+    // with latitude and would distort the angles.
+    VerificaGeometriaMalha(static_cast<int>(nod.size() / 11), nod, xc, yc);
 }
 
 void TfrmMalha::levelChanged()

@@ -2169,5 +2169,41 @@
         <source>Nó(s) protuberante(s) na fronteira de terra. Verifique o(s) nó(s) %1,</source>
         <translation>Protruding node(s) on the land boundary. Check node(s) %1,</translation>
     </message>
+    <message>
+        <source>Verificar...</source>
+        <translation>Verify...</translation>
+    </message>
+    <message>
+        <source>Verifica a cotas e rugosidade</source>
+        <translation>Checks depths and roughness</translation>
+    </message>
+    <message>
+        <source>Dados de batimetria e rugosidade</source>
+        <translation>Bathymetry and roughness data</translation>
+    </message>
+    <message>
+        <source>Batimetria (h = -Z)</source>
+        <translation>Bathymetry (h = -Z)</translation>
+    </message>
+    <message>
+        <source>Amplitude de Rugosidade </source>
+        <translation>Roughness amplitude </translation>
+    </message>
+    <message>
+        <source>Mínima</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Máxima</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Faltando</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Fecha o diálogo</source>
+        <translation>Closes the dialog</translation>
+    </message>
 </context>
 </TS>

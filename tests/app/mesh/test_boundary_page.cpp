@@ -223,3 +223,23 @@ TEST(BoundaryPageTexts, OuterBasinFlag)
     EXPECT_EQ(ValorBaciaExterna("Não"), "F");
     EXPECT_EQ(ValorBaciaExterna(""), "F");
 }
+
+TEST_F(BoundaryPage, ScreenshotsOfThePageAndTheConversionDialog)
+{
+    converte("10", "20", true);
+    form->bokMalha->setCurrentWidget(form->tabFronteira);
+    page->pgcFronteira->setCurrentWidget(page->tabAberta);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().toImage().save("mesh_boundary_page.png"));
+    QImage dialog;
+    page->dlgConvFronteira->OnShow = [&](TFormZv* f) {
+        QTimer::singleShot(0, page, [&, f] {
+            page->cmbDoNo->setEditText("25");
+            dialog = f->grab().toImage();
+            page->btnCancelaConvAberta->click();
+        });
+    };
+    page->btnTransfAbertoClick();
+    EXPECT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog.save("mesh_boundary_dialog.png"));
+}
