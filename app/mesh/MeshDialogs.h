@@ -59,3 +59,16 @@ public:
 private:
     TfrmMalha* janela_;
 };
+
+struct TResumoCotaRugosidade;
+
+// "Dados de batimetria e rugosidade": ranges and missing nodes of depth and
+// roughness; "Fecha o diálogo" closes it.
+class TdlgVerificaCotaFundoRugosidade : public QDialog {
+    Q_OBJECT
+public:
+    TdlgVerificaCotaFundoRugosidade(QWidget* owner, const TResumoCotaRugosidade& r);
+    // The six value fields in order: depth minimum, maximum, missing; roughness the same.
+    QStringList valores() const;
+    TBitBtnZv* btnFecha;
+};

@@ -1,5 +1,6 @@
 #include "TfrmMalha.h"
 
+#include "BoundaryPage.h"
 #include "MeshDialogs.h"
 #include "ShellState.h"
 #include "TAppControl.h"
@@ -169,6 +170,9 @@ void TfrmMalha::buildControls()
     for (TBitBtnZv* b : {btnExportar, btnImportar})
         b->S()->setInterfaceLevel(alReadOnly);
     connect(btnImportar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnImportarClick(); }));
+    btnVerifica = corvane::placeButton(this, "btnVerifica", txt("Verificar..."), {432, 516, 100, 28});
+    btnVerifica->setToolTip(txt("Verifica a cotas e rugosidade"));
+    connect(btnVerifica, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnVerificaClick(); }));
     connect(btnExportar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnExportarClick(); }));
 
     navMalha = new TDBNavigatorKqz(this);
@@ -287,12 +291,14 @@ QWidget* TfrmMalha::buildElementPage()
 
 QWidget* TfrmMalha::buildBoundaryPage()
 {
-    auto* p = new QWidget;
-    p->setObjectName(QStringLiteral("tabFronteira"));
-    grdContorno = grid(p, srcContorno, "grdContorno",
-                       {column("CONTITULO", txt("Nome do Segmento")), column("CONTIPOCONTORNO", txt("Tipo"))});
-    grdContorno->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return p;
+    pagFronteiras = new TpagFronteiras(this);
+    pagFronteiras->setObjectName(QStringLiteral("tabFronteira"));
+    grdContorno = new TGridZv(pagFronteiras);
+    grdContorno->setObjectName(QStringLiteral("grdContornos"));
+    grdContorno->setDataSource(srcContorno);
+    grdContorno->setColumns({column("CONTITULO", txt("Nome do Segmento"))});
+    grdContorno->setGeometry(8, 8, 400, 146);
+    return pagFronteiras;
 }
 
 QWidget* TfrmMalha::buildTidePage()
@@ -312,6 +318,7 @@ QWidget* TfrmMalha::buildTidePage()
 
 void TfrmMalha::closeDataSets()
 {
+    pagFronteiras->fecha();
     for (corvane::SqlDataset* ds : std::initializer_list<corvane::SqlDataset*>{&sqlElemento, &sqlNo, &sqlContorno,
                                                                                &sqlRodada, &tblMalha, &sqlEstudo})
         ds->Close();

@@ -22,6 +22,7 @@
 
 class TdlgImportacaoMalha;
 class TdlgExportacaoMalha;
+class TpagFronteiras;
 
 class TfrmMalha : public TformCorvane {
     Q_OBJECT
@@ -47,6 +48,21 @@ public:
     void RemoveModelosDaMalha();
     // Rebuilds the summary box of the current mesh.
     void MostraResumoMalha();
+    // Before a change of the boundary lists: true at once without models,
+    // else asks and, on Yes, removes the models of the mesh.
+    bool ConfirmaRemocaoModelos();
+    // The same question without the removal: `remover` tells whether the
+    // caller must remove the models with its own change.
+    bool PerguntaRemocaoModelos(bool& remover);
+    // The study folder that holds the result folders of the models.
+    QString diretorioEstudo() const;
+    // The coordinate choice: geographic only when the mesh in hand can be
+    // longitudes and latitudes, else an error and back to metric.
+    void chkUsaLongLatClick();
+    // "Verificar...": the depth and roughness dialog, then the element angles
+    // and boundary protrusions on the metric coordinates.
+    void btnVerificaClick();
+    TBitBtnZv* btnVerifica;
 
     int MalID() const;
     bool jarodou = false;
@@ -76,6 +92,7 @@ public:
     TDBNavigatorKqz* navMalha;
     TdlgImportacaoMalha* dlgImportacao;
     TdlgExportacaoMalha* dlgExportacao;
+    TpagFronteiras* pagFronteiras;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -83,6 +100,7 @@ protected:
 
 private:
     friend class TdlgImportacaoMalha;
+    friend class TpagFronteiras;
     void buildControls();
     QWidget* buildGeneralPage();
     QWidget* buildNodePage();

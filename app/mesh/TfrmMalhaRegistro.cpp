@@ -1,10 +1,13 @@
 // The mesh record of the mesh window: defaults of a new mesh, the checks
 // before posting, the per-record refresh with its access levels and the run
 // lock, the summary box, and the deletion and unlock of a mesh.
+#include "BoundaryPage.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "MeshDialogs.h"
 #include "MeshModels.h"
 #include "MeshStatistics.h"
+#include "MeshVerification.h"
 #include "SecurityZV.h"
 #include "ShellState.h"
 #include "TdmKqz.h"
@@ -46,9 +49,10 @@ void TfrmMalha::bindDataSets()
     tblMalha.BeforePost = [this](corvane::SqlDataset&) { tblMalhaBeforePost(); };
     tblMalha.AfterScroll = [this](corvane::SqlDataset&) { recordChanged(); };
     tblMalha.AddDataLink([this](corvane::DataEvent e, int) {
-        if (e == corvane::DataEvent::FieldChanged)
+        if (e == corvane::DataEvent::FieldChanged) {
+            chkUsaLongLatClick();
             levelChanged();
-        else if (e == corvane::DataEvent::StateChanged)
+        } else if (e == corvane::DataEvent::StateChanged)
             stateChanged();
     });
     // Nodes cannot be added or removed here.
@@ -66,6 +70,7 @@ void TfrmMalha::openDataSets()
     for (corvane::SqlDataset* ds :
          std::initializer_list<corvane::SqlDataset*>{&sqlRodada, &sqlElemento, &sqlNo, &sqlContorno})
         ds->Open();
+    pagFronteiras->abre();
 }
 
 void TfrmMalha::tblMalhaNewRecord()
@@ -220,6 +225,32 @@ void TfrmMalha::stateChanged()
         txtNome->setFocus();
 }
 
+void TfrmMalha::chkUsaLongLatClick()
+{
+    if (!tblMalha.Active() || tblMalha.IsEmpty() || tblMalha.State() == dsBrowse)
+        return;
+    TField& escolha = tblMalha.FieldByName(QStringLiteral("MALUSALONGLAT"));
+    if (escolha.AsInteger() != 1 || x.empty() || MalhaRecuperadaID != MalID() || CoordenadasGeograficasValidas(x, y))
+        return;
+    MessageDlg(txt("As coordenadas da malha estão fora do intervalo admissível de longitudes (-180 a 180) e "
+                   "latitudes (-90 a 90)."),
+               mtError, mbOK);
+    escolha.setValue(0);
+}
+
+void TfrmMalha::btnVerificaClick()
+{
+    const int malid = MalID();
+    if (malid == 0)
+        return;
+    TdlgVerificaCotaFundoRugosidade dlg(this, LeResumoCotaRugosidade(malid));
+    dlg.exec();
+    CarregaMalha(malid, MalhaRecuperadaID, nod, x, y, h, rh, xc, yc, &quadro);
+    // A geographic mesh is checked in metres: degrees of longitude shrink
+    // with latitude and would distort the angles.
+    VerificaGeometriaMalha(static_cast<int>(nod.size() / 11), nod, xc, yc);
+}
+
 void TfrmMalha::levelChanged()
 {
     if (!tblMalha.Active() || tblMalha.IsEmpty())
@@ -345,13 +376,40 @@ void TfrmMalha::editaMalhaTravada()
     recordChanged();
 }
 
+QString TfrmMalha::diretorioEstudo() const
+{
+    return sqlEstudo.Active() && !sqlEstudo.IsEmpty()
+               ? sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString()
+               : DiretorioBase();
+}
+
 void TfrmMalha::RemoveModelosDaMalha()
 {
-    const QString base = sqlEstudo.Active() && !sqlEstudo.IsEmpty()
-                             ? sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString()
-                             : DiretorioBase();
-    ::RemoveModelosDaMalha(MalID(), base);
+    ::RemoveModelosDaMalha(MalID(), diretorioEstudo());
     sqlRodada.Requery();
+}
+
+bool TfrmMalha::PerguntaRemocaoModelos(bool& remover)
+{
+    remover = false;
+    if (!sqlRodada.Active() || sqlRodada.IsEmpty())
+        return true;
+    if (!ask(txt("Para alterar a lista de nós em um segmento de fronteira desta malha, serão removidos os resultados "
+                 "e os modelos previamente vinculados a esta malha. Confirma? Caso queira manter, clique NÃO no "
+                 "confirma, vá em ferramentas e copie a malha, e altere a cópia da malha.")))
+        return false;
+    remover = true;
+    return true;
+}
+
+bool TfrmMalha::ConfirmaRemocaoModelos()
+{
+    bool remover = false;
+    if (!PerguntaRemocaoModelos(remover))
+        return false;
+    if (remover)
+        RemoveModelosDaMalha();
+    return true;
 }
 
 void TfrmMalha::deleteCurrent()

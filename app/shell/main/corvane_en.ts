@@ -2025,5 +2025,185 @@
         <source>Animation Speed</source>
         <translation>Animation Speed</translation>
     </message>
+    <message>
+        <source>O número do nó inicial é de preenchimento obrigatório.</source>
+        <translation>The start node number is required.</translation>
+    </message>
+    <message>
+        <source>O número do nó final é de preenchimento obrigatório.</source>
+        <translation>The end node number is required.</translation>
+    </message>
+    <message>
+        <source>O nó inicial não pertence ao contorno externo.</source>
+        <translation>The start node does not belong to the external contour.</translation>
+    </message>
+    <message>
+        <source>O nó final não pertence ao contorno externo.</source>
+        <translation>The end node does not belong to the external contour.</translation>
+    </message>
+    <message>
+        <source>O nó inicial deve ser um vértice da malha.</source>
+        <translation>The start node must be a vertex of the mesh.</translation>
+    </message>
+    <message>
+        <source>O nó final deve ser um vértice da malha.</source>
+        <translation>The end node must be a vertex of the mesh.</translation>
+    </message>
+    <message>
+        <source>O nó anterior e o nó posterior ao nó escolhido deve ser do tipo água.</source>
+        <translation>The nodes before and after the chosen node must be water nodes.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Insere</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Aberta...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Terra...</source>
+        <translation>Land...</translation>
+    </message>
+    <message>
+        <source>Busca</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Terra </source>
+        <translation>Land </translation>
+    </message>
+    <message>
+        <source>Aberta </source>
+        <translation>Open </translation>
+    </message>
+    <message>
+        <source>Bacia Ext.</source>
+        <translation>Outer basin</translation>
+    </message>
+    <message>
+        <source>Bacia Externa</source>
+        <translation>Outer basin</translation>
+    </message>
+    <message>
+        <source>Converte a fronteira</source>
+        <translation>Convert the boundary</translation>
+    </message>
+    <message>
+        <source>Nó Inicial</source>
+        <translation>Start node</translation>
+    </message>
+    <message>
+        <source>Nó Final</source>
+        <translation>End node</translation>
+    </message>
+    <message>
+        <source>Pertence a bacia externa</source>
+        <translation>Belongs to the outer basin</translation>
+    </message>
+    <message>
+        <source>Este contorno não pode ser removido, pois faz parte da malha.</source>
+        <translation>This contour cannot be removed: it is part of the mesh.</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do contorno selecionado?</source>
+        <translation>Remove the selected contour?</translation>
+    </message>
+    <message>
+        <source>O número do nó de ve ser maior que 0.</source>
+        <translation>The node number must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O número dado é maior que o número de nós existentes na malha.</source>
+        <translation>The number given is greater than the number of nodes of the mesh.</translation>
+    </message>
+    <message>
+        <source>Este nó já faz parte de um contorno.</source>
+        <translation>This node already belongs to a contour.</translation>
+    </message>
+    <message>
+        <source>Este nó faz parte do contorno externo da malha.</source>
+        <translation>This node belongs to the external contour of the mesh.</translation>
+    </message>
+    <message>
+        <source>Este nó faz parte de uma ilha da malha.</source>
+        <translation>This node belongs to an island of the mesh.</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do nó da fronteira de terra?</source>
+        <translation>Remove the node from the land boundary?</translation>
+    </message>
+    <message>
+        <source>O nó especificado não faz parte da fronteira de terra.</source>
+        <translation>The node given is not on the land boundary.</translation>
+    </message>
+    <message>
+        <source>O nó especificado não faz parte da fronteira aberta.</source>
+        <translation>The node given is not on the open boundary.</translation>
+    </message>
+    <message>
+        <source>O nó especificado não pertence ao contorno.</source>
+        <translation>The node given does not belong to the contour.</translation>
+    </message>
+    <message>
+        <source>Para alterar a lista de nós em um segmento de fronteira desta malha, serão removidos os resultados e os modelos previamente vinculados a esta malha. Confirma? Caso queira manter, clique NÃO no confirma, vá em ferramentas e copie a malha, e altere a cópia da malha.</source>
+        <translation>To change the node list of a boundary segment of this mesh, the results and the models linked to this mesh will be removed. Confirm? To keep them, answer NO, copy the mesh under Tools and change the copy.</translation>
+    </message>
+    <message>
+        <source>As coordenadas da malha estão fora do intervalo admissível de longitudes (-180 a 180) e latitudes (-90 a 90).</source>
+        <translation>The mesh coordinates lie outside the admissible range of longitudes (-180 to 180) and latitudes (-90 to 90).</translation>
+    </message>
+    <message>
+        <source>O(s) elemento(s) %1 possui(em) ângulo(s) interno(s) &gt; 160° ou &lt;200°.</source>
+        <translation>Element(s) %1 have inner angle(s) &gt; 160° or &lt; 20°.</translation>
+    </message>
+    <message>
+        <source>Nó(s) protuberante(s) na fronteira de terra. Verifique o(s) nó(s) %1,</source>
+        <translation>Protruding node(s) on the land boundary. Check node(s) %1,</translation>
+    </message>
+    <message>
+        <source>Verificar...</source>
+        <translation>Verify...</translation>
+    </message>
+    <message>
+        <source>Verifica a cotas e rugosidade</source>
+        <translation>Checks depths and roughness</translation>
+    </message>
+    <message>
+        <source>Dados de batimetria e rugosidade</source>
+        <translation>Bathymetry and roughness data</translation>
+    </message>
+    <message>
+        <source>Batimetria (h = -Z)</source>
+        <translation>Bathymetry (h = -Z)</translation>
+    </message>
+    <message>
+        <source>Amplitude de Rugosidade </source>
+        <translation>Roughness amplitude </translation>
+    </message>
+    <message>
+        <source>Mínima</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Máxima</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Faltando</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Fecha o diálogo</source>
+        <translation>Closes the dialog</translation>
+    </message>
 </context>
 </TS>

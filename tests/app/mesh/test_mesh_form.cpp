@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <cmath>
 
@@ -361,4 +362,54 @@ TEST_F(MeshForm, FirstAreaOfAGeographicMeshInMetres)
     ASSERT_EQ(form->x.size(), 15u);
     EXPECT_DOUBLE_EQ(form->x[0], -48.2) << "stored coordinates stay in degrees";
     EXPECT_TRUE(form->quadro.usaLongLat);
+}
+
+TEST_F(MeshForm, GeographicChoiceNeedsDegrees)
+{
+    exec(kMesh);
+    show();
+    const struct {
+        TRealArray x, y;
+        int kept;
+    } cases[] = {{{320000, 500000}, {7450000, 7460000}, 0}, {{-43.2, -43.1}, {-22.9, -22.8}, 1}};
+    for (const auto& c : cases) {
+        form->x = c.x;
+        form->y = c.y;
+        form->MalhaRecuperadaID = 1;
+        form->tblMalha.Edit();
+        boxes.texts.clear();
+        field("MALUSALONGLAT").setValue(1);
+        EXPECT_EQ(field("MALUSALONGLAT").AsInteger(), c.kept);
+        EXPECT_EQ(boxes.texts.size(), 1 - c.kept);
+        form->tblMalha.Cancel();
+    }
+}
+
+TEST_F(MeshForm, VerificationShowsMissingDepthsAndChecksTheGeometry)
+{
+    QStringList sql{
+        QString::fromLatin1(kMesh),
+        "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, ELENO7, "
+        "ELENO8, ELENO9) VALUES (1, 1, 1, 3, 13, 11, 2, 8, 12, 6, 7), (1, 2, 3, 5, 15, 13, 4, 10, 14, 8, 9);"};
+    for (int n = 1; n <= 15; ++n)
+        sql << QStringLiteral(
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, "
+                   "NORUGOSIDADE) VALUES (1, %1, %2, %3, %4, 0.02);")
+                   .arg(n)
+                   .arg((n - 1) % 5 * 10)
+                   .arg((n - 1) / 5 * 10)
+                   .arg(n == 7 ? QStringLiteral("NULL") : QString::number(n));
+    exec(sql.join(QString()));
+    show();
+    QStringList valores;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<TdlgVerificaCotaFundoRugosidade*>(QApplication::activeModalWidget())) {
+            valores = d->valores();
+            d->btnFecha->click();
+        }
+    });
+    boxes.texts.clear();
+    form->btnVerifica->click();
+    EXPECT_EQ(valores, QStringList({"1.00000", "15.00000", "1", "0.02000", "0.02000", "0"}));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
 }
