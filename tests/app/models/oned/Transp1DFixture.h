@@ -26,9 +26,11 @@ protected:
         Model1DFixture::TearDown();
     }
     // Runs hydrodynamic model 20 (0 to 3600 s, M1D every 600 s) and marks it "OK".
-    void hidrodinamica(const QString& ajustes = QString())
+    void hidrodinamica(const QString& ajustes = QString(), const QStringList& extra = {})
     {
         modeloPadrao(ajustes);
+        for (const QString& s : extra)
+            sql(s);
         TKelvra1D& h = cria();
         h.ConfiguraExecucao(false, 1e-8, 1e-10, 0, 30, 0);
         h.Executa();
