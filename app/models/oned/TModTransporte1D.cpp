@@ -142,6 +142,7 @@ void TModTransporte1D::leModelo(const TADOQueryZv& q, std::optional<double> temp
         QStringLiteral("SELECT EQ1NUMERO,EQ1NOME,SE1ID  FROM ESTACAOSORVEL WHERE MT1ID=%1").arg(fid), 1);
     for (int s = 0; s < fEstacao->qtd; ++s)
         fPosEstacao.push_back(Secoes()->BuscaPosicao(static_cast<int32_t>(fEstacao->elemento[s])));
+    leCondicaoInicial();
 
     fTipoLeituraMet = inteiro(campo("MT1LETEMPRADUMD"));
     fRadTempArUmd = std::make_unique<TInfTemporal>(

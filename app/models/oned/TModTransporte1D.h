@@ -102,6 +102,7 @@ private:
     void leConstantes(const TADOQueryZv& q);
     void leDataInicial(const TADOQueryZv& q);
     void leFronteiras();
+    void leCondicaoInicial();
     // Checks (TModTransporte1DVerifica.cpp).
     void verificaDados();
     void verificaTempos(bool naoAcoplado);
@@ -157,6 +158,8 @@ private:
     std::unique_ptr<TInfTemporal> fRadTempArUmd;
     QString fErroConstrucao;
     int fCodErroConstrucao = 1;
+    std::vector<double> fCondInicial; // 12 blocks of N, read with the model
+    std::vector<uint8_t> fTemCondInicial;
 
     // Run arrays, sized once in Inicializa.
     std::vector<std::vector<double>> fValorLatOld;

@@ -47,26 +47,37 @@ void TModTransporte1D::defineCamposResultado()
     tblPerfil.appendRows(1);
 }
 
-// The concentrations of the start: the initial condition of every section
-// (all twelve blocks), or the stored results of a continued run.
-bool TModTransporte1D::RecuperaCondicaoInicial(bool Continua, double tempoInicio)
+// The initial concentrations of every section (all twelve blocks), read
+// with the model in the window thread: the run's worker has no connection.
+void TModTransporte1D::leCondicaoInicial()
 {
     const TSecoes& sec = *Secoes();
     const auto N = static_cast<std::size_t>(sec.NumSecoes());
-    fCC0.assign(12 * N, 0.0);
+    fCondInicial.assign(12 * N, 0.0);
+    fTemCondInicial.assign(N, 0);
     TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT * FROM CONDICAOINICIALSORVEL C WHERE MT1ID = :MT1ID"));
     q.SetParam(QStringLiteral("MT1ID"), fid, ftInteger);
     q.Open();
+    const int blocos = fTipoModelo == 0 ? 1 : 12;
     for (; !q.Eof(); q.Next()) {
         const int p = sec.BuscaPosicao(static_cast<int32_t>(q.FieldByName(QStringLiteral("SE1ID")).AsInteger()));
         if (p < 0)
             continue;
-        const int blocos = fTipoModelo == 0 ? 1 : 12;
+        fTemCondInicial[static_cast<std::size_t>(p)] = 1;
         for (int b = 0; b < blocos; ++b) {
             const TField* f = q.FindField(QString::fromLatin1(ColunasSubstancia1D(b).condInicial));
-            fCC0[static_cast<std::size_t>(b) * N + static_cast<std::size_t>(p)] = f && !f->IsNull() ? f->AsFloat() : 0;
+            fCondInicial[static_cast<std::size_t>(b) * N + static_cast<std::size_t>(p)] =
+                f && !f->IsNull() ? f->AsFloat() : 0;
         }
     }
+}
+
+// The concentrations of the start: the initial condition, or the stored
+// results of a continued run.
+bool TModTransporte1D::RecuperaCondicaoInicial(bool Continua, double tempoInicio)
+{
+    const auto N = static_cast<std::size_t>(NumSecoes());
+    fCC0 = fCondInicial;
     if (Continua) {
         const double I = fIntResultEspacial[0];
         const double t = I > 0 ? std::trunc(tempoInicio / I) * I : tempoInicio;

@@ -7,8 +7,6 @@
 #include "ColunasSubstancia1D.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
-#include "TADOQueryZv.h"
-#include "TdmKqz.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -333,16 +331,7 @@ void TModTransporte1D::verificaConstantes()
 void TModTransporte1D::verificaCondicaoInicial()
 {
     const TSecoes& sec = *Secoes();
-    std::vector<uint8_t> temLinha(static_cast<std::size_t>(sec.NumSecoes()), 0);
-    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT SE1ID FROM CONDICAOINICIALSORVEL WHERE MT1ID = :MT1ID"));
-    q.SetParam(QStringLiteral("MT1ID"), fid, ftInteger);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        const int p = sec.BuscaPosicao(static_cast<int32_t>(q.Fields(0).AsInteger()));
-        if (p >= 0)
-            temLinha[static_cast<std::size_t>(p)] = 1;
-    }
-    for (std::size_t i = 0; i < temLinha.size(); ++i)
-        TestaCondicao1D(!temLinha[i], 0, 200,
+    for (std::size_t i = 0; i < fTemCondInicial.size(); ++i)
+        TestaCondicao1D(!fTemCondInicial[i], 0, 200,
                         QStringLiteral("Verifique a condição inicial. A seção %1 não tem valores.").arg(sec.fNome[i]));
 }
