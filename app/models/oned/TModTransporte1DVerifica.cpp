@@ -103,11 +103,13 @@ bool aplica(const TLimiteConstante& c, int tipo)
     return false;
 }
 
-// "O valor máximo para o %s é %g", the bound in the user's number format.
-QString textoLimite(const char* qual, const TLimiteConstante& c, double mostrado)
+// "O valor máximo para o %s é %g", the bound in the user's number format
+// (a bound of 0.001 must not read "0.00").
+QString textoLimite(bool maximo, const TLimiteConstante& c, double mostrado)
 {
-    return Format(QStringLiteral("O valor %s para %s %s é %g"),
-                  {QString::fromUtf8(qual), QString(QLatin1Char(c.artigo)), QString::fromUtf8(c.nome), mostrado});
+    const QString formato =
+        maximo ? QStringLiteral("O valor máximo para %s %s é %g") : QStringLiteral("O valor mínimo para %s %s é %g");
+    return Format(formato, {QString(QLatin1Char(c.artigo)), QString::fromUtf8(c.nome), mostrado});
 }
 
 } // namespace
@@ -315,12 +317,11 @@ void TModTransporte1D::verificaConstantes()
         auto testaMin = [&] {
             if (c.temMin)
                 TestaCondicao1D(falha(c.falhaMin, v, c.limiteMin), c.codCtrl, c.codMin,
-                                textoLimite("mínimo", c, c.minMostrado));
+                                textoLimite(false, c, c.minMostrado));
         };
         if (c.minPrimeiro)
             testaMin();
-        TestaCondicao1D(falha(c.falhaMax, v, c.limiteMax), c.codCtrl, c.codMax,
-                        textoLimite("máximo", c, c.maxMostrado));
+        TestaCondicao1D(falha(c.falhaMax, v, c.limiteMax), c.codCtrl, c.codMax, textoLimite(true, c, c.maxMostrado));
         if (!c.minPrimeiro)
             testaMin();
     }
