@@ -96,6 +96,8 @@ void TFronteiraMT1D::leValores()
         fmodTransp.TestaCondicao1D(
             p < 0, 50, 50,
             QStringLiteral("A condição de fronteira de %1 esta inconsistente.").arg(NomeFronteira1D(fTipo)));
+        if (p < 0)
+            continue; // a failure already recorded lets the check pass
         const auto up = static_cast<std::size_t>(p);
         fPosicao[static_cast<std::size_t>(j)] = p;
         for (std::size_t k = 0; k < n; ++k) {
