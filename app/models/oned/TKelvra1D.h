@@ -80,6 +80,7 @@ public:
     const std::vector<double>& AHF() const override { return fAHF; }
     const std::vector<double>& RH() const override { return fRH; }
     const TVazaoLateral& VazaoLateral() const { return *fVazaoLat; }
+    TVazaoLateral& VazaoLateral() { return *fVazaoLat; }
     double IntResultTemporal() const { return fIntResultTemporal; }
 
 protected:

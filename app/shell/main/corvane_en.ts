@@ -2205,5 +2205,373 @@
         <source>Fecha o diálogo</source>
         <translation>Closes the dialog</translation>
     </message>
+    <message>
+        <source>A condição de fronteira de %1 esta inconsistente.</source>
+        <translation>The %1 boundary condition is inconsistent.</translation>
+    </message>
+    <message>
+        <source>O modelo de transporte 1D %1 não existe.</source>
+        <translation>The 1D transport model %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>O tipo de modelo 10 não pode ser usado em modelos 1D.</source>
+        <translation>Model kind 10 cannot be used in 1D models.</translation>
+    </message>
+    <message>
+        <source>Modelo de Transporte Euleriano 1D</source>
+        <translation>1D Eulerian Transport Model</translation>
+    </message>
+    <message>
+        <source>MQA 1D</source>
+        <translation>WQM 1D</translation>
+    </message>
+    <message>
+        <source>O valor máximo para %s %s é %g</source>
+        <translation>The maximum value for %s %s is %g</translation>
+    </message>
+    <message>
+        <source>O valor mínimo para %s %s é %g</source>
+        <translation>The minimum value for %s %s is %g</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico é de preenchimento obrigatório.</source>
+        <translation>The hydrodynamic model is required.</translation>
+    </message>
+    <message>
+        <source>Não existem valores suficientes de radiação, temperatura do ar e umidade.</source>
+        <translation>There are not enough values of radiation, air temperature and humidity.</translation>
+    </message>
+    <message>
+        <source>O modelo acoplado não pode usar ciclo de velocidades, o ciclo será desativado. Continua?</source>
+        <translation>A coupled model cannot use a velocity cycle; the cycle will be switched off. Continue?</translation>
+    </message>
+    <message>
+        <source>O modelo não esta acoplado a nenhum modelo 2D, portanto não pode utilizar o tipo Acoplamento 2D para fronteira aberta.</source>
+        <translation>The model is not coupled to any 2D model, so it cannot use the 2D coupling kind for the open boundary.</translation>
+    </message>
+    <message>
+        <source>O modelo esta acoplado a um modelo 2D, portanto deve utilizar o tipo Acoplamento 2D para fronteira aberta.</source>
+        <translation>The model is coupled to a 2D model, so it must use the 2D coupling kind for the open boundary.</translation>
+    </message>
+    <message>
+        <source>Não foi especificado nenhum seção para a estação %1.</source>
+        <translation>No section was given for station %1.</translation>
+    </message>
+    <message>
+        <source>O instante final da simulação deve ser maior que 0.</source>
+        <translation>The simulation end time must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O passo de tempo da simulação deve ser maior que 0.</source>
+        <translation>The simulation time step must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O instante final da simulação deve ser superior ao instante inicial da simulação.</source>
+        <translation>The simulation end time must be later than the simulation start time.</translation>
+    </message>
+    <message>
+        <source>O instante final da simulação deve ser superior a soma do instante inicial com um passo de tempo.</source>
+        <translation>The simulation end time must be later than the start time plus one time step.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente.</source>
+        <translation>The selected hydrodynamic model has not been checked yet or did not run correctly.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico selecionado possui um passo de tempo inválido.</source>
+        <translation>The selected hydrodynamic model has an invalid time step.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do ciclo deve ser maior ou igual ao instante inicial do campo de velocidades do modelo hidrodinâmico.</source>
+        <translation>The cycle start must not be earlier than the start of the hydrodynamic model's velocity field.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial do campo de velocidades do modelo.</source>
+        <translation>The cycle start must be a multiple of the time step from the start of the model's velocity field.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do ciclo deve ser menor ou igual ao o instante final do campo de velocidades do modelo hidrodinâmico.</source>
+        <translation>The cycle start must not be later than the end of the hydrodynamic model's velocity field.</translation>
+    </message>
+    <message>
+        <source>O instante final do ciclo deve ser menor ou igual ao o instante final do campo de velocidades do modelo hidrodinâmico.</source>
+        <translation>The cycle end must not be later than the end of the hydrodynamic model's velocity field.</translation>
+    </message>
+    <message>
+        <source>O instante final do ciclo deve ser maior que o instante inicial do ciclo.</source>
+        <translation>The cycle end must be later than the cycle start.</translation>
+    </message>
+    <message>
+        <source>O instante final do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial do campo de velocidades do modelo.</source>
+        <translation>The cycle end must be a multiple of the time step from the start of the model's velocity field.</translation>
+    </message>
+    <message>
+        <source>Para um ciclo são necessários no mínimo dois passos de tempo.</source>
+        <translation>A cycle needs at least two time steps.</translation>
+    </message>
+    <message>
+        <source>O instante final da simulação deve ser menor ou igual ao instante final do modelo hidrodinâmico.</source>
+        <translation>The simulation end time must not be later than the end of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O instante inicial da simulação deve ser igual ou superior ao instante inicial do modelo hidrodinâmico.</source>
+        <translation>The simulation start time must not be earlier than the start of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>A Número de Pèclet é de preenchimento obrigatório.</source>
+        <translation>The Péclet number is required.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo dos resultados espaciais deve ser preenchido com um valor maior que 0.</source>
+        <translation>The interval of the spatial results must be filled with a value greater than 0.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo dos resultados temporais deve ser preenchido com um valor maior que 0. </source>
+        <translation>The interval of the time-series results must be filled with a value greater than 0. </translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo dos resultados espaciais deve ser um múltiplo do passo de tempo do modelo.</source>
+        <translation>The interval of the spatial results must be a multiple of the model's time step.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo dos resultados temporais deve ser um múltiplo do passo de tempo do modelo.</source>
+        <translation>The interval of the time-series results must be a multiple of the model's time step.</translation>
+    </message>
+    <message>
+        <source>Concentração mínima da interface dissipativa deve ser maior ou igual a 0.</source>
+        <translation>The minimum concentration of the dissipative interface must be 0 or more.</translation>
+    </message>
+    <message>
+        <source>Concentração máxima da interface dissipativa é de preenchimento obrigatório.</source>
+        <translation>The maximum concentration of the dissipative interface is required.</translation>
+    </message>
+    <message>
+        <source>Concentração máxima da interface dissipativa deve ser maior ou igual a 0.</source>
+        <translation>The maximum concentration of the dissipative interface must be 0 or more.</translation>
+    </message>
+    <message>
+        <source>Concentração máxima da interface dissipativa deve ser maior que a mínima.</source>
+        <translation>The maximum concentration of the dissipative interface must be greater than the minimum.</translation>
+    </message>
+    <message>
+        <source>Valor mínimo da interface dissipativa de %1 deve ser maior ou igual a 0.</source>
+        <translation>The minimum value of the dissipative interface of %1 must be 0 or more.</translation>
+    </message>
+    <message>
+        <source>Valor máximo da interface dissipativa de %1 é de preenchimento obrigatório.</source>
+        <translation>The maximum value of the dissipative interface of %1 is required.</translation>
+    </message>
+    <message>
+        <source>Valor máximo da interface dissipativa de %1 deve ser maior ou igual a 0.</source>
+        <translation>The maximum value of the dissipative interface of %1 must be 0 or more.</translation>
+    </message>
+    <message>
+        <source>Valor máximo da interface dissipativa de %1 deve ser maior que o mínimo.</source>
+        <translation>The maximum value of the dissipative interface of %1 must be greater than the minimum.</translation>
+    </message>
+    <message>
+        <source>Não existem valores suficientes%1 na condição de fronteira aberta.</source>
+        <translation>There are not enough values%1 in the open boundary condition.</translation>
+    </message>
+    <message>
+        <source>Não existem valores%1 suficientes na condição de fronteira de Montante.</source>
+        <translation>There are not enough values%1 in the upstream boundary condition.</translation>
+    </message>
+    <message>
+        <source>Não existem valores%1 suficientes na condição de fronteira Lateral.</source>
+        <translation>There are not enough values%1 in the lateral boundary condition.</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>Modelo de Qualidade de Água</source>
+        <translation>Water Quality Model</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o arquivo de resultados %1 necessário para obter as condições iniciais do %2.</source>
+        <translation>The result file %1 needed for the initial conditions of the %2 was not found.</translation>
+    </message>
+    <message>
+        <source>O motor Sorvel está em uso por outra execução.</source>
+        <translation>The Sorvel engine is in use by another run.</translation>
+    </message>
+    <message>
+        <source>Difusividade negativa no nó %1.</source>
+        <translation>Negative diffusivity at node %1.</translation>
+    </message>
+    <message>
+        <source> O solver iteragiu muitas vezes. </source>
+        <translation> The solver iterated too many times. </translation>
+    </message>
+    <message>
+        <source>GMRES entrando em colapso. Continua?</source>
+        <translation>GMRES is breaking down. Continue?</translation>
+    </message>
+    <message>
+        <source>Executando o %1</source>
+        <translation>Running the %1</translation>
+    </message>
+    <message>
+        <source>Erro na execução do %1: %2 </source>
+        <translation>Error while running the %1: %2 </translation>
+    </message>
+    <message>
+        <source>Montante</source>
+        <translation>Upstream</translation>
+    </message>
+    <message>
+        <source>Aberta</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Lateral</source>
+        <translation>Lateral</translation>
+    </message>
+    <message>
+        <source>Salinidade</source>
+        <translation>Salinity</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Amônio</source>
+        <translation>Ammonium</translation>
+    </message>
+    <message>
+        <source>Nitrato</source>
+        <translation>Nitrate</translation>
+    </message>
+    <message>
+        <source>Zooplâncton</source>
+        <translation>Zooplankton</translation>
+    </message>
+    <message>
+        <source>Nitrogênio Orgânico</source>
+        <translation>Organic Nitrogen</translation>
+    </message>
+    <message>
+        <source>Fósforo Inorgânico</source>
+        <translation>Inorganic Phosphorus</translation>
+    </message>
+    <message>
+        <source>Fósforo Orgânico</source>
+        <translation>Organic Phosphorus</translation>
+    </message>
+    <message>
+        <source>DBO</source>
+        <translation>BOD</translation>
+    </message>
+    <message>
+        <source>OD</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>Clorofila</source>
+        <translation>Chlorophyll</translation>
+    </message>
+    <message>
+        <source>Carbono Orgânico Dissolvido</source>
+        <translation>Dissolved Organic Carbon</translation>
+    </message>
+    <message>
+        <source>coeficiente de mineralização do fósforo</source>
+        <translation>phosphorus mineralisation coefficient</translation>
+    </message>
+    <message>
+        <source>fração de fósforo orgânico dissolvida na coluna dágua</source>
+        <translation>fraction of organic phosphorus dissolved in the water column</translation>
+    </message>
+    <message>
+        <source>fração de morte e respiração de fitoplâncton reciclada para fósforo orgânico</source>
+        <translation>fraction of phytoplankton death and respiration recycled to organic phosphorus</translation>
+    </message>
+    <message>
+        <source>coeficiente de mineralização do nitrogênio orgânico</source>
+        <translation>organic nitrogen mineralisation coefficient</translation>
+    </message>
+    <message>
+        <source>coeficiente de nitrogênio orgânico dissolvido na coluna dágua</source>
+        <translation>coefficient of organic nitrogen dissolved in the water column</translation>
+    </message>
+    <message>
+        <source>fração de morte e respiração de fitoplâncton reciclada para nitrogênio orgânico</source>
+        <translation>fraction of phytoplankton death and respiration recycled to organic nitrogen</translation>
+    </message>
+    <message>
+        <source>fração de DBO dissolvida na coluna dágua</source>
+        <translation>fraction of BOD dissolved in the water column</translation>
+    </message>
+    <message>
+        <source>demanda de oxigênio no sedimento</source>
+        <translation>sediment oxygen demand</translation>
+    </message>
+    <message>
+        <source>fração de morte não predatória do zooplâncton</source>
+        <translation>non-predatory death fraction of zooplankton</translation>
+    </message>
+    <message>
+        <source>taxa de predação do fitoplâncton pelo zooplâncton</source>
+        <translation>grazing rate of phytoplankton by zooplankton</translation>
+    </message>
+    <message>
+        <source>taxa de crescimento do fitoplâncton</source>
+        <translation>phytoplankton growth rate</translation>
+    </message>
+    <message>
+        <source>nível ótimo de luz</source>
+        <translation>optimum light level</translation>
+    </message>
+    <message>
+        <source>constante de meia saturação para predação do zooplâncton sobre o fitoplâncton</source>
+        <translation>half-saturation constant of zooplankton grazing on phytoplankton</translation>
+    </message>
+    <message>
+        <source>eficiência de predação do zooplâncton sobre o fitoplâncton</source>
+        <translation>grazing efficiency of zooplankton on phytoplankton</translation>
+    </message>
+    <message>
+        <source>taxa de perdas do zooplâncton por predação</source>
+        <translation>zooplankton loss rate by predation</translation>
+    </message>
+    <message>
+        <source>taxa de perdas do fitoplâncton por respiração e excreção</source>
+        <translation>phytoplankton loss rate by respiration and excretion</translation>
+    </message>
+    <message>
+        <source>taxa de perdas do zooplâncton por respiração e excreção</source>
+        <translation>zooplankton loss rate by respiration and excretion</translation>
+    </message>
+    <message>
+        <source>razão carbono clorofila na biomassa de fitoplâncton</source>
+        <translation>carbon to chlorophyll ratio in phytoplankton biomass</translation>
+    </message>
+    <message>
+        <source>constante de meia saturação de nitrogênio</source>
+        <translation>nitrogen half-saturation constant</translation>
+    </message>
+    <message>
+        <source>constante de meia saturação de fósforo</source>
+        <translation>phosphorus half-saturation constant</translation>
+    </message>
+    <message>
+        <source>razão nitrogênio clorofila máxima</source>
+        <translation>maximum nitrogen to chlorophyll ratio</translation>
+    </message>
+    <message>
+        <source>razão nitrogênio clorofila mínima</source>
+        <translation>minimum nitrogen to chlorophyll ratio</translation>
+    </message>
+    <message>
+        <source>razão fósforo clorofila máxima</source>
+        <translation>maximum phosphorus to chlorophyll ratio</translation>
+    </message>
+    <message>
+        <source>razão fósforo clorofila mínima</source>
+        <translation>minimum phosphorus to chlorophyll ratio</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 // boundary. After six hours every section carries the normal depth and the
 // discharge, and the result files are plain netCDF.
 #include "Model1DFixture.h"
+#include "TModTransporte1D.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -119,4 +120,92 @@ TEST_F(RealChannel, UniformFlowReachesTheNormalDepthAndTheDischarge)
         EXPECT_GT(at, anterior) << v;
         anterior = at;
     }
+}
+
+namespace {
+
+int chamadasSorvel = 0;
+
+// The real step, counted.
+void sorvelContado(CORVANE_PARAMS(SORVEL_SORVELMC_ARGS))
+{
+    ++chamadasSorvel;
+    ::SORVELMC(CORVANE_ARG_NAMES(SORVEL_SORVELMC_ARGS));
+}
+
+const corvane::EngineBindings& motoresReais()
+{
+    static const corvane::EngineBindings b = [] {
+        corvane::EngineBindings e = pradunReal();
+        e.sorvel.SORVELMC = &sorvelContado;
+        e.sorvel.LIBMEMSORVEL = &::LIBMEMSORVEL;
+        return e;
+    }();
+    return b;
+}
+
+} // namespace
+
+// A tracer at 5 everywhere with 5 at both boundaries and no decay stays at 5
+// on the stored uniform flow: transport that neither creates nor loses mass.
+TEST_F(RealChannel, UniformTracerStaysUniformOnTheStoredFlow)
+{
+    setModelEngines(&motoresReais());
+    {
+        Janela1D janela;
+        TKelvra1D h(&janela, 20, false);
+        h.ConfiguraExecucao(false, 1e-8, 1e-10, 0, 30, 0);
+        h.Executa();
+    }
+    sql(QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO='OK' WHERE MH1ID=20"));
+    sql(QStringLiteral(
+        "INSERT INTO MODTRANSP1D (MT1ID, ESTID, M1DID, MH1ID, MT1TIPOMODELO, MT1TEMPOINICIAL, MT1TEMPOFINAL, "
+        "MT1INTERVALOTEMPO, MT1DIRETORIO, MT1INTTEMPORESULTTESP, MT1INTTEMPORESULTTEMP, MT1NUMPECLETMAX, "
+        "MT1MODOFILTRO, "
+        "MT1TERMOFILTRO, MT1CTEDIFUSIVIDADEALFA, MT1MODODIFUSAOLONGITUDINAL, MT1TIPEQUACAODIFUSIDADE, MT1LETEMPRADUMD, "
+        "MT1VALORMINCONC, MT1VALORMAXCONC, MT1VALORT90, MT1CONSTMEIASATN, MT1CONSTMEIASATP, MT1RAZAONITCLOROFILAMAX, "
+        "MT1RAZAONITCLOROFILAMIN, MT1RAZAOFOSFOROCLOROFILAMAX, MT1RAZAOFOSFOROCLOROFILAMIN) VALUES (30, 1, 10, 20, 0, "
+        "0, "
+        "21600, 60, 'qual', 3600, 3600, 2, 'O', 0, 1, 1, 1, 1, 0, 100, 0, 25, 5, 10, 2, 5, 0.5)"));
+    for (int i = 1; i <= 21; ++i)
+        sqlf("INSERT INTO CONDICAOINICIALSORVEL (MT1ID, SE1ID, CI1CONC) VALUES (30, %1, 5)", i);
+    for (auto [se1id, tipo] : {std::pair{1, 1}, std::pair{21, 0}})
+        sqlf(
+            "INSERT INTO CONDFRONTEIRASORVEL (SE1ID, MT1ID, FR1TIPO, CT1CONC, CT1TIPODISTRIBACOPLAMENTO) VALUES (%1, "
+            "30, %2, 5, 0)",
+            se1id, tipo);
+    sql(
+        QStringLiteral("INSERT INTO ESTACAOSORVEL (EQ1ID, SE1ID, MT1ID, EQ1NUMERO, EQ1NOME) VALUES (1, 11, 30, 1, "
+                       "'MEIO')"));
+    flush();
+
+    Janela1D janela;
+    TModTransporte1D m(&janela, nullptr, 30, false);
+    m.Verifica(true);
+    ASSERT_EQ(m.codErro(), 0) << m.msgErro().toStdString();
+    m.ConfiguraExecucao(false, 1e-8, 1e-10, 30, 0);
+    chamadasSorvel = 0;
+    m.Executa();
+    EXPECT_EQ(chamadasSorvel, 360);
+    for (const auto& r : janela.recebidas)
+        if (r.numero == ModelMessage::Erro)
+            ADD_FAILURE() << r.status.msg.toStdString();
+
+    const QString mqu = scratch.path() + QStringLiteral("/Resultados/qual/MQU00021600m000.CDS");
+    corvane::ClientDataSet ds(mqu);
+    ds.open();
+    ASSERT_EQ(ds.rowCount(), 21u);
+    const int c = ds.fieldIndex(QStringLiteral("CONC"));
+    for (std::size_t j = 0; j < 21; ++j)
+        EXPECT_NEAR(ds.floatAt(j, c), 5.0, 1e-9) << "section " << j + 1;
+
+    if (QStandardPaths::findExecutable(QStringLiteral("ncdump")).isEmpty())
+        GTEST_SKIP() << "ncdump is not installed";
+    const QString h = cabecalho(mqu);
+    EXPECT_TRUE(h.contains(QStringLiteral("row = UNLIMITED ; // (21 currently)"))) << h.toStdString();
+    const int secao = static_cast<int>(h.indexOf(QStringLiteral("char SECAO(row"))),
+              conc = static_cast<int>(h.indexOf(QStringLiteral("double CONC(row)")));
+    EXPECT_GE(secao, 0);
+    EXPECT_GT(conc, secao);
+    EXPECT_EQ(h.count(QStringLiteral("(row")), 2) << h.toStdString();
 }
