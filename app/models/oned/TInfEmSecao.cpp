@@ -3,6 +3,8 @@
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -105,17 +107,22 @@ QString TInfEmSecao::SecaoIncompleta() const
 // An entry without series keeps its permanent value (its series part is 0).
 void TInfEmSecao::lePasso(int32_t passo, std::vector<double>& valores)
 {
-    TADOQueryZv q(&ProjectConnection(), fSql.variavel.arg(fModeloID));
-    q.SetParam(QStringLiteral("PASSOTEMPO"), passo, ftInteger);
-    q.Open();
+    const void* linha = QThread::currentThread();
+    if (!fQrySerie || fLinhaSerie != linha) {
+        fQrySerie = std::make_unique<TConsultaAmostra>(ProjectConnection().fileName(), fSql.variavel.arg(fModeloID));
+        fLinhaSerie = linha;
+    }
+    TConsultaAmostra& q = *fQrySerie;
+    q.abre(passo);
     std::fill(fVisto.begin(), fVisto.end(), 0);
-    for (; !q.Eof(); q.Next()) {
-        const auto it = fEntrada.find(q.Fields(0).AsInteger());
+    while (q.proxima()) {
+        const auto it = fEntrada.find(static_cast<int32_t>(q.valor(0)));
         if (it == fEntrada.end())
             continue;
-        valores[it->second] = orZero(q.Fields(1));
+        valores[it->second] = q.valor(1);
         fVisto[it->second] = 1;
     }
+    q.fecha();
     if (passo > fNumPassos)
         return; // past the end the window keeps its samples
     for (int j = 0; j < fNumInf; ++j)

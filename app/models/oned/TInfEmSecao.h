@@ -6,11 +6,13 @@
 #pragma once
 
 #include "SeriesWindow.h"
+#include "TConsultaAmostra.h"
 #include "TSecoes.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -77,4 +79,8 @@ private:
     std::vector<double> fValorCte, fValor;
     std::unordered_map<int32_t, int> fEntrada; // SE1ID -> entry
     SeriesWindow fJanela;
+    // The series query on a connection of the thread that reads it (a run
+    // reads in its worker thread, the checks in the window thread).
+    std::unique_ptr<TConsultaAmostra> fQrySerie;
+    const void* fLinhaSerie = nullptr;
 };
