@@ -213,8 +213,8 @@ void elementColumns(const StepArgs& a, const HydroState& s, const int* node, int
 // Continuity, and the momentum of shallow column nodes (only the time
 // derivative, the bottom friction, the vertical flux and the surface slope
 // remain), at one point for row function value Ni.
-void continuityAtPoint(const ElementPoints& ep, int q, double Ni, double phi, double dt2, double g,
-                       const ElementColumns& c, RowSums& b)
+[[gnu::always_inline]] inline void continuityAtPoint(const ElementPoints& ep, int q, double Ni, double phi, double dt2,
+                                                     double g, const ElementColumns& c, RowSums& b)
 {
     const PointFields& p = ep.P[q];
     const double* Nj = ep.NQ[q];
@@ -252,8 +252,8 @@ void continuityAtPoint(const ElementPoints& ep, int q, double Ni, double phi, do
 // rotation, baroclinic pressure, wind and radiation stresses; the terms of
 // the features not in F are left out.
 template <unsigned F>
-void momentumAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia, const ElementCoefficients& k,
-                     const ElementColumns& c, RowSums& b)
+[[gnu::always_inline]] inline void momentumAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia,
+                                                   const ElementCoefficients& k, const ElementColumns& c, RowSums& b)
 {
     constexpr bool Adv = F & kAdvection, Cor = F & kRotation, Wind = F & kWind, Waves = F & kWaves,
                    Baro = F & kBaroclinic;
@@ -334,9 +334,15 @@ void momentumAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia, 
 }
 
 // The sums of row node ia (factor phi) with every column node of the element.
+// Most of the assembly's time is spent here, in the 9-wide column loops: a
+// second copy built for AVX2 (four sums per instruction instead of two) is
+// chosen at load time where the processor has it, the baseline copy
+// elsewhere. Without contraction into fused multiply-adds both copies round
+// every operation alike, so they give the same sums bit for bit.
 template <unsigned F>
-void rowSums(const StepArgs& a, const ElementPoints& ep, int ia, double phi, const ElementCoefficients& k,
-             const ElementColumns& c, RowSums& b)
+[[gnu::target_clones("avx2", "default")]] void rowSums(const StepArgs& a, const ElementPoints& ep, int ia, double phi,
+                                                       const ElementCoefficients& k, const ElementColumns& c,
+                                                       RowSums& b)
 {
     const double dt2 = 2.0 / a.DT, g = a.Gravidade;
     for (double* v : {b.c11, b.c12, b.c13, b.r1, b.c21, b.c22, b.c23, b.r2, b.c31, b.c32, b.c33, b.r3, b.s21, b.s22,
