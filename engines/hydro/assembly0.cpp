@@ -413,10 +413,22 @@ void addBlock(const RowSums& b, int ib, bool shallow, double* blk, int stride, d
     rhs[2] += b.r3[ib];
 }
 
+// Zeroes the three rows of node i (contiguous in the system's values).
+void clearRows(HydroState& s, int i)
+{
+    double* first = s.SYSA.data() + (s.SYSIA[3 * (i - 1)] - 1);
+    std::fill(first, first + 3 * s.rowLength(i), 0.0);
+}
+
 } // namespace
 
 void MONTASIS0(const StepArgs& a, HydroState& s)
 {
+    // Nodes of no element: their rows are cleared here, the others at their
+    // first element.
+    for (int i = 1; i <= a.NN; ++i)
+        if (s.NFIRST[i - 1] == 0)
+            clearRows(s, i);
     const int NE = a.NE;
     if (NE < 1)
         return;
@@ -436,6 +448,10 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
         elementPoints(a, s, e, node, nk, rule, ep);
         elementColumns(a, s, node, nk, columns);
         const RowSumsFor rowTerms = kRowSums[elementFeatures(a, ep, k.f)];
+
+        for (int ia = 0; ia < nk; ++ia)
+            if (s.NFIRST[node[ia] - 1] == e)
+                clearRows(s, node[ia]);
 
         const int32_t* pos = s.epos(e); // coupling block columns, built once per run
         for (int ia = 0; ia < nk; ++ia) {
