@@ -213,8 +213,8 @@ void elementColumns(const StepArgs& a, const HydroState& s, const int* node, int
 // Continuity, and the momentum of shallow column nodes (only the time
 // derivative, the bottom friction, the vertical flux and the surface slope
 // remain), at one point for row function value Ni.
-void continuityAtPoint(const ElementPoints& ep, int q, double Ni, double phi, double dt2, double g,
-                       const ElementColumns& c, RowSums& b)
+[[gnu::always_inline]] inline void continuityAtPoint(const ElementPoints& ep, int q, double Ni, double phi, double dt2,
+                                                     double g, const ElementColumns& c, RowSums& b)
 {
     const PointFields& p = ep.P[q];
     const double* Nj = ep.NQ[q];
@@ -252,8 +252,8 @@ void continuityAtPoint(const ElementPoints& ep, int q, double Ni, double phi, do
 // rotation, baroclinic pressure, wind and radiation stresses; the terms of
 // the features not in F are left out.
 template <unsigned F>
-void momentumAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia, const ElementCoefficients& k,
-                     const ElementColumns& c, RowSums& b)
+[[gnu::always_inline]] inline void momentumAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia,
+                                                   const ElementCoefficients& k, const ElementColumns& c, RowSums& b)
 {
     constexpr bool Adv = F & kAdvection, Cor = F & kRotation, Wind = F & kWind, Waves = F & kWaves,
                    Baro = F & kBaroclinic;
@@ -334,9 +334,15 @@ void momentumAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia, 
 }
 
 // The sums of row node ia (factor phi) with every column node of the element.
+// Most of the assembly's time is spent here, in the 9-wide column loops: a
+// second copy built for AVX2 (four sums per instruction instead of two) is
+// chosen at load time where the processor has it, the baseline copy
+// elsewhere. Without contraction into fused multiply-adds both copies round
+// every operation alike, so they give the same sums bit for bit.
 template <unsigned F>
-void rowSums(const StepArgs& a, const ElementPoints& ep, int ia, double phi, const ElementCoefficients& k,
-             const ElementColumns& c, RowSums& b)
+[[gnu::target_clones("avx2", "default")]] void rowSums(const StepArgs& a, const ElementPoints& ep, int ia, double phi,
+                                                       const ElementCoefficients& k, const ElementColumns& c,
+                                                       RowSums& b)
 {
     const double dt2 = 2.0 / a.DT, g = a.Gravidade;
     for (double* v : {b.c11, b.c12, b.c13, b.r1, b.c21, b.c22, b.c23, b.r2, b.c31, b.c32, b.c33, b.r3, b.s21, b.s22,
@@ -407,10 +413,22 @@ void addBlock(const RowSums& b, int ib, bool shallow, double* blk, int stride, d
     rhs[2] += b.r3[ib];
 }
 
+// Zeroes the three rows of node i (contiguous in the system's values).
+void clearRows(HydroState& s, int i)
+{
+    double* first = s.SYSA.data() + (s.SYSIA[3 * (i - 1)] - 1);
+    std::fill(first, first + 3 * s.rowLength(i), 0.0);
+}
+
 } // namespace
 
 void MONTASIS0(const StepArgs& a, HydroState& s)
 {
+    // Nodes of no element: their rows are cleared here, the others at their
+    // first element.
+    for (int i = 1; i <= a.NN; ++i)
+        if (s.NFIRST[i - 1] == 0)
+            clearRows(s, i);
     const int NE = a.NE;
     if (NE < 1)
         return;
@@ -430,6 +448,10 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
         elementPoints(a, s, e, node, nk, rule, ep);
         elementColumns(a, s, node, nk, columns);
         const RowSumsFor rowTerms = kRowSums[elementFeatures(a, ep, k.f)];
+
+        for (int ia = 0; ia < nk; ++ia)
+            if (s.NFIRST[node[ia] - 1] == e)
+                clearRows(s, node[ia]);
 
         const int32_t* pos = s.epos(e); // coupling block columns, built once per run
         for (int ia = 0; ia < nk; ++ia) {

@@ -34,8 +34,11 @@ int prepareStep(StepArgs& a, HydroState& s)
         a.GRHS[m] = 0.0;
     }
 
-    // Clear the system's values (its pattern stays) and the node sums.
-    std::fill(s.SYSA.begin(), s.SYSA.end(), 0.0);
+    // Clear the system's values (its pattern stays) and the node sums. The
+    // method-0 assembly clears each node's rows itself, at the first element
+    // that writes them, so that the values pass through the cache once.
+    if (a.MetodoSolucao == 1)
+        std::fill(s.SYSA.begin(), s.SYSA.end(), 0.0);
     std::fill(s.VN1.begin(), s.VN1.end(), 0.0);
     std::fill(s.VN2.begin(), s.VN2.end(), 0.0);
     std::fill(a.DryNode, a.DryNode + NN, 0);

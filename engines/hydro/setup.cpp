@@ -51,12 +51,16 @@ int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos)
             }
         }
     }
-    // Coupling positions of every element, once the lists are complete.
+    // Coupling positions of every element, once the lists are complete, and
+    // the first element of each node.
+    std::fill(s.NFIRST.begin(), s.NFIRST.end(), 0);
     for (int e = 1; e <= NE; ++e) {
         const int nk = elementNodeCount(elem, e);
         int32_t* pos = &s.EPOS[static_cast<std::size_t>(e - 1) * 81];
         for (int ia = 1; ia <= nk; ++ia) {
             const int na = elem(e, ia);
+            if (s.NFIRST[na - 1] == 0)
+                s.NFIRST[na - 1] = e;
             const int32_t* list = &s.nviz(na, 1);
             const int len = s.NNVIZ[na - 1];
             for (int ib = 1; ib <= nk; ++ib)

@@ -57,6 +57,7 @@ void allocateState(const RunShape& r)
         create(s.NVIZ, nn * kNeighbours);
         create(s.NNVIZ, nn);
         create(s.EPOS, ne * 81);
+        create(s.NFIRST, nn);
         create(s.SYSIA, neq + 1);
         create(s.GUESS, neq);
         create(s.SOL, neq);
@@ -131,8 +132,8 @@ void releaseState()
                     &s.EP4, &s.VNA, &s.VNB,  &s.VEA, &s.VEB, &s.SYSA, &s.AVAL, &s.GUESS, &s.SOL, &s.VN1,
                     &s.VN2, &s.VN3, &s.VN4,  &s.VN5, &s.VN6, &s.VQ,   &s.GMW,  &s.PALU})
         drop(*v);
-    for (auto* v :
-         {&s.NVIZ, &s.NNVIZ, &s.EPOS, &s.SYSIA, &s.SYSJA, &s.AROW, &s.ACOL, &s.LUW, &s.PJLU, &s.PJU, &s.PJW, &s.CSRW})
+    for (auto* v : {&s.NVIZ, &s.NNVIZ, &s.EPOS, &s.NFIRST, &s.SYSIA, &s.SYSJA, &s.AROW, &s.ACOL, &s.LUW, &s.PJLU,
+                    &s.PJU, &s.PJW, &s.CSRW})
         drop(*v);
     for (auto& v : s.PV)
         drop(v);

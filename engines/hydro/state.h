@@ -87,6 +87,10 @@ struct HydroState {
     // Per element (81 each, b fastest): position of element node b in element
     // node a's neighbour list, the column of their coupling block.
     std::vector<int32_t> EPOS;
+    // First element (1-based, in element order) of each node, 0 for a node
+    // of no element: the method-0 assembly clears a node's rows there, while
+    // they are about to be written anyway.
+    std::vector<int32_t> NFIRST;
     // The step's system in compressed rows (1-based positions), its pattern
     // built once per run from the neighbour lists: row 3(i-1)+r holds the 3
     // unknowns of each neighbour of node i in list order, so the three rows
