@@ -1,9 +1,6 @@
 // Submerged structures of a hydrodynamic model (piles, grids, vegetation):
-// per node, the number of units and their drag coefficient, height, width
-// and cross-section area, handed to every engine step.
-//
-// This build has no structure rows yet: the object holds no structure and
-// the engine receives a count of 0.
+// per row, the node, the number of units there and their drag coefficient,
+// height, width and cross-section area, handed to every engine step.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +8,8 @@
 
 class TEstrutura {
 public:
-    explicit TEstrutura(int32_t mdhid) : fMDHID(mdhid) {}
+    // Reads the model's rows of ESTRUTURASMH. Database errors propagate.
+    explicit TEstrutura(int32_t mdhid);
 
     std::vector<double> fCoefArrasto; // drag coefficient
     std::vector<double> fAltura;      // height, m

@@ -2573,5 +2573,45 @@
         <source>razão fósforo clorofila mínima</source>
         <translation>minimum phosphorus to chlorophyll ratio</translation>
     </message>
+    <message>
+        <source>O Raio hidráulico do duto %s parece errado pois devia ser menor que %g. Continua?</source>
+        <translation>The hydraulic radius of pipe %s looks wrong, since it should be smaller than %g. Continue?</translation>
+    </message>
+    <message>
+        <source>O raio hidráulico será ajustado para %g.</source>
+        <translation>The hydraulic radius will be set to %g.</translation>
+    </message>
+    <message>
+        <source>A composição do grupo %s de absorção não foi definida.</source>
+        <translation>The nodes of absorbing group %s have not been defined.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo entre valores de absorção do grupo %s é de preenchimento obrigatório.</source>
+        <translation>The time interval between the absorption values of group %s is required.</translation>
+    </message>
+    <message>
+        <source>Existe um ou mais grupos com  valores insuficentes para cobrir toda a simulação.</source>
+        <translation>One or more groups have too few values to cover the whole simulation.</translation>
+    </message>
+    <message>
+        <source>Existem coeficientes de nós que não foram preenchidos.</source>
+        <translation>Some node coefficients have not been filled in.</translation>
+    </message>
+    <message>
+        <source>Erro ocorrido na interpolação dos valores absorvidos do grupo %d.</source>
+        <translation>Error while interpolating the absorbed values of group %d.</translation>
+    </message>
+    <message>
+        <source>O nó %d, acoplado a uma seção de um modelo 1D, não pertence à fronteira de terra.</source>
+        <translation>Node %d, coupled to a section of a 1D model, is not on the land boundary.</translation>
+    </message>
+    <message>
+        <source>O nó %d, acoplado a uma seção de um modelo 1D, não tem vizinhos dos dois lados na fronteira de terra.</source>
+        <translation>Node %d, coupled to a section of a 1D model, has no neighbours on both sides along the land boundary.</translation>
+    </message>
+    <message>
+        <source>O nó %d, acoplado a uma seção de um modelo 1D, não é nó central de um lado de elemento.</source>
+        <translation>Node %d, coupled to a section of a 1D model, is not the central node of an element side.</translation>
+    </message>
 </context>
 </TS>
