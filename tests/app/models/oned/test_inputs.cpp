@@ -10,7 +10,11 @@
 
 #include "DadosMare.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace onedtest;
 
@@ -112,6 +116,30 @@ TEST_F(Inputs, ALongStepCatchesUpWithTheSeries)
     f.Inicializa();
     f.Recupera(0);
     EXPECT_DOUBLE_EQ(f.Vazao()[0], 10.0);
+}
+
+// A run reads its series in its worker thread, which may not use the
+// window thread's connection: the series query opens one of its own there.
+TEST_F(Inputs, SeriesAreReadInTheThreadThatRunsTheModel)
+{
+    montante({0, 0, 0, 10, 40, 20});
+    abre();
+    TFrontMontante f(malha1d->secao(), 20, 2, 3600, 0);
+    f.Recupera(0);
+    QString erro;
+    double lido = 0;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            f.Recupera(12600);
+            lido = f.Vazao()[0];
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(30000));
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_DOUBLE_EQ(lido, 10 + parabola(10, 40, 20, 3600, 1800));
 }
 
 TEST_F(Inputs, NSamplesCoverNMinusOneIntervalsFromTheModelStart)
