@@ -1679,5 +1679,9 @@
         <source>Ângulo Norte-X (grau)</source>
         <translation>North-X angle (degree)</translation>
     </message>
+    <message>
+        <source>A constante de decaimento da região %1 não pode ser 0.</source>
+        <translation>The decay constant of region %1 cannot be 0.</translation>
+    </message>
 </context>
 </TS>
