@@ -1683,5 +1683,9 @@
         <source>A constante de decaimento da região %1 não pode ser 0.</source>
         <translation>The decay constant of region %1 cannot be 0.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido.</source>
+        <translation>&apos;%1&apos; is not a valid integer value.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,24 @@
+// What the parts of a particle model (sources, regions, near field) read of
+// the model that owns them: its key, the hydrodynamic mesh and level, the
+// transport settings and the current field. The particle model class
+// implements it; tests give their own.
+#pragma once
+
+#include "CheckedModel.h"
+
+class TMalha;
+
+class ModeloParticulas : public CheckedModel {
+public:
+    virtual int mtlid() const = 0;
+    // The hydrodynamic model's mesh (its own geographic flag included).
+    virtual const TMalha& malhaHidro() const = 0;
+    // 1 conditioned transport, 0 free, -1 conditioning variable undefined.
+    virtual int transpCondicionado() const = 0;
+    // 1 when concentrations are computed.
+    virtual int calcConc() const = 0;
+    // Mean base level of the hydrodynamic model's open boundary.
+    virtual double nivelMedioFA() const = 0;
+    // Water level at node `no` (1-based) of the velocity field last read.
+    virtual double elevacaoNo(int no) const = 0;
+};
