@@ -19,6 +19,8 @@ public:
     virtual int calcConc() const = 0;
     // Mean base level of the hydrodynamic model's open boundary.
     virtual double nivelMedioFA() const = 0;
+    // Minimum detectable concentration.
+    virtual double concMinimaDetectavel() const = 0;
     // Water level at node `no` (1-based) of the velocity field last read.
     virtual double elevacaoNo(int no) const = 0;
 };

@@ -26,9 +26,10 @@ public:
     int calcConc() const override { return conc; }
     double nivelMedioFA() const override { return nivel; }
     double elevacaoNo(int) const override { return elevacao; }
+    double concMinimaDetectavel() const override { return cd; }
 
     int transp = 0, conc = 0;
-    double nivel = 0, elevacao = 0;
+    double nivel = 0, elevacao = 0, cd = 1e-3;
     using TModelo::fTempoFinalModelo;
     using TModelo::fTempoInicialModelo;
 
