@@ -6,6 +6,10 @@
 
 #include "CheckedModel.h"
 
+#include <memory>
+
+class TCampoVelocidade;
+
 class TMalha;
 
 class ModeloParticulas : public CheckedModel {
@@ -23,4 +27,16 @@ public:
     virtual double concMinimaDetectavel() const = 0;
     // Water level at node `no` (1-based) of the velocity field last read.
     virtual double elevacaoNo(int no) const = 0;
+    // A reader of the depth-averaged current of the model's hydrodynamic run
+    // with the cycle of the model's own reader (the near field's current).
+    virtual std::unique_ptr<TCampoVelocidade> leitorCampoProximo() const = 0;
+    // Whether advection in the porous layer is considered when reading currents.
+    virtual bool consideraAdvMeioPoroso() const = 0;
+    // Initial date of the hydrodynamic model, days from 1899-12-30.
+    virtual double dataInicialHidro() const = 0;
+
+    // An engine's code recorded as the model's error code.
+    void defineCodErro(int codigo) { setCodErro(codigo); }
+    // The text a reader fills when it fails.
+    QString& mensagemErro() { return fmsgErro; }
 };

@@ -4,6 +4,7 @@
 
 #include "ModelTestSupport.h"
 #include "ModeloParticulas.h"
+#include "TCampoVelocidade.h"
 #include "TMalha.h"
 
 namespace particletest {
@@ -27,6 +28,16 @@ public:
     double nivelMedioFA() const override { return nivel; }
     double elevacaoNo(int) const override { return elevacao; }
     double concMinimaDetectavel() const override { return cd; }
+    std::unique_ptr<TCampoVelocidade> leitorCampoProximo() const override
+    {
+        return std::make_unique<TCampoVelocidade>(fonteCorrente, false, 0, 0, FaixaMedia, false);
+    }
+    bool consideraAdvMeioPoroso() const override { return true; }
+    double dataInicialHidro() const override { return dataHidro; }
+
+    TFonteCampoVelocidade fonteCorrente;
+    double dataHidro = 0;
+    using TModelo::fDiretorioResultados;
 
     int transp = 0, conc = 0;
     double nivel = 0, elevacao = 0, cd = 1e-3;
