@@ -35,8 +35,15 @@ public:
     // Initial date of the hydrodynamic model, days from 1899-12-30.
     virtual double dataInicialHidro() const = 0;
 
+    // Sends a TStatusML block (the message text, else the model's error
+    // text); a question's answer is read back from its `tempo`.
+    bool EnviaStatus(int msgId, double tempoExecucao, const QString& msg, std::intptr_t lParam, double tempoInicial,
+                     TMsgDlgBtn DefaultBtn, double tempo, bool sincrono) override;
+
     // An engine's code recorded as the model's error code.
     void defineCodErro(int codigo) { setCodErro(codigo); }
     // The text a reader fills when it fails.
     QString& mensagemErro() { return fmsgErro; }
+
+    int32_t fNumPartRessuspensas = 0, fNumPartLancadas = 0, fNumPartExistentes = 0;
 };

@@ -2,6 +2,7 @@
 // the test gives, a window that records the messages.
 #pragma once
 
+#include "JanelaML.h"
 #include "ModelTestSupport.h"
 #include "ModeloParticulas.h"
 #include "TCampoVelocidade.h"

@@ -64,7 +64,7 @@ protected:
     }
 
     std::unique_ptr<TMalha> m;
-    modeltest::RecordingWindow window;
+    JanelaML window;
 };
 
 } // namespace particletest

@@ -60,7 +60,7 @@ protected:
     }
 
     std::unique_ptr<TMalha> m;
-    modeltest::RecordingWindow window;
+    JanelaML window;
 };
 
 TEST_F(Fontes, ParticleEstimateTakesTheSmallerOfReleasesAndLifetime)
