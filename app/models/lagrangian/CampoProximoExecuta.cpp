@@ -102,38 +102,60 @@ void acrescentaCurva(TFonteLagrangeano& f, int c, const TInfTemporal& t90)
 double TModCampoProximo::TempoDeVida(double t90Horas, const TInfTemporal* serie, double intervalo, int nT,
                                      double duracao)
 {
-    double F = 1, tau = 0;
-    for (int i = 0; i < nT && F >= 0.001; ++i) {
-        const double T90 = serie ? valor(*serie, tau) / 3600 : t90Horas;
-        if (!(T90 > 0))
-            break;
-        F *= std::exp(-2.3026 * intervalo / (3600 * T90));
-        tau += intervalo;
+    double tau = 0;
+    if (serie) {
+        double F = 1;
+        for (int i = 0; i < nT && F >= 0.001; ++i) {
+            const double T90 = valor(*serie, tau) / 3600;
+            if (!(T90 > 0))
+                break;
+            F *= std::exp(-2.3026 * intervalo / (3600 * T90));
+            tau += intervalo;
+        }
+    } else if (t90Horas > 0) {
+        // A constant T90: the factor after n steps is exp(-n a); the first n
+        // that takes it below 0.001, found directly.
+        const double a = 2.3026 * intervalo / (3600 * t90Horas);
+        double n = std::max(1.0, std::floor(std::log(1000.0) / a));
+        while (n > 1 && std::exp(-(n - 1) * a) < 0.001)
+            --n;
+        while (std::exp(-n * a) >= 0.001)
+            ++n;
+        tau = std::min(n, static_cast<double>(nT)) * intervalo;
     }
     return tau == 0 ? duracao : tau;
 }
 
 namespace {
 
-// Largest number of particles alive at once over the release steps, per source.
+// Largest number of particles alive at once over the release steps, per
+// source: a release at step j keeps its particles at the steps m > j with
+// (m - j) dt <= τ, added as ranges (a difference array).
 int particulasPorFonte(const TFonteLagrangeano& f, const std::vector<double>& tau, double TI, double TF, double dt)
 {
     if (f.numFontes() == 0)
         return 0;
     const int nS = static_cast<int>(std::floor((TF - TI) / dt));
-    std::vector<long long> a(std::max(nS, 0) + 1, 0);
+    std::vector<long long> d(std::max(nS, 0) + 2, 0);
     for (int c = 0; c < f.numFontes(); ++c) {
         const int i0 = static_cast<int>(std::floor((f.til[c] - TI) / dt));
         const int i1 = std::min(static_cast<int>(std::floor((f.tfl[c] - TI) / dt)) + 1, nS - 1);
+        long long passos = static_cast<long long>(std::floor(tau[c] / dt));
+        while ((passos + 1) * dt <= tau[c])
+            ++passos;
+        while (passos > 0 && passos * dt > tau[c])
+            --passos;
         for (int j = std::max(i0, 0); j <= i1; ++j) {
-            a[j] += f.np[c];
-            for (int m = j + 1; m < nS && (m - j) * dt <= tau[c]; ++m)
-                a[m] += f.np[c];
+            const long long fimVida = std::min<long long>(nS - 1, j + passos);
+            d[j] += f.np[c];
+            d[fimVida + 1] -= f.np[c];
         }
     }
-    long long maior = 0;
-    for (int j = 0; j < nS; ++j)
-        maior = std::max(maior, a[j]);
+    long long maior = 0, a = 0;
+    for (int j = 0; j < nS; ++j) {
+        a += d[j];
+        maior = std::max(maior, a);
+    }
     return static_cast<int>(RoundHalfEven(static_cast<double>(maior) / f.numFontes() + 0.5));
 }
 

@@ -202,6 +202,17 @@ TEST_F(CampoProximo, SeriesT90GivesACurveByAge)
     EXPECT_DOUBLE_EQ(fontes.decai[2], 0.1 * std::pow(10.0, -0.5));
 }
 
+TEST_F(CampoProximo, ParticleBudgetOverTheReleaseSteps)
+{
+    emissario(1);
+    open();
+    ASSERT_TRUE(executa(7200, 3600));
+    ASSERT_EQ(fontes.numFontes(), 3);
+    // T90 2 h: lifetime capped at 3 near-field times (10800 s); releases of
+    // 5 particles at steps 0-7 and 6-11 meet at step 11 with 70 particles.
+    EXPECT_EQ(fontes.npm, 24); // 70 / 3 + 0.5, rounded
+}
+
 TEST_F(CampoProximo, LifetimeKeepsTheEnginesConstant)
 {
     EXPECT_EQ(TModCampoProximo::TempoDeVida(1, nullptr, 3600, 100, 1e6), 10800);
