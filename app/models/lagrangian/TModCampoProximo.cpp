@@ -67,27 +67,32 @@ void TModCampoProximo::Verifica(ModeloParticulas& ml) const
         radiacaoSolar->Verifica(ml);
         return;
     }
+    // Dew point, then cloud cover: a series needs an interval and the
+    // model's length, a constant needs a value.
+    struct Clima {
+        const TInfTemporal& serie;
+        const QVariant& constante;
+        int ctrlIntervalo, ctrlDuracao, codDuracao, ctrlValor;
+        QString intervalo, duracao, valor;
+    };
+    const Clima climas[] = {
+        {*tempPtoOrvalho, ctetempPtoOrvalho, 54, 49, 321, 47,
+         QStringLiteral("O intervalo de tempo de temperatura de ponto de orvalho deve ser maior que 0."),
+         QStringLiteral("O modelo de campo próximo não possui informações de temperatura de ponto de orvalho "
+                        "suficientes."),
+         QStringLiteral("A temperatura do ponto de orvalho é de preenchimento obrigatório.")},
+        {*cobNebulosa, ctecobNebulosa, 55, 50, 322, 48,
+         QStringLiteral("O intervalo de tempo da cobertura nebulosa deve ser maior que 0."),
+         QStringLiteral("O modelo de campo próximo não possui informações de cobertura nebulosa suficientes."),
+         QStringLiteral("A percentagem de cobertura de nebulosa é de preenchimento obrigatório.")},
+    };
     const double duracao = ml.TempoFinalModelo() - ml.TempoInicialModelo();
-    const TInfTemporal& tpo = *tempPtoOrvalho;
-    const TInfTemporal& cn = *cobNebulosa;
-    ml.TestaCondicao(tpo.tipo == 2 && !(tpo.intTempo > 0), 54, 321,
-                     QStringLiteral("O intervalo de tempo de temperatura de ponto de orvalho deve ser maior que 0."),
-                     ModelMessage::Erro, mbYes);
-    ml.TestaCondicao(tpo.tipo == 2 && tpo.NumMaxInf * tpo.intTempo < duracao, 49, 321,
-                     QStringLiteral("O modelo de campo próximo não possui informações de temperatura de ponto de "
-                                    "orvalho suficientes."),
-                     ModelMessage::Erro, mbYes);
-    ml.TestaCondicao(tpo.tipo != 2 && ctetempPtoOrvalho.isNull(), 47, 100,
-                     QStringLiteral("A temperatura do ponto de orvalho é de preenchimento obrigatório."),
-                     ModelMessage::Erro, mbYes);
-    ml.TestaCondicao(cn.tipo == 2 && !(cn.intTempo > 0), 55, 321,
-                     QStringLiteral("O intervalo de tempo da cobertura nebulosa deve ser maior que 0."),
-                     ModelMessage::Erro, mbYes);
-    ml.TestaCondicao(cn.tipo == 2 && cn.NumMaxInf * cn.intTempo < duracao, 50, 322,
-                     QStringLiteral("O modelo de campo próximo não possui informações de cobertura nebulosa "
-                                    "suficientes."),
-                     ModelMessage::Erro, mbYes);
-    ml.TestaCondicao(cn.tipo != 2 && ctecobNebulosa.isNull(), 48, 100,
-                     QStringLiteral("A percentagem de cobertura de nebulosa é de preenchimento obrigatório."),
-                     ModelMessage::Erro, mbYes);
+    for (const Clima& c : climas) {
+        const bool serie = c.serie.tipo == 2;
+        ml.TestaCondicao(serie && !(c.serie.intTempo > 0), c.ctrlIntervalo, 321, c.intervalo, ModelMessage::Erro,
+                         mbYes);
+        ml.TestaCondicao(serie && c.serie.NumMaxInf * c.serie.intTempo < duracao, c.ctrlDuracao, c.codDuracao,
+                         c.duracao, ModelMessage::Erro, mbYes);
+        ml.TestaCondicao(!serie && c.constante.isNull(), c.ctrlValor, 100, c.valor, ModelMessage::Erro, mbYes);
+    }
 }

@@ -1687,5 +1687,9 @@
         <source>&apos;%1&apos; não é um valor inteiro válido.</source>
         <translation>&apos;%1&apos; is not a valid integer value.</translation>
     </message>
+    <message>
+        <source>O campo próximo formaria %1 fontes, mais que as 99999 possíveis. Aumente o intervalo de tempo do campo próximo.</source>
+        <translation>The near field would form %1 sources, more than the 99999 possible. Increase the near-field time interval.</translation>
+    </message>
 </context>
 </TS>

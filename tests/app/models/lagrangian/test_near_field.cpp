@@ -255,6 +255,48 @@ INSTANTIATE_TEST_SUITE_P(
                "O campo próximo formaria 360001 fontes, mais que as 99999 possíveis. Aumente o intervalo de tempo do "
                "campo próximo."}));
 
+TEST_F(CampoProximo, ChecksOfTheDateIntervalAndWeather)
+{
+    open();
+    m = malha();
+    auto semEmissario = modelo();
+    TModCampoProximo vazio(parametros(0), *m);
+    runChecks([&] { vazio.Verifica(*semEmissario); });
+    EXPECT_EQ(semEmissario->codErro(), 0);
+    emissario(1);
+    struct Caso {
+        std::function<void(TParamCampoProximo&)> muda;
+        int ctrl, codigo;
+    };
+    const QDateTime inicio(QDate(2020, 2, 1), QTime(12, 0));
+    const double diasHidro = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).msecsTo(inicio) / 86400000.0;
+    const Caso casos[] = {
+        {[](TParamCampoProximo& p) { p.dtInic = QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }, 38, 100},
+        {[](TParamCampoProximo& p) { p.dtInic = p.dtInic.addDays(1); }, 38, 10000},
+        {[](TParamCampoProximo& p) { p.intTempo = 0; }, 39, 101},
+        {[](TParamCampoProximo& p) { p.tpo = QVariant(); }, 47, 100},
+        {[](TParamCampoProximo& p) { p.tipoDistTPO = 2; }, 54, 321},
+        {[](TParamCampoProximo& p) { p.tipoDistCobNEb = 2, p.intTempoCobNeb = 3600; }, 50, 322},
+        {[](TParamCampoProximo& p) { p.CobNeb = QVariant(); }, 48, 100},
+        {[](TParamCampoProximo&) {}, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        TParamCampoProximo p = parametros(900);
+        c.muda(p);
+        TModCampoProximo cp(p, *m);
+        auto ml = modelo();
+        ml->dataHidro = diasHidro;
+        window.received.clear();
+        runChecks([&] { cp.Verifica(*ml); });
+        EXPECT_EQ(ml->codErro(), c.codigo);
+        if (c.codigo != 0) {
+            ASSERT_FALSE(window.received.empty());
+            EXPECT_EQ(window.received.back().lParam, c.ctrl);
+        }
+    }
+}
+
 TEST_F(CampoProximo, NoOutfallWritesNothing)
 {
     open();
