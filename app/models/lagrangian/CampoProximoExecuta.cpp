@@ -133,7 +133,7 @@ namespace {
 // (m - j) dt <= τ, added as ranges (a difference array).
 int particulasPorFonte(const TFonteLagrangeano& f, const std::vector<double>& tau, double TI, double TF, double dt)
 {
-    if (f.numFontes() == 0)
+    if (f.numFontes() == 0 || !(dt > 0))
         return 0;
     const int nS = static_cast<int>(std::floor((TF - TI) / dt));
     std::vector<long long> d(std::max(nS, 0) + 2, 0);
