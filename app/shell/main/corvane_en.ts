@@ -2613,5 +2613,17 @@
         <source>O nó %d, acoplado a uma seção de um modelo 1D, não é nó central de um lado de elemento.</source>
         <translation>Node %d, coupled to a section of a 1D model, is not the central node of an element side.</translation>
     </message>
+    <message>
+        <source>A constante de decaimento da região %1 não pode ser 0.</source>
+        <translation>The decay constant of region %1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido.</source>
+        <translation>&apos;%1&apos; is not a valid integer value.</translation>
+    </message>
+    <message>
+        <source>O campo próximo formaria %1 fontes, mais que as 99999 possíveis. Aumente o intervalo de tempo do campo próximo.</source>
+        <translation>The near field would form %1 sources, more than the 99999 possible. Increase the near-field time interval.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,20 @@
+#include "TFronteiraAbertaML.h"
+
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
+
+TFronteiraAbertaML::TFronteiraAbertaML(int mdhid)
+{
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral(" SELECT NONUMERO,CFRANGNORMALXCALCABERTA FROM CONDICOESFRONTEIRA CFR WHERE "
+                                 "CFR.CFRTIPOFRONTEIRA <> 'TE' AND MDHID=") +
+                      QString::number(mdhid) + QStringLiteral(" ORDER BY CFRPOSICAOCONABERTO"));
+    q.Open();
+    NN1 = q.RecordCount();
+    NBV1.assign(NN1, 0);
+    anx1.assign(NN1, 0.0);
+    for (int i = 0; !q.Eof(); q.Next(), ++i) {
+        NBV1[i] = static_cast<int16_t>(q.Fields(0).AsInteger());
+        anx1[i] = q.Fields(1).AsFloat();
+    }
+}

@@ -1,0 +1,227 @@
+// Building a particle model's inputs on a 20,000-element mesh (6-node
+// triangles): the mesh, 100 sources with their checks, 10 regions of 1,000
+// elements with the engine's particle count, and the near field of 10
+// outfalls over 1,000 times with the real plume model, split into the
+// current read, the engine calls and the rest.
+#include "JanelaML.h"
+#include "ModelEngines.h"
+#include "ModeloTeste.h"
+#include "ResultFileFixture.h"
+#include "ShellTestSupport.h"
+#include "TFonteLagrangeano.h"
+#include "TModCampoProximo.h"
+#include "TRegiaoLagrangeano.h"
+#include "TdmKqz.h"
+
+#include "Driftan.h"
+#include "Marquel.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+constexpr int kNx = 100, kNy = 100; // squares, two triangles each
+constexpr double kLado = 50;
+constexpr int kNj = 2 * kNy + 1;
+constexpr int kNos = (2 * kNx + 1) * kNj;
+
+double ms(const std::chrono::steady_clock::time_point& since)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+void sql(const QString& s)
+{
+    ProjectConnection().ExecuteNative(s);
+}
+
+int no(int i, int j)
+{
+    return i * kNj + j + 1;
+}
+
+void escreveProjeto(const QString& base)
+{
+    ProjectConnection().BeginTrans();
+    sql(QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '%1')").arg(base));
+    sql(
+        QStringLiteral("INSERT INTO MALHA (MALID,ESTID,MALCONSTANTEDAGRAVIDADE,MALUSALONGLAT,MALLATITUDE) VALUES "
+                       "(1,1,9.81,0,-20)"));
+    sql(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID) VALUES (1,1,1)"));
+    sql(QStringLiteral("INSERT INTO MODELOLAGRANGEANO (MTLID,ESTID,MDHID) VALUES (1,1,1)"));
+    for (int i = 0; i <= 2 * kNx; ++i)
+        for (int j = 0; j <= 2 * kNy; ++j)
+            sql(QStringLiteral("INSERT INTO [NO] VALUES (1,%1,%2,%3,30,0.01,NULL)")
+                    .arg(no(i, j))
+                    .arg(i * kLado / 2)
+                    .arg(j * kLado / 2));
+    int e = 0;
+    for (int ex = 0; ex < kNx; ++ex)
+        for (int ey = 0; ey < kNy; ++ey) {
+            const int i = 2 * ex, j = 2 * ey;
+            auto tri = [&](int a, int b, int c, int ab, int bc, int ca) {
+                sql(QStringLiteral("INSERT INTO ELEMENTO VALUES (1,%1,%2,%3,%4,%5,%6,%7,0,0,0)")
+                        .arg(++e)
+                        .arg(a)
+                        .arg(b)
+                        .arg(c)
+                        .arg(ab)
+                        .arg(bc)
+                        .arg(ca));
+            };
+            tri(no(i, j), no(i + 2, j), no(i, j + 2), no(i + 1, j), no(i + 1, j + 1), no(i, j + 1));
+            tri(no(i + 2, j), no(i + 2, j + 2), no(i, j + 2), no(i + 2, j + 1), no(i + 1, j + 2), no(i + 1, j + 1));
+        }
+    for (int f = 1; f <= 100; ++f)
+        sql(QStringLiteral("INSERT INTO FONTEDRIFTAN (FONID,MTLID,FONNUMERO,FONCOORDENADAX,FONCOORDENADAY,"
+                           "FONTEMPOINICIALLANCAMENTO,FONTEMPOFINALLANCAMENTO,FONDIMENSAOX,FONDIMENSAOY,FONANGULO,"
+                           "FONVAZAO,FONCONCENTRACAOINICIAL,FONNUMEROPARTICULAS,FONTIPODEDECAIMENTO,"
+                           "FONCONSTANTEDECAIMENTO,FONVALORCONDICIONANTE,FONUSAPROFLOCAL,FONPROFFONTE,"
+                           "FONESPESSURAFONTE) VALUES (%1,1,%1,%2,%3,0,36000,20,10,30,0.01,1000,10,'1',3600,0.001,'1',"
+                           "1,2)")
+                .arg(f)
+                .arg(100 + 45.0 * f)
+                .arg(100 + 40.0 * (f % 100)));
+    for (int r = 1; r <= 10; ++r) {
+        sql(QStringLiteral("INSERT INTO REGIAODRIFTAN (REGID,MTLID,REGNUMERO,REGTIPODEDECAIMENTO) VALUES (%1,1,%1,"
+                           "'0')")
+                .arg(r));
+        for (int k = 1; k <= 1000; ++k)
+            sql(QStringLiteral("INSERT INTO COMPOSICAOREGIAOML VALUES (%1,1,%2)").arg(r).arg((r - 1) * 1000 + k));
+    }
+    for (int k = 1; k <= 10; ++k) {
+        sql(QStringLiteral(
+                "INSERT INTO EMISSARIO (EMIID,MTLID,EMINOME,EMIPROFUNDIDADE,EMINUMPARTICULAS,EMICONTAMINANTE,"
+                "EMIDIAMETROORIF,EMIESPACAMENTOORIF,EMICOORDXINICIAL,EMICOORDYINICIAL,EMICOORDXFINAL,EMICOORDYFINAL,"
+                "EMITIPOVAZAO,EMIVAZAO,EMITIPOCONC,EMICONCENTRACAO,EMITIPOPROFSECCHI,EMIPROFSECCHIPLUMA,"
+                "EMIPROFSECCHIMAR,EMIDENSIDADEINICEFLU,EMIORIFICIOPORDIF,EMIQTDDIFUSORES,EMIVALORT90,EMITIPOT90,"
+                "EMIT90LIMITANTE,EMITIPOTEMPSAL,EMIANGINCLFUNDO) VALUES (%1,1,'E%1',20,5,'1',0.1,2,%2,2000,%3,2000,"
+                "'1',1.5,'1',1e6,'1',2,3,1000,4,10,7200,'1',10,'1',45)")
+                .arg(k)
+                .arg(400.0 * k)
+                .arg(400.0 * k + 200));
+        for (int d = 0; d < 3; ++d)
+            sql(QStringLiteral("INSERT INTO EMISSARIOPROFMEDICAO VALUES (%1,%2,%3,35,%4)")
+                    .arg(k)
+                    .arg(k * 10 + d)
+                    .arg(d * 15)
+                    .arg(20 - d));
+    }
+    ProjectConnection().CommitTrans();
+}
+
+TFonteCampoVelocidade correnteArmazenada(const QString& base, double fim)
+{
+    TLinhaFonte l;
+    l.estadoExecucao = QStringLiteral("OK");
+    l.diretorioBase = base;
+    l.diretorioModelo = QStringLiteral("hidro");
+    l.tempoFinal = fim;
+    l.intResultEspacial = 3600;
+    l.numNos = kNos;
+    l.numColunas = 9;
+    for (double t = 0; t <= fim + 1e-9; t += 3600)
+        modeltest::writeResultFile(base + QStringLiteral("/Resultados/hidro"), QStringLiteral("M"), t,
+                                   modeltest::doubleColumns({"ELEVACAO", "U", "V"}),
+                                   std::vector<std::vector<double>>(kNos, {0.2, 0.3, 0.1}));
+    TFonteCampoVelocidade f;
+    f.linha = l;
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    shelltest::isolateSettings();
+    shelltest::ScratchDir scratch;
+    const QString file = scratch.path(QStringLiteral("projeto.mdb"));
+    const QString base = scratch.path(QStringLiteral("estudo"));
+    shelltest::copyTemplate(file);
+    corvane::EngineBindings e;
+    e.marquel.CALCEST = &::CALCEST;
+    e.driftan.CALCULANPMMAXGRUPO = &::CALCULANPMMAXGRUPO;
+    e.driftan.CAMPOPROX = &::CAMPOPROX;
+    setModelEngines(&e);
+    shelltest::Recorder rec;
+    auto module = shelltest::openModule(file, rec);
+    escreveProjeto(base);
+
+    auto t0 = std::chrono::steady_clock::now();
+    TMalha malha(1);
+    std::printf("mesh of %d elements, %d nodes: %.1f ms\n", malha.NumElementos, malha.numNos, ms(t0));
+
+    particletest::JanelaML janela;
+    janela.answerYes = true;
+    particletest::ModeloTeste ml(&janela, malha, 60);
+    const double fim = 36000;
+    ml.fTempoInicialModelo = 0;
+    ml.fTempoFinalModelo = fim - 36; // 1,000 near-field times at 36 s
+    ml.fDiretorioResultados = base + QStringLiteral("/Resultados/ML1");
+
+    t0 = std::chrono::steady_clock::now();
+    TFonteLagrangeano fontes;
+    fontes.CarregaFontes(ml);
+    const double carga = ms(t0);
+    t0 = std::chrono::steady_clock::now();
+    runChecks([&] { fontes.Verifica(ml); });
+    std::printf("100 sources: load %.1f ms, checks %.1f ms (code %d)\n", carga, ms(t0), ml.codErro());
+
+    t0 = std::chrono::steady_clock::now();
+    TRegiaoLagrangeano regioes(1, malha, 0, 0, 5, 5);
+    std::printf("10 regions of 1,000 elements: %.1f ms (npm %d)\n", ms(t0), regioes.npm);
+
+    ml.fonteCorrente = correnteArmazenada(base, fim);
+    TParamCampoProximo p;
+    p.mtlid = 1;
+    p.dtInic = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    p.intTempo = 36;
+    p.tpo = 18.0;
+    p.CobNeb = 40.0;
+    TModCampoProximo cp(p, malha);
+
+    // The current read alone, at the same times (best of three, as below).
+    double leitura = 1e300;
+    for (int vez = 0; vez < 3; ++vez) {
+        t0 = std::chrono::steady_clock::now();
+        auto cv = ml.leitorCampoProximo();
+        QString msg;
+        for (int k = 0; k < 1000; ++k)
+            cv->RecuperaCV(ml, k * 36.0, 60, true, false, malha.nos.Z, malha.nos.Rugosidade, msg);
+        leitura = std::min(leitura, ms(t0));
+    }
+    // The engine calls alone, with one outfall's arguments.
+    const TTubulacaoDifusora& u = cp.get_emissario(0);
+    double prof[3] = {0, 15, 30}, sal[3] = {35, 35, 35}, temp[3] = {20, 19, 18}, dens[3];
+    t0 = std::chrono::steady_clock::now();
+    for (int c = 0; c < 10000; ++c) {
+        double taxa, DM = 0, HE = 0, HF = 0, PSUB = 0, ZE = 0, XI = 0, T90 = 7200, RADSUP = 0, RADTOPO, TEMP, SAL;
+        ::CAMPOPROX(c + 1, 3, u.qtdDifusores, u.numOrificiosPorDif, 1, 1, &taxa, &DM, &HE, &HF, &PSUB, &ZE, &XI, &T90,
+                    &RADSUP, &RADTOPO, &TEMP, &SAL, (c / 10) * 36.0, 1, 9.81, u.diametroOrificios,
+                    u.espacamentoOrificios, u.xInicial, u.yInicial, u.xFinal, u.yFinal, u.profundidade, u.thetaB, -20,
+                    -40, 0.3, 0.1, 0.2, 1.5, 3, 2, 1000, 18, 40, 10, prof, sal, temp, dens);
+    }
+    const double motor = ms(t0);
+    TFonteLagrangeano campo;
+    double total = 1e300;
+    bool ok = false;
+    for (int vez = 0; vez < 3; ++vez) {
+        t0 = std::chrono::steady_clock::now();
+        ok = cp.Executa(ml, campo);
+        total = std::min(total, ms(t0));
+    }
+    std::printf("near field, 10 outfalls x %d times: %.1f ms (%s, %d sources)\n",
+                TModCampoProximo::numTempos(0, ml.TempoFinalModelo(), 36), total, ok ? "ok" : "stopped",
+                campo.numFontes());
+    std::printf("  current read %.1f ms, engine calls %.1f ms, the rest %.1f ms (%.2f x the engine calls)\n", leitura,
+                motor, total - leitura - motor, (total - leitura - motor) / motor);
+    module.reset();
+    setModelEngines(nullptr);
+    return 0;
+}
