@@ -17,11 +17,11 @@
 
 std::unique_ptr<THidroTransporte> CriaHidroLeitura(int32_t mdhid)
 {
-    try {
+    // A failure of the installed reader is the model's, not a reason to read
+    // the model another way.
+    if (FabricaHidroLeitura::defined())
         return FabricaHidroLeitura::build(mdhid);
-    } catch (const corvane::ComponentError&) {
-        return std::make_unique<THidroLeitura>(mdhid);
-    }
+    return std::make_unique<THidroLeitura>(mdhid);
 }
 
 std::unique_ptr<TAbsorcaoTransporte> CriaAbsorcao(const TCriaAbsorcao& args)
