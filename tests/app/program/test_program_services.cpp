@@ -67,18 +67,20 @@ TEST_F(ProgramServicesTest, MapOutputCommandsAreEnabledAndOpenTheirWindows)
     for (const char* item : items)
         EXPECT_TRUE(w.menu().item(item)->isEnabled()) << item;
 
-    // The filtering window, modal, kept between uses.
-    QWidget* filtro[2] = {nullptr, nullptr};
-    for (QWidget*& seen : filtro) {
-        onModal([&seen](QWidget* m) {
-            seen = m;
-            m->close();
-        });
-        w.menu().item("mnuFiltraValores")->trigger();
-        settle();
-    }
-    ASSERT_NE(qobject_cast<TfrmFiltro*>(filtro[0]), nullptr) << boxes.join(" | ").toStdString();
-    EXPECT_EQ(filtro[0], filtro[1]);
+    // The filtering window, modal, kept by the application control.
+    QWidget* filtro = nullptr;
+    onModal([&filtro](QWidget* m) {
+        filtro = m;
+        m->close();
+    });
+    w.menu().item("mnuFiltraValores")->trigger();
+    settle();
+    ASSERT_NE(qobject_cast<TfrmFiltro*>(filtro), nullptr) << boxes.join(" | ").toStdString();
+    EXPECT_EQ(filtro->windowTitle().section(' ', 2), QStringLiteral("Filtragem"));
+    bool guardada = false;
+    for (int i = 0; i < AppControl->GetFormCount(); ++i)
+        guardada = guardada || AppControl->GetForm(i) == filtro;
+    EXPECT_TRUE(guardada);
 
     // The rebuild window, free, on the hydrodynamic kind.
     bool livre = false;
