@@ -24,9 +24,8 @@ void registerOutputEntryPoints()
 {
     registerEntryPoint("TfrmFiltro::Mostra", [](int) { TfrmFiltro::Mostra(); });
     // From the main menu the window opens free, on the hydrodynamic kind.
-    registerEntryPoint("TfrmResconstroiResultTemporais::ReconstroiModelo", [](int) {
-        TfrmResconstroiResultTemporais::ReconstroiModelo(TModelos::Kelvradinamico, 0, 0);
-    });
+    registerEntryPoint("TfrmResconstroiResultTemporais::ReconstroiModelo",
+                       [](int) { TfrmResconstroiResultTemporais::ReconstroiModelo(TModelos::Kelvradinamico, 0, 0); });
 }
 
 void installModelServices()

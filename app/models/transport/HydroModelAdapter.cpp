@@ -118,6 +118,7 @@ void HydroModelAdapter::TrataErroSolver(TModelo& modelo, int& codigo, double, do
 
 void InstalaHidroTransporteMH()
 {
-    FabricaHidroLeitura::define(
-        [](const int32_t& mdhid) -> std::unique_ptr<THidroTransporte> { return std::make_unique<HydroModelAdapter>(mdhid); });
+    FabricaHidroLeitura::define([](const int32_t& mdhid) -> std::unique_ptr<THidroTransporte> {
+        return std::make_unique<HydroModelAdapter>(mdhid);
+    });
 }

@@ -72,8 +72,9 @@ void THidroLeitura::leNos()
 TVizinhosHidro LeVizinhosHidro(int32_t mdhid)
 {
     TVizinhosHidro v;
-    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT MDHCOMTOLVIK,MSDID,MDHFORMULATOLVIK,MDHMT2ID_MSEDCOESIVO,"
-                                                       "MT2ID FROM MODELOHIDRODINAMICO WHERE MDHID=:MDHID"));
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT MDHCOMTOLVIK,MSDID,MDHFORMULATOLVIK,MDHMT2ID_MSEDCOESIVO,"
+                                 "MT2ID FROM MODELOHIDRODINAMICO WHERE MDHID=:MDHID"));
     q.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
     q.Open();
     if (q.Eof())

@@ -4,9 +4,10 @@
 #include "MainWindowTestSupport.h"
 
 #include "CarregadorMalha.h"
-#include "PlainChoices.h"
 #include "MainMenu.h"
+#include "PlainChoices.h"
 #include "ProgramServices.h"
+#include "RegistrySettings.h"
 #include "TAppControl.h"
 #include "TExecBrisol.h"
 #include "TExecMH.h"
@@ -15,7 +16,6 @@
 #include "TfrmFiltro.h"
 #include "TfrmPrincipal.h"
 #include "TfrmResconstroiResultTemporais.h"
-#include "RegistrySettings.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -65,8 +65,9 @@ protected:
     // The mesh's boundary rows of every boundary node of the model.
     void escreveFronteiraMalha()
     {
-        exec(QStringLiteral("INSERT INTO FRONTEIRA (MALID,NONUMERO,CONID,FROPOSICAO,FROTIPOFRONTEIRA) SELECT MALID,"
-                            "NONUMERO,CONID,CFRPOSICAO,CFRTIPOFRONTEIRA FROM CONDICOESFRONTEIRA WHERE MDHID=1"));
+        exec(
+            QStringLiteral("INSERT INTO FRONTEIRA (MALID,NONUMERO,CONID,FROPOSICAO,FROTIPOFRONTEIRA) SELECT MALID,"
+                           "NONUMERO,CONID,CFRPOSICAO,CFRTIPOFRONTEIRA FROM CONDICOESFRONTEIRA WHERE MDHID=1"));
     }
 
     FakeBrisol brisol;
@@ -147,8 +148,8 @@ TEST_F(HydroAdapter, ATransportModelReadsTheSameListsThroughIt)
         EXPECT_EQ(m->codErro(), 0) << m->msgErro().toStdString();
         EXPECT_EQ(dynamic_cast<HydroModelAdapter*>(m->kelvra()) != nullptr, adaptador);
         const THidroTransporte& h = *m->kelvra();
-        return std::make_tuple(h.NosPorContornoTerra(), h.NosComVazao(), h.NosFronteiraTerra().size(),
-                               m->fNosComVazao, m->Malha().numNos);
+        return std::make_tuple(h.NosPorContornoTerra(), h.NosComVazao(), h.NosFronteiraTerra().size(), m->fNosComVazao,
+                               m->Malha().numNos);
     };
     const auto base = listas(false);
     const auto mh = listas(true);
