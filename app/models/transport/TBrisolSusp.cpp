@@ -23,19 +23,9 @@ TBrisolSusp::TBrisolSusp(QObject* window, THidroTransporte* KelvraAcoplado, int 
             EnviaMensagem(ModelMessage::LendoInformacoes, 0, 0);
         Cria(ModoIntegracao, metodoSolucao, tempoInic, tempoFinal, dtc);
         leParametros(iraExecutar, fazVerificacao);
-    } catch (const corvane::EAbort&) {
+    } catch (...) {
         if (fAcoplado)
             throw;
-        // A refused check has recorded its code and shown its text.
-        EnviaMensagem(ModelMessage::FimVerificacao, 0, 0);
-    } catch (const std::exception& e) {
-        if (fAcoplado)
-            throw;
-        // A build stopped by a database or reading error is a failure too:
-        // its code keeps the thread from running a model half built.
-        if (codErro() == 0)
-            setCodErro(kFalhaConstrucaoTransporte);
-        EnviaStatus(ModelMessage::Erro, 0, QString::fromUtf8(e.what()), 0, 0, mbYes, -1, true);
         EnviaMensagem(ModelMessage::FimVerificacao, 0, 0);
     }
 }

@@ -10,10 +10,6 @@
 
 struct TCriaBrisol;
 
-// The error code of a build stopped by an error that no check reports (a
-// missing row, a database or file error).
-inline constexpr int kFalhaConstrucaoTransporte = 999;
-
 class TBrisolSusp : public TBrisol {
 public:
     // iraExecutar && !fazVerificacao: a run without the verification pass,

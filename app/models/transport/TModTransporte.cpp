@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "ModelEngines.h"
+#include "ModelMessages.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TFonteEuleriano.h"
@@ -104,7 +105,15 @@ void TModTransporte::leLinha(std::optional<double> tempoInic, std::optional<doub
     fIntResultTemporal = campo("MT2IntTempoResultTemp").AsFloat();
 
     if (!fAcoplado) {
-        fKelvraProprio = CriaHidroLeitura(campo("MDHID").AsInteger());
+        try {
+            fKelvraProprio = CriaHidroLeitura(campo("MDHID").AsInteger());
+        } catch (const std::exception& e) {
+            // Without its hydrodynamic model the model has no mesh: the
+            // build fails here, with a code that keeps it from being run.
+            setCodErro(kSemHidroTransporte);
+            EnviaStatus(ModelMessage::Erro, 0, QString::fromUtf8(e.what()), 0, 0, mbYes, -1, true);
+            throw corvane::EAbort();
+        }
         fKelvra = fKelvraProprio.get();
     }
     const int numNos = Malha().numNos;

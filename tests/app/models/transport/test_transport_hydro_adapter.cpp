@@ -176,7 +176,7 @@ TEST_F(HydroAdapter, AHydrodynamicModelThatCannotBeBuiltStopsTheTransportModel)
     open();
     InstalaHidroTransporteMH();
     auto m = constroi();
-    EXPECT_EQ(m->codErro(), kFalhaConstrucaoTransporte);
+    EXPECT_EQ(m->codErro(), kSemHidroTransporte);
     const auto erro = std::find_if(window.received.begin(), window.received.end(),
                                    [](const auto& r) { return r.number == ModelMessage::Erro; });
     ASSERT_NE(erro, window.received.end());
