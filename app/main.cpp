@@ -3,6 +3,7 @@
 #include "EngineBindings.h"
 #include "EntryPoints.h"
 #include "LanguageChoice.h"
+#include "ProgramServices.h"
 #include "ProgramaCorvane.h"
 #include "QtTranslations.h"
 #include "TfrmLogUsoSis.h"
@@ -87,9 +88,13 @@ int main(int argc, char** argv)
         {"TfrmProjeto", [] { return new TfrmProjeto(); }},
         {"TfrmLogUsoSis", [] { return new TfrmLogUsoSis(); }},
         {"TfrmMalha", [] { return new TfrmMalha(); }},
+        {"TfrmAnimador", corvane::createAnimationManager},
     };
     // The main window's data tools.
     corvane::registerToolEntryPoints();
     corvane::registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
+    // The map-output windows, the mesh services and the model classes.
+    corvane::registerOutputEntryPoints();
+    corvane::installModelServices();
     return ProgramaCorvane(app, app.arguments(), classes);
 }

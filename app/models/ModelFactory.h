@@ -21,6 +21,12 @@ public:
         function() = std::move(f);
     }
 
+    static bool defined()
+    {
+        std::lock_guard lock(mutex());
+        return static_cast<bool>(function());
+    }
+
     // Raises when no model class has registered.
     static std::unique_ptr<Model> build(const Args& args)
     {

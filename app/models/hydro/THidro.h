@@ -74,6 +74,14 @@ public:
     double NivelMedioFA() const;
     // The engine-facing view the framework's readers use.
     const THidroVista& Vista() const { return fVista; }
+    // What a model that only reads this one sees of it (a transport model
+    // run alone): run state, wetting-drying, waves, vertical points and the
+    // land boundary in the model's walk order.
+    const QString& EstadoExecucao() const { return festadoExecucao; }
+    const TParamAlagaSeca& ParamAlagaSeca() const { return *pas; }
+    int32_t IncluiEfeitoOndas() const { return fIncluiEfeitoOndas; }
+    int32_t NumPontosVertical() const { return fNumPontosVertical; }
+    const TFronteiraTerraMH& FronteiraTerra() const { return *fFT; }
 
     // MDHFORMULATOLVIK when model `mdhid` couples a sediment model, else -1.
     static int32_t QualFormulaSedimentosUsadaPeloMH(int32_t mdhid);

@@ -16,6 +16,11 @@ THidroLeitura::THidroLeitura(int32_t mdhid) : fMDHID(mdhid)
     fMalha = std::make_unique<TMalha>(fMALID);
     fpas = std::make_unique<TParamAlagaSeca>(mdhid);
     leNos();
+    TVizinhosHidro v = LeVizinhosHidro(mdhid);
+    fSedimentos = v.sedimentos;
+    fQualidade = std::move(v.qualidade);
+    fNosSoleira = std::move(v.nosSoleira);
+    fNosDuto = std::move(v.nosDuto);
     fNosMalha = NosDaMalha(*fMalha);
     fEvap = std::make_unique<TEvaporacao>(fNosMalha, mdhid, fTempoInicial);
     fPrecip = std::make_unique<TPrecipitacao>(fNosMalha, mdhid, fTempoInicial);
@@ -28,9 +33,8 @@ void THidroLeitura::leLinha()
 {
     TADOQueryZv q(&ProjectConnection(),
                   QStringLiteral("SELECT MDHESTADOEXECUCAO,MALID,MDHPASSOTEMPOSIMULACAO,MDHTEMPOINICIALSIMULACAO,"
-                                 "MDHTEMPOFINALSIMULACAO,MDHINCLUIEFEITOONDAS,MDHNUMPONTOSVERTICAL,MDHCOMTOLVIK,MSDID,"
-                                 "MDHFORMULATOLVIK,MDHMT2ID_MSEDCOESIVO,MT2ID FROM MODELOHIDRODINAMICO WHERE "
-                                 "MDHID=:MDHID"));
+                                 "MDHTEMPOFINALSIMULACAO,MDHINCLUIEFEITOONDAS,MDHNUMPONTOSVERTICAL FROM "
+                                 "MODELOHIDRODINAMICO WHERE MDHID=:MDHID"));
     q.SetParam(QStringLiteral("MDHID"), fMDHID, ftInteger);
     q.Open();
     if (q.Eof())
@@ -42,39 +46,11 @@ void THidroLeitura::leLinha()
     fTempoFinal = q.Fields(4).AsFloat();
     fOndas = q.Fields(5).AsInteger();
     fPontosVertical = q.Fields(6).AsInteger();
-    if (q.Fields(7).AsString().trimmed() == QLatin1String("1") && q.Fields(8).AsInteger() > 0) {
-        fSedimentos.msdid = q.Fields(8).AsInteger();
-        fSedimentos.formula = q.Fields(9).AsInteger();
-    }
-    if (q.Fields(10).AsInteger() >= 1)
-        fSedimentos.mt2idCoesivo = q.Fields(10).AsInteger();
-    const int mt2 = q.Fields(11).AsInteger();
-    if (mt2 > 0) {
-        TADOQueryZv m(&ProjectConnection(),
-                      QStringLiteral("SELECT M.MT2DIRETORIO,E.ESTDIRETORIOBASE FROM MODELOTRANSPORTE2DH M,ESTUDO E "
-                                     "WHERE M.MT2ID=:MT2ID AND M.ESTID=E.ESTID"));
-        m.SetParam(QStringLiteral("MT2ID"), mt2, ftInteger);
-        m.Open();
-        if (!m.Eof()) {
-            QString base = m.Fields(1).AsString();
-            if (!base.endsWith(QLatin1Char('/')))
-                base += QLatin1Char('/');
-            fQualidade = ModeloQualidade{mt2, base + QStringLiteral("Resultados/") + m.Fields(0).AsString().trimmed()};
-        }
-    }
 }
 
-// The land nodes contour by contour in stored order, and the node pairs of
-// the sills and ducts.
+// The land nodes contour by contour in stored order.
 void THidroLeitura::leNos()
 {
-    const auto lista = [](const QString& sql, std::vector<int32_t>& nos) {
-        TADOQueryZv q(&ProjectConnection(), sql);
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            for (int c = 0; c < q.FieldCount(); ++c)
-                nos.push_back(q.Fields(c).AsInteger());
-    };
     TADOQueryZv t(&ProjectConnection(),
                   QStringLiteral("SELECT C.NONUMERO,C.CONID FROM CONDICOESFRONTEIRA C, CONTORNO K WHERE C.MDHID=%1 AND "
                                  "C.CFRTIPOFRONTEIRA<>'AG' AND K.CONID=C.CONID AND K.MALID=C.MALID ORDER BY "
@@ -90,14 +66,51 @@ void THidroLeitura::leNos()
         }
         ++fNN2C.back();
     }
-    lista(QStringLiteral("SELECT N.NSLNOA,N.NSLNOB FROM NOSSOLEIRAMH N, SOLEIRAMH S WHERE S.MDHID=%1 AND "
-                         "N.SOLID=S.SOLID")
-              .arg(fMDHID),
-          fNosSoleira);
-    lista(QStringLiteral("SELECT N.NDTNOA,N.NDTNOB FROM NOSDUTOMH N, DUTOMH D WHERE D.MDHID=%1 AND N.DUTID=D.DUTID")
-              .arg(fMDHID),
-          fNosDuto);
     fNosComVazao = TFronteiraTerraMH::NosFTComVazao(fMDHID);
+}
+
+TVizinhosHidro LeVizinhosHidro(int32_t mdhid)
+{
+    TVizinhosHidro v;
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT MDHCOMTOLVIK,MSDID,MDHFORMULATOLVIK,MDHMT2ID_MSEDCOESIVO,"
+                                 "MT2ID FROM MODELOHIDRODINAMICO WHERE MDHID=:MDHID"));
+    q.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+    q.Open();
+    if (q.Eof())
+        return v;
+    if (q.Fields(0).AsString().trimmed() == QLatin1String("1") && q.Fields(1).AsInteger() > 0) {
+        v.sedimentos.msdid = q.Fields(1).AsInteger();
+        v.sedimentos.formula = q.Fields(2).AsInteger();
+    }
+    if (q.Fields(3).AsInteger() >= 1)
+        v.sedimentos.mt2idCoesivo = q.Fields(3).AsInteger();
+    const int mt2 = q.Fields(4).AsInteger();
+    if (mt2 > 0) {
+        TADOQueryZv m(&ProjectConnection(),
+                      QStringLiteral("SELECT M.MT2DIRETORIO,E.ESTDIRETORIOBASE FROM MODELOTRANSPORTE2DH M,ESTUDO E "
+                                     "WHERE M.MT2ID=:MT2ID AND M.ESTID=E.ESTID"));
+        m.SetParam(QStringLiteral("MT2ID"), mt2, ftInteger);
+        m.Open();
+        if (!m.Eof()) {
+            QString base = m.Fields(1).AsString();
+            if (!base.endsWith(QLatin1Char('/')))
+                base += QLatin1Char('/');
+            v.qualidade = THidroTransporte::ModeloQualidade{
+                mt2, base + QStringLiteral("Resultados/") + m.Fields(0).AsString().trimmed()};
+        }
+    }
+    const auto pares = [mdhid](const char* sql, std::vector<int32_t>& nos) {
+        TADOQueryZv p(&ProjectConnection(), QString::fromLatin1(sql).arg(mdhid));
+        p.Open();
+        for (; !p.Eof(); p.Next())
+            for (int c = 0; c < p.FieldCount(); ++c)
+                nos.push_back(p.Fields(c).AsInteger());
+    };
+    pares("SELECT N.NSLNOA,N.NSLNOB FROM NOSSOLEIRAMH N, SOLEIRAMH S WHERE S.MDHID=%1 AND N.SOLID=S.SOLID",
+          v.nosSoleira);
+    pares("SELECT N.NDTNOA,N.NDTNOB FROM NOSDUTOMH N, DUTOMH D WHERE D.MDHID=%1 AND N.DUTID=D.DUTID", v.nosDuto);
+    return v;
 }
 
 void THidroLeitura::IniciaFluxos(const TModelo& modelo, const TResultModelo& cv, double tempo)

@@ -63,6 +63,16 @@ private:
     std::unique_ptr<TFluxosNos> fEvap, fPrecip, fInfilt;
 };
 
+// What the hydrodynamic model's row and structure tables say of the models
+// and structures around it: the sediment models it carries, its coupled
+// water-quality model and the node pairs of its sills and ducts.
+struct TVizinhosHidro {
+    TSedimentosHidro sedimentos;
+    std::optional<THidroTransporte::ModeloQualidade> qualidade;
+    std::vector<int32_t> nosSoleira, nosDuto;
+};
+TVizinhosHidro LeVizinhosHidro(int32_t mdhid);
+
 // The error handler of a transport step on a hydrodynamic model read from
 // the database: codes 4, 8, 9 and 10 (10 only when the user agrees) raise
 // the Krylov terms by nInc up to nMax and let the run go on; any other code

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "ModelEngines.h"
+#include "ModelMessages.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TFonteEuleriano.h"
@@ -17,11 +18,11 @@
 
 std::unique_ptr<THidroTransporte> CriaHidroLeitura(int32_t mdhid)
 {
-    try {
+    // A failure of the installed reader is the model's, not a reason to read
+    // the model another way.
+    if (FabricaHidroLeitura::defined())
         return FabricaHidroLeitura::build(mdhid);
-    } catch (const corvane::ComponentError&) {
-        return std::make_unique<THidroLeitura>(mdhid);
-    }
+    return std::make_unique<THidroLeitura>(mdhid);
 }
 
 std::unique_ptr<TAbsorcaoTransporte> CriaAbsorcao(const TCriaAbsorcao& args)
@@ -104,7 +105,15 @@ void TModTransporte::leLinha(std::optional<double> tempoInic, std::optional<doub
     fIntResultTemporal = campo("MT2IntTempoResultTemp").AsFloat();
 
     if (!fAcoplado) {
-        fKelvraProprio = CriaHidroLeitura(campo("MDHID").AsInteger());
+        try {
+            fKelvraProprio = CriaHidroLeitura(campo("MDHID").AsInteger());
+        } catch (const std::exception& e) {
+            // Without its hydrodynamic model the model has no mesh: the
+            // build fails here, with a code that keeps it from being run.
+            setCodErro(kSemHidroTransporte);
+            EnviaStatus(ModelMessage::Erro, 0, QString::fromUtf8(e.what()), 0, 0, mbYes, -1, true);
+            throw corvane::EAbort();
+        }
         fKelvra = fKelvraProprio.get();
     }
     const int numNos = Malha().numNos;

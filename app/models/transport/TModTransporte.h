@@ -35,6 +35,9 @@ class TFonteEuleriano;
 struct THidroLeituraTag;
 using FabricaHidroLeitura = ModelFactory<THidroLeituraTag, THidroTransporte, int32_t>;
 std::unique_ptr<THidroTransporte> CriaHidroLeitura(int32_t mdhid);
+// The error code of a model run alone whose hydrodynamic model cannot be
+// read (its row is missing or its building fails).
+inline constexpr int kSemHidroTransporte = 999;
 
 class TModTransporte : public CheckedModel {
 public:

@@ -1,0 +1,45 @@
+#include "ProgramServices.h"
+
+#include "CarregadorMalha.h"
+#include "EntryPoints.h"
+#include "HydroModelAdapter.h"
+#include "MeshLoader.h"
+#include "MeshUnit.h"
+#include "RunState.h"
+#include "TBrisolSusp.h"
+#include "THidro.h"
+#include "TfrmAnimador.h"
+#include "TfrmFiltro.h"
+#include "TfrmResconstroiResultTemporais.h"
+
+namespace corvane {
+
+QWidget* createAnimationManager()
+{
+    frmAnimador = new TfrmAnimador();
+    return frmAnimador;
+}
+
+void registerOutputEntryPoints()
+{
+    registerEntryPoint("TfrmFiltro::Mostra", [](int) { TfrmFiltro::Mostra(); });
+    // From the main menu the window opens free, on the hydrodynamic kind.
+    registerEntryPoint("TfrmResconstroiResultTemporais::ReconstroiModelo",
+                       [](int) { TfrmResconstroiResultTemporais::ReconstroiModelo(TModelos::Kelvradinamico, 0, 0); });
+}
+
+void installModelServices()
+{
+    DefineCarregaMalhaSimples([](int malid, int& cacheId, std::vector<int32_t>& elementos, std::vector<double>& x,
+                                 std::vector<double>& y, std::vector<double>& h, std::vector<double>& rh) {
+        CarregaMalhaSimples(malid, cacheId, elementos, x, y, h, rh);
+    });
+    DefineListaNosFronteira([](int malid, std::vector<int32_t>& nos, bool terra, bool aberta) {
+        return ListaNosFronteira(malid, nos, terra, aberta);
+    });
+    RegistraModeloHidro();
+    RegistraTBrisolSusp();
+    InstalaHidroTransporteMH();
+}
+
+} // namespace corvane

@@ -1,0 +1,124 @@
+#include "HydroModelAdapter.h"
+
+#include "DatabaseError.h"
+#include "TFluxosNos.h"
+#include "TFronteiraTerraMH.h"
+#include "THidro.h"
+#include "TMalha.h"
+#include "TModTransporte.h"
+
+#include <cstdlib>
+
+HydroModelAdapter::HydroModelAdapter(int32_t mdhid)
+{
+    // Read only: integration mode 0, no run, no continuation, the row's
+    // times, steps 0, no verification, no coupled wave models.
+    TCriaMH a;
+    a.mdhid = mdhid;
+    a.comModelosOndasAcoplados = false;
+    fHidro = std::make_unique<THidro>(a, DonoHidro::Outro);
+    if (fHidro->codErro() != 0)
+        throw corvane::ComponentError(fHidro->msgErro().isEmpty()
+                                          ? QStringLiteral("O modelo hidrodinâmico %1 não existe.").arg(mdhid)
+                                          : fHidro->msgErro());
+    fNosMalha = NosDaMalha(fHidro->mal());
+
+    // The land nodes in walk order; per contour its land-node count (user
+    // contours store theirs negative, contours without land nodes none).
+    const TFronteiraTerraMH& ft = fHidro->FronteiraTerra();
+    fNosTerra.assign(ft.NBV2.begin(), ft.NBV2.begin() + ft.NN2);
+    for (int32_t n : ft.nn2c)
+        if (n != 0)
+            fNN2C.push_back(std::abs(n));
+    fNosComVazao = TFronteiraTerraMH::NosFTComVazao(mdhid);
+    fVizinhos = LeVizinhosHidro(mdhid);
+}
+
+HydroModelAdapter::~HydroModelAdapter() = default;
+
+int32_t HydroModelAdapter::MDHID() const
+{
+    return fHidro->mdhid();
+}
+
+const QString& HydroModelAdapter::estadoExecucao() const
+{
+    return fHidro->EstadoExecucao();
+}
+
+const TMalha& HydroModelAdapter::Malha() const
+{
+    return fHidro->mal();
+}
+
+double HydroModelAdapter::passoTempoModelo() const
+{
+    return fHidro->passoTempoModelo();
+}
+
+double HydroModelAdapter::TempoInicialModelo() const
+{
+    return fHidro->TempoInicialModelo();
+}
+
+double HydroModelAdapter::TempoFinalModelo() const
+{
+    return fHidro->TempoFinalModelo();
+}
+
+const TParamAlagaSeca& HydroModelAdapter::pas() const
+{
+    return fHidro->ParamAlagaSeca();
+}
+
+int32_t HydroModelAdapter::fIncluiEfeitoOndas() const
+{
+    return fHidro->IncluiEfeitoOndas();
+}
+
+int32_t HydroModelAdapter::fNumPontosVertical() const
+{
+    return fHidro->NumPontosVertical();
+}
+
+void HydroModelAdapter::IniciaFluxos(const TModelo& modelo, const TResultModelo& cv, double tempo)
+{
+    fHidro->Infilt->Inicializa(modelo, cv, fNosMalha, tempo);
+    fHidro->Evap->Inicializa(modelo, cv, fNosMalha, tempo);
+    fHidro->Precip->Inicializa(modelo, cv, fNosMalha, tempo);
+}
+
+void HydroModelAdapter::RecuperaFluxos(double tempo)
+{
+    fHidro->RecuperaInfiltracao(tempo);
+    fHidro->RecuperaEvaporacao(tempo);
+    fHidro->RecuperaPrecipitacao(tempo);
+}
+
+const std::vector<double>& HydroModelAdapter::Evaporacao() const
+{
+    return fHidro->Evap->Valor();
+}
+
+const std::vector<double>& HydroModelAdapter::Precipitacao() const
+{
+    return fHidro->Precip->Valor();
+}
+
+const std::vector<double>& HydroModelAdapter::Infiltracao() const
+{
+    return fHidro->Infilt->Valor();
+}
+
+void HydroModelAdapter::TrataErroSolver(TModelo& modelo, int& codigo, double, double, int nInc, int nMax,
+                                        const QString&, QString& msgExec)
+{
+    TrataErroSolverTransporte(modelo, codigo, nInc, nMax, msgExec);
+}
+
+void InstalaHidroTransporteMH()
+{
+    FabricaHidroLeitura::define([](const int32_t& mdhid) -> std::unique_ptr<THidroTransporte> {
+        return std::make_unique<HydroModelAdapter>(mdhid);
+    });
+}
