@@ -6,7 +6,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -41,6 +43,21 @@ QString ColunaTipoTerra(int subst)
 QString ColunaValorTerra(int subst)
 {
     return coluna(kValorTerra, subst);
+}
+
+bool SeriesSuficientes(int32_t numMaxInf, double delta, double tempoTotal, const std::vector<int32_t>& nos,
+                       const std::vector<int32_t>& contagem, int32_t& no)
+{
+    if (numMaxInf >= 3 && tempoTotal < numMaxInf * delta)
+        return true;
+    const double precisa = delta > 0 ? std::max(3.0, std::nearbyint(tempoTotal / delta)) : 3.0;
+    no = 0;
+    for (std::size_t k = 0; k < nos.size(); ++k)
+        if (contagem[k] < precisa) {
+            no = nos[k];
+            break;
+        }
+    return false;
 }
 
 QString JuntaNos(const std::vector<int32_t>& nos)

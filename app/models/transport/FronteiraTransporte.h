@@ -19,6 +19,12 @@ QString ColunaValorAberta(int subst);
 QString ColunaTipoTerra(int subst);
 QString ColunaValorTerra(int subst);
 
+// Whether node series of `numMaxInf` values at interval `delta` cover a run
+// of `tempoTotal` s (a window needs three samples); when they do not, `no`
+// is the first of `nos` whose count `contagem` falls short.
+bool SeriesSuficientes(int32_t numMaxInf, double delta, double tempoTotal, const std::vector<int32_t>& nos,
+                       const std::vector<int32_t>& contagem, int32_t& no);
+
 // Node numbers joined with ", ".
 QString JuntaNos(const std::vector<int32_t>& nos);
 // " de " and the substance name for a water-quality model, else empty.

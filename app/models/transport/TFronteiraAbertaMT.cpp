@@ -144,19 +144,8 @@ bool TFronteiraAbertaMT::PossuiValoresSuficientes(const TModTransporte& mt, int 
 {
     if (_MNFBV1[subst] != VariavelMQA)
         return true;
-    const double delta = _IntervaloTempo[subst];
-    // A window needs three samples.
-    if (_NumMaxInf[subst] >= 3 && mt.TempoTotalModelo() < _NumMaxInf[subst] * delta)
-        return true;
-    const double precisa = delta > 0 ? std::max(3.0, std::nearbyint(mt.TempoTotalModelo() / delta)) : 3.0;
-    const Serie& s = fSeries[subst];
-    no = 0;
-    for (std::size_t k = 0; k < s.nos.size(); ++k)
-        if (s.contagem[k] < precisa) {
-            no = s.nos[k];
-            break;
-        }
-    return false;
+    return SeriesSuficientes(_NumMaxInf[subst], _IntervaloTempo[subst], mt.TempoTotalModelo(), fSeries[subst].nos,
+                             fSeries[subst].contagem, no);
 }
 
 void TFronteiraAbertaMT::Verifica(TModTransporte& mt, int subst)

@@ -189,18 +189,8 @@ bool TFronteiraTerraMT::PossuiValoresSuficientes(const TModTransporte& mt, int s
 {
     if (_MNFBV2[subst] != VariavelMQA)
         return true;
-    const double delta = _IntervaloTempo[subst];
-    if (_NumMaxInf[subst] >= 3 && mt.TempoTotalModelo() < _NumMaxInf[subst] * delta)
-        return true;
-    const double precisa = delta > 0 ? std::max(3.0, std::nearbyint(mt.TempoTotalModelo() / delta)) : 3.0;
-    const Serie& s = fSeries[subst];
-    no = 0;
-    for (std::size_t k = 0; k < s.todos.size(); ++k)
-        if (s.contagemTodos[k] < precisa) {
-            no = s.todos[k];
-            break;
-        }
-    return false;
+    return SeriesSuficientes(_NumMaxInf[subst], _IntervaloTempo[subst], mt.TempoTotalModelo(), fSeries[subst].todos,
+                             fSeries[subst].contagemTodos, no);
 }
 
 void TFronteiraTerraMT::Verifica(TModTransporte& mt, int subst)
