@@ -5,6 +5,7 @@
 
 #include "Marquel.h"
 #include "MeshEngines.h"
+#include "MessageDlg.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
 #include "ShellTestSupport.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QStringList>
+
+#include <vector>
 
 namespace meshformtest {
 
@@ -82,6 +85,27 @@ protected:
 } // namespace meshformtest
 
 namespace meshformtest {
+
+// Answers every box: questions by the queue (default Yes), and records them.
+struct Boxes {
+    QStringList texts;
+    std::vector<int> answers;
+    Boxes()
+    {
+        corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
+            texts << r.text;
+            if (r.buttons & mbYes) {
+                if (answers.empty())
+                    return int(mrYes);
+                const int a = answers.front();
+                answers.erase(answers.begin());
+                return a;
+            }
+            return r.buttons & mbOK ? int(mrOk) : int(mrCancel);
+        });
+    }
+    ~Boxes() { corvane::setMessageBoxHook({}); }
+};
 
 // The user's regional settings for one block: Brazilian Portuguese (decimal
 // comma) or the C locale; both number formats are put back afterwards.

@@ -12,30 +12,10 @@
 
 #include <gtest/gtest.h>
 
+using meshformtest::Boxes;
 using meshformtest::MeshBase;
 
 namespace {
-
-// Answers every box: questions by the queue (default Yes), and records them.
-struct Boxes {
-    QStringList texts;
-    std::vector<int> answers;
-    Boxes()
-    {
-        corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
-            texts << r.text;
-            if (r.buttons & mbYes) {
-                if (answers.empty())
-                    return int(mrYes);
-                const int a = answers.front();
-                answers.erase(answers.begin());
-                return a;
-            }
-            return r.buttons & mbOK ? int(mrOk) : int(mrCancel);
-        });
-    }
-    ~Boxes() { corvane::setMessageBoxHook({}); }
-};
 
 class BoundaryPage : public MeshBase {
 protected:
