@@ -1,6 +1,8 @@
 #include "TModelo.h"
 
 #include "DatabaseError.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
 #include "WindowMessages.h"
 
 #include <QDir>
@@ -284,4 +286,25 @@ void TModelo::DefineDiretorios(const QString& diretorioEstudo, const QString& pa
 {
     fDiretorioEstudo = diretorioEstudo;
     fDiretorioResultados = joinPath(joinPath(diretorioEstudo, QStringLiteral("Resultados")), pastaModelo.trimmed());
+}
+
+void TModelo::GravaTempos(const QString& sql, int id, double tempoInicial, double tempoFinal, double passoTempo,
+                          double intTempoEspacial, double intTempoTemporal)
+{
+    TADOQueryZv q(&ProjectConnection(), sql);
+    q.SetParam(QStringLiteral("TEMPOINICIAL"), tempoInicial, ftFloat);
+    q.SetParam(QStringLiteral("TEMPOFINAL"), tempoFinal, ftFloat);
+    q.SetParam(QStringLiteral("PASSOTEMPO"), passoTempo, ftFloat);
+    q.SetParam(QStringLiteral("INTESPACIAL"), intTempoEspacial, ftFloat);
+    q.SetParam(QStringLiteral("INTTEMPORAL"), intTempoTemporal, ftFloat);
+    q.SetParam(QStringLiteral("ID"), id, ftInteger);
+    q.ExecSQL();
+
+    if (tempoInicial < fTempoInicialSimulacao)
+        fTempoInicialSimulacao = tempoInicial;
+    fTempoInicialModelo = tempoInicial;
+    fTempoFinalModelo = tempoFinal;
+    if (!fIntResultEspacial.empty())
+        fIntResultEspacial[0] = intTempoEspacial;
+    fpassoTempoModelo = passoTempo;
 }

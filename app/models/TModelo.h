@@ -122,6 +122,12 @@ protected:
     // Study folder and the model's own folder (one name) under "Resultados".
     void DefineDiretorios(const QString& diretorioEstudo, const QString& pastaModelo);
 
+    // Stores new model times in the model's row and takes them: `sql` is the
+    // row's UPDATE with :TEMPOINICIAL, :TEMPOFINAL, :PASSOTEMPO, :INTESPACIAL,
+    // :INTTEMPORAL and :ID, all bound (never text in the user's number format).
+    void GravaTempos(const QString& sql, int id, double tempoInicial, double tempoFinal, double passoTempo,
+                     double intTempoEspacial, double intTempoTemporal);
+
     // The derived models store their engines' step codes here.
     void setCodErro(int code) { fcodErro = code; }
     // Milliseconds of a steady clock, for the run's tick counts.

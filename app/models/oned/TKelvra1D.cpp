@@ -169,24 +169,11 @@ void TKelvra1D::ConfiguraExecucao(bool Continua, double tolConv, double tolPerm,
 void TKelvra1D::AlteraTempos(double tempoInicial, double tempoFinal, double PassoTempo, double intTempoEspacial,
                              double intTempoTemporal)
 {
-    TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("UPDATE KELVRA1D SET MH1TEMPOINICIAL=:TEMPOINICIAL, MH1TEMPOFINAL=:TEMPOFINAL, "
-                                 "MH1PASSOTEMPO=:PASSOTEMPO, MH1INTTEMPORESULT=:INTESPACIAL, "
-                                 "MH1INTTEMPORESULTTEMP=:INTTEMPORAL WHERE MH1ID=:MH1ID"));
-    q.SetParam(QStringLiteral("TEMPOINICIAL"), tempoInicial, ftFloat);
-    q.SetParam(QStringLiteral("TEMPOFINAL"), tempoFinal, ftFloat);
-    q.SetParam(QStringLiteral("PASSOTEMPO"), PassoTempo, ftFloat);
-    q.SetParam(QStringLiteral("INTESPACIAL"), intTempoEspacial, ftFloat);
-    q.SetParam(QStringLiteral("INTTEMPORAL"), intTempoTemporal, ftFloat);
-    q.SetParam(QStringLiteral("MH1ID"), fid, ftInteger);
-    q.ExecSQL();
-
-    if (tempoInicial < fTempoInicialSimulacao)
-        fTempoInicialSimulacao = tempoInicial;
-    fTempoInicialModelo = tempoInicial;
-    fTempoFinalModelo = tempoFinal;
-    fIntResultEspacial[0] = intTempoEspacial;
+    GravaTempos(
+        QStringLiteral(
+            "UPDATE KELVRA1D SET MH1TEMPOINICIAL=:TEMPOINICIAL, MH1TEMPOFINAL=:TEMPOFINAL, MH1PASSOTEMPO=:PASSOTEMPO, "
+            "MH1INTTEMPORESULT=:INTESPACIAL, MH1INTTEMPORESULTTEMP=:INTTEMPORAL WHERE MH1ID=:ID"),
+        fid, tempoInicial, tempoFinal, PassoTempo, intTempoEspacial, intTempoTemporal);
     fIntResultTemporal = intTempoTemporal;
-    fpassoTempoModelo = PassoTempo;
     fpassoTempoExec = PassoTempo;
 }

@@ -290,25 +290,10 @@ void TModTransporte1D::ConfiguraExecucao(bool Continua, double tolConv, double t
 void TModTransporte1D::AlteraTempos(double tempoInicial, double tempoFinal, double PassoTempo, double inttempoEspacial,
                                     double intTempoTemporal)
 {
-    TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("UPDATE MODTRANSP1D SET MT1TEMPOINICIAL=:TEMPOINICIAL, MT1TEMPOFINAL=:TEMPOFINAL, "
-                                 "MT1INTERVALOTEMPO=:PASSOTEMPO,Mt1INTTEMPORESULTTESP=:INTESPACIAL, "
-                                 "MT1INTTEMPORESULTTEMP=:INTTEMPORAL WHERE MT1ID=:MT1ID"));
-    q.SetParam(QStringLiteral("TEMPOINICIAL"), tempoInicial, ftFloat);
-    q.SetParam(QStringLiteral("TEMPOFINAL"), tempoFinal, ftFloat);
-    q.SetParam(QStringLiteral("PASSOTEMPO"), PassoTempo, ftFloat);
-    q.SetParam(QStringLiteral("INTESPACIAL"), inttempoEspacial, ftFloat);
-    q.SetParam(QStringLiteral("INTTEMPORAL"), intTempoTemporal, ftFloat);
-    q.SetParam(QStringLiteral("MT1ID"), fid, ftInteger);
-    q.ExecSQL();
-
-    if (tempoInicial < fTempoInicialSimulacao)
-        fTempoInicialSimulacao = tempoInicial;
-    fTempoInicialModelo = tempoInicial;
-    fTempoFinalModelo = tempoFinal;
-    if (!fIntResultEspacial.empty())
-        fIntResultEspacial[0] = inttempoEspacial;
+    GravaTempos(QStringLiteral("UPDATE MODTRANSP1D SET MT1TEMPOINICIAL=:TEMPOINICIAL, MT1TEMPOFINAL=:TEMPOFINAL, "
+                               "MT1INTERVALOTEMPO=:PASSOTEMPO,Mt1INTTEMPORESULTTESP=:INTESPACIAL, "
+                               "MT1INTTEMPORESULTTEMP=:INTTEMPORAL WHERE MT1ID=:ID"),
+                fid, tempoInicial, tempoFinal, PassoTempo, inttempoEspacial, intTempoTemporal);
     fIntResultTemporal = intTempoTemporal;
-    fpassoTempoModelo = PassoTempo;
     fPassoTempo = PassoTempo;
 }
