@@ -6,7 +6,11 @@
 #include "ModelEngines.h"
 #include "ShellTestSupport.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace modeltest {
 
@@ -46,5 +50,30 @@ protected:
     shelltest::Recorder recorder;
     std::unique_ptr<TdmKqz> module;
 };
+
+// The ELEMENTO value rows of mesh 1 for nx x ny 9-node quadrilaterals laid
+// over a grid of (2 nx + 1) x (2 ny + 1) points: corners, mid-sides and
+// centre in the stored order; no(i, j) numbers grid point (i, j).
+inline QString elementosQ9(int nx, int ny, const std::function<int(int, int)>& no)
+{
+    QStringList elementos;
+    int e = 0;
+    for (int ex = 0; ex < nx; ++ex)
+        for (int ey = 0; ey < ny; ++ey) {
+            const int i = 2 * ex, j = 2 * ey;
+            elementos << QStringLiteral("(1,%1,%2,%3,%4,%5,%6,%7,%8,%9,%10)")
+                             .arg(++e)
+                             .arg(no(i, j))
+                             .arg(no(i + 2, j))
+                             .arg(no(i + 2, j + 2))
+                             .arg(no(i, j + 2))
+                             .arg(no(i + 1, j))
+                             .arg(no(i + 2, j + 1))
+                             .arg(no(i + 1, j + 2))
+                             .arg(no(i, j + 1))
+                             .arg(no(i + 1, j + 1));
+        }
+    return elementos.join(QLatin1Char(','));
+}
 
 } // namespace modeltest

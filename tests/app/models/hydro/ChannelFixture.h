@@ -116,26 +116,9 @@ protected:
              nos.join(QLatin1Char(',')));
         exec(QStringLiteral("INSERT INTO CONDICAOINICIAL (MDHID,MALID,NONUMERO,CDIELEVACAO,CDIU,CDIV) VALUES ") +
              iniciais.join(QLatin1Char(',')));
-        QStringList elementos;
-        int e = 0;
-        for (int ex = 0; ex < nx; ++ex)
-            for (int ey = 0; ey < ny; ++ey) {
-                const int i = 2 * ex, j = 2 * ey;
-                elementos << QStringLiteral("(1,%1,%2,%3,%4,%5,%6,%7,%8,%9,%10)")
-                                 .arg(++e)
-                                 .arg(no(i, j))
-                                 .arg(no(i + 2, j))
-                                 .arg(no(i + 2, j + 2))
-                                 .arg(no(i, j + 2))
-                                 .arg(no(i + 1, j))
-                                 .arg(no(i + 2, j + 1))
-                                 .arg(no(i + 1, j + 2))
-                                 .arg(no(i, j + 1))
-                                 .arg(no(i + 1, j + 1));
-            }
         exec(QStringLiteral("INSERT INTO ELEMENTO (MALID,ELENUMERO,ELENO1,ELENO2,ELENO3,ELENO4,ELENO5,ELENO6,ELENO7,"
                             "ELENO8,ELENO9) VALUES ") +
-             elementos.join(QLatin1Char(',')));
+             modeltest::elementosQ9(nx, ny, [this](int i, int j) { return no(i, j); }));
         exec(QStringLiteral(
             "INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES (1, 1, 'Canal', 'EX')"));
         fronteira();

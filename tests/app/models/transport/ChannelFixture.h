@@ -45,24 +45,8 @@ protected:
         exec(QStringLiteral("INSERT INTO [NO] (MALID,NONUMERO,NOCOORDENADAX,NOCOORDENADAY,NOCOORDENADAZ,"
                             "NORUGOSIDADE) VALUES ") +
              nos.join(QLatin1Char(',')));
-        QStringList elementos;
-        int e = 0;
-        for (int ex = 0; ex < nx; ++ex)
-            for (int ey = 0; ey < ny; ++ey) {
-                const int i = 2 * ex, j = 2 * ey;
-                elementos << QStringLiteral("(1,%1,%2,%3,%4,%5,%6,%7,%8,%9,%10)")
-                                 .arg(++e)
-                                 .arg(no(i, j))
-                                 .arg(no(i + 2, j))
-                                 .arg(no(i + 2, j + 2))
-                                 .arg(no(i, j + 2))
-                                 .arg(no(i + 1, j))
-                                 .arg(no(i + 2, j + 1))
-                                 .arg(no(i + 1, j + 2))
-                                 .arg(no(i, j + 1))
-                                 .arg(no(i + 1, j + 1));
-            }
-        exec(QStringLiteral("INSERT INTO ELEMENTO VALUES ") + elementos.join(QLatin1Char(',')));
+        exec(QStringLiteral("INSERT INTO ELEMENTO VALUES ") +
+             modeltest::elementosQ9(nx, ny, [this](int i, int j) { return no(i, j); }));
         exec(QStringLiteral("INSERT INTO CONTORNO (CONID,MALID,CONTIPOCONTORNO,CONTITULO) VALUES (1,1,'EX','Canal')"));
         exec(QStringLiteral(
                  "INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID,MDHESTADOEXECUCAO,MDHTEMPOINICIALSIMULACAO,"
