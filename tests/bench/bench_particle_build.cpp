@@ -8,6 +8,7 @@
 #include "ModeloTeste.h"
 #include "ResultFileFixture.h"
 #include "ShellTestSupport.h"
+#include "TDriftan.h"
 #include "TFonteLagrangeano.h"
 #include "TModCampoProximo.h"
 #include "TRegiaoLagrangeano.h"
@@ -221,6 +222,44 @@ int main(int argc, char** argv)
                 campo.numFontes());
     std::printf("  current read %.1f ms, engine calls %.1f ms, the rest %.1f ms (%.2f x the engine calls)\n", leitura,
                 motor, total - leitura - motor, (total - leitura - motor) / motor);
+
+    // The whole model: its row, the hydrodynamic model and mesh, every input
+    // above, then the checks of a run (questions answered yes).
+    sql(
+        QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='OK',MDHTEMPOINICIALSIMULACAO=0,"
+                       "MDHTEMPOFINALSIMULACAO=36000,MDHINTTEMPORESULTESP=3600,MDHPASSOTEMPOSIMULACAO=60,"
+                       "MDHDIRETORIO='hidro',MDHPERMEABILIDMEIOPOROSO=1,MDHNUMPONTOSVERTICAL=0,"
+                       "MDHTIPOFRONTEIRATERRA='1',MDHDATAINICIALMODELO='2020-01-01 00:00:00'"));
+    sql(QStringLiteral(
+        "UPDATE MODELOLAGRANGEANO SET MALID=1,MTLDIRETORIO='ML1',MTLTIPODETRANSPORTE='1',"
+        "MTLCALCULACONCENTRACAO='0',MTLNUMSUBDIVISOES=10,MTLESCALADESVIOALEATORIO=1,MTLAMPLITUDEDESVIOALEATORIO=1,"
+        "MTLPARAMDIFUSAOLONGITUDINAL=1,MTLPARAMDIFUSAOTRANSVERSAL=1,MTLCONCMINIMADETECTAVEL=0.001,"
+        "MTLTIPOVELOCIDADE=1,MTLPASSOTEMPOLANCAMENTO=60,MTLINSTINICIALREGIAO=0,MTLINSTANTEFINALVELOCIDADE=35964,"
+        "MTLINTTEMPOIMPRNUVEM=600,MTLINTERVALOTEMPOCONCENTRACAO=600,MTLTEMPOINICIALNUVEM=0,"
+        "MTLTEMPOINICIALCONCENTRACAO=0,MTLDISTMAXX=5,MTLDISTMAXY=5,MTLCICLOVELOCIDADE='F',MTLCONCPORFONTE='0',"
+        "MTLTIPOCONDICIONAMENTO='1',MTLTRANSPCONDICIONADO='0',MTLGUARDASEDIMETACAO='0',MTLCONSIDADVMEIOPOROSO=1,"
+        "MTLTIPODISTPARTICULA=0,MTLINCLUIAREASSECAS=0,MTLCALCULARADIACAOSOLAR=1,"
+        "MTLDATAINICIAL='2020-01-01 00:00:00',MTLINTTEMPOCAMPOPROX=36,MTLTEMPPTOORVALHO=18,"
+        "MTLTIPOTEMPPTOORVALHO='1',MTLCOBNEBULOSA=40,MTLTIPOCOBNEBULOSA='1',MTLCICLOONDA='F',MGOID=0,"
+        "MTLLIMITE2ELIMPART=0.001"));
+    double construcao = 1e300, verificacao = 1e300;
+    int codigo = -1;
+    for (int vez = 0; vez < 3; ++vez) {
+        t0 = std::chrono::steady_clock::now();
+        TCriaML a;
+        a.windowHnd = &janela;
+        a.mtlid = 1;
+        a.iraExecutar = true;
+        a.Verifica = true;
+        TDriftan modelo(a);
+        construcao = std::min(construcao, ms(t0));
+        t0 = std::chrono::steady_clock::now();
+        modelo.Verifica(true);
+        verificacao = std::min(verificacao, ms(t0));
+        codigo = modelo.codErro();
+        janela.received.clear();
+    }
+    std::printf("particle model: build %.1f ms, verification %.1f ms (code %d)\n", construcao, verificacao, codigo);
     module.reset();
     setModelEngines(nullptr);
     return 0;
