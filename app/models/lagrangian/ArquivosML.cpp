@@ -267,8 +267,9 @@ void ArquivosML::LeContinuacao(double T)
 }
 
 // Rows come in runs of one origin, in group order. Each run's entry is
-// searched from the entry after the previous run's, so a region numbered
-// like an earlier source key is not taken for that source.
+// searched from the entry after the previous run's (a region's among the
+// regions), so a region numbered like an earlier source key is not taken
+// for that source.
 void ArquivosML::leNuvem(double T)
 {
     ClientDataSet ds;
@@ -283,7 +284,8 @@ void ArquivosML::leNuvem(double T)
     int32_t p = 0, anterior = -1;
     while (row < ds.rowCount()) {
         const int n = ds.integerAt(row, cFonte);
-        int32_t f = anterior + 1;
+        const bool regiaoNaLinha = cMO >= 0 && !ds.isNullAt(row, cMO);
+        int32_t f = std::max(anterior + 1, regiaoNaLinha ? e.nFontes : 0);
         while (f < numEntradas && FL.NumFonte[f] != n)
             ++f;
         const int32_t g = f < numEntradas ? e.GrupoDaEntrada(f) : -1;
@@ -292,8 +294,14 @@ void ArquivosML::leNuvem(double T)
         for (int32_t s = anterior + 1; s < f; ++s)
             e.nPartLanc[s] = FL.np[s];
         const int32_t r = g - e.nFontesJanela;
+        // A region's particles carry their original mass, a source's none:
+        // that also parts a region from a source of the same number.
+        const bool daRegiao = cMO >= 0 && !ds.isNullAt(row, cMO);
+        const auto mesmaCorrida = [&](std::size_t l) {
+            return ds.integerAt(l, cFonte) == n && (cMO < 0 || !ds.isNullAt(l, cMO) == daRegiao);
+        };
         int32_t i = 0;
-        for (; row < ds.rowCount() && ds.integerAt(row, cFonte) == n && p < e.nPartMax; ++row, ++i, ++p) {
+        for (; row < ds.rowCount() && mesmaCorrida(row) && p < e.nPartMax; ++row, ++i, ++p) {
             double x = ds.floatAt(row, cX), y = ds.floatAt(row, cY);
             paraMetrico(x, y);
             e.elemPart[p] = FL.elemento[f] != 0 ? FL.elemento[f] : 1;

@@ -59,8 +59,13 @@ std::size_t TEstadoRodadaML::BytesParticulas() const
 
 void TEstadoRodadaML::Dimensiona(std::size_t limite)
 {
-    dimensionaConcentracao(limite);
-    dimensionaParticulas(limite);
+    // The particle block cannot shrink: the concentration points get what
+    // the budget leaves them.
+    const std::size_t particulas = BytesParticulas();
+    if (limite != 0 && particulas >= limite)
+        throw std::bad_alloc();
+    dimensionaConcentracao(limite == 0 ? 0 : limite - particulas);
+    dimensionaParticulas();
     nGruposAlocados = nGrupos;
     dimensionaFixos();
 }
@@ -93,11 +98,8 @@ void TEstadoRodadaML::dimensionaConcentracao(std::size_t limite)
 
 // The groups are not shrunk: a group less would leave a source or a region
 // without room, so a shortage here stops the run.
-void TEstadoRodadaML::dimensionaParticulas(std::size_t limite)
+void TEstadoRodadaML::dimensionaParticulas()
 {
-    const std::size_t restante = limite == 0 ? 0 : (limite > BytesConcentracao() ? limite - BytesConcentracao() : 1);
-    if (restante != 0 && BytesParticulas() > restante)
-        throw std::bad_alloc();
     const std::size_t n = sz(nPartMax);
     zera(nPartGrupo, sz(nGrupos));
     for (auto* v : {&xPart, &yPart, &xPartAnt, &yPartAnt, &trabPartA, &trabPartB, &trabPartC, &instLancPart, &massaPart,

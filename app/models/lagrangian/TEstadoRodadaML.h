@@ -44,8 +44,8 @@ public:
     // Sizes every array. The concentration points shrink by 10 % per failed
     // attempt; the groups never go below the sources and regions of the
     // working set, so a shortage there raises std::bad_alloc. `limite` is a
-    // budget in bytes for the two resizable blocks (0: none; over it counts as
-    // a failed allocation).
+    // budget in bytes for the concentration and particle blocks (0: none;
+    // over it counts as a failed allocation).
     void Dimensiona(std::size_t limite = 0);
 
     // Bytes the concentration and particle blocks take at the current counts.
@@ -111,6 +111,6 @@ public:
 
 private:
     void dimensionaConcentracao(std::size_t limite);
-    void dimensionaParticulas(std::size_t limite);
+    void dimensionaParticulas();
     void dimensionaFixos();
 };

@@ -6,7 +6,12 @@
 
 #include "FakeDriftan.h"
 #include "JanelaML.h"
+#include "TBarreiraContencao.h"
 #include "TDriftan.h"
+#include "TEstadoRodadaML.h"
+#include "TFonteLagrangeano.h"
+#include "TMalha.h"
+#include "TRegiaoLagrangeano.h"
 #include "transport/ChannelFixture.h"
 
 #include "Driftan.h"
@@ -181,6 +186,52 @@ protected:
         a.Verifica = verifica;
         a.dtc = dtc;
         return std::make_unique<TDriftan>(a);
+    }
+
+    // The working set and run state a run of `m` starts from (the
+    // resuspension source appended when the model has one).
+    static std::unique_ptr<TEstadoRodadaML> estadoDe(TDriftan& m, TFonteLagrangeano& FL)
+    {
+        if (m.fCOMRESSUSPENSAO == 1)
+            m.fonte->setNumFontes(m.fonte->numFontes() + 1);
+        FL.IncluiFontes(*m.fonte);
+        TEstadoRodadaML::Dimensoes d;
+        d.NumElementos = m.malhaHidro().NumElementos;
+        d.numNos = m.malhaHidro().numNos;
+        d.nFontes = FL.numFontes();
+        FL.IncluiRegioes(*m.regiao);
+        d.numRegioes = m.regiao->numRegioes;
+        d.npm = FL.npm;
+        d.fCOMRESSUSPENSAO = m.fCOMRESSUSPENSAO;
+        d.fndivSedX = m.fndivSedX;
+        d.fndivSedY = m.fndivSedY;
+        d.fCalcConc = m.fCalcConc;
+        d.fNumSubDivisoes = m.fNumSubDivisoes;
+        d.fccpfonte = m.fccpfonte;
+        d.numBarreiras = m.BarContencao->fNumBarreiras;
+        auto e = std::make_unique<TEstadoRodadaML>(d);
+        e->Dimensiona();
+        return e;
+    }
+
+    // Builds model 1 for a run and runs it in this thread (a new run, or
+    // a continued one from its start time).
+    std::unique_ptr<TDriftan> roda(bool continua = false)
+    {
+        auto m = constroi(true, false);
+        EXPECT_TRUE(m->isOK()) << m->falhaConstrucao().toStdString();
+        m->ConfiguraExecucao(continua, 0, 0, 0, 0, 0, 0, 0);
+        m->Executa();
+        return m;
+    }
+
+    // The numbers of the messages received, in order.
+    std::vector<int> numeros() const
+    {
+        std::vector<int> v;
+        for (const RecebidaML& m : janela.received)
+            v.push_back(m.number);
+        return v;
     }
 
     // The messages `numero` received, in order.
