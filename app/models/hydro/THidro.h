@@ -304,6 +304,20 @@ private:
     void LacoFim();
     void LacoFalha(const QString& texto, bool enviaErro);
     [[noreturn]] void LacoErroMotor();
+    // ---- step control (ControlePassoHidro.cpp)
+    // An engine error: TrataErroSolver, then, unless cleared, back two steps.
+    void TrataErroPasso(int32_t& codigo, int32_t incTermos, int32_t maxTermos, const QString& rotulo, QString& msgExec);
+    // Puts fPassosTempo[findPassoTempo] into force for the stored levels and
+    // the clock; the loop's advance takes it for the next step.
+    void AplicaPassoTempo();
+    void VerificaSaltoCourant();
+    // The error path of a step; false when the run is to stop.
+    bool LacoCaminhoErro();
+    void LacoAjustaSolver();
+    // The increase at a spatial result time; true when the result is written.
+    bool LacoAumentoNoResultado();
+    void LacoPedidoJanela();
+    void LacoPerguntasCourant();
     void ChamaPASSOMH();
     void ChamaDUTOSOL();
     uint32_t DecorridoMs() const;
