@@ -39,6 +39,7 @@ class TFronteiraTerraMH;
 class TInfiltracao;
 class LinhaModeloHidro;
 class TMalha;
+class TNivelMar;
 class TParamAlagaSeca;
 class TPlano3D;
 class TPrecipitacao;
@@ -116,6 +117,9 @@ public:
 
     // ---- the run (worker thread)
     void Executa() override;
+    // The level at the middle open-boundary node, for a coupled wave model
+    // of step `passoTempoModelo` (the open boundary must be prepared).
+    std::unique_ptr<TNivelMar> CriaNivelMar(double passoTempoModelo) const;
 
     // ---- result files
     // The M file of `tempo` and, as the model asks, its N and P files.
