@@ -2625,5 +2625,29 @@
         <source>O campo próximo formaria %1 fontes, mais que as 99999 possíveis. Aumente o intervalo de tempo do campo próximo.</source>
         <translation>The near field would form %1 sources, more than the 99999 possible. Increase the near-field time interval.</translation>
     </message>
+    <message>
+        <source>Executando %1 com áreas secas - filme superficial.</source>
+        <translation>Running %1 with dry areas - surface film.</translation>
+    </message>
+    <message>
+        <source>Executando %1 com áreas secas - meio poroso-rugoso.</source>
+        <translation>Running %1 with dry areas - rough porous layer.</translation>
+    </message>
+    <message>
+        <source>Executando %1 com áreas secas - meio poroso.</source>
+        <translation>Running %1 with dry areas - porous layer.</translation>
+    </message>
+    <message>
+        <source>Tempo: %1 - Nó seco em %2</source>
+        <translation>Time: %1 - Dry node at %2</translation>
+    </message>
+    <message>
+        <source>Neste modelo, a razão entre números de Courant Max/Med &gt; 8. Recomenda-se adotar no solver GMRES uma tolerância de convergência mais exigente, por exemplo, 1.0E-05. Continua?</source>
+        <translation>In this model the ratio of Courant numbers Max/Mean is &gt; 8. A stricter convergence tolerance of the GMRES solver is recommended, for example 1.0E-05. Continue?</translation>
+    </message>
+    <message>
+        <source>Com o passo de tempo escolhido, o número de Courant médio é maior que %1, é provável que o modelo fique mais estável e rápido se o Otimiza GMRES tiver nos Termos de Pré-Condicionamento: Padrão = Min[60, Max(20, 2×Courant Máximo)] e Mínimo = 3 × Courant Médio. Recomenda-se tentar outros valores, especialmente  para o valor Mínimo. Continua?</source>
+        <translation>With the chosen time step the mean Courant number is above %1; the model will probably be more stable and faster if Optimise GMRES has as Preconditioning Terms: Default = Min[60, Max(20, 2×Maximum Courant)] and Minimum = 3 × Mean Courant. Trying other values is recommended, especially for the Minimum. Continue?</translation>
+    </message>
 </context>
 </TS>
