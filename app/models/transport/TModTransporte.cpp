@@ -38,6 +38,12 @@ std::unique_ptr<TAbsorcaoTransporte> CriaAbsorcao(const TCriaAbsorcao& args)
     }
 }
 
+const TQualidadeHidro& THidroTransporte::qualidade() const
+{
+    static const TQualidadeHidro nenhuma;
+    return nenhuma;
+}
+
 TModTransporte::TModTransporte(QObject* window, THidroTransporte* KelvraAcoplado, int mt2Id, int numSubstancias)
     : fnumSubstancias(numSubstancias)
 {

@@ -166,6 +166,13 @@ protected:
     THidroTransporte* fKelvra = nullptr; // the coupled model, or fKelvraProprio
     // The checks' stop, shared with the subclasses' own checks.
     void testa(bool condicao, int codCtrl, int codErro, const QString& msg);
+    // One row per station file: block k of `valores` (numNos values) goes
+    // to the column named colunas[k] (skipped when the file lacks it), or
+    // without names to column k; TEMPO gets the time in whole milliseconds.
+    void GravaLinhasEstacao(double tempo, int numElementos, int numNos, const TEstacoes& estacoes,
+                            const std::vector<int32_t>& elementos, const std::vector<double>& valores,
+                            const std::vector<double>& x, const std::vector<double>& y,
+                            const std::vector<QString>* colunas);
 
 private:
     const std::vector<double>& campo(const std::vector<double>& v) const
