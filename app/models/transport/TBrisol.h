@@ -52,9 +52,7 @@ protected:
     void GuardaEstadoFonte();
 
 private:
-    void preparaCampo(const std::vector<double>* HReal);
     void entradasDoPasso();
-    void acoplamentos1D(bool& executando);
     void trataErro();
     void relataProgresso(int primeiroPasso);
     void guardaResultados();
