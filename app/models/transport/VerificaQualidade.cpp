@@ -4,6 +4,7 @@
 
 #include "ControlesSubstancia.h"
 #include "FronteiraTransporte.h"
+#include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TFonteEuleriano.h"
 #include "TFronteiraAbertaMT.h"
@@ -315,7 +316,7 @@ void TModQual::verificaParametros()
             const QString texto = QStringLiteral("O valor %1 para %2 %3 é %4")
                                       .arg(maximo ? QStringLiteral("máximo") : QStringLiteral("mínimo"),
                                            f.feminino ? QStringLiteral("a") : QStringLiteral("o"),
-                                           QString::fromUtf8(f.nome), QString::number(f.mostrado, 'f', 2));
+                                           QString::fromUtf8(f.nome), FormataPonto(QStringLiteral("%f"), {f.mostrado}));
             testa(falha(this->*f.campo, f.compara, f.limite), f.ctrl, f.cod, texto);
         }
     }
