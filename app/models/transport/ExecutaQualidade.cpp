@@ -39,10 +39,12 @@ bool TModQual::Inicializa()
     const int n = Malha().numNos;
     fRHO3D.assign(static_cast<std::size_t>(n) * fNumPontosVertical, 0.0);
     preencheVertical();
-    const bool resultado = TModTransporte::Inicializa();
-    abreEstadosFonte();
+    // A coupled model starts from the running model's current field (its
+    // reader holds none before).
     if (fAcoplado && fKelvra->vista())
         cv->AbsorveDados(*fKelvra->vista(), fKelvra->vista()->fH(), fconsAdvMeioPoroso == 1, fBaroclinico == 1);
+    const bool resultado = TModTransporte::Inicializa();
+    abreEstadosFonte();
 
     // What the engine calls of a step change, kept before the first one.
     fInstantaneo.Limpa();

@@ -105,11 +105,13 @@ bool TBrisol::Inicializa()
     CriaTabelasResultado();
     PreparaDiretorioResultados(fContinua, fTempoInicialSimulacao, ModelMessage::TemposGuardados);
     SincronizaEstacoes();
+    // A coupled model starts from the running model's current field (its
+    // reader holds none before).
+    if (fAcoplado && fKelvra->vista())
+        cv->AbsorveDados(*fKelvra->vista(), fKelvra->vista()->fH(), fconsAdvMeioPoroso == 1, false);
     const bool resultado = TModTransporte::Inicializa();
     if (fonte[0]->fTipo == 4)
         AbreEstadoFonte();
-    if (fAcoplado && fKelvra->vista())
-        cv->AbsorveDados(*fKelvra->vista(), fKelvra->vista()->fH(), fconsAdvMeioPoroso == 1, false);
     return resultado;
 }
 
