@@ -65,8 +65,9 @@ void TModSed::valoresEstacao(int s, std::vector<double>& valores)
     int32_t nos[9] = {estacao->no[s]};
     if (estacao->elemento[s] != 0) {
         const int32_t e = estacao->elemento[s];
-        modelEngines().marquel.CALCEST(e, m.NumElementos, m.numNos, &n, &status, estacao->coordX[s], estacao->coordY[s],
-                                       m.nos.X.data(), m.nos.Y.data(), w, m.Elementos.data());
+        if (e >= 1 && e <= m.NumElementos)
+            modelEngines().marquel.CALCEST(e, m.NumElementos, m.numNos, &n, &status, estacao->coordX[s],
+                                           estacao->coordY[s], m.nos.X.data(), m.nos.Y.data(), w, m.Elementos.data());
         TestaCondicao(status > 0 || e < 1 || e > m.NumElementos, 0, 206,
                       QStringLiteral("- Erro no posicionamento da estação '%1' - Tente removê-la e inserí-la "
                                      "novamente.")
