@@ -7,6 +7,7 @@
 #include "MeshUnit.h"
 #include "RunState.h"
 #include "TBrisolSusp.h"
+#include "TModSed.h"
 #include "THidro.h"
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
@@ -39,6 +40,7 @@ void installModelServices()
     });
     RegistraModeloHidro();
     RegistraTBrisolSusp();
+    RegistraTModSed();
     InstalaHidroTransporteMH();
 }
 

@@ -6,6 +6,7 @@
 #include "AcoplamentoModSed.h"
 #include "ClientDataSet.h"
 #include "ModelViews.h"
+#include "TExecML.h"
 #include "TMalha.h"
 
 #include <QFileInfo>
@@ -439,6 +440,43 @@ TEST_F(SedimentRun, CoupledModelStepsEveryKHydrodynamicSteps)
     EXPECT_DOUBLE_EQ(u, 0.7);
     EXPECT_TRUE(QFileInfo::exists(msd(240)));
     EXPECT_TRUE(textos(ModelMessage::Progresso).isEmpty());
+}
+
+} // namespace
+} // namespace sedtest
+
+namespace sedtest {
+namespace {
+
+// A run in the sediment model's worker thread: the varying boundary steps
+// are read there, on a connection of its own, while the window thread
+// serves the model's messages.
+TEST_F(SedimentRun, WorkerThreadRunsTheModelWithItsVaryingBoundary)
+{
+    escreveTudoSed({{"MDSMODODEVAZAOFRONT", "'2'"}, {"MSDINTTEMPOFRONT", "60"}});
+    QStringList v;
+    for (int k = 1; k <= 14; ++k)
+        v << QStringLiteral("(11,%1,1,1,%2,1,%3)").arg(k).arg(no(0, 1)).arg(86.4 * k);
+    exec(QStringLiteral("INSERT INTO VAZAOMODSED VALUES ") + v.join(','));
+    open();
+    RegistraTModSed();
+    std::vector<double> vazao;
+    tolvik.aoSediunico = [&](const TolvikSediunicoArgs& a) {
+        for (int p = 0; p < a.NPOSFR; ++p)
+            if (a.NODAPOS[p] == no(0, 1))
+                vazao.push_back(a.VAZSOL[p]);
+    };
+    TExecMS ms;
+    ASSERT_TRUE(ms.CriaModSed(&janela, 1, true, false, true, std::nullopt, std::nullopt, 0));
+    ms.start();
+    ASSERT_TRUE(modeltest::waitFor([&] { return ms.isFinished(); }, 20000));
+    EXPECT_EQ(ms.modelo()->codErro(), 0) << ms.msgErro().toStdString();
+    // Step k at (k - 1) × 60 s: the discharge at t is t / 60 + 1 kg/s/m.
+    ASSERT_EQ(vazao.size(), 10u);
+    for (std::size_t k = 0; k < vazao.size(); ++k)
+        EXPECT_NEAR(vazao[k], k + 2.0, 1e-9) << k;
+    const std::vector<int> n = janela.numbers();
+    EXPECT_EQ(n.back(), ModelMessage::FimExecucao);
 }
 
 } // namespace
