@@ -289,8 +289,7 @@ void TModSed::verificaClasses()
         if (std::fabs(100 - q.Fields(2).AsFloat()) > 1e-6)
             fundos << q.Fields(1).AsString();
     TestaCondicao(!fundos.isEmpty(), 13, 15,
-                  QStringLiteral("O(s) fundo(s) %1 não possui(em) a soma da percentagem de classe igual a 100.")
-                          .arg(fundos.join(QStringLiteral(", "))) +
-                      QStringLiteral("%."),
+                  QStringLiteral("O(s) fundo(s) %1 não possui(em) a soma da percentagem de classe igual a 100.%.")
+                      .arg(fundos.join(QStringLiteral(", "))),
                   kErroModSed, mbYes);
 }
