@@ -8,6 +8,8 @@
 #include "RunState.h"
 #include "TBrisolSusp.h"
 #include "TDriftan.h"
+
+#include "TModSed.h"
 #include "THidro.h"
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
@@ -41,6 +43,8 @@ void installModelServices()
     RegistraModeloHidro();
     RegistraTBrisolSusp();
     RegistraTDriftan();
+
+    RegistraTModSed();
     InstalaHidroTransporteMH();
 }
 

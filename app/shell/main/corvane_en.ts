@@ -2649,5 +2649,141 @@
         <source>Com o passo de tempo escolhido, o número de Courant médio é maior que %1, é provável que o modelo fique mais estável e rápido se o Otimiza GMRES tiver nos Termos de Pré-Condicionamento: Padrão = Min[60, Max(20, 2×Courant Máximo)] e Mínimo = 3 × Courant Médio. Recomenda-se tentar outros valores, especialmente  para o valor Mínimo. Continua?</source>
         <translation>With the chosen time step the mean Courant number is above %1; the model will probably be more stable and faster if Optimise GMRES has as Preconditioning Terms: Default = Min[60, Max(20, 2×Maximum Courant)] and Minimum = 3 × Mean Courant. Trying other values is recommended, especially for the Minimum. Continue?</translation>
     </message>
+    <message>
+        <source>O modelo de sedimentos %1 não existe.</source>
+        <translation>Sediment model %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Não foram definidas condições de continuação para todos nós e/ou classes.</source>
+        <translation>Continuation conditions were not defined for every node and/or class.</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante a gravação dos resultados de estação.</source>
+        <translation>An error occurred while writing the station results.</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados %1 não tem um valor por nó da malha do %2.</source>
+        <translation>The result file %1 does not hold one value per mesh node of the %2.</translation>
+    </message>
+    <message>
+        <source>O nó %1 da fronteira não possui valores de vazão sólida suficientes.</source>
+        <translation>Boundary node %1 does not have enough solid discharge values.</translation>
+    </message>
+    <message>
+        <source>Incosistência na base de dados - Nâo existem dados de fronteira.</source>
+        <translation>Database inconsistency - there are no boundary data.</translation>
+    </message>
+    <message>
+        <source>O(s) nó(s) %1 é(são) tipo 0 e possue(m) vazão entrando, sugere-se usar tipo 2. Continua como está?</source>
+        <translation>Node(s) %1 are type 0 and have inflow; type 2 is suggested. Continue as it is?</translation>
+    </message>
+    <message>
+        <source>O(f) nó(s) %1 é(são) tipo 1 e possue(m) vazão entrando, sugere-se usar tipo 3. Continua como está?</source>
+        <translation>Node(s) %1 are type 1 and have inflow; type 3 is suggested. Continue as it is?</translation>
+    </message>
+    <message>
+        <source>O nó %1 do limite de erosão não pertence à malha.</source>
+        <translation>Node %1 of the erosion limit does not belong to the mesh.</translation>
+    </message>
+    <message>
+        <source>O instante inicial da simulação deve ser maior que 0.</source>
+        <translation>The initial time of the simulation must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico selecionado possui apenas resultados 2DH.</source>
+        <translation>The selected hydrodynamic model has 2DH results only.</translation>
+    </message>
+    <message>
+        <source>O nível do escoamento 3D é de preenchimento obrigatório, pois só foram definidos 2 níveis de resultado no modelo hidrodinâmico.</source>
+        <translation>The level of the 3D flow must be filled in, as only 2 result levels were defined in the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>A profundidade do escoamento 3D é de preenchimento obrigatório, pois só foram definidos 2 profundidades de resultado no modelo hidrodinâmico.</source>
+        <translation>The depth of the 3D flow must be filled in, as only 2 result depths were defined in the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O tempo inicial do modelo deve ser o resultado da soma do tempo inicial do modelo hidrodinâmico a um múltiplo do intervalo de tempo dos resultados espaciais do modelo hidrodinâmico.</source>
+        <translation>The initial time of the model must be the initial time of the hydrodynamic model plus a multiple of the hydrodynamic model&apos;s spatial result interval.</translation>
+    </message>
+    <message>
+        <source>Escala K do coeficiente de calibração da fórmula de Van Rijn 2007 é maior que o valor máximo permitido (10.00).</source>
+        <translation>The K scale of the calibration coefficient of the Van Rijn 2007 formula is greater than the maximum allowed (10.00).</translation>
+    </message>
+    <message>
+        <source>Escala K do coeficiente de calibração da fórmula de Van Rijn 2007 é menor que o valor mínimo permitido (0.1).</source>
+        <translation>The K scale of the calibration coefficient of the Van Rijn 2007 formula is less than the minimum allowed (0.1).</translation>
+    </message>
+    <message>
+        <source>O Fator de Aceleração Morfológica deve ser &gt;= 1.0. Mantêm o valor &lt; 1.0  ? </source>
+        <translation>The Morphological Acceleration Factor must be &gt;= 1.0. Keep the value &lt; 1.0  ? </translation>
+    </message>
+    <message>
+        <source>O tempo final é maior que o último tempo de gravação do resultado espacial. Continua? </source>
+        <translation>The final time is later than the last time a spatial result is written. Continue? </translation>
+    </message>
+    <message>
+        <source>O peso de ponderação da interface dissipativa de %1 esta fora da faixa de &apos;&apos;valores usuais&apos; (%2 - %3). Continua?</source>
+        <translation>The weight of the dissipative interface of %1 is outside the range of &apos;&apos;usual values&apos; (%2 - %3). Continue?</translation>
+    </message>
+    <message>
+        <source>Não foi definido nenhum sedimento.</source>
+        <translation>No sediment was defined.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo de valores%1 da fronteira de terra deve ser preenchida com um valor maior que 0.</source>
+        <translation>The time interval of the values%1 of the land boundary must be filled with a value greater than 0.</translation>
+    </message>
+    <message>
+        <source>Muitos nós não fazem parte de nenhuma região.</source>
+        <translation>Many nodes belong to no region.</translation>
+    </message>
+    <message>
+        <source>O(s) nó(s): %1 não fazem parte de nenhum região.</source>
+        <translation>Node(s): %1 belong to no region.</translation>
+    </message>
+    <message>
+        <source>O(s) nó(s): %1 está(ão) com limite de erosão negativo.</source>
+        <translation>Node(s): %1 have a negative erosion limit.</translation>
+    </message>
+    <message>
+        <source>Exite alguma região sem composição inicial.</source>
+        <translation>There is a region without an initial composition.</translation>
+    </message>
+    <message>
+        <source>O diâmetro do sedimento &apos;%1&apos; deve ser &gt; 0.01</source>
+        <translation>The diameter of sediment &apos;%1&apos; must be &gt; 0.01</translation>
+    </message>
+    <message>
+        <source>O sedimento &apos;%1&apos; é muito graúdo!</source>
+        <translation>Sediment &apos;%1&apos; is very coarse!</translation>
+    </message>
+    <message>
+        <source>O valor da massa específica do sedimento &apos;%1&apos; deve estar compreendida entre 1050 e 5000. Sendo mais comum em torno de 2600.</source>
+        <translation>The density of sediment &apos;%1&apos; must lie between 1050 and 5000, most commonly around 2600.</translation>
+    </message>
+    <message>
+        <source>O valor da porosidade do sedimento &apos;%1&apos; deve estar compreendida entre 0.1 e 0.9</source>
+        <translation>The porosity of sediment &apos;%1&apos; must lie between 0.1 and 0.9</translation>
+    </message>
+    <message>
+        <source>O valor da porosidade do sedimento &apos;%1&apos; é fora do comum.</source>
+        <translation>The porosity of sediment &apos;%1&apos; is unusual.</translation>
+    </message>
+    <message>
+        <source>Para rodar o Modelo com múltiplos sedimentos, deve-se selecionar apenas uma fórmula.</source>
+        <translation>To run the model with several sediments, select only one formula.</translation>
+    </message>
+    <message>
+        <source>Para rodar o Modelo de um único sedimento, deve-se usar apenas uma classe de sedimento</source>
+        <translation>To run the single-sediment model, use only one sediment class</translation>
+    </message>
+    <message>
+        <source>O(s) fundo(s) %1 não possui(em) a soma da percentagem de classe igual a 100.%.</source>
+        <translation>The class percentages of bed(s) %1 do not sum to 100%.</translation>
+    </message>
+    <message>
+        <source>Modelo Sedimento Não Coesivo</source>
+        <translation>Non-Cohesive Sediment Model</translation>
+    </message>
 </context>
 </TS>
