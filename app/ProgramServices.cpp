@@ -8,6 +8,7 @@
 #include "RunState.h"
 #include "TBrisolSusp.h"
 #include "THidro.h"
+#include "TModGeracaoOnda.h"
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
 #include "TfrmResconstroiResultTemporais.h"
@@ -39,6 +40,7 @@ void installModelServices()
     });
     RegistraModeloHidro();
     RegistraTBrisolSusp();
+    RegistraModGeracaoOnda();
     InstalaHidroTransporteMH();
 }
 
