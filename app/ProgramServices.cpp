@@ -8,9 +8,9 @@
 #include "RunState.h"
 #include "TBrisolSusp.h"
 #include "TDriftan.h"
-
 #include "TModSed.h"
 #include "THidro.h"
+#include "TModGeracaoOnda.h"
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
 #include "TfrmResconstroiResultTemporais.h"
@@ -43,8 +43,8 @@ void installModelServices()
     RegistraModeloHidro();
     RegistraTBrisolSusp();
     RegistraTDriftan();
-
     RegistraTModSed();
+    RegistraModGeracaoOnda();
     InstalaHidroTransporteMH();
 }
 

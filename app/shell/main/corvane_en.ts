@@ -2785,5 +2785,93 @@
         <source>Modelo Sedimento Não Coesivo</source>
         <translation>Non-Cohesive Sediment Model</translation>
     </message>
+    <message>
+        <source>O motor onda está em uso por outra execução.</source>
+        <translation>The onda engine is in use by another run.</translation>
+    </message>
+    <message>
+        <source>O motor onda devolveu o código %d em %s.</source>
+        <translation>The onda engine returned code %d in %s.</translation>
+    </message>
+    <message>
+        <source>O modelo de geração de ondas não foi construído.</source>
+        <translation>The wave-generation model was not built.</translation>
+    </message>
+    <message>
+        <source>O modelo de geração de ondas recebeu profundidades de menos nós que a malha.</source>
+        <translation>The wave-generation model received depths for fewer nodes than the mesh has.</translation>
+    </message>
+    <message>
+        <source>O modelo de geração de ondas não tem vento.</source>
+        <translation>The wave-generation model has no wind.</translation>
+    </message>
+    <message>
+        <source>O instante inicial da simulação deve ser maior que 0.</source>
+        <translation>The start time of the simulation must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>A duração do vento deve ser maior que 0.</source>
+        <translation>The wind duration must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>A duração do vento definida é maior que 24 horas. Confirma?</source>
+        <translation>The wind duration is longer than 24 hours. Confirm?</translation>
+    </message>
+    <message>
+        <source>O intervalo de saída dos resultados deve ser maior que 0.</source>
+        <translation>The result output interval must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O delta da pista deve ser preenchido com um valor maior que 1.0E-5.</source>
+        <translation>The fetch step must be filled with a value greater than 1.0E-5.</translation>
+    </message>
+    <message>
+        <source>Com este valor de DP o cálculo pode ser muito demorado. Confirma?</source>
+        <translation>With this DP value the computation may take very long. Confirm?</translation>
+    </message>
+    <message>
+        <source>A direção do %s está como Azimute, mas há dados com direção negativa. Continua ?</source>
+        <translation>The direction of the %s is given as azimuth, but there are data with a negative direction. Continue ?</translation>
+    </message>
+    <message>
+        <source>Há intensidades de %s com valor negativo, isso ocasionará mudança de sentido na direção do vento. Continua ?</source>
+        <translation>There are %s intensities with a negative value, which will reverse the wind direction. Continue ?</translation>
+    </message>
+    <message>
+        <source>A profundidade do(s) nó(s) %s somada ao nível médio deveria ser maior que 0. Para não existirem nós secos o nível médio deve ser no mínimo %g. Deseja continuar?</source>
+        <translation>The depth of node(s) %s plus the mean level should be greater than 0. For no node to be dry the mean level must be at least %g. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Verifique o contorno %s.</source>
+        <translation>Check contour %s.</translation>
+    </message>
+    <message>
+        <source>Executando o %s</source>
+        <translation>Running the %s</translation>
+    </message>
+    <message>
+        <source>Modelo de Geração de Ondas</source>
+        <translation>Wave Generation Model</translation>
+    </message>
+    <message>
+        <source>A lista de dados de %s é insuficiente para a duração da simulação.</source>
+        <translation>The data list of %s is too short for the simulation duration.</translation>
+    </message>
+    <message>
+        <source>A potência da %s é de preencimento obrigatório.</source>
+        <translation>The exponent of the %s is required.</translation>
+    </message>
+    <message>
+        <source>campo de vento</source>
+        <translation>wind field</translation>
+    </message>
+    <message>
+        <source>vento</source>
+        <translation>wind</translation>
+    </message>
+    <message>
+        <source>Tempo: %12.4f - Erro na execução do %s: %s </source>
+        <translation>Time: %12.4f - Error running the %s: %s </translation>
+    </message>
 </context>
 </TS>
