@@ -7,9 +7,12 @@
 #include "Estacoes.h"
 #include "MensagensMPO.h"
 #include "ShellState.h"
+#include "ShellTestSupport.h"
 #include "THidro.h"
 #include "TMalha.h"
 #include "transport/ChannelFixture.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -187,6 +190,50 @@ TEST_F(Model, FailedBuildingFreesWhatItBuilt)
     exec(QStringLiteral("DROP TABLE ESTACAOMPO"));
     open();
     EXPECT_ANY_THROW(TSwelkin(&window, 1, false, 0));
+}
+
+// The result folder is emptied of its result files only when the row names
+// one folder inside the study's "Resultados".
+TEST_F(Model, ResultFolderMustBeOneNameInsideResultados)
+{
+    for (const char* nome : {"''", "'.'", "'..'", "'a/b'", "'../fora'", "'  '"}) {
+        exec(QStringLiteral("DELETE FROM REFDIF"));
+        exec(QStringLiteral("DELETE FROM ESTUDO"));
+        exec(QStringLiteral("DELETE FROM REFDIFCOMPFREQUENCIA"));
+        exec(QStringLiteral("DELETE FROM REFDIFCOMPONDA"));
+        exec(QStringLiteral("DELETE FROM ESTACAOMPO"));
+        exec(QStringLiteral("DELETE FROM REFDIFBATIMETRIA"));
+        escreve({{"RDFDIRETORIO", nome}});
+        shelltest::writeFile(base() + QStringLiteral("Resultados/X.CDS"), "fica");
+        shelltest::writeFile(base() + QStringLiteral("fora/Y.CDS"), "fica");
+        const auto m = cria();
+        window.received.clear();
+        EXPECT_FALSE(m->DiretorioResultadosValido()) << nome;
+        EXPECT_FALSE(m->PreparaDiretorioResultadosMPO()) << nome;
+        EXPECT_NE(m->codErro(), 0);
+        ASSERT_EQ(window.numbers(), (std::vector<int>{ModelMessage::Erro})) << nome;
+        EXPECT_TRUE(window.received[0].status.msg.contains(m->DiretorioResultados())) << nome;
+        EXPECT_TRUE(QFileInfo::exists(base() + QStringLiteral("Resultados/X.CDS"))) << nome;
+        EXPECT_TRUE(QFileInfo::exists(base() + QStringLiteral("fora/Y.CDS"))) << nome;
+    }
+}
+
+TEST_F(Model, ResultFolderLosesOnlyItsResultFiles)
+{
+    escreve({{"RDFDIRETORIO", "' ondas '"}});
+    shelltest::writeFile(resultados() + QStringLiteral("RESULT.CDS"), "x");
+    shelltest::writeFile(resultados() + QStringLiteral("estacao.cds"), "x");
+    shelltest::writeFile(resultados() + QStringLiteral("BAT-1.grd"), "x");
+    const auto m = cria();
+    EXPECT_TRUE(m->PreparaDiretorioResultadosMPO());
+    EXPECT_FALSE(QFileInfo::exists(resultados() + QStringLiteral("RESULT.CDS")));
+    EXPECT_FALSE(QFileInfo::exists(resultados() + QStringLiteral("estacao.cds")));
+    EXPECT_TRUE(QFileInfo::exists(resultados() + QStringLiteral("BAT-1.grd")));
+    // A missing folder is made.
+    QDir(resultados()).removeRecursively();
+    EXPECT_TRUE(m->PreparaDiretorioResultadosMPO());
+    EXPECT_TRUE(QFileInfo(resultados()).isDir());
+    EXPECT_EQ(m->codErro(), 0);
 }
 
 class CoupledMesh : public transporttest::ChannelFixture {
