@@ -151,6 +151,8 @@ private:
     void verificaLargo();
     void verificaJanela();
     void verificaPontos();
+    void verificaCobertura(const std::vector<double>& X, const std::vector<double>& Y, size_t n, const TGrade& g,
+                           const QString& nome, const std::array<int, 4>& codigos);
     void verificaGPO();
     // Stops the run on a grid that cannot be used.
     bool falhaGrade(const QString& texto);

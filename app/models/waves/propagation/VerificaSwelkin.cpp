@@ -208,6 +208,27 @@ Extensao extensao(const std::vector<double>& X, const std::vector<double>& Y, si
 
 } // namespace
 
+// A point cloud must cover its interpolation grid: one check per side, with
+// its codes (each code is also the control) and the cloud's name in the texts.
+void TSwelkin::verificaCobertura(const std::vector<double>& X, const std::vector<double>& Y, size_t n, const TGrade& g,
+                                 const QString& nome, const std::array<int, 4>& codigos)
+{
+    const Extensao e = extensao(X, Y, n);
+    const bool falha[4] = {e.xMin > g.minX, e.xMax<g.maxX, e.yMin> g.minY, e.yMax < g.maxY};
+    const QString textos[4] = {
+        QStringLiteral("A coordenada X mínima da grade de %1 tem que ser maior ou igual que o X mínimo dos dados de "
+                       "%1."),
+        QStringLiteral("A coordenada X máxima da grade de %1 tem que ser menor ou igual que o X máximo dos dados de "
+                       "%1."),
+        QStringLiteral("A coordenada Y mínima da grade de %1 tem que ser maior ou igual que o Y mínimo dos dados de "
+                       "%1."),
+        QStringLiteral("A coordenada Y máxima da grade de %1 tem que ser menor ou igual que o Y máximo dos dados de "
+                       "%1."),
+    };
+    for (int i = 0; i < 4; ++i)
+        TestaCondicao(falha[i], codigos[i], codigos[i], textos[i].arg(nome), 0, TMsgDlgBtn(0));
+}
+
 // The depth points of the database (the mesh nodes join later) and the
 // current points must cover their interpolation grids.
 void TSwelkin::verificaPontos()
@@ -218,23 +239,7 @@ void TSwelkin::verificaPontos()
     fBatimetria->LeValores(fArquivoProjeto, fMPOID, fGeo);
     const size_t nb = static_cast<size_t>(fBatimetria->fnumValoresFixos);
     TestaCondicao(nb == 0, 21, 21, QStringLiteral("Não foi definida nenhuma nuvem de pontos de batimetria."), 0, b);
-    const Extensao eb = extensao(fBatimetria->X, fBatimetria->Y, nb);
-    TestaCondicao(eb.xMin > fGradeBat.minX, 22, 22,
-                  QStringLiteral("A coordenada X mínima da grade de batimetria tem que ser maior ou igual que o X "
-                                 "mínimo dos dados de batimetria."),
-                  0, b);
-    TestaCondicao(eb.xMax < fGradeBat.maxX, 32, 32,
-                  QStringLiteral("A coordenada X máxima da grade de batimetria tem que ser menor ou igual que o X "
-                                 "máximo dos dados de batimetria."),
-                  0, b);
-    TestaCondicao(eb.yMin > fGradeBat.minY, 23, 23,
-                  QStringLiteral("A coordenada Y mínima da grade de batimetria tem que ser maior ou igual que o Y "
-                                 "mínimo dos dados de batimetria."),
-                  0, b);
-    TestaCondicao(eb.yMax < fGradeBat.maxY, 24, 24,
-                  QStringLiteral("A coordenada Y máxima da grade de batimetria tem que ser menor ou igual que o Y "
-                                 "máximo dos dados de batimetria."),
-                  0, b);
+    verificaCobertura(fBatimetria->X, fBatimetria->Y, nb, fGradeBat, QStringLiteral("batimetria"), {22, 32, 23, 24});
     if (fICUR != 1)
         return;
     if (!fCorrente)
@@ -242,23 +247,7 @@ void TSwelkin::verificaPontos()
     fCorrente->LeValores(fArquivoProjeto, fMPOID, fGeo);
     const size_t nc = fCorrente->X.size();
     TestaCondicao(nc == 0, 25, 25, QStringLiteral("Não foi definida nenhuma nuvem de pontos de correntes."), 0, b);
-    const Extensao ec = extensao(fCorrente->X, fCorrente->Y, nc);
-    TestaCondicao(ec.xMin > fGradeCor.minX, 26, 26,
-                  QStringLiteral("A coordenada X mínima da grade de correntes tem que ser maior ou igual que o X "
-                                 "mínimo dos dados de correntes."),
-                  0, b);
-    TestaCondicao(ec.xMax < fGradeCor.maxX, 27, 27,
-                  QStringLiteral("A coordenada X máxima da grade de correntes tem que ser menor ou igual que o X "
-                                 "máximo dos dados de correntes."),
-                  0, b);
-    TestaCondicao(ec.yMin > fGradeCor.minY, 28, 28,
-                  QStringLiteral("A coordenada Y mínima da grade de correntes tem que ser maior ou igual que o Y "
-                                 "mínimo dos dados de correntes."),
-                  0, b);
-    TestaCondicao(ec.yMax < fGradeCor.maxY, 29, 29,
-                  QStringLiteral("A coordenada Y máxima da grade de correntes tem que ser menor ou igual que o Y "
-                                 "máximo dos dados de correntes."),
-                  0, b);
+    verificaCobertura(fCorrente->X, fCorrente->Y, nc, fGradeCor, QStringLiteral("correntes"), {26, 27, 28, 29});
 }
 
 // The four corners of the GPO inside the depth grid (its border included).
