@@ -3,6 +3,8 @@
 // sampling of the grid files on the GPO and on the offshore grid.
 #include "TSwelkin.h"
 
+#include "Caminhos.h"
+
 #include "AmostraGrade.h"
 #include "GeraGrade.h"
 #include "MensagensMPO.h"
@@ -24,13 +26,6 @@ constexpr int kGradeInutilizavel = 999;
 
 const QString kRefazBatimetria = QStringLiteral("Refaz a interpolação da grade de batimetria?");
 const QString kVerifiqueBatimetria = QStringLiteral("Verifique os dados de batimetria e a grade de interpolação.");
-
-QString juntaCaminho(const QString& dir, const QString& nome)
-{
-    if (dir.isEmpty() || dir.endsWith(QLatin1Char('/')) || nome.startsWith(QLatin1Char('/')))
-        return dir + nome;
-    return dir + QLatin1Char('/') + nome;
-}
 
 bool constante(const std::vector<double>& v)
 {
@@ -90,8 +85,8 @@ bool TSwelkin::InterpolaBatimetria(QObject* hnd, bool pergunta, bool modeloAoLar
     EnviaStatus(MensagemMPO::Texto, 0,
                 QStringLiteral("Aguarde... Obtendo os valores de batimetria para o Modelo de Propagação de Ondas."), 24,
                 0, TMsgDlgBtn(0), -1, true);
-    const QString pontos = juntaCaminho(fDirRascunho, QStringLiteral("PROF%1.TXT").arg(fMPOID));
-    const QString grade = juntaCaminho(fDiretorioResultados, QStringLiteral("BAT-%1.grd").arg(fMPOID));
+    const QString pontos = JuntaCaminhoMPO(fDirRascunho, QStringLiteral("PROF%1.TXT").arg(fMPOID));
+    const QString grade = JuntaCaminhoMPO(fDiretorioResultados, QStringLiteral("BAT-%1.grd").arg(fMPOID));
     if (QFileInfo::exists(grade) && pergunta)
         RefazGrid = EnviaStatus(ModelMessage::PerguntaOndas, 0, kRefazBatimetria, 1, 0, TMsgDlgBtn(0), -1, true);
 
@@ -129,9 +124,9 @@ bool TSwelkin::InterpolaCorrente(bool fazGrid, bool modeloAoLargo)
     EnviaStatus(MensagemMPO::Texto, 0,
                 QStringLiteral("Aguarde... Obtendo os valores de corrente para o Modelo de Propagação de Ondas."), 24,
                 0, TMsgDlgBtn(0), -1, true);
-    const QString pontos = juntaCaminho(fDirRascunho, QStringLiteral("COR%1.TXT").arg(fMPOID));
-    const QString gradeX = juntaCaminho(fDirRascunho, QStringLiteral("GRID-X%1.GRD").arg(fMPOID));
-    const QString gradeY = juntaCaminho(fDirRascunho, QStringLiteral("GRID-Y%1.GRD").arg(fMPOID));
+    const QString pontos = JuntaCaminhoMPO(fDirRascunho, QStringLiteral("COR%1.TXT").arg(fMPOID));
+    const QString gradeX = JuntaCaminhoMPO(fDirRascunho, QStringLiteral("GRID-X%1.GRD").arg(fMPOID));
+    const QString gradeY = JuntaCaminhoMPO(fDirRascunho, QStringLiteral("GRID-Y%1.GRD").arg(fMPOID));
     if (!fCorrente)
         fCorrente = std::make_unique<TCorrente>();
     std::vector<double> vmin, vmax;

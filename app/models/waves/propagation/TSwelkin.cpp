@@ -1,5 +1,7 @@
 #include "TSwelkin.h"
 
+#include "Caminhos.h"
+
 #include "DelphiFormat.h"
 #include "Estacoes.h"
 #include "MensagensMPO.h"
@@ -57,15 +59,6 @@ bool opcao(TADOQueryZv& q, const char* nome)
     return texto(q, nome) == QLatin1String("1");
 }
 
-// Joins with one separator unless the left part ends with one or the right
-// part starts with one.
-QString juntaCaminho(const QString& dir, const QString& nome)
-{
-    if (dir.isEmpty() || dir.endsWith(QLatin1Char('/')) || nome.startsWith(QLatin1Char('/')))
-        return dir + nome;
-    return dir + QLatin1Char('/') + nome;
-}
-
 void leGrade(TADOQueryZv& q, TGrade& g, const char* metodo, const char* sufixo)
 {
     g.MetodoInterpolacao = StrToInt(texto(q, metodo).trimmed());
@@ -111,7 +104,7 @@ TSwelkin::TSwelkin(QObject* window, int32_t mpoid, bool acoplado, int32_t mdhid)
     constroiMalha(q, acoplado, mdhid);
     q.Close();
 
-    fDirRascunho = juntaCaminho(fDiretorioEstudo, QStringLiteral("Rascunho"));
+    fDirRascunho = JuntaCaminhoMPO(fDiretorioEstudo, QStringLiteral("Rascunho"));
     fSalvouArqBatimetria = false;
     fOnda = std::make_unique<TOndas>(TOndasModelo{fMPOID, fiwave, fModeloAcoplado, fNivelMareOnda, fAnguloLTCNorte});
     fBatimetria = std::make_unique<TBatimetria>();
@@ -129,8 +122,8 @@ void TSwelkin::leLinha(TADOQueryZv& q)
     fNRLargo = inteiro(q, "RDFNUMDIVYGRADEGRANDE");
     fICUR = inteiro(q, "RDFUTILIZAKELVRA");
     fDiretorioEstudo = texto(q, "ESTDiretorioBase");
-    fDiretorioResultados =
-        juntaCaminho(juntaCaminho(fDiretorioEstudo, QStringLiteral("Resultados")), texto(q, "RDFDIRETORIO").trimmed());
+    fDiretorioResultados = JuntaCaminhoMPO(JuntaCaminhoMPO(fDiretorioEstudo, QStringLiteral("Resultados")),
+                                           texto(q, "RDFDIRETORIO").trimmed());
     fLTC = real(q, "RDFCOMPLTC");
     fLIO = real(q, "RDFCOMPLIO");
     fNDLargo = inteiro(q, "RDFNUMDIVINTYLARGO");
@@ -287,7 +280,7 @@ bool TSwelkin::DiretorioResultadosValido() const
 {
     if (fDiretorioEstudo.isEmpty())
         return false;
-    const QString resultados = juntaCaminho(fDiretorioEstudo, QStringLiteral("Resultados"));
+    const QString resultados = JuntaCaminhoMPO(fDiretorioEstudo, QStringLiteral("Resultados"));
     if (!fDiretorioResultados.startsWith(resultados))
         return false;
     QString nome = fDiretorioResultados.mid(resultados.size());
@@ -323,7 +316,7 @@ bool TSwelkin::PreparaDiretorioResultadosMPO()
         }
         return true;
     }
-    QDir().mkpath(juntaCaminho(fDiretorioEstudo, QStringLiteral("Resultados")));
+    QDir().mkpath(JuntaCaminhoMPO(fDiretorioEstudo, QStringLiteral("Resultados")));
     if (!QDir().mkdir(fDiretorioResultados)) {
         setCodErro(999);
         fmsgErro = QStringLiteral("Não foi possível criar o diretório %1.").arg(fDiretorioResultados);
