@@ -281,6 +281,20 @@ TEST_F(Grids, CurrentGridsAreGriddedAndSampled)
         }
 }
 
+TEST_F(Grids, SingleValuedCurrentIsReported)
+{
+    const auto m = comPontos({{"RDFUTILIZAKELVRA", "'1'"}});
+    gravaGrade(SurferGrid(13, 8, 0, 1200, 0, 700, 0.2), rascunho() + QStringLiteral("GRID-X1.GRD"));
+    gravaGrade(SurferGrid(13, 8, 0, 1200, 0, 700, 0.1), rascunho() + QStringLiteral("GRID-Y1.GRD"));
+    EXPECT_FALSE(m->InterpolaCorrente(false, false));
+    const modeltest::Received* r = mensagem(MensagemMPO::CorrenteUniforme);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->wParam, 0);
+    EXPECT_EQ(r->lParam, 0);
+    EXPECT_EQ(m->fVR, std::vector<double>(66, 0.1));
+    EXPECT_EQ(m->codErro(), 0); // the callers go on
+}
+
 // ---- the sampling routine on its own
 
 SurferGrid linear(int nx, int ny)
