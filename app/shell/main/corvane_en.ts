@@ -2873,5 +2873,197 @@
         <source>Tempo: %12.4f - Erro na execução do %s: %s </source>
         <translation>Time: %12.4f - Error running the %s: %s </translation>
     </message>
+    <message>
+        <source>Aguarde... Lendo os dados do modelo...</source>
+        <translation>Please wait... Reading the model data...</translation>
+    </message>
+    <message>
+        <source>Aguarde... Obtendo os valores de batimetria para o Modelo de Propagação de Ondas.</source>
+        <translation>Please wait... Obtaining the bathymetry values for the Wave Propagation Model.</translation>
+    </message>
+    <message>
+        <source>Aguarde... Obtendo os valores de corrente para o Modelo de Propagação de Ondas.</source>
+        <translation>Please wait... Obtaining the current values for the Wave Propagation Model.</translation>
+    </message>
+    <message>
+        <source>Refaz a interpolação da grade de batimetria?</source>
+        <translation>Redo the interpolation of the bathymetry grid?</translation>
+    </message>
+    <message>
+        <source>Verifique os dados de batimetria e a grade de interpolação.</source>
+        <translation>Check the bathymetry data and the interpolation grid.</translation>
+    </message>
+    <message>
+        <source>Batimetria esta guardada em uma versão antiga. Será necessário refazer a batimetria.</source>
+        <translation>The bathymetry is stored in an old version. The bathymetry must be redone.</translation>
+    </message>
+    <message>
+        <source>Verifique as dimensões da grade de batimetria do modelo %1.</source>
+        <translation>Check the dimensions of the bathymetry grid of model %1.</translation>
+    </message>
+    <message>
+        <source>O diretório de resultados %1 não é uma pasta dentro de Resultados do estudo.</source>
+        <translation>The results folder %1 is not a folder inside the study&apos;s Resultados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o diretório %1.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Modelo de Propagação de Ondas ao Largo</source>
+        <translation>Offshore Wave Propagation Model</translation>
+    </message>
+    <message>
+        <source>O comprimento do Lado Transverso à Costa (LTC)%1 não pode ser 0.</source>
+        <translation>The length of the Cross-Shore Side (LTC)%1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de linhas do Lado Transverso à Costa (LTC)%1 não pode ser 0.</source>
+        <translation>The number of lines of the Cross-Shore Side (LTC)%1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O comprimento do Lado de Incidência de Ondas (LIO)%1 não pode ser 0.</source>
+        <translation>The length of the Wave Incidence Side (LIO)%1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de linhas do Lado de Incidência de Ondas (LIO)%1 não pode ser 0.</source>
+        <translation>The number of lines of the Wave Incidence Side (LIO)%1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões de Delta-LIO%1 não pode ser 0.</source>
+        <translation>The number of subdivisions of Delta-LIO%1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>A linha final da área de registros de resultados de LTC não pode ser maior que o número de linhas de LTC.</source>
+        <translation>The last line of the LTC result area cannot be greater than the number of LTC lines.</translation>
+    </message>
+    <message>
+        <source>A linha final da área de registros de resultados de LIO não pode ser maior que o número de linhas de LIO.</source>
+        <translation>The last line of the LIO result area cannot be greater than the number of LIO lines.</translation>
+    </message>
+    <message>
+        <source>Pelo Ângulo LTC-Norte da GPO deste modelo, recomenda-se Azimute de onda incidente entre (%g)° e (%g)°. O Azimute dado pode gerar resultados imprecisos. Continua como está?</source>
+        <translation>Given the LTC-North angle of this model&apos;s GPO, an incident wave azimuth between (%g)° and (%g)° is recommended. The given azimuth may give inaccurate results. Continue as it is?</translation>
+    </message>
+    <message>
+        <source>A amplitude para a onda de período %g é maior que fisicamente possível</source>
+        <translation>The amplitude of the wave of period %g is larger than physically possible</translation>
+    </message>
+    <message>
+        <source>O deslocamento no eixo LIO para posicionamento da origem do modelo ao largo deve ser menor que 0 para poder inicializar todo o modelo local.</source>
+        <translation>The shift along the LIO axis that places the origin of the offshore model must be less than 0 to initialise the whole local model.</translation>
+    </message>
+    <message>
+        <source>O lado LIO do modelo largo deve cobrir todo o lado LIO do modelo local.</source>
+        <translation>The LIO side of the offshore model must cover the whole LIO side of the local model.</translation>
+    </message>
+    <message>
+        <source>O delta-LIO do Modelo de propagação ao Largo não pode ser menor que o delta-LIO do modelo local.</source>
+        <translation>The delta-LIO of the offshore propagation model cannot be smaller than the delta-LIO of the local model.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial de relevância dos resultados do LTC deve ser maior que 1.</source>
+        <translation>The first line of the LTC result area must be greater than 1.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial de relevância dos resultados do LTC deve ser menor ou igual que o número de linhas.</source>
+        <translation>The first line of the LTC result area must be less than or equal to the number of lines.</translation>
+    </message>
+    <message>
+        <source>O valor da linha final de relevância dos resultados do LTC deve ser menor ou igual que o número de linhas.</source>
+        <translation>The last line of the LTC result area must be less than or equal to the number of lines.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial de relevância dos resultados do LIO deve ser maior que 1.</source>
+        <translation>The first line of the LIO result area must be greater than 1.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial de relevância dos resultados do LIO deve ser menor ou igual que o número de linhas.</source>
+        <translation>The first line of the LIO result area must be less than or equal to the number of lines.</translation>
+    </message>
+    <message>
+        <source>O valor da linha final de relevância dos resultados do LIO deve ser menor ou igual que o número de linhas.</source>
+        <translation>The last line of the LIO result area must be less than or equal to the number of lines.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial deve ser menor que a linha final da área de relevância dos resultados do LTC.</source>
+        <translation>The first line must be less than the last line of the LTC result area.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial deve ser menor que a linha final da área de relevância dos resultados do LIO.</source>
+        <translation>The first line must be less than the last line of the LIO result area.</translation>
+    </message>
+    <message>
+        <source>Não foi definida nenhuma nuvem de pontos de batimetria.</source>
+        <translation>No bathymetry point cloud was defined.</translation>
+    </message>
+    <message>
+        <source>A coordenada X mínima da grade de batimetria tem que ser maior ou igual que o X mínimo dos dados de batimetria.</source>
+        <translation>The minimum X of the bathymetry grid must be greater than or equal to the minimum X of the bathymetry data.</translation>
+    </message>
+    <message>
+        <source>A coordenada X máxima da grade de batimetria tem que ser menor ou igual que o X máximo dos dados de batimetria.</source>
+        <translation>The maximum X of the bathymetry grid must be less than or equal to the maximum X of the bathymetry data.</translation>
+    </message>
+    <message>
+        <source>A coordenada Y mínima da grade de batimetria tem que ser maior ou igual que o Y mínimo dos dados de batimetria.</source>
+        <translation>The minimum Y of the bathymetry grid must be greater than or equal to the minimum Y of the bathymetry data.</translation>
+    </message>
+    <message>
+        <source>A coordenada Y máxima da grade de batimetria tem que ser menor ou igual que o Y máximo dos dados de batimetria.</source>
+        <translation>The maximum Y of the bathymetry grid must be less than or equal to the maximum Y of the bathymetry data.</translation>
+    </message>
+    <message>
+        <source>Não foi definida nenhuma nuvem de pontos de correntes.</source>
+        <translation>No current point cloud was defined.</translation>
+    </message>
+    <message>
+        <source>A coordenada X mínima da grade de correntes tem que ser maior ou igual que o X mínimo dos dados de correntes.</source>
+        <translation>The minimum X of the current grid must be greater than or equal to the minimum X of the current data.</translation>
+    </message>
+    <message>
+        <source>A coordenada X máxima da grade de correntes tem que ser menor ou igual que o X máximo dos dados de correntes.</source>
+        <translation>The maximum X of the current grid must be less than or equal to the maximum X of the current data.</translation>
+    </message>
+    <message>
+        <source>A coordenada Y mínima da grade de correntes tem que ser maior ou igual que o Y mínimo dos dados de correntes.</source>
+        <translation>The minimum Y of the current grid must be greater than or equal to the minimum Y of the current data.</translation>
+    </message>
+    <message>
+        <source>A coordenada Y máxima da grade de correntes tem que ser menor ou igual que o Y máximo dos dados de correntes.</source>
+        <translation>The maximum Y of the current grid must be less than or equal to the maximum Y of the current data.</translation>
+    </message>
+    <message>
+        <source>Não foi definido nenhum campo de onda.</source>
+        <translation>No wave field was defined.</translation>
+    </message>
+    <message>
+        <source>Especifique uma amplitude.</source>
+        <translation>Specify an amplitude.</translation>
+    </message>
+    <message>
+        <source>O coeficiente de amortecimento do fundo deve ser um valor entre 0.1 e 0.001.</source>
+        <translation>The bed damping coefficient must be a value between 0.1 and 0.001.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões em X da grade de batimetria não pode ser 0.</source>
+        <translation>The number of X subdivisions of the bathymetry grid cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões em Y da grade de batimetria não pode ser 0.</source>
+        <translation>The number of Y subdivisions of the bathymetry grid cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões em X da grade de correntes não pode ser 0.</source>
+        <translation>The number of X subdivisions of the current grid cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões em Y da grade de correntes não pode ser 0.</source>
+        <translation>The number of Y subdivisions of the current grid cannot be 0.</translation>
+    </message>
+    <message>
+        <source>GPO não esta contida no limite dos pontos de batimetria.</source>
+        <translation>The GPO is not contained within the limits of the bathymetry points.</translation>
+    </message>
 </context>
 </TS>
