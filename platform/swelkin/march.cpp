@@ -224,13 +224,11 @@ void refractionConstants(const SubRow& c0, const SubRow& c1, int32_t n, StepWork
     for (int32_t j = 0; j < n; ++j) {
         w.invK0sq[j] = 1.0 / (w.kE0[j] * w.kE0[j]);
         w.invK1sq[j] = 1.0 / (w.kE1[j] * w.kE1[j]);
-        w.cg0[j] = c0.cg[j];
-        w.cg1[j] = c1.cg[j];
     }
-    for (int32_t j = 0; j < n; ++j) {
-        w.U0[j] = c0.U ? c0.U[j] : 0.0;
-        w.U1[j] = c1.U ? c1.U[j] : 0.0;
-    }
+    w.cg0 = c0.cg;
+    w.cg1 = c1.cg;
+    w.U0 = c0.U ? c0.U : w.zeros.data();
+    w.U1 = c1.U ? c1.U : w.zeros.data();
     for (int32_t j = 0; j < n; ++j)
         w.speedRatio[j] = (w.cg1[j] + w.U1[j]) / (w.cg0[j] + w.U0[j]);
 }
@@ -246,7 +244,7 @@ void StepWork::resize(int32_t n)
             v->assign(n, cplx(0.0, 0.0));
     for (auto* v : {&kE0, &kE1, &km, &sV, &sqS0, &invSqS1, &factor, &rs, &sq1, &invSq1})
         v->assign(n, 0.0);
-    for (auto* v : {&invK0sq, &invK1sq, &cg0, &U0, &cg1, &U1, &speedRatio})
+    for (auto* v : {&invK0sq, &invK1sq, &speedRatio, &zeros})
         v->assign(n, 0.0);
     for (auto* v : {&endU, &endSigma, &endSq})
         v->assign(n, 0.0);

@@ -86,9 +86,11 @@ struct StepWork {
     StepLane lane[2];             // two components stepped together
     std::vector<double> kE0, kE1, km, sV, sqS0, invSqS1, factor;
     // The flux factor of a point whose wave number changes over the step:
-    // 1/k^2 at both ends, Cg and U at both ends and (Cg1 + U1) / (Cg0 + U0);
-    // refract is 0 where the factor stays 1.
-    std::vector<double> invK0sq, invK1sq, cg0, U0, cg1, U1, speedRatio;
+    // 1/k^2 at both ends, Cg and U at both ends (the sub-rows' own arrays,
+    // `zeros` without currents) and (Cg1 + U1) / (Cg0 + U0); refract is 0
+    // where the factor stays 1.
+    std::vector<double> invK0sq, invK1sq, speedRatio, zeros;
+    const double *cg0 = nullptr, *U0 = nullptr, *cg1 = nullptr, *U1 = nullptr;
     std::vector<double> rs; // 1 / sqrt of the mean wave number
     // The end sub-row of the last step: Cg, U, sigma and the square root of
     // (Cg + U) / sigma (Cg -1 where dry).

@@ -56,9 +56,11 @@ void ensureMonoArrays(State& s)
     for (auto* v : {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.breakFactor, &m.kx, &m.ky, &m.theta, &m.invK})
         v->assign(g.NPTS, 0.0);
     m.valid.assign(g.NPTS, 0);
-    for (auto* v : {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr, &m.lastSinh})
+    for (auto* v :
+         {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr, &m.lastSinh, &m.lastCg})
         v->assign(g.rowStride(), 0.0);
-    m.sinhKd.assign(static_cast<size_t>(SWELKIN_MAX_SUB_ROWS) * g.rowStride(), 0.0);
+    for (auto* v : {&m.sinhKd, &m.cgBlock, &m.frBlock})
+        v->assign(static_cast<size_t>(SWELKIN_MAX_SUB_ROWS) * g.rowStride(), 0.0);
     m.sinhSubRows = 0;
     m.ready = true;
 }
@@ -96,6 +98,8 @@ void copyLastSubRow(MonoState& m, const SwelkinConArgs& a, int32_t stride)
     std::copy_n(m.lastQ.data(), stride, a.q);
     std::copy_n(m.lastDd.data(), stride, a.dd);
     std::copy_n(m.lastSinh.data(), stride, m.sinhKd.data());
+    std::copy_n(m.lastCg.data(), stride, m.cgBlock.data());
+    std::copy_n(m.lastFr.data(), stride, m.frBlock.data());
     for (int32_t p = 0; p < stride; ++p)
         a.w[p] = SwelkinComplex{m.lastFr[p], 0.0};
 }
@@ -107,6 +111,7 @@ void copyLastSubRow(MonoState& m, const SwelkinConArgs& a, int32_t stride)
 void solveSubRow(const Grid& g, MonoState& m, const SwelkinConArgs& a, double omega, int32_t sr, int32_t stride)
 {
     PointCoefficients c;
+    double cg = 0.0; // sqrt(C Cg Cg/C), the group celerity as FDCALC takes it from p and q
     bool havePrevious = false;
     for (int32_t p = 0; p < stride; ++p) {
         const int32_t i = sr * stride + p;
@@ -118,13 +123,17 @@ void solveSubRow(const Grid& g, MonoState& m, const SwelkinConArgs& a, double om
             a.dd[i] = m.lastDd[p];
             a.w[i] = SwelkinComplex{m.lastFr[p], 0.0};
             m.sinhKd[i] = m.lastSinh[p];
+            m.cgBlock[i] = m.lastCg[p];
+            m.frBlock[i] = m.lastFr[p];
             havePrevious = false;
             continue;
         }
-        if (p >= g.NPTS)
-            c = PointCoefficients{};
-        else if (!(havePrevious && a.d[i] == a.d[i - 1] && a.u[i] == a.u[i - 1]))
-            c = pointCoefficients(g.physics, omega, a.d[i], a.u[i], p > 0 ? a.k[i - 1] : 0.0);
+        const bool repeat = havePrevious && p < g.NPTS && a.d[i] == a.d[i - 1] && a.u[i] == a.u[i - 1];
+        if (!repeat) {
+            c = p < g.NPTS ? pointCoefficients(g.physics, omega, a.d[i], a.u[i], p > 0 ? a.k[i - 1] : 0.0)
+                           : PointCoefficients{};
+            cg = std::sqrt(c.p * c.n);
+        }
         havePrevious = p < g.NPTS;
         a.k[i] = c.k;
         a.sig[i] = c.sigma;
@@ -133,6 +142,8 @@ void solveSubRow(const Grid& g, MonoState& m, const SwelkinConArgs& a, double om
         a.dd[i] = c.linDamp;
         a.w[i] = SwelkinComplex{c.friction, 0.0};
         m.sinhKd[i] = c.sinhKd;
+        m.cgBlock[i] = cg;
+        m.frBlock[i] = c.friction;
     }
 }
 
@@ -148,8 +159,8 @@ void keepLastSubRow(MonoState& m, const SwelkinConArgs& a, int32_t stride)
     std::copy_n(a.q + o, stride, m.lastQ.data());
     std::copy_n(a.dd + o, stride, m.lastDd.data());
     std::copy_n(m.sinhKd.data() + o, stride, m.lastSinh.data());
-    for (int32_t p = 0; p < stride; ++p)
-        m.lastFr[p] = a.w[o + p].re;
+    std::copy_n(m.cgBlock.data() + o, stride, m.lastCg.data());
+    std::copy_n(m.frBlock.data() + o, stride, m.lastFr.data());
     m.lastValid = true;
 }
 

@@ -88,31 +88,9 @@ void PointSums::add(double absA, double n, double thetaDeg, double g)
     wy += e * std::sin(thetaDeg / kDeg);
 }
 
-void PointSums::addVector(double absA, double n, double c, double s, double g)
-{
-    const double e = absA * absA;
-    const double energyDensity = 0.5 * kRho * g * e;
-    total.xx += energyDensity * (n * (1.0 + c * c) - 0.5);
-    total.yy += energyDensity * (n * (1.0 + s * s) - 0.5);
-    total.xy += energyDensity * n * s * c;
-    energy += e;
-    wx += e * c;
-    wy += e * s;
-}
-
 double PointSums::direction() const
 {
     return fastAtan2(wy, wx) * kDeg;
-}
-
-double meanLevelStep(double eta, double sxxOld, double sxxNew, double hMid, bool wet, double g)
-{
-    if (!wet)
-        return 0.0;
-    const double depth = hMid + eta;
-    if (!(depth > 0.0))
-        return 0.0;
-    return eta - (sxxNew - sxxOld) / (kRho * g * depth);
 }
 
 void smoothWet(double* v, const uint8_t* wet, int32_t n, double w)

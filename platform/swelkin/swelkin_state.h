@@ -44,10 +44,10 @@ struct MonoState {
     std::array<double, SWELKIN_MAX_SUB_ROWS> kbar{}; // per sub-row, from CON
     // CON's coefficients of the last sub-row of the previous block, which is
     // the first of the next one.
-    std::vector<double> lastD, lastU, lastK, lastSig, lastP, lastQ, lastDd, lastFr, lastSinh;
-    // sinh kd of every point of CON's block (sinhSubRows sub-rows; 0: none),
-    // for the bed velocities of FDCALC.
-    std::vector<double> sinhKd;
+    std::vector<double> lastD, lastU, lastK, lastSig, lastP, lastQ, lastDd, lastFr, lastSinh, lastCg;
+    // sinh kd, group celerity and friction coefficient of every point of
+    // CON's block (sinhSubRows sub-rows; 0: none), for FDCALC.
+    std::vector<double> sinhKd, cgBlock, frBlock;
     int32_t sinhSubRows = 0;
     double lastKbar = 0.0;
     bool lastValid = false;
