@@ -202,6 +202,28 @@ void finishLane(const StepParams& sp, const StepWork& w, const StepLane& c, cplx
     finish(n - 1, w.refract[n - 1] ? fluxFactor(w, c, n - 1, n - 2, n - 1, 2.0 * invSpan) : 1.0);
 }
 
+// The wave numbers k0, k1 (linear on entry) of point j at both ends of the
+// step corrected for the amplitude amp where the point is wet; the depth
+// factors of the end are kept for the next step's start.
+void nonlinearPair(const StepParams& sp, const SubRow& c0, const SubRow& c1, int32_t j, double amp, bool wet0,
+                   bool wet1, StepWork& w, double& k0, double& k1)
+{
+    if (wet0) {
+        const double kd = k0 * c0.d[j];
+        const DepthFactors f = kd == w.endKd[j] ? DepthFactors{w.endT[j], w.endD[j], w.endR[j]} : depthFactors(kd);
+        k0 = nonlinearWaveNumber(sp.fntype, k0, sp.omega, c0.d[j], sp.g, at(c0.U, j), amp, f);
+    }
+    if (wet1) {
+        const double kd = k1 * c1.d[j];
+        const DepthFactors f = depthFactors(kd);
+        w.endKd[j] = kd;
+        w.endT[j] = f.t;
+        w.endD[j] = f.D;
+        w.endR[j] = f.kdOverSinh;
+        k1 = nonlinearWaveNumber(sp.fntype, k1, sp.omega, c1.d[j], sp.g, at(c1.U, j), amp, f);
+    }
+}
+
 // sqrt((Cg + U) / sigma) of the end sub-row and its inverse at every point
 // (used where the point is wet), in loops without branches.
 void endRoots(const SubRow& c1, int32_t n, StepWork& w)
@@ -221,10 +243,20 @@ void endRoots(const SubRow& c1, int32_t n, StepWork& w)
 // branches (used where the point refracts).
 void refractionConstants(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
 {
-    for (int32_t j = 0; j < n; ++j) {
-        w.invK0sq[j] = 1.0 / (w.kE0[j] * w.kE0[j]);
-        w.invK1sq[j] = 1.0 / (w.kE1[j] * w.kE1[j]);
+    // The start's 1/k^2 are the last step's end ones when its wave numbers
+    // are (as they are with linear dispersion in a march).
+    bool sameStart = true;
+    for (int32_t j = 0; j < n; ++j)
+        sameStart &= w.kE0[j] == w.endK1[j];
+    if (sameStart) {
+        std::swap(w.invK0sq, w.invK1sq);
+    } else {
+        for (int32_t j = 0; j < n; ++j)
+            w.invK0sq[j] = 1.0 / (w.kE0[j] * w.kE0[j]);
     }
+    for (int32_t j = 0; j < n; ++j)
+        w.invK1sq[j] = 1.0 / (w.kE1[j] * w.kE1[j]);
+    std::swap(w.kE1, w.endK1);
     w.cg0 = c0.cg;
     w.cg1 = c1.cg;
     w.U0 = c0.U ? c0.U : w.zeros.data();
@@ -249,6 +281,10 @@ void StepWork::resize(int32_t n)
     for (auto* v : {&endU, &endSigma, &endSq})
         v->assign(n, 0.0);
     endCg.assign(n, -1.0);
+    endKd.assign(n, -1.0);
+    endK1.assign(n, -1.0);
+    for (auto* v : {&endT, &endD, &endR})
+        v->assign(n, 0.0);
     dry1.assign(n, 0);
     refract.assign(n, 0);
 }
@@ -268,12 +304,8 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         const double stand = wet0 ? c0.k[j] : (wet1 ? c1.k[j] : sp.kDry);
         double k0 = wet0 ? c0.k[j] : stand;
         double k1 = wet1 ? c1.k[j] : stand;
-        if (sp.fntype != 0 && amp > 0.0) {
-            if (wet0)
-                k0 = nonlinearWaveNumber(sp.fntype, k0, sp.omega, c0.d[j], sp.g, at(c0.U, j), amp);
-            if (wet1)
-                k1 = nonlinearWaveNumber(sp.fntype, k1, sp.omega, c1.d[j], sp.g, at(c1.U, j), amp);
-        }
+        if (sp.fntype != 0 && amp > 0.0)
+            nonlinearPair(sp, c0, c1, j, amp, wet0, wet1, w, k0, k1);
         w.kE0[j] = k0;
         w.kE1[j] = k1;
         w.dry1[j] = wet1 ? 0 : 1;
@@ -333,18 +365,17 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         rsHere = rsNext;
         const double tl = -(w.sV[j] + w.sV[j - 1]) * quarterByH;
         const double tr = (w.sV[j] + w.sV[j + 1]) * quarterByH;
-        w.ac[j] = cplx(Ll + impl * tl, -impl * Gl);
-        w.bc[j] = cplx(Ld, -impl * Gd);
-        w.cc[j] = cplx(Lr + impl * tr, -impl * Gr);
         w.rl[j] = cplx(Ll - expl * tl, expl * Gl);
         w.rd[j] = cplx(Ld, expl * Gd);
         w.rr[j] = cplx(Lr - expl * tr, expl * Gr);
-    }
-    for (int32_t j = 1; j < n - 1; ++j) {
         if (w.dry1[j]) {
             w.ac[j] = 0.0;
             w.bc[j] = 1.0;
             w.cc[j] = 0.0;
+        } else {
+            w.ac[j] = cplx(Ll + impl * tl, -impl * Gl);
+            w.bc[j] = cplx(Ld, -impl * Gd);
+            w.cc[j] = cplx(Lr + impl * tr, -impl * Gr);
         }
     }
 }

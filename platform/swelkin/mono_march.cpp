@@ -88,7 +88,10 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
         const int32_t i = (sr + 1) * b.stride + l * g.ND;
         const double k = b.a.k[i];
         const double s = k > 0.0 ? (cached ? m.sinhKd[i] : std::sinh(k * b.a.d[i])) : 0.0;
-        b.a.bottomu[(sr + 1) * g.NR + l] = bottomVelocity(k, b.a.sig[i], s, magnitude(b.amp[i]));
+        // bottomVelocity without branches: the quotient is dropped where
+        // the bed sees no wave.
+        const double ub = b.a.sig[i] * magnitude(b.amp[i]) / s;
+        b.a.bottomu[(sr + 1) * g.NR + l] = k > 0.0 && std::isfinite(s) && s > 0.0 ? ub : 0.0;
     }
 }
 
@@ -130,15 +133,20 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
         a.sbyy[p] = a.syyTemp[p] = st.yy;
         a.ibr[p] = m.row.breaking[p];
         m.row.wet[p] = wet;
-        const double depth = a.d[o + p];
-        double ursell = 0.0;
-        if (wet && H > 0.0 && depth > 0.0) {
-            const double L = 2.0 * std::numbers::pi / k;
-            ursell = H * L * L / (depth * depth * depth);
-        }
-        a.urs[p] = ursell;
-        shallow = shallow || (a.fntype == 2 && ursell > kUrsellLimit);
     }
+    // Ursell numbers in a loop without branches (the quotients are dropped
+    // where the point has none).
+    for (int32_t p = 0; p < g.NPTS; ++p) {
+        const double k = a.k[o + p];
+        const double H = a.heigth[p];
+        const double depth = a.d[o + p];
+        const double L = 2.0 * std::numbers::pi / k;
+        const double ursell = H * L * L / (depth * depth * depth);
+        a.urs[p] = k > 0.0 && H > 0.0 && depth > 0.0 ? ursell : 0.0;
+    }
+    if (a.fntype == 2)
+        for (int32_t p = 0; p < g.NPTS; ++p)
+            shallow = shallow || a.urs[p] > kUrsellLimit;
     if (a.fismooth == 1) {
         for (double* v : {a.heightb, a.thet, a.sbxx, a.sbxy, a.sbyy})
             smoothWet(v, m.row.wet.data(), g.NPTS, a.fPesoLocal);

@@ -21,11 +21,12 @@ void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double
     int32_t j = 1;
     // Interior points in pairs: the phases across two spacings and along
     // the step.
+    const double perSpan = 1.0 / (2 * h), perStep = 1.0 / dxs;
     for (; j + 2 < n; j += 2) {
         if (!valid[j] && !valid[j + 1])
             continue;
-        const Pair lateral = pairPhase(a1[j + 1], a1[j - 1], a1[j + 2], a1[j]) / (2 * h);
-        const Pair along = kbar + pairPhase(a1[j], a0[j], a1[j + 1], a0[j + 1]) / dxs;
+        const Pair lateral = pairPhase(a1[j + 1], a1[j - 1], a1[j + 2], a1[j]) * perSpan;
+        const Pair along = kbar + pairPhase(a1[j], a0[j], a1[j + 1], a0[j + 1]) * perStep;
         std::memcpy(ky + j, &lateral, sizeof lateral);
         std::memcpy(kx + j, &along, sizeof along);
     }
