@@ -265,6 +265,105 @@ void refractionConstants(const SubRow& c0, const SubRow& c1, int32_t n, StepWork
         w.speedRatio[j] = (w.cg1[j] + w.U1[j]) / (w.cg0[j] + w.U0[j]);
 }
 
+// The wave numbers of both ends of the step (corrected for the amplitude
+// dispAmp where it is given), the dry points of the end, the mean wave
+// numbers and the points whose wave number changes.
+void stepWaveNumbers(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp, StepWork& w)
+{
+    const int32_t n = sp.n;
+    for (int32_t j = 0; j < n; ++j) {
+        const bool wet0 = c0.k[j] > 0.0;
+        const bool wet1 = c1.k[j] > 0.0;
+        // A point dry at one end takes the wave number of the other end
+        // (the wall of a breakwater must not bend the waves beside it); dry
+        // at both, the stand-in.
+        const double stand = wet0 ? c0.k[j] : (wet1 ? c1.k[j] : sp.kDry);
+        w.kE0[j] = stand;
+        w.kE1[j] = wet1 ? c1.k[j] : stand;
+        w.dry1[j] = wet1 ? 0 : 1;
+    }
+    if (sp.fntype != 0 && dispAmp) {
+        for (int32_t j = 0; j < n; ++j)
+            if (dispAmp[j] > 0.0)
+                nonlinearPair(sp, c0, c1, j, dispAmp[j], c0.k[j] > 0.0, c1.k[j] > 0.0, w, w.kE0[j], w.kE1[j]);
+    }
+    for (int32_t j = 0; j < n; ++j) {
+        w.km[j] = 0.5 * (w.kE0[j] + w.kE1[j]);
+        w.refract[j] = c0.k[j] > 0.0 && c1.k[j] > 0.0 && w.kE0[j] != w.kE1[j];
+    }
+}
+
+// sqrt((Cg + U) / sigma) at both ends of the step and the inverse at the
+// end (0 where dry). The start sub-row is usually the end of the step
+// before: its roots are known when its values are the same. The end
+// sub-row is kept for the next step.
+void stepRoots(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
+{
+    endRoots(c1, n, w);
+    const double* U0 = c0.U ? c0.U : w.zeros.data();
+    const double* U1 = c1.U ? c1.U : w.zeros.data();
+    bool same = true;
+    for (int32_t j = 0; j < n; ++j)
+        same &= !(c0.k[j] > 0.0) || (c0.cg[j] == w.endCg[j] && U0[j] == w.endU[j] && c0.sigma[j] == w.endSigma[j]);
+    if (same) {
+        for (int32_t j = 0; j < n; ++j)
+            w.sqS0[j] = c0.k[j] > 0.0 ? w.endSq[j] : 0.0;
+    } else {
+        for (int32_t j = 0; j < n; ++j) {
+            const bool sameStart = c0.cg[j] == w.endCg[j] && U0[j] == w.endU[j] && c0.sigma[j] == w.endSigma[j];
+            w.sqS0[j] = c0.k[j] > 0.0 ? (sameStart ? w.endSq[j] : std::sqrt((c0.cg[j] + U0[j]) / c0.sigma[j])) : 0.0;
+        }
+    }
+    for (int32_t j = 0; j < n; ++j) {
+        const bool wet1 = c1.k[j] > 0.0;
+        w.invSqS1[j] = wet1 ? w.invSq1[j] : 0.0;
+        w.endCg[j] = wet1 ? c1.cg[j] : -1.0;
+        w.endU[j] = U1[j];
+        w.endSigma[j] = c1.sigma[j];
+        w.endSq[j] = wet1 ? w.sq1[j] : 0.0;
+    }
+}
+
+// The damping factor of the amplitude over the step: breaking, the
+// laminar and porous bed layers and the turbulent bed friction.
+void stepDamping(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* fricAmp,
+                 const double* breakFactor, StepWork& w)
+{
+    const double* ld0 = c0.linDamp ? c0.linDamp : w.zeros.data();
+    const double* ld1 = c1.linDamp ? c1.linDamp : w.zeros.data();
+    for (int32_t j = 0; j < sp.n; ++j) {
+        double m = breakFactor ? breakFactor[j] : 1.0;
+        const double lin = 0.5 * (ld0[j] + ld1[j]);
+        if (lin > 0.0)
+            m *= std::exp(-lin * sp.dxs);
+        w.factor[j] = m;
+    }
+    if (fricAmp) {
+        const double* fr0 = c0.friction ? c0.friction : w.zeros.data();
+        const double* fr1 = c1.friction ? c1.friction : w.zeros.data();
+        for (int32_t j = 0; j < sp.n; ++j) {
+            const double fr = 0.5 * (fr0[j] + fr1[j]);
+            w.factor[j] /= 1.0 + fr * fricAmp[j] * sp.dxs;
+        }
+    }
+}
+
+// Lateral advection speed V / (Cg + U) at the middle of the step (0 where
+// the point is dry at either end).
+void lateralAdvection(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
+{
+    if (!c0.V) {
+        std::fill_n(w.sV.data(), n, 0.0);
+        return;
+    }
+    for (int32_t j = 0; j < n; ++j) {
+        double s = 0.0;
+        if (c0.k[j] > 0.0 && c1.k[j] > 0.0)
+            s = 0.5 * (c0.V[j] / (c0.cg[j] + at(c0.U, j)) + c1.V[j] / (c1.cg[j] + at(c1.U, j)));
+        w.sV[j] = s;
+    }
+}
+
 } // namespace
 
 void StepWork::resize(int32_t n)
@@ -293,50 +392,10 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
                  const double* breakFactor, StepWork& w)
 {
     const int32_t n = sp.n;
-    endRoots(c1, n, w);
-    for (int32_t j = 0; j < n; ++j) {
-        const bool wet0 = c0.k[j] > 0.0;
-        const bool wet1 = c1.k[j] > 0.0;
-        const double amp = dispAmp ? dispAmp[j] : 0.0;
-        // A point dry at one end takes the wave number of the other end
-        // (the wall of a breakwater must not bend the waves beside it); dry
-        // at both, the stand-in.
-        const double stand = wet0 ? c0.k[j] : (wet1 ? c1.k[j] : sp.kDry);
-        double k0 = wet0 ? c0.k[j] : stand;
-        double k1 = wet1 ? c1.k[j] : stand;
-        if (sp.fntype != 0 && amp > 0.0)
-            nonlinearPair(sp, c0, c1, j, amp, wet0, wet1, w, k0, k1);
-        w.kE0[j] = k0;
-        w.kE1[j] = k1;
-        w.dry1[j] = wet1 ? 0 : 1;
-        const double U0 = at(c0.U, j), U1 = at(c1.U, j);
-        // The start sub-row is usually the end of the step before: its
-        // square root is known when its values are the same.
-        const bool sameStart = wet0 && c0.cg[j] == w.endCg[j] && U0 == w.endU[j] && c0.sigma[j] == w.endSigma[j];
-        w.sqS0[j] = wet0 ? (sameStart ? w.endSq[j] : std::sqrt((c0.cg[j] + U0) / c0.sigma[j])) : 0.0;
-        const double sq1 = wet1 ? w.sq1[j] : 0.0;
-        w.invSqS1[j] = wet1 ? w.invSq1[j] : 0.0;
-        w.endCg[j] = wet1 ? c1.cg[j] : -1.0;
-        w.endU[j] = U1;
-        w.endSigma[j] = c1.sigma[j];
-        w.endSq[j] = sq1;
-        w.refract[j] = wet0 && wet1 && k0 != k1;
-        double m = breakFactor ? breakFactor[j] : 1.0;
-        const double lin = 0.5 * (at(c0.linDamp, j) + at(c1.linDamp, j));
-        if (lin > 0.0)
-            m *= std::exp(-lin * sp.dxs);
-        if (fricAmp) {
-            const double fr = 0.5 * (at(c0.friction, j) + at(c1.friction, j));
-            m /= 1.0 + fr * fricAmp[j] * sp.dxs;
-        }
-        w.factor[j] = m;
-        // Lateral advection speed V / (Cg + U) at the middle of the step.
-        double s = 0.0;
-        if (c0.V && wet0 && wet1)
-            s = 0.5 * (c0.V[j] / (c0.cg[j] + at(c0.U, j)) + c1.V[j] / (c1.cg[j] + at(c1.U, j)));
-        w.sV[j] = s;
-        w.km[j] = 0.5 * (k0 + k1);
-    }
+    stepWaveNumbers(sp, c0, c1, dispAmp, w);
+    stepRoots(c0, c1, n, w);
+    stepDamping(sp, c0, c1, fricAmp, breakFactor, w);
+    lateralAdvection(c0, c1, n, w);
     refractionConstants(c0, c1, n, w);
     const double h2 = sp.h * sp.h;
     const double kb = 0.5 * (c0.kbar + c1.kbar);

@@ -88,10 +88,7 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
         const int32_t i = (sr + 1) * b.stride + l * g.ND;
         const double k = b.a.k[i];
         const double s = k > 0.0 ? (cached ? m.sinhKd[i] : std::sinh(k * b.a.d[i])) : 0.0;
-        // bottomVelocity without branches: the quotient is dropped where
-        // the bed sees no wave.
-        const double ub = b.a.sig[i] * magnitude(b.amp[i]) / s;
-        b.a.bottomu[(sr + 1) * g.NR + l] = k > 0.0 && std::isfinite(s) && s > 0.0 ? ub : 0.0;
+        b.a.bottomu[(sr + 1) * g.NR + l] = bottomVelocity(k, b.a.sig[i], s, magnitude(b.amp[i]));
     }
 }
 

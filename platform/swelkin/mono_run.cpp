@@ -348,10 +348,12 @@ void con(const SwelkinConArgs& a)
     MonoState& m = s.mono;
     for (int32_t sr = 0; sr < a.md; ++sr) {
         const int32_t o = sr * stride;
-        if (sr == 0 && m.lastValid && sameSubRow(m, a.d, a.u, stride))
+        if (sr == 0 && m.lastValid && sameSubRow(m, a.d, a.u, stride)) {
             copyLastSubRow(m, a, stride);
-        else
-            solveSubRow(g, m, a, omega, sr, stride);
+            m.kbar[0] = m.lastKbar; // the mean of the same wave numbers
+            continue;
+        }
+        solveSubRow(g, m, a, omega, sr, stride);
         double sum = 0.0;
         int32_t wet = 0;
         for (int32_t p = 0; p < stride; ++p) {
@@ -369,6 +371,7 @@ void con(const SwelkinConArgs& a)
     }
     m.sinhSubRows = a.md;
     keepLastSubRow(m, a, stride);
+    m.lastKbar = m.kbar[a.md - 1];
     std::fill(a.bottomu + g.NR, a.bottomu + a.md * g.NR, 0.0);
 }
 

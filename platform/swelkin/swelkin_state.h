@@ -49,7 +49,7 @@ struct MonoState {
     // CON's block (sinhSubRows sub-rows; 0: none), for FDCALC.
     std::vector<double> sinhKd, cgBlock, frBlock;
     int32_t sinhSubRows = 0;
-    double lastKbar = 0.0;
+    double lastKbar = 0.0; // CON's mean wave number of that sub-row
     bool lastValid = false;
     // GRID's largest wave number of the row it ended on (row gridRow).
     double gridKMax = 0.0;

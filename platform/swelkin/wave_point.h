@@ -44,9 +44,10 @@ double bottomVelocity(const PointCoefficients& c, double absA);
 // The same from the point's k, sigma and sinh kd.
 inline double bottomVelocity(double k, double sigma, double sinhKd, double absA)
 {
-    if (k <= 0.0 || !std::isfinite(sinhKd) || sinhKd <= 0.0)
-        return 0.0;
-    return sigma * absA / sinhKd;
+    // Without branches (loops over lines call it): the quotient is dropped
+    // where the bed sees no wave.
+    const double ub = sigma * absA / sinhKd;
+    return k > 0.0 && std::isfinite(sinhKd) && sinhKd > 0.0 ? ub : 0.0;
 }
 
 } // namespace corvane::swelkin
