@@ -2625,5 +2625,37 @@
         <source>O campo próximo formaria %1 fontes, mais que as 99999 possíveis. Aumente o intervalo de tempo do campo próximo.</source>
         <translation>The near field would form %1 sources, more than the 99999 possible. Increase the near-field time interval.</translation>
     </message>
+    <message>
+        <source>Erro %d na previsão da maré.</source>
+        <translation>Error %d in the tide prediction.</translation>
+    </message>
+    <message>
+        <source>O período da constante da maré é de preenchimento obrigatório.</source>
+        <translation>The period of the tidal constant is required.</translation>
+    </message>
+    <message>
+        <source>A amplitude da constante da maré é de preenchimento obrigatório.</source>
+        <translation>The amplitude of the tidal constant is required.</translation>
+    </message>
+    <message>
+        <source>A fase da constante da maré é de preenchimento obrigatório.</source>
+        <translation>The phase of the tidal constant is required.</translation>
+    </message>
+    <message>
+        <source>A amplitude da constante da maré deve ser &gt;= 0.</source>
+        <translation>The amplitude of the tidal constant must be &gt;= 0.</translation>
+    </message>
+    <message>
+        <source>O período da constante da maré deve ser &gt;= 0.</source>
+        <translation>The period of the tidal constant must be &gt;= 0.</translation>
+    </message>
+    <message>
+        <source>As fases estão em grau, e o projeto em radiano. Pode converte-las para radiano?</source>
+        <translation>The phases are in degrees and the project in radians. May they be converted to radians?</translation>
+    </message>
+    <message>
+        <source>As fases estão em radiano, e o projeto em graus. Pode converte-las para graus?</source>
+        <translation>The phases are in radians and the project in degrees. May they be converted to degrees?</translation>
+    </message>
 </context>
 </TS>
