@@ -23,6 +23,7 @@
 class TdlgImportacaoMalha;
 class TdlgExportacaoMalha;
 class TpagFronteiras;
+class TpagConstantesHarmonicas;
 
 class TfrmMalha : public TformCorvane {
     Q_OBJECT
@@ -93,6 +94,10 @@ public:
     TdlgImportacaoMalha* dlgImportacao;
     TdlgExportacaoMalha* dlgExportacao;
     TpagFronteiras* pagFronteiras;
+    TpagConstantesHarmonicas* pagMare;
+    // "Área de Influência...": the node areas of influence in the result window.
+    void btnCalculaAreaInfluenciaClick();
+    TBitBtnZv* btnCalculaAreaInfluencia;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -101,6 +106,7 @@ protected:
 private:
     friend class TdlgImportacaoMalha;
     friend class TpagFronteiras;
+    friend class TpagConstantesHarmonicas;
     void buildControls();
     QWidget* buildGeneralPage();
     QWidget* buildNodePage();

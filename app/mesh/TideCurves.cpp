@@ -47,8 +47,9 @@ int32_t chamaPrevisao(const PrevisaoArgs& a)
     return a.callWith(corvane::engines().previsao.PREVISAO);
 }
 
-// A date typed in the user's short date format ("dd/mm/yyyy" and the like).
-QDate dataCurta(const QString& texto)
+} // namespace
+
+QDate DataCurta(const QString& texto)
 {
     const TFormatSettings& fs = FormatSettings();
     QString f = fs.ShortDateFormat;
@@ -64,6 +65,8 @@ QDate dataCurta(const QString& texto)
         throw std::runtime_error(Format(QStringLiteral("'%s' is not a valid date"), {texto}).toStdString());
     return d;
 }
+
+namespace {
 
 void curvaGenerica(bool formulacaoAntiga, double t0, const TRealArray& periodo, const TRealArray& amp,
                    const TRealArray& pha, double dt, TRealArray& elev, TRealArray& horas, TIntArray& dias)
@@ -89,7 +92,7 @@ void curvaDatada(const std::vector<int32_t>& kon, const TRealArray& amp, const T
                  TIntArray& dias)
 {
     const TDadosMare& d = DadosMare();
-    const QDate data = dataCurta(dataInicial.toString());
+    const QDate data = DataCurta(dataInicial.toString());
     TRealArray freqTabela(static_cast<size_t>(std::max(d.ntotal, 1)));
     int32_t nRegExt = 0;
     PrevisaoArgs a{};

@@ -13,7 +13,12 @@
 
 #include <functional>
 
+class QDate;
 class QObject;
+
+// A date typed in the user's short date format ("dd/mm/yyyy" and the like);
+// raises the conversion error when it is none.
+QDate DataCurta(const QString& texto);
 
 // The tide prediction engine as the curves call it: one PREVISAO call with
 // its arguments filled by name. The program's table by default; a test

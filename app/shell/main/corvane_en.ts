@@ -2657,5 +2657,165 @@
         <source>As fases estão em radiano, e o projeto em graus. Pode converte-las para graus?</source>
         <translation>The phases are in radians and the project in degrees. May they be converted to degrees?</translation>
     </message>
+    <message>
+        <source>Curva no nó...</source>
+        <translation>Curve at node...</translation>
+    </message>
+    <message>
+        <source>Tabela no nó...</source>
+        <translation>Table at node...</translation>
+    </message>
+    <message>
+        <source>Produz curva de maré</source>
+        <translation>Produces a tide curve</translation>
+    </message>
+    <message>
+        <source>Constante</source>
+        <translation>Constituent</translation>
+    </message>
+    <message>
+        <source>Período (seg)</source>
+        <translation>Period (s)</translation>
+    </message>
+    <message>
+        <source>Curva...</source>
+        <translation>Curve...</translation>
+    </message>
+    <message>
+        <source>Tabela...</source>
+        <translation>Table...</translation>
+    </message>
+    <message>
+        <source>Produz curva de maré da estação selecionada na tabela ao lado</source>
+        <translation>Produces the tide curve of the station selected in the table beside</translation>
+    </message>
+    <message>
+        <source>Não foram inseridas %d linhas na importação!</source>
+        <translation>%d rows were not inserted in the import!</translation>
+    </message>
+    <message>
+        <source>Veja a lista de constantes harmonicas disponíveis, no item maré da tela de abertura do Corvane.</source>
+        <translation>See the list of available harmonic constituents under the tide item of Corvane&apos;s opening screen.</translation>
+    </message>
+    <message>
+        <source>Já  foi cadastrada uma constante com este período.</source>
+        <translation>A constant with this period is already registered.</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da estação de maré?</source>
+        <translation>Confirm the removal of the tide station?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da constante de maré?</source>
+        <translation>Confirm the removal of the tidal constant?</translation>
+    </message>
+    <message>
+        <source>Eixo do Tempo</source>
+        <translation>Time axis</translation>
+    </message>
+    <message>
+        <source>Gera Níveis de Maré</source>
+        <translation>Generate Tide Levels</translation>
+    </message>
+    <message>
+        <source>Maré Genérica</source>
+        <translation>Generic Tide</translation>
+    </message>
+    <message>
+        <source>Maré Datada</source>
+        <translation>Dated Tide</translation>
+    </message>
+    <message>
+        <source>Usa formulação de versão anterior a 9c</source>
+        <translation>Use the formulation of versions before 9c</translation>
+    </message>
+    <message>
+        <source>Utiliza Maré Meteorológica</source>
+        <translation>Use the storm surge</translation>
+    </message>
+    <message>
+        <source>Tempo Inicial (s)</source>
+        <translation>Initial time (s)</translation>
+    </message>
+    <message>
+        <source>Tempo Final (s)</source>
+        <translation>Final time (s)</translation>
+    </message>
+    <message>
+        <source>Incremento (s)</source>
+        <translation>Increment (s)</translation>
+    </message>
+    <message>
+        <source>Nível Médio (m)</source>
+        <translation>Mean level (m)</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Fronteira Aberta</source>
+        <translation>Open Boundary</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Dist. Mínima</source>
+        <translation>Min. distance</translation>
+    </message>
+    <message>
+        <source>O tempo inicial deve ser menor que o tempo final.</source>
+        <translation>The initial time must be less than the final time.</translation>
+    </message>
+    <message>
+        <source>O nome do arquivo é de preenchimento obrigatório.</source>
+        <translation>The file name is required.</translation>
+    </message>
+    <message>
+        <source>O caminho %s não existe.</source>
+        <translation>The path %s does not exist.</translation>
+    </message>
+    <message>
+        <source>A data inicial é de preechimento obrigatório.</source>
+        <translation>The start date is required.</translation>
+    </message>
+    <message>
+        <source>Selecione um nó da fronteira aberta.</source>
+        <translation>Select a node of the open boundary.</translation>
+    </message>
+    <message>
+        <source>Área de Influência...</source>
+        <translation>Area of Influence...</translation>
+    </message>
+    <message>
+        <source>Àrea de influência dos nós</source>
+        <translation>Area of influence of the nodes</translation>
+    </message>
+    <message>
+        <source>Coord. X</source>
+        <translation>X coord.</translation>
+    </message>
+    <message>
+        <source>Coord. Y</source>
+        <translation>Y coord.</translation>
+    </message>
 </context>
 </TS>
