@@ -2817,5 +2817,33 @@
         <source>Coord. Y</source>
         <translation>Y coord.</translation>
     </message>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Campo %1</source>
+        <translation>Field %1</translation>
+    </message>
+    <message>
+        <source>cota do fundo</source>
+        <translation>bottom level</translation>
+    </message>
+    <message>
+        <source>rugosidade</source>
+        <translation>roughness</translation>
+    </message>
+    <message>
+        <source>O nó %s não possui valor para a %s</source>
+        <translation>Node %s has no value for the %s</translation>
+    </message>
+    <message>
+        <source>Os nós %s não possuem valor para a %s</source>
+        <translation>Nodes %s have no value for the %s</translation>
+    </message>
+    <message>
+        <source>O Programa Surfer não esta instalado.</source>
+        <translation>The Surfer program is not installed.</translation>
+    </message>
 </context>
 </TS>
