@@ -2845,5 +2845,21 @@
         <source>O Programa Surfer não esta instalado.</source>
         <translation>The Surfer program is not installed.</translation>
     </message>
+    <message>
+        <source>Erro %d na suavização da malha.</source>
+        <translation>Error %d while smoothing the mesh.</translation>
+    </message>
+    <message>
+        <source>Importação completada com sucesso.</source>
+        <translation>Import completed successfully.</translation>
+    </message>
+    <message>
+        <source>Houve 1 linha não inserida na importação!</source>
+        <translation>1 line was not inserted in the import!</translation>
+    </message>
+    <message>
+        <source>Critério de filtro inválido.</source>
+        <translation>Invalid filter criterion.</translation>
+    </message>
 </context>
 </TS>
