@@ -2861,5 +2861,49 @@
         <source>Critério de filtro inválido.</source>
         <translation>Invalid filter criterion.</translation>
     </message>
+    <message>
+        <source>O valor do Z mínimo não pode ser menor que %15.4g.</source>
+        <translation>The minimum Z cannot be less than %15.4g.</translation>
+    </message>
+    <message>
+        <source>O valor do Z mínimo não pode ser maior que %15.4g.</source>
+        <translation>The minimum Z cannot be greater than %15.4g.</translation>
+    </message>
+    <message>
+        <source>O valor do Z mínimo não pode ser maior que o valor do Z máximo.</source>
+        <translation>The minimum Z cannot be greater than the maximum Z.</translation>
+    </message>
+    <message>
+        <source>O valor do Z máximo não pode ser menor que %15.4g.</source>
+        <translation>The maximum Z cannot be less than %15.4g.</translation>
+    </message>
+    <message>
+        <source>O valor do Delta Z deve ser maior que 0.</source>
+        <translation>Delta Z must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Com o Delta Z escolhido haverá mais de 50 niveis. Recomenda-se um valor de delta z entre %10.4g e %10.4g. Continua como está?</source>
+        <translation>With the chosen Delta Z there will be more than 50 levels. A delta z between %10.4g and %10.4g is recommended. Continue as it is?</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Cota</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Curva Hipsométrica de Cotas x Volumes</source>
+        <translation>Hypsometric Curve of Levels x Volumes</translation>
+    </message>
+    <message>
+        <source>Curva Hipsométrica de Cotas x Áreas</source>
+        <translation>Hypsometric Curve of Levels x Areas</translation>
+    </message>
 </context>
 </TS>

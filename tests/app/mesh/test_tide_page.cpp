@@ -2,7 +2,7 @@
 // stations and constants with the catalogue matching and the refusals, the
 // checks of the curve dialog, a station's curve as a file, the curve at an
 // open-boundary node from two stations as the result table, the node areas
-// of influence, and screenshots of the page, the dialog and a drawn curve.
+// of influence, and screenshots of the page and the dialog.
 #include "BoundaryPage.h"
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPainter>
 #include <QTimer>
 
 #include <cmath>
@@ -210,7 +209,7 @@ TEST_F(TidePage, AreasOfInfluenceOfTheNodes)
     EXPECT_NEAR(soma, 50, 1e-9) << "the areas of the nodes make up the element";
 }
 
-TEST_F(TidePage, ScreenshotsOfThePageTheDialogAndACurve)
+TEST_F(TidePage, ScreenshotsOfThePageAndTheDialog)
 {
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().toImage().save("mesh_tide_page.png"));
@@ -224,20 +223,6 @@ TEST_F(TidePage, ScreenshotsOfThePageTheDialogAndACurve)
     page->btnCurvaMareTodasEstacoesClick();
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog.save("mesh_tide_dialog.png"));
-
-    // The generic curve of station A drawn as the plotted file shows it.
-    TRealArray elev, horas;
-    TIntArray dias;
-    CalculaCurvaMare(1, false, false, false, 0, 172800, 1800, 0, QVariant(), elev, horas, dias, nullptr);
-    QImage curva(640, 320, QImage::Format_RGB32);
-    curva.fill(Qt::white);
-    QPainter p(&curva);
-    p.setPen(QPen(Qt::blue, 2));
-    for (size_t i = 1; i < elev.size(); ++i)
-        p.drawLine(QPointF(20 + 600 * horas[i - 1] / 48, 160 - 120 * elev[i - 1]),
-                   QPointF(20 + 600 * horas[i] / 48, 160 - 120 * elev[i]));
-    p.end();
-    EXPECT_TRUE(curva.save("mesh_tide_curve.png"));
 }
 
 } // namespace
