@@ -2,6 +2,7 @@
 
 #include "BoundaryPage.h"
 #include "MeshDialogs.h"
+#include "MeshEditWriteBack.h"
 #include "MeshStatistics.h"
 #include "ShellState.h"
 #include "TAppControl.h"
@@ -98,6 +99,7 @@ TfrmMalha::TfrmMalha(QWidget* owner)
     bindDataSets();
     dlgImportacao = new TdlgImportacaoMalha(this);
     dlgExportacao = new TdlgExportacaoMalha(this);
+    buildConfirmDialog();
 }
 
 TfrmMalha::~TfrmMalha()
@@ -169,9 +171,11 @@ void TfrmMalha::buildControls()
     btnImportar = corvane::placeButton(this, "btnImportar", txt("&Importar..."), {114, 516, 100, 28});
     btnVisualizar = corvane::placeButton(this, "btnVisualizar", txt("Visualizar..."), {220, 516, 100, 28});
     btnSurfer = corvane::placeButton(this, "btnSurfer", txt("Surfer..."), {326, 516, 100, 28});
-    // The mesh view and the Surfer maps are windows of their own, not here yet.
-    btnVisualizar->S()->setInterfaceLevel(alDenied);
+    // The mesh view's editing mode is installed by the program; the Surfer
+    // maps are not here yet.
+    btnVisualizar->S()->setInterfaceLevel(alteraMalha() ? alFull : alDenied);
     btnSurfer->S()->setInterfaceLevel(alDenied);
+    connect(btnVisualizar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnVisualizarClick(); }));
     for (TBitBtnZv* b : {btnExportar, btnImportar})
         b->S()->setInterfaceLevel(alReadOnly);
     connect(btnImportar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnImportarClick(); }));

@@ -6,8 +6,10 @@
 
 #include "DBControls.h"
 #include "DataSource.h"
+#include "DialogZv.h"
 #include "GridZv.h"
 #include "MeshLoader.h"
+#include "MeshSmoothing.h"
 #include "Navzv.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
@@ -24,6 +26,7 @@ class TdlgImportacaoMalha;
 class TdlgExportacaoMalha;
 class TpagFronteiras;
 class TpagConstantesHarmonicas;
+struct TEdicaoVista;
 
 class TfrmMalha : public TformCorvane {
     Q_OBJECT
@@ -99,6 +102,21 @@ public:
     void btnCalculaAreaInfluenciaClick();
     TBitBtnZv* btnCalculaAreaInfluencia;
 
+    // The node grid's filter: criteria that all hold, or (filtroNosOu) any.
+    TFiltroNos filtroNos;
+    bool filtroNosOu = false;
+    void aplicaFiltroNos();
+    // The node numbers of the rows the node grid shows, in grid order.
+    TIntArray nosDaGrade() const;
+
+    // "Visualizar...": the mesh view in its editing mode, then what it
+    // returns written back and the figures of the mesh recomputed.
+    void btnVisualizarClick();
+    TDialogZv* dlgConfirmaAlteracaoMalha;
+    QLabel* lblNumNosAlterados;
+    TRadioButtonZv *rgrNao, *rgrSimMantem, *rgrSimRemove;
+    TBitBtnZv* btnconfirmaAlteracaoMalha;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -126,6 +144,10 @@ private:
     void firstAreaAndVolume();
     void loadNodeAreas();
     void deleteCurrent();
+    void buildConfirmDialog();
+    void gravaTopologiaVista(TEdicaoVista& vista);
+    void gravaValoresVista(TEdicaoVista& vista);
+    void figurasAposEdicao();
     // An error box over the page of `control`, focus there, and a silent stop.
     [[noreturn]] void refuse(QWidget* page, QWidget* control, const QString& message);
     bool ask(const QString& question);

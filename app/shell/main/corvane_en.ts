@@ -2905,5 +2905,49 @@
         <source>Curva Hipsométrica de Cotas x Áreas</source>
         <translation>Hypsometric Curve of Levels x Areas</translation>
     </message>
+    <message>
+        <source>Nó %1 com área de influência 0.</source>
+        <translation>Node %1 with a zero area of influence.</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Existem resultados de modelos associados a esta malha. Alterar a geometria da malha pode tornar inconsistentes os resultados já obtidos. Para manter as alterações efetuadas recomenda-se remover os resultados já obtidos nos modelos associados a esta malha. Selecione a opção desejada: </source>
+        <translation>There are model results associated with this mesh. Changing the mesh geometry may make the results obtained inconsistent. To keep the changes made it is recommended to remove the results of the models associated with this mesh. Select the desired option: </translation>
+    </message>
+    <message>
+        <source>Não confirma as alterações.</source>
+        <translation>Does not confirm the changes.</translation>
+    </message>
+    <message>
+        <source>Confirma as alterações feitas e mantém todos os resultados.</source>
+        <translation>Confirms the changes made and keeps all results.</translation>
+    </message>
+    <message>
+        <source>Confirma as alterações feitas e remove todos os resultados.</source>
+        <translation>Confirms the changes made and removes all results.</translation>
+    </message>
+    <message>
+        <source>É necessário definir todas as coordenadas dos pontos de referência.</source>
+        <translation>All coordinates of the reference points must be defined.</translation>
+    </message>
+    <message>
+        <source>A visualização da malha não está disponível.</source>
+        <translation>The mesh view is not available.</translation>
+    </message>
+    <message>
+        <source>Foram alterados %d nós da malha.</source>
+        <translation>%d nodes of the mesh were changed.</translation>
+    </message>
+    <message>
+        <source>Jacobiano &lt;= 0 no elemento %d, nó %d.</source>
+        <translation>Jacobian &lt;= 0 at element %d, node %d.</translation>
+    </message>
+    <message>
+        <source>Elemento mal condicionado. Jacobiano &lt;= 1.0e-8 no elemento %d, nó %d.</source>
+        <translation>Ill-conditioned element. Jacobian &lt;= 1.0e-8 at element %d, node %d.</translation>
+    </message>
 </context>
 </TS>
