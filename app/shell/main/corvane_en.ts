@@ -3065,5 +3065,329 @@
         <source>GPO não esta contida no limite dos pontos de batimetria.</source>
         <translation>The GPO is not contained within the limits of the bathymetry points.</translation>
     </message>
+    <message>
+        <source>Erro %d na previsão da maré.</source>
+        <translation>Error %d in the tide prediction.</translation>
+    </message>
+    <message>
+        <source>O período da constante da maré é de preenchimento obrigatório.</source>
+        <translation>The period of the tidal constant is required.</translation>
+    </message>
+    <message>
+        <source>A amplitude da constante da maré é de preenchimento obrigatório.</source>
+        <translation>The amplitude of the tidal constant is required.</translation>
+    </message>
+    <message>
+        <source>A fase da constante da maré é de preenchimento obrigatório.</source>
+        <translation>The phase of the tidal constant is required.</translation>
+    </message>
+    <message>
+        <source>A amplitude da constante da maré deve ser &gt;= 0.</source>
+        <translation>The amplitude of the tidal constant must be &gt;= 0.</translation>
+    </message>
+    <message>
+        <source>O período da constante da maré deve ser &gt;= 0.</source>
+        <translation>The period of the tidal constant must be &gt;= 0.</translation>
+    </message>
+    <message>
+        <source>As fases estão em grau, e o projeto em radiano. Pode converte-las para radiano?</source>
+        <translation>The phases are in degrees and the project in radians. May they be converted to radians?</translation>
+    </message>
+    <message>
+        <source>As fases estão em radiano, e o projeto em graus. Pode converte-las para graus?</source>
+        <translation>The phases are in radians and the project in degrees. May they be converted to degrees?</translation>
+    </message>
+    <message>
+        <source>Curva no nó...</source>
+        <translation>Curve at node...</translation>
+    </message>
+    <message>
+        <source>Tabela no nó...</source>
+        <translation>Table at node...</translation>
+    </message>
+    <message>
+        <source>Produz curva de maré</source>
+        <translation>Produces a tide curve</translation>
+    </message>
+    <message>
+        <source>Constante</source>
+        <translation>Constituent</translation>
+    </message>
+    <message>
+        <source>Período (seg)</source>
+        <translation>Period (s)</translation>
+    </message>
+    <message>
+        <source>Curva...</source>
+        <translation>Curve...</translation>
+    </message>
+    <message>
+        <source>Tabela...</source>
+        <translation>Table...</translation>
+    </message>
+    <message>
+        <source>Produz curva de maré da estação selecionada na tabela ao lado</source>
+        <translation>Produces the tide curve of the station selected in the table beside</translation>
+    </message>
+    <message>
+        <source>Não foram inseridas %d linhas na importação!</source>
+        <translation>%d rows were not inserted in the import!</translation>
+    </message>
+    <message>
+        <source>Veja a lista de constantes harmonicas disponíveis, no item maré da tela de abertura do Corvane.</source>
+        <translation>See the list of available harmonic constituents under the tide item of Corvane&apos;s opening screen.</translation>
+    </message>
+    <message>
+        <source>Já  foi cadastrada uma constante com este período.</source>
+        <translation>A constant with this period is already registered.</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da estação de maré?</source>
+        <translation>Confirm the removal of the tide station?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da constante de maré?</source>
+        <translation>Confirm the removal of the tidal constant?</translation>
+    </message>
+    <message>
+        <source>Eixo do Tempo</source>
+        <translation>Time axis</translation>
+    </message>
+    <message>
+        <source>Gera Níveis de Maré</source>
+        <translation>Generate Tide Levels</translation>
+    </message>
+    <message>
+        <source>Maré Genérica</source>
+        <translation>Generic Tide</translation>
+    </message>
+    <message>
+        <source>Maré Datada</source>
+        <translation>Dated Tide</translation>
+    </message>
+    <message>
+        <source>Usa formulação de versão anterior a 9c</source>
+        <translation>Use the formulation of versions before 9c</translation>
+    </message>
+    <message>
+        <source>Utiliza Maré Meteorológica</source>
+        <translation>Use the storm surge</translation>
+    </message>
+    <message>
+        <source>Tempo Inicial (s)</source>
+        <translation>Initial time (s)</translation>
+    </message>
+    <message>
+        <source>Tempo Final (s)</source>
+        <translation>Final time (s)</translation>
+    </message>
+    <message>
+        <source>Incremento (s)</source>
+        <translation>Increment (s)</translation>
+    </message>
+    <message>
+        <source>Nível Médio (m)</source>
+        <translation>Mean level (m)</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Fronteira Aberta</source>
+        <translation>Open Boundary</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Dist. Mínima</source>
+        <translation>Min. distance</translation>
+    </message>
+    <message>
+        <source>O tempo inicial deve ser menor que o tempo final.</source>
+        <translation>The initial time must be less than the final time.</translation>
+    </message>
+    <message>
+        <source>O nome do arquivo é de preenchimento obrigatório.</source>
+        <translation>The file name is required.</translation>
+    </message>
+    <message>
+        <source>O caminho %s não existe.</source>
+        <translation>The path %s does not exist.</translation>
+    </message>
+    <message>
+        <source>A data inicial é de preechimento obrigatório.</source>
+        <translation>The start date is required.</translation>
+    </message>
+    <message>
+        <source>Selecione um nó da fronteira aberta.</source>
+        <translation>Select a node of the open boundary.</translation>
+    </message>
+    <message>
+        <source>Área de Influência...</source>
+        <translation>Area of Influence...</translation>
+    </message>
+    <message>
+        <source>Àrea de influência dos nós</source>
+        <translation>Area of influence of the nodes</translation>
+    </message>
+    <message>
+        <source>Coord. X</source>
+        <translation>X coord.</translation>
+    </message>
+    <message>
+        <source>Coord. Y</source>
+        <translation>Y coord.</translation>
+    </message>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Campo %1</source>
+        <translation>Field %1</translation>
+    </message>
+    <message>
+        <source>cota do fundo</source>
+        <translation>bottom level</translation>
+    </message>
+    <message>
+        <source>rugosidade</source>
+        <translation>roughness</translation>
+    </message>
+    <message>
+        <source>O nó %s não possui valor para a %s</source>
+        <translation>Node %s has no value for the %s</translation>
+    </message>
+    <message>
+        <source>Os nós %s não possuem valor para a %s</source>
+        <translation>Nodes %s have no value for the %s</translation>
+    </message>
+    <message>
+        <source>O Programa Surfer não esta instalado.</source>
+        <translation>The Surfer program is not installed.</translation>
+    </message>
+    <message>
+        <source>Erro %d na suavização da malha.</source>
+        <translation>Error %d while smoothing the mesh.</translation>
+    </message>
+    <message>
+        <source>Importação completada com sucesso.</source>
+        <translation>Import completed successfully.</translation>
+    </message>
+    <message>
+        <source>Houve 1 linha não inserida na importação!</source>
+        <translation>1 line was not inserted in the import!</translation>
+    </message>
+    <message>
+        <source>Critério de filtro inválido.</source>
+        <translation>Invalid filter criterion.</translation>
+    </message>
+    <message>
+        <source>O valor do Z mínimo não pode ser menor que %15.4g.</source>
+        <translation>The minimum Z cannot be less than %15.4g.</translation>
+    </message>
+    <message>
+        <source>O valor do Z mínimo não pode ser maior que %15.4g.</source>
+        <translation>The minimum Z cannot be greater than %15.4g.</translation>
+    </message>
+    <message>
+        <source>O valor do Z mínimo não pode ser maior que o valor do Z máximo.</source>
+        <translation>The minimum Z cannot be greater than the maximum Z.</translation>
+    </message>
+    <message>
+        <source>O valor do Z máximo não pode ser menor que %15.4g.</source>
+        <translation>The maximum Z cannot be less than %15.4g.</translation>
+    </message>
+    <message>
+        <source>O valor do Delta Z deve ser maior que 0.</source>
+        <translation>Delta Z must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Com o Delta Z escolhido haverá mais de 50 niveis. Recomenda-se um valor de delta z entre %10.4g e %10.4g. Continua como está?</source>
+        <translation>With the chosen Delta Z there will be more than 50 levels. A delta z between %10.4g and %10.4g is recommended. Continue as it is?</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Cota</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Curva Hipsométrica de Cotas x Volumes</source>
+        <translation>Hypsometric Curve of Levels x Volumes</translation>
+    </message>
+    <message>
+        <source>Curva Hipsométrica de Cotas x Áreas</source>
+        <translation>Hypsometric Curve of Levels x Areas</translation>
+    </message>
+    <message>
+        <source>Nó %1 com área de influência 0.</source>
+        <translation>Node %1 with a zero area of influence.</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Existem resultados de modelos associados a esta malha. Alterar a geometria da malha pode tornar inconsistentes os resultados já obtidos. Para manter as alterações efetuadas recomenda-se remover os resultados já obtidos nos modelos associados a esta malha. Selecione a opção desejada: </source>
+        <translation>There are model results associated with this mesh. Changing the mesh geometry may make the results obtained inconsistent. To keep the changes made it is recommended to remove the results of the models associated with this mesh. Select the desired option: </translation>
+    </message>
+    <message>
+        <source>Não confirma as alterações.</source>
+        <translation>Does not confirm the changes.</translation>
+    </message>
+    <message>
+        <source>Confirma as alterações feitas e mantém todos os resultados.</source>
+        <translation>Confirms the changes made and keeps all results.</translation>
+    </message>
+    <message>
+        <source>Confirma as alterações feitas e remove todos os resultados.</source>
+        <translation>Confirms the changes made and removes all results.</translation>
+    </message>
+    <message>
+        <source>É necessário definir todas as coordenadas dos pontos de referência.</source>
+        <translation>All coordinates of the reference points must be defined.</translation>
+    </message>
+    <message>
+        <source>A visualização da malha não está disponível.</source>
+        <translation>The mesh view is not available.</translation>
+    </message>
+    <message>
+        <source>Foram alterados %d nós da malha.</source>
+        <translation>%d nodes of the mesh were changed.</translation>
+    </message>
+    <message>
+        <source>Jacobiano &lt;= 0 no elemento %d, nó %d.</source>
+        <translation>Jacobian &lt;= 0 at element %d, node %d.</translation>
+    </message>
+    <message>
+        <source>Elemento mal condicionado. Jacobiano &lt;= 1.0e-8 no elemento %d, nó %d.</source>
+        <translation>Ill-conditioned element. Jacobian &lt;= 1.0e-8 at element %d, node %d.</translation>
+    </message>
 </context>
 </TS>
