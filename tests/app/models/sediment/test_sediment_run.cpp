@@ -6,10 +6,13 @@
 #include "AcoplamentoModSed.h"
 #include "ClientDataSet.h"
 #include "ModelViews.h"
+#include "TADOQueryZv.h"
 #include "TExecML.h"
 #include "TMalha.h"
+#include "TdmKqz.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 namespace sedtest {
 namespace {
@@ -335,7 +338,33 @@ TEST_F(SedimentRun, KindOneFieldsFollowTheFormulas)
     escreveTudoSed({{"MSDMEYERPETER", "'T'"}});
     open();
     prepara()->Executa();
-    EXPECT_EQ(campos(msd(600)), (QStringList{"HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP", "QSRX_MP", "QSRY_MP"}));
+    const QStringList esperado{"HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP", "QSRX_MP", "QSRY_MP"};
+    EXPECT_EQ(campos(msd(600)), esperado);
+    // Any netCDF tool sees the same columns in the same order.
+    QProcess ncdump;
+    ncdump.start(QStringLiteral("ncdump"), {QStringLiteral("-h"), msd(600)});
+    if (!ncdump.waitForFinished(10000) || ncdump.exitCode() != 0)
+        GTEST_SKIP() << "ncdump is not available";
+    const QString cabecalho = QString::fromUtf8(ncdump.readAllStandardOutput());
+    qsizetype depois = 0;
+    for (const QString& nome : esperado) {
+        const qsizetype k = cabecalho.indexOf(QStringLiteral("cds_name = \"%1\"").arg(nome), depois);
+        EXPECT_GT(k, depois) << nome.toStdString();
+        depois = std::max(depois, k);
+    }
+}
+
+// A new final time goes to the row as a number and to the model.
+TEST_F(SedimentRun, NewFinalTimeIsStoredInTheRow)
+{
+    escreveTudoSed();
+    open();
+    auto m = prepara();
+    m->AlteraTempoFinal(480.5);
+    EXPECT_DOUBLE_EQ(m->TempoFinalModelo(), 480.5);
+    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT MSDTEMPOFINAL FROM MODELOSEDIMENTO WHERE MSDID=1"));
+    q.Open();
+    EXPECT_DOUBLE_EQ(q.Fields(0).AsFloat(), 480.5);
 }
 
 TEST_F(SedimentRun, MisplacedStationStopsTheRun)
