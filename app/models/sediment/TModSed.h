@@ -187,6 +187,8 @@ private:
                         const std::vector<double>& tp, const std::vector<int16_t>& arrebentou, int primeiro);
     void chamaSedicamada(int comOndas, double indArreb, const std::vector<double>& UBM, const std::vector<double>& DPO,
                          const std::vector<double>& tp, const std::vector<int16_t>& arrebentou, int primeiro);
+    template <class Args>
+    void preencheCoeficientes(Args& a, double indArreb) const;
     void relataProgresso(bool primeiroPasso);
     void passoDoCampo();
     const std::vector<double>& ondas(const std::vector<double>& v) const;
