@@ -190,7 +190,7 @@ private:
     template <class Args>
     void preencheCoeficientes(Args& a, double indArreb) const;
     void relataProgresso(bool primeiroPasso);
-    void passoDoCampo();
+    void passoDoCampo(double tempo, bool comMedio);
     const std::vector<double>& ondas(const std::vector<double>& v) const;
     // Station values (ResultadosModSed.cpp).
     void valoresEstacao(int s, std::vector<double>& valores);
@@ -205,7 +205,6 @@ private:
     std::vector<double> fZeros;          // one per node: wave fields of a reader without them
     std::vector<int16_t> fZerosCurtos;   // the same for the breaking flags
     std::vector<double> fValoresEstacao; // one station record
-    bool fFinalizado = false;
 };
 
 // Registers TModSed as the model of the sediment model's worker thread.
