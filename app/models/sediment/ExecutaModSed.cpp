@@ -60,7 +60,7 @@ void TModSed::Inicializa()
         if (camadas) {
             for (std::size_t c = 0; c < nc; ++c)
                 fHCORR[i] += fCondInicial[i * nc + c];
-        } else {
+        } else if (nc > 0) {
             for (std::size_t f = 0; f < nf; ++f)
                 fHCORR[f * nn + i] = fCondInicial[i * nc];
         }

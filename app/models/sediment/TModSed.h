@@ -41,6 +41,8 @@ class ClientDataSet;
 
 // The status message of a failed check of this model.
 inline constexpr int kErroModSed = 1050;
+// The code of a build that failed without a check (a database or file error).
+inline constexpr int kFalhaConstrucaoModSed = 999;
 // A spatial result written.
 inline constexpr int kResultadoEspacialMS = 1082;
 

@@ -132,6 +132,19 @@ TEST_F(SedimentSetup, MissingRowStopsTheBuild)
     EXPECT_EQ(m->codErro(), 998);
 }
 
+// A build that fails where no check looks (here a velocity cycle of no
+// length) does not come back as a good model.
+TEST_F(SedimentSetup, FailureOutsideTheChecksFailsTheBuild)
+{
+    escreveTudoSed(
+        {{"MSDCICLOVELOCIDADE", "'T'"}, {"MSDTEMPOINICIALCICLOVEL", "3600"}, {"MSDTEMPOFINALCICLOVEL", "3600"}});
+    open();
+    auto m = constroi(true);
+    EXPECT_EQ(m->codErro(), 999);
+    EXPECT_TRUE(textos(kErroModSed).value(0).startsWith(QStringLiteral("O ciclo de resultados a repetir")));
+    EXPECT_EQ(janela.received.back().number, ModelMessage::FimVerificacao);
+}
+
 // The verification's error checks by code: the rows each case changes and
 // the code it stops with.
 TEST_F(SedimentSetup, ChecksStopWithTheirCodes)
