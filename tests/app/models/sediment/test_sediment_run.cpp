@@ -188,6 +188,20 @@ TEST_F(SedimentRun, LayeredBedStepPassesAll83Positions)
     EXPECT_EQ(m->fDSEmAntes.size(), 3u * numNos());
 }
 
+// A layered bed without a formula passes code 0, which moves nothing,
+// instead of reading past an empty list.
+TEST_F(SedimentRun, LayeredBedWithoutAFormulaPassesCodeZero)
+{
+    escreveTudoSed({{"MSDTIPOMODELO", "0"}, {"MSDACKERSWHITE", "'F'"}});
+    open();
+    auto m = prepara();
+    m->Inicializa();
+    const std::vector<double> z(numNos(), 0.0);
+    m->ExecutaUmPassoTempo(0, 0, z, z, z, std::vector<int16_t>(numNos(), 0));
+    ASSERT_EQ(tolvik.sedicamada.size(), 1u);
+    EXPECT_EQ(tolvik.sedicamada[0].EQUACAO1, 0);
+}
+
 // Ten steps of 60 s with results every 120 s: files at 120 ... 600 s and one
 // at 0 s, written before the first step from a continuation condition, else
 // after it with the first step's values.

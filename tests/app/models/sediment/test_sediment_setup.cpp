@@ -185,6 +185,12 @@ TEST_F(SedimentSetup, ChecksStopWithTheirCodes)
          QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHNUMPONTOSVERTICAL=6; INSERT INTO PLANORESULTADO3D "
                         "(MDHID,PLAPLANO) VALUES (1,1),(1,3)"),
          61},
+        {"profundidade 3D faltando",
+         {{"MSDTIPOVELOCIDADE", "3"}},
+         1,
+         QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHNUMPONTOSVERTICAL=6; INSERT INTO PROFUNDIDADERESULTADO3D "
+                        "(PROID,MDHID,PROPROFUNDIDADE) VALUES (1,1,0.5),(2,1,2)"),
+         61},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
