@@ -60,7 +60,7 @@ void TModSed::Inicializa()
         if (camadas) {
             for (std::size_t c = 0; c < nc; ++c)
                 fHCORR[i] += fCondInicial[i * nc + c];
-        } else {
+        } else if (nc > 0) {
             for (std::size_t f = 0; f < nf; ++f)
                 fHCORR[f * nn + i] = fCondInicial[i * nc];
         }
@@ -178,15 +178,16 @@ void TModSed::relataProgresso(bool primeiroPasso)
     fNpassos = 1;
 }
 
-// The velocity field (and, through it, the waves) at the clock.
-void TModSed::passoDoCampo()
+// The velocity field (and, through it, the waves) at `tempo`; comMedio:
+// the depth-averaged field of a 3D reader too.
+void TModSed::passoDoCampo(double tempo, bool comMedio)
 {
     const TMalha& m = *Malha;
-    for (TCampoVelocidade* r : {cv.get(), cvMedio.get()}) {
+    for (TCampoVelocidade* r : {cv.get(), comMedio ? cvMedio.get() : nullptr}) {
         if (!r)
             continue;
         QString msg;
-        if (!r->RecuperaCV(*this, fTempo, fpassoTempoExec, false, false, m.nos.Z, m.nos.Rugosidade, msg)) {
+        if (!r->RecuperaCV(*this, tempo, fpassoTempoExec, false, false, m.nos.Z, m.nos.Rugosidade, msg)) {
             fmsgErro = msg;
             EnviaStatus(kErroModSed, 0, fmsgErro, 0, 0, mbYes, -1, true);
         }
@@ -208,12 +209,9 @@ void TModSed::Executa()
     }
     if (iniciado) {
         try {
-            const double t = fTempo;
-            fTempo = fTempoInicialSimulacao;
-            passoDoCampo();
-            fTempo = t;
+            passoDoCampo(fTempoInicialSimulacao, false);
             while (fTempo <= TempoFinalModelo() + 1e-7) {
-                passoDoCampo();
+                passoDoCampo(fTempo, true);
                 ExecutaUmPassoTempo(cv->IncluiEfeitoOndas(), fIndArreb, cv->UBM(), cv->DPO(), cv->tp(),
                                     cv->arrebentou());
                 if (!executando())

@@ -17,6 +17,41 @@ double primeira(const std::vector<double>& v)
 
 } // namespace
 
+// The filter weights, the coefficient and exponent of each formula, the
+// wave and cross-shore scalars: one run of the same names in the same order
+// in both step lists.
+template <class Args>
+void TModSed::preencheCoeficientes(Args& a, double indArreb) const
+{
+    a.PESODFI = fpowerDFI;
+    a.PESODAFI = fpowerDAFI;
+    a.PESOVSFI = fpowerVSFI;
+    // coefficient and exponent of each formula
+    a.CONST1MP = fCONST1MP;
+    a.CONST2MP = fCONST2MP;
+    a.CONST1NI = fCONST1NI;
+    a.CONST2NI = fCONST2NI;
+    a.CONST1EH = fCoeficienteEH;
+    a.CONST2EH = fExpoenteEH;
+    a.CONST1VR = fCONST1VR;
+    a.CONST2VR = fCONST2VR;
+    a.CONST1VRARRASTO = fCONST1VRARR;
+    a.CONST2VRARRASTO = fCONST2VRARR;
+    a.CONST1VRSUSP = fCONST1VRSUSP;
+    a.CONST2VRSUSP = fCONST2VRSUSP;
+    a.CONST1YALIN = fCONST1YA;
+    a.CONST2YALIN = fCONST2YA;
+    a.CONST1MADSEN = fCONST1MA;
+    a.CONST2MADSEN = fCONST2MA;
+    // waves and cross-shore transport
+    a.FREGONDA = fFatorRegularidadeOndaVR;
+    a.FAM = fFatorAceleracaoMorfologica;
+    a.INDARREB = indArreb;
+    a.ALFA = fCA;
+    a.POTENCIA = fPower;
+    a.ESCALAK = fCK;
+}
+
 void TModSed::chamaSediunico(int comOndas, double indArreb, const std::vector<double>& UBM,
                              const std::vector<double>& DPO, const std::vector<double>& tp,
                              const std::vector<int16_t>& arrebentou, int primeiro)
@@ -71,34 +106,8 @@ void TModSed::chamaSediunico(int comOndas, double indArreb, const std::vector<do
     a.TOL = primeira(fTolerancia);
     a.VISC = fViscCinematica;
     a.POROS = primeira(fPorosidade);
-    // 40-42 filter weights
-    a.PESODFI = fpowerDFI;
-    a.PESODAFI = fpowerDAFI;
-    a.PESOVSFI = fpowerVSFI;
-    // 43-58 formula coefficients
-    a.CONST1MP = fCONST1MP;
-    a.CONST2MP = fCONST2MP;
-    a.CONST1NI = fCONST1NI;
-    a.CONST2NI = fCONST2NI;
-    a.CONST1EH = fCoeficienteEH;
-    a.CONST2EH = fExpoenteEH;
-    a.CONST1VR = fCONST1VR;
-    a.CONST2VR = fCONST2VR;
-    a.CONST1VRARRASTO = fCONST1VRARR;
-    a.CONST2VRARRASTO = fCONST2VRARR;
-    a.CONST1VRSUSP = fCONST1VRSUSP;
-    a.CONST2VRSUSP = fCONST2VRSUSP;
-    a.CONST1YALIN = fCONST1YA;
-    a.CONST2YALIN = fCONST2YA;
-    a.CONST1MADSEN = fCONST1MA;
-    a.CONST2MADSEN = fCONST2MA;
-    // 59-64 waves and cross-shore transport
-    a.FREGONDA = fFatorRegularidadeOndaVR;
-    a.FAM = fFatorAceleracaoMorfologica;
-    a.INDARREB = indArreb;
-    a.ALFA = fCA;
-    a.POTENCIA = fPower;
-    a.ESCALAK = fCK;
+    // 40-64 filter weights, formula coefficients, waves and cross-shore transport
+    preencheCoeficientes(a, indArreb);
     // 65-67 filter codes
     a.NDFI = fDFI;
     a.NDAFI = fDAFI;
@@ -180,34 +189,8 @@ void TModSed::chamaSedicamada(int comOndas, double indArreb, const std::vector<d
     a.DT = fpassoTempoExec;
     a.RHOW = m.MassaEspecificaAgua;
     a.VISC = fViscCinematica;
-    // 43-45 filter weights
-    a.PESODFI = fpowerDFI;
-    a.PESODAFI = fpowerDAFI;
-    a.PESOVSFI = fpowerVSFI;
-    // 46-61 formula coefficients
-    a.CONST1MP = fCONST1MP;
-    a.CONST2MP = fCONST2MP;
-    a.CONST1NI = fCONST1NI;
-    a.CONST2NI = fCONST2NI;
-    a.CONST1EH = fCoeficienteEH;
-    a.CONST2EH = fExpoenteEH;
-    a.CONST1VR = fCONST1VR;
-    a.CONST2VR = fCONST2VR;
-    a.CONST1VRARRASTO = fCONST1VRARR;
-    a.CONST2VRARRASTO = fCONST2VRARR;
-    a.CONST1VRSUSP = fCONST1VRSUSP;
-    a.CONST2VRSUSP = fCONST2VRSUSP;
-    a.CONST1YALIN = fCONST1YA;
-    a.CONST2YALIN = fCONST2YA;
-    a.CONST1MADSEN = fCONST1MA;
-    a.CONST2MADSEN = fCONST2MA;
-    // 62-67 waves and cross-shore transport
-    a.FREGONDA = fFatorRegularidadeOndaVR;
-    a.FAM = fFatorAceleracaoMorfologica;
-    a.INDARREB = indArreb;
-    a.ALFA = fCA;
-    a.POTENCIA = fPower;
-    a.ESCALAK = fCK;
+    // 43-67 filter weights, formula coefficients, waves and cross-shore transport
+    preencheCoeficientes(a, indArreb);
     // 68-69 formula, armouring (a model without a formula moves nothing)
     a.EQUACAO1 = fFormula.empty() ? 0 : fFormula.front();
     a.COMENCOURACAMENTO = fComEncouracamento;

@@ -36,9 +36,18 @@ TModSed::TModSed(const THidroTransporte* owner, QObject* window, const TMalha* m
         leCondicaoContinuacao();
         if (fazVerificacao)
             Verifica(!iraExecutar && !(fAcoplado && fDono));
-    } catch (...) {
+    } catch (const corvane::EAbort&) {
         if (fAcoplado)
             throw;
+        EnviaMensagem(ModelMessage::FimVerificacao, 0, 0);
+    } catch (const std::exception& e) {
+        if (fAcoplado)
+            throw;
+        // A failure no check reports still fails the build, with its text.
+        if (codErro() == 0)
+            setCodErro(kFalhaConstrucaoModSed);
+        fmsgErro = QString::fromUtf8(e.what());
+        EnviaStatus(kErroModSed, 0, fmsgErro, 0, 0, mbYes, -1, true);
         EnviaMensagem(ModelMessage::FimVerificacao, 0, 0);
     }
 }

@@ -41,6 +41,8 @@ class ClientDataSet;
 
 // The status message of a failed check of this model.
 inline constexpr int kErroModSed = 1050;
+// The code of a build that failed without a check (a database or file error).
+inline constexpr int kFalhaConstrucaoModSed = 999;
 // A spatial result written.
 inline constexpr int kResultadoEspacialMS = 1082;
 
@@ -187,8 +189,10 @@ private:
                         const std::vector<double>& tp, const std::vector<int16_t>& arrebentou, int primeiro);
     void chamaSedicamada(int comOndas, double indArreb, const std::vector<double>& UBM, const std::vector<double>& DPO,
                          const std::vector<double>& tp, const std::vector<int16_t>& arrebentou, int primeiro);
+    template <class Args>
+    void preencheCoeficientes(Args& a, double indArreb) const;
     void relataProgresso(bool primeiroPasso);
-    void passoDoCampo();
+    void passoDoCampo(double tempo, bool comMedio);
     const std::vector<double>& ondas(const std::vector<double>& v) const;
     // Station values (ResultadosModSed.cpp).
     void valoresEstacao(int s, std::vector<double>& valores);
@@ -203,7 +207,6 @@ private:
     std::vector<double> fZeros;          // one per node: wave fields of a reader without them
     std::vector<int16_t> fZerosCurtos;   // the same for the breaking flags
     std::vector<double> fValoresEstacao; // one station record
-    bool fFinalizado = false;
 };
 
 // Registers TModSed as the model of the sediment model's worker thread.

@@ -112,6 +112,30 @@ TEST_F(VaryingDischarge, ParabolaThroughThreeStepsAtTheModelTime)
     EXPECT_EQ(m->Front->PassoTempo(), 7);
 }
 
+// A step whose rows miss a varying node leaves that node at its previous
+// step; the other nodes keep their own values.
+TEST_F(VaryingDischarge, StepRowsGoToTheNodesTheyName)
+{
+    escreveTudoSed({{"MDSMODODEVAZAOFRONT", "'2'"}, {"MSDINTTEMPOFRONT", "3600"}});
+    QStringList v;
+    for (int k = 1; k <= 6; ++k) {
+        v << QStringLiteral("(11,%1,1,1,%2,1,%3)").arg(k).arg(no(0, 0)).arg(86.4 * 10 * k);
+        if (k != 3)
+            v << QStringLiteral("(11,%1,1,1,%2,1,%3)").arg(k).arg(no(0, 2)).arg(86.4 * k);
+    }
+    exec(QStringLiteral("INSERT INTO VAZAOMODSED VALUES ") + v.join(','));
+    open();
+    m = constroi();
+    ASSERT_EQ(m->Front->qtdVar, 2);
+    m->Front->Recupera(*m, 0);
+    const std::vector<double>& q = m->Front->vazaoSol;
+    EXPECT_NEAR(q[posicao(*m, no(0, 0))], 10, 1e-9);
+    EXPECT_NEAR(q[posicao(*m, no(0, 2))], 1, 1e-9);
+    m->Front->Recupera(*m, 7200);
+    EXPECT_NEAR(q[posicao(*m, no(0, 0))], 30, 1e-9);
+    EXPECT_NEAR(q[posicao(*m, no(0, 2))], 2, 1e-9); // step 3 missing: step 2 holds
+}
+
 TEST_F(VaryingDischarge, OvershootIsHeldAtTheRangeOfTheThreeSteps)
 {
     escreveSerie({30, 40, 0, 0, 0});

@@ -6,10 +6,13 @@
 #include "AcoplamentoModSed.h"
 #include "ClientDataSet.h"
 #include "ModelViews.h"
+#include "TADOQueryZv.h"
 #include "TExecML.h"
 #include "TMalha.h"
+#include "TdmKqz.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 namespace sedtest {
 namespace {
@@ -185,6 +188,20 @@ TEST_F(SedimentRun, LayeredBedStepPassesAll83Positions)
     EXPECT_EQ(m->fDSEmAntes.size(), 3u * numNos());
 }
 
+// A layered bed without a formula passes code 0, which moves nothing,
+// instead of reading past an empty list.
+TEST_F(SedimentRun, LayeredBedWithoutAFormulaPassesCodeZero)
+{
+    escreveTudoSed({{"MSDTIPOMODELO", "0"}, {"MSDACKERSWHITE", "'F'"}});
+    open();
+    auto m = prepara();
+    m->Inicializa();
+    const std::vector<double> z(numNos(), 0.0);
+    m->ExecutaUmPassoTempo(0, 0, z, z, z, std::vector<int16_t>(numNos(), 0));
+    ASSERT_EQ(tolvik.sedicamada.size(), 1u);
+    EXPECT_EQ(tolvik.sedicamada[0].EQUACAO1, 0);
+}
+
 // Ten steps of 60 s with results every 120 s: files at 120 ... 600 s and one
 // at 0 s, written before the first step from a continuation condition, else
 // after it with the first step's values.
@@ -335,7 +352,33 @@ TEST_F(SedimentRun, KindOneFieldsFollowTheFormulas)
     escreveTudoSed({{"MSDMEYERPETER", "'T'"}});
     open();
     prepara()->Executa();
-    EXPECT_EQ(campos(msd(600)), (QStringList{"HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP", "QSRX_MP", "QSRY_MP"}));
+    const QStringList esperado{"HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP", "QSRX_MP", "QSRY_MP"};
+    EXPECT_EQ(campos(msd(600)), esperado);
+    // Any netCDF tool sees the same columns in the same order.
+    QProcess ncdump;
+    ncdump.start(QStringLiteral("ncdump"), {QStringLiteral("-h"), msd(600)});
+    if (!ncdump.waitForFinished(10000) || ncdump.exitCode() != 0)
+        GTEST_SKIP() << "ncdump is not available";
+    const QString cabecalho = QString::fromUtf8(ncdump.readAllStandardOutput());
+    qsizetype depois = 0;
+    for (const QString& nome : esperado) {
+        const qsizetype k = cabecalho.indexOf(QStringLiteral("cds_name = \"%1\"").arg(nome), depois);
+        EXPECT_GT(k, depois) << nome.toStdString();
+        depois = std::max(depois, k);
+    }
+}
+
+// A new final time goes to the row as a number and to the model.
+TEST_F(SedimentRun, NewFinalTimeIsStoredInTheRow)
+{
+    escreveTudoSed();
+    open();
+    auto m = prepara();
+    m->AlteraTempoFinal(480.5);
+    EXPECT_DOUBLE_EQ(m->TempoFinalModelo(), 480.5);
+    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT MSDTEMPOFINAL FROM MODELOSEDIMENTO WHERE MSDID=1"));
+    q.Open();
+    EXPECT_DOUBLE_EQ(q.Fields(0).AsFloat(), 480.5);
 }
 
 TEST_F(SedimentRun, MisplacedStationStopsTheRun)

@@ -132,6 +132,19 @@ TEST_F(SedimentSetup, MissingRowStopsTheBuild)
     EXPECT_EQ(m->codErro(), 998);
 }
 
+// A build that fails where no check looks (here a velocity cycle of no
+// length) does not come back as a good model.
+TEST_F(SedimentSetup, FailureOutsideTheChecksFailsTheBuild)
+{
+    escreveTudoSed(
+        {{"MSDCICLOVELOCIDADE", "'T'"}, {"MSDTEMPOINICIALCICLOVEL", "3600"}, {"MSDTEMPOFINALCICLOVEL", "3600"}});
+    open();
+    auto m = constroi(true);
+    EXPECT_EQ(m->codErro(), 999);
+    EXPECT_TRUE(textos(kErroModSed).value(0).startsWith(QStringLiteral("O ciclo de resultados a repetir")));
+    EXPECT_EQ(janela.received.back().number, ModelMessage::FimVerificacao);
+}
+
 // The verification's error checks by code: the rows each case changes and
 // the code it stops with.
 TEST_F(SedimentSetup, ChecksStopWithTheirCodes)
@@ -171,6 +184,12 @@ TEST_F(SedimentSetup, ChecksStopWithTheirCodes)
          1,
          QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHNUMPONTOSVERTICAL=6; INSERT INTO PLANORESULTADO3D "
                         "(MDHID,PLAPLANO) VALUES (1,1),(1,3)"),
+         61},
+        {"profundidade 3D faltando",
+         {{"MSDTIPOVELOCIDADE", "3"}},
+         1,
+         QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHNUMPONTOSVERTICAL=6; INSERT INTO PROFUNDIDADERESULTADO3D "
+                        "(PROID,MDHID,PROPROFUNDIDADE) VALUES (1,1,0.5),(2,1,2)"),
          61},
     };
     for (const Caso& c : casos) {
