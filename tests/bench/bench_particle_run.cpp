@@ -12,6 +12,7 @@
 #include "TDriftan.h"
 #include "TMalha.h"
 #include "TdmKqz.h"
+#include "bench_particle_mesh.h"
 
 #include "Driftan.h"
 #include "Marquel.h"
@@ -26,32 +27,22 @@
 
 namespace {
 
-constexpr int kNx = 100, kNy = 100; // squares of 50 m, two triangles each
-constexpr double kLado = 50;
-constexpr int kNj = 2 * kNy + 1;
-constexpr int kNos = (2 * kNx + 1) * kNj;
+using namespace benchml;
+
 constexpr int kPassos = 1000;
 constexpr double kDt = 60;
 
 using Relogio = std::chrono::steady_clock;
 
-void sql(const QString& s)
-{
-    ProjectConnection().ExecuteNative(s);
-}
-
-int no(int i, int j)
-{
-    return i * kNj + j + 1;
-}
-
 void escreveProjeto(const QString& base)
 {
     ProjectConnection().BeginTrans();
     sql(QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '%1')").arg(base));
-    sql(QStringLiteral("INSERT INTO MALHA (MALID,ESTID,MALCONSTANTEDAGRAVIDADE,MALUSALONGLAT,MALLATITUDE) VALUES "
+    sql(
+        QStringLiteral("INSERT INTO MALHA (MALID,ESTID,MALCONSTANTEDAGRAVIDADE,MALUSALONGLAT,MALLATITUDE) VALUES "
                        "(1,1,9.81,0,-20)"));
-    sql(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID,MDHESTADOEXECUCAO,MDHTEMPOINICIALSIMULACAO,"
+    sql(
+        QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID,MDHESTADOEXECUCAO,MDHTEMPOINICIALSIMULACAO,"
                        "MDHTEMPOFINALSIMULACAO,MDHINTTEMPORESULTESP,MDHPASSOTEMPOSIMULACAO,MDHDIRETORIO,"
                        "MDHPERMEABILIDMEIOPOROSO,MDHNUMPONTOSVERTICAL,MDHTIPOFRONTEIRATERRA) VALUES "
                        "(1,1,1,'OK',0,64800,3600,60,'hidro',1,0,'1')"));
@@ -65,34 +56,7 @@ void escreveProjeto(const QString& base)
         "MTLTIPODISTPARTICULA,MTLINCLUIAREASSECAS,MTLCALCULARADIACAOSOLAR,MTLINTTEMPOCAMPOPROX,MTLCICLOONDA,"
         "MTLLIMITE2ELIMPART,MTLDISTMAXX,MTLDISTMAXY) VALUES (1,1,1,1,'ML1','1','0',10,1,1,0.1,0.1,0.001,1,60,0,"
         "60000,6000,6000,0,0,'F','0','1','0','0',1,0,0,1,3600,'F',0.001,50,50)"));
-    for (int i = 0; i <= 2 * kNx; ++i) {
-        QStringList linhas;
-        for (int j = 0; j <= 2 * kNy; ++j)
-            linhas << QStringLiteral("(1,%1,%2,%3,10,0.01)").arg(no(i, j)).arg(i * kLado / 2).arg(j * kLado / 2);
-        sql(QStringLiteral("INSERT INTO [NO] (MALID,NONUMERO,NOCOORDENADAX,NOCOORDENADAY,NOCOORDENADAZ,NORUGOSIDADE) "
-                           "VALUES ") +
-            linhas.join(QLatin1Char(',')));
-    }
-    int e = 0;
-    for (int ex = 0; ex < kNx; ++ex) {
-        QStringList linhas;
-        for (int ey = 0; ey < kNy; ++ey) {
-            const int i = 2 * ex, j = 2 * ey;
-            auto tri = [&](int a, int b, int c, int ab, int bc, int ca) {
-                linhas << QStringLiteral("(1,%1,%2,%3,%4,%5,%6,%7,0,0,0)")
-                              .arg(++e)
-                              .arg(a)
-                              .arg(b)
-                              .arg(c)
-                              .arg(ab)
-                              .arg(bc)
-                              .arg(ca);
-            };
-            tri(no(i, j), no(i + 2, j), no(i, j + 2), no(i + 1, j), no(i + 1, j + 1), no(i, j + 1));
-            tri(no(i + 2, j), no(i + 2, j + 2), no(i, j + 2), no(i + 2, j + 1), no(i + 1, j + 2), no(i + 1, j + 1));
-        }
-        sql(QStringLiteral("INSERT INTO ELEMENTO VALUES ") + linhas.join(QLatin1Char(',')));
-    }
+    escreveMalha(10);
     for (int f = 1; f <= 10; ++f)
         sql(QStringLiteral("INSERT INTO FONTEDRIFTAN (FONID,MALID,MTLID,FONNUMERO,FONCOORDENADAX,FONCOORDENADAY,"
                            "FONTEMPOINICIALLANCAMENTO,FONTEMPOFINALLANCAMENTO,FONDIMENSAOX,FONDIMENSAOY,FONANGULO,"
@@ -190,21 +154,23 @@ int main(int argc, char** argv)
     }
     const double mediaPasso = soma / (n - 2), mediaLadt = somaLadt / (n - 2);
     const double propria = mediaPasso - mediaLadt - leitura;
-    std::printf("per step: whole %.3f ms, LADT %.3f ms, current read %.3f ms, the run's own %.3f ms (%.1f %% of "
-                "LADT)\n",
-                mediaPasso, mediaLadt, leitura, propria, 100 * propria / mediaLadt);
-    // Steps 10 and 1,000 outside LADT, readers excluded (10 steps around each).
+    std::printf(
+        "per step: whole %.3f ms, LADT %.3f ms, current read %.3f ms, the run's own %.3f ms (%.1f %% of "
+        "LADT)\n",
+        mediaPasso, mediaLadt, leitura, propria, 100 * propria / mediaLadt);
+    // Steps 10 and 1,000 outside LADT (10 steps from each, the current read
+    // included: it costs the same at every step).
     auto fora = [&](int k0) {
         double s = 0;
         for (int k = k0; k < k0 + 10 && k < n; ++k)
-            s += passo(k) - t.ladt[k - 1] - leitura;
+            s += passo(k) - t.ladt[k - 1];
         return s / 10;
     };
     std::printf("outside LADT: steps 10-19 %.3f ms, steps 990-999 %.3f ms (%.2f x)\n", fora(10), fora(990),
                 fora(990) / fora(10));
     // From step 100 on every particle is released: the same count early and late.
-    std::printf("outside LADT, 100,000 particles: steps 110-119 %.3f ms, steps 990-999 %.3f ms (%.2f x)\n",
-                fora(110), fora(990), fora(990) / fora(110));
+    std::printf("outside LADT, 100,000 particles: steps 110-119 %.3f ms, steps 990-999 %.3f ms (%.2f x)\n", fora(110),
+                fora(990), fora(990) / fora(110));
     std::printf("LADT: step 10 %.3f ms, step 1000 %.3f ms\n", t.ladt[9], t.ladt[n - 1]);
     module.reset();
     setModelEngines(nullptr);

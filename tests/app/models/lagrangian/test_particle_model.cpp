@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                        0,
                        [](const TDriftan& m) { EXPECT_NE(m.cvMedia, nullptr); }},
         CasoConstrucao{"EveryLevelReadsTheMeanToo",
+                       {{"MTLTIPOVELOCIDADE", "4"}},
+                       0,
+                       [](const TDriftan& m) { EXPECT_NE(m.cvMedia, nullptr); }},
+        CasoConstrucao{"EveryDepthReadsTheMeanToo",
                        {{"MTLTIPOVELOCIDADE", "5"}},
                        0,
                        [](const TDriftan& m) { EXPECT_NE(m.cvMedia, nullptr); }},
@@ -300,6 +304,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVerificacao{"RegionsBelowTheConditioningFactor", {}, regioes37, nullptr, 62},
         CasoVerificacao{"SpacingNotPositive", {{"MTLDISTMAXX", "-1"}}, {regioes37[0], regioes37[1]}, nullptr, 60}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// Node and element numbers reach the engine as 16-bit integers.
+TEST_F(ModeloML, MeshBeyondSixteenBitNodeNumbersIsRefusedBeforeTheSourceChecks)
+{
+    nx = 4100; // 8201 × 5 nodes
+    prepara();
+    auto m = constroi();
+    ASSERT_GT(m->malhaHidro().numNos, 32767);
+    janela.received.clear();
+    m->Verifica(false);
+    EXPECT_EQ(m->codErro(), 54);
+    const auto erros = recebidas(ModelMessage::Erro);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].lParam, 0);
+    EXPECT_EQ(erros[0].status.msg, QStringLiteral("A malha tem mais de 32767 nós ou elementos."));
+}
 
 TEST_F(ModeloML, RegionListNamesEveryRegionWithoutTrailingSeparator)
 {

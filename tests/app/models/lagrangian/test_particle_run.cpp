@@ -250,6 +250,8 @@ TEST_F(Rodada, NearFieldFailureEndsBeforeTheEngine)
     EXPECT_TRUE(fake.iniladt.empty());
     EXPECT_TRUE(fake.ladt.empty());
     EXPECT_EQ(fake.liberacoes, 0);
+    // The near field's check reported its own error: no partial results.
+    EXPECT_TRUE(recebidas(ModelMessage::ResultadosParciais).empty());
 }
 
 TEST_F(Rodada, UnreadableCurrentWarnsOncePerRun)
@@ -416,6 +418,34 @@ TEST_F(Arquivos, ContinuedRunReadsBackTheStateItWrote)
     // The region numbered 1 lands in its own group, not in source 1's.
     EXPECT_EQ(e2->nPartRegiao[0], 3);
     EXPECT_EQ(e2->nPartLanc[1], FL.np[1]);
+}
+
+TEST_F(Arquivos, EventConcentrationsOneRowPerContributingGroup)
+{
+    m->fccpfonte = 1;
+    TEstadoRodadaML::Dimensoes d = e->dim;
+    d.fCalcConc = 1;
+    d.fccpfonte = 1;
+    d.NumElementos = 1;
+    d.fNumSubDivisoes = 8;
+    TEstadoRodadaML c(d);
+    c.Dimensiona();
+    ArquivosML escritor(*m, FL, c);
+    ASSERT_EQ(c.nColunasConc, 3);
+    c.nPontosConcUso = 2;
+    const std::size_t n = c.nPontosConc;
+    c.conc[0] = 1.5;         // point 0, source 1
+    c.conc[0 + 2 * n] = 2.5; // point 0, region 1
+    c.conc[1 + n] = 4;       // point 1, source 2
+    escritor.EscreveConcentracao(90);
+    corvane::ClientDataSet ds;
+    ds.loadFromFile(m->ArquivoResultado(QStringLiteral("CON"), 90));
+    ASSERT_EQ(ds.rowCount(), 3u);
+    EXPECT_EQ(ds.integerAt(0, 0), 1);
+    EXPECT_EQ(ds.floatAt(0, 3), 1.5);
+    EXPECT_EQ(ds.integerAt(1, 0), 1); // the region's number
+    EXPECT_EQ(ds.floatAt(1, 3), 2.5);
+    EXPECT_EQ(ds.integerAt(2, 0), 2);
 }
 
 // ---- the real engine
