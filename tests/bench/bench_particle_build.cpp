@@ -13,6 +13,7 @@
 #include "TModCampoProximo.h"
 #include "TRegiaoLagrangeano.h"
 #include "TdmKqz.h"
+#include "bench_particle_mesh.h"
 
 #include "Driftan.h"
 #include "Marquel.h"
@@ -26,24 +27,11 @@
 
 namespace {
 
-constexpr int kNx = 100, kNy = 100; // squares, two triangles each
-constexpr double kLado = 50;
-constexpr int kNj = 2 * kNy + 1;
-constexpr int kNos = (2 * kNx + 1) * kNj;
+using namespace benchml;
 
 double ms(const std::chrono::steady_clock::time_point& since)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
-
-void sql(const QString& s)
-{
-    ProjectConnection().ExecuteNative(s);
-}
-
-int no(int i, int j)
-{
-    return i * kNj + j + 1;
 }
 
 void escreveProjeto(const QString& base)
@@ -55,29 +43,7 @@ void escreveProjeto(const QString& base)
                        "(1,1,9.81,0,-20)"));
     sql(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID) VALUES (1,1,1)"));
     sql(QStringLiteral("INSERT INTO MODELOLAGRANGEANO (MTLID,ESTID,MDHID) VALUES (1,1,1)"));
-    for (int i = 0; i <= 2 * kNx; ++i)
-        for (int j = 0; j <= 2 * kNy; ++j)
-            sql(QStringLiteral("INSERT INTO [NO] VALUES (1,%1,%2,%3,30,0.01,NULL)")
-                    .arg(no(i, j))
-                    .arg(i * kLado / 2)
-                    .arg(j * kLado / 2));
-    int e = 0;
-    for (int ex = 0; ex < kNx; ++ex)
-        for (int ey = 0; ey < kNy; ++ey) {
-            const int i = 2 * ex, j = 2 * ey;
-            auto tri = [&](int a, int b, int c, int ab, int bc, int ca) {
-                sql(QStringLiteral("INSERT INTO ELEMENTO VALUES (1,%1,%2,%3,%4,%5,%6,%7,0,0,0)")
-                        .arg(++e)
-                        .arg(a)
-                        .arg(b)
-                        .arg(c)
-                        .arg(ab)
-                        .arg(bc)
-                        .arg(ca));
-            };
-            tri(no(i, j), no(i + 2, j), no(i, j + 2), no(i + 1, j), no(i + 1, j + 1), no(i, j + 1));
-            tri(no(i + 2, j), no(i + 2, j + 2), no(i, j + 2), no(i + 2, j + 1), no(i + 1, j + 2), no(i + 1, j + 1));
-        }
+    escreveMalha(30);
     for (int f = 1; f <= 100; ++f)
         sql(QStringLiteral("INSERT INTO FONTEDRIFTAN (FONID,MTLID,FONNUMERO,FONCOORDENADAX,FONCOORDENADAY,"
                            "FONTEMPOINICIALLANCAMENTO,FONTEMPOFINALLANCAMENTO,FONDIMENSAOX,FONDIMENSAOY,FONANGULO,"

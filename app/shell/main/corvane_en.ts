@@ -2782,6 +2782,218 @@
         <translation>The class percentages of bed(s) %1 do not sum to 100%.</translation>
     </message>
     <message>
+        <source>O nome do diretório de resultados do modelo (%1) deve ser o nome de uma única pasta.</source>
+        <translation>The name of the model&apos;s results folder (%1) must be the name of a single folder.</translation>
+    </message>
+    <message>
+        <source>Erro na construção do modelo lagrangeano.</source>
+        <translation>Error while building the Lagrangian model.</translation>
+    </message>
+    <message>
+        <source>O modelo lagrangeano %1 não existe.</source>
+        <translation>Lagrangian model %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico %1 não existe.</source>
+        <translation>Hydrodynamic model %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Selecione de um modelo hidrodinâmico para obter o campo de velocidades.</source>
+        <translation>Select a hydrodynamic model to obtain the velocity field.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo dos resultados lidos deve ser maior que 0.</source>
+        <translation>The time interval of the results read must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O instante inicial é de preenchimento obrigatório.</source>
+        <translation>The initial instant is required.</translation>
+    </message>
+    <message>
+        <source>A escala do desvio aleatório deve ser maior que 0.</source>
+        <translation>The scale of the random deviation must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>A amplitude do desvio aleatório deve ser maior que 0.</source>
+        <translation>The amplitude of the random deviation must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O parâmetro de difusão e dispersão longitudinal deve ser preenchido com valor maior que 0.</source>
+        <translation>The longitudinal diffusion and dispersion parameter must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O parâmetro de difusão e dispersão transversal deve ser preenchido com valor maior que 0.</source>
+        <translation>The transversal diffusion and dispersion parameter must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O instante final do campo de velocidade deve ser preenchido com um valor maior do que 0.</source>
+        <translation>The final instant of the velocity field must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Na grade de sedimentação, o valor máximo na direção X deve ser maior que o valor mínimo.</source>
+        <translation>In the sedimentation grid, the maximum value in the X direction must be greater than the minimum.</translation>
+    </message>
+    <message>
+        <source>Na grade de sedimentação, o valor máximo na direção Y deve ser maior que o valor mínimo.</source>
+        <translation>In the sedimentation grid, the maximum value in the Y direction must be greater than the minimum.</translation>
+    </message>
+    <message>
+        <source>O número de divisões da direção X da grid de sedimentação deve ser maior que 0.</source>
+        <translation>The number of divisions in the X direction of the sedimentation grid must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O número de divisões da direção Y da grid de sedimentação deve ser maior que 0.</source>
+        <translation>The number of divisions in the Y direction of the sedimentation grid must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>No transporte condicionado, é obrigatório definir a variável condicionante do transporte.</source>
+        <translation>In conditioned transport, the conditioning variable of the transport must be defined.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do ciclo deve ser maior ou igual ao instante inicial do resultados do modelo de onda.</source>
+        <translation>The initial instant of the cycle must be greater than or equal to the initial instant of the wave model results.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial do resultado do modelo de onda.</source>
+        <translation>The initial instant of the cycle must be a multiple of the time step from the initial time of the wave model results.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do ciclo deve ser menor que o instante final dos resultados do modelo de onda.</source>
+        <translation>The initial instant of the cycle must be less than the final instant of the wave model results.</translation>
+    </message>
+    <message>
+        <source>O instante final do ciclo deve ser menor ou igual ao instante final dos resultados do modelo de onda.</source>
+        <translation>The final instant of the cycle must be less than or equal to the final instant of the wave model results.</translation>
+    </message>
+    <message>
+        <source>O instante final do ciclo deve ser maior que o instante incial dos ciclo dos resultados do modelo de onda.</source>
+        <translation>The final instant of the cycle must be greater than the initial instant of the cycle of the wave model results.</translation>
+    </message>
+    <message>
+        <source>O instante final do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial dos resultados do modelo de onda.</source>
+        <translation>The final instant of the cycle must be a multiple of the time step from the initial time of the wave model results.</translation>
+    </message>
+    <message>
+        <source>A concentração mínima detectável deveria ser pelo menos 1000 vezes menor que a mínima concentração especificada nas fontes. Continua? Valor sugerido: %8.3e</source>
+        <translation>The minimum detectable concentration should be at least 1000 times smaller than the smallest concentration given at the sources. Continue? Suggested value: %8.3e</translation>
+    </message>
+    <message>
+        <source>A concentração mínima detectável é mais que 1.0E8 vezes menor que a mínima concentração especificada nas fontes. Isto pode causar erros numéricos. Continua? Valor sugerido: %8.3e </source>
+        <translation>The minimum detectable concentration is more than 1.0E8 times smaller than the smallest concentration given at the sources. This may cause numerical errors. Continue? Suggested value: %8.3e </translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo para geração da nuvem deve ser maior que 0.</source>
+        <translation>The time interval of the particle clouds must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões deve ser preenchido com um número maior ou igual a 8.</source>
+        <translation>The number of subdivisions must be 8 or more.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões deve ser preenchido com um número menor ou igual a 200.</source>
+        <translation>The number of subdivisions must be 200 or less.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo do calculo da concentração deve ser maior que o intervalo de calculo da nuvem.</source>
+        <translation>The time interval of the concentrations must be greater than the interval of the clouds.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo do calculo da concentração deve ser preenchido com um valor maior que 0.</source>
+        <translation>The time interval of the concentrations must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo do calculo da concentração deve ser multiplo do intervalo de calculo da nuvem.</source>
+        <translation>The time interval of the concentrations must be a multiple of the interval of the clouds.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do cálculo das concentrações dever ser preenchido com um valor maior ou igual ao instante inicial do lançamento das partículas.</source>
+        <translation>The initial instant of the concentrations must be greater than or equal to the initial instant of the particle release.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do cálculo das concentrações dever ser preenchido com um valor menor ou igual ao instante final da simulação.</source>
+        <translation>The initial instant of the concentrations must be less than or equal to the final instant of the simulation.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do cálculo das nuvens dever ser preenchido com um valor maior ou igual ao instante inicial do lançamento das partículas.</source>
+        <translation>The initial instant of the clouds must be greater than or equal to the initial instant of the particle release.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do cálculo das nuvens dever ser preenchido com um valor menor ou igual ao instante final da simulação.</source>
+        <translation>The initial instant of the clouds must be less than or equal to the final instant of the simulation.</translation>
+    </message>
+    <message>
+        <source>A concentração máxima admissível deve ser pelo menos 100 vezes maior que a concentração mínima detectavel</source>
+        <translation>The maximum admissible concentration must be at least 100 times the minimum detectable concentration</translation>
+    </message>
+    <message>
+        <source>Distância máxima na direção X entre as particulas das regiões deve ser preenchida com um valor maior que 0.</source>
+        <translation>The maximum distance in the X direction between the particles of the regions must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Distância máxima na direção Y entre as particulas das regiões deve ser preenchida com um valor maior que 0.</source>
+        <translation>The maximum distance in the Y direction between the particles of the regions must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O Fator Condicionante da(s) região(ões) %s não pode ser inferior a 1.E-5.</source>
+        <translation>The conditioning factor of region(s) %s cannot be below 1.E-5.</translation>
+    </message>
+    <message>
+        <source>A velocidade de sedimentação da região %s é maior que 1cm. Continua?</source>
+        <translation>The settling velocity of region %s is greater than 1 cm. Continue?</translation>
+    </message>
+    <message>
+        <source>A curva de decaimento da(s) região(ões) %s dever ter no mínimo 2 valores.</source>
+        <translation>The decay curve of region(s) %s must have at least 2 values.</translation>
+    </message>
+    <message>
+        <source>A malha tem mais de 32767 nós ou elementos.</source>
+        <translation>The mesh has more than 32767 nodes or elements.</translation>
+    </message>
+    <message>
+        <source>Verifique os resultados do %s.</source>
+        <translation>Check the results of the %s.</translation>
+    </message>
+    <message>
+        <source>Erro durante alocação de array dinâmico no modulo LADT  (%d).</source>
+        <translation>Error while allocating a dynamic array in module LADT  (%d).</translation>
+    </message>
+    <message>
+        <source>Estouro de células de concentração na área de influência de uma partícula.</source>
+        <translation>Overflow of concentration cells in the area of influence of a particle.</translation>
+    </message>
+    <message>
+        <source>Jacobiano da malha &lt; 0.</source>
+        <translation>Mesh Jacobian &lt; 0.</translation>
+    </message>
+    <message>
+        <source>Estouro de RCONC.</source>
+        <translation>RCONC overflow.</translation>
+    </message>
+    <message>
+        <source>Estouro de NFORA.</source>
+        <translation>NFORA overflow.</translation>
+    </message>
+    <message>
+        <source>Atingiu o limite de partículas ressuspensas.</source>
+        <translation>The limit of resuspended particles was reached.</translation>
+    </message>
+    <message>
+        <source>Atingiu o limite de partículas que podem ser lançadas (NPM).</source>
+        <translation>The limit of particles that can be released (NPM) was reached.</translation>
+    </message>
+    <message>
+        <source>Particula lançadas fora da malha.</source>
+        <translation>Particles released outside the mesh.</translation>
+    </message>
+    <message>
+        <source>Estouro da árvore de busca dos elementos.</source>
+        <translation>Overflow of the element search tree.</translation>
+    </message>
+    <message>
+        <source>Estouro da lista de elementos vizinhos.</source>
+        <translation>Overflow of the list of neighbouring elements.</translation>
+    </message>
+    <message>
         <source>Modelo Sedimento Não Coesivo</source>
         <translation>Non-Cohesive Sediment Model</translation>
     </message>
@@ -2844,6 +3056,8 @@
     <message>
         <source>Verifique o contorno %s.</source>
         <translation>Check contour %s.</translation>
+    </message>
+    <message>
     </message>
     <message>
         <source>Executando o %s</source>
@@ -3388,6 +3602,18 @@
     <message>
         <source>Elemento mal condicionado. Jacobiano &lt;= 1.0e-8 no elemento %d, nó %d.</source>
         <translation>Ill-conditioned element. Jacobian &lt;= 1.0e-8 at element %d, node %d.</translation>
+    </message>
+    <message>
+        <source>Modelo Lagrangeano</source>
+        <translation>Lagrangian Model</translation>
+    </message>
+    <message>
+        <source>Verifique as profundidades dos elementos: %s. Tais elementos apresentaram ponto seco com velocidade diferente de zero.</source>
+        <translation>Check the depths of elements: %s. These elements had a dry point with non-zero velocity.</translation>
+    </message>
+    <message>
+        <source>Os elementos: %s apresentaram pontos secos. Verifique o resultado do modelo hidrodinâmico.</source>
+        <translation>Elements: %s had dry points. Check the result of the hydrodynamic model.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 // fail by one change to a valid model).
 #include "CanalFixture.h"
 
+#include "Coordinates.h"
 #include "LeitoresOnda.h"
 #include "TBarreiraContencao.h"
 #include "TCampoVelocidade.h"
@@ -92,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                        0,
                        [](const TDriftan& m) { EXPECT_NE(m.cvMedia, nullptr); }},
         CasoConstrucao{"EveryLevelReadsTheMeanToo",
+                       {{"MTLTIPOVELOCIDADE", "4"}},
+                       0,
+                       [](const TDriftan& m) { EXPECT_NE(m.cvMedia, nullptr); }},
+        CasoConstrucao{"EveryDepthReadsTheMeanToo",
                        {{"MTLTIPOVELOCIDADE", "5"}},
                        0,
                        [](const TDriftan& m) { EXPECT_NE(m.cvMedia, nullptr); }},
@@ -300,6 +305,49 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVerificacao{"RegionsBelowTheConditioningFactor", {}, regioes37, nullptr, 62},
         CasoVerificacao{"SpacingNotPositive", {{"MTLDISTMAXX", "-1"}}, {regioes37[0], regioes37[1]}, nullptr, 60}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// Particles move in metres: on a mesh in longitude and latitude the
+// sedimentation grid is converted about the mesh's own origin.
+TEST_F(ModeloML, GeographicMeshGivesAMetricSedimentationGrid)
+{
+    escreveCanal();
+    exec(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT=1"));
+    exec(QStringLiteral("UPDATE [NO] SET NOCOORDENADAX=NOCOORDENADAX/100000-40,NOCOORDENADAY=NOCOORDENADAY/100000-20"));
+    escreveModeloML({{"MTLGUARDASEDIMETACAO", "'1'"},
+                     {"MTLGRADESEDNUMDIVX", "3"},
+                     {"MTLGRADESEDNUMDIVY", "3"},
+                     {"MTLGRADESEDMINX", "-40"},
+                     {"MTLGRADESEDMINY", "-20"},
+                     {"MTLGRADESEDMAXX", "-39.99"},
+                     {"MTLGRADESEDMAXY", "-19.995"}});
+    open();
+    auto m = constroi();
+    ASSERT_TRUE(m->isOK()) << m->falhaConstrucao().toStdString();
+    const TGeoreferencia& g = m->malhaHidro().Georeferencia();
+    ASSERT_TRUE(g.geografica);
+    double x0 = -40, y0 = -20, x1 = -39.99, y1 = -19.995;
+    GeoParaMetrico(g.origem, x0, y0);
+    GeoParaMetrico(g.origem, x1, y1);
+    EXPECT_DOUBLE_EQ(m->fXMINGD, x0);
+    EXPECT_DOUBLE_EQ(m->fYMAXGD, y1);
+    EXPECT_NEAR(m->fXMAXGD - m->fXMINGD, 1045, 10); // 0.01° of longitude at 20° S
+}
+
+// Node and element numbers reach the engine as 16-bit integers.
+TEST_F(ModeloML, MeshBeyondSixteenBitNodeNumbersIsRefusedBeforeTheSourceChecks)
+{
+    nx = 4100; // 8201 × 5 nodes
+    prepara();
+    auto m = constroi();
+    ASSERT_GT(m->malhaHidro().numNos, 32767);
+    janela.received.clear();
+    m->Verifica(false);
+    EXPECT_EQ(m->codErro(), 54);
+    const auto erros = recebidas(ModelMessage::Erro);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].lParam, 0);
+    EXPECT_EQ(erros[0].status.msg, QStringLiteral("A malha tem mais de 32767 nós ou elementos."));
+}
 
 TEST_F(ModeloML, RegionListNamesEveryRegionWithoutTrailingSeparator)
 {

@@ -250,6 +250,8 @@ TEST_F(Rodada, NearFieldFailureEndsBeforeTheEngine)
     EXPECT_TRUE(fake.iniladt.empty());
     EXPECT_TRUE(fake.ladt.empty());
     EXPECT_EQ(fake.liberacoes, 0);
+    // The near field's check reported its own error: no partial results.
+    EXPECT_TRUE(recebidas(ModelMessage::ResultadosParciais).empty());
 }
 
 TEST_F(Rodada, UnreadableCurrentWarnsOncePerRun)
@@ -263,6 +265,75 @@ TEST_F(Rodada, UnreadableCurrentWarnsOncePerRun)
     EXPECT_EQ(recebidas(ModelMessage::Aviso).size(), 1u);
     EXPECT_TRUE(recebidas(ModelMessage::ResultadosParciais).empty());
     EXPECT_EQ(fake.ladt.size(), 12u);
+}
+
+// What a run leaves at its cloud time a continued run gives the engine back.
+TEST_F(Rodada, ContinuedRunStartsTheEngineFromTheStoredState)
+{
+    escreveCanal();
+    escreveModeloML({{"MTLINSTANTEFINALVELOCIDADE", "7200"},
+                     {"MTLGUARDASEDIMETACAO", "'1'"},
+                     {"MTLGRADESEDNUMDIVX", "3"},
+                     {"MTLGRADESEDNUMDIVY", "4"},
+                     {"MTLGRADESEDMAXX", "5000"},
+                     {"MTLGRADESEDMAXY", "500"}});
+    fonte(1, 7);
+    regiao(1, 1, {3, 4});
+    fake.npmResposta = 6;
+    open();
+    fake.aoLADT = [](const DriftanLadtArgs& a) {
+        if (a.ipasso != 6) // the cloud of 3600 s
+            return;
+        a.NPGRP[0] = 2;
+        a.NPGRP[1] = 3;
+        for (int p = 0; p < 5; ++p) {
+            a.XP[p] = 1000 + 10 * p;
+            a.YP[p] = 250;
+            a.MASSAP[p] = 1 + p;
+            a.TNASC[p] = 600 * (p + 1);
+        }
+        for (int i = 0; i < 3; ++i) {
+            a.MASSAORIG[i] = 9;
+            a.SLOTREG[i] = i + 1;
+        }
+        a.SEDGRID[4] = 2.5;
+        a.TRESID[1] = 1200;
+    };
+    fake.aoINILADT = [](const DriftanIniladtArgs& a) { a.NPREG[0] = 3; };
+    roda();
+    ASSERT_EQ(fake.ladt.size(), 12u);
+
+    struct Recebido {
+        std::vector<int32_t> grupos, lancadas;
+        std::vector<double> x, t, sed, residencia;
+    } r;
+    fake.aoLADT = nullptr;
+    fake.aoINILADT = [&](const DriftanIniladtArgs& a) {
+        EXPECT_EQ(a.icontinua, 1);
+        r.grupos.assign(a.NPGRP, a.NPGRP + 2);
+        r.lancadas.assign(a.NPLANC, a.NPLANC + 2);
+        r.x.assign(a.XP, a.XP + 5);
+        r.t.assign(a.TNASC, a.TNASC + 5);
+        r.sed.assign(a.SEDGRID, a.SEDGRID + 6);
+        r.residencia.assign(a.TRESID, a.TRESID + 3);
+    };
+    TCriaML c;
+    c.windowHnd = &janela;
+    c.mtlid = 1;
+    c.iraExecutar = true;
+    c.tempoInic = 3600.0;
+    TDriftan m(c);
+    ASSERT_TRUE(m.isOK());
+    m.ConfiguraExecucao(true, 0, 0, 0, 0, 0, 0, 0);
+    m.Executa();
+    ASSERT_EQ(fake.iniladt.size(), 2u);
+    EXPECT_EQ(r.grupos, (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(r.lancadas[0], 10);
+    EXPECT_EQ(r.x, (std::vector<double>{1000, 1010, 1020, 1030, 1040}));
+    EXPECT_EQ(r.t, (std::vector<double>{600, 1200, 1800, 2400, 3000}));
+    EXPECT_EQ(r.sed[4], 2.5);
+    EXPECT_EQ(r.residencia, (std::vector<double>{0, 1200, 0}));
+    EXPECT_EQ(fake.ladt.size(), 12u + 6u);
 }
 
 // ---- result files on a state the tests fill
@@ -416,6 +487,34 @@ TEST_F(Arquivos, ContinuedRunReadsBackTheStateItWrote)
     // The region numbered 1 lands in its own group, not in source 1's.
     EXPECT_EQ(e2->nPartRegiao[0], 3);
     EXPECT_EQ(e2->nPartLanc[1], FL.np[1]);
+}
+
+TEST_F(Arquivos, EventConcentrationsOneRowPerContributingGroup)
+{
+    m->fccpfonte = 1;
+    TEstadoRodadaML::Dimensoes d = e->dim;
+    d.fCalcConc = 1;
+    d.fccpfonte = 1;
+    d.NumElementos = 1;
+    d.fNumSubDivisoes = 8;
+    TEstadoRodadaML c(d);
+    c.Dimensiona();
+    ArquivosML escritor(*m, FL, c);
+    ASSERT_EQ(c.nColunasConc, 3);
+    c.nPontosConcUso = 2;
+    const std::size_t n = c.nPontosConc;
+    c.conc[0] = 1.5;         // point 0, source 1
+    c.conc[0 + 2 * n] = 2.5; // point 0, region 1
+    c.conc[1 + n] = 4;       // point 1, source 2
+    escritor.EscreveConcentracao(90);
+    corvane::ClientDataSet ds;
+    ds.loadFromFile(m->ArquivoResultado(QStringLiteral("CON"), 90));
+    ASSERT_EQ(ds.rowCount(), 3u);
+    EXPECT_EQ(ds.integerAt(0, 0), 1);
+    EXPECT_EQ(ds.floatAt(0, 3), 1.5);
+    EXPECT_EQ(ds.integerAt(1, 0), 1); // the region's number
+    EXPECT_EQ(ds.floatAt(1, 3), 2.5);
+    EXPECT_EQ(ds.integerAt(2, 0), 2);
 }
 
 // ---- the real engine
