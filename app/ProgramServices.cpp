@@ -7,6 +7,7 @@
 #include "MeshUnit.h"
 #include "RunState.h"
 #include "TBrisolSusp.h"
+#include "TKelvra1DAcoplado.h"
 #include "THidro.h"
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
@@ -38,6 +39,7 @@ void installModelServices()
         return ListaNosFronteira(malid, nos, terra, aberta);
     });
     RegistraModeloHidro();
+    RegistraModelo1DAcoplado();
     RegistraTBrisolSusp();
     InstalaHidroTransporteMH();
 }

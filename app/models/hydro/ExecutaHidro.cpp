@@ -9,6 +9,7 @@
 #include "SharedRoutines.h"
 #include "ShellState.h"
 #include "TAppControl.h"
+#include "TAcopla1D.h"
 #include "TCondicaoInterna.h"
 #include "TDutosMH.h"
 #include "TFronteiraAbertaMH.h"
@@ -268,8 +269,12 @@ void THidro::LacoPreparaPassos()
                                    L.areaNos.data(), Malha->Elementos.data());
     fTempo = fTempo + fpassoTempoExec;
     RecuperaVento(fTempo);
+    acopla1d->ConfiguraExecucao(fContinua, fParamGMRES.tolConvergencia, fParamGMRES.tolPermanencia, fSolver,
+                                fParamGMRES.numTermos);
     fParamGMRES.mudancaPassoTempo = 0;
     L.tempoMPOAcumulado = 0;
+    // The 1D models start and hand their first discharges to the land boundary.
+    acopla1d->Inicializa(*fFT);
     ftempoInicioExec = ftickCountAnterior = TickCount();
     L.primeiroProgresso = true;
     L.razaoDesempenho = 0;

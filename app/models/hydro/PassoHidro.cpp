@@ -7,6 +7,7 @@
 #include "ExecutaHidro.h"
 #include "ModelEngines.h"
 #include "TAbsorcao.h"
+#include "TAcopla1D.h"
 #include "TCondicaoInterna.h"
 #include "TDutosMH.h"
 #include "TEstrutura.h"
@@ -120,6 +121,9 @@ bool THidro::LacoPassoBom()
     }
     if (fPassosTempo[static_cast<size_t>(findPassoTempo)] != fpassoTempoExec)
         return true;
+    // The coupled 1D models take this step's levels and give back their
+    // discharges for the next.
+    acopla1d->ExecutaUmPassoTempo(fGRHS, *fFT);
     if (!executando())
         return false;
     if (std::abs(fTempo - L.tempoPassoCalculado) < 0.001)

@@ -306,7 +306,7 @@ void THidro::ConstroiEstruturas()
     fDuto = std::make_unique<TDutosMH>(fMDHID);
     fSoleira = std::make_unique<TSoleirasMH>(fMDHID, Malha->Local().CteGravidade());
     fEF = std::make_unique<TEstruturasFlutuantes>(fMDHID, Malha->nos.X, Malha->nos.Y);
-    acopla1d = std::make_unique<TAcopla1D>(fMDHID);
+    acopla1d = std::make_unique<TAcopla1D>(*this, fMDHID, *Malha, *fFT);
 }
 
 // The admissible steps of the run: this model's step and output intervals

@@ -366,7 +366,7 @@ void THidro::VerificaCondicaoInicial()
 // models and the pipes.
 void THidro::VerificaPreProcessamento(bool iraExecutar)
 {
-    acopla1d->Verifica(*this, iraExecutar);
+    acopla1d->Verifica(*this, iraExecutar, {fIntResultEspacial[0], fIntResultTemporal});
     processaMensagens();
     PreProcessa(true);
     const bool geracao = fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1);
