@@ -16,6 +16,7 @@
 #include <vector>
 
 class TModelo;
+class Coupled1DTransport;
 struct TAcoplamento1D;
 
 // What the 2DH model uses of a coupled 1D hydrodynamic model. The 1D models
@@ -46,6 +47,27 @@ public:
     virtual const std::vector<double>& VAZFIL() const = 0;
 };
 
+// What the 2DH models use of a coupled 1D transport model; the 1D transport
+// model implements it and the 2DH transport model stores it in the coupling.
+class Coupled1DTransport {
+public:
+    virtual ~Coupled1DTransport() = default;
+    virtual TModelo& modelo() = 0;
+    virtual int32_t id() const = 0;
+    virtual void Verifica(bool iraExecutar) = 0;
+    // The initial concentrations of a run starting, or resuming, at
+    // tempoInicio (model time, s).
+    virtual void RecuperaCondicaoInicial(bool continua, double tempoInicio) = 0;
+    // Initial concentration at `entrada` = section + substance position ×
+    // NumSecoes().
+    virtual double ConcentracaoInicial(int32_t entrada) const = 0;
+    virtual int32_t NumSecoes() const = 0;
+    virtual double IntResultEspacial() const = 0;
+    virtual double IntResultTemporal() const = 0;
+    virtual void AlteraTempos(double tempoInicial, double tempoFinal, double passoTempo, double intTempoEspacial,
+                              double intTempoTemporal) = 0;
+};
+
 // Builds the coupled 1D model mh1id for the 2DH model's window and times.
 using FabricaCoupled1DModel = std::function<std::unique_ptr<Coupled1DModel>(QObject* janela, int32_t mh1id,
                                                                             double tempoInicial, double tempoFinal)>;
@@ -59,7 +81,6 @@ struct TAcoplamento1D {
     std::vector<double> compLado = {};           // side length at the node, 0 when it is no side's central node
     std::vector<int32_t> posNoCentralFT = {};    // place in the land-boundary list, -1 when absent
     std::shared_ptr<Coupled1DModel> pradun = {}; // the coupled 1D hydrodynamic model
-    TModelo* modTransp1D = nullptr;              // a coupled 1D transport model, set by the transport model
-    int32_t idTransp1D = 0;                      // its id
+    Coupled1DTransport* modTransp1D = nullptr;   // a coupled 1D transport model, set by the transport model
     int numPares() const { return static_cast<int>(posSecaoFA.size()); }
 };

@@ -3,6 +3,7 @@
 #include "AcoplamentoGeometria.h"
 #include "DelphiFormat.h"
 #include "ModelMessages.h"
+#include "Substancias.h"
 #include "TADOQueryZv.h"
 #include "TFronteiraTerraMH.h"
 #include "TMalha.h"
@@ -85,7 +86,7 @@ TAcoplamento1D* TAcopla1D::get_Acoplamento(int32_t mh1id, int32_t mt1id)
                 return &a;
             continue;
         }
-        const int32_t t = a.idTransp1D;
+        const int32_t t = a.modTransp1D->id();
         if ((h == mh1id && (t == mt1id || t == 0 || mt1id == 0)) || (t == mt1id && (h == 0 || mh1id == 0)))
             return &a;
     }
@@ -128,25 +129,73 @@ void TAcopla1D::VerificaNos(TModelo& kelvra, const TAcoplamento1D& a)
     }
 }
 
+// The coupled model's step must be a multiple of its driver's (error 44);
+// differing times are aligned unless the driver has no final time.
+void TAcopla1D::VerificaPassoETempos(TModelo& dono, TModelo& acoplado, double intEspacialAcoplado,
+                                     double intTemporalAcoplado, const IntervalosHidro& intervalos,
+                                     const QString& textoPasso, const std::function<void()>& alinha)
+{
+    dono.TestaCondicao(!PassoMultiplo1D(acoplado.passoTempoModelo(), dono.passoTempoModelo()), 0, 44,
+                       Format(textoPasso, {QStringLiteral("Modelo Hidrodinâmico 1D")}), ModelMessage::Erro,
+                       static_cast<TMsgDlgBtn>(0));
+    const bool iguais = acoplado.TempoInicialModelo() == dono.TempoInicialModelo() &&
+                        acoplado.TempoFinalModelo() == dono.TempoFinalModelo() &&
+                        acoplado.passoTempoModelo() == dono.passoTempoModelo() &&
+                        intEspacialAcoplado == intervalos.espacial && intTemporalAcoplado == intervalos.temporal;
+    if (!iguais && dono.TempoFinalModelo() > 0)
+        alinha();
+}
+
 void TAcopla1D::Verifica(TModelo& kelvra, bool iraExecutar, const IntervalosHidro& intervalos)
 {
     for (TAcoplamento1D& a : ac) {
         Coupled1DModel& m = *a.pradun;
         m.Verifica(iraExecutar);
         VerificaNos(kelvra, a);
-        const TModelo& u = m.modelo();
-        kelvra.TestaCondicao(!PassoMultiplo1D(u.passoTempoModelo(), kelvra.passoTempoModelo()), 0, 44,
-                             Format(QStringLiteral("O passo de tempo do %s deve ser  múltiplo do passo de tempo do "
-                                                   "Modelo Hidrodinâmico."),
-                                    {QStringLiteral("Modelo Hidrodinâmico 1D")}),
-                             ModelMessage::Erro, static_cast<TMsgDlgBtn>(0));
-        const bool iguais =
-            u.TempoInicialModelo() == kelvra.TempoInicialModelo() &&
-            u.TempoFinalModelo() == kelvra.TempoFinalModelo() && u.passoTempoModelo() == kelvra.passoTempoModelo() &&
-            m.IntResultEspacial() == intervalos.espacial && m.IntResultTemporal() == intervalos.temporal;
-        if (!iguais && kelvra.TempoFinalModelo() > 0)
-            m.AlteraTempos(kelvra.TempoInicialModelo(), kelvra.TempoFinalModelo(), kelvra.passoTempoModelo(),
-                           intervalos.espacial, intervalos.temporal);
+        VerificaPassoETempos(kelvra, m.modelo(), m.IntResultEspacial(), m.IntResultTemporal(), intervalos,
+                             QStringLiteral("O passo de tempo do %s deve ser  múltiplo do passo de tempo do Modelo "
+                                            "Hidrodinâmico."),
+                             [&] {
+                                 m.AlteraTempos(kelvra.TempoInicialModelo(), kelvra.TempoFinalModelo(),
+                                                kelvra.passoTempoModelo(), intervalos.espacial, intervalos.temporal);
+                             });
+    }
+}
+
+void TAcopla1D::VerificaTransporte1D(const QualidadeAcoplada& q, bool iraExecutar)
+{
+    TModelo& mqa = q.modelo;
+    for (TAcoplamento1D& a : ac) {
+        if (!a.modTransp1D)
+            continue;
+        Coupled1DTransport& t = *a.modTransp1D;
+        t.Verifica(iraExecutar);
+        // A continued run resumes at the simulation's start time.
+        t.RecuperaCondicaoInicial(q.continua, mqa.TempoInicialSimulacao());
+        for (int i = 0; i < a.numPares(); ++i) {
+            const int32_t secao = a.secao[static_cast<size_t>(i)];
+            const int32_t no = a.noCentral[static_cast<size_t>(i)];
+            if (secao < 0 || no < 1 || no > q.numNos)
+                continue;
+            for (int32_t k : q.substancias) {
+                const int32_t s = q.fISubst[static_cast<size_t>(k)] - 1;
+                const double c1 = t.ConcentracaoInicial(secao + s * t.NumSecoes());
+                const double c2 = q.C1[static_cast<size_t>(no - 1 + s * q.numNos)];
+                mqa.TestaCondicao(
+                    DiferencaCondicaoInicial(c1, c2), 0, 1108,
+                    QStringLiteral("Valor na condição Inicial de %1 da secao do modelo acoplado 1D tem diferença "
+                                   "superior a 10% em relação a condição inícial do nó de acoplamento do modelo 2D. "
+                                   "Recomenda-se ajustar condição inicial. Continua?")
+                        .arg(NomeSubstancia(static_cast<TTipoSubstancia>(k))),
+                    ModelMessage::Erro, static_cast<TMsgDlgBtn>(0));
+            }
+        }
+        VerificaPassoETempos(mqa, t.modelo(), t.IntResultEspacial(), t.IntResultTemporal(), q.intervalos,
+                             QStringLiteral("O passo de tempo do %s deve ser  múltiplo do passo de tempo do Modelo."),
+                             [&] {
+                                 t.AlteraTempos(mqa.TempoInicialModelo(), mqa.TempoFinalModelo(),
+                                                mqa.passoTempoModelo(), q.intervalos.espacial, q.intervalos.temporal);
+                             });
     }
 }
 

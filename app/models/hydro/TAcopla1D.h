@@ -6,7 +6,10 @@
 
 #include "Acoplamento1D.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TFronteiraTerraMH;
@@ -17,6 +20,18 @@ class TModelo;
 struct IntervalosHidro {
     double espacial = 0;
     double temporal = 0;
+};
+
+// What the check of the coupled 1D transport models reads of the 2DH
+// water-quality model.
+struct QualidadeAcoplada {
+    TModelo& modelo;                  // its checks, times and step
+    bool continua = false;            // a continued run
+    std::vector<int32_t> substancias; // the substance indices (below 16) its kind computes
+    std::vector<int32_t> fISubst;     // per substance index, its 1-based position in the arrays
+    const std::vector<double>& C1;    // its initial concentrations, numNos per position
+    int32_t numNos = 0;
+    IntervalosHidro intervalos;
 };
 
 class TAcopla1D {
@@ -34,6 +49,11 @@ public:
     // alignment of the 1D models' times with it.
     void Verifica(TModelo& kelvra, bool iraExecutar, const IntervalosHidro& intervalos);
 
+    // The coupled 1D transport models: their checks and initial state, the
+    // initial concentrations against the 2DH ones at the attachments, the
+    // step rule and their times aligned with the water-quality model's.
+    void VerificaTransporte1D(const QualidadeAcoplada& q, bool iraExecutar);
+
     // Before the first step: every 1D model's run settings.
     void ConfiguraExecucao(bool continua, double tolConv, double tolPerm, int32_t solver, int32_t ntermos);
     // Every 1D model started, its discharges written into BV2.
@@ -48,6 +68,9 @@ public:
 
 private:
     void VerificaNos(TModelo& kelvra, const TAcoplamento1D& a);
+    static void VerificaPassoETempos(TModelo& dono, TModelo& acoplado, double intEspacialAcoplado,
+                                     double intTemporalAcoplado, const IntervalosHidro& intervalos,
+                                     const QString& textoPasso, const std::function<void()>& alinha);
     const TFronteiraTerraMH& fFT;
     int32_t fMDHID;
 };

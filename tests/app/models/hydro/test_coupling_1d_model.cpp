@@ -4,6 +4,7 @@
 // the alignment of the 1D times, and in a run on the fake engine the 1D
 // models configured, started and stepped with their discharges in BV2.
 #include "ChannelFixture.h"
+#include "DatabaseError.h"
 #include "FakeKelvra.h"
 #include "RunSupport.h"
 #include "TAcopla1D.h"
@@ -66,6 +67,35 @@ public:
     std::vector<std::string> chamadas;
     double nivel = -1;
     std::vector<double> vazao = std::vector<double>(4, 12.0);
+};
+
+// A 1D transport model with one initial concentration everywhere.
+class Fake1DTransport : public TModelo, public Coupled1DTransport {
+public:
+    Fake1DTransport(double passo, double c) : concentracao(c)
+    {
+        DefineTempos(0.0, 1200.0, passo, 0, std::nullopt, std::nullopt);
+    }
+    QString TipoModelo() const override { return QStringLiteral("MQA 1D"); }
+    void Executa() override {}
+    TModelo& modelo() override { return *this; }
+    int32_t id() const override { return 30; }
+    void Verifica(bool) override {}
+    void RecuperaCondicaoInicial(bool, double t) override { tempoInicio = t; }
+    double ConcentracaoInicial(int32_t entrada) const override
+    {
+        entradas.push_back(entrada);
+        return concentracao;
+    }
+    int32_t NumSecoes() const override { return 3; }
+    double IntResultEspacial() const override { return 600; }
+    double IntResultTemporal() const override { return 300; }
+    void AlteraTempos(double, double, double, double, double) override { ++alteracoes; }
+
+    double concentracao;
+    double tempoInicio = -1;
+    int alteracoes = 0;
+    mutable std::vector<int32_t> entradas;
 };
 
 // The channel (4 x 1 elements of 500 m, steps of 300 s) with 1D model 20
@@ -213,6 +243,49 @@ TEST_F(Coupling1DModel, TimesAreAlignedOnlyWhenTheyDiffer)
     EXPECT_EQ(verifica(), 0);
     ASSERT_EQ(criados.size(), 1u);
     EXPECT_EQ(criados[0]->alteracoes, 0);
+}
+
+struct TransportCase {
+    const char* what;
+    double passo, c2D;
+    bool pergunta;
+    int codigo;
+};
+
+// The 1D transport model's initial salinity (1.0) against the 2DH model's at
+// the attachment, its step against the water-quality model's (300 s).
+TEST_F(Coupling1DModel, CoupledTransportChecks)
+{
+    const TransportCase casos[] = {
+        {"1.0 against 1.2 asks", 600, 1.2, true, 10000},
+        {"1.0 against 1.09 passes", 600, 1.09, false, 0},
+        {"450 s against 300 s stops", 450, 1.09, false, 44},
+    };
+    for (const TransportCase& c : casos) {
+        const auto h = constroi();
+        Fake1DTransport t(c.passo, 1.0);
+        TAcopla1D& a = acoplamentos(*h);
+        a.ac[0].modTransp1D = &t;
+        EXPECT_EQ(a.get_Acoplamento(20, 30), &a.ac[0]);
+        EXPECT_EQ(a.get_Acoplamento(0, 30), &a.ac[0]) << "0 matches any 1D hydrodynamic model";
+        EXPECT_EQ(a.get_Acoplamento(20, 31), nullptr);
+        modeltest::FakeModel mqa(&window);
+        mqa.DefineTempos(0.0, 1200.0, 300.0, 0, 3600.0, std::nullopt);
+        // Salinity (index 0) at position 2 of the arrays: the second block.
+        std::vector<double> C1(2 * static_cast<size_t>(numNos()), 0.0);
+        C1[static_cast<size_t>(numNos() + no(3, 0) - 1)] = c.c2D;
+        const QualidadeAcoplada q{mqa, true, {0}, {2}, C1, numNos(), {600, 300}};
+        window.received.clear();
+        try {
+            a.VerificaTransporte1D(q, true);
+        } catch (const corvane::EAbort&) {
+        }
+        EXPECT_EQ(mqa.codErro(), c.codigo) << c.what;
+        EXPECT_EQ(recebidas(1035).size(), c.pergunta ? 1u : 0u) << c.what;
+        EXPECT_EQ(t.tempoInicio, 3600) << c.what << ": the simulation's start, not a tick count";
+        EXPECT_EQ(t.entradas, std::vector<int32_t>({2 + 1 * 3})) << c.what << ": section 2 of substance position 1";
+        module.reset();
+    }
 }
 
 // A run: the 1D model configured and started before the first step, then
