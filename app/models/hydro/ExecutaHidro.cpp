@@ -6,10 +6,11 @@
 #include "DatabaseError.h"
 #include "Estacoes.h"
 #include "ModelEngines.h"
+#include "QualidadeAcoplada.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
-#include "TAppControl.h"
 #include "TAcopla1D.h"
+#include "TAppControl.h"
 #include "TCondicaoInterna.h"
 #include "TDutosMH.h"
 #include "TFronteiraAbertaMH.h"
@@ -160,7 +161,7 @@ void THidro::LacoInicio()
     ftempoInicioExec = ftickCountAnterior = TickCount(); // reset again before the first step
     // The coupled models take the model's times; the tide amplitudes are
     // checked last.
-    VerificaAmplitudesMare();
+    AjustaTemposAcoplados();
     fDuto->LimitaRaioHidraulico();
     fTempo = fTempoInicialSimulacao;
 
@@ -210,6 +211,9 @@ void THidro::LacoPreparaArrays()
     fH = Malha->nos.Z;
     fH.resize(n, 0.0);
     L.H0 = fH;
+    if (fMQA)
+        fMQA->ConfiguraExecucao(fContinua, fparamGMRES_MQA.tolConvergencia, fparamGMRES_MQA.tolPermanencia, fSolver,
+                                fparamGMRES_MQA.numTermos, fparamGMRES_MQA.ModoIntegracao);
 }
 
 // Set-up, third part: boundary angles written back, the initial results of
@@ -262,6 +266,7 @@ void THidro::LacoPreparaPassos()
     L.razaoPassoSed = 0; // no non-cohesive sediment model in this run
     zera(L.fluxoVertical, n);
     zera(L.TEMP, n);
+    LacoIniciaQualidade();
     L.RHOt2 = L.RHOt1 = L.RHOt0 = L.RHO;
     zera(L.courantElem, tam(Malha->NumElementos));
     zera(L.areaNos, n);
@@ -318,5 +323,7 @@ void THidro::LacoFim()
         }
     }
     modelEngines().kelvra.LIBERAMEM();
+    if (fMQA)
+        fMQA->Finaliza();
     fLaco.reset();
 }

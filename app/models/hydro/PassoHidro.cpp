@@ -87,6 +87,7 @@ void THidro::LacoForcantes()
         L.fluxoVertical[k] = p[k] - e[k] + i[k];
     if (L.comEstruturas)
         ChamaDUTOSOL();
+    LacoDensidade();
     fCondIntElev->Recupera(*this, fTempo);
     fCondIntVel->Recupera(*this, fTempo);
 }
@@ -124,6 +125,7 @@ bool THidro::LacoPassoBom()
     // The coupled 1D models take this step's levels and give back their
     // discharges for the next.
     acopla1d->ExecutaUmPassoTempo(fGRHS, *fFT);
+    LacoPassoQualidade();
     if (!executando())
         return false;
     if (std::abs(fTempo - L.tempoPassoCalculado) < 0.001)

@@ -7,6 +7,7 @@
 #include "LinhaModeloHidro.h"
 #include "ModelMessages.h"
 #include "PassosTempoHidro.h"
+#include "QualidadeAcoplada.h"
 #include "Resultados3D.h"
 #include "TADOQueryZv.h"
 #include "TAbsorcao.h"
@@ -274,7 +275,22 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
     };
     const bool mqa = l.inteiro(QStringLiteral("MT2ID")) >= 1 && fComEfeitoBaroclinico &&
                      (owner == DonoHidro::Nenhum || owner == DonoHidro::ModeloQualidade);
-    indisponivel(mqa, 31, 50, QStringLiteral("Modelo de Qualidade de Água"));
+    if (mqa && FabricaModeloQualidade()) {
+        fMQA = FabricaModeloQualidade()(fwindowHnd, *this, l.inteiro(QStringLiteral("MT2ID")), a.iraExecutar,
+                                        a.fazVerificacao, fTempoInicialSimulacao, fTempoFinalSimulacao, a.dtMQA);
+        mqaAcoplado = &fMQA->modelo();
+        // A coupled model that cannot be built (it told the window why) ends
+        // this one's building with 4000 plus its code.
+        const int codigo = fMQA->modelo().codErro();
+        if (codigo > 0) {
+            if (codErro() == 0)
+                setCodErro(4000 + codigo);
+            fmsgErro = fMQA->modelo().msgErro();
+            throw corvane::EAbort();
+        }
+    } else {
+        indisponivel(mqa, 31, 50, QStringLiteral("Modelo de Qualidade de Água"));
+    }
 
     fComModSed = l.texto(QStringLiteral("MDHCOMTOLVIK")) == QLatin1String("1");
     fFormulaModSed = -1;
@@ -313,7 +329,11 @@ void THidro::ConstroiEstruturas()
 // (the coupled models, when present, add theirs).
 void THidro::ConstroiTabelaPassos()
 {
-    const TabelaPassos t = MontaTabelaPassos({passoTempoModelo(), fIntResultEspacial[0]}, {}, fIntResultTemporal);
+    std::vector<PassosModelo> acoplados;
+    if (fMQA)
+        acoplados.push_back({fMQA->modelo().passoTempoModelo(), fMQA->IntResultEspacial()});
+    const TabelaPassos t =
+        MontaTabelaPassos({passoTempoModelo(), fIntResultEspacial[0]}, acoplados, fIntResultTemporal);
     fPassosTempo = t.fPassosTempo;
     fMDCPassoTempo = t.fMDCPassoTempo;
     findPassoTempo = t.findPassoTempo;

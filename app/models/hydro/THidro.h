@@ -47,7 +47,7 @@ class TProf3D;
 class TSoleirasMH;
 class TVentoMH;
 // Coupled models of other subsystems, held by the model when built.
-class TModQual;
+class CoupledQualityModel;
 class TModSed;
 class TModSedCoesivo;
 class TModGeracaoOnda;
@@ -147,7 +147,7 @@ protected:
     // the thread's views of the owned coupled models below).
     std::unique_ptr<TEstrutura> estrutura;
     int32_t fMDHID = 0;
-    std::shared_ptr<TModQual> fMQA; // owned; mqaAcoplado points to it
+    std::shared_ptr<CoupledQualityModel> fMQA; // owned; mqaAcoplado points to its model
     TParamGMRES fparamGMRES_MQA;
     TParamGMRES fparamGMRES_MSC;
     std::unique_ptr<corvane::ClientDataSet> tblResult;
@@ -281,6 +281,7 @@ private:
     void VerificaCotasAlagamento();
     void VerificaCondicaoInicial();
     void VerificaPreProcessamento(bool iraExecutar);
+    void VerificaQualidadeAcoplada();
     void ComparaFronteiraAberta();
     void ComparaFronteiraTerra();
     bool fEntradaAbsorcao = false; // an absorbing entry lies on the open boundary
@@ -322,6 +323,13 @@ private:
     bool LacoAumentoNoResultado();
     void LacoPedidoJanela();
     void LacoPerguntasCourant();
+    // ---- the coupled water-quality model in the loop (QualidadeHidro.cpp)
+    void LacoIniciaQualidade();
+    // The coupled models take this model's start and final times.
+    void AjustaTemposAcoplados();
+    // The density at the middle of the step from the three stored levels.
+    void LacoDensidade();
+    void LacoPassoQualidade();
     void ChamaPASSOMH();
     void ChamaDUTOSOL();
     uint32_t DecorridoMs() const;

@@ -2669,5 +2669,9 @@
         <source>Valor na condição Inicial de %1 da secao do modelo acoplado 1D tem diferença superior a 10% em relação a condição inícial do nó de acoplamento do modelo 2D. Recomenda-se ajustar condição inicial. Continua?</source>
         <translation>The initial value of %1 at the section of the coupled 1D model differs by more than 10% from the initial condition at the coupling node of the 2D model. Adjusting the initial condition is recommended. Continue?</translation>
     </message>
+    <message>
+        <source>O Modelo de Qualidade de Água não completou o passo de tempo em %1 tentativas (código %2).</source>
+        <translation>The Water Quality Model did not complete its time step in %1 attempts (code %2).</translation>
+    </message>
 </context>
 </TS>
