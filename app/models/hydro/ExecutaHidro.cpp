@@ -229,6 +229,7 @@ void THidro::LacoResultadosIniciais()
         });
         EnviaMensagem(MensagemHidro::AngulosGravados, 0, 0);
     }
+    LacoIniciaOndas();
     if (!fContinua) {
         if (!fIntResultEspacial.empty() && fIntResultEspacial[0] > 0)
             GravaResultadoEspacial(fTempoInicialSimulacao, fEUV1, fU0, fV0, fUBM, fDPO, L.periodo, L.altura,
@@ -325,5 +326,6 @@ void THidro::LacoFim()
     modelEngines().kelvra.LIBERAMEM();
     if (fMQA)
         fMQA->Finaliza();
+    LacoFimOndas();
     fLaco.reset();
 }

@@ -37,6 +37,7 @@ int32_t tamanho(const std::vector<int32_t>& v)
 bool THidro::LacoPasso()
 {
     EstadoLacoHidro& L = *fLaco;
+    LacoProximaThreadOndas();
     LacoForcantes();
     // Level history: the engine keeps the two newest levels itself.
     feuv5 = feuv4;
@@ -90,6 +91,7 @@ void THidro::LacoForcantes()
     LacoDensidade();
     fCondIntElev->Recupera(*this, fTempo);
     fCondIntVel->Recupera(*this, fTempo);
+    LacoInterpolaOndas();
 }
 
 // The recovery gave up (a fatal code, a refused question, a cancelled run):
@@ -170,6 +172,10 @@ void THidro::LacoProgresso(bool passoMudou)
         fTempoRestante = TempoRestanteEstimado((ftickCountAnterior - ftempoInicioExec) / 1000.0, TempoFinalModelo(),
                                                fTempo, fTempoInicialSimulacao);
         EnviaStatus(ModelMessage::Progresso, DecorridoMs(), fmsgExec, 0, 0, mbYes, -1, true);
+        if (fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1) && fMGO)
+            EnviaStatus(MensagemHidro::ProgressoGeraOndas, DecorridoMs(),
+                        QStringLiteral("Executando o %1").arg(QStringLiteral("Modelo de Geração de Ondas")), 1,
+                        static_cast<double>(ftempoInicioExec), mbYes, -1, true);
     } else {
         ++fNpassos;
     }

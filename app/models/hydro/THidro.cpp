@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
 #include "Estacoes.h"
+#include "GeracaoOndasAcoplada.h"
 #include "LinhaModeloHidro.h"
 #include "ModelMessages.h"
 #include "PassosTempoHidro.h"
@@ -309,7 +310,11 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
     fTipoEfeitoOndas = 0;
     if (!a.comModelosOndasAcoplados || fIncluiEfeitoOndas != 1)
         return;
-    indisponivel(l.inteiro(QStringLiteral("MGOID")) >= 1, 35, 46, QStringLiteral("Modelo de Geração de Ondas"));
+    const int32_t mgoid = l.inteiro(QStringLiteral("MGOID"));
+    if (mgoid >= 1 && FabricaModeloGeracaoOndas())
+        ConstroiGeracaoOndas(mgoid, a);
+    else
+        indisponivel(mgoid >= 1, 35, 46, QStringLiteral("Modelo de Geração de Ondas"));
     fvalorLimiteBatimetria = l.real(QStringLiteral("MDHVALORLIMITEBATIMETRIA"));
     fNumVezesFiltroMPO = l.inteiro(QStringLiteral("MDHNUMVEZFILTRAMPO"));
     fPesoPonderecaoFiltroMPO = l.real(QStringLiteral("MDHPESOPONDMPO"));
