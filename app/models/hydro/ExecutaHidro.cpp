@@ -290,6 +290,9 @@ void THidro::LacoPreparaPassos()
     // an increase to undo.
     findPassoTempoAnt = findPassoTempo;
     L.tempoMudancaPasso = fTempoInicialSimulacao;
+    // The start's results are written (or kept, continuing): a step repeated
+    // back there does not write them again.
+    L.ultimoResultadoEspacial = L.ultimoResultadoEstacoes = fTempoInicialSimulacao;
     fCourantMaximo = std::numeric_limits<double>::max();
     L.solver = fSolver;
     L.metodoSolucao = fParamGMRES.metodoSolucao;

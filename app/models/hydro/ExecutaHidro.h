@@ -47,6 +47,9 @@ struct EstadoLacoHidro {
     double tempoPassoCalculado = 0;
     double CourantMaxAnterior = 0;
     double tempoMudancaPasso = 0;
+    // The times of the last results written (the start's for a new run).
+    double ultimoResultadoEspacial = -1e300;
+    double ultimoResultadoEstacoes = -1e300;
     double razaoDesempenho = 0;
     bool otimizaAtivo = false;
     bool primeiroProgresso = true;

@@ -135,19 +135,25 @@ bool THidro::LacoPassoBom()
     return true;
 }
 
+// A time whose results are written already (a step repeated after the
+// window moved the clock back for a new step) is not written twice: a
+// station file keeps one row per time.
 void THidro::LacoResultados()
 {
     EstadoLacoHidro& L = *fLaco;
     const double decorrido = fTempo - fTempoInicialSimulacao;
     if (!fIntResultEspacial.empty() && fIntResultEspacial[0] > 0 && EhMultiplo(decorrido, fIntResultEspacial[0]) &&
-        LacoAumentoNoResultado()) {
+        LacoAumentoNoResultado() && fTempo > L.ultimoResultadoEspacial + 0.001) {
         GravaResultadoEspacial(fTempo, fGRHS, fU0, fV0, fUBM, fDPO, L.periodo, L.altura, L.arrebentou);
+        L.ultimoResultadoEspacial = fTempo;
         EnviaStatus(ModelMessage::ResultadoEspacial, DecorridoMs(), QString(), 0, 0, mbYes, -1, true);
     }
     if (std::abs(fTempo - L.tempoPassoCalculado) >= 0.001)
         return; // the increase moved the clock back
-    if (fIntResultTemporal > 0 && estacao->qtd > 0 && EhMultiplo(decorrido, fIntResultTemporal)) {
+    if (fIntResultTemporal > 0 && estacao->qtd > 0 && EhMultiplo(decorrido, fIntResultTemporal) &&
+        fTempo > L.ultimoResultadoEstacoes + 0.001) {
         GravaResultadoEstacoes(fTempo, fGRHS, fU0, fV0, L.altura, fDPO, fUBM, L.periodo);
+        L.ultimoResultadoEstacoes = fTempo;
         EnviaStatus(MensagemHidro::ResultadoEstacoes, DecorridoMs(), QString(), 0, 0, mbYes, -1, true);
     }
 }

@@ -179,8 +179,8 @@ TEST_F(WaveCoupling, GeneratedFieldsReachTheCoupledNodes)
         EXPECT_DOUBLE_EQ(sxx[k][1], 2.0) << "step " << k;
         EXPECT_DOUBLE_EQ(sxx[k][2], 0.0) << "node 3 is not coupled";
     }
-    const auto p = std::find(window.numbers().begin(), window.numbers().end(), 1070);
-    EXPECT_NE(p, window.numbers().end()) << "progress of the wave model";
+    const std::vector<int> n = window.numbers();
+    EXPECT_NE(std::find(n.begin(), n.end(), 1070), n.end()) << "progress of the wave model";
 }
 
 } // namespace
