@@ -9,6 +9,7 @@
 #include "TBrisolSusp.h"
 #include "TDriftan.h"
 #include "TModSed.h"
+#include "TKelvra1DAcoplado.h"
 #include "THidro.h"
 #include "TModGeracaoOnda.h"
 #include "TfrmAnimador.h"
@@ -41,6 +42,7 @@ void installModelServices()
         return ListaNosFronteira(malid, nos, terra, aberta);
     });
     RegistraModeloHidro();
+    RegistraModelo1DAcoplado();
     RegistraTBrisolSusp();
     RegistraTDriftan();
     RegistraTModSed();

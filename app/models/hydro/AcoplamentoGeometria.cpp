@@ -89,3 +89,8 @@ bool PassoMultiplo1D(double passo1D, double passo2D)
     const auto b = static_cast<int64_t>(std::trunc(passo2D * 100000));
     return b != 0 && a % b == 0;
 }
+
+bool DiferencaCondicaoInicial(double c1, double c2)
+{
+    return std::abs(c1 - c2) / std::abs(c1 + 1e-8) > 0.1;
+}

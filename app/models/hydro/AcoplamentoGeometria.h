@@ -33,3 +33,7 @@ void TransfereVazaoPar(std::vector<double>& BV2, const std::vector<int32_t>& NBV
 // Whether the 1D step is a whole multiple of the 2DH step, both truncated
 // to 1e-5 s.
 bool PassoMultiplo1D(double passo1D, double passo2D);
+
+// Whether a 1D initial concentration c1 differs from the 2DH one c2 at the
+// attachment by more than 10 % of c1.
+bool DiferencaCondicaoInicial(double c1, double c2);

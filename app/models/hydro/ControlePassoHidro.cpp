@@ -4,6 +4,7 @@
 // solver tuning after good steps, the automatic and the requested increases,
 // and the questions on the Courant numbers at the first progress report.
 #include "ExecutaHidro.h"
+#include "QualidadeAcoplada.h"
 #include "RegradeNiveis.h"
 #include "TFronteiraAbertaMH.h"
 #include "THidro.h"
@@ -182,4 +183,19 @@ void THidro::LacoPerguntasCourant()
         pergunta(PerguntaCourantMedio(5));
     if (executando() && fCourantMedio > 3 && L.otimizaAtivo && fSolver != 1)
         pergunta(PerguntaCourantMedio(3));
+}
+
+// The coupled models take this model's start and final times (stored in
+// their rows) when they differ and a final time is set; the tide amplitudes
+// are checked last.
+void THidro::AjustaTemposAcoplados()
+{
+    if (fMQA) {
+        const TModelo& q = fMQA->modelo();
+        const bool difere =
+            q.TempoInicialModelo() != TempoInicialModelo() || q.TempoFinalModelo() != TempoFinalModelo();
+        if (difere && TempoFinalModelo() > 0)
+            fMQA->AlteraTempoInicialeFinal(TempoInicialModelo(), TempoFinalModelo());
+    }
+    VerificaAmplitudesMare();
 }

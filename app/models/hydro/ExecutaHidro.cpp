@@ -6,8 +6,10 @@
 #include "DatabaseError.h"
 #include "Estacoes.h"
 #include "ModelEngines.h"
+#include "QualidadeAcoplada.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
+#include "TAcopla1D.h"
 #include "TAppControl.h"
 #include "TCondicaoInterna.h"
 #include "TDutosMH.h"
@@ -159,7 +161,7 @@ void THidro::LacoInicio()
     ftempoInicioExec = ftickCountAnterior = TickCount(); // reset again before the first step
     // The coupled models take the model's times; the tide amplitudes are
     // checked last.
-    VerificaAmplitudesMare();
+    AjustaTemposAcoplados();
     fDuto->LimitaRaioHidraulico();
     fTempo = fTempoInicialSimulacao;
 
@@ -209,6 +211,9 @@ void THidro::LacoPreparaArrays()
     fH = Malha->nos.Z;
     fH.resize(n, 0.0);
     L.H0 = fH;
+    if (fMQA)
+        fMQA->ConfiguraExecucao(fContinua, fparamGMRES_MQA.tolConvergencia, fparamGMRES_MQA.tolPermanencia, fSolver,
+                                fparamGMRES_MQA.numTermos, fparamGMRES_MQA.ModoIntegracao);
 }
 
 // Set-up, third part: boundary angles written back, the initial results of
@@ -224,6 +229,7 @@ void THidro::LacoResultadosIniciais()
         });
         EnviaMensagem(MensagemHidro::AngulosGravados, 0, 0);
     }
+    LacoIniciaOndas();
     if (!fContinua) {
         if (!fIntResultEspacial.empty() && fIntResultEspacial[0] > 0)
             GravaResultadoEspacial(fTempoInicialSimulacao, fEUV1, fU0, fV0, fUBM, fDPO, L.periodo, L.altura,
@@ -261,6 +267,7 @@ void THidro::LacoPreparaPassos()
     L.razaoPassoSed = 0; // no non-cohesive sediment model in this run
     zera(L.fluxoVertical, n);
     zera(L.TEMP, n);
+    LacoIniciaQualidade();
     L.RHOt2 = L.RHOt1 = L.RHOt0 = L.RHO;
     zera(L.courantElem, tam(Malha->NumElementos));
     zera(L.areaNos, n);
@@ -268,8 +275,12 @@ void THidro::LacoPreparaPassos()
                                    L.areaNos.data(), Malha->Elementos.data());
     fTempo = fTempo + fpassoTempoExec;
     RecuperaVento(fTempo);
+    acopla1d->ConfiguraExecucao(fContinua, fParamGMRES.tolConvergencia, fParamGMRES.tolPermanencia, fSolver,
+                                fParamGMRES.numTermos);
     fParamGMRES.mudancaPassoTempo = 0;
     L.tempoMPOAcumulado = 0;
+    // The 1D models start and hand their first discharges to the land boundary.
+    acopla1d->Inicializa(*fFT);
     ftempoInicioExec = ftickCountAnterior = TickCount();
     L.primeiroProgresso = true;
     L.razaoDesempenho = 0;
@@ -279,6 +290,9 @@ void THidro::LacoPreparaPassos()
     // an increase to undo.
     findPassoTempoAnt = findPassoTempo;
     L.tempoMudancaPasso = fTempoInicialSimulacao;
+    // The start's results are written (or kept, continuing): a step repeated
+    // back there does not write them again.
+    L.ultimoResultadoEspacial = L.ultimoResultadoEstacoes = fTempoInicialSimulacao;
     fCourantMaximo = std::numeric_limits<double>::max();
     L.solver = fSolver;
     L.metodoSolucao = fParamGMRES.metodoSolucao;
@@ -313,5 +327,8 @@ void THidro::LacoFim()
         }
     }
     modelEngines().kelvra.LIBERAMEM();
+    if (fMQA)
+        fMQA->Finaliza();
+    LacoFimOndas();
     fLaco.reset();
 }

@@ -4,11 +4,16 @@
 // read the fields. THidro holds it while Executa runs.
 #pragma once
 
+#include "GeracaoOndasAcoplada.h"
+#include "LeitoresOnda.h"
 #include "ResultadosHidro.h"
+#include "TNivelMar.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 // Messages of the hydrodynamic run that the framework's list does not name.
@@ -42,12 +47,21 @@ struct EstadoLacoHidro {
     double tempoPassoCalculado = 0;
     double CourantMaxAnterior = 0;
     double tempoMudancaPasso = 0;
+    // The times of the last results written (the start's for a new run).
+    double ultimoResultadoEspacial = -1e300;
+    double ultimoResultadoEstacoes = -1e300;
     double razaoDesempenho = 0;
     bool otimizaAtivo = false;
     bool primeiroProgresso = true;
     double tempoMPOAcumulado = 0;
     double indArreb = 0;
     TCamposArquivo camposEspaciais; // the M file's columns, fixed for the run
+    // The coupled wave generation: the sea level it reads, the wave steps
+    // handed over, the current step thread and the lock of the hand-over.
+    std::unique_ptr<TNivelMar> nivelMar;
+    std::unique_ptr<TResultGeracaoOnda> ResultMGO;
+    std::unique_ptr<TExecutaMGO> threadMGO;
+    std::mutex travaMGO;
     // Station placement, found at the first station time.
     bool estacoesLocalizadas = false;
     std::vector<PosicaoEstacao> posicoes;

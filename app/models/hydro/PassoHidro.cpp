@@ -7,6 +7,7 @@
 #include "ExecutaHidro.h"
 #include "ModelEngines.h"
 #include "TAbsorcao.h"
+#include "TAcopla1D.h"
 #include "TCondicaoInterna.h"
 #include "TDutosMH.h"
 #include "TEstrutura.h"
@@ -36,6 +37,7 @@ int32_t tamanho(const std::vector<int32_t>& v)
 bool THidro::LacoPasso()
 {
     EstadoLacoHidro& L = *fLaco;
+    LacoProximaThreadOndas();
     LacoForcantes();
     // Level history: the engine keeps the two newest levels itself.
     feuv5 = feuv4;
@@ -86,8 +88,10 @@ void THidro::LacoForcantes()
         L.fluxoVertical[k] = p[k] - e[k] + i[k];
     if (L.comEstruturas)
         ChamaDUTOSOL();
+    LacoDensidade();
     fCondIntElev->Recupera(*this, fTempo);
     fCondIntVel->Recupera(*this, fTempo);
+    LacoInterpolaOndas();
 }
 
 // The recovery gave up (a fatal code, a refused question, a cancelled run):
@@ -120,6 +124,10 @@ bool THidro::LacoPassoBom()
     }
     if (fPassosTempo[static_cast<size_t>(findPassoTempo)] != fpassoTempoExec)
         return true;
+    // The coupled 1D models take this step's levels and give back their
+    // discharges for the next.
+    acopla1d->ExecutaUmPassoTempo(fGRHS, *fFT);
+    LacoPassoQualidade();
     if (!executando())
         return false;
     if (std::abs(fTempo - L.tempoPassoCalculado) < 0.001)
@@ -127,19 +135,25 @@ bool THidro::LacoPassoBom()
     return true;
 }
 
+// A time whose results are written already (a step repeated after the
+// window moved the clock back for a new step) is not written twice: a
+// station file keeps one row per time.
 void THidro::LacoResultados()
 {
     EstadoLacoHidro& L = *fLaco;
     const double decorrido = fTempo - fTempoInicialSimulacao;
     if (!fIntResultEspacial.empty() && fIntResultEspacial[0] > 0 && EhMultiplo(decorrido, fIntResultEspacial[0]) &&
-        LacoAumentoNoResultado()) {
+        LacoAumentoNoResultado() && fTempo > L.ultimoResultadoEspacial + 0.001) {
         GravaResultadoEspacial(fTempo, fGRHS, fU0, fV0, fUBM, fDPO, L.periodo, L.altura, L.arrebentou);
+        L.ultimoResultadoEspacial = fTempo;
         EnviaStatus(ModelMessage::ResultadoEspacial, DecorridoMs(), QString(), 0, 0, mbYes, -1, true);
     }
     if (std::abs(fTempo - L.tempoPassoCalculado) >= 0.001)
         return; // the increase moved the clock back
-    if (fIntResultTemporal > 0 && estacao->qtd > 0 && EhMultiplo(decorrido, fIntResultTemporal)) {
+    if (fIntResultTemporal > 0 && estacao->qtd > 0 && EhMultiplo(decorrido, fIntResultTemporal) &&
+        fTempo > L.ultimoResultadoEstacoes + 0.001) {
         GravaResultadoEstacoes(fTempo, fGRHS, fU0, fV0, L.altura, fDPO, fUBM, L.periodo);
+        L.ultimoResultadoEstacoes = fTempo;
         EnviaStatus(MensagemHidro::ResultadoEstacoes, DecorridoMs(), QString(), 0, 0, mbYes, -1, true);
     }
 }
@@ -164,6 +178,10 @@ void THidro::LacoProgresso(bool passoMudou)
         fTempoRestante = TempoRestanteEstimado((ftickCountAnterior - ftempoInicioExec) / 1000.0, TempoFinalModelo(),
                                                fTempo, fTempoInicialSimulacao);
         EnviaStatus(ModelMessage::Progresso, DecorridoMs(), fmsgExec, 0, 0, mbYes, -1, true);
+        if (fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1) && fMGO)
+            EnviaStatus(MensagemHidro::ProgressoGeraOndas, DecorridoMs(),
+                        QStringLiteral("Executando o %1").arg(QStringLiteral("Modelo de Geração de Ondas")), 1,
+                        static_cast<double>(ftempoInicioExec), mbYes, -1, true);
     } else {
         ++fNpassos;
     }

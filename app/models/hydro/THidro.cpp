@@ -4,9 +4,11 @@
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
 #include "Estacoes.h"
+#include "GeracaoOndasAcoplada.h"
 #include "LinhaModeloHidro.h"
 #include "ModelMessages.h"
 #include "PassosTempoHidro.h"
+#include "QualidadeAcoplada.h"
 #include "Resultados3D.h"
 #include "TADOQueryZv.h"
 #include "TAbsorcao.h"
@@ -274,7 +276,22 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
     };
     const bool mqa = l.inteiro(QStringLiteral("MT2ID")) >= 1 && fComEfeitoBaroclinico &&
                      (owner == DonoHidro::Nenhum || owner == DonoHidro::ModeloQualidade);
-    indisponivel(mqa, 31, 50, QStringLiteral("Modelo de Qualidade de Água"));
+    if (mqa && FabricaModeloQualidade()) {
+        fMQA = FabricaModeloQualidade()(fwindowHnd, *this, l.inteiro(QStringLiteral("MT2ID")), a.iraExecutar,
+                                        a.fazVerificacao, fTempoInicialSimulacao, fTempoFinalSimulacao, a.dtMQA);
+        mqaAcoplado = &fMQA->modelo();
+        // A coupled model that cannot be built (it told the window why) ends
+        // this one's building with 4000 plus its code.
+        const int codigo = fMQA->modelo().codErro();
+        if (codigo > 0) {
+            if (codErro() == 0)
+                setCodErro(4000 + codigo);
+            fmsgErro = fMQA->modelo().msgErro();
+            throw corvane::EAbort();
+        }
+    } else {
+        indisponivel(mqa, 31, 50, QStringLiteral("Modelo de Qualidade de Água"));
+    }
 
     fComModSed = l.texto(QStringLiteral("MDHCOMTOLVIK")) == QLatin1String("1");
     fFormulaModSed = -1;
@@ -293,7 +310,11 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
     fTipoEfeitoOndas = 0;
     if (!a.comModelosOndasAcoplados || fIncluiEfeitoOndas != 1)
         return;
-    indisponivel(l.inteiro(QStringLiteral("MGOID")) >= 1, 35, 46, QStringLiteral("Modelo de Geração de Ondas"));
+    const int32_t mgoid = l.inteiro(QStringLiteral("MGOID"));
+    if (mgoid >= 1 && FabricaModeloGeracaoOndas())
+        ConstroiGeracaoOndas(mgoid, a);
+    else
+        indisponivel(mgoid >= 1, 35, 46, QStringLiteral("Modelo de Geração de Ondas"));
     fvalorLimiteBatimetria = l.real(QStringLiteral("MDHVALORLIMITEBATIMETRIA"));
     fNumVezesFiltroMPO = l.inteiro(QStringLiteral("MDHNUMVEZFILTRAMPO"));
     fPesoPonderecaoFiltroMPO = l.real(QStringLiteral("MDHPESOPONDMPO"));
@@ -306,14 +327,18 @@ void THidro::ConstroiEstruturas()
     fDuto = std::make_unique<TDutosMH>(fMDHID);
     fSoleira = std::make_unique<TSoleirasMH>(fMDHID, Malha->Local().CteGravidade());
     fEF = std::make_unique<TEstruturasFlutuantes>(fMDHID, Malha->nos.X, Malha->nos.Y);
-    acopla1d = std::make_unique<TAcopla1D>(fMDHID);
+    acopla1d = std::make_unique<TAcopla1D>(*this, fMDHID, *Malha, *fFT);
 }
 
 // The admissible steps of the run: this model's step and output intervals
 // (the coupled models, when present, add theirs).
 void THidro::ConstroiTabelaPassos()
 {
-    const TabelaPassos t = MontaTabelaPassos({passoTempoModelo(), fIntResultEspacial[0]}, {}, fIntResultTemporal);
+    std::vector<PassosModelo> acoplados;
+    if (fMQA)
+        acoplados.push_back({fMQA->modelo().passoTempoModelo(), fMQA->IntResultEspacial()});
+    const TabelaPassos t =
+        MontaTabelaPassos({passoTempoModelo(), fIntResultEspacial[0]}, acoplados, fIntResultTemporal);
     fPassosTempo = t.fPassosTempo;
     fMDCPassoTempo = t.fMDCPassoTempo;
     findPassoTempo = t.findPassoTempo;

@@ -47,10 +47,10 @@ class TProf3D;
 class TSoleirasMH;
 class TVentoMH;
 // Coupled models of other subsystems, held by the model when built.
-class TModQual;
+class CoupledQualityModel;
 class TModSed;
 class TModSedCoesivo;
-class TModGeracaoOnda;
+class CoupledWaveGenerationModel;
 class TRoteiroMPO;
 
 // Who asks for the model: nobody (a run, a verification, the angle
@@ -135,6 +135,10 @@ public:
     // "#Courant.txt" in the study's scratch folder from the element Courant numbers.
     void GravaArquivoCourant(const std::vector<double>& courantElem);
 
+    // Wave steps computed by each wave-generation step thread of the last
+    // run, in order (the set-up's first).
+    const std::vector<int32_t>& PassosThreadsOndas() const { return fPassosThreadsMGO; }
+
     // ---- public inputs
     std::unique_ptr<TVentoMH> Vento;
     std::unique_ptr<TEvaporacao> Evap;
@@ -147,7 +151,7 @@ protected:
     // the thread's views of the owned coupled models below).
     std::unique_ptr<TEstrutura> estrutura;
     int32_t fMDHID = 0;
-    std::shared_ptr<TModQual> fMQA; // owned; mqaAcoplado points to it
+    std::shared_ptr<CoupledQualityModel> fMQA; // owned; mqaAcoplado points to its model
     TParamGMRES fparamGMRES_MQA;
     TParamGMRES fparamGMRES_MSC;
     std::unique_ptr<corvane::ClientDataSet> tblResult;
@@ -218,11 +222,12 @@ protected:
     std::unique_ptr<TMalha> Malha;
     std::unique_ptr<TEstacoes> estacao;
     double fvalorLimiteBatimetria = 0;
-    std::shared_ptr<TModGeracaoOnda> fMGO; // owned; fModGeraOnda points to it
+    std::shared_ptr<CoupledWaveGenerationModel> fMGO; // owned; fModGeraOnda points to its model
     std::shared_ptr<TRoteiroMPO> froteiroMPO;
     int32_t fTipoEfeitoOndas = 0; // bit 0 wave generation, bit 1 wave propagation
     int32_t fIncluiEfeitoOndas = 0;
     std::vector<int32_t> fNosAcopladosMGO;
+    std::vector<int32_t> fPassosThreadsMGO; // capacity fixed at set-up: a step allocates nothing
     int32_t fNumVezesFiltroMPO = 0;
     double fPesoPonderecaoFiltroMPO = 0;
     bool fComFiltroMPO = false;
@@ -281,6 +286,7 @@ private:
     void VerificaCotasAlagamento();
     void VerificaCondicaoInicial();
     void VerificaPreProcessamento(bool iraExecutar);
+    void VerificaQualidadeAcoplada();
     void ComparaFronteiraAberta();
     void ComparaFronteiraTerra();
     bool fEntradaAbsorcao = false; // an absorbing entry lies on the open boundary
@@ -322,6 +328,23 @@ private:
     bool LacoAumentoNoResultado();
     void LacoPedidoJanela();
     void LacoPerguntasCourant();
+    // ---- the coupled water-quality model in the loop (QualidadeHidro.cpp)
+    void LacoIniciaQualidade();
+    // The coupled models take this model's start and final times.
+    void AjustaTemposAcoplados();
+    // The density at the middle of the step from the three stored levels.
+    void LacoDensidade();
+    void LacoPassoQualidade();
+    // ---- the coupled wave-generation model in the loop (OndasHidro.cpp)
+    void ConstroiGeracaoOndas(int32_t mgoid, const TCriaMH& a);
+    void LacoIniciaOndas();
+    void LacoProximaThreadOndas();
+    void EsperaThreadOndas();
+    void LacoInterpolaOndas();
+    void LacoFimOndas();
+    // The wave fields of ResultMGO folded into the loop's wave arrays at the
+    // coupled nodes.
+    void AbsorveResultadoOndas();
     void ChamaPASSOMH();
     void ChamaDUTOSOL();
     uint32_t DecorridoMs() const;

@@ -8,6 +8,7 @@
 #include "DelphiFormat.h"
 #include "Estacoes.h"
 #include "MultiploPasso.h"
+#include "QualidadeAcoplada.h"
 #include "Resultados3D.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
@@ -57,6 +58,7 @@ void THidro::Verifica(bool iraExecutar)
         VerificaEntradas();
         VerificaCondicaoInicial();
         VerificaPreProcessamento(iraExecutar);
+        VerificaQualidadeAcoplada();
     } catch (const corvane::EAbort&) {
         // A check recorded its code and showed its text.
         if (codErro() == 0)
@@ -110,6 +112,25 @@ void THidro::VerificaTempos()
               QStringLiteral("O intervalo de tempo dos resultados temporais deve ser um múltiplo do passo de tempo do "
                              "modelo."));
     }
+}
+
+// The coupled water-quality model's own checks, after this model's: a
+// failure there is this model's, 4000 plus its code.
+void THidro::VerificaQualidadeAcoplada()
+{
+    if (!fMQA)
+        return;
+    const auto codigo = [this] {
+        if (codErro() == 0 && fMQA->modelo().codErro() != 0)
+            setCodErro(4000 + fMQA->modelo().codErro());
+    };
+    try {
+        fMQA->Verifica(false);
+    } catch (const corvane::EAbort&) {
+        codigo();
+        throw;
+    }
+    codigo();
 }
 
 // Checks 11 to 23: coupled models asked for, wetting and drying, filters and
@@ -366,7 +387,7 @@ void THidro::VerificaCondicaoInicial()
 // models and the pipes.
 void THidro::VerificaPreProcessamento(bool iraExecutar)
 {
-    acopla1d->Verifica(*this, iraExecutar);
+    acopla1d->Verifica(*this, iraExecutar, {fIntResultEspacial[0], fIntResultTemporal});
     processaMensagens();
     PreProcessa(true);
     const bool geracao = fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1);

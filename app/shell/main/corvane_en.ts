@@ -3615,5 +3615,29 @@
         <source>Os elementos: %s apresentaram pontos secos. Verifique o resultado do modelo hidrodinâmico.</source>
         <translation>Elements: %s had dry points. Check the result of the hydrodynamic model.</translation>
     </message>
+    <message>
+        <source>O nó %d, que fica ao lado de um nó acoplado a uma seção, esta com o tipo %s. Continua? </source>
+        <translation>Node %d, next to a node coupled to a section, has type %s. Continue? </translation>
+    </message>
+    <message>
+        <source>O nó %d, esta acoplado a uma seção de um modelo 1D, esta com o tipo %s, mas deve ser tipo 0,2,3 ou 6. Continua? </source>
+        <translation>Node %d is coupled to a section of a 1D model and has type %s, but it must be of type 0, 2, 3 or 6. Continue? </translation>
+    </message>
+    <message>
+        <source>O passo de tempo do %s deve ser  múltiplo do passo de tempo do Modelo Hidrodinâmico.</source>
+        <translation>The time step of the %s must be a multiple of the time step of the Hydrodynamic Model.</translation>
+    </message>
+    <message>
+        <source>O passo de tempo do %s deve ser  múltiplo do passo de tempo do Modelo.</source>
+        <translation>The time step of the %s must be a multiple of the time step of the Model.</translation>
+    </message>
+    <message>
+        <source>Valor na condição Inicial de %1 da secao do modelo acoplado 1D tem diferença superior a 10% em relação a condição inícial do nó de acoplamento do modelo 2D. Recomenda-se ajustar condição inicial. Continua?</source>
+        <translation>The initial value of %1 at the section of the coupled 1D model differs by more than 10% from the initial condition at the coupling node of the 2D model. Adjusting the initial condition is recommended. Continue?</translation>
+    </message>
+    <message>
+        <source>O Modelo de Qualidade de Água não completou o passo de tempo em %1 tentativas (código %2).</source>
+        <translation>The Water Quality Model did not complete its time step in %1 attempts (code %2).</translation>
+    </message>
 </context>
 </TS>

@@ -35,6 +35,7 @@ inline corvane::EngineBindings linkedHydroEngines()
 // THidro with its fields open to the tests.
 class HidroAberto : public THidro {
 public:
+    using THidro::acopla1d;
     using THidro::estacao;
     using THidro::fCalibradorCeleridade;
     using THidro::fComAdveccao;

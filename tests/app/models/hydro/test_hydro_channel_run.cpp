@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -199,6 +200,52 @@ TEST_F(HydroChannelRun, ContinuedRunKeepsItsRowsAndTheSameLevels)
     ASSERT_EQ(rows.size(), 151u) << "rows to 43200 s kept, then the continued run's";
     for (size_t i = 0; i < rows.size(); ++i)
         ASSERT_EQ(rows[i].first, 600000.0 * static_cast<double>(i));
+    confereSegundoPeriodo();
+}
+
+// The real step, counting its calls; at the 100th the window's request to
+// raise the step reaches the model.
+THidro* modeloPedido = nullptr;
+int passosReais = 0;
+std::vector<double> passosUsados;
+void PassomhComPedido(CORVANE_PARAMS(KELVRA_PASSOMH_ARGS))
+{
+    ::PASSOMH(CORVANE_ARG_NAMES(KELVRA_PASSOMH_ARGS));
+    passosUsados.push_back(DT);
+    if (++passosReais == 100 && modeloPedido)
+        modeloPedido->ParamGMRES().mudancaPassoTempo = +1;
+}
+
+// A request to raise the step after 100 steps of 60 s: the run re-grids its
+// levels onto 75 s, goes on at 75 s and still follows the standing wave.
+TEST_F(HydroChannelRun, RaiseOfTheStepRegridsAndStaysOnTheStandingWave)
+{
+    auto h = std::make_unique<HidroAberto>(argumentos(true, true));
+    ASSERT_EQ(h->codErro(), 0) << h->msgErro().toStdString();
+    const std::vector<double>& tabela = h->fPassosTempo;
+    const auto acima = std::upper_bound(tabela.begin(), tabela.end(), 60.0);
+    ASSERT_NE(acima, tabela.end());
+    EXPECT_EQ(*acima, 75.0);
+    h->ConfiguraExecucao(false, ParametrosSolverDireto());
+    corvane::EngineBindings e = engines;
+    e.kelvra.PASSOMH = &PassomhComPedido;
+    modeloPedido = h.get();
+    passosReais = 0;
+    passosUsados.clear();
+    window.received.clear();
+    setModelEngines(&e);
+    h->Executa();
+    setModelEngines(&engines);
+    modeloPedido = nullptr;
+    for (const auto& r : window.received)
+        if (r.number == 1026 || r.number == 1027 || r.number == 1035)
+            ADD_FAILURE() << r.number << " " << r.status.msg.toStdString();
+    ASSERT_GT(passosUsados.size(), 100u);
+    EXPECT_TRUE(std::all_of(passosUsados.begin(), passosUsados.begin() + 100, [](double d) { return d == 60; }));
+    EXPECT_TRUE(std::all_of(passosUsados.begin() + 100, passosUsados.end(), [](double d) { return d == 75; }));
+    EXPECT_EQ(passosUsados.size(), 100u + (90000 - 5925) / 75);
+    const auto tempos = serie(1, "TEMPO");
+    ASSERT_EQ(tempos.size(), 151u) << "every station time still reached";
     confereSegundoPeriodo();
 }
 

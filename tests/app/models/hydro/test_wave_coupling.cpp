@@ -1,0 +1,187 @@
+// The wind-wave generation model coupled to the hydrodynamic run, with a
+// recording wave model behind the coupling interface and the fake engine:
+// how many wave steps each step thread computes for a wave step of one and
+// of three hydrodynamic steps, the sea level it is given, the generated
+// fields folded into the wave arrays at the coupled nodes, and the wave
+// model finished after its last thread.
+#include "ChannelFixture.h"
+#include "FakeKelvra.h"
+#include "GeracaoOndasAcoplada.h"
+#include "ModelViews.h"
+#include "RunSupport.h"
+#include "TVento.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <atomic>
+#include <cmath>
+
+namespace hidrotest {
+namespace {
+
+class FakeWave : public TModelo, public CoupledWaveGenerationModel, public TModGeracaoOndaVista {
+public:
+    FakeWave(QObject* janela, const QString& estudo, double inicio, double fim, double passo)
+    {
+        setWindow(janela);
+        DefineDiretorios(estudo, QStringLiteral("Ondas"));
+        DefineTempos(inicio, fim, passo, 0, std::nullopt, std::nullopt);
+        DefineResultados(1);
+        fIntResultEspacial[0] = passo;
+    }
+    QString TipoModelo() const override { return QStringLiteral("MGO"); }
+    void Executa() override {}
+
+    TModelo& modelo() override { return *this; }
+    const QString& EstadoExecucao() const override { return estado; }
+    const TModGeracaoOndaVista& Vista() const override { return *this; }
+    void Verifica(bool, bool) override {}
+    void DefineNosCalculo(const std::vector<int32_t>& nos) override { nosCalculo = nos; }
+    void CopiaVento(const TVentoMH&) override { ++ventos; }
+    void Inicializa(bool) override
+    {
+        fTempo = TempoInicialModelo();
+        for (auto* v : {&tp, &ubm, &hs, &sxx, &syy, &sxy, &ang})
+            v->assign(numNos, 0.0);
+    }
+    void SetNivelMedio(double nivel) override { niveis.push_back(nivel); }
+    void ExecutaUmPassoTempo(const std::vector<double>& H) override
+    {
+        tempos.push_back(fTempo);
+        profundidade = H.empty() ? -1 : H[0];
+        std::fill(tp.begin(), tp.end(), 4.0);
+        std::fill(hs.begin(), hs.end(), 0.5);
+        std::fill(sxx.begin(), sxx.end(), 2.0);
+        fTempo = std::nearbyint((fTempo + passoTempoModelo()) * 1000) / 1000;
+    }
+    void Finaliza() override { finalizado = tempos.size(); }
+    void AlteraTempoInicialeFinal(double, double) override {}
+
+    const std::vector<double>& fTP() const override { return tp; }
+    const std::vector<double>& fUBM() const override { return ubm; }
+    const std::vector<double>& fHSIG() const override { return hs; }
+    const std::vector<double>& fSXX() const override { return sxx; }
+    const std::vector<double>& fSYY() const override { return syy; }
+    const std::vector<double>& fSXY() const override { return sxy; }
+    const std::vector<double>& fangMedia() const override { return ang; }
+
+    QString estado = QStringLiteral("NT");
+    size_t numNos = 0;
+    int ventos = 0;
+    std::atomic<size_t> finalizado{0};
+    double profundidade = 0;
+    std::vector<int32_t> nosCalculo;
+    std::vector<double> tempos, niveis;
+    std::vector<double> tp, ubm, hs, sxx, syy, sxy, ang;
+};
+
+// The channel (4 x 1 elements, steps of 60 s up to 1200 s, base level 0.3
+// at the mouth) coupled to wave model 3 at nodes 1 and 2.
+class WaveCoupling : public ChannelFixture {
+protected:
+    void SetUp() override
+    {
+        nx = 4;
+        ny = 1;
+        ChannelFixture::SetUp();
+        QDir().mkpath(scratch.path(QStringLiteral("estudo/Resultados/Canal")));
+        fake.tables.marquel = engines.marquel;
+        fake.tables.kelvra.MONTACHD = engines.kelvra.MONTACHD;
+        canal();
+        exec(
+            QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=1200, MDHINTTEMPORESULTESP=600, "
+                           "MDHINTTEMPORESULTTEMP=300, MDHINCLUIEFEITOONDAS=1, MGOID=3"));
+        exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRELEVACAOBASE=0.3 WHERE CFRTIPOFRONTEIRA<>'TE'"));
+        exec(
+            QStringLiteral("INSERT INTO NOSMODELOONDAACOPLADOS (MALID, NONUMERO, MDHID, NOATIPO) VALUES (1,1,1,2), "
+                           "(1,2,1,2), (1,3,1,1)"));
+        DefineFabricaCoupledWaveGenerationModel(
+            [this](QObject* janela, THidro&, int32_t, bool, double inicio, double fim) {
+                auto m =
+                    std::make_unique<FakeWave>(janela, scratch.path(QStringLiteral("estudo")), inicio, fim, passoOndas);
+                m->numNos = static_cast<size_t>(numNos());
+                onda = m.get();
+                return m;
+            });
+        fake.aoPassomh = [this](const KelvraPassomhArgs& a) {
+            sxx.push_back({a.SXX[0], a.SXX[1], a.SXX[2]});
+            ubm.push_back(a.UBM[0]);
+        };
+    }
+    void TearDown() override
+    {
+        DefineFabricaCoupledWaveGenerationModel({});
+        ChannelFixture::TearDown();
+    }
+    std::unique_ptr<HidroAberto> executa()
+    {
+        auto h = constroi(true, false);
+        EXPECT_EQ(h->codErro(), 0) << h->msgErro().toStdString();
+        h->ConfiguraExecucao(false, ParametrosSolverDireto());
+        window.received.clear();
+        setModelEngines(&fake.tables);
+        h->Executa();
+        setModelEngines(&engines);
+        return h;
+    }
+
+    FakeKelvra fake;
+    double passoOndas = 60;
+    FakeWave* onda = nullptr;
+    std::vector<std::vector<double>> sxx;
+    std::vector<double> ubm;
+};
+
+// Wave step = dt: the set-up computes start, +dt, +2dt; the first two step
+// threads compute nothing, then one each.
+TEST_F(WaveCoupling, WaveStepOfOneHydrodynamicStep)
+{
+    const auto h = executa();
+    std::vector<int32_t> esperado{3, 0, 0};
+    esperado.resize(21, 1);
+    EXPECT_EQ(h->PassosThreadsOndas(), esperado);
+    ASSERT_EQ(onda->tempos.size(), 3u + 18u);
+    for (size_t k = 0; k < onda->tempos.size(); ++k)
+        EXPECT_EQ(onda->tempos[k], 60.0 * static_cast<double>(k));
+    EXPECT_EQ(onda->finalizado, onda->tempos.size()) << "finished after its last thread";
+    EXPECT_EQ(onda->ventos, 1);
+    EXPECT_EQ(onda->nosCalculo, std::vector<int32_t>({1, 2}));
+    // The middle open node's base level, at every wave time.
+    for (double n : onda->niveis)
+        EXPECT_DOUBLE_EQ(n, 0.3);
+    EXPECT_EQ(onda->profundidade, profundidade);
+    EXPECT_EQ(window.numbers().back(), 1025);
+}
+
+// Wave step = 3 dt: six empty threads, then one in three computes a step.
+TEST_F(WaveCoupling, WaveStepOfThreeHydrodynamicSteps)
+{
+    passoOndas = 180;
+    const auto h = executa();
+    std::vector<int32_t> esperado{3, 0, 0, 0, 0, 0, 0};
+    for (int k = 7; k <= 20; ++k)
+        esperado.push_back((k - 7) % 3 == 0 ? 1 : 0);
+    EXPECT_EQ(h->PassosThreadsOndas(), esperado);
+}
+
+// Generation alone: the coupled nodes' radiation stresses are the generated
+// ones at every step (reset before the sum); other nodes keep theirs (0).
+// The fake writes no result files, so the fields start at rest and are the
+// generated ones once three hand-overs are held (after the fifth step).
+TEST_F(WaveCoupling, GeneratedFieldsReachTheCoupledNodes)
+{
+    const auto h = executa();
+    ASSERT_EQ(sxx.size(), 20u);
+    for (size_t k = 5; k < sxx.size(); ++k) {
+        EXPECT_DOUBLE_EQ(sxx[k][0], 2.0) << "step " << k;
+        EXPECT_DOUBLE_EQ(sxx[k][1], 2.0) << "step " << k;
+        EXPECT_DOUBLE_EQ(sxx[k][2], 0.0) << "node 3 is not coupled";
+    }
+    const std::vector<int> n = window.numbers();
+    EXPECT_NE(std::find(n.begin(), n.end(), 1070), n.end()) << "progress of the wave model";
+}
+
+} // namespace
+} // namespace hidrotest
