@@ -7,6 +7,8 @@
 #include "MeshUnit.h"
 #include "RunState.h"
 #include "TBrisolSusp.h"
+#include "TModQual.h"
+#include "TModSedCoesivo.h"
 #include "THidro.h"
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
@@ -39,6 +41,8 @@ void installModelServices()
     });
     RegistraModeloHidro();
     RegistraTBrisolSusp();
+    RegistraTModQual();
+    RegistraTModSedCoesivo();
     InstalaHidroTransporteMH();
 }
 
