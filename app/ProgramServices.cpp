@@ -12,6 +12,8 @@
 #include "TKelvra1DAcoplado.h"
 #include "THidro.h"
 #include "TModGeracaoOnda.h"
+#include "TModQual.h"
+#include "TModSedCoesivo.h"
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
 #include "TfrmResconstroiResultTemporais.h"
@@ -47,6 +49,8 @@ void installModelServices()
     RegistraTDriftan();
     RegistraTModSed();
     RegistraModGeracaoOnda();
+    RegistraTModQual();
+    RegistraTModSedCoesivo();
     InstalaHidroTransporteMH();
 }
 

@@ -6,6 +6,7 @@
 #include "THidro.h"
 #include "TMalha.h"
 #include "TModTransporte.h"
+#include "TVento.h"
 
 #include <cstdlib>
 
@@ -33,6 +34,7 @@ HydroModelAdapter::HydroModelAdapter(int32_t mdhid)
     fNosComVazao = TFronteiraTerraMH::NosFTComVazao(mdhid);
     fVizinhos = LeVizinhosHidro(mdhid);
     fQualidadeHidro = LeQualidadeHidro(mdhid, fHidro->NumPontosVertical());
+    fQualidadeHidro.vento = &fHidro->Vento->intensidade();
 }
 
 HydroModelAdapter::~HydroModelAdapter() = default;
@@ -87,6 +89,7 @@ void HydroModelAdapter::IniciaFluxos(const TModelo& modelo, const TResultModelo&
     fHidro->Infilt->Inicializa(modelo, cv, fNosMalha, tempo);
     fHidro->Evap->Inicializa(modelo, cv, fNosMalha, tempo);
     fHidro->Precip->Inicializa(modelo, cv, fNosMalha, tempo);
+    fHidro->Vento->Inicializa(modelo, cv, fNosMalha, tempo);
 }
 
 void HydroModelAdapter::RecuperaFluxos(double tempo)
@@ -94,6 +97,8 @@ void HydroModelAdapter::RecuperaFluxos(double tempo)
     fHidro->RecuperaInfiltracao(tempo);
     fHidro->RecuperaEvaporacao(tempo);
     fHidro->RecuperaPrecipitacao(tempo);
+    fHidro->RecuperaVento(tempo);
+    fHidro->Vento->intensidade();
 }
 
 const std::vector<double>& HydroModelAdapter::Evaporacao() const

@@ -26,7 +26,10 @@ THidroLeitura::THidroLeitura(int32_t mdhid) : fMDHID(mdhid)
     fEvap = std::make_unique<TEvaporacao>(fNosMalha, mdhid, fTempoInicial);
     fPrecip = std::make_unique<TPrecipitacao>(fNosMalha, mdhid, fTempoInicial);
     fInfilt = std::make_unique<TInfiltracao>(fNosMalha, mdhid, fTempoInicial);
+    fVento = std::make_unique<TVentoMH>(fNosMalha, mdhid, fTempoInicial, fMalha->MassaEspecificaAr,
+                                        fMalha->MassaEspecificaAgua);
     fQualidadeHidro = LeQualidadeHidro(mdhid, fPontosVertical);
+    fQualidadeHidro.vento = &fVento->intensidade();
 }
 
 THidroLeitura::~THidroLeitura() = default;
@@ -140,6 +143,7 @@ void THidroLeitura::IniciaFluxos(const TModelo& modelo, const TResultModelo& cv,
     fInfilt->Inicializa(modelo, cv, fNosMalha, tempo);
     fEvap->Inicializa(modelo, cv, fNosMalha, tempo);
     fPrecip->Inicializa(modelo, cv, fNosMalha, tempo);
+    fVento->Inicializa(modelo, cv, fNosMalha, tempo);
 }
 
 void THidroLeitura::RecuperaFluxos(double tempo)
@@ -148,6 +152,8 @@ void THidroLeitura::RecuperaFluxos(double tempo)
     fInfilt->Recupera(fNosMalha, tempo, decorrido);
     fEvap->Recupera(fNosMalha, tempo, decorrido);
     fPrecip->Recupera(fNosMalha, tempo, decorrido);
+    fVento->Recupera(fNosMalha, tempo, decorrido);
+    fVento->intensidade();
 }
 
 void THidroLeitura::TrataErroSolver(TModelo& modelo, int& codigo, double, double, int nInc, int nMax, const QString&,

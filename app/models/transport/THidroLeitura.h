@@ -1,6 +1,7 @@
 // The hydrodynamic model of a transport model run alone: read once from the
 // project database, for reading only (its row, mesh, wetting-drying
-// parameters, land-boundary and structure nodes, sediment models, fluxes).
+// parameters, land-boundary and structure nodes, sediment models, fluxes
+// and wind).
 // The run's only hydrodynamic engine use is the error handler of the
 // transport step.
 #pragma once
@@ -9,6 +10,7 @@
 #include "TFluxosNos.h"
 #include "TMalha.h"
 #include "TParamAlagaSeca.h"
+#include "TVento.h"
 
 #include <memory>
 
@@ -62,6 +64,7 @@ private:
     QStringList fNosComVazao;
     TNosMalha fNosMalha;
     std::unique_ptr<TFluxosNos> fEvap, fPrecip, fInfilt;
+    std::unique_ptr<TVentoMH> fVento;
     TQualidadeHidro fQualidadeHidro;
 };
 
@@ -75,8 +78,8 @@ struct TVizinhosHidro {
 };
 TVizinhosHidro LeVizinhosHidro(int32_t mdhid);
 // The von Kármán constant, the baroclinic option and the output levels
-// (below numPontosVertical) and depths of model `mdhid` (no wind: a model
-// read from the database holds no wind field).
+// (below numPontosVertical) and depths of model `mdhid` (the wind comes with
+// the fluxes of a step).
 TQualidadeHidro LeQualidadeHidro(int32_t mdhid, int32_t numPontosVertical);
 
 // The error handler of a transport step on a hydrodynamic model read from

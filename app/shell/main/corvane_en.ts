@@ -3084,6 +3084,38 @@
         <translation>wind</translation>
     </message>
     <message>
+        <source>Carbono inorgânico e detrito não são calculados neste modelo; os demais constituintes são calculados como no modelo completo.</source>
+        <translation>Inorganic carbon and detritus are not computed by this model; the other constituents are computed as in the complete model.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico já rodou com salinidade acoplada. Deseja rodar uma salinidade desacoplada?</source>
+        <translation>The hydrodynamic model has already run with coupled salinity. Do you want to run an uncoupled salinity?</translation>
+    </message>
+    <message>
+        <source>O MQA acoplado ao modelo hidrodinâmico não  inclui salinidade, apenas temperatura.</source>
+        <translation>The water-quality model coupled to the hydrodynamic model has no salinity, only temperature.</translation>
+    </message>
+    <message>
+        <source>O MQA acoplado ao modelo hidrodinâmico não  inclui temperatura, apenas salinidade.</source>
+        <translation>The water-quality model coupled to the hydrodynamic model has no temperature, only salinity.</translation>
+    </message>
+    <message>
+        <source>Com o intervalo de tempo dado na %1%2,  a série temporal de valores não é suficiente para cobrir o tempo total da simulação. </source>
+        <translation>With the time interval given in the %1%2, the time series does not cover the whole simulation. </translation>
+    </message>
+    <message>
+        <source>Com o intervalo de tempo dado na %1%2,  a série temporal de valores não é suficiente para cobrir o tempo total da simulação. Verifique o nó número %3.</source>
+        <translation>With the time interval given in the %1%2, the time series does not cover the whole simulation. Check node %3.</translation>
+    </message>
+    <message>
+        <source>A opção &apos;Usa valores do MQA acoplado ao MH&apos; para o calculo de %1 só pode ser utilizada em modelos desacoplados.</source>
+        <translation>The option &apos;Use values of the water-quality model coupled to the hydrodynamic model&apos; for %1 can only be used by uncoupled models.</translation>
+    </message>
+    <message>
+        <source>Não pode haver valor negativo de Concentração na Condição Inicial%1.</source>
+        <translation>The initial condition%1 cannot hold a negative concentration.</translation>
+    </message>
+    <message>
         <source>Tempo: %12.4f - Erro na execução do %s: %s </source>
         <translation>Time: %12.4f - Error running the %s: %s </translation>
     </message>
@@ -3638,6 +3670,66 @@
     <message>
         <source>O Modelo de Qualidade de Água não completou o passo de tempo em %1 tentativas (código %2).</source>
         <translation>The Water Quality Model did not complete its time step in %1 attempts (code %2).</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados %1 não tem um valor por nó da malha do %2.</source>
+        <translation>The result file %1 does not hold one value per mesh node of the %2.</translation>
+    </message>
+    <message>
+        <source>O nó %1 da condição inicial não pertence à malha.</source>
+        <translation>Node %1 of the initial condition is not in the mesh.</translation>
+    </message>
+    <message>
+        <source>Falta a condição inicial do nó %1.</source>
+        <translation>Node %1 has no initial condition.</translation>
+    </message>
+    <message>
+        <source>A massa específica do sedimento deve ser um número maior que 0.</source>
+        <translation>The sediment density must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>A tensão crítica de deposição deve ser um número maior que 0.</source>
+        <translation>The critical shear stress of deposition must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>A velocidade de erosão deve ser um número maior que 0.</source>
+        <translation>The erosion velocity must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Não foi definida nenhuma região.</source>
+        <translation>No region has been defined.</translation>
+    </message>
+    <message>
+        <source>A região %1 não possui nenhum nó definido.</source>
+        <translation>Region %1 has no node.</translation>
+    </message>
+    <message>
+        <source>O nó(s) %1 não pertencem a nenhuma região.</source>
+        <translation>Node(s) %1 belong to no region.</translation>
+    </message>
+    <message>
+        <source>A massa específica da água deve ser um número maior que 0.</source>
+        <translation>The water density must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Não foi definida nenhuma estrato.</source>
+        <translation>No stratum has been defined.</translation>
+    </message>
+    <message>
+        <source>A região %1 não possui nenhum estrato definido.</source>
+        <translation>Region %1 has no stratum.</translation>
+    </message>
+    <message>
+        <source>Deve ser definido um estrato na profundidade do leito = 0 para a região %1.</source>
+        <translation>Region %1 needs a stratum at bed depth 0.</translation>
+    </message>
+    <message>
+        <source>Existe um estrato na região %1 com profundidade do leito maior que o limite de erosão.</source>
+        <translation>Region %1 has a stratum deeper than its erosion limit.</translation>
+    </message>
+    <message>
+        <source>O número de prandt deve ser um número maior que 0.</source>
+        <translation>The Prandtl number must be greater than 0.</translation>
     </message>
 </context>
 </TS>

@@ -237,6 +237,46 @@ TEST_F(QualityChecks, ACoupledModelPrefixesItsLabelAndPassesTheStopOn)
     EXPECT_EQ(conta(ModelMessage::FimVerificacao), 0);
 }
 
+// The boundary mask, not the active list, chooses the boundaries checked:
+// kind 7 checks organic nitrogen, which it does not transport, and not
+// ammonium.
+TEST_F(QualityChecks, KindSevenChecksTheBoundariesOfItsMask)
+{
+    escreveTudoQualidade(7);
+    exec(QStringLiteral("UPDATE CONDFRONTABERTAEULERIANO SET CFACONCAMONIA=500"));
+    open();
+    auto m = constroi(false);
+    EXPECT_EQ(verifica(*m).codigo, 0) << window.received.back().status.msg.toStdString();
+    module.reset();
+    exec(QStringLiteral("UPDATE CONDFRONTABERTAEULERIANO SET CFACONCNITORG=500"));
+    open();
+    m = constroi(false);
+    const Falha f = verifica(*m);
+    EXPECT_EQ(f.codigo, 39);
+    EXPECT_TRUE(f.texto.contains(QStringLiteral("Nitrogênio Orgânico"))) << f.texto.toStdString();
+}
+
+// The initial condition is placed by node number; a node without a row
+// refuses the run.
+TEST_F(QualityChecks, TheInitialConditionGoesByNodeNumber)
+{
+    escreveTudoQualidade(2);
+    exec(QStringLiteral("UPDATE CONDICAOINICIAL2DH SET CINCONCDBO=NONUMERO"));
+    open();
+    auto m = constroi(false);
+    ASSERT_EQ(verifica(*m).codigo, 0);
+    const int n = numNos();
+    EXPECT_EQ(m->conc[8 * n + 6], 7);
+    EXPECT_EQ(m->conc[11 * n + 6], 7); // organic carbon reads the BOD column
+    module.reset();
+    exec(QStringLiteral("DELETE FROM CONDICAOINICIAL2DH WHERE NONUMERO=7"));
+    open();
+    m = constroi(false);
+    const Falha f = verifica(*m);
+    EXPECT_EQ(f.codigo, 90);
+    EXPECT_EQ(f.texto, QStringLiteral("Falta a condição inicial do nó 7."));
+}
+
 // A variable BOD source without an interval: the control is the editor's
 // source control of the BOD family, the code the slot's.
 TEST_F(QualityChecks, SourceChecksNameTheSlotsControl)

@@ -90,6 +90,25 @@ TEST_F(QualityRun, EachActiveConstituentGetsOneCallInListOrder)
     EXPECT_EQ(tarvex.chamadas[0].conc[8 * n], 9.0);
 }
 
+// A model run alone takes the wind of its hydrodynamic model's row.
+TEST_F(QualityRun, TheHydrodynamicWindReachesTheEngine)
+{
+    escreve();
+    module.reset();
+    exec(
+        QStringLiteral("INSERT INTO VENTO (VENID, MDHID, VENTIPODISTGERAL, VENTIPODISTESPECIFICO, "
+                       "VENTIPODIRECAOGERAL, VENTIPODIRECAOESPECIFICO, VENINTTEMPOGERAL, VENINTTEMPOESPECIFICO, "
+                       "VENDISTMINIMA, VENPOTENCIA, VENINTENSIDADE, VENANGULO, VENPARAMETROCWGERAL, "
+                       "VENPARAMETROCWESPECIFICO) VALUES (7, 1, 11, 0, 1, 0, 0, 0, 0, 2, 6, 45, 1, 1)"));
+    open();
+    auto m = inicia();
+    m->ExecutaUmPassoTempo(nullptr);
+    ASSERT_FALSE(tarvex.chamadas.empty());
+    const TarvexAdtmmqArgs& a = tarvex.chamadas[0].args;
+    EXPECT_EQ(a.VENTO[0], 6.0);
+    EXPECT_EQ(a.VENTO[numNos() - 1], 6.0);
+}
+
 // A recoverable code on the second of three calls: the third is not made,
 // the step is restored whole, no result is written and the same time comes
 // again with more Krylov terms.

@@ -88,6 +88,24 @@ TEST_F(QualitySetup, StartDateAndCarbonParameters)
     }
 }
 
+// Only kind 9 counts the organic-carbon source nodes.
+TEST_F(QualitySetup, OrganicCarbonSourceNodesCountOnlyForKindNine)
+{
+    escreveCanal();
+    exec(QStringLiteral("INSERT INTO PARAMFONTEMODTRANSP (MT2ID,PFTTIPODAFONTEDBO) VALUES (1,'P')"));
+    exec(
+        QStringLiteral("INSERT INTO FONTEBRISOL (FOEID,MT2ID,MALID,NONUMERO,FOETIPOCONC,FOECONCENTRACAO) VALUES "
+                       "(1,1,1,3,'R',1),(2,1,1,4,'R',1)"));
+    for (int tipo : {2, 9}) {
+        SCOPED_TRACE(tipo);
+        exec(QStringLiteral("DELETE FROM MODELOTRANSPORTE2DH"));
+        escreveQualidade(tipo);
+        reabre();
+        auto m = constroi(false);
+        EXPECT_EQ(m->fNFCOD, tipo == 9 ? 2 : 0);
+    }
+}
+
 TEST_F(QualitySetup, StoredSalinityIsReadOnlyByAModelRunAlone)
 {
     escreveCanal();
