@@ -1,7 +1,7 @@
 // A 2DH run with a wave-generation model stepping beside it, on the
 // ~20,000-node tidal channel of the hydrodynamic benchmark (800 × 6 nine-node
-// quadrilaterals of 500 m, 20,813 nodes): 200 hydrodynamic steps of 60 s
-// with the real Kelvra engine, and the wave model (real onda engine) stepping
+// quadrilaterals of 500 m, 20,813 nodes): 100 hydrodynamic steps of 60 s
+// with the real Kelvra engine and its iterative solver, and the wave model (real onda engine) stepping
 // every 600 s in a thread of its own started beside each hydrodynamic step
 // and joined at the next, as the coupled loop does. Reported: the wall time
 // of a hydrodynamic step, the wave model's time per wave step split into the
@@ -86,12 +86,12 @@ public:
         ny = across;
         SetUp();
         canal(0.1);
-        exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=12000, MDHINTTEMPORESULTESP=6000"));
+        exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=6000, MDHINTTEMPORESULTESP=3000"));
         exec(
             QStringLiteral("INSERT INTO MODGERACAOONDA (MGOID,MALID,ESTID,MGOESTADOEXECUCAO,MGOFILTROELEV,MGODIRETORIO,"
                            "MGOPASSOTEMPO,MGOINTTEMPORESULT,MGOTEMPOINICIAL,MGOTEMPOFINAL,MGOTITULO,"
                            "MGOVISCCINEMATICAAGUA,MGOFRONTABERCOMOPISTARESTRITA,MGONIVELMEDIO,MGODELTAPISTA,MGOFOLGA) "
-                           "VALUES (1,1,1,'NT',2,'Ondas',1,600,0,12000,'Ondas',1.0E-6,'0',0,0.01,0)"));
+                           "VALUES (1,1,1,'NT',2,'Ondas',1,600,0,6000,'Ondas',1.0E-6,'0',0,0.01,0)"));
         exec(
             QStringLiteral("INSERT INTO VENTO (VENID,MGOID,VENTIPODISTGERAL,VENTIPODISTESPECIFICO,VENTIPODIRECAOGERAL,"
                            "VENTIPODIRECAOESPECIFICO,VENINTTEMPOGERAL,VENINTTEMPOESPECIFICO,VENDISTMINIMA,VENPOTENCIA,"
@@ -104,7 +104,9 @@ public:
             std::printf("hydrodynamic model not built: %d %s\n", h->codErro(), h->msgErro().toUtf8().constData());
             return;
         }
-        h->ConfiguraExecucao(false, hidrotest::ParametrosSolverDireto());
+        TParamExecucaoMH p = hidrotest::ParametrosSolverDireto();
+        p.ISOLVER = 2;
+        h->ConfiguraExecucao(false, p);
 
         corvane::EngineBindings acoplado = engines;
         acoplado.kelvra.PASSOMH = &passomhAcoplado;
@@ -112,7 +114,7 @@ public:
         acoplado.onda.GERAONDA = &geraondaCronometrado;
         acoplado.onda.FINALGERAONDA = &::FINALGERAONDA;
         setModelEngines(&acoplado);
-        TModGeracaoOnda mgo(h.get(), nullptr, 1, false, 0.0, 12000.0, 0, true);
+        TModGeracaoOnda mgo(h.get(), nullptr, 1, false, 0.0, 6000.0, 0, true);
         mgo.Verifica(false, true);
         const auto i0 = Relogio::now();
         mgo.PreparaDiretorioResultados(false, mgo.TempoInicialSimulacao(), ModelMessage::TemposGuardadosMH);
@@ -139,11 +141,11 @@ private:
                     ny, numNos(), passosHidro, kPassoHidro, passosOnda, kPassoOnda);
         std::printf("hydrodynamic step: %.1f ms wall, of which PASSOMH %.1f ms\n", 1000 * passosSeg / passosHidro,
                     1000 * passomhSeg / passosHidro);
-        // One OND file of the whole mesh, timed apart.
+        // One OND file of the whole mesh, timed apart (new files, as in the run).
         const int vezes = 10;
         const auto t0 = Relogio::now();
         for (int k = 0; k < vezes; ++k)
-            mgo.GuardaResultado(99999, mgo.Campos().FETCHV, mgo.Campos().HSIG, mgo.Campos().TP, mgo.Campos().TWM,
+            mgo.GuardaResultado(100000 + k, mgo.Campos().FETCHV, mgo.Campos().HSIG, mgo.Campos().TP, mgo.Campos().TWM,
                                 mgo.Campos().TWMHRM, mgo.fangMedia(), mgo.Campos().UBM);
         const double arquivo = segundos(t0) / vezes;
         const double porPasso = ondaSeg / passosOnda, gera = geraondaSeg / passosOnda;
@@ -173,6 +175,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication app(argc, argv);
     const int along = argc > 1 ? std::atoi(argv[1]) : 800;
     const int across = argc > 2 ? std::atoi(argv[2]) : 6;
