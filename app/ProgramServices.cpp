@@ -7,6 +7,8 @@
 #include "MeshUnit.h"
 #include "RunState.h"
 #include "TBrisolSusp.h"
+#include "TDriftan.h"
+#include "TModSed.h"
 #include "THidro.h"
 #include "TModGeracaoOnda.h"
 #include "TfrmAnimador.h"
@@ -40,6 +42,8 @@ void installModelServices()
     });
     RegistraModeloHidro();
     RegistraTBrisolSusp();
+    RegistraTDriftan();
+    RegistraTModSed();
     RegistraModGeracaoOnda();
     InstalaHidroTransporteMH();
 }

@@ -8,3 +8,7 @@
 const corvane::MarquelBinding& meshEngines();
 // Installs `table` in place of the program's (null: back to the program's).
 void setMeshEngines(const corvane::MarquelBinding* table);
+
+// The smoothing exports of the filtro library, the same way.
+const corvane::FiltroBinding& filtroEngines();
+void setFiltroEngines(const corvane::FiltroBinding* table);

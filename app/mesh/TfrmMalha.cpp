@@ -2,13 +2,19 @@
 
 #include "BoundaryPage.h"
 #include "MeshDialogs.h"
+#include "MeshEditWriteBack.h"
+#include "MeshStatistics.h"
 #include "ShellState.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "TfrmResultado.h"
+#include "TidePage.h"
 #include "WindowParts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -93,6 +99,7 @@ TfrmMalha::TfrmMalha(QWidget* owner)
     bindDataSets();
     dlgImportacao = new TdlgImportacaoMalha(this);
     dlgExportacao = new TdlgExportacaoMalha(this);
+    buildConfirmDialog();
 }
 
 TfrmMalha::~TfrmMalha()
@@ -164,9 +171,11 @@ void TfrmMalha::buildControls()
     btnImportar = corvane::placeButton(this, "btnImportar", txt("&Importar..."), {114, 516, 100, 28});
     btnVisualizar = corvane::placeButton(this, "btnVisualizar", txt("Visualizar..."), {220, 516, 100, 28});
     btnSurfer = corvane::placeButton(this, "btnSurfer", txt("Surfer..."), {326, 516, 100, 28});
-    // The mesh view and the Surfer maps are windows of their own, not here yet.
-    btnVisualizar->S()->setInterfaceLevel(alDenied);
+    // The mesh view's editing mode is installed by the program; the Surfer
+    // maps are not here yet.
+    btnVisualizar->S()->setInterfaceLevel(alteraMalha() ? alFull : alDenied);
     btnSurfer->S()->setInterfaceLevel(alDenied);
+    connect(btnVisualizar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnVisualizarClick(); }));
     for (TBitBtnZv* b : {btnExportar, btnImportar})
         b->S()->setInterfaceLevel(alReadOnly);
     connect(btnImportar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnImportarClick(); }));
@@ -274,6 +283,13 @@ QWidget* TfrmMalha::buildNodePage()
                   column("NOCOORDENADAY", QStringLiteral("Y")), column("NOCOORDENADAZ", txt("h = - Z do fundo")),
                   column("NORUGOSIDADE", txt("Rugosidade")), column("FROTIPOFRONTEIRA", QStringLiteral("TF")),
                   column("FROPOSICAO", txt("Pos.")), column("CONTITULO", txt("Contorno"))});
+    auto* botoes = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(p->layout())->addLayout(botoes);
+    btnCalculaAreaInfluencia = corvane::placeButton(p, "btnCalculaAreaInfluencia", txt("Área de Influência..."), {});
+    botoes->addWidget(btnCalculaAreaInfluencia);
+    botoes->addStretch();
+    connect(btnCalculaAreaInfluencia, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { btnCalculaAreaInfluenciaClick(); }));
     return p;
 }
 
@@ -313,12 +329,15 @@ QWidget* TfrmMalha::buildTidePage()
     txtAmplitude = labelled(met, srcMalha, "Amplitude (m)", "txtAmplitude", "MALAMPLITUDE", 240, 20);
     const bool grau = !dmKqz || dmKqz->TipoFase() == 1;
     txtFase = labelled(met, srcMalha, grau ? "Fase (grau)" : "Fase (rad)", "txtFase", "MALFASE", 356, 20);
+    pagMare = new TpagConstantesHarmonicas(this, p);
+    pagMare->setGeometry(8, 86, 724, 330);
     return p;
 }
 
 void TfrmMalha::closeDataSets()
 {
     pagFronteiras->fecha();
+    pagMare->fecha();
     for (corvane::SqlDataset* ds : std::initializer_list<corvane::SqlDataset*>{&sqlElemento, &sqlNo, &sqlContorno,
                                                                                &sqlRodada, &tblMalha, &sqlEstudo})
         ds->Close();
@@ -366,6 +385,22 @@ void TfrmMalha::btnImportarClick()
 {
     dlgImportacao->abre();
     recordChanged();
+}
+
+void TfrmMalha::btnCalculaAreaInfluenciaClick()
+{
+    const int malid = MalID();
+    if (malid == 0)
+        return;
+    HourGlass(true);
+    struct Cursor {
+        TfrmMalha* w;
+        ~Cursor() { w->HourGlass(false); }
+    } cursor{this};
+    CarregaMalha(malid, MalhaRecuperadaID, nod, x, y, h, rh, xc, yc, &quadro);
+    AreasInfluencia(static_cast<int>(nod.size() / 11), nod, xc, yc, area);
+    GravaAreasInfluencia(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")), area);
+    TfrmResultado::Mostra(txt("Àrea de influência dos nós"), 20);
 }
 
 void TfrmMalha::btnExportarClick()

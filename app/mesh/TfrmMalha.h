@@ -6,8 +6,10 @@
 
 #include "DBControls.h"
 #include "DataSource.h"
+#include "DialogZv.h"
 #include "GridZv.h"
 #include "MeshLoader.h"
+#include "MeshSmoothing.h"
 #include "Navzv.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
@@ -23,6 +25,8 @@
 class TdlgImportacaoMalha;
 class TdlgExportacaoMalha;
 class TpagFronteiras;
+class TpagConstantesHarmonicas;
+struct TEdicaoVista;
 
 class TfrmMalha : public TformCorvane {
     Q_OBJECT
@@ -93,6 +97,25 @@ public:
     TdlgImportacaoMalha* dlgImportacao;
     TdlgExportacaoMalha* dlgExportacao;
     TpagFronteiras* pagFronteiras;
+    TpagConstantesHarmonicas* pagMare;
+    // "Área de Influência...": the node areas of influence in the result window.
+    void btnCalculaAreaInfluenciaClick();
+    TBitBtnZv* btnCalculaAreaInfluencia;
+
+    // The node grid's filter: criteria that all hold, or (filtroNosOu) any.
+    TFiltroNos filtroNos;
+    bool filtroNosOu = false;
+    void aplicaFiltroNos();
+    // The node numbers of the rows the node grid shows, in grid order.
+    TIntArray nosDaGrade() const;
+
+    // "Visualizar...": the mesh view in its editing mode, then what it
+    // returns written back and the figures of the mesh recomputed.
+    void btnVisualizarClick();
+    TDialogZv* dlgConfirmaAlteracaoMalha;
+    QLabel* lblNumNosAlterados;
+    TRadioButtonZv *rgrNao, *rgrSimMantem, *rgrSimRemove;
+    TBitBtnZv* btnconfirmaAlteracaoMalha;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -101,6 +124,7 @@ protected:
 private:
     friend class TdlgImportacaoMalha;
     friend class TpagFronteiras;
+    friend class TpagConstantesHarmonicas;
     void buildControls();
     QWidget* buildGeneralPage();
     QWidget* buildNodePage();
@@ -120,6 +144,10 @@ private:
     void firstAreaAndVolume();
     void loadNodeAreas();
     void deleteCurrent();
+    void buildConfirmDialog();
+    void gravaTopologiaVista(TEdicaoVista& vista);
+    void gravaValoresVista(TEdicaoVista& vista);
+    void figurasAposEdicao();
     // An error box over the page of `control`, focus there, and a silent stop.
     [[noreturn]] void refuse(QWidget* page, QWidget* control, const QString& message);
     bool ask(const QString& question);

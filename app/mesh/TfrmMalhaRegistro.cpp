@@ -12,6 +12,7 @@
 #include "ShellState.h"
 #include "TdmKqz.h"
 #include "TfrmMalha.h"
+#include "TidePage.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -71,6 +72,7 @@ void TfrmMalha::openDataSets()
          std::initializer_list<corvane::SqlDataset*>{&sqlRodada, &sqlElemento, &sqlNo, &sqlContorno})
         ds->Open();
     pagFronteiras->abre();
+    pagMare->abre();
 }
 
 void TfrmMalha::tblMalhaNewRecord()

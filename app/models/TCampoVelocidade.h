@@ -59,6 +59,8 @@ public:
     TTipoFaixa TipoFaixa() const { return fTipoFaixa; }
     const std::vector<double>& Faixas() const { return fFaixa; }
     int32_t NumPRf() const { return fNumPRf; }
+    // Vertical points per node of the source run.
+    int32_t NumPontosVertical() const { return fNumPontosVertical; }
     const std::optional<double>& Posicao() const { return fPosicao; }
     // The filter of the band's file ("PLANO = ..." or "NIVEL = ..."), empty for "M".
     QString FiltroFaixa(int b) const;

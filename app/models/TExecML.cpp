@@ -11,7 +11,8 @@ bool TExecML::criaML(QObject* windowHnd, int mtlid, bool iraExecutar, bool Verif
     fModelo = Fabrica::build(TCriaML{windowHnd, mtlid, tempoInic, tempoFinal, iraExecutar, Verifica, dtc});
     if (fModelo && Verifica)
         runChecks([&] { fModelo->Verifica(iraExecutar); });
-    const bool ok = fModelo && fModelo->codErro() == 0;
+    // A model whose build failed is not OK even when no check recorded a code.
+    const bool ok = fModelo && fModelo->isOK() && fModelo->codErro() == 0;
     if (!iraExecutar)
         fModelo.reset();
     return ok;

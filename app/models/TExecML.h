@@ -24,7 +24,7 @@ public:
     ~TExecML() override;
 
     // Builds and, when asked, verifies the model; without a run to follow the
-    // model is freed at once. True when its error code is 0.
+    // model is freed at once. True when it is OK and its error code is 0.
     bool criaML(QObject* windowHnd, int mtlid, bool iraExecutar, bool Verifica, std::optional<double> tempoInic,
                 std::optional<double> tempoFinal, double dtc);
     void Configura(bool Continua);

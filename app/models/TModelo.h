@@ -34,7 +34,13 @@ struct TParamGMRES {
     double tolConvExec = 0;
 };
 
+struct NosSecosModelo;
+
 class TModelo {
+    // Reads and adjusts the step index, the solver settings and the last
+    // step's figures after an engine error (TrataErroSolver.h).
+    friend void TrataErroSolver(TModelo&, int32_t&, int32_t, int32_t, const QString&, QString&, const NosSecosModelo*);
+
 public:
     TModelo();
     virtual ~TModelo();

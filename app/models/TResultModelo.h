@@ -89,6 +89,8 @@ public:
     double TempoInicialModelo() const { return fTempoInicialModelo; }
     double TempoFinalModelo() const { return fTempoFinalModelo; }
     double IntervaloTempoModelo() const { return fIntervaloTempoModelo; }
+    // The source run's wave-effect switch (0 when the reader was built without waves).
+    int32_t IncluiEfeitoOndas() const { return fIncluiEfeitoOndas; }
     // The current value v and its time derivative.
     const std::vector<double>& Valor(int v) const { return fValor[v]; }
     const std::vector<double>& DValDT(int v) const { return fDValDT[v]; }

@@ -23,10 +23,7 @@ double tanhKd(double kd)
     return (e - 1.0) / (e + 1.0);
 }
 
-// tanh kd, the Stokes factor D(kd) and kd / sinh kd from one exponential.
-struct DepthFactors {
-    double t = 1.0, D = 1.0, kdOverSinh = 0.0;
-};
+} // namespace
 
 DepthFactors depthFactors(double kd)
 {
@@ -45,8 +42,6 @@ DepthFactors depthFactors(double kd)
     f.kdOverSinh = kd / sh;
     return f;
 }
-
-} // namespace
 
 double explicitWaveNumber(double omega, double d, double g)
 {
@@ -108,9 +103,16 @@ double nonlinearWaveNumber(int32_t fntype, double kLin, double omega, double d, 
 {
     if ((fntype != 1 && fntype != 2) || kLin <= 0.0 || amplitude <= 0.0)
         return kLin;
+    return nonlinearWaveNumber(fntype, kLin, omega, d, g, U, amplitude, depthFactors(kLin * d));
+}
+
+double nonlinearWaveNumber(int32_t fntype, double kLin, double omega, double d, double g, double U, double amplitude,
+                           const DepthFactors& df)
+{
+    if ((fntype != 1 && fntype != 2) || kLin <= 0.0 || amplitude <= 0.0)
+        return kLin;
     const double kd = kLin * d;
     const double eps = kLin * amplitude;
-    const DepthFactors df = depthFactors(kd);
     const double t = df.t;
     const double sigma = omega - kLin * U;
     const double D = df.D;

@@ -27,6 +27,17 @@ double stokesFactor(double kd);
 // shallow water).
 double nonlinearWaveNumber(int32_t fntype, double kLin, double omega, double d, double g, double U, double amplitude);
 
+// tanh kd, the Stokes factor D(kd) and kd / sinh kd (from one exponential):
+// what the nonlinear correction takes from the depth alone.
+struct DepthFactors {
+    double t = 1.0, D = 1.0, kdOverSinh = 0.0;
+};
+DepthFactors depthFactors(double kd);
+
+// nonlinearWaveNumber with the depth factors of kLin d already known.
+double nonlinearWaveNumber(int32_t fntype, double kLin, double omega, double d, double g, double U, double amplitude,
+                           const DepthFactors& df);
+
 // Linear quantities of a wave number k > 0 in depth d.
 struct LinearWave {
     double sigma = 0.0; // intrinsic angular frequency omega - k U

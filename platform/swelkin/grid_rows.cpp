@@ -32,6 +32,23 @@ double rowValueAt(const Grid& g, const double* field, int32_t r, int32_t l, int3
     return v0 + (field[(l + 1) * g.MR + r - 1] - v0) * t;
 }
 
+void rowPoints(const Grid& g, const double* field, int32_t r, double add, double* out)
+{
+    for (int32_t l = 0; l < g.NR; ++l) {
+        const double v0 = field[l * g.MR + r - 1];
+        double* o = out + l * g.ND;
+        o[0] = v0 + add;
+        if (l < g.NR - 1) {
+            const double dv = field[(l + 1) * g.MR + r - 1] - v0;
+            for (int32_t q = 1; q < g.ND; ++q)
+                o[q] = v0 + dv * (static_cast<double>(q) / g.ND) + add;
+        } else {
+            for (int32_t q = 1; q < g.ND; ++q)
+                o[q] = v0 + add;
+        }
+    }
+}
+
 double rowMaxWaveNumber(const Grid& g, const double* depth, const double* fUR, int32_t r, double omega, double tide)
 {
     double kMax = 0.0;

@@ -30,6 +30,10 @@ double rowValue(const Grid& g, const double* field, int32_t r, int32_t p);
 // last line's value.
 double rowValueAt(const Grid& g, const double* field, int32_t r, int32_t l, int32_t q, double t);
 
+// The values of a grid field on the NR ND points of row r's block stride
+// (rowValueAt at each, plus `add`): out[l ND + q].
+void rowPoints(const Grid& g, const double* field, int32_t r, double add, double* out);
+
 // Largest linear wave number on the lines of row r (0 when all are dry).
 double rowMaxWaveNumber(const Grid& g, const double* depth, const double* fUR, int32_t r, double omega, double tide);
 

@@ -202,6 +202,28 @@ void finishLane(const StepParams& sp, const StepWork& w, const StepLane& c, cplx
     finish(n - 1, w.refract[n - 1] ? fluxFactor(w, c, n - 1, n - 2, n - 1, 2.0 * invSpan) : 1.0);
 }
 
+// The wave numbers k0, k1 (linear on entry) of point j at both ends of the
+// step corrected for the amplitude amp where the point is wet; the depth
+// factors of the end are kept for the next step's start.
+void nonlinearPair(const StepParams& sp, const SubRow& c0, const SubRow& c1, int32_t j, double amp, bool wet0,
+                   bool wet1, StepWork& w, double& k0, double& k1)
+{
+    if (wet0) {
+        const double kd = k0 * c0.d[j];
+        const DepthFactors f = kd == w.endKd[j] ? DepthFactors{w.endT[j], w.endD[j], w.endR[j]} : depthFactors(kd);
+        k0 = nonlinearWaveNumber(sp.fntype, k0, sp.omega, c0.d[j], sp.g, at(c0.U, j), amp, f);
+    }
+    if (wet1) {
+        const double kd = k1 * c1.d[j];
+        const DepthFactors f = depthFactors(kd);
+        w.endKd[j] = kd;
+        w.endT[j] = f.t;
+        w.endD[j] = f.D;
+        w.endR[j] = f.kdOverSinh;
+        k1 = nonlinearWaveNumber(sp.fntype, k1, sp.omega, c1.d[j], sp.g, at(c1.U, j), amp, f);
+    }
+}
+
 // sqrt((Cg + U) / sigma) of the end sub-row and its inverse at every point
 // (used where the point is wet), in loops without branches.
 void endRoots(const SubRow& c1, int32_t n, StepWork& w)
@@ -221,18 +243,125 @@ void endRoots(const SubRow& c1, int32_t n, StepWork& w)
 // branches (used where the point refracts).
 void refractionConstants(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
 {
-    for (int32_t j = 0; j < n; ++j) {
-        w.invK0sq[j] = 1.0 / (w.kE0[j] * w.kE0[j]);
-        w.invK1sq[j] = 1.0 / (w.kE1[j] * w.kE1[j]);
-        w.cg0[j] = c0.cg[j];
-        w.cg1[j] = c1.cg[j];
-    }
-    for (int32_t j = 0; j < n; ++j) {
-        w.U0[j] = c0.U ? c0.U[j] : 0.0;
-        w.U1[j] = c1.U ? c1.U[j] : 0.0;
+    // The start's 1/k^2 are the last step's end ones when its wave numbers
+    // are (as they are with linear dispersion in a march).
+    bool sameStart = true;
+    for (int32_t j = 0; j < n; ++j)
+        sameStart &= w.kE0[j] == w.endK1[j];
+    if (sameStart) {
+        std::swap(w.invK0sq, w.invK1sq);
+    } else {
+        for (int32_t j = 0; j < n; ++j)
+            w.invK0sq[j] = 1.0 / (w.kE0[j] * w.kE0[j]);
     }
     for (int32_t j = 0; j < n; ++j)
+        w.invK1sq[j] = 1.0 / (w.kE1[j] * w.kE1[j]);
+    std::swap(w.kE1, w.endK1);
+    w.cg0 = c0.cg;
+    w.cg1 = c1.cg;
+    w.U0 = c0.U ? c0.U : w.zeros.data();
+    w.U1 = c1.U ? c1.U : w.zeros.data();
+    for (int32_t j = 0; j < n; ++j)
         w.speedRatio[j] = (w.cg1[j] + w.U1[j]) / (w.cg0[j] + w.U0[j]);
+}
+
+// The wave numbers of both ends of the step (corrected for the amplitude
+// dispAmp where it is given), the dry points of the end, the mean wave
+// numbers and the points whose wave number changes.
+void stepWaveNumbers(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp, StepWork& w)
+{
+    const int32_t n = sp.n;
+    for (int32_t j = 0; j < n; ++j) {
+        const bool wet0 = c0.k[j] > 0.0;
+        const bool wet1 = c1.k[j] > 0.0;
+        // A point dry at one end takes the wave number of the other end
+        // (the wall of a breakwater must not bend the waves beside it); dry
+        // at both, the stand-in.
+        const double stand = wet0 ? c0.k[j] : (wet1 ? c1.k[j] : sp.kDry);
+        w.kE0[j] = stand;
+        w.kE1[j] = wet1 ? c1.k[j] : stand;
+        w.dry1[j] = wet1 ? 0 : 1;
+    }
+    if (sp.fntype != 0 && dispAmp) {
+        for (int32_t j = 0; j < n; ++j)
+            if (dispAmp[j] > 0.0)
+                nonlinearPair(sp, c0, c1, j, dispAmp[j], c0.k[j] > 0.0, c1.k[j] > 0.0, w, w.kE0[j], w.kE1[j]);
+    }
+    for (int32_t j = 0; j < n; ++j) {
+        w.km[j] = 0.5 * (w.kE0[j] + w.kE1[j]);
+        w.refract[j] = c0.k[j] > 0.0 && c1.k[j] > 0.0 && w.kE0[j] != w.kE1[j];
+    }
+}
+
+// sqrt((Cg + U) / sigma) at both ends of the step and the inverse at the
+// end (0 where dry). The start sub-row is usually the end of the step
+// before: its roots are known when its values are the same. The end
+// sub-row is kept for the next step.
+void stepRoots(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
+{
+    endRoots(c1, n, w);
+    const double* U0 = c0.U ? c0.U : w.zeros.data();
+    const double* U1 = c1.U ? c1.U : w.zeros.data();
+    bool same = true;
+    for (int32_t j = 0; j < n; ++j)
+        same &= !(c0.k[j] > 0.0) || (c0.cg[j] == w.endCg[j] && U0[j] == w.endU[j] && c0.sigma[j] == w.endSigma[j]);
+    if (same) {
+        for (int32_t j = 0; j < n; ++j)
+            w.sqS0[j] = c0.k[j] > 0.0 ? w.endSq[j] : 0.0;
+    } else {
+        for (int32_t j = 0; j < n; ++j) {
+            const bool sameStart = c0.cg[j] == w.endCg[j] && U0[j] == w.endU[j] && c0.sigma[j] == w.endSigma[j];
+            w.sqS0[j] = c0.k[j] > 0.0 ? (sameStart ? w.endSq[j] : std::sqrt((c0.cg[j] + U0[j]) / c0.sigma[j])) : 0.0;
+        }
+    }
+    for (int32_t j = 0; j < n; ++j) {
+        const bool wet1 = c1.k[j] > 0.0;
+        w.invSqS1[j] = wet1 ? w.invSq1[j] : 0.0;
+        w.endCg[j] = wet1 ? c1.cg[j] : -1.0;
+        w.endU[j] = U1[j];
+        w.endSigma[j] = c1.sigma[j];
+        w.endSq[j] = wet1 ? w.sq1[j] : 0.0;
+    }
+}
+
+// The damping factor of the amplitude over the step: breaking, the
+// laminar and porous bed layers and the turbulent bed friction.
+void stepDamping(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* fricAmp,
+                 const double* breakFactor, StepWork& w)
+{
+    const double* ld0 = c0.linDamp ? c0.linDamp : w.zeros.data();
+    const double* ld1 = c1.linDamp ? c1.linDamp : w.zeros.data();
+    for (int32_t j = 0; j < sp.n; ++j) {
+        double m = breakFactor ? breakFactor[j] : 1.0;
+        const double lin = 0.5 * (ld0[j] + ld1[j]);
+        if (lin > 0.0)
+            m *= std::exp(-lin * sp.dxs);
+        w.factor[j] = m;
+    }
+    if (fricAmp) {
+        const double* fr0 = c0.friction ? c0.friction : w.zeros.data();
+        const double* fr1 = c1.friction ? c1.friction : w.zeros.data();
+        for (int32_t j = 0; j < sp.n; ++j) {
+            const double fr = 0.5 * (fr0[j] + fr1[j]);
+            w.factor[j] /= 1.0 + fr * fricAmp[j] * sp.dxs;
+        }
+    }
+}
+
+// Lateral advection speed V / (Cg + U) at the middle of the step (0 where
+// the point is dry at either end).
+void lateralAdvection(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
+{
+    if (!c0.V) {
+        std::fill_n(w.sV.data(), n, 0.0);
+        return;
+    }
+    for (int32_t j = 0; j < n; ++j) {
+        double s = 0.0;
+        if (c0.k[j] > 0.0 && c1.k[j] > 0.0)
+            s = 0.5 * (c0.V[j] / (c0.cg[j] + at(c0.U, j)) + c1.V[j] / (c1.cg[j] + at(c1.U, j)));
+        w.sV[j] = s;
+    }
 }
 
 } // namespace
@@ -246,11 +375,15 @@ void StepWork::resize(int32_t n)
             v->assign(n, cplx(0.0, 0.0));
     for (auto* v : {&kE0, &kE1, &km, &sV, &sqS0, &invSqS1, &factor, &rs, &sq1, &invSq1})
         v->assign(n, 0.0);
-    for (auto* v : {&invK0sq, &invK1sq, &cg0, &U0, &cg1, &U1, &speedRatio})
+    for (auto* v : {&invK0sq, &invK1sq, &speedRatio, &zeros})
         v->assign(n, 0.0);
     for (auto* v : {&endU, &endSigma, &endSq})
         v->assign(n, 0.0);
     endCg.assign(n, -1.0);
+    endKd.assign(n, -1.0);
+    endK1.assign(n, -1.0);
+    for (auto* v : {&endT, &endD, &endR})
+        v->assign(n, 0.0);
     dry1.assign(n, 0);
     refract.assign(n, 0);
 }
@@ -259,54 +392,10 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
                  const double* breakFactor, StepWork& w)
 {
     const int32_t n = sp.n;
-    endRoots(c1, n, w);
-    for (int32_t j = 0; j < n; ++j) {
-        const bool wet0 = c0.k[j] > 0.0;
-        const bool wet1 = c1.k[j] > 0.0;
-        const double amp = dispAmp ? dispAmp[j] : 0.0;
-        // A point dry at one end takes the wave number of the other end
-        // (the wall of a breakwater must not bend the waves beside it); dry
-        // at both, the stand-in.
-        const double stand = wet0 ? c0.k[j] : (wet1 ? c1.k[j] : sp.kDry);
-        double k0 = wet0 ? c0.k[j] : stand;
-        double k1 = wet1 ? c1.k[j] : stand;
-        if (sp.fntype != 0 && amp > 0.0) {
-            if (wet0)
-                k0 = nonlinearWaveNumber(sp.fntype, k0, sp.omega, c0.d[j], sp.g, at(c0.U, j), amp);
-            if (wet1)
-                k1 = nonlinearWaveNumber(sp.fntype, k1, sp.omega, c1.d[j], sp.g, at(c1.U, j), amp);
-        }
-        w.kE0[j] = k0;
-        w.kE1[j] = k1;
-        w.dry1[j] = wet1 ? 0 : 1;
-        const double U0 = at(c0.U, j), U1 = at(c1.U, j);
-        // The start sub-row is usually the end of the step before: its
-        // square root is known when its values are the same.
-        const bool sameStart = wet0 && c0.cg[j] == w.endCg[j] && U0 == w.endU[j] && c0.sigma[j] == w.endSigma[j];
-        w.sqS0[j] = wet0 ? (sameStart ? w.endSq[j] : std::sqrt((c0.cg[j] + U0) / c0.sigma[j])) : 0.0;
-        const double sq1 = wet1 ? w.sq1[j] : 0.0;
-        w.invSqS1[j] = wet1 ? w.invSq1[j] : 0.0;
-        w.endCg[j] = wet1 ? c1.cg[j] : -1.0;
-        w.endU[j] = U1;
-        w.endSigma[j] = c1.sigma[j];
-        w.endSq[j] = sq1;
-        w.refract[j] = wet0 && wet1 && k0 != k1;
-        double m = breakFactor ? breakFactor[j] : 1.0;
-        const double lin = 0.5 * (at(c0.linDamp, j) + at(c1.linDamp, j));
-        if (lin > 0.0)
-            m *= std::exp(-lin * sp.dxs);
-        if (fricAmp) {
-            const double fr = 0.5 * (at(c0.friction, j) + at(c1.friction, j));
-            m /= 1.0 + fr * fricAmp[j] * sp.dxs;
-        }
-        w.factor[j] = m;
-        // Lateral advection speed V / (Cg + U) at the middle of the step.
-        double s = 0.0;
-        if (c0.V && wet0 && wet1)
-            s = 0.5 * (c0.V[j] / (c0.cg[j] + at(c0.U, j)) + c1.V[j] / (c1.cg[j] + at(c1.U, j)));
-        w.sV[j] = s;
-        w.km[j] = 0.5 * (k0 + k1);
-    }
+    stepWaveNumbers(sp, c0, c1, dispAmp, w);
+    stepRoots(c0, c1, n, w);
+    stepDamping(sp, c0, c1, fricAmp, breakFactor, w);
+    lateralAdvection(c0, c1, n, w);
     refractionConstants(c0, c1, n, w);
     const double h2 = sp.h * sp.h;
     const double kb = 0.5 * (c0.kbar + c1.kbar);
@@ -335,18 +424,17 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
         rsHere = rsNext;
         const double tl = -(w.sV[j] + w.sV[j - 1]) * quarterByH;
         const double tr = (w.sV[j] + w.sV[j + 1]) * quarterByH;
-        w.ac[j] = cplx(Ll + impl * tl, -impl * Gl);
-        w.bc[j] = cplx(Ld, -impl * Gd);
-        w.cc[j] = cplx(Lr + impl * tr, -impl * Gr);
         w.rl[j] = cplx(Ll - expl * tl, expl * Gl);
         w.rd[j] = cplx(Ld, expl * Gd);
         w.rr[j] = cplx(Lr - expl * tr, expl * Gr);
-    }
-    for (int32_t j = 1; j < n - 1; ++j) {
         if (w.dry1[j]) {
             w.ac[j] = 0.0;
             w.bc[j] = 1.0;
             w.cc[j] = 0.0;
+        } else {
+            w.ac[j] = cplx(Ll + impl * tl, -impl * Gl);
+            w.bc[j] = cplx(Ld, -impl * Gd);
+            w.cc[j] = cplx(Lr + impl * tr, -impl * Gr);
         }
     }
 }

@@ -86,14 +86,22 @@ struct StepWork {
     StepLane lane[2];             // two components stepped together
     std::vector<double> kE0, kE1, km, sV, sqS0, invSqS1, factor;
     // The flux factor of a point whose wave number changes over the step:
-    // 1/k^2 at both ends, Cg and U at both ends and (Cg1 + U1) / (Cg0 + U0);
-    // refract is 0 where the factor stays 1.
-    std::vector<double> invK0sq, invK1sq, cg0, U0, cg1, U1, speedRatio;
+    // 1/k^2 at both ends, Cg and U at both ends (the sub-rows' own arrays,
+    // `zeros` without currents) and (Cg1 + U1) / (Cg0 + U0); refract is 0
+    // where the factor stays 1.
+    std::vector<double> invK0sq, invK1sq, speedRatio, zeros;
+    std::vector<double> endK1; // the wave numbers of the last step's end (its invK1sq; -1: none)
+    const double *cg0 = nullptr, *U0 = nullptr, *cg1 = nullptr, *U1 = nullptr;
     std::vector<double> rs; // 1 / sqrt of the mean wave number
     // The end sub-row of the last step: Cg, U, sigma and the square root of
     // (Cg + U) / sigma (Cg -1 where dry).
     std::vector<double> endCg, endU, endSigma, endSq;
     std::vector<double> sq1, invSq1; // sqrt((Cg + U) / sigma) of the end sub-row and its inverse
+    // The depth factors of the nonlinear dispersion at the end sub-row of
+    // the last step where it was corrected, and the kd they belong to
+    // (a function of kd alone, so the next step's start takes them when its
+    // kd is the same).
+    std::vector<double> endKd, endT, endD, endR;
     std::vector<uint8_t> dry1, refract;
     void resize(int32_t n);
 };

@@ -41,14 +41,18 @@ struct Block {
         return c;
     }
 
-    // Group celerity and friction coefficient of sub-row sr from CON's arrays.
-    void fillSubRow(int32_t sr, double* cg, double* friction) const
+    // Group celerity and friction coefficient of sub-row sr: those CON kept
+    // for this block, or else from CON's arrays into cg and friction.
+    SubRow coefficients(int32_t sr, double* cg, double* friction) const
     {
         const int32_t o = sr * stride;
+        if (m.sinhSubRows == a.md)
+            return subRow(sr, m.cgBlock.data() + o, m.frBlock.data() + o);
         for (int32_t p = 0; p < g.NPTS; ++p)
             cg[p] = std::sqrt(a.p[o + p] * a.q[o + p]);
         for (int32_t p = 0; p < g.NPTS; ++p)
             friction[p] = a.w[o + p].re;
+        return subRow(sr, cg, friction);
     }
 };
 
@@ -126,15 +130,20 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
         a.sbyy[p] = a.syyTemp[p] = st.yy;
         a.ibr[p] = m.row.breaking[p];
         m.row.wet[p] = wet;
-        const double depth = a.d[o + p];
-        double ursell = 0.0;
-        if (wet && H > 0.0 && depth > 0.0) {
-            const double L = 2.0 * std::numbers::pi / k;
-            ursell = H * L * L / (depth * depth * depth);
-        }
-        a.urs[p] = ursell;
-        shallow = shallow || (a.fntype == 2 && ursell > kUrsellLimit);
     }
+    // Ursell numbers in a loop without branches (the quotients are dropped
+    // where the point has none).
+    for (int32_t p = 0; p < g.NPTS; ++p) {
+        const double k = a.k[o + p];
+        const double H = a.heigth[p];
+        const double depth = a.d[o + p];
+        const double L = 2.0 * std::numbers::pi / k;
+        const double ursell = H * L * L / (depth * depth * depth);
+        a.urs[p] = k > 0.0 && H > 0.0 && depth > 0.0 ? ursell : 0.0;
+    }
+    if (a.fntype == 2)
+        for (int32_t p = 0; p < g.NPTS; ++p)
+            shallow = shallow || a.urs[p] > kUrsellLimit;
     if (a.fismooth == 1) {
         for (double* v : {a.heightb, a.thet, a.sbxx, a.sbxy, a.sbyy})
             smoothWet(v, m.row.wet.data(), g.NPTS, a.fPesoLocal);
@@ -190,10 +199,11 @@ void fdcalc(const SwelkinFdcalcArgs& a)
     double* cg1 = m.cgB.data();
     double* fr0 = m.frA.data();
     double* fr1 = m.frB.data();
-    b.fillSubRow(0, cg0, fr0);
+    SubRow c0 = b.coefficients(0, cg0, fr0);
     for (int32_t sr = 0; sr + 1 < a.md; ++sr) {
-        b.fillSubRow(sr + 1, cg1, fr1);
-        subStep(b, sr, sp, b.subRow(sr, cg0, fr0), b.subRow(sr + 1, cg1, fr1));
+        const SubRow c1 = b.coefficients(sr + 1, cg1, fr1);
+        subStep(b, sr, sp, c0, c1);
+        c0 = c1;
         std::swap(cg0, cg1);
         std::swap(fr0, fr1);
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace corvane::swelkin {
 
@@ -55,11 +56,112 @@ void ensureMonoArrays(State& s)
     for (auto* v : {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.breakFactor, &m.kx, &m.ky, &m.theta, &m.invK})
         v->assign(g.NPTS, 0.0);
     m.valid.assign(g.NPTS, 0);
-    for (auto* v : {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr, &m.lastSinh})
+    for (auto* v :
+         {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr, &m.lastSinh, &m.lastCg})
         v->assign(g.rowStride(), 0.0);
-    m.sinhKd.assign(static_cast<size_t>(SWELKIN_MAX_SUB_ROWS) * g.rowStride(), 0.0);
+    for (auto* v : {&m.sinhKd, &m.cgBlock, &m.frBlock})
+        v->assign(static_cast<size_t>(SWELKIN_MAX_SUB_ROWS) * g.rowStride(), 0.0);
     m.sinhSubRows = 0;
     m.ready = true;
+}
+
+// Sub-rows 1 .. md - 1 of a block field whose first and last sub-rows hold
+// the values of its two rows: x0 + (x1 - x0) t, t = sr / (md - 1).
+void subRowsBetween(double* x, int32_t md, int32_t stride)
+{
+    const double* x0 = x;
+    const double* x1 = x + (md - 1) * stride;
+    for (int32_t sr = 1; sr < md; ++sr) {
+        const double t = static_cast<double>(sr) / (md - 1);
+        double* out = x + sr * stride;
+        for (int32_t p = 0; p < stride; ++p)
+            out[p] = x0[p] + (x1[p] - x0[p]) * t;
+    }
+}
+
+// True when sub-row 0 of the block has the depths and currents of the last
+// sub-row of the block before (whose coefficients are kept).
+bool sameSubRow(const MonoState& m, const double* d, const double* u, int32_t stride)
+{
+    bool same = true;
+    for (int32_t p = 0; p < stride; ++p)
+        same &= d[p] == m.lastD[p] && u[p] == m.lastU[p];
+    return same;
+}
+
+// Sub-row 0 of the block takes the kept coefficients.
+void copyLastSubRow(MonoState& m, const SwelkinConArgs& a, int32_t stride)
+{
+    std::copy_n(m.lastK.data(), stride, a.k);
+    std::copy_n(m.lastSig.data(), stride, a.sig);
+    std::copy_n(m.lastP.data(), stride, a.p);
+    std::copy_n(m.lastQ.data(), stride, a.q);
+    std::copy_n(m.lastDd.data(), stride, a.dd);
+    std::copy_n(m.lastSinh.data(), stride, m.sinhKd.data());
+    std::copy_n(m.lastCg.data(), stride, m.cgBlock.data());
+    std::copy_n(m.lastFr.data(), stride, m.frBlock.data());
+    for (int32_t p = 0; p < stride; ++p)
+        a.w[p] = SwelkinComplex{m.lastFr[p], 0.0};
+}
+
+// The coefficients of sub-row sr, point by point: a point of sub-row 0
+// whose depth and current are kept from the block before takes its kept
+// coefficients, a point of its neighbour's depth and current the
+// neighbour's (no dispersion solve), any other one is solved.
+void solveSubRow(const Grid& g, MonoState& m, const SwelkinConArgs& a, double omega, int32_t sr, int32_t stride)
+{
+    PointCoefficients c;
+    double cg = 0.0; // sqrt(C Cg Cg/C), the group celerity as FDCALC takes it from p and q
+    bool havePrevious = false;
+    for (int32_t p = 0; p < stride; ++p) {
+        const int32_t i = sr * stride + p;
+        if (sr == 0 && m.lastValid && a.d[i] == m.lastD[p] && a.u[i] == m.lastU[p]) {
+            a.k[i] = m.lastK[p];
+            a.sig[i] = m.lastSig[p];
+            a.p[i] = m.lastP[p];
+            a.q[i] = m.lastQ[p];
+            a.dd[i] = m.lastDd[p];
+            a.w[i] = SwelkinComplex{m.lastFr[p], 0.0};
+            m.sinhKd[i] = m.lastSinh[p];
+            m.cgBlock[i] = m.lastCg[p];
+            m.frBlock[i] = m.lastFr[p];
+            havePrevious = false;
+            continue;
+        }
+        const bool repeat = havePrevious && p < g.NPTS && a.d[i] == a.d[i - 1] && a.u[i] == a.u[i - 1];
+        if (!repeat) {
+            c = p < g.NPTS ? pointCoefficients(g.physics, omega, a.d[i], a.u[i], p > 0 ? a.k[i - 1] : 0.0)
+                           : PointCoefficients{};
+            cg = std::sqrt(c.p * c.n);
+        }
+        havePrevious = p < g.NPTS;
+        a.k[i] = c.k;
+        a.sig[i] = c.sigma;
+        a.p[i] = c.p;
+        a.q[i] = c.n;
+        a.dd[i] = c.linDamp;
+        a.w[i] = SwelkinComplex{c.friction, 0.0};
+        m.sinhKd[i] = c.sinhKd;
+        m.cgBlock[i] = cg;
+        m.frBlock[i] = c.friction;
+    }
+}
+
+// The last sub-row's depths, currents and coefficients, for the next block.
+void keepLastSubRow(MonoState& m, const SwelkinConArgs& a, int32_t stride)
+{
+    const int32_t o = (a.md - 1) * stride;
+    std::copy_n(a.d + o, stride, m.lastD.data());
+    std::copy_n(a.u + o, stride, m.lastU.data());
+    std::copy_n(a.k + o, stride, m.lastK.data());
+    std::copy_n(a.sig + o, stride, m.lastSig.data());
+    std::copy_n(a.p + o, stride, m.lastP.data());
+    std::copy_n(a.q + o, stride, m.lastQ.data());
+    std::copy_n(a.dd + o, stride, m.lastDd.data());
+    std::copy_n(m.sinhKd.data() + o, stride, m.lastSinh.data());
+    std::copy_n(m.cgBlock.data() + o, stride, m.lastCg.data());
+    std::copy_n(m.frBlock.data() + o, stride, m.lastFr.data());
+    m.lastValid = true;
 }
 
 double standInWaveNumber(const Physics& ph, double omega, double kbar)
@@ -214,30 +316,21 @@ void grid2(const SwelkinGrid2Args& a)
         a.row >= g.MR)
         return;
     const int32_t stride = g.rowStride();
-    const double tide = a.tide[f];
-    // Point p = l ND + q of the block's stride; the points past the last
-    // line take its values.
-    for (int32_t q = 0; q < g.ND; ++q) {
-        const double tq = static_cast<double>(q) / g.ND;
-        for (int32_t l = 0; l < g.NR; ++l) {
-            const int32_t p = l * g.ND + q;
-            const double d0 = rowValueAt(g, a.depth, a.row, l, q, tq) + tide;
-            const double d1 = rowValueAt(g, a.depth, a.row + 1, l, q, tq) + tide;
-            double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
-            if (g.currents) {
-                u0 = rowValueAt(g, a.fUR, a.row, l, q, tq);
-                u1 = rowValueAt(g, a.fUR, a.row + 1, l, q, tq);
-                v0 = rowValueAt(g, a.fVR, a.row, l, q, tq);
-                v1 = rowValueAt(g, a.fVR, a.row + 1, l, q, tq);
-            }
-            for (int32_t sr = 0; sr < a.md; ++sr) {
-                const double t = static_cast<double>(sr) / (a.md - 1);
-                const int32_t i = sr * stride + p;
-                a.d[i] = d0 + (d1 - d0) * t;
-                a.u[i] = u0 + (u1 - u0) * t;
-                a.v[i] = v0 + (v1 - v0) * t;
-            }
+    const int32_t last = (a.md - 1) * stride;
+    // Row r on the first sub-row and row r + 1 on the last, then every
+    // later sub-row linear between the two (the last one from them too).
+    rowPoints(g, a.depth, a.row, a.tide[f], a.d);
+    rowPoints(g, a.depth, a.row + 1, a.tide[f], a.d + last);
+    subRowsBetween(a.d, a.md, stride);
+    if (g.currents) {
+        for (auto [field, out] : {std::pair{a.fUR, a.u}, std::pair{a.fVR, a.v}}) {
+            rowPoints(g, field, a.row, 0.0, out);
+            rowPoints(g, field, a.row + 1, 0.0, out + last);
+            subRowsBetween(out, a.md, stride);
         }
+    } else {
+        std::fill(a.u, a.u + a.md * stride, 0.0);
+        std::fill(a.v, a.v + a.md * stride, 0.0);
     }
 }
 
@@ -254,39 +347,18 @@ void con(const SwelkinConArgs& a)
     const cplx* amp = asComplex(a.a);
     MonoState& m = s.mono;
     for (int32_t sr = 0; sr < a.md; ++sr) {
+        const int32_t o = sr * stride;
+        if (sr == 0 && m.lastValid && sameSubRow(m, a.d, a.u, stride)) {
+            copyLastSubRow(m, a, stride);
+            m.kbar[0] = m.lastKbar; // the mean of the same wave numbers
+            continue;
+        }
+        solveSubRow(g, m, a, omega, sr, stride);
         double sum = 0.0;
         int32_t wet = 0;
-        // The previous point's coefficients: a point of the same depth and
-        // current has the same ones (no dispersion solve).
-        PointCoefficients c;
-        bool havePrevious = false;
         for (int32_t p = 0; p < stride; ++p) {
-            const int32_t i = sr * stride + p;
-            if (sr == 0 && m.lastValid && a.d[i] == m.lastD[p] && a.u[i] == m.lastU[p]) {
-                a.k[i] = m.lastK[p];
-                a.sig[i] = m.lastSig[p];
-                a.p[i] = m.lastP[p];
-                a.q[i] = m.lastQ[p];
-                a.dd[i] = m.lastDd[p];
-                a.w[i] = SwelkinComplex{m.lastFr[p], 0.0};
-                m.sinhKd[i] = m.lastSinh[p];
-                havePrevious = false;
-            } else {
-                if (p >= g.NPTS)
-                    c = PointCoefficients{};
-                else if (!(havePrevious && a.d[i] == a.d[i - 1] && a.u[i] == a.u[i - 1]))
-                    c = pointCoefficients(g.physics, omega, a.d[i], a.u[i], p > 0 ? a.k[i - 1] : 0.0);
-                havePrevious = p < g.NPTS;
-                a.k[i] = c.k;
-                a.sig[i] = c.sigma;
-                a.p[i] = c.p;
-                a.q[i] = c.n;
-                a.dd[i] = c.linDamp;
-                a.w[i] = SwelkinComplex{c.friction, 0.0};
-                m.sinhKd[i] = c.sinhKd;
-            }
-            if (a.k[i] > 0.0) {
-                sum += a.k[i];
+            if (a.k[o + p] > 0.0) {
+                sum += a.k[o + p];
                 ++wet;
             }
         }
@@ -298,21 +370,9 @@ void con(const SwelkinConArgs& a)
         a.bottomu[l] = bottomVelocity(a.k[i], a.sig[i], m.sinhKd[i], magnitude(amp[i]));
     }
     m.sinhSubRows = a.md;
-    const int32_t o = (a.md - 1) * stride;
-    for (int32_t p = 0; p < stride; ++p) {
-        m.lastD[p] = a.d[o + p];
-        m.lastU[p] = a.u[o + p];
-        m.lastK[p] = a.k[o + p];
-        m.lastSig[p] = a.sig[o + p];
-        m.lastP[p] = a.p[o + p];
-        m.lastQ[p] = a.q[o + p];
-        m.lastDd[p] = a.dd[o + p];
-        m.lastFr[p] = a.w[o + p].re;
-        m.lastSinh[p] = m.sinhKd[o + p];
-    }
-    m.lastValid = true;
-    for (int32_t i = g.NR; i < a.md * g.NR; ++i)
-        a.bottomu[i] = 0.0;
+    keepLastSubRow(m, a, stride);
+    m.lastKbar = m.kbar[a.md - 1];
+    std::fill(a.bottomu + g.NR, a.bottomu + a.md * g.NR, 0.0);
 }
 
 } // namespace corvane::swelkin

@@ -21,11 +21,12 @@ void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double
     int32_t j = 1;
     // Interior points in pairs: the phases across two spacings and along
     // the step.
+    const double perSpan = 1.0 / (2 * h), perStep = 1.0 / dxs;
     for (; j + 2 < n; j += 2) {
         if (!valid[j] && !valid[j + 1])
             continue;
-        const Pair lateral = pairPhase(a1[j + 1], a1[j - 1], a1[j + 2], a1[j]) / (2 * h);
-        const Pair along = kbar + pairPhase(a1[j], a0[j], a1[j + 1], a0[j + 1]) / dxs;
+        const Pair lateral = pairPhase(a1[j + 1], a1[j - 1], a1[j + 2], a1[j]) * perSpan;
+        const Pair along = kbar + pairPhase(a1[j], a0[j], a1[j + 1], a0[j + 1]) * perStep;
         std::memcpy(ky + j, &lateral, sizeof lateral);
         std::memcpy(kx + j, &along, sizeof along);
     }
@@ -88,31 +89,9 @@ void PointSums::add(double absA, double n, double thetaDeg, double g)
     wy += e * std::sin(thetaDeg / kDeg);
 }
 
-void PointSums::addVector(double absA, double n, double c, double s, double g)
-{
-    const double e = absA * absA;
-    const double energyDensity = 0.5 * kRho * g * e;
-    total.xx += energyDensity * (n * (1.0 + c * c) - 0.5);
-    total.yy += energyDensity * (n * (1.0 + s * s) - 0.5);
-    total.xy += energyDensity * n * s * c;
-    energy += e;
-    wx += e * c;
-    wy += e * s;
-}
-
 double PointSums::direction() const
 {
     return fastAtan2(wy, wx) * kDeg;
-}
-
-double meanLevelStep(double eta, double sxxOld, double sxxNew, double hMid, bool wet, double g)
-{
-    if (!wet)
-        return 0.0;
-    const double depth = hMid + eta;
-    if (!(depth > 0.0))
-        return 0.0;
-    return eta - (sxxNew - sxxOld) / (kRho * g * depth);
 }
 
 void smoothWet(double* v, const uint8_t* wet, int32_t n, double w)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "march.h"
+#include "wave_point.h"
 
 #include <cstdint>
 
@@ -57,9 +58,29 @@ struct PointSums {
     double direction() const;
 };
 
+inline void PointSums::addVector(double absA, double n, double c, double s, double g)
+{
+    const double e = absA * absA;
+    const double energyDensity = 0.5 * kRho * g * e;
+    total.xx += energyDensity * (n * (1.0 + c * c) - 0.5);
+    total.yy += energyDensity * (n * (1.0 + s * s) - 0.5);
+    total.xy += energyDensity * n * s * c;
+    energy += e;
+    wx += e * c;
+    wy += e * s;
+}
+
 // Mean level of a line after a row step: d(eta)/dx = -dSxx/dx / (rho g (h + eta)).
 // 0 when the line is dry at either row.
-double meanLevelStep(double eta, double sxxOld, double sxxNew, double hMid, bool wet, double g);
+inline double meanLevelStep(double eta, double sxxOld, double sxxNew, double hMid, bool wet, double g)
+{
+    if (!wet)
+        return 0.0;
+    const double depth = hMid + eta;
+    if (!(depth > 0.0))
+        return 0.0;
+    return eta - (sxxNew - sxxOld) / (kRho * g * depth);
+}
 
 // Three-point smoothing of v over the wet points (wet[j] != 0) of a sub-row:
 // weight w on the point, (1 - w)/2 on each wet neighbour, renormalised.

@@ -44,12 +44,12 @@ struct MonoState {
     std::array<double, SWELKIN_MAX_SUB_ROWS> kbar{}; // per sub-row, from CON
     // CON's coefficients of the last sub-row of the previous block, which is
     // the first of the next one.
-    std::vector<double> lastD, lastU, lastK, lastSig, lastP, lastQ, lastDd, lastFr, lastSinh;
-    // sinh kd of every point of CON's block (sinhSubRows sub-rows; 0: none),
-    // for the bed velocities of FDCALC.
-    std::vector<double> sinhKd;
+    std::vector<double> lastD, lastU, lastK, lastSig, lastP, lastQ, lastDd, lastFr, lastSinh, lastCg;
+    // sinh kd, group celerity and friction coefficient of every point of
+    // CON's block (sinhSubRows sub-rows; 0: none), for FDCALC.
+    std::vector<double> sinhKd, cgBlock, frBlock;
     int32_t sinhSubRows = 0;
-    double lastKbar = 0.0;
+    double lastKbar = 0.0; // CON's mean wave number of that sub-row
     bool lastValid = false;
     // GRID's largest wave number of the row it ended on (row gridRow).
     double gridKMax = 0.0;

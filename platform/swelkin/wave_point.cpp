@@ -48,34 +48,4 @@ double bottomVelocity(const PointCoefficients& c, double absA)
     return bottomVelocity(c.k, c.sigma, c.sinhKd, absA);
 }
 
-double bottomVelocity(double k, double sigma, double sinhKd, double absA)
-{
-    if (k <= 0.0 || !std::isfinite(sinhKd) || sinhKd <= 0.0)
-        return 0.0;
-    return sigma * absA / sinhKd;
-}
-
-} // namespace corvane::swelkin
-
-namespace corvane::swelkin {
-
-double breakingFactor(uint8_t& breaking, double H, double d, double kap, double dxs)
-{
-    constexpr double kDecay = 0.15; // per depth
-    constexpr double kStable = 0.4; // stable height over depth
-    if (!(d > 0.0) || !(H > 0.0) || !(kap > 0.0)) {
-        breaking = 0;
-        return 1.0;
-    }
-    if (!breaking && H > kap * d)
-        breaking = 1;
-    else if (breaking && H < kStable * d)
-        breaking = 0;
-    if (!breaking)
-        return 1.0;
-    const double hs2 = kStable * kStable * d * d;
-    const double h2 = hs2 + (H * H - hs2) * std::exp(-kDecay * dxs / d);
-    return std::sqrt(h2 / (H * H));
-}
-
 } // namespace corvane::swelkin

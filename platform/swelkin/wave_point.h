@@ -3,6 +3,7 @@
 // fills coefficient arrays, so both runs compute them alike.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace corvane::swelkin {
@@ -41,7 +42,13 @@ PointCoefficients pointCoefficients(const Physics& ph, double omega, double d, d
 // Bottom orbital velocity amplitude of amplitude |a| (0 where k = 0).
 double bottomVelocity(const PointCoefficients& c, double absA);
 // The same from the point's k, sigma and sinh kd.
-double bottomVelocity(double k, double sigma, double sinhKd, double absA);
+inline double bottomVelocity(double k, double sigma, double sinhKd, double absA)
+{
+    // Without branches (loops over lines call it): the quotient is dropped
+    // where the bed sees no wave.
+    const double ub = sigma * absA / sinhKd;
+    return k > 0.0 && std::isfinite(sinhKd) && sinhKd > 0.0 ? ub : 0.0;
+}
 
 } // namespace corvane::swelkin
 
@@ -51,6 +58,23 @@ namespace corvane::swelkin {
 // d: starts when H > kap d (kap > 0), ends when H < 0.4 d; while breaking the
 // energy flux loses (0.15 / d)(1 - (0.4 d / H)^2) of itself per metre.
 // Updates the point's flag and returns the factor of the amplitude.
-double breakingFactor(uint8_t& breaking, double H, double d, double kap, double dxs);
+inline double breakingFactor(uint8_t& breaking, double H, double d, double kap, double dxs)
+{
+    constexpr double kDecay = 0.15; // per depth
+    constexpr double kStable = 0.4; // stable height over depth
+    if (!(d > 0.0) || !(H > 0.0) || !(kap > 0.0)) {
+        breaking = 0;
+        return 1.0;
+    }
+    if (!breaking && H > kap * d)
+        breaking = 1;
+    else if (breaking && H < kStable * d)
+        breaking = 0;
+    if (!breaking)
+        return 1.0;
+    const double hs2 = kStable * kStable * d * d;
+    const double h2 = hs2 + (H * H - hs2) * std::exp(-kDecay * dxs / d);
+    return std::sqrt(h2 / (H * H));
+}
 
 } // namespace corvane::swelkin

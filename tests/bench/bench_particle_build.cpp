@@ -8,10 +8,12 @@
 #include "ModeloTeste.h"
 #include "ResultFileFixture.h"
 #include "ShellTestSupport.h"
+#include "TDriftan.h"
 #include "TFonteLagrangeano.h"
 #include "TModCampoProximo.h"
 #include "TRegiaoLagrangeano.h"
 #include "TdmKqz.h"
+#include "bench_particle_mesh.h"
 
 #include "Driftan.h"
 #include "Marquel.h"
@@ -25,24 +27,11 @@
 
 namespace {
 
-constexpr int kNx = 100, kNy = 100; // squares, two triangles each
-constexpr double kLado = 50;
-constexpr int kNj = 2 * kNy + 1;
-constexpr int kNos = (2 * kNx + 1) * kNj;
+using namespace benchml;
 
 double ms(const std::chrono::steady_clock::time_point& since)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
-
-void sql(const QString& s)
-{
-    ProjectConnection().ExecuteNative(s);
-}
-
-int no(int i, int j)
-{
-    return i * kNj + j + 1;
 }
 
 void escreveProjeto(const QString& base)
@@ -54,29 +43,7 @@ void escreveProjeto(const QString& base)
                        "(1,1,9.81,0,-20)"));
     sql(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID) VALUES (1,1,1)"));
     sql(QStringLiteral("INSERT INTO MODELOLAGRANGEANO (MTLID,ESTID,MDHID) VALUES (1,1,1)"));
-    for (int i = 0; i <= 2 * kNx; ++i)
-        for (int j = 0; j <= 2 * kNy; ++j)
-            sql(QStringLiteral("INSERT INTO [NO] VALUES (1,%1,%2,%3,30,0.01,NULL)")
-                    .arg(no(i, j))
-                    .arg(i * kLado / 2)
-                    .arg(j * kLado / 2));
-    int e = 0;
-    for (int ex = 0; ex < kNx; ++ex)
-        for (int ey = 0; ey < kNy; ++ey) {
-            const int i = 2 * ex, j = 2 * ey;
-            auto tri = [&](int a, int b, int c, int ab, int bc, int ca) {
-                sql(QStringLiteral("INSERT INTO ELEMENTO VALUES (1,%1,%2,%3,%4,%5,%6,%7,0,0,0)")
-                        .arg(++e)
-                        .arg(a)
-                        .arg(b)
-                        .arg(c)
-                        .arg(ab)
-                        .arg(bc)
-                        .arg(ca));
-            };
-            tri(no(i, j), no(i + 2, j), no(i, j + 2), no(i + 1, j), no(i + 1, j + 1), no(i, j + 1));
-            tri(no(i + 2, j), no(i + 2, j + 2), no(i, j + 2), no(i + 2, j + 1), no(i + 1, j + 2), no(i + 1, j + 1));
-        }
+    escreveMalha(30);
     for (int f = 1; f <= 100; ++f)
         sql(QStringLiteral("INSERT INTO FONTEDRIFTAN (FONID,MTLID,FONNUMERO,FONCOORDENADAX,FONCOORDENADAY,"
                            "FONTEMPOINICIALLANCAMENTO,FONTEMPOFINALLANCAMENTO,FONDIMENSAOX,FONDIMENSAOY,FONANGULO,"
@@ -221,6 +188,44 @@ int main(int argc, char** argv)
                 campo.numFontes());
     std::printf("  current read %.1f ms, engine calls %.1f ms, the rest %.1f ms (%.2f x the engine calls)\n", leitura,
                 motor, total - leitura - motor, (total - leitura - motor) / motor);
+
+    // The whole model: its row, the hydrodynamic model and mesh, every input
+    // above, then the checks of a run (questions answered yes).
+    sql(
+        QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='OK',MDHTEMPOINICIALSIMULACAO=0,"
+                       "MDHTEMPOFINALSIMULACAO=36000,MDHINTTEMPORESULTESP=3600,MDHPASSOTEMPOSIMULACAO=60,"
+                       "MDHDIRETORIO='hidro',MDHPERMEABILIDMEIOPOROSO=1,MDHNUMPONTOSVERTICAL=0,"
+                       "MDHTIPOFRONTEIRATERRA='1',MDHDATAINICIALMODELO='2020-01-01 00:00:00'"));
+    sql(QStringLiteral(
+        "UPDATE MODELOLAGRANGEANO SET MALID=1,MTLDIRETORIO='ML1',MTLTIPODETRANSPORTE='1',"
+        "MTLCALCULACONCENTRACAO='0',MTLNUMSUBDIVISOES=10,MTLESCALADESVIOALEATORIO=1,MTLAMPLITUDEDESVIOALEATORIO=1,"
+        "MTLPARAMDIFUSAOLONGITUDINAL=1,MTLPARAMDIFUSAOTRANSVERSAL=1,MTLCONCMINIMADETECTAVEL=0.001,"
+        "MTLTIPOVELOCIDADE=1,MTLPASSOTEMPOLANCAMENTO=60,MTLINSTINICIALREGIAO=0,MTLINSTANTEFINALVELOCIDADE=35964,"
+        "MTLINTTEMPOIMPRNUVEM=600,MTLINTERVALOTEMPOCONCENTRACAO=600,MTLTEMPOINICIALNUVEM=0,"
+        "MTLTEMPOINICIALCONCENTRACAO=0,MTLDISTMAXX=5,MTLDISTMAXY=5,MTLCICLOVELOCIDADE='F',MTLCONCPORFONTE='0',"
+        "MTLTIPOCONDICIONAMENTO='1',MTLTRANSPCONDICIONADO='0',MTLGUARDASEDIMETACAO='0',MTLCONSIDADVMEIOPOROSO=1,"
+        "MTLTIPODISTPARTICULA=0,MTLINCLUIAREASSECAS=0,MTLCALCULARADIACAOSOLAR=1,"
+        "MTLDATAINICIAL='2020-01-01 00:00:00',MTLINTTEMPOCAMPOPROX=36,MTLTEMPPTOORVALHO=18,"
+        "MTLTIPOTEMPPTOORVALHO='1',MTLCOBNEBULOSA=40,MTLTIPOCOBNEBULOSA='1',MTLCICLOONDA='F',MGOID=NULL,"
+        "MTLLIMITE2ELIMPART=0.001"));
+    double construcao = 1e300, verificacao = 1e300;
+    int codigo = -1;
+    for (int vez = 0; vez < 3; ++vez) {
+        t0 = std::chrono::steady_clock::now();
+        TCriaML a;
+        a.windowHnd = &janela;
+        a.mtlid = 1;
+        a.iraExecutar = true;
+        a.Verifica = true;
+        TDriftan modelo(a);
+        construcao = std::min(construcao, ms(t0));
+        t0 = std::chrono::steady_clock::now();
+        modelo.Verifica(true);
+        verificacao = std::min(verificacao, ms(t0));
+        codigo = modelo.codErro();
+        janela.received.clear();
+    }
+    std::printf("particle model: build %.1f ms, verification %.1f ms (code %d)\n", construcao, verificacao, codigo);
     module.reset();
     setModelEngines(nullptr);
     return 0;

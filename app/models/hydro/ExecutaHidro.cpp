@@ -275,6 +275,9 @@ void THidro::LacoPreparaPassos()
     L.razaoDesempenho = 0;
     const auto pos = std::lower_bound(fPassosTempo.begin(), fPassosTempo.end(), fpassoTempoExec);
     L.indPassoLimite = L.indPassoTeto = static_cast<int32_t>(pos - fPassosTempo.begin());
+    // No change of the step yet, so none that the error path could take for
+    // an increase to undo.
+    findPassoTempoAnt = findPassoTempo;
     L.tempoMudancaPasso = fTempoInicialSimulacao;
     fCourantMaximo = std::numeric_limits<double>::max();
     L.solver = fSolver;

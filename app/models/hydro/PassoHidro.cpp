@@ -20,6 +20,7 @@
 #include "TSoleirasMH.h"
 #include "TVento.h"
 #include "TimeStepRoutines.h"
+#include "TrataErroSolver.h"
 
 #include <cmath>
 
@@ -28,25 +29,6 @@ namespace {
 int32_t tamanho(const std::vector<int32_t>& v)
 {
     return static_cast<int32_t>(v.size());
-}
-
-// The fatal step codes that carry a text for the window.
-QString TextoCodigoPasso(int32_t codigo)
-{
-    switch (codigo) {
-    case 1:
-    case 2:
-    case 3:
-        return QStringLiteral("Profundidade negativa no meio poroso. Caso %1.").arg(codigo);
-    case 6:
-        return QStringLiteral("Não tem espaço suficiente para o solver iterativo.");
-    case 7:
-        return QStringLiteral("Erro no pré-condicionador.");
-    case 11:
-        return QStringLiteral("Não é possível fazer ao mesmo tempo o precondicionamento direito e esquerdo.");
-    default:
-        return QString();
-    }
 }
 
 } // namespace
@@ -62,17 +44,23 @@ bool THidro::LacoPasso()
     L.CourantMaxAnterior = fCourantMaximo;
     ChamaPASSOMH();
     L.tempoPassoCalculado = fTempo;
-    if (L.codigo != 0)
-        LacoErroMotor();
+    VerificaSaltoCourant();
 
     const double passoAntes = fpassoTempoExec;
-    if (!LacoPassoBom())
+    // A hard step goes back and is computed again; one whose error the
+    // recovery clears stands and is treated as a good step, so that coupled
+    // models due at this time still step.
+    if (L.codigo == 0)
+        fmsgExec = L.msgExecutando; // shared, not copied: a step allocates nothing
+    else if (!LacoCaminhoErro())
+        LacoErroMotor();
+    if (L.codigo == 0 && !LacoPassoBom())
         return false;
-    const bool passoMudou = fPassosTempo[static_cast<size_t>(findPassoTempo)] != passoAntes;
-    LacoProgresso(passoMudou);
+    LacoProgresso(fPassosTempo[static_cast<size_t>(findPassoTempo)] != passoAntes);
     // The window's tuning requests are applied here, between two steps.
     EntrePassos();
-    if (passoMudou)
+    LacoPedidoJanela();
+    if (fPassosTempo[static_cast<size_t>(findPassoTempo)] != passoAntes)
         RecuperaVento(fTempo);
     fpassoTempoExec = fPassosTempo[static_cast<size_t>(findPassoTempo)];
     fTempo = std::nearbyint((fTempo + fpassoTempoExec) * 1000.0) / 1000.0;
@@ -102,26 +90,24 @@ void THidro::LacoForcantes()
     fCondIntVel->Recupera(*this, fTempo);
 }
 
-// Any step code ends the run: the codes with a text tell the window first.
+// The recovery gave up (a fatal code, a refused question, a cancelled run):
+// the run ends with the code; the codes with a text told the window already.
 void THidro::LacoErroMotor()
 {
     const int32_t codigo = fLaco->codigo;
     if (codErro() == 0)
         setCodErro(codigo);
-    const QString texto = TextoCodigoPasso(codigo);
-    if (!texto.isEmpty())
-        EnviaStatus(ModelMessage::Erro, 0, texto, 0, 0, mbYes, -1, true);
+    const QString texto = TextoErroSolver(codigo);
     fmsgErro = texto.isEmpty() ? QStringLiteral("PASSOMH %1").arg(codigo) : texto;
     throw corvane::EAbort();
 }
 
-// A good step: the settings of the first ten steps end, and, while the step
-// in force is unchanged, the results of the step. False: the run was
-// cancelled.
+// A good step: the settings of the first ten steps end or the solver is
+// tuned, and, while the step in force is unchanged, the results of the step.
+// False: the run was cancelled.
 bool THidro::LacoPassoBom()
 {
     EstadoLacoHidro& L = *fLaco;
-    fmsgExec = L.msgExecutando; // shared, not copied: a step allocates nothing
     if (!L.otimizaAtivo && passoTempoModelo() > 0 &&
         std::nearbyint((fTempo - fTempoInicialSimulacao) / passoTempoModelo()) == 10) {
         fParamGMRES.tolPermExec = fParamGMRES.tolPermanencia;
@@ -129,6 +115,8 @@ bool THidro::LacoPassoBom()
         fParamGMRES.numTermosExec = fParamGMRES.numTermos;
         fParamGMRES.numTermosMin = fParamGMRES.numTermosMinLimite;
         L.otimizaAtivo = fotimizaGMRES;
+    } else if (L.otimizaAtivo) {
+        LacoAjustaSolver();
     }
     if (fPassosTempo[static_cast<size_t>(findPassoTempo)] != fpassoTempoExec)
         return true;
@@ -143,10 +131,13 @@ void THidro::LacoResultados()
 {
     EstadoLacoHidro& L = *fLaco;
     const double decorrido = fTempo - fTempoInicialSimulacao;
-    if (!fIntResultEspacial.empty() && fIntResultEspacial[0] > 0 && EhMultiplo(decorrido, fIntResultEspacial[0])) {
+    if (!fIntResultEspacial.empty() && fIntResultEspacial[0] > 0 && EhMultiplo(decorrido, fIntResultEspacial[0]) &&
+        LacoAumentoNoResultado()) {
         GravaResultadoEspacial(fTempo, fGRHS, fU0, fV0, fUBM, fDPO, L.periodo, L.altura, L.arrebentou);
         EnviaStatus(ModelMessage::ResultadoEspacial, DecorridoMs(), QString(), 0, 0, mbYes, -1, true);
     }
+    if (std::abs(fTempo - L.tempoPassoCalculado) >= 0.001)
+        return; // the increase moved the clock back
     if (fIntResultTemporal > 0 && estacao->qtd > 0 && EhMultiplo(decorrido, fIntResultTemporal)) {
         GravaResultadoEstacoes(fTempo, fGRHS, fU0, fV0, L.altura, fDPO, fUBM, L.periodo);
         EnviaStatus(MensagemHidro::ResultadoEstacoes, DecorridoMs(), QString(), 0, 0, mbYes, -1, true);
@@ -163,9 +154,10 @@ void THidro::LacoProgresso(bool passoMudou)
     if (decorrido > 5000 || L.primeiroProgresso || passoMudou) {
         const double s = decorrido / 1000.0;
         ftickCountAnterior = agora;
-        if (L.primeiroProgresso || fNpassos == 0)
+        if (L.primeiroProgresso || fNpassos == 0) {
             fDesempenho = s;
-        else
+            LacoPerguntasCourant();
+        } else
             fDesempenho = 0.2 * fDesempenho + 0.8 * (s - L.tempoMPOAcumulado) / fNpassos;
         fNpassos = 1;
         L.tempoMPOAcumulado = 0;

@@ -19,6 +19,7 @@
 #include "TFronteiraAbertaMH.h"
 #include "TFronteiraTerraMH.h"
 #include "TMalha.h"
+#include "TNivelMar.h"
 #include "TParamAlagaSeca.h"
 #include "TSoleirasMH.h"
 #include "TVento.h"
@@ -378,4 +379,11 @@ void RegistraModeloHidro()
 {
     TExecMH::Fabrica::define(
         [](const TCriaMH& a) -> std::unique_ptr<HydroModel> { return std::make_unique<THidro>(a); });
+}
+
+std::unique_ptr<TNivelMar> THidro::CriaNivelMar(double passoTempoModelo) const
+{
+    const OrigemNivelMar o{
+        *fFA, *Malha, fMDHID, TempoInicialModelo(), DataInicialMare(), fTempoInicialSimulacao, fTempoFinalSimulacao};
+    return std::make_unique<TNivelMar>(o, passoTempoModelo);
 }

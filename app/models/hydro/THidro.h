@@ -39,6 +39,7 @@ class TFronteiraTerraMH;
 class TInfiltracao;
 class LinhaModeloHidro;
 class TMalha;
+class TNivelMar;
 class TParamAlagaSeca;
 class TPlano3D;
 class TPrecipitacao;
@@ -116,6 +117,9 @@ public:
 
     // ---- the run (worker thread)
     void Executa() override;
+    // The level at the middle open-boundary node, for a coupled wave model
+    // of step `passoTempoModelo` (the open boundary must be prepared).
+    std::unique_ptr<TNivelMar> CriaNivelMar(double passoTempoModelo) const;
 
     // ---- result files
     // The M file of `tempo` and, as the model asks, its N and P files.
@@ -304,6 +308,20 @@ private:
     void LacoFim();
     void LacoFalha(const QString& texto, bool enviaErro);
     [[noreturn]] void LacoErroMotor();
+    // ---- step control (ControlePassoHidro.cpp)
+    // An engine error: TrataErroSolver, then, unless cleared, back two steps.
+    void TrataErroPasso(int32_t& codigo, int32_t incTermos, int32_t maxTermos, const QString& rotulo, QString& msgExec);
+    // Puts fPassosTempo[findPassoTempo] into force for the stored levels and
+    // the clock; the loop's advance takes it for the next step.
+    void AplicaPassoTempo();
+    void VerificaSaltoCourant();
+    // The error path of a step; false when the run is to stop.
+    bool LacoCaminhoErro();
+    void LacoAjustaSolver();
+    // The increase at a spatial result time; true when the result is written.
+    bool LacoAumentoNoResultado();
+    void LacoPedidoJanela();
+    void LacoPerguntasCourant();
     void ChamaPASSOMH();
     void ChamaDUTOSOL();
     uint32_t DecorridoMs() const;

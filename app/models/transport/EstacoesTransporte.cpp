@@ -17,12 +17,20 @@ QString caminho(const QString& dir, const QString& nome)
 
 } // namespace
 
-// Each station file gets one row: TEMPO is the time in whole milliseconds
-// (rounded: 4.35 s is 4350, which a later restart matches exactly), column k
-// the value of substance k at the station.
+// Column k of a station file holds the value of substance k.
 void TModTransporte::GuardaResultadoEstacao(double tempo, int numElementos, int numNos, const TEstacoes& estacoes,
                                             const std::vector<int32_t>& elementos, const std::vector<double>& valores,
                                             const std::vector<double>& x, const std::vector<double>& y)
+{
+    GravaLinhasEstacao(tempo, numElementos, numNos, estacoes, elementos, valores, x, y, nullptr);
+}
+
+// Each station file gets one row: TEMPO is the time in whole milliseconds
+// (rounded: 4.35 s is 4350, which a later restart matches exactly).
+void TModTransporte::GravaLinhasEstacao(double tempo, int numElementos, int numNos, const TEstacoes& estacoes,
+                                        const std::vector<int32_t>& elementos, const std::vector<double>& valores,
+                                        const std::vector<double>& x, const std::vector<double>& y,
+                                        const std::vector<QString>* colunas)
 {
     if (estacoes.qtd == 0)
         return;
@@ -40,13 +48,14 @@ void TModTransporte::GuardaResultadoEstacao(double tempo, int numElementos, int 
         tblPerfil->appendRows(1);
     }
     const int colTempo = tblPerfil->fieldIndex(QStringLiteral("Tempo"));
-    const int colunas = tblPerfil->fieldCount();
     const double ms = std::nearbyint(tempo * 1000.0);
     for (int s = 0; s < estacoes.qtd; ++s) {
         if (colTempo >= 0)
             tblPerfil->setFloatAt(0, colTempo, ms);
-        for (int k = 0; k < fnumSubstancias && k < colunas; ++k) {
-            if (k == colTempo)
+        const std::size_t blocos = colunas ? colunas->size() : static_cast<std::size_t>(fnumSubstancias);
+        for (std::size_t k = 0; k < blocos; ++k) {
+            const int col = colunas ? tblPerfil->fieldIndex((*colunas)[k]) : static_cast<int>(k);
+            if (col < 0 || col >= tblPerfil->fieldCount() || col == colTempo || valores.size() < (k + 1) * numNos)
                 continue;
             double v = 0;
             if (estacoes.elemento[s] != 0) {
@@ -65,7 +74,7 @@ void TModTransporte::GuardaResultadoEstacao(double tempo, int numElementos, int 
                     continue;
                 v = valores[static_cast<std::size_t>(numNos) * k + no - 1];
             }
-            tblPerfil->setFloatAt(0, k, v);
+            tblPerfil->setFloatAt(0, col, v);
         }
         tblPerfil->appendToFile(fArquivosEstacao[s]);
     }

@@ -107,6 +107,18 @@ struct TSedimentosHidro {
     const std::vector<double>* HCORRCoesivo = nullptr;
 };
 
+// What the water-quality and cohesive-sediment models read of the
+// hydrodynamic model beyond the rest: the von Kármán constant, whether it runs
+// with the baroclinic effect, its lists of output levels and depths, and the
+// wind speed per node of its wind (null: calm).
+struct TQualidadeHidro {
+    double cteVonKarman = 0.4;
+    bool comEfeitoBaroclinico = false;
+    std::vector<int32_t> niveis;
+    std::vector<float> profundidades;
+    const std::vector<double>* vento = nullptr;
+};
+
 // The hydrodynamic model as the transport models read it.
 class THidroTransporte {
 public:
@@ -128,6 +140,7 @@ public:
     struct ModeloQualidade {
         int32_t mt2id = 0;
         QString diretorioResultados;
+        int32_t tipoModelo = 0; // its kind (MT2TIPOMODELO)
     };
     virtual std::optional<ModeloQualidade> mqaAcoplado() const = 0;
 
@@ -157,4 +170,7 @@ public:
 
     // The current step of a running model (coupled runs), else null.
     virtual const THidroVista* vista() const = 0;
+
+    // What the water-quality and cohesive-sediment models read besides.
+    virtual const TQualidadeHidro& qualidade() const;
 };

@@ -32,6 +32,7 @@ HydroModelAdapter::HydroModelAdapter(int32_t mdhid)
             fNN2C.push_back(std::abs(n));
     fNosComVazao = TFronteiraTerraMH::NosFTComVazao(mdhid);
     fVizinhos = LeVizinhosHidro(mdhid);
+    fQualidadeHidro = LeQualidadeHidro(mdhid, fHidro->NumPontosVertical());
 }
 
 HydroModelAdapter::~HydroModelAdapter() = default;

@@ -46,6 +46,7 @@ public:
     void TrataErroSolver(TModelo& modelo, int& codigo, double fator1, double fator2, int nInc, int nMax,
                          const QString& rotulo, QString& msgExec) override;
     const THidroVista* vista() const override { return nullptr; }
+    const TQualidadeHidro& qualidade() const override { return fQualidadeHidro; }
 
 private:
     std::unique_ptr<THidro> fHidro;
@@ -53,6 +54,7 @@ private:
     std::vector<int32_t> fNosTerra, fNN2C;
     QStringList fNosComVazao;
     TVizinhosHidro fVizinhos;
+    TQualidadeHidro fQualidadeHidro;
 };
 
 // Makes the transport models run alone read their hydrodynamic model

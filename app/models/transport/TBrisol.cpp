@@ -105,11 +105,13 @@ bool TBrisol::Inicializa()
     CriaTabelasResultado();
     PreparaDiretorioResultados(fContinua, fTempoInicialSimulacao, ModelMessage::TemposGuardados);
     SincronizaEstacoes();
+    // A coupled model starts from the running model's current field (its
+    // reader holds none before).
+    if (fAcoplado && fKelvra->vista())
+        cv->AbsorveDados(*fKelvra->vista(), fKelvra->vista()->fH(), fconsAdvMeioPoroso == 1, false);
     const bool resultado = TModTransporte::Inicializa();
     if (fonte[0]->fTipo == 4)
         AbreEstadoFonte();
-    if (fAcoplado && fKelvra->vista())
-        cv->AbsorveDados(*fKelvra->vista(), fKelvra->vista()->fH(), fconsAdvMeioPoroso == 1, false);
     return resultado;
 }
 
@@ -159,9 +161,12 @@ void TBrisol::ExecutaUmPassoTempo(bool& executando, const std::vector<double>* H
     std::copy(elevacoes().begin(), elevacoes().end(), fEleOld.begin());
     std::copy(velocidadesU().begin(), velocidadesU().end(), fUOld.begin());
     std::copy(velocidadesV().begin(), velocidadesV().end(), fVOld.begin());
-    preparaCampo(HReal);
+    PreparaCampo(HReal, false);
     entradasDoPasso();
-    acoplamentos1D(executando);
+    executando = PassoAcoplamentos1D();
+    ValoresAcoplamentos1D(0);
+    if (!executando)
+        throw corvane::ComponentError(QStringLiteral("ERRO"));
     int32_t iteracoes = 0;
     ExecutaPassoMotor(primeiroPasso, iteracoes);
     if (codErro() != 0) {
@@ -179,46 +184,6 @@ void TBrisol::ExecutaUmPassoTempo(bool& executando, const std::vector<double>* H
     fTempo = std::nearbyint((fTempo + passoTempoModelo()) * 1000.0) / 1000.0;
 }
 
-// Depths, the velocity field of the step and the water column.
-void TBrisol::preparaCampo(const std::vector<double>* HReal)
-{
-    const TMalha& m = Malha();
-    if (fKelvra->fComModSed() && fAcoplado && HReal)
-        std::copy_n(HReal->begin(), std::min(fH.size(), HReal->size()), fH.begin());
-    else
-        std::copy(m.nos.Z.begin(), m.nos.Z.end(), fH.begin());
-    if (fAcoplado) {
-        if (fKelvra->vista())
-            cv->AbsorveDados(*fKelvra->vista(), fH, fconsAdvMeioPoroso == 1, false);
-    } else {
-        QString msg;
-        if (!cv->RecuperaCV(*this, fTempo, fpassoTempoExec, fconsAdvMeioPoroso == 1, false, fH, m.nos.Rugosidade,
-                            msg)) {
-            fmsgErro = msg;
-            EnviaStatus(ModelMessage::Erro, 0, fmsgErro, 0, 0, mbYes, -1, true);
-        }
-    }
-    fTipoOnda = fKelvra->fIncluiEfeitoOndas();
-    fKelvra->RecuperaFluxos(fTempo);
-    if (fKelvra->fComModSed()) {
-        for (TResultModelo* r :
-             {static_cast<TResultModelo*>(sed.get()), static_cast<TResultModelo*>(sedCoesivo.get())}) {
-            if (!r)
-                continue;
-            QString msg;
-            if (r->Recupera(*this, fTempo, fpassoTempoExec, msg)) {
-                const std::vector<double>& d = r->Valor(0);
-                for (std::size_t i = 0; i < fH.size() && i < d.size(); ++i)
-                    fH[i] += d[i];
-            } else {
-                fmsgErro = msg;
-                EnviaStatus(ModelMessage::ResultadosParciais, 0, fmsgErro, 0, 0, mbYes, -1, true);
-            }
-        }
-    }
-    fKelvra->pas().CorrigeColunaDagua(fH, m.nos.Rugosidade, elevacoes(), fhp);
-}
-
 void TBrisol::entradasDoPasso()
 {
     if (fComAbsorcao == 1)
@@ -231,36 +196,6 @@ void TBrisol::entradasDoPasso()
         _ft->Recupera(*this, fTempo, 0);
     condInt[0]->Recupera(*this, fTempo);
     fInfilt[0]->Recupera(NosDaMalha(Malha()), fTempo, tempoDecorrido());
-}
-
-// The 1D models give their section concentrations to the central land node
-// of each coupled section and to its two neighbours on the node's contour.
-void TBrisol::acoplamentos1D(bool& executando)
-{
-    const std::vector<int32_t>& nosFT = fKelvra->NosFronteiraTerra();
-    const std::vector<int32_t>& nn2c = fKelvra->NosPorContornoTerra();
-    const int n = Malha().numNos;
-    for (TAcoplamentoTransporte1D* a : fKelvra->acopla1d()) {
-        if (!a->modTransp1D)
-            continue;
-        a->modTransp1D->ExecutaUmPassoTempo(*a, conc, n);
-        executando = a->modTransp1D->executando();
-        const std::vector<double>& cc = a->modTransp1D->fCC0();
-        for (std::size_t k = 0; k < a->secao.size(); ++k) {
-            const double valor = cc[a->secao[k]];
-            const auto poe = [&](int32_t no) {
-                if (no >= 1 && no <= n)
-                    _ft->_CV2[0][no - 1] = valor;
-            };
-            poe(a->noCentral[k]);
-            const int pos = a->posNoCentralFT[k];
-            for (int vizinho : {VizinhoNoContorno(nn2c, pos, -1), VizinhoNoContorno(nn2c, pos, +1)})
-                if (vizinho >= 0)
-                    poe(nosFT[vizinho]);
-        }
-        if (!executando)
-            throw corvane::ComponentError(QStringLiteral("ERRO"));
-    }
 }
 
 void TBrisol::trataErro()

@@ -6,6 +6,7 @@
 // from it.
 #pragma once
 
+#include "Brisol.h"
 #include "TModTransporte.h"
 
 class TBrisol : public TModTransporte {
@@ -38,14 +39,20 @@ public:
     std::vector<double> fHCORR;
 
 protected:
+    // The ADTM arguments that every model passes alike (no bed, no
+    // resuspension, T90, critical stress or tolerance); `codigo` receives the
+    // model's code and the engine's answer.
+    void PreencheAdtm(BrisolAdtmArgs& a, int primeiroPasso, int32_t& codigo, int32_t& iteracoes);
+    // Work arrays of the engine call where a model has no bed: regions per
+    // node (zeros) and empty lists.
+    std::vector<int32_t> fRegiaoNo, fVazioInt;
+    std::vector<double> fVazioReal;
     // The source state file of a kind "S" source.
     void AbreEstadoFonte();
     void GuardaEstadoFonte();
 
 private:
-    void preparaCampo(const std::vector<double>* HReal);
     void entradasDoPasso();
-    void acoplamentos1D(bool& executando);
     void trataErro();
     void relataProgresso(int primeiroPasso);
     void guardaResultados();

@@ -62,7 +62,6 @@ void TBrisolSusp::leParametros(bool iraExecutar, bool fazVerificacao)
         static_cast<uint8_t>(inteiro(campo("MT2MODOT90"))), std::vector<double>{fCONTD},
         campo("MT2INTTEMPOT90").AsFloat(),
         QStringLiteral("SELECT T90VALOR FROM T90MODTRANSP WHERE MT2ID=%1 ORDER BY T90PASSOTEMPO").arg(fMT2ID), 1);
-    fRegiaoNo.assign(Malha().numNos, 0);
     if (iraExecutar && !fazVerificacao) {
         testa(!fAcoplado && fKelvra->estadoExecucao() != QLatin1String("OK") &&
                   fKelvra->estadoExecucao() != QLatin1String("AC"),

@@ -39,9 +39,6 @@ public:
 
 private:
     void leParametros(bool iraExecutar, bool fazVerificacao);
-    // Work arrays of the engine call, sized once.
-    std::vector<int32_t> fRegiaoNo, fVazioInt;
-    std::vector<double> fVazioReal;
 };
 
 // Registers TBrisolSusp as the model of the generic-transport thread.

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "ModelMessages.h"
+#include "Resultados3D.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "TFronteiraTerraMH.h"
@@ -25,6 +26,7 @@ THidroLeitura::THidroLeitura(int32_t mdhid) : fMDHID(mdhid)
     fEvap = std::make_unique<TEvaporacao>(fNosMalha, mdhid, fTempoInicial);
     fPrecip = std::make_unique<TPrecipitacao>(fNosMalha, mdhid, fTempoInicial);
     fInfilt = std::make_unique<TInfiltracao>(fNosMalha, mdhid, fTempoInicial);
+    fQualidadeHidro = LeQualidadeHidro(mdhid, fPontosVertical);
 }
 
 THidroLeitura::~THidroLeitura() = default;
@@ -87,9 +89,10 @@ TVizinhosHidro LeVizinhosHidro(int32_t mdhid)
         v.sedimentos.mt2idCoesivo = q.Fields(3).AsInteger();
     const int mt2 = q.Fields(4).AsInteger();
     if (mt2 > 0) {
-        TADOQueryZv m(&ProjectConnection(),
-                      QStringLiteral("SELECT M.MT2DIRETORIO,E.ESTDIRETORIOBASE FROM MODELOTRANSPORTE2DH M,ESTUDO E "
-                                     "WHERE M.MT2ID=:MT2ID AND M.ESTID=E.ESTID"));
+        TADOQueryZv m(
+            &ProjectConnection(),
+            QStringLiteral("SELECT M.MT2DIRETORIO,E.ESTDIRETORIOBASE,M.MT2TIPOMODELO FROM MODELOTRANSPORTE2DH M,"
+                           "ESTUDO E WHERE M.MT2ID=:MT2ID AND M.ESTID=E.ESTID"));
         m.SetParam(QStringLiteral("MT2ID"), mt2, ftInteger);
         m.Open();
         if (!m.Eof()) {
@@ -97,7 +100,7 @@ TVizinhosHidro LeVizinhosHidro(int32_t mdhid)
             if (!base.endsWith(QLatin1Char('/')))
                 base += QLatin1Char('/');
             v.qualidade = THidroTransporte::ModeloQualidade{
-                mt2, base + QStringLiteral("Resultados/") + m.Fields(0).AsString().trimmed()};
+                mt2, base + QStringLiteral("Resultados/") + m.Fields(0).AsString().trimmed(), m.Fields(2).AsInteger()};
         }
     }
     const auto pares = [mdhid](const char* sql, std::vector<int32_t>& nos) {
@@ -111,6 +114,25 @@ TVizinhosHidro LeVizinhosHidro(int32_t mdhid)
           v.nosSoleira);
     pares("SELECT N.NDTNOA,N.NDTNOB FROM NOSDUTOMH N, DUTOMH D WHERE D.MDHID=%1 AND N.DUTID=D.DUTID", v.nosDuto);
     return v;
+}
+
+TQualidadeHidro LeQualidadeHidro(int32_t mdhid, int32_t numPontosVertical)
+{
+    TQualidadeHidro h;
+    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT MDHCONSTANTEVONKARMAN,MDHMQAACOPLADO FROM "
+                                                       "MODELOHIDRODINAMICO WHERE MDHID=:MDHID"));
+    q.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+    q.Open();
+    if (q.Eof())
+        return h;
+    if (!q.Fields(0).IsNull())
+        h.cteVonKarman = q.Fields(0).AsFloat();
+    h.comEfeitoBaroclinico = q.Fields(1).AsString().trimmed() == QLatin1String("1");
+    if (numPontosVertical > 0) {
+        h.niveis = TPlano3D(mdhid, numPontosVertical).Valor;
+        h.profundidades = TProf3D(mdhid).Valor;
+    }
+    return h;
 }
 
 void THidroLeitura::IniciaFluxos(const TModelo& modelo, const TResultModelo& cv, double tempo)

@@ -43,6 +43,7 @@ public:
     void TrataErroSolver(TModelo& modelo, int& codigo, double fator1, double fator2, int nInc, int nMax,
                          const QString& rotulo, QString& msgExec) override;
     const THidroVista* vista() const override { return nullptr; }
+    const TQualidadeHidro& qualidade() const override { return fQualidadeHidro; }
 
 private:
     void leLinha();
@@ -61,6 +62,7 @@ private:
     QStringList fNosComVazao;
     TNosMalha fNosMalha;
     std::unique_ptr<TFluxosNos> fEvap, fPrecip, fInfilt;
+    TQualidadeHidro fQualidadeHidro;
 };
 
 // What the hydrodynamic model's row and structure tables say of the models
@@ -72,6 +74,10 @@ struct TVizinhosHidro {
     std::vector<int32_t> nosSoleira, nosDuto;
 };
 TVizinhosHidro LeVizinhosHidro(int32_t mdhid);
+// The von Kármán constant, the baroclinic option and the output levels
+// (below numPontosVertical) and depths of model `mdhid` (no wind: a model
+// read from the database holds no wind field).
+TQualidadeHidro LeQualidadeHidro(int32_t mdhid, int32_t numPontosVertical);
 
 // The error handler of a transport step on a hydrodynamic model read from
 // the database: codes 4, 8, 9 and 10 (10 only when the user agrees) raise

@@ -38,6 +38,12 @@ std::unique_ptr<TAbsorcaoTransporte> CriaAbsorcao(const TCriaAbsorcao& args)
     }
 }
 
+const TQualidadeHidro& THidroTransporte::qualidade() const
+{
+    static const TQualidadeHidro nenhuma;
+    return nenhuma;
+}
+
 TModTransporte::TModTransporte(QObject* window, THidroTransporte* KelvraAcoplado, int mt2Id, int numSubstancias)
     : fnumSubstancias(numSubstancias)
 {
@@ -128,8 +134,9 @@ void TModTransporte::leLinha(std::optional<double> tempoInic, std::optional<doub
     fTipoVelocidade = std::clamp(inteiro(campo("MT2TIPOVELOCIDADE")), 1, 3);
     fNivelVel = campo("MT2NIVELVEL").Value();
     fProfVel = campo("MT2PROFVEL").Value();
-    // A coupled model takes its velocities from the running model: it never cycles.
-    cv = std::make_unique<TCampoVelocidade>(fAcoplado ? 0 : fKelvra->MDHID(), &Malha(), fCicloVelocidade && !fAcoplado,
+    // A coupled model takes its velocities from the running model: it never
+    // cycles, and its reader is sized from the model's row as any other.
+    cv = std::make_unique<TCampoVelocidade>(fKelvra->MDHID(), &Malha(), fCicloVelocidade && !fAcoplado,
                                             fTempoInicialCiclo, fTempoFinalCiclo,
                                             static_cast<TTipoFaixa>(fTipoVelocidade), fNivelVel, fProfVel, false);
     const TSedimentosHidro& s = fKelvra->sedimentos();

@@ -166,6 +166,20 @@ protected:
     THidroTransporte* fKelvra = nullptr; // the coupled model, or fKelvraProprio
     // The checks' stop, shared with the subclasses' own checks.
     void testa(bool condicao, int codCtrl, int codErro, const QString& msg);
+    // The depths, the velocity field of the step (com3d: with the vertical
+    // velocities), the forcing fluxes and the water column.
+    void PreparaCampo(const std::vector<double>* HReal, bool com3d);
+    // Steps the coupled 1D transport models; false when one stopped.
+    bool PassoAcoplamentos1D();
+    // Their section values of one substance onto the land boundary.
+    void ValoresAcoplamentos1D(int subst);
+    // One row per station file: block k of `valores` (numNos values) goes
+    // to the column named colunas[k] (skipped when the file lacks it), or
+    // without names to column k; TEMPO gets the time in whole milliseconds.
+    void GravaLinhasEstacao(double tempo, int numElementos, int numNos, const TEstacoes& estacoes,
+                            const std::vector<int32_t>& elementos, const std::vector<double>& valores,
+                            const std::vector<double>& x, const std::vector<double>& y,
+                            const std::vector<QString>* colunas);
 
 private:
     const std::vector<double>& campo(const std::vector<double>& v) const

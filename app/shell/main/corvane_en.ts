@@ -2626,6 +2626,378 @@
         <translation>The near field would form %1 sources, more than the 99999 possible. Increase the near-field time interval.</translation>
     </message>
     <message>
+        <source>Executando %1 com áreas secas - filme superficial.</source>
+        <translation>Running %1 with dry areas - surface film.</translation>
+    </message>
+    <message>
+        <source>Executando %1 com áreas secas - meio poroso-rugoso.</source>
+        <translation>Running %1 with dry areas - rough porous layer.</translation>
+    </message>
+    <message>
+        <source>Executando %1 com áreas secas - meio poroso.</source>
+        <translation>Running %1 with dry areas - porous layer.</translation>
+    </message>
+    <message>
+        <source>Tempo: %1 - Nó seco em %2</source>
+        <translation>Time: %1 - Dry node at %2</translation>
+    </message>
+    <message>
+        <source>Neste modelo, a razão entre números de Courant Max/Med &gt; 8. Recomenda-se adotar no solver GMRES uma tolerância de convergência mais exigente, por exemplo, 1.0E-05. Continua?</source>
+        <translation>In this model the ratio of Courant numbers Max/Mean is &gt; 8. A stricter convergence tolerance of the GMRES solver is recommended, for example 1.0E-05. Continue?</translation>
+    </message>
+    <message>
+        <source>Com o passo de tempo escolhido, o número de Courant médio é maior que %1, é provável que o modelo fique mais estável e rápido se o Otimiza GMRES tiver nos Termos de Pré-Condicionamento: Padrão = Min[60, Max(20, 2×Courant Máximo)] e Mínimo = 3 × Courant Médio. Recomenda-se tentar outros valores, especialmente  para o valor Mínimo. Continua?</source>
+        <translation>With the chosen time step the mean Courant number is above %1; the model will probably be more stable and faster if Optimise GMRES has as Preconditioning Terms: Default = Min[60, Max(20, 2×Maximum Courant)] and Minimum = 3 × Mean Courant. Trying other values is recommended, especially for the Minimum. Continue?</translation>
+    </message>
+    <message>
+        <source>O modelo de sedimentos %1 não existe.</source>
+        <translation>Sediment model %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Não foram definidas condições de continuação para todos nós e/ou classes.</source>
+        <translation>Continuation conditions were not defined for every node and/or class.</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante a gravação dos resultados de estação.</source>
+        <translation>An error occurred while writing the station results.</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados %1 não tem um valor por nó da malha do %2.</source>
+        <translation>The result file %1 does not hold one value per mesh node of the %2.</translation>
+    </message>
+    <message>
+        <source>O nó %1 da fronteira não possui valores de vazão sólida suficientes.</source>
+        <translation>Boundary node %1 does not have enough solid discharge values.</translation>
+    </message>
+    <message>
+        <source>Incosistência na base de dados - Nâo existem dados de fronteira.</source>
+        <translation>Database inconsistency - there are no boundary data.</translation>
+    </message>
+    <message>
+        <source>O(s) nó(s) %1 é(são) tipo 0 e possue(m) vazão entrando, sugere-se usar tipo 2. Continua como está?</source>
+        <translation>Node(s) %1 are type 0 and have inflow; type 2 is suggested. Continue as it is?</translation>
+    </message>
+    <message>
+        <source>O(f) nó(s) %1 é(são) tipo 1 e possue(m) vazão entrando, sugere-se usar tipo 3. Continua como está?</source>
+        <translation>Node(s) %1 are type 1 and have inflow; type 3 is suggested. Continue as it is?</translation>
+    </message>
+    <message>
+        <source>O nó %1 do limite de erosão não pertence à malha.</source>
+        <translation>Node %1 of the erosion limit does not belong to the mesh.</translation>
+    </message>
+    <message>
+        <source>O instante inicial da simulação deve ser maior que 0.</source>
+        <translation>The initial time of the simulation must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico selecionado possui apenas resultados 2DH.</source>
+        <translation>The selected hydrodynamic model has 2DH results only.</translation>
+    </message>
+    <message>
+        <source>O nível do escoamento 3D é de preenchimento obrigatório, pois só foram definidos 2 níveis de resultado no modelo hidrodinâmico.</source>
+        <translation>The level of the 3D flow must be filled in, as only 2 result levels were defined in the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>A profundidade do escoamento 3D é de preenchimento obrigatório, pois só foram definidos 2 profundidades de resultado no modelo hidrodinâmico.</source>
+        <translation>The depth of the 3D flow must be filled in, as only 2 result depths were defined in the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O tempo inicial do modelo deve ser o resultado da soma do tempo inicial do modelo hidrodinâmico a um múltiplo do intervalo de tempo dos resultados espaciais do modelo hidrodinâmico.</source>
+        <translation>The initial time of the model must be the initial time of the hydrodynamic model plus a multiple of the hydrodynamic model&apos;s spatial result interval.</translation>
+    </message>
+    <message>
+        <source>Escala K do coeficiente de calibração da fórmula de Van Rijn 2007 é maior que o valor máximo permitido (10.00).</source>
+        <translation>The K scale of the calibration coefficient of the Van Rijn 2007 formula is greater than the maximum allowed (10.00).</translation>
+    </message>
+    <message>
+        <source>Escala K do coeficiente de calibração da fórmula de Van Rijn 2007 é menor que o valor mínimo permitido (0.1).</source>
+        <translation>The K scale of the calibration coefficient of the Van Rijn 2007 formula is less than the minimum allowed (0.1).</translation>
+    </message>
+    <message>
+        <source>O Fator de Aceleração Morfológica deve ser &gt;= 1.0. Mantêm o valor &lt; 1.0  ? </source>
+        <translation>The Morphological Acceleration Factor must be &gt;= 1.0. Keep the value &lt; 1.0  ? </translation>
+    </message>
+    <message>
+        <source>O tempo final é maior que o último tempo de gravação do resultado espacial. Continua? </source>
+        <translation>The final time is later than the last time a spatial result is written. Continue? </translation>
+    </message>
+    <message>
+        <source>O peso de ponderação da interface dissipativa de %1 esta fora da faixa de &apos;&apos;valores usuais&apos; (%2 - %3). Continua?</source>
+        <translation>The weight of the dissipative interface of %1 is outside the range of &apos;&apos;usual values&apos; (%2 - %3). Continue?</translation>
+    </message>
+    <message>
+        <source>Não foi definido nenhum sedimento.</source>
+        <translation>No sediment was defined.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo de valores%1 da fronteira de terra deve ser preenchida com um valor maior que 0.</source>
+        <translation>The time interval of the values%1 of the land boundary must be filled with a value greater than 0.</translation>
+    </message>
+    <message>
+        <source>Muitos nós não fazem parte de nenhuma região.</source>
+        <translation>Many nodes belong to no region.</translation>
+    </message>
+    <message>
+        <source>O(s) nó(s): %1 não fazem parte de nenhum região.</source>
+        <translation>Node(s): %1 belong to no region.</translation>
+    </message>
+    <message>
+        <source>O(s) nó(s): %1 está(ão) com limite de erosão negativo.</source>
+        <translation>Node(s): %1 have a negative erosion limit.</translation>
+    </message>
+    <message>
+        <source>Exite alguma região sem composição inicial.</source>
+        <translation>There is a region without an initial composition.</translation>
+    </message>
+    <message>
+        <source>O diâmetro do sedimento &apos;%1&apos; deve ser &gt; 0.01</source>
+        <translation>The diameter of sediment &apos;%1&apos; must be &gt; 0.01</translation>
+    </message>
+    <message>
+        <source>O sedimento &apos;%1&apos; é muito graúdo!</source>
+        <translation>Sediment &apos;%1&apos; is very coarse!</translation>
+    </message>
+    <message>
+        <source>O valor da massa específica do sedimento &apos;%1&apos; deve estar compreendida entre 1050 e 5000. Sendo mais comum em torno de 2600.</source>
+        <translation>The density of sediment &apos;%1&apos; must lie between 1050 and 5000, most commonly around 2600.</translation>
+    </message>
+    <message>
+        <source>O valor da porosidade do sedimento &apos;%1&apos; deve estar compreendida entre 0.1 e 0.9</source>
+        <translation>The porosity of sediment &apos;%1&apos; must lie between 0.1 and 0.9</translation>
+    </message>
+    <message>
+        <source>O valor da porosidade do sedimento &apos;%1&apos; é fora do comum.</source>
+        <translation>The porosity of sediment &apos;%1&apos; is unusual.</translation>
+    </message>
+    <message>
+        <source>Para rodar o Modelo com múltiplos sedimentos, deve-se selecionar apenas uma fórmula.</source>
+        <translation>To run the model with several sediments, select only one formula.</translation>
+    </message>
+    <message>
+        <source>Para rodar o Modelo de um único sedimento, deve-se usar apenas uma classe de sedimento</source>
+        <translation>To run the single-sediment model, use only one sediment class</translation>
+    </message>
+    <message>
+        <source>O(s) fundo(s) %1 não possui(em) a soma da percentagem de classe igual a 100.%.</source>
+        <translation>The class percentages of bed(s) %1 do not sum to 100%.</translation>
+    </message>
+    <message>
+        <source>O nome do diretório de resultados do modelo (%1) deve ser o nome de uma única pasta.</source>
+        <translation>The name of the model&apos;s results folder (%1) must be the name of a single folder.</translation>
+    </message>
+    <message>
+        <source>Erro na construção do modelo lagrangeano.</source>
+        <translation>Error while building the Lagrangian model.</translation>
+    </message>
+    <message>
+        <source>O modelo lagrangeano %1 não existe.</source>
+        <translation>Lagrangian model %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico %1 não existe.</source>
+        <translation>Hydrodynamic model %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Selecione de um modelo hidrodinâmico para obter o campo de velocidades.</source>
+        <translation>Select a hydrodynamic model to obtain the velocity field.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo dos resultados lidos deve ser maior que 0.</source>
+        <translation>The time interval of the results read must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O instante inicial é de preenchimento obrigatório.</source>
+        <translation>The initial instant is required.</translation>
+    </message>
+    <message>
+        <source>A escala do desvio aleatório deve ser maior que 0.</source>
+        <translation>The scale of the random deviation must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>A amplitude do desvio aleatório deve ser maior que 0.</source>
+        <translation>The amplitude of the random deviation must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O parâmetro de difusão e dispersão longitudinal deve ser preenchido com valor maior que 0.</source>
+        <translation>The longitudinal diffusion and dispersion parameter must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O parâmetro de difusão e dispersão transversal deve ser preenchido com valor maior que 0.</source>
+        <translation>The transversal diffusion and dispersion parameter must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O instante final do campo de velocidade deve ser preenchido com um valor maior do que 0.</source>
+        <translation>The final instant of the velocity field must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Na grade de sedimentação, o valor máximo na direção X deve ser maior que o valor mínimo.</source>
+        <translation>In the sedimentation grid, the maximum value in the X direction must be greater than the minimum.</translation>
+    </message>
+    <message>
+        <source>Na grade de sedimentação, o valor máximo na direção Y deve ser maior que o valor mínimo.</source>
+        <translation>In the sedimentation grid, the maximum value in the Y direction must be greater than the minimum.</translation>
+    </message>
+    <message>
+        <source>O número de divisões da direção X da grid de sedimentação deve ser maior que 0.</source>
+        <translation>The number of divisions in the X direction of the sedimentation grid must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O número de divisões da direção Y da grid de sedimentação deve ser maior que 0.</source>
+        <translation>The number of divisions in the Y direction of the sedimentation grid must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>No transporte condicionado, é obrigatório definir a variável condicionante do transporte.</source>
+        <translation>In conditioned transport, the conditioning variable of the transport must be defined.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do ciclo deve ser maior ou igual ao instante inicial do resultados do modelo de onda.</source>
+        <translation>The initial instant of the cycle must be greater than or equal to the initial instant of the wave model results.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial do resultado do modelo de onda.</source>
+        <translation>The initial instant of the cycle must be a multiple of the time step from the initial time of the wave model results.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do ciclo deve ser menor que o instante final dos resultados do modelo de onda.</source>
+        <translation>The initial instant of the cycle must be less than the final instant of the wave model results.</translation>
+    </message>
+    <message>
+        <source>O instante final do ciclo deve ser menor ou igual ao instante final dos resultados do modelo de onda.</source>
+        <translation>The final instant of the cycle must be less than or equal to the final instant of the wave model results.</translation>
+    </message>
+    <message>
+        <source>O instante final do ciclo deve ser maior que o instante incial dos ciclo dos resultados do modelo de onda.</source>
+        <translation>The final instant of the cycle must be greater than the initial instant of the cycle of the wave model results.</translation>
+    </message>
+    <message>
+        <source>O instante final do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial dos resultados do modelo de onda.</source>
+        <translation>The final instant of the cycle must be a multiple of the time step from the initial time of the wave model results.</translation>
+    </message>
+    <message>
+        <source>A concentração mínima detectável deveria ser pelo menos 1000 vezes menor que a mínima concentração especificada nas fontes. Continua? Valor sugerido: %8.3e</source>
+        <translation>The minimum detectable concentration should be at least 1000 times smaller than the smallest concentration given at the sources. Continue? Suggested value: %8.3e</translation>
+    </message>
+    <message>
+        <source>A concentração mínima detectável é mais que 1.0E8 vezes menor que a mínima concentração especificada nas fontes. Isto pode causar erros numéricos. Continua? Valor sugerido: %8.3e </source>
+        <translation>The minimum detectable concentration is more than 1.0E8 times smaller than the smallest concentration given at the sources. This may cause numerical errors. Continue? Suggested value: %8.3e </translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo para geração da nuvem deve ser maior que 0.</source>
+        <translation>The time interval of the particle clouds must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões deve ser preenchido com um número maior ou igual a 8.</source>
+        <translation>The number of subdivisions must be 8 or more.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões deve ser preenchido com um número menor ou igual a 200.</source>
+        <translation>The number of subdivisions must be 200 or less.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo do calculo da concentração deve ser maior que o intervalo de calculo da nuvem.</source>
+        <translation>The time interval of the concentrations must be greater than the interval of the clouds.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo do calculo da concentração deve ser preenchido com um valor maior que 0.</source>
+        <translation>The time interval of the concentrations must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo do calculo da concentração deve ser multiplo do intervalo de calculo da nuvem.</source>
+        <translation>The time interval of the concentrations must be a multiple of the interval of the clouds.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do cálculo das concentrações dever ser preenchido com um valor maior ou igual ao instante inicial do lançamento das partículas.</source>
+        <translation>The initial instant of the concentrations must be greater than or equal to the initial instant of the particle release.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do cálculo das concentrações dever ser preenchido com um valor menor ou igual ao instante final da simulação.</source>
+        <translation>The initial instant of the concentrations must be less than or equal to the final instant of the simulation.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do cálculo das nuvens dever ser preenchido com um valor maior ou igual ao instante inicial do lançamento das partículas.</source>
+        <translation>The initial instant of the clouds must be greater than or equal to the initial instant of the particle release.</translation>
+    </message>
+    <message>
+        <source>O instante inicial do cálculo das nuvens dever ser preenchido com um valor menor ou igual ao instante final da simulação.</source>
+        <translation>The initial instant of the clouds must be less than or equal to the final instant of the simulation.</translation>
+    </message>
+    <message>
+        <source>A concentração máxima admissível deve ser pelo menos 100 vezes maior que a concentração mínima detectavel</source>
+        <translation>The maximum admissible concentration must be at least 100 times the minimum detectable concentration</translation>
+    </message>
+    <message>
+        <source>Distância máxima na direção X entre as particulas das regiões deve ser preenchida com um valor maior que 0.</source>
+        <translation>The maximum distance in the X direction between the particles of the regions must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Distância máxima na direção Y entre as particulas das regiões deve ser preenchida com um valor maior que 0.</source>
+        <translation>The maximum distance in the Y direction between the particles of the regions must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O Fator Condicionante da(s) região(ões) %s não pode ser inferior a 1.E-5.</source>
+        <translation>The conditioning factor of region(s) %s cannot be below 1.E-5.</translation>
+    </message>
+    <message>
+        <source>A velocidade de sedimentação da região %s é maior que 1cm. Continua?</source>
+        <translation>The settling velocity of region %s is greater than 1 cm. Continue?</translation>
+    </message>
+    <message>
+        <source>A curva de decaimento da(s) região(ões) %s dever ter no mínimo 2 valores.</source>
+        <translation>The decay curve of region(s) %s must have at least 2 values.</translation>
+    </message>
+    <message>
+        <source>A malha tem mais de 32767 nós ou elementos.</source>
+        <translation>The mesh has more than 32767 nodes or elements.</translation>
+    </message>
+    <message>
+        <source>Verifique os resultados do %s.</source>
+        <translation>Check the results of the %s.</translation>
+    </message>
+    <message>
+        <source>Erro durante alocação de array dinâmico no modulo LADT  (%d).</source>
+        <translation>Error while allocating a dynamic array in module LADT  (%d).</translation>
+    </message>
+    <message>
+        <source>Estouro de células de concentração na área de influência de uma partícula.</source>
+        <translation>Overflow of concentration cells in the area of influence of a particle.</translation>
+    </message>
+    <message>
+        <source>Jacobiano da malha &lt; 0.</source>
+        <translation>Mesh Jacobian &lt; 0.</translation>
+    </message>
+    <message>
+        <source>Estouro de RCONC.</source>
+        <translation>RCONC overflow.</translation>
+    </message>
+    <message>
+        <source>Estouro de NFORA.</source>
+        <translation>NFORA overflow.</translation>
+    </message>
+    <message>
+        <source>Atingiu o limite de partículas ressuspensas.</source>
+        <translation>The limit of resuspended particles was reached.</translation>
+    </message>
+    <message>
+        <source>Atingiu o limite de partículas que podem ser lançadas (NPM).</source>
+        <translation>The limit of particles that can be released (NPM) was reached.</translation>
+    </message>
+    <message>
+        <source>Particula lançadas fora da malha.</source>
+        <translation>Particles released outside the mesh.</translation>
+    </message>
+    <message>
+        <source>Estouro da árvore de busca dos elementos.</source>
+        <translation>Overflow of the element search tree.</translation>
+    </message>
+    <message>
+        <source>Estouro da lista de elementos vizinhos.</source>
+        <translation>Overflow of the list of neighbouring elements.</translation>
+    </message>
+    <message>
+        <source>Modelo Sedimento Não Coesivo</source>
+        <translation>Non-Cohesive Sediment Model</translation>
+    </message>
+    <message>
         <source>O motor onda está em uso por outra execução.</source>
         <translation>The onda engine is in use by another run.</translation>
     </message>
@@ -2686,6 +3058,8 @@
         <translation>Check contour %s.</translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>Executando o %s</source>
         <translation>Running the %s</translation>
     </message>
@@ -2712,6 +3086,534 @@
     <message>
         <source>Tempo: %12.4f - Erro na execução do %s: %s </source>
         <translation>Time: %12.4f - Error running the %s: %s </translation>
+    </message>
+    <message>
+        <source>Aguarde... Lendo os dados do modelo...</source>
+        <translation>Please wait... Reading the model data...</translation>
+    </message>
+    <message>
+        <source>Aguarde... Obtendo os valores de batimetria para o Modelo de Propagação de Ondas.</source>
+        <translation>Please wait... Obtaining the bathymetry values for the Wave Propagation Model.</translation>
+    </message>
+    <message>
+        <source>Aguarde... Obtendo os valores de corrente para o Modelo de Propagação de Ondas.</source>
+        <translation>Please wait... Obtaining the current values for the Wave Propagation Model.</translation>
+    </message>
+    <message>
+        <source>Refaz a interpolação da grade de batimetria?</source>
+        <translation>Redo the interpolation of the bathymetry grid?</translation>
+    </message>
+    <message>
+        <source>Verifique os dados de batimetria e a grade de interpolação.</source>
+        <translation>Check the bathymetry data and the interpolation grid.</translation>
+    </message>
+    <message>
+        <source>Batimetria esta guardada em uma versão antiga. Será necessário refazer a batimetria.</source>
+        <translation>The bathymetry is stored in an old version. The bathymetry must be redone.</translation>
+    </message>
+    <message>
+        <source>Verifique as dimensões da grade de batimetria do modelo %1.</source>
+        <translation>Check the dimensions of the bathymetry grid of model %1.</translation>
+    </message>
+    <message>
+        <source>O diretório de resultados %1 não é uma pasta dentro de Resultados do estudo.</source>
+        <translation>The results folder %1 is not a folder inside the study&apos;s Resultados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o diretório %1.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Modelo de Propagação de Ondas ao Largo</source>
+        <translation>Offshore Wave Propagation Model</translation>
+    </message>
+    <message>
+        <source>O comprimento do Lado Transverso à Costa (LTC)%1 não pode ser 0.</source>
+        <translation>The length of the Cross-Shore Side (LTC)%1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de linhas do Lado Transverso à Costa (LTC)%1 não pode ser 0.</source>
+        <translation>The number of lines of the Cross-Shore Side (LTC)%1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O comprimento do Lado de Incidência de Ondas (LIO)%1 não pode ser 0.</source>
+        <translation>The length of the Wave Incidence Side (LIO)%1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de linhas do Lado de Incidência de Ondas (LIO)%1 não pode ser 0.</source>
+        <translation>The number of lines of the Wave Incidence Side (LIO)%1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões de Delta-LIO%1 não pode ser 0.</source>
+        <translation>The number of subdivisions of Delta-LIO%1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>A linha final da área de registros de resultados de LTC não pode ser maior que o número de linhas de LTC.</source>
+        <translation>The last line of the LTC result area cannot be greater than the number of LTC lines.</translation>
+    </message>
+    <message>
+        <source>A linha final da área de registros de resultados de LIO não pode ser maior que o número de linhas de LIO.</source>
+        <translation>The last line of the LIO result area cannot be greater than the number of LIO lines.</translation>
+    </message>
+    <message>
+        <source>Pelo Ângulo LTC-Norte da GPO deste modelo, recomenda-se Azimute de onda incidente entre (%g)° e (%g)°. O Azimute dado pode gerar resultados imprecisos. Continua como está?</source>
+        <translation>Given the LTC-North angle of this model&apos;s GPO, an incident wave azimuth between (%g)° and (%g)° is recommended. The given azimuth may give inaccurate results. Continue as it is?</translation>
+    </message>
+    <message>
+        <source>A amplitude para a onda de período %g é maior que fisicamente possível</source>
+        <translation>The amplitude of the wave of period %g is larger than physically possible</translation>
+    </message>
+    <message>
+        <source>O deslocamento no eixo LIO para posicionamento da origem do modelo ao largo deve ser menor que 0 para poder inicializar todo o modelo local.</source>
+        <translation>The shift along the LIO axis that places the origin of the offshore model must be less than 0 to initialise the whole local model.</translation>
+    </message>
+    <message>
+        <source>O lado LIO do modelo largo deve cobrir todo o lado LIO do modelo local.</source>
+        <translation>The LIO side of the offshore model must cover the whole LIO side of the local model.</translation>
+    </message>
+    <message>
+        <source>O delta-LIO do Modelo de propagação ao Largo não pode ser menor que o delta-LIO do modelo local.</source>
+        <translation>The delta-LIO of the offshore propagation model cannot be smaller than the delta-LIO of the local model.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial de relevância dos resultados do LTC deve ser maior que 1.</source>
+        <translation>The first line of the LTC result area must be greater than 1.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial de relevância dos resultados do LTC deve ser menor ou igual que o número de linhas.</source>
+        <translation>The first line of the LTC result area must be less than or equal to the number of lines.</translation>
+    </message>
+    <message>
+        <source>O valor da linha final de relevância dos resultados do LTC deve ser menor ou igual que o número de linhas.</source>
+        <translation>The last line of the LTC result area must be less than or equal to the number of lines.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial de relevância dos resultados do LIO deve ser maior que 1.</source>
+        <translation>The first line of the LIO result area must be greater than 1.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial de relevância dos resultados do LIO deve ser menor ou igual que o número de linhas.</source>
+        <translation>The first line of the LIO result area must be less than or equal to the number of lines.</translation>
+    </message>
+    <message>
+        <source>O valor da linha final de relevância dos resultados do LIO deve ser menor ou igual que o número de linhas.</source>
+        <translation>The last line of the LIO result area must be less than or equal to the number of lines.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial deve ser menor que a linha final da área de relevância dos resultados do LTC.</source>
+        <translation>The first line must be less than the last line of the LTC result area.</translation>
+    </message>
+    <message>
+        <source>O valor da linha inicial deve ser menor que a linha final da área de relevância dos resultados do LIO.</source>
+        <translation>The first line must be less than the last line of the LIO result area.</translation>
+    </message>
+    <message>
+        <source>Não foi definida nenhuma nuvem de pontos de batimetria.</source>
+        <translation>No bathymetry point cloud was defined.</translation>
+    </message>
+    <message>
+        <source>A coordenada X mínima da grade de batimetria tem que ser maior ou igual que o X mínimo dos dados de batimetria.</source>
+        <translation>The minimum X of the bathymetry grid must be greater than or equal to the minimum X of the bathymetry data.</translation>
+    </message>
+    <message>
+        <source>A coordenada X máxima da grade de batimetria tem que ser menor ou igual que o X máximo dos dados de batimetria.</source>
+        <translation>The maximum X of the bathymetry grid must be less than or equal to the maximum X of the bathymetry data.</translation>
+    </message>
+    <message>
+        <source>A coordenada Y mínima da grade de batimetria tem que ser maior ou igual que o Y mínimo dos dados de batimetria.</source>
+        <translation>The minimum Y of the bathymetry grid must be greater than or equal to the minimum Y of the bathymetry data.</translation>
+    </message>
+    <message>
+        <source>A coordenada Y máxima da grade de batimetria tem que ser menor ou igual que o Y máximo dos dados de batimetria.</source>
+        <translation>The maximum Y of the bathymetry grid must be less than or equal to the maximum Y of the bathymetry data.</translation>
+    </message>
+    <message>
+        <source>Não foi definida nenhuma nuvem de pontos de correntes.</source>
+        <translation>No current point cloud was defined.</translation>
+    </message>
+    <message>
+        <source>A coordenada X mínima da grade de correntes tem que ser maior ou igual que o X mínimo dos dados de correntes.</source>
+        <translation>The minimum X of the current grid must be greater than or equal to the minimum X of the current data.</translation>
+    </message>
+    <message>
+        <source>A coordenada X máxima da grade de correntes tem que ser menor ou igual que o X máximo dos dados de correntes.</source>
+        <translation>The maximum X of the current grid must be less than or equal to the maximum X of the current data.</translation>
+    </message>
+    <message>
+        <source>A coordenada Y mínima da grade de correntes tem que ser maior ou igual que o Y mínimo dos dados de correntes.</source>
+        <translation>The minimum Y of the current grid must be greater than or equal to the minimum Y of the current data.</translation>
+    </message>
+    <message>
+        <source>A coordenada Y máxima da grade de correntes tem que ser menor ou igual que o Y máximo dos dados de correntes.</source>
+        <translation>The maximum Y of the current grid must be less than or equal to the maximum Y of the current data.</translation>
+    </message>
+    <message>
+        <source>Não foi definido nenhum campo de onda.</source>
+        <translation>No wave field was defined.</translation>
+    </message>
+    <message>
+        <source>Especifique uma amplitude.</source>
+        <translation>Specify an amplitude.</translation>
+    </message>
+    <message>
+        <source>O coeficiente de amortecimento do fundo deve ser um valor entre 0.1 e 0.001.</source>
+        <translation>The bed damping coefficient must be a value between 0.1 and 0.001.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões em X da grade de batimetria não pode ser 0.</source>
+        <translation>The number of X subdivisions of the bathymetry grid cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões em Y da grade de batimetria não pode ser 0.</source>
+        <translation>The number of Y subdivisions of the bathymetry grid cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões em X da grade de correntes não pode ser 0.</source>
+        <translation>The number of X subdivisions of the current grid cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões em Y da grade de correntes não pode ser 0.</source>
+        <translation>The number of Y subdivisions of the current grid cannot be 0.</translation>
+    </message>
+    <message>
+        <source>GPO não esta contida no limite dos pontos de batimetria.</source>
+        <translation>The GPO is not contained within the limits of the bathymetry points.</translation>
+    </message>
+    <message>
+        <source>Erro %d na previsão da maré.</source>
+        <translation>Error %d in the tide prediction.</translation>
+    </message>
+    <message>
+        <source>O período da constante da maré é de preenchimento obrigatório.</source>
+        <translation>The period of the tidal constant is required.</translation>
+    </message>
+    <message>
+        <source>A amplitude da constante da maré é de preenchimento obrigatório.</source>
+        <translation>The amplitude of the tidal constant is required.</translation>
+    </message>
+    <message>
+        <source>A fase da constante da maré é de preenchimento obrigatório.</source>
+        <translation>The phase of the tidal constant is required.</translation>
+    </message>
+    <message>
+        <source>A amplitude da constante da maré deve ser &gt;= 0.</source>
+        <translation>The amplitude of the tidal constant must be &gt;= 0.</translation>
+    </message>
+    <message>
+        <source>O período da constante da maré deve ser &gt;= 0.</source>
+        <translation>The period of the tidal constant must be &gt;= 0.</translation>
+    </message>
+    <message>
+        <source>As fases estão em grau, e o projeto em radiano. Pode converte-las para radiano?</source>
+        <translation>The phases are in degrees and the project in radians. May they be converted to radians?</translation>
+    </message>
+    <message>
+        <source>As fases estão em radiano, e o projeto em graus. Pode converte-las para graus?</source>
+        <translation>The phases are in radians and the project in degrees. May they be converted to degrees?</translation>
+    </message>
+    <message>
+        <source>Curva no nó...</source>
+        <translation>Curve at node...</translation>
+    </message>
+    <message>
+        <source>Tabela no nó...</source>
+        <translation>Table at node...</translation>
+    </message>
+    <message>
+        <source>Produz curva de maré</source>
+        <translation>Produces a tide curve</translation>
+    </message>
+    <message>
+        <source>Constante</source>
+        <translation>Constituent</translation>
+    </message>
+    <message>
+        <source>Período (seg)</source>
+        <translation>Period (s)</translation>
+    </message>
+    <message>
+        <source>Curva...</source>
+        <translation>Curve...</translation>
+    </message>
+    <message>
+        <source>Tabela...</source>
+        <translation>Table...</translation>
+    </message>
+    <message>
+        <source>Produz curva de maré da estação selecionada na tabela ao lado</source>
+        <translation>Produces the tide curve of the station selected in the table beside</translation>
+    </message>
+    <message>
+        <source>Não foram inseridas %d linhas na importação!</source>
+        <translation>%d rows were not inserted in the import!</translation>
+    </message>
+    <message>
+        <source>Veja a lista de constantes harmonicas disponíveis, no item maré da tela de abertura do Corvane.</source>
+        <translation>See the list of available harmonic constituents under the tide item of Corvane&apos;s opening screen.</translation>
+    </message>
+    <message>
+        <source>Já  foi cadastrada uma constante com este período.</source>
+        <translation>A constant with this period is already registered.</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da estação de maré?</source>
+        <translation>Confirm the removal of the tide station?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da constante de maré?</source>
+        <translation>Confirm the removal of the tidal constant?</translation>
+    </message>
+    <message>
+        <source>Eixo do Tempo</source>
+        <translation>Time axis</translation>
+    </message>
+    <message>
+        <source>Gera Níveis de Maré</source>
+        <translation>Generate Tide Levels</translation>
+    </message>
+    <message>
+        <source>Maré Genérica</source>
+        <translation>Generic Tide</translation>
+    </message>
+    <message>
+        <source>Maré Datada</source>
+        <translation>Dated Tide</translation>
+    </message>
+    <message>
+        <source>Usa formulação de versão anterior a 9c</source>
+        <translation>Use the formulation of versions before 9c</translation>
+    </message>
+    <message>
+        <source>Utiliza Maré Meteorológica</source>
+        <translation>Use the storm surge</translation>
+    </message>
+    <message>
+        <source>Tempo Inicial (s)</source>
+        <translation>Initial time (s)</translation>
+    </message>
+    <message>
+        <source>Tempo Final (s)</source>
+        <translation>Final time (s)</translation>
+    </message>
+    <message>
+        <source>Incremento (s)</source>
+        <translation>Increment (s)</translation>
+    </message>
+    <message>
+        <source>Nível Médio (m)</source>
+        <translation>Mean level (m)</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Fronteira Aberta</source>
+        <translation>Open Boundary</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Dist. Mínima</source>
+        <translation>Min. distance</translation>
+    </message>
+    <message>
+        <source>O tempo inicial deve ser menor que o tempo final.</source>
+        <translation>The initial time must be less than the final time.</translation>
+    </message>
+    <message>
+        <source>O nome do arquivo é de preenchimento obrigatório.</source>
+        <translation>The file name is required.</translation>
+    </message>
+    <message>
+        <source>O caminho %s não existe.</source>
+        <translation>The path %s does not exist.</translation>
+    </message>
+    <message>
+        <source>A data inicial é de preechimento obrigatório.</source>
+        <translation>The start date is required.</translation>
+    </message>
+    <message>
+        <source>Selecione um nó da fronteira aberta.</source>
+        <translation>Select a node of the open boundary.</translation>
+    </message>
+    <message>
+        <source>Área de Influência...</source>
+        <translation>Area of Influence...</translation>
+    </message>
+    <message>
+        <source>Àrea de influência dos nós</source>
+        <translation>Area of influence of the nodes</translation>
+    </message>
+    <message>
+        <source>Coord. X</source>
+        <translation>X coord.</translation>
+    </message>
+    <message>
+        <source>Coord. Y</source>
+        <translation>Y coord.</translation>
+    </message>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Campo %1</source>
+        <translation>Field %1</translation>
+    </message>
+    <message>
+        <source>cota do fundo</source>
+        <translation>bottom level</translation>
+    </message>
+    <message>
+        <source>rugosidade</source>
+        <translation>roughness</translation>
+    </message>
+    <message>
+        <source>O nó %s não possui valor para a %s</source>
+        <translation>Node %s has no value for the %s</translation>
+    </message>
+    <message>
+        <source>Os nós %s não possuem valor para a %s</source>
+        <translation>Nodes %s have no value for the %s</translation>
+    </message>
+    <message>
+        <source>O Programa Surfer não esta instalado.</source>
+        <translation>The Surfer program is not installed.</translation>
+    </message>
+    <message>
+        <source>Erro %d na suavização da malha.</source>
+        <translation>Error %d while smoothing the mesh.</translation>
+    </message>
+    <message>
+        <source>Importação completada com sucesso.</source>
+        <translation>Import completed successfully.</translation>
+    </message>
+    <message>
+        <source>Houve 1 linha não inserida na importação!</source>
+        <translation>1 line was not inserted in the import!</translation>
+    </message>
+    <message>
+        <source>Critério de filtro inválido.</source>
+        <translation>Invalid filter criterion.</translation>
+    </message>
+    <message>
+        <source>O valor do Z mínimo não pode ser menor que %15.4g.</source>
+        <translation>The minimum Z cannot be less than %15.4g.</translation>
+    </message>
+    <message>
+        <source>O valor do Z mínimo não pode ser maior que %15.4g.</source>
+        <translation>The minimum Z cannot be greater than %15.4g.</translation>
+    </message>
+    <message>
+        <source>O valor do Z mínimo não pode ser maior que o valor do Z máximo.</source>
+        <translation>The minimum Z cannot be greater than the maximum Z.</translation>
+    </message>
+    <message>
+        <source>O valor do Z máximo não pode ser menor que %15.4g.</source>
+        <translation>The maximum Z cannot be less than %15.4g.</translation>
+    </message>
+    <message>
+        <source>O valor do Delta Z deve ser maior que 0.</source>
+        <translation>Delta Z must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Com o Delta Z escolhido haverá mais de 50 niveis. Recomenda-se um valor de delta z entre %10.4g e %10.4g. Continua como está?</source>
+        <translation>With the chosen Delta Z there will be more than 50 levels. A delta z between %10.4g and %10.4g is recommended. Continue as it is?</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Cota</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Curva Hipsométrica de Cotas x Volumes</source>
+        <translation>Hypsometric Curve of Levels x Volumes</translation>
+    </message>
+    <message>
+        <source>Curva Hipsométrica de Cotas x Áreas</source>
+        <translation>Hypsometric Curve of Levels x Areas</translation>
+    </message>
+    <message>
+        <source>Nó %1 com área de influência 0.</source>
+        <translation>Node %1 with a zero area of influence.</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Existem resultados de modelos associados a esta malha. Alterar a geometria da malha pode tornar inconsistentes os resultados já obtidos. Para manter as alterações efetuadas recomenda-se remover os resultados já obtidos nos modelos associados a esta malha. Selecione a opção desejada: </source>
+        <translation>There are model results associated with this mesh. Changing the mesh geometry may make the results obtained inconsistent. To keep the changes made it is recommended to remove the results of the models associated with this mesh. Select the desired option: </translation>
+    </message>
+    <message>
+        <source>Não confirma as alterações.</source>
+        <translation>Does not confirm the changes.</translation>
+    </message>
+    <message>
+        <source>Confirma as alterações feitas e mantém todos os resultados.</source>
+        <translation>Confirms the changes made and keeps all results.</translation>
+    </message>
+    <message>
+        <source>Confirma as alterações feitas e remove todos os resultados.</source>
+        <translation>Confirms the changes made and removes all results.</translation>
+    </message>
+    <message>
+        <source>É necessário definir todas as coordenadas dos pontos de referência.</source>
+        <translation>All coordinates of the reference points must be defined.</translation>
+    </message>
+    <message>
+        <source>A visualização da malha não está disponível.</source>
+        <translation>The mesh view is not available.</translation>
+    </message>
+    <message>
+        <source>Foram alterados %d nós da malha.</source>
+        <translation>%d nodes of the mesh were changed.</translation>
+    </message>
+    <message>
+        <source>Jacobiano &lt;= 0 no elemento %d, nó %d.</source>
+        <translation>Jacobian &lt;= 0 at element %d, node %d.</translation>
+    </message>
+    <message>
+        <source>Elemento mal condicionado. Jacobiano &lt;= 1.0e-8 no elemento %d, nó %d.</source>
+        <translation>Ill-conditioned element. Jacobian &lt;= 1.0e-8 at element %d, node %d.</translation>
+    </message>
+    <message>
+        <source>Modelo Lagrangeano</source>
+        <translation>Lagrangian Model</translation>
+    </message>
+    <message>
+        <source>Verifique as profundidades dos elementos: %s. Tais elementos apresentaram ponto seco com velocidade diferente de zero.</source>
+        <translation>Check the depths of elements: %s. These elements had a dry point with non-zero velocity.</translation>
+    </message>
+    <message>
+        <source>Os elementos: %s apresentaram pontos secos. Verifique o resultado do modelo hidrodinâmico.</source>
+        <translation>Elements: %s had dry points. Check the result of the hydrodynamic model.</translation>
     </message>
 </context>
 </TS>

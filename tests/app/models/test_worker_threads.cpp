@@ -233,7 +233,12 @@ private:
 class FakeChecked : public Recording<CheckedModel> {
 public:
     using Recording::Recording;
-    void Verifica(bool iraExecutar) override { check(iraExecutar); }
+    // Ends as a model's verification does: OK exactly when nothing failed.
+    void Verifica(bool iraExecutar) override
+    {
+        check(iraExecutar);
+        SetisOK(codErro() == 0);
+    }
 };
 
 class FakeWaveGeneration : public Recording<WaveGenerationModel> {

@@ -3,6 +3,7 @@
 #include "allocation_counter.h"
 #include "case_setup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,18 +50,31 @@ struct MonoArrays {
     {
     }
 
+    // Room for the largest block, taken before the march, so that sizing a
+    // block never allocates inside the row loop.
+    void reserveBlocks(const Bathymetry& b)
+    {
+        const size_t n = static_cast<size_t>(SWELKIN_MAX_SUB_ROWS) * NRND;
+        for (auto* x : {&q, &p, &sig, &surface, &dd, &k, &d, &u, &v})
+            x->reserve(n);
+        for (auto* x : {&w, &wb, &a})
+            x->reserve(n);
+        bottomu.reserve(static_cast<size_t>(SWELKIN_MAX_SUB_ROWS) * b.NR);
+    }
+
     // Block arrays of md sub-rows: some emptied, some keeping their leading
-    // values, as the program sizes them.
+    // values, as the program sizes them. The complex arrays are emptied as
+    // doubles (one memset rather than a loop of complex stores).
     void sizeBlock(int32_t md, const Bathymetry& b)
     {
         const size_t n = static_cast<size_t>(md) * NRND;
         for (auto* x : {&q, &p, &sig, &surface, &dd}) {
-            x->clear();
-            x->resize(n, 0.0);
+            x->resize(n);
+            std::fill_n(x->data(), n, 0.0);
         }
         for (auto* x : {&w, &wb}) {
-            x->clear();
-            x->resize(n, cplx(0.0, 0.0));
+            x->resize(n);
+            std::fill_n(reinterpret_cast<double*>(x->data()), 2 * n, 0.0);
         }
         a.resize(n);
         for (auto* x : {&k, &d, &u, &v})
@@ -369,6 +383,9 @@ MonoResult runMono(const Bathymetry& b, const std::vector<Wave>& waves, const Op
     const int32_t F = static_cast<int32_t>(waves.size());
     const int32_t NPTS = b.points();
     MonoArrays m(b);
+    m.reserveBlocks(b);
+    res.gridStatus.reserve(static_cast<size_t>(F) * (b.MR - 1));
+    res.fdcalcStatus.reserve(static_cast<size_t>(F) * (b.MR - 1));
     MonoCalls calls{b, opt, comp, start, m, NPTS, F};
     for (int32_t j = 1; j <= F; ++j) {
         calls.j = j;

@@ -399,7 +399,9 @@ TEST_F(HydroRun, AStepCodeEndsTheRunWithItsText)
     EXPECT_EQ(erros[0].status.msg, QStringLiteral("Erro no pré-condicionador."));
     const auto parcial = recebidas(1027);
     ASSERT_EQ(parcial.size(), 1u);
-    EXPECT_EQ(parcial[0].status.tempo, 120.0) << "the clock one step back";
+    // The recovery moves the clock back two steps (180 s to 60 s), the end
+    // of the run one more.
+    EXPECT_EQ(parcial[0].status.tempo, 0.0);
     EXPECT_EQ(numeros().back(), 1025);
     EXPECT_FALSE(h->executando());
 }

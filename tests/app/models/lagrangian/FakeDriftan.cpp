@@ -30,6 +30,8 @@ void FakeDriftan::iniladtFn(CORVANE_PARAMS(DRIFTAN_INILADT_ARGS))
     f.iniladt.push_back(DriftanIniladtArgs{CORVANE_ARG_NAMES(DRIFTAN_INILADT_ARGS)});
     if (f.erroIniladt != 0)
         *ierro = f.erroIniladt;
+    if (f.aoINILADT)
+        f.aoINILADT(f.iniladt.back());
 }
 
 void FakeDriftan::ladtFn(CORVANE_PARAMS(DRIFTAN_LADT_ARGS))
@@ -37,6 +39,8 @@ void FakeDriftan::ladtFn(CORVANE_PARAMS(DRIFTAN_LADT_ARGS))
     FakeDriftan& f = *atual();
     f.ladt.push_back(DriftanLadtArgs{CORVANE_ARG_NAMES(DRIFTAN_LADT_ARGS)});
     *ierro = f.erroLadt ? f.erroLadt(static_cast<int>(f.ladt.size())) : 0;
+    if (f.aoLADT)
+        f.aoLADT(f.ladt.back());
 }
 
 void FakeDriftan::libmemlagFn()

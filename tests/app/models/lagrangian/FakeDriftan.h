@@ -52,6 +52,11 @@ public:
     std::function<SaidaCampoProx(int chamada)> saidaCampoProx;
     int32_t erroIniladt = 0;
     std::function<int32_t(int passo)> erroLadt;
+    // Called after each LADT call is recorded, with its arguments, to write
+    // the step's outputs (outgoing particles, group counts, ...).
+    std::function<void(const DriftanLadtArgs&)> aoLADT;
+    // Called after INILADT is recorded, with its arguments.
+    std::function<void(const DriftanIniladtArgs&)> aoINILADT;
 
 private:
     static FakeDriftan*& atual();

@@ -1,0 +1,249 @@
+// The result files of a water-quality model and the reading of a stored
+// state: "CON" (one column per constituent), the baroclinic "CNI" and
+// "CPL", the "EST" station rows, the source state files "CFITOAFOG%d.CDS",
+// the stored spatial result of a continued run and the initial condition.
+#include "TModQual.h"
+
+#include "DatabaseError.h"
+#include "ResultLayouts.h"
+#include "TADOQueryZv.h"
+#include "TFonteEuleriano.h"
+#include "TMalha.h"
+#include "TabelasQualidade.h"
+#include "TdmKqz.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+// One row per node: salinity and temperature always, every other column
+// only for an active constituent (empty otherwise).
+void TModQual::GuardaResultadoEspacial(int numNos, double tempo)
+{
+    if (!tblResult) {
+        tblResult = std::make_unique<corvane::ClientDataSet>();
+        for (const auto& f : CamposConcentracaoQualidade())
+            tblResult->addFieldDef(f.name, f.type, f.size);
+    }
+    if (!tblResult->active()) {
+        tblResult->createDataSet();
+        tblResult->setLogChanges(false);
+    }
+    if (tblResult->rowCount() != static_cast<std::size_t>(numNos)) {
+        tblResult->emptyDataSet();
+        tblResult->appendRows(numNos);
+    }
+    const std::size_t n = numNos;
+    for (int s = 0; s < kNumSlotsQualidade; ++s) {
+        const bool ativo = s <= 1 || std::find(fISubst.begin(), fISubst.end(), s + 1) != fISubst.end();
+        const int col = tblResult->fieldIndex(fColunasSlot[s]);
+        if (col < 0)
+            continue;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (ativo)
+                tblResult->setFloatAt(i, col, conc[n * s + i]);
+            else
+                tblResult->setNullAt(i, col);
+        }
+    }
+    tblResult->saveToFile(ArquivoResultado(PrefixoResultado::Concentracao, tempo));
+    if (fBaroclinico == 1) {
+        guardaNiveis(tempo);
+        guardaProfundidades(tempo);
+    }
+}
+
+// Salinity and temperature of each listed level, node by node; the level
+// in NIVEL.
+void TModQual::guardaNiveis(double tempo)
+{
+    const std::vector<int32_t>& niveis = fKelvra->qualidade().niveis;
+    if (niveis.empty() || fNumPontosVertical < 1)
+        return;
+    const int n = Malha().numNos;
+    tblResult3DNivel = std::make_unique<corvane::ClientDataSet>();
+    CriaArquivoNiveis(*tblResult3DNivel, CamposNiveis3DQualidade(), n, niveis);
+    const int porNo = static_cast<int>(niveis.size());
+    const std::size_t nn = n;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < porNo; ++j) {
+            const int k = std::clamp(fNumPontosVertical - niveis[j] - 1, 0, fNumPontosVertical - 1);
+            const std::size_t linha = LinhaVertical(i, j, porNo);
+            tblResult3DNivel->setFloatAt(linha, 0, fCIV1[2 * nn * k + i]);
+            tblResult3DNivel->setFloatAt(linha, 1, fCIV1[2 * nn * k + nn + i]);
+        }
+    tblResult3DNivel->saveToFile(ArquivoResultado(PrefixoResultado::Niveis3DQualidade, tempo));
+}
+
+// Salinity and temperature at each listed depth below the surface (a
+// negative depth: above the bed), interpolated between the two levels
+// around it; the depth label in PLANO.
+void TModQual::guardaProfundidades(double tempo)
+{
+    const std::vector<float>& profundidades = fKelvra->qualidade().profundidades;
+    if (profundidades.empty() || fNumPontosVertical < 1)
+        return;
+    const int n = Malha().numNos, npv = fNumPontosVertical;
+    const std::size_t nn = n;
+    tblResult3DProf = std::make_unique<corvane::ClientDataSet>();
+    CriaArquivoProfundidades(*tblResult3DProf, CamposProfundidades3DQualidade(), n, profundidades);
+    const int porNo = static_cast<int>(profundidades.size());
+    const std::vector<double>& ele = elevacoes();
+    for (int i = 0; i < n; ++i) {
+        const double D = fH[i] + ele[i];
+        const double e = npv > 1 ? D / (npv - 1) : 0.0;
+        for (int j = 0; j < porNo; ++j) {
+            const double d = profundidades[j];
+            double sal = conc[i], temp = conc[nn + i];
+            if (e != 0) {
+                const double h = d >= 0 ? D - d : -d;
+                const int k = d >= 0 ? npv - static_cast<int>(std::trunc(d / e)) - 1
+                                     : npv - static_cast<int>(std::trunc((D - h) / e)) - 1;
+                sal = temp = 0;
+                if (k > 0 && k < npv) {
+                    const double w = std::clamp((k * e - h) / e, 0.0, 1.0);
+                    const auto nivel = [&](int kk, std::size_t bloco) { return fCIV1[2 * nn * kk + bloco + i]; };
+                    sal = nivel(k, 0) * (1 - w) + nivel(k - 1, 0) * w;
+                    temp = nivel(k, nn) * (1 - w) + nivel(k - 1, nn) * w;
+                }
+            }
+            const std::size_t linha = LinhaVertical(i, j, porNo);
+            tblResult3DProf->setFloatAt(linha, 0, sal);
+            tblResult3DProf->setFloatAt(linha, 1, temp);
+        }
+    }
+    tblResult3DProf->saveToFile(ArquivoResultado(PrefixoResultado::Profundidades3DQualidade, tempo));
+}
+
+// Block k of `valores` goes to the station column of slot k when the file
+// has it; the flux columns of kind 10 stay empty.
+void TModQual::GuardaResultadoEstacao(double tempo, int numElementos, int numNos, const TEstacoes& estacoes,
+                                      const std::vector<int32_t>& elementos, const std::vector<double>& valores,
+                                      const std::vector<double>& x, const std::vector<double>& y)
+{
+    GravaLinhasEstacao(tempo, numElementos, numNos, estacoes, elementos, valores, x, y, &fColunasSlot);
+}
+
+void TModQual::RecuperaResultado(double tempo)
+{
+    const QString nome = ArquivoResultado(PrefixoResultado::Concentracao, tempo);
+    const auto recusa = [this](const QString& texto) {
+        fmsgErro = texto;
+        EnviaStatus(ModelMessage::Erro, 0, fmsgErro, 0, 0, mbYes, -1, true);
+        throw corvane::EAbort();
+    };
+    if (!QFileInfo::exists(nome))
+        recusa(QStringLiteral("Não foi encontrado o arquivo de resultados %1 necessário para obter as condições "
+                              "iniciais do %2.")
+                   .arg(nome, QStringLiteral("Modelo de Qualidade de Água")));
+    corvane::ClientDataSet ds;
+    ds.loadFromFile(nome);
+    const std::size_t n = Malha().numNos;
+    // Blocks are placed by the mesh's node count: a file of another count
+    // belongs to another mesh.
+    if (ds.rowCount() != n || ds.fieldCount() < 2)
+        recusa(QStringLiteral("O arquivo de resultados %1 não tem um valor por nó da malha do %2.")
+                   .arg(nome, QStringLiteral("Modelo de Qualidade de Água")));
+    const auto le = [&](int col, std::size_t bloco) {
+        for (std::size_t r = 0; r < n; ++r)
+            conc[bloco * n + r] = ds.floatAt(r, col);
+    };
+    le(0, 0);
+    le(1, 1);
+    for (int32_t c : fISubst) {
+        const int col = ds.fieldIndex(fColunasSlot[c - 1]);
+        if (col >= 0)
+            le(col, c - 1);
+    }
+}
+
+void TModQual::RecuperaCondicaoInicial(bool continua, double tempo)
+{
+    if (continua)
+        RecuperaResultado(tempo);
+    const std::size_t n = static_cast<std::size_t>(Malha().numNos) * fnumSubstancias;
+    std::copy_n(conc.begin(), n, C1.begin());
+    std::copy_n(conc.begin(), n, C2.begin());
+}
+
+// One row per node, placed by its NONUMERO; a node outside the mesh or a
+// node without a row refuses the run, naming the node.
+void TModQual::leCondicaoInicial()
+{
+    const int n = Malha().numNos;
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT NONUMERO,CINConcentracaoInicial,CINCONCTEMP,CINCONCAMONIA, CINCONCNITRATO,"
+                                 "CINCONCZOOPLANCTON,CINCONCNITORG,CINCONCFOSFINORG, CINCONCFOSFORG,CINCONCDBO,"
+                                 "CINCONCOD,CINCONCCLOROFILA,CINCONCDBO FROM CONDICAOINICIAL2DH WHERE MT2ID=:MT2ID AND "
+                                 "MALID = :MALID ORDER BY NONUMERO"));
+    q.SetParam(QStringLiteral("MT2ID"), fMT2ID, ftInteger);
+    q.SetParam(QStringLiteral("MALID"), Malha().malid, ftInteger);
+    q.Open();
+    std::vector<char> lido(n, 0);
+    for (; !q.Eof(); q.Next()) {
+        const int no = q.Fields(0).AsInteger();
+        testa(no < 1 || no > n, 90, 90, QStringLiteral("O nó %1 da condição inicial não pertence à malha.").arg(no));
+        for (int k = 0; k < kNumSlotsQualidade && k + 1 < q.FieldCount(); ++k)
+            conc[static_cast<std::size_t>(n) * k + no - 1] = q.Fields(k + 1).AsFloat();
+        lido[no - 1] = 1;
+    }
+    for (int i = 0; i < n; ++i)
+        testa(!lido[i], 90, 90, QStringLiteral("Falta a condição inicial do nó %1.").arg(i + 1));
+}
+
+// ---- source state files of the kind "S" sources of the active constituents
+
+void TModQual::abreEstadosFonte()
+{
+    const double t0 = std::nearbyint(fTempoInicialSimulacao * 1000.0);
+    for (int32_t c : fISubst) {
+        const int s = c - 1;
+        TFonteEuleriano& f = *fonte[s];
+        if (f.fTipo != 4)
+            continue;
+        const int m = f.numNos;
+        const QString nome = QDir(fDiretorioResultados).filePath(QStringLiteral("CFITOAFOG%1.CDS").arg(s));
+        auto ds = std::make_unique<corvane::ClientDataSet>();
+        if (fContinua && QFileInfo::exists(nome)) {
+            ds->loadFromFile(nome);
+            const int colTempo = ds->fieldIndex(QStringLiteral("TEMPO"));
+            for (std::size_t r = ds->rowCount(); colTempo >= 0 && r-- > 0;) {
+                const double t = ds->floatAt(r, colTempo);
+                if (t > t0)
+                    ds->deleteRows(r, 1);
+                else if (t == t0)
+                    for (int k = 0; k < m && k + 1 < ds->fieldCount(); ++k)
+                        f.cnf[2 * static_cast<std::size_t>(m) + k] = ds->floatAt(r, k + 1);
+            }
+        } else {
+            ds->addFieldDef(QStringLiteral("TEMPO"), corvane::FieldType::Double);
+            for (int k = 0; k < m; ++k)
+                ds->addFieldDef(QString::number(std::lround(f.valor(0, k))), corvane::FieldType::Double);
+            ds->createDataSet();
+        }
+        ds->setLogChanges(false);
+        ds->setFileName(nome);
+        ds->saveToFile(nome);
+        cfa[s] = std::move(ds);
+    }
+}
+
+// A row per source node stock at each spatial result, stored at once so a
+// run that stops keeps the state a continued run starts from.
+void TModQual::guardaEstadosFonte()
+{
+    for (int32_t c : fISubst) {
+        const int s = c - 1;
+        corvane::ClientDataSet* ds = cfa[s].get();
+        if (!ds)
+            continue;
+        const TFonteEuleriano& f = *fonte[s];
+        const std::size_t r = ds->rowCount();
+        ds->appendRows(1);
+        ds->setFloatAt(r, 0, fTempo * 1000.0);
+        for (int k = 0; k < f.numNos && k + 1 < ds->fieldCount(); ++k)
+            ds->setFloatAt(r, k + 1, f.valor(2, k));
+        ds->saveToFile(ds->fileName());
+    }
+}

@@ -1,0 +1,9 @@
+// The window messages of the wave propagation model that the framework's
+// common list does not hold.
+#pragma once
+
+namespace MensagemMPO {
+inline constexpr int ErroVerificacao = 1050;  // a failed check of a wave model (status block, lParam control)
+inline constexpr int CorrenteUniforme = 1066; // the u field of the currents holds a single value
+inline constexpr int Texto = 1068;            // progress text (status block)
+} // namespace MensagemMPO
