@@ -14,14 +14,16 @@ namespace {
 
 constexpr double kGraus = 57.29577951308232;
 
-// Runs one bound statement.
-void executa(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores,
-             const QString& campoId = QString(), uint32_t* novoId = nullptr)
+using Valores = std::vector<std::pair<QString, QVariant>>;
+
+// Runs one bound statement; with campoId the query gives that parameter a
+// new clock-based id, returned in novoId.
+void executa(const QString& sql, const Valores& valores, const QString& campoId = QString(), uint32_t* novoId = nullptr)
 {
     TADOQueryZv q(&ProjectConnection(), sql);
     q.setIdField(campoId);
     for (const auto& [nome, valor] : valores)
-        q.SetParam(QString::fromLatin1(nome), valor);
+        q.SetParam(nome, valor);
     q.ExecSQL();
     if (novoId)
         *novoId = q.LastID();
@@ -32,15 +34,15 @@ void executa(const QString& sql, std::initializer_list<std::pair<const char*, QV
 void apagaLinhasVento(int32_t venid)
 {
     const QVariant v(venid);
-    executa(QStringLiteral("DELETE FROM VENTOVARIAVELNOTEMPO WHERE VENID=:VENID"), {{"VENID", v}});
+    executa(QStringLiteral("DELETE FROM VENTOVARIAVELNOTEMPO WHERE VENID=:VENID"), {{QStringLiteral("VENID"), v}});
     executa(QStringLiteral("DELETE FROM ESTACAOVENTOVARTEMPO WHERE EVHID IN (SELECT EVHID FROM ESTACAOVENTO WHERE "
                            "VENID=:VENID)"),
-            {{"VENID", v}});
-    executa(QStringLiteral("DELETE FROM ESTACAOVENTO WHERE VENID=:VENID"), {{"VENID", v}});
+            {{QStringLiteral("VENID"), v}});
+    executa(QStringLiteral("DELETE FROM ESTACAOVENTO WHERE VENID=:VENID"), {{QStringLiteral("VENID"), v}});
     executa(QStringLiteral("DELETE FROM VENTOVARTEMPONOESP WHERE EVEID IN (SELECT EVEID FROM ESTACAOVENTONOESP WHERE "
                            "VENID=:VENID)"),
-            {{"VENID", v}});
-    executa(QStringLiteral("DELETE FROM ESTACAOVENTONOESP WHERE VENID=:VENID"), {{"VENID", v}});
+            {{QStringLiteral("VENID"), v}});
+    executa(QStringLiteral("DELETE FROM ESTACAOVENTONOESP WHERE VENID=:VENID"), {{QStringLiteral("VENID"), v}});
 }
 
 // The stored direction of a wind angle in radians (toward, from the x axis)
@@ -50,57 +52,60 @@ double AnguloArmazenado(double a, int tipoDirecao, double anguloNorteX)
     return tipoDirecao == 1 ? -a * kGraus + 180 + anguloNorteX : a * kGraus;
 }
 
-void copiaEstacoes(int32_t venidMH, int32_t venid, bool comSeries)
+// The rows of a wind's stations or chosen nodes: `selecao` gives per row its
+// id and then the values of `colunas`; each goes in through `insercao` with
+// a new id in `campoId` and the row's VENID, then, when `series` is given,
+// its samples (":ID" the new id, ":IDMH" the source's).
+struct TabelaFilha {
+    QString selecao, insercao, campoId;
+    std::vector<QString> colunas;
+    QString series;
+};
+
+void copiaFilhas(const TabelaFilha& t, int32_t venidMH, int32_t venid)
 {
-    TADOQueryZv est(&ProjectConnection(),
-                    QStringLiteral("SELECT EVHID,EVHCOORDX,EVHCOORDY,EVHINTENSIDADE,EVHANGULO,EVHESTACAO,VENID FROM "
-                                   "ESTACAOVENTO WHERE VENID=:VENID"));
-    est.SetParam(QStringLiteral("VENID"), venidMH, ftInteger);
-    est.Open();
-    for (; !est.Eof(); est.Next()) {
+    TADOQueryZv origem(&ProjectConnection(), t.selecao);
+    origem.SetParam(QStringLiteral("VENID"), venidMH, ftInteger);
+    origem.Open();
+    for (; !origem.Eof(); origem.Next()) {
+        Valores valores{{QStringLiteral("VENID"), venid}};
+        for (std::size_t c = 0; c < t.colunas.size(); ++c)
+            valores.emplace_back(t.colunas[c], origem.Fields(static_cast<int>(c) + 1).Value());
         uint32_t novo = 0;
-        executa(
-            QStringLiteral("INSERT INTO ESTACAOVENTO (EVHID,EVHCOORDX,EVHCOORDY,EVHINTENSIDADE,EVHANGULO,EVHESTACAO,"
-                           "VENID) VALUES (:EVHID,:EVHCOORDX,:EVHCOORDY,:EVHINTENSIDADE,:EVHANGULO,:EVHESTACAO,"
-                           ":VENID)"),
-            {{"EVHCOORDX", est.Fields(1).Value()},
-             {"EVHCOORDY", est.Fields(2).Value()},
-             {"EVHINTENSIDADE", est.Fields(3).Value()},
-             {"EVHANGULO", est.Fields(4).Value()},
-             {"EVHESTACAO", est.Fields(5).Value()},
-             {"VENID", venid}},
-            QStringLiteral("EVHID"), &novo);
-        if (comSeries)
-            executa(QStringLiteral("INSERT INTO ESTACAOVENTOVARTEMPO (EVHID,EVTPASSOTEMPO,EVTINTENSIDADE,EVTANGULO) "
-                                   "SELECT :EVHID,EVTPASSOTEMPO,EVTINTENSIDADE,EVTANGULO FROM ESTACAOVENTOVARTEMPO EV "
-                                   "WHERE EV.EVHID=:EVHIDMH"),
-                    {{"EVHID", static_cast<qint64>(novo)}, {"EVHIDMH", est.Fields(0).Value()}});
+        executa(t.insercao, valores, t.campoId, &novo);
+        if (!t.series.isEmpty())
+            executa(t.series, {{QStringLiteral("ID"), static_cast<qint64>(novo)},
+                               {QStringLiteral("IDMH"), origem.Fields(0).Value()}});
     }
 }
 
-void copiaNosEspecificos(int32_t venidMH, int32_t venid, bool comSeries)
+const TabelaFilha kEstacoes{
+    QStringLiteral("SELECT EVHID,EVHCOORDX,EVHCOORDY,EVHINTENSIDADE,EVHANGULO,EVHESTACAO,VENID FROM ESTACAOVENTO WHERE "
+                   "VENID=:VENID"),
+    QStringLiteral("INSERT INTO ESTACAOVENTO (EVHID,EVHCOORDX,EVHCOORDY,EVHINTENSIDADE,EVHANGULO,EVHESTACAO,VENID) "
+                   "VALUES (:EVHID,:EVHCOORDX,:EVHCOORDY,:EVHINTENSIDADE,:EVHANGULO,:EVHESTACAO,:VENID)"),
+    QStringLiteral("EVHID"),
+    {QStringLiteral("EVHCOORDX"), QStringLiteral("EVHCOORDY"), QStringLiteral("EVHINTENSIDADE"),
+     QStringLiteral("EVHANGULO"), QStringLiteral("EVHESTACAO")},
+    QStringLiteral("INSERT INTO ESTACAOVENTOVARTEMPO (EVHID,EVTPASSOTEMPO,EVTINTENSIDADE,EVTANGULO) SELECT "
+                   ":ID,EVTPASSOTEMPO,EVTINTENSIDADE,EVTANGULO FROM ESTACAOVENTOVARTEMPO EV WHERE EV.EVHID=:IDMH")};
+
+const TabelaFilha kNosEspecificos{
+    QStringLiteral("SELECT EVEID,MALID,NONUMERO,EVEINTENSIDADE,EVEANGULO,VENID FROM ESTACAOVENTONOESP WHERE "
+                   "VENID=:VENID"),
+    QStringLiteral("INSERT INTO ESTACAOVENTONOESP (EVEID,NONUMERO,MALID,EVEINTENSIDADE,EVEANGULO,VENID) VALUES "
+                   "(:EVEID,:NONUMERO,:MALID,:EVEINTENSIDADE,:EVEANGULO,:VENID)"),
+    QStringLiteral("EVEID"),
+    {QStringLiteral("MALID"), QStringLiteral("NONUMERO"), QStringLiteral("EVEINTENSIDADE"),
+     QStringLiteral("EVEANGULO")},
+    QStringLiteral("INSERT INTO VENTOVARTEMPONOESP (EVEID,VVEPASSOTEMPO,VVEINTENSIDADE,VVEANGULO) SELECT "
+                   ":ID,VVEPASSOTEMPO,VVEINTENSIDADE,VVEANGULO FROM VENTOVARTEMPONOESP WHERE EVEID=:IDMH")};
+
+// The table without its series.
+TabelaFilha semSeries(TabelaFilha t)
 {
-    TADOQueryZv nos(&ProjectConnection(),
-                    QStringLiteral("SELECT EVEID,MALID,NONUMERO,EVEINTENSIDADE,EVEANGULO,VENID FROM ESTACAOVENTONOESP "
-                                   "WHERE VENID=:VENID"));
-    nos.SetParam(QStringLiteral("VENID"), venidMH, ftInteger);
-    nos.Open();
-    for (; !nos.Eof(); nos.Next()) {
-        uint32_t novo = 0;
-        executa(QStringLiteral("INSERT INTO ESTACAOVENTONOESP (EVEID,NONUMERO,MALID,EVEINTENSIDADE,EVEANGULO,VENID) "
-                               "VALUES (:EVEID,:NONUMERO,:MALID,:EVEINTENSIDADE,:EVEANGULO,:VENID)"),
-                {{"NONUMERO", nos.Fields(2).Value()},
-                 {"MALID", nos.Fields(1).Value()},
-                 {"EVEINTENSIDADE", nos.Fields(3).Value()},
-                 {"EVEANGULO", nos.Fields(4).Value()},
-                 {"VENID", venid}},
-                QStringLiteral("EVEID"), &novo);
-        if (comSeries)
-            executa(QStringLiteral("INSERT INTO VENTOVARTEMPONOESP (EVEID,VVEPASSOTEMPO,VVEINTENSIDADE,VVEANGULO) "
-                                   "SELECT :EVEID,VVEPASSOTEMPO,VVEINTENSIDADE,VVEANGULO FROM VENTOVARTEMPONOESP "
-                                   "WHERE EVEID=:EVEIDMH"),
-                    {{"EVEID", static_cast<qint64>(novo)}, {"EVEIDMH", nos.Fields(0).Value()}});
-    }
+    t.series.clear();
+    return t;
 }
 
 } // namespace
@@ -147,29 +152,29 @@ void TModGeracaoOnda::copiaLinhasVento(TVentoMH& ventoMH, int32_t venidMO)
                            "VENINTTEMPOESPECIFICO=:ITE,VENINTTEMPOGERAL=:ITG,VENTIPODISTESPECIFICO=:KE,"
                            "VENTIPODISTGERAL=:KG,VENDISTMINIMA=:DM,VENPOTENCIA=:POT,VENINTENSIDADE=:INT,"
                            "VENANGULO=:ANG,VENPARAMETROCWGERAL=:CWG,VENPARAMETROCWESPECIFICO=:CWE WHERE VENID=:VENID"),
-            {{"TDG", col(0)},
-             {"TDE", col(1)},
-             {"ITE", col(2)},
-             {"ITG", col(3)},
-             {"KE", col(4)},
-             {"KG", col(5)},
-             {"DM", col(6)},
-             {"POT", col(7)},
-             {"INT", intensidade},
-             {"ANG", angulo},
-             {"CWG", col(8)},
-             {"CWE", col(9)},
-             {"VENID", venidMO}});
+            {{QStringLiteral("TDG"), col(0)},
+             {QStringLiteral("TDE"), col(1)},
+             {QStringLiteral("ITE"), col(2)},
+             {QStringLiteral("ITG"), col(3)},
+             {QStringLiteral("KE"), col(4)},
+             {QStringLiteral("KG"), col(5)},
+             {QStringLiteral("DM"), col(6)},
+             {QStringLiteral("POT"), col(7)},
+             {QStringLiteral("INT"), intensidade},
+             {QStringLiteral("ANG"), angulo},
+             {QStringLiteral("CWG"), col(8)},
+             {QStringLiteral("CWE"), col(9)},
+             {QStringLiteral("VENID"), venidMO}});
 
     const uint8_t kg = g.GetTipo();
     if (kg == VariavelUniforme)
         executa(QStringLiteral("INSERT INTO VENTOVARIAVELNOTEMPO (VENID,VVTPASSOTEMPO,VVTINTENSIDADE,VVTANGULO) SELECT "
                                ":VENID,VVTPASSOTEMPO,VVTINTENSIDADE,VVTANGULO FROM VENTOVARIAVELNOTEMPO WHERE "
                                "VENID=:VENIDMH"),
-                {{"VENID", venidMO}, {"VENIDMH", venidMH}});
+                {{QStringLiteral("VENID"), venidMO}, {QStringLiteral("VENIDMH"), venidMH}});
     else if (kg == PermanenteEstacoes || kg == VariavelEstacoes)
-        copiaEstacoes(venidMH, venidMO, kg == VariavelEstacoes);
+        copiaFilhas(kg == VariavelEstacoes ? kEstacoes : semSeries(kEstacoes), venidMH, venidMO);
     const uint8_t ke = ventoMH.especifico().GetTipo();
     if (ke == PermanenteNos || ke == VariavelNos)
-        copiaNosEspecificos(venidMH, venidMO, ke == VariavelNos);
+        copiaFilhas(ke == VariavelNos ? kNosEspecificos : semSeries(kNosEspecificos), venidMH, venidMO);
 }

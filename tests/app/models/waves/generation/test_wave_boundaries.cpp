@@ -10,7 +10,22 @@ using namespace ondatest;
 
 namespace {
 
-class WaveBoundaries : public WaveFixture {};
+class WaveBoundaries : public WaveFixture {
+protected:
+    // A contour of two inner land nodes, no(2, 1) first along it.
+    void contornoDeDoisNos(int conid, const char* titulo, const char* tipo)
+    {
+        exec(
+            QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES (%1, 1, '%2', '%3')")
+                .arg(conid)
+                .arg(QLatin1String(titulo), QLatin1String(tipo)));
+        exec(QStringLiteral("INSERT INTO FRONTEIRA (MALID,NONUMERO,CONID,FROPOSICAO,FROPOSICAOCONABERTO,"
+                            "FROTIPOFRONTEIRA) VALUES (1,%1,%3,2,0,'TE'),(1,%2,%3,1,0,'TE')")
+                 .arg(no(1, 1))
+                 .arg(no(2, 1))
+                 .arg(conid));
+    }
+};
 
 TEST_F(WaveBoundaries, OpenSideInOpenOrderAndTheContourWalkedFromItsLandStart)
 {
@@ -51,11 +66,7 @@ TEST_F(WaveBoundaries, OpenSideInOpenOrderAndTheContourWalkedFromItsLandStart)
 TEST_F(WaveBoundaries, AnIslandCountsNegativeAndMayHaveTwoNodes)
 {
     base();
-    exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES (2, 1, 'Ilha', 'IU')"));
-    exec(QStringLiteral("INSERT INTO FRONTEIRA (MALID,NONUMERO,CONID,FROPOSICAO,FROPOSICAOCONABERTO,FROTIPOFRONTEIRA) "
-                        "VALUES (1,%1,2,2,0,'TE'),(1,%2,2,1,0,'TE')")
-             .arg(no(1, 1))
-             .arg(no(2, 1)));
+    contornoDeDoisNos(2, "Ilha", "IU");
     auto m = constroi();
     EXPECT_EQ(m->codErro(), 0);
     const TFronteiraTerraMGO& ft = *m->FrontTerra();
@@ -69,11 +80,7 @@ TEST_F(WaveBoundaries, AnIslandCountsNegativeAndMayHaveTwoNodes)
 TEST_F(WaveBoundaries, ATwoNodeLandContourStopsTheBuildWithItsTitle)
 {
     base();
-    exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES (3, 1, 'Lago', 'IN')"));
-    exec(QStringLiteral("INSERT INTO FRONTEIRA (MALID,NONUMERO,CONID,FROPOSICAO,FROPOSICAOCONABERTO,FROTIPOFRONTEIRA) "
-                        "VALUES (1,%1,3,1,0,'TE'),(1,%2,3,2,0,'TE')")
-             .arg(no(1, 1))
-             .arg(no(2, 1)));
+    contornoDeDoisNos(3, "Lago", "IN");
     for (bool acoplado : {false, true}) {
         window.received.clear();
         auto m = constroi(std::nullopt, std::nullopt, 0, acoplado);
