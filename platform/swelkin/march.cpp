@@ -289,7 +289,7 @@ void stepWaveNumbers(const StepParams& sp, const SubRow& c0, const SubRow& c1, c
     }
     for (int32_t j = 0; j < n; ++j) {
         w.km[j] = 0.5 * (w.kE0[j] + w.kE1[j]);
-        w.refract[j] = c0.k[j] > 0.0 && c1.k[j] > 0.0 && w.kE0[j] != w.kE1[j];
+        w.refract[j] = (c0.k[j] > 0.0) & (c1.k[j] > 0.0) & (w.kE0[j] != w.kE1[j]);
     }
 }
 
@@ -303,8 +303,10 @@ void stepRoots(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
     const double* U0 = c0.U ? c0.U : w.zeros.data();
     const double* U1 = c1.U ? c1.U : w.zeros.data();
     bool same = true;
-    for (int32_t j = 0; j < n; ++j)
-        same &= !(c0.k[j] > 0.0) || (c0.cg[j] == w.endCg[j] && U0[j] == w.endU[j] && c0.sigma[j] == w.endSigma[j]);
+    for (int32_t j = 0; j < n; ++j) {
+        const bool dry0 = !(c0.k[j] > 0.0);
+        same &= dry0 | ((c0.cg[j] == w.endCg[j]) & (U0[j] == w.endU[j]) & (c0.sigma[j] == w.endSigma[j]));
+    }
     if (same) {
         for (int32_t j = 0; j < n; ++j)
             w.sqS0[j] = c0.k[j] > 0.0 ? w.endSq[j] : 0.0;
@@ -406,24 +408,24 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
     for (int32_t j = 0; j < n; ++j)
         w.rs[j] = 1.0 / std::sqrt(w.km[j]);
     const double quarterByH = 0.25 / sp.h;
-    double rsPrev = w.rs[0];
-    double rsHere = w.rs[1];
+    // The operator is symmetric: the left entries of row j are the right
+    // entries of row j - 1 (the same products, so the same values).
+    const auto right = [&](int32_t j, double& L, double& G, double& t) {
+        const double o = w.rs[j] * w.rs[j + 1] * invH2; // 1 / (sqrt(k k') h^2)
+        L = 0.25 * o * o * h2;
+        G = 0.75 * o - kb * L;
+        t = (w.sV[j] + w.sV[j + 1]) * quarterByH;
+    };
+    double Ll, Gl, trPrev;
+    right(0, Ll, Gl, trPrev);
     for (int32_t j = 1; j < n - 1; ++j) {
-        const double rsNext = w.rs[j + 1];
         const double km = w.km[j];
-        const double ih = rsHere * rsHere; // 1 / km
+        const double ih = w.rs[j] * w.rs[j]; // 1 / km
         const double Ld = 1.0 - 0.5 * ih * ih * invH2;
         const double Gd = km - 1.5 * ih * invH2 - kb * Ld;
-        const double ol = rsHere * rsPrev * invH2; // 1 / (sqrt(km kl) h^2)
-        const double orr = rsHere * rsNext * invH2;
-        const double Ll = 0.25 * ol * ol * h2;
-        const double Gl = 0.75 * ol - kb * Ll;
-        const double Lr = 0.25 * orr * orr * h2;
-        const double Gr = 0.75 * orr - kb * Lr;
-        rsPrev = rsHere;
-        rsHere = rsNext;
-        const double tl = -(w.sV[j] + w.sV[j - 1]) * quarterByH;
-        const double tr = (w.sV[j] + w.sV[j + 1]) * quarterByH;
+        double Lr, Gr, tr;
+        right(j, Lr, Gr, tr);
+        const double tl = -trPrev;
         w.rl[j] = cplx(Ll - expl * tl, expl * Gl);
         w.rd[j] = cplx(Ld, expl * Gd);
         w.rr[j] = cplx(Lr - expl * tr, expl * Gr);
@@ -436,6 +438,9 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
             w.bc[j] = cplx(Ld, -impl * Gd);
             w.cc[j] = cplx(Lr + impl * tr, -impl * Gr);
         }
+        Ll = Lr;
+        Gl = Gr;
+        trPrev = tr;
     }
 }
 

@@ -63,8 +63,6 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
     const cplx* a0 = b.amp + sr * b.stride;
     cplx* a1 = b.amp + (sr + 1) * b.stride;
     bool friction = false;
-    for (int32_t p = 0; p < g.NPTS; ++p)
-        m.absA[p] = magnitude(a0[p]);
     for (int32_t p = 0; p < g.NPTS; ++p) {
         const double absA = m.absA[p];
         friction = friction || c0.friction[p] > 0.0;
@@ -82,14 +80,31 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
     double* surface = b.a.surface + sr * b.stride;
     for (int32_t p = 0; p < g.NPTS; ++p)
         surface[p] = (a1[p] * turn).real();
+    for (int32_t p = 0; p < g.NPTS; ++p)
+        m.absEnd[p] = magnitude(a1[p]);
     // sinh kd from CON's solves where it gave this block.
     const bool cached = m.sinhSubRows == b.a.md;
     for (int32_t l = 0; l < g.NR; ++l) {
         const int32_t i = (sr + 1) * b.stride + l * g.ND;
         const double k = b.a.k[i];
         const double s = k > 0.0 ? (cached ? m.sinhKd[i] : std::sinh(k * b.a.d[i])) : 0.0;
-        b.a.bottomu[(sr + 1) * g.NR + l] = bottomVelocity(k, b.a.sig[i], s, magnitude(b.amp[i]));
+        b.a.bottomu[(sr + 1) * g.NR + l] = bottomVelocity(k, b.a.sig[i], s, m.absEnd[l * g.ND]);
     }
+    std::swap(m.absA, m.absEnd);
+}
+
+// |a| of the block's first sub-row: those kept from the last block when its
+// amplitudes are that block's last sub-row.
+void startModuli(Block& b)
+{
+    MonoState& m = b.m;
+    const int32_t n = b.g.NPTS;
+    bool same = m.endAbsValid;
+    for (int32_t p = 0; p < n; ++p)
+        same &= b.amp[p] == m.endAmp[p];
+    if (!same)
+        for (int32_t p = 0; p < n; ++p)
+            m.absA[p] = magnitude(b.amp[p]);
 }
 
 // Height, direction, stresses, breaking flags and Ursell numbers of the
@@ -109,7 +124,7 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
     for (int32_t p = 0; p < g.NPTS; ++p) {
         const double k = a.k[o + p];
         const bool wet = k > 0.0;
-        const double absA = magnitude(a1[p]);
+        const double absA = m.absA[p];
         const double H = 2.0 * absA;
         a.heightb[p] = a.heigth[p] = H;
         Stresses st;
@@ -139,7 +154,7 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
         const double depth = a.d[o + p];
         const double L = 2.0 * std::numbers::pi / k;
         const double ursell = H * L * L / (depth * depth * depth);
-        a.urs[p] = k > 0.0 && H > 0.0 && depth > 0.0 ? ursell : 0.0;
+        a.urs[p] = (k > 0.0) & (H > 0.0) & (depth > 0.0) ? ursell : 0.0;
     }
     if (a.fntype == 2)
         for (int32_t p = 0; p < g.NPTS; ++p)
@@ -200,6 +215,7 @@ void fdcalc(const SwelkinFdcalcArgs& a)
     double* fr0 = m.frA.data();
     double* fr1 = m.frB.data();
     SubRow c0 = b.coefficients(0, cg0, fr0);
+    startModuli(b);
     for (int32_t sr = 0; sr + 1 < a.md; ++sr) {
         const SubRow c1 = b.coefficients(sr + 1, cg1, fr1);
         subStep(b, sr, sp, c0, c1);
@@ -216,6 +232,8 @@ void fdcalc(const SwelkinFdcalcArgs& a)
     m.sinhSubRows = 0;
     const cplx* last = b.amp + (a.md - 1) * b.stride;
     std::copy(last, last + b.stride, b.amp);
+    std::copy(last, last + g.NPTS, m.endAmp.begin());
+    m.endAbsValid = true;
 }
 
 } // namespace corvane::swelkin

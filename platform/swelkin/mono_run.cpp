@@ -53,8 +53,10 @@ void ensureMonoArrays(State& s)
         return;
     m.work.resize(g.NPTS);
     m.row.resize(g);
-    for (auto* v : {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.breakFactor, &m.kx, &m.ky, &m.theta, &m.invK})
+    for (auto* v :
+         {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.absEnd, &m.breakFactor, &m.kx, &m.ky, &m.theta, &m.invK})
         v->assign(g.NPTS, 0.0);
+    m.endAmp.assign(g.NPTS, cplx(0.0, 0.0));
     m.valid.assign(g.NPTS, 0);
     for (auto* v :
          {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr, &m.lastSinh, &m.lastCg})
@@ -85,7 +87,7 @@ bool sameSubRow(const MonoState& m, const double* d, const double* u, int32_t st
 {
     bool same = true;
     for (int32_t p = 0; p < stride; ++p)
-        same &= d[p] == m.lastD[p] && u[p] == m.lastU[p];
+        same &= (d[p] == m.lastD[p]) & (u[p] == m.lastU[p]);
     return same;
 }
 
@@ -268,6 +270,7 @@ void inimodel(const SwelkinInimodelArgs& a)
     m.freq = f;
     m.reportedCap = m.reportedShallow = false;
     m.lastValid = false;
+    m.endAbsValid = false;
     m.gridRow = 0;
     *a.omega = omega;
     *a.kbar1 = kbar;
@@ -367,7 +370,8 @@ void con(const SwelkinConArgs& a)
     // Bed velocity of the lines of sub-row 0 (FDCALC gives the others).
     for (int32_t l = 0; l < g.NR; ++l) {
         const int32_t i = l * g.ND;
-        a.bottomu[l] = bottomVelocity(a.k[i], a.sig[i], m.sinhKd[i], magnitude(amp[i]));
+        const double absA = m.endAbsValid && amp[i] == m.endAmp[i] ? m.absA[i] : magnitude(amp[i]);
+        a.bottomu[l] = bottomVelocity(a.k[i], a.sig[i], m.sinhKd[i], absA);
     }
     m.sinhSubRows = a.md;
     keepLastSubRow(m, a, stride);

@@ -37,7 +37,12 @@ struct MonoState {
     StepWork work;
     RowState row;
     std::vector<double> cgA, cgB, frA, frB; // group celerity and friction of two sub-rows
-    std::vector<double> absA, breakFactor;
+    // |a| of the start sub-row of a step (after FDCALC: of its last
+    // sub-row, whose amplitudes endAmp keeps while endAbsValid) and of the
+    // end sub-row.
+    std::vector<double> absA, absEnd, breakFactor;
+    std::vector<cplx> endAmp;
+    bool endAbsValid = false;
     std::vector<double> kx, ky;      // wave vectors of the row reached, where valid
     std::vector<double> theta, invK; // their directions (degrees) and 1 / |k|
     std::vector<uint8_t> valid;
