@@ -60,7 +60,7 @@ void thomas(const StepWork& w, int32_t n, StepLane* const* lanes)
     for (int32_t j = 1; j < n - 1; ++j) {
         for (int l = 0; l < L; ++l) {
             StepLane& c = *lanes[l];
-            const cplx b = 1.0 / (w.bc[j] - w.ac[j] * c.gamma[j - 1]);
+            const cplx b = reciprocal(w.bc[j] - w.ac[j] * c.gamma[j - 1]);
             c.gamma[j] = w.cc[j] * b;
             c.sol[j] = (c.rhs[j] - w.ac[j] * c.sol[j - 1]) * b;
         }
@@ -93,20 +93,20 @@ void twistedSolve(const StepWork& w, int32_t n, StepLane& c)
     }
     int32_t jt = 1, jb = n - 2;
     for (; jt <= m && jb > m; ++jt, --jb) {
-        const cplx bt = 1.0 / (w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
-        const cplx bb = 1.0 / (w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
+        const cplx bt = reciprocal(w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
+        const cplx bb = reciprocal(w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
         c.gamma[jt] = w.cc[jt] * bt;
         c.sol[jt] = (c.rhs[jt] - w.ac[jt] * c.sol[jt - 1]) * bt;
         c.gamma[jb] = w.ac[jb] * bb;
         c.sol[jb] = (c.rhs[jb] - w.cc[jb] * c.sol[jb + 1]) * bb;
     }
     for (; jt <= m; ++jt) {
-        const cplx bt = 1.0 / (w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
+        const cplx bt = reciprocal(w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
         c.gamma[jt] = w.cc[jt] * bt;
         c.sol[jt] = (c.rhs[jt] - w.ac[jt] * c.sol[jt - 1]) * bt;
     }
     for (; jb > m; --jb) {
-        const cplx bb = 1.0 / (w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
+        const cplx bb = reciprocal(w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
         c.gamma[jb] = w.ac[jb] * bb;
         c.sol[jb] = (c.rhs[jb] - w.cc[jb] * c.sol[jb + 1]) * bb;
     }
