@@ -152,8 +152,8 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
         const double k = a.k[o + p];
         const double H = a.heigth[p];
         const double depth = a.d[o + p];
-        const double L = 2.0 * std::numbers::pi / k;
-        const double ursell = H * L * L / (depth * depth * depth);
+        // H L^2 / d^3 with L = 2 pi / k, in one quotient.
+        const double ursell = H * (4.0 * std::numbers::pi * std::numbers::pi) / (k * k * (depth * depth * depth));
         a.urs[p] = (k > 0.0) & (H > 0.0) & (depth > 0.0) ? ursell : 0.0;
     }
     if (a.fntype == 2)
@@ -229,6 +229,8 @@ void fdcalc(const SwelkinFdcalcArgs& a)
         *a.status = SWELKIN_SHALLOW_STOKES;
     }
     meanLevels(b);
+    m.endBottomValid = m.sinhSubRows == a.md;
+    std::copy_n(a.bottomu + (a.md - 1) * g.NR, g.NR, m.endBottomU.begin());
     m.sinhSubRows = 0;
     const cplx* last = b.amp + (a.md - 1) * b.stride;
     std::copy(last, last + b.stride, b.amp);

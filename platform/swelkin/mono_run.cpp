@@ -57,6 +57,7 @@ void ensureMonoArrays(State& s)
          {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.absEnd, &m.breakFactor, &m.kx, &m.ky, &m.theta, &m.invK})
         v->assign(g.NPTS, 0.0);
     m.endAmp.assign(g.NPTS, cplx(0.0, 0.0));
+    m.endBottomU.assign(g.NR, 0.0);
     m.valid.assign(g.NPTS, 0);
     for (auto* v :
          {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr, &m.lastSinh, &m.lastCg})
@@ -270,7 +271,7 @@ void inimodel(const SwelkinInimodelArgs& a)
     m.freq = f;
     m.reportedCap = m.reportedShallow = false;
     m.lastValid = false;
-    m.endAbsValid = false;
+    m.endAbsValid = m.endBottomValid = false;
     m.gridRow = 0;
     *a.omega = omega;
     *a.kbar1 = kbar;
@@ -349,11 +350,13 @@ void con(const SwelkinConArgs& a)
     const int32_t stride = g.rowStride();
     const cplx* amp = asComplex(a.a);
     MonoState& m = s.mono;
+    bool kept = false; // sub-row 0 is the last sub-row of the block before
     for (int32_t sr = 0; sr < a.md; ++sr) {
         const int32_t o = sr * stride;
         if (sr == 0 && m.lastValid && sameSubRow(m, a.d, a.u, stride)) {
             copyLastSubRow(m, a, stride);
             m.kbar[0] = m.lastKbar; // the mean of the same wave numbers
+            kept = true;
             continue;
         }
         solveSubRow(g, m, a, omega, sr, stride);
@@ -367,11 +370,16 @@ void con(const SwelkinConArgs& a)
         }
         m.kbar[sr] = wet > 0 ? sum / wet : 0.0;
     }
-    // Bed velocity of the lines of sub-row 0 (FDCALC gives the others).
+    // Bed velocity of the lines of sub-row 0 (FDCALC gives the others): the
+    // last FDCALC's where the sub-row and its amplitudes are the ones it
+    // ended on.
     for (int32_t l = 0; l < g.NR; ++l) {
         const int32_t i = l * g.ND;
-        const double absA = m.endAbsValid && amp[i] == m.endAmp[i] ? m.absA[i] : magnitude(amp[i]);
-        a.bottomu[l] = bottomVelocity(a.k[i], a.sig[i], m.sinhKd[i], absA);
+        const bool same = m.endAbsValid && amp[i] == m.endAmp[i];
+        if (same && kept && m.endBottomValid)
+            a.bottomu[l] = m.endBottomU[l];
+        else
+            a.bottomu[l] = bottomVelocity(a.k[i], a.sig[i], m.sinhKd[i], same ? m.absA[i] : magnitude(amp[i]));
     }
     m.sinhSubRows = a.md;
     keepLastSubRow(m, a, stride);

@@ -43,6 +43,11 @@ struct MonoState {
     std::vector<double> absA, absEnd, breakFactor;
     std::vector<cplx> endAmp;
     bool endAbsValid = false;
+    // FDCALC's bed velocities of the lines of its last sub-row (from CON's
+    // coefficients of that sub-row), which the next CON's first sub-row
+    // repeats.
+    std::vector<double> endBottomU;
+    bool endBottomValid = false;
     std::vector<double> kx, ky;      // wave vectors of the row reached, where valid
     std::vector<double> theta, invK; // their directions (degrees) and 1 / |k|
     std::vector<uint8_t> valid;
