@@ -210,12 +210,17 @@ void nonlinearPair(const StepParams& sp, const SubRow& c0, const SubRow& c1, int
 {
     if (wet0) {
         const double kd = k0 * c0.d[j];
-        const DepthFactors f = kd == w.endKd[j] ? DepthFactors{w.endT[j], w.endD[j], w.endR[j]} : depthFactors(kd);
+        DepthFactors f;
+        if (c0.tanhKd)
+            f = DepthFactors{c0.tanhKd[j], c0.stokesD[j], c0.kdOverSinh[j]};
+        else
+            f = kd == w.endKd[j] ? DepthFactors{w.endT[j], w.endD[j], w.endR[j]} : depthFactors(kd);
         k0 = nonlinearWaveNumber(sp.fntype, k0, sp.omega, c0.d[j], sp.g, at(c0.U, j), amp, f);
     }
     if (wet1) {
         const double kd = k1 * c1.d[j];
-        const DepthFactors f = depthFactors(kd);
+        const DepthFactors f =
+            c1.tanhKd ? DepthFactors{c1.tanhKd[j], c1.stokesD[j], c1.kdOverSinh[j]} : depthFactors(kd);
         w.endKd[j] = kd;
         w.endT[j] = f.t;
         w.endD[j] = f.D;

@@ -46,8 +46,15 @@ struct Block {
     SubRow coefficients(int32_t sr, double* cg, double* friction) const
     {
         const int32_t o = sr * stride;
-        if (m.sinhSubRows == a.md)
-            return subRow(sr, m.cgBlock.data() + o, m.frBlock.data() + o);
+        if (m.sinhSubRows == a.md) {
+            SubRow c = subRow(sr, m.cgBlock.data() + o, m.frBlock.data() + o);
+            if (m.nonlinear) {
+                c.tanhKd = m.tanhBlock.data() + o;
+                c.stokesD = m.stokesBlock.data() + o;
+                c.kdOverSinh = m.kdOverSinhBlock.data() + o;
+            }
+            return c;
+        }
         for (int32_t p = 0; p < g.NPTS; ++p)
             cg[p] = std::sqrt(a.p[o + p] * a.q[o + p]);
         for (int32_t p = 0; p < g.NPTS; ++p)

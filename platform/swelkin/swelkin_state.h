@@ -55,9 +55,14 @@ struct MonoState {
     // CON's coefficients of the last sub-row of the previous block, which is
     // the first of the next one.
     std::vector<double> lastD, lastU, lastK, lastSig, lastP, lastQ, lastDd, lastFr, lastSinh, lastCg;
+    std::vector<double> lastT, lastStokesD, lastR;
     // sinh kd, group celerity and friction coefficient of every point of
-    // CON's block (sinhSubRows sub-rows; 0: none), for FDCALC.
+    // CON's block (sinhSubRows sub-rows; 0: none), for FDCALC; with a
+    // nonlinear dispersion (fntype of INIMODEL not 0) also the depth
+    // factors of the correction.
     std::vector<double> sinhKd, cgBlock, frBlock;
+    std::vector<double> tanhBlock, stokesBlock, kdOverSinhBlock;
+    bool nonlinear = false;
     int32_t sinhSubRows = 0;
     double lastKbar = 0.0; // CON's mean wave number of that sub-row
     bool lastValid = false;
