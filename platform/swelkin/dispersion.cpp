@@ -27,10 +27,14 @@ double tanhKd(double kd)
 
 DepthFactors depthFactors(double kd)
 {
+    return depthFactors(kd, kd > kDeep ? 0.0 : std::exp(kd));
+}
+
+DepthFactors depthFactors(double kd, double e)
+{
     DepthFactors f;
     if (kd > kDeep)
         return f;
-    const double e = std::exp(kd);
     const double e2 = e * e;
     const double sh = kd < 0.1 ? std::sinh(kd) : 0.5 * (e - 1.0 / e);
     f.t = kd < 0.5 ? tanhKd(kd) : (e2 - 1.0) / (e2 + 1.0);
@@ -153,6 +157,7 @@ LinearWave linearWave(double omega, double k, double d, double U)
         const double sh = kd < 0.1 ? std::sinh(kd) : 0.5 * (e - 1.0 / e);
         const double ch = 0.5 * (e + 1.0 / e);
         w.sinhKd = sh;
+        w.expKd = e;
         w.n = 0.5 * (1.0 + kd / (sh * ch));
     }
     w.c = w.sigma / k;

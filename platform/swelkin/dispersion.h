@@ -33,6 +33,8 @@ struct DepthFactors {
     double t = 1.0, D = 1.0, kdOverSinh = 0.0;
 };
 DepthFactors depthFactors(double kd);
+// The same from e = exp(kd) already known (any value where kd > 18).
+DepthFactors depthFactors(double kd, double e);
 
 // nonlinearWaveNumber with the depth factors of kLin d already known.
 double nonlinearWaveNumber(int32_t fntype, double kLin, double omega, double d, double g, double U, double amplitude,
@@ -45,6 +47,7 @@ struct LinearWave {
     double c = 0.0;     // phase celerity sigma / k
     double cg = 0.0;    // intrinsic group celerity n C
     double sinhKd = 0.0;
+    double expKd = 0.0; // exp(kd) where kd <= 18 (0 beyond)
 };
 LinearWave linearWave(double omega, double k, double d, double U);
 

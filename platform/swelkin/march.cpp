@@ -60,7 +60,7 @@ void thomas(const StepWork& w, int32_t n, StepLane* const* lanes)
     for (int32_t j = 1; j < n - 1; ++j) {
         for (int l = 0; l < L; ++l) {
             StepLane& c = *lanes[l];
-            const cplx b = 1.0 / (w.bc[j] - w.ac[j] * c.gamma[j - 1]);
+            const cplx b = reciprocal(w.bc[j] - w.ac[j] * c.gamma[j - 1]);
             c.gamma[j] = w.cc[j] * b;
             c.sol[j] = (c.rhs[j] - w.ac[j] * c.sol[j - 1]) * b;
         }
@@ -93,20 +93,20 @@ void twistedSolve(const StepWork& w, int32_t n, StepLane& c)
     }
     int32_t jt = 1, jb = n - 2;
     for (; jt <= m && jb > m; ++jt, --jb) {
-        const cplx bt = 1.0 / (w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
-        const cplx bb = 1.0 / (w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
+        const cplx bt = reciprocal(w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
+        const cplx bb = reciprocal(w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
         c.gamma[jt] = w.cc[jt] * bt;
         c.sol[jt] = (c.rhs[jt] - w.ac[jt] * c.sol[jt - 1]) * bt;
         c.gamma[jb] = w.ac[jb] * bb;
         c.sol[jb] = (c.rhs[jb] - w.cc[jb] * c.sol[jb + 1]) * bb;
     }
     for (; jt <= m; ++jt) {
-        const cplx bt = 1.0 / (w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
+        const cplx bt = reciprocal(w.bc[jt] - w.ac[jt] * c.gamma[jt - 1]);
         c.gamma[jt] = w.cc[jt] * bt;
         c.sol[jt] = (c.rhs[jt] - w.ac[jt] * c.sol[jt - 1]) * bt;
     }
     for (; jb > m; --jb) {
-        const cplx bb = 1.0 / (w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
+        const cplx bb = reciprocal(w.bc[jb] - w.cc[jb] * c.gamma[jb + 1]);
         c.gamma[jb] = w.ac[jb] * bb;
         c.sol[jb] = (c.rhs[jb] - w.cc[jb] * c.sol[jb + 1]) * bb;
     }
@@ -210,12 +210,17 @@ void nonlinearPair(const StepParams& sp, const SubRow& c0, const SubRow& c1, int
 {
     if (wet0) {
         const double kd = k0 * c0.d[j];
-        const DepthFactors f = kd == w.endKd[j] ? DepthFactors{w.endT[j], w.endD[j], w.endR[j]} : depthFactors(kd);
+        DepthFactors f;
+        if (c0.tanhKd)
+            f = DepthFactors{c0.tanhKd[j], c0.stokesD[j], c0.kdOverSinh[j]};
+        else
+            f = kd == w.endKd[j] ? DepthFactors{w.endT[j], w.endD[j], w.endR[j]} : depthFactors(kd);
         k0 = nonlinearWaveNumber(sp.fntype, k0, sp.omega, c0.d[j], sp.g, at(c0.U, j), amp, f);
     }
     if (wet1) {
         const double kd = k1 * c1.d[j];
-        const DepthFactors f = depthFactors(kd);
+        const DepthFactors f =
+            c1.tanhKd ? DepthFactors{c1.tanhKd[j], c1.stokesD[j], c1.kdOverSinh[j]} : depthFactors(kd);
         w.endKd[j] = kd;
         w.endT[j] = f.t;
         w.endD[j] = f.D;
@@ -289,7 +294,7 @@ void stepWaveNumbers(const StepParams& sp, const SubRow& c0, const SubRow& c1, c
     }
     for (int32_t j = 0; j < n; ++j) {
         w.km[j] = 0.5 * (w.kE0[j] + w.kE1[j]);
-        w.refract[j] = c0.k[j] > 0.0 && c1.k[j] > 0.0 && w.kE0[j] != w.kE1[j];
+        w.refract[j] = (c0.k[j] > 0.0) & (c1.k[j] > 0.0) & (w.kE0[j] != w.kE1[j]);
     }
 }
 
@@ -303,8 +308,10 @@ void stepRoots(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
     const double* U0 = c0.U ? c0.U : w.zeros.data();
     const double* U1 = c1.U ? c1.U : w.zeros.data();
     bool same = true;
-    for (int32_t j = 0; j < n; ++j)
-        same &= !(c0.k[j] > 0.0) || (c0.cg[j] == w.endCg[j] && U0[j] == w.endU[j] && c0.sigma[j] == w.endSigma[j]);
+    for (int32_t j = 0; j < n; ++j) {
+        const bool dry0 = !(c0.k[j] > 0.0);
+        same &= dry0 | ((c0.cg[j] == w.endCg[j]) & (U0[j] == w.endU[j]) & (c0.sigma[j] == w.endSigma[j]));
+    }
     if (same) {
         for (int32_t j = 0; j < n; ++j)
             w.sqS0[j] = c0.k[j] > 0.0 ? w.endSq[j] : 0.0;
@@ -406,24 +413,24 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
     for (int32_t j = 0; j < n; ++j)
         w.rs[j] = 1.0 / std::sqrt(w.km[j]);
     const double quarterByH = 0.25 / sp.h;
-    double rsPrev = w.rs[0];
-    double rsHere = w.rs[1];
+    // The operator is symmetric: the left entries of row j are the right
+    // entries of row j - 1 (the same products, so the same values).
+    const auto right = [&](int32_t j, double& L, double& G, double& t) {
+        const double o = w.rs[j] * w.rs[j + 1] * invH2; // 1 / (sqrt(k k') h^2)
+        L = 0.25 * o * o * h2;
+        G = 0.75 * o - kb * L;
+        t = (w.sV[j] + w.sV[j + 1]) * quarterByH;
+    };
+    double Ll, Gl, trPrev;
+    right(0, Ll, Gl, trPrev);
     for (int32_t j = 1; j < n - 1; ++j) {
-        const double rsNext = w.rs[j + 1];
         const double km = w.km[j];
-        const double ih = rsHere * rsHere; // 1 / km
+        const double ih = w.rs[j] * w.rs[j]; // 1 / km
         const double Ld = 1.0 - 0.5 * ih * ih * invH2;
         const double Gd = km - 1.5 * ih * invH2 - kb * Ld;
-        const double ol = rsHere * rsPrev * invH2; // 1 / (sqrt(km kl) h^2)
-        const double orr = rsHere * rsNext * invH2;
-        const double Ll = 0.25 * ol * ol * h2;
-        const double Gl = 0.75 * ol - kb * Ll;
-        const double Lr = 0.25 * orr * orr * h2;
-        const double Gr = 0.75 * orr - kb * Lr;
-        rsPrev = rsHere;
-        rsHere = rsNext;
-        const double tl = -(w.sV[j] + w.sV[j - 1]) * quarterByH;
-        const double tr = (w.sV[j] + w.sV[j + 1]) * quarterByH;
+        double Lr, Gr, tr;
+        right(j, Lr, Gr, tr);
+        const double tl = -trPrev;
         w.rl[j] = cplx(Ll - expl * tl, expl * Gl);
         w.rd[j] = cplx(Ld, expl * Gd);
         w.rr[j] = cplx(Lr - expl * tr, expl * Gr);
@@ -436,6 +443,9 @@ void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
             w.bc[j] = cplx(Ld, -impl * Gd);
             w.cc[j] = cplx(Lr + impl * tr, -impl * Gr);
         }
+        Ll = Lr;
+        Gl = Gr;
+        trPrev = tr;
     }
 }
 

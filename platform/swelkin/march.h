@@ -58,6 +58,10 @@ struct SubRow {
     const double* V = nullptr;
     const double* linDamp = nullptr;
     const double* friction = nullptr;
+    // The depth factors of the nonlinear dispersion at the linear wave
+    // numbers (tanh kd, D, kd / sinh kd), where the caller knows them (may
+    // be null).
+    const double *tanhKd = nullptr, *stokesD = nullptr, *kdOverSinh = nullptr;
     double kbar = 0.0;
 };
 

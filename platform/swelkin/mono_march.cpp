@@ -46,8 +46,15 @@ struct Block {
     SubRow coefficients(int32_t sr, double* cg, double* friction) const
     {
         const int32_t o = sr * stride;
-        if (m.sinhSubRows == a.md)
-            return subRow(sr, m.cgBlock.data() + o, m.frBlock.data() + o);
+        if (m.sinhSubRows == a.md) {
+            SubRow c = subRow(sr, m.cgBlock.data() + o, m.frBlock.data() + o);
+            if (m.nonlinear) {
+                c.tanhKd = m.tanhBlock.data() + o;
+                c.stokesD = m.stokesBlock.data() + o;
+                c.kdOverSinh = m.kdOverSinhBlock.data() + o;
+            }
+            return c;
+        }
         for (int32_t p = 0; p < g.NPTS; ++p)
             cg[p] = std::sqrt(a.p[o + p] * a.q[o + p]);
         for (int32_t p = 0; p < g.NPTS; ++p)
@@ -63,8 +70,6 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
     const cplx* a0 = b.amp + sr * b.stride;
     cplx* a1 = b.amp + (sr + 1) * b.stride;
     bool friction = false;
-    for (int32_t p = 0; p < g.NPTS; ++p)
-        m.absA[p] = magnitude(a0[p]);
     for (int32_t p = 0; p < g.NPTS; ++p) {
         const double absA = m.absA[p];
         friction = friction || c0.friction[p] > 0.0;
@@ -82,14 +87,31 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
     double* surface = b.a.surface + sr * b.stride;
     for (int32_t p = 0; p < g.NPTS; ++p)
         surface[p] = (a1[p] * turn).real();
+    for (int32_t p = 0; p < g.NPTS; ++p)
+        m.absEnd[p] = magnitude(a1[p]);
     // sinh kd from CON's solves where it gave this block.
     const bool cached = m.sinhSubRows == b.a.md;
     for (int32_t l = 0; l < g.NR; ++l) {
         const int32_t i = (sr + 1) * b.stride + l * g.ND;
         const double k = b.a.k[i];
         const double s = k > 0.0 ? (cached ? m.sinhKd[i] : std::sinh(k * b.a.d[i])) : 0.0;
-        b.a.bottomu[(sr + 1) * g.NR + l] = bottomVelocity(k, b.a.sig[i], s, magnitude(b.amp[i]));
+        b.a.bottomu[(sr + 1) * g.NR + l] = bottomVelocity(k, b.a.sig[i], s, m.absEnd[l * g.ND]);
     }
+    std::swap(m.absA, m.absEnd);
+}
+
+// |a| of the block's first sub-row: those kept from the last block when its
+// amplitudes are that block's last sub-row.
+void startModuli(Block& b)
+{
+    MonoState& m = b.m;
+    const int32_t n = b.g.NPTS;
+    bool same = m.endAbsValid;
+    for (int32_t p = 0; p < n; ++p)
+        same &= b.amp[p] == m.endAmp[p];
+    if (!same)
+        for (int32_t p = 0; p < n; ++p)
+            m.absA[p] = magnitude(b.amp[p]);
 }
 
 // Height, direction, stresses, breaking flags and Ursell numbers of the
@@ -109,7 +131,7 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
     for (int32_t p = 0; p < g.NPTS; ++p) {
         const double k = a.k[o + p];
         const bool wet = k > 0.0;
-        const double absA = magnitude(a1[p]);
+        const double absA = m.absA[p];
         const double H = 2.0 * absA;
         a.heightb[p] = a.heigth[p] = H;
         Stresses st;
@@ -137,9 +159,9 @@ bool rowOutputs(Block& b, double kbarLast, double dxs)
         const double k = a.k[o + p];
         const double H = a.heigth[p];
         const double depth = a.d[o + p];
-        const double L = 2.0 * std::numbers::pi / k;
-        const double ursell = H * L * L / (depth * depth * depth);
-        a.urs[p] = k > 0.0 && H > 0.0 && depth > 0.0 ? ursell : 0.0;
+        // H L^2 / d^3 with L = 2 pi / k, in one quotient.
+        const double ursell = H * (4.0 * std::numbers::pi * std::numbers::pi) / (k * k * (depth * depth * depth));
+        a.urs[p] = (k > 0.0) & (H > 0.0) & (depth > 0.0) ? ursell : 0.0;
     }
     if (a.fntype == 2)
         for (int32_t p = 0; p < g.NPTS; ++p)
@@ -200,6 +222,7 @@ void fdcalc(const SwelkinFdcalcArgs& a)
     double* fr0 = m.frA.data();
     double* fr1 = m.frB.data();
     SubRow c0 = b.coefficients(0, cg0, fr0);
+    startModuli(b);
     for (int32_t sr = 0; sr + 1 < a.md; ++sr) {
         const SubRow c1 = b.coefficients(sr + 1, cg1, fr1);
         subStep(b, sr, sp, c0, c1);
@@ -213,9 +236,13 @@ void fdcalc(const SwelkinFdcalcArgs& a)
         *a.status = SWELKIN_SHALLOW_STOKES;
     }
     meanLevels(b);
+    m.endBottomValid = m.sinhSubRows == a.md;
+    std::copy_n(a.bottomu + (a.md - 1) * g.NR, g.NR, m.endBottomU.begin());
     m.sinhSubRows = 0;
     const cplx* last = b.amp + (a.md - 1) * b.stride;
     std::copy(last, last + b.stride, b.amp);
+    std::copy(last, last + g.NPTS, m.endAmp.begin());
+    m.endAbsValid = true;
 }
 
 } // namespace corvane::swelkin

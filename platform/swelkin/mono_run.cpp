@@ -53,13 +53,16 @@ void ensureMonoArrays(State& s)
         return;
     m.work.resize(g.NPTS);
     m.row.resize(g);
-    for (auto* v : {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.breakFactor, &m.kx, &m.ky, &m.theta, &m.invK})
-        v->assign(g.NPTS, 0.0);
-    m.valid.assign(g.NPTS, 0);
     for (auto* v :
-         {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr, &m.lastSinh, &m.lastCg})
+         {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.absEnd, &m.breakFactor, &m.kx, &m.ky, &m.theta, &m.invK})
+        v->assign(g.NPTS, 0.0);
+    m.endAmp.assign(g.NPTS, cplx(0.0, 0.0));
+    m.endBottomU.assign(g.NR, 0.0);
+    m.valid.assign(g.NPTS, 0);
+    for (auto* v : {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr, &m.lastSinh,
+                    &m.lastCg, &m.lastT, &m.lastStokesD, &m.lastR})
         v->assign(g.rowStride(), 0.0);
-    for (auto* v : {&m.sinhKd, &m.cgBlock, &m.frBlock})
+    for (auto* v : {&m.sinhKd, &m.cgBlock, &m.frBlock, &m.tanhBlock, &m.stokesBlock, &m.kdOverSinhBlock})
         v->assign(static_cast<size_t>(SWELKIN_MAX_SUB_ROWS) * g.rowStride(), 0.0);
     m.sinhSubRows = 0;
     m.ready = true;
@@ -85,7 +88,7 @@ bool sameSubRow(const MonoState& m, const double* d, const double* u, int32_t st
 {
     bool same = true;
     for (int32_t p = 0; p < stride; ++p)
-        same &= d[p] == m.lastD[p] && u[p] == m.lastU[p];
+        same &= (d[p] == m.lastD[p]) & (u[p] == m.lastU[p]);
     return same;
 }
 
@@ -100,6 +103,11 @@ void copyLastSubRow(MonoState& m, const SwelkinConArgs& a, int32_t stride)
     std::copy_n(m.lastSinh.data(), stride, m.sinhKd.data());
     std::copy_n(m.lastCg.data(), stride, m.cgBlock.data());
     std::copy_n(m.lastFr.data(), stride, m.frBlock.data());
+    if (m.nonlinear) {
+        std::copy_n(m.lastT.data(), stride, m.tanhBlock.data());
+        std::copy_n(m.lastStokesD.data(), stride, m.stokesBlock.data());
+        std::copy_n(m.lastR.data(), stride, m.kdOverSinhBlock.data());
+    }
     for (int32_t p = 0; p < stride; ++p)
         a.w[p] = SwelkinComplex{m.lastFr[p], 0.0};
 }
@@ -112,6 +120,7 @@ void solveSubRow(const Grid& g, MonoState& m, const SwelkinConArgs& a, double om
 {
     PointCoefficients c;
     double cg = 0.0; // sqrt(C Cg Cg/C), the group celerity as FDCALC takes it from p and q
+    DepthFactors factors;
     bool havePrevious = false;
     for (int32_t p = 0; p < stride; ++p) {
         const int32_t i = sr * stride + p;
@@ -125,6 +134,9 @@ void solveSubRow(const Grid& g, MonoState& m, const SwelkinConArgs& a, double om
             m.sinhKd[i] = m.lastSinh[p];
             m.cgBlock[i] = m.lastCg[p];
             m.frBlock[i] = m.lastFr[p];
+            m.tanhBlock[i] = m.lastT[p];
+            m.stokesBlock[i] = m.lastStokesD[p];
+            m.kdOverSinhBlock[i] = m.lastR[p];
             havePrevious = false;
             continue;
         }
@@ -133,6 +145,7 @@ void solveSubRow(const Grid& g, MonoState& m, const SwelkinConArgs& a, double om
             c = p < g.NPTS ? pointCoefficients(g.physics, omega, a.d[i], a.u[i], p > 0 ? a.k[i - 1] : 0.0)
                            : PointCoefficients{};
             cg = std::sqrt(c.p * c.n);
+            factors = m.nonlinear && c.k > 0.0 ? depthFactors(c.k * a.d[i], c.expKd) : DepthFactors{};
         }
         havePrevious = p < g.NPTS;
         a.k[i] = c.k;
@@ -144,6 +157,9 @@ void solveSubRow(const Grid& g, MonoState& m, const SwelkinConArgs& a, double om
         m.sinhKd[i] = c.sinhKd;
         m.cgBlock[i] = cg;
         m.frBlock[i] = c.friction;
+        m.tanhBlock[i] = factors.t;
+        m.stokesBlock[i] = factors.D;
+        m.kdOverSinhBlock[i] = factors.kdOverSinh;
     }
 }
 
@@ -161,6 +177,11 @@ void keepLastSubRow(MonoState& m, const SwelkinConArgs& a, int32_t stride)
     std::copy_n(m.sinhKd.data() + o, stride, m.lastSinh.data());
     std::copy_n(m.cgBlock.data() + o, stride, m.lastCg.data());
     std::copy_n(m.frBlock.data() + o, stride, m.lastFr.data());
+    if (m.nonlinear) {
+        std::copy_n(m.tanhBlock.data() + o, stride, m.lastT.data());
+        std::copy_n(m.stokesBlock.data() + o, stride, m.lastStokesD.data());
+        std::copy_n(m.kdOverSinhBlock.data() + o, stride, m.lastR.data());
+    }
     m.lastValid = true;
 }
 
@@ -268,6 +289,8 @@ void inimodel(const SwelkinInimodelArgs& a)
     m.freq = f;
     m.reportedCap = m.reportedShallow = false;
     m.lastValid = false;
+    m.endAbsValid = m.endBottomValid = false;
+    m.nonlinear = a.fntype == 1 || a.fntype == 2;
     m.gridRow = 0;
     *a.omega = omega;
     *a.kbar1 = kbar;
@@ -346,11 +369,13 @@ void con(const SwelkinConArgs& a)
     const int32_t stride = g.rowStride();
     const cplx* amp = asComplex(a.a);
     MonoState& m = s.mono;
+    bool kept = false; // sub-row 0 is the last sub-row of the block before
     for (int32_t sr = 0; sr < a.md; ++sr) {
         const int32_t o = sr * stride;
         if (sr == 0 && m.lastValid && sameSubRow(m, a.d, a.u, stride)) {
             copyLastSubRow(m, a, stride);
             m.kbar[0] = m.lastKbar; // the mean of the same wave numbers
+            kept = true;
             continue;
         }
         solveSubRow(g, m, a, omega, sr, stride);
@@ -364,10 +389,16 @@ void con(const SwelkinConArgs& a)
         }
         m.kbar[sr] = wet > 0 ? sum / wet : 0.0;
     }
-    // Bed velocity of the lines of sub-row 0 (FDCALC gives the others).
+    // Bed velocity of the lines of sub-row 0 (FDCALC gives the others): the
+    // last FDCALC's where the sub-row and its amplitudes are the ones it
+    // ended on.
     for (int32_t l = 0; l < g.NR; ++l) {
         const int32_t i = l * g.ND;
-        a.bottomu[l] = bottomVelocity(a.k[i], a.sig[i], m.sinhKd[i], magnitude(amp[i]));
+        const bool same = m.endAbsValid && amp[i] == m.endAmp[i];
+        if (same && kept && m.endBottomValid)
+            a.bottomu[l] = m.endBottomU[l];
+        else
+            a.bottomu[l] = bottomVelocity(a.k[i], a.sig[i], m.sinhKd[i], same ? m.absA[i] : magnitude(amp[i]));
     }
     m.sinhSubRows = a.md;
     keepLastSubRow(m, a, stride);

@@ -55,6 +55,16 @@ inline Pair pairAtan2(Pair y, Pair x)
     return mx == zero ? zero : r;
 }
 
+// 1 / z as the complex division without range checks gives it,
+// (x, -y) / (x^2 + y^2), with its two quotients in one operation.
+inline cplx reciprocal(const cplx& z)
+{
+    const double x = z.real(), y = z.imag();
+    const double den = x * x + y * y;
+    const Pair q = Pair{x + 0.0 * y, 0.0 * x - y} / Pair{den, den};
+    return {q[0], q[1]};
+}
+
 // The phase difference arg(b conj(a)) of two pairs of points.
 inline Pair pairPhase(const cplx& b0, const cplx& a0, const cplx& b1, const cplx& a1)
 {

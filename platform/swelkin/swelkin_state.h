@@ -37,7 +37,17 @@ struct MonoState {
     StepWork work;
     RowState row;
     std::vector<double> cgA, cgB, frA, frB; // group celerity and friction of two sub-rows
-    std::vector<double> absA, breakFactor;
+    // |a| of the start sub-row of a step (after FDCALC: of its last
+    // sub-row, whose amplitudes endAmp keeps while endAbsValid) and of the
+    // end sub-row.
+    std::vector<double> absA, absEnd, breakFactor;
+    std::vector<cplx> endAmp;
+    bool endAbsValid = false;
+    // FDCALC's bed velocities of the lines of its last sub-row (from CON's
+    // coefficients of that sub-row), which the next CON's first sub-row
+    // repeats.
+    std::vector<double> endBottomU;
+    bool endBottomValid = false;
     std::vector<double> kx, ky;      // wave vectors of the row reached, where valid
     std::vector<double> theta, invK; // their directions (degrees) and 1 / |k|
     std::vector<uint8_t> valid;
@@ -45,9 +55,14 @@ struct MonoState {
     // CON's coefficients of the last sub-row of the previous block, which is
     // the first of the next one.
     std::vector<double> lastD, lastU, lastK, lastSig, lastP, lastQ, lastDd, lastFr, lastSinh, lastCg;
+    std::vector<double> lastT, lastStokesD, lastR;
     // sinh kd, group celerity and friction coefficient of every point of
-    // CON's block (sinhSubRows sub-rows; 0: none), for FDCALC.
+    // CON's block (sinhSubRows sub-rows; 0: none), for FDCALC; with a
+    // nonlinear dispersion (fntype of INIMODEL not 0) also the depth
+    // factors of the correction.
     std::vector<double> sinhKd, cgBlock, frBlock;
+    std::vector<double> tanhBlock, stokesBlock, kdOverSinhBlock;
+    bool nonlinear = false;
     int32_t sinhSubRows = 0;
     double lastKbar = 0.0; // CON's mean wave number of that sub-row
     bool lastValid = false;

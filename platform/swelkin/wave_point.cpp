@@ -26,6 +26,7 @@ PointCoefficients pointCoefficients(const Physics& ph, double omega, double d, d
     c.n = w.n;
     c.p = w.c * w.cg;
     c.sinhKd = w.sinhKd;
+    c.expKd = w.expKd;
     const double kd = k * d;
     const double s = w.sinhKd;
     if (std::isfinite(s) && s > 0.0) {

@@ -33,6 +33,7 @@ struct PointCoefficients {
     double linDamp = 0.0;  // amplitude damping rate of the laminar and porous layers (1/m)
     double friction = 0.0; // turbulent bed friction: d|a|/dx = -friction |a|^2
     double sinhKd = 0.0;
+    double expKd = 0.0; // exp(kd) where kd <= 18 (for depthFactors)
 };
 
 // Water depth d (depth + tide), x current U (0 without currents); `guess`
