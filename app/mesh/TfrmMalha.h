@@ -63,6 +63,9 @@ public:
     // The coordinate choice: geographic only when the mesh in hand can be
     // longitudes and latitudes, else an error and back to metric.
     void chkUsaLongLatClick();
+    // Captions and display formats of the coordinates: longitude and latitude
+    // in degrees, or metric X and Y.
+    void rotulaCoordenadas(bool geografica);
     // "Verificar...": the depth and roughness dialog, then the element angles
     // and boundary protrusions on the metric coordinates.
     void btnVerificaClick();

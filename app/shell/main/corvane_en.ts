@@ -2949,5 +2949,13 @@
         <source>Elemento mal condicionado. Jacobiano &lt;= 1.0e-8 no elemento %d, nó %d.</source>
         <translation>Ill-conditioned element. Jacobian &lt;= 1.0e-8 at element %d, node %d.</translation>
     </message>
+    <message>
+        <source>Coordenada_X</source>
+        <translation>X_coordinate</translation>
+    </message>
+    <message>
+        <source>Coordenada_Y</source>
+        <translation>Y_coordinate</translation>
+    </message>
 </context>
 </TS>
