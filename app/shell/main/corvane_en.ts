@@ -2957,5 +2957,17 @@
         <source>Coordenada_Y</source>
         <translation>Y_coordinate</translation>
     </message>
+    <message>
+        <source>Selecione o tipo de visualização a ser feita.</source>
+        <translation>Select the kind of view to make.</translation>
+    </message>
+    <message>
+        <source>O X mínimo do mapa deve ser menor que o X máximo.</source>
+        <translation>The map&apos;s minimum X must be less than its maximum X.</translation>
+    </message>
+    <message>
+        <source>O Y mínimo do mapa deve ser menor que o Y máximo.</source>
+        <translation>The map&apos;s minimum Y must be less than its maximum Y.</translation>
+    </message>
 </context>
 </TS>
