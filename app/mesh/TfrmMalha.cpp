@@ -4,6 +4,7 @@
 #include "MeshDialogs.h"
 #include "MeshEditWriteBack.h"
 #include "MeshStatistics.h"
+#include "NodeTools.h"
 #include "ShellState.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
@@ -151,6 +152,7 @@ void TfrmMalha::buildControls()
     tabElementos = buildElementPage();
     tabFronteira = buildBoundaryPage();
     tabConstantesHarmonicas = buildTidePage();
+    ferramentasNos = new TferramentasNos(this, barraNos, tabElementos);
     tabObservacoes = new QWidget;
     tabObservacoes->setObjectName(QStringLiteral("tabObservacoes"));
     txtObservacao = new TDBMemoZv(tabObservacoes);
@@ -283,9 +285,12 @@ QWidget* TfrmMalha::buildNodePage()
                   column("NOCOORDENADAY", QStringLiteral("Y")), column("NOCOORDENADAZ", txt("h = - Z do fundo")),
                   column("NORUGOSIDADE", txt("Rugosidade")), column("FROTIPOFRONTEIRA", QStringLiteral("TF")),
                   column("FROPOSICAO", txt("Pos.")), column("CONTITULO", txt("Contorno"))});
-    auto* botoes = new QHBoxLayout;
-    static_cast<QVBoxLayout*>(p->layout())->addLayout(botoes);
-    btnCalculaAreaInfluencia = corvane::placeButton(p, "btnCalculaAreaInfluencia", txt("Área de Influência..."), {});
+    barraNos = new QWidget(p);
+    auto* botoes = new QHBoxLayout(barraNos);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    static_cast<QVBoxLayout*>(p->layout())->addWidget(barraNos);
+    btnCalculaAreaInfluencia =
+        corvane::placeButton(barraNos, "btnCalculaAreaInfluencia", txt("Área de Influência..."), {});
     botoes->addWidget(btnCalculaAreaInfluencia);
     botoes->addStretch();
     connect(btnCalculaAreaInfluencia, &QPushButton::clicked, this,

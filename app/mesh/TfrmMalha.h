@@ -26,6 +26,7 @@ class TdlgImportacaoMalha;
 class TdlgExportacaoMalha;
 class TpagFronteiras;
 class TpagConstantesHarmonicas;
+class TferramentasNos;
 struct TEdicaoVista;
 
 class TfrmMalha : public TformCorvane {
@@ -104,6 +105,8 @@ public:
     // "Área de Influência...": the node areas of influence in the result window.
     void btnCalculaAreaInfluenciaClick();
     TBitBtnZv* btnCalculaAreaInfluencia;
+    QWidget* barraNos;
+    TferramentasNos* ferramentasNos;
 
     // The node grid's filter: criteria that all hold, or (filtroNosOu) any.
     TFiltroNos filtroNos;
@@ -128,6 +131,7 @@ private:
     friend class TdlgImportacaoMalha;
     friend class TpagFronteiras;
     friend class TpagConstantesHarmonicas;
+    friend class TferramentasNos;
     void buildControls();
     QWidget* buildGeneralPage();
     QWidget* buildNodePage();

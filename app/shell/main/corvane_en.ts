@@ -2969,5 +2969,157 @@
         <source>O Y mínimo do mapa deve ser menor que o Y máximo.</source>
         <translation>The map&apos;s minimum Y must be less than its maximum Y.</translation>
     </message>
+    <message>
+        <source>Suavizar...</source>
+        <translation>Smooth...</translation>
+    </message>
+    <message>
+        <source>Colar Tabela...</source>
+        <translation>Paste Table...</translation>
+    </message>
+    <message>
+        <source>Edita...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Cota × Área ou Volume...</source>
+        <translation>Level × Area or Volume...</translation>
+    </message>
+    <message>
+        <source>Suaviza Malha</source>
+        <translation>Smooth Mesh</translation>
+    </message>
+    <message>
+        <source>Coordenadas da Malha ( X, Y )</source>
+        <translation>Mesh coordinates ( X, Y )</translation>
+    </message>
+    <message>
+        <source>Batimetria (h=-Z)</source>
+        <translation>Bathymetry (h=-Z)</translation>
+    </message>
+    <message>
+        <source>Colar Tabela</source>
+        <translation>Paste Table</translation>
+    </message>
+    <message>
+        <source>Atenção:</source>
+        <translation>Attention:</translation>
+    </message>
+    <message>
+        <source>Não inclua a linha de títulos na Tabela a ser colada, comece na linha do elemento 1.</source>
+        <translation>Do not include the title line in the table to paste; start at the line of element 1.</translation>
+    </message>
+    <message>
+        <source>Não incluir a coluna de área de influência.</source>
+        <translation>Do not include the area-of-influence column.</translation>
+    </message>
+    <message>
+        <source>Só é permitido substituir a tabela de nós por outra de tamanho idêntico à original, com o mesmo número de linhas, com as colunas  número do nó (ignorado), Coordenada_X, Coordenada_Y, h e Rugosidade, e sem o título. </source>
+        <translation>The node table may only be replaced by another of the same size as the original, with the same number of lines, with the columns node number (ignored), X_coordinate, Y_coordinate, h and Roughness, and without the title. </translation>
+    </message>
+    <message>
+        <source>A conectividade dos nós permanecerá a mesma. Portanto, os dados da nova tabela devem pertencer à mesma malha que está ativa. </source>
+        <translation>The node connectivity stays the same. So the data of the new table must belong to the same mesh that is active. </translation>
+    </message>
+    <message>
+        <source>Ao colar a nova tabela, perde-se os dados da tabela original, podendo tornar sem sentido os modelos ou resultados previamente associados. </source>
+        <translation>Pasting the new table loses the data of the original table, which may make the models or results associated before meaningless. </translation>
+    </message>
+    <message>
+        <source>Confirma COLAR NOVA TABELA de dados de nós para esta malha ativa?</source>
+        <translation>Confirm PASTING A NEW TABLE of node data for this active mesh?</translation>
+    </message>
+    <message>
+        <source>- Z do Fundo</source>
+        <translation>- Bottom Z</translation>
+    </message>
+    <message>
+        <source>Soma o valor acima ao valor atual multiplicado pelo fator</source>
+        <translation>Adds the value above to the current value multiplied by the factor</translation>
+    </message>
+    <message>
+        <source>Fator- Z do fundo</source>
+        <translation>Factor - bottom Z</translation>
+    </message>
+    <message>
+        <source>Fator Rugosidade</source>
+        <translation>Roughness factor</translation>
+    </message>
+    <message>
+        <source>As alterações serão aplicadas a todos os nós da tabela, a menos que, previamente, o usuário selecione na tabela os nós a serem modificados. Dica: use as funções de filtro da tabela.</source>
+        <translation>The changes apply to every node of the table unless the user first selects in the table the nodes to change. Tip: use the table&apos;s filter functions.</translation>
+    </message>
+    <message>
+        <source>Cota × Área ou Volume</source>
+        <translation>Level × Area or Volume</translation>
+    </message>
+    <message>
+        <source>Curva Hipsométrica</source>
+        <translation>Hypsometric Curve</translation>
+    </message>
+    <message>
+        <source>Cota x Área  </source>
+        <translation>Level x Area  </translation>
+    </message>
+    <message>
+        <source>Cota x Volume</source>
+        <translation>Level x Volume</translation>
+    </message>
+    <message>
+        <source>Z Mínimo</source>
+        <translation>Minimum Z</translation>
+    </message>
+    <message>
+        <source>Z Máximo</source>
+        <translation>Maximum Z</translation>
+    </message>
+    <message>
+        <source>Delta Z</source>
+        <translation>Delta Z</translation>
+    </message>
+    <message>
+        <source>Adota RNO de Projeto</source>
+        <translation>Use the project datum</translation>
+    </message>
+    <message>
+        <source>Selecione um parâmetro a ser suavizado.</source>
+        <translation>Select a parameter to smooth.</translation>
+    </message>
+    <message>
+        <source>Esta operação não pode ser automaticamente desfeita. Recomenda-se previamente copiar a Tabela de Nós (clique na tabela com botão direito do mouse para copiar) e salvar, colocando em em uma planilha ou no Notepad, para poder restaurar os valores. Outra alternativa é usar  Ferramentas\Copiar Malha &amp; Modelos, para fazer uma cópia da malha original. Deseja continuar? </source>
+        <translation>This operation cannot be undone automatically. It is recommended to copy the Node Table first (right-click the table to copy) and save it in a spreadsheet or in Notepad, to be able to restore the values. Another option is Tools\Copy Mesh &amp; Models, to make a copy of the original mesh. Continue? </translation>
+    </message>
+    <message>
+        <source>A filtragem das coordenadas da malha sem a preservação dos valores nas fronteiras de terra pode ser desastroso! Continua?</source>
+        <translation>Smoothing the mesh coordinates without keeping the land-boundary values can be disastrous! Continue?</translation>
+    </message>
+    <message>
+        <source>Não há texto na área de transferência.</source>
+        <translation>There is no text on the clipboard.</translation>
+    </message>
+    <message>
+        <source>O conteúdo da área de transferência não possui 5 colunas.</source>
+        <translation>The clipboard content does not have 5 columns.</translation>
+    </message>
+    <message>
+        <source>O conteúdo da nova tabela na área de transferência NÃO tem o mesmo número de linhas e colunas que a tabela original.</source>
+        <translation>The new table on the clipboard does NOT have the same number of lines and columns as the original table.</translation>
+    </message>
+    <message>
+        <source>Confirma APAGAR RESULTADOS de modelos previamente associados a esta malha ativa?</source>
+        <translation>Confirm DELETING THE RESULTS of the models associated with this active mesh?</translation>
+    </message>
+    <message>
+        <source>Confirma EXCLUIR MODELOS previamente associados a esta malha ativa?</source>
+        <translation>Confirm DELETING THE MODELS associated with this active mesh?</translation>
+    </message>
+    <message>
+        <source>O nó especificado não existe.</source>
+        <translation>The specified node does not exist.</translation>
+    </message>
+    <message>
+        <source>O elemento especificado não existe.</source>
+        <translation>The specified element does not exist.</translation>
+    </message>
 </context>
 </TS>
