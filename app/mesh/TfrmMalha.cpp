@@ -1,6 +1,7 @@
 #include "TfrmMalha.h"
 
 #include "BoundaryPage.h"
+#include "InterpolationDialog.h"
 #include "MeshDialogs.h"
 #include "MeshEditWriteBack.h"
 #include "MeshStatistics.h"
@@ -153,6 +154,7 @@ void TfrmMalha::buildControls()
     tabFronteira = buildBoundaryPage();
     tabConstantesHarmonicas = buildTidePage();
     ferramentasNos = new TferramentasNos(this, barraNos, tabElementos);
+    dlgInterpolar = new TdlgInterpolar(this, barraNos);
     tabObservacoes = new QWidget;
     tabObservacoes->setObjectName(QStringLiteral("tabObservacoes"));
     txtObservacao = new TDBMemoZv(tabObservacoes);

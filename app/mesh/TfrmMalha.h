@@ -27,6 +27,7 @@ class TdlgExportacaoMalha;
 class TpagFronteiras;
 class TpagConstantesHarmonicas;
 class TferramentasNos;
+class TdlgInterpolar;
 struct TEdicaoVista;
 
 class TfrmMalha : public TformCorvane {
@@ -107,6 +108,7 @@ public:
     TBitBtnZv* btnCalculaAreaInfluencia;
     QWidget* barraNos;
     TferramentasNos* ferramentasNos;
+    TdlgInterpolar* dlgInterpolar;
 
     // The node grid's filter: criteria that all hold, or (filtroNosOu) any.
     TFiltroNos filtroNos;
@@ -132,6 +134,7 @@ private:
     friend class TpagFronteiras;
     friend class TpagConstantesHarmonicas;
     friend class TferramentasNos;
+    friend class TdlgInterpolar;
     void buildControls();
     QWidget* buildGeneralPage();
     QWidget* buildNodePage();

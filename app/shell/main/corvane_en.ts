@@ -3121,5 +3121,101 @@
         <source>O elemento especificado não existe.</source>
         <translation>The specified element does not exist.</translation>
     </message>
+    <message>
+        <source>Interpolar...</source>
+        <translation>Interpolate...</translation>
+    </message>
+    <message>
+        <source>Interpola a Coordenada Z ou a Rugosidade usando o Surfer</source>
+        <translation>Interpolates the Z coordinate or the roughness with Surfer</translation>
+    </message>
+    <message>
+        <source>Interpola</source>
+        <translation>Interpolate</translation>
+    </message>
+    <message>
+        <source>Gera grid</source>
+        <translation>Generate grid</translation>
+    </message>
+    <message>
+        <source>Interpola usando grid do usuário</source>
+        <translation>Interpolate with the user&apos;s grid</translation>
+    </message>
+    <message>
+        <source>Média Móvel</source>
+        <translation>Moving Average</translation>
+    </message>
+    <message>
+        <source>Colunas</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Coordenada X</source>
+        <translation>X coordinate</translation>
+    </message>
+    <message>
+        <source>Coordenada Y</source>
+        <translation>Y coordinate</translation>
+    </message>
+    <message>
+        <source>A primeira linha contém os títulos</source>
+        <translation>The first line holds the titles</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo (*.grd)</source>
+        <translation>File name (*.grd)</translation>
+    </message>
+    <message>
+        <source>Propriedade a Interpolar</source>
+        <translation>Property to interpolate</translation>
+    </message>
+    <message>
+        <source>Geometria da Grid</source>
+        <translation>Grid Geometry</translation>
+    </message>
+    <message>
+        <source>Translada a nuvem </source>
+        <translation>Shift the cloud </translation>
+    </message>
+    <message>
+        <source>Posição da Origem</source>
+        <translation>Origin position</translation>
+    </message>
+    <message>
+        <source>Eixo X</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Eixo Y</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>A primeira linha parece conter títulos, será marcada a opção de primeira linha com títulos.</source>
+        <translation>The first line seems to hold titles; the option of a first line with titles will be ticked.</translation>
+    </message>
+    <message>
+        <source>Todos os pontos da malha continuam fora da nuvem de pontos.</source>
+        <translation>Every point of the mesh is still outside the point cloud.</translation>
+    </message>
+    <message>
+        <source>Todos os nós da malha estão fora do limite da grade de pontos. Para interpolar é necessário transladar a nuvem de pontos. Deseja transladar?</source>
+        <translation>Every node of the mesh is outside the point grid. To interpolate, the point cloud must be shifted. Shift it?</translation>
+    </message>
+    <message>
+        <source>Existem nós da malha que estão fora do limite da grade de pontos. Deseja continuar?</source>
+        <translation>Some nodes of the mesh are outside the point grid. Continue?</translation>
+    </message>
+    <message>
+        <source>Guardando os valores interpolados. Aguarde...</source>
+        <translation>Storing the interpolated values. Please wait...</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões deve ser &gt;= 2.</source>
+        <translation>The number of subdivisions must be &gt;= 2.</translation>
+    </message>
+    <message>
+        <source>Utilizando o programa Surfer para interpolar os valores. Aguarde...</source>
+        <translation>Using the Surfer program to interpolate the values. Please wait...</translation>
+    </message>
 </context>
 </TS>
