@@ -161,7 +161,9 @@ void TfrmMalha::buildControls()
     txtObservacao->setObjectName(QStringLiteral("txtObservacao"));
     txtObservacao->setDataSource(srcMalha);
     txtObservacao->setDataField(QStringLiteral("MALOBSERVACAO"));
-    (new QVBoxLayout(tabObservacoes))->addWidget(txtObservacao);
+    auto* obs = new QVBoxLayout(tabObservacoes);
+    obs->addWidget(buildMapFiles(tabObservacoes));
+    obs->addWidget(txtObservacao);
     const std::pair<QWidget*, const char*> pages[] = {{tabInformacoes, "&Informações Gerais"},
                                                       {tabNos, "&Nós"},
                                                       {tabElementos, "&Elementos"},
@@ -220,11 +222,11 @@ QWidget* TfrmMalha::buildGeneralPage()
     txtArquivoMapaBase = new TEditZv(p);
     txtArquivoMapaBase->setObjectName(QStringLiteral("txtArquivoMapaBase"));
     txtArquivoMapaBase->setReadOnly(true);
-    txtArquivoMapaBase->setGeometry(8, 24, 560, 24);
+    txtArquivoMapaBase->setGeometry(8, 24, 480, 24);
     lblArquivoSurferNaoExiste = new QLabel(txt("***  O arquivo não foi encontrado ***"), p);
     lblArquivoSurferNaoExiste->setObjectName(QStringLiteral("lblArquivoSurferNaoExiste"));
     lblArquivoSurferNaoExiste->setStyleSheet(QStringLiteral("color: red"));
-    lblArquivoSurferNaoExiste->setGeometry(576, 28, 160, 18);
+    lblArquivoSurferNaoExiste->setGeometry(300, 6, 240, 18);
     lblArquivoSurferNaoExiste->hide();
 
     auto* gravidade = new QGroupBox(txt("Gravidade && Massa Específica"), p);
@@ -339,6 +341,57 @@ QWidget* TfrmMalha::buildTidePage()
     pagMare = new TpagConstantesHarmonicas(this, p);
     pagMare->setGeometry(8, 86, 724, 330);
     return p;
+}
+
+QWidget* TfrmMalha::buildMapFiles(QWidget* page)
+{
+    auto* g = new QGroupBox(txt("Arquivos de Mapas"), page);
+    g->setMinimumHeight(190);
+    struct Linha {
+        const char* rotulo;
+        const char* caixa;
+        TEditZv** edit;
+        QLabel** aviso;
+    };
+    const Linha linhas[] = {
+        {"Contorno de Terra", "txtArqContornoTerra", &txtArqContornoTerra, &lblArqTerraNaoExiste},
+        {"Contorno de Mar", "txtArqContornoMar", &txtArqContornoMar, &lblArqMarNaoExiste},
+        {"Mapa da Visualização", "txtArqMapaVisualiza", &txtArqMapaVisualiza, &lblArqMapaVisualizaNaoExiste}};
+    int y = 20;
+    for (const Linha& l : linhas) {
+        caption(l.rotulo, g, 8, y);
+        *l.edit = new TEditZv(g);
+        (*l.edit)->setObjectName(QString::fromLatin1(l.caixa));
+        (*l.edit)->setReadOnly(true);
+        (*l.edit)->setGeometry(8, y + 18, 480, 24);
+        *l.aviso = new QLabel(txt("***  O arquivo não foi encontrado ***"), g);
+        (*l.aviso)->setStyleSheet(QStringLiteral("color: red"));
+        (*l.aviso)->setGeometry(300, y, 240, 18);
+        (*l.aviso)->hide();
+        y += 54;
+    }
+    // Pickers and removers: the base map's beside its box on the general page.
+    for (int i = 0; i < 4; ++i) {
+        QWidget* dono = i == 0 ? txtArquivoMapaBase->parentWidget() : g;
+        const QRect caixa = i == 0 ? txtArquivoMapaBase->geometry() : QRect(8, 38 + 54 * (i - 1), 480, 24);
+        btnAbreArquivoMapa[i] = corvane::placeButton(dono, "btnAbreArquivoMapa", QStringLiteral("..."),
+                                                     {caixa.right() + 6, caixa.top() - 1, 32, 26});
+        btnRemoveArquivoMapa[i] = corvane::placeButton(dono, "btnRemoveArquivoMapa", QStringLiteral("X"),
+                                                       {caixa.right() + 42, caixa.top() - 1, 32, 26});
+        connect(btnAbreArquivoMapa[i], &QPushButton::clicked, this,
+                corvane::guarded(this, [this, i] { escolheArquivoMapa(i); }));
+        connect(btnRemoveArquivoMapa[i], &QPushButton::clicked, this,
+                corvane::guarded(this, [this, i] { removeArquivoMapa(i); }));
+    }
+    const char* const nomes[][2] = {{"btnAbreArquivoSurfer", "btnRemoveArqBase"},
+                                    {"btnAbreArqTerra", "btnRemoveArqTerra"},
+                                    {"btnAbreArqMar", "btnRemoveArqMar"},
+                                    {"btnAbreMapa", "btnRemoveMapa"}};
+    for (int i = 0; i < 4; ++i) {
+        btnAbreArquivoMapa[i]->setObjectName(QString::fromLatin1(nomes[i][0]));
+        btnRemoveArquivoMapa[i]->setObjectName(QString::fromLatin1(nomes[i][1]));
+    }
+    return g;
 }
 
 void TfrmMalha::closeDataSets()

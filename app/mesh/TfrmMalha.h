@@ -108,6 +108,23 @@ public:
     TBitBtnZv* btnCalculaAreaInfluencia;
     QWidget* barraNos;
     TferramentasNos* ferramentasNos;
+
+    // The map files of the mesh: base map, land contour, water contour and
+    // the image under the mesh view (0-3), each a plain name in "Mapas".
+    struct TArquivoMapa {
+        const char* coluna;
+        TEditZv* caixa;
+        QLabel* aviso;
+        const char* pergunta;
+        bool base, contorno;
+    };
+    void escolheArquivoMapa(int indice);
+    void removeArquivoMapa(int indice);
+    void mostraArquivosMapa();
+    TEditZv *txtArqContornoTerra, *txtArqContornoMar, *txtArqMapaVisualiza;
+    QLabel *lblArqTerraNaoExiste, *lblArqMarNaoExiste, *lblArqMapaVisualizaNaoExiste;
+    TBitBtnZv* btnAbreArquivoMapa[4];
+    TBitBtnZv* btnRemoveArquivoMapa[4];
     TdlgInterpolar* dlgInterpolar;
 
     // The node grid's filter: criteria that all hold, or (filtroNosOu) any.
@@ -163,4 +180,7 @@ private:
     bool ask(const QString& question);
     double nivelMedioAnterior_ = 0;
     bool refreshing_ = false;
+    const std::vector<TArquivoMapa>& arquivosMapa();
+    std::vector<TArquivoMapa> arquivosMapa_;
+    QWidget* buildMapFiles(QWidget* page);
 };

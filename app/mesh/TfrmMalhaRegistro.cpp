@@ -183,13 +183,8 @@ void TfrmMalha::recordChanged()
     }
     if (malid != MalhaRecuperadaID)
         MalhaRecuperadaID = 0;
-    // The base map file of the study's "Mapas" folder.
-    const QString nome = browsing ? tblMalha.FieldByName(QStringLiteral("MALNOMEARQUIVOGRAFICOBASE")).AsString() : "";
-    const QString base = sqlEstudo.Active() && !sqlEstudo.IsEmpty()
-                             ? sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString()
-                             : DiretorioBase();
-    txtArquivoMapaBase->setText(nome.isEmpty() ? QString() : base + QStringLiteral("Mapas/") + nome);
-    lblArquivoSurferNaoExiste->setVisible(!nome.isEmpty() && !QFileInfo::exists(txtArquivoMapaBase->text()));
+    // The map files of the study's "Mapas" folder.
+    mostraArquivosMapa();
     loadNodeAreas();
     const bool geo = browsing && tblMalha.FieldByName(QStringLiteral("MALUSALONGLAT")).AsInteger() == 1;
     rotulaCoordenadas(geo);

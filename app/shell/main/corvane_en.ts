@@ -3217,5 +3217,41 @@
         <source>Utilizando o programa Surfer para interpolar os valores. Aguarde...</source>
         <translation>Using the Surfer program to interpolate the values. Please wait...</translation>
     </message>
+    <message>
+        <source>Arquivos de Mapas</source>
+        <translation>Map Files</translation>
+    </message>
+    <message>
+        <source>Contorno de Terra</source>
+        <translation>Land Contour</translation>
+    </message>
+    <message>
+        <source>Contorno de Mar</source>
+        <translation>Water Contour</translation>
+    </message>
+    <message>
+        <source>Mapa da Visualização</source>
+        <translation>View Map</translation>
+    </message>
+    <message>
+        <source>Remove o arquivo com o mapa base do diretório do projeto?</source>
+        <translation>Remove the base map file from the project folder?</translation>
+    </message>
+    <message>
+        <source>Remove o arquivo com contorno de terra do diretório do projeto?</source>
+        <translation>Remove the land contour file from the project folder?</translation>
+    </message>
+    <message>
+        <source>Remove o arquivo com contorno de mar do diretório do projeto?</source>
+        <translation>Remove the water contour file from the project folder?</translation>
+    </message>
+    <message>
+        <source>Remove o arquivo com o mapa do diretório do projeto?</source>
+        <translation>Remove the map file from the project folder?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Tem certeza que quer apagar o arquivo do disco?</source>
+        <translation>ATTENTION: Are you sure you want to delete the file from the disk?</translation>
+    </message>
 </context>
 </TS>
