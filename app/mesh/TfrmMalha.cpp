@@ -4,6 +4,7 @@
 #include "InterpolationDialog.h"
 #include "MeshDialogs.h"
 #include "MeshEditWriteBack.h"
+#include "MeshMapDialog.h"
 #include "MeshStatistics.h"
 #include "NodeTools.h"
 #include "ShellState.h"
@@ -177,10 +178,11 @@ void TfrmMalha::buildControls()
     btnImportar = corvane::placeButton(this, "btnImportar", txt("&Importar..."), {114, 516, 100, 28});
     btnVisualizar = corvane::placeButton(this, "btnVisualizar", txt("Visualizar..."), {220, 516, 100, 28});
     btnSurfer = corvane::placeButton(this, "btnSurfer", txt("Surfer..."), {326, 516, 100, 28});
-    // The mesh view's editing mode is installed by the program; the Surfer
-    // maps are not here yet.
+    // The mesh view's editing mode is installed by the program.
     btnVisualizar->S()->setInterfaceLevel(alteraMalha() ? alFull : alDenied);
-    btnSurfer->S()->setInterfaceLevel(alDenied);
+    dlgSurfer = new TdlgSurferMalha(this);
+    connect(btnSurfer, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { dlgSurfer->btnVeResultadosSurfer3DClick(); }));
     connect(btnVisualizar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnVisualizarClick(); }));
     for (TBitBtnZv* b : {btnExportar, btnImportar})
         b->S()->setInterfaceLevel(alReadOnly);

@@ -28,6 +28,7 @@ class TpagFronteiras;
 class TpagConstantesHarmonicas;
 class TferramentasNos;
 class TdlgInterpolar;
+class TdlgSurferMalha;
 struct TEdicaoVista;
 
 class TfrmMalha : public TformCorvane {
@@ -126,6 +127,7 @@ public:
     TBitBtnZv* btnAbreArquivoMapa[4];
     TBitBtnZv* btnRemoveArquivoMapa[4];
     TdlgInterpolar* dlgInterpolar;
+    TdlgSurferMalha* dlgSurfer;
 
     // The node grid's filter: criteria that all hold, or (filtroNosOu) any.
     TFiltroNos filtroNos;

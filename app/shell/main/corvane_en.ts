@@ -3253,5 +3253,57 @@
         <source>ATENÇÃO: Tem certeza que quer apagar o arquivo do disco?</source>
         <translation>ATTENTION: Are you sure you want to delete the file from the disk?</translation>
     </message>
+    <message>
+        <source>Saída para o Surfer</source>
+        <translation>Output to Surfer</translation>
+    </message>
+    <message>
+        <source>Isolinhas</source>
+        <translation>Isolines</translation>
+    </message>
+    <message>
+        <source>Mapa Base</source>
+        <translation>Base Map</translation>
+    </message>
+    <message>
+        <source>Tipo de Variável</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Batimetria (h = - Z)</source>
+        <translation>Bathymetry (h = - Z)</translation>
+    </message>
+    <message>
+        <source>Cota do Fundo (Z)</source>
+        <translation>Bottom level (Z)</translation>
+    </message>
+    <message>
+        <source>Define Limites do Mapa</source>
+        <translation>Define Map Limits</translation>
+    </message>
+    <message>
+        <source>X mínimo</source>
+        <translation>Minimum X</translation>
+    </message>
+    <message>
+        <source>X máximo</source>
+        <translation>Maximum X</translation>
+    </message>
+    <message>
+        <source>Y mínimo</source>
+        <translation>Minimum Y</translation>
+    </message>
+    <message>
+        <source>Y máximo</source>
+        <translation>Maximum Y</translation>
+    </message>
+    <message>
+        <source>Arquivo com mapa base alternativo (*.srf)</source>
+        <translation>File with an alternative base map (*.srf)</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de níveis para padrão de isolinhas, que será utilizado pelo Surfer.</source>
+        <translation>Specify the level file for the isoline pattern that Surfer will use.</translation>
+    </message>
 </context>
 </TS>

@@ -5,7 +5,12 @@
 #include "ComposicaoMapa.h"
 #include "MeshFormFixture.h"
 #include "MeshLoader.h"
+#include "MeshMapDialog.h"
 #include "MeshMaps.h"
+#include "SettingsFrames.h"
+#include "TfrmMalha.h"
+
+#include <QTimer>
 
 #include <QApplication>
 #include <QFile>
@@ -175,6 +180,39 @@ TEST_F(MeshMaps, ChecksOfTheDialog)
     o.arqNumElem = rascunho + "/NUMELEM.DAT";
     QFile(o.arqNumElem).open(QIODevice::WriteOnly);
     EXPECT_FALSE(VerificaMapaMalha(o, [](const QString&) { return false; })) << "an existing file kept";
+}
+
+TEST_F(MeshMaps, DialogDrawsRoughnessIsolinesWithTheMesh)
+{
+    exec(QStringLiteral("UPDATE ESTUDO SET ESTDIRETORIOBASE = '%1'; UPDATE MALHA SET MALLATITUDE = -23, "
+                        "MALLONGITUDE = -43, MALTESTELOCALMALHA = 3;")
+             .arg(scratch.path("") + "/"));
+    const QString saved = DiretorioRascunho();
+    setDiretorioRascunho(rascunho);
+    QCoreApplication::setApplicationVersion("11.2.0");
+    auto form = std::make_unique<TfrmMalha>();
+    form->show();
+    QApplication::processEvents();
+    TdlgSurferMalha* d = form->dlgSurfer;
+    d->dlgSurferMalha->OnShow = [&](TFormZv*) {
+        EXPECT_EQ(d->fraMalha->txtArqNumElem->text(), rascunho + "/NUMELEM.DAT");
+        d->chkMapaBase->setChecked(false);
+        d->rgrTipoProp->setItemIndex(1);
+        d->fraIso->cmbMetodoInterpolacao->setCurrentIndex(2);
+        QTimer::singleShot(0, form.get(), [&] {
+            d->btnChamaSurfer->click();
+            if (d->dlgSurferMalha->Visible())
+                d->btnSaiSurfer->click();
+        });
+    };
+    form->btnSurfer->click();
+    EXPECT_TRUE(QFile::exists(rascunho + "/IsoRug.GRD")) << boxes.texts.join("|").toStdString();
+    EXPECT_TRUE(QFile::exists(rascunho + "/MALHA.BLN"));
+    ASSERT_FALSE(servidor->grades.empty());
+    EXPECT_EQ(servidor->grades.back().zCol, 4);
+    form.reset();
+    QCoreApplication::setApplicationVersion(QString());
+    setDiretorioRascunho(saved);
 }
 
 } // namespace
