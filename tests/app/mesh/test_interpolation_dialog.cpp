@@ -27,10 +27,8 @@ protected:
         auto s = std::make_unique<TAppSurfer>(
             corvane::MapServerFactory{nullptr, nullptr, [] { return std::make_shared<corvane::MapApplication>(); }});
         DefineSurferDoModulo(std::move(s));
-        rascunho = estudo + "Rascunho";
-        QDir().mkpath(rascunho);
-        savedScratch = DiretorioRascunho();
-        setDiretorioRascunho(rascunho);
+        pasta = std::make_unique<meshformtest::ScratchFolder>(estudo);
+        rascunho = pasta->path;
         const double xs[] = {0, 100, 100, 0, 50, 100, 50, 0, 50}, ys[] = {0, 0, 100, 100, 0, 50, 100, 50, 50};
         QStringList sql{
             QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'e', '%1');"
@@ -58,7 +56,7 @@ protected:
     {
         form.reset();
         DefineSurferDoModulo(nullptr);
-        setDiretorioRascunho(savedScratch);
+        pasta.reset();
         QCoreApplication::setApplicationVersion(QString());
         MeshBase::TearDown();
     }
@@ -107,7 +105,8 @@ protected:
                 << r.toStdString() << " " << boxes.texts.join("|").toStdString();
         }
     }
-    QString rascunho, savedScratch;
+    std::unique_ptr<meshformtest::ScratchFolder> pasta;
+    QString rascunho;
     Boxes boxes;
     std::unique_ptr<TfrmMalha> form;
     TdlgInterpolar* d = nullptr;

@@ -7,7 +7,6 @@
 #include "NodeTools.h"
 #include "SettingsFrames.h"
 #include "TfrmMalha.h"
-#include "filtro.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,22 +16,11 @@
 #include <gtest/gtest.h>
 
 using meshformtest::Boxes;
+using meshformtest::linkedFiltro;
 using meshformtest::MeshBase;
 using meshformtest::UserLocale;
 
 namespace {
-
-const corvane::FiltroBinding& linkedFiltro()
-{
-    static const corvane::FiltroBinding b = [] {
-        corvane::FiltroBinding f;
-#define CORVANE_LINK_SLOT(name) f.name = &::name;
-        FILTRO_EXPORTS(CORVANE_LINK_SLOT)
-#undef CORVANE_LINK_SLOT
-        return f;
-    }();
-    return b;
-}
 
 // One nine-node square of 100 m with scattered depths; nodes 1, 5, 2 on land.
 class NodeTools : public MeshBase {
@@ -41,10 +29,8 @@ protected:
     {
         MeshBase::SetUp();
         setFiltroEngines(&linkedFiltro());
-        rascunho = estudo + "Rascunho";
-        QDir().mkpath(rascunho);
-        savedScratch = DiretorioRascunho();
-        setDiretorioRascunho(rascunho);
+        pasta = std::make_unique<meshformtest::ScratchFolder>(estudo);
+        rascunho = pasta->path;
         exec(QStringLiteral(
                  "INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'e', '%1');"
                  "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALLATITUDE, MALLONGITUDE, MALNIVELAGUAMEDIO, "
@@ -67,7 +53,7 @@ protected:
     {
         form.reset();
         setFiltroEngines(nullptr);
-        setDiretorioRascunho(savedScratch);
+        pasta.reset();
         QCoreApplication::setApplicationVersion(QString());
         MeshBase::TearDown();
     }
@@ -86,7 +72,8 @@ protected:
         };
     }
     QStringList profundidades() { return rows("SELECT NOCOORDENADAZ FROM [NO] ORDER BY NONUMERO"); }
-    QString rascunho, savedScratch;
+    std::unique_ptr<meshformtest::ScratchFolder> pasta;
+    QString rascunho;
     Boxes boxes;
     std::unique_ptr<TfrmMalha> form;
     TferramentasNos* t = nullptr;
