@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include <cmath>
 
@@ -49,6 +50,27 @@ QComboBox* nodeBox(QWidget* parent, const char* name, const char* label, int y)
     c->setGeometry(100, y, 120, 24);
     return c;
 }
+
+// The outer-basin column shows and takes "Sim"/"Não" for the stored "T"/"F".
+class BaciaExternaDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale&) const override { return TextoBaciaExterna(value); }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* c = new QComboBox(parent);
+        c->addItems({txt("Sim"), txt("Não")});
+        return c;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QComboBox*>(editor)->setCurrentText(TextoBaciaExterna(index.data(Qt::EditRole)));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, ValorBaciaExterna(static_cast<QComboBox*>(editor)->currentText()));
+    }
+};
 
 TADOConnectionZV* connection()
 {
@@ -135,6 +157,7 @@ void TpagFronteiras::buildOpenPage()
     grdFronteiraAberta =
         grid(tabAberta, srcfronteiraAberta, "grdFronteiraAberta",
              {column("NONUMERO", "Nó"), column("FROPERTENCEBACIAEXTERNA", "Bacia Ext.")}, {8, 8, 260, 190});
+    grdFronteiraAberta->setItemDelegateForColumn(1, new BaciaExternaDelegate(grdFronteiraAberta));
     btnConvFronteiraTerra =
         corvane::placeButton(tabAberta, "btnConvFronteiraTerra", txt("Terra..."), {280, 8, 100, 26});
     auto* bacia = new QGroupBox(txt("Bacia Externa"), tabAberta);
@@ -246,15 +269,20 @@ QString TpagFronteiras::tipoContorno() const
 void TpagFronteiras::applyLevels()
 {
     const bool vazio = !janela_->sqlContorno.Active() || janela_->sqlContorno.IsEmpty();
-    const bool iu = tipoContorno() == QLatin1String("IU");
-    btnRemoveContorno->S()->setInterfaceLevel(vazio ? alReadOnly : alFull);
+    const bool travada = janela_->jarodou;
+    const bool iu = !travada && tipoContorno() == QLatin1String("IU");
+    btnRemoveContorno->S()->setInterfaceLevel(vazio || travada ? alReadOnly : alFull);
+    btnInsereContorno->S()->setInterfaceLevel(travada ? alReadOnly : alFull);
+    btnTransfAberto->S()->setInterfaceLevel(travada ? alReadOnly : alFull);
     grdFronteiraTerra->setEditTriggers(iu ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                           : QAbstractItemView::NoEditTriggers);
     btnInsereNoTerra->S()->setInterfaceLevel(iu ? alFull : alReadOnly);
     const bool terra = sqlFronteiraTerra.Active() && !sqlFronteiraTerra.IsEmpty();
     btnRemoveNoTerra->S()->setInterfaceLevel(iu && terra ? alFull : alReadOnly);
     const bool aberta = sqlFronteiraAberta.Active() && !sqlFronteiraAberta.IsEmpty();
-    btnConvFronteiraTerra->S()->setInterfaceLevel(aberta ? alFull : alReadOnly);
+    btnConvFronteiraTerra->S()->setInterfaceLevel(aberta && !travada ? alFull : alReadOnly);
+    grdFronteiraAberta->setEditTriggers(travada ? QAbstractItemView::NoEditTriggers
+                                                : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
 }
 
 void TpagFronteiras::recusa(QWidget* control, const QString& message)

@@ -50,6 +50,9 @@ public:
     bool btnAceitaConvAbertaClick();
     // Leaving a box of the dialog: its number must be offered in the box.
     void validaCaixa(QComboBox* caixa);
+    // Button levels of the page; every change is locked while the mesh's
+    // models have run (the window's run lock).
+    void applyLevels();
 
     TADOQueryZv sqlFronteiraTerra, sqlFronteiraAberta;
     TDataSource *srcFronteiraTerra, *srcfronteiraAberta;
@@ -73,7 +76,6 @@ private:
     void buildDialog();
     void bindDataSets();
     void abreConversao(bool paraAberta);
-    void applyLevels();
     void noTerraBeforePost();
     void refresh();
     int conid() const;

@@ -44,11 +44,12 @@ bool FiltroEmColunaDeFronteira(const TFiltroNos& filtro)
     return false;
 }
 
-int EditaNos(int malid, const TEdicaoNos& edicao, const TFiltroNos& filtro, const TIntArray& nosFiltrados)
+int EditaNos(int malid, const TEdicaoNos& edicao, const TFiltroNos& filtro, const TIntArray& nosFiltrados,
+             bool linhaALinha)
 {
     if (!edicao.cota && !edicao.rugosidade)
         return 0;
-    const bool porLinha = FiltroEmColunaDeFronteira(filtro);
+    const bool porLinha = !filtro.empty() && (linhaALinha || FiltroEmColunaDeFronteira(filtro));
     QStringList sets, condicoes{QStringLiteral("MALID=:MALID")};
     if (edicao.cota)
         sets << QStringLiteral("NOCOORDENADAZ=NOCOORDENADAZ*:FZ+:Z");

@@ -23,9 +23,11 @@ struct TEdicaoNos {
 // whole mesh without criteria; one statement holding the criteria as bound
 // conditions when they are on the node table's own columns; else (criteria on
 // the boundary columns joined into the grid) one statement per node of
-// `nosFiltrados`, all in one transaction. Returns the number of update
+// `nosFiltrados`, all in one transaction (also with `porLinha`, for a filter
+// whose criteria do not all have to hold). Returns the number of update
 // statements run for the edit itself.
-int EditaNos(int malid, const TEdicaoNos& edicao, const TFiltroNos& filtro, const TIntArray& nosFiltrados);
+int EditaNos(int malid, const TEdicaoNos& edicao, const TFiltroNos& filtro, const TIntArray& nosFiltrados,
+             bool porLinha = false);
 
 // Whether a criterion names a boundary column joined into the node grid.
 bool FiltroEmColunaDeFronteira(const TFiltroNos& filtro);

@@ -1,9 +1,12 @@
 #include "TfrmMalha.h"
 
 #include "BoundaryPage.h"
+#include "InterpolationDialog.h"
 #include "MeshDialogs.h"
 #include "MeshEditWriteBack.h"
+#include "MeshMapDialog.h"
 #include "MeshStatistics.h"
+#include "NodeTools.h"
 #include "ShellState.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
@@ -151,13 +154,17 @@ void TfrmMalha::buildControls()
     tabElementos = buildElementPage();
     tabFronteira = buildBoundaryPage();
     tabConstantesHarmonicas = buildTidePage();
+    ferramentasNos = new TferramentasNos(this, barraNos, tabElementos);
+    dlgInterpolar = new TdlgInterpolar(this, barraNos);
     tabObservacoes = new QWidget;
     tabObservacoes->setObjectName(QStringLiteral("tabObservacoes"));
     txtObservacao = new TDBMemoZv(tabObservacoes);
     txtObservacao->setObjectName(QStringLiteral("txtObservacao"));
     txtObservacao->setDataSource(srcMalha);
     txtObservacao->setDataField(QStringLiteral("MALOBSERVACAO"));
-    (new QVBoxLayout(tabObservacoes))->addWidget(txtObservacao);
+    auto* obs = new QVBoxLayout(tabObservacoes);
+    obs->addWidget(buildMapFiles(tabObservacoes));
+    obs->addWidget(txtObservacao);
     const std::pair<QWidget*, const char*> pages[] = {{tabInformacoes, "&Informações Gerais"},
                                                       {tabNos, "&Nós"},
                                                       {tabElementos, "&Elementos"},
@@ -171,10 +178,11 @@ void TfrmMalha::buildControls()
     btnImportar = corvane::placeButton(this, "btnImportar", txt("&Importar..."), {114, 516, 100, 28});
     btnVisualizar = corvane::placeButton(this, "btnVisualizar", txt("Visualizar..."), {220, 516, 100, 28});
     btnSurfer = corvane::placeButton(this, "btnSurfer", txt("Surfer..."), {326, 516, 100, 28});
-    // The mesh view's editing mode is installed by the program; the Surfer
-    // maps are not here yet.
+    // The mesh view's editing mode is installed by the program.
     btnVisualizar->S()->setInterfaceLevel(alteraMalha() ? alFull : alDenied);
-    btnSurfer->S()->setInterfaceLevel(alDenied);
+    dlgSurfer = new TdlgSurferMalha(this);
+    connect(btnSurfer, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { dlgSurfer->btnVeResultadosSurfer3DClick(); }));
     connect(btnVisualizar, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnVisualizarClick(); }));
     for (TBitBtnZv* b : {btnExportar, btnImportar})
         b->S()->setInterfaceLevel(alReadOnly);
@@ -216,11 +224,11 @@ QWidget* TfrmMalha::buildGeneralPage()
     txtArquivoMapaBase = new TEditZv(p);
     txtArquivoMapaBase->setObjectName(QStringLiteral("txtArquivoMapaBase"));
     txtArquivoMapaBase->setReadOnly(true);
-    txtArquivoMapaBase->setGeometry(8, 24, 560, 24);
+    txtArquivoMapaBase->setGeometry(8, 24, 480, 24);
     lblArquivoSurferNaoExiste = new QLabel(txt("***  O arquivo não foi encontrado ***"), p);
     lblArquivoSurferNaoExiste->setObjectName(QStringLiteral("lblArquivoSurferNaoExiste"));
     lblArquivoSurferNaoExiste->setStyleSheet(QStringLiteral("color: red"));
-    lblArquivoSurferNaoExiste->setGeometry(576, 28, 160, 18);
+    lblArquivoSurferNaoExiste->setGeometry(300, 6, 240, 18);
     lblArquivoSurferNaoExiste->hide();
 
     auto* gravidade = new QGroupBox(txt("Gravidade && Massa Específica"), p);
@@ -283,9 +291,12 @@ QWidget* TfrmMalha::buildNodePage()
                   column("NOCOORDENADAY", QStringLiteral("Y")), column("NOCOORDENADAZ", txt("h = - Z do fundo")),
                   column("NORUGOSIDADE", txt("Rugosidade")), column("FROTIPOFRONTEIRA", QStringLiteral("TF")),
                   column("FROPOSICAO", txt("Pos.")), column("CONTITULO", txt("Contorno"))});
-    auto* botoes = new QHBoxLayout;
-    static_cast<QVBoxLayout*>(p->layout())->addLayout(botoes);
-    btnCalculaAreaInfluencia = corvane::placeButton(p, "btnCalculaAreaInfluencia", txt("Área de Influência..."), {});
+    barraNos = new QWidget(p);
+    auto* botoes = new QHBoxLayout(barraNos);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    static_cast<QVBoxLayout*>(p->layout())->addWidget(barraNos);
+    btnCalculaAreaInfluencia =
+        corvane::placeButton(barraNos, "btnCalculaAreaInfluencia", txt("Área de Influência..."), {});
     botoes->addWidget(btnCalculaAreaInfluencia);
     botoes->addStretch();
     connect(btnCalculaAreaInfluencia, &QPushButton::clicked, this,
@@ -332,6 +343,57 @@ QWidget* TfrmMalha::buildTidePage()
     pagMare = new TpagConstantesHarmonicas(this, p);
     pagMare->setGeometry(8, 86, 724, 330);
     return p;
+}
+
+QWidget* TfrmMalha::buildMapFiles(QWidget* page)
+{
+    auto* g = new QGroupBox(txt("Arquivos de Mapas"), page);
+    g->setMinimumHeight(190);
+    struct Linha {
+        const char* rotulo;
+        const char* caixa;
+        TEditZv** edit;
+        QLabel** aviso;
+    };
+    const Linha linhas[] = {
+        {"Contorno de Terra", "txtArqContornoTerra", &txtArqContornoTerra, &lblArqTerraNaoExiste},
+        {"Contorno de Mar", "txtArqContornoMar", &txtArqContornoMar, &lblArqMarNaoExiste},
+        {"Mapa da Visualização", "txtArqMapaVisualiza", &txtArqMapaVisualiza, &lblArqMapaVisualizaNaoExiste}};
+    int y = 20;
+    for (const Linha& l : linhas) {
+        caption(l.rotulo, g, 8, y);
+        *l.edit = new TEditZv(g);
+        (*l.edit)->setObjectName(QString::fromLatin1(l.caixa));
+        (*l.edit)->setReadOnly(true);
+        (*l.edit)->setGeometry(8, y + 18, 480, 24);
+        *l.aviso = new QLabel(txt("***  O arquivo não foi encontrado ***"), g);
+        (*l.aviso)->setStyleSheet(QStringLiteral("color: red"));
+        (*l.aviso)->setGeometry(300, y, 240, 18);
+        (*l.aviso)->hide();
+        y += 54;
+    }
+    // Pickers and removers: the base map's beside its box on the general page.
+    for (int i = 0; i < 4; ++i) {
+        QWidget* dono = i == 0 ? txtArquivoMapaBase->parentWidget() : g;
+        const QRect caixa = i == 0 ? txtArquivoMapaBase->geometry() : QRect(8, 38 + 54 * (i - 1), 480, 24);
+        btnAbreArquivoMapa[i] = corvane::placeButton(dono, "btnAbreArquivoMapa", QStringLiteral("..."),
+                                                     {caixa.right() + 6, caixa.top() - 1, 32, 26});
+        btnRemoveArquivoMapa[i] = corvane::placeButton(dono, "btnRemoveArquivoMapa", QStringLiteral("X"),
+                                                       {caixa.right() + 42, caixa.top() - 1, 32, 26});
+        connect(btnAbreArquivoMapa[i], &QPushButton::clicked, this,
+                corvane::guarded(this, [this, i] { escolheArquivoMapa(i); }));
+        connect(btnRemoveArquivoMapa[i], &QPushButton::clicked, this,
+                corvane::guarded(this, [this, i] { removeArquivoMapa(i); }));
+    }
+    const char* const nomes[][2] = {{"btnAbreArquivoSurfer", "btnRemoveArqBase"},
+                                    {"btnAbreArqTerra", "btnRemoveArqTerra"},
+                                    {"btnAbreArqMar", "btnRemoveArqMar"},
+                                    {"btnAbreMapa", "btnRemoveMapa"}};
+    for (int i = 0; i < 4; ++i) {
+        btnAbreArquivoMapa[i]->setObjectName(QString::fromLatin1(nomes[i][0]));
+        btnRemoveArquivoMapa[i]->setObjectName(QString::fromLatin1(nomes[i][1]));
+    }
+    return g;
 }
 
 void TfrmMalha::closeDataSets()

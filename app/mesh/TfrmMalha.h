@@ -26,6 +26,9 @@ class TdlgImportacaoMalha;
 class TdlgExportacaoMalha;
 class TpagFronteiras;
 class TpagConstantesHarmonicas;
+class TferramentasNos;
+class TdlgInterpolar;
+class TdlgSurferMalha;
 struct TEdicaoVista;
 
 class TfrmMalha : public TformCorvane {
@@ -63,6 +66,9 @@ public:
     // The coordinate choice: geographic only when the mesh in hand can be
     // longitudes and latitudes, else an error and back to metric.
     void chkUsaLongLatClick();
+    // Captions and display formats of the coordinates: longitude and latitude
+    // in degrees, or metric X and Y.
+    void rotulaCoordenadas(bool geografica);
     // "Verificar...": the depth and roughness dialog, then the element angles
     // and boundary protrusions on the metric coordinates.
     void btnVerificaClick();
@@ -101,6 +107,27 @@ public:
     // "Área de Influência...": the node areas of influence in the result window.
     void btnCalculaAreaInfluenciaClick();
     TBitBtnZv* btnCalculaAreaInfluencia;
+    QWidget* barraNos;
+    TferramentasNos* ferramentasNos;
+
+    // The map files of the mesh: base map, land contour, water contour and
+    // the image under the mesh view (0-3), each a plain name in "Mapas".
+    struct TArquivoMapa {
+        const char* coluna;
+        TEditZv* caixa;
+        QLabel* aviso;
+        const char* pergunta;
+        bool base, contorno;
+    };
+    void escolheArquivoMapa(int indice);
+    void removeArquivoMapa(int indice);
+    void mostraArquivosMapa();
+    TEditZv *txtArqContornoTerra, *txtArqContornoMar, *txtArqMapaVisualiza;
+    QLabel *lblArqTerraNaoExiste, *lblArqMarNaoExiste, *lblArqMapaVisualizaNaoExiste;
+    TBitBtnZv* btnAbreArquivoMapa[4];
+    TBitBtnZv* btnRemoveArquivoMapa[4];
+    TdlgInterpolar* dlgInterpolar;
+    TdlgSurferMalha* dlgSurfer;
 
     // The node grid's filter: criteria that all hold, or (filtroNosOu) any.
     TFiltroNos filtroNos;
@@ -125,6 +152,8 @@ private:
     friend class TdlgImportacaoMalha;
     friend class TpagFronteiras;
     friend class TpagConstantesHarmonicas;
+    friend class TferramentasNos;
+    friend class TdlgInterpolar;
     void buildControls();
     QWidget* buildGeneralPage();
     QWidget* buildNodePage();
@@ -153,4 +182,7 @@ private:
     bool ask(const QString& question);
     double nivelMedioAnterior_ = 0;
     bool refreshing_ = false;
+    const std::vector<TArquivoMapa>& arquivosMapa();
+    std::vector<TArquivoMapa> arquivosMapa_;
+    QWidget* buildMapFiles(QWidget* page);
 };

@@ -173,14 +173,6 @@ void TfrmMalha::recordChanged()
     const int malid = MalID();
     jarodou = malid > 0 && tblMalha.State() != dsInsert && MalhaJaRodou(malid);
     navMalha->UserButton(1)->setEnabled(jarodou);
-    const bool geo = browsing && tblMalha.FieldByName(QStringLiteral("MALUSALONGLAT")).AsInteger() == 1;
-    for (const char* f : {"MALLONGITUDEP1", "MALLONGITUDEP2", "MALLATITUDEP1", "MALLATITUDEP2",
-                          "MALDISTXTRANSLACAOIMAGEM", "MALDISTYTRANSLACAOIMAGEM"})
-        if (TField* fld = tblMalha.Active() ? tblMalha.FindField(QString::fromLatin1(f)) : nullptr)
-            fld->setDisplayFormat(geo ? QStringLiteral("#0.0000") : QStringLiteral("#0.00000000"));
-    for (const char* f : {"NOCOORDENADAX", "NOCOORDENADAY"})
-        if (TField* fld = sqlNo.Active() ? sqlNo.FindField(QString::fromLatin1(f)) : nullptr)
-            fld->setDisplayFormat(geo ? QStringLiteral("#0.00000000") : QStringLiteral("#0.0000"));
     if (browsing) {
         const double lat = tblMalha.FieldByName(QStringLiteral("MALLATITUDE")).AsFloat();
         const double alt = tblMalha.FieldByName(QStringLiteral("MALALTITUDE")).AsFloat();
@@ -191,15 +183,13 @@ void TfrmMalha::recordChanged()
     }
     if (malid != MalhaRecuperadaID)
         MalhaRecuperadaID = 0;
-    // The base map file of the study's "Mapas" folder.
-    const QString nome = browsing ? tblMalha.FieldByName(QStringLiteral("MALNOMEARQUIVOGRAFICOBASE")).AsString() : "";
-    const QString base = sqlEstudo.Active() && !sqlEstudo.IsEmpty()
-                             ? sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString()
-                             : DiretorioBase();
-    txtArquivoMapaBase->setText(nome.isEmpty() ? QString() : base + QStringLiteral("Mapas/") + nome);
-    lblArquivoSurferNaoExiste->setVisible(!nome.isEmpty() && !QFileInfo::exists(txtArquivoMapaBase->text()));
+    // The map files of the study's "Mapas" folder.
+    mostraArquivosMapa();
     loadNodeAreas();
+    const bool geo = browsing && tblMalha.FieldByName(QStringLiteral("MALUSALONGLAT")).AsInteger() == 1;
+    rotulaCoordenadas(geo);
     applyLevels();
+    pagFronteiras->applyLevels();
     MostraResumoMalha();
 }
 
@@ -232,12 +222,39 @@ void TfrmMalha::chkUsaLongLatClick()
     if (!tblMalha.Active() || tblMalha.IsEmpty() || tblMalha.State() == dsBrowse)
         return;
     TField& escolha = tblMalha.FieldByName(QStringLiteral("MALUSALONGLAT"));
-    if (escolha.AsInteger() != 1 || x.empty() || MalhaRecuperadaID != MalID() || CoordenadasGeograficasValidas(x, y))
-        return;
-    MessageDlg(txt("As coordenadas da malha estão fora do intervalo admissível de longitudes (-180 a 180) e "
-                   "latitudes (-90 a 90)."),
-               mtError, mbOK);
-    escolha.setValue(0);
+    if (escolha.AsInteger() == 1 && !x.empty() && MalhaRecuperadaID == MalID() &&
+        !CoordenadasGeograficasValidas(x, y)) {
+        MessageDlg(txt("As coordenadas da malha estão fora do intervalo admissível de longitudes (-180 a 180) e "
+                       "latitudes (-90 a 90)."),
+                   mtError, mbOK);
+        escolha.setValue(0);
+    }
+    rotulaCoordenadas(escolha.AsInteger() == 1);
+}
+
+void TfrmMalha::rotulaCoordenadas(bool geografica)
+{
+    // Degrees need eight decimals for the millimetre that four give in metres.
+    const QString formato = geografica ? QStringLiteral("#0.00000000") : QStringLiteral("#0.0000");
+    for (const char* f : {"MALLONGITUDEP1", "MALLONGITUDEP2", "MALLATITUDEP1", "MALLATITUDEP2",
+                          "MALDISTXTRANSLACAOIMAGEM", "MALDISTYTRANSLACAOIMAGEM"})
+        if (TField* fld = tblMalha.Active() ? tblMalha.FindField(QString::fromLatin1(f)) : nullptr)
+            fld->setDisplayFormat(formato);
+    for (const char* f : {"NOCOORDENADAX", "NOCOORDENADAY"})
+        if (TField* fld = sqlNo.Active() ? sqlNo.FindField(QString::fromLatin1(f)) : nullptr)
+            fld->setDisplayFormat(formato);
+    for (const char* f : {"EDMCOORDENADAX", "EDMCOORDENADAY"})
+        if (TField* fld =
+                pagMare->sqlEstacaoMare.Active() ? pagMare->sqlEstacaoMare.FindField(QString::fromLatin1(f)) : nullptr)
+            fld->setDisplayFormat(formato);
+    std::vector<TGridColumn> colunas = grdNo->Columns();
+    for (TGridColumn& c : colunas) {
+        if (c.FieldName == QLatin1String("NOCOORDENADAX"))
+            c.Caption = geografica ? txt("Longitude") : txt("Coordenada_X");
+        else if (c.FieldName == QLatin1String("NOCOORDENADAY"))
+            c.Caption = geografica ? txt("Latitude") : txt("Coordenada_Y");
+    }
+    grdNo->setColumns(colunas);
 }
 
 void TfrmMalha::btnVerificaClick()

@@ -131,8 +131,17 @@ void TpagConstantesHarmonicas::bindDataSets()
             estacaoLevels(false);
     });
     sqlConstanteMare.AddDataLink([this](corvane::DataEvent e, int) {
-        if (e == corvane::DataEvent::FieldChanged)
+        if (e == corvane::DataEvent::FieldChanged) {
             constanteChanged(QString());
+        } else if (e == corvane::DataEvent::Scrolled || e == corvane::DataEvent::StateChanged ||
+                   e == corvane::DataEvent::Opened) {
+            // The rules compare with the record as it was when its edit began.
+            const bool linha = sqlConstanteMare.Active() && !sqlConstanteMare.IsEmpty();
+            setProperty("ctmNumero",
+                        linha ? sqlConstanteMare.FieldByName(QStringLiteral("CTMNUMERO")).Value() : QVariant());
+            setProperty("ctmPeriodo",
+                        linha ? sqlConstanteMare.FieldByName(QStringLiteral("CTMPERIODO")).Value() : QVariant());
+        }
         constanteLevels();
     });
     // A new paste starts a new running mean of the phases.

@@ -3731,5 +3731,361 @@
         <source>O número de prandt deve ser um número maior que 0.</source>
         <translation>The Prandtl number must be greater than 0.</translation>
     </message>
+    <message>
+        <source>Coordenada_X</source>
+        <translation>X_coordinate</translation>
+    </message>
+    <message>
+        <source>Coordenada_Y</source>
+        <translation>Y_coordinate</translation>
+    </message>
+    <message>
+        <source>Selecione o tipo de visualização a ser feita.</source>
+        <translation>Select the kind of view to make.</translation>
+    </message>
+    <message>
+        <source>O X mínimo do mapa deve ser menor que o X máximo.</source>
+        <translation>The map&apos;s minimum X must be less than its maximum X.</translation>
+    </message>
+    <message>
+        <source>O Y mínimo do mapa deve ser menor que o Y máximo.</source>
+        <translation>The map&apos;s minimum Y must be less than its maximum Y.</translation>
+    </message>
+    <message>
+        <source>Suavizar...</source>
+        <translation>Smooth...</translation>
+    </message>
+    <message>
+        <source>Colar Tabela...</source>
+        <translation>Paste Table...</translation>
+    </message>
+    <message>
+        <source>Edita...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Cota × Área ou Volume...</source>
+        <translation>Level × Area or Volume...</translation>
+    </message>
+    <message>
+        <source>Suaviza Malha</source>
+        <translation>Smooth Mesh</translation>
+    </message>
+    <message>
+        <source>Coordenadas da Malha ( X, Y )</source>
+        <translation>Mesh coordinates ( X, Y )</translation>
+    </message>
+    <message>
+        <source>Batimetria (h=-Z)</source>
+        <translation>Bathymetry (h=-Z)</translation>
+    </message>
+    <message>
+        <source>Colar Tabela</source>
+        <translation>Paste Table</translation>
+    </message>
+    <message>
+        <source>Atenção:</source>
+        <translation>Attention:</translation>
+    </message>
+    <message>
+        <source>Não inclua a linha de títulos na Tabela a ser colada, comece na linha do elemento 1.</source>
+        <translation>Do not include the title line in the table to paste; start at the line of element 1.</translation>
+    </message>
+    <message>
+        <source>Não incluir a coluna de área de influência.</source>
+        <translation>Do not include the area-of-influence column.</translation>
+    </message>
+    <message>
+        <source>Só é permitido substituir a tabela de nós por outra de tamanho idêntico à original, com o mesmo número de linhas, com as colunas  número do nó (ignorado), Coordenada_X, Coordenada_Y, h e Rugosidade, e sem o título. </source>
+        <translation>The node table may only be replaced by another of the same size as the original, with the same number of lines, with the columns node number (ignored), X_coordinate, Y_coordinate, h and Roughness, and without the title. </translation>
+    </message>
+    <message>
+        <source>A conectividade dos nós permanecerá a mesma. Portanto, os dados da nova tabela devem pertencer à mesma malha que está ativa. </source>
+        <translation>The node connectivity stays the same. So the data of the new table must belong to the same mesh that is active. </translation>
+    </message>
+    <message>
+        <source>Ao colar a nova tabela, perde-se os dados da tabela original, podendo tornar sem sentido os modelos ou resultados previamente associados. </source>
+        <translation>Pasting the new table loses the data of the original table, which may make the models or results associated before meaningless. </translation>
+    </message>
+    <message>
+        <source>Confirma COLAR NOVA TABELA de dados de nós para esta malha ativa?</source>
+        <translation>Confirm PASTING A NEW TABLE of node data for this active mesh?</translation>
+    </message>
+    <message>
+        <source>- Z do Fundo</source>
+        <translation>- Bottom Z</translation>
+    </message>
+    <message>
+        <source>Soma o valor acima ao valor atual multiplicado pelo fator</source>
+        <translation>Adds the value above to the current value multiplied by the factor</translation>
+    </message>
+    <message>
+        <source>Fator- Z do fundo</source>
+        <translation>Factor - bottom Z</translation>
+    </message>
+    <message>
+        <source>Fator Rugosidade</source>
+        <translation>Roughness factor</translation>
+    </message>
+    <message>
+        <source>As alterações serão aplicadas a todos os nós da tabela, a menos que, previamente, o usuário selecione na tabela os nós a serem modificados. Dica: use as funções de filtro da tabela.</source>
+        <translation>The changes apply to every node of the table unless the user first selects in the table the nodes to change. Tip: use the table&apos;s filter functions.</translation>
+    </message>
+    <message>
+        <source>Cota × Área ou Volume</source>
+        <translation>Level × Area or Volume</translation>
+    </message>
+    <message>
+        <source>Curva Hipsométrica</source>
+        <translation>Hypsometric Curve</translation>
+    </message>
+    <message>
+        <source>Cota x Área  </source>
+        <translation>Level x Area  </translation>
+    </message>
+    <message>
+        <source>Cota x Volume</source>
+        <translation>Level x Volume</translation>
+    </message>
+    <message>
+        <source>Z Mínimo</source>
+        <translation>Minimum Z</translation>
+    </message>
+    <message>
+        <source>Z Máximo</source>
+        <translation>Maximum Z</translation>
+    </message>
+    <message>
+        <source>Delta Z</source>
+        <translation>Delta Z</translation>
+    </message>
+    <message>
+        <source>Adota RNO de Projeto</source>
+        <translation>Use the project datum</translation>
+    </message>
+    <message>
+        <source>Selecione um parâmetro a ser suavizado.</source>
+        <translation>Select a parameter to smooth.</translation>
+    </message>
+    <message>
+        <source>Esta operação não pode ser automaticamente desfeita. Recomenda-se previamente copiar a Tabela de Nós (clique na tabela com botão direito do mouse para copiar) e salvar, colocando em em uma planilha ou no Notepad, para poder restaurar os valores. Outra alternativa é usar  Ferramentas\Copiar Malha &amp; Modelos, para fazer uma cópia da malha original. Deseja continuar? </source>
+        <translation>This operation cannot be undone automatically. It is recommended to copy the Node Table first (right-click the table to copy) and save it in a spreadsheet or in Notepad, to be able to restore the values. Another option is Tools\Copy Mesh &amp; Models, to make a copy of the original mesh. Continue? </translation>
+    </message>
+    <message>
+        <source>A filtragem das coordenadas da malha sem a preservação dos valores nas fronteiras de terra pode ser desastroso! Continua?</source>
+        <translation>Smoothing the mesh coordinates without keeping the land-boundary values can be disastrous! Continue?</translation>
+    </message>
+    <message>
+        <source>Não há texto na área de transferência.</source>
+        <translation>There is no text on the clipboard.</translation>
+    </message>
+    <message>
+        <source>O conteúdo da área de transferência não possui 5 colunas.</source>
+        <translation>The clipboard content does not have 5 columns.</translation>
+    </message>
+    <message>
+        <source>O conteúdo da nova tabela na área de transferência NÃO tem o mesmo número de linhas e colunas que a tabela original.</source>
+        <translation>The new table on the clipboard does NOT have the same number of lines and columns as the original table.</translation>
+    </message>
+    <message>
+        <source>Confirma APAGAR RESULTADOS de modelos previamente associados a esta malha ativa?</source>
+        <translation>Confirm DELETING THE RESULTS of the models associated with this active mesh?</translation>
+    </message>
+    <message>
+        <source>Confirma EXCLUIR MODELOS previamente associados a esta malha ativa?</source>
+        <translation>Confirm DELETING THE MODELS associated with this active mesh?</translation>
+    </message>
+    <message>
+        <source>O nó especificado não existe.</source>
+        <translation>The specified node does not exist.</translation>
+    </message>
+    <message>
+        <source>O elemento especificado não existe.</source>
+        <translation>The specified element does not exist.</translation>
+    </message>
+    <message>
+        <source>Interpolar...</source>
+        <translation>Interpolate...</translation>
+    </message>
+    <message>
+        <source>Interpola a Coordenada Z ou a Rugosidade usando o Surfer</source>
+        <translation>Interpolates the Z coordinate or the roughness with Surfer</translation>
+    </message>
+    <message>
+        <source>Interpola</source>
+        <translation>Interpolate</translation>
+    </message>
+    <message>
+        <source>Gera grid</source>
+        <translation>Generate grid</translation>
+    </message>
+    <message>
+        <source>Interpola usando grid do usuário</source>
+        <translation>Interpolate with the user&apos;s grid</translation>
+    </message>
+    <message>
+        <source>Média Móvel</source>
+        <translation>Moving Average</translation>
+    </message>
+    <message>
+        <source>Colunas</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Coordenada X</source>
+        <translation>X coordinate</translation>
+    </message>
+    <message>
+        <source>Coordenada Y</source>
+        <translation>Y coordinate</translation>
+    </message>
+    <message>
+        <source>A primeira linha contém os títulos</source>
+        <translation>The first line holds the titles</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo (*.grd)</source>
+        <translation>File name (*.grd)</translation>
+    </message>
+    <message>
+        <source>Propriedade a Interpolar</source>
+        <translation>Property to interpolate</translation>
+    </message>
+    <message>
+        <source>Geometria da Grid</source>
+        <translation>Grid Geometry</translation>
+    </message>
+    <message>
+        <source>Translada a nuvem </source>
+        <translation>Shift the cloud </translation>
+    </message>
+    <message>
+        <source>Posição da Origem</source>
+        <translation>Origin position</translation>
+    </message>
+    <message>
+        <source>Eixo X</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Eixo Y</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>A primeira linha parece conter títulos, será marcada a opção de primeira linha com títulos.</source>
+        <translation>The first line seems to hold titles; the option of a first line with titles will be ticked.</translation>
+    </message>
+    <message>
+        <source>Todos os pontos da malha continuam fora da nuvem de pontos.</source>
+        <translation>Every point of the mesh is still outside the point cloud.</translation>
+    </message>
+    <message>
+        <source>Todos os nós da malha estão fora do limite da grade de pontos. Para interpolar é necessário transladar a nuvem de pontos. Deseja transladar?</source>
+        <translation>Every node of the mesh is outside the point grid. To interpolate, the point cloud must be shifted. Shift it?</translation>
+    </message>
+    <message>
+        <source>Existem nós da malha que estão fora do limite da grade de pontos. Deseja continuar?</source>
+        <translation>Some nodes of the mesh are outside the point grid. Continue?</translation>
+    </message>
+    <message>
+        <source>Guardando os valores interpolados. Aguarde...</source>
+        <translation>Storing the interpolated values. Please wait...</translation>
+    </message>
+    <message>
+        <source>O número de subdivisões deve ser &gt;= 2.</source>
+        <translation>The number of subdivisions must be &gt;= 2.</translation>
+    </message>
+    <message>
+        <source>Utilizando o programa Surfer para interpolar os valores. Aguarde...</source>
+        <translation>Using the Surfer program to interpolate the values. Please wait...</translation>
+    </message>
+    <message>
+        <source>Arquivos de Mapas</source>
+        <translation>Map Files</translation>
+    </message>
+    <message>
+        <source>Contorno de Terra</source>
+        <translation>Land Contour</translation>
+    </message>
+    <message>
+        <source>Contorno de Mar</source>
+        <translation>Water Contour</translation>
+    </message>
+    <message>
+        <source>Mapa da Visualização</source>
+        <translation>View Map</translation>
+    </message>
+    <message>
+        <source>Remove o arquivo com o mapa base do diretório do projeto?</source>
+        <translation>Remove the base map file from the project folder?</translation>
+    </message>
+    <message>
+        <source>Remove o arquivo com contorno de terra do diretório do projeto?</source>
+        <translation>Remove the land contour file from the project folder?</translation>
+    </message>
+    <message>
+        <source>Remove o arquivo com contorno de mar do diretório do projeto?</source>
+        <translation>Remove the water contour file from the project folder?</translation>
+    </message>
+    <message>
+        <source>Remove o arquivo com o mapa do diretório do projeto?</source>
+        <translation>Remove the map file from the project folder?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Tem certeza que quer apagar o arquivo do disco?</source>
+        <translation>ATTENTION: Are you sure you want to delete the file from the disk?</translation>
+    </message>
+    <message>
+        <source>Saída para o Surfer</source>
+        <translation>Output to Surfer</translation>
+    </message>
+    <message>
+        <source>Isolinhas</source>
+        <translation>Isolines</translation>
+    </message>
+    <message>
+        <source>Mapa Base</source>
+        <translation>Base Map</translation>
+    </message>
+    <message>
+        <source>Tipo de Variável</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Batimetria (h = - Z)</source>
+        <translation>Bathymetry (h = - Z)</translation>
+    </message>
+    <message>
+        <source>Cota do Fundo (Z)</source>
+        <translation>Bottom level (Z)</translation>
+    </message>
+    <message>
+        <source>Define Limites do Mapa</source>
+        <translation>Define Map Limits</translation>
+    </message>
+    <message>
+        <source>X mínimo</source>
+        <translation>Minimum X</translation>
+    </message>
+    <message>
+        <source>X máximo</source>
+        <translation>Maximum X</translation>
+    </message>
+    <message>
+        <source>Y mínimo</source>
+        <translation>Minimum Y</translation>
+    </message>
+    <message>
+        <source>Y máximo</source>
+        <translation>Maximum Y</translation>
+    </message>
+    <message>
+        <source>Arquivo com mapa base alternativo (*.srf)</source>
+        <translation>File with an alternative base map (*.srf)</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de níveis para padrão de isolinhas, que será utilizado pelo Surfer.</source>
+        <translation>Specify the level file for the isoline pattern that Surfer will use.</translation>
+    </message>
 </context>
 </TS>

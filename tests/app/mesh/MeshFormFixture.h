@@ -10,6 +10,7 @@
 #include "ShellState.h"
 #include "ShellTestSupport.h"
 #include "TADOQueryZv.h"
+#include "filtro.h"
 
 #include <QDir>
 #include <QStringList>
@@ -30,6 +31,37 @@ inline const corvane::MarquelBinding& linkedMarquel()
     }();
     return b;
 }
+
+// The smoothing exports from filtro, for tests that link it.
+inline const corvane::FiltroBinding& linkedFiltro()
+{
+    static const corvane::FiltroBinding b = [] {
+        corvane::FiltroBinding f;
+#define CORVANE_LINK_SLOT(name) f.name = &::name;
+        FILTRO_EXPORTS(CORVANE_LINK_SLOT)
+#undef CORVANE_LINK_SLOT
+        return f;
+    }();
+    return b;
+}
+
+// The study's scratch folder "Rascunho" made and set for one test.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const QString& estudo)
+        : path(estudo + QStringLiteral("Rascunho")), saved_(DiretorioRascunho())
+    {
+        QDir().mkpath(path);
+        setDiretorioRascunho(path);
+    }
+    ~ScratchFolder() { setDiretorioRascunho(saved_); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const QString path;
+
+private:
+    QString saved_;
+};
 
 class MeshBase : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "TfrmMalha.h"
 
 #include <QApplication>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -222,4 +223,45 @@ TEST_F(BoundaryPage, ScreenshotsOfThePageAndTheConversionDialog)
     page->btnTransfAbertoClick();
     EXPECT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog.save("mesh_boundary_dialog.png"));
+}
+
+TEST_F(BoundaryPage, OuterBasinColumnShowsSimOrNao)
+{
+    QAbstractItemDelegate* d = page->grdFronteiraAberta->itemDelegateForColumn(1);
+    auto* s = dynamic_cast<QStyledItemDelegate*>(d);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->displayText("T", QLocale()), "Sim");
+    EXPECT_EQ(s->displayText("F", QLocale()), "Não");
+    EXPECT_EQ(s->displayText(QVariant(), QLocale()), "");
+}
+
+TEST_F(BoundaryPage, RunLockLeavesThePageReadOnly)
+{
+    exec("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO = 'OK';");
+    form->sqlRodada.Requery();
+    form->tblMalha.Requery();
+    form->sqlContorno.Locate("CONID", {1});
+    ASSERT_TRUE(form->jarodou);
+    for (TBitBtnZv* b : {page->btnInsereContorno, page->btnRemoveContorno, page->btnTransfAberto,
+                         page->btnInsereNoTerra, page->btnRemoveNoTerra, page->btnConvFronteiraTerra})
+        EXPECT_EQ(b->S()->InterfaceLevel(), alReadOnly) << b->objectName().toStdString();
+    EXPECT_EQ(page->grdFronteiraAberta->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(BoundaryPage, CoordinateCaptionsFollowTheChoice)
+{
+    auto captions = [&] {
+        QStringList c;
+        for (const TGridColumn& col : form->grdNo->Columns())
+            if (col.FieldName.startsWith("NOCOORDENADA") && col.FieldName != "NOCOORDENADAZ")
+                c << col.Caption;
+        return c;
+    };
+    EXPECT_EQ(captions(), (QStringList{"Coordenada_X", "Coordenada_Y"}));
+    form->rotulaCoordenadas(true);
+    EXPECT_EQ(captions(), (QStringList{"Longitude", "Latitude"}));
+    EXPECT_EQ(form->tblMalha.FieldByName("MALLONGITUDEP1").DisplayFormat(), "#0.00000000");
+    EXPECT_EQ(form->sqlNo.FieldByName("NOCOORDENADAX").DisplayFormat(), "#0.00000000");
+    form->rotulaCoordenadas(false);
+    EXPECT_EQ(form->tblMalha.FieldByName("MALLONGITUDEP1").DisplayFormat(), "#0.0000");
 }

@@ -5,28 +5,16 @@
 #include "MeshFormFixture.h"
 #include "MeshLoader.h"
 #include "MeshSmoothing.h"
-#include "filtro.h"
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
+using meshformtest::linkedFiltro;
 using meshformtest::MeshBase;
 using meshformtest::UserLocale;
 
 namespace {
-
-const corvane::FiltroBinding& linkedFiltro()
-{
-    static const corvane::FiltroBinding b = [] {
-        corvane::FiltroBinding f;
-#define CORVANE_LINK_SLOT(name) f.name = &::name;
-        FILTRO_EXPORTS(CORVANE_LINK_SLOT)
-#undef CORVANE_LINK_SLOT
-        return f;
-    }();
-    return b;
-}
 
 // 2 x 2 nine-node quadrilaterals on a 5 x 5 lattice of 10 m (node j*5+i+1),
 // the centre nodes moved off their place; depths and roughness scattered.

@@ -29,10 +29,8 @@ protected:
     void SetUp() override
     {
         MeshBase::SetUp();
-        rascunho = estudo + "Rascunho";
-        QDir().mkpath(rascunho);
-        savedScratch = DiretorioRascunho();
-        setDiretorioRascunho(rascunho);
+        pasta = std::make_unique<meshformtest::ScratchFolder>(estudo);
+        rascunho = pasta->path;
         // One 6-node triangle; nodes 1 and 2 on the open boundary.
         exec(QStringLiteral(
                  "INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'e', '%1');"
@@ -67,7 +65,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        setDiretorioRascunho(savedScratch);
+        pasta.reset();
         QCoreApplication::setApplicationVersion(QString());
         MeshBase::TearDown();
     }
@@ -87,7 +85,8 @@ protected:
         };
         (page->*comando)();
     }
-    QString rascunho, savedScratch;
+    std::unique_ptr<meshformtest::ScratchFolder> pasta;
+    QString rascunho;
     Boxes boxes;
     std::unique_ptr<TfrmMalha> form;
     TpagConstantesHarmonicas* page = nullptr;
