@@ -100,9 +100,8 @@ void RemoveDiretoriosModelos(int malid, const QString& diretorioBase)
     RemovePastasResultados(PastasModelosDaMalha(malid), diretorioBase);
 }
 
-void PlotaSerieGrapher(QWidget* janela, const QString& arquivo, int unidadeTempo)
+corvane::GraphDocument& NovoDocumentoGrapher(TGrapher& app, QWidget* janela)
 {
-    TGrapher app;
     app.Connect();
     app.setVisible(true);
     TFormZv::HourGlass(janela, true);
@@ -117,6 +116,13 @@ void PlotaSerieGrapher(QWidget* janela, const QString& arquivo, int unidadeTempo
         TFormZv::HourGlass(janela, false);
         throw corvane::ComponentError(tr("Não foi possível conectar com o Grapher. Verifique se esta instalado."));
     }
+    return doc;
+}
+
+void PlotaSerieGrapher(QWidget* janela, const QString& arquivo, int unidadeTempo)
+{
+    TGrapher app;
+    corvane::GraphDocument& doc = NovoDocumentoGrapher(app, janela);
     corvane::GraphGraph& graph = doc.Shapes().AddLinePlotGraph(arquivo, 1, 2);
     const QString tempo = tr("Tempo");
     QString tituloX;

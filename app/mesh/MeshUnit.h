@@ -7,6 +7,11 @@
 #include "SharedRoutines.h"
 
 #include <QString>
+
+class TGrapher;
+namespace corvane {
+class GraphDocument;
+}
 #include <QStringList>
 
 class QAbstractItemModel;
@@ -38,6 +43,11 @@ void RemovePastasResultados(const QStringList& pastas, const QString& diretorioB
 // reached, "Não foi possível conectar com o Grapher. Verifique se esta
 // instalado." when the page cannot be set up.
 void PlotaSerieGrapher(QWidget* janela, const QString& arquivo, int unidadeTempo);
+
+// A new plot document of the graph program held by `app`, shown, on a
+// landscape page with 25 mm margins; the wait cursor of `janela` on. Raises
+// the two messages above (the cursor off again).
+corvane::GraphDocument& NovoDocumentoGrapher(TGrapher& app, QWidget* janela);
 
 // od minus the oxygen saturation at the temperature (°C, plus 273), salinity
 // and altitude (m): negative below saturation.

@@ -1,10 +1,10 @@
 #include "NodeEditing.h"
 
-#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "FormZv.h"
 #include "Grapher.h"
 #include "MeshExport.h"
+#include "MeshUnit.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
@@ -177,18 +177,7 @@ TEixoCotaArea EixoCotaArea(double maiorArea, bool volume)
 void PlotaCurvaCotaArea(QWidget* janela, const QString& arquivo, bool volume, double maiorArea)
 {
     TGrapher app;
-    app.Connect();
-    app.setVisible(true);
-    corvane::GraphDocument& doc = app.Documents().add(0);
-    try {
-        corvane::GraphObject& page = doc.PageSetup();
-        page.set(QStringLiteral("Orientation"), 1);
-        page.set(QStringLiteral("pageSize"), 9);
-        for (const char* m : {"BottomMargin", "LeftMargin", "RightMargin", "TopMargin"})
-            page.set(QString::fromLatin1(m), 25000);
-    } catch (const std::exception&) {
-        throw corvane::ComponentError(txt("Não foi possível conectar com o Grapher. Verifique se esta instalado."));
-    }
+    corvane::GraphDocument& doc = NovoDocumentoGrapher(app, janela);
     corvane::GraphGraph& graph = doc.Shapes().AddLinePlotGraph(arquivo, volume ? 2 : 1, 3);
     corvane::GraphPlot& plot = graph.plot(1);
     corvane::GraphAxis& xAxis = graph.axis(1);

@@ -5,6 +5,9 @@
 #include "SettingsFrames.h"
 #include "TfrmMalha.h"
 #include "WindowParts.h"
+#include "globalzv.h"
+
+#include <QMenu>
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -79,6 +82,7 @@ TferramentasNos::TferramentasNos(TfrmMalha* janela, QWidget* botoesNos, QWidget*
     buildPasteDialog();
     buildEditDialog();
     buildCurveDialog();
+    buildFilterDialog();
     auto on = [this](QPushButton* b, void (TferramentasNos::*h)()) {
         connect(b, &QPushButton::clicked, janela_, corvane::guarded(janela_, [this, h] { (this->*h)(); }));
     };
@@ -170,6 +174,39 @@ void TferramentasNos::buildEditDialog()
             if (f->text().trimmed().isEmpty())
                 f->setText(FloatToStr(1.0));
     };
+}
+
+void TferramentasNos::buildFilterDialog()
+{
+    dlgFiltroNos = dialogo(janela_, "dlgFiltroNos", "Filtro", 420, 120);
+    cmbColunaFiltro = new QComboBox(dlgFiltroNos);
+    cmbColunaFiltro->setObjectName(QStringLiteral("cmbColunaFiltro"));
+    cmbColunaFiltro->setGeometry(12, 12, 170, 24);
+    // The columns as the grid names them now.
+    dlgFiltroNos->OnExecute = [this](TFormZv*) {
+        const QString atual = cmbColunaFiltro->currentData().toString();
+        cmbColunaFiltro->clear();
+        for (const TGridColumn& c : janela_->grdNo->Columns())
+            cmbColunaFiltro->addItem(c.Caption, c.FieldName);
+        cmbColunaFiltro->setCurrentIndex(std::max(0, cmbColunaFiltro->findData(atual)));
+    };
+    cmbOperadorFiltro = new QComboBox(dlgFiltroNos);
+    cmbOperadorFiltro->setObjectName(QStringLiteral("cmbOperadorFiltro"));
+    cmbOperadorFiltro->addItems({"=", "<>", "<", "<=", ">", ">="});
+    cmbOperadorFiltro->setGeometry(188, 12, 60, 24);
+    txtValorFiltro = new TEditZv(dlgFiltroNos);
+    txtValorFiltro->setObjectName(QStringLiteral("txtValorFiltro"));
+    txtValorFiltro->setGeometry(254, 12, 154, 24);
+    btnAceitaFiltroNos = corvane::placeButton(dlgFiltroNos, "btnAceitaFiltroNos", txt("OK"), {110, 70, 90, 28});
+    btnCancelaFiltroNos = corvane::placeButton(dlgFiltroNos, "btnCancelaFiltroNos", txt("Cancela"), {210, 70, 90, 28});
+    connect(btnAceitaFiltroNos, &QPushButton::clicked, this, [this] { dlgFiltroNos->Close(mrOk); });
+    connect(btnCancelaFiltroNos, &QPushButton::clicked, this, [this] { dlgFiltroNos->Close(mrCancel); });
+    if (QMenu* menu = janela_->grdNo->popupMenu()) {
+        AdicionaItemMenu(menu, txt("&Filtrar..."), QStringLiteral("popFiltraNos"),
+                         corvane::guarded(janela_, [this] { filtraNosClick(); }));
+        AdicionaItemMenu(menu, txt("&Remove filtro"), QStringLiteral("popRemoveFiltroNos"),
+                         corvane::guarded(janela_, [this] { removeFiltroNosClick(); }));
+    }
 }
 
 void TferramentasNos::buildCurveDialog()

@@ -9,6 +9,7 @@
 #include "PlainChoices.h"
 #include "PlainEdits.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QObject>
 
@@ -32,6 +33,9 @@ public:
     void btnBuscaElementoClick();
     void btnCotaAreaVolumeClick();
     bool btnFazCurvaClick();
+    // The node grid's filter from its popup menu: one more criterion, or none.
+    void filtraNosClick();
+    void removeFiltroNosClick();
 
     TBitBtnZv *btnSuavizaMalha, *btnColarTabela, *btnEditaNO, *btnCotaAreaVolume, *btnBuscaNO, *btnBuscaElemento;
     TEditZv *txtBuscaNo, *txtBuscaElemento;
@@ -55,11 +59,17 @@ public:
     TCheckBoxZv* chkUsaRNProjeto_CotaArea;
     TBitBtnZv *btnFazCurva, *btnCancelaCurva;
     double MaxZ = 0, MinZ = 0;
+    // One criterion of the node grid's filter.
+    TDialogZv* dlgFiltroNos;
+    QComboBox *cmbColunaFiltro, *cmbOperadorFiltro;
+    TEditZv* txtValorFiltro;
+    TBitBtnZv *btnAceitaFiltroNos, *btnCancelaFiltroNos;
 
 private:
     void buildSmoothingDialog();
     void buildPasteDialog();
     void buildEditDialog();
     void buildCurveDialog();
+    void buildFilterDialog();
     TfrmMalha* janela_;
 };

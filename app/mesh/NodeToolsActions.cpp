@@ -252,3 +252,25 @@ void TferramentasNos::btnCotaAreaVolumeClick()
     GravaCurvaCotaArea(arquivo, niveis);
     PlotaCurvaCotaArea(janela_, arquivo, rgrtipoCurva->ItemIndex() == 1, niveis.empty() ? 0 : niveis.back().area);
 }
+
+void TferramentasNos::filtraNosClick()
+{
+    if (dlgFiltroNos->Execute() != mrOk)
+        return;
+    const QString texto = txtValorFiltro->text().trimmed();
+    double v = 0;
+    const QVariant valor = TryStrToFloat(texto, v) ? QVariant(v) : QVariant(texto);
+    TfrmMalha& w = *janela_;
+    if (w.filtroNosOu)
+        w.filtroNos.clear();
+    w.filtroNosOu = false;
+    w.filtroNos.push_back({cmbColunaFiltro->currentData().toString(), cmbOperadorFiltro->currentText(), valor});
+    w.aplicaFiltroNos();
+}
+
+void TferramentasNos::removeFiltroNosClick()
+{
+    janela_->filtroNos.clear();
+    janela_->filtroNosOu = false;
+    janela_->aplicaFiltroNos();
+}

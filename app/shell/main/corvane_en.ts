@@ -4087,5 +4087,17 @@
         <source>Especifique o arquivo de níveis para padrão de isolinhas, que será utilizado pelo Surfer.</source>
         <translation>Specify the level file for the isoline pattern that Surfer will use.</translation>
     </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>&amp;Filtrar...</source>
+        <translation>&amp;Filter...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove filtro</source>
+        <translation>&amp;Remove filter</translation>
+    </message>
 </context>
 </TS>

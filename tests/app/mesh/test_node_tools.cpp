@@ -150,6 +150,25 @@ TEST_F(NodeTools, NodeEditorOverTheFilteredGrid)
     EXPECT_EQ(profundidades(), (QStringList{"1", "13", "3", "10", "2", "12", "4", "9", "7"}));
 }
 
+TEST_F(NodeTools, GridFilterFromItsMenu)
+{
+    UserLocale c(true);
+    aoMostrar(
+        t->dlgFiltroNos,
+        [this] {
+            t->cmbColunaFiltro->setCurrentIndex(t->cmbColunaFiltro->findData("NOCOORDENADAZ"));
+            t->cmbOperadorFiltro->setCurrentText(">=");
+            t->txtValorFiltro->setText("8,5");
+        },
+        t->btnAceitaFiltroNos, t->btnCancelaFiltroNos);
+    t->filtraNosClick();
+    EXPECT_EQ(form->nosDaGrade(), (TIntArray{2, 4, 6}));
+    ASSERT_EQ(form->filtroNos.size(), 1u);
+    EXPECT_EQ(form->filtroNos[0].valor, QVariant(8.5));
+    t->removeFiltroNosClick();
+    EXPECT_EQ(form->nosDaGrade().size(), 9u);
+}
+
 TEST_F(NodeTools, SearchesOfANodeAndAnElement)
 {
     t->txtBuscaNo->setText("0");
