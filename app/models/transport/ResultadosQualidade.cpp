@@ -127,24 +127,9 @@ void TModQual::GuardaResultadoEstacao(double tempo, int numElementos, int numNos
 
 void TModQual::RecuperaResultado(double tempo)
 {
-    const QString nome = ArquivoResultado(PrefixoResultado::Concentracao, tempo);
-    const auto recusa = [this](const QString& texto) {
-        fmsgErro = texto;
-        EnviaStatus(ModelMessage::Erro, 0, fmsgErro, 0, 0, mbYes, -1, true);
-        throw corvane::EAbort();
-    };
-    if (!QFileInfo::exists(nome))
-        recusa(QStringLiteral("Não foi encontrado o arquivo de resultados %1 necessário para obter as condições "
-                              "iniciais do %2.")
-                   .arg(nome, QStringLiteral("Modelo de Qualidade de Água")));
     corvane::ClientDataSet ds;
-    ds.loadFromFile(nome);
+    LeResultadoArmazenado(tempo, QStringLiteral("Modelo de Qualidade de Água"), 2, ds);
     const std::size_t n = Malha().numNos;
-    // Blocks are placed by the mesh's node count: a file of another count
-    // belongs to another mesh.
-    if (ds.rowCount() != n || ds.fieldCount() < 2)
-        recusa(QStringLiteral("O arquivo de resultados %1 não tem um valor por nó da malha do %2.")
-                   .arg(nome, QStringLiteral("Modelo de Qualidade de Água")));
     const auto le = [&](int col, std::size_t bloco) {
         for (std::size_t r = 0; r < n; ++r)
             conc[bloco * n + r] = ds.floatAt(r, col);

@@ -11,8 +11,6 @@
 #include "TdmKqz.h"
 #include "ValorCampo.h"
 
-#include <QFileInfo>
-
 TBrisolSusp::TBrisolSusp(QObject* window, THidroTransporte* KelvraAcoplado, int mt2Id, bool iraExecutar,
                          bool fazVerificacao, int ModoIntegracao, int metodoSolucao, std::optional<double> tempoInic,
                          std::optional<double> tempoFinal, double dtc)
@@ -138,23 +136,9 @@ void TBrisolSusp::GuardaResultadoEspacial(int numNos, double tempo)
 
 void TBrisolSusp::RecuperaResultado(double tempo)
 {
-    const QString nome = ArquivoResultado(QStringLiteral("CON"), tempo);
-    const auto recusa = [this](const QString& texto) {
-        fmsgErro = texto;
-        EnviaStatus(ModelMessage::Erro, 0, fmsgErro, 0, 0, mbYes, -1, true);
-        throw corvane::EAbort();
-    };
-    if (!QFileInfo::exists(nome))
-        recusa(QStringLiteral("Não foi encontrado o arquivo de resultados %1 necessário para obter as condições "
-                              "iniciais do %2.")
-                   .arg(nome, NomeModelo()));
     corvane::ClientDataSet ds;
-    ds.loadFromFile(nome);
-    const int n = Malha().numNos;
-    if (ds.rowCount() != static_cast<std::size_t>(n) || ds.fieldCount() < 1)
-        recusa(QStringLiteral("O arquivo de resultados %1 não tem um valor por nó da malha do %2.")
-                   .arg(nome, NomeModelo()));
-    for (int i = 0; i < n; ++i)
+    LeResultadoArmazenado(tempo, NomeModelo(), 1, ds);
+    for (int i = 0; i < Malha().numNos; ++i)
         conc[i] = ds.floatAt(i, 0);
 }
 

@@ -12,8 +12,6 @@
 #include "TdmKqz.h"
 #include "ValorCampo.h"
 
-#include <QFileInfo>
-
 #include <cmath>
 
 namespace {
@@ -226,22 +224,9 @@ void TModSedCoesivo::GuardaResultadoEstacao(double tempo, int numElementos, int 
 
 void TModSedCoesivo::RecuperaResultado(double tempo)
 {
-    const QString nome = ArquivoResultado(QStringLiteral("CON"), tempo);
-    const auto recusa = [this](const QString& texto) {
-        fmsgErro = texto;
-        EnviaStatus(ModelMessage::Erro, 0, fmsgErro, 0, 0, mbYes, -1, true);
-        throw corvane::EAbort();
-    };
-    if (!QFileInfo::exists(nome))
-        recusa(QStringLiteral("Não foi encontrado o arquivo de resultados %1 necessário para obter as condições "
-                              "iniciais do %2.")
-                   .arg(nome, NomeModelo()));
     corvane::ClientDataSet ds;
-    ds.loadFromFile(nome);
+    LeResultadoArmazenado(tempo, NomeModelo(), 3, ds);
     const int n = Malha().numNos;
-    if (ds.rowCount() != static_cast<std::size_t>(n) || ds.fieldCount() < 3)
-        recusa(QStringLiteral("O arquivo de resultados %1 não tem um valor por nó da malha do %2.")
-                   .arg(nome, NomeModelo()));
     fHCORR.resize(n, 0.0);
     fHLim.resize(n, 0.0);
     for (int i = 0; i < n; ++i) {

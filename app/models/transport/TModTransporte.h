@@ -69,6 +69,10 @@ public:
 
     // ---- slots of the subclasses
     virtual void RecuperaResultado(double tempo) = 0;
+    // The stored "CON" file of `tempo` of a continued run, with one row per
+    // node and at least `colunas` columns; a missing file or one of another
+    // mesh is reported (1026) and stops the start.
+    void LeResultadoArmazenado(double tempo, const QString& nomeModelo, int colunas, corvane::ClientDataSet& ds);
     virtual void GuardaResultadoEspacial(int numNos, double tempo) = 0;
     // One row per station file: weighted values of an element station, or
     // the node's values.
