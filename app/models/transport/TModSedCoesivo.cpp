@@ -57,22 +57,7 @@ void TModSedCoesivo::leParametros(bool iraExecutar, bool fazVerificacao)
     const auto campo = [&q](const char* nome) -> const TField& { return q.FieldByName(QString::fromLatin1(nome)); };
     const auto real = [&campo](const char* nome) { return campo(nome).AsFloat(); };
     const int n = Malha().numNos;
-    fAMINC[0] = real("MT2ValorMinimoDaConcentracao");
-    fAMAXC[0] = real("MT2ValorMaximoDaConcentracao");
-    fonte[0] = std::make_unique<TFonteEuleriano>(*this, TTipoSubstancia::Euleriano);
-    fInfilt[0] = std::make_unique<TInfiltracaoMQA>(NosDaMalha(Malha()), fMT2ID, TTipoSubstancia::Euleriano,
-                                                   TempoInicialModelo(), 1.0);
-    _fa = std::make_unique<TFronteiraAbertaMT>(*this, std::vector<int>{inteiro(campo("MT2MODOFLUXOFTABERTA"))},
-                                               std::vector<double>{real("MT2INTTEMPOFLUXOFTABERTA")}, 1);
-    _ft = std::make_unique<TFronteiraTerraMT>(*this, *_fa, inteiro(campo("MT2MODOVERTICES")), real("MT2PESOPONDERACAO"),
-                                              std::vector<int>{inteiro(campo("MT2ModoDeFluxo"))},
-                                              std::vector<double>{real("MT2INTTEMPOCONCFRONTTERRA")}, 1);
-    MontaNosComVazao();
-    condInt[0] = std::make_unique<TCondicaoInternaMT>(*this, fMT2ID, TTipoSubstancia::Euleriano,
-                                                      inteiro(campo("MT2COMCONDINTERNA")) == 1, nullptr);
-    fComAbsorcao = inteiro(campo("MT2COMABSORCAO"));
-    absorcao = CriaAbsorcao({this, fMT2ID, n, 1, real("MT2INTTEMPOABSORCAO")});
-
+    CriaObjetosSubstancia(q);
     fTolera = real("MT2TOLERANCIA") / 100;
     fBSTC = real("MT2TENSAOCRITICAFUNDO");
     fPARN = real("MT2PARAMN");
@@ -194,14 +179,7 @@ void TModSedCoesivo::GuardaResultadoEspacial(int numNos, double tempo)
 {
     if (!tblResult)
         CriaTabelasResultado();
-    if (!tblResult->active()) {
-        tblResult->createDataSet();
-        tblResult->setLogChanges(false);
-    }
-    if (tblResult->rowCount() != static_cast<std::size_t>(numNos)) {
-        tblResult->emptyDataSet();
-        tblResult->appendRows(numNos);
-    }
+    PreparaTabelaResultado(numNos);
     for (int i = 0; i < numNos; ++i) {
         tblResult->setFloatAt(i, 0, conc[i]);
         tblResult->setFloatAt(i, 1, fHCORR[i]);

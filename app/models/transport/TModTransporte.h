@@ -177,6 +177,15 @@ protected:
     bool PassoAcoplamentos1D();
     // Their section values of one substance onto the land boundary.
     void ValoresAcoplamentos1D(int subst);
+    // The state file of the kind "S" source of slot `subst`: a continued
+    // run keeps the rows up to its start and takes the stock of that row; a
+    // new run starts the file (TEMPO and one column per source node).
+    void AbreEstadoFonte(int subst, const QString& arquivo);
+    // A row of the stocks at the current time, stored at once so that a run
+    // that stops keeps the state a continued run starts from.
+    void GuardaEstadoFonte(int subst);
+    // tblResult (its columns defined) made once with `numNos` rows.
+    void PreparaTabelaResultado(int numNos);
     // One row per station file: block k of `valores` (numNos values) goes
     // to the column named colunas[k] (skipped when the file lacks it), or
     // without names to column k; TEMPO gets the time in whole milliseconds.

@@ -13,12 +13,12 @@ namespace transporttest {
 // The model with its protected parts reachable.
 class Modelo : public TBrisolSusp {
 public:
-    using TBrisolSusp::AbreEstadoFonte;
-    using TBrisolSusp::GuardaEstadoFonte;
     using TBrisolSusp::TBrisolSusp;
     using TModelo::fContinua;
     using TModelo::fTempo;
     using TModelo::fTempoInicialSimulacao;
+    using TModTransporte::AbreEstadoFonte;
+    using TModTransporte::GuardaEstadoFonte;
 };
 
 class ModelFixture : public ChannelFixture {
