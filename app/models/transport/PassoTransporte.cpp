@@ -117,3 +117,22 @@ void TModTransporte::LeResultadoArmazenado(double tempo, const QString& nomeMode
         recusa(
             QStringLiteral("O arquivo de resultados %1 não tem um valor por nó da malha do %2.").arg(nome, nomeModelo));
 }
+
+void TModTransporte::RelataProgresso(int primeiroPasso, const QString& nome)
+{
+    const uint32_t agora = TickCount();
+    const uint32_t dt = agora - ftickCountAnterior;
+    if (dt > 5000 || primeiroPasso == 1) {
+        const double s = dt * 0.001;
+        ftickCountAnterior = agora;
+        fDesempenho = primeiroPasso == 1 ? s : 0.2 * fDesempenho + 0.8 * s / std::max(fNpassos, 1);
+        if (!fAcoplado) {
+            fTempoRestante = TempoRestanteEstimado();
+            EnviaStatus(ModelMessage::Progresso, static_cast<double>(ftickCountAnterior - ftempoInicioExec),
+                        QStringLiteral("Executando o %1").arg(nome), 1, 0, mbYes, -1, true);
+        }
+        fNpassos = 1;
+    } else {
+        ++fNpassos;
+    }
+}

@@ -201,7 +201,7 @@ void TBrisol::ExecutaUmPassoTempo(bool& executando, const std::vector<double>* H
         fParamGMRES.tolConvExec = fParamGMRES.tolConvergencia;
         fParamGMRES.numTermosExec = fParamGMRES.numTermos;
     }
-    relataProgresso(primeiroPasso);
+    RelataProgresso(primeiroPasso, NomeModelo());
     guardaResultados();
     fTempo = std::nearbyint((fTempo + passoTempoModelo()) * 1000.0) / 1000.0;
 }
@@ -228,25 +228,6 @@ void TBrisol::trataErro()
     fKelvra->TrataErroSolver(*this, codigo, 1e-12, 1e-7, 2, 64, QString(), msg);
     fmsgErro = msg;
     setCodErro(codigo);
-}
-
-void TBrisol::relataProgresso(int primeiroPasso)
-{
-    const uint32_t agora = TickCount();
-    const uint32_t dt = agora - ftickCountAnterior;
-    if (dt > 5000 || primeiroPasso == 1) {
-        const double s = dt * 0.001;
-        ftickCountAnterior = agora;
-        fDesempenho = primeiroPasso == 1 ? s : 0.2 * fDesempenho + 0.8 * s / std::max(fNpassos, 1);
-        if (!fAcoplado) {
-            fTempoRestante = (fTempoFinalSimulacao - fTempo) * fDesempenho / fpassoTempoExec;
-            EnviaStatus(ModelMessage::Progresso, static_cast<double>(ftickCountAnterior - ftempoInicioExec),
-                        QStringLiteral("Executando o %1").arg(NomeModelo()), 1, 0, mbYes, -1, true);
-        }
-        fNpassos = 1;
-    } else {
-        ++fNpassos;
-    }
 }
 
 void TBrisol::guardaResultados()

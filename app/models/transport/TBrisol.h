@@ -57,6 +57,5 @@ protected:
 private:
     void entradasDoPasso();
     void trataErro();
-    void relataProgresso(int primeiroPasso);
     void guardaResultados();
 };

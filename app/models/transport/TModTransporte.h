@@ -184,6 +184,14 @@ protected:
     // A row of the stocks at the current time, stored at once so that a run
     // that stops keeps the state a continued run starts from.
     void GuardaEstadoFonte(int subst);
+    // Every 5 s of run (and after the first step) the performance and, for a
+    // model run alone, the progress message "Executando o <nome>".
+    void RelataProgresso(int primeiroPasso, const QString& nome);
+    // Seconds the run still needs, from the performance per step.
+    virtual double TempoRestanteEstimado() const
+    {
+        return fpassoTempoExec > 0 ? (fTempoFinalSimulacao - fTempo) * fDesempenho / fpassoTempoExec : 0;
+    }
     // tblResult (its columns defined) made once with `numNos` rows.
     void PreparaTabelaResultado(int numNos);
     // One row per station file: block k of `valores` (numNos values) goes
