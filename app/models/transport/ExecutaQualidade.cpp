@@ -118,7 +118,7 @@ void TModQual::ExecutaUmPassoTempo(const std::vector<double>* HReal)
             fParamGMRES.numTermosExec = fParamGMRES.numTermos;
         }
         preencheVertical();
-        relataProgresso(primeiroPasso);
+        RelataProgresso(primeiroPasso, kNomeModelo);
         guardaResultados();
     }
     fTempo = std::nearbyint((fTempo + passoTempoModelo()) * 1000.0) / 1000.0;
@@ -231,25 +231,12 @@ void TModQual::DesfazPasso(int& codigo, double fator1, double fator2, int nInc, 
     setCodErro(codigo);
 }
 
-void TModQual::relataProgresso(int primeiroPasso)
+// The remaining time from the pace of the run so far.
+double TModQual::TempoRestanteEstimado() const
 {
-    const uint32_t agora = TickCount();
-    const uint32_t e = agora - ftickCountAnterior;
-    if (e > 5000 || primeiroPasso == 1) {
-        ftickCountAnterior = agora;
-        fDesempenho = primeiroPasso == 1 ? e * 0.001 : 0.2 * fDesempenho + 0.8 * e * 0.001 / std::max(fNpassos, 1);
-        if (!fAcoplado) {
-            const double decorrido = fTempo - fTempoInicialSimulacao;
-            fTempoRestante = decorrido > 0 ? (ftickCountAnterior - ftempoInicioExec) * 0.001 *
-                                                 (TempoFinalModelo() - fTempo) / decorrido
-                                           : 0;
-            EnviaStatus(ModelMessage::Progresso, static_cast<double>(ftickCountAnterior - ftempoInicioExec),
-                        QStringLiteral("Executando o %1").arg(kNomeModelo), 1, 0, mbYes, -1, true);
-        }
-        fNpassos = 1;
-    } else {
-        ++fNpassos;
-    }
+    const double decorrido = fTempo - fTempoInicialSimulacao;
+    return decorrido > 0 ? (ftickCountAnterior - ftempoInicioExec) * 0.001 * (TempoFinalModelo() - fTempo) / decorrido
+                         : 0;
 }
 
 void TModQual::guardaResultados()

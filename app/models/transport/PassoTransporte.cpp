@@ -1,13 +1,16 @@
 // The stages of a transport step that every 2DH transport model shares:
 // the flow of the step and the 1D transport models coupled to the land
-// boundary.
+// boundary; the stored state a continued run starts from.
 #include "TModTransporte.h"
 
 #include "DatabaseError.h"
+#include "ModelMessages.h"
 #include "TFronteiraTerraMT.h"
 #include "TMalha.h"
 #include "TParamAlagaSeca.h"
 #include "VizinhoContorno.h"
+
+#include <QFileInfo>
 
 // Depths, the velocity field of the step and the water column.
 void TModTransporte::PreparaCampo(const std::vector<double>* HReal, bool com3d)
@@ -91,5 +94,45 @@ void TModTransporte::ValoresAcoplamentos1D(int subst)
                 if (vizinho >= 0)
                     poe(nosFT[vizinho]);
         }
+    }
+}
+
+void TModTransporte::LeResultadoArmazenado(double tempo, const QString& nomeModelo, int colunas,
+                                           corvane::ClientDataSet& ds)
+{
+    const QString nome = ArquivoResultado(QStringLiteral("CON"), tempo);
+    const auto recusa = [this](const QString& texto) {
+        fmsgErro = texto;
+        EnviaStatus(ModelMessage::Erro, 0, fmsgErro, 0, 0, mbYes, -1, true);
+        throw corvane::EAbort();
+    };
+    if (!QFileInfo::exists(nome))
+        recusa(QStringLiteral("Não foi encontrado o arquivo de resultados %1 necessário para obter as condições "
+                              "iniciais do %2.")
+                   .arg(nome, nomeModelo));
+    ds.loadFromFile(nome);
+    // Values are placed by the mesh's node count: a file of another count
+    // belongs to another mesh.
+    if (ds.rowCount() != static_cast<std::size_t>(Malha().numNos) || ds.fieldCount() < colunas)
+        recusa(
+            QStringLiteral("O arquivo de resultados %1 não tem um valor por nó da malha do %2.").arg(nome, nomeModelo));
+}
+
+void TModTransporte::RelataProgresso(int primeiroPasso, const QString& nome)
+{
+    const uint32_t agora = TickCount();
+    const uint32_t dt = agora - ftickCountAnterior;
+    if (dt > 5000 || primeiroPasso == 1) {
+        const double s = dt * 0.001;
+        ftickCountAnterior = agora;
+        fDesempenho = primeiroPasso == 1 ? s : 0.2 * fDesempenho + 0.8 * s / std::max(fNpassos, 1);
+        if (!fAcoplado) {
+            fTempoRestante = TempoRestanteEstimado();
+            EnviaStatus(ModelMessage::Progresso, static_cast<double>(ftickCountAnterior - ftempoInicioExec),
+                        QStringLiteral("Executando o %1").arg(nome), 1, 0, mbYes, -1, true);
+        }
+        fNpassos = 1;
+    } else {
+        ++fNpassos;
     }
 }

@@ -26,14 +26,7 @@ void TModQual::GuardaResultadoEspacial(int numNos, double tempo)
         for (const auto& f : CamposConcentracaoQualidade())
             tblResult->addFieldDef(f.name, f.type, f.size);
     }
-    if (!tblResult->active()) {
-        tblResult->createDataSet();
-        tblResult->setLogChanges(false);
-    }
-    if (tblResult->rowCount() != static_cast<std::size_t>(numNos)) {
-        tblResult->emptyDataSet();
-        tblResult->appendRows(numNos);
-    }
+    PreparaTabelaResultado(numNos);
     const std::size_t n = numNos;
     for (int s = 0; s < kNumSlotsQualidade; ++s) {
         const bool ativo = s <= 1 || std::find(fISubst.begin(), fISubst.end(), s + 1) != fISubst.end();
@@ -127,24 +120,9 @@ void TModQual::GuardaResultadoEstacao(double tempo, int numElementos, int numNos
 
 void TModQual::RecuperaResultado(double tempo)
 {
-    const QString nome = ArquivoResultado(PrefixoResultado::Concentracao, tempo);
-    const auto recusa = [this](const QString& texto) {
-        fmsgErro = texto;
-        EnviaStatus(ModelMessage::Erro, 0, fmsgErro, 0, 0, mbYes, -1, true);
-        throw corvane::EAbort();
-    };
-    if (!QFileInfo::exists(nome))
-        recusa(QStringLiteral("Não foi encontrado o arquivo de resultados %1 necessário para obter as condições "
-                              "iniciais do %2.")
-                   .arg(nome, QStringLiteral("Modelo de Qualidade de Água")));
     corvane::ClientDataSet ds;
-    ds.loadFromFile(nome);
+    LeResultadoArmazenado(tempo, QStringLiteral("Modelo de Qualidade de Água"), 2, ds);
     const std::size_t n = Malha().numNos;
-    // Blocks are placed by the mesh's node count: a file of another count
-    // belongs to another mesh.
-    if (ds.rowCount() != n || ds.fieldCount() < 2)
-        recusa(QStringLiteral("O arquivo de resultados %1 não tem um valor por nó da malha do %2.")
-                   .arg(nome, QStringLiteral("Modelo de Qualidade de Água")));
     const auto le = [&](int col, std::size_t bloco) {
         for (std::size_t r = 0; r < n; ++r)
             conc[bloco * n + r] = ds.floatAt(r, col);
@@ -196,54 +174,13 @@ void TModQual::leCondicaoInicial()
 
 void TModQual::abreEstadosFonte()
 {
-    const double t0 = std::nearbyint(fTempoInicialSimulacao * 1000.0);
-    for (int32_t c : fISubst) {
-        const int s = c - 1;
-        TFonteEuleriano& f = *fonte[s];
-        if (f.fTipo != 4)
-            continue;
-        const int m = f.numNos;
-        const QString nome = QDir(fDiretorioResultados).filePath(QStringLiteral("CFITOAFOG%1.CDS").arg(s));
-        auto ds = std::make_unique<corvane::ClientDataSet>();
-        if (fContinua && QFileInfo::exists(nome)) {
-            ds->loadFromFile(nome);
-            const int colTempo = ds->fieldIndex(QStringLiteral("TEMPO"));
-            for (std::size_t r = ds->rowCount(); colTempo >= 0 && r-- > 0;) {
-                const double t = ds->floatAt(r, colTempo);
-                if (t > t0)
-                    ds->deleteRows(r, 1);
-                else if (t == t0)
-                    for (int k = 0; k < m && k + 1 < ds->fieldCount(); ++k)
-                        f.cnf[2 * static_cast<std::size_t>(m) + k] = ds->floatAt(r, k + 1);
-            }
-        } else {
-            ds->addFieldDef(QStringLiteral("TEMPO"), corvane::FieldType::Double);
-            for (int k = 0; k < m; ++k)
-                ds->addFieldDef(QString::number(std::lround(f.valor(0, k))), corvane::FieldType::Double);
-            ds->createDataSet();
-        }
-        ds->setLogChanges(false);
-        ds->setFileName(nome);
-        ds->saveToFile(nome);
-        cfa[s] = std::move(ds);
-    }
+    for (int32_t c : fISubst)
+        if (fonte[c - 1]->fTipo == 4)
+            AbreEstadoFonte(c - 1, QStringLiteral("CFITOAFOG%1.CDS").arg(c - 1));
 }
 
-// A row per source node stock at each spatial result, stored at once so a
-// run that stops keeps the state a continued run starts from.
 void TModQual::guardaEstadosFonte()
 {
-    for (int32_t c : fISubst) {
-        const int s = c - 1;
-        corvane::ClientDataSet* ds = cfa[s].get();
-        if (!ds)
-            continue;
-        const TFonteEuleriano& f = *fonte[s];
-        const std::size_t r = ds->rowCount();
-        ds->appendRows(1);
-        ds->setFloatAt(r, 0, fTempo * 1000.0);
-        for (int k = 0; k < f.numNos && k + 1 < ds->fieldCount(); ++k)
-            ds->setFloatAt(r, k + 1, f.valor(2, k));
-        ds->saveToFile(ds->fileName());
-    }
+    for (int32_t c : fISubst)
+        GuardaEstadoFonte(c - 1);
 }

@@ -11,6 +11,7 @@
 #include "TParamAlagaSeca.h"
 #include "TdmKqz.h"
 #include "TimeStepRoutines.h"
+#include "ValorCampo.h"
 #include "VizinhoContorno.h"
 
 #include <QDir>
@@ -70,6 +71,27 @@ void TBrisol::Verifica(bool iraExecutar)
     Preprocessamento(_fa->_nn1, _ft->_NN2, _fa->_nbv1, _ft->_NBV2, _fa->_anx1, _ft->_anx2);
 }
 
+void TBrisol::CriaObjetosSubstancia(TADOQueryZv& q)
+{
+    const auto campo = [&q](const char* nome) -> const TField& { return q.FieldByName(QString::fromLatin1(nome)); };
+    fAMINC[0] = campo("MT2ValorMinimoDaConcentracao").AsFloat();
+    fAMAXC[0] = campo("MT2ValorMaximoDaConcentracao").AsFloat();
+    fonte[0] = std::make_unique<TFonteEuleriano>(*this, TTipoSubstancia::Euleriano);
+    fInfilt[0] = std::make_unique<TInfiltracaoMQA>(NosDaMalha(Malha()), fMT2ID, TTipoSubstancia::Euleriano,
+                                                   TempoInicialModelo(), 1.0);
+    fComAbsorcao = inteiro(campo("MT2COMABSORCAO"));
+    absorcao = CriaAbsorcao({this, fMT2ID, Malha().numNos, 1, campo("MT2INTTEMPOABSORCAO").AsFloat()});
+    _fa = std::make_unique<TFronteiraAbertaMT>(*this, std::vector<int>{inteiro(campo("MT2MODOFLUXOFTABERTA"))},
+                                               std::vector<double>{campo("MT2INTTEMPOFLUXOFTABERTA").AsFloat()}, 1);
+    _ft = std::make_unique<TFronteiraTerraMT>(*this, *_fa, inteiro(campo("MT2MODOVERTICES")),
+                                              campo("MT2PESOPONDERACAO").AsFloat(),
+                                              std::vector<int>{inteiro(campo("MT2ModoDeFluxo"))},
+                                              std::vector<double>{campo("MT2INTTEMPOCONCFRONTTERRA").AsFloat()}, 1);
+    MontaNosComVazao();
+    condInt[0] = std::make_unique<TCondicaoInternaMT>(*this, fMT2ID, TTipoSubstancia::Euleriano,
+                                                      inteiro(campo("MT2COMCONDINTERNA")) == 1, nullptr);
+}
+
 void TBrisol::ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo,
                                 int modoInt, int modoSolucao)
 {
@@ -111,7 +133,7 @@ bool TBrisol::Inicializa()
         cv->AbsorveDados(*fKelvra->vista(), fKelvra->vista()->fH(), fconsAdvMeioPoroso == 1, false);
     const bool resultado = TModTransporte::Inicializa();
     if (fonte[0]->fTipo == 4)
-        AbreEstadoFonte();
+        AbreEstadoFonte(0, QStringLiteral("CFITOAFOG.CDS"));
     return resultado;
 }
 
@@ -179,7 +201,7 @@ void TBrisol::ExecutaUmPassoTempo(bool& executando, const std::vector<double>* H
         fParamGMRES.tolConvExec = fParamGMRES.tolConvergencia;
         fParamGMRES.numTermosExec = fParamGMRES.numTermos;
     }
-    relataProgresso(primeiroPasso);
+    RelataProgresso(primeiroPasso, NomeModelo());
     guardaResultados();
     fTempo = std::nearbyint((fTempo + passoTempoModelo()) * 1000.0) / 1000.0;
 }
@@ -208,25 +230,6 @@ void TBrisol::trataErro()
     setCodErro(codigo);
 }
 
-void TBrisol::relataProgresso(int primeiroPasso)
-{
-    const uint32_t agora = TickCount();
-    const uint32_t dt = agora - ftickCountAnterior;
-    if (dt > 5000 || primeiroPasso == 1) {
-        const double s = dt * 0.001;
-        ftickCountAnterior = agora;
-        fDesempenho = primeiroPasso == 1 ? s : 0.2 * fDesempenho + 0.8 * s / std::max(fNpassos, 1);
-        if (!fAcoplado) {
-            fTempoRestante = (fTempoFinalSimulacao - fTempo) * fDesempenho / fpassoTempoExec;
-            EnviaStatus(ModelMessage::Progresso, static_cast<double>(ftickCountAnterior - ftempoInicioExec),
-                        QStringLiteral("Executando o %1").arg(NomeModelo()), 1, 0, mbYes, -1, true);
-        }
-        fNpassos = 1;
-    } else {
-        ++fNpassos;
-    }
-}
-
 void TBrisol::guardaResultados()
 {
     const TMalha& m = Malha();
@@ -236,7 +239,7 @@ void TBrisol::guardaResultados()
         EnviaStatus(kResultadoEspacialMT, static_cast<double>(ftickCountAnterior - ftempoInicioExec), QString(), 1, 0,
                     mbYes, -1, true);
         if (fonte[0]->fTipo == 4)
-            GuardaEstadoFonte();
+            GuardaEstadoFonte(0);
     }
     if (fIntResultTemporal > 0 && estacao->qtd > 0 && EhMultiplo(t, fIntResultTemporal))
         GuardaResultadoEstacao(fTempo, m.NumElementos, m.numNos, *estacao, m.Elementos, conc, m.nos.X, m.nos.Y);
@@ -247,48 +250,4 @@ void TBrisol::Finaliza()
     if (modelEngines().brisol.LIBERAMEMME)
         modelEngines().brisol.LIBERAMEMME();
     TModTransporte::Finaliza();
-}
-
-// The state of a kind "S" source per node, one row per spatial result; a
-// restart keeps the rows up to its time and takes the state of that row.
-void TBrisol::AbreEstadoFonte()
-{
-    const TFonteEuleriano& f = *fonte[0];
-    const int n = f.numNos;
-    const double t0 = std::nearbyint(fTempoInicialSimulacao * 1000.0);
-    const QString nome = QDir(fDiretorioResultados).filePath(QStringLiteral("CFITOAFOG.CDS"));
-    auto ds = std::make_unique<corvane::ClientDataSet>();
-    if (fContinua && QFileInfo::exists(nome)) {
-        ds->loadFromFile(nome);
-        const int colTempo = ds->fieldIndex(QStringLiteral("TEMPO"));
-        for (std::size_t r = ds->rowCount(); colTempo >= 0 && r-- > 0;) {
-            const double t = ds->floatAt(r, colTempo);
-            if (t > t0)
-                ds->deleteRows(r, 1);
-            else if (t == t0)
-                for (int k = 0; k < n && k + 1 < ds->fieldCount(); ++k)
-                    fonte[0]->cnf[2 * static_cast<std::size_t>(n) + k] = ds->floatAt(r, k + 1);
-        }
-    } else {
-        ds->addFieldDef(QStringLiteral("TEMPO"), corvane::FieldType::Double);
-        for (int k = 0; k < n; ++k)
-            ds->addFieldDef(QString::number(std::lround(f.valor(0, k))), corvane::FieldType::Double);
-        ds->createDataSet();
-    }
-    ds->setLogChanges(false);
-    ds->setFileName(nome);
-    cfa[0] = std::move(ds);
-}
-
-void TBrisol::GuardaEstadoFonte()
-{
-    corvane::ClientDataSet* ds = cfa.empty() ? nullptr : cfa[0].get();
-    if (!ds)
-        return;
-    const TFonteEuleriano& f = *fonte[0];
-    const std::size_t r = ds->rowCount();
-    ds->appendRows(1);
-    ds->setFloatAt(r, 0, fTempo * 1000.0);
-    for (int k = 0; k < f.numNos; ++k)
-        ds->setFloatAt(r, k + 1, f.valor(2, k));
 }

@@ -9,6 +9,8 @@
 #include "Brisol.h"
 #include "TModTransporte.h"
 
+class TADOQueryZv;
+
 class TBrisol : public TModTransporte {
 public:
     using TModTransporte::TModTransporte;
@@ -39,6 +41,10 @@ public:
     std::vector<double> fHCORR;
 
 protected:
+    // What both single-quantity models read alike from their row: limits,
+    // source, infiltration, boundaries, internal conditions and absorption
+    // of the one substance.
+    void CriaObjetosSubstancia(TADOQueryZv& q);
     // The ADTM arguments that every model passes alike (no bed, no
     // resuspension, T90, critical stress or tolerance); `codigo` receives the
     // model's code and the engine's answer.
@@ -47,13 +53,9 @@ protected:
     // node (zeros) and empty lists.
     std::vector<int32_t> fRegiaoNo, fVazioInt;
     std::vector<double> fVazioReal;
-    // The source state file of a kind "S" source.
-    void AbreEstadoFonte();
-    void GuardaEstadoFonte();
 
 private:
     void entradasDoPasso();
     void trataErro();
-    void relataProgresso(int primeiroPasso);
     void guardaResultados();
 };

@@ -11,8 +11,6 @@
 #include "TdmKqz.h"
 #include "ValorCampo.h"
 
-#include <QFileInfo>
-
 TBrisolSusp::TBrisolSusp(QObject* window, THidroTransporte* KelvraAcoplado, int mt2Id, bool iraExecutar,
                          bool fazVerificacao, int ModoIntegracao, int metodoSolucao, std::optional<double> tempoInic,
                          std::optional<double> tempoFinal, double dtc)
@@ -38,22 +36,7 @@ void TBrisolSusp::leParametros(bool iraExecutar, bool fazVerificacao)
     q.SetParam(QStringLiteral("MT2ID"), fMT2ID, ftInteger);
     q.Open();
     const auto campo = [&q](const char* nome) -> const TField& { return q.FieldByName(QString::fromLatin1(nome)); };
-    fAMINC[0] = campo("MT2ValorMinimoDaConcentracao").AsFloat();
-    fAMAXC[0] = campo("MT2ValorMaximoDaConcentracao").AsFloat();
-    fonte[0] = std::make_unique<TFonteEuleriano>(*this, TTipoSubstancia::Euleriano);
-    fInfilt[0] = std::make_unique<TInfiltracaoMQA>(NosDaMalha(Malha()), fMT2ID, TTipoSubstancia::Euleriano,
-                                                   TempoInicialModelo(), 1.0);
-    fComAbsorcao = inteiro(campo("MT2COMABSORCAO"));
-    absorcao = CriaAbsorcao({this, fMT2ID, Malha().numNos, 1, campo("MT2INTTEMPOABSORCAO").AsFloat()});
-    _fa = std::make_unique<TFronteiraAbertaMT>(*this, std::vector<int>{inteiro(campo("MT2MODOFLUXOFTABERTA"))},
-                                               std::vector<double>{campo("MT2INTTEMPOFLUXOFTABERTA").AsFloat()}, 1);
-    _ft = std::make_unique<TFronteiraTerraMT>(*this, *_fa, inteiro(campo("MT2MODOVERTICES")),
-                                              campo("MT2PESOPONDERACAO").AsFloat(),
-                                              std::vector<int>{inteiro(campo("MT2ModoDeFluxo"))},
-                                              std::vector<double>{campo("MT2INTTEMPOCONCFRONTTERRA").AsFloat()}, 1);
-    MontaNosComVazao();
-    condInt[0] = std::make_unique<TCondicaoInternaMT>(*this, fMT2ID, TTipoSubstancia::Euleriano,
-                                                      inteiro(campo("MT2COMCONDINTERNA")) == 1, nullptr);
+    CriaObjetosSubstancia(q);
     fVS = campo("MT2VELSEDIMENTACAO").AsFloat() * 0.001;
     fBSTC = campo("MT2TENSAOCRITICAFUNDO").AsFloat();
     fTolera = campo("MT2TOLERANCIA").AsFloat() / 100;
@@ -122,14 +105,7 @@ void TBrisolSusp::GuardaResultadoEspacial(int numNos, double tempo)
 {
     if (!tblResult)
         CriaTabelasResultado();
-    if (!tblResult->active()) {
-        tblResult->createDataSet();
-        tblResult->setLogChanges(false);
-    }
-    if (tblResult->rowCount() != static_cast<std::size_t>(numNos)) {
-        tblResult->emptyDataSet();
-        tblResult->appendRows(numNos);
-    }
+    PreparaTabelaResultado(numNos);
     for (int k = 0; k < fnumSubstancias; ++k)
         for (int i = 0; i < numNos; ++i)
             tblResult->setFloatAt(i, k, conc[static_cast<std::size_t>(numNos) * k + i]);
@@ -138,23 +114,9 @@ void TBrisolSusp::GuardaResultadoEspacial(int numNos, double tempo)
 
 void TBrisolSusp::RecuperaResultado(double tempo)
 {
-    const QString nome = ArquivoResultado(QStringLiteral("CON"), tempo);
-    const auto recusa = [this](const QString& texto) {
-        fmsgErro = texto;
-        EnviaStatus(ModelMessage::Erro, 0, fmsgErro, 0, 0, mbYes, -1, true);
-        throw corvane::EAbort();
-    };
-    if (!QFileInfo::exists(nome))
-        recusa(QStringLiteral("Não foi encontrado o arquivo de resultados %1 necessário para obter as condições "
-                              "iniciais do %2.")
-                   .arg(nome, NomeModelo()));
     corvane::ClientDataSet ds;
-    ds.loadFromFile(nome);
-    const int n = Malha().numNos;
-    if (ds.rowCount() != static_cast<std::size_t>(n) || ds.fieldCount() < 1)
-        recusa(QStringLiteral("O arquivo de resultados %1 não tem um valor por nó da malha do %2.")
-                   .arg(nome, NomeModelo()));
-    for (int i = 0; i < n; ++i)
+    LeResultadoArmazenado(tempo, NomeModelo(), 1, ds);
+    for (int i = 0; i < Malha().numNos; ++i)
         conc[i] = ds.floatAt(i, 0);
 }
 

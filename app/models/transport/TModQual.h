@@ -46,6 +46,7 @@ public:
     // runs with sediment, else null.
     void ExecutaUmPassoTempo(const std::vector<double>* HReal);
     void Finaliza() override;
+    double TempoRestanteEstimado() const override;
     // Undoes the failed step whole (the snapshot taken before its first
     // constituent), moves the clock back one step and lets the hydrodynamic
     // model's error handling choose how to go on.
@@ -118,7 +119,6 @@ private:
     bool avancaConstituintes(int primeiroPasso);
     void entradasDoConstituinte(int s);
     void chamaMotor(int s, int primeiroPasso);
-    void relataProgresso(int primeiroPasso);
     void guardaResultados();
     void preencheVertical();
     // ---- result stages

@@ -12,8 +12,6 @@
 #include "TdmKqz.h"
 #include "ValorCampo.h"
 
-#include <QFileInfo>
-
 #include <cmath>
 
 namespace {
@@ -59,22 +57,7 @@ void TModSedCoesivo::leParametros(bool iraExecutar, bool fazVerificacao)
     const auto campo = [&q](const char* nome) -> const TField& { return q.FieldByName(QString::fromLatin1(nome)); };
     const auto real = [&campo](const char* nome) { return campo(nome).AsFloat(); };
     const int n = Malha().numNos;
-    fAMINC[0] = real("MT2ValorMinimoDaConcentracao");
-    fAMAXC[0] = real("MT2ValorMaximoDaConcentracao");
-    fonte[0] = std::make_unique<TFonteEuleriano>(*this, TTipoSubstancia::Euleriano);
-    fInfilt[0] = std::make_unique<TInfiltracaoMQA>(NosDaMalha(Malha()), fMT2ID, TTipoSubstancia::Euleriano,
-                                                   TempoInicialModelo(), 1.0);
-    _fa = std::make_unique<TFronteiraAbertaMT>(*this, std::vector<int>{inteiro(campo("MT2MODOFLUXOFTABERTA"))},
-                                               std::vector<double>{real("MT2INTTEMPOFLUXOFTABERTA")}, 1);
-    _ft = std::make_unique<TFronteiraTerraMT>(*this, *_fa, inteiro(campo("MT2MODOVERTICES")), real("MT2PESOPONDERACAO"),
-                                              std::vector<int>{inteiro(campo("MT2ModoDeFluxo"))},
-                                              std::vector<double>{real("MT2INTTEMPOCONCFRONTTERRA")}, 1);
-    MontaNosComVazao();
-    condInt[0] = std::make_unique<TCondicaoInternaMT>(*this, fMT2ID, TTipoSubstancia::Euleriano,
-                                                      inteiro(campo("MT2COMCONDINTERNA")) == 1, nullptr);
-    fComAbsorcao = inteiro(campo("MT2COMABSORCAO"));
-    absorcao = CriaAbsorcao({this, fMT2ID, n, 1, real("MT2INTTEMPOABSORCAO")});
-
+    CriaObjetosSubstancia(q);
     fTolera = real("MT2TOLERANCIA") / 100;
     fBSTC = real("MT2TENSAOCRITICAFUNDO");
     fPARN = real("MT2PARAMN");
@@ -196,14 +179,7 @@ void TModSedCoesivo::GuardaResultadoEspacial(int numNos, double tempo)
 {
     if (!tblResult)
         CriaTabelasResultado();
-    if (!tblResult->active()) {
-        tblResult->createDataSet();
-        tblResult->setLogChanges(false);
-    }
-    if (tblResult->rowCount() != static_cast<std::size_t>(numNos)) {
-        tblResult->emptyDataSet();
-        tblResult->appendRows(numNos);
-    }
+    PreparaTabelaResultado(numNos);
     for (int i = 0; i < numNos; ++i) {
         tblResult->setFloatAt(i, 0, conc[i]);
         tblResult->setFloatAt(i, 1, fHCORR[i]);
@@ -226,22 +202,9 @@ void TModSedCoesivo::GuardaResultadoEstacao(double tempo, int numElementos, int 
 
 void TModSedCoesivo::RecuperaResultado(double tempo)
 {
-    const QString nome = ArquivoResultado(QStringLiteral("CON"), tempo);
-    const auto recusa = [this](const QString& texto) {
-        fmsgErro = texto;
-        EnviaStatus(ModelMessage::Erro, 0, fmsgErro, 0, 0, mbYes, -1, true);
-        throw corvane::EAbort();
-    };
-    if (!QFileInfo::exists(nome))
-        recusa(QStringLiteral("Não foi encontrado o arquivo de resultados %1 necessário para obter as condições "
-                              "iniciais do %2.")
-                   .arg(nome, NomeModelo()));
     corvane::ClientDataSet ds;
-    ds.loadFromFile(nome);
+    LeResultadoArmazenado(tempo, NomeModelo(), 3, ds);
     const int n = Malha().numNos;
-    if (ds.rowCount() != static_cast<std::size_t>(n) || ds.fieldCount() < 3)
-        recusa(QStringLiteral("O arquivo de resultados %1 não tem um valor por nó da malha do %2.")
-                   .arg(nome, NomeModelo()));
     fHCORR.resize(n, 0.0);
     fHLim.resize(n, 0.0);
     for (int i = 0; i < n; ++i) {

@@ -69,6 +69,10 @@ public:
 
     // ---- slots of the subclasses
     virtual void RecuperaResultado(double tempo) = 0;
+    // The stored "CON" file of `tempo` of a continued run, with one row per
+    // node and at least `colunas` columns; a missing file or one of another
+    // mesh is reported (1026) and stops the start.
+    void LeResultadoArmazenado(double tempo, const QString& nomeModelo, int colunas, corvane::ClientDataSet& ds);
     virtual void GuardaResultadoEspacial(int numNos, double tempo) = 0;
     // One row per station file: weighted values of an element station, or
     // the node's values.
@@ -173,6 +177,23 @@ protected:
     bool PassoAcoplamentos1D();
     // Their section values of one substance onto the land boundary.
     void ValoresAcoplamentos1D(int subst);
+    // The state file of the kind "S" source of slot `subst`: a continued
+    // run keeps the rows up to its start and takes the stock of that row; a
+    // new run starts the file (TEMPO and one column per source node).
+    void AbreEstadoFonte(int subst, const QString& arquivo);
+    // A row of the stocks at the current time, stored at once so that a run
+    // that stops keeps the state a continued run starts from.
+    void GuardaEstadoFonte(int subst);
+    // Every 5 s of run (and after the first step) the performance and, for a
+    // model run alone, the progress message "Executando o <nome>".
+    void RelataProgresso(int primeiroPasso, const QString& nome);
+    // Seconds the run still needs, from the performance per step.
+    virtual double TempoRestanteEstimado() const
+    {
+        return fpassoTempoExec > 0 ? (fTempoFinalSimulacao - fTempo) * fDesempenho / fpassoTempoExec : 0;
+    }
+    // tblResult (its columns defined) made once with `numNos` rows.
+    void PreparaTabelaResultado(int numNos);
     // One row per station file: block k of `valores` (numNos values) goes
     // to the column named colunas[k] (skipped when the file lacks it), or
     // without names to column k; TEMPO gets the time in whole milliseconds.

@@ -62,6 +62,21 @@ public:
             n.push_back(r.number);
         return n;
     }
+    // How many messages `msg` came, and the first of them (null: none).
+    int count(int msg) const
+    {
+        int n = 0;
+        for (const Received& r : received)
+            n += r.number == msg ? 1 : 0;
+        return n;
+    }
+    const Received* first(int msg) const
+    {
+        for (const Received& r : received)
+            if (r.number == msg)
+                return &r;
+        return nullptr;
+    }
 };
 
 // A model with nothing of its own; the tests reach the protected fields.

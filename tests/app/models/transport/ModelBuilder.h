@@ -13,12 +13,12 @@ namespace transporttest {
 // The model with its protected parts reachable.
 class Modelo : public TBrisolSusp {
 public:
-    using TBrisolSusp::AbreEstadoFonte;
-    using TBrisolSusp::GuardaEstadoFonte;
     using TBrisolSusp::TBrisolSusp;
     using TModelo::fContinua;
     using TModelo::fTempo;
     using TModelo::fTempoInicialSimulacao;
+    using TModTransporte::AbreEstadoFonte;
+    using TModTransporte::GuardaEstadoFonte;
 };
 
 class ModelFixture : public ChannelFixture {
@@ -37,20 +37,8 @@ protected:
         return std::make_unique<Modelo>(&window, nullptr, 1, iraExecutar, fazVerificacao, 0, 0, std::nullopt,
                                         std::nullopt, 0);
     }
-    int conta(int msg) const
-    {
-        int n = 0;
-        for (const auto& r : window.received)
-            n += r.number == msg ? 1 : 0;
-        return n;
-    }
-    const modeltest::Received* primeira(int msg) const
-    {
-        for (const auto& r : window.received)
-            if (r.number == msg)
-                return &r;
-        return nullptr;
-    }
+    int conta(int msg) const { return window.count(msg); }
+    const modeltest::Received* primeira(int msg) const { return window.first(msg); }
 
     FakeBrisol brisol;
     corvane::EngineBindings tabelas;

@@ -138,20 +138,8 @@ protected:
         open();
     }
 
-    int conta(int msg) const
-    {
-        int n = 0;
-        for (const auto& r : window.received)
-            n += r.number == msg ? 1 : 0;
-        return n;
-    }
-    const modeltest::Received* primeira(int msg) const
-    {
-        for (const auto& r : window.received)
-            if (r.number == msg)
-                return &r;
-        return nullptr;
-    }
+    int conta(int msg) const { return window.count(msg); }
+    const modeltest::Received* primeira(int msg) const { return window.first(msg); }
 
     modeltest::RecordingWindow window;
 };

@@ -67,10 +67,10 @@ TEST_F(Files, RestartKeepsTheSourceStateUpToItsTime)
     auto m = constroi(false);
     m->fContinua = true;
     m->fTempoInicialSimulacao = 7200;
-    m->AbreEstadoFonte();
+    m->AbreEstadoFonte(0, QStringLiteral("CFITOAFOG.CDS"));
     EXPECT_DOUBLE_EQ(m->fonte[0]->valor(2, 0), 101.0);
     m->fTempo = 10800;
-    m->GuardaEstadoFonte();
+    m->GuardaEstadoFonte(0);
     m->cfa.clear(); // stores the file
     auto ds = abre(QStringLiteral("CFITOAFOG.CDS"));
     ASSERT_EQ(ds->rowCount(), 3u);
@@ -89,8 +89,8 @@ TEST_F(Files, RestartWithoutSourceStateStartsANewFile)
     open();
     auto m = constroi(false);
     m->fContinua = true;
-    m->AbreEstadoFonte();
-    m->GuardaEstadoFonte();
+    m->AbreEstadoFonte(0, QStringLiteral("CFITOAFOG.CDS"));
+    m->GuardaEstadoFonte(0);
     m->cfa.clear();
     auto ds = abre(QStringLiteral("CFITOAFOG.CDS"));
     EXPECT_EQ(ds->fieldIndex(QStringLiteral("30")), 1);
