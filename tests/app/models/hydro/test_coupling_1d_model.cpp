@@ -3,10 +3,8 @@
 // step rule, the node kinds, attachments that cannot carry a discharge),
 // the alignment of the 1D times, and in a run on the fake engine the 1D
 // models configured, started and stepped with their discharges in BV2.
-#include "ChannelFixture.h"
 #include "DatabaseError.h"
-#include "FakeKelvra.h"
-#include "RunSupport.h"
+#include "FakeChannelRun.h"
 #include "TAcopla1D.h"
 #include "TFronteiraTerraMH.h"
 
@@ -100,16 +98,11 @@ public:
 
 // The channel (4 x 1 elements of 500 m, steps of 300 s) with 1D model 20
 // attached at node no(3, 0), the central node of the second bottom side.
-class Coupling1DModel : public ChannelFixture {
+class Coupling1DModel : public FakeChannelRun {
 protected:
     void SetUp() override
     {
-        nx = 4;
-        ny = 1;
-        ChannelFixture::SetUp();
-        QDir().mkpath(scratch.path(QStringLiteral("estudo/Resultados/Canal")));
-        fake.tables.marquel = engines.marquel;
-        fake.tables.kelvra.MONTACHD = engines.kelvra.MONTACHD;
+        FakeChannelRun::SetUp();
         canal();
         exec(
             QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHPASSOTEMPOSIMULACAO=300, MDHTEMPOFINALSIMULACAO=1200, "
@@ -128,7 +121,7 @@ protected:
     void TearDown() override
     {
         DefineFabricaCoupled1DModel({});
-        ChannelFixture::TearDown();
+        FakeChannelRun::TearDown();
     }
     void liga(int mh1id, int se1id, int no)
     {
@@ -149,7 +142,6 @@ protected:
         return h->codErro();
     }
 
-    FakeKelvra fake;
     double passo1D = 600;
     std::vector<Fake1D*> criados;
 };
