@@ -2673,5 +2673,9 @@
         <source>O Modelo de Qualidade de Água não completou o passo de tempo em %1 tentativas (código %2).</source>
         <translation>The Water Quality Model did not complete its time step in %1 attempts (code %2).</translation>
     </message>
+    <message>
+        <source>As condicões iniciais do %s serão obtidas  do tempo %g s. Continua? Caso contrário recomenda-se recomeçar deste tempo.</source>
+        <translation>The initial conditions of the %s will be taken from time %g s. Continue? Otherwise restarting from this time is recommended.</translation>
+    </message>
 </context>
 </TS>

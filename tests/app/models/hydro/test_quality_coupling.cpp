@@ -189,6 +189,25 @@ TEST_F(QualityCoupling, FailingQualityStepIsRetriedABoundedNumberOfTimes)
     EXPECT_EQ(h->codErro(), 4);
 }
 
+// Its step must be a multiple of the hydrodynamic step (60 s).
+TEST_F(QualityCoupling, QualityStepIsCheckedAgainstTheHydrodynamicStep)
+{
+    const std::pair<double, int> casos[] = {{120, 0}, {90, 44}};
+    for (const auto& [passo, codigo] : casos) {
+        passoQualidade = passo;
+        module.reset();
+        window.received.clear();
+        const auto h = constroi(false, true);
+        EXPECT_EQ(h->codErro(), codigo) << passo;
+        if (codigo == 44) {
+            const auto e = recebidas(1026);
+            ASSERT_FALSE(e.empty());
+            EXPECT_EQ(e.back().status.msg, QStringLiteral("O passo de tempo do Modelo de Qualidade de Água deve ser  "
+                                                          "múltiplo do passo de tempo do Modelo Hidrodinâmico."));
+        }
+    }
+}
+
 TEST_F(QualityCoupling, ModelThatCannotBeBuiltStopsTheBuildingWith4000AndItsCode)
 {
     codigoConstrucao = 7;
