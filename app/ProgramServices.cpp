@@ -6,6 +6,7 @@
 #include "MeshLoader.h"
 #include "MeshUnit.h"
 #include "RunState.h"
+#include "TAbsorcaoMT.h"
 #include "TBrisolSusp.h"
 #include "TKelvra1DAcoplado.h"
 #include "THidro.h"
@@ -40,6 +41,7 @@ void installModelServices()
     });
     RegistraModeloHidro();
     RegistraModelo1DAcoplado();
+    RegistraAbsorcaoMT();
     RegistraTBrisolSusp();
     InstalaHidroTransporteMH();
 }
