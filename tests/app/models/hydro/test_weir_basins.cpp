@@ -107,14 +107,7 @@ protected:
         }
         exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES ") +
              c.join(QLatin1Char(',')));
-        exec(QStringLiteral("INSERT INTO FRONTEIRA (MALID,NONUMERO,CONID,FROPOSICAO,FROPOSICAOCONABERTO,"
-                            "FROTIPOFRONTEIRA,FROPERTENCEBACIAEXTERNA) VALUES ") +
-             f.join(QLatin1Char(',')));
-        exec(QStringLiteral("INSERT INTO CONDICOESFRONTEIRA (MDHID,MALID,NONUMERO,CONID,CFRPOSICAO,"
-                            "CFRPOSICAOCONABERTO,CFRTIPOFRONTEIRA,CFRTIPONO,CFRTIPONOABERTO,CFRANGNORMALX,"
-                            "CFRDEFASAGEM,CFRELEVACAOBASE,CFRTEMPORADIACAO,CFRVAZAO,CFRDECLIVIDADE,"
-                            "CFRCOTAALAGAMENTO,CFRANGNORMALXCALCABERTA) VALUES ") +
-             cf.join(QLatin1Char(',')));
+        gravaFronteira(f, cf);
     }
     // Mean level of a basin: its nodal areas as weights.
     static double media(const HidroAberto& h, const std::vector<double>& areas, int bacia)
