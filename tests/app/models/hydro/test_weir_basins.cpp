@@ -122,11 +122,12 @@ protected:
     }
 };
 
-// Disabled: on this mesh the basins stop exchanging water with their mean
-// levels still 0.5 m apart after about 6 h (0.248 and -0.253 m, the volume
-// kept), and the engine step fails with code 7 at about 20 h; the weir
-// routine of the engine and this set-up need a closer look before the check
-// can hold.
+// Disabled: the weir's level nodes (the basins' centres) reach one level
+// within about 1.5 h, but on this mesh the nodes along the basins' long
+// walls keep their initial levels (so the mean levels stay 0.5 m apart),
+// the weir then reverses at almost every step and the engine step fails
+// with code 7 at about 20 h. The mesh set-up and the weir's reversal need a
+// closer look before the check can hold.
 TEST_F(WeirBasins, DISABLED_WeirBringsTheBasinsToOneLevelAndKeepsTheVolume)
 {
     open();
