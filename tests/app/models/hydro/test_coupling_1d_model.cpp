@@ -120,6 +120,7 @@ protected:
     }
     void TearDown() override
     {
+        verificado.reset();
         DefineFabricaCoupled1DModel({});
         FakeChannelRun::TearDown();
     }
@@ -135,12 +136,15 @@ protected:
         exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRTIPONO='%1' WHERE NONUMERO=%2").arg(tipo).arg(n));
     }
     static TAcopla1D& acoplamentos(HidroAberto& h) { return *h.acopla1d; }
-    // Runs the model's checks; the code they left.
+    // Runs the model's checks (the model stays, with its 1D models); the
+    // code they left.
     int verifica()
     {
-        auto h = constroi(false, true);
-        return h->codErro();
+        verificado.reset();
+        verificado = constroi(false, true);
+        return verificado->codErro();
     }
+    std::unique_ptr<HidroAberto> verificado;
 
     double passo1D = 600;
     std::vector<Fake1D*> criados;
@@ -230,6 +234,7 @@ TEST_F(Coupling1DModel, TimesAreAlignedOnlyWhenTheyDiffer)
     EXPECT_EQ(criados[0]->alteracoes, 1) << "the 1D model steps 600 s, the 2DH model 300 s";
     EXPECT_EQ(criados[0]->passoTempoModelo(), 300);
     passo1D = 300;
+    verificado.reset();
     module.reset();
     criados.clear();
     EXPECT_EQ(verifica(), 0);

@@ -215,14 +215,14 @@ TEST_F(StepControl, WindowRequestChangesTheStepAndReports)
         if (fake.passomh.size() == 3)
             modelo->ParamGMRES().mudancaPassoTempo = -1;
     };
-    executa();
+    const auto h = executa();
     const std::vector<double> t = tempos(), dt = passos();
     ASSERT_GE(t.size(), 5u);
     EXPECT_EQ(std::vector<double>(t.begin(), t.begin() + 5), std::vector<double>({60, 120, 180, 180, 210}));
     EXPECT_EQ(dt[3], 30);
     EXPECT_NEAR(entradas[3].first, nivel(150), 1e-12);
     EXPECT_EQ(t.back(), 1200);
-    EXPECT_EQ(modelo->ParamGMRES().mudancaPassoTempo, 0);
+    EXPECT_EQ(h->ParamGMRES().mudancaPassoTempo, 0);
     EXPECT_GE(conta(1033), 2) << "the first report and the request";
 }
 
