@@ -6,6 +6,7 @@
 #include "MeshLoader.h"
 #include "MeshUnit.h"
 #include "RunState.h"
+#include "TAbsorcaoMT.h"
 #include "TBrisolSusp.h"
 #include "TDriftan.h"
 #include "TModSed.h"
@@ -45,6 +46,7 @@ void installModelServices()
     });
     RegistraModeloHidro();
     RegistraModelo1DAcoplado();
+    RegistraAbsorcaoMT();
     RegistraTBrisolSusp();
     RegistraTDriftan();
     RegistraTModSed();

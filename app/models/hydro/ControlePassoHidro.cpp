@@ -4,6 +4,7 @@
 // solver tuning after good steps, the automatic and the requested increases,
 // and the questions on the Courant numbers at the first progress report.
 #include "ExecutaHidro.h"
+#include "GeracaoOndasAcoplada.h"
 #include "QualidadeAcoplada.h"
 #include "RegradeNiveis.h"
 #include "TFronteiraAbertaMH.h"

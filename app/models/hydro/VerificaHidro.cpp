@@ -58,7 +58,6 @@ void THidro::Verifica(bool iraExecutar)
         VerificaEntradas();
         VerificaCondicaoInicial();
         VerificaPreProcessamento(iraExecutar);
-        VerificaQualidadeAcoplada();
     } catch (const corvane::EAbort&) {
         // A check recorded its code and showed its text.
         if (codErro() == 0)
@@ -114,15 +113,18 @@ void THidro::VerificaTempos()
     }
 }
 
-// The coupled water-quality model's own checks, after this model's: a
-// failure there is this model's, 4000 plus its code.
+// Checks 57 and 58: the coupled water-quality model's own checks (a failure
+// there is this model's, 4000 plus its code), its step a multiple of this
+// model's, and where a continued run takes its initial state from.
 void THidro::VerificaQualidadeAcoplada()
 {
     if (!fMQA)
         return;
-    const auto codigo = [this] {
-        if (codErro() == 0 && fMQA->modelo().codErro() != 0)
-            setCodErro(4000 + fMQA->modelo().codErro());
+    const QString nome = QStringLiteral("Modelo de Qualidade de Água");
+    TModelo& q = fMQA->modelo();
+    const auto codigo = [&] {
+        if (codErro() == 0 && q.codErro() != 0)
+            setCodErro(4000 + q.codErro());
     };
     try {
         fMQA->Verifica(false);
@@ -131,6 +133,17 @@ void THidro::VerificaQualidadeAcoplada()
         throw;
     }
     codigo();
+    Testa(NaoMultiploPasso(q.passoTempoModelo(), passoTempoModelo()), 0, 44,
+          Format(QStringLiteral("O passo de tempo do %s deve ser  múltiplo do passo de tempo do Modelo Hidrodinâmico."),
+                 {nome}));
+    const double intervalo = fMQA->IntResultEspacial();
+    if (fContinua && intervalo > 0) {
+        const double t = std::trunc(fTempoInicialSimulacao / intervalo) * intervalo;
+        Testa(fTempoInicialSimulacao > t, 0, 1045,
+              Format(QStringLiteral("As condicões iniciais do %s serão obtidas  do tempo %g s. Continua? Caso "
+                                    "contrário recomenda-se recomeçar deste tempo."),
+                     {nome, t}));
+    }
 }
 
 // Checks 11 to 23: coupled models asked for, wetting and drying, filters and
@@ -390,6 +403,7 @@ void THidro::VerificaPreProcessamento(bool iraExecutar)
     acopla1d->Verifica(*this, iraExecutar, {fIntResultEspacial[0], fIntResultTemporal});
     processaMensagens();
     PreProcessa(true);
+    VerificaQualidadeAcoplada();
     const bool geracao = fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1);
     Testa(geracao && !fMGO, 35, 46, QStringLiteral("Selecione um modelo de propagação de onda."));
     const uint8_t tipoVento = Vento->geral().GetTipo();

@@ -4099,5 +4099,9 @@
         <source>&amp;Remove filtro</source>
         <translation>&amp;Remove filter</translation>
     </message>
+    <message>
+        <source>As condicões iniciais do %s serão obtidas  do tempo %g s. Continua? Caso contrário recomenda-se recomeçar deste tempo.</source>
+        <translation>The initial conditions of the %s will be taken from time %g s. Continue? Otherwise restarting from this time is recommended.</translation>
+    </message>
 </context>
 </TS>

@@ -167,6 +167,11 @@ protected:
                       .arg(kind)
                       .arg(canto ? QStringLiteral("5") : QStringLiteral("0"));
         }
+        gravaFronteira(f, cf);
+    }
+    // The FRONTEIRA and CONDICOESFRONTEIRA value rows of mesh 1 and model 1.
+    void gravaFronteira(const QStringList& f, const QStringList& cf)
+    {
         exec(QStringLiteral("INSERT INTO FRONTEIRA (MALID,NONUMERO,CONID,FROPOSICAO,FROPOSICAOCONABERTO,"
                             "FROTIPOFRONTEIRA,FROPERTENCEBACIAEXTERNA) VALUES ") +
              f.join(QLatin1Char(',')));

@@ -3,10 +3,8 @@
 // step rule, the node kinds, attachments that cannot carry a discharge),
 // the alignment of the 1D times, and in a run on the fake engine the 1D
 // models configured, started and stepped with their discharges in BV2.
-#include "ChannelFixture.h"
 #include "DatabaseError.h"
-#include "FakeKelvra.h"
-#include "RunSupport.h"
+#include "FakeChannelRun.h"
 #include "TAcopla1D.h"
 #include "TFronteiraTerraMH.h"
 
@@ -100,16 +98,11 @@ public:
 
 // The channel (4 x 1 elements of 500 m, steps of 300 s) with 1D model 20
 // attached at node no(3, 0), the central node of the second bottom side.
-class Coupling1DModel : public ChannelFixture {
+class Coupling1DModel : public FakeChannelRun {
 protected:
     void SetUp() override
     {
-        nx = 4;
-        ny = 1;
-        ChannelFixture::SetUp();
-        QDir().mkpath(scratch.path(QStringLiteral("estudo/Resultados/Canal")));
-        fake.tables.marquel = engines.marquel;
-        fake.tables.kelvra.MONTACHD = engines.kelvra.MONTACHD;
+        FakeChannelRun::SetUp();
         canal();
         exec(
             QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHPASSOTEMPOSIMULACAO=300, MDHTEMPOFINALSIMULACAO=1200, "
@@ -127,8 +120,9 @@ protected:
     }
     void TearDown() override
     {
+        verificado.reset();
         DefineFabricaCoupled1DModel({});
-        ChannelFixture::TearDown();
+        FakeChannelRun::TearDown();
     }
     void liga(int mh1id, int se1id, int no)
     {
@@ -142,14 +136,16 @@ protected:
         exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRTIPONO='%1' WHERE NONUMERO=%2").arg(tipo).arg(n));
     }
     static TAcopla1D& acoplamentos(HidroAberto& h) { return *h.acopla1d; }
-    // Runs the model's checks; the code they left.
+    // Runs the model's checks (the model stays, with its 1D models); the
+    // code they left.
     int verifica()
     {
-        auto h = constroi(false, true);
-        return h->codErro();
+        verificado.reset();
+        verificado = constroi(false, true);
+        return verificado->codErro();
     }
+    std::unique_ptr<HidroAberto> verificado;
 
-    FakeKelvra fake;
     double passo1D = 600;
     std::vector<Fake1D*> criados;
 };
@@ -238,6 +234,7 @@ TEST_F(Coupling1DModel, TimesAreAlignedOnlyWhenTheyDiffer)
     EXPECT_EQ(criados[0]->alteracoes, 1) << "the 1D model steps 600 s, the 2DH model 300 s";
     EXPECT_EQ(criados[0]->passoTempoModelo(), 300);
     passo1D = 300;
+    verificado.reset();
     module.reset();
     criados.clear();
     EXPECT_EQ(verifica(), 0);

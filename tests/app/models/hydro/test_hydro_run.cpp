@@ -2,10 +2,10 @@
 // order, every PASSOMH argument in its position, the clock on the
 // millisecond grid, cancellation, a station that cannot be placed, a step
 // code that ends the run, and a run too short for one step.
-#include "ChannelFixture.h"
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "ExecutaHidro.h"
+#include "FakeChannelRun.h"
 #include "FakeKelvra.h"
 #include "RunSupport.h"
 #include "TAbsorcao.h"
@@ -62,18 +62,10 @@ public:
     using THidro::pas;
 };
 
-class HydroRun : public ChannelFixture {
+// The result folder exists (a folder left by an earlier run): the run
+// empties it (1029).
+class HydroRun : public FakeChannelRun {
 protected:
-    void SetUp() override
-    {
-        nx = 4;
-        ny = 1;
-        ChannelFixture::SetUp();
-        // A folder left by an earlier run: the run empties it (1029).
-        QDir().mkpath(scratch.path(QStringLiteral("estudo/Resultados/Canal")));
-        fake.tables.marquel = engines.marquel;
-        fake.tables.kelvra.MONTACHD = engines.kelvra.MONTACHD;
-    }
     void coluna(const QString& atribuicao) { exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET ") + atribuicao); }
 
     // Builds model 1 for a run with the real pre-processing, then runs it on the fake engine.
@@ -108,7 +100,6 @@ protected:
         return static_cast<int>(std::count(n.begin(), n.end(), numero));
     }
 
-    FakeKelvra fake;
     HidroTeste* modelo = nullptr; // the model being run
 };
 

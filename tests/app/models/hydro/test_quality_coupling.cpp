@@ -4,10 +4,8 @@
 // temperature 20, and a linear history placed on the right time axis), the
 // quality steps when the clocks agree, a failing step repeated a bounded
 // number of times, an exception in it, and a model that cannot be built.
-#include "ChannelFixture.h"
-#include "FakeKelvra.h"
+#include "FakeChannelRun.h"
 #include "QualidadeAcoplada.h"
-#include "RunSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -85,16 +83,11 @@ public:
 
 // The channel (4 x 1 elements, steps of 60 s up to 1200 s) coupled to
 // water-quality model 5 for the density effect.
-class QualityCoupling : public ChannelFixture {
+class QualityCoupling : public FakeChannelRun {
 protected:
     void SetUp() override
     {
-        nx = 4;
-        ny = 1;
-        ChannelFixture::SetUp();
-        QDir().mkpath(scratch.path(QStringLiteral("estudo/Resultados/Canal")));
-        fake.tables.marquel = engines.marquel;
-        fake.tables.kelvra.MONTACHD = engines.kelvra.MONTACHD;
+        FakeChannelRun::SetUp();
         fake.tables.kelvra.CALCRO = engines.kelvra.CALCRO;
         canal();
         exec(
@@ -116,26 +109,15 @@ protected:
     void TearDown() override
     {
         DefineFabricaCoupledQualityModel({});
-        ChannelFixture::TearDown();
+        FakeChannelRun::TearDown();
     }
-    std::unique_ptr<HidroAberto> executa()
-    {
-        auto h = constroi(true, false);
-        EXPECT_EQ(h->codErro(), 0) << h->msgErro().toStdString();
-        h->ConfiguraExecucao(false, ParametrosSolverDireto());
-        window.received.clear();
-        setModelEngines(&fake.tables);
-        h->Executa();
-        setModelEngines(&engines);
-        return h;
-    }
+    std::unique_ptr<HidroAberto> executa() { return executaNoFake(); }
     std::vector<int> ultimas(size_t n) const
     {
         const std::vector<int> v = window.numbers();
         return std::vector<int>(v.end() - static_cast<std::ptrdiff_t>(std::min(n, v.size())), v.end());
     }
 
-    FakeKelvra fake;
     double passoQualidade = 120;
     int codigoConstrucao = 0;
     std::function<void(FakeQuality&)> prepara;
@@ -205,6 +187,25 @@ TEST_F(QualityCoupling, FailingQualityStepIsRetriedABoundedNumberOfTimes)
     EXPECT_EQ(qualidade->passos.size(), 20u);
     EXPECT_EQ(ultimas(3), std::vector<int>({1026, 1027, 1025}));
     EXPECT_EQ(h->codErro(), 4);
+}
+
+// Its step must be a multiple of the hydrodynamic step (60 s).
+TEST_F(QualityCoupling, QualityStepIsCheckedAgainstTheHydrodynamicStep)
+{
+    const std::pair<double, int> casos[] = {{120, 0}, {90, 44}};
+    for (const auto& [passo, codigo] : casos) {
+        passoQualidade = passo;
+        module.reset();
+        window.received.clear();
+        const auto h = constroi(false, true);
+        EXPECT_EQ(h->codErro(), codigo) << passo;
+        if (codigo == 44) {
+            const auto e = recebidas(1026);
+            ASSERT_FALSE(e.empty());
+            EXPECT_EQ(e.back().status.msg, QStringLiteral("O passo de tempo do Modelo de Qualidade de Água deve ser  "
+                                                          "múltiplo do passo de tempo do Modelo Hidrodinâmico."));
+        }
+    }
 }
 
 TEST_F(QualityCoupling, ModelThatCannotBeBuiltStopsTheBuildingWith4000AndItsCode)

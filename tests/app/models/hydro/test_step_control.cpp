@@ -2,15 +2,12 @@
 // levels onto a new step, and, on the fake engine with scripted codes and
 // Courant numbers, the recovery from hard steps (index, clock, levels), the
 // undone early increase, the Courant jump and the window's request.
-#include "ChannelFixture.h"
-#include "FakeKelvra.h"
+#include "FakeChannelRun.h"
 #include "RegradeNiveis.h"
-#include "RunSupport.h"
 #include "TimeStepRoutines.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -68,16 +65,11 @@ TEST(StepRegrid, LongerStepUsesTheOlderParabolaBeforeEUV2)
 
 // The channel on the fake engine: steps of 60 s, results every 600 s,
 // stations every 60 s, so the step table is 6, 7.5, 10, 12, 15, 20, 30, 60.
-class StepControl : public ChannelFixture {
+class StepControl : public FakeChannelRun {
 protected:
     void SetUp() override
     {
-        nx = 4;
-        ny = 1;
-        ChannelFixture::SetUp();
-        QDir().mkpath(scratch.path(QStringLiteral("estudo/Resultados/Canal")));
-        fake.tables.marquel = engines.marquel;
-        fake.tables.kelvra.MONTACHD = engines.kelvra.MONTACHD;
+        FakeChannelRun::SetUp();
         canal();
         exec(
             QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=1200, "
@@ -99,19 +91,13 @@ protected:
 
     std::unique_ptr<HidroAberto> executa()
     {
-        auto h = constroi(true, false);
-        modelo = h.get();
-        EXPECT_EQ(h->codErro(), 0) << h->msgErro().toStdString();
-        EXPECT_EQ(h->fPassosTempo, std::vector<double>({6, 7.5, 10, 12, 15, 20, 30, 60}));
-        h->ConfiguraExecucao(false, ParametrosSolverDireto());
-        for (int n = 1; n <= numNos(); ++n)
-            for (auto* v : {&h->fGRHS, &h->fEUV1, &h->fEUV2})
-                (*v)[3 * static_cast<size_t>(n - 1)] = 0;
-        window.received.clear();
-        setModelEngines(&fake.tables);
-        h->Executa();
-        setModelEngines(&engines);
-        return h;
+        return executaNoFake([this](HidroAberto& h) {
+            modelo = &h;
+            EXPECT_EQ(h.fPassosTempo, std::vector<double>({6, 7.5, 10, 12, 15, 20, 30, 60}));
+            for (int n = 1; n <= numNos(); ++n)
+                for (auto* v : {&h.fGRHS, &h.fEUV1, &h.fEUV2})
+                    (*v)[3 * static_cast<size_t>(n - 1)] = 0;
+        });
     }
     std::vector<double> tempos() const
     {
@@ -133,7 +119,6 @@ protected:
         return static_cast<int>(std::count(n.begin(), n.end(), numero));
     }
 
-    FakeKelvra fake;
     std::vector<double> courant;                     // largest Courant number of each step, then the fake's
     std::vector<std::pair<double, double>> entradas; // EUV1, EUV2 of node 1 as each step sees them
     std::function<void(const KelvraPassomhArgs&)> aoPasso;
@@ -230,14 +215,14 @@ TEST_F(StepControl, WindowRequestChangesTheStepAndReports)
         if (fake.passomh.size() == 3)
             modelo->ParamGMRES().mudancaPassoTempo = -1;
     };
-    executa();
+    const auto h = executa();
     const std::vector<double> t = tempos(), dt = passos();
     ASSERT_GE(t.size(), 5u);
     EXPECT_EQ(std::vector<double>(t.begin(), t.begin() + 5), std::vector<double>({60, 120, 180, 180, 210}));
     EXPECT_EQ(dt[3], 30);
     EXPECT_NEAR(entradas[3].first, nivel(150), 1e-12);
     EXPECT_EQ(t.back(), 1200);
-    EXPECT_EQ(modelo->ParamGMRES().mudancaPassoTempo, 0);
+    EXPECT_EQ(h->ParamGMRES().mudancaPassoTempo, 0);
     EXPECT_GE(conta(1033), 2) << "the first report and the request";
 }
 

@@ -4,11 +4,9 @@
 // of three hydrodynamic steps, the sea level it is given, the generated
 // fields folded into the wave arrays at the coupled nodes, and the wave
 // model finished after its last thread.
-#include "ChannelFixture.h"
-#include "FakeKelvra.h"
+#include "FakeChannelRun.h"
 #include "GeracaoOndasAcoplada.h"
 #include "ModelViews.h"
-#include "RunSupport.h"
 #include "TVento.h"
 
 #include <gtest/gtest.h>
@@ -79,16 +77,11 @@ public:
 
 // The channel (4 x 1 elements, steps of 60 s up to 1200 s, base level 0.3
 // at the mouth) coupled to wave model 3 at nodes 1 and 2.
-class WaveCoupling : public ChannelFixture {
+class WaveCoupling : public FakeChannelRun {
 protected:
     void SetUp() override
     {
-        nx = 4;
-        ny = 1;
-        ChannelFixture::SetUp();
-        QDir().mkpath(scratch.path(QStringLiteral("estudo/Resultados/Canal")));
-        fake.tables.marquel = engines.marquel;
-        fake.tables.kelvra.MONTACHD = engines.kelvra.MONTACHD;
+        FakeChannelRun::SetUp();
         canal();
         exec(
             QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=1200, MDHINTTEMPORESULTESP=600, "
@@ -113,21 +106,10 @@ protected:
     void TearDown() override
     {
         DefineFabricaCoupledWaveGenerationModel({});
-        ChannelFixture::TearDown();
+        FakeChannelRun::TearDown();
     }
-    std::unique_ptr<HidroAberto> executa()
-    {
-        auto h = constroi(true, false);
-        EXPECT_EQ(h->codErro(), 0) << h->msgErro().toStdString();
-        h->ConfiguraExecucao(false, ParametrosSolverDireto());
-        window.received.clear();
-        setModelEngines(&fake.tables);
-        h->Executa();
-        setModelEngines(&engines);
-        return h;
-    }
+    std::unique_ptr<HidroAberto> executa() { return executaNoFake(); }
 
-    FakeKelvra fake;
     double passoOndas = 60;
     FakeWave* onda = nullptr;
     std::vector<std::vector<double>> sxx;
