@@ -12,8 +12,8 @@ namespace {
 constexpr double kDeg = 180.0 / std::numbers::pi;
 }
 
-void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double kbar, double dxs, double eps,
-                     double* kx, double* ky, uint8_t* valid)
+SWELKIN_WIDE void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double kbar, double dxs,
+                                  double eps, double* kx, double* ky, uint8_t* valid)
 {
     const double eps2 = eps * eps;
     for (int32_t j = 0; j < n; ++j)
@@ -39,7 +39,7 @@ void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double
         one(j);
 }
 
-void waveDirections(const double* kx, const double* ky, int32_t n, double* thetaDeg)
+SWELKIN_WIDE void waveDirections(const double* kx, const double* ky, int32_t n, double* thetaDeg)
 {
     int32_t j = 0;
     for (; j + 1 < n; j += 2) {
@@ -50,7 +50,7 @@ void waveDirections(const double* kx, const double* ky, int32_t n, double* theta
         thetaDeg[j] = fastAtan2(ky[j], kx[j]) * kDeg;
 }
 
-void inverseNorms(const double* kx, const double* ky, int32_t n, double* out)
+SWELKIN_WIDE void inverseNorms(const double* kx, const double* ky, int32_t n, double* out)
 {
     for (int32_t j = 0; j < n; ++j)
         out[j] = 1.0 / std::sqrt(kx[j] * kx[j] + ky[j] * ky[j]);
