@@ -49,19 +49,21 @@ inline Pair pairSqrt(Pair v)
 }
 
 // Four doubles at a time, for the loops of the AVX2 copies (two operations
-// of two lanes in the baseline copy). Its routines are inline and local to
-// the loops that use them, so the argument-passing of 32-byte vectors
-// (which differs with and without AVX) never crosses a call of the library.
+// of two lanes in the baseline copy). Its routines are always inlined: a
+// 32-byte vector is passed differently with and without AVX, so a call
+// between the two copies and one shared out-of-line routine would mix
+// the two conventions.
+#define SWELKIN_INLINE [[gnu::always_inline]] inline
 using Quad = double __attribute__((vector_size(32)));
 
-inline Quad loadQuad(const double* v)
+SWELKIN_INLINE Quad loadQuad(const double* v)
 {
     Quad r;
     std::memcpy(&r, v, sizeof r);
     return r;
 }
 
-inline Quad quadSqrt(Quad v)
+SWELKIN_INLINE Quad quadSqrt(Quad v)
 {
     return Quad{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
 }
@@ -69,7 +71,7 @@ inline Quad quadSqrt(Quad v)
 // fastAtan2 of the lanes of y and x (two or four), each lane as fastAtan2
 // gives it.
 template <class V>
-inline V vectorAtan2(V y, V x)
+SWELKIN_INLINE V vectorAtan2(V y, V x)
 {
     using Bits = decltype(x < x);
     const V zero = x - x;
@@ -89,7 +91,7 @@ inline V vectorAtan2(V y, V x)
 }
 
 // The phase differences arg(b[l] conj(a[l])) of four points.
-inline Quad quadPhase(const cplx* b, const cplx* a)
+SWELKIN_INLINE Quad quadPhase(const cplx* b, const cplx* a)
 {
     double re[4], im[4];
     for (int l = 0; l < 4; ++l) {

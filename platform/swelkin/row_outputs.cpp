@@ -19,9 +19,17 @@ SWELKIN_WIDE void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, dou
     for (int32_t j = 0; j < n; ++j)
         valid[j] = std::norm(a1[j]) > eps2 && std::norm(a0[j]) > eps2;
     int32_t j = 1;
-    // Interior points in pairs: the phases across two spacings and along
-    // the step.
+    // Interior points four and then two at a time: the phases across two
+    // spacings and along the step.
     const double perSpan = 1.0 / (2 * h), perStep = 1.0 / dxs;
+    for (; j + 4 < n; j += 4) {
+        if (!(valid[j] | valid[j + 1] | valid[j + 2] | valid[j + 3]))
+            continue;
+        const Quad lateral = quadPhase(a1 + j + 1, a1 + j - 1) * perSpan;
+        const Quad along = kbar + quadPhase(a1 + j, a0 + j) * perStep;
+        std::memcpy(ky + j, &lateral, sizeof lateral);
+        std::memcpy(kx + j, &along, sizeof along);
+    }
     for (; j + 2 < n; j += 2) {
         if (!valid[j] && !valid[j + 1])
             continue;
@@ -42,6 +50,10 @@ SWELKIN_WIDE void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, dou
 SWELKIN_WIDE void waveDirections(const double* kx, const double* ky, int32_t n, double* thetaDeg)
 {
     int32_t j = 0;
+    for (; j + 3 < n; j += 4) {
+        const Quad t = vectorAtan2(loadQuad(ky + j), loadQuad(kx + j)) * kDeg;
+        std::memcpy(thetaDeg + j, &t, sizeof t);
+    }
     for (; j + 1 < n; j += 2) {
         const Pair t = pairAtan2(load(ky + j), load(kx + j)) * kDeg;
         std::memcpy(thetaDeg + j, &t, sizeof t);
