@@ -335,7 +335,7 @@ SWELKIN_WIDE void stepRoots(const SubRow& c0, const SubRow& c1, int32_t n, StepW
 
 // The damping factor of the amplitude over the step: breaking, the
 // laminar and porous bed layers and the turbulent bed friction.
-void stepDamping(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* fricAmp,
+SWELKIN_WIDE void stepDamping(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* fricAmp,
                  const double* breakFactor, StepWork& w)
 {
     const double* ld0 = c0.linDamp ? c0.linDamp : w.zeros.data();
@@ -359,7 +359,7 @@ void stepDamping(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
 
 // Lateral advection speed V / (Cg + U) at the middle of the step (0 where
 // the point is dry at either end).
-void lateralAdvection(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
+SWELKIN_WIDE void lateralAdvection(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
 {
     if (!c0.V) {
         std::fill_n(w.sV.data(), n, 0.0);
