@@ -90,16 +90,20 @@ SWELKIN_INLINE V vectorAtan2(V y, V x)
     return mx == 0.0 ? zero : r;
 }
 
-// The phase differences arg(b[l] conj(a[l])) of four points.
+// The phase differences arg(b[l] conj(a[l])) of four points. The parts of
+// b conj(a) are those of the complex product, (br ar + bi ai, bi ar - br ai),
+// with the four points' real and imaginary parts gathered into vectors.
 SWELKIN_INLINE Quad quadPhase(const cplx* b, const cplx* a)
 {
-    double re[4], im[4];
-    for (int l = 0; l < 4; ++l) {
-        const cplx z = b[l] * std::conj(a[l]);
-        re[l] = z.real();
-        im[l] = z.imag();
-    }
-    return vectorAtan2(loadQuad(im), loadQuad(re));
+    using Index = int64_t __attribute__((vector_size(32)));
+    const Index evens = {0, 2, 4, 6}, odds = {1, 3, 5, 7};
+    const Quad a01 = loadQuad(reinterpret_cast<const double*>(a));
+    const Quad a23 = loadQuad(reinterpret_cast<const double*>(a + 2));
+    const Quad b01 = loadQuad(reinterpret_cast<const double*>(b));
+    const Quad b23 = loadQuad(reinterpret_cast<const double*>(b + 2));
+    const Quad ar = __builtin_shuffle(a01, a23, evens), ai = __builtin_shuffle(a01, a23, odds);
+    const Quad br = __builtin_shuffle(b01, b23, evens), bi = __builtin_shuffle(b01, b23, odds);
+    return vectorAtan2(bi * ar - br * ai, br * ar + bi * ai);
 }
 
 // fastAtan2 of two points.
