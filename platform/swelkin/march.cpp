@@ -336,7 +336,7 @@ SWELKIN_WIDE void stepRoots(const SubRow& c0, const SubRow& c1, int32_t n, StepW
 // The damping factor of the amplitude over the step: breaking, the
 // laminar and porous bed layers and the turbulent bed friction.
 SWELKIN_WIDE void stepDamping(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* fricAmp,
-                 const double* breakFactor, StepWork& w)
+                              const double* breakFactor, StepWork& w)
 {
     const double* ld0 = c0.linDamp ? c0.linDamp : w.zeros.data();
     const double* ld1 = c1.linDamp ? c1.linDamp : w.zeros.data();
