@@ -128,7 +128,7 @@ void twistedSolve(const StepWork& w, int32_t n, StepLane& c)
 
 // The flux amplitudes of a component at the start sub-row, the right-hand
 // side of its step and its lateral edge rows.
-void startLane(const StepParams& sp, const StepWork& w, StepLane& c, const cplx* a0)
+SWELKIN_WIDE void startLane(const StepParams& sp, const StepWork& w, StepLane& c, const cplx* a0)
 {
     const int32_t n = sp.n;
     for (int32_t j = 0; j < n; ++j)
@@ -160,30 +160,11 @@ void startLane(const StepParams& sp, const StepWork& w, StepLane& c, const cplx*
     }
 }
 
-// fluxFactor of the interior points j and j + 1 (1 where they do not refract).
-Pair pairFluxFactor(const StepWork& w, const StepLane& c, int32_t j, double invSpan)
-{
-    const Pair ky = pairPhase(c.u[j + 1], c.u[j - 1], c.u[j + 2], c.u[j]) * invSpan;
-    const Pair ky2 = ky * ky;
-    const Pair s0 = ky2 * load(&w.invK0sq[j]), s1 = ky2 * load(&w.invK1sq[j]);
-    const Pair one = {1.0, 1.0};
-    const Pair limit = {kMaxSin2, kMaxSin2};
-    const Pair inRange = s0 <= limit && s1 <= limit ? one : Pair{0.0, 0.0};
-    // Points that do not refract or are at grazing incidence take 1; their
-    // lanes are computed on harmless values and dropped.
-    const bool r0 = w.refract[j] && inRange[0] != 0.0, r1 = w.refract[j + 1] && inRange[1] != 0.0;
-    if (!r0 && !r1)
-        return one;
-    const Pair x0 = load(&w.cg0[j]) * pairSqrt(one - (inRange != 0.0 ? s0 : Pair{0.0, 0.0})) + load(&w.U0[j]);
-    const Pair x1 = load(&w.cg1[j]) * pairSqrt(one - (inRange != 0.0 ? s1 : Pair{0.0, 0.0})) + load(&w.U1[j]);
-    const Pair refract = {r0 ? 1.0 : 0.0, r1 ? 1.0 : 0.0};
-    const Pair num = refract != 0.0 ? x0 * load(&w.speedRatio[j]) : one;
-    const Pair den = refract != 0.0 ? x1 : one;
-    return pairSqrt(num / den);
-}
-
-// The amplitudes of the end sub-row from the solved flux amplitudes.
-void finishLane(const StepParams& sp, const StepWork& w, const StepLane& c, cplx* a1)
+// The amplitudes of the end sub-row from the solved flux amplitudes. The
+// interior points run in one loop without branches (fluxFactor where the
+// point refracts and is not at grazing incidence, 1 elsewhere); the edges
+// take the one-sided phase.
+SWELKIN_WIDE void finishLane(const StepParams& sp, const StepWork& w, const StepLane& c, cplx* a1)
 {
     const int32_t n = sp.n;
     const double invSpan = 1.0 / (2.0 * sp.h);
@@ -191,11 +172,31 @@ void finishLane(const StepParams& sp, const StepWork& w, const StepLane& c, cplx
         a1[j] = w.dry1[j] ? cplx(0.0, 0.0) : c.sol[j] * (w.invSqS1[j] * w.factor[j] * tau);
     };
     finish(0, w.refract[0] ? fluxFactor(w, c, 0, 0, 1, 2.0 * invSpan) : 1.0);
+    // The arrays as local pointers: the stores to a1 cannot move them.
+    const cplx *u = c.u.data(), *sol = c.sol.data();
+    const double *invK0sq = w.invK0sq.data(), *invK1sq = w.invK1sq.data(), *speedRatio = w.speedRatio.data();
+    const double *cg0 = w.cg0, *U0 = w.U0, *cg1 = w.cg1, *U1 = w.U1;
+    const double *invSqS1 = w.invSqS1.data(), *factor = w.factor.data();
+    const uint8_t *refracts = w.refract.data(), *dry1 = w.dry1.data();
     int32_t j = 1;
-    for (; j + 1 < n - 1; j += 2) {
-        const Pair tau = pairFluxFactor(w, c, j, invSpan);
-        finish(j, tau[0]);
-        finish(j + 1, tau[1]);
+    for (; j + 3 < n - 1; j += 4) {
+        const Quad ky = quadPhase(u + j + 1, u + j - 1) * invSpan;
+        const Quad ky2 = ky * ky;
+        const Quad s0 = ky2 * loadQuad(invK0sq + j), s1 = ky2 * loadQuad(invK1sq + j);
+        const auto inRange = s0 <= kMaxSin2 && s1 <= kMaxSin2;
+        const Quad zero = s0 - s0;
+        const Quad one = zero + 1.0;
+        const Quad refracts4 = {double(refracts[j]), double(refracts[j + 1]), double(refracts[j + 2]),
+                                double(refracts[j + 3])};
+        const auto refract = refracts4 != 0.0 && inRange;
+        // Lanes that take 1 are computed on harmless values and dropped.
+        const Quad x0 = loadQuad(cg0 + j) * quadSqrt(one - (inRange ? s0 : zero)) + loadQuad(U0 + j);
+        const Quad x1 = loadQuad(cg1 + j) * quadSqrt(one - (inRange ? s1 : zero)) + loadQuad(U1 + j);
+        const Quad num = refract ? x0 * loadQuad(speedRatio + j) : one;
+        const Quad den = refract ? x1 : one;
+        const Quad scale = loadQuad(invSqS1 + j) * loadQuad(factor + j) * quadSqrt(num / den);
+        for (int l = 0; l < 4; ++l)
+            a1[j + l] = dry1[j + l] ? cplx(0.0, 0.0) : sol[j + l] * scale[l];
     }
     for (; j < n - 1; ++j)
         finish(j, w.refract[j] ? fluxFactor(w, c, j, j - 1, j + 1, invSpan) : 1.0);
@@ -231,7 +232,7 @@ void nonlinearPair(const StepParams& sp, const SubRow& c0, const SubRow& c1, int
 
 // sqrt((Cg + U) / sigma) of the end sub-row and its inverse at every point
 // (used where the point is wet), in loops without branches.
-void endRoots(const SubRow& c1, int32_t n, StepWork& w)
+SWELKIN_WIDE void endRoots(const SubRow& c1, int32_t n, StepWork& w)
 {
     if (c1.U) {
         for (int32_t j = 0; j < n; ++j)
@@ -246,7 +247,7 @@ void endRoots(const SubRow& c1, int32_t n, StepWork& w)
 
 // The constants of the flux factor at every point, in loops without
 // branches (used where the point refracts).
-void refractionConstants(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
+SWELKIN_WIDE void refractionConstants(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
 {
     // The start's 1/k^2 are the last step's end ones when its wave numbers
     // are (as they are with linear dispersion in a march).
@@ -273,7 +274,8 @@ void refractionConstants(const SubRow& c0, const SubRow& c1, int32_t n, StepWork
 // The wave numbers of both ends of the step (corrected for the amplitude
 // dispAmp where it is given), the dry points of the end, the mean wave
 // numbers and the points whose wave number changes.
-void stepWaveNumbers(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp, StepWork& w)
+SWELKIN_WIDE void stepWaveNumbers(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp,
+                                  StepWork& w)
 {
     const int32_t n = sp.n;
     for (int32_t j = 0; j < n; ++j) {
@@ -302,7 +304,7 @@ void stepWaveNumbers(const StepParams& sp, const SubRow& c0, const SubRow& c1, c
 // end (0 where dry). The start sub-row is usually the end of the step
 // before: its roots are known when its values are the same. The end
 // sub-row is kept for the next step.
-void stepRoots(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
+SWELKIN_WIDE void stepRoots(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
 {
     endRoots(c1, n, w);
     const double* U0 = c0.U ? c0.U : w.zeros.data();
@@ -333,8 +335,8 @@ void stepRoots(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
 
 // The damping factor of the amplitude over the step: breaking, the
 // laminar and porous bed layers and the turbulent bed friction.
-void stepDamping(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* fricAmp,
-                 const double* breakFactor, StepWork& w)
+SWELKIN_WIDE void stepDamping(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* fricAmp,
+                              const double* breakFactor, StepWork& w)
 {
     const double* ld0 = c0.linDamp ? c0.linDamp : w.zeros.data();
     const double* ld1 = c1.linDamp ? c1.linDamp : w.zeros.data();
@@ -357,7 +359,7 @@ void stepDamping(const StepParams& sp, const SubRow& c0, const SubRow& c1, const
 
 // Lateral advection speed V / (Cg + U) at the middle of the step (0 where
 // the point is dry at either end).
-void lateralAdvection(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
+SWELKIN_WIDE void lateralAdvection(const SubRow& c0, const SubRow& c1, int32_t n, StepWork& w)
 {
     if (!c0.V) {
         std::fill_n(w.sV.data(), n, 0.0);
@@ -395,8 +397,8 @@ void StepWork::resize(int32_t n)
     refract.assign(n, 0);
 }
 
-void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp, const double* fricAmp,
-                 const double* breakFactor, StepWork& w)
+SWELKIN_WIDE void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp,
+                              const double* fricAmp, const double* breakFactor, StepWork& w)
 {
     const int32_t n = sp.n;
     stepWaveNumbers(sp, c0, c1, dispAmp, w);

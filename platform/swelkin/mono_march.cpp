@@ -2,6 +2,7 @@
 // outputs of the row it reaches.
 #include "mono_run.h"
 
+#include "pair_math.h"
 #include "row_outputs.h"
 #include "swelkin_state.h"
 
@@ -63,7 +64,7 @@ struct Block {
     }
 };
 
-void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const SubRow& c1)
+SWELKIN_WIDE void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const SubRow& c1)
 {
     const Grid& g = b.g;
     MonoState& m = b.m;
@@ -102,7 +103,7 @@ void subStep(Block& b, int32_t sr, const StepParams& sp, const SubRow& c0, const
 
 // |a| of the block's first sub-row: those kept from the last block when its
 // amplitudes are that block's last sub-row.
-void startModuli(Block& b)
+SWELKIN_WIDE void startModuli(Block& b)
 {
     MonoState& m = b.m;
     const int32_t n = b.g.NPTS;
@@ -116,7 +117,7 @@ void startModuli(Block& b)
 
 // Height, direction, stresses, breaking flags and Ursell numbers of the
 // row the block reaches; true when a wet point leaves the Stokes range.
-bool rowOutputs(Block& b, double kbarLast, double dxs)
+SWELKIN_WIDE bool rowOutputs(Block& b, double kbarLast, double dxs)
 {
     const SwelkinFdcalcArgs& a = b.a;
     const Grid& g = b.g;

@@ -12,16 +12,24 @@ namespace {
 constexpr double kDeg = 180.0 / std::numbers::pi;
 }
 
-void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double kbar, double dxs, double eps,
-                     double* kx, double* ky, uint8_t* valid)
+SWELKIN_WIDE void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double kbar, double dxs,
+                                  double eps, double* kx, double* ky, uint8_t* valid)
 {
     const double eps2 = eps * eps;
     for (int32_t j = 0; j < n; ++j)
         valid[j] = std::norm(a1[j]) > eps2 && std::norm(a0[j]) > eps2;
     int32_t j = 1;
-    // Interior points in pairs: the phases across two spacings and along
-    // the step.
+    // Interior points four and then two at a time: the phases across two
+    // spacings and along the step.
     const double perSpan = 1.0 / (2 * h), perStep = 1.0 / dxs;
+    for (; j + 4 < n; j += 4) {
+        if (!(valid[j] | valid[j + 1] | valid[j + 2] | valid[j + 3]))
+            continue;
+        const Quad lateral = quadPhase(a1 + j + 1, a1 + j - 1) * perSpan;
+        const Quad along = kbar + quadPhase(a1 + j, a0 + j) * perStep;
+        std::memcpy(ky + j, &lateral, sizeof lateral);
+        std::memcpy(kx + j, &along, sizeof along);
+    }
     for (; j + 2 < n; j += 2) {
         if (!valid[j] && !valid[j + 1])
             continue;
@@ -39,9 +47,13 @@ void stepWaveVectors(const cplx* a1, const cplx* a0, int32_t n, double h, double
         one(j);
 }
 
-void waveDirections(const double* kx, const double* ky, int32_t n, double* thetaDeg)
+SWELKIN_WIDE void waveDirections(const double* kx, const double* ky, int32_t n, double* thetaDeg)
 {
     int32_t j = 0;
+    for (; j + 3 < n; j += 4) {
+        const Quad t = vectorAtan2(loadQuad(ky + j), loadQuad(kx + j)) * kDeg;
+        std::memcpy(thetaDeg + j, &t, sizeof t);
+    }
     for (; j + 1 < n; j += 2) {
         const Pair t = pairAtan2(load(ky + j), load(kx + j)) * kDeg;
         std::memcpy(thetaDeg + j, &t, sizeof t);
@@ -50,7 +62,7 @@ void waveDirections(const double* kx, const double* ky, int32_t n, double* theta
         thetaDeg[j] = fastAtan2(ky[j], kx[j]) * kDeg;
 }
 
-void inverseNorms(const double* kx, const double* ky, int32_t n, double* out)
+SWELKIN_WIDE void inverseNorms(const double* kx, const double* ky, int32_t n, double* out)
 {
     for (int32_t j = 0; j < n; ++j)
         out[j] = 1.0 / std::sqrt(kx[j] * kx[j] + ky[j] * ky[j]);

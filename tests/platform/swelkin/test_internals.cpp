@@ -140,3 +140,23 @@ TEST(Smoothing, ThreePointsOverTheWetPointsOnly)
 }
 
 } // namespace
+
+// The directions of a row run four, two and one point at a time (the
+// four-wide loop in the copy the processor selected): every point, in every
+// quadrant and on the axes, must be what the one-point routine gives.
+TEST(RowOutputs, WideDirectionLoopsGiveThePointRoutine)
+{
+    const double values[] = {0.0, -0.0, 1.0, -1.0, 0.3, -2.5, 1e-9, -7.0};
+    std::vector<double> kx, ky;
+    for (double y : values)
+        for (double x : values) {
+            kx.push_back(x);
+            ky.push_back(y);
+        }
+    for (int32_t n : {int32_t(kx.size()), 7, 6, 5}) {
+        std::vector<double> theta(n, 99.0);
+        waveDirections(kx.data(), ky.data(), n, theta.data());
+        for (int32_t j = 0; j < n; ++j)
+            EXPECT_EQ(theta[j], fastAtan2(ky[j], kx[j]) * (180.0 / std::numbers::pi)) << "point " << j << " of " << n;
+    }
+}
