@@ -2,6 +2,7 @@
 
 #include "Caminhos.h"
 
+#include "ClientDataSet.h"
 #include "DelphiFormat.h"
 #include "Estacoes.h"
 #include "MensagensMPO.h"
@@ -254,16 +255,6 @@ void TSwelkin::AssimilaRoteiro(const TRoteiro& roteiro)
 {
     if (fOnda)
         fOnda->AssimilaRoteiro(roteiro);
-}
-
-void TSwelkin::Inicializa()
-{
-    throw std::logic_error("TSwelkin::Inicializa: the run driver is not part of this build");
-}
-
-void TSwelkin::Executa()
-{
-    throw std::logic_error("TSwelkin::Executa: the run driver is not part of this build");
 }
 
 GeometriaGPO TSwelkin::Geometria(bool modeloAoLargo) const

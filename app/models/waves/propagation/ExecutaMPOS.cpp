@@ -1,0 +1,6 @@
+#include "TSwelkin.h"
+
+bool TSwelkin::ExecutaMPOS(TArgsExecucaoMPO&)
+{
+    return false;
+}
