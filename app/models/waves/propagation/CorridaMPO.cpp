@@ -5,6 +5,7 @@
 #include "DelphiFormat.h"
 #include "Estacoes.h"
 #include "MensagensMPO.h"
+#include "ModelEngines.h"
 #include "SharedRoutines.h"
 #include "TAppControl.h"
 #include "TSwelkin.h"
@@ -37,6 +38,7 @@ TGradeCorrida GradeDaCorrida(const TSwelkin& m, bool modeloAoLargo)
 TCorridaBaseMPO::TCorridaBaseMPO(TSwelkin& modelo, TArgsExecucaoMPO& args)
     : m(modelo), fArgs(args), g(GradeDaCorrida(modelo, args.modeloAoLargo))
 {
+    NumFreqs = m.fOnda ? m.fOnda->GetNumFreqs() : 0;
     if (fArgs.modeloAoLargo && fArgs.tempoModeloLargo)
         *fArgs.tempoModeloLargo = 0;
 }
@@ -223,4 +225,81 @@ void TCorridaBaseMPO::Falha(const QString& log, const QString& motivo)
         dmKqz->SalvaLog();
     m.fExecutando = false;
     m.EnviaStatus(ModelMessage::ResultadosParciais, 0, motivo, 0, 0, TMsgDlgBtn(0), -1, true);
+}
+
+const corvane::SwelkinBinding& swelkin()
+{
+    return modelEngines().swelkin;
+}
+
+void TCorridaBaseMPO::ArgumentosInref(const double* depth, double* dconv, double* dconv2)
+{
+    irow.assign(g.MR, 0);
+    if (m.fUR.size() < static_cast<size_t>(g.MR) * g.NR)
+        m.fUR.resize(static_cast<size_t>(g.MR) * g.NR, 0.0);
+    if (m.fVR.size() < static_cast<size_t>(g.MR) * g.NR)
+        m.fVR.resize(static_cast<size_t>(g.MR) * g.NR, 0.0);
+    dx = g.dx;
+    dy = g.dy;
+    fDT = m.fDT;
+    inref = SwelkinInrefArgs{.dryDepth = &dryDepth,
+                             .dx = &dx,
+                             .dy = &dy,
+                             .fDT = &fDT,
+                             .MR = g.MR,
+                             .NR = g.NR,
+                             .fICUR = m.fICUR,
+                             .fIBC = m.fIBC,
+                             .ND = g.ND,
+                             .status = &statusInref,
+                             .maxSubRows = &maxSubRows,
+                             .iu = &iu,
+                             .fIff = m.fIff.data(),
+                             .irow = irow.data(),
+                             .dconv = dconv,
+                             .dconv2 = dconv2,
+                             .depth = depth,
+                             .fUR = m.fUR.data(),
+                             .fVR = m.fVR.data()};
+}
+
+void TCorridaBaseMPO::ArgumentosInwave(const double* dconv)
+{
+    const TOndas& o = *m.fOnda;
+    inwave = SwelkinInwaveArgs{.fThet0 = &m.fThet0,
+                               .MR = g.MR,
+                               .NR = g.NR,
+                               .fiinput = m.fiinput,
+                               .fioutput = m.fioutput,
+                               .fiwave = m.fiwave,
+                               .iu = iu,
+                               .fNSeed = m.fNSeed,
+                               .NumFreqs = NumFreqs,
+                               ._ncompwave = o._ncompwave,
+                               .status = &statusInref,
+                               .nwavs = o.nwavs.data(),
+                               .dconv = dconv,
+                               .freqs = o.freqs.data(),
+                               .tide = o.tide.data(),
+                               .edens = o.edens.data(),
+                               .amp = o.amp.data(),
+                               .dir = o.dir.data()};
+}
+
+bool TCorridaBaseMPO::ChamaInref()
+{
+    statusInref = 0;
+    inref.callWith(swelkin().INREF);
+    if (statusInref == SWELKIN_ROWS_TOO_CLOSE) {
+        try {
+            m.TestaCondicao(true, 1, 1, QStringLiteral("Subdivisão na direção X é muito fina."), ModelMessage::Erro,
+                            TMsgDlgBtn(0));
+        } catch (const std::exception&) {
+        }
+    }
+    if (statusInref > 0) {
+        m.fExecutando = false;
+        return false;
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "EntradaAmplitudes.h"
 #include "ExecucaoMPO.h"
 #include "GradeCorrida.h"
+#include "Swelkin.h"
 #include "TravaSwelkin.h"
 
 #include <QFile>
@@ -17,6 +18,9 @@
 #include <vector>
 
 class TSwelkin;
+namespace corvane {
+struct SwelkinBinding;
+}
 
 class TCorridaBaseMPO {
 protected:
@@ -45,6 +49,13 @@ protected:
     void Progresso(int j, int k);
     // A question 1035 with `texto`; the answer becomes the running flag.
     bool Pergunta(const QString& texto);
+    // INREF's argument list over the run's depth and unit factors, and
+    // INWAVE's once INREF has given the unit index.
+    void ArgumentosInref(const double* depth, double* dconv, double* dconv2);
+    void ArgumentosInwave(const double* dconv);
+    // INREF with its status checks: status 3 goes through the model's check
+    // (1050, code 1), any status stops the run (false).
+    bool ChamaInref();
     // The program log and 1027 after a failure.
     void Falha(const QString& log, const QString& motivo);
     // The amplitude file ran out: 1026 and the run stops.
@@ -60,7 +71,16 @@ protected:
     QFile fArqTexto;
     QTextStream fTexto;
     std::optional<TravaSwelkin> fTrava;
+
+    int32_t NumFreqs = 0;
+    std::vector<int32_t> irow;
+    double dx = 0, dy = 0, fDT = 0, dryDepth = 0;
+    int32_t maxSubRows = 0, iu = 0, statusInref = 0;
+    SwelkinInrefArgs inref{};
+    SwelkinInwaveArgs inwave{};
 };
+
+const corvane::SwelkinBinding& swelkin();
 
 // The text of the question asked when a grid holds shallow water that the
 // Stokes model cannot take.

@@ -31,7 +31,6 @@ private:
     void criaArquivos();
     void aloca();
     void preencheArgumentos();
-    bool chamaInref();
     void frequencia(int j);
     bool passoLinha(int j, int k);
     void dimensionaBloco();
@@ -45,17 +44,13 @@ private:
     void LiberaRecursosMPO1();
     bool naJanelaLTC(int linha) const;
 
-    int32_t NumFreqs = 0, md = 1, status = 0;
+    int32_t md = 1, status = 0;
     std::vector<double> depth;
-    std::vector<int32_t> irow;
     std::vector<double> workA, workB;
     std::vector<double> angAnt, syyAnt, altAnt, ubmAnt, sxxAnt, sxyAnt, nivel, nivelAnt;
-    double dryDepth = 0, omega = 0, kbar1 = 0, dxs = 0, rflag = 0;
-    int32_t maxSubRows = 0, iu = 0, iflag = 0, statusInref = 0, statusInwave = 0;
-    double dx = 0, dy = 0, fDT = 0;
+    double omega = 0, kbar1 = 0, dxs = 0, rflag = 0;
+    int32_t iflag = 0;
 
-    SwelkinInrefArgs inref{};
-    SwelkinInwaveArgs inwave{};
     SwelkinInimodelArgs inimodel{};
     SwelkinGridArgs grid{};
     SwelkinGrid2Args grid2{};

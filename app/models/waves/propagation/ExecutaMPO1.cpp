@@ -13,15 +13,6 @@
 
 #include <cmath>
 
-namespace {
-
-const corvane::SwelkinBinding& swelkin()
-{
-    return modelEngines().swelkin;
-}
-
-} // namespace
-
 bool TSwelkin::ExecutaMPO1(TArgsExecucaoMPO& args)
 {
     TCorridaMPO1 corrida(*this, args);
@@ -30,7 +21,6 @@ bool TSwelkin::ExecutaMPO1(TArgsExecucaoMPO& args)
 
 TCorridaMPO1::TCorridaMPO1(TSwelkin& modelo, TArgsExecucaoMPO& args) : TCorridaBaseMPO(modelo, args)
 {
-    NumFreqs = m.fOnda ? m.fOnda->GetNumFreqs() : 0;
 }
 
 TCorridaMPO1::~TCorridaMPO1()
@@ -88,7 +78,10 @@ bool TCorridaMPO1::prepara()
         }
     }
     fArgs.campos->Dimensiona(GradePropria() ? fArgs.NumNos() : 0);
-    return chamaInref();
+    if (!ChamaInref())
+        return false;
+    preencheArgumentos();
+    return true;
 }
 
 void TCorridaMPO1::criaArquivos()
@@ -128,13 +121,8 @@ void TCorridaMPO1::aloca()
     const size_t P = g.P(), MR = g.MR, NR = g.NR;
     depth = fArgs.modeloAoLargo ? m.fDrLargo : m.fDR;
     depth.resize(MR * NR, 0.0);
-    if (m.fUR.size() < MR * NR)
-        m.fUR.resize(MR * NR, 0.0);
-    if (m.fVR.size() < MR * NR)
-        m.fVR.resize(MR * NR, 0.0);
     m.dconv.assign(2, 0.0);
     m.dconv2.assign(2, 0.0);
-    irow.assign(MR, 0);
     workA.assign(MR, 0.0);
     workB.assign(MR, 0.0);
     for (std::vector<double>* v :
@@ -146,50 +134,7 @@ void TCorridaMPO1::aloca()
     for (std::vector<double>* v : {&angAnt, &syyAnt, &altAnt, &ubmAnt, &sxxAnt, &sxyAnt, &nivel, &nivelAnt})
         v->assign(NR, 0.0);
     m.bottomu.assign(NR, 0.0);
-    dx = g.dx;
-    dy = g.dy;
-    fDT = m.fDT;
-    inref = SwelkinInrefArgs{.dryDepth = &dryDepth,
-                             .dx = &dx,
-                             .dy = &dy,
-                             .fDT = &fDT,
-                             .MR = g.MR,
-                             .NR = g.NR,
-                             .fICUR = m.fICUR,
-                             .fIBC = m.fIBC,
-                             .ND = g.ND,
-                             .status = &statusInref,
-                             .maxSubRows = &maxSubRows,
-                             .iu = &iu,
-                             .fIff = m.fIff.data(),
-                             .irow = irow.data(),
-                             .dconv = m.dconv.data(),
-                             .dconv2 = m.dconv2.data(),
-                             .depth = depth.data(),
-                             .fUR = m.fUR.data(),
-                             .fVR = m.fVR.data()};
-}
-
-// INREF, then the argument lists of the other exports, once.
-bool TCorridaMPO1::chamaInref()
-{
-    statusInref = 0;
-    inref.callWith(swelkin().INREF);
-    if (statusInref == SWELKIN_ROWS_TOO_CLOSE) {
-        try {
-            m.TestaCondicao(true, 1, 1, QStringLiteral("Subdivisão na direção X é muito fina."), ModelMessage::Erro,
-                            TMsgDlgBtn(0));
-        } catch (const std::exception&) {
-        }
-        m.fExecutando = false;
-        return false;
-    }
-    if (statusInref > 0) {
-        m.fExecutando = false;
-        return false;
-    }
-    preencheArgumentos();
-    return true;
+    ArgumentosInref(depth.data(), m.dconv.data(), m.dconv2.data());
 }
 
 void TCorridaMPO1::preencheArgumentos()
@@ -203,24 +148,7 @@ void TCorridaMPO1::preencheArgumentos()
     for (std::vector<double>* v : {&m.k, &m.d, &m.u, &m.v, &m.p, &m.q, &m.sig, &m.dd, &m.surface, &m.bottomu})
         v->reserve(cap);
     const double G = m.fConstGrav;
-    inwave = SwelkinInwaveArgs{.fThet0 = &m.fThet0,
-                               .MR = g.MR,
-                               .NR = g.NR,
-                               .fiinput = m.fiinput,
-                               .fioutput = m.fioutput,
-                               .fiwave = m.fiwave,
-                               .iu = iu,
-                               .fNSeed = m.fNSeed,
-                               .NumFreqs = NumFreqs,
-                               ._ncompwave = o._ncompwave,
-                               .status = &statusInref,
-                               .nwavs = o.nwavs.data(),
-                               .dconv = m.dconv.data(),
-                               .freqs = o.freqs.data(),
-                               .tide = o.tide.data(),
-                               .edens = o.edens.data(),
-                               .amp = o.amp.data(),
-                               .dir = o.dir.data()};
+    ArgumentosInwave(m.dconv.data());
     inimodel = SwelkinInimodelArgs{.j = 1,
                                    .fntype = m.fntype,
                                    .fiinput = m.fiinput,

@@ -34,12 +34,13 @@ struct Registro {
     SwelkinRbconArgs rbcon{};
     // ---- answers
     int32_t statusInref = 0;
-    int32_t mdGrid = 3;           // sub-rows GRID returns
-    int gridStatusNaLinha = 0;    // row step at which GRID returns status 1
-    int fdcalcStatusNaLinha = 0;  // row step at which FDCALC returns status 2
-    int falhaNaFrequencia = 0;    // INIMODEL of this frequency raises
-    int fdcalcsStatusNaLinha = 0; // spectral: FDCALCS status 2
-    int rasoNaLinha = 0;          // spectral: shallow flag 2
+    int32_t mdGrid = 3;                                          // sub-rows GRID returns
+    int gridStatusNaLinha = 0;                                   // row step at which GRID returns status 1
+    int fdcalcStatusNaLinha = 0;                                 // row step at which FDCALC returns status 2
+    int falhaNaFrequencia = 0;                                   // INIMODEL of this frequency raises
+    int fdcalcsStatusNaLinha = 0;                                // spectral: FDCALCS status 2
+    int rasoNaLinha = 0;                                         // spectral: shallow flag 2
+    std::vector<std::vector<SwelkinComplex>> amplitudesIniciais; // a[0 .. NPTS-1] at each INIMODEL(S)
     int liberacoes() const
     {
         int n = 0;
@@ -86,6 +87,7 @@ inline void inimodel(CORVANE_PARAMS(SWELKIN_INIMODEL_ARGS))
     Registro& r = registro();
     r.chamadas.push_back("INIMODEL");
     r.inimodel = SwelkinInimodelArgs{CORVANE_ARG_NAMES(SWELKIN_INIMODEL_ARGS)};
+    r.amplitudesIniciais.emplace_back(a, a + NPTS);
     if (j == r.falhaNaFrequencia)
         throw std::runtime_error("falha simulada");
     *omega = 0.5;
@@ -136,8 +138,12 @@ inline void fdcalc(CORVANE_PARAMS(SWELKIN_FDCALC_ARGS))
         sbyy[i] = 2;
         ibr[i] = row == 2 ? 0x10001 : 0;
     }
-    for (int l = 0; l < NR; ++l)
+    for (int l = 0; l < NR; ++l) {
         meanLevel[l] = 0.01 * row;
+        meanLevelPrev[l] = 0.01 * (row - 1);
+        sxxPrev[l] = 1;
+        sxyPrev[l] = 3;
+    }
     *status = row == r.fdcalcStatusNaLinha ? SWELKIN_SHALLOW_STOKES : 0;
 }
 
@@ -150,6 +156,7 @@ inline void inimodels(CORVANE_PARAMS(SWELKIN_INIMODELS_ARGS))
 {
     registro().chamadas.push_back("INIMODELS");
     registro().inimodels = SwelkinInimodelsArgs{CORVANE_ARG_NAMES(SWELKIN_INIMODELS_ARGS)};
+    registro().amplitudesIniciais.emplace_back(amplitudes, amplitudes + T * P);
     *omega = 0.5;
     *kbar1 = 0.25;
 }

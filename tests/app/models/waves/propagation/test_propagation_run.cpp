@@ -223,3 +223,236 @@ INSTANTIATE_TEST_SUITE_P(Run, Questions,
                                            CasoPergunta{false, false, 4}, CasoPergunta{false, true, 20}));
 
 } // namespace
+
+namespace {
+
+TEST_F(Run, ResultFilesHoldTheirRecordCounts)
+{
+    auto m = modelo({{"RDFCOMELEVSUPERFICIE", "'1'"}, {"RDFCOMTENSAORADSXX", "'1'"}});
+    // Inside: the fixture's station at xg 4 and one on the last line; outside:
+    // xg -1.5 and -0.5 (before the first row) get nothing.
+    exec(
+        QStringLiteral("INSERT INTO ESTACAOMPO (EPOID,RDFID,EPOCOORDENADAX,EPOCOORDENADAY,EPONOME) VALUES "
+                       "(6,1,720,600,'E2'),(7,1,-50,300,'E3'),(8,1,50,300,'E4')"));
+    m = cria();
+    m->Setexecutando(true);
+    TArgsExecucaoMPO a = sozinho();
+    m->ExecutaMPO1(a);
+    EXPECT_EQ(registros(QStringLiteral("RESULT.CDS")), 2 * 66);
+    EXPECT_EQ(registros(QStringLiteral("LINHAMPL.CDS")), 2 * 11);
+    // Per frequency: row 1 once, then md - 1 = 2 sub-rows per row step.
+    EXPECT_EQ(registros(QStringLiteral("NUMDIVEMX.CDS")), 2 * 11);
+    EXPECT_EQ(registros(QStringLiteral("SUPERFICIE1.CDS")), 2 * (6 + 10 * 2 * 6));
+    EXPECT_EQ(registros(QStringLiteral("SUPERFICIE2.CDS")), 2 * (6 + 10 * 2 * 6));
+    corvane::ClientDataSet e;
+    e.loadFromFile(resultados() + QStringLiteral("ESTACAO.CDS"));
+    ASSERT_EQ(e.rowCount(), 4u);
+    std::vector<int> epoid;
+    for (size_t r = 0; r < e.rowCount(); ++r)
+        epoid.push_back(e.integerAt(r, e.fieldIndex(QStringLiteral("EPOID"))));
+    std::sort(epoid.begin(), epoid.end());
+    EXPECT_EQ(epoid, (std::vector<int>{5, 5, 6, 6}));
+    // Station 5 (xg 4, yg 2) sits on row 5: the fake's height there is 5 + j / 10.
+    const int alt = e.fieldIndex(QStringLiteral("ALTURA"));
+    EXPECT_DOUBLE_EQ(e.floatAt(0, alt), 5.1);
+}
+
+TEST_F(Run, FirstRowStressesFollowTheLibrarysDefinition)
+{
+    auto m = modelo({{"RDFCOMTENSAORADSXX", "'1'"}, {"RDFCOMTENSAORADSXY", "'1'"}, {"RDFCOMTENSAORADSYY", "'1'"}});
+    // One frequency: the fake gives row 1 height 1.1, q = 1/2 and the
+    // amplitudes the test puts in through INIMODEL's a.
+    tabelas.swelkin.INIMODEL = [](CORVANE_PARAMS(SWELKIN_INIMODEL_ARGS)) {
+        swelkinfake::inimodel(CORVANE_ARG_NAMES(SWELKIN_INIMODEL_ARGS));
+        for (int i = 0; i < NR * ND; ++i) {
+            a[i] = {0.3, 0.4}; // |a| = 0.5
+            thet[i] = 30;
+        }
+    };
+    TArgsExecucaoMPO a = sozinho();
+    m->ExecutaMPO1(a);
+    corvane::ClientDataSet t;
+    t.loadFromFile(resultados() + QStringLiteral("RESULT.CDS"));
+    const double E = 0.5 * 1025 * 9.81 * 0.25, n = 0.5, th = 30 * M_PI / 180;
+    const double c2 = std::cos(th) * std::cos(th), s2 = std::sin(th) * std::sin(th);
+    EXPECT_NEAR(t.floatAt(0, t.fieldIndex("SXX")), E * (n * (1 + c2) - 0.5), 1e-9);
+    EXPECT_NEAR(t.floatAt(0, t.fieldIndex("SYY")), E * (n * (1 + s2) - 0.5), 1e-9);
+    EXPECT_NEAR(t.floatAt(0, t.fieldIndex("SXY")), E * n * std::sin(th) * std::cos(th), 1e-9);
+    // Row 2 on: the library's own stresses.
+    EXPECT_EQ(t.floatAt(6, t.fieldIndex("SXX")), 1);
+}
+
+TEST_F(Run, AFailureLogsReportsAndKeepsTheCompletedFrequency)
+{
+    auto m = modelo();
+    swelkinfake::registro().falhaNaFrequencia = 2;
+    TArgsExecucaoMPO a = sozinho();
+    m->ExecutaMPO1(a);
+    EXPECT_FALSE(m->executando());
+    EXPECT_EQ(reg().liberacoes(), 1);
+    EXPECT_EQ(reg().chamadas.back(), "LIBERAMEMMPO1");
+    EXPECT_EQ(mensagens(ModelMessage::ResultadosParciais).size(), 1u);
+    EXPECT_EQ(registros(QStringLiteral("RESULT.CDS")), 66);
+}
+
+TEST_F(Run, AmplitudeInputIsInterpolatedAndAShortFileStops)
+{
+    // The offshore grid feeds the own grid (input mode 3): its last row's
+    // first point lies 100 m from the origin, records every 50 m, 17 per
+    // frequency; amplitude p of the file is p + 0i.
+    auto m = modelo({{"RDFEXECUTAMODELOLARGO", "1"}});
+    ASSERT_EQ(m->fiinput, 3);
+    auto escreveLinha = [&](int n) {
+        corvane::ClientDataSet t;
+        CriaArquivoResultadoMPO(t, resultados() + QStringLiteral("LINHAMPL.CDS"), CamposLinhaAmplitude());
+        for (int r = 0; r < n; ++r) {
+            t.append();
+            t.fieldByName(QStringLiteral("LAMREAL")).setAsFloat(r % 17);
+            t.fieldByName(QStringLiteral("LAMIMAGINARIO")).setAsFloat(-(r % 17));
+            t.post();
+        }
+        t.close();
+    };
+    escreveLinha(34);
+    TArgsExecucaoMPO a = sozinho(false);
+    m->ExecutaMPO1(a);
+    ASSERT_EQ(reg().amplitudesIniciais.size(), 2u);
+    // Point p at 100 + 50 p m is record 2 + p.
+    for (int p = 0; p < 11; ++p) {
+        EXPECT_NEAR(reg().amplitudesIniciais[1][p].re, 2 + p, 1e-12);
+        EXPECT_NEAR(reg().amplitudesIniciais[1][p].im, -(2 + p), 1e-12);
+    }
+    EXPECT_TRUE(m->executando());
+
+    // A file too short for the second frequency's row.
+    escreveLinha(17 + 5);
+    swelkinfake::instala(tabelas);
+    window.received.clear();
+    m->ExecutaMPO1(a);
+    EXPECT_FALSE(m->executando());
+    EXPECT_EQ(reg().conta("INIMODEL"), 1);
+    EXPECT_EQ(reg().liberacoes(), 1);
+    bool achou = false;
+    for (const auto& r : window.received)
+        achou |= r.number == ModelMessage::Erro &&
+                 r.status.msg == QStringLiteral("O arquivo de amplitudes não cobre a grade deste modelo.");
+    EXPECT_TRUE(achou);
+
+    // No file: 1026 and nothing computed.
+    QFile::remove(resultados() + QStringLiteral("LINHAMPL.CDS"));
+    swelkinfake::instala(tabelas);
+    window.received.clear();
+    m->Setexecutando(true);
+    m->ExecutaMPO1(a);
+    EXPECT_EQ(reg().chamadas, (std::vector<std::string>{"LIBERAMEMMPO1"}));
+    EXPECT_EQ(mensagens(ModelMessage::Erro), (std::vector<int>{1}));
+}
+
+TEST_F(Run, CoupledNodesTakeTheInterpolatedRowValues)
+{
+    auto m = modelo();
+    m->fAcoplado = true;
+    // Node 0 between rows 3 and 4 (xg 2.5), node 1 on the last line (yg 5),
+    // node 2 outside the grid (xg -1), node 3 at the last row (xg 10).
+    const std::vector<double> xc{350, 500, 0, 1100}, yc{300, 600, 300, 300};
+    TArgsExecucaoMPO a = sozinho(false);
+    a.mdhid = 7;
+    a.xc = &xc;
+    a.yc = &yc;
+    m->ExecutaMPO1(a);
+    ASSERT_EQ(campos.altura.size(), 4u);
+    // The fake's height on row r + 1 is r + 1 + j / 10 (last frequency j = 2).
+    EXPECT_NEAR(campos.altura[0], 3.7, 1e-12);
+    EXPECT_NEAR(campos.altura[1], 5.2, 1e-12);
+    EXPECT_EQ(campos.altura[2], 0);
+    EXPECT_EQ(campos.altura[3], 0);
+    // Grid and global axes agree (no rotation); direction 0.
+    EXPECT_NEAR(campos.SXX[0], 1, 1e-12);
+    EXPECT_NEAR(campos.SYY[0], 2, 1e-12);
+    EXPECT_NEAR(campos.SXY[0], 3, 1e-12);
+    EXPECT_NEAR(campos.dirx[0], 1, 1e-12);
+    EXPECT_NEAR(campos.wmsl[0], 0.025, 1e-12);
+    // Row 3 (FDCALC of row step 2) breaks: the low 16 bits of 0x10001.
+    std::vector<double> xc2{250}, yc2{300};
+    a.xc = &xc2;
+    a.yc = &yc2;
+    m->Setexecutando(true);
+    m->ExecutaMPO1(a);
+    EXPECT_EQ(campos.arrebentou[0], 1);
+}
+
+// The spectral run: one march, two sub-rows per row step.
+TEST_F(Run, SpectralRunCallsInOrderWithItsArguments)
+{
+    auto m = modelo({{"RDFTIPOCAMPOONDA", "'3'"}});
+    m->fOnda->freqs.resize(1);
+    m->fOnda->tide.resize(1);
+    m->fOnda->idfreqs.resize(1);
+    m->fOnda->nwavs.resize(1);
+    m->fOnda->edens.resize(1);
+    m->fOnda->_totalAmpl = 2;
+    TArgsExecucaoMPO a = sozinho();
+    m->ExecutaMPOS(a);
+    std::vector<std::string> esperado{"INREF", "INWAVE", "INIMODELS"};
+    for (int j = 1; j <= 10; ++j) {
+        esperado.insert(esperado.end(), {"GRIDS", "GRIDS2"});
+        if (j == 1)
+            esperado.insert(esperado.end(), {"CONS", "RADSTRESS"});
+        esperado.insert(esperado.end(), {"CONS", "FDCALCS", "RBCON"});
+    }
+    esperado.push_back("LIBERAMEMS");
+    EXPECT_EQ(reg().chamadas, esperado);
+    const auto& r = reg();
+    EXPECT_EQ(r.inimodels.mdArrays, 2);
+    EXPECT_EQ(r.inimodels.md, 2);
+    EXPECT_EQ(r.inimodels.P, 12);
+    EXPECT_EQ(r.inimodels.F, 1);
+    EXPECT_EQ(r.inimodels.T, 2);
+    EXPECT_EQ(r.inimodels.iu, 1);
+    EXPECT_EQ(r.inimodels.dconv, r.inref.dconv);
+    EXPECT_EQ(r.grids.row, 10);
+    EXPECT_EQ(r.grids.maxSubRows, SWELKIN_MAX_SUB_ROWS);
+    EXPECT_EQ(r.cons.subRow, 2);
+    EXPECT_EQ(r.cons.mode, 2);
+    EXPECT_EQ(r.fdcalcs.row, 10);
+    EXPECT_EQ(r.fdcalcs.subRow, 2);
+    EXPECT_EQ(r.fdcalcs.dryDepth, 0.01);
+    EXPECT_EQ(r.fdcalcs.omega, 0.5);
+    EXPECT_EQ(r.fdcalcs.amplitudes, r.rbcon.amplitudes);
+    EXPECT_EQ(r.radstress.height, r.fdcalcs.height);
+    // The depth is the model's field itself.
+    EXPECT_EQ(r.inref.depth, r.grids.depth);
+    for (const auto& w : window.received) {
+        if (w.number == MensagemMPO::InicioCorrida) {
+            EXPECT_EQ(w.wParam, 11);
+        }
+    }
+    // One frequency: no RCFID in RESULT.CDS; LINHAMPL.CDS holds T NPTS records.
+    corvane::ClientDataSet t;
+    t.loadFromFile(resultados() + QStringLiteral("RESULT.CDS"));
+    EXPECT_EQ(t.fieldIndex(QStringLiteral("RCFID")), -1);
+    EXPECT_EQ(t.fieldIndex(QStringLiteral("NMO")), -1);
+    EXPECT_EQ(t.rowCount(), 66u);
+    EXPECT_EQ(registros(QStringLiteral("LINHAMPL.CDS")), 2 * 11);
+    EXPECT_EQ(registros(QStringLiteral("ESTACAO.CDS")), 1);
+}
+
+TEST_F(Run, SpectralStatusesLogOrAsk)
+{
+    auto m = modelo({{"RDFTIPOCAMPOONDA", "'3'"}});
+    swelkinfake::registro().fdcalcsStatusNaLinha = 3;
+    swelkinfake::registro().rasoNaLinha = 5;
+    window.answerYes = false;
+    TArgsExecucaoMPO a = sozinho();
+    m->ExecutaMPOS(a);
+    EXPECT_EQ(reg().conta("FDCALCS"), 5);
+    EXPECT_FALSE(m->executando());
+    EXPECT_EQ(reg().liberacoes(), 1);
+    EXPECT_EQ(mensagens(ModelMessage::Pergunta), (std::vector<int>{24}));
+    // Row 1 and rows 2 to 6, 6 lines each; no last row after a "no".
+    EXPECT_EQ(registros(QStringLiteral("RESULT.CDS")), 6 * 6);
+    EXPECT_FALSE(QFileInfo::exists(resultados() + QStringLiteral("LINHAMPL.CDS")) &&
+                 registros(QStringLiteral("LINHAMPL.CDS")) > 0);
+}
+
+} // namespace
