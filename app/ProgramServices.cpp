@@ -11,6 +11,7 @@
 #include "TModSed.h"
 #include "THidro.h"
 #include "TModGeracaoOnda.h"
+#include "TSwelkin.h"
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
 #include "TfrmResconstroiResultTemporais.h"
@@ -45,6 +46,7 @@ void installModelServices()
     RegistraTDriftan();
     RegistraTModSed();
     RegistraModGeracaoOnda();
+    RegistraSwelkin();
     InstalaHidroTransporteMH();
 }
 

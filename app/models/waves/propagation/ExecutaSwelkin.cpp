@@ -36,25 +36,29 @@ void TSwelkin::Inicializa()
     fCorrente->LeValores(fArquivoProjeto, fMPOID, fGeo);
     InterpolaCorrente(true, fiinput == 3);
     fBatimetria->LeValores(fArquivoProjeto, fMPOID, fGeo);
-    if (!fAcoplado && fMalha) {
-        std::vector<double> H(fMalha->nos.X.size(), 0.0);
-        if (fLeAlteracaoFundo) {
-            std::vector<double> dz(H.size(), 0.0);
-            QString msg;
-            if (fLeAlteracaoFundo(dz, msg)) {
-                for (size_t i = 0; i < H.size() && i < dz.size(); ++i)
-                    H[i] += dz[i];
-            } else {
-                setCodErro(1);
-                fmsgErro = msg;
-                EnviaStatus(ModelMessage::Aviso, 0, msg, 0, 0, TMsgDlgBtn(0), -1, true);
-            }
-        }
-        for (size_t i = 0; i < H.size() && i < fMalha->nos.Z.size(); ++i)
-            H[i] += fMalha->nos.Z[i];
-        fBatimetria->AbsorveValores(fMalha->nos.X, fMalha->nos.Y, H);
-    }
+    if (!fAcoplado && fMalha)
+        AbsorveMalha(fMalha->nos);
     InterpolaBatimetria(fwindowHnd, true, fiinput == 3, false);
+}
+
+void TSwelkin::AbsorveMalha(const TNos& nos)
+{
+    std::vector<double> H(nos.X.size(), 0.0);
+    if (fLeAlteracaoFundo) {
+        std::vector<double> dz(H.size(), 0.0);
+        QString msg;
+        if (fLeAlteracaoFundo(dz, msg)) {
+            for (size_t i = 0; i < H.size() && i < dz.size(); ++i)
+                H[i] += dz[i];
+        } else {
+            setCodErro(1);
+            fmsgErro = msg;
+            EnviaStatus(ModelMessage::Aviso, 0, msg, 0, 0, TMsgDlgBtn(0), -1, true);
+        }
+    }
+    for (size_t i = 0; i < H.size() && i < nos.Z.size(); ++i)
+        H[i] += nos.Z[i];
+    fBatimetria->AbsorveValores(nos.X, nos.Y, H);
 }
 
 void TSwelkin::Executa()

@@ -316,3 +316,10 @@ bool TSwelkin::PreparaDiretorioResultadosMPO()
     }
     return true;
 }
+
+void RegistraSwelkin()
+{
+    TExecMPO::Fabrica::define([](const TCriaMPO& a) -> std::unique_ptr<WavePropagationModel> {
+        return std::make_unique<TSwelkin>(a.windowHnd, a.mpoid, a.acoplado, a.mdhid);
+    });
+}

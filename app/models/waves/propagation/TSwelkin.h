@@ -30,6 +30,7 @@
 class TADOQueryZv;
 class THidro;
 class TMalha;
+struct TNos;
 class TEstacoesMPO;
 class MHAcopladoMPO;
 class TCorridaBaseMPO;
@@ -69,6 +70,10 @@ public:
     // A standalone run: clears the result folder, builds the current and
     // depth fields on the grids.
     void Inicializa() override;
+    // The mesh nodes join the depth points: their depth plus the bed change
+    // of the coupled sediment model (a reader failure is warned with 1028,
+    // code 1, and the nodes go without it).
+    void AbsorveMalha(const TNos& nos);
     // A standalone run: Executa(nullptr, nullptr, ...) with no nodes.
     void Executa() override;
     // Runs the offshore grid first when the model asks for it, then its own
@@ -209,3 +214,7 @@ private:
     TGeoreferencia fGeo;
     QString fArquivoProjeto;
 };
+
+// Registers the model with the wave-propagation worker thread (TExecMPO);
+// the program body calls it at start-up.
+void RegistraSwelkin();

@@ -56,11 +56,22 @@ void TSwelkin::transfereGrade(const TnosAcoplados& nos, const TLimitesMPO& lim, 
         b.y0 = std::min(b.y0, nos.Y[i]);
         b.y1 = std::max(b.y1, nos.Y[i]);
     }
+    // Nodes on one line (or one node) span no extent on a side: that side
+    // takes one GPO spacing on each side so the grid has at least 2 x 2 nodes.
+    const double passoX = fLTC / (fMR - 1), passoY = fLIO / (fNR - 1);
+    if (b.x1 - b.x0 <= 0) {
+        b.x0 -= passoX;
+        b.x1 += passoX;
+    }
+    if (b.y1 - b.y0 <= 0) {
+        b.y0 -= passoY;
+        b.y1 += passoY;
+    }
     const double ex = b.x1 - b.x0, ey = b.y1 - b.y0;
     const double x0 = std::max(fGradeBat.minX, b.x0 - 0.15 * ex), x1 = std::min(fGradeBat.maxX, b.x1 + 0.15 * ex);
     const double y0 = std::max(fGradeBat.minY, b.y0 - 0.15 * ey), y1 = std::min(fGradeBat.maxY, b.y1 + 0.15 * ey);
-    const double nX = std::nearbyint((x1 - x0) * (fMR - 1) / fLTC);
-    const double nY = std::nearbyint((y1 - y0) * (fNR - 1) / fLIO);
+    const double nX = std::max(2.0, std::nearbyint((x1 - x0) * (fMR - 1) / fLTC));
+    const double nY = std::max(2.0, std::nearbyint((y1 - y0) * (fNR - 1) / fLIO));
     const QString texto = JuntaCaminhoMPO(fDirRascunho, QStringLiteral("RADIACAO.txt"));
     for (const TCampoGrade& c : kCampos) {
         EnviaStatus(MensagemMPO::Texto, 0, QString::fromUtf8(c.texto), 0, 0, TMsgDlgBtn(0), -1, true);
