@@ -34,12 +34,14 @@ struct Registro {
     SwelkinRbconArgs rbcon{};
     // ---- answers
     int32_t statusInref = 0;
-    int32_t mdGrid = 3;                                          // sub-rows GRID returns
-    int gridStatusNaLinha = 0;                                   // row step at which GRID returns status 1
-    int fdcalcStatusNaLinha = 0;                                 // row step at which FDCALC returns status 2
-    int falhaNaFrequencia = 0;                                   // INIMODEL of this frequency raises
-    int fdcalcsStatusNaLinha = 0;                                // spectral: FDCALCS status 2
-    int rasoNaLinha = 0;                                         // spectral: shallow flag 2
+    int32_t mdGrid = 3;              // sub-rows GRID returns
+    int gridStatusNaLinha = 0;       // row step at which GRID returns status 1
+    int fdcalcStatusNaLinha = 0;     // row step at which FDCALC returns status 2
+    int falhaNaFrequencia = 0;       // INIMODEL of this frequency raises
+    int fdcalcsStatusNaLinha = 0;    // spectral: FDCALCS status 2
+    int rasoNaLinha = 0;             // spectral: shallow flag 2
+    bool escalaPorAmplitude = false; // the heights scale with the first component's amplitude
+    double escala = 1;
     std::vector<std::vector<SwelkinComplex>> amplitudesIniciais; // a[0 .. NPTS-1] at each INIMODEL(S)
     int liberacoes() const
     {
@@ -90,6 +92,7 @@ inline void inimodel(CORVANE_PARAMS(SWELKIN_INIMODEL_ARGS))
     r.amplitudesIniciais.emplace_back(a, a + NPTS);
     if (j == r.falhaNaFrequencia)
         throw std::runtime_error("falha simulada");
+    r.escala = r.escalaPorAmplitude && amp[0] > 0 ? amp[0] : 1;
     *omega = 0.5;
     *kbar1 = 0.25;
     for (int i = 0; i < NR * ND; ++i) {
@@ -131,7 +134,7 @@ inline void fdcalc(CORVANE_PARAMS(SWELKIN_FDCALC_ARGS))
     r.chamadas.push_back("FDCALC");
     r.fdcalc = SwelkinFdcalcArgs{CORVANE_ARG_NAMES(SWELKIN_FDCALC_ARGS)};
     for (int i = 0; i < NR * ND; ++i) {
-        heightb[i] = row + 1 + j / 10.0;
+        heightb[i] = (row + 1 + j / 10.0) * r.escala;
         thet[i] = 0;
         sbxx[i] = 1;
         sbxy[i] = 3;
