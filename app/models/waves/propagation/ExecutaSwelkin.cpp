@@ -38,7 +38,7 @@ void TSwelkin::Inicializa()
     fBatimetria->LeValores(fArquivoProjeto, fMPOID, fGeo);
     if (!fAcoplado && fMalha)
         AbsorveMalha(fMalha->nos);
-    InterpolaBatimetria(fwindowHnd, true, fiinput == 3, false);
+    InterpolaBatimetria(fwindowHnd, true, fiinput == 3, true);
 }
 
 void TSwelkin::AbsorveMalha(const TNos& nos)
