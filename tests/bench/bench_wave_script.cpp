@@ -21,6 +21,7 @@ namespace {
 
 using relogio = std::chrono::steady_clock;
 double segundosSwelkin = 0;
+long chamadasFdcalc = 0;
 
 // Each export timed around the real one.
 #define CRONO(nome, LISTA)                                                            \
@@ -72,7 +73,10 @@ int main(int argc, char** argv)
     t.swelkin.GRID = &GRIDCronometrado;
     t.swelkin.GRID2 = &GRID2Cronometrado;
     t.swelkin.CON = &CONCronometrado;
-    t.swelkin.FDCALC = &FDCALCCronometrado;
+    t.swelkin.FDCALC = [](CORVANE_PARAMS(SWELKIN_FDCALC_ARGS)) {
+        ++chamadasFdcalc;
+        FDCALCCronometrado(CORVANE_ARG_NAMES(SWELKIN_FDCALC_ARGS));
+    };
 
     Banco b;
     b.SetUp();
@@ -145,6 +149,7 @@ int main(int argc, char** argv)
     std::printf("first two rows (grids made): %.3f s, %.1f %% in Swelkin\n", inicio, 100 * swelkinInicio / inicio);
     std::printf("later rows: %.3f s per row, %.1f %% in Swelkin, %.1f %% grids, transfer and files\n", resto / passos,
                 100 * segundosSwelkin / resto, 100 * (1 - segundosSwelkin / resto));
+    std::printf("row steps marched: %ld (of %d per row)\n", chamadasFdcalc, N - 1);
     b.TearDown();
     return 0;
 }
