@@ -15,6 +15,7 @@
 #include "TModGeracaoOnda.h"
 #include "TModQual.h"
 #include "TModSedCoesivo.h"
+#include "TSwelkin.h"
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
 #include "TfrmResconstroiResultTemporais.h"
@@ -53,6 +54,7 @@ void installModelServices()
     RegistraModGeracaoOnda();
     RegistraTModQual();
     RegistraTModSedCoesivo();
+    RegistraSwelkin();
     InstalaHidroTransporteMH();
 }
 

@@ -4103,5 +4103,125 @@
         <source>As condicões iniciais do %s serão obtidas  do tempo %g s. Continua? Caso contrário recomenda-se recomeçar deste tempo.</source>
         <translation>The initial conditions of the %s will be taken from time %g s. Continue? Otherwise restarting from this time is recommended.</translation>
     </message>
+    <message>
+        <source>Não foi encontrado o arquivo de amplitudes.</source>
+        <translation>The amplitude file was not found.</translation>
+    </message>
+    <message>
+        <source>O arquivo de amplitudes não cobre a grade deste modelo.</source>
+        <translation>The amplitude file does not cover this model's grid.</translation>
+    </message>
+    <message>
+        <source>Subdivisão na direção X é muito fina.</source>
+        <translation>The subdivision in the X direction is too fine.</translation>
+    </message>
+    <message>
+        <source>Modelo tentou colocar mais espaços do que o permitido em um bloco da grid. Continua?</source>
+        <translation>The model tried to place more spaces than allowed in a grid block. Continue?</translation>
+    </message>
+    <message>
+        <source>Essa grade contém trechos com águas rasas incompatíveis com o modelo de Stokes, devido a número de Ursel&lt;0.5. Recomenda-se usar modelo Linear ou Stokes ajustado. Continua?</source>
+        <translation>This grid holds shallow stretches incompatible with the Stokes model, owing to an Ursell number &lt; 0.5. The Linear or adjusted Stokes model is recommended. Continue?</translation>
+    </message>
+    <message>
+        <source>Modelo de Propagação de Ondas</source>
+        <translation>Wave Propagation Model</translation>
+    </message>
+    <message>
+        <source>Erro na execução do modelo de propagação de onda: %s </source>
+        <translation>Error running the wave propagation model: %s </translation>
+    </message>
+    <message>
+        <source>Erro no calculo do angulo - %d - %d</source>
+        <translation>Error computing the angle - %d - %d</translation>
+    </message>
+    <message>
+        <source>Aguarde... Interpolando os valores de corrente para a grade do modelo...</source>
+        <translation>Please wait... Interpolating the current values onto the model grid...</translation>
+    </message>
+    <message>
+        <source>Aguarde... Guardando os valores obtidos.</source>
+        <translation>Please wait... Storing the values obtained.</translation>
+    </message>
+    <message>
+        <source>Aguarde... Interpolando os valores de Sxx...</source>
+        <translation>Please wait... Interpolating the Sxx values...</translation>
+    </message>
+    <message>
+        <source>Aguarde... Interpolando os valores de Sxy (=Syx)...</source>
+        <translation>Please wait... Interpolating the Sxy (=Syx) values...</translation>
+    </message>
+    <message>
+        <source>Aguarde... Interpolando os valores de Syy...</source>
+        <translation>Please wait... Interpolating the Syy values...</translation>
+    </message>
+    <message>
+        <source>Aguarde... Interpolando os valores de Dir-X de onda...</source>
+        <translation>Please wait... Interpolating the wave Dir-X values...</translation>
+    </message>
+    <message>
+        <source>Aguarde... Interpolando os valores de Dir-Y de onda...</source>
+        <translation>Please wait... Interpolating the wave Dir-Y values...</translation>
+    </message>
+    <message>
+        <source>Aguarde... Interpolando os valores de Velocidade Orbital de Fundo...</source>
+        <translation>Please wait... Interpolating the bottom orbital velocity values...</translation>
+    </message>
+    <message>
+        <source>Aguarde... Interpolando os valores de Efeito de Nível por Tensão de Radiação...</source>
+        <translation>Please wait... Interpolating the radiation-stress level set-up values...</translation>
+    </message>
+    <message>
+        <source>Aguarde... Interpolando os valores de Altura da Onda...</source>
+        <translation>Please wait... Interpolating the wave height values...</translation>
+    </message>
+    <message>
+        <source>Aguarde... Calculando os valores para os pontos selecionados...</source>
+        <translation>Please wait... Computing the values at the selected points...</translation>
+    </message>
+    <message>
+        <source>Pontos fora da grade do modelo de propagação de ondas (%1): %2</source>
+        <translation>Points outside the wave propagation model grid (%1): %2</translation>
+    </message>
+    <message>
+        <source>nós acoplados</source>
+        <translation>coupled nodes</translation>
+    </message>
+    <message>
+        <source>estações</source>
+        <translation>stations</translation>
+    </message>
+    <message>
+        <source>Nós acoplados fora da grade %1: %2</source>
+        <translation>Coupled nodes outside grid %1: %2</translation>
+    </message>
+    <message>
+        <source>Defina um roteiro para rodar o modelo de propagação de onda.</source>
+        <translation>Define a script to run the wave propagation model.</translation>
+    </message>
+    <message>
+        <source>O tempo inícial do roteiro do modelo de propagação de onda deve ser igual ao tempo inícial do modelo hidrodinâmico.</source>
+        <translation>The initial time of the wave propagation script must equal the initial time of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>Não foi definido nenhum nó de acoplamento dos resultados do modelo de propagação de onda.</source>
+        <translation>No coupling node was defined for the wave propagation results.</translation>
+    </message>
+    <message>
+        <source>Os nós listados abaixo, estão fora da área de registro de algum MPO.</source>
+        <translation>The nodes listed below lie outside the recording area of some wave propagation model.</translation>
+    </message>
+    <message>
+        <source>A amplitude para a onda de período %g é maior que fisicamente possível, no tempo %g</source>
+        <translation>The amplitude of the wave of period %g is larger than physically possible, at time %g</translation>
+    </message>
+    <message>
+        <source>O modelo %s é espectral e não pode ser acoplado ao modelo hidrodinâmico.</source>
+        <translation>Model %s is spectral and cannot be coupled to the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>Tempo(s): %s</source>
+        <translation>Time(s): %s</translation>
+    </message>
 </context>
 </TS>

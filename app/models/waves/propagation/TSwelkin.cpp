@@ -2,6 +2,7 @@
 
 #include "Caminhos.h"
 
+#include "ClientDataSet.h"
 #include "DelphiFormat.h"
 #include "Estacoes.h"
 #include "MensagensMPO.h"
@@ -256,16 +257,6 @@ void TSwelkin::AssimilaRoteiro(const TRoteiro& roteiro)
         fOnda->AssimilaRoteiro(roteiro);
 }
 
-void TSwelkin::Inicializa()
-{
-    throw std::logic_error("TSwelkin::Inicializa: the run driver is not part of this build");
-}
-
-void TSwelkin::Executa()
-{
-    throw std::logic_error("TSwelkin::Executa: the run driver is not part of this build");
-}
-
 GeometriaGPO TSwelkin::Geometria(bool modeloAoLargo) const
 {
     if (modeloAoLargo)
@@ -324,4 +315,11 @@ bool TSwelkin::PreparaDiretorioResultadosMPO()
         return false;
     }
     return true;
+}
+
+void RegistraSwelkin()
+{
+    TExecMPO::Fabrica::define([](const TCriaMPO& a) -> std::unique_ptr<WavePropagationModel> {
+        return std::make_unique<TSwelkin>(a.windowHnd, a.mpoid, a.acoplado, a.mdhid);
+    });
 }

@@ -10,6 +10,9 @@
 // converted about the geographic origin copied when the model is built.
 #pragma once
 
+#include "ArraysSwelkin.h"
+#include "CamposResultadoMPO.h"
+#include "ExecucaoMPO.h"
 #include "Georeferencia.h"
 #include "PontosMPO.h"
 #include "TExecOndas.h"
@@ -20,15 +23,28 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class TADOQueryZv;
 class THidro;
 class TMalha;
+struct TNos;
 class TEstacoesMPO;
+class MHAcopladoMPO;
+class TCorridaBaseMPO;
+class TCorridaMPO1;
+class TCorridaMPOS;
+namespace corvane {
+class ClientDataSet;
+}
 
-class TSwelkin : public WavePropagationModel {
+class TSwelkin : public WavePropagationModel, public TArraysSwelkin {
+    friend class TCorridaBaseMPO;
+    friend class TCorridaMPO1;
+    friend class TCorridaMPOS;
+
 public:
     // Builds model `mpoid` for `window` (see the .cpp for the order); with
     // `acoplado` it belongs to the wave script of 2DH model `mdhid`. Without
@@ -50,9 +66,30 @@ public:
     // One script row becomes the model's only wave.
     void AssimilaRoteiro(const TRoteiro& roteiro);
 
-    // The run is the run driver's; this build has none and refuses it.
+    // ---- the run (ExecutaSwelkin.cpp)
+    // A standalone run: clears the result folder, builds the current and
+    // depth fields on the grids.
     void Inicializa() override;
+    // The mesh nodes join the depth points: their depth plus the bed change
+    // of the coupled sediment model (a reader failure is warned with 1028,
+    // code 1, and the nodes go without it).
+    void AbsorveMalha(const TNos& nos);
+    // A standalone run: Executa(nullptr, nullptr, ...) with no nodes.
     void Executa() override;
+    // Runs the offshore grid first when the model asks for it, then its own
+    // grid; with `kelvra` and coupled nodes the fields reach the 2DH arrays
+    // of `saida` (one value per 2DH node) and are smoothed there.
+    bool Executa(MHAcopladoMPO* kelvra, const TnosAcoplados* nosAcoplados, TCamposNosMPO& saida);
+    // The monochromatic and the spectral run of one grid (see ExecucaoMPO.h).
+    bool ExecutaMPO1(TArgsExecucaoMPO& args);
+    bool ExecutaMPOS(TArgsExecucaoMPO& args);
+    // RESULT.CDS (`nome`) in the result folder with the run's field list.
+    void CriaTabelaResultado(const QString& nome);
+    // The options that decide the result files' optional fields.
+    TOpcoesResultadoMPO OpcoesResultado(bool monocromatico) const;
+    // Coupled transfer type 2: the node values gridded from the text file.
+    void InterpolaNosAcoplados(const TnosAcoplados& nos, const QString& arquivoGrade, double vMin, double vMax,
+                               std::vector<double>& alvo);
 
     // ---- result folder
     // Whether RDFDIRETORIO names one folder below the study's "Resultados"
@@ -134,9 +171,18 @@ public:
     std::unique_ptr<TEstacoesMPO> fEstacao;
     // ---- interpolated fields
     std::vector<double> fDR, fDrLargo, fUR, fVR;
+    // ---- the bed change of a coupled sediment model, added to the mesh
+    // depths by Inicializa: fills one value per node of the mesh, or returns
+    // false with the reader's message. Empty when there is none.
+    std::function<bool(std::vector<double>& dz, QString& msg)> fLeAlteracaoFundo;
+    // ---- result datasets of a run
+    std::unique_ptr<corvane::ClientDataSet> tblResult, tblEstacao;
     // ---- folders
     QString fDirRascunho;
     bool fSalvouArqBatimetria = false;
+
+    // Milliseconds of the run's clock.
+    static uint32_t Tick() { return TickCount(); }
 
     // The message texts of the model.
     static const QString kRecursoMPO;
@@ -157,6 +203,10 @@ private:
     // Stops the run on a grid that cannot be used.
     bool falhaGrade(const QString& texto);
     // Grids a point file with the model's map automation.
+    bool executaGrade(TArgsExecucaoMPO& a);
+    void transfereNos(const TnosAcoplados& nos, const TCamposNosMPO& locais, TCamposNosMPO& saida);
+    void transfereGrade(const TnosAcoplados& nos, const TLimitesMPO& lim, TCamposNosMPO& saida);
+    void suaviza(MHAcopladoMPO& kelvra, TCamposNosMPO& saida);
     void geraGrade(QObject* hnd, bool visivel, bool novaInstancia, const QString& pontos, const QString& grade,
                    TGrade& g, double zMin, double zMax, int32_t colValor);
 
@@ -164,3 +214,7 @@ private:
     TGeoreferencia fGeo;
     QString fArquivoProjeto;
 };
+
+// Registers the model with the wave-propagation worker thread (TExecMPO);
+// the program body calls it at start-up.
+void RegistraSwelkin();
