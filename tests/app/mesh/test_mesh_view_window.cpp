@@ -2,12 +2,14 @@
 // eight-node quadrilateral beside a six-node triangle) with land and open
 // boundaries, a hydrodynamic model with a station, a coupled 1D mesh, and
 // outline files. Entry points open, load and close; the repaint's regions.
+#include "ColorMap.h"
 #include "MeshFormFixture.h"
 #include "TAppControl.h"
 #include "TfrmVisualizaMalha.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -262,6 +264,69 @@ TEST_F(MeshViewWindow, FailedLoadIsShownAndWritesNothingBack)
     EXPECT_EQ(boxes.texts.size(), 1) << "the failure is shown";
     EXPECT_EQ(rows("SELECT COUNT(*) FROM PONTOSCONTORNOSMALHA WHERE CMLID = 40"), QStringList{"3"})
         << "the stored contours stay";
+}
+
+// The fixture view with outlines, picture, boundaries, station and river,
+// then with depth isolines beside their colour scale, grabbed as pictures
+// ("mesh_view_window_shot.png", "mesh_view_isolines_shot.png").
+TEST_F(MeshViewWindow, ScreenshotsOfTheFixtureView)
+{
+    QImage foto(200, 110, QImage::Format_RGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x)
+            foto.setPixelColor(x, y, QColor(200 + x / 8, 225, 190 + y / 4));
+    foto.save(estudo + "Mapas/foto.png");
+    escreveMapa("mar.bln", "5 0\n-140 -50\n240 -50\n240 150\n-140 150\n-140 -50\n");
+    escreveMapa("terra.bln", "4 0\n-140 110\n-20 150\n-140 150\n-140 110\n");
+    exec(
+        "UPDATE MALHA SET MALNOMEARQMAR = 'mar.bln', MALNOMEARQTERRA = 'terra.bln', MALNOMEARQMAPAVISUALIZA = "
+        "'foto.png', MALLONGITUDEP1 = -150, MALLATITUDEP1 = -60, MALLONGITUDEP2 = 250, MALLATITUDEP2 = 160, "
+        "MALDISTXTRANSLACAOIMAGEM = 0, MALDISTYTRANSLACAOIMAGEM = 0 WHERE MALID = 1;");
+    open();
+    Boxes boxes;
+    aoAbrir([](TfrmVisualizaMalha& f) {
+        f.resize(1000, 720);
+        f.chkContornoMapa->setChecked(true);
+        f.MontaMapaBase(true, true);
+        f.AtualizaMapa();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.ExisteMapa);
+        const QImage vista = f.grab().toImage();
+        EXPECT_TRUE(vista.save("mesh_view_window_shot.png"));
+        int lima = 0, azul = 0;
+        const QImage& mapa = f.imgMapa->Picture();
+        for (int y = 0; y < mapa.height(); ++y)
+            for (int x = 0; x < mapa.width(); ++x) {
+                const QColor c = mapa.pixelColor(x, y);
+                lima += c == QColor(0, 255, 0);
+                azul += c == QColor(0, 0, 255);
+            }
+        EXPECT_GT(lima, 10) << "the station";
+        EXPECT_GT(azul, 10) << "the river";
+        // The land and water map would cover the isolines: the mesh alone.
+        f.chkContornos->setChecked(false);
+        f.chkImagem->setChecked(false);
+        f.rgrIsolinhaZFundo->setChecked(true);
+        f.rgIsolinhaClick();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.flagColorMapExists);
+        const QImage comIso = f.grab().toImage();
+        QWidget* escala = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<TfrmColorMap*>(w))
+                escala = w;
+        const QImage bandas = escala ? escala->grab().toImage() : QImage();
+        QImage ambos(comIso.width() + bandas.width() + 10, std::max(comIso.height(), bandas.height()),
+                     QImage::Format_RGB32);
+        ambos.fill(Qt::lightGray);
+        QPainter p(&ambos);
+        p.drawImage(0, 0, bandas);
+        p.drawImage(bandas.width() + 10, 0, comIso);
+        p.end();
+        EXPECT_TRUE(ambos.save("mesh_view_isolines_shot.png"));
+    });
+    TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
 }
 
 } // namespace
