@@ -31,6 +31,7 @@ class TSoleirasMH;
 class TDutosMH;
 class QGroupBox;
 class QScrollArea;
+class QPainter;
 
 namespace meshview {
 
@@ -199,6 +200,7 @@ public:
     int PosXWindow = 0, PosYWindow = 0;
     int selecionaNos = 0, modoEdicao = 0, semIsolinha = 0;
     bool flagColorMapExists = false, Resize = false;
+    QPainter* pintorAtivo = nullptr; // open while the mesh layer is drawn
     int tagMapa = 0; // 1 while the map image must not repaint through its after-draw event
     std::vector<QImage> Bmp, BmpElemSel;
     double cacheXI = 0, cacheYI = 0, cacheXF = 0, cacheYF = 0;

@@ -44,6 +44,32 @@ QString faixa(QPoint p1, QPoint p2)
         .arg(p2.y() - c);
 }
 
+} // namespace
+
+// The painter of the map picture: the one a repaint holds open for the mesh
+// layer (one painter for hundreds of thousands of markers), else its own.
+class TPintor {
+public:
+    explicit TPintor(TfrmVisualizaMalha& f)
+    {
+        if (f.pintorAtivo) {
+            p_ = f.pintorAtivo;
+        } else {
+            proprio_ = std::make_unique<QPainter>(&f.imgMapa->Picture());
+            p_ = proprio_.get();
+        }
+        p_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p_->setPen(QPen());
+    }
+    QPainter& operator*() { return *p_; }
+
+private:
+    std::unique_ptr<QPainter> proprio_;
+    QPainter* p_ = nullptr;
+};
+
+namespace {
+
 // The map image's map drawn on by the layer routines.
 class TPintura : public TImageMapDesenho {
 public:
@@ -144,7 +170,8 @@ void TfrmVisualizaMalha::DesenhaNo(int no, TColor cor, int raio)
     if (no < 0 || no >= static_cast<int>(NosM.size()))
         return;
     const TNo& n = NosM[no];
-    QPainter p(&imgMapa->Picture());
+    TPintor pintor(*this);
+    QPainter& p = *pintor;
     const QColor c = ToQColor(cor);
     p.setPen(c);
     p.setBrush(c);
@@ -223,7 +250,8 @@ void TfrmVisualizaMalha::DesenhaPoligonoTransparente(QImage& cache, const std::v
         cache = b;
     }
     if (!cache.isNull()) {
-        QPainter p(&imgMapa->Picture());
+        TPintor pintor(*this);
+    QPainter& p = *pintor;
         p.drawImage(minX, minY, cache);
     }
 }
@@ -244,13 +272,15 @@ void TfrmVisualizaMalha::DesenhaElemento(int elemento, bool destaca, bool semVer
     if (destaca) {
         for (int c = 0; c < el.numvertices; ++c)
             DesenhaNo(el.vertice[c], kBranco, RaioNo());
-        QPainter p(&imgMapa->Picture());
+        TPintor pintor(*this);
+    QPainter& p = *pintor;
         p.setPen(linha);
         p.setBrush(ToQColor(cores.linha == kBranco ? kPreto : kBranco));
         p.drawPolygon(poly);
     }
     if (funcaoAtiva != TFuncoes::EditaMalha) {
-        QPainter p(&imgMapa->Picture());
+        TPintor pintor(*this);
+    QPainter& p = *pintor;
         p.setPen(linha);
         const bool ferramenta = funcaoAtiva == TFuncoes::SelElementos || funcaoAtiva == TFuncoes::EmEspera;
         if (ferramenta && (ElementoMarcado == elemento || el.Selecionado || el.SelPorOutrosGrupos)) {
@@ -282,7 +312,8 @@ void TfrmVisualizaMalha::DesenhaElemento(int elemento, bool destaca, bool semVer
     if (!visivel)
         return;
     {
-        QPainter p(&imgMapa->Picture());
+        TPintor pintor(*this);
+    QPainter& p = *pintor;
         p.setPen(linha);
         p.setBrush(Qt::NoBrush);
         p.drawPolygon(poly);
@@ -307,7 +338,8 @@ void TfrmVisualizaMalha::DesenhaEstacao(double x, double y, int raio)
 {
     if (!mostraEstacao)
         return;
-    QPainter p(&imgMapa->Picture());
+    TPintor pintor(*this);
+    QPainter& p = *pintor;
     const QPoint q = pixel(x, y);
     const int d = 2 * raio;
     p.setPen(ToQColor(kVerde));
@@ -320,7 +352,8 @@ void TfrmVisualizaMalha::DesenhaEstacao(double x, double y, int raio)
 
 void TfrmVisualizaMalha::DesenhaSecao1D(const TSecao1D& s, TColor cor)
 {
-    QPainter p(&imgMapa->Picture());
+    TPintor pintor(*this);
+    QPainter& p = *pintor;
     const QColor c = ToQColor(cor);
     p.setPen(c);
     p.setBrush(c);
@@ -341,7 +374,8 @@ void TfrmVisualizaMalha::DesenhaMalha1D(const TMesh1D& malha)
         DesenhaSecao1D(*s, kAzul);
     for (auto [a, b] : LigacoesDaRede(malha)) {
         {
-            QPainter p(&imgMapa->Picture());
+            TPintor pintor(*this);
+    QPainter& p = *pintor;
             p.setPen(ToQColor(kAzul));
             p.drawLine(pixel(malha.secao[a]->GetXC(), malha.secao[a]->GetYC()),
                        pixel(malha.secao[b]->GetXC(), malha.secao[b]->GetYC()));
@@ -352,7 +386,8 @@ void TfrmVisualizaMalha::DesenhaMalha1D(const TMesh1D& malha)
 
 void TfrmVisualizaMalha::DesenhaBarreiras(int raio)
 {
-    QPainter p(&imgMapa->Picture());
+    TPintor pintor(*this);
+    QPainter& p = *pintor;
     for (size_t i = 0; i < barreira.size(); ++i) {
         const TPoligono& b = barreira[i].pontos;
         p.setBrush(Qt::NoBrush);
@@ -377,7 +412,8 @@ void TfrmVisualizaMalha::DesenhaContornos()
     if (funcaoAtiva == TFuncoes::CriaContorno || funcaoAtiva == TFuncoes::GeraMalha || chkContornoMalha->isChecked())
         contornos->desenha();
     if (!polig.empty()) {
-        QPainter p(&imgMapa->Picture());
+        TPintor pintor(*this);
+    QPainter& p = *pintor;
         p.setPen(ToQColor(kVermelho));
         p.setBrush(ToQColor(kVermelho));
         const int r = RaioNo();
@@ -399,6 +435,8 @@ void TfrmVisualizaMalha::DesenhaMalha()
     imgMapa->Map().clear();
     tagMapa = 0;
     Regioes.clear();
+    QPainter camada(&imgMapa->Picture());
+    pintorAtivo = &camada;
     const int marcado = ElementoMarcado;
     ElementoMarcado = 0;
     for (int n : nosSelecionados)
@@ -460,7 +498,8 @@ void TfrmVisualizaMalha::DesenhaMalha()
     DesenhaBarreiras(r);
     const TModoOperacao m = ModoOperacao;
     if (m == TModoOperacao::verMalha || m == TModoOperacao::selecaoNoFront || m == TModoOperacao::selecaoNos) {
-        QPainter p(&imgMapa->Picture());
+        TPintor pintor(*this);
+    QPainter& p = *pintor;
         p.setPen(ToQColor(kCinza));
         p.setBrush(ToQColor(kCinza));
         for (int n : nosSelecionadosOF) {
@@ -471,11 +510,14 @@ void TfrmVisualizaMalha::DesenhaMalha()
             p.drawEllipse(QRect(q.x() - r, q.y() - r, 2 * r, 2 * r));
         }
     } else if (m == TModoOperacao::MarcarPosicao && xMarcado != kSemPosicao) {
-        QPainter p(&imgMapa->Picture());
+        TPintor pintor(*this);
+    QPainter& p = *pintor;
         p.setPen(ToQColor(kVermelho));
         const QPoint q = pixel(xMarcado, yMarcado);
         p.drawEllipse(QRect(q.x() - r, q.y() - r, 2 * r, 2 * r));
     }
+    pintorAtivo = nullptr;
+    camada.end();
     if (chkDutosSoleiras->isChecked() && soleira) {
         TPintura pintura(*imgMapa);
         TNosDesenho nos(NosM.size());

@@ -385,6 +385,7 @@ void TfrmVisualizaMalha::MontaCombos()
         if (Elementos[k].indRegiao >= 0)
             elementos << QString::number(k + 1);
     const QSignalBlocker b1(cmbNo), b2(cmbelemento);
+    // A list model takes hundreds of thousands of numbers at once.
     cmbNo->clear();
     cmbNo->addItems(nos);
     cmbNo->setCurrentText(QString());
