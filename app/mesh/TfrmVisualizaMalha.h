@@ -42,6 +42,7 @@ using TClassesSedimento = std::vector<std::pair<int, QString>>;
 // Reads them (the sediment editor installs its reader; none: no classes).
 using TLeClassesSedimento = std::function<TClassesSedimento(int msdid)>;
 void setLeClassesSedimento(TLeClassesSedimento fn);
+TClassesSedimento LeClassesSedimento(int msdid);
 
 // A transport boundary node (slots: 0 concentration, 1 temperature, ... 10 chlorophyll).
 struct TSubstFronteira {

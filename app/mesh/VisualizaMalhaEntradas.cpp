@@ -7,8 +7,6 @@
 
 namespace meshview {
 
-TClassesSedimento LeClassesSedimento(int msdid);
-
 TfrmVisualizaMalha& TfrmVisualizaMalha::Instancia()
 {
     static QPointer<TfrmVisualizaMalha> semControle;

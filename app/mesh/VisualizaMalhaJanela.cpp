@@ -48,6 +48,8 @@ TfrmVisualizaMalha::~TfrmVisualizaMalha()
     fechaEscalaCores();
 }
 
+namespace {
+
 QAction* novaAcao(QToolBar* barra, const char* nome, const QString& texto, bool alterna)
 {
     auto* a = barra->addAction(texto);
@@ -55,6 +57,8 @@ QAction* novaAcao(QToolBar* barra, const char* nome, const QString& texto, bool 
     a->setCheckable(alterna);
     return a;
 }
+
+} // namespace
 
 void TfrmVisualizaMalha::montaAcoes()
 {

@@ -266,6 +266,33 @@ TEST_F(MeshViewWindow, FailedLoadIsShownAndWritesNothingBack)
         << "the stored contours stay";
 }
 
+TEST_F(MeshViewWindow, GenerateMeshTakesADecimalCommaAndTheMenuClosesWithoutAChoice)
+{
+    open();
+    Boxes boxes;
+    meshformtest::UserLocale virgula(true);
+    bool aberto = true, depois = true;
+    QTimer::singleShot(0, [&] {
+        auto& f = TfrmVisualizaMalha::Instancia();
+        QApplication::processEvents();
+        f.actGerarMalha->trigger();
+        Q_EMIT f.popEditaNO->aboutToShow();
+        aberto = f.popMenuAberto;
+        Q_EMIT f.popEditaNO->aboutToHide();
+        QApplication::processEvents();
+        depois = f.popMenuAberto;
+        f.reject();
+    });
+    auto& f = TfrmVisualizaMalha::Instancia();
+    f.MalhaID = 1;
+    f.ConfiguraModo(TModoOperacao::EditarMalha, true);
+    f.ShowModal();
+    EXPECT_EQ(boxes.texts, QStringList{"Defina um contorno antes de gerar a malha."})
+        << "the contour test comes first: no decimal-point refusal";
+    EXPECT_TRUE(aberto);
+    EXPECT_FALSE(depois);
+}
+
 // The fixture view with outlines, picture, boundaries, station and river,
 // then with depth isolines beside their colour scale, grabbed as pictures
 // ("mesh_view_window_shot.png", "mesh_view_isolines_shot.png").
