@@ -38,6 +38,7 @@ public:
     SymbolProps Symbol;
     // Label position: 0 centred on the point, 1 right, 2 left, 3 above, 4 below.
     int LabelPos = 1;
+    double LabelXOffset = 0, LabelYOffset = 0; // label shift from its position (points)
     FontProps LabelFont;
     std::optional<LabelFormatProps> LabelFormat; // unset: the text of the file
     SymbolScaling scaling;

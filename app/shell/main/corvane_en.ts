@@ -4040,6 +4040,110 @@
         <translation>Output to Surfer</translation>
     </message>
     <message>
+        <source>Não foi possível salvar a malha.</source>
+        <translation>The mesh could not be saved.</translation>
+    </message>
+    <message>
+        <source>Erro durante a leitura na linha %d do arquivo %s.</source>
+        <translation>Error reading line %d of file %s.</translation>
+    </message>
+    <message>
+        <source>O(s) elemento(s) %s possui(em) ângulo(s) interno(s) &gt; 160° ou &lt;20°</source>
+        <translation>Element(s) %s have interior angle(s) &gt; 160° or &lt;20°</translation>
+    </message>
+    <message>
+        <source>Fluxo ou Conc.</source>
+        <translation>Flux or Conc.</translation>
+    </message>
+    <message>
+        <source>Sed. ou SST</source>
+        <translation>Sed. or TSS</translation>
+    </message>
+    <message>
+        <source>Batimetria</source>
+        <translation>Bathymetry</translation>
+    </message>
+    <message>
+        <source>CotaFundo</source>
+        <translation>BedLevel</translation>
+    </message>
+    <message>
+        <source>NomeSeções</source>
+        <translation>SectionNames</translation>
+    </message>
+    <message>
+        <source>NumProfundidade</source>
+        <translation>DepthValues</translation>
+    </message>
+    <message>
+        <source>NumRugosidade</source>
+        <translation>RoughnessValues</translation>
+    </message>
+    <message>
+        <source>Visualização da Malha</source>
+        <translation>Mesh View</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Z&amp;oom Anterior</source>
+        <translation>Previous Z&amp;oom</translation>
+    </message>
+    <message>
+        <source>&amp;Renova Mapa</source>
+        <translation>&amp;Refresh Map</translation>
+    </message>
+    <message>
+        <source>&amp;Dist. &amp;&amp; Ang.</source>
+        <translation>&amp;Dist. &amp;&amp; Ang.</translation>
+    </message>
+    <message>
+        <source>&amp;Trilha &amp;&amp; Ang</source>
+        <translation>&amp;Track &amp;&amp; Ang</translation>
+    </message>
+    <message>
+        <source>Sel. Nós</source>
+        <translation>Sel. Nodes</translation>
+    </message>
+    <message>
+        <source>Sel. Ele&amp;mentos</source>
+        <translation>Sel. Ele&amp;ments</translation>
+    </message>
+    <message>
+        <source>&amp;Edita</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Cria Contorno</source>
+        <translation>&amp;Create Contour</translation>
+    </message>
+    <message>
+        <source>&amp;Barreira</source>
+        <translation>&amp;Barrier</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntorno de Estrutura</source>
+        <translation>Structure Outli&amp;ne</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar Malha</source>
+        <translation>&amp;Generate Mesh</translation>
+    </message>
+    <message>
+        <source>&amp;Verificar</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>S&amp;air</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Configuração de Visualização</source>
+        <translation>Display Settings</translation>
+    </message>
+    <message>
         <source>Isolinhas</source>
         <translation>Isolines</translation>
     </message>
@@ -4222,6 +4326,186 @@
     <message>
         <source>Tempo(s): %s</source>
         <translation>Time(s): %s</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>h = -Z do Fundo</source>
+        <translation>h = -Bed Z</translation>
+    </message>
+    <message>
+        <source>Acha</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Elemento</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Malha 1D:</source>
+        <translation>1D Mesh:</translation>
+    </message>
+    <message>
+        <source>Seção 1D</source>
+        <translation>1D Section</translation>
+    </message>
+    <message>
+        <source>Edição de Estrutura</source>
+        <translation>Structure Editing</translation>
+    </message>
+    <message>
+        <source>Geração de Malha</source>
+        <translation>Mesh Generation</translation>
+    </message>
+    <message>
+        <source>Lado Médio (m)</source>
+        <translation>Mean Side (m)</translation>
+    </message>
+    <message>
+        <source>Edição de Contorno</source>
+        <translation>Contour Editing</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Seções</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>A malha 1D foi modificada, se existirem, os resultados dos modelos associados serão removidos. Confirma as alterações?</source>
+        <translation>The 1D mesh was modified; the results of its models, if any, will be removed. Confirm the changes?</translation>
+    </message>
+    <message>
+        <source>A malha 1D foi alterada, se existirem, os modelos associados serão removidos. Confirma as alterações?</source>
+        <translation>The 1D mesh was changed; its models, if any, will be removed. Confirm the changes?</translation>
+    </message>
+    <message>
+        <source>Remove a seleção dos nós?</source>
+        <translation>Clear the node selection?</translation>
+    </message>
+    <message>
+        <source>Remove a seleção dos elementos?</source>
+        <translation>Clear the element selection?</translation>
+    </message>
+    <message>
+        <source>Defina um contorno antes de gerar a malha.</source>
+        <translation>Define a contour before generating the mesh.</translation>
+    </message>
+    <message>
+        <source>Existe contorno ainda aberto.</source>
+        <translation>A contour is still open.</translation>
+    </message>
+    <message>
+        <source>Algum contorno intercepta a malha existente. Para gerar nova malha, a existente será removida, caso queira mantê-la crie antes uma cópia desta malha usando as Ferramentas do Corvane na tela principal. Confirma remover a malha existente?</source>
+        <translation>A contour crosses the existing mesh. To generate a new mesh the existing one will be removed; to keep it, first make a copy of this mesh with the Corvane Tools of the main window. Remove the existing mesh?</translation>
+    </message>
+    <message>
+        <source>Lado Médio (°)</source>
+        <translation>Mean Side (°)</translation>
+    </message>
+    <message>
+        <source>Malha adequada.</source>
+        <translation>Mesh is adequate.</translation>
+    </message>
+    <message>
+        <source>O arquivo de contorno esta muito fora da malha. Ele será ignorado.</source>
+        <translation>The outline file lies far outside the mesh. It will be ignored.</translation>
+    </message>
+    <message>
+        <source>Elemento: </source>
+        <translation>Element: </translation>
+    </message>
+    <message>
+        <source>Coordenadas do Cursor:</source>
+        <translation>Cursor Coordinates:</translation>
+    </message>
+    <message>
+        <source>Coordenadas:</source>
+        <translation>Coordinates:</translation>
+    </message>
+    <message>
+        <source>Z do Fundo</source>
+        <translation>Bed Z</translation>
+    </message>
+    <message>
+        <source>Área de Influência</source>
+        <translation>Area of Influence</translation>
+    </message>
+    <message>
+        <source>Limite de Erosão</source>
+        <translation>Erosion Limit</translation>
+    </message>
+    <message>
+        <source>Dados de Fronteira de Terra:</source>
+        <translation>Land Boundary Data:</translation>
+    </message>
+    <message>
+        <source>Dados de Fronteira de Água:</source>
+        <translation>Water Boundary Data:</translation>
+    </message>
+    <message>
+        <source>Malha 1D: </source>
+        <translation>1D Mesh: </translation>
+    </message>
+    <message>
+        <source>Seção</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>   Perfil: (Distância da ME,h = -Z,Rugosidade)</source>
+        <translation>   Profile: (Distance from LB,h = -Z,Roughness)</translation>
+    </message>
+    <message>
+        <source>   Perfil: (Distância da ME,h = -Z)</source>
+        <translation>   Profile: (Distance from LB,h = -Z)</translation>
+    </message>
+    <message>
+        <source>Ainda não definido</source>
+        <translation>Not yet defined</translation>
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Nó interno</source>
+        <translation>Internal node</translation>
+    </message>
+    <message>
+        <source>Da Seção %s Até Seção %s</source>
+        <translation>From Section %s To Section %s</translation>
+    </message>
+    <message>
+        <source>Número de nó inválido.</source>
+        <translation>Invalid node number.</translation>
+    </message>
+    <message>
+        <source>h = -Z do fundo (m)</source>
+        <translation>h = -bed Z (m)</translation>
+    </message>
+    <message>
+        <source>Interior do domínio</source>
+        <translation>Domain Interior</translation>
+    </message>
+    <message>
+        <source>Principal a Jus. de Confl.</source>
+        <translation>Main Downstream of Confl.</translation>
+    </message>
+    <message>
+        <source>Secundário de Confluência</source>
+        <translation>Confluence Tributary</translation>
+    </message>
+    <message>
+        <source>Principal a Mon. de Confl.</source>
+        <translation>Main Upstream of Confl.</translation>
+    </message>
+    <message>
+        <source>Fronteira de Montante</source>
+        <translation>Upstream Boundary</translation>
     </message>
 </context>
 </TS>

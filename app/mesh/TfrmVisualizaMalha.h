@@ -1,0 +1,262 @@
+// The mesh view: one window, kept by the application control and reused by
+// every caller, that shows a 2DH mesh with the 1D meshes coupled to it, the
+// land and sea outlines and a background picture, reports what lies under
+// the cursor and lets the user pick nodes, elements and positions. Other
+// windows reach it only through its class procedures, which show it (modal
+// but for MostraMalha) and copy the results into the caller's arguments.
+#pragma once
+
+#include "ContornosMalha.h"
+#include "CurvaNivel.h"
+#include "FormZv.h"
+#include "ImageMap.h"
+#include "ImportLists.h"
+#include "Mesh1D.h"
+#include "MeshViewBaseMap.h"
+#include "MeshViewData.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <functional>
+#include <memory>
+
+class TSoleirasMH;
+class TDutosMH;
+class QGroupBox;
+class QScrollArea;
+class QPainter;
+
+namespace meshview {
+
+class TfrmColorMap;
+
+// A sediment model's classes, ordered by name: (CLSID, name).
+using TClassesSedimento = std::vector<std::pair<int, QString>>;
+// Reads them (the sediment editor installs its reader; none: no classes).
+using TLeClassesSedimento = std::function<TClassesSedimento(int msdid)>;
+void setLeClassesSedimento(TLeClassesSedimento fn);
+TClassesSedimento LeClassesSedimento(int msdid);
+
+// A transport boundary node (slots: 0 concentration, 1 temperature, ... 10 chlorophyll).
+struct TSubstFronteira {
+    QString TipoNo;
+    double valor = 0;
+    double limite = 0;
+};
+struct TNoT {
+    double tempoTransicao = 0;
+    TSubstFronteira subst[12];
+};
+using TNosT = std::vector<TNoT>;
+
+struct TNoFMS {
+    TRealArray vazao; // one entry per listed sediment class
+    double limiteErosao = 0;
+    QString TipoNo;
+};
+using TNosFMS = std::vector<TNoFMS>;
+
+struct TBarreira {
+    int barid = 0;
+    QString nome;
+    bool editou = false;
+    TPoligono pontos;
+};
+using TBarreiras = std::vector<TBarreira>;
+
+class TfrmVisualizaMalha : public TFormZv, public TDadosVisualizaMalha {
+    Q_OBJECT
+public:
+    explicit TfrmVisualizaMalha(QWidget* owner = nullptr);
+    ~TfrmVisualizaMalha() override;
+
+    // ---- class procedures (the window of the application control)
+    static TfrmVisualizaMalha& Instancia();
+    static void MostraMalha(int MalID, int MDHID = 0);
+    static void MostraMalhaHidro(int MalID, int MDHID);
+    static void MostraMalhaHidro(int MalID, int MDHID, bool edicao, TIntArray& NosAlterados, TIntArray& tipoNoTerra,
+                                 TIntArray& tipoNoAgua, TRealArray& angulo, TRealArray& nivelmedio, TRealArray& vazao,
+                                 TRealArray& diffase, TRealArray& talude, TRealArray& cotaAlag);
+    static void MostraMalhaEuleriano(int MalID, int MDHID, int MT2ID, int tpModelo, bool SalConst, bool TempConst);
+    static void MostraMalhaEuleriano(int MalID, int MDHID, int MT2ID, int tpModelo, bool SalConst, bool TempConst,
+                                     bool edicao, TIntArray& NosAlterados, TIntArrays& tipoNoTerra,
+                                     std::vector<TRealArray>& Fluxo, std::vector<TRealArray>& limite,
+                                     TRealArray& periodo);
+    static void MostraMalhaModSed(int MalID, int MDHID, int MSDID, bool edicao, TIntArray& nosAlterados,
+                                  TIntArray& tipoNew, std::vector<TRealArray>& vazaoNew, TRealArray& limiteErosao);
+    static void MostraMalha1DHidro(int MalID1D, int MDHID1D);
+    static void MostraMalhaSORVEL(int MalID1D, int MDHID1D, int MT1ID);
+    static TEstacoes1D Estacao1D(int modhid1d);
+    static void AlteraMalha1D(int MalID1D, int& AlterouMalha);
+    static void SelecionaNosFundo(int MalID, int MDHID, const TIntArray& NosSelOutroFundos, TIntArray& nosSel,
+                                  bool& FezAlteracao);
+    static void MostraNosFundo(int MalID, int MDHID, const TIntArray& NosSelOutroFundos, const TIntArray& nosSel);
+    static void SelecionaNosMalha(int MalID, TIntArray& nosSel, bool& FezAlteracao);
+    static void SelecionaNosFrontTerra(int MalID, TIntArray& nosSel, bool& FezAlteracao);
+    static void SelecionaElementosRegiao(int MalID, int REGID, const TIntArray& ElemSelOutraRegioes, TIntArray& ElemSel,
+                                         bool& FezAlteracao);
+    static void MarcaPosicao(int malid, double& xpos, double& ypos);
+    static void CriaBarreira(int malid, TBarreiras& bar);
+    static void MostraMalhaModal();
+    // The stations as loaded, then those the user defined.
+    TEstacoes GetEstacoes() const { return Estacao; }
+
+    void ConfiguraModo(TModoOperacao modo, bool edicao);
+
+    // ---- loading
+    void CarregaDados();
+    void CarregaMalhaModelo();
+    void CarregaEstacoes(TModoOperacao modo);
+
+    // ---- window life and toolbar
+    void FormShow();
+    void FormClose();
+    void AtualizaAcoes();
+    void DesmarcaAcoes(QAction* acao);
+    void Verificar();
+
+    // ---- base map
+    void MontaMapaBase(bool comContornos, bool comImagem);
+
+    // ---- drawing
+    void AtualizaMapa();
+    void DesenhaMalha();
+    int RaioNo() const;
+    void DesenhaNo(int no, TColor cor, int raio);
+    void DesenhaElemento(int elemento, bool destaca, bool semVertices);
+    void DesenhaEstacao(double x, double y, int raio);
+    void DesenhaSecao1D(const TSecao1D& secao, TColor cor);
+    void DesenhaMalha1D(const TMesh1D& malha);
+    void DesenhaBarreiras(int raio);
+    void DesenhaContornos();
+    int InsereRegiao(int indice, int tipo, int indice2, int indice3);
+    void DesenhaPoligonoTransparente(QImage& cache, const std::vector<QPoint>& pontos, bool selecionado);
+
+    // ---- information panel, search, isolines
+    void imgMapaOverRegion(int x, int y, int Region);
+    void MostraInfoElemento(int e);
+    void btnAchaNoClick();
+    void btnAchaSecaoClick();
+    void MostraIsolinhas();
+    void TracaIsolinhas(const std::vector<Tpoint3D>& pontos);
+    void rgIsolinhaClick();
+    void MontaCombos();
+
+    // ---- hooks of the editing arrays
+    void RefazRegioesNos() override;
+    void DesenhaNoEdicao(int no, TColor cor) override;
+    void RedesenhaElemento(int elemento) override;
+    void RedesenhaTudo() override { AtualizaMapa(); }
+    void Bipe() override;
+    void DescartaImagensElementos() override;
+    bool EdicaoLigada() const override;
+    void RegistraLog(const QString& texto) override;
+
+    // ---- identifiers and state set by the entry points
+    int MalhaID = -1;
+    TIntArray MalhaID1D;
+    int ModeloHidroID = 0, ModeloEulerianoID = 0, ModeloSedimentoID = 0;
+    int tpQA = 0;
+    bool permiteEdicao = false, permiteEdicaoFronteira = false, mostraEstacao = false;
+    bool flagMostraTipoNo = false, flagMarcandoNo = false;
+    double xMarcado = kSemPosicao, yMarcado = 0;
+    int alteracaoMalha = 0;
+    TBarreiras barreira;
+    int Selected = -1;
+    TPoligono polig;
+    std::vector<int> indConc;
+    std::vector<int> clsid;
+    std::vector<QVariant> vazaoSolida;
+    TNosT NosT;
+    TNosFMS NosFMS;
+    std::vector<std::unique_ptr<TMesh1D>> malha1D;
+    std::vector<std::unique_ptr<TEstModelo1D>> EstModelo1D;
+    std::unique_ptr<TSoleirasMH> soleira;
+    std::unique_ptr<TDutosMH> duto;
+    std::unique_ptr<TContornosMalha> contornos;
+
+    // ---- loading results
+    bool ExisteMapa = false, ExisteMapaContorno = false;
+    QString NomeArqMapa, arqTerra, arqMar;
+    TRetanguloMundo imagemMundo;
+    TContornosMapa mapaContornos;
+    double minxMalha = 0, minyMalha = 0, maxxMalha = 0, maxyMalha = 0;
+    bool falhaCarga = false; // the last load failed: nothing is written back on close
+    QString erroCarga;
+    TCoresMalha cores;
+    double escalaMapaBase = 1;
+
+    // ---- hover and marks
+    int NoMarcado = -1, ElementoMarcado = 0, malha1dMarcada = -1, Secao1dMarcada = -1;
+    int SobreNo = -1, sobreElemento = -1, SobreSecao1D = -1, SobreMalha1D = -1, ateSecao1D = -1;
+    int daSecao = -1, LastRegion = -2;
+    bool MostrandoInfo = false, popMenuAberto = false;
+    int PosXWindow = 0, PosYWindow = 0;
+    int selecionaNos = 0, modoEdicao = 0, semIsolinha = 0;
+    bool flagColorMapExists = false, Resize = false;
+    QPainter* pintorAtivo = nullptr; // open while the mesh layer is drawn
+    int tagMapa = 0; // 1 while the map image must not repaint through its after-draw event
+    std::vector<QImage> Bmp, BmpElemSel;
+    double cacheXI = 0, cacheYI = 0, cacheXF = 0, cacheYF = 0;
+    QStringList strDistancia;
+
+    // ---- controls
+    TImageMap* imgMapa;
+    QToolBar* atbMenu;
+    QAction *actZoom, *actZoomAnterior, *actRenovaMapa, *actCalculaDistancia, *actTrilhaAng, *actSelecionaNos,
+        *actSelElementos, *actEdicao, *actCriaContorno, *actBarreira, *actEstrutura, *actGerarMalha, *actVerificar,
+        *actSair;
+    QWidget *pnlAtributos, *pnlVisualizacao, *pnlInformacao, *pngBusca, *pnlGeraMalha, *pnlEdicaoContorno,
+        *pnlEdicaoEstrutura;
+    QCheckBox *chkMalha, *chkNos, *chkProfundidade, *chkRugosidade, *chkTipoNoTerra, *chkTipoNoAberta, *chkLimiteErosao,
+        *chkDutosSoleiras, *chkContornos, *chkContornoMapa, *chkImagem, *chkContornoMalha, *chkNosSelecionados;
+    QRadioButton *rgrSemIsolinha, *rgrIsolinhaZFundo, *rgrIsolinhaRugosidade;
+    QComboBox *cmbTipoSubst, *cmbTipoValor, *cmbSedimento, *cmbBarreira, *cmbNo, *cmbelemento, *cmbMalha1d, *cmbSecao1d;
+    QPushButton *btnAchaNo, *btnAchaElemento, *btnAchaSecao;
+    QPlainTextEdit* txtInformacao;
+    QLabel* lblLadoMedio;
+    QMenu* popEditaNO;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void done(int r) override;
+
+private:
+    void montaControles();
+    void montaAcoes();
+    void montaPainelVisualizacao(QWidget* pai);
+    void montaPainelBusca(QWidget* pai);
+    void ligaEventos();
+    void arrasto(bool ligado);
+    void fechaEscalaCores();
+    void executaSelecionaNos();
+    void executaSelElementos();
+    void executaEdicao();
+    void executaGerarMalha();
+    void executaDistancia(QAction* acao, TFuncoes ferramenta);
+    void infoNo(int item, int n);
+    void infoSecao1D(const TRegiao& r, bool completa);
+    QPoint pixel(double x, double y) const;
+    void circuloPiscante(QPoint centro);
+    void carregaSqlMalha();
+    void carregaMalhas1D();
+    void carregaNos(TRealArray& xc, TRealArray& yc);
+    void carregaFronteirasTransporte();
+    void carregaSedimento();
+    void carregaElementos(const TRealArray& xc, const TRealArray& yc);
+    void ajustaJanelaMapa();
+    void gravaCopiaMalha() const;
+    bool fechando_ = false;
+    TfrmColorMap* escala_ = nullptr;
+};
+
+} // namespace meshview

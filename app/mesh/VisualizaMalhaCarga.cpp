@@ -1,0 +1,522 @@
+// Loading of the mesh view: the mesh row with its picture and outline files,
+// the nodes with their boundary data and the model's boundary values, the 1D
+// meshes, the map window, the elements, node areas, spatial index, scratch
+// dump, stations, sills and ducts.
+#include "TfrmVisualizaMalha.h"
+
+#include "Coordinates.h"
+#include "DelphiFormat.h"
+#include "MeshEngines.h"
+#include "MessageDlg.h"
+#include "SharedRoutines.h"
+#include "ShellState.h"
+#include "TADOQueryZv.h"
+#include "TDutosMH.h"
+#include "TSoleirasMH.h"
+#include "TdmKqz.h"
+#include "u_str.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+namespace meshview {
+
+namespace {
+
+QString txt(const char* t)
+{
+    return QCoreApplication::translate("Corvane", t);
+}
+
+TLeClassesSedimento& leitorClasses()
+{
+    static TLeClassesSedimento f;
+    return f;
+}
+
+QString caminhoMapas(const QString& base, const QString& nome)
+{
+    return ConcatPath(ConcatPath(base, QStringLiteral("Mapas")), nome);
+}
+
+int tipoFronteira(const QString& t)
+{
+    if (t == QLatin1String("TE"))
+        return 1;
+    if (t == QLatin1String("AG"))
+        return 2;
+    if (t == QLatin1String("TA"))
+        return 3;
+    return 0;
+}
+
+// The node areas of AREANOS over the elements that have every node of
+// their kind (six for a triangle, nine for a quadrilateral): the engine
+// reads all of them, and a missing one would send it outside the arrays.
+void AreasDosNos(const TElementos& elementos, const TRealArray& xc, const TRealArray& yc, TRealArray& area)
+{
+    std::vector<const TElemento*> completos;
+    for (const TElemento& el : elementos) {
+        const int usados = el.numvertices == 4 ? 9 : 6;
+        if (std::all_of(el.vertice.begin(), el.vertice.begin() + usados, [](int v) { return v >= 0; }))
+            completos.push_back(&el);
+    }
+    const size_t n = completos.size();
+    if (n == 0 || xc.empty())
+        return;
+    TIntArray conec(11 * n, 0);
+    for (size_t e = 0; e < n; ++e)
+        for (int k = 0; k < 9; ++k)
+            conec[e + n * k] = completos[e]->vertice[k] + 1;
+    meshEngines().AREANOS(static_cast<int32_t>(n), static_cast<int32_t>(xc.size()), xc.data(), yc.data(), area.data(),
+                          conec.data());
+}
+
+} // namespace
+
+void setLeClassesSedimento(TLeClassesSedimento fn)
+{
+    leitorClasses() = std::move(fn);
+}
+
+TClassesSedimento LeClassesSedimento(int msdid)
+{
+    return leitorClasses() ? leitorClasses()(msdid) : TClassesSedimento{};
+}
+
+void TfrmVisualizaMalha::carregaSqlMalha()
+{
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT M.MALID, MALNOME, MALNOMEARQTERRA, MALNOMEARQMAR, ESTDIRETORIOBASE, "
+                                 "MALNOMEARQMAPAVISUALIZA, MALLONGITUDEP1, MALLONGITUDEP2, MALLATITUDEP1, "
+                                 "MALLATITUDEP2, MALUSALONGLAT, MALDISTXTRANSLACAOIMAGEM, MALDISTYTRANSLACAOIMAGEM "
+                                 "FROM MALHA M, ESTUDO E WHERE M.ESTID = E.ESTID AND M.MALID = :MALID"));
+    q.SetParam(QStringLiteral("MALID"), MalhaID);
+    q.Open();
+    if (q.Eof())
+        return;
+    auto f = [&q](const char* nome) -> TField& { return q.FieldByName(QString::fromLatin1(nome)); };
+    const QString base = f("ESTDIRETORIOBASE").AsString();
+    NomeArqMapa = caminhoMapas(base, f("MALNOMEARQMAPAVISUALIZA").AsString());
+    ExisteMapa = !f("MALNOMEARQMAPAVISUALIZA").IsNull() && QFile::exists(NomeArqMapa) &&
+                 !f("MALLONGITUDEP1").IsNull() && !f("MALLONGITUDEP2").IsNull() && !f("MALLATITUDEP1").IsNull() &&
+                 !f("MALLATITUDEP2").IsNull();
+    arqMar = f("MALNOMEARQMAR").IsNull() ? QString() : caminhoMapas(base, f("MALNOMEARQMAR").AsString());
+    arqTerra = f("MALNOMEARQTERRA").IsNull() ? QString() : caminhoMapas(base, f("MALNOMEARQTERRA").AsString());
+    ExisteMapaContorno = !arqMar.isEmpty() || !arqTerra.isEmpty();
+    geografico = f("MALUSALONGLAT").AsInteger() == 1;
+    setMalhaGeografica(geografico);
+    if (ExisteMapa) {
+        const double dx = f("MALDISTXTRANSLACAOIMAGEM").AsFloat(), dy = f("MALDISTYTRANSLACAOIMAGEM").AsFloat();
+        imagemMundo.XI = f("MALLONGITUDEP1").AsFloat() + dx;
+        imagemMundo.XF = f("MALLONGITUDEP2").AsFloat() + dx;
+        imagemMundo.YI = f("MALLATITUDEP2").AsFloat() + dy;
+        imagemMundo.YF = f("MALLATITUDEP1").AsFloat() + dy;
+    }
+}
+
+void TfrmVisualizaMalha::CarregaDados()
+{
+    ExisteMapa = ExisteMapaContorno = false;
+    arqTerra.clear();
+    arqMar.clear();
+    if (MalhaID < 1) {
+        geografico = false;
+        setMalhaGeografica(false);
+    } else {
+        carregaSqlMalha();
+    }
+    carregaMalhas1D();
+    if (ExisteMapaContorno) {
+        LeContornosMapa(arqTerra, arqMar, mapaContornos, [this](const QString& t) { MessageDlg(t, mtError, mbOK, 0); });
+        ExisteMapaContorno = mapaContornos.ExisteMapaContorno;
+        if (ExisteMapaContorno) {
+            imgMapa->SetRealXI(mapaContornos.CoordXIMapaTela);
+            imgMapa->SetRealYI(mapaContornos.CoordYIMapaTela);
+            imgMapa->SetRealXF(mapaContornos.CoordXFMapaTela);
+            imgMapa->SetRealYF(mapaContornos.CoordYFMapaTela);
+        }
+    }
+    if (ExisteMapa) {
+        double xi = imagemMundo.XI, yi = imagemMundo.YI, xf = imagemMundo.XF, yf = imagemMundo.YF;
+        if (ExisteMapaContorno) {
+            xi = std::min(xi, mapaContornos.CoordXIMapaTela);
+            yf = std::min(yf, mapaContornos.CoordYFMapaTela);
+            yi = std::max(yi, mapaContornos.CoordYIMapaTela);
+            xf = std::max(xf, mapaContornos.CoordXFMapaTela);
+        }
+        imgMapa->SetRealXI(xi);
+        imgMapa->SetRealYI(yi);
+        imgMapa->SetRealXF(xf);
+        imgMapa->SetRealYF(yf);
+    }
+    setOrigemGeografica(std::min(imgMapa->RealXI(), imgMapa->RealXF()), std::min(imgMapa->RealYI(), imgMapa->RealYF()));
+    nosModificados.clear();
+    CarregaMalhaModelo();
+    if (NoMarcado + 1 > static_cast<int>(NosM.size()))
+        NoMarcado = -1;
+    if (ElementoMarcado > static_cast<int>(Elementos.size()))
+        ElementoMarcado = 0;
+    MontaMapaBase(chkContornos->isChecked() || chkContornoMapa->isChecked(), chkImagem->isChecked());
+    chkImagem->setEnabled(ExisteMapa);
+    chkContornos->setEnabled(ExisteMapaContorno);
+    chkContornoMapa->setEnabled(ExisteMapaContorno);
+    pngBusca->setFixedHeight(malha1D.empty() ? 70 : 111);
+}
+
+void TfrmVisualizaMalha::carregaMalhas1D()
+{
+    cmbMalha1d->clear();
+    if (ModeloHidroID > 0 && MalhaID > 0) {
+        MalhaID1D.clear();
+        TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT A.*,M.M1DID FROM ACOPLAMENTO1D A, KELVRA1D M "
+                                                           "WHERE A.MDHID=:MDHID AND M.MH1ID=A.MH1ID"));
+        q.SetParam(QStringLiteral("MDHID"), ModeloHidroID);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            MalhaID1D.push_back(q.FieldByName(QStringLiteral("M1DID")).AsInteger());
+    }
+    if (MalhaID1D.empty())
+        return;
+    // The study folder of a lone 1D mesh gives its outline files.
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT M.M1DID,M1DTITULO,M1DNOMEARQTERRA,M1DNOMEARQMAR,ESTDIRETORIOBASE FROM "
+                                 "MALHA1D M, ESTUDO E WHERE M.M1DID=:M1DID AND E.ESTID=M.ESTID"));
+    for (int id : MalhaID1D) {
+        q.Close();
+        q.SetParam(QStringLiteral("M1DID"), id);
+        q.Open();
+        if (q.Eof())
+            continue;
+        cmbMalha1d->addItem(q.FieldByName(QStringLiteral("M1DTITULO")).AsString(), id);
+        if (MalhaID < 1 && MalhaID1D.size() == 1 && !ExisteMapaContorno) {
+            const QString base = q.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString();
+            TField& terra = q.FieldByName(QStringLiteral("M1DNOMEARQTERRA"));
+            TField& mar = q.FieldByName(QStringLiteral("M1DNOMEARQMAR"));
+            ExisteMapaContorno = !terra.IsNull() || !mar.IsNull();
+            arqTerra = terra.IsNull() ? QString() : caminhoMapas(base, terra.AsString());
+            arqMar = mar.IsNull() ? QString() : caminhoMapas(base, mar.AsString());
+        }
+    }
+}
+
+void TfrmVisualizaMalha::carregaNos(TRealArray& xc, TRealArray& yc)
+{
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT N.NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, NORUGOSIDADE, "
+                                 "F.FROTIPOFRONTEIRA, C.CFRTIPONO, C.CFRTIPONOABERTO, C.CFRDEFASAGEM, "
+                                 "C.CFRANGNORMALX, C.CFRELEVACAOBASE, C.CFRDECLIVIDADE, C.CFRVAZAO, "
+                                 "C.CFRCOTAALAGAMENTO FROM ([NO] N LEFT JOIN FRONTEIRA F ON (F.MALID = N.MALID AND "
+                                 "F.NONUMERO = N.NONUMERO)) LEFT JOIN CONDICOESFRONTEIRA C ON (C.MALID = N.MALID "
+                                 "AND C.NONUMERO = N.NONUMERO AND C.MDHID = :MDHID) WHERE N.MALID = :MALID "
+                                 "ORDER BY N.NONUMERO"));
+    q.SetParam(QStringLiteral("MDHID"), ModeloHidroID);
+    q.SetParam(QStringLiteral("MALID"), MalhaID);
+    q.Open();
+    int total = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        total = std::max(total, q.Fields(0).AsInteger());
+    NosM.assign(total, TNo{});
+    xc.assign(total, 0);
+    yc.assign(total, 0);
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int k = q.Fields(0).AsInteger() - 1;
+        if (k < 0)
+            continue;
+        TNo& n = NosM[k];
+        n.x = xc[k] = q.Fields(1).AsFloat();
+        n.y = yc[k] = q.Fields(2).AsFloat();
+        n.z = q.Fields(3).AsFloat();
+        n.rugosidade = q.Fields(4).AsFloat();
+        n.tipo = tipoFronteira(q.Fields(5).AsString());
+        n.TipoNo = q.Fields(6).AsString();
+        n.TipoNoAberto = q.Fields(7).AsString();
+        n.diffase = q.Fields(8).AsFloat();
+        n.angulo = q.Fields(9).AsFloat();
+        n.nivelmedio = q.Fields(10).AsFloat();
+        n.talude = q.Fields(11).AsFloat();
+        n.vazao = q.Fields(12).AsFloat();
+        n.cotaAlag = q.Fields(13).AsFloat();
+        minxMalha = std::min(minxMalha, n.x);
+        maxxMalha = std::max(maxxMalha, n.x);
+        minyMalha = std::min(minyMalha, n.y);
+        maxyMalha = std::max(maxyMalha, n.y);
+    }
+    if (geografico)
+        for (int k = 0; k < total; ++k)
+            GeoParaMetrico(xc[k], yc[k]);
+}
+
+void TfrmVisualizaMalha::carregaFronteirasTransporte()
+{
+    NosT.assign(NosM.size(), TNoT{});
+    static const char* const abertos[11] = {"CFACONCENTRACAO",    "CFACONCTEMP",   "CFACONCAMONIA",    "CFACONCNITRATO",
+                                            "CFACONCZOOPLANCTON", "CFACONCNITORG", "CFACONCFOSFINORG", "CFACONCFOSFORG",
+                                            "CFACONCDBO",         "CFACONCOD",     "CFACONCCLOROFILA"};
+    static const char* const terra[11][2] = {{"CFETIPONO", "CFECONCENTRACAO"},
+                                             {"CFETIPONOTEMP", "CFECONCTEMP"},
+                                             {"CFETIPONOAMONIA", "CFECONCAMONIA"},
+                                             {"CFETIPONONITRATO", "CFECONCNITRATO"},
+                                             {"CFETIPONOZOOPLANCTON", "CFECONCZOOPLANCTON"},
+                                             {"CFETIPONONITORG", "CFECONCNITORG"},
+                                             {"CFETIPONOFOSFINORG", "CFECONCFOSFINORG"},
+                                             {"CFETIPONOFOSFORG", "CFECONCFOSFORG"},
+                                             {"CFETIPONODBO", "CFECONCDBO"},
+                                             {"CFETIPONOOD", "CFECONCOD"},
+                                             {"CFETIPONOCLOROFILA", "CFECONCCLOROFILA"}};
+    auto no = [this](TADOQueryZv& q) -> TNoT* {
+        const int k = q.FieldByName(QStringLiteral("NONUMERO")).AsInteger() - 1;
+        return k >= 0 && k < static_cast<int>(NosT.size()) ? &NosT[k] : nullptr;
+    };
+    TADOQueryZv a(&ProjectConnection(),
+                  Format(QStringLiteral("SELECT * FROM CONDFRONTABERTAEULERIANO WHERE MT2ID=%d"), {ModeloEulerianoID}));
+    a.Open();
+    for (a.First(); !a.Eof(); a.Next())
+        if (TNoT* n = no(a)) {
+            n->tempoTransicao = a.FieldByName(QStringLiteral("CFAPERIODO")).AsFloat();
+            for (int s = 0; s < 11; ++s)
+                n->subst[s].limite = a.FieldByName(QString::fromLatin1(abertos[s])).AsFloat();
+        }
+    TADOQueryZv t(&ProjectConnection(),
+                  Format(QStringLiteral("SELECT * FROM CONDFRONTTERRAEULERIANO WHERE MT2ID=%d"), {ModeloEulerianoID}));
+    t.Open();
+    for (t.First(); !t.Eof(); t.Next())
+        if (TNoT* n = no(t)) {
+            n->tempoTransicao = t.FieldByName(QStringLiteral("CFETEMPOTRANSICAO")).AsFloat();
+            for (int s = 0; s < 11; ++s) {
+                n->subst[s].TipoNo = t.FieldByName(QString::fromLatin1(terra[s][0])).AsString();
+                n->subst[s].valor = t.FieldByName(QString::fromLatin1(terra[s][1])).AsFloat();
+            }
+        }
+}
+
+void TfrmVisualizaMalha::carregaSedimento()
+{
+    const int c = static_cast<int>(clsid.size());
+    vazaoSolida.assign(c, QVariant());
+    NosFMS.assign(NosM.size(), TNoFMS{});
+    TADOQueryZv q(&ProjectConnection(),
+                  Format(QStringLiteral("SELECT VTSVAZAOSOLIDA,C.FTSTIPONO,V.NONUMERO,V.CLSID FROM VAZAOMODSED V LEFT "
+                                        "JOIN CONDFRONTMODSED C   ON (V.MSDID=C.MSDID AND V.CONID=C.CONID AND "
+                                        "V.NONUMERO=C.NONUMERO AND V.MALID=C.MALID) WHERE  V.MSDID=%d AND "
+                                        "V.VTSPASSOTEMPO=0 ORDER BY V.NONUMERO,V.CLSID"),
+                         {ModeloSedimentoID}));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int k = q.Fields(2).AsInteger() - 1;
+        if (k < 0 || k >= static_cast<int>(NosFMS.size()))
+            continue;
+        // Entry j belongs to the j-th listed class, whatever the order of the ids.
+        const auto j = std::find(clsid.begin(), clsid.end(), q.Fields(3).AsInteger());
+        if (j == clsid.end())
+            continue;
+        TNoFMS& n = NosFMS[k];
+        if (n.vazao.empty())
+            n.vazao.assign(c, 0);
+        n.vazao[j - clsid.begin()] = q.Fields(0).AsFloat();
+        n.TipoNo = q.Fields(1).AsString();
+    }
+    TADOQueryZv l(
+        &ProjectConnection(),
+        Format(QStringLiteral("SELECT NONUMERO,LESLIMITE FROM LIMITEEROSAOSED WHERE MSDID=%d"), {ModeloSedimentoID}));
+    l.Open();
+    for (l.First(); !l.Eof(); l.Next()) {
+        const int k = l.Fields(0).AsInteger() - 1;
+        if (k >= 0 && k < static_cast<int>(NosFMS.size()))
+            NosFMS[k].limiteErosao = l.Fields(1).AsFloat();
+    }
+}
+
+void TfrmVisualizaMalha::ajustaJanelaMapa()
+{
+    if (ExisteMapa || ExisteMapaContorno) {
+        if (imgMapa->RealXI() > maxxMalha || imgMapa->RealXF() < minxMalha || imgMapa->RealYF() > maxyMalha ||
+            imgMapa->RealYI() < minyMalha) {
+            MessageDlg(txt("O arquivo de contorno esta muito fora da malha. Ele será ignorado."), mtWarning, mbOK, 0);
+            ExisteMapaContorno = false;
+        }
+    }
+    if (ExisteMapa || ExisteMapaContorno) {
+        minxMalha = std::min(minxMalha, imgMapa->RealXI());
+        maxxMalha = std::max(maxxMalha, imgMapa->RealXF());
+        minyMalha = std::min(minyMalha, imgMapa->RealYF());
+        maxyMalha = std::max(maxyMalha, imgMapa->RealYI());
+    } else {
+        const double dx = 0.05 * (maxxMalha - minxMalha), dy = 0.05 * (maxyMalha - minyMalha);
+        minxMalha -= dx;
+        maxxMalha += dx;
+        minyMalha -= dy;
+        maxyMalha += dy;
+    }
+    if (ExisteMapa)
+        return;
+    const double W = maxxMalha - minxMalha, H = maxyMalha - minyMalha;
+    if (H > 0 && W / H > 1) {
+        imgMapa->SetRealXI(minxMalha);
+        imgMapa->SetRealXF(maxxMalha);
+        imgMapa->SetRealYI(maxyMalha + (W - H) / 2);
+        imgMapa->SetRealYF(minyMalha - (W - H) / 2);
+    } else {
+        imgMapa->SetRealYI(maxyMalha);
+        imgMapa->SetRealYF(minyMalha);
+        imgMapa->SetRealXI(minxMalha - (H - W) / 2);
+        imgMapa->SetRealXF(maxxMalha + (H - W) / 2);
+    }
+}
+
+void TfrmVisualizaMalha::carregaElementos(const TRealArray& xc, const TRealArray& yc)
+{
+    const int total = ConsultaValor(Format(QStringLiteral("SELECT COUNT(*) as TOTALELEMENTOS FROM ELEMENTO WHERE "
+                                                          "MALID = %d"),
+                                           {MalhaID}))
+                          .toInt();
+    Elementos.assign(std::max(total, 0), TElemento{});
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT * FROM ELEMENTO WHERE MALID = :MALID ORDER BY ELENUMERO"));
+    q.SetParam(QStringLiteral("MALID"), MalhaID);
+    q.Open();
+    TField* eleno[9];
+    for (int k = 0; k < 9; ++k)
+        eleno[k] = &q.FieldByName(QStringLiteral("ELENO%1").arg(k + 1));
+    TField& numero = q.FieldByName(QStringLiteral("ELENUMERO"));
+    const int n = static_cast<int>(Elementos.size());
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int e = numero.AsInteger() - 1;
+        if (e < 0 || e >= n)
+            continue;
+        TElemento& el = Elementos[e];
+        el.numvertices = !eleno[8]->IsNull() || !eleno[7]->IsNull() ? 4 : 3;
+        for (int k = 0; k < 9; ++k) {
+            const int v = eleno[k]->IsNull() ? -1 : eleno[k]->AsInteger() - 1;
+            el.vertice[k] = v >= 0 && v < static_cast<int>(NosM.size()) ? v : -1;
+            IncluiElementoNo(e, el.vertice[k]);
+            if (k >= el.numvertices && el.vertice[k] >= 0)
+                NosM[el.vertice[k]].tipoNoElem = 5;
+        }
+        el.fechado = true;
+    }
+    TRealArray area(NosM.size(), 0);
+    AreasDosNos(Elementos, xc, yc, area);
+    for (size_t k = 0; k < NosM.size(); ++k)
+        NosM[k].areaInfluencia = area[k];
+}
+
+void TfrmVisualizaMalha::gravaCopiaMalha() const
+{
+    try {
+        const QString nome =
+            ConcatPath(DiretorioRascunho(), Format(QStringLiteral("%s%d.bak"), {txt("Malha"), MalhaID}));
+        if (QFile::exists(nome)) {
+            QFile::remove(nome + QLatin1Char('1'));
+            QFile::copy(nome, nome + QLatin1Char('1'));
+            QFile::remove(nome);
+        }
+        QFile f(nome);
+        if (!f.open(QIODevice::WriteOnly))
+            return;
+        QTextStream out(&f);
+        out << Elementos.size() << '\t' << NosM.size() << "\r\n";
+        for (size_t e = 0; e < Elementos.size(); ++e) {
+            out << (e + 1);
+            for (int v : Elementos[e].vertice)
+                out << '\t' << (v + 1);
+            out << "\r\n";
+        }
+        for (size_t k = 0; k < NosM.size(); ++k)
+            out << Format(QStringLiteral("%d\t%g\t%g\t%g"), {int(k + 1), NosM[k].x, NosM[k].y, NosM[k].z}) << "\r\n";
+    } catch (const std::exception&) {
+    }
+}
+
+void TfrmVisualizaMalha::CarregaMalhaModelo()
+{
+    geografico = ConsultaValor(Format(QStringLiteral("SELECT MALUSALONGLAT FROM MALHA WHERE MALID =%d "), {MalhaID}))
+                     .trimmed() == QLatin1String("1");
+    setMalhaGeografica(geografico);
+    minxMalha = minyMalha = 1e38;
+    maxxMalha = maxyMalha = -1e38;
+    TRealArray xc, yc;
+    carregaNos(xc, yc);
+    NosT.clear();
+    if (ModoOperacao == TModoOperacao::Brisol)
+        carregaFronteirasTransporte();
+    if (ModoOperacao == TModoOperacao::Tolvikmentos)
+        carregaSedimento();
+    malha1D.clear();
+    EstModelo1D.clear();
+    const bool com1D = ModoOperacao == TModoOperacao::ModeloHidro1D || ModoOperacao == TModoOperacao::modeloSORVEL;
+    for (size_t k = 0; k < MalhaID1D.size(); ++k) {
+        malha1D.push_back(std::make_unique<TMesh1D>(static_cast<int>(k), MalhaID1D[k]));
+        const TMesh1D& m = *malha1D.back();
+        if (com1D) {
+            const bool sorvel = ModoOperacao == TModoOperacao::modeloSORVEL;
+            EstModelo1D.push_back(
+                std::make_unique<TEstModelo1D>(m, MalhaID1D[k], sorvel ? ModeloEulerianoID : ModeloHidroID,
+                                               sorvel ? TTipoModelo1D::modeloSORVEL : TTipoModelo1D::ModeloHidro1D));
+        }
+        if (m.NumSecoes() > 0) {
+            minxMalha = std::min(minxMalha, m.Limites().minx);
+            maxxMalha = std::max(maxxMalha, m.Limites().maxx);
+            minyMalha = std::min(minyMalha, m.Limites().miny);
+            maxyMalha = std::max(maxyMalha, m.Limites().maxy);
+        }
+    }
+    ajustaJanelaMapa();
+    carregaElementos(xc, yc);
+    if (ModoOperacao == TModoOperacao::selecaoNoFront || ModoOperacao == TModoOperacao::selecaoElementos) {
+        for (int e : ElemsSelecionados)
+            if (e >= 1 && e <= static_cast<int>(Elementos.size()))
+                Elementos[e - 1].Selecionado = true;
+        for (int e : ElemsSelecionadosOF)
+            if (e >= 1 && e <= static_cast<int>(Elementos.size()))
+                Elementos[e - 1].SelPorOutrosGrupos = true;
+    }
+    setOrigemGeografica(minxMalha, minyMalha);
+    quadtree = std::make_unique<TQuadTree>(
+        std::min(minxMalha, imgMapa->RealXI()), std::min(minyMalha, imgMapa->RealYF()),
+        std::max(maxxMalha, imgMapa->RealXF()), std::max(maxyMalha, imgMapa->RealYI()), &NosM, &Elementos, geografico);
+    for (size_t e = 0; e < Elementos.size(); ++e)
+        if (Elementos[e].indRegiao >= 0)
+            quadtree->Insere(static_cast<int>(e + 1));
+    if (actCriaContorno->isVisible() && MalhaID > 0)
+        contornos->LeContornosBD(MalhaID);
+    if (MalhaID > 0)
+        gravaCopiaMalha();
+    CarregaEstacoes(ModoOperacao);
+    soleira.reset();
+    duto.reset();
+    if (ModoOperacao == TModoOperacao::ModeloHidro || ModoOperacao == TModoOperacao::Brisol ||
+        ModoOperacao == TModoOperacao::Tolvikmentos) {
+        duto = std::make_unique<TDutosMH>(ModeloHidroID);
+        soleira = std::make_unique<TSoleirasMH>(ModeloHidroID, 9.81);
+    }
+    MontaCombos();
+}
+
+void TfrmVisualizaMalha::CarregaEstacoes(TModoOperacao modo)
+{
+    QString sql;
+    if (modo == TModoOperacao::ModeloHidro)
+        sql =
+            Format(QStringLiteral("SELECT NONUMERO,ESTCOORDENADAX,ESTCOORDENADAY,ESTNOME FROM ESTACAO WHERE MDHID=%d"),
+                   {ModeloHidroID});
+    else if (modo == TModoOperacao::Brisol)
+        sql = Format(QStringLiteral("SELECT NONUMERO,ESTCOORDENADAX,ESTCOORDENADAY,ESTNOME FROM ESTACAOMODTRANSP2DH "
+                                    "WHERE MT2ID=%d"),
+                     {ModeloEulerianoID});
+    else if (modo == TModoOperacao::Tolvikmentos)
+        sql = Format(QStringLiteral("SELECT NONUMERO,EMSCOORDENADAX,EMSCOORDENADAY,EMSNOME FROM ESTACAOMODSED WHERE "
+                                    "MSDID=%d"),
+                     {ModeloSedimentoID});
+    else
+        return;
+    Estacao.clear();
+    TADOQueryZv q(&ProjectConnection(), sql);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        Estacao.push_back(
+            {q.Fields(0).AsInteger(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat(), q.Fields(3).AsString()});
+}
+
+} // namespace meshview

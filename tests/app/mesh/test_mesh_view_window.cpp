@@ -1,0 +1,359 @@
+// The mesh view window on a fixture base: a mixed mesh (a nine-node and an
+// eight-node quadrilateral beside a six-node triangle) with land and open
+// boundaries, a hydrodynamic model with a station, a coupled 1D mesh, and
+// outline files. Entry points open, load and close; the repaint's regions.
+#include "ColorMap.h"
+#include "MeshFormFixture.h"
+#include "TAppControl.h"
+#include "TfrmVisualizaMalha.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using meshformtest::Boxes;
+using meshformtest::MeshBase;
+using namespace meshview;
+
+namespace {
+
+struct NoFix {
+    int n;
+    double x, y;
+};
+const NoFix kNos[] = {{1, 0, 0},     {2, 100, 0},     {3, 100, 100}, {4, 0, 100},    {5, 50, 0},    {6, 100, 50},
+                      {7, 50, 100},  {8, 0, 50},      {9, 50, 50},   {10, 200, 0},   {11, 150, 0},  {12, 150, 50},
+                      {13, -100, 0}, {14, -100, 100}, {15, -50, 0},  {16, -50, 100}, {17, -100, 50}};
+
+class MeshViewWindow : public MeshBase {
+protected:
+    void SetUp() override
+    {
+        MeshBase::SetUp();
+        QDir().mkpath(estudo + "Mapas");
+        QStringList sql{
+            QStringLiteral(
+                "INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'e', '%1');"
+                "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALUSALONGLAT) VALUES (1, 1, 'Baía', 0);"
+                "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, "
+                "ELENO7, ELENO8, ELENO9) VALUES (1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9), "
+                "(1, 2, 2, 10, 3, 11, 12, 6, NULL, NULL, NULL), (1, 3, 13, 1, 4, 14, 15, 8, 16, 17, NULL);"
+                "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID) VALUES (5, 1, 1);"
+                "INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES (1, 1, 'Margens', "
+                "'EX');"
+                "INSERT INTO FRONTEIRA (MALID, NONUMERO, CONID, FROTIPOFRONTEIRA, FROPOSICAO) VALUES "
+                "(1, 1, 1, 'TE', 1), (1, 5, 1, 'TE', 2), (1, 10, 1, 'AG', 3), (1, 11, 1, 'TA', 4);"
+                "INSERT INTO CONDICOESFRONTEIRA (MDHID, MALID, NONUMERO, CFRTIPONOABERTO, CFRDEFASAGEM) "
+                "VALUES (5, 1, 10, '2', 1.5);"
+                "INSERT INTO ESTACAO (ESTID, MALID, NONUMERO, MDHID, ESTCOORDENADAX, ESTCOORDENADAY, "
+                "ESTNOME) VALUES (1, 1, 9, 5, 50, 50, 'Centro');"
+                "INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID) VALUES (3, 'Rio', 1);"
+                "INSERT INTO SETOR (SETID, SETNOME, M1DID) VALUES (60, 'Trecho-1', 3);"
+                "INSERT INTO SECAO1D VALUES (31, 3, 'A', 0, 0, 110, 60, 130, 60);"
+                "INSERT INTO SECAO1D VALUES (32, 3, 'B', 1, 0, 110, 80, 130, 80);"
+                "INSERT INTO PERFILSECAO1D VALUES (31, 5, 2.5, 0.03, 1);"
+                "INSERT INTO CONECSECAO1D VALUES (31, 32, 3, 60);"
+                "INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID) VALUES (7, 1, 3);"
+                "INSERT INTO ACOPLAMENTO1D (SE1ID, MALID, NOCENTRAL, MDHID, MH1ID) VALUES (31, 1, 12, 5, 7);")
+                .arg(estudo)};
+        for (const NoFix& n : kNos)
+            sql << QStringLiteral(
+                       "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, "
+                       "NORUGOSIDADE) VALUES (1, %1, %2, %3, %4, 0.02);")
+                       .arg(n.n)
+                       .arg(n.x)
+                       .arg(n.y)
+                       .arg(2 + n.n * 0.25);
+        exec(sql.join(QString()));
+    }
+    void TearDown() override
+    {
+        if (auto* f = qobject_cast<TfrmVisualizaMalha*>(QApplication::activeModalWidget()))
+            f->reject();
+        MeshBase::TearDown();
+    }
+    // Runs `enquanto` on the open window, then closes it.
+    static void aoAbrir(std::function<void(TfrmVisualizaMalha&)> enquanto)
+    {
+        QTimer::singleShot(0, [enquanto] {
+            auto& f = TfrmVisualizaMalha::Instancia();
+            QApplication::processEvents();
+            enquanto(f);
+            f.reject();
+        });
+    }
+    void escreveMapa(const QString& nome, const QString& texto)
+    {
+        QFile f(estudo + "Mapas/" + nome);
+        f.open(QIODevice::WriteOnly);
+        f.write(texto.toUtf8());
+    }
+    meshformtest::UserLocale locale{false};
+};
+
+TEST_F(MeshViewWindow, MarkedPositionUnclickedAndUnknownOneDModel)
+{
+    open();
+    Boxes boxes;
+    double x = 1, y = 7;
+    aoAbrir([](TfrmVisualizaMalha& f) { EXPECT_EQ(f.ModoOperacao, TModoOperacao::MarcarPosicao); });
+    TfrmVisualizaMalha::MarcaPosicao(1, x, y);
+    EXPECT_EQ(x, 2.2250738585072014E-308);
+    EXPECT_EQ(y, 0) << "the last y marked, 0 for a fresh window";
+    EXPECT_TRUE(TfrmVisualizaMalha::Estacao1D(99).empty());
+}
+
+TEST_F(MeshViewWindow, HydroModelLoadsTheMixedMeshStationsAndCoupledRiver)
+{
+    open();
+    Boxes boxes;
+    aoAbrir([](TfrmVisualizaMalha& f) {
+        ASSERT_EQ(f.NosM.size(), 17u);
+        ASSERT_EQ(f.Elementos.size(), 3u);
+        EXPECT_EQ(f.Elementos[0].numvertices, 4);
+        EXPECT_EQ(f.Elementos[1].numvertices, 3);
+        EXPECT_EQ(f.Elementos[1].vertice[6], -1);
+        EXPECT_EQ(f.Elementos[2].numvertices, 4) << "ELENO8 filled, ELENO9 null";
+        EXPECT_EQ(f.NosM[0].tipoNoElem, 0);
+        EXPECT_EQ(f.NosM[4].tipoNoElem, 5);
+        EXPECT_EQ(f.NosM[0].tipo, 1);
+        EXPECT_EQ(f.NosM[10].tipo, 3);
+        EXPECT_EQ(f.NosM[9].TipoNoAberto, "2");
+        EXPECT_DOUBLE_EQ(f.NosM[9].diffase, 1.5);
+        EXPECT_EQ(f.NosM[7].elemento, (std::vector<int>{0, 2}));
+        EXPECT_GT(f.NosM[0].areaInfluencia, 0);
+        ASSERT_EQ(f.Estacao.size(), 1u);
+        EXPECT_EQ(f.Estacao[0].nome, "Centro");
+        ASSERT_EQ(f.malha1D.size(), 1u);
+        EXPECT_EQ(f.malha1D[0]->NumSecoes(), 2);
+        // No picture, no outlines: a square window around the bounds widened by 5 %.
+        EXPECT_DOUBLE_EQ(f.imgMapa->RealXI(), -115);
+        EXPECT_DOUBLE_EQ(f.imgMapa->RealXF(), 215);
+        EXPECT_DOUBLE_EQ(f.imgMapa->RealYI(), 215);
+        EXPECT_DOUBLE_EQ(f.imgMapa->RealYF(), -115);
+        // Regions after the repaint: 17 nodes, a station, a reach and two sections.
+        ASSERT_EQ(f.Regioes.size(), 21u);
+        EXPECT_EQ(f.imgMapa->Map().size(), 21);
+        EXPECT_EQ(f.Regioes[4].tipo, 5);
+        EXPECT_EQ(f.Regioes[17].tipo, 2);
+        EXPECT_EQ(f.Regioes[18].tipo, 7);
+        EXPECT_EQ(f.Regioes[19].tipo, 6);
+        EXPECT_TRUE(f.imgMapa->Map()[0].startsWith("c,"));
+        EXPECT_TRUE(f.imgMapa->Map()[18].startsWith("p,"));
+        // "Malha" off clears the image's list and keeps Regioes.
+        f.chkMalha->setChecked(false);
+        f.AtualizaMapa();
+        EXPECT_TRUE(f.imgMapa->Map().isEmpty());
+        EXPECT_EQ(f.Regioes.size(), 21u);
+        f.chkMalha->setChecked(true);
+        f.AtualizaMapa();
+        // Hovering the triangle shows its area.
+        int px = 0, py = 0;
+        f.imgMapa->RealToWindow(140, 30, px, py);
+        f.imgMapaOverRegion(px, py, -1);
+        EXPECT_EQ(f.sobreElemento, 1);
+        EXPECT_TRUE(f.txtInformacao->toPlainText().contains("Área: 5000.0000"))
+            << f.txtInformacao->toPlainText().toStdString();
+        f.imgMapaOverRegion(px, py, 9);
+        EXPECT_TRUE(f.txtInformacao->toPlainText().contains("Dados de Fronteira de Água:"));
+    });
+    TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
+    EXPECT_TRUE(QFile::exists(DiretorioRascunho() + "/Malha1.bak") || DiretorioRascunho().isEmpty());
+}
+
+TEST_F(MeshViewWindow, OutlineWhollyEastOfTheMeshIsDropped)
+{
+    escreveMapa("leste.bln", "3 0\n10000 0\n10100 0\n10100 100\n");
+    exec("UPDATE MALHA SET MALNOMEARQTERRA = 'leste.bln' WHERE MALID = 1;");
+    open();
+    Boxes boxes;
+    aoAbrir([](TfrmVisualizaMalha& f) {
+        EXPECT_FALSE(f.ExisteMapaContorno);
+        EXPECT_FALSE(f.chkContornos->isEnabled());
+    });
+    TfrmVisualizaMalha::MostraMalha(1, 0);
+    QApplication::processEvents();
+    TfrmVisualizaMalha::Instancia().close();
+    EXPECT_TRUE(boxes.texts.contains("O arquivo de contorno esta muito fora da malha. Ele será ignorado."))
+        << boxes.texts.join("\n").toStdString();
+}
+
+TEST_F(MeshViewWindow, OutlinesAroundTheMeshSetTheWindow)
+{
+    escreveMapa("terra.bln", "5 0 255 65280\n-300 -50\n300 -50\n300 150\n-300 150\n-300 -50\n");
+    exec("UPDATE MALHA SET MALNOMEARQTERRA = 'terra.bln' WHERE MALID = 1;");
+    open();
+    Boxes boxes;
+    TfrmVisualizaMalha::MostraMalha(1, 0);
+    QApplication::processEvents();
+    auto& f = TfrmVisualizaMalha::Instancia();
+    EXPECT_TRUE(f.ExisteMapaContorno);
+    EXPECT_DOUBLE_EQ(f.imgMapa->RealXI(), -300);
+    EXPECT_DOUBLE_EQ(f.imgMapa->RealYI(), 350) << "squared about the outline: 150 + (600 - 200) / 2";
+    EXPECT_EQ(f.mapaContornos.VCorTerra.at(0).pen, 255u);
+    f.close();
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
+}
+
+TEST_F(MeshViewWindow, TransportKindsListTheirSubstances)
+{
+    open();
+    Boxes boxes;
+    QStringList itens;
+    aoAbrir([&itens](TfrmVisualizaMalha& f) {
+        for (int i = 0; i < f.cmbTipoValor->count(); ++i)
+            itens << f.cmbTipoValor->itemText(i);
+    });
+    TfrmVisualizaMalha::MostraMalhaEuleriano(1, 5, 4, 5, true, true);
+    EXPECT_EQ(itens, (QStringList{"Salinidade", "Temperatura"}));
+    itens.clear();
+    aoAbrir([&itens](TfrmVisualizaMalha& f) {
+        for (int i = 0; i < f.cmbTipoValor->count(); ++i)
+            itens << f.cmbTipoValor->itemText(i);
+    });
+    TfrmVisualizaMalha::MostraMalhaEuleriano(1, 5, 4, 2, false, false);
+    EXPECT_EQ(itens, (QStringList{"Salinidade", "Temperatura", "DBO", "OD"}));
+}
+
+TEST_F(MeshViewWindow, SedimentClassesSortedByNameLineUp)
+{
+    exec(
+        "INSERT INTO VAZAOMODSED (MSDID, CONID, NONUMERO, MALID, CLSID, VTSPASSOTEMPO, VTSVAZAOSOLIDA) VALUES "
+        "(8, 1, 1, 1, 3, 0, 0.5), (8, 1, 1, 1, 7, 0, 0.9);");
+    setLeClassesSedimento([](int) { return TClassesSedimento{{7, "Areia"}, {3, "Silte"}}; });
+    open();
+    Boxes boxes;
+    TRealArray vazao;
+    aoAbrir([&vazao](TfrmVisualizaMalha& f) {
+        ASSERT_FALSE(f.NosFMS.empty());
+        vazao = f.NosFMS[0].vazao;
+    });
+    TIntArray nos, tipos;
+    std::vector<TRealArray> vazoes;
+    TRealArray limites;
+    TfrmVisualizaMalha::MostraMalhaModSed(1, 5, 8, false, nos, tipos, vazoes, limites);
+    setLeClassesSedimento({});
+    EXPECT_EQ(vazao, (TRealArray{0.9, 0.5}));
+}
+
+TEST_F(MeshViewWindow, FailedLoadIsShownAndWritesNothingBack)
+{
+    exec(
+        "INSERT INTO CONTORNOSMALHA (CMLID, MALID) VALUES (40, 1);"
+        "INSERT INTO PONTOSCONTORNOSMALHA (CMLID, PCMORDEM, PCMCOORDX, PCMCOORDY) VALUES (40, 1, 0, 0), "
+        "(40, 2, 10, 0), (40, 3, 10, 10);"
+        "DROP TABLE ELEMENTO;");
+    open();
+    Boxes boxes;
+    bool falhou = false;
+    QTimer::singleShot(0, [&falhou] {
+        auto& f = TfrmVisualizaMalha::Instancia();
+        QApplication::processEvents();
+        falhou = f.falhaCarga;
+        f.reject();
+    });
+    auto& f = TfrmVisualizaMalha::Instancia();
+    f.MalhaID = 1;
+    f.ConfiguraModo(TModoOperacao::EditarMalha, true);
+    f.ShowModal();
+    EXPECT_TRUE(falhou);
+    EXPECT_EQ(boxes.texts.size(), 1) << "the failure is shown";
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM PONTOSCONTORNOSMALHA WHERE CMLID = 40"), QStringList{"3"})
+        << "the stored contours stay";
+}
+
+TEST_F(MeshViewWindow, GenerateMeshTakesADecimalCommaAndTheMenuClosesWithoutAChoice)
+{
+    open();
+    Boxes boxes;
+    meshformtest::UserLocale virgula(true);
+    bool aberto = true, depois = true;
+    QTimer::singleShot(0, [&] {
+        auto& f = TfrmVisualizaMalha::Instancia();
+        QApplication::processEvents();
+        f.actGerarMalha->trigger();
+        Q_EMIT f.popEditaNO->aboutToShow();
+        aberto = f.popMenuAberto;
+        Q_EMIT f.popEditaNO->aboutToHide();
+        QApplication::processEvents();
+        depois = f.popMenuAberto;
+        f.reject();
+    });
+    auto& f = TfrmVisualizaMalha::Instancia();
+    f.MalhaID = 1;
+    f.ConfiguraModo(TModoOperacao::EditarMalha, true);
+    f.ShowModal();
+    EXPECT_EQ(boxes.texts, QStringList{"Defina um contorno antes de gerar a malha."})
+        << "the contour test comes first: no decimal-point refusal";
+    EXPECT_TRUE(aberto);
+    EXPECT_FALSE(depois);
+}
+
+// The fixture view with outlines, picture, boundaries, station and river,
+// then with depth isolines beside their colour scale, grabbed as pictures
+// ("mesh_view_window_shot.png", "mesh_view_isolines_shot.png").
+TEST_F(MeshViewWindow, ScreenshotsOfTheFixtureView)
+{
+    QImage foto(200, 110, QImage::Format_RGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x)
+            foto.setPixelColor(x, y, QColor(200 + x / 8, 225, 190 + y / 4));
+    foto.save(estudo + "Mapas/foto.png");
+    escreveMapa("mar.bln", "5 0\n-140 -50\n240 -50\n240 150\n-140 150\n-140 -50\n");
+    escreveMapa("terra.bln", "4 0\n-140 110\n-20 150\n-140 150\n-140 110\n");
+    exec(
+        "UPDATE MALHA SET MALNOMEARQMAR = 'mar.bln', MALNOMEARQTERRA = 'terra.bln', MALNOMEARQMAPAVISUALIZA = "
+        "'foto.png', MALLONGITUDEP1 = -150, MALLATITUDEP1 = -60, MALLONGITUDEP2 = 250, MALLATITUDEP2 = 160, "
+        "MALDISTXTRANSLACAOIMAGEM = 0, MALDISTYTRANSLACAOIMAGEM = 0 WHERE MALID = 1;");
+    open();
+    Boxes boxes;
+    aoAbrir([](TfrmVisualizaMalha& f) {
+        f.resize(1000, 720);
+        f.chkContornoMapa->setChecked(true);
+        f.MontaMapaBase(true, true);
+        f.AtualizaMapa();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.ExisteMapa);
+        const QImage vista = f.grab().toImage();
+        EXPECT_TRUE(vista.save("mesh_view_window_shot.png"));
+        int lima = 0, azul = 0;
+        const QImage& mapa = f.imgMapa->Picture();
+        for (int y = 0; y < mapa.height(); ++y)
+            for (int x = 0; x < mapa.width(); ++x) {
+                const QColor c = mapa.pixelColor(x, y);
+                lima += c == QColor(0, 255, 0);
+                azul += c == QColor(0, 0, 255);
+            }
+        EXPECT_GT(lima, 10) << "the station";
+        EXPECT_GT(azul, 10) << "the river";
+        // The land and water map would cover the isolines: the mesh alone.
+        f.chkContornos->setChecked(false);
+        f.chkImagem->setChecked(false);
+        f.rgrIsolinhaZFundo->setChecked(true);
+        f.rgIsolinhaClick();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.flagColorMapExists);
+        const QImage comIso = f.grab().toImage();
+        QWidget* escala = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<TfrmColorMap*>(w))
+                escala = w;
+        const QImage bandas = escala ? escala->grab().toImage() : QImage();
+        QImage ambos(comIso.width() + bandas.width() + 10, std::max(comIso.height(), bandas.height()),
+                     QImage::Format_RGB32);
+        ambos.fill(Qt::lightGray);
+        QPainter p(&ambos);
+        p.drawImage(0, 0, bandas);
+        p.drawImage(bandas.width() + 10, 0, comIso);
+        p.end();
+        EXPECT_TRUE(ambos.save("mesh_view_isolines_shot.png"));
+    });
+    TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
+}
+
+} // namespace
