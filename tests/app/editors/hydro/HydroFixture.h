@@ -9,6 +9,7 @@
 #include "TADOConnectionZV.h"
 #include "TdmKqz.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ protected:
     void SetUp() override
     {
         shelltest::isolateSettings();
+        // The base window reads the program's version for its title.
+        QCoreApplication::setApplicationVersion(QStringLiteral("11.2.0"));
         file = scratch.path(QStringLiteral("projeto.mdb"));
         base = scratch.path(QStringLiteral("estudo")) + QLatin1Char('/');
         QDir().mkpath(base + QStringLiteral("Resultados"));
@@ -48,7 +51,11 @@ protected:
         module->SetEstudoID(1);
         setDiretorioBase(base);
     }
-    void TearDown() override { module.reset(); }
+    void TearDown() override
+    {
+        module.reset();
+        QCoreApplication::setApplicationVersion(QString());
+    }
     static int no(int i, int j) { return j * 5 + i + 1; }
     void exec(const QString& sql) { shelltest::execRaw(file, sql); }
     TADOConnectionZV& conn() { return ProjectConnection(); }

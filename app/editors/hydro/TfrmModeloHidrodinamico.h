@@ -1,0 +1,71 @@
+// The hydrodynamic model window: editor, run console and result viewer of
+// the 2DH/3D hydrodynamic models of the active study. One instance, kept by
+// the application control between openings.
+#pragma once
+
+#include "formCorvane.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <memory>
+
+class TfrmModeloHidrodinamico : public TformCorvane {
+    Q_OBJECT
+public:
+    explicit TfrmModeloHidrodinamico(QWidget* owner = nullptr);
+    ~TfrmModeloHidrodinamico() override;
+
+    // The window through the application control, shown modally.
+    static void edita();
+
+    // The current model as the pages follow it: key, state, whether it is
+    // being inserted, whether there is none.
+    struct RegistroAtual {
+        int mdhid = 0;
+        int mgoid = 0;
+        bool mqaAcoplado = false;
+        QString estado;
+        bool inserindo = false;
+        bool vazio = true;
+    };
+    // Pages, buttons and the edit lock follow the record.
+    void tblHidroAfterScroll(const RegistroAtual& r);
+    const RegistroAtual& registro() const { return registro_; }
+
+    bool Executando() const { return EXECUTANDO; }
+    // Whether the input pages can be edited now.
+    bool Editavel() const { return editavel_; }
+
+    QTabWidget* bokModelo = nullptr;
+    QStackedWidget* boknavegacao = nullptr;
+    QLineEdit* txtTitulo = nullptr;
+    QLineEdit* txtEstadoExecucao = nullptr;
+    QWidget* tabParametros = nullptr;
+    QWidget* tabObservacao = nullptr;
+    QWidget* tabEdita = nullptr;
+    QWidget* tabExecuta = nullptr;
+    QWidget* tabFimexecucao = nullptr;
+
+    // The run state the record gets when the current run ends.
+    QString estadoExec;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildPages();
+    void inicioExecucao();
+    void fimExecucao(const std::shared_ptr<void>& status);
+
+    RegistroAtual registro_;
+    bool EXECUTANDO = false;
+    bool editavel_ = true;
+};
+
+// The one window (null until first created).
+extern TfrmModeloHidrodinamico* frmModeloHidrodinamico;

@@ -1,0 +1,78 @@
+// The hydrodynamic model window offscreen: pages following the record, the
+// edit lock, a run refusing the close until its end message.
+#include "HydroFixture.h"
+#include "TADOQueryZv.h"
+#include "TfrmModeloHidrodinamico.h"
+#include "WindowMessages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace {
+
+using hydrotest::HydroProject;
+using Registro = TfrmModeloHidrodinamico::RegistroAtual;
+
+class HydroWindow : public HydroProject {
+protected:
+    QString estado(int mdhid)
+    {
+        TADOQueryZv q(&conn(),
+                      QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=%1").arg(mdhid));
+        q.Open();
+        return q.Fields(0).AsString();
+    }
+    static int visibleTabs(const TfrmModeloHidrodinamico& w)
+    {
+        int n = 0;
+        for (int i = 0; i < w.bokModelo->count(); ++i)
+            n += w.bokModelo->isTabVisible(i) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(HydroWindow, PagesAndEditLockFollowTheRecord)
+{
+    TfrmModeloHidrodinamico w;
+    EXPECT_EQ(w.windowTitle().contains(QString::fromUtf8("MH - Modelos Hidrodinâmicos")), true);
+    EXPECT_EQ(w.bokModelo->count(), 9);
+    w.tblHidroAfterScroll(Registro{0, 0, false, "NT", true, false});
+    EXPECT_EQ(visibleTabs(w), 2);
+    EXPECT_TRUE(w.Editavel());
+    w.tblHidroAfterScroll(Registro{11, 0, false, "OK", false, false});
+    EXPECT_EQ(visibleTabs(w), 9);
+    EXPECT_FALSE(w.Editavel());
+    EXPECT_TRUE(w.txtTitulo->isReadOnly());
+    EXPECT_EQ(w.txtEstadoExecucao->text(), "Rodou sem Erros");
+    w.tblHidroAfterScroll(Registro{11, 0, false, "DE", false, false});
+    EXPECT_TRUE(w.Editavel());
+}
+
+TEST_F(HydroWindow, ShowingMarksInterruptedRuns)
+{
+    exec("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='EX' WHERE MDHID=11");
+    TfrmModeloHidrodinamico w;
+    w.show();
+    EXPECT_EQ(estado(11), "TA");
+    w.close();
+}
+
+TEST_F(HydroWindow, RunKeepsTheWindowOpenUntilItsEndMessage)
+{
+    TfrmModeloHidrodinamico w;
+    w.show();
+    w.tblHidroAfterScroll(Registro{12, 0, false, "NT", false, false});
+    corvane::sendMessage(&w, 1032);
+    EXPECT_TRUE(w.Executando());
+    EXPECT_FALSE(w.Editavel()); // read-only during the run although still "NT"
+    w.estadoExec = "CA";        // cancelled: still refuses until the end message
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    corvane::sendMessage(&w, 1025, std::make_shared<int>(0));
+    EXPECT_FALSE(w.Executando());
+    EXPECT_EQ(w.boknavegacao->currentWidget(), w.tabFimexecucao);
+    EXPECT_EQ(estado(12), "CA");
+    EXPECT_TRUE(w.close());
+}
+
+} // namespace
