@@ -9,7 +9,7 @@
 namespace {
 QString tr(const char* s)
 {
-    return QCoreApplication::translate("TfrmModeloHidrodinamico", s);
+    return QCoreApplication::translate("Corvane", s);
 }
 
 int executa(TADOConnectionZV& conn, const QString& sql, int mdhid)
@@ -27,15 +27,15 @@ QString TextoEstadoExecucao(const QString& codigo)
         const char* texto;
     };
     static const Estado estados[] = {
-        {"NT", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Não Executado")},
-        {"VE", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Não Executado & Verificado")},
-        {"EX", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Executando")},
-        {"OK", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Rodou sem Erros")},
-        {"RP", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Rodou Parcialmente")},
-        {"AC", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Resultados parciais aceitos")},
-        {"TA", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Execução interrompida")},
-        {"CA", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Cancelado pelo usuário")},
-        {"DE", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Debug")},
+        {"NT", QT_TRANSLATE_NOOP("Corvane", "Não Executado")},
+        {"VE", QT_TRANSLATE_NOOP("Corvane", "Não Executado & Verificado")},
+        {"EX", QT_TRANSLATE_NOOP("Corvane", "Executando")},
+        {"OK", QT_TRANSLATE_NOOP("Corvane", "Rodou sem Erros")},
+        {"RP", QT_TRANSLATE_NOOP("Corvane", "Rodou Parcialmente")},
+        {"AC", QT_TRANSLATE_NOOP("Corvane", "Resultados parciais aceitos")},
+        {"TA", QT_TRANSLATE_NOOP("Corvane", "Execução interrompida")},
+        {"CA", QT_TRANSLATE_NOOP("Corvane", "Cancelado pelo usuário")},
+        {"DE", QT_TRANSLATE_NOOP("Corvane", "Debug")},
     };
     for (const Estado& e : estados)
         if (codigo == QLatin1String(e.codigo))

@@ -7,11 +7,11 @@
 namespace {
 QString superficie()
 {
-    return QCoreApplication::translate("TfrmModeloHidrodinamico", "Superfície");
+    return QCoreApplication::translate("Corvane", "Superfície");
 }
 QString fundo()
 {
-    return QCoreApplication::translate("TfrmModeloHidrodinamico", "Fundo");
+    return QCoreApplication::translate("Corvane", "Fundo");
 }
 // Delphi date and time patterns ("dd/mm/yyyy", "hh:nn:ss") as Qt patterns.
 QString qtDatePattern(QString p)
@@ -82,5 +82,5 @@ QString NomePlano(int plano, int numPontosVertical)
         return fundo();
     if (plano == 0)
         return superficie();
-    return QString::number(plano) + QLatin1Char(' ') + QCoreApplication::translate("TfrmModeloHidrodinamico", "Abaixo");
+    return QString::number(plano) + QLatin1Char(' ') + QCoreApplication::translate("Corvane", "Abaixo");
 }

@@ -1,6 +1,7 @@
 #include "ModeloHidroRegistro.h"
 
 #include "ClockId.h"
+#include "DelphiFormat.h"
 #include "StudyFolders.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -29,7 +30,7 @@ void executa(TADOConnectionZV& conn, const QString& sql, const ValoresColunas& p
 
 QString tr(const char* s)
 {
-    return QCoreApplication::translate("TfrmModeloHidrodinamico", s);
+    return QCoreApplication::translate("Corvane", s);
 }
 
 } // namespace
@@ -153,20 +154,20 @@ QString ModelosDependentes(TADOConnectionZV& conn, int mdhid)
     };
     static const Contagem contagens[] = {
         {"SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID=:MDHID AND MT2TIPOMODELO=0",
-         QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "%1 Modelo(s) de Transporte Euleriano")},
+         QT_TRANSLATE_NOOP("Corvane", "%d Modelo(s) de Transporte Euleriano")},
         {"SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID=:MDHID AND MT2TIPOMODELO>0 AND MT2TIPOMODELO<>20",
-         QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "%1 Modelo(s) de Qualidade de Água")},
+         QT_TRANSLATE_NOOP("Corvane", "%d Modelo(s) de Qualidade de Água")},
         {"SELECT COUNT(*) FROM MODELOLAGRANGEANO WHERE MDHID=:MDHID",
-         QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "%1 Modelo(s) de Transporte Lagrangeano")},
+         QT_TRANSLATE_NOOP("Corvane", "%d Modelo(s) de Transporte Lagrangeano")},
         {"SELECT COUNT(*) FROM MODELOSEDIMENTO WHERE MDHID=:MDHID",
-         QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "%1 Modelo(s) de Sedimento Não Coesivos")},
+         QT_TRANSLATE_NOOP("Corvane", "%d Modelo(s) de Sedimento Não Coesivos")},
         {"SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID=:MDHID AND MT2TIPOMODELO=20",
-         QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "%1 Modelo(s) de Sedimento Coesivos")},
+         QT_TRANSLATE_NOOP("Corvane", "%d Modelo(s) de Sedimento Coesivos")},
     };
     QString linhas;
     for (const Contagem& c : contagens)
         if (const int n = contaLinhas(conn, QString::fromLatin1(c.sql), mdhid); n > 0)
-            linhas += tr(c.texto).arg(n) + QLatin1Char('\r');
+            linhas += Format(tr(c.texto), {n}) + QLatin1Char('\r');
     if (linhas.isEmpty())
         return {};
     return tr("O modelo não pode ser removido pois existe(m) modelo(s) usando os seus resultados: ") +

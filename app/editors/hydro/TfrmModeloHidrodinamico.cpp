@@ -19,7 +19,7 @@ constexpr int kInicioExecucao = 1032;
 
 QString traduz(const char* s)
 {
-    return QCoreApplication::translate("TfrmModeloHidrodinamico", s);
+    return QCoreApplication::translate("Corvane", s);
 }
 
 void gravaEstado(const char* sql, int id, const QString& estado)
@@ -34,7 +34,7 @@ void gravaEstado(const char* sql, int id, const QString& estado)
 } // namespace
 
 TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
-    : TformCorvane(QCoreApplication::translate("TfrmModeloHidrodinamico", "MH - Modelos Hidrodinâmicos"), owner)
+    : TformCorvane(QCoreApplication::translate("Corvane", "MH - Modelos Hidrodinâmicos"), owner)
 {
     setObjectName(QStringLiteral("frmModeloHidrodinamico"));
     buildPages();
@@ -72,15 +72,15 @@ void TfrmModeloHidrodinamico::buildPages()
     bokModelo = new QTabWidget(central);
     bokModelo->setObjectName(QStringLiteral("bokModelo"));
     const std::pair<const char*, const char*> paginas[] = {
-        {"tabParametros", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "&Parâmetros")},
-        {"tabFronteira", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "&Fronteiras")},
-        {"tabInfiltracaoEViscosidade", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Infiltração && Viscosidade")},
-        {"tabVariaveisMeteorologicas", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Dados Meteorológicos")},
-        {"tabCondicaoInicial", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Condições &Iniciais")},
-        {"tabAbsorcao", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "&Absorção")},
-        {"tabEstruturas", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "Estruturas")},
-        {"tabObservacao", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "&Observações")},
-        {"tabResultado", QT_TRANSLATE_NOOP("TfrmModeloHidrodinamico", "&Resultados")},
+        {"tabParametros", QT_TRANSLATE_NOOP("Corvane", "&Parâmetros")},
+        {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "&Fronteiras")},
+        {"tabInfiltracaoEViscosidade", QT_TRANSLATE_NOOP("Corvane", "Infiltração && Viscosidade")},
+        {"tabVariaveisMeteorologicas", QT_TRANSLATE_NOOP("Corvane", "Dados Meteorológicos")},
+        {"tabCondicaoInicial", QT_TRANSLATE_NOOP("Corvane", "Condições &Iniciais")},
+        {"tabAbsorcao", QT_TRANSLATE_NOOP("Corvane", "&Absorção")},
+        {"tabEstruturas", QT_TRANSLATE_NOOP("Corvane", "Estruturas")},
+        {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observações")},
+        {"tabResultado", QT_TRANSLATE_NOOP("Corvane", "&Resultados")},
     };
     for (const auto& [nome, texto] : paginas) {
         auto* page = new QWidget(bokModelo);

@@ -4087,5 +4087,109 @@
         <source>Especifique o arquivo de níveis para padrão de isolinhas, que será utilizado pelo Surfer.</source>
         <translation>Specify the level file for the isoline pattern that Surfer will use.</translation>
     </message>
+    <message>
+        <source>%d Modelo(s) de Transporte Euleriano</source>
+        <translation>%d Eulerian Transport Model(s)</translation>
+    </message>
+    <message>
+        <source>%d Modelo(s) de Qualidade de Água</source>
+        <translation>%d Water Quality Model(s)</translation>
+    </message>
+    <message>
+        <source>%d Modelo(s) de Transporte Lagrangeano</source>
+        <translation>%d Lagrangian Transport Model(s)</translation>
+    </message>
+    <message>
+        <source>%d Modelo(s) de Sedimento Não Coesivos</source>
+        <translation>%d Non-Cohesive Sediment Model(s)</translation>
+    </message>
+    <message>
+        <source>%d Modelo(s) de Sedimento Coesivos</source>
+        <translation>%d Cohesive Sediment Model(s)</translation>
+    </message>
+    <message>
+        <source>O modelo não pode ser removido pois existe(m) modelo(s) usando os seus resultados: </source>
+        <translation>The model cannot be removed because there are models using its results: </translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros</source>
+        <translation>&amp;Parameters</translation>
+    </message>
+    <message>
+        <source>Infiltração &amp;&amp; Viscosidade</source>
+        <translation>Infiltration &amp;&amp; Viscosity</translation>
+    </message>
+    <message>
+        <source>Dados Meteorológicos</source>
+        <translation>Meteorological Data</translation>
+    </message>
+    <message>
+        <source>Condições &amp;Iniciais</source>
+        <translation>&amp;Initial Conditions</translation>
+    </message>
+    <message>
+        <source>&amp;Absorção</source>
+        <translation>&amp;Absorption</translation>
+    </message>
+    <message>
+        <source>Estruturas</source>
+        <translation>Structures</translation>
+    </message>
+    <message>
+        <source>&amp;Resultados</source>
+        <translation>&amp;Results</translation>
+    </message>
+    <message>
+        <source>Não Executado</source>
+        <translation>Not Run</translation>
+    </message>
+    <message>
+        <source>Não Executado &amp; Verificado</source>
+        <translation>Not Run &amp; Verified</translation>
+    </message>
+    <message>
+        <source>Executando</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Rodou sem Erros</source>
+        <translation>Ran without Errors</translation>
+    </message>
+    <message>
+        <source>Rodou Parcialmente</source>
+        <translation>Ran Partially</translation>
+    </message>
+    <message>
+        <source>Resultados parciais aceitos</source>
+        <translation>Partial results accepted</translation>
+    </message>
+    <message>
+        <source>Execução interrompida</source>
+        <translation>Run interrupted</translation>
+    </message>
+    <message>
+        <source>Cancelado pelo usuário</source>
+        <translation>Cancelled by the user</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Superfície</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Fundo</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Abaixo</source>
+        <translation>Below</translation>
+    </message>
+    <message>
+        <source>MH - Modelos Hidrodinâmicos</source>
+        <translation>HM - Hydrodynamic Models</translation>
+    </message>
 </context>
 </TS>

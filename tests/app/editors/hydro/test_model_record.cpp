@@ -119,3 +119,17 @@ TEST(ModelFolder, DefaultFolderName)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ModelRecord, ResultPlanesAreKeyedAndGoWithTheModel)
+{
+    exec("INSERT INTO PLANORESULTADO3D (MDHID, PLAPLANO) VALUES (12, 0), (12, 3), (11, 3)");
+    TADOQueryZv dup(&conn(), "INSERT INTO PLANORESULTADO3D (MDHID, PLAPLANO) VALUES (12, 3)");
+    EXPECT_ANY_THROW(dup.ExecSQL());
+    RemoveModeloHidro(conn(), 12, "MH12");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PLANORESULTADO3D WHERE MDHID=12"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PLANORESULTADO3D WHERE MDHID=11"), 1);
+}
+
+} // namespace
