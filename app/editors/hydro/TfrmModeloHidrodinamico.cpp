@@ -6,6 +6,7 @@
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "WindowMessages.h"
+#include "dlgEscolheSolver.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -109,6 +110,13 @@ void TfrmModeloHidrodinamico::buildPages()
     outer->addWidget(statusBar());
 }
 
+dlgEscolheSolver* TfrmModeloHidrodinamico::solverDialog()
+{
+    if (!solver_)
+        solver_ = new dlgEscolheSolver(this);
+    return solver_;
+}
+
 void TfrmModeloHidrodinamico::tblHidroAfterScroll(const RegistroAtual& r)
 {
     registro_ = r;
@@ -132,6 +140,7 @@ void TfrmModeloHidrodinamico::showEvent(QShowEvent* e)
         MarcaExecucoesInterrompidas(ProjectConnection());
     boknavegacao->setCurrentWidget(tabEdita);
     bokModelo->setCurrentWidget(tabParametros);
+    solverDialog()->ValoresIniciais();
     TformCorvane::showEvent(e);
 }
 

@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <functional>
 #include <memory>
 
 class TfrmModeloHidrodinamico : public TformCorvane {
@@ -48,6 +49,18 @@ public:
     QWidget* tabExecuta = nullptr;
     QWidget* tabFimexecucao = nullptr;
 
+    // The tuning up-downs of the progress page: each click puts one request
+    // (32769-32772, up or down) into the running thread's mailbox and returns
+    // at once (set by the run start to the thread's AjustaSolver).
+    std::function<void(int msg, bool up)> ajustaSolver;
+    void gauTolConvMinClick(bool up) { ajusta(32769, up); }
+    void gauTolPermMinClick(bool up) { ajusta(32770, up); }
+    void gauNumTermosClick(bool up) { ajusta(32771, up); }
+    void gauPassoTempoClick(bool up) { ajusta(32772, up); }
+
+    // The run-parameters dialog of the run start.
+    class dlgEscolheSolver* solverDialog();
+
     // The run state the record gets when the current run ends.
     QString estadoExec;
 
@@ -59,12 +72,18 @@ protected:
 
 private:
     void buildPages();
+    void ajusta(int msg, bool up)
+    {
+        if (ajustaSolver)
+            ajustaSolver(msg, up);
+    }
     void inicioExecucao();
     void fimExecucao(const std::shared_ptr<void>& status);
 
     RegistroAtual registro_;
     bool EXECUTANDO = false;
     bool editavel_ = true;
+    class dlgEscolheSolver* solver_ = nullptr;
 };
 
 // The one window (null until first created).

@@ -4191,5 +4191,57 @@
         <source>MH - Modelos Hidrodinâmicos</source>
         <translation>HM - Hydrodynamic Models</translation>
     </message>
+    <message>
+        <source>Parâmetros da Execução</source>
+        <translation>Run Parameters</translation>
+    </message>
+    <message>
+        <source>Resolve utilizando</source>
+        <translation>Solve using</translation>
+    </message>
+    <message>
+        <source>Convergência</source>
+        <translation>Convergence</translation>
+    </message>
+    <message>
+        <source>Permanência</source>
+        <translation>Permanence</translation>
+    </message>
+    <message>
+        <source>Otimiza GMRES</source>
+        <translation>Optimise GMRES</translation>
+    </message>
+    <message>
+        <source>Modo de Integração</source>
+        <translation>Integration Mode</translation>
+    </message>
+    <message>
+        <source>Mais rápido (5º grau)</source>
+        <translation>Faster (5th degree)</translation>
+    </message>
+    <message>
+        <source>Mais preciso (7º grau)</source>
+        <translation>More accurate (7th degree)</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Método de Solução</source>
+        <translation>Solution Method</translation>
+    </message>
+    <message>
+        <source>Resíduos Ponderados</source>
+        <translation>Weighted Residuals</translation>
+    </message>
+    <message>
+        <source>Direto (em testes)</source>
+        <translation>Direct (in testing)</translation>
+    </message>
+    <message>
+        <source>Num. Termos</source>
+        <translation>Num. Terms</translation>
+    </message>
 </context>
 </TS>
