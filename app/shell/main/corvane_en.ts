@@ -4243,5 +4243,9 @@
         <source>Num. Termos</source>
         <translation>Num. Terms</translation>
     </message>
+    <message>
+        <source>Coordenada Z</source>
+        <translation>Z Coordinate</translation>
+    </message>
 </context>
 </TS>
