@@ -2,6 +2,7 @@
 
 #include "EstadoModelo.h"
 #include "JanelasAcopladas.h"
+#include "ModelMessages.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
@@ -155,6 +156,21 @@ bool TfrmModeloHidrodinamico::event(QEvent* e)
         return true;
     case MsgHidro::FimExecucao:
         fimExecucao(m->rawBlock());
+        return true;
+    case 1029:
+        listasTempos.Prepara(static_cast<int>(m->wParam()));
+        return true;
+    case 1030:
+        if (const auto status = m->block<TStatusModelo>())
+            listasTempos.Adiciona(status->tempo);
+        return true;
+    case 1046:
+        if (const auto status = m->block<TStatusModelo>())
+            listasTempos.AdicionaPerfil(ListasTempos::TextoSegundos(status->tempo));
+        return true;
+    case 1069:
+        if (const auto lista = m->block<QStringList>())
+            listasTempos.SubstituiPerfis(*lista);
         return true;
     default:
         return TformCorvane::event(e);

@@ -3,6 +3,7 @@
 // the application control between openings.
 #pragma once
 
+#include "ListasTempos.h"
 #include "formCorvane.h"
 
 #include <QLineEdit>
@@ -60,6 +61,9 @@ public:
 
     // The run-parameters dialog of the run start.
     class dlgEscolheSolver* solverDialog();
+
+    // The result-time lists the run keeps in step (1029, 1030, 1046, 1069).
+    ListasTempos listasTempos;
 
     // The run state the record gets when the current run ends.
     QString estadoExec;

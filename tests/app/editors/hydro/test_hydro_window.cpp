@@ -76,3 +76,23 @@ TEST_F(HydroWindow, RunKeepsTheWindowOpenUntilItsEndMessage)
 }
 
 } // namespace
+
+#include "ModelMessages.h"
+
+namespace {
+
+TEST_F(HydroWindow, ResultTimeMessagesOfARun)
+{
+    TfrmModeloHidrodinamico w;
+    for (double t : {0.0, 3600.0, 7200.0}) {
+        auto s = std::make_shared<TStatusModelo>();
+        s->tempo = t;
+        corvane::sendMessage(&w, 1030, s);
+    }
+    corvane::sendMessage(&w, 1029, {}, 2);
+    EXPECT_EQ(w.listasTempos.tempos2D(), (std::vector<double>{0, 3600}));
+    corvane::sendMessage(&w, 1069, std::make_shared<QStringList>(QStringList{"60.000", "120.000"}));
+    EXPECT_EQ(w.listasTempos.perfis(), (QStringList{"60.000", "120.000"}));
+}
+
+} // namespace
