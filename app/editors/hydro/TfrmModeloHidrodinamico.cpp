@@ -1,5 +1,6 @@
 #include "TfrmModeloHidrodinamico.h"
 
+#include "DelphiFormat.h"
 #include "EstadoModelo.h"
 #include "JanelasAcopladas.h"
 #include "ModelMessages.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 TfrmModeloHidrodinamico* frmModeloHidrodinamico = nullptr;
@@ -104,6 +106,16 @@ void TfrmModeloHidrodinamico::buildPages()
     tabEdita = boknavegacao->widget(0);
     tabExecuta = boknavegacao->widget(1);
     tabFimexecucao = boknavegacao->widget(2);
+    auto* execLay = new QVBoxLayout(tabExecuta);
+    gauExecuta = new QProgressBar(tabExecuta);
+    gauExecuta->setObjectName(QStringLiteral("gauExecuta"));
+    gauExecuta->setRange(0, 1000);
+    lblCourant = new QLabel(tabExecuta);
+    lblCourant->setObjectName(QStringLiteral("lblCourant"));
+    execLay->addWidget(gauExecuta);
+    execLay->addWidget(lblCourant);
+    informa = [this](const QString& t) { MessageDlg(t, mtInformation, mbOK); };
+    pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     lay->addWidget(boknavegacao);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -157,6 +169,21 @@ bool TfrmModeloHidrodinamico::event(QEvent* e)
     case MsgHidro::FimExecucao:
         fimExecucao(m->rawBlock());
         return true;
+    case 1027:
+        resultadosParciais(m->rawBlock());
+        return true;
+    case 1033:
+        progresso(m->rawBlock());
+        return true;
+    case 1034:
+        boknavegacao->setCurrentWidget(tabEdita);
+        if (m->wParam() == 1 && m->lParam() == 0 && Verificando)
+            informa(traduz(QT_TRANSLATE_NOOP("Corvane", "Os dados foram verificados e estão consistentes.")));
+        Verificando = false;
+        return true;
+    case 1037:
+        Verificando = true;
+        return true;
     case 1029:
         listasTempos.Prepara(static_cast<int>(m->wParam()));
         return true;
@@ -177,10 +204,56 @@ bool TfrmModeloHidrodinamico::event(QEvent* e)
     }
 }
 
+int TfrmModeloHidrodinamico::posicaoGauge(double t) const
+{
+    const double span = registro_.tempoFinal - registro_.tempoInicial;
+    return span != 0 ? static_cast<int>(Round((t - registro_.tempoInicial) / span * 1000)) : gauExecuta->value();
+}
+
+QString TextoCourant(double maximo, double medio)
+{
+    const QString f = maximo > 100000 ? QStringLiteral("Num. Courant: Máximo = %6.2e; Médio = %6.2e")
+                                      : QStringLiteral("Num. Courant: Máximo = %3.1f; Médio = %3.1f");
+    return Format(traduz(f.toUtf8().constData()), {maximo, medio});
+}
+
+void TfrmModeloHidrodinamico::progresso(const std::shared_ptr<void>& bloco)
+{
+    const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
+    boknavegacao->setCurrentWidget(tabExecuta);
+    if (!status)
+        return;
+    gauExecuta->setValue(posicaoGauge(status->tempo));
+    lblCourant->setText(TextoCourant(status->CourantMaximo, status->CourantMedio));
+}
+
+void TfrmModeloHidrodinamico::resultadosParciais(const std::shared_ptr<void>& bloco)
+{
+    const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
+    if (pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita os resultados parciais?")))) {
+        estadoExec = QStringLiteral("AC");
+        if (status) {
+            registro_.tempoFinal = status->tempo;
+            if (dmKqz && registro_.mdhid > 0) {
+                TADOQueryZv q(
+                    &ProjectConnection(),
+                    QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=:T WHERE MDHID=:ID"));
+                q.SetParam(QStringLiteral("T"), status->tempo);
+                q.SetParam(QStringLiteral("ID"), registro_.mdhid);
+                q.ExecSQL();
+            }
+        }
+        boknavegacao->setCurrentWidget(tabFimexecucao);
+    } else {
+        estadoExec = QStringLiteral("RP");
+    }
+}
+
 void TfrmModeloHidrodinamico::inicioExecucao()
 {
     EXECUTANDO = true;
     boknavegacao->setCurrentWidget(tabExecuta);
+    gauExecuta->setValue(posicaoGauge(tempoComecoExec));
     tblHidroAfterScroll(registro_);
 }
 

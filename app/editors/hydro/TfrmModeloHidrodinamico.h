@@ -31,6 +31,8 @@ public:
         QString estado;
         bool inserindo = false;
         bool vazio = true;
+        double tempoInicial = 0;
+        double tempoFinal = 0;
     };
     // Pages, buttons and the edit lock follow the record.
     void tblHidroAfterScroll(const RegistroAtual& r);
@@ -65,6 +67,17 @@ public:
     // The result-time lists the run keeps in step (1029, 1030, 1046, 1069).
     ListasTempos listasTempos;
 
+    // Progress page: run gauge (0..1000) and Courant numbers.
+    class QProgressBar* gauExecuta = nullptr;
+    class QLabel* lblCourant = nullptr;
+    // Simulation time the current run starts from (a continuation's restart).
+    double tempoComecoExec = 0;
+    bool Verificando = false;
+    // Message boxes of the run messages (replaceable in tests): information,
+    // and a Yes/No question answering true for Yes.
+    std::function<void(const QString&)> informa;
+    std::function<bool(const QString&)> pergunta;
+
     // The run state the record gets when the current run ends.
     QString estadoExec;
 
@@ -82,6 +95,9 @@ private:
             ajustaSolver(msg, up);
     }
     void inicioExecucao();
+    void progresso(const std::shared_ptr<void>& status);
+    void resultadosParciais(const std::shared_ptr<void>& status);
+    int posicaoGauge(double t) const;
     void fimExecucao(const std::shared_ptr<void>& status);
 
     RegistroAtual registro_;
@@ -89,6 +105,9 @@ private:
     bool editavel_ = true;
     class dlgEscolheSolver* solver_ = nullptr;
 };
+
+// The Courant numbers of a progress report as the progress page shows them.
+QString TextoCourant(double maximo, double medio);
 
 // The one window (null until first created).
 extern TfrmModeloHidrodinamico* frmModeloHidrodinamico;

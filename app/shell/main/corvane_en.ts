@@ -4247,5 +4247,21 @@
         <source>Coordenada Z</source>
         <translation>Z Coordinate</translation>
     </message>
+    <message>
+        <source>Os dados foram verificados e estão consistentes.</source>
+        <translation>The data were verified and are consistent.</translation>
+    </message>
+    <message>
+        <source>Aceita os resultados parciais?</source>
+        <translation>Accept the partial results?</translation>
+    </message>
+    <message>
+        <source>Num. Courant: Máximo = %6.2e; Médio = %6.2e</source>
+        <translation>Courant No.: Maximum = %6.2e; Mean = %6.2e</translation>
+    </message>
+    <message>
+        <source>Num. Courant: Máximo = %3.1f; Médio = %3.1f</source>
+        <translation>Courant No.: Maximum = %3.1f; Mean = %3.1f</translation>
+    </message>
 </context>
 </TS>

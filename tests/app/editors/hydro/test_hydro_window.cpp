@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
 
 namespace {
 
@@ -93,6 +95,60 @@ TEST_F(HydroWindow, ResultTimeMessagesOfARun)
     EXPECT_EQ(w.listasTempos.tempos2D(), (std::vector<double>{0, 3600}));
     corvane::sendMessage(&w, 1069, std::make_shared<QStringList>(QStringList{"60.000", "120.000"}));
     EXPECT_EQ(w.listasTempos.perfis(), (QStringList{"60.000", "120.000"}));
+}
+
+} // namespace
+
+#include "DelphiFormat.h"
+
+namespace {
+
+TEST(RunMessages, CourantLabels)
+{
+    // Format's %e precision counts every digit of the mantissa.
+    EXPECT_EQ(TextoCourant(250000, 12.34), QString::fromUtf8("Num. Courant: Máximo = 2.5E+005; Médio = 1.2E+001"));
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings().DecimalSeparator = ',';
+    EXPECT_EQ(TextoCourant(12.34, 3.0), QString::fromUtf8("Num. Courant: Máximo = 12,3; Médio = 3,0"));
+    FormatSettings() = saved;
+}
+
+TEST_F(HydroWindow, VerificationContinuationGaugeAndPartialResults)
+{
+    TfrmModeloHidrodinamico w;
+    QStringList infos;
+    w.informa = [&](const QString& t) { infos << t; };
+    corvane::sendMessage(&w, 1034, {}, 1, 0); // not verifying: no box
+    EXPECT_TRUE(infos.isEmpty());
+    corvane::sendMessage(&w, 1037);
+    corvane::sendMessage(&w, 1034, {}, 1, 1); // error: no box
+    EXPECT_TRUE(infos.isEmpty());
+    corvane::sendMessage(&w, 1037);
+    corvane::sendMessage(&w, 1034, {}, 1, 0);
+    EXPECT_EQ(infos, QStringList{QString::fromUtf8("Os dados foram verificados e estão consistentes.")});
+
+    Registro r{12, 0, false, "NT", false, false};
+    r.tempoInicial = 0;
+    r.tempoFinal = 7200;
+    w.tblHidroAfterScroll(r);
+    w.tempoComecoExec = 3600; // a continuation from half the span
+    corvane::sendMessage(&w, 1032);
+    EXPECT_EQ(w.gauExecuta->value(), 500);
+    auto s = std::make_shared<TStatusModelo>();
+    s->tempo = 5400;
+    s->CourantMaximo = 250000;
+    corvane::sendMessage(&w, 1033, s);
+    EXPECT_EQ(w.gauExecuta->value(), 750);
+    EXPECT_TRUE(w.lblCourant->text().contains("2.5E+005"));
+
+    w.pergunta = [](const QString&) { return true; };
+    corvane::sendMessage(&w, 1027, s);
+    EXPECT_EQ(w.estadoExec, "AC");
+    corvane::sendMessage(&w, 1025, s);
+    EXPECT_EQ(estado(12), "AC");
+    TADOQueryZv q(&conn(), "SELECT MDHTEMPOFINALSIMULACAO FROM MODELOHIDRODINAMICO WHERE MDHID=12");
+    q.Open();
+    EXPECT_DOUBLE_EQ(q.Fields(0).AsFloat(), 5400);
 }
 
 } // namespace
