@@ -8,6 +8,7 @@
 #include "QtTranslations.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
+#include "TfrmModeloHidrodinamico.h"
 #include "TfrmPrincipal.h"
 #include "TfrmProjeto.h"
 #include "ToolDialogs.h"
@@ -89,10 +90,12 @@ int main(int argc, char** argv)
         {"TfrmLogUsoSis", [] { return new TfrmLogUsoSis(); }},
         {"TfrmMalha", [] { return new TfrmMalha(); }},
         {"TfrmAnimador", corvane::createAnimationManager},
+        {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
     };
     // The main window's data tools.
     corvane::registerToolEntryPoints();
     corvane::registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
+    corvane::registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
     // The map-output windows, the mesh services and the model classes.
     corvane::registerOutputEntryPoints();
     corvane::installModelServices();

@@ -4507,5 +4507,181 @@
         <source>Fronteira de Montante</source>
         <translation>Upstream Boundary</translation>
     </message>
+    <message>
+        <source>%d Modelo(s) de Transporte Euleriano</source>
+        <translation>%d Eulerian Transport Model(s)</translation>
+    </message>
+    <message>
+        <source>%d Modelo(s) de Qualidade de Água</source>
+        <translation>%d Water Quality Model(s)</translation>
+    </message>
+    <message>
+        <source>%d Modelo(s) de Transporte Lagrangeano</source>
+        <translation>%d Lagrangian Transport Model(s)</translation>
+    </message>
+    <message>
+        <source>%d Modelo(s) de Sedimento Não Coesivos</source>
+        <translation>%d Non-Cohesive Sediment Model(s)</translation>
+    </message>
+    <message>
+        <source>%d Modelo(s) de Sedimento Coesivos</source>
+        <translation>%d Cohesive Sediment Model(s)</translation>
+    </message>
+    <message>
+        <source>O modelo não pode ser removido pois existe(m) modelo(s) usando os seus resultados: </source>
+        <translation>The model cannot be removed because there are models using its results: </translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros</source>
+        <translation>&amp;Parameters</translation>
+    </message>
+    <message>
+        <source>Infiltração &amp;&amp; Viscosidade</source>
+        <translation>Infiltration &amp;&amp; Viscosity</translation>
+    </message>
+    <message>
+        <source>Dados Meteorológicos</source>
+        <translation>Meteorological Data</translation>
+    </message>
+    <message>
+        <source>Condições &amp;Iniciais</source>
+        <translation>&amp;Initial Conditions</translation>
+    </message>
+    <message>
+        <source>&amp;Absorção</source>
+        <translation>&amp;Absorption</translation>
+    </message>
+    <message>
+        <source>Estruturas</source>
+        <translation>Structures</translation>
+    </message>
+    <message>
+        <source>&amp;Resultados</source>
+        <translation>&amp;Results</translation>
+    </message>
+    <message>
+        <source>Não Executado</source>
+        <translation>Not Run</translation>
+    </message>
+    <message>
+        <source>Não Executado &amp; Verificado</source>
+        <translation>Not Run &amp; Verified</translation>
+    </message>
+    <message>
+        <source>Executando</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Rodou sem Erros</source>
+        <translation>Ran without Errors</translation>
+    </message>
+    <message>
+        <source>Rodou Parcialmente</source>
+        <translation>Ran Partially</translation>
+    </message>
+    <message>
+        <source>Resultados parciais aceitos</source>
+        <translation>Partial results accepted</translation>
+    </message>
+    <message>
+        <source>Execução interrompida</source>
+        <translation>Run interrupted</translation>
+    </message>
+    <message>
+        <source>Cancelado pelo usuário</source>
+        <translation>Cancelled by the user</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Superfície</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Fundo</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Abaixo</source>
+        <translation>Below</translation>
+    </message>
+    <message>
+        <source>MH - Modelos Hidrodinâmicos</source>
+        <translation>HM - Hydrodynamic Models</translation>
+    </message>
+    <message>
+        <source>Parâmetros da Execução</source>
+        <translation>Run Parameters</translation>
+    </message>
+    <message>
+        <source>Resolve utilizando</source>
+        <translation>Solve using</translation>
+    </message>
+    <message>
+        <source>Convergência</source>
+        <translation>Convergence</translation>
+    </message>
+    <message>
+        <source>Permanência</source>
+        <translation>Permanence</translation>
+    </message>
+    <message>
+        <source>Otimiza GMRES</source>
+        <translation>Optimise GMRES</translation>
+    </message>
+    <message>
+        <source>Modo de Integração</source>
+        <translation>Integration Mode</translation>
+    </message>
+    <message>
+        <source>Mais rápido (5º grau)</source>
+        <translation>Faster (5th degree)</translation>
+    </message>
+    <message>
+        <source>Mais preciso (7º grau)</source>
+        <translation>More accurate (7th degree)</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Método de Solução</source>
+        <translation>Solution Method</translation>
+    </message>
+    <message>
+        <source>Resíduos Ponderados</source>
+        <translation>Weighted Residuals</translation>
+    </message>
+    <message>
+        <source>Direto (em testes)</source>
+        <translation>Direct (in testing)</translation>
+    </message>
+    <message>
+        <source>Num. Termos</source>
+        <translation>Num. Terms</translation>
+    </message>
+    <message>
+        <source>Coordenada Z</source>
+        <translation>Z Coordinate</translation>
+    </message>
+    <message>
+        <source>Os dados foram verificados e estão consistentes.</source>
+        <translation>The data were verified and are consistent.</translation>
+    </message>
+    <message>
+        <source>Aceita os resultados parciais?</source>
+        <translation>Accept the partial results?</translation>
+    </message>
+    <message>
+        <source>Num. Courant: Máximo = %6.2e; Médio = %6.2e</source>
+        <translation>Courant No.: Maximum = %6.2e; Mean = %6.2e</translation>
+    </message>
+    <message>
+        <source>Num. Courant: Máximo = %3.1f; Médio = %3.1f</source>
+        <translation>Courant No.: Maximum = %3.1f; Mean = %3.1f</translation>
+    </message>
 </context>
 </TS>

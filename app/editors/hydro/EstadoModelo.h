@@ -1,0 +1,38 @@
+// Run states of the hydrodynamic model as its window shows and moves them:
+// the state texts, the edit lock of the input pages, and the invalidation of
+// a verified model when its inputs change.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TADOConnectionZV;
+
+// The text shown for a run-state code ("" for an unknown code).
+QString TextoEstadoExecucao(const QString& codigo);
+
+// Whether the record's input pages can be edited: a model not run yet,
+// verified or marked for debugging and not running, or a model being inserted,
+// or no model at all.
+bool PodeEditar(const QString& estado, bool executando, bool inserindo, bool vazio);
+
+// The level items of the profile chart for n vertical points: "Superfície",
+// "1", ..., "n-1".
+QStringList ItensNivelGrafico(int n);
+
+// The velocity-profile mode a number of vertical points implies.
+QString PerfilPorPontosVerticais(int n);
+
+// A verified model whose inputs outside its record changed becomes "NT" and
+// so do the models built on it. Applied to the stored row at once, so that a
+// window closed without a post does not leave it verified. Returns whether
+// the model was verified.
+bool InvalidaVerificacaoGravada(TADOConnectionZV& conn, int mdhid, int mgoid);
+
+// Ctrl+Shift+D: marks the model and its coupled models "DE" (the
+// water-quality model only when coupled; every 1D model coupled once).
+void MarcaDebug(TADOConnectionZV& conn, int mdhid);
+
+// The window shows: every model left "EX" by a program that ended during its
+// run becomes "TA".
+void MarcaExecucoesInterrompidas(TADOConnectionZV& conn);

@@ -1,0 +1,86 @@
+#include "HydroTimes.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+#include "DelphiFormat.h"
+
+namespace {
+QString superficie()
+{
+    return QCoreApplication::translate("Corvane", "Superfície");
+}
+QString fundo()
+{
+    return QCoreApplication::translate("Corvane", "Fundo");
+}
+// Delphi date and time patterns ("dd/mm/yyyy", "hh:nn:ss") as Qt patterns.
+QString qtDatePattern(QString p)
+{
+    return p.replace(QLatin1Char('m'), QLatin1Char('M'));
+}
+QString qtTimePattern(QString p)
+{
+    return p.replace(QLatin1Char('n'), QLatin1Char('m'));
+}
+
+// A date and time written with the program-wide date format, with or without
+// its time part; raises the run-time library's conversion error otherwise.
+QDateTime parseProgramDateTime(const QString& text)
+{
+    const TFormatSettings& fs = FormatoPrograma();
+    const QString date = qtDatePattern(fs.ShortDateFormat);
+    const QString s = text.trimmed();
+    for (const QString& pattern : {date + QLatin1Char(' ') + qtTimePattern(fs.LongTimeFormat),
+                                   date + QLatin1Char(' ') + qtTimePattern(fs.ShortTimeFormat), date}) {
+        QDateTime t = QDateTime::fromString(s, pattern);
+        if (t.isValid())
+            return t;
+        // Fractions of a second after the long time pattern.
+        t = QDateTime::fromString(s, pattern + QStringLiteral(".zzz"));
+        if (t.isValid())
+            return t;
+    }
+    throw std::runtime_error(QStringLiteral("'%1' is not a valid date and time").arg(text).toStdString());
+}
+} // namespace
+
+QVariant ConverteTempoSegundos(int unidade, const QString& texto, const QDateTime& dataInicial)
+{
+    switch (unidade) {
+    case 0:
+        return StrToFloat(texto);
+    case 1:
+        return StrToFloat(texto) * 3600.0;
+    case 2:
+        return StrToFloat(texto) * 86400.0;
+    case 3: {
+        const QDateTime t = parseProgramDateTime(texto);
+        const double days = static_cast<double>(dataInicial.msecsTo(t)) / 86400000.0;
+        return RoundHalfEven(days * 86400.0);
+    }
+    default:
+        return {};
+    }
+}
+
+QString IndicePlano(const QString& nome, int numPontosVertical)
+{
+    if (nome == superficie())
+        return QStringLiteral("0");
+    if (nome == fundo())
+        return QString::number(numPontosVertical - 1);
+    const QString t = nome.trimmed();
+    int n = 0;
+    while (n < t.size() && t.at(n).isDigit())
+        ++n;
+    return t.left(n);
+}
+
+QString NomePlano(int plano, int numPontosVertical)
+{
+    if (plano + 1 == numPontosVertical)
+        return fundo();
+    if (plano == 0)
+        return superficie();
+    return QString::number(plano) + QLatin1Char(' ') + QCoreApplication::translate("Corvane", "Abaixo");
+}

@@ -1,0 +1,23 @@
+// Small routines of the hydrodynamic model window shared by its pages: times
+// typed in the grids' four units converted to seconds, and the index of a 3D
+// result level named in the level lists.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// Seconds of a time typed in unit 0 (seconds), 1 (hours), 2 (days) or
+// 3 (date and time, relative to dataInicial, rounded to whole seconds, halves
+// to even). Numbers follow the user's regional settings. Any other unit gives
+// an invalid (unassigned) variant; a text that does not parse raises.
+QVariant ConverteTempoSegundos(int unidade, const QString& texto, const QDateTime& dataInicial);
+
+// The plane number as text of a 3D result level name: "Superfície" is "0",
+// "Fundo" the last plane (numPontosVertical - 1), any other name its leading
+// digits ("100 Abaixo" gives "100").
+QString IndicePlano(const QString& nome, int numPontosVertical);
+
+// The level names offered for a model of n vertical points: "Superfície",
+// "1 Abaixo" ... "n-2 Abaixo", "Fundo".
+QString NomePlano(int plano, int numPontosVertical);

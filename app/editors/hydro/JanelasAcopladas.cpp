@@ -1,0 +1,48 @@
+#include "JanelasAcopladas.h"
+
+#include "WindowMessages.h"
+
+#include <QWidget>
+
+JanelasAcopladas& JanelasAcopladas::instancia()
+{
+    static JanelasAcopladas r;
+    return r;
+}
+
+void JanelasAcopladas::define(JanelaAcoplada tipo, QObject* janela)
+{
+    janelas_[static_cast<size_t>(tipo)] = janela;
+}
+
+QObject* JanelasAcopladas::mostrada(JanelaAcoplada tipo) const
+{
+    QObject* o = janelas_[static_cast<size_t>(tipo)];
+    auto* w = qobject_cast<QWidget*>(o);
+    return w && w->isVisible() ? o : nullptr;
+}
+
+void JanelasAcopladas::relayFim(const QString& estado, const std::shared_ptr<void>& status, bool qualidadeAcoplada,
+                                const std::function<void(JanelaAcoplada)>& semJanela) const
+{
+    for (JanelaAcoplada tipo :
+         {JanelaAcoplada::Qualidade, JanelaAcoplada::SedimentoNaoCoesivo, JanelaAcoplada::SedimentoCoesivo,
+          JanelaAcoplada::Hidro1D, JanelaAcoplada::GeracaoOndas}) {
+        QObject* w = mostrada(tipo);
+        if (tipo == JanelaAcoplada::Qualidade && !qualidadeAcoplada)
+            w = nullptr;
+        try {
+            if (!w) {
+                if (semJanela)
+                    semJanela(tipo);
+                continue;
+            }
+            corvane::sendMessage(w, MsgHidro::EstadoFinal, std::make_shared<QString>(estado), 1);
+            corvane::sendMessage(
+                w, tipo == JanelaAcoplada::GeracaoOndas ? MsgHidro::FimExecucaoOndas : MsgHidro::FimExecucao, status);
+            corvane::postMessage(w, MsgHidro::Fecha);
+        } catch (const std::exception&) {
+            // A coupled model that cannot take its state does not stop the others.
+        }
+    }
+}

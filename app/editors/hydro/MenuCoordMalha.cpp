@@ -1,0 +1,96 @@
+#include "MenuCoordMalha.h"
+
+#include "DelphiFormat.h"
+#include "TADOConnectionZV.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <map>
+
+namespace {
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+struct NoMalha {
+    double x = 0, y = 0, z = 0, rugosidade = 0;
+};
+} // namespace
+
+int PrimeiraColunaVisivel(const QTableView& view)
+{
+    const QAbstractItemModel* m = view.model();
+    if (!m)
+        return 0;
+    for (int v = 0; v < m->columnCount(); ++v) {
+        const int c = view.horizontalHeader()->logicalIndex(v);
+        if (!view.isColumnHidden(c))
+            return c;
+    }
+    return 0;
+}
+
+QString TMenuComCoordMalhaEventHandler::TextoComXYRh(TADOConnectionZV& conn, const QTableView& view, int malid)
+{
+    const QAbstractItemModel* m = view.model();
+    if (!m)
+        return {};
+    std::vector<int> colunas;
+    for (int v = 0; v < m->columnCount(); ++v)
+        if (const int c = view.horizontalHeader()->logicalIndex(v); !view.isColumnHidden(c))
+            colunas.push_back(c);
+    QString texto;
+    for (int c : colunas)
+        texto += m->headerData(c, Qt::Horizontal).toString() + QLatin1Char('\t');
+    for (const char* r : {QT_TRANSLATE_NOOP("Corvane", "Coordenada X"), QT_TRANSLATE_NOOP("Corvane", "Coordenada Y"),
+                          QT_TRANSLATE_NOOP("Corvane", "Coordenada Z")})
+        texto += traduz(r).replace(QLatin1Char(' '), QLatin1Char('_')) + QLatin1Char('\t');
+    texto += traduz(QT_TRANSLATE_NOOP("Corvane", "Rugosidade")) + QStringLiteral("\r\n");
+
+    std::map<int, NoMalha> nos;
+    TADOQueryZv q(&conn, QStringLiteral("SELECT NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, NORUGOSIDADE "
+                                        "FROM [NO] WHERE MALID=:MALID"));
+    q.SetParam(QStringLiteral("MALID"), malid);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        nos[q.Fields(0).AsInteger()] = {q.Fields(1).AsFloat(), q.Fields(2).AsFloat(), q.Fields(3).AsFloat(),
+                                        q.Fields(4).AsFloat()};
+    NoMalha ultimo;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        if (view.isRowHidden(r) || colunas.empty())
+            continue;
+        bool ok = false;
+        const int numero = m->index(r, colunas.front()).data().toString().trimmed().toInt(&ok);
+        if (const auto it = nos.find(numero); ok && it != nos.end())
+            ultimo = it->second;
+        for (int c : colunas)
+            texto += m->index(r, c).data().toString() + QLatin1Char('\t');
+        texto += FormatFloat(QStringLiteral("0.00000000"), ultimo.x) + QLatin1Char('\t') +
+                 FormatFloat(QStringLiteral("0.00000000"), ultimo.y) + QLatin1Char('\t') +
+                 FormatFloat(QStringLiteral("0.00"), ultimo.z) + QLatin1Char('\t') +
+                 FormatFloat(QStringLiteral("0.00"), ultimo.rugosidade) + QStringLiteral("\r\n");
+    }
+    return texto;
+}
+
+void TMenuComCoordMalhaEventHandler::ExportaComXYRh(const QTableView& view, int malid)
+{
+    QApplication::clipboard()->clear();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString texto;
+    try {
+        texto = TextoComXYRh(ProjectConnection(), view, malid);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::clipboard()->setText(texto);
+    QApplication::restoreOverrideCursor();
+}

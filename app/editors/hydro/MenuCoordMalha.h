@@ -1,0 +1,28 @@
+// Grid helpers the hydrodynamic window's node grids use: the first visible
+// column of a table view, and the copy of a node grid's rows with each node's
+// coordinates, depth and roughness.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTableView;
+class TADOConnectionZV;
+
+// The index of the first visible column of the view, 0 when none is visible.
+int PrimeiraColunaVisivel(const QTableView& view);
+
+class TMenuComCoordMalhaEventHandler : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The text copied for the shown rows of `view` (first value = node number)
+    // on mesh `malid`: the column captions and "Coordenada_X", "Coordenada_Y",
+    // "Coordenada_Z", "Rugosidade", then per row its texts and the node's
+    // x, y ("0.00000000"), depth and roughness ("0.00"); TABs between, CR LF
+    // line ends. A node not in the mesh repeats the last node located.
+    static QString TextoComXYRh(TADOConnectionZV& conn, const QTableView& view, int malid);
+    // Handler of the popup item "Copiar tabela com &x,y,h,rh": the text to
+    // the clipboard.
+    static void ExportaComXYRh(const QTableView& view, int malid);
+};

@@ -1,0 +1,200 @@
+#include "ModeloHidroRegistro.h"
+
+#include "ClockId.h"
+#include "DelphiFormat.h"
+#include "StudyFolders.h"
+#include "TADOConnectionZV.h"
+#include "TADOQueryZv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <stdexcept>
+
+namespace {
+
+int contaLinhas(TADOConnectionZV& conn, const QString& sql, int mdhid)
+{
+    TADOQueryZv q(&conn, sql);
+    q.SetParam(QStringLiteral("MDHID"), mdhid);
+    q.Open();
+    return q.Eof() ? 0 : q.Fields(0).AsInteger();
+}
+
+void executa(TADOConnectionZV& conn, const QString& sql, const ValoresColunas& params)
+{
+    TADOQueryZv q(&conn, sql);
+    for (const auto& [nome, valor] : params)
+        q.SetParam(nome, valor);
+    q.ExecSQL();
+}
+
+QString tr(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+} // namespace
+
+ValoresColunas ValoresPadraoModelo(int estid, const QDate& hoje)
+{
+    return {
+        {"ESTID", estid},
+        {"MDHESTADOEXECUCAO", "NT"},
+        {"MDHCALCINTVISCOSIDADE", 0},
+        {"MDHCONDICAOLIMITE", "1"},
+        {"MDHCALCULOPERFILVELOCIDADE", "NC"},
+        {"MDHNUMPONTOSVERTICAL", 2},
+        {"MDHTERMOEQEFI", "1"},
+        {"MDHTERMOEQVFI", "1"},
+        {"MDHTERMOEQEQF", "2"},
+        {"MDHMODOEFI", "N"},
+        {"MDHMODOVFI", "N"},
+        {"MDHMODOEQF", "O"},
+        {"MDHTIPOFRONTEIRAABERTA", "1"},
+        {"MDHTIPOFRONTEIRATERRA", "1"},
+        {"MDHFRONTEIRAABERTAHOMOGENIA", 0},
+        {"MDHMODOVERTICESFRONTEIRATERRA", 0},
+        {"MDHCOEFDESFRONTTERRA", 1.0},
+        {"MDHMAXDECLIVNORMAL", 1.0},
+        {"MDHTERMOEQADV", "Y"},
+        {"MDHTERMOEQEDV", "Y"},
+        {"MDHTERMOEQBST", "Y"},
+        {"MDHTERMOEQSFI", "Y"},
+        {"MDHTERMOEQTFI", "Y"},
+        {"MDHTERMOEQCOR", "N"},
+        {"MDHCONSTANTEVONKARMAN", 0.404},
+        {"MDHESCALAFILTROESPACIALX", 1.0},
+        {"MDHESCALAFILTROESPACIALY", 1.0},
+        {"MDHESCALAFILTROTEMPORAL", 1.0},
+        {"MDHESCALAVISCOSITURBULENTA", 1.0},
+        {"MDHGEROUBASE", "F"},
+        {"MDHCOMABSORCAO", "0"},
+        {"MDHPESOPONDVAZAOELEV", 0.25},
+        {"MDHPESOPONDELEV", 0.5},
+        {"MDHPESOPONDVEL", 0.3333},
+        {"MDHMQAACOPLADO", 0},
+        {"MDHPERMEABILIDMEIOPOROSO", 0.04},
+        {"MDHESPESSURAMEIOPOROSO", 2.0},
+        {"MDHESPESSURAMEIOPOROSORUGOSO", 0.5},
+        {"MDHESPESSURAZONATRANSICAO", 0.5},
+        {"MDHTIPOALAGASECA", "3"},
+        {"MDHCOMTOLVIK", "0"},
+        {"MDHASSIMETRIATRANSICAO", 0.4},
+        {"MDHVELNULAMEIOPOROSORUG", 0},
+        {"MDHFATORRUGOSIDADE", 1.0},
+        {"MDHINCLUIEFEITOONDAS", 0},
+        {"MDHCALIBRADORCELERIADE", 0.0},
+        {"MDHVALORLIMITEBATIMETRIA", 0.2},
+        {"MDHCOMFILTROMPO", 1},
+        {"MDHPESOPONDMPO", 0.5},
+        {"MDHNUMVEZFILTRAMPO", 1},
+        {"MDHDISTMINADMFA", 1.0},
+        {"MDHPOTENCIAFA", 2.0},
+        {"MDHUSAFORMFRONTGENERICAANTIGA", 0},
+        {"MDHUTILIZAGNMD", 0},
+        {"MDHCOMCONDINTERNA", 0},
+        {"MDHCOMCONDINTERNAVELOCIDADE", 0},
+        {"MDHUTILIZANIVELMEDIOFA", 0},
+        {"MDHTIPOTRANSFVALORES", 0},
+        {"MDHDATAINICIALMODELO", QDateTime(hoje, QTime(0, 0))},
+    };
+}
+
+void LancaLinhasModeloNovo(TADOConnectionZV& conn, int mdhid, int malid)
+{
+    const ValoresColunas ids = {{"MDHID", mdhid}, {"MALID", malid}};
+    corvane::Savepoint sp(conn, QStringLiteral("modelo_novo"));
+    // Keyed on the model's own rows, not on a filtered view of them: a model
+    // whose mesh has no land boundary node would otherwise be laid twice.
+    if (contaLinhas(conn, QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=:MDHID"), mdhid) == 0) {
+        executa(conn,
+                QStringLiteral(
+                    "INSERT INTO CONDICOESFRONTEIRA (CONID, MALID, NONUMERO, CFRTIPOFRONTEIRA, CFRPOSICAO, "
+                    "CFRPOSICAOCONABERTO, MDHID, CFRDEFASAGEM, CFRANGNORMALX, CFRELEVACAOBASE, CFRDECLIVIDADE, "
+                    "CFRVAZAO, CFRTEMPORADIACAO, CFRTIPONO, CFRTIPONOABERTO, CFRCOTAALAGAMENTO) "
+                    "SELECT F.CONID, F.MALID, F.NONUMERO, F.FROTIPOFRONTEIRA, F.FROPOSICAO, F.FROPOSICAOCONABERTO, "
+                    ":MDHID, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0, -N.NOCOORDENADAZ "
+                    "FROM FRONTEIRA F INNER JOIN [NO] N ON F.MALID = N.MALID AND F.NONUMERO = N.NONUMERO "
+                    "WHERE F.MALID = :MALID"),
+                ids);
+        executa(conn,
+                QStringLiteral("INSERT INTO CONDICAOINICIAL (MDHID, MALID, NONUMERO, CDIELEVACAO, CDIU, CDIV) "
+                               "SELECT :MDHID, MALID, NONUMERO, 0.0, 0.0, 0.0 FROM [NO] WHERE MALID = :MALID"),
+                ids);
+    }
+    if (contaLinhas(conn, QStringLiteral("SELECT COUNT(*) FROM VENTO WHERE MDHID=:MDHID"), mdhid) == 0)
+        executa(conn,
+                QStringLiteral("INSERT INTO VENTO (VENID, MDHID, VENTIPODISTGERAL, VENTIPODISTESPECIFICO, "
+                               "VENTIPODIRECAOESPECIFICO, VENTIPODIRECAOGERAL, VENPOTENCIA, VENDISTMINIMA, "
+                               "VENPARAMETROCWESPECIFICO, VENPARAMETROCWGERAL) "
+                               "VALUES (:VENID, :MDHID, 0, 14, 1, 1, 2.0, 1.0, 1.0, 1.0)"),
+                {{"VENID", static_cast<qint64>(NewClockId())}, {"MDHID", mdhid}});
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        TADOQueryZv q(&conn,
+                      QStringLiteral("SELECT COUNT(*) FROM FLUXOSPORAREA WHERE MDHID=:MDHID AND FLUTIPO=:FLUTIPO"));
+        q.SetParam(QStringLiteral("MDHID"), mdhid);
+        q.SetParam(QStringLiteral("FLUTIPO"), tipo);
+        q.Open();
+        if (!q.Eof() && q.Fields(0).AsInteger() > 0)
+            continue;
+        executa(conn,
+                QStringLiteral("INSERT INTO FLUXOSPORAREA (FLUID, MDHID, FLUTIPO, FLUTIPODISTGERAL, "
+                               "FLUTIPODISTESPECIFICO, FLUPOTENCIA, FLUDISTMINIMA) "
+                               "VALUES (:FLUID, :MDHID, :FLUTIPO, 0, 14, 2, 1)"),
+                {{"FLUID", static_cast<qint64>(NewClockId())}, {"MDHID", mdhid}, {"FLUTIPO", tipo}});
+    }
+    sp.release();
+}
+
+QString ModelosDependentes(TADOConnectionZV& conn, int mdhid)
+{
+    struct Contagem {
+        const char* sql;
+        const char* texto;
+    };
+    static const Contagem contagens[] = {
+        {"SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID=:MDHID AND MT2TIPOMODELO=0",
+         QT_TRANSLATE_NOOP("Corvane", "%d Modelo(s) de Transporte Euleriano")},
+        {"SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID=:MDHID AND MT2TIPOMODELO>0 AND MT2TIPOMODELO<>20",
+         QT_TRANSLATE_NOOP("Corvane", "%d Modelo(s) de Qualidade de Água")},
+        {"SELECT COUNT(*) FROM MODELOLAGRANGEANO WHERE MDHID=:MDHID",
+         QT_TRANSLATE_NOOP("Corvane", "%d Modelo(s) de Transporte Lagrangeano")},
+        {"SELECT COUNT(*) FROM MODELOSEDIMENTO WHERE MDHID=:MDHID",
+         QT_TRANSLATE_NOOP("Corvane", "%d Modelo(s) de Sedimento Não Coesivos")},
+        {"SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID=:MDHID AND MT2TIPOMODELO=20",
+         QT_TRANSLATE_NOOP("Corvane", "%d Modelo(s) de Sedimento Coesivos")},
+    };
+    QString linhas;
+    for (const Contagem& c : contagens)
+        if (const int n = contaLinhas(conn, QString::fromLatin1(c.sql), mdhid); n > 0)
+            linhas += Format(tr(c.texto), {n}) + QLatin1Char('\r');
+    if (linhas.isEmpty())
+        return {};
+    return tr("O modelo não pode ser removido pois existe(m) modelo(s) usando os seus resultados: ") +
+           QLatin1Char('\r') + linhas;
+}
+
+void RemoveModeloHidro(TADOConnectionZV& conn, int mdhid, const QString& diretorio)
+{
+    // Not every dependent model is tied to this row by a key, so the database
+    // alone would not refuse: count them first.
+    if (const QString dependentes = ModelosDependentes(conn, mdhid); !dependentes.isEmpty())
+        throw std::runtime_error(dependentes.toStdString());
+    {
+        corvane::Savepoint sp(conn, QStringLiteral("remove_modelo"));
+        const ValoresColunas id = {{"MDHID", mdhid}};
+        for (const char* tabela :
+             {"CONDICOESFRONTEIRA", "ELEVACAOFRONTEIRAABERTA", "VALORFRONTEIRATERRA", "MODELOHIDRODINAMICO"})
+            executa(conn, QStringLiteral("DELETE FROM %1 WHERE MDHID=:MDHID").arg(QLatin1String(tabela)), id);
+        sp.release();
+    }
+    if (corvane::deleteResultFiles(diretorio)) {
+        if (const auto pasta = corvane::resultFolderForDeletion(diretorio))
+            QDir().rmdir(*pasta);
+    }
+}
+
+QString DiretorioPadrao(int mdhid)
+{
+    return QStringLiteral("MH") + QString::number(mdhid);
+}

@@ -1,0 +1,41 @@
+// The stored side of the hydrodynamic model record: the values of a new
+// model, the rows a model gets when it is first stored, and its deletion
+// with the rows and folder that go with it.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+class TADOConnectionZV;
+
+using ValoresColunas = std::vector<std::pair<QString, QVariant>>;
+
+// Column values of a new model of study `estid` started on `hoje`.
+ValoresColunas ValoresPadraoModelo(int estid, const QDate& hoje);
+
+// Lays the rows of a model stored for the first time: one boundary condition
+// per mesh boundary node (flooding level = -node depth), one zero initial
+// condition per node, the wind row and the three per-area flux rows. Does
+// nothing for rows the model already has (a model with boundary rows keeps
+// them; an existing wind or flux row of a kind is not doubled). One
+// transaction.
+void LancaLinhasModeloNovo(TADOConnectionZV& conn, int mdhid, int malid);
+
+// The text that refuses the deletion of a model other models are built on,
+// or empty when none is.
+QString ModelosDependentes(TADOConnectionZV& conn, int mdhid);
+
+// Deletes a model: refuses with ModelosDependentes' text (raised, nothing
+// changed) when other models use it; otherwise, in one transaction, the
+// model's boundary conditions, open-boundary elevation series and land
+// boundary values (no key ties them to the model row) and the row itself
+// (its other rows follow by the database's cascades). After the commit the
+// files of its results folder `diretorio` are deleted and the folder removed
+// when empty.
+void RemoveModeloHidro(TADOConnectionZV& conn, int mdhid, const QString& diretorio);
+
+// The default results folder of a model with a blank folder name.
+QString DiretorioPadrao(int mdhid);

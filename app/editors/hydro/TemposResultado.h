@@ -1,0 +1,45 @@
+// The output times of a stored hydrodynamic run, found from the spatial
+// result files of its folder: the walk over the time steps that lists the
+// consecutive "M" files from the start time and stops at the first gap.
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct TemposResultadoEntrada {
+    QString estado;            // run state code of the model
+    bool registroNovo = false; // the record is being inserted or there is none
+    double tempoInicial = 0;
+    double tempoFinal = 0;
+    double dt = 0;          // time step (s)
+    double intEspacial = 0; // interval of spatial results (s)
+    double intTemporal = 0; // interval of station results (s)
+    // Whether the spatial result file of time t exists.
+    std::function<bool(double t)> existeResultado;
+    // The last time (s) of the series file of station 1, none when the file
+    // is missing.
+    std::function<std::optional<double>()> ultimoTempoEstacao;
+};
+
+struct TemposResultado {
+    int passo = 1;              // time steps between two spatial results
+    int passoTemp = 1;          // time steps between two station results
+    double tUltimo = 0;         // last time covered by the station results
+    std::vector<double> tempos; // times of the consecutive spatial results found
+};
+
+// The output times of the model as its files give them. Each row is the
+// time of the file found (start + k passo dt), so an interval that is not a
+// multiple of dt (dt 40, interval 100) lists 0, 80, 160.
+TemposResultado LeTemposResultado(const TemposResultadoEntrada& e);
+
+// The names of the spatial result files ("M...") in a folder, read with one
+// listing, for existeResultado.
+QSet<QString> ArquivosResultado(const QString& pasta);
+
+// The station times offered for profiles: t0 + k dt (by repeated addition)
+// for k = 1, 2, ... up to tUltimo, every passoTemp steps, as "#0.000".
+QStringList TemposEstacao(double t0, double tUltimo, double dt, int passoTemp);

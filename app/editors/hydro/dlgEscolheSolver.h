@@ -1,0 +1,47 @@
+// The run-parameters dialog ("Parâmetros da Execução"): solver settings of
+// the hydrodynamic model and of its coupled water-quality and cohesive-
+// sediment models, read by the run start.
+#pragma once
+
+#include "TExecMH.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+class dlgEscolheSolver : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlgEscolheSolver(QWidget* parent = nullptr);
+
+    // The start values of the edits (each time the window is shown).
+    void ValoresIniciais();
+    // The solver settings as the dialog holds them.
+    TParamExecucaoMH Parametros() const;
+    bool GMRES() const { return rgrSolverGMRES->isChecked(); }
+
+    // Keep the dependent controls consistent with the solver choice and the
+    // optimiser check box.
+    void rgrSolverClick();
+    void chkOtimizaGMRESClick();
+
+    QTabWidget* bokParamSolver;
+    QRadioButton *rgrSolverGMRES, *rgrSolverY12M;
+    QLineEdit *txtTolConvergenciaMH, *txtTolPermanenciaMH, *txtNumTermosMinimo, *txtNumTermos;
+    QCheckBox* chkOtimizaGMRES;
+    QRadioButton *rgrModoIntegracaoMH5, *rgrModoIntegracaoMH7, *rgrMetodoPonderados, *rgrMetodoDireto;
+    QLineEdit *txtTolConvergenciaMQA, *txtTolPermanenciaMQA, *txtNumTermosMQA;
+    QRadioButton *rgrModoIntegracaoMQA5, *rgrModoIntegracaoMQA7;
+    QLineEdit *txtTolConvergenciaMSC, *txtTolPermanenciaMSC, *txtNumTermosMSC;
+    QRadioButton *rgrModoIntegracaoMSC5, *rgrModoIntegracaoMSC7;
+};
+
+// Messages of the four tuning up-downs of the progress page.
+namespace MsgAjuste {
+constexpr int TolConvergencia = 32769;
+constexpr int TolPermanencia = 32770;
+constexpr int NumTermos = 32771;
+constexpr int PassoTempo = 32772;
+} // namespace MsgAjuste

@@ -1,0 +1,69 @@
+// Times typed in the grids' units and the 3D level names.
+#include "DelphiFormat.h"
+#include "HydroTimes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FormatScope {
+    explicit FormatScope(QChar decimal)
+    {
+        saved = FormatSettings();
+        FormatSettings().DecimalSeparator = decimal;
+        FormatSettings().ThousandSeparator = decimal == ',' ? '.' : ',';
+    }
+    ~FormatScope() { FormatSettings() = saved; }
+    TFormatSettings saved;
+};
+
+TEST(ConverteTempoSegundos, UnitsAndRegionalNumbers)
+{
+    const QDateTime t0(QDate(2026, 1, 1), QTime(0, 0));
+    {
+        FormatScope point('.');
+        EXPECT_DOUBLE_EQ(ConverteTempoSegundos(0, "12.5", t0).toDouble(), 12.5);
+        EXPECT_DOUBLE_EQ(ConverteTempoSegundos(1, "2.5", t0).toDouble(), 9000.0);
+        EXPECT_DOUBLE_EQ(ConverteTempoSegundos(2, "0.5", t0).toDouble(), 43200.0);
+        EXPECT_THROW(ConverteTempoSegundos(1, "2,5", t0), std::exception);
+    }
+    {
+        FormatScope comma(',');
+        EXPECT_DOUBLE_EQ(ConverteTempoSegundos(1, "2,5", t0).toDouble(), 9000.0);
+    }
+    EXPECT_FALSE(ConverteTempoSegundos(4, "1", t0).isValid());
+}
+
+TEST(ConverteTempoSegundos, DateRoundsToWholeSecondsHalfToEven)
+{
+    const QDateTime t0(QDate(2026, 1, 1), QTime(0, 0));
+    const TFormatSettings& fs = FormatoPrograma();
+    const auto text = [&](const QDateTime& t) {
+        return FormatDateTime(fs.ShortDateFormat + " " + fs.LongTimeFormat + ".zzz", t, fs);
+    };
+    EXPECT_DOUBLE_EQ(ConverteTempoSegundos(3, text(t0.addDays(1).addMSecs(400)), t0).toDouble(), 86400.0);
+    EXPECT_DOUBLE_EQ(ConverteTempoSegundos(3, text(t0.addMSecs(2500)), t0).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(ConverteTempoSegundos(3, text(t0.addMSecs(3500)), t0).toDouble(), 4.0);
+    EXPECT_THROW(ConverteTempoSegundos(3, "ontem", t0), std::exception);
+}
+
+TEST(IndicePlano, LevelNamesToPlaneNumbers)
+{
+    struct Case {
+        const char* name;
+        int points;
+        const char* index;
+    } cases[] = {{"Superfície", 11, "0"},
+                 {"Fundo", 11, "10"},
+                 {"9 Abaixo", 11, "9"},
+                 {"10 Abaixo", 12, "10"},
+                 {"100 Abaixo", 120, "100"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IndicePlano(QString::fromUtf8(c.name), c.points), c.index) << c.name;
+    EXPECT_EQ(NomePlano(0, 11), QString::fromUtf8("Superfície"));
+    EXPECT_EQ(NomePlano(9, 11), "9 Abaixo");
+    EXPECT_EQ(NomePlano(10, 11), "Fundo");
+    EXPECT_EQ(IndicePlano(NomePlano(9, 11), 11), "9");
+}
+
+} // namespace

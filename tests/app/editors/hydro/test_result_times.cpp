@@ -1,0 +1,122 @@
+// The output times of a stored run, from its spatial result files.
+#include "StudyFolders.h"
+#include "TemposResultado.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TemposResultadoEntrada entrada(std::vector<double> arquivos, double dt, double intervalo)
+{
+    TemposResultadoEntrada e;
+    e.estado = "OK";
+    e.tempoInicial = 0;
+    e.tempoFinal = 18000;
+    e.dt = dt;
+    e.intEspacial = intervalo;
+    e.intTemporal = intervalo;
+    e.existeResultado = [arquivos](double t) {
+        return std::find(arquivos.begin(), arquivos.end(), t) != arquivos.end();
+    };
+    return e;
+}
+
+TEST(TemposResultado, ConsecutiveFilesUpToTheFirstGap)
+{
+    const TemposResultado r = LeTemposResultado(entrada({0, 3600, 7200, 10800, 18000}, 30, 3600));
+    EXPECT_EQ(r.passo, 120);
+    EXPECT_EQ(r.tempos, (std::vector<double>{0, 3600, 7200, 10800}));
+    EXPECT_EQ(r.tUltimo, 18000);
+}
+
+TEST(TemposResultado, RowsAtTheFilesTimesWhenIntervalIsNoMultipleOfDt)
+{
+    const TemposResultado r = LeTemposResultado(entrada({0, 80, 160}, 40, 100));
+    EXPECT_EQ(r.passo, 2);
+    EXPECT_EQ(r.tempos, (std::vector<double>{0, 80, 160}));
+}
+
+TEST(TemposResultado, NothingListedForUnrunModelsOrBadSteps)
+{
+    for (const char* estado : {"NT", "VE"}) {
+        TemposResultadoEntrada e = entrada({0}, 30, 3600);
+        e.estado = estado;
+        EXPECT_TRUE(LeTemposResultado(e).tempos.empty()) << estado;
+    }
+    TemposResultadoEntrada e = entrada({0}, 0, 3600);
+    EXPECT_TRUE(LeTemposResultado(e).tempos.empty());
+    e = entrada({0}, 30, 3600);
+    e.registroNovo = true;
+    EXPECT_TRUE(LeTemposResultado(e).tempos.empty());
+}
+
+TEST(TemposResultado, LastStationTimeOfAPartialRun)
+{
+    TemposResultadoEntrada e = entrada({0}, 30, 3600);
+    e.estado = "RP";
+    EXPECT_EQ(LeTemposResultado(e).tUltimo, 0);
+    e.ultimoTempoEstacao = [] { return std::optional<double>(99999); };
+    EXPECT_EQ(LeTemposResultado(e).tUltimo, 18000);
+    e.ultimoTempoEstacao = [] { return std::optional<double>(5400); };
+    EXPECT_EQ(LeTemposResultado(e).tUltimo, 5400);
+}
+
+TEST(TemposResultado, StationTimesStartAfterTheStart)
+{
+    EXPECT_EQ(TemposEstacao(0, 400, 100, 2), (QStringList{"200.000", "400.000"}));
+    EXPECT_TRUE(TemposEstacao(0, 50, 100, 1).isEmpty());
+}
+
+TEST(TemposResultado, FilesOfAFolderReadByOneListing)
+{
+    QTemporaryDir d;
+    for (double t : {0.0, 3600.0}) {
+        QFile f(d.path() + "/" + NomeArquivoResultado("M", t));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QSet<QString> files = ArquivosResultado(d.path());
+    EXPECT_EQ(files.size(), 2);
+    EXPECT_TRUE(files.contains(NomeArquivoResultado("M", 3600)));
+}
+
+} // namespace
+
+#include "ListasTempos.h"
+
+namespace {
+
+TEST(ListasTempos, RunMessagesShortenAppendAndReplace)
+{
+    ListasTempos l(true);
+    for (double t : {0.0, 3600.0, 7200.0, 10800.0})
+        l.Adiciona(t);
+    l.SubstituiPerfis({"1800.000", "3600.000", "5400.000", "7200.000"});
+    l.Prepara(2); // a continued run keeps two results
+    EXPECT_EQ(l.tempos2D(), (std::vector<double>{0, 3600}));
+    EXPECT_EQ(l.tempos3D(), (std::vector<double>{0, 3600}));
+    EXPECT_EQ(l.perfis(), (QStringList{"1800.000", "3600.000"}));
+    l.Adiciona(7200); // 1030
+    EXPECT_EQ(l.tempos2D().back(), 7200);
+    l.SubstituiPerfis({"900.000"}); // 1069
+    EXPECT_EQ(l.perfis(), QStringList{"900.000"});
+    l.Prepara(0); // a fresh run
+    EXPECT_TRUE(l.tempos2D().empty());
+    EXPECT_TRUE(l.perfis().isEmpty());
+}
+
+TEST(ListasTempos, WithoutProfilesOnlyThe2DHListFollows)
+{
+    ListasTempos l(false);
+    l.Adiciona(0);
+    l.Adiciona(100);
+    l.AdicionaPerfil("50.000");
+    l.Prepara(1);
+    EXPECT_EQ(l.tempos2D(), std::vector<double>{0});
+    EXPECT_TRUE(l.tempos3D().empty());
+    EXPECT_EQ(l.perfis(), QStringList{"50.000"});
+}
+
+} // namespace
