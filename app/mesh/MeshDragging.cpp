@@ -80,8 +80,13 @@ void AjustaNosIntermediarios(TNos& nos, const TElementos& elementos, int no, TIn
             continue;
         const auto& v = e.vertice;
         const int depois = (k + 1) % n, antes = (k + n - 1) % n;
+        // In slot order: the side from corner k, then the one into it,
+        // except at corner 0, whose incoming side has the last slot.
+        if (k > 0)
+            pontoMedio(nos, v[n + antes], v[antes], v[k], nosModificados);
         pontoMedio(nos, v[n + k], v[k], v[depois], nosModificados);
-        pontoMedio(nos, v[n + antes], v[antes], v[k], nosModificados);
+        if (k == 0)
+            pontoMedio(nos, v[n + antes], v[antes], v[k], nosModificados);
         if (n == 4)
             pontoMedio(nos, v[8], v[5], v[7], nosModificados);
     }

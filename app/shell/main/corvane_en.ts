@@ -4115,5 +4115,25 @@
         <source>Não foi possível salvar a malha.</source>
         <translation>The mesh could not be saved.</translation>
     </message>
+    <message>
+        <source>  De   : </source>
+        <translation>  From : </translation>
+    </message>
+    <message>
+        <source>  Para : </source>
+        <translation>  To   : </translation>
+    </message>
+    <message>
+        <source>Distância: </source>
+        <translation>Distance: </translation>
+    </message>
+    <message>
+        <source>Distância Total: </source>
+        <translation>Total Distance: </translation>
+    </message>
+    <message>
+        <source>Ângulo_X:  </source>
+        <translation>Angle_X:  </translation>
+    </message>
 </context>
 </TS>
