@@ -148,9 +148,10 @@ QStringList TContornosMalha::ScriptGmsh(const TOpcoesScriptGmsh& op, const TAden
     if (op.tamMin != 0 && op.tamMax != 0)
         lines << QStringLiteral("Mesh.CharacteristicLengthMin = %1;").arg(g(op.tamMin))
               << QStringLiteral("Mesh.CharacteristicLengthMax = %1;").arg(g(op.tamMax));
+    // Quadrilaterals are recombined from a frontal-Delaunay triangulation:
+    // the installed gmsh (4.8) crashes in its quad-frontal algorithm (8).
     if (op.tipoElemento == 1)
-        lines << (adensadores.GetNumAdensadores() > 1 ? QStringLiteral("Mesh.Algorithm = 6;")
-                                                      : QStringLiteral("Mesh.Algorithm = 8;"));
+        lines << QStringLiteral("Mesh.Algorithm = 6;");
     else
         lines << QStringLiteral("Mesh.Algorithm = 1;");
     lines << QStringLiteral("Mesh.Smoothing = 5;");

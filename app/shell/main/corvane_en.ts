@@ -4683,5 +4683,41 @@
         <source>Num. Courant: Máximo = %3.1f; Médio = %3.1f</source>
         <translation>Courant No.: Maximum = %3.1f; Mean = %3.1f</translation>
     </message>
+    <message>
+        <source>O valor do lado médio não pode ser 0.</source>
+        <translation>The mean side cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O tamanho mínimo do elemento não pode ser maior que o máximo.</source>
+        <translation>The minimum element size cannot be greater than the maximum.</translation>
+    </message>
+    <message>
+        <source>A malha foi alterada, se existirem, os modelos associados serão removidos. A malha será otimizada, pois elementos foram removidos/incluidos. Confirma as alterações?</source>
+        <translation>The mesh was changed; its models, if any, will be removed. The mesh will be optimised, since elements were removed/added. Confirm the changes?</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar a malha.</source>
+        <translation>The mesh could not be saved.</translation>
+    </message>
+    <message>
+        <source>  De   : </source>
+        <translation>  From : </translation>
+    </message>
+    <message>
+        <source>  Para : </source>
+        <translation>  To   : </translation>
+    </message>
+    <message>
+        <source>Distância: </source>
+        <translation>Distance: </translation>
+    </message>
+    <message>
+        <source>Distância Total: </source>
+        <translation>Total Distance: </translation>
+    </message>
+    <message>
+        <source>Ângulo_X:  </source>
+        <translation>Angle_X:  </translation>
+    </message>
 </context>
 </TS>

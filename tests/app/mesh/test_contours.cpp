@@ -299,7 +299,7 @@ TEST_F(ContourFixture, ScriptVariants)
     bool outer = false;
     QStringList s = c.ScriptGmsh(op, none, outer);
     EXPECT_TRUE(s.filter("Field").isEmpty());
-    EXPECT_TRUE(s.contains("Mesh.Algorithm = 8;"));
+    EXPECT_TRUE(s.contains("Mesh.Algorithm = 6;"));
     EXPECT_TRUE(s.filter("CharacteristicLengthM").isEmpty());
     EXPECT_EQ(s[0], "lc = 50.5;");
 
