@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -32,6 +33,15 @@ using namespace benchml;
 double ms(const std::chrono::steady_clock::time_point& since)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+// CPU time of this thread, ms: on a loaded machine the time spent waiting
+// for the core is left out.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
 }
 
 void escreveProjeto(const QString& base)
@@ -82,6 +92,41 @@ void escreveProjeto(const QString& base)
     ProjectConnection().CommitTrans();
 }
 
+// The plume model's own time inside the near field, ms.
+double tempoMotor = 0;
+
+void campoproxMedido(CORVANE_PARAMS(DRIFTAN_CAMPOPROX_ARGS))
+{
+    const auto antes = std::chrono::steady_clock::now();
+    ::CAMPOPROX(CORVANE_ARG_NAMES(DRIFTAN_CAMPOPROX_ARGS));
+    tempoMotor += ms(antes);
+}
+
+// The current reader of the near field with its file reads timed (the
+// thread's CPU time, ms).
+double tempoArquivos = 0;
+
+class LeitorMedido : public TCampoVelocidade {
+public:
+    using TCampoVelocidade::TCampoVelocidade;
+    bool LeArquivoResultado(corvane::ClientDataSet& qry, double tempo, TValores& Valor, QString& msgErro) override
+    {
+        const double antes = cpuMs();
+        const bool ok = TCampoVelocidade::LeArquivoResultado(qry, tempo, Valor, msgErro);
+        tempoArquivos += cpuMs() - antes;
+        return ok;
+    }
+};
+
+class ModeloMedido : public particletest::ModeloTeste {
+public:
+    using ModeloTeste::ModeloTeste;
+    std::unique_ptr<TCampoVelocidade> leitorCampoProximo() const override
+    {
+        return std::make_unique<LeitorMedido>(fonteCorrente, false, 0, 0, FaixaMedia, false);
+    }
+};
+
 TFonteCampoVelocidade correnteArmazenada(const QString& base, double fim)
 {
     TLinhaFonte l;
@@ -126,7 +171,7 @@ int main(int argc, char** argv)
 
     particletest::JanelaML janela;
     janela.answerYes = true;
-    particletest::ModeloTeste ml(&janela, malha, 60);
+    ModeloMedido ml(&janela, malha, 60);
     const double fim = 36000;
     ml.fTempoInicialModelo = 0;
     ml.fTempoFinalModelo = fim - 36; // 1,000 near-field times at 36 s
@@ -153,41 +198,52 @@ int main(int argc, char** argv)
     p.CobNeb = 40.0;
     TModCampoProximo cp(p, malha);
 
-    // The current read alone, at the same times (best of three, as below).
-    double leitura = 1e300;
-    for (int vez = 0; vez < 3; ++vez) {
-        t0 = std::chrono::steady_clock::now();
-        auto cv = ml.leitorCampoProximo();
-        QString msg;
-        for (int k = 0; k < 1000; ++k)
-            cv->RecuperaCV(ml, k * 36.0, 60, true, false, malha.nos.Z, malha.nos.Rugosidade, msg);
-        leitura = std::min(leitura, ms(t0));
-    }
-    // The engine calls alone, with one outfall's arguments.
-    const TTubulacaoDifusora& u = cp.get_emissario(0);
-    double prof[3] = {0, 15, 30}, sal[3] = {35, 35, 35}, temp[3] = {20, 19, 18}, dens[3];
-    t0 = std::chrono::steady_clock::now();
-    for (int c = 0; c < 10000; ++c) {
-        double taxa, DM = 0, HE = 0, HF = 0, PSUB = 0, ZE = 0, XI = 0, T90 = 7200, RADSUP = 0, RADTOPO, TEMP, SAL;
-        ::CAMPOPROX(c + 1, 3, u.qtdDifusores, u.numOrificiosPorDif, 1, 1, &taxa, &DM, &HE, &HF, &PSUB, &ZE, &XI, &T90,
-                    &RADSUP, &RADTOPO, &TEMP, &SAL, (c / 10) * 36.0, 1, 9.81, u.diametroOrificios,
-                    u.espacamentoOrificios, u.xInicial, u.yInicial, u.xFinal, u.yFinal, u.profundidade, u.thetaB, -20,
-                    -40, 0.3, 0.1, 0.2, 1.5, 3, 2, 1000, 18, 40, 10, prof, sal, temp, dens);
-    }
-    const double motor = ms(t0);
+    // The near field, and the current read alone at the same times and
+    // nodes, in turns; the engine's time and the reader's file reads are
+    // taken inside the near field. Best of seven.
+    const std::vector<int> elementos = cp.elementosMeio(malha);
     TFonteLagrangeano campo;
-    double total = 1e300;
+    double leitura = 1e300, leituraArquivos = 0, total = 1e300, motor = 0, arquivos = 0;
     bool ok = false;
-    for (int vez = 0; vez < 3; ++vez) {
-        t0 = std::chrono::steady_clock::now();
+    e.driftan.CAMPOPROX = &campoproxMedido;
+    for (int vez = 0; vez < 7; ++vez) {
+        tempoArquivos = 0;
+        double c0 = cpuMs();
+        {
+            auto cv = TModCampoProximo::leitorCorrente(ml, elementos);
+            QString msg;
+            for (int k = 0; k < 1000; ++k)
+                cv->RecuperaCV(ml, k * 36.0, ml.passoTempoModelo(), ml.consideraAdvMeioPoroso(), false, malha.nos.Z,
+                               malha.nos.Rugosidade, msg);
+        }
+        if (cpuMs() - c0 < leitura) {
+            leitura = cpuMs() - c0;
+            leituraArquivos = tempoArquivos;
+        }
+        tempoMotor = tempoArquivos = 0;
+        c0 = cpuMs();
         ok = cp.Executa(ml, campo);
-        total = std::min(total, ms(t0));
+        const double t = cpuMs() - c0;
+        if (t < total) {
+            total = t;
+            motor = tempoMotor;
+            arquivos = tempoArquivos;
+        }
     }
+    e.driftan.CAMPOPROX = &::CAMPOPROX;
     std::printf("near field, 10 outfalls x %d times: %.1f ms (%s, %d sources)\n",
                 TModCampoProximo::numTempos(0, ml.TempoFinalModelo(), 36), total, ok ? "ok" : "stopped",
                 campo.numFontes());
-    std::printf("  current read %.1f ms, engine calls %.1f ms, the rest %.1f ms (%.2f x the engine calls)\n", leitura,
-                motor, total - leitura - motor, (total - leitura - motor) / motor);
+    // The read inside the near field: its file reads timed there, and the
+    // rest of its work (the window's records, the interpolation at the
+    // middles' nodes) as the read alone takes it.
+    const double leituraDentro = arquivos + (leitura - leituraArquivos);
+    const double resto = total - leituraDentro - motor;
+    std::printf(
+        "  current read %.1f ms (files %.1f ms), engine calls %.1f ms, the rest %.1f ms (%.2f x the engine "
+        "calls)\n",
+        leituraDentro, arquivos, motor, resto, resto / motor);
+    std::printf("  the current read alone: %.1f ms (files %.1f ms)\n", leitura, leituraArquivos);
 
     // The whole model: its row, the hydrodynamic model and mesh, every input
     // above, then the checks of a run (questions answered yes).
