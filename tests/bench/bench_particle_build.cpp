@@ -2,7 +2,9 @@
 // triangles): the mesh, 100 sources with their checks, 10 regions of 1,000
 // elements with the engine's particle count, and the near field of 10
 // outfalls over 1,000 times with the real plume model, split into the
-// current read, the engine calls and the rest.
+// current read, the engine calls and the rest. Then the whole model's build
+// and verification on that mesh (refused: 40,401 nodes do not fit the
+// engine's 16-bit numbers) and on the largest of its kind that fits.
 #include "JanelaML.h"
 #include "ModelEngines.h"
 #include "ModeloTeste.h"
@@ -44,7 +46,10 @@ double cpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
 }
 
-void escreveProjeto(const QString& base)
+// The study, the hydrodynamic and particle model rows and the mesh of
+// nx × ny squares with 100 sources, 10 regions of 1,000 elements and 10
+// outfalls spread over it.
+void escreveProjeto(const QString& base, int nx = kNx, int ny = kNy)
 {
     ProjectConnection().BeginTrans();
     sql(QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '%1')").arg(base));
@@ -53,7 +58,8 @@ void escreveProjeto(const QString& base)
                        "(1,1,9.81,0,-20)"));
     sql(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID) VALUES (1,1,1)"));
     sql(QStringLiteral("INSERT INTO MODELOLAGRANGEANO (MTLID,ESTID,MDHID) VALUES (1,1,1)"));
-    escreveMalha(30);
+    escreveMalha(30, nx, ny);
+    const double escala = nx / 100.0;
     for (int f = 1; f <= 100; ++f)
         sql(QStringLiteral("INSERT INTO FONTEDRIFTAN (FONID,MTLID,FONNUMERO,FONCOORDENADAX,FONCOORDENADAY,"
                            "FONTEMPOINICIALLANCAMENTO,FONTEMPOFINALLANCAMENTO,FONDIMENSAOX,FONDIMENSAOY,FONANGULO,"
@@ -62,11 +68,11 @@ void escreveProjeto(const QString& base)
                            "FONESPESSURAFONTE) VALUES (%1,1,%1,%2,%3,0,36000,20,10,30,0.01,1000,10,'1',3600,0.001,'1',"
                            "1,2)")
                 .arg(f)
-                .arg(100 + 45.0 * f)
+                .arg(100 + 45.0 * f * escala)
                 .arg(100 + 40.0 * (f % 100)));
     for (int r = 1; r <= 10; ++r) {
-        sql(QStringLiteral("INSERT INTO REGIAODRIFTAN (REGID,MTLID,REGNUMERO,REGTIPODEDECAIMENTO) VALUES (%1,1,%1,"
-                           "'0')")
+        sql(QStringLiteral("INSERT INTO REGIAODRIFTAN (REGID,MTLID,REGNUMERO,REGTIPODEDECAIMENTO,"
+                           "REGVALORCONDICIONANTE) VALUES (%1,1,%1,'0',0.001)")
                 .arg(r));
         for (int k = 1; k <= 1000; ++k)
             sql(QStringLiteral("INSERT INTO COMPOSICAOREGIAOML VALUES (%1,1,%2)").arg(r).arg((r - 1) * 1000 + k));
@@ -127,7 +133,7 @@ public:
     }
 };
 
-TFonteCampoVelocidade correnteArmazenada(const QString& base, double fim)
+TFonteCampoVelocidade correnteArmazenada(const QString& base, double fim, int nos = kNos)
 {
     TLinhaFonte l;
     l.estadoExecucao = QStringLiteral("OK");
@@ -135,15 +141,62 @@ TFonteCampoVelocidade correnteArmazenada(const QString& base, double fim)
     l.diretorioModelo = QStringLiteral("hidro");
     l.tempoFinal = fim;
     l.intResultEspacial = 3600;
-    l.numNos = kNos;
+    l.numNos = nos;
     l.numColunas = 9;
     for (double t = 0; t <= fim + 1e-9; t += 3600)
         modeltest::writeResultFile(base + QStringLiteral("/Resultados/hidro"), QStringLiteral("M"), t,
                                    modeltest::doubleColumns({"ELEVACAO", "U", "V"}),
-                                   std::vector<std::vector<double>>(kNos, {0.2, 0.3, 0.1}));
+                                   std::vector<std::vector<double>>(nos, {0.2, 0.3, 0.1}));
     TFonteCampoVelocidade f;
     f.linha = l;
     return f;
+}
+
+// The whole model on the open project: its row, the hydrodynamic model and
+// mesh, every input, then the checks of a run (questions answered yes);
+// best of three.
+void modeloInteiro(particletest::JanelaML& janela, const QString& malha)
+{
+    sql(
+        QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='OK',MDHTEMPOINICIALSIMULACAO=0,"
+                       "MDHTEMPOFINALSIMULACAO=36000,MDHINTTEMPORESULTESP=3600,MDHPASSOTEMPOSIMULACAO=60,"
+                       "MDHDIRETORIO='hidro',MDHPERMEABILIDMEIOPOROSO=1,MDHNUMPONTOSVERTICAL=0,"
+                       "MDHTIPOFRONTEIRATERRA='1',MDHDATAINICIALMODELO='2020-01-01 00:00:00'"));
+    sql(QStringLiteral(
+        "UPDATE MODELOLAGRANGEANO SET MALID=1,MTLDIRETORIO='ML1',MTLTIPODETRANSPORTE='1',"
+        "MTLCALCULACONCENTRACAO='0',MTLNUMSUBDIVISOES=10,MTLESCALADESVIOALEATORIO=1,MTLAMPLITUDEDESVIOALEATORIO=1,"
+        "MTLPARAMDIFUSAOLONGITUDINAL=1,MTLPARAMDIFUSAOTRANSVERSAL=1,MTLCONCMINIMADETECTAVEL=0.001,"
+        "MTLTIPOVELOCIDADE=1,MTLPASSOTEMPOLANCAMENTO=60,MTLINSTINICIALREGIAO=0,MTLINSTANTEFINALVELOCIDADE=35964,"
+        "MTLINTTEMPOIMPRNUVEM=600,MTLINTERVALOTEMPOCONCENTRACAO=600,MTLTEMPOINICIALNUVEM=0,"
+        "MTLTEMPOINICIALCONCENTRACAO=0,MTLDISTMAXX=5,MTLDISTMAXY=5,MTLCICLOVELOCIDADE='F',MTLCONCPORFONTE='0',"
+        "MTLTIPOCONDICIONAMENTO='1',MTLTRANSPCONDICIONADO='0',MTLGUARDASEDIMETACAO='0',MTLCONSIDADVMEIOPOROSO=1,"
+        "MTLTIPODISTPARTICULA=0,MTLINCLUIAREASSECAS=0,MTLCALCULARADIACAOSOLAR=1,"
+        "MTLDATAINICIAL='2020-01-01 00:00:00',MTLINTTEMPOCAMPOPROX=36,MTLTEMPPTOORVALHO=18,"
+        "MTLTIPOTEMPPTOORVALHO='1',MTLCOBNEBULOSA=40,MTLTIPOCOBNEBULOSA='1',MTLCICLOONDA='F',MGOID=NULL,"
+        "MTLLIMITE2ELIMPART=0.001"));
+    double construcao = 1e300, verificacao = 1e300;
+    int codigo = -1;
+    QString texto;
+    for (int vez = 0; vez < 3; ++vez) {
+        auto t0 = std::chrono::steady_clock::now();
+        TCriaML a;
+        a.windowHnd = &janela;
+        a.mtlid = 1;
+        a.iraExecutar = true;
+        a.Verifica = true;
+        TDriftan modelo(a);
+        construcao = std::min(construcao, ms(t0));
+        t0 = std::chrono::steady_clock::now();
+        modelo.Verifica(true);
+        verificacao = std::min(verificacao, ms(t0));
+        codigo = modelo.codErro();
+        for (const auto& r : janela.received)
+            if (codigo != 0 && r.number == ModelMessage::Erro)
+                texto = r.status.msg;
+        janela.received.clear();
+    }
+    std::printf("particle model on %s: build %.1f ms, verification %.1f ms (code %d%s%s)\n", qPrintable(malha),
+                construcao, verificacao, codigo, codigo ? ": " : "", qPrintable(texto));
 }
 
 } // namespace
@@ -245,43 +298,19 @@ int main(int argc, char** argv)
         leituraDentro, arquivos, motor, resto, resto / motor);
     std::printf("  the current read alone: %.1f ms (files %.1f ms)\n", leitura, leituraArquivos);
 
-    // The whole model: its row, the hydrodynamic model and mesh, every input
-    // above, then the checks of a run (questions answered yes).
-    sql(
-        QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='OK',MDHTEMPOINICIALSIMULACAO=0,"
-                       "MDHTEMPOFINALSIMULACAO=36000,MDHINTTEMPORESULTESP=3600,MDHPASSOTEMPOSIMULACAO=60,"
-                       "MDHDIRETORIO='hidro',MDHPERMEABILIDMEIOPOROSO=1,MDHNUMPONTOSVERTICAL=0,"
-                       "MDHTIPOFRONTEIRATERRA='1',MDHDATAINICIALMODELO='2020-01-01 00:00:00'"));
-    sql(QStringLiteral(
-        "UPDATE MODELOLAGRANGEANO SET MALID=1,MTLDIRETORIO='ML1',MTLTIPODETRANSPORTE='1',"
-        "MTLCALCULACONCENTRACAO='0',MTLNUMSUBDIVISOES=10,MTLESCALADESVIOALEATORIO=1,MTLAMPLITUDEDESVIOALEATORIO=1,"
-        "MTLPARAMDIFUSAOLONGITUDINAL=1,MTLPARAMDIFUSAOTRANSVERSAL=1,MTLCONCMINIMADETECTAVEL=0.001,"
-        "MTLTIPOVELOCIDADE=1,MTLPASSOTEMPOLANCAMENTO=60,MTLINSTINICIALREGIAO=0,MTLINSTANTEFINALVELOCIDADE=35964,"
-        "MTLINTTEMPOIMPRNUVEM=600,MTLINTERVALOTEMPOCONCENTRACAO=600,MTLTEMPOINICIALNUVEM=0,"
-        "MTLTEMPOINICIALCONCENTRACAO=0,MTLDISTMAXX=5,MTLDISTMAXY=5,MTLCICLOVELOCIDADE='F',MTLCONCPORFONTE='0',"
-        "MTLTIPOCONDICIONAMENTO='1',MTLTRANSPCONDICIONADO='0',MTLGUARDASEDIMETACAO='0',MTLCONSIDADVMEIOPOROSO=1,"
-        "MTLTIPODISTPARTICULA=0,MTLINCLUIAREASSECAS=0,MTLCALCULARADIACAOSOLAR=1,"
-        "MTLDATAINICIAL='2020-01-01 00:00:00',MTLINTTEMPOCAMPOPROX=36,MTLTEMPPTOORVALHO=18,"
-        "MTLTIPOTEMPPTOORVALHO='1',MTLCOBNEBULOSA=40,MTLTIPOCOBNEBULOSA='1',MTLCICLOONDA='F',MGOID=NULL,"
-        "MTLLIMITE2ELIMPART=0.001"));
-    double construcao = 1e300, verificacao = 1e300;
-    int codigo = -1;
-    for (int vez = 0; vez < 3; ++vez) {
-        t0 = std::chrono::steady_clock::now();
-        TCriaML a;
-        a.windowHnd = &janela;
-        a.mtlid = 1;
-        a.iraExecutar = true;
-        a.Verifica = true;
-        TDriftan modelo(a);
-        construcao = std::min(construcao, ms(t0));
-        t0 = std::chrono::steady_clock::now();
-        modelo.Verifica(true);
-        verificacao = std::min(verificacao, ms(t0));
-        codigo = modelo.codErro();
-        janela.received.clear();
-    }
-    std::printf("particle model: build %.1f ms, verification %.1f ms (code %d)\n", construcao, verificacao, codigo);
+    modeloInteiro(janela, QStringLiteral("20,000 elements"));
+    module.reset();
+
+    // The largest mesh of the same kind whose nodes the engine numbers in
+    // 16 bits: 90 x 90 squares, 16,200 elements, 32,761 nodes.
+    shelltest::ScratchDir scratch2;
+    const QString file2 = scratch2.path(QStringLiteral("projeto.mdb"));
+    const QString base2 = scratch2.path(QStringLiteral("estudo"));
+    shelltest::copyTemplate(file2);
+    module = shelltest::openModule(file2, rec);
+    escreveProjeto(base2, 90, 90);
+    correnteArmazenada(base2, fim, numNos(90, 90));
+    modeloInteiro(janela, QStringLiteral("16,200 elements"));
     module.reset();
     setModelEngines(nullptr);
     return 0;
