@@ -273,12 +273,9 @@ TEST_F(Rodada, UnreadableCurrentWarnsOncePerRun)
 TEST_F(Rodada, ContinuedRunStartsTheEngineFromTheStoredState)
 {
     escreveCanal();
-    escreveModeloML({{"MTLINSTANTEFINALVELOCIDADE", "7200"},
-                     {"MTLGUARDASEDIMETACAO", "'1'"},
-                     {"MTLGRADESEDNUMDIVX", "3"},
-                     {"MTLGRADESEDNUMDIVY", "4"},
-                     {"MTLGRADESEDMAXX", "5000"},
-                     {"MTLGRADESEDMAXY", "500"}});
+    Colunas colunas = gradeSedimentacao();
+    colunas[QStringLiteral("MTLINSTANTEFINALVELOCIDADE")] = QStringLiteral("7200");
+    escreveModeloML(colunas);
     fonte(1, 7);
     regiao(1, 1, {3, 4});
     fake.npmResposta = 6;
@@ -319,15 +316,7 @@ TEST_F(Rodada, ContinuedRunStartsTheEngineFromTheStoredState)
         r.sed.assign(a.SEDGRID, a.SEDGRID + 6);
         r.residencia.assign(a.TRESID, a.TRESID + 3);
     };
-    TCriaML c;
-    c.windowHnd = &janela;
-    c.mtlid = 1;
-    c.iraExecutar = true;
-    c.tempoInic = 3600.0;
-    TDriftan m(c);
-    ASSERT_TRUE(m.isOK());
-    m.ConfiguraExecucao(true, 0, 0, 0, 0, 0, 0, 0);
-    m.Executa();
+    continuaDe(3600);
     ASSERT_EQ(fake.iniladt.size(), 2u);
     EXPECT_EQ(r.grupos, (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(r.lancadas[0], 10);
@@ -346,11 +335,7 @@ protected:
     {
         CanalML::SetUp();
         escreveCanal();
-        escreveModeloML({{"MTLGUARDASEDIMETACAO", "'1'"},
-                         {"MTLGRADESEDNUMDIVX", "3"},
-                         {"MTLGRADESEDNUMDIVY", "4"},
-                         {"MTLGRADESEDMAXX", "5000"},
-                         {"MTLGRADESEDMAXY", "500"}});
+        escreveModeloML(gradeSedimentacao());
         fonte(1, 7);
         fonte(2, 8, 0, 3600, 5, 2000);
         regiao(1, 1, {3, 4}); // numbered like the first source's key
@@ -568,11 +553,7 @@ void iniladtRecebendo(CORVANE_PARAMS(DRIFTAN_INILADT_ARGS))
 TEST_F(Rodada, RealEngineContinuesFromTheFilesItsRunWrote)
 {
     escreveCanal();
-    escreveModeloML({{"MTLGUARDASEDIMETACAO", "'1'"},
-                     {"MTLGRADESEDNUMDIVX", "3"},
-                     {"MTLGRADESEDNUMDIVY", "4"},
-                     {"MTLGRADESEDMAXX", "5000"},
-                     {"MTLGRADESEDMAXY", "500"}});
+    escreveModeloML(gradeSedimentacao());
     fonte(1, 7);
     exec(QStringLiteral("UPDATE FONTEDRIFTAN SET FONVELSEDIMENTACAO=0.001"));
     regiao(1, 1, {3, 4});
@@ -591,15 +572,7 @@ TEST_F(Rodada, RealEngineContinuesFromTheFilesItsRunWrote)
         << recebidas(ModelMessage::ResultadosParciais)[0].status.msg.toStdString();
     ASSERT_FALSE(antes.x.empty());
 
-    TCriaML c;
-    c.windowHnd = &janela;
-    c.mtlid = 1;
-    c.iraExecutar = true;
-    c.tempoInic = 2400.0;
-    TDriftan m(c);
-    ASSERT_TRUE(m.isOK()) << m.falhaConstrucao().toStdString();
-    m.ConfiguraExecucao(true, 0, 0, 0, 0, 0, 0, 0);
-    m.Executa();
+    continuaDe(2400);
     gravado = recebido = nullptr;
     EXPECT_EQ(depois.grupos, antes.grupos);
     EXPECT_EQ(depois.x, antes.x);
