@@ -216,14 +216,22 @@ void TCampoVelocidade::anulaNaRugosidade(const std::vector<double>& H, const std
     std::vector<double>& U = fValor[fInicComFaixas];
     std::vector<double>& V = fValor[fInicComFaixas + 1];
     const int n = fNumNos;
-    for (int i = 0; i < n; ++i) {
+    auto anula = [&](int i) {
         if (nivel[i] > RH[i] - H[i])
-            continue;
+            return;
         for (int b = 0; b < fNumFaixas; ++b) {
             U[i + static_cast<std::size_t>(n) * b] = 0;
             V[i + static_cast<std::size_t>(n) * b] = 0;
         }
+    };
+    if (NosUsados().empty()) {
+        for (int i = 0; i < n; ++i)
+            anula(i);
+        return;
     }
+    for (const int32_t i : NosUsados())
+        if (i >= 0 && i < n)
+            anula(i);
 }
 
 void TCampoVelocidade::atualizaDerivados()

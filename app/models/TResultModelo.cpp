@@ -237,20 +237,32 @@ void TResultModelo::Interpola(double tempo, double CURT, double DTV)
     const double s = tempo - CURT;
     const double den1 = 2 * DTV;
     const double den2 = 2 * DTV * DTV;
+    const bool todos = fNosUsados.empty() || fNumNos <= 0;
     for (std::size_t v = 0; v < fValor.size(); ++v) {
         const std::vector<double>& y0 = fValT0[v];
         const std::vector<double>& y1 = fValT1[v];
         const std::vector<double>& y2 = fValT2[v];
         std::vector<double>& val = fValor[v];
         std::vector<double>& der = fDValDT[v];
-        for (std::size_t i = 0; i < val.size(); ++i) {
+        auto entrada = [&](std::size_t i) {
             const double a = (-3 * y0[i] + 4 * y1[i] - y2[i]) / den1;
             const double b = (y0[i] - 2 * y1[i] + y2[i]) / den2;
             der[i] = 2 * b * s + a;
             const double lo = std::min({y0[i], y1[i], y2[i]});
             const double hi = std::max({y0[i], y1[i], y2[i]});
             val[i] = std::clamp(y0[i] + a * s + b * s * s, lo, hi);
+        };
+        if (todos) {
+            for (std::size_t i = 0; i < val.size(); ++i)
+                entrada(i);
+            continue;
         }
+        // Value v holds one block of fNumNos entries per band.
+        const std::size_t n = static_cast<std::size_t>(fNumNos);
+        for (std::size_t base = 0; base + n <= val.size(); base += n)
+            for (const int32_t no : fNosUsados)
+                if (no >= 0 && static_cast<std::size_t>(no) < n)
+                    entrada(base + static_cast<std::size_t>(no));
     }
 }
 

@@ -69,6 +69,11 @@ public:
     // Quadratic interpolation of the three records at CURT, +DTV, +2·DTV,
     // clamped to their range.
     void Interpola(double tempo, double CURT, double DTV);
+    // A consumer that takes the field at a few points only: the interpolation
+    // (and what a reader derives per node) is done at these 0-based nodes,
+    // in every band; the other nodes keep what they held. Empty: every node.
+    void DefineNosUsados(std::vector<int32_t> nos) { fNosUsados = std::move(nos); }
+    const std::vector<int32_t>& NosUsados() const { return fNosUsados; }
     // Sets the current record time from the consumer's start, in whole output
     // intervals (from the cycle start when cycling).
     void Inicializa(const TModelo& modelo);
@@ -142,6 +147,8 @@ protected:
     corvane::ClientDataSet fArquivo; // the file reads of the retrievals
 
 private:
+    std::vector<int32_t> fNosUsados;
+
     void inicia(bool UsaCiclo, double ti, double tf, const TLinhaFonte* linha, int numValores, int numFaixas,
                 bool comOndas);
 };

@@ -1,6 +1,6 @@
 // The 20,000-element mesh of the particle benchmarks: 100 × 100 squares of
 // 50 m, each split into two 6-node triangles, written as mesh 1 of the open
-// project base.
+// project base (or nx × ny squares).
 #pragma once
 
 #include "TdmKqz.h"
@@ -19,19 +19,27 @@ inline void sql(const QString& s)
     ProjectConnection().ExecuteNative(s);
 }
 
+// Nodes of a mesh of nx × ny squares.
+constexpr int numNos(int nx, int ny)
+{
+    return (2 * nx + 1) * (2 * ny + 1);
+}
+
 // Node number of grid point (i, j), i along x.
 inline int no(int i, int j)
 {
     return i * kNj + j + 1;
 }
 
-// Nodes of depth `prof` and the triangles (lower-right first), inside the
-// caller's transaction.
-inline void escreveMalha(double prof)
+// Nodes of depth `prof` and the triangles (lower-right first) of nx × ny
+// squares, inside the caller's transaction.
+inline void escreveMalha(double prof, int nx = kNx, int ny = kNy)
 {
-    for (int i = 0; i <= 2 * kNx; ++i) {
+    const int nj = 2 * ny + 1;
+    auto no = [nj](int i, int j) { return i * nj + j + 1; };
+    for (int i = 0; i <= 2 * nx; ++i) {
         QStringList linhas;
-        for (int j = 0; j <= 2 * kNy; ++j)
+        for (int j = 0; j <= 2 * ny; ++j)
             linhas
                 << QStringLiteral("(1,%1,%2,%3,%4,0.01)").arg(no(i, j)).arg(i * kLado / 2).arg(j * kLado / 2).arg(prof);
         sql(QStringLiteral("INSERT INTO [NO] (MALID,NONUMERO,NOCOORDENADAX,NOCOORDENADAY,NOCOORDENADAZ,NORUGOSIDADE) "
@@ -39,9 +47,9 @@ inline void escreveMalha(double prof)
             linhas.join(QLatin1Char(',')));
     }
     int e = 0;
-    for (int ex = 0; ex < kNx; ++ex) {
+    for (int ex = 0; ex < nx; ++ex) {
         QStringList linhas;
-        for (int ey = 0; ey < kNy; ++ey) {
+        for (int ey = 0; ey < ny; ++ey) {
             const int i = 2 * ex, j = 2 * ey;
             auto tri = [&](int a, int b, int c, int ab, int bc, int ca) {
                 linhas << QStringLiteral("(1,%1,%2,%3,%4,%5,%6,%7,0,0,0)")

@@ -1,9 +1,11 @@
 // A particle run of 1,000 steps with the real engine on a 20,000-element
 // mesh (6-node triangles) carrying 100,000 particles: 10 sources release
-// 100 particles each per step for the first 100 steps. Per step: the whole
-// step (from one LADT call to the next), the engine's LADT alone and the
-// current read alone, so the run's own work is what is left; and the cost of
-// the 10th against the 1,000th step.
+// 10,000 particles each at the first step, and none leave, so every step
+// carries the same cloud. Per step: the whole step (from one LADT call to
+// the next), the engine's LADT alone and the current read alone, so the
+// run's own work is what is left; and the cost of the 10th against the
+// 1,000th step. Wall-clock and this thread's CPU time (the latter leaves out
+// the waits of a loaded machine).
 #include "JanelaML.h"
 #include "ModelEngines.h"
 #include "ResultFileFixture.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -63,9 +66,9 @@ void escreveProjeto(const QString& base)
                            "FONVAZAO,FONCONCENTRACAOINICIAL,FONNUMEROPARTICULAS,FONTIPODEDECAIMENTO,"
                            "FONCONSTANTEDECAIMENTO,FONFORMAREGIAOFONTE,FONVALORCONDICIONANTE,FONVELSEDIMENTACAO,"
                            "FONUSAPROFLOCAL,FONPROFFONTE,FONESPESSURAFONTE,FONTOLERANCIA) VALUES (%1,1,1,%1,1000,%2,"
-                           "0,6030,40,40,0,0.01,1000,100,'0',0,'0',0.001,0,'1',1,2,10)")
+                           "0,90,40,40,0,0.01,1000,10000,'0',0,'0',0.001,0,'1',1,2,10)")
                 .arg(f)
-                .arg(500 + 400.0 * f));
+                .arg(500 + 350.0 * f));
     ProjectConnection().CommitTrans();
     for (double t = 0; t <= 64800 + 1e-9; t += 3600)
         modeltest::writeResultFile(base + QStringLiteral("/Resultados/hidro"), QStringLiteral("M"), t,
@@ -73,9 +76,18 @@ void escreveProjeto(const QString& base)
                                    std::vector<std::vector<double>>(kNos, {0.0, 0.05, 0.01}));
 }
 
-// The step's times: LADT's own, and the starts of the calls.
+// CPU time of this thread, ms.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
+// The step's times, wall-clock and CPU: LADT's own, and the starts of the
+// calls.
 struct Tempos {
-    std::vector<double> ladt;
+    std::vector<double> ladt, ladtCpu, inicioCpu;
     std::vector<Relogio::time_point> inicio;
 };
 Tempos* tempos = nullptr;
@@ -83,8 +95,11 @@ Tempos* tempos = nullptr;
 void ladtMedido(CORVANE_PARAMS(DRIFTAN_LADT_ARGS))
 {
     const auto antes = Relogio::now();
+    const double antesCpu = cpuMs();
     tempos->inicio.push_back(antes);
+    tempos->inicioCpu.push_back(antesCpu);
     ::LADT(CORVANE_ARG_NAMES(DRIFTAN_LADT_ARGS));
+    tempos->ladtCpu.push_back(cpuMs() - antesCpu);
     tempos->ladt.push_back(std::chrono::duration<double, std::milli>(Relogio::now() - antes).count());
 }
 
@@ -92,6 +107,43 @@ double ms(Relogio::time_point a, Relogio::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
+
+// The figures of one clock: step k's time from its LADT call to the next
+// (the last to the run's end), LADT's time in it, the current read's time.
+struct Relatorio {
+    std::vector<double> passo, ladt;
+    double leitura;
+    void imprime(const char* relogio) const
+    {
+        const int n = static_cast<int>(passo.size());
+        double soma = 0, somaLadt = 0;
+        for (int k = 2; k < n; ++k) { // the first step reads the whole window
+            soma += passo[k - 1];
+            somaLadt += ladt[k - 1];
+        }
+        const double mediaPasso = soma / (n - 2), mediaLadt = somaLadt / (n - 2);
+        const double propria = mediaPasso - mediaLadt - leitura;
+        std::printf(
+            "%s, per step: whole %.3f ms, LADT %.3f ms, current read %.3f ms, the run's own %.3f ms (%.1f %% of "
+            "LADT)\n",
+            relogio, mediaPasso, mediaLadt, leitura, propria, 100 * propria / mediaLadt);
+        // Ten steps from k0 on: the whole steps and their part outside LADT
+        // (the current read included: it costs the same at every step).
+        // Steps 990-999 hold no output time (a cloud every 100 steps, the
+        // last at step 1000 with the end of the run).
+        auto media = [&](int k0, bool fora) {
+            double s = 0;
+            for (int k = k0; k < k0 + 10 && k <= n; ++k)
+                s += passo[k - 1] - (fora ? ladt[k - 1] : 0.0);
+            return s / 10;
+        };
+        std::printf(
+            "%s, steps 10-19 against 990-999: whole %.3f ms, %.3f ms (%.2f x); outside LADT %.3f ms, %.3f ms "
+            "(%.2f x)\n",
+            relogio, media(10, false), media(990, false), media(990, false) / media(10, false), media(10, true),
+            media(990, true), media(990, true) / media(10, true));
+    }
+};
 
 } // namespace
 
@@ -129,48 +181,35 @@ int main(int argc, char** argv)
     }
     modelo.ConfiguraExecucao(false, 0, 0, 0, 0, 0, 0, 0);
     const auto inicio = Relogio::now();
+    const double inicioCpu = cpuMs();
     modelo.Executa();
-    const double total = ms(inicio, Relogio::now());
+    const auto fim = Relogio::now();
+    const double fimCpu = cpuMs();
+    const double total = ms(inicio, fim), totalCpu = fimCpu - inicioCpu;
 
     // The current read alone at the run's times.
     const TMalha& malha = modelo.malhaHidro();
     TCampoVelocidade cv(1, &malha, false, 0, 0, FaixaMedia, QVariant(), QVariant(), false);
     QString msg;
     const auto l0 = Relogio::now();
+    const double l0Cpu = cpuMs();
     for (int k = 0; k <= kPassos; ++k)
         cv.RecuperaCV(modelo, k * kDt, kDt, true, false, malha.nos.Z, malha.nos.Rugosidade, msg);
+    const double leituraCpu = (cpuMs() - l0Cpu) / (kPassos + 1);
     const double leitura = ms(l0, Relogio::now()) / (kPassos + 1);
 
     const int n = static_cast<int>(t.ladt.size());
-    std::printf("%d steps, %d particles at the end, run %.0f ms\n", n, modelo.fNumPartExistentes, total);
+    std::printf("%d steps, %d particles at the end, run %.0f ms (CPU %.0f ms)\n", n, modelo.fNumPartExistentes, total,
+                totalCpu);
     if (n < kPassos)
         return 1;
-    // Step k: from its LADT call to the next one (the last to the run's end).
-    auto passo = [&](int k) { return ms(t.inicio[k - 1], k < n ? t.inicio[k] : Relogio::now()); };
-    double soma = 0, somaLadt = 0;
-    for (int k = 2; k < n; ++k) {
-        soma += passo(k);
-        somaLadt += t.ladt[k - 1];
+    Relatorio parede{{}, t.ladt, leitura}, cpu{{}, t.ladtCpu, leituraCpu};
+    for (int k = 1; k <= n; ++k) {
+        parede.passo.push_back(ms(t.inicio[k - 1], k < n ? t.inicio[k] : fim));
+        cpu.passo.push_back((k < n ? t.inicioCpu[k] : fimCpu) - t.inicioCpu[k - 1]);
     }
-    const double mediaPasso = soma / (n - 2), mediaLadt = somaLadt / (n - 2);
-    const double propria = mediaPasso - mediaLadt - leitura;
-    std::printf(
-        "per step: whole %.3f ms, LADT %.3f ms, current read %.3f ms, the run's own %.3f ms (%.1f %% of "
-        "LADT)\n",
-        mediaPasso, mediaLadt, leitura, propria, 100 * propria / mediaLadt);
-    // Steps 10 and 1,000 outside LADT (10 steps from each, the current read
-    // included: it costs the same at every step).
-    auto fora = [&](int k0) {
-        double s = 0;
-        for (int k = k0; k < k0 + 10 && k < n; ++k)
-            s += passo(k) - t.ladt[k - 1];
-        return s / 10;
-    };
-    std::printf("outside LADT: steps 10-19 %.3f ms, steps 990-999 %.3f ms (%.2f x)\n", fora(10), fora(990),
-                fora(990) / fora(10));
-    // From step 100 on every particle is released: the same count early and late.
-    std::printf("outside LADT, 100,000 particles: steps 110-119 %.3f ms, steps 990-999 %.3f ms (%.2f x)\n", fora(110),
-                fora(990), fora(990) / fora(110));
+    parede.imprime("wall-clock");
+    cpu.imprime("CPU");
     std::printf("LADT: step 10 %.3f ms, step 1000 %.3f ms\n", t.ladt[9], t.ladt[n - 1]);
     module.reset();
     setModelEngines(nullptr);

@@ -14,6 +14,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -50,7 +51,13 @@ void formaFonte(TFonteLagrangeano& f, int c, int k, int p, double t, double dt, 
                 const TTubulacaoDifusora& e, const Pluma& r, double intervalo)
 {
     f.NumFonte[c] = (k + 1) * 100000 + c + 1;
-    f.nome[c] = e.nome + QString::number(p);
+    // The outfall's name and the time's number, built in place.
+    char numero[12];
+    const auto fim = std::to_chars(numero, numero + sizeof numero, p).ptr;
+    QString& nome = f.nome[c];
+    nome.clear();
+    nome.reserve(e.nome.size() + (fim - numero));
+    nome.append(e.nome).append(QLatin1StringView(numero, fim - numero));
     f.xcf[c] = e.xMedio();
     f.ycf[c] = e.yMedio();
     f.ang[c] = std::atan2(e.yFinal - e.yInicial, e.xFinal - e.xInicial);
@@ -172,6 +179,76 @@ bool TModCampoProximo::Executa(ModeloParticulas& ml, TFonteLagrangeano& fontes)
     }
 }
 
+std::vector<int> TModCampoProximo::elementosMeio(const TMalha& m) const
+{
+    std::vector<int> el(numEmissarios);
+    for (int k = 0; k < numEmissarios; ++k)
+        el[k] = LocalizaElemento(m.NumElementos, emissarios[k]->xMedio(), emissarios[k]->yMedio(), m.nos.X, m.nos.Y,
+                                 m.Elementos);
+    return el;
+}
+
+std::unique_ptr<TCampoVelocidade> TModCampoProximo::leitorCorrente(const ModeloParticulas& ml,
+                                                                   const std::vector<int>& elementos)
+{
+    const TMalha& m = ml.malhaHidro();
+    std::unique_ptr<TCampoVelocidade> cv = ml.leitorCampoProximo();
+    // The current is taken at the nodes of the middles' elements only.
+    std::vector<int32_t> nos;
+    const std::size_t porElemento = m.NumElementos > 0 ? m.Elementos.size() / m.NumElementos : 0;
+    for (const int el : elementos)
+        for (std::size_t j = 1; el > 0 && j <= porElemento; ++j)
+            if (const int no = m.elemento(el, static_cast<int>(j)); no > 0)
+                nos.push_back(no - 1);
+    cv->DefineNosUsados(std::move(nos));
+    return cv;
+}
+
+namespace {
+
+// The middle of an outfall's line in its element: the element's node count,
+// the weights of its nodes and the code of their computation, the same at
+// every near-field time.
+struct PontoMedio {
+    int elemento = 0;
+    int32_t nn = 0, status = 0;
+    double w[9] = {};
+};
+
+// The rows of CAMPOPROXIMO.CDS, all of them appended before the loop fills
+// them (the file is written only when the loop runs through).
+void criaArquivo(corvane::ClientDataSet& cds, std::size_t linhas)
+{
+    for (int i = 0; i < 16; ++i)
+        cds.addFieldDef(QLatin1String(kColunas[i]),
+                        i == cEMIID ? corvane::FieldType::Integer : corvane::FieldType::Double);
+    cds.createDataSet();
+    cds.setLogChanges(false);
+    cds.reserveRows(linhas);
+    cds.appendRows(linhas);
+}
+
+// Row `row` of the file from one engine call; a non-positive discharge
+// keeps only the key, the time, the discharge and the T90.
+void preencheLinha(corvane::ClientDataSet& cds, std::size_t row, const TTubulacaoDifusora& e, double t, double Q,
+                   const Corrente& cm, const Pluma& r)
+{
+    cds.setIntegerAt(row, cEMIID, e.id);
+    cds.setFloatAt(row, cTEMPO, RoundHalfEven(t * 1000));
+    cds.setFloatAt(row, cQTOTAL, Q);
+    cds.setFloatAt(row, cT90, r.T90);
+    const bool comVazao = Q > 0;
+    const double valores[] = {cm.u, cm.v, r.ZE, r.PSUB, r.HE, r.HF, r.XI, r.DM};
+    for (int col = cVX; col <= cDM; ++col)
+        cds.setFloatAt(row, col, comVazao ? valores[col - cVX] : 0.0);
+    cds.setFloatAt(row, cRADSUP, comVazao ? r.RADSUP : 0.0);
+    cds.setFloatAt(row, cRADTOPO, comVazao ? r.RADTOPO : 0.0);
+    cds.setFloatAt(row, cTEMP, comVazao ? r.TEMP : 0.0);
+    cds.setFloatAt(row, cSAL, comVazao ? r.SAL : 0.0);
+}
+
+} // namespace
+
 bool TModCampoProximo::executa(ModeloParticulas& ml, TFonteLagrangeano& fontes)
 {
     const double TI = ml.TempoInicialModelo(), TF = ml.TempoFinalModelo(), dt = ml.passoTempoModelo();
@@ -188,33 +265,40 @@ bool TModCampoProximo::executa(ModeloParticulas& ml, TFonteLagrangeano& fontes)
                          .arg(static_cast<long long>(numEmissarios) * nT),
                      ModelMessage::Erro, mbYes);
     // Each outfall's middle must lie in the mesh: the current is taken there.
-    std::vector<int> elementoMeio(numEmissarios);
+    const std::vector<int> elementos = elementosMeio(m);
+    std::vector<PontoMedio> meio(numEmissarios);
+    std::vector<double> t90Inicial(numEmissarios); // each outfall's own T90 in seconds, at age 0
     for (int k = 0; k < numEmissarios; ++k) {
         const TTubulacaoDifusora& e = *emissarios[k];
-        elementoMeio[k] = LocalizaElemento(m.NumElementos, e.xMedio(), e.yMedio(), m.nos.X, m.nos.Y, m.Elementos);
-        ml.TestaCondicao(elementoMeio[k] == 0, 41, 305,
+        ml.TestaCondicao(elementos[k] == 0, 41, 305,
                          QStringLiteral("O ponto médio da tubulação difusora %1 esta fora da malha.").arg(e.nome),
                          ModelMessage::Erro, mbYes);
+        t90Inicial[k] = valor(*e.t90Dado, 0);
+        PontoMedio& pm = meio[k];
+        pm.elemento = elementos[k];
+        modelEngines().marquel.CALCEST(pm.elemento, m.NumElementos, m.numNos, &pm.nn, &pm.status, e.xMedio(),
+                                       e.yMedio(), m.nos.X.data(), m.nos.Y.data(), pm.w, m.Elementos.data());
     }
 
-    std::unique_ptr<TCampoVelocidade> cv = ml.leitorCampoProximo();
-    fontes.setNumFontes(numEmissarios * nT);
+    std::unique_ptr<TCampoVelocidade> cv = leitorCorrente(ml, elementos);
+    const std::size_t linhas = static_cast<std::size_t>(numEmissarios) * nT;
+    fontes.setNumFontes(static_cast<int>(linhas));
     fontes.setNumDecai(0);
     const double diaInicial = diaDoAno(dataInicial);
     const QString pasta = ml.DiretorioResultados();
     QDir().mkpath(pasta);
     corvane::ClientDataSet cds;
-    for (int i = 0; i < 16; ++i)
-        cds.addFieldDef(QLatin1String(kColunas[i]),
-                        i == cEMIID ? corvane::FieldType::Integer : corvane::FieldType::Double);
-    cds.createDataSet();
-    cds.setLogChanges(false);
-    cds.reserveRows(static_cast<std::size_t>(numEmissarios) * nT);
+    criaArquivo(cds, linhas);
 
     std::vector<std::vector<double>> perfil(numEmissarios);
+    for (int k = 0; k < numEmissarios; ++k)
+        perfil[k].resize(static_cast<std::size_t>(4) * emissarios[k]->ts->numProf);
     std::vector<int> outfallOf; // outfall of each source formed
     std::vector<double> t90DaFonte;
+    outfallOf.reserve(linhas);
+    t90DaFonte.reserve(linhas);
     int c = 0;
+    std::size_t row = 0;
     double RS = 0;
     double t = TI;
     for (int p = 0; p < nT; ++p, t += intervaloTempo) {
@@ -227,32 +311,22 @@ bool TModCampoProximo::executa(ModeloParticulas& ml, TFonteLagrangeano& fontes)
         const int modoRadiacao = radiacaoSolar ? 0 : 1;
         if (radiacaoSolar)
             radiacaoSolar->getValor(t - TI, RS, 1);
-        for (int k = 0; k < numEmissarios; ++k) {
+        for (int k = 0; k < numEmissarios; ++k, ++row) {
             const TTubulacaoDifusora& e = *emissarios[k];
-            const int el = elementoMeio[k];
-            int32_t nn = 0, status = 0;
-            double w[9] = {};
-            modelEngines().marquel.CALCEST(el, m.NumElementos, m.numNos, &nn, &status, e.xMedio(), e.yMedio(),
-                                           m.nos.X.data(), m.nos.Y.data(), w, m.Elementos.data());
-            ml.defineCodErro(status);
+            const PontoMedio& pm = meio[k];
+            ml.defineCodErro(pm.status);
             Corrente cm;
-            for (int j = 1; j <= nn; ++j) {
-                const int no = m.elemento(el, j) - 1;
-                cm.u += cv->u()[no] * w[j - 1];
-                cm.v += cv->v()[no] * w[j - 1];
-                cm.elev += cv->elev()[no] * w[j - 1];
+            for (int j = 1; j <= pm.nn; ++j) {
+                const int no = m.elemento(pm.elemento, j) - 1;
+                cm.u += cv->u()[no] * pm.w[j - 1];
+                cm.v += cv->v()[no] * pm.w[j - 1];
+                cm.elev += cv->elev()[no] * pm.w[j - 1];
             }
             const double Q = valor(*e.Vazao, t - TI), SM = valor(*e.ProfSecchiMar, t - TI),
                          SP = valor(*e.ProfSecchiPluma, t - TI);
             const int np = e.ts->numProf;
-            perfil[k].resize(static_cast<std::size_t>(4) * np);
             double* prof = perfil[k].data();
             e.ts->getSalTemp(t - TI, prof, prof + np, prof + 2 * np);
-            const std::size_t row = cds.rowCount();
-            cds.appendRows(1);
-            cds.setIntegerAt(row, cEMIID, e.id);
-            cds.setFloatAt(row, cTEMPO, RoundHalfEven(t * 1000));
-            cds.setFloatAt(row, cQTOTAL, Q);
             // The engine divides by both Secchi depths.
             ml.TestaCondicao(SM == 0, 0, 101, QStringLiteral("O valor de Secchi do mar não pode ser 0."),
                              ModelMessage::Erro, mbYes);
@@ -261,7 +335,7 @@ bool TModCampoProximo::executa(ModeloParticulas& ml, TFonteLagrangeano& fontes)
             if (ml.codErro() > 0)
                 return false;
             Pluma r;
-            r.T90 = valor(*e.t90Dado, 0); // the outfall's own T90 in seconds, at age 0
+            r.T90 = t90Inicial[k];
             r.RADSUP = RS;
             modelEngines().driftan.CAMPOPROX(
                 c + 1, np, e.qtdDifusores, e.numOrificiosPorDif, e.contaminante, modoRadiacao, &r.taxa, &r.DM, &r.HE,
@@ -271,27 +345,25 @@ bool TModCampoProximo::executa(ModeloParticulas& ml, TFonteLagrangeano& fontes)
                 SP, e.densidade, TPO, CN, e.t90Limitante, prof, prof + np, prof + 2 * np, prof + 3 * np);
             if (modoRadiacao == 1)
                 RS = r.RADSUP;
-            cds.setFloatAt(row, cT90, r.T90);
-            if (!(Q > 0)) {
-                for (int col : {cVX, cVY, cZE, cPSUB, cHE, cHF, cXI, cDM, cRADSUP, cRADTOPO, cTEMP, cSAL})
-                    cds.setFloatAt(row, col, 0);
+            preencheLinha(cds, row, e, t, Q, cm, r);
+            if (!(Q > 0))
                 continue;
-            }
-            const double valores[] = {cm.u, cm.v, r.ZE, r.PSUB, r.HE, r.HF, r.XI, r.DM};
-            for (int col = cVX; col <= cDM; ++col)
-                cds.setFloatAt(row, col, valores[col - cVX]);
-            cds.setFloatAt(row, cRADSUP, r.RADSUP);
-            cds.setFloatAt(row, cRADTOPO, r.RADTOPO);
-            cds.setFloatAt(row, cTEMP, r.TEMP);
-            cds.setFloatAt(row, cSAL, r.SAL);
-            formaFonte(fontes, c, k, p, t, dt, Q, valor(*e.concentracao, t - TI), el, e, r, intervaloTempo);
+            formaFonte(fontes, c, k, p, t, dt, Q, valor(*e.concentracao, t - TI), pm.elemento, e, r, intervaloTempo);
             outfallOf.push_back(k);
             t90DaFonte.push_back(r.T90);
             ++c;
         }
     }
     cds.saveToFile(QDir(pasta).filePath(QStringLiteral("CAMPOPROXIMO.CDS")));
+    fechaFontes(fontes, c, outfallOf, t90DaFonte, nT, TI, TF, dt);
+    return true;
+}
 
+// The decay curves and lifetimes of the sources formed, the set
+// trimmed to them and its particle budget.
+void TModCampoProximo::fechaFontes(TFonteLagrangeano& fontes, int c, const std::vector<int>& outfallOf,
+                                   const std::vector<double>& t90DaFonte, int nT, double TI, double TF, double dt) const
+{
     std::vector<double> tau(c);
     for (int s = 0; s < c; ++s) {
         const TTubulacaoDifusora& e = *emissarios[outfallOf[s]];
@@ -302,5 +374,4 @@ bool TModCampoProximo::executa(ModeloParticulas& ml, TFonteLagrangeano& fontes)
     }
     fontes.setNumFontes(c);
     fontes.npm = particulasPorFonte(fontes, tau, TI, TF, dt);
-    return true;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class ModeloParticulas;
+class TCampoVelocidade;
 class TFonteLagrangeano;
 class TLocal;
 class TMalha;
@@ -66,6 +67,15 @@ public:
     QVariant ctecobNebulosa, ctetempPtoOrvalho;
     std::vector<std::unique_ptr<TTubulacaoDifusora>> emissarios;
 
+    // The element holding the middle of each outfall's line (0 outside).
+    std::vector<int> elementosMeio(const TMalha& m) const;
+    // The near field's current reader, interpolating at the nodes of
+    // `elementos` only.
+    static std::unique_ptr<TCampoVelocidade> leitorCorrente(const ModeloParticulas& ml,
+                                                            const std::vector<int>& elementos);
+
 private:
     bool executa(ModeloParticulas& ml, TFonteLagrangeano& fontes);
+    void fechaFontes(TFonteLagrangeano& fontes, int c, const std::vector<int>& outfallOf,
+                     const std::vector<double>& t90DaFonte, int nT, double TI, double TF, double dt) const;
 };

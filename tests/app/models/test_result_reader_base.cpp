@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -37,18 +38,22 @@ constexpr double H = 3600;
 struct Source {
     shelltest::ScratchDir scratch;
     TLinhaFonte linha;
-    // One node; the value of the record at k·Δ is f(k), for k = 0 .. n - 1.
-    Source(int n, const std::function<double(int)>& f, double delta = H)
+    // `nos` nodes; the value of the record at k·Δ is f(k) + i at node i, for
+    // k = 0 .. n - 1.
+    Source(int n, const std::function<double(int)>& f, double delta = H, int nos = 1)
     {
         linha.diretorioBase = scratch.path(QStringLiteral("estudo"));
         linha.diretorioModelo = QStringLiteral(" hidro ");
         linha.tempoFinal = (n - 1) * delta;
         linha.intResultEspacial = delta;
-        linha.numNos = 1;
+        linha.numNos = nos;
         linha.numColunas = 8;
-        for (int k = 0; k < n; ++k)
-            writeResultFile(folder(), QStringLiteral("M"), k * delta, doubleColumns({"ELEVACAO", "U", "V"}),
-                            {{f(k), 0, 0}});
+        for (int k = 0; k < n; ++k) {
+            std::vector<std::vector<double>> linhas;
+            for (int i = 0; i < nos; ++i)
+                linhas.push_back({f(k) + i, 0, 0});
+            writeResultFile(folder(), QStringLiteral("M"), k * delta, doubleColumns({"ELEVACAO", "U", "V"}), linhas);
+        }
     }
     QString folder() const { return linha.diretorioBase + QStringLiteral("/Resultados/hidro"); }
 };
@@ -92,6 +97,28 @@ TEST(ResultReaderBase, InterpolatesQuadraticallyAndClampsToTheRecords)
         ASSERT_TRUE(r.Recupera(c.m, H / 2, H / 2, msg)) << msg.toStdString();
         EXPECT_NEAR(r.Valor(0)[0], cs.value, 1e-12) << cs.name;
         EXPECT_NEAR(r.DValDT(0)[0], cs.derivative, 1e-15) << cs.name;
+    }
+}
+
+TEST(ResultReaderBase, ChosenNodesAreInterpolatedAloneAsInTheWholeField)
+{
+    auto f = [](int k) { return 1.0 + k * k * k; };
+    Source s(5, f, H, 4);
+    LeitorTeste todos(false, 0, 0, &s.linha, 1, 1, false), alguns(false, 0, 0, &s.linha, 1, 1, false);
+    alguns.DefineNosUsados({3, 1, 7}); // a number past the mesh is passed over
+    Consumer c(0, 4 * H);
+    QString msg;
+    for (double t = 0; t <= 4 * H; t += 0.3 * H) {
+        ASSERT_TRUE(todos.Recupera(c.m, t, 0.3 * H, msg)) << msg.toStdString();
+        ASSERT_TRUE(alguns.Recupera(c.m, t, 0.3 * H, msg)) << msg.toStdString();
+        for (int no : {1, 3}) {
+            EXPECT_EQ(alguns.Valor(0)[no], todos.Valor(0)[no]) << t << " " << no;
+            EXPECT_EQ(alguns.DValDT(0)[no], todos.DValDT(0)[no]) << t << " " << no;
+        }
+        if (t > 0) {
+            EXPECT_EQ(alguns.Valor(0)[0], 0.0) << t; // not interpolated
+            EXPECT_NE(todos.Valor(0)[0], 0.0) << t;
+        }
     }
 }
 

@@ -214,6 +214,32 @@ protected:
         return e;
     }
 
+    // The columns of a model that keeps the settled mass on a 3 × 4 grid.
+    static Colunas gradeSedimentacao()
+    {
+        return {{"MTLGUARDASEDIMETACAO", "'1'"},
+                {"MTLGRADESEDNUMDIVX", "3"},
+                {"MTLGRADESEDNUMDIVY", "4"},
+                {"MTLGRADESEDMAXX", "5000"},
+                {"MTLGRADESEDMAXY", "500"}};
+    }
+
+    // Builds model 1 and runs it in this thread as a run continued from
+    // `inicio` (s).
+    std::unique_ptr<TDriftan> continuaDe(double inicio)
+    {
+        TCriaML a;
+        a.windowHnd = &janela;
+        a.mtlid = 1;
+        a.iraExecutar = true;
+        a.tempoInic = inicio;
+        auto m = std::make_unique<TDriftan>(a);
+        EXPECT_TRUE(m->isOK()) << m->falhaConstrucao().toStdString();
+        m->ConfiguraExecucao(true, 0, 0, 0, 0, 0, 0, 0);
+        m->Executa();
+        return m;
+    }
+
     // Builds model 1 for a run and runs it in this thread (a new run, or
     // a continued one from its start time).
     std::unique_ptr<TDriftan> roda(bool continua = false)

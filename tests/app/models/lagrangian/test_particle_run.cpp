@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 using namespace particletest;
 
@@ -271,12 +273,9 @@ TEST_F(Rodada, UnreadableCurrentWarnsOncePerRun)
 TEST_F(Rodada, ContinuedRunStartsTheEngineFromTheStoredState)
 {
     escreveCanal();
-    escreveModeloML({{"MTLINSTANTEFINALVELOCIDADE", "7200"},
-                     {"MTLGUARDASEDIMETACAO", "'1'"},
-                     {"MTLGRADESEDNUMDIVX", "3"},
-                     {"MTLGRADESEDNUMDIVY", "4"},
-                     {"MTLGRADESEDMAXX", "5000"},
-                     {"MTLGRADESEDMAXY", "500"}});
+    Colunas colunas = gradeSedimentacao();
+    colunas[QStringLiteral("MTLINSTANTEFINALVELOCIDADE")] = QStringLiteral("7200");
+    escreveModeloML(colunas);
     fonte(1, 7);
     regiao(1, 1, {3, 4});
     fake.npmResposta = 6;
@@ -317,15 +316,7 @@ TEST_F(Rodada, ContinuedRunStartsTheEngineFromTheStoredState)
         r.sed.assign(a.SEDGRID, a.SEDGRID + 6);
         r.residencia.assign(a.TRESID, a.TRESID + 3);
     };
-    TCriaML c;
-    c.windowHnd = &janela;
-    c.mtlid = 1;
-    c.iraExecutar = true;
-    c.tempoInic = 3600.0;
-    TDriftan m(c);
-    ASSERT_TRUE(m.isOK());
-    m.ConfiguraExecucao(true, 0, 0, 0, 0, 0, 0, 0);
-    m.Executa();
+    continuaDe(3600);
     ASSERT_EQ(fake.iniladt.size(), 2u);
     EXPECT_EQ(r.grupos, (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(r.lancadas[0], 10);
@@ -344,11 +335,7 @@ protected:
     {
         CanalML::SetUp();
         escreveCanal();
-        escreveModeloML({{"MTLGUARDASEDIMETACAO", "'1'"},
-                         {"MTLGRADESEDNUMDIVX", "3"},
-                         {"MTLGRADESEDNUMDIVY", "4"},
-                         {"MTLGRADESEDMAXX", "5000"},
-                         {"MTLGRADESEDMAXY", "500"}});
+        escreveModeloML(gradeSedimentacao());
         fonte(1, 7);
         fonte(2, 8, 0, 3600, 5, 2000);
         regiao(1, 1, {3, 4}); // numbered like the first source's key
@@ -518,6 +505,87 @@ TEST_F(Arquivos, EventConcentrationsOneRowPerContributingGroup)
 }
 
 // ---- the real engine
+
+// The state the engine holds after a step of a run (positions, groups,
+// released counts, settled mass, residence instants) and the state a
+// continued run hands it back.
+struct EstadoMotor {
+    std::vector<int32_t> grupos, lancadas;
+    std::vector<double> x, y, massa, nascimento, sed, residencia;
+};
+EstadoMotor* gravado = nullptr; // after LADT at step passoGravado
+int passoGravado = 0;
+EstadoMotor* recebido = nullptr; // at a continued run's INILADT and first LADT
+
+template <class Args>
+void copiaEstado(const Args& a, EstadoMotor& s)
+{
+    s.grupos.assign(a.NPGRP, a.NPGRP + a.ngrp);
+    const int n = std::accumulate(s.grupos.begin(), s.grupos.end(), 0);
+    s.x.assign(a.XP, a.XP + n);
+    s.y.assign(a.YP, a.YP + n);
+    s.massa.assign(a.MASSAP, a.MASSAP + n);
+    s.nascimento.assign(a.TNASC, a.TNASC + n);
+    s.sed.assign(a.SEDGRID, a.SEDGRID + a.ndivSedX * a.ndivSedY);
+    s.residencia.assign(a.TRESID, a.TRESID + a.nregioes * a.npm);
+}
+
+void ladtGravando(CORVANE_PARAMS(DRIFTAN_LADT_ARGS))
+{
+    ::LADT(CORVANE_ARG_NAMES(DRIFTAN_LADT_ARGS));
+    const DriftanLadtArgs a{CORVANE_ARG_NAMES(DRIFTAN_LADT_ARGS)};
+    if (icontinua == 0 && ipasso == passoGravado && gravado) {
+        copiaEstado(a, *gravado);
+        gravado->lancadas.assign(NPLANC, NPLANC + nfontes);
+    }
+    if (icontinua == 1 && recebido && recebido->lancadas.empty())
+        recebido->lancadas.assign(NPLANC, NPLANC + nfontes);
+}
+
+void iniladtRecebendo(CORVANE_PARAMS(DRIFTAN_INILADT_ARGS))
+{
+    const DriftanIniladtArgs a{CORVANE_ARG_NAMES(DRIFTAN_INILADT_ARGS)};
+    if (icontinua == 1 && recebido)
+        copiaEstado(a, *recebido);
+    ::INILADT(CORVANE_ARG_NAMES(DRIFTAN_INILADT_ARGS));
+}
+
+TEST_F(Rodada, RealEngineContinuesFromTheFilesItsRunWrote)
+{
+    escreveCanal();
+    escreveModeloML(gradeSedimentacao());
+    fonte(1, 7);
+    exec(QStringLiteral("UPDATE FONTEDRIFTAN SET FONVELSEDIMENTACAO=0.001"));
+    regiao(1, 1, {3, 4});
+    open();
+    QDir().mkpath(resultados(QStringLiteral("part")));
+    usaMotorReal();
+    tabelas.driftan.LADT = &ladtGravando;
+    tabelas.driftan.INILADT = &iniladtRecebendo;
+    setModelEngines(&tabelas);
+    EstadoMotor antes, depois;
+    gravado = &antes;
+    recebido = &depois;
+    passoGravado = 4; // 2400 s, a cloud time
+    roda();
+    ASSERT_TRUE(recebidas(ModelMessage::ResultadosParciais).empty())
+        << recebidas(ModelMessage::ResultadosParciais)[0].status.msg.toStdString();
+    ASSERT_FALSE(antes.x.empty());
+
+    continuaDe(2400);
+    gravado = recebido = nullptr;
+    EXPECT_EQ(depois.grupos, antes.grupos);
+    EXPECT_EQ(depois.x, antes.x);
+    EXPECT_EQ(depois.y, antes.y);
+    EXPECT_EQ(depois.massa, antes.massa);
+    EXPECT_EQ(depois.nascimento, antes.nascimento);
+    EXPECT_EQ(depois.lancadas, antes.lancadas);
+    EXPECT_EQ(depois.sed, antes.sed);
+    EXPECT_EQ(depois.residencia, antes.residencia);
+    // The fixture reaches every part of the state.
+    EXPECT_GT(std::accumulate(antes.sed.begin(), antes.sed.end(), 0.0), 0);
+    EXPECT_TRUE(std::any_of(antes.residencia.begin(), antes.residencia.end(), [](double t) { return t > 0; }));
+}
 
 TEST_F(Rodada, RealEngineCarriesTheCloudWithTheCurrent)
 {
