@@ -73,6 +73,7 @@ public:
     bool moveuObj = false;
     bool LinhaVisivel = false;
     int doNo = 0;
+    int PosFimDistX = 0;
     int PosFimDistY = -50;
     bool geografico = false; // the mesh is in longitude and latitude
 

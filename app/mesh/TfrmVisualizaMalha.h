@@ -28,6 +28,8 @@
 #include <memory>
 
 class TSoleirasMH;
+class TEstruturasFlutuantes;
+class QToolButton;
 class TDutosMH;
 class QGroupBox;
 class QScrollArea;
@@ -104,6 +106,9 @@ public:
                                          bool& FezAlteracao);
     static void MarcaPosicao(int malid, double& xpos, double& ypos);
     static void CriaBarreira(int malid, TBarreiras& bar);
+    // Edits the outlines of the floating structures; the one marked `editou`
+    // comes selected. The vertices' positions are stored back on close.
+    static void EditaEstrutura(int malid, TEstruturasFlutuantes& estrut);
     static void MostraMalhaModal();
     // The stations as loaded, then those the user defined.
     TEstacoes GetEstacoes() const { return Estacao; }
@@ -147,6 +152,8 @@ public:
     void MostraIsolinhas();
     void TracaIsolinhas(const std::vector<Tpoint3D>& pontos);
     void rgIsolinhaClick();
+    void EditaPontosEstruturaClick();
+    void EditaPontosContornoClick();
     void MontaCombos();
 
     // ---- hooks of the editing arrays
@@ -181,6 +188,7 @@ public:
     std::unique_ptr<TSoleirasMH> soleira;
     std::unique_ptr<TDutosMH> duto;
     std::unique_ptr<TContornosMalha> contornos;
+    std::unique_ptr<TEstruturas> estruturas;
 
     // ---- loading results
     bool ExisteMapa = false, ExisteMapaContorno = false;
@@ -202,7 +210,7 @@ public:
     int selecionaNos = 0, modoEdicao = 0, semIsolinha = 0;
     bool flagColorMapExists = false, Resize = false;
     QPainter* pintorAtivo = nullptr; // open while the mesh layer is drawn
-    int tagMapa = 0; // 1 while the map image must not repaint through its after-draw event
+    int tagMapa = 0;                 // 1 while the map image must not repaint through its after-draw event
     std::vector<QImage> Bmp, BmpElemSel;
     double cacheXI = 0, cacheYI = 0, cacheXF = 0, cacheYF = 0;
     QStringList strDistancia;
@@ -223,6 +231,16 @@ public:
     QPlainTextEdit* txtInformacao;
     QLabel* lblLadoMedio;
     QMenu* popEditaNO;
+    QComboBox* cmbEstrutura;
+    // The point buttons: insert, remove, move, insert several (and, for the
+    // structures, remove the selected outline).
+    std::vector<QToolButton*> botoesEstrutura, botoesContorno;
+    QAction *mnuEditaNo, *mnuEditaFronteira, *mnuDefineEstacaoNo, *mnuMarcaNO, *mnuDesmarcaNO, *mnuDesmarcaTodos,
+        *mnuEditaSecao, *mnuInsereSecao, *mnuRemoveSecao;
+    // What the last hover handed to the menu and the dialogs (-1: nothing):
+    // node number, node/station/region index, station index, node number.
+    int tagPopEditaNO = -1, tagDlgDefineEstacao = -1, tagDlgEditaFronteira = -1, tagDlgEditaNo = -1;
+    bool imagemComMenu = false; // a right click on the image opens popEditaNO
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -245,6 +263,14 @@ private:
     void executaDistancia(QAction* acao, TFuncoes ferramenta);
     void infoNo(int item, int n);
     void infoSecao1D(const TRegiao& r, bool completa);
+    void infoFronteiraTransporte(int item, bool aberta);
+    void montaMenuNo();
+    void montaPaineisEdicao();
+    void editaPontos(TContornos& c, const std::vector<QToolButton*>& botoes);
+    void iniciaMenuNo();
+    void menuNo(int item, int n);
+    void menuSecao1D(bool insere);
+    void ajustaPainelInformacao();
     QPoint pixel(double x, double y) const;
     void circuloPiscante(QPoint centro);
     void carregaSqlMalha();

@@ -251,7 +251,7 @@ void TfrmVisualizaMalha::DesenhaPoligonoTransparente(QImage& cache, const std::v
     }
     if (!cache.isNull()) {
         TPintor pintor(*this);
-    QPainter& p = *pintor;
+        QPainter& p = *pintor;
         p.drawImage(minX, minY, cache);
     }
 }
@@ -273,14 +273,14 @@ void TfrmVisualizaMalha::DesenhaElemento(int elemento, bool destaca, bool semVer
         for (int c = 0; c < el.numvertices; ++c)
             DesenhaNo(el.vertice[c], kBranco, RaioNo());
         TPintor pintor(*this);
-    QPainter& p = *pintor;
+        QPainter& p = *pintor;
         p.setPen(linha);
         p.setBrush(ToQColor(cores.linha == kBranco ? kPreto : kBranco));
         p.drawPolygon(poly);
     }
     if (funcaoAtiva != TFuncoes::EditaMalha) {
         TPintor pintor(*this);
-    QPainter& p = *pintor;
+        QPainter& p = *pintor;
         p.setPen(linha);
         const bool ferramenta = funcaoAtiva == TFuncoes::SelElementos || funcaoAtiva == TFuncoes::EmEspera;
         if (ferramenta && (ElementoMarcado == elemento || el.Selecionado || el.SelPorOutrosGrupos)) {
@@ -313,7 +313,7 @@ void TfrmVisualizaMalha::DesenhaElemento(int elemento, bool destaca, bool semVer
         return;
     {
         TPintor pintor(*this);
-    QPainter& p = *pintor;
+        QPainter& p = *pintor;
         p.setPen(linha);
         p.setBrush(Qt::NoBrush);
         p.drawPolygon(poly);
@@ -375,7 +375,7 @@ void TfrmVisualizaMalha::DesenhaMalha1D(const TMesh1D& malha)
     for (auto [a, b] : LigacoesDaRede(malha)) {
         {
             TPintor pintor(*this);
-    QPainter& p = *pintor;
+            QPainter& p = *pintor;
             p.setPen(ToQColor(kAzul));
             p.drawLine(pixel(malha.secao[a]->GetXC(), malha.secao[a]->GetYC()),
                        pixel(malha.secao[b]->GetXC(), malha.secao[b]->GetYC()));
@@ -411,9 +411,11 @@ void TfrmVisualizaMalha::DesenhaContornos()
         contornos->LimpaSelecao();
     if (funcaoAtiva == TFuncoes::CriaContorno || funcaoAtiva == TFuncoes::GeraMalha || chkContornoMalha->isChecked())
         contornos->desenha();
+    if (funcaoAtiva == TFuncoes::EditaEstruturas)
+        estruturas->desenha();
     if (!polig.empty()) {
         TPintor pintor(*this);
-    QPainter& p = *pintor;
+        QPainter& p = *pintor;
         p.setPen(ToQColor(kVermelho));
         p.setBrush(ToQColor(kVermelho));
         const int r = RaioNo();
@@ -499,7 +501,7 @@ void TfrmVisualizaMalha::DesenhaMalha()
     const TModoOperacao m = ModoOperacao;
     if (m == TModoOperacao::verMalha || m == TModoOperacao::selecaoNoFront || m == TModoOperacao::selecaoNos) {
         TPintor pintor(*this);
-    QPainter& p = *pintor;
+        QPainter& p = *pintor;
         p.setPen(ToQColor(kCinza));
         p.setBrush(ToQColor(kCinza));
         for (int n : nosSelecionadosOF) {
@@ -511,7 +513,7 @@ void TfrmVisualizaMalha::DesenhaMalha()
         }
     } else if (m == TModoOperacao::MarcarPosicao && xMarcado != kSemPosicao) {
         TPintor pintor(*this);
-    QPainter& p = *pintor;
+        QPainter& p = *pintor;
         p.setPen(ToQColor(kVermelho));
         const QPoint q = pixel(xMarcado, yMarcado);
         p.drawEllipse(QRect(q.x() - r, q.y() - r, 2 * r, 2 * r));

@@ -84,6 +84,7 @@ void TfrmVisualizaMalha::infoNo(int item, int n)
             els << QString::number(e + 1);
         linha(Format(QStringLiteral("%s: %s"), {txt("Elementos"), els.join(QStringLiteral(", "))}));
     }
+    menuNo(item, n);
     const bool regiaoNo =
         item >= 0 && item < static_cast<int>(Regioes.size()) && (Regioes[item].tipo == 0 || Regioes[item].tipo == 5);
     if (!flagMostraTipoNo || !regiaoNo || item >= static_cast<int>(NosM.size()) || NosM[item].tipo == 0)
@@ -99,6 +100,7 @@ void TfrmVisualizaMalha::infoNo(int item, int n)
             linha(QStringLiteral("             Talude = ") + f4(b.talude));
             linha(QStringLiteral("             Valor = ") + f4(b.vazao));
             linha(QStringLiteral("             Cota Alag. = ") + f4(b.cotaAlag));
+            infoFronteiraTransporte(item, false);
         }
     }
     if (b.tipo == 2 || b.tipo == 3) {
@@ -111,6 +113,27 @@ void TfrmVisualizaMalha::infoNo(int item, int n)
             linha(QStringLiteral("           Nível Médio = ") + f4(b.nivelmedio));
             linha(QStringLiteral("             Cota Alag. = ") + f4(b.cotaAlag));
         }
+        infoFronteiraTransporte(item, true);
+    }
+}
+
+// The transport model's data of a boundary node: per substance of the
+// model, the kind and value on land, the limit on open water.
+void TfrmVisualizaMalha::infoFronteiraTransporte(int item, bool aberta)
+{
+    if (NosT.empty() || item >= static_cast<int>(NosT.size()))
+        return;
+    const TNoT& t = NosT[item];
+    auto linha = [this](const QString& l) { txtInformacao->appendPlainText(l); };
+    linha(QStringLiteral("     __") + txt("Modelo de Transporte") + QStringLiteral("__"));
+    linha(QStringLiteral("            ") + txt("Tempo Transição") + QStringLiteral(" = ") +
+          FormatFloat(aberta ? QStringLiteral("0.0000") : QStringLiteral("0.00"), t.tempoTransicao));
+    linha(QStringLiteral("             ") + (aberta ? txt("Escalar: Limite") : txt("Escalar: (Tipo, Valor)")));
+    for (int i = 0; i < cmbTipoValor->count() && i < static_cast<int>(indConc.size()); ++i) {
+        const TSubstFronteira& c = t.subst[indConc[i]];
+        linha(QStringLiteral("             ") + cmbTipoValor->itemText(i) +
+              (aberta ? QStringLiteral(": ") + f4(c.limite)
+                      : QStringLiteral(": (") + c.TipoNo + QStringLiteral(", ") + f4(c.valor) + QLatin1Char(')')));
     }
 }
 
@@ -148,6 +171,7 @@ void TfrmVisualizaMalha::imgMapaOverRegion(int x, int y, int Region)
     if (!popMenuAberto) {
         PosXWindow = x;
         PosYWindow = y;
+        tagDlgDefineEstacao = -1;
     }
     txtInformacao->clear();
     double X = 0, Y = 0;
@@ -156,6 +180,7 @@ void TfrmVisualizaMalha::imgMapaOverRegion(int x, int y, int Region)
         sobreElemento = quadtree->QualElementoContemPonto(X, Y) - 1;
     MostrandoInfo = !(Region < 0 && sobreElemento < 0);
     LastRegion = Region;
+    iniciaMenuNo();
     SobreSecao1D = -1;
     const QString fmt = geografico ? QStringLiteral("0.00000000") : QStringLiteral("0.00");
     const QString cx = geografico ? QStringLiteral("Longitude") : QStringLiteral("X");
@@ -195,10 +220,14 @@ void TfrmVisualizaMalha::imgMapaOverRegion(int x, int y, int Region)
         }
     } else {
         const TRegiao& r = Regioes[Region];
+        if (selecionaNos != 4)
+            imagemComMenu = true;
         if (r.tipo == 0 || r.tipo == 5 || r.tipo == 2) {
             int n = 0, item = r.indice;
             if (r.tipo == 2) {
                 const TEstacao& e = Estacao[r.indice];
+                mnuDefineEstacaoNo->setVisible(false);
+                tagDlgEditaFronteira = r.indice;
                 txtInformacao->appendPlainText(Format(QStringLiteral("%s: %s"), {txt("Estação"), e.nome}));
                 if (e.no < 1) {
                     txtInformacao->appendPlainText(txt("Coordenadas:"));
@@ -214,6 +243,8 @@ void TfrmVisualizaMalha::imgMapaOverRegion(int x, int y, int Region)
                     item = e.no - 1;
                 }
             }
+            if (!popMenuAberto)
+                tagDlgDefineEstacao = item;
             if (item >= 0 && n >= 0 && item < static_cast<int>(NosM.size())) {
                 if (n == 0)
                     n = item + 1;
@@ -229,12 +260,16 @@ void TfrmVisualizaMalha::imgMapaOverRegion(int x, int y, int Region)
                 }
             }
         } else if (r.tipo == 6 || r.tipo == 8) {
+            menuSecao1D(false);
             infoSecao1D(r, true);
+            if (!popMenuAberto)
+                tagDlgDefineEstacao = Region;
         } else if (r.tipo == 7) {
             const TMesh1D& m = *malha1D[r.indice];
             SobreMalha1D = r.indice;
             SobreSecao1D = r.indice2;
             ateSecao1D = r.indice3;
+            menuSecao1D(true);
             txtInformacao->appendPlainText(txt("Malha 1D: ") + m.nome);
             txtInformacao->appendPlainText(
                 Format(txt("Da Seção %s Até Seção %s"), {m.secao[r.indice2]->nome, m.secao[r.indice3]->nome}));
@@ -257,7 +292,7 @@ void TfrmVisualizaMalha::imgMapaOverRegion(int x, int y, int Region)
         for (const QString& l : strDistancia)
             txtInformacao->appendPlainText(l);
     }
-    txtInformacao->moveCursor(QTextCursor::Start);
+    ajustaPainelInformacao();
 }
 
 void TfrmVisualizaMalha::circuloPiscante(QPoint c)

@@ -162,6 +162,7 @@ void TfrmVisualizaMalha::montaControles()
     lblLadoMedio = com(new QLabel(txt("Lado Médio (m)"), pnlGeraMalha), "lblLadoMedio");
     (new QVBoxLayout(pnlGeraMalha))->addWidget(lblLadoMedio);
     pnlEdicaoContorno = com(new QGroupBox(txt("Edição de Contorno"), pnlAtributos), "pnlEdicaoContorno");
+    montaPaineisEdicao();
     montaPainelVisualizacao(pnlAtributos);
     pnlInformacao = com(new QGroupBox(txt("Informação"), pnlAtributos), "pnlInformacao");
     txtInformacao = com(new QPlainTextEdit(pnlInformacao), "txtInformacao");
@@ -181,6 +182,7 @@ void TfrmVisualizaMalha::montaControles()
     lado->addStretch();
     corpo->addWidget(pnlAtributos);
     popEditaNO = com(new QMenu(this), "popEditaNO");
+    montaMenuNo();
     connect(popEditaNO, &QMenu::aboutToShow, this, [this] { popMenuAberto = true; });
     // A menu closed without a choice no longer keeps the hover's position
     // frozen; a chosen item's handler runs first and clears it as well.

@@ -4719,5 +4719,77 @@
         <source>Ângulo_X:  </source>
         <translation>Angle_X:  </translation>
     </message>
+    <message>
+        <source>Edita Nó</source>
+        <translation>Edit Node</translation>
+    </message>
+    <message>
+        <source>Edita Fronteira</source>
+        <translation>Edit Boundary</translation>
+    </message>
+    <message>
+        <source>Define Estação</source>
+        <translation>Define Station</translation>
+    </message>
+    <message>
+        <source>Marca Nó</source>
+        <translation>Mark Node</translation>
+    </message>
+    <message>
+        <source>Desmarca Nó</source>
+        <translation>Unmark Node</translation>
+    </message>
+    <message>
+        <source>Desmarca Todos</source>
+        <translation>Unmark All</translation>
+    </message>
+    <message>
+        <source>Edita Seção</source>
+        <translation>Edit Section</translation>
+    </message>
+    <message>
+        <source>Insere Seção</source>
+        <translation>Insert Section</translation>
+    </message>
+    <message>
+        <source>Remove Seção</source>
+        <translation>Remove Section</translation>
+    </message>
+    <message>
+        <source>Modelo de Transporte</source>
+        <translation>Transport Model</translation>
+    </message>
+    <message>
+        <source>Tempo Transição</source>
+        <translation>Transition Time</translation>
+    </message>
+    <message>
+        <source>Escalar: Limite</source>
+        <translation>Scalar: Limit</translation>
+    </message>
+    <message>
+        <source>Escalar: (Tipo, Valor)</source>
+        <translation>Scalar: (Type, Value)</translation>
+    </message>
+    <message>
+        <source>Inclui Pontos</source>
+        <translation>Insert Points</translation>
+    </message>
+    <message>
+        <source>Remove Pontos</source>
+        <translation>Remove Points</translation>
+    </message>
+    <message>
+        <source>Move Pontos</source>
+        <translation>Move Points</translation>
+    </message>
+    <message>
+        <source>Insere Vários Pontos</source>
+        <translation>Insert Several Points</translation>
+    </message>
+    <message>
+        <source>Remove o contorno selecionado</source>
+        <translation>Remove the selected outline</translation>
+    </message>
 </context>
 </TS>

@@ -5,12 +5,14 @@
 #include "ColorMap.h"
 #include "MeshFormFixture.h"
 #include "TAppControl.h"
+#include "TEstruturasFlutuantes.h"
 #include "TfrmVisualizaMalha.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -357,3 +359,148 @@ TEST_F(MeshViewWindow, ScreenshotsOfTheFixtureView)
 }
 
 } // namespace
+
+// Hovering a node, a station, a section and a reach prepares the node popup
+// menu; an open boundary lists the transport data; the information panel
+// keeps 320 pixels for short texts and scrolls a text taller than its room.
+TEST_F(MeshViewWindow, HoverPreparesTheMenuTransportLinesAndPanelHeight)
+{
+    open();
+    Boxes boxes;
+    aoAbrir([](TfrmVisualizaMalha& f) {
+        ASSERT_EQ(f.Regioes.size(), 21u);
+        f.permiteEdicao = f.permiteEdicaoFronteira = f.flagMostraTipoNo = true;
+        f.NosT.assign(f.NosM.size(), TNoT{});
+        f.NosT[9].tempoTransicao = 2.5;
+        f.NosT[9].subst[1].limite = 35;
+        f.cmbTipoValor->clear();
+        f.cmbTipoValor->addItem("Salinidade");
+        f.indConc = {1};
+        auto sobre = [&f](int regiao) { f.imgMapaOverRegion(5, 5, regiao); };
+        sobre(9); // node 10, open boundary
+        const QString texto = f.txtInformacao->toPlainText();
+        EXPECT_TRUE(f.imagemComMenu);
+        EXPECT_EQ(f.tagPopEditaNO, 10);
+        EXPECT_EQ(f.tagDlgDefineEstacao, 9);
+        EXPECT_TRUE(f.mnuEditaNo->isVisible());
+        EXPECT_TRUE(f.mnuEditaFronteira->isVisible());
+        EXPECT_FALSE(f.mnuMarcaNO->isVisible());
+        EXPECT_TRUE(
+            texto.contains("     __Modelo de Transporte__\n            Tempo Transição = 2.5000\n"
+                           "             Escalar: Limite\n             Salinidade: 35.0000"))
+            << texto.toStdString();
+        sobre(0); // node 1, land boundary without a hydrodynamic kind: no model lines
+        EXPECT_FALSE(f.txtInformacao->toPlainText().contains("Modelo de Transporte"));
+        sobre(17); // the station on node 9
+        EXPECT_EQ(f.mnuDefineEstacaoNo->isVisible(), f.mostraEstacao) << "the node block shows it again";
+        EXPECT_FALSE(f.mnuEditaFronteira->isVisible()) << "node 9 is interior";
+        EXPECT_EQ(f.tagDlgEditaFronteira, 0);
+        EXPECT_EQ(f.tagPopEditaNO, 9);
+        sobre(19); // a section of the river
+        EXPECT_EQ(f.mnuEditaSecao->isVisible(), f.MalhaID1D.size() == 1);
+        EXPECT_FALSE(f.mnuEditaNo->isVisible());
+        EXPECT_FALSE(f.mnuInsereSecao->isVisible());
+        EXPECT_EQ(f.tagDlgDefineEstacao, 19);
+        sobre(18); // the reach
+        EXPECT_EQ(f.mnuInsereSecao->isVisible(), f.MalhaID1D.size() == 1);
+        EXPECT_FALSE(f.mnuEditaSecao->isVisible());
+        sobre(-1);
+        EXPECT_FALSE(f.imagemComMenu) << "plain coordinates: no menu";
+        EXPECT_EQ(f.tagPopEditaNO, -1);
+        // Node marking in the selection modes.
+        f.ModoOperacao = TModoOperacao::selecaoNos;
+        f.nosSelecionados = {3, 9};
+        sobre(9);
+        EXPECT_TRUE(f.mnuDesmarcaNO->isVisible());
+        EXPECT_TRUE(f.mnuDesmarcaTodos->isVisible());
+        EXPECT_FALSE(f.mnuMarcaNO->isVisible());
+        EXPECT_EQ(f.mnuDesmarcaNO->data().toInt(), 1);
+        sobre(0);
+        EXPECT_TRUE(f.mnuMarcaNO->isVisible());
+        EXPECT_EQ(f.mnuMarcaNO->data().toInt(), 1);
+        EXPECT_FALSE(f.mnuDesmarcaNO->isVisible());
+        // While the menu is open the hover keeps the dialog's item.
+        f.popMenuAberto = true;
+        sobre(17);
+        EXPECT_EQ(f.tagDlgDefineEstacao, 0) << "node 1's index, from before the menu opened";
+        f.popMenuAberto = false;
+        // Panel height: at least 320 for a short text, capped by the room left with a scroll bar.
+        f.pnlInformacao->setFixedHeight(600);
+        sobre(-1);
+        EXPECT_EQ(f.pnlInformacao->height(), 320);
+        EXPECT_EQ(f.txtInformacao->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        f.funcaoAtiva = TFuncoes::CalcDistancia;
+        for (int k = 0; k < 400; ++k)
+            f.strDistancia << QString::number(k);
+        sobre(-1);
+        EXPECT_LT(f.pnlInformacao->height(), 400 * QFontMetrics(f.txtInformacao->font()).lineSpacing());
+        EXPECT_LE(f.pnlInformacao->height(), f.height());
+        EXPECT_EQ(f.txtInformacao->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        f.strDistancia.clear();
+        f.funcaoAtiva = TFuncoes::EmEspera;
+    });
+    TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
+}
+
+// The floating structures come in as outlines, the one being edited selected;
+// a point added on the map goes back into its structure, the other vertex
+// data kept. The point buttons set the sub-mode, at most one down.
+TEST_F(MeshViewWindow, StructureOutlinesAreEditedAndStoredBack)
+{
+    open();
+    Boxes boxes;
+    TEstruturasFlutuantes estrut(5);
+    estrut.fItems.clear();
+    ::TEstruturaFlutuante a, b;
+    a.id = 1;
+    a.nome = "Píer";
+    a.Poligono = {{0.5, 0, 0}, {0.5, 40, 0}, {0.5, 40, 40}, {0.5, 0, 40}};
+    b.id = 2;
+    b.nome = "Balsa";
+    b.editou = true;
+    b.Poligono = {{1.25, 10, 10}, {1.5, 20, 10}, {1.75, 20, 20}};
+    estrut.fItems = {a, b};
+    estrut.fCount = 2;
+    aoAbrir([](TfrmVisualizaMalha& f) {
+        EXPECT_EQ(f.ModoOperacao, TModoOperacao::EditarEstrutura);
+        ASSERT_EQ(f.cmbEstrutura->count(), 2);
+        EXPECT_EQ(f.cmbEstrutura->currentText(), "Balsa");
+        ASSERT_EQ(f.estruturas->NumEstruturas(), 2);
+        EXPECT_TRUE(f.estruturas->Fechado(0));
+        EXPECT_FALSE(f.estruturas->Fechado(1));
+        EXPECT_EQ(f.estruturas->Selected(), 1);
+        f.estruturas->AcrescentaPonto(10, 20);
+        // Point buttons: "Move Pontos" then "Inclui Pontos"; releasing all keeps
+        // the rubber band of the open outline.
+        f.PosFimDistY = 30;
+        f.botoesEstrutura[2]->click();
+        EXPECT_EQ(f.modoEdicao, 3);
+        EXPECT_EQ(f.PosFimDistY, -50);
+        f.botoesEstrutura[0]->click();
+        EXPECT_EQ(f.modoEdicao, 1);
+        EXPECT_FALSE(f.botoesEstrutura[2]->isChecked());
+        f.PosFimDistY = 30;
+        f.botoesEstrutura[0]->click();
+        EXPECT_EQ(f.modoEdicao, 0);
+        EXPECT_EQ(f.PosFimDistY, 30) << "the selected outline is open";
+        f.botoesEstrutura[4]->click();
+        EXPECT_EQ(f.modoEdicao, 0) << "removing the outline is no point mode";
+        f.botoesContorno[3]->click();
+        EXPECT_EQ(f.modoEdicao, 4);
+        f.botoesContorno[3]->click();
+        EXPECT_EQ(f.modoEdicao, 0);
+        f.funcaoAtiva = TFuncoes::EditaEstruturas;
+        f.AtualizaMapa();
+        f.funcaoAtiva = TFuncoes::EmEspera;
+    });
+    TfrmVisualizaMalha::EditaEstrutura(1, estrut);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
+    const ::TEstruturaFlutuante pier = estrut.GetItems(0), balsa = estrut.GetItems(1);
+    EXPECT_EQ(pier.Poligono.size(), 4u);
+    ASSERT_EQ(balsa.Poligono.size(), 4u);
+    EXPECT_DOUBLE_EQ(balsa.Poligono[1].param, 1.5);
+    EXPECT_DOUBLE_EQ(balsa.Poligono[3].x, 10);
+    EXPECT_DOUBLE_EQ(balsa.Poligono[3].y, 20);
+    EXPECT_EQ(balsa.nome, "Balsa");
+}
