@@ -8,7 +8,21 @@
 // CodigoErroAcoplado.
 #pragma once
 
+#include "DatabaseError.h"
+
+#include <QString>
+
 class TModelo;
+
+// A coupled model that fails while it is built: the code and message its
+// failed check (or its error) recorded, which the object itself does not
+// survive to carry.
+class ErroModeloAcoplado : public corvane::EAbort {
+public:
+    ErroModeloAcoplado(int codigo, QString mensagem) : codigo(codigo), mensagem(std::move(mensagem)) {}
+    int codigo;
+    QString mensagem;
+};
 
 // Whether a coupled model steps now: its clock and the hydrodynamic clock
 // agree within 0.001 s and the model's start has been reached.

@@ -17,11 +17,24 @@ HydroModelAdapter::HydroModelAdapter(int32_t mdhid)
     TCriaMH a;
     a.mdhid = mdhid;
     a.comModelosOndasAcoplados = false;
-    fHidro = std::make_unique<THidro>(a, DonoHidro::Outro);
+    fDono = std::make_unique<THidro>(a, DonoHidro::Outro);
+    fHidro = fDono.get();
     if (fHidro->codErro() != 0)
         throw corvane::ComponentError(fHidro->msgErro().isEmpty()
                                           ? QStringLiteral("O modelo hidrodinâmico %1 não existe.").arg(mdhid)
                                           : fHidro->msgErro());
+    LeVizinhos();
+}
+
+HydroModelAdapter::HydroModelAdapter(THidro& hidro) : fHidro(&hidro), fAcoplado(true)
+{
+    LeVizinhos();
+}
+
+// The land nodes, the neighbours read from the row and the wind per node.
+void HydroModelAdapter::LeVizinhos()
+{
+    const int32_t mdhid = fHidro->mdhid();
     fNosMalha = NosDaMalha(fHidro->mal());
 
     // The land nodes in walk order; per contour its land-node count (user
@@ -84,8 +97,15 @@ int32_t HydroModelAdapter::fNumPontosVertical() const
     return fHidro->NumPontosVertical();
 }
 
+const THidroVista* HydroModelAdapter::vista() const
+{
+    return fAcoplado ? &fHidro->Vista() : nullptr;
+}
+
 void HydroModelAdapter::IniciaFluxos(const TModelo& modelo, const TResultModelo& cv, double tempo)
 {
+    if (fAcoplado)
+        return;
     fHidro->Infilt->Inicializa(modelo, cv, fNosMalha, tempo);
     fHidro->Evap->Inicializa(modelo, cv, fNosMalha, tempo);
     fHidro->Precip->Inicializa(modelo, cv, fNosMalha, tempo);
@@ -94,6 +114,8 @@ void HydroModelAdapter::IniciaFluxos(const TModelo& modelo, const TResultModelo&
 
 void HydroModelAdapter::RecuperaFluxos(double tempo)
 {
+    if (fAcoplado)
+        return;
     fHidro->RecuperaInfiltracao(tempo);
     fHidro->RecuperaEvaporacao(tempo);
     fHidro->RecuperaPrecipitacao(tempo);

@@ -4,6 +4,11 @@
 // model's own walk order and its forcings. What this build's THidro does not
 // hold (the sediment and water-quality models it carries, the node pairs of
 // its sills and ducts) is read from the model's row and tables.
+//
+// Its coupled form views a running THidro that carries the transport model:
+// vista() is that model's current step, and the forcings stay the running
+// model's own (it brings them to its clock before each step; the coupled
+// model steps at the same clock in the same thread).
 #pragma once
 
 #include "HidroTransporte.h"
@@ -19,6 +24,8 @@ public:
     // Builds THidro `mdhid`; a model row that is missing or a building that
     // fails raises corvane::ComponentError with the model's message.
     explicit HydroModelAdapter(int32_t mdhid);
+    // The coupled form over `hidro`, which outlives it.
+    explicit HydroModelAdapter(THidro& hidro);
     ~HydroModelAdapter() override;
 
     int32_t MDHID() const override;
@@ -45,11 +52,15 @@ public:
     std::vector<TAcoplamentoTransporte1D*> acopla1d() override { return {}; }
     void TrataErroSolver(TModelo& modelo, int& codigo, double fator1, double fator2, int nInc, int nMax,
                          const QString& rotulo, QString& msgExec) override;
-    const THidroVista* vista() const override { return nullptr; }
+    const THidroVista* vista() const override;
     const TQualidadeHidro& qualidade() const override { return fQualidadeHidro; }
 
 private:
-    std::unique_ptr<THidro> fHidro;
+    void LeVizinhos();
+
+    std::unique_ptr<THidro> fDono; // the model read for a run alone
+    THidro* fHidro = nullptr;
+    bool fAcoplado = false;
     TNosMalha fNosMalha;
     std::vector<int32_t> fNosTerra, fNN2C;
     QStringList fNosComVazao;

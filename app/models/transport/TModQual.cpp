@@ -1,6 +1,8 @@
 #include "TModQual.h"
 
+#include "AcoplamentoHidro.h"
 #include "DatabaseError.h"
+#include "QualidadeAcopladaMQA.h"
 #include "SubstanceList.h"
 #include "TADOQueryZv.h"
 #include "TExecBrisol.h"
@@ -53,6 +55,12 @@ TModQual::TModQual(QObject* window, THidroTransporte* KelvraAcoplado, int mt2Id,
         criaLeitoresArmazenados(q);
         if (iraExecutar)
             preparaExecucao(Verifica);
+    } catch (const corvane::EAbort&) {
+        // A failed check stopped the building: the coupling model learns
+        // its code from the exception.
+        if (fAcoplado)
+            throw ErroModeloAcoplado(codErro() != 0 ? codErro() : 999, msgErro());
+        EnviaMensagem(ModelMessage::FimVerificacao, 0, 0);
     } catch (...) {
         if (fAcoplado)
             throw;
@@ -277,5 +285,10 @@ void RegistraTModQual()
     TExecMQA::Fabrica::define([](const TCriaBrisol& a) -> std::unique_ptr<CheckedModel> {
         return std::make_unique<TModQual>(a.windowHnd, nullptr, a.mt2Id, a.iraExecutar, a.Verifica, a.modoIntegeracao,
                                           a.metodoSolucao, a.tempoInic, a.tempoFinal, a.dtc);
+    }); // The quality model a running hydrodynamic model couples.
+    DefineFabricaCoupledQualityModel([](QObject* janela, THidro& kelvra, int32_t mt2id, bool iraExecutar,
+                                        bool fazVerificacao, double tempoInicial, double tempoFinal, double dtc) {
+        return std::make_unique<QualidadeAcopladaMQA>(janela, kelvra, mt2id, iraExecutar, fazVerificacao, tempoInicial,
+                                                      tempoFinal, dtc);
     });
 }

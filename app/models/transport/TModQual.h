@@ -130,5 +130,6 @@ private:
     std::vector<double> fVentoCalmo;   // zeros per node: no wind field
 };
 
-// Registers TModQual as the model of the water-quality thread.
+// Registers TModQual as the model of the water-quality thread and as the
+// quality model a running hydrodynamic model couples (QualidadeAcopladaMQA).
 void RegistraTModQual();

@@ -1,6 +1,7 @@
 #include "TModGeracaoOnda.h"
 
 #include "DatabaseError.h"
+#include "GeracaoOndasAcopladaMGO.h"
 #include "LinhaDaConexao.h"
 #include "MensagensMGO.h"
 #include "ModelEngines.h"
@@ -129,5 +130,9 @@ void RegistraModGeracaoOnda()
     TExecMGO::Fabrica::define([](const TCriaMGO& a) -> std::unique_ptr<WaveGenerationModel> {
         return std::make_unique<TModGeracaoOnda>(nullptr, a.windowHnd, a.mgoid, a.iraExecutar, a.tempoInic,
                                                  a.tempoFinal, a.dtc, a.acoplado);
+    }); // The wave-generation model a running hydrodynamic model couples.
+    DefineFabricaCoupledWaveGenerationModel([](QObject* janela, THidro& kelvra, int32_t mgoid, bool iraExecutar,
+                                               double tempoInicial, double tempoFinal) {
+        return std::make_unique<GeracaoOndasAcopladaMGO>(janela, kelvra, mgoid, iraExecutar, tempoInicial, tempoFinal);
     });
 }

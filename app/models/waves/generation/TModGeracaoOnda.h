@@ -159,5 +159,6 @@ private:
     std::vector<double> fTrabalho1, fTrabalho2;
 };
 
-// Registers the model with the TExecMGO thread.
+// Registers the model with the TExecMGO thread and as the wave-generation
+// model a running hydrodynamic model couples (GeracaoOndasAcopladaMGO).
 void RegistraModGeracaoOnda();
