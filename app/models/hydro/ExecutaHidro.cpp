@@ -5,6 +5,7 @@
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "Estacoes.h"
+#include "LinhaDaConexao.h"
 #include "ModelEngines.h"
 #include "QualidadeAcoplada.h"
 #include "SharedRoutines.h"
@@ -33,31 +34,6 @@ namespace {
 size_t tam(int32_t n)
 {
     return static_cast<size_t>(n > 0 ? n : 0);
-}
-
-// Runs `f` in the thread that owns the project connection, waiting for it:
-// the connection may only be used there. An exception it raises comes back
-// to the caller.
-void NaLinhaDaConexao(const std::function<void()>& f)
-{
-    QObject* dono = dmKqz;
-    if (!dono || QThread::currentThread() == dono->thread()) {
-        f();
-        return;
-    }
-    std::exception_ptr erro;
-    QMetaObject::invokeMethod(
-        dono,
-        [&] {
-            try {
-                f();
-            } catch (...) {
-                erro = std::current_exception();
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    if (erro)
-        std::rethrow_exception(erro);
 }
 
 template <class T>
@@ -223,7 +199,7 @@ void THidro::LacoResultadosIniciais()
     EstadoLacoHidro& L = *fLaco;
     if (!fContinua && !fGerouBase) {
         EnviaMensagem(MensagemHidro::GravandoAngulos, 0, 0);
-        NaLinhaDaConexao([this] {
+        NaLinhaDaConexaoDoProjeto([this] {
             fFA->GravaAngulosNormais();
             fFT->GravaAngulosNormais(fHN, [](const QString& sql) { ExecutaSQL(sql); });
         });
