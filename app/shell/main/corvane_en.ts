@@ -4791,5 +4791,13 @@
         <source>Remove o contorno selecionado</source>
         <translation>Remove the selected outline</translation>
     </message>
+    <message>
+        <source>Azimutes menores que 140 - AngLTC-Norte serão rebatidos para este valor. Azimutes maiores que 220 - AngLTC-Norte serão rebatidos para este valor. Para evitar isso, recomenda-se ajustar os dados de ondas incidentes ou ajustar as Grades de Propagação de Ondas e os Ângulos LTC-Norte. Considere que em cada GPO os azimutes incidentes devem ficar entre (140 – AngLTC-Norte) e (220 – AngLTC-Norte).</source>
+        <translation>Azimuths smaller than 140 - AngLTC-North will be folded back to this value. Azimuths larger than 220 - AngLTC-North will be folded back to this value. To avoid this, adjust the incident wave data or adjust the Wave Propagation Grids and the LTC-North angles. Note that in each wave propagation grid the incident azimuths must lie between (140 – AngLTC-North) and (220 – AngLTC-North).</translation>
+    </message>
+    <message>
+        <source>Há algum MPO acoplado a este MH que está com Batimetria vinculada a outro MH e/ou outra Malha. Supondo que haja compatibilidade entre o MPO e este MH e sua Malha, siga uma das opções:&#xd;1. Edita a aba de Batimetria do MPO existente e mude a vinculação para este MH e sua Malha.&#xd;2. Cria novo MPO, pode ser por cópia, e edita a aba de Batimetria vinculando a este MH e sua Malha.&#xd;3. Na aba de Batimetria do MPO existente deixe vazios os itens para acrescentar dados de Malha e de MH.</source>
+        <translation>A wave propagation model coupled to this hydrodynamic model has its bathymetry linked to another hydrodynamic model and/or another mesh. Assuming the wave propagation model is compatible with this hydrodynamic model and its mesh, take one of these options:&#xd;1. Edit the Bathymetry tab of the existing wave propagation model and change the link to this hydrodynamic model and its mesh.&#xd;2. Create a new wave propagation model, by copy if you like, and edit its Bathymetry tab to link it to this hydrodynamic model and its mesh.&#xd;3. In the Bathymetry tab of the existing wave propagation model leave empty the items for adding mesh and hydrodynamic model data.</translation>
+    </message>
 </context>
 </TS>

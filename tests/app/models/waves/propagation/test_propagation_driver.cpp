@@ -7,6 +7,8 @@
 
 #include "MensagensMPO.h"
 #include "ModelMessages.h"
+#include "SurferGrid.h"
+#include "TAppControl.h"
 #include "TMalha.h"
 #include "TravaSwelkin.h"
 
@@ -131,6 +133,78 @@ TEST_F(Driver, GriddedTransferWritesTheTextAndGridsOnlyVaryingFields)
     EXPECT_EQ(saida.arrebentou[1], 0);
     EXPECT_GT(saida.altura[1], 2);
     EXPECT_EQ(saida.altura[0], 0);
+}
+
+// RADIACAO.txt line by line: the header, then per frequency row 1 and the
+// ten row steps, six lines each (X0 = Y0 = 100, spacings 100, no rotation).
+// The fake's rows after the first: stresses 1, 3, 2, direction 0, level
+// 0.01 k, height k + 1 + j / 10; row 1 has no amplitude, so no stress.
+TEST_F(Driver, GriddedTransferTextHoldsEveryLine)
+{
+    auto m = modelo();
+    m->fTipoTransferenciaValores = 2;
+    TCamposNosMPO saida;
+    saida.Dimensiona(6);
+    const TnosAcoplados n = nos();
+    m->Executa(&mh, &n, saida);
+    QFile f(rascunho() + QStringLiteral("RADIACAO.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList esperado{QStringLiteral("X\tY\tSXX\tSXY\tSYY\tDIR-X\tDIR-Y\tUBM\twmsl\talt")};
+    auto num = [](double v) { return QString::number(v, 'g', 15); };
+    for (int j = 1; j <= 2; ++j)
+        for (int k = 0; k <= 10; ++k)
+            for (int l = 0; l < 6; ++l) {
+                const QString xy = num(100 + 100 * k) + '\t' + num(100 + 100 * l) + '\t';
+                esperado << (k == 0 ? xy + QStringLiteral("0\t0\t0\t1\t0\t0\t0\t") + num(1 + j / 10.0)
+                                    : xy + QStringLiteral("1\t3\t2\t1\t0\t0\t") + num(0.01 * k) + '\t' +
+                                          num(k + 1 + j / 10.0));
+            }
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts), esperado);
+}
+
+// A uniform field gives every coupled node its value without a grid: the
+// fake's direction is 0 on every row, so DIR-X is 1 and DIR-Y 0 everywhere.
+TEST_F(Driver, GriddedTransferUniformFieldNeedsNoGrid)
+{
+    auto m = modelo();
+    m->fTipoTransferenciaValores = 2;
+    TCamposNosMPO saida;
+    saida.Dimensiona(6);
+    const TnosAcoplados n = nos();
+    m->Executa(&mh, &n, saida);
+    for (const char* g : {"DIRX.grd", "DIRY.grd", "UBM.grd"})
+        EXPECT_FALSE(QFileInfo::exists(rascunho() + QString::fromLatin1(g))) << g;
+    for (int i : {1, 3}) {
+        EXPECT_EQ(saida.dirx[i], 1) << i;
+        EXPECT_EQ(saida.diry[i], 0) << i;
+        EXPECT_EQ(saida.UBM[i], 0) << i;
+        EXPECT_EQ(saida.arrebentou[i], 0) << i;
+    }
+    for (int i : {0, 2, 4, 5})
+        EXPECT_EQ(saida.dirx[i], 0) << i;
+}
+
+// Nodes are read only inside the grid: z = x + 10 y on [0, 200] x [0, 100]
+// is bilinear, so nodes inside and on the border take it exactly; nodes
+// past any side keep 0 and are logged once.
+TEST_F(Driver, GriddedTransferReadsNothingOutsideTheGrid)
+{
+    auto m = modelo();
+    corvane::SurferGrid g(3, 3, 0, 200, 0, 100, 0.0);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            g.at(i, j) = g.x(i) + 10 * g.y(j);
+    const QString arquivo = rascunho() + QStringLiteral("SXX.grd");
+    corvane::writeSurferGrid(g, arquivo.toStdString(), corvane::GridFormat::Binary7);
+    const TnosAcoplados n{{1, 2, 3, 4, 5, 6}, {50, 200, 0, 200.5, -0.5, 100}, {25, 100, 0, 50, 50, 100.5}};
+    std::vector<double> alvo(6, 0.0);
+    ASSERT_NE(AppControl, nullptr);
+    const int antes = AppControl->GetLog().filter(QStringLiteral("fora da grade")).size();
+    m->InterpolaNosAcoplados(n, arquivo, 0, 1200, alvo);
+    EXPECT_EQ(alvo, (std::vector<double>{300, 1200, 0, 0, 0, 0}));
+    const QStringList log = AppControl->GetLog().filter(QStringLiteral("fora da grade"));
+    ASSERT_EQ(log.size(), antes + 1);
+    EXPECT_TRUE(log.back().endsWith(QStringLiteral(": 4, 5, 6"))) << log.back().toStdString();
 }
 
 TEST_F(Driver, StandaloneRunsOffshoreFirstAndEndsOnce)

@@ -37,19 +37,21 @@ protected:
     // depth 20 - x / 50 (or `profundidade` everywhere, within 1 mm: the
     // gridding refuses a constant field); one wave of period
     // 8 s and amplitude 0.1 at normal incidence, no tide.
-    void praia(const Colunas& mais = {}, double profundidade = -1)
+    // The GPO's columns: 181 rows 5 m apart from (x0, 0) along x, 5 lines
+    // 20 m apart, its depth grid around it.
+    static Colunas colunasPraia(const Colunas& mais, int x0 = 0)
     {
         Colunas c{{"RDFNUMDIVXGRADE", "181"},
                   {"RDFNUMDIVYGRADE", "5"},
                   {"RDFCOMPLTC", "900"},
                   {"RDFCOMPLIO", "80"},
                   {"RDFNUMDIVINTY", "1"},
-                  {"RDFPOSICAOXORIGEM", "0"},
+                  {"RDFPOSICAOXORIGEM", QString::number(x0)},
                   {"RDFPOSICAOYORIGEM", "0"},
                   {"RDFLINHAFINALLTC", "181"},
                   {"RDFLINHAFINALLIO", "5"},
-                  {"RDFMINXGRADEPROF", "-50"},
-                  {"RDFMAXXGRADEPROF", "950"},
+                  {"RDFMINXGRADEPROF", QString::number(x0 - 50)},
+                  {"RDFMAXXGRADEPROF", QString::number(x0 + 950)},
                   {"RDFMINYGRADEPROF", "-50"},
                   {"RDFMAXYGRADEPROF", "130"},
                   {"RDFNUMDIVXGRADEPROF", "201"},
@@ -60,19 +62,20 @@ protected:
                   {"RDFCOMTENSAORADSXX", "'1'"}};
         for (const auto& [k, v] : mais)
             c[k] = v;
-        QDir().mkpath(rascunho());
-        QDir().mkpath(resultados());
-        exec(QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '%1')").arg(base()));
-        escreveModelo(c);
-        exec(
-            QStringLiteral("INSERT INTO REFDIFCOMPFREQUENCIA (RCFID,RDFID,RCFFREQUENCIA,RCFNIVELMARE,"
-                           "RCFVARIACAODENSIDADE,RCFFATORESPALHAMENTO) VALUES (11,1,8,0,0,1)"));
-        exec(QStringLiteral("INSERT INTO REFDIFCOMPONDA (RCFID,RCOAMPLITUDE,RCODIRECAO) VALUES (11,0.1,180)"));
+        return c;
+    }
+
+    // Depth points every 50 m in x (x0 - 400 to x0 + 950) and 45 m in y:
+    // 20 - (x - x0) / 50, or `profundidade` everywhere within 1 mm (the
+    // gridding refuses a constant field).
+    void pontosPraia(int rdfid, double profundidade, int x0 = 0)
+    {
         QStringList pontos;
         for (int x = -400; x <= 950; x += 50)
             for (int y = -50; y <= 130; y += 45)
-                pontos << QStringLiteral("(1,%1,%2,%3)")
-                              .arg(x)
+                pontos << QStringLiteral("(%1,%2,%3,%4)")
+                              .arg(rdfid)
+                              .arg(x0 + x)
                               .arg(y)
                               .arg(profundidade > 0 ? profundidade + 0.001 * ((x / 50 + y) % 2) : 20.0 - x / 50.0, 0,
                                    'f', 4);
@@ -80,11 +83,31 @@ protected:
              pontos.join(','));
     }
 
-    std::unique_ptr<corvane::ClientDataSet> resultado() const
+    // The plane beach as model 1: one wave of period 8 s and amplitude 0.1
+    // at normal incidence, no tide.
+    void praia(const Colunas& mais = {}, double profundidade = -1)
+    {
+        QDir().mkpath(rascunho());
+        QDir().mkpath(resultados());
+        exec(QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '%1')").arg(base()));
+        escreveModelo(colunasPraia(mais));
+        exec(
+            QStringLiteral("INSERT INTO REFDIFCOMPFREQUENCIA (RCFID,RDFID,RCFFREQUENCIA,RCFNIVELMARE,"
+                           "RCFVARIACAODENSIDADE,RCFFATORESPALHAMENTO) VALUES (11,1,8,0,0,1)"));
+        exec(QStringLiteral("INSERT INTO REFDIFCOMPONDA (RCFID,RCOAMPLITUDE,RCODIRECAO) VALUES (11,0.1,180)"));
+        pontosPraia(1, profundidade);
+    }
+
+    std::unique_ptr<corvane::ClientDataSet> resultado(const QString& pasta) const
     {
         auto t = std::make_unique<corvane::ClientDataSet>();
-        t->loadFromFile(resultados() + QStringLiteral("RESULT.CDS"));
+        t->loadFromFile(pasta + QStringLiteral("RESULT.CDS"));
         return t;
+    }
+
+    std::unique_ptr<corvane::ClientDataSet> resultado() const
+    {
+        return resultado(resultados());
     }
     int conta(int numero) const
     {
@@ -155,6 +178,38 @@ TEST_F(RealLibrary, OffshoreFirstEndsOnceAndAFedModelRepeatsItsFeeder)
     const int alt = t.fieldIndex(QStringLiteral("ALTURA"));
     for (size_t r : {size_t{2}, size_t{90 * 5 + 2}, size_t{180 * 5 + 2}})
         EXPECT_NEAR(t.floatAt(r, alt), 0.2, 0.01 * 0.2) << r;
+}
+
+// Model 2 starts where model 1 ends (x 900), both on 10 m: fed by model 1's
+// LINHAMPL.CDS (its own waves none), it carries model 1's last-row heights on.
+TEST_F(RealLibrary, AFedModelRepeatsItsFeedersHeights)
+{
+    praia({}, 10);
+    auto alimentador = cria();
+    alimentador->Inicializa();
+    alimentador->Executa();
+    ASSERT_EQ(conta(ModelMessage::FimExecucao), 1);
+    escreveModelo(colunasPraia({{"RDFTIPOCAMPOONDA", "'0'"},
+                                {"RDFMODELOACOPLADO", "1"},
+                                {"RDFDIRETORIO", "'ondas2'"},
+                                {"RDFTITULO", "'Alimentado'"}},
+                               900),
+                  2);
+    pontosPraia(2, 10, 900);
+    auto m = cria(false, 0, 2);
+    ASSERT_EQ(m->fiinput, 2);
+    m->Inicializa();
+    m->Executa();
+    EXPECT_EQ(conta(ModelMessage::FimExecucao), 2);
+    const auto um = resultado(), dois = resultado(base() + QStringLiteral("Resultados/ondas2/"));
+    ASSERT_EQ(um->rowCount(), 181u * 5);
+    ASSERT_EQ(dois->rowCount(), 181u * 5);
+    const int a1 = um->fieldIndex(QStringLiteral("ALTURA")), a2 = dois->fieldIndex(QStringLiteral("ALTURA"));
+    for (size_t l = 1; l < 4; ++l) {
+        const double H = um->floatAt(180 * 5 + l, a1);
+        for (size_t r : {size_t{0}, size_t{90}, size_t{180}})
+            EXPECT_NEAR(dois->floatAt(r * 5 + l, a2), H, 0.01 * H) << "row " << r << " line " << l;
+    }
 }
 
 } // namespace

@@ -10,12 +10,22 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
+#include <set>
 
 using wavetest::Colunas;
 using wavetest::PropagationFixture;
 
 namespace {
+
+// True when no two of the pointers are the same array.
+bool distintos(std::initializer_list<const void*> l)
+{
+    const std::set<const void*> s(l);
+    return s.size() == l.size() && !s.contains(nullptr);
+}
 
 class Run : public PropagationFixture {
 protected:
@@ -167,6 +177,89 @@ TEST_F(Run, PassesEveryArgumentInItsPlace)
     EXPECT_EQ(r.fdcalc.depth, r.inref.depth);
 }
 
+// The block exports of the last row step: each array at its own position,
+// the block arrays of GRID shared by GRID2, CON and FDCALC, the grid's
+// fields and the wave components those of INREF and INWAVE.
+TEST_F(Run, BlockExportsShareTheirArraysPositionByPosition)
+{
+    auto m = modelo({{"RDFUTILIZAKELVRA", "'0'"}});
+    m->fSolAnalitica = 1;
+    TArgsExecucaoMPO a = sozinho();
+    m->ExecutaMPO1(a);
+    const auto& r = reg();
+    const auto& g = r.grid;
+    const auto& g2 = r.grid2;
+    const auto& c = r.con;
+    const auto& f = r.fdcalc;
+    for (auto [MR, NR, ND, NPTS, NF] :
+         {std::array{g.MR, g.NR, g.ND, g.NPTS, g.NumFreqs}, std::array{g2.MR, g2.NR, g2.ND, g2.NPTS, g2.NumFreqs},
+          std::array{c.MR, c.NR, c.ND, c.NPTS, c.NumFreqs}, std::array{f.MR, f.NR, f.ND, f.NPTS, f.NumFreqs}}) {
+        EXPECT_EQ(MR, 11);
+        EXPECT_EQ(NR, 6);
+        EXPECT_EQ(ND, 2);
+        EXPECT_EQ(NPTS, 11);
+        EXPECT_EQ(NF, 2);
+    }
+    for (auto [j, row] : {std::pair{g.j, g.row}, {g2.j, g2.row}, {c.j, c.row}, {f.j, f.row}}) {
+        EXPECT_EQ(j, 2);
+        EXPECT_EQ(row, 10);
+    }
+    EXPECT_EQ(c.md, 3);
+    EXPECT_EQ(g.dy, 100);
+    EXPECT_EQ(g2.dx, 100);
+    EXPECT_EQ(g2.dy, 100);
+    EXPECT_DOUBLE_EQ(g.EPS, 1e-5);
+    EXPECT_DOUBLE_EQ(c.EPS, 1e-5);
+    EXPECT_EQ(g.fConstGrav, 9.81);
+    EXPECT_EQ(c.fConstGrav, 9.81);
+    EXPECT_EQ(f.fConstGrav, 9.81);
+    EXPECT_EQ(g.fICUR, m->fICUR);
+    EXPECT_EQ(g2.fICUR, m->fICUR);
+    EXPECT_EQ(g.fSolAnalitica, 1);
+    EXPECT_EQ(c.fSolAnalitica, 1);
+    EXPECT_EQ(c.fIff, r.inref.fIff);
+    EXPECT_EQ(g.irow, r.inref.irow);
+    EXPECT_TRUE(distintos({g.dxs, g.md, g.status}));
+    EXPECT_TRUE(distintos({f.iflag, f.status, f.ibr}));
+    EXPECT_EQ(g.status, f.status);
+    // The grid's depth and currents, the periods and tides of INWAVE.
+    for (const double* d : {g.depth, g2.depth, f.depth})
+        EXPECT_EQ(d, r.inref.depth);
+    for (const double* u : {g.fUR, g2.fUR})
+        EXPECT_EQ(u, r.inref.fUR);
+    for (const double* v : {g.fVR, g2.fVR})
+        EXPECT_EQ(v, r.inref.fVR);
+    for (const double* p : {g.freqs, g2.freqs, c.freqs, f.freqs})
+        EXPECT_EQ(p, r.inwave.freqs);
+    for (const double* t : {g.tide, g2.tide})
+        EXPECT_EQ(t, r.inwave.tide);
+    // The block arrays, one each, shared along the row step.
+    EXPECT_TRUE(distintos({g.d, g.u, g.v, g.k, g.workA, g.workB, c.q, c.p, c.sig, c.bottomu, c.dd}));
+    for (auto [d, u, v] : {std::array<const void*, 3>{g2.d, g2.u, g2.v}, std::array<const void*, 3>{c.d, c.u, g.v},
+                           std::array<const void*, 3>{f.d, f.u, f.v}}) {
+        EXPECT_EQ(d, g.d);
+        EXPECT_EQ(u, g.u);
+        EXPECT_EQ(v, g.v);
+    }
+    EXPECT_EQ(c.k, g.k);
+    EXPECT_EQ(f.k, g.k);
+    EXPECT_EQ(g2.workA, g.workA);
+    EXPECT_EQ(f.workA, g.workA);
+    EXPECT_EQ(c.workB, g.workB);
+    EXPECT_EQ(f.workB, g.workB);
+    EXPECT_EQ(f.q, c.q);
+    EXPECT_EQ(f.p, c.p);
+    EXPECT_EQ(f.sig, c.sig);
+    EXPECT_EQ(f.bottomu, c.bottomu);
+    EXPECT_EQ(f.dd, c.dd);
+    EXPECT_EQ(f.w, c.w);
+    EXPECT_EQ(f.a, c.a);
+    EXPECT_TRUE(distintos({f.wb, f.w, f.a, f.beta, f.gamma, f.ac, f.bc, f.cc, f.rhs, f.sol}));
+    EXPECT_TRUE(distintos({f.heightb, f.thet, f.sbxx, f.sbxy, f.sbyy, f.surface, f.urs, f.heigth, f.sxyTemp, f.sxxTemp,
+                           f.syyTemp, f.sxxPrev, f.sxyPrev, f.meanLevel, f.meanLevelPrev}));
+    EXPECT_NE(f.rflag, nullptr);
+}
+
 TEST_F(Run, RowsTooCloseReportTheCheckAndStop)
 {
     auto m = modelo();
@@ -255,6 +348,26 @@ TEST_F(Run, ResultFilesHoldTheirRecordCounts)
     // Station 5 (xg 4, yg 2) sits on row 5: the fake's height there is 5 + j / 10.
     const int alt = e.fieldIndex(QStringLiteral("ALTURA"));
     EXPECT_DOUBLE_EQ(e.floatAt(0, alt), 5.1);
+}
+
+// One frequency: RESULT.CDS has no RCFID and holds h w records of that
+// frequency alone.
+TEST_F(Run, OneFrequencyResultHasNoFrequencyColumn)
+{
+    auto m = modelo();
+    for (auto* v : {&m->fOnda->freqs, &m->fOnda->tide})
+        v->resize(1);
+    m->fOnda->idfreqs.resize(1);
+    m->fOnda->nwavs.resize(1);
+    m->fOnda->edens.resize(1);
+    TArgsExecucaoMPO a = sozinho();
+    m->ExecutaMPO1(a);
+    EXPECT_EQ(reg().conta("INIMODEL"), 1);
+    corvane::ClientDataSet t;
+    t.loadFromFile(resultados() + QStringLiteral("RESULT.CDS"));
+    EXPECT_EQ(t.fieldIndex(QStringLiteral("RCFID")), -1);
+    EXPECT_GE(t.fieldIndex(QStringLiteral("ALTURA")), 0);
+    EXPECT_EQ(t.rowCount(), 11u * 6u);
 }
 
 TEST_F(Run, FirstRowStressesFollowTheLibrarysDefinition)
@@ -435,6 +548,128 @@ TEST_F(Run, SpectralRunCallsInOrderWithItsArguments)
     EXPECT_EQ(t.rowCount(), 66u);
     EXPECT_EQ(registros(QStringLiteral("LINHAMPL.CDS")), 2 * 11);
     EXPECT_EQ(registros(QStringLiteral("ESTACAO.CDS")), 1);
+}
+
+// The spectral exports of the last row step: sizes in their places, the
+// sub-row and coefficient arrays shared from GRIDS to RBCON, each its own.
+TEST_F(Run, SpectralExportsShareTheirArraysPositionByPosition)
+{
+    auto m = modelo({{"RDFTIPOCAMPOONDA", "'3'"}});
+    m->fSolAnalitica = 1;
+    TArgsExecucaoMPO a = sozinho();
+    m->ExecutaMPOS(a);
+    const auto& r = reg();
+    const auto& i = r.inimodels;
+    const auto& g = r.grids;
+    const auto& g2 = r.grids2;
+    const auto& c = r.cons;
+    const auto& s = r.radstress;
+    const auto& f = r.fdcalcs;
+    const auto& b = r.rbcon;
+    const int P = i.P, F = i.F, C = i.C, T = i.T;
+    EXPECT_EQ(F, 2);
+    EXPECT_EQ(C, m->fOnda->_ncompwave);
+    EXPECT_EQ(T, m->fOnda->_totalAmpl);
+    for (auto [NPTS, MR, NR, ND] : {std::array{g.NPTS, g.MR, g.NR, g.ND}, std::array{g2.NPTS, g2.MR, g2.NR, g2.ND},
+                                    std::array{c.NPTS, c.MR, c.NR, 2}, std::array{s.NPTS, s.MR, s.NR, s.ND},
+                                    std::array{f.NPTS, f.MR, f.NR, f.ND}, std::array{b.NPTS, 11, 6, 2}}) {
+        EXPECT_EQ(NPTS, 11);
+        EXPECT_EQ(MR, 11);
+        EXPECT_EQ(NR, 6);
+        EXPECT_EQ(ND, 2);
+    }
+    for (auto [mdA, p] : {std::pair{g.mdArrays, g.P},
+                          {c.mdArrays, c.P},
+                          {s.mdArrays, s.P},
+                          {f.mdArrays, f.P},
+                          {b.mdArrays, b.P},
+                          {2, g2.P}}) {
+        EXPECT_EQ(mdA, 2);
+        EXPECT_EQ(p, P);
+    }
+    for (auto [ff, cc] : {std::pair{c.F, c.C}, {s.F, s.C}, {f.F, f.C}, {b.F, b.C}, {g.F, C}}) {
+        EXPECT_EQ(ff, F);
+        EXPECT_EQ(cc, C);
+    }
+    EXPECT_EQ(f.T, T);
+    EXPECT_EQ(b.T, T);
+    for (int md : {g2.md, c.md, f.md})
+        EXPECT_EQ(md, 2);
+    for (int row : {g.row, g2.row, f.row})
+        EXPECT_EQ(row, 10);
+    EXPECT_EQ(g.maxSubRows, SWELKIN_MAX_SUB_ROWS);
+    for (int sa : {i.fSolAnalitica, c.fSolAnalitica, f.fSolAnalitica})
+        EXPECT_EQ(sa, 1);
+    EXPECT_EQ(f.fIBC, m->fIBC);
+    EXPECT_EQ(f.fntype, m->fntype);
+    for (double e : {g.EPS, c.EPS, s.EPS, f.EPS})
+        EXPECT_DOUBLE_EQ(e, 1e-5);
+    for (double G : {g.fConstGrav, c.fConstGrav, s.fConstGrav, f.fConstGrav})
+        EXPECT_EQ(G, 9.81);
+    for (double t : {g.tideLevel, g2.tideLevel, s.tideLevel})
+        EXPECT_EQ(t, m->fOnda->tide[0]);
+    EXPECT_EQ(c.fCoefAmortFundo, m->fCoefAmortFundo);
+    EXPECT_EQ(s.fCoefAmortFundo, m->fCoefAmortFundo);
+    EXPECT_EQ(s.ffpeak, m->ffpeak);
+    EXPECT_EQ(f.ffpeak, m->ffpeak);
+    EXPECT_EQ(f.kbar1, 0.25);
+    EXPECT_EQ(f.dxs, 100); // GRIDS' sub-step of the fake
+    for (auto [dx, dy] : {std::pair{g.dx, g.dy}, {g2.dx, g2.dy}, {f.dx, f.dy}, {i.dx, i.dy}}) {
+        EXPECT_EQ(dx, 100);
+        EXPECT_EQ(dy, 100);
+    }
+    // The grid's fields and the components.
+    for (const double* d : {g.depth, g2.depth, s.depth, i.depth})
+        EXPECT_EQ(d, r.inref.depth);
+    for (const double* u : {g.fUR, g2.fUR, s.fUR, i.fUR})
+        EXPECT_EQ(u, r.inref.fUR);
+    EXPECT_EQ(g.fVR, r.inref.fVR);
+    EXPECT_EQ(g2.fVR, r.inref.fVR);
+    for (const double* p : {g.freqs, c.freqs, f.freqs, i.freqs})
+        EXPECT_EQ(p, r.inwave.freqs);
+    for (const int32_t* n : {c.nwavs, s.nwavs, i.nwavs})
+        EXPECT_EQ(n, r.inwave.nwavs);
+    EXPECT_EQ(s.dir, r.inwave.dir);
+    EXPECT_EQ(c.fIff, r.inref.fIff);
+    EXPECT_EQ(i.fIff, r.inref.fIff);
+    // Sub-rows and coefficients: each its own array, the same in every export.
+    EXPECT_TRUE(distintos({g.depthSub, g.subA, g.subB, g.rowWork, g.freqWork, c.S1, c.S2, c.S3, g.S4, c.S5, s.height,
+                           s.sxx, s.sxy, s.syy, s.angle, f.pointDir, f.lineWork1, f.lineWork2, f.meanLevel}));
+    EXPECT_TRUE(distintos({c.amplitudes, c.amplitudes2}));
+    EXPECT_TRUE(distintos({f.iflag, f.shallow, f.status}));
+    for (auto [dsub, a, bb] : {std::array<const void*, 3>{g2.depthSub, g2.subA, g2.subB},
+                               std::array<const void*, 3>{c.depthSub, c.subA, g.subB},
+                               std::array<const void*, 3>{f.depthSub, f.subA, f.subB}}) {
+        EXPECT_EQ(dsub, g.depthSub);
+        EXPECT_EQ(a, g.subA);
+        EXPECT_EQ(bb, g.subB);
+    }
+    EXPECT_EQ(g2.rowWork, g.rowWork);
+    for (const void* w : std::initializer_list<const void*>{c.freqWork, f.freqWork, b.freqWork, i.freqWork})
+        EXPECT_EQ(w, g.freqWork);
+    for (const void* s4 : std::initializer_list<const void*>{c.S4, f.S4, b.S4})
+        EXPECT_EQ(s4, g.S4);
+    for (auto [s1, s2, s3, s5] :
+         {std::array<const void*, 4>{f.S1, f.S2, f.S3, f.S5}, std::array<const void*, 4>{b.S1, b.S2, b.S3, b.S5},
+          std::array<const void*, 4>{i.S1, s.S2, c.S3, c.S5}}) {
+        EXPECT_EQ(s1, c.S1);
+        EXPECT_EQ(s2, c.S2);
+        EXPECT_EQ(s3, c.S3);
+        EXPECT_EQ(s5, c.S5);
+    }
+    for (const void* am : std::initializer_list<const void*>{s.amplitudes, f.amplitudes, b.amplitudes, i.amplitudes})
+        EXPECT_EQ(am, c.amplitudes);
+    EXPECT_EQ(f.amplitudes2, c.amplitudes2);
+    EXPECT_EQ(b.amplitudes2, c.amplitudes2);
+    for (auto [h, x, xy, y] : {std::array<const void*, 4>{f.height, f.sxx, f.sxy, f.syy},
+                               std::array<const void*, 4>{i.height, s.sxx, s.sxy, s.syy}}) {
+        EXPECT_EQ(h, s.height);
+        EXPECT_EQ(x, s.sxx);
+        EXPECT_EQ(xy, s.sxy);
+        EXPECT_EQ(y, s.syy);
+    }
+    EXPECT_EQ(f.angle, s.angle);
+    EXPECT_EQ(i.angle, s.angle);
 }
 
 TEST_F(Run, SpectralStatusesLogOrAsk)

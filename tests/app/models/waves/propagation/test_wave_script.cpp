@@ -4,6 +4,7 @@
 // hydrodynamic step, and the refusal of a spectral model.
 #include "FakeMH.h"
 #include "PropagationFixture.h"
+#include "Swelkin.h"
 #include "SwelkinFake.h"
 #include "TRoteiroMPO.h"
 
@@ -177,6 +178,60 @@ TEST_F(Script, SpectralModelIsRefused)
     EXPECT_EQ(mh.codigos.back(), 237);
     EXPECT_EQ(mh.textos.back(), QStringLiteral("O modelo Segundo é espectral e não pode ser acoplado ao modelo "
                                                "hidrodinâmico."));
+}
+
+// The same script on the real library (the mesh's depths, 10 m at the
+// nodes): the first row at the start, the ramp's mid-point, the clamped
+// direction, the switch to the second model with its DR file, and the last
+// row's fields kept after the end.
+class ScriptReal : public Script {
+protected:
+    void SetUp() override
+    {
+        Script::SetUp();
+#define LIGA(nome) tabelas.swelkin.nome = &::nome;
+        SWELKIN_EXPORTS(LIGA)
+#undef LIGA
+        setModelEngines(&tabelas);
+    }
+};
+
+TEST_F(ScriptReal, RowsRampBetweenRealRuns)
+{
+    linhas({{1, 0, 0.05}, {1, 3600, 0.1}, {2, 7200, 0.025}}, 139);
+    auto r = roteiro();
+    r->Inicializa(mh, 0, mh.H);
+    EXPECT_EQ(r->PassoTempo, 1);
+    EXPECT_DOUBLE_EQ(r->fRoteiro[0].direcao, 40);
+    const double h0 = r->estado0.altura[1], h1 = r->estado1.altura[1];
+    // Small waves: the height is linear in the amplitude, near 2 A.
+    EXPECT_GT(h0, 0.05);
+    EXPECT_LT(h0, 0.2);
+    EXPECT_NEAR(h1, 2 * h0, 0.01 * h1);
+    EXPECT_EQ(r->estado1.altura[0], 0);
+    mh.fim = 7200;
+    TCamposRoteiroMPO c;
+    r->Recupera(mh, 1800, mh.H, c);
+    EXPECT_NEAR(c.altura[1], (h0 + h1) / 2, 1e-12);
+    r->Recupera(mh, 7200, mh.H, c);
+    EXPECT_EQ(r->PassoTempo, 2);
+    EXPECT_TRUE(QFileInfo::exists(TRoteiroMPO::ArquivoDR(*r->fMPO[0])));
+    const double h2 = c.altura[1];
+    EXPECT_GT(h2, 0);
+    r->Recupera(mh, 20000, mh.H, c);
+    EXPECT_EQ(c.altura[1], h2);
+}
+
+TEST_F(ScriptReal, OneRowAppliesItsFields)
+{
+    linhas({{1, 0, 0.05}});
+    auto r = roteiro();
+    r->Inicializa(mh, 0, mh.H);
+    TCamposRoteiroMPO c;
+    r->Recupera(mh, 600, mh.H, c);
+    EXPECT_GT(c.altura[1], 0.05);
+    EXPECT_NEAR(c.periodo[1], 8, 1e-12);
+    EXPECT_EQ(c.altura[0], 0);
 }
 
 } // namespace
