@@ -1,16 +1,18 @@
 // Closing, deleting and taking back elements on the mesh view's arrays.
-#include "mesh_view_arrays.h"
+#include "mesh_edit_fixture.h"
+
+#include "MeshEngines.h"
 
 #include <gtest/gtest.h>
 
 using namespace meshview;
-using meshviewtest::Vista;
+using meshedittest::Vista;
 
 namespace {
 
 class Elementos : public ::testing::Test {
 protected:
-    void SetUp() override { setMeshEngines(&meshviewtest::marquelLigado()); }
+    void SetUp() override { setMeshEngines(&meshedittest::marquel()); }
     void TearDown() override { setMeshEngines(nullptr); }
     // Two unit squares side by side: corners 0-3 and 1, 4, 5, 2.
     void doisQuadrados()
