@@ -153,6 +153,13 @@ TEST_F(Elementos, VertexPastTheNodeArrayRaises)
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "Não foi possível salvar a malha.");
     }
+    // The refusal comes before any change: the element and its corners stay whole.
+    EXPECT_GE(v.Elementos[1].indRegiao, 0);
+    for (int k = 0; k < 4; ++k) {
+        const int no = v.Elementos[1].vertice[k];
+        EXPECT_GE(v.NosM[no].indRegiao, 0) << "corner " << k;
+        EXPECT_EQ(std::count(v.NosM[no].elemento.begin(), v.NosM[no].elemento.end(), 1), 1) << "corner " << k;
+    }
 }
 
 TEST_F(Elementos, UndoTakesBackCloseAndDelete)
