@@ -30,6 +30,11 @@ bool OrientaElemento(const TNos& nos, TElementos& elementos, int elemento, const
 {
     TElemento& e = elementos[elemento - 1];
     const int n = e.numvertices;
+    if (n < 3 || n > 4)
+        return false;
+    for (int k = 0; k < n; ++k)
+        if (e.vertice[k] < 0 || e.vertice[k] >= int(nos.size()))
+            return false;
     double x[4] = {}, y[4] = {};
     CoordenadasCantos(nos, e, origem, x, y);
     double area2 = 0;

@@ -22,7 +22,8 @@ void CoordenadasCantos(const TNos& nos, const TElemento& e, const TOrigemGeograf
 // Puts the corners of element `elemento` (1-based) in counter-clockwise order
 // (the corners after the first reversed when their polygon's signed area is
 // negative) and checks it; when the check fails the element is left as it
-// was and the answer is false. The mid-side slots are left alone: the
+// was and the answer is false, as it is for an element of other than 3 or 4
+// corners or with a corner outside the node array. The mid-side slots are left alone: the
 // routine is meant for elements whose mid-side nodes are not made yet.
 bool OrientaElemento(const TNos& nos, TElementos& elementos, int elemento, const TOrigemGeografica* origem,
                      const corvane::MarquelBinding& marquel);

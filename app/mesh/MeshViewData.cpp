@@ -2,11 +2,12 @@
 #include "MeshViewData.h"
 
 #include "Coordinates.h"
+#include "ElementRemoval.h"
+#include "ElementValidity.h"
+#include "MeshDragging.h"
 #include "MeshEngines.h"
 
-#include <QCoreApplication>
 #include <algorithm>
-#include <stdexcept>
 
 namespace meshview {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr TColor kAzul = 0xFF0000;   // $00BBGGRR
 constexpr TColor kJanela = 0xFFFFFF; // the window colour
-constexpr double kTolJacobiano = 0.00001;
 
 void retiraPrimeiro(std::vector<int>& lista, int valor)
 {
@@ -40,102 +40,16 @@ void TDadosVisualizaMalha::RegistraLog(const QString&)
 {
 }
 
-void TDadosVisualizaMalha::coordenadasMetricas(int no, double& x, double& y) const
-{
-    x = NosM[no].x;
-    y = NosM[no].y;
-    if (geografico)
-        GeoParaMetrico(x, y);
-}
-
-// A node of the open element being built at the end of the list stays when
-// another element is deleted, even when no complete element uses it.
-bool TDadosVisualizaMalha::noUsadoPorAberto(int32_t elem, int v) const
-{
-    if (Elementos.empty() || Elementos.back().fechado || elem == static_cast<int32_t>(Elementos.size()))
-        return false;
-    const TElemento& aberto = Elementos.back();
-    for (int k = 0; k < aberto.numvertices; ++k)
-        if (aberto.vertice[k] == v)
-            return true;
-    return false;
-}
-
 void TDadosVisualizaMalha::RemoveElemento(int32_t elem, bool comUndo)
 {
-    const int e = elem - 1;
-    if (e < 0 || e >= static_cast<int>(Elementos.size()) || Elementos[e].indRegiao < 0)
-        return;
-    otimiza = true;
-    TElemento& el = Elementos[e];
-    int nSlots = el.numvertices;
-    if (el.fechado) {
-        if (quadtree)
-            quadtree->Remove(elem);
-        nSlots = el.numvertices == 4 ? 9 : 6;
-    }
-    for (int k = 0; k < nSlots; ++k) {
-        const int v = el.vertice[k];
-        if (v < 0)
-            continue;
-        if (v >= static_cast<int>(NosM.size()))
-            throw std::runtime_error(
-                QCoreApplication::translate("Corvane", "Não foi possível salvar a malha.").toStdString());
-        std::vector<int>& lista = NosM[v].elemento;
-        const bool soEste = lista.empty() || (lista.size() == 1 && lista[0] == e);
-        if (soEste && !noUsadoPorAberto(elem, v))
-            NosM[v].indRegiao = -1;
-        // The list loses the element in every case, so that taking the
-        // deletion back does not enter it twice.
-        retiraPrimeiro(lista, e);
-    }
-    el.indRegiao = -1;
-    el.Selecionado = false;
-    if (!el.fechado && elem == static_cast<int32_t>(Elementos.size()))
-        Elementos.pop_back();
-    if (comUndo)
+    if (meshview::RemoveElemento(NosM, Elementos, elem, quadtree.get(), otimiza) && comUndo)
         undo.Insere(TOperacoes::ApagaElemento, elem);
 }
 
 bool TDadosVisualizaMalha::OrientaElemento(int32_t ne)
 {
-    TElemento& el = Elementos[ne - 1];
-    const int n = el.numvertices;
-    if (n < 3 || n > 4)
-        return false;
-    for (int k = 0; k < n; ++k)
-        if (el.vertice[k] < 0 || el.vertice[k] >= static_cast<int>(NosM.size()))
-            return false;
-    double x[4], y[4];
-    for (int k = 0; k < n; ++k)
-        coordenadasMetricas(el.vertice[k], x[k], y[k]);
-    double s = 0;
-    for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
-        s += x[i] * y[j] - x[j] * y[i];
-    }
-    std::array<int, 4> ordem{0, 1, 2, 3};
-    if (s < 0)
-        for (int k = 1; k < n; ++k)
-            ordem[k] = n - k;
-    double ox[4], oy[4];
-    for (int k = 0; k < n; ++k) {
-        ox[k] = x[ordem[k]];
-        oy[k] = y[ordem[k]];
-    }
-    int32_t erro = 0;
-    if (n == 4)
-        meshEngines().JACOBQUAD(ox[0], oy[0], ox[1], oy[1], ox[2], oy[2], ox[3], oy[3], kTolJacobiano, &erro);
-    else
-        meshEngines().JACOBTRI(ox[0], oy[0], ox[1], oy[1], ox[2], oy[2], kTolJacobiano, &erro);
-    if (erro != 0)
-        return false;
-    std::array<int, 4> cantos{};
-    for (int k = 0; k < n; ++k)
-        cantos[k] = el.vertice[ordem[k]];
-    for (int k = 0; k < n; ++k)
-        el.vertice[k] = cantos[k];
-    return true;
+    const TOrigemGeografica origem = OrigemGeografica();
+    return meshview::OrientaElemento(NosM, Elementos, ne, geografico ? &origem : nullptr, meshEngines());
 }
 
 int32_t TDadosVisualizaMalha::NoMedioAresta(int32_t elemento, int32_t no1, int32_t no2) const
@@ -296,29 +210,7 @@ void TDadosVisualizaMalha::AjustaNosIntermediarios(int indice)
 {
     if (indice < 0 || indice >= static_cast<int>(NosM.size()))
         return;
-    for (int g : NosM[indice].elemento) {
-        const TElemento& el = Elementos[g];
-        const int n = el.numvertices;
-        for (int i = 0; i < n; ++i) {
-            const int m = el.vertice[n + i];
-            if (m < 0)
-                continue;
-            const TNo& a = NosM[el.vertice[i]];
-            const TNo& b = NosM[el.vertice[(i + 1) % n]];
-            NosM[m].x = (a.x + b.x) / 2;
-            NosM[m].y = (a.y + b.y) / 2;
-            MarcaNoModificado(m);
-        }
-        if (n == 4 && el.vertice[8] >= 0) {
-            TNo& c = NosM[el.vertice[8]];
-            c.x = c.y = 0;
-            for (int k = 0; k < 4; ++k) {
-                c.x += NosM[el.vertice[k]].x / 4;
-                c.y += NosM[el.vertice[k]].y / 4;
-            }
-            MarcaNoModificado(el.vertice[8]);
-        }
-    }
+    meshview::AjustaNosIntermediarios(NosM, Elementos, indice, nosModificados);
     DescartaImagensElementos();
 }
 
@@ -345,8 +237,7 @@ void TDadosVisualizaMalha::IncluiElementoNo(int elemento, int no)
 
 void TDadosVisualizaMalha::MarcaNoModificado(int no)
 {
-    if (!contem(nosModificados, no + 1))
-        nosModificados.push_back(no + 1);
+    meshview::MarcaNoModificado(nosModificados, no);
 }
 
 void TDadosVisualizaMalha::DesmarcaNosSelecionados()

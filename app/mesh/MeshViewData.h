@@ -3,6 +3,9 @@
 // nodes shared with the neighbours or created), deleting one (nodes no other
 // element uses go with it), node creation and the undo list. Deleting never
 // renumbers: a deleted node or element keeps its slot with indRegiao = -1.
+// Removal, orientation and the re-centring of mid-side nodes are the editing
+// library's free functions (ElementRemoval.h, ElementValidity.h,
+// MeshDragging.h); the methods add the undo entries and the redraw hooks.
 //
 // The window derives from this and draws through the virtual hooks; on their
 // own (array fixtures, tests) the hooks only keep the region list in step.
@@ -78,8 +81,6 @@ public:
     bool geografico = false; // the mesh is in longitude and latitude
 
 private:
-    void coordenadasMetricas(int no, double& x, double& y) const;
-    bool noUsadoPorAberto(int32_t elem, int v) const;
     void criaNosMedios(int32_t ne);
 };
 

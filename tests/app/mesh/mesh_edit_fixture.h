@@ -1,10 +1,14 @@
 // Small helpers of the mesh-editing tests: Marquel's element checks linked
-// into the test and the view's arrays built from corner lists.
+// into the test, the view's arrays built from corner lists, and the view's
+// array object with its drawing hooks counted.
 #pragma once
 
 #include "EngineBindings.h"
 #include "Marquel.h"
+#include "MeshViewData.h"
 #include "quadtree.h"
+
+#include <QStringList>
 
 #include <initializer_list>
 #include <vector>
@@ -60,5 +64,28 @@ inline void acrescentaElemento(meshview::TNos& nos, meshview::TElementos& els, i
         if (v >= 0)
             nos[v].elemento.push_back(ie);
 }
+
+// The view's arrays with the drawing hooks counted (the test links the
+// window library).
+struct Vista : meshview::TDadosVisualizaMalha {
+    int bipes = 0;
+    int redesenhos = 0;
+    QStringList log;
+    void Bipe() override { ++bipes; }
+    void RedesenhaTudo() override { ++redesenhos; }
+    void RegistraLog(const QString& t) override { log << t; }
+
+    int no(double x, double y) { return InsereNo(0, 0, x, y) - 1; }
+    // An open element with the given corners, last of the list; its 1-based number.
+    int aberto(std::initializer_list<int> cantos)
+    {
+        meshview::TElemento e;
+        e.numvertices = 0;
+        for (int c : cantos)
+            e.vertice[e.numvertices++] = c;
+        Elementos.push_back(e);
+        return static_cast<int>(Elementos.size());
+    }
+};
 
 } // namespace meshedittest

@@ -1,16 +1,18 @@
 // Closing, deleting and taking back elements on the mesh view's arrays.
-#include "mesh_view_arrays.h"
+#include "mesh_edit_fixture.h"
+
+#include "MeshEngines.h"
 
 #include <gtest/gtest.h>
 
 using namespace meshview;
-using meshviewtest::Vista;
+using meshedittest::Vista;
 
 namespace {
 
 class Elementos : public ::testing::Test {
 protected:
-    void SetUp() override { setMeshEngines(&meshviewtest::marquelLigado()); }
+    void SetUp() override { setMeshEngines(&meshedittest::marquel()); }
     void TearDown() override { setMeshEngines(nullptr); }
     // Two unit squares side by side: corners 0-3 and 1, 4, 5, 2.
     void doisQuadrados()
@@ -150,6 +152,13 @@ TEST_F(Elementos, VertexPastTheNodeArrayRaises)
         FAIL() << "no exception";
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "Não foi possível salvar a malha.");
+    }
+    // The refusal comes before any change: the element and its corners stay whole.
+    EXPECT_GE(v.Elementos[1].indRegiao, 0);
+    for (int k = 0; k < 4; ++k) {
+        const int no = v.Elementos[1].vertice[k];
+        EXPECT_GE(v.NosM[no].indRegiao, 0) << "corner " << k;
+        EXPECT_EQ(std::count(v.NosM[no].elemento.begin(), v.NosM[no].elemento.end(), 1), 1) << "corner " << k;
     }
 }
 
