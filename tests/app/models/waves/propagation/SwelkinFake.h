@@ -19,6 +19,8 @@ namespace swelkinfake {
 struct Registro {
     std::vector<std::string> chamadas;
     SwelkinInrefArgs inref{};
+    // The spacings INREF read: its pointers are the caller's locals.
+    double inrefDx = 0, inrefDy = 0;
     SwelkinInwaveArgs inwave{};
     SwelkinInimodelArgs inimodel{};
     SwelkinGridArgs grid{}, primeiroGrid{};
@@ -70,6 +72,8 @@ inline void inref(CORVANE_PARAMS(SWELKIN_INREF_ARGS))
     Registro& r = registro();
     r.chamadas.push_back("INREF");
     r.inref = SwelkinInrefArgs{CORVANE_ARG_NAMES(SWELKIN_INREF_ARGS)};
+    r.inrefDx = *dx;
+    r.inrefDy = *dy;
     *status = r.statusInref;
     *dryDepth = 0.01;
     *maxSubRows = SWELKIN_MAX_SUB_ROWS;

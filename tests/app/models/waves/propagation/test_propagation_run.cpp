@@ -117,8 +117,8 @@ TEST_F(Run, PassesEveryArgumentInItsPlace)
     m->ExecutaMPO1(a);
     const auto& r = reg();
     // INREF: spacings 100 and 100, 11 rows, 6 lines, 2 subdivisions.
-    EXPECT_EQ(*r.inref.dx, 100);
-    EXPECT_EQ(*r.inref.dy, 100);
+    EXPECT_EQ(r.inrefDx, 100);
+    EXPECT_EQ(r.inrefDy, 100);
     EXPECT_EQ(r.inref.MR, 11);
     EXPECT_EQ(r.inref.NR, 6);
     EXPECT_EQ(r.inref.fICUR, 0);
