@@ -10,6 +10,7 @@
 #include "SedimentFixture.h"
 #include "TMalha.h"
 #include "allocation_counter.h"
+#include "bench_channel.h"
 #include "bench_timing.h"
 
 #include "ClientDataSet.h"
@@ -23,26 +24,15 @@
 
 namespace {
 
-class Canal : public sedtest::SedimentFixture {
+class Canal : public bench::CanalBench<sedtest::SedimentFixture> {
 public:
-    void TestBody() override {}
+    using SedimentFixture::escreveCanalSed;
     using SedimentFixture::escreveClasses;
     using SedimentFixture::escreveFronteiraSed;
     using SedimentFixture::escreveFundo;
     using SedimentFixture::escreveLimite;
     using SedimentFixture::escreveModeloSed;
-    using SedimentFixture::open;
-    using SedimentFixture::SetUp;
-    using SedimentFixture::TearDown;
     using SedimentFixture::todosNos;
-    void canal(int x, int y, double fim)
-    {
-        nx = x;
-        ny = y;
-        escreveCanalSed(fim);
-    }
-    int nos() const { return numNos(); }
-    int noCanal(int i, int j) const { return no(i, j); }
     sedtest::FakeTolvik& fake() { return tolvik; }
 };
 
@@ -76,7 +66,8 @@ int main(int argc, char** argv)
     const int steps = argc > 1 ? std::atoi(argv[1]) : 200;
     Canal c;
     c.SetUp();
-    c.canal(200, 24, 60.0 * steps + 7200);
+    c.dimensiona(200, 24); // after SetUp, which sizes the sediment channel
+    c.escreveCanalSed(60.0 * steps + 7200);
     c.escreveModeloSed({{"MSDTIPOMODELO", "0"},
                         {"MSDTEMPOFINAL", QString::number(60.0 * steps)},
                         {"MSDINTTEMPORESULTESP", QString::number(60.0 * steps)},

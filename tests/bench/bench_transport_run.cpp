@@ -9,6 +9,7 @@
 #include "ModelBuilder.h"
 #include "TMalha.h"
 #include "allocation_counter.h"
+#include "bench_channel.h"
 #include "bench_timing.h"
 
 #include <QCoreApplication>
@@ -29,23 +30,13 @@ void timedAdtm(CORVANE_PARAMS(BRISOL_ADTM_ARGS))
     adtmSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-class Canal : public transporttest::ChannelFixture {
+class Canal : public bench::CanalBench<transporttest::ChannelFixture> {
 public:
-    void TestBody() override {}
     using ChannelFixture::escreveCanal;
     using ChannelFixture::escreveCondicaoInicial;
     using ChannelFixture::escreveEstacoes;
     using ChannelFixture::escreveFronteirasTransporte;
     using ChannelFixture::escreveModelo;
-    using ChannelFixture::open;
-    using ChannelFixture::SetUp;
-    using ChannelFixture::TearDown;
-    void dimensiona(int x, int y)
-    {
-        nx = x;
-        ny = y;
-    }
-    int nos() const { return numNos(); }
 };
 
 } // namespace
