@@ -35,10 +35,10 @@ TPaginaParametros::TPaginaParametros(TJanelaHidro& j) : TPaginaHidro(j)
 
     auto* tempos = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempos de Simulação")), tabParametros);
     auto* ft = new QFormLayout(tempos);
-    txtTempoInicial = campo<TDBEditZv>(ft, src, "txtTempoInicial", "MDHTEMPOINICIALSIMULACAO",
-                                       QT_TRANSLATE_NOOP("Corvane", "Tempo inicial (s)"));
-    txtTempoFinal = campo<TDBEditZv>(ft, src, "txtTempoFinal", "MDHTEMPOFINALSIMULACAO",
-                                     QT_TRANSLATE_NOOP("Corvane", "Tempo final (s)"));
+    txtInstanteInicial = campo<TDBEditZv>(ft, src, "txtInstanteInicial", "MDHTEMPOINICIALSIMULACAO",
+                                          QT_TRANSLATE_NOOP("Corvane", "Tempo inicial (s)"));
+    txtInstanteFinal = campo<TDBEditZv>(ft, src, "txtInstanteFinal", "MDHTEMPOFINALSIMULACAO",
+                                        QT_TRANSLATE_NOOP("Corvane", "Tempo final (s)"));
     txtPassoTempo = campo<TDBEditZv>(ft, src, "txtPassoTempo", "MDHPASSOTEMPOSIMULACAO",
                                      QT_TRANSLATE_NOOP("Corvane", "Passo de tempo (s)"));
     txtDataInicialModelo = campo<TDBDateEditZv>(ft, src, "txtDataInicialModelo", "MDHDATAINICIALMODELO",

@@ -15,8 +15,8 @@ public:
 
     QWidget* tabParametros = nullptr;
     TDBEditZv* txtsubDiretorio = nullptr;
-    TDBEditZv* txtTempoInicial = nullptr;
-    TDBEditZv* txtTempoFinal = nullptr;
+    TDBEditZv* txtInstanteInicial = nullptr;
+    TDBEditZv* txtInstanteFinal = nullptr;
     TDBEditZv* txtPassoTempo = nullptr;
     TDBDateEditZv* txtDataInicialModelo = nullptr;
     TDBEditZv* txtIntTempoResultEsp = nullptr;

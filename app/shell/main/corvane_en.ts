@@ -4843,5 +4843,229 @@
         <source>Erro ao fechar tabelas do MH: </source>
         <translation>Error closing the hydrodynamic model tables: </translation>
     </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Executa...</source>
+        <translation>Run...</translation>
+    </message>
+    <message>
+        <source>Visualizar Malha...</source>
+        <translation>View Mesh...</translation>
+    </message>
+    <message>
+        <source>O número de termos do GMRES não pode ser 0.</source>
+        <translation>The number of GMRES terms cannot be 0.</translation>
+    </message>
+    <message>
+        <source>Tolerância de permanência menor que o valor mínimo permitido (1.0E-8).</source>
+        <translation>Permanence tolerance smaller than the minimum allowed value (1.0E-8).</translation>
+    </message>
+    <message>
+        <source>Tolerância de permanência maior que o valor máximo permitido (1.0E-4).</source>
+        <translation>Permanence tolerance larger than the maximum allowed value (1.0E-4).</translation>
+    </message>
+    <message>
+        <source>Valores recomendáveis do número de termos mínimo são entre 5 e 12. Continua?</source>
+        <translation>Recommended values of the minimum number of terms lie between 5 and 12. Continue?</translation>
+    </message>
+    <message>
+        <source>Nada a fazer, tempo inicial e final são iguais.</source>
+        <translation>Nothing to do, start and end times are equal.</translation>
+    </message>
+    <message>
+        <source>Os tempos inicial e final são iguais. Deseja mudar o estado do modelo para Rodou sem Erros?</source>
+        <translation>The start and end times are equal. Do you want to change the model state to Ran without Errors?</translation>
+    </message>
+    <message>
+        <source>O instante final da simulação deve ser superior ao instante de recomeço da simulação.</source>
+        <translation>The end time of the simulation must be later than the restart time of the simulation.</translation>
+    </message>
+    <message>
+        <source>Comparar resultados de modelos similares obtidos com passos de tempo diferentes pode ser inconsistente. Continua?</source>
+        <translation>Comparing results of similar models obtained with different time steps may be inconsistent. Continue?</translation>
+    </message>
+    <message>
+        <source>Não existe um resultado de modelo de sedimento (MS) para o tempo inicial especificado do modelo hidrodinâmico. O tempo mais próximo é: %s. Opções: 1) Reiniciar do último tempo do MS. Neste caso clique Não e selecione o tempo de reinício no MH = MS. 2) Reiniciar do último tempo do MH admitindo como aproximação válida o resultado mais próximo do MS. Neste caso clique Sim. </source>
+        <translation>There is no result of the sediment model (MS) at the given start time of the hydrodynamic model. The nearest time is: %s. Options: 1) Restart from the last time of the MS. In this case click No and select the restart time in the MH = MS. 2) Restart from the last time of the MH, taking the nearest result of the MS as a valid approximation. In this case click Yes. </translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de sedimento deve ser  múltiplo do passo de tempo do modelo hidrodinâmico.</source>
+        <translation>The time step of the sediment model must be a multiple of the time step of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de sedimentos deve ser um múltiplo do intervalo de tempo dos resultados espaciais.</source>
+        <translation>The time step of the sediment model must be a multiple of the time interval of the spatial results.</translation>
+    </message>
+    <message>
+        <source>Não existe um resultado de modelo de sedimento coesivo (MSC) para o tempo inicial especificado do modelo hidrodinâmico. O tempo mais próximo é: %s. Opções: 1) Reiniciar do último tempo do MSC. Neste caso clique Não e selecione o tempo de reinício no MH = MSC. 2) Reiniciar do último tempo do MH admitindo como aproximação válida o resultado mais próximo do MSC. Neste caso clique Sim. </source>
+        <translation>There is no result of the cohesive sediment model (MSC) at the given start time of the hydrodynamic model. The nearest time is: %s. Options: 1) Restart from the last time of the MSC. In this case click No and select the restart time in the MH = MSC. 2) Restart from the last time of the MH, taking the nearest result of the MSC as a valid approximation. In this case click Yes. </translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de sedimento coesivo deve ser múltiplo do passo de tempo do modelo hidrodinâmico.</source>
+        <translation>The time step of the cohesive sediment model must be a multiple of the time step of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de sedimentos coesivos deve ser um múltiplo intervalo de tempo dos resultados espaciais.</source>
+        <translation>The time step of the cohesive sediment model must be a multiple of the time interval of the spatial results.</translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de qualidade de água deve ser  múltiplo do passo de tempo do modelo hidrodinâmico.</source>
+        <translation>The time step of the water quality model must be a multiple of the time step of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de qualidade de água deve ser um múltiplo intervalo de tempo dos resultados espaciais.</source>
+        <translation>The time step of the water quality model must be a multiple of the time interval of the spatial results.</translation>
+    </message>
+    <message>
+        <source>O peso de ponderação da interface de %s do filtro é maior que 0.5! Continua?</source>
+        <translation>The weight of the %s interface of the filter is larger than 0.5! Continue?</translation>
+    </message>
+    <message>
+        <source>vazão nodal e elevação</source>
+        <translation>nodal discharge and elevation</translation>
+    </message>
+    <message>
+        <source>Os resultados existentes serão perdidos. Deseja continuar?</source>
+        <translation>The existing results will be lost. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Serão gerados resultados espaciais a cada passo de tempo. Continua?</source>
+        <translation>Spatial results will be written at every time step. Continue?</translation>
+    </message>
+    <message>
+        <source>Os dados de vento do modelo hidrodinâmico serão copiados para o modelo de geração de ondas. Continua?</source>
+        <translation>The wind data of the hydrodynamic model will be copied to the wave generation model. Continue?</translation>
+    </message>
+    <message>
+        <source>O programa esta executando. Deseja cancelar a execução?</source>
+        <translation>The program is running. Do you want to cancel the run?</translation>
+    </message>
+    <message>
+        <source>Tempos: Decorrido = %s ; Restante = %s</source>
+        <translation>Times: Elapsed = %s ; Remaining = %s</translation>
+    </message>
+    <message>
+        <source>Lendo Informações...</source>
+        <translation>Reading Information...</translation>
+    </message>
+    <message>
+        <source>Executando MH</source>
+        <translation>Running MH</translation>
+    </message>
+    <message>
+        <source>Desempenho: </source>
+        <translation>Performance: </translation>
+    </message>
+    <message>
+        <source>Num. Courant: </source>
+        <translation>Courant No.: </translation>
+    </message>
+    <message>
+        <source>Tol. Convergência =</source>
+        <translation>Conv. Tolerance =</translation>
+    </message>
+    <message>
+        <source>Tol. Permanência =</source>
+        <translation>Perm. Tolerance =</translation>
+    </message>
+    <message>
+        <source>Termos de Pré Cond. = </source>
+        <translation>Precond. Terms = </translation>
+    </message>
+    <message>
+        <source>Iterações = </source>
+        <translation>Iterations = </translation>
+    </message>
+    <message>
+        <source>Tol. Perm. Min. = </source>
+        <translation>Min. Perm. Tol. = </translation>
+    </message>
+    <message>
+        <source>Tol. Conv. Min. = </source>
+        <translation>Min. Conv. Tol. = </translation>
+    </message>
+    <message>
+        <source>Num. Termos Min. = %d</source>
+        <translation>Min. No. of Terms = %d</translation>
+    </message>
+    <message>
+        <source>Num. Termos Padrão = %d</source>
+        <translation>Default No. of Terms = %d</translation>
+    </message>
+    <message>
+        <source>Passo Tempo = %6.2f</source>
+        <translation>Time Step = %6.2f</translation>
+    </message>
+    <message>
+        <source>%s seg/dt = %s x o tempo real</source>
+        <translation>%s s/dt = %s x real time</translation>
+    </message>
+    <message>
+        <source>Fim da Execução do Modelo Hidrodinâmico</source>
+        <translation>End of the Hydrodynamic Model Run</translation>
+    </message>
+    <message>
+        <source>Interrupção da Execução do Modelo Hidrodinâmico</source>
+        <translation>Interruption of the Hydrodynamic Model Run</translation>
+    </message>
+    <message>
+        <source>%s segundos/passo tempo</source>
+        <translation>%s seconds/time step</translation>
+    </message>
+    <message>
+        <source>Tempo decorrido: </source>
+        <translation>Elapsed time: </translation>
+    </message>
+    <message>
+        <source>Ganho: %s x o tempo real</source>
+        <translation>Gain: %s x real time</translation>
+    </message>
+    <message>
+        <source>Cancelar Execução</source>
+        <translation>Cancel Run</translation>
+    </message>
+    <message>
+        <source>Gerando base de dados de fronteira para os modelos de transporte...</source>
+        <translation>Generating the boundary database for the transport models...</translation>
+    </message>
+    <message>
+        <source>Verificando os dados</source>
+        <translation>Checking the data</translation>
+    </message>
+    <message>
+        <source>O título do modelo é de preenchimento obrigatório.</source>
+        <translation>The model title is required.</translation>
+    </message>
+    <message>
+        <source>O nome do subdiretório especificado é inválido.</source>
+        <translation>The given subfolder name is invalid.</translation>
+    </message>
+    <message>
+        <source>O subdiretório especificado já existe. Utiliza o nome anterior?</source>
+        <translation>The given subfolder already exists. Use the previous name?</translation>
+    </message>
+    <message>
+        <source>O modelo de geração de onda selecionado já esta associado a outro modelo hidrodinamico.</source>
+        <translation>The selected wave generation model is already associated with another hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>Para editar este modelo, serão removidos todos os resultados associados.%s Confirma?</source>
+        <translation>To edit this model, all associated results will be removed.%s Confirm?</translation>
+    </message>
+    <message>
+        <source>Continua Execução</source>
+        <translation>Continue Run</translation>
+    </message>
+    <message>
+        <source>Passo Tempo (s)</source>
+        <translation>Time Step (s)</translation>
+    </message>
+    <message>
+        <source>Executa</source>
+        <translation>Run</translation>
+    </message>
 </context>
 </TS>
