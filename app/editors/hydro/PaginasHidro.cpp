@@ -5,6 +5,7 @@
 
 // tabParametros
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
 
 // tabFronteira
 
@@ -28,6 +29,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabParametros
     paginas.push_back(CriaPaginaParametros(janela));
+    paginas.push_back(CriaPaginaInterfaces(janela));
 
     // tabFronteira
 

@@ -18,6 +18,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -144,9 +146,17 @@ void TfrmModeloHidrodinamico::MostraErroExecucao(const QString& texto, int codig
 
 void TfrmModeloHidrodinamico::mostraPaginasDe(QWidget* controle)
 {
-    for (QWidget* w = controle; w && w != this; w = w->parentWidget())
-        if (auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget()))
+    // Every page holding the control becomes current, from the inside out; a
+    // tab page through its page control, so that its tab follows.
+    for (QWidget* w = controle; w && w != this; w = w->parentWidget()) {
+        auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!pilha)
+            continue;
+        if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
+            abas->setCurrentWidget(w);
+        else
             pilha->setCurrentWidget(w);
+    }
 }
 
 bool TfrmModeloHidrodinamico::event(QEvent* e)

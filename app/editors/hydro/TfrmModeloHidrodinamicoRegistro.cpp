@@ -105,7 +105,10 @@ void TfrmModeloHidrodinamico::tblHidroBeforePost()
     TField& dir = campoHidro("MDHDIRETORIO");
     if (dir.AsString().trimmed().isEmpty() && MDHID() > 0)
         dir.setValue(DiretorioPadrao(MDHID()));
-    if (!SubDiretorioValido(dir.AsString()))
+    // "." and ".." would name the results folder itself or the study's
+    // folder, whose files a new run or an unlock deletes.
+    const QString nome = dir.AsString().trimmed();
+    if (!SubDiretorioValido(dir.AsString()) || nome == QLatin1String(".") || nome == QLatin1String(".."))
         Recusa(subDiretorio, traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
     dir.setValue(dir.AsString().trimmed());
     renomeiaDiretorio(subDiretorio);
@@ -202,7 +205,7 @@ void TfrmModeloHidrodinamico::removeModelo()
         return;
     const QString dependentes = ModelosDependentes(ProjectConnection(), MDHID());
     if (!dependentes.isEmpty()) {
-        MessageDlg(dependentes, mtError, mbOK);
+        mensagem(dependentes, mtError);
         return;
     }
     RemoveModeloHidro(ProjectConnection(), MDHID(), campoHidro("MDHDIRETORIO").AsString());

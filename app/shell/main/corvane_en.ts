@@ -5067,5 +5067,149 @@
         <source>Executa</source>
         <translation>Run</translation>
     </message>
+    <message>
+        <source>Interface de Vazão Nodal e Elevação</source>
+        <translation>Nodal Discharge and Elevation Interface</translation>
+    </message>
+    <message>
+        <source>Interface de Elevação</source>
+        <translation>Elevation Interface</translation>
+    </message>
+    <message>
+        <source>Interface de Velocidade</source>
+        <translation>Velocity Interface</translation>
+    </message>
+    <message>
+        <source>                   vezes a cada passo de tempo</source>
+        <translation>                   times per time step</translation>
+    </message>
+    <message>
+        <source>uma vez a cada                       passo(s) de tempo</source>
+        <translation>once every                       time step(s)</translation>
+    </message>
+    <message>
+        <source>Nenhuma vez</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Peso de Ponderação:</source>
+        <translation>Weight:</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Meio Poroso-Rugoso</source>
+        <translation>Rough Porous Medium</translation>
+    </message>
+    <message>
+        <source>Meio Poroso</source>
+        <translation>Porous Medium</translation>
+    </message>
+    <message>
+        <source>Filme Superficial</source>
+        <translation>Surface Film</translation>
+    </message>
+    <message>
+        <source>Meio Poroso (Se estiver amarelo, ajuste parâmetros)  </source>
+        <translation>Porous Medium (If yellow, adjust the parameters)  </translation>
+    </message>
+    <message>
+        <source>Permeabilidade</source>
+        <translation>Permeability</translation>
+    </message>
+    <message>
+        <source>De Transição (ET)</source>
+        <translation>Transition (ET)</translation>
+    </message>
+    <message>
+        <source>Meio Poroso (EMP)</source>
+        <translation>Porous Medium (EMP)</translation>
+    </message>
+    <message>
+        <source>Assimetria</source>
+        <translation>Asymmetry</translation>
+    </message>
+    <message>
+        <source>Calibra Celeridade</source>
+        <translation>Celerity Calibration</translation>
+    </message>
+    <message>
+        <source>Estimador de Parâmetros</source>
+        <translation>Parameter Estimator</translation>
+    </message>
+    <message>
+        <source>Z=-h (mínimo)</source>
+        <translation>Z=-h (minimum)</translation>
+    </message>
+    <message>
+        <source>NA mín. esperado</source>
+        <translation>Expected min. WL</translation>
+    </message>
+    <message>
+        <source>H com meio poroso</source>
+        <translation>H with porous medium</translation>
+    </message>
+    <message>
+        <source>Limites dos Parâmetros </source>
+        <translation>Parameter Limits </translation>
+    </message>
+    <message>
+        <source>EMP Máxima</source>
+        <translation>Maximum EMP</translation>
+    </message>
+    <message>
+        <source>Permeabilidade Máxima</source>
+        <translation>Maximum Permeability</translation>
+    </message>
+    <message>
+        <source>ET Máxima</source>
+        <translation>Maximum ET</translation>
+    </message>
+    <message>
+        <source>ET Mínima</source>
+        <translation>Minimum ET</translation>
+    </message>
+    <message>
+        <source>Velocidades no meio poroso rugoso</source>
+        <translation>Velocities in the rough porous medium</translation>
+    </message>
+    <message>
+        <source>Admite velocidades residuais</source>
+        <translation>Allows residual velocities</translation>
+    </message>
+    <message>
+        <source>Velocidades nulas</source>
+        <translation>Zero velocities</translation>
+    </message>
+    <message>
+        <source>Espessura Meio Poroso Rugoso (m)</source>
+        <translation>Rough Porous Medium Thickness (m)</translation>
+    </message>
+    <message>
+        <source>Fator de Rugosidade</source>
+        <translation>Roughness Factor</translation>
+    </message>
+    <message>
+        <source>Acerto de Data Inicial</source>
+        <translation>Start Date Correction</translation>
+    </message>
+    <message>
+        <source>Termos das Equações</source>
+        <translation>Equation Terms</translation>
+    </message>
+    <message>
+        <source>&amp;Interfaces Dissipativas</source>
+        <translation>&amp;Dissipative Interfaces</translation>
+    </message>
+    <message>
+        <source>Alaga &amp;&amp; Seca</source>
+        <translation>Wetting &amp;&amp; Drying</translation>
+    </message>
+    <message>
+        <source>Ondas</source>
+        <translation>Waves</translation>
+    </message>
 </context>
 </TS>
