@@ -22,6 +22,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
 // tabObservacao
 
 // tabResultado
+std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -46,6 +47,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     // tabObservacao
 
     // tabResultado
+    paginas.push_back(CriaPaginaEstacoes(janela));
 
     return paginas;
 }

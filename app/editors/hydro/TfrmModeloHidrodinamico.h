@@ -63,6 +63,8 @@ public:
     void PermiteInserir() override { permiteInserir = true; }
     void BeforeInsert(corvane::SqlDataset& ds) override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
+    bool Pergunta(const QString& texto) override { return pergunta(texto); }
+    void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
 
     // ---- the model record
     void tblHidroNewRecord();
