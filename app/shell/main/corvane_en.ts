@@ -5211,5 +5211,101 @@
         <source>Ondas</source>
         <translation>Waves</translation>
     </message>
+    <message>
+        <source>Atenção: No fundo a velocidade é sempre nula.</source>
+        <translation>Note: At the bottom the velocity is always zero.</translation>
+    </message>
+    <message>
+        <source>Já foi cadastra esta profundidade.</source>
+        <translation>This depth has already been entered.</translation>
+    </message>
+    <message>
+        <source>Num.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Insere uma estação</source>
+        <translation>Inserts a station</translation>
+    </message>
+    <message>
+        <source>Remove a estação selecionada na tabela ao lado</source>
+        <translation>Removes the station selected in the table beside</translation>
+    </message>
+    <message>
+        <source>Importa as coordenadas das estações</source>
+        <translation>Imports the coordinates of the stations</translation>
+    </message>
+    <message>
+        <source>Geração de resultados para mapas</source>
+        <translation>Result generation for maps</translation>
+    </message>
+    <message>
+        <source>Nível Z</source>
+        <translation>Z Level</translation>
+    </message>
+    <message>
+        <source>Insere um novo nível</source>
+        <translation>Inserts a new level</translation>
+    </message>
+    <message>
+        <source>Remove o nível selecionado</source>
+        <translation>Removes the selected level</translation>
+    </message>
+    <message>
+        <source>Profundidade (m)</source>
+        <translation>Depth (m)</translation>
+    </message>
+    <message>
+        <source>Insere uma nova profundidade</source>
+        <translation>Inserts a new depth</translation>
+    </message>
+    <message>
+        <source>Remove a profundidade selecionada</source>
+        <translation>Removes the selected depth</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da estação?</source>
+        <translation>Confirm the removal of the station?</translation>
+    </message>
+    <message>
+        <source>As coordenadas da estação ou o número do nó são de preenchimento obrigatório.</source>
+        <translation>The coordinates of the station or the node number are required.</translation>
+    </message>
+    <message>
+        <source>O número do nó não pode ser 0.</source>
+        <translation>The node number cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O Número do nó não pode ser maior que o total de nós da malha (%s).</source>
+        <translation>The node number cannot be larger than the total number of nodes of the mesh (%s).</translation>
+    </message>
+    <message>
+        <source>A posição definida para a estação está muito próxima da posição do nó %d. Escolha este nó para definir a estação. Confirma o posicionamento da estação neste nó?</source>
+        <translation>The position given for the station is very close to the position of node %d. Choose this node to define the station. Confirm placing the station at this node?</translation>
+    </message>
+    <message>
+        <source>As coordenadas dadas são de um ponto fora da malha! De coordenadas de ponto dentro da malha.</source>
+        <translation>The given coordinates are of a point outside the mesh! Give the coordinates of a point inside the mesh.</translation>
+    </message>
+    <message>
+        <source>Já existe uma estação no nó especificado.</source>
+        <translation>There is already a station at the given node.</translation>
+    </message>
+    <message>
+        <source>Deseja remover as estações existentes?</source>
+        <translation>Do you want to remove the existing stations?</translation>
+    </message>
+    <message>
+        <source>Não foi possível incluir a estação %s.</source>
+        <translation>The station %s could not be included.</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do plano?</source>
+        <translation>Confirm the removal of the plane?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da profundidade?</source>
+        <translation>Confirm the removal of the depth?</translation>
+    </message>
 </context>
 </TS>
