@@ -5,6 +5,7 @@
 
 // tabParametros
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
 
 // tabFronteira
 
@@ -21,6 +22,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
 // tabObservacao
 
 // tabResultado
+std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -28,6 +30,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabParametros
     paginas.push_back(CriaPaginaParametros(janela));
+    paginas.push_back(CriaPaginaInterfaces(janela));
 
     // tabFronteira
 
@@ -44,6 +47,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     // tabObservacao
 
     // tabResultado
+    paginas.push_back(CriaPaginaEstacoes(janela));
 
     return paginas;
 }
