@@ -6,6 +6,7 @@
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -18,9 +19,7 @@ constexpr double kSomaMinima = 2.7925267219543457;
 constexpr double kSomaMaxima = 3.4906585216522217;
 // The turning angle before the first corner: larger than any angle.
 constexpr double kSentinela = 200;
-constexpr int kElementosPorNo = 7;
-
-using Elementos = std::array<int, kElementosPorNo>; // 0 = empty slot
+using Elementos = TElementosNo; // 0 = empty slot
 
 struct Walk {
     const std::vector<TEntradaTerra>& L;
@@ -45,15 +44,9 @@ struct Walk {
 
 Elementos elementosDoNo(const TMalhaNosMortos& m, int no)
 {
-    Elementos r{};
-    size_t k = 0;
-    for (int e = 0; e < m.nElem && k < r.size(); ++e)
-        for (int pos = 0; pos < 9; ++pos)
-            if (m.nod[static_cast<size_t>(e + m.nElem * pos)] == no) {
-                r[k++] = e + 1;
-                break;
-            }
-    return r;
+    if (no < 1 || static_cast<size_t>(no) > m.elementos.size())
+        return {};
+    return m.elementos[static_cast<size_t>(no - 1)];
 }
 
 double anguloDeVirada(const TEntradaTerra& p0, const TEntradaTerra& v, const TEntradaTerra& p4)
@@ -107,6 +100,26 @@ bool afluxo(const Walk& w, int s, int next, std::vector<TMarcaNoMorto>& marcas)
 
 } // namespace
 
+std::vector<TElementosNo> ElementosDosNos(const TIntArray& nod, int nElem, int nNos)
+{
+    std::vector<TElementosNo> r(static_cast<size_t>(std::max(nNos, 0)), TElementosNo{});
+    std::vector<unsigned char> usados(r.size(), 0);
+    for (int e = 0; e < nElem; ++e)
+        for (int pos = 0; pos < 9; ++pos) {
+            const int no = nod[static_cast<size_t>(e + nElem * pos)];
+            if (no < 1 || no > nNos)
+                continue;
+            const auto i = static_cast<size_t>(no - 1);
+            // A node named twice by one element counts once; an eighth
+            // element is not kept.
+            if (usados[i] > 0 && r[i][usados[i] - 1] == e + 1)
+                continue;
+            if (usados[i] < r[i].size())
+                r[i][usados[i]++] = e + 1;
+        }
+    return r;
+}
+
 std::vector<TMarcaNoMorto> PercorreContorno(std::vector<TEntradaTerra> L, bool externo, const TMalhaNosMortos& malha,
                                             double limiarGraus, bool marcaAfluxo)
 {
@@ -147,7 +160,8 @@ int CalculaNosMortos(int mdhid, int malid, TMalhaCarregada& m, double limiarGrau
     corvane::Savepoint sp(conn, QStringLiteral("nos_mortos"));
     CarregaMalha(malid, m.MalhaRecuperadaID, m.nod, m.x, m.y, m.h, m.rh, m.xc, m.yc);
     const int nElem = static_cast<int>(m.nod.size() / 11);
-    const TMalhaNosMortos malha{m.nod, nElem, m.xc, m.yc};
+    const std::vector<TElementosNo> elementos = ElementosDosNos(m.nod, nElem, static_cast<int>(m.xc.size()));
+    const TMalhaNosMortos malha{m.nod, nElem, m.xc, m.yc, elementos};
     TADOQueryZv contornos(&conn, QStringLiteral("SELECT CONID, CONTIPOCONTORNO FROM CONTORNO WHERE MALID=:MALID AND "
                                                 "(CONTIPOCONTORNO IS NULL OR CONTIPOCONTORNO<>'IU')"));
     contornos.SetParam(QStringLiteral("MALID"), malid, ftInteger);

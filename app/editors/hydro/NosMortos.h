@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 // One entry of a contour's land list, in contour order (metres).
@@ -17,13 +18,20 @@ struct TEntradaTerra {
     bool juncao = false; // CFRTIPOFRONTEIRA "TA"
 };
 
-// The mesh as the walk reads it: connectivity (11 x nElem, column-major) and
-// metric node coordinates (node n at n - 1).
+// Up to seven elements (numbers from 1, in element order; 0 empty) that
+// hold each node in any of positions 1-9, node n at n - 1: one pass over
+// the connectivity (11 x nElem, column-major).
+using TElementosNo = std::array<int, 7>;
+std::vector<TElementosNo> ElementosDosNos(const TIntArray& nod, int nElem, int nNos);
+
+// The mesh as the walk reads it: connectivity, metric node coordinates and
+// the elements of each node (node n at n - 1).
 struct TMalhaNosMortos {
     const TIntArray& nod;
     int nElem;
     const TRealArray& x;
     const TRealArray& y;
+    const std::vector<TElementosNo>& elementos;
 };
 
 // A change the walk asks for, in the order it asks: type 5 on one node, or

@@ -68,7 +68,9 @@ TEST_F(NosMortos, InflowSectionBetweenTwoRightCorners)
 TEST_F(NosMortos, ShortAndStraightContours)
 {
     CarregaMalha(1, malha.MalhaRecuperadaID, malha.nod, malha.x, malha.y, malha.h, malha.rh, malha.xc, malha.yc);
-    const TMalhaNosMortos m{malha.nod, 2, malha.xc, malha.yc};
+    const std::vector<TElementosNo> elementos = ElementosDosNos(malha.nod, 2, 15);
+    EXPECT_EQ(elementos[2], (TElementosNo{1, 2, 0, 0, 0, 0, 0})) << "node 3 in both elements";
+    const TMalhaNosMortos m{malha.nod, 2, malha.xc, malha.yc, elementos};
     auto entrada = [&](int no) { return TEntradaTerra{no, malha.xc[size_t(no - 1)], malha.yc[size_t(no - 1)], false}; };
     std::vector<TEntradaTerra> reta;
     for (int no : {1, 2, 3, 4, 5})
