@@ -4,8 +4,11 @@
 
 void TPaginaHidro::abre()
 {
-    for (auto& ds : detalhes_)
+    for (auto& ds : detalhes_) {
+        if (!ds->Connection())
+            ds->setConnection(&janela.conexao());
         ds->Open();
+    }
 }
 
 void TPaginaHidro::fecha()
@@ -16,7 +19,9 @@ void TPaginaHidro::fecha()
 
 TADOQueryZv& TPaginaHidro::detalhe(const QString& sql, InvalidaQuando invalida, bool serie)
 {
-    auto& ds = *detalhes_.emplace_back(std::make_unique<TADOQueryZv>(&janela.conexao(), sql));
+    // The connection is taken when the page opens: the window may be made
+    // before the data module.
+    auto& ds = *detalhes_.emplace_back(std::make_unique<TADOQueryZv>(nullptr, sql));
     ds.setMasterDataSet(&janela.tblHidro());
     TJanelaHidro* j = &janela;
     if (invalida != InvalidaQuando::Nunca)

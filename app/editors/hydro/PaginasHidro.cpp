@@ -7,6 +7,7 @@
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
 
 // tabFronteira
+std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
 
 // tabInfiltracaoEViscosidade
 
@@ -30,6 +31,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaParametros(janela));
 
     // tabFronteira
+    paginas.push_back(CriaPaginaFronteira(janela));
 
     // tabInfiltracaoEViscosidade
 

@@ -4971,5 +4971,81 @@
         <source>O Programa Grapher não esta instalado.</source>
         <translation>The Grapher program is not installed.</translation>
     </message>
+    <message>
+        <source>&amp;Contornos</source>
+        <translation>&amp;Contours</translation>
+    </message>
+    <message>
+        <source>&amp;Abertos</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Terrestres</source>
+        <translation>&amp;Land</translation>
+    </message>
+    <message>
+        <source>Dif. Fase</source>
+        <translation>Phase Diff.</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Nivel Médio</source>
+        <translation>Mean Level</translation>
+    </message>
+    <message>
+        <source>Fator Rad.</source>
+        <translation>Rad. Factor</translation>
+    </message>
+    <message>
+        <source>Ord.</source>
+        <translation>Ord.</translation>
+    </message>
+    <message>
+        <source>Importa as informações da fronteira aberta</source>
+        <translation>Imports the open boundary data</translation>
+    </message>
+    <message>
+        <source>Importa as elevações variáveis da fronteira aberta</source>
+        <translation>Imports the variable elevations of the open boundary</translation>
+    </message>
+    <message>
+        <source>Exporta as elevações variáveis da fronteira aberta</source>
+        <translation>Exports the variable elevations of the open boundary</translation>
+    </message>
+    <message>
+        <source>Insere um item</source>
+        <translation>Inserts an item</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Talude</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>Cota Alag.</source>
+        <translation>Flood Level</translation>
+    </message>
+    <message>
+        <source>Importa as informações da fronteira de terra</source>
+        <translation>Imports the land boundary data</translation>
+    </message>
+    <message>
+        <source>Importa os valores variáveis da fronteira de terra</source>
+        <translation>Imports the variable values of the land boundary</translation>
+    </message>
+    <message>
+        <source>Exporta as vazões/velocidades variáveis da fronteira de terra</source>
+        <translation>Exports the variable discharges/velocities of the land boundary</translation>
+    </message>
+    <message>
+        <source>Calcula os nós mortos da malha.</source>
+        <translation>Computes the dead nodes of the mesh.</translation>
+    </message>
 </context>
 </TS>
