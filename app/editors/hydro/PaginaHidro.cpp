@@ -15,8 +15,11 @@ void TJanelaHidro::Mensagem(const QString& texto, int tipo)
 
 void TPaginaHidro::abre()
 {
-    for (auto& ds : detalhes_)
+    for (auto& ds : detalhes_) {
+        if (!ds->Connection())
+            ds->setConnection(&janela.conexao());
         ds->Open();
+    }
 }
 
 void TPaginaHidro::fecha()

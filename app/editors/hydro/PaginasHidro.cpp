@@ -8,6 +8,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
 
 // tabFronteira
+std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
 
 // tabInfiltracaoEViscosidade
 
@@ -33,6 +34,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaInterfaces(janela));
 
     // tabFronteira
+    paginas.push_back(CriaPaginaFronteira(janela));
 
     // tabInfiltracaoEViscosidade
 

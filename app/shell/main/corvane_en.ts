@@ -5307,5 +5307,209 @@
         <source>Confirma a remoção da profundidade?</source>
         <translation>Confirm the removal of the depth?</translation>
     </message>
+    <message>
+        <source>Desvincule o modelo de sedimento não coesivo acoplado antes de alterar a malha.</source>
+        <translation>Detach the coupled non-cohesive sediment model before changing the mesh.</translation>
+    </message>
+    <message>
+        <source>Desvincule o modelo de sedimento coesivo acoplado antes de alterar a malha.</source>
+        <translation>Detach the coupled cohesive sediment model before changing the mesh.</translation>
+    </message>
+    <message>
+        <source>Desvincule o modelo de ondas acoplado antes de alterar a malha.</source>
+        <translation>Detach the coupled wave model before changing the mesh.</translation>
+    </message>
+    <message>
+        <source>Desvincule o modelo de salinidade &amp; temperatura acoplado antes de alterar a malha.</source>
+        <translation>Detach the coupled salinity &amp; temperature model before changing the mesh.</translation>
+    </message>
+    <message>
+        <source>Os resultados serão removidos, mas porque as malhas são compatíveis, as condições de fronteiras podem ser mantidas. Confirma?</source>
+        <translation>The results will be removed, but because the meshes are compatible the boundary conditions can be kept. Confirm?</translation>
+    </message>
+    <message>
+        <source>As condições de fronteira e os resultados que possam existir serão removidos, inclusive as do modelo de transporte. Confirma?</source>
+        <translation>The boundary conditions and any results will be removed, including those of the transport model. Confirm?</translation>
+    </message>
+    <message>
+        <source>Foram definidas %d novas estações. Confirma as alterações?</source>
+        <translation>%d new stations were defined. Confirm the changes?</translation>
+    </message>
+    <message>
+        <source>Para salvar as novas estações incluidas neste modelo realizadas durante a visualização, serão removidos todos os resultados deste modelo e dos modelos de transporte associados. Confirma as alterações?</source>
+        <translation>To save the new stations added to this model while viewing, all results of this model and of its transport models will be removed. Confirm the changes?</translation>
+    </message>
+    <message>
+        <source>Foram alteradas as condições de fronteira de %d nós.</source>
+        <translation>The boundary conditions of %d nodes were changed.</translation>
+    </message>
+    <message>
+        <source>Foram alteradas as condições de fronteira de %d nós. Confirma as alterações?</source>
+        <translation>The boundary conditions of %d nodes were changed. Confirm the changes?</translation>
+    </message>
+    <message>
+        <source>O nó %d não faz parte do contorno, na linha %d.</source>
+        <translation>Node %d is not on the boundary, on line %d.</translation>
+    </message>
+    <message>
+        <source>A área de transferência não contém texto.</source>
+        <translation>The clipboard holds no text.</translation>
+    </message>
+    <message>
+        <source>Erro ocorrido durante a importação da fronteira aberta - %s.</source>
+        <translation>Error while importing the open boundary - %s.</translation>
+    </message>
+    <message>
+        <source>0 - Vazão normal dada; vazão tangencial calculada.</source>
+        <translation>0 - Normal discharge given; tangential discharge computed.</translation>
+    </message>
+    <message>
+        <source>1 - Vazão normal e tangencial são calculadas.</source>
+        <translation>1 - Normal and tangential discharge are computed.</translation>
+    </message>
+    <message>
+        <source>2 - Vazão e ângulo normal são dados, vazão tangencial calculada.</source>
+        <translation>2 - Discharge and normal angle given, tangential discharge computed.</translation>
+    </message>
+    <message>
+        <source>3 - Vazão normal é dada; vazão tangencial = 0.</source>
+        <translation>3 - Normal discharge given; tangential discharge = 0.</translation>
+    </message>
+    <message>
+        <source>4 - Canto convexo protuberante.</source>
+        <translation>4 - Protruding convex corner.</translation>
+    </message>
+    <message>
+        <source>5 - Canto côncavo morto (semelhante a 3 com velocidade normal = 0).</source>
+        <translation>5 - Dead concave corner (like 3 with normal velocity = 0).</translation>
+    </message>
+    <message>
+        <source>6 - Vazão e ângulo da normal são dados; vazão tangencial = 0.</source>
+        <translation>6 - Discharge and normal angle given; tangential discharge = 0.</translation>
+    </message>
+    <message>
+        <source>7 - Ângulo da normal é dado, vazão normal e tangencial são calculadas.</source>
+        <translation>7 - Normal angle given, normal and tangential discharge computed.</translation>
+    </message>
+    <message>
+        <source>8 - Talude da normal é dado, vazão normal e tangencial são calculadas.</source>
+        <translation>8 - Normal slope given, normal and tangential discharge computed.</translation>
+    </message>
+    <message>
+        <source>9 - Talude e ângulo são dados; vazão normal calculada; vazão tangencial = 0.</source>
+        <translation>9 - Slope and angle given; normal discharge computed; tangential discharge = 0.</translation>
+    </message>
+    <message>
+        <source>Vazão</source>
+        <translation>Discharge</translation>
+    </message>
+    <message>
+        <source>Deseja remover as estações existentes?</source>
+        <translation>Remove the existing stations?</translation>
+    </message>
+    <message>
+        <source>Níveis Váriaveis</source>
+        <translation>Variable Levels</translation>
+    </message>
+    <message>
+        <source>Seg</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Nível</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>O eixo no formato data/hora só pode ser usado com a valores datados.</source>
+        <translation>The date/time axis can only be used with dated values.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo deve ser maior que 0.</source>
+        <translation>The time interval must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O Programa Grapher não esta instalado.</source>
+        <translation>The Grapher program is not installed.</translation>
+    </message>
+    <message>
+        <source>&amp;Contornos</source>
+        <translation>&amp;Contours</translation>
+    </message>
+    <message>
+        <source>&amp;Abertos</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Terrestres</source>
+        <translation>&amp;Land</translation>
+    </message>
+    <message>
+        <source>Dif. Fase</source>
+        <translation>Phase Diff.</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Nivel Médio</source>
+        <translation>Mean Level</translation>
+    </message>
+    <message>
+        <source>Fator Rad.</source>
+        <translation>Rad. Factor</translation>
+    </message>
+    <message>
+        <source>Ord.</source>
+        <translation>Ord.</translation>
+    </message>
+    <message>
+        <source>Importa as informações da fronteira aberta</source>
+        <translation>Imports the open boundary data</translation>
+    </message>
+    <message>
+        <source>Importa as elevações variáveis da fronteira aberta</source>
+        <translation>Imports the variable elevations of the open boundary</translation>
+    </message>
+    <message>
+        <source>Exporta as elevações variáveis da fronteira aberta</source>
+        <translation>Exports the variable elevations of the open boundary</translation>
+    </message>
+    <message>
+        <source>Insere um item</source>
+        <translation>Inserts an item</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Talude</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>Cota Alag.</source>
+        <translation>Flood Level</translation>
+    </message>
+    <message>
+        <source>Importa as informações da fronteira de terra</source>
+        <translation>Imports the land boundary data</translation>
+    </message>
+    <message>
+        <source>Importa os valores variáveis da fronteira de terra</source>
+        <translation>Imports the variable values of the land boundary</translation>
+    </message>
+    <message>
+        <source>Exporta as vazões/velocidades variáveis da fronteira de terra</source>
+        <translation>Exports the variable discharges/velocities of the land boundary</translation>
+    </message>
+    <message>
+        <source>Calcula os nós mortos da malha.</source>
+        <translation>Computes the dead nodes of the mesh.</translation>
+    </message>
 </context>
 </TS>
