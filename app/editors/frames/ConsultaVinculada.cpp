@@ -39,3 +39,20 @@ std::vector<QVariant> ColunaVinculada(const QString& sql, const QVariantList& va
         r.push_back(st.value(0));
     return r;
 }
+
+void RemovePassoRenumerando(const QString& tabela, const QString& colunaPasso, const QString& condicao,
+                            const QVariantList& valores, int passo)
+{
+    const QString k = QStringLiteral("?%1").arg(valores.size() + 1);
+    const QVariantList comPasso = QVariantList(valores) << passo;
+    corvane::Savepoint sp(ProjectConnection());
+    ExecutaVinculado(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3=%4").arg(tabela, condicao, colunaPasso, k),
+                     comPasso);
+    // Through negative numbers, so that no step meets its lower neighbour on
+    // the key whatever order the rows are updated in.
+    ExecutaVinculado(
+        QStringLiteral("UPDATE %1 SET %3=-(%3-1) WHERE %2 AND %3>%4").arg(tabela, condicao, colunaPasso, k), comPasso);
+    ExecutaVinculado(QStringLiteral("UPDATE %1 SET %3=-%3 WHERE %2 AND %3<0").arg(tabela, condicao, colunaPasso),
+                     valores);
+    sp.release();
+}
