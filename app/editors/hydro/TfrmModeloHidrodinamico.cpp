@@ -1,8 +1,12 @@
 #include "TfrmModeloHidrodinamico.h"
 
+#include "DBControls.h"
+#include "DataSource.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "EstadoModelo.h"
 #include "JanelasAcopladas.h"
+#include "MessageDlg.h"
 #include "ModelMessages.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
@@ -38,17 +42,108 @@ void gravaEstado(const char* sql, int id, const QString& estado)
 } // namespace
 
 TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
-    : TformCorvane(QCoreApplication::translate("Corvane", "MH - Modelos Hidrodinâmicos"), owner)
+    : TformCorvane(QCoreApplication::translate("Corvane", "MH - Modelos Hidrodinâmicos"), owner),
+      tabelaHidro_(dmKqz ? &dmKqz->bdKqzADO : nullptr, QStringLiteral("MODELOHIDRODINAMICO"))
 {
     setObjectName(QStringLiteral("frmModeloHidrodinamico"));
+    tabelaHidro_.setIdField(QStringLiteral("MDHID"));
+    tabelaHidro_.setIndexFieldNames(QStringLiteral("MDHTITULORODADAMH"));
+    srcHidro_ = new TDataSource(this, &tabelaHidro_);
     buildPages();
+    paginas_ = CriaPaginasHidro(*this);
+    tabelaHidro_.AfterScroll = [this](corvane::SqlDataset&) { tblHidroAfterScroll(); };
     frmModeloHidrodinamico = this;
 }
 
 TfrmModeloHidrodinamico::~TfrmModeloHidrodinamico()
 {
+    fechaDados();
+    // The controls outlive the datasets: they let go of them first.
+    for (TDataSource* s : findChildren<TDataSource*>())
+        s->setDataSet(nullptr);
+    paginas_.clear();
     if (frmModeloHidrodinamico == this)
         frmModeloHidrodinamico = nullptr;
+}
+
+int TfrmModeloHidrodinamico::MDHID() const
+{
+    if (!tabelaHidro_.Active())
+        return registro_.mdhid;
+    if (tabelaHidro_.IsEmpty() && tabelaHidro_.State() != dsInsert)
+        return 0;
+    return tabelaHidro_.FieldByName(QStringLiteral("MDHID")).AsInteger();
+}
+
+int TfrmModeloHidrodinamico::MALID() const
+{
+    if (!tabelaHidro_.Active() || (tabelaHidro_.IsEmpty() && tabelaHidro_.State() != dsInsert))
+        return 0;
+    return tabelaHidro_.FieldByName(QStringLiteral("MALID")).AsInteger();
+}
+
+TADOConnectionZV& TfrmModeloHidrodinamico::conexao() const
+{
+    return ProjectConnection();
+}
+
+QWidget* TfrmModeloHidrodinamico::pagina(const QString& nome) const
+{
+    return findChild<QWidget*>(nome);
+}
+
+void TfrmModeloHidrodinamico::BeforeInsert(corvane::SqlDataset&)
+{
+    if (!permiteInserir)
+        throw corvane::EAbort();
+    permiteInserir = false;
+}
+
+void TfrmModeloHidrodinamico::Recusa(QWidget* controle, const QString& texto)
+{
+    // Every page holding the control becomes current, from the inside out.
+    for (QWidget* w = controle; w && w != this; w = w->parentWidget())
+        if (auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            pilha->setCurrentWidget(w);
+    if (controle && controle->isEnabled())
+        controle->setFocus();
+    throw corvane::ComponentError(texto);
+}
+
+void TfrmModeloHidrodinamico::InvalidaVerificacao()
+{
+    const int mdhid = MDHID();
+    if (!dmKqz || mdhid <= 0)
+        return;
+    const bool editando = corvane::isEditing(tabelaHidro_);
+    const int mgoid = tabelaHidro_.FieldByName(QStringLiteral("MGOID")).AsInteger();
+    if (editando && tabelaHidro_.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).AsString() == QLatin1String("VE")) {
+        tabelaHidro_.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
+        tabelaHidro_.FieldByName(QStringLiteral("MDHGEROUBASE")).setValue(QStringLiteral("F"));
+    }
+    // The stored row and the models built on it change at once, so that a
+    // window closed without a post leaves no verified model behind.
+    if (InvalidaVerificacaoGravada(ProjectConnection(), mdhid, mgoid) && !editando)
+        tabelaHidro_.Requery();
+}
+
+void TfrmModeloHidrodinamico::abreDados()
+{
+    if (!dmKqz)
+        return;
+    tabelaHidro_.setFilter(QStringLiteral("ESTID = %1").arg(dmKqz->EstudoID()));
+    tabelaHidro_.setFiltered(true);
+    tabelaHidro_.Open();
+    for (auto& p : paginas_)
+        p->abre();
+    tblHidroAfterScroll();
+}
+
+void TfrmModeloHidrodinamico::fechaDados()
+{
+    for (auto it = paginas_.rbegin(); it != paginas_.rend(); ++it)
+        (*it)->fecha();
+    tabelaHidro_.Close();
 }
 
 void TfrmModeloHidrodinamico::edita()
@@ -64,16 +159,17 @@ void TfrmModeloHidrodinamico::buildPages()
 {
     auto* central = new QWidget(this);
     auto* lay = new QVBoxLayout(central);
-    txtTitulo = new QLineEdit(central);
+    txtTitulo = new TDBEditZv(central);
     txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
-    txtTitulo->setMaxLength(160);
+    txtTitulo->setDataSource(srcHidro_);
+    txtTitulo->setDataField(QStringLiteral("MDHTITULORODADAMH"));
     txtEstadoExecucao = new QLineEdit(central);
     txtEstadoExecucao->setObjectName(QStringLiteral("txtEstadoExecucao"));
     txtEstadoExecucao->setReadOnly(true);
     lay->addWidget(txtTitulo);
     lay->addWidget(txtEstadoExecucao);
 
-    bokModelo = new QTabWidget(central);
+    bokModelo = new TPageControlZV(central);
     bokModelo->setObjectName(QStringLiteral("bokModelo"));
     const std::pair<const char*, const char*> paginas[] = {
         {"tabParametros", QT_TRANSLATE_NOOP("Corvane", "&Parâmetros")},
@@ -130,6 +226,23 @@ dlgEscolheSolver* TfrmModeloHidrodinamico::solverDialog()
     return solver_;
 }
 
+void TfrmModeloHidrodinamico::tblHidroAfterScroll()
+{
+    RegistroAtual r;
+    const auto& t = tabelaHidro_;
+    r.inserindo = t.State() == dsInsert;
+    r.vazio = !t.Active() || (t.IsEmpty() && !r.inserindo);
+    if (!r.vazio) {
+        r.mdhid = t.FieldByName(QStringLiteral("MDHID")).AsInteger();
+        r.mgoid = t.FieldByName(QStringLiteral("MGOID")).AsInteger();
+        r.mqaAcoplado = t.FieldByName(QStringLiteral("MDHMQAACOPLADO")).AsInteger() == 1;
+        r.estado = t.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).AsString();
+        r.tempoInicial = t.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
+        r.tempoFinal = t.FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).AsFloat();
+    }
+    tblHidroAfterScroll(r);
+}
+
 void TfrmModeloHidrodinamico::tblHidroAfterScroll(const RegistroAtual& r)
 {
     registro_ = r;
@@ -141,10 +254,13 @@ void TfrmModeloHidrodinamico::tblHidroAfterScroll(const RegistroAtual& r)
     }
     txtEstadoExecucao->setText(TextoEstadoExecucao(r.estado));
     editavel_ = PodeEditar(r.estado, EXECUTANDO, r.inserindo, r.vazio);
-    for (int i = 0; i < bokModelo->count(); ++i)
-        for (auto* edit : bokModelo->widget(i)->findChildren<QLineEdit*>())
-            edit->setReadOnly(!editavel_);
-    txtTitulo->setReadOnly(!editavel_);
+    const TAccessLevel nivel = editavel_ ? alFull : alReadOnly;
+    bokModelo->S()->setInterfaceLevel(nivel);
+    txtTitulo->S()->setInterfaceLevel(nivel);
+    for (auto& p : paginas_) {
+        p->registroAtual();
+        p->bloqueio(editavel_);
+    }
 }
 
 void TfrmModeloHidrodinamico::showEvent(QShowEvent* e)
@@ -153,6 +269,7 @@ void TfrmModeloHidrodinamico::showEvent(QShowEvent* e)
         MarcaExecucoesInterrompidas(ProjectConnection());
     boknavegacao->setCurrentWidget(tabEdita);
     bokModelo->setCurrentWidget(tabParametros);
+    abreDados();
     solverDialog()->ValoresIniciais();
     TformCorvane::showEvent(e);
 }
@@ -294,6 +411,14 @@ void TfrmModeloHidrodinamico::closeEvent(QCloseEvent* e)
     if (EXECUTANDO) {
         e->ignore();
         return;
+    }
+    try {
+        corvane::postPendingEdit(tabelaHidro_);
+        fechaDados();
+    } catch (const std::exception& ex) {
+        MessageDlg(
+            traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar tabelas do MH: ")) + QString::fromUtf8(ex.what()),
+            mtError, mbOK);
     }
     TformCorvane::closeEvent(e);
 }

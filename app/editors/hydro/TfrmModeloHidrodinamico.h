@@ -3,7 +3,11 @@
 // the application control between openings.
 #pragma once
 
+#include "DBControls.h"
 #include "ListasTempos.h"
+#include "PaginaHidro.h"
+#include "PlainContainers.h"
+#include "TADOTableZV.h"
 #include "formCorvane.h"
 
 #include <QLineEdit>
@@ -12,8 +16,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-class TfrmModeloHidrodinamico : public TformCorvane {
+class TfrmModeloHidrodinamico : public TformCorvane, public TJanelaHidro {
     Q_OBJECT
 public:
     explicit TfrmModeloHidrodinamico(QWidget* owner = nullptr);
@@ -34,17 +39,41 @@ public:
         double tempoInicial = 0;
         double tempoFinal = 0;
     };
-    // Pages, buttons and the edit lock follow the record.
+    // Pages, buttons and the edit lock follow the record: the current row of
+    // `tblHidro`, or a given record (the run tests drive it so).
+    void tblHidroAfterScroll();
     void tblHidroAfterScroll(const RegistroAtual& r);
     const RegistroAtual& registro() const { return registro_; }
 
     bool Executando() const { return EXECUTANDO; }
-    // Whether the input pages can be edited now.
-    bool Editavel() const { return editavel_; }
 
-    QTabWidget* bokModelo = nullptr;
+    // What the pages see of the window.
+    corvane::SqlDataset& tblHidro() override { return tabelaHidro_; }
+    TDataSource* srcHidro() const override { return srcHidro_; }
+    int MDHID() const override;
+    int MALID() const override;
+    TADOConnectionZV& conexao() const override;
+    QWidget* pagina(const QString& nome) const override;
+    bool Editavel() const override { return editavel_; }
+    void InvalidaVerificacao() override;
+    void PermiteInserir() override { permiteInserir = true; }
+    void BeforeInsert(corvane::SqlDataset& ds) override;
+    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
+
+    // The page objects, in page order.
+    const std::vector<std::unique_ptr<TPaginaHidro>>& paginas() const { return paginas_; }
+    template <class P>
+    P* paginaDe() const
+    {
+        for (const auto& p : paginas_)
+            if (auto* q = dynamic_cast<P*>(p.get()))
+                return q;
+        return nullptr;
+    }
+
+    TPageControlZV* bokModelo = nullptr;
     QStackedWidget* boknavegacao = nullptr;
-    QLineEdit* txtTitulo = nullptr;
+    TDBEditZv* txtTitulo = nullptr;
     QLineEdit* txtEstadoExecucao = nullptr;
     QWidget* tabParametros = nullptr;
     QWidget* tabObservacao = nullptr;
@@ -100,8 +129,15 @@ private:
     int posicaoGauge(double t) const;
     void fimExecucao(const std::shared_ptr<void>& status);
 
+    void abreDados();
+    void fechaDados();
+
+    TADOTableZV tabelaHidro_;
+    TDataSource* srcHidro_ = nullptr;
+    std::vector<std::unique_ptr<TPaginaHidro>> paginas_;
     RegistroAtual registro_;
     bool EXECUTANDO = false;
+    bool permiteInserir = false;
     bool editavel_ = true;
     class dlgEscolheSolver* solver_ = nullptr;
 };

@@ -4799,5 +4799,49 @@
         <source>Há algum MPO acoplado a este MH que está com Batimetria vinculada a outro MH e/ou outra Malha. Supondo que haja compatibilidade entre o MPO e este MH e sua Malha, siga uma das opções:&#xd;1. Edita a aba de Batimetria do MPO existente e mude a vinculação para este MH e sua Malha.&#xd;2. Cria novo MPO, pode ser por cópia, e edita a aba de Batimetria vinculando a este MH e sua Malha.&#xd;3. Na aba de Batimetria do MPO existente deixe vazios os itens para acrescentar dados de Malha e de MH.</source>
         <translation>A wave propagation model coupled to this hydrodynamic model has its bathymetry linked to another hydrodynamic model and/or another mesh. Assuming the wave propagation model is compatible with this hydrodynamic model and its mesh, take one of these options:&#xd;1. Edit the Bathymetry tab of the existing wave propagation model and change the link to this hydrodynamic model and its mesh.&#xd;2. Create a new wave propagation model, by copy if you like, and edit its Bathymetry tab to link it to this hydrodynamic model and its mesh.&#xd;3. In the Bathymetry tab of the existing wave propagation model leave empty the items for adding mesh and hydrodynamic model data.</translation>
     </message>
+    <message>
+        <source>Tempos de Simulação</source>
+        <translation>Simulation Times</translation>
+    </message>
+    <message>
+        <source>Tempo inicial (s)</source>
+        <translation>Start time (s)</translation>
+    </message>
+    <message>
+        <source>Tempo final (s)</source>
+        <translation>End time (s)</translation>
+    </message>
+    <message>
+        <source>Passo de tempo (s)</source>
+        <translation>Time step (s)</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Subdiretório</source>
+        <translation>Subfolder</translation>
+    </message>
+    <message>
+        <source>Intervalo dos mapas (s)</source>
+        <translation>Map interval (s)</translation>
+    </message>
+    <message>
+        <source>Intervalo das estações (s)</source>
+        <translation>Station interval (s)</translation>
+    </message>
+    <message>
+        <source>Pontos na vertical</source>
+        <translation>Vertical points</translation>
+    </message>
+    <message>
+        <source>Erro ao fechar tabelas do MH: </source>
+        <translation>Error closing the hydrodynamic model tables: </translation>
+    </message>
 </context>
 </TS>

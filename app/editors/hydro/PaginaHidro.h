@@ -1,0 +1,123 @@
+// The pages of the hydrodynamic model window. Each page (or group of pages
+// that belong together) is one object in its own file, derived from
+// TPaginaHidro. It builds its controls inside the window's page widget,
+// holds the detail datasets of its inputs and reaches the window only
+// through TJanelaHidro.
+//
+// Life of a page: the window creates every page once, right after its own
+// controls, in the order of PaginasHidro.cpp, and destroys them with itself.
+// At each showing the window opens the model record and then calls `abre`
+// of every page; at each closing it posts a pending record edit and calls
+// `fecha`. Between the two it calls `registroAtual`, `campoAlterado`,
+// `bloqueio`, `antesDeGravar` and `depoisDeGravar` as the record moves.
+#pragma once
+
+#include "SqlDataset.h"
+#include "TADOQueryZv.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TADOConnectionZV;
+class TDataSource;
+
+// What the window offers its pages.
+class TJanelaHidro {
+public:
+    virtual ~TJanelaHidro() = default;
+
+    // The model record `tblHidro` (table MODELOHIDRODINAMICO of the active
+    // study), master of every detail dataset, and its data source `srcHidro`
+    // for data-aware controls.
+    virtual corvane::SqlDataset& tblHidro() = 0;
+    virtual TDataSource* srcHidro() const = 0;
+    // Key of the current model and of its mesh; 0 when there is no model.
+    // A model being inserted has its key from the moment its row is made.
+    virtual int MDHID() const = 0;
+    virtual int MALID() const = 0;
+    // The project connection.
+    virtual TADOConnectionZV& conexao() const = 0;
+
+    // A page of `bokModelo` (or any page widget inside the window) by its
+    // object name ("tabFronteira", ...); null when there is none.
+    virtual QWidget* pagina(const QString& nome) const = 0;
+
+    // The edit lock: whether the model's inputs may be changed now (a model
+    // not run, verified or in debug and not running, or one being inserted).
+    // The window passes the lock down to every control of `bokModelo`; a page
+    // only applies it to what lies outside (dialogs) in `bloqueio`.
+    virtual bool Editavel() const = 0;
+
+    // After each change of an input kept outside the model record: a
+    // verified model and the models built on it return to "NT".
+    virtual void InvalidaVerificacao() = 0;
+
+    // The one-shot insert permission of the series and station grids: an
+    // insert button calls PermiteInserir and then appends; `BeforeInsert`
+    // (the shared before-insert handler) stops every other insert silently.
+    virtual void PermiteInserir() = 0;
+    virtual void BeforeInsert(corvane::SqlDataset& ds) = 0;
+
+    // A check failed: shows the pages of `controle`, focuses it and raises
+    // `texto` (shown by the application's error box; an edit stays pending).
+    [[noreturn]] virtual void Recusa(QWidget* controle, const QString& texto) = 0;
+};
+
+// When a detail dataset's changes invalidate a verified model.
+enum class InvalidaQuando {
+    PostEDelete, // after each post and each delete
+    SoPost,      // after each post only (rows the model creates itself)
+    Nunca,
+};
+
+class TPaginaHidro {
+public:
+    explicit TPaginaHidro(TJanelaHidro& janela) : janela(janela) {}
+    virtual ~TPaginaHidro() = default;
+    TPaginaHidro(const TPaginaHidro&) = delete;
+    TPaginaHidro& operator=(const TPaginaHidro&) = delete;
+
+    // The window is shown and `tblHidro` is open: the base opens the page's
+    // detail datasets (in the order they were made).
+    virtual void abre();
+    // The window closes: the base closes the detail datasets.
+    virtual void fecha();
+    // Another model became current (also none, an insert, and after the
+    // first post of a model).
+    virtual void registroAtual() {}
+    // A column of the record changed (`campo` empty: the whole record).
+    virtual void campoAlterado(const QString& campo) { (void)campo; }
+    // The edit lock changed (see TJanelaHidro::Editavel).
+    virtual void bloqueio(bool editavel) { (void)editavel; }
+    // Checks of the page before the record is stored: refuse with
+    // janela.Recusa, or throw corvane::EAbort to stop silently.
+    virtual void antesDeGravar() {}
+    // The record was stored; `primeira`: the model's first post.
+    virtual void depoisDeGravar(bool primeira) { (void)primeira; }
+
+    // The page's detail datasets, for the window (pending edits are posted
+    // before the record moves and before the window closes).
+    const std::vector<std::unique_ptr<TADOQueryZv>>& detalhes() const { return detalhes_; }
+
+protected:
+    // A detail dataset of the current model: `sql` takes its parameters
+    // (":MDHID", ":MALID", ...) from the model record's fields of the same
+    // names and follows the record. `serie`: a series or station list whose
+    // inserts need the one-shot permission. Owned by the page.
+    TADOQueryZv& detalhe(const QString& sql, InvalidaQuando invalida, bool serie = false);
+
+    // Chains `depois` after whatever handler `evento` holds.
+    static void encadeia(corvane::SqlDataset::Notify& evento, corvane::SqlDataset::Notify depois);
+
+    TJanelaHidro& janela;
+
+private:
+    std::vector<std::unique_ptr<TADOQueryZv>> detalhes_;
+};
+
+// The pages of the window in their order (PaginasHidro.cpp).
+std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela);

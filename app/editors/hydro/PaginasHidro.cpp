@@ -1,0 +1,49 @@
+// The page objects of the hydrodynamic model window, in page order. A new
+// page: declare its factory in the block of its tab below and add the call
+// to the same block of CriaPaginasHidro (blocks keep merges apart).
+#include "PaginaHidro.h"
+
+// tabParametros
+std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
+
+// tabFronteira
+
+// tabInfiltracaoEViscosidade
+
+// tabVariaveisMeteorologicas
+
+// tabCondicaoInicial
+
+// tabAbsorcao
+
+// tabEstruturas
+
+// tabObservacao
+
+// tabResultado
+
+std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
+{
+    std::vector<std::unique_ptr<TPaginaHidro>> paginas;
+
+    // tabParametros
+    paginas.push_back(CriaPaginaParametros(janela));
+
+    // tabFronteira
+
+    // tabInfiltracaoEViscosidade
+
+    // tabVariaveisMeteorologicas
+
+    // tabCondicaoInicial
+
+    // tabAbsorcao
+
+    // tabEstruturas
+
+    // tabObservacao
+
+    // tabResultado
+
+    return paginas;
+}
