@@ -7,6 +7,9 @@
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
 
 // tabFronteira
+std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInterna(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaDutos(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela);
 
 // tabInfiltracaoEViscosidade
 
@@ -30,6 +33,9 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaParametros(janela));
 
     // tabFronteira
+    paginas.push_back(CriaPaginaCondicaoInterna(janela));
+    paginas.push_back(CriaPaginaDutos(janela));
+    paginas.push_back(CriaPaginaSoleiras(janela));
 
     // tabInfiltracaoEViscosidade
 
