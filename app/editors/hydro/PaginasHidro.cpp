@@ -9,6 +9,9 @@ std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
 
 // tabFronteira
 std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInterna(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaDutos(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela);
 
 // tabInfiltracaoEViscosidade
 
@@ -35,6 +38,9 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabFronteira
     paginas.push_back(CriaPaginaFronteira(janela));
+    paginas.push_back(CriaPaginaCondicaoInterna(janela));
+    paginas.push_back(CriaPaginaDutos(janela));
+    paginas.push_back(CriaPaginaSoleiras(janela));
 
     // tabInfiltracaoEViscosidade
 
