@@ -5,6 +5,7 @@
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "MeshViewWindowFixture.h"
+#include "PlainChoices.h"
 #include "PlainEdits.h"
 #include "TEstruturasFlutuantes.h"
 #include "dlgDefineEstacao.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -551,8 +553,172 @@ TEST_F(MeshViewWindow, StructureListAndTheRemovalOfAnOutline)
         ASSERT_EQ(f.estruturas->NumEstruturas(), 2);
         EXPECT_TRUE(f.estruturas->Items()[0].empty());
         EXPECT_EQ(f.estruturas->Items()[1].size(), 3u);
+        // "Sel. Nós" released here opens the hydrodynamic boundary dialog, and
+        // its accept closes it.
+        TDialogosFronteira& d = *f.dialogosFronteira;
+        f.actSelecionaNos->trigger();
+        f.nosSelecionados = {1};
+        bool fechou = false;
+        noDialogo(d.dlgEditaFronteira, [&] {
+            d.btnAceitaEdicaoFronteira->click();
+            fechou = !d.dlgEditaFronteira->Visible();
+        });
+        f.actSelecionaNos->trigger();
+        EXPECT_TRUE(fechou);
+        EXPECT_TRUE(f.nosSelecionados.empty());
     });
     TfrmVisualizaMalha::EditaEstrutura(1, estrut);
     EXPECT_TRUE(estrut.GetItems(0).Poligono.empty());
     EXPECT_EQ(estrut.GetItems(1).Poligono.size(), 3u) << "the other structure keeps its own outline";
+}
+
+// Marking from the popup in node selection: the list stays ascending, a node
+// marked twice is listed once, unmarking one or all.
+TEST_F(MeshViewWindow, MarkingNodesFromThePopup)
+{
+    open();
+    Boxes boxes;
+    aoAbrir([](TfrmVisualizaMalha& f) {
+        f.imgMapaOverRegion(5, 5, 8); // node 9
+        ASSERT_TRUE(f.mnuMarcaNO->isVisible());
+        f.mnuMarcaNOClick();
+        f.imgMapaOverRegion(5, 5, 2); // node 3
+        f.mnuMarcaNOClick();
+        f.mnuMarcaNOClick();
+        EXPECT_EQ(f.nosSelecionados, (TIntArray{3, 9}));
+        EXPECT_TRUE(f.NosM[2].Selecionado);
+        EXPECT_TRUE(f.RegiaoFoiModificada);
+        f.imgMapaOverRegion(5, 5, 8);
+        ASSERT_TRUE(f.mnuDesmarcaNO->isVisible());
+        f.mnuDesmarcaNOClick();
+        EXPECT_EQ(f.nosSelecionados, TIntArray{3});
+        EXPECT_FALSE(f.NosM[8].Selecionado);
+        f.nosSelecionados.push_back(12);
+        f.mnuDesmarcaTodosClick();
+        EXPECT_TRUE(f.nosSelecionados.empty());
+        EXPECT_FALSE(f.NosM[2].Selecionado);
+        f.imgMapaOverRegion(5, 5, 4); // node 5
+        f.mnuMarcaNOClick();
+        EXPECT_FALSE(f.popMenuAberto);
+    });
+    TIntArray sel;
+    bool fez = false;
+    TfrmVisualizaMalha::SelecionaNosMalha(1, sel, fez);
+    EXPECT_EQ(sel, TIntArray{5});
+    EXPECT_TRUE(fez);
+}
+
+// The distance tools: the red line drawn twice leaves the overlay clear;
+// Backspace steps the trail back point by point.
+TEST_F(MeshViewWindow, DistanceLineAndBackspace)
+{
+    open();
+    Boxes boxes;
+    aoAbrir([](TfrmVisualizaMalha& f) {
+        auto pintados = [&f] {
+            int n = 0;
+            const QImage& ov = f.imgMapa->Overlay();
+            for (int y = 0; y < ov.height(); ++y)
+                for (int x = 0; x < ov.width(); ++x)
+                    n += ov.pixel(x, y) != 0;
+            return n;
+        };
+        f.imgMapa->ClearOverlay();
+        f.DesenhaLinhaDistancia(10, 10, 80, 60);
+        EXPECT_GT(pintados(), 50);
+        f.DesenhaLinhaDistancia(10, 10, 80, 60);
+        EXPECT_EQ(pintados(), 0) << "drawn twice, the line is gone";
+        f.DesenhaLinhaDistancia(10, 10, 80, 60);
+        f.LinhaDistVisivel = true;
+        f.strDistancia << "12.0";
+        int xf = 80, yf = 60;
+        f.ApagaLinhaDistancia(10, 10, xf, yf);
+        EXPECT_EQ(pintados(), 0);
+        EXPECT_EQ(xf, 0);
+        EXPECT_EQ(yf, -50);
+        EXPECT_TRUE(f.strDistancia.isEmpty());
+        EXPECT_FALSE(f.LinhaDistVisivel);
+        f.funcaoAtiva = TFuncoes::TrilhaAngulo;
+        f.trilha.EstadoCalcDist = EmEsperaAtePos;
+        f.trilha.SeqPosCalcDist = {{0, 0}, {50, 50}};
+        f.PosFimDistX = 30;
+        f.PosFimDistY = 40;
+        QTest::keyClick(&f, Qt::Key_Backspace);
+        EXPECT_EQ(f.trilha.SeqPosCalcDist.size(), 1u);
+        EXPECT_EQ(f.trilha.EstadoCalcDist, EmEsperaAtePos);
+        QTest::keyClick(&f, Qt::Key_Backspace);
+        EXPECT_TRUE(f.trilha.SeqPosCalcDist.empty());
+        EXPECT_EQ(f.trilha.EstadoCalcDist, EmEsperaDePos);
+        QTest::keyClick(&f, Qt::Key_Backspace);
+        EXPECT_EQ(f.trilha.EstadoCalcDist, EmEsperaDePos) << "no longer measuring: nothing";
+        f.funcaoAtiva = TFuncoes::EmEspera;
+    });
+    TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
+}
+
+// "Insere Seção" puts a section on the reach where the menu was opened;
+// "Remove Seção" takes the section under the menu away.
+TEST_F(MeshViewWindow, SectionsInsertedWhereTheMenuOpenedAndRemoved)
+{
+    open();
+    Boxes boxes;
+    aoAbrir([](TfrmVisualizaMalha& f) {
+        TMesh1D& m = *f.malha1D[0];
+        int px = 0, py = 0;
+        f.imgMapa->RealToWindow(120, 70, px, py);
+        f.imgMapaOverRegion(px, py, 18); // the reach
+        f.popMenuAberto = true;
+        f.imgMapaOverRegion(px + 40, py + 40, 18); // the cursor moves onto the menu
+        f.mnuInsereSecaoClick();
+        ASSERT_EQ(m.NumSecoes(), 3);
+        double x = 0, y = 0;
+        f.imgMapa->WindowToReal(px, py, x, y);
+        EXPECT_NEAR(m.secao[2]->GetXC(), x, 1e-9);
+        EXPECT_NEAR(m.secao[2]->GetYC(), y, 1e-9);
+        EXPECT_FALSE(f.popMenuAberto);
+        f.imgMapaOverRegion(5, 5, 19); // a section
+        const int sob = f.SobreSecao1D;
+        const QString nome = m.secao[sob]->nome;
+        f.mnuRemoveSecaoClick();
+        EXPECT_EQ(m.NumSecoes(), 2);
+        for (const auto& s : m.secao)
+            EXPECT_NE(s->nome, nome);
+        m.tipoAlteracao = 0; // nothing is saved on close
+    });
+    TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
+}
+
+// The generation panel with the real gmsh: a square beside the mesh becomes
+// closed quadratic elements appended to it; the tool is switched off.
+TEST_F(MeshViewWindow, GenerationPanelMeshesAContourWithGmsh)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("gmsh")).isEmpty())
+        GTEST_SKIP() << "gmsh is not installed";
+    meshformtest::ScratchFolder rascunho(estudo);
+    open();
+    Boxes boxes;
+    editaMalha([](TfrmVisualizaMalha& f) {
+        for (auto [x, y] : {std::pair{300.0, 0.0}, {400.0, 0.0}, {400.0, 100.0}, {300.0, 100.0}})
+            f.contornos->AcrescentaPonto(x, y);
+        f.contornos->Fecha();
+        f.actGerarMalha->trigger();
+        ASSERT_EQ(f.funcaoAtiva, TFuncoes::GeraMalha);
+        EXPECT_NEAR(f.txtLadoMedio->Value(), 10, 1e-9) << "the contours' mean side preset";
+        f.txtLadoMedio->setValue(25);
+        f.txtTamMinElemento->setValue(10);
+        f.txtTamMaxElemento->setValue(40);
+        f.rgrTipoMalha->setItemIndex(0);
+        f.btnFazMalha->click();
+        ASSERT_GT(f.Elementos.size(), 3u);
+        for (size_t e = 3; e < f.Elementos.size(); ++e) {
+            EXPECT_TRUE(f.Elementos[e].fechado);
+            EXPECT_EQ(f.Elementos[e].numvertices, 3);
+            EXPECT_GE(f.Elementos[e].vertice[5], 0) << "quadratic: mid-side nodes made";
+        }
+        EXPECT_TRUE(f.otimiza);
+        EXPECT_EQ(f.funcaoAtiva, TFuncoes::EmEspera);
+        EXPECT_FALSE(f.actGerarMalha->isChecked());
+        EXPECT_EQ(f.cmbelemento->count(), static_cast<int>(f.Elementos.size()));
+    });
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
 }

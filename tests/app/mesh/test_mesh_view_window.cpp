@@ -340,7 +340,7 @@ TEST_F(MeshViewWindow, HoverPreparesTheMenuTransportLinesAndPanelHeight)
         // Node marking in the selection modes.
         f.ModoOperacao = TModoOperacao::selecaoNos;
         f.nosSelecionados = {3, 9};
-        sobre(9);
+        sobre(8); // node 9
         EXPECT_TRUE(f.mnuDesmarcaNO->isVisible());
         EXPECT_TRUE(f.mnuDesmarcaTodos->isVisible());
         EXPECT_FALSE(f.mnuMarcaNO->isVisible());
