@@ -114,14 +114,15 @@ void TfrmVisualizaMalha::cmbSecao1dPropertiesChange()
     if (Secao1dMarcada >= 0 && Secao1dMarcada < m.NumSecoes())
         DesenhaSecao1D(*m.secao[Secao1dMarcada], kAzul);
     Secao1dMarcada = -1;
+    // The item's key; a section not stored yet (no key) by its place in the list.
     const int item = cmbSecao1d->findText(cmbSecao1d->currentText());
     const QVariant id = item >= 0 ? cmbSecao1d->itemData(item) : QVariant();
-    if (!id.isNull()) {
-        for (int s = 0; s < m.NumSecoes(); ++s)
-            if (m.secao[s]->ID == id.toInt() && (id.toInt() >= 0 || s == item))
+    if (!id.isNull() && id.toInt() >= 0) {
+        for (int s = 0; s < m.NumSecoes() && Secao1dMarcada < 0; ++s)
+            if (m.secao[s]->ID == id.toInt())
                 Secao1dMarcada = s;
-        if (Secao1dMarcada < 0 && id.toInt() < 0 && item < m.NumSecoes())
-            Secao1dMarcada = item; // a section not yet stored
+    } else if (!id.isNull() && item < m.NumSecoes()) {
+        Secao1dMarcada = item;
     }
     if (Secao1dMarcada >= 0)
         DesenhaSecao1D(*m.secao[Secao1dMarcada], kVermelho);

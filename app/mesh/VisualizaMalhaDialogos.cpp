@@ -279,7 +279,7 @@ void TfrmVisualizaMalha::dlgEditaFrontMSExecute()
     } else {
         legenda(d.dlgEditaFrontMS, textoDialogo("Edição do nós"));
     }
-    const QSignalBlocker b(cmbSedimento);
+    const QSignalBlocker bloqueio(cmbSedimento);
     cmbSedimento->setCurrentIndex(cmbSedimento->count() > 0 ? 0 : -1);
     cmbSedimentoChange();
 }
@@ -377,11 +377,9 @@ void TfrmVisualizaMalha::btnAceitaEdicaoNoModSedClick()
     const TDialogosEditaNo& d = *dialogosNo;
     if (NosFMS.size() < NosM.size())
         NosFMS.resize(NosM.size());
-    AplicaNoSedimento(NosFMS, nosSelecionados, valorCampo(d.txtLimiteErosao),
-                      d.txtTipoNoFrontTerraMS->isVisible() || !d.txtTipoNoFrontTerraMS->isHidden()
-                          ? d.txtTipoNoFrontTerraMS->text()
-                          : QString(),
-                      nosModificados);
+    // The type counts only where the dialog shows it (one node, boundary editing).
+    const QString tipo = d.txtTipoNoFrontTerraMS->isHidden() ? QString() : d.txtTipoNoFrontTerraMS->text();
+    AplicaNoSedimento(NosFMS, nosSelecionados, valorCampo(d.txtLimiteErosao), tipo, nosModificados);
     d.dlgEditaNoModSed->Close(mrOk);
 }
 

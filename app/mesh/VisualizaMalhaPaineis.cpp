@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,6 +23,27 @@
 namespace meshview {
 
 namespace {
+
+// Hands the mouse position over a widget to `aoMover`.
+class TMovimentoMouse : public QObject {
+public:
+    TMovimentoMouse(QWidget* w, std::function<void(QPoint)> aoMover) : QObject(w), aoMover_(std::move(aoMover))
+    {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseMove)
+            aoMover_(static_cast<QMouseEvent*>(e)->position().toPoint());
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void(QPoint)> aoMover_;
+};
 
 QToolButton* botaoPonto(QWidget* pai, const char* nome, const char* texto, const QRect& g)
 {
@@ -130,6 +152,7 @@ void TfrmVisualizaMalha::ligaComandos()
             [this] { dlgInsereVariosPontosContorno->Close(mrCancel); });
     if (botoesEstrutura.size() > 4)
         connect(botoesEstrutura[4], &QToolButton::clicked, this, [this] { btnRemoveContornoEstruturaClick(); });
+    new TMovimentoMouse(atbMenu, [this](QPoint p) { atbMenuMouseMove(p.x(), p.y()); });
     connect(cmbEstrutura, &QComboBox::activated, this, [this] { cmbEstruturaChange(); });
     connect(cmbBarreira, &QComboBox::activated, this, [this] { cmbBarreiraChange(); });
     connect(cmbNo->lineEdit(), &QLineEdit::textEdited, this, guarda([this] { cmbNoChange(); }));

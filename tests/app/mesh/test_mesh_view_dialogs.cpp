@@ -689,7 +689,9 @@ TEST_F(MeshViewWindow, SectionsInsertedWhereTheMenuOpenedAndRemoved)
 }
 
 // The generation panel with the real gmsh: a square beside the mesh becomes
-// closed quadratic elements appended to it; the tool is switched off.
+// closed quadratic elements appended to it; the tool is switched off. The
+// view is grabbed ("mesh_view_generated_shot.png" in the test's temporary
+// folder).
 TEST_F(MeshViewWindow, GenerationPanelMeshesAContourWithGmsh)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("gmsh")).isEmpty())
@@ -697,7 +699,8 @@ TEST_F(MeshViewWindow, GenerationPanelMeshesAContourWithGmsh)
     meshformtest::ScratchFolder rascunho(estudo);
     open();
     Boxes boxes;
-    editaMalha([](TfrmVisualizaMalha& f) {
+    const QString foto = scratch.path(QStringLiteral("mesh_view_generated_shot.png"));
+    editaMalha([&foto](TfrmVisualizaMalha& f) {
         for (auto [x, y] : {std::pair{300.0, 0.0}, {400.0, 0.0}, {400.0, 100.0}, {300.0, 100.0}})
             f.contornos->AcrescentaPonto(x, y);
         f.contornos->Fecha();
@@ -719,6 +722,9 @@ TEST_F(MeshViewWindow, GenerationPanelMeshesAContourWithGmsh)
         EXPECT_EQ(f.funcaoAtiva, TFuncoes::EmEspera);
         EXPECT_FALSE(f.actGerarMalha->isChecked());
         EXPECT_EQ(f.cmbelemento->count(), static_cast<int>(f.Elementos.size()));
+        f.resize(1000, 720);
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().toImage().save(foto));
     });
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
 }
