@@ -5452,6 +5452,42 @@
         <translation>Phase Diff.</translation>
     </message>
     <message>
+        <source>O tipo do nó deve ser um valor entre 0 e 3</source>
+        <translation>The node type must be a value between 0 and 3</translation>
+    </message>
+    <message>
+        <source>h = - Z do fundo (m)</source>
+        <translation>h = - Z of the bed (m)</translation>
+    </message>
+    <message>
+        <source>Rugosidade (m)</source>
+        <translation>Roughness (m)</translation>
+    </message>
+    <message>
+        <source>Suaviza coordenadas X e Y</source>
+        <translation>Smooth X and Y coordinates</translation>
+    </message>
+    <message>
+        <source>Suaviza h = - Z</source>
+        <translation>Smooth h = - Z</translation>
+    </message>
+    <message>
+        <source>Suaviza rugosidade</source>
+        <translation>Smooth roughness</translation>
+    </message>
+    <message>
+        <source>Número de vezes</source>
+        <translation>Number of passes</translation>
+    </message>
+    <message>
+        <source>Limite Erosão (m)</source>
+        <translation>Erosion Limit (m)</translation>
+    </message>
+    <message>
+        <source>Tipo do Nó</source>
+        <translation>Node Type</translation>
+    </message>
+    <message>
         <source>Ângulo</source>
         <translation>Angle</translation>
     </message>
@@ -5510,6 +5546,130 @@
     <message>
         <source>Calcula os nós mortos da malha.</source>
         <translation>Computes the dead nodes of the mesh.</translation>
+    </message>
+    <message>
+        <source>Talude</source>
+        <translation>Bank Slope</translation>
+    </message>
+    <message>
+        <source>Vazão/Velocidade</source>
+        <translation>Discharge/Velocity</translation>
+    </message>
+    <message>
+        <source>Cota Alagamento</source>
+        <translation>Flooding Level</translation>
+    </message>
+    <message>
+        <source>Dif. Fase</source>
+        <translation>Phase Diff.</translation>
+    </message>
+    <message>
+        <source>Nível Médio</source>
+        <translation>Mean Level</translation>
+    </message>
+    <message>
+        <source>Fluxo ou Valor</source>
+        <translation>Flux or Value</translation>
+    </message>
+    <message>
+        <source>Tempo de Transição</source>
+        <translation>Transition Time</translation>
+    </message>
+    <message>
+        <source>Sedimento</source>
+        <translation>Sediment</translation>
+    </message>
+    <message>
+        <source>Vazão Sólida</source>
+        <translation>Solid Discharge</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Distância</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>h = -Z</source>
+        <translation>h = -Z</translation>
+    </message>
+    <message>
+        <source>Insere um item do perfil</source>
+        <translation>Insert a profile item</translation>
+    </message>
+    <message>
+        <source>Remove um item do perfil</source>
+        <translation>Remove a profile item</translation>
+    </message>
+    <message>
+        <source>Edição do nó</source>
+        <translation>Editing of node</translation>
+    </message>
+    <message>
+        <source>Edição do nós</source>
+        <translation>Editing of nodes</translation>
+    </message>
+    <message>
+        <source>O nome da estação é de preenchimento obrigatório.</source>
+        <translation>The station name is required.</translation>
+    </message>
+    <message>
+        <source>Tipo de Elemento</source>
+        <translation>Element Type</translation>
+    </message>
+    <message>
+        <source>Triangular</source>
+        <translation>Triangular</translation>
+    </message>
+    <message>
+        <source>Quadrangular e Triangular</source>
+        <translation>Quadrilateral and Triangular</translation>
+    </message>
+    <message>
+        <source>Tamanho Elemento</source>
+        <translation>Element Size</translation>
+    </message>
+    <message>
+        <source>Fator Escala</source>
+        <translation>Scale Factor</translation>
+    </message>
+    <message>
+        <source>Gerar Malha</source>
+        <translation>Generate Mesh</translation>
+    </message>
+    <message>
+        <source>Edição de Adensadores</source>
+        <translation>Densifier Editing</translation>
+    </message>
+    <message>
+        <source>Seleciona </source>
+        <translation>Select </translation>
+    </message>
+    <message>
+        <source>Lado Médio</source>
+        <translation>Mean Side</translation>
+    </message>
+    <message>
+        <source>Insere Pontos</source>
+        <translation>Insert Points</translation>
+    </message>
+    <message>
+        <source>Distância Média</source>
+        <translation>Mean Distance</translation>
+    </message>
+    <message>
+        <source>Selecione antes adensador.</source>
+        <translation>Select a densifier first.</translation>
+    </message>
+    <message>
+        <source>&amp;Terra</source>
+        <translation>&amp;Land</translation>
+    </message>
+    <message>
+        <source>Á&amp;gua</source>
+        <translation>&amp;Water</translation>
     </message>
 </context>
 </TS>
