@@ -6,6 +6,7 @@
 // the start, and a failing propagation run ending the hydrodynamic run.
 #include "ClientDataSet.h"
 #include "FakeChannelRun.h"
+#include "FakeWaveGeneration.h"
 #include "GeracaoOndasAcoplada.h"
 #include "ModelViews.h"
 #include "PropagacaoAcoplada.h"
@@ -239,6 +240,41 @@ TEST_F(WaveScriptCoupling, BreakingFlagsAtTheStart)
     EXPECT_EQ(ds.floatAt(0, iar), 0);
     EXPECT_EQ(ds.floatAt(1, iar), 1);
     EXPECT_EQ(ds.floatAt(2, iar), 0);
+}
+
+// With wave generation coupled too (nodes 1 and 2), the engine takes the
+// sum of the propagated and the generated stresses there; node 3 has the
+// propagated ones only. Generated fields are held from the fifth step on.
+TEST_F(WaveScriptCoupling, GeneratedStressesAddToThePropagatedOnes)
+{
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MGOID=3"));
+    exec(
+        QStringLiteral("INSERT INTO NOSMODELOONDAACOPLADOS (MALID, NONUMERO, MDHID, NOATIPO) VALUES (1,1,1,2), "
+                       "(1,2,1,2)"));
+    FakeWave* onda = nullptr;
+    DefineFabricaCoupledWaveGenerationModel(
+        [this, &onda](QObject* janela, THidro&, int32_t, bool, double inicio, double fim) {
+            auto m = std::make_unique<FakeWave>(janela, scratch.path(QStringLiteral("estudo")), inicio, fim, 60);
+            m->numNos = static_cast<size_t>(numNos());
+            onda = m.get();
+            return m;
+        });
+    std::vector<double> sxx3;
+    fake.aoPassomh = [&](const KelvraPassomhArgs& a) {
+        sxx.push_back({a.SXX[0], a.SXX[1]});
+        sxx3.push_back(a.SXX[2]);
+        tipoOndas.push_back(a.TipoEfeitoOndas);
+    };
+    executaNoFake();
+    ASSERT_NE(onda, nullptr);
+    ASSERT_EQ(sxx.size(), 20u);
+    for (size_t k = 5; k < sxx.size(); ++k) {
+        const double t = 60.0 * static_cast<double>(k + 1);
+        EXPECT_DOUBLE_EQ(sxx[k][0], t / 1000 + 2) << "step " << k;
+        EXPECT_DOUBLE_EQ(sxx[k][1], t / 1000 + 1 + 2);
+        EXPECT_DOUBLE_EQ(sxx3[k], t / 1000 + 2) << "propagated only";
+        EXPECT_EQ(tipoOndas[k], 3);
+    }
 }
 
 // A propagation run that fails ends the hydrodynamic run: 1027 then 1025.
