@@ -5,6 +5,7 @@
 #include "HydroModelAdapter.h"
 #include "MeshLoader.h"
 #include "MeshUnit.h"
+#include "RoteiroMPOHidro.h"
 #include "RunState.h"
 #include "TAbsorcaoMT.h"
 #include "TBrisolSusp.h"
@@ -55,6 +56,7 @@ void installModelServices()
     RegistraTModQual();
     RegistraTModSedCoesivo();
     RegistraSwelkin();
+    RegistraRoteiroMPO();
     InstalaHidroTransporteMH();
 }
 

@@ -7,6 +7,7 @@
 #include "Estacoes.h"
 #include "LinhaDaConexao.h"
 #include "ModelEngines.h"
+#include "PropagacaoAcoplada.h"
 #include "QualidadeAcoplada.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
@@ -205,6 +206,7 @@ void THidro::LacoResultadosIniciais()
         });
         EnviaMensagem(MensagemHidro::AngulosGravados, 0, 0);
     }
+    LacoIniciaPropagacao();
     LacoIniciaOndas();
     if (!fContinua) {
         if (!fIntResultEspacial.empty() && fIntResultEspacial[0] > 0)
@@ -254,7 +256,7 @@ void THidro::LacoPreparaPassos()
     acopla1d->ConfiguraExecucao(fContinua, fParamGMRES.tolConvergencia, fParamGMRES.tolPermanencia, fSolver,
                                 fParamGMRES.numTermos);
     fParamGMRES.mudancaPassoTempo = 0;
-    L.tempoMPOAcumulado = 0;
+    L.tempoMPOAcumulado = froteiroMPO ? froteiroMPO->fintTempo() : 0;
     // The 1D models start and hand their first discharges to the land boundary.
     acopla1d->Inicializa(*fFT);
     ftempoInicioExec = ftickCountAnterior = TickCount();

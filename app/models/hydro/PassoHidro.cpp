@@ -70,7 +70,7 @@ bool THidro::LacoPasso()
 }
 
 // Wind, absorbing groups, nodal fluxes, land and open boundaries, weirs and
-// pipes, internal conditions: the values of the step at fTempo.
+// pipes, internal conditions and the waves: the values of the step at fTempo.
 void THidro::LacoForcantes()
 {
     EstadoLacoHidro& L = *fLaco;
@@ -91,6 +91,7 @@ void THidro::LacoForcantes()
     LacoDensidade();
     fCondIntElev->Recupera(*this, fTempo);
     fCondIntVel->Recupera(*this, fTempo);
+    LacoPropagacao();
     LacoInterpolaOndas();
 }
 

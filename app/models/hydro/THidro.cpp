@@ -8,6 +8,7 @@
 #include "LinhaModeloHidro.h"
 #include "ModelMessages.h"
 #include "PassosTempoHidro.h"
+#include "PropagacaoAcoplada.h"
 #include "QualidadeAcoplada.h"
 #include "Resultados3D.h"
 #include "TADOQueryZv.h"
@@ -319,7 +320,10 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
     fNumVezesFiltroMPO = l.inteiro(QStringLiteral("MDHNUMVEZFILTRAMPO"));
     fPesoPonderecaoFiltroMPO = l.real(QStringLiteral("MDHPESOPONDMPO"));
     fComFiltroMPO = l.inteiro(QStringLiteral("MDHCOMFILTROMPO")) == 1;
-    indisponivel(l.inteiro(QStringLiteral("RDFID")) >= 1, 35, 46, QStringLiteral("Modelo de Propagação de Ondas"));
+    if (FabricaRoteiroMPO())
+        ConstroiRoteiroMPO(l);
+    else
+        indisponivel(TemRoteiroMPO(), 35, 46, QStringLiteral("Modelo de Propagação de Ondas"));
 }
 
 void THidro::ConstroiEstruturas()
@@ -354,6 +358,8 @@ void THidro::PreparaExecucao()
     fFT->Recupera(fTempoInicialSimulacao);
     fFA->Recupera(fTempoInicialSimulacao);
     RecuperaCondicaoInicial(fContinua, fTempoInicialSimulacao);
+    if (ComRoteiroMPO())
+        froteiroMPO->VerificaMPOs();
     PreProcessa(true);
 }
 

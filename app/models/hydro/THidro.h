@@ -51,7 +51,8 @@ class CoupledQualityModel;
 class TModSed;
 class TModSedCoesivo;
 class CoupledWaveGenerationModel;
-class TRoteiroMPO;
+class CoupledWaveScript;
+struct TCamposOndasMH;
 
 // Who asks for the model: nobody (a run, a verification, the angle
 // computation, the tide curves), a water-quality model, or anything else (a
@@ -139,6 +140,10 @@ public:
     // run, in order (the set-up's first).
     const std::vector<int32_t>& PassosThreadsOndas() const { return fPassosThreadsMGO; }
 
+    // A coupled model's code becomes this model's (set while none is
+    // recorded); a non-zero code adds `texto` to the error text.
+    void DefineErroAcoplado(int codigo, const QString& texto);
+
     // ---- public inputs
     std::unique_ptr<TVentoMH> Vento;
     std::unique_ptr<TEvaporacao> Evap;
@@ -223,7 +228,7 @@ protected:
     std::unique_ptr<TEstacoes> estacao;
     double fvalorLimiteBatimetria = 0;
     std::shared_ptr<CoupledWaveGenerationModel> fMGO; // owned; fModGeraOnda points to its model
-    std::shared_ptr<TRoteiroMPO> froteiroMPO;
+    std::shared_ptr<CoupledWaveScript> froteiroMPO;
     int32_t fTipoEfeitoOndas = 0; // bit 0 wave generation, bit 1 wave propagation
     int32_t fIncluiEfeitoOndas = 0;
     std::vector<int32_t> fNosAcopladosMGO;
@@ -345,6 +350,16 @@ private:
     // The wave fields of ResultMGO folded into the loop's wave arrays at the
     // coupled nodes.
     void AbsorveResultadoOndas();
+    // ---- the coupled wave propagation script (PropagacaoHidro.cpp)
+    bool TemRoteiroMPO() const; // the model has script rows
+    void ConstroiRoteiroMPO(const LinhaModeloHidro& l);
+    bool ComRoteiroMPO() const; // wave effects on and the script has rows
+    void VerificaRoteiroMPO();
+    // The breaking index of the script's current model (0 without a script).
+    double IndArrebentacaoMPO() const;
+    TCamposOndasMH CamposOndas();
+    void LacoIniciaPropagacao();
+    void LacoPropagacao();
     void ChamaPASSOMH();
     void ChamaDUTOSOL();
     uint32_t DecorridoMs() const;

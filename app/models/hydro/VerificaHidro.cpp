@@ -410,5 +410,6 @@ void THidro::VerificaPreProcessamento(bool iraExecutar)
     Testa(geracao && (tipoVento == 0 || tipoVento == 14 || tipoVento == 24), 35, 46,
           QStringLiteral("O modelo de geração de ondas, não é executado com o tipo de vento selecionado. Desabiblite o "
                          "modelo de ondas, ou altere o tipo de distribuição do vento do modelo hidrodinâmico."));
+    VerificaRoteiroMPO();
     fDuto->Verifica(*this);
 }

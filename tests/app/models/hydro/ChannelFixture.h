@@ -72,6 +72,7 @@ public:
     using THidro::fTempoFinalSimulacao;
     using THidro::fTempoInicialSimulacao;
     using THidro::fTipo3D;
+    using THidro::fTipoEfeitoOndas;
     using THidro::fVFI;
     using THidro::fZBST;
     using THidro::fZCor;
