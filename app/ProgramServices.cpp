@@ -6,6 +6,8 @@
 #include "MeshLoader.h"
 #include "MeshUnit.h"
 #include "RunState.h"
+#include "SedimentoAcopladoMSD.h"
+#include "SedimentoCoesivoAcopladoMSC.h"
 #include "TAbsorcaoMT.h"
 #include "TBrisolSusp.h"
 #include "TDriftan.h"
@@ -56,6 +58,8 @@ void installModelServices()
     RegistraTModSedCoesivo();
     RegistraSwelkin();
     InstalaHidroTransporteMH();
+    RegistraModSedAcoplado();
+    RegistraSedCoesivoAcoplado();
 }
 
 } // namespace corvane

@@ -4799,5 +4799,21 @@
         <source>Há algum MPO acoplado a este MH que está com Batimetria vinculada a outro MH e/ou outra Malha. Supondo que haja compatibilidade entre o MPO e este MH e sua Malha, siga uma das opções:&#xd;1. Edita a aba de Batimetria do MPO existente e mude a vinculação para este MH e sua Malha.&#xd;2. Cria novo MPO, pode ser por cópia, e edita a aba de Batimetria vinculando a este MH e sua Malha.&#xd;3. Na aba de Batimetria do MPO existente deixe vazios os itens para acrescentar dados de Malha e de MH.</source>
         <translation>A wave propagation model coupled to this hydrodynamic model has its bathymetry linked to another hydrodynamic model and/or another mesh. Assuming the wave propagation model is compatible with this hydrodynamic model and its mesh, take one of these options:&#xd;1. Edit the Bathymetry tab of the existing wave propagation model and change the link to this hydrodynamic model and its mesh.&#xd;2. Create a new wave propagation model, by copy if you like, and edit its Bathymetry tab to link it to this hydrodynamic model and its mesh.&#xd;3. In the Bathymetry tab of the existing wave propagation model leave empty the items for adding mesh and hydrodynamic model data.</translation>
     </message>
+    <message>
+        <source>A fórmulação do modelo de sedimentos escolhida não esta sendo calculada no modelo de sedimentos selecionado.</source>
+        <translation>The chosen sediment formula is not computed by the selected sediment model.</translation>
+    </message>
+    <message>
+        <source>Os Modelos Hidrodinâmico e de sedimento devem ter as mesmas estações.</source>
+        <translation>The Hydrodynamic and sediment models must have the same stations.</translation>
+    </message>
+    <message>
+        <source>Modelo Sedimento Coesivo</source>
+        <translation>Cohesive Sediment Model</translation>
+    </message>
+    <message>
+        <source>Modelo Sedimento</source>
+        <translation>Sediment Model</translation>
+    </message>
 </context>
 </TS>
