@@ -7,6 +7,8 @@
 #include "MeshUnit.h"
 #include "RoteiroMPOHidro.h"
 #include "RunState.h"
+#include "SedimentoAcopladoMSD.h"
+#include "SedimentoCoesivoAcopladoMSC.h"
 #include "TAbsorcaoMT.h"
 #include "TBrisolSusp.h"
 #include "TDriftan.h"
@@ -58,6 +60,8 @@ void installModelServices()
     RegistraSwelkin();
     RegistraRoteiroMPO();
     InstalaHidroTransporteMH();
+    RegistraModSedAcoplado();
+    RegistraSedCoesivoAcoplado();
 }
 
 } // namespace corvane

@@ -191,6 +191,7 @@ void THidro::LacoPerguntasCourant()
 // are checked last.
 void THidro::AjustaTemposAcoplados()
 {
+    AjustaTemposSedimentos();
     if (fMQA) {
         const TModelo& q = fMQA->modelo();
         const bool difere =

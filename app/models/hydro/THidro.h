@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,8 +49,8 @@ class TSoleirasMH;
 class TVentoMH;
 // Coupled models of other subsystems, held by the model when built.
 class CoupledQualityModel;
-class TModSed;
-class TModSedCoesivo;
+class CoupledSedimentModel;
+class CoupledCohesiveSedimentModel;
 class CoupledWaveGenerationModel;
 class CoupledWaveScript;
 struct TCamposOndasMH;
@@ -165,8 +166,8 @@ protected:
     std::unique_ptr<corvane::ClientDataSet> tblPerfil;
     bool fGerouBase = false;
     bool fComModSed = false;
-    std::shared_ptr<TModSed> fModSed;
-    std::shared_ptr<TModSedCoesivo> fModSedCoesivo;
+    std::shared_ptr<CoupledSedimentModel> fModSed;
+    std::shared_ptr<CoupledCohesiveSedimentModel> fModSedCoesivo;
     int32_t fIndiceFormModSed = -1;
     int32_t fFormulaModSed = -1;
     double fInicioTempoContagem = 0;
@@ -287,11 +288,15 @@ private:
     void VerificaFronteiras();
     void VerificaSerieElevacoes();
     void VerificaSerieGerador();
-    void VerificaEntradas();
+    void VerificaEntradas(bool iraExecutar);
     void VerificaCotasAlagamento();
     void VerificaCondicaoInicial();
     void VerificaPreProcessamento(bool iraExecutar);
     void VerificaQualidadeAcoplada();
+    // The shared checks of a coupled model (its own, its step, its start).
+    void VerificaAcoplado(const TModelo& acoplado, const std::function<void()>& verifica);
+    void TestaPassoAcoplado(const QString& nome, double passo);
+    void TestaInicioAcoplado(const QString& nome, double intervalo);
     void ComparaFronteiraAberta();
     void ComparaFronteiraTerra();
     bool fEntradaAbsorcao = false; // an absorbing entry lies on the open boundary
@@ -340,6 +345,21 @@ private:
     // The density at the middle of the step from the three stored levels.
     void LacoDensidade();
     void LacoPassoQualidade();
+    // ---- the coupled sediment models (SedimentoHidro.cpp)
+    void ConstroiSedimentos(const LinhaModeloHidro& l, const TCriaMH& a);
+    // Checks 42 to 47.
+    void VerificaSedimentosAcoplados(bool iraExecutar);
+    void AjustaTemposSedimentos();
+    // Set-up: the cohesive model configured, the depths from the mesh plus
+    // the initial bed change of each model.
+    void LacoIniciaSedimentos();
+    // This model's step over the non-cohesive model's, 0 without one.
+    double RazaoPassoSedimento() const;
+    // After a good step: each model steps when due; the depths follow the bed.
+    void LacoPassoSedimentos();
+    // fH := the mesh depths plus each model's bed change.
+    void SomaLeito();
+    void LacoProgressoSedimentos();
     // ---- the coupled wave-generation model in the loop (OndasHidro.cpp)
     void ConstroiGeracaoOndas(int32_t mgoid, const TCriaMH& a);
     void LacoIniciaOndas();

@@ -5671,5 +5671,21 @@
         <source>Á&amp;gua</source>
         <translation>&amp;Water</translation>
     </message>
+    <message>
+        <source>A fórmulação do modelo de sedimentos escolhida não esta sendo calculada no modelo de sedimentos selecionado.</source>
+        <translation>The chosen sediment formula is not computed by the selected sediment model.</translation>
+    </message>
+    <message>
+        <source>Os Modelos Hidrodinâmico e de sedimento devem ter as mesmas estações.</source>
+        <translation>The Hydrodynamic and sediment models must have the same stations.</translation>
+    </message>
+    <message>
+        <source>Modelo Sedimento Coesivo</source>
+        <translation>Cohesive Sediment Model</translation>
+    </message>
+    <message>
+        <source>Modelo Sedimento</source>
+        <translation>Sediment Model</translation>
+    </message>
 </context>
 </TS>
