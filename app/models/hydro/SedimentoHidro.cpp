@@ -231,6 +231,7 @@ void THidro::LacoPassoSedimentos()
     if (!fComModSed)
         return;
     EstadoLacoHidro& L = *fLaco;
+    L.indArreb = IndArrebentacaoMPO();
     std::copy(fH.begin(), fH.end(), L.H0.begin());
     bool mudou = false;
     if (fModSed && PassoDevido(fModSed->modelo(), fTempo)) {
