@@ -5,6 +5,7 @@
 // and the questions on the Courant numbers at the first progress report.
 #include "ExecutaHidro.h"
 #include "GeracaoOndasAcoplada.h"
+#include "LinhaDaConexao.h"
 #include "QualidadeAcoplada.h"
 #include "RegradeNiveis.h"
 #include "TFronteiraAbertaMH.h"
@@ -197,7 +198,8 @@ void THidro::AjustaTemposAcoplados()
         const bool difere =
             q.TempoInicialModelo() != TempoInicialModelo() || q.TempoFinalModelo() != TempoFinalModelo();
         if (difere && TempoFinalModelo() > 0)
-            fMQA->AlteraTempoInicialeFinal(TempoInicialModelo(), TempoFinalModelo());
+            NaLinhaDaConexaoDoProjeto(
+                [this] { fMQA->AlteraTempoInicialeFinal(TempoInicialModelo(), TempoFinalModelo()); });
     }
     VerificaAmplitudesMare();
 }

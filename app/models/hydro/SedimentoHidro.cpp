@@ -6,6 +6,7 @@
 #include "DatabaseError.h"
 #include "Estacoes.h"
 #include "ExecutaHidro.h"
+#include "LinhaDaConexao.h"
 #include "LinhaModeloHidro.h"
 #include "SedimentoAcoplado.h"
 #include "THidro.h"
@@ -172,12 +173,13 @@ void THidro::AjustaTemposSedimentos()
     const double inicio = TempoInicialModelo(), fim = TempoFinalModelo();
     if (fim <= 0)
         return;
+    // Both write their rows: on the project connection's own thread.
     if (fModSed && fModSed->modelo().TempoFinalModelo() != fim)
-        fModSed->AlteraTempoFinal(fim);
+        NaLinhaDaConexaoDoProjeto([&] { fModSed->AlteraTempoFinal(fim); });
     if (fModSedCoesivo) {
         const TModelo& c = fModSedCoesivo->modelo();
         if (c.TempoInicialModelo() != inicio || c.TempoFinalModelo() != fim)
-            fModSedCoesivo->AlteraTempoInicialeFinal(inicio, fim);
+            NaLinhaDaConexaoDoProjeto([&] { fModSedCoesivo->AlteraTempoInicialeFinal(inicio, fim); });
     }
 }
 

@@ -33,24 +33,38 @@ struct Configuracao {
     int solver, ntermos, modoInt;
 };
 
-// Kind-1 bed of two formulas (codes 1 and 3): formula 1's block starts at
-// 0.5 m and gains 0.5 m a step, formula 3's starts at 0.1 m and gains 0.01 m.
-class FakeSedimento : public TModelo, public CoupledSedimentModel {
+// A coupled model's times, step and first result interval (600 s); a code
+// other than 0 is a model that failed its building.
+class FakeAcoplado : public TModelo {
 public:
-    FakeSedimento(QObject* janela, int numNos, double inicio, double fim, double passo, int codigo) : nn(numNos)
+    FakeAcoplado(QString tipo, QObject* janela, double inicio, double fim, double passo, int codigo)
+        : fTipo(std::move(tipo))
     {
         setWindow(janela);
         DefineTempos(inicio, fim, passo, 0, std::nullopt, std::nullopt);
         DefineResultados(1);
         fIntResultEspacial[0] = 600;
         if (codigo != 0) {
-            fmsgErro = QStringLiteral("MSnC: inválido");
+            fmsgErro = fTipo + QStringLiteral(": inválido");
             setCodErro(codigo);
         }
+    }
+    QString TipoModelo() const override { return fTipo; }
+    void Executa() override {}
+
+private:
+    QString fTipo;
+};
+
+// Kind-1 bed of two formulas (codes 1 and 3): formula 1's block starts at
+// 0.5 m and gains 0.5 m a step, formula 3's starts at 0.1 m and gains 0.01 m.
+class FakeSedimento : public FakeAcoplado, public CoupledSedimentModel {
+public:
+    FakeSedimento(QObject* janela, int numNos, double inicio, double fim, double passo, int codigo)
+        : FakeAcoplado(QStringLiteral("MSnC"), janela, inicio, fim, passo, codigo), nn(numNos)
+    {
         estacoes = std::make_unique<TEstacoes>(kSqlEstacoes, 0);
     }
-    QString TipoModelo() const override { return QStringLiteral("MSnC"); }
-    void Executa() override {}
     void ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo,
                            int modoInt, int modoSolucao) override
     {
@@ -111,21 +125,12 @@ public:
 };
 
 // A cohesive bed that starts 2 mm low and erodes 1 mm a step.
-class FakeCoesivo : public TModelo, public CoupledCohesiveSedimentModel {
+class FakeCoesivo : public FakeAcoplado, public CoupledCohesiveSedimentModel {
 public:
-    FakeCoesivo(QObject* janela, int numNos, double inicio, double fim, double passo, int codigo) : nn(numNos)
+    FakeCoesivo(QObject* janela, int numNos, double inicio, double fim, double passo, int codigo)
+        : FakeAcoplado(QStringLiteral("MSC"), janela, inicio, fim, passo, codigo), nn(numNos)
     {
-        setWindow(janela);
-        DefineTempos(inicio, fim, passo, 0, std::nullopt, std::nullopt);
-        DefineResultados(1);
-        fIntResultEspacial[0] = 600;
-        if (codigo != 0) {
-            fmsgErro = QStringLiteral("MSC: inválido");
-            setCodErro(codigo);
-        }
     }
-    QString TipoModelo() const override { return QStringLiteral("MSC"); }
-    void Executa() override {}
 
     TModelo& modelo() override { return *this; }
     double IntResultEspacial() const override { return fIntResultEspacial[0]; }

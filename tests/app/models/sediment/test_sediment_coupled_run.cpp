@@ -8,6 +8,7 @@
 #include "../hydro/FakeKelvra.h"
 #include "Kelvra.h"
 #include "Marquel.h"
+#include "RunSupport.h"
 #include "SedimentFixture.h"
 #include "SedimentoAcoplado.h"
 #include "SedimentoAcopladoMSD.h"
@@ -74,13 +75,7 @@ TEST_F(SedimentCoupledRun, BedOfTheChosenFormulaReachesTheHydrodynamicEngine)
 {
     auto h = constroiHidro();
     ASSERT_EQ(h->codErro(), 0) << h->msgErro().toStdString();
-    TParamExecucaoMH p;
-    p.TolConvergenciaMH = 1e-10;
-    p.TolPermanenciaMH = 1e-8;
-    p.ISOLVER = 1;
-    p.ntermosMH = 30;
-    p.NTMinimo = 10;
-    h->ConfiguraExecucao(false, p);
+    h->ConfiguraExecucao(false, hidrotest::ParametrosSolverDireto());
     janela.received.clear();
     setModelEngines(&fake.tables);
     h->Executa();
