@@ -5307,5 +5307,9 @@
         <source>Confirma a remoção da profundidade?</source>
         <translation>Confirm the removal of the depth?</translation>
     </message>
+    <message>
+        <source>Copiar tabela com &amp;x,y,h,rh</source>
+        <translation>Copy table with &amp;x,y,h,rh</translation>
+    </message>
 </context>
 </TS>
