@@ -333,6 +333,8 @@ void TfrmModeloHidrodinamico::tblHidroAfterScroll()
         r.tempoFinal = t.FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).AsFloat();
         r.passoTempo = t.FieldByName(QStringLiteral("MDHPASSOTEMPOSIMULACAO")).AsFloat();
     }
+    if (!EXECUTANDO)
+        AtualizaTemposResultado();
     tblHidroAfterScroll(r);
 }
 
