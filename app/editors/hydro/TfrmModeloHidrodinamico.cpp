@@ -383,6 +383,9 @@ void TfrmModeloHidrodinamico::closeEvent(QCloseEvent* e)
     try {
         corvane::postPendingEdit(tabelaHidro_);
         fechaDados();
+    } catch (const corvane::EAbort&) {
+        // A post given up by the user (an earlier folder name declined): the
+        // window closes without a message.
     } catch (const std::exception& ex) {
         MessageDlg(
             traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar tabelas do MH: ")) + QString::fromUtf8(ex.what()),
