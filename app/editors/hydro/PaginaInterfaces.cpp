@@ -191,7 +191,7 @@ void TPaginaInterfaces::buildAlagaSeca(QWidget* tab)
 void TPaginaInterfaces::modoClick(Interface& i)
 {
     auto& t = janela.tblHidro();
-    if (NotNow || !t.Active() || t.FieldByName(QString::fromLatin1(i.contagem)).IsNull())
+    if (NotNow || !janela.Editavel() || !t.Active() || t.FieldByName(QString::fromLatin1(i.contagem)).IsNull())
         return mostraModo(i);
     NotNow = true;
     try {
@@ -233,6 +233,14 @@ void TPaginaInterfaces::registroAtual()
         mostraModo(*i);
     rgrTipoAlagaSecaChange();
     CalculaExemploAlagaSeca();
+}
+
+void TPaginaInterfaces::bloqueio(bool editavel)
+{
+    // The mode buttons are plain buttons: the lock reaches them here.
+    for (Interface* i : {&nodalElevacao, &elevacao, &velocidade})
+        for (QRadioButton* b : {i->nVezes, i->umaVez, i->nenhuma})
+            b->setEnabled(editavel);
 }
 
 void TPaginaInterfaces::campoAlterado(const QString& campo)

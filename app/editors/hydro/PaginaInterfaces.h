@@ -24,6 +24,7 @@ public:
 
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;
+    void bloqueio(bool editavel) override;
 
     // One interface group: its mode and count columns, buttons and edits.
     struct Interface {

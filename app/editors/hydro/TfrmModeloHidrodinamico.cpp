@@ -6,6 +6,7 @@
 #include "DelphiFormat.h"
 #include "EstadoModelo.h"
 #include "JanelasAcopladas.h"
+#include "MenuCoordMalha.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
 #include "TADOQueryZv.h"
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 TfrmModeloHidrodinamico* frmModeloHidrodinamico = nullptr;
@@ -45,6 +47,10 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
     buildPages();
     paginas_ = CriaPaginasHidro(*this);
     ligaRegistro();
+    // The boundary grids copy their rows with the nodes' coordinates.
+    for (const char* nome : {"grdFronteiraAberta", "grdFronteiraTerra"})
+        if (auto* grade = findChild<QTableView*>(QString::fromLatin1(nome)))
+            AdicionaExportaComXYRh(*grade, [this] { return MALID(); });
     frmModeloHidrodinamico = this;
 }
 
@@ -124,6 +130,20 @@ void TfrmModeloHidrodinamico::abreDados()
     tabelaHidro_.setFilter(QStringLiteral("ESTID = %1").arg(dmKqz->EstudoID()));
     tabelaHidro_.setFiltered(true);
     tabelaHidro_.Open();
+    // The base declares its texts unsized: the edits take the record's widths
+    // (160 for the title, 50 for the folder) at the next open, which keeps
+    // the fields, instead of cutting the texts at 20 characters.
+    const std::pair<const char*, int> larguras[] = {{"MDHTITULORODADAMH", 160}, {"MDHDIRETORIO", 50}};
+    bool reabre = false;
+    for (const auto& [campo, largura] : larguras)
+        if (TField* f = tabelaHidro_.FindField(QString::fromLatin1(campo)); f && f->DisplayWidth() != largura) {
+            f->setDisplayWidth(largura);
+            reabre = true;
+        }
+    if (reabre) {
+        tabelaHidro_.Close();
+        tabelaHidro_.Open();
+    }
     for (auto& p : paginas_)
         p->abre();
     tblHidroAfterScroll();
@@ -313,6 +333,8 @@ void TfrmModeloHidrodinamico::tblHidroAfterScroll()
         r.tempoFinal = t.FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).AsFloat();
         r.passoTempo = t.FieldByName(QStringLiteral("MDHPASSOTEMPOSIMULACAO")).AsFloat();
     }
+    if (!EXECUTANDO)
+        AtualizaTemposResultado();
     tblHidroAfterScroll(r);
 }
 
@@ -361,6 +383,9 @@ void TfrmModeloHidrodinamico::closeEvent(QCloseEvent* e)
     try {
         corvane::postPendingEdit(tabelaHidro_);
         fechaDados();
+    } catch (const corvane::EAbort&) {
+        // A post given up by the user (an earlier folder name declined): the
+        // window closes without a message.
     } catch (const std::exception& ex) {
         MessageDlg(
             traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar tabelas do MH: ")) + QString::fromUtf8(ex.what()),

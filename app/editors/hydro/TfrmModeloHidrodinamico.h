@@ -154,8 +154,10 @@ public:
     // The run-parameters dialog of the run start.
     class dlgEscolheSolver* solverDialog();
 
-    // The result-time lists the run keeps in step (1029, 1030, 1046, 1069).
+    // The result-time lists the run keeps in step (1029, 1030, 1046, 1069),
+    // rebuilt from the results folder when another model becomes current.
     ListasTempos listasTempos;
+    void AtualizaTemposResultado();
 
     // Progress page: run gauge (0..1000), texts of the run and the solver.
     class QProgressBar* gauExecuta = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -274,6 +275,10 @@ bool TfrmModeloHidrodinamico::btnComecaExecucaoClick()
                                      "O passo de tempo do modelo de qualidade de água deve ser um múltiplo "
                                      "intervalo de tempo dos resultados espaciais."));
     }
+    // The tolerance and terms up-downs tune GMRES only.
+    for (QToolButton* b : tabExecuta->findChildren<QToolButton*>())
+        if (!b->objectName().startsWith(QLatin1String("gauPassoTempo")))
+            b->setVisible(d->GMRES());
     return true;
 }
 

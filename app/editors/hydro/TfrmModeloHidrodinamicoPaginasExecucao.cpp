@@ -98,6 +98,7 @@ void TfrmModeloHidrodinamico::buildRunPages()
     for (const bool up : {true, false}) {
         auto* b = new QToolButton(passo);
         b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+        b->setObjectName(up ? QStringLiteral("gauPassoTempoUp") : QStringLiteral("gauPassoTempoDown"));
         connect(b, &QToolButton::clicked, this, [this, up] { gauPassoTempoClick(up); });
         lp->addWidget(b);
     }

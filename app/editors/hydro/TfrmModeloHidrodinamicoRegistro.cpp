@@ -11,6 +11,7 @@
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
+#include "TemposResultado.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QCoreApplication>
@@ -293,4 +294,28 @@ void TfrmModeloHidrodinamico::tblHidroMDHNUMPONTOSVERTICALChange()
     const QString perfil = PerfilPorPontosVerticais(campoHidro("MDHNUMPONTOSVERTICAL").AsInteger());
     if (campoHidro("MDHCALCULOPERFILVELOCIDADE").AsString() != perfil)
         campoHidro("MDHCALCULOPERFILVELOCIDADE").setValue(perfil);
+}
+
+void TfrmModeloHidrodinamico::AtualizaTemposResultado()
+{
+    const auto& t = tabelaHidro_;
+    const bool vazio = !t.Active() || (t.IsEmpty() && t.State() != dsInsert);
+    listasTempos.setComPerfis(!vazio && campoHidro("MDHCALCULOPERFILVELOCIDADE").AsString() != QLatin1String("NC"));
+    listasTempos.Limpa();
+    if (vazio || t.State() == dsInsert)
+        return;
+    // One listing of the folder; the walk over the time steps looks names up.
+    const QSet<QString> nomes = ArquivosResultado(DiretorioResultados(campoHidro("MDHDIRETORIO").AsString()));
+    TemposResultadoEntrada e;
+    e.estado = campoHidro("MDHESTADOEXECUCAO").AsString();
+    e.tempoInicial = campoHidro("MDHTEMPOINICIALSIMULACAO").AsFloat();
+    e.tempoFinal = campoHidro("MDHTEMPOFINALSIMULACAO").AsFloat();
+    e.dt = campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat();
+    e.intEspacial = campoHidro("MDHINTTEMPORESULTESP").AsFloat();
+    e.intTemporal = campoHidro("MDHINTTEMPORESULTTEMP").AsFloat();
+    e.existeResultado = [&nomes](double tempo) {
+        return nomes.contains(NomeArquivoResultado(QStringLiteral("M"), tempo));
+    };
+    for (double tempo : LeTemposResultado(e).tempos)
+        listasTempos.Adiciona(tempo);
 }

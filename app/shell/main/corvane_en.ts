@@ -5687,5 +5687,21 @@
         <source>Modelo Sedimento</source>
         <translation>Sediment Model</translation>
     </message>
+    <message>
+        <source>Copiar tabela com &amp;x,y,h,rh</source>
+        <translation>Copy table with &amp;x,y,h,rh</translation>
+    </message>
+    <message>
+        <source>Mod-Vel</source>
+        <translation>Vel-Mag</translation>
+    </message>
+    <message>
+        <source>T.Fundo</source>
+        <translation>Bed-Str</translation>
+    </message>
+    <message>
+        <source>Elev.</source>
+        <translation>Elev.</translation>
+    </message>
 </context>
 </TS>

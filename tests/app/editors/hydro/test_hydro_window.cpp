@@ -1,6 +1,7 @@
 // The hydrodynamic model window offscreen: pages following the record, the
 // edit lock, a run refusing the close until its end message.
 #include "HydroFixture.h"
+#include "ModelMessages.h"
 #include "TADOQueryZv.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "WindowMessages.h"
@@ -70,7 +71,7 @@ TEST_F(HydroWindow, RunKeepsTheWindowOpenUntilItsEndMessage)
     w.estadoExec = "CA";        // cancelled: still refuses until the end message
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    corvane::sendMessage(&w, 1025, std::make_shared<int>(0));
+    corvane::sendMessage(&w, 1025, std::make_shared<TStatusModelo>());
     EXPECT_FALSE(w.Executando());
     EXPECT_EQ(w.boknavegacao->currentWidget(), w.tabFimexecucao);
     EXPECT_EQ(estado(12), "CA");

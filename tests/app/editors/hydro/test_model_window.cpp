@@ -6,6 +6,7 @@
 #include "ModelMessages.h"
 #include "PaginaInterfaces.h"
 #include "PaginaParametros.h"
+#include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "WindowMessages.h"
@@ -161,6 +162,24 @@ TEST_F(ModelWindow, RenamingTheFolderMovesTheResults)
     EXPECT_THROW(w->tblHidro().Post(), corvane::EAbort);
     EXPECT_TRUE(corvane::isEditing(w->tblHidro()));
     w->tblHidro().Cancel();
+}
+
+TEST_F(ModelWindow, ResultTimesFollowTheFilesOfTheCurrentModel)
+{
+    exec(
+        "UPDATE MODELOHIDRODINAMICO SET MDHTEMPOINICIALSIMULACAO=0, MDHTEMPOFINALSIMULACAO=10800, "
+        "MDHPASSOTEMPOSIMULACAO=30, MDHINTTEMPORESULTESP=3600, MDHINTTEMPORESULTTEMP=3600");
+    const QString pasta = base + QStringLiteral("Resultados/MH11/");
+    QDir().mkpath(pasta);
+    for (double t : {0.0, 3600.0, 10800.0}) { // a gap at 7200 s
+        QFile f(pasta + NomeArquivoResultado(QStringLiteral("M"), t));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    w->tblHidro().Requery();
+    vaiPara(11);
+    EXPECT_EQ(w->listasTempos.tempos2D(), (std::vector<double>{0, 3600}));
+    vaiPara(12); // "NT": no results listed
+    EXPECT_TRUE(w->listasTempos.tempos2D().empty());
 }
 
 TEST_F(ModelWindow, EditaRemovesTheResultsAndUnlocks)
