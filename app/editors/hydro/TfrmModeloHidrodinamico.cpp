@@ -19,6 +19,7 @@
 #include "TfrmVisualizaMalha.h"
 #include "WindowParts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -273,6 +274,24 @@ void TfrmModeloHidrodinamico::buildEditPage()
     botao(btnVisualizar, "btnVisualizar", QT_TRANSLATE_NOOP("Corvane", "Visualizar Malha..."),
           [this] { mostraMalha(); });
     mostraMalhaHidro = [](int malid, int mdhid) { meshview::TfrmVisualizaMalha::MostraMalhaHidro(malid, mdhid); };
+    fechaMalha = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<meshview::TfrmVisualizaMalha*>(w); v && v->isVisible())
+                v->close();
+    };
+}
+
+// The window that asked this one to step back (1076) gets 1077, when its
+// handle names one of the program's open windows (anything else is ignored).
+void TfrmModeloHidrodinamico::AvisaRecuo(std::intptr_t janela)
+{
+    if (janela == 0)
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (reinterpret_cast<std::intptr_t>(w) == janela) {
+            corvane::postMessage(w, 1077);
+            return;
+        }
 }
 
 void TfrmModeloHidrodinamico::mostraMalha()
@@ -382,6 +401,8 @@ void TfrmModeloHidrodinamico::closeEvent(QCloseEvent* e)
     }
     try {
         corvane::postPendingEdit(tabelaHidro_);
+        if (fechaMalha)
+            fechaMalha();
         fechaDados();
     } catch (const corvane::EAbort&) {
         // A post given up by the user (an earlier folder name declined): the

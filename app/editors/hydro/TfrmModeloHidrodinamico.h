@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -111,6 +112,10 @@ public:
     // Ctrl+M and "Visualizar Malha...": the model's mesh in the mesh view,
     // read only (replaceable in tests).
     std::function<void(int malid, int mdhid)> mostraMalhaHidro;
+    // Closes the mesh view when it is shown (on closing this window).
+    std::function<void()> fechaMalha;
+    // 1076's answer: message 1077 to the window whose handle came with it.
+    void AvisaRecuo(std::intptr_t janela);
     // ---- run control
     // "Executa...": the run dialog, its write-back of a continuation, the start.
     void btnExecutaClick();

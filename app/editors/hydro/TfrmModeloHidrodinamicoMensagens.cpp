@@ -267,6 +267,7 @@ bool TfrmModeloHidrodinamico::event(QEvent* e)
         break;
     case 1076:
         lower();
+        AvisaRecuo(m->wParam());
         break;
     case 1082:
         janelas.relay(1082, {J::SedimentoNaoCoesivo}, m->rawBlock(), mqa, true);
