@@ -278,7 +278,7 @@ TEST_F(WaveScriptCoupling, GeneratedStressesAddToThePropagatedOnes)
 TEST_F(WaveScriptCoupling, AFailingPropagationRunEndsTheRun)
 {
     falhaEm = 300;
-    executaNoFake();
+    const auto h = executaNoFake(); // the script lives with the model
     EXPECT_EQ(script->tempos.back(), 300);
     const std::vector<int> n = window.numbers();
     ASSERT_GE(n.size(), 2u);
