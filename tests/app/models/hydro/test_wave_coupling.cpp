@@ -27,10 +27,7 @@ protected:
     void SetUp() override
     {
         FakeChannelRun::SetUp();
-        canal();
-        exec(
-            QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=1200, MDHINTTEMPORESULTESP=600, "
-                           "MDHINTTEMPORESULTTEMP=300, MDHINCLUIEFEITOONDAS=1, MGOID=3"));
+        canalComOndas(QStringLiteral("MGOID=3"));
         exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRELEVACAOBASE=0.3 WHERE CFRTIPOFRONTEIRA<>'TE'"));
         exec(
             QStringLiteral("INSERT INTO NOSMODELOONDAACOPLADOS (MALID, NONUMERO, MDHID, NOATIPO) VALUES (1,1,1,2), "

@@ -85,12 +85,9 @@ protected:
     void SetUp() override
     {
         FakeChannelRun::SetUp();
-        canal();
-        exec(
-            QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=1200, MDHINTTEMPORESULTESP=600, "
-                           "MDHINTTEMPORESULTTEMP=300, MDHINCLUIEFEITOONDAS=1, MDHTIPOTRANSFVALORES=2, "
-                           "MDHVALORLIMITEBATIMETRIA=0.25, MDHCOMFILTROMPO=1, MDHNUMVEZFILTRAMPO=3, "
-                           "MDHPESOPONDMPO=0.4"));
+        canalComOndas(
+            QStringLiteral("MDHTIPOTRANSFVALORES=2, MDHVALORLIMITEBATIMETRIA=0.25, MDHCOMFILTROMPO=1, "
+                           "MDHNUMVEZFILTRAMPO=3, MDHPESOPONDMPO=0.4"));
         DefineFabricaCoupledWaveScript([this](THidro& h, const TParamRoteiroMPO& p) {
             auto s = std::make_unique<FakeScript>(h, p);
             s->linhas = linhas;
@@ -281,7 +278,7 @@ TEST_F(WaveScriptCoupling, GeneratedStressesAddToThePropagatedOnes)
 TEST_F(WaveScriptCoupling, AFailingPropagationRunEndsTheRun)
 {
     falhaEm = 300;
-    executaNoFake();
+    const auto h = executaNoFake(); // the script lives with the model
     EXPECT_EQ(script->tempos.back(), 300);
     const std::vector<int> n = window.numbers();
     ASSERT_GE(n.size(), 2u);

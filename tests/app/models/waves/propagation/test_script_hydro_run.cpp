@@ -26,11 +26,7 @@ protected:
     void SetUp() override
     {
         FakeChannelRun::SetUp();
-        canal();
-        exec(
-            QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=1200, MDHINTTEMPORESULTESP=600, "
-                           "MDHINTTEMPORESULTTEMP=300, MDHINCLUIEFEITOONDAS=1, MDHTIPOTRANSFVALORES=1, "
-                           "MDHVALORLIMITEBATIMETRIA=0.1, MDHCOMFILTROMPO=0"));
+        canalComOndas(QStringLiteral("MDHTIPOTRANSFVALORES=1, MDHVALORLIMITEBATIMETRIA=0.1, MDHCOMFILTROMPO=0"));
         wavetest::Colunas c = wavetest::colunasPadrao();
         c["RDFKAP"] = "0.78";
         QStringList nomes, valores;
