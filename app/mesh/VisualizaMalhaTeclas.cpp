@@ -2,6 +2,7 @@
 // distance tools drawn so that drawing it again erases it.
 #include "TfrmVisualizaMalha.h"
 
+#include "TAppControl.h"
 #include "TfrmLogUsoSis.h"
 
 #include <QApplication>
@@ -74,7 +75,8 @@ bool TfrmVisualizaMalha::FormZvKeyDown(QKeyEvent* e)
             return true;
         }
         if (k == Qt::Key_L) {
-            TfrmLogUsoSis::MostraLog();
+            if (AppControl) // the usage log lives in the application control
+                TfrmLogUsoSis::MostraLog();
             return true;
         }
         if (k == Qt::Key_Z) {
@@ -172,10 +174,7 @@ bool TfrmVisualizaMalha::FormZvKeyDown(QKeyEvent* e)
 
 void TfrmVisualizaMalha::LimpaNosSelecionados()
 {
-    for (int n : nosSelecionados)
-        if (n >= 1 && n <= static_cast<int>(NosM.size()))
-            NosM[n - 1].Selecionado = false;
-    nosSelecionados.clear();
+    DesmarcaNosSelecionados(); // the arrays' own unselection, no repaint
 }
 
 void TfrmVisualizaMalha::DesenhaLinhaDistancia(int x1, int y1, int x2, int y2)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "MeshFormFixture.h"
+#include "TEstruturasFlutuantes.h"
 #include "TfrmVisualizaMalha.h"
 
 #include <QApplication>
@@ -94,5 +95,22 @@ protected:
     }
     meshformtest::UserLocale locale{false};
 };
+
+// Two floating structures of model 5: the closed "Píer" and the open
+// "Balsa", the one being edited.
+inline void duasEstruturas(TEstruturasFlutuantes& estrut)
+{
+    estrut.fItems.clear();
+    ::TEstruturaFlutuante a, b;
+    a.id = 1;
+    a.nome = "Píer";
+    a.Poligono = {{0.5, 0, 0}, {0.5, 40, 0}, {0.5, 40, 40}, {0.5, 0, 40}};
+    b.id = 2;
+    b.nome = "Balsa";
+    b.editou = true;
+    b.Poligono = {{1.25, 10, 10}, {1.5, 20, 10}, {1.75, 20, 20}};
+    estrut.fItems = {a, b};
+    estrut.fCount = 2;
+}
 
 } // namespace meshviewtest

@@ -529,15 +529,7 @@ TEST_F(MeshViewWindow, StructureListAndTheRemovalOfAnOutline)
     open();
     Boxes boxes;
     TEstruturasFlutuantes estrut(5);
-    estrut.fItems.clear();
-    ::TEstruturaFlutuante a, b;
-    a.nome = "Píer";
-    a.Poligono = {{0.5, 0, 0}, {0.5, 40, 0}, {0.5, 40, 40}, {0.5, 0, 40}};
-    b.nome = "Balsa";
-    b.editou = true;
-    b.Poligono = {{1.25, 10, 10}, {1.5, 20, 10}, {1.75, 20, 20}};
-    estrut.fItems = {a, b};
-    estrut.fCount = 2;
+    meshviewtest::duasEstruturas(estrut);
     aoAbrir([](TfrmVisualizaMalha& f) {
         f.botoesEstrutura[0]->click();
         ASSERT_EQ(f.modoEdicao, 1);
