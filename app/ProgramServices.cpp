@@ -20,6 +20,10 @@
 #include "TfrmFiltro.h"
 #include "TfrmResconstroiResultTemporais.h"
 
+#include "MeshEditClose.h"
+#include "ShellState.h"
+#include "TfrmVisualizaMalha.h"
+
 namespace corvane {
 
 QWidget* createAnimationManager()
@@ -56,6 +60,9 @@ void installModelServices()
     RegistraTModSedCoesivo();
     RegistraSwelkin();
     InstalaHidroTransporteMH();
+    // The mesh form's "Visualizar..." edits the mesh in the mesh view.
+    setAlteraMalha(meshview::CriaAlteraMalha(&meshview::TfrmVisualizaMalha::MostraEdicaoMalha,
+                                             [] { return DiretorioRascunho(); }));
 }
 
 } // namespace corvane

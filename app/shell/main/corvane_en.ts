@@ -4799,5 +4799,25 @@
         <source>Há algum MPO acoplado a este MH que está com Batimetria vinculada a outro MH e/ou outra Malha. Supondo que haja compatibilidade entre o MPO e este MH e sua Malha, siga uma das opções:&#xd;1. Edita a aba de Batimetria do MPO existente e mude a vinculação para este MH e sua Malha.&#xd;2. Cria novo MPO, pode ser por cópia, e edita a aba de Batimetria vinculando a este MH e sua Malha.&#xd;3. Na aba de Batimetria do MPO existente deixe vazios os itens para acrescentar dados de Malha e de MH.</source>
         <translation>A wave propagation model coupled to this hydrodynamic model has its bathymetry linked to another hydrodynamic model and/or another mesh. Assuming the wave propagation model is compatible with this hydrodynamic model and its mesh, take one of these options:&#xd;1. Edit the Bathymetry tab of the existing wave propagation model and change the link to this hydrodynamic model and its mesh.&#xd;2. Create a new wave propagation model, by copy if you like, and edit its Bathymetry tab to link it to this hydrodynamic model and its mesh.&#xd;3. In the Bathymetry tab of the existing wave propagation model leave empty the items for adding mesh and hydrodynamic model data.</translation>
     </message>
+    <message>
+        <source>Movendo Nó </source>
+        <translation>Moving Node </translation>
+    </message>
+    <message>
+        <source>Movendo Seção </source>
+        <translation>Moving Section </translation>
+    </message>
+    <message>
+        <source>Número de elemento inválido</source>
+        <translation>Invalid element number</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do adensador selecionado?</source>
+        <translation>Remove the selected densifier?</translation>
+    </message>
+    <message>
+        <source>Selecione antes adensador.</source>
+        <translation>Select a densifier first.</translation>
+    </message>
 </context>
 </TS>
