@@ -521,6 +521,40 @@ TEST_F(MeshViewMouse, SwitchingTheOutlinesKeepsTheZoom)
     EXPECT_DOUBLE_EQ(depois, antes);
 }
 
+// Removing a contour asks first; removing a densifier needs one selected.
+TEST_F(MeshViewMouse, SidePanelRemovalsAskFirst)
+{
+    open();
+    Boxes boxes;
+    boxes.answers = {mrNo, mrYes, mrYes};
+    edita([](TfrmVisualizaMalha& f, Mouse&) {
+        f.contornos->apaga();
+        for (auto [x, y] : {std::pair{-50.0, -50.0}, {150.0, -50.0}, {50.0, 150.0}})
+            f.contornos->AcrescentaPonto(x, y);
+        f.contornos->Fecha();
+        f.modoEdicao = 2;
+        f.btnRemoveContornoClick();
+        EXPECT_EQ(f.contornos->NumContornos(), 1) << "answered No";
+        f.btnRemoveContornoClick();
+        EXPECT_EQ(f.contornos->NumContornos(), 0);
+        EXPECT_EQ(f.modoEdicao, 0);
+        EXPECT_EQ(f.selecionaNos, 1);
+        try {
+            f.btnRemoveAdensadorClick();
+            ADD_FAILURE() << "no densifier is selected";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), "Selecione antes adensador.");
+        }
+        f.Adensadores->AcrescentaPonto(10, 10);
+        f.Adensadores->AcrescentaPonto(20, 10);
+        f.btnRemoveAdensadorClick();
+        EXPECT_EQ(f.Adensadores->GetConSel(), -1);
+    });
+    EXPECT_EQ(boxes.texts,
+              (QStringList{"Confirma a remoção do contorno selecionado?", "Confirma a remoção do contorno selecionado?",
+                           "Confirma a remoção do adensador selecionado?"}));
+}
+
 // The mesh form's "Visualizar..." through the installed routine: a node moved
 // comes back as changed values in first-change order.
 TEST_F(MeshViewMouse, TheMeshFormsEditingReturnsTheMovedNodes)
