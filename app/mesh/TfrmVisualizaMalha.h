@@ -259,6 +259,8 @@ public:
     void btnAchaElementoClick();
     void btnRemoveContornoClick();
     void btnRemoveAdensadorClick();
+    // Contours read from a file the data module's open dialog picks.
+    void btnRecuperaContornoClick();
     // The land and water map, the map outlines or the picture switched: the
     // base picture composed again with the zoom kept.
     void chkContornosClick();

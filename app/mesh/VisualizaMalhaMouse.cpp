@@ -7,6 +7,7 @@
 #include "TfrmVisualizaMalha.h"
 
 #include "DelphiFormat.h"
+#include "FileDialogs.h"
 #include "MeshDragging.h"
 #include "MeshEngines.h"
 #include "MeshSelection.h"
@@ -935,6 +936,15 @@ void TfrmVisualizaMalha::btnRemoveAdensadorClick()
     if (Adensadores->GetConSel() < 0)
         modoEdicao = 0;
     selecionaNos = 1;
+}
+
+void TfrmVisualizaMalha::btnRecuperaContornoClick()
+{
+    TFileDialogZv& dialogo = corvane::dmResources().dlgAbreArquivo;
+    if (!dialogo.Execute(this))
+        return;
+    contornos->LeArquivo(dialogo.FileName());
+    AtualizaMapa();
 }
 
 void TfrmVisualizaMalha::chkContornosClick()

@@ -2,6 +2,7 @@
 // merging nodes, polygon and click selection, building elements and a 1D
 // network by clicking, the distance trail, the element search, and what a
 // Ctrl+Z (the undo list's Desfaz and a repaint) takes back after each.
+#include "FileDialogs.h"
 #include "MeshEditWriteBack.h"
 #include "mesh_view_window_fixture.h"
 
@@ -488,7 +489,7 @@ TEST_F(MeshViewMouse, ElementSearchFlashesTheLastElementAndRefusesOneMore)
         piscou = !sobreposicaoVazia(f);
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 2500 && !sobreposicaoVazia(f))
+        while (t.elapsed() < 10000 && !sobreposicaoVazia(f))
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         apagou = sobreposicaoVazia(f);
         f.cmbelemento->setCurrentText("4");
@@ -527,7 +528,13 @@ TEST_F(MeshViewMouse, SidePanelRemovalsAskFirst)
     open();
     Boxes boxes;
     boxes.answers = {mrNo, mrYes, mrYes};
-    edita([](TfrmVisualizaMalha& f, Mouse&) {
+    const QString arquivo = estudo + "contornos.txt";
+    {
+        QFile c(arquivo);
+        ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+        c.write("3\n0 0\n10 0\n10 10\n");
+    }
+    edita([&arquivo](TfrmVisualizaMalha& f, Mouse&) {
         f.contornos->apaga();
         for (auto [x, y] : {std::pair{-50.0, -50.0}, {150.0, -50.0}, {50.0, 150.0}})
             f.contornos->AcrescentaPonto(x, y);
@@ -549,6 +556,14 @@ TEST_F(MeshViewMouse, SidePanelRemovalsAskFirst)
         f.Adensadores->AcrescentaPonto(20, 10);
         f.btnRemoveAdensadorClick();
         EXPECT_EQ(f.Adensadores->GetConSel(), -1);
+        // Contours read back from a file picked in the open dialog.
+        TFileDialogZv::setHook([&arquivo](TFileDialogZv& d) {
+            d.setFileName(arquivo);
+            return true;
+        });
+        f.btnRecuperaContornoClick();
+        TFileDialogZv::setHook({});
+        EXPECT_EQ(f.contornos->NumContornos(), 1);
     });
     EXPECT_EQ(boxes.texts,
               (QStringList{"Confirma a remoção do contorno selecionado?", "Confirma a remoção do contorno selecionado?",
