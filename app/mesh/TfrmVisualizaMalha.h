@@ -304,6 +304,9 @@ private:
     void alternaNoClique(int Region);
     void selecionaElementoClique(int e, bool ctrl);
     void piscaElemento();
+    // Starts the flash at `centro`: a square (an element) or a circle (a
+    // node or section) shrinking from 30 to 2 pixels, a frame every 50 ms.
+    void piscaFigura(QPoint centro, bool circulo);
     void mostraSobreposicao();
     TContornos* contornoDaFerramenta();
     // ---- building by clicking (VisualizaMalhaConstrucao.cpp)
@@ -322,6 +325,7 @@ private:
     QRect quadradoPisca_;
     QPoint centroPisca_;
     int piscaLado_ = 0;
+    bool piscaCirculo_ = false;
     QTimer* piscaTimer_ = nullptr;
 
 public:

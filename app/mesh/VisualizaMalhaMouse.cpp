@@ -142,7 +142,10 @@ void TfrmVisualizaMalha::mostraSobreposicao()
     if (!quadradoPisca_.isNull()) {
         p.setPen(QPen(QColor(0, 128, 128), 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(quadradoPisca_);
+        if (piscaCirculo_)
+            p.drawEllipse(quadradoPisca_);
+        else
+            p.drawRect(quadradoPisca_);
     }
     p.end();
     imgMapa->update();
@@ -892,14 +895,20 @@ void TfrmVisualizaMalha::btnAchaElementoClick()
         imgMapa->PosicionaJanelaVista(
             (xc - (m.WindowXF() - m.WindowXI()) / 2 - m.RealXI()) / (m.RealXF() - m.RealXI()),
             (m.RealYI() - yc - (m.WindowYI() - m.WindowYF()) / 2) / (m.RealYI() - m.RealYF()));
-    centroPisca_ = pixel(xc, yc);
+    piscaFigura(pixel(xc, yc), false);
+}
+
+void TfrmVisualizaMalha::piscaFigura(QPoint centro, bool circulo)
+{
+    centroPisca_ = centro;
+    piscaCirculo_ = circulo;
     piscaLado_ = 30;
     quadradoPisca_ = QRect(centroPisca_ - QPoint(30, 30), centroPisca_ + QPoint(30, 30));
     mostraSobreposicao();
     piscaTimer_->start();
 }
 
-// One frame of the element flash: the square shrinks by a pixel every 50 ms
+// One frame of the flash: the figure shrinks by a pixel every 50 ms
 // from a half-side of 30 down to 2, then goes.
 void TfrmVisualizaMalha::piscaElemento()
 {

@@ -482,7 +482,7 @@ TEST_F(MeshViewMouse, ElementSearchFlashesTheLastElementAndRefusesOneMore)
 {
     open();
     Boxes boxes;
-    bool piscou = false, apagou = false;
+    bool piscou = false, apagou = false, noPiscando = false;
     aoAbrir([&](TfrmVisualizaMalha& f) {
         f.cmbelemento->setCurrentText("3");
         f.btnAchaElemento->click();
@@ -492,6 +492,13 @@ TEST_F(MeshViewMouse, ElementSearchFlashesTheLastElementAndRefusesOneMore)
         while (t.elapsed() < 10000 && !sobreposicaoVazia(f))
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         apagou = sobreposicaoVazia(f);
+        // The node search flashes on the same timer: the click returns at once.
+        f.cmbNo->setCurrentText("9");
+        f.btnAchaNo->click();
+        noPiscando = !sobreposicaoVazia(f);
+        t.restart();
+        while (t.elapsed() < 10000 && !sobreposicaoVazia(f))
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
         f.cmbelemento->setCurrentText("4");
         f.btnAchaElemento->click();
         f.cmbelemento->setCurrentText("");
@@ -500,6 +507,7 @@ TEST_F(MeshViewMouse, ElementSearchFlashesTheLastElementAndRefusesOneMore)
     TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
     EXPECT_TRUE(piscou);
     EXPECT_TRUE(apagou) << "the flash ends by itself";
+    EXPECT_TRUE(noPiscando);
     EXPECT_EQ(boxes.texts, QStringList{"Número de elemento inválido"});
 }
 
