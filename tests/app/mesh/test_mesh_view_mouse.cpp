@@ -184,6 +184,17 @@ TEST_F(MeshViewMouse, NodeDroppedOnANodeOfAnotherElementMergesAndComesBack)
         EXPECT_EQ(f.Elementos[1].vertice[1], 9);
         EXPECT_GE(f.NosM[9].indRegiao, 0);
         EXPECT_EQ(f.quadtree->QualElementoContemPonto(170, 15), 2) << "the index is back with the element";
+        // With three nodes selected the others follow the dragged one.
+        f.nosSelecionados = {10, 13, 14};
+        const QPoint de = px(f, 200, 0), para = de + QPoint(-10, -10);
+        m.drag(de, para, Qt::RightButton);
+        const TPosicao novo = mundo(f, para);
+        EXPECT_DOUBLE_EQ(f.NosM[9].x, novo.x);
+        EXPECT_DOUBLE_EQ(f.NosM[12].x, -100 + (novo.x - 200));
+        EXPECT_DOUBLE_EQ(f.NosM[13].y, 100 + novo.y);
+        EXPECT_GE(f.NosM[9].indRegiao, 0) << "with several nodes selected nothing merges";
+        desfaz(f);
+        f.nosSelecionados.clear();
         // Onto a node of its own element: no merge, and the move is refused.
         m.drag(px(f, 200, 0), px(f, 100, 100), Qt::RightButton);
         EXPECT_EQ(f.Elementos[1].vertice[1], 9);
