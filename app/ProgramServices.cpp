@@ -23,6 +23,10 @@
 #include "TfrmFiltro.h"
 #include "TfrmResconstroiResultTemporais.h"
 
+#include "MeshEditClose.h"
+#include "ShellState.h"
+#include "TfrmVisualizaMalha.h"
+
 namespace corvane {
 
 QWidget* createAnimationManager()
@@ -62,6 +66,9 @@ void installModelServices()
     InstalaHidroTransporteMH();
     RegistraModSedAcoplado();
     RegistraSedCoesivoAcoplado();
+    // The mesh form's "Visualizar..." edits the mesh in the mesh view.
+    setAlteraMalha(meshview::CriaAlteraMalha(&meshview::TfrmVisualizaMalha::MostraEdicaoMalha,
+                                             [] { return DiretorioRascunho(); }));
 }
 
 } // namespace corvane

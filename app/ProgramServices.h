@@ -16,7 +16,8 @@ void registerOutputEntryPoints();
 
 // The mesh form's loader and boundary list handed to the output windows;
 // the hydrodynamic and generic-transport models registered for their
-// threads; the transport models' hydrodynamic model read through THidro.
+// threads; the transport models' hydrodynamic model read through THidro;
+// the mesh form's editing through the mesh view.
 void installModelServices();
 
 } // namespace corvane

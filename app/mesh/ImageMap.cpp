@@ -4,6 +4,7 @@
 #include "MapRegions.h"
 #include "MessageDlg.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -473,6 +474,7 @@ void TImageMap::mousePressEvent(QMouseEvent* e)
 {
     mouseDown_ = true;
     mouseMoveDown_ = false;
+    clicado_ = e->button() == Qt::LeftButton;
     dragStart_ = dragEnd_ = e->position().toPoint();
     if (!zoom_ && arrasto_)
         setCursor(Qt::ClosedHandCursor);
@@ -505,6 +507,11 @@ void TImageMap::mouseMoveEvent(QMouseEvent* e)
 
 void TImageMap::mouseReleaseEvent(QMouseEvent* e)
 {
+    const bool pan =
+        arrasto_ && (e->position().toPoint() - dragStart_).manhattanLength() > QApplication::startDragDistance();
+    if (clicado_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && !pan && onClick_)
+        onClick_(this, e);
+    clicado_ = false;
     if (onMouseUp_)
         onMouseUp_(this, e);
     const QPoint pos = e->position().toPoint();
@@ -530,6 +537,21 @@ void TImageMap::mouseReleaseEvent(QMouseEvent* e)
     mouseDown_ = mouseMoveDown_ = false;
     setCursor(noMapCursor_);
     update();
+}
+
+void TImageMap::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && onDblClick_)
+        onDblClick_(this, e);
+    mousePressEvent(e);
+    clicado_ = false;
+}
+
+void TImageMap::leaveEvent(QEvent* e)
+{
+    TImageZV::leaveEvent(e);
+    if (onMouseLeave_)
+        onMouseLeave_(this);
 }
 
 void TImageMap::wheelEvent(QWheelEvent* e)

@@ -100,6 +100,13 @@ public:
     void setOnMouseDown(TMouseEvent f) { onMouseDown_ = std::move(f); }
     void setOnMouseMove(TMouseEvent f) { onMouseMove_ = std::move(f); }
     void setOnMouseUp(TMouseEvent f) { onMouseUp_ = std::move(f); }
+    // A left press and release inside the image (before the release's own
+    // event); with panning on, a press that moved further than the drag
+    // distance is a pan, not a click. The double click comes before the
+    // press it also delivers, and the release after it makes no click.
+    void setOnClick(TMouseEvent f) { onClick_ = std::move(f); }
+    void setOnDblClick(TMouseEvent f) { onDblClick_ = std::move(f); }
+    void setOnMouseLeave(TZoomEvent f) { onMouseLeave_ = std::move(f); }
 
     // ---- the picture hosts draw on, and the overlay above it
     QImage& Picture() { return picture_; }
@@ -141,6 +148,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
@@ -187,6 +196,9 @@ private:
     TProjecaoInversaEvent projecaoInversa_;
     TAfterDraw afterDraw_;
     TMouseEvent onMouseDown_, onMouseMove_, onMouseUp_;
+    TMouseEvent onClick_, onDblClick_;
+    TZoomEvent onMouseLeave_;
+    bool clicado_ = false; // the press may end in a click
 };
 
 } // namespace meshview

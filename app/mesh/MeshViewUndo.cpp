@@ -115,12 +115,30 @@ void TUndo::desfazUm()
         break;
     }
     case TOperacoes::JuntaNO:
-    case TOperacoes::JuntaNOCont:
+    case TOperacoes::JuntaNOCont: {
+        // The elements the join changed leave the spatial index with the
+        // geometry they were indexed with and come back with their old one.
+        const std::vector<int> ao =
+            a >= 1 && a <= static_cast<int32_t>(f.NosM.size()) ? f.NosM[a - 1].elemento : std::vector<int>{};
+        auto reindexa = [&](bool insere) {
+            if (f.quadtree)
+                for (int g : ao)
+                    if (g >= 0 && g < static_cast<int>(f.Elementos.size()) && f.Elementos[g].fechado &&
+                        f.Elementos[g].indRegiao >= 0) {
+                        if (insere)
+                            f.quadtree->Insere(g + 1);
+                        else
+                            f.quadtree->Remove(g + 1);
+                    }
+        };
+        reindexa(false);
         f.DesfazUniaoEntreElementos(a - 1, b - 1);
+        reindexa(true);
         if (op == TOperacoes::JuntaNOCont)
             desfazUm();
         f.RedesenhaTudo();
         break;
+    }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ImageMap.h"
 #include "ImportLists.h"
 #include "Mesh1D.h"
+#include "MeshEditClose.h"
 #include "MeshTrail.h"
 #include "MeshViewBaseMap.h"
 #include "MeshViewData.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLine>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,6 +44,7 @@ class QDoubleSpinBox;
 class TEditNumKqz;
 class TRadioGroupZv;
 class TDialogZv;
+class QTimer;
 
 namespace meshview {
 
@@ -332,6 +335,87 @@ public:
     TEditNumKqz* txtDistMedia = nullptr;
     QPushButton *btnIniciaInsercaoVariosPontos = nullptr, *btnCancelaInsercaoVariosPontos = nullptr;
 
+    // ---- the mouse on the map image (VisualizaMalhaMouse.cpp)
+    void imgMapaMouseDown(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
+    void imgMapaMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void imgMapaMouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
+    void imgMapaClick(int x, int y);
+    void imgMapaDblClick();
+    void imgMapaMouseLeave();
+    void imgMapaClickRegion(int x, int y, int Region);
+    // Centres element ElementoMarcado (1-based) when it lies outside the
+    // view and flashes it; "Número de elemento inválido" past the last one.
+    void btnAchaElementoClick();
+    void btnRemoveContornoClick();
+    void btnRemoveAdensadorClick();
+    // Contours read from a file the data module's open dialog picks.
+    void btnRecuperaContornoClick();
+    // The land and water map, the map outlines or the picture switched: the
+    // base picture composed again with the zoom kept.
+    void chkContornosClick();
+    void SelecionaNosPoligono();
+    void SelecionaElementosPoligono();
+    // The feedback of moves (rubber bands, the dragged marker, the flash)
+    // on the image's overlay; a repaint of the map takes it away.
+    void LimpaSobreposicao();
+    // A drag is in progress (shown by the up-arrow cursor).
+    bool arrastando = false;
+    int Xant = 0, Yant = 0, Xoff = 0, Yoff = 0;
+    bool MoveuSecao = false, ajustaVertice = false;
+    double PosIniDistX = 0, PosIniDistY = 0;
+    // Every beep of the editing goes through here (none: the system's).
+    std::function<void()> aoBipar;
+    // The dialogs the mouse opens (none installed: nothing is shown): the
+    // spacing of "Insere Vários Pontos", and the profile of a 1D section
+    // (chart title, points of distance and -h).
+    TPerguntaEspacamento pedeEspacamento;
+    std::function<void(const QString& titulo, const std::vector<QPointF>& pontos)> mostraPerfil;
+    // The mesh form's editing of mesh MalID (the routine of AlteraMalha):
+    // the view modal in its editing mode, its arrays handed back in `estado`.
+    static void MostraEdicaoMalha(int MalID, const TIntArray& NosSel, TEstadoEdicao& estado);
+
+private:
+    void ligaMouse();
+    void pressionaTrilha(int x, int y);
+    void pressionaContorno(int x, int y);
+    void aplicaPressaoContorno(int x, int y, double X, double Y);
+    void marcaVerticePoligono(int x, int y);
+    void iniciaArrasto(QPoint objeto, int x, int y);
+    void terminaArrasto();
+    void mostraArrasto(int x, int y);
+    void soltaNoOuSecao(int x, int y);
+    void fimArrastoNo();
+    void moveTrilha(int x, int y);
+    void elasticoContorno(int x, int y);
+    void marcaPosicaoClique(int x, int y);
+    void alternaNoClique(int Region);
+    void selecionaElementoClique(int e, bool ctrl);
+    void piscaElemento();
+    // Starts the flash at `centro`: a square (an element) or a circle (a
+    // node or section) shrinking from 30 to 2 pixels, a frame every 50 ms.
+    void piscaFigura(QPoint centro, bool circulo);
+    void mostraSobreposicao();
+    TContornos* contornoDaFerramenta();
+    // ---- building by clicking (VisualizaMalhaConstrucao.cpp)
+    void constroiElemento(int x, int y);
+    void constroiRede1D(int x, int y);
+    void fechaElementoAberto();
+    void elasticoConstrucao(int x, int y);
+    void mostraPerfilSecao();
+    struct TLinhaSobreposta {
+        QLine linha;
+        QColor cor;
+        int largura = 1;
+    };
+    std::vector<TLinhaSobreposta> linhasSobrepostas_;
+    QPoint marcaArrasto_{-1, -1};
+    QRect quadradoPisca_;
+    QPoint centroPisca_;
+    int piscaLado_ = 0;
+    bool piscaCirculo_ = false;
+    QTimer* piscaTimer_ = nullptr;
+
+public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -428,7 +428,8 @@ void TfrmVisualizaMalha::DesenhaContornos()
             ant = q;
         }
     }
-    PosFimDistY = -50;
+    // The map was drawn again: no rubber band or drag marker is on it.
+    LimpaSobreposicao();
 }
 
 void TfrmVisualizaMalha::DesenhaMalha()
@@ -559,6 +560,9 @@ void TfrmVisualizaMalha::AtualizaMapa()
     else
         imgMapa->Map().clear();
     DesenhaContornos();
+    // A closed selection polygon is applied by the repaint as well.
+    if (funcaoAtiva == TFuncoes::SelNos || funcaoAtiva == TFuncoes::SelNosFrontTerra)
+        SelecionaNosPoligono();
     imgMapa->update();
 }
 
@@ -625,7 +629,10 @@ void TfrmVisualizaMalha::RedesenhaElemento(int elemento)
 
 void TfrmVisualizaMalha::Bipe()
 {
-    QApplication::beep();
+    if (aoBipar)
+        aoBipar();
+    else
+        QApplication::beep();
 }
 
 void TfrmVisualizaMalha::DescartaImagensElementos()

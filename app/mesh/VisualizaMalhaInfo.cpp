@@ -14,7 +14,6 @@
 #include "TdmKqz.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QThread>
 
@@ -297,22 +296,8 @@ void TfrmVisualizaMalha::imgMapaOverRegion(int x, int y, int Region)
 
 void TfrmVisualizaMalha::circuloPiscante(QPoint c)
 {
-    // Each circle is drawn twice in XOR on the overlay, which leaves the picture unchanged.
-    for (int rho = 30; rho >= 2; --rho) {
-        for (int vez = 0; vez < 2; ++vez) {
-            QPainter p(&imgMapa->Overlay());
-            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-            p.setPen(QPen(QColor(0, 128, 128), 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(c, rho, rho);
-            p.end();
-            imgMapa->update();
-            QElapsedTimer t;
-            t.start();
-            while (vez == 0 && t.elapsed() < 50)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-    }
+    // On a timer, so the window stays responsive while it flashes.
+    piscaFigura(c, true);
 }
 
 void TfrmVisualizaMalha::btnAchaNoClick()

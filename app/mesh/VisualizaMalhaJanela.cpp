@@ -42,6 +42,7 @@ TfrmVisualizaMalha::TfrmVisualizaMalha(QWidget* owner) : TFormZv(owner)
     montaControles();
     contornos = std::make_unique<TContornosMalha>(imgMapa);
     FormZvCreate();
+    ligaMouse();
 }
 
 TfrmVisualizaMalha::~TfrmVisualizaMalha()
@@ -206,10 +207,7 @@ void TfrmVisualizaMalha::ligaEventos()
                          chkLimiteErosao, chkDutosSoleiras, chkContornoMalha, chkNosSelecionados})
         connect(c, &QCheckBox::clicked, this, [this] { AtualizaMapa(); });
     for (QCheckBox* c : {chkContornos, chkContornoMapa, chkImagem})
-        connect(c, &QCheckBox::clicked, this, [this] {
-            MontaMapaBase(chkContornos->isChecked() || chkContornoMapa->isChecked(), chkImagem->isChecked());
-            AtualizaMapa();
-        });
+        connect(c, &QCheckBox::clicked, this, [this] { chkContornosClick(); });
     for (QRadioButton* r : {rgrSemIsolinha, rgrIsolinhaZFundo, rgrIsolinhaRugosidade})
         connect(r, &QRadioButton::clicked, this, [this] { rgIsolinhaClick(); });
     connect(actZoom, &QAction::triggered, this, [this] {

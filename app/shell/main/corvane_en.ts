@@ -5703,5 +5703,21 @@
         <source>Elev.</source>
         <translation>Elev.</translation>
     </message>
+    <message>
+        <source>Movendo Nó </source>
+        <translation>Moving Node </translation>
+    </message>
+    <message>
+        <source>Movendo Seção </source>
+        <translation>Moving Section </translation>
+    </message>
+    <message>
+        <source>Número de elemento inválido</source>
+        <translation>Invalid element number</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do adensador selecionado?</source>
+        <translation>Remove the selected densifier?</translation>
+    </message>
 </context>
 </TS>
