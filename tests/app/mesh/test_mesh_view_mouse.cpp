@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using meshformtest::Boxes;
 using meshviewtest::MeshViewWindow;
 using namespace meshview;
@@ -637,6 +639,49 @@ TEST_F(MeshViewMouse, ScreenshotOfAnElementBeingBuilt)
     });
     EXPECT_TRUE(QFile::exists(foto));
     std::printf("screenshot: %s\n", qPrintable(foto));
+}
+
+// A selection polygon being drawn and a trail being walked, each grabbed
+// into the test's folder while its lines are on the overlay.
+TEST_F(MeshViewMouse, ScreenshotsOfASelectionPolygonAndATrail)
+{
+    struct Caso {
+        const char* foto;
+        std::function<void(TfrmVisualizaMalha&, Mouse&)> desenha;
+    };
+    const Caso casos[] = {
+        {"mesh_view_polygon_shot.png",
+         [](TfrmVisualizaMalha& f, Mouse& m) {
+             f.actSelecionaNos->setChecked(false);
+             f.actSelecionaNos->trigger();
+             for (auto [x, y] : {std::pair{-10.0, -10.0}, {110.0, -10.0}, {110.0, 110.0}})
+                 m.click(px(f, x, y));
+             m.move(px(f, -10, 110));
+         }},
+        {"mesh_view_trail_shot.png",
+         [](TfrmVisualizaMalha& f, Mouse& m) {
+             f.actTrilhaAng->trigger();
+             m.click(px(f, 0, 0));
+             m.click(px(f, 100, 100));
+             m.click(px(f, 150, 50));
+             m.move(px(f, 200, 150));
+         }},
+    };
+    open();
+    Boxes boxes;
+    for (const Caso& c : casos) {
+        const QString foto = estudo + QString::fromLatin1(c.foto);
+        aoAbrir([&](TfrmVisualizaMalha& f) {
+            Mouse m{f.imgMapa, {}};
+            c.desenha(f, m);
+            QApplication::processEvents();
+            EXPECT_FALSE(f.imgMapa->Overlay().isNull()) << c.foto;
+            EXPECT_TRUE(f.grab().toImage().save(foto));
+        });
+        TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
+        EXPECT_TRUE(QFile::exists(foto)) << c.foto;
+        std::printf("screenshot: %s\n", qPrintable(foto));
+    }
 }
 
 } // namespace
