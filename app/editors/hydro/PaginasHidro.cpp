@@ -5,6 +5,7 @@
 
 // tabParametros
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaMalha(TJanelaHidro& janela);
 
 // tabFronteira
 std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabParametros
     paginas.push_back(CriaPaginaParametros(janela));
+    paginas.push_back(CriaPaginaMalha(janela));
 
     // tabFronteira
     paginas.push_back(CriaPaginaFronteira(janela));

@@ -5047,5 +5047,25 @@
         <source>Calcula os nós mortos da malha.</source>
         <translation>Computes the dead nodes of the mesh.</translation>
     </message>
+    <message>
+        <source>O modelo alterado já tem resultados. Alterar condições de fronteira pode tornar inconsistentes os resultados já obtidos. Para manter as alterações efetuadas recomenda-se remover os resultados já obtidos deste modelo e dos modelos de transporte associados.</source>
+        <translation>The changed model already has results. Changing boundary conditions may make the results obtained inconsistent. To keep the changes it is recommended to remove the results of this model and of its transport models.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção desejada:</source>
+        <translation>Select the desired option:</translation>
+    </message>
+    <message>
+        <source>Altera a malha</source>
+        <translation>Changes the mesh</translation>
+    </message>
+    <message>
+        <source>Visualizar Malha...</source>
+        <translation>View Mesh...</translation>
+    </message>
+    <message>
+        <source>Seleciona a Malha</source>
+        <translation>Select the Mesh</translation>
+    </message>
 </context>
 </TS>
