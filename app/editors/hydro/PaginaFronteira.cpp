@@ -127,6 +127,9 @@ void TPaginaFronteira::constroiAbertos(QWidget* pai)
     lay->addWidget(grdFronteiraAberta, 3);
     auto* botoes = new QVBoxLayout;
     lay->addLayout(botoes);
+    btnEditaFronteiraAberta =
+        botao(pai, botoes, "btnEditaFronteiraAberta", QT_TRANSLATE_NOOP("Corvane", "Edita o nó selecionado"),
+              [this] { btnEditaFronteiraAbertaClick(); });
     btnImportaCondAberta = botao(pai, botoes, "btnImportaCondAberta",
                                  QT_TRANSLATE_NOOP("Corvane", "Importa as informações da fronteira aberta"),
                                  [this] { btnImportaCondAbertaClick(); });
@@ -163,6 +166,9 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
     lay->addWidget(grdFronteiraTerra, 3);
     auto* botoes = new QVBoxLayout;
     lay->addLayout(botoes);
+    btnEditaNoTerra =
+        botao(pai, botoes, "btnEditaNoTerra", QT_TRANSLATE_NOOP("Corvane", "Edita o nó de terra selecionado"),
+              [this] { btnEditaNoTerraClick(); });
     btnImportaCondTerra = botao(pai, botoes, "btnImportaCondTerra",
                                 QT_TRANSLATE_NOOP("Corvane", "Importa as informações da fronteira de terra"),
                                 [this] { btnImportaCondTerraClick(); });
@@ -179,7 +185,7 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
               [this] { btnInsereValorFronteiraTerraClick(); });
     btnCalculaPontoMorto =
         botao(pai, botoes, "btnCalculaPontoMorto", QT_TRANSLATE_NOOP("Corvane", "Calcula os nós mortos da malha."),
-              [this] { calculaNosMortos(120, false); });
+              [this] { btnCalculaPontoMortoClick(); });
     botoes->addStretch(1);
     grdVazaoFronteiraTerra = grade(pai, "grdVazaoFronteiraTerra", sqlValorFronteira,
                                    {{"VFRPASSOTEMPO", t(QT_TRANSLATE_NOOP("Corvane", "Passo"))},

@@ -60,6 +60,11 @@ public:
     bool aplicaNoAberto(const TEdicaoNoAberto& e);
     bool aplicaNoTerra(const TEdicaoNoTerra& e);
     int calculaNosMortos(double limiarGraus, bool marcaAfluxo);
+    // The dialogs of the node lists and of the dead nodes.
+    void btnEditaFronteiraAbertaClick();
+    void btnEditaNoTerraClick();
+    void btnCalculaPontoMortoClick();
+    bool marcaAfluxo = false; // chkMarcaNosAfluxo, kept between uses
 
     QTabWidget* bokContorno = nullptr;
     QWidget *tabFronteiraAberta = nullptr, *tabFronteiraTerra = nullptr;
@@ -70,6 +75,7 @@ public:
     TBitBtnZv *btnImportaCondTerra = nullptr, *btnImportarFronteiraTerra = nullptr,
               *btnExportaFrontTerraVariavel = nullptr, *btnInsereValorFronteiraTerra = nullptr,
               *btnCalculaPontoMorto = nullptr;
+    TBitBtnZv *btnEditaFronteiraAberta = nullptr, *btnEditaNoTerra = nullptr;
 
 private:
     void constroiContornos(QWidget* pai);

@@ -1,11 +1,13 @@
 // The actions of the boundaries page: imports, exports, appended values,
 // the node dialogs' updates and the dead-node walk.
+#include "DialogosFronteira.h"
 #include "ExportaFronteira.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
 #include "PaginaFronteira.h"
 #include "TextFileLines.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace {
@@ -185,4 +187,66 @@ int TPaginaFronteira::calculaNosMortos(double limiarGraus, bool marcaAfluxo)
     sqlCondFronteiraTerra.Requery();
     janela.InvalidaVerificacao();
     return n;
+}
+
+namespace {
+
+std::optional<double> real(TADOQueryZv& ds, const char* campo)
+{
+    const QVariant v = ds.FieldByName(QString::fromLatin1(campo)).Value();
+    return v.isNull() ? std::nullopt : std::optional(v.toDouble());
+}
+
+int item(TADOQueryZv& ds, const char* campo)
+{
+    return ds.FieldByName(QString::fromLatin1(campo)).AsInteger() + 1;
+}
+
+} // namespace
+
+void TPaginaFronteira::btnEditaFronteiraAbertaClick()
+{
+    // Filled from the row only when the grid shows exactly one.
+    const auto nos = visiveis(SQlCondFronteiraAberta, filtroAberto);
+    std::optional<TEdicaoNoAberto> linha;
+    const int n = nos ? static_cast<int>(nos->size()) : SQlCondFronteiraAberta.RecordCount();
+    if (n == 1 && (!nos || SQlCondFronteiraAberta.Locate(QStringLiteral("NONUMERO"), {nos->front()})))
+        linha = TEdicaoNoAberto{
+            real(SQlCondFronteiraAberta, "CFRDEFASAGEM"), real(SQlCondFronteiraAberta, "CFRELEVACAOBASE"),
+            real(SQlCondFronteiraAberta, "CFRANGNORMALX"), real(SQlCondFronteiraAberta, "CFRTEMPORADIACAO"),
+            item(SQlCondFronteiraAberta, "CFRTIPONOABERTO")};
+    if (const auto e = DialogoNoAberto(grdFronteiraAberta, linha)) {
+        try {
+            aplicaNoAberto(*e);
+        } catch (const std::exception&) {
+            corvane::showMessageBox(
+                nullptr, mtError,
+                QCoreApplication::translate("Corvane", "Erro ocorrido na atualização da base de dados."));
+        }
+    }
+}
+
+void TPaginaFronteira::btnEditaNoTerraClick()
+{
+    const auto nos = visiveis(sqlCondFronteiraTerra, filtroTerra);
+    std::optional<TEdicaoNoTerra> linha;
+    const int n = nos ? static_cast<int>(nos->size()) : sqlCondFronteiraTerra.RecordCount();
+    if (n == 1 && (!nos || sqlCondFronteiraTerra.Locate(QStringLiteral("NONUMERO"), {nos->front()})))
+        linha = TEdicaoNoTerra{real(sqlCondFronteiraTerra, "CFRVAZAO"),
+                               real(sqlCondFronteiraTerra, "CFRCOTAALAGAMENTO"),
+                               real(sqlCondFronteiraTerra, "CFRDECLIVIDADE"),
+                               real(sqlCondFronteiraTerra, "CFRANGNORMALX"),
+                               false,
+                               item(sqlCondFronteiraTerra, "CFRTIPONO")};
+    const TTextosValoresTerra textos =
+        AjustaTipoValoresTerra(janela.tblHidro().FieldByName(QStringLiteral("MDHCONDICAOLIMITE")).AsString());
+    if (const auto e = DialogoNoTerra(grdFronteiraTerra, linha, textos.tipos, textos.legenda))
+        aplicaNoTerra(*e);
+}
+
+void TPaginaFronteira::btnCalculaPontoMortoClick()
+{
+    double limiar = 120;
+    if (DialogoNoMorto(grdFronteiraTerra, limiar, marcaAfluxo))
+        calculaNosMortos(limiar, marcaAfluxo);
 }

@@ -9,6 +9,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaMalha(TJanelaHidro& janela);
 
 // tabFronteira
 std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaNivelMedio(TJanelaHidro& janela);
 
 // tabInfiltracaoEViscosidade
 
@@ -34,6 +35,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabFronteira
     paginas.push_back(CriaPaginaFronteira(janela));
+    paginas.push_back(CriaPaginaNivelMedio(janela));
 
     // tabInfiltracaoEViscosidade
 

@@ -5067,5 +5067,89 @@
         <source>Seleciona a Malha</source>
         <translation>Select the Mesh</translation>
     </message>
+    <message>
+        <source>Não Altera</source>
+        <translation>No Change</translation>
+    </message>
+    <message>
+        <source>Nó de Fronteira Aberta</source>
+        <translation>Open Boundary Node</translation>
+    </message>
+    <message>
+        <source>Nível Médio</source>
+        <translation>Mean Level</translation>
+    </message>
+    <message>
+        <source>Fator de Radiação</source>
+        <translation>Radiation Factor</translation>
+    </message>
+    <message>
+        <source>0 - Ignora o ângulo dado e calcula utilizando a geometria da fronteira</source>
+        <translation>0 - Ignores the given angle and computes it from the boundary geometry</translation>
+    </message>
+    <message>
+        <source>1 - Angulo utilizado para condição de afluxo</source>
+        <translation>1 - Angle used for the inflow condition</translation>
+    </message>
+    <message>
+        <source>2 - Ângulo utilizado para condição de afluxo e efluxo</source>
+        <translation>2 - Angle used for the inflow and outflow condition</translation>
+    </message>
+    <message>
+        <source>Nó de Fronteira de Terra</source>
+        <translation>Land Boundary Node</translation>
+    </message>
+    <message>
+        <source>Cota de Alagamento</source>
+        <translation>Flood Level</translation>
+    </message>
+    <message>
+        <source>Valor da Cota do Fundo</source>
+        <translation>Bed Level Value</translation>
+    </message>
+    <message>
+        <source>Calcula Nós Mortos</source>
+        <translation>Compute Dead Nodes</translation>
+    </message>
+    <message>
+        <source>Ângulo Interno &lt;= :</source>
+        <translation>Internal Angle &lt;= :</translation>
+    </message>
+    <message>
+        <source>Marca nós candidatos a tipo 6 com afluxo</source>
+        <translation>Mark inflow candidates as type 6</translation>
+    </message>
+    <message>
+        <source>Edita o nó selecionado</source>
+        <translation>Edits the selected node</translation>
+    </message>
+    <message>
+        <source>Edita o nó de terra selecionado</source>
+        <translation>Edits the selected land node</translation>
+    </message>
+    <message>
+        <source>Erro ocorrido na atualização da base de dados.</source>
+        <translation>Error while updating the database.</translation>
+    </message>
+    <message>
+        <source>Nível Médio Variável</source>
+        <translation>Variable Mean Level</translation>
+    </message>
+    <message>
+        <source>Nível Médio Diferencial</source>
+        <translation>Differential Mean Level</translation>
+    </message>
+    <message>
+        <source>Ângulo X (graus)</source>
+        <translation>X Angle (degrees)</translation>
+    </message>
+    <message>
+        <source>Fator de Escala</source>
+        <translation>Scale Factor</translation>
+    </message>
+    <message>
+        <source>A coluna de água média não pode ser 0.</source>
+        <translation>The mean water column cannot be 0.</translation>
+    </message>
 </context>
 </TS>

@@ -5,7 +5,14 @@
 #include "PaginaFronteira.h"
 #include "TfrmModeloHidrodinamico.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace hydrotest;
 
@@ -100,6 +107,52 @@ TEST_F(PaginaFronteira, SingleSeriesValuesGoToTheShownSeries)
     EXPECT_EQ(ConsultaValor("SELECT GROUP_CONCAT(NONUMERO || ':' || EFRPASSOTEMPO) FROM ELEVACAOFRONTEIRAABERTA "
                             "WHERE MDHID=12"),
               "5:1,5:2");
+    w.close();
+}
+
+TEST_F(PaginaFronteira, NodeDialogFilledFromTheOnlyShownRow)
+{
+    exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRELEVACAOBASE=0.25 WHERE MDHID=12 AND NONUMERO=10"));
+    TfrmModeloHidrodinamico w;
+    auto* p = w.paginaDe<TPaginaFronteira>();
+    w.show();
+    vaiPara(w, 12);
+    p->filtroAberto = TFiltroGrade::lista(QStringLiteral("NONUMERO"), {10});
+    QStringList vistos;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        const QList<QLineEdit*> edits = d->findChildren<QLineEdit*>();
+        for (QLineEdit* e : edits)
+            vistos << e->text();
+        edits[0]->setText(QStringLiteral("12.5")); // Dif. Fase
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    p->btnEditaFronteiraAbertaClick();
+    EXPECT_EQ(vistos, (QStringList{"0", "0", "0.25", "0"}));
+    EXPECT_EQ(ConsultaValor("SELECT GROUP_CONCAT(NONUMERO) FROM CONDICOESFRONTEIRA WHERE MDHID=12 AND "
+                            "CFRDEFASAGEM=12.5"),
+              "10");
+
+    // The dead-node dialog: threshold 120, the inflow box as last left.
+    const std::vector<int> walk = contorno();
+    for (size_t k = 0; k < walk.size(); ++k)
+        exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRPOSICAO=%1, CFRTIPOFRONTEIRA='%2' WHERE MDHID=12 AND "
+                            "NONUMERO=%3")
+                 .arg(k + 1)
+                 .arg(walk[k] == 11 || walk[k] == 6 ? "AG" : "TE")
+                 .arg(walk[k]));
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->findChild<QCheckBox*>()->setChecked(true);
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    p->btnCalculaPontoMortoClick();
+    EXPECT_TRUE(p->marcaAfluxo);
+    EXPECT_EQ(ConsultaValor("SELECT GROUP_CONCAT(NONUMERO || ':' || CFRTIPONO) FROM (SELECT * FROM "
+                            "CONDICOESFRONTEIRA WHERE MDHID=12 AND CFRTIPONO<>'0' ORDER BY NONUMERO)"),
+              "5:5,10:6,15:5");
     w.close();
 }
 
