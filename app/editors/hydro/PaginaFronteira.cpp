@@ -79,6 +79,13 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
     sqlElevacaoFronteira.setMasterDataSet(&SQlCondFronteiraAberta);
     sqlCondFronteiraTerra.setMasterDataSet(&sqlContorno);
     sqlValorFronteira.setMasterDataSet(&sqlCondFronteiraTerra);
+    // The grids refuse types the model does not know.
+    encadeia(SQlCondFronteiraAberta.BeforePost, [this](corvane::SqlDataset& ds) {
+        const TField& tipo = ds.FieldByName(QStringLiteral("CFRTIPONOABERTO"));
+        if (!tipo.Value().isNull() && tipo.AsInteger() > 2)
+            janela.Recusa(grdFronteiraAberta,
+                          traduz(QT_TRANSLATE_NOOP("Corvane", "O valor do tipo do nó deve ser menor ou igual a 2.")));
+    });
     encadeia(sqlContorno.AfterScroll, [this](corvane::SqlDataset&) { sqlContornoAfterScroll(); });
     encadeia(sqlContorno.AfterOpen, [this](corvane::SqlDataset&) { sqlContornoAfterScroll(); });
 

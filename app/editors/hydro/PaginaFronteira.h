@@ -65,6 +65,11 @@ public:
     void btnEditaNoTerraClick();
     void btnCalculaPontoMortoClick();
     bool marcaAfluxo = false; // chkMarcaNosAfluxo, kept between uses
+    // Node search of the two lists: false (and the information message) when
+    // the node is not on that side; a land node of another contour moves the
+    // contour list there.
+    bool buscaNoAberto(double numero);
+    bool buscaNoTerra(double numero);
 
     QTabWidget* bokContorno = nullptr;
     QWidget *tabFronteiraAberta = nullptr, *tabFronteiraTerra = nullptr;

@@ -1,5 +1,6 @@
 // The actions of the boundaries page: imports, exports, appended values,
 // the node dialogs' updates and the dead-node walk.
+#include "DelphiFormat.h"
 #include "DialogosFronteira.h"
 #include "ExportaFronteira.h"
 #include "GridZv.h"
@@ -9,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+
+#include <cmath>
 
 namespace {
 
@@ -249,4 +252,40 @@ void TPaginaFronteira::btnCalculaPontoMortoClick()
     double limiar = 120;
     if (DialogoNoMorto(grdFronteiraTerra, limiar, marcaAfluxo))
         calculaNosMortos(limiar, marcaAfluxo);
+}
+
+bool TPaginaFronteira::buscaNoAberto(double numero)
+{
+    const int n = static_cast<int>(std::lround(numero));
+    if (!SQlCondFronteiraAberta.Locate(QStringLiteral("NONUMERO"), {n})) {
+        corvane::showMessageBox(
+            nullptr, mtInformation,
+            Format(QCoreApplication::translate("Corvane", "O nó %d não faz parte da fronteira aberta."), {n}));
+        return false;
+    }
+    if (grdFronteiraAberta)
+        grdFronteiraAberta->setFocus();
+    return true;
+}
+
+bool TPaginaFronteira::buscaNoTerra(double numero)
+{
+    const int n = static_cast<int>(std::lround(numero));
+    TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT CONID FROM CONDICOESFRONTEIRA WHERE MDHID=:MDHID AND "
+                                                    "NONUMERO=:NO AND CFRTIPOFRONTEIRA<>'AG'"));
+    q.SetParam(QStringLiteral("MDHID"), janela.MDHID(), ftInteger);
+    q.SetParam(QStringLiteral("NO"), n, ftInteger);
+    q.Open();
+    if (q.Eof()) {
+        corvane::showMessageBox(
+            nullptr, mtInformation,
+            Format(QCoreApplication::translate("Corvane", "O nó %d não faz parte da fronteira de terra."), {n}));
+        return false;
+    }
+    if (const int c = q.Fields(0).AsInteger(); c != conid())
+        sqlContorno.Locate(QStringLiteral("CONID"), {c});
+    sqlCondFronteiraTerra.Locate(QStringLiteral("NONUMERO"), {n});
+    if (grdFronteiraTerra)
+        grdFronteiraTerra->setFocus();
+    return true;
 }

@@ -5151,5 +5151,17 @@
         <source>A coluna de água média não pode ser 0.</source>
         <translation>The mean water column cannot be 0.</translation>
     </message>
+    <message>
+        <source>O valor do tipo do nó deve ser menor ou igual a 2.</source>
+        <translation>The node type must be less than or equal to 2.</translation>
+    </message>
+    <message>
+        <source>O nó %d não faz parte da fronteira aberta.</source>
+        <translation>Node %d is not on the open boundary.</translation>
+    </message>
+    <message>
+        <source>O nó %d não faz parte da fronteira de terra.</source>
+        <translation>Node %d is not on the land boundary.</translation>
+    </message>
 </context>
 </TS>

@@ -89,6 +89,35 @@ TEST_F(PaginaFronteira, ListsFollowTheContourAndTheActionsTheFilter)
     w.close();
 }
 
+TEST_F(PaginaFronteira, NodeSearchAndTheTypeCheck)
+{
+    exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTIPOCONTORNO, CONTITULO) VALUES (9, 1, 'IN', 'ilha')"));
+    exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CONID=9 WHERE MDHID=12 AND NONUMERO IN (11, 12)"));
+    TfrmModeloHidrodinamico w;
+    auto* p = w.paginaDe<TPaginaFronteira>();
+    w.show();
+    vaiPara(w, 12);
+    ASSERT_EQ(p->sqlContorno.FieldByName("CONID").AsInteger(), 1);
+    EXPECT_TRUE(p->buscaNoAberto(10.4));
+    EXPECT_EQ(p->SQlCondFronteiraAberta.FieldByName("NONUMERO").AsInteger(), 10);
+    EXPECT_FALSE(p->buscaNoAberto(7));
+    EXPECT_EQ(mensagens, QStringList{"O nó 7 não faz parte da fronteira aberta."});
+    EXPECT_EQ(p->SQlCondFronteiraAberta.FieldByName("NONUMERO").AsInteger(), 10);
+    // A land node of another contour moves the contour list to it.
+    EXPECT_TRUE(p->buscaNoTerra(12));
+    EXPECT_EQ(p->sqlContorno.FieldByName("CONID").AsInteger(), 9);
+    EXPECT_EQ(p->sqlCondFronteiraTerra.FieldByName("NONUMERO").AsInteger(), 12);
+    EXPECT_FALSE(p->buscaNoTerra(5));
+    EXPECT_EQ(mensagens.back(), "O nó 5 não faz parte da fronteira de terra.");
+
+    ASSERT_TRUE(p->sqlContorno.Locate("CONID", {1}));
+    p->SQlCondFronteiraAberta.Edit();
+    p->SQlCondFronteiraAberta.FieldByName("CFRTIPONOABERTO").setValue(QStringLiteral("3"));
+    EXPECT_THROW(p->SQlCondFronteiraAberta.Post(), std::exception);
+    p->SQlCondFronteiraAberta.Cancel();
+    w.close();
+}
+
 TEST_F(PaginaFronteira, SingleSeriesValuesGoToTheShownSeries)
 {
     exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHFRONTEIRAABERTAHOMOGENIA='1' WHERE MDHID=12"));
