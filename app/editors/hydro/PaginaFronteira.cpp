@@ -1,6 +1,6 @@
 #include "PaginaFronteira.h"
 
-#include "DataSource.h"
+#include "GradeDetalhe.h"
 #include "GridZv.h"
 #include "PlainButtons.h"
 #include "TdmKqz.h"
@@ -20,18 +20,7 @@ QString traduz(const char* s)
 TGridZv* grade(QWidget* pai, const char* nome, TADOQueryZv& ds,
                const std::vector<std::pair<const char*, QString>>& colunas)
 {
-    auto* g = new TGridZv(pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setDataSource(new TDataSource(g, &ds));
-    std::vector<TGridColumn> cols;
-    for (const auto& [campo, legenda] : colunas) {
-        TGridColumn c;
-        c.FieldName = QString::fromLatin1(campo);
-        c.Caption = legenda;
-        cols.push_back(c);
-    }
-    g->setColumns(cols);
-    return g;
+    return GradeDetalhe(pai, nome, ds, colunas);
 }
 
 TBitBtnZv* botao(QWidget* pai, QLayout* lay, const char* nome, const char* dica, std::function<void()> acao)

@@ -1,8 +1,8 @@
 #include "PaginaNivelMedio.h"
 
 #include "Coordinates.h"
-#include "DataSource.h"
 #include "DateTimeDays.h"
+#include "GradeDetalhe.h"
 #include "Grapher.h"
 #include "GridZv.h"
 #include "MeshLoader.h"
@@ -30,17 +30,10 @@ QString traduz(const char* s)
 TGridZv* grade(QWidget* pai, QLayout* lay, const char* nome, TADOQueryZv& ds,
                const std::vector<std::pair<const char*, const char*>>& colunas)
 {
-    auto* g = new TGridZv(pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setDataSource(new TDataSource(g, &ds));
-    std::vector<TGridColumn> cols;
-    for (const auto& [campo, legenda] : colunas) {
-        TGridColumn c;
-        c.FieldName = QString::fromLatin1(campo);
-        c.Caption = traduz(legenda);
-        cols.push_back(c);
-    }
-    g->setColumns(cols);
+    std::vector<std::pair<const char*, QString>> traduzidas;
+    for (const auto& [campo, legenda] : colunas)
+        traduzidas.emplace_back(campo, traduz(legenda));
+    TGridZv* g = GradeDetalhe(pai, nome, ds, traduzidas);
     lay->addWidget(g);
     return g;
 }

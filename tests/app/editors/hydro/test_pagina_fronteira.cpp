@@ -164,13 +164,7 @@ TEST_F(PaginaFronteira, NodeDialogFilledFromTheOnlyShownRow)
               "10");
 
     // The dead-node dialog: threshold 120, the inflow box as last left.
-    const std::vector<int> walk = contorno();
-    for (size_t k = 0; k < walk.size(); ++k)
-        exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRPOSICAO=%1, CFRTIPOFRONTEIRA='%2' WHERE MDHID=12 AND "
-                            "NONUMERO=%3")
-                 .arg(k + 1)
-                 .arg(walk[k] == 11 || walk[k] == 6 ? "AG" : "TE")
-                 .arg(walk[k]));
+    contornoEmOrdem();
     QTimer::singleShot(0, [&] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
