@@ -6,10 +6,14 @@
 // tabParametros
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaMalha(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
 
 // tabFronteira
 std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaNivelMedio(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInterna(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaDutos(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela);
 
 // tabInfiltracaoEViscosidade
 
@@ -24,6 +28,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaNivelMedio(TJanelaHidro& janela);
 // tabObservacao
 
 // tabResultado
+std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -32,10 +37,14 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     // tabParametros
     paginas.push_back(CriaPaginaParametros(janela));
     paginas.push_back(CriaPaginaMalha(janela));
+    paginas.push_back(CriaPaginaInterfaces(janela));
 
     // tabFronteira
     paginas.push_back(CriaPaginaFronteira(janela));
     paginas.push_back(CriaPaginaNivelMedio(janela));
+    paginas.push_back(CriaPaginaCondicaoInterna(janela));
+    paginas.push_back(CriaPaginaDutos(janela));
+    paginas.push_back(CriaPaginaSoleiras(janela));
 
     // tabInfiltracaoEViscosidade
 
@@ -50,6 +59,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     // tabObservacao
 
     // tabResultado
+    paginas.push_back(CriaPaginaEstacoes(janela));
 
     return paginas;
 }

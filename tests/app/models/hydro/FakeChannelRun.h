@@ -22,6 +22,16 @@ protected:
         fake.tables.marquel = engines.marquel;
         fake.tables.kelvra.MONTACHD = engines.kelvra.MONTACHD;
     }
+    // The channel of the wave-coupling runs: 1200 s, spatial results every
+    // 600 s, stations every 300 s, wave effects on, and `mais` (further
+    // "COLUMN=value" settings of the model row).
+    void canalComOndas(const QString& mais)
+    {
+        canal();
+        exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=1200, MDHINTTEMPORESULTESP=600, "
+                            "MDHINTTEMPORESULTTEMP=300, MDHINCLUIEFEITOONDAS=1, ") +
+             mais);
+    }
     // Builds model 1 for a run with the direct solver and runs it on the fake
     // engine; `antes` sees the built model first.
     std::unique_ptr<HidroAberto> executaNoFake(const std::function<void(HidroAberto&)>& antes = {})

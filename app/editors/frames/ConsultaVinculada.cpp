@@ -1,0 +1,58 @@
+#include "ConsultaVinculada.h"
+
+#include "SqliteStatement.h"
+#include "TdmKqz.h"
+
+#include <sqlite3.h>
+
+namespace {
+void vincula(corvane::SqliteStatement& st, const QVariantList& valores)
+{
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        st.bind(static_cast<int>(i + 1), valores[i]);
+}
+} // namespace
+
+int ExecutaVinculado(const QString& sql, const QVariantList& valores)
+{
+    sqlite3* db = ProjectConnection().handle();
+    corvane::SqliteStatement st(db, sql);
+    vincula(st, valores);
+    while (st.step()) {
+    }
+    return sqlite3_changes(db);
+}
+
+QVariant ValorVinculado(const QString& sql, const QVariantList& valores)
+{
+    corvane::SqliteStatement st(ProjectConnection().handle(), sql);
+    vincula(st, valores);
+    return st.step() ? st.value(0) : QVariant();
+}
+
+std::vector<QVariant> ColunaVinculada(const QString& sql, const QVariantList& valores)
+{
+    corvane::SqliteStatement st(ProjectConnection().handle(), sql);
+    vincula(st, valores);
+    std::vector<QVariant> r;
+    while (st.step())
+        r.push_back(st.value(0));
+    return r;
+}
+
+void RemovePassoRenumerando(const QString& tabela, const QString& colunaPasso, const QString& condicao,
+                            const QVariantList& valores, int passo)
+{
+    const QString k = QStringLiteral("?%1").arg(valores.size() + 1);
+    const QVariantList comPasso = QVariantList(valores) << passo;
+    corvane::Savepoint sp(ProjectConnection());
+    ExecutaVinculado(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3=%4").arg(tabela, condicao, colunaPasso, k),
+                     comPasso);
+    // Through negative numbers, so that no step meets its lower neighbour on
+    // the key whatever order the rows are updated in.
+    ExecutaVinculado(
+        QStringLiteral("UPDATE %1 SET %3=-(%3-1) WHERE %2 AND %3>%4").arg(tabela, condicao, colunaPasso, k), comPasso);
+    ExecutaVinculado(QStringLiteral("UPDATE %1 SET %3=-%3 WHERE %2 AND %3<0").arg(tabela, condicao, colunaPasso),
+                     valores);
+    sp.release();
+}

@@ -1,0 +1,222 @@
+#include "ImportaCondicoesInternas.h"
+
+#include "ConsultaVinculada.h"
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "LeituraCampos.h"
+#include "SqliteStatement.h"
+#include "SubstanceList.h"
+#include "TdmKqz.h"
+#include "u_str.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+
+namespace {
+
+QString tr(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// Where one list of conditions lives: the table, its key columns with their
+// fixed values, and the columns a line fills, in the order of the insert.
+struct Destino {
+    QString tabela;
+    QStringList chaves;
+    QVariantList valoresChave;
+    QStringList colunas; // after the keys
+};
+
+QString textoInsert(const Destino& d)
+{
+    const QStringList todas = d.chaves + d.colunas;
+    QStringList marcas;
+    for (qsizetype i = 0; i < todas.size(); ++i)
+        marcas << QStringLiteral("?%1").arg(i + 1);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(d.tabela, todas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+}
+
+QString condicaoChave(const Destino& d)
+{
+    QStringList c;
+    for (qsizetype i = 0; i < d.chaves.size(); ++i)
+        c << QStringLiteral("%1=?%2").arg(d.chaves[i]).arg(i + 1);
+    return c.join(QStringLiteral(" AND "));
+}
+
+// One data line turned into the values of the columns after the keys.
+using LeLinha = std::function<QVariantList(const QString&)>;
+
+// The common run: lines in order, one insert per data line, the wait window
+// advanced on every line; a failure handled as the file's last line or not.
+void importa(const QStringList& linhas, const Destino& d, const LeLinha& le, const TImportacaoUi& ui)
+{
+    if (ui.waitStart)
+        ui.waitStart(static_cast<int>(linhas.size()));
+    TADOConnectionZV& db = ProjectConnection();
+    int linhaErro = 0;
+    try {
+        corvane::SqliteStatement ins(db.handle(), textoInsert(d));
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            linhaErro = static_cast<int>(i + 1);
+            if (!LinhaSemDados(linhas[i])) {
+                const QVariantList valores = d.valoresChave + le(linhas[i]);
+                ins.reset();
+                for (qsizetype k = 0; k < valores.size(); ++k)
+                    ins.bind(static_cast<int>(k + 1), valores[k]);
+                ins.step();
+            }
+            if (ui.waitStep)
+                ui.waitStep();
+        }
+        db.CommitTrans();
+    } catch (const std::exception& e) {
+        if (ui.addLog)
+            ui.addLog(QString::fromUtf8(e.what()));
+        // A bad last line (often a truncated end) keeps what came before it,
+        // but the user is told, as for any other bad line.
+        if (linhaErro == linhas.size())
+            db.CommitTrans();
+        else
+            db.RollbackTrans();
+        if (ui.showError)
+            ui.showError(Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linhaErro}));
+    }
+    if (ui.waitClose)
+        ui.waitClose();
+}
+
+// Asks before removing the old rows of the key (step 2 of the conditions
+// import); the transaction is open on return.
+void iniciaComRemocao(const Destino& d, const QString* pergunta, const TImportacaoUi& ui)
+{
+    TADOConnectionZV& db = ProjectConnection();
+    db.BeginTrans();
+    try {
+        const QString onde = condicaoChave(d);
+        bool remove = pergunta == nullptr;
+        if (pergunta) {
+            const int n =
+                ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(d.tabela, onde), d.valoresChave)
+                    .toInt();
+            remove = n > 0 && ui.confirm && ui.confirm(*pergunta);
+        }
+        if (remove)
+            ExecutaVinculado(QStringLiteral("DELETE FROM %1 WHERE %2").arg(d.tabela, onde), d.valoresChave);
+    } catch (...) {
+        db.RollbackTrans();
+        throw;
+    }
+}
+
+// A condition line: node, node A, node B, kind, then the fields of its kind.
+// Returned in the order no, A, B, kind, coef A, coef B, coef C, interval; what
+// the kind does not give is NULL.
+QVariantList leCondicao(const QString& linha, bool tipoTexto)
+{
+    const int no = GetIntField(linha, 1);
+    const int a = GetIntField(linha, 2);
+    const int b = GetIntField(linha, 3);
+    const int tipo = GetIntField(linha, 4);
+    QVariant ca, cb, cc, intervalo;
+    switch (tipo) {
+    case 0:
+        ca = CampoReal(linha, 5);
+        cb = CampoReal(linha, 6);
+        cc = CampoReal(linha, 7);
+        break;
+    case 1:
+        intervalo = CampoReal(linha, 5);
+        break;
+    case 2:
+        cc = CampoReal(linha, 5); // crest level of the sill
+        break;
+    default:
+        break;
+    }
+    const QVariant vTipo = tipoTexto ? QVariant(QString::number(tipo)) : QVariant(tipo);
+    return {no, a, b, vTipo, ca, cb, cc, intervalo};
+}
+
+// A step line: field 1 is an informative index; then coef A, coef B, value.
+QVariantList lePasso(const QString& linha, int passo)
+{
+    return {passo, CampoReal(linha, 2), CampoReal(linha, 3), CampoReal(linha, 4)};
+}
+
+// A time series: the old steps of the one condition go first, without a
+// question; steps are numbered 1, 2, ... over the lines that reach the insert.
+// `nulos` trailing columns are not given by the file and are bound NULL.
+void importaSerie(const QStringList& linhas, const Destino& d, int nulos, const TImportacaoUi& ui)
+{
+    iniciaComRemocao(d, nullptr, ui);
+    int passo = 0;
+    importa(
+        linhas, d,
+        [&](const QString& l) {
+            QVariantList v = lePasso(l, passo + 1);
+            ++passo;
+            for (int k = 0; k < nulos; ++k)
+                v << QVariant();
+            return v;
+        },
+        ui);
+}
+
+} // namespace
+
+void ImportaCondicoesInternasMH(const QStringList& linhas, int mdhid, int tipoValor, const TImportacaoUi& ui)
+{
+    const Destino d{QStringLiteral("CONDICAOINTERNAMH"),
+                    {QStringLiteral("MDHID"), QStringLiteral("CIHTIPOVALOR")},
+                    {mdhid, tipoValor},
+                    {QStringLiteral("CIHNONUMERO"), QStringLiteral("CIHNOA"), QStringLiteral("CIHNOB"),
+                     QStringLiteral("CIHTIPO"), QStringLiteral("CIHCOEFA"), QStringLiteral("CIHCOEFB"),
+                     QStringLiteral("CIHCOEFC"), QStringLiteral("CIHINTVARIACAO")}};
+    const QString pergunta = Format(tr("Remove as condições internas existentes %s?"), {QString()});
+    iniciaComRemocao(d, &pergunta, ui);
+    importa(
+        linhas, d, [](const QString& l) { return leCondicao(l, false); }, ui);
+}
+
+void ImportaCondInternaVarTempoMH(const QStringList& linhas, int mdhid, int noCondicionado, int tipoValor,
+                                  const TImportacaoUi& ui)
+{
+    const Destino d{QStringLiteral("CONDINTERNAMHVARTEMPO"),
+                    {QStringLiteral("MDHID"), QStringLiteral("CIHNONUMERO"), QStringLiteral("CIHTIPOVALOR")},
+                    {mdhid, noCondicionado, tipoValor},
+                    {QStringLiteral("CIHPASSOTEMPO"), QStringLiteral("CVHCOEFA"), QStringLiteral("CVHCOEFB"),
+                     QStringLiteral("CVHCOEFC"), QStringLiteral("CVHNOA"), QStringLiteral("CVHNOB")}};
+    importaSerie(linhas, d, 2, ui);
+}
+
+void ImportaCondicoesInternas(const QStringList& linhas, int mt2id, TTipoSubstancia substancia, const TImportacaoUi& ui)
+{
+    const QString codigo(LetraSubstancia(substancia));
+    const Destino d{QStringLiteral("NOSRECIRCULACAO"),
+                    {QStringLiteral("MT2ID"), QStringLiteral("NRETIPOSUBSTANCIA")},
+                    {mt2id, codigo},
+                    {QStringLiteral("NRENORESULT"), QStringLiteral("NRENO_A"), QStringLiteral("NRENO_B"),
+                     QStringLiteral("NRETIPORECIRCULACAO"), QStringLiteral("NREA"), QStringLiteral("NREB"),
+                     QStringLiteral("NREC"), QStringLiteral("NREINTVARIACAO")}};
+    const QString nome = NomeSubstancia(substancia);
+    const QString lugar = nome.isEmpty() ? QString() : QStringLiteral(" de ") + nome;
+    const QString pergunta = Format(tr("Remove as condições internas existentes %s?"), {lugar});
+    iniciaComRemocao(d, &pergunta, ui);
+    importa(
+        linhas, d, [](const QString& l) { return leCondicao(l, true); }, ui);
+}
+
+void ImportaCondInternaVarTempo(const QStringList& linhas, int mt2id, int noCondicionado, const QString& substancia,
+                                const TImportacaoUi& ui)
+{
+    const Destino d{
+        QStringLiteral("NOSRECIRCVARTEMPO"),
+        {QStringLiteral("MT2ID"), QStringLiteral("NRENORESULT"), QStringLiteral("NRETIPOSUBSTANCIA")},
+        {mt2id, noCondicionado, substancia},
+        {QStringLiteral("NVTPASSOTEMPO"), QStringLiteral("NVTA"), QStringLiteral("NVTB"), QStringLiteral("NVTC")}};
+    importaSerie(linhas, d, 0, ui);
+}

@@ -1,0 +1,106 @@
+#include "DutosSoleiras.h"
+
+#include "ConsultaVinculada.h"
+#include "DelphiFormat.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// The four checks of a pair, on the pair table of ducts or sills.
+struct TabelaPares {
+    QString pares, idPar, colA, colB, mestre;
+    const char* diferentes;
+    const char* aUsaB;
+    const char* bUsaA;
+    const char* outro;
+};
+
+bool existe(const QString& sql, const QVariantList& v)
+{
+    return ValorVinculado(sql, v).isValid();
+}
+
+QString checaPar(const TabelaPares& t, int id, int mdhid, int noA, int noB)
+{
+    if (noA == noB)
+        return tr(t.diferentes);
+    if (existe(QStringLiteral("SELECT 1 FROM %1 WHERE %2=?1 AND %3=?2").arg(t.pares, t.idPar, t.colA), {id, noB}))
+        return tr(t.aUsaB);
+    if (existe(QStringLiteral("SELECT 1 FROM %1 WHERE %2=?1 AND %3=?2").arg(t.pares, t.idPar, t.colB), {id, noA}))
+        return tr(t.bUsaA);
+    if (existe(QStringLiteral("SELECT 1 FROM %1 P, %2 D WHERE P.%3=D.%3 AND D.MDHID=?1 AND P.%3<>?2 AND "
+                              "(P.%4=?3 OR P.%5=?4)")
+                   .arg(t.pares, t.mestre, t.idPar, t.colA, t.colB),
+               {mdhid, id, noA, noB}))
+        return tr(t.outro);
+    return {};
+}
+
+} // namespace
+
+QString ChecaParDuto(int dutid, int mdhid, int noA, int noB)
+{
+    static const TabelaPares t{
+        QStringLiteral("NOSDUTOMH"),
+        QStringLiteral("DUTID"),
+        QStringLiteral("NDTNOA"),
+        QStringLiteral("NDTNOB"),
+        QStringLiteral("DUTOMH"),
+        QT_TRANSLATE_NOOP("Corvane", "O nó A deve ser diferente do nó B."),
+        QT_TRANSLATE_NOOP("Corvane", "Já existe um nó A usando o nó B especificado neste duto."),
+        QT_TRANSLATE_NOOP("Corvane", "Já existe um nó B usando o nó A especificado neste duto."),
+        QT_TRANSLATE_NOOP("Corvane", "Já existe um outro duto utilizando um dos nós especificados.")};
+    return checaPar(t, dutid, mdhid, noA, noB);
+}
+
+QString ChecaParSoleira(int solid, int mdhid, int noA, int noB)
+{
+    static const TabelaPares t{
+        QStringLiteral("NOSSOLEIRAMH"),
+        QStringLiteral("SOLID"),
+        QStringLiteral("NSLNOA"),
+        QStringLiteral("NSLNOB"),
+        QStringLiteral("SOLEIRAMH"),
+        QT_TRANSLATE_NOOP("Corvane", "O nó A deve ser diferente do nó B."),
+        QT_TRANSLATE_NOOP("Corvane", "Já existe um nó A usando o nó B especificado nesta soleira."),
+        QT_TRANSLATE_NOOP("Corvane", "Já existe um nó B usando o nó A especificado nesta soleira."),
+        QT_TRANSLATE_NOOP("Corvane", "Já existe uma outra soleira utilizando um dos nós especificados.")};
+    return checaPar(t, solid, mdhid, noA, noB);
+}
+
+bool NoDeFronteiraTerra(int malid, int no)
+{
+    return existe(QStringLiteral("SELECT 1 FROM FRONTEIRA WHERE MALID=?1 AND NONUMERO=?2 AND FROTIPOFRONTEIRA IN "
+                                 "('TE','TA')"),
+                  {malid, no});
+}
+
+QString ChecaReferenciasDuto(int malid, const std::optional<int>& nivelA, const std::optional<int>& nivelB)
+{
+    if (nivelA && NoDeFronteiraTerra(malid, *nivelA))
+        return tr("O nó A pertence a fronteira de terra, não pode ser usado como referência de nível.");
+    if (nivelB && NoDeFronteiraTerra(malid, *nivelB))
+        return tr("O nó B pertence a fronteira de terra, não pode ser usado como referência de nível.");
+    return {};
+}
+
+std::optional<int> SoleiraDoNo(int mdhid, int no)
+{
+    const QVariant v = ValorVinculado(QStringLiteral("SELECT S.SOLID FROM SOLEIRAMH S, NOSSOLEIRAMH N WHERE "
+                                                     "S.SOLID=N.SOLID AND S.MDHID=?1 AND (N.NSLNOA=?2 OR N.NSLNOB=?2)"),
+                                      {mdhid, no});
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toInt();
+}
+
+QString TextoNoSemSoleira(int no)
+{
+    return Format(tr("O nó %d não faz parte de nenhuma soleira."), {no});
+}

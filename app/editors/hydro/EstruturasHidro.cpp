@@ -1,0 +1,113 @@
+#include "EstruturasHidro.h"
+
+#include "ConsultaVinculada.h"
+#include "DelphiFormat.h"
+#include "LeituraCampos.h"
+#include "SqliteStatement.h"
+#include "TEstruturasFlutuantes.h"
+#include "TdmKqz.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString tr(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+} // namespace
+
+bool ImportaEstruturasFundo(const QString& arquivo, int mdhid, int malid, int existentes, const TImportacaoUi& ui)
+{
+    // ETRQUANTIDADE is an integer column: a count read as a real would be
+    // stored cut or rounded, so the line fails instead.
+    const std::vector<TCamposTabela> campos{
+        {QStringLiteral("ETRID"), tcIdField, 0, {}, false},
+        {QStringLiteral("MALID"), tcInteiro, 0, malid, false},
+        {QStringLiteral("NONUMERO"), tcInteiro, 1, {}, false},
+        {QStringLiteral("ETRCOEFARRASTO"), tcReal, 2, {}, false},
+        {QStringLiteral("ETRALTURA"), tcReal, 3, {}, false},
+        {QStringLiteral("ETRLARGURA"), tcReal, 4, {}, false},
+        {QStringLiteral("ETRQUANTIDADE"), tcInteiro, 5, {}, false},
+        {QStringLiteral("ETRAREASECAO"), tcReal, 6, {}, false},
+    };
+    return ImportaSerie(arquivo, QStringLiteral("ESTRUTURASMH"), QStringLiteral("MDHID"), mdhid, campos, existentes, {},
+                        {}, ui);
+}
+
+bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImportacaoUi& ui)
+{
+    TADOConnectionZV& db = ProjectConnection();
+    db.BeginTrans();
+    int lidas = 0;
+    try {
+        int passo =
+            ValorVinculado(QStringLiteral("SELECT MAX(MESPASSOTEMPO) FROM MOVIMENTOESTRUTSUPERFICIE WHERE ESUID=?1"),
+                           {esuid})
+                .toInt();
+        if (passo > 0 && ui.confirm && ui.confirm(tr("Deseja remover os registros existentes?"))) {
+            ExecutaVinculado(QStringLiteral("DELETE FROM MOVIMENTOESTRUTSUPERFICIE WHERE ESUID=?1"), {esuid});
+            passo = 0;
+        }
+        if (ui.hourGlass)
+            ui.hourGlass(true);
+        corvane::SqliteStatement ins(db.handle(), QStringLiteral("INSERT INTO MOVIMENTOESTRUTSUPERFICIE "
+                                                                 "(MESPASSOTEMPO, ESUID, MESDIRECAO, MESINTENSIDADE) "
+                                                                 "VALUES (?1,?2,?3,?4)"));
+        for (const QString& l : linhas) {
+            ++lidas;
+            if (LinhaSemDados(l))
+                continue;
+            const double direcao = CampoReal(l, 2);
+            const double intensidade = CampoReal(l, 3);
+            ins.reset();
+            ins.bind(1, ++passo);
+            ins.bind(2, esuid);
+            ins.bind(3, direcao);
+            ins.bind(4, intensidade);
+            ins.step();
+        }
+        db.CommitTrans();
+    } catch (const std::exception&) {
+        db.RollbackTrans();
+        if (ui.hourGlass)
+            ui.hourGlass(false);
+        if (ui.showError)
+            ui.showError(Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {lidas}));
+        return false;
+    }
+    if (ui.hourGlass)
+        ui.hourGlass(false);
+    return true;
+}
+
+void RemoveMovimentoEstrutura(int esuid, int passo)
+{
+    RemovePassoRenumerando(QStringLiteral("MOVIMENTOESTRUTSUPERFICIE"), QStringLiteral("MESPASSOTEMPO"),
+                           QStringLiteral("ESUID=?1"), {esuid}, passo);
+}
+
+TApresentacaoEstrutura ApresentacaoEstrutura(int tipo, int distribuicao)
+{
+    TApresentacaoEstrutura a;
+    const bool fixa = tipo == 1;
+    a.grupoMovimento = !fixa && distribuicao == 2;
+    a.movimentoTracos = fixa;
+    a.intervaloTracos = fixa || distribuicao == 1;
+    a.intervaloEditavel = !a.intervaloTracos;
+    a.colunaCota = fixa ? tr("Cota de Base") : tr("Calado");
+    return a;
+}
+
+QString TracosCampoDesabilitado()
+{
+    return QStringLiteral("------------------");
+}
+
+void EditaPoligonosEstrutura(int mdhid, int esuid, const std::function<void(TEstruturasFlutuantes&)>& editor)
+{
+    TEstruturasFlutuantes lista(mdhid);
+    lista.Selecionado(esuid);
+    if (editor)
+        editor(lista);
+    lista.Save();
+}

@@ -1,0 +1,221 @@
+#include "PaginaCondicaoInterna.h"
+
+#include "CondicaoInternaMH.h"
+#include "ImportaCondicoesInternas.h"
+#include "TframeCondicaoInterna.h"
+
+#include <QCoreApplication>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+QString sqlCondicoes(int tipo)
+{
+    return QStringLiteral(
+               "SELECT * FROM CONDICAOINTERNAMH WHERE MDHID = :MDHID AND CIHTIPOVALOR = %1 "
+               "ORDER BY CIHNONUMERO")
+        .arg(tipo);
+}
+
+// The steps of the selected condition, with the time of each step.
+const QString kSqlPassos = QStringLiteral(
+    "SELECT V.*, (V.CIHPASSOTEMPO - 1) * (SELECT C.CIHINTVARIACAO FROM CONDICAOINTERNAMH C WHERE C.MDHID = V.MDHID "
+    "AND C.CIHNONUMERO = V.CIHNONUMERO AND C.CIHTIPOVALOR = V.CIHTIPOVALOR) + (SELECT M.MDHTEMPOINICIALSIMULACAO "
+    "FROM MODELOHIDRODINAMICO M WHERE M.MDHID = V.MDHID) AS TEMPO FROM CONDINTERNAMHVARTEMPO V WHERE "
+    "V.MDHID = :MDHID AND V.CIHNONUMERO = :CIHNONUMERO AND V.CIHTIPOVALOR = :CIHTIPOVALOR ORDER BY V.CIHPASSOTEMPO");
+
+} // namespace
+
+TPaginaCondicaoInterna::TPaginaCondicaoInterna(TJanelaHidro& j)
+    : TPaginaEntradas(j),
+      sqlCondInterna(detalhe(sqlCondicoes(0), InvalidaQuando::PostEDelete)),
+      sqlCondInternaVel(detalhe(sqlCondicoes(1), InvalidaQuando::PostEDelete)),
+      sqlNosCondInternaVarTempo(subDetalhe(sqlCondInterna, kSqlPassos, InvalidaQuando::PostEDelete)),
+      sqlNosCondInternaVelVarTempo(subDetalhe(sqlCondInternaVel, kSqlPassos, InvalidaQuando::PostEDelete))
+{
+    tabCondInterna = paginaPropria("tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "&Condição Interna"), "tabContorno");
+    auto* lay = new QVBoxLayout(tabCondInterna);
+    bokCondicaoInterna = new QTabWidget(tabCondInterna);
+    bokCondicaoInterna->setObjectName(QStringLiteral("bokCondicaoInterna"));
+    lay->addWidget(bokCondicaoInterna);
+    const std::pair<const char*, const char*> sub[] = {{"tabCIElevacao", QT_TRANSLATE_NOOP("Corvane", "Elevação")},
+                                                       {"tabCIVelocidade", QT_TRANSLATE_NOOP("Corvane", "Velocidade")}};
+    TframeCondicaoInterna* frames[2];
+    for (int t = 0; t < 2; ++t) {
+        auto* p = new QWidget(bokCondicaoInterna);
+        p->setObjectName(QString::fromLatin1(sub[t].first));
+        p->setProperty("tag", t);
+        bokCondicaoInterna->addTab(p, traduz(sub[t].second));
+        auto* pl = new QVBoxLayout(p);
+        frames[t] = new TframeCondicaoInterna(p);
+        pl->addWidget(frames[t]);
+    }
+    tabCIElevacao = bokCondicaoInterna->widget(0);
+    tabCIVelocidade = bokCondicaoInterna->widget(1);
+    fraCondInterna = frames[0];
+    fraCondInternaVel = frames[1];
+    fraCondInterna->setObjectName(QStringLiteral("fraCondInterna"));
+    fraCondInternaVel->setObjectName(QStringLiteral("fraCondInternaVel"));
+    prepara(sqlCondInterna, sqlNosCondInternaVarTempo, 0);
+    prepara(sqlCondInternaVel, sqlNosCondInternaVelVarTempo, 1);
+    ligaChave(fraCondInterna->chkConsideraCondInterna, QStringLiteral("MDHCOMCONDINTERNA"), 1, 0);
+    ligaChave(fraCondInternaVel->chkConsideraCondInterna, QStringLiteral("MDHCOMCONDINTERNAVELOCIDADE"), 1, 0);
+
+    for (TframeCondicaoInterna* f : frames) {
+        QObject::connect(f->btnInsereNoRecirculacao, &QPushButton::clicked, f,
+                         [this] { protegido([this] { fraCondInternabtnInsereNoRecirculacaoClick(); }); });
+        QObject::connect(f->btnRemoveCondInterna, &QPushButton::clicked, f,
+                         [this] { protegido([this] { fraCondInternabtnRemoveCondInternaClick(); }); });
+        QObject::connect(f->btnImportaCondicaoInterna, &QPushButton::clicked, f,
+                         [this] { protegido([this] { fraCondInternabtnImportaCondicaoInternaClick(); }); });
+        QObject::connect(f->btnInsereVarTempoCondInterna, &QPushButton::clicked, f,
+                         [this] { protegido([this] { fraCondInternabtnInsereVarTempoCondInternaClick(); }); });
+        QObject::connect(f->btnremoveVarTempoCondInt, &QPushButton::clicked, f,
+                         [this] { protegido([this] { fraCondInternabtnremoveVarTempoCondIntClick(); }); });
+        QObject::connect(f->btnImportaCondInterna, &QPushButton::clicked, f,
+                         [this] { protegido([this] { fraCondInternabtnImportaCondInternaClick(); }); });
+    }
+}
+
+void TPaginaCondicaoInterna::prepara(TADOQueryZv& cond, TADOQueryZv& ps, int tipo)
+{
+    TframeCondicaoInterna* f = tipo ? fraCondInternaVel : fraCondInterna;
+    f->liga(fonte(f, cond), fonte(f, ps));
+    TJanelaHidro* j = &janela;
+    cond.OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
+        const TCondicaoInternaRegistro n = NovaCondicaoInterna();
+        ds.FieldByName(QStringLiteral("MDHID")).setValue(j->MDHID());
+        ds.FieldByName(QStringLiteral("CIHTIPOVALOR")).setValue(tipo);
+        ds.FieldByName(QStringLiteral("CIHTIPO")).setValue(n.tipo);
+        ds.FieldByName(QStringLiteral("CIHCOEFA")).setValue(n.coefA);
+        ds.FieldByName(QStringLiteral("CIHCOEFB")).setValue(n.coefB);
+        ds.FieldByName(QStringLiteral("CIHCOEFC")).setValue(n.coefC);
+    };
+    cond.BeforePost = [j, f](corvane::SqlDataset& ds) {
+        auto v = [&](const char* c) { return ds.FieldValues(QString::fromLatin1(c)); };
+        const QString m = ChecaCondicaoInterna(
+            {v("CIHNONUMERO"), v("CIHNOA"), v("CIHNOB"), v("CIHTIPO"), v("CIHCOEFA"), v("CIHCOEFB"), v("CIHCOEFC")});
+        if (!m.isEmpty())
+            j->Recusa(f->grdCondInterna, m);
+    };
+    // A new interval moves the times of the steps at once.
+    encadeia(cond.AfterPost, [&ps](corvane::SqlDataset&) {
+        if (ps.Active())
+            ps.Requery();
+    });
+    cond.AddDataLink([this, tipo](corvane::DataEvent, int) { segue(tipo); });
+    ps.BeforeInsert = [j](corvane::SqlDataset& d) {
+        corvane::postPendingEdit(d);
+        j->BeforeInsert(d);
+    };
+}
+
+// The page of the selected condition's kind and the remove button's level.
+void TPaginaCondicaoInterna::segue(int tipo)
+{
+    TADOQueryZv& cond = tipo ? sqlCondInternaVel : sqlCondInterna;
+    TframeCondicaoInterna* f = tipo ? fraCondInternaVel : fraCondInterna;
+    const bool ativo = cond.Active() && !cond.IsEmpty();
+    f->mostraVariavel(ativo &&
+                      PaginaCondicaoInterna(cond.FieldValues(QStringLiteral("CIHTIPO"))) == TPaginaCondicao::Variavel);
+    f->btnRemoveCondInterna->S()->setAccessLevel(ativo ? alFull : alDenied);
+}
+
+void TPaginaCondicaoInterna::registroAtual()
+{
+    mostraChaves();
+    segue(0);
+    segue(1);
+}
+
+void TPaginaCondicaoInterna::campoAlterado(const QString&)
+{
+    mostraChaves();
+}
+
+int TPaginaCondicaoInterna::tipoValor() const
+{
+    return bokCondicaoInterna->currentWidget()->property("tag").toInt();
+}
+
+TframeCondicaoInterna* TPaginaCondicaoInterna::frame() const
+{
+    return tipoValor() ? fraCondInternaVel : fraCondInterna;
+}
+
+void TPaginaCondicaoInterna::fraCondInternabtnInsereNoRecirculacaoClick()
+{
+    condicoes().Append();
+    frame()->grdCondInterna->setFocus();
+}
+
+void TPaginaCondicaoInterna::fraCondInternabtnRemoveCondInternaClick()
+{
+    if (condicoes().IsEmpty() ||
+        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do nó com condição interna?"))))
+        return;
+    condicoes().Delete();
+}
+
+void TPaginaCondicaoInterna::fraCondInternabtnImportaCondicaoInternaClick()
+{
+    corvane::postPendingEdit(condicoes());
+    QStringList linhas;
+    if (!leArquivo(linhas))
+        return;
+    ImportaCondicoesInternasMH(linhas, janela.MDHID(), tipoValor(), uiImportacao());
+    condicoes().Close();
+    condicoes().Open();
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaCondicaoInterna::fraCondInternabtnImportaCondInternaClick()
+{
+    corvane::postPendingEdit(condicoes());
+    QStringList linhas;
+    if (!leArquivo(linhas))
+        return;
+    ImportaCondInternaVarTempoMH(linhas, janela.MDHID(), ChaveAtual(condicoes(), QStringLiteral("CIHNONUMERO")),
+                                 tipoValor(), uiImportacao());
+    passos().Close();
+    passos().Open();
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaCondicaoInterna::fraCondInternabtnInsereVarTempoCondInternaClick()
+{
+    janela.PermiteInserir();
+    corvane::postPendingEdit(condicoes());
+    const int no = ChaveAtual(condicoes(), QStringLiteral("CIHNONUMERO"));
+    const int tipo = tipoValor();
+    TADOQueryZv& ps = passos();
+    ps.Append();
+    ps.FieldByName(QStringLiteral("CIHPASSOTEMPO")).setValue(ProximoPassoCondicao(janela.MDHID(), no, tipo));
+    ps.FieldByName(QStringLiteral("CIHNONUMERO")).setValue(no);
+    ps.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+    ps.FieldByName(QStringLiteral("CIHTIPOVALOR")).setValue(tipo);
+    frame()->grdNosCondInternaVarTempo->setFocus();
+}
+
+void TPaginaCondicaoInterna::fraCondInternabtnremoveVarTempoCondIntClick()
+{
+    TADOQueryZv& ps = passos();
+    if (ps.IsEmpty() || !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da condição interna ?"))))
+        return;
+    const int k = ChaveAtual(ps, QStringLiteral("CIHPASSOTEMPO"));
+    RemovePassoCondicao(janela.MDHID(), ChaveAtual(ps, QStringLiteral("CIHNONUMERO")),
+                        ChaveAtual(ps, QStringLiteral("CIHTIPOVALOR")), k);
+    ps.Requery();
+    janela.InvalidaVerificacao();
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInterna(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaCondicaoInterna>(janela);
+}

@@ -1,0 +1,213 @@
+#include "PaginaDutos.h"
+
+#include "CalculadorasVazao.h"
+#include "DataSetModel.h"
+#include "DutosSoleiras.h"
+#include "EditNum.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTransposeProxyModel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+std::optional<int> noOpcional(const corvane::SqlDataset& ds, const char* campo)
+{
+    const TField& f = ds.FieldByName(QString::fromLatin1(campo));
+    if (f.IsNull())
+        return std::nullopt;
+    return f.AsInteger();
+}
+
+double real(const corvane::SqlDataset& ds, const char* campo)
+{
+    return ds.FieldByName(QString::fromLatin1(campo)).AsFloat();
+}
+
+// The card rows, in order: field and caption.
+const std::pair<const char*, const char*> kCartao[] = {
+    {"DUTNOME", QT_TRANSLATE_NOOP("Corvane", "Nome")},
+    {"DUTCOMPRIMENTO", QT_TRANSLATE_NOOP("Corvane", "Comprimento (m)")},
+    {"DUTAREAHIDRAULICA", QT_TRANSLATE_NOOP("Corvane", "Área Hidráulica (m²)")},
+    {"DUTRAIOHIDRAULICO", QT_TRANSLATE_NOOP("Corvane", "Raio Hidráulico (m)")},
+    {"DUTRUGOSIDADE", QT_TRANSLATE_NOOP("Corvane", "Ampl. Rug. Equiv. (m)")},
+    {"DUTPERDACARGANOA", QT_TRANSLATE_NOOP("Corvane", "Perda Carga A")},
+    {"DUTPERDACARGANOB", QT_TRANSLATE_NOOP("Corvane", "Perda Carga B")},
+    {"DUTOUTRASPERDASCARGA", QT_TRANSLATE_NOOP("Corvane", "Outras Perdas")},
+    {"DUTNIVELNOA", QT_TRANSLATE_NOOP("Corvane", "Nível Lado A - Nó n°")},
+    {"DUTNIVELNOB", QT_TRANSLATE_NOOP("Corvane", "Nível Lado B - Nó n°")},
+    {"DUTTEMPOTRANSICAO", QT_TRANSLATE_NOOP("Corvane", "Tempo Transição (s)")},
+    {"DUTPORTABASCULANTE", QT_TRANSLATE_NOOP("Corvane", "Comporta Basculante")},
+};
+
+} // namespace
+
+TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
+    : TPaginaEntradas(j),
+      sqlDuto(detalhe(QStringLiteral("SELECT * FROM DUTOMH WHERE MDHID = :MDHID ORDER BY DUTID"),
+                      InvalidaQuando::PostEDelete)),
+      sqlNosDuto(subDetalhe(sqlDuto, QStringLiteral("SELECT * FROM NOSDUTOMH WHERE DUTID = :DUTID ORDER BY NDTNOA"),
+                            InvalidaQuando::PostEDelete))
+{
+    sqlDuto.setIdField(QStringLiteral("DUTID"));
+    tabDutos = paginaPropria("tabDutos", QT_TRANSLATE_NOOP("Corvane", "&Dutos ou Galerias"), "tabCondInterna");
+    auto* lay = new QVBoxLayout(tabDutos);
+    lay->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Composição dos Dutos && Galerias")), tabDutos));
+    auto* topo = new QHBoxLayout();
+    grdDuto = new QTableView(tabDutos);
+    grdDuto->setObjectName(QStringLiteral("grdDuto"));
+    vieDuto = new TDataSetModel(grdDuto);
+    vieDuto->setObjectName(QStringLiteral("vieDuto"));
+    vieDuto->setDataSource(fonte(tabDutos, sqlDuto));
+    QStringList campos, titulos;
+    for (const auto& [campo, titulo] : kCartao) {
+        campos << QString::fromLatin1(campo);
+        titulos << traduz(titulo);
+    }
+    vieDuto->setFieldNames(campos);
+    vieDuto->setCaptions(titulos);
+    auto* cartoes = new QTransposeProxyModel(grdDuto);
+    cartoes->setSourceModel(vieDuto);
+    grdDuto->setModel(cartoes);
+    topo->addWidget(grdDuto, 1);
+    auto* bd = new QVBoxLayout();
+    btnInsereDuto = botao(tabDutos, "btnInsereDuto", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um duto ou soleira"),
+                          [this] { protegido([this] { btnInsereDutoClick(); }); });
+    btnRemoveDuto = botao(tabDutos, "btnRemoveDuto", "−", QT_TRANSLATE_NOOP("Corvane", "Remove um duto ou soleira"),
+                          [this] { protegido([this] { btnRemoveDutoClick(); }); });
+    bd->addWidget(btnInsereDuto);
+    bd->addWidget(btnRemoveDuto);
+    bd->addStretch(1);
+    topo->addLayout(bd);
+    lay->addLayout(topo, 2);
+
+    auto* baixo = new QHBoxLayout();
+    auto* grp = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Nós de contorno do duto")), tabDutos);
+    grp->setObjectName(QStringLiteral("grpComposicaoDutos"));
+    auto* gl = new QHBoxLayout(grp);
+    grdNosDuto = grade(grp, "grdNosDuto", fonte(grp, sqlNosDuto),
+                       {coluna("NDTNOA", QT_TRANSLATE_NOOP("Corvane", "Nós-Lado A")),
+                        coluna("NDTNOB", QT_TRANSLATE_NOOP("Corvane", "Nós-Lado B")),
+                        coluna("NDTFATORDISTNOA", QT_TRANSLATE_NOOP("Corvane", "Fator Distribuição Nó A")),
+                        coluna("NDTFATORDISTNOB", QT_TRANSLATE_NOOP("Corvane", "Fator Distribuição Nó B"))});
+    gl->addWidget(grdNosDuto, 1);
+    auto* bn = new QVBoxLayout();
+    btnInsereNosDuto = botao(grp, "btnInsereNosDuto", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um novo par de nós"),
+                             [this] { protegido([this] { btnInsereNosDutoClick(); }); });
+    btnRemoveNosDuto = botao(grp, "btnRemoveNosDuto", "−", QT_TRANSLATE_NOOP("Corvane", "Remove um novo par de nós"),
+                             [this] { protegido([this] { btnRemoveNosDutoClick(); }); });
+    bn->addWidget(btnInsereNosDuto);
+    bn->addWidget(btnRemoveNosDuto);
+    bn->addStretch(1);
+    gl->addLayout(bn);
+    baixo->addWidget(grp, 2);
+
+    auto* calc = new QGroupBox(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Calibragem de Ampl. Rug. Equiv. e Perdas de Carga")), tabDutos);
+    calc->setObjectName(QStringLiteral("grpCalibragemDutosGalerias"));
+    auto* fc = new QFormLayout(calc);
+    txtNivelADuto = EditNumerico(calc, "txtNivelADuto", 4, true);
+    txtNivelBDuto = EditNumerico(calc, "txtNivelBDuto", 4, true);
+    txtQDuto = new QLineEdit(calc);
+    txtQDuto->setObjectName(QStringLiteral("txtQDuto"));
+    txtQDuto->setReadOnly(true);
+    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nível em A (m)")), txtNivelADuto);
+    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nível em B (m)")), txtNivelBDuto);
+    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão (m³/s)")), txtQDuto);
+    baixo->addWidget(calc, 1);
+    lay->addLayout(baixo, 1);
+    for (auto* e : {txtNivelADuto, txtNivelBDuto})
+        QObject::connect(e, &QLineEdit::textChanged, e, [this] { reCalculaQ(); });
+
+    TJanelaHidro* jh = &janela;
+    sqlDuto.OnNewRecord = [jh](corvane::SqlDataset& ds) {
+        ds.FieldByName(QStringLiteral("MDHID")).setValue(jh->MDHID());
+        ds.FieldByName(QStringLiteral("DUTTEMPOTRANSICAO")).setValue(600);
+        ds.FieldByName(QStringLiteral("DUTPORTABASCULANTE")).setValue(QStringLiteral("S"));
+    };
+    sqlDuto.BeforePost = [this](corvane::SqlDataset& ds) {
+        const QString m =
+            ChecaReferenciasDuto(janela.MALID(), noOpcional(ds, "DUTNIVELNOA"), noOpcional(ds, "DUTNIVELNOB"));
+        if (!m.isEmpty())
+            janela.Recusa(grdDuto, m);
+    };
+    // srcDutoDataChange: the calculator and the remove button follow the duct.
+    sqlDuto.AddDataLink([this](corvane::DataEvent, int) {
+        reCalculaQ();
+        btnRemoveDuto->S()->setAccessLevel(sqlDuto.Active() && !sqlDuto.IsEmpty() ? alFull : alReadOnly);
+    });
+    sqlNosDuto.OnNewRecord = [this](corvane::SqlDataset& ds) {
+        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+        ds.FieldByName(QStringLiteral("DUTID")).setValue(ChaveAtual(sqlDuto, QStringLiteral("DUTID")));
+    };
+    sqlNosDuto.BeforePost = [this](corvane::SqlDataset& ds) {
+        const QString m = ChecaParDuto(ds.FieldByName(QStringLiteral("DUTID")).AsInteger(), janela.MDHID(),
+                                       ds.FieldByName(QStringLiteral("NDTNOA")).AsInteger(),
+                                       ds.FieldByName(QStringLiteral("NDTNOB")).AsInteger());
+        if (!m.isEmpty())
+            janela.Recusa(grdNosDuto, m);
+    };
+}
+
+void TPaginaDutos::btnInsereDutoClick()
+{
+    sqlDuto.Append();
+    grdDuto->setFocus();
+}
+
+void TPaginaDutos::btnRemoveDutoClick()
+{
+    if (sqlDuto.IsEmpty() || !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do Duto ou Galeria?"))))
+        return;
+    sqlDuto.Delete();
+}
+
+void TPaginaDutos::btnInsereNosDutoClick()
+{
+    corvane::postPendingEdit(sqlDuto);
+    sqlNosDuto.Append();
+    sqlNosDuto.FieldByName(QStringLiteral("DUTID")).setValue(ChaveAtual(sqlDuto, QStringLiteral("DUTID")));
+}
+
+void TPaginaDutos::btnRemoveNosDutoClick()
+{
+    if (sqlNosDuto.IsEmpty() || !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do par de nós?"))))
+        return;
+    sqlNosDuto.Delete();
+}
+
+void TPaginaDutos::reCalculaQ()
+{
+    if (!sqlDuto.Active() || !txtQDuto)
+        return;
+    if (sqlDuto.IsEmpty()) {
+        txtQDuto->setText(TextoVazaoDuto(0.0));
+        return;
+    }
+    TDadosDuto d;
+    d.area = real(sqlDuto, "DUTAREAHIDRAULICA");
+    d.raio = real(sqlDuto, "DUTRAIOHIDRAULICO");
+    d.comprimento = real(sqlDuto, "DUTCOMPRIMENTO");
+    d.rugosidade = real(sqlDuto, "DUTRUGOSIDADE");
+    d.perdas =
+        real(sqlDuto, "DUTPERDACARGANOA") + real(sqlDuto, "DUTPERDACARGANOB") + real(sqlDuto, "DUTOUTRASPERDASCARGA");
+    txtQDuto->setText(
+        TextoVazaoDuto(VazaoDuto(d, GravidadeMalha(janela.MALID()), txtNivelADuto->Value(), txtNivelBDuto->Value())));
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaDutos(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaDutos>(janela);
+}

@@ -1,0 +1,218 @@
+#include "PaginaEntradas.h"
+
+#include "Aguarde.h"
+#include "ConsultaVinculada.h"
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "EditNum.h"
+#include "FileDialogs.h"
+#include "MessageDlg.h"
+#include "TAppControl.h"
+#include "TdmKqz.h"
+#include "TextFileLines.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QTabWidget>
+
+namespace {
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+} // namespace
+
+void TPaginaEntradas::abre()
+{
+    TPaginaHidro::abre();
+    for (auto& ds : sub_) {
+        if (!ds->Connection())
+            ds->setConnection(&janela.conexao());
+        ds->Open();
+    }
+}
+
+void TPaginaEntradas::fecha()
+{
+    for (auto it = sub_.rbegin(); it != sub_.rend(); ++it)
+        (*it)->Close();
+    TPaginaHidro::fecha();
+}
+
+TADOQueryZv& TPaginaEntradas::subDetalhe(corvane::SqlDataset& mestre, const QString& sql, InvalidaQuando invalida)
+{
+    // Without a project the list gets its connection when the page opens.
+    TADOConnectionZV* conexao = dmKqz ? &janela.conexao() : nullptr;
+    auto& ds = *sub_.emplace_back(std::make_unique<TADOQueryZv>(conexao, sql));
+    ds.setMasterDataSet(&mestre);
+    TJanelaHidro* j = &janela;
+    if (invalida != InvalidaQuando::Nunca)
+        ds.AfterPost = [j](corvane::SqlDataset&) { j->InvalidaVerificacao(); };
+    if (invalida == InvalidaQuando::PostEDelete)
+        ds.AfterDelete = [j](corvane::SqlDataset&) { j->InvalidaVerificacao(); };
+    return ds;
+}
+
+TDataSource* TPaginaEntradas::fonte(QObject* dono, corvane::SqlDataset& ds)
+{
+    return new TDataSource(dono, &ds);
+}
+
+TBitBtnZv* TPaginaEntradas::botao(QWidget* pai, const char* nome, const char* texto, const char* dica,
+                                  std::function<void()> acao)
+{
+    auto* b = new TBitBtnZv(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (texto)
+        b->setText(traduz(texto));
+    if (dica)
+        b->setToolTip(traduz(dica));
+    QObject::connect(b, &QPushButton::clicked, b, [acao = std::move(acao)] { acao(); });
+    return b;
+}
+
+TGridColumn TPaginaEntradas::coluna(const char* campo, const char* titulo)
+{
+    TGridColumn c;
+    c.FieldName = QString::fromLatin1(campo);
+    c.Caption = QString::fromUtf8(titulo);
+    return c;
+}
+
+TGridZv* TPaginaEntradas::grade(QWidget* pai, const char* nome, TDataSource* src,
+                                const std::vector<TGridColumn>& colunas)
+{
+    auto* g = new TGridZv(pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setClipboardDelimiter(QLatin1Char('\t'));
+    g->setDataSource(src);
+    std::vector<TGridColumn> traduzidas = colunas;
+    for (auto& c : traduzidas)
+        c.Caption = traduz(c.Caption.toUtf8().constData());
+    g->setColumns(traduzidas);
+    return g;
+}
+
+QWidget* TPaginaEntradas::paginaPropria(const char* nome, const char* titulo, const char* depoisDe)
+{
+    QWidget* vizinha = janela.pagina(QString::fromLatin1(depoisDe));
+    auto* bok = vizinha ? qobject_cast<QTabWidget*>(vizinha->parentWidget()->parentWidget()) : nullptr;
+    auto* p = new QWidget();
+    p->setObjectName(QString::fromLatin1(nome));
+    if (bok)
+        bok->insertTab(bok->indexOf(vizinha) + 1, p, traduz(titulo));
+    return p;
+}
+
+bool TPaginaEntradas::pergunta(const QString& texto) const
+{
+    return corvane::askWithArrowCursor({nullptr, mtConfirmation, texto, mbYes | mbNo}) == mrYes;
+}
+
+void TPaginaEntradas::erro(const QString& texto) const
+{
+    corvane::showMessageBox(nullptr, mtError, texto, mbOK);
+}
+
+void TPaginaEntradas::informa(const QString& texto) const
+{
+    corvane::showMessageBox(nullptr, mtInformation, texto, mbOK);
+}
+
+bool TPaginaEntradas::leArquivo(QStringList& linhas, QString* nome) const
+{
+    TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
+    if (!d.Execute())
+        return false;
+    if (nome)
+        *nome = d.FileName();
+    return readUserTextLines(d.FileName(), linhas);
+}
+
+TImportacaoUi TPaginaEntradas::uiImportacao() const
+{
+    TImportacaoUi ui;
+    ui.confirm = [this](const QString& q) { return pergunta(q); };
+    ui.showError = [](const QString& m) {
+        if (frmAguarde && frmAguarde->isVisible())
+            frmAguarde->mensagem(m);
+        else
+            corvane::showMessageBox(nullptr, mtError, m, mbOK);
+    };
+    ui.addLog = [](const QString& m) {
+        if (AppControl)
+            AppControl->AddLog(m);
+    };
+    ui.waitShowing = [] { return frmAguarde && frmAguarde->isVisible(); };
+    ui.waitStart = [](int n) { TfrmAguarde::Configura(n, false); };
+    ui.waitStep = [] {
+        if (frmAguarde)
+            frmAguarde->passo(QString(), 1);
+    };
+    ui.waitClose = [] {
+        if (frmAguarde)
+            frmAguarde->hide();
+    };
+    return ui;
+}
+
+void TPaginaEntradas::protegido(const std::function<void()>& acao) const
+{
+    try {
+        acao();
+    } catch (const corvane::EAbort&) {
+    } catch (const std::exception& e) {
+        corvane::showException(nullptr, e);
+    }
+}
+
+int ChaveAtual(const corvane::SqlDataset& ds, const QString& campo)
+{
+    if (!ds.Active() || ds.IsEmpty())
+        return 0;
+    const TField* f = ds.FindField(campo);
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+void TPaginaEntradas::ligaChave(QAbstractButton* chk, const QString& campo, const QVariant& ligado,
+                                const QVariant& desligado)
+{
+    chaves_.push_back({chk, campo, ligado, desligado});
+    QObject::connect(chk, &QAbstractButton::clicked, chk, [this, chk, campo, ligado, desligado](bool on) {
+        corvane::SqlDataset& r = janela.tblHidro();
+        if (!r.Active() || r.IsEmpty())
+            return;
+        protegido([&] {
+            if (!corvane::isEditing(r))
+                r.Edit();
+            r.FieldByName(campo).setValue(on ? ligado : desligado);
+        });
+        chk->setChecked(r.FieldValues(campo).toString() == ligado.toString());
+    });
+}
+
+void TPaginaEntradas::mostraChaves()
+{
+    corvane::SqlDataset& r = janela.tblHidro();
+    for (const Chave& c : chaves_) {
+        const bool on = r.Active() && !r.IsEmpty() && r.FieldValues(c.campo).toString() == c.ligado.toString();
+        const QSignalBlocker b(c.chk);
+        c.chk->setChecked(on);
+    }
+}
+
+TEditNum* EditNumerico(QWidget* pai, const char* nome, int decimais, bool negativos)
+{
+    auto* e = new TEditNum(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setDecimalPlaces(decimais);
+    e->setNegativeAccepted(negativos);
+    e->setValue(0);
+    return e;
+}
+
+double GravidadeMalha(int malid)
+{
+    return ValorVinculado(QStringLiteral("SELECT MALCONSTANTEDAGRAVIDADE FROM MALHA WHERE MALID=?1"), {malid})
+        .toDouble();
+}

@@ -1,0 +1,73 @@
+// What the input pages of internal conditions, ducts, sills, structures,
+// absorption and viscosity share: lists that hang from another list of the
+// page, buttons and grids made in one call, the boxes and the open-file
+// dialog of the data module, and the wait window of an import.
+#pragma once
+
+#include "GridZv.h"
+#include "PaginaHidro.h"
+#include "PlainButtons.h"
+#include "TextImport.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QTabWidget;
+
+class TPaginaEntradas : public TPaginaHidro {
+public:
+    using TPaginaHidro::TPaginaHidro;
+    void abre() override;
+    void fecha() override;
+
+protected:
+    // A list whose parameters come from the current row of `mestre` (not from
+    // the model record); opened after and closed before the page's own.
+    TADOQueryZv& subDetalhe(corvane::SqlDataset& mestre, const QString& sql, InvalidaQuando invalida);
+    // A data source over a dataset, owned by `dono`.
+    static TDataSource* fonte(QObject* dono, corvane::SqlDataset& ds);
+    static TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica,
+                            std::function<void()> acao);
+    static TGridColumn coluna(const char* campo, const char* titulo);
+    static TGridZv* grade(QWidget* pai, const char* nome, TDataSource* src, const std::vector<TGridColumn>& colunas);
+    // A page of its own in `bokModelo` after the page `depoisDe`.
+    QWidget* paginaPropria(const char* nome, const char* titulo, const char* depoisDe);
+
+    // Boxes of the data module (answered by the message hook in tests).
+    bool pergunta(const QString& texto) const;
+    void erro(const QString& texto) const;
+    void informa(const QString& texto) const;
+    // The data module's open-file dialog: the lines of the chosen file, false
+    // when cancelled.
+    bool leArquivo(QStringList& linhas, QString* nome = nullptr) const;
+    // Questions, boxes, the program log and the wait window for an importer.
+    TImportacaoUi uiImportacao() const;
+    // Runs `acao`; a refused post or a database error is shown in a box.
+    void protegido(const std::function<void()>& acao) const;
+
+    // A check box on a text or small-integer column of the model record
+    // ("1"/"0", "T"/"F"): a click edits the record, mostraChaves follows it.
+    void ligaChave(QAbstractButton* chk, const QString& campo, const QVariant& ligado, const QVariant& desligado);
+    void mostraChaves();
+
+private:
+    struct Chave {
+        QAbstractButton* chk;
+        QString campo;
+        QVariant ligado, desligado;
+    };
+    std::vector<std::unique_ptr<TADOQueryZv>> sub_;
+    std::vector<Chave> chaves_;
+};
+
+// A numeric edit of a calculator or dialog: `decimais` places, starting at 0.
+class TEditNum;
+TEditNum* EditNumerico(QWidget* pai, const char* nome, int decimais, bool negativos);
+
+// The gravity of the mesh (MALCONSTANTEDAGRAVIDADE), 0 when none.
+double GravidadeMalha(int malid);
+
+// Key of the current row of a list (0 when it is empty or the field is null).
+int ChaveAtual(const corvane::SqlDataset& ds, const QString& campo);

@@ -1,0 +1,195 @@
+#include "PaginaSoleiras.h"
+
+#include "CalculadorasVazao.h"
+#include "DelphiFormat.h"
+#include "DutosSoleiras.h"
+#include "EditNum.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+} // namespace
+
+TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
+    : TPaginaEntradas(j),
+      sqlSoleira(detalhe(QStringLiteral("SELECT * FROM SOLEIRAMH WHERE MDHID = :MDHID ORDER BY SOLID"),
+                         InvalidaQuando::PostEDelete)),
+      sqlNosSoleira(subDetalhe(sqlSoleira,
+                               QStringLiteral("SELECT * FROM NOSSOLEIRAMH WHERE SOLID = :SOLID ORDER BY NSLNOA"),
+                               InvalidaQuando::PostEDelete))
+{
+    sqlSoleira.setIdField(QStringLiteral("SOLID"));
+    tabSoleiras = paginaPropria("tabSoleiras", QT_TRANSLATE_NOOP("Corvane", "&Soleiras ou Recifes"), "tabDutos");
+    auto* lay = new QVBoxLayout(tabSoleiras);
+    lay->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Composição das Soleiras")), tabSoleiras));
+    auto* topo = new QHBoxLayout();
+    grdSoleira = grade(tabSoleiras, "grdSoleira", fonte(tabSoleiras, sqlSoleira),
+                       {coluna("SOLNOME", QT_TRANSLATE_NOOP("Corvane", "Nome")),
+                        coluna("SOLCOTACRISTA", QT_TRANSLATE_NOOP("Corvane", "Cota da Crista (m)")),
+                        coluna("SOLCOEFFLUXO", QT_TRANSLATE_NOOP("Corvane", "Coeficiente de Fluxo")),
+                        coluna("SOLNIVELNOA", QT_TRANSLATE_NOOP("Corvane", "Nível Lado A Nó n°")),
+                        coluna("SOLNIVELNOB", QT_TRANSLATE_NOOP("Corvane", "Nível Lado B Nó n°")),
+                        coluna("SOLTEMPOTRANSICAO", QT_TRANSLATE_NOOP("Corvane", "Tempo Transição (s)")),
+                        coluna("SOLPORTABASCULANTE", QT_TRANSLATE_NOOP("Corvane", "Comporta Basculante")),
+                        coluna("SOLALTURACOMPORTA", QT_TRANSLATE_NOOP("Corvane", "Altura Comporta (m)"))});
+    topo->addWidget(grdSoleira, 1);
+    auto* bs = new QVBoxLayout();
+    btnInsereSoleira =
+        botao(tabSoleiras, "btnInsereSoleira", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma soleira ou recife"),
+              [this] { protegido([this] { btnInsereSoleiraClick(); }); });
+    btnRemoveSoleira =
+        botao(tabSoleiras, "btnRemoveSoleira", "−", QT_TRANSLATE_NOOP("Corvane", "Remove uma soleira ou recife"),
+              [this] { protegido([this] { btnRemoveSoleiraClick(); }); });
+    bs->addWidget(btnInsereSoleira);
+    bs->addWidget(btnRemoveSoleira);
+    bs->addStretch(1);
+    topo->addLayout(bs);
+    lay->addLayout(topo, 2);
+
+    auto* baixo = new QHBoxLayout();
+    auto* grp = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Nós de contorno da soleira")), tabSoleiras);
+    grp->setObjectName(QStringLiteral("grpComposicaoSoleira"));
+    auto* gl = new QVBoxLayout(grp);
+    auto* gp = new QHBoxLayout();
+    grdNosSoleira = grade(grp, "grdNosSoleira", fonte(grp, sqlNosSoleira),
+                          {coluna("NSLNOA", QT_TRANSLATE_NOOP("Corvane", "Nós-Lado A")),
+                           coluna("NSLNOB", QT_TRANSLATE_NOOP("Corvane", "Nós-Lado B"))});
+    gp->addWidget(grdNosSoleira, 1);
+    auto* bn = new QVBoxLayout();
+    btnInsereNosSoleira = botao(grp, "btnInsereNosSoleira", "+",
+                                QT_TRANSLATE_NOOP("Corvane", "Insere um novo par de nós na soleira ou recife"),
+                                [this] { protegido([this] { btnInsereNosSoleiraClick(); }); });
+    btnRemoveNosSoleira =
+        botao(grp, "btnRemoveNosSoleira", "−",
+              QT_TRANSLATE_NOOP("Corvane", "Remove o par de nós na soleira ou recife selecionado na tabela acima"),
+              [this] { protegido([this] { btnRemoveNosSoleiraClick(); }); });
+    bn->addWidget(btnInsereNosSoleira);
+    bn->addWidget(btnRemoveNosSoleira);
+    bn->addStretch(1);
+    gp->addLayout(bn);
+    gl->addLayout(gp, 1);
+    auto* busca = new QHBoxLayout();
+    busca->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Busca o nó da soleira número:")), grp));
+    txtBuscaNoSoleira = EditNumerico(grp, "txtBuscaNoSoleira", 0, false);
+    txtBuscaNoSoleira->setValue(1);
+    busca->addWidget(txtBuscaNoSoleira);
+    btnBuscaNoSoleira = botao(grp, "btnBuscaNoSoleira", "?",
+                              QT_TRANSLATE_NOOP("Corvane", "Busca na tabela acima o nó indicado ao lado"),
+                              [this] { protegido([this] { btnBuscaNoSoleiraClick(); }); });
+    busca->addWidget(btnBuscaNoSoleira);
+    gl->addLayout(busca);
+    baixo->addWidget(grp, 2);
+
+    auto* calc = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Calibragem do Coeficiente de Fluxo")), tabSoleiras);
+    calc->setObjectName(QStringLiteral("grpCalculadoraSoleira"));
+    auto* fc = new QFormLayout(calc);
+    txtNivelASoleira = EditNumerico(calc, "txtNivelASoleira", 4, false);
+    txtNivelBSoleira = EditNumerico(calc, "txtNivelBSoleira", 4, false);
+    txtVazaoSoleira = new QLineEdit(calc);
+    txtVazaoSoleira->setObjectName(QStringLiteral("txtVazaoSoleira"));
+    txtVazaoSoleira->setReadOnly(true);
+    txtVazaoSoleira->setWhatsThis(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão específica, isto é, vazão por metro de largura de crista")));
+    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nível em A (m)")), txtNivelASoleira);
+    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nível em B (m)")), txtNivelBSoleira);
+    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão (m³/s/m)")), txtVazaoSoleira);
+    baixo->addWidget(calc, 1);
+    lay->addLayout(baixo, 1);
+    for (auto* e : {txtNivelASoleira, txtNivelBSoleira})
+        QObject::connect(e, &QLineEdit::textChanged, e, [this] { reCalculaVazaoSoleira(); });
+
+    TJanelaHidro* jh = &janela;
+    sqlSoleira.OnNewRecord = [jh](corvane::SqlDataset& ds) {
+        ds.FieldByName(QStringLiteral("MDHID")).setValue(jh->MDHID());
+        ds.FieldByName(QStringLiteral("SOLCOEFFLUXO")).setValue(0.4);
+        ds.FieldByName(QStringLiteral("SOLTEMPOTRANSICAO")).setValue(600);
+        ds.FieldByName(QStringLiteral("SOLALTURACOMPORTA")).setValue(0);
+        ds.FieldByName(QStringLiteral("SOLPORTABASCULANTE")).setValue(QStringLiteral("S"));
+    };
+    // Without a gate ("Ausente") there is no gate height.
+    sqlSoleira.BeforePost = [](corvane::SqlDataset& ds) {
+        if (ds.FieldByName(QStringLiteral("SOLPORTABASCULANTE")).AsString() == QLatin1String("S"))
+            ds.FieldByName(QStringLiteral("SOLALTURACOMPORTA")).setValue(0);
+    };
+    sqlSoleira.AddDataLink([this](corvane::DataEvent, int) { reCalculaVazaoSoleira(); });
+    sqlNosSoleira.OnNewRecord = [this](corvane::SqlDataset& ds) {
+        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+        ds.FieldByName(QStringLiteral("SOLID")).setValue(ChaveAtual(sqlSoleira, QStringLiteral("SOLID")));
+    };
+    sqlNosSoleira.BeforePost = [this](corvane::SqlDataset& ds) {
+        const QString m = ChecaParSoleira(ds.FieldByName(QStringLiteral("SOLID")).AsInteger(), janela.MDHID(),
+                                          ds.FieldByName(QStringLiteral("NSLNOA")).AsInteger(),
+                                          ds.FieldByName(QStringLiteral("NSLNOB")).AsInteger());
+        if (!m.isEmpty())
+            janela.Recusa(grdNosSoleira, m);
+    };
+}
+
+void TPaginaSoleiras::btnInsereSoleiraClick()
+{
+    sqlSoleira.Append();
+    grdSoleira->setFocus();
+}
+
+void TPaginaSoleiras::btnRemoveSoleiraClick()
+{
+    corvane::postPendingEdit(sqlSoleira);
+    if (sqlSoleira.IsEmpty() ||
+        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da soleira ou recife?"))))
+        return;
+    sqlSoleira.Delete();
+}
+
+void TPaginaSoleiras::btnInsereNosSoleiraClick()
+{
+    corvane::postPendingEdit(sqlSoleira);
+    sqlNosSoleira.Append();
+}
+
+void TPaginaSoleiras::btnRemoveNosSoleiraClick()
+{
+    if (sqlNosSoleira.IsEmpty() || !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do par de nós?"))))
+        return;
+    sqlNosSoleira.Delete();
+}
+
+void TPaginaSoleiras::btnBuscaNoSoleiraClick()
+{
+    const int n = static_cast<int>(txtBuscaNoSoleira->Value());
+    const std::optional<int> solid = SoleiraDoNo(janela.MDHID(), n);
+    if (!solid) {
+        informa(TextoNoSemSoleira(n));
+        return;
+    }
+    if (ChaveAtual(sqlSoleira, QStringLiteral("SOLID")) != *solid)
+        sqlSoleira.Locate(QStringLiteral("SOLID"), {*solid});
+    grdSoleira->setFocus();
+}
+
+void TPaginaSoleiras::reCalculaVazaoSoleira()
+{
+    if (!txtVazaoSoleira)
+        return;
+    txtVazaoSoleira->setText(FormatFloat(QStringLiteral("0.0000"), 0));
+    if (!sqlSoleira.Active() || sqlSoleira.IsEmpty())
+        return;
+    const double q = VazaoSoleira(sqlSoleira.FieldByName(QStringLiteral("SOLCOTACRISTA")).AsFloat(),
+                                  sqlSoleira.FieldByName(QStringLiteral("SOLCOEFFLUXO")).AsFloat(),
+                                  GravidadeMalha(janela.MALID()), txtNivelASoleira->Value(), txtNivelBSoleira->Value());
+    txtVazaoSoleira->setText(FormatFloat(QStringLiteral("0.0000"), q));
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaSoleiras>(janela);
+}

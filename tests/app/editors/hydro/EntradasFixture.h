@@ -1,0 +1,65 @@
+// The project of the input-page tests: the window fixture's mesh (5 x 3
+// nodes) with its land boundary split over two contours ("Costa": the bottom
+// and left sides, "Ilha": the top side), twenty element rows, gravity 9.81,
+// model 12 verified ("VE") and a transport model 21 on it; plus a recorder
+// of the questions, messages, log lines and wait-window steps of an import.
+#pragma once
+
+#include "HydroFixture.h"
+#include "TextImport.h"
+
+#include <QVariant>
+
+namespace hydrotest {
+
+struct UiGravada {
+    QStringList perguntas, mensagens, log;
+    bool resposta = false;
+    int passos = 0, inicio = -1;
+    bool fechou = false;
+    TImportacaoUi ui()
+    {
+        TImportacaoUi u;
+        u.confirm = [this](const QString& q) {
+            perguntas << q;
+            return resposta;
+        };
+        u.showError = [this](const QString& m) { mensagens << m; };
+        u.addLog = [this](const QString& m) { log << m; };
+        u.waitStart = [this](int n) { inicio = n; };
+        u.waitStep = [this] { ++passos; };
+        u.waitClose = [this] { fechou = true; };
+        return u;
+    }
+};
+
+class EntradasProject : public HydroProject {
+protected:
+    void SetUp() override
+    {
+        HydroProject::SetUp();
+        exec(QStringLiteral("UPDATE CONTORNO SET CONTITULO='Costa' WHERE CONID=1"));
+        exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTITULO) VALUES (2, 1, 'Ilha')"));
+        exec(QStringLiteral("UPDATE FRONTEIRA SET CONID=2 WHERE NONUMERO BETWEEN 11 AND 14"));
+        exec(QStringLiteral("UPDATE MALHA SET MALCONSTANTEDAGRAVIDADE=9.81 WHERE MALID=1"));
+        QStringList elems;
+        for (int e = 1; e <= 20; ++e)
+            elems << QStringLiteral("(1,%1,1,2,3,4,5,6,0,0,0)").arg(e);
+        exec(QStringLiteral("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, "
+                            "ELENO6, ELENO7, ELENO8, ELENO9) VALUES ") +
+             elems.join(QLatin1Char(',')));
+        exec(
+            QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='VE', MDHTEMPOINICIALSIMULACAO=100 "
+                           "WHERE MDHID=12"));
+        exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MDHID) VALUES (21, 12)"));
+        module.reset();
+        module = shelltest::openModule(file, recorder);
+        module->SetEstudoID(1);
+    }
+    // Rows of a query as "a|b|c" texts (NULL as "-").
+    QStringList linhas(const QString& sql);
+    QString valor(const QString& sql);
+    UiGravada gravada;
+};
+
+} // namespace hydrotest
