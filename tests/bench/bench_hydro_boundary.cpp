@@ -105,6 +105,15 @@ int main(int argc, char** argv)
     shelltest::Recorder recorder;
     auto module = shelltest::openModule(file, recorder);
 
+    // "--percurso": the walk alone, up to 300,000 entries.
+    const bool soPercurso = argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--percurso");
+    if (soPercurso) {
+        const double a = walk(10000);
+        walk(100000);
+        const double c = walk(300000);
+        std::printf("  time per entry at 300,000 / at 10,000: %.2f\n", c / a);
+        return 0;
+    }
     const int nos = 100, passos = 8760;
     const double plain = plainInserts(nos, passos);
     const double imp = importacao(nos, passos);

@@ -1,6 +1,6 @@
 #include "PaginaFronteira.h"
 
-#include "DataSource.h"
+#include "GradeDetalhe.h"
 #include "GridZv.h"
 #include "PlainButtons.h"
 #include "TdmKqz.h"
@@ -20,18 +20,7 @@ QString traduz(const char* s)
 TGridZv* grade(QWidget* pai, const char* nome, TADOQueryZv& ds,
                const std::vector<std::pair<const char*, QString>>& colunas)
 {
-    auto* g = new TGridZv(pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setDataSource(new TDataSource(g, &ds));
-    std::vector<TGridColumn> cols;
-    for (const auto& [campo, legenda] : colunas) {
-        TGridColumn c;
-        c.FieldName = QString::fromLatin1(campo);
-        c.Caption = legenda;
-        cols.push_back(c);
-    }
-    g->setColumns(cols);
-    return g;
+    return GradeDetalhe(pai, nome, ds, colunas);
 }
 
 TBitBtnZv* botao(QWidget* pai, QLayout* lay, const char* nome, const char* dica, std::function<void()> acao)
@@ -79,6 +68,13 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
     sqlElevacaoFronteira.setMasterDataSet(&SQlCondFronteiraAberta);
     sqlCondFronteiraTerra.setMasterDataSet(&sqlContorno);
     sqlValorFronteira.setMasterDataSet(&sqlCondFronteiraTerra);
+    // The grids refuse types the model does not know.
+    encadeia(SQlCondFronteiraAberta.BeforePost, [this](corvane::SqlDataset& ds) {
+        const TField& tipo = ds.FieldByName(QStringLiteral("CFRTIPONOABERTO"));
+        if (!tipo.Value().isNull() && tipo.AsInteger() > 2)
+            janela.Recusa(grdFronteiraAberta,
+                          traduz(QT_TRANSLATE_NOOP("Corvane", "O valor do tipo do nó deve ser menor ou igual a 2.")));
+    });
     encadeia(sqlContorno.AfterScroll, [this](corvane::SqlDataset&) { sqlContornoAfterScroll(); });
     encadeia(sqlContorno.AfterOpen, [this](corvane::SqlDataset&) { sqlContornoAfterScroll(); });
 
@@ -127,6 +123,9 @@ void TPaginaFronteira::constroiAbertos(QWidget* pai)
     lay->addWidget(grdFronteiraAberta, 3);
     auto* botoes = new QVBoxLayout;
     lay->addLayout(botoes);
+    btnEditaFronteiraAberta =
+        botao(pai, botoes, "btnEditaFronteiraAberta", QT_TRANSLATE_NOOP("Corvane", "Edita o nó selecionado"),
+              [this] { btnEditaFronteiraAbertaClick(); });
     btnImportaCondAberta = botao(pai, botoes, "btnImportaCondAberta",
                                  QT_TRANSLATE_NOOP("Corvane", "Importa as informações da fronteira aberta"),
                                  [this] { btnImportaCondAbertaClick(); });
@@ -163,6 +162,9 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
     lay->addWidget(grdFronteiraTerra, 3);
     auto* botoes = new QVBoxLayout;
     lay->addLayout(botoes);
+    btnEditaNoTerra =
+        botao(pai, botoes, "btnEditaNoTerra", QT_TRANSLATE_NOOP("Corvane", "Edita o nó de terra selecionado"),
+              [this] { btnEditaNoTerraClick(); });
     btnImportaCondTerra = botao(pai, botoes, "btnImportaCondTerra",
                                 QT_TRANSLATE_NOOP("Corvane", "Importa as informações da fronteira de terra"),
                                 [this] { btnImportaCondTerraClick(); });
@@ -179,7 +181,7 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
               [this] { btnInsereValorFronteiraTerraClick(); });
     btnCalculaPontoMorto =
         botao(pai, botoes, "btnCalculaPontoMorto", QT_TRANSLATE_NOOP("Corvane", "Calcula os nós mortos da malha."),
-              [this] { calculaNosMortos(120, false); });
+              [this] { btnCalculaPontoMortoClick(); });
     botoes->addStretch(1);
     grdVazaoFronteiraTerra = grade(pai, "grdVazaoFronteiraTerra", sqlValorFronteira,
                                    {{"VFRPASSOTEMPO", t(QT_TRANSLATE_NOOP("Corvane", "Passo"))},

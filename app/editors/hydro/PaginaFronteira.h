@@ -60,6 +60,16 @@ public:
     bool aplicaNoAberto(const TEdicaoNoAberto& e);
     bool aplicaNoTerra(const TEdicaoNoTerra& e);
     int calculaNosMortos(double limiarGraus, bool marcaAfluxo);
+    // The dialogs of the node lists and of the dead nodes.
+    void btnEditaFronteiraAbertaClick();
+    void btnEditaNoTerraClick();
+    void btnCalculaPontoMortoClick();
+    bool marcaAfluxo = false; // chkMarcaNosAfluxo, kept between uses
+    // Node search of the two lists: false (and the information message) when
+    // the node is not on that side; a land node of another contour moves the
+    // contour list there.
+    bool buscaNoAberto(double numero);
+    bool buscaNoTerra(double numero);
 
     QTabWidget* bokContorno = nullptr;
     QWidget *tabFronteiraAberta = nullptr, *tabFronteiraTerra = nullptr;
@@ -70,6 +80,7 @@ public:
     TBitBtnZv *btnImportaCondTerra = nullptr, *btnImportarFronteiraTerra = nullptr,
               *btnExportaFrontTerraVariavel = nullptr, *btnInsereValorFronteiraTerra = nullptr,
               *btnCalculaPontoMorto = nullptr;
+    TBitBtnZv *btnEditaFronteiraAberta = nullptr, *btnEditaNoTerra = nullptr;
 
 private:
     void constroiContornos(QWidget* pai);

@@ -1,12 +1,17 @@
 // The actions of the boundaries page: imports, exports, appended values,
 // the node dialogs' updates and the dead-node walk.
+#include "DelphiFormat.h"
+#include "DialogosFronteira.h"
 #include "ExportaFronteira.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
 #include "PaginaFronteira.h"
 #include "TextFileLines.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+
+#include <cmath>
 
 namespace {
 
@@ -185,4 +190,102 @@ int TPaginaFronteira::calculaNosMortos(double limiarGraus, bool marcaAfluxo)
     sqlCondFronteiraTerra.Requery();
     janela.InvalidaVerificacao();
     return n;
+}
+
+namespace {
+
+std::optional<double> real(TADOQueryZv& ds, const char* campo)
+{
+    const QVariant v = ds.FieldByName(QString::fromLatin1(campo)).Value();
+    return v.isNull() ? std::nullopt : std::optional(v.toDouble());
+}
+
+int item(TADOQueryZv& ds, const char* campo)
+{
+    return ds.FieldByName(QString::fromLatin1(campo)).AsInteger() + 1;
+}
+
+} // namespace
+
+void TPaginaFronteira::btnEditaFronteiraAbertaClick()
+{
+    // Filled from the row only when the grid shows exactly one.
+    const auto nos = visiveis(SQlCondFronteiraAberta, filtroAberto);
+    std::optional<TEdicaoNoAberto> linha;
+    const int n = nos ? static_cast<int>(nos->size()) : SQlCondFronteiraAberta.RecordCount();
+    if (n == 1 && (!nos || SQlCondFronteiraAberta.Locate(QStringLiteral("NONUMERO"), {nos->front()})))
+        linha = TEdicaoNoAberto{
+            real(SQlCondFronteiraAberta, "CFRDEFASAGEM"), real(SQlCondFronteiraAberta, "CFRELEVACAOBASE"),
+            real(SQlCondFronteiraAberta, "CFRANGNORMALX"), real(SQlCondFronteiraAberta, "CFRTEMPORADIACAO"),
+            item(SQlCondFronteiraAberta, "CFRTIPONOABERTO")};
+    if (const auto e = DialogoNoAberto(grdFronteiraAberta, linha)) {
+        try {
+            aplicaNoAberto(*e);
+        } catch (const std::exception&) {
+            corvane::showMessageBox(
+                nullptr, mtError,
+                QCoreApplication::translate("Corvane", "Erro ocorrido na atualização da base de dados."));
+        }
+    }
+}
+
+void TPaginaFronteira::btnEditaNoTerraClick()
+{
+    const auto nos = visiveis(sqlCondFronteiraTerra, filtroTerra);
+    std::optional<TEdicaoNoTerra> linha;
+    const int n = nos ? static_cast<int>(nos->size()) : sqlCondFronteiraTerra.RecordCount();
+    if (n == 1 && (!nos || sqlCondFronteiraTerra.Locate(QStringLiteral("NONUMERO"), {nos->front()})))
+        linha = TEdicaoNoTerra{real(sqlCondFronteiraTerra, "CFRVAZAO"),
+                               real(sqlCondFronteiraTerra, "CFRCOTAALAGAMENTO"),
+                               real(sqlCondFronteiraTerra, "CFRDECLIVIDADE"),
+                               real(sqlCondFronteiraTerra, "CFRANGNORMALX"),
+                               false,
+                               item(sqlCondFronteiraTerra, "CFRTIPONO")};
+    const TTextosValoresTerra textos =
+        AjustaTipoValoresTerra(janela.tblHidro().FieldByName(QStringLiteral("MDHCONDICAOLIMITE")).AsString());
+    if (const auto e = DialogoNoTerra(grdFronteiraTerra, linha, textos.tipos, textos.legenda))
+        aplicaNoTerra(*e);
+}
+
+void TPaginaFronteira::btnCalculaPontoMortoClick()
+{
+    double limiar = 120;
+    if (DialogoNoMorto(grdFronteiraTerra, limiar, marcaAfluxo))
+        calculaNosMortos(limiar, marcaAfluxo);
+}
+
+bool TPaginaFronteira::buscaNoAberto(double numero)
+{
+    const int n = static_cast<int>(std::lround(numero));
+    if (!SQlCondFronteiraAberta.Locate(QStringLiteral("NONUMERO"), {n})) {
+        corvane::showMessageBox(
+            nullptr, mtInformation,
+            Format(QCoreApplication::translate("Corvane", "O nó %d não faz parte da fronteira aberta."), {n}));
+        return false;
+    }
+    if (grdFronteiraAberta)
+        grdFronteiraAberta->setFocus();
+    return true;
+}
+
+bool TPaginaFronteira::buscaNoTerra(double numero)
+{
+    const int n = static_cast<int>(std::lround(numero));
+    TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT CONID FROM CONDICOESFRONTEIRA WHERE MDHID=:MDHID AND "
+                                                    "NONUMERO=:NO AND CFRTIPOFRONTEIRA<>'AG'"));
+    q.SetParam(QStringLiteral("MDHID"), janela.MDHID(), ftInteger);
+    q.SetParam(QStringLiteral("NO"), n, ftInteger);
+    q.Open();
+    if (q.Eof()) {
+        corvane::showMessageBox(
+            nullptr, mtInformation,
+            Format(QCoreApplication::translate("Corvane", "O nó %d não faz parte da fronteira de terra."), {n}));
+        return false;
+    }
+    if (const int c = q.Fields(0).AsInteger(); c != conid())
+        sqlContorno.Locate(QStringLiteral("CONID"), {c});
+    sqlCondFronteiraTerra.Locate(QStringLiteral("NONUMERO"), {n});
+    if (grdFronteiraTerra)
+        grdFronteiraTerra->setFocus();
+    return true;
 }

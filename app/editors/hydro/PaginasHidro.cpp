@@ -5,10 +5,12 @@
 
 // tabParametros
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaMalha(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
 
 // tabFronteira
 std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaNivelMedio(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInterna(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaDutos(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela);
@@ -34,10 +36,12 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabParametros
     paginas.push_back(CriaPaginaParametros(janela));
+    paginas.push_back(CriaPaginaMalha(janela));
     paginas.push_back(CriaPaginaInterfaces(janela));
 
     // tabFronteira
     paginas.push_back(CriaPaginaFronteira(janela));
+    paginas.push_back(CriaPaginaNivelMedio(janela));
     paginas.push_back(CriaPaginaCondicaoInterna(janela));
     paginas.push_back(CriaPaginaDutos(janela));
     paginas.push_back(CriaPaginaSoleiras(janela));

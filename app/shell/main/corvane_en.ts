@@ -5548,6 +5548,30 @@
         <translation>Computes the dead nodes of the mesh.</translation>
     </message>
     <message>
+        <source>O modelo alterado já tem resultados. Alterar condições de fronteira pode tornar inconsistentes os resultados já obtidos. Para manter as alterações efetuadas recomenda-se remover os resultados já obtidos deste modelo e dos modelos de transporte associados.</source>
+        <translation>The changed model already has results. Changing boundary conditions may make the results obtained inconsistent. To keep the changes it is recommended to remove the results of this model and of its transport models.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção desejada:</source>
+        <translation>Select the desired option:</translation>
+    </message>
+    <message>
+        <source>Altera a malha</source>
+        <translation>Changes the mesh</translation>
+    </message>
+    <message>
+        <source>Seleciona a Malha</source>
+        <translation>Select the Mesh</translation>
+    </message>
+    <message>
+        <source>Não Altera</source>
+        <translation>No Change</translation>
+    </message>
+    <message>
+        <source>Nó de Fronteira Aberta</source>
+        <translation>Open Boundary Node</translation>
+    </message>
+    <message>
         <source>Talude</source>
         <translation>Bank Slope</translation>
     </message>
@@ -5566,6 +5590,90 @@
     <message>
         <source>Nível Médio</source>
         <translation>Mean Level</translation>
+    </message>
+    <message>
+        <source>Fator de Radiação</source>
+        <translation>Radiation Factor</translation>
+    </message>
+    <message>
+        <source>0 - Ignora o ângulo dado e calcula utilizando a geometria da fronteira</source>
+        <translation>0 - Ignores the given angle and computes it from the boundary geometry</translation>
+    </message>
+    <message>
+        <source>1 - Angulo utilizado para condição de afluxo</source>
+        <translation>1 - Angle used for the inflow condition</translation>
+    </message>
+    <message>
+        <source>2 - Ângulo utilizado para condição de afluxo e efluxo</source>
+        <translation>2 - Angle used for the inflow and outflow condition</translation>
+    </message>
+    <message>
+        <source>Nó de Fronteira de Terra</source>
+        <translation>Land Boundary Node</translation>
+    </message>
+    <message>
+        <source>Cota de Alagamento</source>
+        <translation>Flood Level</translation>
+    </message>
+    <message>
+        <source>Valor da Cota do Fundo</source>
+        <translation>Bed Level Value</translation>
+    </message>
+    <message>
+        <source>Calcula Nós Mortos</source>
+        <translation>Compute Dead Nodes</translation>
+    </message>
+    <message>
+        <source>Ângulo Interno &lt;= :</source>
+        <translation>Internal Angle &lt;= :</translation>
+    </message>
+    <message>
+        <source>Marca nós candidatos a tipo 6 com afluxo</source>
+        <translation>Mark inflow candidates as type 6</translation>
+    </message>
+    <message>
+        <source>Edita o nó selecionado</source>
+        <translation>Edits the selected node</translation>
+    </message>
+    <message>
+        <source>Edita o nó de terra selecionado</source>
+        <translation>Edits the selected land node</translation>
+    </message>
+    <message>
+        <source>Erro ocorrido na atualização da base de dados.</source>
+        <translation>Error while updating the database.</translation>
+    </message>
+    <message>
+        <source>Nível Médio Variável</source>
+        <translation>Variable Mean Level</translation>
+    </message>
+    <message>
+        <source>Nível Médio Diferencial</source>
+        <translation>Differential Mean Level</translation>
+    </message>
+    <message>
+        <source>Ângulo X (graus)</source>
+        <translation>X Angle (degrees)</translation>
+    </message>
+    <message>
+        <source>Fator de Escala</source>
+        <translation>Scale Factor</translation>
+    </message>
+    <message>
+        <source>A coluna de água média não pode ser 0.</source>
+        <translation>The mean water column cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O valor do tipo do nó deve ser menor ou igual a 2.</source>
+        <translation>The node type must be less than or equal to 2.</translation>
+    </message>
+    <message>
+        <source>O nó %d não faz parte da fronteira aberta.</source>
+        <translation>Node %d is not on the open boundary.</translation>
+    </message>
+    <message>
+        <source>O nó %d não faz parte da fronteira de terra.</source>
+        <translation>Node %d is not on the land boundary.</translation>
     </message>
     <message>
         <source>Fluxo ou Valor</source>

@@ -29,6 +29,18 @@ protected:
     // The boundary walk of the 5 x 3 grid: positions 1..12 counter-clockwise
     // from node 1.
     static std::vector<int> contorno() { return {1, 2, 3, 4, 5, 10, 15, 14, 13, 12, 11, 6}; }
+    // Model 12's boundary rows in walk order; the left side (nodes 11 and 6)
+    // open, the rest land.
+    void contornoEmOrdem()
+    {
+        const std::vector<int> walk = contorno();
+        for (size_t p = 0; p < walk.size(); ++p)
+            exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRPOSICAO=%1, CFRTIPOFRONTEIRA='%2', CFRTIPONO='0' "
+                                "WHERE MDHID=12 AND NONUMERO=%3")
+                     .arg(p + 1)
+                     .arg(walk[p] == 11 || walk[p] == 6 ? "AG" : "TE")
+                     .arg(walk[p]));
+    }
     void criaMalha(int malid, int conid, bool outroUltimo)
     {
         exec(QStringLiteral("INSERT INTO MALHA (MALID, MALNOME, ESTID) VALUES (%1, 'm%1', 1)").arg(malid));

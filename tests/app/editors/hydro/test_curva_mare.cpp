@@ -1,6 +1,8 @@
 // Tide curves at the open boundary: proposals, checks and the model object's
 // life around the listing.
 #include "CurvaMare.h"
+#include "GraphProgram.h"
+#include "MeshUnit.h"
 #include "TExecMH.h"
 
 #include <QDir>
@@ -149,6 +151,32 @@ TEST(CurvaMare, GraphAndTableBuildTheModelNotForARunAndFreeIt)
     EXPECT_THROW(CurvaMareGrafico(m, d, fabrica(r), [](const QString&, int) { ADD_FAILURE(); }), std::runtime_error);
     EXPECT_THROW(CurvaMareTabela(m, d, "/tmp", fabrica(r)), std::runtime_error);
     EXPECT_EQ(r.liberados, 4);
+}
+
+TEST(CurvaMare, TheGraphProgramDrawsTheWrittenFile)
+{
+    QTemporaryDir dir;
+    Registro r;
+    const TDialogoCurva d{true, dir.filePath("CURVAMARE.TXT"), 5, 1, 0, 7200, 3600};
+    // The stand-in writes what the model writes: a header and time, level lines.
+    const TFabricaCurva escreve = [&](const TCriaMH&) {
+        QFile f(d.arquivo);
+        f.open(QIODevice::WriteOnly);
+        f.write("TEMPO\tELEVACAO\n0\t0.1\n1\t0.3\n2\t0.2\n");
+        return std::make_unique<Gravador>(r);
+    };
+    std::shared_ptr<corvane::GraphApplication> feito;
+    corvane::GraphProgram::setFactory([&] {
+        feito = std::make_shared<corvane::GraphApplication>();
+        return feito;
+    });
+    CurvaMareGrafico({11, 0, 86400, 45000}, d, escreve,
+                     [](const QString& a, int eixo) { PlotaSerieGrapher(nullptr, a, eixo); });
+    corvane::GraphProgram::setFactory({});
+    ASSERT_TRUE(feito);
+    const QString chamadas = feito->callTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(chamadas.contains("CURVAMARE.TXT, 1, 2)")) << chamadas.toStdString();
+    EXPECT_TRUE(chamadas.contains("title.Text = Tempo (h)")) << chamadas.toStdString();
 }
 
 } // namespace

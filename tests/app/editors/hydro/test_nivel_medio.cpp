@@ -3,9 +3,13 @@
 #include "GraficoGrapher.h"
 #include "GraphProgram.h"
 #include "Grapher.h"
-#include "Marquel.h"
 #include "MeshEngines.h"
 #include "NivelMedio.h"
+#include "PaginaNivelMedio.h"
+#include "TfrmModeloHidrodinamico.h"
+#include "mesh_edit_fixture.h"
+
+#include "MessageDlg.h"
 
 #include <QTextStream>
 
@@ -13,24 +17,12 @@ using namespace hydrotest;
 
 namespace {
 
-const corvane::MarquelBinding& marquel()
-{
-    static const corvane::MarquelBinding b = [] {
-        corvane::MarquelBinding m;
-#define CORVANE_LINK_SLOT(name) m.name = &::name;
-        MARQUEL_EXPORTS(CORVANE_LINK_SLOT)
-#undef CORVANE_LINK_SLOT
-        return m;
-    }();
-    return b;
-}
-
 class NivelMedio : public FronteiraProject {
 protected:
     void SetUp() override
     {
         FronteiraProject::SetUp();
-        setMeshEngines(&marquel());
+        setMeshEngines(&meshedittest::marquel());
     }
     void TearDown() override
     {
@@ -153,6 +145,59 @@ TEST_F(NivelMedio, GraphCallsAndTheStartOfEveryGraph)
     EXPECT_TRUE(page.contains("PageSetup(1, 9, 2.5, 2.5, 2.5, 2.5, true)")) << page.toStdString();
     EXPECT_TRUE(page.contains("PageSetup(1, -1, 2.5, 2.5, 2.5, 2.5, true, 21, 29.7)")) << page.toStdString();
     EXPECT_EQ(IniciaGrafico(outro).versao, 16);
+}
+
+TEST_F(NivelMedio, PageImportsFactorAndGraphs)
+{
+    exec(
+        QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHINTERVALOTEMPONIVELVARIAVEL=3600, MDHINTTEMPOSERIEGMND=600, "
+                       "MDHTEMPOINICIALSIMULACAO=0, MDHDISTMINADMFA=0.001, MDHPOTENCIAFA=2 WHERE MDHID=12"));
+    exec(
+        QStringLiteral("INSERT INTO SEGMENTOFRONTABERTA (SFAID, MDHID, SFANOME, SFANOINICIAL, SFANOFINAL, MALID) "
+                       "VALUES (77, 12, 's', 5, 15, 1)"));
+    exec(QStringLiteral("INSERT INTO SERIEGERADORNMD VALUES (77, 1, 0.5), (77, 2, -0.25)"));
+    std::shared_ptr<corvane::GraphApplication> feito;
+    corvane::GraphProgram::setFactory([&] {
+        feito = std::make_shared<corvane::GraphApplication>();
+        return feito;
+    });
+    corvane::setMessageBoxHook([](const corvane::MessageRequest&) { return int(mrYes); });
+    TfrmModeloHidrodinamico w;
+    auto* p = w.paginaDe<TPaginaNivelMedio>();
+    ASSERT_NE(p, nullptr);
+    w.show();
+    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    const QString estacoes = scratch.path(QStringLiteral("estacoes.txt"));
+    {
+        QFile f(estacoes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("A 0 0 2\n1 1\n2 2\nB 40 0 2\n1 3\n2 4\n");
+    }
+    p->arquivoParaLer = [&] { return estacoes; };
+    p->btnImportaEstacaoClick();
+    EXPECT_EQ(p->sqlEstacaoNivelVariavel.RecordCount(), 2);
+    EXPECT_EQ(p->sqlEstacaoNivelVariavel.FieldByName("ENVNOME").AsString(), "B") << "the last one imported";
+    p->sugereFator(0.1, 10);
+    EXPECT_NEAR(p->sqlSegmentoFA.FieldByName("SFAFATORCALIBRACAOGNMD").AsFloat(), 5.1056e-07, 1e-10);
+    p->sqlSegmentoFA.Cancel();
+    EXPECT_THROW(p->sugereFator(0.1, 0), std::runtime_error);
+    // Node 3 (20, 0) lies halfway between A and B.
+    const QString nivel = scratch.path(QStringLiteral("NIVELFA.TXT"));
+    p->graficoNivelVariavel(nivel, 2, 3);
+    QFile f(nivel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0], "Seg Horas Dia Data_Juliana NMV");
+    EXPECT_EQ(l[1].section(' ', 4), "2");
+    EXPECT_EQ(l[2].section(' ', 0, 2), "3600 1 0.0416666666666667");
+    EXPECT_EQ(l[2].section(' ', 4), "3");
+    ASSERT_TRUE(feito);
+    EXPECT_TRUE(feito->callTexts().join('\n').contains("Title.Text = Tempo (Hora)"));
+    p->graficoNivelDiferencial(scratch.path(QStringLiteral("NIVELDF.TXT")), 1);
+    EXPECT_TRUE(feito->callTexts().join('\n').contains("Title.Font.Size = 14"));
+    corvane::setMessageBoxHook({});
+    w.close();
 }
 
 TEST(GraficoGrapher, VersionParserAndBranches)

@@ -17,13 +17,7 @@ protected:
     {
         FronteiraProject::SetUp();
         LancaLinhasModeloNovo(conn(), 12, 1);
-        const std::vector<int> walk = contorno();
-        for (size_t p = 0; p < walk.size(); ++p)
-            exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRPOSICAO=%1, CFRTIPOFRONTEIRA='%2', CFRTIPONO='0' "
-                                "WHERE MDHID=12 AND NONUMERO=%3")
-                     .arg(p + 1)
-                     .arg(walk[p] == 11 || walk[p] == 6 ? "AG" : "TE")
-                     .arg(walk[p]));
+        contornoEmOrdem();
     }
     QString tipos()
     {

@@ -5,7 +5,14 @@
 #include "PaginaFronteira.h"
 #include "TfrmModeloHidrodinamico.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace hydrotest;
 
@@ -82,6 +89,35 @@ TEST_F(PaginaFronteira, ListsFollowTheContourAndTheActionsTheFilter)
     w.close();
 }
 
+TEST_F(PaginaFronteira, NodeSearchAndTheTypeCheck)
+{
+    exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTIPOCONTORNO, CONTITULO) VALUES (9, 1, 'IN', 'ilha')"));
+    exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CONID=9 WHERE MDHID=12 AND NONUMERO IN (11, 12)"));
+    TfrmModeloHidrodinamico w;
+    auto* p = w.paginaDe<TPaginaFronteira>();
+    w.show();
+    vaiPara(w, 12);
+    ASSERT_EQ(p->sqlContorno.FieldByName("CONID").AsInteger(), 1);
+    EXPECT_TRUE(p->buscaNoAberto(10.4));
+    EXPECT_EQ(p->SQlCondFronteiraAberta.FieldByName("NONUMERO").AsInteger(), 10);
+    EXPECT_FALSE(p->buscaNoAberto(7));
+    EXPECT_EQ(mensagens, QStringList{"O nó 7 não faz parte da fronteira aberta."});
+    EXPECT_EQ(p->SQlCondFronteiraAberta.FieldByName("NONUMERO").AsInteger(), 10);
+    // A land node of another contour moves the contour list to it.
+    EXPECT_TRUE(p->buscaNoTerra(12));
+    EXPECT_EQ(p->sqlContorno.FieldByName("CONID").AsInteger(), 9);
+    EXPECT_EQ(p->sqlCondFronteiraTerra.FieldByName("NONUMERO").AsInteger(), 12);
+    EXPECT_FALSE(p->buscaNoTerra(5));
+    EXPECT_EQ(mensagens.back(), "O nó 5 não faz parte da fronteira de terra.");
+
+    ASSERT_TRUE(p->sqlContorno.Locate("CONID", {1}));
+    p->SQlCondFronteiraAberta.Edit();
+    p->SQlCondFronteiraAberta.FieldByName("CFRTIPONOABERTO").setValue(QStringLiteral("3"));
+    EXPECT_THROW(p->SQlCondFronteiraAberta.Post(), std::exception);
+    p->SQlCondFronteiraAberta.Cancel();
+    w.close();
+}
+
 TEST_F(PaginaFronteira, SingleSeriesValuesGoToTheShownSeries)
 {
     exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHFRONTEIRAABERTAHOMOGENIA='1' WHERE MDHID=12"));
@@ -100,6 +136,46 @@ TEST_F(PaginaFronteira, SingleSeriesValuesGoToTheShownSeries)
     EXPECT_EQ(ConsultaValor("SELECT GROUP_CONCAT(NONUMERO || ':' || EFRPASSOTEMPO) FROM ELEVACAOFRONTEIRAABERTA "
                             "WHERE MDHID=12"),
               "5:1,5:2");
+    w.close();
+}
+
+TEST_F(PaginaFronteira, NodeDialogFilledFromTheOnlyShownRow)
+{
+    exec(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRELEVACAOBASE=0.25 WHERE MDHID=12 AND NONUMERO=10"));
+    TfrmModeloHidrodinamico w;
+    auto* p = w.paginaDe<TPaginaFronteira>();
+    w.show();
+    vaiPara(w, 12);
+    p->filtroAberto = TFiltroGrade::lista(QStringLiteral("NONUMERO"), {10});
+    QStringList vistos;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        const QList<QLineEdit*> edits = d->findChildren<QLineEdit*>();
+        for (QLineEdit* e : edits)
+            vistos << e->text();
+        edits[0]->setText(QStringLiteral("12.5")); // Dif. Fase
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    p->btnEditaFronteiraAbertaClick();
+    EXPECT_EQ(vistos, (QStringList{"0", "0", "0.25", "0"}));
+    EXPECT_EQ(ConsultaValor("SELECT GROUP_CONCAT(NONUMERO) FROM CONDICOESFRONTEIRA WHERE MDHID=12 AND "
+                            "CFRDEFASAGEM=12.5"),
+              "10");
+
+    // The dead-node dialog: threshold 120, the inflow box as last left.
+    contornoEmOrdem();
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->findChild<QCheckBox*>()->setChecked(true);
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    p->btnCalculaPontoMortoClick();
+    EXPECT_TRUE(p->marcaAfluxo);
+    EXPECT_EQ(ConsultaValor("SELECT GROUP_CONCAT(NONUMERO || ':' || CFRTIPONO) FROM (SELECT * FROM "
+                            "CONDICOESFRONTEIRA WHERE MDHID=12 AND CFRTIPONO<>'0' ORDER BY NONUMERO)"),
+              "5:5,10:6,15:5");
     w.close();
 }
 

@@ -1,0 +1,139 @@
+#include "DialogosFronteira.h"
+
+#include "DelphiFormat.h"
+#include "LeituraReal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// A form dialog with Aceita and Cancela; `aceita` checks and may keep it open.
+bool executa(QDialog& d, QFormLayout* f, const std::function<bool()>& aceita)
+{
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    botoes->button(QDialogButtonBox::Ok)->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita")));
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, [&] {
+        if (aceita())
+            d.accept();
+    });
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    f->addRow(botoes);
+    return d.exec() == QDialog::Accepted;
+}
+
+QLineEdit* edita(QDialog& d, QFormLayout* f, const char* rotulo, const std::optional<double>& v)
+{
+    auto* e = new QLineEdit(&d);
+    if (v)
+        e->setText(FloatToStr(*v));
+    f->addRow(traduz(rotulo), e);
+    return e;
+}
+
+std::optional<double> le(QLineEdit* e)
+{
+    if (e->text().trimmed().isEmpty())
+        return std::nullopt;
+    return LeRealImportacao(e->text().trimmed());
+}
+
+QComboBox* tipos(QDialog& d, QFormLayout* f, const QStringList& itens, int atual)
+{
+    auto* c = new QComboBox(&d);
+    c->addItem(traduz(QT_TRANSLATE_NOOP("Corvane", "Não Altera")));
+    c->addItems(itens);
+    c->setCurrentIndex(atual);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")), c);
+    return c;
+}
+
+const char* const kNota =
+    QT_TRANSLATE_NOOP("Corvane",
+                      "As alterações serão aplicadas a todos os nós da tabela, a menos que, previamente, o "
+                      "usuário selecione na tabela os nós a serem modificados. Dica: use as funções de "
+                      "filtro da tabela.");
+
+} // namespace
+
+std::optional<TEdicaoNoAberto> DialogoNoAberto(QWidget* pai, const std::optional<TEdicaoNoAberto>& linha)
+{
+    QDialog d(pai);
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Nó de Fronteira Aberta")));
+    auto* f = new QFormLayout(&d);
+    const TEdicaoNoAberto l = linha.value_or(TEdicaoNoAberto{});
+    QLineEdit* difFase = edita(d, f, QT_TRANSLATE_NOOP("Corvane", "Dif. Fase"), l.difFase);
+    QLineEdit* angulo = edita(d, f, QT_TRANSLATE_NOOP("Corvane", "Ângulo"), l.angulo);
+    QLineEdit* nivel = edita(d, f, QT_TRANSLATE_NOOP("Corvane", "Nível Médio"), l.nivel);
+    QLineEdit* radiacao = edita(d, f, QT_TRANSLATE_NOOP("Corvane", "Fator de Radiação"), l.radiacao);
+    QComboBox* tipo = tipos(
+        d, f,
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "0 - Ignora o ângulo dado e calcula utilizando a geometria da fronteira")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "1 - Angulo utilizado para condição de afluxo")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "2 - Ângulo utilizado para condição de afluxo e efluxo"))},
+        l.tipoItem);
+    f->addRow(traduz(kNota), static_cast<QWidget*>(nullptr));
+    TEdicaoNoAberto e;
+    const bool ok = executa(d, f, [&] {
+        e = {le(difFase), le(nivel), le(angulo), le(radiacao), tipo->currentIndex()};
+        return e.difFase || e.nivel || e.angulo || e.radiacao || e.tipoItem > 0;
+    });
+    return ok ? std::optional(e) : std::nullopt;
+}
+
+std::optional<TEdicaoNoTerra> DialogoNoTerra(QWidget* pai, const std::optional<TEdicaoNoTerra>& linha,
+                                             const QStringList& itens, const QString& legendaValor)
+{
+    QDialog d(pai);
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Nó de Fronteira de Terra")));
+    auto* f = new QFormLayout(&d);
+    const TEdicaoNoTerra l = linha.value_or(TEdicaoNoTerra{});
+    QLineEdit* talude = edita(d, f, QT_TRANSLATE_NOOP("Corvane", "Talude"), l.declividade);
+    QLineEdit* angulo = edita(d, f, QT_TRANSLATE_NOOP("Corvane", "Ângulo"), l.angulo);
+    auto* vazao = new QLineEdit(&d);
+    if (l.vazao)
+        vazao->setText(FloatToStr(*l.vazao));
+    f->addRow(legendaValor, vazao);
+    QLineEdit* cota = edita(d, f, QT_TRANSLATE_NOOP("Corvane", "Cota de Alagamento"), l.cota);
+    auto* cotaFundo = new QCheckBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Valor da Cota do Fundo")), &d);
+    f->addRow(cotaFundo);
+    QComboBox* tipo = tipos(d, f, itens, l.tipoItem);
+    f->addRow(traduz(kNota), static_cast<QWidget*>(nullptr));
+    TEdicaoNoTerra e;
+    const bool ok = executa(d, f, [&] {
+        e = {le(vazao), le(cota), le(talude), le(angulo), cotaFundo->isChecked(), tipo->currentIndex()};
+        return e.vazao || e.cota || e.declividade || e.angulo || e.cotaDoFundo || e.tipoItem > 0;
+    });
+    return ok ? std::optional(e) : std::nullopt;
+}
+
+bool DialogoNoMorto(QWidget* pai, double& limiar, bool& marcaAfluxo)
+{
+    QDialog d(pai);
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Calcula Nós Mortos")));
+    auto* f = new QFormLayout(&d);
+    auto* angulo = new QSpinBox(&d);
+    angulo->setRange(-369, 359);
+    angulo->setValue(120);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Ângulo Interno <= :")), angulo);
+    auto* afluxo = new QCheckBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Marca nós candidatos a tipo 6 com afluxo")), &d);
+    afluxo->setChecked(marcaAfluxo);
+    f->addRow(afluxo);
+    if (!executa(d, f, [] { return true; }))
+        return false;
+    limiar = angulo->value();
+    marcaAfluxo = afluxo->isChecked();
+    return true;
+}

@@ -1,0 +1,18 @@
+// The small dialogs of the boundaries page: the open and land node dialogs
+// (an empty edit leaves its column alone) and the dead-node dialog.
+#pragma once
+
+#include "ImportaFronteira.h"
+
+#include <optional>
+
+class QWidget;
+
+// dlgFronteiraAberta: filled from the only row a grid shows, or empty.
+std::optional<TEdicaoNoAberto> DialogoNoAberto(QWidget* pai, const std::optional<TEdicaoNoAberto>& linha);
+// dlgFronteiraTerra; `legendaValor` is the kind of values' text.
+std::optional<TEdicaoNoTerra> DialogoNoTerra(QWidget* pai, const std::optional<TEdicaoNoTerra>& linha,
+                                             const QStringList& tipos, const QString& legendaValor);
+// dlgCalculaNoMorto: the threshold (120 at every use) and the inflow box
+// (kept between uses in `marcaAfluxo`).
+bool DialogoNoMorto(QWidget* pai, double& limiar, bool& marcaAfluxo);

@@ -1,0 +1,43 @@
+// The mesh group of the parameters page (grpMalha): the mesh choice and
+// change of the model, and the return path of the mesh view (boundary edits
+// and stations defined while viewing).
+#pragma once
+
+#include "PaginaHidro.h"
+#include "TrocaMalha.h"
+
+#include <functional>
+
+class QLabel;
+class TBitBtnZv;
+
+// What the mesh view gives back (the view's own interface in the program).
+struct TRetornoMalhaHidro {
+    std::vector<TNoAlterado> nos;
+    std::vector<TEstacaoVista> estacoes; // the stored stations first
+};
+
+class TPaginaMalha : public TPaginaHidro {
+public:
+    explicit TPaginaMalha(TJanelaHidro& janela);
+
+    void registroAtual() override;
+
+    // Applies the chosen mesh (btnAceitaMalhaClick); false when nothing
+    // changed. Refusals are raised.
+    bool aceitaMalha(int novaMalid);
+    // btnVisualizarClick: the mesh view and its return values.
+    TRetornoVista visualizaMalha();
+
+    // The mesh view (replaceable in tests) and the dialog of boundary edits
+    // on a model with results.
+    std::function<TRetornoMalhaHidro(int malid, int mdhid)> mostraMalhaHidro;
+    std::function<TOpcaoResultados(const QString& rotulo)> opcaoResultados;
+
+    QLabel* lblNomeMalha = nullptr;
+    TBitBtnZv *btnEditaMalha = nullptr, *btnVisualizar = nullptr;
+
+private:
+    TModeloMalha modelo() const;
+    void escolheMalha();
+};

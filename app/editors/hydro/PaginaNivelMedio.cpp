@@ -1,0 +1,208 @@
+#include "PaginaNivelMedio.h"
+
+#include "Coordinates.h"
+#include "DateTimeDays.h"
+#include "GradeDetalhe.h"
+#include "Grapher.h"
+#include "GridZv.h"
+#include "MeshLoader.h"
+#include "MessageDlg.h"
+#include "NivelMedio.h"
+#include "NosMortos.h"
+#include "TextFileLines.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+TGridZv* grade(QWidget* pai, QLayout* lay, const char* nome, TADOQueryZv& ds,
+               const std::vector<std::pair<const char*, const char*>>& colunas)
+{
+    std::vector<std::pair<const char*, QString>> traduzidas;
+    for (const auto& [campo, legenda] : colunas)
+        traduzidas.emplace_back(campo, traduz(legenda));
+    TGridZv* g = GradeDetalhe(pai, nome, ds, traduzidas);
+    lay->addWidget(g);
+    return g;
+}
+
+bool confirma(const QString& texto)
+{
+    return corvane::showMessageBox(nullptr, mtConfirmation, texto, mbYes | mbNo) == mrYes;
+}
+
+void gravaLinhas(const QString& arquivo, const QStringList& linhas)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error(f.errorString().toStdString());
+    f.write((linhas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+// The step index (from 0) of a graph file's last line, from its time.
+int ultimoPasso(const QStringList& linhas, double inicio, double intervalo)
+{
+    if (linhas.size() < 2 || !(intervalo > 0))
+        return 0;
+    const double t = StrToFloat(linhas.back().section(QLatin1Char(' '), 0, 0), FormatSettings());
+    return static_cast<int>(std::lround((t - inicio) / intervalo));
+}
+
+} // namespace
+
+TPaginaNivelMedio::TPaginaNivelMedio(TJanelaHidro& j)
+    : TPaginaHidro(j),
+      sqlEstacaoNivelVariavel(detalhe(QStringLiteral("SELECT * FROM ESTACAONIVELVARIAVEL WHERE MDHID=:MDHID ORDER BY "
+                                                     "ENVNOME"),
+                                      InvalidaQuando::PostEDelete, true)),
+      sqlValorNivelVariavel(detalhe(QStringLiteral("SELECT * FROM VALORNIVELVARIAVEL WHERE ENVID=:ENVID ORDER BY "
+                                                   "VNVPASSOTEMPO"),
+                                    InvalidaQuando::PostEDelete, true)),
+      sqlSegmentoFA(detalhe(QStringLiteral("SELECT * FROM SEGMENTOFRONTABERTA WHERE MDHID=:MDHID ORDER BY SFANOME"),
+                            InvalidaQuando::PostEDelete)),
+      sqlSerieGeradora(detalhe(QStringLiteral("SELECT * FROM SERIEGERADORNMD WHERE SFAID=:SFAID ORDER BY "
+                                              "SGNPASSOTEMPO"),
+                               InvalidaQuando::PostEDelete, true))
+{
+    sqlValorNivelVariavel.setMasterDataSet(&sqlEstacaoNivelVariavel);
+    sqlSerieGeradora.setMasterDataSet(&sqlSegmentoFA);
+    QWidget* tab = janela.pagina(QStringLiteral("tabFronteira"));
+    auto* bok = tab ? tab->findChild<QTabWidget*>(QStringLiteral("bokFronteira")) : nullptr;
+    if (!bok)
+        return;
+    auto* variavel = new QWidget(bok);
+    variavel->setObjectName(QStringLiteral("tabNivelMedioVariavel"));
+    bok->addTab(variavel, traduz(QT_TRANSLATE_NOOP("Corvane", "Nível Médio Variável")));
+    auto* lv = new QHBoxLayout(variavel);
+    grdEstacaoNivelVariavel = grade(variavel, lv, "grdEstacaoNivelVariavel", sqlEstacaoNivelVariavel,
+                                    {{"ENVNOME", QT_TRANSLATE_NOOP("Corvane", "Estação")},
+                                     {"ENVCOORDENADAX", QT_TRANSLATE_NOOP("Corvane", "Coordenada X")},
+                                     {"ENVCOORDENADAY", QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")}});
+    grdValorNivelVariavel = grade(variavel, lv, "grdValorNivelVariavel", sqlValorNivelVariavel,
+                                  {{"VNVPASSOTEMPO", QT_TRANSLATE_NOOP("Corvane", "Passo")},
+                                   {"VNVNIVEL", QT_TRANSLATE_NOOP("Corvane", "Nível")}});
+    auto* diferencial = new QWidget(bok);
+    diferencial->setObjectName(QStringLiteral("tabNMDVariavel"));
+    bok->addTab(diferencial, traduz(QT_TRANSLATE_NOOP("Corvane", "Nível Médio Diferencial")));
+    auto* ld = new QHBoxLayout(diferencial);
+    grdSegmentoFA = grade(diferencial, ld, "grdSegmentoFA", sqlSegmentoFA,
+                          {{"SFANOME", QT_TRANSLATE_NOOP("Corvane", "Nome")},
+                           {"SFANOINICIAL", QT_TRANSLATE_NOOP("Corvane", "Nó Inicial")},
+                           {"SFANOFINAL", QT_TRANSLATE_NOOP("Corvane", "Nó Final")},
+                           {"SFANOEIXOPIVOT", QT_TRANSLATE_NOOP("Corvane", "Nó")},
+                           {"SFAANGULOEIXOPIVOT", QT_TRANSLATE_NOOP("Corvane", "Ângulo X (graus)")},
+                           {"SFAFATORCALIBRACAOGNMD", QT_TRANSLATE_NOOP("Corvane", "Fator de Escala")}});
+    grdSerieGeradora = grade(diferencial, ld, "grdSerieGeradora", sqlSerieGeradora,
+                             {{"SGNPASSOTEMPO", QT_TRANSLATE_NOOP("Corvane", "Passo")},
+                              {"SGNNIVEL", QT_TRANSLATE_NOOP("Corvane", "Valor")}});
+}
+
+void TPaginaNivelMedio::btnImportaEstacaoClick()
+{
+    QStringList linhas;
+    const QString arquivo = arquivoParaLer ? arquivoParaLer() : QString();
+    if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
+        return;
+    if (sqlEstacaoNivelVariavel.State() == dsEdit || sqlEstacaoNivelVariavel.State() == dsInsert)
+        sqlEstacaoNivelVariavel.Post();
+    int ultima = 0;
+    const TResultadoImportacao r = ImportaEstacoesNivel(janela.MDHID(), linhas, confirma, &ultima);
+    if (!r.ok())
+        corvane::showMessageBox(nullptr, mtError, r.erro);
+    sqlEstacaoNivelVariavel.Requery();
+    if (ultima != 0)
+        sqlEstacaoNivelVariavel.Locate(QStringLiteral("ENVID"), {ultima});
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaNivelMedio::btnImportaSerieGeradoraClick()
+{
+    const QString arquivo = arquivoParaLer ? arquivoParaLer() : QString();
+    if (arquivo.isEmpty() || sqlSegmentoFA.IsEmpty())
+        return;
+    if (sqlSegmentoFA.State() == dsEdit || sqlSegmentoFA.State() == dsInsert)
+        sqlSegmentoFA.Post();
+    ImportaSerieGeradora(arquivo, sqlSegmentoFA.FieldByName(QStringLiteral("SFAID")).AsInteger(), confirma);
+    janela.InvalidaVerificacao();
+    sqlSerieGeradora.Requery();
+}
+
+void TPaginaNivelMedio::sugereFator(double velocidade, double coluna)
+{
+    if (coluna == 0)
+        throw std::runtime_error(
+            traduz(QT_TRANSLATE_NOOP("Corvane", "A coluna de água média não pode ser 0.")).toStdString());
+    if (sqlSegmentoFA.IsEmpty())
+        return;
+    const double fator = FatorEscalaGNMD(velocidade, coluna, MaiorGeradorAbsoluto(janela.MDHID()));
+    if (sqlSegmentoFA.State() == dsBrowse)
+        sqlSegmentoFA.Edit();
+    sqlSegmentoFA.FieldByName(QStringLiteral("SFAFATORCALIBRACAOGNMD")).setValue(fator);
+}
+
+namespace {
+
+TTemposNivel tempos(corvane::SqlDataset& t, const char* intervalo)
+{
+    TTemposNivel r;
+    r.inicio = t.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
+    r.intervalo = t.FieldByName(QString::fromLatin1(intervalo)).AsFloat();
+    const QDateTime d = t.FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime();
+    r.dataInicial = d.isValid() ? corvane::daysFromDateTime(d) : 0;
+    return r;
+}
+
+} // namespace
+
+void TPaginaNivelMedio::graficoNivelVariavel(const QString& arquivo, int eixo, int no)
+{
+    corvane::SqlDataset& t = janela.tblHidro();
+    const TTemposNivel tp = tempos(t, "MDHINTERVALOTEMPONIVELVARIAVEL");
+    QStringList linhas;
+    if (no > 0) {
+        TMalhaCarregada m;
+        CarregaMalha(janela.MALID(), m.MalhaRecuperadaID, m.nod, m.x, m.y, m.h, m.rh, m.xc, m.yc);
+        if (no > static_cast<int>(m.xc.size()))
+            return;
+        const auto metros = [](double& x, double& y) {
+            if (UsaLongLat())
+                GeoParaMetrico(x, y);
+        };
+        linhas = LinhasNivelCombinado(janela.MDHID(), m.xc[size_t(no - 1)], m.yc[size_t(no - 1)], tp,
+                                      t.FieldByName(QStringLiteral("MDHDISTMINADMFA")).AsFloat(),
+                                      t.FieldByName(QStringLiteral("MDHPOTENCIAFA")).AsFloat(), metros);
+    } else if (!sqlEstacaoNivelVariavel.IsEmpty()) {
+        linhas = LinhasNivelEstacao(sqlEstacaoNivelVariavel.FieldByName(QStringLiteral("ENVID")).AsInteger(), tp);
+    }
+    gravaLinhas(arquivo, linhas);
+    TGrapher app;
+    DesenhaNivel(app, arquivo, eixo, FrequenciaSimbolo(ultimoPasso(linhas, tp.inicio, tp.intervalo)), false);
+}
+
+void TPaginaNivelMedio::graficoNivelDiferencial(const QString& arquivo, int eixo)
+{
+    if (sqlSegmentoFA.IsEmpty())
+        return;
+    const TTemposNivel tp = tempos(janela.tblHidro(), "MDHINTTEMPOSERIEGMND");
+    const QStringList linhas = LinhasSerieGeradora(sqlSegmentoFA.FieldByName(QStringLiteral("SFAID")).AsInteger(), tp);
+    gravaLinhas(arquivo, linhas);
+    TGrapher app;
+    DesenhaNivel(app, arquivo, eixo, FrequenciaSimbolo(ultimoPasso(linhas, tp.inicio, tp.intervalo)), true);
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaNivelMedio(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaNivelMedio>(janela);
+}
