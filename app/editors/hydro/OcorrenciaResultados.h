@@ -3,6 +3,7 @@
 // fields held.
 #pragma once
 
+#include "ResultadoTempo.h"
 #include "VelocidadeVertical3D.h"
 
 #include <QString>
@@ -31,11 +32,6 @@ QString TextoOu(); // "OU"
 // The rows of a time list of `numLinhas` rows that a pass uses: every row when
 // fewer than two are selected, else exactly the selected ones, in list order.
 std::vector<int> LinhasEscolhidas(int numLinhas, std::vector<int> selecionadas);
-
-// Per-node wave fields of one output time.
-struct CamposOnda {
-    std::vector<double> UBM, DPO, TP, HS;
-};
 
 // What the pass needs of the model and the window.
 struct ContextoOcorrencia {
