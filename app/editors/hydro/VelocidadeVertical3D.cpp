@@ -78,6 +78,7 @@ void limitesPorProfundidade(const EscolhaVertical3D& e, float d, std::vector<NoV
         }
         n.abaixo = n.acima = Limite{semValor};
         const double w = zPlano(d, n.H);
+        // No value without stored levels, on a dry node, below the bottom or above the surface.
         if (L.empty() || n.H <= 0 || w >= n.H || w < 0)
             continue;
         const double dz = n.H / (e.numPontosVertical - 1);

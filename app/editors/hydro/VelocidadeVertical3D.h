@@ -23,9 +23,10 @@ struct EscolhaVertical3D {
 // 1, in any order), returned in the order of `nos`. `profundidade` and
 // `elevacao` are node arrays (node k at k - 1); the water column is
 // profundidade + elevacao, the vertical points lie at j × H / (n - 1) below
-// the surface. A point below the bottom, deeper than the deepest stored
-// level or on a dry node gives 0. Each level or plane used is read once,
-// forward, from its file at time t (seconds); a missing file throws.
+// the surface. A point below the bottom or above the surface, deeper than
+// the deepest stored level or on a dry node gives 0. Each level or plane used
+// is read once, forward, from its file at time t (seconds); a missing file
+// throws.
 void InterpolaVelocidade3D(const std::vector<int>& nos, const EscolhaVertical3D& escolha, double t,
                            const std::vector<double>& profundidade, const std::vector<double>& elevacao,
                            std::vector<double>& U, std::vector<double>& V);

@@ -46,18 +46,24 @@ protected:
         escolha.numPontosVertical = numPontos;
     }
 
+    // Fills U = f(node, k) and V = -U of the k-th stored level or plane of every node, and stores the file.
+    static void preenche(corvane::ClientDataSet& ds, int porNo, const std::function<double(int, int)>& f)
+    {
+        for (int no = 1; no <= 3; ++no)
+            for (int k = 0; k < porNo; ++k) {
+                ds.setFloatAt(LinhaVertical(no - 1, k, porNo), 1, f(no, k));
+                ds.setFloatAt(LinhaVertical(no - 1, k, porNo), 2, -f(no, k));
+            }
+        ds.close();
+    }
+
     void gravaNiveis(const std::vector<int32_t>& niveis)
     {
         escolha.niveis = niveis;
         corvane::ClientDataSet ds(QDir(pasta.path()).filePath(NomeArquivoResultado("N", tempo)));
         CriaArquivoNiveis(ds, CamposNiveis3D(), 3, niveis);
-        for (int no = 1; no <= 3; ++no)
-            for (int k = 0; k < int(niveis.size()); ++k) {
-                const double u = uLinear(no, niveis[k] * coluna(no) / (numPontos - 1));
-                ds.setFloatAt(LinhaVertical(no - 1, k, int(niveis.size())), 1, u);
-                ds.setFloatAt(LinhaVertical(no - 1, k, int(niveis.size())), 2, -u);
-            }
-        ds.close();
+        preenche(ds, int(niveis.size()),
+                 [&](int no, int k) { return uLinear(no, niveis[k] * coluna(no) / (numPontos - 1)); });
     }
 
     // Plane values off the linear profile: 1000 × (plane + 1) + node.
@@ -66,12 +72,7 @@ protected:
         escolha.profundidades = planos;
         corvane::ClientDataSet ds(QDir(pasta.path()).filePath(NomeArquivoResultado("P", tempo)));
         CriaArquivoProfundidades(ds, CamposProfundidades3D(), 3, planos);
-        for (int no = 1; no <= 3; ++no)
-            for (int k = 0; k < int(planos.size()); ++k) {
-                ds.setFloatAt(LinhaVertical(no - 1, k, int(planos.size())), 1, valorPlano(k, no));
-                ds.setFloatAt(LinhaVertical(no - 1, k, int(planos.size())), 2, -valorPlano(k, no));
-            }
-        ds.close();
+        preenche(ds, int(planos.size()), [](int no, int k) { return valorPlano(k, no); });
     }
 
     static double valorPlano(int plano, int no) { return 1000.0 * (plano + 1) + no; }
@@ -138,6 +139,8 @@ TEST_F(Vertical3D, ByDepthBelowSurfaceAboveBottomAndBelowBottom)
     // 5 m lies below the bottom of node 3 (column 4 m).
     esperaProximo(porProfundidade(5), {0, uLinear(1, 5), uLinear(2, 5)});
     esperaProximo(porProfundidade(12), {0, 0, 0});
+    // 5 m above the bottom lies above the surface of node 3.
+    esperaProximo(porProfundidade(-5), {0, uLinear(1, 5), uLinear(2, 5)});
 }
 
 TEST_F(Vertical3D, DepthDeeperThanTheDeepestStoredLevelIsZero)
