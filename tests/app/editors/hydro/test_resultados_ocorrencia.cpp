@@ -142,6 +142,26 @@ TEST_F(Ocorrencia, BedChangeCancelAndMissingFile)
     EXPECT_ANY_THROW(percentagens({{"U", ">", 0, ""}}));
 }
 
+TEST_F(Ocorrencia, ThreeDimensionalCurrentsAtTheChosenLevel)
+{
+    // Depth-averaged U = 1 everywhere; at the surface level node k has U = k (0-based).
+    gravaM(600, [](int) { return ValoresNo{0, 1, 0}; });
+    EscolhaVertical3D vertical;
+    vertical.pastaResultados = pasta.path();
+    vertical.numPontosVertical = 3;
+    vertical.niveis = {0};
+    vertical.textoNivel = QStringLiteral("0");
+    corvane::ClientDataSet n(QDir(pasta.path()).filePath(NomeArquivoResultado("N", 600)));
+    CriaArquivoNiveis(n, CamposNiveis3D(), numNos, vertical.niveis);
+    for (int k = 0; k < numNos; ++k)
+        n.setFloatAt(k, 1, k);
+    n.close();
+    contexto.vertical = &vertical;
+    const auto P = percentagens({{"U", ">", 7.5, ""}});
+    EXPECT_DOUBLE_EQ(P[7], 0);
+    EXPECT_DOUBLE_EQ(P[8], 100);
+}
+
 TEST(LinhasEscolhidas, ExactlyTheSelectedRows)
 {
     const std::vector<int> todas{0, 1, 2, 3, 4, 5, 6, 7};
