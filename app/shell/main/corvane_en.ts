@@ -5827,5 +5827,45 @@
         <source>Confirma a remoção do adensador selecionado?</source>
         <translation>Remove the selected densifier?</translation>
     </message>
+    <message>
+        <source>Onda-Hs</source>
+        <translation>Wave-Hs</translation>
+    </message>
+    <message>
+        <source>Onda-Dp_X</source>
+        <translation>Wave-Dp_X</translation>
+    </message>
+    <message>
+        <source>Onda-Tp</source>
+        <translation>Wave-Tp</translation>
+    </message>
+    <message>
+        <source>Onda-Ubmax</source>
+        <translation>Wave-Ubmax</translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>Probabilidade</source>
+        <translation>Probability</translation>
+    </message>
+    <message>
+        <source>TensaoFundo</source>
+        <translation>BedStress</translation>
+    </message>
+    <message>
+        <source>Profundidade</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Ubmax</source>
+        <translation>Ubmax</translation>
+    </message>
 </context>
 </TS>
