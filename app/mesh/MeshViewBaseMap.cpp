@@ -184,8 +184,13 @@ QByteArray ComposicaoMapaBase(const TPedidoMapaBase& p, double& escala)
     const double W = std::abs(std::max(j.XF, p.limites.XF) - std::min(j.XI, p.limites.XI));
     const double H = std::abs(std::max(j.YI, p.limites.YI) - std::min(j.YF, p.limites.YF));
     escala = EscalaMapaBase(W, H);
-    const int largura = static_cast<int>(Round(W * escala));
-    const int altura = static_cast<int>(Round(H * escala));
+    // A window without a real extent (an empty mesh spans the whole real
+    // range) gets a picture of the frame alone at a plain size: its own
+    // size would not fit a pixel count.
+    constexpr double kMaiorLado = 1e9;
+    const bool cabe = W * escala <= kMaiorLado && H * escala <= kMaiorLado;
+    const int largura = cabe ? static_cast<int>(Round(W * escala)) : 1000;
+    const int altura = cabe ? static_cast<int>(Round(H * escala)) : 1000;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;

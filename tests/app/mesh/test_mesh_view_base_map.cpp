@@ -132,6 +132,11 @@ TEST(BaseMapComposition, ScaleOfAGeographicWindowAndPictureSize)
     QSvgRenderer svg(ComposicaoMapaBase(p, s));
     EXPECT_DOUBLE_EQ(s, 1e8);
     EXPECT_EQ(svg.viewBox(), QRect(0, 0, 3000000, 2000000));
+    // An empty mesh's window spans the whole real range: a plain frame, no
+    // size computed past what an integer holds.
+    p.janela = {-1.1e38, 1.1e38, 1.1e38, -1.1e38};
+    p.limites = p.janela;
+    EXPECT_EQ(QSvgRenderer(ComposicaoMapaBase(p, s)).viewBox(), QRect(0, 0, 1000, 1000));
 }
 
 TEST(BaseMapComposition, OutlinesAndPictureLandInTheirPlaces)
