@@ -47,6 +47,11 @@ TADOQueryZv& TPaginaEntradas::subDetalhe(corvane::SqlDataset& mestre, const QStr
     return ds;
 }
 
+void TPaginaEntradas::recalculaAposGravar(TADOQueryZv& ds)
+{
+    encadeia(ds.AfterPost, [](corvane::SqlDataset& d) { d.Requery(); });
+}
+
 TDataSource* TPaginaEntradas::fonte(QObject* dono, corvane::SqlDataset& ds)
 {
     return new TDataSource(dono, &ds);

@@ -26,6 +26,9 @@ protected:
     // A list whose parameters come from the current row of `mestre` (not from
     // the model record); opened after and closed before the page's own.
     TADOQueryZv& subDetalhe(corvane::SqlDataset& mestre, const QString& sql, InvalidaQuando invalida);
+    // A list with a column computed by its query (the time of a step): read
+    // again after each post, so the new row shows its value.
+    static void recalculaAposGravar(TADOQueryZv& ds);
     // A data source over a dataset, owned by `dono`.
     static TDataSource* fonte(QObject* dono, corvane::SqlDataset& ds);
     static TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica,
