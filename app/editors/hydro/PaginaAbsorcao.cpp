@@ -195,9 +195,9 @@ void TPaginaAbsorcao::montaNos(QWidget* p)
     btnRemoveNoGrupoAbsorcao =
         botao(p, "btnRemoveNoGrupoAbsorcao", "−", QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado"),
               [this] { protegido([this] { btnRemoveNoGrupoAbsorcaoClick(); }); });
-    btnSelecionaNosAbsorcao =
-        botao(p, "btnSelecionaNosAbsorcao", "⌖", QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós "),
-              [this] { protegido([this] { btnSelecionaNosAbsorcaoClick(); }); });
+    btnSelecionaNosAbsorcao = botao(p, "btnSelecionaNosAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Malha..."),
+                                    QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós "),
+                                    [this] { protegido([this] { btnSelecionaNosAbsorcaoClick(); }); });
     btnAutoNos = botao(p, "btnAutoNos", QT_TRANSLATE_NOOP("Corvane", "Auto Nós"), nullptr,
                        [this] { protegido([this] { btnAutoNosClick(); }); });
     btnCalculaCoefNosAbsorcao = botao(p, "btnCalculaCoefNosAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Calc. Coef."),

@@ -215,3 +215,33 @@ double GravidadeMalha(int malid)
     return ValorVinculado(QStringLiteral("SELECT MALCONSTANTEDAGRAVIDADE FROM MALHA WHERE MALID=?1"), {malid})
         .toDouble();
 }
+
+TDelegadoTexto::TDelegadoTexto(QObject* dono, Texto texto, std::function<bool(int)> editavel)
+    : QStyledItemDelegate(dono), texto_(std::move(texto)), editavel_(std::move(editavel))
+{
+}
+
+void TDelegadoTexto::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const
+{
+    QStyledItemDelegate::initStyleOption(o, i);
+    if (texto_)
+        o->text = texto_(i.row(), i.data(Qt::EditRole));
+}
+
+QWidget* TDelegadoTexto::createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    if (editavel_ && !editavel_(i.row()))
+        return nullptr;
+    return QStyledItemDelegate::createEditor(p, o, i);
+}
+
+TDelegadoTexto::Texto TextoDeCodigos(std::vector<std::pair<QString, QString>> codigos)
+{
+    return [codigos = std::move(codigos)](int, const QVariant& v) {
+        const QString t = v.toString();
+        for (const auto& [codigo, texto] : codigos)
+            if (codigo == t)
+                return texto;
+        return t;
+    };
+}

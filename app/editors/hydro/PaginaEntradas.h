@@ -10,6 +10,7 @@
 #include "TextImport.h"
 
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 #include <functional>
 
@@ -64,6 +65,23 @@ private:
     std::vector<std::unique_ptr<TADOQueryZv>> sub_;
     std::vector<Chave> chaves_;
 };
+
+// A grid column shown through a text of its own per row (a code's caption,
+// the dashes of a cell left out) and edited only where `editavel` allows.
+class TDelegadoTexto : public QStyledItemDelegate {
+public:
+    using Texto = std::function<QString(int linha, const QVariant& valor)>;
+    TDelegadoTexto(QObject* dono, Texto texto, std::function<bool(int linha)> editavel = {});
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override;
+    QWidget* createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+
+private:
+    Texto texto_;
+    std::function<bool(int)> editavel_;
+};
+// The caption of a code among `codigos` (value, caption) pairs; the value
+// itself when it is none of them.
+TDelegadoTexto::Texto TextoDeCodigos(std::vector<std::pair<QString, QString>> codigos);
 
 // A numeric edit of a calculator or dialog: `decimais` places, starting at 0.
 class TEditNum;

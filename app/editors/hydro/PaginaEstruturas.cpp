@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,29 +16,6 @@ QString traduz(const char* s)
 {
     return QCoreApplication::translate("Corvane", s);
 }
-
-// A cell of the structure grid that shows the dashes and takes no editor on
-// the rows where the structure's type or movement leaves it out.
-class DelegadoDesabilitado : public QStyledItemDelegate {
-public:
-    DelegadoDesabilitado(QObject* dono, std::function<bool(int)> tracos, std::function<bool(int)> editavel)
-        : QStyledItemDelegate(dono), tracos_(std::move(tracos)), editavel_(std::move(editavel))
-    {
-    }
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, i);
-        if (tracos_(i.row()))
-            o->text = TracosCampoDesabilitado();
-    }
-    QWidget* createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        return editavel_(i.row()) ? QStyledItemDelegate::createEditor(p, o, i) : nullptr;
-    }
-
-private:
-    std::function<bool(int)> tracos_, editavel_;
-};
 
 int inteiroNaLinha(const corvane::SqlDataset& ds, int linha, const char* campo)
 {
@@ -149,13 +125,28 @@ void TPaginaEstruturas::montaSuperficie()
     const corvane::SqlDataset* s = &sqlEstruturaSuperficie;
     auto tipo = [s](int r) { return inteiroNaLinha(*s, r, "ESUTIPO"); };
     auto mov = [s](int r) { return inteiroNaLinha(*s, r, "ESUTIPODISTRIBUICAO"); };
+    const auto codigos = TextoDeCodigos;
+    const auto tipoTexto = codigos({{QStringLiteral("0"), traduz(QT_TRANSLATE_NOOP("Corvane", "Flutuante"))},
+                                    {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Fixa"))}});
+    const auto movTexto = codigos({{QStringLiteral("2"), traduz(QT_TRANSLATE_NOOP("Corvane", "Sim"))},
+                                   {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Não"))},
+                                   {QStringLiteral("0"), QString()}});
+    grdEstruturaSuperficie->setItemDelegateForColumn(1, new TDelegadoTexto(grdEstruturaSuperficie, tipoTexto));
     grdEstruturaSuperficie->setItemDelegateForColumn(
-        2, new DelegadoDesabilitado(
-               grdEstruturaSuperficie, [=](int r) { return ApresentacaoEstrutura(tipo(r), mov(r)).movimentoTracos; },
+        2, new TDelegadoTexto(
+               grdEstruturaSuperficie,
+               [=](int r, const QVariant& v) {
+                   return ApresentacaoEstrutura(tipo(r), mov(r)).movimentoTracos ? TracosCampoDesabilitado()
+                                                                                 : movTexto(r, v);
+               },
                [=](int r) { return !ApresentacaoEstrutura(tipo(r), mov(r)).movimentoTracos; }));
     grdEstruturaSuperficie->setItemDelegateForColumn(
-        3, new DelegadoDesabilitado(
-               grdEstruturaSuperficie, [=](int r) { return ApresentacaoEstrutura(tipo(r), mov(r)).intervaloTracos; },
+        3, new TDelegadoTexto(
+               grdEstruturaSuperficie,
+               [=](int r, const QVariant& v) {
+                   return ApresentacaoEstrutura(tipo(r), mov(r)).intervaloTracos ? TracosCampoDesabilitado()
+                                                                                 : v.toString();
+               },
                [=](int r) { return ApresentacaoEstrutura(tipo(r), mov(r)).intervaloEditavel; }));
     btnInsereEstruturaSuperficie =
         botao(p, "btnInsereEstruturaSuperficie", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma estrutura"),
@@ -163,8 +154,8 @@ void TPaginaEstruturas::montaSuperficie()
     btnRemoveEstruturaSuperficie =
         botao(p, "btnRemoveEstruturaSuperficie", "−", QT_TRANSLATE_NOOP("Corvane", "Remove a estrutura selecionada"),
               [this] { protegido([this] { btnRemoveEstruturaSuperficieClick(); }); });
-    btnSelecionaNosFundo =
-        botao(p, "btnSelecionaNosFundo", "⌖", nullptr, [this] { protegido([this] { btnSelecionaNosFundoClick(); }); });
+    btnSelecionaNosFundo = botao(p, "btnSelecionaNosFundo", QT_TRANSLATE_NOOP("Corvane", "Malha..."), nullptr,
+                                 [this] { protegido([this] { btnSelecionaNosFundoClick(); }); });
     grdGeomEstrutSup = grade(p, "grdGeomEstrutSup", fonte(p, sqlGeomEstrutSup),
                              {coluna("GESXINICIAL", QT_TRANSLATE_NOOP("Corvane", "Posição X")),
                               coluna("GESYINICIAL", QT_TRANSLATE_NOOP("Corvane", "Posição Y")),

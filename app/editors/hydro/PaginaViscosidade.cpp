@@ -106,8 +106,9 @@ TPaginaViscosidade::TPaginaViscosidade(TJanelaHidro& j)
         b("btnRemoveViscosidade", "−",
           QT_TRANSLATE_NOOP("Corvane", "Remove a informação de viscosidade selecionada na tabela ao lado"),
           &TPaginaViscosidade::btnRemoveViscosidadeClick);
-    btnSelecionaRegiao = b("btnSelecionaRegiao", "⌖", QT_TRANSLATE_NOOP("Corvane", "Seleciona vários elementos"),
-                           &TPaginaViscosidade::btnSelecionaRegiaoClick);
+    btnSelecionaRegiao =
+        b("btnSelecionaRegiao", QT_TRANSLATE_NOOP("Corvane", "Malha..."),
+          QT_TRANSLATE_NOOP("Corvane", "Seleciona vários elementos"), &TPaginaViscosidade::btnSelecionaRegiaoClick);
     btnRemoveTodasViscosidades =
         b("btnRemoveTodasViscosidades", "×", QT_TRANSLATE_NOOP("Corvane", "Remove todos os valores de viscosidade"),
           &TPaginaViscosidade::btnRemoveTodasViscosidadesClick);

@@ -29,6 +29,7 @@ TEST_F(InputScreenshots, DuctsAbsorptionAndSurfaceStructures)
     exec(
         QStringLiteral("INSERT INTO GRUPOABSORCAO (GABID, MDHID, GABTITULO, GABTIPOABSORCAO, GABVALORABSORVIDO) "
                        "VALUES (1, 12, '1', '1', 3)"));
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHINTTEMPABSORCAO=3600 WHERE MDHID=12"));
     exec(
         QStringLiteral("INSERT INTO NOSGRUPOABSORCAO (GABID, NGANO, NGACOEFICIENTE, MDHID) VALUES (1, 5, 1, 12), "
                        "(1, 10, 0.75, 12), (1, 15, 0.5, 12)"));
