@@ -35,18 +35,6 @@ TDBEditZv* edit(QFormLayout* f, TDataSource* src, const char* nome, const char* 
     return e;
 }
 
-QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes)
-{
-    auto* l = new QHBoxLayout();
-    l->addWidget(grade, 1);
-    auto* b = new QVBoxLayout();
-    for (QWidget* w : botoes)
-        b->addWidget(w);
-    b->addStretch(1);
-    l->addLayout(b);
-    return l;
-}
-
 const QString kSqlValores = QStringLiteral(
     "SELECT V.*, (V.VAVPASSOTEMPO - 1) * (SELECT M.MDHINTTEMPABSORCAO FROM MODELOHIDRODINAMICO M, GRUPOABSORCAO G "
     "WHERE G.GABID = V.GABID AND M.MDHID = G.MDHID) + (SELECT M.MDHTEMPOINICIALSIMULACAO FROM MODELOHIDRODINAMICO M, "

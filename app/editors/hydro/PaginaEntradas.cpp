@@ -12,7 +12,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 QString traduz(const char* s)
@@ -68,6 +70,18 @@ TBitBtnZv* TPaginaEntradas::botao(QWidget* pai, const char* nome, const char* te
         b->setToolTip(traduz(dica));
     QObject::connect(b, &QPushButton::clicked, b, [acao = std::move(acao)] { acao(); });
     return b;
+}
+
+QHBoxLayout* TPaginaEntradas::comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes)
+{
+    auto* l = new QHBoxLayout();
+    l->addWidget(grade, 1);
+    auto* b = new QVBoxLayout();
+    for (QWidget* w : botoes)
+        b->addWidget(w);
+    b->addStretch(1);
+    l->addLayout(b);
+    return l;
 }
 
 TGridColumn TPaginaEntradas::coluna(const char* campo, const char* titulo)

@@ -34,6 +34,8 @@ protected:
     static TDataSource* fonte(QObject* dono, corvane::SqlDataset& ds);
     static TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica,
                             std::function<void()> acao);
+    // A grid with its buttons stacked at its right.
+    static class QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes);
     static TGridColumn coluna(const char* campo, const char* titulo);
     static TGridZv* grade(QWidget* pai, const char* nome, TDataSource* src, const std::vector<TGridColumn>& colunas);
     // A page of its own in `bokModelo` after the page `depoisDe`.

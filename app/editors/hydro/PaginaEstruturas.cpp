@@ -23,18 +23,6 @@ int inteiroNaLinha(const corvane::SqlDataset& ds, int linha, const char* campo)
     return f ? ds.valueAt(linha, f->Index()).toInt() : 0;
 }
 
-QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes)
-{
-    auto* l = new QHBoxLayout();
-    l->addWidget(grade, 1);
-    auto* b = new QVBoxLayout();
-    for (QWidget* w : botoes)
-        b->addWidget(w);
-    b->addStretch(1);
-    l->addLayout(b);
-    return l;
-}
-
 } // namespace
 
 TPaginaEstruturas::TPaginaEstruturas(TJanelaHidro& j)

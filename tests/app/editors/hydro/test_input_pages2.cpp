@@ -13,40 +13,20 @@
 #include <QStackedWidget>
 #include <QTableView>
 
-using hydrotest::EntradasProject;
-
 namespace {
 
-class InputPages2 : public EntradasProject {
+class InputPages2 : public hydrotest::PaginasProject {
 protected:
-    void SetUp() override
+    QString refusal(const std::function<void()>& f)
     {
-        EntradasProject::SetUp();
-        corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
-            caixas << r.text;
-            return mrYes;
-        });
-    }
-    void TearDown() override
-    {
-        corvane::setMessageBoxHook({});
-        EntradasProject::TearDown();
-    }
-    void mostra(TfrmModeloHidrodinamico& w)
-    {
-        w.show();
-        ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
-    }
-    QString estado()
-    {
-        return valor(QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"));
+        try {
+            f();
+        } catch (const corvane::ComponentError& e) {
+            return e.message();
+        }
+        return {};
     }
     void verificado() { exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='VE' WHERE MDHID=12")); }
-    static void poe(corvane::SqlDataset& ds, const char* campo, const QVariant& v)
-    {
-        ds.FieldByName(QString::fromLatin1(campo)).setValue(v);
-    }
-    QStringList caixas;
 };
 
 TEST_F(InputPages2, FixedStructureHidesTheMovementAndSwitchesTheVertexColumn)
