@@ -5,7 +5,10 @@
 #include "HydroModelAdapter.h"
 #include "MeshLoader.h"
 #include "MeshUnit.h"
+#include "RoteiroMPOHidro.h"
 #include "RunState.h"
+#include "SedimentoAcopladoMSD.h"
+#include "SedimentoCoesivoAcopladoMSC.h"
 #include "TAbsorcaoMT.h"
 #include "TBrisolSusp.h"
 #include "TDriftan.h"
@@ -55,7 +58,10 @@ void installModelServices()
     RegistraTModQual();
     RegistraTModSedCoesivo();
     RegistraSwelkin();
+    RegistraRoteiroMPO();
     InstalaHidroTransporteMH();
+    RegistraModSedAcoplado();
+    RegistraSedCoesivoAcoplado();
 }
 
 } // namespace corvane

@@ -61,6 +61,9 @@ public:
     void RemoveContornoSelecionado();
     void apaga();
     void LimpaSelecao() { fSelected = -1; }
+    // Selects polyline `indice` (-1 none) without choosing a point of it.
+    void Seleciona(int indice) { fSelected = indice >= 0 && indice < NumContornos() ? indice : -1; }
+    void SemPontoSelecionado() { fNoSel = -1; }
     double LadoMedio() const;
     bool ExisteContornoAberto() const;
     bool InterceptaMalha(const TQuadTree& quadtree) const;
@@ -104,6 +107,18 @@ public:
     using TContornos::TContornos;
     void InsereEstrutura(const TEstruturaFlutuante& estrutura);
     void Limpa();
+    // Empties the selected structure's outline, which keeps its place (and
+    // stays selected, open, to be drawn again): the outlines stay paired
+    // with their structures by position.
+    void LimpaContornoSelecionado()
+    {
+        if (fSelected < 0 || fSelected >= NumContornos())
+            return;
+        fItems[fSelected].clear();
+        if (fSelected < static_cast<int>(fFechado.size()))
+            fFechado[fSelected] = false;
+        fNoSel = -1;
+    }
     int NumEstruturas() const { return NumContornos(); }
 
 private:

@@ -178,21 +178,5 @@ QString MensagemColagemNos(int falhas)
 
 QString ExpressaoFiltroNos(const TFiltroNos& filtro)
 {
-    static const QStringList operadores{"=", "<>", "<", "<=", ">", ">="};
-    static const QRegularExpression nomeSimples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    QStringList partes;
-    for (const TCriterioFiltro& c : filtro) {
-        if (!operadores.contains(c.operador) || !nomeSimples.match(c.coluna).hasMatch())
-            throw std::runtime_error(txt("Critério de filtro inválido.").toStdString());
-        bool numero = false;
-        const double v = c.valor.toDouble(&numero);
-        QString valor;
-        if (numero && c.valor.typeId() != QMetaType::QString)
-            valor = RealParaTexto(v);
-        else
-            valor = QLatin1Char('\'') + c.valor.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
-                    QLatin1Char('\'');
-        partes << c.coluna + QLatin1Char(' ') + c.operador + QLatin1Char(' ') + valor;
-    }
-    return partes.join(QStringLiteral(" AND "));
+    return TFiltroGrade{filtro, false}.expressao();
 }

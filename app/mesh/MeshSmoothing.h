@@ -3,6 +3,7 @@
 // node table pasted from the clipboard.
 #pragma once
 
+#include "FiltroGrade.h"
 #include "SharedRoutines.h"
 
 #include <QString>
@@ -51,12 +52,7 @@ int ColaTabelaNos(int malid, const QStringList& linhas, const std::function<void
 // The closing information of a paste.
 QString MensagemColagemNos(int falhas);
 
-// One criterion of the node grid's filter.
-struct TCriterioFiltro {
-    QString coluna;   // a column of the node grid (NONUMERO, NOCOORDENADAZ, ...)
-    QString operador; // "=", "<>", "<", "<=", ">", ">="
-    QVariant valor;   // a number or a text
-};
+// The node grid's filter: criteria of the grids' shared filter model.
 using TFiltroNos = std::vector<TCriterioFiltro>;
 // The criteria as the dataset's filter expression (all must hold); "" for
 // none. Raises on an unknown operator or a column name that is not plain.

@@ -32,27 +32,14 @@ double ang(double a, double b, double c)
 
 bool elementoRuim(int nElem, const TIntArray& nod, int e, const TRealArray& x, const TRealArray& y)
 {
-    auto d = [&](int i, int j) {
-        const int a = slot(nod, nElem, e, i) - 1, b = slot(nod, nElem, e, j) - 1;
-        return std::hypot(x[a] - x[b], y[a] - y[b]);
-    };
-    double angulos[4];
-    if (slot(nod, nElem, e, 8) != 0) {
-        const double d12 = d(1, 2), d23 = d(2, 3), d34 = d(3, 4), d41 = d(4, 1), d13 = d(1, 3), d24 = d(2, 4);
-        angulos[0] = ang(d12, d23, d13);
-        angulos[1] = ang(d34, d41, d13);
-        angulos[2] = ang(d41, d12, d24);
-        angulos[3] = ang(d34, d23, d24);
-    } else {
-        const double d12 = d(1, 2), d23 = d(2, 3), d13 = d(1, 3);
-        angulos[0] = ang(d12, d23, d13);
-        angulos[1] = ang(d13, d12, d23);
-        angulos[2] = ang(d23, d13, d12);
-        angulos[3] = 1.0;
+    const int cantos = slot(nod, nElem, e, 8) != 0 ? 4 : 3;
+    double cx[4], cy[4];
+    for (int k = 0; k < cantos; ++k) {
+        const size_t n = size_t(slot(nod, nElem, e, k + 1) - 1);
+        cx[k] = x[n];
+        cy[k] = y[n];
     }
-    // NaN (a degenerate element) fails too.
-    return std::any_of(std::begin(angulos), std::end(angulos),
-                       [](double a) { return !(a >= kAnguloMinimo && a <= kAnguloMaximo); });
+    return CantosComAnguloRuim(cx, cy, cantos);
 }
 
 // Whether each node is a corner of some element.
@@ -85,6 +72,31 @@ bool dobra(const TRealArray& x, const TRealArray& y, int a, int b, int n)
 }
 
 } // namespace
+
+bool CantosComAnguloRuim(const double* x, const double* y, int cantos)
+{
+    auto d = [&](int i, int j) { return std::hypot(x[i] - x[j], y[i] - y[j]); };
+    const double d12 = d(0, 1), d23 = d(1, 2), d13 = d(0, 2);
+    double angulos[4];
+    bool ladoNulo;
+    if (cantos == 4) {
+        const double d34 = d(2, 3), d41 = d(3, 0), d24 = d(1, 3);
+        angulos[0] = ang(d12, d23, d13);
+        angulos[1] = ang(d34, d41, d13);
+        angulos[2] = ang(d41, d12, d24);
+        angulos[3] = ang(d34, d23, d24);
+        ladoNulo = d12 == 0 || d23 == 0 || d34 == 0 || d41 == 0;
+    } else {
+        angulos[0] = ang(d12, d23, d13);
+        angulos[1] = ang(d13, d12, d23);
+        angulos[2] = ang(d23, d13, d12);
+        angulos[3] = 1.0;
+        ladoNulo = d12 == 0 || d23 == 0 || d13 == 0;
+    }
+    // NaN (a degenerate element) fails too.
+    return ladoNulo || std::any_of(std::begin(angulos), std::end(angulos),
+                                   [](double a) { return !(a >= kAnguloMinimo && a <= kAnguloMaximo); });
+}
 
 QString ElementosComAngulosRuins(int nElem, const TIntArray& nod, const TRealArray& x, const TRealArray& y)
 {

@@ -14,6 +14,12 @@
 // four corners, any other element as the triangle of its first three slots.
 QString ElementosComAngulosRuins(int nElem, const TIntArray& nod, const TRealArray& x, const TRealArray& y);
 
+// Whether the element of `cantos` corners (4, else 3) at (x[k], y[k]), in
+// their order around it, has an inner angle below 20° or above 160°. A side
+// of zero length, or an angle that is not defined, fails it. Every check of
+// element angles goes through this one test.
+bool CantosComAnguloRuim(const double* x, const double* y, int cantos);
+
 // Corner nodes of the boundary loops (`contornos` as MontaContornos builds
 // them) where the path a -> b -> n turns back clockwise by more than 170°
 // while leaving the straight line, as "12, 40"; empty when none.

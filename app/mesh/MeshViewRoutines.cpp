@@ -3,6 +3,7 @@
 #include "MeshViewRoutines.h"
 
 #include "DelphiFormat.h"
+#include "MeshVerification.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -17,45 +18,17 @@ QString txt(const char* t)
     return QCoreApplication::translate("Corvane", t);
 }
 
-double dist(const TNo& a, const TNo& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-// The angle opposite side `oposto` between sides p and q.
-double angulo(double p, double q, double oposto)
-{
-    return std::acos((p * p + q * q - oposto * oposto) / (2 * p * q));
-}
-
-bool anguloRuim(double a)
-{
-    return !(a >= 0.3490658 && a <= 2.7925268);
-}
-
 bool elementoRuim(const TNos& nos, const TElemento& el)
 {
-    for (int k = 0; k < std::min(el.numvertices, 4); ++k)
+    const int cantos = el.numvertices < 4 ? 3 : 4;
+    double x[4], y[4];
+    for (int k = 0; k < cantos; ++k) {
         if (el.vertice[k] < 0 || el.vertice[k] >= static_cast<int>(nos.size()))
             return true;
-    const TNo& p1 = nos[el.vertice[0]];
-    const TNo& p2 = nos[el.vertice[1]];
-    const TNo& p3 = nos[el.vertice[2]];
-    const double a = dist(p1, p2), b = dist(p2, p3), c = dist(p1, p3);
-    double ang[4];
-    ang[1] = angulo(a, b, c);
-    if (el.numvertices < 4) {
-        ang[0] = angulo(c, a, b);
-        ang[2] = angulo(b, c, a);
-        ang[3] = 1;
-        return std::any_of(ang, ang + 4, anguloRuim) || a == 0 || b == 0 || c == 0;
+        x[k] = nos[el.vertice[k]].x;
+        y[k] = nos[el.vertice[k]].y;
     }
-    const TNo& p4 = nos[el.vertice[3]];
-    const double d = dist(p3, p4), e = dist(p4, p1), f = dist(p2, p4);
-    ang[3] = angulo(d, e, c);
-    ang[0] = angulo(e, a, f);
-    ang[2] = angulo(d, b, f);
-    return std::any_of(ang, ang + 4, anguloRuim) || a == 0 || b == 0 || d == 0 || e == 0;
+    return CantosComAnguloRuim(x, y, cantos);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ImageMap.h"
 #include "ImportLists.h"
 #include "Mesh1D.h"
+#include "MeshTrail.h"
 #include "MeshViewBaseMap.h"
 #include "MeshViewData.h"
 
@@ -34,10 +35,21 @@ class TDutosMH;
 class QGroupBox;
 class QScrollArea;
 class QPainter;
+class QKeyEvent;
+class QWheelEvent;
+class QTableView;
+class QDoubleSpinBox;
+class TEditNumKqz;
+class TRadioGroupZv;
+class TDialogZv;
 
 namespace meshview {
 
 class TfrmColorMap;
+class TDialogosEditaNo;
+class TDialogosFronteira;
+class TDialogoDefineEstacao;
+class TDialogoEditaSecao;
 
 // A sediment model's classes, ordered by name: (CLSID, name).
 using TClassesSedimento = std::vector<std::pair<int, QString>>;
@@ -242,11 +254,91 @@ public:
     int tagPopEditaNO = -1, tagDlgDefineEstacao = -1, tagDlgEditaFronteira = -1, tagDlgEditaNo = -1;
     bool imagemComMenu = false; // a right click on the image opens popEditaNO
 
+    // ---- node and boundary dialogs (VisualizaMalhaDialogos.cpp)
+    void mnuEditaNoClick();
+    void MnuEditaFronteiraClick();
+    void mnuMarcaNOClick();
+    void mnuDesmarcaNOClick();
+    void mnuDesmarcaTodosClick();
+    void dlgEditaFronteiraExecute();
+    void dlgEditaFrontEulerianoExecute();
+    void dlgEditaFrontMSExecute();
+    void dlgEditaNoModSedExecute();
+    void cmbTipoValorChange();
+    void cmbSedimentoChange();
+    void btnAceitaEdicaoNoClick();
+    void btnAceitaEdicaoFronteiraClick();
+    void btnAceitaEdicaoNoModSedClick();
+    void txtVazaoSolidaExit();
+    // "Sel. Nós" released with nodes selected: the mode's node dialog for them.
+    void EditaNosSelecionados();
+    // The dialogs' controls (children of the window).
+    TDialogosEditaNo* dialogosNo = nullptr;
+    TDialogosFronteira* dialogosFronteira = nullptr;
+
+    // ---- sections and stations (VisualizaMalhaDialogos.cpp)
+    void mnuEditaSecaoClick();
+    void BitBtnZv6Click();
+    void mnuInsereSecaoClick();
+    void mnuRemoveSecaoClick();
+    void mnuDefineEstacaoClick();
+    void btnAceitaEstacaoClick();
+    void viePerfil1DColumn1GetDisplayText(const QVariant& valor, QString& texto) const;
+    void btnInsereItemPerfilClick();
+    TDialogoDefineEstacao* dialogoEstacao = nullptr;
+    TDialogoEditaSecao* dialogoSecao = nullptr;
+
+    // ---- keys, wheel and the distance line (VisualizaMalhaTeclas.cpp)
+    // True when the key was one of the window's commands.
+    bool FormZvKeyDown(QKeyEvent* e);
+    bool FormZvMouseWheel(QWheelEvent* e);
+    void LimpaNosSelecionados();
+    void DesenhaLinhaDistancia(int x1, int y1, int x2, int y2);
+    void ApagaLinhaDistancia(int x, int y, int& xFim, int& yFim);
+    void atbMenuMouseMove(int x, int y);
+    TTrilhaDistancia trilha; // the distance tools' points and state
+    bool LinhaDistVisivel = false;
+    int PosSaidaX = 0, PosSaidaY = -1;
+
+    // ---- search lists (VisualizaMalhaBusca.cpp)
+    void cmbNoChange();
+    void cmbelementoChange();
+    void cmbMalha1dPropertiesChange();
+    void cmbSecao1dPropertiesChange();
+    void cmbEstruturaChange();
+    void cmbBarreiraChange();
+
+    // ---- editing panels, grids and generation (VisualizaMalhaPaineis.cpp)
+    void btnComecaEdicaoAdensadorClick();
+    void vieAdensadoresColumn1GetDisplayText(const QVariant& valor, QString& texto) const;
+    void vieAdensadoresFocusedRecordChanged(int linha);
+    void btnIniciaInsercaoVariosPontosClick();
+    void btnRemoveContornoEstruturaClick();
+    void btnFazMalhaClick();
+    // The generation panel set for the mesh's units, the mean side preset.
+    void AjustaPainelGeracao();
+    // Asks "Distância Média" in "Insere Pontos"; false when cancelled.
+    bool PerguntaDistanciaMedia(double comprimento, double& distancia);
+    std::unique_ptr<TAdensadores> Adensadores;
+    TRadioGroupZv* rgrTipoMalha = nullptr;
+    TEditNumKqz *txtTamMinElemento = nullptr, *txtTamMaxElemento = nullptr, *txtLadoMedio = nullptr,
+                *txtFatorEscala = nullptr;
+    QPushButton* btnFazMalha = nullptr;
+    QGroupBox* pnlEdicaoAdensadores = nullptr;
+    QToolButton *btnComecaEdicaoAdensador = nullptr, *btnRemovePontoAdensador = nullptr,
+                *btnInserePontoAgregador = nullptr, *btnMovePontoAdensador = nullptr, *btnSelecionaAdensador = nullptr;
+    QTableView* vieAdensadores = nullptr;
+    TDialogZv* dlgInsereVariosPontosContorno = nullptr;
+    TEditNumKqz* txtDistMedia = nullptr;
+    QPushButton *btnIniciaInsercaoVariosPontos = nullptr, *btnCancelaInsercaoVariosPontos = nullptr;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void done(int r) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void montaControles();
@@ -281,6 +373,14 @@ private:
     void carregaElementos(const TRealArray& xc, const TRealArray& yc);
     void ajustaJanelaMapa();
     void gravaCopiaMalha() const;
+    // Set-up of the commands, dialogs and panels, and their handlers.
+    void FormZvCreate();
+    void montaPainelGeracao();
+    void montaDialogos();
+    void ligaComandos();
+    // The subject of a node dialog: the popup's node unless a selection is active.
+    void assuntoDialogoNo();
+    void redesenhaNoMarcado(int no);
     bool fechando_ = false;
     TfrmColorMap* escala_ = nullptr;
 };

@@ -410,30 +410,4 @@ void TfrmVisualizaMalha::rgIsolinhaClick()
     AtualizaMapa();
 }
 
-void TfrmVisualizaMalha::MontaCombos()
-{
-    QStringList nos, elementos;
-    for (size_t k = 0; k < NosM.size(); ++k)
-        if (NosM[k].indRegiao >= 0)
-            nos << QString::number(k + 1);
-    for (size_t k = 0; k < Elementos.size(); ++k)
-        if (Elementos[k].indRegiao >= 0)
-            elementos << QString::number(k + 1);
-    const QSignalBlocker b1(cmbNo), b2(cmbelemento);
-    // A list model takes hundreds of thousands of numbers at once.
-    cmbNo->clear();
-    cmbNo->addItems(nos);
-    cmbNo->setCurrentText(QString());
-    cmbelemento->clear();
-    cmbelemento->addItems(elementos);
-    cmbelemento->setCurrentText(QString());
-    cmbSecao1d->clear();
-    if (!malha1D.empty()) {
-        const int m = std::max(0, cmbMalha1d->currentIndex());
-        if (m < static_cast<int>(malha1D.size()))
-            for (const auto& s : malha1D[m]->secao)
-                cmbSecao1d->addItem(s->nome);
-    }
-}
-
 } // namespace meshview

@@ -41,6 +41,7 @@ TfrmVisualizaMalha::TfrmVisualizaMalha(QWidget* owner) : TFormZv(owner)
     resize(1000, 720);
     montaControles();
     contornos = std::make_unique<TContornosMalha>(imgMapa);
+    FormZvCreate();
 }
 
 TfrmVisualizaMalha::~TfrmVisualizaMalha()
@@ -275,16 +276,6 @@ void TfrmVisualizaMalha::ligaEventos()
         }
     });
     connect(btnAchaSecao, &QPushButton::clicked, this, [this] { btnAchaSecaoClick(); });
-    connect(cmbNo, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        bool ok = false;
-        const int n = t.trimmed().toInt(&ok);
-        NoMarcado = ok ? n - 1 : -1;
-        AtualizaMapa();
-    });
-    connect(cmbSecao1d, &QComboBox::currentIndexChanged, this, [this](int i) {
-        malha1dMarcada = cmbMalha1d->currentIndex();
-        Secao1dMarcada = i;
-    });
 }
 
 void TfrmVisualizaMalha::arrasto(bool ligado)
@@ -400,6 +391,10 @@ void TfrmVisualizaMalha::FormClose()
 {
     fechaEscalaCores();
     actCalculaDistancia->setChecked(false);
+    if (!trilha.SeqPosCalcDist.empty()) {
+        const QPoint a = pixel(trilha.SeqPosCalcDist.back().x, trilha.SeqPosCalcDist.back().y);
+        ApagaLinhaDistancia(a.x(), a.y(), PosFimDistX, PosFimDistY);
+    }
     PosFimDistY = -50;
     strDistancia.clear();
     selecionaNos = 0;
@@ -502,8 +497,7 @@ void TfrmVisualizaMalha::executaSelecionaNos()
         polig.clear();
         selecionaNos = 4;
     } else {
-        // The node dialogs come with the node editing; releasing ends the selection.
-        selecionaNos = 0;
+        EditaNosSelecionados();
     }
     funcaoAtiva =
         on ? (m == TModoOperacao::selecaoNoFront ? TFuncoes::SelNosFrontTerra : TFuncoes::SelNos) : TFuncoes::EmEspera;
@@ -602,6 +596,7 @@ void TfrmVisualizaMalha::executaGerarMalha()
     AtualizaAcoes();
     AtualizaMapa();
     lblLadoMedio->setText(geografico ? txt("Lado Médio (°)") : txt("Lado Médio (m)"));
+    AjustaPainelGeracao();
 }
 
 void TfrmVisualizaMalha::Verificar()

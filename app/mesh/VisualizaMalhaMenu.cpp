@@ -73,7 +73,7 @@ void TfrmVisualizaMalha::menuNo(int item, int n)
     mnuEditaFronteira->setVisible(permiteEdicaoFronteira && no.tipo != 0);
     if (ModoOperacao != TModoOperacao::selecaoNoFront && ModoOperacao != TModoOperacao::selecaoNos)
         return;
-    const auto p = std::find(nosSelecionados.begin(), nosSelecionados.end(), item);
+    const auto p = std::find(nosSelecionados.begin(), nosSelecionados.end(), item + 1); // node numbers
     const bool marcado = p != nosSelecionados.end();
     mnuMarcaNO->setVisible(!marcado);
     mnuMarcaNO->setData(item + 1);

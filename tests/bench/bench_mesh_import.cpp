@@ -4,6 +4,7 @@
 // the write of nodes, elements, contours and figures, the ArgusOne export) and
 // the bands before and after. Usage: bench_mesh_import [nx ny].
 #include "ArgusReader.h"
+#include "LinkedMarquel.h"
 #include "Marquel.h"
 #include "MeshEngines.h"
 #include "MeshExport.h"
@@ -64,11 +65,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int nx = argc > 2 ? std::atoi(argv[1]) : 500, ny = argc > 2 ? std::atoi(argv[2]) : 400;
-    corvane::MarquelBinding marquel;
-#define CORVANE_LINK_SLOT(name) marquel.name = &::name;
-    MARQUEL_EXPORTS(CORVANE_LINK_SLOT)
-#undef CORVANE_LINK_SLOT
-    setMeshEngines(&marquel);
+    setMeshEngines(&meshtest::linkedMarquel());
 
     shelltest::isolateSettings();
     shelltest::ScratchDir dir;

@@ -3,6 +3,7 @@
 // base and draw it (the showing), a full repaint, and repaints while editing
 // with the translucent fills made (first) and reused from their caches.
 // Usage: bench_mesh_view_window [nx ny]. Runs on the offscreen platform.
+#include "LinkedMarquel.h"
 #include "Marquel.h"
 #include "MeshEngines.h"
 #include "ShellState.h"
@@ -25,14 +26,7 @@ double seconds(std::chrono::steady_clock::time_point since)
 
 const corvane::MarquelBinding& marquel()
 {
-    static const corvane::MarquelBinding b = [] {
-        corvane::MarquelBinding m;
-#define CORVANE_LINK_SLOT(name) m.name = &::name;
-        MARQUEL_EXPORTS(CORVANE_LINK_SLOT)
-#undef CORVANE_LINK_SLOT
-        return m;
-    }();
-    return b;
+    return meshtest::linkedMarquel();
 }
 
 // Nodes on the (2 nx + 1) x (2 ny + 1) half-cell grid; element rows of the
@@ -45,16 +39,18 @@ QString malha(int nx, int ny)
     sql.reserve(64 * 1024 * 1024);
     for (int j = 0; j <= 2 * ny; ++j)
         for (int i = 0; i < cols; ++i)
-            sql += QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, "
-                                  "NORUGOSIDADE) VALUES (1,%1,%2,%3,%4,0.02);")
+            sql += QStringLiteral(
+                       "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, "
+                       "NORUGOSIDADE) VALUES (1,%1,%2,%3,%4,0.02);")
                        .arg(no(i, j))
                        .arg(5.0 * i)
                        .arg(5.0 * j)
                        .arg(2 + 0.001 * i + 0.002 * j);
     int e = 0;
     auto tri = [&](int a, int b, int c, int ab, int bc, int ca) {
-        sql += QStringLiteral("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, "
-                              "ELENO6) VALUES (1,%1,%2,%3,%4,%5,%6,%7);")
+        sql += QStringLiteral(
+                   "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, "
+                   "ELENO6) VALUES (1,%1,%2,%3,%4,%5,%6,%7);")
                    .arg(++e)
                    .arg(a)
                    .arg(b)
@@ -90,7 +86,7 @@ int main(int argc, char** argv)
     auto t0 = std::chrono::steady_clock::now();
     shelltest::execRaw(file, QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'e', "
                                             "'%1');INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (1, 1, 'm');")
-                                 .arg(estudo) +
+                                     .arg(estudo) +
                                  malha(nx, ny));
     std::printf("base: %d elements written in %.2f s\n", 2 * nx * ny, seconds(t0));
     shelltest::Recorder rec;
@@ -105,8 +101,8 @@ int main(int argc, char** argv)
     t0 = std::chrono::steady_clock::now();
     f.show();
     QApplication::processEvents();
-    std::printf("load and first drawing: %.3f s (%zu nodes, %zu elements, %lld regions)\n", seconds(t0),
-                f.NosM.size(), f.Elementos.size(), static_cast<long long>(f.Regioes.size()));
+    std::printf("load and first drawing: %.3f s (%zu nodes, %zu elements, %lld regions)\n", seconds(t0), f.NosM.size(),
+                f.Elementos.size(), static_cast<long long>(f.Regioes.size()));
     std::printf("full repaint: %.3f s (best of 3)\n", bench::bestOf(3, [&] { f.AtualizaMapa(); }));
     // Editing, zoomed in to a tenth of the mesh so that the fills have room.
     f.imgMapa->ZoomTo(0.45, 0.45, 0.55, 0.55);

@@ -3,6 +3,7 @@
 // project base (or nx × ny squares).
 #pragma once
 
+#include "ParticleMesh.h"
 #include "TdmKqz.h"
 
 #include <QStringList>
@@ -35,37 +36,7 @@ inline int no(int i, int j)
 // squares, inside the caller's transaction.
 inline void escreveMalha(double prof, int nx = kNx, int ny = kNy)
 {
-    const int nj = 2 * ny + 1;
-    auto no = [nj](int i, int j) { return i * nj + j + 1; };
-    for (int i = 0; i <= 2 * nx; ++i) {
-        QStringList linhas;
-        for (int j = 0; j <= 2 * ny; ++j)
-            linhas
-                << QStringLiteral("(1,%1,%2,%3,%4,0.01)").arg(no(i, j)).arg(i * kLado / 2).arg(j * kLado / 2).arg(prof);
-        sql(QStringLiteral("INSERT INTO [NO] (MALID,NONUMERO,NOCOORDENADAX,NOCOORDENADAY,NOCOORDENADAZ,NORUGOSIDADE) "
-                           "VALUES ") +
-            linhas.join(QLatin1Char(',')));
-    }
-    int e = 0;
-    for (int ex = 0; ex < nx; ++ex) {
-        QStringList linhas;
-        for (int ey = 0; ey < ny; ++ey) {
-            const int i = 2 * ex, j = 2 * ey;
-            auto tri = [&](int a, int b, int c, int ab, int bc, int ca) {
-                linhas << QStringLiteral("(1,%1,%2,%3,%4,%5,%6,%7,0,0,0)")
-                              .arg(++e)
-                              .arg(a)
-                              .arg(b)
-                              .arg(c)
-                              .arg(ab)
-                              .arg(bc)
-                              .arg(ca);
-            };
-            tri(no(i, j), no(i + 2, j), no(i, j + 2), no(i + 1, j), no(i + 1, j + 1), no(i, j + 1));
-            tri(no(i + 2, j), no(i + 2, j + 2), no(i, j + 2), no(i + 2, j + 1), no(i + 1, j + 2), no(i + 1, j + 1));
-        }
-        sql(QStringLiteral("INSERT INTO ELEMENTO VALUES ") + linhas.join(QLatin1Char(',')));
-    }
+    particletest::escreveMalhaT6(sql, nx, ny, kLado, prof);
 }
 
 } // namespace benchml

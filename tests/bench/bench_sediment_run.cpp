@@ -9,6 +9,8 @@
 #include "FakeTolvik.h"
 #include "SedimentFixture.h"
 #include "TMalha.h"
+#include "allocation_counter.h"
+#include "bench_channel.h"
 #include "bench_timing.h"
 
 #include "ClientDataSet.h"
@@ -16,36 +18,21 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-class Canal : public sedtest::SedimentFixture {
+class Canal : public bench::CanalBench<sedtest::SedimentFixture> {
 public:
-    void TestBody() override {}
+    using SedimentFixture::escreveCanalSed;
     using SedimentFixture::escreveClasses;
     using SedimentFixture::escreveFronteiraSed;
     using SedimentFixture::escreveFundo;
     using SedimentFixture::escreveLimite;
     using SedimentFixture::escreveModeloSed;
-    using SedimentFixture::open;
-    using SedimentFixture::SetUp;
-    using SedimentFixture::TearDown;
     using SedimentFixture::todosNos;
-    void canal(int x, int y, double fim)
-    {
-        nx = x;
-        ny = y;
-        escreveCanalSed(fim);
-    }
-    int nos() const { return numNos(); }
-    int noCanal(int i, int j) const { return no(i, j); }
     sedtest::FakeTolvik& fake() { return tolvik; }
 };
 
@@ -73,29 +60,14 @@ double taxaReferencia(std::size_t linhas)
 
 } // namespace
 
-void* operator new(std::size_t n)
-{
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int steps = argc > 1 ? std::atoi(argv[1]) : 200;
     Canal c;
     c.SetUp();
-    c.canal(200, 24, 60.0 * steps + 7200);
+    c.dimensiona(200, 24); // after SetUp, which sizes the sediment channel
+    c.escreveCanalSed(60.0 * steps + 7200);
     c.escreveModeloSed({{"MSDTIPOMODELO", "0"},
                         {"MSDTEMPOFINAL", QString::number(60.0 * steps)},
                         {"MSDINTTEMPORESULTESP", QString::number(60.0 * steps)},
@@ -128,7 +100,7 @@ int main(int argc, char** argv)
         m.cv->RecuperaCV(m, m.Tempo(), m.passoTempoExecucaoModelo(), false, false, malha.nos.Z, malha.nos.Rugosidade,
                          msg);
         const auto t1 = Clock::now();
-        const long antes = allocations.load();
+        const long antes = hydro_test::allocationCount();
         m.ExecutaUmPassoTempo(m.cv->IncluiEfeitoOndas(), m.fIndArreb, m.cv->UBM(), m.cv->DPO(), m.cv->tp(),
                               m.cv->arrebentou());
         const auto t2 = Clock::now();
@@ -136,10 +108,10 @@ int main(int argc, char** argv)
             continue; // the first step writes the start's results
         leitura += std::chrono::duration<double>(t1 - t0).count();
         proprio += std::chrono::duration<double>(t2 - t1).count();
-        alocacoes += allocations.load() - antes;
-        if (std::getenv("BENCH_ALLOC") && allocations.load() != antes)
-            std::printf("step %d at %g s: %ld allocations\n", k + 1, m.Tempo(), allocations.load() - antes);
-        passosSemAlocacao += allocations.load() == antes ? 1 : 0;
+        alocacoes += hydro_test::allocationCount() - antes;
+        if (std::getenv("BENCH_ALLOC") && hydro_test::allocationCount() != antes)
+            std::printf("step %d at %g s: %ld allocations\n", k + 1, m.Tempo(), hydro_test::allocationCount() - antes);
+        passosSemAlocacao += hydro_test::allocationCount() == antes ? 1 : 0;
     }
     const double msd = bench::bestOf(5, [&] { m.GuardaResultadoEspacial(99960); });
     const std::size_t valores = static_cast<std::size_t>(malha.numNos) * 12;

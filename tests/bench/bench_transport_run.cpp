@@ -8,20 +8,19 @@
 #include "ChannelFixture.h"
 #include "ModelBuilder.h"
 #include "TMalha.h"
+#include "allocation_counter.h"
+#include "bench_channel.h"
 #include "bench_timing.h"
 
 #include <QCoreApplication>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 namespace {
 
-std::atomic<long> allocations{0};
 double adtmSeconds = 0;
 
 void timedAdtm(CORVANE_PARAMS(BRISOL_ADTM_ARGS))
@@ -31,42 +30,16 @@ void timedAdtm(CORVANE_PARAMS(BRISOL_ADTM_ARGS))
     adtmSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-class Canal : public transporttest::ChannelFixture {
+class Canal : public bench::CanalBench<transporttest::ChannelFixture> {
 public:
-    void TestBody() override {}
     using ChannelFixture::escreveCanal;
     using ChannelFixture::escreveCondicaoInicial;
     using ChannelFixture::escreveEstacoes;
     using ChannelFixture::escreveFronteirasTransporte;
     using ChannelFixture::escreveModelo;
-    using ChannelFixture::open;
-    using ChannelFixture::SetUp;
-    using ChannelFixture::TearDown;
-    void dimensiona(int x, int y)
-    {
-        nx = x;
-        ny = y;
-    }
-    int nos() const { return numNos(); }
 };
 
 } // namespace
-
-void* operator new(std::size_t n)
-{
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 int main(int argc, char** argv)
 {
@@ -103,7 +76,7 @@ int main(int argc, char** argv)
     for (int k = 0; k < steps; ++k) {
         bool executando = true;
         const double antesAdtm = adtmSeconds;
-        const long antesAloc = allocations.load();
+        const long antesAloc = hydro_test::allocationCount();
         const bool resultado = std::fmod(m.fTempo, 3000.0) < 1e-6;
         const auto t0 = Clock::now();
         m.ExecutaUmPassoTempo(executando, nullptr);
@@ -117,10 +90,11 @@ int main(int argc, char** argv)
             ++passosComResultado;
         } else {
             fora += total - adtm;
-            alocacoes += allocations.load() - antesAloc;
-            passosSemAlocacao += allocations.load() == antesAloc ? 1 : 0;
-            if (std::getenv("BENCH_ALLOC") && allocations.load() != antesAloc)
-                std::printf("step %d at %g s: %ld allocations\n", k + 1, m.fTempo, allocations.load() - antesAloc);
+            alocacoes += hydro_test::allocationCount() - antesAloc;
+            passosSemAlocacao += hydro_test::allocationCount() == antesAloc ? 1 : 0;
+            if (std::getenv("BENCH_ALLOC") && hydro_test::allocationCount() != antesAloc)
+                std::printf("step %d at %g s: %ld allocations\n", k + 1, m.fTempo,
+                            hydro_test::allocationCount() - antesAloc);
             ++passosSemResultado;
         }
     }

@@ -6,6 +6,7 @@
 //
 //   bench_water_quality_run [steps]
 #include "QualityModel.h"
+#include "bench_channel.h"
 #include "bench_timing.h"
 
 #include <QCoreApplication>
@@ -25,24 +26,14 @@ void timedAdtmmq(CORVANE_PARAMS(TARVEX_ADTMMQ_ARGS))
     adtmmqSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-class Canal : public transporttest::QualityFixture {
+class Canal : public bench::CanalBench<transporttest::QualityFixture> {
 public:
-    void TestBody() override {}
     using QualityFixture::escreveCanal;
     using QualityFixture::escreveEstacoes;
     using QualityFixture::escreveFronteirasQualidade;
     using QualityFixture::escreveInicialQualidade;
     using QualityFixture::escreveQualidade;
-    using QualityFixture::open;
-    using QualityFixture::SetUp;
-    using QualityFixture::TearDown;
     using QualityFixture::window;
-    void dimensiona(int x, int y)
-    {
-        nx = x;
-        ny = y;
-    }
-    int nos() const { return numNos(); }
 };
 
 } // namespace
@@ -55,8 +46,8 @@ int main(int argc, char** argv)
     c.dimensiona(200, 24);
     c.SetUp();
     c.escreveCanal(60.0 * steps + 7200);
-    c.escreveQualidade(1, {{"MT2TEMPOFINALSIMULACAOTRANSP", QString::number(60.0 * steps)},
-                           {"MT2INTTEMPORESULTESP", "3000"}});
+    c.escreveQualidade(
+        1, {{"MT2TEMPOFINALSIMULACAOTRANSP", QString::number(60.0 * steps)}, {"MT2INTTEMPORESULTESP", "3000"}});
     c.escreveFronteirasQualidade();
     std::array<double, 11> v;
     v.fill(5);
@@ -96,8 +87,7 @@ int main(int argc, char** argv)
     }
     const double instantaneo = bench::bestOf(20, [&] { m.fInstantaneo.Guarda(); });
     const double porPasso = total / passos;
-    std::printf("channel of %d nodes, kind 1 with %d constituents, %d steps of 60 s\n", c.nos(), m.fNSubAtivas,
-                steps);
+    std::printf("channel of %d nodes, kind 1 with %d constituents, %d steps of 60 s\n", c.nos(), m.fNSubAtivas, steps);
     std::printf("ADTMMQ: %.2f ms per step (all constituents)\n", 1e3 * dentro / passos);
     std::printf("outside ADTMMQ: %.3f ms per step (%.4f x ADTMMQ)\n", 1e3 * fora / passos, fora / dentro);
     std::printf("snapshot: %.3f ms (%zu doubles), %.2f %% of a step\n", 1e3 * instantaneo, m.fInstantaneo.tamanho(),

@@ -1,5 +1,9 @@
 #include "HydroTimes.h"
 
+#include "ShellState.h"
+
+#include <QDir>
+
 #include <QCoreApplication>
 #include <stdexcept>
 #include "DelphiFormat.h"
@@ -83,4 +87,21 @@ QString NomePlano(int plano, int numPontosVertical)
     if (plano == 0)
         return superficie();
     return QString::number(plano) + QLatin1Char(' ') + QCoreApplication::translate("Corvane", "Abaixo");
+}
+
+void PreencheVariaveisResultado(QStringList& lista, bool comOndas)
+{
+    const auto tr = [](const char* t) { return QCoreApplication::translate("Corvane", t); };
+    lista = {QStringLiteral("U"), QStringLiteral("V"), tr(QT_TRANSLATE_NOOP("Corvane", "Mod-Vel")),
+             tr(QT_TRANSLATE_NOOP("Corvane", "T.Fundo")), tr(QT_TRANSLATE_NOOP("Corvane", "Elev."))};
+    if (comOndas)
+        lista << QStringLiteral("Onda-Hs") << QStringLiteral("Onda-Dp_X") << QStringLiteral("Onda-Tp")
+              << QStringLiteral("Onda-Ubmax");
+}
+
+QString ArquivoRascunho(const QString& nome)
+{
+    const QString pasta = QDir(DiretorioBase()).filePath(QStringLiteral("Rascunho"));
+    QDir().mkdir(pasta);
+    return QDir(pasta).filePath(nome);
 }

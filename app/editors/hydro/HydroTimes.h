@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Seconds of a time typed in unit 0 (seconds), 1 (hours), 2 (days) or
@@ -21,3 +22,11 @@ QString IndicePlano(const QString& nome, int numPontosVertical);
 // The level names offered for a model of n vertical points: "Superfície",
 // "1 Abaixo" ... "n-2 Abaixo", "Fundo".
 QString NomePlano(int plano, int numPontosVertical);
+
+// The result variables of the 2DH and 3D result-field grids: "U", "V",
+// "Mod-Vel", "T.Fundo", "Elev." and, with waves, the four wave variables.
+void PreencheVariaveisResultado(QStringList& lista, bool comOndas);
+
+// A work file in the study's scratch folder "Rascunho" (made when missing;
+// a failure shows when the caller writes the file).
+QString ArquivoRascunho(const QString& nome);

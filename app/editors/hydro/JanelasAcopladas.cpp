@@ -46,3 +46,21 @@ void JanelasAcopladas::relayFim(const QString& estado, const std::shared_ptr<voi
         }
     }
 }
+
+void JanelasAcopladas::relay(int msg, std::initializer_list<JanelaAcoplada> tipos, const std::shared_ptr<void>& bloco,
+                             bool qualidadeAcoplada, bool enviada, std::intptr_t wParam, std::intptr_t lParam) const
+{
+    for (JanelaAcoplada tipo : tipos) {
+        QObject* w = mostrada(tipo);
+        if (!w || (tipo == JanelaAcoplada::Qualidade && !qualidadeAcoplada))
+            continue;
+        try {
+            if (enviada)
+                corvane::sendMessage(w, msg, bloco, wParam, lParam);
+            else
+                corvane::postMessage(w, msg, bloco, wParam, lParam);
+        } catch (const std::exception&) {
+            // One window that fails does not keep the message from the others.
+        }
+    }
+}

@@ -10,7 +10,9 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 enum class JanelaAcoplada { Qualidade, SedimentoNaoCoesivo, SedimentoCoesivo, Hidro1D, GeracaoOndas };
@@ -42,6 +44,14 @@ public:
     // ignored.
     void relayFim(const QString& estado, const std::shared_ptr<void>& status, bool qualidadeAcoplada,
                   const std::function<void(JanelaAcoplada)>& semJanela) const;
+
+    // Passes message `msg` with its block on to each shown window of the
+    // kinds, in their order: sent (waiting for each) or posted. The
+    // water-quality window counts only when `qualidadeAcoplada`. A window
+    // that fails does not stop the others. The block is shared, so it is
+    // released once, by its last holder.
+    void relay(int msg, std::initializer_list<JanelaAcoplada> tipos, const std::shared_ptr<void>& bloco,
+               bool qualidadeAcoplada, bool enviada, std::intptr_t wParam = 0, std::intptr_t lParam = 0) const;
 
 private:
     std::array<QPointer<QObject>, 5> janelas_;

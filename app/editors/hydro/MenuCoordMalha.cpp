@@ -1,14 +1,17 @@
 #include "MenuCoordMalha.h"
 
 #include "DelphiFormat.h"
+#include "Extensions.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTableView>
 
 #include <map>
@@ -93,4 +96,22 @@ void TMenuComCoordMalhaEventHandler::ExportaComXYRh(const QTableView& view, int 
     }
     QApplication::clipboard()->setText(texto);
     QApplication::restoreOverrideCursor();
+}
+
+QMenu* AdicionaExportaComXYRh(QTableView& grade, std::function<int()> malid)
+{
+    TExtensions* s = TExtensions::GetExtensions(&grade);
+    QMenu* menu = s ? s->PopupMenu() : nullptr;
+    if (!menu) {
+        menu = new QMenu(&grade);
+        if (s)
+            s->setPopupMenu(menu);
+    }
+    auto* item = new QAction(QCoreApplication::translate("Corvane", "Copiar tabela com &x,y,h,rh"), menu);
+    item->setObjectName(QStringLiteral("popExportaComCoordMalha"));
+    menu->insertAction(menu->actions().value(0), item);
+    QObject::connect(item, &QAction::triggered, &grade, [&grade, malid = std::move(malid)] {
+        TMenuComCoordMalhaEventHandler::ExportaComXYRh(grade, malid());
+    });
+    return menu;
 }

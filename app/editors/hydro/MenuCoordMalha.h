@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class QMenu;
 class QTableView;
 class TADOConnectionZV;
 
@@ -26,3 +29,9 @@ public:
     // the clipboard.
     static void ExportaComXYRh(const QTableView& view, int malid);
 };
+
+// Puts the item "Copiar tabela com &x,y,h,rh" (named "popExportaComCoordMalha")
+// at the first position of the grid's popup menu (made when the grid has
+// none); a click copies the grid's shown rows with the coordinates, depth and
+// roughness of the nodes of mesh `malid()`. Returns the menu.
+QMenu* AdicionaExportaComXYRh(QTableView& grade, std::function<int()> malid);

@@ -39,7 +39,7 @@ TPaginaCondicaoInterna::TPaginaCondicaoInterna(TJanelaHidro& j)
       sqlNosCondInternaVarTempo(subDetalhe(sqlCondInterna, kSqlPassos, InvalidaQuando::PostEDelete)),
       sqlNosCondInternaVelVarTempo(subDetalhe(sqlCondInternaVel, kSqlPassos, InvalidaQuando::PostEDelete))
 {
-    tabCondInterna = paginaPropria("tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "&Condição Interna"), "tabFronteira");
+    tabCondInterna = paginaPropria("tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "&Condição Interna"), "tabContorno");
     auto* lay = new QVBoxLayout(tabCondInterna);
     bokCondicaoInterna = new QTabWidget(tabCondInterna);
     bokCondicaoInterna->setObjectName(QStringLiteral("bokCondicaoInterna"));

@@ -8,6 +8,7 @@
 #include "FileDialogs.h"
 #include "MessageDlg.h"
 #include "TAppControl.h"
+#include "TdmKqz.h"
 #include "TextFileLines.h"
 
 #include <QAbstractButton>
@@ -26,8 +27,11 @@ QString traduz(const char* s)
 void TPaginaEntradas::abre()
 {
     TPaginaHidro::abre();
-    for (auto& ds : sub_)
+    for (auto& ds : sub_) {
+        if (!ds->Connection())
+            ds->setConnection(&janela.conexao());
         ds->Open();
+    }
 }
 
 void TPaginaEntradas::fecha()
@@ -39,7 +43,9 @@ void TPaginaEntradas::fecha()
 
 TADOQueryZv& TPaginaEntradas::subDetalhe(corvane::SqlDataset& mestre, const QString& sql, InvalidaQuando invalida)
 {
-    auto& ds = *sub_.emplace_back(std::make_unique<TADOQueryZv>(&janela.conexao(), sql));
+    // Without a project the list gets its connection when the page opens.
+    TADOConnectionZV* conexao = dmKqz ? &janela.conexao() : nullptr;
+    auto& ds = *sub_.emplace_back(std::make_unique<TADOQueryZv>(conexao, sql));
     ds.setMasterDataSet(&mestre);
     TJanelaHidro* j = &janela;
     if (invalida != InvalidaQuando::Nunca)

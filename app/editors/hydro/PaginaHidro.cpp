@@ -1,11 +1,25 @@
 #include "PaginaHidro.h"
 
+#include "FormZv.h"
 #include "TdmKqz.h"
+
+bool TJanelaHidro::Pergunta(const QString& texto)
+{
+    return TFormZv::MessageDlg(texto, mtConfirmation, mbYes | mbNo) == mrYes;
+}
+
+void TJanelaHidro::Mensagem(const QString& texto, int tipo)
+{
+    TFormZv::MessageDlg(texto, static_cast<TMsgDlgType>(tipo), mbOK);
+}
 
 void TPaginaHidro::abre()
 {
-    for (auto& ds : detalhes_)
+    for (auto& ds : detalhes_) {
+        if (!ds->Connection())
+            ds->setConnection(&janela.conexao());
         ds->Open();
+    }
 }
 
 void TPaginaHidro::fecha()
@@ -16,7 +30,10 @@ void TPaginaHidro::fecha()
 
 TADOQueryZv& TPaginaHidro::detalhe(const QString& sql, InvalidaQuando invalida, bool serie)
 {
-    auto& ds = *detalhes_.emplace_back(std::make_unique<TADOQueryZv>(&janela.conexao(), sql));
+    // Without a project (a window made before any base is open) the list
+    // has no connection until it gets one.
+    TADOConnectionZV* conexao = dmKqz ? &janela.conexao() : nullptr;
+    auto& ds = *detalhes_.emplace_back(std::make_unique<TADOQueryZv>(conexao, sql));
     ds.setMasterDataSet(&janela.tblHidro());
     TJanelaHidro* j = &janela;
     if (invalida != InvalidaQuando::Nunca)

@@ -65,6 +65,11 @@ public:
     // A check failed: shows the pages of `controle`, focuses it and raises
     // `texto` (shown by the application's error box; an edit stays pending).
     [[noreturn]] virtual void Recusa(QWidget* controle, const QString& texto) = 0;
+
+    // The window's message boxes: a Yes/No question (true for Yes) and a box
+    // with one OK button of the given kind (information, warning, error).
+    virtual bool Pergunta(const QString& texto);
+    virtual void Mensagem(const QString& texto, int tipo);
 };
 
 // When a detail dataset's changes invalidate a verified model.

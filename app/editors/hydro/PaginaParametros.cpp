@@ -3,9 +3,12 @@
 #include "DBControls.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QMenu>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -25,38 +28,99 @@ Controle* campo(QFormLayout* lay, TDataSource* src, const char* nome, const char
     return c;
 }
 
+// Calls `saida` when the focus leaves the watched control.
+class AoSair : public QObject {
+public:
+    AoSair(QObject* pai, std::function<void()> saida) : QObject(pai), saida_(std::move(saida)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            saida_();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> saida_;
+};
+
 } // namespace
 
 TPaginaParametros::TPaginaParametros(TJanelaHidro& j) : TPaginaHidro(j)
 {
     tabParametros = janela.pagina(QStringLiteral("tabParametros"));
     TDataSource* src = janela.srcHidro();
-    auto* lay = new QHBoxLayout(tabParametros);
+    auto* lay = new QVBoxLayout(tabParametros);
+    auto* topo = new QHBoxLayout;
+    lay->addLayout(topo);
 
     auto* tempos = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempos de Simulação")), tabParametros);
     auto* ft = new QFormLayout(tempos);
-    txtTempoInicial = campo<TDBEditZv>(ft, src, "txtTempoInicial", "MDHTEMPOINICIALSIMULACAO",
-                                       QT_TRANSLATE_NOOP("Corvane", "Tempo inicial (s)"));
-    txtTempoFinal = campo<TDBEditZv>(ft, src, "txtTempoFinal", "MDHTEMPOFINALSIMULACAO",
-                                     QT_TRANSLATE_NOOP("Corvane", "Tempo final (s)"));
+    txtInstanteInicial = campo<TDBEditZv>(ft, src, "txtInstanteInicial", "MDHTEMPOINICIALSIMULACAO",
+                                          QT_TRANSLATE_NOOP("Corvane", "Tempo inicial (s)"));
+    txtInstanteFinal = campo<TDBEditZv>(ft, src, "txtInstanteFinal", "MDHTEMPOFINALSIMULACAO",
+                                        QT_TRANSLATE_NOOP("Corvane", "Tempo final (s)"));
     txtPassoTempo = campo<TDBEditZv>(ft, src, "txtPassoTempo", "MDHPASSOTEMPOSIMULACAO",
                                      QT_TRANSLATE_NOOP("Corvane", "Passo de tempo (s)"));
     txtDataInicialModelo = campo<TDBDateEditZv>(ft, src, "txtDataInicialModelo", "MDHDATAINICIALMODELO",
                                                 QT_TRANSLATE_NOOP("Corvane", "Data inicial"));
-    lay->addWidget(tempos);
+    txtDataInicialModelo->installEventFilter(new AoSair(txtDataInicialModelo, [this] { txtDataInicialModeloExit(); }));
+    txtDataInicialModelo->setContextMenuPolicy(Qt::CustomContextMenu);
+    popDataInicial = new QMenu(txtDataInicialModelo);
+    popDataInicial->setObjectName(QStringLiteral("popDataInicial"));
+    QAction* acerto = popDataInicial->addAction(traduz(QT_TRANSLATE_NOOP("Corvane", "Acerto de Data Inicial")));
+    acerto->setObjectName(QStringLiteral("mnuAcertoData"));
+    QObject::connect(acerto, &QAction::triggered, txtDataInicialModelo, [this] { mnuAcertoDataClick(); });
+    QObject::connect(txtDataInicialModelo, &QWidget::customContextMenuRequested, txtDataInicialModelo,
+                     [this](const QPoint& p) { popDataInicial->popup(txtDataInicialModelo->mapToGlobal(p)); });
+    topo->addWidget(tempos);
 
     auto* result = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultados")), tabParametros);
     auto* fr = new QFormLayout(result);
     txtsubDiretorio =
         campo<TDBEditZv>(fr, src, "txtsubDiretorio", "MDHDIRETORIO", QT_TRANSLATE_NOOP("Corvane", "Subdiretório"));
-    txtIntTempoResultEsp = campo<TDBEditZv>(fr, src, "txtIntTempoResultEsp", "MDHINTTEMPORESULTESP",
-                                            QT_TRANSLATE_NOOP("Corvane", "Intervalo dos mapas (s)"));
-    txtIntTempoResultTemp = campo<TDBEditZv>(fr, src, "txtIntTempoResultTemp", "MDHINTTEMPORESULTTEMP",
-                                             QT_TRANSLATE_NOOP("Corvane", "Intervalo das estações (s)"));
+    txtsubDiretorio->setMaxLength(50);
     txtNumPontosVertical = campo<TDBEditZv>(fr, src, "txtNumPontosVertical", "MDHNUMPONTOSVERTICAL",
                                             QT_TRANSLATE_NOOP("Corvane", "Pontos na vertical"));
-    lay->addWidget(result);
-    lay->addStretch(1);
+    topo->addWidget(result);
+    topo->addStretch(1);
+
+    bokDados = new QTabWidget(tabParametros);
+    bokDados->setObjectName(QStringLiteral("bokDados"));
+    const std::pair<QWidget**, std::pair<const char*, const char*>> abas[] = {
+        {&tabTermos, {"tabTermos", QT_TRANSLATE_NOOP("Corvane", "Termos das Equações")}},
+        {&tabFiltragem, {"tabFiltragem", QT_TRANSLATE_NOOP("Corvane", "&Interfaces Dissipativas")}},
+        {&tabAlagaSeca, {"tabAlagaSeca", QT_TRANSLATE_NOOP("Corvane", "Alaga && Seca")}},
+        {&tabOndas, {"tabOndas", QT_TRANSLATE_NOOP("Corvane", "Ondas")}},
+    };
+    for (const auto& [aba, nomes] : abas) {
+        *aba = new QWidget(bokDados);
+        (*aba)->setObjectName(QString::fromLatin1(nomes.first));
+        bokDados->addTab(*aba, traduz(nomes.second));
+    }
+    lay->addWidget(bokDados, 1);
+}
+
+void TPaginaParametros::abre()
+{
+    TPaginaHidro::abre();
+    // Editable when the window is first shown.
+    mnuAcertoDataClick();
+    bokDados->setCurrentWidget(tabTermos);
+}
+
+void TPaginaParametros::txtDataInicialModeloExit()
+{
+    txtDataInicialModelo->setReadOnly(true);
+    QPalette p = txtDataInicialModelo->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    p.setColor(QPalette::Text, Qt::black);
+    txtDataInicialModelo->setPalette(p);
+}
+
+void TPaginaParametros::mnuAcertoDataClick()
+{
+    txtDataInicialModelo->setReadOnly(false);
+    txtDataInicialModelo->setPalette(QPalette());
 }
 
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela)

@@ -1,10 +1,13 @@
 // The parameters page of the hydrodynamic model window: simulation times and
-// start date, results folder, result intervals and the vertical points of the
-// velocity profile.
+// start date, results folder, vertical points of the velocity profile, and
+// the page control `bokDados` whose tabs the other parameter pages fill
+// (terms and couplings, dissipative interfaces, wetting and drying, waves).
 #pragma once
 
 #include "PaginaHidro.h"
 
+class QMenu;
+class QTabWidget;
 class QWidget;
 class TDBEditZv;
 class TDBDateEditZv;
@@ -13,13 +16,21 @@ class TPaginaParametros : public TPaginaHidro {
 public:
     explicit TPaginaParametros(TJanelaHidro& janela);
 
+    void abre() override;
+
     QWidget* tabParametros = nullptr;
     TDBEditZv* txtsubDiretorio = nullptr;
-    TDBEditZv* txtTempoInicial = nullptr;
-    TDBEditZv* txtTempoFinal = nullptr;
+    TDBEditZv* txtInstanteInicial = nullptr;
+    TDBEditZv* txtInstanteFinal = nullptr;
     TDBEditZv* txtPassoTempo = nullptr;
     TDBDateEditZv* txtDataInicialModelo = nullptr;
-    TDBEditZv* txtIntTempoResultEsp = nullptr;
-    TDBEditZv* txtIntTempoResultTemp = nullptr;
     TDBEditZv* txtNumPontosVertical = nullptr;
+    QTabWidget* bokDados = nullptr;
+    QWidget *tabTermos = nullptr, *tabFiltragem = nullptr, *tabAlagaSeca = nullptr, *tabOndas = nullptr;
+
+    // The start date is locked each time the focus leaves it; the popup item
+    // "Acerto de Data Inicial" opens it again.
+    void txtDataInicialModeloExit();
+    void mnuAcertoDataClick();
+    QMenu* popDataInicial = nullptr;
 };

@@ -5,8 +5,10 @@
 
 // tabParametros
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
 
 // tabFronteira
+std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInterna(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaDutos(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela);
@@ -27,6 +29,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela);
 // tabObservacao
 
 // tabResultado
+std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -34,8 +37,10 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabParametros
     paginas.push_back(CriaPaginaParametros(janela));
+    paginas.push_back(CriaPaginaInterfaces(janela));
 
     // tabFronteira
+    paginas.push_back(CriaPaginaFronteira(janela));
     paginas.push_back(CriaPaginaCondicaoInterna(janela));
     paginas.push_back(CriaPaginaDutos(janela));
     paginas.push_back(CriaPaginaSoleiras(janela));
@@ -56,6 +61,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     // tabObservacao
 
     // tabResultado
+    paginas.push_back(CriaPaginaEstacoes(janela));
 
     return paginas;
 }

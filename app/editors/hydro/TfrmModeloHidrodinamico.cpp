@@ -6,6 +6,7 @@
 #include "DelphiFormat.h"
 #include "EstadoModelo.h"
 #include "JanelasAcopladas.h"
+#include "MenuCoordMalha.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
 #include "TADOQueryZv.h"
@@ -14,30 +15,26 @@
 #include "WindowMessages.h"
 #include "dlgEscolheSolver.h"
 
+#include "TfrmLogUsoSis.h"
+#include "TfrmVisualizaMalha.h"
+#include "WindowParts.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 TfrmModeloHidrodinamico* frmModeloHidrodinamico = nullptr;
 
 namespace {
-constexpr int kInicioExecucao = 1032;
-
 QString traduz(const char* s)
 {
     return QCoreApplication::translate("Corvane", s);
-}
-
-void gravaEstado(const char* sql, int id, const QString& estado)
-{
-    if (id <= 0)
-        return;
-    TADOQueryZv q(&ProjectConnection(), QString::fromLatin1(sql));
-    q.SetParam(QStringLiteral("ESTADO"), estado);
-    q.SetParam(QStringLiteral("ID"), id);
-    q.ExecSQL();
 }
 } // namespace
 
@@ -46,12 +43,15 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
       tabelaHidro_(dmKqz ? &dmKqz->bdKqzADO : nullptr, QStringLiteral("MODELOHIDRODINAMICO"))
 {
     setObjectName(QStringLiteral("frmModeloHidrodinamico"));
-    tabelaHidro_.setIdField(QStringLiteral("MDHID"));
     tabelaHidro_.setIndexFieldNames(QStringLiteral("MDHTITULORODADAMH"));
     srcHidro_ = new TDataSource(this, &tabelaHidro_);
     buildPages();
     paginas_ = CriaPaginasHidro(*this);
-    tabelaHidro_.AfterScroll = [this](corvane::SqlDataset&) { tblHidroAfterScroll(); };
+    ligaRegistro();
+    // The boundary grids copy their rows with the nodes' coordinates.
+    for (const char* nome : {"grdFronteiraAberta", "grdFronteiraTerra"})
+        if (auto* grade = findChild<QTableView*>(QString::fromLatin1(nome)))
+            AdicionaExportaComXYRh(*grade, [this] { return MALID(); });
     frmModeloHidrodinamico = this;
 }
 
@@ -101,10 +101,7 @@ void TfrmModeloHidrodinamico::BeforeInsert(corvane::SqlDataset&)
 
 void TfrmModeloHidrodinamico::Recusa(QWidget* controle, const QString& texto)
 {
-    // Every page holding the control becomes current, from the inside out.
-    for (QWidget* w = controle; w && w != this; w = w->parentWidget())
-        if (auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget()))
-            pilha->setCurrentWidget(w);
+    mostraPaginasDe(controle);
     if (controle && controle->isEnabled())
         controle->setFocus();
     throw corvane::ComponentError(texto);
@@ -134,6 +131,20 @@ void TfrmModeloHidrodinamico::abreDados()
     tabelaHidro_.setFilter(QStringLiteral("ESTID = %1").arg(dmKqz->EstudoID()));
     tabelaHidro_.setFiltered(true);
     tabelaHidro_.Open();
+    // The base declares its texts unsized: the edits take the record's widths
+    // (160 for the title, 50 for the folder) at the next open, which keeps
+    // the fields, instead of cutting the texts at 20 characters.
+    const std::pair<const char*, int> larguras[] = {{"MDHTITULORODADAMH", 160}, {"MDHDIRETORIO", 50}};
+    bool reabre = false;
+    for (const auto& [campo, largura] : larguras)
+        if (TField* f = tabelaHidro_.FindField(QString::fromLatin1(campo)); f && f->DisplayWidth() != largura) {
+            f->setDisplayWidth(largura);
+            reabre = true;
+        }
+    if (reabre) {
+        tabelaHidro_.Close();
+        tabelaHidro_.Open();
+    }
     for (auto& p : paginas_)
         p->abre();
     tblHidroAfterScroll();
@@ -202,21 +213,121 @@ void TfrmModeloHidrodinamico::buildPages()
     tabEdita = boknavegacao->widget(0);
     tabExecuta = boknavegacao->widget(1);
     tabFimexecucao = boknavegacao->widget(2);
-    auto* execLay = new QVBoxLayout(tabExecuta);
-    gauExecuta = new QProgressBar(tabExecuta);
-    gauExecuta->setObjectName(QStringLiteral("gauExecuta"));
-    gauExecuta->setRange(0, 1000);
-    lblCourant = new QLabel(tabExecuta);
-    lblCourant->setObjectName(QStringLiteral("lblCourant"));
-    execLay->addWidget(gauExecuta);
-    execLay->addWidget(lblCourant);
+    tabGerandoBase = boknavegacao->widget(3);
+    tabLendoDados = boknavegacao->widget(4);
+    tabExecutaMPO = boknavegacao->widget(5);
+    buildEditPage();
+    buildRunPages();
+    auto* notas = new QVBoxLayout(tabObservacao);
+    memObservacao = new TDBMemoZv(tabObservacao);
+    memObservacao->setObjectName(QStringLiteral("memObservacao"));
+    memObservacao->setDataSource(srcHidro_);
+    memObservacao->setDataField(QStringLiteral("MDHOBSERVACAO"));
+    notas->addWidget(memObservacao);
     informa = [this](const QString& t) { MessageDlg(t, mtInformation, mbOK); };
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
+    mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
+    fabricaExecucao = [] { return CriaExecucaoMH(); };
+    executaDialogo = [](dlgEscolheSolver& d) { return d.exec() == QDialog::Accepted; };
     lay->addWidget(boknavegacao);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(central, 1);
     outer->addWidget(statusBar());
+}
+
+void TfrmModeloHidrodinamico::buildEditPage()
+{
+    auto* lay = new QHBoxLayout(tabEdita);
+    navHidro = new TDBNavigatorKqz(tabEdita);
+    navHidro->setObjectName(QStringLiteral("navHidro"));
+    navHidro->setDataSource(srcHidro_);
+    navHidro->setVisibleEditBtn((1 << ebPrior) | (1 << ebNext) | (1 << ebInsert) | (1 << ebDelete) | (1 << ebUndo) |
+                                (1 << ebExit) | (1 << ebHelp));
+    navHidro->setVisibleInsertBtn((1 << ibPost) | (1 << ibCancel) | (1 << ibHelp));
+    navHidro->setVisibleUserBtn(1 << ubUsr1);
+    navHidro->UserButton(1)->setHint(traduz(QT_TRANSLATE_NOOP("Corvane", "Edita")));
+    navHidro->setConfirmDelete(false);
+    navHidro->setLookupIndex(QStringLiteral("MDHTITULORODADAMH"));
+    navHidro->setLookupDisplay(QStringLiteral("MDHTITULORODADAMH"));
+    navHidro->BeforeAction = [this](QWidget*, TNavigateBtn b) {
+        if (b != nbDelete)
+            return;
+        if (MessageDlg(QStringLiteral("Delete record?"), mtConfirmation, mbOK | mbCancel) == mrOk)
+            removeModelo();
+        throw corvane::EAbort();
+    };
+    navHidro->OnButtonClick = [this](TDBNavigatorZv*, TAllButtons b) {
+        if (b == abUsr1)
+            corvane::guarded(this, [this] { navHidroEdita(); })();
+    };
+    lay->addWidget(navHidro, 1);
+    const auto botao = [&](TBitBtnZv*& b, const char* nome, const char* texto, auto acao) {
+        b = new TBitBtnZv(tabEdita);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(traduz(texto));
+        connect(b, &QPushButton::clicked, this, corvane::guarded(this, acao));
+        lay->addWidget(b);
+    };
+    botao(btnVerificar, "btnVerificar", QT_TRANSLATE_NOOP("Corvane", "Verificar"), [this] { btnVerificarClick(); });
+    botao(btnExecuta, "btnExecuta", QT_TRANSLATE_NOOP("Corvane", "Executa..."), [this] { btnExecutaClick(); });
+    botao(btnVisualizar, "btnVisualizar", QT_TRANSLATE_NOOP("Corvane", "Visualizar Malha..."),
+          [this] { mostraMalha(); });
+    mostraMalhaHidro = [](int malid, int mdhid) { meshview::TfrmVisualizaMalha::MostraMalhaHidro(malid, mdhid); };
+    fechaMalha = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<meshview::TfrmVisualizaMalha*>(w); v && v->isVisible())
+                v->close();
+    };
+}
+
+// The window that asked this one to step back (1076) gets 1077, when its
+// handle names one of the program's open windows (anything else is ignored).
+void TfrmModeloHidrodinamico::AvisaRecuo(std::intptr_t janela)
+{
+    if (janela == 0)
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (reinterpret_cast<std::intptr_t>(w) == janela) {
+            corvane::postMessage(w, 1077);
+            return;
+        }
+}
+
+void TfrmModeloHidrodinamico::mostraMalha()
+{
+    if (MALID() > 0 && mostraMalhaHidro)
+        mostraMalhaHidro(MALID(), MDHID());
+}
+
+void TfrmModeloHidrodinamico::keyPressEvent(QKeyEvent* e)
+{
+    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier && e->key() == Qt::Key_M) {
+        mostraMalha();
+        return;
+    }
+    if (mods == Qt::ControlModifier && e->key() == Qt::Key_L) {
+        TfrmLogUsoSis::MostraLog();
+        return;
+    }
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && e->key() == Qt::Key_D) {
+        corvane::guarded(this, [this] { marcaDebug(); })();
+        return;
+    }
+    TformCorvane::keyPressEvent(e);
+}
+
+void TfrmModeloHidrodinamico::marcaDebug()
+{
+    const int mdhid = MDHID();
+    if (mdhid <= 0)
+        return;
+    if (!corvane::isEditing(tabelaHidro_))
+        tabelaHidro_.Edit();
+    campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("DE"));
+    tabelaHidro_.Post();
+    MarcaDebug(ProjectConnection(), mdhid);
 }
 
 dlgEscolheSolver* TfrmModeloHidrodinamico::solverDialog()
@@ -239,7 +350,10 @@ void TfrmModeloHidrodinamico::tblHidroAfterScroll()
         r.estado = t.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).AsString();
         r.tempoInicial = t.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
         r.tempoFinal = t.FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).AsFloat();
+        r.passoTempo = t.FieldByName(QStringLiteral("MDHPASSOTEMPOSIMULACAO")).AsFloat();
     }
+    if (!EXECUTANDO)
+        AtualizaTemposResultado();
     tblHidroAfterScroll(r);
 }
 
@@ -253,10 +367,14 @@ void TfrmModeloHidrodinamico::tblHidroAfterScroll(const RegistroAtual& r)
         bokModelo->setTabVisible(i, paginas || w == tabParametros || w == tabObservacao);
     }
     txtEstadoExecucao->setText(TextoEstadoExecucao(r.estado));
+    const TAccessLevel botoes = paginas ? alFull : alDenied;
+    for (TBitBtnZv* b : {btnVisualizar, btnExecuta, btnVerificar})
+        b->S()->setInterfaceLevel(botoes);
     editavel_ = PodeEditar(r.estado, EXECUTANDO, r.inserindo, r.vazio);
     const TAccessLevel nivel = editavel_ ? alFull : alReadOnly;
     bokModelo->S()->setInterfaceLevel(nivel);
     txtTitulo->S()->setInterfaceLevel(nivel);
+    navHidro->UserButton(1)->setEnabled(!editavel_);
     for (auto& p : paginas_) {
         p->registroAtual();
         p->bloqueio(editavel_);
@@ -274,137 +392,6 @@ void TfrmModeloHidrodinamico::showEvent(QShowEvent* e)
     TformCorvane::showEvent(e);
 }
 
-bool TfrmModeloHidrodinamico::event(QEvent* e)
-{
-    if (!corvane::WindowMessage::isMessage(e))
-        return TformCorvane::event(e);
-    auto* m = static_cast<corvane::WindowMessage*>(e);
-    switch (m->number()) {
-    case kInicioExecucao:
-        inicioExecucao();
-        return true;
-    case MsgHidro::FimExecucao:
-        fimExecucao(m->rawBlock());
-        return true;
-    case 1027:
-        resultadosParciais(m->rawBlock());
-        return true;
-    case 1033:
-        progresso(m->rawBlock());
-        return true;
-    case 1034:
-        boknavegacao->setCurrentWidget(tabEdita);
-        if (m->wParam() == 1 && m->lParam() == 0 && Verificando)
-            informa(traduz(QT_TRANSLATE_NOOP("Corvane", "Os dados foram verificados e estão consistentes.")));
-        Verificando = false;
-        return true;
-    case 1037:
-        Verificando = true;
-        return true;
-    case 1029:
-        listasTempos.Prepara(static_cast<int>(m->wParam()));
-        return true;
-    case 1030:
-        if (const auto status = m->block<TStatusModelo>())
-            listasTempos.Adiciona(status->tempo);
-        return true;
-    case 1046:
-        if (const auto status = m->block<TStatusModelo>())
-            listasTempos.AdicionaPerfil(ListasTempos::TextoSegundos(status->tempo));
-        return true;
-    case 1069:
-        if (const auto lista = m->block<QStringList>())
-            listasTempos.SubstituiPerfis(*lista);
-        return true;
-    default:
-        return TformCorvane::event(e);
-    }
-}
-
-int TfrmModeloHidrodinamico::posicaoGauge(double t) const
-{
-    const double span = registro_.tempoFinal - registro_.tempoInicial;
-    return span != 0 ? static_cast<int>(Round((t - registro_.tempoInicial) / span * 1000)) : gauExecuta->value();
-}
-
-QString TextoCourant(double maximo, double medio)
-{
-    const QString f = maximo > 100000 ? QStringLiteral("Num. Courant: Máximo = %6.2e; Médio = %6.2e")
-                                      : QStringLiteral("Num. Courant: Máximo = %3.1f; Médio = %3.1f");
-    return Format(traduz(f.toUtf8().constData()), {maximo, medio});
-}
-
-void TfrmModeloHidrodinamico::progresso(const std::shared_ptr<void>& bloco)
-{
-    const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
-    boknavegacao->setCurrentWidget(tabExecuta);
-    if (!status)
-        return;
-    gauExecuta->setValue(posicaoGauge(status->tempo));
-    lblCourant->setText(TextoCourant(status->CourantMaximo, status->CourantMedio));
-}
-
-void TfrmModeloHidrodinamico::resultadosParciais(const std::shared_ptr<void>& bloco)
-{
-    const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
-    if (pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita os resultados parciais?")))) {
-        estadoExec = QStringLiteral("AC");
-        if (status) {
-            registro_.tempoFinal = status->tempo;
-            if (dmKqz && registro_.mdhid > 0) {
-                TADOQueryZv q(
-                    &ProjectConnection(),
-                    QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=:T WHERE MDHID=:ID"));
-                q.SetParam(QStringLiteral("T"), status->tempo);
-                q.SetParam(QStringLiteral("ID"), registro_.mdhid);
-                q.ExecSQL();
-            }
-        }
-        boknavegacao->setCurrentWidget(tabFimexecucao);
-    } else {
-        estadoExec = QStringLiteral("RP");
-    }
-}
-
-void TfrmModeloHidrodinamico::inicioExecucao()
-{
-    EXECUTANDO = true;
-    boknavegacao->setCurrentWidget(tabExecuta);
-    gauExecuta->setValue(posicaoGauge(tempoComecoExec));
-    tblHidroAfterScroll(registro_);
-}
-
-void TfrmModeloHidrodinamico::fimExecucao(const std::shared_ptr<void>& status)
-{
-    EXECUTANDO = false;
-    const QString estado = estadoExec.isEmpty() ? QStringLiteral("OK") : estadoExec;
-    if (dmKqz && registro_.mdhid > 0)
-        gravaEstado("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO=:ESTADO WHERE MDHID=:ID", registro_.mdhid,
-                    estado);
-    registro_.estado = estado;
-    boknavegacao->setCurrentWidget(tabFimexecucao);
-    JanelasAcopladas::instancia().relayFim(estado, status, registro_.mqaAcoplado, [&](JanelaAcoplada tipo) {
-        if (!dmKqz)
-            return;
-        const int mdhid = registro_.mdhid;
-        switch (tipo) {
-        case JanelaAcoplada::GeracaoOndas:
-            gravaEstado("UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO=:ESTADO WHERE MGOID=:ID", registro_.mgoid, estado);
-            break;
-        case JanelaAcoplada::Qualidade:
-            if (registro_.mqaAcoplado)
-                gravaEstado(
-                    "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO=:ESTADO WHERE MT2ID IN (SELECT MT2ID "
-                    "FROM MODELOHIDRODINAMICO WHERE MDHID=:ID)",
-                    mdhid, estado);
-            break;
-        default:
-            break;
-        }
-    });
-    tblHidroAfterScroll(registro_);
-}
-
 void TfrmModeloHidrodinamico::closeEvent(QCloseEvent* e)
 {
     // A run must end (or be cancelled and reach its end message) first.
@@ -414,7 +401,12 @@ void TfrmModeloHidrodinamico::closeEvent(QCloseEvent* e)
     }
     try {
         corvane::postPendingEdit(tabelaHidro_);
+        if (fechaMalha)
+            fechaMalha();
         fechaDados();
+    } catch (const corvane::EAbort&) {
+        // A post given up by the user (an earlier folder name declined): the
+        // window closes without a message.
     } catch (const std::exception& ex) {
         MessageDlg(
             traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar tabelas do MH: ")) + QString::fromUtf8(ex.what()),

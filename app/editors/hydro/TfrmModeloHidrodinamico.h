@@ -4,8 +4,11 @@
 #pragma once
 
 #include "DBControls.h"
+#include "ExecucaoHidro.h"
 #include "ListasTempos.h"
+#include "Navzv.h"
 #include "PaginaHidro.h"
+#include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "TADOTableZV.h"
 #include "formCorvane.h"
@@ -14,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +42,7 @@ public:
         bool vazio = true;
         double tempoInicial = 0;
         double tempoFinal = 0;
+        double passoTempo = 0;
     };
     // Pages, buttons and the edit lock follow the record: the current row of
     // `tblHidro`, or a given record (the run tests drive it so).
@@ -59,6 +64,30 @@ public:
     void PermiteInserir() override { permiteInserir = true; }
     void BeforeInsert(corvane::SqlDataset& ds) override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
+    bool Pergunta(const QString& texto) override { return pergunta(texto); }
+    void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
+
+    // ---- the model record
+    void tblHidroNewRecord();
+    void srcHidroStateChange();
+    void tblHidroBeforePost();
+    void tblHidroAfterPost();
+    // A column changed (empty: the whole record); the pages follow.
+    void srcHidroDataChange(const QString& campo);
+    void tblHidroMDHNUMPONTOSVERTICALChange();
+    // Deletes the current model after the dependent-model check (the
+    // navigator's delete, once confirmed).
+    void removeModelo();
+    // The navigator's "Edita": after the question the results of the model
+    // and of the models built on it go and they become "VE".
+    void navHidroEdita();
+    // Deletes the model's result files and sets "VE" (posted when `grava`).
+    void RemoveResultados(const QString& diretorio, bool grava);
+
+    // The results folder name as last seen without a change.
+    QString DiretorioAntes;
+    // Key of the mesh whose arrays the window holds, 0 for none.
+    int MalhaRecuperadaID = 0;
 
     // The page objects, in page order.
     const std::vector<std::unique_ptr<TPaginaHidro>>& paginas() const { return paginas_; }
@@ -75,6 +104,43 @@ public:
     QStackedWidget* boknavegacao = nullptr;
     TDBEditZv* txtTitulo = nullptr;
     QLineEdit* txtEstadoExecucao = nullptr;
+    TDBMemoZv* memObservacao = nullptr;
+    TDBNavigatorKqz* navHidro = nullptr;
+    TBitBtnZv* btnVerificar = nullptr;
+    TBitBtnZv* btnExecuta = nullptr;
+    TBitBtnZv* btnVisualizar = nullptr;
+    // Ctrl+M and "Visualizar Malha...": the model's mesh in the mesh view,
+    // read only (replaceable in tests).
+    std::function<void(int malid, int mdhid)> mostraMalhaHidro;
+    // Closes the mesh view when it is shown (on closing this window).
+    std::function<void()> fechaMalha;
+    // 1076's answer: message 1077 to the window whose handle came with it.
+    void AvisaRecuo(std::intptr_t janela);
+    // ---- run control
+    // "Executa...": the run dialog, its write-back of a continuation, the start.
+    void btnExecutaClick();
+    // Fills the run dialog from the record and the result times.
+    void abreDialogoExecucao();
+    // "Executa" of the dialog: the checks; true accepts the dialog, false keeps
+    // it open (or closed it without a run); a refusal raises its text.
+    bool btnComecaExecucaoClick();
+    void IniciaExecucao(bool Continua, bool Verifica, double inicio, double dtc, double tempoFinal);
+    void btnVerificarClick();
+    void btnCancelaExecucaoClick();
+    void btnSaiExecutaClick();
+    // The run thread: made by `fabricaExecucao` (replaceable in tests), held
+    // from the start of a run to the end page's close.
+    std::function<std::unique_ptr<class TExecucaoHidro>()> fabricaExecucao;
+    TExecucaoHidro* execucao() const { return execucao_.get(); }
+    // Shows the run dialog modally; true when accepted (replaceable in tests).
+    std::function<bool(class dlgEscolheSolver&)> executaDialogo;
+    // Display unit of the result times (0 s, 1 h, 2 days, 3 date), the first
+    // visible column of the 2DH result-time grid.
+    int unidadeTempo = 0;
+    // A time in the display unit: restart items with the time of day, the
+    // initial time without it.
+    QString TextoTempoUnidade(double t, bool comHora) const;
+    double TempoFinalDialogo() const;
     QWidget* tabParametros = nullptr;
     QWidget* tabObservacao = nullptr;
     QWidget* tabEdita = nullptr;
@@ -93,12 +159,35 @@ public:
     // The run-parameters dialog of the run start.
     class dlgEscolheSolver* solverDialog();
 
-    // The result-time lists the run keeps in step (1029, 1030, 1046, 1069).
+    // The result-time lists the run keeps in step (1029, 1030, 1046, 1069),
+    // rebuilt from the results folder when another model becomes current.
     ListasTempos listasTempos;
+    void AtualizaTemposResultado();
 
-    // Progress page: run gauge (0..1000) and Courant numbers.
+    // Progress page: run gauge (0..1000), texts of the run and the solver.
     class QProgressBar* gauExecuta = nullptr;
-    class QLabel* lblCourant = nullptr;
+    class QLabel *lblCourant = nullptr, *lblExecutandoomodeloh = nullptr, *lblTempo = nullptr,
+                 *lblDesempenhoGanho = nullptr, *lblSolver = nullptr, *lblTolConv = nullptr, *lblTolPerm = nullptr,
+                 *lblTermoPreCond = nullptr, *lblIteracoes = nullptr, *lblTolPermMin = nullptr,
+                 *lblTolConvMin = nullptr, *lblNumTermosMin = nullptr, *lblPassoTempoExec = nullptr;
+    TBitBtnZv* btnCancelaExecucao = nullptr;
+    // End page.
+    QLabel *lblFimdaExecuodoMo = nullptr, *lblDesempenhoFIm = nullptr, *lblTempoDecorridoFim = nullptr,
+           *lblGanhoFIm = nullptr;
+    TBitBtnZv* btnSaiExecuta = nullptr;
+    // Wave-propagation step page and reading page.
+    QProgressBar* gauExecutaMPO = nullptr;
+    QLabel *lblTempoMPO = nullptr, *lblExecutandoomodeloMPO = nullptr, *lblAviso = nullptr;
+    TBitBtnZv* btnCancelaExecucaoMPO = nullptr;
+    QWidget *tabGerandoBase = nullptr, *tabLendoDados = nullptr, *tabExecutaMPO = nullptr;
+
+    // An error or warning of a run: the pages of the control its code names
+    // become current and it gets the focus, then the text is shown.
+    void MostraErroExecucao(const QString& texto, int codigo, bool aviso);
+    // The control an error code names, when its page exists.
+    QWidget* ControleDoCodigo(int codigo) const;
+    // Message boxes of the errors and warnings (replaceable in tests).
+    std::function<void(const QString&, TMsgDlgType)> mensagem;
     // Simulation time the current run starts from (a continuation's restart).
     double tempoComecoExec = 0;
     bool Verificando = false;
@@ -115,22 +204,59 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void buildPages();
+    void buildEditPage();
+    void mostraMalha();
+    void marcaDebug();
     void ajusta(int msg, bool up)
     {
         if (ajustaSolver)
             ajustaSolver(msg, up);
     }
+    void buildRunPages();
     void inicioExecucao();
+    void rotulosSolver();
     void progresso(const std::shared_ptr<void>& status);
     void resultadosParciais(const std::shared_ptr<void>& status);
     int posicaoGauge(double t) const;
     void fimExecucao(const std::shared_ptr<void>& status);
+    void gravaEstadoFinal(const QString& estado);
+    void relayFim(const QString& estado, const std::shared_ptr<void>& bloco);
+    void erroExecucao(const std::shared_ptr<struct TStatusModelo>& status, int codigo);
+    bool perguntaModelo(const std::shared_ptr<TStatusModelo>& status, int codigo);
+    void estadoDeAcoplado(const QString& estado);
+    void progressoOndas(const std::shared_ptr<TStatusModelo>& status);
+    void inicioOndas(int passos);
+    void mostraPaginasDe(QWidget* controle);
+    void nivelSubDiretorio(TAccessLevel nivel);
 
     void abreDados();
     void fechaDados();
+    void ligaRegistro();
+    TField& campoHidro(const char* nome) const;
+    void renomeiaDiretorio(QWidget* subDiretorio);
+    void checaAcoplamentos();
+    struct SedimentoAcoplado {
+        const char* campo;
+        const char* sqlInicio;
+        const char* sqlIntervalo;
+        double tolerancia;
+        const char* pergunta;
+        const char* multiploPasso;
+        const char* multiploResultado;
+        QLineEdit* edit;
+    };
+    void checaSolver();
+    bool checaSedimento(const SedimentoAcoplado& s, double passoMH);
+    void marcaAcopladosFinalizados(double T);
+    bool gravaContinuacao(double T, double dtc);
+    bool avisosFiltro();
+    void mostraVerificando(bool on);
+    void registroMudou();
+    void camposAlterados();
 
     TADOTableZV tabelaHidro_;
     TDataSource* srcHidro_ = nullptr;
@@ -138,6 +264,10 @@ private:
     RegistroAtual registro_;
     bool EXECUTANDO = false;
     bool permiteInserir = false;
+    bool inserindoAoGravar_ = false;
+    std::unique_ptr<TExecucaoHidro> execucao_;
+    class QDialog* dlgVerificando = nullptr;
+    std::vector<QVariant> vistos_; // the record's values as the pages last saw them
     bool editavel_ = true;
     class dlgEscolheSolver* solver_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "dlgEscolheSolver.h"
 
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "MessageDlg.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -101,10 +103,72 @@ dlgEscolheSolver::dlgEscolheSolver(QWidget* parent) : QDialog(parent)
     pagina("MSC", txtTolConvergenciaMSC, txtTolPermanenciaMSC, txtNumTermosMSC, rgrModoIntegracaoMSC5,
            rgrModoIntegracaoMSC7);
 
+    lay->addWidget(buildContinuacao());
+
     connect(rgrSolverGMRES, &QRadioButton::toggled, this, [this] { rgrSolverClick(); });
     connect(chkOtimizaGMRES, &QCheckBox::toggled, this, [this] { chkOtimizaGMRESClick(); });
     ValoresIniciais();
     rgrSolverClick();
+}
+
+QWidget* dlgEscolheSolver::buildContinuacao()
+{
+    auto* painel = new QWidget(this);
+    auto* lay = new QVBoxLayout(painel);
+    chkContinuaExec = new TCheckBoxZv(painel);
+    chkContinuaExec->setObjectName(QStringLiteral("chkContinuaExec"));
+    chkContinuaExec->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Continua Execução")));
+    lay->addWidget(chkContinuaExec);
+    grpContinuaExec = new TGroupBoxZv(painel);
+    grpContinuaExec->setObjectName(QStringLiteral("grpContinuaExec"));
+    auto* f = new QFormLayout(grpContinuaExec);
+    cmbTempoRecomeco = new QComboBox(grpContinuaExec);
+    cmbTempoRecomeco->setObjectName(QStringLiteral("cmbTempoRecomeco"));
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial")), cmbTempoRecomeco);
+    const auto campo = [&](const char* nome, const char* rotulo) {
+        auto* e = new TEditZv(grpContinuaExec);
+        e->setObjectName(QString::fromLatin1(nome));
+        f->addRow(traduz(rotulo), e);
+        return e;
+    };
+    txtTempoFinal = campo("txtTempoFinal", QT_TRANSLATE_NOOP("Corvane", "Tempo Final"));
+    txtDataFinal = new QDateTimeEdit(grpContinuaExec);
+    txtDataFinal->setObjectName(QStringLiteral("txtDataFinal"));
+    txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yy HH:mm"));
+    f->addRow(QString(), txtDataFinal);
+    txtPassoTempoRecomeco = campo("txtPassoTempoRecomeco", QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)"));
+    txtPassoTempoRecomecoMQA = campo("txtPassoTempoRecomecoMQA", "MQA");
+    txtPassoTempoRecomecoMS = campo("txtPassoTempoRecomecoMS", "MS");
+    txtPassoTempoRecomecoMSC = campo("txtPassoTempoRecomecoMSC", "MSC");
+    lay->addWidget(grpContinuaExec);
+    auto* botoes = new QHBoxLayout;
+    btnComecaExecucao = new TBitBtnZv(painel);
+    btnComecaExecucao->setObjectName(QStringLiteral("btnComecaExecucao"));
+    btnComecaExecucao->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Executa")));
+    btndesisteExecucao = new TBitBtnZv(painel);
+    btndesisteExecucao->setObjectName(QStringLiteral("btndesisteExecucao"));
+    btndesisteExecucao->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Cancela")));
+    botoes->addStretch(1);
+    botoes->addWidget(btnComecaExecucao);
+    botoes->addWidget(btndesisteExecucao);
+    lay->addLayout(botoes);
+    connect(chkContinuaExec, &QCheckBox::toggled, this, [this] { chkContinuaExecClick(); });
+    connect(btndesisteExecucao, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnComecaExecucao, &QPushButton::clicked, this, [this] {
+        try {
+            if (!aoComecar || aoComecar())
+                accept();
+        } catch (const corvane::EAbort&) {
+        } catch (const std::exception& e) {
+            corvane::showException(this, e);
+        }
+    });
+    return painel;
+}
+
+void dlgEscolheSolver::chkContinuaExecClick()
+{
+    grpContinuaExec->S()->setAccessLevel(chkContinuaExec->isChecked() ? alFull : alReadOnly);
 }
 
 void dlgEscolheSolver::ValoresIniciais()

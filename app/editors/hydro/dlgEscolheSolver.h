@@ -3,13 +3,20 @@
 // sediment models, read by the run start.
 #pragma once
 
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "PlainEdits.h"
 #include "TExecMH.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <functional>
 
 class dlgEscolheSolver : public QDialog {
     Q_OBJECT
@@ -36,6 +43,24 @@ public:
     QRadioButton *rgrModoIntegracaoMQA5, *rgrModoIntegracaoMQA7;
     QLineEdit *txtTolConvergenciaMSC, *txtTolPermanenciaMSC, *txtNumTermosMSC;
     QRadioButton *rgrModoIntegracaoMSC5, *rgrModoIntegracaoMSC7;
+
+    // ---- continuation of a run (read and checked by the run start)
+    // "Continua Execução": the continuation group is editable only while
+    // it is ticked.
+    void chkContinuaExecClick();
+    TCheckBoxZv* chkContinuaExec;
+    TGroupBoxZv* grpContinuaExec;
+    QComboBox* cmbTempoRecomeco;
+    TEditZv *txtTempoFinal, *txtPassoTempoRecomeco;
+    QDateTimeEdit* txtDataFinal;
+    TEditZv *txtPassoTempoRecomecoMQA, *txtPassoTempoRecomecoMS, *txtPassoTempoRecomecoMSC;
+    TBitBtnZv *btnComecaExecucao, *btndesisteExecucao;
+    // The checks of "Executa": true accepts the dialog, false keeps it open
+    // (set by the window; an error it raises is shown and keeps it open).
+    std::function<bool()> aoComecar;
+
+private:
+    QWidget* buildContinuacao();
 };
 
 // Messages of the four tuning up-downs of the progress page.

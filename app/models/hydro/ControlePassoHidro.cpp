@@ -5,6 +5,7 @@
 // and the questions on the Courant numbers at the first progress report.
 #include "ExecutaHidro.h"
 #include "GeracaoOndasAcoplada.h"
+#include "LinhaDaConexao.h"
 #include "QualidadeAcoplada.h"
 #include "RegradeNiveis.h"
 #include "TFronteiraAbertaMH.h"
@@ -191,12 +192,14 @@ void THidro::LacoPerguntasCourant()
 // are checked last.
 void THidro::AjustaTemposAcoplados()
 {
+    AjustaTemposSedimentos();
     if (fMQA) {
         const TModelo& q = fMQA->modelo();
         const bool difere =
             q.TempoInicialModelo() != TempoInicialModelo() || q.TempoFinalModelo() != TempoFinalModelo();
         if (difere && TempoFinalModelo() > 0)
-            fMQA->AlteraTempoInicialeFinal(TempoInicialModelo(), TempoFinalModelo());
+            NaLinhaDaConexaoDoProjeto(
+                [this] { fMQA->AlteraTempoInicialeFinal(TempoInicialModelo(), TempoFinalModelo()); });
     }
     VerificaAmplitudesMare();
 }

@@ -7,7 +7,9 @@
 #include "Estacoes.h"
 #include "LinhaDaConexao.h"
 #include "ModelEngines.h"
+#include "PropagacaoAcoplada.h"
 #include "QualidadeAcoplada.h"
+#include "SedimentoAcoplado.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
 #include "TAcopla1D.h"
@@ -184,8 +186,7 @@ void THidro::LacoPreparaArrays()
     zera(L.arrebentou, n);
     for (auto* v : {&fU0, &fU2, &fV0, &fV2, &fW0, &L.RHO3D})
         zera(*v, nv);
-    fH = Malha->nos.Z;
-    fH.resize(n, 0.0);
+    LacoIniciaSedimentos();
     L.H0 = fH;
     if (fMQA)
         fMQA->ConfiguraExecucao(fContinua, fparamGMRES_MQA.tolConvergencia, fparamGMRES_MQA.tolPermanencia, fSolver,
@@ -205,6 +206,7 @@ void THidro::LacoResultadosIniciais()
         });
         EnviaMensagem(MensagemHidro::AngulosGravados, 0, 0);
     }
+    LacoIniciaPropagacao();
     LacoIniciaOndas();
     if (!fContinua) {
         if (!fIntResultEspacial.empty() && fIntResultEspacial[0] > 0)
@@ -240,7 +242,7 @@ void THidro::LacoPreparaPassos()
     EstadoLacoHidro& L = *fLaco;
     const size_t n = tam(Malha->numNos);
     Setexecutando(true);
-    L.razaoPassoSed = 0; // no non-cohesive sediment model in this run
+    L.razaoPassoSed = RazaoPassoSedimento();
     zera(L.fluxoVertical, n);
     zera(L.TEMP, n);
     LacoIniciaQualidade();
@@ -254,7 +256,7 @@ void THidro::LacoPreparaPassos()
     acopla1d->ConfiguraExecucao(fContinua, fParamGMRES.tolConvergencia, fParamGMRES.tolPermanencia, fSolver,
                                 fParamGMRES.numTermos);
     fParamGMRES.mudancaPassoTempo = 0;
-    L.tempoMPOAcumulado = 0;
+    L.tempoMPOAcumulado = froteiroMPO ? froteiroMPO->fintTempo() : 0;
     // The 1D models start and hand their first discharges to the land boundary.
     acopla1d->Inicializa(*fFT);
     ftempoInicioExec = ftickCountAnterior = TickCount();
@@ -303,8 +305,12 @@ void THidro::LacoFim()
         }
     }
     modelEngines().kelvra.LIBERAMEM();
+    if (fModSed)
+        fModSed->Finaliza();
     if (fMQA)
         fMQA->Finaliza();
+    if (fModSedCoesivo)
+        fModSedCoesivo->Finaliza();
     LacoFimOndas();
     fLaco.reset();
 }

@@ -70,7 +70,7 @@ bool THidro::LacoPasso()
 }
 
 // Wind, absorbing groups, nodal fluxes, land and open boundaries, weirs and
-// pipes, internal conditions: the values of the step at fTempo.
+// pipes, internal conditions and the waves: the values of the step at fTempo.
 void THidro::LacoForcantes()
 {
     EstadoLacoHidro& L = *fLaco;
@@ -91,6 +91,7 @@ void THidro::LacoForcantes()
     LacoDensidade();
     fCondIntElev->Recupera(*this, fTempo);
     fCondIntVel->Recupera(*this, fTempo);
+    LacoPropagacao();
     LacoInterpolaOndas();
 }
 
@@ -124,6 +125,7 @@ bool THidro::LacoPassoBom()
     }
     if (fPassosTempo[static_cast<size_t>(findPassoTempo)] != fpassoTempoExec)
         return true;
+    LacoPassoSedimentos();
     // The coupled 1D models take this step's levels and give back their
     // discharges for the next.
     acopla1d->ExecutaUmPassoTempo(fGRHS, *fFT);
@@ -178,6 +180,7 @@ void THidro::LacoProgresso(bool passoMudou)
         fTempoRestante = TempoRestanteEstimado((ftickCountAnterior - ftempoInicioExec) / 1000.0, TempoFinalModelo(),
                                                fTempo, fTempoInicialSimulacao);
         EnviaStatus(ModelMessage::Progresso, DecorridoMs(), fmsgExec, 0, 0, mbYes, -1, true);
+        LacoProgressoSedimentos();
         if (fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1) && fMGO)
             EnviaStatus(MensagemHidro::ProgressoGeraOndas, DecorridoMs(),
                         QStringLiteral("Executando o %1").arg(QStringLiteral("Modelo de Geração de Ondas")), 1,

@@ -8,8 +8,10 @@
 #include "LinhaModeloHidro.h"
 #include "ModelMessages.h"
 #include "PassosTempoHidro.h"
+#include "PropagacaoAcoplada.h"
 #include "QualidadeAcoplada.h"
 #include "Resultados3D.h"
+#include "SedimentoAcoplado.h"
 #include "TADOQueryZv.h"
 #include "TAbsorcao.h"
 #include "TAcopla1D.h"
@@ -264,8 +266,9 @@ void THidro::ConstroiForcantes(const LinhaModeloHidro& l)
 }
 
 // The coupled water-quality, sediment and wave models belong to other parts
-// of the program; this build has none to couple. A model that asks for one
-// and is to be verified or run stops here, rather than running without it.
+// of the program, which register their builders. A model that asks for one
+// without a builder and is to be verified or run stops here, rather than
+// running without it.
 void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, DonoHidro owner)
 {
     const bool usa = a.iraExecutar || a.fazVerificacao;
@@ -296,10 +299,7 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
     fComModSed = l.texto(QStringLiteral("MDHCOMTOLVIK")) == QLatin1String("1");
     fFormulaModSed = -1;
     fIndiceFormModSed = -1;
-    indisponivel(fComModSed && l.inteiro(QStringLiteral("MSDID")) >= 1, 33, 51,
-                 QStringLiteral("Modelo Sedimento Não Coesivo"));
-    indisponivel(fComModSed && l.inteiro(QStringLiteral("MDHMT2ID_MSEDCOESIVO")) >= 1, 33, 51,
-                 QStringLiteral("Modelo Sedimento Coesivo"));
+    ConstroiSedimentos(l, a);
 
     fCondIntElev =
         std::make_unique<TCondicaoInternaMH>(*this, fMDHID, 0, l.logico(QStringLiteral("MDHCOMCONDINTERNA")));
@@ -319,7 +319,10 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
     fNumVezesFiltroMPO = l.inteiro(QStringLiteral("MDHNUMVEZFILTRAMPO"));
     fPesoPonderecaoFiltroMPO = l.real(QStringLiteral("MDHPESOPONDMPO"));
     fComFiltroMPO = l.inteiro(QStringLiteral("MDHCOMFILTROMPO")) == 1;
-    indisponivel(l.inteiro(QStringLiteral("RDFID")) >= 1, 35, 46, QStringLiteral("Modelo de Propagação de Ondas"));
+    if (FabricaRoteiroMPO())
+        ConstroiRoteiroMPO(l);
+    else
+        indisponivel(TemRoteiroMPO(), 35, 46, QStringLiteral("Modelo de Propagação de Ondas"));
 }
 
 void THidro::ConstroiEstruturas()
@@ -337,6 +340,10 @@ void THidro::ConstroiTabelaPassos()
     std::vector<PassosModelo> acoplados;
     if (fMQA)
         acoplados.push_back({fMQA->modelo().passoTempoModelo(), fMQA->IntResultEspacial()});
+    if (fModSedCoesivo)
+        acoplados.push_back({fModSedCoesivo->modelo().passoTempoModelo(), fModSedCoesivo->IntResultEspacial()});
+    if (fModSed)
+        acoplados.push_back({fModSed->modelo().passoTempoModelo(), fModSed->IntResultEspacial()});
     const TabelaPassos t =
         MontaTabelaPassos({passoTempoModelo(), fIntResultEspacial[0]}, acoplados, fIntResultTemporal);
     fPassosTempo = t.fPassosTempo;
@@ -354,6 +361,8 @@ void THidro::PreparaExecucao()
     fFT->Recupera(fTempoInicialSimulacao);
     fFA->Recupera(fTempoInicialSimulacao);
     RecuperaCondicaoInicial(fContinua, fTempoInicialSimulacao);
+    if (ComRoteiroMPO())
+        froteiroMPO->VerificaMPOs();
     PreProcessa(true);
 }
 

@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,10 +49,11 @@ class TSoleirasMH;
 class TVentoMH;
 // Coupled models of other subsystems, held by the model when built.
 class CoupledQualityModel;
-class TModSed;
-class TModSedCoesivo;
+class CoupledSedimentModel;
+class CoupledCohesiveSedimentModel;
 class CoupledWaveGenerationModel;
-class TRoteiroMPO;
+class CoupledWaveScript;
+struct TCamposOndasMH;
 
 // Who asks for the model: nobody (a run, a verification, the angle
 // computation, the tide curves), a water-quality model, or anything else (a
@@ -139,6 +141,10 @@ public:
     // run, in order (the set-up's first).
     const std::vector<int32_t>& PassosThreadsOndas() const { return fPassosThreadsMGO; }
 
+    // A coupled model's code becomes this model's (set while none is
+    // recorded); a non-zero code adds `texto` to the error text.
+    void DefineErroAcoplado(int codigo, const QString& texto);
+
     // ---- public inputs
     std::unique_ptr<TVentoMH> Vento;
     std::unique_ptr<TEvaporacao> Evap;
@@ -160,8 +166,8 @@ protected:
     std::unique_ptr<corvane::ClientDataSet> tblPerfil;
     bool fGerouBase = false;
     bool fComModSed = false;
-    std::shared_ptr<TModSed> fModSed;
-    std::shared_ptr<TModSedCoesivo> fModSedCoesivo;
+    std::shared_ptr<CoupledSedimentModel> fModSed;
+    std::shared_ptr<CoupledCohesiveSedimentModel> fModSedCoesivo;
     int32_t fIndiceFormModSed = -1;
     int32_t fFormulaModSed = -1;
     double fInicioTempoContagem = 0;
@@ -223,7 +229,7 @@ protected:
     std::unique_ptr<TEstacoes> estacao;
     double fvalorLimiteBatimetria = 0;
     std::shared_ptr<CoupledWaveGenerationModel> fMGO; // owned; fModGeraOnda points to its model
-    std::shared_ptr<TRoteiroMPO> froteiroMPO;
+    std::shared_ptr<CoupledWaveScript> froteiroMPO;
     int32_t fTipoEfeitoOndas = 0; // bit 0 wave generation, bit 1 wave propagation
     int32_t fIncluiEfeitoOndas = 0;
     std::vector<int32_t> fNosAcopladosMGO;
@@ -282,11 +288,15 @@ private:
     void VerificaFronteiras();
     void VerificaSerieElevacoes();
     void VerificaSerieGerador();
-    void VerificaEntradas();
+    void VerificaEntradas(bool iraExecutar);
     void VerificaCotasAlagamento();
     void VerificaCondicaoInicial();
     void VerificaPreProcessamento(bool iraExecutar);
     void VerificaQualidadeAcoplada();
+    // The shared checks of a coupled model (its own, its step, its start).
+    void VerificaAcoplado(const TModelo& acoplado, const std::function<void()>& verifica);
+    void TestaPassoAcoplado(const QString& nome, double passo);
+    void TestaInicioAcoplado(const QString& nome, double intervalo);
     void ComparaFronteiraAberta();
     void ComparaFronteiraTerra();
     bool fEntradaAbsorcao = false; // an absorbing entry lies on the open boundary
@@ -335,6 +345,21 @@ private:
     // The density at the middle of the step from the three stored levels.
     void LacoDensidade();
     void LacoPassoQualidade();
+    // ---- the coupled sediment models (SedimentoHidro.cpp)
+    void ConstroiSedimentos(const LinhaModeloHidro& l, const TCriaMH& a);
+    // Checks 42 to 47.
+    void VerificaSedimentosAcoplados(bool iraExecutar);
+    void AjustaTemposSedimentos();
+    // Set-up: the cohesive model configured, the depths from the mesh plus
+    // the initial bed change of each model.
+    void LacoIniciaSedimentos();
+    // This model's step over the non-cohesive model's, 0 without one.
+    double RazaoPassoSedimento() const;
+    // After a good step: each model steps when due; the depths follow the bed.
+    void LacoPassoSedimentos();
+    // fH := the mesh depths plus each model's bed change.
+    void SomaLeito();
+    void LacoProgressoSedimentos();
     // ---- the coupled wave-generation model in the loop (OndasHidro.cpp)
     void ConstroiGeracaoOndas(int32_t mgoid, const TCriaMH& a);
     void LacoIniciaOndas();
@@ -345,6 +370,16 @@ private:
     // The wave fields of ResultMGO folded into the loop's wave arrays at the
     // coupled nodes.
     void AbsorveResultadoOndas();
+    // ---- the coupled wave propagation script (PropagacaoHidro.cpp)
+    bool TemRoteiroMPO() const; // the model has script rows
+    void ConstroiRoteiroMPO(const LinhaModeloHidro& l);
+    bool ComRoteiroMPO() const; // wave effects on and the script has rows
+    void VerificaRoteiroMPO();
+    // The breaking index of the script's current model (0 without a script).
+    double IndArrebentacaoMPO() const;
+    TCamposOndasMH CamposOndas();
+    void LacoIniciaPropagacao();
+    void LacoPropagacao();
     void ChamaPASSOMH();
     void ChamaDUTOSOL();
     uint32_t DecorridoMs() const;

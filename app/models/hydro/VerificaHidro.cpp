@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -55,7 +56,7 @@ void THidro::Verifica(bool iraExecutar)
         VerificaTempos();
         VerificaParametros();
         VerificaFronteiras();
-        VerificaEntradas();
+        VerificaEntradas(iraExecutar);
         VerificaCondicaoInicial();
         VerificaPreProcessamento(iraExecutar);
     } catch (const corvane::EAbort&) {
@@ -113,37 +114,56 @@ void THidro::VerificaTempos()
     }
 }
 
-// Checks 57 and 58: the coupled water-quality model's own checks (a failure
-// there is this model's, 4000 plus its code), its step a multiple of this
-// model's, and where a continued run takes its initial state from.
-void THidro::VerificaQualidadeAcoplada()
+// A coupled model's own checks: a failure there is this model's, 4000 plus
+// its code (its own code alone would leave this verification reading as a
+// pass).
+void THidro::VerificaAcoplado(const TModelo& acoplado, const std::function<void()>& verifica)
 {
-    if (!fMQA)
-        return;
-    const QString nome = QStringLiteral("Modelo de Qualidade de Água");
-    TModelo& q = fMQA->modelo();
     const auto codigo = [&] {
-        if (codErro() == 0 && q.codErro() != 0)
-            setCodErro(4000 + q.codErro());
+        if (codErro() == 0 && acoplado.codErro() != 0)
+            setCodErro(4000 + acoplado.codErro());
     };
     try {
-        fMQA->Verifica(false);
+        verifica();
     } catch (const corvane::EAbort&) {
         codigo();
         throw;
     }
     codigo();
-    Testa(NaoMultiploPasso(q.passoTempoModelo(), passoTempoModelo()), 0, 44,
+}
+
+// A coupled model steps when the two clocks agree: its step must be a
+// multiple of this model's.
+void THidro::TestaPassoAcoplado(const QString& nome, double passo)
+{
+    Testa(NaoMultiploPasso(passo, passoTempoModelo()), 0, 44,
           Format(QStringLiteral("O passo de tempo do %s deve ser  múltiplo do passo de tempo do Modelo Hidrodinâmico."),
                  {nome}));
-    const double intervalo = fMQA->IntResultEspacial();
-    if (fContinua && intervalo > 0) {
-        const double t = std::trunc(fTempoInicialSimulacao / intervalo) * intervalo;
-        Testa(fTempoInicialSimulacao > t, 0, 1045,
-              Format(QStringLiteral("As condicões iniciais do %s serão obtidas  do tempo %g s. Continua? Caso "
-                                    "contrário recomenda-se recomeçar deste tempo."),
-                     {nome, t}));
-    }
+}
+
+// A continued run takes a coupled model's initial state from its last
+// spatial result at or before the start.
+void THidro::TestaInicioAcoplado(const QString& nome, double intervalo)
+{
+    if (!fContinua || !(intervalo > 0))
+        return;
+    const double t = std::trunc(fTempoInicialSimulacao / intervalo) * intervalo;
+    Testa(fTempoInicialSimulacao > t, 0, 1045,
+          Format(QStringLiteral("As condicões iniciais do %s serão obtidas  do tempo %g s. Continua? Caso "
+                                "contrário recomenda-se recomeçar deste tempo."),
+                 {nome, t}));
+}
+
+// Checks 57 and 58: the coupled water-quality model's own checks, its step
+// and where a continued run takes its initial state from.
+void THidro::VerificaQualidadeAcoplada()
+{
+    if (!fMQA)
+        return;
+    const QString nome = QStringLiteral("Modelo de Qualidade de Água");
+    VerificaAcoplado(fMQA->modelo(), [this] { fMQA->Verifica(false); });
+    TestaPassoAcoplado(nome, fMQA->modelo().passoTempoModelo());
+    TestaInicioAcoplado(nome, fMQA->IntResultEspacial());
 }
 
 // Checks 11 to 23: coupled models asked for, wetting and drying, filters and
@@ -289,8 +309,9 @@ void THidro::VerificaSerieGerador()
               .arg(segmentos.join(QStringLiteral(", "))));
 }
 
-// Checks 34 to 48: forcings, mesh, viscosity, absorption, 3D outputs.
-void THidro::VerificaEntradas()
+// Checks 34 to 48: forcings, mesh, viscosity, absorption, 3D outputs, the
+// coupled sediment models.
+void THidro::VerificaEntradas(bool iraExecutar)
 {
     processaMensagens();
     Vento->Verifica(*this, fNosMalha);
@@ -320,6 +341,7 @@ void THidro::VerificaEntradas()
     Testa(Malha->TemRugNulo, 0, 44, semCota.arg(QStringLiteral("rugosidade")));
     Testa(fComAbsorcao == 0 && absorcao->fNumGrupos > 0, 94, 1094,
           QStringLiteral("Foram fornecidos dados de absorção, mas ela esta desligada. Continua? "));
+    VerificaSedimentosAcoplados(iraExecutar);
     Testa(fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1) && fNosAcopladosMGO.empty(), 35, 35,
           QStringLiteral("Não foi acoplado nenhum nó ao Modelo de Geração de Onda."));
 }
@@ -410,5 +432,6 @@ void THidro::VerificaPreProcessamento(bool iraExecutar)
     Testa(geracao && (tipoVento == 0 || tipoVento == 14 || tipoVento == 24), 35, 46,
           QStringLiteral("O modelo de geração de ondas, não é executado com o tipo de vento selecionado. Desabiblite o "
                          "modelo de ondas, ou altere o tipo de distribuição do vento do modelo hidrodinâmico."));
+    VerificaRoteiroMPO();
     fDuto->Verifica(*this);
 }

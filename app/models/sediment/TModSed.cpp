@@ -1,5 +1,6 @@
 #include "TModSed.h"
 
+#include "AcoplamentoHidro.h"
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "TExecML.h"
@@ -37,8 +38,10 @@ TModSed::TModSed(const THidroTransporte* owner, QObject* window, const TMalha* m
         if (fazVerificacao)
             Verifica(!iraExecutar && !(fAcoplado && fDono));
     } catch (const corvane::EAbort&) {
+        // A failed check stops a coupled building: the hydrodynamic model
+        // learns its code from the exception.
         if (fAcoplado)
-            throw;
+            throw ErroModeloAcoplado(codErro() != 0 ? codErro() : kFalhaConstrucaoModSed, msgErro());
         EnviaMensagem(ModelMessage::FimVerificacao, 0, 0);
     } catch (const std::exception& e) {
         if (fAcoplado)

@@ -1,7 +1,5 @@
 #include "AcoplamentoHidro.h"
 
-#include "TModelo.h"
-
 #include <cmath>
 
 bool PassoAcopladoDevido(const TModelo& acoplado, double tempoHidro)
@@ -12,4 +10,12 @@ bool PassoAcopladoDevido(const TModelo& acoplado, double tempoHidro)
 int CodigoErroAcoplado(const TModelo& acoplado)
 {
     return 4000 + acoplado.codErro();
+}
+
+ModeloAcopladoFalho::ModeloAcopladoFalho(QObject* janela, QString tipo, int codigo, const QString& mensagem)
+    : fTipo(std::move(tipo))
+{
+    setWindow(janela);
+    fmsgErro = mensagem;
+    setCodErro(codigo);
 }

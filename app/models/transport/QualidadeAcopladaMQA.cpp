@@ -3,34 +3,14 @@
 #include "AcoplamentoHidro.h"
 #include "THidro.h"
 
-// What is left of a quality model whose building failed: its code and
-// message for the hydrodynamic model, which then stops its own building.
-class QualidadeAcopladaMQA::ModeloFalho : public TModelo {
-public:
-    ModeloFalho(QObject* janela, int codigo, const QString& mensagem)
-    {
-        setWindow(janela);
-        fmsgErro = mensagem;
-        setCodErro(codigo);
-    }
-    QString TipoModelo() const override { return QStringLiteral("MQA"); }
-    void Executa() override {}
-};
-
 QualidadeAcopladaMQA::QualidadeAcopladaMQA(QObject* janela, THidro& kelvra, int32_t mt2id, bool iraExecutar,
                                            bool fazVerificacao, double tempoInicial, double tempoFinal, double dtc)
     : fHidro(kelvra)
 {
-    try {
-        fMQA = std::make_unique<TModQual>(janela, &fHidro, mt2id, iraExecutar, fazVerificacao, 0, 0, tempoInicial,
+    fFalho = ConstroiAcoplado(fMQA, janela, QStringLiteral("MQA"), [&] {
+        return std::make_unique<TModQual>(janela, &fHidro, mt2id, iraExecutar, fazVerificacao, 0, 0, tempoInicial,
                                           tempoFinal, dtc);
-    } catch (const ErroModeloAcoplado& e) {
-        fFalho = std::make_unique<ModeloFalho>(janela, e.codigo, e.mensagem);
-    } catch (const corvane::ComponentError& e) {
-        fFalho = std::make_unique<ModeloFalho>(janela, 999, QString::fromUtf8(e.what()));
-    } catch (const std::exception& e) {
-        fFalho = std::make_unique<ModeloFalho>(janela, 999, QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 QualidadeAcopladaMQA::~QualidadeAcopladaMQA() = default;

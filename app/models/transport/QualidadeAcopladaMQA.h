@@ -35,8 +35,6 @@ public:
     TModQual* qualidade() const { return fMQA.get(); }
 
 private:
-    class ModeloFalho;
-
     HydroModelAdapter fHidro; // outlives the quality model that reads it
     std::unique_ptr<TModQual> fMQA;
     std::unique_ptr<TModelo> fFalho;

@@ -8,6 +8,7 @@
 #include "TFronteiraTerraMH.h"
 #include "TModelo.h"
 #include "TdmKqz.h"
+#include "TrataErroSolver.h"
 
 #include <algorithm>
 
@@ -181,25 +182,9 @@ void TrataErroSolverTransporte(TModelo& modelo, int& codigo, int nInc, int nMax,
         codigo = 0;
         return;
     }
-    switch (codigo) {
-    case 7:
-        msgExec = QStringLiteral("Erro no pré-condicionador.");
-        break;
-    case 6:
-        msgExec = QStringLiteral("Não tem espaço suficiente para o solver iterativo.");
-        break;
-    case 11:
-        msgExec = QStringLiteral("Não é possível fazer ao mesmo tempo o precondicionamento direito e esquerdo.");
-        break;
-    case 1:
-    case 2:
-    case 3:
-        msgExec = QStringLiteral("Profundidade negativa no meio poroso. Caso %1.").arg(codigo);
-        break;
-    default:
+    msgExec = TextoErroSolver(codigo);
+    if (msgExec.isEmpty())
         msgExec = QStringLiteral("Erro %1 no passo de tempo do transporte.").arg(codigo);
-        break;
-    }
     modelo.Setexecutando(false);
     modelo.EnviaStatus(ModelMessage::Erro, 0, msgExec, 0, 0, mbYes, -1, true);
 }

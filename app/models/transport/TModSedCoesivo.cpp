@@ -1,5 +1,6 @@
 #include "TModSedCoesivo.h"
 
+#include "AcoplamentoHidro.h"
 #include "DatabaseError.h"
 #include "FronteiraTransporte.h"
 #include "ResultLayouts.h"
@@ -40,6 +41,12 @@ TModSedCoesivo::TModSedCoesivo(QObject* window, THidroTransporte* KelvraAcoplado
             EnviaMensagem(ModelMessage::LendoInformacoes, 0, 0);
         Cria(ModoIntegracao, metodoSolucao, inicioDaLinha(mt2Id, tempoInic), tempoFinal, dtc);
         leParametros(iraExecutar, fazVerificacao);
+    } catch (const corvane::EAbort&) {
+        // A failed check stops a coupled building: the hydrodynamic model
+        // learns its code from the exception.
+        if (fAcoplado)
+            throw ErroModeloAcoplado(codErro() != 0 ? codErro() : 999, msgErro());
+        EnviaMensagem(ModelMessage::FimVerificacao, 0, 0);
     } catch (...) {
         if (fAcoplado)
             throw;

@@ -41,8 +41,15 @@ QString q(const char* s)
 
 } // namespace
 
-void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> mgoid, const TExcecoes& excecoes)
+void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> mgoid, const TExcecoes& excecoes,
+                           QStringList* pastasAdiadas)
 {
+    const auto removeArquivos = [pastasAdiadas](const QString& pasta) {
+        if (pastasAdiadas)
+            pastasAdiadas->append(pasta);
+        else
+            corvane::deleteResultFiles(pasta);
+    };
     const bool verified = estado == QLatin1String("VE");
     TADOQueryZv query(&ProjectConnection());
 
@@ -62,7 +69,7 @@ void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> 
                 Format(QStringLiteral("SELECT %s FROM %s WHERE %s=%d"), {q(t.folder), q(t.table), q(t.selectedBy), v}));
             query.Open();
             for (query.First(); !query.Eof(); query.Next())
-                corvane::deleteResultFiles(query.Fields(0).AsString());
+                removeArquivos(query.Fields(0).AsString());
             query.Close();
         }
 
@@ -87,7 +94,7 @@ void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> 
             sql = Format(QStringLiteral("%s AND MH1ID<>%d"), {sql, e1d});
         ExecutaSQL(sql);
         if (verified)
-            corvane::deleteResultFiles(query.Fields(0).AsString());
+            removeArquivos(query.Fields(0).AsString());
     }
     query.Close();
 }

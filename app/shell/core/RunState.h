@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,5 +37,7 @@ using TExcecoes = std::vector<TExcecao>;
 // "VE" the files of the results folders of every model reached are deleted
 // (an excluded model's too; only folders inside the study's "Resultados").
 // A database error ends the routine and reaches the caller; the statements
-// already run stay run.
-void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> mgoid, const TExcecoes& excecoes);
+// already run stay run. With `pastasAdiadas` the folders are only collected
+// there (for a caller that deletes them once its transaction is committed).
+void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> mgoid, const TExcecoes& excecoes,
+                           QStringList* pastasAdiadas = nullptr);

@@ -3018,10 +3018,6 @@
         <translation>The wave-generation model has no wind.</translation>
     </message>
     <message>
-        <source>O instante inicial da simulação deve ser maior que 0.</source>
-        <translation>The start time of the simulation must be greater than 0.</translation>
-    </message>
-    <message>
         <source>A duração do vento deve ser maior que 0.</source>
         <translation>The wind duration must be greater than 0.</translation>
     </message>
@@ -3670,10 +3666,6 @@
     <message>
         <source>O Modelo de Qualidade de Água não completou o passo de tempo em %1 tentativas (código %2).</source>
         <translation>The Water Quality Model did not complete its time step in %1 attempts (code %2).</translation>
-    </message>
-    <message>
-        <source>O arquivo de resultados %1 não tem um valor por nó da malha do %2.</source>
-        <translation>The result file %1 does not hold one value per mesh node of the %2.</translation>
     </message>
     <message>
         <source>O nó %1 da condição inicial não pertence à malha.</source>
@@ -4696,10 +4688,6 @@
         <translation>The mesh was changed; its models, if any, will be removed. The mesh will be optimised, since elements were removed/added. Confirm the changes?</translation>
     </message>
     <message>
-        <source>Não foi possível salvar a malha.</source>
-        <translation>The mesh could not be saved.</translation>
-    </message>
-    <message>
         <source>  De   : </source>
         <translation>  From : </translation>
     </message>
@@ -5066,6 +5054,644 @@
     <message>
         <source>Coordenada Y </source>
         <translation>Y coordinate </translation>
+        <source>Verificar</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Executa...</source>
+        <translation>Run...</translation>
+    </message>
+    <message>
+        <source>Visualizar Malha...</source>
+        <translation>View Mesh...</translation>
+    </message>
+    <message>
+        <source>O número de termos do GMRES não pode ser 0.</source>
+        <translation>The number of GMRES terms cannot be 0.</translation>
+    </message>
+    <message>
+        <source>Tolerância de permanência menor que o valor mínimo permitido (1.0E-8).</source>
+        <translation>Permanence tolerance smaller than the minimum allowed value (1.0E-8).</translation>
+    </message>
+    <message>
+        <source>Tolerância de permanência maior que o valor máximo permitido (1.0E-4).</source>
+        <translation>Permanence tolerance larger than the maximum allowed value (1.0E-4).</translation>
+    </message>
+    <message>
+        <source>Valores recomendáveis do número de termos mínimo são entre 5 e 12. Continua?</source>
+        <translation>Recommended values of the minimum number of terms lie between 5 and 12. Continue?</translation>
+    </message>
+    <message>
+        <source>Nada a fazer, tempo inicial e final são iguais.</source>
+        <translation>Nothing to do, start and end times are equal.</translation>
+    </message>
+    <message>
+        <source>Os tempos inicial e final são iguais. Deseja mudar o estado do modelo para Rodou sem Erros?</source>
+        <translation>The start and end times are equal. Do you want to change the model state to Ran without Errors?</translation>
+    </message>
+    <message>
+        <source>O instante final da simulação deve ser superior ao instante de recomeço da simulação.</source>
+        <translation>The end time of the simulation must be later than the restart time of the simulation.</translation>
+    </message>
+    <message>
+        <source>Comparar resultados de modelos similares obtidos com passos de tempo diferentes pode ser inconsistente. Continua?</source>
+        <translation>Comparing results of similar models obtained with different time steps may be inconsistent. Continue?</translation>
+    </message>
+    <message>
+        <source>Não existe um resultado de modelo de sedimento (MS) para o tempo inicial especificado do modelo hidrodinâmico. O tempo mais próximo é: %s. Opções: 1) Reiniciar do último tempo do MS. Neste caso clique Não e selecione o tempo de reinício no MH = MS. 2) Reiniciar do último tempo do MH admitindo como aproximação válida o resultado mais próximo do MS. Neste caso clique Sim. </source>
+        <translation>There is no result of the sediment model (MS) at the given start time of the hydrodynamic model. The nearest time is: %s. Options: 1) Restart from the last time of the MS. In this case click No and select the restart time in the MH = MS. 2) Restart from the last time of the MH, taking the nearest result of the MS as a valid approximation. In this case click Yes. </translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de sedimento deve ser  múltiplo do passo de tempo do modelo hidrodinâmico.</source>
+        <translation>The time step of the sediment model must be a multiple of the time step of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de sedimentos deve ser um múltiplo do intervalo de tempo dos resultados espaciais.</source>
+        <translation>The time step of the sediment model must be a multiple of the time interval of the spatial results.</translation>
+    </message>
+    <message>
+        <source>Não existe um resultado de modelo de sedimento coesivo (MSC) para o tempo inicial especificado do modelo hidrodinâmico. O tempo mais próximo é: %s. Opções: 1) Reiniciar do último tempo do MSC. Neste caso clique Não e selecione o tempo de reinício no MH = MSC. 2) Reiniciar do último tempo do MH admitindo como aproximação válida o resultado mais próximo do MSC. Neste caso clique Sim. </source>
+        <translation>There is no result of the cohesive sediment model (MSC) at the given start time of the hydrodynamic model. The nearest time is: %s. Options: 1) Restart from the last time of the MSC. In this case click No and select the restart time in the MH = MSC. 2) Restart from the last time of the MH, taking the nearest result of the MSC as a valid approximation. In this case click Yes. </translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de sedimento coesivo deve ser múltiplo do passo de tempo do modelo hidrodinâmico.</source>
+        <translation>The time step of the cohesive sediment model must be a multiple of the time step of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de sedimentos coesivos deve ser um múltiplo intervalo de tempo dos resultados espaciais.</source>
+        <translation>The time step of the cohesive sediment model must be a multiple of the time interval of the spatial results.</translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de qualidade de água deve ser  múltiplo do passo de tempo do modelo hidrodinâmico.</source>
+        <translation>The time step of the water quality model must be a multiple of the time step of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo de qualidade de água deve ser um múltiplo intervalo de tempo dos resultados espaciais.</source>
+        <translation>The time step of the water quality model must be a multiple of the time interval of the spatial results.</translation>
+    </message>
+    <message>
+        <source>O peso de ponderação da interface de %s do filtro é maior que 0.5! Continua?</source>
+        <translation>The weight of the %s interface of the filter is larger than 0.5! Continue?</translation>
+    </message>
+    <message>
+        <source>vazão nodal e elevação</source>
+        <translation>nodal discharge and elevation</translation>
+    </message>
+    <message>
+        <source>Os resultados existentes serão perdidos. Deseja continuar?</source>
+        <translation>The existing results will be lost. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Serão gerados resultados espaciais a cada passo de tempo. Continua?</source>
+        <translation>Spatial results will be written at every time step. Continue?</translation>
+    </message>
+    <message>
+        <source>Os dados de vento do modelo hidrodinâmico serão copiados para o modelo de geração de ondas. Continua?</source>
+        <translation>The wind data of the hydrodynamic model will be copied to the wave generation model. Continue?</translation>
+    </message>
+    <message>
+        <source>O programa esta executando. Deseja cancelar a execução?</source>
+        <translation>The program is running. Do you want to cancel the run?</translation>
+    </message>
+    <message>
+        <source>Tempos: Decorrido = %s ; Restante = %s</source>
+        <translation>Times: Elapsed = %s ; Remaining = %s</translation>
+    </message>
+    <message>
+        <source>Lendo Informações...</source>
+        <translation>Reading Information...</translation>
+    </message>
+    <message>
+        <source>Executando MH</source>
+        <translation>Running MH</translation>
+    </message>
+    <message>
+        <source>Desempenho: </source>
+        <translation>Performance: </translation>
+    </message>
+    <message>
+        <source>Num. Courant: </source>
+        <translation>Courant No.: </translation>
+    </message>
+    <message>
+        <source>Tol. Convergência =</source>
+        <translation>Conv. Tolerance =</translation>
+    </message>
+    <message>
+        <source>Tol. Permanência =</source>
+        <translation>Perm. Tolerance =</translation>
+    </message>
+    <message>
+        <source>Termos de Pré Cond. = </source>
+        <translation>Precond. Terms = </translation>
+    </message>
+    <message>
+        <source>Iterações = </source>
+        <translation>Iterations = </translation>
+    </message>
+    <message>
+        <source>Tol. Perm. Min. = </source>
+        <translation>Min. Perm. Tol. = </translation>
+    </message>
+    <message>
+        <source>Tol. Conv. Min. = </source>
+        <translation>Min. Conv. Tol. = </translation>
+    </message>
+    <message>
+        <source>Num. Termos Min. = %d</source>
+        <translation>Min. No. of Terms = %d</translation>
+    </message>
+    <message>
+        <source>Num. Termos Padrão = %d</source>
+        <translation>Default No. of Terms = %d</translation>
+    </message>
+    <message>
+        <source>Passo Tempo = %6.2f</source>
+        <translation>Time Step = %6.2f</translation>
+    </message>
+    <message>
+        <source>%s seg/dt = %s x o tempo real</source>
+        <translation>%s s/dt = %s x real time</translation>
+    </message>
+    <message>
+        <source>Fim da Execução do Modelo Hidrodinâmico</source>
+        <translation>End of the Hydrodynamic Model Run</translation>
+    </message>
+    <message>
+        <source>Interrupção da Execução do Modelo Hidrodinâmico</source>
+        <translation>Interruption of the Hydrodynamic Model Run</translation>
+    </message>
+    <message>
+        <source>%s segundos/passo tempo</source>
+        <translation>%s seconds/time step</translation>
+    </message>
+    <message>
+        <source>Tempo decorrido: </source>
+        <translation>Elapsed time: </translation>
+    </message>
+    <message>
+        <source>Ganho: %s x o tempo real</source>
+        <translation>Gain: %s x real time</translation>
+    </message>
+    <message>
+        <source>Cancelar Execução</source>
+        <translation>Cancel Run</translation>
+    </message>
+    <message>
+        <source>Gerando base de dados de fronteira para os modelos de transporte...</source>
+        <translation>Generating the boundary database for the transport models...</translation>
+    </message>
+    <message>
+        <source>Verificando os dados</source>
+        <translation>Checking the data</translation>
+    </message>
+    <message>
+        <source>O título do modelo é de preenchimento obrigatório.</source>
+        <translation>The model title is required.</translation>
+    </message>
+    <message>
+        <source>O nome do subdiretório especificado é inválido.</source>
+        <translation>The given subfolder name is invalid.</translation>
+    </message>
+    <message>
+        <source>O subdiretório especificado já existe. Utiliza o nome anterior?</source>
+        <translation>The given subfolder already exists. Use the previous name?</translation>
+    </message>
+    <message>
+        <source>O modelo de geração de onda selecionado já esta associado a outro modelo hidrodinamico.</source>
+        <translation>The selected wave generation model is already associated with another hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>Para editar este modelo, serão removidos todos os resultados associados.%s Confirma?</source>
+        <translation>To edit this model, all associated results will be removed.%s Confirm?</translation>
+    </message>
+    <message>
+        <source>Continua Execução</source>
+        <translation>Continue Run</translation>
+    </message>
+    <message>
+        <source>Passo Tempo (s)</source>
+        <translation>Time Step (s)</translation>
+    </message>
+    <message>
+        <source>Executa</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Interface de Vazão Nodal e Elevação</source>
+        <translation>Nodal Discharge and Elevation Interface</translation>
+    </message>
+    <message>
+        <source>Interface de Elevação</source>
+        <translation>Elevation Interface</translation>
+    </message>
+    <message>
+        <source>Interface de Velocidade</source>
+        <translation>Velocity Interface</translation>
+    </message>
+    <message>
+        <source>                   vezes a cada passo de tempo</source>
+        <translation>                   times per time step</translation>
+    </message>
+    <message>
+        <source>uma vez a cada                       passo(s) de tempo</source>
+        <translation>once every                       time step(s)</translation>
+    </message>
+    <message>
+        <source>Nenhuma vez</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Peso de Ponderação:</source>
+        <translation>Weight:</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Meio Poroso-Rugoso</source>
+        <translation>Rough Porous Medium</translation>
+    </message>
+    <message>
+        <source>Meio Poroso</source>
+        <translation>Porous Medium</translation>
+    </message>
+    <message>
+        <source>Filme Superficial</source>
+        <translation>Surface Film</translation>
+    </message>
+    <message>
+        <source>Meio Poroso (Se estiver amarelo, ajuste parâmetros)  </source>
+        <translation>Porous Medium (If yellow, adjust the parameters)  </translation>
+    </message>
+    <message>
+        <source>Permeabilidade</source>
+        <translation>Permeability</translation>
+    </message>
+    <message>
+        <source>De Transição (ET)</source>
+        <translation>Transition (ET)</translation>
+    </message>
+    <message>
+        <source>Meio Poroso (EMP)</source>
+        <translation>Porous Medium (EMP)</translation>
+    </message>
+    <message>
+        <source>Assimetria</source>
+        <translation>Asymmetry</translation>
+    </message>
+    <message>
+        <source>Calibra Celeridade</source>
+        <translation>Celerity Calibration</translation>
+    </message>
+    <message>
+        <source>Estimador de Parâmetros</source>
+        <translation>Parameter Estimator</translation>
+    </message>
+    <message>
+        <source>Z=-h (mínimo)</source>
+        <translation>Z=-h (minimum)</translation>
+    </message>
+    <message>
+        <source>NA mín. esperado</source>
+        <translation>Expected min. WL</translation>
+    </message>
+    <message>
+        <source>H com meio poroso</source>
+        <translation>H with porous medium</translation>
+    </message>
+    <message>
+        <source>Limites dos Parâmetros </source>
+        <translation>Parameter Limits </translation>
+    </message>
+    <message>
+        <source>EMP Máxima</source>
+        <translation>Maximum EMP</translation>
+    </message>
+    <message>
+        <source>Permeabilidade Máxima</source>
+        <translation>Maximum Permeability</translation>
+    </message>
+    <message>
+        <source>ET Máxima</source>
+        <translation>Maximum ET</translation>
+    </message>
+    <message>
+        <source>ET Mínima</source>
+        <translation>Minimum ET</translation>
+    </message>
+    <message>
+        <source>Velocidades no meio poroso rugoso</source>
+        <translation>Velocities in the rough porous medium</translation>
+    </message>
+    <message>
+        <source>Admite velocidades residuais</source>
+        <translation>Allows residual velocities</translation>
+    </message>
+    <message>
+        <source>Velocidades nulas</source>
+        <translation>Zero velocities</translation>
+    </message>
+    <message>
+        <source>Espessura Meio Poroso Rugoso (m)</source>
+        <translation>Rough Porous Medium Thickness (m)</translation>
+    </message>
+    <message>
+        <source>Fator de Rugosidade</source>
+        <translation>Roughness Factor</translation>
+    </message>
+    <message>
+        <source>Acerto de Data Inicial</source>
+        <translation>Start Date Correction</translation>
+    </message>
+    <message>
+        <source>Termos das Equações</source>
+        <translation>Equation Terms</translation>
+    </message>
+    <message>
+        <source>&amp;Interfaces Dissipativas</source>
+        <translation>&amp;Dissipative Interfaces</translation>
+    </message>
+    <message>
+        <source>Alaga &amp;&amp; Seca</source>
+        <translation>Wetting &amp;&amp; Drying</translation>
+    </message>
+    <message>
+        <source>Ondas</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>Atenção: No fundo a velocidade é sempre nula.</source>
+        <translation>Note: At the bottom the velocity is always zero.</translation>
+    </message>
+    <message>
+        <source>Já foi cadastra esta profundidade.</source>
+        <translation>This depth has already been entered.</translation>
+    </message>
+    <message>
+        <source>Num.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Insere uma estação</source>
+        <translation>Inserts a station</translation>
+    </message>
+    <message>
+        <source>Remove a estação selecionada na tabela ao lado</source>
+        <translation>Removes the station selected in the table beside</translation>
+    </message>
+    <message>
+        <source>Importa as coordenadas das estações</source>
+        <translation>Imports the coordinates of the stations</translation>
+    </message>
+    <message>
+        <source>Geração de resultados para mapas</source>
+        <translation>Result generation for maps</translation>
+    </message>
+    <message>
+        <source>Nível Z</source>
+        <translation>Z Level</translation>
+    </message>
+    <message>
+        <source>Insere um novo nível</source>
+        <translation>Inserts a new level</translation>
+    </message>
+    <message>
+        <source>Remove o nível selecionado</source>
+        <translation>Removes the selected level</translation>
+    </message>
+    <message>
+        <source>Profundidade (m)</source>
+        <translation>Depth (m)</translation>
+    </message>
+    <message>
+        <source>Insere uma nova profundidade</source>
+        <translation>Inserts a new depth</translation>
+    </message>
+    <message>
+        <source>Remove a profundidade selecionada</source>
+        <translation>Removes the selected depth</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da estação?</source>
+        <translation>Confirm the removal of the station?</translation>
+    </message>
+    <message>
+        <source>As coordenadas da estação ou o número do nó são de preenchimento obrigatório.</source>
+        <translation>The coordinates of the station or the node number are required.</translation>
+    </message>
+    <message>
+        <source>O número do nó não pode ser 0.</source>
+        <translation>The node number cannot be 0.</translation>
+    </message>
+    <message>
+        <source>O Número do nó não pode ser maior que o total de nós da malha (%s).</source>
+        <translation>The node number cannot be larger than the total number of nodes of the mesh (%s).</translation>
+    </message>
+    <message>
+        <source>A posição definida para a estação está muito próxima da posição do nó %d. Escolha este nó para definir a estação. Confirma o posicionamento da estação neste nó?</source>
+        <translation>The position given for the station is very close to the position of node %d. Choose this node to define the station. Confirm placing the station at this node?</translation>
+    </message>
+    <message>
+        <source>As coordenadas dadas são de um ponto fora da malha! De coordenadas de ponto dentro da malha.</source>
+        <translation>The given coordinates are of a point outside the mesh! Give the coordinates of a point inside the mesh.</translation>
+    </message>
+    <message>
+        <source>Já existe uma estação no nó especificado.</source>
+        <translation>There is already a station at the given node.</translation>
+    </message>
+    <message>
+        <source>Deseja remover as estações existentes?</source>
+        <translation>Do you want to remove the existing stations?</translation>
+    </message>
+    <message>
+        <source>Não foi possível incluir a estação %s.</source>
+        <translation>The station %s could not be included.</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do plano?</source>
+        <translation>Confirm the removal of the plane?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da profundidade?</source>
+        <translation>Confirm the removal of the depth?</translation>
+    </message>
+    <message>
+        <source>Desvincule o modelo de sedimento não coesivo acoplado antes de alterar a malha.</source>
+        <translation>Detach the coupled non-cohesive sediment model before changing the mesh.</translation>
+    </message>
+    <message>
+        <source>Desvincule o modelo de sedimento coesivo acoplado antes de alterar a malha.</source>
+        <translation>Detach the coupled cohesive sediment model before changing the mesh.</translation>
+    </message>
+    <message>
+        <source>Desvincule o modelo de ondas acoplado antes de alterar a malha.</source>
+        <translation>Detach the coupled wave model before changing the mesh.</translation>
+    </message>
+    <message>
+        <source>Desvincule o modelo de salinidade &amp; temperatura acoplado antes de alterar a malha.</source>
+        <translation>Detach the coupled salinity &amp; temperature model before changing the mesh.</translation>
+    </message>
+    <message>
+        <source>Os resultados serão removidos, mas porque as malhas são compatíveis, as condições de fronteiras podem ser mantidas. Confirma?</source>
+        <translation>The results will be removed, but because the meshes are compatible the boundary conditions can be kept. Confirm?</translation>
+    </message>
+    <message>
+        <source>As condições de fronteira e os resultados que possam existir serão removidos, inclusive as do modelo de transporte. Confirma?</source>
+        <translation>The boundary conditions and any results will be removed, including those of the transport model. Confirm?</translation>
+    </message>
+    <message>
+        <source>Foram definidas %d novas estações. Confirma as alterações?</source>
+        <translation>%d new stations were defined. Confirm the changes?</translation>
+    </message>
+    <message>
+        <source>Para salvar as novas estações incluidas neste modelo realizadas durante a visualização, serão removidos todos os resultados deste modelo e dos modelos de transporte associados. Confirma as alterações?</source>
+        <translation>To save the new stations added to this model while viewing, all results of this model and of its transport models will be removed. Confirm the changes?</translation>
+    </message>
+    <message>
+        <source>Foram alteradas as condições de fronteira de %d nós.</source>
+        <translation>The boundary conditions of %d nodes were changed.</translation>
+    </message>
+    <message>
+        <source>Foram alteradas as condições de fronteira de %d nós. Confirma as alterações?</source>
+        <translation>The boundary conditions of %d nodes were changed. Confirm the changes?</translation>
+    </message>
+    <message>
+        <source>O nó %d não faz parte do contorno, na linha %d.</source>
+        <translation>Node %d is not on the boundary, on line %d.</translation>
+    </message>
+    <message>
+        <source>A área de transferência não contém texto.</source>
+        <translation>The clipboard holds no text.</translation>
+    </message>
+    <message>
+        <source>Erro ocorrido durante a importação da fronteira aberta - %s.</source>
+        <translation>Error while importing the open boundary - %s.</translation>
+    </message>
+    <message>
+        <source>0 - Vazão normal dada; vazão tangencial calculada.</source>
+        <translation>0 - Normal discharge given; tangential discharge computed.</translation>
+    </message>
+    <message>
+        <source>1 - Vazão normal e tangencial são calculadas.</source>
+        <translation>1 - Normal and tangential discharge are computed.</translation>
+    </message>
+    <message>
+        <source>2 - Vazão e ângulo normal são dados, vazão tangencial calculada.</source>
+        <translation>2 - Discharge and normal angle given, tangential discharge computed.</translation>
+    </message>
+    <message>
+        <source>3 - Vazão normal é dada; vazão tangencial = 0.</source>
+        <translation>3 - Normal discharge given; tangential discharge = 0.</translation>
+    </message>
+    <message>
+        <source>4 - Canto convexo protuberante.</source>
+        <translation>4 - Protruding convex corner.</translation>
+    </message>
+    <message>
+        <source>5 - Canto côncavo morto (semelhante a 3 com velocidade normal = 0).</source>
+        <translation>5 - Dead concave corner (like 3 with normal velocity = 0).</translation>
+    </message>
+    <message>
+        <source>6 - Vazão e ângulo da normal são dados; vazão tangencial = 0.</source>
+        <translation>6 - Discharge and normal angle given; tangential discharge = 0.</translation>
+    </message>
+    <message>
+        <source>7 - Ângulo da normal é dado, vazão normal e tangencial são calculadas.</source>
+        <translation>7 - Normal angle given, normal and tangential discharge computed.</translation>
+    </message>
+    <message>
+        <source>8 - Talude da normal é dado, vazão normal e tangencial são calculadas.</source>
+        <translation>8 - Normal slope given, normal and tangential discharge computed.</translation>
+    </message>
+    <message>
+        <source>9 - Talude e ângulo são dados; vazão normal calculada; vazão tangencial = 0.</source>
+        <translation>9 - Slope and angle given; normal discharge computed; tangential discharge = 0.</translation>
+    </message>
+    <message>
+        <source>Vazão</source>
+        <translation>Discharge</translation>
+    </message>
+    <message>
+        <source>Níveis Váriaveis</source>
+        <translation>Variable Levels</translation>
+    </message>
+    <message>
+        <source>Seg</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Nível</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>O eixo no formato data/hora só pode ser usado com a valores datados.</source>
+        <translation>The date/time axis can only be used with dated values.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo deve ser maior que 0.</source>
+        <translation>The time interval must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>O Programa Grapher não esta instalado.</source>
+        <translation>The Grapher program is not installed.</translation>
+    </message>
+    <message>
+        <source>&amp;Contornos</source>
+        <translation>&amp;Contours</translation>
+    </message>
+    <message>
+        <source>&amp;Abertos</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Terrestres</source>
+        <translation>&amp;Land</translation>
+    </message>
+    <message>
+        <source>Dif. Fase</source>
+        <translation>Phase Diff.</translation>
+    </message>
+    <message>
+        <source>O tipo do nó deve ser um valor entre 0 e 3</source>
+        <translation>The node type must be a value between 0 and 3</translation>
+    </message>
+    <message>
+        <source>h = - Z do fundo (m)</source>
+        <translation>h = - Z of the bed (m)</translation>
+    </message>
+    <message>
+        <source>Rugosidade (m)</source>
+        <translation>Roughness (m)</translation>
+    </message>
+    <message>
+        <source>Suaviza coordenadas X e Y</source>
+        <translation>Smooth X and Y coordinates</translation>
+    </message>
+    <message>
+        <source>Suaviza h = - Z</source>
+        <translation>Smooth h = - Z</translation>
+    </message>
+    <message>
+        <source>Suaviza rugosidade</source>
+        <translation>Smooth roughness</translation>
+    </message>
+    <message>
+        <source>Número de vezes</source>
+        <translation>Number of passes</translation>
+    </message>
+    <message>
+        <source>Limite Erosão (m)</source>
+        <translation>Erosion Limit (m)</translation>
+    </message>
+    <message>
+        <source>Tipo do Nó</source>
+        <translation>Node Type</translation>
     </message>
     <message>
         <source>Ângulo</source>
@@ -5078,6 +5704,88 @@
     <message>
         <source>Comprimento</source>
         <translation>Length</translation>
+        <source>Nivel Médio</source>
+        <translation>Mean Level</translation>
+    </message>
+    <message>
+        <source>Fator Rad.</source>
+        <translation>Rad. Factor</translation>
+    </message>
+    <message>
+        <source>Ord.</source>
+        <translation>Ord.</translation>
+    </message>
+    <message>
+        <source>Importa as informações da fronteira aberta</source>
+        <translation>Imports the open boundary data</translation>
+    </message>
+    <message>
+        <source>Importa as elevações variáveis da fronteira aberta</source>
+        <translation>Imports the variable elevations of the open boundary</translation>
+    </message>
+    <message>
+        <source>Exporta as elevações variáveis da fronteira aberta</source>
+        <translation>Exports the variable elevations of the open boundary</translation>
+    </message>
+    <message>
+        <source>Insere um item</source>
+        <translation>Inserts an item</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Talude</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>Cota Alag.</source>
+        <translation>Flood Level</translation>
+    </message>
+    <message>
+        <source>Importa as informações da fronteira de terra</source>
+        <translation>Imports the land boundary data</translation>
+    </message>
+    <message>
+        <source>Importa os valores variáveis da fronteira de terra</source>
+        <translation>Imports the variable values of the land boundary</translation>
+    </message>
+    <message>
+        <source>Exporta as vazões/velocidades variáveis da fronteira de terra</source>
+        <translation>Exports the variable discharges/velocities of the land boundary</translation>
+    </message>
+    <message>
+        <source>Calcula os nós mortos da malha.</source>
+        <translation>Computes the dead nodes of the mesh.</translation>
+    </message>
+    <message>
+        <source>Vazão/Velocidade</source>
+        <translation>Discharge/Velocity</translation>
+    </message>
+    <message>
+        <source>Cota Alagamento</source>
+        <translation>Flooding Level</translation>
+    </message>
+    <message>
+        <source>Nível Médio</source>
+        <translation>Mean Level</translation>
+    </message>
+    <message>
+        <source>Fluxo ou Valor</source>
+        <translation>Flux or Value</translation>
+    </message>
+    <message>
+        <source>Tempo de Transição</source>
+        <translation>Transition Time</translation>
+    </message>
+    <message>
+        <source>Sedimento</source>
+        <translation>Sediment</translation>
+    </message>
+    <message>
+        <source>Vazão Sólida</source>
+        <translation>Solid Discharge</translation>
     </message>
     <message>
         <source>Largura</source>
@@ -5558,6 +6266,120 @@
     <message>
         <source>Altura: a maior altura molhada ao longo da variação do nível (para uma estaca a partir do fundo, no mínimo a maior profundidade esperada). Largura: a largura frontal ao escoamento. O número de estruturas vezes a área da seção deve ser menor, e por consistência física bem menor, que a área de influência do nó.</source>
         <translation>Height: the largest wetted height over the level variation (for a pile from the bottom, at least the largest expected depth). Width: the width facing the flow. The number of structures times the section area must be smaller, and for physical consistency much smaller, than the node's area of influence.</translation>
+        <source>Distância</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>h = -Z</source>
+        <translation>h = -Z</translation>
+    </message>
+    <message>
+        <source>Insere um item do perfil</source>
+        <translation>Insert a profile item</translation>
+    </message>
+    <message>
+        <source>Remove um item do perfil</source>
+        <translation>Remove a profile item</translation>
+    </message>
+    <message>
+        <source>Edição do nó</source>
+        <translation>Editing of node</translation>
+    </message>
+    <message>
+        <source>Edição do nós</source>
+        <translation>Editing of nodes</translation>
+    </message>
+    <message>
+        <source>O nome da estação é de preenchimento obrigatório.</source>
+        <translation>The station name is required.</translation>
+    </message>
+    <message>
+        <source>Tipo de Elemento</source>
+        <translation>Element Type</translation>
+    </message>
+    <message>
+        <source>Triangular</source>
+        <translation>Triangular</translation>
+    </message>
+    <message>
+        <source>Quadrangular e Triangular</source>
+        <translation>Quadrilateral and Triangular</translation>
+    </message>
+    <message>
+        <source>Tamanho Elemento</source>
+        <translation>Element Size</translation>
+    </message>
+    <message>
+        <source>Fator Escala</source>
+        <translation>Scale Factor</translation>
+    </message>
+    <message>
+        <source>Gerar Malha</source>
+        <translation>Generate Mesh</translation>
+    </message>
+    <message>
+        <source>Edição de Adensadores</source>
+        <translation>Densifier Editing</translation>
+    </message>
+    <message>
+        <source>Seleciona </source>
+        <translation>Select </translation>
+    </message>
+    <message>
+        <source>Lado Médio</source>
+        <translation>Mean Side</translation>
+    </message>
+    <message>
+        <source>Insere Pontos</source>
+        <translation>Insert Points</translation>
+    </message>
+    <message>
+        <source>Distância Média</source>
+        <translation>Mean Distance</translation>
+    </message>
+    <message>
+        <source>Selecione antes adensador.</source>
+        <translation>Select a densifier first.</translation>
+    </message>
+    <message>
+        <source>&amp;Terra</source>
+        <translation>&amp;Land</translation>
+    </message>
+    <message>
+        <source>Á&amp;gua</source>
+        <translation>&amp;Water</translation>
+    </message>
+    <message>
+        <source>A fórmulação do modelo de sedimentos escolhida não esta sendo calculada no modelo de sedimentos selecionado.</source>
+        <translation>The chosen sediment formula is not computed by the selected sediment model.</translation>
+    </message>
+    <message>
+        <source>Os Modelos Hidrodinâmico e de sedimento devem ter as mesmas estações.</source>
+        <translation>The Hydrodynamic and sediment models must have the same stations.</translation>
+    </message>
+    <message>
+        <source>Modelo Sedimento Coesivo</source>
+        <translation>Cohesive Sediment Model</translation>
+    </message>
+    <message>
+        <source>Modelo Sedimento</source>
+        <translation>Sediment Model</translation>
+    </message>
+    <message>
+        <source>Copiar tabela com &amp;x,y,h,rh</source>
+        <translation>Copy table with &amp;x,y,h,rh</translation>
+    </message>
+    <message>
+        <source>Mod-Vel</source>
+        <translation>Vel-Mag</translation>
+    </message>
+    <message>
+        <source>T.Fundo</source>
+        <translation>Bed-Str</translation>
+    </message>
+    <message>
+        <source>Elev.</source>
+        <translation>Elev.</translation>
     </message>
 </context>
 </TS>

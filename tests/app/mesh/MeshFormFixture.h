@@ -3,6 +3,7 @@
 // the study folder as the active one, and the rows of a query as text.
 #pragma once
 
+#include "LinkedMarquel.h"
 #include "Marquel.h"
 #include "MeshEngines.h"
 #include "MessageDlg.h"
@@ -20,17 +21,7 @@
 namespace meshformtest {
 
 // The utility exports from Marquel linked into the test.
-inline const corvane::MarquelBinding& linkedMarquel()
-{
-    static const corvane::MarquelBinding b = [] {
-        corvane::MarquelBinding m;
-#define CORVANE_LINK_SLOT(name) m.name = &::name;
-        MARQUEL_EXPORTS(CORVANE_LINK_SLOT)
-#undef CORVANE_LINK_SLOT
-        return m;
-    }();
-    return b;
-}
+using meshtest::linkedMarquel;
 
 // The smoothing exports from filtro, for tests that link it.
 inline const corvane::FiltroBinding& linkedFiltro()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EngineBindings.h"
+#include "LinkedMarquel.h"
 #include "Marquel.h"
 #include "MeshViewData.h"
 #include "quadtree.h"
@@ -17,14 +18,7 @@ namespace meshedittest {
 
 inline const corvane::MarquelBinding& marquel()
 {
-    static const corvane::MarquelBinding b = [] {
-        corvane::MarquelBinding m;
-#define CORVANE_LINK_SLOT(name) m.name = &::name;
-        MARQUEL_EXPORTS(CORVANE_LINK_SLOT)
-#undef CORVANE_LINK_SLOT
-        return m;
-    }();
-    return b;
+    return meshtest::linkedMarquel();
 }
 
 struct Ponto {

@@ -211,7 +211,7 @@ TEST_F(BoundaryPage, ScreenshotsOfThePageAndTheConversionDialog)
     form->bokMalha->setCurrentWidget(form->tabFronteira);
     page->pgcFronteira->setCurrentWidget(page->tabAberta);
     QApplication::processEvents();
-    EXPECT_TRUE(form->grab().toImage().save("mesh_boundary_page.png"));
+    EXPECT_TRUE(form->grab().toImage().save(scratch.path(QStringLiteral("mesh_boundary_page.png"))));
     QImage dialog;
     page->dlgConvFronteira->OnShow = [&](TFormZv* f) {
         QTimer::singleShot(0, page, [&, f] {
@@ -222,7 +222,7 @@ TEST_F(BoundaryPage, ScreenshotsOfThePageAndTheConversionDialog)
     };
     page->btnTransfAbertoClick();
     EXPECT_FALSE(dialog.isNull());
-    EXPECT_TRUE(dialog.save("mesh_boundary_dialog.png"));
+    EXPECT_TRUE(dialog.save(scratch.path(QStringLiteral("mesh_boundary_dialog.png"))));
 }
 
 TEST_F(BoundaryPage, OuterBasinColumnShowsSimOrNao)

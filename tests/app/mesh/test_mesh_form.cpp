@@ -283,7 +283,7 @@ TEST_F(MeshForm, ImportThroughTheDialogAndSummary)
 }
 
 // The general page of an imported mesh and the import dialog, grabbed as
-// pictures in the test's folder ("mesh_form_general.png",
+// pictures in the test's temporary folder ("mesh_form_general.png",
 // "mesh_import_dialog.png"). Runs offscreen and under Xvfb.
 TEST_F(MeshForm, ScreenshotsOfTheGeneralPageAndTheImportDialog)
 {
@@ -301,11 +301,11 @@ TEST_F(MeshForm, ScreenshotsOfTheGeneralPageAndTheImportDialog)
     QApplication::processEvents();
     const QImage general = form->grab().toImage();
     ASSERT_FALSE(general.isNull());
-    EXPECT_TRUE(general.save("mesh_form_general.png"));
+    EXPECT_TRUE(general.save(scratch.path(QStringLiteral("mesh_form_general.png"))));
     d.show();
     QApplication::processEvents();
     const QImage dialog = d.grab().toImage();
-    EXPECT_TRUE(dialog.save("mesh_import_dialog.png"));
+    EXPECT_TRUE(dialog.save(scratch.path(QStringLiteral("mesh_import_dialog.png"))));
     d.hide();
     EXPECT_TRUE(form->txtInf->toPlainText().startsWith("Elementos Totais:\t2"));
 }

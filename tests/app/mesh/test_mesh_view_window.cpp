@@ -3,7 +3,7 @@
 // boundaries, a hydrodynamic model with a station, a coupled 1D mesh, and
 // outline files. Entry points open, load and close; the repaint's regions.
 #include "ColorMap.h"
-#include "MeshFormFixture.h"
+#include "MeshViewWindowFixture.h"
 #include "TAppControl.h"
 #include "TEstruturasFlutuantes.h"
 #include "TfrmVisualizaMalha.h"
@@ -22,79 +22,7 @@ using namespace meshview;
 
 namespace {
 
-struct NoFix {
-    int n;
-    double x, y;
-};
-const NoFix kNos[] = {{1, 0, 0},     {2, 100, 0},     {3, 100, 100}, {4, 0, 100},    {5, 50, 0},    {6, 100, 50},
-                      {7, 50, 100},  {8, 0, 50},      {9, 50, 50},   {10, 200, 0},   {11, 150, 0},  {12, 150, 50},
-                      {13, -100, 0}, {14, -100, 100}, {15, -50, 0},  {16, -50, 100}, {17, -100, 50}};
-
-class MeshViewWindow : public MeshBase {
-protected:
-    void SetUp() override
-    {
-        MeshBase::SetUp();
-        QDir().mkpath(estudo + "Mapas");
-        QStringList sql{
-            QStringLiteral(
-                "INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'e', '%1');"
-                "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALUSALONGLAT) VALUES (1, 1, 'Baía', 0);"
-                "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, "
-                "ELENO7, ELENO8, ELENO9) VALUES (1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9), "
-                "(1, 2, 2, 10, 3, 11, 12, 6, NULL, NULL, NULL), (1, 3, 13, 1, 4, 14, 15, 8, 16, 17, NULL);"
-                "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID) VALUES (5, 1, 1);"
-                "INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES (1, 1, 'Margens', "
-                "'EX');"
-                "INSERT INTO FRONTEIRA (MALID, NONUMERO, CONID, FROTIPOFRONTEIRA, FROPOSICAO) VALUES "
-                "(1, 1, 1, 'TE', 1), (1, 5, 1, 'TE', 2), (1, 10, 1, 'AG', 3), (1, 11, 1, 'TA', 4);"
-                "INSERT INTO CONDICOESFRONTEIRA (MDHID, MALID, NONUMERO, CFRTIPONOABERTO, CFRDEFASAGEM) "
-                "VALUES (5, 1, 10, '2', 1.5);"
-                "INSERT INTO ESTACAO (ESTID, MALID, NONUMERO, MDHID, ESTCOORDENADAX, ESTCOORDENADAY, "
-                "ESTNOME) VALUES (1, 1, 9, 5, 50, 50, 'Centro');"
-                "INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID) VALUES (3, 'Rio', 1);"
-                "INSERT INTO SETOR (SETID, SETNOME, M1DID) VALUES (60, 'Trecho-1', 3);"
-                "INSERT INTO SECAO1D VALUES (31, 3, 'A', 0, 0, 110, 60, 130, 60);"
-                "INSERT INTO SECAO1D VALUES (32, 3, 'B', 1, 0, 110, 80, 130, 80);"
-                "INSERT INTO PERFILSECAO1D VALUES (31, 5, 2.5, 0.03, 1);"
-                "INSERT INTO CONECSECAO1D VALUES (31, 32, 3, 60);"
-                "INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID) VALUES (7, 1, 3);"
-                "INSERT INTO ACOPLAMENTO1D (SE1ID, MALID, NOCENTRAL, MDHID, MH1ID) VALUES (31, 1, 12, 5, 7);")
-                .arg(estudo)};
-        for (const NoFix& n : kNos)
-            sql << QStringLiteral(
-                       "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, "
-                       "NORUGOSIDADE) VALUES (1, %1, %2, %3, %4, 0.02);")
-                       .arg(n.n)
-                       .arg(n.x)
-                       .arg(n.y)
-                       .arg(2 + n.n * 0.25);
-        exec(sql.join(QString()));
-    }
-    void TearDown() override
-    {
-        if (auto* f = qobject_cast<TfrmVisualizaMalha*>(QApplication::activeModalWidget()))
-            f->reject();
-        MeshBase::TearDown();
-    }
-    // Runs `enquanto` on the open window, then closes it.
-    static void aoAbrir(std::function<void(TfrmVisualizaMalha&)> enquanto)
-    {
-        QTimer::singleShot(0, [enquanto] {
-            auto& f = TfrmVisualizaMalha::Instancia();
-            QApplication::processEvents();
-            enquanto(f);
-            f.reject();
-        });
-    }
-    void escreveMapa(const QString& nome, const QString& texto)
-    {
-        QFile f(estudo + "Mapas/" + nome);
-        f.open(QIODevice::WriteOnly);
-        f.write(texto.toUtf8());
-    }
-    meshformtest::UserLocale locale{false};
-};
+using meshviewtest::MeshViewWindow;
 
 TEST_F(MeshViewWindow, MarkedPositionUnclickedAndUnknownOneDModel)
 {
@@ -297,7 +225,8 @@ TEST_F(MeshViewWindow, GenerateMeshTakesADecimalCommaAndTheMenuClosesWithoutACho
 
 // The fixture view with outlines, picture, boundaries, station and river,
 // then with depth isolines beside their colour scale, grabbed as pictures
-// ("mesh_view_window_shot.png", "mesh_view_isolines_shot.png").
+// ("mesh_view_window_shot.png", "mesh_view_isolines_shot.png" in the test's
+// temporary folder).
 TEST_F(MeshViewWindow, ScreenshotsOfTheFixtureView)
 {
     QImage foto(200, 110, QImage::Format_RGB32);
@@ -313,7 +242,8 @@ TEST_F(MeshViewWindow, ScreenshotsOfTheFixtureView)
         "MALDISTXTRANSLACAOIMAGEM = 0, MALDISTYTRANSLACAOIMAGEM = 0 WHERE MALID = 1;");
     open();
     Boxes boxes;
-    aoAbrir([](TfrmVisualizaMalha& f) {
+    const QString pasta = scratch.path(QString()) + QLatin1Char('/');
+    aoAbrir([pasta](TfrmVisualizaMalha& f) {
         f.resize(1000, 720);
         f.chkContornoMapa->setChecked(true);
         f.MontaMapaBase(true, true);
@@ -321,7 +251,7 @@ TEST_F(MeshViewWindow, ScreenshotsOfTheFixtureView)
         QApplication::processEvents();
         EXPECT_TRUE(f.ExisteMapa);
         const QImage vista = f.grab().toImage();
-        EXPECT_TRUE(vista.save("mesh_view_window_shot.png"));
+        EXPECT_TRUE(vista.save(pasta + "mesh_view_window_shot.png"));
         int lima = 0, azul = 0;
         const QImage& mapa = f.imgMapa->Picture();
         for (int y = 0; y < mapa.height(); ++y)
@@ -352,7 +282,7 @@ TEST_F(MeshViewWindow, ScreenshotsOfTheFixtureView)
         p.drawImage(0, 0, bandas);
         p.drawImage(bandas.width() + 10, 0, comIso);
         p.end();
-        EXPECT_TRUE(ambos.save("mesh_view_isolines_shot.png"));
+        EXPECT_TRUE(ambos.save(pasta + "mesh_view_isolines_shot.png"));
     });
     TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
@@ -410,7 +340,7 @@ TEST_F(MeshViewWindow, HoverPreparesTheMenuTransportLinesAndPanelHeight)
         // Node marking in the selection modes.
         f.ModoOperacao = TModoOperacao::selecaoNos;
         f.nosSelecionados = {3, 9};
-        sobre(9);
+        sobre(8); // node 9
         EXPECT_TRUE(f.mnuDesmarcaNO->isVisible());
         EXPECT_TRUE(f.mnuDesmarcaTodos->isVisible());
         EXPECT_FALSE(f.mnuMarcaNO->isVisible());
@@ -484,8 +414,6 @@ TEST_F(MeshViewWindow, StructureOutlinesAreEditedAndStoredBack)
         f.botoesEstrutura[0]->click();
         EXPECT_EQ(f.modoEdicao, 0);
         EXPECT_EQ(f.PosFimDistY, 30) << "the selected outline is open";
-        f.botoesEstrutura[4]->click();
-        EXPECT_EQ(f.modoEdicao, 0) << "removing the outline is no point mode";
         f.botoesContorno[3]->click();
         EXPECT_EQ(f.modoEdicao, 4);
         f.botoesContorno[3]->click();

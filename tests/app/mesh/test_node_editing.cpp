@@ -160,7 +160,7 @@ TEST_F(NodeEditing, DrawnAreaVolumeAndTideCurves)
     ASSERT_TRUE(app);
     ASSERT_EQ(app->Documents().Count(), 1);
     EXPECT_TRUE(app->callTexts().join("\n").contains("LabelDivisor")) << app->callTexts().join("\n").toStdString();
-    EXPECT_TRUE(app->Documents().item(1).render(800).save("mesh_area_volume_curve.png"));
+    EXPECT_TRUE(app->Documents().item(1).render(800).save(scratch.path(QStringLiteral("mesh_area_volume_curve.png"))));
 
     exec(
         "INSERT INTO ESTACOESDEMARE (EDMID, EDMNOME, MALID) VALUES (1, 'A', 1);"
@@ -173,7 +173,7 @@ TEST_F(NodeEditing, DrawnAreaVolumeAndTideCurves)
     GravaCurvaMare(mare, 1, 0, elev, horas, dias, false, true, 0);
     PlotaSerieGrapher(nullptr, mare, 1);
     ASSERT_EQ(app->Documents().Count(), 2);
-    EXPECT_TRUE(app->Documents().item(2).render(800).save("mesh_tide_curve.png"));
+    EXPECT_TRUE(app->Documents().item(2).render(800).save(scratch.path(QStringLiteral("mesh_tide_curve.png"))));
     corvane::GraphProgram::setFactory({});
 }
 

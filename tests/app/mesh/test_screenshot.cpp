@@ -1,6 +1,6 @@
 // Level curves of an analytic hill on the map image beside the colour scale,
 // with a mesh contour, an island and a densifier, grabbed as a picture
-// ("mesh_view_shot.png" in the test's folder). Runs offscreen and under Xvfb.
+// ("mesh_view_shot.png" in the test's temporary folder). Runs offscreen and under Xvfb.
 #include "Adensadores.h"
 #include "ColorMap.h"
 #include "ContornosMalha.h"
@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <cmath>
 
@@ -79,7 +80,8 @@ TEST(MeshViewScreenshot, LevelCurvesBesideTheScale)
         p.drawImage(0, 0, bands);
         p.drawImage(bands.width() + 10, 0, shot);
     }
-    EXPECT_TRUE(both.save("mesh_view_shot.png"));
+    QTemporaryDir pasta;
+    EXPECT_TRUE(both.save(pasta.filePath(QStringLiteral("mesh_view_shot.png"))));
     // The first level's colour, the contours' purple and the densifier's fuchsia all show.
     int first = 0, purple = 0, fuchsia = 0;
     for (int y = 0; y < shot.height(); ++y)

@@ -211,7 +211,7 @@ TEST_F(TidePage, AreasOfInfluenceOfTheNodes)
 TEST_F(TidePage, ScreenshotsOfThePageAndTheDialog)
 {
     QApplication::processEvents();
-    EXPECT_TRUE(form->grab().toImage().save("mesh_tide_page.png"));
+    EXPECT_TRUE(form->grab().toImage().save(scratch.path(QStringLiteral("mesh_tide_page.png"))));
     QImage dialog;
     page->dlgCurvaMare->OnShow = [&](TFormZv* f) {
         QTimer::singleShot(0, page, [&, f] {
@@ -221,7 +221,7 @@ TEST_F(TidePage, ScreenshotsOfThePageAndTheDialog)
     };
     page->btnCurvaMareTodasEstacoesClick();
     ASSERT_FALSE(dialog.isNull());
-    EXPECT_TRUE(dialog.save("mesh_tide_dialog.png"));
+    EXPECT_TRUE(dialog.save(scratch.path(QStringLiteral("mesh_tide_dialog.png"))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TRoteiroMPO.h"
 
 #include "Caminhos.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "MHAcopladoMPO.h"
 #include "ShellState.h"
@@ -31,6 +32,15 @@ const QString kNos =
 double segundosDesde(std::chrono::steady_clock::time_point t)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+// A propagation run that failed or was stopped (the window was told why)
+// has no fields to give: the hydrodynamic run does not go on without them.
+void confereCorrida(const TSwelkin& m)
+{
+    if (!m.executando())
+        throw corvane::ComponentError(
+            Format(QStringLiteral("Erro na execução do modelo de propagação de onda: %s "), {m.fTitulo}));
 }
 
 std::vector<double> coordenadas(const double* v, int32_t n)
@@ -174,6 +184,7 @@ void TRoteiroMPO::executaLinha(MHAcopladoMPO& kelvra, const std::vector<double>&
     m.InterpolaCorrente(true, m.fiinput == 3);
     batimetria(kelvra, m, H, inicial);
     m.Executa(&kelvra, &fnosAcoplados, estado1);
+    confereCorrida(m);
 }
 
 void TRoteiroMPO::preparaAcoplado(MHAcopladoMPO& kelvra, int ind, const std::vector<double>& H)
@@ -194,6 +205,7 @@ void TRoteiroMPO::preparaAcoplado(MHAcopladoMPO& kelvra, int ind, const std::vec
     o.AssimilaRoteiro(fRoteiro[PassoTempo]);
     TCamposNosMPO nada;
     o.Executa(&kelvra, nullptr, nada);
+    confereCorrida(o);
 }
 
 // The model's depth grid stays unless a node's depth moved by more than the

@@ -74,4 +74,5 @@ private:
     void batimetria(MHAcopladoMPO& kelvra, TSwelkin& m, const std::vector<double>& H, bool inicial);
     void verificaJanelas(MHAcopladoMPO& kelvra);
     void verificaLinhas(MHAcopladoMPO& kelvra);
+    void verificaModelo(MHAcopladoMPO& kelvra, TSwelkin& m);
 };

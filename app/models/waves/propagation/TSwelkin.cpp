@@ -2,6 +2,7 @@
 
 #include "Caminhos.h"
 
+#include "AlteracaoFundoMPO.h"
 #include "ClientDataSet.h"
 #include "DelphiFormat.h"
 #include "Estacoes.h"
@@ -221,6 +222,7 @@ void TSwelkin::constroiMalha(TADOQueryZv& q, bool acoplado, int32_t mdhid)
         if (fKelvra->codErro() == 0) {
             fMalha = &fKelvra->mal();
             fTempoMH = real(q, "RDFTEMPO");
+            fLeAlteracaoFundo = CriaLeitorAlteracaoFundo(*fKelvra, fTempoMH);
             return;
         }
         fMalhaPropria = std::make_unique<TMalha>(malidBatimetria);

@@ -1,6 +1,7 @@
 // The checks of a coupled wave script and of its propagation models.
 #include "TRoteiroMPO.h"
 
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "MHAcopladoMPO.h"
 #include "THidro.h"
@@ -93,6 +94,20 @@ void TRoteiroMPO::verificaLinhas(MHAcopladoMPO& kelvra)
                            ModelMessage::Erro, TMsgDlgBtn(0));
 }
 
+// A model's failed check stops its checks by raising: the hydrodynamic
+// model takes its code (and title) before the stop goes on, so the
+// verification never reads as passed.
+void TRoteiroMPO::verificaModelo(MHAcopladoMPO& kelvra, TSwelkin& m)
+{
+    try {
+        m.Verifica(false, true);
+    } catch (const corvane::EAbort&) {
+        kelvra.DefineErroMH(m.codErro() != 0 ? m.codErro() : 999, QLatin1Char('\n') + m.fTitulo);
+        throw;
+    }
+    kelvra.DefineErroMH(m.codErro(), QLatin1Char('\n') + m.fTitulo);
+}
+
 void TRoteiroMPO::VerificaMPOs(MHAcopladoMPO& kelvra)
 {
     for (size_t i = 0; i < fMPO.size() && kelvra.CodErroMH() == 0; ++i) {
@@ -105,12 +120,9 @@ void TRoteiroMPO::VerificaMPOs(MHAcopladoMPO& kelvra)
                                ModelMessage::Erro, TMsgDlgBtn(0));
         if (kelvra.CodErroMH() != 0)
             break;
-        m.Verifica(false, true);
-        kelvra.DefineErroMH(m.codErro(), QLatin1Char('\n') + m.fTitulo);
-        if (m.codErro() == 0 && fMPOAcoplado[i]) {
-            fMPOAcoplado[i]->Verifica(false, true);
-            kelvra.DefineErroMH(fMPOAcoplado[i]->codErro(), QLatin1Char('\n') + fMPOAcoplado[i]->fTitulo);
-        }
+        verificaModelo(kelvra, m);
+        if (m.codErro() == 0 && fMPOAcoplado[i])
+            verificaModelo(kelvra, *fMPOAcoplado[i]);
     }
     for (const auto& m : fMPO)
         kelvra.TestaCondicaoMH(m->fKelvra && m->fKelvra->mdhid() != kelvra.IdMH(), 38, 237, kOutroMH,

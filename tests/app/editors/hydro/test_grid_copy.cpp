@@ -3,6 +3,12 @@
 #include "HydroFixture.h"
 #include "MenuCoordMalha.h"
 
+#include "GridZv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -33,6 +39,26 @@ TEST_F(GridCopy, ShownRowsWithTheNodesCoordinates)
     EXPECT_EQ(lines[2], "99\tTE\t40.00000000\t0.00000000\t4.50\t0.03");
     EXPECT_EQ(lines[3], "1\tTE\t0.00000000\t0.00000000\t2.50\t0.03");
     EXPECT_EQ(lines[4], "");
+}
+
+TEST_F(GridCopy, PopupItemComesFirstAndCopiesTheShownRows)
+{
+    QStandardItemModel model(1, 1);
+    model.setHorizontalHeaderLabels({"Nó"});
+    model.setItem(0, 0, new QStandardItem("3"));
+    TGridZv grade;
+    grade.setModel(&model);
+    auto* menu = new QMenu(&grade);
+    menu->addAction("Copiar");
+    grade.S()->setPopupMenu(menu);
+    ASSERT_EQ(AdicionaExportaComXYRh(grade, [] { return 1; }), menu);
+    QAction* item = menu->actions().value(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->objectName(), "popExportaComCoordMalha");
+    EXPECT_EQ(item->text(), "Copiar tabela com &x,y,h,rh");
+    item->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), TMenuComCoordMalhaEventHandler::TextoComXYRh(conn(), grade, 1));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("20.00000000"));
 }
 
 TEST(PrimeiraColunaVisivel, FirstShownColumnOrZero)

@@ -67,3 +67,28 @@ TEST(IndicePlano, LevelNamesToPlaneNumbers)
 }
 
 } // namespace
+
+#include "ShellState.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(HydroRoutines, ResultVariablesAndScratchFiles)
+{
+    QStringList lista{"velho"};
+    PreencheVariaveisResultado(lista, false);
+    EXPECT_EQ(lista, (QStringList{"U", "V", "Mod-Vel", "T.Fundo", "Elev."}));
+    PreencheVariaveisResultado(lista, true);
+    EXPECT_EQ(lista.mid(5), (QStringList{"Onda-Hs", "Onda-Dp_X", "Onda-Tp", "Onda-Ubmax"}));
+    QTemporaryDir estudo;
+    const QString antes = DiretorioBase();
+    setDiretorioBase(estudo.path() + "/");
+    const QString arquivo = ArquivoRascunho("result.cds");
+    EXPECT_EQ(arquivo, estudo.path() + "/Rascunho/result.cds");
+    EXPECT_TRUE(QDir(estudo.path() + "/Rascunho").exists());
+    setDiretorioBase(antes);
+}
+
+} // namespace

@@ -1,8 +1,10 @@
 // The hydrodynamic model window offscreen: pages following the record, the
 // edit lock, a run refusing the close until its end message.
 #include "HydroFixture.h"
+#include "ModelMessages.h"
 #include "TADOQueryZv.h"
 #include "TfrmModeloHidrodinamico.h"
+#include "TfrmVisualizaMalha.h"
 #include "WindowMessages.h"
 
 #include <QApplication>
@@ -70,7 +72,7 @@ TEST_F(HydroWindow, RunKeepsTheWindowOpenUntilItsEndMessage)
     w.estadoExec = "CA";        // cancelled: still refuses until the end message
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    corvane::sendMessage(&w, 1025, std::make_shared<int>(0));
+    corvane::sendMessage(&w, 1025, std::make_shared<TStatusModelo>());
     EXPECT_FALSE(w.Executando());
     EXPECT_EQ(w.boknavegacao->currentWidget(), w.tabFimexecucao);
     EXPECT_EQ(estado(12), "CA");
@@ -149,6 +151,47 @@ TEST_F(HydroWindow, VerificationContinuationGaugeAndPartialResults)
     TADOQueryZv q(&conn(), "SELECT MDHTEMPOFINALSIMULACAO FROM MODELOHIDRODINAMICO WHERE MDHID=12");
     q.Open();
     EXPECT_DOUBLE_EQ(q.Fields(0).AsFloat(), 5400);
+}
+
+} // namespace
+
+namespace {
+
+// A window that keeps the numbers of the window messages it receives.
+class Registra : public QWidget {
+public:
+    std::vector<int> recebidas;
+    bool event(QEvent* e) override
+    {
+        if (auto* m = dynamic_cast<corvane::WindowMessage*>(e))
+            recebidas.push_back(m->number());
+        return QWidget::event(e);
+    }
+};
+
+TEST_F(HydroWindow, StepBackAnswersTheAskingWindowOnly)
+{
+    TfrmModeloHidrodinamico w;
+    Registra outra;
+    outra.show();
+    // A handle that names no window of the program is ignored.
+    corvane::sendMessage(&w, 1076, {}, 12345);
+    corvane::sendMessage(&w, 1076, {}, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(outra.recebidas.empty());
+    corvane::sendMessage(&w, 1076, {}, reinterpret_cast<std::intptr_t>(&outra));
+    QApplication::processEvents();
+    EXPECT_EQ(outra.recebidas, std::vector<int>{1077});
+}
+
+TEST_F(HydroWindow, ClosingClosesTheShownMeshView)
+{
+    meshview::TfrmVisualizaMalha vista;
+    vista.show();
+    TfrmModeloHidrodinamico w;
+    w.show();
+    w.close();
+    EXPECT_FALSE(vista.isVisible());
 }
 
 } // namespace

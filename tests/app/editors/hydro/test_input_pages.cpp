@@ -31,11 +31,18 @@ protected:
 
 TEST_F(InputPages, TabsFollowTheBoundaryPage)
 {
+    // The model notebook keeps its nine pages: internal conditions, ducts
+    // and sills are pages of the boundary notebook, after the contours.
     TfrmModeloHidrodinamico w;
-    const int f = w.bokModelo->indexOf(w.pagina(QStringLiteral("tabFronteira")));
-    EXPECT_EQ(w.bokModelo->indexOf(w.pagina(QStringLiteral("tabCondInterna"))), f + 1);
-    EXPECT_EQ(w.bokModelo->indexOf(w.pagina(QStringLiteral("tabDutos"))), f + 2);
-    EXPECT_EQ(w.bokModelo->indexOf(w.pagina(QStringLiteral("tabSoleiras"))), f + 3);
+    EXPECT_EQ(w.bokModelo->count(), 9);
+    QWidget* contorno = w.pagina(QStringLiteral("tabContorno"));
+    ASSERT_NE(contorno, nullptr);
+    auto* bok = qobject_cast<QTabWidget*>(contorno->parentWidget()->parentWidget());
+    ASSERT_NE(bok, nullptr);
+    const int f = bok->indexOf(contorno);
+    EXPECT_EQ(bok->indexOf(w.pagina(QStringLiteral("tabCondInterna"))), f + 1);
+    EXPECT_EQ(bok->indexOf(w.pagina(QStringLiteral("tabDutos"))), f + 2);
+    EXPECT_EQ(bok->indexOf(w.pagina(QStringLiteral("tabSoleiras"))), f + 3);
 }
 
 TEST_F(InputPages, NewConditionDefaultsChecksAndInvalidation)

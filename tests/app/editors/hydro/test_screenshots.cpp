@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTabWidget>
 
 namespace {
 
@@ -16,19 +17,25 @@ class HydroScreenshots : public hydrotest::HydroProject {};
 
 TEST_F(HydroScreenshots, ParametersProgressAndEndPages)
 {
+    exec(
+        QString::fromUtf8("UPDATE MODELOHIDRODINAMICO SET MDHTITULORODADAMH='Baía - maré de sizígia', "
+                          "MDHTEMPOINICIALSIMULACAO=0, MDHTEMPOFINALSIMULACAO=7200, MDHPASSOTEMPOSIMULACAO=30, "
+                          "MDHINTTEMPORESULTESP=3600, MDHNUMPONTOSVERTICAL=2, MDHDATAINICIALMODELO='2024-03-01 "
+                          "00:00:00', MDHPESOPONDELEV=0.5, MDHMODOEFI='N', MDHTERMOEQEFI=1 WHERE MDHID=12"));
     TfrmModeloHidrodinamico w;
     w.resize(900, 640);
     w.show();
-    TfrmModeloHidrodinamico::RegistroAtual r{12, 0, false, "NT", false, false};
-    r.tempoFinal = 7200;
-    w.tblHidroAfterScroll(r);
-    w.txtTitulo->setText(QString::fromUtf8("Baía - maré de sizígia"));
+    ASSERT_TRUE(w.tblHidro().Locate("MDHID", {12}));
+    EXPECT_EQ(w.txtTitulo->text(), QString::fromUtf8("Baía - maré de sizígia"));
     const auto shot = [&](const char* name) {
         QApplication::processEvents();
         const QImage img = w.grab().toImage();
         EXPECT_FALSE(img.isNull());
         EXPECT_TRUE(img.save(QString::fromLatin1(name))) << name;
     };
+    auto* dados = w.findChild<QTabWidget*>("bokDados");
+    ASSERT_NE(dados, nullptr);
+    dados->setCurrentWidget(w.findChild<QWidget*>("tabFiltragem"));
     shot("hydro_parametros.png");
     corvane::sendMessage(&w, 1032);
     auto s = std::make_shared<TStatusModelo>();

@@ -4,6 +4,7 @@
 // condition and stations. Tests change the rows with SQL before open().
 #pragma once
 
+#include "../GradeRetangular.h"
 #include "../ModelTestSupport.h"
 #include "../ProjectFixture.h"
 #include "THidro.h"
@@ -71,6 +72,7 @@ public:
     using THidro::fTempoFinalSimulacao;
     using THidro::fTempoInicialSimulacao;
     using THidro::fTipo3D;
+    using THidro::fTipoEfeitoOndas;
     using THidro::fVFI;
     using THidro::fZBST;
     using THidro::fZCor;
@@ -78,11 +80,12 @@ public:
     using THidro::THidro;
 };
 
-class ChannelFixture : public modeltest::ProjectFixture {
+// Elements along and across and their side (m): 40 x 2 of 500 m unless a
+// test changes them.
+class ChannelFixture : public modeltest::ProjectFixture, protected modeltest::GradeRetangular {
 protected:
-    // Elements along and across, their side (m) and the depth (m).
-    int nx = 40, ny = 2;
-    double lado = 500, profundidade = 10;
+    ChannelFixture() : GradeRetangular(40, 2, 500) {}
+    double profundidade = 10; // m
 
     void SetUp() override
     {
@@ -92,13 +95,6 @@ protected:
         exec(QStringLiteral("INSERT OR REPLACE INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '%1')")
                  .arg(scratch.path(QStringLiteral("estudo"))));
     }
-
-    int colunas() const { return 2 * ny + 1; }
-    int numNos() const { return (2 * nx + 1) * colunas(); }
-    // Node at grid position (i along, j across), 1-based.
-    int no(int i, int j) const { return i * colunas() + j + 1; }
-    double x(int n) const { return ((n - 1) / colunas()) * lado / 2; }
-    double y(int n) const { return ((n - 1) % colunas()) * lado / 2; }
 
     // Writes mesh 1, model 1 and its rows: every node at `nivel` and at rest.
     void canal(double nivel = 0)
@@ -124,23 +120,6 @@ protected:
             "INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES (1, 1, 'Canal', 'EX')"));
         fronteira();
         modelo();
-    }
-
-    // The contour counter-clockwise from the mouth's lower corner: along the
-    // bottom, up the closed end, back along the top and down the mouth.
-    std::vector<int> contorno() const
-    {
-        std::vector<int> c;
-        const int I = 2 * nx, J = 2 * ny;
-        for (int i = 0; i < I; ++i)
-            c.push_back(no(i, 0));
-        for (int j = 0; j < J; ++j)
-            c.push_back(no(I, j));
-        for (int i = I; i > 0; --i)
-            c.push_back(no(i, J));
-        for (int j = J; j > 0; --j)
-            c.push_back(no(0, j));
-        return c;
     }
 
     bool naBoca(int n) const { return x(n) == 0; }

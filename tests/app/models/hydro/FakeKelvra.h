@@ -8,31 +8,19 @@
 // returns code 0 with the scripted Courant numbers and iterations.
 #pragma once
 
+#include "ArgumentPositions.h"
 #include "EngineBindings.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace hidrotest {
 
-// One argument as it was passed: a 32-bit integer, a double, or an address.
-using Argumento = std::variant<int32_t, double, const void*>;
-
-// The arguments of one call in their positions (index 0 = argument 1).
-template <class Args>
-std::vector<Argumento> porPosicao(const Args& a)
-{
-    std::vector<Argumento> v;
-    a.callWith([&](auto... x) {
-        (v.push_back(Argumento(x)), ...);
-        return 0;
-    });
-    return v;
-}
+using testsupport::Argumento;
+using testsupport::porPosicao;
 
 class FakeKelvra {
 public:

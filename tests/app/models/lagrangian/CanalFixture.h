@@ -4,6 +4,7 @@
 // recording Driftan installed (the real one when a test asks).
 #pragma once
 
+#include "ColumnRow.h"
 #include "FakeDriftan.h"
 #include "JanelaML.h"
 #include "TBarreiraContencao.h"
@@ -93,15 +94,8 @@ protected:
                   {"MTLCICLOONDA", "'F'"},
                   {"MGOID", "0"},
                   {"MTLLIMITE2ELIMPART", "0.001"}};
-        for (const auto& [k, v] : mudancas)
-            c[k] = v;
-        QStringList nomes, valores;
-        for (const auto& [k, v] : c) {
-            nomes << k;
-            valores << v;
-        }
-        exec(QStringLiteral("INSERT INTO MODELOLAGRANGEANO (%1) VALUES (%2)")
-                 .arg(nomes.join(QLatin1Char(',')), valores.join(QLatin1Char(','))));
+        exec(testsupport::insertRowSql(QStringLiteral("MODELOLAGRANGEANO"),
+                                       testsupport::comMudancas(std::move(c), mudancas)));
     }
 
     // Source `fonid` numbered `numero` at (x, y), releasing np particles per

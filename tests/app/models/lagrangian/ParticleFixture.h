@@ -7,6 +7,7 @@
 #include "Driftan.h"
 #include "FakeDriftan.h"
 #include "Marquel.h"
+#include "ParticleMesh.h"
 #include "ProjectFixture.h"
 #include "TMalha.h"
 
@@ -54,38 +55,7 @@ protected:
     // 6-node triangles (lower-right first); depth `prof`.
     void escreveMalhaT6(int nx, int ny, double lado, double prof = 10, double x0 = 0, double y0 = 0)
     {
-        const int nj = 2 * ny + 1;
-        auto no = [&](int i, int j) { return i * nj + j + 1; };
-        QStringList nos;
-        for (int i = 0; i <= 2 * nx; ++i)
-            for (int j = 0; j <= 2 * ny; ++j)
-                nos << QStringLiteral("(1,%1,%2,%3,%4,0.01)")
-                           .arg(no(i, j))
-                           .arg(x0 + i * lado / 2, 0, 'g', 17)
-                           .arg(y0 + j * lado / 2, 0, 'g', 17)
-                           .arg(prof);
-        exec(QStringLiteral("INSERT INTO [NO] (MALID,NONUMERO,NOCOORDENADAX,NOCOORDENADAY,NOCOORDENADAZ,"
-                            "NORUGOSIDADE) VALUES ") +
-             nos.join(QLatin1Char(',')));
-        QStringList elementos;
-        int e = 0;
-        for (int ex = 0; ex < nx; ++ex)
-            for (int ey = 0; ey < ny; ++ey) {
-                const int i = 2 * ex, j = 2 * ey;
-                auto tri = [&](int a, int b, int c, int ab, int bc, int ca) {
-                    elementos << QStringLiteral("(1,%1,%2,%3,%4,%5,%6,%7,0,0,0)")
-                                     .arg(++e)
-                                     .arg(a)
-                                     .arg(b)
-                                     .arg(c)
-                                     .arg(ab)
-                                     .arg(bc)
-                                     .arg(ca);
-                };
-                tri(no(i, j), no(i + 2, j), no(i, j + 2), no(i + 1, j), no(i + 1, j + 1), no(i, j + 1));
-                tri(no(i + 2, j), no(i + 2, j + 2), no(i, j + 2), no(i + 2, j + 1), no(i + 1, j + 2), no(i + 1, j + 1));
-            }
-        exec(QStringLiteral("INSERT INTO ELEMENTO VALUES ") + elementos.join(QLatin1Char(',')));
+        particletest::escreveMalhaT6([this](const QString& s) { exec(s); }, nx, ny, lado, prof, x0, y0);
     }
 
     // The mesh as the model reads it.

@@ -5,29 +5,18 @@
 // Install one with setModelEngines(&fake.tables).
 #pragma once
 
+#include "ArgumentPositions.h"
 #include "EngineBindings.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace sedtest {
 
-// One argument as it was passed: a 32-bit integer, a double, or an address.
-using Argumento = std::variant<int32_t, double, const void*>;
-
-template <class Args>
-std::vector<Argumento> porPosicao(const Args& a)
-{
-    std::vector<Argumento> v;
-    a.callWith([&](auto... x) {
-        (v.push_back(Argumento(x)), ...);
-        return 0;
-    });
-    return v;
-}
+using testsupport::Argumento;
+using testsupport::porPosicao;
 
 class FakeTolvik {
 public:

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ChannelFixture.h"
+#include "ColumnRow.h"
 #include "FakeTolvik.h"
 #include "ModelTestSupport.h"
 #include "TModSed.h"
@@ -70,15 +71,8 @@ protected:
                   {"MSDCOEFICIENTEK", "1"},
                   {"MSDCOMTRANSPTRANSV", "0"},
                   {"MSDCOMENCOURACAMENTO", "0"}};
-        for (const auto& [k, v] : mudancas)
-            c[k] = v;
-        QStringList nomes, valores;
-        for (const auto& [k, v] : c) {
-            nomes << k;
-            valores << v;
-        }
-        exec(QStringLiteral("INSERT INTO MODELOSEDIMENTO (%1) VALUES (%2)")
-                 .arg(nomes.join(QLatin1Char(',')), valores.join(QLatin1Char(','))));
+        exec(testsupport::insertRowSql(QStringLiteral("MODELOSEDIMENTO"),
+                                       testsupport::comMudancas(std::move(c), mudancas)));
     }
 
     // Classes 11, 12, ... of sand of 0.2 mm.

@@ -5,16 +5,15 @@
 // and the stored run holds U = 0.5 m/s everywhere every hour.
 #pragma once
 
+#include "ColumnRow.h"
 #include "ProjectFixture.h"
 #include "ResultFileFixture.h"
 
 #include <QDir>
 
-#include <map>
-
 namespace transporttest {
 
-using Colunas = std::map<QString, QString>;
+using testsupport::Colunas;
 
 class ChannelFixture : public modeltest::ProjectFixture {
 protected:
@@ -144,15 +143,8 @@ protected:
                   {"MT2CICLOVELOCIDADE", "'F'"},
                   {"MT2COMCONDINTERNA", "'0'"},
                   {"MT2COMABSORCAO", "'0'"}};
-        for (const auto& [k, v] : mudancas)
-            c[k] = v;
-        QStringList nomes, valores;
-        for (const auto& [k, v] : c) {
-            nomes << k;
-            valores << v;
-        }
-        exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (%1) VALUES (%2)")
-                 .arg(nomes.join(QLatin1Char(',')), valores.join(QLatin1Char(','))));
+        exec(testsupport::insertRowSql(QStringLiteral("MODELOTRANSPORTE2DH"),
+                                       testsupport::comMudancas(std::move(c), mudancas)));
     }
 
     // Open boundary at both ends (value `valor`), land rows along both sides

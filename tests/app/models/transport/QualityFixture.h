@@ -82,9 +82,7 @@ protected:
               "MT2VALORMAXCONCZOOPLANCTON", "MT2VALORMAXCONCNITROGENIOORG", "MT2VALORMAXCONCFOSFOROINORG",
               "MT2VALORMAXCONCFOSFOROORG", "MT2VALORMAXCONCDBO", "MT2VALORMAXCONCOD", "MT2VALORMAXCONCCLOROFILA"})
             c[QString::fromLatin1(limite)] = QStringLiteral("100");
-        for (const auto& [k, v] : mudancas)
-            c[k] = v;
-        escreveModelo(c);
+        escreveModelo(testsupport::comMudancas(std::move(c), mudancas));
     }
 
     // Every constituent's boundary value at the open ends is `valor`; the

@@ -43,10 +43,8 @@ protected:
                   {"MT2VELSEDIMENTACAOMINIMA", "0.00001"},
                   {"MT2CALCCONCFUNDO", "0"},
                   {"MT2TIPOLEITO", "0"}};
-        for (const auto& [k, v] : mudancas)
-            c[k] = v;
         escreveCanal();
-        escreveModelo(c);
+        escreveModelo(testsupport::comMudancas(std::move(c), mudancas));
         escreveFronteirasTransporte(0);
         escreveCondicaoInicial(0);
     }

@@ -26,9 +26,7 @@ protected:
                   {"MT2TERMOXDAESCALA", "1.5"},
                   {"MT2TERMOYDAESCALA", "1.25"},
                   {"MT2TERMODEFILTRAGEMNOTEMPO", "1.1"}};
-        for (const auto& [k, v] : mudancas)
-            c[k] = v;
-        escreveQualidade(2, c, 1, 0);
+        escreveQualidade(2, testsupport::comMudancas(std::move(c), mudancas), 1, 0);
         escreveFronteirasQualidade();
         std::array<double, 11> v;
         for (std::size_t k = 0; k < v.size(); ++k)

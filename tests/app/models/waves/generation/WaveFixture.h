@@ -6,6 +6,7 @@
 // change the rows with SQL before open().
 #pragma once
 
+#include "GradeRetangular.h"
 #include "ModelTestSupport.h"
 #include "ProjectFixture.h"
 #include "TModGeracaoOnda.h"
@@ -86,11 +87,13 @@ public:
     using TModGeracaoOnda::Vento;
 };
 
-class WaveFixture : public modeltest::ProjectFixture {
+// Cells along x and y and their side (m): 4 x 2 of 1000 m unless a test
+// changes them.
+class WaveFixture : public modeltest::ProjectFixture, protected modeltest::GradeRetangular {
 protected:
-    // Cells along x (the first `quads` are quadrilaterals) and along y, side (m), depth (m).
-    int nx = 4, ny = 2, quads = 2;
-    double lado = 1000, profundidade = 5;
+    WaveFixture() : GradeRetangular(4, 2, 1000) {}
+    int quads = 2;           // the first `quads` cells along x are quadrilaterals
+    double profundidade = 5; // m
     corvane::EngineBindings engines;
     modeltest::RecordingWindow window;
 
@@ -122,28 +125,6 @@ protected:
     QString resultados() const { return estudo() + QStringLiteral("/Resultados/Ondas"); }
     void criaPastaResultados() const { QDir().mkpath(resultados()); }
 
-    int colunas() const { return 2 * ny + 1; }
-    int numNos() const { return (2 * nx + 1) * colunas(); }
-    // Node at grid point (i along x, j along y), 1-based.
-    int no(int i, int j) const { return i * colunas() + j + 1; }
-    double x(int n) const { return ((n - 1) / colunas()) * lado / 2; }
-    double y(int n) const { return ((n - 1) % colunas()) * lado / 2; }
-
-    // The outer contour counter-clockwise from the south-west corner.
-    std::vector<int> contorno() const
-    {
-        std::vector<int> c;
-        const int I = 2 * nx, J = 2 * ny;
-        for (int i = 0; i < I; ++i)
-            c.push_back(no(i, 0));
-        for (int j = 0; j < J; ++j)
-            c.push_back(no(I, j));
-        for (int i = I; i > 0; --i)
-            c.push_back(no(i, J));
-        for (int j = J; j > 0; --j)
-            c.push_back(no(0, j));
-        return c;
-    }
     // The west side from north to south, the open boundary's order.
     std::vector<int> ladoAberto() const
     {

@@ -6,6 +6,7 @@
 // columns of the model row with SQL literals.
 #pragma once
 
+#include "ColumnRow.h"
 #include "ModelTestSupport.h"
 #include "ProjectFixture.h"
 #include "TSwelkin.h"
@@ -13,12 +14,11 @@
 #include <QDir>
 #include <QStringList>
 
-#include <map>
 #include <memory>
 
 namespace wavetest {
 
-using Colunas = std::map<QString, QString>;
+using testsupport::Colunas;
 
 inline Colunas colunasPadrao()
 {
@@ -100,14 +100,7 @@ protected:
     {
         Colunas c = colunasPadrao();
         c["RDFID"] = QString::number(rdfid);
-        for (const auto& [k, v] : mudancas)
-            c[k] = v;
-        QStringList nomes, valores;
-        for (const auto& [k, v] : c) {
-            nomes << k;
-            valores << v;
-        }
-        exec(QStringLiteral("INSERT INTO REFDIF (%1) VALUES (%2)").arg(nomes.join(','), valores.join(',')));
+        exec(testsupport::insertRowSql(QStringLiteral("REFDIF"), testsupport::comMudancas(std::move(c), mudancas)));
     }
 
     std::unique_ptr<TSwelkin> cria(bool acoplado = false, int mdhid = 0, int mpoid = 1)

@@ -2,8 +2,10 @@
 // hydrodynamic model: the starting row, the cosine ramp, single-row
 // scripts, the models shared by rows and their DR files, several rows in one
 // hydrodynamic step, and the refusal of a spectral model.
+#include "DatabaseError.h"
 #include "FakeMH.h"
 #include "PropagationFixture.h"
+#include "RoteiroMPOHidro.h"
 #include "Swelkin.h"
 #include "SwelkinFake.h"
 #include "TRoteiroMPO.h"
@@ -178,6 +180,70 @@ TEST_F(Script, SpectralModelIsRefused)
     EXPECT_EQ(mh.codigos.back(), 237);
     EXPECT_EQ(mh.textos.back(), QStringLiteral("O modelo Segundo é espectral e não pode ser acoplado ao modelo "
                                                "hidrodinâmico."));
+}
+
+// A model that fails its coupled check stops the checks with its code and
+// title in the hydrodynamic model, never as a pass.
+TEST_F(Script, AModelsFailedCheckCarriesItsCode)
+{
+    exec(QStringLiteral("UPDATE REFDIF SET RDFCOEFAMORTFUNDO=0.5 WHERE RDFID=1"));
+    linhas({{1, 0, 0.5}, {2, 100, 1.0}});
+    auto r = roteiro();
+    EXPECT_THROW(r->VerificaMPOs(mh), corvane::EAbort);
+    EXPECT_EQ(mh.codigo, 11);
+    EXPECT_EQ(mh.erro, QStringLiteral("\nBaía"));
+}
+
+// A row's run that stops (here INREF finds the rows too close) raises to
+// the hydrodynamic run instead of leaving it without waves.
+TEST_F(Script, AFailedRunRaisesToTheHydrodynamicRun)
+{
+    linhas({{1, 0, 0.5}, {1, 100, 1.0}});
+    auto r = roteiro();
+    swelkinfake::registro().statusInref = SWELKIN_ROWS_TOO_CLOSE;
+    try {
+        r->Inicializa(mh, 0, mh.H);
+        FAIL() << "no raise";
+    } catch (const corvane::ComponentError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Erro na execução do modelo de propagação de onda: Baía "));
+    }
+}
+
+// The script as the running hydrodynamic model holds it: the blending
+// writes the run's own arrays in place (nothing reallocated), with the
+// fields the script itself gives; a failed check stops.
+TEST_F(Script, AsTheRunHoldsItTheBlendingWritesTheRunsArrays)
+{
+    linhas({{1, 0, 0.5}, {1, 3600, 1.0}});
+    if (!module)
+        open();
+    RoteiroMPOHidro s(mh, 0);
+    EXPECT_EQ(s.NumLinhas(), 2);
+    s.Inicializa(0, mh.H);
+    EXPECT_DOUBLE_EQ(s.indArrebentacaoAtual(), 0.78);
+
+    const size_t n = mh.X.size();
+    std::vector<double> SXX(n), SYY(n), SXY(n), dir(n), T(n), UBM(n), wmsl(n), alt(n);
+    std::vector<int16_t> arr(n);
+    const double* antes = alt.data();
+    for (double& h : mh.H)
+        h += 90;
+    s.Recupera(1800, mh.H, {SXX, SYY, SXY, dir, T, UBM, wmsl, alt, arr});
+    EXPECT_EQ(alt.data(), antes);
+    ASSERT_EQ(alt.size(), n);
+    EXPECT_NEAR(alt[1], (altura(0.5) + altura(1.0)) / 2, 1e-12);
+    EXPECT_NEAR(T[1], 8, 1e-12);
+
+    TCamposRoteiroMPO c;
+    s.roteiro().Recupera(mh, 1800, mh.H, c);
+    EXPECT_EQ(c.SXX, SXX);
+    EXPECT_EQ(c.direcao, dir);
+    EXPECT_EQ(c.UBM, UBM);
+
+    // A check that records a code stops the checks.
+    mh.codigo = 236;
+    EXPECT_THROW(s.Verifica(), corvane::EAbort);
 }
 
 // The same script on the real library (the mesh's depths, 10 m at the

@@ -1,0 +1,435 @@
+#include "ImportaFronteira.h"
+
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "LeituraReal.h"
+#include "SharedRoutines.h"
+#include "TADOConnectionZV.h"
+#include "TADOQueryZv.h"
+#include "TAppControl.h"
+#include "TdmKqz.h"
+#include "u_str.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <stdexcept>
+
+namespace {
+
+QString tr(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+QString formatoNaLinha(int linha)
+{
+    return Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha});
+}
+
+QString noForaNaLinha(int no, int linha)
+{
+    return Format(tr("O nó %d não faz parte do contorno, na linha %d."), {no, linha});
+}
+
+void registra(const QString& texto)
+{
+    if (AppControl)
+        AppControl->AddLog(texto);
+}
+
+bool comentario(const QString& linha)
+{
+    return linha.startsWith(QLatin1Char('#'));
+}
+
+bool temLinha(int mdhid, int no)
+{
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=:MDHID AND NONUMERO=:NO"));
+    q.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+    q.SetParam(QStringLiteral("NO"), no, ftInteger);
+    q.Open();
+    return !q.Eof() && q.Fields(0).AsInteger() > 0;
+}
+
+// A real as the conditions imports store it: fifteen decimals.
+double quinzeDecimais(double v)
+{
+    return TextoParaReal(FormataReal(QStringLiteral("#0.000000000000000"), v));
+}
+
+// One conditions file: node, type (reduced by `reducao` when at or above it,
+// then within 0..`maiorTipo`), four reals bound to `colunas` in file order.
+TResultadoImportacao importaCondicoes(int mdhid, const QStringList& linhas, int reducao, int maiorTipo,
+                                      const QString& colunaTipo, const QStringList& colunas)
+{
+    QStringList sets{colunaTipo + QStringLiteral("=:TIPO")};
+    for (int i = 0; i < colunas.size(); ++i)
+        sets << QStringLiteral("%1=:V%2").arg(colunas[i]).arg(i);
+    TADOQueryZv q(&ProjectConnection(), QStringLiteral("UPDATE CONDICOESFRONTEIRA SET %1 WHERE MDHID=:MDHID AND "
+                                                       "NONUMERO=:NONUMERO")
+                                            .arg(sets.join(QStringLiteral(", "))));
+    TResultadoImportacao r;
+    int no = 0, numero = 0;
+    try {
+        corvane::Savepoint sp(ProjectConnection(), QStringLiteral("importa_condicoes"));
+        for (const QString& linha : linhas) {
+            ++numero;
+            if (comentario(linha))
+                continue;
+            no = GetIntField(linha, 1);
+            int tipo = GetIntField(linha, 2);
+            if (tipo >= reducao)
+                tipo -= reducao;
+            // The grids refuse such a type: so does the import.
+            if (tipo < 0 || tipo > maiorTipo)
+                throw corvane::ComponentError(tr("Formato de arquivo incorreto"));
+            q.SetParam(QStringLiteral("TIPO"), QString::number(tipo));
+            for (int i = 0; i < colunas.size(); ++i)
+                q.SetParam(QStringLiteral("V%1").arg(i), quinzeDecimais(CampoRealImportacao(linha, i + 3)), ftFloat);
+            q.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+            q.SetParam(QStringLiteral("NONUMERO"), no, ftInteger);
+            q.ExecSQL();
+            ++r.passos;
+        }
+        sp.release();
+    } catch (const std::exception&) {
+        r.passos = 0;
+        r.erro = temLinha(mdhid, no) ? formatoNaLinha(numero) : noForaNaLinha(no, numero);
+    }
+    return r;
+}
+
+} // namespace
+
+TResultadoImportacao ImportaCondicoesAbertas(int mdhid, const QStringList& linhas)
+{
+    return importaCondicoes(mdhid, linhas, 100, 2, QStringLiteral("CFRTIPONOABERTO"),
+                            {"CFRDEFASAGEM", "CFRANGNORMALX", "CFRELEVACAOBASE", "CFRTEMPORADIACAO"});
+}
+
+TResultadoImportacao ImportaCondicoesTerra(int mdhid, const QStringList& linhas)
+{
+    return importaCondicoes(mdhid, linhas, 10, 9, QStringLiteral("CFRTIPONO"),
+                            {"CFRANGNORMALX", "CFRDECLIVIDADE", "CFRVAZAO", "CFRCOTAALAGAMENTO"});
+}
+
+QStringList LinhasAreaTransferenciaTexto()
+{
+    const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
+    if (!dados || !dados->hasText())
+        throw std::runtime_error(tr("A área de transferência não contém texto.").toStdString());
+    QString t = dados->text();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList linhas = t.split(QLatin1Char('\n'));
+    if (!linhas.isEmpty() && linhas.back().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+std::vector<int> NosElevacaoAberta(int mdhid, bool serieUnica, int primeiroNo)
+{
+    if (serieUnica)
+        return {primeiroNo};
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT C.NONUMERO FROM CONDICOESFRONTEIRA C INNER JOIN FRONTEIRA F ON "
+                                 "C.MALID=F.MALID AND C.NONUMERO=F.NONUMERO WHERE C.MDHID=:MDHID AND "
+                                 "C.CFRTIPOFRONTEIRA<>'TE' ORDER BY F.CONID, C.CFRPOSICAOCONABERTO"));
+    q.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+    q.Open();
+    std::vector<int> nos;
+    for (q.First(); !q.Eof(); q.Next())
+        nos.push_back(q.Fields(0).AsInteger());
+    return nos;
+}
+
+TResultadoImportacao ImportaElevacoesAbertas(int mdhid, int malid, const std::vector<int>& nos,
+                                             const QStringList& linhas, const std::function<void()>& passo)
+{
+    TResultadoImportacao r;
+    TADOConnectionZV& conn = ProjectConnection();
+    corvane::Savepoint sp(conn, QStringLiteral("importa_elevacoes"));
+    TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM ELEVACAOFRONTEIRAABERTA WHERE MDHID=:MDHID"));
+    apaga.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+    apaga.ExecSQL();
+    TADOQueryZv insere(&conn, QStringLiteral("INSERT INTO ELEVACAOFRONTEIRAABERTA (MDHID, MALID, NONUMERO, "
+                                             "EFRELEVACAO, EFRPASSOTEMPO) VALUES (:MDHID, :MALID, :NO, :V, :P)"));
+    insere.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+    insere.SetParam(QStringLiteral("MALID"), malid, ftInteger);
+    int c = 0, numero = 0;
+    for (const QString& linha : linhas) {
+        ++numero;
+        if (AllTrim(linha).isEmpty())
+            break;
+        if (passo)
+            passo();
+        if (comentario(linha))
+            continue;
+        try {
+            // A line is stored whole or not at all.
+            corvane::Savepoint linhaSp(conn, QStringLiteral("elevacao_linha"));
+            for (size_t i = 0; i < nos.size(); ++i) {
+                insere.SetParam(QStringLiteral("NO"), nos[i], ftInteger);
+                insere.SetParam(QStringLiteral("V"), CampoRealImportacao(linha, static_cast<int>(i) + 2), ftFloat);
+                insere.SetParam(QStringLiteral("P"), c + 1, ftInteger);
+                insere.ExecSQL();
+            }
+            linhaSp.release();
+        } catch (const std::exception& e) {
+            registra(QString::fromUtf8(e.what()));
+            if (c + 1 == linhas.size()) {
+                r.aviso = formatoNaLinha(numero);
+                break;
+            }
+            r.erro = Format(tr("Erro ocorrido durante a importação da fronteira aberta - %s."),
+                            {QString::fromUtf8(e.what())});
+            return r; // the savepoint rolls back: the old series are back
+        }
+        ++c;
+    }
+    sp.release();
+    r.passos = c;
+    return r;
+}
+
+namespace {
+
+// Data lines of a land series file: comments and blank lines skipped.
+QStringList linhasDeDados(const QStringList& linhas)
+{
+    QStringList dados;
+    for (const QString& l : linhas)
+        if (!comentario(l) && !AllTrim(l).isEmpty())
+            dados << l;
+    return dados;
+}
+
+struct FalhaSerie {
+    int no = 0;
+    bool formato = false;
+};
+
+} // namespace
+
+TResultadoImportacao ImportaSeriesTerra(int mdhid, int malid, const QStringList& linhas)
+{
+    TResultadoImportacao r;
+    const QStringList dados = linhasDeDados(linhas);
+    TADOConnectionZV& conn = ProjectConnection();
+    corvane::Savepoint sp(conn, QStringLiteral("importa_series_terra"));
+    int k = 0;
+    FalhaSerie falha;
+    try {
+        if (dados.isEmpty())
+            throw std::runtime_error("no header");
+        const int n = GetIntField(dados[0], 1);
+        std::vector<int> nos;
+        for (int j = 1; j <= n; ++j) {
+            nos.push_back(GetIntField(dados[0], j + 1));
+            falha.no = nos.back();
+            if (!temLinha(mdhid, nos.back()))
+                throw std::runtime_error("node without a boundary row");
+        }
+        falha.no = 0;
+        TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM VALORFRONTEIRATERRA WHERE MDHID=:MDHID"));
+        apaga.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+        apaga.ExecSQL();
+        TADOQueryZv insere(&conn, QStringLiteral("INSERT INTO VALORFRONTEIRATERRA (MDHID, MALID, NONUMERO, "
+                                                 "VFRVALOR, VFRPASSOTEMPO) VALUES (:MDHID, :MALID, :NO, :V, :P)"));
+        insere.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+        insere.SetParam(QStringLiteral("MALID"), malid, ftInteger);
+        for (k = 1; k < dados.size(); ++k) {
+            // A step is stored whole or not at all.
+            corvane::Savepoint passoSp(conn, QStringLiteral("serie_terra_passo"));
+            for (int j = 0; j < n; ++j) {
+                falha.no = nos[static_cast<size_t>(j)];
+                double v;
+                try {
+                    v = CampoRealImportacao(dados[k], j + 2);
+                } catch (...) {
+                    falha.formato = true;
+                    throw;
+                }
+                insere.SetParam(QStringLiteral("NO"), falha.no, ftInteger);
+                insere.SetParam(QStringLiteral("V"), v, ftFloat);
+                insere.SetParam(QStringLiteral("P"), k, ftInteger);
+                insere.ExecSQL();
+            }
+            passoSp.release();
+            r.passos = k;
+        }
+    } catch (const std::exception& e) {
+        registra(QString::fromUtf8(e.what()));
+        if (k + 1 == linhas.size() && k > 0) {
+            // The last line could not be read: the steps before it stay.
+            r.aviso = formatoNaLinha(k + 1);
+        } else {
+            r.passos = 0;
+            r.erro = falha.formato ? formatoNaLinha(k + 1) : noForaNaLinha(falha.no, k + 1);
+            return r;
+        }
+    }
+    sp.release();
+    return r;
+}
+
+namespace {
+
+// Runs the update over the model's rows of one side of the boundary: the
+// rows of contour `conid` (0 all), or only the listed nodes.
+void atualizaLinhas(const QString& sets, const QString& exceto, int mdhid, int conid,
+                    const std::optional<std::vector<int>>& nosVisiveis,
+                    const std::function<void(TADOQueryZv&)>& valores)
+{
+    QString sql = QStringLiteral("UPDATE CONDICOESFRONTEIRA SET %1 WHERE MDHID=:MDHID AND CFRTIPOFRONTEIRA<>'%2'")
+                      .arg(sets, exceto);
+    if (conid != 0)
+        sql += QStringLiteral(" AND CONID=:CONID");
+    if (nosVisiveis)
+        sql += QStringLiteral(" AND NONUMERO=:NONUMERO");
+    corvane::Savepoint sp(ProjectConnection(), QStringLiteral("edita_nos_fronteira"));
+    TADOQueryZv q(&ProjectConnection(), sql);
+    valores(q);
+    q.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+    if (conid != 0)
+        q.SetParam(QStringLiteral("CONID"), conid, ftInteger);
+    if (nosVisiveis) {
+        for (int no : *nosVisiveis) {
+            q.SetParam(QStringLiteral("NONUMERO"), no, ftInteger);
+            q.ExecSQL();
+        }
+    } else {
+        q.ExecSQL();
+    }
+    sp.release();
+}
+
+void juntaReal(QStringList& sets, std::vector<std::pair<QString, double>>& valores, const char* coluna,
+               const std::optional<double>& v)
+{
+    if (!v)
+        return;
+    const QString nome = QString::fromLatin1(coluna);
+    sets << nome + QStringLiteral("=:") + nome;
+    valores.emplace_back(nome, *v);
+}
+
+} // namespace
+
+bool AplicaNoAberto(int mdhid, int conid, const TEdicaoNoAberto& e, const std::optional<std::vector<int>>& nosVisiveis)
+{
+    QStringList sets;
+    std::vector<std::pair<QString, double>> valores;
+    juntaReal(sets, valores, "CFRDEFASAGEM", e.difFase);
+    juntaReal(sets, valores, "CFRELEVACAOBASE", e.nivel);
+    juntaReal(sets, valores, "CFRANGNORMALX", e.angulo);
+    juntaReal(sets, valores, "CFRTEMPORADIACAO", e.radiacao);
+    const bool comTipo = e.tipoItem >= 1 && e.tipoItem <= 3;
+    if (comTipo)
+        sets << QStringLiteral("CFRTIPONOABERTO=:TIPO");
+    if (sets.isEmpty())
+        return false;
+    atualizaLinhas(sets.join(QStringLiteral(", ")), QStringLiteral("TE"), mdhid, conid, nosVisiveis,
+                   [&](TADOQueryZv& q) {
+                       for (const auto& [nome, v] : valores)
+                           q.SetParam(nome, v, ftFloat);
+                       if (comTipo)
+                           q.SetParam(QStringLiteral("TIPO"), QString::number(e.tipoItem - 1));
+                   });
+    return true;
+}
+
+bool AplicaNoTerra(int mdhid, int conid, const TEdicaoNoTerra& e, const std::optional<std::vector<int>>& nosVisiveis)
+{
+    QStringList sets;
+    std::vector<std::pair<QString, double>> valores;
+    juntaReal(sets, valores, "CFRVAZAO", e.vazao);
+    if (e.cotaDoFundo)
+        sets << QStringLiteral(
+            "CFRCOTAALAGAMENTO=-(SELECT N.NOCOORDENADAZ FROM [NO] N WHERE "
+            "N.MALID=CONDICOESFRONTEIRA.MALID AND N.NONUMERO=CONDICOESFRONTEIRA.NONUMERO)");
+    else
+        juntaReal(sets, valores, "CFRCOTAALAGAMENTO", e.cota);
+    juntaReal(sets, valores, "CFRDECLIVIDADE", e.declividade);
+    juntaReal(sets, valores, "CFRANGNORMALX", e.angulo);
+    const bool comTipo = e.tipoItem >= 1 && e.tipoItem <= 10;
+    if (comTipo)
+        sets << QStringLiteral("CFRTIPONO=:TIPO");
+    if (sets.isEmpty())
+        return false;
+    atualizaLinhas(sets.join(QStringLiteral(", ")), QStringLiteral("AG"), mdhid, conid, nosVisiveis,
+                   [&](TADOQueryZv& q) {
+                       for (const auto& [nome, v] : valores)
+                           q.SetParam(nome, v, ftFloat);
+                       if (comTipo)
+                           q.SetParam(QStringLiteral("TIPO"), QString::number(e.tipoItem - 1));
+                   });
+    return true;
+}
+
+QString TextoTV(int numval, const QString& tipoFronteiraTerra, const QString& tipoNo, double vazao)
+{
+    if (numval > 0 && tipoFronteiraTerra.trimmed() == QLatin1String("2"))
+        return QStringLiteral("V") + tipoNo;
+    QString t = QStringLiteral("P") + tipoNo;
+    if (vazao > 0)
+        t += QLatin1Char('+');
+    else if (vazao < 0)
+        t += QLatin1Char('-');
+    return t;
+}
+
+TTextosValoresTerra AjustaTipoValoresTerra(const QString& codigo)
+{
+    static const char* const tipos[] = {
+        QT_TRANSLATE_NOOP("Corvane", "0 - Vazão normal dada; vazão tangencial calculada."),
+        QT_TRANSLATE_NOOP("Corvane", "1 - Vazão normal e tangencial são calculadas."),
+        QT_TRANSLATE_NOOP("Corvane", "2 - Vazão e ângulo normal são dados, vazão tangencial calculada."),
+        QT_TRANSLATE_NOOP("Corvane", "3 - Vazão normal é dada; vazão tangencial = 0."),
+        QT_TRANSLATE_NOOP("Corvane", "4 - Canto convexo protuberante."),
+        QT_TRANSLATE_NOOP("Corvane", "5 - Canto côncavo morto (semelhante a 3 com velocidade normal = 0)."),
+        QT_TRANSLATE_NOOP("Corvane", "6 - Vazão e ângulo da normal são dados; vazão tangencial = 0."),
+        QT_TRANSLATE_NOOP("Corvane", "7 - Ângulo da normal é dado, vazão normal e tangencial são calculadas."),
+        QT_TRANSLATE_NOOP("Corvane", "8 - Talude da normal é dado, vazão normal e tangencial são calculadas."),
+        QT_TRANSLATE_NOOP("Corvane", "9 - Talude e ângulo são dados; vazão normal calculada; vazão tangencial = 0."),
+    };
+    const bool vazao = codigo.trimmed() == QLatin1String("1");
+    const QString de = tr("Vazão"), para = tr("Velocidade");
+    TTextosValoresTerra t;
+    // From the stored wording every time: one text already speaks of
+    // "velocidade", which a replacement back and forth would lose.
+    for (const char* tipo : tipos) {
+        QString texto = tr(tipo);
+        if (!vazao)
+            texto.replace(de, para).replace(de.toLower(), para.toLower());
+        t.tipos << texto;
+    }
+    t.legenda = vazao ? de : para;
+    t.formato = vazao ? QStringLiteral("0.00000E+00") : QStringLiteral("#0.0000");
+    return t;
+}
+
+void RemovePassoSerie(const QString& tabela, const QString& colunaPasso,
+                      const std::vector<std::pair<QString, QVariant>>& chaves, int passo)
+{
+    QStringList condicoes;
+    for (const auto& c : chaves)
+        condicoes << c.first + QStringLiteral("=:") + c.first;
+    const QString onde = condicoes.join(QStringLiteral(" AND "));
+    const auto executa = [&](const QString& sql) {
+        TADOQueryZv q(&ProjectConnection(), sql);
+        for (const auto& [nome, v] : chaves)
+            q.SetParam(nome, v);
+        q.SetParamIfExists(QStringLiteral("PASSO"), passo, ftInteger);
+        q.ExecSQL();
+    };
+    corvane::Savepoint sp(ProjectConnection(), QStringLiteral("remove_passo"));
+    executa(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3=:PASSO").arg(tabela, onde, colunaPasso));
+    // Through negative steps, so that no row takes a step still held.
+    executa(QStringLiteral("UPDATE %1 SET %3=1-%3 WHERE %2 AND %3>:PASSO").arg(tabela, onde, colunaPasso));
+    executa(QStringLiteral("UPDATE %1 SET %3=-%3 WHERE %2 AND %3<=0").arg(tabela, onde, colunaPasso));
+    sp.release();
+}

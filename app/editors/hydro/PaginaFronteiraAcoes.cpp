@@ -1,0 +1,188 @@
+// The actions of the boundaries page: imports, exports, appended values,
+// the node dialogs' updates and the dead-node walk.
+#include "ExportaFronteira.h"
+#include "GridZv.h"
+#include "MessageDlg.h"
+#include "PaginaFronteira.h"
+#include "TextFileLines.h"
+
+#include <QFileDialog>
+
+namespace {
+
+QString escolhe(const std::function<QString()>& gancho, bool salvar)
+{
+    if (gancho)
+        return gancho();
+    return salvar ? QFileDialog::getSaveFileName(nullptr) : QFileDialog::getOpenFileName(nullptr);
+}
+
+} // namespace
+
+void TPaginaFronteira::mostra(const TResultadoImportacao& r)
+{
+    if (!r.erro.isEmpty())
+        corvane::showMessageBox(nullptr, mtError, r.erro);
+    else if (!r.aviso.isEmpty())
+        corvane::showMessageBox(nullptr, mtWarning, r.aviso);
+}
+
+std::optional<std::vector<int>> TPaginaFronteira::visiveis(TADOQueryZv& ds, const TFiltroGrade& f) const
+{
+    if (f.vazio())
+        return std::nullopt;
+    const bool terra = &ds == &sqlCondFronteiraTerra;
+    return ChavesVisiveis(ds, f, QStringLiteral("NONUMERO"), [&ds, terra, this](int linha, const QString& coluna) {
+        if (!terra || coluna.compare(QLatin1String("TV"), Qt::CaseInsensitive) != 0)
+            return QVariant();
+        const auto v = [&](const char* campo) {
+            for (int i = 0; i < ds.FieldCount(); ++i)
+                if (ds.Fields(i).FieldName().compare(QLatin1String(campo), Qt::CaseInsensitive) == 0)
+                    return ds.valueAt(linha, i);
+            return QVariant();
+        };
+        return QVariant(TextoTV(v("NUMVAL").toInt(),
+                                janela.tblHidro().FieldByName(QStringLiteral("MDHTIPOFRONTEIRATERRA")).AsString(),
+                                v("CFRTIPONO").toString(), v("CFRVAZAO").toDouble()));
+    });
+}
+
+void TPaginaFronteira::aplicaFiltros()
+{
+    // The datasets filter by the stored columns; TV is the page's own.
+    for (auto [ds, f] :
+         {std::pair{&SQlCondFronteiraAberta, &filtroAberto}, std::pair{&sqlCondFronteiraTerra, &filtroTerra}}) {
+        const bool proprio = !f->vazio() && !f->usaColuna(QStringLiteral("TV"));
+        ds->setFilter(proprio ? f->expressao() : QString());
+        ds->setFiltered(proprio);
+    }
+}
+
+void TPaginaFronteira::btnImportaCondAbertaClick()
+{
+    QStringList linhas;
+    const QString arquivo = escolhe(arquivoParaLer, false);
+    if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
+        return;
+    mostra(ImportaCondicoesAbertas(janela.MDHID(), linhas));
+    SQlCondFronteiraAberta.Requery();
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaFronteira::btnImportarFronteiraAbertaClick()
+{
+    QStringList linhas;
+    const QString arquivo = escolhe(arquivoParaLer, false);
+    if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
+        return;
+    const std::vector<int> nos = NosElevacaoAberta(janela.MDHID(), serieUnica(), PrimeiroNoContornoAberto);
+    mostra(ImportaElevacoesAbertas(janela.MDHID(), janela.MALID(), nos, linhas));
+    janela.InvalidaVerificacao();
+    sqlElevacaoFronteira.Requery();
+}
+
+void TPaginaFronteira::btnExportaFronteiraAbertaClick()
+{
+    const QString arquivo = escolhe(arquivoParaGravar, true);
+    if (!arquivo.isEmpty())
+        GravaExportacao(arquivo, TextoExportacao(SeriesAbertas(janela.MDHID(), janela.MALID(), serieUnica(),
+                                                               PrimeiroNoContornoAberto)));
+}
+
+void TPaginaFronteira::btnImportaCondTerraClick()
+{
+    QStringList linhas;
+    const QString arquivo = escolhe(arquivoParaLer, false);
+    if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
+        return;
+    mostra(ImportaCondicoesTerra(janela.MDHID(), linhas));
+    sqlCondFronteiraTerra.Requery();
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaFronteira::colaCondicoesTerra()
+{
+    mostra(ImportaCondicoesTerra(janela.MDHID(), LinhasAreaTransferenciaTexto()));
+    sqlCondFronteiraTerra.Requery();
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaFronteira::btnImportarFronteiraTerraClick()
+{
+    QStringList linhas;
+    const QString arquivo = escolhe(arquivoParaLer, false);
+    if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
+        return;
+    mostra(ImportaSeriesTerra(janela.MDHID(), janela.MALID(), linhas));
+    sqlCondFronteiraTerra.Requery();
+    sqlValorFronteira.Requery();
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaFronteira::btnExportaFrontTerraVariavelClick()
+{
+    const QString arquivo = escolhe(arquivoParaGravar, true);
+    if (!arquivo.isEmpty())
+        GravaExportacao(arquivo, TextoExportacao(SeriesTerra(janela.MDHID())));
+}
+
+void TPaginaFronteira::btnInsereElevacaoFronteiraAbertaClick()
+{
+    if (SQlCondFronteiraAberta.IsEmpty() && !serieUnica())
+        return;
+    const int passo = PassoNovo(sqlElevacaoFronteira.RecordCount());
+    const int no = NoDaNovaElevacao(serieUnica(), PrimeiroNoContornoAberto,
+                                    SQlCondFronteiraAberta.IsEmpty()
+                                        ? PrimeiroNoContornoAberto
+                                        : SQlCondFronteiraAberta.FieldByName(QStringLiteral("NONUMERO")).AsInteger());
+    janela.PermiteInserir();
+    sqlElevacaoFronteira.Append();
+    sqlElevacaoFronteira.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+    sqlElevacaoFronteira.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+    sqlElevacaoFronteira.FieldByName(QStringLiteral("NONUMERO")).setValue(no);
+    sqlElevacaoFronteira.FieldByName(QStringLiteral("EFRPASSOTEMPO")).setValue(passo);
+    if (grdElevacaoFronteiraAberta)
+        grdElevacaoFronteiraAberta->setFocus();
+}
+
+void TPaginaFronteira::btnInsereValorFronteiraTerraClick()
+{
+    if (sqlCondFronteiraTerra.IsEmpty())
+        return;
+    const int passo = PassoNovo(sqlValorFronteira.RecordCount());
+    janela.PermiteInserir();
+    sqlValorFronteira.Append();
+    sqlValorFronteira.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+    sqlValorFronteira.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+    sqlValorFronteira.FieldByName(QStringLiteral("NONUMERO"))
+        .setValue(sqlCondFronteiraTerra.FieldByName(QStringLiteral("NONUMERO")).AsInteger());
+    sqlValorFronteira.FieldByName(QStringLiteral("VFRPASSOTEMPO")).setValue(passo);
+    if (grdVazaoFronteiraTerra)
+        grdVazaoFronteiraTerra->setFocus();
+}
+
+bool TPaginaFronteira::aplicaNoAberto(const TEdicaoNoAberto& e)
+{
+    if (!AplicaNoAberto(janela.MDHID(), conid(), e, visiveis(SQlCondFronteiraAberta, filtroAberto)))
+        return false;
+    janela.InvalidaVerificacao();
+    SQlCondFronteiraAberta.Requery();
+    return true;
+}
+
+bool TPaginaFronteira::aplicaNoTerra(const TEdicaoNoTerra& e)
+{
+    if (!AplicaNoTerra(janela.MDHID(), conid(), e, visiveis(sqlCondFronteiraTerra, filtroTerra)))
+        return false;
+    janela.InvalidaVerificacao();
+    sqlCondFronteiraTerra.Requery();
+    return true;
+}
+
+int TPaginaFronteira::calculaNosMortos(double limiarGraus, bool marcaAfluxo)
+{
+    const int n = CalculaNosMortos(janela.MDHID(), janela.MALID(), malha_, limiarGraus, marcaAfluxo);
+    sqlCondFronteiraTerra.Requery();
+    janela.InvalidaVerificacao();
+    return n;
+}

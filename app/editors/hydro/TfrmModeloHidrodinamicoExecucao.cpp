@@ -1,0 +1,476 @@
+// Run control of the hydrodynamic window: the run dialog and its checks, the
+// start of a fresh or continued run, the verification without a run, the
+// cancel and the return from the end page.
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "ExecucaoHidro.h"
+#include "SharedRoutines.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
+#include "TfrmModeloHidrodinamico.h"
+#include "dlgEscolheSolver.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+QVariant consulta(const QString& sql, const QVariant& id)
+{
+    TADOQueryZv q(&ProjectConnection(), sql);
+    q.SetParam(QStringLiteral("ID"), id);
+    q.Open();
+    return q.Eof() ? QVariant() : q.Fields(0).Value();
+}
+
+void executa(const QString& sql, const std::vector<std::pair<QString, QVariant>>& params)
+{
+    TADOQueryZv q(&ProjectConnection(), sql);
+    for (const auto& [nome, valor] : params)
+        q.SetParam(nome, valor);
+    q.ExecSQL();
+}
+
+double numero(const QLineEdit* e)
+{
+    return StrToFloat(e->text());
+}
+
+double fracao(double x)
+{
+    return x - std::trunc(x);
+}
+
+bool editavel(QWidget* w)
+{
+    const TExtensions* s = TExtensions::GetExtensions(w);
+    return !s || s->ActualLevel() == alFull;
+}
+
+[[noreturn]] void recusa(const char* texto)
+{
+    throw corvane::ComponentError(traduz(texto));
+}
+
+} // namespace
+
+QString TfrmModeloHidrodinamico::TextoTempoUnidade(double t, bool comHora) const
+{
+    switch (unidadeTempo) {
+    case 1:
+        return FormatFloat(comHora ? QStringLiteral("#0.000") : QStringLiteral("#0.0000"), t / 3600);
+    case 2:
+        return FormatFloat(comHora ? QStringLiteral("#0.000") : QStringLiteral("#0.0000"), t / 86400);
+    case 3: {
+        const QDateTime d = campoHidro("MDHDATAINICIALMODELO").AsDateTime().addMSecs(qint64(std::llround(t * 1000)));
+        const TFormatSettings& fs = FormatSettings();
+        return comHora ? FormatDateTime(fs.ShortDateFormat + QLatin1Char(' ') + fs.ShortTimeFormat, d)
+                       : FormatDateTime(fs.ShortDateFormat, d);
+    }
+    default:
+        return FormatFloat(QStringLiteral("#0.0000"), t);
+    }
+}
+
+double TfrmModeloHidrodinamico::TempoFinalDialogo() const
+{
+    dlgEscolheSolver* d = solver_;
+    if (unidadeTempo == 3) {
+        const QDateTime inicio = campoHidro("MDHDATAINICIALMODELO").AsDateTime();
+        return static_cast<double>(Round(inicio.msecsTo(d->txtDataFinal->dateTime()) / 1000.0));
+    }
+    const double f = numero(d->txtTempoFinal);
+    return unidadeTempo == 1 ? f * 3600 : unidadeTempo == 2 ? f * 86400 : f;
+}
+
+void TfrmModeloHidrodinamico::abreDialogoExecucao()
+{
+    dlgEscolheSolver* d = solverDialog();
+    const QString estado = campoHidro("MDHESTADOEXECUCAO").AsString();
+    const double t0 = campoHidro("MDHTEMPOINICIALSIMULACAO").AsFloat();
+    const double tf = campoHidro("MDHTEMPOFINALSIMULACAO").AsFloat();
+    d->cmbTempoRecomeco->clear();
+    const auto& tempos = listasTempos.tempos2D();
+    const bool continua = !tempos.empty() && estado != QLatin1String("NT") && estado != QLatin1String("VE");
+    if (continua) {
+        for (double t : tempos)
+            d->cmbTempoRecomeco->addItem(TextoTempoUnidade(t, true));
+    } else {
+        d->cmbTempoRecomeco->addItem(TextoTempoUnidade(t0, false));
+    }
+    d->cmbTempoRecomeco->setCurrentIndex(d->cmbTempoRecomeco->count() - 1);
+    d->chkContinuaExec->setChecked(continua);
+    const QDateTime inicio = campoHidro("MDHDATAINICIALMODELO").AsDateTime();
+    d->txtTempoFinal->setText(FloatToStr(unidadeTempo == 1 ? tf / 3600 : unidadeTempo == 2 ? tf / 86400 : tf));
+    d->txtDataFinal->setDateTime(inicio.addMSecs(qint64(std::llround(tf * 1000))));
+    d->txtDataFinal->setVisible(unidadeTempo == 3);
+    d->txtTempoFinal->setVisible(unidadeTempo != 3);
+    d->txtPassoTempoRecomeco->setText(campoHidro("MDHPASSOTEMPOSIMULACAO").AsString());
+    const auto passo = [](const char* sql, const QVariant& id) {
+        return id.isNull() ? QString() : FloatToStr(consulta(QString::fromLatin1(sql), id).toDouble());
+    };
+    d->txtPassoTempoRecomecoMQA->setText(passo(
+        "SELECT MT2INTTEMPOSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH WHERE MT2ID=:ID", campoHidro("MT2ID").Value()));
+    d->txtPassoTempoRecomecoMS->setText(
+        passo("SELECT MSDPASSOTEMPO FROM MODELOSEDIMENTO WHERE MSDID=:ID", campoHidro("MSDID").Value()));
+    d->txtPassoTempoRecomecoMSC->setText(
+        passo("SELECT MT2INTTEMPOSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH WHERE "
+              "MT2ID=:ID",
+              campoHidro("MDHMT2ID_MSEDCOESIVO").Value()));
+    const TAccessLevel continuacao = continua ? alFull : alReadOnly;
+    d->chkContinuaExec->S()->setAccessLevel(continuacao);
+    d->grpContinuaExec->S()->setAccessLevel(continuacao);
+    const bool sedimento = campoHidro("MDHCOMTOLVIK").AsString() == QLatin1String("1");
+    d->txtPassoTempoRecomecoMQA->S()->setInterfaceLevel(campoHidro("MDHMQAACOPLADO").AsInteger() == 1 ? alFull
+                                                                                                      : alReadOnly);
+    d->txtPassoTempoRecomecoMS->S()->setInterfaceLevel(!sedimento && campoHidro("MSDID").AsInteger() != 0 ? alReadOnly
+                                                                                                          : alFull);
+    d->txtPassoTempoRecomecoMSC->S()->setInterfaceLevel(
+        !sedimento && campoHidro("MDHMT2ID_MSEDCOESIVO").AsInteger() != 0 ? alReadOnly : alFull);
+    d->bokParamSolver->setCurrentIndex(0);
+    d->bokParamSolver->setTabVisible(1, campoHidro("MDHMQAACOPLADO").AsInteger() == 1);
+    d->bokParamSolver->setTabVisible(2, sedimento && !campoHidro("MDHMT2ID_MSEDCOESIVO").IsNull());
+    d->aoComecar = [this] { return btnComecaExecucaoClick(); };
+}
+
+void TfrmModeloHidrodinamico::checaSolver()
+{
+    dlgEscolheSolver* d = solver_;
+    if (!d->GMRES())
+        return;
+    if (numero(d->txtNumTermos) == 0)
+        recusa(QT_TRANSLATE_NOOP("Corvane", "O número de termos do GMRES não pode ser 0."));
+    // The bounds apply to the convergence tolerance (the permanence default
+    // of 1e-12 lies below them); the texts are the ones users know.
+    const double tol = numero(d->txtTolConvergenciaMH);
+    if (tol < 1.0E-8)
+        recusa(QT_TRANSLATE_NOOP("Corvane", "Tolerância de permanência menor que o valor mínimo permitido (1.0E-8)."));
+    if (tol > 1.0E-4)
+        recusa(QT_TRANSLATE_NOOP("Corvane", "Tolerância de permanência maior que o valor máximo permitido (1.0E-4)."));
+    if (d->chkOtimizaGMRES->isChecked() && numero(d->txtNumTermosMinimo) == 0 &&
+        !pergunta(traduz(QT_TRANSLATE_NOOP(
+            "Corvane", "Valores recomendáveis do número de termos mínimo são entre 5 e 12. Continua?"))))
+        throw corvane::EAbort();
+}
+
+bool TfrmModeloHidrodinamico::checaSedimento(const SedimentoAcoplado& s, double passoMH)
+{
+    const QVariant id = campoHidro(s.campo).Value();
+    if (id.isNull())
+        return true;
+    const double t0 = consulta(QString::fromLatin1(s.sqlInicio), id).toDouble();
+    const double intervalo = consulta(QString::fromLatin1(s.sqlIntervalo), id).toDouble();
+    if (tempoComecoExec > t0 && intervalo > 0) {
+        const double k = (tempoComecoExec - t0) / intervalo;
+        if (fracao(k) > s.tolerancia) {
+            const QString proximo = TextoTempoUnidade(std::trunc(k) * intervalo + t0, true);
+            if (!pergunta(Format(traduz(s.pergunta), {proximo})))
+                return false;
+        }
+    }
+    const double passo = numero(s.edit);
+    if (passo == 0 || passoMH == 0 || fracao(passo / passoMH) > 1.0E-5)
+        throw corvane::ComponentError(traduz(s.multiploPasso));
+    if (fracao(campoHidro("MDHINTTEMPORESULTESP").AsFloat() / passo) > 1.0E-5)
+        throw corvane::ComponentError(traduz(s.multiploResultado));
+    return true;
+}
+
+bool TfrmModeloHidrodinamico::btnComecaExecucaoClick()
+{
+    dlgEscolheSolver* d = solver_;
+    checaSolver();
+    const bool continua = d->chkContinuaExec->isChecked();
+    const auto& tempos = listasTempos.tempos2D();
+    const int idx = d->cmbTempoRecomeco->currentIndex();
+    tempoComecoExec = continua && idx >= 0 && idx < static_cast<int>(tempos.size())
+                          ? tempos[static_cast<size_t>(idx)]
+                          : campoHidro("MDHTEMPOINICIALSIMULACAO").AsFloat();
+    const double T = TempoFinalDialogo();
+    if (continua && tempoComecoExec == T) {
+        if (campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("OK"))
+            recusa(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais."));
+        if (pergunta(traduz(QT_TRANSLATE_NOOP(
+                "Corvane",
+                "Os tempos inicial e final são iguais. Deseja mudar o estado do modelo para Rodou sem Erros?")))) {
+            if (!corvane::isEditing(tabelaHidro_))
+                tabelaHidro_.Edit();
+            campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("OK"));
+            campoHidro("MDHTEMPOFINALSIMULACAO").setValue(T);
+            tabelaHidro_.Post();
+            marcaAcopladosFinalizados(T);
+        }
+        d->reject();
+        return false;
+    }
+    if (continua && tempoComecoExec > T)
+        recusa(QT_TRANSLATE_NOOP(
+            "Corvane", "O instante final da simulação deve ser superior ao instante de recomeço da simulação."));
+    const double passoMH = numero(d->txtPassoTempoRecomeco);
+    if (continua && passoMH != campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat() &&
+        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                           "Comparar resultados de modelos similares obtidos com passos de "
+                                           "tempo diferentes pode ser inconsistente. Continua?"))))
+        return false;
+    if (editavel(d->txtPassoTempoRecomecoMS)) {
+        static const SedimentoAcoplado naoCoesivo{
+            "MSDID",
+            "SELECT MSDTEMPOINICIAL FROM MODELOSEDIMENTO WHERE MSDID=:ID",
+            "SELECT MSDINTTEMPORESULTESP FROM MODELOSEDIMENTO WHERE MSDID=:ID",
+            0.0,
+            QT_TRANSLATE_NOOP(
+                "Corvane",
+                "Não existe um resultado de modelo de sedimento (MS) para o tempo inicial especificado do "
+                "modelo hidrodinâmico. O tempo mais próximo é: %s. Opções: 1) Reiniciar do último tempo "
+                "do MS. Neste caso clique Não e selecione o tempo de reinício no MH = MS. 2) Reiniciar do "
+                "último tempo do MH admitindo como aproximação válida o resultado mais próximo do MS. "
+                "Neste caso clique Sim. "),
+            QT_TRANSLATE_NOOP("Corvane",
+                              "O passo de tempo do modelo de sedimento deve ser  múltiplo do passo de tempo do modelo "
+                              "hidrodinâmico."),
+            QT_TRANSLATE_NOOP("Corvane",
+                              "O passo de tempo do modelo de sedimentos deve ser um múltiplo do intervalo "
+                              "de tempo dos resultados espaciais."),
+            nullptr};
+        static const SedimentoAcoplado coesivo{
+            "MDHMT2ID_MSEDCOESIVO",
+            "SELECT MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH WHERE MT2ID=:ID",
+            "SELECT MT2INTTEMPORESULTESP FROM MODELOTRANSPORTE2DH WHERE MT2ID=:ID",
+            1.0E-5,
+            QT_TRANSLATE_NOOP("Corvane",
+                              "Não existe um resultado de modelo de sedimento coesivo (MSC) para o tempo inicial "
+                              "especificado do modelo hidrodinâmico. O tempo mais próximo é: %s. Opções: 1) Reiniciar "
+                              "do último tempo do MSC. Neste caso clique Não e selecione o tempo de reinício no MH = "
+                              "MSC. 2) Reiniciar do último tempo do MH admitindo como aproximação válida o resultado "
+                              "mais próximo do MSC. Neste caso clique Sim. "),
+            QT_TRANSLATE_NOOP("Corvane",
+                              "O passo de tempo do modelo de sedimento coesivo deve ser múltiplo do passo "
+                              "de tempo do modelo hidrodinâmico."),
+            QT_TRANSLATE_NOOP("Corvane",
+                              "O passo de tempo do modelo de sedimentos coesivos deve ser um múltiplo "
+                              "intervalo de tempo dos resultados espaciais."),
+            nullptr};
+        SedimentoAcoplado ms = naoCoesivo, msc = coesivo;
+        ms.edit = d->txtPassoTempoRecomecoMS;
+        msc.edit = d->txtPassoTempoRecomecoMSC;
+        if (!checaSedimento(ms, passoMH) || !checaSedimento(msc, passoMH))
+            return false;
+    }
+    if (editavel(d->txtPassoTempoRecomecoMQA)) {
+        const double passo = numero(d->txtPassoTempoRecomecoMQA);
+        if (passo == 0 || passoMH == 0 || fracao(passo / passoMH) > 1.0E-5)
+            recusa(QT_TRANSLATE_NOOP("Corvane",
+                                     "O passo de tempo do modelo de qualidade de água deve ser  múltiplo do "
+                                     "passo de tempo do modelo hidrodinâmico."));
+        if (fracao(campoHidro("MDHINTTEMPORESULTESP").AsFloat() / passo) > 1.0E-5)
+            recusa(QT_TRANSLATE_NOOP("Corvane",
+                                     "O passo de tempo do modelo de qualidade de água deve ser um múltiplo "
+                                     "intervalo de tempo dos resultados espaciais."));
+    }
+    // The tolerance and terms up-downs tune GMRES only.
+    for (QToolButton* b : tabExecuta->findChildren<QToolButton*>())
+        if (!b->objectName().startsWith(QLatin1String("gauPassoTempo")))
+            b->setVisible(d->GMRES());
+    return true;
+}
+
+void TfrmModeloHidrodinamico::marcaAcopladosFinalizados(double T)
+{
+    const auto marca = [T](const char* sql, int id) {
+        if (id > 0)
+            executa(QString::fromLatin1(sql), {{QStringLiteral("ESTADO"), QStringLiteral("OK")},
+                                               {QStringLiteral("T"), T},
+                                               {QStringLiteral("ID"), id}});
+    };
+    const bool sedimento = campoHidro("MDHCOMTOLVIK").AsString() == QLatin1String("1");
+    const char* transporte =
+        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO=:ESTADO, MT2TempoFinalSimulacaoTransp=:T WHERE MT2ID=:ID";
+    if (campoHidro("MDHMQAACOPLADO").AsInteger() == 1)
+        marca(transporte, campoHidro("MT2ID").AsInteger());
+    if (sedimento) {
+        marca("UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO=:ESTADO, MSDTEMPOFINAL=:T WHERE MSDID=:ID",
+              campoHidro("MSDID").AsInteger());
+        marca(transporte, campoHidro("MDHMT2ID_MSEDCOESIVO").AsInteger());
+    }
+    if (campoHidro("MDHINCLUIEFEITOONDAS").AsInteger() == 1)
+        marca("UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO=:ESTADO, MGOTEMPOFINAL=:T WHERE MGOID=:ID",
+              campoHidro("MGOID").AsInteger());
+    // Every coupled 1D model, whatever row of the coupling list is current.
+    executa(
+        QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=:ESTADO, MH1TEMPOFINAL=:T WHERE MH1ID IN (SELECT "
+                       "MH1ID FROM ACOPLAMENTO1D WHERE MDHID=:ID)"),
+        {{QStringLiteral("ESTADO"), QStringLiteral("OK")}, {QStringLiteral("T"), T}, {QStringLiteral("ID"), MDHID()}});
+}
+
+void TfrmModeloHidrodinamico::btnExecutaClick()
+{
+    corvane::postPendingEdit(tabelaHidro_);
+    abreDialogoExecucao();
+    if (!executaDialogo(*solver_))
+        return;
+    dlgEscolheSolver* d = solver_;
+    const double T = TempoFinalDialogo();
+    bool verifica = campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("NT");
+    const bool continua = d->chkContinuaExec->isChecked();
+    const double dtc = numero(d->txtPassoTempoRecomeco);
+    if (continua)
+        verifica = gravaContinuacao(T, dtc) || verifica;
+    corvane::postPendingEdit(tabelaHidro_);
+    IniciaExecucao(continua, verifica, tempoComecoExec, dtc, T);
+}
+
+bool TfrmModeloHidrodinamico::gravaContinuacao(double T, double dtc)
+{
+    dlgEscolheSolver* d = solver_;
+    bool mudou = false;
+    if (campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat() != dtc || campoHidro("MDHTEMPOFINALSIMULACAO").AsFloat() != T) {
+        if (!corvane::isEditing(tabelaHidro_))
+            tabelaHidro_.Edit();
+        campoHidro("MDHPASSOTEMPOSIMULACAO").setValue(dtc);
+        campoHidro("MDHTEMPOFINALSIMULACAO").setValue(T);
+        mudou = true;
+    }
+    const auto grava = [&](const char* sqlLe, const char* sqlGrava, const QVariant& id, const QLineEdit* e) {
+        if (id.isNull() || e->text().trimmed().isEmpty())
+            return;
+        const double novo = numero(e);
+        if (consulta(QString::fromLatin1(sqlLe), id).toDouble() == novo)
+            return;
+        executa(QString::fromLatin1(sqlGrava), {{QStringLiteral("V"), novo}, {QStringLiteral("ID"), id}});
+        mudou = true;
+    };
+    grava("SELECT MT2INTTEMPOSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH WHERE MT2ID=:ID",
+          "UPDATE MODELOTRANSPORTE2DH SET MT2INTTEMPOSIMULACAOTRANSP=:V WHERE MT2ID=:ID", campoHidro("MT2ID").Value(),
+          d->txtPassoTempoRecomecoMQA);
+    grava("SELECT MSDPASSOTEMPO FROM MODELOSEDIMENTO WHERE MSDID=:ID",
+          "UPDATE MODELOSEDIMENTO SET MSDPASSOTEMPO=:V WHERE MSDID=:ID", campoHidro("MSDID").Value(),
+          d->txtPassoTempoRecomecoMS);
+    grava("SELECT MT2INTTEMPOSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH WHERE MT2ID=:ID",
+          "UPDATE MODELOTRANSPORTE2DH SET MT2INTTEMPOSIMULACAOTRANSP=:V WHERE MT2ID=:ID",
+          campoHidro("MDHMT2ID_MSEDCOESIVO").Value(), d->txtPassoTempoRecomecoMSC);
+    const int mgoid = campoHidro("MGOID").AsInteger();
+    if (mgoid > 0) {
+        TADOQueryZv q(&ProjectConnection(),
+                      QStringLiteral("SELECT MGOTEMPOINICIAL, MGOTEMPOFINAL FROM MODGERACAOONDA WHERE MGOID=:ID"));
+        q.SetParam(QStringLiteral("ID"), mgoid);
+        q.Open();
+        const double t0 = campoHidro("MDHTEMPOINICIALSIMULACAO").AsFloat();
+        if (!q.Eof() && (q.Fields(0).AsFloat() != t0 || q.Fields(1).AsFloat() != T)) {
+            executa(QStringLiteral("UPDATE MODGERACAOONDA SET MGOTEMPOINICIAL=:T0, MGOTEMPOFINAL=:T WHERE MGOID=:ID"),
+                    {{QStringLiteral("T0"), t0}, {QStringLiteral("T"), T}, {QStringLiteral("ID"), mgoid}});
+            mudou = true;
+        }
+    }
+    return mudou;
+}
+
+bool TfrmModeloHidrodinamico::avisosFiltro()
+{
+    const auto aviso = [this](const char* peso, const char* modo, const char* texto) {
+        if (campoHidro(peso).AsFloat() <= 0.5 || campoHidro(modo).AsString() == QLatin1String("O"))
+            return true;
+        return pergunta(
+            Format(traduz(QT_TRANSLATE_NOOP(
+                       "Corvane", "O peso de ponderação da interface de %s do filtro é maior que 0.5! Continua?")),
+                   {traduz(texto)}));
+    };
+    if (!aviso("MDHPESOPONDELEV", "MDHMODOEFI", QT_TRANSLATE_NOOP("Corvane", "Elevação")))
+        return false;
+    if (!aviso("MDHPESOPONDVEL", "MDHMODOVFI", QT_TRANSLATE_NOOP("Corvane", "Velocidade")))
+        return false;
+    if (campoHidro("MDHTERMOEQEQF").AsInteger() != 0 &&
+        !aviso("MDHPESOPONDVAZAOELEV", "MDHMODOEQF", QT_TRANSLATE_NOOP("Corvane", "vazão nodal e elevação")))
+        return false;
+    return true;
+}
+
+void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, double inicio, double dtc, double tempoFinal)
+{
+    const QString estado = campoHidro("MDHESTADOEXECUCAO").AsString();
+    if (!Continua && estado != QLatin1String("NT") && estado != QLatin1String("VE") &&
+        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
+        return;
+    if (dtc != 0 && Round(campoHidro("MDHINTTEMPORESULTESP").AsFloat() / dtc) <= 1 &&
+        !pergunta(traduz(
+            QT_TRANSLATE_NOOP("Corvane", "Serão gerados resultados espaciais a cada passo de tempo. Continua?"))))
+        return;
+    if (campoHidro("MDHINCLUIEFEITOONDAS").AsInteger() == 1 && campoHidro("MGOID").AsInteger() > 0 && !Continua &&
+        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                           "Os dados de vento do modelo hidrodinâmico serão copiados para o "
+                                           "modelo de geração de ondas. Continua?"))))
+        return;
+    execucao_ = fabricaExecucao();
+    dlgEscolheSolver* d = solverDialog();
+    const int modo = d->rgrModoIntegracaoMH5->isChecked() ? 0 : 1;
+    // A thread that is not started is freed at once, with the model it built.
+    if (!execucao_->CriaMH(this, MDHID(), modo, true, Continua, Verifica, inicio, tempoFinal, dtc, 0, 0)) {
+        execucao_.reset();
+        return;
+    }
+    QCoreApplication::processEvents();
+    if (!avisosFiltro()) {
+        execucao_.reset();
+        return;
+    }
+    execucao_->Configura(Continua, d->Parametros());
+    TExecucaoHidro* exec = execucao_.get();
+    ajustaSolver = [exec](int msg, bool up) { exec->AjustaSolver(msg, up); };
+    execucao_->Inicia();
+    if (campoHidro("MDHMQAACOPLADO").AsInteger() == 1) {
+        if (auto* b = findChild<QWidget*>(QStringLiteral("btnMostraMQA")))
+            b->show();
+        if (auto* b = findChild<QWidget*>(QStringLiteral("btnEditaMQA")))
+            b->hide();
+    }
+    if (!corvane::isEditing(tabelaHidro_))
+        tabelaHidro_.Edit();
+    campoHidro("MDHPASSOTEMPOSIMULACAO").setValue(dtc);
+    campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("EX"));
+    tabelaHidro_.Post();
+    estadoExec = QStringLiteral("OK");
+}
+
+void TfrmModeloHidrodinamico::btnVerificarClick()
+{
+    corvane::postPendingEdit(tabelaHidro_);
+    InvalidaVerificacao();
+    Verificando = true;
+    mostraVerificando(true);
+    auto exec = fabricaExecucao();
+    const bool ok = exec->CriaMH(this, MDHID(), 0, false, false, true, std::nullopt, std::nullopt,
+                                 campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat(), 0, 0);
+    if (ok && campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("NT")) {
+        tabelaHidro_.Edit();
+        campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("VE"));
+        tabelaHidro_.Post();
+    }
+}
+
+void TfrmModeloHidrodinamico::btnCancelaExecucaoClick()
+{
+    if (!execucao_ || !execucao_->executando()) {
+        boknavegacao->setCurrentWidget(tabEdita);
+        return;
+    }
+    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?"))))
+        return;
+    // EXECUTANDO stays set: the close is refused until the end message has
+    // stored the state.
+    estadoExec = QStringLiteral("CA");
+    execucao_->Cancel();
+}
+
+void TfrmModeloHidrodinamico::btnSaiExecutaClick()
+{
+    boknavegacao->setCurrentWidget(tabEdita);
+    ajustaSolver = nullptr;
+    execucao_.reset();
+}

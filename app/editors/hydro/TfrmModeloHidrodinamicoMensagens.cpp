@@ -1,0 +1,557 @@
+// The messages of a running or verifying model to the hydrodynamic window:
+// progress and end pages, questions, errors with the control to correct,
+// and the relays to the windows of the coupled models.
+#include "DelphiFormat.h"
+#include "EstadoModelo.h"
+#include "ExecucaoHidro.h"
+#include "JanelasAcopladas.h"
+#include "ModelMessages.h"
+#include "SharedRoutines.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
+#include "TfrmModeloHidrodinamico.h"
+#include "WindowMessages.h"
+#include "dlgEscolheSolver.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+void gravaEstado(const char* sql, int id, const QString& estado)
+{
+    if (id <= 0)
+        return;
+    TADOQueryZv q(&ProjectConnection(), QString::fromLatin1(sql));
+    q.SetParam(QStringLiteral("ESTADO"), estado);
+    q.SetParam(QStringLiteral("ID"), id);
+    q.ExecSQL();
+}
+
+QString tempos(double decorrido, const QString& restante)
+{
+    return Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempos: Decorrido = %s ; Restante = %s")),
+                  {FormataDuracao(decorrido), restante});
+}
+
+QString exp1(double v)
+{
+    return FormatFloat(QStringLiteral("0.0E+00"), v);
+}
+
+using J = JanelaAcoplada;
+
+// The control of each error code of a run: the page that holds it and its
+// name, or the column it is bound to.
+struct ControleErro {
+    int codigo;
+    const char* pagina;
+    const char* controle;
+    const char* coluna;
+};
+constexpr ControleErro kControlesErro[] = {
+    {1, "tabParametros", "txtInstanteInicial", nullptr},
+    {2, "tabParametros", "txtInstanteFinal", nullptr},
+    {3, "tabParametros", "txtPassoTempo", nullptr},
+    {4, "tabconfiguracao", "txtPassoTempoResultado", nullptr},
+    {5, "tabconfiguracao", "txtTempoResultadoTemporal", nullptr},
+    {6, "tabParametros", "txtNumPontosVertical", nullptr},
+    {7, "tabFiltragem", "txtPesoPondElevacao", nullptr},
+    {8, "tabFiltragem", "txtPesoPondVelocidade", nullptr},
+    {9, "tabFiltragem", "txtPesoPondVazaoElevacao", nullptr},
+    {10, "tabFiltragem", "grpNodalElevacao", nullptr},
+    {11, "tabFiltragem", "grpVelocidade", nullptr},
+    {12, "tabParametro", "txtCoefDeslizamento", "MDHCOEFDESFRONTTERRA"},
+    {13, "tabParametro", "txtInclinacaoNormal", "MDHMAXDECLIVNORMAL"},
+    {14, "tabParametro", "txtPassoTempoFronteiraTerra", "MDHPASSOTEMPOELEVFRONTTERRA"},
+    {15, "tabParametro", "txtPassoTempoFronteiraAberta", "MDHPASSOTEMPOELEVFRONTABERTA"},
+    {16, "tabParametro", "txtDataInicialMare", nullptr},
+    {17, "tabVento", "txtIntensidadeVento", "VENINTENSIDADE"},
+    {18, "tabVento", "txtIntervaloTempo", nullptr},
+    {20, "tabVento", "txtIntTempo", nullptr},
+    {21, "tabEvaporacao", "txtTaxa", nullptr},
+    {22, "tabEvaporacao", "txtIntervaloTempo", nullptr},
+    {23, "tabEvaporacao", "txtIntTempo", nullptr},
+    {24, "tabPrecipitacao", "txtTaxa", nullptr},
+    {25, "tabPrecipitacao", "txtIntervaloTempo", nullptr},
+    {26, "tabPrecipitacao", "txtIntTempo", nullptr},
+    {27, "tabInfiltracaoEViscosidade", "txtTaxa", nullptr},
+    {28, "tabInfiltracaoEViscosidade", "txtIntervaloTempo", nullptr},
+    {29, "tabInfiltracaoEViscosidade", "txtIntTempo", nullptr},
+    {30, "tabAbsorcao", "txtIntTempoAbsorcao", "MDHINTTEMPABSORCAO"},
+    {31, "tabTermos", "cmbModeloQualidade", "MT2ID"},
+    {32, "tabAlagaSeca", "txtPermeabilidadeMeioPoroso", nullptr},
+    {33, "tabParametros", "cmbModeloSedimento", "MSDID"},
+    {34, "tabAlagaSeca", "txtEspessuraMeioPorosoRugoso", nullptr},
+    {35, "tabModGeracaoOndas", "cmbModeloGeracaoOnda", "MGOID"},
+    {36, "tabAbsorcao", "grdCoefNosAbsorcao", nullptr},
+    {37, "tabInfiltracaoEViscosidade", "grdViscosidade", nullptr},
+    {38, "tabSwelkin", "chkInluiEfeitoOndas", "MDHINCLUIEFEITOONDAS"},
+    {39, "tabEvaporacao", "txtPotencia", nullptr},
+    {40, "tabEvaporacao", "txtPotenciaVariavel", nullptr},
+    {41, "tabPrecipitacao", "txtPotencia", nullptr},
+    {42, "tabPrecipitacao", "txtPotenciaVariavel", nullptr},
+    {43, "tabInfiltracaoEViscosidade", "txtPotencia", nullptr},
+    {44, "tabInfiltracaoEViscosidade", "txtPotenciaVariavel", nullptr},
+    {47, "tabVento", "txtCalibraCD", nullptr},
+    {48, "tabNivelMedioVariavel", "grdEstacaoNivelVariavel", nullptr},
+    {49, "tabRoteiro", "grdModeloPropagOndas", nullptr},
+    {50, "tabAlagaSeca", "txtEspessuraMeioPorosoRugoso", nullptr},
+    {94, "tabAbsorcao", nullptr, "MDHCOMABSORCAO"},
+};
+
+} // namespace
+
+QWidget* TfrmModeloHidrodinamico::ControleDoCodigo(int codigo) const
+{
+    for (const ControleErro& c : kControlesErro) {
+        if (c.codigo != codigo)
+            continue;
+        QWidget* pagina = findChild<QWidget*>(QString::fromLatin1(c.pagina));
+        if (!pagina)
+            return nullptr;
+        if (c.controle)
+            if (auto* w = pagina->findChild<QWidget*>(QString::fromLatin1(c.controle)))
+                return w;
+        if (c.coluna)
+            for (QWidget* w : pagina->findChildren<QWidget*>())
+                if (auto* dc = dynamic_cast<TDataControl*>(w); dc && dc->DataField() == QLatin1String(c.coluna))
+                    return w;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void TfrmModeloHidrodinamico::MostraErroExecucao(const QString& texto, int codigo, bool aviso)
+{
+    if (codigo > 0)
+        if (QWidget* c = ControleDoCodigo(codigo)) {
+            mostraPaginasDe(c);
+            if (c->isEnabled())
+                c->setFocus();
+        }
+    if (!texto.isEmpty())
+        mensagem(texto, aviso ? mtWarning : mtError);
+}
+
+void TfrmModeloHidrodinamico::mostraPaginasDe(QWidget* controle)
+{
+    // Every page holding the control becomes current, from the inside out; a
+    // tab page through its page control, so that its tab follows.
+    for (QWidget* w = controle; w && w != this; w = w->parentWidget()) {
+        auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!pilha)
+            continue;
+        if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
+            abas->setCurrentWidget(w);
+        else
+            pilha->setCurrentWidget(w);
+    }
+}
+
+bool TfrmModeloHidrodinamico::event(QEvent* e)
+{
+    if (!corvane::WindowMessage::isMessage(e))
+        return TformCorvane::event(e);
+    auto* m = static_cast<corvane::WindowMessage*>(e);
+    const auto status = m->block<TStatusModelo>();
+    const auto& janelas = JanelasAcopladas::instancia();
+    const bool mqa = registro_.mqaAcoplado;
+    switch (m->number()) {
+    case MsgHidro::FimExecucao:
+        fimExecucao(m->rawBlock());
+        break;
+    case ModelMessage::Erro:
+    case 1050:
+        erroExecucao(status, static_cast<int>(m->lParam()));
+        break;
+    case ModelMessage::ResultadosParciais:
+        resultadosParciais(m->rawBlock());
+        break;
+    case ModelMessage::Aviso:
+        MostraErroExecucao(status ? status->msg : QString(), static_cast<int>(m->lParam()), true);
+        break;
+    case ModelMessage::TemposGuardadosMH:
+        listasTempos.Prepara(static_cast<int>(m->wParam()));
+        break;
+    case ModelMessage::ResultadoEspacial:
+        if (status) {
+            lblCourant->setText(TextoCourant(status->CourantMaximo, status->CourantMedio));
+            listasTempos.Adiciona(status->tempo);
+        }
+        break;
+    case ModelMessage::InicioExecucao:
+        inicioExecucao();
+        break;
+    case ModelMessage::Progresso:
+        progresso(m->rawBlock());
+        janelas.relay(1039, {J::Qualidade, J::Hidro1D, J::SedimentoNaoCoesivo, J::SedimentoCoesivo}, m->rawBlock(), mqa,
+                      true);
+        break;
+    case ModelMessage::FimVerificacao:
+        mostraVerificando(false);
+        boknavegacao->setCurrentWidget(tabEdita);
+        if (m->wParam() == 1 && m->lParam() == 0 && Verificando)
+            informa(traduz(QT_TRANSLATE_NOOP("Corvane", "Os dados foram verificados e estão consistentes.")));
+        Verificando = false;
+        break;
+    case ModelMessage::Pergunta:
+        m->setResult(perguntaModelo(status, static_cast<int>(m->lParam())) ? 1 : 0);
+        break;
+    case 1036:
+        boknavegacao->setCurrentWidget(tabGerandoBase);
+        break;
+    case ModelMessage::InicioVerificacao:
+        Verificando = true;
+        mostraVerificando(true);
+        break;
+    case ModelMessage::LendoInformacoes:
+        lblAviso->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Lendo Informações...")));
+        boknavegacao->setCurrentWidget(tabLendoDados);
+        break;
+    case 1039:
+        janelas.relay(1039, {J::SedimentoNaoCoesivo, J::SedimentoCoesivo, J::GeracaoOndas}, m->rawBlock(), mqa, true);
+        break;
+    case 1040:
+        janelas.relay(1040, {J::Qualidade, J::SedimentoCoesivo, J::Hidro1D}, m->rawBlock(), mqa, true);
+        break;
+    case ModelMessage::TemposGuardados:
+        janelas.relay(1041, {J::Qualidade, J::SedimentoNaoCoesivo, J::SedimentoCoesivo, J::GeracaoOndas, J::Hidro1D},
+                      m->rawBlock(), true, false, m->wParam(), m->lParam());
+        break;
+    case 1045:
+        if (const auto estado = m->block<QString>())
+            estadoDeAcoplado(*estado);
+        break;
+    case 1046:
+        if (status)
+            listasTempos.AdicionaPerfil(ListasTempos::TextoSegundos(status->tempo));
+        break;
+    case 1047:
+        janelas.relay(1047, {J::Hidro1D}, m->rawBlock(), mqa, false, 0, 1);
+        break;
+    case 1055:
+        progressoOndas(status);
+        break;
+    case 1067:
+        inicioOndas(static_cast<int>(m->wParam()));
+        break;
+    case 1068:
+        if (status)
+            lblAviso->setText(status->msg);
+        boknavegacao->setCurrentWidget(tabLendoDados);
+        break;
+    case 1069:
+        if (const auto lista = m->block<QStringList>())
+            listasTempos.SubstituiPerfis(*lista);
+        break;
+    case 1070: // progress of a coupled wave-generation step: that window's own
+    case 1074:
+        janelas.relay(m->number(), {J::GeracaoOndas}, m->rawBlock(), mqa, true);
+        break;
+    case 1073:
+        if (!corvane::isEditing(tabelaHidro_))
+            tabelaHidro_.Edit();
+        campoHidro("MDHGEROUBASE").setValue(QStringLiteral("T"));
+        tabelaHidro_.Post();
+        break;
+    case 1076:
+        lower();
+        AvisaRecuo(m->wParam());
+        break;
+    case 1082:
+        janelas.relay(1082, {J::SedimentoNaoCoesivo}, m->rawBlock(), mqa, true);
+        break;
+    case 1031: // result buttons follow the result pages
+    case 1042: // coupled-model lists reopen with their pages
+    case 1051:
+    case 1072:
+    case 1063: // wave-propagation step reports: taken, their blocks released
+    case 1066:
+    case 1071:
+        break;
+    default:
+        return TformCorvane::event(e);
+    }
+    return true;
+}
+
+void TfrmModeloHidrodinamico::erroExecucao(const std::shared_ptr<TStatusModelo>& status, int codigo)
+{
+    mostraVerificando(false);
+    boknavegacao->setCurrentWidget(tabEdita);
+    MostraErroExecucao(status ? status->msg : QString(), codigo, false);
+    estadoExec = QStringLiteral("RP");
+    if (execucao_)
+        execucao_->Cancel();
+    nivelSubDiretorio(alFull);
+}
+
+bool TfrmModeloHidrodinamico::perguntaModelo(const std::shared_ptr<TStatusModelo>& status, int codigo)
+{
+    if (Verificando)
+        mostraVerificando(false);
+    QApplication::processEvents();
+    const QString texto = status ? status->msg : QString();
+    const bool sim = pergunta(texto);
+    if (status)
+        status->tempo = sim ? 1 : 0;
+    if (sim) {
+        if (Verificando)
+            mostraVerificando(true);
+        return true;
+    }
+    // Questions of the coupled models name controls of their own windows.
+    static const char* const proprias[] = {"MSnC", "MGO", "MSC", "MPO", "ME", "MQA"};
+    for (const char* p : proprias)
+        if (texto.startsWith(traduz(p), Qt::CaseInsensitive))
+            return false;
+    MostraErroExecucao(QString(), codigo, false);
+    return false;
+}
+
+void TfrmModeloHidrodinamico::estadoDeAcoplado(const QString& estado)
+{
+    if (!tabelaHidro_.Active() || tabelaHidro_.IsEmpty() || campoHidro("MDHESTADOEXECUCAO").AsString() == estado)
+        return;
+    if (!corvane::isEditing(tabelaHidro_))
+        tabelaHidro_.Edit();
+    campoHidro("MDHESTADOEXECUCAO").setValue(estado);
+    tabelaHidro_.Post();
+    nivelSubDiretorio(alFull);
+}
+
+int TfrmModeloHidrodinamico::posicaoGauge(double t) const
+{
+    const double span = registro_.tempoFinal - registro_.tempoInicial;
+    return span != 0 ? static_cast<int>(Round((t - registro_.tempoInicial) / span * 1000)) : gauExecuta->value();
+}
+
+QString TextoCourant(double maximo, double medio)
+{
+    const QString f = maximo > 100000 ? QStringLiteral("Num. Courant: Máximo = %6.2e; Médio = %6.2e")
+                                      : QStringLiteral("Num. Courant: Máximo = %3.1f; Médio = %3.1f");
+    return Format(traduz(f.toUtf8().constData()), {maximo, medio});
+}
+
+void TfrmModeloHidrodinamico::inicioExecucao()
+{
+    EXECUTANDO = true;
+    boknavegacao->setCurrentWidget(tabExecuta);
+    gauExecuta->setValue(posicaoGauge(tempoComecoExec));
+    lblExecutandoomodeloh->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Executando MH")));
+    lblTempo->setText(tempos(0, QString()));
+    rotulosSolver();
+    lblDesempenhoGanho->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")));
+    lblCourant->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Num. Courant: ")));
+    // The results folder keeps its name while the run writes into it.
+    nivelSubDiretorio(alReadOnly);
+    tblHidroAfterScroll(registro_);
+}
+
+void TfrmModeloHidrodinamico::rotulosSolver()
+{
+    dlgEscolheSolver* d = solverDialog();
+    if (!d->GMRES()) {
+        lblSolver->setText(QStringLiteral("Solver: Y12M"));
+        for (QLabel* l :
+             {lblTolConv, lblTermoPreCond, lblIteracoes, lblTolPermMin, lblTolConvMin, lblNumTermosMin, lblTolPerm})
+            l->clear();
+    } else {
+        const bool otimiza = d->chkOtimizaGMRES->isChecked();
+        double v = 0;
+        lblSolver->setText(otimiza ? QStringLiteral("Solver: GMRES_ot") : QStringLiteral("Solver: GMRES_"));
+        lblTolConv->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Convergência =")));
+        lblTolPerm->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Permanência =")));
+        lblTermoPreCond->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Termos de Pré Cond. = ")));
+        lblIteracoes->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Iterações = ")));
+        TryStrToFloat(d->txtTolPermanenciaMH->text(), v);
+        lblTolPermMin->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Perm. Min. = ")) + exp1(v));
+        TryStrToFloat(d->txtTolConvergenciaMH->text(), v);
+        lblTolConvMin->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Conv. Min. = ")) + exp1(v));
+        TryStrToFloat(otimiza ? d->txtNumTermosMinimo->text() : d->txtNumTermos->text(), v);
+        lblNumTermosMin->setText(Format(otimiza ? traduz(QT_TRANSLATE_NOOP("Corvane", "Num. Termos Min. = %d"))
+                                                : traduz(QT_TRANSLATE_NOOP("Corvane", "Num. Termos Padrão = %d")),
+                                        {static_cast<int>(Round(v))}));
+    }
+    lblPassoTempoExec->setText(
+        Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo Tempo = %6.2f")), {registro_.passoTempo}));
+}
+
+void TfrmModeloHidrodinamico::progresso(const std::shared_ptr<void>& bloco)
+{
+    const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
+    if (boknavegacao->currentWidget() != tabExecuta)
+        boknavegacao->setCurrentWidget(tabExecuta);
+    if (!status)
+        return;
+    const TStatusModelo& s = *status;
+    if (registro_.tempoFinal != registro_.tempoInicial)
+        gauExecuta->setValue(posicaoGauge(s.tempo));
+    lblExecutandoomodeloh->setText(s.msg);
+    lblCourant->setText(TextoCourant(s.CourantMaximo, s.CourantMedio));
+    lblTempo->setText(tempos(s.tempoExecucao * 0.001, FormataDuracao(s.tempoRestante)));
+    if (solverDialog()->GMRES()) {
+        lblTolConv->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Convergência =")) + exp1(s.tolConv));
+        lblTolPerm->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Permanência =")) + exp1(s.tolPerm));
+        lblTermoPreCond->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Termos de Pré Cond. = ")) +
+                                 QString::number(s.numTermos));
+        lblIteracoes->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Iterações = ")) + QString::number(s.numIteracoes));
+        lblTolPermMin->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Perm. Min. = ")) + exp1(s.tolPermDada));
+        lblTolConvMin->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Conv. Min. = ")) + exp1(s.tolConvDada));
+        lblNumTermosMin->setText(
+            solverDialog()->chkOtimizaGMRES->isChecked()
+                ? Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Num. Termos Min. = %d")), {s.numTermosMin})
+                : Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Num. Termos Padrão = %d")), {s.numTermos}));
+    }
+    lblPassoTempoExec->setText(
+        Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo Tempo = %6.2f")), {s.passoTempoExecucao}));
+    const double ganho = s.desempenho > 0 ? s.passoTempoExecucao / s.desempenho : 0;
+    lblDesempenhoGanho->setText(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")) +
+        Format(traduz(QT_TRANSLATE_NOOP("Corvane", "%s seg/dt = %s x o tempo real")),
+               {FormatFloat(QStringLiteral("#0.000"), s.desempenho), FormatFloat(QStringLiteral("#0.00"), ganho)}));
+}
+
+void TfrmModeloHidrodinamico::resultadosParciais(const std::shared_ptr<void>& bloco)
+{
+    const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
+    if (pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita os resultados parciais?")))) {
+        estadoExec = QStringLiteral("AC");
+        if (status) {
+            registro_.tempoFinal = status->tempo;
+            if (dmKqz && registro_.mdhid > 0) {
+                TADOQueryZv q(
+                    &ProjectConnection(),
+                    QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=:T WHERE MDHID=:ID"));
+                q.SetParam(QStringLiteral("T"), status->tempo);
+                q.SetParam(QStringLiteral("ID"), registro_.mdhid);
+                q.ExecSQL();
+            }
+        }
+        boknavegacao->setCurrentWidget(tabFimexecucao);
+        nivelSubDiretorio(alFull);
+    } else {
+        estadoExec = QStringLiteral("RP");
+    }
+    if (execucao_)
+        execucao_->Cancel();
+}
+
+void TfrmModeloHidrodinamico::progressoOndas(const std::shared_ptr<TStatusModelo>& status)
+{
+    boknavegacao->setCurrentWidget(tabExecutaMPO);
+    gauExecutaMPO->setValue(gauExecutaMPO->value() + 10);
+    if (!status)
+        return;
+    const double restante = status->desempenho * (gauExecutaMPO->maximum() - gauExecutaMPO->value());
+    lblTempoMPO->setText(tempos(status->tempoExecucao * 0.001, FormataDuracao(restante)));
+    lblExecutandoomodeloMPO->setText(status->msg);
+}
+
+void TfrmModeloHidrodinamico::inicioOndas(int passos)
+{
+    boknavegacao->setCurrentWidget(tabExecutaMPO);
+    EXECUTANDO = true;
+    gauExecutaMPO->setRange(0, passos);
+    gauExecutaMPO->setValue(0);
+    lblTempoMPO->setText(tempos(0, FormataDuracao(0)));
+    btnCancelaExecucaoMPO->hide();
+}
+
+void TfrmModeloHidrodinamico::fimExecucao(const std::shared_ptr<void>& bloco)
+{
+    EXECUTANDO = false;
+    const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
+    const QString estado = estadoExec.isEmpty() ? QStringLiteral("OK") : estadoExec;
+    lblFimdaExecuodoMo->setText(
+        estado == QLatin1String("OK")
+            ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Hidrodinâmico"))
+            : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Hidrodinâmico")));
+    if (status) {
+        lblDesempenhoFIm->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")) +
+                                  Format(traduz(QT_TRANSLATE_NOOP("Corvane", "%s segundos/passo tempo")),
+                                         {FormatFloat(QStringLiteral("#0.00"), status->desempenho)}));
+        lblTempoDecorridoFim->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")) +
+                                      FormataDuracao(status->tempoExecucao * 0.001));
+        if (status->desempenho > 0)
+            lblGanhoFIm->setText(
+                Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Ganho: %s x o tempo real")),
+                       {FormatFloat(QStringLiteral("#0.00"), status->passoTempo / status->desempenho)}));
+    }
+    gravaEstadoFinal(estado);
+    boknavegacao->setCurrentWidget(tabFimexecucao);
+    nivelSubDiretorio(alFull);
+    relayFim(estado, bloco);
+    tblHidroAfterScroll(registro_);
+}
+
+void TfrmModeloHidrodinamico::gravaEstadoFinal(const QString& estado)
+{
+    registro_.estado = estado;
+    if (!dmKqz || registro_.mdhid <= 0)
+        return;
+    gravaEstado("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO=:ESTADO WHERE MDHID=:ID", registro_.mdhid, estado);
+    if (tabelaHidro_.Active() && !corvane::isEditing(tabelaHidro_))
+        tabelaHidro_.Requery();
+}
+
+void TfrmModeloHidrodinamico::relayFim(const QString& estado, const std::shared_ptr<void>& bloco)
+{
+    JanelasAcopladas::instancia().relayFim(estado, bloco, registro_.mqaAcoplado, [&](JanelaAcoplada tipo) {
+        if (!dmKqz)
+            return;
+        const int mdhid = registro_.mdhid;
+        switch (tipo) {
+        case JanelaAcoplada::GeracaoOndas:
+            gravaEstado("UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO=:ESTADO WHERE MGOID=:ID", registro_.mgoid, estado);
+            break;
+        case JanelaAcoplada::Qualidade:
+            if (registro_.mqaAcoplado)
+                gravaEstado(
+                    "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO=:ESTADO WHERE MT2ID IN (SELECT MT2ID "
+                    "FROM MODELOHIDRODINAMICO WHERE MDHID=:ID)",
+                    mdhid, estado);
+            break;
+        case JanelaAcoplada::SedimentoNaoCoesivo:
+            gravaEstado(
+                "UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO=:ESTADO WHERE MSDID IN (SELECT MSDID FROM "
+                "MODELOHIDRODINAMICO WHERE MDHID=:ID AND MDHCOMTOLVIK='1')",
+                mdhid, estado);
+            break;
+        case JanelaAcoplada::SedimentoCoesivo:
+            gravaEstado(
+                "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO=:ESTADO WHERE MT2ID IN (SELECT "
+                "MDHMT2ID_MSEDCOESIVO FROM MODELOHIDRODINAMICO WHERE MDHID=:ID AND MDHCOMTOLVIK='1')",
+                mdhid, estado);
+            break;
+        default:
+            break;
+        }
+    });
+    // Every 1D model coupled to this one.
+    try {
+        if (dmKqz && registro_.mdhid > 0)
+            gravaEstado(
+                "UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=:ESTADO WHERE MH1ID IN (SELECT MH1ID FROM "
+                "ACOPLAMENTO1D WHERE MDHID=:ID)",
+                registro_.mdhid, estado);
+    } catch (const std::exception&) {
+        // The model's own state is stored; a coupled 1D row that fails stays.
+    }
+}
+
+void TfrmModeloHidrodinamico::mostraVerificando(bool on)
+{
+    dlgVerificando->setVisible(on);
+}

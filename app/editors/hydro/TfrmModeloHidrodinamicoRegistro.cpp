@@ -1,0 +1,321 @@
+// The model record of the hydrodynamic window: values of a new model, the
+// state changes an edit makes, the checks before posting (title, results
+// folder and its rename, couplings), what posting and deleting do, the
+// "Edita" unlock and the column-change handler the pages follow.
+#include "ClockId.h"
+#include "DatabaseError.h"
+#include "EstadoModelo.h"
+#include "ModeloHidroRegistro.h"
+#include "RunState.h"
+#include "SharedRoutines.h"
+#include "StudyFolders.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
+#include "TemposResultado.h"
+#include "TfrmModeloHidrodinamico.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+int consultaInteiro(const QString& sql, const std::vector<std::pair<QString, QVariant>>& params)
+{
+    TADOQueryZv q(&ProjectConnection(), sql);
+    for (const auto& [nome, valor] : params)
+        q.SetParam(nome, valor);
+    q.Open();
+    return q.Eof() ? 0 : q.Fields(0).AsInteger();
+}
+
+// A CHAR(1) or small integer flag holding a number: set when it is not 0.
+bool ligado(const TField& f)
+{
+    const QString v = f.AsString().trimmed();
+    return !v.isEmpty() && v != QLatin1String("0");
+}
+
+} // namespace
+
+TField& TfrmModeloHidrodinamico::campoHidro(const char* nome) const
+{
+    return tabelaHidro_.FieldByName(QString::fromLatin1(nome));
+}
+
+void TfrmModeloHidrodinamico::ligaRegistro()
+{
+    tabelaHidro_.AfterScroll = [this](corvane::SqlDataset&) { tblHidroAfterScroll(); };
+    tabelaHidro_.OnNewRecord = [this](corvane::SqlDataset&) { tblHidroNewRecord(); };
+    tabelaHidro_.BeforeInsert = [this](corvane::SqlDataset&) { tblHidroAfterScroll(); };
+    tabelaHidro_.AfterInsert = [this](corvane::SqlDataset&) {
+        srcHidroStateChange();
+        tblHidroAfterScroll();
+    };
+    tabelaHidro_.AfterEdit = [this](corvane::SqlDataset&) { srcHidroStateChange(); };
+    tabelaHidro_.BeforePost = [this](corvane::SqlDataset&) { tblHidroBeforePost(); };
+    tabelaHidro_.AfterPost = [this](corvane::SqlDataset&) { tblHidroAfterPost(); };
+    tabelaHidro_.AfterCancel = [this](corvane::SqlDataset&) { tblHidroAfterScroll(); };
+    tabelaHidro_.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e == corvane::DataEvent::FieldChanged)
+            camposAlterados();
+        else if (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled ||
+                 e == corvane::DataEvent::RowUpdated || e == corvane::DataEvent::RowRemoved)
+            registroMudou();
+    });
+}
+
+void TfrmModeloHidrodinamico::tblHidroNewRecord()
+{
+    const int estid = dmKqz ? dmKqz->EstudoID() : 0;
+    for (const auto& [coluna, valor] : ValoresPadraoModelo(estid, QDate::currentDate()))
+        if (TField* f = tabelaHidro_.FindField(coluna))
+            f->setValue(valor);
+    // The key comes with the row, so that a blank folder can take its name.
+    uint32_t id = NewClockId();
+    const auto maior =
+        static_cast<uint32_t>(consultaInteiro(QStringLiteral("SELECT MAX(MDHID) FROM MODELOHIDRODINAMICO"), {}));
+    if (id <= maior)
+        id = maior + 1;
+    campoHidro("MDHID").setValue(QVariant(qlonglong(id)));
+}
+
+void TfrmModeloHidrodinamico::srcHidroStateChange()
+{
+    if (tabelaHidro_.State() == dsInsert) {
+        bokModelo->setCurrentWidget(tabParametros);
+        txtTitulo->setFocus();
+    }
+    campoHidro("MDHGEROUBASE").setValue(QStringLiteral("F"));
+    if (campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("VE"))
+        campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("NT"));
+}
+
+void TfrmModeloHidrodinamico::tblHidroBeforePost()
+{
+    TDataSource* src = srcHidro_;
+    src->UpdateRecord();
+    auto* subDiretorio = findChild<QWidget*>(QStringLiteral("txtsubDiretorio"));
+    if (campoHidro("MDHTITULORODADAMH").AsString().trimmed().isEmpty())
+        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
+    TField& dir = campoHidro("MDHDIRETORIO");
+    if (dir.AsString().trimmed().isEmpty() && MDHID() > 0)
+        dir.setValue(DiretorioPadrao(MDHID()));
+    // "." and ".." would name the results folder itself or the study's
+    // folder, whose files a new run or an unlock deletes.
+    const QString nome = dir.AsString().trimmed();
+    if (!SubDiretorioValido(dir.AsString()) || nome == QLatin1String(".") || nome == QLatin1String(".."))
+        Recusa(subDiretorio, traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
+    dir.setValue(dir.AsString().trimmed());
+    renomeiaDiretorio(subDiretorio);
+    checaAcoplamentos();
+    for (auto& p : paginas_)
+        p->antesDeGravar();
+    inserindoAoGravar_ = tabelaHidro_.State() == dsInsert;
+}
+
+void TfrmModeloHidrodinamico::renomeiaDiretorio(QWidget* subDiretorio)
+{
+    const QString novo = campoHidro("MDHDIRETORIO").AsString();
+    if (DiretorioAntes.isEmpty() || DiretorioAntes.compare(novo, Qt::CaseInsensitive) == 0)
+        return;
+    const QString pastaNova = DiretorioResultados(novo);
+    const QString pastaAntiga = DiretorioResultados(DiretorioAntes);
+    if (QFileInfo::exists(pastaNova)) {
+        bokModelo->setCurrentWidget(tabParametros);
+        if (subDiretorio)
+            subDiretorio->setFocus();
+        if (!pergunta(traduz(
+                QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe. Utiliza o nome anterior?"))))
+            throw corvane::EAbort();
+        campoHidro("MDHDIRETORIO").setValue(DiretorioAntes);
+        return;
+    }
+    if (!QFileInfo::exists(pastaAntiga))
+        return;
+    // The results go along with the new name; the old folder goes only when
+    // the new one was made (the working directory never changes).
+    MoveDiretorio(pastaAntiga, pastaNova);
+    if (QFileInfo::exists(pastaNova)) {
+        QDir().rmdir(pastaAntiga);
+        DiretorioAntes = novo;
+    }
+}
+
+void TfrmModeloHidrodinamico::checaAcoplamentos()
+{
+    if (ligado(campoHidro("MDHINCLUIEFEITOONDAS"))) {
+        if (!campoHidro("MGOID").IsNull() &&
+            consultaInteiro(
+                QStringLiteral("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID <> :MDHID AND "
+                               "MGOID = :MGOID"),
+                {{QStringLiteral("MDHID"), MDHID()}, {QStringLiteral("MGOID"), campoHidro("MGOID").Value()}}) > 0) {
+            informa(traduz(QT_TRANSLATE_NOOP(
+                "Corvane", "O modelo de geração de onda selecionado já esta associado a outro modelo hidrodinamico.")));
+            throw corvane::EAbort();
+        }
+    } else {
+        campoHidro("MGOID").Clear();
+    }
+    if (ligado(campoHidro("MDHCOMTOLVIK"))) {
+        if (consultaInteiro(QStringLiteral("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID = :MDHID AND "
+                                           "MT2TIPOMODELO = 20 AND MT2CICLOVELOCIDADE = 'F'"),
+                            {{QStringLiteral("MDHID"), MDHID()}}) == 0)
+            campoHidro("MDHMT2ID_MSEDCOESIVO").Clear();
+    } else {
+        campoHidro("MSDID").Clear();
+        campoHidro("MDHMT2ID_MSEDCOESIVO").Clear();
+    }
+    if (campoHidro("MDHMQAACOPLADO").AsInteger() == 0)
+        campoHidro("MT2ID").Clear();
+}
+
+void TfrmModeloHidrodinamico::tblHidroAfterPost()
+{
+    const int mdhid = MDHID();
+    const bool primeira = inserindoAoGravar_;
+    inserindoAoGravar_ = false;
+    DiretorioAntes = campoHidro("MDHDIRETORIO").AsString();
+    const bool temLinhas =
+        consultaInteiro(QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = :MDHID"),
+                        {{QStringLiteral("MDHID"), mdhid}}) > 0;
+    // The rows a model needs are laid when it has none (also wind and flux
+    // rows missing from an older model), and stored at once.
+    LancaLinhasModeloNovo(ProjectConnection(), mdhid, MALID());
+    if (temLinhas && !campoHidro("MDHNUMPONTOSVERTICAL").IsNull()) {
+        TADOQueryZv q(&ProjectConnection(),
+                      QStringLiteral("DELETE FROM PLANORESULTADO3D WHERE MDHID = :MDHID AND PLAPLANO >= :N"));
+        q.SetParam(QStringLiteral("MDHID"), mdhid);
+        q.SetParam(QStringLiteral("N"), campoHidro("MDHNUMPONTOSVERTICAL").AsInteger());
+        q.ExecSQL();
+    }
+    for (auto& p : paginas_)
+        p->depoisDeGravar(primeira || !temLinhas);
+    if (!temLinhas)
+        tblHidroAfterScroll();
+}
+
+void TfrmModeloHidrodinamico::removeModelo()
+{
+    if (!tabelaHidro_.Active() || tabelaHidro_.IsEmpty())
+        return;
+    const QString dependentes = ModelosDependentes(ProjectConnection(), MDHID());
+    if (!dependentes.isEmpty()) {
+        mensagem(dependentes, mtError);
+        return;
+    }
+    RemoveModeloHidro(ProjectConnection(), MDHID(), campoHidro("MDHDIRETORIO").AsString());
+    tabelaHidro_.Requery();
+    tblHidroAfterScroll();
+}
+
+void TfrmModeloHidrodinamico::navHidroEdita()
+{
+    if (!pergunta(Format(
+            traduz(QT_TRANSLATE_NOOP("Corvane",
+                                     "Para editar este modelo, serão removidos todos os resultados associados.%s "
+                                     "Confirma?")),
+            {QString()})))
+        return;
+    RemoveResultados(DiretorioAntes, true);
+    PropagaEstadoExecucao(MDHID(), QStringLiteral("VE"), campoHidro("MGOID").AsInteger(),
+                          {{TModelos::Kelvradinamico, static_cast<uint32_t>(MDHID())}});
+    tblHidroAfterScroll();
+}
+
+void TfrmModeloHidrodinamico::RemoveResultados(const QString& diretorio, bool grava)
+{
+    corvane::deleteResultFiles(diretorio);
+    if (!corvane::isEditing(tabelaHidro_))
+        tabelaHidro_.Edit();
+    campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("VE"));
+    if (grava)
+        tabelaHidro_.Post();
+    listasTempos.Prepara(0);
+}
+
+// ---- column changes
+
+void TfrmModeloHidrodinamico::registroMudou()
+{
+    vistos_.clear();
+    if (tabelaHidro_.Active())
+        for (int i = 0; i < tabelaHidro_.FieldCount(); ++i)
+            vistos_.push_back(tabelaHidro_.Fields(i).Value());
+    srcHidroDataChange(QString());
+}
+
+void TfrmModeloHidrodinamico::camposAlterados()
+{
+    if (static_cast<int>(vistos_.size()) != tabelaHidro_.FieldCount())
+        return registroMudou();
+    for (int i = 0; i < tabelaHidro_.FieldCount(); ++i) {
+        const QVariant v = tabelaHidro_.Fields(i).Value();
+        if (v == vistos_[static_cast<size_t>(i)] && v.isNull() == vistos_[static_cast<size_t>(i)].isNull())
+            continue;
+        vistos_[static_cast<size_t>(i)] = v;
+        srcHidroDataChange(tabelaHidro_.Fields(i).FieldName());
+    }
+}
+
+void TfrmModeloHidrodinamico::srcHidroDataChange(const QString& campo)
+{
+    if (campo.isEmpty()) {
+        if (tabelaHidro_.Active() && !tabelaHidro_.IsEmpty())
+            DiretorioAntes = campoHidro("MDHDIRETORIO").AsString();
+    } else {
+        const bool editando = corvane::isEditing(tabelaHidro_);
+        if (campo == QLatin1String("MALID")) {
+            if (editando)
+                campoHidro("MDHGEROUBASE").setValue(QStringLiteral("F"));
+            // The mesh arrays held in memory no longer belong to the model.
+            if (campoHidro("MALID").AsInteger() != MalhaRecuperadaID)
+                MalhaRecuperadaID = 0;
+        } else if (campo == QLatin1String("MDHCALCULOPERFILVELOCIDADE")) {
+            if (editando && campoHidro("MDHCALCULOPERFILVELOCIDADE").AsString() == QLatin1String("NC") &&
+                campoHidro("MDHNUMPONTOSVERTICAL").AsInteger() > 4)
+                campoHidro("MDHNUMPONTOSVERTICAL").setValue(1);
+        } else if (campo == QLatin1String("MDHNUMPONTOSVERTICAL") && editando)
+            tblHidroMDHNUMPONTOSVERTICALChange();
+        else if (campo == QLatin1String("MDHESTADOEXECUCAO"))
+            tblHidroAfterScroll();
+    }
+    for (auto& p : paginas_)
+        p->campoAlterado(campo);
+}
+
+void TfrmModeloHidrodinamico::tblHidroMDHNUMPONTOSVERTICALChange()
+{
+    const QString perfil = PerfilPorPontosVerticais(campoHidro("MDHNUMPONTOSVERTICAL").AsInteger());
+    if (campoHidro("MDHCALCULOPERFILVELOCIDADE").AsString() != perfil)
+        campoHidro("MDHCALCULOPERFILVELOCIDADE").setValue(perfil);
+}
+
+void TfrmModeloHidrodinamico::AtualizaTemposResultado()
+{
+    const auto& t = tabelaHidro_;
+    const bool vazio = !t.Active() || (t.IsEmpty() && t.State() != dsInsert);
+    listasTempos.setComPerfis(!vazio && campoHidro("MDHCALCULOPERFILVELOCIDADE").AsString() != QLatin1String("NC"));
+    listasTempos.Limpa();
+    if (vazio || t.State() == dsInsert)
+        return;
+    // One listing of the folder; the walk over the time steps looks names up.
+    const QSet<QString> nomes = ArquivosResultado(DiretorioResultados(campoHidro("MDHDIRETORIO").AsString()));
+    TemposResultadoEntrada e;
+    e.estado = campoHidro("MDHESTADOEXECUCAO").AsString();
+    e.tempoInicial = campoHidro("MDHTEMPOINICIALSIMULACAO").AsFloat();
+    e.tempoFinal = campoHidro("MDHTEMPOFINALSIMULACAO").AsFloat();
+    e.dt = campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat();
+    e.intEspacial = campoHidro("MDHINTTEMPORESULTESP").AsFloat();
+    e.intTemporal = campoHidro("MDHINTTEMPORESULTTEMP").AsFloat();
+    e.existeResultado = [&nomes](double tempo) {
+        return nomes.contains(NomeArquivoResultado(QStringLiteral("M"), tempo));
+    };
+    for (double tempo : LeTemposResultado(e).tempos)
+        listasTempos.Adiciona(tempo);
+}

@@ -1,0 +1,300 @@
+// The model record in the hydrodynamic window: a new model and its first
+// post, the checks before posting, the folder rename, the "Edita" unlock,
+// deletion, the hidden shortcuts, and the focus an error code of a run gives.
+#include "DatabaseError.h"
+#include "HydroFixture.h"
+#include "ModelMessages.h"
+#include "PaginaInterfaces.h"
+#include "PaginaParametros.h"
+#include "StudyFolders.h"
+#include "TADOQueryZv.h"
+#include "TfrmModeloHidrodinamico.h"
+#include "WindowMessages.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+using hydrotest::HydroProject;
+
+class ModelWindow : public HydroProject {
+protected:
+    void SetUp() override
+    {
+        HydroProject::SetUp();
+        w = std::make_unique<TfrmModeloHidrodinamico>();
+        w->pergunta = [this](const QString& t) {
+            perguntas << t;
+            return resposta;
+        };
+        w->informa = [this](const QString& t) { mensagens << t; };
+        w->mensagem = [this](const QString& t, TMsgDlgType) { mensagens << t; };
+        w->show();
+        par = w->paginaDe<TPaginaParametros>();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        HydroProject::TearDown();
+    }
+    QString valor(const QString& sql)
+    {
+        TADOQueryZv q(&conn(), sql);
+        q.Open();
+        return q.Eof() ? QString() : q.Fields(0).AsString();
+    }
+    int conta(const QString& sql) { return valor(sql).toInt(); }
+    void vaiPara(int mdhid) { ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {mdhid})); }
+    TField& campo(const char* nome) { return w->tblHidro().FieldByName(QString::fromLatin1(nome)); }
+    void edita(const char* nome, const QVariant& v)
+    {
+        if (!corvane::isEditing(w->tblHidro()))
+            w->tblHidro().Edit();
+        campo(nome).setValue(v);
+    }
+    int abasVisiveis() const
+    {
+        int n = 0;
+        for (int i = 0; i < w->bokModelo->count(); ++i)
+            n += w->bokModelo->isTabVisible(i) ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<TfrmModeloHidrodinamico> w;
+    TPaginaParametros* par = nullptr;
+    QStringList perguntas, mensagens;
+    bool resposta = true;
+};
+
+TEST_F(ModelWindow, NewModelGetsItsKeyFolderAndRowsAtTheFirstPost)
+{
+    w->tblHidro().Append();
+    EXPECT_EQ(abasVisiveis(), 2); // parameters and notes only
+    EXPECT_EQ(campo("MDHESTADOEXECUCAO").AsString(), "NT");
+    EXPECT_EQ(campo("MDHNUMPONTOSVERTICAL").AsInteger(), 2);
+    const int mdhid = w->MDHID();
+    EXPECT_GT(mdhid, 12);
+    campo("MDHTITULORODADAMH").setValue(QStringLiteral("novo"));
+    campo("MALID").setValue(1);
+    w->tblHidro().Post();
+    const QString id = QString::number(mdhid);
+    EXPECT_EQ(valor("SELECT MDHDIRETORIO FROM MODELOHIDRODINAMICO WHERE MDHID=" + id), "MH" + id);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=" + id), 12);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDICOESFRONTEIRA C JOIN [NO] N ON N.MALID=C.MALID AND "
+                    "N.NONUMERO=C.NONUMERO WHERE C.CFRCOTAALAGAMENTO = -N.NOCOORDENADAZ AND MDHID=" +
+                    id),
+              12);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDICAOINICIAL WHERE CDIELEVACAO=0 AND CDIU=0 AND CDIV=0 AND MDHID=" + id),
+              15);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM VENTO WHERE MDHID=" + id), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM FLUXOSPORAREA WHERE MDHID=" + id), 3);
+    EXPECT_EQ(abasVisiveis(), 9);
+    // A second post lays nothing twice.
+    edita("MDHTITULORODADAMH", QStringLiteral("outro"));
+    w->tblHidro().Post();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=" + id), 12);
+}
+
+TEST_F(ModelWindow, ChecksBeforePosting)
+{
+    struct Caso {
+        const char* titulo;
+        const char* pasta;
+        const char* texto;
+        QWidget* TPaginaParametros::*foco;
+    };
+    const Caso casos[] = {
+        {"   ", "MH12", "O título do modelo é de preenchimento obrigatório.", nullptr},
+        {"dois", "..", "O nome do subdiretório especificado é inválido.", nullptr},
+        {"dois", ".", "O nome do subdiretório especificado é inválido.", nullptr},
+        {"dois", "a/b", "O nome do subdiretório especificado é inválido.", nullptr},
+        {"dois", "a\\b", "O nome do subdiretório especificado é inválido.", nullptr},
+    };
+    for (const Caso& c : casos) {
+        vaiPara(12);
+        w->bokModelo->setCurrentIndex(7);
+        edita("MDHTITULORODADAMH", QString::fromLatin1(c.titulo));
+        campo("MDHDIRETORIO").setValue(QString::fromLatin1(c.pasta));
+        try {
+            w->tblHidro().Post();
+            ADD_FAILURE() << c.pasta << " posted";
+        } catch (const corvane::ComponentError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.texto)) << c.pasta;
+        }
+        EXPECT_TRUE(corvane::isEditing(w->tblHidro())) << c.pasta;
+        if (QString::fromLatin1(c.titulo).trimmed().isEmpty())
+            EXPECT_EQ(w->bokModelo->currentIndex(), 7);
+        else
+            EXPECT_EQ(w->bokModelo->currentWidget(), w->tabParametros) << c.pasta;
+        w->tblHidro().Cancel();
+    }
+    // A blank folder takes the default name.
+    vaiPara(12);
+    edita("MDHDIRETORIO", QStringLiteral("  "));
+    w->tblHidro().Post();
+    EXPECT_EQ(valor("SELECT MDHDIRETORIO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "MH12");
+}
+
+TEST_F(ModelWindow, RenamingTheFolderMovesTheResults)
+{
+    const QString resultados = base + QStringLiteral("Resultados/");
+    QDir().mkpath(resultados + "MH11");
+    QDir().mkpath(resultados + "MH12");
+    QFile f(resultados + "MH11/M00003600m000.CDS");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    vaiPara(11);
+    edita("MDHDIRETORIO", QStringLiteral("MH12")); // taken: keep the earlier name
+    w->tblHidro().Post();
+    EXPECT_TRUE(perguntas.last().startsWith(QString::fromUtf8("O subdiretório especificado já existe.")));
+    EXPECT_EQ(valor("SELECT MDHDIRETORIO FROM MODELOHIDRODINAMICO WHERE MDHID=11"), "MH11");
+    edita("MDHDIRETORIO", QStringLiteral("novo"));
+    w->tblHidro().Post();
+    EXPECT_TRUE(QFile::exists(resultados + "novo/M00003600m000.CDS"));
+    EXPECT_FALSE(QDir(resultados + "MH11").exists());
+    // Declining the earlier name abandons the post.
+    resposta = false;
+    edita("MDHDIRETORIO", QStringLiteral("MH12"));
+    EXPECT_THROW(w->tblHidro().Post(), corvane::EAbort);
+    EXPECT_TRUE(corvane::isEditing(w->tblHidro()));
+    w->tblHidro().Cancel();
+}
+
+TEST_F(ModelWindow, ResultTimesFollowTheFilesOfTheCurrentModel)
+{
+    exec(
+        "UPDATE MODELOHIDRODINAMICO SET MDHTEMPOINICIALSIMULACAO=0, MDHTEMPOFINALSIMULACAO=10800, "
+        "MDHPASSOTEMPOSIMULACAO=30, MDHINTTEMPORESULTESP=3600, MDHINTTEMPORESULTTEMP=3600");
+    const QString pasta = base + QStringLiteral("Resultados/MH11/");
+    QDir().mkpath(pasta);
+    for (double t : {0.0, 3600.0, 10800.0}) { // a gap at 7200 s
+        QFile f(pasta + NomeArquivoResultado(QStringLiteral("M"), t));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    w->tblHidro().Requery();
+    vaiPara(11);
+    EXPECT_EQ(w->listasTempos.tempos2D(), (std::vector<double>{0, 3600}));
+    vaiPara(12); // "NT": no results listed
+    EXPECT_TRUE(w->listasTempos.tempos2D().empty());
+}
+
+TEST_F(ModelWindow, EditaRemovesTheResultsAndUnlocks)
+{
+    const QString pasta = base + QStringLiteral("Resultados/MH11/");
+    QDir().mkpath(pasta);
+    QFile f(pasta + "M00000000m000.CDS");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    vaiPara(11); // "OK": read-only, "Edita" usable
+    EXPECT_FALSE(w->Editavel());
+    EXPECT_TRUE(par->txtsubDiretorio->isReadOnly());
+    EXPECT_TRUE(w->navHidro->UserButton(1)->Btn()->isEnabled());
+    resposta = false;
+    w->navHidroEdita();
+    EXPECT_TRUE(QFile::exists(pasta + "M00000000m000.CDS"));
+    resposta = true;
+    w->navHidroEdita();
+    EXPECT_TRUE(perguntas.last().startsWith(QString::fromUtf8("Para editar este modelo, serão removidos")));
+    EXPECT_FALSE(QFile::exists(pasta + "M00000000m000.CDS"));
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=11"), "VE");
+    EXPECT_TRUE(w->Editavel());
+    EXPECT_FALSE(par->txtsubDiretorio->isReadOnly());
+    EXPECT_FALSE(w->navHidro->UserButton(1)->Btn()->isEnabled());
+    // Editing the record of a verified model turns it "NT" again.
+    edita("MDHTITULORODADAMH", QStringLiteral("um'"));
+    EXPECT_EQ(campo("MDHESTADOEXECUCAO").AsString(), "NT");
+}
+
+TEST_F(ModelWindow, DeletingAModelOthersUseChangesNothing)
+{
+    exec("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MDHID, MT2TIPOMODELO) VALUES (1,1,11,1),(2,1,11,2)");
+    vaiPara(11);
+    w->removeModelo();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_EQ(mensagens[0], QString::fromUtf8("O modelo não pode ser removido pois existe(m) modelo(s) usando os seus "
+                                              "resultados: \r2 Modelo(s) de Qualidade de Água\r"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID=11"), 1);
+    vaiPara(12);
+    w->removeModelo();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID=12"), 0);
+    EXPECT_EQ(w->tblHidro().RecordCount(), 1);
+}
+
+TEST_F(ModelWindow, HiddenShortcuts)
+{
+    std::vector<std::pair<int, int>> mostradas;
+    w->mostraMalhaHidro = [&](int malid, int mdhid) { mostradas.emplace_back(malid, mdhid); };
+    vaiPara(12);
+    QKeyEvent ctrlM(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier);
+    QApplication::sendEvent(w.get(), &ctrlM);
+    EXPECT_EQ(mostradas, (std::vector<std::pair<int, int>>{{1, 12}}));
+    QKeyEvent debug(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(w.get(), &debug);
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "DE");
+    EXPECT_TRUE(w->Editavel()); // "DE" edits like "NT"
+}
+
+TEST_F(ModelWindow, VerticalPointsAndProfileModeFollowEachOther)
+{
+    vaiPara(12);
+    edita("MDHNUMPONTOSVERTICAL", 21);
+    EXPECT_EQ(campo("MDHCALCULOPERFILVELOCIDADE").AsString(), "MA");
+    campo("MDHCALCULOPERFILVELOCIDADE").setValue(QStringLiteral("NC"));
+    EXPECT_EQ(campo("MDHNUMPONTOSVERTICAL").AsInteger(), 1);
+    w->tblHidro().Cancel();
+}
+
+TEST_F(ModelWindow, ErrorCodeOfARunFocusesItsControl)
+{
+    vaiPara(12);
+    auto* interfaces = w->paginaDe<TPaginaInterfaces>();
+    ASSERT_NE(interfaces, nullptr);
+    w->bokModelo->setCurrentIndex(7);
+    par->bokDados->setCurrentWidget(par->tabAlagaSeca);
+    auto s = std::make_shared<TStatusModelo>();
+    s->msg = QStringLiteral("peso fora dos limites");
+    corvane::sendMessage(w.get(), ModelMessage::Erro, s, 0, 7);
+    EXPECT_EQ(w->bokModelo->currentWidget(), w->tabParametros);
+    EXPECT_EQ(par->bokDados->currentWidget(), par->tabFiltragem);
+    EXPECT_EQ(w->ControleDoCodigo(7), interfaces->elevacao.peso);
+    EXPECT_EQ(mensagens, QStringList{"peso fora dos limites"});
+    EXPECT_EQ(w->estadoExec, "RP");
+    // A question answered No focuses its code's control; a coupled model's
+    // question does not.
+    par->bokDados->setCurrentWidget(par->tabAlagaSeca);
+    resposta = false;
+    s->msg = QStringLiteral("MQA: continua?");
+    EXPECT_EQ(corvane::sendMessage(w.get(), ModelMessage::Pergunta, s, 0, 7), 0);
+    EXPECT_EQ(s->tempo, 0);
+    EXPECT_EQ(par->bokDados->currentWidget(), par->tabAlagaSeca);
+    s->msg = QStringLiteral("Continua?");
+    corvane::sendMessage(w.get(), ModelMessage::Pergunta, s, 0, 7);
+    EXPECT_EQ(par->bokDados->currentWidget(), par->tabFiltragem);
+    resposta = true;
+    EXPECT_EQ(corvane::sendMessage(w.get(), ModelMessage::Pergunta, s, 0, 7), 1);
+    EXPECT_EQ(s->tempo, 1);
+}
+
+TEST_F(ModelWindow, InterfaceModeButtons)
+{
+    vaiPara(12);
+    auto* p = w->paginaDe<TPaginaInterfaces>();
+    edita("MDHTERMOEQEFI", 1);
+    p->elevacao.umaVez->click();
+    EXPECT_EQ(campo("MDHMODOEFI").AsString(), "U");
+    EXPECT_EQ(campo("MDHTERMOEQEFI").AsInteger(), 2);
+    p->elevacao.nenhuma->click();
+    EXPECT_EQ(campo("MDHMODOEFI").AsString(), "O");
+    EXPECT_EQ(campo("MDHTERMOEQEFI").AsInteger(), 2);
+    campo("MDHTERMOEQVFI").Clear();
+    const QString antes = campo("MDHMODOVFI").AsString();
+    p->velocidade.nenhuma->click();
+    EXPECT_EQ(campo("MDHMODOVFI").AsString(), antes); // no count: the mode stays
+    w->tblHidro().Cancel();
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+// Variable and differential mean level: imports, factor, graph files and graphs.
+#include "FronteiraFixture.h"
+#include "GraficoGrapher.h"
+#include "GraphProgram.h"
+#include "Grapher.h"
+#include "Marquel.h"
+#include "MeshEngines.h"
+#include "NivelMedio.h"
+
+#include <QTextStream>
+
+using namespace hydrotest;
+
+namespace {
+
+const corvane::MarquelBinding& marquel()
+{
+    static const corvane::MarquelBinding b = [] {
+        corvane::MarquelBinding m;
+#define CORVANE_LINK_SLOT(name) m.name = &::name;
+        MARQUEL_EXPORTS(CORVANE_LINK_SLOT)
+#undef CORVANE_LINK_SLOT
+        return m;
+    }();
+    return b;
+}
+
+class NivelMedio : public FronteiraProject {
+protected:
+    void SetUp() override
+    {
+        FronteiraProject::SetUp();
+        setMeshEngines(&marquel());
+    }
+    void TearDown() override
+    {
+        setMeshEngines(nullptr);
+        corvane::GraphProgram::setFactory({});
+        FronteiraProject::TearDown();
+    }
+    static QStringList linhas(const char* t) { return QString::fromUtf8(t).split(QLatin1Char('\n')); }
+    std::function<bool(const QString&)> responde(bool r)
+    {
+        return [this, r](const QString& q) {
+            perguntas << q;
+            return r;
+        };
+    }
+    QStringList perguntas;
+};
+
+TEST_F(NivelMedio, StationFiles)
+{
+    int ultima = 0;
+    TResultadoImportacao r =
+        ImportaEstacoesNivel(12, linhas("# estações\nA 10 20\n1 0.5\n\n2 0.6\n3 0.7"), responde(true), &ultima);
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(perguntas.isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM VALORNIVELVARIAVEL WHERE ENVID=%1").arg(ultima)), 3);
+    // Two stations with NT 3; No keeps the old one.
+    r = ImportaEstacoesNivel(12, linhas("B 0 0 3\n1 1\n2 2\n3 3\nC 5 5 3\n1 4\n2 5\n3 6"), responde(false), &ultima);
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(perguntas.size(), 1);
+    EXPECT_EQ(perguntas[0], "Deseja remover as estações existentes?");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ESTACAONIVELVARIAVEL WHERE MDHID=12"), 3);
+    EXPECT_EQ(ConsultaValor(QStringLiteral("SELECT GROUP_CONCAT(VNVPASSOTEMPO || '=' || VNVNIVEL) FROM (SELECT * "
+                                           "FROM VALORNIVELVARIAVEL WHERE ENVID=%1 ORDER BY VNVPASSOTEMPO)")
+                                .arg(ultima)),
+              "1=4.0,2=5.0,3=6.0");
+    // Yes removes them; a bad line rolls the removal back too.
+    r = ImportaEstacoesNivel(12, linhas("D 1 1 2\n1 1\n2 x"), responde(true));
+    EXPECT_EQ(r.erro, "Arquivo com formato incorreto. Erro encontrado na linha 3.");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ESTACAONIVELVARIAVEL WHERE MDHID=12"), 3);
+}
+
+TEST_F(NivelMedio, GeneratorSeriesAndScaleFactor)
+{
+    exec(
+        QStringLiteral("INSERT INTO SEGMENTOFRONTABERTA (SFAID, MDHID, SFANOINICIAL, SFANOFINAL, MALID) VALUES "
+                       "(77, 12, 5, 15, 1)"));
+    const QString arquivo = scratch.path(QStringLiteral("gerador.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QTextStream s(&f);
+        s << "# índice valor\n";
+        for (int k = 2; k <= 48; ++k)
+            s << k << ' ' << (k == 30 ? -0.5 : 0.01 * k) << '\n';
+    }
+    ASSERT_TRUE(ImportaSerieGeradora(arquivo, 77, responde(true)));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SERIEGERADORNMD WHERE SFAID=77"), 47);
+    EXPECT_EQ(conta("SELECT MAX(SGNPASSOTEMPO) FROM SERIEGERADORNMD WHERE SFAID=77"), 47);
+    EXPECT_DOUBLE_EQ(MaiorGeradorAbsoluto(12), 0.5);
+    const double f = FatorEscalaGNMD(0.1, 10, MaiorGeradorAbsoluto(12));
+    EXPECT_NEAR(f, 5.1056e-07, 5.1056e-07 * 1e-4);
+    EXPECT_EQ(FatorEscalaGNMD(0.1, 10, 0), 0);
+    const QStringList l = LinhasSerieGeradora(77, {100, 3600, 0});
+    EXPECT_EQ(l.size(), 48);
+    EXPECT_EQ(l[0], "Seg Horas Dia Data_Juliana NMD");
+    EXPECT_EQ(l[1], "100 0.0277777777777778 0.00115740740740741 0.00115740740740741 0.02");
+}
+
+TEST_F(NivelMedio, CombinedStationsWeighTheStationsOfEachStep)
+{
+    ASSERT_TRUE(ImportaEstacoesNivel(12, linhas("A 0 0 3\n1 1\n2 2\n3 5\nB 20 0 2\n1 3\n2 4"), responde(true)).ok());
+    // A point equidistant from both stations gets their mean; at step 3
+    // only A has a level, and it alone counts.
+    const QStringList l = LinhasNivelCombinado(12, 10, 5, {0, 60, 0}, 0.001, 2);
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[1].section(' ', 4), "2");
+    EXPECT_EQ(l[2].section(' ', 4), "3");
+    EXPECT_EQ(l[3], "120 0.0333333333333333 0.00138888888888889 0.00138888888888889 5");
+    EXPECT_EQ(FrequenciaSimbolo(0), 1);
+    EXPECT_EQ(FrequenciaSimbolo(62), 2);
+    EXPECT_EQ(FrequenciaSimbolo(100), 4);
+}
+
+TEST_F(NivelMedio, GraphCallsAndTheStartOfEveryGraph)
+{
+    std::shared_ptr<corvane::GraphApplication> feito;
+    corvane::GraphProgram::setFactory([&] {
+        feito = std::make_shared<corvane::GraphApplication>();
+        return feito;
+    });
+    const QString arquivo = scratch.path(QStringLiteral("NIVELFA.TXT"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QStringList{CabecalhoGraficoNivel(false), LinhaGraficoNivel(0, 45000, 0.5),
+                             LinhaGraficoNivel(3600, 45000, 0.7)}
+                     .join('\n'))
+                    .toUtf8());
+    }
+    TGrapher app;
+    DesenhaNivel(app, arquivo, 4, 3, false);
+    ASSERT_TRUE(feito);
+    const QString chamadas = feito->callTexts().join(QLatin1Char('\n'));
+    for (const char* c : {"Visible = false", "PageUnits = 1", "Orientation = 1", "pageSize = 9", "TopMargin = 2.5",
+                          "symbolFreq = 3", "Line.ForeColor = 255", "MajorFormat.DateTimeFormat = 25",
+                          "Title.Text = Data", "Title.Text = Nível", "WindowState = 1", "ViewFitToWindow()"})
+        EXPECT_TRUE(chamadas.contains(QString::fromUtf8(c))) << c << "\n" << chamadas.toStdString();
+
+    // A failing property: version 2 and both page set-up calls.
+    TGrapher outro;
+    const TGraficoIniciado g =
+        IniciaGrafico(outro, false, [](corvane::GraphObject& o, const QString& m, const QVariant& v) {
+            if (m == QLatin1String("PageUnits"))
+                throw std::runtime_error("PageUnits");
+            o.set(m, v);
+        });
+    EXPECT_EQ(g.versao, 2);
+    const QString page = feito->callTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(page.contains("PageSetup(1, 9, 2.5, 2.5, 2.5, 2.5, true)")) << page.toStdString();
+    EXPECT_TRUE(page.contains("PageSetup(1, -1, 2.5, 2.5, 2.5, 2.5, true, 21, 29.7)")) << page.toStdString();
+    EXPECT_EQ(IniciaGrafico(outro).versao, 16);
+}
+
+TEST(GraficoGrapher, VersionParserAndBranches)
+{
+    struct Caso {
+        const char* texto;
+        int versao;
+        TRamoGrapher ramo;
+    };
+    for (const Caso& c : {Caso{"16.2.317", 16, TRamoGrapher::Atual}, Caso{"5.01", 5, TRamoGrapher::Versoes4a8},
+                          Caso{"8", 8, TRamoGrapher::Versoes4a8}, Caso{"3.0", 3, TRamoGrapher::Versao3},
+                          Caso{"2.1", 2, TRamoGrapher::Versao2}, Caso{"", 0, TRamoGrapher::Versao2}}) {
+        EXPECT_EQ(VersaoGrapher(c.texto), c.versao) << c.texto;
+        EXPECT_EQ(RamoGrapher(VersaoGrapher(c.texto)), c.ramo) << c.texto;
+    }
+}
+
+} // namespace

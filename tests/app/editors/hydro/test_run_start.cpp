@@ -1,0 +1,269 @@
+// Run control of the hydrodynamic window against a scripted run thread: what
+// the thread is given, the checks of the run dialog, the states written
+// around a run, verification and cancel.
+#include "DatabaseError.h"
+#include "ExecucaoHidro.h"
+#include "HydroFixture.h"
+#include "ModelMessages.h"
+#include "TADOQueryZv.h"
+#include "TfrmModeloHidrodinamico.h"
+#include "WindowMessages.h"
+#include "dlgEscolheSolver.h"
+
+#include <QComboBox>
+
+namespace {
+
+using hydrotest::HydroProject;
+
+// What the window asked of the thread, in order.
+struct Roteiro {
+    bool criaOk = true;
+    bool executando = false;
+    QVariantList cria, configura;
+    int iniciada = 0, canceladas = 0, vivas = 0;
+    std::vector<std::pair<int, bool>> ajustes;
+};
+
+class ExecucaoFalsa : public TExecucaoHidro {
+public:
+    explicit ExecucaoFalsa(std::shared_ptr<Roteiro> r) : r_(std::move(r)) { ++r_->vivas; }
+    ~ExecucaoFalsa() override { --r_->vivas; }
+    bool CriaMH(QObject* janela, int mdhid, int modo, bool iraExecutar, bool Continua, bool Verifica,
+                std::optional<double> ti, std::optional<double> tl, double dtc, double dtMQA, double dtMS) override
+    {
+        const auto opcional = [](std::optional<double> v) { return v ? QVariant(*v) : QVariant(); };
+        r_->cria = {QVariant::fromValue(static_cast<void*>(janela)),
+                    mdhid,
+                    modo,
+                    iraExecutar,
+                    Continua,
+                    Verifica,
+                    opcional(ti),
+                    opcional(tl),
+                    dtc,
+                    dtMQA,
+                    dtMS};
+        return r_->criaOk;
+    }
+    void Configura(bool c, const TParamExecucaoMH& p) override
+    {
+        r_->configura = {c,
+                         p.TolConvergenciaMH,
+                         p.TolPermanenciaMH,
+                         p.TolConvergenciaMQA,
+                         p.TolPermanenciaMQA,
+                         p.TolConvergenciaMSC,
+                         p.TolPermanenciaMSC,
+                         p.ISOLVER,
+                         p.ntermosMH,
+                         p.NTMinimo,
+                         p.ntermosMQA,
+                         p.ModoIntegracaoMH,
+                         p.modoSolucaoMH,
+                         p.ModoIntegracaoMQA,
+                         p.ntermosMSC,
+                         p.ModoIntegracaoMSC,
+                         p.otimizaGMRES};
+    }
+    void Inicia() override { ++r_->iniciada; }
+    void Cancel() override { ++r_->canceladas; }
+    bool executando() const override { return r_->executando; }
+    void AjustaSolver(int msg, bool up) override { r_->ajustes.emplace_back(msg, up); }
+
+private:
+    std::shared_ptr<Roteiro> r_;
+};
+
+class RunStart : public HydroProject {
+protected:
+    void SetUp() override
+    {
+        HydroProject::SetUp();
+        exec(
+            "UPDATE MODELOHIDRODINAMICO SET MDHTEMPOINICIALSIMULACAO=0, MDHTEMPOFINALSIMULACAO=7200, "
+            "MDHPASSOTEMPOSIMULACAO=30, MDHINTTEMPORESULTESP=3600, MDHPESOPONDELEV=0.5, MDHPESOPONDVEL=0.3, "
+            "MDHPESOPONDVAZAOELEV=0.25, MDHMODOEFI='N', MDHMODOVFI='N', MDHMODOEQF='O', MDHTERMOEQEQF=2, "
+            "MDHDATAINICIALMODELO='2024-01-01 00:00:00'");
+        janela = std::make_unique<TfrmModeloHidrodinamico>();
+        janela->fabricaExecucao = [r = roteiro] { return std::make_unique<ExecucaoFalsa>(r); };
+        janela->executaDialogo = [](dlgEscolheSolver&) { return true; };
+        janela->pergunta = [this](const QString& t) {
+            perguntas << t;
+            return resposta;
+        };
+        janela->informa = [](const QString&) {};
+        janela->show();
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        HydroProject::TearDown();
+    }
+    void vaiPara(int mdhid) { ASSERT_TRUE(janela->tblHidro().Locate(QStringLiteral("MDHID"), {mdhid})); }
+    QString valor(const QString& sql)
+    {
+        TADOQueryZv q(&conn(), sql);
+        q.Open();
+        return q.Fields(0).AsString();
+    }
+    // Results at 0, 3600 and 7200 s listed by the results page.
+    void comResultados()
+    {
+        for (double t : {0.0, 3600.0, 7200.0}) {
+            auto s = std::make_shared<TStatusModelo>();
+            s->tempo = t;
+            corvane::sendMessage(janela.get(), ModelMessage::ResultadoEspacial, s);
+        }
+    }
+    dlgEscolheSolver& dialogo() { return *janela->solverDialog(); }
+
+    std::shared_ptr<Roteiro> roteiro = std::make_shared<Roteiro>();
+    std::unique_ptr<TfrmModeloHidrodinamico> janela;
+    QStringList perguntas;
+    bool resposta = true;
+};
+
+TEST_F(RunStart, FreshRunGivesTheThreadItsArgumentsInOrder)
+{
+    vaiPara(12); // "NT"
+    janela->btnExecutaClick();
+    ASSERT_EQ(roteiro->cria.size(), 11);
+    EXPECT_EQ(roteiro->cria[0].value<void*>(), static_cast<void*>(janela.get()));
+    const QVariantList cria{12, 0, true, false, true, 0.0, 7200.0, 30.0, 0.0, 0.0};
+    EXPECT_EQ(roteiro->cria.mid(1), cria);
+    const QVariantList configura{false, 1e-5, 1e-12, 1e-6, 1e-12, 1e-6, 1e-12, 0, 50, 8, 1, 0, 0, 0, 1, 0, true};
+    EXPECT_EQ(roteiro->configura, configura);
+    EXPECT_EQ(roteiro->iniciada, 1);
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "EX");
+    EXPECT_EQ(janela->estadoExec, "OK");
+    // The tuning up-downs reach the running thread.
+    janela->gauNumTermosClick(false);
+    EXPECT_EQ(roteiro->ajustes, (std::vector<std::pair<int, bool>>{{32771, false}}));
+}
+
+TEST_F(RunStart, AThreadThatDoesNotStartIsFreed)
+{
+    vaiPara(12);
+    roteiro->criaOk = false;
+    janela->btnExecutaClick();
+    EXPECT_EQ(roteiro->vivas, 0);
+    EXPECT_EQ(janela->execucao(), nullptr);
+
+    // A declined filter-weight warning: built, never started, freed.
+    exec("UPDATE MODELOHIDRODINAMICO SET MDHPESOPONDELEV=0.6 WHERE MDHID=12");
+    janela->tblHidro().Requery();
+    vaiPara(12);
+    roteiro->criaOk = true;
+    resposta = false;
+    janela->btnExecutaClick();
+    EXPECT_TRUE(perguntas.last().contains(QString::fromUtf8("interface de Elevação do filtro")));
+    EXPECT_EQ(roteiro->iniciada, 0);
+    EXPECT_EQ(roteiro->vivas, 0);
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "NT");
+}
+
+TEST_F(RunStart, DialogChecks)
+{
+    vaiPara(11); // "OK" with results: a continuation
+    comResultados();
+    struct Caso {
+        const char* nome;
+        std::function<void(dlgEscolheSolver&)> prepara;
+        const char* texto; // raised text; null: no error
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"terms 0", [](dlgEscolheSolver& d) { d.txtNumTermos->setText("0"); },
+         "O número de termos do GMRES não pode ser 0.", false},
+        {"tolerance low", [](dlgEscolheSolver& d) { d.txtTolConvergenciaMH->setText("1E-9"); },
+         "Tolerância de permanência menor que o valor mínimo permitido (1.0E-8).", false},
+        {"tolerance high", [](dlgEscolheSolver& d) { d.txtTolConvergenciaMH->setText("1E-3"); },
+         "Tolerância de permanência maior que o valor máximo permitido (1.0E-4).", false},
+        {"Y12M skips the GMRES checks",
+         [](dlgEscolheSolver& d) {
+             d.rgrSolverY12M->setChecked(true);
+             d.txtNumTermos->setText("0");
+             d.cmbTempoRecomeco->setCurrentIndex(1);
+         },
+         nullptr, true},
+        {"equal times of a finished model", [](dlgEscolheSolver& d) { d.cmbTempoRecomeco->setCurrentIndex(2); },
+         "Nada a fazer, tempo inicial e final são iguais.", false},
+        {"restart after the end",
+         [](dlgEscolheSolver& d) {
+             d.cmbTempoRecomeco->setCurrentIndex(2);
+             d.txtTempoFinal->setText("3600");
+         },
+         "O instante final da simulação deve ser superior ao instante de recomeço da simulação.", false},
+        {"continuation", [](dlgEscolheSolver& d) { d.cmbTempoRecomeco->setCurrentIndex(1); }, nullptr, true},
+    };
+    for (const Caso& c : casos) {
+        janela->abreDialogoExecucao();
+        dialogo().ValoresIniciais();
+        dialogo().rgrSolverGMRES->setChecked(true);
+        ASSERT_TRUE(dialogo().chkContinuaExec->isChecked()) << c.nome;
+        c.prepara(dialogo());
+        try {
+            EXPECT_EQ(janela->btnComecaExecucaoClick(), c.aceita) << c.nome;
+            EXPECT_EQ(c.texto, nullptr) << c.nome;
+        } catch (const corvane::ComponentError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.texto ? c.texto : "")) << c.nome;
+        }
+    }
+    // A new time step asks first; No keeps the dialog open.
+    janela->abreDialogoExecucao();
+    dialogo().cmbTempoRecomeco->setCurrentIndex(1);
+    dialogo().txtPassoTempoRecomeco->setText("20");
+    resposta = false;
+    EXPECT_FALSE(janela->btnComecaExecucaoClick());
+    EXPECT_TRUE(perguntas.last().startsWith("Comparar resultados"));
+}
+
+TEST_F(RunStart, EqualTimesMarkTheModelAndEveryCoupled1DModelFinished)
+{
+    exec("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='RP' WHERE MDHID=11");
+    exec("INSERT INTO KELVRA1D (MH1ID, ESTID, MH1ESTADOEXECUCAO) VALUES (6,1,'RP'),(7,1,'RP'),(8,1,'RP')");
+    exec("INSERT INTO ACOPLAMENTO1D (MDHID, MH1ID, SE1ID, MALID, NOCENTRAL) VALUES (11,6,1,1,1),(11,7,2,1,5)");
+    janela->tblHidro().Requery();
+    vaiPara(11);
+    comResultados();
+    janela->abreDialogoExecucao();
+    dialogo().cmbTempoRecomeco->setCurrentIndex(2);
+    EXPECT_FALSE(janela->btnComecaExecucaoClick());
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=11"), "OK");
+    EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO || ':' || MH1TEMPOFINAL FROM KELVRA1D WHERE MH1ID=6"), "OK:7200.0");
+    EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID=7"), "OK");
+    EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID=8"), "RP"); // not coupled
+    EXPECT_EQ(roteiro->cria.size(), 0);
+}
+
+TEST_F(RunStart, VerificationOfANewModelMarksItVerified)
+{
+    vaiPara(12);
+    janela->btnVerificarClick();
+    const QVariantList cria{12, 0, false, false, true, QVariant(), QVariant(), 30.0, 0.0, 0.0};
+    EXPECT_EQ(roteiro->cria.mid(1), cria);
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "VE");
+    EXPECT_EQ(roteiro->vivas, 0);
+    EXPECT_EQ(roteiro->iniciada, 0);
+}
+
+TEST_F(RunStart, CancelStoresCAOnlyAtTheEndMessage)
+{
+    vaiPara(12);
+    janela->btnExecutaClick();
+    corvane::sendMessage(janela.get(), ModelMessage::InicioExecucao);
+    roteiro->executando = true;
+    janela->btnCancelaExecucaoClick();
+    EXPECT_EQ(roteiro->canceladas, 1);
+    EXPECT_EQ(janela->estadoExec, "CA");
+    EXPECT_FALSE(janela->close()); // the end message has not come yet
+    roteiro->executando = false;
+    corvane::sendMessage(janela.get(), ModelMessage::FimExecucao, std::make_shared<TStatusModelo>());
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "CA");
+    janela->btnSaiExecutaClick();
+    EXPECT_EQ(roteiro->vivas, 0);
+    EXPECT_TRUE(janela->close());
+}
+
+} // namespace

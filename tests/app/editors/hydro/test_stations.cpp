@@ -1,0 +1,171 @@
+// Result stations and 3D result levels of the hydrodynamic window: naming
+// and renumbering, the checks of a station (nearby node, outside the mesh,
+// one station per node) and the level and depth lists.
+#include "DatabaseError.h"
+#include "HydroFixture.h"
+#include "HydroTimes.h"
+#include "PaginaEstacoes.h"
+#include "TADOQueryZv.h"
+#include "TfrmModeloHidrodinamico.h"
+
+#include <QFile>
+
+namespace {
+
+using hydrotest::HydroProject;
+
+class Stations : public HydroProject {
+protected:
+    void SetUp() override
+    {
+        HydroProject::SetUp();
+        // The two 9-node quadrilaterals: corners first, then mid-sides, centre.
+        exec(
+            "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, ELENO7, ELENO8, "
+            "ELENO9) VALUES (1,1,1,3,13,11,2,8,12,6,7),(1,2,3,5,15,13,4,10,14,8,9)");
+        exec("UPDATE [NO] SET NORUGOSIDADE=0.02 WHERE MALID=1");
+        exec("UPDATE MODELOHIDRODINAMICO SET MDHNUMPONTOSVERTICAL=11, MDHCALCULOPERFILVELOCIDADE='MA' WHERE MDHID=12");
+        w = std::make_unique<TfrmModeloHidrodinamico>();
+        w->pergunta = [this](const QString& t) {
+            perguntas << t;
+            return resposta;
+        };
+        w->mensagem = [this](const QString& t, TMsgDlgType) { mensagens << t; };
+        w->show();
+        p = w->paginaDe<TPaginaEstacoes>();
+        ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        HydroProject::TearDown();
+    }
+    TField& est(const char* f) { return p->sqlEstacao.FieldByName(QString::fromLatin1(f)); }
+    void novaNoNo(int no)
+    {
+        p->btnInsereEstacaoClick();
+        est("NONUMERO").setValue(no);
+        p->sqlEstacao.Post();
+    }
+    QStringList nomesENumeros()
+    {
+        TADOQueryZv q(&conn(), "SELECT ESTNOME, ESTNUMERO FROM ESTACAO WHERE MDHID=12 ORDER BY ESTNUMERO");
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next())
+            r << q.Fields(0).AsString() + q.Fields(1).AsString();
+        return r;
+    }
+
+    std::unique_ptr<TfrmModeloHidrodinamico> w;
+    TPaginaEstacoes* p = nullptr;
+    QStringList perguntas, mensagens;
+    bool resposta = true;
+};
+
+TEST_F(Stations, NamedInOrderAndRenumberedOnRemoval)
+{
+    for (int no : {1, 2, 3, 4})
+        novaNoNo(no);
+    EXPECT_EQ(nomesENumeros(), (QStringList{"A1", "B2", "C3", "D4"}));
+    // The node gave the station its coordinates.
+    ASSERT_TRUE(p->sqlEstacao.Locate("ESTNOME", {"C"}));
+    EXPECT_DOUBLE_EQ(est("ESTCOORDENADAX").AsFloat(), 20);
+    ASSERT_TRUE(p->sqlEstacao.Locate("ESTNOME", {"B"}));
+    p->btnRemoveEstacaoClick();
+    EXPECT_EQ(nomesENumeros(), (QStringList{"A1", "C2", "D3"}));
+}
+
+TEST_F(Stations, ChecksOfAStation)
+{
+    // Near node 7 (within 0.05 % of the extent): offered; declined, the
+    // containing element is stored.
+    resposta = false;
+    p->btnInsereEstacaoClick();
+    est("ESTCOORDENADAX").setValue(10.01);
+    est("ESTCOORDENADAY").setValue(10.005);
+    p->sqlEstacao.Post();
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_TRUE(perguntas[0].contains(QString::fromUtf8("próxima da posição do nó 7.")));
+    EXPECT_TRUE(est("NONUMERO").IsNull());
+    EXPECT_EQ(est("ESTELEMENTO").AsInteger(), 1);
+    EXPECT_EQ(est("MALID_ELEMENTO").AsInteger(), 1);
+    // Accepted, the station becomes node 7's.
+    resposta = true;
+    p->btnInsereEstacaoClick();
+    est("ESTCOORDENADAX").setValue(29.99);
+    est("ESTCOORDENADAY").setValue(10.0);
+    p->sqlEstacao.Post();
+    EXPECT_EQ(est("NONUMERO").AsInteger(), 9);
+    EXPECT_TRUE(est("ESTELEMENTO").IsNull());
+
+    const auto recusa = [&](const std::function<void()>& prepara) -> QString {
+        p->btnInsereEstacaoClick();
+        prepara();
+        QString texto;
+        try {
+            p->sqlEstacao.Post();
+        } catch (const corvane::ComponentError& e) {
+            texto = e.message();
+        } catch (const corvane::EAbort&) {
+            texto = mensagens.isEmpty() ? QString() : mensagens.last();
+        }
+        EXPECT_TRUE(corvane::isEditing(p->sqlEstacao));
+        p->sqlEstacao.Cancel();
+        return texto;
+    };
+    EXPECT_EQ(recusa([&] {
+                  est("ESTCOORDENADAX").setValue(50.0);
+                  est("ESTCOORDENADAY").setValue(5.0);
+              }),
+              QString::fromUtf8("As coordenadas dadas são de um ponto fora da malha! De coordenadas de ponto dentro da "
+                                "malha."));
+    EXPECT_EQ(recusa([&] { est("NONUMERO").setValue(9); }),
+              QString::fromUtf8("Já existe uma estação no nó especificado."));
+    EXPECT_EQ(recusa([&] { est("NONUMERO").setValue(0); }), QString::fromUtf8("O número do nó não pode ser 0."));
+    EXPECT_EQ(recusa([&] { est("NONUMERO").setValue(16); }),
+              QString::fromUtf8("O Número do nó não pode ser maior que o total de nós da malha (15)."));
+    EXPECT_EQ(recusa([] {}), QString::fromUtf8("As coordenadas da estação ou o número do nó são de preenchimento "
+                                               "obrigatório."));
+}
+
+TEST_F(Stations, LevelsAndDepths)
+{
+    QStringList esperado{QString::fromUtf8("Superfície")};
+    for (int i = 1; i <= 9; ++i)
+        esperado << QString::number(i) + " Abaixo";
+    esperado << "Fundo";
+    EXPECT_EQ(p->NiveisOferecidos(), esperado);
+    EXPECT_EQ(IndicePlano("9 Abaixo", 11), "9");
+    EXPECT_EQ(IndicePlano("Fundo", 11), "10");
+    p->btnInsereNivel3dClick();
+    p->sqlPlanoresultado3D.FieldByName("PLAPLANO").setValue(IndicePlano("Fundo", 11).toInt());
+    p->sqlPlanoresultado3D.Post();
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Atenção: No fundo a velocidade é sempre nula.")});
+    EXPECT_EQ(p->NiveisOferecidos().size(), 10);
+    EXPECT_FALSE(p->NiveisOferecidos().contains("Fundo"));
+
+    p->btnInsereProfundidade3DClick();
+    p->sqlProfundidadeResultado3D.FieldByName("PROPROFUNDIDADE").setValue(2.5);
+    p->sqlProfundidadeResultado3D.Post();
+    p->btnInsereProfundidade3DClick();
+    p->sqlProfundidadeResultado3D.FieldByName("PROPROFUNDIDADE").setValue(2.5);
+    EXPECT_THROW(p->sqlProfundidadeResultado3D.Post(), corvane::EAbort);
+    EXPECT_EQ(mensagens.last(), QString::fromUtf8("Já foi cadastra esta profundidade."));
+    p->sqlProfundidadeResultado3D.Cancel();
+    EXPECT_EQ(p->sqlProfundidadeResultado3D.RecordCount(), 1);
+}
+
+TEST_F(Stations, ImportSkipsCommentsAndReportsFailedLines)
+{
+    const QString arquivo = scratch.path("estacoes.txt");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("# name\tnode\tx\ty\nP1\t3\t\t\n\nP2\t\t15.0\t5.0\nP3\t\t99\t99\n");
+    f.close();
+    p->ImportaEstacoes(arquivo);
+    EXPECT_EQ(nomesENumeros(), (QStringList{"P11", "P22"}));
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Não foi possível incluir a estação P3.")});
+}
+
+} // namespace
