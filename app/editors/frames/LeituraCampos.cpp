@@ -1,10 +1,6 @@
 #include "LeituraCampos.h"
 
-#include "DatabaseError.h"
-#include "u_str.h"
-
-#include <QCoreApplication>
-#include <QLocale>
+#include "LeituraReal.h"
 
 bool LinhaSemDados(const QString& linha)
 {
@@ -18,16 +14,5 @@ bool LinhaSemDados(const QString& linha)
 
 double CampoReal(const QString& linha, int indice)
 {
-    const QString campo = GetField(linha, indice);
-    try {
-        return StrToReal(campo);
-    } catch (...) {
-    }
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double v = c.toDouble(campo.trimmed(), &ok);
-    if (!ok)
-        throw corvane::ComponentError(QCoreApplication::translate("Corvane", "Formato de arquivo incorreto"));
-    return v;
+    return CampoRealImportacao(linha, indice);
 }

@@ -10,7 +10,5 @@
 bool LinhaSemDados(const QString& linha);
 
 // The real of field `indice` (1-based, the component library's field
-// splitter): in the user's regional format, or with "." as the decimal point
-// (under a decimal-comma locale the comma already separates fields). Anything
-// else raises "Formato de arquivo incorreto".
+// splitter) through the editors' one reader of reals (LeituraReal.h).
 double CampoReal(const QString& linha, int indice);

@@ -109,6 +109,7 @@ void TPaginaCondicaoInterna::prepara(TADOQueryZv& cond, TADOQueryZv& ps, int tip
         if (ps.Active())
             ps.Requery();
     });
+    recalculaAposGravar(ps);
     cond.AddDataLink([this, tipo](corvane::DataEvent, int) { segue(tipo); });
     ps.BeforeInsert = [j](corvane::SqlDataset& d) {
         corvane::postPendingEdit(d);

@@ -64,7 +64,10 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
     sqlDuto.setIdField(QStringLiteral("DUTID"));
     tabDutos = paginaPropria("tabDutos", QT_TRANSLATE_NOOP("Corvane", "&Dutos ou Galerias"), "tabCondInterna");
     auto* lay = new QVBoxLayout(tabDutos);
-    lay->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Composição dos Dutos && Galerias")), tabDutos));
+    // The caption's "&&" is one ampersand on the screen.
+    lay->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Composição dos Dutos && Galerias"))
+                                  .replace(QStringLiteral("&&"), QStringLiteral("&")),
+                              tabDutos));
     auto* topo = new QHBoxLayout();
     grdDuto = new QTableView(tabDutos);
     grdDuto->setObjectName(QStringLiteral("grdDuto"));

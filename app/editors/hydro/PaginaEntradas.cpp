@@ -13,7 +13,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 QString traduz(const char* s)
@@ -53,6 +55,11 @@ TADOQueryZv& TPaginaEntradas::subDetalhe(corvane::SqlDataset& mestre, const QStr
     return ds;
 }
 
+void TPaginaEntradas::recalculaAposGravar(TADOQueryZv& ds)
+{
+    encadeia(ds.AfterPost, [](corvane::SqlDataset& d) { d.Requery(); });
+}
+
 TDataSource* TPaginaEntradas::fonte(QObject* dono, corvane::SqlDataset& ds)
 {
     return new TDataSource(dono, &ds);
@@ -69,6 +76,18 @@ TBitBtnZv* TPaginaEntradas::botao(QWidget* pai, const char* nome, const char* te
         b->setToolTip(traduz(dica));
     QObject::connect(b, &QPushButton::clicked, b, [acao = std::move(acao)] { acao(); });
     return b;
+}
+
+QHBoxLayout* TPaginaEntradas::comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes)
+{
+    auto* l = new QHBoxLayout();
+    l->addWidget(grade, 1);
+    auto* b = new QVBoxLayout();
+    for (QWidget* w : botoes)
+        b->addWidget(w);
+    b->addStretch(1);
+    l->addLayout(b);
+    return l;
 }
 
 TGridColumn TPaginaEntradas::coluna(const char* campo, const char* titulo)
@@ -215,4 +234,34 @@ double GravidadeMalha(int malid)
 {
     return ValorVinculado(QStringLiteral("SELECT MALCONSTANTEDAGRAVIDADE FROM MALHA WHERE MALID=?1"), {malid})
         .toDouble();
+}
+
+TDelegadoTexto::TDelegadoTexto(QObject* dono, Texto texto, std::function<bool(int)> editavel)
+    : QStyledItemDelegate(dono), texto_(std::move(texto)), editavel_(std::move(editavel))
+{
+}
+
+void TDelegadoTexto::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const
+{
+    QStyledItemDelegate::initStyleOption(o, i);
+    if (texto_)
+        o->text = texto_(i.row(), i.data(Qt::EditRole));
+}
+
+QWidget* TDelegadoTexto::createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    if (editavel_ && !editavel_(i.row()))
+        return nullptr;
+    return QStyledItemDelegate::createEditor(p, o, i);
+}
+
+TDelegadoTexto::Texto TextoDeCodigos(std::vector<std::pair<QString, QString>> codigos)
+{
+    return [codigos = std::move(codigos)](int, const QVariant& v) {
+        const QString t = v.toString();
+        for (const auto& [codigo, texto] : codigos)
+            if (codigo == t)
+                return texto;
+        return t;
+    };
 }

@@ -10,6 +10,7 @@
 #include "TextImport.h"
 
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 #include <functional>
 
@@ -26,10 +27,15 @@ protected:
     // A list whose parameters come from the current row of `mestre` (not from
     // the model record); opened after and closed before the page's own.
     TADOQueryZv& subDetalhe(corvane::SqlDataset& mestre, const QString& sql, InvalidaQuando invalida);
+    // A list with a column computed by its query (the time of a step): read
+    // again after each post, so the new row shows its value.
+    static void recalculaAposGravar(TADOQueryZv& ds);
     // A data source over a dataset, owned by `dono`.
     static TDataSource* fonte(QObject* dono, corvane::SqlDataset& ds);
     static TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica,
                             std::function<void()> acao);
+    // A grid with its buttons stacked at its right.
+    static class QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes);
     static TGridColumn coluna(const char* campo, const char* titulo);
     static TGridZv* grade(QWidget* pai, const char* nome, TDataSource* src, const std::vector<TGridColumn>& colunas);
     // A page of its own in `bokModelo` after the page `depoisDe`.
@@ -61,6 +67,23 @@ private:
     std::vector<std::unique_ptr<TADOQueryZv>> sub_;
     std::vector<Chave> chaves_;
 };
+
+// A grid column shown through a text of its own per row (a code's caption,
+// the dashes of a cell left out) and edited only where `editavel` allows.
+class TDelegadoTexto : public QStyledItemDelegate {
+public:
+    using Texto = std::function<QString(int linha, const QVariant& valor)>;
+    TDelegadoTexto(QObject* dono, Texto texto, std::function<bool(int linha)> editavel = {});
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override;
+    QWidget* createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+
+private:
+    Texto texto_;
+    std::function<bool(int)> editavel_;
+};
+// The caption of a code among `codigos` (value, caption) pairs; the value
+// itself when it is none of them.
+TDelegadoTexto::Texto TextoDeCodigos(std::vector<std::pair<QString, QString>> codigos);
 
 // A numeric edit of a calculator or dialog: `decimais` places, starting at 0.
 class TEditNum;

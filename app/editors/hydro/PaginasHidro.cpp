@@ -16,14 +16,17 @@ std::unique_ptr<TPaginaHidro> CriaPaginaDutos(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela);
 
 // tabInfiltracaoEViscosidade
+std::unique_ptr<TPaginaHidro> CriaPaginaViscosidade(TJanelaHidro& janela);
 
 // tabVariaveisMeteorologicas
 
 // tabCondicaoInicial
 
 // tabAbsorcao
+std::unique_ptr<TPaginaHidro> CriaPaginaAbsorcao(TJanelaHidro& janela);
 
 // tabEstruturas
+std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela);
 
 // tabObservacao
 
@@ -47,14 +50,17 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaSoleiras(janela));
 
     // tabInfiltracaoEViscosidade
+    paginas.push_back(CriaPaginaViscosidade(janela));
 
     // tabVariaveisMeteorologicas
 
     // tabCondicaoInicial
 
     // tabAbsorcao
+    paginas.push_back(CriaPaginaAbsorcao(janela));
 
     // tabEstruturas
+    paginas.push_back(CriaPaginaEstruturas(janela));
 
     // tabObservacao
 

@@ -1678,6 +1678,8 @@
     <message>
         <source>Ângulo Norte-X (grau)</source>
         <translation>North-X angle (degree)</translation>
+    </message>
+    <message>
         <source>Corvane - Gerende de Animação GIF</source>
         <translation>Corvane - GIF Animation Manager</translation>
     </message>
@@ -3018,10 +3020,6 @@
         <translation>The wave-generation model has no wind.</translation>
     </message>
     <message>
-        <source>O instante inicial da simulação deve ser maior que 0.</source>
-        <translation>The start time of the simulation must be greater than 0.</translation>
-    </message>
-    <message>
         <source>A duração do vento deve ser maior que 0.</source>
         <translation>The wind duration must be greater than 0.</translation>
     </message>
@@ -3056,8 +3054,6 @@
     <message>
         <source>Verifique o contorno %s.</source>
         <translation>Check contour %s.</translation>
-    </message>
-    <message>
     </message>
     <message>
         <source>Executando o %s</source>
@@ -3670,10 +3666,6 @@
     <message>
         <source>O Modelo de Qualidade de Água não completou o passo de tempo em %1 tentativas (código %2).</source>
         <translation>The Water Quality Model did not complete its time step in %1 attempts (code %2).</translation>
-    </message>
-    <message>
-        <source>O arquivo de resultados %1 não tem um valor por nó da malha do %2.</source>
-        <translation>The result file %1 does not hold one value per mesh node of the %2.</translation>
     </message>
     <message>
         <source>O nó %1 da condição inicial não pertence à malha.</source>
@@ -4696,10 +4688,6 @@
         <translation>The mesh was changed; its models, if any, will be removed. The mesh will be optimised, since elements were removed/added. Confirm the changes?</translation>
     </message>
     <message>
-        <source>Não foi possível salvar a malha.</source>
-        <translation>The mesh could not be saved.</translation>
-    </message>
-    <message>
         <source>  De   : </source>
         <translation>  From : </translation>
     </message>
@@ -5404,10 +5392,6 @@
         <translation>Discharge</translation>
     </message>
     <message>
-        <source>Deseja remover as estações existentes?</source>
-        <translation>Remove the existing stations?</translation>
-    </message>
-    <message>
         <source>Níveis Váriaveis</source>
         <translation>Variable Levels</translation>
     </message>
@@ -5572,20 +5556,12 @@
         <translation>Open Boundary Node</translation>
     </message>
     <message>
-        <source>Talude</source>
-        <translation>Bank Slope</translation>
-    </message>
-    <message>
         <source>Vazão/Velocidade</source>
         <translation>Discharge/Velocity</translation>
     </message>
     <message>
         <source>Cota Alagamento</source>
         <translation>Flooding Level</translation>
-    </message>
-    <message>
-        <source>Dif. Fase</source>
-        <translation>Phase Diff.</translation>
     </message>
     <message>
         <source>Nível Médio</source>
@@ -5866,6 +5842,714 @@
     <message>
         <source>Ubmax</source>
         <translation>Ubmax</translation>
+    </message>
+    <message>
+        <source>Considera Condições Internas</source>
+        <translation>Use internal conditions</translation>
+    </message>
+    <message>
+        <source>Insere um nó com condição interna</source>
+        <translation>Inserts a node with an internal condition</translation>
+    </message>
+    <message>
+        <source>Remove o nó selecionado</source>
+        <translation>Removes the selected node</translation>
+    </message>
+    <message>
+        <source>Importação de Condições Internas</source>
+        <translation>Import of internal conditions</translation>
+    </message>
+    <message>
+        <source>Coeficiente do Nó A</source>
+        <translation>Coefficient of node A</translation>
+    </message>
+    <message>
+        <source>Coeficiente do Nó B</source>
+        <translation>Coefficient of node B</translation>
+    </message>
+    <message>
+        <source>Valor Independente</source>
+        <translation>Independent value</translation>
+    </message>
+    <message>
+        <source>Intervalo de Variação</source>
+        <translation>Variation interval</translation>
+    </message>
+    <message>
+        <source>Insere parametros variáveis no tempo para o nó condicionado selecionado na tabela ao lado</source>
+        <translation>Inserts time-varying parameters for the conditioned node selected in the table beside</translation>
+    </message>
+    <message>
+        <source>Remove os parâmetros do tempo selecionado na tabela ao lado</source>
+        <translation>Removes the parameters of the time selected in the table beside</translation>
+    </message>
+    <message>
+        <source>Importa os coeficientes da condição interna</source>
+        <translation>Imports the coefficients of the internal condition</translation>
+    </message>
+    <message>
+        <source>Nó Condicionado</source>
+        <translation>Conditioned node</translation>
+    </message>
+    <message>
+        <source>Nó A</source>
+        <translation>Node A</translation>
+    </message>
+    <message>
+        <source>Nó B</source>
+        <translation>Node B</translation>
+    </message>
+    <message>
+        <source>Tempo (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Coef. Nó A</source>
+        <translation>Coef. node A</translation>
+    </message>
+    <message>
+        <source>Coef. Nó B</source>
+        <translation>Coef. node B</translation>
+    </message>
+    <message>
+        <source>Remove as condições internas existentes %s?</source>
+        <translation>Remove the existing internal conditions %s?</translation>
+    </message>
+    <message>
+        <source>Arquivo com formato incorreto.</source>
+        <translation>File with incorrect format.</translation>
+    </message>
+    <message>
+        <source>Erro na linha %d, o nó %d não existe na malha.</source>
+        <translation>Error on line %d, node %d does not exist in the mesh.</translation>
+    </message>
+    <message>
+        <source>O Coeficiente de Absorção deve ser preenchido com um valor compreendido entre 0 e 1.</source>
+        <translation>The absorption coefficient must be a value between 0 and 1.</translation>
+    </message>
+    <message>
+        <source>O nó %d aparece mais de 1 vez na lista de nós.</source>
+        <translation>Node %d appears more than once in the node list.</translation>
+    </message>
+    <message>
+        <source>Não foi inserido nenhum nó no grupo %d.</source>
+        <translation>No node was inserted into group %d.</translation>
+    </message>
+    <message>
+        <source>Deseja remover os grupos já existentes?</source>
+        <translation>Remove the existing groups?</translation>
+    </message>
+    <message>
+        <source>Considera Absorção</source>
+        <translation>Use absorption</translation>
+    </message>
+    <message>
+        <source>Composição do Grupo</source>
+        <translation>Group composition</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Absorve</source>
+        <translation>Absorbs</translation>
+    </message>
+    <message>
+        <source>Insere um novo grupo de absorção</source>
+        <translation>Inserts a new absorption group</translation>
+    </message>
+    <message>
+        <source>Remove o grupo de absorção selecionado</source>
+        <translation>Removes the selected absorption group</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Valores Permanentes</source>
+        <translation>Permanent values</translation>
+    </message>
+    <message>
+        <source>Velocidade em X (U)</source>
+        <translation>Velocity in X (U)</translation>
+    </message>
+    <message>
+        <source>Velocidade em Y (V)</source>
+        <translation>Velocity in Y (V)</translation>
+    </message>
+    <message>
+        <source>Valores Variáveis</source>
+        <translation>Variable values</translation>
+    </message>
+    <message>
+        <source>Int. de tempo entre valores (s)</source>
+        <translation>Time interval between values (s)</translation>
+    </message>
+    <message>
+        <source>Vel. X (U)</source>
+        <translation>Vel. X (U)</translation>
+    </message>
+    <message>
+        <source>Vel. Y (V)</source>
+        <translation>Vel. Y (V)</translation>
+    </message>
+    <message>
+        <source>Nenhum Valor a ser mostrado</source>
+        <translation>No value to show</translation>
+    </message>
+    <message>
+        <source>Insere um novo valor a ser absorvido</source>
+        <translation>Inserts a new value to be absorbed</translation>
+    </message>
+    <message>
+        <source>Remove o item selecionado</source>
+        <translation>Removes the selected item</translation>
+    </message>
+    <message>
+        <source>Importa os valores de U,V e elevação a serem absorvidos</source>
+        <translation>Imports the U, V and level values to be absorbed</translation>
+    </message>
+    <message>
+        <source>Coeficiente</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>Insere um nó ao grupo selecionado</source>
+        <translation>Inserts a node into the selected group</translation>
+    </message>
+    <message>
+        <source>Malha...</source>
+        <translation>Mesh...</translation>
+    </message>
+    <message>
+        <source>Seleciona os nós </source>
+        <translation>Selects the nodes </translation>
+    </message>
+    <message>
+        <source>Auto Nós</source>
+        <translation>Auto nodes</translation>
+    </message>
+    <message>
+        <source>Calc. Coef.</source>
+        <translation>Calc. coef.</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do grupo?</source>
+        <translation>Confirm the removal of the group?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do nó selecionado?</source>
+        <translation>Confirm the removal of the selected node?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da velocidade selecionada?</source>
+        <translation>Confirm the removal of the selected velocity?</translation>
+    </message>
+    <message>
+        <source>Tipo 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>Tipo 2</source>
+        <translation>Type 2</translation>
+    </message>
+    <message>
+        <source>Grupo da Absorção</source>
+        <translation>Absorption group</translation>
+    </message>
+    <message>
+        <source>Coordenada do Centro</source>
+        <translation>Centre coordinate</translation>
+    </message>
+    <message>
+        <source>Coordenada Y </source>
+        <translation>Y coordinate </translation>
+    </message>
+    <message>
+        <source>Dimensão</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Maximum weight</translation>
+    </message>
+    <message>
+        <source>Alfa</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>O comprimento deve ser preenchido com um valor maior que 0.</source>
+        <translation>The length must be a value greater than 0.</translation>
+    </message>
+    <message>
+        <source>A largura deve ser preenchida com um valor maior que 0.</source>
+        <translation>The width must be a value greater than 0.</translation>
+    </message>
+    <message>
+        <source>Calcula Coeficientes</source>
+        <translation>Compute coefficients</translation>
+    </message>
+    <message>
+        <source>Nó Principal</source>
+        <translation>Main node</translation>
+    </message>
+    <message>
+        <source>Selecione um nó para ser o nó pivot.</source>
+        <translation>Select a node to be the pivot node.</translation>
+    </message>
+    <message>
+        <source>&amp;Soleiras ou Recifes</source>
+        <translation>&amp;Sills or reefs</translation>
+    </message>
+    <message>
+        <source>Composição das Soleiras</source>
+        <translation>Sills</translation>
+    </message>
+    <message>
+        <source>Cota da Crista (m)</source>
+        <translation>Crest level (m)</translation>
+    </message>
+    <message>
+        <source>Coeficiente de Fluxo</source>
+        <translation>Flow coefficient</translation>
+    </message>
+    <message>
+        <source>Nível Lado A Nó n°</source>
+        <translation>Level side A node no.</translation>
+    </message>
+    <message>
+        <source>Nível Lado B Nó n°</source>
+        <translation>Level side B node no.</translation>
+    </message>
+    <message>
+        <source>Tempo Transição (s)</source>
+        <translation>Transition time (s)</translation>
+    </message>
+    <message>
+        <source>Comporta Basculante</source>
+        <translation>Tilting gate</translation>
+    </message>
+    <message>
+        <source>Altura Comporta (m)</source>
+        <translation>Gate height (m)</translation>
+    </message>
+    <message>
+        <source>Insere uma soleira ou recife</source>
+        <translation>Inserts a sill or reef</translation>
+    </message>
+    <message>
+        <source>Remove uma soleira ou recife</source>
+        <translation>Removes a sill or reef</translation>
+    </message>
+    <message>
+        <source>Nós de contorno da soleira</source>
+        <translation>Boundary nodes of the sill</translation>
+    </message>
+    <message>
+        <source>Nós-Lado A</source>
+        <translation>Nodes side A</translation>
+    </message>
+    <message>
+        <source>Nós-Lado B</source>
+        <translation>Nodes side B</translation>
+    </message>
+    <message>
+        <source>Insere um novo par de nós na soleira ou recife</source>
+        <translation>Inserts a new node pair into the sill or reef</translation>
+    </message>
+    <message>
+        <source>Remove o par de nós na soleira ou recife selecionado na tabela acima</source>
+        <translation>Removes the node pair of the sill or reef selected in the table above</translation>
+    </message>
+    <message>
+        <source>Busca o nó da soleira número:</source>
+        <translation>Find the sill node number:</translation>
+    </message>
+    <message>
+        <source>Busca na tabela acima o nó indicado ao lado</source>
+        <translation>Finds the node given beside in the table above</translation>
+    </message>
+    <message>
+        <source>Calibragem do Coeficiente de Fluxo</source>
+        <translation>Flow coefficient calibration</translation>
+    </message>
+    <message>
+        <source>Vazão específica, isto é, vazão por metro de largura de crista</source>
+        <translation>Specific discharge, that is, discharge per metre of crest width</translation>
+    </message>
+    <message>
+        <source>Nível em A (m)</source>
+        <translation>Level at A (m)</translation>
+    </message>
+    <message>
+        <source>Nível em B (m)</source>
+        <translation>Level at B (m)</translation>
+    </message>
+    <message>
+        <source>Vazão (m³/s/m)</source>
+        <translation>Discharge (m³/s/m)</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da soleira ou recife?</source>
+        <translation>Confirm the removal of the sill or reef?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do par de nós?</source>
+        <translation>Confirm the removal of the node pair?</translation>
+    </message>
+    <message>
+        <source>O nó A deve ser diferente do nó condicionado.</source>
+        <translation>Node A must differ from the conditioned node.</translation>
+    </message>
+    <message>
+        <source>O nó B deve ser diferente do nó condicionado.</source>
+        <translation>Node B must differ from the conditioned node.</translation>
+    </message>
+    <message>
+        <source>O nó A é de preenchimento obrigatório.</source>
+        <translation>Node A is required.</translation>
+    </message>
+    <message>
+        <source>O nó B é de preenchimento obrigatório.</source>
+        <translation>Node B is required.</translation>
+    </message>
+    <message>
+        <source>O coeficiente do nó A é de preenchimento obrigatório.</source>
+        <translation>The coefficient of node A is required.</translation>
+    </message>
+    <message>
+        <source>O coeficiente do nó B é de preenchimento obrigatório.</source>
+        <translation>The coefficient of node B is required.</translation>
+    </message>
+    <message>
+        <source>O coeficiente do nó C é de preenchimento obrigatório.</source>
+        <translation>The coefficient of node C is required.</translation>
+    </message>
+    <message>
+        <source>Cota de Base</source>
+        <translation>Base level</translation>
+    </message>
+    <message>
+        <source>Calado</source>
+        <translation>Draught</translation>
+    </message>
+    <message>
+        <source>Coef. Arrasto</source>
+        <translation>Drag coef.</translation>
+    </message>
+    <message>
+        <source>Altura (m)</source>
+        <translation>Height (m)</translation>
+    </message>
+    <message>
+        <source>Largura (m)</source>
+        <translation>Width (m)</translation>
+    </message>
+    <message>
+        <source>Núm. Estruturas</source>
+        <translation>No. of structures</translation>
+    </message>
+    <message>
+        <source>Área da Seção (m²)</source>
+        <translation>Section area (m²)</translation>
+    </message>
+    <message>
+        <source>Insere uma estrutura</source>
+        <translation>Inserts a structure</translation>
+    </message>
+    <message>
+        <source>Remove a estrutura selecionada</source>
+        <translation>Removes the selected structure</translation>
+    </message>
+    <message>
+        <source>Importação de estruturas</source>
+        <translation>Import of structures</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>Int. Tempo</source>
+        <translation>Time int.</translation>
+    </message>
+    <message>
+        <source>Flutuante</source>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>Fixa</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>Posição X</source>
+        <translation>Position X</translation>
+    </message>
+    <message>
+        <source>Posição Y</source>
+        <translation>Position Y</translation>
+    </message>
+    <message>
+        <source>Movimento da Estrutura</source>
+        <translation>Movement of the structure</translation>
+    </message>
+    <message>
+        <source>Direção</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Intensidade (m/s)</source>
+        <translation>Speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Insere um movimento para a estrutura selecionada ao lado</source>
+        <translation>Inserts a movement for the structure selected beside</translation>
+    </message>
+    <message>
+        <source>Importa o movimento</source>
+        <translation>Imports the movement</translation>
+    </message>
+    <message>
+        <source>O nome da estrutura é de preechimento obrigatório.</source>
+        <translation>The name of the structure is required.</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção estrutura de fundo?</source>
+        <translation>Confirm the removal of the bottom structure?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção estrutura de superfície?</source>
+        <translation>Confirm the removal of the surface structure?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do valor?</source>
+        <translation>Confirm the removal of the value?</translation>
+    </message>
+    <message>
+        <source>Comprimento (m)</source>
+        <translation>Length (m)</translation>
+    </message>
+    <message>
+        <source>Área Hidráulica (m²)</source>
+        <translation>Hydraulic area (m²)</translation>
+    </message>
+    <message>
+        <source>Raio Hidráulico (m)</source>
+        <translation>Hydraulic radius (m)</translation>
+    </message>
+    <message>
+        <source>Ampl. Rug. Equiv. (m)</source>
+        <translation>Equiv. roughness ampl. (m)</translation>
+    </message>
+    <message>
+        <source>Perda Carga A</source>
+        <translation>Head loss A</translation>
+    </message>
+    <message>
+        <source>Perda Carga B</source>
+        <translation>Head loss B</translation>
+    </message>
+    <message>
+        <source>Outras Perdas</source>
+        <translation>Other losses</translation>
+    </message>
+    <message>
+        <source>Nível Lado A - Nó n°</source>
+        <translation>Level side A - node no.</translation>
+    </message>
+    <message>
+        <source>Nível Lado B - Nó n°</source>
+        <translation>Level side B - node no.</translation>
+    </message>
+    <message>
+        <source>&amp;Dutos ou Galerias</source>
+        <translation>&amp;Ducts or culverts</translation>
+    </message>
+    <message>
+        <source>Composição dos Dutos &amp;&amp; Galerias</source>
+        <translation>Ducts &amp;&amp; culverts</translation>
+    </message>
+    <message>
+        <source>Insere um duto ou soleira</source>
+        <translation>Inserts a duct or sill</translation>
+    </message>
+    <message>
+        <source>Remove um duto ou soleira</source>
+        <translation>Removes a duct or sill</translation>
+    </message>
+    <message>
+        <source>Nós de contorno do duto</source>
+        <translation>Boundary nodes of the duct</translation>
+    </message>
+    <message>
+        <source>Fator Distribuição Nó A</source>
+        <translation>Distribution factor node A</translation>
+    </message>
+    <message>
+        <source>Fator Distribuição Nó B</source>
+        <translation>Distribution factor node B</translation>
+    </message>
+    <message>
+        <source>Insere um novo par de nós</source>
+        <translation>Inserts a new node pair</translation>
+    </message>
+    <message>
+        <source>Remove um novo par de nós</source>
+        <translation>Removes a node pair</translation>
+    </message>
+    <message>
+        <source>Calibragem de Ampl. Rug. Equiv. e Perdas de Carga</source>
+        <translation>Calibration of equivalent roughness and head losses</translation>
+    </message>
+    <message>
+        <source>Vazão (m³/s)</source>
+        <translation>Discharge (m³/s)</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do Duto ou Galeria?</source>
+        <translation>Confirm the removal of the duct or culvert?</translation>
+    </message>
+    <message>
+        <source>O nó A deve ser diferente do nó B.</source>
+        <translation>Node A must differ from node B.</translation>
+    </message>
+    <message>
+        <source>Já existe um nó A usando o nó B especificado neste duto.</source>
+        <translation>A node A of this duct already uses the given node B.</translation>
+    </message>
+    <message>
+        <source>Já existe um nó B usando o nó A especificado neste duto.</source>
+        <translation>A node B of this duct already uses the given node A.</translation>
+    </message>
+    <message>
+        <source>Já existe um outro duto utilizando um dos nós especificados.</source>
+        <translation>Another duct already uses one of the given nodes.</translation>
+    </message>
+    <message>
+        <source>Já existe um nó A usando o nó B especificado nesta soleira.</source>
+        <translation>A node A of this sill already uses the given node B.</translation>
+    </message>
+    <message>
+        <source>Já existe um nó B usando o nó A especificado nesta soleira.</source>
+        <translation>A node B of this sill already uses the given node A.</translation>
+    </message>
+    <message>
+        <source>Já existe uma outra soleira utilizando um dos nós especificados.</source>
+        <translation>Another sill already uses one of the given nodes.</translation>
+    </message>
+    <message>
+        <source>O nó A pertence a fronteira de terra, não pode ser usado como referência de nível.</source>
+        <translation>Node A lies on the land boundary and cannot be a level reference.</translation>
+    </message>
+    <message>
+        <source>O nó B pertence a fronteira de terra, não pode ser usado como referência de nível.</source>
+        <translation>Node B lies on the land boundary and cannot be a level reference.</translation>
+    </message>
+    <message>
+        <source>O nó %d não faz parte de nenhuma soleira.</source>
+        <translation>Node %d belongs to no sill.</translation>
+    </message>
+    <message>
+        <source>Viscosidade</source>
+        <translation>Viscosity</translation>
+    </message>
+    <message>
+        <source>Viscosidade Turbulenta</source>
+        <translation>Turbulent viscosity</translation>
+    </message>
+    <message>
+        <source>Adicionar estes valores</source>
+        <translation>Add these values</translation>
+    </message>
+    <message>
+        <source>Importa os valores de viscosidade turbulenta para cada elemento</source>
+        <translation>Imports the turbulent viscosity of each element</translation>
+    </message>
+    <message>
+        <source>Insere um valor de viscosidade</source>
+        <translation>Inserts a viscosity value</translation>
+    </message>
+    <message>
+        <source>Remove a informação de viscosidade selecionada na tabela ao lado</source>
+        <translation>Removes the viscosity selected in the table beside</translation>
+    </message>
+    <message>
+        <source>Seleciona vários elementos</source>
+        <translation>Selects several elements</translation>
+    </message>
+    <message>
+        <source>Remove todos os valores de viscosidade</source>
+        <translation>Removes every viscosity value</translation>
+    </message>
+    <message>
+        <source>Edita a viscosidade selecionada</source>
+        <translation>Edits the selected viscosity</translation>
+    </message>
+    <message>
+        <source>Já existe um valor no elemento especificado.</source>
+        <translation>The given element already has a value.</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do valor de viscosidade?</source>
+        <translation>Confirm the removal of the viscosity value?</translation>
+    </message>
+    <message>
+        <source>Deseja remover os valores existentes?</source>
+        <translation>Remove the existing values?</translation>
+    </message>
+    <message>
+        <source>O nó %d não foi incluído pois já faz parte do grupo %d.</source>
+        <translation>Node %d was not included: it already belongs to group %d.</translation>
+    </message>
+    <message>
+        <source>Escolha os tipo de valores a serem absorvidos (elevação e/ou velocidade).</source>
+        <translation>Choose the kind of values to be absorbed (level and/or velocity).</translation>
+    </message>
+    <message>
+        <source>O número do nó é de preenchimento obrigatório.</source>
+        <translation>The node number is required.</translation>
+    </message>
+    <message>
+        <source>O nó especificado já faz parte do grupo.</source>
+        <translation>The given node already belongs to the group.</translation>
+    </message>
+    <message>
+        <source>O nó especificado já faz parte de outro grupo '%s'.</source>
+        <translation>The given node already belongs to another group '%s'.</translation>
+    </message>
+    <message>
+        <source>Deseja remover os nós já existentes no grupo?</source>
+        <translation>Remove the nodes the group already has?</translation>
+    </message>
+    <message>
+        <source>A composição de nós da região foi modificada. Deseja salvar as alterações?</source>
+        <translation>The nodes of the region were changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Os nós %s não foram inseridos pois já fazem parte de outro grupo. Deseja que eles mudem para este grupo?</source>
+        <translation>Nodes %s were not inserted: they already belong to another group. Move them into this group?</translation>
+    </message>
+    <message>
+        <source>&amp;Condição Interna</source>
+        <translation>&amp;Internal condition</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do nó com condição interna?</source>
+        <translation>Confirm the removal of the node with an internal condition?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da condição interna ?</source>
+        <translation>Confirm the removal of the internal condition ?</translation>
+    </message>
+    <message>
+        <source>Altura: a maior altura molhada ao longo da variação do nível (para uma estaca a partir do fundo, no mínimo a maior profundidade esperada). Largura: a largura frontal ao escoamento. O número de estruturas vezes a área da seção deve ser menor, e por consistência física bem menor, que a área de influência do nó.</source>
+        <translation>Height: the largest wetted height over the level variation (for a pile from the bottom, at least the largest expected depth). Width: the width facing the flow. The number of structures times the section area must be smaller, and for physical consistency much smaller, than the node's area of influence.</translation>
     </message>
 </context>
 </TS>

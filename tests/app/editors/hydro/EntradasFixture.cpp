@@ -1,6 +1,8 @@
 #include "EntradasFixture.h"
 
+#include "MessageDlg.h"
 #include "SqliteStatement.h"
+#include "TfrmModeloHidrodinamico.h"
 
 namespace hydrotest {
 
@@ -23,6 +25,27 @@ QString EntradasProject::valor(const QString& sql)
 {
     const QStringList r = linhas(sql);
     return r.isEmpty() ? QString() : r.front();
+}
+
+void PaginasProject::SetUp()
+{
+    EntradasProject::SetUp();
+    corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
+        caixas << r.text;
+        return mrYes;
+    });
+}
+
+void PaginasProject::TearDown()
+{
+    corvane::setMessageBoxHook({});
+    EntradasProject::TearDown();
+}
+
+void PaginasProject::mostra(TfrmModeloHidrodinamico& w)
+{
+    w.show();
+    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
 }
 
 } // namespace hydrotest

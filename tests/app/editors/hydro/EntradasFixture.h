@@ -6,9 +6,12 @@
 #pragma once
 
 #include "HydroFixture.h"
+#include "SqlDataset.h"
 #include "TextImport.h"
 
 #include <QVariant>
+
+class TfrmModeloHidrodinamico;
 
 namespace hydrotest {
 
@@ -60,6 +63,24 @@ protected:
     QStringList linhas(const QString& sql);
     QString valor(const QString& sql);
     UiGravada gravada;
+};
+
+// The input pages in the window: every message box answered Yes and recorded.
+class PaginasProject : public EntradasProject {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Shows the window on model 12.
+    void mostra(TfrmModeloHidrodinamico& w);
+    static void poe(corvane::SqlDataset& ds, const char* campo, const QVariant& v)
+    {
+        ds.FieldByName(QString::fromLatin1(campo)).setValue(v);
+    }
+    QString estado()
+    {
+        return valor(QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"));
+    }
+    QStringList caixas;
 };
 
 } // namespace hydrotest

@@ -13,30 +13,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-using hydrotest::EntradasProject;
-
 namespace {
 
-class InputPages : public EntradasProject {
+class InputPages : public hydrotest::PaginasProject {
 protected:
-    void SetUp() override
-    {
-        EntradasProject::SetUp();
-        corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
-            caixas << r.text;
-            return mrYes;
-        });
-    }
-    void TearDown() override
-    {
-        corvane::setMessageBoxHook({});
-        EntradasProject::TearDown();
-    }
-    void mostra(TfrmModeloHidrodinamico& w, int mdhid)
-    {
-        w.show();
-        ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {mdhid}));
-    }
     QString refusal(const std::function<void()>& f)
     {
         try {
@@ -46,11 +26,7 @@ protected:
         }
         return {};
     }
-    static void poe(corvane::SqlDataset& ds, const char* campo, const QVariant& v)
-    {
-        ds.FieldByName(QString::fromLatin1(campo)).setValue(v);
-    }
-    QStringList caixas;
+    void verificado() { exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='VE' WHERE MDHID=12")); }
 };
 
 TEST_F(InputPages, TabsFollowTheBoundaryPage)
@@ -72,7 +48,7 @@ TEST_F(InputPages, TabsFollowTheBoundaryPage)
 TEST_F(InputPages, NewConditionDefaultsChecksAndInvalidation)
 {
     TfrmModeloHidrodinamico w;
-    mostra(w, 12);
+    mostra(w);
     auto* p = w.paginaDe<TPaginaCondicaoInterna>();
     ASSERT_NE(p, nullptr);
     p->fraCondInternabtnInsereNoRecirculacaoClick();
@@ -106,7 +82,7 @@ TEST_F(InputPages, ConditionStepsGetTheirTimesAndRenumber)
                             "CVHCOEFC) VALUES (12, 5, 0, %1, %1)")
                  .arg(k));
     TfrmModeloHidrodinamico w;
-    mostra(w, 12);
+    mostra(w);
     auto* p = w.paginaDe<TPaginaCondicaoInterna>();
     TADOQueryZv& s = p->sqlNosCondInternaVarTempo;
     ASSERT_EQ(s.RecordCount(), 5);
@@ -136,7 +112,7 @@ TEST_F(InputPages, ConditionStepsGetTheirTimesAndRenumber)
 TEST_F(InputPages, NewDuctCalculatorAndLandBoundaryReference)
 {
     TfrmModeloHidrodinamico w;
-    mostra(w, 12);
+    mostra(w);
     auto* p = w.paginaDe<TPaginaDutos>();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->btnRemoveDuto->S()->AccessLevel(), alReadOnly);
@@ -177,7 +153,7 @@ TEST_F(InputPages, NewDuctCalculatorAndLandBoundaryReference)
 TEST_F(InputPages, NewSillAbsentGateAndSearch)
 {
     TfrmModeloHidrodinamico w;
-    mostra(w, 12);
+    mostra(w);
     auto* p = w.paginaDe<TPaginaSoleiras>();
     ASSERT_NE(p, nullptr);
     p->btnInsereSoleiraClick();

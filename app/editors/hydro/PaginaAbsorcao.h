@@ -1,0 +1,74 @@
+// The absorption page of the hydrodynamic model window: the groups, their
+// nodes (by hand, drawn in the mesh view, chosen in a rectangle, weighted
+// around a pivot) and their permanent or variable values, and the import of
+// whole groups. Group, node and value changes invalidate a verified model.
+#pragma once
+
+#include "PaginaEntradas.h"
+#include "PesosAbsorcao.h"
+#include "SharedRoutines.h"
+
+#include <QStackedWidget>
+
+#include <functional>
+
+class QTableView;
+class TDataSetModel;
+class TEditNum;
+class TDBEditZv;
+
+class TPaginaAbsorcao : public TPaginaEntradas {
+public:
+    explicit TPaginaAbsorcao(TJanelaHidro& janela);
+
+    void registroAtual() override;
+    void campoAlterado(const QString& campo) override;
+
+    void dlgInsereGrupoClick();
+    void btnRemoveGrupoAbsorcaoClick();
+    void btnImportarAbsorcaoClick();
+    void btnInsereNoAbsorcaoClick();
+    void btnRemoveNoGrupoAbsorcaoClick();
+    void btnInsereValorVariavelAbsorcaoClick();
+    void btnRemoveValoresVariavelClick();
+    void btnImportaValoresAbsorcaoClick();
+    void btnSelecionaNosAbsorcaoClick();
+    void btnAutoNosClick();
+    void btnCalculaCoefNosAbsorcaoClick();
+    // The page and the value rows of the selected group; the button levels.
+    void apresenta();
+
+    // The mesh view's node selection (TfrmVisualizaMalha::SelecionaNosFundo).
+    std::function<void(int malid, const TIntArray& outros, TIntArray& selecao, bool& mudou)> selecionaNos;
+    // The two dialogs: false when cancelled.
+    std::function<bool(const QString& titulo, TRetanguloAbsorcao& r)> pedeRetangulo;
+    std::function<bool(const std::vector<int>& nos, int& pivo, double& pmax, double& alfa, int& tipo)> pedePivo;
+
+    QTableView* grdValoresPermanentes = nullptr; // the value cards: one column per step
+    TDataSetModel* vieConcAbsorvidas = nullptr;
+    TGridZv *grdAbsorcao = nullptr, *grdCoefNosAbsorcao = nullptr;
+    QStackedWidget* bokAbsorcao = nullptr;
+    QWidget *tabGrupoConstanteTodasSubst = nullptr, *tabGrupoVariavel = nullptr;
+    TDBEditZv *txtElevacaoAbsorvida = nullptr, *txtVelXAbsorvida = nullptr, *txtVelYAbsorvida = nullptr,
+              *txtIntTempoAbsorcao = nullptr;
+    TBitBtnZv *btnInsereGrupoAbsorcao = nullptr, *btnRemoveGrupoAbsorcao = nullptr, *btnImportarAbsorcao = nullptr;
+    TBitBtnZv *btnInsereValorVariavelAbsorcao = nullptr, *btnRemoveValoresVariavel = nullptr,
+              *btnImportaValoresAbsorcao = nullptr;
+    TBitBtnZv *btnInsereNosGrupoAbsorcao = nullptr, *btnRemoveNoGrupoAbsorcao = nullptr,
+              *btnSelecionaNosAbsorcao = nullptr, *btnAutoNos = nullptr, *btnCalculaCoefNosAbsorcao = nullptr;
+    TADOQueryZv& sqlGrupoAbsorcao;
+    TADOQueryZv& sqlNosAbsorcao;
+    TADOQueryZv& sqlVelAbsorcaoVariavel;
+
+private:
+    void montaGrupos(QWidget* p);
+    void montaValores(QWidget* p);
+    void montaNos(QWidget* p);
+    void regras();
+    int gabid() const { return ChaveAtual(sqlGrupoAbsorcao, QStringLiteral("GABID")); }
+    // The model's mesh in metres, read once while it stays the model's mesh.
+    void malhaMetrica(const std::vector<double>*& x, const std::vector<double>*& y);
+    int malhaId_ = 0;
+    TIntArray nod_;
+    TRealArray x_, y_, h_, rh_, xc_, yc_;
+};
