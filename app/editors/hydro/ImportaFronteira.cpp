@@ -317,6 +317,25 @@ void juntaReal(QStringList& sets, std::vector<std::pair<QString, double>>& valor
     valores.emplace_back(nome, *v);
 }
 
+// One dialog's update over the rows: the real columns given, the node type
+// when an item was chosen (item i stores type i - 1); false when nothing.
+bool aplicaEdicao(QStringList sets, const std::vector<std::pair<QString, double>>& valores, const char* colunaTipo,
+                  int tipoItem, const QString& fronteira, int mdhid, int conid,
+                  const std::optional<std::vector<int>>& nosVisiveis)
+{
+    if (tipoItem > 0)
+        sets << QString::fromLatin1(colunaTipo) + QStringLiteral("=:TIPO");
+    if (sets.isEmpty())
+        return false;
+    atualizaLinhas(sets.join(QStringLiteral(", ")), fronteira, mdhid, conid, nosVisiveis, [&](TADOQueryZv& q) {
+        for (const auto& [nome, v] : valores)
+            q.SetParam(nome, v, ftFloat);
+        if (tipoItem > 0)
+            q.SetParam(QStringLiteral("TIPO"), QString::number(tipoItem - 1));
+    });
+    return true;
+}
+
 } // namespace
 
 bool AplicaNoAberto(int mdhid, int conid, const TEdicaoNoAberto& e, const std::optional<std::vector<int>>& nosVisiveis)
@@ -327,19 +346,8 @@ bool AplicaNoAberto(int mdhid, int conid, const TEdicaoNoAberto& e, const std::o
     juntaReal(sets, valores, "CFRELEVACAOBASE", e.nivel);
     juntaReal(sets, valores, "CFRANGNORMALX", e.angulo);
     juntaReal(sets, valores, "CFRTEMPORADIACAO", e.radiacao);
-    const bool comTipo = e.tipoItem >= 1 && e.tipoItem <= 3;
-    if (comTipo)
-        sets << QStringLiteral("CFRTIPONOABERTO=:TIPO");
-    if (sets.isEmpty())
-        return false;
-    atualizaLinhas(sets.join(QStringLiteral(", ")), QStringLiteral("TE"), mdhid, conid, nosVisiveis,
-                   [&](TADOQueryZv& q) {
-                       for (const auto& [nome, v] : valores)
-                           q.SetParam(nome, v, ftFloat);
-                       if (comTipo)
-                           q.SetParam(QStringLiteral("TIPO"), QString::number(e.tipoItem - 1));
-                   });
-    return true;
+    return aplicaEdicao(sets, valores, "CFRTIPONOABERTO", e.tipoItem >= 1 && e.tipoItem <= 3 ? e.tipoItem : 0,
+                        QStringLiteral("TE"), mdhid, conid, nosVisiveis);
 }
 
 bool AplicaNoTerra(int mdhid, int conid, const TEdicaoNoTerra& e, const std::optional<std::vector<int>>& nosVisiveis)
@@ -355,19 +363,8 @@ bool AplicaNoTerra(int mdhid, int conid, const TEdicaoNoTerra& e, const std::opt
         juntaReal(sets, valores, "CFRCOTAALAGAMENTO", e.cota);
     juntaReal(sets, valores, "CFRDECLIVIDADE", e.declividade);
     juntaReal(sets, valores, "CFRANGNORMALX", e.angulo);
-    const bool comTipo = e.tipoItem >= 1 && e.tipoItem <= 10;
-    if (comTipo)
-        sets << QStringLiteral("CFRTIPONO=:TIPO");
-    if (sets.isEmpty())
-        return false;
-    atualizaLinhas(sets.join(QStringLiteral(", ")), QStringLiteral("AG"), mdhid, conid, nosVisiveis,
-                   [&](TADOQueryZv& q) {
-                       for (const auto& [nome, v] : valores)
-                           q.SetParam(nome, v, ftFloat);
-                       if (comTipo)
-                           q.SetParam(QStringLiteral("TIPO"), QString::number(e.tipoItem - 1));
-                   });
-    return true;
+    return aplicaEdicao(sets, valores, "CFRTIPONO", e.tipoItem >= 1 && e.tipoItem <= 10 ? e.tipoItem : 0,
+                        QStringLiteral("AG"), mdhid, conid, nosVisiveis);
 }
 
 QString TextoTV(int numval, const QString& tipoFronteiraTerra, const QString& tipoNo, double vazao)

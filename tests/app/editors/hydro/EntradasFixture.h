@@ -5,11 +5,14 @@
 // of the questions, messages, log lines and wait-window steps of an import.
 #pragma once
 
+#include "DatabaseError.h"
 #include "HydroFixture.h"
 #include "SqlDataset.h"
 #include "TextImport.h"
 
 #include <QVariant>
+
+#include <functional>
 
 class TfrmModeloHidrodinamico;
 
@@ -80,6 +83,17 @@ protected:
     {
         return valor(QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"));
     }
+    // The text of the refusal f raises (empty when it passes).
+    static QString refusal(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const corvane::ComponentError& e) {
+            return e.message();
+        }
+        return {};
+    }
+    void verificado() { exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='VE' WHERE MDHID=12")); }
     QStringList caixas;
 };
 

@@ -15,19 +15,7 @@
 
 namespace {
 
-class InputPages : public hydrotest::PaginasProject {
-protected:
-    QString refusal(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const corvane::ComponentError& e) {
-            return e.message();
-        }
-        return {};
-    }
-    void verificado() { exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='VE' WHERE MDHID=12")); }
-};
+class InputPages : public hydrotest::PaginasProject {};
 
 TEST_F(InputPages, TabsFollowTheBoundaryPage)
 {
