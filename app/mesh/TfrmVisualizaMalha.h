@@ -144,6 +144,7 @@ public:
 
     // ---- base map
     void MontaMapaBase(bool comContornos, bool comImagem);
+    void JanelaDaImagem();
 
     // ---- drawing
     void AtualizaMapa();

@@ -138,19 +138,8 @@ void TfrmVisualizaMalha::CarregaDados()
             imgMapa->SetRealYF(mapaContornos.CoordYFMapaTela);
         }
     }
-    if (ExisteMapa) {
-        double xi = imagemMundo.XI, yi = imagemMundo.YI, xf = imagemMundo.XF, yf = imagemMundo.YF;
-        if (ExisteMapaContorno) {
-            xi = std::min(xi, mapaContornos.CoordXIMapaTela);
-            yf = std::min(yf, mapaContornos.CoordYFMapaTela);
-            yi = std::max(yi, mapaContornos.CoordYIMapaTela);
-            xf = std::max(xf, mapaContornos.CoordXFMapaTela);
-        }
-        imgMapa->SetRealXI(xi);
-        imgMapa->SetRealYI(yi);
-        imgMapa->SetRealXF(xf);
-        imgMapa->SetRealYF(yf);
-    }
+    if (ExisteMapa)
+        JanelaDaImagem();
     setOrigemGeografica(std::min(imgMapa->RealXI(), imgMapa->RealXF()), std::min(imgMapa->RealYI(), imgMapa->RealYF()));
     nosModificados.clear();
     CarregaMalhaModelo();

@@ -566,6 +566,22 @@ void TfrmVisualizaMalha::AtualizaMapa()
     imgMapa->update();
 }
 
+// The map window over the picture's extent, widened by the outlines' one.
+void TfrmVisualizaMalha::JanelaDaImagem()
+{
+    double xi = imagemMundo.XI, yi = imagemMundo.YI, xf = imagemMundo.XF, yf = imagemMundo.YF;
+    if (ExisteMapaContorno) {
+        xi = std::min(xi, mapaContornos.CoordXIMapaTela);
+        yf = std::min(yf, mapaContornos.CoordYFMapaTela);
+        yi = std::max(yi, mapaContornos.CoordYIMapaTela);
+        xf = std::max(xf, mapaContornos.CoordXFMapaTela);
+    }
+    imgMapa->SetRealXI(xi);
+    imgMapa->SetRealYI(yi);
+    imgMapa->SetRealXF(xf);
+    imgMapa->SetRealYF(yf);
+}
+
 void TfrmVisualizaMalha::MontaMapaBase(bool comContornos, bool comImagem)
 {
     const double largura = std::abs(imgMapa->RealXF() - imgMapa->RealXI());
@@ -573,19 +589,8 @@ void TfrmVisualizaMalha::MontaMapaBase(bool comContornos, bool comImagem)
         ExisteMapa = ExisteMapaContorno = false;
     comContornos = comContornos && ExisteMapaContorno;
     comImagem = comImagem && ExisteMapa;
-    if (comImagem) {
-        double xi = imagemMundo.XI, yi = imagemMundo.YI, xf = imagemMundo.XF, yf = imagemMundo.YF;
-        if (ExisteMapaContorno) {
-            xi = std::min(xi, mapaContornos.CoordXIMapaTela);
-            yf = std::min(yf, mapaContornos.CoordYFMapaTela);
-            xf = std::max(xf, mapaContornos.CoordXFMapaTela);
-            yi = std::max(yi, mapaContornos.CoordYIMapaTela);
-        }
-        imgMapa->SetRealXI(xi);
-        imgMapa->SetRealYI(yi);
-        imgMapa->SetRealXF(xf);
-        imgMapa->SetRealYF(yf);
-    }
+    if (comImagem)
+        JanelaDaImagem();
     setOrigemGeografica(std::min(imgMapa->RealXI(), imgMapa->RealXF()), std::min(imgMapa->RealYI(), imgMapa->RealYF()));
     cores.Reinicia();
     TPedidoMapaBase p;
