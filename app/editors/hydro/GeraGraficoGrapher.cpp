@@ -1,5 +1,6 @@
 #include "GeraGraficoGrapher.h"
 
+#include "CursorEspera.h"
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "Grapher.h"
@@ -19,14 +20,6 @@ QString traduz(const char* s)
 {
     return QCoreApplication::translate("Corvane", s);
 }
-
-// The hourglass while the worksheet and the graph are made.
-struct CursorEspera {
-    CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-};
 
 void nivel(TCheckBoxZv* c, TAccessLevel n, bool desmarca)
 {
@@ -122,7 +115,7 @@ bool GeraGraficoGrapher(TDialogoGrapherPerfil& d, TGrapher& app, const TContexto
         return false;
     app.Connect();
     QCoreApplication::processEvents();
-    CursorEspera espera;
+    TCursorEspera espera;
     const QStringList pontos = c.Nodes ? d.nosSelecionados() : d.estacoesSelecionadas();
     TPedidoPlanilha w;
     w.arquivo = d.txtArquivoPerfil->text();

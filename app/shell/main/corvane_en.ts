@@ -6735,5 +6735,9 @@
         <source>Não é possível mostrar resultados de onda, pois os  resultados atuais foram gerados por uma versão anterior do Corvane.</source>
         <translation>Wave results cannot be shown: the current results were made by an earlier version of Corvane.</translation>
     </message>
+    <message>
+        <source>O arquivo de resultados do tempo %1 não corresponde à malha do modelo.</source>
+        <translation>The results file of time %1 does not match the model's mesh.</translation>
+    </message>
 </context>
 </TS>
