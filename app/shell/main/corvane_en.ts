@@ -6739,5 +6739,77 @@
         <source>O arquivo de resultados do tempo %1 não corresponde à malha do modelo.</source>
         <translation>The results file of time %1 does not match the model's mesh.</translation>
     </message>
+    <message>
+        <source>O arquivo com os resultados da estação não foi encontrado.</source>
+        <translation>The file with the station's results was not found.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo, provavelmente esta corrompido. Deseja fazer a reconstituição da série temporal?</source>
+        <translation>The file could not be opened, it is probably corrupt. Rebuild the time series?</translation>
+    </message>
+    <message>
+        <source>Provavelmente a estação %1 esta com o elemento errado.</source>
+        <translation>Station %1 probably has the wrong element.</translation>
+    </message>
+    <message>
+        <source>Não foi possivel ler os resultados da estação. Verifique o arquivo %1.</source>
+        <translation>The station's results could not be read. Check the file %1.</translation>
+    </message>
+    <message>
+        <source>Recuperando valores no tempo: %1</source>
+        <translation>Retrieving values at time: %1</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida</source>
+        <translation>'%1' is not a valid date</translation>
+    </message>
+    <message>
+        <source>Data&amp;Hora</source>
+        <translation>Date&amp;Time</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>Selecione antes um nível de Z.</source>
+        <translation>First select a Z level.</translation>
+    </message>
+    <message>
+        <source>Selecione antes uma profundidade.</source>
+        <translation>First select a depth.</translation>
+    </message>
+    <message>
+        <source>Resultado da série nodal do nó %s</source>
+        <translation>Nodal series result of node %s</translation>
+    </message>
+    <message>
+        <source>Nivel Z</source>
+        <translation>Z Level</translation>
+    </message>
+    <message>
+        <source>Apresenta os resultados em forma de tabela</source>
+        <translation>Shows the results as a table</translation>
+    </message>
+    <message>
+        <source>Apresenta resultados em forma de gráfico no Grapher.</source>
+        <translation>Shows the results as a graph in Grapher.</translation>
+    </message>
+    <message>
+        <source>Série Nodal</source>
+        <translation>Nodal Series</translation>
+    </message>
+    <message>
+        <source>Nó:</source>
+        <translation>Node:</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Gráfico</source>
+        <translation>Graph</translation>
+    </message>
 </context>
 </TS>
