@@ -6739,5 +6739,33 @@
         <source>O arquivo de resultados do tempo %1 não corresponde à malha do modelo.</source>
         <translation>The results file of time %1 does not match the model's mesh.</translation>
     </message>
+    <message>
+        <source>Mapa ou Filme</source>
+        <translation>Map or Movie</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Apresenta os resultados em forma de tabela</source>
+        <translation>Shows the results as a table</translation>
+    </message>
+    <message>
+        <source>% Ocorrência ...(Filtros)</source>
+        <translation>% Occurrence ...(Filters)</translation>
+    </message>
+    <message>
+        <source>Resultado do tempo %s</source>
+        <translation>Result of time %s</translation>
+    </message>
+    <message>
+        <source>Recuperando valores no tempo: %s</source>
+        <translation>Reading the values at time: %s</translation>
+    </message>
+    <message>
+        <source>Resultado de % Ocorrência</source>
+        <translation>% Occurrence result</translation>
+    </message>
 </context>
 </TS>
