@@ -6811,5 +6811,25 @@
         <source>Gráfico</source>
         <translation>Graph</translation>
     </message>
+    <message>
+        <source>Mapa ou Filme</source>
+        <translation>Map or Movie</translation>
+    </message>
+    <message>
+        <source>% Ocorrência ...(Filtros)</source>
+        <translation>% Occurrence ...(Filters)</translation>
+    </message>
+    <message>
+        <source>Resultado do tempo %s</source>
+        <translation>Result of time %s</translation>
+    </message>
+    <message>
+        <source>Recuperando valores no tempo: %s</source>
+        <translation>Reading the values at time: %s</translation>
+    </message>
+    <message>
+        <source>Resultado de % Ocorrência</source>
+        <translation>% Occurrence result</translation>
+    </message>
 </context>
 </TS>
