@@ -13,6 +13,7 @@
 #include "ComposicaoMapa.h"
 #include "Isolinhas.h"
 #include "MediaOcorrenciaMapa.h"
+#include "OpcoesFramesMapa.h"
 #include "TParamAlagaSeca.h"
 
 #include <QString>
@@ -24,32 +25,6 @@
 #include <vector>
 
 class QWidget;
-class TframeIsolinha;
-class TframeMalha;
-
-// The settings of the isoline frame (TframeIsolinha) a map reads.
-struct TOpcoesFrameIsolinha {
-    bool niveisPrescritos = false; // chkUsaPadraoIsolinha
-    QString arquivoNiveis;         // txtNomeArquivoLVL
-    bool escalaCores = false;      // chkEscalaCores
-    double escalaEsquerda = -1, escalaTopo = -1, escalaAltura = -1, escalaLargura = -1;
-    int32_t metodo = 0; // cmbMetodoInterpolacao item index (gridding method code)
-    double gradeXMin = 0, gradeXMax = 0, gradeYMin = 0, gradeYMax = 0;
-    double subDivisoesX = 0, subDivisoesY = 0;
-    int modoSubdivisao = 0; // rgrModoSubdivisao item index
-    int formatoRotulo = 0, casasDecimais = 2, digitosSignificativos = 3;
-};
-TOpcoesFrameIsolinha LeFrameIsolinha(const TframeIsolinha& f);
-
-// The settings of the mesh frame (TframeMalha) a map reads.
-struct TOpcoesFrameMalha {
-    double fatorReducao = 1;
-    int linhasInternas = 0;
-    bool numElem = false, numNos = false, numProf = false, numRug = false;
-    QString arqNumElem, arqNumProp, fonte = QStringLiteral("Arial");
-    double tamFonte = 8;
-};
-TOpcoesFrameMalha LeFrameMalha(const TframeMalha& f);
 
 // The settings of the animation frame the maps read (the frame itself is
 // TFrameAnimacao).

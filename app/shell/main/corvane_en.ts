@@ -6551,5 +6551,13 @@
         <source>Altura: a maior altura molhada ao longo da variação do nível (para uma estaca a partir do fundo, no mínimo a maior profundidade esperada). Largura: a largura frontal ao escoamento. O número de estruturas vezes a área da seção deve ser menor, e por consistência física bem menor, que a área de influência do nó.</source>
         <translation>Height: the largest wetted height over the level variation (for a pile from the bottom, at least the largest expected depth). Width: the width facing the flow. The number of structures times the section area must be smaller, and for physical consistency much smaller, than the node's area of influence.</translation>
     </message>
+    <message>
+        <source>Mapa de Dados Meteológicos</source>
+        <translation>Meteorological data map</translation>
+    </message>
+    <message>
+        <source>com Mapa Base</source>
+        <translation>with base map</translation>
+    </message>
 </context>
 </TS>
