@@ -32,6 +32,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela);
 
 // tabResultado
 std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -66,6 +67,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabResultado
     paginas.push_back(CriaPaginaEstacoes(janela));
+    paginas.push_back(CriaPaginaMapasResultado(janela));
 
     return paginas;
 }

@@ -8,9 +8,13 @@
 #include "../../components/QtPrinters.h"
 #include "ComposicaoMapa.h"
 #include "DatabaseError.h"
+#include "MapViewer.h"
 #include "MessageDlg.h"
 #include "PlotDocument.h"
 #include "TAppSurfer.h"
+
+#include <QApplication>
+#include <QImage>
 
 #include <QDir>
 #include <QFile>
@@ -396,6 +400,49 @@ TEST_F(MapasResultado, TimeMeanIsComputedOnceForTheRun)
     EXPECT_EQ(linhasDe(QStringLiteral("IsoVelo.TXT"))[3].section(',', 2, 2), "6.0000000E-02");
     o.mediaFim = -1;
     EXPECT_THROW(gera(false, false, false), std::runtime_error);
+}
+
+// A composed result map (isolines with their colour scale, vectors, mesh)
+// in the map viewer: "mapa_resultado.png" in the test's folder, for review
+// under Xvfb.
+TEST_F(MapasResultado, ComposedMapInTheViewer)
+{
+    campo.U = [](int k, int) { return 0.2 + 0.05 * ((k - 1) % 5); };
+    campo.V = [](int k, int) { return 0.1 * ((k - 1) / 5); };
+    campo.E = [](int k, int) { return 0.1 * ((k - 1) % 5) + 0.05 * ((k - 1) / 5); };
+    o.malha = o.vetores = o.isolinhas = true;
+    o.iso.escalaCores = true;
+    o.alturaMaxima = 1.5;
+    o.valorMaximo = 0.5;
+    o.iso.subDivisoesX = 41;
+    o.iso.subDivisoesY = 21;
+    c.selecionadas = {2};
+    gera(false, false, false);
+    corvane::MapViewer* viewer = corvane::MapViewer::forApplication(servidor);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->pageCount(), 1);
+    viewer->resize(1000, 720);
+    viewer->show();
+    QApplication::processEvents();
+    const QImage shot = viewer->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QStringLiteral("mapa_resultado.png")));
+    // Something besides the page was drawn: more than two colours.
+    QSet<QRgb> cores;
+    for (int yy = 0; yy < shot.height(); yy += 4)
+        for (int xx = 0; xx < shot.width(); xx += 4)
+            cores.insert(shot.pixel(xx, yy));
+    EXPECT_GT(cores.size(), 10);
+    // The plot holds the base frame with the vector, mesh and contour layers.
+    const auto plot = std::dynamic_pointer_cast<corvane::PlotDocument>(servidor->Item(1));
+    ASSERT_TRUE(plot);
+    std::set<std::string> nomes;
+    for (const auto& sh : plot->Shapes)
+        if (auto f = std::dynamic_pointer_cast<corvane::MapFrame>(sh))
+            for (const auto& l : f->Overlays)
+                nomes.insert(l->name);
+    EXPECT_TRUE(nomes.count("Vetores")) << nomes.size();
+    EXPECT_TRUE(nomes.count("Malha"));
 }
 
 TEST(MapasResultadoArgumentos, EachListFilledInOnePlace)
