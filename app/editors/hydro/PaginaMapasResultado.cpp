@@ -6,6 +6,7 @@
 #include "MeshLoader.h"
 #include "MeshMaps.h"
 #include "MessageDlg.h"
+#include "OpcoesResultadoHidro.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "ResultadoTempo.h"
@@ -90,6 +91,13 @@ TPaginaMapasResultado::TPaginaMapasResultado(TJanelaHidro& janela) : TPaginaHidr
     constroiGrupo(true);
     dlgSurferMapa->pergunta = [this](const QString& t) { return this->janela.Pergunta(t); };
     dlgSurferMapa->erro = [this](const QString& t) { this->janela.Mensagem(t, mtError); };
+    // The pages of the other tabs are built before this one: bind their option boxes.
+    LigaCaixasOpcao(controle());
+}
+
+std::function<QWidget*(const QString&)> TPaginaMapasResultado::controle() const
+{
+    return [j = &janela](const QString& nome) { return j->pagina(nome); };
 }
 
 void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
@@ -124,6 +132,11 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
 
 void TPaginaMapasResultado::registroAtual()
 {
+    AplicaCaixasOpcao(controle());
+    const corvane::SqlDataset& m = janela.tblHidro();
+    if (m.Active() && !m.IsEmpty())
+        AjustaDistanciaFronteiraAberta(
+            controle(), janela.tblHidro().FieldByName(QStringLiteral("MDHTIPOFRONTEIRAABERTA")).AsString());
     const bool com2D = !tempos(false).tempos.empty(), com3D = !tempos(true).tempos.empty();
     for (TBitBtnZv* b : {btnsurferEUV, btnAnima2D, btnVeMapaProbabilidade})
         if (b)

@@ -65,6 +65,7 @@ private:
     bool mostraDialogo(int modo, bool pagina3D);
     void executa(bool animacao, bool tresD, bool probabilidade, bool pagina3D);
     double escala() const;
+    std::function<QWidget*(const QString&)> controle() const;
     TListaTemposMapa tempos(bool pagina3D) const;
     std::vector<int32_t> nod_;
     std::vector<double> x_, y_, h_, rh_;

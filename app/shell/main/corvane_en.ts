@@ -6783,5 +6783,29 @@
         <source>Selecione no máximo um intervalo de 31 dias.</source>
         <translation>Select at most 31 days.</translation>
     </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Mapa...</source>
+        <translation>Map...</translation>
+    </message>
+    <message>
+        <source>Gera Animação</source>
+        <translation>Make an animation</translation>
+    </message>
+    <message>
+        <source>Mapa de % Ocorrência...</source>
+        <translation>Occurrence map...</translation>
+    </message>
+    <message>
+        <source>Mapa de % Ocorrência</source>
+        <translation>Occurrence map</translation>
+    </message>
+    <message>
+        <source>Apresenta resultados em forma de mapa no Surfer.</source>
+        <translation>Shows the results as a map in the map program.</translation>
+    </message>
 </context>
 </TS>
