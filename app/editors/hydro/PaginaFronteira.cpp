@@ -45,7 +45,7 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
       SQlCondFronteiraAberta(detalhe(QStringLiteral("SELECT * FROM CONDICOESFRONTEIRA WHERE MDHID=:MDHID AND "
                                                     "CFRTIPOFRONTEIRA<>'TE' AND (CONID=:CONID OR :CONID2=0) ORDER BY "
                                                     "CFRPOSICAOCONABERTO"),
-                                     InvalidaQuando::SoPost)),
+                                     InvalidaQuando::SoPost, true)),
       sqlElevacaoFronteira(detalhe(QStringLiteral("SELECT * FROM ELEVACAOFRONTEIRAABERTA WHERE MDHID=:MDHID AND "
                                                   "MALID=:MALID AND NONUMERO=:NONUMERO ORDER BY EFRPASSOTEMPO"),
                                    InvalidaQuando::PostEDelete, true)),

@@ -6831,5 +6831,241 @@
         <source>Resultado de % Ocorrência</source>
         <translation>% Occurrence result</translation>
     </message>
+    <message>
+        <source>Mapa de Dados Meteológicos</source>
+        <translation>Meteorological data map</translation>
+    </message>
+    <message>
+        <source>com Mapa Base</source>
+        <translation>with base map</translation>
+    </message>
+    <message>
+        <source>Arquivo de saída</source>
+        <translation>Output file</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>(A) Nós</source>
+        <translation>(A) Nodes</translation>
+    </message>
+    <message>
+        <source>(B) Nós e 1 intermediário</source>
+        <translation>(B) Nodes and 1 intermediate</translation>
+    </message>
+    <message>
+        <source>(C) Nós e 2 intermediários</source>
+        <translation>(C) Nodes and 2 intermediates</translation>
+    </message>
+    <message>
+        <source>(a) Pontos intermédios de A</source>
+        <translation>(a) Intermediate points of A</translation>
+    </message>
+    <message>
+        <source>(b) Pontos intermédios de B</source>
+        <translation>(b) Intermediate points of B</translation>
+    </message>
+    <message>
+        <source>(c) Pontos intermédios de C</source>
+        <translation>(c) Intermediate points of C</translation>
+    </message>
+    <message>
+        <source>A + a</source>
+        <translation>A + a</translation>
+    </message>
+    <message>
+        <source>B + b</source>
+        <translation>B + b</translation>
+    </message>
+    <message>
+        <source>C + c</source>
+        <translation>C + c</translation>
+    </message>
+    <message>
+        <source>Centro dos Elementos</source>
+        <translation>Element centres</translation>
+    </message>
+    <message>
+        <source>Tamanho (cm) =</source>
+        <translation>Size (cm) =</translation>
+    </message>
+    <message>
+        <source>corresponde ao valor </source>
+        <translation>matches the value </translation>
+    </message>
+    <message>
+        <source>Proporção do Módulo</source>
+        <translation>Modulus proportion</translation>
+    </message>
+    <message>
+        <source>Raiz Quadrada</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Define Escala da Seta</source>
+        <translation>Set the arrow scale</translation>
+    </message>
+    <message>
+        <source>Posição da Seta</source>
+        <translation>Arrow position</translation>
+    </message>
+    <message>
+        <source>Seta centrada no ponto</source>
+        <translation>Arrow centred on the point</translation>
+    </message>
+    <message>
+        <source>Raiz da seta no ponto</source>
+        <translation>Arrow root on the point</translation>
+    </message>
+    <message>
+        <source>&amp;Vetores</source>
+        <translation>&amp;Vectors</translation>
+    </message>
+    <message>
+        <source>&amp;Isolinhas</source>
+        <translation>&amp;Isolines</translation>
+    </message>
+    <message>
+        <source>&amp;Malha</source>
+        <translation>&amp;Mesh</translation>
+    </message>
+    <message>
+        <source>&amp;Animação</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>Módulo de Velocidade</source>
+        <translation>Velocity modulus</translation>
+    </message>
+    <message>
+        <source>Módulo de Vazão</source>
+        <translation>Discharge modulus</translation>
+    </message>
+    <message>
+        <source>Módulo de T. de Fundo</source>
+        <translation>Bottom stress modulus</translation>
+    </message>
+    <message>
+        <source>Tipo de Mapa</source>
+        <translation>Map type</translation>
+    </message>
+    <message>
+        <source>Vetores</source>
+        <translation>Vectors</translation>
+    </message>
+    <message>
+        <source>Tipo de Variável de Escoamento</source>
+        <translation>Flow variable</translation>
+    </message>
+    <message>
+        <source>Velocidade (m/s)</source>
+        <translation>Velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>Média Temporal (Escoamento Residual)</source>
+        <translation>Time mean (residual flow)</translation>
+    </message>
+    <message>
+        <source>X Mínimo</source>
+        <translation>X minimum</translation>
+    </message>
+    <message>
+        <source>X Máximo</source>
+        <translation>X maximum</translation>
+    </message>
+    <message>
+        <source>Y Mínimo</source>
+        <translation>Y minimum</translation>
+    </message>
+    <message>
+        <source>Y Máximo</source>
+        <translation>Y maximum</translation>
+    </message>
+    <message>
+        <source>Gera Animação GIF</source>
+        <translation>Make a GIF animation</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de vetores, que será utilizado pelo Surfer.</source>
+        <translation>Give the vector file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de numeração dos elementos, que será utilizado pelo Surfer.</source>
+        <translation>Give the element-number file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de numeração das propriedades, que será utilizado pelo Surfer.</source>
+        <translation>Give the node-property file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o nome do arquivo de animação a ser gerado.</source>
+        <translation>Give the name of the animation file to make.</translation>
+    </message>
+    <message>
+        <source>A data de início da informação de tempo deve ser preenchida.</source>
+        <translation>The start date of the time labels must be filled in.</translation>
+    </message>
+    <message>
+        <source>Atenção, foram marcados múltiplos tempos (%d), confirma que quer múltiplos mapas no Surfer?</source>
+        <translation>Several times are selected (%d): make one map for each?</translation>
+    </message>
+    <message>
+        <source>Criando imagem GIF do tempo %s.</source>
+        <translation>Making the GIF picture of time %s.</translation>
+    </message>
+    <message>
+        <source>Não será gerado os vetores pois o campo é constante e igual a %g.</source>
+        <translation>No vectors are drawn: the field is constant and equal to %g.</translation>
+    </message>
+    <message>
+        <source>No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibi-lita fazer mapa de isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de uma condição inicial com todos os valores da variável iguais. Se for o caso, selecione tempos que não incluam o da condição inicial. Isso ocorre quando a condição ini-cial é uniforme e o usuário quer fazer um mapa ou um filme incluindo o resultado da condi-ção inicial.</source>
+        <translation>At time %s every result of the chosen variable is the same, so no isoline map can be made; choose another time. Hint: check whether the time of a uniform initial condition is selected; if so, select times without it.</translation>
+    </message>
+    <message>
+        <source>No tempo %s, o mapa segue sem isolinhas: %s</source>
+        <translation>At time %s the map goes on without isolines: %s</translation>
+    </message>
+    <message>
+        <source>Selecione os tempos inicial e final da média temporal.</source>
+        <translation>Select the start and end times of the time mean.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a interpolação.</source>
+        <translation>The gridding could not be made.</translation>
+    </message>
+    <message>
+        <source>O Tempo Final tem que ser maior que 3 vezes o intervalo de tempo.</source>
+        <translation>The end time must be more than 3 times the interval.</translation>
+    </message>
+    <message>
+        <source>Selecione no máximo um intervalo de 31 dias.</source>
+        <translation>Select at most 31 days.</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Mapa...</source>
+        <translation>Map...</translation>
+    </message>
+    <message>
+        <source>Gera Animação</source>
+        <translation>Make an animation</translation>
+    </message>
+    <message>
+        <source>Mapa de % Ocorrência...</source>
+        <translation>Occurrence map...</translation>
+    </message>
+    <message>
+        <source>Mapa de % Ocorrência</source>
+        <translation>Occurrence map</translation>
+    </message>
+    <message>
+        <source>Apresenta resultados em forma de mapa no Surfer.</source>
+        <translation>Shows the results as a map in the map program.</translation>
+    </message>
 </context>
 </TS>
