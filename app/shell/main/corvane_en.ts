@@ -6551,5 +6551,101 @@
         <source>Altura: a maior altura molhada ao longo da variação do nível (para uma estaca a partir do fundo, no mínimo a maior profundidade esperada). Largura: a largura frontal ao escoamento. O número de estruturas vezes a área da seção deve ser menor, e por consistência física bem menor, que a área de influência do nó.</source>
         <translation>Height: the largest wetted height over the level variation (for a pile from the bottom, at least the largest expected depth). Width: the width facing the flow. The number of structures times the section area must be smaller, and for physical consistency much smaller, than the node's area of influence.</translation>
     </message>
+    <message>
+        <source>Abre Arquivo</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Salva Arquivo</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo com o mapa base para animação (*.SRF)</source>
+        <translation>Name of the base map file for the animation (*.SRF)</translation>
+    </message>
+    <message>
+        <source>Pulados</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>Não usa arquivos GIF gerados anteriormente</source>
+        <translation>Do not use previously generated GIF files</translation>
+    </message>
+    <message>
+        <source>Tamanho do GIF (%):</source>
+        <translation>GIF size (%):</translation>
+    </message>
+    <message>
+        <source>Imagens Acumuladas</source>
+        <translation>Accumulated Images</translation>
+    </message>
+    <message>
+        <source>Gerar arquivo com animação</source>
+        <translation>Generate animation file</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo (*.GIF)</source>
+        <translation>File Name (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Inclui informação de tempo</source>
+        <translation>Include time information</translation>
+    </message>
+    <message>
+        <source>X_Surfer (cm)</source>
+        <translation>X_Surfer (cm)</translation>
+    </message>
+    <message>
+        <source>Y_Surfer (cm)</source>
+        <translation>Y_Surfer (cm)</translation>
+    </message>
+    <message>
+        <source>Data </source>
+        <translation>Date </translation>
+    </message>
+    <message>
+        <source>Data e Hora </source>
+        <translation>Date and Time </translation>
+    </message>
+    <message>
+        <source>Contador de imagens</source>
+        <translation>Image counter</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial Value</translation>
+    </message>
+    <message>
+        <source>Criando imagem GIF do tempo %s.</source>
+        <translation>Creating GIF image of time %s.</translation>
+    </message>
+    <message>
+        <source>Adicionado ao GIF animado a imagem do tempo %s.</source>
+        <translation>Added to the animated GIF the image of time %s.</translation>
+    </message>
+    <message>
+        <source>Salvando o GIF animado.</source>
+        <translation>Saving the animated GIF.</translation>
+    </message>
+    <message>
+        <source>Vel-X</source>
+        <translation>Vel-X</translation>
+    </message>
+    <message>
+        <source>Vel-Y</source>
+        <translation>Vel-Y</translation>
+    </message>
+    <message>
+        <source>O elemento %1 tem o nó %2, que não é da malha.</source>
+        <translation>Element %1 has node %2, which is not in the mesh.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %s.</source>
+        <translation>Could not create the folder %s.</translation>
+    </message>
 </context>
 </TS>
