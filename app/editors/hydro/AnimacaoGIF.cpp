@@ -53,6 +53,14 @@ TJanelaAnimacao TJanelaAnimacao::padrao()
     return j;
 }
 
+void MostraGerenteAnimacao()
+{
+    if (!frmAnimador)
+        return;
+    frmAnimador->show();
+    frmAnimador->raise();
+}
+
 QString ArquivoQuadroGIF(const QString& pastaGIF, const QString& textoTempo)
 {
     // Either separator: the same picture whatever locale wrote the text.

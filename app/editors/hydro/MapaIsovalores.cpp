@@ -14,6 +14,7 @@
 #include "PlotDocument.h"
 #include "SettingsFrames.h"
 #include "SharedRoutines.h"
+#include "ShellState.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
@@ -65,16 +66,14 @@ TOpcoesIsovalores LeOpcoesIsovalores(const TframeIsolinha& f, bool mapaBase, con
 QString MapaBaseDaMalha(int malid)
 {
     TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("SELECT MALNOMEARQUIVOGRAFICOBASE, ESTDIRETORIOBASE FROM "
-                                 "MALHA M, ESTUDO E WHERE M.ESTID = E.ESTID AND M.MALID = :MALID"));
+                  QStringLiteral("SELECT MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID = :MALID"));
     q.SetParam(QStringLiteral("MALID"), malid, ftInteger);
     q.Open();
-    if (q.Eof())
-        return {};
-    const QString nome = q.Fields(0).AsString().trimmed();
+    const QString nome = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
     if (nome.isEmpty())
         return {};
-    return QDir(q.Fields(1).AsString()).filePath(QStringLiteral("Mapas/") + nome);
+    // The mesh belongs to the active study: its "Mapas" folder.
+    return QDir(DiretorioBase()).filePath(QStringLiteral("Mapas/") + nome);
 }
 
 void EscreveArquivoIsovalores(const QString& arquivo, std::span<const double> x, std::span<const double> y,
