@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -23,17 +24,30 @@ int TextoRealPonto(double x, char* saida)
         return copia(x < 0 ? "-INF" : "INF", saida);
     if (x == 0)
         return copia("0", saida);
-    // 17 significant digits, correctly rounded, then rounded half up to 15:
-    // the two roundings of the general text routine, so both agree digit
-    // for digit.
+    // The digits of the general text routine: 17 significant digits,
+    // correctly rounded, then rounded half up to 15. The shortest digits
+    // that read back as x give the same 15 when there are at most 15 of them
+    // (x lies far closer to them than half a unit of the 15th) or 17 (they
+    // are then the correctly rounded 17). With 16, x lies within 9 units of
+    // the 17th digit of them (half the spacing of doubles), so a 16th digit
+    // other than 5 rounds the same way as the 17 digits would; a 5, and the
+    // subnormals with their fewer digits, take the long way.
     char buf[40];
-    const auto fim = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 16).ptr;
+    const double a = std::fabs(x);
+    auto fim = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific).ptr;
     char digitos[18];
     int n = 0;
     const char* p = buf;
     for (; p < fim && *p != 'e'; ++p)
         if (*p != '.')
             digitos[n++] = *p;
+    if ((n == 16 && digitos[15] == '5') || a < std::numeric_limits<double>::min()) {
+        fim = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 16).ptr;
+        n = 0;
+        for (p = buf; p < fim && *p != 'e'; ++p)
+            if (*p != '.')
+                digitos[n++] = *p;
+    }
     int expoente = 1;
     std::from_chars(p + 1 + (p[1] == '+'), fim, expoente);
     expoente += 1; // x = 0.d1d2... × 10^expoente
