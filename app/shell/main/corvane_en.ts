@@ -7067,5 +7067,97 @@
         <source>Apresenta resultados em forma de mapa no Surfer.</source>
         <translation>Shows the results as a map in the map program.</translation>
     </message>
+    <message>
+        <source>Abre Arquivo</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Salva Arquivo</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo com o mapa base para animação (*.SRF)</source>
+        <translation>Name of the base map file for the animation (*.SRF)</translation>
+    </message>
+    <message>
+        <source>Pulados</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>Não usa arquivos GIF gerados anteriormente</source>
+        <translation>Do not use previously generated GIF files</translation>
+    </message>
+    <message>
+        <source>Tamanho do GIF (%):</source>
+        <translation>GIF size (%):</translation>
+    </message>
+    <message>
+        <source>Imagens Acumuladas</source>
+        <translation>Accumulated Images</translation>
+    </message>
+    <message>
+        <source>Gerar arquivo com animação</source>
+        <translation>Generate animation file</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo (*.GIF)</source>
+        <translation>File Name (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Inclui informação de tempo</source>
+        <translation>Include time information</translation>
+    </message>
+    <message>
+        <source>X_Surfer (cm)</source>
+        <translation>X_Surfer (cm)</translation>
+    </message>
+    <message>
+        <source>Y_Surfer (cm)</source>
+        <translation>Y_Surfer (cm)</translation>
+    </message>
+    <message>
+        <source>Data </source>
+        <translation>Date </translation>
+    </message>
+    <message>
+        <source>Data e Hora </source>
+        <translation>Date and Time </translation>
+    </message>
+    <message>
+        <source>Contador de imagens</source>
+        <translation>Image counter</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial Value</translation>
+    </message>
+    <message>
+        <source>Adicionado ao GIF animado a imagem do tempo %s.</source>
+        <translation>Added to the animated GIF the image of time %s.</translation>
+    </message>
+    <message>
+        <source>Salvando o GIF animado.</source>
+        <translation>Saving the animated GIF.</translation>
+    </message>
+    <message>
+        <source>Vel-X</source>
+        <translation>Vel-X</translation>
+    </message>
+    <message>
+        <source>Vel-Y</source>
+        <translation>Vel-Y</translation>
+    </message>
+    <message>
+        <source>O elemento %1 tem o nó %2, que não é da malha.</source>
+        <translation>Element %1 has node %2, which is not in the mesh.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %s.</source>
+        <translation>Could not create the folder %s.</translation>
+    </message>
 </context>
 </TS>
