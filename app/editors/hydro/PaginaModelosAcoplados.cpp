@@ -176,7 +176,7 @@ void TPaginaModelosAcoplados::criaQualidade()
     tipo->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")));
     g.linha->insertWidget(1, tipo);
     const auto b = [&](const char* nome, const char* dica) {
-        TBitBtnZv* x = botao(grpModSalinidade, nome, "…", dica, {});
+        TBitBtnZv* x = botao(grpModSalinidade, nome, "…", dica, [] {});
         QObject::connect(x, &QPushButton::clicked, x, [this, x] { protegido([this, x] { btnEditaMQAClick(x); }); });
         g.linha->addWidget(x);
         return x;
@@ -209,7 +209,7 @@ void TPaginaModelosAcoplados::criaSedimentos()
     auto* f = new QFormLayout(grpModeloSedimento);
     const auto botoes = [this](QHBoxLayout* linha, void (TPaginaModelosAcoplados::*h)(QAbstractButton*)) {
         return [this, linha, h](const char* nome, const char* dica, const char* texto) {
-            TBitBtnZv* x = botao(grpModeloSedimento, nome, texto, dica, {});
+            TBitBtnZv* x = botao(grpModeloSedimento, nome, texto, dica, [] {});
             QObject::connect(x, &QPushButton::clicked, x, [this, x, h] { protegido([this, x, h] { (this->*h)(x); }); });
             linha->addWidget(x);
             return x;
@@ -258,7 +258,7 @@ void TPaginaModelosAcoplados::criaGeracaoOndas()
                      "MGOID", "MGOTITULO", nullptr);
     cmbModeloGeracaoOnda = g.combo;
     const auto b = [&](const char* nome, const char* dica, const char* texto) {
-        TBitBtnZv* x = botao(grupo, nome, texto, dica, {});
+        TBitBtnZv* x = botao(grupo, nome, texto, dica, [] {});
         QObject::connect(x, &QPushButton::clicked, x,
                          [this, x] { protegido([this, x] { btnEditaModGeraOndaClick(x); }); });
         g.linha->addWidget(x);

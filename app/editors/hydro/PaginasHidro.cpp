@@ -10,6 +10,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaModelosAcoplados(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaRoteiroOndas(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaNosAcoplados(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaAcoplamento1D(TJanelaHidro& janela);
 
 // tabFronteira
 std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
@@ -47,6 +48,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaModelosAcoplados(janela));
     paginas.push_back(CriaPaginaRoteiroOndas(janela));
     paginas.push_back(CriaPaginaNosAcoplados(janela));
+    paginas.push_back(CriaPaginaAcoplamento1D(janela));
 
     // tabFronteira
     paginas.push_back(CriaPaginaFronteira(janela));
