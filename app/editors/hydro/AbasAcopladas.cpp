@@ -1,7 +1,9 @@
 #include "AbasAcopladas.h"
 
 #include "PaginaHidro.h"
+#include "SqlDataset.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -40,4 +42,17 @@ QWidget* AbaPropagacaoOndas(TJanelaHidro& janela, const char* nome, const char* 
     QTabWidget* ondas = PaginasDentro(janela.pagina(QStringLiteral("tabOndas")), "bokModeloOndas");
     QWidget* swelkin = AbaDe(ondas, "tabSwelkin", QT_TRANSLATE_NOOP("Corvane", "Modelo de Propagação de Onda"));
     return AbaDe(PaginasDentro(swelkin, "bokModeloPropagOndas"), nome, titulo);
+}
+
+void EncheLista(QComboBox* c, const corvane::SqlDataset& ds, const char* chave, const char* texto, int atual)
+{
+    c->clear();
+    c->addItem(QString(), 0);
+    if (ds.Active()) {
+        const int k = ds.FieldByName(QString::fromLatin1(chave)).Index();
+        const int t = ds.FieldByName(QString::fromLatin1(texto)).Index();
+        for (int i = 0; i < ds.RecordCount(); ++i)
+            c->addItem(ds.valueAt(i, t).toString(), ds.valueAt(i, k));
+    }
+    c->setCurrentIndex(std::max(0, c->findData(atual)));
 }

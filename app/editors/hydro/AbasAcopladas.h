@@ -3,6 +3,7 @@
 #pragma once
 
 class QBoxLayout;
+class QComboBox;
 class QString;
 class QTabWidget;
 class QWidget;
@@ -21,3 +22,11 @@ class TJanelaHidro;
 // waves page's `bokModeloOndas`, its own page control
 // `bokModeloPropagOndas`), made with `titulo` when missing.
 QWidget* AbaPropagacaoOndas(TJanelaHidro& janela, const char* nome, const char* titulo);
+
+namespace corvane {
+class SqlDataset;
+}
+// Fills a list box with the rows of `ds` (item data the `chave` column, text
+// the `texto` column) after an empty first entry for none, with `atual`
+// chosen (the empty entry when it is not there).
+void EncheLista(QComboBox* c, const corvane::SqlDataset& ds, const char* chave, const char* texto, int atual);

@@ -30,27 +30,12 @@ const QString kSqlAcoplamentos = QStringLiteral(
     "SECAO1D S WHERE S.SE1ID = A.SE1ID) AS SECAO, 0.0 AS COMPRIMENTO FROM ACOPLAMENTO1D A WHERE A.MDHID = :MDHID "
     "ORDER BY A.NOCENTRAL");
 
-// Fills a list box with the rows of `ds` (key and shown field), an empty
-// first entry, and `atual` chosen.
-void enche(QComboBox* c, const corvane::SqlDataset& ds, const char* chave, const char* texto, int atual)
-{
-    c->clear();
-    c->addItem(QString(), 0);
-    if (ds.Active()) {
-        const int k = ds.FieldByName(QString::fromLatin1(chave)).Index();
-        const int t = ds.FieldByName(QString::fromLatin1(texto)).Index();
-        for (int i = 0; i < ds.RecordCount(); ++i)
-            c->addItem(ds.valueAt(i, t).toString(), ds.valueAt(i, k));
-    }
-    c->setCurrentIndex(std::max(0, c->findData(atual)));
-}
-
 QComboBox* lista(QWidget* pai, const char* nome, const corvane::SqlDataset& ds, const char* chave, const char* texto,
                  int atual)
 {
     auto* c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
-    enche(c, ds, chave, texto, atual);
+    EncheLista(c, ds, chave, texto, atual);
     return c;
 }
 
@@ -269,7 +254,7 @@ void TPaginaAcoplamento1D::dialogo(TAcoplamento1D& a, bool mostra,
     auto* no = lista(&d, "cmbNoCentral", sqlNoFronteiraTerra, "NONUMERO", "NONUMERO", a.NOCENTRAL);
     const auto secoes = [this, modelo, secao](int atual) {
         abreSecoes(chave(modelo));
-        enche(secao, *sqlSecaoAberta, "SE1ID", "SE1NOME", atual);
+        EncheLista(secao, *sqlSecaoAberta, "SE1ID", "SE1NOME", atual);
     };
     secoes(a.SE1ID);
     QObject::connect(modelo, &QComboBox::activated, &d, [secoes] { secoes(0); });
@@ -305,7 +290,7 @@ void TPaginaAcoplamento1D::dialogo(TAcoplamento1D& a, bool mostra,
             const int k = editaModelo1D(chave(modelo));
             janela.tblHidro().Requery();
             const int s = chave(secao);
-            enche(modelo, sqlKelvra1D, "MH1ID", "MH1TITULO", k);
+            EncheLista(modelo, sqlKelvra1D, "MH1ID", "MH1TITULO", k);
             secoes(s);
         });
         if (mostra)

@@ -51,7 +51,7 @@ int dialogoTipoModelo()
                                                  {QT_TRANSLATE_NOOP("Corvane", "Temperatura && Salinidade"), 5}};
     std::vector<std::pair<QRadioButton*, int>> botoes;
     for (const auto& [texto, tipo] : tipos) {
-        auto* b = new QRadioButton(traduz(texto).replace(QStringLiteral("&&"), QStringLiteral("&")), rgr);
+        auto* b = new QRadioButton(traduz(texto), rgr);
         rl->addWidget(b);
         botoes.emplace_back(b, tipo);
     }
@@ -155,8 +155,7 @@ void TPaginaModelosAcoplados::criaQualidade()
     QWidget* tab = janela.pagina(QStringLiteral("tabTermos"));
     grpModSalinidade = new TGroupBoxZv(tab);
     grpModSalinidade->setObjectName(QStringLiteral("grpModSalinidade"));
-    grpModSalinidade->setTitle(
-        traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo Salinidade && Temperatura Acoplado")).replace("&&", "&"));
+    grpModSalinidade->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo Salinidade && Temperatura Acoplado")));
     LayoutDaPagina(tab)->addWidget(grpModSalinidade);
     auto* f = new QFormLayout(grpModSalinidade);
     chkGradienteDensidade = new TCheckBoxZv(grpModSalinidade);
@@ -323,7 +322,7 @@ void TPaginaModelosAcoplados::botoesAcoplados()
     const bool editaOndas = par(cmbModeloGeracaoOnda, btnEditaModGeracaoOnda, btnMostraModGeracaoOnda);
     for (const char* nome : {"btnInsereNoAcopladoMGO", "btnImportaNosAcopladoMGO"})
         if (auto* b = qobject_cast<TBitBtnZv*>(janela.pagina(QString::fromLatin1(nome))))
-            b->S()->setInterfaceLevel(editaOndas ? alFull : alReadOnly);
+            b->S()->setAccessLevel(editaOndas ? alFull : alReadOnly);
 }
 
 QWidget* TPaginaModelosAcoplados::janelaHidro() const
@@ -380,57 +379,58 @@ void TPaginaModelosAcoplados::btnEditaMQAClick(QAbstractButton* botao)
     botoesAcoplados();
 }
 
-void TPaginaModelosAcoplados::btnEditaModSedCoesivoClick(QAbstractButton* botao)
+void TPaginaModelosAcoplados::abreSedimento(QAbstractButton* botao, const TGrupoSedimento& g,
+                                            const EditaSedimento& edita)
 {
     corvane::postPendingEdit(janela.tblHidro());
-    auto* editor = EditorAcoplado<TEditorSedCoesivoAcoplado>(EditoresAcoplados::SedimentoCoesivo);
-    if (!editor)
-        return;
-    int chave = chaveDoCombo(cmbTolvikmentoCoesivo);
-    if (chave > 0 && botao != btnInsereTolvikmentoAcoplado)
-        localiza(sqlModSedCoesivo, "MT2ID", chave);
+    int chave = chaveDoCombo(g.combo);
+    if (chave > 0 && botao != g.insere)
+        localiza(*g.lista, g.chaveLista, chave);
     else
         chave = 0;
-    QWidget* w = janelaHidro();
     QString estado;
-    const int nova = editor->EditaModSedCoesivoMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w,
-                                                  w ? w->y() : 0, w ? w->x() : 0, tempoComeco(), estado);
-    if (botao != btnVisualizaModSedCoesivo) {
-        sqlModSedCoesivo.Requery();
+    const int nova = edita(chave, estado);
+    if (botao != g.mostra) {
+        g.lista->Requery();
         sqlModQual.Requery();
-        poeChave("MDHMT2ID_MSEDCOESIVO", nova);
-        if (estado == QLatin1String("NT"))
+        poeChave(g.campo, nova);
+        // A sediment model not run leaves the hydrodynamic model not run too.
+        if (estado == QLatin1String("NT") && !(g.ntSoParado && emExecucao()))
             janela.tblHidro().FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
         janela.InvalidaVerificacao();
     }
-    localiza(sqlModSedCoesivo, "MT2ID", chaveDoCombo(cmbTolvikmentoCoesivo));
+    localiza(*g.lista, g.chaveLista, g.naChaveDevolvida ? nova : chaveDoCombo(g.combo));
     botoesAcoplados();
+}
+
+void TPaginaModelosAcoplados::btnEditaModSedCoesivoClick(QAbstractButton* botao)
+{
+    auto* editor = EditorAcoplado<TEditorSedCoesivoAcoplado>(EditoresAcoplados::SedimentoCoesivo);
+    if (!editor)
+        return;
+    abreSedimento(botao,
+                  {cmbTolvikmentoCoesivo, btnInsereTolvikmentoAcoplado, btnVisualizaModSedCoesivo, &sqlModSedCoesivo,
+                   "MT2ID", "MDHMT2ID_MSEDCOESIVO", false, false},
+                  [&](int chave, QString& estado) {
+                      QWidget* w = janelaHidro();
+                      return editor->EditaModSedCoesivoMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w,
+                                                          w ? w->y() : 0, w ? w->x() : 0, tempoComeco(), estado);
+                  });
 }
 
 void TPaginaModelosAcoplados::btnEditaTolvikmentoClick(QAbstractButton* botao)
 {
-    corvane::postPendingEdit(janela.tblHidro());
     auto* editor = EditorAcoplado<TEditorSedimentoAcoplado>(EditoresAcoplados::Sedimento);
     if (!editor)
         return;
-    int chave = chaveDoCombo(cmbModeloSedimento);
-    if (chave > 0 && botao != btnInsereModSed)
-        localiza(sqlTolvikmento, "MSDID", chave);
-    else
-        chave = 0;
-    QWidget* w = janelaHidro();
-    QString estado;
-    const int nova = editor->EditaMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w, w ? w->y() : 0,
-                                     w ? w->x() : 0, tempoComeco(), estado);
-    if (botao != btnMostraTolvikmentoNaoCoesivo) {
-        sqlTolvikmento.Requery();
-        poeChave("MSDID", nova);
-        if (estado == QLatin1String("NT") && !emExecucao())
-            janela.tblHidro().FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
-        janela.InvalidaVerificacao();
-    }
-    localiza(sqlTolvikmento, "MSDID", nova);
-    botoesAcoplados();
+    abreSedimento(botao,
+                  {cmbModeloSedimento, btnInsereModSed, btnMostraTolvikmentoNaoCoesivo, &sqlTolvikmento, "MSDID",
+                   "MSDID", true, true},
+                  [&](int chave, QString& estado) {
+                      QWidget* w = janelaHidro();
+                      return editor->EditaMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w, w ? w->y() : 0,
+                                             w ? w->x() : 0, tempoComeco(), estado);
+                  });
 }
 
 void TPaginaModelosAcoplados::btnEditaModGeraOndaClick(QAbstractButton* botao)

@@ -61,6 +61,19 @@ private:
     // The edit and show buttons of each group and the edit lock of the
     // wave-generation node buttons, from the run state and the shown models.
     void botoesAcoplados();
+    // The two sediment groups share their steps: the lookup, its buttons,
+    // list and record column; whether a model "NT" makes the record "NT"
+    // only while no run goes on; whether the list ends on the returned key.
+    struct TGrupoSedimento {
+        TDBLookupComboBoxZv* combo;
+        TBitBtnZv *insere, *mostra;
+        TADOQueryZv* lista;
+        const char* chaveLista;
+        const char* campo;
+        bool ntSoParado, naChaveDevolvida;
+    };
+    using EditaSedimento = std::function<int(int chave, QString& estado)>;
+    void abreSedimento(QAbstractButton* botao, const TGrupoSedimento& g, const EditaSedimento& edita);
     // Writes a returned key into the record (and the lookup with it).
     void poeChave(const char* campo, int chave);
     // The editor's common arguments.

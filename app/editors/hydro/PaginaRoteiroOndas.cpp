@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,55 +36,50 @@ QString traduz(const char* s)
     return QCoreApplication::translate("Corvane", s);
 }
 
-QString semE(const char* s)
-{
-    return traduz(s).replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
 // The script rows with their times in hours, days and as a date.
 const QString kSqlRoteiro = QStringLiteral(
     "SELECT P.*, P.POHTEMPOFINAL / 3600.0 AS TEMPOHRS, P.POHTEMPOFINAL / 86400.0 AS TEMPODIAS, (SELECT "
     "datetime(M.MDHDATAINICIALMODELO, '+' || P.POHTEMPOFINAL || ' seconds') FROM MODELOHIDRODINAMICO M WHERE "
     "M.MDHID = P.MDHID) AS TEMPODATA FROM PROPAGONDAACOPLADOMH P WHERE P.MDHID = :MDHID ORDER BY P.POHTEMPOFINAL");
 
-// The models of the study by title.
-struct Modelos {
-    std::vector<std::pair<int, QString>> lista;
-    explicit Modelos(const corvane::SqlDataset& ds)
-    {
-        if (!ds.Active())
-            return;
-        const int id = ds.FieldByName(QStringLiteral("RDFID")).Index();
-        const int t = ds.FieldByName(QStringLiteral("RDFTITULO")).Index();
-        for (int i = 0; i < ds.RecordCount(); ++i)
-            lista.emplace_back(ds.valueAt(i, id).toInt(), ds.valueAt(i, t).toString());
-    }
-    QString titulo(int id) const
-    {
-        for (const auto& [k, t] : lista)
-            if (k == id)
-                return t;
+// The title of a propagation model of the study's list.
+QString tituloModelo(const corvane::SqlDataset& ds, int id)
+{
+    if (!ds.Active())
         return {};
-    }
-    QComboBox* combo(QWidget* pai, int atual) const
-    {
-        auto* c = new QComboBox(pai);
-        c->addItem(QString(), 0);
-        for (const auto& [k, t] : lista)
-            c->addItem(t, k);
-        c->setCurrentIndex(std::max(0, c->findData(atual)));
-        return c;
-    }
-};
+    const int k = ds.FieldByName(QStringLiteral("RDFID")).Index();
+    const int t = ds.FieldByName(QStringLiteral("RDFTITULO")).Index();
+    for (int i = 0; i < ds.RecordCount(); ++i)
+        if (ds.valueAt(i, k).toInt() == id)
+            return ds.valueAt(i, t).toString();
+    return {};
+}
+
+QComboBox* comboModelos(QWidget* pai, const corvane::SqlDataset& ds, int atual)
+{
+    auto* c = new QComboBox(pai);
+    EncheLista(c, ds, "RDFID", "RDFTITULO", atual);
+    return c;
+}
+
+// An edit of a column of the model record.
+TDBEditZv* editDoRegistro(QWidget* pai, TDataSource* src, const char* nome, const char* campo)
+{
+    auto* e = new TDBEditZv(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setDataSource(src);
+    e->setDataField(QString::fromLatin1(campo));
+    return e;
+}
 
 // The "Modelo" column: the model's title, chosen in a list.
 class DelegadoModelo : public QStyledItemDelegate {
 public:
     DelegadoModelo(QObject* dono, const corvane::SqlDataset& ds) : QStyledItemDelegate(dono), ds_(ds) {}
-    QString displayText(const QVariant& v, const QLocale&) const override { return Modelos(ds_).titulo(v.toInt()); }
+    QString displayText(const QVariant& v, const QLocale&) const override { return tituloModelo(ds_, v.toInt()); }
     QWidget* createEditor(QWidget* p, const QStyleOptionViewItem&, const QModelIndex& i) const override
     {
-        return Modelos(ds_).combo(p, i.data(Qt::EditRole).toInt());
+        return comboModelos(p, ds_, i.data(Qt::EditRole).toInt());
     }
     void setEditorData(QWidget*, const QModelIndex&) const override {}
     void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override
@@ -208,11 +204,8 @@ void TPaginaRoteiroOndas::criaTransferencia(QWidget* tab)
     auto* caixa = new QWidget(tab);
     caixa->setObjectName(QStringLiteral("pnlTransferenciaMPO"));
     auto* f = new QFormLayout(caixa);
-    auto* limite = new TDBEditZv(caixa);
-    limite->setObjectName(QStringLiteral("txtValorLimiteBatimetria"));
-    limite->setDataSource(src);
-    limite->setDataField(QStringLiteral("MDHVALORLIMITEBATIMETRIA"));
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Valor Limite de Batimetria (m)")), limite);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Valor Limite de Batimetria (m)")),
+              editDoRegistro(caixa, src, "txtValorLimiteBatimetria", "MDHVALORLIMITEBATIMETRIA"));
     rgrTipoTransferenciaValores = new TDBRadioGroupZv(caixa);
     rgrTipoTransferenciaValores->setObjectName(QStringLiteral("rgrTipoTransferenciaValores"));
     rgrTipoTransferenciaValores->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Transferência de Valores")));
@@ -232,11 +225,8 @@ void TPaginaRoteiroOndas::criaTransferencia(QWidget* tab)
     grpFiltroMPO = new TGroupBoxZv(caixa);
     grpFiltroMPO->setObjectName(QStringLiteral("grpFiltroMPO"));
     auto* ff = new QFormLayout(grpFiltroMPO);
-    auto* peso = new TDBEditZv(grpFiltroMPO);
-    peso->setObjectName(QStringLiteral("txtPesoPondMPO"));
-    peso->setDataSource(src);
-    peso->setDataField(QStringLiteral("MDHPESOPONDMPO"));
-    ff->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Peso de Ponderação")), peso);
+    ff->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Peso de Ponderação")),
+               editDoRegistro(grpFiltroMPO, src, "txtPesoPondMPO", "MDHPESOPONDMPO"));
     auto* vezes = new TDbSpinEditzv(grpFiltroMPO);
     vezes->setObjectName(QStringLiteral("txtNumVezFiltraMPO"));
     vezes->setMinimum(1);
@@ -316,6 +306,8 @@ void TPaginaRoteiroOndas::btnImportaRoteiroClick()
     if (!leArquivo(linhas))
         return;
     corvane::postPendingEdit(sqlSwelkinAcoplados);
+    const QString trabalho = ArquivoRascunho(QStringLiteral("ROTEIRO.CDS"));
+    QFile::remove(trabalho);
     TRoteiroLido r;
     try {
         r = LeRoteiro(linhas, dmKqz ? dmKqz->EstudoID() : 0);
@@ -323,8 +315,10 @@ void TPaginaRoteiroOndas::btnImportaRoteiroClick()
         erro(QString::fromUtf8(e.what()));
         return;
     }
+    GravaTabelaRoteiro(r, trabalho);
     if (!associaModelos || !associaModelos(r))
         return;
+    GravaTabelaRoteiro(r, trabalho);
     TImportacaoUi ui = uiImportacao();
     ui.hourGlass = [](bool on) {
         if (on)
@@ -369,13 +363,12 @@ bool TPaginaRoteiroOndas::dialogoAssociacao(TRoteiroLido& r)
     t->setHorizontalHeaderLabels({traduz(QT_TRANSLATE_NOOP("Corvane", "Título lido")),
                                   traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo de Propagação de Onda"))});
     t->horizontalHeader()->setStretchLastSection(true);
-    const Modelos modelos(sqlModeloPropagacaoOndas);
     std::vector<QComboBox*> combos;
     for (size_t i = 0; i < r.titulos.size(); ++i) {
         auto* item = new QTableWidgetItem(r.titulos[i].NOME);
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         t->setItem(static_cast<int>(i), 0, item);
-        combos.push_back(modelos.combo(t, r.titulos[i].ID));
+        combos.push_back(comboModelos(t, sqlModeloPropagacaoOndas, r.titulos[i].ID));
         t->setCellWidget(static_cast<int>(i), 1, combos.back());
     }
     lay->addWidget(t);
@@ -424,7 +417,8 @@ bool TPaginaRoteiroOndas::dialogoParametros(TDialogoParametrosOnda& p)
     auto* eixo = new TRadioGroupZv(&d);
     eixo->setObjectName(QStringLiteral("rgrEixoXSerieParamOnda"));
     eixo->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Segundos")), traduz(QT_TRANSLATE_NOOP("Corvane", "Horas")),
-                    traduz(QT_TRANSLATE_NOOP("Corvane", "Dias")), semE(QT_TRANSLATE_NOOP("Corvane", "Data && Hora"))});
+                    traduz(QT_TRANSLATE_NOOP("Corvane", "Dias")),
+                    traduz(QT_TRANSLATE_NOOP("Corvane", "Data && Hora"))});
     eixo->setItemIndex(1);
     f->addRow(eixo);
     const std::pair<TParametroOnda, const char*> nomes[] = {

@@ -1,5 +1,6 @@
 #include "RoteiroOndas.h"
 
+#include "ClientDataSet.h"
 #include "ConsultaVinculada.h"
 #include "CurvaMare.h"
 #include "DatabaseError.h"
@@ -260,4 +261,25 @@ bool AceitaParametrosOnda(const TDialogoParametrosOnda& d, const std::function<b
         return false;
     }
     return true;
+}
+
+void GravaTabelaRoteiro(const TRoteiroLido& r, const QString& arquivo)
+{
+    using corvane::FieldType;
+    corvane::ClientDataSet ds;
+    ds.addFieldDef(QStringLiteral("NOME"), FieldType::String, 250);
+    ds.addFieldDef(QStringLiteral("ID"), FieldType::Integer);
+    ds.addFieldDef(QStringLiteral("POS"), FieldType::Integer);
+    ds.createDataSet();
+    ds.setLogChanges(false);
+    for (size_t i = 0; i < r.titulos.size(); ++i) {
+        ds.append();
+        ds.fieldByName(QStringLiteral("NOME")).setAsString(r.titulos[i].NOME.left(250));
+        if (r.titulos[i].ID > 0)
+            ds.fieldByName(QStringLiteral("ID")).setAsInteger(r.titulos[i].ID);
+        ds.fieldByName(QStringLiteral("POS")).setAsInteger(static_cast<int>(i));
+        ds.post();
+    }
+    QFile::remove(arquivo);
+    ds.saveToFile(arquivo);
 }

@@ -82,3 +82,8 @@ struct TDialogoParametrosOnda {
 // (the dialog then closes as cancelled).
 bool AceitaParametrosOnda(const TDialogoParametrosOnda& d, const std::function<bool(const QString&)>& confirma,
                           const std::function<void(const QString&)>& mensagem);
+
+// The work table of the import (`sqlMPORoteiro`): the file `arquivo`
+// ("ROTEIRO.CDS" of the scratch folder) made anew with one row per title,
+// NOME (250 characters), ID (its model, empty for none) and POS (its index).
+void GravaTabelaRoteiro(const TRoteiroLido& r, const QString& arquivo);

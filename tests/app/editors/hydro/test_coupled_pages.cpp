@@ -2,6 +2,7 @@
 // registered in the application control, the wave node lists, the 1D
 // couplings and the propagation script.
 #include "AcopladosFixture.h"
+#include "ClientDataSet.h"
 #include "DBLookupCombo.h"
 #include "DatabaseError.h"
 #include "EditoresAcoplados.h"
@@ -206,10 +207,15 @@ TEST_F(CoupledPages, WaveGenerationModelGetsNoWindowWhenNew)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaModelosAcoplados>();
+    TPaginaNosAcoplados::Lista& nos = w.paginaDe<TPaginaNosAcoplados>()->geracao();
+    EXPECT_EQ(nos.insere->S()->AccessLevel(), alReadOnly) << "no wave-generation model yet";
+    EXPECT_EQ(nos.importa->S()->AccessLevel(), alReadOnly);
     p->btnInsereModGeraOnda->click();
     ASSERT_EQ(chamadas.size(), 1u);
     EXPECT_FALSE(chamadas[0].comJanela);
     EXPECT_EQ(campo(w, "MGOID"), "61");
+    EXPECT_EQ(nos.insere->S()->AccessLevel(), alFull);
+    EXPECT_EQ(nos.importa->S()->AccessLevel(), alFull);
     p->btnEditaModGeracaoOnda->click();
     EXPECT_EQ(chamadas.back().chave, 61);
     EXPECT_TRUE(chamadas.back().comJanela);
@@ -367,6 +373,10 @@ TEST_F(CoupledPages, ScriptImportTimeUnitsAndTheGraphButton)
     };
     p->btnImportaRoteiroClick();
     EXPECT_EQ(titulos, (QStringList{"Baia Norte", "Sul"}));
+    corvane::ClientDataSet trabalho;
+    trabalho.loadFromFile(base + QStringLiteral("Rascunho/ROTEIRO.CDS"));
+    EXPECT_EQ(trabalho.recordCount(), 2);
+    EXPECT_EQ(trabalho.fieldByName(QStringLiteral("NOME")).asString(), "Baia Norte");
     ASSERT_EQ(p->sqlSwelkinAcoplados.RecordCount(), 2);
     EXPECT_DOUBLE_EQ(p->sqlSwelkinAcoplados.FieldValues("TEMPOHRS").toDouble(), 1.0);
     EXPECT_EQ(p->btnSerieTemporalParamOnda->S()->AccessLevel(), alFull);
