@@ -7,6 +7,10 @@
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaMalha(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaModelosAcoplados(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaRoteiroOndas(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaNosAcoplados(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaAcoplamento1D(TJanelaHidro& janela);
 
 // tabFronteira
 std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
@@ -44,6 +48,10 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaParametros(janela));
     paginas.push_back(CriaPaginaMalha(janela));
     paginas.push_back(CriaPaginaInterfaces(janela));
+    paginas.push_back(CriaPaginaModelosAcoplados(janela));
+    paginas.push_back(CriaPaginaRoteiroOndas(janela));
+    paginas.push_back(CriaPaginaNosAcoplados(janela));
+    paginas.push_back(CriaPaginaAcoplamento1D(janela));
 
     // tabFronteira
     paginas.push_back(CriaPaginaFronteira(janela));

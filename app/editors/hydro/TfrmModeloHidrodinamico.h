@@ -51,6 +51,7 @@ public:
     const RegistroAtual& registro() const { return registro_; }
 
     bool Executando() const { return EXECUTANDO; }
+    double TempoComecoExec() const override { return tempoComecoExec; }
 
     // What the pages see of the window.
     corvane::SqlDataset& tblHidro() override { return tabelaHidro_; }

@@ -7159,5 +7159,369 @@
         <source>Não foi possível criar a pasta %s.</source>
         <translation>Could not create the folder %s.</translation>
     </message>
+    <message>
+        <source>O nó %s não foi inserido, pois já estava acoplado.</source>
+        <translation>Node %s was not inserted, since it was already coupled.</translation>
+    </message>
+    <message>
+        <source>Os nós %s não foram inseridos, pois já estavam acoplados.</source>
+        <translation>Nodes %s were not inserted, since they were already coupled.</translation>
+    </message>
+    <message>
+        <source>Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MPO. Deseja passa-lo(s) para o MGO?</source>
+        <translation>Node(s) %s was (were) not inserted, since it is (they are) coupled to the WPM. Do you want to move it (them) to the WGM?</translation>
+    </message>
+    <message>
+        <source>Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MGO. Deseja passa-lo(s) para o MPO?</source>
+        <translation>Node(s) %s was (were) not inserted, since it is (they are) coupled to the WGM. Do you want to move it (them) to the WPM?</translation>
+    </message>
+    <message>
+        <source>O nó %d já esta acoplado ao modelo de propagação de onda.</source>
+        <translation>Node %d is already coupled to the wave propagation model.</translation>
+    </message>
+    <message>
+        <source>O nó %d já esta acoplado ao modelo de geração de onda.</source>
+        <translation>Node %d is already coupled to the wave generation model.</translation>
+    </message>
+    <message>
+        <source>Deseja remover os nós já existentes?</source>
+        <translation>Do you want to remove the existing nodes?</translation>
+    </message>
+    <message>
+        <source>Selecione um modelo hidrodinâmico 1D.</source>
+        <translation>Select a 1D hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>Selecione uma seção do modelo hidrodinâmico 1D.</source>
+        <translation>Select a section of the 1D hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico 1D não possui fronteira aberta para acoplamento 1D.</source>
+        <translation>The 1D hydrodynamic model has no open boundary for 1D coupling.</translation>
+    </message>
+    <message>
+        <source>Selecione um nó central do modelo hidrodinâmico.</source>
+        <translation>Select a central node of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico 1D selecionado já esta acoplado ao modelo "%s".</source>
+        <translation>The selected 1D hydrodynamic model is already coupled to the model "%s".</translation>
+    </message>
+    <message>
+        <source>O nó especificado não é central.</source>
+        <translation>The specified node is not a central node.</translation>
+    </message>
+    <message>
+        <source>Já existe um acoplamento no nó especificado.</source>
+        <translation>There is already a coupling at the specified node.</translation>
+    </message>
+    <message>
+        <source>Já existe um acoplamento para esta seção deste modelo hidrodinâmico 1D.</source>
+        <translation>There is already a coupling for this section of this 1D hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>Nível Maré</source>
+        <translation>Tide Level</translation>
+    </message>
+    <message>
+        <source>Altura Significativa</source>
+        <translation>Significant Height</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Deseja remover os roteiros existentes?</source>
+        <translation>Do you want to remove the existing scripts?</translation>
+    </message>
+    <message>
+        <source>Registro duplicado na linha %d.</source>
+        <translation>Duplicate record at line %d.</translation>
+    </message>
+    <message>
+        <source>Selecione um parâmetro de onda para fazer o grafico.</source>
+        <translation>Select a wave parameter to draw the graph.</translation>
+    </message>
+    <message>
+        <source>Modelo de Propagação de Onda</source>
+        <translation>Wave Propagation Model</translation>
+    </message>
+    <message>
+        <source>Temperatura &amp;&amp; Salinidade</source>
+        <translation>Temperature &amp;&amp; Salinity</translation>
+    </message>
+    <message>
+        <source>Modelo Salinidade &amp;&amp; Temperatura Acoplado</source>
+        <translation>Coupled Salinity &amp;&amp; Temperature Model</translation>
+    </message>
+    <message>
+        <source>Gradiente de Densidade (Baroclínico)</source>
+        <translation>Density Gradient (Baroclinic)</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de qualidade de água</source>
+        <translation>Shows the water quality model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de qualidade de água</source>
+        <translation>Edits the water quality model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de qualidade de água</source>
+        <translation>Inserts a new water quality model</translation>
+    </message>
+    <message>
+        <source>Computa Evolução Morfológica do Fundo</source>
+        <translation>Computes Morphological Bed Evolution</translation>
+    </message>
+    <message>
+        <source>Modelo de Sedimentos Acoplado</source>
+        <translation>Coupled Sediment Model</translation>
+    </message>
+    <message>
+        <source>Sedimentos Coesivos ou SST</source>
+        <translation>Cohesive Sediments or TSS</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de sedimento coesivo</source>
+        <translation>Edits the cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de sedimentos coesivo</source>
+        <translation>Shows the cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de sedimentos coesivo</source>
+        <translation>Inserts a new cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Sedimentos não Coesivos</source>
+        <translation>Non-cohesive Sediments</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de sedimentos não coesivo</source>
+        <translation>Shows the non-cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de sedimento não coesivo</source>
+        <translation>Edits the non-cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de sedimentos não coesivos</source>
+        <translation>Inserts a new non-cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Modelo de Geração de Onda</source>
+        <translation>Wave Generation Model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de geração de ondas</source>
+        <translation>Inserts a new wave generation model</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de geração de ondas</source>
+        <translation>Shows the wave generation model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de geração de ondas</source>
+        <translation>Edits the wave generation model</translation>
+    </message>
+    <message>
+        <source>Os nós abaixo já fazem parte de outro modelo de ondas. </source>
+        <translation>The nodes below already belong to another wave model. </translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções :</source>
+        <translation>Select one of the options:</translation>
+    </message>
+    <message>
+        <source>Inclua esses nós apenas no modelo de propagação de ondas</source>
+        <translation>Include these nodes in the wave propagation model only</translation>
+    </message>
+    <message>
+        <source>Inclua esses nós apenas no modelo de geração de ondas</source>
+        <translation>Include these nodes in the wave generation model only</translation>
+    </message>
+    <message>
+        <source>Incluia esses nós em ambos os modelos</source>
+        <translation>Include these nodes in both models</translation>
+    </message>
+    <message>
+        <source>Nós Acoplados</source>
+        <translation>Coupled Nodes</translation>
+    </message>
+    <message>
+        <source>Insere um nó na região de acoplamento</source>
+        <translation>Inserts a node in the coupling region</translation>
+    </message>
+    <message>
+        <source>Seleciona os nós para acoplamento</source>
+        <translation>Selects the nodes for coupling</translation>
+    </message>
+    <message>
+        <source>Importa os nós de um arquivo</source>
+        <translation>Imports the nodes from a file</translation>
+    </message>
+    <message>
+        <source>O nó já consta da lista de nós acoplados.</source>
+        <translation>The node is already in the list of coupled nodes.</translation>
+    </message>
+    <message>
+        <source>A composição de nós foi modificada. Deseja salvar as alterações?</source>
+        <translation>The node set was changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Modelos</source>
+        <translation>Models</translation>
+    </message>
+    <message>
+        <source>Inclui efeito de ondas</source>
+        <translation>Includes wave effects</translation>
+    </message>
+    <message>
+        <source>Nivel Maré</source>
+        <translation>Tide Level</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de propagação de onda</source>
+        <translation>Inserts a new wave propagation model</translation>
+    </message>
+    <message>
+        <source>Remove o modelo de propagação de onda acoplado</source>
+        <translation>Removes the coupled wave propagation model</translation>
+    </message>
+    <message>
+        <source>Importação do roteiro de propagação de onda</source>
+        <translation>Import of the wave propagation script</translation>
+    </message>
+    <message>
+        <source>Gráfico...</source>
+        <translation>Graph...</translation>
+    </message>
+    <message>
+        <source>Série temporal dos parâmetros de onda</source>
+        <translation>Time series of the wave parameters</translation>
+    </message>
+    <message>
+        <source>Listagem</source>
+        <translation>Listing</translation>
+    </message>
+    <message>
+        <source>Data hh:mm</source>
+        <translation>Date hh:mm</translation>
+    </message>
+    <message>
+        <source>O tempo é de preenchimento obrigatório.</source>
+        <translation>The time is required.</translation>
+    </message>
+    <message>
+        <source>O modelo de propagação de onda é de preenchimento obrigatório.</source>
+        <translation>The wave propagation model is required.</translation>
+    </message>
+    <message>
+        <source>Valor Limite de Batimetria (m)</source>
+        <translation>Bathymetry Limit Value (m)</translation>
+    </message>
+    <message>
+        <source>Transferência de Valores</source>
+        <translation>Value Transfer</translation>
+    </message>
+    <message>
+        <source>Interpolação Ponderada</source>
+        <translation>Weighted Interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolação Surfer</source>
+        <translation>Surfer Interpolation</translation>
+    </message>
+    <message>
+        <source>Com Filtro</source>
+        <translation>With Filter</translation>
+    </message>
+    <message>
+        <source>Peso de Ponderação</source>
+        <translation>Weighting Factor</translation>
+    </message>
+    <message>
+        <source>N° vezes:</source>
+        <translation>No. of times:</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do modelo de propagação de onda?</source>
+        <translation>Confirm the removal of the wave propagation model?</translation>
+    </message>
+    <message>
+        <source>Importação de Roteiro de Propagação de Onda</source>
+        <translation>Wave Propagation Script Import</translation>
+    </message>
+    <message>
+        <source>Título lido</source>
+        <translation>Title read</translation>
+    </message>
+    <message>
+        <source>Forneça o modelo de propagação de onda para o título %s.</source>
+        <translation>Give the wave propagation model for the title %s.</translation>
+    </message>
+    <message>
+        <source>Desenha Série Temporal de Onda</source>
+        <translation>Draw Wave Time Series</translation>
+    </message>
+    <message>
+        <source>Acoplamento 1D</source>
+        <translation>1D Coupling</translation>
+    </message>
+    <message>
+        <source>Acoplamento: Seção do M1D com Lado de Elemento  </source>
+        <translation>Coupling: 1DM Section with Element Side  </translation>
+    </message>
+    <message>
+        <source>Modelo Hidrodinamico 1D</source>
+        <translation>1D Hydrodynamic Model</translation>
+    </message>
+    <message>
+        <source>Nó Central</source>
+        <translation>Central Node</translation>
+    </message>
+    <message>
+        <source>Insere um acoplamento</source>
+        <translation>Inserts a coupling</translation>
+    </message>
+    <message>
+        <source>Remove o acoplamento</source>
+        <translation>Removes the coupling</translation>
+    </message>
+    <message>
+        <source>Edita o acoplamento</source>
+        <translation>Edits the coupling</translation>
+    </message>
+    <message>
+        <source>Mostra o acoplamento </source>
+        <translation>Shows the coupling </translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do acoplamento 1D?</source>
+        <translation>Confirm the removal of the 1D coupling?</translation>
+    </message>
+    <message>
+        <source>Modelo Hidrodinâmico 1D</source>
+        <translation>1D Hydrodynamic Model</translation>
+    </message>
+    <message>
+        <source>Seção do Modelo Hidrodinâmico 1D</source>
+        <translation>Section of the 1D Hydrodynamic Model</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo hidrodinâmico 1D</source>
+        <translation>Shows the 1D hydrodynamic model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo hidrodinâmico 1D</source>
+        <translation>Edits the 1D hydrodynamic model</translation>
+    </message>
 </context>
 </TS>
