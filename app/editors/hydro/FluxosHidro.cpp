@@ -127,3 +127,8 @@ std::pair<double, double> GravaArquivoFluxo(const QString& arquivo, const QStrin
         throw std::runtime_error(f.errorString().toStdString());
     return {menor, maior};
 }
+
+int TotalNosMalha(int malid)
+{
+    return ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=?1"), {malid}).toInt();
+}

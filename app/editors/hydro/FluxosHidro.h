@@ -59,3 +59,6 @@ std::vector<double> ValoresMapaFluxo(const TValoresFluxo& v, int partes);
 // when the file cannot be written.
 std::pair<double, double> GravaArquivoFluxo(const QString& arquivo, const QString& titulo, const TRealArray& x,
                                             const TRealArray& y, const std::vector<double>& valores);
+
+// The node count of mesh `malid` (the record's TOTALNOS).
+int TotalNosMalha(int malid);

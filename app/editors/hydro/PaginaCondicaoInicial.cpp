@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "FluxosHidro.h"
 #include "FormZv.h"
 #include "LeituraReal.h"
 #include "MeshLoader.h"
@@ -295,7 +296,7 @@ void TPaginaCondicaoInicial::btnImportaCondicaoInicialClick()
     QStringList linhas;
     if (!leArquivo(linhas))
         return;
-    const int numNos = janela.tblHidro().FieldByName(QStringLiteral("TOTALNOS")).AsInteger();
+    const int numNos = TotalNosMalha(janela.MALID());
     const bool ok = ImportaCondicaoInicialTexto(linhas, janela.MDHID(), numNos, uiImportacao());
     reabre();
     if (ok)
@@ -343,7 +344,7 @@ void TPaginaCondicaoInicial::posImportacaoResultado(double tempo)
 
 void TPaginaCondicaoInicial::btnFiltraElevacaoInicialClick()
 {
-    const int numNos = janela.tblHidro().FieldByName(QStringLiteral("TOTALNOS")).AsInteger();
+    const int numNos = TotalNosMalha(janela.MALID());
     PreparaNosFiltragem(*fraFiltraCondInicial, numNos);
     if (!pedeFiltragem || !pedeFiltragem(*fraFiltraCondInicial))
         return;

@@ -183,7 +183,7 @@ void TPaginaFluxos::ligaListas(Fluxo& f)
         const TField& no = ds.FieldByName(QStringLiteral("NONUMERO"));
         if (no.IsNull())
             return;
-        const int total = janela.tblHidro().FieldByName(QStringLiteral("TOTALNOS")).AsInteger();
+        const int total = TotalNosMalha(janela.MALID());
         const TField& id = ds.FieldByName(QStringLiteral("EFEID"));
         const QString r = ConfereNoFluxo(fluxo->FieldByName(QStringLiteral("FLUID")).AsInteger(),
                                          id.IsNull() ? 0 : id.AsInteger(), no.AsInteger(), total);

@@ -6,24 +6,32 @@
 
 #include "EntradasFixture.h"
 
+#include <functional>
+
 namespace hydrotest {
+
+// The real mesh and the zero initial-condition rows, through `exec`.
+inline void PreparaMalhaReal(const std::function<void(const QString&)>& exec)
+{
+    exec(QStringLiteral("DELETE FROM ELEMENTO WHERE MALID=1"));
+    exec(QStringLiteral("UPDATE FRONTEIRA SET FROTIPOFRONTEIRA='AG' WHERE FROTIPOFRONTEIRA='AB'"));
+    exec(
+        QStringLiteral("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, "
+                       "ELENO7, ELENO8, ELENO9) VALUES (1,1,1,3,13,11,2,8,12,6,7), (1,2,3,5,15,13,4,10,14,8,9)"));
+    QStringList ci;
+    for (int m : {11, 12})
+        for (int n = 1; n <= 15; ++n)
+            ci << QStringLiteral("(%1,1,%2,0,0,0)").arg(m).arg(n);
+    exec(QStringLiteral("INSERT INTO CONDICAOINICIAL (MDHID, MALID, NONUMERO, CDIELEVACAO, CDIU, CDIV) VALUES ") +
+         ci.join(QLatin1Char(',')));
+}
 
 class CondicaoInicialProject : public EntradasProject {
 protected:
     void SetUp() override
     {
         EntradasProject::SetUp();
-        exec(QStringLiteral("DELETE FROM ELEMENTO WHERE MALID=1"));
-        exec(QStringLiteral("UPDATE FRONTEIRA SET FROTIPOFRONTEIRA='AG' WHERE FROTIPOFRONTEIRA='AB'"));
-        exec(
-            QStringLiteral("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, "
-                           "ELENO7, ELENO8, ELENO9) VALUES (1,1,1,3,13,11,2,8,12,6,7), (1,2,3,5,15,13,4,10,14,8,9)"));
-        QStringList ci;
-        for (int m : {11, 12})
-            for (int n = 1; n <= 15; ++n)
-                ci << QStringLiteral("(%1,1,%2,0,0,0)").arg(m).arg(n);
-        exec(QStringLiteral("INSERT INTO CONDICAOINICIAL (MDHID, MALID, NONUMERO, CDIELEVACAO, CDIU, CDIV) VALUES ") +
-             ci.join(QLatin1Char(',')));
+        PreparaMalhaReal([this](const QString& sql) { exec(sql); });
     }
     // "node|level|u|v" of model 12 (or of the given nodes).
     QStringList condicoes(const QString& onde = QStringLiteral("1=1"))
