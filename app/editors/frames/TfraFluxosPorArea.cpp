@@ -91,7 +91,7 @@ TGridZv* grade(QWidget* pai, const char* nome, std::vector<std::pair<const char*
 TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica)
 {
     auto* b = nomeado(new TBitBtnZv(pai), nome);
-    b->setText(QString::fromUtf8(texto));
+    b->setText(traduz(texto));
     b->setToolTip(traduz(dica));
     return b;
 }

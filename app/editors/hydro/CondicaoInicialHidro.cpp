@@ -141,7 +141,7 @@ void gravaResultado1D(const Modelo1D& m, double tempo, const TLado1D& lado1D)
 
 } // namespace
 
-void AplicaEdicaoCondicaoInicial(int mdhid, const TEdicaoCondicaoInicial& e,
+void AplicaEdicaoCondicaoInicial(int mdhid, int malid, const TEdicaoCondicaoInicial& e,
                                  const std::optional<std::vector<int>>& nosVisiveis)
 {
     if (e.vazia())
@@ -149,8 +149,9 @@ void AplicaEdicaoCondicaoInicial(int mdhid, const TEdicaoCondicaoInicial& e,
     QString sql = QStringLiteral(
         "UPDATE CONDICAOINICIAL SET CDIU=CDIU*?1+?2, CDIV=CDIV*?1+?3, "
         "CDIELEVACAO=CDIELEVACAO*?4+?5 WHERE MDHID=?6");
+    // The whole key, so that each node's row is found through it.
     if (nosVisiveis)
-        sql += QStringLiteral(" AND NONUMERO=?7");
+        sql += QStringLiteral(" AND MALID=?7 AND NONUMERO=?8");
     corvane::Savepoint sp(ProjectConnection());
     corvane::SqliteStatement st(ProjectConnection().handle(), sql);
     const auto vincula = [&] {
@@ -168,14 +169,15 @@ void AplicaEdicaoCondicaoInicial(int mdhid, const TEdicaoCondicaoInicial& e,
         for (const int no : *nosVisiveis) {
             st.reset();
             vincula();
-            st.bind(7, no);
+            st.bind(7, malid);
+            st.bind(8, no);
             st.step();
         }
     }
     sp.release();
 }
 
-bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int numNos, const TImportacaoUi& ui)
+bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int malid, int numNos, const TImportacaoUi& ui)
 {
     if (contaLinhasDados(linhas) < numNos) {
         if (ui.showError)
@@ -189,7 +191,7 @@ bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int numNo
     try {
         corvane::SqliteStatement st(db.handle(),
                                     QStringLiteral("UPDATE CONDICAOINICIAL SET CDIELEVACAO=?1, CDIU=?2, CDIV=?3 "
-                                                   "WHERE MDHID=?4 AND NONUMERO=?5"));
+                                                   "WHERE MDHID=?4 AND MALID=?5 AND NONUMERO=?6"));
         int no = 0;
         for (const QString& l : linhas) {
             ++linha;
@@ -201,7 +203,8 @@ bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int numNo
             st.bind(2, u);
             st.bind(3, v);
             st.bind(4, mdhid);
-            st.bind(5, ++no);
+            st.bind(5, malid);
+            st.bind(6, ++no);
             st.step();
             if (no <= numNos)
                 espera.passo();

@@ -23,10 +23,10 @@ struct TEdicaoCondicaoInicial {
     bool vazia() const { return !elevacao && !u && !v; }
 };
 
-// Applies the edit to the model's rows: every row without a grid filter
+// Applies the edit to the rows of model `mdhid` on mesh `malid`: every row without a grid filter
 // (`nosVisiveis` nullopt), else only the rows of the node numbers the filter
 // shows. Every value is bound; one savepoint.
-void AplicaEdicaoCondicaoInicial(int mdhid, const TEdicaoCondicaoInicial& e,
+void AplicaEdicaoCondicaoInicial(int mdhid, int malid, const TEdicaoCondicaoInicial& e,
                                  const std::optional<std::vector<int>>& nosVisiveis);
 
 // The text import: lines without data (blank, or "#" as the very first
@@ -38,7 +38,7 @@ void AplicaEdicaoCondicaoInicial(int mdhid, const TEdicaoCondicaoInicial& e,
 // encontrado na linha %d.", any other failure with "Não foi possível fazer a
 // importação, na linha %d." (the file's line number; the failure's own text
 // to the log). The wait window gets numNos + 1 steps.
-bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int numNos, const TImportacaoUi& ui);
+bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int malid, int numNos, const TImportacaoUi& ui);
 
 // What the import from a result needs of the 1D side: the section key of a
 // section name in a 1D mesh (0 when there is none) and the reset of the 1D

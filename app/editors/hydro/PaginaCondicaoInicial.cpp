@@ -286,7 +286,7 @@ void TPaginaCondicaoInicial::btnEditaCondicaoInicialClick()
         return;
     if (corvane::isEditing(sqlCondicaoInicial))
         sqlCondicaoInicial.Post();
-    AplicaEdicaoCondicaoInicial(janela.MDHID(), *e, filtro_);
+    AplicaEdicaoCondicaoInicial(janela.MDHID(), janela.MALID(), *e, filtro_);
     reabre();
     janela.InvalidaVerificacao();
 }
@@ -297,7 +297,7 @@ void TPaginaCondicaoInicial::btnImportaCondicaoInicialClick()
     if (!leArquivo(linhas))
         return;
     const int numNos = TotalNosMalha(janela.MALID());
-    const bool ok = ImportaCondicaoInicialTexto(linhas, janela.MDHID(), numNos, uiImportacao());
+    const bool ok = ImportaCondicaoInicialTexto(linhas, janela.MDHID(), janela.MALID(), numNos, uiImportacao());
     reabre();
     if (ok)
         janela.InvalidaVerificacao();

@@ -26,7 +26,7 @@ TEST_F(InitialConditions, EditChangesTheVisibleNodesWithBoundValues)
     e.u = 0.25;
     e.fatorElevacao = 2;
     e.fatorUV = 0; // U and V replaced; V empty counts 0
-    AplicaEdicaoCondicaoInicial(12, e, std::vector<int>{2, 7, 15});
+    AplicaEdicaoCondicaoInicial(12, 1, e, std::vector<int>{2, 7, 15});
     EXPECT_EQ(condicoes(QStringLiteral("NONUMERO IN (1,2,7,15)")),
               (QStringList{"1|1|1|2", "2|4.5|0.25|0", "7|14.5|0.25|0", "15|30.5|0.25|0"}));
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL WHERE MDHID=11 AND CDIU=1")), "15");
@@ -36,13 +36,13 @@ TEST_F(InitialConditions, EditChangesTheVisibleNodesWithBoundValues)
     dobra.elevacao = 1;
     dobra.u = 1;
     dobra.v = 2;
-    AplicaEdicaoCondicaoInicial(12, dobra, std::vector<int>{1});
+    AplicaEdicaoCondicaoInicial(12, 1, dobra, std::vector<int>{1});
     EXPECT_EQ(condicoes(QStringLiteral("NONUMERO=1")), QStringList{"1|2|2|4"});
 
     // No filter: every node of the model; all empty: nothing.
-    AplicaEdicaoCondicaoInicial(12, TEdicaoCondicaoInicial{std::nullopt, 0.0, std::nullopt, 1, 0}, std::nullopt);
+    AplicaEdicaoCondicaoInicial(12, 1, TEdicaoCondicaoInicial{std::nullopt, 0.0, std::nullopt, 1, 0}, std::nullopt);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL WHERE MDHID=12 AND CDIU=0")), "15");
-    AplicaEdicaoCondicaoInicial(12, TEdicaoCondicaoInicial{}, std::nullopt);
+    AplicaEdicaoCondicaoInicial(12, 1, TEdicaoCondicaoInicial{}, std::nullopt);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL WHERE MDHID=12 AND CDIU=0")), "15");
 }
 
@@ -54,7 +54,7 @@ TEST_F(InitialConditions, TextImportCountsDataLinesOnly)
             arquivo << QStringLiteral("# a comment between node lines") << QString();
         arquivo << QStringLiteral("%1\t%2,%3 %4").arg(n).arg(n / 10.0).arg(n / 100.0).arg(n / 1000.0);
     }
-    ASSERT_TRUE(ImportaCondicaoInicialTexto(arquivo, 12, 15, gravada.ui()));
+    ASSERT_TRUE(ImportaCondicaoInicialTexto(arquivo, 12, 1, 15, gravada.ui()));
     EXPECT_EQ(condicoes(QStringLiteral("NONUMERO IN (1,2,15)")),
               (QStringList{"1|0.1|0.01|0.001", "2|0.2|0.02|0.002", "15|1.5|0.15|0.015"}));
     EXPECT_EQ(gravada.inicio, 16);
@@ -63,7 +63,7 @@ TEST_F(InitialConditions, TextImportCountsDataLinesOnly)
     // Sixteen lines of which two are comments: fourteen nodes only.
     arquivo.removeLast();
     arquivo << QStringLiteral("# end");
-    EXPECT_FALSE(ImportaCondicaoInicialTexto(arquivo, 12, 15, gravada.ui()));
+    EXPECT_FALSE(ImportaCondicaoInicialTexto(arquivo, 12, 1, 15, gravada.ui()));
     EXPECT_EQ(gravada.mensagens.back(), "Não existem linhas suficientes no arquivo para todos os nós.");
 }
 
@@ -74,7 +74,7 @@ TEST_F(InitialConditions, TextImportFailuresRollBackWithTheFileLine)
         arquivo << QStringLiteral("%1 1 2 3").arg(n);
     arquivo[9] = QStringLiteral("10 1 2"); // no V
     arquivo.prepend(QStringLiteral("# header"));
-    EXPECT_FALSE(ImportaCondicaoInicialTexto(arquivo, 12, 15, gravada.ui()));
+    EXPECT_FALSE(ImportaCondicaoInicialTexto(arquivo, 12, 1, 15, gravada.ui()));
     EXPECT_EQ(gravada.mensagens.back(), "Arquivo com formato incorreto. Erro encontrado na linha 11.");
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL WHERE MDHID=12 AND CDIELEVACAO<>0")), "0");
     EXPECT_FALSE(conn().InTransaction());
