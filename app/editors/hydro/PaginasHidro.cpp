@@ -21,10 +21,12 @@ std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela);
 
 // tabInfiltracaoEViscosidade
 std::unique_ptr<TPaginaHidro> CriaPaginaViscosidade(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaFluxos(TJanelaHidro& janela);
 
 // tabVariaveisMeteorologicas
 
 // tabCondicaoInicial
+std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInicial(TJanelaHidro& janela);
 
 // tabAbsorcao
 std::unique_ptr<TPaginaHidro> CriaPaginaAbsorcao(TJanelaHidro& janela);
@@ -62,10 +64,12 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabInfiltracaoEViscosidade
     paginas.push_back(CriaPaginaViscosidade(janela));
+    paginas.push_back(CriaPaginaFluxos(janela));
 
     // tabVariaveisMeteorologicas
 
     // tabCondicaoInicial
+    paginas.push_back(CriaPaginaCondicaoInicial(janela));
 
     // tabAbsorcao
     paginas.push_back(CriaPaginaAbsorcao(janela));

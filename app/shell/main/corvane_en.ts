@@ -7523,5 +7523,277 @@
         <source>Edita o modelo hidrodinâmico 1D</source>
         <translation>Edits the 1D hydrodynamic model</translation>
     </message>
+    <message>
+        <source>Não existem linhas suficientes no arquivo para todos os nós.</source>
+        <translation>The file does not have enough lines for all the nodes.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a importação, na linha %d.</source>
+        <translation>The import could not be done, at line %d.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a importação.</source>
+        <translation>The import could not be done.</translation>
+    </message>
+    <message>
+        <source>As coordenadas da estação é de preenchimento obrigatório.</source>
+        <translation>The station's coordinates are required.</translation>
+    </message>
+    <message>
+        <source>A taxa é de preenchimento obrigatório.</source>
+        <translation>The rate is required.</translation>
+    </message>
+    <message>
+        <source>Este nó já foi inserido.</source>
+        <translation>This node has already been inserted.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo %s</source>
+        <translation>The file %s could not be created</translation>
+    </message>
+    <message>
+        <source>O nó %d não existe</source>
+        <translation>Node %d does not exist</translation>
+    </message>
+    <message>
+        <source>Arquivos de Texto (*.txt)</source>
+        <translation>Text Files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Todos os Arquivos (*.*)</source>
+        <translation>All Files (*.*)</translation>
+    </message>
+    <message>
+        <source>Deseja remover as informações existentes?</source>
+        <translation>Remove the existing information?</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Delta h</source>
+        <translation>Delta h</translation>
+    </message>
+    <message>
+        <source>Fator Delta h</source>
+        <translation>Delta h Factor</translation>
+    </message>
+    <message>
+        <source>Fator Valor</source>
+        <translation>Value Factor</translation>
+    </message>
+    <message>
+        <source>Por favor digite um valor para o(s) nó(s) selecionado(s)</source>
+        <translation>Please type a value for the selected node(s)</translation>
+    </message>
+    <message>
+        <source>Entre um valor de concentração ou de delta h para o(s) nó(s) selecioando(s)</source>
+        <translation>Enter a concentration or delta h value for the selected node(s)</translation>
+    </message>
+    <message>
+        <source>Especifique os nós a serem preservados</source>
+        <translation>Specify the nodes to preserve</translation>
+    </message>
+    <message>
+        <source>O valor máximo deve ser maior que o valor mínimo</source>
+        <translation>The maximum value must be greater than the minimum value</translation>
+    </message>
+    <message>
+        <source>Realiza a Importação da Condição Inicial</source>
+        <translation>Imports the Initial Condition</translation>
+    </message>
+    <message>
+        <source>Cancela a Importação</source>
+        <translation>Cancels the Import</translation>
+    </message>
+    <message>
+        <source>Taxas</source>
+        <translation>Rates</translation>
+    </message>
+    <message>
+        <source>Nós Específicos</source>
+        <translation>Specific Nodes</translation>
+    </message>
+    <message>
+        <source>Modo no tempo e no espaço</source>
+        <translation>Mode in time and space</translation>
+    </message>
+    <message>
+        <source>Taxa (mm/h)</source>
+        <translation>Rate (mm/h)</translation>
+    </message>
+    <message>
+        <source>Intervalo de Tempo (s)</source>
+        <translation>Time Interval (s)</translation>
+    </message>
+    <message>
+        <source>Distância Mínima </source>
+        <translation>Minimum Distance </translation>
+    </message>
+    <message>
+        <source>Est.</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Valores Locais</source>
+        <translation>Local Values</translation>
+    </message>
+    <message>
+        <source>Permanentes</source>
+        <translation>Steady</translation>
+    </message>
+    <message>
+        <source>Variáveis</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Área Influência</source>
+        <translation>Influence Area</translation>
+    </message>
+    <message>
+        <source>Área Inf.</source>
+        <translation>Infl. Area</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do item?</source>
+        <translation>Confirm the removal of the item?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do nó?</source>
+        <translation>Confirm the removal of the node?</translation>
+    </message>
+    <message>
+        <source>Apresenta o vento em forma de mapa no Surfer.</source>
+        <translation>Shows the wind as a map in Surfer.</translation>
+    </message>
+    <message>
+        <source>Importa as taxas</source>
+        <translation>Imports the rates</translation>
+    </message>
+    <message>
+        <source>Insere uma taxa</source>
+        <translation>Inserts a rate</translation>
+    </message>
+    <message>
+        <source>Remove a taxa selecionada</source>
+        <translation>Removes the selected rate</translation>
+    </message>
+    <message>
+        <source>Importa as estações</source>
+        <translation>Imports the stations</translation>
+    </message>
+    <message>
+        <source>Insere uma nova estação</source>
+        <translation>Inserts a new station</translation>
+    </message>
+    <message>
+        <source>Remove a estação selecionada</source>
+        <translation>Removes the selected station</translation>
+    </message>
+    <message>
+        <source>Importa um arquivo com as taxas de uma estação</source>
+        <translation>Imports a file with the rates of a station</translation>
+    </message>
+    <message>
+        <source>Remove a estação de selecionada</source>
+        <translation>Removes the selected station</translation>
+    </message>
+    <message>
+        <source>Remove a informação selecionada na tabela ao lado</source>
+        <translation>Removes the selected information in the table beside</translation>
+    </message>
+    <message>
+        <source>Importa as estação </source>
+        <translation>Imports the stations </translation>
+    </message>
+    <message>
+        <source>Insere uma estação </source>
+        <translation>Inserts a station </translation>
+    </message>
+    <message>
+        <source>Importa taxas</source>
+        <translation>Imports rates</translation>
+    </message>
+    <message>
+        <source>Infiltração</source>
+        <translation>Infiltration</translation>
+    </message>
+    <message>
+        <source>Distribuição...</source>
+        <translation>Distribution...</translation>
+    </message>
+    <message>
+        <source>Apresenta a distribuição da infiltração no Surfer.</source>
+        <translation>Shows the infiltration distribution in Surfer.</translation>
+    </message>
+    <message>
+        <source>Campo de Valores</source>
+        <translation>Value Field</translation>
+    </message>
+    <message>
+        <source>&amp;Evaporação</source>
+        <translation>&amp;Evaporation</translation>
+    </message>
+    <message>
+        <source>&amp;Precipitação</source>
+        <translation>&amp;Precipitation</translation>
+    </message>
+    <message>
+        <source>Condição Inicial</source>
+        <translation>Initial Condition</translation>
+    </message>
+    <message>
+        <source>Importa Cond. Inicial</source>
+        <translation>Import Initial Cond.</translation>
+    </message>
+    <message>
+        <source>Tempo:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Selecione um tempo de onde serão obtidas as condições iniciais.</source>
+        <translation>Select a time from which the initial conditions will be taken.</translation>
+    </message>
+    <message>
+        <source>Busca o nó número:</source>
+        <translation>Find node number:</translation>
+    </message>
+    <message>
+        <source>Edita a condição inicial</source>
+        <translation>Edits the initial condition</translation>
+    </message>
+    <message>
+        <source>Arquivo...</source>
+        <translation>File...</translation>
+    </message>
+    <message>
+        <source>Resultado...</source>
+        <translation>Result...</translation>
+    </message>
+    <message>
+        <source>Filtra Elevação...</source>
+        <translation>Filter Elevation...</translation>
+    </message>
+    <message>
+        <source>O nó %d não existe.</source>
+        <translation>Node %d does not exist.</translation>
+    </message>
+    <message>
+        <source>Para alterar as condições iniciais deste modelo, serão removidos todos os resultados associados. Confirma?</source>
+        <translation>To change the initial conditions of this model, all its results will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Fator Elevação</source>
+        <translation>Elevation Factor</translation>
+    </message>
+    <message>
+        <source>Fator U &amp;&amp; V</source>
+        <translation>U &amp;&amp; V Factor</translation>
+    </message>
 </context>
 </TS>
