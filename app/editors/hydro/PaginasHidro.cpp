@@ -19,6 +19,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaViscosidade(TJanelaHidro& janela);
 
 // tabVariaveisMeteorologicas
+std::unique_ptr<TPaginaHidro> CriaPaginaVento(TJanelaHidro& janela);
 
 // tabCondicaoInicial
 
@@ -53,6 +54,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaViscosidade(janela));
 
     // tabVariaveisMeteorologicas
+    paginas.push_back(CriaPaginaVento(janela));
 
     // tabCondicaoInicial
 
