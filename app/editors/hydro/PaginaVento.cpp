@@ -271,6 +271,12 @@ void TPaginaVento::campoAlterado(const QString& campo)
     }
 }
 
+void TPaginaVento::depoisDeGravar(bool)
+{
+    if (sqlVento.Active() && sqlVento.IsEmpty())
+        reabre(sqlVento);
+}
+
 // A field of the wind row changed: the rule of that field.
 void TPaginaVento::vistoDoVento()
 {

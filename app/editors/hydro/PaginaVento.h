@@ -30,6 +30,8 @@ public:
     void abre() override;
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;
+    // The first post lays the wind row: the list reads it.
+    void depoisDeGravar(bool primeira) override;
 
     // The rose buttons: the uniform series, or the selected station.
     void fraVentobtnDesenhaRosaDosVentosInstavelHomogeneoClick();
