@@ -71,8 +71,8 @@ QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes)
 }
 
 const char* const kTituloTempo = QT_TRANSLATE_NOOP("Corvane", "Tempo");
-const char* const kTituloIntensidade = QT_TRANSLATE_NOOP("Corvane", "Intensidade (m/s)");
-const char* const kTituloDirecao = QT_TRANSLATE_NOOP("Corvane", "Direção (graus)");
+const char* const kTituloIntensidade = QT_TRANSLATE_NOOP("Corvane", "Intensidade");
+const char* const kTituloDirecao = QT_TRANSLATE_NOOP("Corvane", "Direção");
 
 } // namespace
 

@@ -156,6 +156,11 @@ void TPaginaVento::ligaDatasets()
             vistoTipoEsp_ = valorCampo(sqlVento, "VENTIPODISTESPECIFICO");
             vistoIntGeral_ = valorCampo(sqlVento, "VENINTTEMPOGERAL");
             vistoIntEsp_ = valorCampo(sqlVento, "VENINTTEMPOESPECIFICO");
+            // The station and node series read their interval from this row,
+            // which they may have been opened without.
+            parametrosTempo();
+            reabre(sqlVentoVarTempoEstacao);
+            reabre(sqlVentoVarTempoNoEsp);
             regraTipoEspecifico();
             regraTipoGeral();
         }

@@ -230,6 +230,14 @@ TEST_F(WindPage, TimeColumnsFollowTheIntervalAndTheSelectedTimeIsInTheGridsUnit)
     t = f->TempoSelecionado();
     EXPECT_TRUE(t.ehData);
     EXPECT_EQ(t.tempo.toString(), QStringLiteral("01/03/2020 01:01"));
+    // The series of a station: the same interval, read from the wind row.
+    exec(QStringLiteral("INSERT INTO ESTACAOVENTO (EVHID, VENID, EVHESTACAO, EVHCOORDX, EVHCOORDY) "
+                        "VALUES (70, 50, 'e', 1, 2)"));
+    exec(QStringLiteral("INSERT INTO ESTACAOVENTOVARTEMPO VALUES (70, 1, 0, 1), (70, 2, 0, 1)"));
+    p->sqlVento.Cancel();
+    p->sqlVento.Requery();
+    p->sqlVentoVarTempoEstacao.setRecNo(2);
+    EXPECT_DOUBLE_EQ(p->sqlVentoVarTempoEstacao.FieldValues(QStringLiteral("TEMPO")).toDouble(), 3700);
     // The node-values tab answers no time.
     f->bokVento->setCurrentWidget(f->tabEspecifico);
     EXPECT_DOUBLE_EQ(f->TempoSelecionado().tempo.toDouble(), -1);
