@@ -115,7 +115,7 @@ QString NomePlanilhaEstacao(const QString& estacao)
     return Format(QStringLiteral("%s-%s.txt"), {tr(QT_TRANSLATE_NOOP("Corvane", "Vento")), seguro});
 }
 
-void GravaLinhas(const QString& arquivo, const QStringList& linhas)
+void GravaArquivoTexto(const QString& arquivo, const QStringList& linhas)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -189,7 +189,7 @@ bool DesenhaRosaVentos(TGrapher& app, int venid, int evhid, int eveid, int tipo,
 {
     (void)eveid; // node points have no rose
     const QString cardinais = ArquivoRascunho(QStringLiteral("Cardinais.txt"));
-    GravaLinhas(cardinais, LinhasCardinais());
+    GravaArquivoTexto(cardinais, LinhasCardinais());
     QString planilha, titulo;
     QStringList linhas;
     if (tipo == 21) {
@@ -218,7 +218,7 @@ bool DesenhaRosaVentos(TGrapher& app, int venid, int evhid, int eveid, int tipo,
     }
     if (linhas.size() < 2)
         return false; // nothing to chart
-    GravaLinhas(planilha, linhas);
+    GravaArquivoTexto(planilha, linhas);
     const TGraficoIniciado g = IniciaGrafico(app, true);
     AdicionaGraficoVento(*g.doc, planilha, titulo, 1, 1, 2);
     formataEixos(*g.doc->lastGraph(), cardinais);

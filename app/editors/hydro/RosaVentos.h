@@ -41,7 +41,7 @@ QStringList LinhasVentoEstacao(const std::vector<std::pair<double, double>>& ser
 QString NomePlanilhaEstacao(const QString& estacao);
 
 // Lines as a UTF-8 text file with LF ends (replacing the file); raises on failure.
-void GravaLinhas(const QString& arquivo, const QStringList& linhas);
+void GravaArquivoTexto(const QString& arquivo, const QStringList& linhas);
 
 // The chart step: a wind chart of columns dirCol and speedCol of the
 // worksheet (plot `indice`, 1 makes the graph), its speed classes and

@@ -6551,5 +6551,193 @@
         <source>Altura: a maior altura molhada ao longo da variação do nível (para uma estaca a partir do fundo, no mínimo a maior profundidade esperada). Largura: a largura frontal ao escoamento. O número de estruturas vezes a área da seção deve ser menor, e por consistência física bem menor, que a área de influência do nó.</source>
         <translation>Height: the largest wetted height over the level variation (for a pile from the bottom, at least the largest expected depth). Width: the width facing the flow. The number of structures times the section area must be smaller, and for physical consistency much smaller, than the node's area of influence.</translation>
     </message>
+    <message>
+        <source>Inclui uma nova clausula do filtro de % de ocorrência</source>
+        <translation>Adds a new clause to the occurrence % filter</translation>
+    </message>
+    <message>
+        <source>Remove a clausula selecionada</source>
+        <translation>Removes the selected clause</translation>
+    </message>
+    <message>
+        <source>Clique no +/- ao lado para definir caso. Aplica-se ao conjunto de resultados, ou a um subconjunto se selecionado entre os tempos na tabela acima.</source>
+        <translation>Click +/- beside to define a case. It applies to all results, or to a subset if times are selected in the table above.</translation>
+    </message>
+    <message>
+        <source>Coluna-de-Água</source>
+        <translation>Water-column</translation>
+    </message>
+    <message>
+        <source>Nenhuma das variáveis escolhidas existe no arquivo de resultados.</source>
+        <translation>None of the chosen variables exists in the results file.</translation>
+    </message>
+    <message>
+        <source>Perfis de Velocidade (t=%s) </source>
+        <translation>Velocity Profiles (t=%s) </translation>
+    </message>
+    <message>
+        <source>Séries Temporais</source>
+        <translation>Time Series</translation>
+    </message>
+    <message>
+        <source>Distância Relativa do Fundo  [ (z+h)/H ]</source>
+        <translation>Relative Distance from the Bottom  [ (z+h)/H ]</translation>
+    </message>
+    <message>
+        <source>Elipses das Estações</source>
+        <translation>Ellipses of the Stations</translation>
+    </message>
+    <message>
+        <source>Elipses do Nó %s</source>
+        <translation>Ellipses of Node %s</translation>
+    </message>
+    <message>
+        <source>Elipses do Nós</source>
+        <translation>Ellipses of the Nodes</translation>
+    </message>
+    <message>
+        <source>Módulo Tensão Fundo</source>
+        <translation>Bottom Stress Modulus</translation>
+    </message>
+    <message>
+        <source>Vazão por seção com ângulo_X = %4.2fº</source>
+        <translation>Discharge through a section at angle_X = %4.2fº</translation>
+    </message>
+    <message>
+        <source> Entre nós: </source>
+        <translation> Between nodes: </translation>
+    </message>
+    <message>
+        <source> Entre estações: </source>
+        <translation> Between stations: </translation>
+    </message>
+    <message>
+        <source>Selecione uma variável a ser plotada.</source>
+        <translation>Select a variable to plot.</translation>
+    </message>
+    <message>
+        <source>Saida para o Grapher</source>
+        <translation>Output to the graph program</translation>
+    </message>
+    <message>
+        <source>Tipo do Gráfico</source>
+        <translation>Graph Type</translation>
+    </message>
+    <message>
+        <source>Elipses</source>
+        <translation>Ellipses</translation>
+    </message>
+    <message>
+        <source>Vazão em uma seção</source>
+        <translation>Discharge through a section</translation>
+    </message>
+    <message>
+        <source>Perfil  Vertical</source>
+        <translation>Vertical  Profile</translation>
+    </message>
+    <message>
+        <source>Inclui meio poroso</source>
+        <translation>Include porous layer</translation>
+    </message>
+    <message>
+        <source>Adota RN de Projeto</source>
+        <translation>Use the project reference level</translation>
+    </message>
+    <message>
+        <source>Variáveis a serem plotadas</source>
+        <translation>Variables to plot</translation>
+    </message>
+    <message>
+        <source>Módulo da Velocidade</source>
+        <translation>Velocity Modulus</translation>
+    </message>
+    <message>
+        <source>Módulo da Tensão no Fundo</source>
+        <translation>Bottom Stress Modulus</translation>
+    </message>
+    <message>
+        <source>Coluna de Água (H)</source>
+        <translation>Water Column (H)</translation>
+    </message>
+    <message>
+        <source>Módulo da Vazão Nodal</source>
+        <translation>Nodal Discharge Modulus</translation>
+    </message>
+    <message>
+        <source>Vazão Nodal em X (Q_U)</source>
+        <translation>Nodal Discharge in X (Q_U)</translation>
+    </message>
+    <message>
+        <source>Vazão Nodal em Y (Q_V)</source>
+        <translation>Nodal Discharge in Y (Q_V)</translation>
+    </message>
+    <message>
+        <source>Altura da Onda (Hs)</source>
+        <translation>Wave Height (Hs)</translation>
+    </message>
+    <message>
+        <source>Direção da Onda (Dp_X)</source>
+        <translation>Wave Direction (Dp_X)</translation>
+    </message>
+    <message>
+        <source>Período de Pico (Tp)</source>
+        <translation>Peak Period (Tp)</translation>
+    </message>
+    <message>
+        <source>Ubmax (m/s)</source>
+        <translation>Ubmax (m/s)</translation>
+    </message>
+    <message>
+        <source>Indicação do Tempo</source>
+        <translation>Time Indication</translation>
+    </message>
+    <message>
+        <source>Data &amp;&amp; Hora</source>
+        <translation>Date &amp;&amp; Time</translation>
+    </message>
+    <message>
+        <source>Define ângulo da seção com X</source>
+        <translation>Define the section's angle with X</translation>
+    </message>
+    <message>
+        <source>Dica: Invertendo a ordem da lista, troca o sinal da vazão.</source>
+        <translation>Tip: reversing the order of the list changes the sign of the discharge.</translation>
+    </message>
+    <message>
+        <source>Estações </source>
+        <translation>Stations </translation>
+    </message>
+    <message>
+        <source>Selecionadas</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Não selecionadas</source>
+        <translation>Not selected</translation>
+    </message>
+    <message>
+        <source>Lista de nós selecionados</source>
+        <translation>List of selected nodes</translation>
+    </message>
+    <message>
+        <source>Selecione primeiro um nó.</source>
+        <translation>Select a node first.</translation>
+    </message>
+    <message>
+        <source>Este nó já foi selecionado.</source>
+        <translation>This node was already selected.</translation>
+    </message>
+    <message>
+        <source>Selecione um nó.</source>
+        <translation>Select a node.</translation>
+    </message>
+    <message>
+        <source>Não é possível mostrar resultados de onda, pois os  resultados atuais foram gerados por uma versão anterior do Corvane.</source>
+        <translation>Wave results cannot be shown: the current results were made by an earlier version of Corvane.</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados do tempo %1 não corresponde à malha do modelo.</source>
+        <translation>The results file of time %1 does not match the model's mesh.</translation>
+    </message>
 </context>
 </TS>
