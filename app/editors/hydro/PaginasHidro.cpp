@@ -24,6 +24,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaViscosidade(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaFluxos(TJanelaHidro& janela);
 
 // tabVariaveisMeteorologicas
+std::unique_ptr<TPaginaHidro> CriaPaginaVento(TJanelaHidro& janela);
 
 // tabCondicaoInicial
 std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInicial(TJanelaHidro& janela);
@@ -67,6 +68,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaFluxos(janela));
 
     // tabVariaveisMeteorologicas
+    paginas.push_back(CriaPaginaVento(janela));
 
     // tabCondicaoInicial
     paginas.push_back(CriaPaginaCondicaoInicial(janela));
