@@ -103,6 +103,13 @@ void TPaginaAbsorcao::montaGrupos(QWidget* p)
                         {coluna("GABTITULO", QT_TRANSLATE_NOOP("Corvane", "Grupo")),
                          coluna("GABTIPOABSORCAO", QT_TRANSLATE_NOOP("Corvane", "Tipo")),
                          coluna("GABVALORABSORVIDO", QT_TRANSLATE_NOOP("Corvane", "Absorve"))});
+    grdAbsorcao->setItemDelegateForColumn(0, new TDelegadoMemo(grdAbsorcao));
+    grdAbsorcao->setItemDelegateForColumn(
+        1, new TDelegadoOpcoes(grdAbsorcao, {{QStringLiteral("0"), traduz(QT_TRANSLATE_NOOP("Corvane", "Permanente"))},
+                                             {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Variável"))}}));
+    grdAbsorcao->setItemDelegateForColumn(
+        2, new TDelegadoBits(grdAbsorcao, {{1, traduz(QT_TRANSLATE_NOOP("Corvane", "Elevação"))},
+                                           {2, traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade"))}}));
     btnInsereGrupoAbsorcao =
         botao(p, "btnInsereGrupoAbsorcao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um novo grupo de absorção"),
               [this] { protegido([this] { dlgInsereGrupoClick(); }); });
@@ -177,6 +184,7 @@ void TPaginaAbsorcao::montaNos(QWidget* p)
     grdCoefNosAbsorcao = grade(p, "grdCoefNosAbsorcao", fonte(p, sqlNosAbsorcao),
                                {coluna("NGANO", QT_TRANSLATE_NOOP("Corvane", "Nó")),
                                 coluna("NGACOEFICIENTE", QT_TRANSLATE_NOOP("Corvane", "Coeficiente"))});
+    listaNos(grdCoefNosAbsorcao, 0, nosMalha());
     btnInsereNosGrupoAbsorcao =
         botao(p, "btnInsereNosGrupoAbsorcao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um nó ao grupo selecionado"),
               [this] { protegido([this] { btnInsereNoAbsorcaoClick(); }); });

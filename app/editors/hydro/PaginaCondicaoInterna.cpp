@@ -87,6 +87,11 @@ void TPaginaCondicaoInterna::prepara(TADOQueryZv& cond, TADOQueryZv& ps, int tip
 {
     TframeCondicaoInterna* f = tipo ? fraCondInternaVel : fraCondInterna;
     f->liga(fonte(f, cond), fonte(f, ps));
+    for (int c = 0; c < 3; ++c)
+        listaNos(f->grdCondInterna, c, nosMalha());
+    auto* tipos = new TDelegadoLista(
+        f->grdCondInterna, [] { return ItensCodigos(QStringLiteral("TPCONDINT"), QStringLiteral("CISEQ")); }, true);
+    f->grdCondInterna->setItemDelegateForColumn(3, tipos);
     TJanelaHidro* j = &janela;
     cond.OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
         const TCondicaoInternaRegistro n = NovaCondicaoInterna();

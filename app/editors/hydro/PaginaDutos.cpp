@@ -84,6 +84,10 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
     auto* cartoes = new QTransposeProxyModel(grdDuto);
     cartoes->setSourceModel(vieDuto);
     grdDuto->setModel(cartoes);
+    // Cards: one row per field, so the look-ups go by row.
+    grdDuto->setItemDelegateForRow(8, new TDelegadoLista(grdDuto, nosMalha(), false));
+    grdDuto->setItemDelegateForRow(9, new TDelegadoLista(grdDuto, nosMalha(), false));
+    grdDuto->setItemDelegateForRow(11, new TDelegadoLista(grdDuto, PalavrasComporta, true));
     topo->addWidget(grdDuto, 1);
     auto* bd = new QVBoxLayout();
     btnInsereDuto = botao(tabDutos, "btnInsereDuto", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um duto ou soleira"),
@@ -105,6 +109,8 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
                         coluna("NDTNOB", QT_TRANSLATE_NOOP("Corvane", "Nós-Lado B")),
                         coluna("NDTFATORDISTNOA", QT_TRANSLATE_NOOP("Corvane", "Fator Distribuição Nó A")),
                         coluna("NDTFATORDISTNOB", QT_TRANSLATE_NOOP("Corvane", "Fator Distribuição Nó B"))});
+    listaNos(grdNosDuto, 0, nosTerra());
+    listaNos(grdNosDuto, 1, nosTerra());
     gl->addWidget(grdNosDuto, 1);
     auto* bn = new QVBoxLayout();
     btnInsereNosDuto = botao(grp, "btnInsereNosDuto", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um novo par de nós"),

@@ -76,6 +76,7 @@ void TPaginaEstruturas::montaFundo()
                           coluna("ETRLARGURA", QT_TRANSLATE_NOOP("Corvane", "Largura (m)")),
                           coluna("ETRQUANTIDADE", QT_TRANSLATE_NOOP("Corvane", "Núm. Estruturas")),
                           coluna("ETRAREASECAO", QT_TRANSLATE_NOOP("Corvane", "Área da Seção (m²)"))});
+    listaNos(grdEstrutura, 0, nosMalha());
     grdEstrutura->setWhatsThis(traduz(QT_TRANSLATE_NOOP(
         "Corvane",
         "Altura: a maior altura molhada ao longo da variação do nível (para uma estaca a partir do fundo, "
@@ -113,21 +114,19 @@ void TPaginaEstruturas::montaSuperficie()
     const corvane::SqlDataset* s = &sqlEstruturaSuperficie;
     auto tipo = [s](int r) { return inteiroNaLinha(*s, r, "ESUTIPO"); };
     auto mov = [s](int r) { return inteiroNaLinha(*s, r, "ESUTIPODISTRIBUICAO"); };
-    const auto codigos = TextoDeCodigos;
-    const auto tipoTexto = codigos({{QStringLiteral("0"), traduz(QT_TRANSLATE_NOOP("Corvane", "Flutuante"))},
-                                    {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Fixa"))}});
-    const auto movTexto = codigos({{QStringLiteral("2"), traduz(QT_TRANSLATE_NOOP("Corvane", "Sim"))},
-                                   {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Não"))},
-                                   {QStringLiteral("0"), QString()}});
-    grdEstruturaSuperficie->setItemDelegateForColumn(1, new TDelegadoTexto(grdEstruturaSuperficie, tipoTexto));
-    grdEstruturaSuperficie->setItemDelegateForColumn(
-        2, new TDelegadoTexto(
-               grdEstruturaSuperficie,
-               [=](int r, const QVariant& v) {
-                   return ApresentacaoEstrutura(tipo(r), mov(r)).movimentoTracos ? TracosCampoDesabilitado()
-                                                                                 : movTexto(r, v);
-               },
-               [=](int r) { return !ApresentacaoEstrutura(tipo(r), mov(r)).movimentoTracos; }));
+    auto* tipoRadio = new TDelegadoOpcoes(grdEstruturaSuperficie,
+                                          {{QStringLiteral("0"), traduz(QT_TRANSLATE_NOOP("Corvane", "Flutuante"))},
+                                           {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Fixa"))}});
+    grdEstruturaSuperficie->setItemDelegateForColumn(1, tipoRadio);
+    // A fixed structure's movement shows the dashes and takes no editor.
+    auto* movRadio = new TDelegadoOpcoes(grdEstruturaSuperficie,
+                                         {{QStringLiteral("2"), traduz(QT_TRANSLATE_NOOP("Corvane", "Sim"))},
+                                          {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Não"))}});
+    movRadio->setTexto([=](int r, const QVariant&) {
+        return ApresentacaoEstrutura(tipo(r), mov(r)).movimentoTracos ? TracosCampoDesabilitado() : QString();
+    });
+    movRadio->setEditavel([=](int r) { return !ApresentacaoEstrutura(tipo(r), mov(r)).movimentoTracos; });
+    grdEstruturaSuperficie->setItemDelegateForColumn(2, movRadio);
     grdEstruturaSuperficie->setItemDelegateForColumn(
         3, new TDelegadoTexto(
                grdEstruturaSuperficie,

@@ -1,5 +1,6 @@
 // The actions of the boundaries page: imports, exports, appended values,
 // the node dialogs' updates and the dead-node walk.
+#include "Aguarde.h"
 #include "DelphiFormat.h"
 #include "DialogosFronteira.h"
 #include "ExportaFronteira.h"
@@ -80,8 +81,15 @@ void TPaginaFronteira::btnImportarFronteiraAbertaClick()
     const QString arquivo = escolhe(arquivoParaLer, false);
     if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
         return;
+    // The wait window: one step per line, one for the node list, one for the deletion.
+    TfrmAguarde* aguarde = TfrmAguarde::Configura(int(linhas.size()) + 2, false);
+    const auto passo = [aguarde] { aguarde->passo(QString(), 1); };
     const std::vector<int> nos = NosElevacaoAberta(janela.MDHID(), serieUnica(), PrimeiroNoContornoAberto);
-    mostra(ImportaElevacoesAbertas(janela.MDHID(), janela.MALID(), nos, linhas));
+    passo();
+    passo();
+    const TResultadoImportacao r = ImportaElevacoesAbertas(janela.MDHID(), janela.MALID(), nos, linhas, passo);
+    aguarde->hide();
+    mostra(r);
     janela.InvalidaVerificacao();
     sqlElevacaoFronteira.Requery();
 }

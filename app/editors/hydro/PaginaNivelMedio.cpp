@@ -2,6 +2,7 @@
 
 #include "Coordinates.h"
 #include "DateTimeDays.h"
+#include "EditoresGrade.h"
 #include "GradeDetalhe.h"
 #include "Grapher.h"
 #include "GridZv.h"
@@ -104,6 +105,12 @@ TPaginaNivelMedio::TPaginaNivelMedio(TJanelaHidro& j)
                            {"SFANOEIXOPIVOT", QT_TRANSLATE_NOOP("Corvane", "Nó")},
                            {"SFAANGULOEIXOPIVOT", QT_TRANSLATE_NOOP("Corvane", "Ângulo X (graus)")},
                            {"SFAFATORCALIBRACAOGNMD", QT_TRANSLATE_NOOP("Corvane", "Fator de Escala")}});
+    TJanelaHidro* jj = &janela;
+    const auto abertos = [jj] { return ItensNosAbertos(jj->MALID()); };
+    grdSegmentoFA->setItemDelegateForColumn(1, new TDelegadoLista(grdSegmentoFA, abertos, false));
+    grdSegmentoFA->setItemDelegateForColumn(2, new TDelegadoLista(grdSegmentoFA, abertos, false));
+    grdSegmentoFA->setItemDelegateForColumn(3, new TDelegadoLista(
+                                                   grdSegmentoFA, [jj] { return ItensNosMalha(jj->MALID()); }, false));
     grdSerieGeradora = grade(diferencial, ld, "grdSerieGeradora", sqlSerieGeradora,
                              {{"SGNPASSOTEMPO", QT_TRANSLATE_NOOP("Corvane", "Passo")},
                               {"SGNNIVEL", QT_TRANSLATE_NOOP("Corvane", "Valor")}});
