@@ -16,6 +16,9 @@
 // One choice of a look-up: the value stored, its caption and, for the
 // two-column lists, the text beside it (the outline title of a land node).
 struct TItemGrade {
+    TItemGrade(QVariant v, QString t, QString d = {}) : valor(std::move(v)), texto(std::move(t)), detalhe(std::move(d))
+    {
+    }
     QVariant valor;
     QString texto;
     QString detalhe;

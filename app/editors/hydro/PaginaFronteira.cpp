@@ -114,6 +114,8 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
     bokFronteira->addTab(tabContorno, traduz(QT_TRANSLATE_NOOP("Corvane", "&Contornos")));
     constroiContornos(tabContorno);
     constroiConfiguracao(bokFronteira);
+    adicionaFiltro(grdFronteiraAberta, false);
+    adicionaFiltro(grdFronteiraTerra, true);
     bokFronteira->setCurrentIndex(0);
 }
 
@@ -202,7 +204,7 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
                                {"CFRDECLIVIDADE", t(QT_TRANSLATE_NOOP("Corvane", "Talude"))},
                                {"CFRVAZAO", t(QT_TRANSLATE_NOOP("Corvane", "Velocidade"))},
                                {"CFRCOTAALAGAMENTO", t(QT_TRANSLATE_NOOP("Corvane", "Cota Alag."))},
-                               {"NUMVAL", QString()},
+                               {"NUMVAL", QStringLiteral(" ")}, // TV
                                {"CFRPOSICAO", t(QT_TRANSLATE_NOOP("Corvane", "Ord."))}});
     // The TV column (no caption): "V" and the type for a node with a series
     // in a model of given series, else "P", the type and the sign of the value.

@@ -15,6 +15,7 @@
 #include <functional>
 
 class QCheckBox;
+class QDialog;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
@@ -49,6 +50,10 @@ public:
     // The grids' filters (structured; the dialogs change the rows they show).
     TFiltroGrade filtroAberto, filtroTerra;
     void aplicaFiltros();
+    // The grids' filter popup ("Filtro..." of their menus) over the filters;
+    // `preparaFiltro` sees the popup before it runs (tests fill it there).
+    void filtraGrade(bool terra);
+    std::function<void(QDialog&)> preparaFiltro;
 
     // First open-boundary node of the mesh, -1 when none.
     int PrimeiroNoContornoAberto = -1;
@@ -136,6 +141,8 @@ private:
     void ligaChaveTexto(QCheckBox* chk, const QString& campo);
     void mostraConfiguracao();
     void atualizaNiveis();
+    void adicionaFiltro(TGridZv* g, bool terra);
+    void mostraLinhasTV();
     static int ChaveNo(const corvane::SqlDataset& ds);
     void constroiContornos(QWidget* pai);
     void constroiAbertos(QWidget* pai);
