@@ -1,5 +1,6 @@
 #include "PaginaAbsorcao.h"
 
+#include "Aguarde.h"
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DataSetModel.h"
@@ -118,6 +119,29 @@ void TPaginaAbsorcao::montaGrupos(QWidget* p)
               [this] { protegido([this] { btnRemoveGrupoAbsorcaoClick(); }); });
     btnImportarAbsorcao = botao(p, "btnImportarAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Importar"), nullptr,
                                 [this] { protegido([this] { btnImportarAbsorcaoClick(); }); });
+    // The help text ("O que é isto?") describes the file the import reads.
+    QStringList ajuda;
+    for (const char* linha :
+         {QT_TRANSLATE_NOOP("Corvane",
+                            "Importa grupos de absorção de um arquivo texto; linhas vazias e linhas "
+                            "iniciadas por \"#\" são ignoradas."),
+          QT_TRANSLATE_NOOP("Corvane",
+                            "Linha 1: o número n de grupos, o modo de escolha dos nós (0 à mão, 1 "
+                            "automático), o tipo de cada grupo (0 permanente, 1 variável) e o que cada "
+                            "grupo absorve (1 elevação, 2 velocidade, 3 elevação e velocidade)."),
+          QT_TRANSLATE_NOOP("Corvane",
+                            "À mão, duas linhas por grupo: o número k de nós seguido dos k nós; os k "
+                            "coeficientes de absorção, entre 0 e 1."),
+          QT_TRANSLATE_NOOP("Corvane",
+                            "Automático, uma linha por grupo: comprimento, largura, X e Y do centro (nas "
+                            "coordenadas da malha), ângulo do comprimento com o eixo x (graus), peso "
+                            "máximo, alfa e a fórmula (1 Tipo 1, outro valor Tipo 2)."),
+          QT_TRANSLATE_NOOP("Corvane",
+                            "Depois, os valores: uma linha para os grupos permanentes, uma linha por "
+                            "passo para os variáveis; um índice informativo e, para cada grupo, a "
+                            "elevação e/ou U e V.")})
+        ajuda << traduz(linha);
+    btnImportarAbsorcao->S()->setHelpText(ajuda);
     auto* l = new QVBoxLayout(p);
     l->addLayout(comBotoes(grdAbsorcao, {btnInsereGrupoAbsorcao, btnRemoveGrupoAbsorcao, btnImportarAbsorcao}));
 }
@@ -400,7 +424,18 @@ void TPaginaAbsorcao::btnAutoNosClick()
     const std::vector<double>* x = nullptr;
     const std::vector<double>* y = nullptr;
     malhaMetrica(x, y);
-    EscolheNosAutomaticos(gabid(), janela.MDHID(), r, *x, *y, uiImportacao());
+    // The gauge takes one step per mesh node, shown in about a hundred
+    // strides: a window refresh per node would cost more than the test.
+    TImportacaoUi ui = uiImportacao();
+    const int salto = std::max(1, static_cast<int>(x->size()) / 100);
+    ui.waitStep = [salto, pendentes = std::make_shared<int>(0)] {
+        if (++*pendentes < salto)
+            return;
+        if (frmAguarde)
+            frmAguarde->passo(QString(), *pendentes);
+        *pendentes = 0;
+    };
+    EscolheNosAutomaticos(gabid(), janela.MDHID(), r, *x, *y, ui);
     sqlNosAbsorcao.Requery();
     janela.InvalidaVerificacao();
 }

@@ -155,6 +155,11 @@ TEST_F(GridEditors, AbsorptionGroupTitleTypeAndAbsorbedValues)
     edita(g, 0, 2, [](QWidget* e) { escolhe(e, QStringLiteral("Elevação")); });
     EXPECT_EQ(valor("SELECT GABVALORABSORVIDO FROM GRUPOABSORCAO"), QStringLiteral("1"));
     EXPECT_FALSE(caixas.isEmpty());
+    // "Importar" tells the user the file it reads.
+    const QStringList ajuda = p->btnImportarAbsorcao->S()->HelpText();
+    ASSERT_EQ(ajuda.size(), 5);
+    EXPECT_TRUE(ajuda[1].startsWith(QStringLiteral("Linha 1: o número n de grupos")));
+    EXPECT_TRUE(p->btnImportarAbsorcao->whatsThis().contains(QStringLiteral("coeficientes de absorção")));
     w.close();
 }
 
