@@ -36,3 +36,5 @@ QString ArquivoRascunho(const QString& nome);
 // `passo` at (passo - 1) x the model's `intervalo` column + its start, the
 // model given by the SQL expression `mdhid`.
 QString ColunasTempoSerie(const QString& passo, const QString& intervalo, const QString& mdhid);
+// The same four columns from `tempo`, an SQL expression of the seconds.
+QString ColunasTempo(const QString& tempo, const QString& mdhid);

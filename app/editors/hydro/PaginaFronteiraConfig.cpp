@@ -312,14 +312,14 @@ int TPaginaFronteira::unidadeTempo() const
 // columns (seconds, hours, days, date), the first four of the grid.
 void TPaginaFronteira::rgrTipoTempoFrontClick()
 {
-    QWidget* tab = janela.pagina(QStringLiteral("tabFronteira"));
-    if (!tab)
-        return;
     const int u = unidadeTempo();
-    for (TGridZv* g : tab->findChildren<TGridZv*>())
-        if (g->property("colunasTempo").toBool())
-            for (int k = 0; k < 4; ++k)
-                g->setColumnHidden(k, k != u);
+    // The internal-condition page stands beside the boundaries page.
+    for (const char* nome : {"tabFronteira", "tabCondInterna"})
+        if (QWidget* tab = janela.pagina(QString::fromLatin1(nome)))
+            for (TGridZv* g : tab->findChildren<TGridZv*>())
+                if (g->property("colunasTempo").toBool())
+                    for (int k = 0; k < 4; ++k)
+                        g->setColumnHidden(k, k != u);
 }
 
 // Buttons that act on a list follow it: read-only while it is empty.

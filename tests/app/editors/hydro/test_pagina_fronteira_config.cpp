@@ -8,7 +8,9 @@
 #include "FronteiraFixture.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
+#include "PaginaCondicaoInterna.h"
 #include "PaginaFronteira.h"
+#include "TframeCondicaoInterna.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QApplication>
@@ -151,8 +153,12 @@ TEST_F(FronteiraConfig, SeriesTimesUnitsAndStepRemoval)
     p->rgrHoraFront->setChecked(true);
     EXPECT_EQ(colunasVisiveis(p->grdElevacaoFronteiraAberta), (QList<int>{1, 4}));
     EXPECT_EQ(colunasVisiveis(p->grdVazaoFronteiraTerra), (QList<int>{1, 4}));
+    // The internal-condition steps follow the same buttons.
+    TGridZv* passos = w.paginaDe<TPaginaCondicaoInterna>()->fraCondInterna->grdNosCondInternaVarTempo;
+    EXPECT_EQ(colunasVisiveis(passos), (QList<int>{1, 4, 5, 6}));
     p->rgrDataFront->setChecked(true);
     EXPECT_EQ(colunasVisiveis(p->grdElevacaoFronteiraAberta), (QList<int>{3, 4}));
+    EXPECT_EQ(colunasVisiveis(passos), (QList<int>{3, 4, 5, 6}));
 
     // Removing step 2 of 5: asked, the later steps move down.
     p->btnRemoveElevacaoFronteiraAbertaClick();
