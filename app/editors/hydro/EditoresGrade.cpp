@@ -1,6 +1,7 @@
 #include "EditoresGrade.h"
 
 #include "ConsultaVinculada.h"
+#include "DelphiFormat.h"
 #include "LanguageChoice.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -254,6 +255,32 @@ void TDelegadoMemo::updateEditorGeometry(QWidget* editor, const QStyleOptionView
     QRect r = o.rect;
     r.setHeight(std::max(r.height(), 3 * o.fontMetrics.height() + 8));
     editor->setGeometry(r);
+}
+
+TDelegadoFormato::TDelegadoFormato(QObject* dono, std::function<QString()> formato)
+    : TDelegadoGrade(dono), formato_(std::move(formato))
+{
+}
+
+QString TDelegadoFormato::legenda(const QVariant& valor) const
+{
+    // The model gives the value's full text in the user's format.
+    double v = 0;
+    const QString t = valor.toString().trimmed();
+    if (t.isEmpty() || !formato_ || !TryStrToFloat(t, v))
+        return t;
+    return FormatFloat(formato_(), v);
+}
+
+void FormataColunas(QAbstractItemView* g, const std::vector<std::pair<int, QString>>& formatos, bool porLinha)
+{
+    for (const auto& [k, f] : formatos) {
+        auto* d = new TDelegadoFormato(g, [f] { return f; });
+        if (porLinha)
+            g->setItemDelegateForRow(k, d);
+        else
+            g->setItemDelegateForColumn(k, d);
+    }
 }
 
 TItensGrade ItensNosMalha(int malid)

@@ -6,6 +6,7 @@
 // caption; `editavel` leaves a row's cell read-only (no editor at all).
 #pragma once
 
+#include <QAbstractItemView>
 #include <QString>
 #include <QStyledItemDelegate>
 #include <QVariant>
@@ -105,6 +106,20 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };
+
+// A number cell shown with a display format ("#0.0000", "0.0000E+00"); the
+// editor keeps the stored value in full, so editing never rounds it.
+class TDelegadoFormato : public TDelegadoGrade {
+public:
+    TDelegadoFormato(QObject* dono, std::function<QString()> formato);
+    QString legenda(const QVariant& valor) const override;
+
+private:
+    std::function<QString()> formato_;
+};
+// Display formats on columns of a grid (on rows of a card view with
+// `porLinha`): (column or row, format) pairs.
+void FormataColunas(QAbstractItemView* g, const std::vector<std::pair<int, QString>>& formatos, bool porLinha = false);
 
 // The look-up lists, read with bound parameters.
 // Node numbers of mesh `malid`.

@@ -186,6 +186,12 @@ void TPaginaAbsorcao::montaValores(QWidget* p)
     auto* cartoes = new QTransposeProxyModel(grdValoresPermanentes);
     cartoes->setSourceModel(vieConcAbsorvidas);
     grdValoresPermanentes->setModel(cartoes);
+    FormataColunas(grdValoresPermanentes,
+                   {{0, QStringLiteral("#0.0")},
+                    {1, QStringLiteral("#0.0000")},
+                    {2, QStringLiteral("#0.0000")},
+                    {3, QStringLiteral("#0.0000")}},
+                   true);
     grdValoresPermanentes->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Nenhum Valor a ser mostrado")));
     btnInsereValorVariavelAbsorcao = botao(tabGrupoVariavel, "btnInsereValorVariavelAbsorcao", "+",
                                            QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
@@ -209,6 +215,7 @@ void TPaginaAbsorcao::montaNos(QWidget* p)
                                {coluna("NGANO", QT_TRANSLATE_NOOP("Corvane", "Nó")),
                                 coluna("NGACOEFICIENTE", QT_TRANSLATE_NOOP("Corvane", "Coeficiente"))});
     listaNos(grdCoefNosAbsorcao, 0, nosMalha());
+    FormataColunas(grdCoefNosAbsorcao, {{1, QStringLiteral("#0.0000")}});
     btnInsereNosGrupoAbsorcao =
         botao(p, "btnInsereNosGrupoAbsorcao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um nó ao grupo selecionado"),
               [this] { protegido([this] { btnInsereNoAbsorcaoClick(); }); });

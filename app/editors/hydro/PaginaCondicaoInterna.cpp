@@ -108,6 +108,9 @@ void TPaginaCondicaoInterna::prepara(TADOQueryZv& cond, TADOQueryZv& ps, int tip
         c.Caption = traduz(c.Caption.toUtf8().constData());
     f->grdNosCondInternaVarTempo->setColumns(passos);
     f->grdNosCondInternaVarTempo->setProperty("colunasTempo", true);
+    const QString quatro = QStringLiteral("#0.0000"), duas = QStringLiteral("#0.00");
+    FormataColunas(f->grdNosCondInternaVarTempo,
+                   {{0, quatro}, {1, duas}, {2, duas}, {4, quatro}, {5, quatro}, {6, quatro}});
     for (int k = 1; k < 4; ++k)
         f->grdNosCondInternaVarTempo->setColumnHidden(k, true);
     for (int c = 0; c < 3; ++c)

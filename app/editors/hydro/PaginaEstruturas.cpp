@@ -77,6 +77,10 @@ void TPaginaEstruturas::montaFundo()
                           coluna("ETRQUANTIDADE", QT_TRANSLATE_NOOP("Corvane", "Núm. Estruturas")),
                           coluna("ETRAREASECAO", QT_TRANSLATE_NOOP("Corvane", "Área da Seção (m²)"))});
     listaNos(grdEstrutura, 0, nosMalha());
+    FormataColunas(grdEstrutura, {{1, QStringLiteral("#0.0000")},
+                                  {2, QStringLiteral("#0.0000")},
+                                  {3, QStringLiteral("#0.0000")},
+                                  {5, QStringLiteral("#0.0000")}});
     grdEstrutura->setWhatsThis(traduz(QT_TRANSLATE_NOOP(
         "Corvane",
         "Altura: a maior altura molhada ao longo da variação do nível (para uma estaca a partir do fundo, "
@@ -147,12 +151,16 @@ void TPaginaEstruturas::montaSuperficie()
                              {coluna("GESXINICIAL", QT_TRANSLATE_NOOP("Corvane", "Posição X")),
                               coluna("GESYINICIAL", QT_TRANSLATE_NOOP("Corvane", "Posição Y")),
                               coluna("GESCALADO", QT_TRANSLATE_NOOP("Corvane", "Calado"))});
+    FormataColunas(grdGeomEstrutSup,
+                   {{0, QStringLiteral("#0.0000")}, {1, QStringLiteral("#0.0000")}, {2, QStringLiteral("#0.0000")}});
     grpMovimento = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Movimento da Estrutura")), p);
     grpMovimento->setObjectName(QStringLiteral("grpMovimento"));
     grdMovimentoEstSup = grade(grpMovimento, "grdMovimentoEstSup", fonte(grpMovimento, sqlMovimentoEstSup),
                                {coluna("TEMPO", QT_TRANSLATE_NOOP("Corvane", "Tempo")),
                                 coluna("MESDIRECAO", QT_TRANSLATE_NOOP("Corvane", "Direção")),
                                 coluna("MESINTENSIDADE", QT_TRANSLATE_NOOP("Corvane", "Intensidade (m/s)"))});
+    FormataColunas(grdMovimentoEstSup,
+                   {{0, QStringLiteral("#0.0000")}, {1, QStringLiteral("#0.0000")}, {2, QStringLiteral("#0.0000")}});
     btnIncluiMovimentoEstrutura =
         botao(grpMovimento, "btnIncluiMovimentoEstrutura", "+",
               QT_TRANSLATE_NOOP("Corvane", "Insere um movimento para a estrutura selecionada ao lado"),

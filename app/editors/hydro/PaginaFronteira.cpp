@@ -188,6 +188,10 @@ void TPaginaFronteira::constroiAbertos(QWidget* pai)
     grdElevacaoFronteiraAberta = grade(bokElevacaoAberta, "grdElevacaoFronteiraAberta", sqlElevacaoFronteira,
                                        colunasSerie("EFRELEVACAO", t(QT_TRANSLATE_NOOP("Corvane", "Elevação"))));
     grdElevacaoFronteiraAberta->setProperty("colunasTempo", true);
+    const QString cinco = QStringLiteral("#0.00000"), quatro = QStringLiteral("#0.0000"),
+                  duas = QStringLiteral("#0.00");
+    FormataColunas(grdFronteiraAberta, {{2, cinco}, {3, cinco}, {4, cinco}, {5, cinco}});
+    FormataColunas(grdElevacaoFronteiraAberta, {{0, quatro}, {1, duas}, {2, duas}, {4, quatro}});
     linha->addWidget(grdElevacaoFronteiraAberta, 1);
     linha->addLayout(botoes);
     lay->addWidget(bokElevacaoAberta, 2);
@@ -247,6 +251,18 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
     grdVazaoFronteiraTerra = grade(bokElevacaoTerra, "grdVazaoFronteiraTerra", sqlValorFronteira,
                                    colunasSerie("VFRVALOR", t(QT_TRANSLATE_NOOP("Corvane", "Velocidade"))));
     grdVazaoFronteiraTerra->setProperty("colunasTempo", true);
+    FormataColunas(grdFronteiraTerra, {{2, QStringLiteral("#0.00000")},
+                                       {3, QStringLiteral("#0.00")},
+                                       {4, QStringLiteral("0.0000E+00")},
+                                       {5, QStringLiteral("#0.00000")}});
+    FormataColunas(grdVazaoFronteiraTerra,
+                   {{0, QStringLiteral("#0.0000")}, {1, QStringLiteral("#0.00")}, {2, QStringLiteral("#0.00")}});
+    // The value's format follows the kind of values (velocity or discharge).
+    grdVazaoFronteiraTerra->setItemDelegateForColumn(
+        4, new TDelegadoFormato(grdVazaoFronteiraTerra, [this] {
+            const TField* f = janela.tblHidro().FindField(QStringLiteral("MDHCONDICAOLIMITE"));
+            return AjustaTipoValoresTerra(f ? f->AsString() : QString()).formato;
+        }));
     linha->addWidget(grdVazaoFronteiraTerra, 1);
     linha->addLayout(botoes);
     lay->addWidget(bokElevacaoTerra, 2);

@@ -9,6 +9,7 @@
 #include "GridZv.h"
 #include "HydroTimes.h"
 #include "ImportaFronteira.h"
+#include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PaginaNivelMedio.h"
 #include "PlainButtons.h"
@@ -54,6 +55,7 @@ TGridZv* serie(QWidget* pai, const char* nome, TADOQueryZv& ds, const char* valo
                                {"TEMPODATA", traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo (data & h)"))},
                                {valor, traduz(legenda)}});
     g->setProperty("colunasTempo", true);
+    FormataColunas(g, {{0, QStringLiteral("#0.0000")}, {1, QStringLiteral("#0.00")}, {2, QStringLiteral("#0.00")}});
     for (int k = 1; k < 4; ++k)
         g->setColumnHidden(k, true);
     return g;
@@ -101,6 +103,12 @@ void TPaginaNivelMedio::constroiVariavel(QWidget* p)
                                            {{"ENVNOME", traduz(QT_TRANSLATE_NOOP("Corvane", "Estação"))},
                                             {"ENVCOORDENADAX", traduz(QT_TRANSLATE_NOOP("Corvane", "Coordenada X"))},
                                             {"ENVCOORDENADAY", traduz(QT_TRANSLATE_NOOP("Corvane", "Coordenada Y"))}});
+    // Coordinates with eight decimals while the mesh is geographic.
+    for (int c : {1, 2})
+        grdEstacaoNivelVariavel->setItemDelegateForColumn(c, new TDelegadoFormato(grdEstacaoNivelVariavel, [] {
+                                                              return UsaLongLat() ? QStringLiteral("#0.00000000")
+                                                                                  : QStringLiteral("#0.0000");
+                                                          }));
     linha->addWidget(grdEstacaoNivelVariavel, 2);
     auto* be = new QVBoxLayout;
     linha->addLayout(be);
@@ -116,6 +124,7 @@ void TPaginaNivelMedio::constroiVariavel(QWidget* p)
     be->addStretch(1);
     grdValorNivelVariavel =
         serie(p, "grdValorNivelVariavel", sqlValorNivelVariavel, "VNVNIVEL", QT_TRANSLATE_NOOP("Corvane", "Nível"));
+    FormataColunas(grdValorNivelVariavel, {{4, QStringLiteral("#0.000000")}});
     linha->addWidget(grdValorNivelVariavel, 2);
     auto* bv = new QVBoxLayout;
     linha->addLayout(bv);
@@ -152,6 +161,7 @@ void TPaginaNivelMedio::constroiDiferencial(QWidget* p)
     grdSegmentoFA->setItemDelegateForColumn(2, new TDelegadoLista(grdSegmentoFA, abertos, false));
     grdSegmentoFA->setItemDelegateForColumn(3, new TDelegadoLista(
                                                    grdSegmentoFA, [j] { return ItensNosMalha(j->MALID()); }, false));
+    FormataColunas(grdSegmentoFA, {{4, QStringLiteral("#0.0000")}, {5, QStringLiteral("0.000000E+00")}});
     linha->addWidget(grdSegmentoFA, 3);
     auto* bs = new QVBoxLayout;
     linha->addLayout(bs);
@@ -165,6 +175,7 @@ void TPaginaNivelMedio::constroiDiferencial(QWidget* p)
     bs->addStretch(1);
     grdSerieGeradora =
         serie(p, "grdSerieGeradora", sqlSerieGeradora, "SGNNIVEL", QT_TRANSLATE_NOOP("Corvane", "Valor"));
+    FormataColunas(grdSerieGeradora, {{4, QStringLiteral("#0.0000")}});
     linha->addWidget(grdSerieGeradora, 2);
     auto* bg = new QVBoxLayout;
     linha->addLayout(bg);

@@ -42,6 +42,10 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
                         coluna("SOLTEMPOTRANSICAO", QT_TRANSLATE_NOOP("Corvane", "Tempo Transição (s)")),
                         coluna("SOLPORTABASCULANTE", QT_TRANSLATE_NOOP("Corvane", "Comporta Basculante")),
                         coluna("SOLALTURACOMPORTA", QT_TRANSLATE_NOOP("Corvane", "Altura Comporta (m)"))});
+    FormataColunas(grdSoleira, {{1, QStringLiteral("#0.0000")},
+                                {2, QStringLiteral("#0.0000")},
+                                {5, QStringLiteral("#0.000")},
+                                {7, QStringLiteral("#0.0000")}});
     listaNos(grdSoleira, 3, nosMalha());
     listaNos(grdSoleira, 4, nosMalha());
     grdSoleira->setItemDelegateForColumn(6, new TDelegadoLista(grdSoleira, PalavrasComporta, true));

@@ -1,5 +1,6 @@
 // The look-up editors of the input grids as a user meets them: the caption
 // a cell shows, the choices its editor offers and the code it stores.
+#include "DelphiFormat.h"
 #include "EditNum.h"
 #include "EditoresGrade.h"
 #include "EntradasFixture.h"
@@ -186,13 +187,19 @@ TEST_F(GridEditors, StructureTypeAndMovementRadios)
 
 TEST_F(GridEditors, ViscosityElementsAndSillSearchWithinTheCurrentSill)
 {
-    exec(QStringLiteral("INSERT INTO VISCOSIDADEMH (MDHID, MALID, ELENUMERO, VISVISCOSIDADE) VALUES (12, 1, 3, 0.1)"));
+    exec(QStringLiteral(
+        "INSERT INTO VISCOSIDADEMH (MDHID, MALID, ELENUMERO, VISVISCOSIDADE) VALUES (12, 1, 3, 0.123456789)"));
     exec(QStringLiteral("INSERT INTO SOLEIRAMH (SOLID, MDHID, SOLNOME) VALUES (8, 12, 'a'), (9, 12, 'b')"));
     exec(QStringLiteral("INSERT INTO NOSSOLEIRAMH (SOLID, NSLNOA, NSLNOb, MALID) VALUES (8, 2, 12, 1), (9, 3, 13, 1)"));
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* v = w.paginaDe<TPaginaViscosidade>();
     EXPECT_EQ(opcoes(v->grdViscosidade, 0, 0).size(), 20);
+    // The value shows with four decimals; the editor keeps it whole, so an
+    // edit left as it was changes nothing.
+    EXPECT_EQ(mostrado(v->grdViscosidade, 0, 1), FormatFloat(QStringLiteral("#0.0000"), 0.123456789));
+    ASSERT_TRUE(edita(v->grdViscosidade, 0, 1, [](QWidget*) {}));
+    EXPECT_EQ(valor("SELECT VISVISCOSIDADE FROM VISCOSIDADEMH"), QStringLiteral("0.123456789"));
 
     auto* s = w.paginaDe<TPaginaSoleiras>();
     ASSERT_TRUE(s->sqlSoleira.Locate(QStringLiteral("SOLID"), {9}));
