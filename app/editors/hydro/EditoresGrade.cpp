@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -281,6 +282,49 @@ void FormataColunas(QAbstractItemView* g, const std::vector<std::pair<int, QStri
         else
             g->setItemDelegateForColumn(k, d);
     }
+}
+
+namespace {
+
+class AvancaComEnter : public QObject {
+public:
+    AvancaComEnter(QAbstractItemView* g, bool porLinha) : QObject(g), g_(g), porLinha_(porLinha) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        // While a cell is edited its editor takes the keys, not the view.
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter)
+            return false;
+        const QAbstractItemModel* m = g_->model();
+        QModelIndex i = g_->currentIndex();
+        if (!m || !i.isValid())
+            return false;
+        int r = i.row(), c = i.column();
+        if (porLinha_) {
+            if (++r >= m->rowCount()) {
+                r = 0;
+                c = std::min(c + 1, m->columnCount() - 1);
+            }
+        } else if (++c >= m->columnCount()) {
+            c = 0;
+            r = std::min(r + 1, m->rowCount() - 1);
+        }
+        g_->setCurrentIndex(m->index(r, c));
+        return true;
+    }
+
+private:
+    QAbstractItemView* g_;
+    bool porLinha_;
+};
+
+} // namespace
+
+void EnterAvanca(QAbstractItemView* g, bool porLinha)
+{
+    g->installEventFilter(new AvancaComEnter(g, porLinha));
 }
 
 TItensGrade ItensNosMalha(int malid)

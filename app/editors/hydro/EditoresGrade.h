@@ -121,6 +121,10 @@ private:
 // `porLinha`): (column or row, format) pairs.
 void FormataColunas(QAbstractItemView* g, const std::vector<std::pair<int, QString>>& formatos, bool porLinha = false);
 
+// Enter moves to the next cell of the row, then to the first of the next
+// row, as Tab does (`porLinha`: down a card view's rows, then to the next card).
+void EnterAvanca(QAbstractItemView* g, bool porLinha = false);
+
 // The look-up lists, read with bound parameters.
 // Node numbers of mesh `malid`.
 TItensGrade ItensNosMalha(int malid);

@@ -108,6 +108,7 @@ void TPaginaCondicaoInterna::prepara(TADOQueryZv& cond, TADOQueryZv& ps, int tip
         c.Caption = traduz(c.Caption.toUtf8().constData());
     f->grdNosCondInternaVarTempo->setColumns(passos);
     f->grdNosCondInternaVarTempo->setProperty("colunasTempo", true);
+    EnterAvanca(f->grdNosCondInternaVarTempo);
     const QString quatro = QStringLiteral("#0.0000"), duas = QStringLiteral("#0.00");
     FormataColunas(f->grdNosCondInternaVarTempo,
                    {{0, quatro}, {1, duas}, {2, duas}, {4, quatro}, {5, quatro}, {6, quatro}});

@@ -84,6 +84,7 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
     auto* cartoes = new QTransposeProxyModel(grdDuto);
     cartoes->setSourceModel(vieDuto);
     grdDuto->setModel(cartoes);
+    EnterAvanca(grdDuto, true);
     // Cards: one row per field, so the look-ups and formats go by row.
     const QString quatro = QStringLiteral("#0.0000");
     FormataColunas(

@@ -46,6 +46,7 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
                                 {2, QStringLiteral("#0.0000")},
                                 {5, QStringLiteral("#0.000")},
                                 {7, QStringLiteral("#0.0000")}});
+    EnterAvanca(grdSoleira);
     listaNos(grdSoleira, 3, nosMalha());
     listaNos(grdSoleira, 4, nosMalha());
     grdSoleira->setItemDelegateForColumn(6, new TDelegadoLista(grdSoleira, PalavrasComporta, true));

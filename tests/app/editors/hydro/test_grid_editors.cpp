@@ -15,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -127,6 +129,19 @@ TEST_F(GridEditors, DuctAndSillLookups)
 
     auto* s = w.paginaDe<TPaginaSoleiras>();
     EXPECT_EQ(mostrado(s->grdSoleira, 0, 6), QStringLiteral("Para o Lado A"));
+    // Enter moves on: along the sill's row, down the duct's card.
+    struct Caso {
+        QTableView* g;
+        int linha, coluna, linhaDepois, colunaDepois;
+    };
+    for (const Caso& c : {Caso{s->grdSoleira, 0, 1, 0, 2}, Caso{d->grdDuto, 1, 0, 2, 0}}) {
+        QTableView* g = c.g;
+        g->setCurrentIndex(g->model()->index(c.linha, c.coluna));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(g, &enter);
+        EXPECT_EQ(g->currentIndex().row(), c.linhaDepois);
+        EXPECT_EQ(g->currentIndex().column(), c.colunaDepois);
+    }
     EXPECT_EQ(opcoes(s->grdSoleira, 0, 3).size(), 15);
     w.close();
 }
