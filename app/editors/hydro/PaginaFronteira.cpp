@@ -61,10 +61,6 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
                                                     "CFRTIPOFRONTEIRA<>'TE' AND (CONID=:CONID OR :CONID2=0) ORDER BY "
                                                     "CFRPOSICAOCONABERTO"),
                                      InvalidaQuando::SoPost, true)),
-      sqlElevacaoFronteira(detalhe(QStringLiteral("SELECT * FROM ELEVACAOFRONTEIRAABERTA WHERE MDHID=:MDHID AND "
-                                                  "MALID=:MALID AND NONUMERO=:NONUMERO ORDER BY EFRPASSOTEMPO"),
-                                   InvalidaQuando::PostEDelete, true)),
-                                     InvalidaQuando::SoPost)),
       sqlElevacaoFronteira(detalhe(
           QStringLiteral("SELECT E.*, %1 FROM ELEVACAOFRONTEIRAABERTA E WHERE E.MDHID=:MDHID AND "
                          "E.MALID=:MALID AND E.NONUMERO=:NONUMERO ORDER BY E.EFRPASSOTEMPO")
