@@ -5,6 +5,7 @@
 #include "OcorrenciaResultados.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
+#include "bench_result_files.h"
 #include "bench_timing.h"
 
 #include <QCoreApplication>
@@ -18,21 +19,6 @@
 namespace {
 
 constexpr int numNos = 200000;
-
-void gravaTempos(const QString& pasta, const std::vector<double>& tempos)
-{
-    for (double t : tempos) {
-        corvane::ClientDataSet ds(QDir(pasta).filePath(NomeArquivoResultado("M", t)));
-        CriaArquivoResultado(ds, CamposHidro(false));
-        ds.appendRows(numNos);
-        for (int k = 0; k < numNos; ++k) {
-            ds.setFloatAt(k, 0, std::sin(k * 1e-3 + t));
-            ds.setFloatAt(k, 1, std::cos(k * 2e-3 - t));
-            ds.setFloatAt(k, 2, std::sin(k * 3e-3 + 2 * t));
-        }
-        ds.close();
-    }
-}
 
 double leituraSimples(const QString& pasta, const std::vector<double>& tempos)
 {
@@ -57,7 +43,7 @@ int main(int argc, char** argv)
     ctx.pastaResultados = pasta.path();
     for (int j = 0; j < n; ++j)
         ctx.tempos.push_back(600.0 * (j + 1));
-    gravaTempos(pasta.path(), ctx.tempos);
+    bench::gravaTemposM(pasta.path(), ctx.tempos, numNos);
     const std::vector<double> h(numNos, 5.0), eps(numNos, 0.05);
     const std::vector<ClausulaOcorrencia> filtros{{"Mod-Vel", ">", 0.5, TextoE()}, {"Elev.", "<", 0, ""}};
     volatile double soma = 0;

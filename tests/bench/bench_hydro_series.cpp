@@ -6,6 +6,7 @@
 #include "ResultLayouts.h"
 #include "SeriesNodais.h"
 #include "StudyFolders.h"
+#include "bench_result_files.h"
 #include "bench_timing.h"
 
 #include <QCoreApplication>
@@ -21,21 +22,6 @@ namespace {
 
 constexpr int numNos = 200000;
 const std::vector<int> nos{17, 150000, 3, 99999, 42000, 180001, 7, 123456, 65000, 199999};
-
-void gravaTempos(const QString& pasta, const std::vector<double>& tempos)
-{
-    for (double t : tempos) {
-        corvane::ClientDataSet ds(QDir(pasta).filePath(NomeArquivoResultado("M", t)));
-        CriaArquivoResultado(ds, CamposHidro(false));
-        ds.appendRows(numNos);
-        for (int k = 0; k < numNos; ++k) {
-            ds.setFloatAt(k, 0, std::sin(k * 1e-3 + t));
-            ds.setFloatAt(k, 1, std::cos(k * 2e-3 - t));
-            ds.setFloatAt(k, 2, std::sin(k * 3e-3 + 2 * t));
-        }
-        ds.close();
-    }
-}
 
 // Opens every file and reads the three columns of the ten nodes.
 double leituraSimples(const QString& pasta, const std::vector<double>& tempos)
@@ -63,7 +49,7 @@ int main(int argc, char** argv)
     for (int no : nos)
         selecao.nos << QString::number(no);
     const auto inicio = std::chrono::steady_clock::now();
-    gravaTempos(pasta.path(), selecao.tempos);
+    bench::gravaTemposM(pasta.path(), selecao.tempos, numNos);
     const double escrita = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 
     const std::vector<double> h(numNos, 5.0), eps(numNos, 0.05), x(numNos, 0.0);
@@ -77,8 +63,9 @@ int main(int argc, char** argv)
     volatile double soma = 0;
     const double plain = bench::bestOf(3, [&] { soma = leituraSimples(pasta.path(), selecao.tempos); });
     const double serie = bench::bestOf(3, [&] { ReconstituiSeriesNodais(saida, selecao, args, ctx); });
-    std::printf("node series: %zu nodes over %d files of %d nodes in %.3f s (plain read %.3f s, %.2fx; "
-                "files written in %.1f s)\n",
-                nos.size(), n, numNos, serie, plain, serie / plain, escrita);
+    std::printf(
+        "node series: %zu nodes over %d files of %d nodes in %.3f s (plain read %.3f s, %.2fx; "
+        "files written in %.1f s)\n",
+        nos.size(), n, numNos, serie, plain, serie / plain, escrita);
     return 0;
 }
