@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -85,8 +86,8 @@ QStringList NomesDaGrade(const TStringGridZv& grade)
 {
     QStringList l;
     for (int r = 1; r < grade.RowCount(); ++r)
-        if (!grade.Cells(0, r).trimmed().isEmpty())
-            l << grade.Cells(0, r);
+        if (const QString nome = grade.Cells(0, r).trimmed(); !nome.isEmpty())
+            l << nome;
     return l;
 }
 
@@ -102,7 +103,7 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
     dlgGrapherPerfil->setObjectName(QStringLiteral("dlgGrapherPerfil"));
     dlgGrapherPerfil->setCaption(traduz(QT_TRANSLATE_NOOP("Corvane", "Saida para o Grapher")));
     dlgGrapherPerfil->hide();
-    dlgGrapherPerfil->resize(470, 570);
+    dlgGrapherPerfil->resize(640, 820);
     auto* lay = new QVBoxLayout(dlgGrapherPerfil);
     auto* topo = new QHBoxLayout;
     lay->addLayout(topo);
@@ -124,6 +125,7 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
     buildElipse(bokEixos);
     buildVazao(bokEixos);
     buildListas(dlgGrapherPerfil);
+    bokLista->setMinimumHeight(200);
     lay->addWidget(bokLista, 1);
 
     auto* arq = new QHBoxLayout;
@@ -166,6 +168,7 @@ void TDialogoGrapherPerfil::buildSeries(QWidget* pai)
     grpVariaveis = controle<TGroupBoxZv>(tabSerieTemporal, lay, "grpVariaveis");
     grpVariaveis->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Variáveis a serem plotadas")));
     auto* g = new QGridLayout(grpVariaveis);
+    g->setVerticalSpacing(6);
     const std::pair<TCheckBoxZv**, std::pair<const char*, const char*>> caixas[] = {
         {&chkElevacao, {"chkElevacao", QT_TRANSLATE_NOOP("Corvane", "Elevação")}},
         {&chkModuloVelocidade, {"chkModuloVelocidade", QT_TRANSLATE_NOOP("Corvane", "Módulo da Velocidade")}},
@@ -257,12 +260,16 @@ void TDialogoGrapherPerfil::buildListas(QWidget* pai)
     ge->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Não selecionadas")), grpEstacoes), 0, 2);
     grdEstSel = gradeNomes(grpEstacoes, nullptr, "grdEstSel");
     grdEstNaoSel = gradeNomes(grpEstacoes, nullptr, "grdEstNaoSel");
+    for (TStringGridZv* gr : {grdEstSel, grdEstNaoSel})
+        gr->horizontalHeader()->setStretchLastSection(true);
     ge->addWidget(grdEstSel, 1, 0, 2, 1);
     ge->addWidget(grdEstNaoSel, 1, 2, 2, 1);
     btnSelecionaEstacao = controle<TBitBtnZv>(grpEstacoes, nullptr, "btnSelecionaEstacao", "<");
     btnDesselecionaEstacao = controle<TBitBtnZv>(grpEstacoes, nullptr, "btnDesselecionaEstacao", ">");
     ge->addWidget(btnSelecionaEstacao, 1, 1);
     ge->addWidget(btnDesselecionaEstacao, 2, 1);
+    ge->setRowStretch(1, 1);
+    ge->setRowStretch(2, 1);
 
     auto* ln = new QGridLayout(tabNos);
     ln->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Lista de nós selecionados")), tabNos), 0, 0, 1, 2);
@@ -275,6 +282,7 @@ void TDialogoGrapherPerfil::buildListas(QWidget* pai)
     ln->addWidget(btnRemoveNoLista, 2, 1);
     grdNoSel = gradeNomes(tabNos, nullptr, "grdNoSel");
     grdNoSel->setCells(0, 0, traduz(QT_TRANSLATE_NOOP("Corvane", "Nós Selecionados")));
+    grdNoSel->horizontalHeader()->setStretchLastSection(true);
     ln->addWidget(grdNoSel, 2, 0, 2, 1);
 }
 
@@ -380,7 +388,8 @@ void moveNome(TStringGridZv& de, TStringGridZv& para)
     if (nome.isEmpty())
         return;
     QStringList origem = NomesDaGrade(de);
-    origem.removeAt(origem.indexOf(nome));
+    if (const qsizetype i = origem.indexOf(nome); i >= 0)
+        origem.removeAt(i);
     QStringList destino = NomesDaGrade(para);
     destino << nome;
     PreencheGradeNomes(de, origem);

@@ -9,6 +9,7 @@
 #include "MeshLoader.h"
 #include "OcorrenciaResultados.h"
 #include "PlainButtons.h"
+#include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
 #include "StudyFolders.h"
@@ -211,6 +212,11 @@ TContextoCampos TPaginaCamposResultado::Contexto()
     malha.Open();
     if (!malha.Eof())
         c.rhoG = malha.Fields(0).AsFloat() * malha.Fields(1).AsFloat();
+    // The map dialog's flow choice ("Vazão (m³/s/m)", its second item) turns
+    // the table's velocities into unit discharges too.
+    if (QWidget* tab2d = janela.pagina(QStringLiteral("tab2d")))
+        if (auto* fluxo = tab2d->window()->findChild<TRadioGroupZv*>(QStringLiteral("rgrTipoFluxo")))
+            c.vazao = fluxo->ItemIndex() == 1;
     if (c.comOndas && t.FieldByName(QStringLiteral("MGOID")).AsInteger() > 0)
         c.ondasGeracao =
             ondasDaGeracao(janela.MDHID(), t.FieldByName(QStringLiteral("MDHINTTEMPORESULTTEMP")).AsFloat());

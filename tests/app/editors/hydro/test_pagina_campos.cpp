@@ -6,6 +6,7 @@
 #include "HydroFixture.h"
 #include "PaginaCamposResultado.h"
 #include "PlainButtons.h"
+#include "PlainChoices.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -95,6 +96,17 @@ TEST_F(PaginaCampos, TableOfOneTimeAndTheGrids)
     // Node 2: depth 3, U 0.5: τ = ρg U²/C², C = 18 log10(6·3/0.05).
     const double C = 18 * std::log10(6 * 3.0 / 0.05);
     EXPECT_NEAR(ds.floatAt(1, ds.fieldIndex("TENSAOFUNDO")), 9810 * 0.25 / (C * C), 1e-9);
+
+    // The map dialog's flow choice on discharge: U·Hc under U (node 2: 0.5 × 3).
+    auto* fluxo = new TRadioGroupZv(w.get());
+    fluxo->setObjectName("rgrTipoFluxo");
+    fluxo->setItems({"Velocidade (m/s)", QString::fromUtf8("Vazão (m³/s/m)")});
+    fluxo->setItemIndex(1);
+    p->btnVeEuv->click();
+    corvane::ClientDataSet q(mostrado[0]);
+    q.open();
+    EXPECT_NEAR(q.floatAt(1, q.fieldIndex("U")), 1.5, 1e-12);
+    EXPECT_NEAR(q.floatAt(1, q.fieldIndex("MODVEL")), 1.5, 1e-12);
 }
 
 TEST_F(PaginaCampos, PercentageTableOverTheChosenTimes)
