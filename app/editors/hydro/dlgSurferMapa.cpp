@@ -540,7 +540,7 @@ TOpcoesMapasResultado TdlgSurferMapa::opcoes() const
     o.mapaBaseAlternativo = txtArqMapaBaseAlternativo->text().trimmed();
     o.usaRNProjeto = chkUsaRNProjeto_Surfer->isChecked();
     o.arquivoVetores = txtArqSurfer->text().trimmed();
-    o.posicaoVetores = grpPosicaoVetores->ItemIndex();
+    o.posicaoVetores = static_cast<TPosicaoVetores>(std::clamp(grpPosicaoVetores->ItemIndex(), 0, 9));
     o.defineEscala = chkDefineEscala->isChecked();
     o.alturaMinima = txtAlturaMinima->Value();
     o.alturaMaxima = txtAlturaMaxima->Value();

@@ -6552,6 +6552,266 @@
         <translation>Height: the largest wetted height over the level variation (for a pile from the bottom, at least the largest expected depth). Width: the width facing the flow. The number of structures times the section area must be smaller, and for physical consistency much smaller, than the node's area of influence.</translation>
     </message>
     <message>
+        <source>Inclui uma nova clausula do filtro de % de ocorrência</source>
+        <translation>Adds a new clause to the occurrence % filter</translation>
+    </message>
+    <message>
+        <source>Remove a clausula selecionada</source>
+        <translation>Removes the selected clause</translation>
+    </message>
+    <message>
+        <source>Clique no +/- ao lado para definir caso. Aplica-se ao conjunto de resultados, ou a um subconjunto se selecionado entre os tempos na tabela acima.</source>
+        <translation>Click +/- beside to define a case. It applies to all results, or to a subset if times are selected in the table above.</translation>
+    </message>
+    <message>
+        <source>Coluna-de-Água</source>
+        <translation>Water-column</translation>
+    </message>
+    <message>
+        <source>Nenhuma das variáveis escolhidas existe no arquivo de resultados.</source>
+        <translation>None of the chosen variables exists in the results file.</translation>
+    </message>
+    <message>
+        <source>Perfis de Velocidade (t=%s) </source>
+        <translation>Velocity Profiles (t=%s) </translation>
+    </message>
+    <message>
+        <source>Séries Temporais</source>
+        <translation>Time Series</translation>
+    </message>
+    <message>
+        <source>Distância Relativa do Fundo  [ (z+h)/H ]</source>
+        <translation>Relative Distance from the Bottom  [ (z+h)/H ]</translation>
+    </message>
+    <message>
+        <source>Elipses das Estações</source>
+        <translation>Ellipses of the Stations</translation>
+    </message>
+    <message>
+        <source>Elipses do Nó %s</source>
+        <translation>Ellipses of Node %s</translation>
+    </message>
+    <message>
+        <source>Elipses do Nós</source>
+        <translation>Ellipses of the Nodes</translation>
+    </message>
+    <message>
+        <source>Módulo Tensão Fundo</source>
+        <translation>Bottom Stress Modulus</translation>
+    </message>
+    <message>
+        <source>Vazão por seção com ângulo_X = %4.2fº</source>
+        <translation>Discharge through a section at angle_X = %4.2fº</translation>
+    </message>
+    <message>
+        <source> Entre nós: </source>
+        <translation> Between nodes: </translation>
+    </message>
+    <message>
+        <source> Entre estações: </source>
+        <translation> Between stations: </translation>
+    </message>
+    <message>
+        <source>Selecione uma variável a ser plotada.</source>
+        <translation>Select a variable to plot.</translation>
+    </message>
+    <message>
+        <source>Saida para o Grapher</source>
+        <translation>Output to the graph program</translation>
+    </message>
+    <message>
+        <source>Tipo do Gráfico</source>
+        <translation>Graph Type</translation>
+    </message>
+    <message>
+        <source>Elipses</source>
+        <translation>Ellipses</translation>
+    </message>
+    <message>
+        <source>Vazão em uma seção</source>
+        <translation>Discharge through a section</translation>
+    </message>
+    <message>
+        <source>Perfil  Vertical</source>
+        <translation>Vertical  Profile</translation>
+    </message>
+    <message>
+        <source>Inclui meio poroso</source>
+        <translation>Include porous layer</translation>
+    </message>
+    <message>
+        <source>Adota RN de Projeto</source>
+        <translation>Use the project reference level</translation>
+    </message>
+    <message>
+        <source>Variáveis a serem plotadas</source>
+        <translation>Variables to plot</translation>
+    </message>
+    <message>
+        <source>Módulo da Velocidade</source>
+        <translation>Velocity Modulus</translation>
+    </message>
+    <message>
+        <source>Módulo da Tensão no Fundo</source>
+        <translation>Bottom Stress Modulus</translation>
+    </message>
+    <message>
+        <source>Coluna de Água (H)</source>
+        <translation>Water Column (H)</translation>
+    </message>
+    <message>
+        <source>Módulo da Vazão Nodal</source>
+        <translation>Nodal Discharge Modulus</translation>
+    </message>
+    <message>
+        <source>Vazão Nodal em X (Q_U)</source>
+        <translation>Nodal Discharge in X (Q_U)</translation>
+    </message>
+    <message>
+        <source>Vazão Nodal em Y (Q_V)</source>
+        <translation>Nodal Discharge in Y (Q_V)</translation>
+    </message>
+    <message>
+        <source>Altura da Onda (Hs)</source>
+        <translation>Wave Height (Hs)</translation>
+    </message>
+    <message>
+        <source>Direção da Onda (Dp_X)</source>
+        <translation>Wave Direction (Dp_X)</translation>
+    </message>
+    <message>
+        <source>Período de Pico (Tp)</source>
+        <translation>Peak Period (Tp)</translation>
+    </message>
+    <message>
+        <source>Ubmax (m/s)</source>
+        <translation>Ubmax (m/s)</translation>
+    </message>
+    <message>
+        <source>Indicação do Tempo</source>
+        <translation>Time Indication</translation>
+    </message>
+    <message>
+        <source>Data &amp;&amp; Hora</source>
+        <translation>Date &amp;&amp; Time</translation>
+    </message>
+    <message>
+        <source>Define ângulo da seção com X</source>
+        <translation>Define the section's angle with X</translation>
+    </message>
+    <message>
+        <source>Dica: Invertendo a ordem da lista, troca o sinal da vazão.</source>
+        <translation>Tip: reversing the order of the list changes the sign of the discharge.</translation>
+    </message>
+    <message>
+        <source>Estações </source>
+        <translation>Stations </translation>
+    </message>
+    <message>
+        <source>Selecionadas</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Não selecionadas</source>
+        <translation>Not selected</translation>
+    </message>
+    <message>
+        <source>Lista de nós selecionados</source>
+        <translation>List of selected nodes</translation>
+    </message>
+    <message>
+        <source>Selecione primeiro um nó.</source>
+        <translation>Select a node first.</translation>
+    </message>
+    <message>
+        <source>Este nó já foi selecionado.</source>
+        <translation>This node was already selected.</translation>
+    </message>
+    <message>
+        <source>Selecione um nó.</source>
+        <translation>Select a node.</translation>
+    </message>
+    <message>
+        <source>Não é possível mostrar resultados de onda, pois os  resultados atuais foram gerados por uma versão anterior do Corvane.</source>
+        <translation>Wave results cannot be shown: the current results were made by an earlier version of Corvane.</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados do tempo %1 não corresponde à malha do modelo.</source>
+        <translation>The results file of time %1 does not match the model's mesh.</translation>
+    </message>
+    <message>
+        <source>O arquivo com os resultados da estação não foi encontrado.</source>
+        <translation>The file with the station's results was not found.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo, provavelmente esta corrompido. Deseja fazer a reconstituição da série temporal?</source>
+        <translation>The file could not be opened, it is probably corrupt. Rebuild the time series?</translation>
+    </message>
+    <message>
+        <source>Provavelmente a estação %1 esta com o elemento errado.</source>
+        <translation>Station %1 probably has the wrong element.</translation>
+    </message>
+    <message>
+        <source>Não foi possivel ler os resultados da estação. Verifique o arquivo %1.</source>
+        <translation>The station's results could not be read. Check the file %1.</translation>
+    </message>
+    <message>
+        <source>Recuperando valores no tempo: %1</source>
+        <translation>Retrieving values at time: %1</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida</source>
+        <translation>'%1' is not a valid date</translation>
+    </message>
+    <message>
+        <source>Data&amp;Hora</source>
+        <translation>Date&amp;Time</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>Selecione antes um nível de Z.</source>
+        <translation>First select a Z level.</translation>
+    </message>
+    <message>
+        <source>Selecione antes uma profundidade.</source>
+        <translation>First select a depth.</translation>
+    </message>
+    <message>
+        <source>Resultado da série nodal do nó %s</source>
+        <translation>Nodal series result of node %s</translation>
+    </message>
+    <message>
+        <source>Nivel Z</source>
+        <translation>Z Level</translation>
+    </message>
+    <message>
+        <source>Apresenta os resultados em forma de tabela</source>
+        <translation>Shows the results as a table</translation>
+    </message>
+    <message>
+        <source>Apresenta resultados em forma de gráfico no Grapher.</source>
+        <translation>Shows the results as a graph in Grapher.</translation>
+    </message>
+    <message>
+        <source>Série Nodal</source>
+        <translation>Nodal Series</translation>
+    </message>
+    <message>
+        <source>Nó:</source>
+        <translation>Node:</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Gráfico</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
         <source>Mapa de Dados Meteológicos</source>
         <translation>Meteorological data map</translation>
     </message>
@@ -6668,10 +6928,6 @@
         <translation>Bottom stress modulus</translation>
     </message>
     <message>
-        <source>Coluna de Água (H)</source>
-        <translation>Water column (H)</translation>
-    </message>
-    <message>
         <source>Tipo de Mapa</source>
         <translation>Map type</translation>
     </message>
@@ -6692,10 +6948,6 @@
         <translation>Time mean (residual flow)</translation>
     </message>
     <message>
-        <source>Inclui meio poroso</source>
-        <translation>Include the porous layer</translation>
-    </message>
-    <message>
         <source>X Mínimo</source>
         <translation>X minimum</translation>
     </message>
@@ -6714,14 +6966,6 @@
     <message>
         <source>Gera Animação GIF</source>
         <translation>Make a GIF animation</translation>
-    </message>
-    <message>
-        <source>Selecione antes um nível de Z.</source>
-        <translation>Select a Z level first.</translation>
-    </message>
-    <message>
-        <source>Selecione antes uma profundidade.</source>
-        <translation>Select a depth first.</translation>
     </message>
     <message>
         <source>Especifique o arquivo de vetores, que será utilizado pelo Surfer.</source>

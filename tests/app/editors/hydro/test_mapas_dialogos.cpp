@@ -50,7 +50,7 @@ public:
     void zeraPulados() override { ++zerados; }
     void fonteArialSeVazia() override { ++arial; }
     void AtualizaCombos(const QStringList& t, int i, int f) override { tempos = t, inicio = i, fim = f; }
-    TConfigAnimacao config() const override { return {}; }
+    TOpcoesAnimacao config() const override { return {}; }
     Verificacao verificacao() const override { return v; }
     QWidget w;
     QStringList tempos;
