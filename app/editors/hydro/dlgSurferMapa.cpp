@@ -407,6 +407,9 @@ void TdlgSurferMapa::dlgSurferMapaExecute(const TPreparoSaidaSurfer& p)
     fraIsoConc->ConfiguraCampos(p.malid, l.minX, l.maxX, l.minY, l.maxY, 0, 0, 0, 0, 100, 40);
     pagina3D_ = p.pagina3D;
     arranjaModo(p.pagina3D);
+    chkVetoresClick();
+    chkIsolinhasClick();
+    chkMalhaClick();
     chkResidualClick();
     chkDefineLImitesClick();
     preencheTempos(p);
