@@ -275,26 +275,30 @@ void tabelaVetores(TRun& r)
 {
     if (!r.c.geraArquivoVetores)
         recusa(QStringLiteral("vector table writer not available"));
-    TCamposRun& f = r.f;
-    TEntradaVetores e{r.o.arquivoVetores,
-                      r.o.posicaoVetores,
-                      &f.campos.U,
-                      &f.campos.V,
-                      &f.campos.E,
-                      &f.profundidade,
-                      r.c.x,
-                      r.c.y,
-                      r.c.rh,
-                      &f.rugosidade,
-                      &f.campos.ondas.UBM,
-                      &f.campos.ondas.DPO,
-                      r.RN,
-                      r.numVert,
-                      r.o.vazao,
-                      r.tresD,
-                      r.c.comOndas,
-                      r.c.rhoG};
-    r.c.geraArquivoVetores(e, r.vMin, r.vMax);
+    const TCamposRun& f = r.f;
+    TEntradaVetores e;
+    e.vazao = r.o.vazao;
+    e.tresD = r.tresD;
+    e.ondas = r.c.comOndas;
+    e.numVert = r.numVert;
+    e.rhoG = r.c.rhoG;
+    e.RN = r.RN;
+    e.geografica = r.c.geografica;
+    e.U = f.campos.U;
+    e.V = f.campos.V;
+    e.elevacao = f.campos.E;
+    e.profundidade = f.profundidade;
+    e.x = r.c.xMetrico ? *r.c.xMetrico : *r.c.x;
+    e.y = r.c.yMetrico ? *r.c.yMetrico : *r.c.y;
+    e.rugosidade = *r.c.rh;
+    e.rugosidadeCorrigida = f.rugosidade;
+    e.UBM = f.campos.ondas.UBM;
+    e.DPO = f.campos.ondas.DPO;
+    e.numElementos = r.c.numElementos;
+    e.nod = *r.c.nod;
+    const TExtremosVelocidade v = r.c.geraArquivoVetores(r.o.arquivoVetores, r.o.posicaoVetores, e);
+    r.vMin = v.minimo;
+    r.vMax = v.maximo;
 }
 
 void camadaVetores(TRun& r, const TPlotDocument& plot)
@@ -374,14 +378,14 @@ void mapaDoTempo(TRun& r, int linha, int visita, bool ultima)
 void progresso(TRun& r, int linha, bool varios)
 {
     const QString texto = r.c.textos.value(linha);
-    if (r.animacao) {
+    if (r.animacao && r.c.animacao.quadro) {
+        r.c.animacao.quadro(linha, texto);
+    } else if (r.animacao) {
         if (r.limpeza.cancelado())
             throw corvane::EAbort();
         r.c.espera.passo(Format(tr(tx::kCriandoGIF), {texto}), r.o.animacao.pulados + 1);
         if (r.c.processaEventos)
             r.c.processaEventos();
-        if (r.c.animacao.quadro)
-            r.c.animacao.quadro(linha, texto);
     } else if (varios) {
         r.c.espera.passo(Format(tr(tx::kRecuperando), {texto}), 1);
         if (r.limpeza.cancelado())
@@ -425,7 +429,7 @@ void preparaRun(TRun& r)
     const int passos = static_cast<int>(r.visitadas.size());
     if (passos > 1 || r.animacao) {
         const bool dobra = r.animacao && r.o.animacao.novasImagens && r.o.animacao.geraAnimacao;
-        const int linhas = r.animacao ? r.o.animacao.fim - r.o.animacao.inicio + 1 : passos;
+        const int linhas = r.animacao ? r.o.animacao.ultimo - r.o.animacao.primeiro + 1 : passos;
         r.c.espera.configura(dobra ? 2 * linhas : linhas);
         r.limpeza.esperaConfigurada = true;
     }
@@ -438,11 +442,11 @@ void preparaRun(TRun& r)
 } // namespace
 
 std::vector<int> LinhasMapas(bool animacao, bool probabilidade, int numLinhas, const std::vector<int>& selecionadas,
-                             const TConfigAnimacao& a)
+                             const TOpcoesAnimacao& a)
 {
     std::vector<int> linhas;
     if (animacao) {
-        for (int k = std::max(a.inicio, 0); k <= a.fim && k < numLinhas; ++k)
+        for (int k = std::max(a.primeiro, 0); k <= a.ultimo && k < numLinhas; ++k)
             linhas.push_back(k);
         return linhas;
     }

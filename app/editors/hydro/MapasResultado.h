@@ -13,8 +13,10 @@
 #include "ComposicaoMapa.h"
 #include "Isolinhas.h"
 #include "MediaOcorrenciaMapa.h"
+#include "OpcoesAnimacao.h"
 #include "OpcoesFramesMapa.h"
 #include "TParamAlagaSeca.h"
+#include "VetoresResultado.h"
 
 #include <QString>
 
@@ -25,16 +27,6 @@
 #include <vector>
 
 class QWidget;
-
-// The settings of the animation frame the maps read (the frame itself is
-// TFrameAnimacao).
-struct TConfigAnimacao {
-    int inicio = 0, fim = -1; // cmbTempoInicial, cmbTempoFinal item indexes
-    int pulados = 0;          // spnPulados: times skipped between two maps (every use)
-    bool novasImagens = true; // chktipo: draw and export new pictures (else reuse)
-    bool geraAnimacao = true; // chkGeraAnima
-    QString arquivoMapaBase;  // txtArqMapaBase
-};
 
 // The choices of the map-output dialog dlgSurferMapa.
 struct TOpcoesMapasResultado {
@@ -49,8 +41,8 @@ struct TOpcoesMapasResultado {
     bool usaRNProjeto = false;       // chkUsaRNProjeto_Surfer
     bool comModeloSedimento = false; // chkComModeloSedimento
     // Vectors page.
-    QString arquivoVetores; // txtArqSurfer
-    int posicaoVetores = 6; // grpPosicaoVetores item ("A + a")
+    QString arquivoVetores;                               // txtArqSurfer
+    TPosicaoVetores posicaoVetores = TPosicaoVetores::Aa; // grpPosicaoVetores
     bool defineEscala = true;
     double alturaMinima = 0, alturaMaxima = 1, valorMinimo = 0, valorMaximo = 1;
     int proporcaoModulo = 0; // 0 "Linear", 1 "Raiz Quadrada"
@@ -61,21 +53,12 @@ struct TOpcoesMapasResultado {
     QString textoTipoIsolinha;
     TOpcoesFrameIsolinha iso;
     TOpcoesFrameMalha malhaFrame;
-    TConfigAnimacao animacao;
+    TOpcoesAnimacao animacao; // the animation frame's settings (rows, skip count, pictures, base map)
 };
 
-// What the vector table writer needs (node arrays indexed by node - 1).
-struct TEntradaVetores {
-    QString arquivo;
-    int posicao = 6;
-    const std::vector<double>*U, *V, *E, *profundidade, *x, *y, *rugosidade, *rugosidadeCorrigida, *UBM, *DPO;
-    double RN = 0;
-    int numVert = 2;
-    bool vazao = false, tresD = false, ondas = false;
-    double rhoG = 9810;
-};
-// Writes the vector table and gives the smallest and largest speed written.
-using TGeraArquivoVetores = std::function<void(const TEntradaVetores& e, double& vMin, double& vMax)>;
+// Writes the vector table of a map (GeraArquivoVetores) and gives the speed range.
+using TGeraArquivoVetores =
+    std::function<TExtremosVelocidade(const QString& arquivo, TPosicaoVetores posicao, const TEntradaVetores& e)>;
 
 // The bed-change and field readers of one run, made at its start and freed
 // on every way out.
@@ -96,11 +79,14 @@ struct TEsperaMapas {
     std::function<void()> fecha;
 };
 
-// The animation's own steps (frame files, time label, export, assembly).
+// The animation's own steps (frame files, time label, export, assembly), as
+// TAnimacaoGIF makes them.
 struct TPassosAnimacao {
-    std::function<void()> prepara;                               // empty frame list, the GIF folder made
-    std::function<void(int linha, const QString& texto)> quadro; // the time's frame file appended
-    std::function<void(int linha)> exigeQuadro;                  // reuse: the frame must exist (throws)
+    std::function<void()> prepara; // empty frame list, the GIF folder made
+    // Start of a time: a pressed Cancel ends the run (EAbort), the wait window
+    // advances by the skip + 1 and the time's frame file joins the list.
+    std::function<void(int linha, const QString& texto)> quadro;
+    std::function<void(int linha)> exigeQuadro; // reuse: the frame must exist (throws)
     std::function<void(const TPlotDocument&, int linha, int visita)> rotuloTempo;
     std::function<void(const TPlotDocument&, int linha)> exportaQuadro;
     std::function<void()> monta;  // the animated GIF assembled and shown
@@ -148,6 +134,10 @@ struct TContextoMapasResultado {
     // Mesh of the window: connectivity (11 per element, column-major), node arrays.
     const std::vector<int32_t>* nod = nullptr;
     const std::vector<double>*x = nullptr, *y = nullptr, *h = nullptr, *rh = nullptr;
+    // Metric coordinates for the vector table (null: x, y); a geographic mesh
+    // has its table written in longitude and latitude.
+    const std::vector<double>*xMetrico = nullptr, *yMetrico = nullptr;
+    bool geografica = false;
     int numElementos = 0;
     double minX = 0, maxX = 0, minY = 0, maxY = 0; // node extent (sqlLimites)
     double diferencaRN = 0;                        // MALDIFERENCARN
@@ -179,7 +169,7 @@ struct TContextoMapasResultado {
 // exactly the selected rows, every row when none is selected or when a
 // probability map has a single one.
 std::vector<int> LinhasMapas(bool animacao, bool probabilidade, int numLinhas, const std::vector<int>& selecionadas,
-                             const TConfigAnimacao& a);
+                             const TOpcoesAnimacao& a);
 // Every (pulados + 1)-th of `linhas` from the first: the times visited. The
 // last one visited is the last map (mesh layer, probability map).
 std::vector<int> LinhasVisitadas(const std::vector<int>& linhas, int pulados);

@@ -2,6 +2,7 @@
 
 #include "Aguarde.h"
 #include "DialogZv.h"
+#include "GradeClausulas.h"
 #include "LeitoresOnda.h"
 #include "MeshLoader.h"
 #include "MeshMaps.h"
@@ -160,6 +161,17 @@ TListaTemposMapa TPaginaMapasResultado::tempos(bool pagina3D) const
     return l;
 }
 
+void TPaginaMapasResultado::carregaMalha()
+{
+    TQuadroMalha quadro;
+    const int antes = malhaCarregada_;
+    CarregaMalha(janela.MALID(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_, &quadro);
+    if (malhaCarregada_ != antes || antes != janela.MALID())
+        geografica_ = quadro.usaLongLat;
+    if (malhaCarregada_ != janela.MALID())
+        malhaCarregada_ = 0; // an incomplete mesh is read each time
+}
+
 double TPaginaMapasResultado::escala() const
 {
     const QWidget* tab = janela.pagina(QStringLiteral("tab2d"));
@@ -178,11 +190,7 @@ bool TPaginaMapasResultado::mostraDialogo(int modo, bool pagina3D)
     p.tempos2D = l2D.textosUnidade;
     p.selecionadas = l2D.selecionadas;
     p.comOndas = janela.tblHidro().FieldByName(QStringLiteral("MDHINCLUIEFEITOONDAS")).AsInteger() != 0;
-    p.carregaMalha = [this] {
-        CarregaMalhaSimples(janela.MALID(), malhaCarregada_, nod_, x_, y_, h_, rh_);
-        if (malhaCarregada_ != janela.MALID())
-            malhaCarregada_ = 0; // an incomplete mesh is read each time
-    };
+    p.carregaMalha = [this] { carregaMalha(); };
     dlgSurferMapa->defineModo(modo, escala());
     dlgSurferMapa->dlgSurferMapaExecute(p);
     return dlgSurferMapa->executa();
@@ -211,6 +219,9 @@ void TPaginaMapasResultado::executa(bool animacao, bool tresD, bool probabilidad
     TContextoMapasResultado c = contexto(tresD);
     if (clausulas)
         c.clausulas = clausulas(pagina3D);
+    else if (auto* grade = qobject_cast<TGradeClausulas*>(
+                 janela.pagina(pagina3D ? QStringLiteral("vieFiltro3d") : QStringLiteral("vieFiltro2D"))))
+        c.clausulas = grade->Clausulas();
     GeraMapasResultado(animacao, tresD, probabilidade, dlgSurferMapa->opcoes(), c);
 }
 
@@ -222,8 +233,9 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     QWidget* tab = janela.pagina(QStringLiteral("tab2d"));
     c.janela = tab ? tab->window() : nullptr;
     c.pastaRascunho = DiretorioRascunho();
-    CarregaMalhaSimples(janela.MALID(), malhaCarregada_, nod_, x_, y_, h_, rh_);
-    c.nod = &nod_, c.x = &x_, c.y = &y_, c.h = &h_, c.rh = &rh_;
+    carregaMalha();
+    c.nod = &nod_, c.x = &x_, c.y = &y_, c.h = &h_, c.rh = &rh_, c.xMetrico = &xc_, c.yMetrico = &yc_;
+    c.geografica = geografica_;
     c.numElementos = static_cast<int>(nod_.size() / 11);
     const TLimitesMalha l = LeLimitesMalha(janela.MALID());
     c.minX = l.minX, c.maxX = l.maxX, c.minY = l.minY, c.maxY = l.maxY;

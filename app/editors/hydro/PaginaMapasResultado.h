@@ -46,7 +46,8 @@ public:
 
     // Pieces other pages own, reached through functions: the time lists
     // (by default the window's lists without selection), the clauses of the
-    // occurrence grid of a page (none by default), the 3D page's vertical
+    // occurrence grid of a page (by default the clause grid vieFiltro2D or
+    // vieFiltro3d of the window, none without it), the 3D page's vertical
     // choice, the vector table writer, and the animation frame of the dialog.
     std::function<TListaTemposMapa(bool pagina3D)> listaTempos;
     std::function<std::vector<ClausulaOcorrencia>(bool pagina3D)> clausulas;
@@ -65,9 +66,11 @@ private:
     bool mostraDialogo(int modo, bool pagina3D);
     void executa(bool animacao, bool tresD, bool probabilidade, bool pagina3D);
     double escala() const;
+    void carregaMalha();
     std::function<QWidget*(const QString&)> controle() const;
     TListaTemposMapa tempos(bool pagina3D) const;
     std::vector<int32_t> nod_;
-    std::vector<double> x_, y_, h_, rh_;
+    std::vector<double> x_, y_, h_, rh_, xc_, yc_;
+    bool geografica_ = false;
     int malhaCarregada_ = 0;
 };

@@ -407,6 +407,9 @@ void TdlgSurferMapa::dlgSurferMapaExecute(const TPreparoSaidaSurfer& p)
     fraIsoConc->ConfiguraCampos(p.malid, l.minX, l.maxX, l.minY, l.maxY, 0, 0, 0, 0, 100, 40);
     pagina3D_ = p.pagina3D;
     arranjaModo(p.pagina3D);
+    chkVetoresClick();
+    chkIsolinhasClick();
+    chkMalhaClick();
     chkResidualClick();
     chkDefineLImitesClick();
     preencheTempos(p);
@@ -540,7 +543,7 @@ TOpcoesMapasResultado TdlgSurferMapa::opcoes() const
     o.mapaBaseAlternativo = txtArqMapaBaseAlternativo->text().trimmed();
     o.usaRNProjeto = chkUsaRNProjeto_Surfer->isChecked();
     o.arquivoVetores = txtArqSurfer->text().trimmed();
-    o.posicaoVetores = grpPosicaoVetores->ItemIndex();
+    o.posicaoVetores = static_cast<TPosicaoVetores>(std::clamp(grpPosicaoVetores->ItemIndex(), 0, 9));
     o.defineEscala = chkDefineEscala->isChecked();
     o.alturaMinima = txtAlturaMinima->Value();
     o.alturaMaxima = txtAlturaMaxima->Value();

@@ -34,7 +34,7 @@ public:
     virtual void fonteArialSeVazia() = 0; // the label font "Arial" when none is chosen
     // The frame's time combos: the list's texts, start and end rows.
     virtual void AtualizaCombos(const QStringList& tempos, int inicio, int fim) = 0;
-    virtual TConfigAnimacao config() const = 0;
+    virtual TOpcoesAnimacao config() const = 0;
     // What the accept checks read of it.
     struct Verificacao {
         bool geraAnimacao = true;

@@ -50,7 +50,7 @@ public:
     void zeraPulados() override { ++zerados; }
     void fonteArialSeVazia() override { ++arial; }
     void AtualizaCombos(const QStringList& t, int i, int f) override { tempos = t, inicio = i, fim = f; }
-    TConfigAnimacao config() const override { return {}; }
+    TOpcoesAnimacao config() const override { return {}; }
     Verificacao verificacao() const override { return v; }
     QWidget w;
     QStringList tempos;
@@ -138,6 +138,8 @@ TEST_F(SaidaSurfer, LayoutsOfTheThreeModes)
     EXPECT_EQ(d.bokSurferMapa->currentWidget(), d.tabIsolinhas);
     EXPECT_FALSE(d.chkVetores->isChecked());
     EXPECT_FALSE(d.chkVetores->isEnabled());
+    EXPECT_EQ(d.txtArqSurfer->S()->AccessLevel(), alReadOnly) << "the vector page's controls follow the box";
+    EXPECT_EQ(d.rgrTipoISolinha2D->S()->AccessLevel(), alFull);
     EXPECT_TRUE(d.chkIsolinhas->isChecked());
     EXPECT_TRUE(d.rgrTipoISolinha2D->isHidden());
     EXPECT_TRUE(d.rgrTIpoIsolinha3D->isHidden());

@@ -93,17 +93,21 @@ protected:
         c.maxY = 20;
         c.diferencaRN = 0.75;
         c.criaLeitores = [this] { return std::make_unique<Leitores>(campo, c.tempos, lidos, falhaEm); };
-        c.geraArquivoVetores = [this](const TEntradaVetores& e, double& vMin, double& vMax) {
+        c.geraArquivoVetores = [this](const QString& arquivo, TPosicaoVetores p, const TEntradaVetores& e) {
             vetores.push_back(e.RN);
-            QFile f(e.arquivo);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            EXPECT_EQ(p, TPosicaoVetores::Aa);
+            EXPECT_EQ(e.numElementos, 2);
+            EXPECT_EQ(e.nod.size(), 22u);
+            QFile f(arquivo);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("X,Y,Mod-Vel,Dir-Vel\n");
-            vMin = 1e100, vMax = 0;
-            for (std::size_t i = 0; i < e.x->size(); ++i) {
-                const double m = std::hypot((*e.U)[i], (*e.V)[i]);
-                vMin = std::min(vMin, m), vMax = std::max(vMax, m);
-                f.write(QStringLiteral("%1,%2,%3,45\n").arg((*e.x)[i]).arg((*e.y)[i]).arg(m).toUtf8());
+            TExtremosVelocidade v;
+            for (std::size_t i = 0; i < e.x.size(); ++i) {
+                const double m = std::hypot(e.U[i], e.V[i]);
+                v.minimo = std::min(v.minimo, m), v.maximo = std::max(v.maximo, m);
+                f.write(QStringLiteral("%1,%2,%3,45\n").arg(e.x[i]).arg(e.y[i]).arg(m).toUtf8());
             }
+            return v;
         };
         c.pergunta = [this](const QString& t) {
             caixas << t;
@@ -230,8 +234,8 @@ TEST_F(MapasResultado, LayerOrderOfEveryTimeOfAnAnimation)
 {
     animacaoGravada();
     o.malha = o.vetores = o.isolinhas = true;
-    o.animacao.inicio = 1;
-    o.animacao.fim = 2;
+    o.animacao.primeiro = 1;
+    o.animacao.ultimo = 2;
     gera(true, false, false);
     const QStringList porTempo{"base", "vetores", "isolinhas", "rotulo", "limites", "exporta"};
     const QStringList esperado = QStringList{"prepara", "contorno", "espera 4", "quadro 1"} + porTempo +
