@@ -8,6 +8,7 @@
 #include "ComposicaoMapa.h"
 #include "ElementGeometry.h"
 #include "Isolinhas.h"
+#include "MalhaVetoresTeste.h"
 #include "PlotDocument.h"
 #include "VetoresResultado.h"
 #include "bench_timing.h"
@@ -32,66 +33,36 @@ double segundos(Relogio::time_point desde)
     return std::chrono::duration<double>(Relogio::now() - desde).count();
 }
 
-// A strip of squares 10 m wide, each split into two 6-node triangles.
-struct Malha {
-    std::vector<double> x, y, U, V, E, P, rug, rugc, UBM, DPO;
-    std::vector<int> nod;
-    int ne = 0;
-
-    explicit Malha(int elementos)
-    {
-        const int quadrados = std::max(1, elementos / 2);
-        const int nx = std::max(1, int(std::sqrt(quadrados * 1.25))), ny = (quadrados + nx - 1) / nx;
-        const int cx = 2 * nx + 1, cy = 2 * ny + 1;
-        for (int j = 0; j < cy; ++j)
-            for (int i = 0; i < cx; ++i) {
-                x.push_back(5.0 * i);
-                y.push_back(5.0 * j);
-                U.push_back(std::sin(0.01 * i));
-                V.push_back(std::cos(0.013 * j));
-                E.push_back(0.1 * std::sin(0.02 * (i + j)));
-                P.push_back(5 + 0.01 * j);
-                rug.push_back(0.05);
-                rugc.push_back(0.05);
-                UBM.push_back(0);
-                DPO.push_back(0);
-            }
-        auto no = [cx](int i, int j) { return j * cx + i + 1; };
-        std::vector<std::array<int, 6>> els;
-        for (int q = 0; q < nx * ny; ++q) {
-            const int i = 2 * (q % nx), j = 2 * (q / nx);
-            els.push_back({no(i, j), no(i + 2, j), no(i, j + 2), no(i + 1, j), no(i + 1, j + 1), no(i, j + 1)});
-            els.push_back(
-                {no(i + 2, j), no(i + 2, j + 2), no(i, j + 2), no(i + 2, j + 1), no(i + 1, j + 2), no(i + 1, j + 1)});
+// A strip of squares 10 m wide, each split into two 6-node triangles, with
+// a wavy field (digits as real results have them).
+MalhaVetoresTeste faixa(int elementos)
+{
+    MalhaVetoresTeste m;
+    const int quadrados = std::max(1, elementos / 2);
+    const int nx = std::max(1, int(std::sqrt(quadrados * 1.25))), ny = (quadrados + nx - 1) / nx;
+    const int cx = 2 * nx + 1, cy = 2 * ny + 1;
+    for (int j = 0; j < cy; ++j)
+        for (int i = 0; i < cx; ++i) {
+            m.no(5.0 * i, 5.0 * j);
+            m.U.back() = std::sin(0.01 * i);
+            m.V.back() = std::cos(0.013 * j);
+            m.E.back() = 0.1 * std::sin(0.02 * (i + j));
         }
-        ne = int(els.size());
-        nod.assign(size_t(kColunasConectividade) * size_t(ne), 0);
-        for (int e = 0; e < ne; ++e)
-            for (int k = 0; k < 6; ++k)
-                nod[size_t(k) * size_t(ne) + size_t(e)] = els[size_t(e)][size_t(k)];
+    auto no = [cx](int i, int j) { return j * cx + i + 1; };
+    std::vector<std::vector<int>> els;
+    for (int q = 0; q < nx * ny; ++q) {
+        const int i = 2 * (q % nx), j = 2 * (q / nx);
+        els.push_back({no(i, j), no(i + 2, j), no(i, j + 2), no(i + 1, j), no(i + 1, j + 1), no(i, j + 1)});
+        els.push_back(
+            {no(i + 2, j), no(i + 2, j + 2), no(i, j + 2), no(i + 2, j + 1), no(i + 1, j + 2), no(i + 1, j + 1)});
     }
-    TEntradaVetores entrada() const
-    {
-        TEntradaVetores t;
-        t.U = U;
-        t.V = V;
-        t.elevacao = E;
-        t.profundidade = P;
-        t.x = x;
-        t.y = y;
-        t.rugosidade = rug;
-        t.rugosidadeCorrigida = rugc;
-        t.UBM = UBM;
-        t.DPO = DPO;
-        t.numElementos = ne;
-        t.nod = nod;
-        return t;
-    }
-};
+    m.elementos(els);
+    return m;
+}
 
 void vetores(int elementos, const QString& pasta)
 {
-    const Malha m(elementos);
+    const MalhaVetoresTeste m = faixa(elementos);
     const QString arquivo = pasta + "/vetores.dat";
     const TEntradaVetores e = m.entrada();
     const double t = bench::bestOf(3, [&] { GeraArquivoVetores(arquivo, TPosicaoVetores::Cc, e); });

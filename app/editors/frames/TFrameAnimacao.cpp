@@ -2,6 +2,7 @@
 
 #include "EditNum.h"
 #include "Extensions.h"
+#include "FrameParts.h"
 #include "OpcoesAnimacao.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
@@ -17,45 +18,27 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class T>
-T* feito(QWidget* pai, const char* nome)
-{
-    auto* w = new T(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-TLabelZv* rotulo(QWidget* pai, const char* nome, const char* texto)
-{
-    auto* l = feito<TLabelZv>(pai, nome);
-    l->setText(traduz(texto));
-    return l;
-}
+using namespace frameparts;
 
 TCheckBoxZv* caixa(QWidget* pai, const char* nome, const char* texto, bool marcada)
 {
-    auto* c = feito<TCheckBoxZv>(pai, nome);
-    c->setText(traduz(texto));
+    auto* c = named(new TCheckBoxZv(pai), nome);
+    c->setText(tr(texto));
     c->setChecked(marcada);
     return c;
 }
 
 TBitBtnZv* procura(QWidget* pai, const char* nome)
 {
-    auto* b = feito<TBitBtnZv>(pai, nome);
+    auto* b = named(new TBitBtnZv(pai), nome);
     b->setText(QStringLiteral("..."));
-    b->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo")));
+    b->setToolTip(tr(QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo")));
     return b;
 }
 
 TEditNumKqz* numero(QWidget* pai, const char* nome, int casas, double valor)
 {
-    auto* e = feito<TEditNumKqz>(pai, nome);
+    auto* e = named(new TEditNumKqz(pai), nome);
     e->setDecimalPlaces(casas);
     e->setValue(valor);
     return e;
@@ -80,8 +63,8 @@ void fixo(QWidget* w)
 
 TFrameAnimacao::TFrameAnimacao(QWidget* parent)
     : QFrame(parent),
-      dlgAbreArquivo(TFileDialogZv::Open, traduz(QT_TRANSLATE_NOOP("Corvane", "Abre Arquivo")), QString(), {}),
-      dlgSalvaArquivo(TFileDialogZv::Save, traduz(QT_TRANSLATE_NOOP("Corvane", "Salva Arquivo")), QString(), {})
+      dlgAbreArquivo(TFileDialogZv::Open, tr(QT_TRANSLATE_NOOP("Corvane", "Abre Arquivo")), QString(), {}),
+      dlgSalvaArquivo(TFileDialogZv::Save, tr(QT_TRANSLATE_NOOP("Corvane", "Salva Arquivo")), QString(), {})
 {
     setObjectName(QStringLiteral("fraAnimacao"));
     auto* g = new QGridLayout(this);
@@ -96,19 +79,19 @@ TFrameAnimacao::TFrameAnimacao(QWidget* parent)
 
 void TFrameAnimacao::buildTimes(QGridLayout* g)
 {
-    g->addWidget(rotulo(this, "lblArqMapaBase",
-                        QT_TRANSLATE_NOOP("Corvane", "Nome do Arquivo com o mapa base para animação (*.SRF)")),
+    g->addWidget(label(this, "lblArqMapaBase",
+                       QT_TRANSLATE_NOOP("Corvane", "Nome do Arquivo com o mapa base para animação (*.SRF)")),
                  0, 0, 1, 4);
-    txtArqMapaBase = feito<TEditZv>(this, "txtArqMapaBase");
+    txtArqMapaBase = named(new TEditZv(this), "txtArqMapaBase");
     btnProcuraMapaBase = procura(this, "btnProcuraMapaBase");
     g->addWidget(txtArqMapaBase, 1, 0, 1, 3);
     g->addWidget(btnProcuraMapaBase, 1, 3);
-    g->addWidget(rotulo(this, "lblTempoInicial", QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial")), 2, 0);
-    g->addWidget(rotulo(this, "lblTempoFinal", QT_TRANSLATE_NOOP("Corvane", "Tempo Final")), 2, 1);
-    g->addWidget(rotulo(this, "lblPulados", QT_TRANSLATE_NOOP("Corvane", "Pulados")), 2, 2);
-    cmbTempoInicial = feito<TComboBoxZv>(this, "cmbTempoInicial");
-    cmbTempoFinal = feito<TComboBoxZv>(this, "cmbTempoFinal");
-    spnPulados = feito<TSpinEditzv>(this, "spnPulados");
+    g->addWidget(label(this, "lblTempoInicial", QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial")), 2, 0);
+    g->addWidget(label(this, "lblTempoFinal", QT_TRANSLATE_NOOP("Corvane", "Tempo Final")), 2, 1);
+    g->addWidget(label(this, "lblPulados", QT_TRANSLATE_NOOP("Corvane", "Pulados")), 2, 2);
+    cmbTempoInicial = named(new TComboBoxZv(this), "cmbTempoInicial");
+    cmbTempoFinal = named(new TComboBoxZv(this), "cmbTempoFinal");
+    spnPulados = named(new TSpinEditzv(this), "spnPulados");
     spnPulados->setRange(0, 1000000);
     g->addWidget(cmbTempoInicial, 3, 0);
     g->addWidget(cmbTempoFinal, 3, 1);
@@ -119,9 +102,9 @@ void TFrameAnimacao::buildPictures(QGridLayout* g)
 {
     chktipo = caixa(this, "chktipo", QT_TRANSLATE_NOOP("Corvane", "Não usa arquivos GIF gerados anteriormente"), true);
     g->addWidget(chktipo, 4, 0, 1, 4);
-    grpResolucao = feito<TGroupBoxZv>(this, "grpResolucao");
+    grpResolucao = named(new TGroupBoxZv(this), "grpResolucao");
     auto* r = new QHBoxLayout(grpResolucao);
-    r->addWidget(rotulo(grpResolucao, "lblResolucao", QT_TRANSLATE_NOOP("Corvane", "Tamanho do GIF (%):")));
+    r->addWidget(label(grpResolucao, "lblResolucao", QT_TRANSLATE_NOOP("Corvane", "Tamanho do GIF (%):")));
     txtResolucao = numero(grpResolucao, "txtResolucao", 0, 100);
     txtResolucao->setMinValue(10);
     txtResolucao->setMaxValue(1200);
@@ -133,10 +116,10 @@ void TFrameAnimacao::buildPictures(QGridLayout* g)
 
     chkGeraAnima = caixa(this, "chkGeraAnima", QT_TRANSLATE_NOOP("Corvane", "Gerar arquivo com animação"), true);
     g->addWidget(chkGeraAnima, 6, 0, 1, 4);
-    grpGeraAnima = feito<TGroupBoxZv>(this, "grpGeraAnima");
+    grpGeraAnima = named(new TGroupBoxZv(this), "grpGeraAnima");
     auto* a = new QGridLayout(grpGeraAnima);
-    LabelZv2 = rotulo(grpGeraAnima, "LabelZv2", QT_TRANSLATE_NOOP("Corvane", "Nome do Arquivo (*.GIF)"));
-    txtArqAnimacao = feito<TEditZv>(grpGeraAnima, "txtArqAnimacao");
+    LabelZv2 = label(grpGeraAnima, "LabelZv2", QT_TRANSLATE_NOOP("Corvane", "Nome do Arquivo (*.GIF)"));
+    txtArqAnimacao = named(new TEditZv(grpGeraAnima), "txtArqAnimacao");
     btnProcuraArqAnimacao = procura(grpGeraAnima, "btnProcuraArqAnimacao");
     a->addWidget(LabelZv2, 0, 0, 1, 2);
     a->addWidget(txtArqAnimacao, 1, 0);
@@ -149,46 +132,46 @@ void TFrameAnimacao::buildLabel(QGridLayout* g)
     chkIncluiAnimacaoTempo =
         caixa(this, "chkIncluiAnimacaoTempo", QT_TRANSLATE_NOOP("Corvane", "Inclui informação de tempo"), false);
     g->addWidget(chkIncluiAnimacaoTempo, 8, 0, 1, 4);
-    grpTempoAnimacao = feito<TGroupBoxZv>(this, "grpTempoAnimacao");
+    grpTempoAnimacao = named(new TGroupBoxZv(this), "grpTempoAnimacao");
     auto* t = new QGridLayout(grpTempoAnimacao);
-    t->addWidget(rotulo(grpTempoAnimacao, "lblPosXData", QT_TRANSLATE_NOOP("Corvane", "X_Surfer (cm)")), 0, 0);
-    t->addWidget(rotulo(grpTempoAnimacao, "lblPosYData", QT_TRANSLATE_NOOP("Corvane", "Y_Surfer (cm)")), 0, 1);
+    t->addWidget(label(grpTempoAnimacao, "lblPosXData", QT_TRANSLATE_NOOP("Corvane", "X_Surfer (cm)")), 0, 0);
+    t->addWidget(label(grpTempoAnimacao, "lblPosYData", QT_TRANSLATE_NOOP("Corvane", "Y_Surfer (cm)")), 0, 1);
     txtPosXData = numero(grpTempoAnimacao, "txtPosXData", 3, 7);
     txtPosYData = numero(grpTempoAnimacao, "txtPosYData", 3, 6);
     t->addWidget(txtPosXData, 1, 0);
     t->addWidget(txtPosYData, 1, 1);
-    chkTipoSaidaTempo = feito<TRadioGroupZv>(grpTempoAnimacao, "chkTipoSaidaTempo");
-    chkTipoSaidaTempo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")));
-    chkTipoSaidaTempo->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Data ")),
-                                 traduz(QT_TRANSLATE_NOOP("Corvane", "Data e Hora ")),
-                                 traduz(QT_TRANSLATE_NOOP("Corvane", "Contador de imagens"))});
+    chkTipoSaidaTempo = named(new TRadioGroupZv(grpTempoAnimacao), "chkTipoSaidaTempo");
+    chkTipoSaidaTempo->setTitle(tr(QT_TRANSLATE_NOOP("Corvane", "Tipo")));
+    chkTipoSaidaTempo->setItems({tr(QT_TRANSLATE_NOOP("Corvane", "Data ")),
+                                 tr(QT_TRANSLATE_NOOP("Corvane", "Data e Hora ")),
+                                 tr(QT_TRANSLATE_NOOP("Corvane", "Contador de imagens"))});
     chkTipoSaidaTempo->setItemIndex(kTipoData);
     t->addWidget(chkTipoSaidaTempo, 2, 0, 1, 2);
 
-    grpFonte = feito<TGroupBoxZv>(grpTempoAnimacao, "grpFonte");
-    grpFonte->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Fonte")));
+    grpFonte = named(new TGroupBoxZv(grpTempoAnimacao), "grpFonte");
+    grpFonte->setTitle(tr(QT_TRANSLATE_NOOP("Corvane", "Fonte")));
     auto* f = new QGridLayout(grpFonte);
-    f->addWidget(rotulo(grpFonte, "lblFonteNome", QT_TRANSLATE_NOOP("Corvane", "Nome")), 0, 0);
-    f->addWidget(rotulo(grpFonte, "lblFonteTamanho", QT_TRANSLATE_NOOP("Corvane", "Tamanho")), 0, 1);
-    cmbFonte = feito<QFontComboBox>(grpFonte, "cmbFonte");
+    f->addWidget(label(grpFonte, "lblFonteNome", QT_TRANSLATE_NOOP("Corvane", "Nome")), 0, 0);
+    f->addWidget(label(grpFonte, "lblFonteTamanho", QT_TRANSLATE_NOOP("Corvane", "Tamanho")), 0, 1);
+    cmbFonte = named(new QFontComboBox(grpFonte), "cmbFonte");
     cmbFonte->setFontFilters(QFontComboBox::ScalableFonts | QFontComboBox::MonospacedFonts |
                              QFontComboBox::ProportionalFonts);
-    txtTamanho = feito<TEditNum>(grpFonte, "txtTamanho");
+    txtTamanho = named(new TEditNum(grpFonte), "txtTamanho");
     txtTamanho->setDecimalPlaces(2);
     txtTamanho->setValue(11);
     f->addWidget(cmbFonte, 1, 0);
     f->addWidget(txtTamanho, 1, 1);
     t->addWidget(grpFonte, 3, 0, 1, 2);
 
-    bokDefineComeco = feito<TNotebookZv>(grpTempoAnimacao, "bokDefineComeco");
-    tabTempo = feito<QWidget>(bokDefineComeco, "tabTempo");
+    bokDefineComeco = named(new TNotebookZv(grpTempoAnimacao), "bokDefineComeco");
+    tabTempo = named(new QWidget(bokDefineComeco), "tabTempo");
     auto* d = new QVBoxLayout(tabTempo);
-    d->addWidget(rotulo(tabTempo, "lblDataInicial", QT_TRANSLATE_NOOP("Corvane", "Data Inicial")));
-    txtDataInicial = feito<TDateTimeEditZv>(tabTempo, "txtDataInicial");
+    d->addWidget(label(tabTempo, "lblDataInicial", QT_TRANSLATE_NOOP("Corvane", "Data Inicial")));
+    txtDataInicial = named(new TDateTimeEditZv(tabTempo), "txtDataInicial");
     d->addWidget(txtDataInicial);
-    tabContador = feito<QWidget>(bokDefineComeco, "tabContador");
+    tabContador = named(new QWidget(bokDefineComeco), "tabContador");
     auto* c = new QVBoxLayout(tabContador);
-    c->addWidget(rotulo(tabContador, "lblValorInicial", QT_TRANSLATE_NOOP("Corvane", "Valor Inicial")));
+    c->addWidget(label(tabContador, "lblValorInicial", QT_TRANSLATE_NOOP("Corvane", "Valor Inicial")));
     txtValorInicial = numero(tabContador, "txtValorInicial", 0, 0);
     c->addWidget(txtValorInicial);
     bokDefineComeco->addWidget(tabTempo);

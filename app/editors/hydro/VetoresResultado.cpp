@@ -272,6 +272,12 @@ void ConjuntosDaPosicao(TPosicaoVetores posicao, int& primeiro, int& segundo)
 
 void EscreveVetoresPosicao(int conjunto, const TEntradaVetores& e, TSaidaVetores& saida, TExtremosVelocidade& v)
 {
+    const size_t n = e.U.size();
+    for (const auto& a : {e.V, e.elevacao, e.profundidade, e.x, e.y, e.rugosidade, e.rugosidadeCorrigida, e.UBM, e.DPO})
+        if (a.size() != n)
+            throw std::invalid_argument("EscreveVetoresPosicao: node arrays of different lengths");
+    if (e.numElementos < 0 || e.nod.size() < size_t(kColunasConectividade - 2) * size_t(e.numElementos))
+        throw std::invalid_argument("EscreveVetoresPosicao: connectivity shorter than its elements");
     TEscritor w(e, saida, v);
     if (conjunto == cpNos)
         w.nos();

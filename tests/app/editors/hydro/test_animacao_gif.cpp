@@ -12,6 +12,7 @@
 #include "GifImage.h"
 #include "PlotDocument.h"
 #include "TAppSurfer.h"
+#include "TfrmAnimador.h"
 
 #include <QDir>
 #include <QFile>
@@ -281,4 +282,22 @@ TEST_F(Animacao, CancelAndNoAnimatedFile)
     cancela = true;
     EXPECT_THROW(b.monta(), EAbort);
     EXPECT_FALSE(QFile::exists(opcoes.arquivoAnimacao));
+}
+
+TEST_F(Animacao, TheProgramsManagerOpensTheFile)
+{
+    TAnimacaoGIF a(opcoes, pasta.path(), janela);
+    percorre(a, {"0", "1800"});
+    TfrmAnimador gerente;
+    frmAnimador = &gerente;
+    a.monta();
+    EXPECT_FALSE(gerente.isVisible());
+    TJanelaAnimacao::padrao().abreAnimador(opcoes.arquivoAnimacao);
+    EXPECT_TRUE(gerente.isVisible());
+    EXPECT_EQ(gerente.Filename, opcoes.arquivoAnimacao);
+    EXPECT_EQ(gerente.GIF.Images.size(), 2u);
+    gerente.hide();
+    MostraGerenteAnimacao();
+    EXPECT_TRUE(gerente.isVisible());
+    frmAnimador = nullptr;
 }

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +324,14 @@ TEST_F(IsovaloresJanela, AcceptChecksThePrescribedLevelFile)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     EXPECT_TRUE(d.btnAceitaDesenhaIsolinhaClick());
+
+    // Shown for the mesh: the grid limits from its nodes, OK closes it.
+    QTimer::singleShot(0, [&d] { d.btnAceitaDesenhaIsolinha->click(); });
+    EXPECT_TRUE(d.Executa(1));
+    EXPECT_EQ(d.fraIso->txtMaximoDirX->Value(), 40);
+    EXPECT_EQ(d.fraIso->txtMaximoDirY->Value(), 20);
+    QTimer::singleShot(0, [&d] { d.btnCancelaDesenhaIsolinha->click(); });
+    EXPECT_FALSE(d.Executa(1));
 }
 
 TEST_F(IsovaloresJanela, WindowMapsTheMeshNodesOverTheMeshBaseMap)

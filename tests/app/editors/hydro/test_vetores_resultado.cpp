@@ -4,6 +4,8 @@
 // geographic mesh, and the fast number text against the program's own.
 #include "VetoresResultado.h"
 
+#include "MalhaVetoresTeste.h"
+
 #include "ElementGeometry.h"
 #include "ResultadosCalculo.h"
 #include "SharedRoutines.h"
@@ -21,58 +23,7 @@
 
 namespace {
 
-// A mesh with a field linear in x and y: the interpolated values of a
-// lattice point are those of its position.
-struct Malha {
-    std::vector<double> x, y, U, V, E, P, rug, rugc, UBM, DPO;
-    std::vector<int> nod;
-    int ne = 0;
-
-    void nos(std::initializer_list<std::pair<double, double>> pontos)
-    {
-        for (auto [px, py] : pontos) {
-            x.push_back(px);
-            y.push_back(py);
-            U.push_back(px / 100);
-            V.push_back(py / 100);
-            E.push_back(0.5);
-            P.push_back(10 + px / 100);
-            rug.push_back(0.05);
-            rugc.push_back(0.04);
-            UBM.push_back(0);
-            DPO.push_back(0);
-        }
-    }
-    // Elements as lists of node numbers (ELENO1, ELENO2, ...).
-    void elementos(std::initializer_list<std::vector<int>> lista)
-    {
-        ne = int(lista.size());
-        nod.assign(size_t(kColunasConectividade) * size_t(ne), 0);
-        int e = 0;
-        for (const auto& nos : lista) {
-            for (size_t k = 0; k < nos.size(); ++k)
-                nod[k * size_t(ne) + size_t(e)] = nos[k];
-            ++e;
-        }
-    }
-    TEntradaVetores entrada() const
-    {
-        TEntradaVetores t;
-        t.U = U;
-        t.V = V;
-        t.elevacao = E;
-        t.profundidade = P;
-        t.x = x;
-        t.y = y;
-        t.rugosidade = rug;
-        t.rugosidadeCorrigida = rugc;
-        t.UBM = UBM;
-        t.DPO = DPO;
-        t.numElementos = ne;
-        t.nod = nod;
-        return t;
-    }
-};
+using Malha = MalhaVetoresTeste;
 
 // One 6-node triangle with straight sides: x = 100 ξ, y = 100 η.
 Malha umTriangulo()
@@ -365,6 +316,9 @@ TEST_F(Vetores, UnwritableFileKeepsTheOldOne)
     ruim.nod[2] = 99; // node 3 of element 1 outside the mesh
     gera(m, TPosicaoVetores::A);
     EXPECT_THROW(GeraArquivoVetores(arquivo(), TPosicaoVetores::B, ruim.entrada()), std::runtime_error);
+    TEntradaVetores semOndas = m.entrada();
+    semOndas.UBM = {};
+    EXPECT_THROW(GeraArquivoVetores(arquivo(), TPosicaoVetores::A, semOndas), std::invalid_argument);
     EXPECT_EQ(le(arquivo()).linhas.size(), 6u);
 }
 
