@@ -21,10 +21,13 @@ std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela);
 
 // tabInfiltracaoEViscosidade
 std::unique_ptr<TPaginaHidro> CriaPaginaViscosidade(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaFluxos(TJanelaHidro& janela);
 
 // tabVariaveisMeteorologicas
+std::unique_ptr<TPaginaHidro> CriaPaginaVento(TJanelaHidro& janela);
 
 // tabCondicaoInicial
+std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInicial(TJanelaHidro& janela);
 
 // tabAbsorcao
 std::unique_ptr<TPaginaHidro> CriaPaginaAbsorcao(TJanelaHidro& janela);
@@ -36,6 +39,9 @@ std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela);
 
 // tabResultado
 std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaSerieNodal(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -59,10 +65,13 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabInfiltracaoEViscosidade
     paginas.push_back(CriaPaginaViscosidade(janela));
+    paginas.push_back(CriaPaginaFluxos(janela));
 
     // tabVariaveisMeteorologicas
+    paginas.push_back(CriaPaginaVento(janela));
 
     // tabCondicaoInicial
+    paginas.push_back(CriaPaginaCondicaoInicial(janela));
 
     // tabAbsorcao
     paginas.push_back(CriaPaginaAbsorcao(janela));
@@ -74,6 +83,9 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabResultado
     paginas.push_back(CriaPaginaEstacoes(janela));
+    paginas.push_back(CriaPaginaSerieNodal(janela));
+    paginas.push_back(CriaPaginaCamposResultado(janela));
+    paginas.push_back(CriaPaginaMapasResultado(janela));
 
     return paginas;
 }

@@ -6552,6 +6552,614 @@
         <translation>Height: the largest wetted height over the level variation (for a pile from the bottom, at least the largest expected depth). Width: the width facing the flow. The number of structures times the section area must be smaller, and for physical consistency much smaller, than the node's area of influence.</translation>
     </message>
     <message>
+        <source>Inclui uma nova clausula do filtro de % de ocorrência</source>
+        <translation>Adds a new clause to the occurrence % filter</translation>
+    </message>
+    <message>
+        <source>Remove a clausula selecionada</source>
+        <translation>Removes the selected clause</translation>
+    </message>
+    <message>
+        <source>Clique no +/- ao lado para definir caso. Aplica-se ao conjunto de resultados, ou a um subconjunto se selecionado entre os tempos na tabela acima.</source>
+        <translation>Click +/- beside to define a case. It applies to all results, or to a subset if times are selected in the table above.</translation>
+    </message>
+    <message>
+        <source>Coluna-de-Água</source>
+        <translation>Water-column</translation>
+    </message>
+    <message>
+        <source>Nenhuma das variáveis escolhidas existe no arquivo de resultados.</source>
+        <translation>None of the chosen variables exists in the results file.</translation>
+    </message>
+    <message>
+        <source>Perfis de Velocidade (t=%s) </source>
+        <translation>Velocity Profiles (t=%s) </translation>
+    </message>
+    <message>
+        <source>Séries Temporais</source>
+        <translation>Time Series</translation>
+    </message>
+    <message>
+        <source>Distância Relativa do Fundo  [ (z+h)/H ]</source>
+        <translation>Relative Distance from the Bottom  [ (z+h)/H ]</translation>
+    </message>
+    <message>
+        <source>Elipses das Estações</source>
+        <translation>Ellipses of the Stations</translation>
+    </message>
+    <message>
+        <source>Elipses do Nó %s</source>
+        <translation>Ellipses of Node %s</translation>
+    </message>
+    <message>
+        <source>Elipses do Nós</source>
+        <translation>Ellipses of the Nodes</translation>
+    </message>
+    <message>
+        <source>Módulo Tensão Fundo</source>
+        <translation>Bottom Stress Modulus</translation>
+    </message>
+    <message>
+        <source>Vazão por seção com ângulo_X = %4.2fº</source>
+        <translation>Discharge through a section at angle_X = %4.2fº</translation>
+    </message>
+    <message>
+        <source> Entre nós: </source>
+        <translation> Between nodes: </translation>
+    </message>
+    <message>
+        <source> Entre estações: </source>
+        <translation> Between stations: </translation>
+    </message>
+    <message>
+        <source>Selecione uma variável a ser plotada.</source>
+        <translation>Select a variable to plot.</translation>
+    </message>
+    <message>
+        <source>Saida para o Grapher</source>
+        <translation>Output to the graph program</translation>
+    </message>
+    <message>
+        <source>Tipo do Gráfico</source>
+        <translation>Graph Type</translation>
+    </message>
+    <message>
+        <source>Elipses</source>
+        <translation>Ellipses</translation>
+    </message>
+    <message>
+        <source>Vazão em uma seção</source>
+        <translation>Discharge through a section</translation>
+    </message>
+    <message>
+        <source>Perfil  Vertical</source>
+        <translation>Vertical  Profile</translation>
+    </message>
+    <message>
+        <source>Inclui meio poroso</source>
+        <translation>Include porous layer</translation>
+    </message>
+    <message>
+        <source>Adota RN de Projeto</source>
+        <translation>Use the project reference level</translation>
+    </message>
+    <message>
+        <source>Variáveis a serem plotadas</source>
+        <translation>Variables to plot</translation>
+    </message>
+    <message>
+        <source>Módulo da Velocidade</source>
+        <translation>Velocity Modulus</translation>
+    </message>
+    <message>
+        <source>Módulo da Tensão no Fundo</source>
+        <translation>Bottom Stress Modulus</translation>
+    </message>
+    <message>
+        <source>Coluna de Água (H)</source>
+        <translation>Water Column (H)</translation>
+    </message>
+    <message>
+        <source>Módulo da Vazão Nodal</source>
+        <translation>Nodal Discharge Modulus</translation>
+    </message>
+    <message>
+        <source>Vazão Nodal em X (Q_U)</source>
+        <translation>Nodal Discharge in X (Q_U)</translation>
+    </message>
+    <message>
+        <source>Vazão Nodal em Y (Q_V)</source>
+        <translation>Nodal Discharge in Y (Q_V)</translation>
+    </message>
+    <message>
+        <source>Altura da Onda (Hs)</source>
+        <translation>Wave Height (Hs)</translation>
+    </message>
+    <message>
+        <source>Direção da Onda (Dp_X)</source>
+        <translation>Wave Direction (Dp_X)</translation>
+    </message>
+    <message>
+        <source>Período de Pico (Tp)</source>
+        <translation>Peak Period (Tp)</translation>
+    </message>
+    <message>
+        <source>Ubmax (m/s)</source>
+        <translation>Ubmax (m/s)</translation>
+    </message>
+    <message>
+        <source>Indicação do Tempo</source>
+        <translation>Time Indication</translation>
+    </message>
+    <message>
+        <source>Data &amp;&amp; Hora</source>
+        <translation>Date &amp;&amp; Time</translation>
+    </message>
+    <message>
+        <source>Define ângulo da seção com X</source>
+        <translation>Define the section's angle with X</translation>
+    </message>
+    <message>
+        <source>Dica: Invertendo a ordem da lista, troca o sinal da vazão.</source>
+        <translation>Tip: reversing the order of the list changes the sign of the discharge.</translation>
+    </message>
+    <message>
+        <source>Estações </source>
+        <translation>Stations </translation>
+    </message>
+    <message>
+        <source>Selecionadas</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Não selecionadas</source>
+        <translation>Not selected</translation>
+    </message>
+    <message>
+        <source>Lista de nós selecionados</source>
+        <translation>List of selected nodes</translation>
+    </message>
+    <message>
+        <source>Selecione primeiro um nó.</source>
+        <translation>Select a node first.</translation>
+    </message>
+    <message>
+        <source>Este nó já foi selecionado.</source>
+        <translation>This node was already selected.</translation>
+    </message>
+    <message>
+        <source>Selecione um nó.</source>
+        <translation>Select a node.</translation>
+    </message>
+    <message>
+        <source>Não é possível mostrar resultados de onda, pois os  resultados atuais foram gerados por uma versão anterior do Corvane.</source>
+        <translation>Wave results cannot be shown: the current results were made by an earlier version of Corvane.</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados do tempo %1 não corresponde à malha do modelo.</source>
+        <translation>The results file of time %1 does not match the model's mesh.</translation>
+    </message>
+    <message>
+        <source>O arquivo com os resultados da estação não foi encontrado.</source>
+        <translation>The file with the station's results was not found.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo, provavelmente esta corrompido. Deseja fazer a reconstituição da série temporal?</source>
+        <translation>The file could not be opened, it is probably corrupt. Rebuild the time series?</translation>
+    </message>
+    <message>
+        <source>Provavelmente a estação %1 esta com o elemento errado.</source>
+        <translation>Station %1 probably has the wrong element.</translation>
+    </message>
+    <message>
+        <source>Não foi possivel ler os resultados da estação. Verifique o arquivo %1.</source>
+        <translation>The station's results could not be read. Check the file %1.</translation>
+    </message>
+    <message>
+        <source>Recuperando valores no tempo: %1</source>
+        <translation>Retrieving values at time: %1</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida</source>
+        <translation>'%1' is not a valid date</translation>
+    </message>
+    <message>
+        <source>Data&amp;Hora</source>
+        <translation>Date&amp;Time</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>Selecione antes um nível de Z.</source>
+        <translation>First select a Z level.</translation>
+    </message>
+    <message>
+        <source>Selecione antes uma profundidade.</source>
+        <translation>First select a depth.</translation>
+    </message>
+    <message>
+        <source>Resultado da série nodal do nó %s</source>
+        <translation>Nodal series result of node %s</translation>
+    </message>
+    <message>
+        <source>Nivel Z</source>
+        <translation>Z Level</translation>
+    </message>
+    <message>
+        <source>Apresenta os resultados em forma de tabela</source>
+        <translation>Shows the results as a table</translation>
+    </message>
+    <message>
+        <source>Apresenta resultados em forma de gráfico no Grapher.</source>
+        <translation>Shows the results as a graph in Grapher.</translation>
+    </message>
+    <message>
+        <source>Série Nodal</source>
+        <translation>Nodal Series</translation>
+    </message>
+    <message>
+        <source>Nó:</source>
+        <translation>Node:</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Gráfico</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Mapa ou Filme</source>
+        <translation>Map or Movie</translation>
+    </message>
+    <message>
+        <source>% Ocorrência ...(Filtros)</source>
+        <translation>% Occurrence ...(Filters)</translation>
+    </message>
+    <message>
+        <source>Resultado do tempo %s</source>
+        <translation>Result of time %s</translation>
+    </message>
+    <message>
+        <source>Recuperando valores no tempo: %s</source>
+        <translation>Reading the values at time: %s</translation>
+    </message>
+    <message>
+        <source>Resultado de % Ocorrência</source>
+        <translation>% Occurrence result</translation>
+    </message>
+    <message>
+        <source>Mapa de Dados Meteológicos</source>
+        <translation>Meteorological data map</translation>
+    </message>
+    <message>
+        <source>com Mapa Base</source>
+        <translation>with base map</translation>
+    </message>
+    <message>
+        <source>Arquivo de saída</source>
+        <translation>Output file</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>(A) Nós</source>
+        <translation>(A) Nodes</translation>
+    </message>
+    <message>
+        <source>(B) Nós e 1 intermediário</source>
+        <translation>(B) Nodes and 1 intermediate</translation>
+    </message>
+    <message>
+        <source>(C) Nós e 2 intermediários</source>
+        <translation>(C) Nodes and 2 intermediates</translation>
+    </message>
+    <message>
+        <source>(a) Pontos intermédios de A</source>
+        <translation>(a) Intermediate points of A</translation>
+    </message>
+    <message>
+        <source>(b) Pontos intermédios de B</source>
+        <translation>(b) Intermediate points of B</translation>
+    </message>
+    <message>
+        <source>(c) Pontos intermédios de C</source>
+        <translation>(c) Intermediate points of C</translation>
+    </message>
+    <message>
+        <source>A + a</source>
+        <translation>A + a</translation>
+    </message>
+    <message>
+        <source>B + b</source>
+        <translation>B + b</translation>
+    </message>
+    <message>
+        <source>C + c</source>
+        <translation>C + c</translation>
+    </message>
+    <message>
+        <source>Centro dos Elementos</source>
+        <translation>Element centres</translation>
+    </message>
+    <message>
+        <source>Tamanho (cm) =</source>
+        <translation>Size (cm) =</translation>
+    </message>
+    <message>
+        <source>corresponde ao valor </source>
+        <translation>matches the value </translation>
+    </message>
+    <message>
+        <source>Proporção do Módulo</source>
+        <translation>Modulus proportion</translation>
+    </message>
+    <message>
+        <source>Raiz Quadrada</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Define Escala da Seta</source>
+        <translation>Set the arrow scale</translation>
+    </message>
+    <message>
+        <source>Posição da Seta</source>
+        <translation>Arrow position</translation>
+    </message>
+    <message>
+        <source>Seta centrada no ponto</source>
+        <translation>Arrow centred on the point</translation>
+    </message>
+    <message>
+        <source>Raiz da seta no ponto</source>
+        <translation>Arrow root on the point</translation>
+    </message>
+    <message>
+        <source>&amp;Vetores</source>
+        <translation>&amp;Vectors</translation>
+    </message>
+    <message>
+        <source>&amp;Isolinhas</source>
+        <translation>&amp;Isolines</translation>
+    </message>
+    <message>
+        <source>&amp;Malha</source>
+        <translation>&amp;Mesh</translation>
+    </message>
+    <message>
+        <source>&amp;Animação</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>Módulo de Velocidade</source>
+        <translation>Velocity modulus</translation>
+    </message>
+    <message>
+        <source>Módulo de Vazão</source>
+        <translation>Discharge modulus</translation>
+    </message>
+    <message>
+        <source>Módulo de T. de Fundo</source>
+        <translation>Bottom stress modulus</translation>
+    </message>
+    <message>
+        <source>Tipo de Mapa</source>
+        <translation>Map type</translation>
+    </message>
+    <message>
+        <source>Vetores</source>
+        <translation>Vectors</translation>
+    </message>
+    <message>
+        <source>Tipo de Variável de Escoamento</source>
+        <translation>Flow variable</translation>
+    </message>
+    <message>
+        <source>Velocidade (m/s)</source>
+        <translation>Velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>Média Temporal (Escoamento Residual)</source>
+        <translation>Time mean (residual flow)</translation>
+    </message>
+    <message>
+        <source>X Mínimo</source>
+        <translation>X minimum</translation>
+    </message>
+    <message>
+        <source>X Máximo</source>
+        <translation>X maximum</translation>
+    </message>
+    <message>
+        <source>Y Mínimo</source>
+        <translation>Y minimum</translation>
+    </message>
+    <message>
+        <source>Y Máximo</source>
+        <translation>Y maximum</translation>
+    </message>
+    <message>
+        <source>Gera Animação GIF</source>
+        <translation>Make a GIF animation</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de vetores, que será utilizado pelo Surfer.</source>
+        <translation>Give the vector file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de numeração dos elementos, que será utilizado pelo Surfer.</source>
+        <translation>Give the element-number file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de numeração das propriedades, que será utilizado pelo Surfer.</source>
+        <translation>Give the node-property file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o nome do arquivo de animação a ser gerado.</source>
+        <translation>Give the name of the animation file to make.</translation>
+    </message>
+    <message>
+        <source>A data de início da informação de tempo deve ser preenchida.</source>
+        <translation>The start date of the time labels must be filled in.</translation>
+    </message>
+    <message>
+        <source>Atenção, foram marcados múltiplos tempos (%d), confirma que quer múltiplos mapas no Surfer?</source>
+        <translation>Several times are selected (%d): make one map for each?</translation>
+    </message>
+    <message>
+        <source>Criando imagem GIF do tempo %s.</source>
+        <translation>Making the GIF picture of time %s.</translation>
+    </message>
+    <message>
+        <source>Não será gerado os vetores pois o campo é constante e igual a %g.</source>
+        <translation>No vectors are drawn: the field is constant and equal to %g.</translation>
+    </message>
+    <message>
+        <source>No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibi-lita fazer mapa de isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de uma condição inicial com todos os valores da variável iguais. Se for o caso, selecione tempos que não incluam o da condição inicial. Isso ocorre quando a condição ini-cial é uniforme e o usuário quer fazer um mapa ou um filme incluindo o resultado da condi-ção inicial.</source>
+        <translation>At time %s every result of the chosen variable is the same, so no isoline map can be made; choose another time. Hint: check whether the time of a uniform initial condition is selected; if so, select times without it.</translation>
+    </message>
+    <message>
+        <source>No tempo %s, o mapa segue sem isolinhas: %s</source>
+        <translation>At time %s the map goes on without isolines: %s</translation>
+    </message>
+    <message>
+        <source>Selecione os tempos inicial e final da média temporal.</source>
+        <translation>Select the start and end times of the time mean.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a interpolação.</source>
+        <translation>The gridding could not be made.</translation>
+    </message>
+    <message>
+        <source>O Tempo Final tem que ser maior que 3 vezes o intervalo de tempo.</source>
+        <translation>The end time must be more than 3 times the interval.</translation>
+    </message>
+    <message>
+        <source>Selecione no máximo um intervalo de 31 dias.</source>
+        <translation>Select at most 31 days.</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Mapa...</source>
+        <translation>Map...</translation>
+    </message>
+    <message>
+        <source>Gera Animação</source>
+        <translation>Make an animation</translation>
+    </message>
+    <message>
+        <source>Mapa de % Ocorrência...</source>
+        <translation>Occurrence map...</translation>
+    </message>
+    <message>
+        <source>Mapa de % Ocorrência</source>
+        <translation>Occurrence map</translation>
+    </message>
+    <message>
+        <source>Apresenta resultados em forma de mapa no Surfer.</source>
+        <translation>Shows the results as a map in the map program.</translation>
+    </message>
+    <message>
+        <source>Abre Arquivo</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Salva Arquivo</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo com o mapa base para animação (*.SRF)</source>
+        <translation>Name of the base map file for the animation (*.SRF)</translation>
+    </message>
+    <message>
+        <source>Pulados</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>Não usa arquivos GIF gerados anteriormente</source>
+        <translation>Do not use previously generated GIF files</translation>
+    </message>
+    <message>
+        <source>Tamanho do GIF (%):</source>
+        <translation>GIF size (%):</translation>
+    </message>
+    <message>
+        <source>Imagens Acumuladas</source>
+        <translation>Accumulated Images</translation>
+    </message>
+    <message>
+        <source>Gerar arquivo com animação</source>
+        <translation>Generate animation file</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo (*.GIF)</source>
+        <translation>File Name (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Inclui informação de tempo</source>
+        <translation>Include time information</translation>
+    </message>
+    <message>
+        <source>X_Surfer (cm)</source>
+        <translation>X_Surfer (cm)</translation>
+    </message>
+    <message>
+        <source>Y_Surfer (cm)</source>
+        <translation>Y_Surfer (cm)</translation>
+    </message>
+    <message>
+        <source>Data </source>
+        <translation>Date </translation>
+    </message>
+    <message>
+        <source>Data e Hora </source>
+        <translation>Date and Time </translation>
+    </message>
+    <message>
+        <source>Contador de imagens</source>
+        <translation>Image counter</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial Value</translation>
+    </message>
+    <message>
+        <source>Adicionado ao GIF animado a imagem do tempo %s.</source>
+        <translation>Added to the animated GIF the image of time %s.</translation>
+    </message>
+    <message>
+        <source>Salvando o GIF animado.</source>
+        <translation>Saving the animated GIF.</translation>
+    </message>
+    <message>
+        <source>Vel-X</source>
+        <translation>Vel-X</translation>
+    </message>
+    <message>
+        <source>Vel-Y</source>
+        <translation>Vel-Y</translation>
+    </message>
+    <message>
+        <source>O elemento %1 tem o nó %2, que não é da malha.</source>
+        <translation>Element %1 has node %2, which is not in the mesh.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %s.</source>
+        <translation>Could not create the folder %s.</translation>
+    </message>
+    <message>
         <source>O nó %s não foi inserido, pois já estava acoplado.</source>
         <translation>Node %s was not inserted, since it was already coupled.</translation>
     </message>
@@ -6864,10 +7472,6 @@
         <translation>Draw Wave Time Series</translation>
     </message>
     <message>
-        <source>Data &amp;&amp; Hora</source>
-        <translation>Date &amp;&amp; Time</translation>
-    </message>
-    <message>
         <source>Acoplamento 1D</source>
         <translation>1D Coupling</translation>
     </message>
@@ -6918,6 +7522,278 @@
     <message>
         <source>Edita o modelo hidrodinâmico 1D</source>
         <translation>Edits the 1D hydrodynamic model</translation>
+    </message>
+    <message>
+        <source>Não existem linhas suficientes no arquivo para todos os nós.</source>
+        <translation>The file does not have enough lines for all the nodes.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a importação, na linha %d.</source>
+        <translation>The import could not be done, at line %d.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a importação.</source>
+        <translation>The import could not be done.</translation>
+    </message>
+    <message>
+        <source>As coordenadas da estação é de preenchimento obrigatório.</source>
+        <translation>The station's coordinates are required.</translation>
+    </message>
+    <message>
+        <source>A taxa é de preenchimento obrigatório.</source>
+        <translation>The rate is required.</translation>
+    </message>
+    <message>
+        <source>Este nó já foi inserido.</source>
+        <translation>This node has already been inserted.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo %s</source>
+        <translation>The file %s could not be created</translation>
+    </message>
+    <message>
+        <source>O nó %d não existe</source>
+        <translation>Node %d does not exist</translation>
+    </message>
+    <message>
+        <source>Arquivos de Texto (*.txt)</source>
+        <translation>Text Files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Todos os Arquivos (*.*)</source>
+        <translation>All Files (*.*)</translation>
+    </message>
+    <message>
+        <source>Deseja remover as informações existentes?</source>
+        <translation>Remove the existing information?</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Delta h</source>
+        <translation>Delta h</translation>
+    </message>
+    <message>
+        <source>Fator Delta h</source>
+        <translation>Delta h Factor</translation>
+    </message>
+    <message>
+        <source>Fator Valor</source>
+        <translation>Value Factor</translation>
+    </message>
+    <message>
+        <source>Por favor digite um valor para o(s) nó(s) selecionado(s)</source>
+        <translation>Please type a value for the selected node(s)</translation>
+    </message>
+    <message>
+        <source>Entre um valor de concentração ou de delta h para o(s) nó(s) selecioando(s)</source>
+        <translation>Enter a concentration or delta h value for the selected node(s)</translation>
+    </message>
+    <message>
+        <source>Especifique os nós a serem preservados</source>
+        <translation>Specify the nodes to preserve</translation>
+    </message>
+    <message>
+        <source>O valor máximo deve ser maior que o valor mínimo</source>
+        <translation>The maximum value must be greater than the minimum value</translation>
+    </message>
+    <message>
+        <source>Realiza a Importação da Condição Inicial</source>
+        <translation>Imports the Initial Condition</translation>
+    </message>
+    <message>
+        <source>Cancela a Importação</source>
+        <translation>Cancels the Import</translation>
+    </message>
+    <message>
+        <source>Taxas</source>
+        <translation>Rates</translation>
+    </message>
+    <message>
+        <source>Nós Específicos</source>
+        <translation>Specific Nodes</translation>
+    </message>
+    <message>
+        <source>Modo no tempo e no espaço</source>
+        <translation>Mode in time and space</translation>
+    </message>
+    <message>
+        <source>Taxa (mm/h)</source>
+        <translation>Rate (mm/h)</translation>
+    </message>
+    <message>
+        <source>Intervalo de Tempo (s)</source>
+        <translation>Time Interval (s)</translation>
+    </message>
+    <message>
+        <source>Distância Mínima </source>
+        <translation>Minimum Distance </translation>
+    </message>
+    <message>
+        <source>Est.</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Valores Locais</source>
+        <translation>Local Values</translation>
+    </message>
+    <message>
+        <source>Permanentes</source>
+        <translation>Steady</translation>
+    </message>
+    <message>
+        <source>Variáveis</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Área Influência</source>
+        <translation>Influence Area</translation>
+    </message>
+    <message>
+        <source>Área Inf.</source>
+        <translation>Infl. Area</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do item?</source>
+        <translation>Confirm the removal of the item?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do nó?</source>
+        <translation>Confirm the removal of the node?</translation>
+    </message>
+    <message>
+        <source>Apresenta o vento em forma de mapa no Surfer.</source>
+        <translation>Shows the wind as a map in Surfer.</translation>
+    </message>
+    <message>
+        <source>Importa as taxas</source>
+        <translation>Imports the rates</translation>
+    </message>
+    <message>
+        <source>Insere uma taxa</source>
+        <translation>Inserts a rate</translation>
+    </message>
+    <message>
+        <source>Remove a taxa selecionada</source>
+        <translation>Removes the selected rate</translation>
+    </message>
+    <message>
+        <source>Importa as estações</source>
+        <translation>Imports the stations</translation>
+    </message>
+    <message>
+        <source>Insere uma nova estação</source>
+        <translation>Inserts a new station</translation>
+    </message>
+    <message>
+        <source>Remove a estação selecionada</source>
+        <translation>Removes the selected station</translation>
+    </message>
+    <message>
+        <source>Importa um arquivo com as taxas de uma estação</source>
+        <translation>Imports a file with the rates of a station</translation>
+    </message>
+    <message>
+        <source>Remove a estação de selecionada</source>
+        <translation>Removes the selected station</translation>
+    </message>
+    <message>
+        <source>Remove a informação selecionada na tabela ao lado</source>
+        <translation>Removes the selected information in the table beside</translation>
+    </message>
+    <message>
+        <source>Importa as estação </source>
+        <translation>Imports the stations </translation>
+    </message>
+    <message>
+        <source>Insere uma estação </source>
+        <translation>Inserts a station </translation>
+    </message>
+    <message>
+        <source>Importa taxas</source>
+        <translation>Imports rates</translation>
+    </message>
+    <message>
+        <source>Infiltração</source>
+        <translation>Infiltration</translation>
+    </message>
+    <message>
+        <source>Distribuição...</source>
+        <translation>Distribution...</translation>
+    </message>
+    <message>
+        <source>Apresenta a distribuição da infiltração no Surfer.</source>
+        <translation>Shows the infiltration distribution in Surfer.</translation>
+    </message>
+    <message>
+        <source>Campo de Valores</source>
+        <translation>Value Field</translation>
+    </message>
+    <message>
+        <source>&amp;Evaporação</source>
+        <translation>&amp;Evaporation</translation>
+    </message>
+    <message>
+        <source>&amp;Precipitação</source>
+        <translation>&amp;Precipitation</translation>
+    </message>
+    <message>
+        <source>Condição Inicial</source>
+        <translation>Initial Condition</translation>
+    </message>
+    <message>
+        <source>Importa Cond. Inicial</source>
+        <translation>Import Initial Cond.</translation>
+    </message>
+    <message>
+        <source>Tempo:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Selecione um tempo de onde serão obtidas as condições iniciais.</source>
+        <translation>Select a time from which the initial conditions will be taken.</translation>
+    </message>
+    <message>
+        <source>Busca o nó número:</source>
+        <translation>Find node number:</translation>
+    </message>
+    <message>
+        <source>Edita a condição inicial</source>
+        <translation>Edits the initial condition</translation>
+    </message>
+    <message>
+        <source>Arquivo...</source>
+        <translation>File...</translation>
+    </message>
+    <message>
+        <source>Resultado...</source>
+        <translation>Result...</translation>
+    </message>
+    <message>
+        <source>Filtra Elevação...</source>
+        <translation>Filter Elevation...</translation>
+    </message>
+    <message>
+        <source>O nó %d não existe.</source>
+        <translation>Node %d does not exist.</translation>
+    </message>
+    <message>
+        <source>Para alterar as condições iniciais deste modelo, serão removidos todos os resultados associados. Confirma?</source>
+        <translation>To change the initial conditions of this model, all its results will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Fator Elevação</source>
+        <translation>Elevation Factor</translation>
+    </message>
+    <message>
+        <source>Fator U &amp;&amp; V</source>
+        <translation>U &amp;&amp; V Factor</translation>
     </message>
 </context>
 </TS>
