@@ -153,16 +153,17 @@ Grupo lookup(QWidget* pai, QFormLayout* f, TDataSource* src, TDataSource* lista,
 void TPaginaModelosAcoplados::criaQualidade()
 {
     QWidget* tab = janela.pagina(QStringLiteral("tabTermos"));
+    // The baroclinic term couples the model: its box opens the group below.
+    chkTermoBaroclinico = new TCheckBoxZv(tab);
+    chkTermoBaroclinico->setObjectName(QStringLiteral("chkTermoBaroclinico"));
+    chkTermoBaroclinico->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Gradiente de Densidade (Baroclínico)")));
+    ligaChave(chkTermoBaroclinico, QStringLiteral("MDHMQAACOPLADO"), 1, 0);
+    LayoutDaPagina(tab)->addWidget(chkTermoBaroclinico);
     grpModSalinidade = new TGroupBoxZv(tab);
     grpModSalinidade->setObjectName(QStringLiteral("grpModSalinidade"));
     grpModSalinidade->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo Salinidade && Temperatura Acoplado")));
     LayoutDaPagina(tab)->addWidget(grpModSalinidade);
     auto* f = new QFormLayout(grpModSalinidade);
-    chkGradienteDensidade = new TCheckBoxZv(grpModSalinidade);
-    chkGradienteDensidade->setObjectName(QStringLiteral("chkGradienteDensidade"));
-    chkGradienteDensidade->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Gradiente de Densidade (Baroclínico)")));
-    ligaChave(chkGradienteDensidade, QStringLiteral("MDHMQAACOPLADO"), 1, 0);
-    f->addRow(chkGradienteDensidade);
     TDataSource* lista = fonte(grpModSalinidade, sqlModQual);
     Grupo g = lookup(grpModSalinidade, f, janela.srcHidro(), lista, "cmbModeloQualidade", "MT2ID", "MT2ID", "MT2TITULO",
                      "MT2INTTEMPOSIMULACAOTRANSP");

@@ -43,7 +43,7 @@ public:
     TADOQueryZv& sqlFormulacao;
 
     TGroupBoxZv *grpModSalinidade = nullptr, *grpModeloSedimento = nullptr;
-    TCheckBoxZv *chkGradienteDensidade = nullptr, *chkComModeloSedimento = nullptr;
+    TCheckBoxZv *chkTermoBaroclinico = nullptr, *chkComModeloSedimento = nullptr;
     TDBLookupComboBoxZv *cmbModeloQualidade = nullptr, *cmbTolvikmentoCoesivo = nullptr, *cmbModeloSedimento = nullptr,
                         *cmbFormulacao = nullptr, *cmbModeloGeracaoOnda = nullptr;
     TBitBtnZv *btnMostraMQA = nullptr, *btnEditaMQA = nullptr, *btnInsereMQAAcoplado = nullptr;

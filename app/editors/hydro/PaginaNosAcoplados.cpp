@@ -133,6 +133,9 @@ void TPaginaNosAcoplados::criaLista(Lista& l, QWidget* pai, const char* nomeGrad
         ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
         ds.FieldByName(QStringLiteral("NOATIPO")).setValue(p->tipo);
     };
+    l.ds->BeforeEdit = [p](corvane::SqlDataset& ds) {
+        p->noAntes = ds.FieldByName(QStringLiteral("NONUMERO")).AsInteger();
+    };
     l.ds->BeforePost = [this, p](corvane::SqlDataset& ds) {
         const TField& no = ds.FieldByName(QStringLiteral("NONUMERO"));
         if (no.IsNull())
@@ -142,7 +145,7 @@ void TPaginaNosAcoplados::criaLista(Lista& l, QWidget* pai, const char* nomeGrad
             janela.Recusa(p->grade, outra);
         // The node twice in one list: said plainly before the key refuses it.
         const TIntArray nos = NosAcopladosDoTipo(janela.MDHID(), p->tipo);
-        const bool mesmo = ds.State() == dsEdit && ds.valueAt(ds.RecNo() - 1, no.Index()) == no.Value();
+        const bool mesmo = ds.State() == dsEdit && p->noAntes == no.AsInteger();
         if (!mesmo && std::find(nos.begin(), nos.end(), no.AsInteger()) != nos.end())
             janela.Recusa(p->grade, traduz(QT_TRANSLATE_NOOP("Corvane", "O nó já consta da lista de nós acoplados.")));
     };

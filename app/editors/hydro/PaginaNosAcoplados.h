@@ -23,6 +23,7 @@ public:
         TADOQueryZv* ds = nullptr;
         TGridZv* grade = nullptr;
         TBitBtnZv *insere = nullptr, *remove = nullptr, *seleciona = nullptr, *importa = nullptr;
+        int noAntes = 0; // the node of the row being edited, as stored
     };
     Lista& geracao() { return listas_[0]; }
     Lista& propagacao() { return listas_[1]; }

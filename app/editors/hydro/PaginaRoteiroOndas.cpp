@@ -117,13 +117,13 @@ TPaginaRoteiroOndas::TPaginaRoteiroOndas(TJanelaHidro& j)
     associaModelos = [this](TRoteiroLido& r) { return dialogoAssociacao(r); };
     pedeParametros = [this](TDialogoParametrosOnda& d) { return dialogoParametros(d); };
     QWidget* tabRoteiro = AbaPropagacaoOndas(janela, "tabRoteiro", QT_TRANSLATE_NOOP("Corvane", "Modelos"));
-    // The switch of wave effects above the sub-pages.
-    QWidget* tabSwelkin = janela.pagina(QStringLiteral("tabSwelkin"));
-    chkInluiEfeitoOndas = new TCheckBoxZv(tabSwelkin);
+    // The switch of wave effects stands above the wave model pages it opens.
+    QWidget* tabOndas = janela.pagina(QStringLiteral("tabOndas"));
+    chkInluiEfeitoOndas = new TCheckBoxZv(tabOndas);
     chkInluiEfeitoOndas->setObjectName(QStringLiteral("chkInluiEfeitoOndas"));
     chkInluiEfeitoOndas->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Inclui efeito de ondas")));
     ligaChave(chkInluiEfeitoOndas, QStringLiteral("MDHINCLUIEFEITOONDAS"), 1, 0);
-    LayoutDaPagina(tabSwelkin)->insertWidget(0, chkInluiEfeitoOndas);
+    LayoutDaPagina(tabOndas)->insertWidget(0, chkInluiEfeitoOndas);
     criaRoteiro(tabRoteiro);
     criaTransferencia(AbaPropagacaoOndas(janela, "tabNosAcoplados", QT_TRANSLATE_NOOP("Corvane", "Nós Acoplados")));
 }

@@ -1,8 +1,9 @@
-// The wave propagation page of the waves page (`tabSwelkin`): the switch of
-// wave effects, the script of propagation models (`tabRoteiro`: table with
-// its time unit, import with the association of the titles read, the wave
-// parameter graph) and the value-transfer and filter settings of the coupled
-// nodes (`tabNosAcoplados`).
+// The wave propagation page of the waves page (`tabSwelkin`): the script of
+// propagation models (`tabRoteiro`: table with its time unit, import with
+// the association of the titles read, the wave parameter graph) and the
+// value-transfer and filter settings of the coupled nodes
+// (`tabNosAcoplados`); and the switch of wave effects, on `tabOndas` above
+// the wave model pages it opens.
 #pragma once
 
 #include "PaginaEntradas.h"

@@ -246,6 +246,16 @@ TEST_F(CoupledPages, NodeListsRefuseTheOtherListsNodeAndFollowTheirRows)
     EXPECT_EQ(valor("SELECT MALID || '|' || NOATIPO FROM NOSMODELOONDAACOPLADOS WHERE NONUMERO=5"), "1|2");
     EXPECT_EQ(p->geracao().remove->S()->AccessLevel(), alFull);
     EXPECT_EQ(estado(), "NT");
+    // The same node twice in one list, said plainly; the row itself passes.
+    TADOQueryZv& g = p->sqlNosAcopladosMGO;
+    p->btnInsereNoAcopladoMGOClick();
+    g.FieldByName(QStringLiteral("NONUMERO")).setValue(5);
+    EXPECT_THROW(g.Post(), corvane::ComponentError);
+    g.Cancel();
+    g.Edit();
+    g.FieldByName(QStringLiteral("NONUMERO")).setValue(5);
+    EXPECT_NO_THROW(g.Post());
+    EXPECT_EQ(g.RecordCount(), 1);
     w.close();
 }
 
