@@ -228,6 +228,12 @@ void TPaginaFluxos::ligaFrame(Fluxo& f)
     fr.pergunta = [this](const QString& q) { return pergunta(q); };
     fr.leArquivo = [this](QStringList& l, QString* nome) { return leArquivo(l, nome); };
     fr.uiImportacao = uiImportacao();
+    QObject::connect(fr.btnDesenhaTaxa, &QAbstractButton::clicked, &fr, [this, i] {
+        protegido([this, i] { mapaTaxas(fluxos_[static_cast<std::size_t>(i)], PartesGeral); });
+    });
+    QObject::connect(fr.btnMostraFluxoEspVar, &QAbstractButton::clicked, &fr, [this, i] {
+        protegido([this, i] { mapaTaxas(fluxos_[static_cast<std::size_t>(i)], PartesEspecifico); });
+    });
     // Every import, wherever bound, returns a verified model to "NT".
     for (TBitBtnZv* b : {fr.btnImportaEvapVarTempo, fr.btnImportaEstacoesPermanentes, fr.btnImportaEstacao,
                          fr.btnImportaNoPermEsp, fr.btnImportaEstVarNosEsp, fr.btnImportaEstEsp})
@@ -312,6 +318,26 @@ void TPaginaFluxos::fraInfiltbtnMostraDistSurferClick()
     const std::vector<double> v =
         ValoresMapaFluxo(calculaFluxo(janela.MDHID(), MapaInfiltracao, inicio), PartesGeral | PartesEspecifico);
     MapaIsovalores(x, y, v, traduz("Infiltração"));
+}
+
+void TPaginaFluxos::mapaTaxas(Fluxo& f, int partes)
+{
+    double seg = 0, tempo = -1;
+    bool ehData = false;
+    f.fra->TempoSelecionado(seg, tempo, ehData);
+    const bool temTempo = tempo != -1;
+    const std::optional<TOpcoesMapaFluxo> o =
+        pedeMapaDadosMet ? pedeMapaDadosMet(tempo, temTempo, ehData) : std::nullopt;
+    if (!o)
+        return;
+    corvane::SqlDataset& r = janela.tblHidro();
+    if (corvane::isEditing(r))
+        r.Post();
+    const double tempoMapa = temTempo ? seg : r.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
+    const int tipoMapa = f.tipo == FluxoInfiltracao  ? MapaInfiltracao
+                         : f.tipo == FluxoEvaporacao ? MapaEvaporacao
+                                                     : MapaPrecipitacao;
+    DesenhaMapaFluxo(f.fra->window(), janela.MDHID(), janela.MALID(), partes, tipoMapa, tempoMapa, *o, calculaFluxo);
 }
 
 std::unique_ptr<TPaginaHidro> CriaPaginaFluxos(TJanelaHidro& janela)

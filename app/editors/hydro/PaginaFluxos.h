@@ -7,11 +7,13 @@
 #pragma once
 
 #include "FluxosHidro.h"
+#include "MapaFluxo.h"
 #include "PaginaEntradas.h"
 #include "TfraFluxosPorArea.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class TfraFluxosPorArea;
@@ -54,6 +56,13 @@ public:
                        const QString& titulo)>
         MapaIsovalores;
     std::function<bool()> mostraDlgDesenhaIsolinha;
+    // The map buttons of a frame: the rates (`partes` PartesGeral for
+    // btnDesenhaTaxa, PartesEspecifico for btnMostraFluxoEspVar) at the
+    // selected step's time, or at the simulation start without one.
+    void mapaTaxas(Fluxo& f, int partes);
+    // The meteorological-data map dialog (dlgMapaDadosMet) with the time it
+    // shows: its settings, nullopt when cancelled (or while none is set).
+    std::function<std::optional<TOpcoesMapaFluxo>(double tempo, bool temTempo, bool ehData)> pedeMapaDadosMet;
     // The flux of the model at a time (the model object built not for a run).
     TCalculaFluxo calculaFluxo;
 

@@ -2,9 +2,11 @@
 // following a typed interval, the selected time, the map buttons' levels, the
 // node-row refusal, the infiltration distribution handed to the isovalue map,
 // and the initial-condition edits that return a verified model to "NT".
+#include "ComposicaoMapa.h"
 #include "CondicaoInicialFixture.h"
 #include "Extensions.h"
 #include "LinkedMarquel.h"
+#include "MapProgram.h"
 #include "MeshEngines.h"
 #include "ModelEngines.h"
 #include "PaginaCondicaoInicial.h"
@@ -13,6 +15,7 @@
 #include "TfrmModeloHidrodinamico.h"
 #include "filtro.h"
 
+#include <QFile>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -31,7 +34,16 @@ protected:
         exec("INSERT INTO ESTACAODEFLUXOS (EFLID, FLUID, EFLESTACAO, EFLCOORDX, EFLCOORDY) VALUES (1,301,'A',0,0)");
         exec("INSERT INTO ESTACAOFLUXOVARTEMPO (EFLID, EFTPASSOTEMPO, EFTTAXA) VALUES (1,1,1),(1,2,2),(1,3,3)");
         exec("INSERT INTO ESTACAOFLUXOSNOESP (EFEID, FLUID, MALID, NONUMERO, EFETAXA) VALUES (2,301,1,8,3.6)");
+        // The stations' weighting runs in the utility library.
+        motores.marquel = meshtest::linkedMarquel();
+        setModelEngines(&motores);
     }
+    void TearDown() override
+    {
+        setModelEngines(nullptr);
+        PaginasProject::TearDown();
+    }
+    corvane::EngineBindings motores{};
     static TAccessLevel nivel(TBitBtnZv* b) { return b->S()->AccessLevel(); }
     // Stores a record edit that an invalidation left pending.
     static void grava(TfrmModeloHidrodinamico& w)
@@ -131,9 +143,6 @@ TEST_F(FluxPages, DistributionButtonHandsEveryNodesInfiltrationToTheIsovalueMap)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    corvane::EngineBindings motores{};
-    motores.marquel = meshtest::linkedMarquel();
-    setModelEngines(&motores);
     p->fraInfiltbtnMostraDistSurferClick(); // no map routine yet: nothing
     std::vector<double> xs, vs;
     QString titulo;
@@ -143,7 +152,6 @@ TEST_F(FluxPages, DistributionButtonHandsEveryNodesInfiltrationToTheIsovalueMap)
         titulo = t;
     };
     p->fraInfiltbtnMostraDistSurferClick();
-    setModelEngines(nullptr);
     EXPECT_EQ(titulo, "Infiltração");
     ASSERT_EQ(vs.size(), 15u);
     EXPECT_EQ(xs.size(), 15u);
@@ -195,6 +203,71 @@ TEST_F(InitialPage, SmoothingStoresTheLevelsAndInvalidates)
     EXPECT_NE(valor("SELECT CDIELEVACAO FROM CONDICAOINICIAL WHERE MDHID=12 AND NONUMERO=7"), "0");
     grava(w);
     EXPECT_EQ(estado(), "NT");
+    w.close();
+}
+
+} // namespace
+
+namespace {
+
+// The map program, its griddings recorded.
+class GravadorMapa : public corvane::MapApplication {
+public:
+    bool GridData(corvane::GridDataMember m, const corvane::GridDataArgs& a) override
+    {
+        grades.push_back(a.DataFile);
+        return MapApplication::GridData(m, a);
+    }
+    std::vector<std::string> grades;
+};
+
+class RateMaps : public FluxPages {
+protected:
+    void SetUp() override
+    {
+        FluxPages::SetUp();
+        servidor = std::make_shared<GravadorMapa>();
+        DefineSurferDoModulo(
+            std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [this] { return servidor; }}));
+    }
+    void TearDown() override
+    {
+        DefineSurferDoModulo(nullptr);
+        FluxPages::TearDown();
+    }
+    std::shared_ptr<GravadorMapa> servidor;
+};
+
+TEST_F(RateMaps, LocalValuesGriddedFromTheFluxFileAConstantFieldNot)
+{
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    auto* p = w.paginaDe<TPaginaFluxos>();
+    p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico); // no dialog yet: nothing
+    EXPECT_TRUE(servidor->grades.empty());
+    QString tempos;
+    p->pedeMapaDadosMet = [&](double t, bool temTempo, bool) {
+        tempos += QStringLiteral("%1 %2;").arg(t).arg(temTempo);
+        TOpcoesMapaFluxo o;
+        o.gradeXMax = 40;
+        o.gradeYMax = 20;
+        o.subDivisoesX = 41;
+        o.subDivisoesY = 21;
+        return std::optional<TOpcoesMapaFluxo>(o);
+    };
+    p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico);
+    ASSERT_EQ(servidor->grades.size(), 1u);
+    const QString arquivo = QString::fromStdString(servidor->grades[0]);
+    EXPECT_TRUE(arquivo.endsWith("Rascunho/Fluxo.txt")) << arquivo.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList l = QString::fromUtf8(f.readAll()).split('\n');
+    EXPECT_EQ(l.value(0), "X\tY\tFluxo");
+    EXPECT_EQ(l.value(8), "20\t10\t1E-6");
+
+    p->mapaTaxas(p->fluxo(FluxoEvaporacao), PartesGeral | PartesEspecifico); // zero everywhere
+    EXPECT_EQ(servidor->grades.size(), 1u) << "a constant field draws the base map alone";
+    EXPECT_EQ(tempos, "100 1;-1 0;") << "the infiltration shows its station series, step 1 focused";
     w.close();
 }
 
