@@ -23,6 +23,7 @@ public:
     explicit TPaginaFluxos(TJanelaHidro& janela);
 
     void abre() override;
+    void fecha() override;
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;
 
@@ -73,6 +74,8 @@ private:
     double tempoDoPasso(const Fluxo& f, TSerieFluxo serie, int passo) const;
     const TRealArray& areas();
     std::array<Fluxo, 3> fluxos_;
+    // The modes of the general field ("VARMET" in the user's language).
+    TADOQueryZv sqlModoVarMet;
     TRealArray areas_;
     int idAreaMalhaAreaNos = 0;
 };

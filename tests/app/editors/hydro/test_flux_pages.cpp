@@ -4,6 +4,7 @@
 // and the initial-condition edits that return a verified model to "NT".
 #include "ComposicaoMapa.h"
 #include "CondicaoInicialFixture.h"
+#include "DBLookupCombo.h"
 #include "Extensions.h"
 #include "LinkedMarquel.h"
 #include "MapProgram.h"
@@ -15,6 +16,7 @@
 #include "TfrmModeloHidrodinamico.h"
 #include "filtro.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -62,6 +64,8 @@ TEST_F(FluxPages, StationSeriesTimesFollowTheTypedIntervalAndTheChosenUnit)
     TPaginaFluxos::Fluxo& f = p->fluxo(FluxoInfiltracao);
     TfraFluxosPorArea& fr = *f.fra;
     EXPECT_EQ(fr.bokFluxoGeral->currentWidget(), fr.tabEstacaoVariavel);
+    EXPECT_EQ(fr.cmbDistFluxos->count(), 5);
+    EXPECT_EQ(fr.cmbDistFluxos->currentText(), "Variável e Variado em N estações");
     const auto tempos = [&] {
         std::vector<double> t;
         for (int k = 1; k <= 3; ++k)
@@ -132,7 +136,7 @@ TEST_F(FluxPages, RepeatedNodeRowRefusedBeforePosting)
     EXPECT_EQ(refusal([&] { f.nos->Post(); }), "O Número do nó não pode ser maior que o total de nós da malha (15).");
     poe(*f.nos, "NONUMERO", 9);
     f.nos->Post();
-    EXPECT_EQ(valor("SELECT MALID FROM ESTACAOFLUXOSNOESP WHERE NONUMERO=9"), "1");
+    EXPECT_EQ(valor("SELECT FLUID, MALID FROM ESTACAOFLUXOSNOESP WHERE NONUMERO=9"), "301|1");
     grava(w);
     EXPECT_EQ(estado(), "NT");
     w.close();
@@ -268,6 +272,82 @@ TEST_F(RateMaps, LocalValuesGriddedFromTheFluxFileAConstantFieldNot)
     p->mapaTaxas(p->fluxo(FluxoEvaporacao), PartesGeral | PartesEspecifico); // zero everywhere
     EXPECT_EQ(servidor->grades.size(), 1u) << "a constant field draws the base map alone";
     EXPECT_EQ(tempos, "100 1;-1 0;") << "the infiltration shows its station series, step 1 focused";
+    w.close();
+}
+
+} // namespace
+
+namespace {
+
+class SeriesSteps : public FluxPages {};
+
+TEST_F(SeriesSteps, InsertAppendsTheNextStepAndRemovalRenumbers)
+{
+    exec("UPDATE FLUXOSPORAREA SET FLUTIPODISTGERAL=21 WHERE FLUID=301");
+    for (int k = 1; k <= 5; ++k)
+        exec(QStringLiteral("INSERT INTO FLUXOVARIAVELNOTEMPO (FLUID, FVTPASSOTEMPO, FVTTAXA) VALUES (301,%1,%2)")
+                 .arg(k)
+                 .arg(k * 10));
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    TPaginaFluxos::Fluxo& f = w.paginaDe<TPaginaFluxos>()->fluxo(FluxoInfiltracao);
+    EXPECT_EQ(f.fra->bokFluxoGeral->currentWidget(), f.fra->tabInstavelHomogeneo);
+    EXPECT_THROW(f.uniforme->Append(), corvane::EAbort); // no permission: refused without a message
+    EXPECT_EQ(f.uniforme->State(), dsBrowse);
+    f.fra->btnInsereFluxoVariavelClick();
+    poe(*f.uniforme, "FVTTAXA", 60);
+    f.uniforme->Post();
+    f.uniforme->setRecNo(3);
+    f.fra->btnRemoveFluxoVariavelClick();
+    EXPECT_EQ(linhas("SELECT FVTPASSOTEMPO, FVTTAXA FROM FLUXOVARIAVELNOTEMPO WHERE FLUID=301 ORDER BY 1"),
+              (QStringList{"1|10", "2|20", "3|40", "4|50", "5|60"}));
+    EXPECT_EQ(f.uniforme->RecordCount(), 5);
+    EXPECT_EQ(caixas.back(), "Confirma a remoção do item?");
+    grava(w);
+    EXPECT_EQ(estado(), "NT");
+    w.close();
+}
+
+TEST_F(SeriesSteps, ImportThroughItsButtonInvalidates)
+{
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    TPaginaFluxos::Fluxo& f = w.paginaDe<TPaginaFluxos>()->fluxo(FluxoInfiltracao);
+    f.fra->leArquivo = [](QStringList& l, QString*) {
+        l = {"1 0.5", "2 0.25"};
+        return true;
+    };
+    f.fra->btnImportaEstEsp->click();
+    EXPECT_EQ(linhas("SELECT FVTPASSOTEMPO, FVTTAXA FROM FLUXOSVARTEMPONOESP WHERE EFEID=2 ORDER BY 1"),
+              (QStringList{"1|0.5", "2|0.25"}));
+    grava(w);
+    EXPECT_EQ(estado(), "NT");
+    w.close();
+}
+
+TEST_F(InitialPage, FailedResultImportKeepsResultsStateAndStartTime)
+{
+    QDir().mkpath(base + "Resultados/MH12");
+    for (const char* nome : {"M00000100m000.CDS", "M00003600m000.CDS"}) {
+        QFile f(base + "Resultados/MH12/" + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a result file");
+    }
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    auto* p = w.paginaDe<TPaginaCondicaoInicial>();
+    QStringList oferecidos;
+    p->escolheTempo = [&](const QStringList& t) {
+        oferecidos = t;
+        return std::optional<QString>(t.value(0));
+    };
+    p->btnImportaCondInicialResultadoClick();
+    EXPECT_EQ(oferecidos, QStringList{"3600"}) << "the start time is not offered";
+    EXPECT_EQ(caixas.back(), "Não foi possível fazer a importação.");
+    grava(w);
+    EXPECT_EQ(estado(), "VE");
+    EXPECT_EQ(valor("SELECT MDHTEMPOINICIALSIMULACAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "100");
+    EXPECT_TRUE(QFile::exists(base + "Resultados/MH12/M00003600m000.CDS"));
     w.close();
 }
 
