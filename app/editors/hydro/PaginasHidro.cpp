@@ -7,6 +7,10 @@
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaMalha(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaModelosAcoplados(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaRoteiroOndas(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaNosAcoplados(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaAcoplamento1D(TJanelaHidro& janela);
 
 // tabFronteira
 std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
@@ -20,6 +24,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaViscosidade(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaFluxos(TJanelaHidro& janela);
 
 // tabVariaveisMeteorologicas
+std::unique_ptr<TPaginaHidro> CriaPaginaVento(TJanelaHidro& janela);
 
 // tabCondicaoInicial
 std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInicial(TJanelaHidro& janela);
@@ -34,6 +39,9 @@ std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela);
 
 // tabResultado
 std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaSerieNodal(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -43,6 +51,10 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaParametros(janela));
     paginas.push_back(CriaPaginaMalha(janela));
     paginas.push_back(CriaPaginaInterfaces(janela));
+    paginas.push_back(CriaPaginaModelosAcoplados(janela));
+    paginas.push_back(CriaPaginaRoteiroOndas(janela));
+    paginas.push_back(CriaPaginaNosAcoplados(janela));
+    paginas.push_back(CriaPaginaAcoplamento1D(janela));
 
     // tabFronteira
     paginas.push_back(CriaPaginaFronteira(janela));
@@ -56,6 +68,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaFluxos(janela));
 
     // tabVariaveisMeteorologicas
+    paginas.push_back(CriaPaginaVento(janela));
 
     // tabCondicaoInicial
     paginas.push_back(CriaPaginaCondicaoInicial(janela));
@@ -70,6 +83,9 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabResultado
     paginas.push_back(CriaPaginaEstacoes(janela));
+    paginas.push_back(CriaPaginaSerieNodal(janela));
+    paginas.push_back(CriaPaginaCamposResultado(janela));
+    paginas.push_back(CriaPaginaMapasResultado(janela));
 
     return paginas;
 }

@@ -6552,6 +6552,978 @@
         <translation>Height: the largest wetted height over the level variation (for a pile from the bottom, at least the largest expected depth). Width: the width facing the flow. The number of structures times the section area must be smaller, and for physical consistency much smaller, than the node's area of influence.</translation>
     </message>
     <message>
+        <source>Inclui uma nova clausula do filtro de % de ocorrência</source>
+        <translation>Adds a new clause to the occurrence % filter</translation>
+    </message>
+    <message>
+        <source>Remove a clausula selecionada</source>
+        <translation>Removes the selected clause</translation>
+    </message>
+    <message>
+        <source>Clique no +/- ao lado para definir caso. Aplica-se ao conjunto de resultados, ou a um subconjunto se selecionado entre os tempos na tabela acima.</source>
+        <translation>Click +/- beside to define a case. It applies to all results, or to a subset if times are selected in the table above.</translation>
+    </message>
+    <message>
+        <source>Coluna-de-Água</source>
+        <translation>Water-column</translation>
+    </message>
+    <message>
+        <source>Nenhuma das variáveis escolhidas existe no arquivo de resultados.</source>
+        <translation>None of the chosen variables exists in the results file.</translation>
+    </message>
+    <message>
+        <source>Perfis de Velocidade (t=%s) </source>
+        <translation>Velocity Profiles (t=%s) </translation>
+    </message>
+    <message>
+        <source>Séries Temporais</source>
+        <translation>Time Series</translation>
+    </message>
+    <message>
+        <source>Distância Relativa do Fundo  [ (z+h)/H ]</source>
+        <translation>Relative Distance from the Bottom  [ (z+h)/H ]</translation>
+    </message>
+    <message>
+        <source>Elipses das Estações</source>
+        <translation>Ellipses of the Stations</translation>
+    </message>
+    <message>
+        <source>Elipses do Nó %s</source>
+        <translation>Ellipses of Node %s</translation>
+    </message>
+    <message>
+        <source>Elipses do Nós</source>
+        <translation>Ellipses of the Nodes</translation>
+    </message>
+    <message>
+        <source>Módulo Tensão Fundo</source>
+        <translation>Bottom Stress Modulus</translation>
+    </message>
+    <message>
+        <source>Vazão por seção com ângulo_X = %4.2fº</source>
+        <translation>Discharge through a section at angle_X = %4.2fº</translation>
+    </message>
+    <message>
+        <source> Entre nós: </source>
+        <translation> Between nodes: </translation>
+    </message>
+    <message>
+        <source> Entre estações: </source>
+        <translation> Between stations: </translation>
+    </message>
+    <message>
+        <source>Selecione uma variável a ser plotada.</source>
+        <translation>Select a variable to plot.</translation>
+    </message>
+    <message>
+        <source>Saida para o Grapher</source>
+        <translation>Output to the graph program</translation>
+    </message>
+    <message>
+        <source>Tipo do Gráfico</source>
+        <translation>Graph Type</translation>
+    </message>
+    <message>
+        <source>Elipses</source>
+        <translation>Ellipses</translation>
+    </message>
+    <message>
+        <source>Vazão em uma seção</source>
+        <translation>Discharge through a section</translation>
+    </message>
+    <message>
+        <source>Perfil  Vertical</source>
+        <translation>Vertical  Profile</translation>
+    </message>
+    <message>
+        <source>Inclui meio poroso</source>
+        <translation>Include porous layer</translation>
+    </message>
+    <message>
+        <source>Adota RN de Projeto</source>
+        <translation>Use the project reference level</translation>
+    </message>
+    <message>
+        <source>Variáveis a serem plotadas</source>
+        <translation>Variables to plot</translation>
+    </message>
+    <message>
+        <source>Módulo da Velocidade</source>
+        <translation>Velocity Modulus</translation>
+    </message>
+    <message>
+        <source>Módulo da Tensão no Fundo</source>
+        <translation>Bottom Stress Modulus</translation>
+    </message>
+    <message>
+        <source>Coluna de Água (H)</source>
+        <translation>Water Column (H)</translation>
+    </message>
+    <message>
+        <source>Módulo da Vazão Nodal</source>
+        <translation>Nodal Discharge Modulus</translation>
+    </message>
+    <message>
+        <source>Vazão Nodal em X (Q_U)</source>
+        <translation>Nodal Discharge in X (Q_U)</translation>
+    </message>
+    <message>
+        <source>Vazão Nodal em Y (Q_V)</source>
+        <translation>Nodal Discharge in Y (Q_V)</translation>
+    </message>
+    <message>
+        <source>Altura da Onda (Hs)</source>
+        <translation>Wave Height (Hs)</translation>
+    </message>
+    <message>
+        <source>Direção da Onda (Dp_X)</source>
+        <translation>Wave Direction (Dp_X)</translation>
+    </message>
+    <message>
+        <source>Período de Pico (Tp)</source>
+        <translation>Peak Period (Tp)</translation>
+    </message>
+    <message>
+        <source>Ubmax (m/s)</source>
+        <translation>Ubmax (m/s)</translation>
+    </message>
+    <message>
+        <source>Indicação do Tempo</source>
+        <translation>Time Indication</translation>
+    </message>
+    <message>
+        <source>Data &amp;&amp; Hora</source>
+        <translation>Date &amp;&amp; Time</translation>
+    </message>
+    <message>
+        <source>Define ângulo da seção com X</source>
+        <translation>Define the section's angle with X</translation>
+    </message>
+    <message>
+        <source>Dica: Invertendo a ordem da lista, troca o sinal da vazão.</source>
+        <translation>Tip: reversing the order of the list changes the sign of the discharge.</translation>
+    </message>
+    <message>
+        <source>Estações </source>
+        <translation>Stations </translation>
+    </message>
+    <message>
+        <source>Selecionadas</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Não selecionadas</source>
+        <translation>Not selected</translation>
+    </message>
+    <message>
+        <source>Lista de nós selecionados</source>
+        <translation>List of selected nodes</translation>
+    </message>
+    <message>
+        <source>Selecione primeiro um nó.</source>
+        <translation>Select a node first.</translation>
+    </message>
+    <message>
+        <source>Este nó já foi selecionado.</source>
+        <translation>This node was already selected.</translation>
+    </message>
+    <message>
+        <source>Selecione um nó.</source>
+        <translation>Select a node.</translation>
+    </message>
+    <message>
+        <source>Não é possível mostrar resultados de onda, pois os  resultados atuais foram gerados por uma versão anterior do Corvane.</source>
+        <translation>Wave results cannot be shown: the current results were made by an earlier version of Corvane.</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados do tempo %1 não corresponde à malha do modelo.</source>
+        <translation>The results file of time %1 does not match the model's mesh.</translation>
+    </message>
+    <message>
+        <source>O arquivo com os resultados da estação não foi encontrado.</source>
+        <translation>The file with the station's results was not found.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo, provavelmente esta corrompido. Deseja fazer a reconstituição da série temporal?</source>
+        <translation>The file could not be opened, it is probably corrupt. Rebuild the time series?</translation>
+    </message>
+    <message>
+        <source>Provavelmente a estação %1 esta com o elemento errado.</source>
+        <translation>Station %1 probably has the wrong element.</translation>
+    </message>
+    <message>
+        <source>Não foi possivel ler os resultados da estação. Verifique o arquivo %1.</source>
+        <translation>The station's results could not be read. Check the file %1.</translation>
+    </message>
+    <message>
+        <source>Recuperando valores no tempo: %1</source>
+        <translation>Retrieving values at time: %1</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida</source>
+        <translation>'%1' is not a valid date</translation>
+    </message>
+    <message>
+        <source>Data&amp;Hora</source>
+        <translation>Date&amp;Time</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>Selecione antes um nível de Z.</source>
+        <translation>First select a Z level.</translation>
+    </message>
+    <message>
+        <source>Selecione antes uma profundidade.</source>
+        <translation>First select a depth.</translation>
+    </message>
+    <message>
+        <source>Resultado da série nodal do nó %s</source>
+        <translation>Nodal series result of node %s</translation>
+    </message>
+    <message>
+        <source>Nivel Z</source>
+        <translation>Z Level</translation>
+    </message>
+    <message>
+        <source>Apresenta os resultados em forma de tabela</source>
+        <translation>Shows the results as a table</translation>
+    </message>
+    <message>
+        <source>Apresenta resultados em forma de gráfico no Grapher.</source>
+        <translation>Shows the results as a graph in Grapher.</translation>
+    </message>
+    <message>
+        <source>Série Nodal</source>
+        <translation>Nodal Series</translation>
+    </message>
+    <message>
+        <source>Nó:</source>
+        <translation>Node:</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Gráfico</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Mapa ou Filme</source>
+        <translation>Map or Movie</translation>
+    </message>
+    <message>
+        <source>% Ocorrência ...(Filtros)</source>
+        <translation>% Occurrence ...(Filters)</translation>
+    </message>
+    <message>
+        <source>Resultado do tempo %s</source>
+        <translation>Result of time %s</translation>
+    </message>
+    <message>
+        <source>Recuperando valores no tempo: %s</source>
+        <translation>Reading the values at time: %s</translation>
+    </message>
+    <message>
+        <source>Resultado de % Ocorrência</source>
+        <translation>% Occurrence result</translation>
+    </message>
+    <message>
+        <source>Mapa de Dados Meteológicos</source>
+        <translation>Meteorological data map</translation>
+    </message>
+    <message>
+        <source>com Mapa Base</source>
+        <translation>with base map</translation>
+    </message>
+    <message>
+        <source>Arquivo de saída</source>
+        <translation>Output file</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>(A) Nós</source>
+        <translation>(A) Nodes</translation>
+    </message>
+    <message>
+        <source>(B) Nós e 1 intermediário</source>
+        <translation>(B) Nodes and 1 intermediate</translation>
+    </message>
+    <message>
+        <source>(C) Nós e 2 intermediários</source>
+        <translation>(C) Nodes and 2 intermediates</translation>
+    </message>
+    <message>
+        <source>(a) Pontos intermédios de A</source>
+        <translation>(a) Intermediate points of A</translation>
+    </message>
+    <message>
+        <source>(b) Pontos intermédios de B</source>
+        <translation>(b) Intermediate points of B</translation>
+    </message>
+    <message>
+        <source>(c) Pontos intermédios de C</source>
+        <translation>(c) Intermediate points of C</translation>
+    </message>
+    <message>
+        <source>A + a</source>
+        <translation>A + a</translation>
+    </message>
+    <message>
+        <source>B + b</source>
+        <translation>B + b</translation>
+    </message>
+    <message>
+        <source>C + c</source>
+        <translation>C + c</translation>
+    </message>
+    <message>
+        <source>Centro dos Elementos</source>
+        <translation>Element centres</translation>
+    </message>
+    <message>
+        <source>Tamanho (cm) =</source>
+        <translation>Size (cm) =</translation>
+    </message>
+    <message>
+        <source>corresponde ao valor </source>
+        <translation>matches the value </translation>
+    </message>
+    <message>
+        <source>Proporção do Módulo</source>
+        <translation>Modulus proportion</translation>
+    </message>
+    <message>
+        <source>Raiz Quadrada</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Define Escala da Seta</source>
+        <translation>Set the arrow scale</translation>
+    </message>
+    <message>
+        <source>Posição da Seta</source>
+        <translation>Arrow position</translation>
+    </message>
+    <message>
+        <source>Seta centrada no ponto</source>
+        <translation>Arrow centred on the point</translation>
+    </message>
+    <message>
+        <source>Raiz da seta no ponto</source>
+        <translation>Arrow root on the point</translation>
+    </message>
+    <message>
+        <source>&amp;Vetores</source>
+        <translation>&amp;Vectors</translation>
+    </message>
+    <message>
+        <source>&amp;Isolinhas</source>
+        <translation>&amp;Isolines</translation>
+    </message>
+    <message>
+        <source>&amp;Malha</source>
+        <translation>&amp;Mesh</translation>
+    </message>
+    <message>
+        <source>&amp;Animação</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>Módulo de Velocidade</source>
+        <translation>Velocity modulus</translation>
+    </message>
+    <message>
+        <source>Módulo de Vazão</source>
+        <translation>Discharge modulus</translation>
+    </message>
+    <message>
+        <source>Módulo de T. de Fundo</source>
+        <translation>Bottom stress modulus</translation>
+    </message>
+    <message>
+        <source>Tipo de Mapa</source>
+        <translation>Map type</translation>
+    </message>
+    <message>
+        <source>Vetores</source>
+        <translation>Vectors</translation>
+    </message>
+    <message>
+        <source>Tipo de Variável de Escoamento</source>
+        <translation>Flow variable</translation>
+    </message>
+    <message>
+        <source>Velocidade (m/s)</source>
+        <translation>Velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>Média Temporal (Escoamento Residual)</source>
+        <translation>Time mean (residual flow)</translation>
+    </message>
+    <message>
+        <source>X Mínimo</source>
+        <translation>X minimum</translation>
+    </message>
+    <message>
+        <source>X Máximo</source>
+        <translation>X maximum</translation>
+    </message>
+    <message>
+        <source>Y Mínimo</source>
+        <translation>Y minimum</translation>
+    </message>
+    <message>
+        <source>Y Máximo</source>
+        <translation>Y maximum</translation>
+    </message>
+    <message>
+        <source>Gera Animação GIF</source>
+        <translation>Make a GIF animation</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de vetores, que será utilizado pelo Surfer.</source>
+        <translation>Give the vector file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de numeração dos elementos, que será utilizado pelo Surfer.</source>
+        <translation>Give the element-number file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de numeração das propriedades, que será utilizado pelo Surfer.</source>
+        <translation>Give the node-property file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o nome do arquivo de animação a ser gerado.</source>
+        <translation>Give the name of the animation file to make.</translation>
+    </message>
+    <message>
+        <source>A data de início da informação de tempo deve ser preenchida.</source>
+        <translation>The start date of the time labels must be filled in.</translation>
+    </message>
+    <message>
+        <source>Atenção, foram marcados múltiplos tempos (%d), confirma que quer múltiplos mapas no Surfer?</source>
+        <translation>Several times are selected (%d): make one map for each?</translation>
+    </message>
+    <message>
+        <source>Criando imagem GIF do tempo %s.</source>
+        <translation>Making the GIF picture of time %s.</translation>
+    </message>
+    <message>
+        <source>Não será gerado os vetores pois o campo é constante e igual a %g.</source>
+        <translation>No vectors are drawn: the field is constant and equal to %g.</translation>
+    </message>
+    <message>
+        <source>No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibi-lita fazer mapa de isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de uma condição inicial com todos os valores da variável iguais. Se for o caso, selecione tempos que não incluam o da condição inicial. Isso ocorre quando a condição ini-cial é uniforme e o usuário quer fazer um mapa ou um filme incluindo o resultado da condi-ção inicial.</source>
+        <translation>At time %s every result of the chosen variable is the same, so no isoline map can be made; choose another time. Hint: check whether the time of a uniform initial condition is selected; if so, select times without it.</translation>
+    </message>
+    <message>
+        <source>No tempo %s, o mapa segue sem isolinhas: %s</source>
+        <translation>At time %s the map goes on without isolines: %s</translation>
+    </message>
+    <message>
+        <source>Selecione os tempos inicial e final da média temporal.</source>
+        <translation>Select the start and end times of the time mean.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a interpolação.</source>
+        <translation>The gridding could not be made.</translation>
+    </message>
+    <message>
+        <source>O Tempo Final tem que ser maior que 3 vezes o intervalo de tempo.</source>
+        <translation>The end time must be more than 3 times the interval.</translation>
+    </message>
+    <message>
+        <source>Selecione no máximo um intervalo de 31 dias.</source>
+        <translation>Select at most 31 days.</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Mapa...</source>
+        <translation>Map...</translation>
+    </message>
+    <message>
+        <source>Gera Animação</source>
+        <translation>Make an animation</translation>
+    </message>
+    <message>
+        <source>Mapa de % Ocorrência...</source>
+        <translation>Occurrence map...</translation>
+    </message>
+    <message>
+        <source>Mapa de % Ocorrência</source>
+        <translation>Occurrence map</translation>
+    </message>
+    <message>
+        <source>Apresenta resultados em forma de mapa no Surfer.</source>
+        <translation>Shows the results as a map in the map program.</translation>
+    </message>
+    <message>
+        <source>Abre Arquivo</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Salva Arquivo</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo com o mapa base para animação (*.SRF)</source>
+        <translation>Name of the base map file for the animation (*.SRF)</translation>
+    </message>
+    <message>
+        <source>Pulados</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>Não usa arquivos GIF gerados anteriormente</source>
+        <translation>Do not use previously generated GIF files</translation>
+    </message>
+    <message>
+        <source>Tamanho do GIF (%):</source>
+        <translation>GIF size (%):</translation>
+    </message>
+    <message>
+        <source>Imagens Acumuladas</source>
+        <translation>Accumulated Images</translation>
+    </message>
+    <message>
+        <source>Gerar arquivo com animação</source>
+        <translation>Generate animation file</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo (*.GIF)</source>
+        <translation>File Name (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Inclui informação de tempo</source>
+        <translation>Include time information</translation>
+    </message>
+    <message>
+        <source>X_Surfer (cm)</source>
+        <translation>X_Surfer (cm)</translation>
+    </message>
+    <message>
+        <source>Y_Surfer (cm)</source>
+        <translation>Y_Surfer (cm)</translation>
+    </message>
+    <message>
+        <source>Data </source>
+        <translation>Date </translation>
+    </message>
+    <message>
+        <source>Data e Hora </source>
+        <translation>Date and Time </translation>
+    </message>
+    <message>
+        <source>Contador de imagens</source>
+        <translation>Image counter</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial Value</translation>
+    </message>
+    <message>
+        <source>Adicionado ao GIF animado a imagem do tempo %s.</source>
+        <translation>Added to the animated GIF the image of time %s.</translation>
+    </message>
+    <message>
+        <source>Salvando o GIF animado.</source>
+        <translation>Saving the animated GIF.</translation>
+    </message>
+    <message>
+        <source>Vel-X</source>
+        <translation>Vel-X</translation>
+    </message>
+    <message>
+        <source>Vel-Y</source>
+        <translation>Vel-Y</translation>
+    </message>
+    <message>
+        <source>O elemento %1 tem o nó %2, que não é da malha.</source>
+        <translation>Element %1 has node %2, which is not in the mesh.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %s.</source>
+        <translation>Could not create the folder %s.</translation>
+    </message>
+    <message>
+        <source>O nó %s não foi inserido, pois já estava acoplado.</source>
+        <translation>Node %s was not inserted, since it was already coupled.</translation>
+    </message>
+    <message>
+        <source>Os nós %s não foram inseridos, pois já estavam acoplados.</source>
+        <translation>Nodes %s were not inserted, since they were already coupled.</translation>
+    </message>
+    <message>
+        <source>Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MPO. Deseja passa-lo(s) para o MGO?</source>
+        <translation>Node(s) %s was (were) not inserted, since it is (they are) coupled to the WPM. Do you want to move it (them) to the WGM?</translation>
+    </message>
+    <message>
+        <source>Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MGO. Deseja passa-lo(s) para o MPO?</source>
+        <translation>Node(s) %s was (were) not inserted, since it is (they are) coupled to the WGM. Do you want to move it (them) to the WPM?</translation>
+    </message>
+    <message>
+        <source>O nó %d já esta acoplado ao modelo de propagação de onda.</source>
+        <translation>Node %d is already coupled to the wave propagation model.</translation>
+    </message>
+    <message>
+        <source>O nó %d já esta acoplado ao modelo de geração de onda.</source>
+        <translation>Node %d is already coupled to the wave generation model.</translation>
+    </message>
+    <message>
+        <source>Deseja remover os nós já existentes?</source>
+        <translation>Do you want to remove the existing nodes?</translation>
+    </message>
+    <message>
+        <source>Selecione um modelo hidrodinâmico 1D.</source>
+        <translation>Select a 1D hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>Selecione uma seção do modelo hidrodinâmico 1D.</source>
+        <translation>Select a section of the 1D hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico 1D não possui fronteira aberta para acoplamento 1D.</source>
+        <translation>The 1D hydrodynamic model has no open boundary for 1D coupling.</translation>
+    </message>
+    <message>
+        <source>Selecione um nó central do modelo hidrodinâmico.</source>
+        <translation>Select a central node of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico 1D selecionado já esta acoplado ao modelo "%s".</source>
+        <translation>The selected 1D hydrodynamic model is already coupled to the model "%s".</translation>
+    </message>
+    <message>
+        <source>O nó especificado não é central.</source>
+        <translation>The specified node is not a central node.</translation>
+    </message>
+    <message>
+        <source>Já existe um acoplamento no nó especificado.</source>
+        <translation>There is already a coupling at the specified node.</translation>
+    </message>
+    <message>
+        <source>Já existe um acoplamento para esta seção deste modelo hidrodinâmico 1D.</source>
+        <translation>There is already a coupling for this section of this 1D hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>Nível Maré</source>
+        <translation>Tide Level</translation>
+    </message>
+    <message>
+        <source>Altura Significativa</source>
+        <translation>Significant Height</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Deseja remover os roteiros existentes?</source>
+        <translation>Do you want to remove the existing scripts?</translation>
+    </message>
+    <message>
+        <source>Registro duplicado na linha %d.</source>
+        <translation>Duplicate record at line %d.</translation>
+    </message>
+    <message>
+        <source>Selecione um parâmetro de onda para fazer o grafico.</source>
+        <translation>Select a wave parameter to draw the graph.</translation>
+    </message>
+    <message>
+        <source>Modelo de Propagação de Onda</source>
+        <translation>Wave Propagation Model</translation>
+    </message>
+    <message>
+        <source>Temperatura &amp;&amp; Salinidade</source>
+        <translation>Temperature &amp;&amp; Salinity</translation>
+    </message>
+    <message>
+        <source>Modelo Salinidade &amp;&amp; Temperatura Acoplado</source>
+        <translation>Coupled Salinity &amp;&amp; Temperature Model</translation>
+    </message>
+    <message>
+        <source>Gradiente de Densidade (Baroclínico)</source>
+        <translation>Density Gradient (Baroclinic)</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de qualidade de água</source>
+        <translation>Shows the water quality model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de qualidade de água</source>
+        <translation>Edits the water quality model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de qualidade de água</source>
+        <translation>Inserts a new water quality model</translation>
+    </message>
+    <message>
+        <source>Computa Evolução Morfológica do Fundo</source>
+        <translation>Computes Morphological Bed Evolution</translation>
+    </message>
+    <message>
+        <source>Modelo de Sedimentos Acoplado</source>
+        <translation>Coupled Sediment Model</translation>
+    </message>
+    <message>
+        <source>Sedimentos Coesivos ou SST</source>
+        <translation>Cohesive Sediments or TSS</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de sedimento coesivo</source>
+        <translation>Edits the cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de sedimentos coesivo</source>
+        <translation>Shows the cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de sedimentos coesivo</source>
+        <translation>Inserts a new cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Sedimentos não Coesivos</source>
+        <translation>Non-cohesive Sediments</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de sedimentos não coesivo</source>
+        <translation>Shows the non-cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de sedimento não coesivo</source>
+        <translation>Edits the non-cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de sedimentos não coesivos</source>
+        <translation>Inserts a new non-cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Modelo de Geração de Onda</source>
+        <translation>Wave Generation Model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de geração de ondas</source>
+        <translation>Inserts a new wave generation model</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de geração de ondas</source>
+        <translation>Shows the wave generation model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de geração de ondas</source>
+        <translation>Edits the wave generation model</translation>
+    </message>
+    <message>
+        <source>Os nós abaixo já fazem parte de outro modelo de ondas. </source>
+        <translation>The nodes below already belong to another wave model. </translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções :</source>
+        <translation>Select one of the options:</translation>
+    </message>
+    <message>
+        <source>Inclua esses nós apenas no modelo de propagação de ondas</source>
+        <translation>Include these nodes in the wave propagation model only</translation>
+    </message>
+    <message>
+        <source>Inclua esses nós apenas no modelo de geração de ondas</source>
+        <translation>Include these nodes in the wave generation model only</translation>
+    </message>
+    <message>
+        <source>Incluia esses nós em ambos os modelos</source>
+        <translation>Include these nodes in both models</translation>
+    </message>
+    <message>
+        <source>Nós Acoplados</source>
+        <translation>Coupled Nodes</translation>
+    </message>
+    <message>
+        <source>Insere um nó na região de acoplamento</source>
+        <translation>Inserts a node in the coupling region</translation>
+    </message>
+    <message>
+        <source>Seleciona os nós para acoplamento</source>
+        <translation>Selects the nodes for coupling</translation>
+    </message>
+    <message>
+        <source>Importa os nós de um arquivo</source>
+        <translation>Imports the nodes from a file</translation>
+    </message>
+    <message>
+        <source>O nó já consta da lista de nós acoplados.</source>
+        <translation>The node is already in the list of coupled nodes.</translation>
+    </message>
+    <message>
+        <source>A composição de nós foi modificada. Deseja salvar as alterações?</source>
+        <translation>The node set was changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Modelos</source>
+        <translation>Models</translation>
+    </message>
+    <message>
+        <source>Inclui efeito de ondas</source>
+        <translation>Includes wave effects</translation>
+    </message>
+    <message>
+        <source>Nivel Maré</source>
+        <translation>Tide Level</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de propagação de onda</source>
+        <translation>Inserts a new wave propagation model</translation>
+    </message>
+    <message>
+        <source>Remove o modelo de propagação de onda acoplado</source>
+        <translation>Removes the coupled wave propagation model</translation>
+    </message>
+    <message>
+        <source>Importação do roteiro de propagação de onda</source>
+        <translation>Import of the wave propagation script</translation>
+    </message>
+    <message>
+        <source>Gráfico...</source>
+        <translation>Graph...</translation>
+    </message>
+    <message>
+        <source>Série temporal dos parâmetros de onda</source>
+        <translation>Time series of the wave parameters</translation>
+    </message>
+    <message>
+        <source>Listagem</source>
+        <translation>Listing</translation>
+    </message>
+    <message>
+        <source>Data hh:mm</source>
+        <translation>Date hh:mm</translation>
+    </message>
+    <message>
+        <source>O tempo é de preenchimento obrigatório.</source>
+        <translation>The time is required.</translation>
+    </message>
+    <message>
+        <source>O modelo de propagação de onda é de preenchimento obrigatório.</source>
+        <translation>The wave propagation model is required.</translation>
+    </message>
+    <message>
+        <source>Valor Limite de Batimetria (m)</source>
+        <translation>Bathymetry Limit Value (m)</translation>
+    </message>
+    <message>
+        <source>Transferência de Valores</source>
+        <translation>Value Transfer</translation>
+    </message>
+    <message>
+        <source>Interpolação Ponderada</source>
+        <translation>Weighted Interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolação Surfer</source>
+        <translation>Surfer Interpolation</translation>
+    </message>
+    <message>
+        <source>Com Filtro</source>
+        <translation>With Filter</translation>
+    </message>
+    <message>
+        <source>Peso de Ponderação</source>
+        <translation>Weighting Factor</translation>
+    </message>
+    <message>
+        <source>N° vezes:</source>
+        <translation>No. of times:</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do modelo de propagação de onda?</source>
+        <translation>Confirm the removal of the wave propagation model?</translation>
+    </message>
+    <message>
+        <source>Importação de Roteiro de Propagação de Onda</source>
+        <translation>Wave Propagation Script Import</translation>
+    </message>
+    <message>
+        <source>Título lido</source>
+        <translation>Title read</translation>
+    </message>
+    <message>
+        <source>Forneça o modelo de propagação de onda para o título %s.</source>
+        <translation>Give the wave propagation model for the title %s.</translation>
+    </message>
+    <message>
+        <source>Desenha Série Temporal de Onda</source>
+        <translation>Draw Wave Time Series</translation>
+    </message>
+    <message>
+        <source>Acoplamento 1D</source>
+        <translation>1D Coupling</translation>
+    </message>
+    <message>
+        <source>Acoplamento: Seção do M1D com Lado de Elemento  </source>
+        <translation>Coupling: 1DM Section with Element Side  </translation>
+    </message>
+    <message>
+        <source>Modelo Hidrodinamico 1D</source>
+        <translation>1D Hydrodynamic Model</translation>
+    </message>
+    <message>
+        <source>Nó Central</source>
+        <translation>Central Node</translation>
+    </message>
+    <message>
+        <source>Insere um acoplamento</source>
+        <translation>Inserts a coupling</translation>
+    </message>
+    <message>
+        <source>Remove o acoplamento</source>
+        <translation>Removes the coupling</translation>
+    </message>
+    <message>
+        <source>Edita o acoplamento</source>
+        <translation>Edits the coupling</translation>
+    </message>
+    <message>
+        <source>Mostra o acoplamento </source>
+        <translation>Shows the coupling </translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do acoplamento 1D?</source>
+        <translation>Confirm the removal of the 1D coupling?</translation>
+    </message>
+    <message>
+        <source>Modelo Hidrodinâmico 1D</source>
+        <translation>1D Hydrodynamic Model</translation>
+    </message>
+    <message>
+        <source>Seção do Modelo Hidrodinâmico 1D</source>
+        <translation>Section of the 1D Hydrodynamic Model</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo hidrodinâmico 1D</source>
+        <translation>Shows the 1D hydrodynamic model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo hidrodinâmico 1D</source>
+        <translation>Edits the 1D hydrodynamic model</translation>
+    </message>
+    <message>
         <source>Não existem linhas suficientes no arquivo para todos os nós.</source>
         <translation>The file does not have enough lines for all the nodes.</translation>
     </message>
@@ -6634,10 +7606,6 @@
     <message>
         <source>Cancela a Importação</source>
         <translation>Cancels the Import</translation>
-    </message>
-    <message>
-        <source>Data &amp;&amp; Hora</source>
-        <translation>Date &amp;&amp; Time</translation>
     </message>
     <message>
         <source>Taxas</source>
@@ -6826,10 +7794,6 @@
     <message>
         <source>Fator U &amp;&amp; V</source>
         <translation>U &amp;&amp; V Factor</translation>
-    </message>
-    <message>
-        <source>Mapa...</source>
-        <translation>Map...</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,95 @@
+#include "GraficosJanela.h"
+
+#include "DialogZv.h"
+#include "HydroTimes.h"
+#include "MeshLoader.h"
+#include "PaginaHidro.h"
+#include "TADOQueryZv.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+// Holds the window's dialog; a child of the window, so it goes with it.
+class TDonoDialogoGrapher : public QObject {
+public:
+    explicit TDonoDialogoGrapher(QWidget* janela) : QObject(janela), dialogo(janela)
+    {
+        setObjectName(QStringLiteral("donoDlgGrapherPerfil"));
+    }
+    TDialogoGrapherPerfil dialogo;
+};
+
+struct MalhaMetrica {
+    TIntArray nod;
+    TRealArray x, y, h, rh, xc, yc;
+};
+
+} // namespace
+
+TDialogoGrapherPerfil& DialogoGrapherPerfil(QWidget* janela)
+{
+    for (QObject* o : janela->children())
+        if (auto* d = dynamic_cast<TDonoDialogoGrapher*>(o))
+            return d->dialogo;
+    return (new TDonoDialogoGrapher(janela))->dialogo;
+}
+
+TContextoGrafico ContextoGraficoModelo(TJanelaHidro& janela, bool Is2DH, bool Nodes)
+{
+    auto& t = janela.tblHidro();
+    TContextoGrafico c;
+    c.Is2DH = Is2DH;
+    c.Nodes = Nodes;
+    c.comOndas = t.FieldByName(QStringLiteral("MDHINCLUIEFEITOONDAS")).AsInteger() == 1;
+    c.tempoInicial = t.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
+    c.dataInicial = t.FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsFloat();
+    c.arquivoEstacoes = ArquivoRascunho(QStringLiteral("ESTACOES.TXT"));
+    c.arquivoNos = ArquivoRascunho(QStringLiteral("NONODAL.TXT"));
+    const int malid = janela.MALID();
+    auto malha = std::make_shared<MalhaMetrica>();
+    c.metricoNo = [malha, malid](int no) {
+        if (malha->xc.empty()) {
+            int carregada = 0;
+            CarregaMalha(malid, carregada, malha->nod, malha->x, malha->y, malha->h, malha->rh, malha->xc, malha->yc);
+        }
+        if (no < 1 || no > int(malha->xc.size()))
+            return std::pair{0.0, 0.0};
+        return std::pair{malha->xc[std::size_t(no - 1)], malha->yc[std::size_t(no - 1)]};
+    };
+    c.metricoEstacao = [&janela](const QString& nome) {
+        const TEstacaoArray e = EstacoesGrafico(janela, {nome});
+        return e.empty() ? std::pair{0.0, 0.0} : std::pair{e[0].coordx, e[0].coordy};
+    };
+    return c;
+}
+
+TEstacaoArray EstacoesGrafico(TJanelaHidro& janela, const QStringList& nomes)
+{
+    TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT ESTNUMERO, ESTELEMENTO, NONUMERO, ESTCOORDENADAX, "
+                                                    "ESTCOORDENADAY FROM ESTACAO WHERE MDHID = :MDHID AND ESTNOME = "
+                                                    ":NOME"));
+    const TQuadroMalha quadro = QuadroMalha(janela.MALID());
+    TEstacaoArray e;
+    for (const QString& nome : nomes) {
+        q.Close();
+        q.SetParam(QStringLiteral("MDHID"), janela.MDHID());
+        q.SetParam(QStringLiteral("NOME"), nome.trimmed());
+        q.Open();
+        if (q.Eof())
+            continue;
+        TEstacao s;
+        s.nome = nome.trimmed();
+        s.numero = q.Fields(0).AsInteger();
+        s.elemento = q.Fields(1).AsInteger();
+        s.no = q.Fields(2).AsInteger();
+        s.coordx = q.Fields(3).AsFloat();
+        s.coordy = q.Fields(4).AsFloat();
+        quadro.ParaMetrico(s.coordx, s.coordy);
+        e.push_back(s);
+    }
+    return e;
+}
