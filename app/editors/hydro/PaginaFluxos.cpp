@@ -5,6 +5,7 @@
 #include "DateTimeDays.h"
 #include "Extensions.h"
 #include "GridZv.h"
+#include "LanguageChoice.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 
@@ -70,7 +71,13 @@ public:
         QStyledItemDelegate::initStyleOption(o, i);
         const TField* f = ds_.FindField(QStringLiteral("NONUMERO"));
         const int no = f && i.row() < ds_.RecordCount() ? ds_.valueAt(i.row(), f->Index()).toInt() : 0;
-        const TRealArray& a = areas_();
+        static const TRealArray nenhuma;
+        const TRealArray* pa = &nenhuma;
+        try { // painting never lets a database error out
+            pa = &areas_();
+        } catch (const std::exception&) {
+        }
+        const TRealArray& a = *pa;
         o->text = no >= 1 && no <= static_cast<int>(a.size())
                       ? QString::number(a[static_cast<std::size_t>(no - 1)], 'f', 2)
                       : QString();
@@ -84,7 +91,10 @@ private:
 
 } // namespace
 
-TPaginaFluxos::TPaginaFluxos(TJanelaHidro& j) : TPaginaEntradas(j)
+TPaginaFluxos::TPaginaFluxos(TJanelaHidro& j)
+    : TPaginaEntradas(j),
+      sqlModoVarMet(nullptr, QStringLiteral("SELECT CICODIGO AS CODIGO, CIDESCRICAO AS TIPO FROM CODIGOSINTERNOS "
+                                            "WHERE CITIPO='VARMET' AND CILINGUAGEM=:LINGUA ORDER BY CISEQ"))
 {
     calculaFluxo = FluxoDoModelo();
     QWidget* infil = janela.pagina(QStringLiteral("tabInfiltracaoEViscosidade"));
@@ -170,6 +180,17 @@ void TPaginaFluxos::ligaListas(Fluxo& f)
     };
     for (TADOQueryZv* s : {f.uniforme, f.estacoes, f.serieEstacao, f.nos, f.serieNo})
         s->BeforeInsert = [j](corvane::SqlDataset& ds) { j->BeforeInsert(ds); };
+    // A new row takes the key of the row it hangs from.
+    const auto chavePai = [](TADOQueryZv* filho, TADOQueryZv* pai, const char* campo) {
+        filho->OnNewRecord = [pai, c = QString::fromLatin1(campo)](corvane::SqlDataset& ds) {
+            ds.FieldByName(c).setValue(pai->FieldByName(c).Value());
+        };
+    };
+    chavePai(f.uniforme, f.fluxo, "FLUID");
+    chavePai(f.estacoes, f.fluxo, "FLUID");
+    chavePai(f.serieEstacao, f.estacoes, "EFLID");
+    chavePai(f.nos, f.fluxo, "FLUID");
+    chavePai(f.serieNo, f.nos, "EFEID");
     TADOQueryZv* fluxo = f.fluxo;
     f.estacoes->BeforePost = [this, fluxo, g = f.fra->grdEstacaoPermanente](corvane::SqlDataset& ds) {
         const QString r = ConfereEstacaoFluxo(!ds.FieldByName(QStringLiteral("EFLCOORDX")).IsNull(),
@@ -214,6 +235,7 @@ void TPaginaFluxos::ligaFrame(Fluxo& f)
     fontes.serieEstacao = fonte(dono, *f.serieEstacao);
     fontes.nos = fonte(dono, *f.nos);
     fontes.serieNo = fonte(dono, *f.serieNo);
+    fontes.modos = fonte(dono, sqlModoVarMet);
     fr.liga(fontes);
     const int i = f.tipo - 1;
     fr.tempoDoPasso = [this, i](TSerieFluxo serie, int passo) {
@@ -228,6 +250,12 @@ void TPaginaFluxos::ligaFrame(Fluxo& f)
     fr.pergunta = [this](const QString& q) { return pergunta(q); };
     fr.leArquivo = [this](QStringList& l, QString* nome) { return leArquivo(l, nome); };
     fr.uiImportacao = uiImportacao();
+    QObject::connect(fr.btnDesenhaTaxa, &QAbstractButton::clicked, &fr, [this, i] {
+        protegido([this, i] { mapaTaxas(fluxos_[static_cast<std::size_t>(i)], PartesGeral); });
+    });
+    QObject::connect(fr.btnMostraFluxoEspVar, &QAbstractButton::clicked, &fr, [this, i] {
+        protegido([this, i] { mapaTaxas(fluxos_[static_cast<std::size_t>(i)], PartesEspecifico); });
+    });
     // Every import, wherever bound, returns a verified model to "NT".
     for (TBitBtnZv* b : {fr.btnImportaEvapVarTempo, fr.btnImportaEstacoesPermanentes, fr.btnImportaEstacao,
                          fr.btnImportaNoPermEsp, fr.btnImportaEstVarNosEsp, fr.btnImportaEstEsp})
@@ -282,9 +310,19 @@ void TPaginaFluxos::niveis(Fluxo& f)
 
 void TPaginaFluxos::abre()
 {
+    if (!sqlModoVarMet.Connection())
+        sqlModoVarMet.setConnection(&janela.conexao());
+    sqlModoVarMet.SetParam(QStringLiteral("LINGUA"), corvane::languageTag(), ftString);
+    sqlModoVarMet.Open();
     TPaginaEntradas::abre();
     for (Fluxo& f : fluxos_)
         niveis(f);
+}
+
+void TPaginaFluxos::fecha()
+{
+    TPaginaEntradas::fecha();
+    sqlModoVarMet.Close();
 }
 
 void TPaginaFluxos::registroAtual()
@@ -312,6 +350,26 @@ void TPaginaFluxos::fraInfiltbtnMostraDistSurferClick()
     const std::vector<double> v =
         ValoresMapaFluxo(calculaFluxo(janela.MDHID(), MapaInfiltracao, inicio), PartesGeral | PartesEspecifico);
     MapaIsovalores(x, y, v, traduz("Infiltração"));
+}
+
+void TPaginaFluxos::mapaTaxas(Fluxo& f, int partes)
+{
+    double seg = 0, tempo = -1;
+    bool ehData = false;
+    f.fra->TempoSelecionado(seg, tempo, ehData);
+    const bool temTempo = tempo != -1;
+    const std::optional<TOpcoesMapaFluxo> o =
+        pedeMapaDadosMet ? pedeMapaDadosMet(tempo, temTempo, ehData) : std::nullopt;
+    if (!o)
+        return;
+    corvane::SqlDataset& r = janela.tblHidro();
+    if (corvane::isEditing(r))
+        r.Post();
+    const double tempoMapa = temTempo ? seg : r.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
+    const int tipoMapa = f.tipo == FluxoInfiltracao  ? MapaInfiltracao
+                         : f.tipo == FluxoEvaporacao ? MapaEvaporacao
+                                                     : MapaPrecipitacao;
+    DesenhaMapaFluxo(f.fra->window(), janela.MDHID(), janela.MALID(), partes, tipoMapa, tempoMapa, *o, calculaFluxo);
 }
 
 std::unique_ptr<TPaginaHidro> CriaPaginaFluxos(TJanelaHidro& janela)

@@ -7,11 +7,13 @@
 #pragma once
 
 #include "FluxosHidro.h"
+#include "MapaFluxo.h"
 #include "PaginaEntradas.h"
 #include "TfraFluxosPorArea.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class TfraFluxosPorArea;
@@ -21,6 +23,7 @@ public:
     explicit TPaginaFluxos(TJanelaHidro& janela);
 
     void abre() override;
+    void fecha() override;
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;
 
@@ -54,6 +57,13 @@ public:
                        const QString& titulo)>
         MapaIsovalores;
     std::function<bool()> mostraDlgDesenhaIsolinha;
+    // The map buttons of a frame: the rates (`partes` PartesGeral for
+    // btnDesenhaTaxa, PartesEspecifico for btnMostraFluxoEspVar) at the
+    // selected step's time, or at the simulation start without one.
+    void mapaTaxas(Fluxo& f, int partes);
+    // The meteorological-data map dialog (dlgMapaDadosMet) with the time it
+    // shows: its settings, nullopt when cancelled (or while none is set).
+    std::function<std::optional<TOpcoesMapaFluxo>(double tempo, bool temTempo, bool ehData)> pedeMapaDadosMet;
     // The flux of the model at a time (the model object built not for a run).
     TCalculaFluxo calculaFluxo;
 
@@ -64,6 +74,8 @@ private:
     double tempoDoPasso(const Fluxo& f, TSerieFluxo serie, int passo) const;
     const TRealArray& areas();
     std::array<Fluxo, 3> fluxos_;
+    // The modes of the general field ("VARMET" in the user's language).
+    TADOQueryZv sqlModoVarMet;
     TRealArray areas_;
     int idAreaMalhaAreaNos = 0;
 };

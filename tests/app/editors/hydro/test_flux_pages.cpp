@@ -2,9 +2,12 @@
 // following a typed interval, the selected time, the map buttons' levels, the
 // node-row refusal, the infiltration distribution handed to the isovalue map,
 // and the initial-condition edits that return a verified model to "NT".
+#include "ComposicaoMapa.h"
 #include "CondicaoInicialFixture.h"
+#include "DBLookupCombo.h"
 #include "Extensions.h"
 #include "LinkedMarquel.h"
+#include "MapProgram.h"
 #include "MeshEngines.h"
 #include "ModelEngines.h"
 #include "PaginaCondicaoInicial.h"
@@ -13,6 +16,8 @@
 #include "TfrmModeloHidrodinamico.h"
 #include "filtro.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -31,7 +36,16 @@ protected:
         exec("INSERT INTO ESTACAODEFLUXOS (EFLID, FLUID, EFLESTACAO, EFLCOORDX, EFLCOORDY) VALUES (1,301,'A',0,0)");
         exec("INSERT INTO ESTACAOFLUXOVARTEMPO (EFLID, EFTPASSOTEMPO, EFTTAXA) VALUES (1,1,1),(1,2,2),(1,3,3)");
         exec("INSERT INTO ESTACAOFLUXOSNOESP (EFEID, FLUID, MALID, NONUMERO, EFETAXA) VALUES (2,301,1,8,3.6)");
+        // The stations' weighting runs in the utility library.
+        motores.marquel = meshtest::linkedMarquel();
+        setModelEngines(&motores);
     }
+    void TearDown() override
+    {
+        setModelEngines(nullptr);
+        PaginasProject::TearDown();
+    }
+    corvane::EngineBindings motores{};
     static TAccessLevel nivel(TBitBtnZv* b) { return b->S()->AccessLevel(); }
     // Stores a record edit that an invalidation left pending.
     static void grava(TfrmModeloHidrodinamico& w)
@@ -50,6 +64,8 @@ TEST_F(FluxPages, StationSeriesTimesFollowTheTypedIntervalAndTheChosenUnit)
     TPaginaFluxos::Fluxo& f = p->fluxo(FluxoInfiltracao);
     TfraFluxosPorArea& fr = *f.fra;
     EXPECT_EQ(fr.bokFluxoGeral->currentWidget(), fr.tabEstacaoVariavel);
+    EXPECT_EQ(fr.cmbDistFluxos->count(), 5);
+    EXPECT_EQ(fr.cmbDistFluxos->currentText(), "Variável e Variado em N estações");
     const auto tempos = [&] {
         std::vector<double> t;
         for (int k = 1; k <= 3; ++k)
@@ -120,7 +136,7 @@ TEST_F(FluxPages, RepeatedNodeRowRefusedBeforePosting)
     EXPECT_EQ(refusal([&] { f.nos->Post(); }), "O Número do nó não pode ser maior que o total de nós da malha (15).");
     poe(*f.nos, "NONUMERO", 9);
     f.nos->Post();
-    EXPECT_EQ(valor("SELECT MALID FROM ESTACAOFLUXOSNOESP WHERE NONUMERO=9"), "1");
+    EXPECT_EQ(valor("SELECT FLUID, MALID FROM ESTACAOFLUXOSNOESP WHERE NONUMERO=9"), "301|1");
     grava(w);
     EXPECT_EQ(estado(), "NT");
     w.close();
@@ -131,9 +147,6 @@ TEST_F(FluxPages, DistributionButtonHandsEveryNodesInfiltrationToTheIsovalueMap)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    corvane::EngineBindings motores{};
-    motores.marquel = meshtest::linkedMarquel();
-    setModelEngines(&motores);
     p->fraInfiltbtnMostraDistSurferClick(); // no map routine yet: nothing
     std::vector<double> xs, vs;
     QString titulo;
@@ -143,7 +156,6 @@ TEST_F(FluxPages, DistributionButtonHandsEveryNodesInfiltrationToTheIsovalueMap)
         titulo = t;
     };
     p->fraInfiltbtnMostraDistSurferClick();
-    setModelEngines(nullptr);
     EXPECT_EQ(titulo, "Infiltração");
     ASSERT_EQ(vs.size(), 15u);
     EXPECT_EQ(xs.size(), 15u);
@@ -195,6 +207,147 @@ TEST_F(InitialPage, SmoothingStoresTheLevelsAndInvalidates)
     EXPECT_NE(valor("SELECT CDIELEVACAO FROM CONDICAOINICIAL WHERE MDHID=12 AND NONUMERO=7"), "0");
     grava(w);
     EXPECT_EQ(estado(), "NT");
+    w.close();
+}
+
+} // namespace
+
+namespace {
+
+// The map program, its griddings recorded.
+class GravadorMapa : public corvane::MapApplication {
+public:
+    bool GridData(corvane::GridDataMember m, const corvane::GridDataArgs& a) override
+    {
+        grades.push_back(a.DataFile);
+        return MapApplication::GridData(m, a);
+    }
+    std::vector<std::string> grades;
+};
+
+class RateMaps : public FluxPages {
+protected:
+    void SetUp() override
+    {
+        FluxPages::SetUp();
+        servidor = std::make_shared<GravadorMapa>();
+        DefineSurferDoModulo(
+            std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [this] { return servidor; }}));
+    }
+    void TearDown() override
+    {
+        DefineSurferDoModulo(nullptr);
+        FluxPages::TearDown();
+    }
+    std::shared_ptr<GravadorMapa> servidor;
+};
+
+TEST_F(RateMaps, LocalValuesGriddedFromTheFluxFileAConstantFieldNot)
+{
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    auto* p = w.paginaDe<TPaginaFluxos>();
+    p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico); // no dialog yet: nothing
+    EXPECT_TRUE(servidor->grades.empty());
+    QString tempos;
+    p->pedeMapaDadosMet = [&](double t, bool temTempo, bool) {
+        tempos += QStringLiteral("%1 %2;").arg(t).arg(temTempo);
+        TOpcoesMapaFluxo o;
+        o.gradeXMax = 40;
+        o.gradeYMax = 20;
+        o.subDivisoesX = 41;
+        o.subDivisoesY = 21;
+        return std::optional<TOpcoesMapaFluxo>(o);
+    };
+    p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico);
+    ASSERT_EQ(servidor->grades.size(), 1u);
+    const QString arquivo = QString::fromStdString(servidor->grades[0]);
+    EXPECT_TRUE(arquivo.endsWith("Rascunho/Fluxo.txt")) << arquivo.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList l = QString::fromUtf8(f.readAll()).split('\n');
+    EXPECT_EQ(l.value(0), "X\tY\tFluxo");
+    EXPECT_EQ(l.value(8), "20\t10\t1E-6");
+
+    p->mapaTaxas(p->fluxo(FluxoEvaporacao), PartesGeral | PartesEspecifico); // zero everywhere
+    EXPECT_EQ(servidor->grades.size(), 1u) << "a constant field draws the base map alone";
+    EXPECT_EQ(tempos, "100 1;-1 0;") << "the infiltration shows its station series, step 1 focused";
+    w.close();
+}
+
+} // namespace
+
+namespace {
+
+class SeriesSteps : public FluxPages {};
+
+TEST_F(SeriesSteps, InsertAppendsTheNextStepAndRemovalRenumbers)
+{
+    exec("UPDATE FLUXOSPORAREA SET FLUTIPODISTGERAL=21 WHERE FLUID=301");
+    for (int k = 1; k <= 5; ++k)
+        exec(QStringLiteral("INSERT INTO FLUXOVARIAVELNOTEMPO (FLUID, FVTPASSOTEMPO, FVTTAXA) VALUES (301,%1,%2)")
+                 .arg(k)
+                 .arg(k * 10));
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    TPaginaFluxos::Fluxo& f = w.paginaDe<TPaginaFluxos>()->fluxo(FluxoInfiltracao);
+    EXPECT_EQ(f.fra->bokFluxoGeral->currentWidget(), f.fra->tabInstavelHomogeneo);
+    EXPECT_THROW(f.uniforme->Append(), corvane::EAbort); // no permission: refused without a message
+    EXPECT_EQ(f.uniforme->State(), dsBrowse);
+    f.fra->btnInsereFluxoVariavelClick();
+    poe(*f.uniforme, "FVTTAXA", 60);
+    f.uniforme->Post();
+    f.uniforme->setRecNo(3);
+    f.fra->btnRemoveFluxoVariavelClick();
+    EXPECT_EQ(linhas("SELECT FVTPASSOTEMPO, FVTTAXA FROM FLUXOVARIAVELNOTEMPO WHERE FLUID=301 ORDER BY 1"),
+              (QStringList{"1|10", "2|20", "3|40", "4|50", "5|60"}));
+    EXPECT_EQ(f.uniforme->RecordCount(), 5);
+    EXPECT_EQ(caixas.back(), "Confirma a remoção do item?");
+    grava(w);
+    EXPECT_EQ(estado(), "NT");
+    w.close();
+}
+
+TEST_F(SeriesSteps, ImportThroughItsButtonInvalidates)
+{
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    TPaginaFluxos::Fluxo& f = w.paginaDe<TPaginaFluxos>()->fluxo(FluxoInfiltracao);
+    f.fra->leArquivo = [](QStringList& l, QString*) {
+        l = {"1 0.5", "2 0.25"};
+        return true;
+    };
+    f.fra->btnImportaEstEsp->click();
+    EXPECT_EQ(linhas("SELECT FVTPASSOTEMPO, FVTTAXA FROM FLUXOSVARTEMPONOESP WHERE EFEID=2 ORDER BY 1"),
+              (QStringList{"1|0.5", "2|0.25"}));
+    grava(w);
+    EXPECT_EQ(estado(), "NT");
+    w.close();
+}
+
+TEST_F(InitialPage, FailedResultImportKeepsResultsStateAndStartTime)
+{
+    QDir().mkpath(base + "Resultados/MH12");
+    for (const char* nome : {"M00000100m000.CDS", "M00003600m000.CDS"}) {
+        QFile f(base + "Resultados/MH12/" + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a result file");
+    }
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    auto* p = w.paginaDe<TPaginaCondicaoInicial>();
+    QStringList oferecidos;
+    p->escolheTempo = [&](const QStringList& t) {
+        oferecidos = t;
+        return std::optional<QString>(t.value(0));
+    };
+    p->btnImportaCondInicialResultadoClick();
+    EXPECT_EQ(oferecidos, QStringList{"3600"}) << "the start time is not offered";
+    EXPECT_EQ(caixas.back(), "Não foi possível fazer a importação.");
+    grava(w);
+    EXPECT_EQ(estado(), "VE");
+    EXPECT_EQ(valor("SELECT MDHTEMPOINICIALSIMULACAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "100");
+    EXPECT_TRUE(QFile::exists(base + "Resultados/MH12/M00003600m000.CDS"));
     w.close();
 }
 

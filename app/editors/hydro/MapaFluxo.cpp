@@ -1,0 +1,139 @@
+#include "MapaFluxo.h"
+
+#include "ComposicaoMapa.h"
+#include "ConsultaVinculada.h"
+#include "EditNum.h"
+#include "MeshLoader.h"
+#include "MeshMaps.h"
+#include "PlainChoices.h"
+#include "PlainEdits.h"
+#include "SettingsFrames.h"
+#include "ShellState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// Gives the map program back whatever happens in between.
+struct DevolveSurfer {
+    TAppSurfer& s;
+    const TPlotDocument& plot;
+    ~DevolveSurfer()
+    {
+        try {
+            s.SetScreenUpdating(true);
+            s.SetVisible(true);
+            if (plot)
+                s.Maximiza(plot);
+            s.DisConnect();
+        } catch (...) {
+        }
+    }
+};
+
+TParamIsolinhas parametros(const TOpcoesMapaFluxo& o, const QString& dados, const QString& grade, double menor,
+                           double maior, int malid, int numNos)
+{
+    TParamIsolinhas p;
+    p.niveisPrescritos = o.usaPadraoIsolinha;
+    p.escalaCores = o.escalaCores;
+    p.titulo = traduz("Fluxo").toStdString();
+    p.arquivoDados = dados.toStdString();
+    p.arquivoGrade = grade.toStdString();
+    p.arquivoNiveis = o.arquivoNiveis.toStdString();
+    p.escalaEsquerda = o.escalaEsquerda;
+    p.escalaTopo = o.escalaTopo;
+    p.escalaAltura = o.escalaAltura;
+    p.escalaLargura = o.escalaLargura;
+    p.minimo = menor;
+    p.maximo = maior;
+    p.gradeXMin = o.gradeXMin;
+    p.gradeXMax = o.gradeXMax;
+    p.gradeYMin = o.gradeYMin;
+    p.gradeYMax = o.gradeYMax;
+    p.subDivisoesX = o.subDivisoesX;
+    p.subDivisoesY = o.subDivisoesY;
+    const TLimitesMalha l = LeLimitesMalha(malid);
+    p.extensaoX = std::abs(l.maxX - l.minX);
+    p.extensaoY = std::abs(l.maxY - l.minY);
+    p.numPontos = numNos;
+    static const uint8_t modos[] = {0, 6, 3};
+    p.modoEscala = modos[std::clamp(o.modoSubdivisao, 0, 2)];
+    p.formatoRotulo = o.formatoRotulo;
+    p.casasDecimais = o.casasDecimais;
+    p.digitosSignificativos = o.digitosSignificativos;
+    return p;
+}
+
+} // namespace
+
+TOpcoesMapaFluxo OpcoesMapaFluxo(const TframeIsolinha& f, bool comMapaBase)
+{
+    TOpcoesMapaFluxo o;
+    o.comMapaBase = comMapaBase;
+    o.usaPadraoIsolinha = f.chkUsaPadraoIsolinha->isChecked();
+    o.arquivoNiveis = f.txtNomeArquivoLVL->text();
+    o.escalaCores = f.chkEscalaCores->isChecked();
+    o.escalaEsquerda = f.txtEscalaLeft->Value();
+    o.escalaTopo = f.txtEscalaTop->Value();
+    o.escalaAltura = f.txtEscalaAltura->Value();
+    o.escalaLargura = f.txtEscalaLargura->Value();
+    o.gradeXMin = f.txtMinimoDirX->Value();
+    o.gradeXMax = f.txtMaximoDirX->Value();
+    o.gradeYMin = f.txtMinimoDirY->Value();
+    o.gradeYMax = f.txtMaximoDirY->Value();
+    o.subDivisoesX = f.txtSubDivisoesDirX->Value();
+    o.subDivisoesY = f.txtSubDivisoesDirY->Value();
+    o.modoSubdivisao = f.rgrModoSubdivisao->ItemIndex();
+    o.metodo = f.cmbMetodoInterpolacao->currentIndex();
+    o.formatoRotulo = f.rgrFormatoLabel->ItemIndex();
+    o.casasDecimais = static_cast<int>(std::lround(f.txtDigitosDecimais->Value()));
+    o.digitosSignificativos = static_cast<int>(std::lround(f.txtDigitosSig->Value()));
+    return o;
+}
+
+void DesenhaMapaFluxo(QWidget* janela, int mdhid, int malid, int partes, int tipoMapa, double tempoMapa,
+                      const TOpcoesMapaFluxo& o, const TCalculaFluxo& calcula)
+{
+    const std::vector<double> valores = ValoresMapaFluxo(calcula(mdhid, tipoMapa, tempoMapa), partes);
+    TIntArray nod;
+    TRealArray x, y, h, rh;
+    int cache = 0;
+    CarregaMalhaSimples(malid, cache, nod, x, y, h, rh);
+    const QDir estudo(DiretorioBase());
+    QString mapaBase;
+    const QString grafico =
+        ValorVinculado(QStringLiteral("SELECT MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=?1"), {malid})
+            .toString()
+            .trimmed();
+    if (o.comMapaBase && !grafico.isEmpty())
+        mapaBase = estudo.filePath(QStringLiteral("Mapas/") + grafico);
+    QDir().mkpath(estudo.filePath(QStringLiteral("Rascunho")));
+    const QString dados = estudo.filePath(QStringLiteral("Rascunho/") + traduz("Fluxo") + QStringLiteral(".txt"));
+    const QString grade = estudo.filePath(QStringLiteral("Rascunho/GRID.grd"));
+    TAppSurfer& surfer = SurferDoModulo();
+    surfer.Connect(false, false);
+    TPlotDocument plot;
+    const DevolveSurfer devolve{surfer, plot};
+    surfer.SetScreenUpdating(false);
+    const auto [menor, maior] = GravaArquivoFluxo(dados, traduz("Fluxo"), x, y, valores);
+    DesenhaMapaBase(plot, mapaBase.toStdString(), o.comMapaBase, false, true);
+    if (maior != menor) {
+        int32_t metodo = o.metodo;
+        bool oferece = false;
+        DesenhaIsolinhas(janela, plot, metodo, oferece,
+                         parametros(o, dados, grade, menor, maior, malid, static_cast<int>(x.size())));
+    }
+}
