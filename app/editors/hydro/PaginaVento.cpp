@@ -5,6 +5,7 @@
 #include "GridZv.h"
 #include "HydroTimes.h"
 #include "JetSql.h"
+#include "LanguageChoice.h"
 #include "PlainButtons.h"
 #include "RosaVentos.h"
 #include "ShellState.h"
@@ -22,15 +23,6 @@ namespace {
 QString traduz(const char* s)
 {
     return QCoreApplication::translate("Corvane", s);
-}
-
-// The code-table language of the texts the user reads: English when the
-// program's English texts are loaded.
-QString linguaCodigos()
-{
-    const char* amostra = "Inexistente";
-    return QCoreApplication::translate("Corvane", amostra) == QLatin1String(amostra) ? QStringLiteral("P")
-                                                                                     : QStringLiteral("I");
 }
 
 const char* const kSqlModoVarMet =
@@ -252,7 +244,7 @@ void TPaginaVento::formatos()
 
 void TPaginaVento::abre()
 {
-    sqlModoVarMet.SetParam(QStringLiteral("LINGUA"), linguaCodigos(), ftString);
+    sqlModoVarMet.SetParam(QStringLiteral("LINGUA"), languageTag(), ftString);
     parametrosTempo();
     TPaginaEntradas::abre();
     registroAtual();
