@@ -5,6 +5,7 @@
 #include "GridZv.h"
 #include "HydroTimes.h"
 #include "JetSql.h"
+#include "LanguageChoice.h"
 #include "PlainButtons.h"
 #include "RosaVentos.h"
 #include "ShellState.h"
@@ -22,15 +23,6 @@ namespace {
 QString traduz(const char* s)
 {
     return QCoreApplication::translate("Corvane", s);
-}
-
-// The code-table language of the texts the user reads: English when the
-// program's English texts are loaded.
-QString linguaCodigos()
-{
-    const char* amostra = "Inexistente";
-    return QCoreApplication::translate("Corvane", amostra) == QLatin1String(amostra) ? QStringLiteral("P")
-                                                                                     : QStringLiteral("I");
 }
 
 const char* const kSqlModoVarMet =
@@ -252,7 +244,7 @@ void TPaginaVento::formatos()
 
 void TPaginaVento::abre()
 {
-    sqlModoVarMet.SetParam(QStringLiteral("LINGUA"), linguaCodigos(), ftString);
+    sqlModoVarMet.SetParam(QStringLiteral("LINGUA"), corvane::languageTag(), ftString);
     parametrosTempo();
     TPaginaEntradas::abre();
     registroAtual();
@@ -420,16 +412,15 @@ void TPaginaVento::mapa(int qual)
     const QDateTime d0 = valorCampo(h, "MDHDATAINICIALMODELO").toDateTime();
     TPedidoMapaVento p;
     p.tempo = fraVento->TempoSelecionado();
+    const bool comTempo = p.tempo.segundos >= 0;
+    // The last wind time of the series shown; another page has none.
     std::optional<double> ultimo;
     const QWidget* pagina = fraVento->bokVentoGeral->currentWidget();
     const double intervalo = valorCampo(sqlVento, "VENINTTEMPOGERAL").toDouble();
-    if (p.tempo.tempo.toDouble() >= 0 || p.tempo.ehData) {
-        if (pagina == fraVento->tabEstacaoVariavel)
-            ultimo = UltimoTempoVento(sqlVentoVarTempoEstacao.RecordCount(), intervalo, t0);
-        else if (pagina == fraVento->tabInstavelHomogeneo)
-            ultimo = UltimoTempoVento(tblVentoVariavelTempo.RecordCount(), intervalo, t0);
-    }
-    const bool comTempo = p.tempo.segundos >= 0;
+    if (comTempo && pagina == fraVento->tabEstacaoVariavel)
+        ultimo = UltimoTempoVento(sqlVentoVarTempoEstacao.RecordCount(), intervalo, t0);
+    else if (comTempo && pagina == fraVento->tabInstavelHomogeneo)
+        ultimo = UltimoTempoVento(tblVentoVariavelTempo.RecordCount(), intervalo, t0);
     const int unidade = p.tempo.unidade;
     // The typed time is read in the grid's unit; the checks and the map use its seconds.
     const auto segundos = [unidade, d0](const QString& texto) {

@@ -7795,5 +7795,141 @@
         <source>Fator U &amp;&amp; V</source>
         <translation>U &amp;&amp; V Factor</translation>
     </message>
+    <message>
+        <source>Tempo em</source>
+        <translation>Time in</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Parâmetro de Calibração Cw</source>
+        <translation>Calibration parameter Cw</translation>
+    </message>
+    <message>
+        <source>Desenha o campo de vento no Surfer</source>
+        <translation>Draws the wind field in Surfer</translation>
+    </message>
+    <message>
+        <source>Rosa...</source>
+        <translation>Rose...</translation>
+    </message>
+    <message>
+        <source>Desenha a rosa dos ventos no Grapher</source>
+        <translation>Draws the wind rose in Grapher</translation>
+    </message>
+    <message>
+        <source>Intervalo de Tempo entre Valores (s)</source>
+        <translation>Time interval between values (s)</translation>
+    </message>
+    <message>
+        <source>Importa a série de vento</source>
+        <translation>Imports the wind series</translation>
+    </message>
+    <message>
+        <source>Insere um valor</source>
+        <translation>Inserts a value</translation>
+    </message>
+    <message>
+        <source>Remove o valor</source>
+        <translation>Removes the value</translation>
+    </message>
+    <message>
+        <source>Vetores...</source>
+        <translation>Vectors...</translation>
+    </message>
+    <message>
+        <source>Produz a série de mapas de vetores do vento</source>
+        <translation>Produces the series of wind vector maps</translation>
+    </message>
+    <message>
+        <source>Distância Mínima (m)</source>
+        <translation>Minimum distance (m)</translation>
+    </message>
+    <message>
+        <source>Remove a estação</source>
+        <translation>Removes the station</translation>
+    </message>
+    <message>
+        <source>Importa uma estação com a sua série</source>
+        <translation>Imports a station with its series</translation>
+    </message>
+    <message>
+        <source>Desenha os valores locais de vento no Surfer</source>
+        <translation>Draws the local wind values in Surfer</translation>
+    </message>
+    <message>
+        <source>Importa os valores locais</source>
+        <translation>Imports the local values</translation>
+    </message>
+    <message>
+        <source>Insere um nó</source>
+        <translation>Inserts a node</translation>
+    </message>
+    <message>
+        <source>Remove o nó</source>
+        <translation>Removes the node</translation>
+    </message>
+    <message>
+        <source>Importa a série do nó</source>
+        <translation>Imports the series of the node</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da estação de vento?</source>
+        <translation>Remove the wind station?</translation>
+    </message>
+    <message>
+        <source>Deseja remover as estações de vento existentes?</source>
+        <translation>Remove the existing wind stations?</translation>
+    </message>
+    <message>
+        <source>Deseja remover as informações de vento existentes?</source>
+        <translation>Remove the existing wind data?</translation>
+    </message>
+    <message>
+        <source>Já existe um nó com número %d cadastrado. Linha ignorada.</source>
+        <translation>A node numbered %d is already listed. Line skipped.</translation>
+    </message>
+    <message>
+        <source>Vento</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Rosa dos Ventos</source>
+        <translation>Wind Rose</translation>
+    </message>
+    <message>
+        <source>Mod-Vento</source>
+        <translation>Wind-Speed</translation>
+    </message>
+    <message>
+        <source>Dir-Vento</source>
+        <translation>Wind-Dir</translation>
+    </message>
+    <message>
+        <source>Vento-X</source>
+        <translation>Wind-X</translation>
+    </message>
+    <message>
+        <source>Vento-Y</source>
+        <translation>Wind-Y</translation>
+    </message>
+    <message>
+        <source>Vetor</source>
+        <translation>Vector</translation>
+    </message>
+    <message>
+        <source>O tempo deve ser maior que o tempo inicial da simulação</source>
+        <translation>The time must be greater than the start time of the simulation</translation>
+    </message>
+    <message>
+        <source>O tempo deve ser menor que o tempo %g ,que é o tempo da última informação de vento do modelo.</source>
+        <translation>The time must be less than %g, the time of the model's last wind value.</translation>
+    </message>
+    <message>
+        <source>&amp;Vento</source>
+        <translation>&amp;Wind</translation>
+    </message>
 </context>
 </TS>

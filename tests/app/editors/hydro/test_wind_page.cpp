@@ -51,8 +51,7 @@ TEST_F(WindPage, TabSitsInTheMeteorologicalPageAndANewWindRowGetsItsDefaults)
     TfrmModeloHidrodinamico w;
     TPaginaVento* p = pagina(w);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->bokVariaveisMeteorologicas->parentWidget(),
-              w.pagina(QStringLiteral("tabVariaveisMeteorologicas")));
+    EXPECT_EQ(p->bokVariaveisMeteorologicas->parentWidget(), w.pagina(QStringLiteral("tabVariaveisMeteorologicas")));
     EXPECT_EQ(p->bokVariaveisMeteorologicas->tabText(0), QStringLiteral("&Vento"));
     exec(QStringLiteral("DELETE FROM VENTO"));
     p->sqlVento.Requery();
@@ -231,8 +230,9 @@ TEST_F(WindPage, TimeColumnsFollowTheIntervalAndTheSelectedTimeIsInTheGridsUnit)
     EXPECT_TRUE(t.ehData);
     EXPECT_EQ(t.tempo.toString(), QStringLiteral("01/03/2020 01:01"));
     // The series of a station: the same interval, read from the wind row.
-    exec(QStringLiteral("INSERT INTO ESTACAOVENTO (EVHID, VENID, EVHESTACAO, EVHCOORDX, EVHCOORDY) "
-                        "VALUES (70, 50, 'e', 1, 2)"));
+    exec(
+        QStringLiteral("INSERT INTO ESTACAOVENTO (EVHID, VENID, EVHESTACAO, EVHCOORDX, EVHCOORDY) "
+                       "VALUES (70, 50, 'e', 1, 2)"));
     exec(QStringLiteral("INSERT INTO ESTACAOVENTOVARTEMPO VALUES (70, 1, 0, 1), (70, 2, 0, 1)"));
     p->sqlVento.Cancel();
     p->sqlVento.Requery();
@@ -271,6 +271,68 @@ TEST_F(WindPage, MapOfASteadyUniformWindThroughTheModel)
     for (int i = 1; i < l.size(); ++i)
         EXPECT_EQ(l[i].section('\t', 2, 3), QStringLiteral("4\t90")) << l[i].toStdString();
     DefineSurferDoModulo(nullptr);
+    w.close();
+}
+
+TEST_F(WindPage, MapTimeIsTheTypedTimeInTheGridsUnitAndTheCheckBoundsIt)
+{
+    TfrmModeloHidrodinamico w;
+    TPaginaVento* p = pagina(w);
+    TfraVento* f = p->fraVento;
+    f->bokVento->setCurrentWidget(f->tabGeral);
+    f->rgrHorasVentoVarTempo->click();
+    p->tblVentoVariavelTempo.setRecNo(2);
+    double t = -1;
+    int qual = 0;
+    QStringList recusas;
+    p->pedeMapa = [&](TPedidoMapaVento& pedido) {
+        EXPECT_DOUBLE_EQ(pedido.tempo.tempo.toDouble(), 3700.0 / 3600);
+        for (const char* texto : {"0", "3", "2"}) { // hours: 0 s, 10800 s (last: 7300 s), 7200 s
+            try {
+                pedido.checa(QString::fromLatin1(texto));
+            } catch (const std::exception& e) {
+                recusas << QString::fromUtf8(e.what());
+            }
+        }
+        pedido.textoTempo = QStringLiteral("2");
+        return true;
+    };
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    auto s = std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }});
+    DefineSurferDoModulo(std::move(s));
+    p->fabricaMapa = [&, fabrica = p->fabricaMapa](int mdhid, double tempo) {
+        EXPECT_EQ(mdhid, 12);
+        ++qual;
+        t = tempo;
+        return fabrica(mdhid, tempo);
+    };
+    p->fraVentobtnDesenhaVentoClick();
+    EXPECT_EQ(qual, 1);
+    EXPECT_DOUBLE_EQ(t, 7200);
+    EXPECT_EQ(recusas, (QStringList{QStringLiteral("O tempo deve ser maior que o tempo inicial da simulação"),
+                                    QStringLiteral("O tempo deve ser menor que o tempo 7300 ,que é o tempo da "
+                                                   "última informação de vento do modelo.")}));
+    DefineSurferDoModulo(nullptr);
+    w.close();
+}
+
+TEST_F(WindPage, RoseButtonsHandTheSeriesAndTheDirectionConvention)
+{
+    exec(QStringLiteral("UPDATE MALHA SET MALANGULOENTRENORTEEIXOX=30"));
+    exec(QStringLiteral("UPDATE VENTO SET VENTIPODIRECAOGERAL=0"));
+    exec(
+        QStringLiteral("INSERT INTO ESTACAOVENTO (EVHID, VENID, EVHESTACAO, EVHCOORDX, EVHCOORDY) "
+                       "VALUES (70, 50, 'e', 1, 2)"));
+    TfrmModeloHidrodinamico w;
+    TPaginaVento* p = pagina(w);
+    QStringList chamadas;
+    p->desenhaRosa = [&](int venid, int evhid, int eveid, int tipo, int direcao, double norte) {
+        chamadas
+            << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(venid).arg(evhid).arg(eveid).arg(tipo).arg(direcao).arg(norte);
+    };
+    p->fraVento->botao(QStringLiteral("btnDesenhaRosaDosVentosInstavelHomogeneo"))->click();
+    p->fraVento->botao(QStringLiteral("btnDesenhaRosaDosVentos"))->click();
+    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("50 0 0 21 0 30"), QStringLiteral("50 70 0 21 0 30")}));
     w.close();
 }
 
