@@ -95,7 +95,12 @@ TDelegadoLista::TDelegadoLista(QObject* dono, TFonteItens itens, bool mostraText
 const TItensGrade& TDelegadoLista::itens() const
 {
     if (!lido_ && fonte_) {
-        cache_ = fonte_();
+        // A cell painted while no project is open shows its bare value.
+        try {
+            cache_ = fonte_();
+        } catch (const std::exception&) {
+            cache_.clear();
+        }
         lido_ = true;
     }
     return cache_;

@@ -23,6 +23,7 @@ class QRadioButton;
 class QTabWidget;
 class QVBoxLayout;
 class TBitBtnZv;
+class TCheckBoxZv;
 class TDBDateEditZv;
 class TDBEditZv;
 class TDBLookupComboBoxZv;
@@ -111,8 +112,8 @@ public:
 
     QGroupBox* grpFronteiraAberta = nullptr;
     TDBRadioGroupZv *rgrTipoFronteiraAberta = nullptr, *rgrTipofronteiraTerra = nullptr, *rgrTipoDosValores = nullptr;
-    QCheckBox *chkUtilizaPrimeiroNo = nullptr, *chkUsaFormAntiga = nullptr, *chkUtilizaGNMD = nullptr,
-              *chkUtilizaNivelMedioVariavel = nullptr;
+    TCheckBoxZv *chkUtilizaPrimeiroNo = nullptr, *chkUsaFormAntiga = nullptr, *chkUtilizaGNMD = nullptr,
+                *chkUtilizaNivelMedioVariavel = nullptr;
     TDBEditZv *txtPassoTempoFronteiraAberta = nullptr, *txtDistMinimaFA = nullptr, *txtPotenciaFA = nullptr;
     TDBEditZv *txtPassoTempoFronteiraTerra = nullptr, *txtCoefDeslizamento = nullptr, *txtInclinacaoNormal = nullptr;
     TDBDateEditZv* txtDataInicialMare = nullptr;

@@ -125,7 +125,7 @@ void TPaginaFronteira::constroiConfigAberta(QWidget* tab, QVBoxLayout* lay)
     h->addWidget(rgrTipoFronteiraAberta);
     auto* lados = new QVBoxLayout;
     h->addLayout(lados);
-    const std::pair<QCheckBox**, std::pair<const char*, const char*>> chaves[] = {
+    const std::pair<TCheckBoxZv**, std::pair<const char*, const char*>> chaves[] = {
         {&chkUtilizaPrimeiroNo,
          {"MDHFRONTEIRAABERTAHOMOGENIA",
           QT_TRANSLATE_NOOP("Corvane", "Utiliza a elevação definida no primeiro nó para os demais nós")}},
@@ -140,7 +140,7 @@ void TPaginaFronteira::constroiConfigAberta(QWidget* tab, QVBoxLayout* lay)
     const char* nomes[] = {"chkUtilizaPrimeiroNo", "chkUsaFormAntiga", "chkUtilizaGNMD",
                            "chkUtilizaNivelMedioVariavel"};
     for (int k = 0; k < 4; ++k) {
-        QCheckBox* c = *chaves[k].first = nomeado<QCheckBox>(grpFronteiraAberta, nomes[k]);
+        TCheckBoxZv* c = *chaves[k].first = nomeado<TCheckBoxZv>(grpFronteiraAberta, nomes[k]);
         c->setText(traduz(chaves[k].second.second));
         ligaChaveTexto(c, QString::fromLatin1(chaves[k].second.first));
         lados->addWidget(c);
@@ -270,7 +270,7 @@ void TPaginaFronteira::rgrTipoFronteiraAbertaChange()
         v == QLatin1String("4") || v == QLatin1String("2") || chkUtilizaNivelMedioVariavel->isChecked();
     formAberta->setRowVisible(txtDistMinimaFA, distancia);
     formAberta->setRowVisible(txtPotenciaFA, distancia);
-    chkUsaFormAntiga->setEnabled(v == QLatin1String("2"));
+    chkUsaFormAntiga->S()->setAccessLevel(v == QLatin1String("2") ? alFull : alReadOnly);
 }
 
 void TPaginaFronteira::rgrTipofronteiraTerraChange()
@@ -286,15 +286,21 @@ void TPaginaFronteira::rgrTipofronteiraTerraChange()
 void TPaginaFronteira::rgrTipoDosValoresChange()
 {
     const TTextosValoresTerra t = AjustaTipoValoresTerra(texto(janela.tblHidro(), "MDHCONDICAOLIMITE"));
-    // The value captions of both land lists follow the kind of values.
+    // The value captions of both land lists follow the kind of values (the
+    // columns are set again only when a caption changes).
     for (TGridZv* g : {grdFronteiraTerra, grdVazaoFronteiraTerra}) {
         if (!g)
             continue;
         std::vector<TGridColumn> cols = g->Columns();
+        bool mudou = false;
         for (TGridColumn& c : cols)
-            if (c.FieldName == QLatin1String("CFRVAZAO") || c.FieldName == QLatin1String("VFRVALOR"))
+            if ((c.FieldName == QLatin1String("CFRVAZAO") || c.FieldName == QLatin1String("VFRVALOR")) &&
+                c.Caption != t.legenda) {
                 c.Caption = t.legenda;
-        g->setColumns(cols);
+                mudou = true;
+            }
+        if (mudou)
+            g->setColumns(cols);
     }
     rgrTipoTempoFrontClick();
 }

@@ -7931,5 +7931,253 @@
         <source>&amp;Vento</source>
         <translation>&amp;Wind</translation>
     </message>
+    <message>
+        <source>Comparação</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Basta um dos critérios (OU)</source>
+        <translation>Any one criterion is enough (OR)</translation>
+    </message>
+    <message>
+        <source>Insere um critério</source>
+        <translation>Inserts a criterion</translation>
+    </message>
+    <message>
+        <source>Remove o critério selecionado</source>
+        <translation>Removes the selected criterion</translation>
+    </message>
+    <message>
+        <source>Limpa</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Apresenta Valores de Nível na Fronteira Aberta</source>
+        <translation>Shows Level Values at the Open Boundary</translation>
+    </message>
+    <message>
+        <source>Intervalo Tempo</source>
+        <translation>Time Interval</translation>
+    </message>
+    <message>
+        <source>Tempo no Eixo do Gráfico</source>
+        <translation>Time on the Graph Axis</translation>
+    </message>
+    <message>
+        <source>Desenha Nivel Médio Variável</source>
+        <translation>Draws Variable Mean Level</translation>
+    </message>
+    <message>
+        <source>Combina Estações</source>
+        <translation>Combine Stations</translation>
+    </message>
+    <message>
+        <source>Nó Front. Aberta</source>
+        <translation>Open Bound. Node</translation>
+    </message>
+    <message>
+        <source>Estima Fator</source>
+        <translation>Estimate Factor</translation>
+    </message>
+    <message>
+        <source>Velocidade Residual</source>
+        <translation>Residual Velocity</translation>
+    </message>
+    <message>
+        <source>Coluna Água Média</source>
+        <translation>Mean Water Column</translation>
+    </message>
+    <message>
+        <source>Permanente</source>
+        <translation>Permanent</translation>
+    </message>
+    <message>
+        <source>Variável</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Importa grupos de absorção de um arquivo texto; linhas vazias e linhas iniciadas por &quot;#&quot; são ignoradas.</source>
+        <translation>Imports absorption groups from a text file; empty lines and lines starting with &quot;#&quot; are ignored.</translation>
+    </message>
+    <message>
+        <source>Linha 1: o número n de grupos, o modo de escolha dos nós (0 à mão, 1 automático), o tipo de cada grupo (0 permanente, 1 variável) e o que cada grupo absorve (1 elevação, 2 velocidade, 3 elevação e velocidade).</source>
+        <translation>Line 1: the number n of groups, the node selection mode (0 by hand, 1 automatic), the kind of each group (0 permanent, 1 variable) and what each group absorbs (1 elevation, 2 velocity, 3 elevation and velocity).</translation>
+    </message>
+    <message>
+        <source>À mão, duas linhas por grupo: o número k de nós seguido dos k nós; os k coeficientes de absorção, entre 0 e 1.</source>
+        <translation>By hand, two lines per group: the number k of nodes followed by the k nodes; the k absorption coefficients, between 0 and 1.</translation>
+    </message>
+    <message>
+        <source>Automático, uma linha por grupo: comprimento, largura, X e Y do centro (nas coordenadas da malha), ângulo do comprimento com o eixo x (graus), peso máximo, alfa e a fórmula (1 Tipo 1, outro valor Tipo 2).</source>
+        <translation>Automatic, one line per group: length, width, X and Y of the centre (in the mesh's coordinates), angle of the length with the x axis (degrees), maximum weight, alpha and the formula (1 Type 1, any other value Type 2).</translation>
+    </message>
+    <message>
+        <source>Depois, os valores: uma linha para os grupos permanentes, uma linha por passo para os variáveis; um índice informativo e, para cada grupo, a elevação e/ou U e V.</source>
+        <translation>Then the values: one line for permanent groups, one line per step for variable ones; an informative index and, for each group, the elevation and/or U and V.</translation>
+    </message>
+    <message>
+        <source>Tempo (h)</source>
+        <translation>Time (h)</translation>
+    </message>
+    <message>
+        <source>Tempo (dias)</source>
+        <translation>Time (days)</translation>
+    </message>
+    <message>
+        <source>Tempo (Data &amp; h)</source>
+        <translation>Time (Date &amp; h)</translation>
+    </message>
+    <message>
+        <source>Insere um valor de velocidade</source>
+        <translation>Inserts a velocity value</translation>
+    </message>
+    <message>
+        <source>Remove o valor de velocidade selecionado</source>
+        <translation>Removes the selected velocity value</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro...</source>
+        <translation>&amp;Filter...</translation>
+    </message>
+    <message>
+        <source>&amp;Config.</source>
+        <translation>&amp;Config.</translation>
+    </message>
+    <message>
+        <source>Fronteira Aberta - Condições de Níveis de Água</source>
+        <translation>Open Boundary - Water Level Conditions</translation>
+    </message>
+    <message>
+        <source>Apenas valores permanentes</source>
+        <translation>Permanent values only</translation>
+    </message>
+    <message>
+        <source>Valores dados ou importados de arquivo</source>
+        <translation>Values given or imported from a file</translation>
+    </message>
+    <message>
+        <source>Valores genéricos calculados via constantes harmônicas dadas</source>
+        <translation>Generic values computed from given harmonic constants</translation>
+    </message>
+    <message>
+        <source>Valores datados calculados via constantes harmônicas dadas</source>
+        <translation>Dated values computed from given harmonic constants</translation>
+    </message>
+    <message>
+        <source>Utiliza a elevação definida no primeiro nó para os demais nós</source>
+        <translation>Uses the elevation defined at the first node for the other nodes</translation>
+    </message>
+    <message>
+        <source>Utiliza Gerador de Nível Médio Diferencial (GNMD) Variável na Fronteira Aberta</source>
+        <translation>Uses a Variable Differential Mean Level Generator (GNMD) at the Open Boundary</translation>
+    </message>
+    <message>
+        <source>Utiliza Nível Médio Variável na Fronteira Aberta</source>
+        <translation>Uses a Variable Mean Level at the Open Boundary</translation>
+    </message>
+    <message>
+        <source>Int. de tempo da elevação (s)</source>
+        <translation>Elevation time int. (s)</translation>
+    </message>
+    <message>
+        <source>Distância somada a cada distância entre ponto e estação na ponderação pelo inverso da distância; o menor valor admitido é 0.001 m.</source>
+        <translation>Distance added to every point-to-station distance in the inverse-distance weighting; the smallest value admitted is 0.001 m.</translation>
+    </message>
+    <message>
+        <source>Expoente dos pesos do inverso da distância; o valor assumido é 1.</source>
+        <translation>Exponent of the inverse-distance weights; the value assumed is 1.</translation>
+    </message>
+    <message>
+        <source>Mostra os valores de maré na fronteira aberta</source>
+        <translation>Shows the tide values at the open boundary</translation>
+    </message>
+    <message>
+        <source>Fronteira de Terra - Condições de Fluxos</source>
+        <translation>Land Boundary - Flow Conditions</translation>
+    </message>
+    <message>
+        <source>Apenas valores permanentes em todos os nós.</source>
+        <translation>Permanent values only at every node.</translation>
+    </message>
+    <message>
+        <source>Considera séries temporais de valores para alguns nós (hidrogramas).</source>
+        <translation>Considers time series of values for some nodes (hydrographs).</translation>
+    </message>
+    <message>
+        <source>Tipo dos Valores</source>
+        <translation>Kind of Values</translation>
+    </message>
+    <message>
+        <source>Vazão Específica (m³/s/m)</source>
+        <translation>Specific Discharge (m³/s/m)</translation>
+    </message>
+    <message>
+        <source>Modo dos vértices</source>
+        <translation>Vertex mode</translation>
+    </message>
+    <message>
+        <source>Coeficiente de deslizamento</source>
+        <translation>Sliding coefficient</translation>
+    </message>
+    <message>
+        <source>Talude Máximo</source>
+        <translation>Maximum Slope</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção da elevação?</source>
+        <translation>Confirm the removal of the elevation?</translation>
+    </message>
+    <message>
+        <source>Curva de Maré</source>
+        <translation>Tide Curve</translation>
+    </message>
+    <message>
+        <source>Tempo (data &amp; h)</source>
+        <translation>Time (date &amp; h)</translation>
+    </message>
+    <message>
+        <source>Intervalo de Tempo (seg.)</source>
+        <translation>Time Interval (sec.)</translation>
+    </message>
+    <message>
+        <source>Importa um arquivo com os níveis de uma estação</source>
+        <translation>Imports a file with the levels of a station</translation>
+    </message>
+    <message>
+        <source>Mostra o gráfico do nível médio variável</source>
+        <translation>Shows the graph of the variable mean level</translation>
+    </message>
+    <message>
+        <source>Int. de tempo da série GNMD (s)</source>
+        <translation>GNMD series time int. (s)</translation>
+    </message>
+    <message>
+        <source>Insere um segmento</source>
+        <translation>Inserts a segment</translation>
+    </message>
+    <message>
+        <source>Remove o segmento selecionado</source>
+        <translation>Removes the selected segment</translation>
+    </message>
+    <message>
+        <source>Sugere</source>
+        <translation>Suggest</translation>
+    </message>
+    <message>
+        <source>Importa a série geradora</source>
+        <translation>Imports the generator series</translation>
+    </message>
+    <message>
+        <source>Mostra o gráfico do nível médio diferencial</source>
+        <translation>Shows the graph of the differential mean level</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do nível?</source>
+        <translation>Confirm the removal of the level?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do segmento?</source>
+        <translation>Confirm the removal of the segment?</translation>
+    </message>
 </context>
 </TS>

@@ -43,6 +43,14 @@ TEST_F(CurvaMareHidro, GraphFileAndResultTableFromTheModel)
     EXPECT_EQ(linhas[0], QStringLiteral("TEMPO\tELEVACAO"));
     EXPECT_EQ(linhas[7], QStringLiteral("1\t0.25"));
 
+    // Start equal to end: exactly one value.
+    TDialogoCurva um = d;
+    um.inicio = um.fim = 600;
+    CurvaMareGrafico(m, um, FabricaHidro(), [](const QString&, int) {});
+    QFile g(um.arquivo);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(g.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
+
     d.comArquivo = false;
     const QString cds = CurvaMareTabela(m, d, scratch.path(QString()), FabricaHidro());
     EXPECT_EQ(QFileInfo(cds).fileName(), QStringLiteral("result.cds"));

@@ -10,6 +10,7 @@
 #include "MessageDlg.h"
 #include "PaginaCondicaoInterna.h"
 #include "PaginaFronteira.h"
+#include "PlainChoices.h"
 #include "TframeCondicaoInterna.h"
 #include "TfrmModeloHidrodinamico.h"
 
@@ -89,7 +90,7 @@ TEST_F(FronteiraConfig, KindsShowTheirControlsAndWriteTheRecord)
     EXPECT_TRUE(p->txtPassoTempoFronteiraAberta->isHidden());
     EXPECT_TRUE(p->txtDistMinimaFA->isHidden());
     EXPECT_TRUE(p->txtDataInicialMare->isHidden());
-    EXPECT_FALSE(p->chkUsaFormAntiga->isEnabled());
+    EXPECT_EQ(p->chkUsaFormAntiga->S()->AccessLevel(), alReadOnly);
     EXPECT_TRUE(p->bokElevacaoTerra->isHidden());
 
     struct Caso {
@@ -105,7 +106,7 @@ TEST_F(FronteiraConfig, KindsShowTheirControlsAndWriteTheRecord)
         EXPECT_EQ(!p->txtPassoTempoFronteiraAberta->isHidden(), c.serie) << c.codigo;
         EXPECT_EQ(!p->txtPotenciaFA->isHidden(), c.distancia) << c.codigo;
         EXPECT_EQ(!p->txtDataInicialMare->isHidden(), c.data) << c.codigo;
-        EXPECT_EQ(p->chkUsaFormAntiga->isEnabled(), c.antiga) << c.codigo;
+        EXPECT_EQ(p->chkUsaFormAntiga->S()->AccessLevel() == alFull, c.antiga) << c.codigo;
     }
     // The variable mean level needs the weighting too.
     clica(p->rgrTipoFronteiraAberta, 1);
