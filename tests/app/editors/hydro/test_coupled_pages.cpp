@@ -430,3 +430,34 @@ TEST_F(CoupledPages, ScriptImportTimeUnitsAndTheGraphButton)
 }
 
 } // namespace
+
+namespace {
+
+// The two boxes open their groups and stay usable when they close them.
+TEST_F(CoupledPages, BaroclinicAndWaveBoxesOpenTheirGroupsAndStayUsable)
+{
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    auto* m = w.paginaDe<TPaginaModelosAcoplados>();
+    auto* r = w.paginaDe<TPaginaRoteiroOndas>();
+    QWidget* ondas = w.findChild<QWidget*>(QStringLiteral("bokModeloOndas"));
+    ASSERT_NE(ondas, nullptr);
+    EXPECT_FALSE(ondas->isAncestorOf(r->chkInluiEfeitoOndas));
+    EXPECT_FALSE(m->grpModSalinidade->isAncestorOf(m->chkTermoBaroclinico));
+    // Both off in the fixture: the groups are closed, the boxes are not.
+    EXPECT_EQ(m->cmbModeloGeracaoOnda->S()->ActualLevel(), alReadOnly);
+    EXPECT_EQ(m->cmbModeloQualidade->S()->ActualLevel(), alReadOnly);
+    EXPECT_TRUE(r->chkInluiEfeitoOndas->isEnabled());
+    EXPECT_EQ(r->chkInluiEfeitoOndas->S()->ActualLevel(), alFull);
+    EXPECT_EQ(m->chkTermoBaroclinico->S()->ActualLevel(), alFull);
+    r->chkInluiEfeitoOndas->click();
+    m->chkTermoBaroclinico->click();
+    EXPECT_EQ(campo(w, "MDHINCLUIEFEITOONDAS"), "1");
+    EXPECT_EQ(campo(w, "MDHMQAACOPLADO"), "1");
+    EXPECT_EQ(m->cmbModeloGeracaoOnda->S()->ActualLevel(), alFull);
+    EXPECT_EQ(m->cmbModeloQualidade->S()->ActualLevel(), alFull);
+    w.tblHidro().Cancel();
+    w.close();
+}
+
+} // namespace
