@@ -96,7 +96,7 @@ constexpr ControleErro kControlesErro[] = {
     {35, "tabModGeracaoOndas", "cmbModeloGeracaoOnda", "MGOID"},
     {36, "tabAbsorcao", "grdCoefNosAbsorcao", nullptr},
     {37, "tabInfiltracaoEViscosidade", "grdViscosidade", nullptr},
-    {38, "tabSwelkin", "chkInluiEfeitoOndas", "MDHINCLUIEFEITOONDAS"},
+    {38, "tabOndas", "chkInluiEfeitoOndas", "MDHINCLUIEFEITOONDAS"},
     {39, "tabEvaporacao", "txtPotencia", nullptr},
     {40, "tabEvaporacao", "txtPotenciaVariavel", nullptr},
     {41, "tabPrecipitacao", "txtPotencia", nullptr},
