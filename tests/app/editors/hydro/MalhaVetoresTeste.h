@@ -44,9 +44,9 @@ struct MalhaVetoresTeste {
             for (size_t k = 0; k < lista[e].size(); ++k)
                 nod[k * size_t(ne) + e] = lista[e][k];
     }
-    TEntradaVetores entrada() const
+    TDadosVetores entrada() const
     {
-        TEntradaVetores t;
+        TDadosVetores t;
         t.U = U;
         t.V = V;
         t.elevacao = E;
