@@ -64,7 +64,7 @@ void vetores(int elementos, const QString& pasta)
 {
     const MalhaVetoresTeste m = faixa(elementos);
     const QString arquivo = pasta + "/vetores.dat";
-    const TDadosVetores e = m.entrada();
+    const TEntradaVetores e = m.entrada();
     const double t = bench::bestOf(3, [&] { GeraArquivoVetores(arquivo, TPosicaoVetores::Cc, e); });
     std::ifstream f(arquivo.toStdString(), std::ios::binary);
     size_t linhas = 0;

@@ -38,7 +38,7 @@ struct TPonto {
 // The rows of one point set.
 class TEscritor {
 public:
-    TEscritor(const TDadosVetores& e, TSaidaVetores& s, TExtremosVelocidade& v) : e_(e), s_(s), v_(v) {}
+    TEscritor(const TEntradaVetores& e, TSaidaVetores& s, TExtremosVelocidade& v) : e_(e), s_(s), v_(v) {}
     void nos();
     void elementos(int conjunto);
 
@@ -52,7 +52,7 @@ private:
     void triangulo(int conjunto);
     void quadrilatero(int conjunto, std::vector<int>& marcas);
 
-    const TDadosVetores& e_;
+    const TEntradaVetores& e_;
     TSaidaVetores& s_;
     TExtremosVelocidade& v_;
     int elemento_ = 0, tipo_ = 0, numNos_ = 0;
@@ -270,7 +270,7 @@ void ConjuntosDaPosicao(TPosicaoVetores posicao, int& primeiro, int& segundo)
                                                     : -1;
 }
 
-void EscreveVetoresPosicao(int conjunto, const TDadosVetores& e, TSaidaVetores& saida, TExtremosVelocidade& v)
+void EscreveVetoresPosicao(int conjunto, const TEntradaVetores& e, TSaidaVetores& saida, TExtremosVelocidade& v)
 {
     const size_t n = e.U.size();
     for (const auto& a : {e.V, e.elevacao, e.profundidade, e.x, e.y, e.rugosidade, e.rugosidadeCorrigida, e.UBM, e.DPO})
@@ -285,7 +285,7 @@ void EscreveVetoresPosicao(int conjunto, const TDadosVetores& e, TSaidaVetores& 
         w.elementos(conjunto);
 }
 
-TExtremosVelocidade GeraArquivoVetores(const QString& arquivo, TPosicaoVetores posicao, const TDadosVetores& e)
+TExtremosVelocidade GeraArquivoVetores(const QString& arquivo, TPosicaoVetores posicao, const TEntradaVetores& e)
 {
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))

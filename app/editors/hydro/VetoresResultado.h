@@ -37,7 +37,7 @@ enum TConjuntoPontos { cpNos = 0, cpUmIntermedio, cpDoisIntermedios, cpEntreNos,
 // place. Node arrays are indexed by node number - 1 and hold metric
 // coordinates; the connectivity is the mesh's (kColunasConectividade
 // columns per element, node k of element e at (k - 1) * numElementos + e - 1).
-struct TDadosVetores {
+struct TEntradaVetores {
     bool vazao = false;       // discharge per unit width instead of velocity
     bool tresD = false;       // 3D map: six columns, no elevation or stress
     bool ondas = false;       // the model has wave effects (bottom stress)
@@ -61,7 +61,7 @@ QString CabecalhoVetores(bool vazao, bool tresD);
 
 // Writes the table to `arquivo` (replacing it only once it is complete) and
 // returns the speed range. A file that cannot be written raises its error.
-TExtremosVelocidade GeraArquivoVetores(const QString& arquivo, TPosicaoVetores posicao, const TDadosVetores& e);
+TExtremosVelocidade GeraArquivoVetores(const QString& arquivo, TPosicaoVetores posicao, const TEntradaVetores& e);
 
 // The point sets a position button writes, in order (-1: none).
 void ConjuntosDaPosicao(TPosicaoVetores posicao, int& primeiro, int& segundo);
@@ -77,7 +77,7 @@ struct TSaidaVetores {
 
 // Rows of one point set. Used by GeraArquivoVetores; exposed for tests and
 // benchmarks.
-void EscreveVetoresPosicao(int conjunto, const TDadosVetores& e, TSaidaVetores& saida, TExtremosVelocidade& v);
+void EscreveVetoresPosicao(int conjunto, const TEntradaVetores& e, TSaidaVetores& saida, TExtremosVelocidade& v);
 
 namespace textos_vetores {
 inline constexpr const char* kElevacao = "Elevação";

@@ -44,9 +44,9 @@ struct MalhaVetoresTeste {
             for (size_t k = 0; k < lista[e].size(); ++k)
                 nod[k * size_t(ne) + e] = lista[e][k];
     }
-    TDadosVetores entrada() const
+    TEntradaVetores entrada() const
     {
-        TDadosVetores t;
+        TEntradaVetores t;
         t.U = U;
         t.V = V;
         t.elevacao = E;

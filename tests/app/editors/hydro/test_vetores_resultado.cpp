@@ -93,7 +93,7 @@ class Vetores : public ::testing::Test {
 protected:
     QTemporaryDir pasta;
     QString arquivo() const { return pasta.filePath("vetores.dat"); }
-    Tabela gera(const Malha&, TPosicaoVetores p, TDadosVetores e)
+    Tabela gera(const Malha&, TPosicaoVetores p, TEntradaVetores e)
     {
         extremos = GeraArquivoVetores(arquivo(), p, e);
         return le(arquivo());
@@ -125,7 +125,7 @@ TEST_F(Vetores, HeadersOfTheFourKinds)
          {Caso{false, false, "X,Y,Mod-Vel,Dir-Vel,Elevação,TensaoFundo,Vel-X,Vel-Y", 8},
           Caso{true, false, "X,Y,Mod-Q,Dir-Q,Elevação,TensaoFundo,Q-X,Q-Y", 8},
           Caso{false, true, "X,Y,Mod-Vel,Dir-Vel,Vel-X,Vel-Y", 6}, Caso{true, true, "X,Y,Mod-Q,Dir-Q,Q-X,Q-Y", 6}}) {
-        TDadosVetores e = m.entrada();
+        TEntradaVetores e = m.entrada();
         e.vazao = c.vazao;
         e.tresD = c.tresD;
         const Tabela t = gera(m, TPosicaoVetores::A, e);
@@ -143,7 +143,7 @@ TEST_F(Vetores, NodeRowValues)
     m.P[1] = 0.2;
     m.E[1] = -0.5; // dry: the column falls back to the roughness
     m.U[2] = 1e-21;
-    TDadosVetores e = m.entrada();
+    TEntradaVetores e = m.entrada();
     e.RN = 2;
     e.rhoG = 1025 * 9.81;
     const Tabela t = gera(m, TPosicaoVetores::A, e);
@@ -294,7 +294,7 @@ TEST_F(Vetores, EightAndFourNodeQuadrilaterals)
 TEST_F(Vetores, GeographicMeshWritesLongitudes)
 {
     Malha m = umTriangulo();
-    TDadosVetores e = m.entrada();
+    TEntradaVetores e = m.entrada();
     e.geografica = true;
     e.origem = {-48.5, -27.6};
     const Tabela t = gera(m, TPosicaoVetores::A, e);
@@ -316,7 +316,7 @@ TEST_F(Vetores, UnwritableFileKeepsTheOldOne)
     ruim.nod[2] = 99; // node 3 of element 1 outside the mesh
     gera(m, TPosicaoVetores::A);
     EXPECT_THROW(GeraArquivoVetores(arquivo(), TPosicaoVetores::B, ruim.entrada()), std::runtime_error);
-    TDadosVetores semOndas = m.entrada();
+    TEntradaVetores semOndas = m.entrada();
     semOndas.UBM = {};
     EXPECT_THROW(GeraArquivoVetores(arquivo(), TPosicaoVetores::A, semOndas), std::invalid_argument);
     EXPECT_EQ(le(arquivo()).linhas.size(), 6u);
