@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <cmath>
 #include <stdexcept>
@@ -65,9 +64,11 @@ QString ArquivoQuadroGIF(const QString& pastaGIF, const QString& textoTempo)
 {
     // Either separator: the same picture whatever locale wrote the text.
     QString nome = textoTempo.trimmed();
-    const qsizetype p = nome.indexOf(QRegularExpression(QStringLiteral("[.,]")));
-    if (p >= 0)
-        nome[p] = QLatin1Char('_');
+    for (QChar& c : nome)
+        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            c = QLatin1Char('_');
+            break;
+        }
     return QDir(pastaGIF).filePath(QStringLiteral("GIF") + nome + QStringLiteral(".GIF"));
 }
 
@@ -114,6 +115,11 @@ void TAnimacaoGIF::passoQuadro(int, const QString& textoTempo)
         throw corvane::EAbort();
     if (janela_.passo)
         janela_.passo(formata(textos_animacao::kCriandoImagem, textoTempo), opcoes_.pulados + 1);
+    acrescentaQuadro(textoTempo);
+}
+
+void TAnimacaoGIF::acrescentaQuadro(const QString& textoTempo)
+{
     quadros_.push_back(ArquivoQuadroGIF(pastaGIF_, textoTempo));
     textos_.push_back(textoTempo);
 }

@@ -70,6 +70,9 @@ public:
     // (corvane::EAbort); the wait window advances by the skip + 1; the
     // time's frame file joins the list.
     void passoQuadro(int k, const QString& textoTempo);
+    // The time's frame file joins the list (passoQuadro's last step, for a
+    // map loop that checks Cancel and advances the wait window itself).
+    void acrescentaQuadro(const QString& textoTempo);
 
     // Whether the map of the time is drawn. Reusing pictures it is not, and
     // a missing picture fails with "O arquivo %s não foi encontrado".

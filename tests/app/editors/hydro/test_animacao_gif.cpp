@@ -10,6 +10,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "GifImage.h"
+#include "MapViewer.h"
 #include "PlotDocument.h"
 #include "TAppSurfer.h"
 #include "TfrmAnimador.h"
@@ -82,7 +83,12 @@ protected:
         janela.pixelsPorPolegada = 96;
         opcoes.arquivoAnimacao = pasta.filePath("filme.gif");
     }
-    void TearDown() override { DefineSurferDoModulo(nullptr); }
+    void TearDown() override
+    {
+        // The viewer a visible map program opens lives as long as the program.
+        delete MapViewer::forApplication(servidor);
+        DefineSurferDoModulo(nullptr);
+    }
 
     // A plot of the map program with one map frame `altura` cm high and a
     // shape that differs from time to time.
@@ -261,6 +267,13 @@ TEST_F(Animacao, ReuseDrawsNothingAndAMissingPictureStops)
                   "O arquivo " + pasta.filePath("GIF/GIF1800.GIF") + " não foi encontrado");
     }
     EXPECT_EQ(falta.quadros().size(), 2u);
+
+    // A loop that does its own wait steps only appends the frame file.
+    const int antes = passos;
+    TAnimacaoGIF so(opcoes, pasta.path(), janela);
+    so.acrescentaQuadro("3600,5");
+    EXPECT_EQ(so.quadros(), std::vector<QString>{pasta.filePath("GIF/GIF3600_5.GIF")});
+    EXPECT_EQ(passos, antes);
 }
 
 TEST_F(Animacao, CancelAndNoAnimatedFile)

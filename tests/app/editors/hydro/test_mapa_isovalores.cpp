@@ -11,6 +11,7 @@
 #include "DialogoIsovalores.h"
 #include "EditNum.h"
 #include "HydroFixture.h"
+#include "MapViewer.h"
 #include "MessageDlg.h"
 #include "PlainChoices.h"
 #include "PlainEdits.h"
@@ -86,6 +87,8 @@ protected:
     void TearDown() override
     {
         setMessageBoxHook({});
+        // The viewer the shown map opened lives as long as the map program.
+        delete MapViewer::forApplication(servidor);
         DefineSurferDoModulo(nullptr);
     }
     // A base map document with a land outline.
@@ -291,6 +294,7 @@ protected:
     void TearDown() override
     {
         setMessageBoxHook({});
+        delete MapViewer::forApplication(servidor);
         DefineSurferDoModulo(nullptr);
         HydroProject::TearDown();
     }
