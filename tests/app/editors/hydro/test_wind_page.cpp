@@ -3,12 +3,17 @@
 // renumbering removal, the series' time columns and the selected time, and a
 // wind map of a triangle mesh built through the model.
 #include "DatabaseError.h"
+#include "EditNum.h"
 #include "EntradasFixture.h"
 #include "GridZv.h"
 #include "MapProgram.h"
 #include "PaginaVento.h"
 #include "PlainButtons.h"
 #include "TfrmModeloHidrodinamico.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 #include <QDir>
 #include <QFile>
@@ -333,6 +338,63 @@ TEST_F(WindPage, RoseButtonsHandTheSeriesAndTheDirectionConvention)
     p->fraVento->botao(QStringLiteral("btnDesenhaRosaDosVentosInstavelHomogeneo"))->click();
     p->fraVento->botao(QStringLiteral("btnDesenhaRosaDosVentos"))->click();
     EXPECT_EQ(chamadas, (QStringList{QStringLiteral("50 0 0 21 0 30"), QStringLiteral("50 70 0 21 0 30")}));
+    w.close();
+}
+
+template <class W>
+W* widgetNamed(const char* nome)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String(nome) && w->isVisible())
+            if (auto* x = qobject_cast<W*>(w))
+                return x;
+    return nullptr;
+}
+
+TEST_F(WindPage, MapDialogStaysOpenOnATimePastTheSeriesAndMapsTheTypedTime)
+{
+    TfrmModeloHidrodinamico w;
+    TPaginaVento* p = pagina(w);
+    TfraVento* f = p->fraVento;
+    f->bokVento->setCurrentWidget(f->tabGeral);
+    f->rgrHorasVentoVarTempo->click();
+    p->tblVentoVariavelTempo.setRecNo(2);
+    double t = -1;
+    p->fabricaMapa = [&, fabrica = p->fabricaMapa](int mdhid, double tempo) {
+        t = tempo;
+        return fabrica(mdhid, tempo);
+    };
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    DefineSurferDoModulo(
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }}));
+    int passos = 0;
+    double mostrado = -1;
+    std::function<void()> age = [&] {
+        auto* txt = widgetNamed<TEditNumKqz>("txtTempo");
+        auto* ok = widgetNamed<QPushButton>("btnDesenhaVentoSurfer");
+        if (!txt || !ok) {
+            QTimer::singleShot(10, age);
+            return;
+        }
+        if (passos++ == 0) {
+            mostrado = txt->Value();
+            txt->setValue(5); // 18000 s, past the last value at 7300 s
+            ok->click();
+            QTimer::singleShot(10, age);
+        } else {
+            txt->setValue(1.5);
+            ok->click();
+        }
+    };
+    QTimer::singleShot(0, age);
+    caixas.clear();
+    p->fraVentobtnDesenhaVentoClick();
+    EXPECT_EQ(passos, 2);
+    EXPECT_NEAR(mostrado, 3700.0 / 3600, 1e-4);
+    EXPECT_EQ(caixas, QStringList{QStringLiteral("O tempo deve ser menor que o tempo 7300 ,que é o tempo da última "
+                                                 "informação de vento do modelo.")});
+    EXPECT_DOUBLE_EQ(t, 5400);
+    DefineSurferDoModulo(nullptr);
     w.close();
 }
 
