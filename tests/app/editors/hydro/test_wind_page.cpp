@@ -39,6 +39,23 @@ protected:
         mostra(w);
         return w.paginaDe<TPaginaVento>();
     }
+    // The page on the uniform series in hours, its second step selected.
+    TPaginaVento* serieEmHoras(TfrmModeloHidrodinamico& w)
+    {
+        TPaginaVento* p = pagina(w);
+        TfraVento* f = p->fraVento;
+        f->bokVento->setCurrentWidget(f->tabGeral);
+        EXPECT_EQ(f->bokVentoGeral->currentWidget(), f->tabInstavelHomogeneo);
+        p->tblVentoVariavelTempo.setRecNo(2);
+        f->rgrHorasVentoVarTempo->click();
+        return p;
+    }
+    // The recording map program as the data module's.
+    static void programaMapas()
+    {
+        DefineSurferDoModulo(std::make_unique<TAppSurfer>(
+            corvane::MapServerFactory{nullptr, nullptr, [] { return std::make_shared<corvane::MapApplication>(); }}));
+    }
     static TAccessLevel nivel(TPaginaVento* p, const char* b)
     {
         return p->fraVento->botao(QString::fromLatin1(b))->S()->AccessLevel();
@@ -206,13 +223,9 @@ TEST_F(WindPage, RemovingAStepRenumbersTheSeriesAndInvalidates)
 TEST_F(WindPage, TimeColumnsFollowTheIntervalAndTheSelectedTimeIsInTheGridsUnit)
 {
     TfrmModeloHidrodinamico w;
-    TPaginaVento* p = pagina(w);
+    TPaginaVento* p = serieEmHoras(w);
     TfraVento* f = p->fraVento;
-    f->bokVento->setCurrentWidget(f->tabGeral);
-    ASSERT_EQ(f->bokVentoGeral->currentWidget(), f->tabInstavelHomogeneo);
     TADOQueryZv& s = p->tblVentoVariavelTempo;
-    s.setRecNo(2);
-    f->rgrHorasVentoVarTempo->click();
     EXPECT_EQ(f->grdVentoVariavelTempo->Columns().front().FieldName, QStringLiteral("TEMPOHRS"));
     TTempoSelecionado t = f->TempoSelecionado();
     EXPECT_DOUBLE_EQ(t.segundos, 3700); // step 2: one interval after the start, 100 s
@@ -251,10 +264,7 @@ TEST_F(WindPage, TimeColumnsFollowTheIntervalAndTheSelectedTimeIsInTheGridsUnit)
 
 TEST_F(WindPage, MapOfASteadyUniformWindThroughTheModel)
 {
-    auto servidor = std::make_shared<corvane::MapApplication>();
-    auto s = std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }});
-    s->Connect(true, false);
-    DefineSurferDoModulo(std::move(s));
+    programaMapas();
     exec(QStringLiteral("UPDATE VENTO SET VENTIPODISTGERAL=11"));
     TfrmModeloHidrodinamico w;
     TPaginaVento* p = pagina(w);
@@ -282,11 +292,7 @@ TEST_F(WindPage, MapOfASteadyUniformWindThroughTheModel)
 TEST_F(WindPage, MapTimeIsTheTypedTimeInTheGridsUnitAndTheCheckBoundsIt)
 {
     TfrmModeloHidrodinamico w;
-    TPaginaVento* p = pagina(w);
-    TfraVento* f = p->fraVento;
-    f->bokVento->setCurrentWidget(f->tabGeral);
-    f->rgrHorasVentoVarTempo->click();
-    p->tblVentoVariavelTempo.setRecNo(2);
+    TPaginaVento* p = serieEmHoras(w);
     double t = -1;
     int qual = 0;
     QStringList recusas;
@@ -302,9 +308,7 @@ TEST_F(WindPage, MapTimeIsTheTypedTimeInTheGridsUnitAndTheCheckBoundsIt)
         pedido.textoTempo = QStringLiteral("2");
         return true;
     };
-    auto servidor = std::make_shared<corvane::MapApplication>();
-    auto s = std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }});
-    DefineSurferDoModulo(std::move(s));
+    programaMapas();
     p->fabricaMapa = [&, fabrica = p->fabricaMapa](int mdhid, double tempo) {
         EXPECT_EQ(mdhid, 12);
         ++qual;
@@ -354,19 +358,13 @@ W* widgetNamed(const char* nome)
 TEST_F(WindPage, MapDialogStaysOpenOnATimePastTheSeriesAndMapsTheTypedTime)
 {
     TfrmModeloHidrodinamico w;
-    TPaginaVento* p = pagina(w);
-    TfraVento* f = p->fraVento;
-    f->bokVento->setCurrentWidget(f->tabGeral);
-    f->rgrHorasVentoVarTempo->click();
-    p->tblVentoVariavelTempo.setRecNo(2);
+    TPaginaVento* p = serieEmHoras(w);
     double t = -1;
     p->fabricaMapa = [&, fabrica = p->fabricaMapa](int mdhid, double tempo) {
         t = tempo;
         return fabrica(mdhid, tempo);
     };
-    auto servidor = std::make_shared<corvane::MapApplication>();
-    DefineSurferDoModulo(
-        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }}));
+    programaMapas();
     int passos = 0;
     double mostrado = -1;
     std::function<void()> age = [&] {
