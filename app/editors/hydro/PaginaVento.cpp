@@ -2,14 +2,22 @@
 
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "DialogZv.h"
+#include "EditNum.h"
 #include "GridZv.h"
 #include "HydroTimes.h"
 #include "JetSql.h"
 #include "LanguageChoice.h"
 #include "PlainButtons.h"
+#include "PlainChoices.h"
 #include "RosaVentos.h"
 #include "ShellState.h"
 #include "VentoHidro.h"
+#include "dlgMapaDadosMet.h"
+
+#include <QDateTimeEdit>
+#include <QLabel>
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -70,6 +78,7 @@ TPaginaVento::TPaginaVento(TJanelaHidro& j)
         DesenhaRosaVentos(grapher, venid, evhid, eveid, tipo, tipoDirecao, norte);
     };
     GeraSerieVetores = [](int, int, int) {};
+    pedeMapa = [this](TPedidoMapaVento& pedido) { return dialogoMapa(pedido); };
     fabricaMapa = FabricaMapaVentoHidro();
 
     QWidget* tab = janela.pagina(QStringLiteral("tabVariaveisMeteorologicas"));
@@ -467,6 +476,83 @@ void TPaginaVento::DesenhaMapaVento(int qual, double t, const TConfigMapaVento& 
         throw;
     }
     QApplication::restoreOverrideCursor();
+}
+
+TPaginaVento::~TPaginaVento() = default;
+
+TParamIsolinhas IsolinhasDoFrame(const TOpcoesFrameIsolinha& o)
+{
+    TParamIsolinhas p;
+    p.titulo = traduz(QT_TRANSLATE_NOOP("Corvane", "Vento")).toStdString();
+    p.niveisPrescritos = o.niveisPrescritos;
+    p.arquivoNiveis = o.arquivoNiveis.toStdString();
+    p.escalaCores = o.escalaCores;
+    p.escalaEsquerda = o.escalaEsquerda;
+    p.escalaTopo = o.escalaTopo;
+    p.escalaAltura = o.escalaAltura;
+    p.escalaLargura = o.escalaLargura;
+    p.gradeXMin = o.gradeXMin;
+    p.gradeXMax = o.gradeXMax;
+    p.gradeYMin = o.gradeYMin;
+    p.gradeYMax = o.gradeYMax;
+    p.subDivisoesX = o.subDivisoesX;
+    p.subDivisoesY = o.subDivisoesY;
+    p.modoEscala = o.modoSubdivisao == 1 ? 6 : o.modoSubdivisao == 2 ? 3 : 0;
+    p.formatoRotulo = o.formatoRotulo;
+    p.casasDecimais = o.casasDecimais;
+    p.digitosSignificativos = o.digitosSignificativos;
+    return p;
+}
+
+// dlgMapaDadosMet: the time edits shown as the selected row's time asks, the
+// OK button closing only when the typed time passes the check; its settings
+// keep their values for the window's life.
+bool TPaginaVento::dialogoMapa(TPedidoMapaVento& pedido)
+{
+    if (!dlgMapa_) {
+        dlgMapa_ = std::make_unique<TdlgMapaDadosMet>(tabVento, [this] { return janela.MALID(); });
+        TdlgMapaDadosMet* d = dlgMapa_.get();
+        QObject::disconnect(d->btnDesenhaVentoSurfer, &QPushButton::clicked, nullptr, nullptr);
+        QObject::connect(d->btnDesenhaVentoSurfer, &QPushButton::clicked, d, [this, d] {
+            try {
+                if (checa_)
+                    checa_(textoTempo_());
+                d->dlgMapaDadosMet->Close(mrOk);
+            } catch (const std::exception& e) {
+                erro(QString::fromUtf8(e.what()));
+            }
+        });
+    }
+    TdlgMapaDadosMet* d = dlgMapa_.get();
+    const bool comTempo = pedido.tempo.segundos >= 0;
+    d->lblTempoVento->setVisible(comTempo);
+    d->txtTempo->setVisible(comTempo && !pedido.tempo.ehData);
+    d->txtDataSelecionada->setVisible(comTempo && pedido.tempo.ehData);
+    if (comTempo && pedido.tempo.ehData)
+        d->txtDataSelecionada->setDateTime(
+            QDateTime::fromString(pedido.tempo.tempo.toString(), QStringLiteral("dd/MM/yyyy HH:mm")));
+    else if (comTempo)
+        d->txtTempo->setValue(pedido.tempo.tempo.toDouble());
+    textoTempo_ = [d, data = pedido.tempo.ehData]() -> QString {
+        if (data) {
+            const TFormatSettings& fs = FormatoPrograma();
+            return FormatDateTime(fs.ShortDateFormat + QLatin1Char(' ') + fs.LongTimeFormat,
+                                  d->txtDataSelecionada->dateTime(), fs);
+        }
+        return FloatToStr(d->txtTempo->Value());
+    };
+    checa_ = pedido.checa;
+    const bool ok = d->dlgMapaDadosMet->Execute() == mrOk;
+    checa_ = nullptr;
+    if (!ok)
+        return false;
+    if (comTempo)
+        pedido.textoTempo = textoTempo_();
+    pedido.config.comMapaBase = d->chkComMapaBase->isChecked();
+    const TOpcoesFrameIsolinha o = d->opcoesIsolinhas();
+    pedido.config.metodo = o.metodo;
+    pedido.config.isolinhas = IsolinhasDoFrame(o);
+    return true;
 }
 
 std::unique_ptr<TPaginaHidro> CriaPaginaVento(TJanelaHidro& janela)

@@ -8,6 +8,7 @@
 
 #include "Grapher.h"
 #include "MapaVento.h"
+#include "OpcoesFramesMapa.h"
 #include "PaginaEntradas.h"
 #include "TfraVento.h"
 
@@ -23,9 +24,14 @@ struct TPedidoMapaVento {
     TConfigMapaVento config;                   // base map, gridding and isolines
 };
 
+// The isoline settings of the dialog's frame as the wind map takes them
+// (subdivision modes 0, 1, 2 as the map program's 0, 6, 3).
+TParamIsolinhas IsolinhasDoFrame(const TOpcoesFrameIsolinha& o);
+
 class TPaginaVento : public TPaginaEntradas {
 public:
     explicit TPaginaVento(TJanelaHidro& janela);
+    ~TPaginaVento() override;
 
     void abre() override;
     void registroAtual() override;
@@ -45,7 +51,7 @@ public:
     // ---- replaceable in tests
     // The rose (DesenhaRosaVentos on the page's graph program).
     std::function<void(int venid, int evhid, int eveid, int tipo, int tipoDirecao, double anguloNorteX)> desenhaRosa;
-    // The wind-map dialog; false when cancelled.
+    // The wind-map dialog (dlgMapaDadosMet by default); false when cancelled.
     std::function<bool(TPedidoMapaVento&)> pedeMapa;
     // The vector series of the uniform wind or of a station (none until built).
     std::function<void(int, int evhid, int venid)> GeraSerieVetores;
@@ -65,6 +71,10 @@ public:
     TGrapher grapher;
 
 private:
+    bool dialogoMapa(TPedidoMapaVento& pedido);
+    std::unique_ptr<class TdlgMapaDadosMet> dlgMapa_;
+    std::function<void(const QString&)> checa_;
+    std::function<QString()> textoTempo_;
     void ligaDatasets();
     void ligaOperacoes();
     void regraTipoGeral();

@@ -3,12 +3,17 @@
 // renumbering removal, the series' time columns and the selected time, and a
 // wind map of a triangle mesh built through the model.
 #include "DatabaseError.h"
+#include "EditNum.h"
 #include "EntradasFixture.h"
 #include "GridZv.h"
 #include "MapProgram.h"
 #include "PaginaVento.h"
 #include "PlainButtons.h"
 #include "TfrmModeloHidrodinamico.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +38,23 @@ protected:
     {
         mostra(w);
         return w.paginaDe<TPaginaVento>();
+    }
+    // The page on the uniform series in hours, its second step selected.
+    TPaginaVento* serieEmHoras(TfrmModeloHidrodinamico& w)
+    {
+        TPaginaVento* p = pagina(w);
+        TfraVento* f = p->fraVento;
+        f->bokVento->setCurrentWidget(f->tabGeral);
+        EXPECT_EQ(f->bokVentoGeral->currentWidget(), f->tabInstavelHomogeneo);
+        p->tblVentoVariavelTempo.setRecNo(2);
+        f->rgrHorasVentoVarTempo->click();
+        return p;
+    }
+    // The recording map program as the data module's.
+    static void programaMapas()
+    {
+        DefineSurferDoModulo(std::make_unique<TAppSurfer>(
+            corvane::MapServerFactory{nullptr, nullptr, [] { return std::make_shared<corvane::MapApplication>(); }}));
     }
     static TAccessLevel nivel(TPaginaVento* p, const char* b)
     {
@@ -201,13 +223,9 @@ TEST_F(WindPage, RemovingAStepRenumbersTheSeriesAndInvalidates)
 TEST_F(WindPage, TimeColumnsFollowTheIntervalAndTheSelectedTimeIsInTheGridsUnit)
 {
     TfrmModeloHidrodinamico w;
-    TPaginaVento* p = pagina(w);
+    TPaginaVento* p = serieEmHoras(w);
     TfraVento* f = p->fraVento;
-    f->bokVento->setCurrentWidget(f->tabGeral);
-    ASSERT_EQ(f->bokVentoGeral->currentWidget(), f->tabInstavelHomogeneo);
     TADOQueryZv& s = p->tblVentoVariavelTempo;
-    s.setRecNo(2);
-    f->rgrHorasVentoVarTempo->click();
     EXPECT_EQ(f->grdVentoVariavelTempo->Columns().front().FieldName, QStringLiteral("TEMPOHRS"));
     TTempoSelecionado t = f->TempoSelecionado();
     EXPECT_DOUBLE_EQ(t.segundos, 3700); // step 2: one interval after the start, 100 s
@@ -246,10 +264,7 @@ TEST_F(WindPage, TimeColumnsFollowTheIntervalAndTheSelectedTimeIsInTheGridsUnit)
 
 TEST_F(WindPage, MapOfASteadyUniformWindThroughTheModel)
 {
-    auto servidor = std::make_shared<corvane::MapApplication>();
-    auto s = std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }});
-    s->Connect(true, false);
-    DefineSurferDoModulo(std::move(s));
+    programaMapas();
     exec(QStringLiteral("UPDATE VENTO SET VENTIPODISTGERAL=11"));
     TfrmModeloHidrodinamico w;
     TPaginaVento* p = pagina(w);
@@ -277,11 +292,7 @@ TEST_F(WindPage, MapOfASteadyUniformWindThroughTheModel)
 TEST_F(WindPage, MapTimeIsTheTypedTimeInTheGridsUnitAndTheCheckBoundsIt)
 {
     TfrmModeloHidrodinamico w;
-    TPaginaVento* p = pagina(w);
-    TfraVento* f = p->fraVento;
-    f->bokVento->setCurrentWidget(f->tabGeral);
-    f->rgrHorasVentoVarTempo->click();
-    p->tblVentoVariavelTempo.setRecNo(2);
+    TPaginaVento* p = serieEmHoras(w);
     double t = -1;
     int qual = 0;
     QStringList recusas;
@@ -297,9 +308,7 @@ TEST_F(WindPage, MapTimeIsTheTypedTimeInTheGridsUnitAndTheCheckBoundsIt)
         pedido.textoTempo = QStringLiteral("2");
         return true;
     };
-    auto servidor = std::make_shared<corvane::MapApplication>();
-    auto s = std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }});
-    DefineSurferDoModulo(std::move(s));
+    programaMapas();
     p->fabricaMapa = [&, fabrica = p->fabricaMapa](int mdhid, double tempo) {
         EXPECT_EQ(mdhid, 12);
         ++qual;
@@ -333,6 +342,57 @@ TEST_F(WindPage, RoseButtonsHandTheSeriesAndTheDirectionConvention)
     p->fraVento->botao(QStringLiteral("btnDesenhaRosaDosVentosInstavelHomogeneo"))->click();
     p->fraVento->botao(QStringLiteral("btnDesenhaRosaDosVentos"))->click();
     EXPECT_EQ(chamadas, (QStringList{QStringLiteral("50 0 0 21 0 30"), QStringLiteral("50 70 0 21 0 30")}));
+    w.close();
+}
+
+template <class W>
+W* widgetNamed(const char* nome)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String(nome) && w->isVisible())
+            if (auto* x = qobject_cast<W*>(w))
+                return x;
+    return nullptr;
+}
+
+TEST_F(WindPage, MapDialogStaysOpenOnATimePastTheSeriesAndMapsTheTypedTime)
+{
+    TfrmModeloHidrodinamico w;
+    TPaginaVento* p = serieEmHoras(w);
+    double t = -1;
+    p->fabricaMapa = [&, fabrica = p->fabricaMapa](int mdhid, double tempo) {
+        t = tempo;
+        return fabrica(mdhid, tempo);
+    };
+    programaMapas();
+    int passos = 0;
+    double mostrado = -1;
+    std::function<void()> age = [&] {
+        auto* txt = widgetNamed<TEditNumKqz>("txtTempo");
+        auto* ok = widgetNamed<QPushButton>("btnDesenhaVentoSurfer");
+        if (!txt || !ok) {
+            QTimer::singleShot(10, age);
+            return;
+        }
+        if (passos++ == 0) {
+            mostrado = txt->Value();
+            txt->setValue(5); // 18000 s, past the last value at 7300 s
+            ok->click();
+            QTimer::singleShot(10, age);
+        } else {
+            txt->setValue(1.5);
+            ok->click();
+        }
+    };
+    QTimer::singleShot(0, age);
+    caixas.clear();
+    p->fraVentobtnDesenhaVentoClick();
+    EXPECT_EQ(passos, 2);
+    EXPECT_NEAR(mostrado, 3700.0 / 3600, 1e-4);
+    EXPECT_EQ(caixas, QStringList{QStringLiteral("O tempo deve ser menor que o tempo 7300 ,que é o tempo da última "
+                                                 "informação de vento do modelo.")});
+    EXPECT_DOUBLE_EQ(t, 5400);
+    DefineSurferDoModulo(nullptr);
     w.close();
 }
 
