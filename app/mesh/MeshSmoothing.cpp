@@ -180,3 +180,15 @@ QString ExpressaoFiltroNos(const TFiltroNos& filtro)
 {
     return TFiltroGrade{filtro, false}.expressao();
 }
+
+void SuavizaValoresNos(const TIntArray& nod, const TRealArray& x, const TRealArray& y, TRealArray& valores,
+                       const TParamSuavizacao& p)
+{
+    const auto nElem = static_cast<int32_t>(nod.size() / 11);
+    const auto nNos = static_cast<int32_t>(x.size());
+    if (valores.size() != x.size() || y.size() != x.size())
+        throw std::runtime_error("node field and coordinates differ in length");
+    TIntArray porNo(x.size(), 0);
+    verificaCodigo(filtroEngines().INIFLT(nElem, nNos, nod.data(), porNo.data()));
+    suavizaCampo(nElem, nNos, p, false, nod, porNo, x, y, valores);
+}

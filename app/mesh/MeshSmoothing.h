@@ -57,3 +57,10 @@ using TFiltroNos = std::vector<TCriterioFiltro>;
 // The criteria as the dataset's filter expression (all must hold); "" for
 // none. Raises on an unknown operator or a column name that is not plain.
 QString ExpressaoFiltroNos(const TFiltroNos& filtro);
+
+// Smooths one node field `valores` (one value per node) in place over the
+// elements, as SuavizaMalha smooths the depth: one INIFLT and one
+// FILTRAVALOR call, the coordinates only weighing. `p.coordenadas`,
+// `p.batimetria` and `p.rugosidade` are not read. Raises on an engine error.
+void SuavizaValoresNos(const TIntArray& nod, const TRealArray& x, const TRealArray& y, TRealArray& valores,
+                       const TParamSuavizacao& p);

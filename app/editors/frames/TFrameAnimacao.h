@@ -6,17 +6,28 @@
 // the controls by name.
 #pragma once
 
+#include <QDateTimeEdit>
 #include <QFrame>
 #include <QStringList>
 
 #include "FileDialogs.h"
+#include "ZvCommon.h"
+
+// A date edit whose kind is a date or a date with its time (the component
+// library's date edit shows dates only).
+class TDateTimeEditZv : public QDateTimeEdit {
+    CORVANE_EXTENSIONS
+public:
+    explicit TDateTimeEditZv(QWidget* parent = nullptr);
+    // True: date and time; false: the date alone.
+    void setComHora(bool comHora);
+};
 
 class QFontComboBox;
 class QWidget;
 class TBitBtnZv;
 class TCheckBoxZv;
 class TComboBoxZv;
-class TDateEditZv;
 class TEditNum;
 class TEditNumKqz;
 class TEditZv;
@@ -75,7 +86,7 @@ public:
     TNotebookZv* bokDefineComeco;
     QWidget* tabTempo;
     QWidget* tabContador;
-    TDateEditZv* txtDataInicial;
+    TDateTimeEditZv* txtDataInicial;
     TEditNumKqz* txtValorInicial;
 
     TFileDialogZv dlgAbreArquivo;

@@ -34,6 +34,10 @@ struct TJanelaAnimacao {
     static TJanelaAnimacao padrao();
 };
 
+// "Chama o gerente de animação" (the result pages' animation buttons): the
+// program's animation manager shown without waiting for it.
+void MostraGerenteAnimacao();
+
 // The frame file of a time: `pastaGIF`/"GIF" + the time text with its
 // decimal separator ("." or ",") replaced by "_" + ".GIF", so a locale
 // change finds the same pictures.

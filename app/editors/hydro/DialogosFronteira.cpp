@@ -1,16 +1,22 @@
 #include "DialogosFronteira.h"
 
+#include "CurvaMare.h"
 #include "DelphiFormat.h"
+#include "EditNum.h"
 #include "LeituraReal.h"
+#include "MessageDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 namespace {
@@ -136,4 +142,92 @@ bool DialogoNoMorto(QWidget* pai, double& limiar, bool& marcaAfluxo)
     limiar = angulo->value();
     marcaAfluxo = afluxo->isChecked();
     return true;
+}
+
+namespace {
+
+TEditNum* numero(QDialog& d, QFormLayout* f, const char* nome, const char* rotulo, double v)
+{
+    auto* e = new TEditNum(&d);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setDecimalPlaces(4);
+    e->setNegativeAccepted(false);
+    e->setValue(v);
+    f->addRow(traduz(rotulo), e);
+    return e;
+}
+
+} // namespace
+
+bool DialogoCurvaMare(QWidget* pai, TDialogoCurva& d, const QList<int>& nos, const QString& tipoFronteiraAberta)
+{
+    QDialog dlg(pai);
+    dlg.setObjectName(QStringLiteral("dlgCurvaElevacaoFrontAberta"));
+    dlg.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Apresenta Valores de Nível na Fronteira Aberta")));
+    auto* f = new QFormLayout(&dlg);
+    auto* no = new QComboBox(&dlg);
+    no->setObjectName(QStringLiteral("cmbNoFrontAberta"));
+    for (int n : nos)
+        no->addItem(QString::number(n), n);
+    no->setCurrentIndex(no->findData(d.no));
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nó")), no);
+    TEditNum* inicio =
+        numero(dlg, f, "txtTempoInicialFrontAberta", QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial"), d.inicio);
+    TEditNum* fim = numero(dlg, f, "txtTempoFinalFrontAberta", QT_TRANSLATE_NOOP("Corvane", "Tempo Final"), d.fim);
+    TEditNum* intervalo =
+        numero(dlg, f, "txtIntervaloTempo", QT_TRANSLATE_NOOP("Corvane", "Intervalo Tempo"), d.intervalo);
+    auto* eixo = new QWidget(&dlg);
+    eixo->setObjectName(QStringLiteral("rgrTipoEixoMare"));
+    auto* le = new QHBoxLayout(eixo);
+    QRadioButton* eixos[3];
+    const char* nomes[] = {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
+                           QT_TRANSLATE_NOOP("Corvane", "Data e Hora")};
+    for (int k = 0; k < 3; ++k) {
+        eixos[k] = new QRadioButton(traduz(nomes[k]), eixo);
+        le->addWidget(eixos[k]);
+    }
+    eixos[std::clamp(d.eixo, 0, 2)]->setChecked(true);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo no Eixo do Gráfico")), eixo);
+    auto* arquivo = new QLineEdit(d.arquivo, &dlg);
+    arquivo->setObjectName(QStringLiteral("txtArquivoCurva"));
+    auto* procura = new QPushButton(QStringLiteral("..."), &dlg);
+    procura->setObjectName(QStringLiteral("btnArquivoCurva"));
+    procura->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo")));
+    QObject::connect(procura, &QPushButton::clicked, &dlg, [&] {
+        const QString n = QFileDialog::getSaveFileName(&dlg, QString(), arquivo->text());
+        if (!n.isEmpty())
+            arquivo->setText(n);
+    });
+    auto* la = new QHBoxLayout;
+    la->addWidget(arquivo, 1);
+    la->addWidget(procura);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo")), la);
+    // The file controls belong to the graph only.
+    f->setRowVisible(la, d.comArquivo);
+    TDialogoCurva r = d;
+    const bool ok = executa(dlg, f, [&] {
+        r.no = no->currentIndex() >= 0 ? no->currentData().toInt() : 0;
+        r.inicio = inicio->Value();
+        r.fim = fim->Value();
+        r.intervalo = intervalo->Value();
+        r.eixo = eixos[2]->isChecked() ? 2 : eixos[1]->isChecked() ? 1 : 0;
+        r.arquivo = arquivo->text().trimmed();
+        QString controle;
+        try {
+            return ConfereCurvaMare(
+                r, tipoFronteiraAberta,
+                [&dlg](const QString& q) {
+                    return corvane::showMessageBox(&dlg, mtConfirmation, q, mbYes | mbNo) == mrYes;
+                },
+                &controle);
+        } catch (const std::exception& e) {
+            if (QWidget* w = dlg.findChild<QWidget*>(controle))
+                w->setFocus();
+            corvane::showMessageBox(&dlg, mtError, QString::fromUtf8(e.what()), mbOK);
+            return false;
+        }
+    });
+    if (ok)
+        d = r;
+    return ok;
 }

@@ -16,3 +16,10 @@ std::optional<TEdicaoNoTerra> DialogoNoTerra(QWidget* pai, const std::optional<T
 // dlgCalculaNoMorto: the threshold (120 at every use) and the inflow box
 // (kept between uses in `marcaAfluxo`).
 bool DialogoNoMorto(QWidget* pai, double& limiar, bool& marcaAfluxo);
+
+struct TDialogoCurva;
+// dlgCurvaElevacaoFrontAberta: the node among `nos`, the times, the axis and
+// (for the graph, `d.comArquivo`) the data file, filled from `d`; "Aceita"
+// runs the curve's checks for the open kind `tipoFronteiraAberta` and keeps
+// the dialog open with the message when one fails. True with `d` filled.
+bool DialogoCurvaMare(QWidget* pai, TDialogoCurva& d, const QList<int>& nos, const QString& tipoFronteiraAberta);

@@ -135,7 +135,15 @@ int EscolheNosAutomaticos(int gabid, int mdhid, const TRetanguloAbsorcao& r, con
     corvane::SqliteStatement ins(db.handle(), QStringLiteral("INSERT INTO NOSGRUPOABSORCAO (GABID, NGANO, "
                                                              "NGACOEFICIENTE, MDHID) VALUES (?1,?2,?3,?4)"));
     int inseridos = 0;
-    for (const auto& [no, peso] : NosNoRetangulo(r, x, y)) {
+    // The nodes inside come in node order; the gauge moves once per mesh node.
+    const std::vector<std::pair<int, double>> dentro = NosNoRetangulo(r, x, y);
+    std::size_t k = 0;
+    for (int no = 1; no <= static_cast<int>(x.size()); ++no) {
+        if (ui.waitStep)
+            ui.waitStep();
+        if (k == dentro.size() || dentro[k].first != no)
+            continue;
+        const double peso = dentro[k++].second;
         if (const int outro = donos.grupoDe(no)) {
             const QString m = TextoNoEmOutroGrupo(no, donos.titulo(outro));
             pede(ui, m);

@@ -30,3 +30,11 @@ void PreencheVariaveisResultado(QStringList& lista, bool comOndas);
 // A work file in the study's scratch folder "Rascunho" (made when missing;
 // a failure shows when the caller writes the file).
 QString ArquivoRascunho(const QString& nome);
+
+// The select-list columns of a regular series' four times (TEMPO in
+// seconds, TEMPOHORAS, TEMPODIAS and TEMPODATA "dd/mm/yyyy hh:mm"): step
+// `passo` at (passo - 1) x the model's `intervalo` column + its start, the
+// model given by the SQL expression `mdhid`.
+QString ColunasTempoSerie(const QString& passo, const QString& intervalo, const QString& mdhid);
+// The same four columns from `tempo`, an SQL expression of the seconds.
+QString ColunasTempo(const QString& tempo, const QString& mdhid);

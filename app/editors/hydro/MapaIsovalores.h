@@ -40,8 +40,8 @@ struct TOpcoesIsovalores {
 TOpcoesIsovalores LeOpcoesIsovalores(const TframeIsolinha& fraIso, bool mapaBase, const QString& arquivoMapaBase,
                                      double extensaoX, double extensaoY, const QString& pastaRascunho);
 
-// The base map of a mesh: ESTDIRETORIOBASE + "Mapas/" + MALNOMEARQUIVOGRAFICOBASE,
-// empty when the mesh names none.
+// The base map of a mesh of the active study: its base folder + "Mapas/" +
+// MALNOMEARQUIVOGRAFICOBASE, empty when the mesh names none.
 QString MapaBaseDaMalha(int malid);
 
 // Writes the table ("X Y VALOR", then "%g %g %g" with a decimal point, CR LF

@@ -1,5 +1,7 @@
 #include "OcorrenciaResultados.h"
 
+#include "AvaliaClausulas.h"
+
 #include "ClientDataSet.h"
 #include "ResultLayouts.h"
 #include "ResultadosCalculo.h"
@@ -14,79 +16,9 @@
 
 namespace {
 
-enum class Grandeza { U, V, Modulo, Tensao, Elevacao, Hs, Dp, Tp, Ubm };
-enum class Operador { Igual, Maior, Menor, MaiorIgual, MenorIgual };
-
-struct Clausula {
-    Grandeza grandeza;
-    Operador operador;
-    double valor;
-    bool comE; // joined to the previous clause by AND
-};
-
 QString tr(const char* texto)
 {
     return QCoreApplication::translate("Corvane", texto);
-}
-
-Grandeza grandezaDe(const QString& tipo)
-{
-    const QStringList nomes = VariaveisOcorrencia(true);
-    const int i = nomes.indexOf(tipo);
-    if (i < 0)
-        throw std::invalid_argument("unknown occurrence quantity: " + tipo.toStdString());
-    return static_cast<Grandeza>(i);
-}
-
-Operador operadorDe(const QString& op)
-{
-    static const QStringList ops{"=", ">", "<", ">=", "<="};
-    const int i = ops.indexOf(op.trimmed());
-    if (i < 0)
-        throw std::invalid_argument("unknown occurrence operator: " + op.toStdString());
-    return static_cast<Operador>(i);
-}
-
-std::vector<Clausula> compila(const std::vector<ClausulaOcorrencia>& filtros)
-{
-    std::vector<Clausula> c;
-    for (std::size_t r = 0; r < filtros.size(); ++r)
-        c.push_back({grandezaDe(filtros[r].tipo), operadorDe(filtros[r].operador), filtros[r].valor,
-                     r > 0 && filtros[r - 1].ligacao == TextoE()});
-    return c;
-}
-
-bool compara(Operador op, double q, double limite)
-{
-    switch (op) {
-    case Operador::Igual:
-        return q == limite;
-    case Operador::Maior:
-        return q > limite;
-    case Operador::Menor:
-        return q < limite;
-    case Operador::MaiorIgual:
-        return !(q < limite);
-    case Operador::MenorIgual:
-        return !(q > limite);
-    }
-    return false;
-}
-
-// The fields of one node at one time.
-struct Valores {
-    double q[9];
-};
-
-bool avalia(const std::vector<Clausula>& clausulas, const Valores& v)
-{
-    bool r = false;
-    for (std::size_t i = 0; i < clausulas.size(); ++i) {
-        const Clausula& c = clausulas[i];
-        const bool cumpre = compara(c.operador, v.q[static_cast<int>(c.grandeza)], c.valor);
-        r = i == 0 ? cumpre : (c.comE ? (r && cumpre) : (r || cumpre));
-    }
-    return r;
 }
 
 // Working arrays of the pass, sized once.
@@ -161,7 +93,7 @@ void velocidades3D(const ContextoOcorrencia& ctx, const std::vector<double>& h, 
 }
 
 // Counts the nodes at which the clauses hold; false when the user cancelled.
-bool contaTempo(const std::vector<Clausula>& clausulas, const ContextoOcorrencia& ctx,
+bool contaTempo(const std::vector<ClausulaAvaliada>& clausulas, const ContextoOcorrencia& ctx,
                 const std::vector<double>& rugosidade, const ResultadoOcorrencia& r, const Trabalho& w,
                 std::vector<double>& contagem)
 {
@@ -169,11 +101,17 @@ bool contaTempo(const std::vector<Clausula>& clausulas, const ContextoOcorrencia
     for (std::size_t k = 0; k < contagem.size(); ++k) {
         const bool seco = w.H[k] <= 0;
         const double U = r.U[k], V = r.V[k];
-        Valores v{
-            {U, V, seco ? 0 : std::sqrt(U * U + V * V),
-             seco ? 0 : CalculaTensaoFundo(ctx.comOndas, ctx.rhoG, U, V, w.H[k], rugosidade[k], o.DPO[k], o.UBM[k]),
-             r.E[k], o.HS[k], o.DPO[k], o.TP[k], o.UBM[k]}};
-        if (avalia(clausulas, v))
+        const ValoresOcorrencia v{
+            U,
+            V,
+            seco ? 0 : std::sqrt(U * U + V * V),
+            seco ? 0 : CalculaTensaoFundo(ctx.comOndas, ctx.rhoG, U, V, w.H[k], rugosidade[k], o.DPO[k], o.UBM[k]),
+            r.E[k],
+            o.HS[k],
+            o.DPO[k],
+            o.TP[k],
+            o.UBM[k]};
+        if (AvaliaClausulas(clausulas, v))
             contagem[k] += 1;
         if (ctx.cancelado && ctx.cancelado())
             return false;
@@ -228,7 +166,7 @@ void CalculaProbabilidadeOcorrencia(const std::vector<ClausulaOcorrencia>& filtr
                                     const std::vector<double>& rugosidade, const ContextoOcorrencia& contexto,
                                     ResultadoOcorrencia& resultado)
 {
-    const std::vector<Clausula> clausulas = compila(filtros);
+    const std::vector<ClausulaAvaliada> clausulas = CompilaClausulas(filtros, false);
     Trabalho w;
     dimensiona(h.size(), resultado, w);
     if (clausulas.empty() || contexto.tempos.empty())

@@ -1,5 +1,6 @@
 #include "PaginaAbsorcao.h"
 
+#include "Aguarde.h"
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DataSetModel.h"
@@ -103,6 +104,13 @@ void TPaginaAbsorcao::montaGrupos(QWidget* p)
                         {coluna("GABTITULO", QT_TRANSLATE_NOOP("Corvane", "Grupo")),
                          coluna("GABTIPOABSORCAO", QT_TRANSLATE_NOOP("Corvane", "Tipo")),
                          coluna("GABVALORABSORVIDO", QT_TRANSLATE_NOOP("Corvane", "Absorve"))});
+    grdAbsorcao->setItemDelegateForColumn(0, new TDelegadoMemo(grdAbsorcao));
+    grdAbsorcao->setItemDelegateForColumn(
+        1, new TDelegadoOpcoes(grdAbsorcao, {{QStringLiteral("0"), traduz(QT_TRANSLATE_NOOP("Corvane", "Permanente"))},
+                                             {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Variável"))}}));
+    grdAbsorcao->setItemDelegateForColumn(
+        2, new TDelegadoBits(grdAbsorcao, {{1, traduz(QT_TRANSLATE_NOOP("Corvane", "Elevação"))},
+                                           {2, traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade"))}}));
     btnInsereGrupoAbsorcao =
         botao(p, "btnInsereGrupoAbsorcao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um novo grupo de absorção"),
               [this] { protegido([this] { dlgInsereGrupoClick(); }); });
@@ -111,6 +119,29 @@ void TPaginaAbsorcao::montaGrupos(QWidget* p)
               [this] { protegido([this] { btnRemoveGrupoAbsorcaoClick(); }); });
     btnImportarAbsorcao = botao(p, "btnImportarAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Importar"), nullptr,
                                 [this] { protegido([this] { btnImportarAbsorcaoClick(); }); });
+    // The help text ("O que é isto?") describes the file the import reads.
+    QStringList ajuda;
+    for (const char* linha :
+         {QT_TRANSLATE_NOOP("Corvane",
+                            "Importa grupos de absorção de um arquivo texto; linhas vazias e linhas "
+                            "iniciadas por \"#\" são ignoradas."),
+          QT_TRANSLATE_NOOP("Corvane",
+                            "Linha 1: o número n de grupos, o modo de escolha dos nós (0 à mão, 1 "
+                            "automático), o tipo de cada grupo (0 permanente, 1 variável) e o que cada "
+                            "grupo absorve (1 elevação, 2 velocidade, 3 elevação e velocidade)."),
+          QT_TRANSLATE_NOOP("Corvane",
+                            "À mão, duas linhas por grupo: o número k de nós seguido dos k nós; os k "
+                            "coeficientes de absorção, entre 0 e 1."),
+          QT_TRANSLATE_NOOP("Corvane",
+                            "Automático, uma linha por grupo: comprimento, largura, X e Y do centro (nas "
+                            "coordenadas da malha), ângulo do comprimento com o eixo x (graus), peso "
+                            "máximo, alfa e a fórmula (1 Tipo 1, outro valor Tipo 2)."),
+          QT_TRANSLATE_NOOP("Corvane",
+                            "Depois, os valores: uma linha para os grupos permanentes, uma linha por "
+                            "passo para os variáveis; um índice informativo e, para cada grupo, a "
+                            "elevação e/ou U e V.")})
+        ajuda << traduz(linha);
+    btnImportarAbsorcao->S()->setHelpText(ajuda);
     auto* l = new QVBoxLayout(p);
     l->addLayout(comBotoes(grdAbsorcao, {btnInsereGrupoAbsorcao, btnRemoveGrupoAbsorcao, btnImportarAbsorcao}));
 }
@@ -155,6 +186,12 @@ void TPaginaAbsorcao::montaValores(QWidget* p)
     auto* cartoes = new QTransposeProxyModel(grdValoresPermanentes);
     cartoes->setSourceModel(vieConcAbsorvidas);
     grdValoresPermanentes->setModel(cartoes);
+    FormataColunas(grdValoresPermanentes,
+                   {{0, QStringLiteral("#0.0")},
+                    {1, QStringLiteral("#0.0000")},
+                    {2, QStringLiteral("#0.0000")},
+                    {3, QStringLiteral("#0.0000")}},
+                   true);
     grdValoresPermanentes->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Nenhum Valor a ser mostrado")));
     btnInsereValorVariavelAbsorcao = botao(tabGrupoVariavel, "btnInsereValorVariavelAbsorcao", "+",
                                            QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
@@ -177,6 +214,8 @@ void TPaginaAbsorcao::montaNos(QWidget* p)
     grdCoefNosAbsorcao = grade(p, "grdCoefNosAbsorcao", fonte(p, sqlNosAbsorcao),
                                {coluna("NGANO", QT_TRANSLATE_NOOP("Corvane", "Nó")),
                                 coluna("NGACOEFICIENTE", QT_TRANSLATE_NOOP("Corvane", "Coeficiente"))});
+    listaNos(grdCoefNosAbsorcao, 0, nosMalha());
+    FormataColunas(grdCoefNosAbsorcao, {{1, QStringLiteral("#0.0000")}});
     btnInsereNosGrupoAbsorcao =
         botao(p, "btnInsereNosGrupoAbsorcao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um nó ao grupo selecionado"),
               [this] { protegido([this] { btnInsereNoAbsorcaoClick(); }); });
@@ -392,7 +431,18 @@ void TPaginaAbsorcao::btnAutoNosClick()
     const std::vector<double>* x = nullptr;
     const std::vector<double>* y = nullptr;
     malhaMetrica(x, y);
-    EscolheNosAutomaticos(gabid(), janela.MDHID(), r, *x, *y, uiImportacao());
+    // The gauge takes one step per mesh node, shown in about a hundred
+    // strides: a window refresh per node would cost more than the test.
+    TImportacaoUi ui = uiImportacao();
+    const int salto = std::max(1, static_cast<int>(x->size()) / 100);
+    ui.waitStep = [salto, pendentes = std::make_shared<int>(0)] {
+        if (++*pendentes < salto)
+            return;
+        if (frmAguarde)
+            frmAguarde->passo(QString(), *pendentes);
+        *pendentes = 0;
+    };
+    EscolheNosAutomaticos(gabid(), janela.MDHID(), r, *x, *y, ui);
     sqlNosAbsorcao.Requery();
     janela.InvalidaVerificacao();
 }

@@ -1,6 +1,7 @@
 #include "PaginaCondicaoInterna.h"
 
 #include "CondicaoInternaMH.h"
+#include "HydroTimes.h"
 #include "ImportaCondicoesInternas.h"
 #include "TframeCondicaoInterna.h"
 
@@ -23,12 +24,19 @@ QString sqlCondicoes(int tipo)
         .arg(tipo);
 }
 
-// The steps of the selected condition, with the time of each step.
-const QString kSqlPassos = QStringLiteral(
-    "SELECT V.*, (V.CIHPASSOTEMPO - 1) * (SELECT C.CIHINTVARIACAO FROM CONDICAOINTERNAMH C WHERE C.MDHID = V.MDHID "
-    "AND C.CIHNONUMERO = V.CIHNONUMERO AND C.CIHTIPOVALOR = V.CIHTIPOVALOR) + (SELECT M.MDHTEMPOINICIALSIMULACAO "
-    "FROM MODELOHIDRODINAMICO M WHERE M.MDHID = V.MDHID) AS TEMPO FROM CONDINTERNAMHVARTEMPO V WHERE "
-    "V.MDHID = :MDHID AND V.CIHNONUMERO = :CIHNONUMERO AND V.CIHTIPOVALOR = :CIHTIPOVALOR ORDER BY V.CIHPASSOTEMPO");
+// The steps of the selected condition, with the time of each step in the
+// four units of the boundaries page's time buttons.
+QString sqlPassos()
+{
+    const QString tempo = QStringLiteral(
+        "((V.CIHPASSOTEMPO - 1) * (SELECT C.CIHINTVARIACAO FROM CONDICAOINTERNAMH C WHERE C.MDHID = V.MDHID AND "
+        "C.CIHNONUMERO = V.CIHNONUMERO AND C.CIHTIPOVALOR = V.CIHTIPOVALOR) + (SELECT M.MDHTEMPOINICIALSIMULACAO "
+        "FROM MODELOHIDRODINAMICO M WHERE M.MDHID = V.MDHID))");
+    return QStringLiteral(
+               "SELECT V.*, %1 FROM CONDINTERNAMHVARTEMPO V WHERE V.MDHID = :MDHID AND V.CIHNONUMERO = "
+               ":CIHNONUMERO AND V.CIHTIPOVALOR = :CIHTIPOVALOR ORDER BY V.CIHPASSOTEMPO")
+        .arg(ColunasTempo(tempo, QStringLiteral("V.MDHID")));
+}
 
 } // namespace
 
@@ -36,8 +44,8 @@ TPaginaCondicaoInterna::TPaginaCondicaoInterna(TJanelaHidro& j)
     : TPaginaEntradas(j),
       sqlCondInterna(detalhe(sqlCondicoes(0), InvalidaQuando::PostEDelete)),
       sqlCondInternaVel(detalhe(sqlCondicoes(1), InvalidaQuando::PostEDelete)),
-      sqlNosCondInternaVarTempo(subDetalhe(sqlCondInterna, kSqlPassos, InvalidaQuando::PostEDelete)),
-      sqlNosCondInternaVelVarTempo(subDetalhe(sqlCondInternaVel, kSqlPassos, InvalidaQuando::PostEDelete))
+      sqlNosCondInternaVarTempo(subDetalhe(sqlCondInterna, sqlPassos(), InvalidaQuando::PostEDelete)),
+      sqlNosCondInternaVelVarTempo(subDetalhe(sqlCondInternaVel, sqlPassos(), InvalidaQuando::PostEDelete))
 {
     tabCondInterna = paginaPropria("tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "&Condição Interna"), "tabContorno");
     auto* lay = new QVBoxLayout(tabCondInterna);
@@ -87,6 +95,30 @@ void TPaginaCondicaoInterna::prepara(TADOQueryZv& cond, TADOQueryZv& ps, int tip
 {
     TframeCondicaoInterna* f = tipo ? fraCondInternaVel : fraCondInterna;
     f->liga(fonte(f, cond), fonte(f, ps));
+    // The step grid shows one of the four times, as the boundaries page's
+    // time buttons choose (seconds at first).
+    std::vector<TGridColumn> passos{coluna("TEMPO", QT_TRANSLATE_NOOP("Corvane", "Tempo (s)")),
+                                    coluna("TEMPOHORAS", QT_TRANSLATE_NOOP("Corvane", "Tempo (h)")),
+                                    coluna("TEMPODIAS", QT_TRANSLATE_NOOP("Corvane", "Tempo (dias)")),
+                                    coluna("TEMPODATA", QT_TRANSLATE_NOOP("Corvane", "Tempo (Data & h)")),
+                                    coluna("CVHCOEFA", QT_TRANSLATE_NOOP("Corvane", "Coef. Nó A")),
+                                    coluna("CVHCOEFB", QT_TRANSLATE_NOOP("Corvane", "Coef. Nó B")),
+                                    coluna("CVHCOEFC", QT_TRANSLATE_NOOP("Corvane", "Valor Independente"))};
+    for (TGridColumn& c : passos)
+        c.Caption = traduz(c.Caption.toUtf8().constData());
+    f->grdNosCondInternaVarTempo->setColumns(passos);
+    f->grdNosCondInternaVarTempo->setProperty("colunasTempo", true);
+    EnterAvanca(f->grdNosCondInternaVarTempo);
+    const QString quatro = QStringLiteral("#0.0000"), duas = QStringLiteral("#0.00");
+    FormataColunas(f->grdNosCondInternaVarTempo,
+                   {{0, quatro}, {1, duas}, {2, duas}, {4, quatro}, {5, quatro}, {6, quatro}});
+    for (int k = 1; k < 4; ++k)
+        f->grdNosCondInternaVarTempo->setColumnHidden(k, true);
+    for (int c = 0; c < 3; ++c)
+        listaNos(f->grdCondInterna, c, nosMalha());
+    auto* tipos = new TDelegadoLista(
+        f->grdCondInterna, [] { return ItensCodigos(QStringLiteral("TPCONDINT"), QStringLiteral("CISEQ")); }, true);
+    f->grdCondInterna->setItemDelegateForColumn(3, tipos);
     TJanelaHidro* j = &janela;
     cond.OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
         const TCondicaoInternaRegistro n = NovaCondicaoInterna();

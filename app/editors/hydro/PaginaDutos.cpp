@@ -84,6 +84,16 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
     auto* cartoes = new QTransposeProxyModel(grdDuto);
     cartoes->setSourceModel(vieDuto);
     grdDuto->setModel(cartoes);
+    EnterAvanca(grdDuto, true);
+    // Cards: one row per field, so the look-ups and formats go by row.
+    const QString quatro = QStringLiteral("#0.0000");
+    FormataColunas(
+        grdDuto,
+        {{1, quatro}, {2, quatro}, {3, quatro}, {4, quatro}, {5, quatro}, {6, quatro}, {7, quatro}, {10, quatro}},
+        true);
+    grdDuto->setItemDelegateForRow(8, new TDelegadoLista(grdDuto, nosMalha(), false));
+    grdDuto->setItemDelegateForRow(9, new TDelegadoLista(grdDuto, nosMalha(), false));
+    grdDuto->setItemDelegateForRow(11, new TDelegadoLista(grdDuto, PalavrasComporta, true));
     topo->addWidget(grdDuto, 1);
     auto* bd = new QVBoxLayout();
     btnInsereDuto = botao(tabDutos, "btnInsereDuto", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um duto ou soleira"),
@@ -105,6 +115,9 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
                         coluna("NDTNOB", QT_TRANSLATE_NOOP("Corvane", "Nós-Lado B")),
                         coluna("NDTFATORDISTNOA", QT_TRANSLATE_NOOP("Corvane", "Fator Distribuição Nó A")),
                         coluna("NDTFATORDISTNOB", QT_TRANSLATE_NOOP("Corvane", "Fator Distribuição Nó B"))});
+    FormataColunas(grdNosDuto, {{2, QStringLiteral("0.000000E+00")}, {3, QStringLiteral("0.000000E+00")}});
+    listaNos(grdNosDuto, 0, nosTerra());
+    listaNos(grdNosDuto, 1, nosTerra());
     gl->addWidget(grdNosDuto, 1);
     auto* bn = new QVBoxLayout();
     btnInsereNosDuto = botao(grp, "btnInsereNosDuto", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um novo par de nós"),

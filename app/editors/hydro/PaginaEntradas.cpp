@@ -12,6 +12,7 @@
 #include "TextFileLines.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QTabWidget>
@@ -183,6 +184,29 @@ void TPaginaEntradas::protegido(const std::function<void()>& acao) const
     } catch (const std::exception& e) {
         corvane::showException(nullptr, e);
     }
+}
+
+TFonteItens TPaginaEntradas::nosMalha() const
+{
+    TJanelaHidro* j = &janela;
+    return [j] { return ItensNosMalha(j->MALID()); };
+}
+
+TFonteItens TPaginaEntradas::nosTerra() const
+{
+    TJanelaHidro* j = &janela;
+    return [j] { return ItensNosTerra(j->MALID()); };
+}
+
+TFonteItens TPaginaEntradas::elementosMalha() const
+{
+    TJanelaHidro* j = &janela;
+    return [j] { return ItensElementosMalha(j->MALID()); };
+}
+
+void TPaginaEntradas::listaNos(QAbstractItemView* g, int coluna, TFonteItens itens) const
+{
+    g->setItemDelegateForColumn(coluna, new TDelegadoLista(g, std::move(itens), false));
 }
 
 int ChaveAtual(const corvane::SqlDataset& ds, const QString& campo)

@@ -4,6 +4,7 @@
 // dialog of the data module, and the wait window of an import.
 #pragma once
 
+#include "EditoresGrade.h"
 #include "GridZv.h"
 #include "PaginaHidro.h"
 #include "PlainButtons.h"
@@ -55,6 +56,14 @@ protected:
 
     // A check box on a text or small-integer column of the model record
     // ("1"/"0", "T"/"F"): a click edits the record, mostraChaves follows it.
+    // The look-up lists of the model's mesh, read when an editor opens: node
+    // numbers, land nodes with their outline title, element numbers.
+    TFonteItens nosMalha() const;
+    TFonteItens nosTerra() const;
+    TFonteItens elementosMalha() const;
+    // A drop-down of node numbers on `coluna` of a grid.
+    void listaNos(QAbstractItemView* g, int coluna, TFonteItens itens) const;
+
     void ligaChave(QAbstractButton* chk, const QString& campo, const QVariant& ligado, const QVariant& desligado);
     void mostraChaves();
 

@@ -76,6 +76,11 @@ void TPaginaEstruturas::montaFundo()
                           coluna("ETRLARGURA", QT_TRANSLATE_NOOP("Corvane", "Largura (m)")),
                           coluna("ETRQUANTIDADE", QT_TRANSLATE_NOOP("Corvane", "Núm. Estruturas")),
                           coluna("ETRAREASECAO", QT_TRANSLATE_NOOP("Corvane", "Área da Seção (m²)"))});
+    listaNos(grdEstrutura, 0, nosMalha());
+    FormataColunas(grdEstrutura, {{1, QStringLiteral("#0.0000")},
+                                  {2, QStringLiteral("#0.0000")},
+                                  {3, QStringLiteral("#0.0000")},
+                                  {5, QStringLiteral("#0.0000")}});
     grdEstrutura->setWhatsThis(traduz(QT_TRANSLATE_NOOP(
         "Corvane",
         "Altura: a maior altura molhada ao longo da variação do nível (para uma estaca a partir do fundo, "
@@ -113,21 +118,19 @@ void TPaginaEstruturas::montaSuperficie()
     const corvane::SqlDataset* s = &sqlEstruturaSuperficie;
     auto tipo = [s](int r) { return inteiroNaLinha(*s, r, "ESUTIPO"); };
     auto mov = [s](int r) { return inteiroNaLinha(*s, r, "ESUTIPODISTRIBUICAO"); };
-    const auto codigos = TextoDeCodigos;
-    const auto tipoTexto = codigos({{QStringLiteral("0"), traduz(QT_TRANSLATE_NOOP("Corvane", "Flutuante"))},
-                                    {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Fixa"))}});
-    const auto movTexto = codigos({{QStringLiteral("2"), traduz(QT_TRANSLATE_NOOP("Corvane", "Sim"))},
-                                   {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Não"))},
-                                   {QStringLiteral("0"), QString()}});
-    grdEstruturaSuperficie->setItemDelegateForColumn(1, new TDelegadoTexto(grdEstruturaSuperficie, tipoTexto));
-    grdEstruturaSuperficie->setItemDelegateForColumn(
-        2, new TDelegadoTexto(
-               grdEstruturaSuperficie,
-               [=](int r, const QVariant& v) {
-                   return ApresentacaoEstrutura(tipo(r), mov(r)).movimentoTracos ? TracosCampoDesabilitado()
-                                                                                 : movTexto(r, v);
-               },
-               [=](int r) { return !ApresentacaoEstrutura(tipo(r), mov(r)).movimentoTracos; }));
+    auto* tipoRadio = new TDelegadoOpcoes(grdEstruturaSuperficie,
+                                          {{QStringLiteral("0"), traduz(QT_TRANSLATE_NOOP("Corvane", "Flutuante"))},
+                                           {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Fixa"))}});
+    grdEstruturaSuperficie->setItemDelegateForColumn(1, tipoRadio);
+    // A fixed structure's movement shows the dashes and takes no editor.
+    auto* movRadio = new TDelegadoOpcoes(grdEstruturaSuperficie,
+                                         {{QStringLiteral("2"), traduz(QT_TRANSLATE_NOOP("Corvane", "Sim"))},
+                                          {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Não"))}});
+    movRadio->setTexto([=](int r, const QVariant&) {
+        return ApresentacaoEstrutura(tipo(r), mov(r)).movimentoTracos ? TracosCampoDesabilitado() : QString();
+    });
+    movRadio->setEditavel([=](int r) { return !ApresentacaoEstrutura(tipo(r), mov(r)).movimentoTracos; });
+    grdEstruturaSuperficie->setItemDelegateForColumn(2, movRadio);
     grdEstruturaSuperficie->setItemDelegateForColumn(
         3, new TDelegadoTexto(
                grdEstruturaSuperficie,
@@ -148,12 +151,16 @@ void TPaginaEstruturas::montaSuperficie()
                              {coluna("GESXINICIAL", QT_TRANSLATE_NOOP("Corvane", "Posição X")),
                               coluna("GESYINICIAL", QT_TRANSLATE_NOOP("Corvane", "Posição Y")),
                               coluna("GESCALADO", QT_TRANSLATE_NOOP("Corvane", "Calado"))});
+    FormataColunas(grdGeomEstrutSup,
+                   {{0, QStringLiteral("#0.0000")}, {1, QStringLiteral("#0.0000")}, {2, QStringLiteral("#0.0000")}});
     grpMovimento = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Movimento da Estrutura")), p);
     grpMovimento->setObjectName(QStringLiteral("grpMovimento"));
     grdMovimentoEstSup = grade(grpMovimento, "grdMovimentoEstSup", fonte(grpMovimento, sqlMovimentoEstSup),
                                {coluna("TEMPO", QT_TRANSLATE_NOOP("Corvane", "Tempo")),
                                 coluna("MESDIRECAO", QT_TRANSLATE_NOOP("Corvane", "Direção")),
                                 coluna("MESINTENSIDADE", QT_TRANSLATE_NOOP("Corvane", "Intensidade (m/s)"))});
+    FormataColunas(grdMovimentoEstSup,
+                   {{0, QStringLiteral("#0.0000")}, {1, QStringLiteral("#0.0000")}, {2, QStringLiteral("#0.0000")}});
     btnIncluiMovimentoEstrutura =
         botao(grpMovimento, "btnIncluiMovimentoEstrutura", "+",
               QT_TRANSLATE_NOOP("Corvane", "Insere um movimento para a estrutura selecionada ao lado"),

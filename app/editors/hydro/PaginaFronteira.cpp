@@ -1,12 +1,17 @@
 #include "PaginaFronteira.h"
 
+#include "DBLookupCombo.h"
+#include "EditoresGrade.h"
 #include "GradeDetalhe.h"
 #include "GridZv.h"
+#include "HydroTimes.h"
+#include "LanguageChoice.h"
 #include "PlainButtons.h"
 #include "TdmKqz.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +39,16 @@ TBitBtnZv* botao(QWidget* pai, QLayout* lay, const char* nome, const char* dica,
     return b;
 }
 
+// A series list: its four time columns (one shown at a time), then the value.
+std::vector<std::pair<const char*, QString>> colunasSerie(const char* valor, const QString& legenda)
+{
+    return {{"TEMPO", traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo (s)"))},
+            {"TEMPOHORAS", traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo (h)"))},
+            {"TEMPODIAS", traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo (dias)"))},
+            {"TEMPODATA", traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo (Data & h)"))},
+            {valor, legenda}};
+}
+
 } // namespace
 
 TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
@@ -45,10 +60,13 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
       SQlCondFronteiraAberta(detalhe(QStringLiteral("SELECT * FROM CONDICOESFRONTEIRA WHERE MDHID=:MDHID AND "
                                                     "CFRTIPOFRONTEIRA<>'TE' AND (CONID=:CONID OR :CONID2=0) ORDER BY "
                                                     "CFRPOSICAOCONABERTO"),
-                                     InvalidaQuando::SoPost)),
-      sqlElevacaoFronteira(detalhe(QStringLiteral("SELECT * FROM ELEVACAOFRONTEIRAABERTA WHERE MDHID=:MDHID AND "
-                                                  "MALID=:MALID AND NONUMERO=:NONUMERO ORDER BY EFRPASSOTEMPO"),
-                                   InvalidaQuando::PostEDelete, true)),
+                                     InvalidaQuando::SoPost, true)),
+      sqlElevacaoFronteira(detalhe(
+          QStringLiteral("SELECT E.*, %1 FROM ELEVACAOFRONTEIRAABERTA E WHERE E.MDHID=:MDHID AND "
+                         "E.MALID=:MALID AND E.NONUMERO=:NONUMERO ORDER BY E.EFRPASSOTEMPO")
+              .arg(ColunasTempoSerie(QStringLiteral("E.EFRPASSOTEMPO"), QStringLiteral("MDHPASSOTEMPOELEVFRONTABERTA"),
+                                     QStringLiteral("E.MDHID"))),
+          InvalidaQuando::PostEDelete, true)),
       sqlCondFronteiraTerra(detalhe(
           QStringLiteral("SELECT C.MDHID, C.CFRDEFASAGEM, C.CFRANGNORMALX, C.CFRELEVACAOBASE, C.CFRDECLIVIDADE, "
                          "C.CFRVAZAO, C.CFRTIPONO, C.CONID, C.MALID, C.NONUMERO, C.CFRTIPOFRONTEIRA, "
@@ -60,9 +78,12 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
                          "C.CFRTIPOFRONTEIRA, C.CFRANGNORMALXCALCTERRA, C.CFRCOTAALAGAMENTO, C.CFRPOSICAO ORDER BY "
                          "C.CONID, C.CFRPOSICAO"),
           InvalidaQuando::SoPost)),
-      sqlValorFronteira(detalhe(QStringLiteral("SELECT * FROM VALORFRONTEIRATERRA WHERE MDHID=:MDHID AND "
-                                               "MALID=:MALID AND NONUMERO=:NONUMERO ORDER BY VFRPASSOTEMPO"),
-                                InvalidaQuando::PostEDelete, true))
+      sqlValorFronteira(
+          detalhe(QStringLiteral("SELECT V.*, %1 FROM VALORFRONTEIRATERRA V WHERE V.MDHID=:MDHID AND "
+                                 "V.MALID=:MALID AND V.NONUMERO=:NONUMERO ORDER BY V.VFRPASSOTEMPO")
+                      .arg(ColunasTempoSerie(QStringLiteral("V.VFRPASSOTEMPO"),
+                                             QStringLiteral("MDHPASSOTEMPOELEVFRONTTERRA"), QStringLiteral("V.MDHID"))),
+                  InvalidaQuando::PostEDelete, true))
 {
     SQlCondFronteiraAberta.setMasterDataSet(&sqlContorno);
     sqlElevacaoFronteira.setMasterDataSet(&SQlCondFronteiraAberta);
@@ -75,6 +96,11 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
             janela.Recusa(grdFronteiraAberta,
                           traduz(QT_TRANSLATE_NOOP("Corvane", "O valor do tipo do nó deve ser menor ou igual a 2.")));
     });
+    // The time columns of a new value are the query's: read again after a post.
+    for (TADOQueryZv* s : {&sqlElevacaoFronteira, &sqlValorFronteira})
+        encadeia(s->AfterPost, [](corvane::SqlDataset& d) { d.Requery(); });
+    for (TADOQueryZv* s : {&SQlCondFronteiraAberta, &sqlElevacaoFronteira, &sqlCondFronteiraTerra, &sqlValorFronteira})
+        s->AddDataLink([this](corvane::DataEvent, int) { atualizaNiveis(); });
     encadeia(sqlContorno.AfterScroll, [this](corvane::SqlDataset&) { sqlContornoAfterScroll(); });
     encadeia(sqlContorno.AfterOpen, [this](corvane::SqlDataset&) { sqlContornoAfterScroll(); });
 
@@ -87,6 +113,10 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
     tabContorno->setObjectName(QStringLiteral("tabContorno"));
     bokFronteira->addTab(tabContorno, traduz(QT_TRANSLATE_NOOP("Corvane", "&Contornos")));
     constroiContornos(tabContorno);
+    constroiConfiguracao(bokFronteira);
+    adicionaFiltro(grdFronteiraAberta, false);
+    adicionaFiltro(grdFronteiraTerra, true);
+    bokFronteira->setCurrentIndex(0);
 }
 
 void TPaginaFronteira::constroiContornos(QWidget* pai)
@@ -129,22 +159,42 @@ void TPaginaFronteira::constroiAbertos(QWidget* pai)
     btnImportaCondAberta = botao(pai, botoes, "btnImportaCondAberta",
                                  QT_TRANSLATE_NOOP("Corvane", "Importa as informações da fronteira aberta"),
                                  [this] { btnImportaCondAbertaClick(); });
+    botoes->addStretch(1);
+    // The elevation list and its buttons (shown for given series only).
+    bokElevacaoAberta = new QWidget(pai);
+    bokElevacaoAberta->setObjectName(QStringLiteral("bokElevacaoAberta"));
+    auto* le = new QVBoxLayout(bokElevacaoAberta);
+    lblUtilizaPrimNo = new QLabel(bokElevacaoAberta);
+    lblUtilizaPrimNo->setObjectName(QStringLiteral("lblUtilizaPrimNo"));
+    le->addWidget(lblUtilizaPrimNo);
+    auto* linha = new QHBoxLayout;
+    le->addLayout(linha);
+    botoes = new QVBoxLayout;
     btnImportarFronteiraAberta =
-        botao(pai, botoes, "btnImportarFronteiraAberta",
+        botao(bokElevacaoAberta, botoes, "btnImportarFronteiraAberta",
               QT_TRANSLATE_NOOP("Corvane", "Importa as elevações variáveis da fronteira aberta"),
               [this] { btnImportarFronteiraAbertaClick(); });
     btnExportaFronteiraAberta =
-        botao(pai, botoes, "btnExportaFronteiraAberta",
+        botao(bokElevacaoAberta, botoes, "btnExportaFronteiraAberta",
               QT_TRANSLATE_NOOP("Corvane", "Exporta as elevações variáveis da fronteira aberta"),
               [this] { btnExportaFronteiraAbertaClick(); });
     btnInsereElevacaoFronteiraAberta =
-        botao(pai, botoes, "btnInsereElevacaoFronteiraAberta", QT_TRANSLATE_NOOP("Corvane", "Insere um item"),
-              [this] { btnInsereElevacaoFronteiraAbertaClick(); });
+        botao(bokElevacaoAberta, botoes, "btnInsereElevacaoFronteiraAberta",
+              QT_TRANSLATE_NOOP("Corvane", "Insere um item"), [this] { btnInsereElevacaoFronteiraAbertaClick(); });
+    btnRemoveElevacaoFronteiraAberta = botao(bokElevacaoAberta, botoes, "btnRemoveElevacaoFronteiraAberta",
+                                             QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
+                                             [this] { btnRemoveElevacaoFronteiraAbertaClick(); });
     botoes->addStretch(1);
-    grdElevacaoFronteiraAberta = grade(pai, "grdElevacaoFronteiraAberta", sqlElevacaoFronteira,
-                                       {{"EFRPASSOTEMPO", t(QT_TRANSLATE_NOOP("Corvane", "Passo"))},
-                                        {"EFRELEVACAO", t(QT_TRANSLATE_NOOP("Corvane", "Elevação"))}});
-    lay->addWidget(grdElevacaoFronteiraAberta, 2);
+    grdElevacaoFronteiraAberta = grade(bokElevacaoAberta, "grdElevacaoFronteiraAberta", sqlElevacaoFronteira,
+                                       colunasSerie("EFRELEVACAO", t(QT_TRANSLATE_NOOP("Corvane", "Elevação"))));
+    grdElevacaoFronteiraAberta->setProperty("colunasTempo", true);
+    const QString cinco = QStringLiteral("#0.00000"), quatro = QStringLiteral("#0.0000"),
+                  duas = QStringLiteral("#0.00");
+    FormataColunas(grdFronteiraAberta, {{2, cinco}, {3, cinco}, {4, cinco}, {5, cinco}});
+    FormataColunas(grdElevacaoFronteiraAberta, {{0, quatro}, {1, duas}, {2, duas}, {4, quatro}});
+    linha->addWidget(grdElevacaoFronteiraAberta, 1);
+    linha->addLayout(botoes);
+    lay->addWidget(bokElevacaoAberta, 2);
 }
 
 void TPaginaFronteira::constroiTerrestres(QWidget* pai)
@@ -158,7 +208,14 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
                                {"CFRDECLIVIDADE", t(QT_TRANSLATE_NOOP("Corvane", "Talude"))},
                                {"CFRVAZAO", t(QT_TRANSLATE_NOOP("Corvane", "Velocidade"))},
                                {"CFRCOTAALAGAMENTO", t(QT_TRANSLATE_NOOP("Corvane", "Cota Alag."))},
+                               {"NUMVAL", QStringLiteral(" ")}, // TV
                                {"CFRPOSICAO", t(QT_TRANSLATE_NOOP("Corvane", "Ord."))}});
+    // The TV column (no caption): "V" and the type for a node with a series
+    // in a model of given series, else "P", the type and the sign of the value.
+    auto* tv = new TDelegadoGrade(grdFronteiraTerra);
+    tv->setEditavel([](int) { return false; });
+    tv->setTexto([this](int linha, const QVariant&) { return TextoTVDaLinha(linha); });
+    grdFronteiraTerra->setItemDelegateForColumn(6, tv);
     lay->addWidget(grdFronteiraTerra, 3);
     auto* botoes = new QVBoxLayout;
     lay->addLayout(botoes);
@@ -168,31 +225,67 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
     btnImportaCondTerra = botao(pai, botoes, "btnImportaCondTerra",
                                 QT_TRANSLATE_NOOP("Corvane", "Importa as informações da fronteira de terra"),
                                 [this] { btnImportaCondTerraClick(); });
-    btnImportarFronteiraTerra =
-        botao(pai, botoes, "btnImportarFronteiraTerra",
-              QT_TRANSLATE_NOOP("Corvane", "Importa os valores variáveis da fronteira de terra"),
-              [this] { btnImportarFronteiraTerraClick(); });
-    btnExportaFrontTerraVariavel =
-        botao(pai, botoes, "btnExportaFrontTerraVariavel",
-              QT_TRANSLATE_NOOP("Corvane", "Exporta as vazões/velocidades variáveis da fronteira de terra"),
-              [this] { btnExportaFrontTerraVariavelClick(); });
-    btnInsereValorFronteiraTerra =
-        botao(pai, botoes, "btnInsereValorFronteiraTerra", QT_TRANSLATE_NOOP("Corvane", "Insere um item"),
-              [this] { btnInsereValorFronteiraTerraClick(); });
     btnCalculaPontoMorto =
         botao(pai, botoes, "btnCalculaPontoMorto", QT_TRANSLATE_NOOP("Corvane", "Calcula os nós mortos da malha."),
               [this] { btnCalculaPontoMortoClick(); });
     botoes->addStretch(1);
-    grdVazaoFronteiraTerra = grade(pai, "grdVazaoFronteiraTerra", sqlValorFronteira,
-                                   {{"VFRPASSOTEMPO", t(QT_TRANSLATE_NOOP("Corvane", "Passo"))},
-                                    {"VFRVALOR", t(QT_TRANSLATE_NOOP("Corvane", "Velocidade"))}});
-    lay->addWidget(grdVazaoFronteiraTerra, 2);
+    bokElevacaoTerra = new QWidget(pai);
+    bokElevacaoTerra->setObjectName(QStringLiteral("bokElevacaoTerra"));
+    auto* linha = new QHBoxLayout(bokElevacaoTerra);
+    botoes = new QVBoxLayout;
+    btnImportarFronteiraTerra =
+        botao(bokElevacaoTerra, botoes, "btnImportarFronteiraTerra",
+              QT_TRANSLATE_NOOP("Corvane", "Importa os valores variáveis da fronteira de terra"),
+              [this] { btnImportarFronteiraTerraClick(); });
+    btnExportaFrontTerraVariavel =
+        botao(bokElevacaoTerra, botoes, "btnExportaFrontTerraVariavel",
+              QT_TRANSLATE_NOOP("Corvane", "Exporta as vazões/velocidades variáveis da fronteira de terra"),
+              [this] { btnExportaFrontTerraVariavelClick(); });
+    btnInsereValorFronteiraTerra = botao(bokElevacaoTerra, botoes, "btnInsereValorFronteiraTerra",
+                                         QT_TRANSLATE_NOOP("Corvane", "Insere um valor de velocidade"),
+                                         [this] { btnInsereValorFronteiraTerraClick(); });
+    btnRemoveValorFronteiraTerra = botao(bokElevacaoTerra, botoes, "btnRemoveValorFronteiraTerra",
+                                         QT_TRANSLATE_NOOP("Corvane", "Remove o valor de velocidade selecionado"),
+                                         [this] { btnRemoveElevacaoFronteiraClick(); });
+    botoes->addStretch(1);
+    grdVazaoFronteiraTerra = grade(bokElevacaoTerra, "grdVazaoFronteiraTerra", sqlValorFronteira,
+                                   colunasSerie("VFRVALOR", t(QT_TRANSLATE_NOOP("Corvane", "Velocidade"))));
+    grdVazaoFronteiraTerra->setProperty("colunasTempo", true);
+    FormataColunas(grdFronteiraTerra, {{2, QStringLiteral("#0.00000")},
+                                       {3, QStringLiteral("#0.00")},
+                                       {4, QStringLiteral("0.0000E+00")},
+                                       {5, QStringLiteral("#0.00000")}});
+    FormataColunas(grdVazaoFronteiraTerra,
+                   {{0, QStringLiteral("#0.0000")}, {1, QStringLiteral("#0.00")}, {2, QStringLiteral("#0.00")}});
+    // The value's format follows the kind of values (velocity or discharge).
+    grdVazaoFronteiraTerra->setItemDelegateForColumn(
+        4, new TDelegadoFormato(grdVazaoFronteiraTerra, [this] {
+            const TField* f = janela.tblHidro().FindField(QStringLiteral("MDHCONDICAOLIMITE"));
+            return AjustaTipoValoresTerra(f ? f->AsString() : QString()).formato;
+        }));
+    linha->addWidget(grdVazaoFronteiraTerra, 1);
+    linha->addLayout(botoes);
+    lay->addWidget(bokElevacaoTerra, 2);
 }
 
 void TPaginaFronteira::abre()
 {
     TPaginaHidro::abre();
+    if (sqlModoFronteiraTerra) {
+        sqlModoFronteiraTerra->Close();
+        sqlModoFronteiraTerra->setConnection(&janela.conexao());
+        sqlModoFronteiraTerra->SetParam(QStringLiteral("LINGUA"), corvane::languageTag());
+        sqlModoFronteiraTerra->Open();
+        cmbModoDosVertices->open();
+    }
     registroAtual();
+}
+
+void TPaginaFronteira::fecha()
+{
+    if (sqlModoFronteiraTerra)
+        sqlModoFronteiraTerra->Close();
+    TPaginaHidro::fecha();
 }
 
 void TPaginaFronteira::registroAtual()
@@ -207,12 +300,41 @@ void TPaginaFronteira::registroAtual()
             PrimeiroNoContornoAberto = q.Fields(0).AsInteger();
     }
     ajustaSerieAberta();
+    mostraConfiguracao();
+    atualizaNiveis();
 }
 
 void TPaginaFronteira::campoAlterado(const QString& campo)
 {
-    if (campo.isEmpty() || campo.compare(QLatin1String("MDHFRONTEIRAABERTAHOMOGENIA"), Qt::CaseInsensitive) == 0)
+    const auto e = [&campo](const char* c) { return campo.compare(QLatin1String(c), Qt::CaseInsensitive) == 0; };
+    if (campo.isEmpty() || e("MDHFRONTEIRAABERTAHOMOGENIA"))
         ajustaSerieAberta();
+    mostraConfiguracao();
+    // The time columns are the query's: a new interval or start moves them.
+    if (campo.isEmpty() || e("MDHTEMPOINICIALSIMULACAO") || e("MDHPASSOTEMPOELEVFRONTABERTA") ||
+        e("MDHDATAINICIALMODELO"))
+        if (sqlElevacaoFronteira.Active())
+            sqlElevacaoFronteira.Requery();
+    if (campo.isEmpty() || e("MDHTEMPOINICIALSIMULACAO") || e("MDHPASSOTEMPOELEVFRONTTERRA") ||
+        e("MDHDATAINICIALMODELO") || e("MDHTIPOFRONTEIRATERRA"))
+        if (sqlValorFronteira.Active() && grdFronteiraTerra)
+            grdFronteiraTerra->viewport()->update();
+}
+
+QString TPaginaFronteira::TextoTVDaLinha(int linha) const
+{
+    const corvane::SqlDataset& ds = sqlCondFronteiraTerra;
+    if (!ds.Active() || linha < 0 || linha >= ds.RecordCount())
+        return QString();
+    const auto v = [&](const char* campo) {
+        for (int i = 0; i < ds.FieldCount(); ++i)
+            if (ds.Fields(i).FieldName().compare(QLatin1String(campo), Qt::CaseInsensitive) == 0)
+                return ds.valueAt(linha, i);
+        return QVariant();
+    };
+    const TField* tipo = janela.tblHidro().FindField(QStringLiteral("MDHTIPOFRONTEIRATERRA"));
+    return TextoTV(v("NUMVAL").toInt(), tipo ? tipo->AsString() : QString(), v("CFRTIPONO").toString(),
+                   v("CFRVAZAO").toDouble());
 }
 
 bool TPaginaFronteira::serieUnica() const
@@ -227,6 +349,8 @@ void TPaginaFronteira::ajustaSerieAberta()
 {
     if (!sqlElevacaoFronteira.Active())
         return;
+    if (lblUtilizaPrimNo)
+        lblUtilizaPrimNo->setVisible(serieUnica());
     if (!serieUnica()) {
         if (sqlElevacaoFronteira.MasterDataSet() != &SQlCondFronteiraAberta) {
             sqlElevacaoFronteira.Close();
@@ -235,6 +359,11 @@ void TPaginaFronteira::ajustaSerieAberta()
         }
         return;
     }
+    if (lblUtilizaPrimNo)
+        lblUtilizaPrimNo->setText(
+            QStringLiteral("%1 %2 %3")
+                .arg(traduz(QT_TRANSLATE_NOOP("Corvane", "Elev.")), traduz(QT_TRANSLATE_NOOP("Corvane", "Nó")))
+                .arg(PrimeiroNoContornoAberto));
     sqlElevacaoFronteira.Close();
     sqlElevacaoFronteira.setMasterDataSet(nullptr);
     sqlElevacaoFronteira.SetParam(QStringLiteral("MDHID"), janela.MDHID(), ftInteger);

@@ -4,6 +4,7 @@
 // rows the grids' filters show, imports, exports, dead nodes and tide curves.
 #pragma once
 
+#include "CurvaMare.h"
 #include "FiltroGrade.h"
 #include "ImportaFronteira.h"
 #include "NosMortos.h"
@@ -13,8 +14,19 @@
 
 #include <functional>
 
+class QCheckBox;
+class QDialog;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 class TBitBtnZv;
+class TDBDateEditZv;
+class TDBEditZv;
+class TDBLookupComboBoxZv;
+class TDBRadioGroupZv;
 class TDataSource;
 class TGridZv;
 
@@ -23,6 +35,7 @@ public:
     explicit TPaginaFronteira(TJanelaHidro& janela);
 
     void abre() override;
+    void fecha() override;
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;
 
@@ -37,10 +50,16 @@ public:
     // The grids' filters (structured; the dialogs change the rows they show).
     TFiltroGrade filtroAberto, filtroTerra;
     void aplicaFiltros();
+    // The grids' filter popup ("Filtro..." of their menus) over the filters;
+    // `preparaFiltro` sees the popup before it runs (tests fill it there).
+    void filtraGrade(bool terra);
+    std::function<void(QDialog&)> preparaFiltro;
 
     // First open-boundary node of the mesh, -1 when none.
     int PrimeiroNoContornoAberto = -1;
     bool serieUnica() const;
+    // The TV text of a row (0-based) of the land list.
+    QString TextoTVDaLinha(int linha) const;
 
     // The file dialogs (replaceable in tests): a file to read, or to write;
     // an empty name cancels.
@@ -71,6 +90,39 @@ public:
     bool buscaNoAberto(double numero);
     bool buscaNoTerra(double numero);
 
+    // The configuration sub-page (tabParametro).
+    void rgrTipoFronteiraAbertaChange();
+    void rgrTipofronteiraTerraChange();
+    void rgrTipoDosValoresChange();
+    // The time unit of the series lists: 0 seconds, 1 hours, 2 days, 3 date.
+    void rgrTipoTempoFrontClick();
+    int unidadeTempo() const;
+    void btnRemoveElevacaoFronteiraAbertaClick();
+    void btnRemoveElevacaoFronteiraClick(); // the land value's remove button
+    // The tide curves: the dialog, then the graph or the result table.
+    void btnCurvaMareTodasEstacoesClick();
+    void btnMostraCurvaMareTodasEstacoesClick();
+    // The dialog (replaceable in tests): false when cancelled.
+    std::function<bool(TDialogoCurva&)> dialogoCurva;
+    // The model object of the curves and the graph program (replaceable).
+    TFabricaCurva fabricaCurva;
+    std::function<void(const QString& arquivo, int eixo)> plotaCurva;
+    std::function<void(const QString& arquivo)> mostraTabelaCurva;
+
+    QGroupBox* grpFronteiraAberta = nullptr;
+    TDBRadioGroupZv *rgrTipoFronteiraAberta = nullptr, *rgrTipofronteiraTerra = nullptr, *rgrTipoDosValores = nullptr;
+    QCheckBox *chkUtilizaPrimeiroNo = nullptr, *chkUsaFormAntiga = nullptr, *chkUtilizaGNMD = nullptr,
+              *chkUtilizaNivelMedioVariavel = nullptr;
+    TDBEditZv *txtPassoTempoFronteiraAberta = nullptr, *txtDistMinimaFA = nullptr, *txtPotenciaFA = nullptr;
+    TDBEditZv *txtPassoTempoFronteiraTerra = nullptr, *txtCoefDeslizamento = nullptr, *txtInclinacaoNormal = nullptr;
+    TDBDateEditZv* txtDataInicialMare = nullptr;
+    TDBLookupComboBoxZv* cmbModoDosVertices = nullptr;
+    QRadioButton *rgrSegFront = nullptr, *rgrHoraFront = nullptr, *rgrDiasFront = nullptr, *rgrDataFront = nullptr;
+    TBitBtnZv *btnCurvaMareTodasEstacoes = nullptr, *btnMostraCurvaMareTodasEstacoes = nullptr;
+    TBitBtnZv *btnRemoveElevacaoFronteiraAberta = nullptr, *btnRemoveValorFronteiraTerra = nullptr;
+    QWidget *bokElevacaoAberta = nullptr, *bokElevacaoTerra = nullptr;
+    QLabel* lblUtilizaPrimNo = nullptr;
+
     QTabWidget* bokContorno = nullptr;
     QWidget *tabFronteiraAberta = nullptr, *tabFronteiraTerra = nullptr;
     TGridZv *grdContornos = nullptr, *grdFronteiraAberta = nullptr, *grdElevacaoFronteiraAberta = nullptr;
@@ -83,6 +135,15 @@ public:
     TBitBtnZv *btnEditaFronteiraAberta = nullptr, *btnEditaNoTerra = nullptr;
 
 private:
+    void constroiConfiguracao(QTabWidget* bok);
+    void constroiConfigAberta(QWidget* tab, QVBoxLayout* lay);
+    void constroiConfigTerra(QWidget* tab, QVBoxLayout* lay);
+    void ligaChaveTexto(QCheckBox* chk, const QString& campo);
+    void mostraConfiguracao();
+    void atualizaNiveis();
+    void adicionaFiltro(TGridZv* g, bool terra);
+    void mostraLinhasTV();
+    static int ChaveNo(const corvane::SqlDataset& ds);
     void constroiContornos(QWidget* pai);
     void constroiAbertos(QWidget* pai);
     void constroiTerrestres(QWidget* pai);
@@ -92,4 +153,7 @@ private:
     int conid() const;
     std::optional<std::vector<int>> visiveis(TADOQueryZv& ds, const TFiltroGrade& f) const;
     TMalhaCarregada malha_;
+    QFormLayout *formAberta = nullptr, *formTerra = nullptr;
+    std::vector<std::pair<QCheckBox*, QString>> chaves_;
+    std::unique_ptr<TADOQueryZv> sqlModoFronteiraTerra;
 };

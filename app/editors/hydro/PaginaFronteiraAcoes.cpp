@@ -1,8 +1,10 @@
 // The actions of the boundaries page: imports, exports, appended values,
 // the node dialogs' updates and the dead-node walk.
+#include "Aguarde.h"
 #include "DelphiFormat.h"
 #include "DialogosFronteira.h"
 #include "ExportaFronteira.h"
+#include "FiltroGradeDialogo.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
 #include "PaginaFronteira.h"
@@ -10,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QMenu>
 
 #include <cmath>
 
@@ -52,6 +55,65 @@ std::optional<std::vector<int>> TPaginaFronteira::visiveis(TADOQueryZv& ds, cons
     });
 }
 
+void TPaginaFronteira::adicionaFiltro(TGridZv* g, bool terra)
+{
+    QMenu* menu = g->popupMenu();
+    if (!menu)
+        return;
+    QAction* a = menu->addAction(QCoreApplication::translate("Corvane", "&Filtro..."));
+    a->setObjectName(QStringLiteral("popFiltroGrade"));
+    QObject::connect(a, &QAction::triggered, g, [this, terra] { filtraGrade(terra); });
+    // Rows a TV criterion leaves out are hidden in the view (TV is the page's own column).
+    if (terra) {
+        QObject::connect(g->dataModel(), &QAbstractItemModel::modelReset, g, [this] { mostraLinhasTV(); });
+        QObject::connect(g->dataModel(), &QAbstractItemModel::layoutChanged, g, [this] { mostraLinhasTV(); });
+    }
+}
+
+void TPaginaFronteira::filtraGrade(bool terra)
+{
+    TGridZv* g = terra ? grdFronteiraTerra : grdFronteiraAberta;
+    TColunasFiltro colunas;
+    for (const TGridColumn& c : g->Columns())
+        if (c.FieldName.compare(QLatin1String("NUMVAL"), Qt::CaseInsensitive) == 0)
+            colunas.emplace_back(QStringLiteral("TV"), QStringLiteral("TV"));
+        else if (!c.FieldName.startsWith(QLatin1String("TEMPO")))
+            colunas.emplace_back(c.FieldName, c.Caption);
+    TFiltroGrade& f = terra ? filtroTerra : filtroAberto;
+    try {
+        TFiltroGrade novo = f;
+        if (!EditaFiltroGrade(g, colunas, novo, preparaFiltro))
+            return;
+        novo.expressao(); // refuses a criterion the dataset cannot take
+        f = novo;
+        aplicaFiltros();
+    } catch (const std::exception& e) {
+        corvane::showMessageBox(nullptr, mtError, QString::fromUtf8(e.what()));
+    }
+}
+
+void TPaginaFronteira::mostraLinhasTV()
+{
+    if (!grdFronteiraTerra)
+        return;
+    const corvane::SqlDataset& ds = sqlCondFronteiraTerra;
+    const bool tv = filtroTerra.usaColuna(QStringLiteral("TV"));
+    const int n = ds.Active() ? ds.RecordCount() : 0;
+    for (int r = 0; r < n; ++r) {
+        bool mostra = true;
+        if (tv)
+            mostra = filtroTerra.aceita([&](const QString& coluna) {
+                if (coluna.compare(QLatin1String("TV"), Qt::CaseInsensitive) == 0)
+                    return QVariant(TextoTVDaLinha(r));
+                for (int i = 0; i < ds.FieldCount(); ++i)
+                    if (ds.Fields(i).FieldName().compare(coluna, Qt::CaseInsensitive) == 0)
+                        return ds.valueAt(r, i);
+                return QVariant();
+            });
+        grdFronteiraTerra->setRowHidden(r, !mostra);
+    }
+}
+
 void TPaginaFronteira::aplicaFiltros()
 {
     // The datasets filter by the stored columns; TV is the page's own.
@@ -61,6 +123,7 @@ void TPaginaFronteira::aplicaFiltros()
         ds->setFilter(proprio ? f->expressao() : QString());
         ds->setFiltered(proprio);
     }
+    mostraLinhasTV();
 }
 
 void TPaginaFronteira::btnImportaCondAbertaClick()
@@ -80,8 +143,15 @@ void TPaginaFronteira::btnImportarFronteiraAbertaClick()
     const QString arquivo = escolhe(arquivoParaLer, false);
     if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
         return;
+    // The wait window: one step per line, one for the node list, one for the deletion.
+    TfrmAguarde* aguarde = TfrmAguarde::Configura(int(linhas.size()) + 2, false);
+    const auto passo = [aguarde] { aguarde->passo(QString(), 1); };
     const std::vector<int> nos = NosElevacaoAberta(janela.MDHID(), serieUnica(), PrimeiroNoContornoAberto);
-    mostra(ImportaElevacoesAbertas(janela.MDHID(), janela.MALID(), nos, linhas));
+    passo();
+    passo();
+    const TResultadoImportacao r = ImportaElevacoesAbertas(janela.MDHID(), janela.MALID(), nos, linhas, passo);
+    aguarde->hide();
+    mostra(r);
     janela.InvalidaVerificacao();
     sqlElevacaoFronteira.Requery();
 }

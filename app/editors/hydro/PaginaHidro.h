@@ -70,6 +70,11 @@ public:
     // with one OK button of the given kind (information, warning, error).
     virtual bool Pergunta(const QString& texto);
     virtual void Mensagem(const QString& texto, int tipo);
+
+    // A run of the model is in progress (the coupled editors then show
+    // without blocking), and the simulation time the run starts from.
+    virtual bool Executando() const { return false; }
+    virtual double TempoComecoExec() const { return 0; }
 };
 
 // When a detail dataset's changes invalidate a verified model.

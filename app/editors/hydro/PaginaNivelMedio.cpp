@@ -2,9 +2,11 @@
 
 #include "Coordinates.h"
 #include "DateTimeDays.h"
+#include "EditoresGrade.h"
 #include "GradeDetalhe.h"
 #include "Grapher.h"
 #include "GridZv.h"
+#include "HydroTimes.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "NivelMedio.h"
@@ -25,17 +27,6 @@ namespace {
 QString traduz(const char* s)
 {
     return QCoreApplication::translate("Corvane", s);
-}
-
-TGridZv* grade(QWidget* pai, QLayout* lay, const char* nome, TADOQueryZv& ds,
-               const std::vector<std::pair<const char*, const char*>>& colunas)
-{
-    std::vector<std::pair<const char*, QString>> traduzidas;
-    for (const auto& [campo, legenda] : colunas)
-        traduzidas.emplace_back(campo, traduz(legenda));
-    TGridZv* g = GradeDetalhe(pai, nome, ds, traduzidas);
-    lay->addWidget(g);
-    return g;
 }
 
 bool confirma(const QString& texto)
@@ -67,17 +58,46 @@ TPaginaNivelMedio::TPaginaNivelMedio(TJanelaHidro& j)
       sqlEstacaoNivelVariavel(detalhe(QStringLiteral("SELECT * FROM ESTACAONIVELVARIAVEL WHERE MDHID=:MDHID ORDER BY "
                                                      "ENVNOME"),
                                       InvalidaQuando::PostEDelete, true)),
-      sqlValorNivelVariavel(detalhe(QStringLiteral("SELECT * FROM VALORNIVELVARIAVEL WHERE ENVID=:ENVID ORDER BY "
-                                                   "VNVPASSOTEMPO"),
-                                    InvalidaQuando::PostEDelete, true)),
+      sqlValorNivelVariavel(
+          detalhe(QStringLiteral("SELECT V.*, %1 FROM VALORNIVELVARIAVEL V WHERE V.ENVID=:ENVID "
+                                 "ORDER BY V.VNVPASSOTEMPO")
+                      .arg(ColunasTempoSerie(QStringLiteral("V.VNVPASSOTEMPO"),
+                                             QStringLiteral("MDHINTERVALOTEMPONIVELVARIAVEL"),
+                                             QStringLiteral("(SELECT S.MDHID FROM ESTACAONIVELVARIAVEL "
+                                                            "S WHERE S.ENVID = V.ENVID)"))),
+                  InvalidaQuando::PostEDelete, true)),
       sqlSegmentoFA(detalhe(QStringLiteral("SELECT * FROM SEGMENTOFRONTABERTA WHERE MDHID=:MDHID ORDER BY SFANOME"),
                             InvalidaQuando::PostEDelete)),
-      sqlSerieGeradora(detalhe(QStringLiteral("SELECT * FROM SERIEGERADORNMD WHERE SFAID=:SFAID ORDER BY "
-                                              "SGNPASSOTEMPO"),
-                               InvalidaQuando::PostEDelete, true))
+      sqlSerieGeradora(
+          detalhe(QStringLiteral("SELECT G.*, %1 FROM SERIEGERADORNMD G WHERE G.SFAID=:SFAID ORDER BY "
+                                 "G.SGNPASSOTEMPO")
+                      .arg(ColunasTempoSerie(QStringLiteral("G.SGNPASSOTEMPO"), QStringLiteral("MDHINTTEMPOSERIEGMND"),
+                                             QStringLiteral("(SELECT S.MDHID FROM SEGMENTOFRONTABERTA S "
+                                                            "WHERE S.SFAID = G.SFAID)"))),
+                  InvalidaQuando::PostEDelete, true))
 {
     sqlValorNivelVariavel.setMasterDataSet(&sqlEstacaoNivelVariavel);
     sqlSerieGeradora.setMasterDataSet(&sqlSegmentoFA);
+    sqlEstacaoNivelVariavel.setIdField(QStringLiteral("ENVID"));
+    sqlSegmentoFA.setIdField(QStringLiteral("SFAID"));
+    sqlEstacaoNivelVariavel.BeforePost = [this](corvane::SqlDataset& ds) {
+        if (ds.FieldByName(QStringLiteral("ENVCOORDENADAX")).IsNull() ||
+            ds.FieldByName(QStringLiteral("ENVCOORDENADAY")).IsNull())
+            janela.Recusa(
+                grdEstacaoNivelVariavel,
+                traduz(QT_TRANSLATE_NOOP("Corvane", "As coordenadas da estação é de preenchimento obrigatório.")));
+    };
+    encadeia(sqlEstacaoNivelVariavel.OnNewRecord,
+             [this](corvane::SqlDataset& ds) { ds.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID()); });
+    encadeia(sqlSegmentoFA.OnNewRecord, [this](corvane::SqlDataset& ds) {
+        ds.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+    });
+    // The time columns of a new value are the query's: read again after a post.
+    for (TADOQueryZv* q : {&sqlValorNivelVariavel, &sqlSerieGeradora})
+        encadeia(q->AfterPost, [](corvane::SqlDataset& d) { d.Requery(); });
+    for (TADOQueryZv* q : {&sqlEstacaoNivelVariavel, &sqlValorNivelVariavel, &sqlSegmentoFA, &sqlSerieGeradora})
+        q->AddDataLink([this](corvane::DataEvent, int) { atualizaNiveis(); });
     QWidget* tab = janela.pagina(QStringLiteral("tabFronteira"));
     auto* bok = tab ? tab->findChild<QTabWidget*>(QStringLiteral("bokFronteira")) : nullptr;
     if (!bok)
@@ -85,28 +105,12 @@ TPaginaNivelMedio::TPaginaNivelMedio(TJanelaHidro& j)
     auto* variavel = new QWidget(bok);
     variavel->setObjectName(QStringLiteral("tabNivelMedioVariavel"));
     bok->addTab(variavel, traduz(QT_TRANSLATE_NOOP("Corvane", "Nível Médio Variável")));
-    auto* lv = new QHBoxLayout(variavel);
-    grdEstacaoNivelVariavel = grade(variavel, lv, "grdEstacaoNivelVariavel", sqlEstacaoNivelVariavel,
-                                    {{"ENVNOME", QT_TRANSLATE_NOOP("Corvane", "Estação")},
-                                     {"ENVCOORDENADAX", QT_TRANSLATE_NOOP("Corvane", "Coordenada X")},
-                                     {"ENVCOORDENADAY", QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")}});
-    grdValorNivelVariavel = grade(variavel, lv, "grdValorNivelVariavel", sqlValorNivelVariavel,
-                                  {{"VNVPASSOTEMPO", QT_TRANSLATE_NOOP("Corvane", "Passo")},
-                                   {"VNVNIVEL", QT_TRANSLATE_NOOP("Corvane", "Nível")}});
+    constroiVariavel(variavel);
     auto* diferencial = new QWidget(bok);
     diferencial->setObjectName(QStringLiteral("tabNMDVariavel"));
     bok->addTab(diferencial, traduz(QT_TRANSLATE_NOOP("Corvane", "Nível Médio Diferencial")));
-    auto* ld = new QHBoxLayout(diferencial);
-    grdSegmentoFA = grade(diferencial, ld, "grdSegmentoFA", sqlSegmentoFA,
-                          {{"SFANOME", QT_TRANSLATE_NOOP("Corvane", "Nome")},
-                           {"SFANOINICIAL", QT_TRANSLATE_NOOP("Corvane", "Nó Inicial")},
-                           {"SFANOFINAL", QT_TRANSLATE_NOOP("Corvane", "Nó Final")},
-                           {"SFANOEIXOPIVOT", QT_TRANSLATE_NOOP("Corvane", "Nó")},
-                           {"SFAANGULOEIXOPIVOT", QT_TRANSLATE_NOOP("Corvane", "Ângulo X (graus)")},
-                           {"SFAFATORCALIBRACAOGNMD", QT_TRANSLATE_NOOP("Corvane", "Fator de Escala")}});
-    grdSerieGeradora = grade(diferencial, ld, "grdSerieGeradora", sqlSerieGeradora,
-                             {{"SGNPASSOTEMPO", QT_TRANSLATE_NOOP("Corvane", "Passo")},
-                              {"SGNNIVEL", QT_TRANSLATE_NOOP("Corvane", "Valor")}});
+    constroiDiferencial(diferencial);
+    atualizaNiveis();
 }
 
 void TPaginaNivelMedio::btnImportaEstacaoClick()

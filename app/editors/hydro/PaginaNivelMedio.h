@@ -10,6 +10,9 @@
 
 #include <functional>
 
+struct TDialogoNivel;
+class TBitBtnZv;
+class TDBEditZv;
 class TGridZv;
 
 class TPaginaNivelMedio : public TPaginaHidro {
@@ -33,6 +36,36 @@ public:
     void graficoNivelVariavel(const QString& arquivo, int eixo, int no);
     void graficoNivelDiferencial(const QString& arquivo, int eixo);
 
+    // The lists' buttons.
+    void btnInsereEstacaoVariavelClick();
+    void btnRemoveEstacaoVariavelClick();
+    void btnInsereNivelVariadoClick();
+    void btnRemoveNivelVariavelClick();
+    void btnMostraNivelVariavelClick();
+    void btnInsereSegmentoFAClick();
+    void btnRemoveSegmentoFAClick();
+    void btnIncluiItemSerieGeradoraClick();
+    void btnRemoveItemSerieGeradoraClick();
+    void btnMostraNivelDiferencialClick();
+    // "Sugere" of the scale factor: the estimate dialog, then the factor.
+    void btnSugereFatorClick();
+    // The dialogs (replaceable in tests): false when cancelled.
+    std::function<bool(TDialogoNivel&)> dialogoNivel;
+    std::function<bool(double& velocidade, double& coluna)> dialogoFator;
+    int eixoNivel = 2; // the graph dialog's axis, kept between uses (hours at first)
+
     TGridZv *grdEstacaoNivelVariavel = nullptr, *grdValorNivelVariavel = nullptr;
     TGridZv *grdSegmentoFA = nullptr, *grdSerieGeradora = nullptr;
+    TDBEditZv *txtIntTempo = nullptr, *txtIntTempoSGNMD = nullptr;
+    TBitBtnZv *btnImportaEstacao = nullptr, *btnInsereEstacaoVariavel = nullptr, *btnRemoveEstacaoVariavel = nullptr;
+    TBitBtnZv *btnInsereNivelVariado = nullptr, *btnRemoveNivelVariavel = nullptr, *btnMostraNivelVariavel = nullptr;
+    TBitBtnZv *btnInsereSegmentoFA = nullptr, *btnRemoveSegmentoFA = nullptr, *btnSugereFator = nullptr;
+    TBitBtnZv *btnIncluiItemSerieGeradora = nullptr, *btnRemoveItemSerieGeradora = nullptr,
+              *btnImportaSerieGeradora = nullptr, *btnMostraNivelDiferencial = nullptr;
+
+private:
+    void constroiVariavel(QWidget* pagina);
+    void constroiDiferencial(QWidget* pagina);
+    void atualizaNiveis();
+    bool pedeGrafico(TDialogoNivel& d);
 };

@@ -42,6 +42,14 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
                         coluna("SOLTEMPOTRANSICAO", QT_TRANSLATE_NOOP("Corvane", "Tempo Transição (s)")),
                         coluna("SOLPORTABASCULANTE", QT_TRANSLATE_NOOP("Corvane", "Comporta Basculante")),
                         coluna("SOLALTURACOMPORTA", QT_TRANSLATE_NOOP("Corvane", "Altura Comporta (m)"))});
+    FormataColunas(grdSoleira, {{1, QStringLiteral("#0.0000")},
+                                {2, QStringLiteral("#0.0000")},
+                                {5, QStringLiteral("#0.000")},
+                                {7, QStringLiteral("#0.0000")}});
+    EnterAvanca(grdSoleira);
+    listaNos(grdSoleira, 3, nosMalha());
+    listaNos(grdSoleira, 4, nosMalha());
+    grdSoleira->setItemDelegateForColumn(6, new TDelegadoLista(grdSoleira, PalavrasComporta, true));
     topo->addWidget(grdSoleira, 1);
     auto* bs = new QVBoxLayout();
     btnInsereSoleira =
@@ -64,6 +72,8 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
     grdNosSoleira = grade(grp, "grdNosSoleira", fonte(grp, sqlNosSoleira),
                           {coluna("NSLNOA", QT_TRANSLATE_NOOP("Corvane", "Nós-Lado A")),
                            coluna("NSLNOB", QT_TRANSLATE_NOOP("Corvane", "Nós-Lado B"))});
+    listaNos(grdNosSoleira, 0, nosTerra());
+    listaNos(grdNosSoleira, 1, nosTerra());
     gp->addWidget(grdNosSoleira, 1);
     auto* bn = new QVBoxLayout();
     btnInsereNosSoleira = botao(grp, "btnInsereNosSoleira", "+",

@@ -88,6 +88,8 @@ TPaginaViscosidade::TPaginaViscosidade(TJanelaHidro& j)
     grdViscosidade = grade(grpViscosidade, "grdViscosidade", fonte(grpViscosidade, sqlViscosidade),
                            {coluna("ELENUMERO", QT_TRANSLATE_NOOP("Corvane", "Elemento")),
                             coluna("VISVISCOSIDADE", QT_TRANSLATE_NOOP("Corvane", "Constante"))});
+    listaNos(grdViscosidade, 0, elementosMalha());
+    FormataColunas(grdViscosidade, {{1, QStringLiteral("#0.0000")}});
     meio->addWidget(grdViscosidade, 1);
     auto* bl = new QVBoxLayout();
     const auto b = [&](const char* nome, const char* texto, const char* dica, void (TPaginaViscosidade::*f)()) {

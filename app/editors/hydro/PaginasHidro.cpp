@@ -7,6 +7,10 @@
 std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaMalha(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaModelosAcoplados(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaRoteiroOndas(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaNosAcoplados(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaAcoplamento1D(TJanelaHidro& janela);
 
 // tabFronteira
 std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
@@ -17,10 +21,13 @@ std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela);
 
 // tabInfiltracaoEViscosidade
 std::unique_ptr<TPaginaHidro> CriaPaginaViscosidade(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaFluxos(TJanelaHidro& janela);
 
 // tabVariaveisMeteorologicas
+std::unique_ptr<TPaginaHidro> CriaPaginaVento(TJanelaHidro& janela);
 
 // tabCondicaoInicial
+std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInicial(TJanelaHidro& janela);
 
 // tabAbsorcao
 std::unique_ptr<TPaginaHidro> CriaPaginaAbsorcao(TJanelaHidro& janela);
@@ -32,7 +39,10 @@ std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela);
 
 // tabResultado
 std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaSerieNodal(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela);
+void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
+std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -42,6 +52,10 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaParametros(janela));
     paginas.push_back(CriaPaginaMalha(janela));
     paginas.push_back(CriaPaginaInterfaces(janela));
+    paginas.push_back(CriaPaginaModelosAcoplados(janela));
+    paginas.push_back(CriaPaginaRoteiroOndas(janela));
+    paginas.push_back(CriaPaginaNosAcoplados(janela));
+    paginas.push_back(CriaPaginaAcoplamento1D(janela));
 
     // tabFronteira
     paginas.push_back(CriaPaginaFronteira(janela));
@@ -52,10 +66,13 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabInfiltracaoEViscosidade
     paginas.push_back(CriaPaginaViscosidade(janela));
+    paginas.push_back(CriaPaginaFluxos(janela));
 
     // tabVariaveisMeteorologicas
+    paginas.push_back(CriaPaginaVento(janela));
 
     // tabCondicaoInicial
+    paginas.push_back(CriaPaginaCondicaoInicial(janela));
 
     // tabAbsorcao
     paginas.push_back(CriaPaginaAbsorcao(janela));
@@ -67,7 +84,10 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabResultado
     paginas.push_back(CriaPaginaEstacoes(janela));
+    paginas.push_back(CriaPaginaSerieNodal(janela));
     paginas.push_back(CriaPaginaCamposResultado(janela));
+    paginas.push_back(CriaPaginaMapasResultado(janela));
+    LigaClausulasMapas(paginas);
 
     return paginas;
 }

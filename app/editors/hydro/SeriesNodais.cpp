@@ -36,8 +36,9 @@ NosListados leNos(const QStringList& textos, std::size_t numNos)
     for (const QString& s : textos) {
         const int no = StrToInt(s.trimmed());
         if (no < 1 || static_cast<std::size_t>(no) > numNos)
-            throw std::runtime_error(
-                tr("O Número do nó não pode ser maior que o total de nós da malha (%1).").arg(numNos).toStdString());
+            throw std::runtime_error(Format(tr("O Número do nó não pode ser maior que o total de nós da malha (%s)."),
+                                            {QString::number(numNos)})
+                                         .toStdString());
         n.grade.push_back(no);
     }
     n.ordenados = n.grade;

@@ -51,6 +51,7 @@ public:
     const RegistroAtual& registro() const { return registro_; }
 
     bool Executando() const { return EXECUTANDO; }
+    double TempoComecoExec() const override { return tempoComecoExec; }
 
     // What the pages see of the window.
     corvane::SqlDataset& tblHidro() override { return tabelaHidro_; }
@@ -199,6 +200,15 @@ public:
     // The run state the record gets when the current run ends.
     QString estadoExec;
 
+    // The isoline dialog of node-value maps (made at first use).
+    class TdlgDesenhaIsolinha* dlgDesenhaIsolinha();
+    // Isoline map of node values with the settings of dlgDesenhaIsolinha,
+    // once it closed with OK (MapaIsovalores.h); the two-argument form takes
+    // the coordinates of the model's mesh nodes as stored.
+    void MapaIsovalores(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& valores,
+                        const QString& titulo);
+    void MapaIsovalores(const std::vector<double>& valores, const QString& titulo);
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -270,6 +280,7 @@ private:
     std::vector<QVariant> vistos_; // the record's values as the pages last saw them
     bool editavel_ = true;
     class dlgEscolheSolver* solver_ = nullptr;
+    class TdlgDesenhaIsolinha* dlgDesenhaIsolinha_ = nullptr;
 };
 
 // The Courant numbers of a progress report as the progress page shows them.

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <QString>
+
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include "Coordinates.h"
 
 // The vectors page's position buttons ("Posição").
 enum class TPosicaoVetores {
@@ -36,13 +38,14 @@ enum TConjuntoPontos { cpNos = 0, cpUmIntermedio, cpDoisIntermedios, cpEntreNos,
 // coordinates; the connectivity is the mesh's (kColunasConectividade
 // columns per element, node k of element e at (k - 1) * numElementos + e - 1).
 struct TEntradaVetores {
-    bool vazao = false;      // discharge per unit width instead of velocity
-    bool tresD = false;      // 3D map: six columns, no elevation or stress
-    bool ondas = false;      // the model has wave effects (bottom stress)
-    int numVert = 2;         // vertical points (2 for 2DH maps)
-    double rhoG = 9810;      // water density × gravity of the mesh
-    double RN = 0;           // elevation shift
-    bool geografica = false; // write longitude and latitude
+    bool vazao = false;       // discharge per unit width instead of velocity
+    bool tresD = false;       // 3D map: six columns, no elevation or stress
+    bool ondas = false;       // the model has wave effects (bottom stress)
+    int numVert = 2;          // vertical points (2 for 2DH maps)
+    double rhoG = 9810;       // water density × gravity of the mesh
+    double RN = 0;            // elevation shift
+    bool geografica = false;  // a geographic mesh: write longitude and latitude
+    TOrigemGeografica origem; // the mesh's geographic origin
     std::span<const double> U, V, elevacao, profundidade, x, y, rugosidade, rugosidadeCorrigida, UBM, DPO;
     int numElementos = 0;
     std::span<const int> nod;

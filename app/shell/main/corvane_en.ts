@@ -6740,16 +6740,80 @@
         <translation>The results file of time %1 does not match the model's mesh.</translation>
     </message>
     <message>
-        <source>Mapa ou Filme</source>
-        <translation>Map or Movie</translation>
+        <source>O arquivo com os resultados da estação não foi encontrado.</source>
+        <translation>The file with the station's results was not found.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo, provavelmente esta corrompido. Deseja fazer a reconstituição da série temporal?</source>
+        <translation>The file could not be opened, it is probably corrupt. Rebuild the time series?</translation>
+    </message>
+    <message>
+        <source>Provavelmente a estação %1 esta com o elemento errado.</source>
+        <translation>Station %1 probably has the wrong element.</translation>
+    </message>
+    <message>
+        <source>Não foi possivel ler os resultados da estação. Verifique o arquivo %1.</source>
+        <translation>The station's results could not be read. Check the file %1.</translation>
+    </message>
+    <message>
+        <source>Recuperando valores no tempo: %1</source>
+        <translation>Retrieving values at time: %1</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida</source>
+        <translation>'%1' is not a valid date</translation>
+    </message>
+    <message>
+        <source>Data&amp;Hora</source>
+        <translation>Date&amp;Time</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>Selecione antes um nível de Z.</source>
+        <translation>First select a Z level.</translation>
+    </message>
+    <message>
+        <source>Selecione antes uma profundidade.</source>
+        <translation>First select a depth.</translation>
+    </message>
+    <message>
+        <source>Resultado da série nodal do nó %s</source>
+        <translation>Nodal series result of node %s</translation>
+    </message>
+    <message>
+        <source>Nivel Z</source>
+        <translation>Z Level</translation>
+    </message>
+    <message>
+        <source>Apresenta os resultados em forma de tabela</source>
+        <translation>Shows the results as a table</translation>
+    </message>
+    <message>
+        <source>Apresenta resultados em forma de gráfico no Grapher.</source>
+        <translation>Shows the results as a graph in Grapher.</translation>
+    </message>
+    <message>
+        <source>Série Nodal</source>
+        <translation>Nodal Series</translation>
+    </message>
+    <message>
+        <source>Nó:</source>
+        <translation>Node:</translation>
     </message>
     <message>
         <source>Tabela</source>
         <translation>Table</translation>
     </message>
     <message>
-        <source>Apresenta os resultados em forma de tabela</source>
-        <translation>Shows the results as a table</translation>
+        <source>Gráfico</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Mapa ou Filme</source>
+        <translation>Map or Movie</translation>
     </message>
     <message>
         <source>% Ocorrência ...(Filtros)</source>
@@ -6766,6 +6830,970 @@
     <message>
         <source>Resultado de % Ocorrência</source>
         <translation>% Occurrence result</translation>
+    </message>
+    <message>
+        <source>Mapa de Dados Meteológicos</source>
+        <translation>Meteorological data map</translation>
+    </message>
+    <message>
+        <source>com Mapa Base</source>
+        <translation>with base map</translation>
+    </message>
+    <message>
+        <source>Arquivo de saída</source>
+        <translation>Output file</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>(A) Nós</source>
+        <translation>(A) Nodes</translation>
+    </message>
+    <message>
+        <source>(B) Nós e 1 intermediário</source>
+        <translation>(B) Nodes and 1 intermediate</translation>
+    </message>
+    <message>
+        <source>(C) Nós e 2 intermediários</source>
+        <translation>(C) Nodes and 2 intermediates</translation>
+    </message>
+    <message>
+        <source>(a) Pontos intermédios de A</source>
+        <translation>(a) Intermediate points of A</translation>
+    </message>
+    <message>
+        <source>(b) Pontos intermédios de B</source>
+        <translation>(b) Intermediate points of B</translation>
+    </message>
+    <message>
+        <source>(c) Pontos intermédios de C</source>
+        <translation>(c) Intermediate points of C</translation>
+    </message>
+    <message>
+        <source>A + a</source>
+        <translation>A + a</translation>
+    </message>
+    <message>
+        <source>B + b</source>
+        <translation>B + b</translation>
+    </message>
+    <message>
+        <source>C + c</source>
+        <translation>C + c</translation>
+    </message>
+    <message>
+        <source>Centro dos Elementos</source>
+        <translation>Element centres</translation>
+    </message>
+    <message>
+        <source>Tamanho (cm) =</source>
+        <translation>Size (cm) =</translation>
+    </message>
+    <message>
+        <source>corresponde ao valor </source>
+        <translation>matches the value </translation>
+    </message>
+    <message>
+        <source>Proporção do Módulo</source>
+        <translation>Modulus proportion</translation>
+    </message>
+    <message>
+        <source>Raiz Quadrada</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Define Escala da Seta</source>
+        <translation>Set the arrow scale</translation>
+    </message>
+    <message>
+        <source>Posição da Seta</source>
+        <translation>Arrow position</translation>
+    </message>
+    <message>
+        <source>Seta centrada no ponto</source>
+        <translation>Arrow centred on the point</translation>
+    </message>
+    <message>
+        <source>Raiz da seta no ponto</source>
+        <translation>Arrow root on the point</translation>
+    </message>
+    <message>
+        <source>&amp;Vetores</source>
+        <translation>&amp;Vectors</translation>
+    </message>
+    <message>
+        <source>&amp;Isolinhas</source>
+        <translation>&amp;Isolines</translation>
+    </message>
+    <message>
+        <source>&amp;Malha</source>
+        <translation>&amp;Mesh</translation>
+    </message>
+    <message>
+        <source>&amp;Animação</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>Módulo de Velocidade</source>
+        <translation>Velocity modulus</translation>
+    </message>
+    <message>
+        <source>Módulo de Vazão</source>
+        <translation>Discharge modulus</translation>
+    </message>
+    <message>
+        <source>Módulo de T. de Fundo</source>
+        <translation>Bottom stress modulus</translation>
+    </message>
+    <message>
+        <source>Tipo de Mapa</source>
+        <translation>Map type</translation>
+    </message>
+    <message>
+        <source>Vetores</source>
+        <translation>Vectors</translation>
+    </message>
+    <message>
+        <source>Tipo de Variável de Escoamento</source>
+        <translation>Flow variable</translation>
+    </message>
+    <message>
+        <source>Velocidade (m/s)</source>
+        <translation>Velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>Média Temporal (Escoamento Residual)</source>
+        <translation>Time mean (residual flow)</translation>
+    </message>
+    <message>
+        <source>X Mínimo</source>
+        <translation>X minimum</translation>
+    </message>
+    <message>
+        <source>X Máximo</source>
+        <translation>X maximum</translation>
+    </message>
+    <message>
+        <source>Y Mínimo</source>
+        <translation>Y minimum</translation>
+    </message>
+    <message>
+        <source>Y Máximo</source>
+        <translation>Y maximum</translation>
+    </message>
+    <message>
+        <source>Gera Animação GIF</source>
+        <translation>Make a GIF animation</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de vetores, que será utilizado pelo Surfer.</source>
+        <translation>Give the vector file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de numeração dos elementos, que será utilizado pelo Surfer.</source>
+        <translation>Give the element-number file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o arquivo de numeração das propriedades, que será utilizado pelo Surfer.</source>
+        <translation>Give the node-property file for the map program.</translation>
+    </message>
+    <message>
+        <source>Especifique o nome do arquivo de animação a ser gerado.</source>
+        <translation>Give the name of the animation file to make.</translation>
+    </message>
+    <message>
+        <source>A data de início da informação de tempo deve ser preenchida.</source>
+        <translation>The start date of the time labels must be filled in.</translation>
+    </message>
+    <message>
+        <source>Atenção, foram marcados múltiplos tempos (%d), confirma que quer múltiplos mapas no Surfer?</source>
+        <translation>Several times are selected (%d): make one map for each?</translation>
+    </message>
+    <message>
+        <source>Criando imagem GIF do tempo %s.</source>
+        <translation>Making the GIF picture of time %s.</translation>
+    </message>
+    <message>
+        <source>Não será gerado os vetores pois o campo é constante e igual a %g.</source>
+        <translation>No vectors are drawn: the field is constant and equal to %g.</translation>
+    </message>
+    <message>
+        <source>No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibi-lita fazer mapa de isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de uma condição inicial com todos os valores da variável iguais. Se for o caso, selecione tempos que não incluam o da condição inicial. Isso ocorre quando a condição ini-cial é uniforme e o usuário quer fazer um mapa ou um filme incluindo o resultado da condi-ção inicial.</source>
+        <translation>At time %s every result of the chosen variable is the same, so no isoline map can be made; choose another time. Hint: check whether the time of a uniform initial condition is selected; if so, select times without it.</translation>
+    </message>
+    <message>
+        <source>No tempo %s, o mapa segue sem isolinhas: %s</source>
+        <translation>At time %s the map goes on without isolines: %s</translation>
+    </message>
+    <message>
+        <source>Selecione os tempos inicial e final da média temporal.</source>
+        <translation>Select the start and end times of the time mean.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a interpolação.</source>
+        <translation>The gridding could not be made.</translation>
+    </message>
+    <message>
+        <source>O Tempo Final tem que ser maior que 3 vezes o intervalo de tempo.</source>
+        <translation>The end time must be more than 3 times the interval.</translation>
+    </message>
+    <message>
+        <source>Selecione no máximo um intervalo de 31 dias.</source>
+        <translation>Select at most 31 days.</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Mapa...</source>
+        <translation>Map...</translation>
+    </message>
+    <message>
+        <source>Gera Animação</source>
+        <translation>Make an animation</translation>
+    </message>
+    <message>
+        <source>Mapa de % Ocorrência...</source>
+        <translation>Occurrence map...</translation>
+    </message>
+    <message>
+        <source>Mapa de % Ocorrência</source>
+        <translation>Occurrence map</translation>
+    </message>
+    <message>
+        <source>Apresenta resultados em forma de mapa no Surfer.</source>
+        <translation>Shows the results as a map in the map program.</translation>
+    </message>
+    <message>
+        <source>Abre Arquivo</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Salva Arquivo</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo com o mapa base para animação (*.SRF)</source>
+        <translation>Name of the base map file for the animation (*.SRF)</translation>
+    </message>
+    <message>
+        <source>Pulados</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>Não usa arquivos GIF gerados anteriormente</source>
+        <translation>Do not use previously generated GIF files</translation>
+    </message>
+    <message>
+        <source>Tamanho do GIF (%):</source>
+        <translation>GIF size (%):</translation>
+    </message>
+    <message>
+        <source>Imagens Acumuladas</source>
+        <translation>Accumulated Images</translation>
+    </message>
+    <message>
+        <source>Gerar arquivo com animação</source>
+        <translation>Generate animation file</translation>
+    </message>
+    <message>
+        <source>Nome do Arquivo (*.GIF)</source>
+        <translation>File Name (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Inclui informação de tempo</source>
+        <translation>Include time information</translation>
+    </message>
+    <message>
+        <source>X_Surfer (cm)</source>
+        <translation>X_Surfer (cm)</translation>
+    </message>
+    <message>
+        <source>Y_Surfer (cm)</source>
+        <translation>Y_Surfer (cm)</translation>
+    </message>
+    <message>
+        <source>Data </source>
+        <translation>Date </translation>
+    </message>
+    <message>
+        <source>Data e Hora </source>
+        <translation>Date and Time </translation>
+    </message>
+    <message>
+        <source>Contador de imagens</source>
+        <translation>Image counter</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial Value</translation>
+    </message>
+    <message>
+        <source>Adicionado ao GIF animado a imagem do tempo %s.</source>
+        <translation>Added to the animated GIF the image of time %s.</translation>
+    </message>
+    <message>
+        <source>Salvando o GIF animado.</source>
+        <translation>Saving the animated GIF.</translation>
+    </message>
+    <message>
+        <source>Vel-X</source>
+        <translation>Vel-X</translation>
+    </message>
+    <message>
+        <source>Vel-Y</source>
+        <translation>Vel-Y</translation>
+    </message>
+    <message>
+        <source>O elemento %1 tem o nó %2, que não é da malha.</source>
+        <translation>Element %1 has node %2, which is not in the mesh.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %s.</source>
+        <translation>Could not create the folder %s.</translation>
+    </message>
+    <message>
+        <source>O nó %s não foi inserido, pois já estava acoplado.</source>
+        <translation>Node %s was not inserted, since it was already coupled.</translation>
+    </message>
+    <message>
+        <source>Os nós %s não foram inseridos, pois já estavam acoplados.</source>
+        <translation>Nodes %s were not inserted, since they were already coupled.</translation>
+    </message>
+    <message>
+        <source>Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MPO. Deseja passa-lo(s) para o MGO?</source>
+        <translation>Node(s) %s was (were) not inserted, since it is (they are) coupled to the WPM. Do you want to move it (them) to the WGM?</translation>
+    </message>
+    <message>
+        <source>Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MGO. Deseja passa-lo(s) para o MPO?</source>
+        <translation>Node(s) %s was (were) not inserted, since it is (they are) coupled to the WGM. Do you want to move it (them) to the WPM?</translation>
+    </message>
+    <message>
+        <source>O nó %d já esta acoplado ao modelo de propagação de onda.</source>
+        <translation>Node %d is already coupled to the wave propagation model.</translation>
+    </message>
+    <message>
+        <source>O nó %d já esta acoplado ao modelo de geração de onda.</source>
+        <translation>Node %d is already coupled to the wave generation model.</translation>
+    </message>
+    <message>
+        <source>Deseja remover os nós já existentes?</source>
+        <translation>Do you want to remove the existing nodes?</translation>
+    </message>
+    <message>
+        <source>Selecione um modelo hidrodinâmico 1D.</source>
+        <translation>Select a 1D hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>Selecione uma seção do modelo hidrodinâmico 1D.</source>
+        <translation>Select a section of the 1D hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico 1D não possui fronteira aberta para acoplamento 1D.</source>
+        <translation>The 1D hydrodynamic model has no open boundary for 1D coupling.</translation>
+    </message>
+    <message>
+        <source>Selecione um nó central do modelo hidrodinâmico.</source>
+        <translation>Select a central node of the hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>O modelo hidrodinâmico 1D selecionado já esta acoplado ao modelo "%s".</source>
+        <translation>The selected 1D hydrodynamic model is already coupled to the model "%s".</translation>
+    </message>
+    <message>
+        <source>O nó especificado não é central.</source>
+        <translation>The specified node is not a central node.</translation>
+    </message>
+    <message>
+        <source>Já existe um acoplamento no nó especificado.</source>
+        <translation>There is already a coupling at the specified node.</translation>
+    </message>
+    <message>
+        <source>Já existe um acoplamento para esta seção deste modelo hidrodinâmico 1D.</source>
+        <translation>There is already a coupling for this section of this 1D hydrodynamic model.</translation>
+    </message>
+    <message>
+        <source>Nível Maré</source>
+        <translation>Tide Level</translation>
+    </message>
+    <message>
+        <source>Altura Significativa</source>
+        <translation>Significant Height</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Deseja remover os roteiros existentes?</source>
+        <translation>Do you want to remove the existing scripts?</translation>
+    </message>
+    <message>
+        <source>Registro duplicado na linha %d.</source>
+        <translation>Duplicate record at line %d.</translation>
+    </message>
+    <message>
+        <source>Selecione um parâmetro de onda para fazer o grafico.</source>
+        <translation>Select a wave parameter to draw the graph.</translation>
+    </message>
+    <message>
+        <source>Modelo de Propagação de Onda</source>
+        <translation>Wave Propagation Model</translation>
+    </message>
+    <message>
+        <source>Temperatura &amp;&amp; Salinidade</source>
+        <translation>Temperature &amp;&amp; Salinity</translation>
+    </message>
+    <message>
+        <source>Modelo Salinidade &amp;&amp; Temperatura Acoplado</source>
+        <translation>Coupled Salinity &amp;&amp; Temperature Model</translation>
+    </message>
+    <message>
+        <source>Gradiente de Densidade (Baroclínico)</source>
+        <translation>Density Gradient (Baroclinic)</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de qualidade de água</source>
+        <translation>Shows the water quality model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de qualidade de água</source>
+        <translation>Edits the water quality model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de qualidade de água</source>
+        <translation>Inserts a new water quality model</translation>
+    </message>
+    <message>
+        <source>Computa Evolução Morfológica do Fundo</source>
+        <translation>Computes Morphological Bed Evolution</translation>
+    </message>
+    <message>
+        <source>Modelo de Sedimentos Acoplado</source>
+        <translation>Coupled Sediment Model</translation>
+    </message>
+    <message>
+        <source>Sedimentos Coesivos ou SST</source>
+        <translation>Cohesive Sediments or TSS</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de sedimento coesivo</source>
+        <translation>Edits the cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de sedimentos coesivo</source>
+        <translation>Shows the cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de sedimentos coesivo</source>
+        <translation>Inserts a new cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Sedimentos não Coesivos</source>
+        <translation>Non-cohesive Sediments</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de sedimentos não coesivo</source>
+        <translation>Shows the non-cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de sedimento não coesivo</source>
+        <translation>Edits the non-cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de sedimentos não coesivos</source>
+        <translation>Inserts a new non-cohesive sediment model</translation>
+    </message>
+    <message>
+        <source>Modelo de Geração de Onda</source>
+        <translation>Wave Generation Model</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de geração de ondas</source>
+        <translation>Inserts a new wave generation model</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo de geração de ondas</source>
+        <translation>Shows the wave generation model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo de geração de ondas</source>
+        <translation>Edits the wave generation model</translation>
+    </message>
+    <message>
+        <source>Os nós abaixo já fazem parte de outro modelo de ondas. </source>
+        <translation>The nodes below already belong to another wave model. </translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções :</source>
+        <translation>Select one of the options:</translation>
+    </message>
+    <message>
+        <source>Inclua esses nós apenas no modelo de propagação de ondas</source>
+        <translation>Include these nodes in the wave propagation model only</translation>
+    </message>
+    <message>
+        <source>Inclua esses nós apenas no modelo de geração de ondas</source>
+        <translation>Include these nodes in the wave generation model only</translation>
+    </message>
+    <message>
+        <source>Incluia esses nós em ambos os modelos</source>
+        <translation>Include these nodes in both models</translation>
+    </message>
+    <message>
+        <source>Nós Acoplados</source>
+        <translation>Coupled Nodes</translation>
+    </message>
+    <message>
+        <source>Insere um nó na região de acoplamento</source>
+        <translation>Inserts a node in the coupling region</translation>
+    </message>
+    <message>
+        <source>Seleciona os nós para acoplamento</source>
+        <translation>Selects the nodes for coupling</translation>
+    </message>
+    <message>
+        <source>Importa os nós de um arquivo</source>
+        <translation>Imports the nodes from a file</translation>
+    </message>
+    <message>
+        <source>O nó já consta da lista de nós acoplados.</source>
+        <translation>The node is already in the list of coupled nodes.</translation>
+    </message>
+    <message>
+        <source>A composição de nós foi modificada. Deseja salvar as alterações?</source>
+        <translation>The node set was changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Modelos</source>
+        <translation>Models</translation>
+    </message>
+    <message>
+        <source>Inclui efeito de ondas</source>
+        <translation>Includes wave effects</translation>
+    </message>
+    <message>
+        <source>Nivel Maré</source>
+        <translation>Tide Level</translation>
+    </message>
+    <message>
+        <source>Insere um novo modelo de propagação de onda</source>
+        <translation>Inserts a new wave propagation model</translation>
+    </message>
+    <message>
+        <source>Remove o modelo de propagação de onda acoplado</source>
+        <translation>Removes the coupled wave propagation model</translation>
+    </message>
+    <message>
+        <source>Importação do roteiro de propagação de onda</source>
+        <translation>Import of the wave propagation script</translation>
+    </message>
+    <message>
+        <source>Gráfico...</source>
+        <translation>Graph...</translation>
+    </message>
+    <message>
+        <source>Série temporal dos parâmetros de onda</source>
+        <translation>Time series of the wave parameters</translation>
+    </message>
+    <message>
+        <source>Listagem</source>
+        <translation>Listing</translation>
+    </message>
+    <message>
+        <source>Data hh:mm</source>
+        <translation>Date hh:mm</translation>
+    </message>
+    <message>
+        <source>O tempo é de preenchimento obrigatório.</source>
+        <translation>The time is required.</translation>
+    </message>
+    <message>
+        <source>O modelo de propagação de onda é de preenchimento obrigatório.</source>
+        <translation>The wave propagation model is required.</translation>
+    </message>
+    <message>
+        <source>Valor Limite de Batimetria (m)</source>
+        <translation>Bathymetry Limit Value (m)</translation>
+    </message>
+    <message>
+        <source>Transferência de Valores</source>
+        <translation>Value Transfer</translation>
+    </message>
+    <message>
+        <source>Interpolação Ponderada</source>
+        <translation>Weighted Interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolação Surfer</source>
+        <translation>Surfer Interpolation</translation>
+    </message>
+    <message>
+        <source>Com Filtro</source>
+        <translation>With Filter</translation>
+    </message>
+    <message>
+        <source>Peso de Ponderação</source>
+        <translation>Weighting Factor</translation>
+    </message>
+    <message>
+        <source>N° vezes:</source>
+        <translation>No. of times:</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do modelo de propagação de onda?</source>
+        <translation>Confirm the removal of the wave propagation model?</translation>
+    </message>
+    <message>
+        <source>Importação de Roteiro de Propagação de Onda</source>
+        <translation>Wave Propagation Script Import</translation>
+    </message>
+    <message>
+        <source>Título lido</source>
+        <translation>Title read</translation>
+    </message>
+    <message>
+        <source>Forneça o modelo de propagação de onda para o título %s.</source>
+        <translation>Give the wave propagation model for the title %s.</translation>
+    </message>
+    <message>
+        <source>Desenha Série Temporal de Onda</source>
+        <translation>Draw Wave Time Series</translation>
+    </message>
+    <message>
+        <source>Acoplamento 1D</source>
+        <translation>1D Coupling</translation>
+    </message>
+    <message>
+        <source>Acoplamento: Seção do M1D com Lado de Elemento  </source>
+        <translation>Coupling: 1DM Section with Element Side  </translation>
+    </message>
+    <message>
+        <source>Modelo Hidrodinamico 1D</source>
+        <translation>1D Hydrodynamic Model</translation>
+    </message>
+    <message>
+        <source>Nó Central</source>
+        <translation>Central Node</translation>
+    </message>
+    <message>
+        <source>Insere um acoplamento</source>
+        <translation>Inserts a coupling</translation>
+    </message>
+    <message>
+        <source>Remove o acoplamento</source>
+        <translation>Removes the coupling</translation>
+    </message>
+    <message>
+        <source>Edita o acoplamento</source>
+        <translation>Edits the coupling</translation>
+    </message>
+    <message>
+        <source>Mostra o acoplamento </source>
+        <translation>Shows the coupling </translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do acoplamento 1D?</source>
+        <translation>Confirm the removal of the 1D coupling?</translation>
+    </message>
+    <message>
+        <source>Modelo Hidrodinâmico 1D</source>
+        <translation>1D Hydrodynamic Model</translation>
+    </message>
+    <message>
+        <source>Seção do Modelo Hidrodinâmico 1D</source>
+        <translation>Section of the 1D Hydrodynamic Model</translation>
+    </message>
+    <message>
+        <source>Mostra o modelo hidrodinâmico 1D</source>
+        <translation>Shows the 1D hydrodynamic model</translation>
+    </message>
+    <message>
+        <source>Edita o modelo hidrodinâmico 1D</source>
+        <translation>Edits the 1D hydrodynamic model</translation>
+    </message>
+    <message>
+        <source>Não existem linhas suficientes no arquivo para todos os nós.</source>
+        <translation>The file does not have enough lines for all the nodes.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a importação, na linha %d.</source>
+        <translation>The import could not be done, at line %d.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a importação.</source>
+        <translation>The import could not be done.</translation>
+    </message>
+    <message>
+        <source>As coordenadas da estação é de preenchimento obrigatório.</source>
+        <translation>The station's coordinates are required.</translation>
+    </message>
+    <message>
+        <source>A taxa é de preenchimento obrigatório.</source>
+        <translation>The rate is required.</translation>
+    </message>
+    <message>
+        <source>Este nó já foi inserido.</source>
+        <translation>This node has already been inserted.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo %s</source>
+        <translation>The file %s could not be created</translation>
+    </message>
+    <message>
+        <source>O nó %d não existe</source>
+        <translation>Node %d does not exist</translation>
+    </message>
+    <message>
+        <source>Arquivos de Texto (*.txt)</source>
+        <translation>Text Files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Todos os Arquivos (*.*)</source>
+        <translation>All Files (*.*)</translation>
+    </message>
+    <message>
+        <source>Deseja remover as informações existentes?</source>
+        <translation>Remove the existing information?</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Delta h</source>
+        <translation>Delta h</translation>
+    </message>
+    <message>
+        <source>Fator Delta h</source>
+        <translation>Delta h Factor</translation>
+    </message>
+    <message>
+        <source>Fator Valor</source>
+        <translation>Value Factor</translation>
+    </message>
+    <message>
+        <source>Por favor digite um valor para o(s) nó(s) selecionado(s)</source>
+        <translation>Please type a value for the selected node(s)</translation>
+    </message>
+    <message>
+        <source>Entre um valor de concentração ou de delta h para o(s) nó(s) selecioando(s)</source>
+        <translation>Enter a concentration or delta h value for the selected node(s)</translation>
+    </message>
+    <message>
+        <source>Especifique os nós a serem preservados</source>
+        <translation>Specify the nodes to preserve</translation>
+    </message>
+    <message>
+        <source>O valor máximo deve ser maior que o valor mínimo</source>
+        <translation>The maximum value must be greater than the minimum value</translation>
+    </message>
+    <message>
+        <source>Realiza a Importação da Condição Inicial</source>
+        <translation>Imports the Initial Condition</translation>
+    </message>
+    <message>
+        <source>Cancela a Importação</source>
+        <translation>Cancels the Import</translation>
+    </message>
+    <message>
+        <source>Taxas</source>
+        <translation>Rates</translation>
+    </message>
+    <message>
+        <source>Nós Específicos</source>
+        <translation>Specific Nodes</translation>
+    </message>
+    <message>
+        <source>Modo no tempo e no espaço</source>
+        <translation>Mode in time and space</translation>
+    </message>
+    <message>
+        <source>Taxa (mm/h)</source>
+        <translation>Rate (mm/h)</translation>
+    </message>
+    <message>
+        <source>Intervalo de Tempo (s)</source>
+        <translation>Time Interval (s)</translation>
+    </message>
+    <message>
+        <source>Distância Mínima </source>
+        <translation>Minimum Distance </translation>
+    </message>
+    <message>
+        <source>Est.</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Valores Locais</source>
+        <translation>Local Values</translation>
+    </message>
+    <message>
+        <source>Permanentes</source>
+        <translation>Steady</translation>
+    </message>
+    <message>
+        <source>Variáveis</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Área Influência</source>
+        <translation>Influence Area</translation>
+    </message>
+    <message>
+        <source>Área Inf.</source>
+        <translation>Infl. Area</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do item?</source>
+        <translation>Confirm the removal of the item?</translation>
+    </message>
+    <message>
+        <source>Confirma a remoção do nó?</source>
+        <translation>Confirm the removal of the node?</translation>
+    </message>
+    <message>
+        <source>Apresenta o vento em forma de mapa no Surfer.</source>
+        <translation>Shows the wind as a map in Surfer.</translation>
+    </message>
+    <message>
+        <source>Importa as taxas</source>
+        <translation>Imports the rates</translation>
+    </message>
+    <message>
+        <source>Insere uma taxa</source>
+        <translation>Inserts a rate</translation>
+    </message>
+    <message>
+        <source>Remove a taxa selecionada</source>
+        <translation>Removes the selected rate</translation>
+    </message>
+    <message>
+        <source>Importa as estações</source>
+        <translation>Imports the stations</translation>
+    </message>
+    <message>
+        <source>Insere uma nova estação</source>
+        <translation>Inserts a new station</translation>
+    </message>
+    <message>
+        <source>Remove a estação selecionada</source>
+        <translation>Removes the selected station</translation>
+    </message>
+    <message>
+        <source>Importa um arquivo com as taxas de uma estação</source>
+        <translation>Imports a file with the rates of a station</translation>
+    </message>
+    <message>
+        <source>Remove a estação de selecionada</source>
+        <translation>Removes the selected station</translation>
+    </message>
+    <message>
+        <source>Remove a informação selecionada na tabela ao lado</source>
+        <translation>Removes the selected information in the table beside</translation>
+    </message>
+    <message>
+        <source>Importa as estação </source>
+        <translation>Imports the stations </translation>
+    </message>
+    <message>
+        <source>Insere uma estação </source>
+        <translation>Inserts a station </translation>
+    </message>
+    <message>
+        <source>Importa taxas</source>
+        <translation>Imports rates</translation>
+    </message>
+    <message>
+        <source>Infiltração</source>
+        <translation>Infiltration</translation>
+    </message>
+    <message>
+        <source>Distribuição...</source>
+        <translation>Distribution...</translation>
+    </message>
+    <message>
+        <source>Apresenta a distribuição da infiltração no Surfer.</source>
+        <translation>Shows the infiltration distribution in Surfer.</translation>
+    </message>
+    <message>
+        <source>Campo de Valores</source>
+        <translation>Value Field</translation>
+    </message>
+    <message>
+        <source>&amp;Evaporação</source>
+        <translation>&amp;Evaporation</translation>
+    </message>
+    <message>
+        <source>&amp;Precipitação</source>
+        <translation>&amp;Precipitation</translation>
+    </message>
+    <message>
+        <source>Condição Inicial</source>
+        <translation>Initial Condition</translation>
+    </message>
+    <message>
+        <source>Importa Cond. Inicial</source>
+        <translation>Import Initial Cond.</translation>
+    </message>
+    <message>
+        <source>Tempo:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Selecione um tempo de onde serão obtidas as condições iniciais.</source>
+        <translation>Select a time from which the initial conditions will be taken.</translation>
+    </message>
+    <message>
+        <source>Busca o nó número:</source>
+        <translation>Find node number:</translation>
+    </message>
+    <message>
+        <source>Edita a condição inicial</source>
+        <translation>Edits the initial condition</translation>
+    </message>
+    <message>
+        <source>Arquivo...</source>
+        <translation>File...</translation>
+    </message>
+    <message>
+        <source>Resultado...</source>
+        <translation>Result...</translation>
+    </message>
+    <message>
+        <source>Filtra Elevação...</source>
+        <translation>Filter Elevation...</translation>
+    </message>
+    <message>
+        <source>O nó %d não existe.</source>
+        <translation>Node %d does not exist.</translation>
+    </message>
+    <message>
+        <source>Para alterar as condições iniciais deste modelo, serão removidos todos os resultados associados. Confirma?</source>
+        <translation>To change the initial conditions of this model, all its results will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Fator Elevação</source>
+        <translation>Elevation Factor</translation>
+    </message>
+    <message>
+        <source>Fator U &amp;&amp; V</source>
+        <translation>U &amp;&amp; V Factor</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,10 @@ TEST_F(AbsorptionGroups, AutomaticChoiceLeavesOutNodesOfGroupsByTitle)
         }
     gravada.resposta = true;
     EXPECT_EQ(EscolheNosAutomaticos(1, 12, r, x, y, gravada.ui()), 3);
+    // The wait window: one step per mesh node, closed at the end.
+    EXPECT_EQ(gravada.inicio, 15);
+    EXPECT_EQ(gravada.passos, 15);
+    EXPECT_TRUE(gravada.fechou);
     EXPECT_EQ(gravada.perguntas, QStringList{QStringLiteral("Deseja remover os nós já existentes no grupo?")});
     const QStringList avisos{QStringLiteral("O nó 12 não foi incluído pois já faz parte do grupo Sul."),
                              QStringLiteral("O nó 15 não foi incluído pois já faz parte do grupo Sul.")};

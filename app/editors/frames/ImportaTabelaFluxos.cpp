@@ -1,0 +1,275 @@
+#include "ImportaTabelaFluxos.h"
+
+#include "ConsultaVinculada.h"
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "FileDialogs.h"
+#include "LeituraCampos.h"
+#include "SqlDataset.h"
+#include "SqliteStatement.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
+#include "TextFileLines.h"
+#include "UiImportacao.h"
+#include "u_str.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <set>
+
+namespace {
+
+QString tr(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// A node the mesh lacks: its own message instead of the line's.
+class NoInexistente : public std::runtime_error {
+public:
+    explicit NoInexistente(int no) : std::runtime_error(Format(tr("O nó %d não existe"), {no}).toStdString()), no_(no)
+    {
+    }
+    int no() const { return no_; }
+
+private:
+    int no_;
+};
+
+// Names go into the statement text: plain identifiers only.
+void confereNome(const QString& nome)
+{
+    static const QRegularExpression simples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!simples.match(nome).hasMatch())
+        throw std::invalid_argument("flux import: not a plain column or table name");
+}
+
+std::set<int> nosDaMalha(int malid)
+{
+    std::set<int> nos;
+    for (const QVariant& v : ColunaVinculada(QStringLiteral("SELECT NONUMERO FROM [NO] WHERE MALID=?1"), {malid}))
+        nos.insert(v.toInt());
+    return nos;
+}
+
+// Runs one import in a transaction; `linha` is the line being read when a
+// failure stops it.
+template <class F>
+bool transacao(const TImportacaoUi& ui, int& linha, F&& corpo)
+{
+    TADOConnectionZV& db = ProjectConnection();
+    db.BeginTrans();
+    try {
+        corpo();
+        db.CommitTrans();
+        return true;
+    } catch (const std::exception& e) {
+        db.RollbackTrans();
+        if (ui.addLog)
+            ui.addLog(QString::fromUtf8(e.what()));
+        const auto* no = dynamic_cast<const NoInexistente*>(&e);
+        if (ui.showError)
+            ui.showError(no ? QString::fromUtf8(e.what())
+                            : Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha}));
+        return false;
+    }
+}
+
+bool pergunta(const TImportacaoUi& ui, const QString& texto)
+{
+    return ui.confirm && ui.confirm(texto);
+}
+
+// Index of the header line: the first one whose first character is not "#"
+// (a blank line is a header, and fails as one). Advances `linha` to it.
+int cabecalho(const QStringList& linhas, int& linha)
+{
+    int i = 0;
+    while (i < linhas.size() && linhas[i].startsWith(QLatin1Char('#')))
+        ++i;
+    linha = i + 1;
+    if (i >= linhas.size())
+        throw corvane::ComponentError(tr("Formato de arquivo incorreto"));
+    return i;
+}
+
+} // namespace
+
+QStringList FiltroArquivosFluxos()
+{
+    return {tr("Arquivos de Texto (*.txt)"), QStringLiteral("*.inp (*.inp)"), tr("Todos os Arquivos (*.*)")};
+}
+
+bool ImportaTabelaFluxosLinhas(const QStringList& linhas, bool porNo, int idPai, const TTabelaFluxos& t, bool temLinhas,
+                               int malid, const TImportacaoUi& ui)
+{
+    for (const QString& n : {t.tabela, t.campoPai, t.campoId, t.campoTaxa})
+        confereNome(n);
+    if (!porNo)
+        for (const QString& n : {t.campoEstacao, t.campoX, t.campoY})
+            confereNome(n);
+    int linha = 0;
+    return transacao(ui, linha, [&] {
+        if (temLinhas && pergunta(ui, tr("Deseja remover as estações existentes?")))
+            ExecutaVinculado(QStringLiteral("DELETE FROM %1 WHERE %2=?1").arg(t.tabela, t.campoPai), {idPai});
+        const QString sql =
+            porNo ? QStringLiteral(
+                        "INSERT INTO %1 (%2, %3, %4, MALID, NONUMERO) VALUES (:%2, :%3, :%4, :MALID, "
+                        ":NONUMERO)")
+                        .arg(t.tabela, t.campoPai, t.campoId, t.campoTaxa)
+                  : QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (:%2, :%3, :%4, :%5, :%6, :%7)")
+                        .arg(t.tabela, t.campoPai, t.campoId, t.campoEstacao, t.campoX, t.campoY, t.campoTaxa);
+        TADOQueryZv q(&ProjectConnection(), sql);
+        q.setIdField(t.campoId);
+        q.SetParam(t.campoPai, idPai, ftInteger);
+        std::set<int> nos;
+        if (porNo) {
+            q.SetParam(QStringLiteral("MALID"), malid, ftInteger);
+            nos = nosDaMalha(malid);
+        }
+        for (const QString& l : linhas) {
+            ++linha;
+            if (LinhaSemDados(l))
+                continue;
+            if (porNo) {
+                const int no = GetIntField(l, 1);
+                if (!nos.count(no))
+                    throw NoInexistente(no);
+                q.SetParam(QStringLiteral("NONUMERO"), no, ftInteger);
+                q.SetParam(t.campoTaxa, CampoReal(l, 2), ftFloat);
+            } else {
+                q.SetParam(t.campoEstacao, GetField(l, 1).left(10), ftString);
+                q.SetParam(t.campoX, CampoReal(l, 2), ftFloat);
+                q.SetParam(t.campoY, CampoReal(l, 3), ftFloat);
+                q.SetParam(t.campoTaxa, CampoReal(l, 4), ftFloat);
+            }
+            q.ExecSQL();
+        }
+    });
+}
+
+void ImportaTabelaFluxos(QWidget* owner, bool porNo, int idPai, const QString& tabela, const QString& campoPai,
+                         const QString& campoId, const QString& campoEstacao, const QString& campoX,
+                         const QString& campoY, const QString& campoTaxa, corvane::SqlDataset& dados, int malid)
+{
+    TFileDialogZv d(TFileDialogZv::Open, QString(), QString(), FiltroArquivosFluxos());
+    if (!d.Execute(owner))
+        return;
+    QStringList linhas;
+    if (!readUserTextLines(d.FileName(), linhas))
+        throw corvane::ComponentError(Format(tr("O arquivo %s não foi encontrado"), {d.FileName()}));
+    const bool temLinhas = dados.Active() && !dados.IsEmpty();
+    ImportaTabelaFluxosLinhas(linhas, porNo, idPai,
+                              {tabela, campoPai, campoId, campoEstacao, campoX, campoY, campoTaxa}, temLinhas, malid,
+                              UiImportacaoDoPrograma());
+    dados.Close();
+    dados.Open();
+}
+
+int ImportaEstacaoSerieFluxo(const QStringList& linhas, int fluid, const TImportacaoUi& ui)
+{
+    int linha = 0, eflid = 0;
+    const bool ok = transacao(ui, linha, [&] {
+        if (ValorVinculado(QStringLiteral("SELECT 1 FROM ESTACAODEFLUXOS WHERE FLUID=?1"), {fluid}).isValid() &&
+            pergunta(ui, tr("Deseja remover as estações existentes?")))
+            ExecutaVinculado(QStringLiteral("DELETE FROM ESTACAODEFLUXOS WHERE FLUID=?1"), {fluid});
+        const int h = cabecalho(linhas, linha);
+        TADOQueryZv estacao(&ProjectConnection(),
+                            QStringLiteral("INSERT INTO ESTACAODEFLUXOS (FLUID, EFLID, EFLCOORDX, EFLCOORDY, "
+                                           "EFLESTACAO) VALUES (:FLUID, :EFLID, :X, :Y, :NOME)"));
+        estacao.setIdField(QStringLiteral("EFLID"));
+        estacao.SetParam(QStringLiteral("FLUID"), fluid, ftInteger);
+        estacao.SetParam(QStringLiteral("X"), CampoReal(linhas[h], 2), ftFloat);
+        estacao.SetParam(QStringLiteral("Y"), CampoReal(linhas[h], 3), ftFloat);
+        estacao.SetParam(QStringLiteral("NOME"), GetField(linhas[h], 1), ftString);
+        estacao.ExecSQL();
+        eflid = static_cast<int>(estacao.LastID());
+        corvane::SqliteStatement passo(
+            ProjectConnection().handle(),
+            QStringLiteral("INSERT INTO ESTACAOFLUXOVARTEMPO (EFLID, EFTPASSOTEMPO, EFTTAXA) VALUES (?1,?2,?3)"));
+        int k = 0;
+        for (int i = h + 1; i < linhas.size(); ++i) {
+            linha = i + 1;
+            if (LinhaSemDados(linhas[i]))
+                continue;
+            passo.reset();
+            passo.bind(1, eflid);
+            passo.bind(2, ++k);
+            passo.bind(3, CampoReal(linhas[i], 2));
+            passo.step();
+        }
+    });
+    return ok ? eflid : 0;
+}
+
+bool ImportaNosSerieFluxo(const QStringList& linhas, int fluid, int malid, const TImportacaoUi& ui)
+{
+    int linha = 0;
+    return transacao(ui, linha, [&] {
+        if (ValorVinculado(QStringLiteral("SELECT 1 FROM ESTACAOFLUXOSNOESP WHERE FLUID=?1"), {fluid}).isValid() &&
+            pergunta(ui, tr("Deseja remover as estações existentes?")))
+            ExecutaVinculado(QStringLiteral("DELETE FROM ESTACAOFLUXOSNOESP WHERE FLUID=?1"), {fluid});
+        const int h = cabecalho(linhas, linha);
+        const int n = GetIntField(linhas[h], 1);
+        const std::set<int> daMalha = nosDaMalha(malid);
+        TADOQueryZv no(&ProjectConnection(),
+                       QStringLiteral("INSERT INTO ESTACAOFLUXOSNOESP (FLUID, EFEID, MALID, NONUMERO) VALUES (:FLUID, "
+                                      ":EFEID, :MALID, :NONUMERO)"));
+        no.setIdField(QStringLiteral("EFEID"));
+        no.SetParam(QStringLiteral("FLUID"), fluid, ftInteger);
+        no.SetParam(QStringLiteral("MALID"), malid, ftInteger);
+        std::vector<int> efeids;
+        for (int j = 1; j <= n; ++j) {
+            const int numero = GetIntField(linhas[h], j + 1);
+            if (!daMalha.count(numero))
+                throw NoInexistente(numero);
+            no.SetParam(QStringLiteral("NONUMERO"), numero, ftInteger);
+            no.ExecSQL();
+            efeids.push_back(static_cast<int>(no.LastID()));
+        }
+        corvane::SqliteStatement passo(
+            ProjectConnection().handle(),
+            QStringLiteral("INSERT INTO FLUXOSVARTEMPONOESP (EFEID, FVTPASSOTEMPO, FVTTAXA) VALUES (?1,?2,?3)"));
+        int k = 0;
+        for (int i = h + 1; i < linhas.size(); ++i) {
+            linha = i + 1;
+            if (LinhaSemDados(linhas[i]))
+                continue;
+            ++k;
+            for (int j = 0; j < n; ++j) {
+                passo.reset();
+                passo.bind(1, efeids[static_cast<std::size_t>(j)]);
+                passo.bind(2, k);
+                passo.bind(3, CampoReal(linhas[i], j + 2));
+                passo.step();
+            }
+        }
+    });
+}
+
+bool ImportaSerieNoFluxo(const QStringList& linhas, int efeid, const TImportacaoUi& ui)
+{
+    int linha = 0;
+    return transacao(ui, linha, [&] {
+        int k =
+            ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM FLUXOSVARTEMPONOESP WHERE EFEID=?1"), {efeid}).toInt();
+        if (k > 0 && pergunta(ui, tr("Deseja remover as informações existentes?"))) {
+            ExecutaVinculado(QStringLiteral("DELETE FROM FLUXOSVARTEMPONOESP WHERE EFEID=?1"), {efeid});
+            k = 0;
+        }
+        corvane::SqliteStatement passo(
+            ProjectConnection().handle(),
+            QStringLiteral("INSERT INTO FLUXOSVARTEMPONOESP (EFEID, FVTPASSOTEMPO, FVTTAXA) VALUES (?1,?2,?3)"));
+        for (const QString& l : linhas) {
+            ++linha;
+            if (LinhaSemDados(l))
+                continue;
+            passo.reset();
+            passo.bind(1, efeid);
+            passo.bind(2, ++k);
+            passo.bind(3, CampoReal(l, 2));
+            passo.step();
+        }
+    });
+}

@@ -1,0 +1,305 @@
+#include "TFrameAnimacao.h"
+
+#include "EditNum.h"
+#include "Extensions.h"
+#include "OpcoesAnimacao.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "PlainEdits.h"
+
+#include <QCoreApplication>
+#include <QFontComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+template <class T>
+T* feito(QWidget* pai, const char* nome)
+{
+    auto* w = new T(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+TLabelZv* rotulo(QWidget* pai, const char* nome, const char* texto)
+{
+    auto* l = feito<TLabelZv>(pai, nome);
+    l->setText(traduz(texto));
+    return l;
+}
+
+TCheckBoxZv* caixa(QWidget* pai, const char* nome, const char* texto, bool marcada)
+{
+    auto* c = feito<TCheckBoxZv>(pai, nome);
+    c->setText(traduz(texto));
+    c->setChecked(marcada);
+    return c;
+}
+
+TBitBtnZv* procura(QWidget* pai, const char* nome)
+{
+    auto* b = feito<TBitBtnZv>(pai, nome);
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo")));
+    return b;
+}
+
+TEditNumKqz* numero(QWidget* pai, const char* nome, int casas, double valor)
+{
+    auto* e = feito<TEditNumKqz>(pai, nome);
+    e->setDecimalPlaces(casas);
+    e->setValue(valor);
+    return e;
+}
+
+void nivel(QWidget* w, bool pleno)
+{
+    if (TExtensions* s = TExtensions::GetExtensions(w))
+        s->setInterfaceLevel(pleno ? alFull : alReadOnly);
+}
+
+// A control that keeps its design level whatever its group's level.
+void fixo(QWidget* w)
+{
+    if (TExtensions* s = TExtensions::GetExtensions(w)) {
+        s->setParentLevel(false);
+        s->setAccessLevel(alReadOnly);
+    }
+}
+
+} // namespace
+
+TFrameAnimacao::TFrameAnimacao(QWidget* parent)
+    : QFrame(parent),
+      dlgAbreArquivo(TFileDialogZv::Open, traduz(QT_TRANSLATE_NOOP("Corvane", "Abre Arquivo")), QString(), {}),
+      dlgSalvaArquivo(TFileDialogZv::Save, traduz(QT_TRANSLATE_NOOP("Corvane", "Salva Arquivo")), QString(), {})
+{
+    setObjectName(QStringLiteral("fraAnimacao"));
+    auto* g = new QGridLayout(this);
+    buildTimes(g);
+    buildPictures(g);
+    buildLabel(g);
+    connectHandlers();
+    chktipoClick();
+    chkGeraAnimaClick();
+    chkIncluiAnimacaoTempoClick();
+}
+
+void TFrameAnimacao::buildTimes(QGridLayout* g)
+{
+    g->addWidget(rotulo(this, "lblArqMapaBase",
+                        QT_TRANSLATE_NOOP("Corvane", "Nome do Arquivo com o mapa base para animação (*.SRF)")),
+                 0, 0, 1, 4);
+    txtArqMapaBase = feito<TEditZv>(this, "txtArqMapaBase");
+    btnProcuraMapaBase = procura(this, "btnProcuraMapaBase");
+    g->addWidget(txtArqMapaBase, 1, 0, 1, 3);
+    g->addWidget(btnProcuraMapaBase, 1, 3);
+    g->addWidget(rotulo(this, "lblTempoInicial", QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial")), 2, 0);
+    g->addWidget(rotulo(this, "lblTempoFinal", QT_TRANSLATE_NOOP("Corvane", "Tempo Final")), 2, 1);
+    g->addWidget(rotulo(this, "lblPulados", QT_TRANSLATE_NOOP("Corvane", "Pulados")), 2, 2);
+    cmbTempoInicial = feito<TComboBoxZv>(this, "cmbTempoInicial");
+    cmbTempoFinal = feito<TComboBoxZv>(this, "cmbTempoFinal");
+    spnPulados = feito<TSpinEditzv>(this, "spnPulados");
+    spnPulados->setRange(0, 1000000);
+    g->addWidget(cmbTempoInicial, 3, 0);
+    g->addWidget(cmbTempoFinal, 3, 1);
+    g->addWidget(spnPulados, 3, 2);
+}
+
+void TFrameAnimacao::buildPictures(QGridLayout* g)
+{
+    chktipo = caixa(this, "chktipo", QT_TRANSLATE_NOOP("Corvane", "Não usa arquivos GIF gerados anteriormente"), true);
+    g->addWidget(chktipo, 4, 0, 1, 4);
+    grpResolucao = feito<TGroupBoxZv>(this, "grpResolucao");
+    auto* r = new QHBoxLayout(grpResolucao);
+    r->addWidget(rotulo(grpResolucao, "lblResolucao", QT_TRANSLATE_NOOP("Corvane", "Tamanho do GIF (%):")));
+    txtResolucao = numero(grpResolucao, "txtResolucao", 0, 100);
+    txtResolucao->setMinValue(10);
+    txtResolucao->setMaxValue(1200);
+    r->addWidget(txtResolucao);
+    g->addWidget(grpResolucao, 5, 0, 1, 2);
+    chkImagemTransparente =
+        caixa(this, "chkImagemTransparente", QT_TRANSLATE_NOOP("Corvane", "Imagens Acumuladas"), false);
+    g->addWidget(chkImagemTransparente, 5, 2, 1, 2);
+
+    chkGeraAnima = caixa(this, "chkGeraAnima", QT_TRANSLATE_NOOP("Corvane", "Gerar arquivo com animação"), true);
+    g->addWidget(chkGeraAnima, 6, 0, 1, 4);
+    grpGeraAnima = feito<TGroupBoxZv>(this, "grpGeraAnima");
+    auto* a = new QGridLayout(grpGeraAnima);
+    LabelZv2 = rotulo(grpGeraAnima, "LabelZv2", QT_TRANSLATE_NOOP("Corvane", "Nome do Arquivo (*.GIF)"));
+    txtArqAnimacao = feito<TEditZv>(grpGeraAnima, "txtArqAnimacao");
+    btnProcuraArqAnimacao = procura(grpGeraAnima, "btnProcuraArqAnimacao");
+    a->addWidget(LabelZv2, 0, 0, 1, 2);
+    a->addWidget(txtArqAnimacao, 1, 0);
+    a->addWidget(btnProcuraArqAnimacao, 1, 1);
+    g->addWidget(grpGeraAnima, 7, 0, 1, 4);
+}
+
+void TFrameAnimacao::buildLabel(QGridLayout* g)
+{
+    chkIncluiAnimacaoTempo =
+        caixa(this, "chkIncluiAnimacaoTempo", QT_TRANSLATE_NOOP("Corvane", "Inclui informação de tempo"), false);
+    g->addWidget(chkIncluiAnimacaoTempo, 8, 0, 1, 4);
+    grpTempoAnimacao = feito<TGroupBoxZv>(this, "grpTempoAnimacao");
+    auto* t = new QGridLayout(grpTempoAnimacao);
+    t->addWidget(rotulo(grpTempoAnimacao, "lblPosXData", QT_TRANSLATE_NOOP("Corvane", "X_Surfer (cm)")), 0, 0);
+    t->addWidget(rotulo(grpTempoAnimacao, "lblPosYData", QT_TRANSLATE_NOOP("Corvane", "Y_Surfer (cm)")), 0, 1);
+    txtPosXData = numero(grpTempoAnimacao, "txtPosXData", 3, 7);
+    txtPosYData = numero(grpTempoAnimacao, "txtPosYData", 3, 6);
+    t->addWidget(txtPosXData, 1, 0);
+    t->addWidget(txtPosYData, 1, 1);
+    chkTipoSaidaTempo = feito<TRadioGroupZv>(grpTempoAnimacao, "chkTipoSaidaTempo");
+    chkTipoSaidaTempo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")));
+    chkTipoSaidaTempo->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Data ")),
+                                 traduz(QT_TRANSLATE_NOOP("Corvane", "Data e Hora ")),
+                                 traduz(QT_TRANSLATE_NOOP("Corvane", "Contador de imagens"))});
+    chkTipoSaidaTempo->setItemIndex(kTipoData);
+    t->addWidget(chkTipoSaidaTempo, 2, 0, 1, 2);
+
+    grpFonte = feito<TGroupBoxZv>(grpTempoAnimacao, "grpFonte");
+    grpFonte->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Fonte")));
+    auto* f = new QGridLayout(grpFonte);
+    f->addWidget(rotulo(grpFonte, "lblFonteNome", QT_TRANSLATE_NOOP("Corvane", "Nome")), 0, 0);
+    f->addWidget(rotulo(grpFonte, "lblFonteTamanho", QT_TRANSLATE_NOOP("Corvane", "Tamanho")), 0, 1);
+    cmbFonte = feito<QFontComboBox>(grpFonte, "cmbFonte");
+    cmbFonte->setFontFilters(QFontComboBox::ScalableFonts | QFontComboBox::MonospacedFonts |
+                             QFontComboBox::ProportionalFonts);
+    txtTamanho = feito<TEditNum>(grpFonte, "txtTamanho");
+    txtTamanho->setDecimalPlaces(2);
+    txtTamanho->setValue(11);
+    f->addWidget(cmbFonte, 1, 0);
+    f->addWidget(txtTamanho, 1, 1);
+    t->addWidget(grpFonte, 3, 0, 1, 2);
+
+    bokDefineComeco = feito<TNotebookZv>(grpTempoAnimacao, "bokDefineComeco");
+    tabTempo = feito<QWidget>(bokDefineComeco, "tabTempo");
+    auto* d = new QVBoxLayout(tabTempo);
+    d->addWidget(rotulo(tabTempo, "lblDataInicial", QT_TRANSLATE_NOOP("Corvane", "Data Inicial")));
+    txtDataInicial = feito<TDateTimeEditZv>(tabTempo, "txtDataInicial");
+    d->addWidget(txtDataInicial);
+    tabContador = feito<QWidget>(bokDefineComeco, "tabContador");
+    auto* c = new QVBoxLayout(tabContador);
+    c->addWidget(rotulo(tabContador, "lblValorInicial", QT_TRANSLATE_NOOP("Corvane", "Valor Inicial")));
+    txtValorInicial = numero(tabContador, "txtValorInicial", 0, 0);
+    c->addWidget(txtValorInicial);
+    bokDefineComeco->addWidget(tabTempo);
+    bokDefineComeco->addWidget(tabContador);
+    t->addWidget(bokDefineComeco, 4, 0, 1, 2);
+    g->addWidget(grpTempoAnimacao, 9, 0, 1, 4);
+
+    // The label's position, kind and font keep their design values: their
+    // access level is read-only. The start date follows only the interface
+    // levels the handlers set.
+    corvane::attachExtensions(cmbFonte);
+    cmbFonte->setProperty("enabledOnlyAtFull", true);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtPosXData, txtPosYData, chkTipoSaidaTempo, grpFonte, txtTamanho})
+        fixo(w);
+}
+
+void TFrameAnimacao::connectHandlers()
+{
+    connect(btnProcuraMapaBase, &QPushButton::clicked, this, [this] { btnProcuraMapaBaseClick(); });
+    connect(btnProcuraArqAnimacao, &QPushButton::clicked, this, [this] { btnProcuraArqAnimacaoClick(); });
+    connect(chktipo, &QCheckBox::clicked, this, [this] { chktipoClick(); });
+    connect(chkGeraAnima, &QCheckBox::clicked, this, [this] { chkGeraAnimaClick(); });
+    connect(chkIncluiAnimacaoTempo, &QCheckBox::clicked, this, [this] { chkIncluiAnimacaoTempoClick(); });
+    connect(chkTipoSaidaTempo, &TRadioGroupZv::itemIndexChanged, this, [this] { chkTipoSaidaTempoClick(); });
+}
+
+void TFrameAnimacao::AtualizaCombos(const QStringList& tempos)
+{
+    const bool soAcrescenta = tempos.size() == cmbTempoInicial->count() + 1 && cmbTempoInicial->count() > 0 &&
+                              tempos.first() == cmbTempoInicial->itemText(0);
+    if (soAcrescenta)
+        return;
+    cmbTempoInicial->clear();
+    cmbTempoFinal->clear();
+    cmbTempoInicial->addItems(tempos);
+    cmbTempoFinal->addItems(tempos);
+    cmbTempoInicial->setCurrentIndex(tempos.isEmpty() ? -1 : 0);
+    cmbTempoFinal->setCurrentIndex(-1);
+}
+
+void TFrameAnimacao::btnProcuraMapaBaseClick()
+{
+    dlgAbreArquivo.setFilters({QStringLiteral("*.srf (*.srf)")});
+    if (dlgAbreArquivo.Execute(this))
+        txtArqMapaBase->setText(dlgAbreArquivo.FileName());
+}
+
+void TFrameAnimacao::btnProcuraArqAnimacaoClick()
+{
+    dlgSalvaArquivo.setFilters({QStringLiteral("*.gif (*.gif)")});
+    if (dlgSalvaArquivo.Execute(this))
+        txtArqAnimacao->setText(dlgSalvaArquivo.FileName());
+}
+
+void TFrameAnimacao::chktipoClick()
+{
+    nivel(grpResolucao, chktipo->isChecked());
+}
+
+void TFrameAnimacao::chkGeraAnimaClick()
+{
+    nivel(grpGeraAnima, chkGeraAnima->isChecked());
+}
+
+void TFrameAnimacao::chkIncluiAnimacaoTempoClick()
+{
+    nivel(grpTempoAnimacao, chkIncluiAnimacaoTempo->isChecked());
+    chkTipoSaidaTempoClick();
+}
+
+void TFrameAnimacao::chkTipoSaidaTempoClick()
+{
+    const int tipo = chkTipoSaidaTempo->ItemIndex();
+    bokDefineComeco->setPageIndex(tipo == kTipoContador ? 1 : 0);
+    nivel(txtDataInicial, (tipo == kTipoData || tipo == kTipoDataHora) && chkIncluiAnimacaoTempo->isChecked());
+    if (tipo == kTipoData || tipo == kTipoDataHora)
+        txtDataInicial->setComHora(tipo == kTipoDataHora);
+}
+
+TDateTimeEditZv::TDateTimeEditZv(QWidget* parent) : QDateTimeEdit(parent)
+{
+    setProperty("enabledOnlyAtFull", true);
+    setComHora(false);
+}
+
+void TDateTimeEditZv::setComHora(bool comHora)
+{
+    const QLocale l;
+    setDisplayFormat(comHora ? l.dateTimeFormat(QLocale::ShortFormat) : l.dateFormat(QLocale::ShortFormat));
+}
+
+TOpcoesAnimacao LeOpcoesAnimacao(const TFrameAnimacao& f)
+{
+    TOpcoesAnimacao o;
+    o.primeiro = f.cmbTempoInicial->currentIndex();
+    o.ultimo = f.cmbTempoFinal->currentIndex();
+    o.pulados = f.spnPulados->value();
+    o.novasImagens = f.chktipo->isChecked();
+    o.geraAnimacao = f.chkGeraAnima->isChecked();
+    o.acumuladas = f.chkImagemTransparente->isChecked();
+    o.resolucao = f.txtResolucao->Value();
+    o.arquivoAnimacao = f.txtArqAnimacao->text().trimmed();
+    o.arquivoMapaBase = f.txtArqMapaBase->text().trimmed();
+    o.incluiTempo = f.chkIncluiAnimacaoTempo->isChecked();
+    o.posX = f.txtPosXData->Value();
+    o.posY = f.txtPosYData->Value();
+    o.tipoTempo = f.chkTipoSaidaTempo->ItemIndex();
+    o.dataInicial = f.txtDataInicial->dateTime();
+    o.valorInicial = f.txtValorInicial->Value();
+    o.fonte = f.cmbFonte->currentFont().family();
+    o.tamanhoFonte = f.txtTamanho->Value();
+    return o;
+}

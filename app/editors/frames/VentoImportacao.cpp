@@ -1,0 +1,192 @@
+#include "VentoImportacao.h"
+
+#include "ClockId.h"
+#include "ConsultaVinculada.h"
+#include "DelphiFormat.h"
+#include "LeituraCampos.h"
+#include "SqliteStatement.h"
+#include "TdmKqz.h"
+#include "u_str.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+
+namespace {
+
+QString tr(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// The data lines of a file with their 1-based line numbers.
+struct LinhaDados {
+    int numero;
+    QString texto;
+};
+std::vector<LinhaDados> linhasDeDados(const QStringList& linhas)
+{
+    std::vector<LinhaDados> r;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (!LinhaSemDados(linhas[i]))
+            r.push_back({static_cast<int>(i + 1), linhas[i]});
+    return r;
+}
+
+// Runs `corpo` in one transaction of the project connection. A failure while
+// line `linha` is read or stored rolls everything back and is reported with
+// that line; a failure before the first line (the removal) is raised.
+bool emTransacao(const TImportacaoUi& ui, const std::function<void(int& linha)>& corpo)
+{
+    TADOConnectionZV& db = ProjectConnection();
+    db.BeginTrans();
+    int linha = 0;
+    try {
+        corpo(linha);
+        db.CommitTrans();
+        return true;
+    } catch (const std::exception& e) {
+        db.RollbackTrans();
+        if (linha == 0)
+            throw;
+        if (ui.addLog)
+            ui.addLog(QString::fromUtf8(e.what()));
+        if (ui.showError)
+            ui.showError(Format(tr(textos_vento::kFormatoIncorreto), {linha}));
+        return false;
+    }
+}
+
+int conta(const QString& sql, const QVariant& chave)
+{
+    return ValorVinculado(sql, {chave}).toInt();
+}
+
+// Asks `pergunta` when the key has rows in `tabela`; Yes removes them.
+// Returns the number of rows that stay.
+int removeExistentes(const QString& tabela, const QString& coluna, const QVariant& chave, const char* pergunta,
+                     const TImportacaoUi& ui)
+{
+    const int n = conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?1").arg(tabela, coluna), chave);
+    if (n > 0 && ui.confirm && ui.confirm(tr(pergunta))) {
+        ExecutaVinculado(QStringLiteral("DELETE FROM %1 WHERE %2=?1").arg(tabela, coluna), {chave});
+        return 0;
+    }
+    return n;
+}
+
+void insere(corvane::SqliteStatement& st, const QVariantList& valores)
+{
+    st.reset();
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        st.bind(static_cast<int>(i + 1), valores[i]);
+    st.step();
+}
+
+// A series of (step, speed field 2, direction field 3) rows after `passo`.
+void insereSerie(const std::vector<LinhaDados>& dados, std::size_t desde, const QString& sql, const QVariant& chave,
+                 int passo, int& linha)
+{
+    corvane::SqliteStatement st(ProjectConnection().handle(), sql);
+    for (std::size_t i = desde; i < dados.size(); ++i) {
+        linha = dados[i].numero;
+        insere(st, {chave, ++passo, CampoReal(dados[i].texto, 2), CampoReal(dados[i].texto, 3)});
+    }
+}
+
+} // namespace
+
+bool ImportaVentoUniforme(const QStringList& linhas, int venid, const TImportacaoUi& ui)
+{
+    const auto dados = linhasDeDados(linhas);
+    return emTransacao(ui, [&](int& linha) {
+        const int n = removeExistentes(QStringLiteral("VENTOVARIAVELNOTEMPO"), QStringLiteral("VENID"), venid,
+                                       textos_vento::kRemoveRegistros, ui);
+        insereSerie(dados, 0,
+                    QStringLiteral("INSERT INTO VENTOVARIAVELNOTEMPO (VENID, VVTPASSOTEMPO, VVTINTENSIDADE, "
+                                   "VVTANGULO) VALUES (?1, ?2, ?3, ?4)"),
+                    venid, n, linha);
+    });
+}
+
+bool ImportaEstacoesVentoPermanentes(const QStringList& linhas, int venid, const TImportacaoUi& ui)
+{
+    const auto dados = linhasDeDados(linhas);
+    return emTransacao(ui, [&](int& linha) {
+        removeExistentes(QStringLiteral("ESTACAOVENTO"), QStringLiteral("VENID"), venid, textos_vento::kRemoveEstacoes,
+                         ui);
+        corvane::SqliteStatement st(
+            ProjectConnection().handle(),
+            QStringLiteral("INSERT INTO ESTACAOVENTO (EVHID, VENID, EVHESTACAO, EVHCOORDX, "
+                           "EVHCOORDY, EVHANGULO, EVHINTENSIDADE) VALUES (?1,?2,?3,?4,?5,?6,?7)"));
+        for (const LinhaDados& d : dados) {
+            linha = d.numero;
+            insere(st, {static_cast<qint64>(NewClockId()), venid, GetField(d.texto, 1).left(10), CampoReal(d.texto, 2),
+                        CampoReal(d.texto, 3), CampoReal(d.texto, 4), CampoReal(d.texto, 5)});
+        }
+    });
+}
+
+int ImportaEstacaoVento(const QStringList& linhas, int venid, const TImportacaoUi& ui)
+{
+    const auto dados = linhasDeDados(linhas);
+    qint64 evhid = 0;
+    const bool ok = emTransacao(ui, [&](int& linha) {
+        removeExistentes(QStringLiteral("ESTACAOVENTO"), QStringLiteral("VENID"), venid, textos_vento::kRemoveEstacoes,
+                         ui);
+        if (dados.empty())
+            return;
+        const LinhaDados& cabeca = dados.front();
+        linha = cabeca.numero;
+        evhid = NewClockId();
+        corvane::SqliteStatement st(ProjectConnection().handle(),
+                                    QStringLiteral("INSERT INTO ESTACAOVENTO (EVHID, VENID, EVHESTACAO, EVHCOORDX, "
+                                                   "EVHCOORDY) VALUES (?1,?2,?3,?4,?5)"));
+        insere(st, {evhid, venid, GetField(cabeca.texto, 1).left(15), CampoReal(cabeca.texto, 2),
+                    CampoReal(cabeca.texto, 3)});
+        insereSerie(dados, 1,
+                    QStringLiteral("INSERT INTO ESTACAOVENTOVARTEMPO (EVHID, EVTPASSOTEMPO, EVTINTENSIDADE, "
+                                   "EVTANGULO) VALUES (?1, ?2, ?3, ?4)"),
+                    evhid, 0, linha);
+    });
+    return ok ? static_cast<int>(evhid) : 0;
+}
+
+bool ImportaNosVentoPermanentes(const QStringList& linhas, int venid, int malid, const TImportacaoUi& ui)
+{
+    const auto dados = linhasDeDados(linhas);
+    return emTransacao(ui, [&](int& linha) {
+        removeExistentes(QStringLiteral("ESTACAOVENTONOESP"), QStringLiteral("VENID"), venid,
+                         textos_vento::kRemoveInformacoes, ui);
+        corvane::SqliteStatement st(ProjectConnection().handle(),
+                                    QStringLiteral("INSERT INTO ESTACAOVENTONOESP (EVEID, VENID, MALID, NONUMERO, "
+                                                   "EVEANGULO, EVEINTENSIDADE) VALUES (?1,?2,?3,?4,?5,?6)"));
+        for (const LinhaDados& d : dados) {
+            linha = d.numero;
+            const int no = GetIntField(d.texto, 1);
+            const double angulo = CampoReal(d.texto, 2);
+            const double intensidade = CampoReal(d.texto, 3);
+            if (ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM ESTACAOVENTONOESP WHERE VENID=?1 AND NONUMERO=?2"),
+                               {venid, no})
+                    .toInt() > 0) {
+                if (ui.showError)
+                    ui.showError(Format(tr(textos_vento::kNoRepetido), {no}));
+                continue;
+            }
+            insere(st, {static_cast<qint64>(NewClockId()), venid, malid, no, angulo, intensidade});
+        }
+    });
+}
+
+bool ImportaSerieNoVento(const QStringList& linhas, int eveid, const TImportacaoUi& ui)
+{
+    const auto dados = linhasDeDados(linhas);
+    return emTransacao(ui, [&](int& linha) {
+        const int n = removeExistentes(QStringLiteral("VENTOVARTEMPONOESP"), QStringLiteral("EVEID"), eveid,
+                                       textos_vento::kRemoveInformacoes, ui);
+        insereSerie(dados, 0,
+                    QStringLiteral("INSERT INTO VENTOVARTEMPONOESP (EVEID, VVEPASSOTEMPO, VVEINTENSIDADE, "
+                                   "VVEANGULO) VALUES (?1, ?2, ?3, ?4)"),
+                    eveid, n, linha);
+    });
+}

@@ -1,0 +1,180 @@
+#include "AnimacaoGIF.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <cmath>
+#include <stdexcept>
+
+#include "Aguarde.h"
+#include "ComposicaoMapa.h"
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "GIFImage.h"
+#include "GIFOptimizer.h"
+#include "GifImage.h"
+#include "PlotDocument.h"
+#include "TfrmAnimador.h"
+
+namespace {
+
+QString tr(const char* texto)
+{
+    return QCoreApplication::translate("Corvane", texto);
+}
+
+QString formata(const char* texto, const QString& arg)
+{
+    return Format(tr(texto), {arg});
+}
+
+} // namespace
+
+TJanelaAnimacao TJanelaAnimacao::padrao()
+{
+    TJanelaAnimacao j;
+    j.passo = [](const QString& mensagem, int incremento) {
+        if (frmAguarde)
+            frmAguarde->passo(mensagem, incremento);
+        QCoreApplication::processEvents();
+    };
+    j.cancelado = [] { return frmAguarde && frmAguarde->Cancelado(); };
+    j.abreAnimador = [](const QString& arquivo) {
+        if (!frmAnimador)
+            return;
+        frmAnimador->DoOpenFile(arquivo);
+        frmAnimador->show();
+    };
+    if (auto* tela = QGuiApplication::primaryScreen())
+        j.pixelsPorPolegada = tela->logicalDotsPerInchY();
+    return j;
+}
+
+void MostraGerenteAnimacao()
+{
+    if (!frmAnimador)
+        return;
+    frmAnimador->show();
+    frmAnimador->raise();
+}
+
+QString ArquivoQuadroGIF(const QString& pastaGIF, const QString& textoTempo)
+{
+    // Either separator: the same picture whatever locale wrote the text.
+    QString nome = textoTempo.trimmed();
+    const qsizetype p = nome.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    if (p >= 0)
+        nome[p] = QLatin1Char('_');
+    return QDir(pastaGIF).filePath(QStringLiteral("GIF") + nome + QStringLiteral(".GIF"));
+}
+
+int AlturaQuadroPixels(double alturaCm, double ppi, double resolucao)
+{
+    const double r = RoundHalfEven(resolucao);
+    return static_cast<int>(Round(alturaCm / 2.54 * ppi * r * 0.01));
+}
+
+QString TextoRotuloTempo(const TOpcoesAnimacao& o, int k, double t)
+{
+    if (o.tipoTempo == 2) {
+        const int passo = o.pulados + 1;
+        return FormatFloat(QStringLiteral("#0"), (k - o.primeiro) / passo + o.valorInicial);
+    }
+    // Calendar arithmetic on the wall-clock date, as the user typed it.
+    const QDateTime zero(o.dataInicial.date(), o.dataInicial.time(), Qt::UTC);
+    const QDateTime instante = zero.addMSecs(static_cast<qint64>(std::llround(t * 1000)));
+    const TFormatSettings& usuario = FormatSettings();
+    if (o.tipoTempo == 0)
+        return FormatDateTime(usuario.ShortDateFormat, instante, usuario);
+    const TFormatSettings& programa = FormatoPrograma();
+    return FormatDateTime(programa.ShortDateFormat + QLatin1Char(' ') + programa.ShortTimeFormat, instante, usuario);
+}
+
+int PassosAguardeAnimacao(const TOpcoesAnimacao& o)
+{
+    const int tempos = o.ultimo - o.primeiro + 1;
+    return o.novasImagens && o.geraAnimacao ? 2 * tempos : tempos;
+}
+
+TAnimacaoGIF::TAnimacaoGIF(TOpcoesAnimacao opcoes, const QString& pastaResultados, TJanelaAnimacao janela)
+    : opcoes_(std::move(opcoes)),
+      pastaGIF_(QDir(pastaResultados).filePath(QStringLiteral("GIF"))),
+      janela_(std::move(janela))
+{
+    if (!QDir().mkpath(pastaGIF_))
+        throw std::runtime_error(formata("Não foi possível criar a pasta %s.", pastaGIF_).toStdString());
+}
+
+void TAnimacaoGIF::passoQuadro(int, const QString& textoTempo)
+{
+    if (janela_.cancelado && janela_.cancelado())
+        throw corvane::EAbort();
+    if (janela_.passo)
+        janela_.passo(formata(textos_animacao::kCriandoImagem, textoTempo), opcoes_.pulados + 1);
+    quadros_.push_back(ArquivoQuadroGIF(pastaGIF_, textoTempo));
+    textos_.push_back(textoTempo);
+}
+
+bool TAnimacaoGIF::desenhaMapa() const
+{
+    if (opcoes_.novasImagens)
+        return true;
+    if (quadros_.empty() || !QFileInfo::exists(quadros_.back()))
+        throw std::runtime_error(
+            formata(textos_animacao::kNaoEncontrado, quadros_.empty() ? QString() : quadros_.back()).toStdString());
+    return false;
+}
+
+void TAnimacaoGIF::rotuloTempo(corvane::PlotDocument& plot, int k, double t) const
+{
+    if (!opcoes_.incluiTempo)
+        return;
+    auto texto = plot.AddText(opcoes_.posX, opcoes_.posY, TextoRotuloTempo(opcoes_, k, t).toStdString());
+    texto->Font.Face = opcoes_.fonte.toStdString();
+    texto->Font.Size = opcoes_.tamanhoFonte;
+}
+
+void TAnimacaoGIF::exportaQuadro(const std::shared_ptr<corvane::PlotDocument>& plot) const
+{
+    if (quadros_.empty())
+        throw std::logic_error("exportaQuadro before passoQuadro");
+    if (plot->Count() < 1)
+        throw std::runtime_error("O mapa não tem o quadro do mapa base.");
+    const double altura = plot->Item(1)->Height;
+    const int pixels = AlturaQuadroPixels(altura, janela_.pixelsPorPolegada, opcoes_.resolucao);
+    const QString opcoes = Format(QStringLiteral("Height=%d,ColorDepth=8,KeepAspect=1"), {pixels});
+    plot->Export(quadros_.back().toStdString(), false, opcoes.toStdString());
+    plot->Close(corvane::kSaveChangesNo, "");
+}
+
+void TAnimacaoGIF::monta()
+{
+    if (!opcoes_.geraAnimacao)
+        return;
+    corvane::GifImage animacao;
+    for (size_t j = 0; j < quadros_.size(); ++j) {
+        if (janela_.cancelado && janela_.cancelado())
+            throw corvane::EAbort();
+        if (janela_.passo)
+            janela_.passo(formata(textos_animacao::kAdicionando, textos_[j]), 1);
+        const corvane::GifImage leitor = corvane::GifImage::load(quadros_[j].toStdString());
+        if (leitor.frames.empty())
+            throw std::runtime_error(formata(textos_animacao::kNaoEncontrado, quadros_[j]).toStdString());
+        AdicionaQuadroGIF(animacao, leitor.frames.front().image, j > 0 && opcoes_.acumuladas);
+    }
+    if (janela_.passo)
+        janela_.passo(tr(textos_animacao::kSalvando), 1);
+    const std::string arquivo = opcoes_.arquivoAnimacao.toStdString();
+    animacao.save(arquivo);
+    // Read back in the animation manager's block model: accumulated
+    // pictures are merged there, and the file it saves is the one it opens.
+    gif::TGIFImage lido = gif::TGIFImage::LoadFromFile(arquivo);
+    if (opcoes_.acumuladas)
+        gif::Optimize(lido, gif::ooMerge);
+    lido.SaveToFile(arquivo);
+    if (janela_.abreAnimador)
+        janela_.abreAnimador(opcoes_.arquivoAnimacao);
+}

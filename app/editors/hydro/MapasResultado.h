@@ -1,0 +1,217 @@
+// The result maps of the hydrodynamic window: the stored spatial results of a
+// run drawn in the map program, one map per chosen output time (levels,
+// currents or discharges, bottom stress, water column, waves, as isolines
+// and vectors over the mesh and the study's base map), the occurrence map of
+// the filter clauses, and the maps of an animation.
+//
+// The routine reads the dialog's choices (TOpcoesMapasResultado), the model
+// and its mesh (TContextoMapasResultado) and draws through the map
+// composition routines of app/output, reached through TRotinasMapa so the
+// tests can watch the order of the layers.
+#pragma once
+
+#include "ComposicaoMapa.h"
+#include "Isolinhas.h"
+#include "MediaOcorrenciaMapa.h"
+#include "OpcoesFramesMapa.h"
+#include "TParamAlagaSeca.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+class QWidget;
+
+// The settings of the animation frame the maps read (the frame itself is
+// TFrameAnimacao).
+struct TConfigAnimacao {
+    int inicio = 0, fim = -1; // cmbTempoInicial, cmbTempoFinal item indexes
+    int pulados = 0;          // spnPulados: times skipped between two maps (every use)
+    bool novasImagens = true; // chktipo: draw and export new pictures (else reuse)
+    bool geraAnimacao = true; // chkGeraAnima
+    QString arquivoMapaBase;  // txtArqMapaBase
+};
+
+// The choices of the map-output dialog dlgSurferMapa.
+struct TOpcoesMapasResultado {
+    bool malha = false, vetores = true, isolinhas = false, mapaBase = true; // "Tipo de Mapa"
+    bool vazao = false;                                                     // rgrTipoFluxo item 1 "Vazão (m³/s/m)"
+    bool residual = false;
+    int mediaInicio = -1, mediaFim = -1; // cmbTempoInicial, cmbTempoFinal item indexes (2DH list rows)
+    bool meioPoroso = false;             // chkIncluiMeioPorosoMapas
+    bool defineLimites = false;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    QString mapaBaseAlternativo;
+    bool usaRNProjeto = false;       // chkUsaRNProjeto_Surfer
+    bool comModeloSedimento = false; // chkComModeloSedimento
+    // Vectors page.
+    QString arquivoVetores; // txtArqSurfer
+    int posicaoVetores = 6; // grpPosicaoVetores item ("A + a")
+    bool defineEscala = true;
+    double alturaMinima = 0, alturaMaxima = 1, valorMinimo = 0, valorMaximo = 1;
+    int proporcaoModulo = 0; // 0 "Linear", 1 "Raiz Quadrada"
+    int simbolo = 0;         // 0 centred on the point, 1 root on the point
+    // Isolines page: the item of the type box of the page in use and its text.
+    bool pagina2D = true;
+    int tipoIsolinha = 0;
+    QString textoTipoIsolinha;
+    TOpcoesFrameIsolinha iso;
+    TOpcoesFrameMalha malhaFrame;
+    TConfigAnimacao animacao;
+};
+
+// What the vector table writer needs (node arrays indexed by node - 1).
+struct TEntradaVetores {
+    QString arquivo;
+    int posicao = 6;
+    const std::vector<double>*U, *V, *E, *profundidade, *x, *y, *rugosidade, *rugosidadeCorrigida, *UBM, *DPO;
+    double RN = 0;
+    int numVert = 2;
+    bool vazao = false, tresD = false, ondas = false;
+    double rhoG = 9810;
+};
+// Writes the vector table and gives the smallest and largest speed written.
+using TGeraArquivoVetores = std::function<void(const TEntradaVetores& e, double& vMin, double& vMax)>;
+
+// The bed-change and field readers of one run, made at its start and freed
+// on every way out.
+class TLeitoresMapa {
+public:
+    virtual ~TLeitoresMapa() = default;
+    // Bed changes of the linked non-cohesive and cohesive sediment models at t.
+    virtual void variacaoFundo(double t, std::vector<double>& naoCoesivo, std::vector<double>& coesivo) = 0;
+    // The fields of t; `profundidade` is the depth of t (for 3D velocities).
+    virtual void campos(double t, const std::vector<double>& profundidade, CamposTempo& c) = 0;
+};
+
+// The wait window of a run.
+struct TEsperaMapas {
+    std::function<void(int passos)> configura;
+    std::function<void(const QString& texto, int incremento)> passo;
+    std::function<bool()> cancelado;
+    std::function<void()> fecha;
+};
+
+// The animation's own steps (frame files, time label, export, assembly).
+struct TPassosAnimacao {
+    std::function<void()> prepara;                               // empty frame list, the GIF folder made
+    std::function<void(int linha, const QString& texto)> quadro; // the time's frame file appended
+    std::function<void(int linha)> exigeQuadro;                  // reuse: the frame must exist (throws)
+    std::function<void(const TPlotDocument&, int linha, int visita)> rotuloTempo;
+    std::function<void(const TPlotDocument&, int linha)> exportaQuadro;
+    std::function<void()> monta;  // the animated GIF assembled and shown
+    std::function<void()> libera; // the frame list freed
+};
+
+// The arguments of DesenhaMapaMalha after the plot, in its order.
+struct TArgsMapaMalha {
+    bool desenhaMalha = false, numElementos = false, numNos = false, rotuloProfundidade = false,
+         rotuloRugosidade = false, animacao = false;
+    int linhasInternas = 0;
+    std::string arquivoMalha, arquivoLinhasInternas, arquivoNumElementos, arquivoPropNos, fonte;
+    double tamanhoFonte = 8;
+};
+
+// The arguments of EscreveBLNMalhaEm, in its order.
+struct TArgsContornoMalha {
+    std::string pasta;
+    int32_t numElementos = 0;
+    std::span<const int32_t> conectividade;
+    std::span<const double> x, y, profundidade, rugosidade;
+    std::string arquivoNumElementos, arquivoPropNos;
+    bool escrevePropNos = false, escreveNumElementos = false;
+    double fatorReducao = 1, diferencaNivel = 0;
+    int32_t linhasInternas = 0;
+};
+
+// The map composition routines the maps use (the app/output ones by default).
+struct TRotinasMapa {
+    std::function<void(TPlotDocument&, const std::string&, bool, bool, bool)> mapaBase;
+    std::function<void(const TPlotDocument&, const std::shared_ptr<corvane::Layer>&)> ajustaEscala;
+    std::function<void(const TPlotDocument&, const TArgsMapaMalha&)> malha;
+    std::function<void(const TArgsContornoMalha&)> contorno;
+    std::function<std::shared_ptr<corvane::ContourLayer>(QWidget*, const TPlotDocument&, int32_t&, bool&,
+                                                         const TParamIsolinhas&)>
+        isolinhas;
+    std::function<void(const TPlotDocument&, bool, double, double, double, double)> limites;
+    static TRotinasMapa padrao();
+};
+
+// The model, its mesh, the time lists and the window's services.
+struct TContextoMapasResultado {
+    QWidget* janela = nullptr;
+    QString pastaRascunho;
+    // Mesh of the window: connectivity (11 per element, column-major), node arrays.
+    const std::vector<int32_t>* nod = nullptr;
+    const std::vector<double>*x = nullptr, *y = nullptr, *h = nullptr, *rh = nullptr;
+    int numElementos = 0;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0; // node extent (sqlLimites)
+    double diferencaRN = 0;                        // MALDIFERENCARN
+    double rhoG = 9810;
+    bool comOndas = false;               // MDHINCLUIEFEITOONDAS not 0
+    int numPontosVertical = 2;           // MDHNUMPONTOSVERTICAL
+    QString mapaBaseMalha;               // the mesh's base map file; empty when none
+    TParamAlagaSeca::Colunas meioPoroso; // porous-layer columns of the model
+    // The time list of the page in use: times (s), first-column texts, selected rows.
+    std::vector<double> tempos;
+    QStringList textos;
+    std::vector<int> selecionadas;
+    std::vector<double> tempos2D; // the 2DH list (rows of the time-mean interval)
+    std::vector<ClausulaOcorrencia> clausulas;
+    // Services.
+    std::function<std::unique_ptr<TLeitoresMapa>()> criaLeitores;
+    TGeraArquivoVetores geraArquivoVetores;
+    std::function<bool(const QString&)> pergunta;           // Yes/No
+    std::function<void(const QString&, int tipo)> mensagem; // box of kind mtInformation, mtError, ...
+    std::function<void(const QString&)> registra;           // program log
+    std::function<void(bool)> ampulheta;
+    std::function<void()> processaEventos;
+    TEsperaMapas espera;
+    TPassosAnimacao animacao;
+    TRotinasMapa rotinas = TRotinasMapa::padrao();
+};
+
+// The rows a run maps, in order: an animation the frame's range; otherwise
+// exactly the selected rows, every row when none is selected or when a
+// probability map has a single one.
+std::vector<int> LinhasMapas(bool animacao, bool probabilidade, int numLinhas, const std::vector<int>& selecionadas,
+                             const TConfigAnimacao& a);
+// Every (pulados + 1)-th of `linhas` from the first: the times visited. The
+// last one visited is the last map (mesh layer, probability map).
+std::vector<int> LinhasVisitadas(const std::vector<int>& linhas, int pulados);
+
+// The isoline layer's arguments of a result map, in one place.
+TParamIsolinhas ParametrosIsolinhasResultado(const TOpcoesMapasResultado& o, const TContextoMapasResultado& c,
+                                             const QString& arquivoDados, const QString& arquivoGrade, int colunaValor,
+                                             double minimo, double maximo, uint8_t modoEscala);
+// The mesh layer's and the outline files' arguments, each in one place.
+TArgsMapaMalha ArgumentosMapaMalha(const TOpcoesMapasResultado& o, const TContextoMapasResultado& c, bool animacao);
+TArgsContornoMalha ArgumentosContornoMalha(const TOpcoesMapasResultado& o, const TContextoMapasResultado& c, double RN);
+
+// Draws the maps. Refusals and failures raise (a cancel silently, EAbort);
+// the hour-glass, the map program's screen updating and window, the readers,
+// the wait window and the frame list are restored on every way out.
+void GeraMapasResultado(bool animacao, bool tresD, bool probabilidade, const TOpcoesMapasResultado& o,
+                        TContextoMapasResultado& c);
+
+namespace textos_mapas_resultado {
+inline constexpr const char* kMultiplosTempos =
+    "Atenção, foram marcados múltiplos tempos (%d), confirma que quer múltiplos mapas no Surfer?";
+inline constexpr const char* kRecuperando = "Recuperando valores no tempo: %s";
+inline constexpr const char* kCriandoGIF = "Criando imagem GIF do tempo %s.";
+inline constexpr const char* kVetoresConstantes = "Não será gerado os vetores pois o campo é constante e igual a %g.";
+inline constexpr const char* kCampoConstanteTempo =
+    "No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibi-lita fazer mapa de "
+    "isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de uma condição inicial "
+    "com todos os valores da variável iguais. Se for o caso, selecione tempos que não incluam o da condição "
+    "inicial. Isso ocorre quando a condição ini-cial é uniforme e o usuário quer fazer um mapa ou um filme "
+    "incluindo o resultado da condi-ção inicial.";
+inline constexpr const char* kFalhaIsolinhas = "No tempo %s, o mapa segue sem isolinhas: %s";
+inline constexpr const char* kIntervaloMedia = "Selecione os tempos inicial e final da média temporal.";
+inline constexpr const char* kVetores = "Vetores";
+inline constexpr const char* kProbabilidade = "Probabilidade";
+} // namespace textos_mapas_resultado

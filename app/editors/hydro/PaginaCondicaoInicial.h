@@ -1,0 +1,68 @@
+// The initial-conditions page: the node table (rows made with the model,
+// never inserted here), the node search and the on-mesh selection that
+// filters it, the edit of many nodes, the text import, the import from a
+// stored result and the smoothing of the initial levels. Every change but a
+// typed post (which invalidates through the table) returns a verified model
+// to "NT" once.
+#pragma once
+
+#include "CondicaoInicialHidro.h"
+#include "PaginaEntradas.h"
+
+#include <functional>
+#include <optional>
+
+class TEditZv;
+class TframeFiltragem;
+
+class TPaginaCondicaoInicial : public TPaginaEntradas {
+public:
+    explicit TPaginaCondicaoInicial(TJanelaHidro& janela);
+
+    void btnBuscaNOClick();
+    void btnSelecionaNosClick();
+    void btnEditaCondicaoInicialClick();
+    void btnImportaCondicaoInicialClick();
+    void btnImportaCondInicialResultadoClick();
+    void btnFiltraElevacaoInicialClick();
+
+    // The grid's filter: the node numbers it shows (none: every row).
+    void filtraNos(const std::optional<std::vector<int>>& nos);
+    const std::optional<std::vector<int>>& filtro() const { return filtro_; }
+
+    // Dialogs and outside services (tests replace them):
+    // dlgEditaCondicaoInicial, preset with the only visible row (or empty).
+    std::function<std::optional<TEdicaoCondicaoInicial>(const std::optional<TEdicaoCondicaoInicial>& linha)> pedeEdicao;
+    // The mesh view's node selection (TfrmVisualizaMalha::SelecionaNosFundo).
+    std::function<void(int malid, int mdhid, TIntArray& selecao, bool& mudou)> selecionaNos;
+    // The run-cancellation step before a result import: false while the
+    // model's run goes on.
+    std::function<bool()> semExecucao;
+    // The 2DH output times of the model (seconds), the start time first.
+    std::function<std::vector<double>()> temposResultado;
+    // dlgImportaCondInicial: the chosen time's text, nullopt when cancelled.
+    std::function<std::optional<QString>(const QStringList& tempos)> escolheTempo;
+    // dlgFiltraCondInicial: true when accepted (the frame holds the choices).
+    std::function<bool(TframeFiltragem& f)> pedeFiltragem;
+    // The window's rebuild of its result-time lists.
+    std::function<void()> atualizaTemposResultado;
+    // The 1D side of the result import.
+    TLado1D lado1D;
+
+    TGridZv* grdCondicaoInicial = nullptr;
+    TBitBtnZv *btnEditaCondicaoInicial = nullptr, *btnImportaCondicaoInicial = nullptr,
+              *btnImportaCondInicialResultado = nullptr, *btnBuscaNO = nullptr, *btnSelecionaNos = nullptr,
+              *btnFiltraElevacaoInicial = nullptr;
+    TEditZv* txtBuscaNo = nullptr;
+    TframeFiltragem* fraFiltraCondInicial = nullptr;
+    TADOQueryZv& sqlCondicaoInicial;
+
+private:
+    void reabre();
+    std::optional<TEdicaoCondicaoInicial> linhaUnica() const;
+    void posImportacaoResultado(double tempo);
+    std::optional<std::vector<int>> filtro_;
+    TIntArray nod_;
+    TRealArray x_, y_;
+    int malhaCarregada_ = 0;
+};

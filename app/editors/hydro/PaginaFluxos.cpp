@@ -1,0 +1,320 @@
+#include "PaginaFluxos.h"
+
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "DateTimeDays.h"
+#include "Extensions.h"
+#include "GridZv.h"
+#include "MeshLoader.h"
+#include "MessageDlg.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+QString sqlFluxo(int tipo)
+{
+    return QStringLiteral("SELECT * FROM FLUXOSPORAREA WHERE MDHID = :MDHID AND FLUTIPO = %1").arg(tipo);
+}
+
+// The node rows with the node's stored coordinates and a place for its area.
+const char* const kSqlNos =
+    "SELECT E.*, (SELECT N.NOCOORDENADAX FROM [NO] N WHERE N.MALID = E.MALID AND N.NONUMERO = E.NONUMERO) AS COORDX, "
+    "(SELECT N.NOCOORDENADAY FROM [NO] N WHERE N.MALID = E.MALID AND N.NONUMERO = E.NONUMERO) AS COORDY, "
+    "NULL AS AREAINFLUENCIA FROM ESTACAOFLUXOSNOESP E WHERE E.FLUID = :FLUID ORDER BY E.EFEID";
+
+// The tab widget of the meteorological page (the wind's and ours), made by
+// whichever page comes first.
+QTabWidget* abasMeteorologicas(QWidget* tab)
+{
+    if (auto* t = tab->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        return t;
+    auto* t = new QTabWidget(tab);
+    t->setObjectName(QStringLiteral("bokVariaveisMeteorologicas"));
+    if (auto* l = qobject_cast<QBoxLayout*>(tab->layout()))
+        l->addWidget(t);
+    else
+        (new QVBoxLayout(tab))->addWidget(t);
+    return t;
+}
+
+void nivel(TBitBtnZv* b, bool usavel)
+{
+    b->S()->setAccessLevel(usavel ? alFull : alReadOnly);
+}
+
+bool vazio(const corvane::SqlDataset* ds)
+{
+    return !ds || !ds->Active() || ds->IsEmpty();
+}
+
+// The node's area, through the row's node number.
+class DelegadoArea : public QStyledItemDelegate {
+public:
+    DelegadoArea(QObject* dono, corvane::SqlDataset& ds, std::function<const TRealArray&()> areas)
+        : QStyledItemDelegate(dono), ds_(ds), areas_(std::move(areas))
+    {
+    }
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        const TField* f = ds_.FindField(QStringLiteral("NONUMERO"));
+        const int no = f && i.row() < ds_.RecordCount() ? ds_.valueAt(i.row(), f->Index()).toInt() : 0;
+        const TRealArray& a = areas_();
+        o->text = no >= 1 && no <= static_cast<int>(a.size())
+                      ? QString::number(a[static_cast<std::size_t>(no - 1)], 'f', 2)
+                      : QString();
+    }
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+
+private:
+    corvane::SqlDataset& ds_;
+    std::function<const TRealArray&()> areas_;
+};
+
+} // namespace
+
+TPaginaFluxos::TPaginaFluxos(TJanelaHidro& j) : TPaginaEntradas(j)
+{
+    calculaFluxo = FluxoDoModelo();
+    QWidget* infil = janela.pagina(QStringLiteral("tabInfiltracaoEViscosidade"));
+    grpInfiltracao = new QGroupBox(traduz("Infiltração"), infil);
+    grpInfiltracao->setObjectName(QStringLiteral("grpInfiltracao"));
+    if (auto* l = qobject_cast<QBoxLayout*>(infil->layout()))
+        l->insertWidget(0, grpInfiltracao);
+    else
+        (new QVBoxLayout(infil))->addWidget(grpInfiltracao);
+    auto* gl = new QVBoxLayout(grpInfiltracao);
+    fluxos_[0] = constroi(FluxoInfiltracao, grpInfiltracao);
+    gl->addWidget(fluxos_[0].fra, 1);
+    btnMostraDistSurfer = botao(grpInfiltracao, "btnMostraDistSurfer", QT_TRANSLATE_NOOP("Corvane", "Distribuição..."),
+                                QT_TRANSLATE_NOOP("Corvane", "Apresenta a distribuição da infiltração no Surfer."),
+                                [this] { protegido([this] { fraInfiltbtnMostraDistSurferClick(); }); });
+    gl->addWidget(btnMostraDistSurfer, 0, Qt::AlignRight);
+
+    QTabWidget* met = abasMeteorologicas(janela.pagina(QStringLiteral("tabVariaveisMeteorologicas")));
+    const auto aba = [&](const char* nome, const char* titulo, int tipo) {
+        auto* t = new QWidget();
+        t->setObjectName(QString::fromLatin1(nome));
+        met->addTab(t, traduz(titulo));
+        fluxos_[static_cast<std::size_t>(tipo - 1)] = constroi(tipo, t);
+        (new QVBoxLayout(t))->addWidget(fluxos_[static_cast<std::size_t>(tipo - 1)].fra);
+        fluxos_[static_cast<std::size_t>(tipo - 1)].fra->bokTipoFluxo->setTabText(0, traduz("Campo de Valores"));
+    };
+    aba("tabEvaporacao", QT_TRANSLATE_NOOP("Corvane", "&Evaporação"), FluxoEvaporacao);
+    aba("tabPrecipitacao", QT_TRANSLATE_NOOP("Corvane", "&Precipitação"), FluxoPrecipitacao);
+    fraInfilt = fluxos_[0].fra;
+    fraEvap = fluxos_[1].fra;
+    fraPrecip = fluxos_[2].fra;
+    fraInfilt->setObjectName(QStringLiteral("fraInfilt"));
+    fraEvap->setObjectName(QStringLiteral("fraEvap"));
+    fraPrecip->setObjectName(QStringLiteral("fraPrecip"));
+    // The infiltration shows the nodes' areas.
+    fraInfilt->grdEstacaoPermEsp->setColumnHidden(4, false);
+    fraInfilt->grdEstacaoVarNosEsp->setColumnHidden(3, false);
+    for (TGridZv* g : {fraInfilt->grdEstacaoPermEsp, fraInfilt->grdEstacaoVarNosEsp})
+        g->setItemDelegateForColumn(
+            g == fraInfilt->grdEstacaoPermEsp ? 4 : 3,
+            new DelegadoArea(g, *fluxos_[0].nos, [this]() -> const TRealArray& { return areas(); }));
+}
+
+TPaginaFluxos::Fluxo TPaginaFluxos::constroi(int tipo, QWidget* pai)
+{
+    Fluxo f;
+    f.tipo = tipo;
+    f.fra = new TfraFluxosPorArea(pai);
+    f.fluxo = &detalhe(sqlFluxo(tipo), InvalidaQuando::PostEDelete);
+    f.fluxo->setIdField(QStringLiteral("FLUID"));
+    f.uniforme = &subDetalhe(
+        *f.fluxo, QStringLiteral("SELECT * FROM FLUXOVARIAVELNOTEMPO WHERE FLUID = :FLUID ORDER BY FVTPASSOTEMPO"),
+        InvalidaQuando::PostEDelete);
+    f.estacoes =
+        &subDetalhe(*f.fluxo, QStringLiteral("SELECT * FROM ESTACAODEFLUXOS WHERE FLUID = :FLUID ORDER BY EFLID"),
+                    InvalidaQuando::PostEDelete);
+    f.estacoes->setIdField(QStringLiteral("EFLID"));
+    f.serieEstacao = &subDetalhe(
+        *f.estacoes, QStringLiteral("SELECT * FROM ESTACAOFLUXOVARTEMPO WHERE EFLID = :EFLID ORDER BY EFTPASSOTEMPO"),
+        InvalidaQuando::PostEDelete);
+    f.nos = &subDetalhe(*f.fluxo, QString::fromLatin1(kSqlNos), InvalidaQuando::PostEDelete);
+    f.nos->setIdField(QStringLiteral("EFEID"));
+    recalculaAposGravar(*f.nos);
+    f.serieNo = &subDetalhe(
+        *f.nos, QStringLiteral("SELECT * FROM FLUXOSVARTEMPONOESP WHERE EFEID = :EFEID ORDER BY FVTPASSOTEMPO"),
+        InvalidaQuando::PostEDelete);
+    ligaListas(f);
+    ligaFrame(f);
+    return f;
+}
+
+void TPaginaFluxos::ligaListas(Fluxo& f)
+{
+    TJanelaHidro* j = &janela;
+    const int tipo = f.tipo;
+    f.fluxo->OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
+        ds.FieldByName(QStringLiteral("MDHID")).setValue(j->MDHID());
+        ds.FieldByName(QStringLiteral("FLUTIPO")).setValue(tipo);
+        ds.FieldByName(QStringLiteral("FLUTIPODISTGERAL")).setValue(0);
+        ds.FieldByName(QStringLiteral("FLUTIPODISTESPECIFICO")).setValue(14);
+        ds.FieldByName(QStringLiteral("FLUPOTENCIA")).setValue(2);
+        ds.FieldByName(QStringLiteral("FLUDISTMINIMA")).setValue(1);
+    };
+    for (TADOQueryZv* s : {f.uniforme, f.estacoes, f.serieEstacao, f.nos, f.serieNo})
+        s->BeforeInsert = [j](corvane::SqlDataset& ds) { j->BeforeInsert(ds); };
+    TADOQueryZv* fluxo = f.fluxo;
+    f.estacoes->BeforePost = [this, fluxo, g = f.fra->grdEstacaoPermanente](corvane::SqlDataset& ds) {
+        const QString r = ConfereEstacaoFluxo(!ds.FieldByName(QStringLiteral("EFLCOORDX")).IsNull(),
+                                              !ds.FieldByName(QStringLiteral("EFLCOORDY")).IsNull(),
+                                              !ds.FieldByName(QStringLiteral("EFLTAXA")).IsNull(),
+                                              fluxo->FieldByName(QStringLiteral("FLUTIPODISTGERAL")).AsInteger());
+        if (!r.isEmpty())
+            janela.Recusa(g, r);
+    };
+    f.nos->BeforePost = [this, fluxo, g = f.fra->grdEstacaoPermEsp](corvane::SqlDataset& ds) {
+        const TField& no = ds.FieldByName(QStringLiteral("NONUMERO"));
+        if (no.IsNull())
+            return;
+        const int total = TotalNosMalha(janela.MALID());
+        const TField& id = ds.FieldByName(QStringLiteral("EFEID"));
+        const QString r = ConfereNoFluxo(fluxo->FieldByName(QStringLiteral("FLUID")).AsInteger(),
+                                         id.IsNull() ? 0 : id.AsInteger(), no.AsInteger(), total);
+        if (r == traduz("Este nó já foi inserido.")) {
+            janela.Mensagem(r, mtError);
+            throw corvane::EAbort();
+        }
+        if (!r.isEmpty())
+            janela.Recusa(g, r);
+        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+    };
+    Fluxo* pf = &fluxos_[static_cast<std::size_t>(tipo - 1)];
+    for (TADOQueryZv* s : {f.fluxo, f.uniforme, f.estacoes, f.serieEstacao, f.nos, f.serieNo})
+        s->AddDataLink([this, pf](corvane::DataEvent, int) {
+            if (pf->fra)
+                niveis(*pf);
+        });
+}
+
+void TPaginaFluxos::ligaFrame(Fluxo& f)
+{
+    TfraFluxosPorArea& fr = *f.fra;
+    QObject* dono = fr.parent() ? fr.parent() : &fr;
+    TfraFluxosPorArea::Fontes fontes;
+    fontes.fluxo = fonte(dono, *f.fluxo);
+    fontes.uniforme = fonte(dono, *f.uniforme);
+    fontes.estacoes = fonte(dono, *f.estacoes);
+    fontes.serieEstacao = fonte(dono, *f.serieEstacao);
+    fontes.nos = fonte(dono, *f.nos);
+    fontes.serieNo = fonte(dono, *f.serieNo);
+    fr.liga(fontes);
+    const int i = f.tipo - 1;
+    fr.tempoDoPasso = [this, i](TSerieFluxo serie, int passo) {
+        return tempoDoPasso(fluxos_[static_cast<std::size_t>(i)], serie, passo);
+    };
+    fr.dataInicial = [this] {
+        return corvane::daysFromDateTime(
+            janela.tblHidro().FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime());
+    };
+    fr.malid = [this] { return janela.MALID(); };
+    fr.antesDeInserir = [this] { janela.PermiteInserir(); };
+    fr.pergunta = [this](const QString& q) { return pergunta(q); };
+    fr.leArquivo = [this](QStringList& l, QString* nome) { return leArquivo(l, nome); };
+    fr.uiImportacao = uiImportacao();
+    // Every import, wherever bound, returns a verified model to "NT".
+    for (TBitBtnZv* b : {fr.btnImportaEvapVarTempo, fr.btnImportaEstacoesPermanentes, fr.btnImportaEstacao,
+                         fr.btnImportaNoPermEsp, fr.btnImportaEstVarNosEsp, fr.btnImportaEstEsp})
+        QObject::connect(b, &QAbstractButton::clicked, b,
+                         [this] { protegido([this] { janela.InvalidaVerificacao(); }); });
+}
+
+double TPaginaFluxos::tempoDoPasso(const Fluxo& f, TSerieFluxo serie, int passo) const
+{
+    const char* intervalo = serie == TSerieFluxo::No ? "FLUINTTEMPOESPECIFICO" : "FLUINTTEMPOGERAL";
+    const double I =
+        f.fluxo->Active() && !f.fluxo->IsEmpty() ? f.fluxo->FieldByName(QString::fromLatin1(intervalo)).AsFloat() : 0.0;
+    const double inicio = janela.tblHidro().FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
+    return (passo - 1) * I + inicio;
+}
+
+const TRealArray& TPaginaFluxos::areas()
+{
+    const int malid = janela.MALID();
+    if (malid != 0 && idAreaMalhaAreaNos != malid) {
+        TIntArray nod;
+        TRealArray x, y, h, rh, xc, yc;
+        int cache = 0;
+        CarregaMalha(malid, cache, nod, x, y, h, rh, xc, yc);
+        areas_ = AreasNos(nod, xc, yc);
+        idAreaMalhaAreaNos = malid;
+    }
+    return areas_;
+}
+
+void TPaginaFluxos::niveis(Fluxo& f)
+{
+    TfraFluxosPorArea& fr = *f.fra;
+    const bool temFluxo = !vazio(f.fluxo);
+    const int modo = temFluxo ? f.fluxo->FieldByName(QStringLiteral("FLUTIPODISTGERAL")).AsInteger() : 0;
+    fr.mostraModo(modo);
+    fr.rgrTipoDistEspChange();
+    nivel(fr.btnDesenhaTaxa, MapaGeralUsavel(modo, f.estacoes->Active(), f.estacoes->RecordCount()));
+    const bool semNos = vazio(f.nos), semEstacoes = vazio(f.estacoes);
+    nivel(fr.btnMostraFluxoEspVar, !semNos);
+    for (TBitBtnZv* b : {fr.btnRemoveEstacaoVariavel, fr.btnRemoveEstacaoPermanente, fr.btnInsereFluxoVar})
+        nivel(b, !semEstacoes);
+    for (TBitBtnZv* b : {fr.btnRemoveEstEsp, fr.btnRemovNoPermEsp, fr.btnInsereValorEsp, fr.btnImportaEstEsp})
+        nivel(b, !semNos);
+    nivel(fr.btnRemoveFluxoVariavel, !vazio(f.uniforme));
+    nivel(fr.btnRemoveVariavel, !vazio(f.serieEstacao));
+    nivel(fr.btnRemoveValorEsp, !vazio(f.serieNo));
+    // The times of the series follow the intervals as they are typed.
+    for (TGridZv* g : {fr.grdFluxoVariavel, fr.grdEstacaoVartempo, fr.grdFluxoVarNoEsp})
+        g->viewport()->update();
+}
+
+void TPaginaFluxos::abre()
+{
+    TPaginaEntradas::abre();
+    for (Fluxo& f : fluxos_)
+        niveis(f);
+}
+
+void TPaginaFluxos::registroAtual()
+{
+    for (Fluxo& f : fluxos_)
+        niveis(f);
+}
+
+void TPaginaFluxos::campoAlterado(const QString& campo)
+{
+    if (campo.isEmpty() || campo == QLatin1String("MDHTEMPOINICIALSIMULACAO") ||
+        campo == QLatin1String("MDHDATAINICIALMODELO"))
+        registroAtual();
+}
+
+void TPaginaFluxos::fraInfiltbtnMostraDistSurferClick()
+{
+    if (!MapaIsovalores || (mostraDlgDesenhaIsolinha && !mostraDlgDesenhaIsolinha()))
+        return;
+    TIntArray nod;
+    TRealArray x, y, h, rh;
+    int cache = 0;
+    CarregaMalhaSimples(janela.MALID(), cache, nod, x, y, h, rh);
+    const double inicio = janela.tblHidro().FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
+    const std::vector<double> v =
+        ValoresMapaFluxo(calculaFluxo(janela.MDHID(), MapaInfiltracao, inicio), PartesGeral | PartesEspecifico);
+    MapaIsovalores(x, y, v, traduz("Infiltração"));
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaFluxos(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaFluxos>(janela);
+}

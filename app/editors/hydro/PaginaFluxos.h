@@ -1,0 +1,69 @@
+// The per-area fluxes of the model: infiltration in the group
+// `grpInfiltracao` of the infiltration and viscosity page, evaporation and
+// precipitation on the tabs `tabEvaporacao` and `tabPrecipitacao` of the
+// meteorological page (the wind keeps its own tab there). Each flux is one
+// TfraFluxosPorArea over six lists of the model; posts and deletes of every
+// list, and every import, return a verified model to "NT".
+#pragma once
+
+#include "FluxosHidro.h"
+#include "PaginaEntradas.h"
+#include "TfraFluxosPorArea.h"
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class TfraFluxosPorArea;
+
+class TPaginaFluxos : public TPaginaEntradas {
+public:
+    explicit TPaginaFluxos(TJanelaHidro& janela);
+
+    void abre() override;
+    void registroAtual() override;
+    void campoAlterado(const QString& campo) override;
+
+    // One flux: its frame and its lists (index 0 infiltration, 1 evaporation,
+    // 2 precipitation, as FLUTIPO - 1).
+    struct Fluxo {
+        int tipo = 0; // FLUTIPO
+        TfraFluxosPorArea* fra = nullptr;
+        TADOQueryZv *fluxo = nullptr, *uniforme = nullptr, *estacoes = nullptr, *serieEstacao = nullptr, *nos = nullptr,
+                    *serieNo = nullptr;
+    };
+    Fluxo& fluxo(int tipo) { return fluxos_[static_cast<std::size_t>(tipo - 1)]; }
+    TfraFluxosPorArea* fraInfilt = nullptr;
+    TfraFluxosPorArea* fraEvap = nullptr;
+    TfraFluxosPorArea* fraPrecip = nullptr;
+    QGroupBox* grpInfiltracao = nullptr;
+    TBitBtnZv* btnMostraDistSurfer = nullptr;
+
+    // The page rules of a flux: the page of its mode and the levels of its
+    // buttons.
+    void niveis(Fluxo& f);
+
+    // The infiltration distribution: every node's infiltration at the
+    // simulation start to the isovalue map.
+    void fraInfiltbtnMostraDistSurferClick();
+
+    // The isovalue map of node values (the window's MapaIsovalores; nothing
+    // while none is set) and its settings dialog (dlgDesenhaIsolinha; true
+    // when accepted, accepted while none is set).
+    std::function<void(const TRealArray& x, const TRealArray& y, const std::vector<double>& valores,
+                       const QString& titulo)>
+        MapaIsovalores;
+    std::function<bool()> mostraDlgDesenhaIsolinha;
+    // The flux of the model at a time (the model object built not for a run).
+    TCalculaFluxo calculaFluxo;
+
+private:
+    Fluxo constroi(int tipo, QWidget* pai);
+    void ligaListas(Fluxo& f);
+    void ligaFrame(Fluxo& f);
+    double tempoDoPasso(const Fluxo& f, TSerieFluxo serie, int passo) const;
+    const TRealArray& areas();
+    std::array<Fluxo, 3> fluxos_;
+    TRealArray areas_;
+    int idAreaMalhaAreaNos = 0;
+};

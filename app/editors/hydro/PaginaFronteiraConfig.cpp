@@ -1,0 +1,468 @@
+// The configuration sub-page of the boundaries page (tabParametro): the kinds
+// of open and land forcing with the controls that depend on them, the time
+// unit of the series lists, and the access levels of the list buttons.
+#include "CurvaMare.h"
+#include "DBControls.h"
+#include "DBLookupCombo.h"
+#include "DateTimeDays.h"
+#include "DialogosFronteira.h"
+#include "GridZv.h"
+#include "HydroTimes.h"
+#include "MeshUnit.h"
+#include "MessageDlg.h"
+#include "PaginaFronteira.h"
+#include "PlainButtons.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
+#include "TfrmResultado.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+template <class C>
+C* nomeado(QWidget* pai, const char* nome)
+{
+    auto* c = new C(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    return c;
+}
+
+TDBEditZv* campo(QFormLayout* f, TDataSource* src, const char* nome, const char* coluna, const char* rotulo)
+{
+    auto* e = nomeado<TDBEditZv>(f->parentWidget(), nome);
+    e->setDataSource(src);
+    e->setDataField(QString::fromLatin1(coluna));
+    f->addRow(traduz(rotulo), e);
+    return e;
+}
+
+TDBRadioGroupZv* radios(QWidget* pai, TDataSource* src, const char* nome, const char* coluna, const char* titulo,
+                        const QStringList& itens, const QStringList& valores)
+{
+    auto* r = nomeado<TDBRadioGroupZv>(pai, nome);
+    r->setTitle(traduz(titulo));
+    r->setItems(itens);
+    r->Values() = valores;
+    r->setDataSource(src);
+    r->setDataField(QString::fromLatin1(coluna));
+    return r;
+}
+
+QString texto(corvane::SqlDataset& r, const char* coluna)
+{
+    const TField* f = r.FindField(QString::fromLatin1(coluna));
+    return r.Active() && !r.IsEmpty() && f ? f->AsString().trimmed() : QString();
+}
+
+} // namespace
+
+void TPaginaFronteira::constroiConfiguracao(QTabWidget* bok)
+{
+    auto* tab = new QWidget(bok);
+    tab->setObjectName(QStringLiteral("tabParametro"));
+    bok->insertTab(0, tab, traduz(QT_TRANSLATE_NOOP("Corvane", "&Config.")));
+    auto* lay = new QVBoxLayout(tab);
+    constroiConfigAberta(tab, lay);
+    constroiConfigTerra(tab, lay);
+
+    auto* listagem = nomeado<QGroupBox>(tab, "grpTipoTempoFronteira");
+    listagem->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
+    auto* ll = new QHBoxLayout(listagem);
+    const std::pair<const char*, const char*> unidades[] = {
+        {"rgrSegFront", QT_TRANSLATE_NOOP("Corvane", "Segundos")},
+        {"rgrHoraFront", QT_TRANSLATE_NOOP("Corvane", "Horas")},
+        {"rgrDiasFront", QT_TRANSLATE_NOOP("Corvane", "Dias")},
+        {"rgrDataFront", QT_TRANSLATE_NOOP("Corvane", "Data hh:mm")}};
+    QRadioButton** botoes[] = {&rgrSegFront, &rgrHoraFront, &rgrDiasFront, &rgrDataFront};
+    for (int k = 0; k < 4; ++k) {
+        *botoes[k] = nomeado<QRadioButton>(listagem, unidades[k].first);
+        (*botoes[k])->setText(traduz(unidades[k].second));
+        ll->addWidget(*botoes[k]);
+        QObject::connect(*botoes[k], &QRadioButton::toggled, listagem, [this](bool on) {
+            if (on)
+                rgrTipoTempoFrontClick();
+        });
+    }
+    rgrSegFront->setChecked(true); // every list starts in seconds; the choice is not stored
+    lay->addWidget(listagem);
+    lay->addStretch(1);
+}
+
+void TPaginaFronteira::constroiConfigAberta(QWidget* tab, QVBoxLayout* lay)
+{
+    TDataSource* src = janela.srcHidro();
+    grpFronteiraAberta = nomeado<QGroupBox>(tab, "grpFronteiraAberta");
+    grpFronteiraAberta->setTitle(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Fronteira Aberta - Condições de Níveis de Água")));
+    auto* h = new QHBoxLayout(grpFronteiraAberta);
+    // Screen order "1", "3", "2", "4".
+    rgrTipoFronteiraAberta =
+        radios(grpFronteiraAberta, src, "rgrTipoFronteiraAberta", "MDHTIPOFRONTEIRAABERTA",
+               QT_TRANSLATE_NOOP("Corvane", "Tipo"),
+               {traduz(QT_TRANSLATE_NOOP("Corvane", "Apenas valores permanentes")),
+                traduz(QT_TRANSLATE_NOOP("Corvane", "Valores dados ou importados de arquivo")),
+                traduz(QT_TRANSLATE_NOOP("Corvane", "Valores genéricos calculados via constantes harmônicas dadas")),
+                traduz(QT_TRANSLATE_NOOP("Corvane", "Valores datados calculados via constantes harmônicas dadas"))},
+               {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("4")});
+    QObject::connect(rgrTipoFronteiraAberta, &TRadioGroupZv::itemIndexChanged, grpFronteiraAberta,
+                     [this](int) { rgrTipoFronteiraAbertaChange(); });
+    h->addWidget(rgrTipoFronteiraAberta);
+    auto* lados = new QVBoxLayout;
+    h->addLayout(lados);
+    const std::pair<QCheckBox**, std::pair<const char*, const char*>> chaves[] = {
+        {&chkUtilizaPrimeiroNo,
+         {"MDHFRONTEIRAABERTAHOMOGENIA",
+          QT_TRANSLATE_NOOP("Corvane", "Utiliza a elevação definida no primeiro nó para os demais nós")}},
+        {&chkUsaFormAntiga,
+         {"MDHUSAFORMFRONTGENERICAANTIGA", QT_TRANSLATE_NOOP("Corvane", "Usa formulação de versão anterior a 9c")}},
+        {&chkUtilizaGNMD,
+         {"MDHUTILIZAGNMD", QT_TRANSLATE_NOOP("Corvane",
+                                              "Utiliza Gerador de Nível Médio Diferencial (GNMD) Variável "
+                                              "na Fronteira Aberta")}},
+        {&chkUtilizaNivelMedioVariavel,
+         {"MDHUTILIZANIVELMEDIOFA", QT_TRANSLATE_NOOP("Corvane", "Utiliza Nível Médio Variável na Fronteira Aberta")}}};
+    const char* nomes[] = {"chkUtilizaPrimeiroNo", "chkUsaFormAntiga", "chkUtilizaGNMD",
+                           "chkUtilizaNivelMedioVariavel"};
+    for (int k = 0; k < 4; ++k) {
+        QCheckBox* c = *chaves[k].first = nomeado<QCheckBox>(grpFronteiraAberta, nomes[k]);
+        c->setText(traduz(chaves[k].second.second));
+        ligaChaveTexto(c, QString::fromLatin1(chaves[k].second.first));
+        lados->addWidget(c);
+    }
+    QObject::connect(chkUtilizaNivelMedioVariavel, &QCheckBox::clicked, grpFronteiraAberta,
+                     [this] { rgrTipoFronteiraAbertaChange(); });
+    auto* w = new QWidget(grpFronteiraAberta);
+    formAberta = new QFormLayout(w);
+    lados->addWidget(w);
+    txtPassoTempoFronteiraAberta =
+        campo(formAberta, src, "txtPassoTempoFronteiraAberta", "MDHPASSOTEMPOELEVFRONTABERTA",
+              QT_TRANSLATE_NOOP("Corvane", "Int. de tempo da elevação (s)"));
+    txtDataInicialMare = nomeado<TDBDateEditZv>(w, "txtDataInicialMare");
+    txtDataInicialMare->setDataSource(src);
+    txtDataInicialMare->setDataField(QStringLiteral("MDHDATAINICIALMODELO"));
+    txtDataInicialMare->setReadOnly(true);
+    formAberta->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Data Inicial")), txtDataInicialMare);
+    txtDistMinimaFA = campo(formAberta, src, "txtDistMinimaFA", "MDHDISTMINADMFA",
+                            QT_TRANSLATE_NOOP("Corvane", "Distância Mínima (m)"));
+    txtDistMinimaFA->setWhatsThis(traduz(QT_TRANSLATE_NOOP(
+        "Corvane",
+        "Distância somada a cada distância entre ponto e estação na ponderação pelo inverso da distância; "
+        "o menor valor admitido é 0.001 m.")));
+    txtPotenciaFA = campo(formAberta, src, "txtPotenciaFA", "MDHPOTENCIAFA", QT_TRANSLATE_NOOP("Corvane", "Potência"));
+    txtPotenciaFA->setWhatsThis(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Expoente dos pesos do inverso da distância; o valor assumido é 1.")));
+    auto* curvas = new QHBoxLayout;
+    lados->addLayout(curvas);
+    btnCurvaMareTodasEstacoes = nomeado<TBitBtnZv>(grpFronteiraAberta, "btnCurvaMareTodasEstacoes");
+    btnCurvaMareTodasEstacoes->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Produz curva de maré")));
+    btnCurvaMareTodasEstacoes->setToolTip(btnCurvaMareTodasEstacoes->text());
+    btnMostraCurvaMareTodasEstacoes = nomeado<TBitBtnZv>(grpFronteiraAberta, "btnMostraCurvaMareTodasEstacoes");
+    btnMostraCurvaMareTodasEstacoes->setText(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Mostra os valores de maré na fronteira aberta")));
+    btnMostraCurvaMareTodasEstacoes->setToolTip(btnMostraCurvaMareTodasEstacoes->text());
+    QObject::connect(btnCurvaMareTodasEstacoes, &QPushButton::clicked, grpFronteiraAberta,
+                     [this] { btnCurvaMareTodasEstacoesClick(); });
+    QObject::connect(btnMostraCurvaMareTodasEstacoes, &QPushButton::clicked, grpFronteiraAberta,
+                     [this] { btnMostraCurvaMareTodasEstacoesClick(); });
+    curvas->addWidget(btnCurvaMareTodasEstacoes);
+    curvas->addWidget(btnMostraCurvaMareTodasEstacoes);
+    lay->addWidget(grpFronteiraAberta);
+}
+
+void TPaginaFronteira::constroiConfigTerra(QWidget* tab, QVBoxLayout* lay)
+{
+    TDataSource* src = janela.srcHidro();
+    auto* grp = nomeado<QGroupBox>(tab, "grpFronteiradeTerra");
+    grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Fronteira de Terra - Condições de Fluxos")));
+    auto* h = new QHBoxLayout(grp);
+    rgrTipofronteiraTerra = radios(
+        grp, src, "rgrTipofronteiraTerra", "MDHTIPOFRONTEIRATERRA", QT_TRANSLATE_NOOP("Corvane", "Tipo"),
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "Apenas valores permanentes em todos os nós.")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Considera séries temporais de valores para alguns nós (hidrogramas)."))},
+        {QStringLiteral("1"), QStringLiteral("2")});
+    QObject::connect(rgrTipofronteiraTerra, &TRadioGroupZv::itemIndexChanged, grp,
+                     [this](int) { rgrTipofronteiraTerraChange(); });
+    h->addWidget(rgrTipofronteiraTerra);
+    rgrTipoDosValores =
+        radios(grp, src, "rgrTipoDosValores", "MDHCONDICAOLIMITE", QT_TRANSLATE_NOOP("Corvane", "Tipo dos Valores"),
+               {traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade (m/s)")),
+                traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão Específica (m³/s/m)"))},
+               {QStringLiteral("0"), QStringLiteral("1")});
+    QObject::connect(rgrTipoDosValores, &TRadioGroupZv::itemIndexChanged, grp,
+                     [this](int) { rgrTipoDosValoresChange(); });
+    h->addWidget(rgrTipoDosValores);
+    auto* w = new QWidget(grp);
+    formTerra = new QFormLayout(w);
+    h->addWidget(w);
+    txtPassoTempoFronteiraTerra = campo(formTerra, src, "txtPassoTempoFronteiraTerra", "MDHPASSOTEMPOELEVFRONTTERRA",
+                                        QT_TRANSLATE_NOOP("Corvane", "Int. de tempo entre valores (s)"));
+    sqlModoFronteiraTerra = std::make_unique<TADOQueryZv>(
+        nullptr, QStringLiteral("SELECT CICODIGO AS CODIGO, CIDESCRICAO AS TIPO FROM CODIGOSINTERNOS WHERE "
+                                "CITIPO='MODOFRONTEIRATERRA' AND CILINGUAGEM=:LINGUA ORDER BY CISEQ"));
+    cmbModoDosVertices = nomeado<TDBLookupComboBoxZv>(w, "cmbModoDosVertices");
+    cmbModoDosVertices->setListSource(new TDataSource(w, sqlModoFronteiraTerra.get()));
+    cmbModoDosVertices->setKeyField(QStringLiteral("CODIGO"));
+    cmbModoDosVertices->setListField(QStringLiteral("TIPO"));
+    cmbModoDosVertices->setDataSource(src);
+    cmbModoDosVertices->setDataField(QStringLiteral("MDHMODOVERTICESFRONTEIRATERRA"));
+    formTerra->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Modo dos vértices")), cmbModoDosVertices);
+    txtCoefDeslizamento = campo(formTerra, src, "txtCoefDeslizamento", "MDHCOEFDESFRONTTERRA",
+                                QT_TRANSLATE_NOOP("Corvane", "Coeficiente de deslizamento"));
+    txtInclinacaoNormal = campo(formTerra, src, "txtInclinacaoNormal", "MDHMAXDECLIVNORMAL",
+                                QT_TRANSLATE_NOOP("Corvane", "Talude Máximo"));
+    lay->addWidget(grp);
+}
+
+void TPaginaFronteira::ligaChaveTexto(QCheckBox* chk, const QString& campo)
+{
+    chaves_.emplace_back(chk, campo);
+    QObject::connect(chk, &QCheckBox::clicked, chk, [this, chk, campo](bool on) {
+        corvane::SqlDataset& r = janela.tblHidro();
+        if (!r.Active() || r.IsEmpty())
+            return;
+        if (!corvane::isEditing(r))
+            r.Edit();
+        r.FieldByName(campo).setValue(on ? QStringLiteral("1") : QStringLiteral("0"));
+        chk->setChecked(texto(r, campo.toLatin1().constData()) == QLatin1String("1"));
+    });
+}
+
+// The record's switches and the controls that follow the kinds.
+void TPaginaFronteira::mostraConfiguracao()
+{
+    for (const auto& [chk, campo] : chaves_) {
+        const QSignalBlocker b(chk);
+        chk->setChecked(texto(janela.tblHidro(), campo.toLatin1().constData()) == QLatin1String("1"));
+    }
+    rgrTipoFronteiraAbertaChange();
+    rgrTipofronteiraTerraChange();
+    rgrTipoDosValoresChange();
+}
+
+void TPaginaFronteira::rgrTipoFronteiraAbertaChange()
+{
+    if (!formAberta)
+        return;
+    const QString v = texto(janela.tblHidro(), "MDHTIPOFRONTEIRAABERTA");
+    const bool dados = v == QLatin1String("3");
+    formAberta->setRowVisible(txtPassoTempoFronteiraAberta, dados);
+    chkUtilizaPrimeiroNo->setVisible(dados);
+    if (bokElevacaoAberta)
+        bokElevacaoAberta->setVisible(dados);
+    formAberta->setRowVisible(txtDataInicialMare, v == QLatin1String("4"));
+    const bool distancia =
+        v == QLatin1String("4") || v == QLatin1String("2") || chkUtilizaNivelMedioVariavel->isChecked();
+    formAberta->setRowVisible(txtDistMinimaFA, distancia);
+    formAberta->setRowVisible(txtPotenciaFA, distancia);
+    chkUsaFormAntiga->setEnabled(v == QLatin1String("2"));
+}
+
+void TPaginaFronteira::rgrTipofronteiraTerraChange()
+{
+    if (!formTerra)
+        return;
+    const bool series = texto(janela.tblHidro(), "MDHTIPOFRONTEIRATERRA") == QLatin1String("2");
+    formTerra->setRowVisible(txtPassoTempoFronteiraTerra, series);
+    if (bokElevacaoTerra)
+        bokElevacaoTerra->setVisible(series);
+}
+
+void TPaginaFronteira::rgrTipoDosValoresChange()
+{
+    const TTextosValoresTerra t = AjustaTipoValoresTerra(texto(janela.tblHidro(), "MDHCONDICAOLIMITE"));
+    // The value captions of both land lists follow the kind of values.
+    for (TGridZv* g : {grdFronteiraTerra, grdVazaoFronteiraTerra}) {
+        if (!g)
+            continue;
+        std::vector<TGridColumn> cols = g->Columns();
+        for (TGridColumn& c : cols)
+            if (c.FieldName == QLatin1String("CFRVAZAO") || c.FieldName == QLatin1String("VFRVALOR"))
+                c.Caption = t.legenda;
+        g->setColumns(cols);
+    }
+    rgrTipoTempoFrontClick();
+}
+
+int TPaginaFronteira::unidadeTempo() const
+{
+    const QRadioButton* b[] = {rgrSegFront, rgrHoraFront, rgrDiasFront, rgrDataFront};
+    for (int k = 0; k < 4; ++k)
+        if (b[k] && b[k]->isChecked())
+            return k;
+    return 0;
+}
+
+// Every series list of the boundaries page shows one of its four time
+// columns (seconds, hours, days, date), the first four of the grid.
+void TPaginaFronteira::rgrTipoTempoFrontClick()
+{
+    const int u = unidadeTempo();
+    // The internal-condition page stands beside the boundaries page.
+    for (const char* nome : {"tabFronteira", "tabCondInterna"})
+        if (QWidget* tab = janela.pagina(QString::fromLatin1(nome)))
+            for (TGridZv* g : tab->findChildren<TGridZv*>())
+                if (g->property("colunasTempo").toBool())
+                    for (int k = 0; k < 4; ++k)
+                        g->setColumnHidden(k, k != u);
+}
+
+// Buttons that act on a list follow it: read-only while it is empty.
+void TPaginaFronteira::atualizaNiveis()
+{
+    const auto nivel = [](QWidget* b, bool cheio) {
+        if (auto* x = qobject_cast<TBitBtnZv*>(b))
+            x->S()->setAccessLevel(cheio ? alFull : alReadOnly);
+    };
+    const bool abertos = SQlCondFronteiraAberta.Active() && !SQlCondFronteiraAberta.IsEmpty();
+    for (QWidget* b :
+         {static_cast<QWidget*>(btnEditaFronteiraAberta), static_cast<QWidget*>(btnInsereElevacaoFronteiraAberta),
+          static_cast<QWidget*>(btnImportarFronteiraAberta)})
+        nivel(b, abertos);
+    nivel(btnRemoveElevacaoFronteiraAberta, sqlElevacaoFronteira.Active() && !sqlElevacaoFronteira.IsEmpty());
+    nivel(btnEditaNoTerra, sqlCondFronteiraTerra.Active() && !sqlCondFronteiraTerra.IsEmpty());
+    nivel(btnRemoveValorFronteiraTerra, sqlValorFronteira.Active() && !sqlValorFronteira.IsEmpty());
+}
+
+void TPaginaFronteira::btnRemoveElevacaoFronteiraAbertaClick()
+{
+    if (sqlElevacaoFronteira.IsEmpty() ||
+        corvane::showMessageBox(nullptr, mtConfirmation,
+                                traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da elevação?")),
+                                mbYes | mbNo) != mrYes)
+        return;
+    corvane::SqlDataset& e = sqlElevacaoFronteira;
+    RemovePassoSerie(QStringLiteral("ELEVACAOFRONTEIRAABERTA"), QStringLiteral("EFRPASSOTEMPO"),
+                     {{QStringLiteral("MDHID"), e.FieldValues(QStringLiteral("MDHID"))},
+                      {QStringLiteral("MALID"), e.FieldValues(QStringLiteral("MALID"))},
+                      {QStringLiteral("NONUMERO"), e.FieldValues(QStringLiteral("NONUMERO"))}},
+                     e.FieldValues(QStringLiteral("EFRPASSOTEMPO")).toInt());
+    sqlElevacaoFronteira.Requery();
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaFronteira::btnRemoveElevacaoFronteiraClick()
+{
+    if (sqlValorFronteira.IsEmpty() ||
+        corvane::showMessageBox(nullptr, mtConfirmation,
+                                traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do valor?")),
+                                mbYes | mbNo) != mrYes)
+        return;
+    corvane::SqlDataset& v = sqlValorFronteira;
+    RemovePassoSerie(QStringLiteral("VALORFRONTEIRATERRA"), QStringLiteral("VFRPASSOTEMPO"),
+                     {{QStringLiteral("MDHID"), v.FieldValues(QStringLiteral("MDHID"))},
+                      {QStringLiteral("MALID"), v.FieldValues(QStringLiteral("MALID"))},
+                      {QStringLiteral("NONUMERO"), v.FieldValues(QStringLiteral("NONUMERO"))}},
+                     v.FieldValues(QStringLiteral("VFRPASSOTEMPO")).toInt());
+    const int no = ChaveNo(sqlCondFronteiraTerra);
+    sqlCondFronteiraTerra.Requery();
+    if (no)
+        sqlCondFronteiraTerra.Locate(QStringLiteral("NONUMERO"), {no});
+    sqlValorFronteira.Requery();
+    janela.InvalidaVerificacao();
+}
+
+int TPaginaFronteira::ChaveNo(const corvane::SqlDataset& ds)
+{
+    if (!ds.Active() || ds.IsEmpty())
+        return 0;
+    const TField* f = ds.FindField(QStringLiteral("NONUMERO"));
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+namespace {
+
+QList<int> nosAbertos(int mdhid)
+{
+    QList<int> r;
+    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT NONUMERO FROM CONDICOESFRONTEIRA WHERE MDHID=:MDHID AND "
+                                                       "CFRTIPOFRONTEIRA<>'TE' ORDER BY CFRPOSICAOCONABERTO"));
+    q.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << q.Fields(0).AsInteger();
+    return r;
+}
+
+double real(corvane::SqlDataset& r, const char* coluna)
+{
+    return r.FieldByName(QString::fromLatin1(coluna)).AsFloat();
+}
+
+} // namespace
+
+// The dialog's first proposal (both curves) and the model as the curve
+// reads it; false when the dialog was cancelled.
+static bool pedeCurva(TPaginaFronteira& p, TJanelaHidro& j, bool comArquivo, TDialogoCurva& d, TModeloCurva& m)
+{
+    corvane::SqlDataset& r = j.tblHidro();
+    const QList<int> nos = nosAbertos(j.MDHID());
+    d.comArquivo = comArquivo;
+    d.no = nos.isEmpty() ? 0 : nos.front();
+    d.inicio = real(r, "MDHTEMPOINICIALSIMULACAO");
+    d.fim = TempoFinalCurva(d.inicio, real(r, "MDHTEMPOFINALSIMULACAO"), real(r, "MDHPASSOTEMPOSIMULACAO"));
+    d.intervalo = IntervaloCurva(real(r, "MDHPASSOTEMPOSIMULACAO"));
+    d.arquivo = ArquivoRascunho(QStringLiteral("CURVAMARE.TXT"));
+    const QString tipo = texto(r, "MDHTIPOFRONTEIRAABERTA");
+    const bool ok = p.dialogoCurva ? p.dialogoCurva(d) : DialogoCurvaMare(p.grdFronteiraAberta, d, nos, tipo);
+    if (!ok)
+        return false;
+    corvane::postPendingEdit(r);
+    m.mdhid = j.MDHID();
+    m.inicio = real(r, "MDHTEMPOINICIALSIMULACAO");
+    m.fim = real(r, "MDHTEMPOFINALSIMULACAO");
+    const QDateTime data = r.FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime();
+    m.dataInicial = data.isValid() ? corvane::daysFromDateTime(data) : 0;
+    return true;
+}
+
+void TPaginaFronteira::btnCurvaMareTodasEstacoesClick()
+{
+    TDialogoCurva d;
+    TModeloCurva m;
+    try {
+        if (!pedeCurva(*this, janela, true, d, m))
+            return;
+        if (QFile::exists(d.arquivo))
+            QFile::remove(d.arquivo);
+        CurvaMareGrafico(
+            m, d, fabricaCurva ? fabricaCurva : FabricaHidro(),
+            plotaCurva ? plotaCurva
+                       : [this](const QString& a, int eixo) { PlotaSerieGrapher(grdFronteiraAberta, a, eixo); });
+    } catch (const std::exception& e) {
+        corvane::showException(nullptr, e);
+    }
+}
+
+void TPaginaFronteira::btnMostraCurvaMareTodasEstacoesClick()
+{
+    TDialogoCurva d;
+    TModeloCurva m;
+    try {
+        if (!pedeCurva(*this, janela, false, d, m))
+            return;
+        const QString arquivo = CurvaMareTabela(m, d, QFileInfo(ArquivoRascunho(QStringLiteral("result.cds"))).path(),
+                                                fabricaCurva ? fabricaCurva : FabricaHidro());
+        if (mostraTabelaCurva)
+            mostraTabelaCurva(arquivo);
+        else
+            TfrmResultado::Mostra(traduz(QT_TRANSLATE_NOOP("Corvane", "Curva de Maré")), 11);
+    } catch (const std::exception& e) {
+        corvane::showException(nullptr, e);
+    }
+}

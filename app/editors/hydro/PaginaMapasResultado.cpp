@@ -1,0 +1,285 @@
+#include "PaginaMapasResultado.h"
+
+#include "Aguarde.h"
+#include "DialogZv.h"
+#include "LeitoresOnda.h"
+#include "MeshLoader.h"
+#include "MeshMaps.h"
+#include "MessageDlg.h"
+#include "OpcoesResultadoHidro.h"
+#include "PlainButtons.h"
+#include "PlainContainers.h"
+#include "ResultadoTempo.h"
+#include "ShellState.h"
+#include "StudyFolders.h"
+#include "TADOQueryZv.h"
+#include "TAppControl.h"
+#include "TfrmModeloHidrodinamico.h"
+#include "WindowParts.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+namespace {
+
+QString txt(const char* texto)
+{
+    return QCoreApplication::translate("Corvane", texto);
+}
+
+// The readers of one map run: the stored fields of each time (3D velocities
+// at the page's vertical choice), the wave-generation results standing in
+// for missing wave columns. The linked sediment models' bed changes are not
+// read yet: the depth is the mesh's.
+class LeitoresPagina : public TLeitoresMapa {
+public:
+    LeitoresPagina(QString pasta, std::optional<EscolhaVertical3D> vertical, int mdhidOndas)
+        : pasta_(std::move(pasta)), vertical_(std::move(vertical))
+    {
+        if (mdhidOndas > 0)
+            ondas_ = std::make_unique<TResultGeracaoOnda>(mdhidOndas);
+    }
+    void variacaoFundo(double, std::vector<double>&, std::vector<double>&) override {}
+    void campos(double t, const std::vector<double>& profundidade, CamposTempo& c) override
+    {
+        std::function<void(double, CamposOnda&)> geracao;
+        if (ondas_)
+            geracao = [this](double tempo, CamposOnda& o) { leOndas(tempo, o); };
+        LeResultadoTempo(pasta_, t, vertical_ ? &*vertical_ : nullptr, profundidade, geracao, c);
+    }
+
+private:
+    void leOndas(double t, CamposOnda& o)
+    {
+        QString erro;
+        if (!ondas_->Recupera(t, 0, erro))
+            throw std::runtime_error(erro.toStdString());
+        for (std::size_t i = 0; i < o.UBM.size(); ++i) {
+            const int k = static_cast<int>(i);
+            o.UBM[i] = ondas_->VelOrbital(k);
+            o.DPO[i] = ondas_->direcao(k);
+            o.TP[i] = ondas_->tp(k);
+            o.HS[i] = ondas_->HSIG(k);
+        }
+    }
+    QString pasta_;
+    std::optional<EscolhaVertical3D> vertical_;
+    std::unique_ptr<TResultGeracaoOnda> ondas_;
+};
+
+TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica, int y)
+{
+    TBitBtnZv* b = corvane::placeButton(pai, nome, txt(texto), {8, y, 200, 28});
+    b->setToolTip(txt(dica));
+    return b;
+}
+
+} // namespace
+
+std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaMapasResultado>(janela);
+}
+
+TPaginaMapasResultado::TPaginaMapasResultado(TJanelaHidro& janela) : TPaginaHidro(janela)
+{
+    QWidget* base = janela.pagina(QStringLiteral("tab2d"));
+    dlgSurferMapa = new TdlgSurferMapa(base ? base->window() : nullptr);
+    constroiGrupo(false);
+    constroiGrupo(true);
+    dlgSurferMapa->pergunta = [this](const QString& t) { return this->janela.Pergunta(t); };
+    dlgSurferMapa->erro = [this](const QString& t) { this->janela.Mensagem(t, mtError); };
+    // The pages of the other tabs are built before this one: bind their option boxes.
+    LigaCaixasOpcao(controle());
+}
+
+std::function<QWidget*(const QString&)> TPaginaMapasResultado::controle() const
+{
+    return [j = &janela](const QString& nome) { return j->pagina(nome); };
+}
+
+void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
+{
+    QWidget* tab = janela.pagina(pagina3D ? QStringLiteral("tab3d") : QStringLiteral("tab2d"));
+    if (!tab)
+        return;
+    auto* g = new TGroupBoxZv(tab);
+    g->setObjectName(pagina3D ? QStringLiteral("grpMapas3D") : QStringLiteral("grpMapas2D"));
+    g->setTitle(txt("Mapas"));
+    g->setGeometry(440, 8, 216, 124);
+    const char* dicaMapa = "Apresenta resultados em forma de mapa no Surfer.";
+    TBitBtnZv* mapa = botao(g, pagina3D ? "btnVeResultadosSurfer3D" : "btnsurferEUV", "Mapa...", dicaMapa, 20);
+    TBitBtnZv* anima = botao(g, pagina3D ? "btnAnima3d" : "btnAnima2D", "Gera Animação", "Gera Animação", 54);
+    TBitBtnZv* prob = botao(g, pagina3D ? "btnVeMapaProbabilidade3D" : "btnVeMapaProbabilidade",
+                            "Mapa de % Ocorrência...", "Mapa de % Ocorrência", 88);
+    QWidget* w = tab->window();
+    QObject::connect(mapa, &QPushButton::clicked, g,
+                     corvane::guarded(w, [this, pagina3D] { btnsurferEUVClick(pagina3D); }));
+    QObject::connect(anima, &QPushButton::clicked, g,
+                     corvane::guarded(w, [this, pagina3D] { btnAnimaClick(pagina3D); }));
+    QObject::connect(prob, &QPushButton::clicked, g,
+                     corvane::guarded(w, [this, pagina3D] { btnVeMapaProbabilidadeClick(pagina3D); }));
+    if (pagina3D) {
+        grpMapas3D = g;
+        btnVeResultadosSurfer3D = mapa, btnAnima3d = anima, btnVeMapaProbabilidade3D = prob;
+    } else {
+        grpMapas2D = g;
+        btnsurferEUV = mapa, btnAnima2D = anima, btnVeMapaProbabilidade = prob;
+    }
+}
+
+void TPaginaMapasResultado::registroAtual()
+{
+    AplicaCaixasOpcao(controle());
+    const corvane::SqlDataset& m = janela.tblHidro();
+    if (m.Active() && !m.IsEmpty())
+        AjustaDistanciaFronteiraAberta(
+            controle(), janela.tblHidro().FieldByName(QStringLiteral("MDHTIPOFRONTEIRAABERTA")).AsString());
+    const bool com2D = !tempos(false).tempos.empty(), com3D = !tempos(true).tempos.empty();
+    for (TBitBtnZv* b : {btnsurferEUV, btnAnima2D, btnVeMapaProbabilidade})
+        if (b)
+            b->S()->setAccessLevel(com2D ? alFull : alDenied);
+    for (TBitBtnZv* b : {btnVeResultadosSurfer3D, btnAnima3d, btnVeMapaProbabilidade3D})
+        if (b)
+            b->S()->setAccessLevel(com3D ? alFull : alDenied);
+}
+
+TListaTemposMapa TPaginaMapasResultado::tempos(bool pagina3D) const
+{
+    if (listaTempos)
+        return listaTempos(pagina3D);
+    TListaTemposMapa l;
+    if (auto* w = dynamic_cast<const TfrmModeloHidrodinamico*>(&janela)) {
+        l.tempos = pagina3D ? w->listasTempos.tempos3D() : w->listasTempos.tempos2D();
+        for (double t : l.tempos)
+            l.textos << ListasTempos::TextoSegundos(t);
+        l.textosUnidade = l.textos;
+    }
+    return l;
+}
+
+double TPaginaMapasResultado::escala() const
+{
+    const QWidget* tab = janela.pagina(QStringLiteral("tab2d"));
+    return tab ? tab->logicalDpiY() / 96.0 : 1.0;
+}
+
+bool TPaginaMapasResultado::mostraDialogo(int modo, bool pagina3D)
+{
+    TPreparoSaidaSurfer p;
+    if (pagina3D && escolha3D)
+        p = escolha3D().preparo;
+    p.pagina3D = pagina3D;
+    p.malid = janela.MALID();
+    p.pastaRascunho = DiretorioRascunho();
+    const TListaTemposMapa l2D = tempos(false);
+    p.tempos2D = l2D.textosUnidade;
+    p.selecionadas = l2D.selecionadas;
+    p.comOndas = janela.tblHidro().FieldByName(QStringLiteral("MDHINCLUIEFEITOONDAS")).AsInteger() != 0;
+    p.carregaMalha = [this] {
+        CarregaMalhaSimples(janela.MALID(), malhaCarregada_, nod_, x_, y_, h_, rh_);
+        if (malhaCarregada_ != janela.MALID())
+            malhaCarregada_ = 0; // an incomplete mesh is read each time
+    };
+    dlgSurferMapa->defineModo(modo, escala());
+    dlgSurferMapa->dlgSurferMapaExecute(p);
+    return dlgSurferMapa->executa();
+}
+
+void TPaginaMapasResultado::btnsurferEUVClick(bool pagina3D)
+{
+    if (mostraDialogo(1, pagina3D))
+        executa(false, dlgSurferMapa->tresD(), false, pagina3D);
+}
+
+void TPaginaMapasResultado::btnAnimaClick(bool pagina3D)
+{
+    if (mostraDialogo(2, pagina3D))
+        executa(true, dlgSurferMapa->tresD(), false, pagina3D);
+}
+
+void TPaginaMapasResultado::btnVeMapaProbabilidadeClick(bool pagina3D)
+{
+    if (mostraDialogo(3, pagina3D))
+        executa(false, pagina3D, true, pagina3D);
+}
+
+void TPaginaMapasResultado::executa(bool animacao, bool tresD, bool probabilidade, bool pagina3D)
+{
+    TContextoMapasResultado c = contexto(tresD);
+    if (clausulas)
+        c.clausulas = clausulas(pagina3D);
+    GeraMapasResultado(animacao, tresD, probabilidade, dlgSurferMapa->opcoes(), c);
+}
+
+TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
+{
+    corvane::SqlDataset& m = janela.tblHidro();
+    auto campo = [&m](const char* nome) -> TField& { return m.FieldByName(QString::fromLatin1(nome)); };
+    TContextoMapasResultado c;
+    QWidget* tab = janela.pagina(QStringLiteral("tab2d"));
+    c.janela = tab ? tab->window() : nullptr;
+    c.pastaRascunho = DiretorioRascunho();
+    CarregaMalhaSimples(janela.MALID(), malhaCarregada_, nod_, x_, y_, h_, rh_);
+    c.nod = &nod_, c.x = &x_, c.y = &y_, c.h = &h_, c.rh = &rh_;
+    c.numElementos = static_cast<int>(nod_.size() / 11);
+    const TLimitesMalha l = LeLimitesMalha(janela.MALID());
+    c.minX = l.minX, c.maxX = l.maxX, c.minY = l.minY, c.maxY = l.maxY;
+    TADOQueryZv malha(&janela.conexao(),
+                      QStringLiteral("SELECT MALDIFERENCARN, MALMASSAESPECIFICAAGUA, MALCONSTANTEDAGRAVIDADE, "
+                                     "MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=:MALID"));
+    malha.SetParam(QStringLiteral("MALID"), janela.MALID(), ftInteger);
+    malha.Open();
+    c.diferencaRN = malha.Fields(0).AsFloat();
+    c.rhoG = malha.Fields(1).AsFloat() * malha.Fields(2).AsFloat();
+    if (const QString base = malha.Fields(3).AsString().trimmed(); !base.isEmpty())
+        c.mapaBaseMalha = QDir(DiretorioBase()).filePath(QStringLiteral("Mapas/") + base);
+    c.comOndas = campo("MDHINCLUIEFEITOONDAS").AsInteger() != 0;
+    c.numPontosVertical = campo("MDHNUMPONTOSVERTICAL").AsInteger();
+    c.meioPoroso.permeabilidade = campo("MDHPERMEABILIDMEIOPOROSO").AsFloat();
+    c.meioPoroso.metodo = campo("MDHTIPOALAGASECA").AsInteger();
+    c.meioPoroso.fatorRugosidade = campo("MDHFATORRUGOSIDADE").AsFloat();
+    c.meioPoroso.espessura = campo("MDHESPESSURAMEIOPOROSO").AsFloat();
+    c.meioPoroso.espessuraZonaTrans = campo("MDHESPESSURAZONATRANSICAO").AsFloat();
+    c.meioPoroso.assimetria = campo("MDHASSIMETRIATRANSICAO").AsFloat();
+    c.meioPoroso.espessuraRugoso = campo("MDHESPESSURAMEIOPOROSORUGOSO").AsFloat();
+    // 3D maps count and label their rows on the 3D list; the mean on the 2DH list.
+    const TListaTemposMapa lista = tempos(tresD);
+    c.tempos = lista.tempos;
+    c.textos = lista.textos;
+    c.selecionadas = lista.selecionadas;
+    c.tempos2D = tempos(false).tempos;
+    const QString pasta = DiretorioResultados(campo("MDHDIRETORIO").AsString());
+    std::optional<EscolhaVertical3D> vertical;
+    if (tresD) {
+        if (!escolha3D)
+            throw std::runtime_error(txt("Selecione antes um nível de Z.").toStdString());
+        vertical = escolha3D().vertical;
+        vertical->pastaResultados = pasta;
+    }
+    const int ondas = campo("MDHINCLUIEFEITOONDAS").AsInteger() == 1 ? janela.MDHID() : 0;
+    c.criaLeitores = [pasta, vertical, ondas] { return std::make_unique<LeitoresPagina>(pasta, vertical, ondas); };
+    c.geraArquivoVetores = geraArquivoVetores;
+    c.pergunta = [this](const QString& t) { return janela.Pergunta(t); };
+    c.mensagem = [this](const QString& t, int tipo) { janela.Mensagem(t, tipo); };
+    c.registra = [](const QString& t) {
+        if (AppControl)
+            AppControl->AddLog(t);
+    };
+    c.ampulheta = [w = c.janela](bool on) { TFormZv::HourGlass(w, on); };
+    c.processaEventos = [] { QCoreApplication::processEvents(); };
+    c.espera.configura = [](int passos) { TfrmAguarde::Configura(passos, true); };
+    c.espera.passo = [](const QString& texto, int inc) {
+        if (frmAguarde)
+            frmAguarde->passo(texto, inc);
+    };
+    c.espera.cancelado = [] { return frmAguarde && frmAguarde->Cancelado(); };
+    c.espera.fecha = [] {
+        if (frmAguarde)
+            frmAguarde->close();
+    };
+    c.animacao = passosAnimacao;
+    return c;
+}

@@ -1,0 +1,464 @@
+#include "PaginaModelosAcoplados.h"
+
+#include "AbasAcopladas.h"
+#include "DBLookupCombo.h"
+#include "DataSource.h"
+#include "EditoresAcoplados.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// The kind caption of a water-quality model, as its list shows it.
+QString sqlModQual()
+{
+    const auto texto = [](const char* s) { return traduz(s).replace(QLatin1Char('\''), QStringLiteral("''")); };
+    return QStringLiteral(
+               "SELECT MT2TITULO, MT2ID, MT2INTTEMPOSIMULACAOTRANSP, MT2INTTEMPORESULTESP, "
+               "MT2INTTEMPORESULTTEMP, MT2TIPOMODELO, CASE MT2TIPOMODELO WHEN 4 THEN '%1' WHEN 5 THEN "
+               "'%1 & %2' WHEN 6 THEN '%2' END AS TIPOMODELO FROM MODELOTRANSPORTE2DH WHERE MDHID = :MDHID "
+               "AND MT2TIPOMODELO <> 0 AND MT2TIPOMODELO <> 20 AND MT2CICLOVELOCIDADE = 'F' ORDER BY "
+               "MT2TITULO")
+        .arg(texto(QT_TRANSLATE_NOOP("Corvane", "Salinidade")), texto(QT_TRANSLATE_NOOP("Corvane", "Temperatura")));
+}
+
+// dlgTipoModelo with "Temperatura && Salinidade" preselected.
+int dialogoTipoModelo()
+{
+    QDialog d;
+    d.setObjectName(QStringLiteral("dlgTipoModelo"));
+    auto* lay = new QVBoxLayout(&d);
+    auto* rgr = new TGroupBoxZv(&d);
+    rgr->setObjectName(QStringLiteral("rgrTipoModelo"));
+    rgr->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo do Modelo")));
+    auto* rl = new QVBoxLayout(rgr);
+    const std::pair<const char*, int> tipos[] = {{QT_TRANSLATE_NOOP("Corvane", "Temperatura"), 6},
+                                                 {QT_TRANSLATE_NOOP("Corvane", "Salinidade"), 4},
+                                                 {QT_TRANSLATE_NOOP("Corvane", "Temperatura && Salinidade"), 5}};
+    std::vector<std::pair<QRadioButton*, int>> botoes;
+    for (const auto& [texto, tipo] : tipos) {
+        auto* b = new QRadioButton(traduz(texto), rgr);
+        rl->addWidget(b);
+        botoes.emplace_back(b, tipo);
+    }
+    botoes.back().first->setChecked(true);
+    lay->addWidget(rgr);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    lay->addWidget(bb);
+    if (d.exec() != QDialog::Accepted)
+        return 0;
+    for (const auto& [b, tipo] : botoes)
+        if (b->isChecked())
+            return tipo;
+    return 0;
+}
+
+int chaveDoCombo(const TDBLookupComboBoxZv* c)
+{
+    const QVariant v = c->KeyValue();
+    return v.isValid() && !v.isNull() ? v.toInt() : 0;
+}
+
+void localiza(corvane::SqlDataset& ds, const char* campo, int chave)
+{
+    if (ds.Active() && chave > 0)
+        ds.Locate(QString::fromLatin1(campo), {chave});
+}
+
+bool livre(const QString& estado)
+{
+    return estado == QLatin1String("NT") || estado == QLatin1String("VE") || estado == QLatin1String("DE");
+}
+
+} // namespace
+
+TPaginaModelosAcoplados::TPaginaModelosAcoplados(TJanelaHidro& j)
+    : TPaginaEntradas(j),
+      sqlModQual(detalhe(::sqlModQual(), InvalidaQuando::Nunca)),
+      sqlModSedCoesivo(detalhe(QStringLiteral("SELECT MT2TITULO, MT2ID, MT2INTTEMPOSIMULACAOTRANSP, "
+                                              "MT2TEMPOINICIALSIMULACAOTRANSP, MT2INTTEMPORESULTESP, "
+                                              "MT2INTTEMPORESULTTEMP FROM MODELOTRANSPORTE2DH WHERE MDHID = :MDHID "
+                                              "AND MT2CICLOVELOCIDADE = 'F' AND MT2TIPOMODELO = 20 ORDER BY MT2TITULO"),
+                               InvalidaQuando::Nunca)),
+      sqlTolvikmento(detalhe(QStringLiteral("SELECT MSDTITULO, MSDID, MSDPASSOTEMPO, MSDTEMPOINICIAL, "
+                                            "MSDINTTEMPORESULTESP, MSDINTTEMPORESULTTEMP FROM MODELOSEDIMENTO WHERE "
+                                            "MDHID = :MDHID AND MSDCICLOVELOCIDADE = 'F' ORDER BY MSDTITULO"),
+                             InvalidaQuando::Nunca)),
+      sqlModeloGeracaoOndas(detalhe(QStringLiteral("SELECT MGOID, MGOTITULO, MALID, MGOTEMPOINICIAL, MGOTEMPOFINAL, "
+                                                   "MGOINTTEMPORESULT, MGOESTADOEXECUCAO, ESTID FROM MODGERACAOONDA "
+                                                   "WHERE MALID = :MALID AND ESTID = :ESTID ORDER BY MGOTITULO"),
+                                    InvalidaQuando::Nunca)),
+      sqlFormulacao(detalhe(QStringLiteral("SELECT CISEQ, CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO = 'TPTOLVIK' "
+                                           "AND CILINGUAGEM = '%1' ORDER BY CISEQ")
+                                .arg(traduz(QT_TRANSLATE_NOOP("Corvane", "P")).left(1)),
+                            InvalidaQuando::Nunca))
+{
+    pedeTipoModelo = dialogoTipoModelo;
+    criaQualidade();
+    criaSedimentos();
+    criaGeracaoOndas();
+}
+
+namespace {
+
+struct Grupo {
+    TDBLookupComboBoxZv* combo;
+    QHBoxLayout* linha;
+};
+
+// A lookup of the record over a list, the list's time step beside it.
+Grupo lookup(QWidget* pai, QFormLayout* f, TDataSource* src, TDataSource* lista, const char* nome, const char* campo,
+             const char* chave, const char* titulo, const char* passo)
+{
+    auto* c = new TDBLookupComboBoxZv(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setDataSource(src);
+    c->setDataField(QString::fromLatin1(campo));
+    c->setListSource(lista);
+    c->setKeyField(QString::fromLatin1(chave));
+    c->setListField(QString::fromLatin1(titulo));
+    auto* linha = new QHBoxLayout();
+    linha->addWidget(c, 1);
+    if (passo) {
+        auto* p = new TDBEditZv(pai);
+        p->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Passo"));
+        p->setDataSource(lista);
+        p->setDataField(QString::fromLatin1(passo));
+        p->setReadOnly(true);
+        p->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo de tempo (s)")));
+        linha->addWidget(p);
+    }
+    f->addRow(linha);
+    return {c, linha};
+}
+
+} // namespace
+
+void TPaginaModelosAcoplados::criaQualidade()
+{
+    QWidget* tab = janela.pagina(QStringLiteral("tabTermos"));
+    grpModSalinidade = new TGroupBoxZv(tab);
+    grpModSalinidade->setObjectName(QStringLiteral("grpModSalinidade"));
+    grpModSalinidade->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo Salinidade && Temperatura Acoplado")));
+    LayoutDaPagina(tab)->addWidget(grpModSalinidade);
+    auto* f = new QFormLayout(grpModSalinidade);
+    chkGradienteDensidade = new TCheckBoxZv(grpModSalinidade);
+    chkGradienteDensidade->setObjectName(QStringLiteral("chkGradienteDensidade"));
+    chkGradienteDensidade->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Gradiente de Densidade (Baroclínico)")));
+    ligaChave(chkGradienteDensidade, QStringLiteral("MDHMQAACOPLADO"), 1, 0);
+    f->addRow(chkGradienteDensidade);
+    TDataSource* lista = fonte(grpModSalinidade, sqlModQual);
+    Grupo g = lookup(grpModSalinidade, f, janela.srcHidro(), lista, "cmbModeloQualidade", "MT2ID", "MT2ID", "MT2TITULO",
+                     "MT2INTTEMPOSIMULACAOTRANSP");
+    cmbModeloQualidade = g.combo;
+    auto* tipo = new TDBEditZv(grpModSalinidade);
+    tipo->setObjectName(QStringLiteral("txtTipoModeloQualidade"));
+    tipo->setDataSource(lista);
+    tipo->setDataField(QStringLiteral("TIPOMODELO"));
+    tipo->setReadOnly(true);
+    tipo->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")));
+    g.linha->insertWidget(1, tipo);
+    const auto b = [&](const char* nome, const char* dica) {
+        TBitBtnZv* x = botao(grpModSalinidade, nome, "…", dica, [] {});
+        QObject::connect(x, &QPushButton::clicked, x, [this, x] { protegido([this, x] { btnEditaMQAClick(x); }); });
+        g.linha->addWidget(x);
+        return x;
+    };
+    btnMostraMQA = b("btnMostraMQA", QT_TRANSLATE_NOOP("Corvane", "Mostra o modelo de qualidade de água"));
+    btnEditaMQA = b("btnEditaMQA", QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de qualidade de água"));
+    btnInsereMQAAcoplado =
+        b("btnInsereMQAAcoplado", QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de qualidade de água"));
+    btnInsereMQAAcoplado->setText(QStringLiteral("+"));
+    cmbModeloQualidade->OnChange = [this](TDBLookupComboBoxZv*) { janela.InvalidaVerificacao(); };
+}
+
+void TPaginaModelosAcoplados::criaSedimentos()
+{
+    QWidget* tab = janela.pagina(QStringLiteral("tabParametros"));
+    chkComModeloSedimento = new TCheckBoxZv(tab);
+    chkComModeloSedimento->setObjectName(QStringLiteral("chkComModeloSedimento"));
+    chkComModeloSedimento->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Computa Evolução Morfológica do Fundo")));
+    ligaChave(chkComModeloSedimento, QStringLiteral("MDHCOMTOLVIK"), 1, 0);
+    QObject::connect(chkComModeloSedimento, &QAbstractButton::clicked, chkComModeloSedimento,
+                     [this] { chkComModeloSedimentoClick(); });
+    grpModeloSedimento = new TGroupBoxZv(tab);
+    grpModeloSedimento->setObjectName(QStringLiteral("grpModeloSedimento"));
+    grpModeloSedimento->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo de Sedimentos Acoplado")));
+    QBoxLayout* pl = LayoutDaPagina(tab);
+    // Above the parameter pages when the page has them.
+    const int pos = std::max(0, pl->count() - 1);
+    pl->insertWidget(pos, grpModeloSedimento);
+    pl->insertWidget(pos, chkComModeloSedimento);
+    auto* f = new QFormLayout(grpModeloSedimento);
+    const auto botoes = [this](QHBoxLayout* linha, void (TPaginaModelosAcoplados::*h)(QAbstractButton*)) {
+        return [this, linha, h](const char* nome, const char* dica, const char* texto) {
+            TBitBtnZv* x = botao(grpModeloSedimento, nome, texto, dica, [] {});
+            QObject::connect(x, &QPushButton::clicked, x, [this, x, h] { protegido([this, x, h] { (this->*h)(x); }); });
+            linha->addWidget(x);
+            return x;
+        };
+    };
+    f->addRow(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimentos Coesivos ou SST")), grpModeloSedimento));
+    Grupo c =
+        lookup(grpModeloSedimento, f, janela.srcHidro(), fonte(grpModeloSedimento, sqlModSedCoesivo),
+               "cmbTolvikmentoCoesivo", "MDHMT2ID_MSEDCOESIVO", "MT2ID", "MT2TITULO", "MT2INTTEMPOSIMULACAOTRANSP");
+    cmbTolvikmentoCoesivo = c.combo;
+    auto bc = botoes(c.linha, &TPaginaModelosAcoplados::btnEditaModSedCoesivoClick);
+    btnEditaModSedCoesivo =
+        bc("btnEditaModSedCoesivo", QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de sedimento coesivo"), "…");
+    btnVisualizaModSedCoesivo =
+        bc("btnVisualizaModSedCoesivo", QT_TRANSLATE_NOOP("Corvane", "Mostra o modelo de sedimentos coesivo"), "…");
+    btnInsereTolvikmentoAcoplado = bc("btnInsereTolvikmentoAcoplado",
+                                      QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de sedimentos coesivo"), "+");
+    f->addRow(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimentos não Coesivos")), grpModeloSedimento));
+    Grupo n = lookup(grpModeloSedimento, f, janela.srcHidro(), fonte(grpModeloSedimento, sqlTolvikmento),
+                     "cmbModeloSedimento", "MSDID", "MSDID", "MSDTITULO", "MSDPASSOTEMPO");
+    cmbModeloSedimento = n.combo;
+    auto bn = botoes(n.linha, &TPaginaModelosAcoplados::btnEditaTolvikmentoClick);
+    btnMostraTolvikmentoNaoCoesivo = bn("btnMostraTolvikmentoNaoCoesivo",
+                                        QT_TRANSLATE_NOOP("Corvane", "Mostra o modelo de sedimentos não coesivo"), "…");
+    btnEditaTolvikmento =
+        bn("btnEditaTolvikmento", QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de sedimento não coesivo"), "…");
+    btnInsereModSed =
+        bn("btnInsereModSed", QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de sedimentos não coesivos"), "+");
+    Grupo fo = lookup(grpModeloSedimento, f, janela.srcHidro(), fonte(grpModeloSedimento, sqlFormulacao),
+                      "cmbFormulacao", "MDHFORMULATOLVIK", "CISEQ", "CIDESCRICAO", nullptr);
+    cmbFormulacao = fo.combo;
+    for (TDBLookupComboBoxZv* x : {cmbTolvikmentoCoesivo, cmbModeloSedimento})
+        x->OnChange = [this](TDBLookupComboBoxZv*) { janela.InvalidaVerificacao(); };
+}
+
+void TPaginaModelosAcoplados::criaGeracaoOndas()
+{
+    bokModeloOndas = PaginasDentro(janela.pagina(QStringLiteral("tabOndas")), "bokModeloOndas");
+    tabModGeracaoOndas =
+        AbaDe(bokModeloOndas, "tabModGeracaoOndas", QT_TRANSLATE_NOOP("Corvane", "Modelo de Geração de Onda"));
+    auto* grupo = new TGroupBoxZv(tabModGeracaoOndas);
+    grupo->setObjectName(QStringLiteral("grpModeloGeracaoOnda"));
+    LayoutDaPagina(tabModGeracaoOndas)->addWidget(grupo);
+    auto* f = new QFormLayout(grupo);
+    Grupo g = lookup(grupo, f, janela.srcHidro(), fonte(grupo, sqlModeloGeracaoOndas), "cmbModeloGeracaoOnda", "MGOID",
+                     "MGOID", "MGOTITULO", nullptr);
+    cmbModeloGeracaoOnda = g.combo;
+    const auto b = [&](const char* nome, const char* dica, const char* texto) {
+        TBitBtnZv* x = botao(grupo, nome, texto, dica, [] {});
+        QObject::connect(x, &QPushButton::clicked, x,
+                         [this, x] { protegido([this, x] { btnEditaModGeraOndaClick(x); }); });
+        g.linha->addWidget(x);
+        return x;
+    };
+    btnInsereModGeraOnda =
+        b("btnInsereModGeraOnda", QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de geração de ondas"), "+");
+    btnMostraModGeracaoOnda =
+        b("btnMostraModGeracaoOnda", QT_TRANSLATE_NOOP("Corvane", "Mostra o modelo de geração de ondas"), "…");
+    btnEditaModGeracaoOnda =
+        b("btnEditaModGeracaoOnda", QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de geração de ondas"), "…");
+    cmbModeloGeracaoOnda->OnChange = [this](TDBLookupComboBoxZv*) { janela.InvalidaVerificacao(); };
+}
+
+void TPaginaModelosAcoplados::abre()
+{
+    TPaginaEntradas::abre();
+    botoesAcoplados();
+}
+
+void TPaginaModelosAcoplados::registroAtual()
+{
+    mostraChaves();
+    chkComModeloSedimentoClick();
+    corvane::SqlDataset& r = janela.tblHidro();
+    if (r.Active() && !r.IsEmpty()) {
+        localiza(sqlModSedCoesivo, "MT2ID", r.FieldByName(QStringLiteral("MDHMT2ID_MSEDCOESIVO")).AsInteger());
+        localiza(sqlTolvikmento, "MSDID", r.FieldByName(QStringLiteral("MSDID")).AsInteger());
+        localiza(sqlModQual, "MT2ID", r.FieldByName(QStringLiteral("MT2ID")).AsInteger());
+    }
+    botoesAcoplados();
+}
+
+void TPaginaModelosAcoplados::campoAlterado(const QString& campo)
+{
+    static const QStringList campos{QStringLiteral("MDHESTADOEXECUCAO"), QStringLiteral("MT2ID"),
+                                    QStringLiteral("MSDID"), QStringLiteral("MDHMT2ID_MSEDCOESIVO"),
+                                    QStringLiteral("MGOID")};
+    if (campo.isEmpty() || campos.contains(campo, Qt::CaseInsensitive))
+        botoesAcoplados();
+}
+
+void TPaginaModelosAcoplados::chkComModeloSedimentoClick()
+{
+    grpModeloSedimento->S()->setAccessLevel(chkComModeloSedimento->isChecked() ? alFull : alReadOnly);
+}
+
+void TPaginaModelosAcoplados::botoesAcoplados()
+{
+    corvane::SqlDataset& r = janela.tblHidro();
+    const bool ativo = r.Active() && !r.IsEmpty();
+    const bool l = ativo && livre(r.FieldValues(QStringLiteral("MDHESTADOEXECUCAO")).toString());
+    const auto par = [l](TDBLookupComboBoxZv* c, TBitBtnZv* edita, TBitBtnZv* mostra) {
+        const bool tem = chaveDoCombo(c) > 0;
+        edita->setVisible(l && tem);
+        mostra->setVisible(!l && tem);
+        return l && tem;
+    };
+    par(cmbModeloQualidade, btnEditaMQA, btnMostraMQA);
+    par(cmbModeloSedimento, btnEditaTolvikmento, btnMostraTolvikmentoNaoCoesivo);
+    par(cmbTolvikmentoCoesivo, btnEditaModSedCoesivo, btnVisualizaModSedCoesivo);
+    const bool editaOndas = par(cmbModeloGeracaoOnda, btnEditaModGeracaoOnda, btnMostraModGeracaoOnda);
+    for (const char* nome : {"btnInsereNoAcopladoMGO", "btnImportaNosAcopladoMGO"})
+        if (auto* b = qobject_cast<TBitBtnZv*>(janela.pagina(QString::fromLatin1(nome))))
+            b->S()->setAccessLevel(editaOndas ? alFull : alReadOnly);
+}
+
+QWidget* TPaginaModelosAcoplados::janelaHidro() const
+{
+    QWidget* p = janela.pagina(QStringLiteral("tabParametros"));
+    return p ? p->window() : nullptr;
+}
+
+bool TPaginaModelosAcoplados::emExecucao() const
+{
+    return janela.Executando();
+}
+
+double TPaginaModelosAcoplados::tempoComeco() const
+{
+    return janela.TempoComecoExec();
+}
+
+void TPaginaModelosAcoplados::poeChave(const char* campo, int chave)
+{
+    corvane::SqlDataset& r = janela.tblHidro();
+    if (!corvane::isEditing(r))
+        r.Edit();
+    r.FieldByName(QString::fromLatin1(campo)).setValue(chave);
+}
+
+void TPaginaModelosAcoplados::btnEditaMQAClick(QAbstractButton* botao)
+{
+    corvane::postPendingEdit(janela.tblHidro());
+    sqlModQual.Requery();
+    auto* editor = EditorAcoplado<TEditorQualidadeAcoplado>(EditoresAcoplados::Qualidade);
+    if (!editor)
+        return;
+    int chave = chaveDoCombo(cmbModeloQualidade);
+    int tipo = 0;
+    if (chave > 0 && botao != btnInsereMQAAcoplado) {
+        localiza(sqlModQual, "MT2ID", chave);
+        tipo = sqlModQual.FieldByName(QStringLiteral("MT2TIPOMODELO")).AsInteger();
+    } else {
+        chave = 0;
+        tipo = pedeTipoModelo ? pedeTipoModelo() : 0;
+        if (tipo == 0)
+            return;
+    }
+    QWidget* w = janelaHidro();
+    const int nova = editor->EditaMH(emExecucao(), tipo, chave, janela.MALID(), janela.MDHID(), w, w ? w->y() : 0,
+                                     w ? w->x() : 0, tempoComeco());
+    sqlModQual.Requery();
+    if (nova > 0 && nova != janela.tblHidro().FieldByName(QStringLiteral("MT2ID")).AsInteger()) {
+        poeChave("MT2ID", nova);
+        janela.InvalidaVerificacao();
+    }
+    localiza(sqlModQual, "MT2ID", nova);
+    botoesAcoplados();
+}
+
+void TPaginaModelosAcoplados::abreSedimento(QAbstractButton* botao, const TGrupoSedimento& g,
+                                            const EditaSedimento& edita)
+{
+    corvane::postPendingEdit(janela.tblHidro());
+    int chave = chaveDoCombo(g.combo);
+    if (chave > 0 && botao != g.insere)
+        localiza(*g.lista, g.chaveLista, chave);
+    else
+        chave = 0;
+    QString estado;
+    const int nova = edita(chave, estado);
+    if (botao != g.mostra) {
+        g.lista->Requery();
+        sqlModQual.Requery();
+        poeChave(g.campo, nova);
+        // A sediment model not run leaves the hydrodynamic model not run too.
+        if (estado == QLatin1String("NT") && !(g.ntSoParado && emExecucao()))
+            janela.tblHidro().FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
+        janela.InvalidaVerificacao();
+    }
+    localiza(*g.lista, g.chaveLista, g.naChaveDevolvida ? nova : chaveDoCombo(g.combo));
+    botoesAcoplados();
+}
+
+void TPaginaModelosAcoplados::btnEditaModSedCoesivoClick(QAbstractButton* botao)
+{
+    auto* editor = EditorAcoplado<TEditorSedCoesivoAcoplado>(EditoresAcoplados::SedimentoCoesivo);
+    if (!editor)
+        return;
+    abreSedimento(botao,
+                  {cmbTolvikmentoCoesivo, btnInsereTolvikmentoAcoplado, btnVisualizaModSedCoesivo, &sqlModSedCoesivo,
+                   "MT2ID", "MDHMT2ID_MSEDCOESIVO", false, false},
+                  [&](int chave, QString& estado) {
+                      QWidget* w = janelaHidro();
+                      return editor->EditaModSedCoesivoMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w,
+                                                          w ? w->y() : 0, w ? w->x() : 0, tempoComeco(), estado);
+                  });
+}
+
+void TPaginaModelosAcoplados::btnEditaTolvikmentoClick(QAbstractButton* botao)
+{
+    auto* editor = EditorAcoplado<TEditorSedimentoAcoplado>(EditoresAcoplados::Sedimento);
+    if (!editor)
+        return;
+    abreSedimento(botao,
+                  {cmbModeloSedimento, btnInsereModSed, btnMostraTolvikmentoNaoCoesivo, &sqlTolvikmento, "MSDID",
+                   "MSDID", true, true},
+                  [&](int chave, QString& estado) {
+                      QWidget* w = janelaHidro();
+                      return editor->EditaMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w, w ? w->y() : 0,
+                                             w ? w->x() : 0, tempoComeco(), estado);
+                  });
+}
+
+void TPaginaModelosAcoplados::btnEditaModGeraOndaClick(QAbstractButton* botao)
+{
+    corvane::postPendingEdit(janela.tblHidro());
+    sqlModeloGeracaoOndas.Requery();
+    auto* editor = EditorAcoplado<TEditorGeracaoOndasAcoplado>(EditoresAcoplados::GeracaoOndas);
+    if (!editor)
+        return;
+    int chave = chaveDoCombo(cmbModeloGeracaoOnda);
+    QWidget* w = janelaHidro();
+    QWidget* alca = w;
+    if (chave <= 0 || botao == btnInsereModGeraOnda) {
+        chave = 0;
+        alca = nullptr; // a new model gets no window handle
+    }
+    const int nova =
+        editor->EditaMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w ? w->y() : 0, w ? w->x() : 0, alca);
+    sqlModeloGeracaoOndas.Close();
+    sqlModeloGeracaoOndas.Open();
+    if (botao != btnMostraModGeracaoOnda && nova > 0) {
+        poeChave("MGOID", nova);
+        janela.InvalidaVerificacao();
+    }
+    botoesAcoplados();
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaModelosAcoplados(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaModelosAcoplados>(janela);
+}

@@ -1,0 +1,59 @@
+// The wave propagation page of the waves page (`tabSwelkin`): the switch of
+// wave effects, the script of propagation models (`tabRoteiro`: table with
+// its time unit, import with the association of the titles read, the wave
+// parameter graph) and the value-transfer and filter settings of the coupled
+// nodes (`tabNosAcoplados`).
+#pragma once
+
+#include "PaginaEntradas.h"
+#include "RoteiroOndas.h"
+
+#include <functional>
+
+class QRadioButton;
+class TCheckBoxZv;
+class TDBEditZv;
+class TGroupBoxZv;
+
+class TPaginaRoteiroOndas : public TPaginaEntradas {
+public:
+    explicit TPaginaRoteiroOndas(TJanelaHidro& janela);
+
+    void abre() override;
+    void registroAtual() override;
+
+    void btnInsereModeloPropagOndaClick();
+    void btnRemoveSwelkinClick();
+    void btnImportaRoteiroClick();
+    void btnSerieTemporalParamOndaClick();
+    // The time column follows the checked unit: 0 seconds, 1 days, 2 date,
+    // 3 hours (the buttons' order); editable only in seconds.
+    void rgrTempoRoteiroMPOClick(int unidade);
+    int unidadeTempo() const { return unidade_; }
+    void chkComFiltroMPOClick();
+
+    // dlgImportaRoteiro: the user picks a model per title; false when
+    // cancelled. The accept button refuses a title without a model.
+    std::function<bool(TRoteiroLido& roteiro)> associaModelos;
+    // dlgDesenhaSerieTemporalOnda: false when cancelled or a check failed.
+    std::function<bool(TDialogoParametrosOnda& d)> pedeParametros;
+
+    TADOQueryZv& sqlSwelkinAcoplados;
+    TADOQueryZv& sqlModeloPropagacaoOndas;
+
+    TCheckBoxZv *chkInluiEfeitoOndas = nullptr, *chkComFiltroMPO = nullptr;
+    TGridZv* grdModeloPropagOndas = nullptr;
+    TBitBtnZv *btnInsereModeloPropagOnda = nullptr, *btnRemoveSwelkin = nullptr, *btnImportaRoteiro = nullptr,
+              *btnSerieTemporalParamOnda = nullptr;
+    QRadioButton* rgrTempo[4] = {};
+    TGroupBoxZv *grpFiltroMPO = nullptr, *grpTipoTempoRoteiroMPO = nullptr;
+    class TDBRadioGroupZv* rgrTipoTransferenciaValores = nullptr;
+
+private:
+    void criaRoteiro(QWidget* tab);
+    void criaTransferencia(QWidget* tab);
+    void niveis();
+    bool dialogoAssociacao(TRoteiroLido& r);
+    bool dialogoParametros(TDialogoParametrosOnda& d);
+    int unidade_ = 0;
+};

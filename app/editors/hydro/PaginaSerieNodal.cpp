@@ -1,0 +1,200 @@
+#include "PaginaSerieNodal.h"
+
+#include "DelphiFormat.h"
+#include "HydroTimes.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "TADOQueryZv.h"
+#include "TfrmResultado.h"
+#include "WindowParts.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+const char* const kDicaTabela = QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela");
+const char* const kDicaGrafico = QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher.");
+
+} // namespace
+
+TPaginaSerieNodal::TPaginaSerieNodal(TJanelaHidro& janela) : TPaginaHidro(janela)
+{
+    fonte.mostra = [](const QString& arquivo, const QString& titulo, int layout) {
+        TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, layout);
+    };
+    fonte.arquivoTabela = [] { return ArquivoRascunho(QStringLiteral("result.cds")); };
+    fonte.totalNos = [this] {
+        TADOQueryZv q(&this->janela.conexao(),
+                      QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=%1").arg(this->janela.MALID()));
+        q.Open();
+        return q.Eof() ? 0 : q.Fields(0).AsInteger();
+    };
+    constroiGrupo("tab2d", true);
+    constroiGrupo("tab3d", false);
+}
+
+void TPaginaSerieNodal::constroiGrupo(const char* aba, bool is2DH)
+{
+    QWidget* tab = janela.pagina(QString::fromLatin1(aba));
+    if (!tab)
+        return;
+    auto* lay = qobject_cast<QBoxLayout*>(tab->layout());
+    if (!lay && !tab->layout())
+        lay = new QVBoxLayout(tab);
+    auto* grp = new TGroupBoxZv(tab);
+    grp->setObjectName(is2DH ? QStringLiteral("grpSerieNodal2d") : QStringLiteral("grpSerieNodal3d"));
+    grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Série Nodal")));
+    auto* linha = new QHBoxLayout(grp);
+    linha->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Nó:")), grp));
+    auto* combo = new TComboBoxZv(grp);
+    combo->setObjectName(is2DH ? QStringLiteral("cmbNoNodal") : QStringLiteral("cmbNoNodal3d"));
+    combo->setEditable(true);
+    linha->addWidget(combo, 1);
+    const auto botao = [&](const char* nome, const char* dica, auto acao) {
+        auto* b = new TBitBtnZv(grp);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setToolTip(traduz(dica));
+        b->setText(traduz(dica == kDicaTabela ? QT_TRANSLATE_NOOP("Corvane", "Tabela")
+                                              : QT_TRANSLATE_NOOP("Corvane", "Gráfico")));
+        linha->addWidget(b);
+        QObject::connect(b, &QPushButton::clicked, b, corvane::guarded(tab->window(), acao));
+        return b;
+    };
+    if (is2DH) {
+        cmbNoNodal = combo;
+        btnVeNoNodal2d = botao("btnVeNoNodal2d", kDicaTabela, [this] { btnVeNoNodal2dClick(); });
+        btnVeGraficoSerieNodal2d =
+            botao("btnVeGraficoSerieNodal2d", kDicaGrafico, [this] { btnVeGraficoSerieNodal2dClick(); });
+    } else {
+        cmbNoNodal3d = combo;
+        btnVeNoNodal3d = botao("btnVeNoNodal3d", kDicaTabela, [this] { btnVeNoNodal3dClick(); });
+        btnVeGraficoSerieNodal3d =
+            botao("btnVeGraficoSerieNodal3d", kDicaGrafico, [this] { btnVeGraficoSerieNodal3dClick(); });
+    }
+    if (lay)
+        lay->addWidget(grp);
+    else
+        tab->layout()->addWidget(grp);
+}
+
+int TPaginaSerieNodal::inteiroDoModelo(const char* coluna) const
+{
+    return janela.tblHidro().FieldByName(QString::fromLatin1(coluna)).AsInteger();
+}
+
+QString TPaginaSerieNodal::verificaNo(QComboBox* combo)
+{
+    const QString texto = combo->currentText().trimmed();
+    if (texto.isEmpty())
+        janela.Recusa(combo, traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um nó.")));
+    const int n = StrToInt(texto);
+    const int total = fonte.totalNos ? fonte.totalNos() : 0;
+    if (n > total)
+        janela.Recusa(combo,
+                      Format(traduz(QT_TRANSLATE_NOOP(
+                                 "Corvane", "O Número do nó não pode ser maior que o total de nós da malha (%s).")),
+                             {QString::number(total)}));
+    return texto;
+}
+
+QString TPaginaSerieNodal::verificaVertical()
+{
+    const auto marcado = [this](const char* nome) {
+        const auto* b = qobject_cast<QAbstractButton*>(janela.pagina(QString::fromLatin1(nome)));
+        return b && b->isChecked();
+    };
+    const auto combo = [this](const char* nome) {
+        return qobject_cast<QComboBox*>(janela.pagina(QString::fromLatin1(nome)));
+    };
+    QComboBox* nivel = combo("cmbNivelZMapa");
+    QComboBox* profundidade = combo("cmbProfundidadeMapa3D");
+    const bool porNivel = marcado("rgrNivelZ"), porProfundidade = marcado("rgrProfundidade");
+    if (porNivel && (!nivel || nivel->currentText().trimmed().isEmpty()))
+        janela.Recusa(nivel, traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione antes um nível de Z.")));
+    if (porProfundidade && (!profundidade || profundidade->currentText().trimmed().isEmpty()))
+        janela.Recusa(profundidade, traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione antes uma profundidade.")));
+    if (porProfundidade)
+        return Format(QStringLiteral(" - %s = %s"),
+                      {traduz(QT_TRANSLATE_NOOP("Corvane", "Profundidade")), profundidade->currentText()});
+    if (porNivel)
+        return Format(QStringLiteral(" - %s = %s"),
+                      {traduz(QT_TRANSLATE_NOOP("Corvane", "Nivel Z")), nivel->currentText()});
+    return QString();
+}
+
+void TPaginaSerieNodal::geraTabela(bool is2DH, const QString& no, const QString& titulo, int layout)
+{
+    if (!fonte.tempos || !fonte.contexto || (!is2DH && !fonte.vertical))
+        throw std::runtime_error("the result lists of the results page are not available");
+    if (fonte.poeNoNaLista)
+        fonte.poeNoNaLista(no);
+    const TemposSerieNodal t = fonte.tempos(is2DH);
+    const EscolhaVertical3D vertical = is2DH ? EscolhaVertical3D{} : fonte.vertical();
+    SelecaoSeriesNodais selecao{{no}, t.tempos, t.textos, t.selecionadas, is2DH ? nullptr : &vertical};
+    ArgumentosSeriesNodais args;
+    args.is2DH = is2DH;
+    const bool ondas = inteiroDoModelo("MDHINCLUIEFEITOONDAS") == 1;
+    args.comOndas = is2DH ? ondas : ondas && inteiroDoModelo("MGOID") > 0;
+    args.modoSaida = ModoSaidaSerie::Tabela;
+    args.numPontosVertical = inteiroDoModelo("MDHNUMPONTOSVERTICAL");
+    args.anguloSecao = kSemSecao;
+    const QString arquivo = fonte.arquivoTabela();
+    ReconstituiSeriesNodais(arquivo, selecao, args, fonte.contexto());
+    fonte.mostra(arquivo, titulo, layout);
+}
+
+namespace {
+
+QString tituloNo(const QString& no)
+{
+    return Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado da série nodal do nó %s")), {no});
+}
+
+} // namespace
+
+void TPaginaSerieNodal::btnVeNoNodal2dClick()
+{
+    const QString no = verificaNo(cmbNoNodal);
+    geraTabela(true, no, tituloNo(no), 3);
+}
+
+void TPaginaSerieNodal::btnVeNoNodal3dClick()
+{
+    const QString no = verificaNo(cmbNoNodal3d);
+    const QString vertical = verificaVertical();
+    geraTabela(false, no, tituloNo(no) + vertical, 4);
+}
+
+void TPaginaSerieNodal::btnVeGraficoSerieNodal2dClick()
+{
+    if (fonte.graficoSeries)
+        fonte.graficoSeries(true, true);
+}
+
+void TPaginaSerieNodal::btnVeGraficoSerieNodal3dClick()
+{
+    verificaVertical();
+    if (auto* eixos = qobject_cast<QTabWidget*>(janela.pagina(QStringLiteral("bokEixos"))))
+        if (QWidget* serie = janela.pagina(QStringLiteral("tabSerieTemporal")))
+            eixos->setCurrentWidget(serie);
+    if (fonte.graficoSeries)
+        fonte.graficoSeries(false, true);
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaSerieNodal(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaSerieNodal>(janela);
+}

@@ -1,0 +1,64 @@
+// The "Série Nodal" groups of the 2DH and 3D result tabs: the time series of
+// one mesh node as a table in the result window or as a graph. The buttons
+// check the node (and in 3D the level or depth), put the node into the
+// graph page's node list and hand over to the node series writer, the
+// result window and the window's graph routine.
+#pragma once
+
+#include "PaginaHidro.h"
+#include "SeriesNodais.h"
+
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class TBitBtnZv;
+
+// The result-time list of a result tab: its times, their texts and the
+// selected rows.
+struct TemposSerieNodal {
+    std::vector<double> tempos;
+    QStringList textos;
+    std::vector<int> selecionadas;
+};
+
+// What the buttons use of the rest of the results page. The window sets the
+// members whose parts it builds; tests set their own.
+struct FonteSerieNodal {
+    std::function<TemposSerieNodal(bool is2DH)> tempos;        // vieResult2D / vieResult3D
+    std::function<void(const QString& no)> poeNoNaLista;       // grdNoSel: this node alone
+    std::function<void(bool is2DH, bool nodal)> graficoSeries; // the graph dialog and graph
+    std::function<ContextoSeries()> contexto;                  // mesh arrays and model values
+    std::function<EscolhaVertical3D()> vertical;               // the 3D page's level or depth
+    std::function<int()> totalNos;                             // nodes of the model's mesh
+    // Shows the table file in the result window (layout 3: 2DH nodal series,
+    // 4: 3D, keyed by TEMPO).
+    std::function<void(const QString& arquivo, const QString& titulo, int layout)> mostra;
+    std::function<QString()> arquivoTabela; // "result.cds" in the study's scratch folder
+};
+
+class TPaginaSerieNodal : public TPaginaHidro {
+public:
+    explicit TPaginaSerieNodal(TJanelaHidro& janela);
+
+    FonteSerieNodal fonte;
+
+    QComboBox *cmbNoNodal = nullptr, *cmbNoNodal3d = nullptr;
+    TBitBtnZv *btnVeNoNodal2d = nullptr, *btnVeGraficoSerieNodal2d = nullptr;
+    TBitBtnZv *btnVeNoNodal3d = nullptr, *btnVeGraficoSerieNodal3d = nullptr;
+
+    void btnVeNoNodal2dClick();
+    void btnVeNoNodal3dClick();
+    void btnVeGraficoSerieNodal2dClick();
+    void btnVeGraficoSerieNodal3dClick();
+
+private:
+    void constroiGrupo(const char* aba, bool is2DH);
+    // The node text of the combo, refused when empty or above the mesh's count.
+    QString verificaNo(QComboBox* combo);
+    // The 3D level or depth check; the title's " - %s = %s" part.
+    QString verificaVertical();
+    void geraTabela(bool is2DH, const QString& no, const QString& titulo, int layout);
+    int inteiroDoModelo(const char* coluna) const;
+};

@@ -1,0 +1,484 @@
+#include "PaginaVento.h"
+
+#include "ConsultaVinculada.h"
+#include "DatabaseError.h"
+#include "GridZv.h"
+#include "HydroTimes.h"
+#include "JetSql.h"
+#include "PlainButtons.h"
+#include "RosaVentos.h"
+#include "ShellState.h"
+#include "VentoHidro.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// The code-table language of the texts the user reads: English when the
+// program's English texts are loaded.
+QString linguaCodigos()
+{
+    const char* amostra = "Inexistente";
+    return QCoreApplication::translate("Corvane", amostra) == QLatin1String(amostra) ? QStringLiteral("P")
+                                                                                     : QStringLiteral("I");
+}
+
+const char* const kSqlModoVarMet =
+    "SELECT CAST(CICODIGO AS INTEGER) AS CODIGO, CIDESCRICAO AS TIPO FROM CODIGOSINTERNOS WHERE CITIPO = 'VARMET' "
+    "AND CILINGUAGEM = :LINGUA ORDER BY CISEQ";
+
+QVariant valorCampo(const corvane::SqlDataset& ds, const char* campo)
+{
+    if (!ds.Active() || ds.IsEmpty())
+        return {};
+    const TField* f = ds.FindField(QString::fromLatin1(campo));
+    return f ? f->Value() : QVariant();
+}
+
+void formata(corvane::SqlDataset& ds, std::initializer_list<const char*> campos, const QString& formato)
+{
+    for (const char* c : campos)
+        if (TField* f = ds.FindField(QString::fromLatin1(c)))
+            f->setDisplayFormat(formato);
+}
+
+// Reads a list again when it is open and not being edited.
+void reabre(corvane::SqlDataset& ds)
+{
+    if (ds.Active() && ds.State() == dsBrowse) {
+        ds.Close();
+        ds.Open();
+    }
+}
+
+} // namespace
+
+TPaginaVento::TPaginaVento(TJanelaHidro& j)
+    : TPaginaEntradas(j),
+      sqlVento(detalhe(QStringLiteral("SELECT * FROM VENTO WHERE MDHID = :MDHID"), InvalidaQuando::PostEDelete)),
+      sqlModoVarMet(detalhe(QString::fromLatin1(kSqlModoVarMet), InvalidaQuando::Nunca)),
+      tblVentoVariavelTempo(subDetalhe(sqlVento, SqlVentoVariavelTempo(), InvalidaQuando::PostEDelete)),
+      sqlEstacaoVento(subDetalhe(sqlVento, QStringLiteral("SELECT * FROM ESTACAOVENTO WHERE VENID = :VENID"),
+                                 InvalidaQuando::PostEDelete)),
+      sqlVentoVarTempoEstacao(subDetalhe(sqlEstacaoVento, SqlVentoVarTempoEstacao(), InvalidaQuando::PostEDelete)),
+      sqlEstacaoVentoEsp(subDetalhe(sqlVento, SqlEstacaoVentoEsp(), InvalidaQuando::PostEDelete)),
+      sqlVentoVarTempoNoEsp(subDetalhe(sqlEstacaoVentoEsp, SqlVentoVarTempoNoEsp(), InvalidaQuando::PostEDelete))
+{
+    desenhaRosa = [this](int venid, int evhid, int eveid, int tipo, int tipoDirecao, double norte) {
+        DesenhaRosaVentos(grapher, venid, evhid, eveid, tipo, tipoDirecao, norte);
+    };
+    GeraSerieVetores = [](int, int, int) {};
+    fabricaMapa = FabricaMapaVentoHidro();
+
+    QWidget* tab = janela.pagina(QStringLiteral("tabVariaveisMeteorologicas"));
+    // The page's other groups share its tab control: join it when it is there.
+    bokVariaveisMeteorologicas =
+        tab ? tab->findChild<QTabWidget*>(QStringLiteral("bokVariaveisMeteorologicas")) : nullptr;
+    if (!bokVariaveisMeteorologicas) {
+        bokVariaveisMeteorologicas = new QTabWidget(tab);
+        bokVariaveisMeteorologicas->setObjectName(QStringLiteral("bokVariaveisMeteorologicas"));
+        if (tab) {
+            if (auto* l = qobject_cast<QBoxLayout*>(tab->layout()))
+                l->addWidget(bokVariaveisMeteorologicas);
+            else
+                (new QVBoxLayout(tab))->addWidget(bokVariaveisMeteorologicas);
+        }
+    }
+    tabVento = new QWidget();
+    tabVento->setObjectName(QStringLiteral("tabVento"));
+    bokVariaveisMeteorologicas->insertTab(0, tabVento, traduz(QT_TRANSLATE_NOOP("Corvane", "&Vento")));
+    bokVariaveisMeteorologicas->setCurrentWidget(tabVento);
+    auto* lay = new QVBoxLayout(tabVento);
+    fraVento = new TfraVento(tabVento);
+    lay->addWidget(fraVento);
+    fraVento->liga({fonte(fraVento, sqlVento), fonte(fraVento, tblVentoVariavelTempo), fonte(fraVento, sqlEstacaoVento),
+                    fonte(fraVento, sqlVentoVarTempoEstacao), fonte(fraVento, sqlEstacaoVentoEsp),
+                    fonte(fraVento, sqlVentoVarTempoNoEsp), fonte(fraVento, sqlModoVarMet)});
+    ligaDatasets();
+    ligaOperacoes();
+}
+
+void TPaginaVento::ligaDatasets()
+{
+    TJanelaHidro* j = &janela;
+    sqlVento.setIdField(QStringLiteral("VENID"));
+    sqlEstacaoVento.setIdField(QStringLiteral("EVHID"));
+    sqlEstacaoVentoEsp.setIdField(QStringLiteral("EVEID"));
+    for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlEstacaoVento, &sqlVentoVarTempoEstacao, &sqlEstacaoVentoEsp,
+                            &sqlVentoVarTempoNoEsp})
+        ds->BeforeInsert = [j](corvane::SqlDataset& d) { j->BeforeInsert(d); };
+    for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp})
+        recalculaAposGravar(*ds);
+    sqlVento.OnNewRecord = [this](corvane::SqlDataset& ds) {
+        ds.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+        ValoresNovoVento(ds);
+    };
+    sqlEstacaoVentoEsp.BeforePost = [this](corvane::SqlDataset& ds) {
+        const QVariant no = ds.FieldByName(QStringLiteral("NONUMERO")).Value();
+        const QString recusa = ChecaNoVento(no, totalNos());
+        if (!recusa.isEmpty())
+            throw corvane::ComponentError(recusa);
+        if (no.isNull())
+            return;
+        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+        // A node the wind row lists already: said plainly, the edit stays.
+        const QVariant eveid = ds.FieldByName(QStringLiteral("EVEID")).Value();
+        if (ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM ESTACAOVENTONOESP WHERE VENID=?1 AND NONUMERO=?2 "
+                                          "AND (?3 IS NULL OR EVEID<>?3)"),
+                           {ds.FieldByName(QStringLiteral("VENID")).Value(), no, eveid})
+                .toInt() > 0) {
+            erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Este nó já foi inserido.")));
+            throw corvane::EAbort();
+        }
+    };
+    const auto aposAbrir = [this](corvane::SqlDataset&) { formatos(); };
+    for (TADOQueryZv* ds : {&sqlVento, &tblVentoVariavelTempo, &sqlEstacaoVento, &sqlVentoVarTempoEstacao,
+                            &sqlEstacaoVentoEsp, &sqlVentoVarTempoNoEsp})
+        encadeia(ds->AfterOpen, aposAbrir);
+    for (TADOQueryZv* ds : {&sqlEstacaoVento, &sqlEstacaoVentoEsp})
+        encadeia(ds->AfterScroll, aposAbrir);
+
+    sqlVento.AddDataLink([this](corvane::DataEvent ev, int) {
+        if (ev == corvane::DataEvent::FieldChanged)
+            vistoDoVento();
+        else if (ev == corvane::DataEvent::Opened || ev == corvane::DataEvent::Scrolled) {
+            vistoTipoGeral_ = valorCampo(sqlVento, "VENTIPODISTGERAL");
+            vistoTipoEsp_ = valorCampo(sqlVento, "VENTIPODISTESPECIFICO");
+            vistoIntGeral_ = valorCampo(sqlVento, "VENINTTEMPOGERAL");
+            vistoIntEsp_ = valorCampo(sqlVento, "VENINTTEMPOESPECIFICO");
+            // The station and node series read their interval from this row,
+            // which they may have been opened without.
+            parametrosTempo();
+            reabre(sqlVentoVarTempoEstacao);
+            reabre(sqlVentoVarTempoNoEsp);
+            regraTipoEspecifico();
+            regraTipoGeral();
+        }
+    });
+    for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp})
+        ds->AddDataLink([this](corvane::DataEvent ev, int) {
+            if (ev != corvane::DataEvent::FieldChanged)
+                regraSeries();
+        });
+    for (TADOQueryZv* ds : {&sqlEstacaoVento, &sqlEstacaoVentoEsp})
+        ds->AddDataLink([this](corvane::DataEvent ev, int) {
+            if (ev != corvane::DataEvent::FieldChanged)
+                regraEstacoes();
+        });
+}
+
+void TPaginaVento::ligaOperacoes()
+{
+    fraVento->leArquivo = [this](QStringList& l) { return leArquivo(l); };
+    fraVento->ui = [this] { return uiImportacao(); };
+    fraVento->pergunta = [this](const QString& q) { return pergunta(q); };
+    fraVento->malid = [this] { return janela.MALID(); };
+    fraVento->alterou = [this] { janela.InvalidaVerificacao(); };
+    fraVento->envolve = [this](const QString& b, const std::function<void()>& op) {
+        protegido([&] {
+            const bool importa = b.startsWith(QLatin1String("btnImporta"));
+            const bool insere = b.startsWith(QLatin1String("btnIns"));
+            if (b == QLatin1String("btnInsereVentoVar"))
+                corvane::postPendingEdit(sqlEstacaoVento);
+            else if (importa || (insere && b != QLatin1String("btnInsereValorEsp")))
+                corvane::postPendingEdit(janela.tblHidro());
+            if (insere)
+                janela.PermiteInserir();
+            if (b == QLatin1String("btnDesenhaRosaDosVentosInstavelHomogeneo"))
+                fraVentobtnDesenhaRosaDosVentosInstavelHomogeneoClick();
+            else if (b == QLatin1String("btnDesenhaRosaDosVentos"))
+                fraVentobtnDesenhaRosaDosVentosClick();
+            else if (b == QLatin1String("btnDesenhaVento"))
+                fraVentobtnDesenhaVentoClick();
+            else if (b == QLatin1String("btnDesenhaSurferVentoEspecifico"))
+                fraVentobtnDesenhaSurferVentoEspecificoClick();
+            else if (b == QLatin1String("btnProduzMapaDosVentosInstavelHomogeneo"))
+                GeraSerieVetores(0, 0, inteiro("VENID"));
+            else if (b == QLatin1String("btnProduzMapaVento"))
+                GeraSerieVetores(0, ChaveAtual(sqlEstacaoVento, QStringLiteral("EVHID")), 0);
+            else
+                op();
+            if (importa)
+                janela.InvalidaVerificacao();
+        });
+    };
+}
+
+// ---- the series' time columns and the displays
+
+void TPaginaVento::parametrosTempo()
+{
+    corvane::SqlDataset& h = janela.tblHidro();
+    const QVariant t0 = valorCampo(h, "MDHTEMPOINICIALSIMULACAO");
+    const QVariant d0 = valorCampo(h, "MDHDATAINICIALMODELO");
+    const QVariant data = d0.isNull() ? QVariant() : QVariant(corvane::sqlDateTimeText(d0.toDateTime()));
+    for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp}) {
+        ds->SetParam(QStringLiteral("T0"), t0, ftFloat);
+        ds->SetParam(QStringLiteral("D0"), data, ftString);
+    }
+    sqlVentoVarTempoEstacao.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, "VENINTTEMPOGERAL"), ftFloat);
+    sqlVentoVarTempoNoEsp.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, "VENINTTEMPOESPECIFICO"), ftFloat);
+}
+
+void TPaginaVento::formatos()
+{
+    const QString quatro = QStringLiteral("#0.0000");
+    formata(sqlVento,
+            {"VENINTENSIDADE", "VENANGULO", "VENINTTEMPOGERAL", "VENDISTMINIMA", "VENPOTENCIA", "VENPARAMETROCWGERAL",
+             "VENINTTEMPOESPECIFICO", "VENPARAMETROCWESPECIFICO"},
+            quatro);
+    for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp}) {
+        formata(*ds,
+                {"VVTINTENSIDADE", "VVTANGULO", "EVTINTENSIDADE", "EVTANGULO", "VVEINTENSIDADE", "VVEANGULO", "TEMPO"},
+                quatro);
+        formata(*ds, {"TEMPOHRS", "TEMPODIAS"}, QStringLiteral("#0.00"));
+    }
+    formata(sqlEstacaoVento, {"EVHINTENSIDADE", "EVHANGULO"}, quatro);
+    formata(sqlEstacaoVentoEsp, {"EVEINTENSIDADE", "EVEANGULO"}, quatro);
+    const QString coordenadas = FormatoCoordenadasVento(geografica());
+    formata(sqlEstacaoVento, {"EVHCOORDX", "EVHCOORDY"}, coordenadas);
+    formata(sqlEstacaoVentoEsp, {"COORDX", "COORDY"}, coordenadas);
+}
+
+void TPaginaVento::abre()
+{
+    sqlModoVarMet.SetParam(QStringLiteral("LINGUA"), linguaCodigos(), ftString);
+    parametrosTempo();
+    TPaginaEntradas::abre();
+    registroAtual();
+}
+
+void TPaginaVento::registroAtual()
+{
+    regraTipoEspecifico();
+    regraTipoGeral();
+    regraEstacoes();
+    regraSeries();
+}
+
+void TPaginaVento::campoAlterado(const QString& campo)
+{
+    if (campo.isEmpty() || campo.compare(QLatin1String("MDHTEMPOINICIALSIMULACAO"), Qt::CaseInsensitive) == 0 ||
+        campo.compare(QLatin1String("MDHDATAINICIALMODELO"), Qt::CaseInsensitive) == 0) {
+        parametrosTempo();
+        for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp})
+            reabre(*ds);
+    }
+}
+
+void TPaginaVento::depoisDeGravar(bool)
+{
+    if (sqlVento.Active() && sqlVento.IsEmpty())
+        reabre(sqlVento);
+}
+
+// A field of the wind row changed: the rule of that field.
+void TPaginaVento::vistoDoVento()
+{
+    if (lendo_)
+        return;
+    lendo_ = true;
+    const auto mudou = [this](QVariant& visto, const char* campo) {
+        const QVariant v = valorCampo(sqlVento, campo);
+        const bool m = v != visto;
+        visto = v;
+        return m;
+    };
+    if (mudou(vistoTipoGeral_, "VENTIPODISTGERAL"))
+        regraTipoGeral();
+    if (mudou(vistoTipoEsp_, "VENTIPODISTESPECIFICO"))
+        regraTipoEspecifico();
+    const bool intGeral = mudou(vistoIntGeral_, "VENINTTEMPOGERAL");
+    const bool intEsp = mudou(vistoIntEsp_, "VENINTTEMPOESPECIFICO");
+    if (intGeral || intEsp)
+        parametrosTempo();
+    if (intGeral) {
+        reabre(sqlVentoVarTempoEstacao);
+        reabre(tblVentoVariavelTempo);
+    }
+    if (intEsp)
+        reabre(sqlVentoVarTempoNoEsp);
+    lendo_ = false;
+}
+
+// ---- button rules
+
+void TPaginaVento::nivel(const char* botao, bool usavel)
+{
+    if (TBitBtnZv* b = fraVento->botao(QString::fromLatin1(botao)))
+        b->S()->setAccessLevel(usavel ? alFull : alReadOnly);
+}
+
+int TPaginaVento::inteiro(const char* campo) const
+{
+    return valorCampo(sqlVento, campo).toInt();
+}
+
+void TPaginaVento::regraTipoGeral()
+{
+    const int k = inteiro("VENTIPODISTGERAL");
+    fraVento->bokVentoGeral->setVisible(sqlVento.Active() && !sqlVento.IsEmpty() && k != 0);
+    nivel("btnDesenhaVento", MapaVentoUsavelPeloTipo(k, sqlEstacaoVento.Active(), sqlEstacaoVento.RecordCount()));
+    nivel("btnDesenhaRosaDosVentos", RosaVentoUsavel(k));
+    QWidget* pagina = k == 11   ? fraVento->tabEstavelHomogeneo
+                      : k == 21 ? fraVento->tabInstavelHomogeneo
+                      : k == 13 ? fraVento->tabEstacaoPermanente
+                      : k == 23 ? fraVento->tabEstacaoVariavel
+                                : nullptr;
+    if (pagina)
+        fraVento->bokVentoGeral->setCurrentWidget(pagina);
+}
+
+void TPaginaVento::regraTipoEspecifico()
+{
+    nivel("btnDesenhaRosaDosVentosVentoEsp", inteiro("VENTIPODISTESPECIFICO") == 24);
+    nivel("btnDesenhaSurferVentoEspecifico", sqlEstacaoVentoEsp.Active() && !sqlEstacaoVentoEsp.IsEmpty());
+    fraVento->rgrTipoDistVentoEspChange();
+}
+
+void TPaginaVento::regraEstacoes()
+{
+    const bool estacoes = sqlEstacaoVento.Active() && !sqlEstacaoVento.IsEmpty();
+    for (const char* b : {"btnRemoveEstacaoVentoVar", "btnRemoveEstacaoVentoPermanente", "btnInsereVentoVar"})
+        nivel(b, estacoes);
+    nivel("btnDesenhaVento",
+          MapaVentoUsavelPelasEstacoes(inteiro("VENTIPODISTGERAL"),
+                                       sqlEstacaoVento.Active() ? sqlEstacaoVento.RecordCount() : 0));
+    const bool nos = sqlEstacaoVentoEsp.Active() && !sqlEstacaoVentoEsp.IsEmpty();
+    for (const char* b : {"btnRemoveEstEsp", "btnRemoveEstacaoVentoPermEsp", "btnInsereValorEsp", "btnImportaEstEsp"})
+        nivel(b, nos);
+}
+
+void TPaginaVento::regraSeries()
+{
+    const auto vazia = [](const corvane::SqlDataset& ds) { return !ds.Active() || ds.IsEmpty(); };
+    const bool uniforme = !vazia(tblVentoVariavelTempo);
+    for (const char* b : {"btnRemoveVentoVariavel", "btnProduzMapaDosVentosInstavelHomogeneo",
+                          "btnDesenhaRosaDosVentosInstavelHomogeneo"})
+        nivel(b, uniforme);
+    nivel("btnRemoveVentoVar", !vazia(sqlVentoVarTempoEstacao));
+    nivel("btnRemoveValorEsp", !vazia(sqlVentoVarTempoNoEsp));
+}
+
+// ---- mesh facts
+
+int TPaginaVento::totalNos() const
+{
+    return ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=?1"), {janela.MALID()}).toInt();
+}
+
+bool TPaginaVento::geografica() const
+{
+    return ValorVinculado(QStringLiteral("SELECT MALUSALONGLAT FROM MALHA WHERE MALID=?1"), {janela.MALID()}).toInt() ==
+           1;
+}
+
+double TPaginaVento::anguloNorteX() const
+{
+    return ValorVinculado(QStringLiteral("SELECT MALANGULOENTRENORTEEIXOX FROM MALHA WHERE MALID=?1"), {janela.MALID()})
+        .toDouble();
+}
+
+// ---- roses and maps
+
+void TPaginaVento::fraVentobtnDesenhaRosaDosVentosInstavelHomogeneoClick()
+{
+    desenhaRosa(inteiro("VENID"), 0, 0, inteiro("VENTIPODISTGERAL"), inteiro("VENTIPODIRECAOGERAL"), anguloNorteX());
+}
+
+void TPaginaVento::fraVentobtnDesenhaRosaDosVentosClick()
+{
+    desenhaRosa(inteiro("VENID"), ChaveAtual(sqlEstacaoVento, QStringLiteral("EVHID")),
+                ChaveAtual(sqlEstacaoVentoEsp, QStringLiteral("EVEID")), inteiro("VENTIPODISTGERAL"),
+                inteiro("VENTIPODIRECAOGERAL"), anguloNorteX());
+}
+
+void TPaginaVento::fraVentobtnDesenhaVentoClick()
+{
+    mapa(1);
+}
+
+void TPaginaVento::fraVentobtnDesenhaSurferVentoEspecificoClick()
+{
+    mapa(2);
+}
+
+void TPaginaVento::mapa(int qual)
+{
+    corvane::SqlDataset& h = janela.tblHidro();
+    const double t0 = valorCampo(h, "MDHTEMPOINICIALSIMULACAO").toDouble();
+    const QDateTime d0 = valorCampo(h, "MDHDATAINICIALMODELO").toDateTime();
+    TPedidoMapaVento p;
+    p.tempo = fraVento->TempoSelecionado();
+    std::optional<double> ultimo;
+    const QWidget* pagina = fraVento->bokVentoGeral->currentWidget();
+    const double intervalo = valorCampo(sqlVento, "VENINTTEMPOGERAL").toDouble();
+    if (p.tempo.tempo.toDouble() >= 0 || p.tempo.ehData) {
+        if (pagina == fraVento->tabEstacaoVariavel)
+            ultimo = UltimoTempoVento(sqlVentoVarTempoEstacao.RecordCount(), intervalo, t0);
+        else if (pagina == fraVento->tabInstavelHomogeneo)
+            ultimo = UltimoTempoVento(tblVentoVariavelTempo.RecordCount(), intervalo, t0);
+    }
+    const bool comTempo = p.tempo.segundos >= 0;
+    const int unidade = p.tempo.unidade;
+    // The typed time is read in the grid's unit; the checks and the map use its seconds.
+    const auto segundos = [unidade, d0](const QString& texto) {
+        return ConverteTempoSegundos(unidade, texto, d0).toDouble();
+    };
+    p.checa = [=](const QString& texto) {
+        if (comTempo)
+            ChecaTempoMapaVento(segundos(texto), t0, ultimo);
+    };
+    if (!pedeMapa || !pedeMapa(p))
+        return;
+    const double t = !comTempo ? t0 : p.textoTempo.isEmpty() ? p.tempo.segundos : segundos(p.textoTempo);
+    DesenhaMapaVento(qual, t, p.config);
+}
+
+void TPaginaVento::DesenhaMapaVento(int qual, double t, const TConfigMapaVento& config)
+{
+    corvane::postPendingEdit(janela.tblHidro());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const TDadosMapaVento d = fabricaMapa(janela.MDHID(), t);
+        const TCampoVento campo = CampoVentoElementos(d, qual);
+        const QString nomeBase =
+            ValorVinculado(QStringLiteral("SELECT MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=?1"),
+                           {janela.MALID()})
+                .toString();
+        const QString base = config.comMapaBase && !nomeBase.isEmpty()
+                                 ? DiretorioBase() + QStringLiteral("Mapas/") + nomeBase
+                                 : QString();
+        double ex = 0, ey = 0;
+        {
+            const auto c = [this](const char* f) {
+                return ValorVinculado(QStringLiteral("SELECT %1 FROM [NO] WHERE MALID=?1").arg(QString::fromLatin1(f)),
+                                      {janela.MALID()})
+                    .toDouble();
+            };
+            ex = std::abs(c("MAX(NOCOORDENADAX)") - c("MIN(NOCOORDENADAX)"));
+            ey = std::abs(c("MAX(NOCOORDENADAY)") - c("MIN(NOCOORDENADAY)"));
+        }
+        const QString pasta = QFileInfo(ArquivoRascunho(QStringLiteral("Vetor.TXT"))).absolutePath();
+        DesenhaCampoVento(nullptr, campo, pasta, base, config, ex, ey, static_cast<int>(d.x.size()));
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaVento(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaVento>(janela);
+}

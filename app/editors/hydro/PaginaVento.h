@@ -1,0 +1,85 @@
+// The wind group of the meteorological page: the tab "&Vento" of
+// `bokVariaveisMeteorologicas`, holding the wind frame `fraVento` bound to
+// the model's wind row and its five lists. The page adds the defaults of a
+// new wind row, the page and button rules, the node-point checks, the time
+// columns, the wrappers of the frame's operations (posting the model, the
+// insert permission, invalidation) and the rose and map buttons.
+#pragma once
+
+#include "Grapher.h"
+#include "MapaVento.h"
+#include "PaginaEntradas.h"
+#include "TfraVento.h"
+
+#include <functional>
+
+class QTabWidget;
+
+// What the wind-map dialog shows and gives back.
+struct TPedidoMapaVento {
+    TTempoSelecionado tempo;                   // the selected row's time (−1: none)
+    std::function<void(const QString&)> checa; // the OK check of a typed time (raises its message)
+    QString textoTempo;                        // the time as the user left it (empty: unchanged)
+    TConfigMapaVento config;                   // base map, gridding and isolines
+};
+
+class TPaginaVento : public TPaginaEntradas {
+public:
+    explicit TPaginaVento(TJanelaHidro& janela);
+
+    void abre() override;
+    void registroAtual() override;
+    void campoAlterado(const QString& campo) override;
+    // The first post lays the wind row: the list reads it.
+    void depoisDeGravar(bool primeira) override;
+
+    // The rose buttons: the uniform series, or the selected station.
+    void fraVentobtnDesenhaRosaDosVentosInstavelHomogeneoClick();
+    void fraVentobtnDesenhaRosaDosVentosClick();
+    // The map buttons: the time, the dialog, then the map (1 general, 2 node values).
+    void fraVentobtnDesenhaVentoClick();
+    void fraVentobtnDesenhaSurferVentoEspecificoClick();
+    // The map of the wind at model time t.
+    void DesenhaMapaVento(int qual, double t, const TConfigMapaVento& config);
+
+    // ---- replaceable in tests
+    // The rose (DesenhaRosaVentos on the page's graph program).
+    std::function<void(int venid, int evhid, int eveid, int tipo, int tipoDirecao, double anguloNorteX)> desenhaRosa;
+    // The wind-map dialog; false when cancelled.
+    std::function<bool(TPedidoMapaVento&)> pedeMapa;
+    // The vector series of the uniform wind or of a station (none until built).
+    std::function<void(int, int evhid, int venid)> GeraSerieVetores;
+    // The model's mesh and winds at a time.
+    TFabricaMapaVento fabricaMapa;
+
+    TfraVento* fraVento = nullptr;
+    QTabWidget* bokVariaveisMeteorologicas = nullptr;
+    QWidget* tabVento = nullptr;
+    TADOQueryZv& sqlVento;
+    TADOQueryZv& sqlModoVarMet;
+    TADOQueryZv& tblVentoVariavelTempo;
+    TADOQueryZv& sqlEstacaoVento;
+    TADOQueryZv& sqlVentoVarTempoEstacao;
+    TADOQueryZv& sqlEstacaoVentoEsp;
+    TADOQueryZv& sqlVentoVarTempoNoEsp;
+    TGrapher grapher;
+
+private:
+    void ligaDatasets();
+    void ligaOperacoes();
+    void regraTipoGeral();
+    void regraTipoEspecifico();
+    void regraEstacoes();
+    void regraSeries();
+    void vistoDoVento();
+    void parametrosTempo();
+    void formatos();
+    void mapa(int qual);
+    int totalNos() const;
+    bool geografica() const;
+    double anguloNorteX() const;
+    int inteiro(const char* campo) const;
+    void nivel(const char* botao, bool usavel);
+    QVariant vistoTipoGeral_, vistoTipoEsp_, vistoIntGeral_, vistoIntEsp_;
+    bool lendo_ = false;
+};

@@ -1,0 +1,560 @@
+#include "dlgSurferMapa.h"
+
+#include "DelphiFormat.h"
+#include "DialogZv.h"
+#include "EditNum.h"
+#include "FileDialogs.h"
+#include "MeshMaps.h"
+#include "MessageDlg.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "PlainEdits.h"
+#include "SettingsFrames.h"
+#include "TAppSurfer.h"
+#include "WindowParts.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace ts = textos_saida_surfer;
+
+namespace {
+
+QString txt(const char* texto)
+{
+    return QCoreApplication::translate("Corvane", texto);
+}
+
+[[noreturn]] void recusa(const QString& texto)
+{
+    throw std::runtime_error(texto.toStdString());
+}
+
+template <class W>
+W* nomeado(W* w, const char* nome, const QRect& g)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    w->setGeometry(g);
+    return w;
+}
+
+TCheckBoxZv* marca(QWidget* pai, const char* nome, const char* texto, const QRect& g, bool marcado)
+{
+    auto* c = nomeado(new TCheckBoxZv(pai), nome, g);
+    c->setText(txt(texto));
+    c->setChecked(marcado);
+    return c;
+}
+
+TRadioGroupZv* grupo(QWidget* pai, const char* nome, const char* titulo, const QStringList& itens, const QRect& g)
+{
+    auto* r = nomeado(new TRadioGroupZv(pai), nome, g);
+    r->setTitle(txt(titulo));
+    QStringList t;
+    for (const QString& i : itens)
+        t << txt(i.toUtf8().constData());
+    r->setItems(t);
+    r->setItemIndex(0);
+    return r;
+}
+
+TEditNumKqz* numero(QWidget* pai, const char* nome, int casas, bool negativos, const QRect& g)
+{
+    auto* e = nomeado(new TEditNumKqz(pai), nome, g);
+    e->setDecimalPlaces(casas);
+    e->setNegativeAccepted(negativos);
+    return e;
+}
+
+TGroupBoxZv* caixa(QWidget* pai, const char* nome, const char* titulo, const QRect& g)
+{
+    auto* b = nomeado(new TGroupBoxZv(pai), nome, g);
+    b->setTitle(txt(titulo));
+    return b;
+}
+
+// A file that exists is overwritten only on Yes.
+bool sobrescreve(const QString& arquivo, const std::function<bool(const QString&)>& pergunta)
+{
+    return !QFileInfo::exists(arquivo) ||
+           pergunta(Format(txt("O arquivo %s já existe. Deseja sobrescreve-lo?"), {arquivo}));
+}
+
+// The flow variable's word in an isoline item: "Velocidade" or "Vazão".
+QString trocaVariavel(QString item, bool vazao)
+{
+    const QString velocidade = txt("Velocidade"), vazaoTxt = txt("Vazão");
+    return vazao ? item.replace(velocidade, vazaoTxt) : item.replace(vazaoTxt, velocidade);
+}
+
+void trocaItens(TRadioGroupZv* r, bool vazao)
+{
+    QStringList itens = r->Items();
+    for (int i = 0; i < std::min<int>(3, itens.size()); ++i)
+        itens[i] = trocaVariavel(itens[i], vazao);
+    const int indice = r->ItemIndex();
+    r->setItems(itens);
+    r->setItemIndex(indice);
+}
+
+} // namespace
+
+bool VerificaSaidaSurfer(const TVerificacaoSaidaSurfer& v, const std::function<bool(const QString&)>& pergunta,
+                         const std::function<void(const QString&)>& erro)
+{
+    if (v.isolinhas && v.niveisPrescritos) {
+        if (v.arquivoNiveis.trimmed().isEmpty())
+            recusa(txt("Especifique o arquivo de níveis para padrão de isolinhas, que será utilizado pelo Surfer."));
+        if (!QFileInfo::exists(v.arquivoNiveis.trimmed())) {
+            erro(Format(txt("O arquivo %s não foi encontrado"), {v.arquivoNiveis.trimmed()}));
+            return false;
+        }
+    }
+    if (v.vetores) {
+        if (v.arquivoVetores.trimmed().isEmpty())
+            recusa(txt("Especifique o arquivo de vetores, que será utilizado pelo Surfer."));
+        if (!sobrescreve(v.arquivoVetores.trimmed(), pergunta))
+            return false;
+    }
+    if (v.malha && v.numElem) {
+        if (v.arqNumElem.trimmed().isEmpty())
+            recusa(txt("Especifique o arquivo de numeração dos elementos, que será utilizado pelo Surfer."));
+        if (!sobrescreve(v.arqNumElem.trimmed(), pergunta))
+            return false;
+    }
+    if (v.malha && v.numProp) {
+        if (v.arqNumProp.trimmed().isEmpty())
+            recusa(txt("Especifique o arquivo de numeração das propriedades, que será utilizado pelo Surfer."));
+        if (!sobrescreve(v.arqNumProp.trimmed(), pergunta))
+            return false;
+    }
+    if (!v.malha && !v.vetores && !v.isolinhas)
+        recusa(txt("Selecione o tipo de visualização a ser feita."));
+    if (v.paginaAnimacao && v.animacao.geraAnimacao) {
+        if (v.animacao.arquivoAnimacao.trimmed().isEmpty())
+            recusa(txt("Especifique o nome do arquivo de animação a ser gerado."));
+        if (!sobrescreve(v.animacao.arquivoAnimacao.trimmed(), pergunta))
+            return false;
+    }
+    if (v.modo == 2 && v.animacao.incluiTempo && v.animacao.tipoTempo != 2 &&
+        v.animacao.dataInicial.trimmed().isEmpty())
+        recusa(txt("A data de início da informação de tempo deve ser preenchida."));
+    if (v.defineLimites && !(v.xMin < v.xMax))
+        recusa(txt("O X mínimo do mapa deve ser menor que o X máximo."));
+    if (v.defineLimites && !(v.yMin < v.yMax))
+        recusa(txt("O Y mínimo do mapa deve ser menor que o Y máximo."));
+    return true;
+}
+
+TdlgSurferMapa::TdlgSurferMapa(QWidget* janela) : QObject(janela), janela_(janela)
+{
+    dlgSurferMapa = new TDialogZv(janela);
+    dlgSurferMapa->setObjectName(QStringLiteral("dlgSurferMapa"));
+    dlgSurferMapa->setCaption(txt(ts::kSaidaSurfer));
+    dlgSurferMapa->resize(660, 731);
+    bokSurferMapa = nomeado(new QTabWidget(dlgSurferMapa), "bokSurferMapa", {8, 64, 644, 400});
+    buildVetores();
+    buildIsolinhas();
+    tabMalha = new QWidget;
+    tabMalha->setObjectName(QStringLiteral("tabMalha"));
+    fraMalha = new TframeMalha(tabMalha);
+    fraMalha->setObjectName(QStringLiteral("fraMalha"));
+    fraMalha->setGeometry(4, 4, 630, 360);
+    bokSurferMapa->addTab(tabMalha, txt("&Malha"));
+    tabAnimacao = new QWidget;
+    tabAnimacao->setObjectName(QStringLiteral("tabAnimacao"));
+    bokSurferMapa->addTab(tabAnimacao, txt("&Animação"));
+    buildCorpo();
+    PreencheTiposIsolinha2D(false);
+    liga();
+    pergunta = [this](const QString& t) {
+        return corvane::showMessageBox(janela_, mtConfirmation, t, mbYes | mbNo) == mrYes;
+    };
+    erro = [this](const QString& t) { corvane::showMessageBox(janela_, mtError, t); };
+    chkVetoresClick();
+    chkIsolinhasClick();
+    chkMalhaClick();
+}
+
+void TdlgSurferMapa::buildVetores()
+{
+    tabVetores = new QWidget;
+    tabVetores->setObjectName(QStringLiteral("tabVetores"));
+    auto* rotulo = new QLabel(txt("Arquivo de saída"), tabVetores);
+    rotulo->move(8, 8);
+    txtArqSurfer = nomeado(new TEditZv(tabVetores), "txtArqSurfer", {8, 26, 560, 24});
+    btnAbreArqVetores = corvane::placeButton(tabVetores, "btnAbreArqVetores", QStringLiteral("..."), {574, 25, 40, 26});
+    grpPosicaoVetores = grupo(tabVetores, "grpPosicaoVetores", "Posição",
+                              {"(A) Nós", "(B) Nós e 1 intermediário", "(C) Nós e 2 intermediários",
+                               "(a) Pontos intermédios de A", "(b) Pontos intermédios de B",
+                               "(c) Pontos intermédios de C", "A + a", "B + b", "C + c", "Centro dos Elementos"},
+                              {8, 56, 300, 300});
+    grpPosicaoVetores->setItemIndex(6);
+    grpLimiteEscala = caixa(tabVetores, "grpLimiteEscala", "", {316, 56, 310, 110});
+    const char* tamanho = "Tamanho (cm) =";
+    const char* valor = "corresponde ao valor ";
+    (new QLabel(txt(tamanho), grpLimiteEscala))->move(8, 22);
+    txtAlturaMinima = numero(grpLimiteEscala, "txtAlturaMinima", 2, false, {110, 18, 60, 24});
+    (new QLabel(txt(valor), grpLimiteEscala))->move(176, 22);
+    txtValorMinimo = numero(grpLimiteEscala, "txtValorMinimo", 2, false, {240, 18, 60, 24});
+    (new QLabel(txt(tamanho), grpLimiteEscala))->move(8, 62);
+    txtAlturaMaxima = numero(grpLimiteEscala, "txtAlturaMaxima", 2, false, {110, 58, 60, 24});
+    (new QLabel(txt(valor), grpLimiteEscala))->move(176, 62);
+    txtValorMaximo = numero(grpLimiteEscala, "txtValorMaximo", 2, false, {240, 58, 60, 24});
+    txtAlturaMaxima->setValue(1);
+    txtValorMaximo->setValue(1);
+    rgrProporcaoModulo = grupo(tabVetores, "rgrProporcaoModulo", "Proporção do Módulo", {"Linear", "Raiz Quadrada"},
+                               {316, 170, 310, 70});
+    chkDefineEscala = marca(tabVetores, "chkDefineEscala", "Define Escala da Seta", {316, 246, 300, 22}, true);
+    rgrSimbolo = grupo(tabVetores, "rgrSimbolo", "Posição da Seta", {"Seta centrada no ponto", "Raiz da seta no ponto"},
+                       {316, 274, 310, 70});
+    bokSurferMapa->addTab(tabVetores, txt("&Vetores"));
+}
+
+void TdlgSurferMapa::buildIsolinhas()
+{
+    tabIsolinhas = new QWidget;
+    tabIsolinhas->setObjectName(QStringLiteral("tabIsolinhas"));
+    rgrTIpoIsolinha3D =
+        grupo(tabIsolinhas, "rgrTIpoIsolinha3D", "Tipo",
+              {"Elevação", "Módulo de Velocidade", "Velocidade em X (U)", "Velocidade em Y (V)"}, {4, 4, 626, 60});
+    rgrTipoISolinha2D = grupo(tabIsolinhas, "rgrTipoISolinha2D", "Tipo", {}, {4, 4, 626, 60});
+    fraIsoConc = new TframeIsolinha(tabIsolinhas);
+    fraIsoConc->setObjectName(QStringLiteral("fraIsoConc"));
+    fraIsoConc->setGeometry(4, 68, 626, 300);
+    bokSurferMapa->addTab(tabIsolinhas, txt("&Isolinhas"));
+}
+
+void TdlgSurferMapa::buildCorpo()
+{
+    grpTipoDoGrafico = caixa(dlgSurferMapa, "grpTipoDoGrafico", "Tipo de Mapa", {8, 4, 330, 54});
+    chkMalha = marca(grpTipoDoGrafico, "chkMalha", "Malha", {8, 22, 70, 24}, false);
+    chkVetores = marca(grpTipoDoGrafico, "chkVetores", "Vetores", {80, 22, 80, 24}, true);
+    chkIsolinhas = marca(grpTipoDoGrafico, "chkIsolinhas", "Isolinhas", {162, 22, 80, 24}, false);
+    chkMapaBase = marca(grpTipoDoGrafico, "chkMapaBase", "Mapa Base", {244, 22, 84, 24}, true);
+    rgrTipoFluxo = grupo(dlgSurferMapa, "rgrTipoFluxo", "Tipo de Variável de Escoamento",
+                         {"Velocidade (m/s)", "Vazão (m³/s/m)"}, {344, 4, 308, 54});
+    chkResidual = marca(dlgSurferMapa, "chkResidual", "Média Temporal (Escoamento Residual)", {12, 0, 330, 22}, false);
+    grpResidual = caixa(dlgSurferMapa, "grpResidual", "", {8, 0, 644, 54});
+    (new QLabel(txt("Tempo Inicial"), grpResidual))->move(8, 20);
+    cmbTempoInicial = nomeado(new QComboBox(grpResidual), "cmbTempoInicial", {100, 16, 200, 26});
+    (new QLabel(txt("Tempo Final"), grpResidual))->move(320, 20);
+    cmbTempoFinal = nomeado(new QComboBox(grpResidual), "cmbTempoFinal", {410, 16, 200, 26});
+    chkIncluiMeioPorosoMapas =
+        marca(dlgSurferMapa, "chkIncluiMeioPorosoMapas", "Inclui meio poroso", {12, 0, 200, 22}, false);
+    chkUsaRNProjeto_Surfer =
+        marca(dlgSurferMapa, "chkUsaRNProjeto_Surfer", "Adota RNO de Projeto", {220, 0, 220, 22}, false);
+    chkDefineLImites = marca(dlgSurferMapa, "chkDefineLImites", "Define Limites do Mapa", {12, 0, 260, 22}, false);
+    grpLimites = caixa(dlgSurferMapa, "grpLimites", "", {8, 0, 644, 100});
+    const char* nomes[] = {"txtXminimo", "txtXmaximo", "txtYMinimo", "txtYMaximo"};
+    const char* rotulos[] = {"X Mínimo", "X Máximo", "Y Mínimo", "Y Máximo"};
+    TEditNumKqz** edits[] = {&txtXminimo, &txtXmaximo, &txtYMinimo, &txtYMaximo};
+    for (int i = 0; i < 4; ++i) {
+        (new QLabel(txt(rotulos[i]), grpLimites))->move(8 + 150 * i, 8);
+        *edits[i] = numero(grpLimites, nomes[i], 3, true, {8 + 150 * i, 26, 140, 24});
+    }
+    (new QLabel(txt("Arquivo com mapa base alternativo (*.srf)"), grpLimites))->move(8, 54);
+    txtArqMapaBaseAlternativo = nomeado(new TEditZv(grpLimites), "txtArqMapaBaseAlternativo", {8, 70, 580, 24});
+    btnProcuraMapaBaseAlternativo =
+        corvane::placeButton(grpLimites, "btnProcuraMapaBaseAlternativo", QStringLiteral("..."), {594, 69, 40, 26});
+    btnChamaSurfer = corvane::placeButton(dlgSurferMapa, "btnChamaSurfer", txt("OK"), {230, 0, 90, 28});
+    btnSaiSurfer = corvane::placeButton(dlgSurferMapa, "btnSaiSurfer", txt("Cancela"), {330, 0, 90, 28});
+    posicionaInferior();
+}
+
+void TdlgSurferMapa::liga()
+{
+    connect(chkVetores, &QCheckBox::clicked, this, [this] { chkVetoresClick(); });
+    connect(chkIsolinhas, &QCheckBox::clicked, this, [this] { chkIsolinhasClick(); });
+    connect(chkMalha, &QCheckBox::clicked, this, [this] { chkMalhaClick(); });
+    connect(chkResidual, &QCheckBox::clicked, this, [this] { chkResidualClick(); });
+    connect(chkDefineLImites, &QCheckBox::clicked, this, [this] { chkDefineLImitesClick(); });
+    connect(chkDefineEscala, &QCheckBox::clicked, this, [this] { chkDefineEscalaClick(); });
+    connect(rgrTipoFluxo, &TRadioGroupZv::itemIndexChanged, this, [this] { rgrTipoFluxoClick(); });
+    connect(fraIsoConc->chkUsaPadraoIsolinha, &QCheckBox::clicked, this, [this] { chkIsolinhasClick(); });
+    connect(fraIsoConc->chkEscalaCores, &QCheckBox::clicked, this, [this] { chkIsolinhasClick(); });
+    connect(btnChamaSurfer, &QPushButton::clicked, janela_, corvane::guarded(janela_, [this] {
+                if (btnChamaSurferClick())
+                    dlgSurferMapa->Close(mrOk);
+            }));
+    connect(btnSaiSurfer, &QPushButton::clicked, this, [this] { dlgSurferMapa->Close(mrCancel); });
+    connect(btnAbreArqVetores, &QPushButton::clicked, janela_, [this] {
+        TFileDialogZv& d = corvane::dmResources().dlgSalvaArquivo;
+        if (d.Execute(janela_))
+            txtArqSurfer->setText(d.FileName());
+    });
+    connect(btnProcuraMapaBaseAlternativo, &QPushButton::clicked, janela_, [this] {
+        TFileDialogZv& d = corvane::dmResources().dlgAbreArquivoMapa;
+        d.setFilters({QStringLiteral("*.srf (*.srf)")});
+        d.setFilterIndex(1);
+        if (d.Execute(janela_))
+            txtArqMapaBaseAlternativo->setText(d.FileName());
+    });
+}
+
+// The groups below the pages, top to bottom, each shown only when visible.
+void TdlgSurferMapa::posicionaInferior()
+{
+    int y = 470;
+    auto poe = [&y](QWidget* w, int altura, int x = -1) {
+        if (w->isHidden())
+            return;
+        w->move(x < 0 ? w->x() : x, y);
+        y += altura;
+    };
+    poe(chkResidual, 24);
+    poe(grpResidual, 58);
+    chkUsaRNProjeto_Surfer->move(chkUsaRNProjeto_Surfer->x(), y);
+    poe(chkIncluiMeioPorosoMapas, 26);
+    poe(chkDefineLImites, 24);
+    poe(grpLimites, 104);
+    btnChamaSurfer->move(btnChamaSurfer->x(), y + 4);
+    btnSaiSurfer->move(btnSaiSurfer->x(), y + 4);
+}
+
+void TdlgSurferMapa::defineModo(int modo, double escala)
+{
+    static const int alturas[] = {731, 702, 606};
+    modo_ = std::clamp(modo, 1, 3);
+    dlgSurferMapa->resize(dlgSurferMapa->width(), static_cast<int>(RoundHalfEven(alturas[modo_ - 1] * escala)));
+}
+
+void TdlgSurferMapa::PreencheTiposIsolinha2D(bool comOndas)
+{
+    const QString anterior = rgrTipoISolinha2D->Items().value(rgrTipoISolinha2D->ItemIndex());
+    QStringList itens{txt("Elevação"),
+                      rgrTipoFluxo->ItemIndex() == 1 ? txt("Módulo de Vazão") : txt("Módulo de Velocidade"),
+                      txt("Módulo de T. de Fundo"), txt("Coluna de Água (H)")};
+    if (comOndas)
+        itens << QStringLiteral("Hs") << txt("Ubmax");
+    rgrTipoISolinha2D->setItems(itens);
+    rgrTipoISolinha2D->setItemIndex(std::max(0, static_cast<int>(itens.indexOf(anterior))));
+}
+
+void TdlgSurferMapa::arranjaModo(bool pagina3D)
+{
+    const bool ocorrencia = modo_ == 3;
+    const int iVetores = bokSurferMapa->indexOf(tabVetores), iAnimacao = bokSurferMapa->indexOf(tabAnimacao);
+    bokSurferMapa->setTabVisible(iVetores, !ocorrencia);
+    bokSurferMapa->setTabVisible(iAnimacao, modo_ == 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{rgrTipoFluxo, grpResidual, chkResidual})
+        w->setVisible(!ocorrencia);
+    rgrTIpoIsolinha3D->setVisible(!ocorrencia && pagina3D);
+    rgrTipoISolinha2D->setVisible(!ocorrencia && !pagina3D);
+    if (ocorrencia) {
+        chkVetores->setChecked(false);
+        chkVetores->setEnabled(false);
+        chkIsolinhas->setChecked(true);
+        bokSurferMapa->setCurrentWidget(tabIsolinhas);
+    } else {
+        chkVetores->setEnabled(true);
+        bokSurferMapa->setCurrentWidget(tabVetores);
+    }
+    dlgSurferMapa->setCaption(txt(modo_ == 2 ? ts::kGeraAnimacao : ts::kSaidaSurfer));
+    if (modo_ == 2 && fraAnima_)
+        fraAnima_->fonteArialSeVazia();
+    // The alternative base map only where the animation's own one is not offered.
+    const bool alternativo = modo_ != 2;
+    txtArqMapaBaseAlternativo->setVisible(alternativo);
+    btnProcuraMapaBaseAlternativo->setVisible(alternativo);
+    posicionaInferior();
+}
+
+void TdlgSurferMapa::preencheTempos(const TPreparoSaidaSurfer& p)
+{
+    for (QComboBox* c : {cmbTempoInicial, cmbTempoFinal}) {
+        c->clear();
+        c->addItems(p.tempos2D);
+        c->setCurrentIndex(-1);
+    }
+    if (modo_ == 2 && fraAnima_) {
+        std::vector<int> s = p.selecionadas;
+        std::sort(s.begin(), s.end());
+        const int inicio = s.empty() ? 0 : s.front();
+        const int fim = s.empty() ? static_cast<int>(p.tempos2D.size()) - 1 : inicio + static_cast<int>(s.size()) - 1;
+        fraAnima_->AtualizaCombos(p.tempos2D, inicio, fim);
+        chkResidual->setChecked(false);
+    }
+    chkResidual->S()->setAccessLevel(modo_ == 2 ? alDenied : alFull);
+}
+
+void TdlgSurferMapa::dlgSurferMapaExecute(const TPreparoSaidaSurfer& p)
+{
+    if (p.pagina3D && p.porNivel && p.nivelVazio) {
+        if (p.cmbNivelZMapa)
+            p.cmbNivelZMapa->setFocus();
+        recusa(txt(ts::kSemNivelZ));
+    }
+    if (p.pagina3D && !p.porNivel && p.profundidadeVazia) {
+        if (p.cmbProfundidadeMapa3D)
+            p.cmbProfundidadeMapa3D->setFocus();
+        recusa(txt(ts::kSemProfundidade));
+    }
+    if (fraAnima_)
+        fraAnima_->zeraPulados();
+    const QDir rascunho(p.pastaRascunho);
+    txtArqSurfer->setText(rascunho.filePath(QStringLiteral("VETORES.DAT")));
+    fraMalha->txtArqNumElem->setText(rascunho.filePath(QStringLiteral("NUMELEM.DAT")));
+    fraMalha->txtArqNumProp->setText(rascunho.filePath(QStringLiteral("NUMPROP.DAT")));
+    const TLimitesMalha l = LeLimitesMalha(p.malid);
+    fraIsoConc->ConfiguraCampos(p.malid, l.minX, l.maxX, l.minY, l.maxY, 0, 0, 0, 0, 100, 40);
+    pagina3D_ = p.pagina3D;
+    arranjaModo(p.pagina3D);
+    chkResidualClick();
+    chkDefineLImitesClick();
+    preencheTempos(p);
+    if ((chkMalha->isChecked() || chkVetores->isChecked() || chkIsolinhas->isChecked()) && p.carregaMalha)
+        p.carregaMalha();
+    PreencheTiposIsolinha2D(p.comOndas);
+}
+
+bool TdlgSurferMapa::executa()
+{
+    return dlgSurferMapa->Execute() == mrOk;
+}
+
+bool TdlgSurferMapa::btnChamaSurferClick()
+{
+    SurferDoModulo().Connect(true, false);
+    return VerificaSaidaSurfer(verificacao(), pergunta, erro);
+}
+
+void TdlgSurferMapa::chkVetoresClick()
+{
+    const bool vetores = chkVetores->isChecked(), algum = vetores || chkIsolinhas->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{grpPosicaoVetores, chkDefineEscala, btnAbreArqVetores})
+        DefineNivelAcesso(w, vetores ? alFull : alDenied);
+    txtArqSurfer->S()->setAccessLevel(vetores ? alFull : alReadOnly);
+    rgrTipoFluxo->S()->setAccessLevel(algum ? alFull : alDenied);
+    rgrSimbolo->S()->setAccessLevel(algum ? alFull : alDenied);
+    chkDefineEscalaClick();
+}
+
+void TdlgSurferMapa::chkIsolinhasClick()
+{
+    const bool iso = chkIsolinhas->isChecked();
+    rgrTipoFluxo->S()->setAccessLevel(iso || chkVetores->isChecked() ? alFull : alDenied);
+    for (QWidget* w : std::initializer_list<QWidget*>{rgrTipoISolinha2D, rgrTIpoIsolinha3D,
+                                                      fraIsoConc->cmbMetodoInterpolacao, fraIsoConc->chkEscalaCores,
+                                                      fraIsoConc->chkUsaPadraoIsolinha, fraIsoConc->rgrModoSubdivisao})
+        DefineNivelAcesso(w, iso ? alFull : alDenied);
+    DefineNivelAcesso(fraIsoConc->grpGridIsolinha, iso ? alFull : alReadOnly);
+    DefineNivelAcesso(fraIsoConc->grpArqIsolinha,
+                      iso && fraIsoConc->chkUsaPadraoIsolinha->isChecked() ? alFull : alReadOnly);
+    DefineNivelAcesso(fraIsoConc->grpEscalaCores, iso && fraIsoConc->chkEscalaCores->isChecked() ? alFull : alReadOnly);
+}
+
+void TdlgSurferMapa::chkMalhaClick()
+{
+    fraMalha->setInterfaceLevel(chkMalha->isChecked() ? alFull : alReadOnly);
+}
+
+void TdlgSurferMapa::chkResidualClick()
+{
+    grpResidual->S()->setAccessLevel(chkResidual->isChecked() ? alFull : alReadOnly);
+}
+
+void TdlgSurferMapa::chkDefineLImitesClick()
+{
+    const TAccessLevel n = chkDefineLImites->isChecked() ? alFull : alReadOnly;
+    grpLimites->S()->setAccessLevel(n);
+    txtArqMapaBaseAlternativo->S()->setAccessLevel(n);
+    btnProcuraMapaBaseAlternativo->S()->setAccessLevel(n);
+}
+
+void TdlgSurferMapa::chkDefineEscalaClick()
+{
+    const bool escala = chkDefineEscala->isChecked() && chkVetores->isChecked();
+    grpLimiteEscala->S()->setAccessLevel(escala ? alFull : alReadOnly);
+    rgrProporcaoModulo->S()->setAccessLevel(escala ? alFull : alDenied);
+}
+
+void TdlgSurferMapa::rgrTipoFluxoClick()
+{
+    const bool vazao = rgrTipoFluxo->ItemIndex() == 1;
+    trocaItens(rgrTipoISolinha2D, vazao);
+    trocaItens(rgrTIpoIsolinha3D, vazao);
+}
+
+void TdlgSurferMapa::defineFrameAnimacao(std::unique_ptr<TFrameAnimacaoMapa> frame)
+{
+    fraAnima_ = std::move(frame);
+    if (fraAnima_ && fraAnima_->widget()) {
+        fraAnima_->widget()->setParent(tabAnimacao);
+        fraAnima_->widget()->setGeometry(4, 4, 630, 360);
+    }
+}
+
+TVerificacaoSaidaSurfer TdlgSurferMapa::verificacao() const
+{
+    TVerificacaoSaidaSurfer v;
+    v.isolinhas = chkIsolinhas->isChecked();
+    v.niveisPrescritos = fraIsoConc->chkUsaPadraoIsolinha->isChecked();
+    v.arquivoNiveis = fraIsoConc->txtNomeArquivoLVL->text();
+    v.vetores = chkVetores->isChecked();
+    v.arquivoVetores = txtArqSurfer->text();
+    v.malha = chkMalha->isChecked();
+    v.numElem = fraMalha->chkNumElem->isChecked();
+    v.numProp =
+        fraMalha->chkNumNos->isChecked() || fraMalha->chkNumRug->isChecked() || fraMalha->chkNumProf->isChecked();
+    v.arqNumElem = fraMalha->txtArqNumElem->text();
+    v.arqNumProp = fraMalha->txtArqNumProp->text();
+    v.paginaAnimacao = bokSurferMapa->isTabVisible(bokSurferMapa->indexOf(tabAnimacao));
+    v.modo = modo_;
+    if (fraAnima_)
+        v.animacao = fraAnima_->verificacao();
+    else
+        v.animacao.geraAnimacao = false;
+    v.defineLimites = chkDefineLImites->isChecked();
+    v.xMin = txtXminimo->Value();
+    v.xMax = txtXmaximo->Value();
+    v.yMin = txtYMinimo->Value();
+    v.yMax = txtYMaximo->Value();
+    return v;
+}
+
+TOpcoesMapasResultado TdlgSurferMapa::opcoes() const
+{
+    TOpcoesMapasResultado o;
+    o.malha = chkMalha->isChecked();
+    o.vetores = chkVetores->isChecked();
+    o.isolinhas = chkIsolinhas->isChecked();
+    o.mapaBase = chkMapaBase->isChecked();
+    o.vazao = rgrTipoFluxo->ItemIndex() == 1;
+    o.residual = chkResidual->isChecked();
+    o.mediaInicio = cmbTempoInicial->currentIndex();
+    o.mediaFim = cmbTempoFinal->currentIndex();
+    o.meioPoroso = chkIncluiMeioPorosoMapas->isChecked();
+    o.defineLimites = chkDefineLImites->isChecked();
+    o.xMin = txtXminimo->Value();
+    o.xMax = txtXmaximo->Value();
+    o.yMin = txtYMinimo->Value();
+    o.yMax = txtYMaximo->Value();
+    o.mapaBaseAlternativo = txtArqMapaBaseAlternativo->text().trimmed();
+    o.usaRNProjeto = chkUsaRNProjeto_Surfer->isChecked();
+    o.arquivoVetores = txtArqSurfer->text().trimmed();
+    o.posicaoVetores = grpPosicaoVetores->ItemIndex();
+    o.defineEscala = chkDefineEscala->isChecked();
+    o.alturaMinima = txtAlturaMinima->Value();
+    o.alturaMaxima = txtAlturaMaxima->Value();
+    o.valorMinimo = txtValorMinimo->Value();
+    o.valorMaximo = txtValorMaximo->Value();
+    o.proporcaoModulo = rgrProporcaoModulo->ItemIndex();
+    o.simbolo = rgrSimbolo->ItemIndex();
+    o.pagina2D = !pagina3D_;
+    const TRadioGroupZv* tipo = o.pagina2D ? rgrTipoISolinha2D : rgrTIpoIsolinha3D;
+    o.tipoIsolinha = std::max(0, tipo->ItemIndex());
+    o.textoTipoIsolinha = tipo->Items().value(o.tipoIsolinha);
+    o.iso = LeFrameIsolinha(*fraIsoConc);
+    o.malhaFrame = LeFrameMalha(*fraMalha);
+    if (fraAnima_)
+        o.animacao = fraAnima_->config();
+    return o;
+}

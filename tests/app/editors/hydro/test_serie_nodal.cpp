@@ -1,0 +1,170 @@
+// The nodal series buttons of the 2DH and 3D result tabs: the node, level and
+// depth checks, the table through the node series writer, the titles and the
+// graph hand-over.
+#include "ClientDataSet.h"
+#include "DatabaseError.h"
+#include "HydroFixture.h"
+#include "PaginaSerieNodal.h"
+#include "ResultLayouts.h"
+#include "StudyFolders.h"
+#include "TfrmModeloHidrodinamico.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using hydrotest::HydroProject;
+
+constexpr int kNos = 15;
+
+class SerieNodal : public HydroProject {
+protected:
+    void SetUp() override
+    {
+        HydroProject::SetUp();
+        exec("UPDATE MODELOHIDRODINAMICO SET MDHINCLUIEFEITOONDAS=1, MDHNUMPONTOSVERTICAL=3 WHERE MDHID=11");
+        ASSERT_TRUE(pasta.isValid());
+        for (double t : {600.0, 1200.0}) {
+            corvane::ClientDataSet m(QDir(pasta.path()).filePath(NomeArquivoResultado("M", t)));
+            CriaArquivoResultado(m, CamposHidro(true));
+            m.appendRows(kNos);
+            m.close();
+            corvane::ClientDataSet n(QDir(pasta.path()).filePath(NomeArquivoResultado("N", t)));
+            CriaArquivoNiveis(n, CamposNiveis3D(), kNos, {0, 1, 2});
+            n.close();
+        }
+        w = std::make_unique<TfrmModeloHidrodinamico>();
+        w->show();
+        ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+        p = w->paginaDe<TPaginaSerieNodal>();
+        ASSERT_NE(p, nullptr);
+        p->fonte.tempos = [](bool) { return TemposSerieNodal{{600, 1200}, {"600", "1200"}, {}}; };
+        p->fonte.poeNoNaLista = [this](const QString& no) { lista << no; };
+        p->fonte.graficoSeries = [this](bool is2DH, bool nodal) { graficos.emplace_back(is2DH, nodal); };
+        p->fonte.contexto = [this] {
+            ContextoSeries c;
+            c.pastaResultados = pasta.path();
+            c.malha = MalhaSeries{h, rug, h, h, {}, 0};
+            return c;
+        };
+        p->fonte.vertical = [this] {
+            EscolhaVertical3D e;
+            e.pastaResultados = pasta.path();
+            e.numPontosVertical = 3;
+            e.textoNivel = QStringLiteral("Superfície");
+            e.niveis = {0, 1, 2};
+            return e;
+        };
+        p->fonte.arquivoTabela = [this] { return QDir(pasta.path()).filePath("result.cds"); };
+        p->fonte.mostra = [this](const QString& arquivo, const QString& titulo, int layout) {
+            mostrados.emplace_back(titulo, layout);
+            corvane::ClientDataSet ds(arquivo);
+            ds.open();
+            campos.clear();
+            for (const corvane::FieldDef& f : ds.fieldDefs())
+                campos << f.name;
+        };
+    }
+    void TearDown() override
+    {
+        w.reset();
+        HydroProject::TearDown();
+    }
+
+    // The message of the refusal `acao` raises.
+    static QString recusa(const std::function<void()>& acao)
+    {
+        try {
+            acao();
+        } catch (const corvane::ComponentError& e) {
+            return e.message();
+        }
+        return QString();
+    }
+
+    // Stand-ins of the 3D map group's level and depth choice.
+    void escolha3D(bool porNivel, const QString& nivel, const QString& profundidade)
+    {
+        QWidget* tab3d = w->pagina(QStringLiteral("tab3d"));
+        auto cria = [&](auto* widget, const char* nome) {
+            widget->setObjectName(QString::fromLatin1(nome));
+            return widget;
+        };
+        if (!w->pagina(QStringLiteral("rgrNivelZ"))) {
+            cria(new QRadioButton(tab3d), "rgrNivelZ");
+            cria(new QRadioButton(tab3d), "rgrProfundidade");
+            cria(new QComboBox(tab3d), "cmbNivelZMapa")->setEditable(true);
+            cria(new QComboBox(tab3d), "cmbProfundidadeMapa3D")->setEditable(true);
+        }
+        qobject_cast<QRadioButton*>(w->pagina(porNivel ? "rgrNivelZ" : "rgrProfundidade"))->setChecked(true);
+        qobject_cast<QComboBox*>(w->pagina("cmbNivelZMapa"))->setEditText(nivel);
+        qobject_cast<QComboBox*>(w->pagina("cmbProfundidadeMapa3D"))->setEditText(profundidade);
+    }
+
+    QTemporaryDir pasta;
+    std::vector<double> h = std::vector<double>(kNos, 2.0), rug = std::vector<double>(kNos, 0.05);
+    std::unique_ptr<TfrmModeloHidrodinamico> w;
+    TPaginaSerieNodal* p = nullptr;
+    QStringList lista, campos;
+    std::vector<std::pair<bool, bool>> graficos;
+    std::vector<std::pair<QString, int>> mostrados;
+};
+
+TEST_F(SerieNodal, NodeChecksComeBeforeAnyFile)
+{
+    EXPECT_EQ(recusa([&] { p->btnVeNoNodal2dClick(); }), "Selecione um nó.");
+    p->cmbNoNodal->setEditText("16");
+    EXPECT_EQ(recusa([&] { p->btnVeNoNodal2dClick(); }),
+              "O Número do nó não pode ser maior que o total de nós da malha (15).");
+    p->cmbNoNodal->setEditText("x");
+    EXPECT_ANY_THROW(p->btnVeNoNodal2dClick());
+    EXPECT_TRUE(mostrados.empty());
+    EXPECT_TRUE(lista.isEmpty());
+    EXPECT_FALSE(QFile::exists(p->fonte.arquivoTabela()));
+}
+
+TEST_F(SerieNodal, TwoDimensionalTableOfTheNode)
+{
+    p->cmbNoNodal->setEditText("15"); // the last node is accepted
+    p->btnVeNoNodal2dClick();
+    p->cmbNoNodal->setEditText("5");
+    p->btnVeNoNodal2dClick();
+    EXPECT_EQ(lista, (QStringList{"15", "5"}));
+    ASSERT_EQ(mostrados.size(), 2u);
+    EXPECT_EQ(mostrados[1], std::pair(QString("Resultado da série nodal do nó 5"), 3));
+    // Waves on in the model: the wave columns are in the 2DH table.
+    EXPECT_EQ(campos.join(','), "TEMPO,ELEVACAO,U,V,MODVEL,COLUNA_AGUA,Q_U,Q_V,MOD_Q,MOD_TENSAO_FUNDO,DPO,UBM,ATO,TP");
+}
+
+TEST_F(SerieNodal, ThreeDimensionalChecksAndTitles)
+{
+    p->cmbNoNodal3d->setEditText("5");
+    escolha3D(true, "", "");
+    EXPECT_EQ(recusa([&] { p->btnVeNoNodal3dClick(); }), "Selecione antes um nível de Z.");
+    EXPECT_EQ(recusa([&] { p->btnVeGraficoSerieNodal3dClick(); }), "Selecione antes um nível de Z.");
+    escolha3D(false, "Superfície", "");
+    EXPECT_EQ(recusa([&] { p->btnVeNoNodal3dClick(); }), "Selecione antes uma profundidade.");
+    EXPECT_TRUE(mostrados.empty());
+    EXPECT_TRUE(graficos.empty());
+
+    escolha3D(true, "Superfície", "");
+    p->btnVeNoNodal3dClick();
+    escolha3D(false, "", "1,5000");
+    p->btnVeNoNodal3dClick();
+    ASSERT_EQ(mostrados.size(), 2u);
+    EXPECT_EQ(mostrados[0], std::pair(QString("Resultado da série nodal do nó 5 - Nivel Z = Superfície"), 4));
+    EXPECT_EQ(mostrados[1].first, "Resultado da série nodal do nó 5 - Profundidade = 1,5000");
+    // No wave-generation model coupled: no wave columns in 3D.
+    EXPECT_EQ(campos.join(','), "TEMPO,U,V,MODVEL,Q_U,Q_V,MOD_Q,MOD_TENSAO_FUNDO");
+}
+
+TEST_F(SerieNodal, GraphButtonsHandOverToTheGraphRoutine)
+{
+    p->btnVeGraficoSerieNodal2dClick();
+    p->btnVeGraficoSerieNodal3dClick(); // neither level nor depth chosen: no check
+    EXPECT_EQ(graficos, (std::vector<std::pair<bool, bool>>{{true, true}, {false, true}}));
+}
+
+} // namespace
