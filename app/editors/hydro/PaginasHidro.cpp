@@ -41,6 +41,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaSerieNodal(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela);
+void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
 std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
@@ -86,6 +87,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaSerieNodal(janela));
     paginas.push_back(CriaPaginaCamposResultado(janela));
     paginas.push_back(CriaPaginaMapasResultado(janela));
+    LigaClausulasMapas(paginas);
 
     return paginas;
 }
