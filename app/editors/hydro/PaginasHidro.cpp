@@ -39,6 +39,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela);
 
 // tabResultado
 std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaTemposResultado(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaSerieNodal(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela);
 void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
@@ -84,6 +85,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabResultado
     paginas.push_back(CriaPaginaEstacoes(janela));
+    paginas.push_back(CriaPaginaTemposResultado(janela));
     paginas.push_back(CriaPaginaSerieNodal(janela));
     paginas.push_back(CriaPaginaCamposResultado(janela));
     paginas.push_back(CriaPaginaMapasResultado(janela));
