@@ -147,7 +147,7 @@ TEST_F(FluxPages, DistributionButtonHandsEveryNodesInfiltrationToTheIsovalueMap)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    p->fraInfiltbtnMostraDistSurferClick(); // no map routine yet: nothing
+    p->mostraDlgDesenhaIsolinha = [] { return true; };
     std::vector<double> xs, vs;
     QString titulo;
     p->MapaIsovalores = [&](const TRealArray& x, const TRealArray&, const std::vector<double>& v, const QString& t) {
@@ -247,7 +247,8 @@ TEST_F(RateMaps, LocalValuesGriddedFromTheFluxFileAConstantFieldNot)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico); // no dialog yet: nothing
+    p->pedeMapaDadosMet = {}; // without the dialog: nothing
+    p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico);
     EXPECT_TRUE(servidor->grades.empty());
     QString tempos;
     p->pedeMapaDadosMet = [&](double t, bool temTempo, bool) {
