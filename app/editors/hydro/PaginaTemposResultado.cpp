@@ -3,6 +3,8 @@
 #include "ListasTempos.h"
 #include "MenuCoordMalha.h"
 #include "OcorrenciaResultados.h"
+#include "PaginaMapasResultado.h"
+#include "PaginaSerieNodal.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
@@ -14,6 +16,8 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -173,12 +177,50 @@ TTemposEscolhidos TPaginaTemposResultado::escolhidos(bool tresD) const
     return e;
 }
 
+TListaTemposVista TPaginaTemposResultado::lista(bool tresD) const
+{
+    TListaTemposVista l;
+    QTableView* v = vista(tresD);
+    auto* f = v ? static_cast<TResultDataSource*>(v->model()) : nullptr;
+    if (!f)
+        return l;
+    const int coluna = PrimeiraColunaVisivel(*v);
+    for (int r = 0; r < f->RecordCount(); ++r) {
+        l.tempos.push_back(f->GetValue(r, 0).toDouble());
+        l.textos << f->index(r, 0).data().toString();
+        l.textosUnidade << f->index(r, coluna).data().toString();
+    }
+    for (const QModelIndex& i : v->selectionModel()->selectedRows())
+        l.selecionadas.push_back(i.row());
+    std::sort(l.selecionadas.begin(), l.selecionadas.end());
+    return l;
+}
+
 TPaginaTemposResultado* PaginaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
 {
     for (const auto& p : paginas)
         if (auto* t = dynamic_cast<TPaginaTemposResultado*>(p.get()))
             return t;
     return nullptr;
+}
+
+void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+{
+    TPaginaTemposResultado* t = PaginaTemposResultado(paginas);
+    if (!t)
+        return;
+    for (const auto& p : paginas) {
+        if (auto* m = dynamic_cast<TPaginaMapasResultado*>(p.get()))
+            m->listaTempos = [t](bool tresD) {
+                const TListaTemposVista l = t->lista(tresD);
+                return TListaTemposMapa{l.tempos, l.textos, l.textosUnidade, l.selecionadas};
+            };
+        else if (auto* s = dynamic_cast<TPaginaSerieNodal*>(p.get()))
+            s->fonte.tempos = [t](bool is2DH) {
+                const TListaTemposVista l = t->lista(!is2DH);
+                return TemposSerieNodal{l.tempos, l.textosUnidade, l.selecionadas};
+            };
+    }
 }
 
 std::unique_ptr<TPaginaHidro> CriaPaginaTemposResultado(TJanelaHidro& janela)

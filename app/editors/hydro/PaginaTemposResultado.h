@@ -22,6 +22,15 @@ struct TTemposEscolhidos {
     QStringList textos;
 };
 
+// Every row of a time view with the chosen rows, for the operations that
+// pick their rows themselves: the seconds, the seconds' texts, the texts of
+// the shown column.
+struct TListaTemposVista {
+    std::vector<double> tempos;
+    QStringList textos, textosUnidade;
+    std::vector<int> selecionadas;
+};
+
 class TPaginaTemposResultado : public TPaginaHidro {
 public:
     TPaginaTemposResultado(TJanelaHidro& janela, ListasTempos& listas);
@@ -32,6 +41,7 @@ public:
     // The view of the 2DH (false) or 3D (true) page; null when it does not exist.
     QTableView* vista(bool tresD) const { return tresD ? vieResult3D : vieResult2D; }
     TTemposEscolhidos escolhidos(bool tresD) const;
+    TListaTemposVista lista(bool tresD) const;
 
     // Fills the sources from the lists: rows appended when the lists only
     // grew, the whole source rebuilt otherwise.
@@ -51,3 +61,7 @@ private:
 
 // The time-list page of a window's page list (null when there is none).
 TPaginaTemposResultado* PaginaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
+
+// Gives the result pages' operations (maps, nodal series, the initial
+// condition taken from a result) the rows of the time views.
+void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);

@@ -43,6 +43,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaTemposResultado(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaSerieNodal(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela);
 void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
+void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
 std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
@@ -90,6 +91,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaCamposResultado(janela));
     paginas.push_back(CriaPaginaMapasResultado(janela));
     LigaClausulasMapas(paginas);
+    LigaTemposResultado(paginas);
 
     return paginas;
 }

@@ -2,6 +2,8 @@
 // as a run changes them, show the column of the chosen unit, and hand the
 // chosen rows to the result operations.
 #include "HydroFixture.h"
+#include "PaginaMapasResultado.h"
+#include "PaginaSerieNodal.h"
 #include "PaginaTemposResultado.h"
 #include "TfrmModeloHidrodinamico.h"
 
@@ -76,6 +78,13 @@ TEST_F(ResultTimeLists, UnitRadiosShowOneColumnAndTheChosenRowsAreExactlyTheSele
     EXPECT_EQ(e.tempos, (std::vector<double>{0, 10800}));
     ASSERT_EQ(e.textos.size(), 2);
     EXPECT_TRUE(e.textos[1].startsWith(QStringLiteral("3"))) << e.textos[1].toStdString();
+    // The maps and the nodal series get every row with the chosen ones.
+    const TListaTemposMapa mapas = w->paginaDe<TPaginaMapasResultado>()->listaTempos(false);
+    EXPECT_EQ(mapas.tempos.size(), 4u);
+    EXPECT_EQ(mapas.selecionadas, (std::vector<int>{0, 3}));
+    EXPECT_EQ(mapas.textosUnidade.value(3), e.textos[1]);
+    const TemposSerieNodal serie = w->paginaDe<TPaginaSerieNodal>()->fonte.tempos(true);
+    EXPECT_EQ(serie.selecionadas, (std::vector<int>{0, 3}));
     // One row chosen: every row.
     sel->clearSelection();
     sel->select(v->model()->index(2, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
