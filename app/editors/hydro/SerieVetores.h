@@ -71,6 +71,10 @@ struct TFaixaModulo {
 };
 TFaixaModulo EscreveDadosVetores(const QString& porHora, const QString& serie, int dia0);
 
+// The end item the dialog proposes for a start item: 31 days after the
+// chosen start (items every `intervalo` seconds), or the last of numItens.
+int ItemFinalSerieVetores(int indiceInicial, double intervalo, int numItens);
+
 // What the dialog dlgMapaVetores hands over.
 struct TOpcoesSerieVetores {
     int unidade = 0;       // display unit of the 2DH time list: 0 s, 1 h, 2 days, 3 date
@@ -120,9 +124,17 @@ TPlotDocument DesenhaSerieVetores(QWidget* janela, const TOpcoesSerieVetores& o,
                                   TDiasSerieVetores d, const TFaixaModulo& f, const QString& pastaRascunho,
                                   const std::function<void(const QString&)>& informa);
 
+// The node typed for a nodal vector map: "Selecione um nó." when empty,
+// "O Número do nó não pode ser maior que o total de nós da malha (%s)."
+// above the mesh's node count; a text that is not a number raises the
+// conversion's own message.
+int VerificaNoSerieVetores(const QString& texto, int totalNos);
+
 namespace textos_serie_vetores {
 inline constexpr const char* kVetor = "Vetor";
 inline constexpr const char* kTempo = "Tempo";
 inline constexpr const char* kHorasDoDia = "Horas do Dia";
 inline constexpr const char* kDias = "Dias (tempo inicial = %s)";
+inline constexpr const char* kSelecioneNo = "Selecione um nó.";
+inline constexpr const char* kNoAcimaTotal = "O Número do nó não pode ser maior que o total de nós da malha (%s).";
 } // namespace textos_serie_vetores

@@ -8179,5 +8179,13 @@
         <source>Confirma a remoção do segmento?</source>
         <translation>Confirm the removal of the segment?</translation>
     </message>
+    <message>
+        <source>Horas do Dia</source>
+        <translation>Hours of the Day</translation>
+    </message>
+    <message>
+        <source>Dias (tempo inicial = %s)</source>
+        <translation>Days (start time = %s)</translation>
+    </message>
 </context>
 </TS>
