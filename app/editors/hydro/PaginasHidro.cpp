@@ -42,6 +42,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaSerieNodal(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaResultados3D(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -86,6 +87,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaSerieNodal(janela));
     paginas.push_back(CriaPaginaCamposResultado(janela));
     paginas.push_back(CriaPaginaMapasResultado(janela));
+    paginas.push_back(CriaPaginaResultados3D(janela));
 
     return paginas;
 }

@@ -8215,5 +8215,29 @@
         <source>Resultado da estação %s</source>
         <translation>Result of station %s</translation>
     </message>
+    <message>
+        <source>Seleção de Planos</source>
+        <translation>Plane Selection</translation>
+    </message>
+    <message>
+        <source>Nível Z:</source>
+        <translation>Z Level:</translation>
+    </message>
+    <message>
+        <source>Profundidade (m):</source>
+        <translation>Depth (m):</translation>
+    </message>
+    <message>
+        <source>Opções de Gráficos</source>
+        <translation>Graph Options</translation>
+    </message>
+    <message>
+        <source>Séries Temporais ou Elipses</source>
+        <translation>Time Series or Ellipses</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
 </context>
 </TS>
