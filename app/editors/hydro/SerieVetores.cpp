@@ -110,6 +110,33 @@ TDiasSerieVetores DiasSerieVetores(double t0, double t1)
     return {int(std::trunc(t0 / kSegundosDia)), int(RoundHalfEven(t1 / kSegundosDia))};
 }
 
+QStringList ItensTempoSerieVetores(double t0, double t1, double dt, int unidade, const QDateTime& dataInicial)
+{
+    QStringList itens;
+    const TFormatSettings& programa = FormatoPrograma();
+    const QString padraoData = programa.ShortDateFormat + QLatin1Char(' ') + programa.ShortTimeFormat;
+    double t = t0;
+    do {
+        switch (unidade) {
+        case 1:
+            itens << FormatFloat(QStringLiteral("#0.000"), t / 3600.0);
+            break;
+        case 2:
+            itens << FormatFloat(QStringLiteral("#0.00"), t / kSegundosDia);
+            break;
+        case 3:
+            itens << FormatDateTime(padraoData, dataInicial.addMSecs(qint64(std::llround(t * 1000.0))), programa);
+            break;
+        default:
+            itens << FormatFloat(QStringLiteral("#0.0000"), t);
+        }
+        if (!(dt > 0))
+            break; // a zero interval is refused before the list is made; one item then
+        t += dt;
+    } while (t <= t1);
+    return itens;
+}
+
 int ItemFinalSerieVetores(int indiceInicial, double intervalo, int numItens)
 {
     constexpr double k31Dias = 2678400.0;

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -70,6 +71,12 @@ struct TFaixaModulo {
     int linhas = 0;
 };
 TFaixaModulo EscreveDadosVetores(const QString& porHora, const QString& serie, int dia0);
+
+// The dialog's time items: t0, t0 + dt, ... (by addition) while not past t1,
+// at least one, in the 2DH list's unit: seconds "#0.0000", hours "#0.000",
+// days "#0.00" (the user's number format), or the date dataInicial + t
+// with the program's short date and short time patterns.
+QStringList ItensTempoSerieVetores(double t0, double t1, double dt, int unidade, const QDateTime& dataInicial);
 
 // The end item the dialog proposes for a start item: 31 days after the
 // chosen start (items every `intervalo` seconds), or the last of numItens.

@@ -138,6 +138,21 @@ TEST(DiasSerieVetores, DefaultEndIs31DaysAfterTheChosenStartOrTheLastItem)
     EXPECT_EQ(ItemFinalSerieVetores(0, 86400 * 40.0, 3), 1);
 }
 
+TEST(DiasSerieVetores, TimeItemsInTheListsUnitAtLeastOne)
+{
+    const TFormatSettings salvo = FormatSettings();
+    FormatSettings().DecimalSeparator = ',';
+    const QDateTime inicio(QDate(2020, 1, 1), QTime(0, 0));
+    EXPECT_EQ(ItensTempoSerieVetores(0, 7200, 3600, 0, inicio), (QStringList{"0,0000", "3600,0000", "7200,0000"}));
+    EXPECT_EQ(ItensTempoSerieVetores(0, 7200, 3600, 1, inicio), (QStringList{"0,000", "1,000", "2,000"}));
+    EXPECT_EQ(ItensTempoSerieVetores(43200, 86400, 43200, 2, inicio), (QStringList{"0,50", "1,00"}));
+    EXPECT_EQ(ItensTempoSerieVetores(500, 100, 3600, 0, inicio), QStringList{"500,0000"}) << "at least one item";
+    FormatSettings() = salvo;
+    const QStringList datas = ItensTempoSerieVetores(0, 5400, 5400, 3, inicio);
+    ASSERT_EQ(datas.size(), 2);
+    EXPECT_TRUE(datas[1].contains(QStringLiteral("01:30"))) << datas[1].toStdString();
+}
+
 TEST_F(SerieVetores, WindSeriesBecomesHourByDayArrowsWithPointDecimalsUnderPtBR)
 {
     GeraSerieVetores(nullptr, 0, 7, 0, o, fontes, pasta.path());
