@@ -12,6 +12,8 @@
 #include "SeriesContexto.h"
 #include "SeriesResampling.h"
 #include "SharedRoutines.h"
+#include "SqliteStatement.h"
+#include "TdmKqz.h"
 #include "TextFileLines.h"
 #include "u_str.h"
 
@@ -165,6 +167,21 @@ std::vector<TAmostraVetor> SerieVentoVetores(const std::vector<TLinhaVentoSerie>
         serie.push_back({t, l.intensidade * std::cos(a), l.intensidade * std::sin(a)});
     }
     return serie;
+}
+
+std::vector<TLinhaVentoSerie> LinhasVentoSerieVetores(bool estacao, int id)
+{
+    corvane::SqliteStatement st(
+        ProjectConnection().handle(),
+        estacao ? QStringLiteral("SELECT EVTPASSOTEMPO, EVTANGULO, EVTINTENSIDADE FROM ESTACAOVENTOVARTEMPO "
+                                 "WHERE EVHID=?1 ORDER BY EVTPASSOTEMPO")
+                : QStringLiteral("SELECT VVTPASSOTEMPO, VVTANGULO, VVTINTENSIDADE FROM VENTOVARIAVELNOTEMPO "
+                                 "WHERE VENID=?1 ORDER BY VVTPASSOTEMPO"));
+    st.bind(1, id);
+    std::vector<TLinhaVentoSerie> linhas;
+    while (st.step())
+        linhas.push_back({st.value(0).toInt(), st.value(1).toDouble(), st.value(2).toDouble()});
+    return linhas;
 }
 
 std::vector<TAmostraVetor> LeSerieEstacao2D(const QString& arquivoEstacao, int inicio, int fim)

@@ -49,6 +49,11 @@ struct TLinhaVentoSerie {
 std::vector<TAmostraVetor> SerieVentoVetores(const std::vector<TLinhaVentoSerie>& linhas, double t0Simulacao,
                                              double intervalo, double t0, double t1);
 
+// The rows of a wind station (EVHID, table ESTACAOVENTOVARTEMPO) or of the
+// uniform variable wind (VENID, VENTOVARIAVELNOTEMPO) of the project
+// database, by step.
+std::vector<TLinhaVentoSerie> LinhasVentoSerieVetores(bool estacao, int id);
+
 // The records inicio..fim (0-based, both included, clamped to the file) of a
 // 2DH station file as TEMPO / 1000, U, V. Throws "O arquivo com os resultados
 // da estação não foi encontrado." when the file is missing.

@@ -7,6 +7,7 @@
 #include "ComposicaoMapa.h"
 #include "ContourLayer.h"
 #include "DelphiFormat.h"
+#include "HydroFixture.h"
 #include "MapFrame.h"
 #include "MessageDlg.h"
 #include "PlotDocument.h"
@@ -302,6 +303,26 @@ TEST(SerieVetoresNo, NodeCountAcceptedOneMoreRefused)
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.mensagem));
         }
     }
+}
+
+class SerieVetoresBase : public hydrotest::HydroProject {};
+
+TEST_F(SerieVetoresBase, WindRowsReadByStep)
+{
+    exec(
+        QStringLiteral("INSERT INTO VENTO (VENID, MDHID, VENTIPODISTGERAL, VENTIPODISTESPECIFICO, VENTIPODIRECAOGERAL, "
+                       "VENTIPODIRECAOESPECIFICO, VENINTTEMPOGERAL, VENINTTEMPOESPECIFICO, VENINTENSIDADE, VENANGULO) "
+                       "VALUES (50, 11, 21, 14, 1, 1, 3600, 600, 4, 90)"));
+    exec(
+        QStringLiteral("INSERT INTO VENTOVARIAVELNOTEMPO (VENID, VVTPASSOTEMPO, VVTINTENSIDADE, VVTANGULO) "
+                       "VALUES (50, 2, 5, 90), (50, 1, 4, 45)"));
+    const auto l = LinhasVentoSerieVetores(false, 50);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].passo, 1);
+    EXPECT_DOUBLE_EQ(l[0].angulo, 45);
+    EXPECT_DOUBLE_EQ(l[0].intensidade, 4);
+    EXPECT_EQ(l[1].passo, 2);
+    EXPECT_TRUE(LinhasVentoSerieVetores(true, 50).empty());
 }
 
 TEST(SerieVetoresArquivos, WindRowsInsideTheRangeAsComponents)
