@@ -142,6 +142,44 @@ TEST_F(FluxPages, RepeatedNodeRowRefusedBeforePosting)
     w.close();
 }
 
+TEST_F(FluxPages, GridsShowRatesAndCoordinatesInTheirFormatsAndEditingKeepsTheWholeValue)
+{
+    exec("UPDATE ESTACAODEFLUXOS SET EFLCOORDX=1.5, EFLCOORDY=-48.123456789, EFLTAXA=0.000123456 WHERE EFLID=1");
+    exec(
+        "INSERT INTO ESTACAODEFLUXOS (EFLID, FLUID, EFLESTACAO, EFLCOORDX, EFLCOORDY, EFLTAXA) "
+        "VALUES (4,302,'B',2,3,0.000123456)");
+    exec("INSERT INTO FLUXOVARIAVELNOTEMPO (FLUID, FVTPASSOTEMPO, FVTTAXA) VALUES (303,1,25)");
+    exec("UPDATE ESTACAOFLUXOSNOESP SET EFETAXA=1.23456 WHERE EFEID=2");
+    for (const int geo : {1, 0}) {
+        exec(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT=%1").arg(geo));
+        TfrmModeloHidrodinamico w;
+        mostra(w);
+        auto* p = w.paginaDe<TPaginaFluxos>();
+        TfraFluxosPorArea& infil = *p->fluxo(FluxoInfiltracao).fra;
+        struct Caso {
+            TGridZv* grade;
+            int coluna;
+            const char* esperado;
+        } casos[] = {
+            {infil.grdEstacaoPermanente, 2, geo ? "-48.12345679" : "-48.1235"},
+            {infil.grdEstacaoFluxoVarTempo, 1, geo ? "1.50000000" : "1.5000"},
+            {infil.grdEstacaoPermanente, 3, "0.0001"},
+            {p->fluxo(FluxoEvaporacao).fra->grdEstacaoPermanente, 3, "1.2346E-04"},
+            {p->fluxo(FluxoPrecipitacao).fra->grdFluxoVariavel, 1, "2.5000E+01"},
+            {infil.grdEstacaoPermEsp, 1, geo ? "20.00000000" : "20.0000"},
+            {infil.grdEstacaoPermEsp, 3, "1.235"},
+        };
+        for (const Caso& c : casos)
+            EXPECT_EQ(hydrotest::TextoCelula(c.grade, 0, c.coluna), c.esperado) << c.grade->objectName().toStdString();
+        // An editor opened and left stores the value as it was, not as shown.
+        ASSERT_TRUE(hydrotest::EditaCelula(infil.grdEstacaoPermEsp, 0, 3, [](QWidget*) {}));
+        ASSERT_TRUE(hydrotest::EditaCelula(infil.grdEstacaoPermanente, 0, 2, [](QWidget*) {}));
+        EXPECT_EQ(valor("SELECT EFETAXA FROM ESTACAOFLUXOSNOESP WHERE EFEID=2"), "1.23456");
+        EXPECT_EQ(valor("SELECT EFLCOORDY FROM ESTACAODEFLUXOS WHERE EFLID=1"), "-48.123456789");
+        w.close();
+    }
+}
+
 TEST_F(FluxPages, DistributionButtonHandsEveryNodesInfiltrationToTheIsovalueMap)
 {
     TfrmModeloHidrodinamico w;
