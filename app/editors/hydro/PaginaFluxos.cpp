@@ -292,6 +292,10 @@ void TPaginaFluxos::ligaColunas(Fluxo& f)
          {fr.grdEstacaoPermanente, fr.grdEstacaoFluxoVarTempo, fr.grdEstacaoPermEsp, fr.grdEstacaoVarNosEsp})
         for (int c : {1, 2})
             formato(g, c, coordenadas);
+    // The node columns offer the mesh's nodes; a typed number still meets
+    // the checks before the post.
+    listaNos(fr.grdEstacaoPermEsp, 0, nosMalha());
+    listaNos(fr.grdEstacaoVarNosEsp, 0, nosMalha());
 }
 
 void TPaginaFluxos::leGeografica()

@@ -16,6 +16,7 @@
 #include "TfrmModeloHidrodinamico.h"
 #include "filtro.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -178,6 +179,38 @@ TEST_F(FluxPages, GridsShowRatesAndCoordinatesInTheirFormatsAndEditingKeepsTheWh
         EXPECT_EQ(valor("SELECT EFLCOORDY FROM ESTACAODEFLUXOS WHERE EFLID=1"), "-48.123456789");
         w.close();
     }
+}
+
+TEST_F(FluxPages, NodeColumnsOfferTheMeshNodes)
+{
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    TPaginaFluxos::Fluxo& f = w.paginaDe<TPaginaFluxos>()->fluxo(FluxoInfiltracao);
+    for (TGridZv* g : {f.fra->grdEstacaoPermEsp, f.fra->grdEstacaoVarNosEsp}) {
+        QStringList nos;
+        ASSERT_TRUE(hydrotest::EditaCelula(g, 0, 0, [&](QWidget* e) {
+            auto* c = qobject_cast<QComboBox*>(e);
+            ASSERT_NE(c, nullptr);
+            for (int k = 0; k < c->count(); ++k)
+                nos << c->itemText(k);
+            EXPECT_EQ(c->currentText(), "8");
+        }));
+        EXPECT_EQ(nos.size(), 15);
+        EXPECT_EQ(nos.front(), "1");
+        EXPECT_EQ(nos.back(), "15");
+    }
+    // A node picked from the list is stored; the post's checks still run.
+    ASSERT_TRUE(hydrotest::EditaCelula(f.fra->grdEstacaoPermEsp, 0, 0, [](QWidget* e) {
+        auto* c = static_cast<QComboBox*>(e);
+        c->setCurrentIndex(c->findText("9"));
+    }));
+    EXPECT_EQ(valor("SELECT NONUMERO, MALID FROM ESTACAOFLUXOSNOESP WHERE EFEID=2"), "9|1");
+    f.fra->btnInsereNoPermEspClick();
+    poe(*f.nos, "NONUMERO", 9);
+    EXPECT_THROW(f.nos->Post(), corvane::EAbort);
+    EXPECT_EQ(caixas.back(), "Este nó já foi inserido.");
+    f.nos->Cancel();
+    w.close();
 }
 
 TEST_F(FluxPages, DistributionButtonHandsEveryNodesInfiltrationToTheIsovalueMap)
