@@ -29,7 +29,9 @@ QString fieldText(const TField& field, const QVariant& value, bool display)
 {
     if (value.isNull() || !value.isValid())
         return QString();
-    const QString format = display || field.EditFormat().isEmpty() ? field.DisplayFormat() : field.EditFormat();
+    // The edit text keeps the whole value unless an edit format is set: a
+    // display format there would round what an opened and left cell stores.
+    const QString format = display ? field.DisplayFormat() : field.EditFormat();
     if (isNumericField(field)) {
         const double v = value.toDouble();
         if (!format.isEmpty())

@@ -1,6 +1,7 @@
 // Grids: table copy and paste through the clipboard, printing to PDF.
 #include "DBGrdPrn.h"
 #include "DataTestSupport.h"
+#include "FieldText.h"
 #include "GridPrintLayout.h"
 #include "GridZv.h"
 #include "StrGdZv.h"
@@ -232,6 +233,24 @@ TEST_F(PrintGridTest, CopyReducesNumberFormats)
     TDBPrintGrid g;
     g.setDataSource(&src);
     EXPECT_EQ(g.GridText(), "ID\tQ\r\n1\t12345.68\r\n");
+}
+
+// A cell opened and left stores its edit text: without an edit format that
+// text is the whole value, never the display format's rounding.
+TEST_F(PrintGridTest, EditTextKeepsTheWholeValueUnderADisplayFormat)
+{
+    exec("CREATE TABLE W (ID INTEGER PRIMARY KEY, Y REAL)");
+    exec("INSERT INTO W VALUES (1, -48.123456789)");
+    TADOTableZV w(conn.get(), "W");
+    w.Open();
+    TField& y = w.FieldByName("Y");
+    y.setDisplayFormat("#0.0000");
+    EXPECT_EQ(corvane::fieldText(y, true).replace(',', '.'), "-48.1235");
+    EXPECT_EQ(corvane::fieldText(y, false).replace(',', '.').toDouble(), -48.123456789);
+    w.Edit();
+    corvane::setFieldText(y, corvane::fieldText(y, false));
+    w.Post();
+    EXPECT_EQ(y.AsFloat(), -48.123456789);
 }
 
 // Strips repeat the fixed columns and take columns while they fit; the first
