@@ -147,7 +147,9 @@ TEST_F(FluxPages, DistributionButtonHandsEveryNodesInfiltrationToTheIsovalueMap)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    p->fraInfiltbtnMostraDistSurferClick(); // no map routine yet: nothing
+    p->MapaIsovalores = nullptr; // the window's map and its dialog left out
+    p->mostraDlgDesenhaIsolinha = nullptr;
+    p->fraInfiltbtnMostraDistSurferClick(); // no map routine: nothing
     std::vector<double> xs, vs;
     QString titulo;
     p->MapaIsovalores = [&](const TRealArray& x, const TRealArray&, const std::vector<double>& v, const QString& t) {
@@ -247,7 +249,8 @@ TEST_F(RateMaps, LocalValuesGriddedFromTheFluxFileAConstantFieldNot)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico); // no dialog yet: nothing
+    p->pedeMapaDadosMet = nullptr;                              // the window's dialog left out
+    p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico); // no dialog: nothing
     EXPECT_TRUE(servidor->grades.empty());
     QString tempos;
     p->pedeMapaDadosMet = [&](double t, bool temTempo, bool) {
