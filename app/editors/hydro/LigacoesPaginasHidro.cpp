@@ -38,6 +38,7 @@
 #include <QFontComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPointer>
 
 #include <memory>
 #include <stdexcept>
@@ -254,6 +255,8 @@ TPassosAnimacao PassosAnimacaoJanela(TfrmModeloHidrodinamico& w, TPaginaMapasRes
 // The animation page of the map dialog: the editors' animation frame.
 class TFrameAnimacaoDialogo : public TFrameAnimacaoMapa {
 public:
+    // A frame put in its place later takes the page alone.
+    ~TFrameAnimacaoDialogo() override { delete frame_.data(); }
     QWidget* widget() override { return frame_; }
     void zeraPulados() override { frame_->spnPulados->setValue(0); }
     void fonteArialSeVazia() override
@@ -280,8 +283,8 @@ public:
     }
 
 private:
-    // Owned by the dialog's animation page once it is placed there.
-    TFrameAnimacao* frame_ = new TFrameAnimacao;
+    // On the dialog's animation page once placed there; the page may go first.
+    QPointer<TFrameAnimacao> frame_ = new TFrameAnimacao;
 };
 
 void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
