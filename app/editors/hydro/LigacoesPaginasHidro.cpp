@@ -1,20 +1,15 @@
 // The window's routines behind the hooks of its page objects. The pages keep
 // their services as replaceable functions so that tests can drive them with
 // fakes; the real window binds them here once, right after the pages exist:
-// the nodal series (time lists, the series context of the model, the graph),
-// the result maps' vector table and animation steps, and the flux pages'
-// isovalue map and meteorological-data dialog, the mean-level imports' file.
+// the nodal series (the series context of the model, the graph dialog's node
+// list, the graph), the result maps' vector table of a geographic mesh, and
+// the mean-level imports' file.
 #include "TfrmModeloHidrodinamico.h"
 
-#include "AnimacaoGIF.h"
-#include "DateTimeDays.h"
-#include "DialogZv.h"
-#include "DialogoIsovalores.h"
 #include "GraficosJanela.h"
 #include "Grapher.h"
 #include "MeshEngines.h"
 #include "MeshLoader.h"
-#include "PaginaFluxos.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNivelMedio.h"
 #include "PaginaSerieNodal.h"
@@ -22,24 +17,12 @@
 #include "StrGdZv.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
-#include "TFrameAnimacao.h"
 #include "TfrmResconstroiResultTemporais.h"
-#include "dlgMapaDadosMet.h"
 
 #include "Aguarde.h"
-#include "EditNum.h"
 #include "FileDialogs.h"
-#include "PlainChoices.h"
-#include "PlainContainers.h"
-#include "PlainEdits.h"
 
-#include <QAbstractItemView>
-#include <QDateTimeEdit>
-#include <QFontComboBox>
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QPointer>
-
+#include <QComboBox>
 #include <memory>
 #include <stdexcept>
 
@@ -147,33 +130,6 @@ ContextoSeries ContextoSeriesModelo(TJanelaHidro& j, MalhaModelo& m)
     return c;
 }
 
-// The rows of the result-time view of a tab ("vieResult2D", "vieResult3D")
-// the user selected; none while the tab has no such view.
-std::vector<int> LinhasSelecionadas(TJanelaHidro& j, bool is2DH)
-{
-    std::vector<int> linhas;
-    QWidget* tab = j.pagina(is2DH ? QStringLiteral("tab2d") : QStringLiteral("tab3d"));
-    auto* vista =
-        tab ? tab->findChild<QAbstractItemView*>(is2DH ? QStringLiteral("vieResult2D") : QStringLiteral("vieResult3D"))
-            : nullptr;
-    if (vista && vista->selectionModel())
-        for (const QModelIndex& i : vista->selectionModel()->selectedRows())
-            linhas.push_back(i.row());
-    return linhas;
-}
-
-// A result-time list of the window: its times, their seconds texts and the
-// selected rows.
-TemposSerieNodal TemposDaLista(TfrmModeloHidrodinamico& w, bool is2DH)
-{
-    TemposSerieNodal t;
-    t.tempos = is2DH ? w.listasTempos.tempos2D() : w.listasTempos.tempos3D();
-    for (double s : t.tempos)
-        t.textos << ListasTempos::TextoSegundos(s);
-    t.selecionadas = LinhasSelecionadas(w, is2DH);
-    return t;
-}
-
 // The graph of the nodal series buttons: the window's graph dialog with the
 // node of the page, the model's part of the request, the worksheet through
 // the nodal-series writer, and the graph program.
@@ -186,7 +142,7 @@ void GraficoSeriesNodais(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p, Malha
     c.escala = w.logicalDpiY() / 96.0;
     if (QComboBox* combo = is2DH ? p.cmbNoNodal : p.cmbNoNodal3d)
         c.noDaPagina = combo->currentText().trimmed();
-    const TemposSerieNodal t = TemposDaLista(w, is2DH);
+    const TemposSerieNodal t = p.fonte.tempos ? p.fonte.tempos(is2DH) : TemposSerieNodal{};
     auto vertical = std::make_shared<EscolhaVertical3D>(is2DH ? EscolhaVertical3D{} : p.fonte.vertical());
     TFontesPlanilha f;
     f.contexto = ContextoSeriesModelo(w, m);
@@ -202,7 +158,6 @@ void GraficoSeriesNodais(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p, Malha
 void LigaSerieNodal(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p)
 {
     auto malha = std::make_shared<MalhaModelo>();
-    p.fonte.tempos = [&w](bool is2DH) { return TemposDaLista(w, is2DH); };
     p.fonte.contexto = [&w, malha] { return ContextoSeriesModelo(w, *malha); };
     p.fonte.poeNoNaLista = [&w](const QString& no) {
         TDialogoGrapherPerfil& d = DialogoGrapherPerfil(&w);
@@ -214,82 +169,8 @@ void LigaSerieNodal(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p)
     };
 }
 
-// The animation of a map run: made by `prepara` from the dialog's animation
-// settings, the model's results folder and the time list of the run.
-struct AnimacaoMapas {
-    std::unique_ptr<TAnimacaoGIF> gif;
-    std::vector<double> tempos;
-
-    TAnimacaoGIF& atual() const
-    {
-        if (!gif)
-            throw std::logic_error("animation step before its preparation");
-        return *gif;
-    }
-};
-
-TPassosAnimacao PassosAnimacaoJanela(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
-{
-    auto a = std::make_shared<AnimacaoMapas>();
-    TPassosAnimacao passos;
-    passos.prepara = [&w, &p, a] {
-        const bool tresD = p.dlgSurferMapa->tresD();
-        a->tempos = p.listaTempos ? p.listaTempos(tresD).tempos
-                                  : (tresD ? w.listasTempos.tempos3D() : w.listasTempos.tempos2D());
-        a->gif = std::make_unique<TAnimacaoGIF>(p.dlgSurferMapa->opcoes().animacao,
-                                                DiretorioResultados(campoTexto(w, "MDHDIRETORIO")),
-                                                TJanelaAnimacao::padrao());
-    };
-    passos.quadro = [a](int linha, const QString& texto) { a->atual().passoQuadro(linha, texto); };
-    passos.exigeQuadro = [a](int) { a->atual().desenhaMapa(); };
-    passos.rotuloTempo = [a](const TPlotDocument& plot, int linha, int) {
-        const auto k = static_cast<std::size_t>(linha);
-        a->atual().rotuloTempo(*plot, linha, k < a->tempos.size() ? a->tempos[k] : 0.0);
-    };
-    passos.exportaQuadro = [a](const TPlotDocument& plot, int) { a->atual().exportaQuadro(plot); };
-    passos.monta = [a] { a->atual().monta(); };
-    passos.libera = [a] { a->gif.reset(); };
-    return passos;
-}
-
-// The animation page of the map dialog: the editors' animation frame.
-class TFrameAnimacaoDialogo : public TFrameAnimacaoMapa {
-public:
-    // A frame put in its place later takes the page alone.
-    ~TFrameAnimacaoDialogo() override { delete frame_.data(); }
-    QWidget* widget() override { return frame_; }
-    void zeraPulados() override { frame_->spnPulados->setValue(0); }
-    void fonteArialSeVazia() override
-    {
-        if (frame_->cmbFonte->currentText().trimmed().isEmpty())
-            frame_->cmbFonte->setCurrentFont(QFont(QStringLiteral("Arial")));
-    }
-    void AtualizaCombos(const QStringList& tempos, int inicio, int fim) override
-    {
-        frame_->AtualizaCombos(tempos);
-        frame_->cmbTempoInicial->setCurrentIndex(inicio);
-        frame_->cmbTempoFinal->setCurrentIndex(fim);
-    }
-    TOpcoesAnimacao config() const override { return LeOpcoesAnimacao(*frame_); }
-    Verificacao verificacao() const override
-    {
-        Verificacao v;
-        v.geraAnimacao = frame_->chkGeraAnima->isChecked();
-        v.arquivoAnimacao = frame_->txtArqAnimacao->text();
-        v.incluiTempo = frame_->chkIncluiAnimacaoTempo->isChecked();
-        v.tipoTempo = frame_->chkTipoSaidaTempo->ItemIndex();
-        v.dataInicial = frame_->txtDataInicial->text();
-        return v;
-    }
-
-private:
-    // On the dialog's animation page once placed there; the page may go first.
-    QPointer<TFrameAnimacao> frame_ = new TFrameAnimacao;
-};
-
 void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
 {
-    p.dlgSurferMapa->defineFrameAnimacao(std::make_unique<TFrameAnimacaoDialogo>());
     // A geographic mesh's table is written in longitude and latitude about
     // the mesh's own origin.
     p.geraArquivoVetores = [&w](const QString& arquivo, TPosicaoVetores posicao, const TEntradaVetores& e) {
@@ -297,38 +178,6 @@ void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
         if (comOrigem.geografica)
             comOrigem.origem = QuadroMalha(w.MALID()).origem;
         return GeraArquivoVetores(arquivo, posicao, comOrigem);
-    };
-    p.passosAnimacao = PassosAnimacaoJanela(w, p);
-}
-
-// dlgMapaDadosMet before a flux map: the step's time (or date) shown, the
-// base-map choice and the isoline frame read when it closes with OK.
-std::optional<TOpcoesMapaFluxo> PedeMapaDadosMet(TdlgMapaDadosMet& d, double tempo, bool temTempo, bool ehData)
-{
-    // The map is drawn at the step's time: shown, not edited.
-    d.lblTempoVento->setVisible(temTempo);
-    d.txtTempo->setVisible(temTempo && !ehData);
-    d.txtDataSelecionada->setVisible(temTempo && ehData);
-    d.txtTempo->setReadOnly(true);
-    d.txtDataSelecionada->setReadOnly(true);
-    if (temTempo && ehData)
-        d.txtDataSelecionada->setDateTime(corvane::dateTimeFromDays(tempo));
-    else if (temTempo)
-        d.txtTempo->setValue(tempo);
-    if (d.dlgMapaDadosMet->Execute() != mrOk)
-        return std::nullopt;
-    return OpcoesMapaFluxo(*d.fraIsoVento, d.chkComMapaBase->isChecked());
-}
-
-void LigaFluxos(TfrmModeloHidrodinamico& w, TPaginaFluxos& p)
-{
-    p.MapaIsovalores = [&w](const TRealArray& x, const TRealArray& y, const std::vector<double>& valores,
-                            const QString& titulo) { w.MapaIsovalores(x, y, valores, titulo); };
-    p.mostraDlgDesenhaIsolinha = [&w] { return w.dlgDesenhaIsolinha()->Executa(w.MALID()); };
-    // A child of the window, freed with it.
-    auto* dialogo = new TdlgMapaDadosMet(&w, [&w] { return w.MALID(); });
-    p.pedeMapaDadosMet = [dialogo](double tempo, bool temTempo, bool ehData) {
-        return PedeMapaDadosMet(*dialogo, tempo, temTempo, ehData);
     };
 }
 
@@ -351,8 +200,6 @@ void LigaPaginasHidro(TfrmModeloHidrodinamico& janela)
         LigaSerieNodal(janela, *p);
     if (auto* p = janela.paginaDe<TPaginaMapasResultado>())
         LigaMapasResultado(janela, *p);
-    if (auto* p = janela.paginaDe<TPaginaFluxos>())
-        LigaFluxos(janela, *p);
     if (auto* p = janela.paginaDe<TPaginaNivelMedio>())
         LigaNivelMedio(*p);
 }

@@ -14,6 +14,8 @@ void ListasTempos::Limpa()
         tempos3D_.clear();
         perfis_.clear();
     }
+    if (mudou)
+        mudou();
 }
 
 void ListasTempos::Prepara(int n)
@@ -24,8 +26,14 @@ void ListasTempos::Prepara(int n)
     }
     if (tempos2D_.size() > static_cast<size_t>(n))
         tempos2D_.resize(static_cast<size_t>(n));
-    if (!comPerfis_)
-        return;
+    if (comPerfis_)
+        preparaPerfis(n);
+    if (mudou)
+        mudou();
+}
+
+void ListasTempos::preparaPerfis(int n)
+{
     if (tempos3D_.size() > static_cast<size_t>(n))
         tempos3D_.resize(static_cast<size_t>(n));
     // Profile times after the last kept 3D result go (all when none matches).
@@ -39,4 +47,6 @@ void ListasTempos::Adiciona(double t)
     tempos2D_.push_back(t);
     if (comPerfis_)
         tempos3D_.push_back(t);
+    if (mudou)
+        mudou();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class ListasTempos {
@@ -27,10 +28,15 @@ public:
     const std::vector<double>& tempos3D() const { return tempos3D_; }
     const QStringList& perfis() const { return perfis_; }
 
+    // Called after every change of the lists (the time views refill).
+    std::function<void()> mudou;
+
     // The seconds column text of a time ("#0.000").
     static QString TextoSegundos(double t);
 
 private:
+    void preparaPerfis(int n);
+
     bool comPerfis_;
     std::vector<double> tempos2D_, tempos3D_;
     QStringList perfis_;

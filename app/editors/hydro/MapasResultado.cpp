@@ -597,6 +597,8 @@ void GeraMapasResultado(bool animacao, bool tresD, bool probabilidade, const TOp
     const std::vector<int> visitadas = LinhasVisitadas(linhas, o.animacao.pulados);
     TLimpezaMapas limpeza(c, animacao, visitadas.size() > 1);
     TRun r(animacao, tresD, probabilidade, o, c, limpeza, visitadas);
+    if (animacao && c.animacao.defineOpcoes)
+        c.animacao.defineOpcoes(o.animacao);
     if (animacao && c.animacao.prepara) {
         c.animacao.prepara();
         limpeza.animacaoPreparada = true;

@@ -82,7 +82,8 @@ struct TEsperaMapas {
 // The animation's own steps (frame files, time label, export, assembly), as
 // TAnimacaoGIF makes them.
 struct TPassosAnimacao {
-    std::function<void()> prepara; // empty frame list, the GIF folder made
+    std::function<void(const TOpcoesAnimacao&)> defineOpcoes; // the run's settings, before prepara
+    std::function<void()> prepara;                            // empty frame list, the GIF folder made
     // Start of a time: a pressed Cancel ends the run (EAbort), the wait window
     // advances by the skip + 1 and the time's frame file joins the list.
     std::function<void(int linha, const QString& texto)> quadro;

@@ -8,6 +8,7 @@
 #include "MenuCoordMalha.h"
 #include "MeshLoader.h"
 #include "OcorrenciaResultados.h"
+#include "PaginaMapasResultado.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -259,4 +260,22 @@ void TPaginaCamposResultado::btnVeResultadoProbabilidade2Click()
 std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela)
 {
     return std::make_unique<TPaginaCamposResultado>(janela);
+}
+
+void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+{
+    TPaginaCamposResultado* campos = nullptr;
+    TPaginaMapasResultado* mapas = nullptr;
+    for (const auto& p : paginas) {
+        if (auto* c = dynamic_cast<TPaginaCamposResultado*>(p.get()))
+            campos = c;
+        if (auto* m = dynamic_cast<TPaginaMapasResultado*>(p.get()))
+            mapas = m;
+    }
+    if (!campos || !mapas)
+        return;
+    mapas->clausulas = [campos](bool pagina3D) {
+        const TGradeClausulas* g = pagina3D ? campos->vieFiltro3d : campos->vieFiltro2D;
+        return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
+    };
 }

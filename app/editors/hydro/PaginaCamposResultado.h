@@ -59,3 +59,7 @@ private:
     std::vector<int> nod_;
     std::vector<double> x_, y_, h_, rh_, xc_, yc_;
 };
+
+// Binds the map page's occurrence clauses to the grids of the field page
+// (both among `paginas`; nothing when either is missing).
+void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);

@@ -3,15 +3,23 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
+#include "DialogZv.h"
+#include "DialogoIsovalores.h"
+#include "EditNum.h"
 #include "Extensions.h"
 #include "GridZv.h"
 #include "LanguageChoice.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
+#include "PlainChoices.h"
+#include "TfrmModeloHidrodinamico.h"
+#include "dlgMapaDadosMet.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -97,6 +105,7 @@ TPaginaFluxos::TPaginaFluxos(TJanelaHidro& j)
                                             "WHERE CITIPO='VARMET' AND CILINGUAGEM=:LINGUA ORDER BY CISEQ"))
 {
     calculaFluxo = FluxoDoModelo();
+    ligaDialogos();
     QWidget* infil = janela.pagina(QStringLiteral("tabInfiltracaoEViscosidade"));
     grpInfiltracao = new QGroupBox(traduz("Infiltração"), infil);
     grpInfiltracao->setObjectName(QStringLiteral("grpInfiltracao"));
@@ -340,7 +349,7 @@ void TPaginaFluxos::campoAlterado(const QString& campo)
 
 void TPaginaFluxos::fraInfiltbtnMostraDistSurferClick()
 {
-    if (!MapaIsovalores || (mostraDlgDesenhaIsolinha && !mostraDlgDesenhaIsolinha()))
+    if (!MapaIsovalores || !mostraDlgDesenhaIsolinha || !mostraDlgDesenhaIsolinha())
         return;
     TIntArray nod;
     TRealArray x, y, h, rh;
@@ -350,6 +359,38 @@ void TPaginaFluxos::fraInfiltbtnMostraDistSurferClick()
     const std::vector<double> v =
         ValoresMapaFluxo(calculaFluxo(janela.MDHID(), MapaInfiltracao, inicio), PartesGeral | PartesEspecifico);
     MapaIsovalores(x, y, v, traduz("Infiltração"));
+}
+
+void TPaginaFluxos::ligaDialogos()
+{
+    // The window's isovalue map and its dialog, and the meteorological-data
+    // map dialog (made at first use, kept by the window).
+    MapaIsovalores = [this](const TRealArray& x, const TRealArray& y, const std::vector<double>& v, const QString& t) {
+        if (auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela))
+            w->MapaIsovalores(x, y, v, t);
+    };
+    mostraDlgDesenhaIsolinha = [this] {
+        auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela);
+        return w && w->dlgDesenhaIsolinha()->Executa(janela.MALID());
+    };
+    pedeMapaDadosMet = [this](double tempo, bool temTempo, bool ehData) -> std::optional<TOpcoesMapaFluxo> {
+        auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela);
+        if (!w)
+            return std::nullopt;
+        if (!dlgMapaDadosMet_)
+            dlgMapaDadosMet_ = new TdlgMapaDadosMet(w, [this] { return janela.MALID(); });
+        TdlgMapaDadosMet& d = *dlgMapaDadosMet_;
+        d.txtDataSelecionada->setVisible(ehData);
+        d.lblTempoVento->setVisible(temTempo);
+        d.txtTempo->setVisible(temTempo);
+        if (ehData)
+            d.txtDataSelecionada->setDateTime(corvane::dateTimeFromDays(tempo));
+        else if (temTempo)
+            d.txtTempo->setValue(tempo);
+        if (d.dlgMapaDadosMet->Execute() != mrOk)
+            return std::nullopt;
+        return OpcoesMapaFluxo(*d.fraIsoVento, d.chkComMapaBase->isChecked());
+    };
 }
 
 void TPaginaFluxos::mapaTaxas(Fluxo& f, int partes)

@@ -50,9 +50,9 @@ public:
     // simulation start to the isovalue map.
     void fraInfiltbtnMostraDistSurferClick();
 
-    // The isovalue map of node values (the window's MapaIsovalores; nothing
-    // while none is set) and its settings dialog (dlgDesenhaIsolinha; true
-    // when accepted, accepted while none is set).
+    // The isovalue map of node values (the window's MapaIsovalores) and its
+    // settings dialog (the window's dlgDesenhaIsolinha; true when accepted);
+    // nothing happens while either is unset.
     std::function<void(const TRealArray& x, const TRealArray& y, const std::vector<double>& valores,
                        const QString& titulo)>
         MapaIsovalores;
@@ -62,7 +62,7 @@ public:
     // selected step's time, or at the simulation start without one.
     void mapaTaxas(Fluxo& f, int partes);
     // The meteorological-data map dialog (dlgMapaDadosMet) with the time it
-    // shows: its settings, nullopt when cancelled (or while none is set).
+    // shows: its settings, nullopt when cancelled (nothing while unset).
     std::function<std::optional<TOpcoesMapaFluxo>(double tempo, bool temTempo, bool ehData)> pedeMapaDadosMet;
     // The flux of the model at a time (the model object built not for a run).
     TCalculaFluxo calculaFluxo;
@@ -70,6 +70,7 @@ public:
 private:
     Fluxo constroi(int tipo, QWidget* pai);
     void ligaListas(Fluxo& f);
+    void ligaDialogos();
     void ligaFrame(Fluxo& f);
     double tempoDoPasso(const Fluxo& f, TSerieFluxo serie, int passo) const;
     const TRealArray& areas();
@@ -77,5 +78,6 @@ private:
     // The modes of the general field ("VARMET" in the user's language).
     TADOQueryZv sqlModoVarMet;
     TRealArray areas_;
+    class TdlgMapaDadosMet* dlgMapaDadosMet_ = nullptr;
     int idAreaMalhaAreaNos = 0;
 };

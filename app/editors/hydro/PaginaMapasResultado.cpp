@@ -1,7 +1,9 @@
 #include "PaginaMapasResultado.h"
 
 #include "Aguarde.h"
+#include "AnimacaoGIF.h"
 #include "DialogZv.h"
+#include "FrameAnimacaoMapa.h"
 #include "GradeClausulas.h"
 #include "LeitoresOnda.h"
 #include "MeshLoader.h"
@@ -79,6 +81,26 @@ TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* 
 
 } // namespace
 
+TPassosAnimacao PassosAnimacaoGIF(const QString& pastaResultados, const std::vector<double>& tempos)
+{
+    auto gif = std::make_shared<std::unique_ptr<TAnimacaoGIF>>();
+    auto opcoes = std::make_shared<TOpcoesAnimacao>();
+    TPassosAnimacao p;
+    p.defineOpcoes = [opcoes](const TOpcoesAnimacao& o) { *opcoes = o; };
+    p.prepara = [gif, opcoes, pastaResultados] {
+        *gif = std::make_unique<TAnimacaoGIF>(*opcoes, pastaResultados, TJanelaAnimacao::padrao());
+    };
+    p.quadro = [gif](int linha, const QString& texto) { (*gif)->passoQuadro(linha, texto); };
+    p.exigeQuadro = [gif](int) { (void)(*gif)->desenhaMapa(); };
+    p.rotuloTempo = [gif, tempos](const TPlotDocument& plot, int linha, int) {
+        (*gif)->rotuloTempo(*plot, linha, tempos.at(static_cast<std::size_t>(linha)));
+    };
+    p.exportaQuadro = [gif](const TPlotDocument& plot, int) { (*gif)->exportaQuadro(plot); };
+    p.monta = [gif] { (*gif)->monta(); };
+    p.libera = [gif] { gif->reset(); };
+    return p;
+}
+
 std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela)
 {
     return std::make_unique<TPaginaMapasResultado>(janela);
@@ -88,6 +110,8 @@ TPaginaMapasResultado::TPaginaMapasResultado(TJanelaHidro& janela) : TPaginaHidr
 {
     QWidget* base = janela.pagina(QStringLiteral("tab2d"));
     dlgSurferMapa = new TdlgSurferMapa(base ? base->window() : nullptr);
+    dlgSurferMapa->defineFrameAnimacao(std::make_unique<TFrameAnimacaoDialogo>());
+    geraArquivoVetores = GeraArquivoVetores;
     constroiGrupo(false);
     constroiGrupo(true);
     dlgSurferMapa->pergunta = [this](const QString& t) { return this->janela.Pergunta(t); };
@@ -292,6 +316,6 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
         if (frmAguarde)
             frmAguarde->close();
     };
-    c.animacao = passosAnimacao;
+    c.animacao = passosAnimacao ? passosAnimacao(pasta, c.tempos) : PassosAnimacaoGIF(pasta, c.tempos);
     return c;
 }

@@ -39,8 +39,11 @@ std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela);
 
 // tabResultado
 std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaTemposResultado(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaSerieNodal(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela);
+void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
+void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
 std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
@@ -83,9 +86,12 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
 
     // tabResultado
     paginas.push_back(CriaPaginaEstacoes(janela));
+    paginas.push_back(CriaPaginaTemposResultado(janela));
     paginas.push_back(CriaPaginaSerieNodal(janela));
     paginas.push_back(CriaPaginaCamposResultado(janela));
     paginas.push_back(CriaPaginaMapasResultado(janela));
+    LigaClausulasMapas(paginas);
+    LigaTemposResultado(paginas);
 
     return paginas;
 }

@@ -8179,5 +8179,9 @@
         <source>Confirma a remoção do segmento?</source>
         <translation>Confirm the removal of the segment?</translation>
     </message>
+    <message>
+        <source>Tempo (data hh:mm)</source>
+        <translation>Time (date hh:mm)</translation>
+    </message>
 </context>
 </TS>

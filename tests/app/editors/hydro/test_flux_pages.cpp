@@ -147,9 +147,7 @@ TEST_F(FluxPages, DistributionButtonHandsEveryNodesInfiltrationToTheIsovalueMap)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    p->MapaIsovalores = nullptr; // the window's map and its dialog left out
-    p->mostraDlgDesenhaIsolinha = nullptr;
-    p->fraInfiltbtnMostraDistSurferClick(); // no map routine: nothing
+    p->mostraDlgDesenhaIsolinha = [] { return true; };
     std::vector<double> xs, vs;
     QString titulo;
     p->MapaIsovalores = [&](const TRealArray& x, const TRealArray&, const std::vector<double>& v, const QString& t) {
@@ -249,8 +247,8 @@ TEST_F(RateMaps, LocalValuesGriddedFromTheFluxFileAConstantFieldNot)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    p->pedeMapaDadosMet = nullptr;                              // the window's dialog left out
-    p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico); // no dialog: nothing
+    p->pedeMapaDadosMet = {}; // without the dialog: nothing
+    p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico);
     EXPECT_TRUE(servidor->grades.empty());
     QString tempos;
     p->pedeMapaDadosMet = [&](double t, bool temTempo, bool) {

@@ -1,8 +1,7 @@
 // The hooks of the result and input pages as the real window binds them: the
 // nodal series table and graph from a synthetic result folder, the vector
-// table of a geographic mesh, the animation steps and frame of the map
-// dialog, the flux pages' isovalue map and meteorological-data dialog, and the
-// mean-level imports' file.
+// table of a geographic mesh, the flux pages' isovalue map and
+// meteorological-data dialog, and the mean-level imports' file.
 #include "Aguarde.h"
 #include "ClientDataSet.h"
 #include "ComposicaoMapa.h"
@@ -28,7 +27,6 @@
 #include "SettingsFrames.h"
 #include "StudyFolders.h"
 #include "TAppSurfer.h"
-#include "TFrameAnimacao.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QComboBox>
@@ -183,43 +181,6 @@ TEST_F(LigacoesPaginas, VectorTableOfAGeographicMeshIsWrittenAboutItsOrigin)
     EXPECT_LT(lon, -47.98);
 }
 
-TEST_F(LigacoesPaginas, AnimationStepsAndFrameOfTheMapDialog)
-{
-    abreJanela();
-    auto* p = w->paginaDe<TPaginaMapasResultado>();
-    ASSERT_NE(p, nullptr);
-    ASSERT_NE(p->dlgSurferMapa->frameAnimacao(), nullptr) << "the animation page holds the editors' frame";
-    auto* frame = dynamic_cast<TFrameAnimacao*>(p->dlgSurferMapa->frameAnimacao()->widget());
-    ASSERT_NE(frame, nullptr);
-    p->dlgSurferMapa->frameAnimacao()->AtualizaCombos({"0", "3600", "7200"}, 1, 2);
-    EXPECT_EQ(frame->cmbTempoInicial->currentIndex(), 1);
-    EXPECT_EQ(frame->cmbTempoFinal->currentIndex(), 2);
-    frame->spnPulados->setValue(3);
-    p->dlgSurferMapa->frameAnimacao()->zeraPulados();
-    EXPECT_EQ(frame->spnPulados->value(), 0);
-
-    // Reusing earlier pictures: the time's frame file must be there.
-    frame->chktipo->setChecked(false);
-    const TPassosAnimacao& a = p->passosAnimacao;
-    ASSERT_TRUE(a.prepara && a.quadro && a.exigeQuadro && a.rotuloTempo && a.exportaQuadro && a.monta && a.libera);
-    a.prepara();
-    EXPECT_TRUE(QDir(pasta + "GIF").exists());
-    a.quadro(1, QStringLiteral("3600,5"));
-    const QString quadro = pasta + "GIF/GIF3600_5.GIF";
-    try {
-        a.exigeQuadro(1);
-        ADD_FAILURE() << "a missing picture was reused";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("O arquivo %1 não foi encontrado").arg(quadro));
-    }
-    QFile f(quadro);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    EXPECT_NO_THROW(a.exigeQuadro(1));
-    a.libera();
-    EXPECT_THROW(a.quadro(2, QStringLiteral("7200")), std::logic_error) << "freed with the run";
-}
-
 TEST_F(LigacoesPaginas, FluxPagesReachTheIsovalueMapAndTheMeteorologicalDialog)
 {
     auto servidor = std::make_shared<corvane::MapApplication>();
@@ -247,25 +208,23 @@ TEST_F(LigacoesPaginas, FluxPagesReachTheIsovalueMapAndTheMeteorologicalDialog)
 
     // The meteorological-data dialog shows the step's time; OK gives its
     // settings, Cancel none.
-    TBitBtnZv* ok = nullptr;
-    TBitBtnZv* cancela = nullptr;
     TEditNumKqz* tempo = nullptr;
-    for (TBitBtnZv* b : w->findChildren<TBitBtnZv*>()) {
-        if (b->objectName() == "btnDesenhaVentoSurfer" && b->parent() && b->parent()->parent() == w.get())
-            ok = b;
-        if (b->objectName() == "btnCancelaVentoSurfer" && b->parent() && b->parent()->parent() == w.get())
-            cancela = b;
-    }
-    ASSERT_NE(ok, nullptr);
-    ASSERT_NE(cancela, nullptr);
-    tempo = ok->parent()->findChild<TEditNumKqz*>("txtTempo");
-    ASSERT_NE(tempo, nullptr);
-    clicaDepois(ok);
+    const auto clicaNoDialogo = [&](const char* nome) {
+        QTimer::singleShot(0, w.get(), [&, nome] {
+            for (TBitBtnZv* b : w->findChildren<TBitBtnZv*>(QString::fromLatin1(nome)))
+                if (b->isVisible()) {
+                    tempo = b->parent()->findChild<TEditNumKqz*>("txtTempo");
+                    b->click();
+                }
+        });
+    };
+    clicaNoDialogo("btnDesenhaVentoSurfer");
     const std::optional<TOpcoesMapaFluxo> o = p->pedeMapaDadosMet(7200, true, false);
     ASSERT_TRUE(o.has_value());
+    ASSERT_NE(tempo, nullptr);
     EXPECT_EQ(tempo->Value(), 7200);
     EXPECT_DOUBLE_EQ(o->gradeXMax, 40) << "grid limits from the model's mesh";
-    clicaDepois(cancela);
+    clicaNoDialogo("btnCancelaVentoSurfer");
     EXPECT_FALSE(p->pedeMapaDadosMet(-1, false, false).has_value());
     w->close();
     delete corvane::MapViewer::forApplication(servidor);

@@ -4,6 +4,7 @@
 // multiple-maps question, the skip count, constant vector fields, the
 // occurrence map, the datum shift, isoline failures and the clean-up.
 #include "MapasResultado.h"
+#include "PaginaMapasResultado.h"
 
 #include "../../components/QtPrinters.h"
 #include "ComposicaoMapa.h"
@@ -246,6 +247,33 @@ TEST_F(MapasResultado, LayerOrderOfEveryTimeOfAnAnimation)
     EXPECT_FALSE(ampulheta);
     EXPECT_FALSE(servidor->Visible()) << "an animation leaves the map program hidden";
     EXPECT_TRUE(caixas.isEmpty()) << caixas.join('|').toStdString();
+}
+
+TEST_F(MapasResultado, AnimationThroughTheGIFStepsWritesItsPicturesAndTheAnimatedFile)
+{
+    c.animacao = PassosAnimacaoGIF(pasta.path(), c.tempos);
+    o.vetores = o.isolinhas = true;
+    o.animacao.primeiro = 0;
+    o.animacao.ultimo = 2;
+    o.animacao.arquivoAnimacao = QDir(pasta.path()).filePath(QStringLiteral("filme.gif"));
+    gera(true, false, false);
+    for (const char* f : {"GIF/GIF0.GIF", "GIF/GIF1800.GIF", "GIF/GIF3600.GIF", "filme.gif"})
+        EXPECT_TRUE(QFile::exists(QDir(pasta.path()).filePath(QString::fromLatin1(f)))) << f;
+    EXPECT_EQ(servidor->NumDocs(), 0) << "each plot closed after its picture";
+    EXPECT_FALSE(servidor->Visible());
+
+    // Reusing the pictures draws no map; a missing one ends the run.
+    mapas = 0;
+    o.animacao.novasImagens = false;
+    gera(true, false, false);
+    EXPECT_EQ(mapas, 0);
+    QFile::remove(QDir(pasta.path()).filePath(QStringLiteral("GIF/GIF1800.GIF")));
+    try {
+        gera(true, false, false);
+        FAIL() << "missing picture accepted";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith("GIF1800.GIF não foi encontrado")) << e.what();
+    }
 }
 
 TEST_F(MapasResultado, MultipleMapsQuestionAndNo)

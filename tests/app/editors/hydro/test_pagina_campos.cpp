@@ -5,6 +5,7 @@
 #include "GradeClausulas.h"
 #include "HydroFixture.h"
 #include "PaginaCamposResultado.h"
+#include "PaginaMapasResultado.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "ResultLayouts.h"
@@ -119,6 +120,12 @@ TEST_F(PaginaCampos, PercentageTableOverTheChosenTimes)
     auto* m = static_cast<QStandardItemModel*>(p->vieFiltro2D->model());
     m->setData(m->index(0, TGradeClausulas::Tipo), VariaveisOcorrencia(false)[4]); // "Elev."
     m->setData(m->index(0, TGradeClausulas::Operador), QStringLiteral(">"));
+    // The map page's percentage map reads the same clauses.
+    auto* mapas = w->paginaDe<TPaginaMapasResultado>();
+    ASSERT_NE(mapas, nullptr);
+    ASSERT_EQ(mapas->clausulas(false).size(), 1u);
+    EXPECT_EQ(mapas->clausulas(false)[0].operador, ">");
+    EXPECT_TRUE(mapas->clausulas(true).empty()) << "the 3D grid has none";
     p->btnVeResultadoProbabilidade->click();
     ASSERT_EQ(mostrado.size(), 3);
     EXPECT_EQ(mostrado[1], QString::fromUtf8("Resultado de % Ocorrência"));

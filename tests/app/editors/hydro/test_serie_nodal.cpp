@@ -93,8 +93,11 @@ protected:
             return widget;
         };
         if (!w->pagina(QStringLiteral("rgrNivelZ"))) {
-            cria(new QRadioButton(tab3d), "rgrNivelZ");
-            cria(new QRadioButton(tab3d), "rgrProfundidade");
+            // The two choices in a box of their own: radio buttons are
+            // exclusive with every radio button below their parent.
+            auto* caixa = new QWidget(tab3d);
+            cria(new QRadioButton(caixa), "rgrNivelZ");
+            cria(new QRadioButton(caixa), "rgrProfundidade");
             cria(new QComboBox(tab3d), "cmbNivelZMapa")->setEditable(true);
             cria(new QComboBox(tab3d), "cmbProfundidadeMapa3D")->setEditable(true);
         }

@@ -1,0 +1,231 @@
+#include "PaginaTemposResultado.h"
+
+#include "ListasTempos.h"
+#include "MenuCoordMalha.h"
+#include "OcorrenciaResultados.h"
+#include "PaginaMapasResultado.h"
+#include "PaginaSerieNodal.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "ResultDataSource.h"
+#include "TfrmModeloHidrodinamico.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// The column captions by their index in the data source.
+const char* const kCabecalhos[] = {QT_TRANSLATE_NOOP("Corvane", "Tempo (s)"), QT_TRANSLATE_NOOP("Corvane", "Tempo (h)"),
+                                   QT_TRANSLATE_NOOP("Corvane", "Tempo (dias)"),
+                                   QT_TRANSLATE_NOOP("Corvane", "Tempo (data hh:mm)")};
+const char* const kUnidades[] = {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
+                                 QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data hh:mm")};
+const char* const kRadios[] = {"rgrSeg", "rgrHoras", "rgrDias", "rgrDataHora"};
+
+class TFonteComCabecalho : public TResultDataSource {
+public:
+    using TResultDataSource::TResultDataSource;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+            return traduz(kCabecalhos[columnIds().value(section, section) & 3]);
+        return TResultDataSource::headerData(section, o, role);
+    }
+};
+
+} // namespace
+
+TPaginaTemposResultado::TPaginaTemposResultado(TJanelaHidro& janela, ListasTempos& listas)
+    : TPaginaHidro(janela), listas_(listas)
+{
+    vieResult2D = constroi("tab2d", false);
+    vieResult3D = constroi("tab3d", true);
+    fonte2D = vieResult2D ? static_cast<TResultDataSource*>(vieResult2D->model()) : nullptr;
+    fonte3D = vieResult3D ? static_cast<TResultDataSource*>(vieResult3D->model()) : nullptr;
+    listas_.mudou = [this] { preenche(); };
+}
+
+TPaginaTemposResultado::~TPaginaTemposResultado()
+{
+    listas_.mudou = nullptr;
+}
+
+QTableView* TPaginaTemposResultado::constroi(const char* aba, bool tresD)
+{
+    QWidget* tab = janela.pagina(QString::fromLatin1(aba));
+    if (!tab)
+        return nullptr;
+    auto* lay = qobject_cast<QBoxLayout*>(tab->layout());
+    if (!lay && !tab->layout())
+        lay = new QVBoxLayout(tab);
+    const QString sufixo = tresD ? QStringLiteral("3D") : QStringLiteral("2D");
+    auto* grd = new QWidget(tab);
+    grd->setObjectName(QStringLiteral("grdResult") + sufixo);
+    auto* linha = new QHBoxLayout(grd);
+    linha->setContentsMargins(0, 0, 0, 0);
+    auto* v = new QTableView(grd);
+    v->setObjectName(QStringLiteral("vieResult") + sufixo);
+    auto* fonte = new TFonteComCabecalho(v);
+    v->setModel(fonte);
+    fonte->setSelectionModel(v->selectionModel());
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setSortingEnabled(false);
+    v->verticalHeader()->hide();
+    linha->addWidget(v, 1);
+    auto* grp = new TGroupBoxZv(grd);
+    grp->setObjectName(QStringLiteral("grpTipoTempo") + sufixo);
+    grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
+    auto* col = new QVBoxLayout(grp);
+    for (int i = 0; i < 4; ++i) {
+        auto* r = new TRadioButtonZv(grp);
+        r->setObjectName(QString::fromLatin1(kRadios[i]) + sufixo);
+        r->setText(traduz(kUnidades[i]));
+        r->setChecked(i == 0);
+        col->addWidget(r);
+        QObject::connect(r, &QRadioButton::toggled, r, [this, v, i](bool on) {
+            if (on)
+                mostraColuna(v, i);
+        });
+    }
+    col->addStretch();
+    linha->addWidget(grp);
+    if (lay)
+        lay->insertWidget(0, grd, 1);
+    mostraColuna(v, 0);
+    return v;
+}
+
+void TPaginaTemposResultado::mostraColuna(QTableView* v, int coluna)
+{
+    for (int c = 0; c < 4; ++c)
+        v->setColumnHidden(c, c != coluna);
+}
+
+void TPaginaTemposResultado::campoAlterado(const QString& campo)
+{
+    if (campo.isEmpty() || campo == QLatin1String("MDHDATAINICIALMODELO")) {
+        const QDateTime d = janela.tblHidro().Active() && !janela.tblHidro().IsEmpty()
+                                ? janela.tblHidro().FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime()
+                                : QDateTime();
+        for (TResultDataSource* f : {fonte2D, fonte3D})
+            if (f)
+                f->setInitialDate(d);
+    }
+}
+
+void TPaginaTemposResultado::preencheFonte(TResultDataSource& fonte, const std::vector<double>& tempos)
+{
+    // The lists only shrink at their end, grow by appending or empty: the
+    // rows kept are those up to the list's length when the last of them
+    // still matches.
+    const int n = static_cast<int>(tempos.size());
+    if (fonte.RecordCount() > n)
+        fonte.setRecordCount(n);
+    const int k = fonte.RecordCount();
+    if (k > 0 && fonte.GetValue(k - 1, 0) != QVariant(tempos[static_cast<size_t>(k - 1)]))
+        fonte.setRecordCount(0);
+    for (int i = fonte.RecordCount(); i < n; ++i)
+        fonte.SetValue(fonte.AppendRecord(), 0, tempos[static_cast<size_t>(i)]);
+}
+
+void TPaginaTemposResultado::preenche()
+{
+    for (bool tresD : {false, true}) {
+        TResultDataSource* f = tresD ? fonte3D : fonte2D;
+        QTableView* v = vista(tresD);
+        if (!f || !v)
+            continue;
+        const bool vazia = f->RecordCount() == 0;
+        preencheFonte(*f, tresD ? listas_.tempos3D() : listas_.tempos2D());
+        // A refilled list starts on its first row.
+        if (vazia && f->RecordCount() > 0) {
+            v->selectionModel()->clearSelection();
+            v->setCurrentIndex(f->index(0, PrimeiraColunaVisivel(*v)));
+        }
+    }
+}
+
+TTemposEscolhidos TPaginaTemposResultado::escolhidos(bool tresD) const
+{
+    TTemposEscolhidos e;
+    QTableView* v = vista(tresD);
+    auto* f = v ? static_cast<TResultDataSource*>(v->model()) : nullptr;
+    if (!f)
+        return e;
+    std::vector<int> linhas;
+    for (const QModelIndex& i : v->selectionModel()->selectedRows())
+        linhas.push_back(i.row());
+    const int coluna = PrimeiraColunaVisivel(*v);
+    for (int r : LinhasEscolhidas(f->RecordCount(), linhas)) {
+        e.tempos.push_back(f->GetValue(r, 0).toDouble());
+        e.textos << f->index(r, coluna).data().toString();
+    }
+    return e;
+}
+
+TListaTemposVista TPaginaTemposResultado::lista(bool tresD) const
+{
+    TListaTemposVista l;
+    QTableView* v = vista(tresD);
+    auto* f = v ? static_cast<TResultDataSource*>(v->model()) : nullptr;
+    if (!f)
+        return l;
+    const int coluna = PrimeiraColunaVisivel(*v);
+    for (int r = 0; r < f->RecordCount(); ++r) {
+        l.tempos.push_back(f->GetValue(r, 0).toDouble());
+        l.textos << f->index(r, 0).data().toString();
+        l.textosUnidade << f->index(r, coluna).data().toString();
+    }
+    for (const QModelIndex& i : v->selectionModel()->selectedRows())
+        l.selecionadas.push_back(i.row());
+    std::sort(l.selecionadas.begin(), l.selecionadas.end());
+    return l;
+}
+
+TPaginaTemposResultado* PaginaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+{
+    for (const auto& p : paginas)
+        if (auto* t = dynamic_cast<TPaginaTemposResultado*>(p.get()))
+            return t;
+    return nullptr;
+}
+
+void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+{
+    TPaginaTemposResultado* t = PaginaTemposResultado(paginas);
+    if (!t)
+        return;
+    for (const auto& p : paginas) {
+        if (auto* m = dynamic_cast<TPaginaMapasResultado*>(p.get()))
+            m->listaTempos = [t](bool tresD) {
+                const TListaTemposVista l = t->lista(tresD);
+                return TListaTemposMapa{l.tempos, l.textos, l.textosUnidade, l.selecionadas};
+            };
+        else if (auto* s = dynamic_cast<TPaginaSerieNodal*>(p.get()))
+            s->fonte.tempos = [t](bool is2DH) {
+                const TListaTemposVista l = t->lista(!is2DH);
+                return TemposSerieNodal{l.tempos, l.textosUnidade, l.selecionadas};
+            };
+    }
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaTemposResultado(TJanelaHidro& janela)
+{
+    auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela);
+    static ListasTempos semJanela;
+    return std::make_unique<TPaginaTemposResultado>(janela, w ? w->listasTempos : semJanela);
+}
