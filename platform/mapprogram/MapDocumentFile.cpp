@@ -318,8 +318,10 @@ std::unique_ptr<PlotDocument> loadPlotDocument(const std::string& fileName)
                 for (const auto& id : o["layers"].toArray())
                     fr->Overlays.push_back(layerAt(id));
                 const auto axes = o["axes"].toArray();
-                for (qsizetype k = 0; k < axes.size() && k < 4; ++k)
-                    fr->Axes[size_t(k)] = {axes.at(k).toArray().at(0).toBool(), axes.at(k).toArray().at(1).toBool()};
+                for (qsizetype k = 0; k < axes.size() && k < 4; ++k) {
+                    fr->Axes[size_t(k)].Visible = axes.at(k).toArray().at(0).toBool();
+                    fr->Axes[size_t(k)].ShowLabels = axes.at(k).toArray().at(1).toBool();
+                }
                 const auto lim = o["limits"].toArray();
                 fr->xMin = lim.at(0).toDouble();
                 fr->xMax = lim.at(1).toDouble();

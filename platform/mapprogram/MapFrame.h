@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "MapLayer.h"
@@ -12,6 +13,14 @@ namespace corvane {
 struct AxisProps {
     bool Visible = true;
     bool ShowLabels = true;
+    // Title and a fixed scale (AutoScale false): limits, major tick
+    // interval, first and last tick, and where the axis crosses the other one.
+    std::string Title;
+    bool AutoScale = true;
+    double Minimum = 0, Maximum = 0, MajorInterval = 0, FirstTick = 0, LastTick = 0, Cross = 0;
+    // Grid lines at the major ticks, colour as a BGR integer.
+    bool MajorGridVisible = false;
+    int MajorGridColor = 0;
 };
 
 class MapFrame : public Shape {

@@ -45,6 +45,7 @@ std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela);
 void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
 void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
 std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaResultados3D(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -92,6 +93,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaMapasResultado(janela));
     LigaClausulasMapas(paginas);
     LigaTemposResultado(paginas);
+    paginas.push_back(CriaPaginaResultados3D(janela));
 
     return paginas;
 }

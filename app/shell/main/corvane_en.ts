@@ -8183,5 +8183,65 @@
         <source>Tempo (data hh:mm)</source>
         <translation>Time (date hh:mm)</translation>
     </message>
+    <message>
+        <source>Horas do Dia</source>
+        <translation>Hours of the Day</translation>
+    </message>
+    <message>
+        <source>Dias (tempo inicial = %s)</source>
+        <translation>Days (start time = %s)</translation>
+    </message>
+    <message>
+        <source>Selecione antes uma estação</source>
+        <translation>Select a station first</translation>
+    </message>
+    <message>
+        <source>Preencha a profundidade com um valor maior que 0.</source>
+        <translation>Fill in the depth with a value greater than 0.</translation>
+    </message>
+    <message>
+        <source>Selecione antes um tempo.</source>
+        <translation>Select a time first.</translation>
+    </message>
+    <message>
+        <source>Nível inválido.</source>
+        <translation>Invalid level.</translation>
+    </message>
+    <message>
+        <source>Resultado do tempo %s - Nível Z = %s</source>
+        <translation>Result of time %s - Z level = %s</translation>
+    </message>
+    <message>
+        <source>Resultado do tempo %s - Profundidade = %g</source>
+        <translation>Result of time %s - Depth = %g</translation>
+    </message>
+    <message>
+        <source>Resultado da estação %s</source>
+        <translation>Result of station %s</translation>
+    </message>
+    <message>
+        <source>Seleção de Planos</source>
+        <translation>Plane Selection</translation>
+    </message>
+    <message>
+        <source>Nível Z:</source>
+        <translation>Z Level:</translation>
+    </message>
+    <message>
+        <source>Profundidade (m):</source>
+        <translation>Depth (m):</translation>
+    </message>
+    <message>
+        <source>Opções de Gráficos</source>
+        <translation>Graph Options</translation>
+    </message>
+    <message>
+        <source>Séries Temporais ou Elipses</source>
+        <translation>Time Series or Ellipses</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
 </context>
 </TS>

@@ -36,25 +36,25 @@ struct Series {
     int columns = 0; // value columns
 };
 
-int countColumns(const QString& line)
+int countColumns(const QString& line, const TFormatSettings& fs)
 {
     int n = 0;
     double v;
-    while (TryStrToFloat(GetField(line, n + 1), v))
+    while (TryStrToFloat(GetField(line, n + 1), v, fs))
         ++n;
     if (n < 2)
         throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
     return n;
 }
 
-Series readSeries(const QStringList& lines, bool titleLine)
+Series readSeries(const QStringList& lines, bool titleLine, const TFormatSettings& fs)
 {
     int first = titleLine ? 1 : 0;
     while (first < lines.size() && isComment(lines[first]))
         ++first;
     if (first >= lines.size())
         throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
-    const int n = countColumns(lines[first]);
+    const int n = countColumns(lines[first], fs);
     Series s;
     s.columns = n - 1;
     std::vector<double> row(n);
@@ -63,7 +63,7 @@ Series readSeries(const QStringList& lines, bool titleLine)
             continue;
         for (int c = 0; c < n; ++c) {
             double v;
-            if (!TryStrToFloat(GetField(lines[i], c + 1), v))
+            if (!TryStrToFloat(GetField(lines[i], c + 1), v, fs))
                 throw corvane::ComponentError(
                     Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i + 1}));
             row[c] = v;
@@ -127,12 +127,18 @@ double InterpolaValor(int Tipo, double T, double X1, double X2, double X3, doubl
 void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
                       bool PrimeiraLinhaTitulo)
 {
+    LeArquivoColunas(ArquivoEntrada, ArquivoSaida, Intervalo, Tipo, PrimeiraLinhaTitulo, FormatSettings());
+}
+
+void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
+                      bool PrimeiraLinhaTitulo, const TFormatSettings& Formato)
+{
     if (!(Intervalo > 0))
         throw corvane::ComponentError(tr("O intervalo deve ser maior que zero."));
     QStringList lines;
     if (!readUserTextLines(ArquivoEntrada, lines))
         throw corvane::ComponentError(Format(tr("O arquivo %s não foi encontrado"), {ArquivoEntrada}));
-    const Series s = readSeries(lines, PrimeiraLinhaTitulo);
+    const Series s = readSeries(lines, PrimeiraLinhaTitulo, Formato);
     const int w = (Tipo == 2 || Tipo == 3) ? 2 : 1;
     if (s.rows < 3 || static_cast<int>(s.groups.size()) < w + 1)
         throw corvane::ComponentError(tr("O arquivo deve ter pelo menos três linhas de dados."));
@@ -147,9 +153,9 @@ void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida
         const double t = t0 + k * Intervalo;
         if (t > tEnd + 1e-9 * Intervalo)
             break;
-        out += FloatToStr(t);
+        out += FloatToStr(t, Formato);
         for (int c = 0; c < s.columns; ++c)
-            out += QLatin1Char('\t') + FloatToStr(valueAt(s, Tipo, t, c));
+            out += QLatin1Char('\t') + FloatToStr(valueAt(s, Tipo, t, c), Formato);
         out += QLatin1Char('\n');
     }
     QSaveFile f(ArquivoSaida);

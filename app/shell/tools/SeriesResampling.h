@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct TFormatSettings;
+
 // The value at T of the kind's interpolant through (X1, Y1), (X2, Y2) and,
 // for the parabolas, (X3, Y3). Kinds other than 0, 2 and 3 use the cosine ramp.
 double InterpolaValor(int Tipo, double T, double X1, double X2, double X3, double Y1, double Y2, double Y3);
@@ -18,3 +20,7 @@ double InterpolaValor(int Tipo, double T, double X1, double X2, double X3, doubl
 // output is written then.
 void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
                       bool PrimeiraLinhaTitulo);
+// The same with the numbers read and written in `Formato` (the program's
+// point format for files that other routines exchange, whatever the locale).
+void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
+                      bool PrimeiraLinhaTitulo, const TFormatSettings& Formato);

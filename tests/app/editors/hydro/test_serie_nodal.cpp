@@ -166,7 +166,10 @@ TEST_F(SerieNodal, ThreeDimensionalChecksAndTitles)
 TEST_F(SerieNodal, GraphButtonsHandOverToTheGraphRoutine)
 {
     p->btnVeGraficoSerieNodal2dClick();
-    p->btnVeGraficoSerieNodal3dClick(); // neither level nor depth chosen: no check
+    // The 3D tab's plane group starts at "Nível Z:": a plane is chosen first.
+    if (auto* nivel = w->findChild<QComboBox*>(QStringLiteral("cmbNivelZMapa")))
+        nivel->setEditText(QString::fromUtf8("Superfície"));
+    p->btnVeGraficoSerieNodal3dClick();
     EXPECT_EQ(graficos, (std::vector<std::pair<bool, bool>>{{true, true}, {false, true}}));
 }
 

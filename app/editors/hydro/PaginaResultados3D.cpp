@@ -1,0 +1,207 @@
+#include "PaginaResultados3D.h"
+
+#include "EditNum.h"
+#include "MessageDlg.h"
+#include "OpcoesFramesMapa.h"
+#include "PlainButtons.h"
+#include "PlainContainers.h"
+#include "WindowParts.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// Runs `acao` when the watched control loses the focus.
+class AoSair : public QObject {
+public:
+    AoSair(QObject* pai, std::function<void()> acao) : QObject(pai), acao_(std::move(acao)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            acao_();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> acao_;
+};
+
+TGroupBoxZv* grupo(QWidget* pai, const char* nome, const char* titulo)
+{
+    auto* g = new TGroupBoxZv(pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setTitle(traduz(titulo));
+    g->S()->setParentLevel(false); // results stay usable under the edit lock
+    auto* l = qobject_cast<QBoxLayout*>(pai->layout());
+    (l ? l : new QVBoxLayout(pai))->addWidget(g);
+    return g;
+}
+
+template <class W>
+W* nomeado(W* w, const char* nome)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+QRadioButton* opcao(QGridLayout* l, int linha, const char* nome, const char* texto, bool marcada)
+{
+    auto* b = nomeado(new QRadioButton(traduz(texto)), nome);
+    b->setChecked(marcada);
+    l->addWidget(b, linha, 0);
+    return b;
+}
+
+TBitBtnZv* botaoMapa(QWidget* pai, const char* nome)
+{
+    auto* b = nomeado(new TBitBtnZv(pai), nome);
+    b->setText(traduz("Mapa"));
+    b->setToolTip(traduz("Apresenta resultados em forma de mapa no Surfer."));
+    if (auto* l = qobject_cast<QBoxLayout*>(pai->layout()))
+        l->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TPaginaResultados3D::TPaginaResultados3D(TJanelaHidro& j) : TPaginaHidro(j)
+{
+    QWidget* tab = janela.pagina(QStringLiteral("tab3d"));
+    if (!tab)
+        return;
+    buildFiltroMapa(tab);
+    buildGrafico(tab);
+    QWidget* w = tab->window();
+    if (QWidget* serie = janela.pagina(QStringLiteral("grpSerieNodal3d"))) {
+        BitBtnZv10 = botaoMapa(serie, "BitBtnZv10");
+        QObject::connect(BitBtnZv10, &QPushButton::clicked, BitBtnZv10,
+                         corvane::guarded(w, [this] { BitBtnZv10Click(); }));
+    }
+    QObject::connect(btnMapaVetores3d, &QPushButton::clicked, btnMapaVetores3d,
+                     corvane::guarded(w, [this] { btnMapaVetores3dClick(); }));
+    FiltroMapaClick();
+    FiltroGraficoClick();
+}
+
+void TPaginaResultados3D::buildFiltroMapa(QWidget* tab)
+{
+    grpFiltroMapa = grupo(tab, "grpFiltroMapa", "Seleção de Planos");
+    auto* l = new QGridLayout(grpFiltroMapa);
+    rgrNivelZ = opcao(l, 0, "rgrNivelZ", "Nível Z:", true);
+    rgrProfundidade = opcao(l, 1, "rgrProfundidade", "Profundidade (m):", false);
+    cmbNivelZMapa = nomeado(new QComboBox, "cmbNivelZMapa");
+    cmbNivelZMapa->setEditable(true);
+    cmbProfundidadeMapa3D = nomeado(new QComboBox, "cmbProfundidadeMapa3D");
+    cmbProfundidadeMapa3D->setEditable(true);
+    l->addWidget(cmbNivelZMapa, 0, 1);
+    l->addWidget(cmbProfundidadeMapa3D, 1, 1);
+    for (QRadioButton* b : {rgrNivelZ, rgrProfundidade})
+        QObject::connect(b, &QRadioButton::toggled, b, [this] { FiltroMapaClick(); });
+    cmbNivelZMapa->installEventFilter(new AoSair(cmbNivelZMapa, [this] { cmbNivelZMapaExit(); }));
+}
+
+void TPaginaResultados3D::buildGrafico(QWidget* tab)
+{
+    grpGrafico3d = grupo(tab, "grpGrafico3d", "Opções de Gráficos");
+    auto* v = new QVBoxLayout(grpGrafico3d);
+    auto* filtro = nomeado(new TGroupBoxZv(grpGrafico3d), "grpFiltroGrafico");
+    filtro->setTitle(traduz("Séries Temporais ou Elipses"));
+    v->addWidget(filtro);
+    auto* l = new QGridLayout(filtro);
+    rgrNivelZGrafico = opcao(l, 0, "rgrNivelZGrafico", "Nível Z:", true);
+    rgrProfundidadeGrafico = opcao(l, 1, "rgrProfundidadeGrafico", "Profundidade (m):", false);
+    rgrTempo = opcao(l, 2, "rgrTempo", "Tempo:", false);
+    cmbNivelZGrafico = nomeado(new QComboBox, "cmbNivelZGrafico");
+    txtProfundidade = nomeado(new TEditNum, "txtProfundidade");
+    txtProfundidade->setDecimalPlaces(5);
+    txtProfundidade->setNegativeAccepted(true);
+    cmbTempo = nomeado(new QComboBox, "cmbTempo");
+    l->addWidget(cmbNivelZGrafico, 0, 1);
+    l->addWidget(txtProfundidade, 1, 1);
+    l->addWidget(cmbTempo, 2, 1);
+    for (QRadioButton* b : {rgrNivelZGrafico, rgrProfundidadeGrafico, rgrTempo})
+        QObject::connect(b, &QRadioButton::toggled, b, [this] { FiltroGraficoClick(); });
+    btnMapaVetores3d = botaoMapa(grpGrafico3d, "btnMapaVetores3d");
+}
+
+void TPaginaResultados3D::FiltroMapaClick()
+{
+    DefineNivelAcesso(cmbProfundidadeMapa3D, rgrProfundidade->isChecked() ? alFull : alReadOnly);
+    // Planes are offered only when the model lists any; an empty list leaves the combo read-only.
+    const bool planos = cmbNivelZMapa->count() > 0;
+    DefineNivelAcesso(cmbNivelZMapa, rgrNivelZ->isChecked() && planos ? alFull : alReadOnly);
+}
+
+void TPaginaResultados3D::FiltroGraficoClick()
+{
+    DefineNivelAcesso(txtProfundidade, rgrProfundidadeGrafico->isChecked() ? alFull : alReadOnly);
+    DefineNivelAcesso(cmbNivelZGrafico, rgrNivelZGrafico->isChecked() ? alFull : alReadOnly);
+    DefineNivelAcesso(cmbTempo, rgrTempo->isChecked() ? alFull : alReadOnly);
+}
+
+void TPaginaResultados3D::cmbNivelZMapaExit()
+{
+    if (!NivelZValido(cmbNivelZMapa->currentText()))
+        janela.Mensagem(traduz(textos_resultados_3d::kNivelInvalido), mtError);
+}
+
+TEscolhaMapa3D TPaginaResultados3D::escolhaMapa() const
+{
+    return {!rgrProfundidade->isChecked(), cmbNivelZMapa->currentText().trimmed(),
+            cmbProfundidadeMapa3D->currentText().trimmed()};
+}
+
+TEscolhaGrafico3D TPaginaResultados3D::escolhaGrafico() const
+{
+    TEscolhaGrafico3D e;
+    using T = TEscolhaGrafico3D::Tipo;
+    e.tipo = rgrTempo->isChecked() ? T::Tempo : rgrProfundidadeGrafico->isChecked() ? T::Profundidade : T::Nivel;
+    e.itemNivel = cmbNivelZGrafico->currentIndex();
+    e.textoNivel = cmbNivelZGrafico->currentText();
+    e.profundidade = txtProfundidade->Value();
+    e.textoProfundidade = txtProfundidade->text().trimmed();
+    e.itemTempo = cmbTempo->currentIndex();
+    e.textoTempo = cmbTempo->currentText();
+    return e;
+}
+
+void TPaginaResultados3D::recusa(const std::optional<TRecusa3D>& r)
+{
+    if (!r)
+        return;
+    janela.Recusa(r->controle.isEmpty() ? nullptr : janela.pagina(r->controle), r->mensagem);
+}
+
+void TPaginaResultados3D::BitBtnZv10Click()
+{
+    QWidget* combo = janela.pagina(QStringLiteral("cmbNoNodal3d"));
+    auto* no = qobject_cast<QComboBox*>(combo);
+    const QString texto = no ? no->currentText() : QString();
+    recusa(VerificaNoMapa3D(escolhaMapa(), texto, totalNos ? totalNos() : 0));
+    if (mostraMapaVetores && mostraMapaVetores() && GeraSerieVetores)
+        GeraSerieVetores(texto.trimmed().toInt(), 0, 0);
+}
+
+void TPaginaResultados3D::btnMapaVetores3dClick()
+{
+    recusa(VerificaMapaGrafico3D(escolhaGrafico()));
+    if (mostraMapaVetores && mostraMapaVetores() && GeraSerieVetores)
+        GeraSerieVetores(0, 0, 0);
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaResultados3D(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaResultados3D>(janela);
+}
