@@ -132,3 +132,18 @@ int TotalNosMalha(int malid)
 {
     return ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=?1"), {malid}).toInt();
 }
+
+QString FormatoTaxaFluxo(int tipo)
+{
+    return tipo == FluxoInfiltracao ? QStringLiteral("#0.0000") : QStringLiteral("0.0000E+00");
+}
+
+QString FormatoTaxaNoFluxo()
+{
+    return QStringLiteral("#0.000");
+}
+
+QString FormatoCoordenadasFluxo(bool geografica)
+{
+    return geografica ? QStringLiteral("#0.00000000") : QStringLiteral("#0.0000");
+}

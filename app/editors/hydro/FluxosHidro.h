@@ -60,5 +60,13 @@ std::vector<double> ValoresMapaFluxo(const TValoresFluxo& v, int partes);
 std::pair<double, double> GravaArquivoFluxo(const QString& arquivo, const QString& titulo, const TRealArray& x,
                                             const TRealArray& y, const std::vector<double>& valores);
 
+// Display formats of the flux grids: the station and uniform-series rates
+// of kind `tipo` (FLUTIPO; infiltration "#0.0000", evaporation and
+// precipitation "0.0000E+00"), the node rates ("#0.000") and the station
+// and node coordinates (eight decimals on a geographic mesh, four otherwise).
+QString FormatoTaxaFluxo(int tipo);
+QString FormatoTaxaNoFluxo();
+QString FormatoCoordenadasFluxo(bool geografica);
+
 // The node count of mesh `malid` (the record's TOTALNOS).
 int TotalNosMalha(int malid);

@@ -1,5 +1,6 @@
 #include "PaginaFluxos.h"
 
+#include "ConsultaVinculada.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
@@ -172,6 +173,7 @@ TPaginaFluxos::Fluxo TPaginaFluxos::constroi(int tipo, QWidget* pai)
         InvalidaQuando::PostEDelete);
     ligaListas(f);
     ligaFrame(f);
+    ligaColunas(f);
     return f;
 }
 
@@ -272,6 +274,38 @@ void TPaginaFluxos::ligaFrame(Fluxo& f)
                          [this] { protegido([this] { janela.InvalidaVerificacao(); }); });
 }
 
+void TPaginaFluxos::ligaColunas(Fluxo& f)
+{
+    TfraFluxosPorArea& fr = *f.fra;
+    const QString taxa = FormatoTaxaFluxo(f.tipo), taxaNo = FormatoTaxaNoFluxo();
+    const auto formato = [](TGridZv* g, int coluna, std::function<QString()> fmt) {
+        g->setItemDelegateForColumn(coluna, new TDelegadoFormato(g, std::move(fmt)));
+    };
+    const auto fixo = [&](TGridZv* g, int coluna, const QString& fmt) { formato(g, coluna, [fmt] { return fmt; }); };
+    fixo(fr.grdFluxoVariavel, 1, taxa);
+    fixo(fr.grdEstacaoPermanente, 3, taxa);
+    fixo(fr.grdEstacaoVartempo, 1, taxa);
+    fixo(fr.grdEstacaoPermEsp, 3, taxaNo);
+    fixo(fr.grdFluxoVarNoEsp, 1, taxaNo);
+    const auto coordenadas = [this] { return FormatoCoordenadasFluxo(geografica_); };
+    for (TGridZv* g :
+         {fr.grdEstacaoPermanente, fr.grdEstacaoFluxoVarTempo, fr.grdEstacaoPermEsp, fr.grdEstacaoVarNosEsp})
+        for (int c : {1, 2})
+            formato(g, c, coordenadas);
+    // The node columns offer the mesh's nodes; a typed number still meets
+    // the checks before the post.
+    listaNos(fr.grdEstacaoPermEsp, 0, nosMalha());
+    listaNos(fr.grdEstacaoVarNosEsp, 0, nosMalha());
+}
+
+void TPaginaFluxos::leGeografica()
+{
+    const int malid = janela.MALID();
+    geografica_ =
+        malid != 0 &&
+        ValorVinculado(QStringLiteral("SELECT MALUSALONGLAT FROM MALHA WHERE MALID=?1"), {malid}).toInt() == 1;
+}
+
 double TPaginaFluxos::tempoDoPasso(const Fluxo& f, TSerieFluxo serie, int passo) const
 {
     const char* intervalo = serie == TSerieFluxo::No ? "FLUINTTEMPOESPECIFICO" : "FLUINTTEMPOGERAL";
@@ -324,6 +358,7 @@ void TPaginaFluxos::abre()
     sqlModoVarMet.SetParam(QStringLiteral("LINGUA"), corvane::languageTag(), ftString);
     sqlModoVarMet.Open();
     TPaginaEntradas::abre();
+    leGeografica();
     for (Fluxo& f : fluxos_)
         niveis(f);
 }
@@ -336,6 +371,7 @@ void TPaginaFluxos::fecha()
 
 void TPaginaFluxos::registroAtual()
 {
+    leGeografica();
     for (Fluxo& f : fluxos_)
         niveis(f);
 }
@@ -343,7 +379,7 @@ void TPaginaFluxos::registroAtual()
 void TPaginaFluxos::campoAlterado(const QString& campo)
 {
     if (campo.isEmpty() || campo == QLatin1String("MDHTEMPOINICIALSIMULACAO") ||
-        campo == QLatin1String("MDHDATAINICIALMODELO"))
+        campo == QLatin1String("MDHDATAINICIALMODELO") || campo == QLatin1String("MALID"))
         registroAtual();
 }
 

@@ -72,6 +72,11 @@ private:
     void ligaListas(Fluxo& f);
     void ligaDialogos();
     void ligaFrame(Fluxo& f);
+    // The display formats and node drop-downs of a frame's grids.
+    void ligaColunas(Fluxo& f);
+    // Whether the model's mesh is in geographic coordinates, read again when
+    // the model or its mesh changes (the coordinate columns' decimals).
+    void leGeografica();
     double tempoDoPasso(const Fluxo& f, TSerieFluxo serie, int passo) const;
     const TRealArray& areas();
     std::array<Fluxo, 3> fluxos_;
@@ -80,4 +85,5 @@ private:
     TRealArray areas_;
     class TdlgMapaDadosMet* dlgMapaDadosMet_ = nullptr;
     int idAreaMalhaAreaNos = 0;
+    bool geografica_ = false;
 };

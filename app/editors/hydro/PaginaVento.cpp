@@ -105,6 +105,9 @@ TPaginaVento::TPaginaVento(TJanelaHidro& j)
     fraVento->liga({fonte(fraVento, sqlVento), fonte(fraVento, tblVentoVariavelTempo), fonte(fraVento, sqlEstacaoVento),
                     fonte(fraVento, sqlVentoVarTempoEstacao), fonte(fraVento, sqlEstacaoVentoEsp),
                     fonte(fraVento, sqlVentoVarTempoNoEsp), fonte(fraVento, sqlModoVarMet)});
+    // The node columns offer the mesh's nodes; the node checks still run at the post.
+    listaNos(fraVento->grdEstacaoVentoPermEsp, 0, nosMalha());
+    listaNos(fraVento->grdEstacaoVentoVarEsp, 0, nosMalha());
     ligaDatasets();
     ligaOperacoes();
 }

@@ -91,9 +91,9 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaSerieNodal(janela));
     paginas.push_back(CriaPaginaCamposResultado(janela));
     paginas.push_back(CriaPaginaMapasResultado(janela));
+    paginas.push_back(CriaPaginaResultados3D(janela));
     LigaClausulasMapas(paginas);
     LigaTemposResultado(paginas);
-    paginas.push_back(CriaPaginaResultados3D(janela));
 
     return paginas;
 }

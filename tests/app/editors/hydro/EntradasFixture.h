@@ -6,13 +6,16 @@
 #pragma once
 
 #include "DatabaseError.h"
+#include "EditoresGrade.h"
 #include "HydroFixture.h"
 #include "SqlDataset.h"
 #include "TextImport.h"
 
+#include <QTableView>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class TfrmModeloHidrodinamico;
 
@@ -96,5 +99,37 @@ protected:
     void verificado() { exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='VE' WHERE MDHID=12")); }
     QStringList caixas;
 };
+
+} // namespace hydrotest
+
+namespace hydrotest {
+
+// What a grid cell shows, through its column's display editor when it has one.
+inline QString TextoCelula(QTableView* g, int linha, int coluna)
+{
+    const QModelIndex i = g->model()->index(linha, coluna);
+    auto* d = dynamic_cast<TDelegadoGrade*>(g->itemDelegateForIndex(i));
+    if (!d)
+        return i.data().toString();
+    QStyleOptionViewItem o;
+    d->initStyleOption(&o, i);
+    return o.text;
+}
+
+// Opens a cell's editor as the user would, lets `mexe` act on it and stores
+// it; false when the cell gives no editor.
+inline bool EditaCelula(QTableView* g, int linha, int coluna, const std::function<void(QWidget*)>& mexe)
+{
+    const QModelIndex i = g->model()->index(linha, coluna);
+    QAbstractItemDelegate* d = g->itemDelegateForIndex(i);
+    QStyleOptionViewItem o;
+    std::unique_ptr<QWidget> e(d->createEditor(g->viewport(), o, i));
+    if (!e)
+        return false;
+    d->setEditorData(e.get(), i);
+    mexe(e.get());
+    d->setModelData(e.get(), g->model(), i);
+    return true;
+}
 
 } // namespace hydrotest

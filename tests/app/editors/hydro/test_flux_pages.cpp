@@ -16,6 +16,7 @@
 #include "TfrmModeloHidrodinamico.h"
 #include "filtro.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -139,6 +140,76 @@ TEST_F(FluxPages, RepeatedNodeRowRefusedBeforePosting)
     EXPECT_EQ(valor("SELECT FLUID, MALID FROM ESTACAOFLUXOSNOESP WHERE NONUMERO=9"), "301|1");
     grava(w);
     EXPECT_EQ(estado(), "NT");
+    w.close();
+}
+
+TEST_F(FluxPages, GridsShowRatesAndCoordinatesInTheirFormatsAndEditingKeepsTheWholeValue)
+{
+    exec("UPDATE ESTACAODEFLUXOS SET EFLCOORDX=1.5, EFLCOORDY=-48.123456789, EFLTAXA=0.000123456 WHERE EFLID=1");
+    exec(
+        "INSERT INTO ESTACAODEFLUXOS (EFLID, FLUID, EFLESTACAO, EFLCOORDX, EFLCOORDY, EFLTAXA) "
+        "VALUES (4,302,'B',2,3,0.000123456)");
+    exec("INSERT INTO FLUXOVARIAVELNOTEMPO (FLUID, FVTPASSOTEMPO, FVTTAXA) VALUES (303,1,25)");
+    exec("UPDATE ESTACAOFLUXOSNOESP SET EFETAXA=1.23456 WHERE EFEID=2");
+    for (const int geo : {1, 0}) {
+        exec(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT=%1").arg(geo));
+        TfrmModeloHidrodinamico w;
+        mostra(w);
+        auto* p = w.paginaDe<TPaginaFluxos>();
+        TfraFluxosPorArea& infil = *p->fluxo(FluxoInfiltracao).fra;
+        struct Caso {
+            TGridZv* grade;
+            int coluna;
+            const char* esperado;
+        } casos[] = {
+            {infil.grdEstacaoPermanente, 2, geo ? "-48.12345679" : "-48.1235"},
+            {infil.grdEstacaoFluxoVarTempo, 1, geo ? "1.50000000" : "1.5000"},
+            {infil.grdEstacaoPermanente, 3, "0.0001"},
+            {p->fluxo(FluxoEvaporacao).fra->grdEstacaoPermanente, 3, "1.2346E-04"},
+            {p->fluxo(FluxoPrecipitacao).fra->grdFluxoVariavel, 1, "2.5000E+01"},
+            {infil.grdEstacaoPermEsp, 1, geo ? "20.00000000" : "20.0000"},
+            {infil.grdEstacaoPermEsp, 3, "1.235"},
+        };
+        for (const Caso& c : casos)
+            EXPECT_EQ(hydrotest::TextoCelula(c.grade, 0, c.coluna), c.esperado) << c.grade->objectName().toStdString();
+        // An editor opened and left stores the value as it was, not as shown.
+        ASSERT_TRUE(hydrotest::EditaCelula(infil.grdEstacaoPermEsp, 0, 3, [](QWidget*) {}));
+        ASSERT_TRUE(hydrotest::EditaCelula(infil.grdEstacaoPermanente, 0, 2, [](QWidget*) {}));
+        EXPECT_EQ(valor("SELECT EFETAXA FROM ESTACAOFLUXOSNOESP WHERE EFEID=2"), "1.23456");
+        EXPECT_EQ(valor("SELECT EFLCOORDY FROM ESTACAODEFLUXOS WHERE EFLID=1"), "-48.123456789");
+        w.close();
+    }
+}
+
+TEST_F(FluxPages, NodeColumnsOfferTheMeshNodes)
+{
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    TPaginaFluxos::Fluxo& f = w.paginaDe<TPaginaFluxos>()->fluxo(FluxoInfiltracao);
+    for (TGridZv* g : {f.fra->grdEstacaoPermEsp, f.fra->grdEstacaoVarNosEsp}) {
+        QStringList nos;
+        ASSERT_TRUE(hydrotest::EditaCelula(g, 0, 0, [&](QWidget* e) {
+            auto* c = qobject_cast<QComboBox*>(e);
+            ASSERT_NE(c, nullptr);
+            for (int k = 0; k < c->count(); ++k)
+                nos << c->itemText(k);
+            EXPECT_EQ(c->currentText(), "8");
+        }));
+        EXPECT_EQ(nos.size(), 15);
+        EXPECT_EQ(nos.front(), "1");
+        EXPECT_EQ(nos.back(), "15");
+    }
+    // A node picked from the list is stored; the post's checks still run.
+    ASSERT_TRUE(hydrotest::EditaCelula(f.fra->grdEstacaoPermEsp, 0, 0, [](QWidget* e) {
+        auto* c = static_cast<QComboBox*>(e);
+        c->setCurrentIndex(c->findText("9"));
+    }));
+    EXPECT_EQ(valor("SELECT NONUMERO, MALID FROM ESTACAOFLUXOSNOESP WHERE EFEID=2"), "9|1");
+    f.fra->btnInsereNoPermEspClick();
+    poe(*f.nos, "NONUMERO", 9);
+    EXPECT_THROW(f.nos->Post(), corvane::EAbort);
+    EXPECT_EQ(caixas.back(), "Este nó já foi inserido.");
+    f.nos->Cancel();
     w.close();
 }
 

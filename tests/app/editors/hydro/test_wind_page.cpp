@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -170,6 +171,31 @@ TEST_F(WindPage, CoordinatesShowEightDecimalsOnAGeographicMeshAndFourOtherwise)
         EXPECT_EQ(x, geo ? QStringLiteral("10.00000000") : QStringLiteral("10.0000"));
         w.close();
     }
+}
+
+TEST_F(WindPage, NodeColumnsOfferTheMeshNodesAndStoreThePickedOne)
+{
+    exec(QStringLiteral("INSERT INTO ESTACAOVENTONOESP (EVEID, VENID, MALID, NONUMERO) VALUES (71, 50, 1, 2)"));
+    TfrmModeloHidrodinamico w;
+    TPaginaVento* p = pagina(w);
+    for (TGridZv* g : {p->fraVento->grdEstacaoVentoPermEsp, p->fraVento->grdEstacaoVentoVarEsp}) {
+        QStringList nos;
+        ASSERT_TRUE(hydrotest::EditaCelula(g, 0, 0, [&](QWidget* e) {
+            auto* c = qobject_cast<QComboBox*>(e);
+            ASSERT_NE(c, nullptr);
+            for (int k = 0; k < c->count(); ++k)
+                nos << c->itemText(k);
+            EXPECT_EQ(c->currentText(), QStringLiteral("2"));
+        }));
+        EXPECT_EQ(nos.size(), 15);
+        EXPECT_EQ(nos.back(), QStringLiteral("15"));
+    }
+    ASSERT_TRUE(hydrotest::EditaCelula(p->fraVento->grdEstacaoVentoPermEsp, 0, 0, [](QWidget* e) {
+        auto* c = static_cast<QComboBox*>(e);
+        c->setCurrentIndex(c->findText(QStringLiteral("7")));
+    }));
+    EXPECT_EQ(valor(QStringLiteral("SELECT NONUMERO FROM ESTACAOVENTONOESP WHERE EVEID=71")), QStringLiteral("7"));
+    w.close();
 }
 
 TEST_F(WindPage, EveryInsertButtonAddsOneRowAndTypedInsertsAddNone)
