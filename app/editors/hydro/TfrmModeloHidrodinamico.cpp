@@ -31,6 +31,9 @@
 
 TfrmModeloHidrodinamico* frmModeloHidrodinamico = nullptr;
 
+// Binds the pages' hooks to the window's routines (LigacoesPaginasHidro.cpp).
+void LigaPaginasHidro(TfrmModeloHidrodinamico& janela);
+
 namespace {
 QString traduz(const char* s)
 {
@@ -47,6 +50,7 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
     srcHidro_ = new TDataSource(this, &tabelaHidro_);
     buildPages();
     paginas_ = CriaPaginasHidro(*this);
+    LigaPaginasHidro(*this);
     ligaRegistro();
     // The boundary grids copy their rows with the nodes' coordinates.
     for (const char* nome : {"grdFronteiraAberta", "grdFronteiraTerra"})

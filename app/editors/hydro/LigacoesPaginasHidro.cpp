@@ -1,0 +1,205 @@
+// The window's routines behind the hooks of its page objects. The pages keep
+// their services as replaceable functions so that tests can drive them with
+// fakes; the real window binds them here once, right after the pages exist:
+// the nodal series (the series context of the model, the graph dialog's node
+// list, the graph), the result maps' vector table of a geographic mesh, and
+// the mean-level imports' file.
+#include "TfrmModeloHidrodinamico.h"
+
+#include "GraficosJanela.h"
+#include "Grapher.h"
+#include "MeshEngines.h"
+#include "MeshLoader.h"
+#include "PaginaMapasResultado.h"
+#include "PaginaNivelMedio.h"
+#include "PaginaSerieNodal.h"
+#include "PlanilhasGrafico.h"
+#include "StrGdZv.h"
+#include "StudyFolders.h"
+#include "TADOQueryZv.h"
+#include "TfrmResconstroiResultTemporais.h"
+
+#include "Aguarde.h"
+#include "FileDialogs.h"
+
+#include <QComboBox>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+QString campoTexto(TJanelaHidro& j, const char* nome)
+{
+    return j.tblHidro().FieldByName(QString::fromLatin1(nome)).AsString();
+}
+
+double campoReal(TJanelaHidro& j, const char* nome)
+{
+    return j.tblHidro().FieldByName(QString::fromLatin1(nome)).AsFloat();
+}
+
+int campoInteiro(TJanelaHidro& j, const char* nome)
+{
+    return j.tblHidro().FieldByName(QString::fromLatin1(nome)).AsInteger();
+}
+
+// The model's mesh as the series writers read it, loaded once per mesh; the
+// spans a context holds point into these arrays.
+struct MalhaModelo {
+    int carregada = 0;
+    TIntArray nod;
+    TRealArray x, y, h, rh, xc, yc;
+
+    void carrega(int malid)
+    {
+        CarregaMalha(malid, carregada, nod, x, y, h, rh, xc, yc);
+        if (carregada != malid)
+            carregada = 0; // an incomplete mesh is read each time
+    }
+};
+
+// ρg and the reference-level shift of the model's mesh.
+struct ValoresMalha {
+    double rhoG = 9810;
+    double diferencaRN = 0;
+};
+
+ValoresMalha LeValoresMalha(TJanelaHidro& j)
+{
+    TADOQueryZv q(&j.conexao(), QStringLiteral("SELECT MALMASSAESPECIFICAAGUA, MALCONSTANTEDAGRAVIDADE, "
+                                               "MALDIFERENCARN FROM MALHA WHERE MALID = :MALID"));
+    q.SetParam(QStringLiteral("MALID"), j.MALID(), ftInteger);
+    q.Open();
+    ValoresMalha v;
+    if (!q.Eof()) {
+        v.rhoG = q.Fields(0).AsFloat() * q.Fields(1).AsFloat();
+        v.diferencaRN = q.Fields(2).AsFloat();
+    }
+    return v;
+}
+
+TParamAlagaSeca::Colunas ColunasAlagaSeca(TJanelaHidro& j)
+{
+    TParamAlagaSeca::Colunas c;
+    c.permeabilidade = campoReal(j, "MDHPERMEABILIDMEIOPOROSO");
+    c.metodo = campoInteiro(j, "MDHTIPOALAGASECA");
+    c.fatorRugosidade = campoReal(j, "MDHFATORRUGOSIDADE");
+    c.espessura = campoReal(j, "MDHESPESSURAMEIOPOROSO");
+    c.espessuraZonaTrans = campoReal(j, "MDHESPESSURAZONATRANSICAO");
+    c.assimetria = campoReal(j, "MDHASSIMETRIATRANSICAO");
+    c.velNulas = campoInteiro(j, "MDHVELNULAMEIOPOROSORUG");
+    c.espessuraRugoso = campoReal(j, "MDHESPESSURAMEIOPOROSORUGOSO");
+    return c;
+}
+
+// The series context of the current model: results folder, mesh arrays,
+// model values, the element weights of the utility library, the window's
+// question, the station rebuild and the wait window. The linked sediment
+// models' bed change and the wave-generation results are not read: depth is
+// the mesh's.
+ContextoSeries ContextoSeriesModelo(TJanelaHidro& j, MalhaModelo& m)
+{
+    m.carrega(j.MALID());
+    ContextoSeries c;
+    c.pastaResultados = DiretorioResultados(campoTexto(j, "MDHDIRETORIO"));
+    c.malha = MalhaSeries{m.h, m.rh, m.xc, m.yc, m.nod, static_cast<int32_t>(m.nod.size() / 11)};
+    c.rhoG = LeValoresMalha(j).rhoG;
+    c.dataInicial = campoReal(j, "MDHDATAINICIALMODELO");
+    c.tempoFinalSimulacao = campoReal(j, "MDHTEMPOFINALSIMULACAO");
+    c.numPontosVertical = campoInteiro(j, "MDHNUMPONTOSVERTICAL");
+    c.alagaSeca = ColunasAlagaSeca(j);
+    // The binding table is read at the call: the engines are loaded by then.
+    c.calcEst = [](int32_t elem, int32_t nElem, int32_t nNodes, int32_t* nn, int32_t* status, double x, double y,
+                   const double* X, const double* Y, double* N, const int32_t* conn) {
+        meshEngines().CALCEST(elem, nElem, nNodes, nn, status, x, y, X, Y, N, conn);
+    };
+    c.pergunta = [&j](const QString& texto) { return j.Pergunta(texto); };
+    c.reconstroiEstacao = [mdhid = j.MDHID()](int numero) {
+        TfrmResconstroiResultTemporais::ReconstroiModelo(TModelos::Kelvradinamico, mdhid, numero);
+    };
+    c.iniciaEspera = [](int maximo) { TfrmAguarde::Configura(maximo, true); };
+    c.avancaEspera = [](const QString& texto) {
+        if (frmAguarde)
+            frmAguarde->passo(texto, 1);
+    };
+    c.cancelado = [] { return frmAguarde && frmAguarde->Cancelado(); };
+    c.fechaEspera = [] {
+        if (frmAguarde)
+            frmAguarde->close();
+    };
+    return c;
+}
+
+// The graph of the nodal series buttons: the window's graph dialog with the
+// node of the page, the model's part of the request, the worksheet through
+// the nodal-series writer, and the graph program.
+void GraficoSeriesNodais(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p, MalhaModelo& m, bool is2DH, bool nodal)
+{
+    if (!is2DH && !p.fonte.vertical)
+        throw std::runtime_error("the 3D level and depth choice of the results page is not available");
+    TDialogoGrapherPerfil& d = DialogoGrapherPerfil(&w);
+    TContextoGrafico c = ContextoGraficoModelo(w, is2DH, nodal);
+    c.escala = w.logicalDpiY() / 96.0;
+    if (QComboBox* combo = is2DH ? p.cmbNoNodal : p.cmbNoNodal3d)
+        c.noDaPagina = combo->currentText().trimmed();
+    const TemposSerieNodal t = p.fonte.tempos ? p.fonte.tempos(is2DH) : TemposSerieNodal{};
+    auto vertical = std::make_shared<EscolhaVertical3D>(is2DH ? EscolhaVertical3D{} : p.fonte.vertical());
+    TFontesPlanilha f;
+    f.contexto = ContextoSeriesModelo(w, m);
+    f.estacoes = [&w](const QStringList& nomes) { return EstacoesGrafico(w, nomes); };
+    f.tempos = SelecaoSeriesNodais{{}, t.tempos, t.textos, t.selecionadas, is2DH ? nullptr : vertical.get()};
+    f.diferencaRN = LeValoresMalha(w).diferencaRN;
+    TEscritorPlanilha escreve = EscritorPlanilhas(std::move(f));
+    c.escreve = [escreve, vertical](const TPedidoPlanilha& pedido) { return escreve(pedido); };
+    TGrapher app;
+    GeraGraficoGrapher(d, app, c);
+}
+
+void LigaSerieNodal(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p)
+{
+    auto malha = std::make_shared<MalhaModelo>();
+    p.fonte.contexto = [&w, malha] { return ContextoSeriesModelo(w, *malha); };
+    p.fonte.poeNoNaLista = [&w](const QString& no) {
+        TDialogoGrapherPerfil& d = DialogoGrapherPerfil(&w);
+        PreencheGradeNomes(*d.grdNoSel, {no});
+        d.grdNoSel->setCells(0, 0, QCoreApplication::translate("Corvane", "Nós Selecionados"));
+    };
+    p.fonte.graficoSeries = [&w, &p, malha](bool is2DH, bool nodal) {
+        GraficoSeriesNodais(w, p, *malha, is2DH, nodal);
+    };
+}
+
+void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
+{
+    // A geographic mesh's table is written in longitude and latitude about
+    // the mesh's own origin.
+    p.geraArquivoVetores = [&w](const QString& arquivo, TPosicaoVetores posicao, const TEntradaVetores& e) {
+        TEntradaVetores comOrigem = e;
+        if (comOrigem.geografica)
+            comOrigem.origem = QuadroMalha(w.MALID()).origem;
+        return GeraArquivoVetores(arquivo, posicao, comOrigem);
+    };
+}
+
+// The mean-level imports read the file the data module's open dialog picks.
+void LigaNivelMedio(TPaginaNivelMedio& p)
+{
+    p.arquivoParaLer = [] {
+        TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
+        return d.Execute() ? d.FileName() : QString();
+    };
+}
+
+} // namespace
+
+// Binds the hooks of the window's pages to the window's routines; called once
+// by the window's constructor after the pages exist.
+void LigaPaginasHidro(TfrmModeloHidrodinamico& janela)
+{
+    if (auto* p = janela.paginaDe<TPaginaSerieNodal>())
+        LigaSerieNodal(janela, *p);
+    if (auto* p = janela.paginaDe<TPaginaMapasResultado>())
+        LigaMapasResultado(janela, *p);
+    if (auto* p = janela.paginaDe<TPaginaNivelMedio>())
+        LigaNivelMedio(*p);
+}

@@ -1,0 +1,251 @@
+// The hooks of the result and input pages as the real window binds them: the
+// nodal series table and graph from a synthetic result folder, the vector
+// table of a geographic mesh, the flux pages' isovalue map and
+// meteorological-data dialog, and the mean-level imports' file.
+#include "Aguarde.h"
+#include "ClientDataSet.h"
+#include "ComposicaoMapa.h"
+#include "DialogZv.h"
+#include "DialogoGrapherPerfil.h"
+#include "DialogoIsovalores.h"
+#include "EditNum.h"
+#include "FileDialogs.h"
+#include "GraficosJanela.h"
+#include "GraphProgram.h"
+#include "HydroFixture.h"
+#include "MapProgram.h"
+#include "MapViewer.h"
+#include "MessageDlg.h"
+#include "PaginaFluxos.h"
+#include "PaginaMapasResultado.h"
+#include "PaginaNivelMedio.h"
+#include "PaginaSerieNodal.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "PlainEdits.h"
+#include "ResultLayouts.h"
+#include "SettingsFrames.h"
+#include "StudyFolders.h"
+#include "TAppSurfer.h"
+#include "TfrmModeloHidrodinamico.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kNos = 15;
+
+class LigacoesPaginas : public hydrotest::HydroProject {
+protected:
+    void SetUp() override
+    {
+        HydroProject::SetUp();
+        exec("UPDATE [NO] SET NORUGOSIDADE=0.05 WHERE MALID=1");
+        exec("UPDATE MALHA SET MALMASSAESPECIFICAAGUA=1000, MALCONSTANTEDAGRAVIDADE=9.81 WHERE MALID=1");
+        pasta = DiretorioResultados(QStringLiteral("MH11"));
+        QDir().mkpath(pasta);
+        rascunho = base + "Rascunho";
+        QDir().mkpath(rascunho);
+        setDiretorioRascunho(rascunho);
+        corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
+            caixas << r.text;
+            return TModalResult(mrOk);
+        });
+    }
+    void TearDown() override
+    {
+        w.reset();
+        // The application control frees the wait window with the project,
+        // not the variable that names it.
+        delete frmAguarde;
+        frmAguarde = nullptr;
+        corvane::setMessageBoxHook({});
+        HydroProject::TearDown();
+    }
+    void abreJanela()
+    {
+        w = std::make_unique<TfrmModeloHidrodinamico>();
+        w->show();
+        ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+    }
+    // Node k (1-based) at t: elevation 0.1 k, U = k, V = t / 600.
+    void gravaM(double t)
+    {
+        corvane::ClientDataSet ds(QDir(pasta).filePath(NomeArquivoResultado("M", t)));
+        CriaArquivoResultado(ds, CamposHidro(false));
+        ds.appendRows(kNos);
+        for (int k = 0; k < kNos; ++k) {
+            ds.setFloatAt(k, ds.fieldIndex("ELEVACAO"), 0.1 * (k + 1));
+            ds.setFloatAt(k, ds.fieldIndex("U"), k + 1.0);
+            ds.setFloatAt(k, ds.fieldIndex("V"), t / 600);
+        }
+        ds.close();
+    }
+    // Clicks `botao` once the modal loop that follows has started.
+    static void clicaDepois(QAbstractButton* botao)
+    {
+        QTimer::singleShot(0, botao, [botao] { botao->click(); });
+    }
+
+    QString pasta, rascunho;
+    QStringList caixas;
+    std::unique_ptr<TfrmModeloHidrodinamico> w;
+};
+
+TEST_F(LigacoesPaginas, NodalSeriesTableAndGraphReadTheModelsResultFolder)
+{
+    for (double t : {0.0, 600.0, 1200.0})
+        gravaM(t);
+    abreJanela();
+    for (double t : {0.0, 600.0, 1200.0})
+        w->listasTempos.Adiciona(t);
+    auto* p = w->paginaDe<TPaginaSerieNodal>();
+    ASSERT_NE(p, nullptr);
+    QString arquivo, titulo;
+    p->fonte.mostra = [&](const QString& a, const QString& t, int) { arquivo = a, titulo = t; };
+    p->cmbNoNodal->setEditText(QStringLiteral("5"));
+    ASSERT_NO_THROW(p->btnVeNoNodal2dClick());
+    EXPECT_EQ(titulo, QString::fromUtf8("Resultado da série nodal do nó 5"));
+    EXPECT_EQ(arquivo, rascunho + "/result.cds");
+    corvane::ClientDataSet ds(arquivo);
+    ds.open();
+    ASSERT_EQ(ds.rowCount(), 3u) << "every time of the window's 2DH list";
+    const auto v = [&](std::size_t r, const char* c) { return ds.floatAt(r, ds.fieldIndex(c)); };
+    EXPECT_EQ(v(2, "TEMPO"), 1200.0);
+    EXPECT_DOUBLE_EQ(v(1, "U"), 5.0);
+    EXPECT_DOUBLE_EQ(v(2, "V"), 2.0);
+    // The water column over the stored depth of node 5 (2 + 5 × 0.5).
+    EXPECT_DOUBLE_EQ(v(0, "COLUNA_AGUA"), 4.5 + 0.5);
+    EXPECT_GT(v(0, "MOD_TENSAO_FUNDO"), 0.0) << "ρg and the roughness of the model's mesh";
+    ds.close();
+
+    // The graph: the window's dialog with the page's node, the worksheet
+    // through the nodal-series writer, a curve in the graph program.
+    std::shared_ptr<corvane::GraphApplication> grapher;
+    corvane::GraphProgram::setFactory([&grapher] {
+        grapher = std::make_shared<corvane::GraphApplication>();
+        return grapher;
+    });
+    TDialogoGrapherPerfil& d = DialogoGrapherPerfil(w.get());
+    for (TCheckBoxZv* c : d.variaveis())
+        c->setChecked(false);
+    d.chkVelocidadeEmX->setChecked(true);
+    clicaDepois(d.btnChamaGrapher);
+    ASSERT_NO_THROW(p->btnVeGraficoSerieNodal2dClick());
+    corvane::GraphProgram::setFactory({});
+    EXPECT_EQ(d.nosSelecionados(), QStringList{"5"});
+    ASSERT_TRUE(grapher);
+    ASSERT_FALSE(grapher->documents().empty()) << caixas.join('|').toStdString();
+    corvane::GraphGraph& g = *grapher->documents().back()->graphs().front();
+    ASSERT_EQ(g.plotCount(), 1);
+    ASSERT_EQ(g.plot(1).points().size(), 3u);
+    EXPECT_DOUBLE_EQ(g.plot(1).points()[2].y(), 5.0);
+    EXPECT_TRUE(caixas.isEmpty()) << caixas.join('|').toStdString();
+}
+
+TEST_F(LigacoesPaginas, VectorTableOfAGeographicMeshIsWrittenAboutItsOrigin)
+{
+    exec("UPDATE MALHA SET MALUSALONGLAT=1 WHERE MALID=1");
+    exec(
+        "UPDATE [NO] SET NOCOORDENADAX = NOCOORDENADAX / 100.0 - 48, NOCOORDENADAY = NOCOORDENADAY / 100.0 - 25 "
+        "WHERE MALID=1");
+    abreJanela();
+    auto* p = w->paginaDe<TPaginaMapasResultado>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->geraArquivoVetores);
+    const std::vector<double> x{0.0, 1000.0}, y{0.0, 0.0}, u{1.0, 0.0}, zero{0.0, 0.0}, h{2.0, 2.0};
+    TEntradaVetores e;
+    e.geografica = true;
+    e.U = u, e.V = zero, e.elevacao = zero, e.profundidade = h, e.x = x, e.y = y;
+    e.rugosidade = zero, e.rugosidadeCorrigida = zero, e.UBM = zero, e.DPO = zero;
+    const QString arquivo = rascunho + "/vetores.csv";
+    const TExtremosVelocidade v = p->geraArquivoVetores(arquivo, TPosicaoVetores::A, e);
+    EXPECT_DOUBLE_EQ(v.maximo, 1.0);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_EQ(linhas[0], CabecalhoVetores(false, false));
+    // The metric origin is the mesh's smallest longitude and latitude.
+    const QStringList primeira = linhas[1].split(',');
+    ASSERT_GE(primeira.size(), 2);
+    EXPECT_NEAR(primeira[0].toDouble(), -48.0, 1e-9);
+    EXPECT_NEAR(primeira[1].toDouble(), -25.0, 1e-9);
+    const double lon = linhas[2].split(',').value(0).toDouble();
+    EXPECT_GT(lon, -48.0) << "1 km east of the origin";
+    EXPECT_LT(lon, -47.98);
+}
+
+TEST_F(LigacoesPaginas, FluxPagesReachTheIsovalueMapAndTheMeteorologicalDialog)
+{
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    DefineSurferDoModulo(
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [servidor] { return servidor; }}));
+    abreJanela();
+    auto* p = w->paginaDe<TPaginaFluxos>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->MapaIsovalores && p->mostraDlgDesenhaIsolinha && p->pedeMapaDadosMet);
+
+    // The isoline dialog of the window, then its map of node values.
+    TdlgDesenhaIsolinha& iso = *w->dlgDesenhaIsolinha();
+    clicaDepois(iso.btnAceitaDesenhaIsolinha);
+    EXPECT_TRUE(p->mostraDlgDesenhaIsolinha());
+    std::vector<double> x, y, valores;
+    for (int n = 0; n < kNos; ++n) {
+        x.push_back(10.0 * (n % 5));
+        y.push_back(10.0 * (n / 5));
+        valores.push_back(0.1 * (n + 1));
+    }
+    p->MapaIsovalores(x, y, valores, QString::fromUtf8("Infiltração"));
+    QFile tabela(rascunho + "/ISOVAL.TXT");
+    ASSERT_TRUE(tabela.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(tabela.readAll().startsWith("X Y VALOR\r\n0 0 0.1\r\n"));
+
+    // The meteorological-data dialog shows the step's time; OK gives its
+    // settings, Cancel none.
+    TEditNumKqz* tempo = nullptr;
+    const auto clicaNoDialogo = [&](const char* nome) {
+        QTimer::singleShot(0, w.get(), [&, nome] {
+            for (TBitBtnZv* b : w->findChildren<TBitBtnZv*>(QString::fromLatin1(nome)))
+                if (b->isVisible()) {
+                    tempo = b->parent()->findChild<TEditNumKqz*>("txtTempo");
+                    b->click();
+                }
+        });
+    };
+    clicaNoDialogo("btnDesenhaVentoSurfer");
+    const std::optional<TOpcoesMapaFluxo> o = p->pedeMapaDadosMet(7200, true, false);
+    ASSERT_TRUE(o.has_value());
+    ASSERT_NE(tempo, nullptr);
+    EXPECT_EQ(tempo->Value(), 7200);
+    EXPECT_DOUBLE_EQ(o->gradeXMax, 40) << "grid limits from the model's mesh";
+    clicaNoDialogo("btnCancelaVentoSurfer");
+    EXPECT_FALSE(p->pedeMapaDadosMet(-1, false, false).has_value());
+    w->close();
+    delete corvane::MapViewer::forApplication(servidor);
+    DefineSurferDoModulo(nullptr);
+}
+
+TEST_F(LigacoesPaginas, MeanLevelImportsTakeTheFileOfTheOpenDialog)
+{
+    abreJanela();
+    auto* p = w->paginaDe<TPaginaNivelMedio>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->arquivoParaLer);
+    const QString escolhido = base + "estacoes.txt";
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(escolhido);
+        return true;
+    });
+    EXPECT_EQ(p->arquivoParaLer(), escolhido);
+    TFileDialogZv::setHook([](TFileDialogZv&) { return false; });
+    EXPECT_EQ(p->arquivoParaLer(), QString()) << "cancelled: nothing to import";
+    TFileDialogZv::setHook({});
+}
+
+} // namespace
