@@ -22,6 +22,7 @@
 #include "Aguarde.h"
 #include "FileDialogs.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <memory>
 #include <stdexcept>
@@ -155,8 +156,34 @@ void GraficoSeriesNodais(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p, Malha
     GeraGraficoGrapher(d, app, c);
 }
 
+// The 3D page's level or depth with the model's stored levels and planes.
+EscolhaVertical3D EscolhaVerticalModelo(TfrmModeloHidrodinamico& w)
+{
+    EscolhaVertical3D e;
+    e.pastaResultados = DiretorioResultados(campoTexto(w, "MDHDIRETORIO"));
+    e.numPontosVertical = campoInteiro(w, "MDHNUMPONTOSVERTICAL");
+    const auto* porProfundidade = w.findChild<QAbstractButton*>(QStringLiteral("rgrProfundidade"));
+    e.porNivel = !(porProfundidade && porProfundidade->isChecked());
+    if (const auto* c = w.findChild<QComboBox*>(QStringLiteral("cmbNivelZMapa")))
+        e.textoNivel = c->currentText();
+    if (const auto* c = w.findChild<QComboBox*>(QStringLiteral("cmbProfundidadeMapa3D")))
+        e.textoProfundidade = c->currentText();
+    TADOQueryZv niveis(&w.conexao(), QStringLiteral("SELECT PLAPLANO FROM PLANORESULTADO3D WHERE MDHID = :MDHID "
+                                                    "ORDER BY PLAPLANO"));
+    niveis.SetParam(QStringLiteral("MDHID"), w.MDHID(), ftInteger);
+    for (niveis.Open(); !niveis.Eof(); niveis.Next())
+        e.niveis.push_back(niveis.Fields(0).AsInteger());
+    TADOQueryZv planos(&w.conexao(), QStringLiteral("SELECT PROPROFUNDIDADE FROM PROFUNDIDADERESULTADO3D WHERE "
+                                                    "MDHID = :MDHID ORDER BY PROPROFUNDIDADE"));
+    planos.SetParam(QStringLiteral("MDHID"), w.MDHID(), ftInteger);
+    for (planos.Open(); !planos.Eof(); planos.Next())
+        e.profundidades.push_back(static_cast<float>(planos.Fields(0).AsFloat()));
+    return e;
+}
+
 void LigaSerieNodal(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p)
 {
+    p.fonte.vertical = [&w] { return EscolhaVerticalModelo(w); };
     auto malha = std::make_shared<MalhaModelo>();
     p.fonte.contexto = [&w, malha] { return ContextoSeriesModelo(w, *malha); };
     p.fonte.poeNoNaLista = [&w](const QString& no) {

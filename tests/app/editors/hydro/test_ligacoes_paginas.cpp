@@ -29,6 +29,7 @@
 #include "TAppSurfer.h"
 #include "TfrmModeloHidrodinamico.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,28 @@ TEST_F(LigacoesPaginas, NodalSeriesTableAndGraphReadTheModelsResultFolder)
     ASSERT_EQ(g.plot(1).points().size(), 3u);
     EXPECT_DOUBLE_EQ(g.plot(1).points()[2].y(), 5.0);
     EXPECT_TRUE(caixas.isEmpty()) << caixas.join('|').toStdString();
+}
+
+TEST_F(LigacoesPaginas, NodalSeriesIn3DTakesTheStoredLevelsAndTheChosenDepth)
+{
+    exec("INSERT INTO PLANORESULTADO3D (MDHID, PLAPLANO) VALUES (11, 2), (11, 0), (12, 1)");
+    exec("INSERT INTO PROFUNDIDADERESULTADO3D (MDHID, PROPROFUNDIDADE) VALUES (11, 3.5), (11, 1.25), (12, 2)");
+    abreJanela();
+    auto* p = w->paginaDe<TPaginaSerieNodal>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->fonte.vertical);
+    auto* porProfundidade = w->findChild<QAbstractButton*>(QStringLiteral("rgrProfundidade"));
+    auto* profundidade = w->findChild<QComboBox*>(QStringLiteral("cmbProfundidadeMapa3D"));
+    ASSERT_TRUE(porProfundidade && profundidade);
+    porProfundidade->setChecked(true);
+    profundidade->addItem(QStringLiteral("1,2500"));
+    profundidade->setCurrentIndex(profundidade->count() - 1);
+    const EscolhaVertical3D e = p->fonte.vertical();
+    EXPECT_FALSE(e.porNivel);
+    EXPECT_EQ(e.textoProfundidade, QStringLiteral("1,2500"));
+    EXPECT_EQ(e.niveis, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(e.profundidades, (std::vector<float>{1.25f, 3.5f}));
+    EXPECT_EQ(e.numPontosVertical, w->tblHidro().FieldByName(QStringLiteral("MDHNUMPONTOSVERTICAL")).AsInteger());
 }
 
 TEST_F(LigacoesPaginas, VectorTableOfAGeographicMeshIsWrittenAboutItsOrigin)
