@@ -47,7 +47,7 @@ TParamIsolinhas parametros(const TOpcoesMapaFluxo& o, const QString& dados, cons
                            double maior, int malid, int numNos)
 {
     TParamIsolinhas p;
-    p.niveisPrescritos = o.usaPadraoIsolinha;
+    p.niveisPrescritos = o.niveisPrescritos;
     p.escalaCores = o.escalaCores;
     p.titulo = traduz("Fluxo").toStdString();
     p.arquivoDados = dados.toStdString();
@@ -82,25 +82,8 @@ TParamIsolinhas parametros(const TOpcoesMapaFluxo& o, const QString& dados, cons
 TOpcoesMapaFluxo OpcoesMapaFluxo(const TframeIsolinha& f, bool comMapaBase)
 {
     TOpcoesMapaFluxo o;
+    static_cast<TOpcoesFrameIsolinha&>(o) = LeFrameIsolinha(f);
     o.comMapaBase = comMapaBase;
-    o.usaPadraoIsolinha = f.chkUsaPadraoIsolinha->isChecked();
-    o.arquivoNiveis = f.txtNomeArquivoLVL->text();
-    o.escalaCores = f.chkEscalaCores->isChecked();
-    o.escalaEsquerda = f.txtEscalaLeft->Value();
-    o.escalaTopo = f.txtEscalaTop->Value();
-    o.escalaAltura = f.txtEscalaAltura->Value();
-    o.escalaLargura = f.txtEscalaLargura->Value();
-    o.gradeXMin = f.txtMinimoDirX->Value();
-    o.gradeXMax = f.txtMaximoDirX->Value();
-    o.gradeYMin = f.txtMinimoDirY->Value();
-    o.gradeYMax = f.txtMaximoDirY->Value();
-    o.subDivisoesX = f.txtSubDivisoesDirX->Value();
-    o.subDivisoesY = f.txtSubDivisoesDirY->Value();
-    o.modoSubdivisao = f.rgrModoSubdivisao->ItemIndex();
-    o.metodo = f.cmbMetodoInterpolacao->currentIndex();
-    o.formatoRotulo = f.rgrFormatoLabel->ItemIndex();
-    o.casasDecimais = static_cast<int>(std::lround(f.txtDigitosDecimais->Value()));
-    o.digitosSignificativos = static_cast<int>(std::lround(f.txtDigitosSig->Value()));
     return o;
 }
 

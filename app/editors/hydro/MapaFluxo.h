@@ -7,6 +7,7 @@
 
 #include "FluxosHidro.h"
 #include "Isolinhas.h"
+#include "OpcoesFramesMapa.h"
 
 #include <QString>
 
@@ -15,14 +16,8 @@ class TframeIsolinha;
 
 // What the map dialog gives: the base-map box, and its isoline frame's
 // level file, colour scale, grid limits and subdivisions, mode and labels.
-struct TOpcoesMapaFluxo {
+struct TOpcoesMapaFluxo : TOpcoesFrameIsolinha {
     bool comMapaBase = false;
-    bool usaPadraoIsolinha = false, escalaCores = false;
-    QString arquivoNiveis;
-    double escalaEsquerda = -1, escalaTopo = -1, escalaAltura = -1, escalaLargura = -1;
-    double gradeXMin = 0, gradeXMax = 0, gradeYMin = 0, gradeYMax = 0, subDivisoesX = 0, subDivisoesY = 0;
-    int modoSubdivisao = 0; // item of "Automática", "Gaussiana", "Linear"
-    int metodo = 0, formatoRotulo = 0, casasDecimais = 2, digitosSignificativos = 3;
 };
 TOpcoesMapaFluxo OpcoesMapaFluxo(const TframeIsolinha& f, bool comMapaBase);
 
