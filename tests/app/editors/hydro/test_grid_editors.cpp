@@ -27,31 +27,10 @@ namespace {
 
 class GridEditors : public hydrotest::PaginasProject {
 protected:
-    // What the cell shows.
-    static QString mostrado(QTableView* g, int linha, int coluna)
-    {
-        const QModelIndex i = g->model()->index(linha, coluna);
-        auto* d = dynamic_cast<TDelegadoGrade*>(g->itemDelegateForIndex(i));
-        if (!d)
-            return i.data().toString();
-        QStyleOptionViewItem o;
-        d->initStyleOption(&o, i);
-        return o.text;
-    }
-    // Opens the cell's editor, lets `mexe` act on it as the user would and
-    // stores it; false when the cell gives no editor.
+    static QString mostrado(QTableView* g, int linha, int coluna) { return hydrotest::TextoCelula(g, linha, coluna); }
     static bool edita(QTableView* g, int linha, int coluna, const std::function<void(QWidget*)>& mexe)
     {
-        const QModelIndex i = g->model()->index(linha, coluna);
-        QAbstractItemDelegate* d = g->itemDelegateForIndex(i);
-        QStyleOptionViewItem o;
-        std::unique_ptr<QWidget> e(d->createEditor(g->viewport(), o, i));
-        if (!e)
-            return false;
-        d->setEditorData(e.get(), i);
-        mexe(e.get());
-        d->setModelData(e.get(), g->model(), i);
-        return true;
+        return hydrotest::EditaCelula(g, linha, coluna, mexe);
     }
     static QStringList opcoes(QTableView* g, int linha, int coluna)
     {
