@@ -279,6 +279,7 @@ void TfraFluxosPorArea::constroiEspecifico()
     rgrTipoDistEsp = nomeado(new TDBRadioGroupZv(tabFluxoEsp), "rgrTipoDistEsp");
     rgrTipoDistEsp->setTitle(traduz("Valores Locais"));
     rgrTipoDistEsp->setItems({traduz("Permanentes"), traduz("Variáveis")});
+    rgrTipoDistEsp->setColumns(2);
     rgrTipoDistEsp->Values() = {QStringLiteral("14"), QStringLiteral("24")};
     rgrTipoDistEsp->setDataField(QStringLiteral("FLUTIPODISTESPECIFICO"));
     btnMostraFluxoEspVar =
