@@ -4,12 +4,17 @@
 #include "GraphRenderer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QTabWidget>
+
+#include <vector>
 
 namespace corvane {
 
@@ -131,9 +136,38 @@ void GraphViewer::exportCurrent(const QString& fileName)
     }
 }
 
+namespace {
+
+// Registers closeGraphViewers with the running application, once for each
+// application object. Its destructor calls the routines first, while widgets
+// still work.
+void closeViewersWithTheApplication()
+{
+    static QPointer<QCoreApplication> registeredWith;
+    QCoreApplication* running = QCoreApplication::instance();
+    if (!running || registeredWith == running)
+        return;
+    qAddPostRoutine(closeGraphViewers);
+    registeredWith = running;
+}
+
+} // namespace
+
 QWidget* createGraphViewer(std::shared_ptr<GraphApplication> keep, GraphApplication* app)
 {
+    closeViewersWithTheApplication();
     return new GraphViewer(std::move(keep), app);
+}
+
+void closeGraphViewers()
+{
+    // Pointers first: deleting a viewer deletes its own windows (dialogs) too.
+    std::vector<QPointer<GraphViewer>> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = dynamic_cast<GraphViewer*>(w))
+            open.emplace_back(v);
+    for (const QPointer<GraphViewer>& v : open)
+        delete v.data();
 }
 
 void applyWindowState(QWidget* window, int state)

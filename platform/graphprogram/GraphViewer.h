@@ -49,6 +49,10 @@ private:
 
 // Creates and shows the viewer of the application.
 QWidget* createGraphViewer(std::shared_ptr<GraphApplication> keep, GraphApplication* app);
+// Deletes every open viewer, and with it the application it keeps. The
+// widget application runs it as it ends: a window the user left open holds
+// its application, which holds the window, and neither would go otherwise.
+void closeGraphViewers();
 // Window state 1 normal, 2 minimised, 3 maximised.
 void applyWindowState(QWidget* window, int state);
 

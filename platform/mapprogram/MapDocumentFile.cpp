@@ -16,7 +16,8 @@ namespace corvane {
 namespace {
 
 constexpr const char* kFormat = "corvane-map";
-constexpr int kFormatVersion = 1;
+// Version 2 keeps every axis setting; version 1 kept only visibility and labels.
+constexpr int kFormatVersion = 2;
 
 QString qs(const std::string& s)
 {
@@ -75,6 +76,42 @@ QJsonValue opt(const std::optional<double>& v)
 std::optional<double> opt(const QJsonValue& v)
 {
     return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
+
+QJsonObject axisJson(const AxisProps& a)
+{
+    return {{"visible", a.Visible},
+            {"labels", a.ShowLabels},
+            {"title", qs(a.Title)},
+            {"auto", a.AutoScale},
+            {"scale", QJsonArray{a.Minimum, a.Maximum, a.MajorInterval, a.FirstTick, a.LastTick, a.Cross}},
+            {"grid", a.MajorGridVisible},
+            {"gridColor", a.MajorGridColor}};
+}
+
+// An axis as stored; `side` tells the right and top axes of version 1 files,
+// whose labels were never drawn, so that they reopen as they were shown.
+AxisProps axisFrom(const QJsonValue& v, size_t side)
+{
+    AxisProps a = MapFrame::defaultAxes().at(side);
+    if (v.isArray()) {
+        a.Visible = v.toArray().at(0).toBool(true);
+        if (side != AxisRight && side != AxisTop)
+            a.ShowLabels = v.toArray().at(1).toBool(true);
+        return a;
+    }
+    const QJsonObject o = v.toObject();
+    a.Visible = o["visible"].toBool(a.Visible);
+    a.ShowLabels = o["labels"].toBool(a.ShowLabels);
+    a.Title = ss(o["title"]);
+    a.AutoScale = o["auto"].toBool(true);
+    const QJsonArray sc = o["scale"].toArray();
+    double* values[] = {&a.Minimum, &a.Maximum, &a.MajorInterval, &a.FirstTick, &a.LastTick, &a.Cross};
+    for (qsizetype k = 0; k < sc.size() && k < 6; ++k)
+        *values[k] = sc.at(k).toDouble();
+    a.MajorGridVisible = o["grid"].toBool();
+    a.MajorGridColor = o["gridColor"].toInt();
+    return a;
 }
 
 QJsonObject layerJson(const Layer& l)
@@ -260,7 +297,7 @@ void PlotDocument::SaveAs(const std::string& fileName)
             for (const auto& l : f.Overlays)
                 ids.append(layerId(l));
             for (const auto& a : f.Axes)
-                axes.append(QJsonArray{a.Visible, a.ShowLabels});
+                axes.append(axisJson(a));
             o["layers"] = ids;
             o["axes"] = axes;
             o["limits"] = QJsonArray{f.xMin, f.xMax, f.yMin, f.yMax};
@@ -318,10 +355,8 @@ std::unique_ptr<PlotDocument> loadPlotDocument(const std::string& fileName)
                 for (const auto& id : o["layers"].toArray())
                     fr->Overlays.push_back(layerAt(id));
                 const auto axes = o["axes"].toArray();
-                for (qsizetype k = 0; k < axes.size() && k < 4; ++k) {
-                    fr->Axes[size_t(k)].Visible = axes.at(k).toArray().at(0).toBool();
-                    fr->Axes[size_t(k)].ShowLabels = axes.at(k).toArray().at(1).toBool();
-                }
+                for (qsizetype k = 0; k < axes.size() && k < 4; ++k)
+                    fr->Axes[size_t(k)] = axisFrom(axes.at(k), size_t(k));
                 const auto lim = o["limits"].toArray();
                 fr->xMin = lim.at(0).toDouble();
                 fr->xMax = lim.at(1).toDouble();

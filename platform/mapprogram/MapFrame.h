@@ -10,6 +10,9 @@
 
 namespace corvane {
 
+// Places of the axes in MapFrame::Axes.
+enum AxisSide : size_t { AxisBottom = 0, AxisLeft = 1, AxisRight = 2, AxisTop = 3 };
+
 struct AxisProps {
     bool Visible = true;
     bool ShowLabels = true;
@@ -21,6 +24,15 @@ struct AxisProps {
     // Grid lines at the major ticks, colour as a BGR integer.
     bool MajorGridVisible = false;
     int MajorGridColor = 0;
+
+    // Values of the major ticks over the frame's range lo..hi. A fixed scale
+    // puts them every MajorInterval from FirstTick to LastTick, inside its
+    // Minimum..Maximum; an automatic one (or a fixed one without a usable
+    // interval) a rounded step giving about five ticks.
+    std::vector<double> majorTicks(double lo, double hi) const;
+    // The stretch of lo..hi that the axis line covers: its fixed scale, when
+    // it has one, cut to the range.
+    void span(double lo, double hi, double& from, double& to) const;
 };
 
 class MapFrame : public Shape {
@@ -29,7 +41,17 @@ public:
     std::unique_ptr<Shape> clone() const override;
     std::vector<std::shared_ptr<Layer>> Overlays; // drawn first to last
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
-    std::vector<AxisProps> Axes{4};
+    std::vector<AxisProps> Axes = defaultAxes();
+    // New frames label their bottom and left axes only.
+    static std::vector<AxisProps> defaultAxes();
+    // Where an axis stands: the y of the bottom or top axis, the x of the left
+    // or right one. A fixed-scale bottom or left axis stands at its crossing
+    // value (kept inside the limits); the right and top axes always stand on
+    // the far edges, whatever crossing they copied from their opposite.
+    double axisPosition(AxisSide side) const;
+    // Room (cm) the drawing needs beyond each side of the frame for the tick
+    // labels and titles of its axes.
+    void axisMargins(double& left, double& bottom, double& right, double& top) const;
     double xMapPerPU() const { return Width > 0 ? (xMax - xMin) / Width : 0; }
     double yMapPerPU() const { return Height > 0 ? (yMax - yMin) / Height : 0; }
     // Map units per centimetre: the frame is resized, its corner kept.

@@ -15,20 +15,12 @@
 
 #include "DataTable.h"
 #include "GifImage.h"
+#include "MapAxes.h"
 #include "PlotDocument.h"
 
 namespace corvane {
 
 namespace {
-
-QColor qcolor(const MapColor& c)
-{
-    return QColor(c.r, c.g, c.b);
-}
-QColor qcolorBgr(int32_t v)
-{
-    return qcolor(MapColor::fromBgr(v));
-}
 
 Qt::PenStyle penStyle(const std::string& s)
 {
@@ -44,30 +36,6 @@ Qt::PenStyle penStyle(const std::string& s)
         return Qt::DashDotDotLine;
     return Qt::SolidLine;
 }
-
-// Page (cm, y up) to picture pixels.
-struct PageView {
-    double left, top, ppcm;
-    QPointF map(double px, double py) const { return {(px - left) * ppcm, (top - py) * ppcm}; }
-    double len(double cm) const { return cm * ppcm; }
-};
-
-// Map coordinates of a frame to pixels.
-struct FrameView {
-    const MapFrame& f;
-    const PageView& page;
-    QPointF map(double x, double y) const
-    {
-        return page.map(f.Left + (x - f.xMin) / f.xMapPerPU(), f.Top - f.Height + (y - f.yMin) / f.yMapPerPU());
-    }
-    void unmap(double X, double Y, double& x, double& y) const
-    {
-        const double px = X / page.ppcm + page.left, py = page.top - Y / page.ppcm;
-        x = f.xMin + (px - f.Left) * f.xMapPerPU();
-        y = f.yMin + (py - (f.Top - f.Height)) * f.yMapPerPU();
-    }
-    QRectF rect() const { return QRectF(map(f.xMin, f.yMax), map(f.xMax, f.yMin)); }
-};
 
 QPen linePen(const LineProps& l, const PageView& page)
 {
@@ -279,51 +247,6 @@ void drawPost(QPainter& pt, const PostLayer& l, const FrameView& fv, const PageV
             pt.drawText(o, s);
         }
     }
-}
-
-void drawAxes(QPainter& pt, const MapFrame& f, const FrameView& fv, const PageView& page)
-{
-    const QRectF r = fv.rect();
-    pt.setBrush(Qt::NoBrush);
-    pt.setPen(QPen(Qt::black, std::max(1.0, page.len(0.02))));
-    pt.drawRect(r);
-    QFont font("Arial");
-    font.setPixelSize(std::max(6, int(page.len(0.3))));
-    pt.setFont(font);
-    const QFontMetricsF fm(font);
-    auto ticks = [](double lo, double hi) {
-        const double range = hi - lo;
-        const double mag = std::pow(10.0, std::floor(std::log10(range / 5)));
-        double step = mag;
-        for (double m : {1.0, 2.0, 5.0, 10.0})
-            if (range / (m * mag) <= 6) {
-                step = m * mag;
-                break;
-            }
-        std::vector<double> t;
-        for (double v = std::ceil(lo / step) * step; v <= hi + step * 1e-9; v += step)
-            t.push_back(std::abs(v) < step * 1e-9 ? 0 : v);
-        return t;
-    };
-    const double tick = page.len(0.15);
-    if (f.Axes[0].Visible)
-        for (double x : ticks(f.xMin, f.xMax)) {
-            const QPointF p = fv.map(x, f.yMin);
-            pt.drawLine(p, p + QPointF(0, tick));
-            if (f.Axes[0].ShowLabels) {
-                const QString s = QString::number(x, 'g', 10);
-                pt.drawText(QPointF(p.x() - fm.horizontalAdvance(s) / 2, p.y() + tick + fm.ascent()), s);
-            }
-        }
-    if (f.Axes[1].Visible)
-        for (double y : ticks(f.yMin, f.yMax)) {
-            const QPointF p = fv.map(f.xMin, y);
-            pt.drawLine(p, p - QPointF(tick, 0));
-            if (f.Axes[1].ShowLabels) {
-                const QString s = QString::number(y, 'g', 10);
-                pt.drawText(QPointF(p.x() - tick - 2 - fm.horizontalAdvance(s), p.y() + fm.ascent() / 2), s);
-            }
-        }
 }
 
 void drawColorScale(QPainter& pt, const ColorScaleShape& cs, const PageView& page)

@@ -298,13 +298,15 @@ bool PlotDocument::drawingExtent(double& left, double& bottom, double& right, do
     left = bottom = 1e300;
     right = top = -1e300;
     for (const auto& s : Shapes) {
-        double extra = 0;
+        double ml = 0, mb = 0, mr = 0, mt = 0;
         if (s->Type() == ShapeType::ColorScale)
-            extra = 2.5; // room for the labels
-        left = std::min(left, s->Left - (s->Type() == ShapeType::MapFrame ? 2.0 : 0));
-        right = std::max(right, s->Left + s->Width + extra);
-        top = std::max(top, s->Top + (s->Type() == ShapeType::MapFrame ? 0.3 : 0));
-        bottom = std::min(bottom, s->Top - s->Height - (s->Type() == ShapeType::MapFrame ? 0.8 : 0));
+            mr = 2.5; // room for the labels
+        if (s->Type() == ShapeType::MapFrame)
+            static_cast<const MapFrame&>(*s).axisMargins(ml, mb, mr, mt);
+        left = std::min(left, s->Left - ml);
+        right = std::max(right, s->Left + s->Width + mr);
+        top = std::max(top, s->Top + mt);
+        bottom = std::min(bottom, s->Top - s->Height - mb);
     }
     return left < right && bottom < top;
 }

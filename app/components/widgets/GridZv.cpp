@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace {
 
@@ -46,6 +47,7 @@ TGridZv::TGridZv(QWidget* parent) : QTableView(parent), model_(new TDataSetModel
     AdicionaItemMenu(menu, QStringLiteral("Copiar &tabela"), QStringLiteral("popInternalExportItem"),
                      [this] { CopyTable(); });
     S()->setPopupMenu(menu);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
     // the dataset follows the current row, and the row the dataset
     connect(model_, &TDataSetModel::currentRowChanged, this, [this](int row) {
         if (followingDataSet_)
@@ -99,6 +101,23 @@ void TGridZv::syncColumns()
     for (const TGridColumn& c : visibleColumns())
         captions.append(c.Caption);
     model_->setCaptions(captions);
+    applyColumnWidths();
+}
+
+int TGridZv::characterColumnWidth(int characters) const
+{
+    // The item delegate keeps the focus-frame margin plus one pixel on each
+    // side of the text, and the grid line takes one more.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) + 2 * margin + 1;
+}
+
+void TGridZv::applyColumnWidths()
+{
+    const std::vector<TGridColumn> shown = visibleColumns();
+    for (size_t i = 0; i < shown.size() && int(i) < model_->columnCount(); ++i)
+        if (shown[i].DisplayWidth > 0)
+            setColumnWidth(int(i), characterColumnWidth(shown[i].DisplayWidth));
 }
 
 std::vector<TGridColumn> TGridZv::visibleColumns() const

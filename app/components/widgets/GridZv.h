@@ -22,6 +22,9 @@ struct TGridColumn {
     corvane::SqlDataset* LookupDataSet = nullptr;
     QString KeyFieldName;
     QString ListFieldNames;
+    // Width in characters (digits of the grid's font), as a field's display
+    // width; 0 keeps the view's default width.
+    int DisplayWidth = 0;
 };
 
 class TGridZv : public QTableView {
@@ -39,6 +42,8 @@ public:
     const std::vector<TGridColumn>& Columns() const { return columns_; }
     void setColumns(const std::vector<TGridColumn>& cols);
     TDataSetModel* dataModel() const { return model_; }
+    // Pixels of a column `characters` digits wide, its cell margins included.
+    int characterColumnWidth(int characters) const;
 
     bool AllowPaste() const { return allowPaste_; }
     void setAllowPaste(bool on);
@@ -59,6 +64,8 @@ public:
 
 private:
     void syncColumns();
+    // The columns with a display width get it again (a model reset forgets it).
+    void applyColumnWidths();
     // The columns the view shows, in order.
     std::vector<TGridColumn> visibleColumns() const;
     bool editingOn() const { return editTriggers() != QAbstractItemView::NoEditTriggers; }

@@ -3,10 +3,12 @@
 #include "DataSource.h"
 #include "globalzv.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 void TCheckBoxZv::SetCheck(bool value)
@@ -46,7 +48,7 @@ template class TChoiceButton<QRadioButton>;
 TRadioGroupZv::TRadioGroupZv(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this))
 {
     setProperty("enabledOnlyAtFull", true);
-    new QVBoxLayout(this);
+    new QGridLayout(this);
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) { emit itemIndexChanged(id); });
 }
 
@@ -61,10 +63,30 @@ void TRadioGroupZv::setItems(const QStringList& items)
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
         group_->addButton(b, i);
-        layout()->addWidget(b);
     }
+    arrangeButtons();
     if (keep >= 0 && keep < items.size())
         group_->button(keep)->setChecked(true);
+}
+
+void TRadioGroupZv::setColumns(int columns)
+{
+    columns_ = std::max(1, columns);
+    arrangeButtons();
+}
+
+void TRadioGroupZv::arrangeButtons()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const QList<QAbstractButton*> buttons = group_->buttons();
+    for (QAbstractButton* b : buttons)
+        grid->removeWidget(b);
+    const int n = int(buttons.size());
+    const int rows = std::max(1, (n + columns_ - 1) / columns_);
+    for (int i = 0; i < n; ++i)
+        grid->addWidget(group_->button(i), i % rows, i / rows);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnStretch(c, c < columns_ ? 1 : 0);
 }
 
 int TRadioGroupZv::ItemIndex() const

@@ -54,7 +54,8 @@ public:
     explicit TRadioButtonZv(QWidget* parent = nullptr) : TChoiceButton(parent) {}
 };
 
-// A group of radio buttons, one per item.
+// A group of radio buttons, one per item, in `Columns` columns of equal
+// width filled column by column: ceil(items / columns) buttons each.
 class TRadioGroupZv : public QGroupBox {
     Q_OBJECT
     CORVANE_EXTENSIONS
@@ -64,6 +65,8 @@ public:
     void setItems(const QStringList& items);
     int ItemIndex() const;
     void setItemIndex(int i);
+    int Columns() const { return columns_; }
+    void setColumns(int columns);
     QStringList& ItemsSecondLanguage() { return items2_; }
     const QString& CaptionSecondLanguage() const { return caption2_; }
     void setCaptionSecondLanguage(const QString& c) { caption2_ = c; }
@@ -76,6 +79,8 @@ private:
     QStringList items_, items2_;
     QString caption2_;
     QButtonGroup* group_;
+    int columns_ = 1;
+    void arrangeButtons();
 };
 
 // Base of the combo boxes: below the full level typed characters, the

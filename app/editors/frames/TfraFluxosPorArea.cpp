@@ -88,6 +88,15 @@ TGridZv* grade(QWidget* pai, const char* nome, std::vector<std::pair<const char*
     return g;
 }
 
+// Station names are shown 10 characters wide, in the first column of the
+// station grids.
+void larguraNomeEstacao(TGridZv* g)
+{
+    std::vector<TGridColumn> cs = g->Columns();
+    cs.front().DisplayWidth = 10;
+    g->setColumns(cs);
+}
+
 TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica)
 {
     auto* b = nomeado(new TBitBtnZv(pai), nome);
@@ -221,6 +230,7 @@ void TfraFluxosPorArea::constroiGeral()
                                   {"EFLCOORDX", QT_TRANSLATE_NOOP("Corvane", "Coordenada X")},
                                   {"EFLCOORDY", QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")},
                                   {"EFLTAXA", QT_TRANSLATE_NOOP("Corvane", "Taxa (mm/h)")}});
+    larguraNomeEstacao(grdEstacaoPermanente);
     p3->addWidget(grdEstacaoPermanente, 1, 0, 1, 4);
     btnImportaEstacoesPermanentes =
         botao(tabEstacaoPermanente, "btnImportaEstacoesPermanentes", "…", "Importa as estações");
@@ -246,6 +256,7 @@ void TfraFluxosPorArea::constroiGeral()
                                     {{"EFLESTACAO", QT_TRANSLATE_NOOP("Corvane", "Est.")},
                                      {"EFLCOORDX", QT_TRANSLATE_NOOP("Corvane", "Coordenada X")},
                                      {"EFLCOORDY", QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")}});
+    larguraNomeEstacao(grdEstacaoFluxoVarTempo);
     p4->addWidget(grdEstacaoFluxoVarTempo, 1, 0, 1, 3);
     btnImportaEstacao =
         botao(tabEstacaoVariavel, "btnImportaEstacao", "…", "Importa um arquivo com as taxas de uma estação");
@@ -279,6 +290,7 @@ void TfraFluxosPorArea::constroiEspecifico()
     rgrTipoDistEsp = nomeado(new TDBRadioGroupZv(tabFluxoEsp), "rgrTipoDistEsp");
     rgrTipoDistEsp->setTitle(traduz("Valores Locais"));
     rgrTipoDistEsp->setItems({traduz("Permanentes"), traduz("Variáveis")});
+    rgrTipoDistEsp->setColumns(2);
     rgrTipoDistEsp->Values() = {QStringLiteral("14"), QStringLiteral("24")};
     rgrTipoDistEsp->setDataField(QStringLiteral("FLUTIPODISTESPECIFICO"));
     btnMostraFluxoEspVar =

@@ -83,13 +83,13 @@ bool DialogoDesenhaNivel(QWidget* pai, TDialogoNivel& d, const QList<int>& nos,
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo")), la);
     auto* eixo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo no Eixo do Gráfico")), &dlg);
     eixo->setObjectName(QStringLiteral("rgrTipoTempoNV"));
-    auto* le = new QGridLayout(eixo); // two columns
+    auto* le = new QGridLayout(eixo); // two columns, filled column by column
     const char* itens[] = {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
                            QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")};
     QRadioButton* eixos[4];
     for (int k = 0; k < 4; ++k) {
         eixos[k] = new QRadioButton(traduz(itens[k]).replace(QStringLiteral("&&"), QStringLiteral("&")), eixo);
-        le->addWidget(eixos[k], k / 2, k % 2);
+        le->addWidget(eixos[k], k % 2, k / 2);
     }
     eixos[std::clamp(d.eixo, 1, 4) - 1]->setChecked(true);
     f->addRow(eixo);

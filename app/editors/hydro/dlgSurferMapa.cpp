@@ -334,6 +334,7 @@ void TdlgSurferMapa::PreencheTiposIsolinha2D(bool comOndas)
                       txt("Módulo de T. de Fundo"), txt("Coluna de Água (H)")};
     if (comOndas)
         itens << QStringLiteral("Hs") << txt("Ubmax");
+    rgrTipoISolinha2D->setColumns(comOndas ? 3 : 2);
     rgrTipoISolinha2D->setItems(itens);
     rgrTipoISolinha2D->setItemIndex(std::max(0, static_cast<int>(itens.indexOf(anterior))));
 }

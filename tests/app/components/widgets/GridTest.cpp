@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -366,4 +367,24 @@ TEST_F(PrintGridTest, PasteAppendsRecordsAndReportsWhatFailed)
         EXPECT_EQ(value("SELECT COUNT(*) FROM V"), QString::number(c.records));
     }
     EXPECT_EQ(value("SELECT Q FROM V WHERE ID = 4"), "7.25");
+}
+
+TEST_F(GridPasteTest, DisplayWidthGivesAColumnItsCharactersAcrossReopening)
+{
+    std::vector<TGridColumn> cols = grid.Columns();
+    cols[0].DisplayWidth = 10;
+    grid.setColumns(cols);
+    const QFontMetrics fm = grid.fontMetrics();
+    const auto check = [&](const char* when) {
+        const int w = grid.columnWidth(0);
+        EXPECT_EQ(w, grid.characterColumnWidth(10)) << when;
+        // Ten digits fit with their cell margins; the column is no wider than twelve.
+        EXPECT_GE(w, fm.horizontalAdvance(QStringLiteral("0000000000")) + 4) << when;
+        EXPECT_LT(w, fm.horizontalAdvance(QStringLiteral("000000000000"))) << when;
+        EXPECT_EQ(grid.columnWidth(1), grid.horizontalHeader()->defaultSectionSize()) << when;
+    };
+    check("set");
+    table->Close();
+    table->Open(); // the model resets with the dataset
+    check("reopened");
 }

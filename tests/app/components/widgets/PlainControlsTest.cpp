@@ -1,4 +1,7 @@
 // Details of the plain and lookup wrappers.
+#include <algorithm>
+#include <vector>
+
 #include "DBLookupCombo.h"
 #include "DataTestSupport.h"
 #include "PlainChoices.h"
@@ -8,6 +11,8 @@
 #include "WidgetTestSupport.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QRadioButton>
 #include <QTest>
 
 TEST(PlainControls, SetCheckRunsNoClickHandler)
@@ -20,6 +25,70 @@ TEST(PlainControls, SetCheckRunsNoClickHandler)
     EXPECT_EQ(clicks, 0);
     box.setChecked(false);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(PlainControls, RadioGroupFillsItsColumnsOneAfterTheOther)
+{
+    // Items, columns, and the column and row each item must land in.
+    struct Case {
+        int items, columns;
+        std::vector<std::pair<int, int>> at;
+    };
+    const Case cases[] = {
+        {4, 2, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+        {6, 3, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}}},
+        {5, 2, {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}}},
+        {3, 1, {{0, 0}, {0, 1}, {0, 2}}},
+        {2, 4, {{0, 0}, {1, 0}}},
+    };
+    for (const Case& c : cases) {
+        TRadioGroupZv group;
+        group.resize(600, 160);
+        QStringList items;
+        for (int i = 0; i < c.items; ++i)
+            items << QStringLiteral("Item %1").arg(i);
+        group.setItems(items);
+        group.setColumns(c.columns);
+        group.setItemIndex(1);
+        group.show();
+        QApplication::processEvents();
+        const auto buttons = group.findChildren<QRadioButton*>();
+        ASSERT_EQ(buttons.size(), c.items);
+        // Distinct x and y positions in ascending order give each button's column and row.
+        std::vector<int> xs, ys;
+        for (const QRadioButton* b : buttons) {
+            xs.push_back(b->x());
+            ys.push_back(b->y());
+        }
+        auto rank = [](std::vector<int> v, int value) {
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+            return int(std::find(v.begin(), v.end(), value) - v.begin());
+        };
+        for (const QRadioButton* b : buttons) {
+            const int i = int(items.indexOf(b->text()));
+            EXPECT_EQ(rank(xs, b->x()), c.at[size_t(i)].first) << c.items << " in " << c.columns << ", item " << i;
+            EXPECT_EQ(rank(ys, b->y()), c.at[size_t(i)].second) << c.items << " in " << c.columns << ", item " << i;
+        }
+        if (c.columns > 1 && c.items >= c.columns) {
+            // Equal column widths: the second column starts half or a third of the way in.
+            const int x1 = *std::max_element(xs.begin(), xs.end()) - *std::min_element(xs.begin(), xs.end());
+            EXPECT_NEAR(x1, 600.0 * (c.columns - 1) / c.columns, 30.0) << c.items << " in " << c.columns;
+        }
+        EXPECT_EQ(group.ItemIndex(), 1);
+    }
+    // New items keep the column count.
+    TRadioGroupZv group;
+    group.setColumns(3);
+    group.setItems({"a", "b", "c", "d", "e", "f"});
+    EXPECT_EQ(group.Columns(), 3);
+    auto* grid = static_cast<QGridLayout*>(group.layout());
+    int row, column, rs, cs;
+    grid->getItemPosition(grid->indexOf(group.findChildren<QRadioButton*>().at(4)), &row, &column, &rs, &cs);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(column, 2);
+    group.setColumns(0); // at least one column
+    EXPECT_EQ(group.Columns(), 1);
 }
 
 TEST(PlainControls, NotebookMovesItsTabSetAndPageControlHidesTabs)

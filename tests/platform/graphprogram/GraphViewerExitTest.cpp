@@ -1,0 +1,45 @@
+// Graph windows left open when the widget application ends: each window
+// keeps its program and the program its window, so only the application's
+// end routine frees them (else every recorded call outlives the process).
+#include "GraphProgram.h"
+#include "GraphViewer.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+using namespace corvane;
+
+TEST(GraphViewerExit, WindowsLeftOpenGoAtTheEndTakingTheirProgramAlong)
+{
+    std::weak_ptr<GraphApplication> shown, hidden;
+    QPointer<QWidget> first, second;
+    {
+        auto a = GraphProgram::CreateObject("Grapher.Application");
+        auto b = GraphProgram::CreateObject("Grapher.Application");
+        auto c = GraphProgram::CreateObject("Grapher.Application");
+        shown = a;
+        hidden = c;
+        for (GraphApplication* app : {a.get(), b.get()}) {
+            app->Documents().add(0);
+            app->setVisible(true);
+        }
+        c->Documents().add(0); // drawn hidden: no window holds it
+        first = a->viewer();
+        second = b->viewer();
+        ASSERT_TRUE(first && second);
+    }
+    EXPECT_TRUE(hidden.expired());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown.expired()) << "an open window keeps its program";
+    second->close(); // one closed by the user
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+    ASSERT_FALSE(first.isNull());
+
+    closeGraphViewers(); // what the widget application runs as it ends
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(shown.expired());
+    closeGraphViewers(); // nothing left: nothing happens
+}
