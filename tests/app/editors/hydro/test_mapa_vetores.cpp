@@ -19,6 +19,7 @@
 #include "PaginaResultados3D.h"
 #include "PaginaSerieNodal.h"
 #include "PaginaSerieVetores2D.h"
+#include "PaginaTemposResultado.h"
 #include "PaginaVento.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
@@ -315,7 +316,7 @@ protected:
         DefineSurferDoModulo(nullptr);
         HydroProject::TearDown();
     }
-    // Node k (1-based) at t: U = k, V = t / 3600.
+    // Node k (1-based) at t: U = k, V = t / 7200.
     void gravaM(double t)
     {
         corvane::ClientDataSet ds(QDir(pasta).filePath(NomeArquivoResultado("M", t)));
@@ -324,7 +325,7 @@ protected:
         for (int k = 0; k < 15; ++k) {
             ds.setFloatAt(k, ds.fieldIndex("ELEVACAO"), 0.0);
             ds.setFloatAt(k, ds.fieldIndex("U"), k + 1.0);
-            ds.setFloatAt(k, ds.fieldIndex("V"), t / 3600);
+            ds.setFloatAt(k, ds.fieldIndex("V"), t / 7200);
         }
         ds.close();
     }
@@ -449,15 +450,27 @@ TEST_F(MapaVetoresJanela, ThreeDButtonsGoThroughTheDialogWithThe3DPage)
     EXPECT_FALSE(QFile::exists(arquivo));
 }
 
-TEST_F(MapaVetoresJanela, NodeSourceWritesTheNodesListOverTheChosenTimes)
+TEST_F(MapaVetoresJanela, NodeSourceWritesTheNodesListOverTheChosenTimesWithAPoint)
 {
+    const TFormatSettings salvo = FormatSettings();
+    FormatSettings().DecimalSeparator = ','; // pt_BR: the resampling reads a point
+    FormatSettings().ThousandSeparator = '.';
     for (double t : {0.0, 3600.0, 7200.0})
         gravaM(t);
     for (double t : {0.0, 3600.0, 7200.0})
         w->listasTempos.Adiciona(t);
     const QString arquivo = QDir(rascunho).filePath(QStringLiteral("serie.txt"));
     s->fontes(TPaginaVetores::Resultados2D).serieNo(5, arquivo, false);
-    EXPECT_EQ(linhasDe(arquivo), (QStringList{"0\t5\t0", "3600\t5\t1", "7200\t5\t2"}));
+    FormatSettings() = salvo;
+    EXPECT_EQ(linhasDe(arquivo), (QStringList{"0\t5\t0", "3600\t5\t0.5", "7200\t5\t1"}));
+    // Two chosen rows of the 2DH list: exactly those times.
+    QTableView* lista = PaginaTemposResultado(w->paginas())->vista(false);
+    ASSERT_NE(lista, nullptr);
+    lista->setSelectionMode(QAbstractItemView::MultiSelection);
+    lista->selectRow(0);
+    lista->selectRow(2);
+    s->fontes(TPaginaVetores::Resultados2D).serieNo(5, arquivo, false);
+    EXPECT_EQ(linhasDe(arquivo), (QStringList{"0\t5\t0", "7200\t5\t1"}));
 }
 
 TEST_F(MapaVetoresJanela, StoredStartDateGivesTheSeriesAndGraphsItsDayNumber)
