@@ -33,6 +33,7 @@
 #include "TAppSurfer.h"
 #include "TfrmModeloHidrodinamico.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -494,6 +495,47 @@ TEST_F(MapaVetoresJanela, StationSourceReadsTheFirstSelectedStationsFileBetweenT
     s->fontes(TPaginaVetores::Resultados2D).serieEstacao(arquivo, o);
     EXPECT_EQ(linhasDe(arquivo), (QStringList{"7200\t2\t-2", "10800\t3\t-3", "14400\t4\t-4", "18000\t5\t-5"}))
         << "Porto (station number 2), records 2 to 5";
+}
+
+TEST_F(MapaVetoresJanela, ThreeDStationSourceWritesTheChosenLevelUpToTheEndTime)
+{
+    exec("UPDATE MODELOHIDRODINAMICO SET MDHNUMPONTOSVERTICAL=5 WHERE MDHID=12");
+    abre();
+    gravaE2D(10);
+    // Station 2's 3D file: hourly rows at five levels, U = 10 level + row, V = row.
+    corvane::ClientDataSet e3d;
+    CriaArquivoResultado(e3d, {{"NIVEL", corvane::FieldType::SmallInt, 0},
+                               {"TEMPO", corvane::FieldType::Double, 0},
+                               {"U", corvane::FieldType::Double, 0},
+                               {"V", corvane::FieldType::Double, 0}});
+    for (int r = 0; r < 10; ++r)
+        for (int k = 0; k < 5; ++k) {
+            const std::size_t i = e3d.rowCount();
+            e3d.appendRows(1);
+            e3d.setIntegerAt(i, 0, k);
+            e3d.setFloatAt(i, 1, r * 3600000.0);
+            e3d.setFloatAt(i, 2, 10.0 * k + r);
+            e3d.setFloatAt(i, 3, r);
+        }
+    e3d.saveToFile(QDir(pasta).filePath(NomeArquivoEstacao(3, 2)));
+    auto* p3d = w->paginaDe<TPaginaResultados3D>();
+    p3d->cmbNivelZGrafico->addItems({QString::fromUtf8("Superfície"), QStringLiteral("1 Abaixo")});
+    p3d->cmbNivelZGrafico->setCurrentIndex(1);
+    auto* v = new QTableView(w->pagina(QStringLiteral("tab3d")));
+    v->setObjectName(QStringLiteral("tbvGrafico3D"));
+    auto* m = new QStandardItemModel(v);
+    m->appendRow(new QStandardItem(QStringLiteral("Porto")));
+    v->setModel(m);
+    v->selectRow(0);
+    // The 2DH list in hours: the end item "5.000" is hour 5, not 5 s.
+    w->findChild<QAbstractButton*>(QStringLiteral("rgrHoras2D"))->click();
+    const TOpcoesSerieVetores o = opcoesDe(0, 5);
+    ASSERT_EQ(o.unidade, 1);
+    const QString arquivo = QDir(rascunho).filePath(QStringLiteral("serie.txt"));
+    s->fontes(TPaginaVetores::Resultados3D).serieEstacao(arquivo, o);
+    EXPECT_EQ(linhasDe(arquivo), (QStringList{"0\t10\t0", "3600\t11\t1", "7200\t12\t2", "10800\t13\t3",
+                                              "14400\t14\t4", "18000\t15\t5"}))
+        << "level 1 up to the first row at the end time";
 }
 
 TEST_F(MapaVetoresJanela, WindButtonsShowTheDialogThenMapTheirSource)
