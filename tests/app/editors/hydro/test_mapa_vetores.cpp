@@ -392,6 +392,22 @@ TEST_F(MapaVetoresJanela, TwoDhButtonsSitInTheirGroupsWithTheMapHint)
     EXPECT_EQ(p->btnMapaVetores2D->toolTip(), QString::fromUtf8("Apresenta resultados em forma de mapa no Surfer."));
 }
 
+TEST_F(MapaVetoresJanela, ButtonsStayUsableForAModelThatRan)
+{
+    // Model 11 ran ("OK"): its inputs are locked, its results are not.
+    ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+    ASSERT_FALSE(w->Editavel());
+    auto* p = w->paginaDe<TPaginaSerieVetores2D>();
+    EXPECT_TRUE(p->btnMapaVetores2D->isEnabled());
+    EXPECT_TRUE(p->btnVeMapaSerieNodal->isEnabled());
+    EXPECT_TRUE(w->paginaDe<TPaginaResultados3D>()->BitBtnZv10->isEnabled());
+    const TPaginaSerieNodal* nodal = w->paginaDe<TPaginaSerieNodal>();
+    for (const TBitBtnZv* b : {nodal->btnVeNoNodal2d, nodal->btnVeGraficoSerieNodal2d, nodal->btnVeNoNodal3d,
+                               nodal->btnVeGraficoSerieNodal3d})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(nodal->cmbNoNodal->isEnabled());
+}
+
 TEST_F(MapaVetoresJanela, NodeButtonChecksTheNodeWithFocusThenMapsIt)
 {
     auto* p = w->paginaDe<TPaginaSerieVetores2D>();
@@ -533,8 +549,8 @@ TEST_F(MapaVetoresJanela, ThreeDStationSourceWritesTheChosenLevelUpToTheEndTime)
     ASSERT_EQ(o.unidade, 1);
     const QString arquivo = QDir(rascunho).filePath(QStringLiteral("serie.txt"));
     s->fontes(TPaginaVetores::Resultados3D).serieEstacao(arquivo, o);
-    EXPECT_EQ(linhasDe(arquivo), (QStringList{"0\t10\t0", "3600\t11\t1", "7200\t12\t2", "10800\t13\t3",
-                                              "14400\t14\t4", "18000\t15\t5"}))
+    EXPECT_EQ(linhasDe(arquivo),
+              (QStringList{"0\t10\t0", "3600\t11\t1", "7200\t12\t2", "10800\t13\t3", "14400\t14\t4", "18000\t15\t5"}))
         << "level 1 up to the first row at the end time";
 }
 
