@@ -46,7 +46,7 @@ TContextoGrafico ContextoGraficoModelo(TJanelaHidro& janela, bool Is2DH, bool No
     c.Nodes = Nodes;
     c.comOndas = t.FieldByName(QStringLiteral("MDHINCLUIEFEITOONDAS")).AsInteger() == 1;
     c.tempoInicial = t.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
-    c.dataInicial = t.FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsFloat();
+    c.dataInicial = DiaDataInicial(t.FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime());
     c.arquivoEstacoes = ArquivoRascunho(QStringLiteral("ESTACOES.TXT"));
     c.arquivoNos = ArquivoRascunho(QStringLiteral("NONODAL.TXT"));
     const int malid = janela.MALID();

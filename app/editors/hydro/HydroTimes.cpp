@@ -1,5 +1,6 @@
 #include "HydroTimes.h"
 
+#include "DateTimeDays.h"
 #include "ShellState.h"
 
 #include <QDir>
@@ -122,4 +123,9 @@ QString ColunasTempo(const QString& t, const QString& mdhid)
                "strftime('%d/%m/%Y %H:%M', M.MDHDATAINICIALMODELO, printf('%f seconds', %1)) %2) AS "
                "TEMPODATA")
         .arg(t, modelo);
+}
+
+double DiaDataInicial(const QDateTime& data)
+{
+    return data.isValid() ? corvane::daysFromDateTime(data) : 0.0;
 }

@@ -14,6 +14,10 @@
 // an invalid (unassigned) variant; a text that does not parse raises.
 QVariant ConverteTempoSegundos(int unidade, const QString& texto, const QDateTime& dataInicial);
 
+// The model's start date (MDHDATAINICIALMODELO, a date column) as the day
+// number from 1899-12-30 the series and graphs count from; 0 without a date.
+double DiaDataInicial(const QDateTime& data);
+
 // The plane number as text of a 3D result level name: "Superfície" is "0",
 // "Fundo" the last plane (numPontosVertical - 1), any other name its leading
 // digits ("100 Abaixo" gives "100").

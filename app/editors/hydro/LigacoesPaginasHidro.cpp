@@ -8,12 +8,14 @@
 
 #include "GraficosJanela.h"
 #include "Grapher.h"
+#include "HydroTimes.h"
 #include "MeshEngines.h"
 #include "MeshLoader.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNivelMedio.h"
 #include "PaginaSerieNodal.h"
 #include "PlanilhasGrafico.h"
+#include "SerieVetoresJanela.h"
 #include "StrGdZv.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
@@ -105,7 +107,7 @@ ContextoSeries ContextoSeriesModelo(TJanelaHidro& j, MalhaModelo& m)
     c.pastaResultados = DiretorioResultados(campoTexto(j, "MDHDIRETORIO"));
     c.malha = MalhaSeries{m.h, m.rh, m.xc, m.yc, m.nod, static_cast<int32_t>(m.nod.size() / 11)};
     c.rhoG = LeValoresMalha(j).rhoG;
-    c.dataInicial = campoReal(j, "MDHDATAINICIALMODELO");
+    c.dataInicial = DiaDataInicial(j.tblHidro().FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime());
     c.tempoFinalSimulacao = campoReal(j, "MDHTEMPOFINALSIMULACAO");
     c.numPontosVertical = campoInteiro(j, "MDHNUMPONTOSVERTICAL");
     c.alagaSeca = ColunasAlagaSeca(j);
@@ -229,4 +231,5 @@ void LigaPaginasHidro(TfrmModeloHidrodinamico& janela)
         LigaMapasResultado(janela, *p);
     if (auto* p = janela.paginaDe<TPaginaNivelMedio>())
         LigaNivelMedio(*p);
+    LigaSerieVetores(janela);
 }

@@ -57,6 +57,7 @@ void TPaginaSerieNodal::constroiGrupo(const char* aba, bool is2DH)
     auto* grp = new TGroupBoxZv(tab);
     grp->setObjectName(is2DH ? QStringLiteral("grpSerieNodal2d") : QStringLiteral("grpSerieNodal3d"));
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Série Nodal")));
+    grp->S()->setParentLevel(false); // results stay usable under the edit lock
     auto* linha = new QHBoxLayout(grp);
     linha->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Nó:")), grp));
     auto* combo = new TComboBoxZv(grp);

@@ -171,7 +171,7 @@ TTemposEscolhidos TPaginaTemposResultado::escolhidos(bool tresD) const
         linhas.push_back(i.row());
     const int coluna = PrimeiraColunaVisivel(*v);
     for (int r : LinhasEscolhidas(f->RecordCount(), linhas)) {
-        e.tempos.push_back(f->GetValue(r, 0).toDouble());
+        e.tempos.push_back(f->TempoSegundos(r));
         e.textos << f->index(r, coluna).data().toString();
     }
     return e;
@@ -186,7 +186,7 @@ TListaTemposVista TPaginaTemposResultado::lista(bool tresD) const
         return l;
     const int coluna = PrimeiraColunaVisivel(*v);
     for (int r = 0; r < f->RecordCount(); ++r) {
-        l.tempos.push_back(f->GetValue(r, 0).toDouble());
+        l.tempos.push_back(f->TempoSegundos(r));
         l.textos << f->index(r, 0).data().toString();
         l.textosUnidade << f->index(r, coluna).data().toString();
     }

@@ -46,6 +46,7 @@ void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& pagina
 void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
 std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaResultados3D(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaSerieVetores2D(TJanelaHidro& janela);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -92,6 +93,7 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaCamposResultado(janela));
     paginas.push_back(CriaPaginaMapasResultado(janela));
     paginas.push_back(CriaPaginaResultados3D(janela));
+    paginas.push_back(CriaPaginaSerieVetores2D(janela));
     LigaClausulasMapas(paginas);
     LigaTemposResultado(paginas);
 

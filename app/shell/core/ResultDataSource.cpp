@@ -55,6 +55,14 @@ QVariant TResultDataSource::SelectedTime() const
     return TempoSeg[current.row()];
 }
 
+double TResultDataSource::TempoSegundos(int row) const
+{
+    if (row < 0 || row >= RecordCount())
+        return 0.0;
+    const QVariant& t = TempoSeg[static_cast<std::size_t>(row)];
+    return t.isValid() && !t.isNull() ? t.toDouble() : 0.0;
+}
+
 int TResultDataSource::AppendRecord()
 {
     const int row = RecordCount();

@@ -45,6 +45,10 @@ public:
     // Adds one empty row; its index.
     int AppendRecord();
     int GetRecordCount() const { return RecordCount(); }
+    // The time of row `row` in seconds as stored (0 for a row without one);
+    // readers take it here rather than from a column's text, which follows
+    // the user's number format and is rounded to milliseconds.
+    double TempoSegundos(int row) const;
     // The text of row `row` in column `item` (the column's ID chooses the content).
     QVariant GetValue(int row, int item) const;
     // Stores the value as the row's time when the column's ID is 0; a typed

@@ -8243,5 +8243,25 @@
         <source>Mapa</source>
         <translation>Map</translation>
     </message>
+    <message>
+        <source>Saída de séries temporais de vetores pelo Surfer</source>
+        <translation>Vector time-series output to Surfer</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo dos resultados temporal deve ser preenchido.</source>
+        <translation>The time interval of the temporal results must be filled in.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo deve ser preenchido.</source>
+        <translation>The time interval must be filled in.</translation>
+    </message>
+    <message>
+        <source>Int. Tempo (h)</source>
+        <translation>Time Int. (h)</translation>
+    </message>
+    <message>
+        <source>Gráficos</source>
+        <translation>Graphs</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The output-time lists of the result pages follow the window's time lists
 // as a run changes them, show the column of the chosen unit, and hand the
 // chosen rows to the result operations.
+#include "DelphiFormat.h"
 #include "HydroFixture.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaSerieNodal.h"
@@ -89,6 +90,27 @@ TEST_F(ResultTimeLists, UnitRadiosShowOneColumnAndTheChosenRowsAreExactlyTheSele
     sel->clearSelection();
     sel->select(v->model()->index(2, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_EQ(p->escolhidos(false).tempos.size(), 4u);
+}
+
+} // namespace
+
+namespace {
+
+// Under pt_BR the lists show "3600,000": the operations still get the
+// seconds the run stored, with their fractions.
+TEST_F(ResultTimeLists, ChosenTimesAreTheStoredSecondsInAnyNumberFormat)
+{
+    const TFormatSettings salvo = FormatSettings();
+    FormatSettings().DecimalSeparator = ',';
+    FormatSettings().ThousandSeparator = '.';
+    w->listasTempos.Adiciona(12600.25);
+    const std::vector<double> esperados{0, 3600, 7200, 10800, 12600.25};
+    const std::vector<double> escolhidos = p->escolhidos(false).tempos, todos = p->lista(true).tempos;
+    const QString texto = vista(false)->model()->index(1, 0).data().toString();
+    FormatSettings() = salvo;
+    EXPECT_EQ(texto, QStringLiteral("3600,000"));
+    EXPECT_EQ(escolhidos, esperados);
+    EXPECT_EQ(todos, esperados);
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+#include "PaginaSerieVetores2D.h"
+
+#include "PlainButtons.h"
+#include "PlainContainers.h"
+#include "SerieVetores.h"
+#include "WindowParts.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// The station graph group of tab2d: the one the page already has, else a
+// new "Gráficos" group at the end of the tab.
+QWidget* grupoPerfil(TJanelaHidro& janela, QWidget* tab)
+{
+    if (QWidget* g = janela.pagina(QStringLiteral("grpPerfil")))
+        return g;
+    auto* g = new TGroupBoxZv(tab);
+    g->setObjectName(QStringLiteral("grpPerfil"));
+    g->setTitle(traduz("Gráficos"));
+    g->S()->setParentLevel(false); // results stay usable under the edit lock
+    new QHBoxLayout(g);
+    auto* l = qobject_cast<QBoxLayout*>(tab->layout());
+    (l ? l : new QVBoxLayout(tab))->addWidget(g);
+    return g;
+}
+
+TBitBtnZv* botaoMapa(QWidget* grupo, const char* nome)
+{
+    auto* b = new TBitBtnZv(grupo);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(traduz("Mapa"));
+    b->setToolTip(traduz("Apresenta resultados em forma de mapa no Surfer."));
+    if (QLayout* l = grupo->layout())
+        l->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TPaginaSerieVetores2D::TPaginaSerieVetores2D(TJanelaHidro& j) : TPaginaHidro(j)
+{
+    QWidget* tab = janela.pagina(QStringLiteral("tab2d"));
+    if (!tab)
+        return;
+    QWidget* w = tab->window();
+    btnMapaVetores2D = botaoMapa(grupoPerfil(janela, tab), "btnMapaVetores2D");
+    QObject::connect(btnMapaVetores2D, &QPushButton::clicked, btnMapaVetores2D,
+                     corvane::guarded(w, [this] { btnMapaVetores2DClick(); }));
+    if (QWidget* serie = janela.pagina(QStringLiteral("grpSerieNodal2d"))) {
+        btnVeMapaSerieNodal = botaoMapa(serie, "btnVeMapaSerieNodal");
+        QObject::connect(btnVeMapaSerieNodal, &QPushButton::clicked, btnVeMapaSerieNodal,
+                         corvane::guarded(w, [this] { btnVeMapaSerieNodalClick(); }));
+    }
+}
+
+void TPaginaSerieVetores2D::btnMapaVetores2DClick()
+{
+    if (mostraMapaVetores && mostraMapaVetores() && GeraSerieVetores)
+        GeraSerieVetores(0, 0, 0);
+}
+
+void TPaginaSerieVetores2D::btnVeMapaSerieNodalClick()
+{
+    auto* combo = qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNoNodal")));
+    int no = 0;
+    try {
+        no = VerificaNoSerieVetores(combo ? combo->currentText() : QString(), totalNos ? totalNos() : 0);
+    } catch (const std::exception& e) {
+        janela.Recusa(combo, QString::fromUtf8(e.what()));
+    }
+    if (mostraMapaVetores && mostraMapaVetores() && GeraSerieVetores)
+        GeraSerieVetores(no, 0, 0);
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaSerieVetores2D(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaSerieVetores2D>(janela);
+}

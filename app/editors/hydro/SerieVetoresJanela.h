@@ -1,0 +1,71 @@
+// The vector time-series maps as the hydrodynamic window draws them: its one
+// dialog dlgMapaVetores, the model's values the dialog opens with, the
+// sources of the raw series read from the window (the nodal writer's list
+// form, the 2DH station file, the 3D station writer's list form, the wind
+// rows) and the map routine GeraSerieVetores.
+#pragma once
+
+#include "SerieVetores.h"
+#include "Series3D.h"
+#include "VerificaResultados3D.h"
+#include "dlgMapaVetores.h"
+
+#include <QObject>
+
+#include <functional>
+
+class TfrmModeloHidrodinamico;
+
+// The page a map is asked from: it picks the time list, the station grid
+// and the interval field the dialog requires.
+enum class TPaginaVetores { Resultados2D, Resultados3D, Vento };
+
+// The 3D station writer's choice from the 3D page's graph group: the level
+// item, the depth, or the profile time (in the 3D list's unit `unidade`,
+// read from the start day `dataInicial`).
+EscolhaSerie3D EscolhaSerie3DDoGrafico(const TEscolhaGrafico3D& e, int unidade, double dataInicial);
+
+class TSerieVetoresJanela : public QObject {
+public:
+    explicit TSerieVetoresJanela(TfrmModeloHidrodinamico& janela);
+
+    // The dialog for a map asked from `pagina`; true when it was accepted.
+    bool mostraDialogo(TPaginaVetores pagina);
+    // The map of the accepted choices from exactly one source: the node
+    // (no > 0), the wind station, the uniform wind, else the page's station.
+    void gera(TPaginaVetores pagina, int no, int estacaoVento, int vento);
+
+    // What the dialog reads of the window for a map from `pagina`.
+    TJanelaMapaVetores janelaDialogo(TPaginaVetores pagina);
+    // The raw series' sources of the window for a map from `pagina`.
+    TFontesSerieVetores fontes(TPaginaVetores pagina);
+    // The accepted choices with the mesh's base map and the wave flag.
+    TOpcoesSerieVetores opcoes();
+
+    TdlgMapaVetores* dialogo;
+
+    // ---- replaceable in tests
+    // Shows the dialog (TdlgMapaVetores::Executa by default).
+    std::function<bool(TdlgMapaVetores&, const TJanelaMapaVetores&)> executa;
+    // The map routine (GeraSerieVetores into the scratch folder by default).
+    std::function<void(int no, int estacaoVento, int vento, const TOpcoesSerieVetores&, const TFontesSerieVetores&)>
+        rotina;
+    // The station name of the first selected row of a result page's station
+    // grid (`tbvGrafico` or `grdGrafico` on tab2d, `tbvGrafico3D` or
+    // `grdGrafico3D` on tab3d; column ESTNOME); empty when none is selected.
+    std::function<QString(bool tresD)> estacaoSelecionada;
+
+private:
+    void serieNo(TPaginaVetores pagina, int no, const QString& arquivo, bool comOndas);
+    void serieEstacao(TPaginaVetores pagina, const QString& arquivo, const TOpcoesSerieVetores& o);
+    QString textoIntervalo(TPaginaVetores pagina) const;
+    double intervaloVento() const;
+    TfrmModeloHidrodinamico& w_;
+};
+
+// The window's vector-series object (made by LigaSerieVetores); null before.
+TSerieVetoresJanela* SerieVetoresDaJanela(const TfrmModeloHidrodinamico& janela);
+
+// Binds the vector-series buttons of the result pages and of the wind page
+// to the window's dialog and routine (once, with the other page bindings).
+void LigaSerieVetores(TfrmModeloHidrodinamico& janela);
