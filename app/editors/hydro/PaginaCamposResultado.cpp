@@ -123,7 +123,7 @@ TPaginaCamposResultado::TPaginaCamposResultado(TJanelaHidro& j) : TPaginaHidro(j
         for (const QModelIndex& i : v->selectionModel()->selectedRows())
             selecionadas.push_back(i.row());
         for (int r : LinhasEscolhidas(fonte->RecordCount(), selecionadas))
-            t.push_back(fonte->GetValue(r, 0).toDouble());
+            t.push_back(fonte->TempoSegundos(r).toDouble());
         return t;
     };
     buildTab2d();

@@ -136,7 +136,7 @@ void TPaginaTemposResultado::preencheFonte(TResultDataSource& fonte, const std::
     if (fonte.RecordCount() > n)
         fonte.setRecordCount(n);
     const int k = fonte.RecordCount();
-    if (k > 0 && fonte.GetValue(k - 1, 0) != QVariant(tempos[static_cast<size_t>(k - 1)]))
+    if (k > 0 && fonte.TempoSegundos(k - 1) != QVariant(tempos[static_cast<size_t>(k - 1)]))
         fonte.setRecordCount(0);
     for (int i = fonte.RecordCount(); i < n; ++i)
         fonte.SetValue(fonte.AppendRecord(), 0, tempos[static_cast<size_t>(i)]);
@@ -171,7 +171,7 @@ TTemposEscolhidos TPaginaTemposResultado::escolhidos(bool tresD) const
         linhas.push_back(i.row());
     const int coluna = PrimeiraColunaVisivel(*v);
     for (int r : LinhasEscolhidas(f->RecordCount(), linhas)) {
-        e.tempos.push_back(f->GetValue(r, 0).toDouble());
+        e.tempos.push_back(f->TempoSegundos(r).toDouble());
         e.textos << f->index(r, coluna).data().toString();
     }
     return e;
@@ -186,7 +186,7 @@ TListaTemposVista TPaginaTemposResultado::lista(bool tresD) const
         return l;
     const int coluna = PrimeiraColunaVisivel(*v);
     for (int r = 0; r < f->RecordCount(); ++r) {
-        l.tempos.push_back(f->GetValue(r, 0).toDouble());
+        l.tempos.push_back(f->TempoSegundos(r).toDouble());
         l.textos << f->index(r, 0).data().toString();
         l.textosUnidade << f->index(r, coluna).data().toString();
     }

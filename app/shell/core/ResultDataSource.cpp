@@ -55,6 +55,11 @@ QVariant TResultDataSource::SelectedTime() const
     return TempoSeg[current.row()];
 }
 
+QVariant TResultDataSource::TempoSegundos(int row) const
+{
+    return row >= 0 && row < RecordCount() ? TempoSeg[row] : QVariant();
+}
+
 int TResultDataSource::AppendRecord()
 {
     const int row = RecordCount();

@@ -41,6 +41,9 @@ public:
     void setSelectionModel(QItemSelectionModel* selection) { selection_ = selection; }
     // The time of the focused row; an empty variant without one.
     QVariant SelectedTime() const;
+    // The time of row `row` in seconds (the value behind its texts); an
+    // empty variant for a row without one or out of range.
+    QVariant TempoSegundos(int row) const;
 
     // Adds one empty row; its index.
     int AppendRecord();
