@@ -8243,5 +8243,9 @@
         <source>Mapa</source>
         <translation>Map</translation>
     </message>
+    <message>
+        <source>Gráficos</source>
+        <translation>Graphs</translation>
+    </message>
 </context>
 </TS>
