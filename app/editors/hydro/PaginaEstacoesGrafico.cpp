@@ -183,21 +183,11 @@ void TPaginaEstacoesGrafico::mostraTabela(const TEstacao& estacao,
     mostraResultado(arquivo, Format(traduz(textos_resultados_3d::kTituloEstacao), {estacao.nome}), tipo);
 }
 
-namespace {
-
-void recusa(TJanelaHidro& j, const std::optional<TRecusa3D>& r)
-{
-    if (r)
-        j.Recusa(r->controle.isEmpty() ? nullptr : j.pagina(r->controle), r->mensagem);
-}
-
-} // namespace
-
 void TPaginaEstacoesGrafico::btnVeGrafico3dClick()
 {
     const std::optional<TEstacao> estacao = estacaoSelecionada(grdGrafico3D);
     const TEscolhaGrafico3D e = escolhaGrafico ? escolhaGrafico() : TEscolhaGrafico3D{};
-    recusa(janela, VerificaEstacao3D(estacao.has_value(), e));
+    Recusa3D(janela, VerificaEstacao3D(estacao.has_value(), e));
     const EscolhaSerie3D serie = escolhaSerie(e);
     const ArgumentosSeries3D args = ArgumentosTabelaEstacao3D(inteiroDoModelo("MDHINCLUIEFEITOONDAS") == 1);
     mostraTabela(
@@ -208,7 +198,7 @@ void TPaginaEstacoesGrafico::btnVeGrafico3dClick()
 void TPaginaEstacoesGrafico::btnGrapher3dClick()
 {
     const TEscolhaGrafico3D e = escolhaGrafico ? escolhaGrafico() : TEscolhaGrafico3D{};
-    recusa(janela, VerificaGrafico3D(e, grapherInstalado && grapherInstalado()));
+    Recusa3D(janela, VerificaGrafico3D(e, grapherInstalado && grapherInstalado()));
     const bool perfil = e.tipo == TEscolhaGrafico3D::Tipo::Tempo;
     if (grpPerfil)
         DialogoGrapherPerfil(grpPerfil->window())
@@ -285,14 +275,8 @@ std::unique_ptr<TPaginaHidro> CriaPaginaEstacoesGrafico(TJanelaHidro& janela)
 
 void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
 {
-    TPaginaEstacoesGrafico* estacoes = nullptr;
-    TPaginaResultados3D* r3d = nullptr;
-    for (const auto& p : paginas) {
-        if (auto* e = dynamic_cast<TPaginaEstacoesGrafico*>(p.get()))
-            estacoes = e;
-        if (auto* r = dynamic_cast<TPaginaResultados3D*>(p.get()))
-            r3d = r;
-    }
+    auto* estacoes = PaginaDaLista<TPaginaEstacoesGrafico>(paginas);
+    auto* r3d = PaginaDaLista<TPaginaResultados3D>(paginas);
     if (estacoes && r3d && r3d->rgrTempo)
         estacoes->escolhaGrafico = [r3d] { return r3d->escolhaGrafico(); };
 }

@@ -8,9 +8,9 @@
 #include "HydroTimes.h"
 #include "ItensResultados3D.h"
 #include "MenuCoordMalha.h"
-#include "OcorrenciaResultados.h"
 #include "PaginaCamposResultado.h"
 #include "PaginaResultados3D.h"
+#include "PaginaTemposResultado.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
@@ -97,19 +97,6 @@ TPaginaTabelas3D::TPaginaTabelas3D(TJanelaHidro& j) : TPaginaHidro(j)
             return std::nullopt;
         const int linha = v->currentIndex().row();
         return std::pair{f->SelectedTime().toDouble(), f->index(linha, PrimeiraColunaVisivel(*v)).data().toString()};
-    };
-    temposEscolhidos = [this] {
-        std::vector<double> t;
-        QTableView* v = lista();
-        TResultDataSource* f = fonteDe(v);
-        if (!f)
-            return t;
-        std::vector<int> selecionadas;
-        for (const QModelIndex& i : v->selectionModel()->selectedRows())
-            selecionadas.push_back(i.row());
-        for (int r : LinhasEscolhidas(f->RecordCount(), selecionadas))
-            t.push_back(f->TempoSegundos(r).toDouble());
-        return t;
     };
     clausulas = [this] {
         const auto* g = qobject_cast<TGradeClausulas*>(janela.pagina(QStringLiteral("vieFiltro3d")));
@@ -267,21 +254,16 @@ QString TPaginaTabelas3D::calcula(double tempo, bool probabilidade, TContextoCam
     return arquivo;
 }
 
-namespace {
-
-// Focuses the refused control and raises the message.
-void recusa(TJanelaHidro& j, const std::optional<TRecusa3D>& r)
+void Recusa3D(TJanelaHidro& janela, const std::optional<TRecusa3D>& r)
 {
     if (r)
-        j.Recusa(r->controle.isEmpty() ? nullptr : j.pagina(r->controle), r->mensagem);
+        janela.Recusa(r->controle.isEmpty() ? nullptr : janela.pagina(r->controle), r->mensagem);
 }
-
-} // namespace
 
 void TPaginaTabelas3D::btnVeResultadosEspacial3DClick()
 {
     const TEscolhaMapa3D e = escolhaMapa ? escolhaMapa() : TEscolhaMapa3D{};
-    recusa(janela, VerificaPlanoMapa3D(e));
+    Recusa3D(janela, VerificaPlanoMapa3D(e));
     const auto tempo = tempoFocado();
     if (!tempo)
         return;
@@ -291,9 +273,9 @@ void TPaginaTabelas3D::btnVeResultadosEspacial3DClick()
 
 void TPaginaTabelas3D::btnVeResultadoProbabilidade3D2Click()
 {
-    recusa(janela, VerificaPlanoMapa3D(escolhaMapa ? escolhaMapa() : TEscolhaMapa3D{}));
+    Recusa3D(janela, VerificaPlanoMapa3D(escolhaMapa ? escolhaMapa() : TEscolhaMapa3D{}));
     TContextoCampos c = contexto ? contexto() : TContextoCampos{};
-    c.tempos = temposEscolhidos();
+    c.tempos = temposEscolhidos ? temposEscolhidos() : std::vector<double>{};
     c.filtros = clausulas();
     // The wait window over the pass, with its cancel button.
     TfrmAguarde* espera = TfrmAguarde::Configura(std::max<int>(int(c.tempos.size()) - 1, 1), true);
@@ -319,17 +301,10 @@ std::unique_ptr<TPaginaHidro> CriaPaginaTabelas3D(TJanelaHidro& janela)
 
 void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
 {
-    TPaginaTabelas3D* tabelas = nullptr;
-    TPaginaResultados3D* r3d = nullptr;
-    TPaginaCamposResultado* campos = nullptr;
-    for (const auto& p : paginas) {
-        if (auto* t = dynamic_cast<TPaginaTabelas3D*>(p.get()))
-            tabelas = t;
-        if (auto* r = dynamic_cast<TPaginaResultados3D*>(p.get()))
-            r3d = r;
-        if (auto* c = dynamic_cast<TPaginaCamposResultado*>(p.get()))
-            campos = c;
-    }
+    auto* tabelas = PaginaDaLista<TPaginaTabelas3D>(paginas);
+    auto* r3d = PaginaDaLista<TPaginaResultados3D>(paginas);
+    auto* campos = PaginaDaLista<TPaginaCamposResultado>(paginas);
+    auto* tempos = PaginaDaLista<TPaginaTemposResultado>(paginas);
     if (!tabelas)
         return;
     if (r3d && r3d->cmbNivelZMapa) {
@@ -338,4 +313,6 @@ void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
     }
     if (campos)
         tabelas->contexto = [campos] { return campos->Contexto(); };
+    if (tempos)
+        tabelas->temposEscolhidos = [tempos] { return tempos->escolhidos(true).tempos; };
 }

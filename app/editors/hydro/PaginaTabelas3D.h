@@ -51,7 +51,8 @@ public:
     std::function<std::vector<ClausulaOcorrencia>()> clausulas; // vieFiltro3d
     std::function<void()> planosPreenchidos;                    // FiltroMapaClick after the items change
     // The focused row of vieResult3D (seconds, the text of the shown unit)
-    // and the chosen rows' seconds (all when fewer than two are selected).
+    // and the chosen rows' seconds (all when fewer than two are selected:
+    // the time-list page's, bound by LigaTabelas3D).
     std::function<std::optional<std::pair<double, QString>>()> tempoFocado;
     std::function<std::vector<double>()> temposEscolhidos;
     // The stored planes and depths of the model (PLAPLANO, PROPROFUNDIDADE).
@@ -73,10 +74,15 @@ private:
     std::vector<double> temposLista() const;
 };
 
+// Focuses the control a 3D check refused (by name; none when empty) and
+// raises its message; nothing without a refusal.
+void Recusa3D(TJanelaHidro& janela, const std::optional<TRecusa3D>& recusa);
+
 // The unit checked under "Listagem" of the 3D tab (0 seconds, 1 hours,
 // 2 days, 3 date); 0 without the buttons.
 int UnidadeTempo3D(const TJanelaHidro& janela);
 
 // Binds the tables' hooks to the 3D page's plane choice and FiltroMapaClick,
-// the field page's context and the 3D clause grid (pages among `paginas`).
+// the field page's context and the time-list page's chosen 3D rows (pages
+// among `paginas`).
 void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
