@@ -1,21 +1,26 @@
 // The 3D results tab and the 2DH station group as the real window binds
 // them, over synthetic station and 3D result files: the station tables
 // through the series writers, the 2DH station graph in the graph program,
-// and the 3D maps reading the velocities of the chosen level.
+// and the 3D maps reading the velocities of the chosen level (a whole vector
+// map run on the map program stand-in).
 #include "Resultados3DFixture.h"
 
+#include "ComposicaoMapa.h"
 #include "DialogZv.h"
 #include "DialogoGrapherPerfil.h"
 #include "Estacoes.h"
 #include "GraficosJanela.h"
 #include "GraphProgram.h"
 #include "GridZv.h"
+#include "MapProgram.h"
 #include "MapasResultado.h"
 #include "PaginaEstacoesGrafico.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaResultados3D.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
+#include "TAppSurfer.h"
+#include "dlgSurferMapa.h"
 
 #include <QItemSelectionModel>
 #include <QTimer>
@@ -161,6 +166,40 @@ TEST_F(Ligacoes3D, ThreeDMapsReadTheChosenLevel)
         EXPECT_DOUBLE_EQ(campos.U[std::size_t(n - 1)], uNivel(5, n, 3600)) << "node " << n;
         EXPECT_DOUBLE_EQ(campos.V[std::size_t(n - 1)], -uNivel(5, n, 3600));
     }
+}
+
+TEST_F(Ligacoes3D, ThreeDVectorMapRunsAtTheChosenLevel)
+{
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    DefineSurferDoModulo(
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [servidor] { return servidor; }}));
+    gravaM(3600);
+    gravaN(3600);
+    abreJanela({3600});
+    auto* mapas = w->paginaDe<TPaginaMapasResultado>();
+    auto* r3d = w->paginaDe<TPaginaResultados3D>();
+    ASSERT_TRUE(mapas && r3d);
+    r3d->cmbNivelZMapa->setEditText(QStringLiteral("5 Abaixo"));
+    std::vector<double> u;
+    const TGeraArquivoVetores escreve = mapas->geraArquivoVetores;
+    mapas->geraArquivoVetores = [&](const QString& a, TPosicaoVetores pos, const TEntradaVetores& e) {
+        u.assign(e.U.begin(), e.U.end());
+        return escreve(a, pos, e);
+    };
+    // The dialog with vectors only, accepted once it shows.
+    TdlgSurferMapa& d = *mapas->dlgSurferMapa;
+    QTimer::singleShot(0, d.btnChamaSurfer, [&d] {
+        d.chkVetores->setChecked(true);
+        d.chkIsolinhas->setChecked(false);
+        d.chkMalha->setChecked(false);
+        d.btnChamaSurfer->click();
+    });
+    ASSERT_NO_THROW(mapas->btnsurferEUVClick(true));
+    DefineSurferDoModulo(nullptr);
+    EXPECT_TRUE(caixas.isEmpty()) << caixas.join('|').toStdString();
+    ASSERT_EQ(u.size(), std::size_t(kNos)) << "the vector table of the 3D map";
+    for (int n : {1, 15})
+        EXPECT_DOUBLE_EQ(u[std::size_t(n - 1)], uNivel(5, n, 3600)) << "node " << n;
 }
 
 } // namespace

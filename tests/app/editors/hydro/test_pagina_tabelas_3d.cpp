@@ -149,6 +149,11 @@ TEST_F(Tabelas3D, OccurrenceTableOfTheChosenTimesAtTheLevel)
               QString::fromUtf8("Selecione antes um nível de Z."));
     EXPECT_EQ(w->focusWidget(), r3d->cmbNivelZMapa);
     EXPECT_TRUE(titulo.isEmpty());
+    // Removing the last clause leaves the grid empty and its remove button denied.
+    grade->setCurrentIndex(m->index(0, 0));
+    w->findChild<QAbstractButton*>(QStringLiteral("btnRemoveFiltro3d"))->click();
+    EXPECT_EQ(grade->NumClausulas(), 0);
+    EXPECT_EQ(grade->btnRemove->S()->InterfaceLevel(), alDenied);
 }
 
 TEST_F(Tabelas3D, ProfileTimesFollowTheListAndItsUnit)
