@@ -149,8 +149,7 @@ void TPaginaTabelas3D::ligaListas(QWidget* tab)
     // item chosen stays chosen.
     if (TResultDataSource* f = fonteDe(lista())) {
         const auto segue = [this] {
-            trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbTempo"))),
-                       ItensTempoPerfil(temposLista(), UnidadeTempo3D(janela), fonteDe(lista())->InitialDate()), true);
+            preencheTempos(true);
             atualizaBotoes();
         };
         for (auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -190,9 +189,15 @@ int UnidadeTempo3D(const TJanelaHidro& janela)
 
 void TPaginaTabelas3D::rgrTipoTempo3DClick()
 {
+    preencheTempos(false);
+}
+
+void TPaginaTabelas3D::preencheTempos(bool manterEscolha)
+{
     TResultDataSource* f = fonteDe(lista());
     trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbTempo"))),
-               ItensTempoPerfil(temposLista(), UnidadeTempo3D(janela), f ? f->InitialDate() : QDateTime()), false);
+               ItensTempoPerfil(temposLista(), UnidadeTempo3D(janela), f ? f->InitialDate() : QDateTime()),
+               manterEscolha);
 }
 
 void TPaginaTabelas3D::bokResultadosChange()

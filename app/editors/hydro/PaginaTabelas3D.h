@@ -67,6 +67,9 @@ private:
     // The plane or depth check, the context with the vertical choice, and
     // the scratch "result.cds" written by CalculaCamposResultado.
     QString calcula(double tempo, bool probabilidade, TContextoCampos c);
+    // cmbTempo from the 3D list in the shown unit; the chosen item kept
+    // (when still there) or none.
+    void preencheTempos(bool manterEscolha);
     void atualizaBotoes();
     void preencheNiveisGrafico();
     QTableView* lista() const;
