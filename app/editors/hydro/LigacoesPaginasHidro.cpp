@@ -4,6 +4,7 @@
 // the nodal series (the series context of the model, the graph dialog's node
 // list, the graph), the result maps' vector table of a geographic mesh, and
 // the mean-level imports' file.
+#include "LigacoesPaginasHidro.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include "GraficosJanela.h"
@@ -221,6 +222,22 @@ void LigaNivelMedio(TPaginaNivelMedio& p)
 
 } // namespace
 
+std::function<ContextoSeries()> FonteContextoSeries(TfrmModeloHidrodinamico& janela)
+{
+    auto malha = std::make_shared<MalhaModelo>();
+    return [&janela, malha] { return ContextoSeriesModelo(janela, *malha); };
+}
+
+EscolhaVertical3D EscolhaVerticalJanela(TfrmModeloHidrodinamico& janela)
+{
+    return EscolhaVerticalModelo(janela);
+}
+
+double DiferencaRNJanela(TfrmModeloHidrodinamico& janela)
+{
+    return LeValoresMalha(janela).diferencaRN;
+}
+
 // Binds the hooks of the window's pages to the window's routines; called once
 // by the window's constructor after the pages exist.
 void LigaPaginasHidro(TfrmModeloHidrodinamico& janela)
@@ -232,4 +249,5 @@ void LigaPaginasHidro(TfrmModeloHidrodinamico& janela)
     if (auto* p = janela.paginaDe<TPaginaNivelMedio>())
         LigaNivelMedio(*p);
     LigaSerieVetores(janela);
+    LigaResultados3D(janela);
 }

@@ -131,3 +131,14 @@ private:
 
 // The pages of the window in their order (PaginasHidro.cpp).
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela);
+
+// The page of type P among `paginas` (the last one; null when there is none).
+template <class P>
+P* PaginaDaLista(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+{
+    P* achada = nullptr;
+    for (const auto& p : paginas)
+        if (auto* q = dynamic_cast<P*>(p.get()))
+            achada = q;
+    return achada;
+}

@@ -127,6 +127,8 @@ void TPaginaResultados3D::buildGrafico(QWidget* tab)
     txtProfundidade = nomeado(new TEditNum, "txtProfundidade");
     txtProfundidade->setDecimalPlaces(5);
     txtProfundidade->setNegativeAccepted(true);
+    txtProfundidade->setZeroAsBlank(true);
+    txtProfundidade->setValue(0);
     cmbTempo = nomeado(new QComboBox, "cmbTempo");
     l->addWidget(cmbNivelZGrafico, 0, 1);
     l->addWidget(txtProfundidade, 1, 1);

@@ -40,6 +40,13 @@ TBitBtnZv* botaoMapa(QWidget* grupo, const char* nome)
     b->setObjectName(QString::fromLatin1(nome));
     b->setText(traduz("Mapa"));
     b->setToolTip(traduz("Apresenta resultados em forma de mapa no Surfer."));
+    // Beside the group's graph button when it has one, else at the end.
+    if (QWidget* vizinho = grupo->findChild<QWidget*>(QStringLiteral("btnSurferPerfil")))
+        for (QBoxLayout* l : grupo->findChildren<QBoxLayout*>())
+            if (const int i = l->indexOf(vizinho); i >= 0) {
+                l->insertWidget(i + 1, b);
+                return b;
+            }
     if (QLayout* l = grupo->layout())
         l->addWidget(b);
     return b;

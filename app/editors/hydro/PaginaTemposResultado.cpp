@@ -136,7 +136,7 @@ void TPaginaTemposResultado::preencheFonte(TResultDataSource& fonte, const std::
     if (fonte.RecordCount() > n)
         fonte.setRecordCount(n);
     const int k = fonte.RecordCount();
-    if (k > 0 && fonte.GetValue(k - 1, 0) != QVariant(tempos[static_cast<size_t>(k - 1)]))
+    if (k > 0 && fonte.TempoSegundos(k - 1) != tempos[static_cast<size_t>(k - 1)])
         fonte.setRecordCount(0);
     for (int i = fonte.RecordCount(); i < n; ++i)
         fonte.SetValue(fonte.AppendRecord(), 0, tempos[static_cast<size_t>(i)]);

@@ -47,6 +47,10 @@ void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& pagin
 std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaResultados3D(TJanelaHidro& janela);
 std::unique_ptr<TPaginaHidro> CriaPaginaSerieVetores2D(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaTabelas3D(TJanelaHidro& janela);
+std::unique_ptr<TPaginaHidro> CriaPaginaEstacoesGrafico(TJanelaHidro& janela);
+void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
+void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
 
 std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
 {
@@ -93,9 +97,13 @@ std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela
     paginas.push_back(CriaPaginaCamposResultado(janela));
     paginas.push_back(CriaPaginaMapasResultado(janela));
     paginas.push_back(CriaPaginaResultados3D(janela));
-    paginas.push_back(CriaPaginaSerieVetores2D(janela));
+    paginas.push_back(CriaPaginaTabelas3D(janela));
+    paginas.push_back(CriaPaginaEstacoesGrafico(janela));
+    paginas.push_back(CriaPaginaSerieVetores2D(janela)); // its map button joins grpPerfil
     LigaClausulasMapas(paginas);
     LigaTemposResultado(paginas);
+    LigaTabelas3D(paginas);
+    LigaEstacoesGrafico(paginas);
 
     return paginas;
 }

@@ -1,0 +1,282 @@
+#include "PaginaEstacoesGrafico.h"
+
+#include "DelphiFormat.h"
+#include "FormZv.h"
+#include "GraficosJanela.h"
+#include "GridZv.h"
+#include "HydroTimes.h"
+#include "PaginaResultados3D.h"
+#include "PaginaTabelas3D.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "TdmKqz.h"
+#include "TfrmResultado.h"
+#include "WindowParts.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+TBitBtnZv* botao(QWidget* pai, QBoxLayout* lay, const char* nome, const char* texto, const char* dica)
+{
+    auto* b = new TBitBtnZv(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(traduz(texto));
+    b->setToolTip(traduz(dica));
+    lay->addWidget(b);
+    return b;
+}
+
+const char* const kTabela = QT_TRANSLATE_NOOP("Corvane", "Tabela");
+const char* const kGrafico = QT_TRANSLATE_NOOP("Corvane", "Gráfico");
+const char* const kDicaTabela = QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela");
+const char* const kDicaGrafico = QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher.");
+
+// Hour-glass on for a scope.
+class Ampulheta {
+public:
+    explicit Ampulheta(QWidget* janela) : janela_(janela) { TFormZv::HourGlass(janela_, true); }
+    ~Ampulheta() { TFormZv::HourGlass(janela_, false); }
+    Ampulheta(const Ampulheta&) = delete;
+    Ampulheta& operator=(const Ampulheta&) = delete;
+
+private:
+    QWidget* janela_;
+};
+
+} // namespace
+
+TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaHidro& j) : TPaginaHidro(j)
+{
+    mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
+        TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
+    };
+    grapherInstalado = [] { return dmKqz && dmKqz->GrapherInstalado(); };
+    quadroMalha = [this] { return QuadroMalha(janela.MALID()); };
+    if (QWidget* grafico3d = janela.pagina(QStringLiteral("grpGrafico3d"))) {
+        grdGrafico3D = constroiVista(grafico3d, "grdGrafico3D");
+        auto* linha = new QHBoxLayout;
+        btnVeGrafico3d = botao(grafico3d, linha, "btnVeGrafico3d", kTabela, kDicaTabela);
+        btnGrapher3d = botao(grafico3d, linha, "btnGrapher3d", kGrafico, kDicaGrafico);
+        linha->addStretch();
+        if (auto* l = qobject_cast<QBoxLayout*>(grafico3d->layout()))
+            l->addLayout(linha);
+        QWidget* w = grafico3d->window();
+        QObject::connect(btnVeGrafico3d, &QPushButton::clicked, btnVeGrafico3d,
+                         corvane::guarded(w, [this] { btnVeGrafico3dClick(); }));
+        QObject::connect(btnGrapher3d, &QPushButton::clicked, btnGrapher3d,
+                         corvane::guarded(w, [this] { btnGrapher3dClick(); }));
+    }
+    if (QWidget* tab2d = janela.pagina(QStringLiteral("tab2d"))) {
+        grpPerfil = new TGroupBoxZv(tab2d);
+        grpPerfil->setObjectName(QStringLiteral("grpPerfil"));
+        grpPerfil->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Gráficos")));
+        grpPerfil->S()->setParentLevel(false); // results stay usable under the edit lock
+        if (auto* l = qobject_cast<QBoxLayout*>(tab2d->layout()))
+            l->addWidget(grpPerfil);
+        auto* v = new QVBoxLayout(grpPerfil);
+        grdGrafico = constroiVista(grpPerfil, "grdGrafico");
+        auto* linha = new QHBoxLayout;
+        btnVePerfil = botao(grpPerfil, linha, "btnVePerfil", kTabela, kDicaTabela);
+        btnSurferPerfil = botao(grpPerfil, linha, "btnSurferPerfil", kGrafico, kDicaGrafico);
+        linha->addStretch();
+        v->addLayout(linha);
+        QWidget* w = tab2d->window();
+        QObject::connect(btnVePerfil, &QPushButton::clicked, btnVePerfil,
+                         corvane::guarded(w, [this] { btnVePerfilClick(); }));
+        QObject::connect(btnSurferPerfil, &QPushButton::clicked, btnSurferPerfil,
+                         corvane::guarded(w, [this] { btnSurferPerfilClick(); }));
+    }
+}
+
+TGridZv* TPaginaEstacoesGrafico::constroiVista(QWidget* pai, const char* nome)
+{
+    auto* g = new TGridZv(pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    // The stations of the configuration tab's list, one dataset for all views.
+    if (auto* estacoes = qobject_cast<TGridZv*>(janela.pagina(QStringLiteral("grdEstacao"))))
+        g->setDataSource(estacoes->DataSource());
+    const auto col = [](const char* campo, const char* titulo, bool visivel = true) {
+        TGridColumn c;
+        c.FieldName = QString::fromLatin1(campo);
+        c.Caption = traduz(titulo);
+        c.Visible = visivel;
+        return c;
+    };
+    g->setColumns({col("ESTNOME", QT_TRANSLATE_NOOP("Corvane", "Estação")),
+                   col("ESTELEMENTO", QT_TRANSLATE_NOOP("Corvane", "Elemento")),
+                   col("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")), col("ESTCOORDENADAX", "Coordenada_X"),
+                   col("ESTCOORDENADAY", "Coordenada_Y"),
+                   col("ESTNUMERO", QT_TRANSLATE_NOOP("Corvane", "Num."), false)});
+    g->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (auto* l = qobject_cast<QBoxLayout*>(pai->layout()))
+        l->addWidget(g, 1);
+    if (corvane::SqlDataset* ds = g->DataSource() ? g->DataSource()->DataSet() : nullptr)
+        ds->AddDataLink([this](corvane::DataEvent, int) { atualizaBotoes(); });
+    return g;
+}
+
+std::optional<TEstacao> TPaginaEstacoesGrafico::estacaoSelecionada(const TGridZv* view) const
+{
+    corvane::SqlDataset* ds = view && view->DataSource() ? view->DataSource()->DataSet() : nullptr;
+    if (!ds || !ds->Active())
+        return std::nullopt;
+    int primeira = -1;
+    for (const QModelIndex& i : view->selectionModel()->selectedRows())
+        if (i.row() < ds->RecordCount() && (primeira < 0 || i.row() < primeira))
+            primeira = i.row();
+    if (primeira < 0)
+        return std::nullopt;
+    const auto valor = [&](const char* campo) {
+        return ds->valueAt(primeira, ds->FieldByName(QString::fromLatin1(campo)).Index());
+    };
+    const TLinhaEstacao linha{valor("ESTNOME"),        valor("ESTELEMENTO"),    valor("NONUMERO"),
+                              valor("ESTCOORDENADAX"), valor("ESTCOORDENADAY"), valor("ESTNUMERO")};
+    return EstacaoDaLinha(linha, quadroMalha ? quadroMalha() : TQuadroMalha{});
+}
+
+std::vector<std::pair<QString, bool>> TPaginaEstacoesGrafico::linhasEstacoes(const TGridZv* view) const
+{
+    std::vector<std::pair<QString, bool>> linhas;
+    corvane::SqlDataset* ds = view && view->DataSource() ? view->DataSource()->DataSet() : nullptr;
+    if (!ds || !ds->Active())
+        return linhas;
+    const int nome = ds->FieldByName(QStringLiteral("ESTNOME")).Index();
+    for (int r = 0; r < ds->RecordCount(); ++r)
+        linhas.emplace_back(ds->valueAt(r, nome).toString().trimmed(),
+                            view->selectionModel()->isRowSelected(r, QModelIndex()));
+    return linhas;
+}
+
+int TPaginaEstacoesGrafico::inteiroDoModelo(const char* coluna) const
+{
+    return janela.tblHidro().FieldByName(QString::fromLatin1(coluna)).AsInteger();
+}
+
+EscolhaSerie3D TPaginaEstacoesGrafico::escolhaSerie(const TEscolhaGrafico3D& e) const
+{
+    return EscolhaSerieGrafico(e, UnidadeTempo3D(janela),
+                               janela.tblHidro().FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsFloat());
+}
+
+void TPaginaEstacoesGrafico::mostraTabela(const TEstacao& estacao,
+                                          const std::function<void(const QString&, TEstacaoArray&)>& escreve, int tipo)
+{
+    TEstacaoArray estacoes{estacao};
+    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
+    {
+        const Ampulheta ampulheta(grpPerfil ? grpPerfil->window() : nullptr);
+        escreve(arquivo, estacoes);
+    }
+    mostraResultado(arquivo, Format(traduz(textos_resultados_3d::kTituloEstacao), {estacao.nome}), tipo);
+}
+
+void TPaginaEstacoesGrafico::btnVeGrafico3dClick()
+{
+    const std::optional<TEstacao> estacao = estacaoSelecionada(grdGrafico3D);
+    const TEscolhaGrafico3D e = escolhaGrafico ? escolhaGrafico() : TEscolhaGrafico3D{};
+    Recusa3D(janela, VerificaEstacao3D(estacao.has_value(), e));
+    const EscolhaSerie3D serie = escolhaSerie(e);
+    const ArgumentosSeries3D args = ArgumentosTabelaEstacao3D(inteiroDoModelo("MDHINCLUIEFEITOONDAS") == 1);
+    mostraTabela(
+        *estacao, [&](const QString& arquivo, TEstacaoArray& estacoes) { escreve3D(arquivo, estacoes, serie, args); },
+        TipoTabelaEstacao3D(e.tipo));
+}
+
+void TPaginaEstacoesGrafico::btnGrapher3dClick()
+{
+    const TEscolhaGrafico3D e = escolhaGrafico ? escolhaGrafico() : TEscolhaGrafico3D{};
+    Recusa3D(janela, VerificaGrafico3D(e, grapherInstalado && grapherInstalado()));
+    const bool perfil = e.tipo == TEscolhaGrafico3D::Tipo::Tempo;
+    if (grpPerfil)
+        DialogoGrapherPerfil(grpPerfil->window())
+            .rgrTipoTempo->setTitle(perfil ? traduz(QT_TRANSLATE_NOOP("Corvane", "Indicação do Tempo"))
+                                           : traduz(QT_TRANSLATE_NOOP("Corvane", "Eixo do Tempo")));
+    TPedidoGraficoEstacoes p;
+    p.is2DH = false;
+    p.rgrTempo = perfil;
+    p.linhas = linhasEstacoes(grdGrafico3D);
+    p.escolha3D = escolhaSerie(e);
+    if (grafico)
+        grafico(p);
+}
+
+void TPaginaEstacoesGrafico::btnVePerfilClick()
+{
+    const std::optional<TEstacao> estacao = estacaoSelecionada(grdGrafico);
+    if (!estacao)
+        janela.Recusa(nullptr, traduz(textos_resultados_3d::kSelecioneEstacao));
+    const ArgumentosSeriesEstacoes args = ArgumentosTabelaEstacao2D(inteiroDoModelo("MDHINCLUIEFEITOONDAS") != 0);
+    mostraTabela(
+        *estacao, [&](const QString& arquivo, TEstacaoArray& estacoes) { escreve2D(arquivo, estacoes, args); },
+        kTabelaEstacao2D);
+}
+
+void TPaginaEstacoesGrafico::btnSurferPerfilClick()
+{
+    TPedidoGraficoEstacoes p;
+    p.is2DH = true;
+    p.linhas = linhasEstacoes(grdGrafico);
+    if (grafico)
+        grafico(p);
+}
+
+void TPaginaEstacoesGrafico::registroAtual()
+{
+    atualizaBotoes();
+}
+
+void TPaginaEstacoesGrafico::campoAlterado(const QString& campo)
+{
+    if (campo.isEmpty() || campo == QLatin1String("MDHESTADOEXECUCAO"))
+        atualizaBotoes();
+}
+
+void TPaginaEstacoesGrafico::bloqueio(bool)
+{
+    atualizaBotoes();
+}
+
+// The station buttons work on a model's results: with stations, when the
+// inputs are locked (the model has run), the 2DH ones also in debug.
+void TPaginaEstacoesGrafico::atualizaBotoes()
+{
+    const TGridZv* vista = grdGrafico ? grdGrafico : grdGrafico3D;
+    corvane::SqlDataset* ds = vista && vista->DataSource() ? vista->DataSource()->DataSet() : nullptr;
+    const bool estacoes = ds && ds->Active() && !ds->IsEmpty();
+    const auto& t = janela.tblHidro();
+    const bool debug = t.Active() && !t.IsEmpty() &&
+                       t.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).AsString() == QLatin1String("DE");
+    const bool resultados = !janela.Editavel();
+    const TAccessLevel perfil = estacoes && (resultados || debug) ? alFull : alReadOnly;
+    for (TBitBtnZv* b : {btnVePerfil, btnSurferPerfil, btnGrapher3d})
+        if (b)
+            b->S()->setInterfaceLevel(perfil);
+    if (btnVeGrafico3d)
+        btnVeGrafico3d->S()->setInterfaceLevel(estacoes && resultados ? alFull : alReadOnly);
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaEstacoesGrafico(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaEstacoesGrafico>(janela);
+}
+
+void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+{
+    auto* estacoes = PaginaDaLista<TPaginaEstacoesGrafico>(paginas);
+    auto* r3d = PaginaDaLista<TPaginaResultados3D>(paginas);
+    if (estacoes && r3d && r3d->rgrTempo)
+        estacoes->escolhaGrafico = [r3d] { return r3d->escolhaGrafico(); };
+}

@@ -1,0 +1,323 @@
+#include "PaginaTabelas3D.h"
+
+#include "Aguarde.h"
+#include "DelphiFormat.h"
+#include "EstadoModelo.h"
+#include "GradeClausulas.h"
+#include "GridZv.h"
+#include "HydroTimes.h"
+#include "ItensResultados3D.h"
+#include "MenuCoordMalha.h"
+#include "PaginaCamposResultado.h"
+#include "PaginaResultados3D.h"
+#include "PaginaTemposResultado.h"
+#include "PlainButtons.h"
+#include "PlainContainers.h"
+#include "ResultDataSource.h"
+#include "TfrmResultado.h"
+#include "WindowParts.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QString traduz(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+const char* const kUnidades3D[] = {"rgrSeg3D", "rgrHoras3D", "rgrDias3D", "rgrDataHora3D"};
+
+TBitBtnZv* botaoTabela(QWidget* pai, QBoxLayout* lay, const char* nome)
+{
+    auto* b = new TBitBtnZv(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(traduz("Tabela"));
+    b->setToolTip(traduz("Apresenta os resultados em forma de tabela"));
+    lay->addWidget(b);
+    return b;
+}
+
+TResultDataSource* fonteDe(QTableView* v)
+{
+    return v ? qobject_cast<TResultDataSource*>(v->model()) : nullptr;
+}
+
+// The dataset behind a grid of the configuration tab (found by name).
+corvane::SqlDataset* dadosDaGrade(TJanelaHidro& j, const char* nome)
+{
+    auto* g = qobject_cast<TGridZv*>(j.pagina(QString::fromLatin1(nome)));
+    return g && g->DataSource() ? g->DataSource()->DataSet() : nullptr;
+}
+
+template <class T>
+std::vector<T> coluna(corvane::SqlDataset* ds, const char* campo)
+{
+    std::vector<T> v;
+    if (!ds || !ds->Active())
+        return v;
+    const int i = ds->FieldByName(QString::fromLatin1(campo)).Index();
+    for (int r = 0; r < ds->RecordCount(); ++r) {
+        const QVariant x = ds->valueAt(r, i);
+        if (!x.isNull() && x.isValid())
+            v.push_back(x.value<T>());
+    }
+    return v;
+}
+
+// Replaces the items of `combo`; the chosen one kept when `manter` and still there.
+void trocaItens(QComboBox* combo, const QStringList& itens, bool manter)
+{
+    if (!combo)
+        return;
+    const int antes = combo->currentIndex();
+    combo->clear();
+    combo->addItems(itens);
+    combo->setCurrentIndex(manter && antes < combo->count() ? antes : -1);
+}
+
+} // namespace
+
+TPaginaTabelas3D::TPaginaTabelas3D(TJanelaHidro& j) : TPaginaHidro(j)
+{
+    mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
+        TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
+    };
+    tempoFocado = [this]() -> std::optional<std::pair<double, QString>> {
+        QTableView* v = lista();
+        TResultDataSource* f = fonteDe(v);
+        if (!f || !f->SelectedTime().isValid())
+            return std::nullopt;
+        const int linha = v->currentIndex().row();
+        return std::pair{f->SelectedTime().toDouble(), f->index(linha, PrimeiraColunaVisivel(*v)).data().toString()};
+    };
+    clausulas = [this] {
+        const auto* g = qobject_cast<TGradeClausulas*>(janela.pagina(QStringLiteral("vieFiltro3d")));
+        return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
+    };
+    planos = [this] { return coluna<int>(dadosDaGrade(janela, "grdPlano3D"), "PLAPLANO"); };
+    profundidades = [this] { return coluna<double>(dadosDaGrade(janela, "grdProf3d"), "PROPROFUNDIDADE"); };
+    QWidget* tab = janela.pagina(QStringLiteral("tab3d"));
+    if (!tab)
+        return;
+    buildTab3d(tab);
+    ligaListas(tab);
+}
+
+void TPaginaTabelas3D::buildTab3d(QWidget* tab)
+{
+    grpMapaFilme3D = new TGroupBoxZv(tab);
+    grpMapaFilme3D->setObjectName(QStringLiteral("grpMapaFilme3D"));
+    grpMapaFilme3D->setTitle(traduz("Mapa ou Filme"));
+    grpMapaFilme3D->S()->setParentLevel(false); // results stay usable under the edit lock
+    if (auto* l = qobject_cast<QBoxLayout*>(tab->layout()))
+        l->addWidget(grpMapaFilme3D);
+    auto* lm = new QHBoxLayout(grpMapaFilme3D);
+    btnVeResultadosEspacial3D = botaoTabela(grpMapaFilme3D, lm, "btnVeResultadosEspacial3D");
+    lm->addStretch();
+    // The occurrence table beside the clause grid's buttons.
+    if (auto* g = qobject_cast<QWidget*>(janela.pagina(QStringLiteral("grpProbabilidade3D")))) {
+        QLayoutItem* coluna = g->layout() ? g->layout()->itemAt(1) : nullptr;
+        auto* botoes = coluna ? qobject_cast<QBoxLayout*>(coluna->layout()) : nullptr;
+        btnVeResultadoProbabilidade3D =
+            botaoTabela(g, botoes ? botoes : qobject_cast<QBoxLayout*>(g->layout()), "btnVeResultadoProbabilidade3D");
+    }
+    QWidget* w = tab->window();
+    QObject::connect(btnVeResultadosEspacial3D, &QPushButton::clicked, btnVeResultadosEspacial3D,
+                     corvane::guarded(w, [this] { btnVeResultadosEspacial3DClick(); }));
+    if (btnVeResultadoProbabilidade3D)
+        QObject::connect(btnVeResultadoProbabilidade3D, &QPushButton::clicked, btnVeResultadoProbabilidade3D,
+                         corvane::guarded(w, [this] { btnVeResultadoProbabilidade3D2Click(); }));
+}
+
+void TPaginaTabelas3D::ligaListas(QWidget* tab)
+{
+    for (const char* nome : kUnidades3D)
+        if (auto* b = qobject_cast<QAbstractButton*>(janela.pagina(QString::fromLatin1(nome))))
+            QObject::connect(b, &QAbstractButton::toggled, b, [this](bool on) {
+                if (on)
+                    rgrTipoTempo3DClick();
+            });
+    // The profile times follow the 3D list while a run appends to it; the
+    // item chosen stays chosen.
+    if (TResultDataSource* f = fonteDe(lista())) {
+        const auto segue = [this] {
+            preencheTempos(true);
+            atualizaBotoes();
+        };
+        for (auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            QObject::connect(f, sinal, tab, segue);
+        QObject::connect(f, &QAbstractItemModel::modelReset, tab, segue);
+        QObject::connect(f, &QAbstractItemModel::dataChanged, tab, segue);
+    }
+    if (auto* bok = qobject_cast<QTabWidget*>(janela.pagina(QStringLiteral("bokResultados"))))
+        QObject::connect(bok, &QTabWidget::currentChanged, tab, [this, bok, tab] {
+            if (bok->currentWidget() == tab)
+                bokResultadosChange();
+        });
+}
+
+QTableView* TPaginaTabelas3D::lista() const
+{
+    return qobject_cast<QTableView*>(janela.pagina(QStringLiteral("vieResult3D")));
+}
+
+std::vector<double> TPaginaTabelas3D::temposLista() const
+{
+    std::vector<double> t;
+    if (TResultDataSource* f = fonteDe(lista()))
+        for (int r = 0; r < f->RecordCount(); ++r)
+            t.push_back(f->TempoSegundos(r));
+    return t;
+}
+
+int UnidadeTempo3D(const TJanelaHidro& janela)
+{
+    for (int i = 0; i < 4; ++i)
+        if (auto* b = qobject_cast<QAbstractButton*>(janela.pagina(QString::fromLatin1(kUnidades3D[i]))))
+            if (b->isChecked())
+                return i;
+    return 0;
+}
+
+void TPaginaTabelas3D::rgrTipoTempo3DClick()
+{
+    preencheTempos(false);
+}
+
+void TPaginaTabelas3D::preencheTempos(bool manterEscolha)
+{
+    TResultDataSource* f = fonteDe(lista());
+    trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbTempo"))),
+               ItensTempoPerfil(temposLista(), UnidadeTempo3D(janela), f ? f->InitialDate() : QDateTime()),
+               manterEscolha);
+}
+
+void TPaginaTabelas3D::bokResultadosChange()
+{
+    trocaItens(
+        qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZMapa"))),
+        ItensPlanosMapa(planos(), janela.tblHidro().FieldByName(QStringLiteral("MDHNUMPONTOSVERTICAL")).AsInteger()),
+        false);
+    trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbProfundidadeMapa3D"))),
+               ItensProfundidadesMapa(profundidades()), false);
+    if (planosPreenchidos)
+        planosPreenchidos();
+}
+
+void TPaginaTabelas3D::registroAtual()
+{
+    // Another model: its planes are read again on entering the tab.
+    for (const char* nome : {"cmbNivelZMapa", "cmbProfundidadeMapa3D"})
+        if (auto* c = qobject_cast<QComboBox*>(janela.pagina(QString::fromLatin1(nome))))
+            c->clear();
+    if (planosPreenchidos)
+        planosPreenchidos();
+    preencheNiveisGrafico();
+    atualizaBotoes();
+}
+
+void TPaginaTabelas3D::campoAlterado(const QString& campo)
+{
+    if (campo == QLatin1String("MDHNUMPONTOSVERTICAL"))
+        preencheNiveisGrafico();
+}
+
+void TPaginaTabelas3D::preencheNiveisGrafico()
+{
+    auto* c = qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZGrafico")));
+    const auto& t = janela.tblHidro();
+    if (!c || !t.Active() || t.IsEmpty())
+        return;
+    const int n = t.FieldByName(QStringLiteral("MDHNUMPONTOSVERTICAL")).AsInteger();
+    if (c->count() != n)
+        trocaItens(c, ItensNivelGrafico(n), false);
+}
+
+void TPaginaTabelas3D::atualizaBotoes()
+{
+    TResultDataSource* f = fonteDe(lista());
+    const TAccessLevel n = f && f->RecordCount() > 0 ? alFull : alDenied;
+    for (TBitBtnZv* b : {btnVeResultadosEspacial3D, btnVeResultadoProbabilidade3D})
+        if (b)
+            b->S()->setAccessLevel(n);
+}
+
+QString TPaginaTabelas3D::calcula(double tempo, bool probabilidade, TContextoCampos c)
+{
+    const EscolhaVertical3D v = vertical ? vertical() : EscolhaVertical3D{};
+    c.vertical = &v;
+    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
+    CalculaCamposResultado(arquivo, tempo, false, probabilidade, true, c);
+    return arquivo;
+}
+
+void Recusa3D(TJanelaHidro& janela, const std::optional<TRecusa3D>& r)
+{
+    if (r)
+        janela.Recusa(r->controle.isEmpty() ? nullptr : janela.pagina(r->controle), r->mensagem);
+}
+
+void TPaginaTabelas3D::btnVeResultadosEspacial3DClick()
+{
+    const TEscolhaMapa3D e = escolhaMapa ? escolhaMapa() : TEscolhaMapa3D{};
+    Recusa3D(janela, VerificaPlanoMapa3D(e));
+    const auto tempo = tempoFocado();
+    if (!tempo)
+        return;
+    const QString arquivo = calcula(tempo->first, false, contexto ? contexto() : TContextoCampos{});
+    mostraResultado(arquivo, TituloCampos3D(tempo->second, e), kTabelaCampos3D);
+}
+
+void TPaginaTabelas3D::btnVeResultadoProbabilidade3D2Click()
+{
+    Recusa3D(janela, VerificaPlanoMapa3D(escolhaMapa ? escolhaMapa() : TEscolhaMapa3D{}));
+    TContextoCampos c = contexto ? contexto() : TContextoCampos{};
+    c.tempos = temposEscolhidos ? temposEscolhidos() : std::vector<double>{};
+    c.filtros = clausulas();
+    // The wait window over the pass, with its cancel button.
+    TfrmAguarde* espera = TfrmAguarde::Configura(std::max<int>(int(c.tempos.size()) - 1, 1), true);
+    c.avancaTempo = [espera](double t) {
+        espera->passo(Format(traduz("Recuperando valores no tempo: %s"), {FloatToStr(t)}), 1);
+    };
+    c.cancelado = [espera] { return espera->Cancelado(); };
+    QString arquivo;
+    try {
+        arquivo = calcula(0, true, std::move(c));
+    } catch (...) {
+        espera->close();
+        throw;
+    }
+    espera->close();
+    mostraResultado(arquivo, traduz(textos_resultados_3d::kTituloOcorrencia), kTabelaOcorrencia3D);
+}
+
+std::unique_ptr<TPaginaHidro> CriaPaginaTabelas3D(TJanelaHidro& janela)
+{
+    return std::make_unique<TPaginaTabelas3D>(janela);
+}
+
+void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+{
+    auto* tabelas = PaginaDaLista<TPaginaTabelas3D>(paginas);
+    auto* r3d = PaginaDaLista<TPaginaResultados3D>(paginas);
+    auto* campos = PaginaDaLista<TPaginaCamposResultado>(paginas);
+    auto* tempos = PaginaDaLista<TPaginaTemposResultado>(paginas);
+    if (!tabelas)
+        return;
+    if (r3d && r3d->cmbNivelZMapa) {
+        tabelas->escolhaMapa = [r3d] { return r3d->escolhaMapa(); };
+        tabelas->planosPreenchidos = [r3d] { r3d->FiltroMapaClick(); };
+    }
+    if (campos)
+        tabelas->contexto = [campos] { return campos->Contexto(); };
+    if (tempos)
+        tabelas->temposEscolhidos = [tempos] { return tempos->escolhidos(true).tempos; };
+}
