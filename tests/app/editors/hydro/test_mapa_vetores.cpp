@@ -456,11 +456,16 @@ TEST_F(MapaVetoresJanela, ThreeDButtonsGoThroughTheDialogWithThe3DPage)
     EXPECT_EQ(erroDe([p] { p->BitBtnZv10Click(); }),
               QString::fromUtf8("O Número do nó não pode ser maior que o total de nós da malha (15)."))
         << "the mesh's node count is bound";
+    // The refusal showed the 3D tab, which filled the plane items from the
+    // model (none here): choose the plane again.
+    p->cmbNivelZMapa->addItem(QString::fromUtf8("Superfície"));
     qobject_cast<QComboBox*>(w->pagina(QStringLiteral("cmbNoNodal3d")))->setEditText(QStringLiteral("4"));
     p->BitBtnZv10Click();
     ASSERT_EQ(chamadas.size(), 1u);
     EXPECT_EQ(chamadas[0].no, 4);
     // No 3D station chosen: the station source refuses before writing.
+    if (auto* v = qobject_cast<QAbstractItemView*>(w->pagina(QStringLiteral("grdGrafico3D"))))
+        v->clearSelection();
     const QString arquivo = QDir(rascunho).filePath(QStringLiteral("serie.txt"));
     EXPECT_EQ(erroDe([&] { s->fontes(TPaginaVetores::Resultados3D).serieEstacao(arquivo, chamadas[0].opcoes); }),
               QStringLiteral("Selecione antes uma estação"));
