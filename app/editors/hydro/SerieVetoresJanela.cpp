@@ -7,6 +7,7 @@
 #include "GraficosJanela.h"
 #include "GridZv.h"
 #include "HydroTimes.h"
+#include "ItensResultados3D.h"
 #include "MapaIsovalores.h"
 #include "MenuCoordMalha.h"
 #include "MessageDlg.h"
@@ -88,26 +89,6 @@ QString nomeSelecionado(const QAbstractItemView& v)
 }
 
 } // namespace
-
-EscolhaSerie3D EscolhaSerie3DDoGrafico(const TEscolhaGrafico3D& e, int unidade, double dataInicial)
-{
-    EscolhaSerie3D s;
-    switch (e.tipo) {
-    case TEscolhaGrafico3D::Tipo::Nivel:
-        s.tipo = EscolhaSerie3D::Tipo::Nivel;
-        s.nivel = e.itemNivel;
-        break;
-    case TEscolhaGrafico3D::Tipo::Profundidade:
-        s.tipo = EscolhaSerie3D::Tipo::Profundidade;
-        s.profundidade = e.profundidade;
-        break;
-    case TEscolhaGrafico3D::Tipo::Tempo:
-        s.tipo = EscolhaSerie3D::Tipo::Perfil;
-        s.tempoPerfil = TempoPerfilMilissegundos(e.textoTempo, unidade, dataInicial);
-        break;
-    }
-    return s;
-}
 
 TSerieVetoresJanela::TSerieVetoresJanela(TfrmModeloHidrodinamico& janela) : QObject(&janela), w_(janela)
 {
@@ -245,8 +226,8 @@ void TSerieVetoresJanela::serieEstacao(TPaginaVetores pagina, const QString& arq
     a.modoSaida = ModoSaidaSerie::Lista;
     // The series ends at the dialog's end time, read in its list's unit.
     a.tempoFinal = ConverteTempoSegundos(o.unidade, o.textoFinal, o.dataInicial).toDouble();
-    const EscolhaSerie3D escolha = EscolhaSerie3DDoGrafico(
-        r->escolhaGrafico(), unidadeLista(w_, true), DiaDataInicial(campo(w_, "MDHDATAINICIALMODELO").AsDateTime()));
+    const EscolhaSerie3D escolha = EscolhaSerieGrafico(r->escolhaGrafico(), unidadeLista(w_, true),
+                                                       DiaDataInicial(campo(w_, "MDHDATAINICIALMODELO").AsDateTime()));
     int colunasOnda = 0;
     ReconstituiEstacoesTemporais3D(arquivo, estacoes, escolha, a, colunasOnda, p->fonte.contexto());
 }

@@ -20,11 +20,6 @@ class TfrmModeloHidrodinamico;
 // and the interval field the dialog requires.
 enum class TPaginaVetores { Resultados2D, Resultados3D, Vento };
 
-// The 3D station writer's choice from the 3D page's graph group: the level
-// item, the depth, or the profile time (in the 3D list's unit `unidade`,
-// read from the start day `dataInicial`).
-EscolhaSerie3D EscolhaSerie3DDoGrafico(const TEscolhaGrafico3D& e, int unidade, double dataInicial);
-
 class TSerieVetoresJanela : public QObject {
 public:
     explicit TSerieVetoresJanela(TfrmModeloHidrodinamico& janela);
