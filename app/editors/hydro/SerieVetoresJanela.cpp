@@ -7,6 +7,7 @@
 #include "GraficosJanela.h"
 #include "GridZv.h"
 #include "HydroTimes.h"
+#include "ItensResultados3D.h"
 #include "MapaIsovalores.h"
 #include "MenuCoordMalha.h"
 #include "MessageDlg.h"
@@ -103,7 +104,7 @@ EscolhaSerie3D EscolhaSerie3DDoGrafico(const TEscolhaGrafico3D& e, int unidade, 
         break;
     case TEscolhaGrafico3D::Tipo::Tempo:
         s.tipo = EscolhaSerie3D::Tipo::Perfil;
-        s.tempoPerfil = TempoPerfilMilissegundos(e.textoTempo, unidade, dataInicial);
+        s.tempoPerfil = TempoPerfilEscolhido(e, unidade, dataInicial);
         break;
     }
     return s;
