@@ -92,22 +92,7 @@ QString nomeSelecionado(const QAbstractItemView& v)
 
 EscolhaSerie3D EscolhaSerie3DDoGrafico(const TEscolhaGrafico3D& e, int unidade, double dataInicial)
 {
-    EscolhaSerie3D s;
-    switch (e.tipo) {
-    case TEscolhaGrafico3D::Tipo::Nivel:
-        s.tipo = EscolhaSerie3D::Tipo::Nivel;
-        s.nivel = e.itemNivel;
-        break;
-    case TEscolhaGrafico3D::Tipo::Profundidade:
-        s.tipo = EscolhaSerie3D::Tipo::Profundidade;
-        s.profundidade = e.profundidade;
-        break;
-    case TEscolhaGrafico3D::Tipo::Tempo:
-        s.tipo = EscolhaSerie3D::Tipo::Perfil;
-        s.tempoPerfil = TempoPerfilEscolhido(e, unidade, dataInicial);
-        break;
-    }
-    return s;
+    return EscolhaSerieGrafico(e, unidade, dataInicial);
 }
 
 TSerieVetoresJanela::TSerieVetoresJanela(TfrmModeloHidrodinamico& janela) : QObject(&janela), w_(janela)
