@@ -75,10 +75,17 @@ EscolhaSerie3D EscolhaSerieGrafico(const TEscolhaGrafico3D& e, int unidadeTempo,
         break;
     case TEscolhaGrafico3D::Tipo::Tempo:
         s.tipo = EscolhaSerie3D::Tipo::Perfil;
-        s.tempoPerfil = TempoPerfilMilissegundos(e.textoTempo, unidadeTempo, dataInicial);
+        s.tempoPerfil = TempoPerfilEscolhido(e, unidadeTempo, dataInicial);
         break;
     }
     return s;
+}
+
+int64_t TempoPerfilEscolhido(const TEscolhaGrafico3D& e, int unidadeTempo, double dataInicial)
+{
+    if (e.segundosTempo)
+        return std::llround(*e.segundosTempo * 1000.0);
+    return TempoPerfilMilissegundos(e.textoTempo, unidadeTempo, dataInicial);
 }
 
 ArgumentosSeries3D ArgumentosTabelaEstacao3D(bool comOndas)

@@ -43,6 +43,9 @@ TEstacao EstacaoDaLinha(const TLinhaEstacao& linha, const TQuadroMalha& quadro);
 // under "Listagem" (dataInicial: MDHDATAINICIALMODELO, days). A time text
 // that does not parse raises.
 EscolhaSerie3D EscolhaSerieGrafico(const TEscolhaGrafico3D& e, int unidadeTempo, double dataInicial);
+// The profile time (ms) of the graph group's choice: the seconds of the
+// chosen item when it carries them, else its text read in the unit.
+int64_t TempoPerfilEscolhido(const TEscolhaGrafico3D& e, int unidadeTempo, double dataInicial);
 
 // The fixed arguments of the two station tables: table form, no porous
 // layer, no reference-level shift, no section, the wave effect in the

@@ -2,9 +2,18 @@
 
 #include "DelphiFormat.h"
 
+#include <algorithm>
+#include <cmath>
+
 QString ListasTempos::TextoSegundos(double t)
 {
     return FormatFloat(QStringLiteral("#0.000"), t);
+}
+
+void ListasTempos::avisaPerfis()
+{
+    if (perfisMudaram)
+        perfisMudaram();
 }
 
 void ListasTempos::Limpa()
@@ -13,9 +22,12 @@ void ListasTempos::Limpa()
     if (comPerfis_) {
         tempos3D_.clear();
         perfis_.clear();
+        perfisListados_ = false;
     }
     if (mudou)
         mudou();
+    if (comPerfis_)
+        avisaPerfis();
 }
 
 void ListasTempos::Prepara(int n)
@@ -30,16 +42,25 @@ void ListasTempos::Prepara(int n)
         preparaPerfis(n);
     if (mudou)
         mudou();
+    if (comPerfis_)
+        avisaPerfis();
 }
 
 void ListasTempos::preparaPerfis(int n)
 {
     if (tempos3D_.size() > static_cast<size_t>(n))
         tempos3D_.resize(static_cast<size_t>(n));
-    // Profile times after the last kept 3D result go (all when none matches).
-    const QString ultimo = tempos3D_.empty() ? QString() : TextoSegundos(tempos3D_.back());
-    const qsizetype i = ultimo.isEmpty() ? -1 : perfis_.indexOf(ultimo);
-    perfis_ = perfis_.mid(0, i + 1);
+    // Profile times after the one equal to the last kept 3D result go (all
+    // when none is equal). Times are compared to the millisecond, in seconds
+    // whatever unit the combo shows.
+    const auto ms = [](double t) { return std::llround(t * 1000.0); };
+    auto fim = perfis_.begin();
+    if (!tempos3D_.empty()) {
+        const auto igual =
+            std::find_if(perfis_.begin(), perfis_.end(), [&](double t) { return ms(t) == ms(tempos3D_.back()); });
+        fim = igual == perfis_.end() ? perfis_.begin() : igual + 1;
+    }
+    perfis_.erase(fim, perfis_.end());
 }
 
 void ListasTempos::Adiciona(double t)
@@ -49,4 +70,18 @@ void ListasTempos::Adiciona(double t)
         tempos3D_.push_back(t);
     if (mudou)
         mudou();
+}
+
+void ListasTempos::SubstituiPerfis(std::vector<double> tempos)
+{
+    perfis_ = std::move(tempos);
+    perfisListados_ = true;
+    avisaPerfis();
+}
+
+void ListasTempos::AdicionaPerfil(double t)
+{
+    perfis_.push_back(t);
+    perfisListados_ = true;
+    avisaPerfis();
 }

@@ -1,6 +1,6 @@
 // The result-time lists of the results page kept in step with a run: the
-// 2DH list, the 3D list (when profiles are computed) and the profile-time
-// items, as the run's messages change them.
+// 2DH list, the 3D list (when profiles are computed) and the profile times,
+// as the run's messages change them.
 #pragma once
 
 #include <QStringList>
@@ -15,29 +15,40 @@ public:
     // Empties the lists (and the profile times when profiles are computed).
     void Limpa();
     // A run prepares its folder (1029): n > 0 keeps the first n results of a
-    // continued run and the profile times up to the last kept one; 0 empties.
+    // continued run and the profile times up to the one equal (to the
+    // millisecond) to the last kept 3D time, none when no time equals it;
+    // 0 empties.
     void Prepara(int n);
     // A spatial result was written at t (1030).
     void Adiciona(double t);
-    // The station times listed by the list-building thread (1069).
-    void SubstituiPerfis(const QStringList& itens) { perfis_ = itens; }
-    // A station result usable for profiles at the text `t` (1046).
-    void AdicionaPerfil(const QString& t) { perfis_ << t; }
+    // The station times listed by the list-building thread (1069), seconds.
+    void SubstituiPerfis(std::vector<double> tempos);
+    // A station result usable for profiles was written at t seconds (1046).
+    void AdicionaPerfil(double t);
 
     const std::vector<double>& tempos2D() const { return tempos2D_; }
     const std::vector<double>& tempos3D() const { return tempos3D_; }
-    const QStringList& perfis() const { return perfis_; }
+    // The station times offered for profiles (s).
+    const std::vector<double>& perfis() const { return perfis_; }
+    // Whether station times were listed since the lists were emptied (by
+    // the thread, even an empty list, or by a run); until then the profile
+    // times are the 3D list's.
+    bool perfisListados() const { return perfisListados_; }
 
     // Called after every change of the lists (the time views refill).
     std::function<void()> mudou;
+    // Called after every change of the profile times.
+    std::function<void()> perfisMudaram;
 
     // The seconds column text of a time ("#0.000").
     static QString TextoSegundos(double t);
 
 private:
     void preparaPerfis(int n);
+    void avisaPerfis();
 
     bool comPerfis_;
+    bool perfisListados_ = false;
     std::vector<double> tempos2D_, tempos3D_;
-    QStringList perfis_;
+    std::vector<double> perfis_;
 };

@@ -5,6 +5,7 @@
 #include "OpcoesFramesMapa.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
+#include "TemposPerfil.h"
 #include "WindowParts.h"
 
 #include <QComboBox>
@@ -176,6 +177,7 @@ TEscolhaGrafico3D TPaginaResultados3D::escolhaGrafico() const
     e.textoProfundidade = txtProfundidade->text().trimmed();
     e.itemTempo = cmbTempo->currentIndex();
     e.textoTempo = cmbTempo->currentText();
+    e.segundosTempo = SegundosTempoPerfil(*cmbTempo);
     return e;
 }
 

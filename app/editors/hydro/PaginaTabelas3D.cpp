@@ -7,6 +7,7 @@
 #include "GridZv.h"
 #include "HydroTimes.h"
 #include "ItensResultados3D.h"
+#include "ListasTempos.h"
 #include "MenuCoordMalha.h"
 #include "PaginaCamposResultado.h"
 #include "PaginaResultados3D.h"
@@ -14,6 +15,8 @@
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
+#include "TemposPerfil.h"
+#include "TfrmModeloHidrodinamico.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 
@@ -195,9 +198,22 @@ void TPaginaTabelas3D::rgrTipoTempo3DClick()
 void TPaginaTabelas3D::preencheTempos(bool manterEscolha)
 {
     TResultDataSource* f = fonteDe(lista());
-    trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbTempo"))),
-               ItensTempoPerfil(temposLista(), UnidadeTempo3D(janela), f ? f->InitialDate() : QDateTime()),
-               manterEscolha);
+    if (auto* c = qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbTempo"))))
+        PreencheTemposPerfil(*c, TemposPerfil(listas, temposLista()), UnidadeTempo3D(janela),
+                             f ? f->InitialDate() : QDateTime(), manterEscolha);
+}
+
+TPaginaTabelas3D::~TPaginaTabelas3D()
+{
+    if (listas)
+        listas->perfisMudaram = nullptr;
+}
+
+void TPaginaTabelas3D::segueListas(ListasTempos* l)
+{
+    listas = l;
+    if (l)
+        l->perfisMudaram = [this] { preencheTempos(true); };
 }
 
 void TPaginaTabelas3D::bokResultadosChange()
@@ -301,7 +317,10 @@ void TPaginaTabelas3D::btnVeResultadoProbabilidade3D2Click()
 
 std::unique_ptr<TPaginaHidro> CriaPaginaTabelas3D(TJanelaHidro& janela)
 {
-    return std::make_unique<TPaginaTabelas3D>(janela);
+    auto p = std::make_unique<TPaginaTabelas3D>(janela);
+    if (auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela))
+        p->segueListas(&w->listasTempos);
+    return p;
 }
 
 void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class ListasTempos;
 class QComboBox;
 class QTableView;
 class TBitBtnZv;
@@ -26,6 +27,7 @@ class TGroupBoxZv;
 class TPaginaTabelas3D : public TPaginaHidro {
 public:
     explicit TPaginaTabelas3D(TJanelaHidro& janela);
+    ~TPaginaTabelas3D() override;
 
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;
@@ -60,6 +62,11 @@ public:
     std::function<std::vector<double>()> profundidades;
     // The result window showing the file just written.
     std::function<void(const QString& arquivo, const QString& titulo, int tipo)> mostraResultado;
+    // The window's time lists, whose station times cmbTempo offers once
+    // listed (null: the 3D list's times only). Set by the page's factory.
+    ListasTempos* listas = nullptr;
+    // Follows the station times of `listas` (the factory calls it).
+    void segueListas(ListasTempos* l);
 
 private:
     void buildTab3d(QWidget* tab);

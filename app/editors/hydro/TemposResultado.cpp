@@ -11,6 +11,7 @@ TemposResultado LeTemposResultado(const TemposResultadoEntrada& e)
     if (e.estado == QLatin1String("NT") || e.estado == QLatin1String("VE") || e.registroNovo || e.intEspacial <= 0 ||
         e.dt <= 0)
         return r;
+    r.listou = true;
     r.passo = std::max<qint64>(1, Round(e.intEspacial / e.dt));
     r.passoTemp = std::max<qint64>(1, Round(e.intTemporal / e.dt));
     if (e.estado == QLatin1String("OK")) {

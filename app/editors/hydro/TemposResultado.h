@@ -29,6 +29,7 @@ struct TemposResultado {
     int passoTemp = 1;          // time steps between two station results
     double tUltimo = 0;         // last time covered by the station results
     std::vector<double> tempos; // times of the consecutive spatial results found
+    bool listou = false;        // the model has results to list (run, intervals and step set)
 };
 
 // The output times of the model as its files give them. Each row is the

@@ -57,10 +57,18 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
         if (auto* grade = findChild<QTableView*>(QString::fromLatin1(nome)))
             AdicionaExportaComXYRh(*grade, [this] { return MALID(); });
     frmModeloHidrodinamico = this;
+    iniciaListaEstacao = [this](const TPedidoListaEstacao& p) { receptorListaEstacao_ = IniciaListaEstacao(this, p); };
+}
+
+void TfrmModeloHidrodinamico::desligaListaEstacao()
+{
+    if (receptorListaEstacao_)
+        receptorListaEstacao_->desliga();
 }
 
 TfrmModeloHidrodinamico::~TfrmModeloHidrodinamico()
 {
+    desligaListaEstacao();
     fechaDados();
     // The controls outlive the datasets: they let go of them first.
     for (TDataSource* s : findChildren<TDataSource*>())
@@ -416,6 +424,7 @@ void TfrmModeloHidrodinamico::closeEvent(QCloseEvent* e)
             traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar tabelas do MH: ")) + QString::fromUtf8(ex.what()),
             mtError, mbOK);
     }
+    desligaListaEstacao();
     TformCorvane::closeEvent(e);
 }
 

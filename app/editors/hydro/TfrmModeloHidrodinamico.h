@@ -5,6 +5,7 @@
 
 #include "DBControls.h"
 #include "ExecucaoHidro.h"
+#include "ListaEstacaoJanela.h"
 #include "ListasTempos.h"
 #include "Navzv.h"
 #include "PaginaHidro.h"
@@ -164,6 +165,13 @@ public:
     // rebuilt from the results folder when another model becomes current.
     ListasTempos listasTempos;
     void AtualizaTemposResultado();
+    // Starts the list-building thread of the station times for the current
+    // record (IniciaListaEstacao; tests replace it).
+    std::function<void(const TPedidoListaEstacao&)> iniciaListaEstacao;
+    // Drops the station-time list still being built for the last record.
+    void desligaListaEstacao();
+    // The receiver of the list still being built (null when none).
+    QPointer<TReceptorListaEstacao> listaEstacaoPendente() const { return receptorListaEstacao_; }
 
     // Progress page: run gauge (0..1000), texts of the run and the solver.
     class QProgressBar* gauExecuta = nullptr;
@@ -217,6 +225,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QPointer<TReceptorListaEstacao> receptorListaEstacao_;
     void buildPages();
     void buildEditPage();
     void mostraMalha();

@@ -5,6 +5,7 @@
 #include "EstadoModelo.h"
 #include "ExecucaoHidro.h"
 #include "JanelasAcopladas.h"
+#include "ListaEstacaoJanela.h"
 #include "ModelMessages.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
@@ -235,7 +236,7 @@ bool TfrmModeloHidrodinamico::event(QEvent* e)
         break;
     case 1046:
         if (status)
-            listasTempos.AdicionaPerfil(ListasTempos::TextoSegundos(status->tempo));
+            listasTempos.AdicionaPerfil(status->tempo);
         break;
     case 1047:
         janelas.relay(1047, {J::Hidro1D}, m->rawBlock(), mqa, false, 0, 1);
@@ -253,7 +254,7 @@ bool TfrmModeloHidrodinamico::event(QEvent* e)
         break;
     case 1069:
         if (const auto lista = m->block<QStringList>())
-            listasTempos.SubstituiPerfis(*lista);
+            listasTempos.SubstituiPerfis(TemposDaListaEstacao(*lista));
         break;
     case 1070: // progress of a coupled wave-generation step: that window's own
     case 1074:

@@ -300,12 +300,14 @@ void TfrmModeloHidrodinamico::AtualizaTemposResultado()
 {
     const auto& t = tabelaHidro_;
     const bool vazio = !t.Active() || (t.IsEmpty() && t.State() != dsInsert);
+    desligaListaEstacao();
     listasTempos.setComPerfis(!vazio && campoHidro("MDHCALCULOPERFILVELOCIDADE").AsString() != QLatin1String("NC"));
     listasTempos.Limpa();
     if (vazio || t.State() == dsInsert)
         return;
     // One listing of the folder; the walk over the time steps looks names up.
-    const QSet<QString> nomes = ArquivosResultado(DiretorioResultados(campoHidro("MDHDIRETORIO").AsString()));
+    const QString pasta = DiretorioResultados(campoHidro("MDHDIRETORIO").AsString());
+    const QSet<QString> nomes = ArquivosResultado(pasta);
     TemposResultadoEntrada e;
     e.estado = campoHidro("MDHESTADOEXECUCAO").AsString();
     e.tempoInicial = campoHidro("MDHTEMPOINICIALSIMULACAO").AsFloat();
@@ -316,6 +318,20 @@ void TfrmModeloHidrodinamico::AtualizaTemposResultado()
     e.existeResultado = [&nomes](double tempo) {
         return nomes.contains(NomeArquivoResultado(QStringLiteral("M"), tempo));
     };
-    for (double tempo : LeTemposResultado(e).tempos)
+    // An unreadable station file is reported and leaves tUltimo at 0.
+    e.ultimoTempoEstacao = [this, &pasta]() -> std::optional<double> {
+        try {
+            return UltimoTempoEstacao1(pasta);
+        } catch (const std::exception& ex) {
+            if (mensagem)
+                mensagem(QString::fromUtf8(ex.what()), mtWarning);
+            return 0.0;
+        }
+    };
+    const TemposResultado r = LeTemposResultado(e);
+    for (double tempo : r.tempos)
         listasTempos.Adiciona(tempo);
+    // The station times then replace the profile times, when the thread's list arrives.
+    if (r.listou && iniciaListaEstacao)
+        iniciaListaEstacao({e.tempoInicial, r.tUltimo, e.dt, r.passoTemp});
 }

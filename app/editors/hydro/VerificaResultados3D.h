@@ -33,6 +33,7 @@ struct TEscolhaGrafico3D {
     QString textoProfundidade; // its text
     int itemTempo = -1;        // item chosen in cmbTempo
     QString textoTempo;        // its text
+    std::optional<double> segundosTempo; // the seconds the chosen item stands for
 };
 
 // Field table, % occurrence and the nodal map: an empty level or depth combo.

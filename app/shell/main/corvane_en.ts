@@ -8263,5 +8263,9 @@
         <source>Gráficos</source>
         <translation>Graphs</translation>
     </message>
+    <message>
+        <source>O arquivo %s não pode ser lido. Verifique-o.</source>
+        <translation>The file %s cannot be read. Please check it.</translation>
+    </message>
 </context>
 </TS>

@@ -96,7 +96,7 @@ TEST_F(HydroWindow, ResultTimeMessagesOfARun)
     corvane::sendMessage(&w, 1029, {}, 2);
     EXPECT_EQ(w.listasTempos.tempos2D(), (std::vector<double>{0, 3600}));
     corvane::sendMessage(&w, 1069, std::make_shared<QStringList>(QStringList{"60.000", "120.000"}));
-    EXPECT_EQ(w.listasTempos.perfis(), (QStringList{"60.000", "120.000"}));
+    EXPECT_EQ(w.listasTempos.perfis(), (std::vector<double>{60, 120}));
 }
 
 } // namespace

@@ -93,18 +93,18 @@ TEST(ListasTempos, RunMessagesShortenAppendAndReplace)
     ListasTempos l(true);
     for (double t : {0.0, 3600.0, 7200.0, 10800.0})
         l.Adiciona(t);
-    l.SubstituiPerfis({"1800.000", "3600.000", "5400.000", "7200.000"});
+    l.SubstituiPerfis({1800, 3600, 5400, 7200});
     l.Prepara(2); // a continued run keeps two results
     EXPECT_EQ(l.tempos2D(), (std::vector<double>{0, 3600}));
     EXPECT_EQ(l.tempos3D(), (std::vector<double>{0, 3600}));
-    EXPECT_EQ(l.perfis(), (QStringList{"1800.000", "3600.000"}));
+    EXPECT_EQ(l.perfis(), (std::vector<double>{1800, 3600}));
     l.Adiciona(7200); // 1030
     EXPECT_EQ(l.tempos2D().back(), 7200);
-    l.SubstituiPerfis({"900.000"}); // 1069
-    EXPECT_EQ(l.perfis(), QStringList{"900.000"});
+    l.SubstituiPerfis({900}); // 1069
+    EXPECT_EQ(l.perfis(), std::vector<double>{900});
     l.Prepara(0); // a fresh run
     EXPECT_TRUE(l.tempos2D().empty());
-    EXPECT_TRUE(l.perfis().isEmpty());
+    EXPECT_TRUE(l.perfis().empty());
 }
 
 TEST(ListasTempos, WithoutProfilesOnlyThe2DHListFollows)
@@ -112,11 +112,11 @@ TEST(ListasTempos, WithoutProfilesOnlyThe2DHListFollows)
     ListasTempos l(false);
     l.Adiciona(0);
     l.Adiciona(100);
-    l.AdicionaPerfil("50.000");
+    l.AdicionaPerfil(50);
     l.Prepara(1);
     EXPECT_EQ(l.tempos2D(), std::vector<double>{0});
     EXPECT_TRUE(l.tempos3D().empty());
-    EXPECT_EQ(l.perfis(), QStringList{"50.000"});
+    EXPECT_EQ(l.perfis(), std::vector<double>{50});
 }
 
 } // namespace
