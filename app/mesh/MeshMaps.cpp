@@ -118,8 +118,7 @@ TParamIsolinhas ParametrosIsolinhasMalha(const TOpcoesMapaMalha& o, const QStrin
     p.extensaoY = std::abs(l.maxY - l.minY);
     p.numPontos = numNos;
     p.colunaValor = tipo + 3;
-    static const uint8_t modos[] = {0, 6, 3};
-    p.modoEscala = modos[std::clamp(o.modoSubdivisao, 0, 2)];
+    p.modoEscala = ModoEscalaSubdivisao(o.modoSubdivisao);
     p.formatoRotulo = o.formatoRotulo;
     p.casasDecimais = o.casasDecimais;
     p.digitosSignificativos = o.digitosSignificativos;

@@ -52,6 +52,13 @@ struct TParamIsolinhas {
     std::string pastaRascunho;               // where "escala.lvl" is written; empty = the study's
 };
 
+// `modoEscala` of the isoline frame's subdivision mode (item 0, 1 or 2 of
+// rgrModoSubdivisao): 0, 6, 3.
+inline uint8_t ModoEscalaSubdivisao(int item)
+{
+    return item == 1 ? 6 : item == 2 ? 3 : 0;
+}
+
 // Draws the contour layer and returns it (null when `desenha` is false).
 // `ofereceGrande` is handed to the gridding and cleared after it. Throws
 // "Não é possível fazer mapa de isolinhas, ..." for a constant field.

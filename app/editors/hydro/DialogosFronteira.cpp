@@ -1,4 +1,5 @@
 #include "DialogosFronteira.h"
+#include "LinhaArquivo.h"
 
 #include "CurvaMare.h"
 #include "DelphiFormat.h"
@@ -188,20 +189,9 @@ bool DialogoCurvaMare(QWidget* pai, TDialogoCurva& d, const QList<int>& nos, con
     }
     eixos[std::clamp(d.eixo, 0, 2)]->setChecked(true);
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo no Eixo do Gráfico")), eixo);
-    auto* arquivo = new QLineEdit(d.arquivo, &dlg);
-    arquivo->setObjectName(QStringLiteral("txtArquivoCurva"));
-    auto* procura = new QPushButton(QStringLiteral("..."), &dlg);
-    procura->setObjectName(QStringLiteral("btnArquivoCurva"));
-    procura->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo")));
-    QObject::connect(procura, &QPushButton::clicked, &dlg, [&] {
-        const QString n = QFileDialog::getSaveFileName(&dlg, QString(), arquivo->text());
-        if (!n.isEmpty())
-            arquivo->setText(n);
-    });
-    auto* la = new QHBoxLayout;
-    la->addWidget(arquivo, 1);
-    la->addWidget(procura);
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo")), la);
+    const TLinhaArquivo linhaArquivo = AdicionaLinhaArquivo(dlg, *f, d.arquivo, "txtArquivoCurva", "btnArquivoCurva");
+    QLineEdit* arquivo = linhaArquivo.arquivo;
+    QHBoxLayout* la = linhaArquivo.linha;
     // The file controls belong to the graph only.
     f->setRowVisible(la, d.comArquivo);
     TDialogoCurva r = d;

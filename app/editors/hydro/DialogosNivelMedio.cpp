@@ -1,4 +1,5 @@
 #include "DialogosNivelMedio.h"
+#include "LinhaArquivo.h"
 
 #include "CurvaMare.h"
 #include "EditNum.h"
@@ -67,20 +68,8 @@ bool DialogoDesenhaNivel(QWidget* pai, TDialogoNivel& d, const QList<int>& nos,
     dlg.setObjectName(QStringLiteral("dlgDesenhaNivel"));
     dlg.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Desenha Nivel Médio Variável")));
     auto* f = new QFormLayout(&dlg);
-    auto* arquivo = new QLineEdit(d.arquivo, &dlg);
-    arquivo->setObjectName(QStringLiteral("txtArquivoNivelVariado"));
-    auto* procura = new QPushButton(QStringLiteral("..."), &dlg);
-    procura->setObjectName(QStringLiteral("btnAbreArquivoNivelVariado"));
-    procura->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo")));
-    QObject::connect(procura, &QPushButton::clicked, &dlg, [&] {
-        const QString n = QFileDialog::getSaveFileName(&dlg, QString(), arquivo->text());
-        if (!n.isEmpty())
-            arquivo->setText(n);
-    });
-    auto* la = new QHBoxLayout;
-    la->addWidget(arquivo, 1);
-    la->addWidget(procura);
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo")), la);
+    QLineEdit* arquivo =
+        AdicionaLinhaArquivo(dlg, *f, d.arquivo, "txtArquivoNivelVariado", "btnAbreArquivoNivelVariado").arquivo;
     auto* eixo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo no Eixo do Gráfico")), &dlg);
     eixo->setObjectName(QStringLiteral("rgrTipoTempoNV"));
     auto* le = new QGridLayout(eixo); // two columns, filled column by column

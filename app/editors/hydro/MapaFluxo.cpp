@@ -69,8 +69,7 @@ TParamIsolinhas parametros(const TOpcoesMapaFluxo& o, const QString& dados, cons
     p.extensaoX = std::abs(l.maxX - l.minX);
     p.extensaoY = std::abs(l.maxY - l.minY);
     p.numPontos = numNos;
-    static const uint8_t modos[] = {0, 6, 3};
-    p.modoEscala = modos[std::clamp(o.modoSubdivisao, 0, 2)];
+    p.modoEscala = ModoEscalaSubdivisao(o.modoSubdivisao);
     p.formatoRotulo = o.formatoRotulo;
     p.casasDecimais = o.casasDecimais;
     p.digitosSignificativos = o.digitosSignificativos;

@@ -25,12 +25,6 @@ QString tr(const char* texto)
     return QCoreApplication::translate("Corvane", texto);
 }
 
-// The map program's subdivision code of the frame's subdivision mode.
-uint8_t modoEscala(int item)
-{
-    return item == 1 ? 6 : item == 2 ? 3 : 0;
-}
-
 } // namespace
 
 TOpcoesIsovalores LeOpcoesIsovalores(const TframeIsolinha& f, bool mapaBase, const QString& arquivoMapaBase,
@@ -127,7 +121,7 @@ TParamIsolinhas ParametrosIsovalores(const TOpcoesIsovalores& o, const QString& 
     p.extensaoY = o.extensaoY;
     p.numPontos = numPontos;
     p.colunaValor = 3;
-    p.modoEscala = modoEscala(o.modoSubdivisao);
+    p.modoEscala = ModoEscalaSubdivisao(o.modoSubdivisao);
     p.formatoRotulo = o.formatoRotulo;
     p.casasDecimais = int(Round(o.casasDecimais));
     p.digitosSignificativos = int(Round(o.digitosSignificativos));

@@ -106,12 +106,6 @@ QString nomeGrade(const TOpcoesMapasResultado& o, const QString& rascunho)
     return QDir(rascunho).filePath(nome + (o.pagina2D ? QStringLiteral("_2D.GRD") : QStringLiteral("_3D.GRD")));
 }
 
-uint8_t modoEscala(int itemSubdivisao)
-{
-    static const uint8_t modos[] = {0, 6, 3};
-    return modos[std::clamp(itemSubdivisao, 0, 2)];
-}
-
 // The base map of the run (empty: none).
 QString arquivoMapaBase(bool animacao, const TOpcoesMapasResultado& o, const TContextoMapasResultado& c)
 {
@@ -325,7 +319,7 @@ void camadaVetores(TRun& r, const TPlotDocument& plot)
 // shown and logged and the map goes on without isolines.
 void camadaIsolinhas(TRun& r, const TPlotDocument& plot, const QString& textoTempo)
 {
-    uint8_t modo = modoEscala(r.o.iso.modoSubdivisao);
+    uint8_t modo = ModoEscalaSubdivisao(r.o.iso.modoSubdivisao);
     if (r.probabilidade && modo == 0)
         modo = 1;
     const TParamIsolinhas p =

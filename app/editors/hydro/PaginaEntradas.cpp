@@ -1,15 +1,14 @@
 #include "PaginaEntradas.h"
 
-#include "Aguarde.h"
 #include "ConsultaVinculada.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "EditNum.h"
 #include "FileDialogs.h"
 #include "MessageDlg.h"
-#include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
+#include "UiImportacao.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -151,28 +150,8 @@ bool TPaginaEntradas::leArquivo(QStringList& linhas, QString* nome) const
 
 TImportacaoUi TPaginaEntradas::uiImportacao() const
 {
-    TImportacaoUi ui;
+    TImportacaoUi ui = UiImportacaoDoPrograma();
     ui.confirm = [this](const QString& q) { return pergunta(q); };
-    ui.showError = [](const QString& m) {
-        if (frmAguarde && frmAguarde->isVisible())
-            frmAguarde->mensagem(m);
-        else
-            corvane::showMessageBox(nullptr, mtError, m, mbOK);
-    };
-    ui.addLog = [](const QString& m) {
-        if (AppControl)
-            AppControl->AddLog(m);
-    };
-    ui.waitShowing = [] { return frmAguarde && frmAguarde->isVisible(); };
-    ui.waitStart = [](int n) { TfrmAguarde::Configura(n, false); };
-    ui.waitStep = [] {
-        if (frmAguarde)
-            frmAguarde->passo(QString(), 1);
-    };
-    ui.waitClose = [] {
-        if (frmAguarde)
-            frmAguarde->hide();
-    };
     return ui;
 }
 

@@ -500,7 +500,7 @@ TParamIsolinhas IsolinhasDoFrame(const TOpcoesFrameIsolinha& o)
     p.gradeYMax = o.gradeYMax;
     p.subDivisoesX = o.subDivisoesX;
     p.subDivisoesY = o.subDivisoesY;
-    p.modoEscala = o.modoSubdivisao == 1 ? 6 : o.modoSubdivisao == 2 ? 3 : 0;
+    p.modoEscala = ModoEscalaSubdivisao(o.modoSubdivisao);
     p.formatoRotulo = o.formatoRotulo;
     p.casasDecimais = o.casasDecimais;
     p.digitosSignificativos = o.digitosSignificativos;
