@@ -4,6 +4,7 @@
 #include "MeshImport.h"
 #include "MeshModels.h"
 #include "MeshUnit.h"
+#include "ProgramHooks.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
@@ -25,6 +26,7 @@ TAlteraMalha& instalada()
     static TAlteraMalha fn;
     return fn;
 }
+PROGRAM_HOOK("setAlteraMalha", [] { return static_cast<bool>(instalada()); });
 
 // A statement on the project connection with the mesh bound as :MALID.
 struct Consulta : TADOQueryZv {

@@ -2,6 +2,7 @@
 // the nodes with their boundary data and the model's boundary values, the 1D
 // meshes, the map window, the elements, node areas, spatial index, scratch
 // dump, stations, sills and ducts.
+#include "ProgramHooks.h"
 #include "TfrmVisualizaMalha.h"
 
 #include "Coordinates.h"
@@ -34,6 +35,7 @@ TLeClassesSedimento& leitorClasses()
     static TLeClassesSedimento f;
     return f;
 }
+PROGRAM_HOOK("setLeClassesSedimento", [] { return static_cast<bool>(leitorClasses()); });
 
 QString caminhoMapas(const QString& base, const QString& nome)
 {

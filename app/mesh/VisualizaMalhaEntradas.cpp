@@ -3,9 +3,16 @@
 #include "TfrmVisualizaMalha.h"
 
 #include "MeshViewRoutines.h"
+#include "ProgramHooks.h"
 #include "TAppControl.h"
 
 namespace meshview {
+
+// The dialogs the mouse opens, which do nothing while empty.
+PROGRAM_MEMBER_HOOK(TfrmVisualizaMalha, "TfrmVisualizaMalha::pedeEspacamento",
+                    [](const TfrmVisualizaMalha& w) { return static_cast<bool>(w.pedeEspacamento); });
+PROGRAM_MEMBER_HOOK(TfrmVisualizaMalha, "TfrmVisualizaMalha::mostraPerfil",
+                    [](const TfrmVisualizaMalha& w) { return static_cast<bool>(w.mostraPerfil); });
 
 TfrmVisualizaMalha& TfrmVisualizaMalha::Instancia()
 {

@@ -1,5 +1,11 @@
 #include "TExecBrisol.h"
 
+#include "ProgramHooks.h"
+
+PROGRAM_HOOK("TExecME::Fabrica", TExecME::Fabrica::defined);
+PROGRAM_HOOK("TExecMQA::Fabrica", TExecMQA::Fabrica::defined);
+PROGRAM_HOOK("TExecMSC::Fabrica", TExecMSC::Fabrica::defined);
+
 TExecBrisol::~TExecBrisol()
 {
     stopAndWait();

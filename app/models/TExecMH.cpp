@@ -1,6 +1,10 @@
 #include "TExecMH.h"
 
+#include "ProgramHooks.h"
+
 #include <algorithm>
+
+PROGRAM_HOOK("TExecMH::Fabrica", TExecMH::Fabrica::defined);
 
 TExecMH::~TExecMH()
 {

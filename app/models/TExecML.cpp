@@ -1,5 +1,10 @@
 #include "TExecML.h"
 
+#include "ProgramHooks.h"
+
+PROGRAM_HOOK("TExecML::Fabrica", TExecML::Fabrica::defined);
+PROGRAM_HOOK("TExecMS::Fabrica", TExecMS::Fabrica::defined);
+
 TExecML::~TExecML()
 {
     stopAndWait();

@@ -1,5 +1,10 @@
 #include "TExecOndas.h"
 
+#include "ProgramHooks.h"
+
+PROGRAM_HOOK("TExecMGO::Fabrica", TExecMGO::Fabrica::defined);
+PROGRAM_HOOK("TExecMPO::Fabrica", TExecMPO::Fabrica::defined);
+
 TExecMGO::~TExecMGO()
 {
     stopAndWait();

@@ -1,4 +1,5 @@
 #include "CarregadorMalha.h"
+#include "ProgramHooks.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ TListaNosFronteira& lista()
     static TListaNosFronteira l;
     return l;
 }
+PROGRAM_HOOK("DefineCarregaMalhaSimples", [] { return static_cast<bool>(carrega()); });
+PROGRAM_HOOK("DefineListaNosFronteira", [] { return static_cast<bool>(lista()); });
 
 } // namespace
 

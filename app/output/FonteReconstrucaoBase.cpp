@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "EngineBindings.h"
 #include "Estacoes.h"
+#include "ProgramHooks.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TModelo.h"
@@ -16,6 +17,7 @@ TModeloSedimentoReconstrucao& sedimento()
     static TModeloSedimentoReconstrucao s;
     return s;
 }
+PROGRAM_HOOK("DefineModeloSedimentoReconstrucao", [] { return sedimento().cria && sedimento().layout; });
 
 // The station layout routines take a model they do not read.
 class TModeloLayout : public TModelo {

@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
+#include "ProgramHooks.h"
 #include "ResultLayouts.h"
 #include "SqliteStatement.h"
 #include "StudyFolders.h"
@@ -30,6 +31,7 @@ std::function<void(int)>& reiniciaInstalado()
     static std::function<void(int)> f;
     return f;
 }
+PROGRAM_HOOK("DefineReiniciaModelosTransp1D", [] { return static_cast<bool>(reiniciaInstalado()); });
 
 // One import's wait window, closed on every path.
 struct Espera {

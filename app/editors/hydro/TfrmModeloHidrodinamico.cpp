@@ -9,6 +9,20 @@
 #include "MenuCoordMalha.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
+#include "PaginaAbsorcao.h"
+#include "PaginaCondicaoInicial.h"
+#include "PaginaEstacoesGrafico.h"
+#include "PaginaEstruturas.h"
+#include "PaginaFluxos.h"
+#include "PaginaMapasResultado.h"
+#include "PaginaNosAcoplados.h"
+#include "PaginaResultados3D.h"
+#include "PaginaRoteiroOndas.h"
+#include "PaginaSerieVetores2D.h"
+#include "PaginaTabelas3D.h"
+#include "PaginaVento.h"
+#include "PaginaViscosidade.h"
+#include "ProgramHooks.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
@@ -433,3 +447,60 @@ void TfrmModeloHidrodinamico::reject()
     if (!EXECUTANDO)
         TformCorvane::reject();
 }
+
+// The window's replaceable slots and its pages' that do nothing while empty:
+// the window installs each one when it is built.
+namespace {
+
+template <class P, class F>
+bool paginaTem(const TfrmModeloHidrodinamico& w, F P::*slot)
+{
+    const P* p = w.paginaDe<P>();
+    return p && static_cast<bool>(p->*slot);
+}
+
+#define GANCHO_JANELA(m)                                                                                              \
+    PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, "TfrmModeloHidrodinamico::" #m,                                     \
+                        [](const TfrmModeloHidrodinamico& w) { return static_cast<bool>(w.m); })
+#define GANCHO_PAGINA(P, m)                                                                                           \
+    PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, #P "::" #m,                                                          \
+                        [](const TfrmModeloHidrodinamico& w) { return paginaTem(w, &P::m); })
+
+GANCHO_JANELA(mostraMalhaHidro);
+GANCHO_JANELA(fechaMalha);
+GANCHO_JANELA(fabricaExecucao);
+GANCHO_JANELA(executaDialogo);
+GANCHO_JANELA(iniciaListaEstacao);
+GANCHO_JANELA(mensagem);
+GANCHO_JANELA(informa);
+GANCHO_JANELA(pergunta);
+GANCHO_PAGINA(TPaginaAbsorcao, selecionaNos);
+GANCHO_PAGINA(TPaginaAbsorcao, pedeRetangulo);
+GANCHO_PAGINA(TPaginaAbsorcao, pedePivo);
+GANCHO_PAGINA(TPaginaCondicaoInicial, selecionaNos);
+GANCHO_PAGINA(TPaginaCondicaoInicial, semExecucao);
+GANCHO_PAGINA(TPaginaCondicaoInicial, pedeFiltragem);
+GANCHO_PAGINA(TPaginaCondicaoInicial, atualizaTemposResultado);
+GANCHO_PAGINA(TPaginaEstacoesGrafico, grafico);
+GANCHO_PAGINA(TPaginaEstacoesGrafico, grapherInstalado);
+GANCHO_PAGINA(TPaginaEstruturas, editaEstrutura);
+GANCHO_PAGINA(TPaginaFluxos, mostraDlgDesenhaIsolinha);
+GANCHO_PAGINA(TPaginaMapasResultado, listaTempos);
+GANCHO_PAGINA(TPaginaMapasResultado, clausulas);
+GANCHO_PAGINA(TPaginaMapasResultado, escolha3D);
+GANCHO_PAGINA(TPaginaNosAcoplados, selecionaNos);
+GANCHO_PAGINA(TPaginaNosAcoplados, mostraNos);
+GANCHO_PAGINA(TPaginaResultados3D, mostraMapaVetores);
+GANCHO_PAGINA(TPaginaRoteiroOndas, associaModelos);
+GANCHO_PAGINA(TPaginaRoteiroOndas, pedeParametros);
+GANCHO_PAGINA(TPaginaSerieVetores2D, mostraMapaVetores);
+GANCHO_PAGINA(TPaginaTabelas3D, clausulas);
+GANCHO_PAGINA(TPaginaTabelas3D, planosPreenchidos);
+GANCHO_PAGINA(TPaginaVento, pedeMapa);
+GANCHO_PAGINA(TPaginaViscosidade, pedeValor);
+GANCHO_PAGINA(TPaginaViscosidade, selecionaElementos);
+
+#undef GANCHO_PAGINA
+#undef GANCHO_JANELA
+
+} // namespace

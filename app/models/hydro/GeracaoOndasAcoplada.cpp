@@ -2,6 +2,7 @@
 
 #include "LeitoresOnda.h"
 #include "ModelViews.h"
+#include "ProgramHooks.h"
 #include "TModelo.h"
 #include "TNivelMar.h"
 
@@ -12,6 +13,7 @@ FabricaCoupledWaveGenerationModel& fabrica()
     static FabricaCoupledWaveGenerationModel f;
     return f;
 }
+PROGRAM_HOOK("DefineFabricaCoupledWaveGenerationModel", [] { return static_cast<bool>(fabrica()); });
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "DatabaseError.h"
 #include "ExecutaHidro.h"
 #include "LinhaModeloHidro.h"
+#include "ProgramHooks.h"
 #include "PropagacaoAcoplada.h"
 #include "TADOQueryZv.h"
 #include "TField.h"
@@ -19,6 +20,7 @@ FabricaCoupledWaveScript& fabrica()
     static FabricaCoupledWaveScript f;
     return f;
 }
+PROGRAM_HOOK("DefineFabricaCoupledWaveScript", [] { return static_cast<bool>(fabrica()); });
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "ExecutaHidro.h"
 #include "ModelEngines.h"
+#include "ProgramHooks.h"
 #include "QualidadeAcoplada.h"
 #include "THidro.h"
 #include "TMalha.h"
@@ -20,6 +21,7 @@ FabricaCoupledQualityModel& fabrica()
     static FabricaCoupledQualityModel f;
     return f;
 }
+PROGRAM_HOOK("DefineFabricaCoupledQualityModel", [] { return static_cast<bool>(fabrica()); });
 
 // Attempts at one quality step before the run gives up on it: each failed
 // attempt widens the quality solver, which stops helping long before this.

@@ -8,6 +8,7 @@
 #include "ExecutaHidro.h"
 #include "LinhaDaConexao.h"
 #include "LinhaModeloHidro.h"
+#include "ProgramHooks.h"
 #include "SedimentoAcoplado.h"
 #include "THidro.h"
 #include "TMalha.h"
@@ -28,6 +29,8 @@ FabricaCoupledCohesiveSedimentModel& fabricaCoesivo()
     static FabricaCoupledCohesiveSedimentModel f;
     return f;
 }
+PROGRAM_HOOK("DefineFabricaCoupledSedimentModel", [] { return static_cast<bool>(fabricaSedimento()); });
+PROGRAM_HOOK("DefineFabricaCoupledCohesiveSedimentModel", [] { return static_cast<bool>(fabricaCoesivo()); });
 
 const QString kNaoCoesivo = QStringLiteral("Modelo Sedimento Não Coesivo");
 const QString kCoesivo = QStringLiteral("Modelo Sedimento Coesivo");

@@ -3,6 +3,7 @@
 #include "AcoplamentoGeometria.h"
 #include "DelphiFormat.h"
 #include "ModelMessages.h"
+#include "ProgramHooks.h"
 #include "Substancias.h"
 #include "TADOQueryZv.h"
 #include "TFronteiraTerraMH.h"
@@ -19,6 +20,7 @@ FabricaCoupled1DModel& fabrica()
     static FabricaCoupled1DModel f;
     return f;
 }
+PROGRAM_HOOK("DefineFabricaCoupled1DModel", [] { return static_cast<bool>(fabrica()); });
 
 // The attachment's rows: the 1D model, its sections and where they sit.
 TAcoplamento1D LeAcoplamento(TModelo& kelvra, int32_t mdhid, int32_t mh1id, const TMalha& malha,

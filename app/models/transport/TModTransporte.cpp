@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "ModelEngines.h"
 #include "ModelMessages.h"
+#include "ProgramHooks.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TFonteEuleriano.h"
@@ -15,6 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+
+PROGRAM_HOOK("FabricaHidroLeitura", FabricaHidroLeitura::defined);
+PROGRAM_HOOK("FabricaAbsorcao", FabricaAbsorcao::defined);
+PROGRAM_HOOK("FabricaTransporte1D", FabricaTransporte1D::defined);
 
 std::unique_ptr<THidroTransporte> CriaHidroLeitura(int32_t mdhid)
 {

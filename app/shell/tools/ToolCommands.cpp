@@ -1,6 +1,7 @@
 #include "ToolCommands.h"
 
 #include "DelphiFormat.h"
+#include "ProgramHooks.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -56,6 +57,7 @@ CalculaAngulosFn& anglesFn()
     static CalculaAngulosFn fn;
     return fn;
 }
+PROGRAM_HOOK("setCalculaAngulosParaModTransporte", [] { return static_cast<bool>(anglesFn()); });
 
 } // namespace
 

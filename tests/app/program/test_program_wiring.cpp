@@ -1,0 +1,121 @@
+// The program's own start-up, offscreen, leaves no replaceable hook or factory
+// unset: the process-wide slots, and the slots of the windows it builds. The
+// slots come from the program's hook registry, so a hook added later without
+// an installer fails here.
+#include "MainWindowTestSupport.h"
+
+#include "ProgramHooks.h"
+#include "ProgramStart.h"
+#include "RegistrySettings.h"
+#include "TAppControl.h"
+#include "TfrmModeloHidrodinamico.h"
+#include "TfrmVisualizaMalha.h"
+
+#include <QDir>
+
+#include <map>
+#include <set>
+#include <typeindex>
+
+using namespace maintest;
+
+namespace {
+
+// Hooks whose installer is a window not built yet, by that window: each entry
+// goes when its window installs the hook.
+const std::map<std::string, std::string> kAguardamJanela = {
+    {"setLeClassesSedimento", "sediment model window"},
+    {"TfrmVisualizaMalha::mostraPerfil", "1D mesh editor"},
+    {"DefineReiniciaModelosTransp1D", "1D transport editor"},
+};
+
+std::string lista(const std::vector<std::string>& nomes)
+{
+    std::string s;
+    for (const std::string& n : nomes)
+        s += (s.empty() ? "" : ", ") + n;
+    return s.empty() ? "(none)" : s;
+}
+
+class ProgramWiringTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        QCoreApplication::setApplicationVersion("12.0.0");
+        const QString file = path("base.mdb");
+        shelltest::copyTemplate(file);
+        QDir().mkpath(path("estudo"));
+        exec(file, QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'E', '%1/');")
+                       .arg(path("estudo")));
+        corvane::RegistrySettings::write("\\Software\\Corvane\\Estudo", "IDENTIFICADOR", 1);
+        openDataModule(file);
+        // The program body's start-up, as the program runs it: the window
+        // classes go to the application control.
+        ASSERT_NE(AppControl, nullptr);
+        for (const corvane::FormClass& c : corvane::installProgram())
+            AppControl->RegisterFormClass(c.name, c.create);
+    }
+    void TearDown() override
+    {
+        if (AppControl)
+            AppControl->KillForms();
+        WindowTest::TearDown();
+        QCoreApplication::setApplicationVersion(QString());
+    }
+
+    // The unset slots that are not waiting for a window, and the waiting
+    // ones found set (their entry must go).
+    static void confere(const std::vector<std::string>& naoDefinidos, const std::vector<std::string>& registrados,
+                        const char* onde)
+    {
+        std::vector<std::string> faltam;
+        for (const std::string& n : naoDefinidos)
+            if (!kAguardamJanela.count(n))
+                faltam.push_back(n);
+        EXPECT_TRUE(faltam.empty()) << onde << ": left unset by the start-up: " << lista(faltam);
+        const std::set<std::string> vazios(naoDefinidos.begin(), naoDefinidos.end());
+        for (const std::string& n : registrados) {
+            if (kAguardamJanela.count(n)) {
+                EXPECT_TRUE(vazios.count(n)) << n << " is installed now: drop its entry (" << kAguardamJanela.at(n)
+                                             << ") from the waiting list";
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramWiringTest, StartUpSetsEveryProcessWideHook)
+{
+    const std::vector<std::string> nomes = corvane::ProgramHooks::names();
+    // The registry is filled by the slots' own files: the mesh services, the
+    // model classes and the thread factories at the least.
+    for (const char* n : {"DefineCarregaMalhaSimples", "setAlteraMalha", "TExecMH::Fabrica", "FabricaTransporte1D",
+                          "DefineFabricaCoupledSedimentModel", "setCalculaAngulosParaModTransporte"})
+        EXPECT_TRUE(std::count(nomes.begin(), nomes.end(), n)) << n << " is not in the registry";
+    confere(corvane::ProgramHooks::unset(), nomes, "process-wide");
+}
+
+TEST_F(ProgramWiringTest, WindowsBuiltThroughTheProgramHaveEveryHookSet)
+{
+    // Each class whose windows hold registered slots is built here the way
+    // the program builds it, and probed.
+    std::set<std::type_index> vistas;
+    QWidget* hidro = AppControl->CriaForm(QStringLiteral("TfrmModeloHidrodinamico"));
+    auto* janela = qobject_cast<TfrmModeloHidrodinamico*>(hidro);
+    ASSERT_NE(janela, nullptr);
+    confere(corvane::ProgramHooks::unsetIn(*janela), corvane::ProgramHooks::memberNames<TfrmModeloHidrodinamico>(),
+            "hydrodynamic model window");
+    vistas.insert(typeid(TfrmModeloHidrodinamico));
+
+    meshview::TfrmVisualizaMalha& malha = meshview::TfrmVisualizaMalha::Instancia();
+    confere(corvane::ProgramHooks::unsetIn(malha), corvane::ProgramHooks::memberNames<meshview::TfrmVisualizaMalha>(),
+            "mesh view");
+    vistas.insert(typeid(meshview::TfrmVisualizaMalha));
+
+    for (const std::type_index& c : corvane::ProgramHooks::memberClasses())
+        EXPECT_TRUE(vistas.count(c)) << "windows of " << c.name()
+                                     << " hold registered hooks but are not built and probed here";
+    EXPECT_FALSE(corvane::ProgramHooks::memberNames<TfrmModeloHidrodinamico>().empty());
+}
