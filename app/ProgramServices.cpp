@@ -22,6 +22,7 @@
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
 #include "TfrmResconstroiResultTemporais.h"
+#include "ToolCommands.h"
 
 #include "MeshEditClose.h"
 #include "ShellState.h"
@@ -64,6 +65,9 @@ void installModelServices()
     RegistraSwelkin();
     RegistraRoteiroMPO();
     InstalaHidroTransporteMH();
+    // The transport angles of the main menu's data tools ("Gera ângulo para Modelo de Transporte").
+    setCalculaAngulosParaModTransporte(
+        [](QWidget* janela, int mdhid) { THidro::CalculaAngulosParaModTransporte(janela, mdhid); });
     RegistraModSedAcoplado();
     RegistraSedCoesivoAcoplado();
     // The mesh form's "Visualizar..." edits the mesh in the mesh view.

@@ -366,9 +366,9 @@ public:
     double PosIniDistX = 0, PosIniDistY = 0;
     // Every beep of the editing goes through here (none: the system's).
     std::function<void()> aoBipar;
-    // The dialogs the mouse opens (none installed: nothing is shown): the
-    // spacing of "Insere Vários Pontos", and the profile of a 1D section
-    // (chart title, points of distance and -h).
+    // The dialogs the mouse opens: the spacing of "Insere Vários Pontos"
+    // (the dialog "Insere Pontos"), and the profile of a 1D section (chart
+    // title, points of distance and -h; none installed: nothing is shown).
     TPerguntaEspacamento pedeEspacamento;
     std::function<void(const QString& titulo, const std::vector<QPointF>& pontos)> mostraPerfil;
     // The mesh form's editing of mesh MalID (the routine of AlteraMalha):

@@ -12,6 +12,7 @@
 #include "PlainEdits.h"
 #include "WindowParts.h"
 #include "dlgDefineEstacao.h"
+#include "dlgInsereVariosPontosContorno.h"
 #include "dlgEditaFronteira.h"
 #include "dlgEditaNo.h"
 #include "dlgEditaSecao.h"
@@ -53,6 +54,8 @@ void TfrmVisualizaMalha::montaDialogos()
     dialogosFronteira = new TDialogosFronteira(this, cmbTipoValor, cmbSedimento);
     dialogoEstacao = new TDialogoDefineEstacao(this);
     dialogoSecao = new TDialogoEditaSecao(this);
+    auto* inserePontos = new TDialogoInserePontos(this);
+    pedeEspacamento = [inserePontos](double L, double& d) { return inserePontos->Pergunta(L, d); };
     auto liga = [this](auto* emissor, auto sinal, auto acao) {
         connect(emissor, sinal, this, corvane::guarded(this, acao));
     };

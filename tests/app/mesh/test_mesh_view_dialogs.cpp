@@ -12,6 +12,7 @@
 #include "dlgEditaFronteira.h"
 #include "dlgEditaNo.h"
 #include "dlgEditaSecao.h"
+#include "dlgInsereVariosPontosContorno.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -719,4 +720,50 @@ TEST_F(MeshViewWindow, GenerationPanelMeshesAContourWithGmsh)
         EXPECT_TRUE(f.grab().toImage().save(foto));
     });
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
+}
+
+// "Insere Vários Pontos" asks the mean distance in "Insere Pontos", offered
+// with the edge's length to 4 decimals on a metric mesh and 6 on a
+// geographic one; the distance typed goes back, a cancel inserts nothing.
+TEST_F(MeshViewWindow, InsertSeveralPointsAsksTheMeanDistance)
+{
+    struct Caso {
+        bool geografica;
+        double comprimento, oferecido;
+        const char* digitado; // null: cancelled
+        bool aceita;
+        double distancia;
+    };
+    const Caso casos[] = {
+        {false, 123.456789, 123.4568, "25", true, 25},
+        {true, 0.0123456789, 0.012346, "0.004", true, 0.004},
+        {false, 80, 80, nullptr, false, -1},
+    };
+    open();
+    Boxes boxes;
+    editaMalha([&](TfrmVisualizaMalha& f) {
+        auto* d = f.findChild<TDialogoInserePontos*>();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(f.pedeEspacamento) << "the window asks through its own dialog";
+        for (const Caso& c : casos) {
+            setMalhaGeografica(c.geografica);
+            double oferecido = -1;
+            int decimais = -1;
+            noDialogo(d->dlgInsereVariosPontosContorno, [&] {
+                EXPECT_EQ(titulo(d->dlgInsereVariosPontosContorno), "Insere Pontos");
+                oferecido = d->txtDistMedia->Value();
+                decimais = d->txtDistMedia->DecimalPlaces();
+                if (c.digitado) {
+                    d->txtDistMedia->setValue(QString::fromLatin1(c.digitado).toDouble());
+                    d->btnIniciaInsercaoVariosPontos->click();
+                }
+            });
+            double distancia = -1;
+            EXPECT_EQ(f.pedeEspacamento(c.comprimento, distancia), c.aceita) << c.comprimento;
+            EXPECT_NEAR(oferecido, c.oferecido, 1e-9) << c.comprimento;
+            EXPECT_EQ(decimais, c.geografica ? 6 : 4);
+            EXPECT_NEAR(distancia, c.distancia, 1e-12) << c.comprimento;
+        }
+        setMalhaGeografica(false);
+    });
 }
