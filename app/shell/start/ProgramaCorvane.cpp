@@ -126,6 +126,28 @@ void clearProgramEndRequest()
     endRequested = false;
 }
 
+QWidget* createStartupWindows(const FormClasses& classes)
+{
+    std::set<QString> registered;
+    for (const FormClass& c : classes) {
+        AppControl->RegisterFormClass(c.name, c.create);
+        registered.insert(c.name.toUpper());
+    }
+    QWidget* mainWindow = nullptr;
+    for (const QString& name : startupWindowClasses()) {
+        if (!registered.count(name.toUpper()))
+            continue;
+        try {
+            QWidget* w = AppControl->CriaForm(name);
+            if (!mainWindow && name == startupWindowClasses().front())
+                mainWindow = w;
+        } catch (const std::exception& e) {
+            showException(nullptr, e);
+        }
+    }
+    return mainWindow;
+}
+
 } // namespace corvane
 
 int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corvane::FormClasses& classes)
@@ -160,24 +182,7 @@ int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corva
     std::unique_ptr<TAppControl> ownAppControl;
     if (!AppControl)
         ownAppControl = std::make_unique<TAppControl>();
-    std::set<QString> registered;
-    for (const FormClass& c : classes) {
-        AppControl->RegisterFormClass(c.name, c.create);
-        registered.insert(c.name.toUpper());
-    }
-
-    QWidget* mainWindow = nullptr;
-    for (const QString& name : startupWindowClasses()) {
-        if (!registered.count(name.toUpper()))
-            continue;
-        try {
-            QWidget* w = AppControl->CriaForm(name);
-            if (!mainWindow && name == startupWindowClasses().front())
-                mainWindow = w;
-        } catch (const std::exception& e) {
-            showException(nullptr, e);
-        }
-    }
+    QWidget* mainWindow = createStartupWindows(classes);
 
     if (splash) {
         splash->hide();

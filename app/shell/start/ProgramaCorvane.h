@@ -26,6 +26,11 @@ using FormClasses = std::vector<FormClass>;
 // registered is skipped.
 const QStringList& startupWindowClasses();
 
+// Registers the window classes with the application control and creates the
+// long-lived windows of program start; returns the main window (null when it
+// could not be made). A window that fails to build is reported and skipped.
+QWidget* createStartupWindows(const FormClasses& classes);
+
 // The program's main window while the message loop runs (else null).
 QWidget* programMainWindow();
 

@@ -50,11 +50,10 @@ protected:
                        .arg(path("estudo")));
         corvane::RegistrySettings::write("\\Software\\Corvane\\Estudo", "IDENTIFICADOR", 1);
         openDataModule(file);
-        // The program body's start-up, as the program runs it: the window
-        // classes go to the application control.
+        // The program body's start-up, as the program runs it up to its
+        // message loop: the wiring, then the long-lived windows.
         ASSERT_NE(AppControl, nullptr);
-        for (const corvane::FormClass& c : corvane::installProgram())
-            AppControl->RegisterFormClass(c.name, c.create);
+        ASSERT_NE(corvane::createStartupWindows(corvane::installProgram()), nullptr) << boxes.join(" | ").toStdString();
     }
     void TearDown() override
     {
