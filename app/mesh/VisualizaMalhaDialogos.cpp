@@ -12,10 +12,10 @@
 #include "PlainEdits.h"
 #include "WindowParts.h"
 #include "dlgDefineEstacao.h"
-#include "dlgInsereVariosPontosContorno.h"
 #include "dlgEditaFronteira.h"
 #include "dlgEditaNo.h"
 #include "dlgEditaSecao.h"
+#include "dlgInsereVariosPontosContorno.h"
 
 #include <QComboBox>
 #include <QSpinBox>

@@ -12,7 +12,8 @@ TDialogoInserePontos::TDialogoInserePontos(QWidget* janela) : QObject(janela)
     dlgInsereVariosPontosContorno->setObjectName(QStringLiteral("dlgInsereVariosPontosContorno"));
     dlgInsereVariosPontosContorno->setCaption(textoDialogo("Insere Pontos"));
     dlgInsereVariosPontosContorno->resize(260, 110);
-    txtDistMedia = campoNumerico(dlgInsereVariosPontosContorno, "txtDistMedia", "Distância Média", {12, 28, 236, 24}, 4);
+    txtDistMedia =
+        campoNumerico(dlgInsereVariosPontosContorno, "txtDistMedia", "Distância Média", {12, 28, 236, 24}, 4);
     txtDistMedia->setNegativeAccepted(false);
     btnIniciaInsercaoVariosPontos =
         botaoDialogo(dlgInsereVariosPontosContorno, "btnIniciaInsercaoVariosPontos", "Aceita", {34, 70, 90, 28});

@@ -459,11 +459,11 @@ bool paginaTem(const TfrmModeloHidrodinamico& w, F P::*slot)
     return p && static_cast<bool>(p->*slot);
 }
 
-#define GANCHO_JANELA(m)                                                                                              \
-    PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, "TfrmModeloHidrodinamico::" #m,                                     \
+#define GANCHO_JANELA(m)                                                         \
+    PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, "TfrmModeloHidrodinamico::" #m, \
                         [](const TfrmModeloHidrodinamico& w) { return static_cast<bool>(w.m); })
-#define GANCHO_PAGINA(P, m)                                                                                           \
-    PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, #P "::" #m,                                                          \
+#define GANCHO_PAGINA(P, m)                                  \
+    PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, #P "::" #m, \
                         [](const TfrmModeloHidrodinamico& w) { return paginaTem(w, &P::m); })
 
 GANCHO_JANELA(mostraMalhaHidro);

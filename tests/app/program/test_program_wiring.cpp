@@ -76,8 +76,8 @@ protected:
         const std::set<std::string> vazios(naoDefinidos.begin(), naoDefinidos.end());
         for (const std::string& n : registrados) {
             if (kAguardamJanela.count(n)) {
-                EXPECT_TRUE(vazios.count(n)) << n << " is installed now: drop its entry (" << kAguardamJanela.at(n)
-                                             << ") from the waiting list";
+                EXPECT_TRUE(vazios.count(n))
+                    << n << " is installed now: drop its entry (" << kAguardamJanela.at(n) << ") from the waiting list";
             }
         }
     }

@@ -43,8 +43,8 @@ TEST(ProgramHooks, ProcessWideSlotsAreReportedAsTheyStandNow)
         bool a, b;
         bool faltaA, faltaB;
     };
-    for (const Caso& c : {Caso{false, false, true, true}, Caso{true, false, false, true}, Caso{true, true, false, false},
-                          Caso{false, true, true, false}}) {
+    for (const Caso& c : {Caso{false, false, true, true}, Caso{true, false, false, true},
+                          Caso{true, true, false, false}, Caso{false, true, true, false}}) {
         g_ganchoA = c.a ? std::function<void()>([] {}) : nullptr;
         g_ganchoB = c.b ? std::function<void()>([] {}) : nullptr;
         const std::vector<std::string> vazios = corvane::ProgramHooks::unset();
