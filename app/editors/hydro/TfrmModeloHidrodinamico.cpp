@@ -10,10 +10,12 @@
 #include "MessageDlg.h"
 #include "ModelMessages.h"
 #include "PaginaAbsorcao.h"
+#include "PaginaCamposResultado.h"
 #include "PaginaCondicaoInicial.h"
 #include "PaginaEstacoesGrafico.h"
 #include "PaginaEstruturas.h"
 #include "PaginaFluxos.h"
+#include "PaginaMalha.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNosAcoplados.h"
 #include "PaginaResultados3D.h"
@@ -448,8 +450,8 @@ void TfrmModeloHidrodinamico::reject()
         TformCorvane::reject();
 }
 
-// The window's replaceable slots and its pages' that do nothing while empty:
-// the window installs each one when it is built.
+// The window's replaceable slots and its pages', which do nothing (or fail)
+// while empty: the window installs each one when it is built.
 namespace {
 
 template <class P, class F>
@@ -477,26 +479,38 @@ GANCHO_JANELA(pergunta);
 GANCHO_PAGINA(TPaginaAbsorcao, selecionaNos);
 GANCHO_PAGINA(TPaginaAbsorcao, pedeRetangulo);
 GANCHO_PAGINA(TPaginaAbsorcao, pedePivo);
+GANCHO_PAGINA(TPaginaCamposResultado, tempoFocado);
+GANCHO_PAGINA(TPaginaCamposResultado, mostraResultado);
 GANCHO_PAGINA(TPaginaCondicaoInicial, selecionaNos);
 GANCHO_PAGINA(TPaginaCondicaoInicial, semExecucao);
 GANCHO_PAGINA(TPaginaCondicaoInicial, pedeFiltragem);
 GANCHO_PAGINA(TPaginaCondicaoInicial, atualizaTemposResultado);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, grafico);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, grapherInstalado);
+GANCHO_PAGINA(TPaginaEstacoesGrafico, mostraResultado);
 GANCHO_PAGINA(TPaginaEstruturas, editaEstrutura);
 GANCHO_PAGINA(TPaginaFluxos, mostraDlgDesenhaIsolinha);
+GANCHO_PAGINA(TPaginaMalha, mostraMalhaHidro);
+GANCHO_PAGINA(TPaginaMalha, opcaoResultados);
 GANCHO_PAGINA(TPaginaMapasResultado, listaTempos);
 GANCHO_PAGINA(TPaginaMapasResultado, clausulas);
 GANCHO_PAGINA(TPaginaMapasResultado, escolha3D);
 GANCHO_PAGINA(TPaginaNosAcoplados, selecionaNos);
 GANCHO_PAGINA(TPaginaNosAcoplados, mostraNos);
 GANCHO_PAGINA(TPaginaResultados3D, mostraMapaVetores);
+GANCHO_PAGINA(TPaginaResultados3D, GeraSerieVetores);
 GANCHO_PAGINA(TPaginaRoteiroOndas, associaModelos);
 GANCHO_PAGINA(TPaginaRoteiroOndas, pedeParametros);
 GANCHO_PAGINA(TPaginaSerieVetores2D, mostraMapaVetores);
+GANCHO_PAGINA(TPaginaSerieVetores2D, GeraSerieVetores);
 GANCHO_PAGINA(TPaginaTabelas3D, clausulas);
 GANCHO_PAGINA(TPaginaTabelas3D, planosPreenchidos);
+GANCHO_PAGINA(TPaginaTabelas3D, tempoFocado);
+GANCHO_PAGINA(TPaginaTabelas3D, profundidades);
+GANCHO_PAGINA(TPaginaTabelas3D, mostraResultado);
 GANCHO_PAGINA(TPaginaVento, pedeMapa);
+GANCHO_PAGINA(TPaginaVento, desenhaRosa);
+GANCHO_PAGINA(TPaginaVento, GeraSerieVetores);
 GANCHO_PAGINA(TPaginaViscosidade, pedeValor);
 GANCHO_PAGINA(TPaginaViscosidade, selecionaElementos);
 
