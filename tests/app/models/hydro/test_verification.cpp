@@ -206,6 +206,31 @@ INSTANTIATE_TEST_SUITE_P(
                 false, 10000, 15,
                 "Valor na condição Inicial tem diferença superior a 10% em relação ao prescrito na "
                 "fronteira aberta"},
+        Mutacao{"mesh without elements", "DELETE FROM ELEMENTO", false, 104, 0,
+                "A malha 1 não tem elementos. Verifique a malha."},
+        Mutacao{"station on a node the mesh lacks",
+                "INSERT INTO ESTACAO (ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,ESTELEMENTO,ESTNOME,"
+                "ESTNUMERO) VALUES (1,1,9999,1,0,0,0,'Foz',1)",
+                false, 206, 0, "A estação 'Foz' está no nó 9999, que não pertence à malha."},
+        Mutacao{"station in an element the mesh lacks",
+                "INSERT INTO ESTACAO (ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,ESTELEMENTO,ESTNOME,"
+                "ESTNUMERO) VALUES (1,1,0,1,10,10,9999,'Meio',1)",
+                false, 206, 0, "A estação 'Meio' está no elemento 9999, que não pertence à malha."},
+        // A land row whose mesh boundary row is there too (it used to be
+        // asked about as a stagnant corner at 0, 0) and one without it (left
+        // out without a word).
+        Mutacao{"land-boundary node the mesh lacks",
+                "UPDATE FRONTEIRA SET NONUMERO=9999 WHERE NONUMERO=(SELECT NONUMERO FROM CONDICOESFRONTEIRA WHERE "
+                "CFRTIPOFRONTEIRA='TE' AND CFRPOSICAO=10);"
+                "UPDATE CONDICOESFRONTEIRA SET NONUMERO=9999 WHERE CFRTIPOFRONTEIRA='TE' AND CFRPOSICAO=10",
+                true, 100, 0, "O(s) nó(s) 9999 da fronteira de terra não pertence(m) à malha."},
+        Mutacao{"land condition alone on nodes the mesh lacks",
+                "UPDATE CONDICOESFRONTEIRA SET NONUMERO=-4 WHERE CFRTIPOFRONTEIRA='TE' AND CFRPOSICAO=10;"
+                "UPDATE CONDICOESFRONTEIRA SET NONUMERO=406 WHERE CFRTIPOFRONTEIRA='TE' AND CFRPOSICAO=12",
+                true, 100, 0, "O(s) nó(s) -4, 406 da fronteira de terra não pertence(m) à malha."},
+        Mutacao{"open-boundary condition alone on a node the mesh lacks",
+                "UPDATE CONDICOESFRONTEIRA SET NONUMERO=9999 WHERE CFRTIPOFRONTEIRA='AG' AND CFRPOSICAOCONABERTO=3",
+                true, 300, 0, "O(s) nó(s) 9999 da fronteira aberta não pertence(m) à malha."},
         Mutacao{"database failure inside the checks", "DROP TABLE CONDICAOINICIAL", false, 999, 0, ""}),
     [](const auto& info) { return std::to_string(info.index); });
 
