@@ -157,11 +157,12 @@ void THidro::VerificaNosFronteiras()
     QStringList terra, aberta;
     for (; !q.Eof(); q.Next())
         (q.Fields(1).AsString().trimmed() == QLatin1String("AG") ? aberta : terra) << q.Fields(0).AsString();
-    const QString texto = QStringLiteral("O(s) nó(s) %1 da fronteira %2 não pertence(m) à malha.");
     Testa(!terra.isEmpty(), 0, 100,
-          texto.arg(terra.join(QStringLiteral(", ")), QStringLiteral("de terra")));
+          QStringLiteral("O(s) nó(s) %1 da fronteira de terra não pertence(m) à malha.")
+              .arg(terra.join(QStringLiteral(", "))));
     Testa(!aberta.isEmpty(), 0, 300,
-          texto.arg(aberta.join(QStringLiteral(", ")), QStringLiteral("aberta")));
+          QStringLiteral("O(s) nó(s) %1 da fronteira aberta não pertence(m) à malha.")
+              .arg(aberta.join(QStringLiteral(", "))));
 }
 
 // A coupled model's own checks: a failure there is this model's, 4000 plus
