@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double kResolucao = 10000.0; // 0.1 ms
+constexpr double kResolucao = 10000.0;   // 0.1 ms
 constexpr int64_t kPassoCandidato = 500; // 0.05 s between candidates, at 0.1 ms
 
 // Up to this many candidates (about 198 per second of dt) they are tried one

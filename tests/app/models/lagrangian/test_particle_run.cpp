@@ -633,7 +633,6 @@ TEST_F(Rodada, RealEngineCarriesTheCloudWithTheCurrent)
     EXPECT_NEAR(restante + saiu, liberada, 1e-9 * liberada);
 }
 
-
 // The engine takes element numbers and the boundary node lists in 16 bits,
 // the node arrays in 32: a mesh of nx × ny squares of 50 m split into 6-node
 // triangles, open at x = 0 only (nodes 1 to 2ny + 1), with the stored steady
@@ -671,8 +670,9 @@ protected:
             modeltest::writeResultFile(resultados(QStringLiteral("hidro")), QStringLiteral("M"), t,
                                        modeltest::doubleColumns({"ELEVACAO", "U", "V"}),
                                        std::vector<std::vector<double>>(numNos(), {0.0, 0.5, 0.0}));
-        escreveModeloML(
-            {{"MTLTIPODETRANSPORTE", "'0'"}, {"MTLINTTEMPOIMPRNUVEM", "600"}, {"MTLINTERVALOTEMPOCONCENTRACAO", "600"}});
+        escreveModeloML({{"MTLTIPODETRANSPORTE", "'0'"},
+                         {"MTLINTTEMPOIMPRNUVEM", "600"},
+                         {"MTLINTERVALOTEMPOCONCENTRACAO", "600"}});
         // One release at the first step, at x = 3000 m, among nodes numbered
         // about 24,000: the cloud crosses into nodes numbered above 32767
         // (x above 4075 m).
