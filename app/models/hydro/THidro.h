@@ -283,7 +283,9 @@ private:
     // One check through TestaCondicao (message 1026, default button 0).
     void Testa(bool condicao, int ctl, int codigo, const QString& texto);
     void VerificaTempos();
+    void VerificaMalhaEstacoes();
     void VerificaParametros();
+    void VerificaNosFronteiras();
     void VerificaProprioFronteiras();
     void VerificaFronteiras();
     void VerificaSerieElevacoes();
