@@ -34,7 +34,7 @@ bool emUnidades(double x, int64_t& unidades)
 }
 
 // Every divisor of n > 0 (unordered), from its prime factors by trial
-// division: about sqrt(n)/2 divisions (a second or so for a prime near 2^62,
+// division: about sqrt(n)/2 divisions (seconds for a prime near 2^62,
 // far less for the intervals of a real model).
 std::vector<int64_t> divisores(int64_t n)
 {
