@@ -135,11 +135,11 @@ double halfPlane(double kx, double ky, bool reflected = true)
     if (theta < 0.0)
         theta += 2.0 * pi;
     const double q = std::sqrt(4.0 * r / pi), in = pi / 2.0;
-    std::complex<double> phi = std::exp(std::complex<double>(0.0, -r * std::cos(theta - in))) *
-                               fresnel(q * std::sin((theta - in) / 2.0));
+    std::complex<double> phi =
+        std::exp(std::complex<double>(0.0, -r * std::cos(theta - in))) * fresnel(q * std::sin((theta - in) / 2.0));
     if (reflected)
-        phi += std::exp(std::complex<double>(0.0, -r * std::cos(theta + in))) *
-               fresnel(-q * std::sin((theta + in) / 2.0));
+        phi +=
+            std::exp(std::complex<double>(0.0, -r * std::cos(theta + in))) * fresnel(-q * std::sin((theta + in) / 2.0));
     return std::abs(phi);
 }
 
@@ -150,23 +150,23 @@ double halfPlane(double kx, double ky, bool reflected = true)
 struct Breakwater {
     static constexpr double L = 70.90;
     static constexpr int32_t tipRow = 3, ND = 2;
+    Bathymetry b;
+    Options opt;
     MonoResult r;
     int32_t middle = 0; // the point of the middle line
     double tipY = 0.0;  // of the tip from the middle line: halfway from the last dry to the first wet point
     double H0 = 0.0;
 
     explicit Breakwater(int32_t width)
+        : b(tipRow + 101, width * 10 + 1, ND, L / 10.0, L / 10.0, [&](double x, double y) {
+              const bool wall = std::abs(x - (tipRow - 1) * L / 10.0) < 1e-6 && y < width * L / 2.0 - 1e-6;
+              return wall ? -1.0 : 10.0;
+          })
     {
-        const int32_t tipLine = width * 5;
         const double d = L / 10.0;
-        const Bathymetry b(tipRow + 101, 2 * tipLine + 1, ND, d, d, [&](double x, double y) {
-            const bool wall = std::abs(x - (tipRow - 1) * d) < 1e-6 && y < tipLine * d - 1e-6;
-            return wall ? -1.0 : 10.0;
-        });
-        Options opt;
         opt.fIBC = 1;
         r = runMono(b, {wave(8.0, 0.5, 0.0)}, opt);
-        middle = tipLine * ND;
+        middle = width * 5 * ND;
         H0 = r.rows[0].height[0];
         const std::vector<double>& k = r.rows[tipRow - 1].k;
         int32_t firstWet = 0;
@@ -201,12 +201,26 @@ TEST(Propagation, DiffractionBehindABreakwaterTipFollowsTheHalfPlaneSolution)
             EXPECT_NEAR(got, halfPlane(k * x, k * yt), 0.05) << behind << " L behind, y = " << y / L << " L";
             // Its part from the incident wave alone, which a one-way march
             // carries, more closely.
-            EXPECT_NEAR(got, halfPlane(k * x, k * yt, false), 0.015)
-                << behind << " L behind, y = " << y / L << " L";
+            EXPECT_NEAR(got, halfPlane(k * x, k * yt, false), 0.015) << behind << " L behind, y = " << y / L << " L";
             // Side edges twice as far away change nothing that matters.
             EXPECT_NEAR(wide.ratio(behind, y), got, 0.01) << behind << " L behind, y = " << y / L << " L";
         }
     }
+}
+
+// The spectral run takes the same land treatment in its internal sub-steps.
+TEST(Propagation, OneComponentSpectrumBehindABreakwaterEqualsTheOneWaveRun)
+{
+    const Breakwater mono(17);
+    Options opt = mono.opt;
+    opt.fiwave = 3;
+    const SpectralResult spec = runSpectral(mono.b, {wave(8.0, 0.5, 0.0)}, opt);
+    ASSERT_EQ(spec.inrefStatus, 0);
+    ASSERT_EQ(spec.rows.size(), mono.r.rows.size());
+    for (size_t row = 0; row < spec.rows.size(); ++row)
+        for (int32_t p = 0; p < mono.b.points(); ++p)
+            ASSERT_NEAR(spec.rows[row].height[p], mono.r.rows[row].height[p], 1e-6)
+                << "row " << row + 1 << " point " << p;
 }
 
 TEST(Propagation, BreakingOnAFlatShelf)
