@@ -469,11 +469,21 @@ SWELKIN_WIDE void prepareStep(const StepParams& sp, const SubRow& c0, const SubR
         const double ih = w.rs[j] * w.rs[j]; // 1 / km
         const double Ld = 1.0 - 0.5 * ih * ih * invH2;
         const double Gd = km - 1.5 * ih * invH2 - kb * Ld;
+        double diagExpl = expl * Gd, diagImpl = impl * Gd;
+        if (w.weight[j] != kImplicit) {
+            // The phase of the point's own wave number against the mean,
+            // km - kb, is no lateral mode: it keeps the near-neutral
+            // weight, so that a wave at normal incidence over a depth
+            // unlike the row's mean keeps its energy beside land too.
+            const double local = km - kb;
+            diagExpl = (1.0 - kImplicit) * sp.dxs * local + expl * (Gd - local);
+            diagImpl = kImplicit * sp.dxs * local + impl * (Gd - local);
+        }
         double Lr, Gr, tr;
         right(j, Lr, Gr, tr);
         const double tl = -trPrev;
         w.rl[j] = cplx(Ll - expl * tl, expl * Gl);
-        w.rd[j] = cplx(Ld, expl * Gd);
+        w.rd[j] = cplx(Ld, diagExpl);
         w.rr[j] = cplx(Lr - expl * tr, expl * Gr);
         if (w.land[j]) {
             w.ac[j] = 0.0;
@@ -481,7 +491,7 @@ SWELKIN_WIDE void prepareStep(const StepParams& sp, const SubRow& c0, const SubR
             w.cc[j] = 0.0;
         } else {
             w.ac[j] = cplx(Ll + impl * tl, -impl * Gl);
-            w.bc[j] = cplx(Ld, -impl * Gd);
+            w.bc[j] = cplx(Ld, -diagImpl);
             w.cc[j] = cplx(Lr + impl * tr, -impl * Gr);
         }
         Ll = Lr;
