@@ -223,6 +223,32 @@ TEST(Propagation, OneComponentSpectrumBehindABreakwaterEqualsTheOneWaveRun)
                 << "row " << row + 1 << " point " << p;
 }
 
+// A strip of land along one side ends: the waves spread into the water
+// behind it and keep their energy flux, over a row of two depths whose
+// wave numbers both differ from the row's mean (where land begins or ends
+// the march damps only the lateral modes, not the phase of a point
+// against that mean).
+TEST(Propagation, WavesSpreadingBehindTheEndOfLandKeepTheirEnergyFlux)
+{
+    const double d = 7.09;
+    const Bathymetry b(61, 41, 1, d, d, [&](double x, double y) {
+        if (y > 35.5 * d && x < 9.5 * d)
+            return -1.0;
+        return y < 19.5 * d ? 10.0 : 4.0;
+    });
+    const MonoResult r = runMono(b, {wave(8.0, 0.2, 0.0)}, Options{});
+    ASSERT_EQ(r.inrefStatus, 0);
+    const auto flux = [&](const Row& row) {
+        double sum = 0.0;
+        for (int32_t p = 0; p < b.points(); ++p)
+            sum += row.height[p] * row.height[p] * std::sqrt(row.p[p] * row.q[p]);
+        return sum;
+    };
+    ASSERT_EQ(r.rows[9].k[40], 0.0);
+    ASSERT_GT(r.rows[10].k[40], 0.0);
+    EXPECT_NEAR(flux(r.rows.back()) / flux(r.rows[9]), 1.0, 0.01);
+}
+
 TEST(Propagation, BreakingOnAFlatShelf)
 {
     const Bathymetry b(41, 5, 1, 1.0, 5.0, [](double, double) { return 2.0; });
