@@ -375,9 +375,10 @@ SWELKIN_WIDE void lateralAdvection(const SubRow& c0, const SubRow& c1, int32_t n
     }
 }
 
-// The weight of the new sub-row at every row: fully implicit within one
-// wavelength (2 pi / kb) of a point where land begins or ends, for the
-// steps of the next wavelength; the near-neutral weight elsewhere.
+// The weight of the new sub-row in the lateral part of every row's
+// operator: fully implicit within one wavelength (2 pi / kb) of a point
+// where land begins or ends, for the steps of the next wavelength; the
+// near-neutral weight elsewhere.
 void cutWeights(const StepParams& sp, const SubRow& c0, const SubRow& c1, double kb, StepWork& w)
 {
     const int32_t n = sp.n;

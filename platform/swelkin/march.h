@@ -20,7 +20,8 @@
 // start from 0 where land ends) carries lateral wave numbers that the
 // one-way equation cannot propagate, which the near-neutral weight keeps:
 // points within one wavelength of a point where land begins or ends take
-// the steps of the next wavelength fully implicit, which damps them.
+// the lateral part of the operator fully implicit over the next
+// wavelength, which damps them.
 #pragma once
 
 #include <algorithm>
@@ -122,7 +123,7 @@ struct StepWork {
     std::vector<double> endKd, endT, endD, endR;
     std::vector<uint8_t> dry1, refract;
     std::vector<uint8_t> land, nearCut; // dry at both ends; within a wavelength of where land begins or ends
-    std::vector<double> weight;         // per row: the weight of the new sub-row
+    std::vector<double> weight;         // per row: the weight of the new sub-row in the lateral operator
     void resize(int32_t n);
 };
 
