@@ -326,6 +326,12 @@ Stage Solve::residual_ready()
     }
     ++ip(13);
     fp(5) = beta;
+    // An infinite residual would pass the test against an infinite threshold
+    // (a right-hand side that overflowed): it is never a converged solve.
+    if (!std::isfinite(beta)) {
+        finish(kGmresBreakdown);
+        return Stage::Return;
+    }
     if (self_test && beta <= fp(4)) {
         finish(kGmresConverged);
         return Stage::Return;
@@ -335,7 +341,7 @@ Stage Solve::residual_ready()
     // build the same Krylov space again.
     const bool stalled = ip(12) == kRetry && !(beta < fp(8));
     ip(12) = kRestart;
-    if (!(beta > 0.0) || !std::isfinite(beta) || stalled) {
+    if (!(beta > 0.0) || stalled) {
         finish(kGmresBreakdown);
         return Stage::Return;
     }

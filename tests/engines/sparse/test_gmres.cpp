@@ -185,6 +185,22 @@ TEST(IlutGmres, FarStartWithCompleteFactorsConvergesToTheTolerance)
     }
 }
 
+TEST(IlutGmres, NonFiniteResidualIsABreakdownNeverConvergence)
+{
+    // An infinite entry makes both the residual and the threshold relative
+    // to |b| infinite; NaN fails every comparison. Neither is a solution.
+    const Csr m = convection_diffusion(4, 0.0, 0.0);
+    for (double bad : {INFINITY, -INFINITY, NAN}) {
+        for (int32_t test : {2, 1}) {
+            std::vector<double> b = sample_rhs(m.n), x(m.n, 0.0);
+            b[5] = bad;
+            IlutGmres s;
+            EXPECT_EQ(s.solve(m, b, x, 1e-10, 10, 100, 0, test), kGmresBreakdown) << bad << " test " << test;
+            EXPECT_EQ(s.ipar[6], 1);
+        }
+    }
+}
+
 // Calls GMRES once on a fresh parameter record and returns ipar(1).
 struct FirstCall {
     int32_t n = 100;
