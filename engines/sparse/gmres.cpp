@@ -24,9 +24,10 @@ enum Resume : int32_t {
 };
 
 // How a restart cycle ended, kept in ipar(12) while the update is pending.
-// kRetry: the Arnoldi process could not go on after accepting steps; the
-// cycle's iterate is taken and the solve restarts, so that the true residual
-// decides (it is kept in ipar(12) until the restart residual is known).
+// kRetry: the Arnoldi process could not go on after its steps had lowered
+// the residual estimate; the cycle's iterate is taken and the solve restarts,
+// so that the true residual decides (kept in ipar(12) until the restart
+// residual is known).
 enum Outcome : int32_t { kRestart = 0, kDone = 1, kLimit = 2, kBroken = 3, kRetry = 4 };
 
 constexpr int32_t request_of(int32_t resume)
