@@ -14,12 +14,12 @@
 #include "TAbsorcaoMT.h"
 #include "TBrisolSusp.h"
 #include "TDriftan.h"
-#include "TModSed.h"
-#include "TKelvra1DAcoplado.h"
 #include "THidro.h"
+#include "TKelvra1DAcoplado.h"
 #include "TMalha.h"
 #include "TModGeracaoOnda.h"
 #include "TModQual.h"
+#include "TModSed.h"
 #include "TModSedCoesivo.h"
 #include "TSwelkin.h"
 #include "TfrmAnimador.h"
@@ -83,9 +83,8 @@ void installModelServices()
         return ListaNosFronteira(malid, nos, terra, aberta);
     });
     DefineModeloSedimentoReconstrucao(
-        {sedimentoParaReconstrucao, [](ClientDataSet& w, int, const TSedimentoReconstrucao& s) {
-             DefineCamposEstacaoMS(w, *s.modelo);
-         }});
+        {sedimentoParaReconstrucao,
+         [](ClientDataSet& w, int, const TSedimentoReconstrucao& s) { DefineCamposEstacaoMS(w, *s.modelo); }});
     RegistraModeloHidro();
     RegistraModelo1DAcoplado();
     RegistraAbsorcaoMT();

@@ -344,7 +344,7 @@ TEST(GifDither, ModesDisplaysAndTheMeanColour)
         DitherMode mode;
         int depth;
         bool dithered;
-    } cases[] = {{DitherMode::Off, 8, false}, {DitherMode::Off, 32, false}, {DitherMode::On, 32, true},
+    } cases[] = {{DitherMode::Off, 8, false}, {DitherMode::Off, 32, false},  {DitherMode::On, 32, true},
                  {DitherMode::On, 8, true},   {DitherMode::Auto, 32, false}, {DitherMode::Auto, 24, false},
                  {DitherMode::Auto, 8, true}, {DitherMode::Auto, 4, true}};
     QImage area(64, 64, QImage::Format_ARGB32);

@@ -51,8 +51,9 @@ protected:
                             "CCSPERCENTAGEM) VALUES ") +
              v.join(','));
         exec(QStringLiteral("UPDATE LIMITEEROSAOSED SET LESLIMITE=-0.4 WHERE NONUMERO=4"));
-        exec(QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID,MSDID,EMSNOME,NONUMERO,EMSELEMENTO,EMSCOORDENADAX,"
-                            "EMSCOORDENADAY,EMSNUMERO) VALUES (7,1,'a',2,0,0,0,1),(8,1,'b',4,0,0,0,2)"));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID,MSDID,EMSNOME,NONUMERO,EMSELEMENTO,EMSCOORDENADAX,"
+                           "EMSCOORDENADAY,EMSNUMERO) VALUES (7,1,'a',2,0,0,0,1),(8,1,'b',4,0,0,0,2)"));
     }
 
     // MSD files every 120 s up to 600 s: per class the x and y discharges
@@ -121,8 +122,8 @@ TEST_F(SedimentStationRebuild, NewSeriesTakeTheModelsLayoutAndBedData)
     for (const auto& c : casos) {
         corvane::ClientDataSet d;
         leSerie(c.numero, d);
-        EXPECT_EQ(nomesDosCampos(d), QStringList({"TEMPO", "HCORR_AW", "QSRX_AW_1", "QSRY_AW_1", "QSRX_AW_2",
-                                                  "QSRY_AW_2", "VOLFRONT"}))
+        EXPECT_EQ(nomesDosCampos(d),
+                  QStringList({"TEMPO", "HCORR_AW", "QSRX_AW_1", "QSRY_AW_1", "QSRX_AW_2", "QSRY_AW_2", "VOLFRONT"}))
             << c.numero;
         ASSERT_EQ(d.rowCount(), 11u) << c.numero; // 0 s to 600 s
         for (std::size_t r = 0; r < d.rowCount(); ++r) {

@@ -324,10 +324,10 @@ TEST(StepsTo12, AfterTheLastStepTheBaseGetsWhatItLacksAndTheCodeRowsNoStepWrites
 // so they read the template's, and every other constituent stays as it was.
 TEST(StepsTo12, ABaseAt6_4GetsTheCorrectedFrequencies)
 {
-    const std::set<int> corrected{1,   2,   3,   4,   5,   7,   9,   10,  11,  15,  16,  17,  18,  19,  20,  21,
-                                  22,  23,  24,  25,  28,  30,  31,  33,  34,  36,  37,  38,  40,  42,  44,  45,
-                                  47,  48,  49,  50,  51,  54,  56,  58,  59,  62,  63,  64,  66,  68,  69,  70,
-                                  72,  76,  80,  82,  83,  84,  85,  86,  87,  88,  89,  90,  92,  96,  99,  102,
+    const std::set<int> corrected{1,   2,   3,   4,   5,   7,   9,   10,  11,  15,  16,  17, 18, 19, 20, 21,
+                                  22,  23,  24,  25,  28,  30,  31,  33,  34,  36,  37,  38, 40, 42, 44, 45,
+                                  47,  48,  49,  50,  51,  54,  56,  58,  59,  62,  63,  64, 66, 68, 69, 70,
+                                  72,  76,  80,  82,  83,  84,  85,  86,  87,  88,  89,  90, 92, 96, 99, 102,
                                   103, 107, 108, 111, 112, 122, 131, 132, 135, 136, 148, 153};
     ScratchDir dir;
     const QString file = dir.path(QStringLiteral("v6_4.MD_"));
