@@ -16,6 +16,7 @@
 #include <QFile>
 
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 namespace corvane::fuzz {
@@ -41,20 +42,37 @@ bool escapedExceptionText(const QString& text)
 
 // The window side of an import: every question answered Yes (so earlier
 // inputs' rows are removed and the project stays small), every message and
-// log line checked.
-struct Window {
+// log line kept aside when it is an exception's text, and reported once the
+// import has returned (a throw from here could be caught by the importer).
+class Window {
+public:
     TImportacaoUi ui;
     Window()
     {
         ui.confirm = [](const QString&) { return true; };
-        ui.showError = [](const QString& m) { check(m); };
-        ui.addLog = [](const QString& m) { check(m); };
+        ui.showError = [this](const QString& m) { note(m); };
+        ui.addLog = [this](const QString& m) { note(m); };
     }
-    static void check(const QString& text)
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    std::function<void(const QString&)> noter()
     {
-        if (escapedExceptionText(text))
-            throw std::logic_error("the importer showed an exception's text: " + text.toStdString());
+        return [this](const QString& m) { note(m); };
     }
+    void check() const
+    {
+        if (!escaped_.isEmpty())
+            throw std::logic_error("the importer showed an exception's text: " + escaped_.toStdString());
+    }
+
+private:
+    void note(const QString& text)
+    {
+        if (escaped_.isEmpty() && escapedExceptionText(text))
+            escaped_ = text;
+    }
+    QString escaped_;
 };
 
 QStringList linesOf(const QString& file)
@@ -130,9 +148,9 @@ void importInternalConditions(const QStringList& lines, const Window& w)
     ImportaCondicoesInternas(lines, 21, TTipoSubstancia::Sal, w.ui);
 }
 
-void importCoupledNodes(const QStringList& lines, const Window& w)
+void importCoupledNodes(const QStringList& lines, Window& w)
 {
-    const TAvisosNosAcoplados avisos{[](const QString& m) { Window::check(m); }};
+    const TAvisosNosAcoplados avisos{w.noter()};
     ImportaNosAcoplados(lines, 12, 1, NosOnda::Geracao, w.ui, avisos);
 }
 
@@ -147,13 +165,13 @@ void readGmsh(const QString& file)
     }
 }
 
-void readOutline(const QString& file)
+void readOutline(const QString& file, Window& w)
 {
     meshview::TListaPoligono lista;
     meshview::TCorContorno cores;
     double xmax = -1e300, ymax = -1e300, xmin = 1e300, ymin = 1e300;
     if (!meshview::LeArquivoContorno(file, lista, xmax, ymax, xmin, ymin, cores, meshview::kCorTerra,
-                                     meshview::kCorTerra, [](const QString& m) { Window::check(m); }))
+                                     meshview::kCorTerra, w.noter()))
         return;
     // Every point placed on a picture of the outline's own window.
     const meshview::TRetanguloMundo janela{xmin, ymax, xmax, ymin};
@@ -219,7 +237,7 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
 {
     writeScratch(bytes, scratchFile);
     const QString file = QFile::decodeName(scratchFile.c_str());
-    const Window w;
+    Window w;
     switch (importer) {
     case Importer::AbsorptionGroups:
         ImportaGruposAbsorcao(linesOf(file), 12, absorptionMesh(), w.ui);
@@ -243,7 +261,7 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         readGmsh(file);
         break;
     case Importer::Outline:
-        readOutline(file);
+        readOutline(file, w);
         break;
     case Importer::PointCloud:
         readPointCloud(file);
@@ -252,6 +270,7 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         convertKml(file);
         break;
     }
+    w.check();
 }
 
 } // namespace corvane::fuzz

@@ -12,6 +12,7 @@
 #include "EntradasFixture.h"
 #include "ImporterFuzzing.h"
 #include "Mutator.h"
+#include "SqliteStatement.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,9 @@ protected:
         exec(
             QStringLiteral("INSERT INTO CONDICAOINTERNAMH (MDHID, CIHNONUMERO, CIHTIPOVALOR, CIHNOA, CIHNOB, CIHTIPO) "
                        "VALUES (12, 5, 0, 4, 6, 1)"));
+        // Thousands of small transactions: the scratch project need not
+        // survive a power cut, so its commits skip the disk flush.
+        corvane::SqliteStatement(conn().handle(), QStringLiteral("PRAGMA synchronous=OFF")).step();
     }
 
     // One scratch file per test and importer, so tests run side by side never share one.
