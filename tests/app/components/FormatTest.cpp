@@ -193,13 +193,13 @@ TEST(DelphiFormat, StrToFloatWithTheGivenSeparators)
 TEST(DelphiFormat, OnlyAsciiDigitsAreDigits)
 {
     const char* textos[] = {
-        "1\u06655",        // Arabic-Indic five between ASCII digits
-        "\u0661\u0662",   // Arabic-Indic twelve
-        "2\uff10",         // full-width zero
-        "\u0969.5",        // Devanagari three
-        "1.\u0665",        // a fraction digit
-        "1e\u0662",        // an exponent digit
-        "\U0001D7D9",      // mathematical double-struck one
+        "1\u06655",     // Arabic-Indic five between ASCII digits
+        "\u0661\u0662", // Arabic-Indic twelve
+        "2\uff10",      // full-width zero
+        "\u0969.5",     // Devanagari three
+        "1.\u0665",     // a fraction digit
+        "1e\u0662",     // an exponent digit
+        "\U0001D7D9",   // mathematical double-struck one
     };
     for (const char* t : textos) {
         double v = -1;

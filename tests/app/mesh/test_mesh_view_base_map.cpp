@@ -69,8 +69,8 @@ TEST(OutlineFile, MalformedFileIsReportedWithItsLineAndGivesNothing)
     QTemporaryDir dir;
     // Besides a bad field and a missing line: coordinates no map holds, and
     // digits of other scripts (an Arabic-Indic five, a full-width zero).
-    for (const char* texto : {"2 0\n0 0\n1 x\n", "3 0\n0 0\n1 1\n", "dois 0\n0 0\n", "1 0\n1e300 0\n",
-                              "1 0\n0 -2e10\n", "1 0\n1\u06655 0\n", "1 0\n2\uff10 1\n", "1 0\n1e400 0\n"}) {
+    for (const char* texto : {"2 0\n0 0\n1 x\n", "3 0\n0 0\n1 1\n", "dois 0\n0 0\n", "1 0\n1e300 0\n", "1 0\n0 -2e10\n",
+                              "1 0\n1\u06655 0\n", "1 0\n2\uff10 1\n", "1 0\n1e400 0\n"}) {
         Leitura r;
         const QString arq = escreve(dir, "b.bln", texto);
         EXPECT_FALSE(r.le(arq)) << texto;
@@ -105,7 +105,9 @@ TEST(BaseMapPolygons, PointsFarOutsideTheWindowStayOnTheIntegerRange)
     const struct {
         double x, y;
         int px, py;
-    } casos[] = {{50, 50, 50, 50}, {1e10, 50, 1000000000, 50}, {-1e10, -1e10, -1000000000, -1000000000},
+    } casos[] = {{50, 50, 50, 50},
+                 {1e10, 50, 1000000000, 50},
+                 {-1e10, -1e10, -1000000000, -1000000000},
                  {50, 1e300, 50, 1000000000}};
     for (const auto& c : casos) {
         int px = 0, py = 0;

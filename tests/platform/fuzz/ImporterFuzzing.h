@@ -23,8 +23,9 @@ enum class Importer {
 };
 
 inline constexpr Importer kImporters[] = {
-    Importer::AbsorptionGroups, Importer::Table,    Importer::Series,  Importer::Wind,       Importer::InternalConditions,
-    Importer::CoupledNodes,     Importer::GmshMesh, Importer::Outline, Importer::PointCloud, Importer::Kml,
+    Importer::AbsorptionGroups,   Importer::Table,        Importer::Series,   Importer::Wind,
+    Importer::InternalConditions, Importer::CoupledNodes, Importer::GmshMesh, Importer::Outline,
+    Importer::PointCloud,         Importer::Kml,
 };
 
 // The corpus folder of an importer.

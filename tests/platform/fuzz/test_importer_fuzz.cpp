@@ -79,7 +79,7 @@ protected:
         exec(QStringLiteral("INSERT INTO ESTACAOVENTONOESP (EVEID, VENID, MALID, NONUMERO) VALUES (70, 50, 1, 3)"));
         exec(
             QStringLiteral("INSERT INTO CONDICAOINTERNAMH (MDHID, CIHNONUMERO, CIHTIPOVALOR, CIHNOA, CIHNOB, CIHTIPO) "
-                       "VALUES (12, 5, 0, 4, 6, 1)"));
+                           "VALUES (12, 5, 0, 4, 6, 1)"));
         // Thousands of small transactions: the scratch project need not
         // survive a power cut, so its commits skip the disk flush.
         corvane::SqliteStatement(conn().handle(), QStringLiteral("PRAGMA synchronous=OFF")).step();
@@ -99,8 +99,8 @@ protected:
             importInput(seed.importer, bytes, scratchFile(seed.importer));
         } catch (const std::exception& e) {
             ADD_FAILURE() << what << " of " << corpusFolder(seed.importer) << "/" << seed.name << ": "
-                          << typeid(e).name() << ": " << e.what() << " (input kept in "
-                          << scratchFile(seed.importer) << ")";
+                          << typeid(e).name() << ": " << e.what() << " (input kept in " << scratchFile(seed.importer)
+                          << ")";
             throw;
         }
     }
