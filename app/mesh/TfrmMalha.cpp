@@ -318,12 +318,13 @@ QWidget* TfrmMalha::buildNodePage()
                   column("NORUGOSIDADE", txt("Rugosidade")), column("AREA", txt("Área Influência")),
                   column("FROTIPOFRONTEIRA", QStringLiteral("TF")), column("FROPOSICAO", txt("Pos.")),
                   column("CONTITULO", txt("Contorno"))});
-    grdNo->setItemDelegateForColumn(kColunaArea, new TDelegadoAreaNo(grdNo, [this](int linha) {
+    const auto areaDaLinha = [this](int linha) {
         const int campo = sqlNo.Active() ? sqlNo.FieldByName(QStringLiteral("NONUMERO")).Index() : -1;
         if (campo < 0 || linha >= sqlNo.RecordCount())
             return std::optional<double>();
         return AreaInfluenciaNo(sqlNo.valueAt(linha, campo).toInt());
-    }));
+    };
+    grdNo->setItemDelegateForColumn(kColunaArea, new TDelegadoAreaNo(grdNo, areaDaLinha));
     barraNos = new QWidget(p);
     auto* botoes = new QHBoxLayout(barraNos);
     botoes->setContentsMargins(0, 0, 0, 0);

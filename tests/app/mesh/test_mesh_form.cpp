@@ -302,7 +302,7 @@ QString textoCelula(TGridZv* g, int linha, int coluna)
     };
     QStyleOptionViewItem o;
     (d->*static_cast<void (QStyledItemDelegate::*)(QStyleOptionViewItem*, const QModelIndex&) const>(
-         &Aberto::initStyleOption))(&o, i);
+             &Aberto::initStyleOption))(&o, i);
     return o.text;
 }
 
@@ -339,7 +339,8 @@ TEST_F(MeshForm, NodeGridShowsEachNodesInfluenceArea)
     EXPECT_NEAR(soma, 200, 0.02);
     // The two elements mirror each other about x = 10: so do the areas.
     QMap<std::pair<int, int>, QString> porPosicao;
-    const int cx = form->sqlNo.FieldByName("NOCOORDENADAX").Index(), cy = form->sqlNo.FieldByName("NOCOORDENADAY").Index();
+    const int cx = form->sqlNo.FieldByName("NOCOORDENADAX").Index(),
+              cy = form->sqlNo.FieldByName("NOCOORDENADAY").Index();
     for (int r = 0; r < 15; ++r)
         porPosicao[{qRound(form->sqlNo.valueAt(r, cx).toDouble()), qRound(form->sqlNo.valueAt(r, cy).toDouble())}] =
             textos[r];
@@ -350,9 +351,10 @@ TEST_F(MeshForm, NodeGridShowsEachNodesInfluenceArea)
     EXPECT_FALSE(g->model()->flags(g->model()->index(0, coluna)) & Qt::ItemIsEditable);
 
     // A mesh without elements has no areas: the column stays empty.
-    exec("INSERT INTO MALHA (MALID, ESTID, MALNOME, MALNIVELAGUAMEDIO) VALUES (2, 1, 'Pontos', 0);"
-         "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES "
-         "(2, 1, 0, 0, 1), (2, 2, 5, 0, 1)");
+    exec(
+        "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALNIVELAGUAMEDIO) VALUES (2, 1, 'Pontos', 0);"
+        "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES "
+        "(2, 1, 0, 0, 1), (2, 2, 5, 0, 1)");
     form->tblMalha.Requery();
     ASSERT_TRUE(form->tblMalha.Locate(QStringLiteral("MALID"), {2}));
     ASSERT_EQ(g->model()->rowCount(), 2);

@@ -456,8 +456,9 @@ protected:
     void SetUp() override
     {
         InitialPage::SetUp();
-        exec("INSERT INTO CONDICOESFRONTEIRA (MDHID, MALID, NONUMERO, CONID, CFRTIPOFRONTEIRA) SELECT 12, MALID, "
-             "NONUMERO, CONID, 'TE' FROM FRONTEIRA WHERE MALID=1");
+        exec(
+            "INSERT INTO CONDICOESFRONTEIRA (MDHID, MALID, NONUMERO, CONID, CFRTIPOFRONTEIRA) SELECT 12, MALID, "
+            "NONUMERO, CONID, 'TE' FROM FRONTEIRA WHERE MALID=1");
     }
 };
 
@@ -495,8 +496,9 @@ TEST_F(InitialPageResult, ResultImportOffersTheRunCancelAndGoesNoFurtherWhileThe
 TEST_F(InitialPageResult, ResultImportRebuildsTheResultTimesFromTheEmptiedFolder)
 {
     // A run from 100 s with spatial results at 100 and 3600 s.
-    exec("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='OK', MDHPASSOTEMPOSIMULACAO=100, "
-         "MDHINTTEMPORESULTESP=3500, MDHTEMPOFINALSIMULACAO=3600 WHERE MDHID=12");
+    exec(
+        "UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='OK', MDHPASSOTEMPOSIMULACAO=100, "
+        "MDHINTTEMPORESULTESP=3500, MDHTEMPOFINALSIMULACAO=3600 WHERE MDHID=12");
     const QString pasta = DiretorioResultados(QStringLiteral("MH12"));
     QDir().mkpath(pasta);
     for (double t : {100.0, 3600.0}) {

@@ -210,8 +210,9 @@ TEST_F(HydroWindow, NewMeshSendsItsNodeNumbersToTheNodeCombos)
 {
     // A second mesh of 6 nodes.
     exec("INSERT INTO MALHA (MALID, MALNOME) VALUES (2, 'seis')");
-    exec("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES "
-         "(2,1,0,0,1),(2,2,1,0,1),(2,3,2,0,1),(2,4,0,1,1),(2,5,1,1,1),(2,6,2,1,1)");
+    exec(
+        "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES "
+        "(2,1,0,0,1),(2,2,1,0,1),(2,3,2,0,1),(2,4,0,1,1),(2,5,1,1,1),(2,6,2,1,1)");
     TfrmModeloHidrodinamico w;
     w.show();
     ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
@@ -256,10 +257,12 @@ TEST_F(HydroWindow, CoupledEditorsMessagesReopenTheirOwnList)
     for (const Caso& c : casos)
         antes.push_back(c.lista->RecordCount());
     // A coupled editor stored one model of each kind.
-    exec("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MDHID, MT2TIPOMODELO, MT2CICLOVELOCIDADE, MT2TITULO) VALUES "
-         "(31, 12, 4, 'F', 'sal'), (32, 12, 20, 'F', 'coes')");
-    exec("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MDHID, MSDCICLOVELOCIDADE, MSDTITULO) VALUES "
-         "(33, 1, 1, 12, 'F', 'areia')");
+    exec(
+        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MDHID, MT2TIPOMODELO, MT2CICLOVELOCIDADE, MT2TITULO) VALUES "
+        "(31, 12, 4, 'F', 'sal'), (32, 12, 20, 'F', 'coes')");
+    exec(
+        "INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MDHID, MSDCICLOVELOCIDADE, MSDTITULO) VALUES "
+        "(33, 1, 1, 12, 'F', 'areia')");
     for (size_t i = 0; i < std::size(casos); ++i) {
         corvane::sendMessage(&w, casos[i].mensagem);
         for (size_t j = 0; j < std::size(casos); ++j)
@@ -273,12 +276,21 @@ TEST_F(HydroWindow, ResultButtonsFollowTheStoredResultsAndTheRunsEnd)
 {
     TfrmModeloHidrodinamico w;
     w.show();
-    const char* botoes2D[] = {"btnsurferEUV", "btnVeEuv", "btnVeNoNodal2d", "btnVeGraficoSerieNodal2d",
-                              "btnImportaCondInicialResultado", "btnVeResultadoProbabilidade",
-                              "btnVeMapaProbabilidade", "btnAnima2D"};
-    const char* botoes3D[] = {"btnVeResultadosSurfer3D", "btnVeNoNodal3d",      "btnVeGraficoSerieNodal3d",
-                              "btnVeResultadosEspacial3D", "btnVeResultadoProbabilidade3D",
-                              "btnVeMapaProbabilidade3D", "btnAnima3d"};
+    const char* botoes2D[] = {"btnsurferEUV",
+                              "btnVeEuv",
+                              "btnVeNoNodal2d",
+                              "btnVeGraficoSerieNodal2d",
+                              "btnImportaCondInicialResultado",
+                              "btnVeResultadoProbabilidade",
+                              "btnVeMapaProbabilidade",
+                              "btnAnima2D"};
+    const char* botoes3D[] = {"btnVeResultadosSurfer3D",
+                              "btnVeNoNodal3d",
+                              "btnVeGraficoSerieNodal3d",
+                              "btnVeResultadosEspacial3D",
+                              "btnVeResultadoProbabilidade3D",
+                              "btnVeMapaProbabilidade3D",
+                              "btnAnima3d"};
     const auto nivel = [&w](const char* nome) {
         auto* b = w.findChild<TBitBtnZv*>(QString::fromLatin1(nome));
         if (!b)
