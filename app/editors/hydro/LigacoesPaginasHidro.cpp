@@ -2,8 +2,9 @@
 // their services as replaceable functions so that tests can drive them with
 // fakes; the real window binds them here once, right after the pages exist:
 // the nodal series (the series context of the model, the graph dialog's node
-// list, the graph), the result maps' vector table of a geographic mesh, and
-// the mean-level imports' file.
+// list, the graph), the result maps' vector table of a geographic mesh, the
+// mean-level imports' file, and the run guard and result-time rebuild of the
+// initial conditions' import from a result.
 #include "LigacoesPaginasHidro.h"
 #include "TfrmModeloHidrodinamico.h"
 
@@ -12,6 +13,7 @@
 #include "HydroTimes.h"
 #include "MeshEngines.h"
 #include "MeshLoader.h"
+#include "PaginaCondicaoInicial.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNivelMedio.h"
 #include "PaginaSerieNodal.h"
@@ -211,6 +213,18 @@ void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
     };
 }
 
+// The import of initial conditions from a result: the window's run
+// cancellation first (nothing more while the run goes on), and the window's
+// result-time lists rebuilt once the results are gone.
+void LigaCondicaoInicial(TfrmModeloHidrodinamico& w, TPaginaCondicaoInicial& p)
+{
+    p.semExecucao = [&w] {
+        w.btnCancelaExecucaoClick();
+        return !(w.execucao() && w.execucao()->executando());
+    };
+    p.atualizaTemposResultado = [&w] { w.AtualizaTemposResultado(); };
+}
+
 // The mean-level imports read the file the data module's open dialog picks.
 void LigaNivelMedio(TPaginaNivelMedio& p)
 {
@@ -248,6 +262,8 @@ void LigaPaginasHidro(TfrmModeloHidrodinamico& janela)
         LigaMapasResultado(janela, *p);
     if (auto* p = janela.paginaDe<TPaginaNivelMedio>())
         LigaNivelMedio(*p);
+    if (auto* p = janela.paginaDe<TPaginaCondicaoInicial>())
+        LigaCondicaoInicial(janela, *p);
     LigaSerieVetores(janela);
     LigaResultados3D(janela);
 }
