@@ -86,6 +86,12 @@ public:
     int32_t NumPontosVertical() const { return fNumPontosVertical; }
     const TFronteiraTerraMH& FronteiraTerra() const { return *fFT; }
 
+    // The bed change per node of the running coupled non-cohesive model (the
+    // block of this model's formula) and of the cohesive model, into `dz`
+    // (sized to the mesh's nodes); false, `dz` untouched, without that model.
+    bool LeitoNaoCoesivo(std::vector<double>& dz) const;
+    bool LeitoCoesivo(std::vector<double>& dz) const;
+
     // MDHFORMULATOLVIK when model `mdhid` couples a sediment model, else -1.
     static int32_t QualFormulaSedimentosUsadaPeloMH(int32_t mdhid);
 

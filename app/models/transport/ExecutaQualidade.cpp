@@ -124,15 +124,18 @@ void TModQual::ExecutaUmPassoTempo(const std::vector<double>* HReal)
     fTempo = std::nearbyint((fTempo + passoTempoModelo()) * 1000.0) / 1000.0;
 }
 
-// Depths, flow and water column of the step; a coupled model adds the bed
-// change of the running sediment models.
+// Depths, flow and water column of the step; a coupled model stepped without
+// the running model's depths adds the bed change of the running sediment
+// models to the mesh's.
 void TModQual::preparaCampo(const std::vector<double>* HReal)
 {
     if (!fAcoplado && fTempo == fTempoInicialSimulacao + fpassoTempoExec)
         fKelvra->IniciaFluxos(*this, *cv, fTempo);
     PreparaCampo(HReal, fBaroclinico == 1);
     const TSedimentosHidro& s = fKelvra->sedimentos();
-    if (fAcoplado && (s.HCORR || s.HCORRCoesivo)) {
+    // The depths a running hydrodynamic model hands over hold its sediment
+    // models' bed change already.
+    if (fAcoplado && !HReal && (s.HCORR || s.HCORRCoesivo)) {
         for (const std::vector<double>* d : {s.HCORR, s.HCORRCoesivo})
             if (d)
                 for (std::size_t i = 0; i < fH.size() && i < d->size(); ++i)

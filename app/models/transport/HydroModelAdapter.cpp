@@ -7,6 +7,7 @@
 #include "TMalha.h"
 #include "TModTransporte.h"
 #include "TVento.h"
+#include "TrataErroSolver.h"
 
 #include <cstdlib>
 
@@ -97,6 +98,16 @@ int32_t HydroModelAdapter::fNumPontosVertical() const
     return fHidro->NumPontosVertical();
 }
 
+const TSedimentosHidro& HydroModelAdapter::sedimentos() const
+{
+    if (!fAcoplado)
+        return fVizinhos.sedimentos;
+    fSedimentosAcoplados = fVizinhos.sedimentos;
+    fSedimentosAcoplados.HCORR = fHidro->LeitoNaoCoesivo(fLeitoNaoCoesivo) ? &fLeitoNaoCoesivo : nullptr;
+    fSedimentosAcoplados.HCORRCoesivo = fHidro->LeitoCoesivo(fLeitoCoesivo) ? &fLeitoCoesivo : nullptr;
+    return fSedimentosAcoplados;
+}
+
 const THidroVista* HydroModelAdapter::vista() const
 {
     return fAcoplado ? &fHidro->Vista() : nullptr;
@@ -139,9 +150,9 @@ const std::vector<double>& HydroModelAdapter::Infiltracao() const
 }
 
 void HydroModelAdapter::TrataErroSolver(TModelo& modelo, int& codigo, double, double, int nInc, int nMax,
-                                        const QString&, QString& msgExec)
+                                        const QString& rotulo, QString& msgExec)
 {
-    TrataErroSolverTransporte(modelo, codigo, nInc, nMax, msgExec);
+    ::TrataErroSolver(modelo, codigo, nInc, nMax, rotulo, msgExec);
 }
 
 void InstalaHidroTransporteMH()

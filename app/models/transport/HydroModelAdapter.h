@@ -37,7 +37,8 @@ public:
     const TParamAlagaSeca& pas() const override;
     int32_t fIncluiEfeitoOndas() const override;
     int32_t fNumPontosVertical() const override;
-    const TSedimentosHidro& sedimentos() const override { return fVizinhos.sedimentos; }
+    // Coupled: with the running sediment models' bed change as it stands.
+    const TSedimentosHidro& sedimentos() const override;
     std::optional<ModeloQualidade> mqaAcoplado() const override { return fVizinhos.qualidade; }
     const std::vector<int32_t>& NosFronteiraTerra() const override { return fNosTerra; }
     const QStringList& NosComVazao() const override { return fNosComVazao; }
@@ -66,6 +67,10 @@ private:
     QStringList fNosComVazao;
     TVizinhosHidro fVizinhos;
     TQualidadeHidro fQualidadeHidro;
+    // The coupled form's view of the running sediment models, refreshed at
+    // every call of sedimentos() (sized once: a step allocates nothing).
+    mutable TSedimentosHidro fSedimentosAcoplados;
+    mutable std::vector<double> fLeitoNaoCoesivo, fLeitoCoesivo;
 };
 
 // Makes the transport models run alone read their hydrodynamic model

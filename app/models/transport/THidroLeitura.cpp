@@ -157,34 +157,8 @@ void THidroLeitura::RecuperaFluxos(double tempo)
     fVento->intensidade();
 }
 
-void THidroLeitura::TrataErroSolver(TModelo& modelo, int& codigo, double, double, int nInc, int nMax, const QString&,
-                                    QString& msgExec)
+void THidroLeitura::TrataErroSolver(TModelo& modelo, int& codigo, double, double, int nInc, int nMax,
+                                    const QString& rotulo, QString& msgExec)
 {
-    TrataErroSolverTransporte(modelo, codigo, nInc, nMax, msgExec);
-}
-
-void TrataErroSolverTransporte(TModelo& modelo, int& codigo, int nInc, int nMax, QString& msgExec)
-{
-    TParamGMRES& p = modelo.ParamGMRES();
-    const bool recuperavel = codigo == 4 || codigo == 8 || codigo == 9 || codigo == 10;
-    if (codigo == 10 &&
-        !modelo.EnviaStatus(ModelMessage::Pergunta, 0, QStringLiteral("GMRES entrando em colapso. Continua?"), 0, 0,
-                            mbYes, -1, true)) {
-        modelo.Setexecutando(false);
-        return;
-    }
-    if (recuperavel) {
-        if (codigo == 9 && AppControl)
-            AppControl->AddLog(QStringLiteral("Tempo: %1 - %2 O solver iteragiu muitas vezes. ")
-                                   .arg(modelo.Tempo(), 12, 'f', 4)
-                                   .arg(QString()));
-        p.numTermosExec = std::min(p.numTermosExec + nInc, nMax);
-        codigo = 0;
-        return;
-    }
-    msgExec = TextoErroSolver(codigo);
-    if (msgExec.isEmpty())
-        msgExec = QStringLiteral("Erro %1 no passo de tempo do transporte.").arg(codigo);
-    modelo.Setexecutando(false);
-    modelo.EnviaStatus(ModelMessage::Erro, 0, msgExec, 0, 0, mbYes, -1, true);
+    ::TrataErroSolver(modelo, codigo, nInc, nMax, rotulo, msgExec);
 }

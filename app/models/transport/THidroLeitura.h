@@ -82,9 +82,3 @@ TVizinhosHidro LeVizinhosHidro(int32_t mdhid);
 // the fluxes of a step).
 TQualidadeHidro LeQualidadeHidro(int32_t mdhid, int32_t numPontosVertical);
 
-// The error handler of a transport step on a hydrodynamic model read from
-// the database: codes 4, 8, 9 and 10 (10 only when the user agrees) raise
-// the Krylov terms by nInc up to nMax and let the run go on; any other code
-// clears the running flag and reports 1026 with the code's text (the shared
-// solver texts, else "Erro <code> no passo de tempo do transporte.").
-void TrataErroSolverTransporte(TModelo& modelo, int& codigo, int nInc, int nMax, QString& msgExec);
