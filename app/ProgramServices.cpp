@@ -22,6 +22,7 @@
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
 #include "TfrmResconstroiResultTemporais.h"
+#include "Transporte1DAcoplado.h"
 
 #include "MeshEditClose.h"
 #include "ShellState.h"
@@ -54,6 +55,7 @@ void installModelServices()
     });
     RegistraModeloHidro();
     RegistraModelo1DAcoplado();
+    RegistraTransporte1DAcoplado();
     RegistraAbsorcaoMT();
     RegistraTBrisolSusp();
     RegistraTDriftan();

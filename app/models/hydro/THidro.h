@@ -85,6 +85,8 @@ public:
     int32_t IncluiEfeitoOndas() const { return fIncluiEfeitoOndas; }
     int32_t NumPontosVertical() const { return fNumPontosVertical; }
     const TFronteiraTerraMH& FronteiraTerra() const { return *fFT; }
+    // Its 2DH-1D couplings (null before the structures are built).
+    TAcopla1D* Acoplamentos1D() const { return acopla1d.get(); }
 
     // The bed change per node of the running coupled non-cohesive model (the
     // block of this model's formula) and of the cohesive model, into `dz`

@@ -1,6 +1,7 @@
 #include "HydroModelAdapter.h"
 
 #include "DatabaseError.h"
+#include "TAcopla1D.h"
 #include "TFluxosNos.h"
 #include "TFronteiraTerraMH.h"
 #include "THidro.h"
@@ -96,6 +97,30 @@ int32_t HydroModelAdapter::fIncluiEfeitoOndas() const
 int32_t HydroModelAdapter::fNumPontosVertical() const
 {
     return fHidro->NumPontosVertical();
+}
+
+// Read when a transport model first asks, after the hydrodynamic model has
+// built its couplings.
+std::vector<TAcoplamentoTransporte1D*> HydroModelAdapter::acopla1d()
+{
+    if (!fAcoplamentos1DLidos && fHidro->Acoplamentos1D()) {
+        fAcoplamentos1DLidos = true;
+        for (TAcoplamento1D& a : fHidro->Acoplamentos1D()->ac) {
+            auto t = std::make_unique<TAcoplamentoTransporte1D>();
+            t->mh1id = a.pradun ? a.pradun->id() : 0;
+            t->mt1id = a.modTransp1D ? a.modTransp1D->id() : 0;
+            t->noCentral = a.noCentral;
+            t->secao = a.secao;
+            t->posNoCentralFT = a.posNoCentralFT;
+            t->hidro1D = a.pradun.get();
+            fAcoplamentos1D.push_back(std::move(t));
+        }
+    }
+    std::vector<TAcoplamentoTransporte1D*> v;
+    v.reserve(fAcoplamentos1D.size());
+    for (const auto& a : fAcoplamentos1D)
+        v.push_back(a.get());
+    return v;
 }
 
 const TSedimentosHidro& HydroModelAdapter::sedimentos() const

@@ -75,6 +75,33 @@ void THidroLeitura::leNos()
     fNosComVazao = TFronteiraTerraMH::NosFTComVazao(fMDHID);
 }
 
+std::vector<TAcoplamentoTransporte1D*> THidroLeitura::acopla1d()
+{
+    if (!fAcoplamentos1DLidos) {
+        fAcoplamentos1DLidos = true;
+        TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT MH1ID,NOCENTRAL,SE1ID FROM ACOPLAMENTO1D WHERE "
+                                                           "MDHID = :MDHID ORDER BY MH1ID"));
+        q.SetParam(QStringLiteral("MDHID"), fMDHID, ftInteger);
+        for (q.Open(); !q.Eof(); q.Next()) {
+            const int32_t mh1id = q.Fields(0).AsInteger(), no = q.Fields(1).AsInteger();
+            if (fAcoplamentos1D.empty() || fAcoplamentos1D.back()->mh1id != mh1id) {
+                fAcoplamentos1D.push_back(std::make_unique<TAcoplamentoTransporte1D>());
+                fAcoplamentos1D.back()->mh1id = mh1id;
+            }
+            TAcoplamentoTransporte1D& a = *fAcoplamentos1D.back();
+            a.noCentral.push_back(no);
+            a.se1id.push_back(q.Fields(2).AsInteger());
+            const auto p = std::find(fNosTerra.begin(), fNosTerra.end(), no);
+            a.posNoCentralFT.push_back(p == fNosTerra.end() ? -1 : static_cast<int32_t>(p - fNosTerra.begin()));
+        }
+    }
+    std::vector<TAcoplamentoTransporte1D*> v;
+    v.reserve(fAcoplamentos1D.size());
+    for (const auto& a : fAcoplamentos1D)
+        v.push_back(a.get());
+    return v;
+}
+
 TVizinhosHidro LeVizinhosHidro(int32_t mdhid)
 {
     TVizinhosHidro v;

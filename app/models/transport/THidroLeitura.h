@@ -41,7 +41,9 @@ public:
     const std::vector<double>& Evaporacao() const override { return fEvap->Valor(); }
     const std::vector<double>& Precipitacao() const override { return fPrecip->Valor(); }
     const std::vector<double>& Infiltracao() const override { return fInfilt->Valor(); }
-    std::vector<TAcoplamentoTransporte1D*> acopla1d() override { return {}; }
+    // The model's 1D couplings as its rows give them (no 1D model is built:
+    // the 1D transport model reads its 1D hydrodynamics' stored run).
+    std::vector<TAcoplamentoTransporte1D*> acopla1d() override;
     void TrataErroSolver(TModelo& modelo, int& codigo, double fator1, double fator2, int nInc, int nMax,
                          const QString& rotulo, QString& msgExec) override;
     const THidroVista* vista() const override { return nullptr; }
@@ -66,6 +68,8 @@ private:
     std::unique_ptr<TFluxosNos> fEvap, fPrecip, fInfilt;
     std::unique_ptr<TVentoMH> fVento;
     TQualidadeHidro fQualidadeHidro;
+    std::vector<std::unique_ptr<TAcoplamentoTransporte1D>> fAcoplamentos1D;
+    bool fAcoplamentos1DLidos = false;
 };
 
 // What the hydrodynamic model's row and structure tables say of the models
