@@ -231,7 +231,9 @@ void TModQual::DesfazPasso(int& codigo, double fator1, double fator2, int nInc, 
     fTempo -= fpassoTempoExec;
     fKelvra->TrataErroSolver(*this, codigo, fator1, fator2, nInc, nMax, rotulo, msg);
     fmsgErro = msg;
-    setCodErro(codigo);
+    // Undone, the step is computed again from the restored state while the
+    // run goes on: the code is spent.
+    setCodErro(executando() ? 0 : codigo);
 }
 
 // The remaining time from the pace of the run so far.
