@@ -17,6 +17,7 @@
 #include "HydroFixture.h"
 #include "MapProgram.h"
 #include "MapViewer.h"
+#include "MapasResultado.h"
 #include "MessageDlg.h"
 #include "PaginaCamposResultado.h"
 #include "PaginaFluxos.h"
@@ -31,6 +32,8 @@
 #include "StudyFolders.h"
 #include "TAppSurfer.h"
 #include "TfrmModeloHidrodinamico.h"
+#include "VetoresResultado.h"
+#include "dlgSurferMapa.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -89,6 +92,48 @@ protected:
             ds.setFloatAt(k, ds.fieldIndex("V"), t / 600);
         }
         ds.close();
+    }
+    // The model computes the bed evolution with a non-cohesive model (formula
+    // 1 of two: 0.2 m in 600 s, the other 9 m) and a cohesive one (0.1 m in
+    // 600 s), both stored at 0 and 600 s with station 7; M files at 0 and 600.
+    void gravaSedimentos()
+    {
+        exec("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MDHID, MSDDIRETORIO, MSDTIPOMODELO, MSDTEMPOINICIAL, "
+             "MSDINTTEMPORESULTESP, MSDINTTEMPORESULTTEMP, MSDACKERSWHITE, MSDMEYERPETER) VALUES "
+             "(3, 1, 1, 11, 'MS3', 1, 0, 600, 300, 'T', 'T')");
+        exec("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2DIRETORIO, MT2TIPOMODELO, "
+             "MT2TEMPOINICIALSIMULACAOTRANSP, MT2INTTEMPORESULTESP, MT2INTTEMPORESULTTEMP) VALUES "
+             "(4, 1, 1, 11, 'MSC4', 20, 0, 600, 600)");
+        exec("UPDATE MODELOHIDRODINAMICO SET MDHCOMTOLVIK='1', MSDID=3, MDHFORMULATOLVIK=1, MDHMT2ID_MSEDCOESIVO=4 "
+             "WHERE MDHID=11");
+        const auto grava = [](const QString& arquivo, int linhas, const QStringList& colunas,
+                              const std::function<double(int linha, int coluna)>& valor) {
+            QDir().mkpath(QFileInfo(arquivo).absolutePath());
+            corvane::ClientDataSet ds;
+            for (const QString& c : colunas)
+                ds.addFieldDef(c, corvane::FieldType::Double);
+            ds.createDataSet();
+            ds.appendRows(static_cast<std::size_t>(linhas));
+            for (int r = 0; r < linhas; ++r)
+                for (int c = 0; c < colunas.size(); ++c)
+                    ds.setFloatAt(static_cast<std::size_t>(r), c, valor(r, c));
+            ds.saveToFile(arquivo);
+        };
+        const QString ms = DiretorioResultados(QStringLiteral("MS3")), msc = DiretorioResultados(QStringLiteral("MSC4"));
+        const QStringList msd{"HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP", "QSRX_MP", "QSRY_MP"};
+        for (double t : {0.0, 600.0}) {
+            gravaM(t);
+            // Formula 1 lowers the bed by 0.2 m in 600 s, the other formula by 9 m.
+            grava(ms + NomeArquivoResultado("MSD", t), kNos, msd, [t](int, int c) {
+                return c == 0 ? 0.2 * t / 600 : c == 3 ? 9.0 : 0.0;
+            });
+            grava(msc + NomeArquivoResultado("CON", t), kNos, {"CONCENTRACAO", "HCORR", "HLIM"},
+                  [t](int, int c) { return c == 1 ? 0.1 * t / 600 : 1.0; });
+        }
+        grava(ms + NomeArquivoSerieEstacao("EMS", 7), 3, {"TEMPO", "HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP"},
+              [](int r, int c) { return c == 0 ? 300000.0 * r : c == 1 ? 0.1 * r : c == 4 ? 9.0 : 0.0; });
+        grava(msc + NomeArquivoSerieEstacao("EST", 7), 2, {"CONCENTRACAO", "HCORR", "TEMPO"},
+              [](int r, int c) { return c == 1 ? 0.1 * r : 0.0; });
     }
     // Clicks `botao` once the modal loop that follows has started.
     static void clicaDepois(QAbstractButton* botao)
@@ -158,42 +203,7 @@ TEST_F(LigacoesPaginas, NodalSeriesTableAndGraphReadTheModelsResultFolder)
 // coupled-sediment box nothing is added.
 TEST_F(LigacoesPaginas, LinkedSedimentModelsBedChangeJoinsTheResultPages)
 {
-    exec("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MDHID, MSDDIRETORIO, MSDTIPOMODELO, MSDTEMPOINICIAL, "
-         "MSDINTTEMPORESULTESP, MSDINTTEMPORESULTTEMP, MSDACKERSWHITE, MSDMEYERPETER) VALUES "
-         "(3, 1, 1, 11, 'MS3', 1, 0, 600, 300, 'T', 'T')");
-    exec("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2DIRETORIO, MT2TIPOMODELO, "
-         "MT2TEMPOINICIALSIMULACAOTRANSP, MT2INTTEMPORESULTESP, MT2INTTEMPORESULTTEMP) VALUES "
-         "(4, 1, 1, 11, 'MSC4', 20, 0, 600, 600)");
-    exec("UPDATE MODELOHIDRODINAMICO SET MDHCOMTOLVIK='1', MSDID=3, MDHFORMULATOLVIK=1, MDHMT2ID_MSEDCOESIVO=4 "
-         "WHERE MDHID=11");
-    const auto grava = [](const QString& arquivo, int linhas, const QStringList& colunas,
-                          const std::function<double(int linha, int coluna)>& valor) {
-        QDir().mkpath(QFileInfo(arquivo).absolutePath());
-        corvane::ClientDataSet ds;
-        for (const QString& c : colunas)
-            ds.addFieldDef(c, corvane::FieldType::Double);
-        ds.createDataSet();
-        ds.appendRows(static_cast<std::size_t>(linhas));
-        for (int r = 0; r < linhas; ++r)
-            for (int c = 0; c < colunas.size(); ++c)
-                ds.setFloatAt(static_cast<std::size_t>(r), c, valor(r, c));
-        ds.saveToFile(arquivo);
-    };
-    const QString ms = DiretorioResultados(QStringLiteral("MS3")), msc = DiretorioResultados(QStringLiteral("MSC4"));
-    const QStringList msd{"HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP", "QSRX_MP", "QSRY_MP"};
-    for (double t : {0.0, 600.0}) {
-        gravaM(t);
-        // Formula 1 lowers the bed by 0.2 m in 600 s, the other formula by 9 m.
-        grava(ms + NomeArquivoResultado("MSD", t), kNos, msd, [t](int, int c) {
-            return c == 0 ? 0.2 * t / 600 : c == 3 ? 9.0 : 0.0;
-        });
-        grava(msc + NomeArquivoResultado("CON", t), kNos, {"CONCENTRACAO", "HCORR", "HLIM"},
-              [t](int, int c) { return c == 1 ? 0.1 * t / 600 : 1.0; });
-    }
-    grava(ms + NomeArquivoSerieEstacao("EMS", 7), 3, {"TEMPO", "HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP"},
-          [](int r, int c) { return c == 0 ? 300000.0 * r : c == 1 ? 0.1 * r : c == 4 ? 9.0 : 0.0; });
-    grava(msc + NomeArquivoSerieEstacao("EST", 7), 2, {"CONCENTRACAO", "HCORR", "TEMPO"},
-          [](int r, int c) { return c == 1 ? 0.1 * r : 0.0; });
+    gravaSedimentos();
     abreJanela();
 
     // Result fields (tables, occurrence): per node at any time.
@@ -245,6 +255,40 @@ TEST_F(LigacoesPaginas, LinkedSedimentModelsBedChangeJoinsTheResultPages)
     w->tblHidro().Post();
     EXPECT_FALSE(campos->Contexto().variacaoFundo);
     EXPECT_FALSE(FonteContextoSeries(*w)().seriesFundoEstacao);
+}
+
+// A vector map of one time stands on the bed the linked sediment models
+// left at that time (the coupled-sediment box of the model).
+TEST_F(LigacoesPaginas, VectorMapOfATimeStandsOnTheChangedBed)
+{
+    gravaSedimentos();
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    DefineSurferDoModulo(
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [servidor] { return servidor; }}));
+    abreJanela();
+    w->listasTempos.Limpa();
+    w->listasTempos.Adiciona(600);
+    auto* mapas = w->paginaDe<TPaginaMapasResultado>();
+    ASSERT_NE(mapas, nullptr);
+    std::vector<double> profundidade;
+    const TGeraArquivoVetores escreve = mapas->geraArquivoVetores;
+    mapas->geraArquivoVetores = [&](const QString& a, TPosicaoVetores pos, const TEntradaVetores& e) {
+        profundidade.assign(e.profundidade.begin(), e.profundidade.end());
+        return escreve(a, pos, e);
+    };
+    TdlgSurferMapa& d = *mapas->dlgSurferMapa;
+    QTimer::singleShot(0, d.btnChamaSurfer, [&d] {
+        d.chkVetores->setChecked(true);
+        d.chkIsolinhas->setChecked(false);
+        d.chkMalha->setChecked(false);
+        d.btnChamaSurfer->click();
+    });
+    ASSERT_NO_THROW(mapas->btnsurferEUVClick(false));
+    DefineSurferDoModulo(nullptr);
+    EXPECT_TRUE(caixas.isEmpty()) << caixas.join('|').toStdString();
+    ASSERT_EQ(profundidade.size(), std::size_t(kNos));
+    // Node 5 lies 4.5 m deep on the mesh.
+    EXPECT_NEAR(profundidade[4], 4.5 + 0.2 + 0.1, 1e-12);
 }
 
 TEST_F(LigacoesPaginas, NodalSeriesIn3DTakesTheStoredLevelsAndTheChosenDepth)
