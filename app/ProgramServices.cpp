@@ -25,6 +25,7 @@
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
 #include "TfrmResconstroiResultTemporais.h"
+#include "Transporte1DAcoplado.h"
 
 #include "MeshEditClose.h"
 #include "ShellState.h"
@@ -87,6 +88,7 @@ void installModelServices()
          [](ClientDataSet& w, int, const TSedimentoReconstrucao& s) { DefineCamposEstacaoMS(w, *s.modelo); }});
     RegistraModeloHidro();
     RegistraModelo1DAcoplado();
+    RegistraTransporte1DAcoplado();
     RegistraAbsorcaoMT();
     RegistraTBrisolSusp();
     RegistraTDriftan();

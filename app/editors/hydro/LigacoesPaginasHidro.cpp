@@ -8,6 +8,7 @@
 #include "LigacoesPaginasHidro.h"
 #include "TfrmModeloHidrodinamico.h"
 
+#include "FundoModelosLigados.h"
 #include "GraficosJanela.h"
 #include "Grapher.h"
 #include "HydroTimes.h"
@@ -99,10 +100,10 @@ TParamAlagaSeca::Colunas ColunasAlagaSeca(TJanelaHidro& j)
 }
 
 // The series context of the current model: results folder, mesh arrays,
-// model values, the element weights of the utility library, the window's
-// question, the station rebuild and the wait window. The linked sediment
-// models' bed change and the wave-generation results are not read: depth is
-// the mesh's.
+// model values, the element weights of the utility library, the linked
+// sediment models' bed change (per node and per station, when the model
+// computes the bed evolution), the window's question, the station rebuild
+// and the wait window. The wave-generation results are not read.
 ContextoSeries ContextoSeriesModelo(TJanelaHidro& j, MalhaModelo& m)
 {
     m.carrega(j.MALID());
@@ -114,6 +115,9 @@ ContextoSeries ContextoSeriesModelo(TJanelaHidro& j, MalhaModelo& m)
     c.tempoFinalSimulacao = campoReal(j, "MDHTEMPOFINALSIMULACAO");
     c.numPontosVertical = campoInteiro(j, "MDHNUMPONTOSVERTICAL");
     c.alagaSeca = ColunasAlagaSeca(j);
+    const TModelosFundo fundo = ModelosFundo(j.tblHidro());
+    c.seriesFundoEstacao = SeriesFundoLigadas(fundo);
+    c.variacaoFundo = VariacaoFundoLigada(fundo);
     // The binding table is read at the call: the engines are loaded by then.
     c.calcEst = [](int32_t elem, int32_t nElem, int32_t nNodes, int32_t* nn, int32_t* status, double x, double y,
                    const double* X, const double* Y, double* N, const int32_t* conn) {
