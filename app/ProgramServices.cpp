@@ -1,7 +1,9 @@
 #include "ProgramServices.h"
 
 #include "CarregadorMalha.h"
+#include "DatabaseError.h"
 #include "EntryPoints.h"
+#include "FonteReconstrucaoBase.h"
 #include "HydroModelAdapter.h"
 #include "MeshLoader.h"
 #include "MeshUnit.h"
@@ -12,23 +14,52 @@
 #include "TAbsorcaoMT.h"
 #include "TBrisolSusp.h"
 #include "TDriftan.h"
-#include "TModSed.h"
-#include "TKelvra1DAcoplado.h"
 #include "THidro.h"
+#include "TKelvra1DAcoplado.h"
+#include "TMalha.h"
 #include "TModGeracaoOnda.h"
 #include "TModQual.h"
+#include "TModSed.h"
 #include "TModSedCoesivo.h"
 #include "TSwelkin.h"
 #include "TfrmAnimador.h"
 #include "TfrmFiltro.h"
 #include "TfrmResconstroiResultTemporais.h"
 #include "ToolCommands.h"
+#include "Transporte1DAcoplado.h"
 
 #include "MeshEditClose.h"
 #include "ShellState.h"
 #include "TfrmVisualizaMalha.h"
 
 namespace corvane {
+
+namespace {
+
+// The non-cohesive sediment model of a station rebuild: built as for a
+// verification (not for running) over the rebuild's interval; what the
+// rebuild reads of it and the model itself, whose station layout a new
+// series takes. A model whose bed data could not be read is refused, so no
+// series is rebuilt from missing initial thicknesses.
+TSedimentoReconstrucao sedimentoParaReconstrucao(int msdid, double t0, double tFim)
+{
+    auto m = std::make_shared<TModSed>(nullptr, nullptr, nullptr, msdid, false, t0, tFim, 0.0, true, -1);
+    const std::size_t porClasse = m->Malha ? std::size_t(m->Malha->numNos) * std::size_t(m->fNumClasses) : 0;
+    if (!m->Malha || !m->fEspLim || m->fCondInicial.size() != porClasse)
+        throw ComponentError(m->msgErro().isEmpty()
+                                 ? QStringLiteral("Não foi possível ler o modelo de sedimentos %1.").arg(msdid)
+                                 : m->msgErro());
+    TSedimentoReconstrucao s;
+    s.numClasses = m->fNumClasses;
+    s.condInicial = m->fCondInicial;
+    s.espLim = m->fEspLim->Valor;
+    s.fatorMorfologico = m->fFatorAceleracaoMorfologica;
+    s.tipoModelo = m->fTipoModelo;
+    s.modelo = std::move(m);
+    return s;
+}
+
+} // namespace
 
 QWidget* createAnimationManager()
 {
@@ -53,8 +84,12 @@ void installModelServices()
     DefineListaNosFronteira([](int malid, std::vector<int32_t>& nos, bool terra, bool aberta) {
         return ListaNosFronteira(malid, nos, terra, aberta);
     });
+    DefineModeloSedimentoReconstrucao(
+        {sedimentoParaReconstrucao,
+         [](ClientDataSet& w, int, const TSedimentoReconstrucao& s) { DefineCamposEstacaoMS(w, *s.modelo); }});
     RegistraModeloHidro();
     RegistraModelo1DAcoplado();
+    RegistraTransporte1DAcoplado();
     RegistraAbsorcaoMT();
     RegistraTBrisolSusp();
     RegistraTDriftan();

@@ -107,6 +107,14 @@ TGeometriaNuvem AjustaGeometriaNuvem(const TNuvemPontos& nuvem, int colX, int co
             lo = std::min(lo, v);
             hi = std::max(hi, v);
         }
+        // A column without a single value has no range: its bounds are still
+        // the starting ones and their difference is infinite. The first data
+        // line already lacks the field.
+        if (lo > hi)
+            throw ENuvemInvalida(
+                (txt("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(comTitulos ? 2 : 1) +
+                 QLatin1Char(' ') + txt("Campo %1").arg(c + 1))
+                    .toStdString());
     };
     faixa(colX, g.xMin, g.xMax);
     faixa(colY, g.yMin, g.yMax);

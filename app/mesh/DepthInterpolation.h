@@ -46,7 +46,8 @@ void FaixasColunasNuvem(TNuvemPontos& nuvem);
 // The grid the cloud suggests: the ranges of the X and Y columns (0-based;
 // the first line counts when it holds no titles) and line counts from nx,
 // ny, a count below 1 replaced as DimensionaGrade does (minimum 40, 100 on
-// the longer side).
+// the longer side). A chosen column without any value raises ENuvemInvalida
+// naming the first data line.
 struct TGeometriaNuvem {
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     int nx = 0, ny = 0;

@@ -63,6 +63,8 @@ public:
         return false;
     }
     std::string_view linha() const { return linha_; }
+    // Bytes not read yet: a bound on what the rest of the file can hold.
+    size_t restante() const { return texto_.size() - std::min(pos_, texto_.size()); }
     // Field k (1-based) as a number of type T.
     template <typename T>
     T campo(size_t k) const
@@ -99,14 +101,19 @@ void leNos(TLinhasMsh& l, TMalhaGmsh& m, std::unordered_map<int64_t, int>& indic
     const int64_t blocos = l.campo<int64_t>(1), total = l.campo<int64_t>(2);
     if (blocos < 0 || total < 0)
         formatoIncorreto();
-    m.x.reserve(size_t(total));
-    m.y.reserve(size_t(total));
-    indice.reserve(size_t(total));
+    // A node takes a tag line and a coordinate line, at least four bytes:
+    // the counts are bounded by what is left of the file, never trusted to
+    // size an array on their own.
+    const auto cabem = [&l] { return int64_t(l.restante() / 4); };
+    const size_t previstos = size_t(std::min(total, cabem()));
+    m.x.reserve(previstos);
+    m.y.reserve(previstos);
+    indice.reserve(previstos);
     std::vector<int64_t> tags;
     for (int64_t b = 0; b < blocos; ++b) {
         l.exige();
         const int64_t n = l.campo<int64_t>(4);
-        if (n < 0 || int64_t(m.x.size()) + n > total)
+        if (n < 0 || n > total - int64_t(m.x.size()) || n > cabem())
             formatoIncorreto();
         tags.resize(size_t(n));
         for (int64_t k = 0; k < n; ++k) {

@@ -30,8 +30,10 @@ struct TMalhaGmsh {
 // Reads the file. Numbers are read with a decimal point under any locale;
 // fields are separated by blanks, tabs or commas. A file that cannot be
 // opened, is not an ASCII mesh of format 4, ends before its "$Nodes" or
-// "$Elements" section or inside one, holds a field that is not a number, or
-// names a node tag it does not define raises "Formato de arquivo incorreto".
+// "$Elements" section or inside one, holds a field that is not a number,
+// has a node block larger than the section's total or than the rest of the
+// file can hold, or names a node tag it does not define raises "Formato de
+// arquivo incorreto". The counts of the file size nothing beyond what it holds.
 TMalhaGmsh LeMalhaGmsh(const QString& arquivo);
 
 // The orientation check run on every new element (1-based number) once its

@@ -12,6 +12,7 @@
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -33,11 +34,26 @@ int inteiro(const QString& t)
     return v;
 }
 
+// A coordinate of an outline, in metres or degrees: beyond 10^10 (250 times
+// round the Earth) the value is no place of a map, and its picture position
+// would fit no integer.
 double numero(const QString& t)
 {
+    constexpr double kMaiorCoordenada = 1e10;
     if (t.isEmpty())
         throw std::runtime_error("coordinate");
-    return StrToFloat(t, FormatoPrograma());
+    const double v = StrToFloat(t, FormatoPrograma());
+    if (std::fabs(v) > kMaiorCoordenada)
+        throw std::runtime_error("coordinate");
+    return v;
+}
+
+// A picture position as an integer: a point far outside the window (or a
+// window without extent) is put at a distance the painter still takes.
+int posicaoImagem(double v)
+{
+    constexpr double kLimite = 1e9;
+    return std::isnan(v) ? 0 : static_cast<int>(Round(std::clamp(v, -kLimite, kLimite)));
 }
 
 } // namespace
@@ -136,8 +152,8 @@ void LeContornosMapa(const QString& arqTerra, const QString& arqMar, TContornosM
 
 void CoordenadaImagem(const TRetanguloMundo& j, double x, double y, int& px, int& py, int largura, int altura)
 {
-    px = static_cast<int>(Round((x - j.XI) / (j.XF - j.XI) * largura));
-    py = static_cast<int>(Round((y - j.YF) / (j.YI - j.YF) * altura));
+    px = posicaoImagem((x - j.XI) / (j.XF - j.XI) * largura);
+    py = posicaoImagem((y - j.YF) / (j.YI - j.YF) * altura);
 }
 
 double EscalaMapaBase(double largura, double altura)

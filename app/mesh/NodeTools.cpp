@@ -182,12 +182,14 @@ void TferramentasNos::buildFilterDialog()
     cmbColunaFiltro = new QComboBox(dlgFiltroNos);
     cmbColunaFiltro->setObjectName(QStringLiteral("cmbColunaFiltro"));
     cmbColunaFiltro->setGeometry(12, 12, 170, 24);
-    // The columns as the grid names them now.
+    // The columns as the grid names them now, but the influence area, which
+    // the rows do not store.
     dlgFiltroNos->OnExecute = [this](TFormZv*) {
         const QString atual = cmbColunaFiltro->currentData().toString();
         cmbColunaFiltro->clear();
         for (const TGridColumn& c : janela_->grdNo->Columns())
-            cmbColunaFiltro->addItem(c.Caption, c.FieldName);
+            if (c.FieldName != QLatin1String("AREA"))
+                cmbColunaFiltro->addItem(c.Caption, c.FieldName);
         cmbColunaFiltro->setCurrentIndex(std::max(0, cmbColunaFiltro->findData(atual)));
     };
     cmbOperadorFiltro = new QComboBox(dlgFiltroNos);

@@ -1,6 +1,7 @@
 #include "TfrmMalha.h"
 
 #include "BoundaryPage.h"
+#include "DelphiFormat.h"
 #include "InterpolationDialog.h"
 #include "MeshDialogs.h"
 #include "MeshEditWriteBack.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,14 +74,38 @@ TGridZv* grid(QWidget* parent, TDataSource* src, const char* name, const std::ve
     return g;
 }
 
+// The node grid's column of influence areas.
+constexpr int kColunaArea = 5;
+
+// The influence area of a row's node, "0.0000E+00", empty when the node has
+// none (a mesh without elements).
+class TDelegadoAreaNo : public QStyledItemDelegate {
+public:
+    using Area = std::function<std::optional<double>(int linha)>;
+    TDelegadoAreaNo(QObject* dono, Area area) : QStyledItemDelegate(dono), area_(std::move(area)) {}
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        const std::optional<double> a = area_(i.row());
+        o->text = a ? FormatFloat(QStringLiteral("0.0000E+00"), *a) : QString();
+        o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+
+private:
+    Area area_;
+};
+
 } // namespace
 
 TfrmMalha::TfrmMalha(QWidget* owner)
     : TformCorvane(txt("MD - Malhas & Domínios de Modelagem"), owner),
       tblMalha(dmKqz ? &dmKqz->bdKqzADO : nullptr, QStringLiteral("MALHA")),
       sqlNo(dmKqz ? &dmKqz->bdKqzADO : nullptr,
+            // AREA holds no stored value: the node grid shows the window's
+            // influence area of the row's node in its place.
             QStringLiteral("SELECT N.MALID, N.NONUMERO, N.NOCOORDENADAX, N.NOCOORDENADAY, N.NOCOORDENADAZ, "
-                           "N.NORUGOSIDADE, N.NOVERTICE, F.FROPOSICAO, F.FROTIPOFRONTEIRA, C.CONTITULO FROM ([NO] N "
+                           "N.NORUGOSIDADE, N.NOVERTICE, F.FROPOSICAO, F.FROTIPOFRONTEIRA, C.CONTITULO, NULL AS AREA "
+                           "FROM ([NO] N "
                            "LEFT JOIN FRONTEIRA F ON F.MALID = N.MALID AND F.NONUMERO = N.NONUMERO) LEFT JOIN "
                            "CONTORNO C ON C.MALID = F.MALID AND C.CONID = F.CONID WHERE N.MALID = :MALID ORDER BY "
                            "N.NONUMERO")),
@@ -289,8 +315,16 @@ QWidget* TfrmMalha::buildNodePage()
     grdNo = grid(p, srcNo, "grdNo",
                  {column("NONUMERO", txt("Número")), column("NOCOORDENADAX", QStringLiteral("X")),
                   column("NOCOORDENADAY", QStringLiteral("Y")), column("NOCOORDENADAZ", txt("h = - Z do fundo")),
-                  column("NORUGOSIDADE", txt("Rugosidade")), column("FROTIPOFRONTEIRA", QStringLiteral("TF")),
-                  column("FROPOSICAO", txt("Pos.")), column("CONTITULO", txt("Contorno"))});
+                  column("NORUGOSIDADE", txt("Rugosidade")), column("AREA", txt("Área Influência")),
+                  column("FROTIPOFRONTEIRA", QStringLiteral("TF")), column("FROPOSICAO", txt("Pos.")),
+                  column("CONTITULO", txt("Contorno"))});
+    const auto areaDaLinha = [this](int linha) {
+        const int campo = sqlNo.Active() ? sqlNo.FieldByName(QStringLiteral("NONUMERO")).Index() : -1;
+        if (campo < 0 || linha >= sqlNo.RecordCount())
+            return std::optional<double>();
+        return AreaInfluenciaNo(sqlNo.valueAt(linha, campo).toInt());
+    };
+    grdNo->setItemDelegateForColumn(kColunaArea, new TDelegadoAreaNo(grdNo, areaDaLinha));
     barraNos = new QWidget(p);
     auto* botoes = new QHBoxLayout(barraNos);
     botoes->setContentsMargins(0, 0, 0, 0);

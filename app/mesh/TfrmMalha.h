@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QTextEdit>
 
+#include <optional>
+
 class TdlgImportacaoMalha;
 class TdlgExportacaoMalha;
 class TpagFronteiras;
@@ -75,6 +77,9 @@ public:
     TBitBtnZv* btnVerifica;
 
     int MalID() const;
+    // Influence area of node `no` of the current mesh (m² on a metric mesh),
+    // none beyond the areas held (a mesh without elements).
+    std::optional<double> AreaInfluenciaNo(int no);
     bool jarodou = false;
     int MalhaRecuperadaID = 0;
     TIntArray nod;

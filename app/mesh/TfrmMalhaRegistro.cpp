@@ -56,7 +56,12 @@ void TfrmMalha::bindDataSets()
         } else if (e == corvane::DataEvent::StateChanged)
             stateChanged();
     });
-    // Nodes cannot be added or removed here.
+    // Nodes cannot be added or removed here; the influence area is no
+    // stored column.
+    sqlNo.AfterOpen = [](corvane::SqlDataset& ds) {
+        if (TField* f = ds.FindField(QStringLiteral("AREA")))
+            f->setReadOnly(true);
+    };
     sqlNo.BeforeInsert = [](corvane::SqlDataset&) { throw corvane::EAbort(); };
     sqlNo.BeforeDelete = [](corvane::SqlDataset&) { throw corvane::EAbort(); };
 }
@@ -323,6 +328,22 @@ void TfrmMalha::loadNodeAreas()
     MalhaRecuperadaID = malid;
     LeNosMalha(malid, x, y, h, rh, xc, yc, true, &quadro);
     AreasInfluencia(nElem, nod, xc, yc, area);
+}
+
+std::optional<double> TfrmMalha::AreaInfluenciaNo(int no)
+{
+    // The areas go with the mesh arrays: loaded again when another mesh
+    // became current, computed from the arrays held when they were read
+    // without them.
+    if (area.empty()) {
+        if (MalhaRecuperadaID != MalID())
+            loadNodeAreas();
+        else if (!nod.empty())
+            AreasInfluencia(static_cast<int>(nod.size() / 11), nod, xc, yc, area);
+    }
+    if (no < 1 || no > static_cast<int>(area.size()))
+        return std::nullopt;
+    return area[static_cast<size_t>(no - 1)];
 }
 
 void TfrmMalha::MostraResumoMalha()

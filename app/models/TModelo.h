@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ModelMessages.h"
+#include "SurferModelos.h"
 
 #include <QObject>
 #include <QString>

@@ -19,6 +19,10 @@ int64_t gcd(int64_t a, int64_t b);
 // intervals; `mdc` receives their greatest common divisor in whole seconds (0
 // when it is below one second). A candidate from 0.1·dt to 10·dt in steps of
 // 0.05 s is admissible when it divides `mdc` at 0.1 ms; dt itself always is.
+// The work follows the table's rows: for a dt of thousands of seconds and more
+// only the divisors of `mdc` are visited, and when no interval restricts such
+// a step (`mdc` 0) the table is dt alone. Intervals beyond the 0.1 ms range
+// of 64 bits restrict nothing.
 std::vector<double> CalculaPassosTempo(const std::vector<double>& intervalos, double& mdc);
 
 // The parabola a·t² + b·t + c through (t0, y0), (t0 + h, y1), (t0 + 2h, y2).

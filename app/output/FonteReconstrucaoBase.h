@@ -17,7 +17,7 @@ void DefineCarregaMalhaSimples(TCarregaMalhaSimples carrega);
 const TCarregaMalhaSimples& CarregaMalhaSimplesDoPrograma();
 
 // The non-cohesive sediment model's data for a rebuild (model id, start, end), and
-// the station layout it gives; handed in by the sediment model class.
+// the station layout it gives; handed in by the program body.
 struct TModeloSedimentoReconstrucao {
     std::function<TSedimentoReconstrucao(int msdid, double t0, double tFim)> cria;
     std::function<void(corvane::ClientDataSet&, int msdid, const TSedimentoReconstrucao&)> layout;

@@ -11,8 +11,10 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class TModelo;
 namespace corvane {
 class ClientDataSet;
 }
@@ -63,6 +65,8 @@ struct TSedimentoReconstrucao {
     std::vector<double> espLim;      // limit thickness per node
     double fatorMorfologico = 1;
     int tipoModelo = 0;
+    // The model built for the rebuild, whose station layout a new series takes.
+    std::shared_ptr<const TModelo> modelo;
 };
 
 using TCalcEst = std::function<void(int32_t elem, int32_t nElem, int32_t nNodes, int32_t* nn, int32_t* status, double x,

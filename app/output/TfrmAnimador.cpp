@@ -622,6 +622,9 @@ void TfrmAnimador::aplicaOpcoesAnimacao()
     if (GIF.Images.empty())
         return;
     ImagePreviewAnimate->setScaledContents(acao("mnuEncheTela")->isChecked() || acao("mnuLadoALado")->isChecked());
+    Coloracao = !acao("mnuColoracao")->isChecked()      ? gif::DitherMode::Off
+                : acao("mnuColoracaoAuto")->isChecked() ? gif::DitherMode::Auto
+                                                        : gif::DitherMode::On;
     reiniciaAnimacao();
 }
 
@@ -657,7 +660,7 @@ void TfrmAnimador::proximoQuadro()
         p.end();
         shown = base;
     }
-    ImagePreviewAnimate->setPixmap(QPixmap::fromImage(shown));
+    ImagePreviewAnimate->setPixmap(QPixmap::fromImage(gif::DitherForDisplay(shown, Coloracao, depth())));
     StatusPanel[1]->setText(QString("%1 / %2").arg(next + 1).arg(quadros_.size()));
     // Speed in percent of the stored delays; 0 holds the picture.
     const int speed = GIF.AnimationSpeed;

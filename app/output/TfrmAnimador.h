@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "FormZv.h"
+#include "GIFDither.h"
 #include "GIFImage.h"
 #include "GIFOptimizer.h"
 #include "GIFTree.h"
@@ -80,6 +81,8 @@ public:
     TFormZv* dlgSpeed = nullptr;
     QTimer* player = nullptr;
     int quadroAtual = 0;
+    // The preview's dithering, as the animation options last set it.
+    gif::DitherMode Coloracao = gif::DitherMode::Off;
 
     // The preview page's parts: 0 animation, 1 frame, 2 palette, 3 text.
     enum Pagina { pgAnimacao, pgQuadro, pgPaleta, pgTexto };

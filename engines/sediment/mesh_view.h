@@ -23,12 +23,10 @@ struct MeshView {
     // Column 7 non-zero marks a 9-node quadrilateral.
     bool isQuad(int e) const { return node(e, 7) != 0; }
     int nodeCount(int e) const { return isQuad(e) ? 9 : 6; }
-    // Elements containing node i; a count of 100 or more carries a mark of 100.
-    int elementCount(int i) const
-    {
-        const int c = NODREP[i - 1];
-        return c < 100 ? c : c - 100;
-    }
+    // Elements containing node i. Junction nodes carry one or more marks of
+    // 100 on top of the count (+200 where two kinds of boundary meet), as the
+    // other engines read them.
+    int elementCount(int i) const { return NODREP[i - 1] % 100; }
     double x(int i) const { return X[i - 1]; }
     double y(int i) const { return Y[i - 1]; }
 };

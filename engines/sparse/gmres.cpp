@@ -24,7 +24,11 @@ enum Resume : int32_t {
 };
 
 // How a restart cycle ended, kept in ipar(12) while the update is pending.
-enum Outcome : int32_t { kRestart = 0, kDone = 1, kLimit = 2, kBroken = 3 };
+// kRetry: the Arnoldi process could not go on after its steps had lowered
+// the residual estimate; the cycle's iterate is taken and the solve restarts,
+// so that the true residual decides (kept in ipar(12) until the restart
+// residual is known).
+enum Outcome : int32_t { kRestart = 0, kDone = 1, kLimit = 2, kBroken = 3, kRetry = 4 };
 
 constexpr int32_t request_of(int32_t resume)
 {
@@ -323,11 +327,22 @@ Stage Solve::residual_ready()
     }
     ++ip(13);
     fp(5) = beta;
+    // An infinite residual would pass the test against an infinite threshold
+    // (a right-hand side that overflowed): it is never a converged solve.
+    if (!std::isfinite(beta)) {
+        finish(kGmresBreakdown);
+        return Stage::Return;
+    }
     if (self_test && beta <= fp(4)) {
         finish(kGmresConverged);
         return Stage::Return;
     }
-    if (!(beta > 0.0) || !std::isfinite(beta)) {
+    // After a cycle that ended in a breakdown, the restart goes on only when
+    // that cycle lowered the true residual: otherwise the next cycle would
+    // build the same Krylov space again.
+    const bool stalled = ip(12) == kRetry && !(beta < fp(8));
+    ip(12) = kRestart;
+    if (!(beta > 0.0) || stalled) {
         finish(kGmresBreakdown);
         return Stage::Return;
     }
@@ -339,6 +354,7 @@ Stage Solve::residual_ready()
     for (int32_t k = 0; k < n; ++k)
         v1[k] *= inv;
     L.rs()[0] = beta;
+    fp(8) = beta;
     fp(11) += n;
     i = 0;
     return Stage::ArnoldiStep;
@@ -431,22 +447,32 @@ bool Solve::rotate(double before, double hnext)
 
 // The new Arnoldi vector, and how the cycle goes on: a vanishing new
 // direction ends the Arnoldi process (like a dependent column, the iterate
-// of the steps so far is then the best in the Krylov space).
+// of the steps so far is then the best in the Krylov space). The residual
+// estimate of such a cycle can stall at rounding level of a large start
+// residual while the iterate is already as good as the tolerance asks, so a
+// cycle whose accepted steps lowered the estimate restarts and lets the true
+// residual decide. A cycle without progress is a breakdown and leaves the
+// iterate alone: its steps lower nothing, and their correction, taken from
+// a nearly singular triangle, may be large.
 Stage Solve::orthogonalise()
 {
     double before = 0.0, hnext = 0.0;
     gram_schmidt(before, hnext);
     const bool dependent = rotate(before, hnext);
     const bool broken = dependent || !(hnext > DBL_EPSILON * before);
-    const int32_t steps = dependent ? i - 1 : i;
+    int32_t steps = dependent ? i - 1 : i;
+    const bool progress = steps > 0 && fp(5) < fp(8);
 
     int32_t outcome;
     if (!dependent && self_test && fp(5) <= fp(4))
         outcome = kDone;
-    else if (broken)
+    else if (broken && !progress) {
         outcome = kBroken;
-    else if (limit_reached())
+        steps = 0;
+    } else if (limit_reached())
         outcome = kLimit;
+    else if (broken)
+        outcome = kRetry;
     else if (i == m)
         outcome = kRestart;
     else {

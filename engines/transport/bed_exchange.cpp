@@ -112,7 +112,10 @@ StrataErosion strataErosion(const StepArgs& a, const CohesiveNode& n, double roo
     auto lv = [&](int k, int c) { return n.strata[3 * (k - 1) + (c - 1)]; };
     if (n.levels < 1 || rs == 0.0)
         return out;
-    out.rhoStar = (1.0 - (1.0 - (lv(1, 3) - rw) / rs)) * rs;
+    // Porosity of the top level; it stays the porosity of the eroded
+    // material unless the erosion reaches the strata below.
+    const double topPorosity = 1.0 - (lv(1, 3) - rw) / rs;
+    out.rhoStar = (1.0 - topPorosity) * rs;
     const double d = n.hlim - n.z, zb = n.hcorr + n.z, tau = n.tau;
     double tx = 0.0;
     for (int k = 1; k < n.levels; ++k)
@@ -124,8 +127,12 @@ StrataErosion strataErosion(const StepArgs& a, const CohesiveNode& n, double roo
         out.rhoStar = 0.0;
         return out;
     }
+    // Erodible thickness B: with the stress above the critical stress at the
+    // exposed depth, the fresh layer plus the strata the walk erodes, or
+    // nothing when the walk erodes no stratum (a single level included);
+    // otherwise the fresh layer alone.
     double S = 0.0, stressInt = 0.0, densityInt = 0.0, B;
-    if (tau > tx && n.levels > 1) {
+    if (tau > tx) {
         for (int k = 1; k < n.levels; ++k) {
             const double ak = lv(k, 1), ak1 = lv(k + 1, 1), dl = ak1 - ak;
             if (ak1 < d || dl == 0.0) {
@@ -156,7 +163,7 @@ StrataErosion strataErosion(const StepArgs& a, const CohesiveNode& n, double roo
     const double rhoBar = S > 0.0 ? densityInt / S : 0.0, tauBar = S > 0.0 ? stressInt / S : 0.0;
     if (!erodes)
         return out;
-    double E = 0.0, de = 0.0, por = 0.0;
+    double E = 0.0, de = 0.0, por = topPorosity;
     if (fresh && n.tauErosion != 0.0 && n.rhoDry != 0.0) {
         E = std::min(std::max(0.0, (tau - n.tauErosion) / n.tauErosion) * a.fVEROSAO, B / a.dt) * n.rhoDry;
         de = a.dt * E / n.rhoDry;

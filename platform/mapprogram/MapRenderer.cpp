@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include "ContourLabels.h"
+#include "ContourLines.h"
 #include "DataTable.h"
 #include "GifImage.h"
 #include "MapAxes.h"
@@ -103,42 +105,13 @@ void drawContourFill(QPainter& pt, const QImage& target, const ContourLayer& l, 
 // Contour lines by marching squares on the (refined) grid.
 void drawContourLines(QPainter& pt, const ContourLayer& l, const FrameView& fv, const PageView& page)
 {
-    const SurferGrid& g = l.grid;
-    const int refine = l.SmoothContours > 0 ? std::min(l.SmoothContours, 4) + 1 : 1;
-    const int nx = (g.nx - 1) * refine + 1, ny = (g.ny - 1) * refine + 1;
-    std::vector<double> z(size_t(nx) * ny);
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i)
-            z[size_t(j) * nx + i] =
-                refine == 1 ? g.at(i, j) : sampleLayer(l, g.xMin + i * g.dx() / refine, g.yMin + j * g.dy() / refine);
-    const double dx = g.dx() / refine, dy = g.dy() / refine;
+    const ContourSurface surface = contourSurface(l);
     for (const auto& lv : l.Levels) {
         if (penStyle(lv.Line.Style) == Qt::NoPen)
             continue;
         pt.setPen(linePen(lv.Line, page));
-        const double c = lv.Value;
-        for (int j = 0; j + 1 < ny; ++j)
-            for (int i = 0; i + 1 < nx; ++i) {
-                const double v[4] = {z[size_t(j) * nx + i], z[size_t(j) * nx + i + 1], z[size_t(j + 1) * nx + i + 1],
-                                     z[size_t(j + 1) * nx + i]};
-                if (std::any_of(v, v + 4, [](double a) { return SurferGrid::isBlank(a); }))
-                    continue;
-                const double px[4] = {0, 1, 1, 0}, py[4] = {0, 0, 1, 1};
-                QPointF cross[4];
-                int n = 0;
-                for (int e = 0; e < 4; ++e) {
-                    const int a = e, b = (e + 1) % 4;
-                    if ((v[a] < c) != (v[b] < c)) {
-                        const double t = (c - v[a]) / (v[b] - v[a]);
-                        cross[n++] = fv.map(g.xMin + (i + px[a] + t * (px[b] - px[a])) * dx,
-                                            g.yMin + (j + py[a] + t * (py[b] - py[a])) * dy);
-                    }
-                }
-                if (n >= 2)
-                    pt.drawLine(cross[0], cross[1]);
-                if (n == 4)
-                    pt.drawLine(cross[2], cross[3]);
-            }
+        forEachContourPiece(surface, lv.Value,
+                            [&](const ContourPiece& p) { pt.drawLine(fv.map(p.a.x, p.a.y), fv.map(p.b.x, p.b.y)); });
     }
 }
 
@@ -287,6 +260,29 @@ void drawColorScale(QPainter& pt, const ColorScaleShape& cs, const PageView& pag
 
 } // namespace
 
+std::vector<ContourLabel> contourLabels(const PlotDocument& doc, double ppcm, bool selectionOnly)
+{
+    std::vector<ContourLabel> out;
+    double left, bottom, right, top;
+    if (!doc.drawingExtent(left, bottom, right, top))
+        return out;
+    const PageView page{left, top, ppcm};
+    for (const auto& s : doc.Shapes) {
+        if ((selectionOnly && !s->Selected) || s->Type() != ShapeType::MapFrame)
+            continue;
+        const auto& f = static_cast<const MapFrame&>(*s);
+        if (!(f.xMapPerPU() > 0) || !(f.yMapPerPU() > 0))
+            continue;
+        const FrameView fv{f, page};
+        for (const auto& l : f.Overlays)
+            if (l->layerType() == LayerType::Contour) {
+                const auto labels = layoutContourLabels(static_cast<const ContourLayer&>(*l), fv, page);
+                out.insert(out.end(), labels.begin(), labels.end());
+            }
+    }
+    return out;
+}
+
 QImage renderPlot(const PlotDocument& doc, double ppcm, bool selectionOnly)
 {
     double left, bottom, right, top;
@@ -317,10 +313,13 @@ QImage renderPlot(const PlotDocument& doc, double ppcm, bool selectionOnly)
             pt.setClipRect(fv.rect());
             for (const auto& l : f.Overlays) {
                 switch (l->layerType()) {
-                case LayerType::Contour:
-                    drawContourFill(pt, img, static_cast<const ContourLayer&>(*l), fv);
-                    drawContourLines(pt, static_cast<const ContourLayer&>(*l), fv, page);
+                case LayerType::Contour: {
+                    const auto& contour = static_cast<const ContourLayer&>(*l);
+                    drawContourFill(pt, img, contour, fv);
+                    drawContourLines(pt, contour, fv, page);
+                    drawContourLabels(pt, layoutContourLabels(contour, fv, page), page);
                     break;
+                }
                 case LayerType::Base:
                     drawBase(pt, static_cast<const BaseLayer&>(*l), fv, page);
                     break;

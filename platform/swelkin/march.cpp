@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace corvane::swelkin {
 
@@ -134,7 +135,7 @@ SWELKIN_WIDE void startLane(const StepParams& sp, const StepWork& w, StepLane& c
     for (int32_t j = 0; j < n; ++j)
         c.u[j] = a0[j] * w.sqS0[j];
     for (int32_t j = 1; j < n - 1; ++j) {
-        if (w.dry1[j]) {
+        if (w.land[j]) {
             c.rhs[j] = 0.0;
             continue;
         }
@@ -142,7 +143,7 @@ SWELKIN_WIDE void startLane(const StepParams& sp, const StepWork& w, StepLane& c
     }
     c.rhs[0] = 0.0;
     c.rhs[n - 1] = 0.0;
-    if (w.dry1[0]) {
+    if (w.land[0]) {
         c.top = 0.0;
     } else if (sp.lateral == 1) {
         const double ky = lateralWaveNumber(c.u.data() + 1, n - 1, 0, sp.h);
@@ -150,7 +151,7 @@ SWELKIN_WIDE void startLane(const StepParams& sp, const StepWork& w, StepLane& c
     } else {
         c.top = -1.0;
     }
-    if (w.dry1[n - 1]) {
+    if (w.land[n - 1]) {
         c.bottom = 0.0;
     } else if (sp.lateral == 1) {
         const double ky = lateralWaveNumber(c.u.data(), n - 1, n - 2, sp.h);
@@ -288,6 +289,7 @@ SWELKIN_WIDE void stepWaveNumbers(const StepParams& sp, const SubRow& c0, const 
         w.kE0[j] = stand;
         w.kE1[j] = wet1 ? c1.k[j] : stand;
         w.dry1[j] = wet1 ? 0 : 1;
+        w.land[j] = wet0 || wet1 ? 0 : 1;
     }
     if (sp.fntype != 0 && dispAmp) {
         for (int32_t j = 0; j < n; ++j)
@@ -373,6 +375,40 @@ SWELKIN_WIDE void lateralAdvection(const SubRow& c0, const SubRow& c1, int32_t n
     }
 }
 
+// The weight of the new sub-row in the lateral part of every row's
+// operator: fully implicit within one wavelength (2 pi / kb) of a point
+// where land begins or ends, for the steps of the next wavelength; the
+// near-neutral weight elsewhere.
+void cutWeights(const StepParams& sp, const SubRow& c0, const SubRow& c1, double kb, StepWork& w)
+{
+    const int32_t n = sp.n;
+    double* reach = sp.cutReach;
+    if (!reach || !(kb > 0.0)) {
+        std::fill_n(w.weight.data(), n, kImplicit);
+        return;
+    }
+    const double wavelength = 2.0 * std::numbers::pi / kb;
+    const int64_t span = static_cast<int64_t>(std::min(std::ceil(wavelength / sp.h), static_cast<double>(n)));
+    // Distance in points to the nearest change, from the left and then
+    // from the right.
+    int64_t last = -span - 1;
+    for (int32_t j = 0; j < n; ++j) {
+        if ((c0.k[j] > 0.0) != (c1.k[j] > 0.0))
+            last = j;
+        w.nearCut[j] = j - last <= span;
+    }
+    last = n + span;
+    for (int32_t j = n - 1; j >= 0; --j) {
+        if ((c0.k[j] > 0.0) != (c1.k[j] > 0.0))
+            last = j;
+        w.nearCut[j] |= last - j <= span;
+    }
+    for (int32_t j = 0; j < n; ++j) {
+        reach[j] = w.nearCut[j] ? wavelength : std::max(reach[j] - sp.dxs, 0.0);
+        w.weight[j] = reach[j] > 1e-9 * wavelength ? 1.0 : kImplicit;
+    }
+}
+
 } // namespace
 
 void StepWork::resize(int32_t n)
@@ -395,6 +431,9 @@ void StepWork::resize(int32_t n)
         v->assign(n, 0.0);
     dry1.assign(n, 0);
     refract.assign(n, 0);
+    land.assign(n, 0);
+    nearCut.assign(n, 0);
+    weight.assign(n, kImplicit);
 }
 
 SWELKIN_WIDE void prepareStep(const StepParams& sp, const SubRow& c0, const SubRow& c1, const double* dispAmp,
@@ -408,8 +447,7 @@ SWELKIN_WIDE void prepareStep(const StepParams& sp, const SubRow& c0, const SubR
     refractionConstants(c0, c1, n, w);
     const double h2 = sp.h * sp.h;
     const double kb = 0.5 * (c0.kbar + c1.kbar);
-    const double impl = kImplicit * sp.dxs;
-    const double expl = (1.0 - kImplicit) * sp.dxs;
+    cutWeights(sp, c0, c1, kb, w);
     // The entries from 1/sqrt(k) of the point and its neighbours.
     const double invH2 = 1.0 / h2;
     for (int32_t j = 0; j < n; ++j)
@@ -426,23 +464,35 @@ SWELKIN_WIDE void prepareStep(const StepParams& sp, const SubRow& c0, const SubR
     double Ll, Gl, trPrev;
     right(0, Ll, Gl, trPrev);
     for (int32_t j = 1; j < n - 1; ++j) {
+        const double impl = w.weight[j] * sp.dxs;
+        const double expl = (1.0 - w.weight[j]) * sp.dxs;
         const double km = w.km[j];
         const double ih = w.rs[j] * w.rs[j]; // 1 / km
         const double Ld = 1.0 - 0.5 * ih * ih * invH2;
         const double Gd = km - 1.5 * ih * invH2 - kb * Ld;
+        double diagExpl = expl * Gd, diagImpl = impl * Gd;
+        if (w.weight[j] != kImplicit) {
+            // The phase of the point's own wave number against the mean,
+            // km - kb, is no lateral mode: it keeps the near-neutral
+            // weight, so that a wave at normal incidence over a depth
+            // unlike the row's mean keeps its energy beside land too.
+            const double local = km - kb;
+            diagExpl = (1.0 - kImplicit) * sp.dxs * local + expl * (Gd - local);
+            diagImpl = kImplicit * sp.dxs * local + impl * (Gd - local);
+        }
         double Lr, Gr, tr;
         right(j, Lr, Gr, tr);
         const double tl = -trPrev;
         w.rl[j] = cplx(Ll - expl * tl, expl * Gl);
-        w.rd[j] = cplx(Ld, expl * Gd);
+        w.rd[j] = cplx(Ld, diagExpl);
         w.rr[j] = cplx(Lr - expl * tr, expl * Gr);
-        if (w.dry1[j]) {
+        if (w.land[j]) {
             w.ac[j] = 0.0;
             w.bc[j] = 1.0;
             w.cc[j] = 0.0;
         } else {
             w.ac[j] = cplx(Ll + impl * tl, -impl * Gl);
-            w.bc[j] = cplx(Ld, -impl * Gd);
+            w.bc[j] = cplx(Ld, -diagImpl);
             w.cc[j] = cplx(Lr + impl * tr, -impl * Gr);
         }
         Ll = Lr;

@@ -11,6 +11,17 @@
 // of wave action, |u|^2 (Cg cos(theta) + U)/(Cg + U), with the lateral wave
 // number of the point (Snell's law), and the damping factors of the step
 // (bed layers, breaking) multiply the result.
+//
+// Land: a point dry at both ends of the step keeps u = 0. A point that
+// turns dry at the end of the step takes the step as water and its field is
+// then cut (a thin wall at the first dry sub-row); held at 0 inside the
+// step instead, its jump would enter the lateral coupling of u_x in the
+// left-hand operator and kick the wet points beside it. The cut (and the
+// start from 0 where land ends) carries lateral wave numbers that the
+// one-way equation cannot propagate, which the near-neutral weight keeps:
+// points within one wavelength of a point where land begins or ends take
+// the lateral part of the operator fully implicit over the next
+// wavelength, which damps them.
 #pragma once
 
 #include <algorithm>
@@ -74,6 +85,10 @@ struct StepParams {
     double kDry = 0.0;   // wave number standing in at dry points
     int32_t fntype = 0;  // dispersion
     int32_t lateral = 0; // 0 reflective, 1 transmissive edges
+    // Per point: the distance the march still takes fully implicit after
+    // land began or ended near the point (this frequency's array, zero at
+    // the start of a run, kept by the caller between steps; null: never).
+    double* cutReach = nullptr;
 };
 
 // Scratch of one component's step: flux amplitudes, right-hand side,
@@ -107,6 +122,8 @@ struct StepWork {
     // kd is the same).
     std::vector<double> endKd, endT, endD, endR;
     std::vector<uint8_t> dry1, refract;
+    std::vector<uint8_t> land, nearCut; // dry at both ends; within a wavelength of where land begins or ends
+    std::vector<double> weight;         // per row: the weight of the new sub-row in the lateral operator
     void resize(int32_t n);
 };
 

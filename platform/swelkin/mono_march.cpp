@@ -218,6 +218,7 @@ void fdcalc(const SwelkinFdcalcArgs& a)
     sp.kDry = m.kDry;
     sp.fntype = a.fntype;
     sp.lateral = g.lateral;
+    sp.cutReach = m.cutReach.data();
     double* cg0 = m.cgA.data();
     double* cg1 = m.cgB.data();
     double* fr0 = m.frA.data();

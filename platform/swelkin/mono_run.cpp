@@ -57,6 +57,7 @@ void ensureMonoArrays(State& s)
          {&m.cgA, &m.cgB, &m.frA, &m.frB, &m.absA, &m.absEnd, &m.breakFactor, &m.kx, &m.ky, &m.theta, &m.invK})
         v->assign(g.NPTS, 0.0);
     m.endAmp.assign(g.NPTS, cplx(0.0, 0.0));
+    m.cutReach.assign(g.NPTS, 0.0);
     m.endBottomU.assign(g.NR, 0.0);
     m.valid.assign(g.NPTS, 0);
     for (auto* v : {&m.lastD, &m.lastU, &m.lastK, &m.lastSig, &m.lastP, &m.lastQ, &m.lastDd, &m.lastFr, &m.lastSinh,
@@ -284,6 +285,7 @@ void inimodel(const SwelkinInimodelArgs& a)
     }
     m.omega = omega;
     m.kDry = standInWaveNumber(g.physics, omega, kbar);
+    std::fill(m.cutReach.begin(), m.cutReach.end(), 0.0);
     m.phase = 0.0;
     m.eps = a.EPS;
     m.freq = f;

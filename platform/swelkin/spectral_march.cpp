@@ -94,6 +94,7 @@ void internalStep(const SwelkinFdcalcsArgs& a, const Grid& g, SpectralState& sp,
         const SubRow c0 = view(g, sp.start, f), c1 = view(g, sp.end, f);
         step.omega = sp.omega[f];
         step.kDry = sp.kDry[f];
+        step.cutReach = sp.cutReach.data() + static_cast<size_t>(f) * g.NPTS;
         if (friction) {
             for (int32_t p = 0; p < g.NPTS; ++p) {
                 const double s = c0.k[p] > 0.0 ? sp.start.sinhKd[static_cast<size_t>(f) * g.NPTS + p] : 0.0;

@@ -47,6 +47,7 @@ void allocate(const Grid& g, SpectralState& sp)
     sp.omega.assign(sp.F, 0.0);
     sp.kDry.assign(sp.F, 0.0);
     sp.lastKbar.assign(sp.F, 0.0);
+    sp.cutReach.assign(static_cast<size_t>(sp.F) * g.NPTS, 0.0);
     sp.ready = true;
 }
 

@@ -41,6 +41,7 @@ struct MonoState {
     // sub-row, whose amplitudes endAmp keeps while endAbsValid) and of the
     // end sub-row.
     std::vector<double> absA, absEnd, breakFactor;
+    std::vector<double> cutReach; // the march's distance still fully implicit near land (StepParams)
     std::vector<cplx> endAmp;
     bool endAbsValid = false;
     // FDCALC's bed velocities of the lines of its last sub-row (from CON's
@@ -89,6 +90,7 @@ struct SpectralState {
     std::vector<Component> components; // t = 0..T-1
     std::vector<double> omega, kDry;   // F
     std::vector<double> lastKbar;      // F: mean wave number over the last sub-step
+    std::vector<double> cutReach;      // F x NPTS: distance still fully implicit near land (StepParams)
     SpectralCoefficients start, end;
     StepWork work;
     RowState row;

@@ -3,8 +3,8 @@
 // elements with the engine's particle count, and the near field of 10
 // outfalls over 1,000 times with the real plume model, split into the
 // current read, the engine calls and the rest. Then the whole model's build
-// and verification on that mesh (refused: 40,401 nodes do not fit the
-// engine's 16-bit numbers) and on the largest of its kind that fits.
+// and verification on that mesh (40,401 nodes: the engine numbers only the
+// elements and the boundary nodes in 16 bits).
 #include "JanelaML.h"
 #include "ModelEngines.h"
 #include "ModeloTeste.h"
@@ -299,18 +299,6 @@ int main(int argc, char** argv)
     std::printf("  the current read alone: %.1f ms (files %.1f ms)\n", leitura, leituraArquivos);
 
     modeloInteiro(janela, QStringLiteral("20,000 elements"));
-    module.reset();
-
-    // The largest mesh of the same kind whose nodes the engine numbers in
-    // 16 bits: 90 x 90 squares, 16,200 elements, 32,761 nodes.
-    shelltest::ScratchDir scratch2;
-    const QString file2 = scratch2.path(QStringLiteral("projeto.mdb"));
-    const QString base2 = scratch2.path(QStringLiteral("estudo"));
-    shelltest::copyTemplate(file2);
-    module = shelltest::openModule(file2, rec);
-    escreveProjeto(base2, 90, 90);
-    correnteArmazenada(base2, fim, numNos(90, 90));
-    modeloInteiro(janela, QStringLiteral("16,200 elements"));
     module.reset();
     setModelEngines(nullptr);
     return 0;

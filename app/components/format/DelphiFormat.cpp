@@ -92,7 +92,13 @@ double RoundHalfEven(double x)
 
 qint64 Round(double x)
 {
-    return static_cast<qint64>(RoundHalfEven(x));
+    // 2^63 is exact in a double; a value outside [-2^63, 2^63) or NaN has no
+    // 64-bit integer, and converting it would be undefined.
+    const double r = RoundHalfEven(x);
+    constexpr double kLimite = 9223372036854775808.0;
+    if (!(r >= -kLimite && r < kLimite))
+        throw corvane::ComponentError(QStringLiteral("Invalid floating point operation"));
+    return static_cast<qint64>(r);
 }
 
 // ---- decimal digits of a double
@@ -688,6 +694,18 @@ QString Format(const QString& format, const QVariantList& args, const TFormatSet
 
 // ---- parsing
 
+namespace {
+
+// Only "0" to "9" are digits of a number: QChar::isDigit also takes the
+// other scripts' digits (Arabic-Indic, full-width, ...), whose low byte is
+// no digit at all.
+bool asciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
 bool TryStrToFloat(const QString& s, double& value, const TFormatSettings& fs)
 {
     const QString t = s.trimmed();
@@ -699,14 +717,14 @@ bool TryStrToFloat(const QString& s, double& value, const TFormatSettings& fs)
     if (t[i] == '+' || t[i] == '-')
         c += static_cast<char>(t[i++].unicode());
     int digits = 0;
-    while (i < n && t[i].isDigit()) {
+    while (i < n && asciiDigit(t[i])) {
         c += static_cast<char>(t[i++].unicode());
         ++digits;
     }
     if (i < n && t[i] == fs.DecimalSeparator) {
         c += '.';
         ++i;
-        while (i < n && t[i].isDigit()) {
+        while (i < n && asciiDigit(t[i])) {
             c += static_cast<char>(t[i++].unicode());
             ++digits;
         }
@@ -719,7 +737,7 @@ bool TryStrToFloat(const QString& s, double& value, const TFormatSettings& fs)
         if (i < n && (t[i] == '+' || t[i] == '-'))
             c += static_cast<char>(t[i++].unicode());
         int ed = 0;
-        while (i < n && t[i].isDigit()) {
+        while (i < n && asciiDigit(t[i])) {
             c += static_cast<char>(t[i++].unicode());
             ++ed;
         }

@@ -36,7 +36,8 @@ TFormatSettings& FormatoPrograma();
 // Rebuilds FormatoPrograma from a locale (the program body does it at start).
 void rebuildFormatoPrograma(const QLocale& userLocale);
 
-// Rounds half to even (Delphi's Round).
+// Rounds half to even (Delphi's Round). Round raises "Invalid floating point
+// operation" for NaN and values no 64-bit integer holds.
 double RoundHalfEven(double x);
 qint64 Round(double x);
 

@@ -121,6 +121,11 @@ private:
         const QString& h = d_[0];
         const int n = inteiro(h, 1);
         automatico_ = inteiro(h, 2) >= 1;
+        // Every group has its line or two after the header, so a count the
+        // file cannot hold is refused before anything is sized from it.
+        const qsizetype porGrupo = automatico_ ? 1 : 2;
+        if (n > (d_.size() - 1) / porGrupo)
+            formatoIncorreto();
         grupos_.resize(std::max(n, 0));
         for (int j = 1; j <= n; ++j) {
             grupos_[j - 1].tipo = inteiro(h, j + 2);

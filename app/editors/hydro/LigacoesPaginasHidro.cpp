@@ -2,16 +2,19 @@
 // their services as replaceable functions so that tests can drive them with
 // fakes; the real window binds them here once, right after the pages exist:
 // the nodal series (the series context of the model, the graph dialog's node
-// list, the graph), the result maps' vector table of a geographic mesh, and
-// the mean-level imports' file.
+// list, the graph), the result maps' vector table of a geographic mesh, the
+// mean-level imports' file, and the run guard and result-time rebuild of the
+// initial conditions' import from a result.
 #include "LigacoesPaginasHidro.h"
 #include "TfrmModeloHidrodinamico.h"
 
+#include "FundoModelosLigados.h"
 #include "GraficosJanela.h"
 #include "Grapher.h"
 #include "HydroTimes.h"
 #include "MeshEngines.h"
 #include "MeshLoader.h"
+#include "PaginaCondicaoInicial.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNivelMedio.h"
 #include "PaginaSerieNodal.h"
@@ -97,10 +100,10 @@ TParamAlagaSeca::Colunas ColunasAlagaSeca(TJanelaHidro& j)
 }
 
 // The series context of the current model: results folder, mesh arrays,
-// model values, the element weights of the utility library, the window's
-// question, the station rebuild and the wait window. The linked sediment
-// models' bed change and the wave-generation results are not read: depth is
-// the mesh's.
+// model values, the element weights of the utility library, the linked
+// sediment models' bed change (per node and per station, when the model
+// computes the bed evolution), the window's question, the station rebuild
+// and the wait window. The wave-generation results are not read.
 ContextoSeries ContextoSeriesModelo(TJanelaHidro& j, MalhaModelo& m)
 {
     m.carrega(j.MALID());
@@ -112,6 +115,9 @@ ContextoSeries ContextoSeriesModelo(TJanelaHidro& j, MalhaModelo& m)
     c.tempoFinalSimulacao = campoReal(j, "MDHTEMPOFINALSIMULACAO");
     c.numPontosVertical = campoInteiro(j, "MDHNUMPONTOSVERTICAL");
     c.alagaSeca = ColunasAlagaSeca(j);
+    const TModelosFundo fundo = ModelosFundo(j.tblHidro());
+    c.seriesFundoEstacao = SeriesFundoLigadas(fundo);
+    c.variacaoFundo = VariacaoFundoLigada(fundo);
     // The binding table is read at the call: the engines are loaded by then.
     c.calcEst = [](int32_t elem, int32_t nElem, int32_t nNodes, int32_t* nn, int32_t* status, double x, double y,
                    const double* X, const double* Y, double* N, const int32_t* conn) {
@@ -211,6 +217,18 @@ void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
     };
 }
 
+// The import of initial conditions from a result: the window's run
+// cancellation first (nothing more while the run goes on), and the window's
+// result-time lists rebuilt once the results are gone.
+void LigaCondicaoInicial(TfrmModeloHidrodinamico& w, TPaginaCondicaoInicial& p)
+{
+    p.semExecucao = [&w] {
+        w.btnCancelaExecucaoClick();
+        return !(w.execucao() && w.execucao()->executando());
+    };
+    p.atualizaTemposResultado = [&w] { w.AtualizaTemposResultado(); };
+}
+
 // The mean-level imports read the file the data module's open dialog picks.
 void LigaNivelMedio(TPaginaNivelMedio& p)
 {
@@ -248,6 +266,8 @@ void LigaPaginasHidro(TfrmModeloHidrodinamico& janela)
         LigaMapasResultado(janela, *p);
     if (auto* p = janela.paginaDe<TPaginaNivelMedio>())
         LigaNivelMedio(*p);
+    if (auto* p = janela.paginaDe<TPaginaCondicaoInicial>())
+        LigaCondicaoInicial(janela, *p);
     LigaSerieVetores(janela);
     LigaResultados3D(janela);
 }

@@ -69,3 +69,13 @@ QPointer<TReceptorListaEstacao> IniciaListaEstacao(QObject* janela, const TPedid
     thread->start();
     return receptor;
 }
+
+QPointer<TReceptorListaEstacao> IniciaListaNos(QObject* janela, int totalNos)
+{
+    auto* receptor = new TReceptorListaEstacao(janela);
+    auto* thread = new TMontaListaNosMalha();
+    thread->Inicializa(receptor, totalNos);
+    QObject::connect(thread, &QThread::finished, receptor, &QObject::deleteLater);
+    thread->start();
+    return receptor;
+}

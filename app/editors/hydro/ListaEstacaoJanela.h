@@ -1,6 +1,8 @@
 // The station times of the profile combo as the window gets them: the last
 // time of station 1's 2DH series, the list-building thread started for the
-// current record, and its list (message 1069) turned back into seconds.
+// current record, and its list (message 1069) turned back into seconds; and
+// the node numbers of the model's mesh (message 1071) through the same kind
+// of receiver.
 //
 // The thread sends its list and waits for the receiver to handle it. The
 // receiver is a small object of the window thread that lives until the
@@ -53,3 +55,7 @@ private:
 // thread frees itself and its receiver when done. The receiver returned is
 // the one to disconnect.
 QPointer<TReceptorListaEstacao> IniciaListaEstacao(QObject* janela, const TPedidoListaEstacao& pedido);
+
+// Starts the node-list thread (the numbers 1 to `totalNos`) for `janela`,
+// as IniciaListaEstacao does.
+QPointer<TReceptorListaEstacao> IniciaListaNos(QObject* janela, int totalNos);

@@ -2,6 +2,7 @@
 
 #include "Aguarde.h"
 #include "DelphiFormat.h"
+#include "FundoModelosLigados.h"
 #include "GradeClausulas.h"
 #include "HydroTimes.h"
 #include "LeitoresOnda.h"
@@ -218,6 +219,9 @@ TContextoCampos TPaginaCamposResultado::Contexto()
     if (QWidget* tab2d = janela.pagina(QStringLiteral("tab2d")))
         if (auto* fluxo = tab2d->window()->findChild<TRadioGroupZv*>(QStringLiteral("rgrTipoFluxo")))
             c.vazao = fluxo->ItemIndex() == 1;
+    // The linked sediment models' bed change joins the depths when the
+    // model computes the bed evolution.
+    c.variacaoFundo = VariacaoFundoLigada(ModelosFundo(t));
     if (c.comOndas && t.FieldByName(QStringLiteral("MGOID")).AsInteger() > 0)
         c.ondasGeracao =
             ondasDaGeracao(janela.MDHID(), t.FieldByName(QStringLiteral("MDHINTTEMPORESULTTEMP")).AsFloat());

@@ -55,6 +55,11 @@ public:
     // `preparaFiltro` sees the popup before it runs (tests fill it there).
     void filtraGrade(bool terra);
     std::function<void(QDialog&)> preparaFiltro;
+    // The nodes a model's check points at, shown alone: the contour list on
+    // "_Todos", the land (`terra`) or open list's filter replaced by one OR
+    // list of those node numbers, and its sub-page current. Returns the grid,
+    // whose outer pages the window brings forward.
+    QWidget* MostraNos(const std::vector<int>& nos, bool terra);
 
     // First open-boundary node of the mesh, -1 when none.
     int PrimeiroNoContornoAberto = -1;

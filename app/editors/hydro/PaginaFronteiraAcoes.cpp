@@ -126,6 +126,18 @@ void TPaginaFronteira::aplicaFiltros()
     mostraLinhasTV();
 }
 
+QWidget* TPaginaFronteira::MostraNos(const std::vector<int>& nos, bool terra)
+{
+    // "_Todos" sorts last (contour type "TT"): the lists then hold the nodes
+    // of every contour.
+    if (sqlContorno.Active() && !sqlContorno.IsEmpty())
+        sqlContorno.Last();
+    (terra ? filtroTerra : filtroAberto) = TFiltroGrade::lista(QStringLiteral("NONUMERO"), nos);
+    aplicaFiltros();
+    bokContorno->setCurrentWidget(terra ? tabFronteiraTerra : tabFronteiraAberta);
+    return terra ? grdFronteiraTerra : grdFronteiraAberta;
+}
+
 void TPaginaFronteira::btnImportaCondAbertaClick()
 {
     QStringList linhas;

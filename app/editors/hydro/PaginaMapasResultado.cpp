@@ -4,6 +4,7 @@
 #include "AnimacaoGIF.h"
 #include "DialogZv.h"
 #include "FrameAnimacaoMapa.h"
+#include "FundoModelosLigados.h"
 #include "GradeClausulas.h"
 #include "LeitoresOnda.h"
 #include "MeshLoader.h"
@@ -32,19 +33,23 @@ QString txt(const char* texto)
     return QCoreApplication::translate("Corvane", texto);
 }
 
-// The readers of one map run: the stored fields of each time (3D velocities
-// at the page's vertical choice), the wave-generation results standing in
-// for missing wave columns. The linked sediment models' bed changes are not
-// read yet: the depth is the mesh's.
+// The readers of one map run: the bed changes of the linked sediment
+// models, the stored fields of each time (3D velocities at the page's
+// vertical choice), the wave-generation results standing in for missing
+// wave columns.
 class LeitoresPagina : public TLeitoresMapa {
 public:
-    LeitoresPagina(QString pasta, std::optional<EscolhaVertical3D> vertical, int mdhidOndas)
-        : pasta_(std::move(pasta)), vertical_(std::move(vertical))
+    LeitoresPagina(QString pasta, std::optional<EscolhaVertical3D> vertical, int mdhidOndas,
+                   const TModelosFundo& fundo)
+        : pasta_(std::move(pasta)), vertical_(std::move(vertical)), fundo_(fundo)
     {
         if (mdhidOndas > 0)
             ondas_ = std::make_unique<TResultGeracaoOnda>(mdhidOndas);
     }
-    void variacaoFundo(double, std::vector<double>&, std::vector<double>&) override {}
+    void variacaoFundo(double t, std::vector<double>& naoCoesivo, std::vector<double>& coesivo) override
+    {
+        fundo_.noTempo(t, naoCoesivo, coesivo);
+    }
     void campos(double t, const std::vector<double>& profundidade, CamposTempo& c) override
     {
         std::function<void(double, CamposOnda&)> geracao;
@@ -70,6 +75,7 @@ private:
     QString pasta_;
     std::optional<EscolhaVertical3D> vertical_;
     std::unique_ptr<TResultGeracaoOnda> ondas_;
+    TFundoLigado fundo_;
 };
 
 TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica, int y)
@@ -246,7 +252,10 @@ void TPaginaMapasResultado::executa(bool animacao, bool tresD, bool probabilidad
     else if (auto* grade = qobject_cast<TGradeClausulas*>(
                  janela.pagina(pagina3D ? QStringLiteral("vieFiltro3d") : QStringLiteral("vieFiltro2D"))))
         c.clausulas = grade->Clausulas();
-    GeraMapasResultado(animacao, tresD, probabilidade, dlgSurferMapa->opcoes(), c);
+    TOpcoesMapasResultado o = dlgSurferMapa->opcoes();
+    // The coupled-sediment box of the model's page: its bed evolution joins the depths.
+    o.comModeloSedimento = ModelosFundo(janela.tblHidro()).comEvolucao;
+    GeraMapasResultado(animacao, tresD, probabilidade, o, c);
 }
 
 TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
@@ -296,7 +305,10 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
         vertical->pastaResultados = pasta;
     }
     const int ondas = campo("MDHINCLUIEFEITOONDAS").AsInteger() == 1 ? janela.MDHID() : 0;
-    c.criaLeitores = [pasta, vertical, ondas] { return std::make_unique<LeitoresPagina>(pasta, vertical, ondas); };
+    const TModelosFundo fundo = ModelosFundo(m);
+    c.criaLeitores = [pasta, vertical, ondas, fundo] {
+        return std::make_unique<LeitoresPagina>(pasta, vertical, ondas, fundo);
+    };
     c.geraArquivoVetores = geraArquivoVetores;
     c.pergunta = [this](const QString& t) { return janela.Pergunta(t); };
     c.mensagem = [this](const QString& t, int tipo) { janela.Mensagem(t, tipo); };

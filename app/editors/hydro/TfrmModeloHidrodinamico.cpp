@@ -74,6 +74,12 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
             AdicionaExportaComXYRh(*grade, [this] { return MALID(); });
     frmModeloHidrodinamico = this;
     iniciaListaEstacao = [this](const TPedidoListaEstacao& p) { receptorListaEstacao_ = IniciaListaEstacao(this, p); };
+    // A newer mesh's list replaces the one still being built.
+    iniciaListaNos = [this](int totalNos) {
+        if (receptorListaNos_)
+            receptorListaNos_->desliga();
+        receptorListaNos_ = IniciaListaNos(this, totalNos);
+    };
 }
 
 void TfrmModeloHidrodinamico::desligaListaEstacao()
@@ -85,6 +91,8 @@ void TfrmModeloHidrodinamico::desligaListaEstacao()
 TfrmModeloHidrodinamico::~TfrmModeloHidrodinamico()
 {
     desligaListaEstacao();
+    if (receptorListaNos_)
+        receptorListaNos_->desliga();
     fechaDados();
     // The controls outlive the datasets: they let go of them first.
     for (TDataSource* s : findChildren<TDataSource*>())

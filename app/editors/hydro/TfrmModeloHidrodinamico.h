@@ -170,6 +170,14 @@ public:
     std::function<void(const TPedidoListaEstacao&)> iniciaListaEstacao;
     // Drops the station-time list still being built for the last record.
     void desligaListaEstacao();
+    // The result buttons of the result pages (and the initial conditions'
+    // import from a result) usable or denied: the 3D ones only when the
+    // model computes velocity profiles. Their pages' own conditions still
+    // hold (the interface level is the window's, the access level theirs).
+    void HabilitaBotoesResultado(bool habilita);
+    // Starts the node-list thread for a mesh of `totalNos` nodes; its list
+    // (message 1071) fills the node combos (tests replace it).
+    std::function<void(int totalNos)> iniciaListaNos;
     // The receiver of the list still being built (null when none).
     QPointer<TReceptorListaEstacao> listaEstacaoPendente() const { return receptorListaEstacao_; }
 
@@ -226,6 +234,7 @@ protected:
 
 private:
     QPointer<TReceptorListaEstacao> receptorListaEstacao_;
+    QPointer<TReceptorListaEstacao> receptorListaNos_;
     void buildPages();
     void buildEditPage();
     void mostraMalha();
@@ -250,6 +259,12 @@ private:
     void progressoOndas(const std::shared_ptr<TStatusModelo>& status);
     void inicioOndas(int passos);
     void mostraPaginasDe(QWidget* controle);
+    // 1075: the boundary nodes of the block alone on the land or open list.
+    void mostraNosFronteira(const std::shared_ptr<std::vector<int>>& nos, bool terra);
+    // 1071: the node combos of the result pages and of the graph dialog.
+    void preencheListaNos(const QStringList& nos);
+    // 1042, 1051, 1072: a coupled editor changed the models of one list.
+    void reabreListaAcoplados(int mensagem);
     void nivelSubDiretorio(TAccessLevel nivel);
 
     void abreDados();

@@ -5,6 +5,7 @@
 #include "EstadoModelo.h"
 #include "ExecucaoHidro.h"
 #include "JanelasAcopladas.h"
+#include "ListThreads.h"
 #include "ListaEstacaoJanela.h"
 #include "ModelMessages.h"
 #include "SharedRoutines.h"
@@ -273,13 +274,22 @@ bool TfrmModeloHidrodinamico::event(QEvent* e)
     case 1082:
         janelas.relay(1082, {J::SedimentoNaoCoesivo}, m->rawBlock(), mqa, true);
         break;
-    case 1031: // result buttons follow the result pages
-    case 1042: // coupled-model lists reopen with their pages
+    case 1031:
+        HabilitaBotoesResultado(true);
+        break;
+    case 1042:
     case 1051:
     case 1072:
+        reabreListaAcoplados(m->number());
+        break;
+    case WM_LISTA_NOS:
+        preencheListaNos(ListaDaMensagem(*m));
+        break;
+    case ModelMessage::ListaNos:
+        mostraNosFronteira(m->block<std::vector<int>>(), m->lParam() == 1);
+        break;
     case 1063: // wave-propagation step reports: taken, their blocks released
     case 1066:
-    case 1071:
         break;
     default:
         return TformCorvane::event(e);

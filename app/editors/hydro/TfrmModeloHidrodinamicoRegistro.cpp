@@ -5,6 +5,7 @@
 #include "ClockId.h"
 #include "DatabaseError.h"
 #include "EstadoModelo.h"
+#include "FluxosHidro.h"
 #include "ModeloHidroRegistro.h"
 #include "RunState.h"
 #include "SharedRoutines.h"
@@ -276,6 +277,8 @@ void TfrmModeloHidrodinamico::srcHidroDataChange(const QString& campo)
             // The mesh arrays held in memory no longer belong to the model.
             if (campoHidro("MALID").AsInteger() != MalhaRecuperadaID)
                 MalhaRecuperadaID = 0;
+            if (iniciaListaNos)
+                iniciaListaNos(TotalNosMalha(campoHidro("MALID").AsInteger()));
         } else if (campo == QLatin1String("MDHCALCULOPERFILVELOCIDADE")) {
             if (editando && campoHidro("MDHCALCULOPERFILVELOCIDADE").AsString() == QLatin1String("NC") &&
                 campoHidro("MDHNUMPONTOSVERTICAL").AsInteger() > 4)
@@ -304,7 +307,7 @@ void TfrmModeloHidrodinamico::AtualizaTemposResultado()
     listasTempos.setComPerfis(!vazio && campoHidro("MDHCALCULOPERFILVELOCIDADE").AsString() != QLatin1String("NC"));
     listasTempos.Limpa();
     if (vazio || t.State() == dsInsert)
-        return;
+        return HabilitaBotoesResultado(false);
     // One listing of the folder; the walk over the time steps looks names up.
     const QString pasta = DiretorioResultados(campoHidro("MDHDIRETORIO").AsString());
     const QSet<QString> nomes = ArquivosResultado(pasta);
@@ -331,6 +334,7 @@ void TfrmModeloHidrodinamico::AtualizaTemposResultado()
     const TemposResultado r = LeTemposResultado(e);
     for (double tempo : r.tempos)
         listasTempos.Adiciona(tempo);
+    HabilitaBotoesResultado(!r.tempos.empty());
     // The station times then replace the profile times, when the thread's list arrives.
     if (r.listou && iniciaListaEstacao)
         iniciaListaEstacao({e.tempoInicial, r.tUltimo, e.dt, r.passoTemp});

@@ -201,5 +201,14 @@ void THidro::AjustaTemposAcoplados()
             NaLinhaDaConexaoDoProjeto(
                 [this] { fMQA->AlteraTempoInicialeFinal(TempoInicialModelo(), TempoFinalModelo()); });
     }
+    // The coupled wave-generation model stores its new times itself, on the
+    // project connection's thread.
+    if (fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1) && fMGO) {
+        const TModelo& g = fMGO->modelo();
+        const bool difere =
+            g.TempoInicialModelo() != TempoInicialModelo() || g.TempoFinalModelo() != TempoFinalModelo();
+        if (difere && TempoFinalModelo() > 0)
+            fMGO->AlteraTempoInicialeFinal(TempoInicialModelo(), TempoFinalModelo());
+    }
     VerificaAmplitudesMare();
 }

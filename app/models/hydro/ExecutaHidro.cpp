@@ -70,9 +70,17 @@ void THidro::Executa()
     fLaco = std::make_shared<EstadoLacoHidro>();
     try {
         LacoInicio(); // a failure here (the result folder) leaves to the caller
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // The window still learns that the run is over, or it would show the
+        // model as running until it is opened again.
+        if (!dynamic_cast<const corvane::EAbort*>(&e)) {
+            if (codErro() == 0)
+                setCodErro(999);
+            EnviaStatus(ModelMessage::Erro, 0, QString::fromUtf8(e.what()), 0, 0, mbYes, -1, true);
+        }
         Setexecutando(false);
         fLaco.reset();
+        EnviaStatus(ModelMessage::FimExecucao, static_cast<double>(DecorridoMs()), QString(), 0, 0, mbYes, -1, true);
         throw;
     }
 

@@ -206,6 +206,36 @@ void THidro::LacoIniciaSedimentos()
     }
 }
 
+namespace {
+
+// n values of `d` from `inicio` into `dz` (zeros past its end).
+void CopiaBloco(const std::vector<double>& d, size_t inicio, size_t n, std::vector<double>& dz)
+{
+    dz.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        dz[i] = inicio + i < d.size() ? d[inicio + i] : 0.0;
+}
+
+} // namespace
+
+bool THidro::LeitoNaoCoesivo(std::vector<double>& dz) const
+{
+    if (!fModSed)
+        return false;
+    const std::vector<double>& d = fModSed->fHCORR();
+    const size_t n = static_cast<size_t>(std::max(Malha->numNos, 0));
+    CopiaBloco(d, InicioBlocoFormula(d.size(), n, fIndiceFormModSed), n, dz);
+    return true;
+}
+
+bool THidro::LeitoCoesivo(std::vector<double>& dz) const
+{
+    if (!fModSedCoesivo)
+        return false;
+    CopiaBloco(fModSedCoesivo->fHCORR(), 0, static_cast<size_t>(std::max(Malha->numNos, 0)), dz);
+    return true;
+}
+
 double THidro::RazaoPassoSedimento() const
 {
     const double passo = fModSed ? fModSed->modelo().passoTempoModelo() : 0.0;

@@ -334,9 +334,19 @@ void THidro::ConstroiEstruturas()
 }
 
 // The admissible steps of the run: this model's step and output intervals
-// (the coupled models, when present, add theirs).
+// (the coupled models, when present, add theirs). A step that is not positive
+// or does not fit in the simulation is refused by the verification; its table
+// is the step alone, built before any check runs.
 void THidro::ConstroiTabelaPassos()
 {
+    const double dt = passoTempoModelo();
+    if (!(dt > 0) || TempoFinalModelo() < TempoInicialModelo() + dt) {
+        fPassosTempo.assign(1, dt);
+        fMDCPassoTempo = 0;
+        findPassoTempo = findPassoTempoAnt = 0;
+        fpassoTempoExec = dt;
+        return;
+    }
     std::vector<PassosModelo> acoplados;
     if (fMQA)
         acoplados.push_back({fMQA->modelo().passoTempoModelo(), fMQA->IntResultEspacial()});

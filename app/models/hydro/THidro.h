@@ -85,6 +85,14 @@ public:
     int32_t IncluiEfeitoOndas() const { return fIncluiEfeitoOndas; }
     int32_t NumPontosVertical() const { return fNumPontosVertical; }
     const TFronteiraTerraMH& FronteiraTerra() const { return *fFT; }
+    // Its 2DH-1D couplings (null before the structures are built).
+    TAcopla1D* Acoplamentos1D() const { return acopla1d.get(); }
+
+    // The bed change per node of the running coupled non-cohesive model (the
+    // block of this model's formula) and of the cohesive model, into `dz`
+    // (sized to the mesh's nodes); false, `dz` untouched, without that model.
+    bool LeitoNaoCoesivo(std::vector<double>& dz) const;
+    bool LeitoCoesivo(std::vector<double>& dz) const;
 
     // MDHFORMULATOLVIK when model `mdhid` couples a sediment model, else -1.
     static int32_t QualFormulaSedimentosUsadaPeloMH(int32_t mdhid);
@@ -283,7 +291,9 @@ private:
     // One check through TestaCondicao (message 1026, default button 0).
     void Testa(bool condicao, int ctl, int codigo, const QString& texto);
     void VerificaTempos();
+    void VerificaMalhaEstacoes();
     void VerificaParametros();
+    void VerificaNosFronteiras();
     void VerificaProprioFronteiras();
     void VerificaFronteiras();
     void VerificaSerieElevacoes();

@@ -54,6 +54,7 @@ void THidro::Verifica(bool iraExecutar)
     fDuracaoVerificada = TempoTotalModelo();
     try {
         VerificaTempos();
+        VerificaMalhaEstacoes();
         VerificaParametros();
         VerificaFronteiras();
         VerificaEntradas(iraExecutar);
@@ -112,6 +113,56 @@ void THidro::VerificaTempos()
               QStringLiteral("O intervalo de tempo dos resultados temporais deve ser um múltiplo do passo de tempo do "
                              "modelo."));
     }
+}
+
+// A mesh without elements has nothing to solve, and a station on a node or an
+// element that the mesh lacks cannot be placed: the run would stop at its
+// start (or in the solver's pre-conditioner) after the checks let it go.
+void THidro::VerificaMalhaEstacoes()
+{
+    Testa(Malha->NumElementos <= 0, 0, 104,
+          QStringLiteral("A malha %1 não tem elementos. Verifique a malha.").arg(Malha->malid));
+    if (!estacao)
+        return;
+    for (int s = 0; s < estacao->qtd; ++s) {
+        const auto k = static_cast<size_t>(s);
+        const int32_t elemento = estacao->elemento[k];
+        const int32_t no = estacao->no.empty() ? 0 : estacao->no[k];
+        const QString nome = estacao->nome[k].trimmed();
+        if (elemento == 0)
+            Testa(no < 1 || no > Malha->numNos, 0, 206,
+                  QStringLiteral("A estação '%1' está no nó %2, que não pertence à malha.").arg(nome).arg(no));
+        else
+            Testa(elemento < 1 || elemento > Malha->NumElementos, 0, 206,
+                  QStringLiteral("A estação '%1' está no elemento %2, que não pertence à malha.")
+                      .arg(nome)
+                      .arg(elemento));
+    }
+}
+
+// Boundary rows of this model on nodes that the mesh lacks: the boundaries
+// leave out a row without its mesh boundary row and would take a node
+// without coordinates for a corner, so they are refused here, by node.
+void THidro::VerificaNosFronteiras()
+{
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT CF.NONUMERO,CF.CFRTIPOFRONTEIRA FROM CONDICOESFRONTEIRA CF WHERE "
+                                 "CF.MDHID=:MDHID AND (CF.NONUMERO<1 OR CF.NONUMERO>:NUMNOS OR NOT EXISTS (SELECT "
+                                 "N.NONUMERO FROM [NO] N WHERE N.MALID=:MALID AND N.NONUMERO=CF.NONUMERO)) ORDER BY "
+                                 "CF.NONUMERO"));
+    q.SetParam(QStringLiteral("MDHID"), fMDHID, ftInteger);
+    q.SetParam(QStringLiteral("NUMNOS"), Malha->numNos, ftInteger);
+    q.SetParam(QStringLiteral("MALID"), Malha->malid, ftInteger);
+    q.Open();
+    QStringList terra, aberta;
+    for (; !q.Eof(); q.Next())
+        (q.Fields(1).AsString().trimmed() == QLatin1String("AG") ? aberta : terra) << q.Fields(0).AsString();
+    Testa(!terra.isEmpty(), 0, 100,
+          QStringLiteral("O(s) nó(s) %1 da fronteira de terra não pertence(m) à malha.")
+              .arg(terra.join(QStringLiteral(", "))));
+    Testa(!aberta.isEmpty(), 0, 300,
+          QStringLiteral("O(s) nó(s) %1 da fronteira aberta não pertence(m) à malha.")
+              .arg(aberta.join(QStringLiteral(", "))));
 }
 
 // A coupled model's own checks: a failure there is this model's, 4000 plus
@@ -232,6 +283,7 @@ void THidro::VerificaProprioFronteiras()
 // Checks 24 to 33: the boundaries' own checks and the open boundary's data.
 void THidro::VerificaFronteiras()
 {
+    VerificaNosFronteiras();
     VerificaProprioFronteiras();
     const TEstacoesDeMare* est = Malha->estacoesMare.get();
     const bool temEstacao = est && est->qtd() > 0;

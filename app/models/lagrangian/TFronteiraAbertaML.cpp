@@ -3,6 +3,8 @@
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
+#include <algorithm>
+
 TFronteiraAbertaML::TFronteiraAbertaML(int mdhid)
 {
     TADOQueryZv q(&ProjectConnection(),
@@ -14,7 +16,9 @@ TFronteiraAbertaML::TFronteiraAbertaML(int mdhid)
     NBV1.assign(NN1, 0);
     anx1.assign(NN1, 0.0);
     for (int i = 0; !q.Eof(); q.Next(), ++i) {
-        NBV1[i] = static_cast<int16_t>(q.Fields(0).AsInteger());
+        const int32_t no = q.Fields(0).AsInteger();
+        maiorNo = std::max(maiorNo, no);
+        NBV1[i] = static_cast<int16_t>(no);
         anx1[i] = q.Fields(1).AsFloat();
     }
 }

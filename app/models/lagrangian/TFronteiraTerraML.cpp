@@ -3,6 +3,8 @@
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
+#include <algorithm>
+
 TFronteiraTerraML::TFronteiraTerraML(int malid, int mtlid, int mdhid, int NN1)
 {
     TADOQueryZv contornos(
@@ -34,7 +36,9 @@ TFronteiraTerraML::TFronteiraTerraML(int malid, int mtlid, int mdhid, int NN1)
         anx2.resize(NN2, 0.0);
         coefAbs.resize(NN2, 0.0);
         for (int i = s; !nos.Eof(); nos.Next(), ++i) {
-            NBV2[i] = static_cast<int16_t>(nos.Fields(0).AsInteger());
+            const int32_t no = nos.Fields(0).AsInteger();
+            maiorNo = std::max(maiorNo, no);
+            NBV2[i] = static_cast<int16_t>(no);
             coefAbs[i] = nos.Fields(1).AsFloat();
             anx2[i] = nos.Fields(2).AsFloat();
         }

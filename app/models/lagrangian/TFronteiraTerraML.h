@@ -14,6 +14,8 @@ public:
 
     int32_t NN2 = 0;
     std::vector<int16_t> NBV2;
+    // The largest node number read: the engine takes the list in 16 bits.
+    int32_t maiorNo = 0;
     std::vector<double> anx2;    // angle of the boundary normal, 0 for a closing entry
     std::vector<double> coefAbs; // absorption coefficient
 };

@@ -9,6 +9,8 @@
 #include "TBarreiraContencao.h"
 #include "TCampoVelocidade.h"
 #include "TFonteLagrangeano.h"
+#include "TFronteiraAbertaML.h"
+#include "TFronteiraTerraML.h"
 #include "TMalha.h"
 #include "TModCampoProximo.h"
 #include "TRegiaoLagrangeano.h"
@@ -429,9 +431,12 @@ void TDriftan::verificaTudo(bool iraExecutar)
     testaLinhas(56, 56, iraExecutar);
     cprx->Verifica(*this);
     verificaCampoVelocidade();
-    // Node and element numbers go to the engine as 16-bit integers.
+    // Element numbers and the boundary node lists go to the engine as 16-bit
+    // integers; the node arrays do not, so a mesh of more nodes runs while
+    // its boundary nodes are numbered within 16 bits.
     const TMalha& m = malhaHidro();
-    TestaCondicao(m.numNos > 32767 || m.NumElementos > 32767, 0, 54,
+    const int32_t maiorNoFronteira = std::max(Fa ? Fa->maiorNo : 0, ft ? ft->maiorNo : 0);
+    TestaCondicao(m.NumElementos > 32767 || maiorNoFronteira > 32767, 0, 54,
                   QStringLiteral("A malha tem mais de 32767 nós ou elementos."), ModelMessage::Erro, mbYes);
     fonte->Verifica(*this);
     testaLinhas(60, 64, iraExecutar);

@@ -84,6 +84,8 @@ public:
     int dia() const { return fdia; }
     double hora() const { return fhora; }
     const std::vector<double>& CC0() const { return fCC0; }
+    double IntResultTemporal() const { return fIntResultTemporal; }
+    double IntResultEspacial() const { return fIntResultEspacial.empty() ? 0.0 : fIntResultEspacial[0]; }
     const std::vector<double>& VazaoLatOld() const { return fVazaoLatOld; }
     const std::vector<double>& VazaoLat() const { return fVazaoLat; }
     // The construction's failure, kept for the first check.

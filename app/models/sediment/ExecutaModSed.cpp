@@ -21,11 +21,6 @@ double milissegundos(double t)
     return std::nearbyint(t * 1000.0) / 1000.0;
 }
 
-void defineCamposEstacao(corvane::ClientDataSet& tbl, const TModelo& modelo)
-{
-    DefineCampos(tbl, static_cast<const TModSed&>(modelo).CamposEstacao());
-}
-
 } // namespace
 
 void TModSed::Inicializa()
@@ -48,7 +43,7 @@ void TModSed::Inicializa()
         fDefasagemInicial = -fTempoInicialSimulacao;
     }
     PreparaDiretorioResultados(fContinua, fTempoInicialSimulacao, ModelMessage::TemposGuardados);
-    estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, QStringLiteral("EMS"), defineCamposEstacao);
+    estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, QStringLiteral("EMS"), DefineCamposEstacaoMS);
 
     const std::size_t nn = Malha->numNos;
     const std::size_t nf = fFormula.size(), nc = fNumClasses;

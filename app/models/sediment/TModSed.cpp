@@ -74,6 +74,14 @@ TCamposArquivo TModSed::CamposEstacao() const
     return CamposEstacaoMS(fTipoModelo == 0 ? 0 : 1, fFormula, fNumClasses);
 }
 
+void DefineCamposEstacaoMS(corvane::ClientDataSet& tbl, const TModelo& modelo)
+{
+    const auto* sed = dynamic_cast<const TModSed*>(&modelo);
+    if (!sed)
+        throw corvane::ComponentError("As colunas de estação de sedimentos pedem um modelo de sedimentos.");
+    DefineCampos(tbl, sed->CamposEstacao());
+}
+
 void RegistraTModSed()
 {
     TExecMS::Fabrica::define([](const TCriaMS& a) -> std::unique_ptr<TModelo> {

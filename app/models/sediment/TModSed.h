@@ -209,5 +209,9 @@ private:
     std::vector<double> fValoresEstacao; // one station record
 };
 
+// The EMS station columns of a sediment model (its kind, formulas and
+// classes); `modelo` must be a TModSed.
+void DefineCamposEstacaoMS(corvane::ClientDataSet& tbl, const TModelo& modelo);
+
 // Registers TModSed as the model of the sediment model's worker thread.
 void RegistraTModSed();

@@ -124,15 +124,18 @@ void TModQual::ExecutaUmPassoTempo(const std::vector<double>* HReal)
     fTempo = std::nearbyint((fTempo + passoTempoModelo()) * 1000.0) / 1000.0;
 }
 
-// Depths, flow and water column of the step; a coupled model adds the bed
-// change of the running sediment models.
+// Depths, flow and water column of the step; a coupled model stepped without
+// the running model's depths adds the bed change of the running sediment
+// models to the mesh's.
 void TModQual::preparaCampo(const std::vector<double>* HReal)
 {
     if (!fAcoplado && fTempo == fTempoInicialSimulacao + fpassoTempoExec)
         fKelvra->IniciaFluxos(*this, *cv, fTempo);
     PreparaCampo(HReal, fBaroclinico == 1);
     const TSedimentosHidro& s = fKelvra->sedimentos();
-    if (fAcoplado && (s.HCORR || s.HCORRCoesivo)) {
+    // The depths a running hydrodynamic model hands over hold its sediment
+    // models' bed change already.
+    if (fAcoplado && !HReal && (s.HCORR || s.HCORRCoesivo)) {
         for (const std::vector<double>* d : {s.HCORR, s.HCORRCoesivo})
             if (d)
                 for (std::size_t i = 0; i < fH.size() && i < d->size(); ++i)
@@ -228,7 +231,9 @@ void TModQual::DesfazPasso(int& codigo, double fator1, double fator2, int nInc, 
     fTempo -= fpassoTempoExec;
     fKelvra->TrataErroSolver(*this, codigo, fator1, fator2, nInc, nMax, rotulo, msg);
     fmsgErro = msg;
-    setCodErro(codigo);
+    // Undone, the step is computed again from the restored state while the
+    // run goes on: the code is spent.
+    setCodErro(executando() ? 0 : codigo);
 }
 
 // The remaining time from the pace of the run so far.

@@ -24,6 +24,7 @@ class TResultModelo;
 class THidroVista;
 
 class TAcoplamentoTransporte1D;
+class Coupled1DModel;
 
 // A 1D transport model coupled to a land node of the hydrodynamic mesh.
 class TModTransporte1DVista {
@@ -47,14 +48,19 @@ public:
 };
 
 // One 1D coupling of the hydrodynamic model: a 1D hydrodynamic model, its
-// transport model (none until a 2DH transport model creates it), and per
-// coupled section the central 2DH node, the section index and the node's
-// position in the hydrodynamic model's land-boundary list.
+// transport model (none until a 2DH transport model creates it; mt1id 0
+// until then), and per coupled section the central 2DH node, the section
+// (its SE1ID, and its index in the 1D mesh, -1 when absent; empty until the
+// 1D model is known) and the node's position in the hydrodynamic model's
+// land-boundary list.
 class TAcoplamentoTransporte1D {
 public:
     int32_t mh1id = 0;
     int32_t mt1id = 0;
-    std::vector<int32_t> noCentral, secao, posNoCentralFT;
+    std::vector<int32_t> noCentral, se1id, secao, posNoCentralFT;
+    // The hydrodynamic model's own 1D model of the coupling (not owned), null
+    // when the hydrodynamic model was read without its 1D models.
+    Coupled1DModel* hidro1D = nullptr;
     std::unique_ptr<TModTransporte1DVista> modTransp1D;
 };
 

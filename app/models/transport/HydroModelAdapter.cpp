@@ -1,12 +1,14 @@
 #include "HydroModelAdapter.h"
 
 #include "DatabaseError.h"
+#include "TAcopla1D.h"
 #include "TFluxosNos.h"
 #include "TFronteiraTerraMH.h"
 #include "THidro.h"
 #include "TMalha.h"
 #include "TModTransporte.h"
 #include "TVento.h"
+#include "TrataErroSolver.h"
 
 #include <cstdlib>
 
@@ -97,6 +99,40 @@ int32_t HydroModelAdapter::fNumPontosVertical() const
     return fHidro->NumPontosVertical();
 }
 
+// Read when a transport model first asks, after the hydrodynamic model has
+// built its couplings.
+std::vector<TAcoplamentoTransporte1D*> HydroModelAdapter::acopla1d()
+{
+    if (!fAcoplamentos1DLidos && fHidro->Acoplamentos1D()) {
+        fAcoplamentos1DLidos = true;
+        for (TAcoplamento1D& a : fHidro->Acoplamentos1D()->ac) {
+            auto t = std::make_unique<TAcoplamentoTransporte1D>();
+            t->mh1id = a.pradun ? a.pradun->id() : 0;
+            t->mt1id = a.modTransp1D ? a.modTransp1D->id() : 0;
+            t->noCentral = a.noCentral;
+            t->secao = a.secao;
+            t->posNoCentralFT = a.posNoCentralFT;
+            t->hidro1D = a.pradun.get();
+            fAcoplamentos1D.push_back(std::move(t));
+        }
+    }
+    std::vector<TAcoplamentoTransporte1D*> v;
+    v.reserve(fAcoplamentos1D.size());
+    for (const auto& a : fAcoplamentos1D)
+        v.push_back(a.get());
+    return v;
+}
+
+const TSedimentosHidro& HydroModelAdapter::sedimentos() const
+{
+    if (!fAcoplado)
+        return fVizinhos.sedimentos;
+    fSedimentosAcoplados = fVizinhos.sedimentos;
+    fSedimentosAcoplados.HCORR = fHidro->LeitoNaoCoesivo(fLeitoNaoCoesivo) ? &fLeitoNaoCoesivo : nullptr;
+    fSedimentosAcoplados.HCORRCoesivo = fHidro->LeitoCoesivo(fLeitoCoesivo) ? &fLeitoCoesivo : nullptr;
+    return fSedimentosAcoplados;
+}
+
 const THidroVista* HydroModelAdapter::vista() const
 {
     return fAcoplado ? &fHidro->Vista() : nullptr;
@@ -139,9 +175,9 @@ const std::vector<double>& HydroModelAdapter::Infiltracao() const
 }
 
 void HydroModelAdapter::TrataErroSolver(TModelo& modelo, int& codigo, double, double, int nInc, int nMax,
-                                        const QString&, QString& msgExec)
+                                        const QString& rotulo, QString& msgExec)
 {
-    TrataErroSolverTransporte(modelo, codigo, nInc, nMax, msgExec);
+    ::TrataErroSolver(modelo, codigo, nInc, nMax, rotulo, msgExec);
 }
 
 void InstalaHidroTransporteMH()

@@ -37,7 +37,8 @@ public:
     const TParamAlagaSeca& pas() const override;
     int32_t fIncluiEfeitoOndas() const override;
     int32_t fNumPontosVertical() const override;
-    const TSedimentosHidro& sedimentos() const override { return fVizinhos.sedimentos; }
+    // Coupled: with the running sediment models' bed change as it stands.
+    const TSedimentosHidro& sedimentos() const override;
     std::optional<ModeloQualidade> mqaAcoplado() const override { return fVizinhos.qualidade; }
     const std::vector<int32_t>& NosFronteiraTerra() const override { return fNosTerra; }
     const QStringList& NosComVazao() const override { return fNosComVazao; }
@@ -49,7 +50,8 @@ public:
     const std::vector<double>& Evaporacao() const override;
     const std::vector<double>& Precipitacao() const override;
     const std::vector<double>& Infiltracao() const override;
-    std::vector<TAcoplamentoTransporte1D*> acopla1d() override { return {}; }
+    // The hydrodynamic model's 1D couplings, with their 1D models.
+    std::vector<TAcoplamentoTransporte1D*> acopla1d() override;
     void TrataErroSolver(TModelo& modelo, int& codigo, double fator1, double fator2, int nInc, int nMax,
                          const QString& rotulo, QString& msgExec) override;
     const THidroVista* vista() const override;
@@ -66,6 +68,12 @@ private:
     QStringList fNosComVazao;
     TVizinhosHidro fVizinhos;
     TQualidadeHidro fQualidadeHidro;
+    // The coupled form's view of the running sediment models, refreshed at
+    // every call of sedimentos() (sized once: a step allocates nothing).
+    std::vector<std::unique_ptr<TAcoplamentoTransporte1D>> fAcoplamentos1D;
+    bool fAcoplamentos1DLidos = false;
+    mutable TSedimentosHidro fSedimentosAcoplados;
+    mutable std::vector<double> fLeitoNaoCoesivo, fLeitoCoesivo;
 };
 
 // Makes the transport models run alone read their hydrodynamic model

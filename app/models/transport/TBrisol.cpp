@@ -227,7 +227,10 @@ void TBrisol::trataErro()
     QString msg;
     fKelvra->TrataErroSolver(*this, codigo, 1e-12, 1e-7, 2, 64, QString(), msg);
     fmsgErro = msg;
-    setCodErro(codigo);
+    // The model keeps its one step and never computes a step again: while
+    // the run goes on, the engine's solution of a recoverable code stands,
+    // and the code is not handed to the engine's next step.
+    setCodErro(executando() ? 0 : codigo);
 }
 
 void TBrisol::guardaResultados()

@@ -75,6 +75,33 @@ void THidroLeitura::leNos()
     fNosComVazao = TFronteiraTerraMH::NosFTComVazao(fMDHID);
 }
 
+std::vector<TAcoplamentoTransporte1D*> THidroLeitura::acopla1d()
+{
+    if (!fAcoplamentos1DLidos) {
+        fAcoplamentos1DLidos = true;
+        TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT MH1ID,NOCENTRAL,SE1ID FROM ACOPLAMENTO1D WHERE "
+                                                           "MDHID = :MDHID ORDER BY MH1ID"));
+        q.SetParam(QStringLiteral("MDHID"), fMDHID, ftInteger);
+        for (q.Open(); !q.Eof(); q.Next()) {
+            const int32_t mh1id = q.Fields(0).AsInteger(), no = q.Fields(1).AsInteger();
+            if (fAcoplamentos1D.empty() || fAcoplamentos1D.back()->mh1id != mh1id) {
+                fAcoplamentos1D.push_back(std::make_unique<TAcoplamentoTransporte1D>());
+                fAcoplamentos1D.back()->mh1id = mh1id;
+            }
+            TAcoplamentoTransporte1D& a = *fAcoplamentos1D.back();
+            a.noCentral.push_back(no);
+            a.se1id.push_back(q.Fields(2).AsInteger());
+            const auto p = std::find(fNosTerra.begin(), fNosTerra.end(), no);
+            a.posNoCentralFT.push_back(p == fNosTerra.end() ? -1 : static_cast<int32_t>(p - fNosTerra.begin()));
+        }
+    }
+    std::vector<TAcoplamentoTransporte1D*> v;
+    v.reserve(fAcoplamentos1D.size());
+    for (const auto& a : fAcoplamentos1D)
+        v.push_back(a.get());
+    return v;
+}
+
 TVizinhosHidro LeVizinhosHidro(int32_t mdhid)
 {
     TVizinhosHidro v;
@@ -157,34 +184,8 @@ void THidroLeitura::RecuperaFluxos(double tempo)
     fVento->intensidade();
 }
 
-void THidroLeitura::TrataErroSolver(TModelo& modelo, int& codigo, double, double, int nInc, int nMax, const QString&,
-                                    QString& msgExec)
+void THidroLeitura::TrataErroSolver(TModelo& modelo, int& codigo, double, double, int nInc, int nMax,
+                                    const QString& rotulo, QString& msgExec)
 {
-    TrataErroSolverTransporte(modelo, codigo, nInc, nMax, msgExec);
-}
-
-void TrataErroSolverTransporte(TModelo& modelo, int& codigo, int nInc, int nMax, QString& msgExec)
-{
-    TParamGMRES& p = modelo.ParamGMRES();
-    const bool recuperavel = codigo == 4 || codigo == 8 || codigo == 9 || codigo == 10;
-    if (codigo == 10 &&
-        !modelo.EnviaStatus(ModelMessage::Pergunta, 0, QStringLiteral("GMRES entrando em colapso. Continua?"), 0, 0,
-                            mbYes, -1, true)) {
-        modelo.Setexecutando(false);
-        return;
-    }
-    if (recuperavel) {
-        if (codigo == 9 && AppControl)
-            AppControl->AddLog(QStringLiteral("Tempo: %1 - %2 O solver iteragiu muitas vezes. ")
-                                   .arg(modelo.Tempo(), 12, 'f', 4)
-                                   .arg(QString()));
-        p.numTermosExec = std::min(p.numTermosExec + nInc, nMax);
-        codigo = 0;
-        return;
-    }
-    msgExec = TextoErroSolver(codigo);
-    if (msgExec.isEmpty())
-        msgExec = QStringLiteral("Erro %1 no passo de tempo do transporte.").arg(codigo);
-    modelo.Setexecutando(false);
-    modelo.EnviaStatus(ModelMessage::Erro, 0, msgExec, 0, 0, mbYes, -1, true);
+    ::TrataErroSolver(modelo, codigo, nInc, nMax, rotulo, msgExec);
 }

@@ -41,7 +41,9 @@ public:
     const std::vector<double>& Evaporacao() const override { return fEvap->Valor(); }
     const std::vector<double>& Precipitacao() const override { return fPrecip->Valor(); }
     const std::vector<double>& Infiltracao() const override { return fInfilt->Valor(); }
-    std::vector<TAcoplamentoTransporte1D*> acopla1d() override { return {}; }
+    // The model's 1D couplings as its rows give them (no 1D model is built:
+    // the 1D transport model reads its 1D hydrodynamics' stored run).
+    std::vector<TAcoplamentoTransporte1D*> acopla1d() override;
     void TrataErroSolver(TModelo& modelo, int& codigo, double fator1, double fator2, int nInc, int nMax,
                          const QString& rotulo, QString& msgExec) override;
     const THidroVista* vista() const override { return nullptr; }
@@ -66,6 +68,8 @@ private:
     std::unique_ptr<TFluxosNos> fEvap, fPrecip, fInfilt;
     std::unique_ptr<TVentoMH> fVento;
     TQualidadeHidro fQualidadeHidro;
+    std::vector<std::unique_ptr<TAcoplamentoTransporte1D>> fAcoplamentos1D;
+    bool fAcoplamentos1DLidos = false;
 };
 
 // What the hydrodynamic model's row and structure tables say of the models
@@ -82,9 +86,3 @@ TVizinhosHidro LeVizinhosHidro(int32_t mdhid);
 // the fluxes of a step).
 TQualidadeHidro LeQualidadeHidro(int32_t mdhid, int32_t numPontosVertical);
 
-// The error handler of a transport step on a hydrodynamic model read from
-// the database: codes 4, 8, 9 and 10 (10 only when the user agrees) raise
-// the Krylov terms by nInc up to nMax and let the run go on; any other code
-// clears the running flag and reports 1026 with the code's text (the shared
-// solver texts, else "Erro <code> no passo de tempo do transporte.").
-void TrataErroSolverTransporte(TModelo& modelo, int& codigo, int nInc, int nMax, QString& msgExec);

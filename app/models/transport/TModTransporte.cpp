@@ -203,8 +203,9 @@ void TModTransporte::leLinha(std::optional<double> tempoInic, std::optional<doub
 }
 
 // Each row pairs a 1D hydrodynamic model of the hydrodynamic model with a 1D
-// transport model. A pair that the hydrodynamic model does not couple is
-// refused as an incomplete row is.
+// transport model: the coupling of that 1D model that carries this 1D
+// transport model or none yet. A pair that the hydrodynamic model does not
+// couple is refused as an incomplete row is.
 void TModTransporte::leAcoplamentos1D()
 {
     TADOQueryZv q(&ProjectConnection(),
@@ -217,9 +218,10 @@ void TModTransporte::leAcoplamentos1D()
         const int mh1id = q.Fields(1).AsInteger();
         TAcoplamentoTransporte1D* acp = nullptr;
         for (TAcoplamentoTransporte1D* a : fKelvra->acopla1d())
-            if (a->mh1id == mh1id && a->mt1id == mt1id)
+            if (!acp && a->mh1id == mh1id && (a->mt1id == mt1id || (a->mt1id == 0 && !a->modTransp1D)))
                 acp = a;
         testa(acp == nullptr, 100, 100, incompleto);
+        acp->mt1id = mt1id;
         acp->modTransp1D = FabricaTransporte1D::build(
             {windowHnd(), acp, mt1id, fAcoplado, fTempoInicialSimulacao, fTempoFinalSimulacao});
         setCodErro(codErro() + acp->modTransp1D->codErro());

@@ -2,8 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+// A line count from a whole real: one that is not a number or lies beyond
+// the integer range (an infinite width, a spacing of 1e-300) is no count.
+int contagem(double v)
+{
+    constexpr double kMenor = std::numeric_limits<int>::min(), kMaior = std::numeric_limits<int>::max() - 1;
+    return v >= kMenor && v <= kMaior ? static_cast<int>(v) : 0;
+}
 
 // Lines at spacing d over a width: the quotient is floored with a relative
 // tolerance, since widths and spacings typed in decimals are rarely exact in
@@ -13,7 +22,7 @@ int linesForSpacing(double width, double d)
     if (!(d > 0))
         return 0;
     const double q = width / d;
-    return static_cast<int>(std::floor(q + 1e-9 * std::max(1.0, std::fabs(q)))) + 1;
+    return contagem(std::floor(q + 1e-9 * std::max(1.0, std::fabs(q)))) + 1;
 }
 
 double spacingForLines(double width, int n)
@@ -31,7 +40,7 @@ void dimensionSides(double lado, double outro, int& n, int& m, double& d, double
     if (lado > 0) {
         // Round half to even, as the default rounding mode does.
         if (m < 1)
-            m = std::max(minimo, static_cast<int>(std::nearbyint(padrao * outro / lado)));
+            m = std::max(minimo, contagem(std::nearbyint(padrao * outro / lado)));
         e = spacingForLines(outro, m);
     } else {
         m = 0;

@@ -218,6 +218,9 @@ TdlgTransformaVento10m::TdlgTransformaVento10m(QWidget* parent) : TWindFileDialo
 {
     setObjectName(QStringLiteral("dlgTransformaVento10m"));
     setWindowTitle(trc("Transforma o vento para 10m de altitude"));
+    // The speed at 10 m is written with its direction column as read.
+    rgrAzimute->setText(trc("Vel e Azimute"));
+    rgrAnguloX->setText(trc("Vel e Angulo X"));
     auto* form = new QFormLayout;
     txtAlturaMedicao = addNumber(this, form, trc("Altura da Medição"), "txtAlturaMedicao", 4, false, 0);
     auto* site = new QGroupBox(this);

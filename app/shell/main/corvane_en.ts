@@ -1164,6 +1164,26 @@
         <translation>Open-boundary node %1 does not belong to the mesh.</translation>
     </message>
     <message>
+        <source>A malha %1 não tem elementos. Verifique a malha.</source>
+        <translation>Mesh %1 has no elements. Check the mesh.</translation>
+    </message>
+    <message>
+        <source>A estação &apos;%1&apos; está no nó %2, que não pertence à malha.</source>
+        <translation>Station &apos;%1&apos; is at node %2, which does not belong to the mesh.</translation>
+    </message>
+    <message>
+        <source>A estação &apos;%1&apos; está no elemento %2, que não pertence à malha.</source>
+        <translation>Station &apos;%1&apos; is in element %2, which does not belong to the mesh.</translation>
+    </message>
+    <message>
+        <source>O(s) nó(s) %1 da fronteira de terra não pertence(m) à malha.</source>
+        <translation>Land-boundary node(s) %1 do not belong to the mesh.</translation>
+    </message>
+    <message>
+        <source>O(s) nó(s) %1 da fronteira aberta não pertence(m) à malha.</source>
+        <translation>Open-boundary node(s) %1 do not belong to the mesh.</translation>
+    </message>
+    <message>
         <source>- Erro no posicionamento da estação &apos;%1&apos; - Tente removê-la e inserí-la novamente.</source>
         <translation>- Error placing station &apos;%1&apos; - Try removing it and inserting it again.</translation>
     </message>

@@ -1,5 +1,6 @@
 // The tide-constituent steps: 6.4 completes the constituent table and fills
-// the satellite and shallow-water tables, 7.65 renumbers constituents to the
+// the satellite and shallow-water tables, 6.45 corrects the angular speeds of
+// the main and most-used constituents, 7.65 renumbers constituents to the
 // numbering the analysis uses (harmonic constants move along).
 #include "MigrationSteps.h"
 
@@ -93,10 +94,37 @@ void tideConstituentsStep(UpgradeContext& ctx)
     insertDeclaredRows(ctx, QStringLiteral("CONSTITUINTES_AGUAS_RASAS"));
 }
 
-void tideFrequenciesStep(UpgradeContext&)
+void tideFrequenciesStep(UpgradeContext& ctx)
 {
-    // The frequencies this step corrects were written with the declared
-    // constituent data by the step before it.
+    // Angular speeds in degrees per hour, in the order the step writes them;
+    // constituent 1 is corrected once more by the renumbering step.
+    static const struct {
+        int number;
+        double frequency;
+    } speeds[] = {
+        {90, 73.0092771000},   {108, 88.0503457680},  {99, 86.4079380360},   {88, 71.9112440880},
+        {107, 87.9682084920},  {33, 27.8953549200},   {96, 85.8635633880},   {28, 26.8794591480},
+        {23, 15.9748271280},   {7, 12.8542862520},    {47, 29.9178627120},   {54, 31.0158957600},
+        {111, 88.9841042280},  {56, 31.5602704440},   {122, 101.9933813520}, {136, 117.0344499840},
+        {131, 115.3920422880}, {70, 56.9523127320},   {135, 116.9523127080}, {148, 130.9774856040},
+        {153, 12.3827651640},  {22, 15.5854433160},   {18, 15.0410686320},   {51, 30.0821372640},
+        {45, 29.4556253400},   {42, 28.9841042520},   {62, 43.4761563600},   {76, 57.9682084680},
+        {102, 86.9523127200},  {132, 115.9364169720}, {5, 1.0980330480},     {64, 44.0251728840},
+        {83, 59.0662415160},   {44, 29.0662415280},   {3, 0.5443746480},     {72, 57.4238338200},
+        {89, 72.4649024520},   {87, 71.3668694040},   {59, 42.9271398360},   {82, 58.9841042400},
+        {4, 1.0158957720},     {92, 74.0251728720},   {112, 89.0662415040},  {31, 30.5443746720},
+        {103, 87.4238338080},  {34, 27.9682084800},   {37, 28.4397295680},   {69, 56.8794591360},
+        {58, 42.3827651880},   {38, 28.5125831280},   {11, 13.9430355840},   {25, 16.1391016800},
+        {40, 28.9019669760},   {30, 27.3509802360},   {16, 14.9589313560},   {20, 15.1232059080},
+        {15, 14.9178646800},   {19, 15.0821353080},   {9, 13.3986609360},    {50, 30.0410666640},
+        {10, 13.4715144960},   {17, 15.0000019560},   {49, 29.9999999880},   {85, 60.0000000120},
+        {1, 0.0410666760},     {68, 45.0410686560},   {86, 60.0821372880},   {84, 59.5284788880},
+        {80, 58.4397295560},   {36, 28.3575922920},   {24, 16.0569644040},   {63, 43.9430356080},
+        {66, 44.9589313440},   {2, 0.0821372760},     {48, 29.9589333120},   {21, 15.5125897200},
+    };
+    for (const auto& s : speeds)
+        bound(ctx, QStringLiteral("UPDATE NOMECONSTANTEMARE SET NCMFREQUENCIA=:FREQ WHERE NCMNUMERO=:N"),
+              {s.frequency, s.number});
 }
 
 void RenumeraConstituinte(UpgradeContext& ctx, int oldNumber, int newNumber, const QString& name)

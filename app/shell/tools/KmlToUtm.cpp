@@ -1,5 +1,6 @@
 #include "KmlToUtm.h"
 
+#include "DelphiFormat.h"
 #include "SharedRoutines.h"
 #include "TextFileLines.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include "DatabaseError.h"
 
@@ -37,13 +39,23 @@ double meridianArc(double phi)
     return a1 * phi - b1 * std::sin(2 * phi) + c1 * std::sin(4 * phi) - d1 * std::sin(6 * phi) + e1 * std::sin(8 * phi);
 }
 
+// A number of the list, with a decimal point whatever the user's settings.
 double decimalPointNumber(const QString& s)
 {
-    bool ok = false;
-    const double v = s.trimmed().toDouble(&ok);
-    if (!ok)
+    double v = 0;
+    if (!TryStrToFloat(s, v, FormatoPrograma()))
         formatError();
     return v;
+}
+
+// A tuple of the list: longitude and latitude in degrees, within the globe
+// (a longitude beyond it has no UTM zone).
+KmlTuple tuple(const QString& longitude, const QString& latitude)
+{
+    const KmlTuple t{decimalPointNumber(longitude), decimalPointNumber(latitude)};
+    if (std::fabs(t.longitude) > 180 || std::fabs(t.latitude) > 90)
+        formatError();
+    return t;
 }
 
 } // namespace
@@ -52,7 +64,10 @@ UtmPoint utmFromLatLong(double latitude, double longitude, int zone, bool south)
 {
     const double phi = latitude * kPi / 180;
     UtmPoint r;
-    r.zone = longitude < 0 ? static_cast<int>((longitude + 180) / 6) + 1 : static_cast<int>(longitude / 6 + 31);
+    // Zones are counted within the globe: a longitude outside it (never read
+    // from a list) is taken at its edge rather than converted beyond int.
+    const double lambda = std::isnan(longitude) ? 0.0 : std::clamp(longitude, -180.0, 180.0);
+    r.zone = lambda < 0 ? static_cast<int>((lambda + 180) / 6) + 1 : static_cast<int>(lambda / 6 + 31);
     const double lon0 = 6.0 * zone - 183;
     const double p = (longitude - lon0) * 3600 / 1e4;
     const double s1 = std::sin(kArcSecond);
@@ -93,7 +108,7 @@ std::vector<KmlTuple> kmlCoordinates(const QString& kmlText)
             formatError();
         if (f.size() == 3)
             decimalPointNumber(f[2]); // an altitude must still be a number
-        result.push_back({decimalPointNumber(f[0]), decimalPointNumber(f[1])});
+        result.push_back(tuple(f[0], f[1]));
     }
     return result;
 }

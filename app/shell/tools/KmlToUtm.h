@@ -24,8 +24,9 @@ struct KmlTuple {
 
 // The tuples "lon,lat[,alt]" between the first "<coordinates>" and its
 // "</coordinates>", separated by any whitespace over any number of lines.
-// A missing list, a missing end tag or a number that does not convert
-// raises "Formato de arquivo incorreto".
+// A missing list, a missing end tag, a number that does not convert or a
+// position off the globe (|longitude| > 180, |latitude| > 90) raises
+// "Formato de arquivo incorreto".
 std::vector<KmlTuple> kmlCoordinates(const QString& kmlText);
 
 // Converts the KML file into the text file (easting, northing, zone and

@@ -23,12 +23,17 @@
 //       ipar(7)  matrix-vector products so far (initial residual and
 //                each restart included)
 //       ipar(8), ipar(9)  positions of x and y of a request in w
-//       ipar(10..13)  resume state: leave alone
+//       ipar(10..13), fpar(8)  resume state: leave alone
 //       fpar(3)  initial residual norm   fpar(4)  convergence threshold
 //       fpar(5)  current residual norm   fpar(6)  final residual norm
 //       fpar(7)  convergence rate: log10(fpar(3) / fpar(6)) per product
 //       fpar(11) floating-point operations of the solver itself
 // With left preconditioning the residual tested is the preconditioned one.
+// A cycle whose Arnoldi process cannot go on after its steps lowered the
+// residual estimate updates the iterate and restarts, so the true residual
+// decides; the solve ends in a breakdown when a cycle lowers nothing (sol
+// is then left as the cycle found it), or when such a restart finds the
+// true residual no lower than at the start of the cycle before.
 // With right preconditioning only requests 1 and 5 are made. sol holds the
 // initial guess on the first call; it is updated at the end of each restart
 // cycle, at convergence, at the product limit and at a breakdown.
@@ -51,7 +56,7 @@ enum GmresCode : int32_t {
     kGmresConverged = 0,
     kGmresProductLimit = -1, // ipar(6) products without convergence
     kGmresWorkTooSmall = -2, // ipar(4) too small; ipar(4) := the need
-    kGmresBreakdown = -3,    // the Arnoldi process cannot go on
+    kGmresBreakdown = -3,    // the Krylov space gives no lower residual
     kGmresBadTolerance = -4, // fpar(1) outside [0, 1), fpar(2) < 0 or both 0
     kGmresStopped = -10,     // called in a state that is no solve (n < 1, or
                              // ipar(1) is neither 0 nor the pending request)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
 #include "QtPrinters.h"
 
 namespace {
@@ -185,6 +186,37 @@ TEST(DelphiFormat, StrToFloatWithTheGivenSeparators)
     EXPECT_EQ(StrToInt(" 12 "), 12);
     EXPECT_EQ(StrToInt("$1F"), 31);
     EXPECT_THROW(StrToInt("1.5"), corvane::ComponentError);
+}
+
+// Digits of other scripts are no digits of a number: their low byte is not
+// the digit they show ("1٥5" once read as 100000, "١٢" as 0, "2０" as 2).
+TEST(DelphiFormat, OnlyAsciiDigitsAreDigits)
+{
+    const char* textos[] = {
+        "1\u06655",     // Arabic-Indic five between ASCII digits
+        "\u0661\u0662", // Arabic-Indic twelve
+        "2\uff10",      // full-width zero
+        "\u0969.5",     // Devanagari three
+        "1.\u0665",     // a fraction digit
+        "1e\u0662",     // an exponent digit
+        "\U0001D7D9",   // mathematical double-struck one
+    };
+    for (const char* t : textos) {
+        double v = -1;
+        EXPECT_FALSE(TryStrToFloat(QString::fromUtf8(t), v, point())) << t << " read as " << v;
+        EXPECT_THROW(StrToFloat(QString::fromUtf8(t), point()), corvane::ComponentError) << t;
+        EXPECT_THROW(StrToInt(QString::fromUtf8(t)), corvane::ComponentError) << t;
+    }
+}
+
+// Round gives a 64-bit integer or raises, never an undefined conversion.
+TEST(DelphiFormat, RoundOfValuesNoIntegerHolds)
+{
+    EXPECT_EQ(Round(-9223372036854775808.0), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(Round(9223372036854774784.0), 9223372036854774784LL);
+    for (double x : {9223372036854775808.0, -9223372036854777856.0, 1e300, -1e300, std::nan(""),
+                     std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(Round(x), corvane::ComponentError) << x;
 }
 
 TEST(DelphiFormat, DateTimePatterns)

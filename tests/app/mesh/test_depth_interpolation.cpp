@@ -131,6 +131,23 @@ TEST_F(DepthInterpolation, ColumnsOfACloudWithAndWithoutTitles)
     }
 }
 
+// A chosen column that holds no value in any line: no range, no grid, the
+// cloud's message naming the first data line and the column.
+TEST_F(DepthInterpolation, ColumnWithoutValuesIsRefused)
+{
+    UserLocale c(false);
+    TNuvemPontos n;
+    ASSERT_TRUE(LeNuvemPontos(escreve("v.txt", "X Y Z\n1\n2\n"), n));
+    FaixasColunasNuvem(n);
+    try {
+        const TGeometriaNuvem g = AjustaGeometriaNuvem(n, 0, 1, true, 0, 0);
+        ADD_FAILURE() << "grid of " << g.nx << " x " << g.ny << " spaced " << g.dx << ", " << g.dy;
+    } catch (const ENuvemInvalida& e) {
+        EXPECT_STREQ(e.what(), "Arquivo com formato incorreto. Erro encontrado na linha 2. Campo 2");
+    }
+    EXPECT_NO_THROW(AjustaGeometriaNuvem(n, 0, 0, true, 0, 0)) << "a column with values";
+}
+
 TEST_F(DepthInterpolation, SuggestedGridOfA300By100Cloud)
 {
     TNuvemPontos n;

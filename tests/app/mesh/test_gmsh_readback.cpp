@@ -1,3 +1,4 @@
+#include "AddressSpaceCap.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "ElementValidity.h"
@@ -82,6 +83,41 @@ TEST(GmshReadBack, MalformedFilesAreErrors)
         EXPECT_THROW(LeMalhaGmsh(escreve(dir, c.texto)), corvane::ComponentError) << c.caso;
     EXPECT_THROW(LeMalhaGmsh(dir.filePath("missing.msh")), corvane::ComponentError);
     EXPECT_NO_THROW(LeMalhaGmsh(escreve(dir, nos + "$Elements\n0 0 0 0\n$EndElements\n")));
+}
+
+// Node counts far beyond what the file holds, in a few dozen bytes: the
+// section's total only bounds the nodes (a file with fewer reads), a block
+// that claims more than the rest of the file is malformed; nothing is sized
+// from either (under the capped address space a reservation from them fails).
+TEST(GmshReadBack, NodeCountsAreBoundedByTheFileLength)
+{
+    const QByteArray tres = "1\n2\n3\n0 0 0\n1 0 0\n0 1 0\n$EndNodes\n$Elements\n1 1 1 1\n2 1 2 1\n1 1 2 3\n";
+    const struct {
+        const char* caso;
+        QByteArray texto;
+        bool le;
+    } casos[] = {
+        {"a total of 10^8", "$Nodes\n1 100000000 1 3\n2 1 0 3\n" + tres, true},
+        {"a total of 4e18", "$Nodes\n1 4000000000000000000 1 3\n2 1 0 3\n" + tres, true},
+        {"the largest total", "$Nodes\n1 9223372036854775807 1 3\n2 1 0 3\n" + tres, true},
+        {"a block of 10^8", "$Nodes\n1 100000000 1 3\n2 1 0 100000000\n" + tres, false},
+        {"a block of 4e18", "$Nodes\n1 4000000000000000000 1 3\n2 1 0 4000000000000000000\n" + tres, false},
+        {"a block beyond the total", "$Nodes\n1 2 1 3\n2 1 0 3\n" + tres, false},
+    };
+    QTemporaryDir dir;
+    AddressSpaceCap cap(std::size_t(256) << 20);
+    for (const auto& c : casos) {
+        try {
+            const TMalhaGmsh m = LeMalhaGmsh(escreve(dir, c.texto));
+            EXPECT_TRUE(c.le) << c.caso;
+            EXPECT_EQ(m.x.size(), 3u) << c.caso;
+            EXPECT_EQ(m.elementos.size(), 1u) << c.caso;
+        } catch (const corvane::ComponentError&) {
+            EXPECT_FALSE(c.le) << c.caso;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.caso << ": " << e.what();
+        }
+    }
 }
 
 TEST(GmshReadBack, AppendedAfterAnExistingMeshWithSharedMidSideNodes)

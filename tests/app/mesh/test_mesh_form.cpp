@@ -11,6 +11,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <cmath>
@@ -280,6 +284,82 @@ TEST_F(MeshForm, ImportThroughTheDialogAndSummary)
     EXPECT_EQ(field("MALAREASECA").AsFloat(), 0);
     EXPECT_EQ(field("MALVOLUME").AsFloat(), 400);
     EXPECT_TRUE(form->txtInf->toPlainText().contains("Prof. Média\t= \t0.000 m"));
+}
+
+namespace {
+
+// What a node-grid cell shows, through its column's delegate.
+QString textoCelula(TGridZv* g, int linha, int coluna)
+{
+    const QModelIndex i = g->model()->index(linha, coluna);
+    auto* d = dynamic_cast<QStyledItemDelegate*>(g->itemDelegateForIndex(i));
+    if (!d)
+        return i.data().toString();
+    // initStyleOption is protected in the delegate's base: reach it the way
+    // the view does, through a subclass that exposes it.
+    struct Aberto : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    };
+    QStyleOptionViewItem o;
+    (d->*static_cast<void (QStyledItemDelegate::*)(QStyleOptionViewItem*, const QModelIndex&) const>(
+             &Aberto::initStyleOption))(&o, i);
+    return o.text;
+}
+
+} // namespace
+
+TEST_F(MeshForm, NodeGridShowsEachNodesInfluenceArea)
+{
+    exec(kMesh);
+    show();
+    // The two 10 m x 10 m quadrilaterals of the import test.
+    const QString f = estudo + "Malhas/q.exp";
+    shelltest::writeFile(f,
+                         "2 6\n\nN 1 0 0\nN 2 10 0\nN 3 20 0\nN 4 20 10\nN 5 10 10\nN 6 0 10\nE 1 1 2 5 6\nE 2 2 3 "
+                         "4 5\n");
+    form->dlgImportacao->txtArquivoImportacao->setText(f);
+    ASSERT_TRUE(form->dlgImportacao->btnOKImportacaoClick()) << boxes.texts.join(" | ").toStdString();
+    TGridZv* g = form->grdNo;
+    int coluna = -1;
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (g->model()->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8("Área Influência"))
+            coluna = c;
+    ASSERT_EQ(coluna, 5) << "after the roughness";
+    ASSERT_EQ(g->model()->rowCount(), 15);
+    // Every node shows its share, and the shares cover the mesh's 200 m².
+    const QRegularExpression formato(QStringLiteral("^\\d\\.\\d{4}E[+-]\\d{2}$"));
+    double soma = 0;
+    QStringList textos;
+    for (int r = 0; r < 15; ++r) {
+        const QString t = textoCelula(g, r, coluna);
+        EXPECT_TRUE(formato.match(t).hasMatch()) << r << " " << t.toStdString();
+        textos << t;
+        soma += t.toDouble();
+    }
+    EXPECT_NEAR(soma, 200, 0.02);
+    // The two elements mirror each other about x = 10: so do the areas.
+    QMap<std::pair<int, int>, QString> porPosicao;
+    const int cx = form->sqlNo.FieldByName("NOCOORDENADAX").Index(),
+              cy = form->sqlNo.FieldByName("NOCOORDENADAY").Index();
+    for (int r = 0; r < 15; ++r)
+        porPosicao[{qRound(form->sqlNo.valueAt(r, cx).toDouble()), qRound(form->sqlNo.valueAt(r, cy).toDouble())}] =
+            textos[r];
+    ASSERT_EQ(porPosicao.size(), 15);
+    for (auto it = porPosicao.cbegin(); it != porPosicao.cend(); ++it)
+        EXPECT_EQ(it.value(), porPosicao.value({20 - it.key().first, it.key().second}))
+            << it.key().first << "," << it.key().second;
+    EXPECT_FALSE(g->model()->flags(g->model()->index(0, coluna)) & Qt::ItemIsEditable);
+
+    // A mesh without elements has no areas: the column stays empty.
+    exec(
+        "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALNIVELAGUAMEDIO) VALUES (2, 1, 'Pontos', 0);"
+        "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES "
+        "(2, 1, 0, 0, 1), (2, 2, 5, 0, 1)");
+    form->tblMalha.Requery();
+    ASSERT_TRUE(form->tblMalha.Locate(QStringLiteral("MALID"), {2}));
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(textoCelula(g, 0, coluna), "");
+    EXPECT_EQ(textoCelula(g, 1, coluna), "");
 }
 
 // The general page of an imported mesh and the import dialog, grabbed as

@@ -67,7 +67,10 @@ TEST(OutlineFile, HeadersColoursBlankLinesAndBounds)
 TEST(OutlineFile, MalformedFileIsReportedWithItsLineAndGivesNothing)
 {
     QTemporaryDir dir;
-    for (const char* texto : {"2 0\n0 0\n1 x\n", "3 0\n0 0\n1 1\n", "dois 0\n0 0\n"}) {
+    // Besides a bad field and a missing line: coordinates no map holds, and
+    // digits of other scripts (an Arabic-Indic five, a full-width zero).
+    for (const char* texto : {"2 0\n0 0\n1 x\n", "3 0\n0 0\n1 1\n", "dois 0\n0 0\n", "1 0\n1e300 0\n", "1 0\n0 -2e10\n",
+                              "1 0\n1\u06655 0\n", "1 0\n2\uff10 1\n", "1 0\n1e400 0\n"}) {
         Leitura r;
         const QString arq = escreve(dir, "b.bln", texto);
         EXPECT_FALSE(r.le(arq)) << texto;
@@ -94,6 +97,24 @@ TEST(OutlineFile, BothFilesSetTheBoundsAndAMissingOneIsEmpty)
     TContornosMapa nada;
     LeContornosMapa(dir.filePath("x"), dir.filePath("y"), nada);
     EXPECT_FALSE(nada.ExisteMapaContorno);
+}
+
+TEST(BaseMapPolygons, PointsFarOutsideTheWindowStayOnTheIntegerRange)
+{
+    const TRetanguloMundo janela{0, 100, 100, 0};
+    const struct {
+        double x, y;
+        int px, py;
+    } casos[] = {{50, 50, 50, 50},
+                 {1e10, 50, 1000000000, 50},
+                 {-1e10, -1e10, -1000000000, -1000000000},
+                 {50, 1e300, 50, 1000000000}};
+    for (const auto& c : casos) {
+        int px = 0, py = 0;
+        CoordenadaImagem(janela, c.x, c.y, px, py, 100, 100);
+        EXPECT_EQ(px, c.px) << c.x << ", " << c.y;
+        EXPECT_EQ(py, c.py) << c.x << ", " << c.y;
+    }
 }
 
 // The polygons drawn on a 100 x 100 picture of the world square 0..100.

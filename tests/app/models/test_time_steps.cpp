@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,6 +58,58 @@ TEST(CalculaPassosTempo, IntervalsBelowASecondAdmitEveryCandidate)
     ASSERT_EQ(passos.size(), 198u);
     EXPECT_DOUBLE_EQ(passos.front(), 0.1);
     EXPECT_DOUBLE_EQ(passos.back(), 9.95);
+}
+
+// The table by brute force in whole 0.1 ms units: 0.1·dt + 0.05·k below
+// 10·dt that divide the common interval.
+std::vector<double> tabelaPorForcaBruta(double dt, int64_t mdcUnidades)
+{
+    std::vector<double> t;
+    const auto primeiro = static_cast<int64_t>(std::nearbyint(dt * 1000));
+    for (int64_t d = primeiro; static_cast<double>(d) < dt * 100000; d += 500)
+        if (mdcUnidades % d == 0)
+            t.push_back(static_cast<double>(d) / 10000);
+    if (std::find(t.begin(), t.end(), dt) == t.end()) {
+        t.push_back(dt);
+        std::sort(t.begin(), t.end());
+    }
+    return t;
+}
+
+TEST(CalculaPassosTempo, LargeStepsGiveTheDivisorsOfTheCommonInterval)
+{
+    // A week and a day: mdc 86400 s. Steps on both sides of the point where
+    // the candidates stop being accumulated one by one.
+    for (double dt : {60.0, 600.0, 1200.0, 1320.0, 1330.0, 1350.0, 2000.0, 3600.0, 21600.0, 86400.0, 1.5e5}) {
+        double mdc = 0;
+        const std::vector<double> passos = CalculaPassosTempo({dt, 604800, 86400}, mdc);
+        EXPECT_EQ(mdc, 86400);
+        EXPECT_EQ(passos, tabelaPorForcaBruta(dt, 864000000)) << "dt " << dt;
+    }
+    // A common interval of about 31.7 years with a large prime factor.
+    double mdc = 0;
+    const std::vector<double> passos = CalculaPassosTempo({2e5, 999999937.0 * 1, 999999937.0 * 2}, mdc);
+    EXPECT_EQ(mdc, 999999937);
+    EXPECT_EQ(passos, tabelaPorForcaBruta(2e5, 9999999370000LL));
+}
+
+TEST(CalculaPassosTempo, HugeStepsAndIntervalsEndAtOnce)
+{
+    // Steps far beyond the output intervals: nothing divides them, the table
+    // is the step alone. Until 1e9 s this took minutes, from 7e14 s forever.
+    for (double dt : {1e9, 7e14, 1e17, 1e300, HUGE_VAL, -HUGE_VAL}) {
+        double mdc = 0;
+        EXPECT_EQ(CalculaPassosTempo({dt, 3600, 600}, mdc), std::vector<double>{dt}) << dt;
+        EXPECT_EQ(mdc, 600);
+    }
+    // No interval restricts a step of a day: dt alone, not 17 million rows.
+    double mdc = -1;
+    EXPECT_EQ(CalculaPassosTempo({86400, 0.5, 1.5}, mdc), std::vector<double>{86400});
+    EXPECT_EQ(mdc, 0);
+    // An interval out of the 0.1 ms range of 64 bits restricts nothing.
+    const std::vector<double> passos = CalculaPassosTempo({60, 1e300, 3600, HUGE_VAL}, mdc);
+    EXPECT_EQ(mdc, 3600);
+    EXPECT_EQ(passos, tabelaPorForcaBruta(60, 36000000));
 }
 
 TEST(Parabola, ThroughThreeLevels)

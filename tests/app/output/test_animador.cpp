@@ -23,6 +23,7 @@
 
 #include "AnimadorViews.h"
 #include "ComposicaoMapa.h"
+#include "GIFDither.h"
 #include "GIFOptimizer.h"
 #include "TfrmAnimador.h"
 
@@ -312,4 +313,90 @@ TEST_F(Animador, WindowOnAGif)
     const QPixmap shot = w->grab();
     ASSERT_TRUE(shot.save("animador_shot.png"));
     EXPECT_FALSE(w->ImagePreviewAnimate->pixmap().isNull());
+}
+
+namespace {
+
+bool allInColourCube(const QImage& img)
+{
+    const QImage a = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            if (qAlpha(p) == 0)
+                continue;
+            for (int c : {qRed(p), qGreen(p), qBlue(p)})
+                if (c % 51 != 0)
+                    return false;
+        }
+    return true;
+}
+
+} // namespace
+
+// Dithering is in effect when on, or when automatic on a display of at most
+// 8 bits; a dithered area of one colour between cube colours keeps its mean
+// colour (a plain nearest-colour mapping would be off by up to 25 levels) and
+// its transparent pixels.
+TEST(GifDither, ModesDisplaysAndTheMeanColour)
+{
+    const struct {
+        DitherMode mode;
+        int depth;
+        bool dithered;
+    } cases[] = {{DitherMode::Off, 8, false}, {DitherMode::Off, 32, false},  {DitherMode::On, 32, true},
+                 {DitherMode::On, 8, true},   {DitherMode::Auto, 32, false}, {DitherMode::Auto, 24, false},
+                 {DitherMode::Auto, 8, true}, {DitherMode::Auto, 4, true}};
+    QImage area(64, 64, QImage::Format_ARGB32);
+    area.fill(qRgb(100, 140, 230));
+    for (int x = 0; x < 64; ++x)
+        area.setPixel(x, 0, qRgba(0, 0, 0, 0)); // a transparent first row
+    for (const auto& c : cases) {
+        EXPECT_EQ(DitherInEffect(c.mode, c.depth), c.dithered) << int(c.mode) << " " << c.depth;
+        const QImage out = DitherForDisplay(area, c.mode, c.depth);
+        if (!c.dithered) {
+            EXPECT_EQ(out, area);
+            continue;
+        }
+        EXPECT_TRUE(allInColourCube(out));
+        double sum[3] = {0, 0, 0};
+        for (int y = 1; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const QRgb p = out.pixel(x, y);
+                EXPECT_EQ(qAlpha(p), 255);
+                sum[0] += qRed(p);
+                sum[1] += qGreen(p);
+                sum[2] += qBlue(p);
+            }
+        const double n = 63 * 64;
+        EXPECT_NEAR(sum[0] / n, 100, 1.0);
+        EXPECT_NEAR(sum[1] / n, 140, 1.0);
+        EXPECT_NEAR(sum[2] / n, 230, 1.0);
+        for (int x = 0; x < 64; ++x)
+            EXPECT_EQ(qAlpha(out.pixel(x, 0)), 0);
+    }
+}
+
+// "&Coloração" dithers the preview; "C&oloração automática" leaves it to the
+// display (the test's has more than 8 bits); unticked the frames show as they are.
+TEST_F(Animador, DitheringOptionsOfThePreview)
+{
+    w->DoOpenFile(QString::fromStdString(at("anim.gif")));
+    w->SelecionaObjeto(&w->GIF);
+    ASSERT_GT(w->depth(), 8);
+    const auto preview = [this] { return w->ImagePreviewAnimate->pixmap().toImage(); };
+    EXPECT_FALSE(allInColourCube(preview()));
+    w->acao("mnuColoracao")->trigger();
+    EXPECT_TRUE(w->acao("mnuColoracaoAuto")->isEnabled());
+    EXPECT_EQ(w->Coloracao, DitherMode::On);
+    EXPECT_TRUE(allInColourCube(preview()));
+    w->acao("mnuColoracaoAuto")->trigger();
+    EXPECT_EQ(w->Coloracao, DitherMode::Auto);
+    EXPECT_FALSE(allInColourCube(preview()));
+    w->acao("mnuColoracaoAuto")->trigger();
+    EXPECT_TRUE(allInColourCube(preview()));
+    w->acao("mnuColoracao")->trigger();
+    EXPECT_FALSE(w->acao("mnuColoracaoAuto")->isEnabled());
+    EXPECT_EQ(w->Coloracao, DitherMode::Off);
+    EXPECT_FALSE(allInColourCube(preview()));
 }

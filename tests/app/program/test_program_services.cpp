@@ -122,6 +122,10 @@ TEST_F(ProgramServicesTest, MeshServicesAndModelClassesAreInstalled)
     EXPECT_TRUE(TExecMH::Fabrica::defined());
     EXPECT_TRUE(TExecME::Fabrica::defined());
     EXPECT_TRUE(FabricaHidroLeitura::defined());
+    // The 2DH transport models build the 1D transport models of their couplings.
+    FabricaTransporte1D::define({});
+    corvane::installModelServices();
+    EXPECT_TRUE(FabricaTransporte1D::defined());
 
     // The mesh form's loader and boundary list answer: a mesh the base does
     // not hold has no elements, nodes or boundary.

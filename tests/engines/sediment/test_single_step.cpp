@@ -129,6 +129,33 @@ TEST(SingleStep, BoundaryTypes)
     EXPECT_GT(c.hcorr(c.mesh.node(14, 2)), 0.0); // accelerating flow erodes
 }
 
+TEST(SingleStep, JunctionMarksOnTheElementCountsChangeNothing)
+{
+    // The open end of the channel coupled to a 1D model: its nodes carry a
+    // mark of 100 on their element counts, and the two corners, where the
+    // coupled boundary meets the land, a mark of 200. Nodal averages and the
+    // filters must read the counts as the unmarked mesh has them.
+    auto runChannel = [](bool marked) {
+        SedimentCase c = channel();
+        rampFlow(c, 0.5, 1.2);
+        c.NDFI = c.NDAFI = 1;
+        c.PESODFI = c.PESODAFI = 0.5;
+        if (marked)
+            for (int j = 0; j <= 4; ++j)
+                c.NODREP[c.mesh.node(16, j) - 1] += (j == 0 || j == 4) ? 200 : 100;
+        run(c, 3);
+        return c;
+    };
+    const SedimentCase plain = runChannel(false), marked = runChannel(true);
+    ASSERT_EQ(marked.NODREP[marked.mesh.node(16, 0) - 1], plain.NODREP[plain.mesh.node(16, 0) - 1] + 200);
+    for (int n = 1; n <= plain.NN(); ++n) {
+        EXPECT_EQ(marked.HCORR[n - 1], plain.HCORR[n - 1]) << "node " << n;
+        EXPECT_EQ(marked.QSX[n - 1], plain.QSX[n - 1]) << "node " << n;
+        EXPECT_EQ(marked.QSY[n - 1], plain.QSY[n - 1]) << "node " << n;
+    }
+    EXPECT_GT(std::abs(plain.HCORR[plain.mesh.node(16, 0) - 1]), 0.0);
+}
+
 TEST(SingleStep, ErosionStopsAtTheErodibleThickness)
 {
     SedimentCase c = channel();

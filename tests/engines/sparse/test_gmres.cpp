@@ -139,6 +139,66 @@ TEST(IlutGmres, BreakdownWhenTheArnoldiProcessCannotGoOn)
     EXPECT_EQ(s.solve(m, b, x, 1e-10, 5, 0, 0, -1), kGmresBreakdown);
     EXPECT_NEAR(x[0], 1.0, 1e-15);
     EXPECT_NEAR(x[1], 1.0, 1e-15);
+    // A = diag(1, 2, 4, 0), b = 1: three steps leave the residual (0, 0, 0, 1),
+    // and a restart from it finds nothing lower, with or without a far start.
+    m.n = 4;
+    m.a = {1.0, 2.0, 4.0, 0.0};
+    m.ja = {1, 2, 3, 4};
+    m.ia = {1, 2, 3, 4, 5};
+    b.assign(4, 1.0);
+    for (double start : {0.0, 1e4}) {
+        x.assign(4, start);
+        EXPECT_EQ(s.solve(m, b, x, 1e-10, 10, 0, 0), kGmresBreakdown) << start;
+        EXPECT_NEAR(relative_residual(m, x, b) * 2.0, 1.0, 1e-9) << start;
+        EXPECT_LE(s.ipar[6], 12) << start;
+    }
+}
+
+TEST(IlutGmres, FarStartWithCompleteFactorsConvergesToTheTolerance)
+{
+    // Complete factors make the preconditioned operator the identity up to
+    // rounding, and the start x0 = A b leaves a residual some 1e4 |b|: the
+    // cycle's residual estimate stalls at rounding of that residual, above
+    // the tolerance, when the next direction vanishes. The iterate is by
+    // then as good as asked, which the true residual after a restart shows.
+    struct Case {
+        int32_t k;
+        double scale, bx;
+    };
+    const Case cases[] = {{2, 25.0, 0.0}, {3, 25.0, 0.0}, {5, 50.0, 0.0}, {4, 10.0, 30.0}, {6, 25.0, 30.0}};
+    for (const Case& c : cases) {
+        Csr m = convection_diffusion(c.k, c.bx, 7.0);
+        for (double& v : m.a)
+            v *= c.scale;
+        const std::vector<double> b = sample_rhs(m.n);
+        IlutGmres s;
+        ASSERT_EQ(s.factor(m, m.n, 1e-12), 0);
+        std::vector<double> x = corvane::sparse::testing::multiply(m, b);
+        const double r0 = relative_residual(m, x, b);
+        ASSERT_GT(r0, 4e3) << c.k << " " << c.scale;
+        for (int32_t kdim : {5, 15}) {
+            std::vector<double> xk = x;
+            EXPECT_EQ(s.solve(m, b, xk, 1e-12, kdim, 200, 2), kGmresConverged) << c.k << " " << c.scale;
+            EXPECT_LE(relative_residual(m, xk, b), 1e-12) << c.k << " " << c.scale;
+            EXPECT_LE(s.ipar[6], 8);
+        }
+    }
+}
+
+TEST(IlutGmres, NonFiniteResidualIsABreakdownNeverConvergence)
+{
+    // An infinite entry makes both the residual and the threshold relative
+    // to |b| infinite; NaN fails every comparison. Neither is a solution.
+    const Csr m = convection_diffusion(4, 0.0, 0.0);
+    for (double bad : {INFINITY, -INFINITY, NAN}) {
+        for (int32_t test : {2, 1}) {
+            std::vector<double> b = sample_rhs(m.n), x(m.n, 0.0);
+            b[5] = bad;
+            IlutGmres s;
+            EXPECT_EQ(s.solve(m, b, x, 1e-10, 10, 100, 0, test), kGmresBreakdown) << bad << " test " << test;
+            EXPECT_EQ(s.ipar[6], 1);
+        }
+    }
 }
 
 // Calls GMRES once on a fresh parameter record and returns ipar(1).

@@ -335,6 +335,63 @@ TEST(BedExchange, StratifiedBedWalksItsLayers)
     EXPECT_GT(r.flux, 0.0);
 }
 
+TEST(BedExchange, CappedErosionOfAStratifiedBed)
+{
+    // No concentration, so no deposit: the bed change is the erosion alone.
+    // Initial bed z = 2, dt = 10, rho_s = 2650, rho_w = 1000, dry density of
+    // fresh deposit 400 and its critical stress 0.5; tau = 0.7 erodes the
+    // fresh layer at (0.7 - 0.5) / 0.5 x M per second. The top level's
+    // density 1500 gives the porosity n = 1 - (1500 - 1000) / 2650, so
+    // (1 - n) rho_s = 500.
+    Exchange x;
+    x.c.a.fTipoLeito = 1;
+    const double dt = 10.0, rate = 0.4 * 1e-3;
+    x.c.a.fVEROSAO = 1e-3;
+    // Depths 0, 0.125, 0.375 with stresses 0.8, 1.0, 1.2: at the exposed
+    // depth 0.0625 the critical stress is 0.9, above tau (no walk).
+    const double three[9] = {0.0, 0.8, 1500.0, 0.125, 1.0, 1600.0, 0.375, 1.2, 1700.0};
+    const double one[3] = {0.0, 0.8, 1500.0};
+    const double A = 1.0 / 1024.0; // room left to the erosion limit
+    struct Case {
+        const char* what;
+        const double* strata;
+        int levels;
+        double hlim, hcorr, limit;
+        double dz, flux;
+    };
+    const Case cases[] = {
+        // Fresh layer B = 2.0625 - 1.875 = 0.1875 thick, eroded at the rate.
+        {"fresh layer", three, 3, 2.0625, -0.125, 1.0, dt * rate, 1000.0 * rate * 400.0},
+        // The same, capped by the erosion limit: E = (1 - n) rho_s A / dt.
+        {"fresh layer at the limit", three, 3, 2.0625, -0.125, -0.125 + A, A, 1000.0 * 500.0 * A / dt},
+        // A single level: tau above the (zero) stress at the exposed depth,
+        // and no stratum to walk, so B = 0 and nothing erodes.
+        {"single level", one, 1, 2.0625, -0.125, 1.0, 0.0, 0.0},
+        // Exposed depth below the last level: the walk erodes nothing either.
+        {"below the strata", three, 3, 2.5, -0.125, 1.0, 0.0, 0.0},
+    };
+    for (const Case& k : cases) {
+        const CohesiveNode n{0.0,   2.0,     0.01, std::sqrt(0.7e-3), 0.7,     k.hcorr, k.hlim, 2.0,
+                             400.0, k.limit, 0.5,  k.strata,          k.levels};
+        const BedExchange r = TROCALEITO(x.s, StepArgs{x.c.a}, n);
+        EXPECT_NEAR(r.dz, k.dz, 1e-15) << k.what;
+        EXPECT_NEAR(r.flux, k.flux, 1e-9 * std::max(1.0, k.flux)) << k.what;
+        EXPECT_EQ(r.decay, 0.0) << k.what;
+    }
+    // Strata reached from the initial bed (no fresh layer), capped by the
+    // limit: the porosity is that of the walk's mean density,
+    // 1 - n = (rho - rho_w) / (rho_s - rho_w), and E = (1 - n) rho_s A / dt.
+    x.c.a.fVEROSAO = 1e-5;
+    const double strata[9] = {0.0, 0.1, 1500.0, 0.1, 0.3, 1600.0, 0.3, 1.0, 1700.0};
+    const double delta = 0.2 / 0.7 * 0.2, S = 0.1 + delta;
+    const double rhoBar = (0.5 * (1500.0 + 1600.0) * 0.1 + 0.5 * (1600.0 + 500.0 * delta + 1600.0) * delta) / S;
+    const double room = 5e-5;
+    const CohesiveNode n{0.0, 2.0, 0.01, std::sqrt(0.5e-3), 0.5, 0.0, 2.0, 2.0, 400.0, room, 0.5, strata, 3};
+    const BedExchange r = TROCALEITO(x.s, StepArgs{x.c.a}, n);
+    EXPECT_NEAR(r.dz, room, 1e-15);
+    EXPECT_NEAR(r.flux, 1000.0 * (rhoBar - 1000.0) / 1650.0 * 2650.0 * room / dt, 1e-9);
+}
+
 TEST(BedExchange, GateAndSuspendedSinkWithoutToleranceBand)
 {
     struct Case {

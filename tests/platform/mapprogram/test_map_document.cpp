@@ -1,9 +1,11 @@
 // Map documents: layers, frames, z-order, the ".srf" file, rendering against
 // a stored picture, and GIF pictures and animations.
 #include <malloc.h>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <QImage>
 
@@ -367,4 +369,149 @@ TEST_F(MapDocumentTest, SmoothedContoursFollowABicubicSurface)
     EXPECT_TRUE(SurferGrid::isBlank(l.valueAt(6, 1)));
     l.grid.at(3, 1) = kBlankValue;
     EXPECT_TRUE(SurferGrid::isBlank(l.valueAt(2.5, 1)));
+}
+
+namespace {
+
+// A contour map of the grid z(x, y) on [0, 2000] x [0, 1000], with the levels
+// 0, 2, ..., 20 of a level file whose "Flags" column is 1 at `flagged`; the
+// lines are hidden and the bands filled, as the isoline maps are drawn.
+std::shared_ptr<PlotDocument> labelledMap(const std::string& dir, double (*z)(double, double),
+                                          const std::vector<int>& flagged)
+{
+    SurferGrid g(41, 21, 0, 2000, 0, 1000);
+    for (int j = 0; j < g.ny; ++j)
+        for (int i = 0; i < g.nx; ++i)
+            g.at(i, j) = z(g.x(i), g.y(j));
+    writeSurferGrid(g, dir + "/field.grd", GridFormat::Binary7);
+    std::ofstream lvl(dir + "/levels.lvl", std::ios::binary);
+    lvl << "LVL2\r\n'Level Flags LColor LStyle LWidth FFGColor FBGColor FPattern FMode FScale FType\r\n";
+    for (int v = 0; v <= 20; v += 2) {
+        const bool on = std::find(flagged.begin(), flagged.end(), v) != flagged.end();
+        lvl << v << ' ' << (on ? 1 : 0) << " \"Black\" \"Solid\" 0 \"R" << 200 + 2 * v << " G230 B255\" \"R"
+            << 200 + 2 * v << " G230 B255\" \"Solid\" 2 1 1\r\n";
+    }
+    lvl.close();
+    auto doc = std::make_shared<PlotDocument>();
+    auto frame = doc->AddContourMap(dir + "/field.grd");
+    auto& layer = static_cast<ContourLayer&>(*frame->Overlays[0]);
+    layer.loadLevels(dir + "/levels.lvl");
+    layer.FillContours = true;
+    for (auto& lv : layer.Levels)
+        lv.Line.Style = "Invisible";
+    return doc;
+}
+
+double plane(double x, double)
+{
+    return x / 100.0;
+}
+double cone(double x, double y)
+{
+    return std::hypot(x - 1000.0, y - 500.0) / 40.0;
+}
+
+const ContourLayer& contourOf(const PlotDocument& doc)
+{
+    return static_cast<const ContourLayer&>(*static_cast<const MapFrame&>(*doc.Item(1)).Overlays[0]);
+}
+
+} // namespace
+
+TEST_F(MapDocumentTest, LevelsFlaggedInTheLevelFileAreLabelledOnTheirLines)
+{
+    struct Case {
+        const char* what;
+        double (*z)(double, double);
+        std::vector<int> flagged;
+    };
+    const Case cases[] = {{"plane", plane, {4, 12}}, {"cone", cone, {6, 10}}, {"none", plane, {}}};
+    for (const Case& c : cases) {
+        auto doc = labelledMap(dir.string(), c.z, c.flagged);
+        const ContourLayer& layer = contourOf(*doc);
+        ASSERT_EQ(layer.Levels.size(), 11u);
+        const auto labels = contourLabels(*doc, 20.0);
+        std::set<int> seen;
+        for (const ContourLabel& lab : labels) {
+            const int v = int(std::lround(lab.value));
+            seen.insert(v);
+            EXPECT_EQ(lab.text, std::to_string(v)) << c.what;
+            // On the level's own line, upright, inside the frame.
+            EXPECT_NEAR(layer.valueAt(lab.x, lab.y), lab.value, 0.05) << c.what << " " << lab.text;
+            EXPECT_GT(lab.angle, -90.0) << c.what;
+            EXPECT_LE(lab.angle, 90.0) << c.what;
+            EXPECT_TRUE(lab.x > 0 && lab.x < 2000 && lab.y > 0 && lab.y < 1000) << c.what;
+            if (c.z == plane) {
+                // Lines x = constant run up the page: one label, half way.
+                EXPECT_NEAR(lab.angle, 90.0, 1e-9);
+                EXPECT_NEAR(lab.y, 500.0, 1.0);
+            }
+        }
+        EXPECT_EQ(seen, std::set<int>(c.flagged.begin(), c.flagged.end())) << c.what;
+        const auto& frame = static_cast<const MapFrame&>(*doc->Item(1));
+        for (int v : c.flagged) {
+            const auto count = std::count_if(labels.begin(), labels.end(),
+                                             [&](const ContourLabel& l) { return std::lround(l.value) == v; });
+            if (c.z == plane) {
+                EXPECT_EQ(count, 1) << c.what << " " << v;
+            } else {
+                // A closed circle of radius 40 v: one label per 6 cm of its
+                // length on the page, at least one (circles of 11.3 and 18.8 cm).
+                const double cm = 2 * M_PI * 40.0 * v / frame.xMapPerPU();
+                EXPECT_EQ(count, std::max(1L, long(cm / 6.0))) << c.what << " " << v << " " << cm << " cm";
+            }
+        }
+    }
+    // Levels the program makes itself carry no flag, so no label.
+    auto doc = labelledMap(dir.string(), plane, {4});
+    auto& layer = const_cast<ContourLayer&>(contourOf(*doc));
+    layer.AutoGenerate(0, 20, 2);
+    EXPECT_TRUE(contourLabels(*doc, 20.0).empty());
+}
+
+TEST_F(MapDocumentTest, ContourLabelsAreDrawnAtTheirPlaceAndKeptByTheDocumentFile)
+{
+    auto labelled = labelledMap(dir.string(), plane, {4, 12});
+    auto plain = labelledMap(dir.string(), plane, {});
+    const double ppcm = 20.0;
+    const QImage a = renderPlot(*labelled, ppcm), b = renderPlot(*plain, ppcm);
+    ASSERT_EQ(a.size(), b.size());
+    const auto labels = contourLabels(*labelled, ppcm);
+    ASSERT_FALSE(labels.empty());
+    const double reach = 20.0; // pixels: a 10 pt label at 20 pixels per cm is about 7 high and 10 wide
+    size_t ink = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y))
+                continue;
+            const bool nearLabel = std::any_of(labels.begin(), labels.end(), [&](const ContourLabel& l) {
+                return std::hypot(x + 0.5 - l.X, y + 0.5 - l.Y) < reach;
+            });
+            EXPECT_TRUE(nearLabel) << "a pixel changed at " << x << ", " << y;
+            if (!nearLabel)
+                return;
+            ink += qGray(a.pixel(x, y)) < 128;
+        }
+    // Dark text on the light bands at every label.
+    for (const ContourLabel& l : labels) {
+        int dark = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -6; dx <= 6; ++dx) {
+                const int x = int(l.X) + dx, y = int(l.Y) + dy;
+                if (a.valid(x, y) && qGray(a.pixel(x, y)) < 128)
+                    ++dark;
+            }
+        EXPECT_GT(dark, 3) << "label " << l.text << " at " << l.X << ", " << l.Y;
+    }
+    EXPECT_GT(ink, 0u);
+    // The flags travel with the levels through the document file.
+    labelled->SaveAs(path("labels.srf"));
+    auto back = loadPlotDocument(path("labels.srf"));
+    const auto again = contourLabels(*back, ppcm);
+    ASSERT_EQ(again.size(), labels.size());
+    for (size_t k = 0; k < labels.size(); ++k) {
+        EXPECT_EQ(again[k].text, labels[k].text);
+        EXPECT_DOUBLE_EQ(again[k].X, labels[k].X);
+        EXPECT_DOUBLE_EQ(again[k].Y, labels[k].Y);
+    }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 using namespace swelkin_test;
@@ -105,6 +106,147 @@ TEST(Propagation, DiffractionBehindABreakwaterTip)
         const int32_t line = tipLine + static_cast<int32_t>(c.y * 10);
         EXPECT_NEAR(row.height[line * ND] / H0, c.ratio, 0.05) << c.behind << " L behind, y = " << c.y << " L";
     }
+}
+
+// F(s) = (1 + i)/2 times the integral of exp(-i pi t^2 / 2) from -infinity
+// to s (the Fresnel integral from 0 by Simpson's rule).
+std::complex<double> fresnel(double s)
+{
+    const int n = 2 * static_cast<int>(2000.0 * (1.0 + std::abs(s)));
+    const double h = s / n;
+    std::complex<double> sum = 0.0;
+    for (int i = 0; i <= n; ++i) {
+        const double t = i * h;
+        const double weight = i == 0 || i == n ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
+        sum += weight * std::exp(std::complex<double>(0.0, -std::numbers::pi * t * t / 2.0));
+    }
+    return std::complex<double>(0.5, 0.5) * (std::complex<double>(0.5, -0.5) + sum * (h / 3.0));
+}
+
+// Height ratio of the half-plane solution at (x, y), in wave numbers times
+// metres: a rigid breakwater along y < 0 with its tip at the origin, waves
+// along x. The first term is the incident wave diffracted at the tip, the
+// second the wave reflected by the breakwater and diffracted round it.
+double halfPlane(double kx, double ky, bool reflected = true)
+{
+    const double pi = std::numbers::pi;
+    const double r = std::hypot(kx, ky);
+    double theta = std::atan2(kx, -ky); // from the breakwater, 0..2 pi
+    if (theta < 0.0)
+        theta += 2.0 * pi;
+    const double q = std::sqrt(4.0 * r / pi), in = pi / 2.0;
+    std::complex<double> phi =
+        std::exp(std::complex<double>(0.0, -r * std::cos(theta - in))) * fresnel(q * std::sin((theta - in) / 2.0));
+    if (reflected)
+        phi +=
+            std::exp(std::complex<double>(0.0, -r * std::cos(theta + in))) * fresnel(-q * std::sin((theta + in) / 2.0));
+    return std::abs(phi);
+}
+
+// Waves at normal incidence (T 8 s in 10 m) on a breakwater one row thick
+// (row 3) along y < 0, its tip at the middle line of a grid `width`
+// wavelengths wide, a tenth of a wavelength between rows and lines, two
+// points per line, transmissive side edges.
+struct Breakwater {
+    static constexpr double L = 70.90;
+    static constexpr int32_t tipRow = 3, ND = 2;
+    Bathymetry b;
+    Options opt;
+    MonoResult r;
+    int32_t middle = 0; // the point of the middle line
+    double tipY = 0.0;  // of the tip from the middle line: halfway from the last dry to the first wet point
+    double H0 = 0.0;
+
+    explicit Breakwater(int32_t width)
+        : b(tipRow + 101, width * 10 + 1, ND, L / 10.0, L / 10.0, [&](double x, double y) {
+              const bool wall = std::abs(x - (tipRow - 1) * L / 10.0) < 1e-6 && y < width * L / 2.0 - 1e-6;
+              return wall ? -1.0 : 10.0;
+          })
+    {
+        const double d = L / 10.0;
+        opt.fIBC = 1;
+        r = runMono(b, {wave(8.0, 0.5, 0.0)}, opt);
+        middle = width * 5 * ND;
+        H0 = r.rows[0].height[0];
+        const std::vector<double>& k = r.rows[tipRow - 1].k;
+        int32_t firstWet = 0;
+        while (firstWet < b.points() && !(k[firstWet] > 0.0))
+            ++firstWet;
+        tipY = (firstWet - 0.5 - middle) * d / ND;
+    }
+    // H / H0 at `behind` wavelengths behind the breakwater, y from the
+    // middle line (a multiple of L / 20).
+    double ratio(double behind, double y) const
+    {
+        const Row& row = r.rows[tipRow - 1 + static_cast<int32_t>(std::lround(behind * 10))];
+        return row.height[middle + static_cast<int32_t>(std::lround(y / L * 20))] / H0;
+    }
+};
+
+TEST(Propagation, DiffractionBehindABreakwaterTipFollowsTheHalfPlaneSolution)
+{
+    const Breakwater narrow(17), wide(34);
+    ASSERT_EQ(narrow.r.inrefStatus, 0);
+    ASSERT_EQ(wide.r.inrefStatus, 0);
+    // The wall's last dry point lies a tenth of a wavelength below the
+    // middle line, the first wet one halfway to it.
+    ASSERT_NEAR(narrow.tipY, -0.075 * Breakwater::L, 1e-9);
+    ASSERT_NEAR(wide.tipY, narrow.tipY, 1e-9);
+    const double L = Breakwater::L, k = 2.0 * std::numbers::pi / L;
+    for (double behind : {5.0, 10.0}) {
+        for (int32_t i = -6; i <= 6; ++i) {
+            const double y = i * L / 4.0;
+            const double got = narrow.ratio(behind, y);
+            const double x = behind * L, yt = y - narrow.tipY;
+            EXPECT_NEAR(got, halfPlane(k * x, k * yt), 0.05) << behind << " L behind, y = " << y / L << " L";
+            // Its part from the incident wave alone, which a one-way march
+            // carries, more closely.
+            EXPECT_NEAR(got, halfPlane(k * x, k * yt, false), 0.015) << behind << " L behind, y = " << y / L << " L";
+            // Side edges twice as far away change nothing that matters.
+            EXPECT_NEAR(wide.ratio(behind, y), got, 0.01) << behind << " L behind, y = " << y / L << " L";
+        }
+    }
+}
+
+// The spectral run takes the same land treatment in its internal sub-steps.
+TEST(Propagation, OneComponentSpectrumBehindABreakwaterEqualsTheOneWaveRun)
+{
+    const Breakwater mono(17);
+    Options opt = mono.opt;
+    opt.fiwave = 3;
+    const SpectralResult spec = runSpectral(mono.b, {wave(8.0, 0.5, 0.0)}, opt);
+    ASSERT_EQ(spec.inrefStatus, 0);
+    ASSERT_EQ(spec.rows.size(), mono.r.rows.size());
+    for (size_t row = 0; row < spec.rows.size(); ++row)
+        for (int32_t p = 0; p < mono.b.points(); ++p)
+            ASSERT_NEAR(spec.rows[row].height[p], mono.r.rows[row].height[p], 1e-6)
+                << "row " << row + 1 << " point " << p;
+}
+
+// A strip of land along one side ends: the waves spread into the water
+// behind it and keep their energy flux, over a row of two depths whose
+// wave numbers both differ from the row's mean (where land begins or ends
+// the march damps only the lateral modes, not the phase of a point
+// against that mean).
+TEST(Propagation, WavesSpreadingBehindTheEndOfLandKeepTheirEnergyFlux)
+{
+    const double d = 7.09;
+    const Bathymetry b(61, 41, 1, d, d, [&](double x, double y) {
+        if (y > 35.5 * d && x < 9.5 * d)
+            return -1.0;
+        return y < 19.5 * d ? 10.0 : 4.0;
+    });
+    const MonoResult r = runMono(b, {wave(8.0, 0.2, 0.0)}, Options{});
+    ASSERT_EQ(r.inrefStatus, 0);
+    const auto flux = [&](const Row& row) {
+        double sum = 0.0;
+        for (int32_t p = 0; p < b.points(); ++p)
+            sum += row.height[p] * row.height[p] * std::sqrt(row.p[p] * row.q[p]);
+        return sum;
+    };
+    ASSERT_EQ(r.rows[9].k[40], 0.0);
+    ASSERT_GT(r.rows[10].k[40], 0.0);
+    EXPECT_NEAR(flux(r.rows.back()) / flux(r.rows[9]), 1.0, 0.01);
 }
 
 TEST(Propagation, BreakingOnAFlatShelf)

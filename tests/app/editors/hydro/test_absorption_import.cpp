@@ -1,6 +1,7 @@
 // The import of whole absorption groups: hand-listed and automatic nodes,
 // permanent and variable values, the failures of the whole file and of one
 // group.
+#include "AddressSpaceCap.h"
 #include "EntradasFixture.h"
 #include "ImportaGruposAbsorcao.h"
 
@@ -134,6 +135,53 @@ INSTANTIATE_TEST_SUITE_P(
             {"1 0 1 1", "1 3", "1.5", "0 1"},
             QStringLiteral("O Coeficiente de Absorção deve ser preenchido com um valor compreendido entre 0 e 1.")}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// A header claiming more groups than the file has lines for: refused at the
+// header, before any group is sized, stored or counted on the wait window.
+TEST_F(AbsorptionImport, GroupCountBeyondTheFileIsRefusedAtTheHeader)
+{
+    const struct {
+        const char* caso;
+        QStringList arquivo;
+    } casos[] = {
+        {"three hand-listed groups, lines for one", {"3 0 1 1 1 1 1 1", "1 3", "0.5", "0 1 2 3"}},
+        {"two automatic groups, a line for one", {"2 1 1 1 1 1", "100 50 0 0 0 1 2 1"}},
+        {"one group, no line", {"1 0 1 1"}},
+    };
+    for (const auto& c : casos) {
+        gravada = {};
+        EXPECT_FALSE(importa(c.arquivo)) << c.caso;
+        EXPECT_EQ(gravada.mensagens, QStringList{QStringLiteral("Arquivo com formato incorreto.")}) << c.caso;
+        EXPECT_EQ(gravada.passos, 0) << c.caso;
+        EXPECT_TRUE(grupos().isEmpty()) << c.caso;
+    }
+}
+
+// The same headers with counts of hundreds of millions, in a few bytes:
+// under a capped address space an allocation sized from the count would
+// fail with std::bad_alloc instead of the file's message.
+TEST_F(AbsorptionImport, HugeGroupCountsInATinyFileAllocateNothing)
+{
+#ifdef CORVANE_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer's shadow memory leaves no room for an address-space cap";
+#else
+    const QStringList casos[] = {
+        {"100000000 0 1 1", "1 1", "0.5", "0 1"},
+        {"2000000000 0"},
+        {"2147483647 1 0 1", "1 1 0 0 0 1 1 1", "0 1"},
+        {"100000000 1 0 1", "1 1 0 0 0 1 1 1", "0 1"},
+    };
+    AddressSpaceCap cap(std::size_t(256) << 20);
+    if (!cap.active())
+        GTEST_SKIP() << "the address space cannot be capped here";
+    for (const QStringList& arquivo : casos) {
+        gravada = {};
+        EXPECT_FALSE(importa(arquivo)) << arquivo.join(" / ").toStdString();
+        EXPECT_EQ(gravada.mensagens, QStringList{QStringLiteral("Arquivo com formato incorreto.")})
+            << arquivo.join(" / ").toStdString();
+    }
+#endif
+}
 
 TEST_F(AbsorptionImport, RepeatedNodeShowsItsBoxOnceAndTheNextGroupsImport)
 {

@@ -2,6 +2,7 @@
 // following a typed interval, the selected time, the map buttons' levels, the
 // node-row refusal, the infiltration distribution handed to the isovalue map,
 // and the initial-condition edits that return a verified model to "NT".
+#include "ClientDataSet.h"
 #include "ComposicaoMapa.h"
 #include "CondicaoInicialFixture.h"
 #include "DBLookupCombo.h"
@@ -12,6 +13,8 @@
 #include "ModelEngines.h"
 #include "PaginaCondicaoInicial.h"
 #include "PaginaFluxos.h"
+#include "ResultLayouts.h"
+#include "StudyFolders.h"
 #include "TfraFluxosPorArea.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "filtro.h"
@@ -420,6 +423,106 @@ TEST_F(InitialPage, FailedResultImportKeepsResultsStateAndStartTime)
     EXPECT_EQ(estado(), "VE");
     EXPECT_EQ(valor("SELECT MDHTEMPOINICIALSIMULACAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "100");
     EXPECT_TRUE(QFile::exists(base + "Resultados/MH12/M00003600m000.CDS"));
+    w.close();
+}
+
+} // namespace
+
+namespace {
+
+// A run thread that goes on until the test ends; its cancels counted.
+class ExecucaoSemFim : public TExecucaoHidro {
+public:
+    explicit ExecucaoSemFim(int& canceladas) : canceladas_(canceladas) {}
+    bool CriaMH(QObject*, int, int, bool, bool, bool, std::optional<double>, std::optional<double>, double, double,
+                double) override
+    {
+        return true;
+    }
+    void Configura(bool, const TParamExecucaoMH&) override {}
+    void Inicia() override {}
+    void Cancel() override { ++canceladas_; }
+    bool executando() const override { return true; }
+    void AjustaSolver(int, bool) override {}
+
+private:
+    int& canceladas_;
+};
+
+// A model stored whole: its boundary rows beside its initial conditions, so
+// that storing the record lays no row again.
+class InitialPageResult : public InitialPage {
+protected:
+    void SetUp() override
+    {
+        InitialPage::SetUp();
+        exec(
+            "INSERT INTO CONDICOESFRONTEIRA (MDHID, MALID, NONUMERO, CONID, CFRTIPOFRONTEIRA) SELECT 12, MALID, "
+            "NONUMERO, CONID, 'TE' FROM FRONTEIRA WHERE MALID=1");
+    }
+};
+
+TEST_F(InitialPageResult, ResultImportOffersTheRunCancelAndGoesNoFurtherWhileTheRunLasts)
+{
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    int canceladas = 0;
+    w.fabricaExecucao = [&] { return std::make_unique<ExecucaoSemFim>(canceladas); };
+    w.executaDialogo = [](dlgEscolheSolver&) { return true; };
+    w.IniciaExecucao(false, false, 100, 100, 3600);
+    ASSERT_TRUE(w.execucao() && w.execucao()->executando());
+    auto* p = w.paginaDe<TPaginaCondicaoInicial>();
+    int escolhas = 0;
+    p->escolheTempo = [&](const QStringList&) {
+        ++escolhas;
+        return std::optional<QString>();
+    };
+    // Declining the cancel and accepting it: the run goes on either way
+    // (a cancel only asks the thread to stop), so no time is offered.
+    for (const bool cancela : {false, true}) {
+        QStringList perguntas;
+        w.pergunta = [&](const QString& q) {
+            perguntas << q;
+            return cancela;
+        };
+        p->btnImportaCondInicialResultadoClick();
+        EXPECT_EQ(perguntas, QStringList{"O programa esta executando. Deseja cancelar a execução?"}) << cancela;
+        EXPECT_EQ(canceladas, cancela ? 1 : 0);
+        EXPECT_EQ(escolhas, 0) << cancela;
+    }
+    EXPECT_EQ(valor("SELECT MDHTEMPOINICIALSIMULACAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "100");
+}
+
+TEST_F(InitialPageResult, ResultImportRebuildsTheResultTimesFromTheEmptiedFolder)
+{
+    // A run from 100 s with spatial results at 100 and 3600 s.
+    exec(
+        "UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='OK', MDHPASSOTEMPOSIMULACAO=100, "
+        "MDHINTTEMPORESULTESP=3500, MDHTEMPOFINALSIMULACAO=3600 WHERE MDHID=12");
+    const QString pasta = DiretorioResultados(QStringLiteral("MH12"));
+    QDir().mkpath(pasta);
+    for (double t : {100.0, 3600.0}) {
+        corvane::ClientDataSet ds(QDir(pasta).filePath(NomeArquivoResultado(PrefixoResultado::Hidro, t)));
+        CriaArquivoResultado(ds, CamposHidro(false));
+        ds.appendRows(15);
+        for (int k = 0; k < 15; ++k)
+            ds.setFloatAt(k, ds.fieldIndex("ELEVACAO"), t / 1000);
+        ds.close();
+    }
+    TfrmModeloHidrodinamico w;
+    mostra(w);
+    auto* p = w.paginaDe<TPaginaCondicaoInicial>();
+    ASSERT_EQ(w.listasTempos.tempos2D(), (std::vector<double>{100, 3600}));
+    EXPECT_EQ(p->btnImportaCondInicialResultado->S()->InterfaceLevel(), alFull);
+    p->escolheTempo = [](const QStringList& t) { return std::optional<QString>(t.value(0)); };
+    p->btnImportaCondInicialResultadoClick();
+    EXPECT_EQ(valor("SELECT CDIELEVACAO FROM CONDICAOINICIAL WHERE MDHID=12 AND NONUMERO=15"), "3.6");
+    EXPECT_EQ(valor("SELECT MDHTEMPOINICIALSIMULACAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "3600");
+    EXPECT_EQ(estado(), "NT");
+    EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+    // The lists no longer offer the deleted results, nor the import from them.
+    EXPECT_TRUE(w.listasTempos.tempos2D().empty());
+    EXPECT_EQ(p->btnImportaCondInicialResultado->S()->InterfaceLevel(), alDenied);
     w.close();
 }
 

@@ -195,3 +195,131 @@ TEST_F(HydroWindow, ClosingClosesTheShownMeshView)
 }
 
 } // namespace
+
+#include "DialogoGrapherPerfil.h"
+#include "GraficosJanela.h"
+#include "PaginaModelosAcoplados.h"
+#include "PaginaSerieNodal.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+
+namespace {
+
+TEST_F(HydroWindow, NewMeshSendsItsNodeNumbersToTheNodeCombos)
+{
+    // A second mesh of 6 nodes.
+    exec("INSERT INTO MALHA (MALID, MALNOME) VALUES (2, 'seis')");
+    exec(
+        "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES "
+        "(2,1,0,0,1),(2,2,1,0,1),(2,3,2,0,1),(2,4,0,1,1),(2,5,1,1,1),(2,6,2,1,1)");
+    TfrmModeloHidrodinamico w;
+    w.show();
+    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    auto* nodal = w.paginaDe<TPaginaSerieNodal>();
+    QComboBox* secao = DialogoGrapherPerfil(&w).cmbNoSecao;
+    nodal->cmbNoNodal->setEditText("9");
+    nodal->cmbNoNodal3d->setEditText("8");
+    secao->setEditText("3");
+    w.tblHidro().Edit();
+    w.tblHidro().FieldByName("MALID").setValue(2);
+    // The list comes from the node-list thread, through the event loop.
+    QElapsedTimer relogio;
+    relogio.start();
+    while (nodal->cmbNoNodal->count() == 0 && relogio.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QStringList esperados{"1", "2", "3", "4", "5", "6"};
+    for (QComboBox* c : {nodal->cmbNoNodal, nodal->cmbNoNodal3d, secao}) {
+        QStringList itens;
+        for (int i = 0; i < c->count(); ++i)
+            itens << c->itemText(i);
+        EXPECT_EQ(itens, esperados) << c->objectName().toStdString();
+    }
+    EXPECT_EQ(nodal->cmbNoNodal->currentText(), "");
+    EXPECT_EQ(nodal->cmbNoNodal3d->currentText(), "");
+    EXPECT_EQ(secao->currentText(), "3") << "the graph dialog keeps the node typed";
+    w.tblHidro().Cancel();
+    w.close();
+}
+
+TEST_F(HydroWindow, CoupledEditorsMessagesReopenTheirOwnList)
+{
+    TfrmModeloHidrodinamico w;
+    w.show();
+    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    auto* p = w.paginaDe<TPaginaModelosAcoplados>();
+    struct Caso {
+        int mensagem;
+        TADOQueryZv* lista;
+    };
+    const Caso casos[] = {{1042, &p->sqlModQual}, {1051, &p->sqlTolvikmento}, {1072, &p->sqlModSedCoesivo}};
+    std::vector<int> antes;
+    for (const Caso& c : casos)
+        antes.push_back(c.lista->RecordCount());
+    // A coupled editor stored one model of each kind.
+    exec(
+        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MDHID, MT2TIPOMODELO, MT2CICLOVELOCIDADE, MT2TITULO) VALUES "
+        "(31, 12, 4, 'F', 'sal'), (32, 12, 20, 'F', 'coes')");
+    exec(
+        "INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MDHID, MSDCICLOVELOCIDADE, MSDTITULO) VALUES "
+        "(33, 1, 1, 12, 'F', 'areia')");
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        corvane::sendMessage(&w, casos[i].mensagem);
+        for (size_t j = 0; j < std::size(casos); ++j)
+            EXPECT_EQ(casos[j].lista->RecordCount(), antes[j] + (j <= i ? 1 : 0))
+                << "after " << casos[i].mensagem << ", list " << j;
+    }
+    w.close();
+}
+
+TEST_F(HydroWindow, ResultButtonsFollowTheStoredResultsAndTheRunsEnd)
+{
+    TfrmModeloHidrodinamico w;
+    w.show();
+    const char* botoes2D[] = {"btnsurferEUV",
+                              "btnVeEuv",
+                              "btnVeNoNodal2d",
+                              "btnVeGraficoSerieNodal2d",
+                              "btnImportaCondInicialResultado",
+                              "btnVeResultadoProbabilidade",
+                              "btnVeMapaProbabilidade",
+                              "btnAnima2D"};
+    const char* botoes3D[] = {"btnVeResultadosSurfer3D",
+                              "btnVeNoNodal3d",
+                              "btnVeGraficoSerieNodal3d",
+                              "btnVeResultadosEspacial3D",
+                              "btnVeResultadoProbabilidade3D",
+                              "btnVeMapaProbabilidade3D",
+                              "btnAnima3d"};
+    const auto nivel = [&w](const char* nome) {
+        auto* b = w.findChild<TBitBtnZv*>(QString::fromLatin1(nome));
+        if (!b)
+            ADD_FAILURE() << "no button " << nome;
+        return b ? b->S()->InterfaceLevel() : alReadOnly;
+    };
+    // A model without results: every result button denied; the end of its
+    // run makes them usable, the 3D ones only with velocity profiles.
+    struct Caso {
+        const char* perfil;
+        TAccessLevel depois3D;
+    };
+    for (const Caso& c : {Caso{"NC", alDenied}, Caso{"MA", alFull}}) {
+        exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHCALCULOPERFILVELOCIDADE='%1' WHERE MDHID=12")
+                 .arg(c.perfil));
+        w.tblHidro().Requery();
+        ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+        w.AtualizaTemposResultado();
+        for (const char* b : botoes2D)
+            EXPECT_EQ(nivel(b), alDenied) << b;
+        for (const char* b : botoes3D)
+            EXPECT_EQ(nivel(b), alDenied) << b;
+        corvane::sendMessage(&w, 1031);
+        for (const char* b : botoes2D)
+            EXPECT_EQ(nivel(b), alFull) << b << " " << c.perfil;
+        for (const char* b : botoes3D)
+            EXPECT_EQ(nivel(b), c.depois3D) << b << " " << c.perfil;
+    }
+    w.close();
+}
+
+} // namespace

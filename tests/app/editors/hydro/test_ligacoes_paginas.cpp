@@ -8,6 +8,8 @@
 #include "DialogZv.h"
 #include "DialogoGrapherPerfil.h"
 #include "DialogoIsovalores.h"
+#include "Estacoes.h"
+#include "LigacoesPaginasHidro.h"
 #include "EditNum.h"
 #include "FileDialogs.h"
 #include "GraficosJanela.h"
@@ -15,7 +17,9 @@
 #include "HydroFixture.h"
 #include "MapProgram.h"
 #include "MapViewer.h"
+#include "MapasResultado.h"
 #include "MessageDlg.h"
+#include "PaginaCamposResultado.h"
 #include "PaginaFluxos.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNivelMedio.h"
@@ -28,6 +32,8 @@
 #include "StudyFolders.h"
 #include "TAppSurfer.h"
 #include "TfrmModeloHidrodinamico.h"
+#include "VetoresResultado.h"
+#include "dlgSurferMapa.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -86,6 +92,48 @@ protected:
             ds.setFloatAt(k, ds.fieldIndex("V"), t / 600);
         }
         ds.close();
+    }
+    // The model computes the bed evolution with a non-cohesive model (formula
+    // 1 of two: 0.2 m in 600 s, the other 9 m) and a cohesive one (0.1 m in
+    // 600 s), both stored at 0 and 600 s with station 7; M files at 0 and 600.
+    void gravaSedimentos()
+    {
+        exec("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MDHID, MSDDIRETORIO, MSDTIPOMODELO, MSDTEMPOINICIAL, "
+             "MSDINTTEMPORESULTESP, MSDINTTEMPORESULTTEMP, MSDACKERSWHITE, MSDMEYERPETER) VALUES "
+             "(3, 1, 1, 11, 'MS3', 1, 0, 600, 300, 'T', 'T')");
+        exec("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2DIRETORIO, MT2TIPOMODELO, "
+             "MT2TEMPOINICIALSIMULACAOTRANSP, MT2INTTEMPORESULTESP, MT2INTTEMPORESULTTEMP) VALUES "
+             "(4, 1, 1, 11, 'MSC4', 20, 0, 600, 600)");
+        exec("UPDATE MODELOHIDRODINAMICO SET MDHCOMTOLVIK='1', MSDID=3, MDHFORMULATOLVIK=1, MDHMT2ID_MSEDCOESIVO=4 "
+             "WHERE MDHID=11");
+        const auto grava = [](const QString& arquivo, int linhas, const QStringList& colunas,
+                              const std::function<double(int linha, int coluna)>& valor) {
+            QDir().mkpath(QFileInfo(arquivo).absolutePath());
+            corvane::ClientDataSet ds;
+            for (const QString& c : colunas)
+                ds.addFieldDef(c, corvane::FieldType::Double);
+            ds.createDataSet();
+            ds.appendRows(static_cast<std::size_t>(linhas));
+            for (int r = 0; r < linhas; ++r)
+                for (int c = 0; c < colunas.size(); ++c)
+                    ds.setFloatAt(static_cast<std::size_t>(r), c, valor(r, c));
+            ds.saveToFile(arquivo);
+        };
+        const QString ms = DiretorioResultados(QStringLiteral("MS3")), msc = DiretorioResultados(QStringLiteral("MSC4"));
+        const QStringList msd{"HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP", "QSRX_MP", "QSRY_MP"};
+        for (double t : {0.0, 600.0}) {
+            gravaM(t);
+            // Formula 1 lowers the bed by 0.2 m in 600 s, the other formula by 9 m.
+            grava(ms + NomeArquivoResultado("MSD", t), kNos, msd, [t](int, int c) {
+                return c == 0 ? 0.2 * t / 600 : c == 3 ? 9.0 : 0.0;
+            });
+            grava(msc + NomeArquivoResultado("CON", t), kNos, {"CONCENTRACAO", "HCORR", "HLIM"},
+                  [t](int, int c) { return c == 1 ? 0.1 * t / 600 : 1.0; });
+        }
+        grava(ms + NomeArquivoSerieEstacao("EMS", 7), 3, {"TEMPO", "HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP"},
+              [](int r, int c) { return c == 0 ? 300000.0 * r : c == 1 ? 0.1 * r : c == 4 ? 9.0 : 0.0; });
+        grava(msc + NomeArquivoSerieEstacao("EST", 7), 2, {"CONCENTRACAO", "HCORR", "TEMPO"},
+              [](int r, int c) { return c == 1 ? 0.1 * r : 0.0; });
     }
     // Clicks `botao` once the modal loop that follows has started.
     static void clicaDepois(QAbstractButton* botao)
@@ -147,6 +195,100 @@ TEST_F(LigacoesPaginas, NodalSeriesTableAndGraphReadTheModelsResultFolder)
     ASSERT_EQ(g.plot(1).points().size(), 3u);
     EXPECT_DOUBLE_EQ(g.plot(1).points()[2].y(), 5.0);
     EXPECT_TRUE(caixas.isEmpty()) << caixas.join('|').toStdString();
+}
+
+// The model computes the bed evolution with a non-cohesive model (formula
+// 1 of two) and a cohesive one: every result page adds both stored bed
+// changes to the depths, per node at any time and per station; without the
+// coupled-sediment box nothing is added.
+TEST_F(LigacoesPaginas, LinkedSedimentModelsBedChangeJoinsTheResultPages)
+{
+    gravaSedimentos();
+    abreJanela();
+
+    // Result fields (tables, occurrence): per node at any time.
+    auto* campos = w->paginaDe<TPaginaCamposResultado>();
+    ASSERT_NE(campos, nullptr);
+    const TContextoCampos c = campos->Contexto();
+    ASSERT_TRUE(c.variacaoFundo);
+    for (const auto& [t, esperado] : {std::pair{600.0, 0.3}, std::pair{300.0, 0.15}, std::pair{0.0, 0.0}}) {
+        std::vector<double> v(kNos, 0.0);
+        c.variacaoFundo(t, v);
+        EXPECT_NEAR(v[4], esperado, 1e-12) << "t = " << t;
+    }
+    // Maps: each model's own.
+    auto* mapas = w->paginaDe<TPaginaMapasResultado>();
+    ASSERT_NE(mapas, nullptr);
+    const auto leitores = mapas->contexto(false).criaLeitores();
+    std::vector<double> naoCoesivo(kNos, 0.0), coesivo(kNos, 0.0);
+    leitores->variacaoFundo(600, naoCoesivo, coesivo);
+    EXPECT_NEAR(naoCoesivo[0], 0.2, 1e-12);
+    EXPECT_NEAR(coesivo[0], 0.1, 1e-12);
+    // Series: the nodal writer's context, and a station's two series.
+    const ContextoSeries s = FonteContextoSeries(*w)();
+    ASSERT_TRUE(s.variacaoFundo);
+    ASSERT_TRUE(s.seriesFundoEstacao);
+    const std::vector<SerieFundoEstacao> series = s.seriesFundoEstacao(7);
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_EQ(series[0].dt, 300.0);
+    EXPECT_EQ(series[0].valores, std::vector<double>({0.0, 0.1, 0.2}));
+    EXPECT_EQ(series[1].dt, 600.0);
+    EXPECT_EQ(series[1].valores, std::vector<double>({0.0, 0.1}));
+    // The nodal series table: the water column over the changed bed.
+    for (double t : {0.0, 600.0})
+        w->listasTempos.Adiciona(t);
+    auto* p = w->paginaDe<TPaginaSerieNodal>();
+    ASSERT_NE(p, nullptr);
+    QString arquivo;
+    p->fonte.mostra = [&](const QString& a, const QString&, int) { arquivo = a; };
+    p->cmbNoNodal->setEditText(QStringLiteral("5"));
+    ASSERT_NO_THROW(p->btnVeNoNodal2dClick());
+    corvane::ClientDataSet ds(arquivo);
+    ds.open();
+    ASSERT_EQ(ds.rowCount(), 2u);
+    EXPECT_NEAR(ds.floatAt(1, ds.fieldIndex("COLUNA_AGUA")), 4.5 + 0.5 + 0.3, 1e-12);
+    ds.close();
+
+    // Without the box, the mesh's depths alone.
+    w->tblHidro().Edit();
+    w->tblHidro().FieldByName(QStringLiteral("MDHCOMTOLVIK")).setAsString(QStringLiteral("0"));
+    w->tblHidro().Post();
+    EXPECT_FALSE(campos->Contexto().variacaoFundo);
+    EXPECT_FALSE(FonteContextoSeries(*w)().seriesFundoEstacao);
+}
+
+// A vector map of one time stands on the bed the linked sediment models
+// left at that time (the coupled-sediment box of the model).
+TEST_F(LigacoesPaginas, VectorMapOfATimeStandsOnTheChangedBed)
+{
+    gravaSedimentos();
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    DefineSurferDoModulo(
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [servidor] { return servidor; }}));
+    abreJanela();
+    w->listasTempos.Limpa();
+    w->listasTempos.Adiciona(600);
+    auto* mapas = w->paginaDe<TPaginaMapasResultado>();
+    ASSERT_NE(mapas, nullptr);
+    std::vector<double> profundidade;
+    const TGeraArquivoVetores escreve = mapas->geraArquivoVetores;
+    mapas->geraArquivoVetores = [&](const QString& a, TPosicaoVetores pos, const TEntradaVetores& e) {
+        profundidade.assign(e.profundidade.begin(), e.profundidade.end());
+        return escreve(a, pos, e);
+    };
+    TdlgSurferMapa& d = *mapas->dlgSurferMapa;
+    QTimer::singleShot(0, d.btnChamaSurfer, [&d] {
+        d.chkVetores->setChecked(true);
+        d.chkIsolinhas->setChecked(false);
+        d.chkMalha->setChecked(false);
+        d.btnChamaSurfer->click();
+    });
+    ASSERT_NO_THROW(mapas->btnsurferEUVClick(false));
+    DefineSurferDoModulo(nullptr);
+    EXPECT_TRUE(caixas.isEmpty()) << caixas.join('|').toStdString();
+    ASSERT_EQ(profundidade.size(), std::size_t(kNos));
+    // Node 5 lies 4.5 m deep on the mesh.
+    EXPECT_NEAR(profundidade[4], 4.5 + 0.2 + 0.1, 1e-12);
 }
 
 TEST_F(LigacoesPaginas, NodalSeriesIn3DTakesTheStoredLevelsAndTheChosenDepth)

@@ -32,6 +32,7 @@
 #include "StudyFolders.h"
 #include "TAppSurfer.h"
 #include "TfrmModeloHidrodinamico.h"
+#include "WindowMessages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -396,6 +397,7 @@ TEST_F(MapaVetoresJanela, ButtonsStayUsableForAModelThatRan)
 {
     // Model 11 ran ("OK"): its inputs are locked, its results are not.
     ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+    corvane::sendMessage(w.get(), 1031); // its run has ended
     ASSERT_FALSE(w->Editavel());
     auto* p = w->paginaDe<TPaginaSerieVetores2D>();
     EXPECT_TRUE(p->btnMapaVetores2D->isEnabled());

@@ -11,6 +11,7 @@
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
 #include "TfrmModeloHidrodinamico.h"
+#include "WindowMessages.h"
 
 #include <QDir>
 #include <QStandardItemModel>
@@ -54,6 +55,8 @@ protected:
             ds.setFloatAt(k, ds.fieldIndex("V"), 0.0);
         }
         ds.close();
+        // The run that wrote it has ended: the result buttons are usable.
+        corvane::sendMessage(w.get(), 1031);
     }
 
     QString pasta;

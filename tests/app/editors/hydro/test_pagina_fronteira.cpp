@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace hydrotest;
 
 namespace {
@@ -176,6 +178,69 @@ TEST_F(PaginaFronteira, NodeDialogFilledFromTheOnlyShownRow)
     EXPECT_EQ(ConsultaValor("SELECT GROUP_CONCAT(NONUMERO || ':' || CFRTIPONO) FROM (SELECT * FROM "
                             "CONDICOESFRONTEIRA WHERE MDHID=12 AND CFRTIPONO<>'0' ORDER BY NONUMERO)"),
               "5:5,10:6,15:5");
+    w.close();
+}
+
+} // namespace
+
+#include "ModelMessages.h"
+#include "WindowMessages.h"
+
+namespace {
+
+// The numbers of the rows a boundary list shows, in its order.
+std::vector<int> nosMostrados(corvane::SqlDataset& ds)
+{
+    std::vector<int> nos;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        nos.push_back(ds.FieldByName(QStringLiteral("NONUMERO")).AsInteger());
+    return nos;
+}
+
+TEST_F(PaginaFronteira, CheckedNodesMessageShowsJustThoseNodesOfEveryContour)
+{
+    // Nodes 14 and 15 belong to a second contour: only "_Todos" shows them
+    // beside the nodes of the first.
+    exec("INSERT INTO CONTORNO (CONID, MALID, CONTIPOCONTORNO, CONTITULO) VALUES (4, 1, 'IN', 'ilha')");
+    exec("UPDATE CONDICOESFRONTEIRA SET CONID=4 WHERE MDHID=12 AND NONUMERO IN (14, 15)");
+    TfrmModeloHidrodinamico w;
+    auto* p = w.paginaDe<TPaginaFronteira>();
+    w.show();
+    vaiPara(w, 12);
+    auto* bokFronteira = w.findChild<QTabWidget*>(QStringLiteral("bokFronteira"));
+    ASSERT_NE(bokFronteira, nullptr);
+    struct Caso {
+        int terra;
+        std::vector<int> nos;
+        QWidget* aba;
+        corvane::SqlDataset* lista;
+    };
+    const Caso casos[] = {
+        {1, {1, 14, 2}, p->tabFronteiraTerra, &p->sqlCondFronteiraTerra},
+        {0, {15, 10}, p->tabFronteiraAberta, &p->SQlCondFronteiraAberta},
+        {0, {5}, p->tabFronteiraAberta, &p->SQlCondFronteiraAberta},
+    };
+    for (const Caso& c : casos) {
+        // The user is elsewhere: another page, the configuration, the first contour.
+        w.bokModelo->setCurrentWidget(w.tabParametros);
+        bokFronteira->setCurrentIndex(bokFronteira->count() - 1);
+        p->bokContorno->setCurrentWidget(c.terra ? p->tabFronteiraAberta : p->tabFronteiraTerra);
+        p->sqlContorno.First();
+        corvane::sendMessage(&w, ModelMessage::ListaNos, std::make_shared<std::vector<int>>(c.nos), 0, c.terra);
+        EXPECT_EQ(w.bokModelo->currentWidget(), w.pagina(QStringLiteral("tabFronteira")));
+        EXPECT_EQ(bokFronteira->currentWidget(), w.pagina(QStringLiteral("tabContorno")));
+        EXPECT_EQ(p->bokContorno->currentWidget(), c.aba);
+        EXPECT_EQ(p->sqlContorno.FieldByName("CONTITULO").AsString(), "_Todos");
+        std::vector<int> esperados = c.nos;
+        std::vector<int> mostrados = nosMostrados(*c.lista);
+        std::sort(esperados.begin(), esperados.end());
+        std::sort(mostrados.begin(), mostrados.end());
+        EXPECT_EQ(mostrados, esperados) << "terra " << c.terra;
+    }
+    // The land list kept the nodes it was given.
+    std::vector<int> terra = nosMostrados(p->sqlCondFronteiraTerra);
+    std::sort(terra.begin(), terra.end());
+    EXPECT_EQ(terra, (std::vector<int>{1, 2, 14}));
     w.close();
 }
 

@@ -14,6 +14,7 @@
 #include "PaginaTemposResultado.h"
 #include "PlainButtons.h"
 #include "SeriesFixture.h"
+#include "WindowMessages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -192,6 +193,8 @@ TEST_F(Tabelas3D, ButtonsAndLevelItemsFollowTheModel)
     p->registroAtual();
     EXPECT_EQ(p->btnVeResultadosEspacial3D->S()->ActualLevel(), alDenied);
     EXPECT_EQ(p->btnVeResultadoProbabilidade3D->S()->ActualLevel(), alDenied);
+    // A run writes its first result and ends.
+    corvane::sendMessage(w.get(), 1031);
     w->listasTempos.Adiciona(0);
     EXPECT_EQ(p->btnVeResultadosEspacial3D->S()->ActualLevel(), alFull);
     EXPECT_EQ(p->btnVeResultadoProbabilidade3D->S()->ActualLevel(), alFull);

@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace hidrotest {
 
@@ -48,7 +50,12 @@ public:
         fTempo = std::nearbyint((fTempo + passoTempoModelo()) * 1000) / 1000;
     }
     void Finaliza() override { finalizado = tempos.size(); }
-    void AlteraTempoInicialeFinal(double, double) override {}
+    void AlteraTempoInicialeFinal(double inicio, double fim) override
+    {
+        alteracoes.emplace_back(inicio, fim);
+        fTempoInicialModelo = inicio;
+        fTempoFinalModelo = fim;
+    }
 
     const std::vector<double>& fTP() const override { return tp; }
     const std::vector<double>& fUBM() const override { return ubm; }
@@ -65,6 +72,7 @@ public:
     double profundidade = 0;
     std::vector<int32_t> nosCalculo;
     std::vector<double> tempos, niveis;
+    std::vector<std::pair<double, double>> alteracoes; // the times it was given
     std::vector<double> tp, ubm, hs, sxx, syy, sxy, ang;
 };
 

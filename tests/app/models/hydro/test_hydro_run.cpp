@@ -476,21 +476,40 @@ TEST_F(HydroRun, SetUpFailuresTellTheWindow)
     }
 }
 
-// A result folder that cannot be made stops the run before it starts: the
-// error reaches the caller and the model is not left running.
+// A result folder that is refused or cannot be made stops the run before it
+// starts: the error reaches the caller, the model is not left running, and the
+// window hears the error and the end of the run (else it shows the model as
+// running).
 TEST_F(HydroRun, ResultFolderThatCannotBeMadeLeavesTheModelStopped)
 {
+    struct Caso {
+        const char* oque;
+        QString sql;
+    };
+    const Caso casos[] = {
+        {"study folder missing",
+         QStringLiteral("UPDATE ESTUDO SET ESTDIRETORIOBASE='%1'").arg(scratch.path(QStringLiteral("nenhum/estudo")))},
+        {"folder outside Resultados", QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHDIRETORIO='..'")},
+    };
     canal();
-    exec(QStringLiteral("UPDATE ESTUDO SET ESTDIRETORIOBASE='%1'").arg(scratch.path(QStringLiteral("nenhum/estudo"))));
-    open();
-    auto h = std::make_unique<HidroTeste>(argumentos(true, false));
-    h->ConfiguraExecucao(false, ParametrosSolverDireto());
-    setModelEngines(&fake.tables);
-    EXPECT_THROW(h->Executa(), corvane::EAbort);
-    setModelEngines(&engines);
-    EXPECT_FALSE(h->executando());
-    EXPECT_EQ(recebidas(1026).size(), 1u);
-    EXPECT_EQ(fake.passomh.size(), 0u);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oque);
+        exec(QStringLiteral("UPDATE ESTUDO SET ESTDIRETORIOBASE='%1'").arg(scratch.path(QStringLiteral("estudo"))));
+        exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHDIRETORIO='Canal'"));
+        exec(c.sql);
+        module.reset();
+        open();
+        auto h = std::make_unique<HidroTeste>(argumentos(true, false));
+        h->ConfiguraExecucao(false, ParametrosSolverDireto());
+        window.received.clear();
+        setModelEngines(&fake.tables);
+        EXPECT_THROW(h->Executa(), corvane::EAbort);
+        setModelEngines(&engines);
+        EXPECT_FALSE(h->executando());
+        EXPECT_EQ(recebidas(1026).size(), 1u);
+        EXPECT_EQ(numeros(), (std::vector<int>{1026, 1025}));
+        EXPECT_EQ(fake.passomh.size(), 0u);
+    }
 }
 
 TEST(HydroRunEstimate, RemainingTimeNeedsElapsedModelTime)

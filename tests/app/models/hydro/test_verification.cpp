@@ -144,6 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "O instante final da simulação deve ser maior que 0."},
         Mutacao{"step 0", "UPDATE MODELOHIDRODINAMICO SET MDHPASSOTEMPOSIMULACAO=0", false, 3, 3,
                 "O passo de tempo da simulação deve ser maior que 0."},
+        Mutacao{"step of 1e9 s", "UPDATE MODELOHIDRODINAMICO SET MDHPASSOTEMPOSIMULACAO=1e9", false, 5, 2,
+                "O instante final da simulação deve ser superior a soma do instante inicial com um passo de tempo."},
+        Mutacao{"step of 1e300 s", "UPDATE MODELOHIDRODINAMICO SET MDHPASSOTEMPOSIMULACAO=1e300", false, 5, 2,
+                "O instante final da simulação deve ser superior a soma do instante inicial com um passo de tempo."},
+        Mutacao{"step of 1e9 s in a simulation of 1e12 s",
+                "UPDATE MODELOHIDRODINAMICO SET MDHPASSOTEMPOSIMULACAO=1e9, MDHTEMPOFINALSIMULACAO=1e12", false, 6, 4,
+                "O intervalo de tempo dos resultados espaciais deve ser um múltiplo"},
+        Mutacao{"step of 1e6 s, results every 1e7 s",
+                "UPDATE MODELOHIDRODINAMICO SET MDHPASSOTEMPOSIMULACAO=1e6, MDHINTTEMPORESULTESP=1e7, "
+                "MDHTEMPOFINALSIMULACAO=1e8",
+                true, 0, 0, ""},
         Mutacao{"spatial interval 3605 s", "UPDATE MODELOHIDRODINAMICO SET MDHINTTEMPORESULTESP=3605", true, 6, 4,
                 "O intervalo de tempo dos resultados espaciais deve ser um múltiplo"},
         Mutacao{"spatial interval 3600.000004 s", "UPDATE MODELOHIDRODINAMICO SET MDHINTTEMPORESULTESP=3600.000004",
@@ -195,6 +206,31 @@ INSTANTIATE_TEST_SUITE_P(
                 false, 10000, 15,
                 "Valor na condição Inicial tem diferença superior a 10% em relação ao prescrito na "
                 "fronteira aberta"},
+        Mutacao{"mesh without elements", "DELETE FROM ELEMENTO", false, 104, 0,
+                "A malha 1 não tem elementos. Verifique a malha."},
+        Mutacao{"station on a node the mesh lacks",
+                "INSERT INTO ESTACAO (ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,ESTELEMENTO,ESTNOME,"
+                "ESTNUMERO) VALUES (1,1,9999,1,0,0,0,'Foz',1)",
+                false, 206, 0, "A estação 'Foz' está no nó 9999, que não pertence à malha."},
+        Mutacao{"station in an element the mesh lacks",
+                "INSERT INTO ESTACAO (ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,ESTELEMENTO,ESTNOME,"
+                "ESTNUMERO) VALUES (1,1,0,1,10,10,9999,'Meio',1)",
+                false, 206, 0, "A estação 'Meio' está no elemento 9999, que não pertence à malha."},
+        // A land row whose mesh boundary row is there too (it used to be
+        // asked about as a stagnant corner at 0, 0) and one without it (left
+        // out without a word).
+        Mutacao{"land-boundary node the mesh lacks",
+                "UPDATE FRONTEIRA SET NONUMERO=9999 WHERE NONUMERO=(SELECT NONUMERO FROM CONDICOESFRONTEIRA WHERE "
+                "CFRTIPOFRONTEIRA='TE' AND CFRPOSICAO=10);"
+                "UPDATE CONDICOESFRONTEIRA SET NONUMERO=9999 WHERE CFRTIPOFRONTEIRA='TE' AND CFRPOSICAO=10",
+                true, 100, 0, "O(s) nó(s) 9999 da fronteira de terra não pertence(m) à malha."},
+        Mutacao{"land condition alone on nodes the mesh lacks",
+                "UPDATE CONDICOESFRONTEIRA SET NONUMERO=-4 WHERE CFRTIPOFRONTEIRA='TE' AND CFRPOSICAO=10;"
+                "UPDATE CONDICOESFRONTEIRA SET NONUMERO=406 WHERE CFRTIPOFRONTEIRA='TE' AND CFRPOSICAO=12",
+                true, 100, 0, "O(s) nó(s) -4, 406 da fronteira de terra não pertence(m) à malha."},
+        Mutacao{"open-boundary condition alone on a node the mesh lacks",
+                "UPDATE CONDICOESFRONTEIRA SET NONUMERO=9999 WHERE CFRTIPOFRONTEIRA='AG' AND CFRPOSICAOCONABERTO=3",
+                true, 300, 0, "O(s) nó(s) 9999 da fronteira aberta não pertence(m) à malha."},
         Mutacao{"database failure inside the checks", "DROP TABLE CONDICAOINICIAL", false, 999, 0, ""}),
     [](const auto& info) { return std::to_string(info.index); });
 

@@ -16,6 +16,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace hidrotest {
 namespace {
@@ -34,8 +36,9 @@ protected:
                            "(1,2,1,2), (1,3,1,1)"));
         DefineFabricaCoupledWaveGenerationModel(
             [this](QObject* janela, THidro&, int32_t, bool, double inicio, double fim) {
-                auto m =
-                    std::make_unique<FakeWave>(janela, scratch.path(QStringLiteral("estudo")), inicio, fim, passoOndas);
+                auto m = std::make_unique<FakeWave>(janela, scratch.path(QStringLiteral("estudo")),
+                                                    temposOnda ? temposOnda->first : inicio,
+                                                    temposOnda ? temposOnda->second : fim, passoOndas);
                 m->numNos = static_cast<size_t>(numNos());
                 onda = m.get();
                 return m;
@@ -53,10 +56,32 @@ protected:
     std::unique_ptr<HidroAberto> executa() { return executaNoFake(); }
 
     double passoOndas = 60;
+    // The wave model's own stored times, when they are not the run's.
+    std::optional<std::pair<double, double>> temposOnda;
     FakeWave* onda = nullptr;
     std::vector<std::vector<double>> sxx;
     std::vector<double> ubm;
 };
+
+// The wave model takes the run's start and end when its own differ (in
+// start or end), and is left alone when they are the run's.
+TEST_F(WaveCoupling, WaveModelTakesTheRunsTimes)
+{
+    using Tempos = std::vector<std::pair<double, double>>;
+    struct Caso {
+        std::optional<std::pair<double, double>> proprios;
+        Tempos esperado;
+    };
+    for (const Caso& c : {Caso{std::pair{0.0, 3600.0}, Tempos{{0.0, 1200.0}}},
+                          Caso{std::pair{60.0, 1200.0}, Tempos{{0.0, 1200.0}}}, Caso{std::nullopt, Tempos{}}}) {
+        temposOnda = c.proprios;
+        window.received.clear();
+        const auto h = executa();
+        ASSERT_NE(onda, nullptr);
+        EXPECT_EQ(onda->alteracoes, c.esperado) << (c.proprios ? c.proprios->second : -1);
+        EXPECT_EQ(window.numbers().back(), 1025);
+    }
+}
 
 // Wave step = dt: the set-up computes start, +dt, +2dt; the first two step
 // threads compute nothing, then one each.

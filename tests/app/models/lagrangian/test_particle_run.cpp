@@ -7,6 +7,7 @@
 #include "ArquivosML.h"
 #include "ClientDataSet.h"
 #include "MensagensML.h"
+#include "ParticleMesh.h"
 #include "TEstadoRodadaML.h"
 
 #include <QDir>
@@ -630,6 +631,95 @@ TEST_F(Rodada, RealEngineCarriesTheCloudWithTheCurrent)
     for (std::size_t p = 0; p < fora.rowCount(); ++p)
         saiu += fora.floatAt(p, 4);
     EXPECT_NEAR(restante + saiu, liberada, 1e-9 * liberada);
+}
+
+// The engine takes element numbers and the boundary node lists in 16 bits,
+// the node arrays in 32: a mesh of nx × ny squares of 50 m split into 6-node
+// triangles, open at x = 0 only (nodes 1 to 2ny + 1), with the stored steady
+// current of 0.5 m/s along x, verifies and runs while it has at most 32767
+// elements, however many nodes it has.
+class MalhaGrande : public Rodada {
+protected:
+    void escreveMalhaGrande(int quadradosX, int quadradosY)
+    {
+        nx = quadradosX;
+        ny = quadradosY;
+        lado = 50;
+        QDir().mkpath(base());
+        exec(QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '%1')").arg(base()));
+        exec(
+            QStringLiteral("INSERT INTO MALHA (MALID,ESTID,MALCONSTANTEDAGRAVIDADE,MALUSALONGLAT,MALLATITUDE,"
+                           "MALAREABACIAEXTERNA) VALUES (1,1,9.81,0,-20,0)"));
+        particletest::escreveMalhaT6([this](const QString& q) { exec(q); }, nx, ny, lado, 5);
+        exec(QStringLiteral("INSERT INTO CONTORNO (CONID,MALID,CONTIPOCONTORNO,CONTITULO) VALUES (1,1,'EX','Canal')"));
+        exec(QStringLiteral(
+            "INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID,MDHESTADOEXECUCAO,MDHTEMPOINICIALSIMULACAO,"
+            "MDHTEMPOFINALSIMULACAO,MDHINTTEMPORESULTESP,MDHPASSOTEMPOSIMULACAO,MDHDIRETORIO,"
+            "MDHPERMEABILIDMEIOPOROSO,MDHINCLUIEFEITOONDAS,MDHNUMPONTOSVERTICAL,MDHTIPOFRONTEIRATERRA) VALUES "
+            "(1,1,1,'OK',0,3600,3600,60,'hidro',1,0,0,'1')"));
+        QStringList linhas;
+        for (int j = 0; j < nj(); ++j)
+            linhas << QStringLiteral("(1,1,%1,1,%2,'%3','1',0,180,180)")
+                          .arg(no(0, j))
+                          .arg(j + 1)
+                          .arg(j == 0 || j == nj() - 1 ? QStringLiteral("TA") : QStringLiteral("AG"));
+        exec(QStringLiteral("INSERT INTO CONDICOESFRONTEIRA (MDHID,MALID,NONUMERO,CONID,CFRPOSICAO,CFRTIPOFRONTEIRA,"
+                            "CFRTIPONO,CFRVAZAO,CFRANGNORMALXCALCABERTA,CFRANGNORMALXCALCTERRA) VALUES ") +
+             linhas.join(QLatin1Char(',')));
+        for (double t = 0; t <= 3600; t += 3600)
+            modeltest::writeResultFile(resultados(QStringLiteral("hidro")), QStringLiteral("M"), t,
+                                       modeltest::doubleColumns({"ELEVACAO", "U", "V"}),
+                                       std::vector<std::vector<double>>(numNos(), {0.0, 0.5, 0.0}));
+        escreveModeloML({{"MTLTIPODETRANSPORTE", "'0'"},
+                         {"MTLINTTEMPOIMPRNUVEM", "600"},
+                         {"MTLINTERVALOTEMPOCONCENTRACAO", "600"}});
+        // One release at the first step, at x = 3000 m, among nodes numbered
+        // about 24,000: the cloud crosses into nodes numbered above 32767
+        // (x above 4075 m).
+        fonte(1, 7, 0, 1200, 10, 3000, 2500);
+        open();
+        QDir().mkpath(resultados(QStringLiteral("part")));
+        usaMotorReal();
+    }
+};
+
+TEST_F(MalhaGrande, TwentyThousandTrianglesOnMoreThan32767NodesVerifyAndRun)
+{
+    escreveMalhaGrande(100, 100);
+    ASSERT_GT(numNos(), 32767);
+    auto m = constroi(true, false);
+    ASSERT_TRUE(m->isOK()) << m->falhaConstrucao().toStdString();
+    ASSERT_EQ(m->malhaHidro().NumElementos, 20000);
+    janela.answerYes = true;
+    m->Verifica(true);
+    ASSERT_EQ(m->codErro(), 0) << janela.received.back().status.msg.toStdString();
+    m->ConfiguraExecucao(false, 0, 0, 0, 0, 0, 0, 0);
+    m->Executa();
+    ASSERT_TRUE(recebidas(ModelMessage::ResultadosParciais).empty())
+        << recebidas(ModelMessage::ResultadosParciais)[0].status.msg.toStdString();
+    EXPECT_EQ(janela.received.back().number, ModelMessage::FimExecucao);
+    corvane::ClientDataSet primeira, ultima;
+    primeira.loadFromFile(m->ArquivoResultado(QStringLiteral("NUV"), 600));
+    ultima.loadFromFile(m->ArquivoResultado(QStringLiteral("NUV"), 3600));
+    ASSERT_GT(primeira.rowCount(), 0u);
+    ASSERT_EQ(ultima.rowCount(), primeira.rowCount()) << "no particle is lost among the high node numbers";
+    for (std::size_t p = 0; p < ultima.rowCount(); ++p) {
+        EXPECT_NEAR(ultima.floatAt(p, 1), primeira.floatAt(p, 1) + 1500, 1e-6) << p;
+        EXPECT_GT(ultima.floatAt(p, 1), 4075) << p;
+    }
+}
+
+TEST_F(MalhaGrande, MoreThan32767ElementsAreRefused)
+{
+    escreveMalhaGrande(128, 128); // 32768 triangles
+    auto m = constroi(true, false);
+    ASSERT_TRUE(m->isOK()) << m->falhaConstrucao().toStdString();
+    janela.answerYes = true;
+    m->Verifica(true);
+    EXPECT_EQ(m->codErro(), 54);
+    const auto erros = recebidas(ModelMessage::Erro);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].status.msg, QStringLiteral("A malha tem mais de 32767 nós ou elementos."));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "DatabaseError.h"
 #include "SharedRoutines.h"
+#include "Transporte1DAcoplado.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -213,6 +214,40 @@ TEST_F(Transp1DRun, ExceptionInAStepGoesToTheWindow)
                                                "Euleriano 1D: falha de teste "));
     EXPECT_FALSE(m.executando());
     EXPECT_EQ(janela.conta(ModelMessage::FimExecucao), 1);
+}
+
+// Built for a coupling of a 2DH transport model whose hydrodynamic model
+// was read without its 1D models: the 1D model reads its stored 1D run,
+// places the coupled sections by SE1ID in its mesh, and each step takes the
+// concentration of the coupling's 2DH node at its open boundary.
+TEST_F(Transp1DRun, CoupledToA2DHTransportModelItTakesTheNodesConcentration)
+{
+    hidrodinamica();
+    transporte(0);
+    sql(QStringLiteral("INSERT INTO FRONTEIRA1D (MT1ID, FR1TIPO, FR1TIPODISTRIB) VALUES (30, 1, 2)"));
+    criaMT(); // the base, with the rows
+    TAcoplamentoTransporte1D acp;
+    acp.mh1id = 20;
+    acp.noCentral = {3};
+    acp.se1id = {1};
+    acp.posNoCentralFT = {4};
+    RegistraTransporte1DAcoplado();
+    std::unique_ptr<TModTransporte1DVista> v = FabricaTransporte1D::build({&janela, &acp, 30, false, 0, 3600});
+    FabricaTransporte1D::define({});
+    ASSERT_EQ(v->codErro(), 0);
+    ASSERT_EQ(acp.secao.size(), 1u);
+    const int secao = acp.secao[0];
+    ASSERT_GE(secao, 0);
+    std::vector<double> conc(5, 1.0);
+    conc[2] = 42;
+    v->ConfiguraExecucao(false, 1e-6, 1e-7, 10, 0);
+    v->Inicializa(acp, conc, 5);
+    ASSERT_TRUE(v->executando());
+    v->ExecutaUmPassoTempo(acp, conc, 5);
+    ASSERT_EQ(chamadas().size(), 1u);
+    ASSERT_GT(chamadas()[0].valorAberta.size(), static_cast<std::size_t>(secao));
+    EXPECT_DOUBLE_EQ(chamadas()[0].valorAberta[static_cast<std::size_t>(secao)], 42.0);
+    EXPECT_EQ(v->fCC0().size(), chamadas()[0].args.fNColunas * static_cast<std::size_t>(11));
 }
 
 } // namespace

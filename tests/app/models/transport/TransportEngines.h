@@ -30,6 +30,7 @@ inline const corvane::EngineBindings& realEngines()
 struct FakeBrisol {
     std::vector<BrisolAdtmArgs> adtm;
     std::vector<std::vector<double>> concEntrada; // conc on entry of each step
+    std::vector<int32_t> codigoEntrada;           // the error code on entry of each step
     std::vector<BrisolPreprocArgs> preproc;
     int liberacoes = 0;
     // What the next ADTM call writes into its error code (0: nothing).
@@ -47,6 +48,7 @@ struct FakeBrisol {
         FakeBrisol& f = *atual();
         f.adtm.push_back(BrisolAdtmArgs{CORVANE_ARG_NAMES(BRISOL_ADTM_ARGS)});
         f.concEntrada.emplace_back(conc, conc + numNos);
+        f.codigoEntrada.push_back(*fcodErro);
         if (f.codigoDoPasso) {
             const int32_t c = f.codigoDoPasso(static_cast<int>(f.adtm.size()));
             if (c != 0)

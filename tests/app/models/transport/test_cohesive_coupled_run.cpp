@@ -106,4 +106,34 @@ TEST_F(CohesiveCoupledRun, CohesiveBedReachesTheHydrodynamicEngine)
     EXPECT_EQ(window.numbers().back(), 1025);
 }
 
+// What a model coupled to the same run reads of the hydrodynamic model sees
+// the cohesive bed as it stands at every step, and no non-cohesive bed.
+TEST_F(CohesiveCoupledRun, CoupledViewCarriesTheRunningBedChange)
+{
+    TCriaMH a;
+    a.windowHnd = &window;
+    a.mdhid = 1;
+    a.iraExecutar = true;
+    auto h = std::make_unique<THidro>(a);
+    ASSERT_EQ(h->codErro(), 0) << h->msgErro().toStdString();
+    h->ConfiguraExecucao(false, hidrotest::ParametrosSolverDireto());
+    const HydroModelAdapter vista(*h);
+    std::vector<double> leito;
+    bool semNaoCoesivo = true;
+    fake.aoPassomh = [&](const KelvraPassomhArgs& p) {
+        const TSedimentosHidro& s = vista.sedimentos();
+        semNaoCoesivo = semNaoCoesivo && s.HCORR == nullptr;
+        leito.push_back(s.HCORRCoesivo && !s.HCORRCoesivo->empty() ? s.HCORRCoesivo->back() : -1.0);
+        profundidades.push_back(p.H[0]);
+    };
+    setModelEngines(&fake.tables);
+    h->Executa();
+    setModelEngines(&tabelas);
+
+    EXPECT_TRUE(semNaoCoesivo);
+    ASSERT_EQ(leito.size(), 10u);
+    for (std::size_t k = 0; k < leito.size(); ++k)
+        EXPECT_NEAR(leito[k], 0.001 * static_cast<double>(k / 2), 1e-12) << "step " << k + 1;
+}
+
 } // namespace

@@ -109,12 +109,16 @@ TEST_F(QualityRun, TheHydrodynamicWindReachesTheEngine)
 
 // A recoverable code on the second of three calls: the third is not made,
 // the step is restored whole, no result is written and the same time comes
-// again with more Krylov terms.
+// again with more Krylov terms (the hard step took more than three
+// iterations, which is when the shared handler widens the solver).
 TEST_F(QualityRun, AFailedCallUndoesTheWholeStepAndRepeatsTheTime)
 {
     escreve();
     auto m = inicia();
-    tarvex.efeito = EfeitoPrimeiroConstituinte;
+    tarvex.efeito = [](const TarvexAdtmmqArgs& a) {
+        EfeitoPrimeiroConstituinte(a);
+        *a.NUMITER = 5;
+    };
     tarvex.codigo = [](int chamada) { return chamada == 5 ? 9 : 0; };
     m->ExecutaUmPassoTempo(nullptr);
     ASSERT_TRUE(existeCon(*m, 60));
@@ -162,6 +166,7 @@ TEST_F(QualityRun, TheTenthGoodStepRestoresTheSolverSettings)
     escreve();
     auto m = inicia();
     tarvex.codigo = [](int chamada) { return chamada == 7 ? 9 : 0; }; // third step, first call
+    tarvex.efeito = [](const TarvexAdtmmqArgs& a) { *a.NUMITER = 5; };
     const int configurado = m->ParamGMRES().numTermos;
     for (int k = 0; k < 10; ++k)
         m->ExecutaUmPassoTempo(nullptr);
@@ -172,8 +177,9 @@ TEST_F(QualityRun, TheTenthGoodStepRestoresTheSolverSettings)
     EXPECT_EQ(m->ParamGMRES().tolConvExec, m->ParamGMRES().tolConvergencia);
 }
 
-// An error the handler cannot recover stops the run: the message box of
-// the run names the time, the model and the handler's text.
+// An error the handler cannot recover stops the run: the handler sends its
+// text, and the message box of the run names the time and the model with an
+// empty text of its own.
 TEST_F(QualityRun, AnUnrecoverableCodeEndsTheRunWithItsText)
 {
     escreve({{"MT2TEMPOFINALSIMULACAOTRANSP", "600"}});
@@ -191,8 +197,7 @@ TEST_F(QualityRun, AnUnrecoverableCodeEndsTheRunWithItsText)
             erros.push_back(r.status.msg);
     ASSERT_EQ(erros.size(), 2u);
     EXPECT_EQ(erros[0], QStringLiteral("Erro no pré-condicionador."));
-    EXPECT_EQ(erros[1], QStringLiteral("Tempo:       0.0000 - Erro na execução do Modelo de Qualidade de Água: Erro no "
-                                       "pré-condicionador. "));
+    EXPECT_EQ(erros[1], QStringLiteral("Tempo:       0.0000 - Erro na execução do Modelo de Qualidade de Água:  "));
     EXPECT_EQ(window.received.back().number, ModelMessage::FimExecucao);
 }
 

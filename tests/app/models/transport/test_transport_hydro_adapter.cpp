@@ -3,6 +3,7 @@
 // nodes per contour, discharge nodes, coupled models, times), its land nodes
 // in the model's walk order, and a hydrodynamic model that cannot be built
 // stops the transport model with a code and the reason.
+#include "Acoplamento1D.h"
 #include "ChannelFixture.h"
 #include "HydroModelAdapter.h"
 #include "ModelTestSupport.h"
@@ -37,6 +38,8 @@ protected:
     void TearDown() override
     {
         FabricaHidroLeitura::define({});
+        FabricaTransporte1D::define({});
+        DefineFabricaCoupled1DModel({});
         ChannelFixture::TearDown();
     }
     std::unique_ptr<Modelo> constroi()
@@ -73,6 +76,46 @@ protected:
     FakeBrisol brisol;
     corvane::EngineBindings tabelas;
     modeltest::RecordingWindow window;
+};
+
+// A 1D hydrodynamic model as the hydrodynamic model couples it: section
+// SE1ID k sits at position k - 50 of its mesh.
+class Modelo1D : public TModelo, public Coupled1DModel {
+public:
+    QString TipoModelo() const override { return QStringLiteral("MH 1D"); }
+    void Executa() override {}
+    TModelo& modelo() override { return *this; }
+    int32_t id() const override { return 5; }
+    int32_t PosicaoSecao(int32_t se1id) const override { return se1id - 50; }
+    int32_t PosicaoFronteiraAberta(int32_t) const override { return 0; }
+    double IntResultEspacial() const override { return 0; }
+    double IntResultTemporal() const override { return 0; }
+    void Verifica(bool) override {}
+    void AlteraTempos(double, double, double, double, double) override {}
+    void ConfiguraExecucao(bool, double, double, int32_t, int32_t, int32_t) override {}
+    void Inicializa() override {}
+    void ExecutaUmPassoTempo(const TAcoplamento1D&, const std::vector<double>&) override {}
+    const std::vector<double>& VAZFIL() const override { return vazao; }
+    std::vector<double> vazao = std::vector<double>(4, 0.0);
+};
+
+// A 1D transport model that counts its steps.
+class Transporte1D : public TModTransporte1DVista {
+public:
+    void ConfiguraExecucao(bool, double, double, int, int) override {}
+    void Inicializa(TAcoplamentoTransporte1D&, const std::vector<double>&, int) override {}
+    void ExecutaUmPassoTempo(TAcoplamentoTransporte1D&, const std::vector<double>&, int) override { ++passos; }
+    void AlteraTempos(double, double, double, double, double) override {}
+    int codErro() const override { return 0; }
+    bool executando() const override { return true; }
+    const std::vector<double>& fCC0() const override { return cc; }
+    double TempoInicialModelo() const override { return 0; }
+    double TempoFinalModelo() const override { return 0; }
+    double passoTempoModelo() const override { return 0; }
+    double intResultEspacial() const override { return 0; }
+    double intResultTemporal() const override { return 0; }
+    int passos = 0;
+    std::vector<double> cc = std::vector<double>(4, 0.0);
 };
 
 // The nodes of each contour of a list stored contour after contour.
@@ -182,4 +225,83 @@ TEST_F(HydroAdapter, AHydrodynamicModelThatCannotBeBuiltStopsTheTransportModel)
     ASSERT_NE(erro, window.received.end());
     EXPECT_EQ(erro->status.msg, QStringLiteral("Verifique o contorno Par."));
     EXPECT_EQ(window.numbers().back(), ModelMessage::FimVerificacao);
+}
+
+// Both views of a stored hydrodynamic model give its 1D couplings: the
+// central nodes, their places in the view's land list and the sections
+// (placed by the built 1D model, or by SE1ID for the base-reading view);
+// a transport model coupled to that 1D model builds its 1D transport model
+// on the coupling and steps it with its own steps.
+TEST_F(HydroAdapter, BothViewsGiveTheOneDCouplingsAndTheTransportModelStepsItsOneDModel)
+{
+    escreveCanalComIlha();
+    const int32_t a = no(3, 0), b = no(4, 0);
+    exec(QStringLiteral("INSERT INTO MALHA1D (M1DID, ESTID) VALUES (7, 1)"));
+    exec(QStringLiteral("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID) VALUES (5, 1, 7)"));
+    exec(QStringLiteral("INSERT INTO SECAO1D (SE1ID, M1DID, SE1NOME) VALUES (51, 7, 'A'), (52, 7, 'B')"));
+    exec(QStringLiteral("INSERT INTO ACOPLAMENTO1D (SE1ID, MALID, NOCENTRAL, MDHID, MH1ID) VALUES (51, 1, %1, 1, 5), "
+                        "(52, 1, %2, 1, 5)")
+             .arg(a)
+             .arg(b));
+    open();
+    Modelo1D* construido = nullptr;
+    DefineFabricaCoupled1DModel([&construido](QObject*, int32_t, double, double) {
+        auto m = std::make_unique<Modelo1D>();
+        construido = m.get();
+        return m;
+    });
+    const auto lugar = [](const THidroTransporte& h, int32_t n) {
+        const auto& l = h.NosFronteiraTerra();
+        return static_cast<int32_t>(std::find(l.begin(), l.end(), n) - l.begin());
+    };
+    HydroModelAdapter mh(1);
+    THidroLeitura base(1);
+    for (THidroTransporte* h : {static_cast<THidroTransporte*>(&mh), static_cast<THidroTransporte*>(&base)}) {
+        const bool adaptador = h == &mh;
+        SCOPED_TRACE(adaptador);
+        const std::vector<TAcoplamentoTransporte1D*> v = h->acopla1d();
+        ASSERT_EQ(v.size(), 1u);
+        const TAcoplamentoTransporte1D& c = *v[0];
+        EXPECT_EQ(c.mh1id, 5);
+        EXPECT_EQ(c.mt1id, 0);
+        ASSERT_EQ(c.noCentral.size(), 2u);
+        const bool ab = c.noCentral[0] == a;
+        EXPECT_EQ(std::set<int32_t>(c.noCentral.begin(), c.noCentral.end()), (std::set<int32_t>{a, b}));
+        EXPECT_EQ(c.posNoCentralFT, (std::vector<int32_t>{lugar(*h, c.noCentral[0]), lugar(*h, c.noCentral[1])}));
+        EXPECT_GE(c.posNoCentralFT[0], 0);
+        if (adaptador) {
+            EXPECT_EQ(c.hidro1D, construido);
+            EXPECT_EQ(c.secao, ab ? (std::vector<int32_t>{1, 2}) : (std::vector<int32_t>{2, 1}));
+        } else {
+            EXPECT_EQ(c.hidro1D, nullptr);
+            EXPECT_EQ(c.se1id, ab ? (std::vector<int32_t>{51, 52}) : (std::vector<int32_t>{52, 51}));
+        }
+    }
+
+    // The transport model's row couples 1D transport model 6 to 1D model 5.
+    exec(QStringLiteral("INSERT INTO ACOPLAMENTOMT1D (MT2ID,AHTID,MH1ID,MT1ID) VALUES (1,1,5,6)"));
+    open();
+    std::vector<TCriaTransporte1D> pedidos;
+    Transporte1D* t1d = nullptr;
+    FabricaTransporte1D::define([&](const TCriaTransporte1D& c) {
+        pedidos.push_back(c);
+        auto m = std::make_unique<Transporte1D>();
+        t1d = m.get();
+        return m;
+    });
+    InstalaHidroTransporteMH();
+    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2TEMPOFINALSIMULACAOTRANSP=120 WHERE MT2ID=1"));
+    open();
+    auto m = constroi();
+    ASSERT_EQ(m->codErro(), 0) << m->msgErro().toStdString();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].mt1id, 6);
+    ASSERT_NE(pedidos[0].acoplamento, nullptr);
+    EXPECT_EQ(pedidos[0].acoplamento->mt1id, 6);
+    EXPECT_NE(pedidos[0].acoplamento->hidro1D, nullptr);
+    m->ConfiguraExecucao(false, 1e-8, 1e-8, 0, 10, 0);
+    m->Executa();
+    ASSERT_NE(t1d, nullptr);
+    EXPECT_EQ(t1d->passos, static_cast<int>(brisol.adtm.size()));
+    EXPECT_GT(t1d->passos, 0);
 }

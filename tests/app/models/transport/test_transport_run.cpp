@@ -201,15 +201,56 @@ TEST_F(Run, SettingsComeBackAfterTheTenthStep)
     EXPECT_EQ(conta(ModelMessage::Erro), 0);
 }
 
-TEST_F(Run, UnrecoverableEngineCodeStopsTheRun)
+// An engine code at the third of ten steps goes through the solver-error
+// handler the hydrodynamic models share: recoverable codes (a question
+// answered yes for 10) let the run finish at the model's one step with the
+// solver as it was (the step's few iterations widen nothing), fatal codes
+// stop it, with their text when they have one, and a refused 10 stops it
+// silently.
+TEST_F(Run, EngineCodesGoThroughTheSharedSolverErrorHandler)
 {
-    brisol.codigoDoPasso = [](int passo) { return passo == 3 ? 12 : 0; };
-    auto m = pronto({{"MT2TEMPOFINALSIMULACAOTRANSP", "600"}});
-    m->Executa();
-    EXPECT_EQ(brisol.adtm.size(), 3u);
-    EXPECT_EQ(conta(ModelMessage::Erro), 1);
-    EXPECT_EQ(window.received.back().number, ModelMessage::FimExecucao);
-    EXPECT_EQ(brisol.liberacoes, 1);
+    struct Caso {
+        int codigo;
+        bool sim;         // the answer to the question of code 10
+        size_t passos;    // engine calls made
+        const char* erro; // the 1026 sent, "" for none
+    };
+    for (const Caso& c : {Caso{4, true, 10, ""}, Caso{9, true, 10, ""}, Caso{10, true, 10, ""},
+                          Caso{10, false, 3, ""}, Caso{7, true, 3, "Erro no pré-condicionador."},
+                          Caso{1, true, 3, "Profundidade negativa no meio poroso. Caso 1."}, Caso{12, true, 3, ""}}) {
+        SCOPED_TRACE(c.codigo);
+        brisol = {};
+        window.received.clear();
+        brisol.codigoDoPasso = [codigo = c.codigo](int passo) { return passo == 3 ? codigo : 0; };
+        if (c.codigo == 4) {
+            escreveTudo(1, {{"MT2TEMPOFINALSIMULACAOTRANSP", "600"}});
+            open();
+        }
+        auto m = constroi();
+        ASSERT_EQ(m->codErro(), 0) << m->msgErro().toStdString();
+        m->ConfiguraExecucao(false, 1e-6, 1e-4, 0, 4, 0);
+        window.answerYes = c.sim;
+        m->Executa();
+        ASSERT_EQ(brisol.adtm.size(), c.passos);
+        EXPECT_EQ(conta(ModelMessage::Pergunta), c.codigo == 10 ? 1 : 0);
+        const auto* erro = primeira(ModelMessage::Erro);
+        if (*c.erro) {
+            ASSERT_NE(erro, nullptr);
+            EXPECT_EQ(erro->status.msg, QString::fromUtf8(c.erro));
+        } else {
+            EXPECT_EQ(erro, nullptr);
+        }
+        if (c.passos == 10) {
+            // The step that followed the code ran with the same solver and
+            // was handed no leftover code.
+            EXPECT_EQ(brisol.adtm[3].numTermosExec, brisol.adtm[2].numTermosExec);
+            EXPECT_EQ(brisol.adtm[3].tolConvExec, brisol.adtm[2].tolConvExec);
+            EXPECT_EQ(brisol.codigoEntrada[3], 0);
+            EXPECT_EQ(m->codErro(), 0);
+        }
+        EXPECT_EQ(window.received.back().number, ModelMessage::FimExecucao);
+        EXPECT_EQ(brisol.liberacoes, 1);
+    }
 }
 
 TEST(ContourNeighbours, WrapWithinTheNodesContour)

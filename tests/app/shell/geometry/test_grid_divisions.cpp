@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 TEST(GridDivisions, CountsFromSpacingsAndSpacingsFromCounts)
@@ -54,6 +57,37 @@ TEST(GridDimensions, DefaultsOnTheLongerSide)
         EXPECT_EQ(ny, c.wantNy) << c.wx << " x " << c.wy;
         EXPECT_NEAR(dx, c.wantDx, 1e-12) << c.wx << " x " << c.wy;
         EXPECT_NEAR(dy, c.wantDy, 1e-12) << c.wx << " x " << c.wy;
+    }
+}
+
+// Widths and spacings no line count can follow from (a column without values
+// spans -infinity, a spacing of 1e-300 over a kilometre): the counts stay
+// whole numbers of lines, never a wrapped integer, and no spacing is infinite.
+TEST(GridDivisions, WidthsAndSpacingsBeyondAnyCountGiveNoCount)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const struct {
+        double wx, wy;
+    } dimensoes[] = {{500, -inf}, {-inf, 500}, {inf, 100}, {100, inf}, {nan, 100}, {100, nan}, {1e300, 1e-300}};
+    for (const auto& c : dimensoes) {
+        int nx = 0, ny = 0;
+        double dx = 0, dy = 0;
+        DimensionaGrade(c.wx, c.wy, nx, ny, dx, dy, 40, 100);
+        EXPECT_GE(nx, 0) << c.wx << " x " << c.wy;
+        EXPECT_GE(ny, 0) << c.wx << " x " << c.wy;
+        EXPECT_LE(std::max(nx, ny), 100) << c.wx << " x " << c.wy;
+    }
+    const struct {
+        double xmax, dx;
+    } espacamentos[] = {{1000, 1e-300}, {inf, 1}, {-inf, 1}, {nan, 1}, {1e300, 1e-10}};
+    for (const auto& c : espacamentos) {
+        double dx = c.dx, dy = 1;
+        int nx = 0, ny = 0;
+        CalculaDivisoesGrade(false, c.xmax, 10, 0, 0, dx, dy, nx, ny);
+        EXPECT_GE(nx, 0) << c.xmax << " by " << c.dx;
+        EXPECT_LT(nx, std::numeric_limits<int>::max()) << c.xmax << " by " << c.dx;
+        EXPECT_FALSE(std::isinf(dx)) << c.xmax << " by " << c.dx;
+        EXPECT_EQ(ny, 11);
     }
 }
 

@@ -142,6 +142,32 @@ TEST_F(ToolDialogs, DominantWind)
     EXPECT_TRUE(dlg.lblVentoDominante->text().isEmpty());
 }
 
+TEST_F(ToolDialogs, WindTypeCaptionsNameTheSpeedColumnInThe10mToolOnly)
+{
+    TdlgTransformaVento10m a10m;
+    TdlgTipoVento dominante;
+    struct Caso {
+        TWindFileDialog* dlg;
+        QStringList tipos;
+    };
+    for (const Caso& c : {Caso{&a10m, {"U e V", "Vel e Azimute", "Vel e Angulo X"}},
+                          Caso{&dominante, {"U e V", "Azimute", "Angulo X"}}}) {
+        const std::string nome = c.dlg->objectName().toStdString();
+        EXPECT_EQ((QStringList{c.dlg->rgrUV->text(), c.dlg->rgrAzimute->text(), c.dlg->rgrAnguloX->text()}), c.tipos)
+            << nome;
+        // The column labels follow the type alike in both dialogs.
+        const std::pair<QRadioButton*, QStringList> rotulos[] = {
+            {c.dlg->rgrAzimute, {"Intensidade", "Azimute"}},
+            {c.dlg->rgrAnguloX, {"Intensidade", QString::fromUtf8("Ângulo X")}},
+            {c.dlg->rgrUV, {"U", "V"}}};
+        for (const auto& [tipo, esperados] : rotulos) {
+            tipo->setChecked(true);
+            EXPECT_EQ((QStringList{c.dlg->lblPrimeiraColuna->text(), c.dlg->lblSegundaColuna->text()}), esperados)
+                << nome << " " << tipo->text().toStdString();
+        }
+    }
+}
+
 TEST_F(ToolDialogs, MeshScalingQuestions)
 {
     const QString base = path("estudo.mdb");

@@ -318,6 +318,46 @@ TEST(StepsTo12, AfterTheLastStepTheBaseGetsWhatItLacksAndTheCodeRowsNoStepWrites
     EXPECT_EQ(rowsText(file, codes).count(u'|'), 10);
 }
 
+// A base that stands at exactly 6.4 holds the frequencies of before the
+// correction (here every one of them coarsened); the correction step writes
+// its 76 speeds (constituent 1 corrected once more by the renumbering step),
+// so they read the template's, and every other constituent stays as it was.
+TEST(StepsTo12, ABaseAt6_4GetsTheCorrectedFrequencies)
+{
+    const std::set<int> corrected{1,   2,   3,   4,   5,   7,   9,   10,  11,  15,  16,  17, 18, 19, 20, 21,
+                                  22,  23,  24,  25,  28,  30,  31,  33,  34,  36,  37,  38, 40, 42, 44, 45,
+                                  47,  48,  49,  50,  51,  54,  56,  58,  59,  62,  63,  64, 66, 68, 69, 70,
+                                  72,  76,  80,  82,  83,  84,  85,  86,  87,  88,  89,  90, 92, 96, 99, 102,
+                                  103, 107, 108, 111, 112, 122, 131, 132, 135, 136, 148, 153};
+    ScratchDir dir;
+    const QString file = dir.path(QStringLiteral("v6_4.MD_"));
+    const QString templ = dir.path(QStringLiteral("template.MD_"));
+    writeBaseAtVersion(file, 6.4, QStringLiteral("6.4"),
+                       {QStringLiteral("UPDATE NOMECONSTANTEMARE SET NCMFREQUENCIA=ROUND(NCMFREQUENCIA, 2) + 0.001 "
+                                       "WHERE NCMFREQUENCIA > 0")});
+    corvane::schema::test::buildEmbeddedTemplate(templ);
+    const auto frequencies = [](const QString& base) {
+        std::map<int, double> out;
+        SqliteDatabase db(base, SqliteDatabase::Mode::ReadOnly);
+        db.forEachRow(QStringLiteral("SELECT NCMNUMERO, NCMFREQUENCIA FROM NOMECONSTANTEMARE"),
+                      [&](const QVariantList& r) { out[r[0].toInt()] = r[1].toDouble(); });
+        return out;
+    };
+    const std::map<int, double> older = frequencies(file);
+    const UpgradeRun run = upgrade(file, stepsThenCurrent(12.2));
+    ASSERT_TRUE(run.result) << run.log.join(u'\n').toStdString();
+    const std::map<int, double> after = frequencies(file);
+    const std::map<int, double> declared = frequencies(templ);
+    std::set<int> changed;
+    for (const auto& [number, f] : after) {
+        if (f == older.at(number))
+            continue;
+        changed.insert(number);
+        EXPECT_NEAR(f, declared.at(number), 1e-9) << "constituent " << number;
+    }
+    EXPECT_EQ(changed, corrected);
+}
+
 } // namespace
 
 namespace {

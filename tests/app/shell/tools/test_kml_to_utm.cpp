@@ -74,7 +74,12 @@ TEST(KmlUtm, CoordinateLists)
     EXPECT_EQ(kmlCoordinates("<coordinates>-40,-20</coordinates>").size(), 1u);
 
     const char* bad[] = {"<kml></kml>", "<coordinates>-40,-20 -41,-21", "<coordinates>-40;-20</coordinates>",
-                         "<coordinates>-40,x,0</coordinates>", "<coordinates>-40,-20,0,1</coordinates>"};
+                         "<coordinates>-40,x,0</coordinates>", "<coordinates>-40,-20,0,1</coordinates>",
+                         // Numbers no position holds, and digits of other scripts.
+                         "<coordinates>1e43,0</coordinates>", "<coordinates>-190,0</coordinates>",
+                         "<coordinates>0,90.5</coordinates>", "<coordinates>inf,0</coordinates>",
+                         "<coordinates>-40,nan</coordinates>", "<coordinates>-4\u0665,-20</coordinates>",
+                         "<coordinates>-40,-2\uff10</coordinates>", "<coordinates>-40,-20,1e400</coordinates>"};
     for (const char* b : bad) {
         try {
             kmlCoordinates(QString::fromUtf8(b));

@@ -9,6 +9,8 @@
 #include "PontosMPO.h"
 #include "ShellTestSupport.h"
 #include "SurferGrid.h"
+#include "SurferModelos.h"
+#include "TAppSurfer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -279,6 +281,42 @@ TEST_F(Grids, CurrentGridsAreGriddedAndSampled)
             ASSERT_NEAR(m->fUR[i], u, 1e-9);
             ASSERT_NEAR(m->fVR[i], u - 0.1, 1e-9);
         }
+}
+
+// Depth and current grids are made through the model unit's map object:
+// a server of the object put in its place does each gridding.
+TEST_F(Grids, GriddingGoesThroughTheModelUnitsMapObject)
+{
+    struct Devolve {
+        ~Devolve() { DefineSurferModelos(nullptr); }
+    } devolve;
+    int servidores = 0;
+    const auto poeObjetoContado = [&servidores] {
+        servidores = 0;
+        auto feito = [&servidores] {
+            ++servidores;
+            return corvane::MapApplication::create();
+        };
+        DefineSurferModelos(std::make_unique<TAppSurfer>(
+            corvane::MapServerFactory{[] { return std::shared_ptr<corvane::MapApplication>(); }, feito, feito}));
+    };
+
+    const auto m = comPontos({{"RDFUTILIZAKELVRA", "'1'"}});
+    pontosDoPlano();
+    m->fBatimetria->LeValores(m->ArquivoProjeto(), m->fMPOID, m->Georeferencia());
+    poeObjetoContado();
+    ASSERT_TRUE(m->InterpolaBatimetria(nullptr, false, false, true));
+    EXPECT_EQ(servidores, 1) << "depth grid";
+    EXPECT_TRUE(QFileInfo::exists(grade(resultados())));
+
+    exec(
+        QStringLiteral("INSERT INTO REFDIFCORRENTE (RDFID,RDCCOORDX,RDCCOORDY,RDCU,RDCV) VALUES "
+                       "(1,0,0,0.1,0),(1,1200,0,0.3,0.2),(1,1200,700,0.5,0.4),(1,0,700,0.3,0.2)"));
+    m->fCorrente->LeValores(m->ArquivoProjeto(), 1, m->Georeferencia());
+    poeObjetoContado();
+    ASSERT_TRUE(m->InterpolaCorrente(true, false));
+    EXPECT_EQ(servidores, 1) << "current grids";
+    EXPECT_TRUE(QFileInfo::exists(rascunho() + QStringLiteral("GRID-X1.GRD")));
 }
 
 TEST_F(Grids, SingleValuedCurrentIsReported)

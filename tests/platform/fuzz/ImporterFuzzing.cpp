@@ -1,0 +1,276 @@
+#include "ImporterFuzzing.h"
+
+#include "DatabaseError.h"
+#include "DepthInterpolation.h"
+#include "EstruturasHidro.h"
+#include "GmshReadBack.h"
+#include "ImportaCondicoesInternas.h"
+#include "ImportaGruposAbsorcao.h"
+#include "KmlToUtm.h"
+#include "MeshViewBaseMap.h"
+#include "NosAcoplados.h"
+#include "TextFileLines.h"
+#include "TextImport.h"
+#include "VentoImportacao.h"
+
+#include <QFile>
+
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+namespace corvane::fuzz {
+
+namespace {
+
+void writeScratch(const std::string& bytes, const std::string& scratchFile)
+{
+    std::ofstream out(scratchFile, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::logic_error("cannot write the scratch file " + scratchFile);
+}
+
+// The text of a standard-library exception shown as if it were the
+// importer's message: "std::bad_alloc", "vector::reserve", "basic_string::...".
+bool escapedExceptionText(const QString& text)
+{
+    return text.contains(QLatin1String("std::")) || text.contains(QLatin1String("::_M_")) ||
+           text.contains(QLatin1String("vector::")) || text.contains(QLatin1String("basic_string")) ||
+           text.contains(QLatin1String("max_size"));
+}
+
+// The window side of an import: every question answered Yes (so earlier
+// inputs' rows are removed and the project stays small), every message and
+// log line kept aside when it is an exception's text, and reported once the
+// import has returned (a throw from here could be caught by the importer).
+class Window {
+public:
+    TImportacaoUi ui;
+    Window()
+    {
+        ui.confirm = [](const QString&) { return true; };
+        ui.showError = [this](const QString& m) { note(m); };
+        ui.addLog = [this](const QString& m) { note(m); };
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    std::function<void(const QString&)> noter()
+    {
+        return [this](const QString& m) { note(m); };
+    }
+    void check() const
+    {
+        if (!escaped_.isEmpty())
+            throw std::logic_error("the importer showed an exception's text: " + escaped_.toStdString());
+    }
+
+private:
+    void note(const QString& text)
+    {
+        if (escaped_.isEmpty() && escapedExceptionText(text))
+            escaped_ = text;
+    }
+    QString escaped_;
+};
+
+QStringList linesOf(const QString& file)
+{
+    QStringList lines;
+    if (!readUserTextLines(file, lines))
+        throw std::logic_error("cannot read the scratch file back");
+    return lines;
+}
+
+// The mesh of the fixture as the absorption import sees it: 15 nodes on a
+// 10 m grid of 5 x 3.
+const TMalhaAbsorcao& absorptionMesh()
+{
+    static const std::vector<double> x{0, 10, 20, 30, 40, 0, 10, 20, 30, 40, 0, 10, 20, 30, 40};
+    static const std::vector<double> y{0, 0, 0, 0, 0, 10, 10, 10, 10, 10, 20, 20, 20, 20, 20};
+    static const TMalhaAbsorcao malha = [] {
+        TMalhaAbsorcao m;
+        m.totalNos = 15;
+        m.coordenadas = [](const std::vector<double>*& px, const std::vector<double>*& py) {
+            px = &x;
+            py = &y;
+        };
+        return m;
+    }();
+    return malha;
+}
+
+// The columns of the bottom-structure table, read by the generic importer.
+std::vector<TCamposTabela> structureColumns()
+{
+    return {{QStringLiteral("ETRID"), tcIdField, 0, {}, false},
+            {QStringLiteral("MALID"), tcInteiro, 0, 1, false},
+            {QStringLiteral("NONUMERO"), tcInteiro, 1, {}, false},
+            {QStringLiteral("ETRCOEFARRASTO"), tcReal, 2, {}, false},
+            {QStringLiteral("ETRALTURA"), tcReal, 3, {}, false},
+            {QStringLiteral("ETRLARGURA"), tcReal, 4, {}, false},
+            {QStringLiteral("ETRQUANTIDADE"), tcInteiro, 5, {}, false},
+            {QStringLiteral("ETRAREASECAO"), tcReal, 6, {}, false}};
+}
+
+void importTable(const QString& file, const Window& w)
+{
+    try {
+        ImportaTabela(file, QStringLiteral("ESTRUTURASMH"), {QStringLiteral("MDHID")}, {12}, structureColumns(), 1, {},
+                      {}, w.ui);
+    } catch (const ComponentError&) {
+    }
+}
+
+void importSeries(const QString& file, const Window& w)
+{
+    try {
+        ImportaEstruturasFundo(file, 12, 1, 1, w.ui);
+    } catch (const ComponentError&) {
+    }
+}
+
+void importWind(const QStringList& lines, const Window& w)
+{
+    ImportaVentoUniforme(lines, 50, w.ui);
+    ImportaEstacoesVentoPermanentes(lines, 50, w.ui);
+    ImportaEstacaoVento(lines, 50, w.ui);
+    ImportaNosVentoPermanentes(lines, 50, 1, w.ui);
+    ImportaSerieNoVento(lines, 70, w.ui);
+}
+
+void importInternalConditions(const QStringList& lines, const Window& w)
+{
+    // The series first: a Yes to the conditions' question removes node 5's.
+    ImportaCondInternaVarTempoMH(lines, 12, 5, 0, w.ui);
+    ImportaCondicoesInternasMH(lines, 12, 0, w.ui);
+    ImportaCondicoesInternas(lines, 21, TTipoSubstancia::Sal, w.ui);
+}
+
+void importCoupledNodes(const QStringList& lines, Window& w)
+{
+    const TAvisosNosAcoplados avisos{w.noter()};
+    ImportaNosAcoplados(lines, 12, 1, NosOnda::Geracao, w.ui, avisos);
+}
+
+void readGmsh(const QString& file)
+{
+    try {
+        const meshview::TMalhaGmsh m = meshview::LeMalhaGmsh(file);
+        meshview::TNos nos;
+        meshview::TElementos elementos;
+        meshview::IncorporaMalhaGmsh(nos, elementos, m, {});
+    } catch (const ComponentError&) {
+    }
+}
+
+void readOutline(const QString& file, Window& w)
+{
+    meshview::TListaPoligono lista;
+    meshview::TCorContorno cores;
+    double xmax = -1e300, ymax = -1e300, xmin = 1e300, ymin = 1e300;
+    if (!meshview::LeArquivoContorno(file, lista, xmax, ymax, xmin, ymin, cores, meshview::kCorTerra,
+                                     meshview::kCorTerra, w.noter()))
+        return;
+    // Every point placed on a picture of the outline's own window.
+    const meshview::TRetanguloMundo janela{xmin, ymax, xmax, ymin};
+    for (const meshview::TPoligono& p : lista)
+        for (const meshview::TPosicao& q : p) {
+            int px = 0, py = 0;
+            meshview::CoordenadaImagem(janela, q.x, q.y, px, py, 1000, 1000);
+        }
+}
+
+void readPointCloud(const QString& file)
+{
+    TNuvemPontos nuvem;
+    if (!LeNuvemPontos(file, nuvem) || nuvem.primLinha.isEmpty())
+        return;
+    try {
+        FaixasColunasNuvem(nuvem);
+        const int ultima = static_cast<int>(nuvem.primLinha.size()) - 1;
+        for (bool titulos : {false, true})
+            (void)AjustaGeometriaNuvem(nuvem, 0, std::min(1, ultima), titulos, 0, 0);
+    } catch (const ENuvemInvalida&) {
+    }
+}
+
+void convertKml(const QString& file)
+{
+    try {
+        ConverteKmlParaUtm(file, file + QStringLiteral(".txt"), 23, true);
+    } catch (const ComponentError&) {
+    }
+}
+
+} // namespace
+
+const char* corpusFolder(Importer importer)
+{
+    switch (importer) {
+    case Importer::AbsorptionGroups:
+        return "absorcao";
+    case Importer::Table:
+        return "tabela";
+    case Importer::Series:
+        return "serie";
+    case Importer::Wind:
+        return "vento";
+    case Importer::InternalConditions:
+        return "condicoes";
+    case Importer::CoupledNodes:
+        return "acoplados";
+    case Importer::GmshMesh:
+        return "gmsh";
+    case Importer::Outline:
+        return "contorno";
+    case Importer::PointCloud:
+        return "nuvem";
+    case Importer::Kml:
+        return "kml";
+    }
+    return "";
+}
+
+void importInput(Importer importer, const std::string& bytes, const std::string& scratchFile)
+{
+    writeScratch(bytes, scratchFile);
+    const QString file = QFile::decodeName(scratchFile.c_str());
+    Window w;
+    switch (importer) {
+    case Importer::AbsorptionGroups:
+        ImportaGruposAbsorcao(linesOf(file), 12, absorptionMesh(), w.ui);
+        break;
+    case Importer::Table:
+        importTable(file, w);
+        break;
+    case Importer::Series:
+        importSeries(file, w);
+        break;
+    case Importer::Wind:
+        importWind(linesOf(file), w);
+        break;
+    case Importer::InternalConditions:
+        importInternalConditions(linesOf(file), w);
+        break;
+    case Importer::CoupledNodes:
+        importCoupledNodes(linesOf(file), w);
+        break;
+    case Importer::GmshMesh:
+        readGmsh(file);
+        break;
+    case Importer::Outline:
+        readOutline(file, w);
+        break;
+    case Importer::PointCloud:
+        readPointCloud(file);
+        break;
+    case Importer::Kml:
+        convertKml(file);
+        break;
+    }
+    w.check();
+}
+
+} // namespace corvane::fuzz

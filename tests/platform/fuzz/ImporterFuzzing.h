@@ -1,0 +1,42 @@
+// One input of the program's text importers: the bytes are written to a
+// scratch file, loaded as the windows load it and imported, into the project
+// that is open (the input pages' fixture: mesh 1 of 15 nodes, model 12, wind
+// row 50 with node point 70, internal condition at node 5) or, for the
+// readers that keep their result in memory, walked value by value.
+#pragma once
+
+#include <string>
+
+namespace corvane::fuzz {
+
+enum class Importer {
+    AbsorptionGroups, // the absorption groups of model 12
+    Table,            // the generic table import (bottom structures)
+    Series,           // the generic series import (bottom structures)
+    Wind,             // the five wind imports
+    InternalConditions,
+    CoupledNodes,
+    GmshMesh,   // the gmsh read-back, appended to an empty mesh
+    Outline,    // the mesh view's outline files (.bln)
+    PointCloud, // the depth interpolation's point cloud
+    Kml,        // the KML to UTM converter
+};
+
+inline constexpr Importer kImporters[] = {
+    Importer::AbsorptionGroups,   Importer::Table,        Importer::Series,   Importer::Wind,
+    Importer::InternalConditions, Importer::CoupledNodes, Importer::GmshMesh, Importer::Outline,
+    Importer::PointCloud,         Importer::Kml,
+};
+
+// The corpus folder of an importer.
+const char* corpusFolder(Importer importer);
+
+// Imports the bytes as a file of the importer. Returns normally after a
+// clean import or after the importer's own refusal (its message box, its
+// documented exception). Any other exception escapes, and a message box that
+// shows the text of a standard-library exception (an allocation failure, a
+// length error) raises std::logic_error naming it. The scratch file keeps
+// the input, so a crash leaves it behind.
+void importInput(Importer importer, const std::string& bytes, const std::string& scratchFile);
+
+} // namespace corvane::fuzz

@@ -1,0 +1,140 @@
+// The program's text importers (absorption groups, the generic table and
+// series imports, wind, internal conditions, coupled nodes, the gmsh
+// read-back, outlines, point clouds, KML) fed the crafted files of
+// corpus/<importer>/ and a fixed-seed series of their mutations, on the input
+// pages' project. Each input must end in a clean import or the importer's own
+// refusal: never a crash, a sanitizer report, a shown exception text or an
+// allocation far beyond the input (the address space is capped; under
+// AddressSanitizer its allocator limit does the same). A crash leaves its
+// input in the working directory as "importer-input-<test>.<importer>".
+// CORVANE_FUZZ_ITERATIONS runs a longer series.
+#include "AddressSpaceCap.h"
+#include "EntradasFixture.h"
+#include "ImporterFuzzing.h"
+#include "Mutator.h"
+#include "SqliteStatement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <typeinfo>
+#include <vector>
+
+#ifdef CORVANE_ADDRESS_SANITIZER
+// An allocation over 1 GiB is a reported error, as the capped address space is
+// in the other builds (the environment's ASAN_OPTIONS add to these).
+extern "C" const char* __asan_default_options()
+{
+    return "max_allocation_size_mb=1024:allocator_may_return_null=0";
+}
+#endif
+
+using namespace corvane::fuzz;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kHeadroom = std::size_t(1) << 30;
+constexpr std::size_t kMaxInput = 16 * 1024;
+
+struct Seed {
+    Importer importer;
+    std::string name;
+    std::string bytes;
+};
+
+std::vector<Seed> corpus()
+{
+    std::vector<Seed> seeds;
+    for (Importer importer : kImporters) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(fs::path(FUZZ_CORPUS_DIR) / corpusFolder(importer)))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end()); // the same series on every machine
+        for (const fs::path& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            seeds.push_back({importer,
+                             file.filename().string(),
+                             {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
+        }
+    }
+    return seeds;
+}
+
+// The project of the input pages plus what the wind and condition imports
+// write under: wind row 50 with node point 70, a condition at node 5.
+class ImporterFuzz : public hydrotest::EntradasProject {
+protected:
+    void SetUp() override
+    {
+        EntradasProject::SetUp();
+        exec(
+            QStringLiteral("INSERT INTO VENTO (VENID, MDHID, VENTIPODIRECAOGERAL, VENTIPODIRECAOESPECIFICO) "
+                           "VALUES (50, 12, 1, 1)"));
+        exec(QStringLiteral("INSERT INTO ESTACAOVENTONOESP (EVEID, VENID, MALID, NONUMERO) VALUES (70, 50, 1, 3)"));
+        exec(
+            QStringLiteral("INSERT INTO CONDICAOINTERNAMH (MDHID, CIHNONUMERO, CIHTIPOVALOR, CIHNOA, CIHNOB, CIHTIPO) "
+                           "VALUES (12, 5, 0, 4, 6, 1)"));
+        // Thousands of small transactions: the scratch project need not
+        // survive a power cut, so its commits skip the disk flush.
+        corvane::SqliteStatement(conn().handle(), QStringLiteral("PRAGMA synchronous=OFF")).step();
+    }
+
+    // One scratch file per test and importer, so tests run side by side never share one.
+    static std::string scratchFile(Importer importer)
+    {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        return (fs::current_path() / ("importer-input-" + test + "." + corpusFolder(importer))).string();
+    }
+
+    // Runs one input; an escaping exception is a failure naming the input.
+    static void check(const Seed& seed, const std::string& bytes, const std::string& what)
+    {
+        try {
+            importInput(seed.importer, bytes, scratchFile(seed.importer));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << what << " of " << corpusFolder(seed.importer) << "/" << seed.name << ": "
+                          << typeid(e).name() << ": " << e.what() << " (input kept in " << scratchFile(seed.importer)
+                          << ")";
+            throw;
+        }
+    }
+};
+
+TEST_F(ImporterFuzz, CorpusHoldsSeedsForEveryImporter)
+{
+    const std::vector<Seed> seeds = corpus();
+    for (Importer importer : kImporters)
+        EXPECT_TRUE(std::any_of(seeds.begin(), seeds.end(), [&](const Seed& s) { return s.importer == importer; }))
+            << corpusFolder(importer);
+}
+
+TEST_F(ImporterFuzz, EveryCraftedFileEndsInACleanImportOrTheImportersRefusal)
+{
+    const std::vector<Seed> seeds = corpus();
+    AddressSpaceCap cap(kHeadroom);
+    for (const Seed& seed : seeds)
+        check(seed, seed.bytes, "the file");
+}
+
+TEST_F(ImporterFuzz, MutatedFilesEndInACleanImportOrTheImportersRefusal)
+{
+    const std::vector<Seed> seeds = corpus();
+    ASSERT_FALSE(seeds.empty());
+    std::size_t iterations = 1500;
+    if (const char* n = std::getenv("CORVANE_FUZZ_ITERATIONS"))
+        iterations = std::strtoull(n, nullptr, 10);
+    Mutator mutator(20261227);
+    AddressSpaceCap cap(kHeadroom);
+    for (std::size_t k = 0; k < iterations; ++k) {
+        const Seed& seed = seeds[k % seeds.size()];
+        check(seed, mutator.mutate(seed.bytes, kMaxInput), "mutation " + std::to_string(k));
+    }
+}
+
+} // namespace
