@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "MapViewer.h"
+#include "TAppControl.h"
 
 using namespace corvane;
 
@@ -57,6 +58,11 @@ TAppSurfer::TAppSurfer() : TAppSurfer(MapServerFactory::standard())
 
 TAppSurfer::TAppSurfer(MapServerFactory factory) : factory_(std::move(factory))
 {
+    // The program log of the application control, when there is one.
+    log = [](const std::string& text) {
+        if (AppControl)
+            AppControl->AddLog(QString::fromStdString(text));
+    };
     errorBox = [](const std::string& text) {
         if (onWindowThread())
             QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),

@@ -48,7 +48,7 @@ public:
     std::shared_ptr<corvane::MapApplication> ISurfer;
     int versao = 0; // major version of the connected server; 0 = none yet
 
-    // Program log (the data module connects it); messages of connection failures go there.
+    // Program log (the application control's by default); messages of connection failures go there.
     std::function<void(const std::string&)> log;
     // Error box of OpenMapX (window thread only).
     std::function<void(const std::string&)> errorBox;

@@ -10,6 +10,7 @@
 
 #include "MapViewer.h"
 #include "TAppSurfer.h"
+#include "TAppControl.h"
 
 using namespace corvane;
 namespace fs = std::filesystem;
@@ -193,6 +194,20 @@ TEST(TAppSurfer, KnownVersionAndFailedCreationLeaveNoLiveConnection)
     EXPECT_EQ(a->versao, 22);
     EXPECT_EQ(sv.logged.size(), 1u);
     EXPECT_THROW(a->GetVisible(), std::runtime_error);
+}
+
+TEST(TAppSurfer, ConnectionFailuresReachTheProgramLogByDefault)
+{
+    TAppControl control;
+    Servers sv;
+    sv.version = "v9.1";
+    TAppSurfer a(sv.factory());
+    QStringList before;
+    control.GetLog(before);
+    EXPECT_THROW(a.Connect(true, false), std::runtime_error);
+    QStringList log;
+    control.GetLog(log);
+    EXPECT_EQ(log.size(), before.size() + 1);
 }
 
 TEST(TAppSurfer, GriddingMemberAndArgumentsFollowTheVersion)
