@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "MapViewer.h"
-#include "TAppSurfer.h"
 #include "TAppControl.h"
+#include "TAppSurfer.h"
 
 using namespace corvane;
 namespace fs = std::filesystem;
