@@ -29,6 +29,10 @@ struct PointFields {
     double aux = 0, auy = 0, avx = 0, avy = 0; // magnitudes of the velocity gradients
 };
 
+// The column loops run over a fixed width, a whole number of vector lanes;
+// the columns past the element's nodes have zero functions and add nothing.
+constexpr int kColumns = 12;
+
 // What the terms read at the quadrature points of one element: the fields,
 // the weights (W, and WH weighted by the mid-step column) and the values and
 // derivatives of each element function.
@@ -36,9 +40,9 @@ struct ElementPoints {
     int nq = 0;
     PointFields P[kMaxPoints];
     double W[kMaxPoints], WH[kMaxPoints];
-    double EN[9][kMaxPoints], EX[9][kMaxPoints], EY[9][kMaxPoints];
-    // The same per point: functions of all element nodes side by side.
-    double NQ[kMaxPoints][9], XQ[kMaxPoints][9], YQ[kMaxPoints][9];
+    // Per point, the functions of all element nodes side by side, padded
+    // with zeros to kColumns.
+    double NQ[kMaxPoints][kColumns], XQ[kMaxPoints][kColumns], YQ[kMaxPoints][kColumns];
 };
 
 // The parameters of the element that the momentum terms read.
@@ -137,10 +141,10 @@ void elementPoints(const StepArgs& a, HydroState& s, int e, const int* node, int
         p.avx = std::fabs(p.vx);
         p.avy = std::fabs(p.vy);
         ep.WH[q - 1] = (p.h + p.zs) * ep.W[q - 1];
-        for (int k = 0; k < nk; ++k) {
-            ep.EN[k][q - 1] = ep.NQ[q - 1][k] = N[k];
-            ep.EX[k][q - 1] = ep.XQ[q - 1][k] = Dx[k];
-            ep.EY[k][q - 1] = ep.YQ[q - 1][k] = Dy[k];
+        for (int k = 0; k < kColumns; ++k) {
+            ep.NQ[q - 1][k] = k < nk ? N[k] : 0.0;
+            ep.XQ[q - 1][k] = k < nk ? Dx[k] : 0.0;
+            ep.YQ[q - 1][k] = k < nk ? Dy[k] : 0.0;
         }
     }
 }
@@ -163,16 +167,6 @@ ColumnTerms columnTerms(const StepArgs& a, const HydroState& s, int j)
     return t;
 }
 
-// Momentum terms a step may lack entirely: each one off leaves exact zeros
-// that the sums need not add.
-enum MomentumFeature : unsigned {
-    kAdvection = 1,  // ComAdveccao = 1
-    kRotation = 2,   // a Coriolis parameter in the element
-    kWind = 4,       // TipoVento != 0
-    kWaves = 8,      // radiation stresses, TipoEfeitoOndas >= 2
-    kBaroclinic = 16 // a density gradient at some point of the element
-};
-
 // What the terms read of the element's column nodes, side by side.
 struct ElementColumns {
     int nk = 0;
@@ -180,16 +174,8 @@ struct ElementColumns {
     bool shallow[9];         // extrapolated column below 1.5 minimum depths
     double z[9], U[9], V[9]; // state at t^n
     double B[9], P[9];       // bed change, vertical flux
-    double gz[9], zh[9];     // g z, and z + 2 h for the density term
+    double zh[9];            // z + 2 h for the density term
     double wx[9], wy[9], sxx[9], syy[9], sxy[9];
-};
-
-// The sums of one row node's blocks with each column node: continuity,
-// full momentum, and the momentum of a shallow column node.
-struct RowSums {
-    double c11[9], c12[9], c13[9], r1[9];
-    double c21[9], c22[9], c23[9], r2[9], c31[9], c32[9], c33[9], r3[9];
-    double s21[9], s22[9], s2[9], s31[9], s33[9], s3[9];
 };
 
 void elementColumns(const StepArgs& a, const HydroState& s, const int* node, int nk, ElementColumns& c)
@@ -203,214 +189,208 @@ void elementColumns(const StepArgs& a, const HydroState& s, const int* node, int
         c.anyShallow = c.anyShallow || c.shallow[ib];
         c.z[ib] = a.EUV1[j0], c.U[ib] = a.EUV1[j0 + 1], c.V[ib] = a.EUV1[j0 + 2];
         c.B[ib] = t.Bj, c.P[ib] = t.Pj;
-        c.gz[ib] = a.Gravidade * c.z[ib];
         c.zh[ib] = c.z[ib] + 2.0 * t.hj;
         c.wx[ib] = t.windX, c.wy[ib] = t.windY;
         c.sxx[ib] = t.sxx, c.syy[ib] = t.syy, c.sxy[ib] = t.sxy;
     }
 }
 
-// Continuity, and the momentum of shallow column nodes (only the time
-// derivative, the bottom friction, the vertical flux and the surface slope
-// remain), at one point for row function value Ni.
-[[gnu::always_inline]] inline void continuityAtPoint(const ElementPoints& ep, int q, double Ni, double phi, double dt2,
-                                                     double g, const ElementColumns& c, RowSums& b)
+// The column values that the right-hand sides read, interpolated at one
+// point: the momentum rows of a shallow column node keep fewer terms, so
+// deep (d) and shallow (s) column nodes are interpolated apart.
+struct ColumnFields {
+    double B = 0, P = 0; // bed change and vertical flux, every column node
+    double Ud = 0, Vd = 0, Udx = 0, Udy = 0, Vdx = 0, Vdy = 0, zdx = 0, zdy = 0, zhd = 0;
+    double wxd = 0, wyd = 0, sxxd = 0, sxyd = 0, syyd = 0;
+    double Us = 0, Vs = 0, zsx = 0, zsy = 0;
+};
+
+ColumnFields columnFields(const ElementPoints& ep, int q, const ElementColumns& c)
 {
-    const PointFields& p = ep.P[q];
-    const double* Nj = ep.NQ[q];
-    const double* Xj = ep.XQ[q];
-    const double* Yj = ep.YQ[q];
-    const double w = ep.W[q], wphi = w * phi;
-    const double hz = p.h + p.z, hzx = p.hx + p.zx, hzy = p.hy + p.zy;
-    for (int ib = 0; ib < c.nk; ++ib) {
-        const double NN = Ni * Nj[ib], NiDxj = Ni * Xj[ib], NiDyj = Ni * Yj[ib];
-        b.c11[ib] += w * (NN * dt2 + phi * (NN * p.ux + NiDxj * p.u + NN * p.vy + NiDyj * p.v));
-        b.c12[ib] += wphi * (NN * hzx + NiDxj * hz);
-        b.c13[ib] += wphi * (NN * hzy + NiDyj * hz);
-        b.r1[ib] += w * (NN * dt2 * (c.z[ib] - c.B[ib]) -
-                         phi * (c.U[ib] * (NN * p.hx + NiDxj * p.h) + c.V[ib] * (NN * p.hy + NiDyj * p.h)) +
-                         2.0 * NN * c.P[ib]);
+    const double* N = ep.NQ[q];
+    const double* Dx = ep.XQ[q];
+    const double* Dy = ep.YQ[q];
+    ColumnFields f;
+    for (int j = 0; j < c.nk; ++j) {
+        f.B += N[j] * c.B[j];
+        f.P += N[j] * c.P[j];
+        if (c.shallow[j]) {
+            f.Us += N[j] * c.U[j];
+            f.Vs += N[j] * c.V[j];
+            f.zsx += Dx[j] * c.z[j];
+            f.zsy += Dy[j] * c.z[j];
+            continue;
+        }
+        f.Ud += N[j] * c.U[j];
+        f.Vd += N[j] * c.V[j];
+        f.Udx += Dx[j] * c.U[j];
+        f.Udy += Dy[j] * c.U[j];
+        f.Vdx += Dx[j] * c.V[j];
+        f.Vdy += Dy[j] * c.V[j];
+        f.zdx += Dx[j] * c.z[j];
+        f.zdy += Dy[j] * c.z[j];
+        f.zhd += N[j] * c.zh[j];
+        f.wxd += N[j] * c.wx[j];
+        f.wyd += N[j] * c.wy[j];
+        f.sxxd += N[j] * c.sxx[j];
+        f.sxyd += N[j] * c.sxy[j];
+        f.syyd += N[j] * c.syy[j];
     }
-    if (!c.anyShallow)
-        return;
-    const double Wh = ep.WH[q], Whg = Wh * g, sd = dt2 + p.b1 + 2.0 * p.qh, sk = dt2 - p.b1, q2 = 2.0 * p.qh;
-    for (int ib = 0; ib < c.nk; ++ib) {
-        const double NN = Ni * Nj[ib], NiDxj = Ni * Xj[ib], NiDyj = Ni * Yj[ib];
-        const double d = NN * sd;
-        const double keep = NN * sk - q2 * NN;
-        b.s21[ib] += Whg * NiDxj;
-        b.s22[ib] += Wh * d;
-        b.s2[ib] += Wh * (c.U[ib] * keep - c.gz[ib] * NiDxj);
-        b.s31[ib] += Whg * NiDyj;
-        b.s33[ib] += Wh * d;
-        b.s3[ib] += Wh * (c.V[ib] * keep - c.gz[ib] * NiDyj);
-    }
+    return f;
 }
 
-// The full momentum equations at one point for row node ia: friction and
-// drag sinks, vertical flux, viscous and sub-grid stresses, advection,
-// rotation, baroclinic pressure, wind and radiation stresses; the terms of
-// the features not in F are left out.
-template <unsigned F>
-[[gnu::always_inline]] inline void momentumAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia,
-                                                   const ElementCoefficients& k, const ElementColumns& c, RowSums& b)
+// The element's sums, row node a and column node b at [a * kColumns + b]. Every
+// coupling term is a point weight times a row function (N, d/dx or d/dy)
+// times a column function: the point factors are gathered per row function
+// first, so each matrix costs at most three products per pair and point.
+// The continuity rows' factor phi belongs to the row node and is applied
+// when the blocks are added: c11 = dt2 M + phi K11, c12 = phi K12, ...
+// The right-hand sides are sums over the column nodes of terms linear in
+// the column values, so they are the row function against the interpolated
+// column values.
+struct ElementSums {
+    static constexpr int kSize = 9 * kColumns;
+    double K11[kSize], K12[kSize], K13[kSize];
+    double C21[kSize], C22[kSize], C23[kSize], C31[kSize], C32[kSize], C33[kSize];
+    double S21[kSize], S22[kSize], S31[kSize]; // momentum of shallow column nodes (S33 = S22)
+    double R1[9], R1phi[9];           // continuity: R1 - phi R1phi
+    double R2[9], R3[9];              // momentum, deep and shallow column nodes together
+};
+
+// Point factors of the momentum terms (weighted by the mid-step column).
+struct MomentumPoint {
+    double s1, m1, q2, sd, sk; // time derivative with the friction, drag and flux sinks
+    double Lxu, Lyu, Lxv, Lyv; // sub-grid filter terms
+};
+
+// Adds q's terms of row node ia into the sums; the column loops run over the
+// element's column functions side by side.
+[[gnu::always_inline]] inline void rowAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia,
+                                              const ElementCoefficients& k, const MomentumPoint& m,
+                                              const ColumnFields& cf, bool adv, bool anyShallow, ElementSums& S)
 {
-    constexpr bool Adv = F & kAdvection, Cor = F & kRotation, Wind = F & kWind, Waves = F & kWaves,
-                   Baro = F & kBaroclinic;
     const double dt2 = 2.0 / a.DT, g = a.Gravidade, g2 = 0.5 * g, r2ro = 2.0 / a.MassaEspecificaAgua;
-    const double nu = k.nu, f = k.f;
     const PointFields& p = ep.P[q];
     const double* Nj = ep.NQ[q];
     const double* Xj = ep.XQ[q];
     const double* Yj = ep.YQ[q];
-    const double Ni = ep.EN[ia][q], dxi = ep.EX[ia][q], dyi = ep.EY[ia][q];
-    const double Wh = ep.WH[q];
-    const double s1 = dt2 + p.b1 + p.b2 + 2.0 * p.qh, m1 = dt2 - p.b1 - p.b2, q2 = 2.0 * p.qh;
-    const double Lxu = k.Lx * p.aux, Lyu = k.Ly * p.auy, Lxv = k.Lx * p.avx, Lyv = k.Ly * p.avy;
-    const double dxi2 = 2.0 * dxi, dyi2 = 2.0 * dyi, nudyi = nu * dyi, nudxi = nu * dxi;
-    // The row sums, the column values and the point tables are distinct
-    // arrays: the column loop has no dependences.
+    const double W = ep.W[q], Wh = ep.WH[q], nu = k.nu, f = k.f;
+    const double Ni = Nj[ia], dxi = Xj[ia], dyi = Yj[ia];
+    const double WNi = W * Ni, WhNi = Wh * Ni, Whdx = Wh * dxi, Whdy = Wh * dyi;
+    const double A = adv ? 1.0 : 0.0;
+    // Continuity.
+    const double hz = p.h + p.z;
+    const double k11N = WNi * (p.ux + p.vy), k11X = WNi * p.u, k11Y = WNi * p.v;
+    const double k12N = WNi * (p.hx + p.zx), k13N = WNi * (p.hy + p.zy), k1X = WNi * hz;
+    // Momentum, by row function.
+    const double c21N = WhNi * g2 * p.rx, c31N = WhNi * g2 * p.ry, cgN = WhNi * g;
+    const double c22N = WhNi * (m.s1 + A * p.ux);
+    const double c22X = (2.0 * nu + 2.0 * m.Lxu) * Whdx + m.Lxv * Whdy + A * p.u * WhNi;
+    const double c22Y = 2.0 * m.Lyu * Whdx + (nu + m.Lyv) * Whdy + A * p.v * WhNi;
+    const double c23N = WhNi * (A * p.uy - f), c23X = (nu + m.Lxu) * Whdy, c23Y = m.Lyu * Whdy;
+    const double c32N = WhNi * (A * p.vx + f), c32X = m.Lxv * Whdx, c32Y = (nu + m.Lyv) * Whdx;
+    const double c33N = WhNi * (m.s1 + A * p.vy);
+    const double c33X = (nu + m.Lxu) * Whdx + 2.0 * m.Lxv * Whdy + A * p.u * WhNi;
+    const double c33Y = m.Lyu * Whdx + (2.0 * nu + 2.0 * m.Lyv) * Whdy + A * p.v * WhNi;
+    double* K11 = S.K11 + kColumns * ia;
+    double* K12 = S.K12 + kColumns * ia;
+    double* K13 = S.K13 + kColumns * ia;
+    double* C21 = S.C21 + kColumns * ia;
+    double* C22 = S.C22 + kColumns * ia;
+    double* C23 = S.C23 + kColumns * ia;
+    double* C31 = S.C31 + kColumns * ia;
+    double* C32 = S.C32 + kColumns * ia;
+    double* C33 = S.C33 + kColumns * ia;
 #pragma GCC ivdep
-    for (int ib = 0; ib < c.nk; ++ib) {
-        const double dxj = Xj[ib], dyj = Yj[ib];
-        const double NN = Ni * Nj[ib];
-        const double NiDxj = Ni * dxj, NiDyj = Ni * dyj;
-        const double Uj = c.U[ib], Vj = c.V[ib];
-        const double S = NN * s1;
-        const double TU = Lxu * dxj + Lyu * dyj;
-        const double TV = Lxv * dxj + Lyv * dyj;
-        const double visXU = nu * (dxi2 * dxj + dyi * dyj);
-        const double visYV = nu * (dxi * dxj + dyi2 * dyj);
-        const double visXV = nudyi * dxj, visYU = nudxi * dyj;
-        const double mass = NN * m1;
-        const double flux = q2 * NN;
-
-        // x-momentum.
-        double c21 = g * NiDxj, c22 = S + visXU + dxi2 * TU + dyi * TV, c23 = visXV + dyi * TU;
-        double r2 = Uj * (mass - visXU) - visXV * Vj - flux * Uj - c.gz[ib] * NiDxj;
-        // y-momentum.
-        double c31 = g * NiDyj, c32 = visYU + dxi * TV, c33 = S + visYV + dxi * TU + dyi2 * TV;
-        double r3 = Vj * (mass - visYV) - visYU * Uj - flux * Vj - c.gz[ib] * NiDyj;
-        if constexpr (Baro) {
-            const double baroX = g2 * NN * p.rx, baroY = g2 * NN * p.ry;
-            c21 += baroX;
-            c31 += baroY;
-            r2 -= baroX * c.zh[ib];
-            r3 -= baroY * c.zh[ib];
-        }
-        if constexpr (Adv) {
-            const double adv = Ni * (p.u * dxj + p.v * dyj);
-            c22 += NN * p.ux;
-            c22 += adv;
-            c23 += NN * p.uy;
-            c32 += NN * p.vx;
-            c33 += NN * p.vy;
-            c33 += adv;
-        }
-        if constexpr (Wind) {
-            r2 += NN * c.wx[ib];
-            r3 += NN * c.wy[ib];
-        }
-        if constexpr (Waves) {
-            r2 += r2ro * Nj[ib] * (dxi * c.sxx[ib] + dyi * c.sxy[ib]);
-            r3 += r2ro * Nj[ib] * (dxi * c.sxy[ib] + dyi * c.syy[ib]);
-        }
-        if constexpr (Cor) {
-            const double cor = f * NN; // rotation: x row -f V, y row +f U
-            c23 -= cor;
-            c32 += cor;
-            r2 += cor * Vj;
-            r3 -= cor * Uj;
-        }
-        b.c21[ib] += Wh * c21;
-        b.c22[ib] += Wh * c22;
-        b.c23[ib] += Wh * c23;
-        b.r2[ib] += Wh * r2;
-        b.c31[ib] += Wh * c31;
-        b.c32[ib] += Wh * c32;
-        b.c33[ib] += Wh * c33;
-        b.r3[ib] += Wh * r3;
+    for (int ib = 0; ib < kColumns; ++ib) {
+        const double N = Nj[ib], X = Xj[ib], Y = Yj[ib];
+        K11[ib] += k11N * N + k11X * X + k11Y * Y;
+        K12[ib] += k12N * N + k1X * X;
+        K13[ib] += k13N * N + k1X * Y;
+        C21[ib] += c21N * N + cgN * X;
+        C31[ib] += c31N * N + cgN * Y;
+        C22[ib] += c22N * N + c22X * X + c22Y * Y;
+        C23[ib] += c23N * N + c23X * X + c23Y * Y;
+        C32[ib] += c32N * N + c32X * X + c32Y * Y;
+        C33[ib] += c33N * N + c33X * X + c33Y * Y;
     }
+    if (anyShallow) {
+        const double s22N = WhNi * m.sd;
+        double* S21 = S.S21 + kColumns * ia;
+        double* S22 = S.S22 + kColumns * ia;
+        double* S31 = S.S31 + kColumns * ia;
+        for (int ib = 0; ib < kColumns; ++ib) {
+            S21[ib] += cgN * Xj[ib];
+            S22[ib] += s22N * Nj[ib];
+            S31[ib] += cgN * Yj[ib];
+        }
+    }
+    // Right-hand sides.
+    S.R1[ia] += WNi * (dt2 * (p.z - cf.B) + 2.0 * cf.P);
+    S.R1phi[ia] += WNi * (p.u * p.hx + p.ux * p.h + p.v * p.hy + p.vy * p.h);
+    const double mq = m.m1 - m.q2, sq = m.sk - m.q2;
+    S.R2[ia] += WhNi * (mq * cf.Ud + f * cf.Vd - g * cf.zdx - g2 * p.rx * cf.zhd + cf.wxd) -
+                nu * (2.0 * Whdx * cf.Udx + Whdy * (cf.Udy + cf.Vdx)) + r2ro * (Whdx * cf.sxxd + Whdy * cf.sxyd) +
+                WhNi * (sq * cf.Us - g * cf.zsx);
+    S.R3[ia] += WhNi * (mq * cf.Vd - f * cf.Ud - g * cf.zdy - g2 * p.ry * cf.zhd + cf.wyd) -
+                nu * (Whdx * (cf.Vdx + cf.Udy) + 2.0 * Whdy * cf.Vdy) + r2ro * (Whdx * cf.sxyd + Whdy * cf.syyd) +
+                WhNi * (sq * cf.Vs - g * cf.zsy);
 }
 
-// The sums of row node ia (factor phi) with every column node of the element.
-// Most of the assembly's time is spent here, in the 9-wide column loops: a
-// second copy built for AVX2 (four sums per instruction instead of two) is
-// chosen at load time where the processor has it, the baseline copy
-// elsewhere. Without contraction into fused multiply-adds both copies round
-// every operation alike, so they give the same sums bit for bit.
-template <unsigned F>
-[[gnu::target_clones("avx2", "default")]] void rowSums(const StepArgs& a, const ElementPoints& ep, int ia, double phi,
-                                                       const ElementCoefficients& k, const ElementColumns& c,
-                                                       RowSums& b)
+// Every sum of the element. Most of the assembly's time is spent here, in
+// the 9-wide column loops: a second copy built for AVX2 (four sums per
+// instruction instead of two) is chosen at load time where the processor has
+// it, the baseline copy elsewhere. Without contraction into fused
+// multiply-adds both copies round every operation alike, so they give the
+// same sums bit for bit.
+[[gnu::target_clones("avx2", "default")]] void elementSums(const StepArgs& a, const ElementPoints& ep,
+                                                           const ElementCoefficients& k, const ElementColumns& c,
+                                                           ElementSums& S)
 {
-    const double dt2 = 2.0 / a.DT, g = a.Gravidade;
-    for (double* v : {b.c11, b.c12, b.c13, b.r1, b.c21, b.c22, b.c23, b.r2, b.c31, b.c32, b.c33, b.r3, b.s21, b.s22,
-                      b.s2, b.s31, b.s33, b.s3})
-        std::fill(v, v + c.nk, 0.0);
+    const int nk = c.nk;
+    for (double* v : {S.K11, S.K12, S.K13, S.C21, S.C22, S.C23, S.C31, S.C32, S.C33, S.S21, S.S22, S.S31})
+        std::fill(v, v + kColumns * nk, 0.0);
+    for (double* v : {S.R1, S.R1phi, S.R2, S.R3})
+        std::fill(v, v + nk, 0.0);
+    const double dt2 = 2.0 / a.DT;
+    const bool adv = a.ComAdveccao == 1;
     for (int q = 0; q < ep.nq; ++q) {
-        continuityAtPoint(ep, q, ep.EN[ia][q], phi, dt2, g, c, b);
-        momentumAtPoint<F>(a, ep, q, ia, k, c, b);
+        const PointFields& p = ep.P[q];
+        MomentumPoint m;
+        m.s1 = dt2 + p.b1 + p.b2 + 2.0 * p.qh;
+        m.m1 = dt2 - p.b1 - p.b2;
+        m.q2 = 2.0 * p.qh;
+        m.sd = dt2 + p.b1 + 2.0 * p.qh;
+        m.sk = dt2 - p.b1;
+        m.Lxu = k.Lx * p.aux, m.Lyu = k.Ly * p.auy, m.Lxv = k.Lx * p.avx, m.Lyv = k.Ly * p.avy;
+        const ColumnFields cf = columnFields(ep, q, c);
+        for (int ia = 0; ia < nk; ++ia)
+            rowAtPoint(a, ep, q, ia, k, m, cf, adv, c.anyShallow, S);
     }
 }
 
-using RowSumsFor = void (*)(const StepArgs&, const ElementPoints&, int, double, const ElementCoefficients&,
-                            const ElementColumns&, RowSums&);
-
-template <unsigned... F>
-constexpr std::array<RowSumsFor, sizeof...(F)> rowSumsTable(std::integer_sequence<unsigned, F...>)
+// Adds the sums of pair (ia, ib) into the block blk (rows stride apart);
+// M is the element's table of W N_a N_b.
+void addBlock(const ElementSums& S, const double* M, int ia, int ib, double dt2, double phi, bool shallow,
+              double* blk, int stride)
 {
-    return {&rowSums<F>...};
-}
-
-// rowSums for each set of features.
-constexpr auto kRowSums = rowSumsTable(std::make_integer_sequence<unsigned, 32>{});
-
-unsigned elementFeatures(const StepArgs& a, const ElementPoints& ep, double f)
-{
-    unsigned F = 0;
-    if (a.ComAdveccao == 1)
-        F |= kAdvection;
-    if (f != 0.0)
-        F |= kRotation;
-    if (a.TipoVento != 0)
-        F |= kWind;
-    if (a.TipoEfeitoOndas >= 2)
-        F |= kWaves;
-    for (int q = 0; q < ep.nq; ++q)
-        if (ep.P[q].rx != 0.0 || ep.P[q].ry != 0.0)
-            F |= kBaroclinic;
-    return F;
-}
-
-// Adds row sums ib of b into the block blk (rows stride apart) and the row
-// node's right-hand side.
-void addBlock(const RowSums& b, int ib, bool shallow, double* blk, int stride, double* rhs)
-{
-    blk[0] += b.c11[ib];
-    blk[1] += b.c12[ib];
-    blk[2] += b.c13[ib];
+    const int ab = ia * kColumns + ib;
+    blk[0] += dt2 * M[ia * 9 + ib] + phi * S.K11[ab];
+    blk[1] += phi * S.K12[ab];
+    blk[2] += phi * S.K13[ab];
     if (shallow) {
-        blk[stride + 0] += b.s21[ib];
-        blk[stride + 1] += b.s22[ib];
-        blk[stride + 2] += 0.0;
-        blk[2 * stride + 0] += b.s31[ib];
-        blk[2 * stride + 1] += 0.0;
-        blk[2 * stride + 2] += b.s33[ib];
-        rhs[0] += b.r1[ib];
-        rhs[1] += b.s2[ib];
-        rhs[2] += b.s3[ib];
+        blk[stride + 0] += S.S21[ab];
+        blk[stride + 1] += S.S22[ab];
+        blk[2 * stride + 0] += S.S31[ab];
+        blk[2 * stride + 2] += S.S22[ab];
         return;
     }
-    blk[stride + 0] += b.c21[ib];
-    blk[stride + 1] += b.c22[ib];
-    blk[stride + 2] += b.c23[ib];
-    blk[2 * stride + 0] += b.c31[ib];
-    blk[2 * stride + 1] += b.c32[ib];
-    blk[2 * stride + 2] += b.c33[ib];
-    rhs[0] += b.r1[ib];
-    rhs[1] += b.r2[ib];
-    rhs[2] += b.r3[ib];
+    blk[stride + 0] += S.C21[ab];
+    blk[stride + 1] += S.C22[ab];
+    blk[stride + 2] += S.C23[ab];
+    blk[2 * stride + 0] += S.C31[ab];
+    blk[2 * stride + 1] += S.C32[ab];
+    blk[2 * stride + 2] += S.C33[ab];
 }
 
 // Zeroes the three rows of node i (contiguous in the system's values).
@@ -433,9 +413,10 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
     if (NE < 1)
         return;
     const Mat<const int32_t> elem{a.Elementos, NE};
+    const double dt2 = 2.0 / a.DT;
     ElementPoints ep;
     ElementColumns columns;
-    RowSums sums;
+    ElementSums sums;
 
     for (int e = 1; e <= NE; ++e) {
         const int nk = elementNodeCount(elem, e);
@@ -447,23 +428,26 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
         const ElementCoefficients k{elementViscosity(a, s, e, node, nk), a.CORIF[e - 1], s.VEA[e - 1], s.VEB[e - 1]};
         elementPoints(a, s, e, node, nk, rule, ep);
         elementColumns(a, s, node, nk, columns);
-        const RowSumsFor rowTerms = kRowSums[elementFeatures(a, ep, k.f)];
+        elementSums(a, ep, k, columns, sums);
 
         for (int ia = 0; ia < nk; ++ia)
             if (s.NFIRST[node[ia] - 1] == e)
                 clearRows(s, node[ia]);
 
         const int32_t* pos = s.epos(e); // coupling block columns, built once per run
+        const double* M = s.emass(e);   // W N_a N_b, built once per run
         for (int ia = 0; ia < nk; ++ia) {
             const RowNode row = rowNode(a, s, node[ia]);
             const int stride = s.rowLength(row.i);
-            rowTerms(a, ep, ia, row.phi, k, columns, sums);
             for (int ib = 0; ib < nk; ++ib) {
                 const int kpos = pos[ia * 9 + ib];
                 if (kpos <= 0)
                     continue; // cannot happen: the adjacency comes from the same connectivity
-                addBlock(sums, ib, columns.shallow[ib], s.block(row.i, kpos), stride, row.rhs);
+                addBlock(sums, M, ia, ib, dt2, row.phi, columns.shallow[ib], s.block(row.i, kpos), stride);
             }
+            row.rhs[0] += sums.R1[ia] - row.phi * sums.R1phi[ia];
+            row.rhs[1] += sums.R2[ia];
+            row.rhs[2] += sums.R3[ia];
         }
     }
 }

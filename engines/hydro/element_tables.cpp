@@ -2,6 +2,8 @@
 
 #include "elements/elements.h"
 
+#include <algorithm>
+
 namespace corvane::kelvra {
 
 namespace el = corvane::elements;
@@ -94,6 +96,15 @@ void ELTABQ(HydroState& s, int NE, const int32_t* Elementos, int ModoIntegracao,
                 s.ep(s.EP3, e, i, k) = p.dy[i - 1];
             }
             s.ep4(e, k) = p.J.det;
+        }
+        // The products' sums, in the order of the points.
+        double* M = &s.EMASS[static_cast<std::size_t>(e - 1) * 81];
+        std::fill(M, M + 81, 0.0);
+        for (int k = 1; k <= rule.points; ++k) {
+            const double w = rule.weight[k - 1] * s.ep4(e, k);
+            for (int a = 1; a <= g.nk; ++a)
+                for (int b = 1; b <= g.nk; ++b)
+                    M[(a - 1) * 9 + (b - 1)] += w * s.ep(s.EP1, e, a, k) * s.ep(s.EP1, e, b, k);
         }
     }
 }

@@ -10,7 +10,7 @@
 namespace corvane::kelvra {
 
 // EP1..EP4 (values, x and y derivatives, det J at the points of the rule that
-// ModoIntegracao selects) and EKU, EKV.
+// ModoIntegracao selects), EMASS (their sums of W N_a N_b) and EKU, EKV.
 void ELTABQ(HydroState& s, int NE, const int32_t* Elementos, int ModoIntegracao, const double* X, const double* Y);
 
 // EM1..EM4 (values and second derivatives at the nodes) and EKU, EKV.

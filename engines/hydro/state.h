@@ -82,6 +82,9 @@ struct HydroState {
     std::vector<double> EKU, EKV, FABC;
     std::vector<double> EM1, EM2, EM3, EM4; // method 1 nodal tables
     std::vector<double> EP1, EP2, EP3, EP4; // method 0 tables at the quadrature points
+    // Method 0, per element (81 each, b fastest): the sum over the points of
+    // weight times det J times N_a N_b.
+    std::vector<double> EMASS;
     std::vector<double> VNA, VNB, VEA, VEB;
     std::vector<int32_t> NVIZ, NNVIZ;
     // Per element (81 each, b fastest): position of element node b in element
@@ -138,6 +141,8 @@ struct HydroState {
 
     // The 9 x 9 coupling positions of element e (1-based): row a - 1, column b - 1.
     const int32_t* epos(int e) const { return &EPOS[static_cast<std::size_t>(e - 1) * 81]; }
+    // The 9 x 9 table of W N_a N_b of element e (1-based): row a - 1, column b - 1.
+    const double* emass(int e) const { return &EMASS[static_cast<std::size_t>(e - 1) * 81]; }
 
     // Neighbour k of node i, k = 1..NNVIZ(i).
     int32_t& nviz(int i, int k) { return NVIZ[static_cast<std::size_t>(i - 1) * kNeighbours + (k - 1)]; }

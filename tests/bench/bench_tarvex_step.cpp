@@ -2,7 +2,8 @@
 // quadrilaterals with the eleven constituents of a eutrophication run, under
 // both solution methods: time per step and per constituent, and the shares
 // of kinetics, assembly and solve, at the Eulerian engine benchmark's step
-// of 10 s and at a water-quality step of 600 s.
+// of 10 s and at a water-quality step of 600 s, with the Krylov products per
+// solve and sums of the final concentrations to compare builds.
 //
 //   bench_tarvex_step [steps]
 #include "stages.h"
@@ -41,6 +42,7 @@ void run(int method, double dt, int nx, int ny, int steps)
                 c.mesh.NN);
     using Clock = std::chrono::steady_clock;
     double total = 0, kinetics = 0, assembly = 0, solve = 0;
+    long products = 0, solves = 0;
     for (int k = 0; k <= steps; ++k) {
         const double t = (k + 1) * c.a.DT;
         for (std::size_t j = 0; j < c.ISUBST.size(); ++j) {
@@ -58,6 +60,8 @@ void run(int method, double dt, int nx, int ny, int steps)
             kinetics += s.kinetics;
             assembly += s.assembly;
             solve += s.solve;
+            products += c.NUMITER;
+            ++solves;
         }
     }
     const double perStep = total / steps;
@@ -66,6 +70,13 @@ void run(int method, double dt, int nx, int ny, int steps)
         "rest %.0f %%\n",
         perStep, 1000.0 * perStep / static_cast<double>(c.ISUBST.size()), 100 * kinetics / total,
         100 * assembly / total, 100 * solve / total, 100 * (total - kinetics - assembly - solve) / total);
+    // The concentrations at the end, to compare builds.
+    double sum = 0, sumSquares = 0;
+    for (int k = 1; k <= 11; ++k)
+        for (int i = 1; i <= c.mesh.NN; ++i)
+            sum += c.conc(i, k), sumSquares += c.conc(i, k) * c.conc(i, k);
+    std::printf("    %.1f products per solve; concentrations: sum %.12e, sum of squares %.12e\n",
+                solves ? static_cast<double>(products) / static_cast<double>(solves) : 0.0, sum, sumSquares);
     LIBERAMQA();
 }
 

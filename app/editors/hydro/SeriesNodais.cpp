@@ -2,6 +2,7 @@
 
 #include "ClientDataSet.h"
 #include "DelphiFormat.h"
+#include "NetCdfPacket.h"
 #include "OcorrenciaResultados.h"
 #include "ResultLayouts.h"
 #include "SeriesEscrita.h"
@@ -71,15 +72,66 @@ struct Passagem {
     CamposOnda geracao;
 };
 
-int colunaOpcional(ClientDataSet& ds, const char* nome)
-{
-    return ds.fieldIndex(QString::fromLatin1(nome));
-}
+// The listed nodes' rows of one spatial file: a netCDF file gives just
+// those rows, a file in the XML packet format is loaded whole.
+class LinhasDoTempo {
+public:
+    LinhasDoTempo(const QString& arquivo, const std::vector<int>& ordenados) : arquivo_(arquivo)
+    {
+        std::vector<std::size_t> linhas;
+        linhas.reserve(ordenados.size());
+        for (int no : ordenados)
+            linhas.push_back(static_cast<std::size_t>(no - 1));
+        if (ClientDataSet::detectFormat(arquivo) == corvane::DataFormat::NetCdf) {
+            corvane::netcdfpacket::RowValues r = corvane::netcdfpacket::readRows(arquivo, linhas);
+            for (const auto& f : r.fields)
+                nomes_ << f.name;
+            valores_ = std::move(r.values);
+            return;
+        }
+        ClientDataSet ds(arquivo);
+        ds.open();
+        for (int c = 0; c < ds.fieldCount(); ++c)
+            nomes_ << ds.field(c).fieldName();
+        for (std::size_t linha : linhas) {
+            if (linha >= ds.rowCount())
+                throw std::runtime_error(arquivo.toStdString() + ": fewer rows than mesh nodes");
+            std::vector<double>& v = valores_.emplace_back(static_cast<std::size_t>(ds.fieldCount()));
+            for (int c = 0; c < ds.fieldCount(); ++c)
+                v[static_cast<std::size_t>(c)] = ds.floatAt(linha, c);
+        }
+    }
+    const QString& arquivo() const { return arquivo_; }
+    // The column of a field (names ignoring case), -1 when the file lacks it.
+    int coluna(const char* nome) const
+    {
+        const QString n = QString::fromLatin1(nome);
+        for (int c = 0; c < nomes_.size(); ++c)
+            if (nomes_[c].compare(n, Qt::CaseInsensitive) == 0)
+                return c;
+        return -1;
+    }
+    int colunaObrigatoria(const char* nome) const
+    {
+        const int c = coluna(nome);
+        if (c < 0)
+            throw corvane::ClientDataSetError(
+                QStringLiteral("Campo '%1' não encontrado.").arg(QString::fromLatin1(nome)));
+        return c;
+    }
+    // Value of column c for the i-th listed node (in increasing order).
+    double valor(std::size_t i, int c) const { return valores_[i][static_cast<std::size_t>(c)]; }
+
+private:
+    QString arquivo_;
+    QStringList nomes_;
+    std::vector<std::vector<double>> valores_;
+};
 
 // Wave values of the file's columns, or of the wave-generation results.
-void leOndas(Passagem& p, ClientDataSet& ds, std::size_t i, std::size_t linha, bool& geracaoLida, double t)
+void leOndas(Passagem& p, const LinhasDoTempo& ds, std::size_t i, bool& geracaoLida, double t)
 {
-    const int cDpo = colunaOpcional(ds, "DPO");
+    const int cDpo = ds.coluna("DPO");
     auto geracao = [&]() -> const CamposOnda* {
         if (!p.ctx.ondasGeracao)
             return nullptr;
@@ -94,14 +146,14 @@ void leOndas(Passagem& p, ClientDataSet& ds, std::size_t i, std::size_t linha, b
         return static_cast<std::size_t>(no) <= a.size() ? a[no - 1] : anterior;
     };
     if (cDpo >= 0) {
-        const int cUbm = colunaOpcional(ds, "UBM"), cTp = colunaOpcional(ds, "TP"), cHs = colunaOpcional(ds, "HS");
-        p.v.DPO[i] = ds.floatAt(linha, cDpo) * kGraus;
+        const int cUbm = ds.coluna("UBM"), cTp = ds.coluna("TP"), cHs = ds.coluna("HS");
+        p.v.DPO[i] = ds.valor(i, cDpo) * kGraus;
         if (cUbm >= 0)
-            p.v.UBM[i] = ds.floatAt(linha, cUbm);
+            p.v.UBM[i] = ds.valor(i, cUbm);
         if (cTp >= 0)
-            p.v.TP[i] = ds.floatAt(linha, cTp);
+            p.v.TP[i] = ds.valor(i, cTp);
         if (cHs >= 0)
-            p.v.HS[i] = ds.floatAt(linha, cHs);
+            p.v.HS[i] = ds.valor(i, cHs);
         else if (const CamposOnda* g = geracao())
             p.v.HS[i] = de(g->HS, p.v.HS[i]);
     } else if (const CamposOnda* g = geracao()) {
@@ -112,24 +164,21 @@ void leOndas(Passagem& p, ClientDataSet& ds, std::size_t i, std::size_t linha, b
     }
 }
 
-// Reads the spatial file of t forward once, the listed nodes by increasing number.
+// Reads the listed nodes' rows of the spatial file of t, by increasing number.
 void leTempo(Passagem& p, double t)
 {
-    ClientDataSet ds(QDir(p.ctx.pastaResultados).filePath(NomeArquivoResultado(PrefixoResultado::Hidro, t)));
-    ds.open();
-    const int cE = ds.fieldByName("Elevacao").index(), cU = ds.fieldByName("U").index(),
-              cV = ds.fieldByName("V").index();
+    const LinhasDoTempo ds(QDir(p.ctx.pastaResultados).filePath(NomeArquivoResultado(PrefixoResultado::Hidro, t)),
+                           p.nos.ordenados);
+    const int cE = ds.colunaObrigatoria("Elevacao"), cU = ds.colunaObrigatoria("U"), cV = ds.colunaObrigatoria("V");
     const MalhaSeries& m = p.ctx.malha;
     bool geracaoLida = false;
     for (std::size_t i = 0; i < p.nos.ordenados.size(); ++i) {
         const std::size_t linha = static_cast<std::size_t>(p.nos.ordenados[i] - 1);
-        if (linha >= ds.rowCount())
-            throw std::runtime_error(ds.fileName().toStdString() + ": fewer rows than mesh nodes");
         if (p.ctx.linhaLida)
-            p.ctx.linhaLida(ds.fileName(), linha);
-        p.v.E[i] = ds.floatAt(linha, cE);
-        p.v.U[i] = p.v.U0[i] = series::semResiduo(ds.floatAt(linha, cU));
-        p.v.V[i] = p.v.V0[i] = series::semResiduo(ds.floatAt(linha, cV));
+            p.ctx.linhaLida(ds.arquivo(), linha);
+        p.v.E[i] = ds.valor(i, cE);
+        p.v.U[i] = p.v.U0[i] = series::semResiduo(ds.valor(i, cU));
+        p.v.V[i] = p.v.V0[i] = series::semResiduo(ds.valor(i, cV));
         p.v.he[i] = m.h[linha];
         p.v.rug[i] = m.rugosidade[linha];
         if (p.a.comMeioPoroso)
@@ -137,7 +186,7 @@ void leTempo(Passagem& p, double t)
                               p.poroso.fEspessuraZonaTrans, p.poroso.fAssimetriaTransicao, p.poroso.fFatorRugosidade,
                               m.h[linha], m.rugosidade[linha], p.v.E[i], p.v.he[i], p.v.rug[i]);
         if (p.a.comOndas)
-            leOndas(p, ds, i, linha, geracaoLida, t);
+            leOndas(p, ds, i, geracaoLida, t);
     }
 }
 

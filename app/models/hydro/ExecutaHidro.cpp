@@ -208,10 +208,7 @@ void THidro::LacoResultadosIniciais()
     EstadoLacoHidro& L = *fLaco;
     if (!fContinua && !fGerouBase) {
         EnviaMensagem(MensagemHidro::GravandoAngulos, 0, 0);
-        NaLinhaDaConexaoDoProjeto([this] {
-            fFA->GravaAngulosNormais();
-            fFT->GravaAngulosNormais(fHN, [](const QString& sql) { ExecutaSQL(sql); });
-        });
+        NaLinhaDaConexaoDoProjeto([this] { GravaAngulosFronteiras(); });
         EnviaMensagem(MensagemHidro::AngulosGravados, 0, 0);
     }
     LacoIniciaPropagacao();

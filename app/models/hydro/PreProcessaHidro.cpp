@@ -294,8 +294,21 @@ void THidro::CalculaAngulosParaModTransporte(QObject* window, int32_t mdhid)
     if (h.codErro() != 0)
         return;
     h.PreProcessa(false);
-    h.fFA->GravaAngulosNormais();
-    h.fFT->GravaAngulosNormais(h.fHN, [](const QString& sql) { ExecutaSQL(sql); });
+    // The angles and the mark that says they are written: both or neither.
+    corvane::Savepoint sp(ProjectConnection(), QStringLiteral("angulos_transporte"));
+    h.GravaAngulosFronteiras();
     ExecutaSQL(
         FormataPonto(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHGEROUBASE='%s' WHERE MDHID=%d"), {"T", mdhid}));
+    sp.release();
+}
+
+// One row update per boundary node: as separate statements each would be a
+// commit of its own (a journal written and synced per row), which made the
+// set-up of a large mesh take minutes.
+void THidro::GravaAngulosFronteiras() const
+{
+    corvane::Savepoint sp(ProjectConnection(), QStringLiteral("angulos_fronteiras"));
+    fFA->GravaAngulosNormais();
+    fFT->GravaAngulosNormais(fHN, [](const QString& sql) { ExecutaSQL(sql); });
+    sp.release();
 }

@@ -1,6 +1,7 @@
 #include "TFronteiraAbertaMH.h"
 
 #include "DatabaseError.h"
+#include "MalhasDaFronteira.h"
 #include "MareMeteorologica.h"
 #include "ModelEngines.h"
 #include "ModelMessages.h"
@@ -471,6 +472,7 @@ void TFronteiraAbertaMH::GravaAngulosNormais() const
                       .arg(fMDHID)
                       .arg(QStringLiteral("TE")));
     q.Open();
+    const QString malhas = CondicaoMalhasDaFronteira(fMDHID);
     for (int r = 0; r < q.RecordCount(); ++r) {
         const int32_t no = q.valueAt(r, 0).toInt();
         const int32_t i = BuscaPosicaoNo(no);
@@ -489,7 +491,8 @@ void TFronteiraAbertaMH::GravaAngulosNormais() const
                        .arg(sets)
                        .arg(fMDHID)
                        .arg(no)
-                       .arg(QStringLiteral("TE")));
+                       .arg(QStringLiteral("TE")) +
+                   malhas);
     }
 }
 

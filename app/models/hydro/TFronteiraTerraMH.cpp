@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "LandBoundaryGeometry.h"
 #include "ListaNos.h"
+#include "MalhasDaFronteira.h"
 #include "ModelMessages.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
@@ -350,16 +351,19 @@ void TFronteiraTerraMH::GravaAngulosNormais(const std::vector<double>& fHN,
                                             const std::function<void(const QString&)>& executa) const
 {
     const QString AG = QStringLiteral("AG");
+    const QString malhas = CondicaoMalhasDaFronteira(fMDHID);
     for (int32_t i = 0; i < NN2; ++i) {
         const int32_t no = NBV2[i];
         const QString angulo = RealParaTexto(anx2[i]);
         executa(FormataPonto(
             QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRANGNORMALXCALCTERRA=%s WHERE NONUMERO=%d AND MDHID=%d"),
-            {angulo, no, fMDHID}));
+            {angulo, no, fMDHID}) +
+                malhas);
         executa(FormataPonto(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRANGNORMALX=%s WHERE NONUMERO=%d AND "
                                             "MDHID=%d AND CFRTIPOFRONTEIRA<>'%s' AND CFRTIPONO<>'2' AND "
                                             "CFRTIPONO<>'6' AND CFRTIPONO<>'7' AND CFRTIPONO<>'9'"),
-                             {angulo, no, fMDHID, AG}));
+                             {angulo, no, fMDHID, AG}) +
+                malhas);
         // The pre-processing's HN is the bed's rise toward land over a unit
         // normal distance; the slope is its inverse, pointing landward.
         double s = TaludeMaximo;
@@ -371,7 +375,8 @@ void TFronteiraTerraMH::GravaAngulosNormais(const std::vector<double>& fHN,
         executa(FormataPonto(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRDECLIVIDADE=%s WHERE NONUMERO=%d AND "
                                             "MDHID=%d AND CFRTIPOFRONTEIRA<>'%s' AND CFRTIPONO<>'8' AND "
                                             "CFRTIPONO<>'9'"),
-                             {RealParaTexto(s), no, fMDHID, AG}));
+                             {RealParaTexto(s), no, fMDHID, AG}) +
+                malhas);
     }
 }
 

@@ -110,6 +110,9 @@ public:
     // PREPROCMH on the mesh and both boundaries; with messages, its findings
     // become checks (they stop through EAbort).
     void PreProcessa(bool comMensagens);
+    // The pre-processing's normal angles and slopes of both boundaries into
+    // the boundary rows, in one transaction (project connection's thread).
+    void GravaAngulosFronteiras() const;
     // fGRHS, fEUV1, fEUV2 at the simulation start (stored initial condition,
     // or the stored results of a continued run).
     void RecuperaCondicaoInicial(bool Continua, double tempoInicio);

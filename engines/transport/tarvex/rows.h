@@ -43,7 +43,10 @@ double scaleOffDiagonal(transport::TripletRows& rows, int32_t i, double factor);
 // from CPRED on the compressed rows of s.rows: X holds the rhs on entry and
 // the solution on return (unchanged when the factorisation fails: code 7).
 // CODERRO: 9 / 6 / 10 product limit, work space, breakdown; 12 any other end.
-// NUMITER follows the product count.
+// NUMITER follows the product count (of both attempts when a kept factor is
+// renewed). The factor of an earlier solve is reused while GMRES converges
+// with it in a few more products than with a new one; when it does not, the
+// system is solved again from the same start with a new factor.
 void SOLVEMQA(TarvexState& s, double* X, double TOLCONV, double TOLPERM, int32_t NTERMOS, int32_t n, int32_t* CODERRO,
               int32_t* NUMITER);
 

@@ -50,6 +50,7 @@ void SolverWork::allocate(int n)
     create(jw, 3 * nn);
     create(w, std::max<std::size_t>(static_cast<std::size_t>(sparse::gmres_work_size(n, kKrylov)), nn + 1));
     create(sol, nn);
+    factorKept = false;
 }
 
 void SolverWork::release()
@@ -59,6 +60,7 @@ void SolverWork::release()
     for (auto* v : {&jlu, &ju, &jw})
         drop(*v);
     capacity = 0;
+    factorKept = false;
 }
 
 bool sizedFor(const TarvexState& s, int NN, int NE, int NS, int method)

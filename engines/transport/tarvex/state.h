@@ -20,6 +20,11 @@ struct SolverWork {
     int32_t ipar[16] = {};
     double fpar[16] = {};
     int32_t capacity = 0; // entries of alu and jlu
+    // The factor in alu/jlu/ju is kept from solve to solve (constituent to
+    // constituent and step to step) while it serves: freshProducts is the
+    // product count of the last solve with a new factor.
+    bool factorKept = false;
+    int32_t freshProducts = 0;
 
     void allocate(int n);
     void release();

@@ -63,6 +63,7 @@ void firstCall(TarvexState& s, const StepArgs& a)
     for (double* c : {a.CSFWX, a.CSFWY, a.CSFWT})
         *c = *c * *c / 12.0;
     ALOCAMQA(s, a.NN, a.NE, a.NSUBATIVAS, a.METODOSOLUCAO, a.ELEMENTOS);
+    s.solver.factorKept = false; // a new run factors its own first matrix
     if (a.METODOSOLUCAO == 0)
         transport::GEOMELEM(s.tables, a.NE, a.ELEMENTOS, a.MODOINT, a.X, a.Y);
     else

@@ -343,3 +343,77 @@ TEST(WaterQualityStages, TheFirstConstituentAdvancesTheClockOncePerStep)
         EXPECT_NEAR(f.s.clock.HORADIA, k.clockRuns ? 10.0 + 600.0 / 3600.0 : 0.0, 1e-12) << k.active.size();
     }
 }
+
+namespace {
+
+// A chain of n unknowns: diagonal d, neighbours -1 - c below and -1 + c
+// above (diffusion with advection c), in the state's rows as compressed rows.
+struct Chain {
+    int n;
+    TarvexState s;
+
+    explicit Chain(int n) : n(n)
+    {
+        s.rows.allocate(n, corvane::transport::kMinRowWidth);
+        s.solver.allocate(n);
+        s.CPRED.assign(static_cast<std::size_t>(n), 0.0);
+    }
+    double entry(int i, int j, double d, double c) const
+    {
+        return i == j ? d : j == i - 1 ? -1.0 - c : j == i + 1 ? -1.0 + c : 0.0;
+    }
+    void load(double d, double c)
+    {
+        s.rows.clear();
+        for (int i = 1; i <= n; ++i)
+            for (int j = std::max(1, i - 1); j <= std::min(n, i + 1); ++j)
+                s.rows.add(i, j, entry(i, j, d, c));
+        corvane::transport::CONVCSR(s.rows, n, s.rows.pack(n), 1);
+    }
+    // Solves A(d, c) x = b for b = A(d, c) (1, 2, ..., n); returns the largest
+    // error of x, and the solver's code and products.
+    double solve(double d, double c, int32_t& code, int32_t& products)
+    {
+        load(d, c);
+        std::vector<double> x(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i)
+            for (int j = std::max(1, i - 1); j <= std::min(n, i + 1); ++j)
+                x[static_cast<std::size_t>(i - 1)] += entry(i, j, d, c) * j;
+        code = 0;
+        products = 0;
+        SOLVEMQA(s, x.data(), 1e-12, 1e-4, 10, n, &code, &products);
+        double err = 0;
+        for (int i = 1; i <= n; ++i)
+            err = std::max(err, std::abs(x[static_cast<std::size_t>(i - 1)] - i) / n);
+        return err;
+    }
+};
+
+} // namespace
+
+// The factor of one solve preconditions the next ones while it serves: a
+// nearly equal matrix is solved with it, a very different one makes the
+// solve start again with a new factor; every solve ends at the solution.
+TEST(WaterQualitySolve, FactorKeptWhileItServesAndRenewedWhenItDoesNot)
+{
+    Chain ch(2000);
+    int32_t code = 0, products = 0;
+    EXPECT_LT(ch.solve(2.5, 0.5, code, products), 1e-9);
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(ch.s.solver.factorKept);
+    const int32_t fresh = products;
+    const std::vector<double> first = ch.s.solver.alu;
+
+    EXPECT_LT(ch.solve(2.5001, 0.5, code, products), 1e-9);
+    EXPECT_EQ(code, 0);
+    EXPECT_LE(products, fresh + 2);
+    EXPECT_TRUE(ch.s.solver.alu == first) << "a nearly equal matrix keeps the factor";
+
+    // Reversed advection near the limit of dominance: the kept factor is of
+    // no use, the solve is done again with a new one.
+    EXPECT_LT(ch.solve(2.0001, -0.95, code, products), 1e-9);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(ch.s.solver.alu != first);
+    EXPECT_TRUE(ch.s.solver.factorKept);
+    EXPECT_GT(products, fresh + 30) << "the products of both attempts are reported";
+}

@@ -171,6 +171,32 @@ TEST_F(SeriesNodais, TheSelectedRowsAreExactlyTheOnesUsed)
     }
 }
 
+// Only the listed rows of a netCDF file are read; a file in the XML packet
+// format is loaded whole: both give the same series, and a file shorter
+// than a listed node fails in either format.
+TEST_F(SeriesNodais, AnXmlPacketFileGivesTheSameSeriesAndAShortFileFails)
+{
+    gravaTempos(2, true, [](int no, int i) { return ValoresM{0.1 * no + i, 0.2 + 0.01 * no, -0.1 * i, 0.5, 0.3, 7, 1.5}; });
+    selecao.nos = {"12", "2", "7"};
+    args.comOndas = true;
+    escreve(ModoSaidaSerie::Planilha);
+    const QStringList netcdf = lerLinhas(saida());
+    ASSERT_GT(netcdf.size(), 2);
+    const QString arquivo = caminho(NomeArquivoResultado("M", 1200));
+    ClientDataSet ds(arquivo);
+    ds.open();
+    ds.saveToFile(arquivo, corvane::DataFormat::XmlPacket);
+    ASSERT_EQ(ClientDataSet::detectFormat(arquivo), corvane::DataFormat::XmlPacket);
+    escreve(ModoSaidaSerie::Planilha);
+    EXPECT_EQ(lerLinhas(saida()), netcdf);
+
+    ds.deleteRows(10, ds.rowCount() - 10); // node 12 is past the end
+    for (const auto formato : {corvane::DataFormat::NetCdf, corvane::DataFormat::XmlPacket}) {
+        ds.saveToFile(arquivo, formato);
+        EXPECT_ANY_THROW(escreve(ModoSaidaSerie::Planilha)) << static_cast<int>(formato);
+    }
+}
+
 TEST_F(SeriesNodais, AMissingFileKeepsWhatWasCollectedAndFails)
 {
     gravaTempos(2, false, [](int, int) { return ValoresM{}; });

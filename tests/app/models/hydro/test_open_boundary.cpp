@@ -8,6 +8,7 @@
 #include "ModelMessages.h"
 #include "SharedRoutines.h"
 #include "TFronteiraAbertaMH.h"
+#include "TFronteiraTerraMH.h"
 #include "TMalha.h"
 
 #include <numbers>
@@ -263,6 +264,44 @@ TEST_F(OpenBoundary, NormalAnglesWrittenBackByNodeUserKindsKeepTheirs)
         EXPECT_DOUBLE_EQ(valor("CFRANGNORMALXCALCABERTA"), esperado) << j;
         EXPECT_DOUBLE_EQ(valor("CFRANGNORMALX"), j == 2 ? 33 : esperado) << j;
     }
+}
+
+// Both boundaries' angles and slopes go in as one unit: a row that fails
+// near the end leaves every row as it was, and a second attempt writes all.
+TEST_F(OpenBoundary, BoundaryAnglesOfBothBoundariesAreWrittenAllOrNothing)
+{
+    const auto h = constroi();
+    ASSERT_FALSE(h->fFA->anx1.empty());
+    ASSERT_FALSE(h->fFT->anx2.empty());
+    for (size_t i = 0; i < h->fFA->anx1.size(); ++i)
+        h->fFA->anx1[i] = 10 + static_cast<double>(i);
+    for (size_t i = 0; i < h->fFT->anx2.size(); ++i)
+        h->fFT->anx2[i] = 50 + static_cast<double>(i);
+    const int ultimo = h->fFT->NBV2[static_cast<size_t>(h->fFT->NN2 - 1)];
+    const auto linhas = [] {
+        return ConsultaValor(QStringLiteral(
+            "SELECT group_concat(NONUMERO||':'||ifnull(CFRANGNORMALXCALCABERTA,'-')||':'||"
+            "ifnull(CFRANGNORMALXCALCTERRA,'-')||':'||ifnull(CFRANGNORMALX,'-')||':'||ifnull(CFRDECLIVIDADE,'-'),' ') "
+            "FROM (SELECT * FROM CONDICOESFRONTEIRA ORDER BY NONUMERO, CFRTIPOFRONTEIRA)"));
+    };
+    const QString antes = linhas();
+    exec(QStringLiteral("CREATE TRIGGER falha BEFORE UPDATE OF CFRDECLIVIDADE ON CONDICOESFRONTEIRA "
+                        "WHEN NEW.NONUMERO=%1 BEGIN SELECT RAISE(ABORT,'falha'); END")
+             .arg(ultimo));
+    EXPECT_ANY_THROW(h->GravaAngulosFronteiras());
+    EXPECT_EQ(linhas(), antes);
+    exec(QStringLiteral("DROP TRIGGER falha"));
+    h->GravaAngulosFronteiras();
+    EXPECT_NE(linhas(), antes);
+    const auto valor = [](const char* coluna, int n) {
+        return ConsultaValor(QStringLiteral("SELECT %1 FROM CONDICOESFRONTEIRA WHERE NONUMERO=%2")
+                                 .arg(QString::fromLatin1(coluna))
+                                 .arg(n))
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(valor("CFRANGNORMALXCALCABERTA", no(0, 0)), 10 + h->fFA->BuscaPosicaoNo(no(0, 0)));
+    EXPECT_DOUBLE_EQ(valor("CFRANGNORMALXCALCTERRA", ultimo),
+                     50 + static_cast<double>(h->fFT->NN2 - 1));
 }
 
 } // namespace
