@@ -1,17 +1,11 @@
 // The Corvane program body.
 #include "DisplayCheck.h"
 #include "EngineBindings.h"
-#include "EntryPoints.h"
 #include "LanguageChoice.h"
 #include "ProgramServices.h"
+#include "ProgramWindows.h"
 #include "ProgramaCorvane.h"
 #include "QtTranslations.h"
-#include "TfrmLogUsoSis.h"
-#include "TfrmMalha.h"
-#include "TfrmModeloHidrodinamico.h"
-#include "TfrmPrincipal.h"
-#include "TfrmProjeto.h"
-#include "ToolDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -82,22 +76,11 @@ int main(int argc, char** argv)
     // The language chosen in the last run.
     corvane::loadChosenLanguage(app, QApplication::applicationFilePath());
 
-    // The application control creates every window by its class name.
-    const corvane::FormClasses classes = {
-        {"TfrmPrincipal", [] { return new TfrmPrincipal(); }},
-        {"TfrmChecandoAtualizacao", [] { return new TfrmChecandoAtualizacao(frmPrincipal()); }},
-        {"TfrmProjeto", [] { return new TfrmProjeto(); }},
-        {"TfrmLogUsoSis", [] { return new TfrmLogUsoSis(); }},
-        {"TfrmMalha", [] { return new TfrmMalha(); }},
-        {"TfrmAnimador", corvane::createAnimationManager},
-        {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
-    };
-    // The main window's data tools.
-    corvane::registerToolEntryPoints();
-    corvane::registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
-    corvane::registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
-    // The map-output windows, the mesh services and the model classes.
-    corvane::registerOutputEntryPoints();
+    // The application control creates every window by its class name; the
+    // main menu reaches the windows of higher layers through entry points.
+    const corvane::FormClasses classes = corvane::programFormClasses();
+    corvane::registerProgramEntryPoints();
+    // The mesh services and the model classes.
     corvane::installModelServices();
     return ProgramaCorvane(app, app.arguments(), classes);
 }
