@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QTextEdit>
 
+class QLabel;
 class TdlgImportacaoMalha;
 class TdlgExportacaoMalha;
 class TpagFronteiras;
@@ -156,6 +157,7 @@ private:
     friend class TdlgInterpolar;
     void buildControls();
     QWidget* buildGeneralPage();
+    void layOutWindow(QLabel* lblNome);
     QWidget* buildNodePage();
     QWidget* buildElementPage();
     QWidget* buildBoundaryPage();
