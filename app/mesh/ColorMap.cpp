@@ -1,5 +1,7 @@
 #include "ColorMap.h"
 
+#include "ScreenFit.h"
+
 #include "DelphiFormat.h"
 #include "EditNum.h"
 #include "Extensions.h"
@@ -72,6 +74,9 @@ TfrmColorMap* TfrmColorMap::CriaJanela(int originalTop, int originalLeft, const 
     const int width = w->lblUnidade_->x() + w->lblUnidade_->width() + 20;
     const int height = 2 * kPapelTop + w->papelHeight_ + 25;
     w->setGeometry(originalLeft - width, originalTop, width, height);
+    // Beside a host at the screen's left edge the scale would open off the
+    // screen: it is moved onto it.
+    corvane::fitToScreen(w);
     if (w->isVisible())
         w->FormShow(); // already shown: a new scale repaints at once
     if (viewAsModal)

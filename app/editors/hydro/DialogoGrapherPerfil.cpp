@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -104,7 +105,17 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
     dlgGrapherPerfil->setCaption(traduz(QT_TRANSLATE_NOOP("Corvane", "Saida para o Grapher")));
     dlgGrapherPerfil->hide();
     dlgGrapherPerfil->resize(640, 820);
-    auto* lay = new QVBoxLayout(dlgGrapherPerfil);
+    // The choices scroll on a short screen; OK and Cancela stay below them.
+    auto* janela = new QVBoxLayout(dlgGrapherPerfil);
+    auto* rolagem = new QScrollArea(dlgGrapherPerfil);
+    rolagem->setObjectName(QStringLiteral("rolGrapherPerfil"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* corpo = new QWidget;
+    auto* lay = new QVBoxLayout(corpo);
+    lay->setContentsMargins(0, 0, 0, 0);
+    rolagem->setWidget(corpo);
+    janela->addWidget(rolagem, 1);
     auto* topo = new QHBoxLayout;
     lay->addLayout(topo);
     rgrTipoGrafico = radios(dlgGrapherPerfil, topo, "rgrTipoGrafico", QT_TRANSLATE_NOOP("Corvane", "Tipo do Gráfico"),
@@ -151,7 +162,7 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
     txtDigitosDecimais->setValue(2);
 
     auto* botoes = new QHBoxLayout;
-    lay->addLayout(botoes);
+    janela->addLayout(botoes);
     botoes->addStretch();
     btnChamaGrapher = controle<TBitBtnZv>(dlgGrapherPerfil, botoes, "btnChamaGrapher", "OK");
     btnChamaGrapher->setKind(bkOK);

@@ -7,12 +7,16 @@
 // and then closed).
 #include "MainWindowTestSupport.h"
 
+#include "ColorMap.h"
+#include "DialogZv.h"
+#include "DialogoGrapherPerfil.h"
 #include "EntryPoints.h"
 #include "LayoutCheck.h"
 #include "ProgramWindows.h"
 #include "RegistrySettings.h"
 #include "ShellState.h"
 #include "TAppControl.h"
+#include "dlgSurferMapa.h"
 
 #include <QApplication>
 #include <QDir>
@@ -180,5 +184,29 @@ TEST_F(LayoutCheckTest, EveryWindowAnEntryPointOpensFits)
                 closeWindow(top);
             }
     }
+    EXPECT_TRUE(found_.empty()) << report();
+}
+
+// The dialogs the model windows open for their output: the station graphs,
+// the map of one or several times and the GIF animation, and the colour
+// scale beside a window at the left edge of the screen.
+TEST_F(LayoutCheckTest, OutputDialogsFit)
+{
+    QWidget janela;
+    janela.resize(800, 600);
+    janela.show();
+    TDialogoGrapherPerfil grapher(&janela);
+    grapher.dlgGrapherPerfil->Execute();
+    for (int modo : {1, 2}) {
+        TdlgSurferMapa mapa(&janela);
+        mapa.defineModo(modo, 1.0);
+        mapa.dlgSurferMapa->Execute();
+    }
+    QPointer<meshview::TfrmColorMap> escala =
+        meshview::TfrmColorMap::CriaJanela(100, 0, {0.0, 1.0, 2.0, 3.0}, QStringLiteral("m"), 0xFF0000, 0x0000FF, false, 2);
+    ASSERT_TRUE(escala);
+    record(escala);
+    delete escala.data();
+    EXPECT_GE(checked_.size(), 4);
     EXPECT_TRUE(found_.empty()) << report();
 }
