@@ -99,6 +99,8 @@ void TfrmColorMap::setUp(const std::vector<double>& esc, const QString& unidade,
     corFinal_ = last;
     for (int i = 0; i < numCores_; ++i) {
         auto* e = new TEditNum(this);
+        // One band of the paper each: the edits meet and never cover one another.
+        e->setFixedHeight(kEditHeight);
         e->setGeometry(lblUnidade_->x(), i * kEditHeight + kPapelTop, lblUnidade_->width(), kEditHeight);
         e->setDecimalPlaces(decimals);
         e->setValue(esc[i]);
