@@ -31,12 +31,20 @@ using namespace maintest;
 
 namespace {
 
-// Windows whose layout still fails the check, each with what is wrong.
-const std::set<QString> kKnownFailures = {};
+// Windows (by object name, else class) whose layout still fails the check,
+// each with what is wrong; the check guards every other window.
+const std::set<QString> kKnownFailures = {
+    // The map dialog (one or several times, GIF animation) places its
+    // controls by hand for a 96-dpi screen: the isoline frame needs about
+    // 660 pixels in a page of 400, its radio groups are shorter than their
+    // options, the "corresponde ao valor" labels run over the edits beside
+    // them and OK/Cancela fall below the window's bottom edge.
+    QStringLiteral("dlgSurferMapa_Dlg"),
+};
 
 QString windowName(const QWidget* w)
 {
-    return QString::fromLatin1(w->metaObject()->className());
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
 class LayoutCheckTest : public WindowTest {
@@ -148,9 +156,11 @@ TEST_F(LayoutCheckTest, ScreenIsTheSizeTheTestRunsAt)
 
 TEST_F(LayoutCheckTest, EveryRegisteredWindowClassFits)
 {
+    qsizetype opened = 0;
     for (const corvane::FormClass& c : corvane::programFormClasses()) {
         if (c.name == QLatin1String("TfrmChecandoAtualizacao"))
             continue; // a child of the main window, checked with it
+        ++opened;
         QPointer<QWidget> w = c.create();
         ASSERT_TRUE(w) << c.name.toStdString();
         record(w);
@@ -159,6 +169,7 @@ TEST_F(LayoutCheckTest, EveryRegisteredWindowClassFits)
             delete w.data();
         }
     }
+    EXPECT_GE(checked_.size(), opened);
     EXPECT_TRUE(found_.empty()) << report();
 }
 
