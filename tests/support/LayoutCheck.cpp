@@ -32,6 +32,14 @@ namespace {
 // A pixel of slack for rounding in the styles' own sums.
 constexpr int kSlack = 1;
 
+// A page shown asks its parents for room, one layout request at a time up
+// the tree: a few rounds of events let every level answer.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
 QString describe(const QWidget* w)
 {
     QString name = QString::fromLatin1(w->metaObject()->className());
@@ -187,11 +195,11 @@ private:
             if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
                 continue;
             tabs->setCurrentIndex(i);
-            QApplication::processEvents();
+            settle();
             checkTree(tabs);
         }
         tabs->setCurrentIndex(current);
-        QApplication::processEvents();
+        settle();
     }
 
     void checkControl(QWidget* w)
@@ -332,8 +340,7 @@ QStringList showAndCheckLayout(QWidget* window)
 {
     if (!window->isVisible())
         window->show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    settle();
     return layoutProblems(window);
 }
 

@@ -32,15 +32,8 @@ using namespace maintest;
 namespace {
 
 // Windows (by object name, else class) whose layout still fails the check,
-// each with what is wrong; the check guards every other window.
-const std::set<QString> kKnownFailures = {
-    // The map dialog (one or several times, GIF animation) places its
-    // controls by hand for a 96-dpi screen: the isoline frame needs about
-    // 660 pixels in a page of 400, its radio groups are shorter than their
-    // options, the "corresponde ao valor" labels run over the edits beside
-    // them and OK/Cancela fall below the window's bottom edge.
-    QStringLiteral("dlgSurferMapa_Dlg"),
-};
+// each with a comment saying what is wrong; the check guards all the others.
+const std::set<QString> kKnownFailures = {};
 
 QString windowName(const QWidget* w)
 {
