@@ -136,7 +136,8 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
     buildElipse(bokEixos);
     buildVazao(bokEixos);
     buildListas(dlgGrapherPerfil);
-    bokLista->setMinimumHeight(200);
+    // Never shorter than its station lists need.
+    bokLista->setMinimumHeight(std::max(200, bokLista->minimumSizeHint().height()));
     lay->addWidget(bokLista, 1);
 
     auto* arq = new QHBoxLayout;
@@ -271,8 +272,11 @@ void TDialogoGrapherPerfil::buildListas(QWidget* pai)
     ge->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Não selecionadas")), grpEstacoes), 0, 2);
     grdEstSel = gradeNomes(grpEstacoes, nullptr, "grdEstSel");
     grdEstNaoSel = gradeNomes(grpEstacoes, nullptr, "grdEstNaoSel");
-    for (TStringGridZv* gr : {grdEstSel, grdEstNaoSel})
+    // Each list shows its header and six stations before it scrolls.
+    for (TStringGridZv* gr : {grdEstSel, grdEstNaoSel}) {
         gr->horizontalHeader()->setStretchLastSection(true);
+        gr->setMinimumHeight(7 * gr->verticalHeader()->defaultSectionSize() + 2 * gr->frameWidth());
+    }
     ge->addWidget(grdEstSel, 1, 0, 2, 1);
     ge->addWidget(grdEstNaoSel, 1, 2, 2, 1);
     btnSelecionaEstacao = controle<TBitBtnZv>(grpEstacoes, nullptr, "btnSelecionaEstacao", "<");
