@@ -16,8 +16,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>

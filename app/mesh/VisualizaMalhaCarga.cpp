@@ -17,9 +17,9 @@
 #include "u_str.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QFile>
 #include <QTextStream>
 
 namespace meshview {

@@ -83,8 +83,8 @@ bool isInternal(const QWidget* w, const QWidget* window)
     const QWidget* child = w;
     for (const QWidget* p = w->parentWidget(); p && p != window; child = p, p = p->parentWidget()) {
         if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
-            qobject_cast<const QTabBar*>(p) || qobject_cast<const QToolBar*>(p) ||
-            qobject_cast<const QMenuBar*>(p) || qobject_cast<const QLineEdit*>(p))
+            qobject_cast<const QTabBar*>(p) || qobject_cast<const QToolBar*>(p) || qobject_cast<const QMenuBar*>(p) ||
+            qobject_cast<const QLineEdit*>(p))
             return true;
         if (auto* area = qobject_cast<const QAbstractScrollArea*>(p)) {
             auto* scroll = qobject_cast<const QScrollArea*>(area);

@@ -21,8 +21,10 @@ void fitToScreen(QWidget* window)
     if (fitted != window->size())
         window->resize(fitted);
     const QSize outer = fitted + frame;
-    const int x = std::clamp(window->x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width()));
-    const int y = std::clamp(window->y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height()));
+    const int x =
+        std::clamp(window->x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width()));
+    const int y =
+        std::clamp(window->y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height()));
     if (x != window->x() || y != window->y())
         window->move(x, y);
 }

@@ -50,8 +50,8 @@ protected:
         shelltest::copyTemplate(file);
         const QString base = path("estudo") + QLatin1Char('/');
         QDir().mkpath(base + QStringLiteral("Resultados"));
-        exec(file, QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'E', '%1')")
-                       .arg(base));
+        exec(file,
+             QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'E', '%1')").arg(base));
         exec(file, QStringLiteral("INSERT INTO MALHA (MALID, MALNOME) VALUES (1, 'duas')"));
         exec(file, QStringLiteral("INSERT INTO CONTORNO (CONID, MALID) VALUES (1, 1)"));
         QStringList nos, fronteira;
@@ -206,8 +206,8 @@ TEST_F(LayoutCheckTest, OutputDialogsFit)
         mapa.defineModo(modo, 1.0);
         mapa.dlgSurferMapa->Execute();
     }
-    QPointer<meshview::TfrmColorMap> escala =
-        meshview::TfrmColorMap::CriaJanela(100, 0, {0.0, 1.0, 2.0, 3.0}, QStringLiteral("m"), 0xFF0000, 0x0000FF, false, 2);
+    QPointer<meshview::TfrmColorMap> escala = meshview::TfrmColorMap::CriaJanela(
+        100, 0, {0.0, 1.0, 2.0, 3.0}, QStringLiteral("m"), 0xFF0000, 0x0000FF, false, 2);
     ASSERT_TRUE(escala);
     record(escala);
     delete escala.data();

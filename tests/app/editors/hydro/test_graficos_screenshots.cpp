@@ -7,8 +7,8 @@
 #include "DialogoGrapherPerfil.h"
 #include "GraficosResultado.h"
 #include "GraphProgram.h"
-#include "PlainButtons.h"
 #include "Grapher.h"
+#include "PlainButtons.h"
 
 #include <QApplication>
 #include <QFile>
