@@ -11,6 +11,7 @@
 #include "DialogZv.h"
 #include "DialogoGrapherPerfil.h"
 #include "EntryPoints.h"
+#include "FrameAnimacaoMapa.h"
 #include "LayoutCheck.h"
 #include "ProgramWindows.h"
 #include "RegistrySettings.h"
@@ -203,6 +204,7 @@ TEST_F(LayoutCheckTest, OutputDialogsFit)
     grapher.dlgGrapherPerfil->Execute();
     for (int modo : {1, 2}) {
         TdlgSurferMapa mapa(&janela);
+        mapa.defineFrameAnimacao(std::make_unique<TFrameAnimacaoDialogo>());
         mapa.defineModo(modo, 1.0);
         mapa.dlgSurferMapa->Execute();
     }
