@@ -1,5 +1,7 @@
 #include "ColorMap.h"
 
+#include "ScreenFit.h"
+
 #include "DelphiFormat.h"
 #include "EditNum.h"
 #include "Extensions.h"
@@ -72,6 +74,9 @@ TfrmColorMap* TfrmColorMap::CriaJanela(int originalTop, int originalLeft, const 
     const int width = w->lblUnidade_->x() + w->lblUnidade_->width() + 20;
     const int height = 2 * kPapelTop + w->papelHeight_ + 25;
     w->setGeometry(originalLeft - width, originalTop, width, height);
+    // Beside a host at the screen's left edge the scale would open off the
+    // screen: it is moved onto it.
+    corvane::fitToScreen(w);
     if (w->isVisible())
         w->FormShow(); // already shown: a new scale repaints at once
     if (viewAsModal)
@@ -94,6 +99,8 @@ void TfrmColorMap::setUp(const std::vector<double>& esc, const QString& unidade,
     corFinal_ = last;
     for (int i = 0; i < numCores_; ++i) {
         auto* e = new TEditNum(this);
+        // One band of the paper each: the edits meet and never cover one another.
+        e->setFixedHeight(kEditHeight);
         e->setGeometry(lblUnidade_->x(), i * kEditHeight + kPapelTop, lblUnidade_->width(), kEditHeight);
         e->setDecimalPlaces(decimals);
         e->setValue(esc[i]);

@@ -17,8 +17,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -169,7 +171,7 @@ void TfrmMalha::buildControls()
     srcElemento = new TDataSource(this, &sqlElemento);
     srcContorno = new TDataSource(this, &sqlContorno);
 
-    caption("Nome", this, 12, 8);
+    QLabel* lblNome = caption("Nome", this, 12, 8);
     txtNome = fieldEdit(this, srcMalha, "txtNome", "MALNOME", {60, 6, 680, 24});
     txtNome->setMaxLength(160);
     bokMalha = new TPageControlcxZV(this);
@@ -240,6 +242,25 @@ void TfrmMalha::buildControls()
         if (b == abUsr1)
             corvane::guarded(this, [this] { editaMalhaTravada(); })();
     };
+    layOutWindow(lblNome);
+}
+
+// The name, the pages, the buttons and the navigator from top to bottom,
+// the pages taking what the screen leaves.
+void TfrmMalha::layOutWindow(QLabel* lblNome)
+{
+    auto* janela = new QVBoxLayout(this);
+    auto* nome = new QHBoxLayout;
+    nome->addWidget(lblNome);
+    nome->addWidget(txtNome, 1);
+    janela->addLayout(nome);
+    janela->addWidget(bokMalha, 1);
+    auto* botoes = new QHBoxLayout;
+    for (QWidget* b : {btnExportar, btnImportar, btnVisualizar, btnSurfer, btnVerifica})
+        botoes->addWidget(b);
+    botoes->addStretch();
+    janela->addLayout(botoes);
+    janela->addWidget(navMalha);
 }
 
 QWidget* TfrmMalha::buildGeneralPage()
@@ -297,7 +318,7 @@ QWidget* TfrmMalha::buildGeneralPage()
     rgrCoordenadas->Values() = QStringList{QStringLiteral("0"), QStringLiteral("1")};
     rgrCoordenadas->setDataSource(srcMalha);
     rgrCoordenadas->setDataField(QStringLiteral("MALUSALONGLAT"));
-    rgrCoordenadas->setGeometry(8, 66, 344, 68);
+    rgrCoordenadas->setGeometry(8, 62, 344, 76);
 
     auto* geo = new QGroupBox(txt("Georeferenciamento"), p);
     geo->setGeometry(8, 320, 360, 116);
@@ -367,15 +388,31 @@ QWidget* TfrmMalha::buildTidePage()
     auto* p = new QWidget;
     p->setObjectName(QStringLiteral("tabConstantesHarmonicas"));
     auto* met = new QGroupBox(txt("Maré Meteorológica"), p);
-    met->setGeometry(8, 8, 480, 70);
-    txtFatorAmplificacao =
-        labelled(met, srcMalha, "Fator de amplificação", "txtFatorAmplificacao", "MALFATORAMPLIFICACAO", 8, 20);
-    txtperiodo = labelled(met, srcMalha, "Período (s)", "txtperiodo", "MALPERIODO", 124, 20);
-    txtAmplitude = labelled(met, srcMalha, "Amplitude (m)", "txtAmplitude", "MALAMPLITUDE", 240, 20);
     const bool grau = !dmKqz || dmKqz->TipoFase() == 1;
-    txtFase = labelled(met, srcMalha, grau ? "Fase (grau)" : "Fase (rad)", "txtFase", "MALFASE", 356, 20);
+    struct Campo {
+        const char* rotulo;
+        TDBEditZv** edit;
+        const char* nome;
+        const char* campo;
+    };
+    const Campo campos[] = {
+        {"Fator de amplificação", &txtFatorAmplificacao, "txtFatorAmplificacao", "MALFATORAMPLIFICACAO"},
+        {"Período (s)", &txtperiodo, "txtperiodo", "MALPERIODO"},
+        {"Amplitude (m)", &txtAmplitude, "txtAmplitude", "MALAMPLITUDE"},
+        {grau ? "Fase (grau)" : "Fase (rad)", &txtFase, "txtFase", "MALFASE"},
+    };
+    // Each caption above its box, the columns as wide as the longest caption.
+    auto* grade = new QGridLayout(met);
+    for (int i = 0; i < int(std::size(campos)); ++i) {
+        grade->addWidget(new QLabel(txt(campos[i].rotulo), met), 0, i);
+        *campos[i].edit = fieldEdit(met, srcMalha, campos[i].nome, campos[i].campo, {});
+        grade->addWidget(*campos[i].edit, 1, i);
+    }
+    grade->setColumnStretch(int(std::size(campos)), 1);
     pagMare = new TpagConstantesHarmonicas(this, p);
-    pagMare->setGeometry(8, 86, 724, 330);
+    auto* pagina = new QVBoxLayout(p);
+    pagina->addWidget(met);
+    pagina->addWidget(pagMare, 1);
     return p;
 }
 

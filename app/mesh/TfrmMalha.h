@@ -24,6 +24,7 @@
 
 #include <optional>
 
+class QLabel;
 class TdlgImportacaoMalha;
 class TdlgExportacaoMalha;
 class TpagFronteiras;
@@ -161,6 +162,7 @@ private:
     friend class TdlgInterpolar;
     void buildControls();
     QWidget* buildGeneralPage();
+    void layOutWindow(QLabel* lblNome);
     QWidget* buildNodePage();
     QWidget* buildElementPage();
     QWidget* buildBoundaryPage();

@@ -457,6 +457,7 @@ private:
     void carregaSedimento();
     void carregaElementos(const TRealArray& xc, const TRealArray& yc);
     void ajustaJanelaMapa();
+    void ajustaPainelBusca();
     void gravaCopiaMalha() const;
     // Set-up of the commands, dialogs and panels, and their handlers.
     void FormZvCreate();

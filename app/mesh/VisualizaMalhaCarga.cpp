@@ -19,6 +19,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QTextStream>
 
 namespace meshview {
@@ -153,7 +155,7 @@ void TfrmVisualizaMalha::CarregaDados()
     chkImagem->setEnabled(ExisteMapa);
     chkContornos->setEnabled(ExisteMapaContorno);
     chkContornoMapa->setEnabled(ExisteMapaContorno);
-    pngBusca->setFixedHeight(malha1D.empty() ? 70 : 111);
+    ajustaPainelBusca();
 }
 
 void TfrmVisualizaMalha::carregaMalhas1D()
@@ -319,8 +321,30 @@ void TfrmVisualizaMalha::carregaSedimento()
     }
 }
 
+// The 1D rows of the search panel only with 1D meshes; the panel as high as
+// its rows need, never less than its drawn height.
+void TfrmVisualizaMalha::ajustaPainelBusca()
+{
+    const bool com1D = !malha1D.empty();
+    if (auto* g = qobject_cast<QGridLayout*>(pngBusca->layout())) {
+        for (int linha = 2; linha <= 3; ++linha)
+            for (int coluna = 0; coluna < 3; ++coluna)
+                if (QLayoutItem* item = g->itemAtPosition(linha, coluna); item && item->widget())
+                    item->widget()->setVisible(com1D);
+        g->invalidate();
+    }
+    pngBusca->setFixedHeight(std::max(com1D ? 111 : 70, pngBusca->minimumSizeHint().height()));
+}
+
 void TfrmVisualizaMalha::ajustaJanelaMapa()
 {
+    // A new mesh has no nodes yet: without a picture or outlines to frame,
+    // the view starts on a square of 1000 units at the origin, so the cursor
+    // reads real coordinates and the first contour points can be placed.
+    if (minxMalha > maxxMalha && !ExisteMapa && !ExisteMapaContorno) {
+        minxMalha = minyMalha = 0;
+        maxxMalha = maxyMalha = 1000;
+    }
     if (ExisteMapa || ExisteMapaContorno) {
         if (imgMapa->RealXI() > maxxMalha || imgMapa->RealXF() < minxMalha || imgMapa->RealYF() > maxyMalha ||
             imgMapa->RealYI() < minyMalha) {

@@ -131,6 +131,10 @@ void TfrmVisualizaMalha::montaPainelBusca(QWidget* pai)
     btnAchaNo = com(new QPushButton(txt("Acha"), pngBusca), "btnAchaNo");
     btnAchaElemento = com(new QPushButton(txt("Acha"), pngBusca), "btnAchaElemento");
     btnAchaSecao = com(new QPushButton(txt("Acha"), pngBusca), "btnAchaSecao");
+    // The buttons as wide as their word: the combos keep room in the narrow
+    // side panel.
+    for (QPushButton* b : {btnAchaNo, btnAchaElemento, btnAchaSecao})
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
     g->addWidget(new QLabel(txt("Nó"), pngBusca), 0, 0);
     g->addWidget(cmbNo, 0, 1);
     g->addWidget(btnAchaNo, 0, 2);

@@ -1,5 +1,7 @@
 #include "TfrmResultado.h"
 
+#include "OutsideWindow.h"
+
 #include "DelphiFormat.h"
 #include "MessageDlg.h"
 #include "ShellState.h"
@@ -230,6 +232,7 @@ bool TfrmResultado::MostraArquivo(const QString& arquivo, const QString& titulo,
     const bool comDeltaH = fDados.fieldIndex(QStringLiteral("DELTAH")) >= 0;
     resize(v ? LarguraResultado(tipo, fDados.fieldCount(), comDeltaH) : 730, height());
     QApplication::restoreOverrideCursor();
-    show();
+    // In front of the model window that asked for it, and usable.
+    corvane::showOutsideModal(this);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "GraphViewer.h"
 
+#include "OutsideWindow.h"
+
 #include "GraphProgram.h"
 #include "GraphRenderer.h"
 
@@ -178,6 +180,8 @@ void applyWindowState(QWidget* window, int state)
         window->showMaximized();
     else
         window->showNormal();
+    if (state != 2)
+        showOutsideModal(window);
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #include "MapViewer.h"
 
+#include "OutsideWindow.h"
+
 #include <map>
 
 #include <QFileDialog>
@@ -126,6 +128,8 @@ void MapViewer::refresh()
             showMinimized();
         else if (!isVisible())
             show();
+        if (app_->WindowState != int(WindowState::Minimized))
+            showOutsideModal(this);
     } else {
         hide();
     }

@@ -1,5 +1,7 @@
 #include "DialogZv.h"
 
+#include <QLayout>
+
 #include "DatabaseError.h"
 #include "globalzv.h"
 
@@ -75,7 +77,13 @@ void TDialogZv::moveControls(QWidget* from, QWidget* to)
     for (QWidget* c : children)
         if (std::find(order.begin(), order.end(), c) == order.end())
             order.push_back(c);
+    // The layout goes first, with the controls it holds (a control taken
+    // away one by one would leave it), so the window lays them out anew.
+    if (QLayout* layout = from->layout(); layout && !to->layout())
+        to->setLayout(layout);
     for (QWidget* c : order) {
+        if (c->parentWidget() == to)
+            continue;
         const QRect g = c->geometry();
         const bool visible = !c->isHidden();
         c->setParent(to);

@@ -1,5 +1,7 @@
 #include "FormZv.h"
 
+#include "ScreenFit.h"
+
 #include "DatabaseError.h"
 #include "SqlDataset.h"
 #include "globalzv.h"
@@ -196,6 +198,10 @@ void TFormZv::showEvent(QShowEvent* e)
         recalledRead_ = true;
         RecallProperties(false);
     }
+    // A size or place kept from a larger screen, or a layout taller than
+    // this one, never leaves the window (and its buttons) off the screen.
+    if (isWindow())
+        corvane::fitToScreen(this);
     QDialog::showEvent(e);
     if (OnShow)
         OnShow(this);

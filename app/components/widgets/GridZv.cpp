@@ -112,12 +112,28 @@ int TGridZv::characterColumnWidth(int characters) const
     return fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) + 2 * margin + 1;
 }
 
+int TGridZv::captionWidth(int column) const
+{
+    const QFontMetrics fm = horizontalHeader()->fontMetrics();
+    int widest = 0;
+    for (const QString& line : model_->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    if (widest == 0)
+        return 0;
+    return widest + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
+}
+
 void TGridZv::applyColumnWidths()
 {
     const std::vector<TGridColumn> shown = visibleColumns();
-    for (size_t i = 0; i < shown.size() && int(i) < model_->columnCount(); ++i)
-        if (shown[i].DisplayWidth > 0)
-            setColumnWidth(int(i), characterColumnWidth(shown[i].DisplayWidth));
+    for (size_t i = 0; i < shown.size() && int(i) < model_->columnCount(); ++i) {
+        const int column = int(i);
+        int width = shown[i].DisplayWidth > 0 ? characterColumnWidth(shown[i].DisplayWidth) : columnWidth(column);
+        // A column is never narrower than its caption, which says what it holds.
+        width = std::max(width, captionWidth(column));
+        if (width != columnWidth(column))
+            setColumnWidth(column, width);
+    }
 }
 
 std::vector<TGridColumn> TGridZv::visibleColumns() const

@@ -44,6 +44,8 @@ public:
     TDataSetModel* dataModel() const { return model_; }
     // Pixels of a column `characters` digits wide, its cell margins included.
     int characterColumnWidth(int characters) const;
+    // The width the column's caption needs in the header.
+    int captionWidth(int column) const;
 
     bool AllowPaste() const { return allowPaste_; }
     void setAllowPaste(bool on);

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -104,7 +105,17 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
     dlgGrapherPerfil->setCaption(traduz(QT_TRANSLATE_NOOP("Corvane", "Saida para o Grapher")));
     dlgGrapherPerfil->hide();
     dlgGrapherPerfil->resize(640, 820);
-    auto* lay = new QVBoxLayout(dlgGrapherPerfil);
+    // The choices scroll on a short screen; OK and Cancela stay below them.
+    auto* janela = new QVBoxLayout(dlgGrapherPerfil);
+    auto* rolagem = new QScrollArea(dlgGrapherPerfil);
+    rolagem->setObjectName(QStringLiteral("rolGrapherPerfil"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* corpo = new QWidget;
+    auto* lay = new QVBoxLayout(corpo);
+    lay->setContentsMargins(0, 0, 0, 0);
+    rolagem->setWidget(corpo);
+    janela->addWidget(rolagem, 1);
     auto* topo = new QHBoxLayout;
     lay->addLayout(topo);
     rgrTipoGrafico = radios(dlgGrapherPerfil, topo, "rgrTipoGrafico", QT_TRANSLATE_NOOP("Corvane", "Tipo do Gráfico"),
@@ -125,7 +136,8 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
     buildElipse(bokEixos);
     buildVazao(bokEixos);
     buildListas(dlgGrapherPerfil);
-    bokLista->setMinimumHeight(200);
+    // Never shorter than its station lists need.
+    bokLista->setMinimumHeight(std::max(200, bokLista->minimumSizeHint().height()));
     lay->addWidget(bokLista, 1);
 
     auto* arq = new QHBoxLayout;
@@ -151,7 +163,7 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
     txtDigitosDecimais->setValue(2);
 
     auto* botoes = new QHBoxLayout;
-    lay->addLayout(botoes);
+    janela->addLayout(botoes);
     botoes->addStretch();
     btnChamaGrapher = controle<TBitBtnZv>(dlgGrapherPerfil, botoes, "btnChamaGrapher", "OK");
     btnChamaGrapher->setKind(bkOK);
@@ -260,8 +272,11 @@ void TDialogoGrapherPerfil::buildListas(QWidget* pai)
     ge->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Não selecionadas")), grpEstacoes), 0, 2);
     grdEstSel = gradeNomes(grpEstacoes, nullptr, "grdEstSel");
     grdEstNaoSel = gradeNomes(grpEstacoes, nullptr, "grdEstNaoSel");
-    for (TStringGridZv* gr : {grdEstSel, grdEstNaoSel})
+    // Each list shows its header and six stations before it scrolls.
+    for (TStringGridZv* gr : {grdEstSel, grdEstNaoSel}) {
         gr->horizontalHeader()->setStretchLastSection(true);
+        gr->setMinimumHeight(7 * gr->verticalHeader()->defaultSectionSize() + 2 * gr->frameWidth());
+    }
     ge->addWidget(grdEstSel, 1, 0, 2, 1);
     ge->addWidget(grdEstNaoSel, 1, 2, 2, 1);
     btnSelecionaEstacao = controle<TBitBtnZv>(grpEstacoes, nullptr, "btnSelecionaEstacao", "<");

@@ -42,6 +42,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -72,6 +74,14 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
     for (const char* nome : {"grdFronteiraAberta", "grdFronteiraTerra"})
         if (auto* grade = findChild<QTableView*>(QString::fromLatin1(nome)))
             AdicionaExportaComXYRh(*grade, [this] { return MALID(); });
+    // The window opens at the pages' own size where the screen has room;
+    // the screen fit on showing trims it where it has not.
+    if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"))) {
+        const QSize paginas = bokModelo->sizeHint();
+        const int resto = layout()->sizeHint().height() - rolagem->sizeHint().height();
+        resize(paginas.width() + rolagem->verticalScrollBar()->sizeHint().width() + 24,
+               paginas.height() + std::max(0, resto));
+    }
     frmModeloHidrodinamico = this;
     iniciaListaEstacao = [this](const TPedidoListaEstacao& p) { receptorListaEstacao_ = IniciaListaEstacao(this, p); };
     // A newer mesh's list replaces the one still being built.
@@ -216,7 +226,13 @@ void TfrmModeloHidrodinamico::buildPages()
     lay->addWidget(txtTitulo);
     lay->addWidget(txtEstadoExecucao);
 
-    bokModelo = new TPageControlZV(central);
+    // The pages scroll when the screen is smaller than the tallest page, so
+    // the navigator and the run buttons below them stay on the screen.
+    auto* rolagem = new QScrollArea(central);
+    rolagem->setObjectName(QStringLiteral("rolModelo"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    bokModelo = new TPageControlZV(rolagem);
     bokModelo->setObjectName(QStringLiteral("bokModelo"));
     const std::pair<const char*, const char*> paginas[] = {
         {"tabParametros", QT_TRANSLATE_NOOP("Corvane", "&Parâmetros")},
@@ -236,7 +252,8 @@ void TfrmModeloHidrodinamico::buildPages()
     }
     tabParametros = bokModelo->widget(0);
     tabObservacao = bokModelo->widget(7);
-    lay->addWidget(bokModelo, 1);
+    rolagem->setWidget(bokModelo);
+    lay->addWidget(rolagem, 1);
 
     boknavegacao = new QStackedWidget(central);
     boknavegacao->setObjectName(QStringLiteral("boknavegacao"));

@@ -17,8 +17,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <stdexcept>
@@ -167,9 +171,11 @@ TdlgSurferMapa::TdlgSurferMapa(QWidget* janela) : QObject(janela), janela_(janel
     fraMalha = new TframeMalha(tabMalha);
     fraMalha->setObjectName(QStringLiteral("fraMalha"));
     fraMalha->setGeometry(4, 4, 630, 360);
+    (new QVBoxLayout(tabMalha))->addWidget(fraMalha);
     bokSurferMapa->addTab(tabMalha, txt("&Malha"));
     tabAnimacao = new QWidget;
     tabAnimacao->setObjectName(QStringLiteral("tabAnimacao"));
+    new QVBoxLayout(tabAnimacao);
     bokSurferMapa->addTab(tabAnimacao, txt("&Animação"));
     buildCorpo();
     PreencheTiposIsolinha2D(false);
@@ -188,7 +194,6 @@ void TdlgSurferMapa::buildVetores()
     tabVetores = new QWidget;
     tabVetores->setObjectName(QStringLiteral("tabVetores"));
     auto* rotulo = new QLabel(txt("Arquivo de saída"), tabVetores);
-    rotulo->move(8, 8);
     txtArqSurfer = nomeado(new TEditZv(tabVetores), "txtArqSurfer", {8, 26, 560, 24});
     btnAbreArqVetores = corvane::placeButton(tabVetores, "btnAbreArqVetores", QStringLiteral("..."), {574, 25, 40, 26});
     grpPosicaoVetores = grupo(tabVetores, "grpPosicaoVetores", "Posição",
@@ -200,14 +205,19 @@ void TdlgSurferMapa::buildVetores()
     grpLimiteEscala = caixa(tabVetores, "grpLimiteEscala", "", {316, 56, 310, 110});
     const char* tamanho = "Tamanho (cm) =";
     const char* valor = "corresponde ao valor ";
-    (new QLabel(txt(tamanho), grpLimiteEscala))->move(8, 22);
-    txtAlturaMinima = numero(grpLimiteEscala, "txtAlturaMinima", 2, false, {110, 18, 60, 24});
-    (new QLabel(txt(valor), grpLimiteEscala))->move(176, 22);
-    txtValorMinimo = numero(grpLimiteEscala, "txtValorMinimo", 2, false, {240, 18, 60, 24});
-    (new QLabel(txt(tamanho), grpLimiteEscala))->move(8, 62);
-    txtAlturaMaxima = numero(grpLimiteEscala, "txtAlturaMaxima", 2, false, {110, 58, 60, 24});
-    (new QLabel(txt(valor), grpLimiteEscala))->move(176, 62);
-    txtValorMaximo = numero(grpLimiteEscala, "txtValorMaximo", 2, false, {240, 58, 60, 24});
+    auto* escala = new QGridLayout(grpLimiteEscala);
+    txtAlturaMinima = numero(grpLimiteEscala, "txtAlturaMinima", 2, false, {});
+    txtValorMinimo = numero(grpLimiteEscala, "txtValorMinimo", 2, false, {});
+    txtAlturaMaxima = numero(grpLimiteEscala, "txtAlturaMaxima", 2, false, {});
+    txtValorMaximo = numero(grpLimiteEscala, "txtValorMaximo", 2, false, {});
+    const std::pair<TEditNumKqz*, TEditNumKqz*> linhas[] = {{txtAlturaMinima, txtValorMinimo},
+                                                            {txtAlturaMaxima, txtValorMaximo}};
+    for (int i = 0; i < 2; ++i) {
+        escala->addWidget(new QLabel(txt(tamanho), grpLimiteEscala), i, 0);
+        escala->addWidget(linhas[i].first, i, 1);
+        escala->addWidget(new QLabel(txt(valor), grpLimiteEscala), i, 2);
+        escala->addWidget(linhas[i].second, i, 3);
+    }
     txtAlturaMaxima->setValue(1);
     txtValorMaximo->setValue(1);
     rgrProporcaoModulo = grupo(tabVetores, "rgrProporcaoModulo", "Proporção do Módulo", {"Linear", "Raiz Quadrada"},
@@ -215,6 +225,20 @@ void TdlgSurferMapa::buildVetores()
     chkDefineEscala = marca(tabVetores, "chkDefineEscala", "Define Escala da Seta", {316, 246, 300, 22}, true);
     rgrSimbolo = grupo(tabVetores, "rgrSimbolo", "Posição da Seta", {"Seta centrada no ponto", "Raiz da seta no ponto"},
                        {316, 274, 310, 70});
+    // The file on top; the positions on the left, the arrow's scale on the right.
+    auto* pagina = new QGridLayout(tabVetores);
+    pagina->addWidget(rotulo, 0, 0, 1, 2);
+    auto* arquivo = new QHBoxLayout;
+    arquivo->addWidget(txtArqSurfer, 1);
+    arquivo->addWidget(btnAbreArqVetores);
+    pagina->addLayout(arquivo, 1, 0, 1, 2);
+    pagina->addWidget(grpPosicaoVetores, 2, 0);
+    auto* direita = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{grpLimiteEscala, rgrProporcaoModulo, chkDefineEscala, rgrSimbolo})
+        direita->addWidget(w);
+    direita->addStretch();
+    pagina->addLayout(direita, 2, 1);
+    pagina->setRowStretch(2, 1);
     bokSurferMapa->addTab(tabVetores, txt("&Vetores"));
 }
 
@@ -229,6 +253,10 @@ void TdlgSurferMapa::buildIsolinhas()
     fraIsoConc = new TframeIsolinha(tabIsolinhas);
     fraIsoConc->setObjectName(QStringLiteral("fraIsoConc"));
     fraIsoConc->setGeometry(4, 68, 626, 300);
+    auto* pagina = new QVBoxLayout(tabIsolinhas);
+    pagina->addWidget(rgrTIpoIsolinha3D);
+    pagina->addWidget(rgrTipoISolinha2D);
+    pagina->addWidget(fraIsoConc, 1);
     bokSurferMapa->addTab(tabIsolinhas, txt("&Isolinhas"));
 }
 
@@ -243,10 +271,13 @@ void TdlgSurferMapa::buildCorpo()
                          {"Velocidade (m/s)", "Vazão (m³/s/m)"}, {344, 4, 308, 54});
     chkResidual = marca(dlgSurferMapa, "chkResidual", "Média Temporal (Escoamento Residual)", {12, 0, 330, 22}, false);
     grpResidual = caixa(dlgSurferMapa, "grpResidual", "", {8, 0, 644, 54});
-    (new QLabel(txt("Tempo Inicial"), grpResidual))->move(8, 20);
     cmbTempoInicial = nomeado(new QComboBox(grpResidual), "cmbTempoInicial", {100, 16, 200, 26});
-    (new QLabel(txt("Tempo Final"), grpResidual))->move(320, 20);
     cmbTempoFinal = nomeado(new QComboBox(grpResidual), "cmbTempoFinal", {410, 16, 200, 26});
+    auto* tempos = new QHBoxLayout(grpResidual);
+    tempos->addWidget(new QLabel(txt("Tempo Inicial"), grpResidual));
+    tempos->addWidget(cmbTempoInicial, 1);
+    tempos->addWidget(new QLabel(txt("Tempo Final"), grpResidual));
+    tempos->addWidget(cmbTempoFinal, 1);
     chkIncluiMeioPorosoMapas =
         marca(dlgSurferMapa, "chkIncluiMeioPorosoMapas", "Inclui meio poroso", {12, 0, 200, 22}, false);
     chkUsaRNProjeto_Surfer =
@@ -256,17 +287,63 @@ void TdlgSurferMapa::buildCorpo()
     const char* nomes[] = {"txtXminimo", "txtXmaximo", "txtYMinimo", "txtYMaximo"};
     const char* rotulos[] = {"X Mínimo", "X Máximo", "Y Mínimo", "Y Máximo"};
     TEditNumKqz** edits[] = {&txtXminimo, &txtXmaximo, &txtYMinimo, &txtYMaximo};
+    auto* limites = new QGridLayout(grpLimites);
     for (int i = 0; i < 4; ++i) {
-        (new QLabel(txt(rotulos[i]), grpLimites))->move(8 + 150 * i, 8);
+        limites->addWidget(new QLabel(txt(rotulos[i]), grpLimites), 0, i);
         *edits[i] = numero(grpLimites, nomes[i], 3, true, {8 + 150 * i, 26, 140, 24});
+        limites->addWidget(*edits[i], 1, i);
     }
-    (new QLabel(txt("Arquivo com mapa base alternativo (*.srf)"), grpLimites))->move(8, 54);
+    limites->addWidget(new QLabel(txt("Arquivo com mapa base alternativo (*.srf)"), grpLimites), 2, 0, 1, 4);
     txtArqMapaBaseAlternativo = nomeado(new TEditZv(grpLimites), "txtArqMapaBaseAlternativo", {8, 70, 580, 24});
     btnProcuraMapaBaseAlternativo =
         corvane::placeButton(grpLimites, "btnProcuraMapaBaseAlternativo", QStringLiteral("..."), {594, 69, 40, 26});
+    auto* alternativo = new QHBoxLayout;
+    alternativo->addWidget(txtArqMapaBaseAlternativo, 1);
+    alternativo->addWidget(btnProcuraMapaBaseAlternativo);
+    limites->addLayout(alternativo, 3, 0, 1, 4);
     btnChamaSurfer = corvane::placeButton(dlgSurferMapa, "btnChamaSurfer", txt("OK"), {230, 0, 90, 28});
     btnSaiSurfer = corvane::placeButton(dlgSurferMapa, "btnSaiSurfer", txt("Cancela"), {330, 0, 90, 28});
-    posicionaInferior();
+    auto* tipo = new QHBoxLayout(grpTipoDoGrafico);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkMalha, chkVetores, chkIsolinhas, chkMapaBase})
+        tipo->addWidget(w);
+    layOut();
+}
+
+// The choices from top to bottom, each group shown only when it applies (a
+// hidden one takes no room); they scroll on a short screen, with OK and
+// Cancela always below them.
+void TdlgSurferMapa::layOut()
+{
+    auto* janela = new QVBoxLayout(dlgSurferMapa);
+    auto* rolagem = new QScrollArea(dlgSurferMapa);
+    rolagem->setObjectName(QStringLiteral("rolSurferMapa"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* corpo = new QWidget;
+    auto* lay = new QVBoxLayout(corpo);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(grpTipoDoGrafico, 1);
+    topo->addWidget(rgrTipoFluxo, 1);
+    lay->addLayout(topo);
+    lay->addWidget(bokSurferMapa, 1);
+    lay->addWidget(chkResidual);
+    lay->addWidget(grpResidual);
+    auto* opcoes = new QHBoxLayout;
+    opcoes->addWidget(chkIncluiMeioPorosoMapas);
+    opcoes->addWidget(chkUsaRNProjeto_Surfer);
+    opcoes->addStretch();
+    lay->addLayout(opcoes);
+    lay->addWidget(chkDefineLImites);
+    lay->addWidget(grpLimites);
+    rolagem->setWidget(corpo);
+    janela->addWidget(rolagem, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnChamaSurfer);
+    botoes->addWidget(btnSaiSurfer);
+    botoes->addStretch();
+    janela->addLayout(botoes);
 }
 
 void TdlgSurferMapa::liga()
@@ -302,6 +379,11 @@ void TdlgSurferMapa::liga()
 // The groups below the pages, top to bottom, each shown only when visible.
 void TdlgSurferMapa::posicionaInferior()
 {
+    if (dlgSurferMapa->layout()) {
+        // The layout places the groups; a hidden one takes no room.
+        dlgSurferMapa->layout()->invalidate();
+        return;
+    }
     int y = 470;
     auto poe = [&y](QWidget* w, int altura, int x = -1) {
         if (w->isHidden())
@@ -493,6 +575,7 @@ void TdlgSurferMapa::defineFrameAnimacao(std::unique_ptr<TFrameAnimacaoMapa> fra
     if (fraAnima_ && fraAnima_->widget()) {
         fraAnima_->widget()->setParent(tabAnimacao);
         fraAnima_->widget()->setGeometry(4, 4, 630, 360);
+        tabAnimacao->layout()->addWidget(fraAnima_->widget());
     }
 }
 

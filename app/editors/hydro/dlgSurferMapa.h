@@ -149,6 +149,7 @@ private:
     void buildVetores();
     void buildIsolinhas();
     void buildCorpo();
+    void layOut();
     void liga();
     void arranjaModo(bool pagina3D);
     void preencheTempos(const TPreparoSaidaSurfer& p);

@@ -33,6 +33,22 @@ bool hasEntryPoint(const QString& name)
     return entryPoints().count(name) > 0;
 }
 
+QStringList entryPointNames()
+{
+    QStringList names;
+    for (const auto& [name, call] : entryPoints())
+        names << name;
+    return names;
+}
+
+QStringList oneUseWindowNames()
+{
+    QStringList names;
+    for (const auto& [name, create] : oneUseWindows())
+        names << name;
+    return names;
+}
+
 void callEntryPoint(const QString& name, int mode)
 {
     auto it = entryPoints().find(name);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -20,12 +21,15 @@ using WindowFactory = std::function<QWidget*()>;
 // "TfrmModeloEuleriano::Edita", "mnuFerramentasTransladaMalhaClick", ...
 void registerEntryPoint(const QString& name, EntryPoint call);
 bool hasEntryPoint(const QString& name);
+// The names registered, in order.
+QStringList entryPointNames();
 // Raises when `name` was never registered.
 void callEntryPoint(const QString& name, int mode);
 
 // "TfrmCds2Txt", ... shown modally and freed after each use.
 void registerOneUseWindow(const QString& className, WindowFactory create);
 bool hasOneUseWindow(const QString& className);
+QStringList oneUseWindowNames();
 void showOneUseWindow(const QString& className, QWidget* parent);
 
 // Forgets every registration (the program's end; tests).

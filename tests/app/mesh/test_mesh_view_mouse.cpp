@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using meshformtest::Boxes;
@@ -685,3 +686,37 @@ TEST_F(MeshViewMouse, ScreenshotsOfASelectionPolygonAndATrail)
 }
 
 } // namespace
+
+// A new mesh without nodes: the view starts on real coordinates (not on the
+// empty bounds' sentinels), and the contour tool's clicks become the points
+// of the contour, where they were clicked.
+TEST_F(MeshViewMouse, ContourDrawnOnANewEmptyMeshTakesTheClickedPoints)
+{
+    exec("INSERT INTO MALHA (MALID, ESTID, MALNOME, MALUSALONGLAT) VALUES (2, 1, 'Nova', 0);");
+    open();
+    Boxes boxes;
+    TEstadoEdicao estado;
+    const double pontos[][2] = {{100, 100}, {900, 150}, {500, 800}};
+    QTimer::singleShot(0, [&] {
+        auto& f = TfrmVisualizaMalha::Instancia();
+        QApplication::processEvents();
+        const double xi = f.imgMapa->RealXI(), xf = f.imgMapa->RealXF();
+        EXPECT_TRUE(std::isfinite(xi) && std::isfinite(xf) && xi < xf && std::abs(xi) < 1e6 && std::abs(xf) < 1e6)
+            << xi << " .. " << xf;
+        Mouse m{f.imgMapa, {}};
+        f.actCriaContorno->trigger();
+        EXPECT_EQ(f.funcaoAtiva, TFuncoes::CriaContorno);
+        for (const auto& p : pontos)
+            m.click(px(f, p[0], p[1]));
+        ASSERT_EQ(f.contornos->NumContornos(), 1);
+        const auto& contorno = f.contornos->Items()[0];
+        ASSERT_EQ(contorno.size(), std::size(pontos));
+        for (size_t i = 0; i < contorno.size(); ++i) {
+            EXPECT_NEAR(contorno[i].x, pontos[i][0], 5) << i;
+            EXPECT_NEAR(contorno[i].y, pontos[i][1], 5) << i;
+        }
+        f.contornos->apaga();
+        f.reject();
+    });
+    TfrmVisualizaMalha::MostraEdicaoMalha(2, {}, estado);
+}

@@ -6,6 +6,10 @@
 #include <thread>
 
 #include <QApplication>
+#include <QDialog>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -222,4 +226,47 @@ TEST_F(MapProgramTest, ViewerKeepsThePlotsOpenAndReopensSrfDocuments)
     EXPECT_THROW(viewer->openFile(QString::fromStdString(path("none.srf"))), std::runtime_error);
     app->Quit();
     EXPECT_FALSE(viewer->isVisible());
+}
+
+// The map window stands for an outside program: opened while a modal window
+// of ours is up, it is not blocked by it (Qt tells a window when a modal
+// window blocks or frees it) and its pages can be chosen.
+TEST_F(MapProgramTest, ViewerOpenedUnderAModalWindowIsNotBlockedByIt)
+{
+    struct BlockWatch : QObject {
+        bool blocked = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::WindowBlocked)
+                blocked = true;
+            else if (e->type() == QEvent::WindowUnblocked)
+                blocked = false;
+            return false;
+        }
+    } watch;
+    QDialog modal;
+    modal.resize(300, 200);
+    bool blocked = true;
+    int current = -1;
+    QTimer::singleShot(0, &modal, [&] {
+        auto app = MapApplication::create();
+        MapViewer* viewer = MapViewer::forApplication(app);
+        viewer->installEventFilter(&watch);
+        for (int i = 0; i < 3; ++i)
+            app->Add(DocumentType::Plot);
+        app->setVisible(true);
+        QApplication::processEvents();
+        blocked = watch.blocked;
+        auto* bar = viewer->findChild<QTabBar*>();
+        if (bar && bar->count() == 3) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+            current = bar->currentIndex();
+        }
+        viewer->removeEventFilter(&watch);
+        viewer->hide();
+        modal.reject();
+    });
+    modal.exec();
+    EXPECT_FALSE(blocked);
+    EXPECT_EQ(current, 2);
 }

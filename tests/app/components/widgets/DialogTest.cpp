@@ -3,7 +3,10 @@
 #include "PlainEdits.h"
 #include "WidgetTestSupport.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 TEST(Dialog, ExecuteMovesControlsAndBringsThemBackInTabOrder)
 {
@@ -66,4 +69,40 @@ TEST(Dialog, ModelessStaysUntilClosed)
     dlg.CloseModeless();
     EXPECT_FALSE(dlg.Visible());
     EXPECT_EQ(edit->parentWidget(), &dlg);
+}
+
+// A dialog built with a layout is laid out in its window on every opening:
+// the controls never keep the size they had before any layout ran, and the
+// Tab key still follows the layout's order.
+TEST(Dialog, LaidOutControlsAreLaidOutInTheWindowEachTime)
+{
+    TFormZv owner;
+    TDialogZv dlg(&owner);
+    dlg.resize(300, 120);
+    auto* coluna = new QVBoxLayout(&dlg);
+    auto* nome = new TEditZv(&dlg);
+    auto* valor = new TEditZv(&dlg);
+    auto* ok = new QPushButton(QStringLiteral("Confirma a operação"), &dlg);
+    for (QWidget* w : std::initializer_list<QWidget*>{nome, valor, ok})
+        coluna->addWidget(w);
+    for (int vez = 0; vez < 2; ++vez) {
+        QList<QSize> tamanhos;
+        bool ordem = false;
+        dlg.OnShow = [&](TFormZv*) {
+            QTimer::singleShot(0, &dlg, [&] {
+                QApplication::processEvents();
+                for (QWidget* w : std::initializer_list<QWidget*>{nome, valor, ok})
+                    tamanhos << w->size();
+                ordem = nome->nextInFocusChain() == valor && valor->nextInFocusChain() == ok;
+                dlg.Close(mrOk);
+            });
+        };
+        EXPECT_EQ(dlg.Execute(), mrOk);
+        ASSERT_EQ(tamanhos.size(), 3) << vez;
+        for (const QSize& s : tamanhos)
+            EXPECT_GT(s.width(), 200) << vez << ": the controls span the window";
+        EXPECT_GE(tamanhos[2].width(), ok->sizeHint().width()) << vez;
+        EXPECT_TRUE(ordem) << vez;
+        EXPECT_EQ(nome->parentWidget(), &dlg);
+    }
 }

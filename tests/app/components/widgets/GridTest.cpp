@@ -388,3 +388,25 @@ TEST_F(GridPasteTest, DisplayWidthGivesAColumnItsCharactersAcrossReopening)
     table->Open(); // the model resets with the dataset
     check("reopened");
 }
+
+TEST_F(GridPasteTest, ColumnsAreNeverNarrowerThanTheirCaptions)
+{
+    // The fixture's columns: "NOME", the hidden "ID", "TIPO" and "PROF".
+    std::vector<TGridColumn> cols = grid.Columns();
+    ASSERT_EQ(cols.size(), 4u);
+    cols[0].DisplayWidth = 2;
+    cols[0].Caption = QStringLiteral("Nome do Segmento");
+    cols[2].Caption = QStringLiteral("Cota × Área ou Volume (m³)");
+    grid.setColumns(cols);
+    const QFontMetrics fm = grid.horizontalHeader()->fontMetrics();
+    const auto check = [&](const char* when) {
+        // Shown as the grid's columns 0 and 1.
+        EXPECT_GE(grid.columnWidth(0), fm.horizontalAdvance(cols[0].Caption) + 4) << when;
+        EXPECT_GE(grid.columnWidth(1), fm.horizontalAdvance(cols[2].Caption) + 4) << when;
+        EXPECT_EQ(grid.columnWidth(2), grid.horizontalHeader()->defaultSectionSize()) << when << ": a short caption";
+    };
+    check("set");
+    table->Close();
+    table->Open();
+    check("reopened");
+}

@@ -8,11 +8,13 @@
 #include "GraficosResultado.h"
 #include "GraphProgram.h"
 #include "Grapher.h"
+#include "PlainButtons.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -79,8 +81,22 @@ TEST(GraficosScreenshots, SeriesEllipseAndDialog)
     TDialogoGrapherPerfil d(&janela);
     PreencheGradeNomes(*d.grdEstSel, {"Barra", "Canal"});
     PreencheGradeNomes(*d.grdEstNaoSel, {"Porto"});
-    QApplication::processEvents();
-    const QImage img = d.dlgGrapherPerfil->grab().toImage();
+    // The window as the user sees it: opened as the model window opens it,
+    // grabbed whole, with OK and Cancela inside it.
+    QImage img;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = d.dlgGrapherPerfil->FormInstance();
+        ASSERT_NE(w, nullptr);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        img = w->grab().toImage();
+        for (QWidget* b : std::initializer_list<QWidget*>{d.btnChamaGrapher, d.btnCancelaGrapher}) {
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_TRUE(w->rect().contains(QRect(b->mapTo(w, QPoint(0, 0)), b->size())));
+        }
+        d.dlgGrapherPerfil->Close(mrCancel);
+    });
+    d.dlgGrapherPerfil->Execute();
     EXPECT_FALSE(img.isNull());
     EXPECT_TRUE(img.save("dialogo_grapher.png"));
     corvane::GraphProgram::setFactory({});

@@ -1,0 +1,35 @@
+#include "ProgramWindows.h"
+
+#include "EntryPoints.h"
+#include "ProgramServices.h"
+#include "TfrmLogUsoSis.h"
+#include "TfrmMalha.h"
+#include "TfrmModeloHidrodinamico.h"
+#include "TfrmPrincipal.h"
+#include "TfrmProjeto.h"
+#include "ToolDialogs.h"
+
+namespace corvane {
+
+FormClasses programFormClasses()
+{
+    return {
+        {"TfrmPrincipal", [] { return new TfrmPrincipal(); }},
+        {"TfrmChecandoAtualizacao", [] { return new TfrmChecandoAtualizacao(frmPrincipal()); }},
+        {"TfrmProjeto", [] { return new TfrmProjeto(); }},
+        {"TfrmLogUsoSis", [] { return new TfrmLogUsoSis(); }},
+        {"TfrmMalha", [] { return new TfrmMalha(); }},
+        {"TfrmAnimador", createAnimationManager},
+        {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
+    };
+}
+
+void registerProgramEntryPoints()
+{
+    registerToolEntryPoints();
+    registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
+    registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
+    registerOutputEntryPoints();
+}
+
+} // namespace corvane

@@ -1,0 +1,14 @@
+// The map and graph windows stand for outside programs: a modal window of
+// ours does not block them. Shown while one is open, such a window joins the
+// modal window's family (its transient child), so it takes clicks and keys
+// and stays in front of it.
+#pragma once
+
+class QWidget;
+
+namespace corvane {
+
+// Shows `window` (if hidden), usable and in front of any open modal window.
+void showOutsideModal(QWidget* window);
+
+} // namespace corvane

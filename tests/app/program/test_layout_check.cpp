@@ -1,0 +1,218 @@
+// Every window the program can open, opened on a small project at the screen
+// size the test runs at (CTest runs it at 1366x768 and 1920x1080): the window
+// fits the available screen, every visible control has at least its minimum
+// size and lies inside its window, no button box is cut off and no text is
+// cut. The windows are the application control's classes and whatever the
+// registered entry points open (each modal window met on the way is checked
+// and then closed).
+#include "MainWindowTestSupport.h"
+
+#include "ColorMap.h"
+#include "DialogZv.h"
+#include "DialogoGrapherPerfil.h"
+#include "EntryPoints.h"
+#include "FrameAnimacaoMapa.h"
+#include "LayoutCheck.h"
+#include "ProgramWindows.h"
+#include "RegistrySettings.h"
+#include "ShellState.h"
+#include "TAppControl.h"
+#include "dlgSurferMapa.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <map>
+#include <set>
+
+using namespace maintest;
+
+namespace {
+
+// Windows (by object name, else class) whose layout still fails the check,
+// each with a comment saying what is wrong; the check guards all the others.
+const std::set<QString> kKnownFailures = {};
+
+QString windowName(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+class LayoutCheckTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        QCoreApplication::setApplicationVersion("12.0.0");
+        const QString file = path("base.mdb");
+        shelltest::copyTemplate(file);
+        const QString base = path("estudo") + QLatin1Char('/');
+        QDir().mkpath(base + QStringLiteral("Resultados"));
+        exec(file,
+             QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'E', '%1')").arg(base));
+        exec(file, QStringLiteral("INSERT INTO MALHA (MALID, MALNOME) VALUES (1, 'duas')"));
+        exec(file, QStringLiteral("INSERT INTO CONTORNO (CONID, MALID) VALUES (1, 1)"));
+        QStringList nos, fronteira;
+        int pos = 0;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 5; ++i) {
+                const int n = j * 5 + i + 1;
+                nos << QStringLiteral("(1,%1,%2,%3,%4)").arg(n).arg(i * 10).arg(j * 10).arg(2.0 + n * 0.5);
+                if (i == 0 || i == 4 || j == 0 || j == 2)
+                    fronteira << QStringLiteral("(1,1,%1,'%2',%3)").arg(n).arg(i == 4 ? "AB" : "TE").arg(++pos);
+            }
+        exec(file, QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, "
+                                  "NOCOORDENADAZ) VALUES ") +
+                       nos.join(QLatin1Char(',')));
+        exec(file, QStringLiteral("INSERT INTO FRONTEIRA (CONID, MALID, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO) "
+                                  "VALUES ") +
+                       fronteira.join(QLatin1Char(',')));
+        exec(file, QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, "
+                                  "MDHDIRETORIO, MDHESTADOEXECUCAO) VALUES (12, 1, 1, 'dois', 'MH12', 'NT')"));
+        corvane::RegistrySettings::write("\\Software\\Corvane\\Estudo", "IDENTIFICADOR", 1);
+        openDataModule(file);
+        setDiretorioBase(base);
+        // Each modal window is checked as it opens, then closed.
+        watch_.setInterval(20);
+        QObject::connect(&watch_, &QTimer::timeout, [this] { checkModal(); });
+        watch_.start();
+    }
+    void TearDown() override
+    {
+        watch_.stop();
+        WindowTest::TearDown();
+        QCoreApplication::setApplicationVersion(QString());
+    }
+
+    void record(QWidget* w)
+    {
+        const QStringList problems = testsupport::showAndCheckLayout(w);
+        const QString name = windowName(w);
+        if (!problems.isEmpty() && !kKnownFailures.count(name))
+            found_[name + QStringLiteral(" \"") + w->windowTitle() + QLatin1Char('"')] = problems;
+        checked_ << name;
+    }
+
+    // Closed as the user closes it; a window that refuses (its record cannot
+    // be saved) is hidden, which ends its modal loop too.
+    static void closeWindow(QWidget* w)
+    {
+        if (!w)
+            return;
+        w->close();
+        if (w->isVisible())
+            w->hide();
+    }
+
+    void checkModal()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || checking_)
+            return;
+        checking_ = true;
+        QPointer<QWidget> target = modal;
+        record(modal);
+        closeWindow(target);
+        checking_ = false;
+    }
+
+    // The failures found, one window a paragraph.
+    std::string report() const
+    {
+        QStringList lines;
+        for (const auto& [window, problems] : found_)
+            lines << window + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "));
+        return lines.join(QLatin1Char('\n')).toStdString();
+    }
+
+    QTimer watch_;
+    bool checking_ = false;
+    std::map<QString, QStringList> found_;
+    QStringList checked_;
+};
+
+} // namespace
+
+TEST_F(LayoutCheckTest, ScreenIsTheSizeTheTestRunsAt)
+{
+    // The screen file of each run is named after its size.
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const qsizetype at = platform.indexOf(QStringLiteral("screen_"));
+    if (at < 0)
+        GTEST_SKIP() << "run on the platform's own screen";
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(platform.mid(at + 7).section(QLatin1Char('.'), 0, 0),
+              QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
+}
+
+TEST_F(LayoutCheckTest, EveryRegisteredWindowClassFits)
+{
+    qsizetype opened = 0;
+    for (const corvane::FormClass& c : corvane::programFormClasses()) {
+        if (c.name == QLatin1String("TfrmChecandoAtualizacao"))
+            continue; // a child of the main window, checked with it
+        ++opened;
+        QPointer<QWidget> w = c.create();
+        ASSERT_TRUE(w) << c.name.toStdString();
+        record(w);
+        if (w) {
+            w->close();
+            delete w.data();
+        }
+    }
+    EXPECT_GE(checked_.size(), opened);
+    EXPECT_TRUE(found_.empty()) << report();
+}
+
+TEST_F(LayoutCheckTest, EveryWindowAnEntryPointOpensFits)
+{
+    corvane::registerProgramEntryPoints();
+    for (const corvane::FormClass& c : corvane::programFormClasses())
+        AppControl->RegisterFormClass(c.name, c.create);
+    const QStringList names = corvane::entryPointNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        std::printf("entry point %s\n", qPrintable(name));
+        std::fflush(stdout);
+        try {
+            corvane::callEntryPoint(name, 0);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << name.toStdString() << ": " << e.what();
+        }
+        // A window left open (not modal) is checked here.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !top->inherits("QMenu")) {
+                record(top);
+                closeWindow(top);
+            }
+    }
+    EXPECT_TRUE(found_.empty()) << report();
+}
+
+// The dialogs the model windows open for their output: the station graphs,
+// the map of one or several times and the GIF animation, and the colour
+// scale beside a window at the left edge of the screen.
+TEST_F(LayoutCheckTest, OutputDialogsFit)
+{
+    QWidget janela;
+    janela.resize(800, 600);
+    janela.show();
+    TDialogoGrapherPerfil grapher(&janela);
+    grapher.dlgGrapherPerfil->Execute();
+    for (int modo : {1, 2}) {
+        TdlgSurferMapa mapa(&janela);
+        mapa.defineFrameAnimacao(std::make_unique<TFrameAnimacaoDialogo>());
+        mapa.defineModo(modo, 1.0);
+        mapa.dlgSurferMapa->Execute();
+    }
+    QPointer<meshview::TfrmColorMap> escala = meshview::TfrmColorMap::CriaJanela(
+        100, 0, {0.0, 1.0, 2.0, 3.0}, QStringLiteral("m"), 0xFF0000, 0x0000FF, false, 2);
+    ASSERT_TRUE(escala);
+    record(escala);
+    delete escala.data();
+    EXPECT_GE(checked_.size(), 4);
+    EXPECT_TRUE(found_.empty()) << report();
+}

@@ -1,0 +1,347 @@
+#include "LayoutCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace testsupport {
+namespace {
+
+// A pixel of slack for rounding in the styles' own sums.
+constexpr int kSlack = 1;
+
+// A page shown asks its parents for room, one layout request at a time up
+// the tree: a few rounds of events let every level answer.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+QString describe(const QWidget* w)
+{
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        name += QLatin1Char('#') + w->objectName();
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        text = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        text = b->text();
+    else if (auto* g = qobject_cast<const QGroupBox*>(w))
+        text = g->title();
+    if (!text.isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(text.left(40));
+    return name;
+}
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int widestLine(const QFontMetrics& fm, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// Controls that Qt's composite widgets build inside themselves (the edit of a
+// spin box, the scroll bars of a view, the extension button of a tool bar):
+// their parent lays them out, and they are not the window's controls.
+bool isInternal(const QWidget* w, const QWidget* window)
+{
+    if (qobject_cast<const QSizeGrip*>(w))
+        return true;
+    const QWidget* child = w;
+    for (const QWidget* p = w->parentWidget(); p && p != window; child = p, p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QTabBar*>(p) || qobject_cast<const QToolBar*>(p) || qobject_cast<const QMenuBar*>(p) ||
+            qobject_cast<const QLineEdit*>(p))
+            return true;
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p)) {
+            auto* scroll = qobject_cast<const QScrollArea*>(area);
+            if (!scroll || child != area->viewport())
+                return true;
+        }
+    }
+    return false;
+}
+
+// The size below which Qt's layouts never shrink `w`.
+QSize smallestSize(const QWidget* w)
+{
+    const QSizePolicy policy = w->sizePolicy();
+    const QSize hint = w->sizeHint();
+    const QSize minHint = w->minimumSizeHint();
+    auto along = [](QSizePolicy::Policy p, int h, int mh) {
+        if (p == QSizePolicy::Ignored)
+            return 0;
+        return (p & QSizePolicy::ShrinkFlag) ? mh : std::max(h, mh);
+    };
+    QSize s(along(policy.horizontalPolicy(), hint.width(), minHint.width()),
+            along(policy.verticalPolicy(), hint.height(), minHint.height()));
+    // A push button's hint asks a width of the style's liking; its text
+    // decides whether it is cut (checked on its own).
+    if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w))
+        s.setWidth(0);
+    if (w->minimumWidth() > 0)
+        s.setWidth(w->minimumWidth());
+    if (w->minimumHeight() > 0)
+        s.setHeight(w->minimumHeight());
+    return s.boundedTo(w->maximumSize());
+}
+
+bool isInsideScrollViewport(const QWidget* w)
+{
+    const QWidget* p = w->parentWidget();
+    return p && p->parentWidget() && qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) &&
+           static_cast<const QAbstractScrollArea*>(p->parentWidget())->viewport() == p;
+}
+
+bool isLeafControl(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+class Checker {
+public:
+    explicit Checker(QWidget* window) : window_(window) {}
+
+    void checkWindow()
+    {
+        const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        const QRect available = screen->availableGeometry();
+        if (!available.contains(window_->frameGeometry()))
+            add(QStringLiteral("window %1x%2 at (%3,%4) does not fit the screen %5x%6")
+                    .arg(window_->frameGeometry().width())
+                    .arg(window_->frameGeometry().height())
+                    .arg(window_->frameGeometry().x())
+                    .arg(window_->frameGeometry().y())
+                    .arg(available.width())
+                    .arg(available.height()));
+        QSize minimum = window_->minimumSize();
+        if (window_->layout())
+            minimum = minimum.expandedTo(window_->layout()->totalMinimumSize());
+        if (minimum.width() > available.width() || minimum.height() > available.height())
+            add(QStringLiteral("window minimum %1x%2 is larger than the screen %3x%4")
+                    .arg(minimum.width())
+                    .arg(minimum.height())
+                    .arg(available.width())
+                    .arg(available.height()));
+        checkTree(window_);
+    }
+
+    QStringList problems;
+
+private:
+    void add(const QString& problem)
+    {
+        if (!problems.contains(problem))
+            problems << problem;
+    }
+
+    void checkTree(QWidget* root)
+    {
+        const auto children = root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* w : children) {
+            if (w->isWindow() || !w->isVisible() || isInternal(w, window_))
+                continue;
+            checkControl(w);
+            if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+                checkTabs(tabs);
+                continue;
+            }
+            checkTree(w);
+        }
+        checkOverlaps(children);
+    }
+
+    // Every page of the tab widget, each in turn the current one.
+    void checkTabs(QTabWidget* tabs)
+    {
+        checkTabTexts(tabs->tabBar());
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            settle();
+            checkTree(tabs);
+        }
+        tabs->setCurrentIndex(current);
+        settle();
+    }
+
+    void checkControl(QWidget* w)
+    {
+        const QSize smallest = smallestSize(w);
+        if (w->width() + kSlack < smallest.width() || w->height() + kSlack < smallest.height())
+            add(QStringLiteral("%1 is %2x%3, below its minimum %4x%5")
+                    .arg(describe(w))
+                    .arg(w->width())
+                    .arg(w->height())
+                    .arg(smallest.width())
+                    .arg(smallest.height()));
+        if (!isInsideScrollViewport(w)) {
+            const QRect inParent = w->parentWidget()->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
+            if (!inParent.contains(w->geometry()))
+                add(QStringLiteral("%1 at (%2,%3) %4x%5 lies outside %6")
+                        .arg(describe(w))
+                        .arg(w->x())
+                        .arg(w->y())
+                        .arg(w->width())
+                        .arg(w->height())
+                        .arg(describe(w->parentWidget())));
+        }
+        checkText(w);
+        if (auto* box = qobject_cast<QDialogButtonBox*>(w))
+            checkButtonBox(box);
+        if (auto* table = qobject_cast<QTableView*>(w))
+            checkHeader(table->horizontalHeader());
+    }
+
+    void checkText(QWidget* w)
+    {
+        const QFontMetrics fm(w->font());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QString text = label->text();
+            if (text.isEmpty() || label->wordWrap() || Qt::mightBeRichText(text) || label->pixmap().isNull() == false)
+                return;
+            if (label->buddy())
+                text = withoutMnemonic(text);
+            const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+            const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+            if (widestLine(fm, text) > room + kSlack || lines * fm.height() > label->contentsRect().height() + 2)
+                add(QStringLiteral("%1 shows its text cut").arg(describe(w)));
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* b = static_cast<QAbstractButton*>(w);
+            if (!b->text().isEmpty() && b->width() + kSlack < b->sizeHint().width())
+                add(QStringLiteral("%1 shows its text cut").arg(describe(w)));
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            const QString text = withoutMnemonic(b->text());
+            if (text.isEmpty())
+                return;
+            auto* tool = qobject_cast<QToolButton*>(b);
+            if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !b->icon().isNull())
+                return;
+            int need = widestLine(fm, text) + 4;
+            if (!b->icon().isNull())
+                need += b->iconSize().width();
+            if (b->width() < need)
+                add(QStringLiteral("%1 shows its text cut").arg(describe(w)));
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (g->title().isEmpty())
+                return;
+            QFont font = g->font();
+            int need = QFontMetrics(font).horizontalAdvance(withoutMnemonic(g->title())) + 8;
+            if (g->isCheckable())
+                need += g->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, g) + 4;
+            if (g->width() < need)
+                add(QStringLiteral("%1 shows its title cut").arg(describe(w)));
+        }
+    }
+
+    void checkTabTexts(QTabBar* bar)
+    {
+        const QFontMetrics fm(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            const QString text = withoutMnemonic(bar->tabText(i));
+            if (!text.isEmpty() && bar->tabRect(i).width() < fm.horizontalAdvance(text) + 4)
+                add(QStringLiteral("tab \"%1\" shows its text cut").arg(text));
+        }
+    }
+
+    void checkHeader(QHeaderView* header)
+    {
+        if (!header || !header->isVisible() || !header->model())
+            return;
+        const QFontMetrics fm(header->font());
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            const QString text = header->model()->headerData(i, header->orientation()).toString();
+            if (!text.isEmpty() && header->sectionSize(i) < widestLine(fm, text) + margin)
+                add(QStringLiteral("%1 column \"%2\" shows its header cut")
+                        .arg(describe(header->parentWidget()), text));
+        }
+    }
+
+    void checkButtonBox(QDialogButtonBox* box)
+    {
+        const QRect inWindow(box->mapTo(window_, QPoint(0, 0)), box->size());
+        if (!window_->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inWindow))
+            add(QStringLiteral("%1 is cut off by the window").arg(describe(box)));
+        for (QAbstractButton* b : box->buttons())
+            if (!b->isVisible() && !b->isHidden())
+                add(QStringLiteral("%1 in the button box is not shown").arg(describe(b)));
+    }
+
+    // Labels, buttons and edits placed over one another.
+    void checkOverlaps(const QList<QWidget*>& siblings)
+    {
+        QList<QWidget*> controls;
+        for (QWidget* w : siblings)
+            if (!w->isWindow() && w->isVisible() && isLeafControl(w) && !isInternal(w, window_))
+                controls << w;
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                const QRect common = controls[i]->geometry().intersected(controls[j]->geometry());
+                if (common.width() > 2 && common.height() > 2)
+                    add(QStringLiteral("%1 overlaps %2").arg(describe(controls[i]), describe(controls[j])));
+            }
+    }
+
+    QWidget* window_;
+};
+
+} // namespace
+
+QStringList layoutProblems(QWidget* window)
+{
+    Checker checker(window);
+    checker.checkWindow();
+    return checker.problems;
+}
+
+QStringList showAndCheckLayout(QWidget* window)
+{
+    if (!window->isVisible())
+        window->show();
+    settle();
+    return layoutProblems(window);
+}
+
+} // namespace testsupport

@@ -1,0 +1,22 @@
+// A check of a window's layout as the user sees it: the window fits the
+// available screen, every visible control has at least its minimum size and
+// lies inside its parent, no button box is cut off and no label, button,
+// group title, tab or column header shows its text cut. Every page of every
+// tab widget is visited. Each problem found is one line naming the control.
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace testsupport {
+
+// The problems of `window` (a top-level window, shown); empty when none.
+// The current page of each tab widget is put back afterwards.
+QStringList layoutProblems(QWidget* window);
+
+// Shows `window` as the program would (at its own size, on the primary
+// screen), lets the layouts settle and returns layoutProblems.
+QStringList showAndCheckLayout(QWidget* window);
+
+} // namespace testsupport
