@@ -217,11 +217,13 @@ void TfrmPrincipal::FormShow()
                     dmKqz->SetEstudoID(0);
             }
         } else {
+            corvane::refuseStart(txt("O projeto não foi configurado; o programa termina."));
             close();
             return;
         }
     }
     if (!dmKqz || dmKqz->EstudoID() == 0) {
+        corvane::refuseStart(txt("Nenhum projeto está ativo; o programa termina."));
         close();
         return;
     }

@@ -235,6 +235,9 @@ TEST_F(MainWindow, FirstShowActivatesTheStoredStudyOrAsks)
         showAndSettle(w);
         EXPECT_EQ(boxes, c.boxes);
         EXPECT_EQ(w.isVisible(), c.staysOpen);
+        // A start without a study is refused: the program ends with a failure.
+        EXPECT_EQ(corvane::programEndRequested(), !c.staysOpen);
+        corvane::clearProgramEndRequest();
         if (c.staysOpen) {
             EXPECT_EQ(module_->EstudoID(), c.storedId);
             EXPECT_EQ(w.stbPanel[1]->text(), "Projeto: Rio");
