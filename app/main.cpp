@@ -66,8 +66,10 @@ int main(int argc, char** argv)
     corvane::createWithDisplayCheck([&] { application.emplace(argc, argv); });
     QApplication& app = *application;
     QApplication::setApplicationName("Corvane");
-    // The standard buttons and dialogs of Qt speak the user's language.
-    const auto qtTexts = installQtTranslations(QLocale::system());
+    // The language chosen in the last run; the standard buttons and dialogs
+    // of Qt speak it too, whatever the desktop's language.
+    const bool english = corvane::loadChosenLanguage(app, QApplication::applicationFilePath());
+    const auto qtTexts = installQtTranslations(programTextsLocale(english));
 
     try {
         corvane::bindEngines(QApplication::applicationDirPath());
@@ -79,8 +81,6 @@ int main(int argc, char** argv)
     }
 
     quitOnTermination(app);
-    // The language chosen in the last run.
-    corvane::loadChosenLanguage(app, QApplication::applicationFilePath());
 
     // The application control creates every window by its class name.
     const corvane::FormClasses classes = {
