@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QTextEdit>
 
+#include <functional>
+
 class TdlgImportacaoMalha;
 class TdlgExportacaoMalha;
 class TpagFronteiras;
@@ -166,6 +168,11 @@ private:
     // Record events.
     void tblMalhaNewRecord();
     void tblMalhaBeforePost();
+    // Writes and posts values the program computed (areas, volume, counts):
+    // the checks run, but a record the user was not editing is not asked
+    // about the user's input again.
+    void postCalculado(const std::function<void()>& preenche);
+    bool postCalculado_ = false;
     void recordChanged();
     void levelChanged();
     void stateChanged();
