@@ -464,8 +464,8 @@ void TfrmModeloHidrodinamico::btnCancelaExecucaoClick()
     execucao_->Segura(true);
     bool cancela = false;
     try {
-        cancela = pergunta(
-            traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?")));
+        cancela =
+            pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?")));
     } catch (...) {
         if (execucao_)
             execucao_->Segura(false);

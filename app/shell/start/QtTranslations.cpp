@@ -19,5 +19,6 @@ std::unique_ptr<QTranslator> installQtTranslations(const QLocale& locale)
 
 QLocale programTextsLocale(bool englishLoaded)
 {
-    return englishLoaded ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Portuguese, QLocale::Brazil);
+    return englishLoaded ? QLocale(QLocale::English, QLocale::UnitedStates)
+                         : QLocale(QLocale::Portuguese, QLocale::Brazil);
 }

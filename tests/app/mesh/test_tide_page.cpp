@@ -13,8 +13,8 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cmath>

@@ -148,8 +148,8 @@ TEST_F(HydroRun, EndFiguresAreTheWholeRunsTimeOverItsSteps)
     fake.aoPassomh = [&](const KelvraPassomhArgs&) { QThread::msleep(++passo == 1 ? 300 : 15); };
     const auto h = executa();
     ASSERT_EQ(fake.passomh.size(), 20u);
-    const auto fim = std::find_if(window.received.begin(), window.received.end(),
-                                  [](const auto& r) { return r.number == 1025; });
+    const auto fim =
+        std::find_if(window.received.begin(), window.received.end(), [](const auto& r) { return r.number == 1025; });
     ASSERT_NE(fim, window.received.end());
     const double decorrido = fim->status.tempoExecucao / 1000.0;
     EXPECT_GT(decorrido, 0.5);

@@ -101,8 +101,9 @@ TEST_F(DataModule, AProtectedBaseIsSaidAtOnceAndMayBeConsulted)
     const shelltest::ReadOnlyFile protect(file_);
     if (!protect.active())
         GTEST_SKIP() << "the file cannot be protected here";
-    const QString ask = "A base de dados " + file_ + " está protegida contra gravação. Deseja usá-la somente para "
-                                                     "leitura?";
+    const QString ask = "A base de dados " + file_ +
+                        " está protegida contra gravação. Deseja usá-la somente para "
+                        "leitura?";
     for (bool consult : {true, false}) {
         SCOPED_TRACE(consult);
         Recorder rec;
@@ -124,8 +125,8 @@ TEST_F(DataModule, AProtectedBaseIsSaidAtOnceAndMayBeConsulted)
             }
         } else {
             // Declined: the base is refused with its reason, as any other.
-            EXPECT_EQ(rec.questions.value(1), "A base de dados " + file_ + " está protegida contra gravação.\n\n" +
-                                                  TdmKqz::kOpenQuestion);
+            EXPECT_EQ(rec.questions.value(1),
+                      "A base de dados " + file_ + " está protegida contra gravação.\n\n" + TdmKqz::kOpenQuestion);
             EXPECT_TRUE(rec.terminated);
         }
     }
