@@ -157,6 +157,7 @@ public:
     QFrame* InsertPage() const { return pnlInsert_; }
     QToolButton* NavButton(TNavigateBtn b) const { return navButtons_[b]; }
     TSpeedButtonZv* UndoButton() const { return btnUndo_; }
+    TSpeedButtonZv* ExitButton() const { return btnExit_; }
     int MinWidth() const { return minWidth_; }
 
     TBeforeActionEvent BeforeAction;
