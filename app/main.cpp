@@ -59,8 +59,10 @@ int main(int argc, char** argv)
     corvane::createWithDisplayCheck([&] { application.emplace(argc, argv); });
     QApplication& app = *application;
     QApplication::setApplicationName("Corvane");
-    // The standard buttons and dialogs of Qt speak the user's language.
-    const auto qtTexts = installQtTranslations(QLocale::system());
+    // The language chosen in the last run; the standard buttons and dialogs
+    // of Qt speak it too, whatever the desktop's language.
+    const bool english = corvane::loadChosenLanguage(app, QApplication::applicationFilePath());
+    const auto qtTexts = installQtTranslations(programTextsLocale(english));
 
     try {
         corvane::bindEngines(QApplication::applicationDirPath());
@@ -72,8 +74,6 @@ int main(int argc, char** argv)
     }
 
     quitOnTermination(app);
-    // The language chosen in the last run.
-    corvane::loadChosenLanguage(app, QApplication::applicationFilePath());
     // Window classes, entry points, services and model classes.
     return ProgramaCorvane(app, app.arguments(), corvane::installProgram());
 }

@@ -204,8 +204,8 @@ void TfrmMalha::figurasAposEdicao()
     }
     mnuRecalculaPropClick();
     corvane::postPendingEdit(tblMalha);
-    tblMalha.Edit();
-    tblMalha.FieldByName(QStringLiteral("MALNUMELEMENTOS")).setValue(nElem);
-    tblMalha.FieldByName(QStringLiteral("MALNUMNOS")).setValue(nNos);
-    tblMalha.Post();
+    postCalculado([&] {
+        tblMalha.FieldByName(QStringLiteral("MALNUMELEMENTOS")).setValue(nElem);
+        tblMalha.FieldByName(QStringLiteral("MALNUMNOS")).setValue(nNos);
+    });
 }

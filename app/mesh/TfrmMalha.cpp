@@ -1,6 +1,7 @@
 #include "TfrmMalha.h"
 
 #include "BoundaryPage.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "InterpolationDialog.h"
 #include "MeshDialogs.h"
@@ -228,6 +229,7 @@ void TfrmMalha::buildControls()
     navMalha->setVisibleInsertBtn((1 << ibPost) | (1 << ibCancel) | (1 << ibHelp));
     navMalha->setVisibleUserBtn(1 << ubUsr1);
     navMalha->UserButton(1)->setHint(txt("Edita"));
+    navMalha->UserButton(1)->setGlyph(TDBNavigatorZv::editGlyph());
     navMalha->setConfirmDelete(false);
     navMalha->setLookupIndex(QStringLiteral("MALNOME"));
     navMalha->setLookupDisplay(QStringLiteral("MALNOME"));
@@ -501,8 +503,13 @@ void TfrmMalha::closeEvent(QCloseEvent* e)
         return;
     } catch (const std::exception& ex) {
         corvane::showException(this, ex);
-        e->ignore();
-        return;
+        // Input a read-only base cannot take is given up, so the window
+        // still closes; any other refusal keeps it open for a correction.
+        if (!corvane::isReadOnlyDatabaseError(ex)) {
+            e->ignore();
+            return;
+        }
+        tblMalha.Cancel();
     }
     HourGlass(true);
     closeDataSets();

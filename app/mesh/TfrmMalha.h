@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QTextEdit>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -173,6 +174,11 @@ private:
     // Record events.
     void tblMalhaNewRecord();
     void tblMalhaBeforePost();
+    // Writes and posts values the program computed (areas, volume, counts):
+    // the checks run, but a record the user was not editing is not asked
+    // about the user's input again.
+    void postCalculado(const std::function<void()>& preenche);
+    bool postCalculado_ = false;
     void recordChanged();
     void levelChanged();
     void stateChanged();

@@ -139,10 +139,13 @@ void TfrmMalha::tblMalhaBeforePost()
                    txt("O valor %1 está fora do intervalo de %2 a %3.")
                        .arg(FloatToStr(f.AsFloat()), FloatToStr(r.lo), FloatToStr(r.hi)));
     }
+    // The program's own posts of computed values ask nothing the user's
+    // input was already asked about.
+    const bool pergunta = !postCalculado_;
     const double agua = field("MALMASSAESPECIFICAAGUA").AsFloat();
-    if (agua > 1027 && !ask(txt("A massa específica da água é maior que 1027. Confirma?")))
+    if (pergunta && agua > 1027 && !ask(txt("A massa específica da água é maior que 1027. Confirma?")))
         refuse(tabInformacoes, txtMassaEspecificaAgua, QString());
-    if (agua < 995 && !ask(txt("A massa específica da água é menor que 995. Confirma?")))
+    if (pergunta && agua < 995 && !ask(txt("A massa específica da água é menor que 995. Confirma?")))
         refuse(tabInformacoes, txtMassaEspecificaAgua, QString());
     const double lat = field("MALLATITUDE").AsFloat(), lon = field("MALLONGITUDE").AsFloat();
     int teste = field("MALTESTELOCALMALHA").AsInteger();
@@ -159,10 +162,25 @@ void TfrmMalha::tblMalhaBeforePost()
             refuse(tabInformacoes, txtLongitude, QString());
     }
     const bool suspeita = (lat == 0 && lon == 0) || (std::abs(lat) > 70 && std::abs(lon) > 70);
-    if (suspeita && tblMalha.State() != dsInsert &&
+    if (pergunta && suspeita && tblMalha.State() != dsInsert &&
         ask(txt("Recomenda-se fazer uma checagem nos valores fornecidos para latitude e longitude. Deseja "
                 "altera-las?")))
         refuse(tabInformacoes, txtLatitude, QString());
+}
+
+void TfrmMalha::postCalculado(const std::function<void()>& preenche)
+{
+    // Pending input of the user goes with these values, questions and all.
+    const bool doUsuario = corvane::isEditing(tblMalha);
+    if (!doUsuario)
+        tblMalha.Edit();
+    preenche();
+    postCalculado_ = !doUsuario;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{postCalculado_};
+    tblMalha.Post();
 }
 
 void TfrmMalha::recordChanged()
@@ -307,10 +325,10 @@ void TfrmMalha::firstAreaAndVolume()
     const TVolumeArea va = VolumeAreaElementos(nElem, n, lxc, lyc, lh, L);
     if (!va.valido)
         return;
-    tblMalha.Edit();
-    tblMalha.FieldByName(QStringLiteral("MALAREA")).setValue(va.area);
-    tblMalha.FieldByName(QStringLiteral("MALVOLUME")).setValue(va.volume);
-    tblMalha.Post();
+    postCalculado([&] {
+        tblMalha.FieldByName(QStringLiteral("MALAREA")).setValue(va.area);
+        tblMalha.FieldByName(QStringLiteral("MALVOLUME")).setValue(va.volume);
+    });
     if (va.volume < 0)
         MessageDlg(txt("O nivel da água médio deve estar errado!"), mtWarning, mbOK);
 }
@@ -382,16 +400,15 @@ void TfrmMalha::mnuRecalculaPropClick()
     AreasInfluencia(nElem, nod, xc, yc, area);
     const double L = tblMalha.FieldByName(QStringLiteral("MALNIVELAGUAMEDIO")).AsFloat();
     const TSomasNos s = SomaNos(area, h, L);
-    if (!corvane::isEditing(tblMalha))
-        tblMalha.Edit();
     const std::pair<const char*, QVariant> values[] = {{"MALVOLUME", s.volume},
                                                        {"MALNUMELEMTRIAN", tri},
                                                        {"MALNUMELEMQUAD", quad},
                                                        {"MALAREASECA", s.areaMolhada},
                                                        {"MALAREA", s.areaPlana}};
-    for (const auto& [f, value] : values)
-        tblMalha.FieldByName(QString::fromLatin1(f)).setValue(value);
-    tblMalha.Post();
+    postCalculado([&] {
+        for (const auto& [f, value] : values)
+            tblMalha.FieldByName(QString::fromLatin1(f)).setValue(value);
+    });
     HourGlass(false);
     if (s.volume < 0)
         MessageDlg(txt("O nivel da água médio deve estar errado!"), mtWarning, mbOK);

@@ -103,6 +103,8 @@ void TpagConstantesHarmonicas::buildGrids()
     grdConstanteMare->setColumns({numero, column("CTMPERIODO", txt("Período (seg)")),
                                   column("CTMAMPLITUDE", txt("Amplitude (m)")), column("CTMFASE", txt("Fase (grau)"))});
     grdConstanteMare->setAllowPaste(true);
+    // A constant is stored once its name, amplitude and phase are typed.
+    grdConstanteMare->setPostWhenComplete(true);
     grdConstanteMare->setGeometry(340, 0, 380, 250);
     btnInsereConstante = corvane::placeButton(this, "btnInsereConstante", txt("Insere"), {340, 256, 80, 26});
     btnRemoveConstante = corvane::placeButton(this, "btnRemoveConstante", txt("Remove"), {426, 256, 80, 26});

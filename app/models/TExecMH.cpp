@@ -51,13 +51,15 @@ void TExecMH::AlteraParamExecucao(const TParamExecucaoMH& p)
 
 void TExecMH::Cancel()
 {
-    if (!fModelo)
-        return;
-    if (fModelo->fModGeraOnda)
-        fModelo->fModGeraOnda->Setexecutando(false);
-    if (fModelo->mqaAcoplado)
-        fModelo->mqaAcoplado->Setexecutando(false);
-    fModelo->Setexecutando(false);
+    if (fModelo) {
+        if (fModelo->fModGeraOnda)
+            fModelo->fModGeraOnda->Setexecutando(false);
+        if (fModelo->mqaAcoplado)
+            fModelo->mqaAcoplado->Setexecutando(false);
+        fModelo->Setexecutando(false);
+    }
+    // Released after the flags are cleared: the worker takes no further step.
+    Segura(false);
 }
 
 void TExecMH::AjustaSolver(int msg, bool up)
@@ -93,8 +95,21 @@ void TExecMH::run()
     TExecModelo<HydroModel>::run();
 }
 
+void TExecMH::Segura(bool segura)
+{
+    {
+        const std::lock_guard<std::mutex> lock(fPausa);
+        fSegura = segura;
+    }
+    fLiberada.notify_all();
+}
+
 void TExecMH::AplicaAjustes()
 {
+    {
+        std::unique_lock<std::mutex> lock(fPausa);
+        fLiberada.wait(lock, [this] { return !fSegura; });
+    }
     for (const TParamExecucaoMH& p : fParametros.takeAll())
         fModelo->AlteraParamExecucao(p);
     for (const Ajuste& a : fAjustes.takeAll())

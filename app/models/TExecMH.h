@@ -15,7 +15,9 @@
 #include <QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 // The arguments with which the hydrodynamic model is built.
@@ -84,6 +86,10 @@ public:
     // A tuning request from the window (32769-32772; up or down). Dropped
     // when no run is going on.
     void AjustaSolver(int msg, bool up);
+    // Holds the worker at its next pause between two steps (while the window
+    // asks whether to cancel), or lets it go on. A cancel lets it go as well,
+    // so that the run reaches its end.
+    void Segura(bool segura);
 
 protected:
     void run() override;
@@ -100,4 +106,8 @@ private:
     corvane::Mailbox<Ajuste> fAjustes;
     corvane::Mailbox<TParamExecucaoMH> fParametros; // new solver settings, applied between steps
     std::atomic<bool> fAceitaAjustes{false};
+    // The hold between two steps.
+    std::mutex fPausa;
+    std::condition_variable fLiberada;
+    bool fSegura = false;
 };

@@ -36,4 +36,18 @@ public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };
 
+// The text of a write refused because the base is open read-only.
+inline QString readOnlyDatabaseMessage()
+{
+    return QString::fromUtf8("A base de dados está aberta somente para leitura; as alterações não podem ser gravadas.");
+}
+
+// True for a write the database refused because the base is read-only
+// (a protected file, or a base the user chose to open read-only).
+inline bool isReadOnlyDatabaseError(const std::exception& e)
+{
+    const auto* d = dynamic_cast<const DatabaseError*>(&e);
+    return d && d->primaryCode() == 8; // SQLITE_READONLY
+}
+
 } // namespace corvane

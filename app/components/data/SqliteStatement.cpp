@@ -12,8 +12,13 @@ namespace corvane {
 
 void throwSqliteError(sqlite3* db, const QString& context)
 {
+    const int code = sqlite3_extended_errcode(db);
+    // A write on a read-only base is the user's situation, said in the
+    // program's words.
+    if ((code & 0xff) == SQLITE_READONLY)
+        throw DatabaseError(readOnlyDatabaseMessage(), code);
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
-    throw DatabaseError(context.isEmpty() ? msg : context + ": " + msg, sqlite3_extended_errcode(db));
+    throw DatabaseError(context.isEmpty() ? msg : context + ": " + msg, code);
 }
 
 SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql, QString* tail) : db_(db)

@@ -122,6 +122,11 @@ void TADOConnectionZV::Open()
     openFile(path, false);
 }
 
+bool TADOConnectionZV::ReadOnly() const
+{
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
+}
+
 void TADOConnectionZV::CreateNew(const QString& path)
 {
     if (QFileInfo::exists(path))
@@ -295,9 +300,11 @@ void TADOConnectionZV::ExecuteNative(const QString& sql)
 {
     char* err = nullptr;
     if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
+        const int code = sqlite3_extended_errcode(db_);
+        const QString msg = (code & 0xff) == SQLITE_READONLY ? corvane::readOnlyDatabaseMessage()
+                                                             : QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
         sqlite3_free(err);
-        throw DatabaseError(msg, sqlite3_extended_errcode(db_));
+        throw DatabaseError(msg, code);
     }
 }
 

@@ -47,6 +47,8 @@ public:
     QString GetConnectionProperty(const QString& name) const;
 
     bool Connected() const { return db_ != nullptr; }
+    // Open, and writes are refused (a protected file, or "Mode=Read").
+    bool ReadOnly() const;
     void setConnected(bool on);
     // Opens the file of "Data Source" (read-only with "Mode=Read"). Raises a
     // clear error for a missing file, an Access file or a file that is not a

@@ -1,5 +1,6 @@
 #include "DataSetModel.h"
 
+#include "DatabaseError.h"
 #include "FieldText.h"
 #include "MessageDlg.h"
 
@@ -142,11 +143,12 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
     if (!f || index.row() >= rowCount())
         return QVariant();
     const QVariant v = DataSet()->valueAt(index.row(), f->Index());
+    const Lookup* look = lookupOf(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return corvane::fieldText(*f, v, true);
+        return look ? lookupText(*look, v) : corvane::fieldText(*f, v, true);
     case Qt::EditRole:
-        return corvane::fieldText(*f, v, false);
+        return look ? lookupText(*look, v) : corvane::fieldText(*f, v, false);
     case Qt::TextAlignmentRole:
         return corvane::isNumericField(*f) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -188,12 +190,83 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
             ds->setRecNo(index.row() + 1);
         }
         ds->Edit();
-        corvane::setFieldText(*f, value.toString());
-        ds->Post();
+        const QString label = index.column() < captions_.size() && !captions_[index.column()].isEmpty()
+                                  ? captions_[index.column()]
+                                  : f->DisplayLabel();
+        if (const Lookup* look = lookupOf(index.column()))
+            f->setValue(value.toString().trimmed().isEmpty() ? QVariant() : lookupKey(*look, value.toString(), label));
+        else
+            corvane::setFieldText(*f, value.toString(), label);
     } catch (const std::exception& e) {
-        ds->Cancel();
+        // The typed text is refused; the row keeps what it had.
+        if (!(postWhenComplete_ && ds->State() == dsInsert))
+            ds->Cancel();
         corvane::showException(nullptr, e);
         return false;
     }
+    // A new row waits for its other values.
+    if (postWhenComplete_ && ds->State() == dsInsert && !rowComplete())
+        return true;
+    try {
+        ds->Post();
+    } catch (const std::exception& e) {
+        if (!(postWhenComplete_ && ds->State() == dsInsert))
+            ds->Cancel();
+        corvane::showException(nullptr, e);
+        return false;
+    }
+    return true;
+}
+
+const TDataSetModel::Lookup* TDataSetModel::lookupOf(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(lookups_.size()))
+        return nullptr;
+    const Lookup& l = lookups_[static_cast<size_t>(column)];
+    return l.dataSet && l.dataSet->Active() ? &l : nullptr;
+}
+
+QString TDataSetModel::lookupText(const Lookup& l, const QVariant& key) const
+{
+    if (key.isNull() || !key.isValid())
+        return QString();
+    const TField* k = l.dataSet->FindField(l.keyField);
+    const TField* t = l.dataSet->FindField(l.listField);
+    if (k && t)
+        for (int r = 0; r < l.dataSet->RecordCount(); ++r)
+            if (l.dataSet->valueAt(r, k->Index()).toString() == key.toString())
+                return l.dataSet->valueAt(r, t->Index()).toString();
+    return key.toString();
+}
+
+QVariant TDataSetModel::lookupKey(const Lookup& l, const QString& text, const QString& label) const
+{
+    const QString wanted = text.trimmed();
+    const TField* k = l.dataSet->FindField(l.keyField);
+    const TField* t = l.dataSet->FindField(l.listField);
+    if (k && t)
+        for (int r = 0; r < l.dataSet->RecordCount(); ++r)
+            if (l.dataSet->valueAt(r, t->Index()).toString().trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+                return l.dataSet->valueAt(r, k->Index());
+    throw corvane::ComponentError(corvane::invalidValueMessage(text, label));
+}
+
+QStringList TDataSetModel::lookupTexts(int column) const
+{
+    QStringList out;
+    const Lookup* l = lookupOf(column);
+    if (!l)
+        return out;
+    if (const TField* t = l->dataSet->FindField(l->listField))
+        for (int r = 0; r < l->dataSet->RecordCount(); ++r)
+            out.append(l->dataSet->valueAt(r, t->Index()).toString());
+    return out;
+}
+
+bool TDataSetModel::rowComplete() const
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (const TField* f = fieldOf(c); f && f->IsNull())
+            return false;
     return true;
 }

@@ -1,6 +1,7 @@
 // One Qt item model for any dataset: a column per shown field, a row per
 // record. Editing a cell writes through the dataset (Edit, set, Post; Cancel
-// and an error box when the post fails).
+// and an error box when the post fails). A lookup column shows and takes the
+// list text of its key; a model may hold a new row until it is complete.
 #pragma once
 
 #include "DataSource.h"
@@ -8,6 +9,8 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStringList>
+
+#include <vector>
 
 class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT
@@ -30,6 +33,20 @@ public:
     }
     // The field of a model column (none when the dataset lacks it).
     TField* fieldOf(int column) const;
+
+    // A column whose field holds a key of `dataSet`: shown and typed as the
+    // text of `listField` in the row whose `keyField` is the value.
+    struct Lookup {
+        corvane::SqlDataset* dataSet = nullptr;
+        QString keyField, listField;
+    };
+    // One entry per model column (a null dataset: a plain column).
+    void setLookups(const std::vector<Lookup>& lookups) { lookups_ = lookups; }
+    // The list texts a lookup column offers (empty for a plain column).
+    QStringList lookupTexts(int column) const;
+    // A new row is posted only once every shown field holds a value (or when
+    // the user leaves it); a row that fails to post stays for a correction.
+    void setPostWhenComplete(bool on) { postWhenComplete_ = on; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -56,4 +73,13 @@ private:
     QStringList fieldNames_;
     QStringList captions_;
     QList<int> columns_; // field index of each model column
+    std::vector<Lookup> lookups_;
+    bool postWhenComplete_ = false;
+
+    const Lookup* lookupOf(int column) const;
+    // The list text of a key, or of the text itself when no row has it.
+    QString lookupText(const Lookup& l, const QVariant& key) const;
+    // The key of a list text typed or chosen; an unknown text raises.
+    QVariant lookupKey(const Lookup& l, const QString& text, const QString& label) const;
+    bool rowComplete() const;
 };

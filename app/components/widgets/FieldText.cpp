@@ -1,5 +1,6 @@
 #include "FieldText.h"
 
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "TField.h"
 
@@ -59,16 +60,35 @@ QString fieldText(const TField& field, bool display)
     return fieldText(field, field.Value(), display);
 }
 
-void setFieldText(TField& field, const QString& text)
+QString invalidValueMessage(const QString& text, const QString& label)
+{
+    return QStringLiteral("'%1' não é um valor válido para o campo '%2'").arg(text, label);
+}
+
+void setFieldText(TField& field, const QString& text, const QString& label)
 {
     if (text.isEmpty()) {
         field.Clear();
         return;
     }
-    if (isFloatField(field)) {
-        field.setAsFloat(StrToFloat(text));
-    } else if (isNumericField(field)) {
-        field.setAsInteger(StrToInt(text.trimmed()));
+    if (isNumericField(field)) {
+        const auto invalid = [&] {
+            return ComponentError(invalidValueMessage(text, label.isEmpty() ? field.DisplayLabel() : label));
+        };
+        if (isFloatField(field)) {
+            double d = 0;
+            if (!TryStrToFloat(text, d))
+                throw invalid();
+            field.setAsFloat(d);
+        } else {
+            int i = 0;
+            try {
+                i = StrToInt(text.trimmed());
+            } catch (const ComponentError&) {
+                throw invalid();
+            }
+            field.setAsInteger(i);
+        }
     } else if (field.DataType() == ftBoolean) {
         const QString t = text.trimmed().toUpper();
         field.setAsBoolean(t == QLatin1String("TRUE") || t == QLatin1String("SIM") || t == QLatin1String("-1") ||

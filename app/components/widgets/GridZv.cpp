@@ -8,10 +8,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -33,11 +36,56 @@ QStringList splitValues(const QString& line, int items)
     return out;
 }
 
+// A lookup column is edited in a drop-down list of its texts, which also
+// takes a typed name (completed from the list); other columns in a line edit.
+class LookupDelegate : public QStyledItemDelegate {
+public:
+    LookupDelegate(TDataSetModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QStringList texts = model_->lookupTexts(index.column());
+        if (texts.isEmpty())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(QStringLiteral("cmbLookup"));
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(texts);
+        combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QString text = index.data(Qt::EditRole).toString();
+            const int i = combo->findText(text, Qt::MatchFixedString);
+            combo->setCurrentIndex(i);
+            combo->setEditText(text);
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, combo->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    TDataSetModel* model_;
+};
+
 } // namespace
 
 TGridZv::TGridZv(QWidget* parent) : QTableView(parent), model_(new TDataSetModel(this))
 {
     setModel(model_);
+    setItemDelegate(new LookupDelegate(model_, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -98,9 +146,13 @@ void TGridZv::syncColumns()
     if (columns_.empty())
         return;
     QStringList captions;
-    for (const TGridColumn& c : visibleColumns())
+    std::vector<TDataSetModel::Lookup> lookups;
+    for (const TGridColumn& c : visibleColumns()) {
         captions.append(c.Caption);
+        lookups.push_back({c.LookupDataSet, c.KeyFieldName, c.ListFieldNames.section(QLatin1Char(';'), 0, 0)});
+    }
     model_->setCaptions(captions);
+    model_->setLookups(lookups);
     applyColumnWidths();
 }
 
@@ -175,8 +227,11 @@ QString TGridZv::TableText() const
         return out;
     for (int r = 0; r < model_->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < model_->columnCount(); ++c)
-            cells.append(model_->data(model_->index(r, c)).toString());
+        // The stored values (a lookup column's key, not its list text).
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            const TField* f = model_->fieldOf(c);
+            cells.append(f ? corvane::fieldText(*f, ds->valueAt(r, f->Index()), true) : QString());
+        }
         out += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
     }
     return out;

@@ -17,8 +17,9 @@ struct TGridColumn {
     QString FieldName;
     QString Caption;
     bool Visible = true;
-    // A lookup column: the value pasted is searched in the list fields of
-    // the lookup dataset, and the field takes that row's key.
+    // A lookup column: the grid shows the list text of the field's key and
+    // offers the list's texts; a value typed or pasted is searched in the
+    // list fields of the lookup dataset, and the field takes that row's key.
     corvane::SqlDataset* LookupDataSet = nullptr;
     QString KeyFieldName;
     QString ListFieldNames;
@@ -46,6 +47,10 @@ public:
     int characterColumnWidth(int characters) const;
     // The width the column's caption needs in the header.
     int captionWidth(int column) const;
+
+    // A new row is stored once all its cells are filled (or when the user
+    // leaves it), instead of at each cell.
+    void setPostWhenComplete(bool on) { model_->setPostWhenComplete(on); }
 
     bool AllowPaste() const { return allowPaste_; }
     void setAllowPaste(bool on);

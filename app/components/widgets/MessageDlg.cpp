@@ -1,5 +1,7 @@
 #include "MessageDlg.h"
 
+#include "DatabaseError.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -109,6 +111,10 @@ int askWithArrowCursor(const MessageRequest& request)
 
 void showException(QWidget* parent, const std::exception& e)
 {
+    // A silent stop was already explained by whoever raised it (or needs no
+    // word): its internal text is never shown.
+    if (dynamic_cast<const EAbort*>(&e))
+        return;
     showMessageBox(parent, mtError, QString::fromUtf8(e.what()));
 }
 

@@ -9,6 +9,8 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QWhatsThis>
 
@@ -45,6 +47,36 @@ void TUserButton::setPage(TPages p)
 }
 
 // ---- TDBNavigatorZv
+
+QIcon TDBNavigatorZv::editGlyph()
+{
+    // Drawn once, so every navigator shares one picture in any theme.
+    static const QIcon icon = [] {
+        QPixmap pm(20, 20);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(10, 10);
+        p.rotate(45);
+        // The pencil's body, its wooden cone and its lead.
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(QColor(240, 190, 40));
+        p.drawRect(QRectF(-2.5, -9, 5, 12));
+        p.setBrush(QColor(225, 120, 120));
+        p.drawRect(QRectF(-2.5, -9, 5, 2.5));
+        QPainterPath cone;
+        cone.moveTo(-2.5, 3);
+        cone.lineTo(2.5, 3);
+        cone.lineTo(0, 8.5);
+        cone.closeSubpath();
+        p.setBrush(QColor(235, 210, 170));
+        p.drawPath(cone);
+        p.setBrush(QColor(40, 40, 40));
+        p.drawEllipse(QPointF(0, 7.3), 0.9, 0.9);
+        return QIcon(pm);
+    }();
+    return icon;
+}
 
 TDBNavigatorZv::TDBNavigatorZv(QWidget* parent) : TDBNavigatorZv(parent, DeferCreation{})
 {

@@ -131,6 +131,9 @@ public:
     TUserButtonsSet VisibleUserBtn() const { return userButtons_; }
     void setVisibleUserBtn(TUserButtonsSet s);
     TUserButton* UserButton(int i) const { return users_[static_cast<size_t>(i - 1)].get(); }
+    // The picture of an application button that unlocks a record for editing
+    // (a pencil), the same for every navigator.
+    static QIcon editGlyph();
 
     // ---- search box and its lookup copy of the edited dataset
     const QString& LookupIndex() const { return lookupIndex_; }
@@ -154,6 +157,7 @@ public:
     QFrame* InsertPage() const { return pnlInsert_; }
     QToolButton* NavButton(TNavigateBtn b) const { return navButtons_[b]; }
     TSpeedButtonZv* UndoButton() const { return btnUndo_; }
+    TSpeedButtonZv* ExitButton() const { return btnExit_; }
     int MinWidth() const { return minWidth_; }
 
     TBeforeActionEvent BeforeAction;

@@ -97,6 +97,27 @@ void TformCorvane::layoutStatusBar()
     panels_[2]->setGeometry(width() - w2, 0, w2, h);
 }
 
+void TformCorvane::reject()
+{
+    // Inside the close handling the dialog's own reject hides the window;
+    // from anywhere else (Escape) the window is closed as its close box does.
+    if (closing_) {
+        TFormZv::reject();
+        return;
+    }
+    close();
+}
+
+void TformCorvane::closeEvent(QCloseEvent* e)
+{
+    closing_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{closing_};
+    TFormZv::closeEvent(e);
+}
+
 void TformCorvane::resizeEvent(QResizeEvent* e)
 {
     TFormZv::resizeEvent(e);

@@ -51,13 +51,20 @@ public:
     static void SetCtrlFocus(QTabWidget* bokMain, QWidget* tabMain, QTabBar* tbcFiltro, int index,
                              QTabWidget* bokFiltro1, QWidget* tabFiltro1, QWidget* ctrl);
 
+public slots:
+    // Escape closes the window as its close box does: the window's close
+    // handling (pending input, questions, a running job) has its say.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void layoutStatusBar();
+    bool closing_ = false; // inside the close handling
     QStatusBar* statusBar_;
     QLabel* panels_[3];
     QPointer<QWidget> firstControl_;

@@ -16,6 +16,7 @@ public:
     void Cancel() override { exec_.Cancel(); }
     bool executando() const override { return exec_.executando(); }
     void AjustaSolver(int msg, bool up) override { exec_.AjustaSolver(msg, up); }
+    void Segura(bool segura) override { exec_.Segura(segura); }
 
 private:
     // Destroying a running thread cancels its model and waits for it.

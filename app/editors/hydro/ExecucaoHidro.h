@@ -27,6 +27,8 @@ public:
     virtual bool executando() const = 0;
     // One tuning request of the progress page (32769-32772).
     virtual void AjustaSolver(int msg, bool up) = 0;
+    // Holds the worker between two steps, or lets it go on.
+    virtual void Segura(bool segura) = 0;
 };
 
 // The real run thread.

@@ -146,13 +146,22 @@ TModeloMalha TPaginaMalha::modelo() const
 
 bool TPaginaMalha::aceitaMalha(int novaMalid)
 {
+    corvane::SqlDataset& t = janela.tblHidro();
+    // A model not stored yet has no rows to change: the record keeps the
+    // choice and its first post lays the rows of the chosen mesh.
+    if (t.State() == dsInsert) {
+        if (janela.MALID() == novaMalid)
+            return false;
+        t.FieldByName(QStringLiteral("MALID")).setValue(novaMalid);
+        registroAtual();
+        return true;
+    }
     const TModeloMalha m = modelo();
     const TTrocaMalha r = AlteraMalhaModelo(m, novaMalid, confirma);
     if (!r.aplicada)
         return false;
     // The stored row already holds the new mesh and state: the record
     // follows, and its details with it.
-    corvane::SqlDataset& t = janela.tblHidro();
     if (t.State() == dsBrowse)
         t.Edit();
     t.FieldByName(QStringLiteral("MALID")).setValue(novaMalid);

@@ -300,6 +300,7 @@ void TfrmModeloHidrodinamico::buildEditPage()
     navHidro->setVisibleInsertBtn((1 << ibPost) | (1 << ibCancel) | (1 << ibHelp));
     navHidro->setVisibleUserBtn(1 << ubUsr1);
     navHidro->UserButton(1)->setHint(traduz(QT_TRANSLATE_NOOP("Corvane", "Edita")));
+    navHidro->UserButton(1)->setGlyph(TDBNavigatorZv::editGlyph());
     navHidro->setConfirmDelete(false);
     navHidro->setLookupIndex(QStringLiteral("MDHTITULORODADAMH"));
     navHidro->setLookupDisplay(QStringLiteral("MDHTITULORODADAMH"));

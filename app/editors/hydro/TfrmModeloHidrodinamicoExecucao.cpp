@@ -460,8 +460,23 @@ void TfrmModeloHidrodinamico::btnCancelaExecucaoClick()
         boknavegacao->setCurrentWidget(tabEdita);
         return;
     }
-    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?"))))
+    // The run waits for the answer, so a slow answer cannot lose the cancel.
+    execucao_->Segura(true);
+    bool cancela = false;
+    try {
+        cancela =
+            pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?")));
+    } catch (...) {
+        if (execucao_)
+            execucao_->Segura(false);
+        throw;
+    }
+    if (!execucao_)
         return;
+    if (!cancela) {
+        execucao_->Segura(false);
+        return;
+    }
     // EXECUTANDO stays set: the close is refused until the end message has
     // stored the state.
     estadoExec = QStringLiteral("CA");

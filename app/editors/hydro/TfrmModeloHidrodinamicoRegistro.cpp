@@ -197,8 +197,15 @@ void TfrmModeloHidrodinamico::tblHidroAfterPost()
     }
     for (auto& p : paginas_)
         p->depoisDeGravar(primeira || !temLinhas);
-    if (!temLinhas)
+    if (!temLinhas) {
+        // The rows just laid show at once in the pages' lists (a list opened
+        // before the first post found none), masters before their details.
+        for (auto& p : paginas_)
+            for (const auto& d : p->detalhes())
+                if (d->Active())
+                    d->Requery();
         tblHidroAfterScroll();
+    }
 }
 
 void TfrmModeloHidrodinamico::removeModelo()

@@ -288,8 +288,10 @@ void THidro::LacoFim()
 {
     EstadoLacoHidro& L = *fLaco;
     const uint32_t agora = TickCount();
-    if (fNpassos > 1)
-        fDesempenho = 0.2 * fDesempenho + 0.8 * ((agora - ftickCountAnterior) / 1000.0) / (fNpassos - 1);
+    // The end figures are the whole run's: its wall time over its steps (the
+    // running estimate weighs the first step, set-up included, too much).
+    if (L.passosRodada > 0)
+        fDesempenho = ((agora - ftempoInicioExec) / 1000.0) / L.passosRodada;
     ftickCountAnterior = agora;
     EnviaStatus(ModelMessage::FimExecucao, static_cast<double>(ftickCountAnterior - ftempoInicioExec), QString(), 0, 0,
                 mbYes, -1, true);

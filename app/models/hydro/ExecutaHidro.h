@@ -53,6 +53,7 @@ struct EstadoLacoHidro {
     double razaoDesempenho = 0;
     bool otimizaAtivo = false;
     bool primeiroProgresso = true;
+    int32_t passosRodada = 0; // steps taken by this run, for its end figures
     double tempoMPOAcumulado = 0;
     double indArreb = 0;
     TCamposArquivo camposEspaciais; // the M file's columns, fixed for the run

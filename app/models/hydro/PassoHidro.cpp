@@ -165,6 +165,7 @@ void THidro::LacoResultados()
 void THidro::LacoProgresso(bool passoMudou)
 {
     EstadoLacoHidro& L = *fLaco;
+    ++L.passosRodada;
     const uint32_t agora = TickCount();
     const uint32_t decorrido = agora - ftickCountAnterior;
     if (decorrido > 5000 || L.primeiroProgresso || passoMudou) {

@@ -112,6 +112,17 @@ void TdmKqz::dmKqzCreate(const QStringList& arguments)
         if (!QFileInfo(fileName).isFile())
             throw corvane::EAbort();
         bdKqzADO.Open();
+        // A protected base is said at once; the user may still consult it.
+        if (bdKqzADO.ReadOnly()) {
+            const bool consult =
+                callbacks_.confirm &&
+                callbacks_.confirm(Format(QStringLiteral("A base de dados %s está protegida contra gravação. Deseja "
+                                                         "usá-la somente para leitura?"),
+                                          {fileName}));
+            if (!consult)
+                throw corvane::ComponentError(
+                    Format(QStringLiteral("A base de dados %s está protegida contra gravação."), {fileName}));
+        }
         if (verVersao(bdKqzADO)) {
             TADOQueryZv q(&bdKqzADO, QStringLiteral("SELECT CIDESCRICAO,CITIPO,CICODIGO FROM CODIGOSINTERNOS WHERE "
                                                     "CITIPO='FASEMAREEMGRAU'"));

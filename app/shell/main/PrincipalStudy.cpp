@@ -124,8 +124,11 @@ void TfrmPrincipal::btnAceitaProjetoClick()
 
 void TfrmPrincipal::btnInsereProjetoClick()
 {
-    const QString folder = corvane::withTrailingSlash(QFileInfo(txtBaseAccess->text()).absolutePath());
-    const int id = TfrmProjeto::Insere(txtBaseAccess->text().isEmpty() ? QString() : folder);
+    // The folder of the base being defined, else of the base in use: a new
+    // study lies beside its database and is not asked about at each start.
+    const QString base =
+        txtBaseAccess->text().isEmpty() ? databaseFolder() : QFileInfo(txtBaseAccess->text()).absolutePath();
+    const int id = TfrmProjeto::Insere(base.isEmpty() ? QString() : corvane::withTrailingSlash(base));
     if (id != 0) {
         sqlEstudo.Requery();
         sqlEstudo.Locate(QStringLiteral("ESTID"), {id});

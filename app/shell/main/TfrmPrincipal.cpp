@@ -165,6 +165,13 @@ void TfrmPrincipal::FormCreate()
     startUpdateThread();
 }
 
+void TfrmPrincipal::refuseStart(const QString& reason)
+{
+    // A termination request that closed the question is no refusal.
+    if (!corvane::programEndRequested())
+        corvane::refuseStart(reason);
+}
+
 void TfrmPrincipal::showEvent(QShowEvent* e)
 {
     TFormZv::showEvent(e);
@@ -217,11 +224,13 @@ void TfrmPrincipal::FormShow()
                     dmKqz->SetEstudoID(0);
             }
         } else {
+            refuseStart(txt("O projeto não foi configurado; o programa termina."));
             close();
             return;
         }
     }
     if (!dmKqz || dmKqz->EstudoID() == 0) {
+        refuseStart(txt("Nenhum projeto está ativo; o programa termina."));
         close();
         return;
     }

@@ -79,6 +79,8 @@ public:
 
     // The first show's activation (queued by the first show).
     void FormShow();
+    // Ends a start that cannot go on, unless the program is already ending.
+    void refuseStart(const QString& reason);
 
     corvane::MainMenu& menu() const { return *menu_; }
     QThread* updateThread() const { return updateThread_; }

@@ -112,6 +112,7 @@ void TfrmProjeto::buildControls()
     navProjeto->setVisibleInsertBtn((1 << ibPost) | (1 << ibCancel) | (1 << ibHelp));
     navProjeto->setVisibleUserBtn(1 << ubUsr1);
     navProjeto->UserButton(1)->setHint(txt("Edita"));
+    navProjeto->UserButton(1)->setGlyph(TDBNavigatorZv::editGlyph());
     navProjeto->setConfirmDelete(false);
     navProjeto->setLookupIndex(QStringLiteral("ESTNOME"));
     navProjeto->setLookupDisplay(QStringLiteral("ESTNOME"));

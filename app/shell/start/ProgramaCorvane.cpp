@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWindow>
 #include <atomic>
@@ -22,6 +23,13 @@ namespace corvane {
 namespace {
 
 std::atomic<bool> endRequested{false};
+
+// Why the start was refused (empty while it was not); window thread only.
+QString& startRefusal()
+{
+    static QString reason;
+    return reason;
+}
 
 QPointer<QWidget>& mainWindowRef()
 {
@@ -124,6 +132,13 @@ bool programEndRequested()
 void clearProgramEndRequest()
 {
     endRequested = false;
+    startRefusal().clear();
+}
+
+void refuseStart(const QString& reason)
+{
+    startRefusal() = reason;
+    requestProgramEnd();
 }
 
 QWidget* createStartupWindows(const FormClasses& classes)
@@ -179,6 +194,13 @@ int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corva
 
     // The data module creates the application control with the program log.
     std::unique_ptr<TdmKqz> dataModule = createDataModule(app, arguments);
+    // Declining the question on a base that is not there ends the start; the
+    // base is named so the user knows what was missing.
+    if (endRequested && dataModule && !dataModule->bdKqzADO.Connected()) {
+        const QString name = dataModule->DatabaseFileName();
+        if (!name.isEmpty() && !QFileInfo::exists(name))
+            refuseStart(Format(QStringLiteral("A base de dados %s não foi encontrada."), {name}));
+    }
     std::unique_ptr<TAppControl> ownAppControl;
     if (!AppControl)
         ownAppControl = std::make_unique<TAppControl>();
@@ -209,6 +231,12 @@ int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corva
     mainWindowRef() = nullptr;
     TformCorvane::setMainWindow(nullptr);
     endRequested = false;
+    // A refused start did not do its job, and says why.
+    if (!startRefusal().isEmpty()) {
+        std::fprintf(stderr, "corvane: %s\n", startRefusal().toLocal8Bit().constData());
+        startRefusal().clear();
+        rc = 1;
+    }
     // A run that ends without a project database open did not do its job.
     if (rc == 0 && !(dataModule && dataModule->bdKqzADO.Connected())) {
         std::fprintf(stderr, "corvane: nenhuma base de dados foi aberta\n");

@@ -41,6 +41,9 @@ void requestProgramEnd();
 bool programEndRequested();
 // Forgets a request (the body does at its end; tests between cases).
 void clearProgramEndRequest();
+// Ends a start the user or the data refused: the program ends, says `reason`
+// on the standard error and returns 1.
+void refuseStart(const QString& reason);
 
 } // namespace corvane
 

@@ -16,3 +16,9 @@ std::unique_ptr<QTranslator> installQtTranslations(const QLocale& locale)
     }
     return nullptr;
 }
+
+QLocale programTextsLocale(bool englishLoaded)
+{
+    return englishLoaded ? QLocale(QLocale::English, QLocale::UnitedStates)
+                         : QLocale(QLocale::Portuguese, QLocale::Brazil);
+}

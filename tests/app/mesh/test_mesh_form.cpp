@@ -201,6 +201,7 @@ TEST_F(MeshForm, RunLockAndEdita)
     shelltest::writeFile(estudo + "Resultados/MH5/M00000001m000.CDS", "x");
     show();
     EXPECT_TRUE(form->jarodou);
+    EXPECT_EQ(form->navMalha->UserButton(1)->Btn()->icon().cacheKey(), TDBNavigatorZv::editGlyph().cacheKey());
     EXPECT_EQ(form->bokMalha->S()->InterfaceLevel(), alReadOnly);
     EXPECT_TRUE(form->navMalha->UserButton(1)->Enabled());
     boxes.answers = {mrNo};
@@ -214,6 +215,26 @@ TEST_F(MeshForm, RunLockAndEdita)
     EXPECT_FALSE(form->jarodou);
     EXPECT_EQ(form->bokMalha->S()->InterfaceLevel(), alFull);
     EXPECT_FALSE(form->navMalha->UserButton(1)->Enabled());
+}
+
+TEST_F(MeshForm, InputAReadOnlyBaseCannotTakeLeavesTheWindowClosable)
+{
+    exec(QString::fromLatin1(kMesh));
+    const shelltest::ReadOnlyFile protect(file);
+    if (!protect.active())
+        GTEST_SKIP() << "the file cannot be protected here";
+    recorder.answer = true; // consult the protected base
+    show();
+    ASSERT_TRUE(module->bdKqzADO.ReadOnly());
+    const QString nome = field("MALNOME").AsString();
+    form->tblMalha.Edit();
+    field("MALNOME").setValue(QStringLiteral("Outra"));
+    boxes.texts.clear();
+    form->close();
+    // Said once, in the program's words; the window closes all the same.
+    EXPECT_EQ(boxes.texts, QStringList{corvane::readOnlyDatabaseMessage()});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(rows("SELECT MALNOME FROM MALHA WHERE MALID = 1"), QStringList{nome});
 }
 
 TEST_F(MeshForm, ModelsInOtherStatesDoNotLockAndBlockDeletion)

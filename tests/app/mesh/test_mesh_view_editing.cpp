@@ -173,6 +173,35 @@ TEST_F(MeshViewEditing, OneElementAddedRewritesTheMesh)
     EXPECT_NEAR(form->tblMalha.FieldByName("MALAREA").AsFloat(), 15000, 1e-6);
 }
 
+TEST_F(MeshViewEditing, LeavingTheViewAsksTheCoordinateQuestionOnlyOnTheUsersInput)
+{
+    const QString pergunta =
+        "Recomenda-se fazer uma checagem nos valores fornecidos para latitude e longitude. Deseja altera-las?";
+    exec("UPDATE MALHA SET MALLATITUDE = 0, MALLONGITUDE = 0;");
+    vista(comTriangulo(0));
+    show();
+    for (bool editado : {false, true}) {
+        SCOPED_TRACE(editado);
+        if (editado) {
+            form->tblMalha.Edit();
+            form->tblMalha.FieldByName("MALNOME").setValue(QStringLiteral("Baía editada"));
+        }
+        // "No" to the coordinate question, "Yes" to the rest.
+        QStringList textos;
+        corvane::setMessageBoxHook([&](const corvane::MessageRequest& r) {
+            textos << r.text;
+            return r.text == pergunta ? int(mrNo) : int(r.buttons & mbYes ? mrYes : mrOk);
+        });
+        form->btnVisualizarClick();
+        corvane::setMessageBoxHook({});
+        // Asked once for the user's pending input, never for the counts and
+        // areas the program stores after the view.
+        EXPECT_EQ(textos.count(pergunta), editado ? 1 : 0) << textos.join(" | ").toStdString();
+        EXPECT_EQ(form->tblMalha.FieldByName("MALNUMNOS").AsInteger(), 12);
+        EXPECT_EQ(ConsultaValor("SELECT MALNUMNOS FROM MALHA WHERE MALID = 1"), "12");
+    }
+}
+
 TEST_F(MeshViewEditing, NodeInNoElementIsLoggedAndDropped)
 {
     vista(comTriangulo(10));

@@ -10,8 +10,11 @@
 #include "TfrmMalha.h"
 #include "TidePage.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cmath>
@@ -130,6 +133,74 @@ TEST_F(TidePage, StationsAndConstantsWithTheCatalogue)
     EXPECT_TRUE(boxes.texts.contains("Confirma a remoção da estação de maré?"));
     EXPECT_EQ(ConsultaValor("SELECT COUNT(*) FROM ESTACOESDEMARE"), "1");
     EXPECT_EQ(ConsultaValor("SELECT COUNT(*) FROM CONSTANTEDEMARE WHERE EDMID = 1"), "0");
+}
+
+namespace {
+
+// Types `texto` into a cell of the grid through its own editor (a drop-down
+// list on a lookup column) and commits it, as Enter does.
+void digita(TGridZv* grade, int coluna, const QString& texto)
+{
+    const QModelIndex i = grade->model()->index(grade->currentIndex().row(), coluna);
+    grade->setCurrentIndex(i);
+    grade->edit(i);
+    QWidget* editor = grade->viewport()->findChild<QComboBox*>();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->setEditText(texto);
+    else if (auto* linha = grade->viewport()->findChild<QLineEdit*>()) {
+        linha->setText(texto);
+        editor = linha;
+    }
+    ASSERT_NE(editor, nullptr);
+    emit grade->itemDelegate()->commitData(editor);
+    emit grade->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST_F(TidePage, AConstantIsTypedByNameAndStoredWhenComplete)
+{
+    TGridZv* grade = page->grdConstanteMare;
+    const QString m2 = ConsultaValor("SELECT NCMNOME FROM NOMECONSTANTEMARE WHERE NCMNUMERO = 42");
+    ASSERT_FALSE(m2.isEmpty());
+    page->btnInsereConstante->click();
+    // The name typed in any case picks the constituent and its period; the
+    // row waits for its other values.
+    digita(grade, 0, m2.toLower());
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" | ").toStdString();
+    EXPECT_EQ(page->sqlConstanteMare.FieldByName("CTMNUMERO").AsInteger(), 42);
+    EXPECT_DOUBLE_EQ(page->sqlConstanteMare.FieldByName("CTMPERIODO").AsFloat(), 44714.164313);
+    EXPECT_EQ(grade->model()->index(grade->currentIndex().row(), 0).data().toString(), m2);
+    digita(grade, 2, "2");
+    EXPECT_EQ(page->sqlConstanteMare.State(), dsInsert);
+    EXPECT_EQ(ConsultaValor("SELECT COUNT(*) FROM CONSTANTEDEMARE WHERE EDMID = 1"), "1");
+    // Text that is no number, and a name the catalogue lacks: the program's
+    // message, and the row keeps what was typed.
+    struct Recusa {
+        int coluna;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Recusa recusas[] = {
+        {3, "dez", "'dez' não é um valor válido para o campo 'Fase (grau)'"},
+        {0, "XX9", "'XX9' não é um valor válido para o campo 'Constante'"},
+    };
+    for (const Recusa& r : recusas) {
+        boxes.texts.clear();
+        digita(grade, r.coluna, r.texto);
+        EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8(r.mensagem)});
+        EXPECT_EQ(page->sqlConstanteMare.State(), dsInsert) << r.texto;
+        EXPECT_EQ(page->sqlConstanteMare.FieldByName("CTMNUMERO").AsInteger(), 42) << r.texto;
+    }
+    // The last value completes the row, which is stored.
+    boxes.texts.clear();
+    digita(grade, 3, "10");
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" | ").toStdString();
+    EXPECT_EQ(page->sqlConstanteMare.State(), dsBrowse);
+    EXPECT_EQ(ConsultaValor("SELECT CTMAMPLITUDE || ' ' || CTMFASE FROM CONSTANTEDEMARE WHERE EDMID = 1 AND "
+                            "CTMNUMERO = 42"),
+              "2.0 10.0");
 }
 
 TEST_F(TidePage, CurveDialogChecks)

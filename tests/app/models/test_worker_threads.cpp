@@ -179,6 +179,37 @@ TEST(TExecMH, CancelClearsTheCoupledModelsToo)
     EXPECT_FALSE(t.executando());
 }
 
+TEST(TExecMH, AHoldStopsTheStepsUntilReleasedOrCancelled)
+{
+    registerFake();
+    for (bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel);
+        TExecMH t;
+        ASSERT_TRUE(t.CriaMH(nullptr, 1, 1, true, false, false, std::nullopt, std::nullopt, 2, 0, 0));
+        t.Configura(false, settings(false));
+        FakeHydro* m = built;
+        t.start();
+        ASSERT_TRUE(waitFor([&] { return m->steps.load() > 0; }));
+        t.Segura(true);
+        // At most the step under way ends; then the worker waits.
+        QThread::msleep(30);
+        const int held = m->steps.load();
+        QThread::msleep(60);
+        EXPECT_EQ(m->steps.load(), held);
+        EXPECT_TRUE(t.isRunning());
+        if (cancel) {
+            t.Cancel();
+            EXPECT_TRUE(t.wait(5000));
+            EXPECT_EQ(m->steps.load(), held) << "no step after the cancel";
+        } else {
+            t.Segura(false);
+            EXPECT_TRUE(waitFor([&] { return m->steps.load() > held; }));
+            t.Cancel();
+            EXPECT_TRUE(t.wait(5000));
+        }
+    }
+}
+
 TEST(TExecMH, DestroyingAThreadBlockedInASendEnds)
 {
     registerFake();

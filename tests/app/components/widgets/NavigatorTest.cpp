@@ -1,6 +1,7 @@
 // The record navigator and its search box on a real SQLite table.
 #include "DBControls.h"
 #include "DataTestSupport.h"
+#include "DatabaseError.h"
 #include "FormZv.h"
 #include "Navzv.h"
 #include "TADOQueryZv.h"
@@ -196,6 +197,22 @@ TEST_F(NavigatorTest, AFailingPostKeepsTheRecordAndShowsTheError)
         EXPECT_EQ(table->State(), dsBrowse);
     }
     EXPECT_EQ(names(), "Gama,Alfa,Beta,Zeta");
+}
+
+TEST_F(NavigatorTest, AnExitStoppedSilentlyByTheRecordsChecksSaysNothingAndStays)
+{
+    form.show();
+    table->BeforePost = [](corvane::SqlDataset&) { throw corvane::EAbort(); };
+    table->Edit();
+    table->FieldByName("NOME").setAsString("Delta");
+    boxes.texts.clear();
+    nav->ExitButton()->click();
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" | ").toStdString();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(table->State(), dsEdit);
+    table->BeforePost = nullptr;
+    table->Cancel();
+    form.hide();
 }
 
 // A subclass's CreateControls is the one that builds the children.

@@ -5,7 +5,9 @@
 #include "formCorvane.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabWidget>
@@ -194,4 +196,44 @@ TEST_F(ModelWindowTest, SetCtrlFocusShowsPagesAndSkipsDisabled)
     EXPECT_EQ(book->currentWidget(), p2);
     EXPECT_TRUE(edit->hasFocus());
     w.hide();
+}
+
+namespace {
+
+// A model window whose close handling asks, answered by the case.
+class AskingWindow : public TformCorvane {
+public:
+    AskingWindow() : TformCorvane("X") {}
+    bool allow = false;
+    int asked = 0;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        ++asked;
+        if (!allow) {
+            e->ignore();
+            return;
+        }
+        TformCorvane::closeEvent(e);
+    }
+};
+
+} // namespace
+
+TEST_F(ModelWindowTest, EscapeAsksAsTheCloseBoxDoes)
+{
+    for (bool allow : {false, true}) {
+        SCOPED_TRACE(allow);
+        AskingWindow w;
+        w.allow = allow;
+        w.show();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&w, &escape);
+        EXPECT_EQ(w.asked, 1);
+        EXPECT_EQ(w.isVisible(), !allow);
+        w.allow = true;
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+    }
 }

@@ -444,6 +444,7 @@ public:
     void Cancel() override { ++canceladas_; }
     bool executando() const override { return true; }
     void AjustaSolver(int, bool) override {}
+    void Segura(bool) override {}
 
 private:
     int& canceladas_;

@@ -238,6 +238,20 @@ TEST_F(ModelWindow, HiddenShortcuts)
     EXPECT_TRUE(w->Editavel()); // "DE" edits like "NT"
 }
 
+TEST_F(ModelWindow, EditaShowsItsPictureAndEscapeClosesAsTheCloseBoxDoes)
+{
+    const QIcon glyph = w->navHidro->UserButton(1)->Btn()->icon();
+    EXPECT_FALSE(glyph.isNull());
+    EXPECT_EQ(glyph.cacheKey(), TDBNavigatorZv::editGlyph().cacheKey());
+    // The close handling stores the pending input before the window goes.
+    vaiPara(12);
+    edita("MDHTITULORODADAMH", QStringLiteral("pelo Esc"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(valor("SELECT MDHTITULORODADAMH FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "pelo Esc");
+}
+
 TEST_F(ModelWindow, VerticalPointsAndProfileModeFollowEachOther)
 {
     vaiPara(12);

@@ -2,6 +2,7 @@
 // and the mesh view's return through a scripted view.
 #include "FronteiraFixture.h"
 #include "MessageDlg.h"
+#include "PaginaFronteira.h"
 #include "PaginaMalha.h"
 #include "TfrmModeloHidrodinamico.h"
 
@@ -44,6 +45,35 @@ TEST_F(PaginaMalha, CompatibleMeshThroughTheRecord)
     EXPECT_EQ(p->lblNomeMalha->text(), "m2");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=11 AND MALID=2"), 12);
     EXPECT_FALSE(p->aceitaMalha(2)) << "the same mesh again";
+    w.close();
+}
+
+TEST_F(PaginaMalha, MeshChosenBeforeTheFirstPostIsLaidByThatPost)
+{
+    TfrmModeloHidrodinamico w;
+    auto* p = w.paginaDe<TPaginaMalha>();
+    auto* fronteira = w.paginaDe<TPaginaFronteira>();
+    ASSERT_NE(fronteira, nullptr);
+    w.show();
+    w.tblHidro().Append();
+    const int mdhid = w.MDHID();
+    // Chosen twice before the record is stored: the last choice holds.
+    ASSERT_NO_THROW(EXPECT_TRUE(p->aceitaMalha(2)));
+    ASSERT_NO_THROW(EXPECT_TRUE(p->aceitaMalha(1)));
+    EXPECT_FALSE(p->aceitaMalha(1)) << "the same mesh again";
+    EXPECT_TRUE(perguntas.isEmpty()) << perguntas.join(" | ").toStdString();
+    EXPECT_EQ(w.tblHidro().FieldByName("MALID").AsInteger(), 1);
+    EXPECT_EQ(p->lblNomeMalha->text(), "duas");
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=%1").arg(mdhid)), 0);
+    w.tblHidro().FieldByName("MDHTITULORODADAMH").setValue(QStringLiteral("novo"));
+    w.tblHidro().Post();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=%1 AND MALID=1").arg(mdhid)),
+              12);
+    // The boundary lists show the new model's contours and open nodes at once.
+    ASSERT_TRUE(fronteira->sqlContorno.Active());
+    EXPECT_FALSE(fronteira->sqlContorno.IsEmpty());
+    ASSERT_TRUE(fronteira->SQlCondFronteiraAberta.Active());
+    EXPECT_FALSE(fronteira->SQlCondFronteiraAberta.IsEmpty());
     w.close();
 }
 

@@ -23,6 +23,7 @@ struct Roteiro {
     QVariantList cria, configura;
     int iniciada = 0, canceladas = 0, vivas = 0;
     std::vector<std::pair<int, bool>> ajustes;
+    bool segura = false;
 };
 
 class ExecucaoFalsa : public TExecucaoHidro {
@@ -70,6 +71,7 @@ public:
     void Cancel() override { ++r_->canceladas; }
     bool executando() const override { return r_->executando; }
     void AjustaSolver(int msg, bool up) override { r_->ajustes.emplace_back(msg, up); }
+    void Segura(bool segura) override { r_->segura = segura; }
 
 private:
     std::shared_ptr<Roteiro> r_;
@@ -264,6 +266,35 @@ TEST_F(RunStart, CancelStoresCAOnlyAtTheEndMessage)
     janela->btnSaiExecutaClick();
     EXPECT_EQ(roteiro->vivas, 0);
     EXPECT_TRUE(janela->close());
+}
+
+TEST_F(RunStart, TheCancelQuestionHoldsTheRunUntilItIsAnswered)
+{
+    vaiPara(12);
+    janela->btnExecutaClick();
+    corvane::sendMessage(janela.get(), ModelMessage::InicioExecucao);
+    roteiro->executando = true;
+    bool seguraNaPergunta = false;
+    janela->pergunta = [&](const QString&) {
+        seguraNaPergunta = roteiro->segura;
+        return resposta;
+    };
+    for (bool cancela : {false, true}) {
+        SCOPED_TRACE(cancela);
+        resposta = cancela;
+        seguraNaPergunta = false;
+        janela->btnCancelaExecucaoClick();
+        EXPECT_TRUE(seguraNaPergunta);
+        EXPECT_EQ(roteiro->canceladas, cancela ? 1 : 0);
+        // A "No" lets the run go on; a "Yes" cancels it (the cancel lets it go).
+        if (!cancela) {
+            EXPECT_FALSE(roteiro->segura);
+            EXPECT_NE(janela->estadoExec, "CA");
+        }
+    }
+    roteiro->executando = false;
+    corvane::sendMessage(janela.get(), ModelMessage::FimExecucao, std::make_shared<TStatusModelo>());
+    janela->btnSaiExecutaClick();
 }
 
 } // namespace

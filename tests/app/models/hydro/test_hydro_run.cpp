@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +136,26 @@ TEST_F(HydroRun, MessagesOfARunInOrder)
     QFile courant(scratch.path(QStringLiteral("estudo/Rascunho/#Courant.txt")));
     ASSERT_TRUE(courant.open(QIODevice::ReadOnly));
     EXPECT_EQ(courant.readLine().trimmed(), QByteArray("Elemento X Y #Courant"));
+}
+
+// The end message's figures are the run's own: its wall time over its steps,
+// however slow its first step (set-up included) was.
+TEST_F(HydroRun, EndFiguresAreTheWholeRunsTimeOverItsSteps)
+{
+    canal(0.1);
+    coluna(QStringLiteral("MDHTEMPOFINALSIMULACAO=1200, MDHINTTEMPORESULTESP=600, MDHINTTEMPORESULTTEMP=300"));
+    int passo = 0;
+    fake.aoPassomh = [&](const KelvraPassomhArgs&) { QThread::msleep(++passo == 1 ? 300 : 15); };
+    const auto h = executa();
+    ASSERT_EQ(fake.passomh.size(), 20u);
+    const auto fim =
+        std::find_if(window.received.begin(), window.received.end(), [](const auto& r) { return r.number == 1025; });
+    ASSERT_NE(fim, window.received.end());
+    const double decorrido = fim->status.tempoExecucao / 1000.0;
+    EXPECT_GT(decorrido, 0.5);
+    EXPECT_NEAR(fim->status.desempenho, decorrido / 20, 0.002);
+    // The gain the end page shows: model seconds per wall second.
+    EXPECT_NEAR(fim->status.passoTempo / fim->status.desempenho, 1200 / decorrido, 1200 / decorrido * 0.1);
 }
 
 // Every argument of the second step against the field the engine must get

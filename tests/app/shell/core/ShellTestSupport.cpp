@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace shelltest {
 
@@ -105,6 +108,28 @@ void BrazilianLocale::TearDown()
 {
     FormatSettings() = savedUser_;
     FormatoPrograma() = savedProgram_;
+}
+
+} // namespace shelltest
+
+namespace shelltest {
+
+ReadOnlyFile::ReadOnlyFile(const QString& file) : file_(file)
+{
+    if (::geteuid() != 0) {
+        active_ = QFile::setPermissions(file_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        return;
+    }
+    immutable_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), file_}) == 0;
+    active_ = immutable_;
+}
+
+ReadOnlyFile::~ReadOnlyFile()
+{
+    if (immutable_)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), file_});
+    else if (active_)
+        QFile::setPermissions(file_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 } // namespace shelltest

@@ -61,6 +61,23 @@ std::unique_ptr<TdmKqz> openModule(const QString& file, Recorder& rec);
 void writeFile(const QString& file, const QByteArray& bytes);
 QByteArray readFile(const QString& file);
 
+// Protects a file against writing for this process while it lives: its write
+// permissions off, or, for a process that ignores them (root), the file's
+// immutable attribute. `active()` is false when neither could be set.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& file);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    bool active() const { return active_; }
+
+private:
+    QString file_;
+    bool immutable_ = false;
+    bool active_ = false;
+};
+
 // The user's regional settings are Brazilian Portuguese (decimal comma) for
 // the test; both number formats are put back afterwards.
 class BrazilianLocale : public ::testing::Test {

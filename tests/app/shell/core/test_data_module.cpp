@@ -2,6 +2,7 @@
 // of the template, a missing file refused without creating it, the
 // connection string, and compaction that keeps the original on any failure.
 #include "ConnectionSetup.h"
+#include "DatabaseError.h"
 #include "RegistrySettings.h"
 #include "ShellState.h"
 #include "ShellTestSupport.h"
@@ -93,6 +94,42 @@ TEST_F(DataModule, AMissingFileIsRefusedAndNeverCreated)
     EXPECT_FALSE(dm.bdKqzADO.Connected());
     EXPECT_EQ(rec.questions.size(), 1);
     EXPECT_TRUE(rec.informs.isEmpty());
+}
+
+TEST_F(DataModule, AProtectedBaseIsSaidAtOnceAndMayBeConsulted)
+{
+    const shelltest::ReadOnlyFile protect(file_);
+    if (!protect.active())
+        GTEST_SKIP() << "the file cannot be protected here";
+    const QString ask = "A base de dados " + file_ +
+                        " está protegida contra gravação. Deseja usá-la somente para "
+                        "leitura?";
+    for (bool consult : {true, false}) {
+        SCOPED_TRACE(consult);
+        Recorder rec;
+        rec.answer = consult;
+        TdmKqz dm({"corvane", "/B", file_}, rec.callbacks());
+        ASSERT_FALSE(rec.questions.isEmpty());
+        EXPECT_EQ(rec.questions[0], ask);
+        EXPECT_EQ(dm.bdKqzADO.Connected(), consult);
+        if (consult) {
+            EXPECT_EQ(rec.questions.size(), 1);
+            EXPECT_TRUE(dm.bdKqzADO.ReadOnly());
+            // A write is refused in the program's words.
+            try {
+                dm.bdKqzADO.Execute("UPDATE ESTUDO SET ESTNOME = 'x'");
+                ADD_FAILURE() << "the write went through";
+            } catch (const corvane::DatabaseError& e) {
+                EXPECT_EQ(e.message(), corvane::readOnlyDatabaseMessage());
+                EXPECT_TRUE(corvane::isReadOnlyDatabaseError(e));
+            }
+        } else {
+            // Declined: the base is refused with its reason, as any other.
+            EXPECT_EQ(rec.questions.value(1),
+                      "A base de dados " + file_ + " está protegida contra gravação.\n\n" + TdmKqz::kOpenQuestion);
+            EXPECT_TRUE(rec.terminated);
+        }
+    }
 }
 
 TEST_F(DataModule, AFileThatIsNoDatabaseIsReportedAndStaysAsItWas)

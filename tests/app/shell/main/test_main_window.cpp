@@ -209,6 +209,42 @@ TEST_F(MainWindow, FirstRunCreatesTheBaseAndRegistersAndActivatesTheFirstStudy)
     w.close();
 }
 
+TEST_F(MainWindow, AStudyRegisteredAtTheFirstStartLiesBesideTheBaseAndIsNotAskedAboutAgain)
+{
+    const QString file = openBase(path("dados/base.mdb"));
+    answer({6 /* Yes: configure the project */});
+    onModal([&](QWidget*) { // dlgProjeto
+        TfrmPrincipal* w = frmPrincipal();
+        w->btnInsereProjeto->click();
+        w->btnAceitaProjeto->click();
+    });
+    onModal([&](QWidget* m) { // the study register, for one new study
+        auto* p = qobject_cast<TfrmProjeto*>(m);
+        ASSERT_NE(p, nullptr);
+        p->navProjeto->BtnClick(abInsert);
+        typeInto(p->txtNome, "Lagoa");
+        p->navProjeto->BtnClick(abPostInsert);
+        p->close();
+    });
+    const QString differs =
+        "O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. "
+        "Deseja alterar o diretório de cadastro?";
+    {
+        TfrmPrincipal w;
+        showAndSettle(w);
+        ASSERT_TRUE(w.isVisible()) << boxes.join(" | ").toStdString();
+        w.close();
+    }
+    EXPECT_EQ(queryOne(file, "SELECT ESTDIRETORIOBASE FROM ESTUDO WHERE ESTNOME='Lagoa'"), path("dados") + "/");
+    // The next start activates it without the folder question.
+    boxes.clear();
+    TfrmPrincipal w;
+    showAndSettle(w);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(boxes.count(differs), 0) << boxes.join(" | ").toStdString();
+    w.close();
+}
+
 TEST_F(MainWindow, FirstShowActivatesTheStoredStudyOrAsks)
 {
     const QString file = openBase(path("estudos/base.mdb"));
@@ -235,6 +271,9 @@ TEST_F(MainWindow, FirstShowActivatesTheStoredStudyOrAsks)
         showAndSettle(w);
         EXPECT_EQ(boxes, c.boxes);
         EXPECT_EQ(w.isVisible(), c.staysOpen);
+        // A start without a study is refused: the program ends with a failure.
+        EXPECT_EQ(corvane::programEndRequested(), !c.staysOpen);
+        corvane::clearProgramEndRequest();
         if (c.staysOpen) {
             EXPECT_EQ(module_->EstudoID(), c.storedId);
             EXPECT_EQ(w.stbPanel[1]->text(), "Projeto: Rio");

@@ -163,3 +163,19 @@ TEST(QtTexts, StandardButtonsSpeakTheUsersLanguage)
         EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no));
     }
 }
+
+// Qt's texts follow the program's language, not the desktop's: a Portuguese
+// program on an English desktop says "Sim"/"Não", the English module "Yes"/"No".
+TEST(QtTexts, StandardButtonsFollowTheProgramsLanguageNotTheDesktops)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        const auto translator = installQtTranslations(programTextsLocale(english));
+        QMessageBox box(QMessageBox::Question, "Corvane", "Continua?", QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), english ? "&Yes" : "&Sim");
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), english ? "&No" : QString::fromUtf8("&Não"));
+    }
+    QLocale::setDefault(saved);
+}

@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <unistd.h>
+#include <cstdio>
+#include <functional>
+#include <string>
+
 namespace {
 
 // A main window whose first closing is refused, as a window with unsaved
@@ -242,4 +247,68 @@ TEST_F(ProgramBody, EndRequestedDuringTheStartIsNotLost)
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(loopRan);
     EXPECT_EQ(logLines().value(logLines().size() - 1), QString::fromUtf8("Gravação de arquivo de log"));
+}
+
+namespace {
+
+// What the body writes on the standard error while `body` runs.
+std::string standardErrorOf(const std::function<void()>& body)
+{
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    FILE* capture = std::tmpfile();
+    ::dup2(::fileno(capture), 2);
+    body();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::string text;
+    std::rewind(capture);
+    for (int ch; (ch = std::fgetc(capture)) != EOF;)
+        text += static_cast<char>(ch);
+    std::fclose(capture);
+    return text;
+}
+
+} // namespace
+
+TEST_F(ProgramBody, ARefusedStartSaysWhyAndEndsWithAFailureCode)
+{
+    const QString base = dir_.filePath("Projeto.mdb");
+    ASSERT_TRUE(QFile::copy(CORVANE_TEMPLATE_FILE, base));
+    const QString missing = dir_.filePath("naoexiste.mdb");
+    struct Case {
+        const char* name;
+        QString file;
+        bool mainRefuses; // the main window ends the start at its first show
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"declined missing base", missing, false,
+         QString::fromUtf8("A base de dados %1 não foi encontrada.").arg(missing).toStdString()},
+        {"study not configured", base, true, "O projeto não foi configurado; o programa termina."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer_ = mrNo;
+        timedOut_ = false;
+        TfrmSplash::PrimeiraCriacao = true;
+        setDiretorioLog(dir_.path());
+        QPointer<QWidget> main;
+        corvane::FormClasses classes = {{"TfrmPrincipal", [&] { return (main = new QWidget()).data(); }}};
+        int rc = -1;
+        const std::string err = standardErrorOf([&] {
+            rc = run({"corvane", "/B", c.file}, classes, [&] {
+                if (c.mainRefuses) {
+                    corvane::refuseStart(QString::fromUtf8(c.reason.c_str()));
+                    main->close();
+                }
+            });
+        });
+        EXPECT_FALSE(timedOut_);
+        EXPECT_EQ(rc, 1);
+        EXPECT_NE(err.find("corvane: " + c.reason), std::string::npos) << err;
+        // The next start is not refused by what this one said.
+        EXPECT_FALSE(corvane::programEndRequested());
+    }
 }
