@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -167,7 +168,11 @@ TEST_F(ProgramBody, OpensTheBaseBehindTheSplashShowsTheMainWindowAndSavesTheLogA
     EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(" | ").toStdString();
     EXPECT_EQ(QCoreApplication::applicationName(), "Corvane");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Corvane");
-    EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty());
+    // The version record carries the build: major.minor.release.build.
+    const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+    ASSERT_EQ(version.size(), 4) << QCoreApplication::applicationVersion().toStdString();
+    for (const QString& part : version)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+$")).match(part).hasMatch()) << part.toStdString();
     // Shut-down: windows, application control and data module are gone, the
     // log is saved and the program's folders are cleared.
     EXPECT_TRUE(main.isNull());
