@@ -213,6 +213,11 @@ void THidro::LacoResultadosIniciais()
             fFT->GravaAngulosNormais(fHN, [](const QString& sql) { ExecutaSQL(sql); });
         });
         EnviaMensagem(MensagemHidro::AngulosGravados, 0, 0);
+        // The coupled transport models were built before the normals were stored.
+        if (fMQA)
+            fMQA->AdotaAngulosHidro();
+        if (fModSedCoesivo)
+            fModSedCoesivo->AdotaAngulosHidro();
     }
     LacoIniciaPropagacao();
     LacoIniciaOndas();
