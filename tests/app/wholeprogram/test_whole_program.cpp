@@ -233,9 +233,10 @@ TEST_F(ProgramaCompleto, TheStationRebuildWritesTheSedimentStations)
     EXPECT_EQ(conferidos, 6) << "0 s to 600 s every 120 s";
 }
 
-// A verification that stops on bad land-boundary nodes (flooding levels
-// above the open boundary's mean level) reaches the hydrodynamic window,
-// which shows the boundary page with just those nodes in its land grid.
+// A verification that the user stops on bad land-boundary nodes (flooding
+// levels above the open boundary's mean level; "No" to going on) reaches the
+// hydrodynamic window, which shows the boundary page with just those nodes
+// in its land grid.
 TEST_F(ProgramaCompleto, AVerificationsBadNodesShowInTheWindowsGrid)
 {
     const std::vector<int> ruins{no(ni() - 1, 1), no(4, 0)};
@@ -250,7 +251,7 @@ TEST_F(ProgramaCompleto, AVerificationsBadNodesShowInTheWindowsGrid)
     QStringList caixas;
     corvane::setMessageBoxHook([&caixas](const corvane::MessageRequest& r) {
         caixas << r.text;
-        return int(mrYes);
+        return int(mrNo);
     });
     {
         TExecMH thread;
