@@ -43,11 +43,11 @@ inline void ligaMotores()
 
 class EstudoCompleto : public ::testing::Test {
 protected:
-    static constexpr int nx = 6, ny = 2;          // elements along and across
-    static constexpr double lado = 200;           // element side (m)
-    static constexpr double profundidade = 2;     // m
-    static constexpr double subida = 0.4;         // level rise at the mouth over the run (m)
-    static constexpr double tempoFinal = 600;     // s
+    static constexpr int nx = 6, ny = 2;      // elements along and across
+    static constexpr double lado = 200;       // element side (m)
+    static constexpr double profundidade = 2; // m
+    static constexpr double subida = 0.4;     // level rise at the mouth over the run (m)
+    static constexpr double tempoFinal = 600; // s
     static int ni() { return 2 * nx + 1; }
     static int nj() { return 2 * ny + 1; }
     static int numNos() { return ni() * nj(); }
@@ -113,7 +113,11 @@ protected:
             }
         for (int i = 0; i < ni(); ++i)
             for (int j = 0; j < nj(); ++j)
-                nos << QStringLiteral("%1 %2 %3 %4 0.02").arg(id(i, j)).arg(i * lado / 2).arg(j * lado / 2).arg(profundidade);
+                nos << QStringLiteral("%1 %2 %3 %4 0.02")
+                           .arg(id(i, j))
+                           .arg(i * lado / 2)
+                           .arg(j * lado / 2)
+                           .arg(profundidade);
         const QString arquivo = base() + QStringLiteral("Malhas/canal.exp");
         shelltest::writeFile(arquivo, (QStringLiteral("%1 %2\n").arg(elementos.size()).arg(nos.size()) +
                                        elementos.join(QLatin1Char('\n')) + QLatin1Char('\n') +
@@ -130,8 +134,8 @@ protected:
                       QStringLiteral("SELECT NONUMERO, NOCOORDENADAX, NOCOORDENADAY FROM [NO] WHERE MALID=1"));
         q.Open();
         for (; !q.Eof(); q.Next())
-            numero[{int(std::lround(q.Fields(1).AsFloat() * 2 / lado)), int(std::lround(q.Fields(2).AsFloat() * 2 / lado))}] =
-                q.Fields(0).AsInteger();
+            numero[{int(std::lround(q.Fields(1).AsFloat() * 2 / lado)),
+                    int(std::lround(q.Fields(2).AsFloat() * 2 / lado))}] = q.Fields(0).AsInteger();
         ASSERT_EQ(int(numero.size()), numNos());
         renumerada = false;
         for (int i = 0; i < ni() && !renumerada; ++i)
@@ -196,18 +200,18 @@ protected:
                             "CFRCOTAALAGAMENTO,CFRANGNORMALXCALCABERTA) VALUES ") +
              cf.join(QLatin1Char(',')));
         exec(QStringLiteral(
-            "INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID,MDHDIRETORIO,MDHESTADOEXECUCAO,"
-            "MDHTEMPOINICIALSIMULACAO,MDHTEMPOFINALSIMULACAO,MDHPASSOTEMPOSIMULACAO,MDHINTTEMPORESULTESP,"
-            "MDHINTTEMPORESULTTEMP,MDHNUMPONTOSVERTICAL,MDHCALCULOPERFILVELOCIDADE,MDHTERMOEQADV,MDHTERMOEQBST,"
-            "MDHTERMOEQCOR,MDHTERMOEQEDV,MDHTERMOEQSFI,MDHTERMOEQTFI,MDHCONSTANTEVONKARMAN,MDHMODOEQF,MDHMODOEFI,"
-            "MDHMODOVFI,MDHTERMOEQEQF,MDHTERMOEQEFI,MDHTERMOEQVFI,MDHTIPOFRONTEIRAABERTA,MDHTIPOFRONTEIRATERRA,"
-            "MDHCONDICAOLIMITE,MDHCOEFDESFRONTTERRA,MDHMAXDECLIVNORMAL,MDHMODOVERTICESFRONTEIRATERRA,"
-            "MDHTIPOALAGASECA,MDHPERMEABILIDMEIOPOROSO,MDHCOMABSORCAO,MDHCOMTOLVIK,MDHMQAACOPLADO,"
-            "MDHINCLUIEFEITOONDAS,MDHGEROUBASE,MDHCALCINTVISCOSIDADE,MDHDISTMINADMFA,MDHPOTENCIAFA,"
-            "MDHCALIBRADORCELERIADE,MDHFRONTEIRAABERTAHOMOGENIA,MDHUSAFORMFRONTGENERICAANTIGA,MDHUTILIZAGNMD,"
-            "MDHUTILIZANIVELMEDIOFA,MDHPASSOTEMPOELEVFRONTABERTA,MSDID,MDHFORMULATOLVIK,MT2ID) VALUES "
-            "(1,1,1,'hidro','NT',0,%1,60,120,60,2,'NC','N','S','N','N','N','N',0.4,'O','O','O','0','0','0','3',"
-            "'1','0',1,1,0,'2',1,'0','1','1',0,'F',0,1,2,1,0,0,0,0,60,1,1,1)")
+                 "INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID,MDHDIRETORIO,MDHESTADOEXECUCAO,"
+                 "MDHTEMPOINICIALSIMULACAO,MDHTEMPOFINALSIMULACAO,MDHPASSOTEMPOSIMULACAO,MDHINTTEMPORESULTESP,"
+                 "MDHINTTEMPORESULTTEMP,MDHNUMPONTOSVERTICAL,MDHCALCULOPERFILVELOCIDADE,MDHTERMOEQADV,MDHTERMOEQBST,"
+                 "MDHTERMOEQCOR,MDHTERMOEQEDV,MDHTERMOEQSFI,MDHTERMOEQTFI,MDHCONSTANTEVONKARMAN,MDHMODOEQF,MDHMODOEFI,"
+                 "MDHMODOVFI,MDHTERMOEQEQF,MDHTERMOEQEFI,MDHTERMOEQVFI,MDHTIPOFRONTEIRAABERTA,MDHTIPOFRONTEIRATERRA,"
+                 "MDHCONDICAOLIMITE,MDHCOEFDESFRONTTERRA,MDHMAXDECLIVNORMAL,MDHMODOVERTICESFRONTEIRATERRA,"
+                 "MDHTIPOALAGASECA,MDHPERMEABILIDMEIOPOROSO,MDHCOMABSORCAO,MDHCOMTOLVIK,MDHMQAACOPLADO,"
+                 "MDHINCLUIEFEITOONDAS,MDHGEROUBASE,MDHCALCINTVISCOSIDADE,MDHDISTMINADMFA,MDHPOTENCIAFA,"
+                 "MDHCALIBRADORCELERIADE,MDHFRONTEIRAABERTAHOMOGENIA,MDHUSAFORMFRONTGENERICAANTIGA,MDHUTILIZAGNMD,"
+                 "MDHUTILIZANIVELMEDIOFA,MDHPASSOTEMPOELEVFRONTABERTA,MSDID,MDHFORMULATOLVIK,MT2ID) VALUES "
+                 "(1,1,1,'hidro','NT',0,%1,60,120,60,2,'NC','N','S','N','N','N','N',0.4,'O','O','O','0','0','0','3',"
+                 "'1','0',1,1,0,'2',1,'0','1','1',0,'F',0,1,2,1,0,0,0,0,60,1,1,1)")
                  .arg(tempoFinal));
         QStringList iniciais, elevacoes;
         for (int n = 1; n <= numNos(); ++n)
@@ -265,8 +269,9 @@ protected:
                   {"MSDCOMTRANSPTRANSV", "0"},
                   {"MSDCOMENCOURACAMENTO", "0"}};
         exec(testsupport::insertRowSql(QStringLiteral("MODELOSEDIMENTO"), c));
-        exec(QStringLiteral("INSERT INTO CLASSESEDIMENTO (CLSID,MSDID,CLSNOME,CLSDIAMETROSEDIMENTO,CLSMASSAESPSED,"
-                            "CLSTOLERANCIA,CLSPOROSIDADE) VALUES (11,1,'areia',0.2,2650,10,0.4)"));
+        exec(
+            QStringLiteral("INSERT INTO CLASSESEDIMENTO (CLSID,MSDID,CLSNOME,CLSDIAMETROSEDIMENTO,CLSMASSAESPSED,"
+                           "CLSTOLERANCIA,CLSPOROSIDADE) VALUES (11,1,'areia',0.2,2650,10,0.4)"));
         QStringList limite, fundo;
         for (int n = 1; n <= numNos(); ++n) {
             limite << QStringLiteral("(1,1,%1,0.5)").arg(n);

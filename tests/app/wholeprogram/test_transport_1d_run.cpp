@@ -76,30 +76,37 @@ protected:
     void rio()
     {
         QStringList s;
-        s << QStringLiteral("INSERT INTO MALHA1D (M1DID, ESTID, M1DCONSTANTEDAGRAVIDADE, M1DMASSAESPECIFICAAGUA, "
-                            "M1DLATITUDE, M1DLONGITUDE, M1DALTITUDE) VALUES (10, 1, 9.81, 1025, -23, -43, 0)")
+        s << QStringLiteral(
+                 "INSERT INTO MALHA1D (M1DID, ESTID, M1DCONSTANTEDAGRAVIDADE, M1DMASSAESPECIFICAAGUA, "
+                 "M1DLATITUDE, M1DLONGITUDE, M1DALTITUDE) VALUES (10, 1, 9.81, 1025, -23, -43, 0)")
           << QStringLiteral("INSERT INTO SETOR (SETID, SETNOME, M1DID) VALUES (10, 'TRECHO 1', 10)");
         const double x0 = nx * lado;
         for (int i = 1; i <= 11; ++i) {
             const double x = x0 + 100.0 * (i - 1);
-            s << QStringLiteral("INSERT INTO SECAO1D (SE1ID, M1DID, SE1NOME, SE1DISTANCIA, SE1TIPO, SE1MARGEMDIRX, "
-                                "SE1MARGEMDIRY, SE1MARGEMESQX, SE1MARGEMESQY) VALUES (%1, 10, 'S%1', %2, %3, %4, 95, %4, "
-                                "105)")
+            s << QStringLiteral(
+                     "INSERT INTO SECAO1D (SE1ID, M1DID, SE1NOME, SE1DISTANCIA, SE1TIPO, SE1MARGEMDIRX, "
+                     "SE1MARGEMDIRY, SE1MARGEMESQX, SE1MARGEMESQY) VALUES (%1, 10, 'S%1', %2, %3, %4, 95, %4, "
+                     "105)")
                      .arg(i)
                      .arg(100.0 * (i - 1))
-                     .arg(i == 1 ? 1 : i == 11 ? 6 : 2)
+                     .arg(i == 1    ? 1
+                          : i == 11 ? 6
+                                    : 2)
                      .arg(x);
             for (double d : {0.0, 5.0, 10.0})
-                s << QStringLiteral("INSERT INTO PERFILSECAO1D (SE1ID, PS1DISTANCIA, PS1PROFUNDIDADE, PS1RUGOSIDADE) "
-                                    "VALUES (%1, %2, 2, 0.05)")
+                s << QStringLiteral(
+                         "INSERT INTO PERFILSECAO1D (SE1ID, PS1DISTANCIA, PS1PROFUNDIDADE, PS1RUGOSIDADE) "
+                         "VALUES (%1, %2, 2, 0.05)")
                          .arg(i)
                          .arg(d);
             if (i < 11)
-                s << QStringLiteral("INSERT INTO CONECSECAO1D (DESE1ID, PARASE1ID, M1DID, SETID) VALUES (%1, %2, 10, 10)")
+                s << QStringLiteral(
+                         "INSERT INTO CONECSECAO1D (DESE1ID, PARASE1ID, M1DID, SETID) VALUES (%1, %2, 10, 10)")
                          .arg(i)
                          .arg(i + 1);
-            s << QStringLiteral("INSERT INTO CONDINICPRADUN (MH1ID, SE1ID, CIHELEVACAO, CIHVELOCIDADE) VALUES (20, %1, "
-                                "1.0, 0)")
+            s << QStringLiteral(
+                     "INSERT INTO CONDINICPRADUN (MH1ID, SE1ID, CIHELEVACAO, CIHVELOCIDADE) VALUES (20, %1, "
+                     "1.0, 0)")
                      .arg(i);
         }
         s << QStringLiteral(
@@ -110,7 +117,8 @@ protected:
                  "PRADUNISTANCIAMINIMA, MH1POTENCIA, MH1FORCAFILTRO, MH1MODOFILTROVAZAO, MH1FORCAFILTROVAZAO, "
                  "MH1TERMOFILTROVAZAO) VALUES (20, 'RIO', 1, 0, 3600, 60, 10, 'rio', 'NT', 60, 3600, 0, 3600, 0, 3, "
                  "'U', 3600, '1', 60, 0, '2026-01-28 00:00:00', 100, 1, 0.5, 'U', 0.5, 3)")
-          << QStringLiteral("INSERT INTO FRONTABERTAPRADUN (MH1ID, SE1ID, FTAELEVACAO, FTADEFASAGEM) VALUES (20, 1, 1.0, 0)")
+          << QStringLiteral(
+                 "INSERT INTO FRONTABERTAPRADUN (MH1ID, SE1ID, FTAELEVACAO, FTADEFASAGEM) VALUES (20, 1, 1.0, 0)")
           << QStringLiteral(
                  "INSERT INTO FRONTMONTANTEPRADUN (MH1ID, SE1ID, FTMTALUDE, FTMVAZAO) VALUES (20, 11, 0.5, -5)");
         exec(s.join(QStringLiteral(";\n")));
@@ -140,7 +148,8 @@ protected:
             "MT1PERDAZOOPORPREDACAO, MT1TAXAPERDAFITOPORRESPEXCRE, MT1TAXAPERDAZOOPORRESPEXCRE, MT1RELCARBONOCLORFILA, "
             "MT1CONSTMEIASATN, MT1CONSTMEIASATP, MT1RAZAONITCLOROFILAMAX, MT1RAZAONITCLOROFILAMIN, "
             "MT1RAZAOFOSFOROCLOROFILAMAX, MT1RAZAOFOSFOROCLOROFILAMIN) VALUES (30, 'QUAL', 1, 10, 20, 0, 0, 600, 60, "
-            "'qual1d', 120, 60, 2, 'O', 0, 0.5, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0.04, 0.5, 0.5, 0.04, 0.5, 0.5, 0.5, 1, 0.1, "
+            "'qual1d', 120, 60, 2, 'O', 0, 0.5, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0.04, 0.5, 0.5, 0.04, 0.5, 0.5, 0.5, 1, "
+            "0.1, "
             "1, 2, 150, 10, 0.6, 0.05, 0.1, 0.05, 50, 25, 5, 10, 2, 5, 0.5)");
         for (int i = 1; i <= 11; ++i)
             s << QStringLiteral(
@@ -149,7 +158,8 @@ protected:
                      "CI1CONCCLOROFILA, CI1CONCTEMPERATURA, CI1CONCCARBORG) VALUES (30, %1, 5, 8, 3, 0.1, 0.2, 0.3, "
                      "0.4, 0.5, 0.6, 0.7, 20, 1)")
                      .arg(i);
-        s << QStringLiteral("INSERT INTO ACOPLAMENTO1D (SE1ID, MALID, NOCENTRAL, MDHID, MH1ID) VALUES (1, 1, %1, 1, 20)")
+        s << QStringLiteral(
+                 "INSERT INTO ACOPLAMENTO1D (SE1ID, MALID, NOCENTRAL, MDHID, MH1ID) VALUES (1, 1, %1, 1, 20)")
                  .arg(no(ni() - 1, ny))
           << QStringLiteral("INSERT INTO ACOPLAMENTOMT1D (MT2ID, AHTID, MH1ID, MT1ID) VALUES (1, 1, 20, 30)");
         exec(s.join(QStringLiteral(";\n")));

@@ -168,7 +168,8 @@ TEST_F(ProgramaCompleto, TheLastResultFieldCarriesTheBedChange)
     }
     ASSERT_GT(mudaram, 0);
 
-    const QString comFundo = scratch.path(QStringLiteral("com.cds")), semFundo = scratch.path(QStringLiteral("sem.cds"));
+    const QString comFundo = scratch.path(QStringLiteral("com.cds")),
+                  semFundo = scratch.path(QStringLiteral("sem.cds"));
     CalculaCamposResultado(comFundo, tempoFinal, false, false, false, c);
     c.variacaoFundo = nullptr;
     CalculaCamposResultado(semFundo, tempoFinal, false, false, false, c);
@@ -198,7 +199,8 @@ TEST_F(ProgramaCompleto, TheStationRebuildWritesTheSedimentStations)
 {
     executa(&janela);
     ASSERT_EQ(erros(), QString());
-    const QString serie = QDir(resultados(QStringLiteral("sed"))).filePath(NomeArquivoSerieEstacao(QStringLiteral("EMS"), 1));
+    const QString serie =
+        QDir(resultados(QStringLiteral("sed"))).filePath(NomeArquivoSerieEstacao(QStringLiteral("EMS"), 1));
     ASSERT_TRUE(QFile::exists(serie)) << "the run wrote no station series";
     ASSERT_TRUE(QFile::remove(serie));
 
