@@ -210,6 +210,11 @@ void THidro::LacoResultadosIniciais()
         EnviaMensagem(MensagemHidro::GravandoAngulos, 0, 0);
         NaLinhaDaConexaoDoProjeto([this] { GravaAngulosFronteiras(); });
         EnviaMensagem(MensagemHidro::AngulosGravados, 0, 0);
+        // The coupled transport models were built before the normals were stored.
+        if (fMQA)
+            fMQA->AdotaAngulosHidro();
+        if (fModSedCoesivo)
+            fModSedCoesivo->AdotaAngulosHidro();
     }
     LacoIniciaPropagacao();
     LacoIniciaOndas();

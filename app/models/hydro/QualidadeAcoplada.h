@@ -28,6 +28,9 @@ public:
                                    int32_t modoInt) = 0;
     // Its velocity reader takes the hydrodynamic model's fields and depths.
     virtual void AbsorveDados(const THidroVista& hidro, const std::vector<double>& H) = 0;
+    // Takes the boundary normals the hydrodynamic run has just stored (it
+    // was built before them).
+    virtual void AdotaAngulosHidro() {}
     virtual void Inicializa() = 0;
     // One step at its clock with the depths per node; sets its code and may
     // clear its running flag; its clock then moves to its next step.

@@ -57,6 +57,9 @@ public:
     virtual void Verifica(bool iraExecutar) = 0;
     virtual void ConfiguraExecucao(bool continua, double tolConv, double tolPerm, int32_t solver, int32_t ntermos,
                                    int32_t modoInt) = 0;
+    // Takes the boundary normals the hydrodynamic run has just stored (it
+    // was built before them).
+    virtual void AdotaAngulosHidro() {}
     virtual void Inicializa() = 0;
     // One step at its clock with the hydrodynamic model's running flag (its
     // 1D couplings may clear it), wave kind, wave fields and depths.

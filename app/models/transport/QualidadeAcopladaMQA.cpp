@@ -44,6 +44,12 @@ void QualidadeAcopladaMQA::AbsorveDados(const THidroVista& hidro, const std::vec
         fMQA->cv->AbsorveDados(hidro, H, fMQA->fconsAdvMeioPoroso == 1, fMQA->fBaroclinico == 1);
 }
 
+void QualidadeAcopladaMQA::AdotaAngulosHidro()
+{
+    if (fMQA)
+        fMQA->AdotaAngulosHidro();
+}
+
 void QualidadeAcopladaMQA::Inicializa()
 {
     if (fMQA)

@@ -23,6 +23,7 @@ public:
     void ConfiguraExecucao(bool continua, double tolConv, double tolPerm, int32_t solver, int32_t ntermos,
                            int32_t modoInt) override;
     void AbsorveDados(const THidroVista& hidro, const std::vector<double>& H) override;
+    void AdotaAngulosHidro() override;
     void Inicializa() override;
     void ExecutaUmPassoTempo(const std::vector<double>& H) override;
     void Finaliza() override;

@@ -39,6 +39,12 @@ void SedimentoCoesivoAcopladoMSC::ConfiguraExecucao(bool continua, double tolCon
         fMSC->ConfiguraExecucao(continua, tolConv, tolPerm, solver, ntermos, modoInt);
 }
 
+void SedimentoCoesivoAcopladoMSC::AdotaAngulosHidro()
+{
+    if (fMSC)
+        fMSC->AdotaAngulosHidro();
+}
+
 void SedimentoCoesivoAcopladoMSC::Inicializa()
 {
     if (fMSC)

@@ -22,6 +22,7 @@ public:
     void Verifica(bool iraExecutar) override;
     void ConfiguraExecucao(bool continua, double tolConv, double tolPerm, int32_t solver, int32_t ntermos,
                            int32_t modoInt) override;
+    void AdotaAngulosHidro() override;
     void Inicializa() override;
     void ExecutaUmPassoTempo(bool& executando, int32_t comOndas, const std::vector<double>& UBM,
                              const std::vector<double>& DPO, const std::vector<double>& H) override;

@@ -1,6 +1,7 @@
 #include "TModTransporte.h"
 
 #include "DatabaseError.h"
+#include "LinhaDaConexao.h"
 #include "ModelEngines.h"
 #include "ModelMessages.h"
 #include "ProgramHooks.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 PROGRAM_HOOK("FabricaHidroLeitura", FabricaHidroLeitura::defined);
 PROGRAM_HOOK("FabricaAbsorcao", FabricaAbsorcao::defined);
@@ -311,6 +313,36 @@ void TModTransporte::mensagemPreprocessamento(int codigo, int banda, int element
     }
     setCodErro(codigo + 100);
     EnviaStatus(ModelMessage::Erro, codErro(), fmsgErro, 0, 0, mbYes, -1, true);
+}
+
+void TModTransporte::AdotaAngulosHidro()
+{
+    if (codErro() != 0 || !_fa || !_ft)
+        return;
+    NaLinhaDaConexaoDoProjeto([this] {
+        TADOQueryZv q(&ProjectConnection(),
+                      QStringLiteral("SELECT NONUMERO,CFRTIPOFRONTEIRA,CFRANGNORMALXCALCABERTA,CFRANGNORMALXCALCTERRA "
+                                     "FROM CONDICOESFRONTEIRA WHERE MDHID=:MDHID"));
+        q.SetParam(QStringLiteral("MDHID"), fKelvra->MDHID(), ftInteger);
+        q.Open();
+        std::map<int32_t, double> aberta, terra;
+        for (; !q.Eof(); q.Next()) {
+            const int32_t no = q.Fields(0).AsInteger();
+            if (!q.Fields(2).IsNull())
+                aberta[no] = q.Fields(2).AsFloat();
+            if (q.Fields(1).AsString().trimmed() != QLatin1String("AG") && !q.Fields(3).IsNull())
+                terra[no] = q.Fields(3).AsFloat();
+        }
+        const auto adota = [](const std::vector<int32_t>& nos, const std::map<int32_t, double>& angulos,
+                              std::vector<double>& destino) {
+            for (std::size_t i = 0; i < nos.size() && i < destino.size(); ++i)
+                if (const auto a = angulos.find(nos[i]); a != angulos.end())
+                    destino[i] = a->second;
+        };
+        adota(_fa->_nbv1, aberta, _fa->_anx1);
+        adota(_ft->_NBV2, terra, _ft->_anx2);
+    });
+    Preprocessamento(_fa->_nn1, _ft->_NN2, _fa->_nbv1, _ft->_NBV2, _fa->_anx1, _ft->_anx2);
 }
 
 bool TModTransporte::Inicializa()

@@ -60,6 +60,10 @@ public:
     // Transport pre-processing of the mesh (PREPROC of Brisol).
     void Preprocessamento(int NN1, int NN2, const std::vector<int32_t>& NBV1, const std::vector<int32_t>& NBV2,
                           const std::vector<double>& anx1, const std::vector<double>& anx2);
+    // A coupled model is built before the hydrodynamic model's run stores
+    // its boundary normals (a first run finds none): the stored normals of
+    // both boundaries are read again and pre-processed into the engine's.
+    void AdotaAngulosHidro();
     // Prepares a run (clock, depths, first results); true without an error code.
     bool Inicializa();
     // Frees the work arrays and per-substance objects at the end of a run.
