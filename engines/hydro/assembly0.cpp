@@ -253,8 +253,8 @@ struct ElementSums {
     double K11[kSize], K12[kSize], K13[kSize];
     double C21[kSize], C22[kSize], C23[kSize], C31[kSize], C32[kSize], C33[kSize];
     double S21[kSize], S22[kSize], S31[kSize]; // momentum of shallow column nodes (S33 = S22)
-    double R1[9], R1phi[9];           // continuity: R1 - phi R1phi
-    double R2[9], R3[9];              // momentum, deep and shallow column nodes together
+    double R1[9], R1phi[9];                    // continuity: R1 - phi R1phi
+    double R2[9], R3[9];                       // momentum, deep and shallow column nodes together
 };
 
 // Point factors of the momentum terms (weighted by the mid-step column).
@@ -371,8 +371,8 @@ struct MomentumPoint {
 
 // Adds the sums of pair (ia, ib) into the block blk (rows stride apart);
 // M is the element's table of W N_a N_b.
-void addBlock(const ElementSums& S, const double* M, int ia, int ib, double dt2, double phi, bool shallow,
-              double* blk, int stride)
+void addBlock(const ElementSums& S, const double* M, int ia, int ib, double dt2, double phi, bool shallow, double* blk,
+              int stride)
 {
     const int ab = ia * kColumns + ib;
     blk[0] += dt2 * M[ia * 9 + ib] + phi * S.K11[ab];

@@ -39,8 +39,7 @@ QString txt(const char* texto)
 // wave columns.
 class LeitoresPagina : public TLeitoresMapa {
 public:
-    LeitoresPagina(QString pasta, std::optional<EscolhaVertical3D> vertical, int mdhidOndas,
-                   const TModelosFundo& fundo)
+    LeitoresPagina(QString pasta, std::optional<EscolhaVertical3D> vertical, int mdhidOndas, const TModelosFundo& fundo)
         : pasta_(std::move(pasta)), vertical_(std::move(vertical)), fundo_(fundo)
     {
         if (mdhidOndas > 0)

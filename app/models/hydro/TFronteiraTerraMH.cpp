@@ -355,10 +355,11 @@ void TFronteiraTerraMH::GravaAngulosNormais(const std::vector<double>& fHN,
     for (int32_t i = 0; i < NN2; ++i) {
         const int32_t no = NBV2[i];
         const QString angulo = RealParaTexto(anx2[i]);
-        executa(FormataPonto(
-            QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRANGNORMALXCALCTERRA=%s WHERE NONUMERO=%d AND MDHID=%d"),
-            {angulo, no, fMDHID}) +
-                malhas);
+        executa(
+            FormataPonto(QStringLiteral(
+                             "UPDATE CONDICOESFRONTEIRA SET CFRANGNORMALXCALCTERRA=%s WHERE NONUMERO=%d AND MDHID=%d"),
+                         {angulo, no, fMDHID}) +
+            malhas);
         executa(FormataPonto(QStringLiteral("UPDATE CONDICOESFRONTEIRA SET CFRANGNORMALX=%s WHERE NONUMERO=%d AND "
                                             "MDHID=%d AND CFRTIPOFRONTEIRA<>'%s' AND CFRTIPONO<>'2' AND "
                                             "CFRTIPONO<>'6' AND CFRTIPONO<>'7' AND CFRTIPONO<>'9'"),

@@ -45,8 +45,7 @@ void Transporte1DAcoplado::Inicializa(TAcoplamentoTransporte1D& acp, const std::
     fModelo->Inicializa(&fAcp, conc.data(), numNos);
 }
 
-void Transporte1DAcoplado::ExecutaUmPassoTempo(TAcoplamentoTransporte1D&, const std::vector<double>& conc,
-                                               int numNos)
+void Transporte1DAcoplado::ExecutaUmPassoTempo(TAcoplamentoTransporte1D&, const std::vector<double>& conc, int numNos)
 {
     fModelo->ExecutaUmPassoTempo(&fAcp, conc.data(), numNos);
 }

@@ -40,9 +40,10 @@ TResultModSed::Linha TResultModSed::LeLinha(int32_t msdid, int32_t formula)
     QString sql = QStringLiteral("SELECT ");
     for (const char* f : kFlags)
         sql += QString::fromLatin1(f) + QLatin1Char(',');
-    sql += QStringLiteral("MSDDIRETORIO,MSDTEMPOINICIAL,MSDINTTEMPORESULTESP,MSDTIPOMODELO,"
-                          "MSDFATORACELERACAOMORFOLOGICA,MSDINTTEMPORESULTTEMP,E.ESTDIRETORIOBASE FROM "
-                          "MODELOSEDIMENTO MS LEFT JOIN ESTUDO E ON MS.ESTID = E.ESTID WHERE MS.MSDID = :MSDID");
+    sql += QStringLiteral(
+        "MSDDIRETORIO,MSDTEMPOINICIAL,MSDINTTEMPORESULTESP,MSDTIPOMODELO,"
+        "MSDFATORACELERACAOMORFOLOGICA,MSDINTTEMPORESULTTEMP,E.ESTDIRETORIOBASE FROM "
+        "MODELOSEDIMENTO MS LEFT JOIN ESTUDO E ON MS.ESTID = E.ESTID WHERE MS.MSDID = :MSDID");
     TADOQueryZv q(&ProjectConnection(), sql);
     q.SetParam(QStringLiteral("MSDID"), msdid, ftInteger);
     q.Open();

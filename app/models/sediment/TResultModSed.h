@@ -27,9 +27,9 @@ public:
     struct Linha {
         QString path;
         double inicio = 0, intervalo = 0, intervaloTemporal = 0;
-        int32_t tipoModelo = 1;  // 1 single sediment (a bed change per formula), else layered bed
-        int32_t indFormula = 0;  // position of the formula among the model's flagged formulas
-        double fam = 1;          // morphological acceleration factor
+        int32_t tipoModelo = 1; // 1 single sediment (a bed change per formula), else layered bed
+        int32_t indFormula = 0; // position of the formula among the model's flagged formulas
+        double fam = 1;         // morphological acceleration factor
     };
     static Linha LeLinha(int32_t msdid, int32_t formula);
 

@@ -85,4 +85,3 @@ TVizinhosHidro LeVizinhosHidro(int32_t mdhid);
 // (below numPontosVertical) and depths of model `mdhid` (the wind comes with
 // the fluxes of a step).
 TQualidadeHidro LeQualidadeHidro(int32_t mdhid, int32_t numPontosVertical);
-

@@ -28,7 +28,9 @@ TResultMSCoesivo::Linha TResultMSCoesivo::leLinha(int32_t mt2id)
     return l;
 }
 
-TResultMSCoesivo::TResultMSCoesivo(int32_t mt2id) : TResultMSCoesivo(mt2id, leLinha(mt2id)) {}
+TResultMSCoesivo::TResultMSCoesivo(int32_t mt2id) : TResultMSCoesivo(mt2id, leLinha(mt2id))
+{
+}
 
 TResultMSCoesivo::TResultMSCoesivo(int32_t mt2id, const Linha& l)
     : TLeitorFundoTempo(mt2id > 0 && !l.path.isEmpty(), l.inicio, l.intervalo,
@@ -64,9 +66,8 @@ void LeSerieHCORREstacao(int32_t mt2id, int32_t numero, std::vector<double>& ser
     q.Open();
     if (q.Eof())
         return;
-    const QString arquivo =
-        PastaResultadosModelo(q.Fields(1).AsString(), q.Fields(0).AsString()) +
-        NomeArquivoSerieEstacao(QStringLiteral("EST"), numero);
+    const QString arquivo = PastaResultadosModelo(q.Fields(1).AsString(), q.Fields(0).AsString()) +
+                            NomeArquivoSerieEstacao(QStringLiteral("EST"), numero);
     if (!QFileInfo::exists(arquivo))
         return;
     corvane::ClientDataSet d;

@@ -8,13 +8,13 @@
 #include "DialogZv.h"
 #include "DialogoGrapherPerfil.h"
 #include "DialogoIsovalores.h"
-#include "Estacoes.h"
-#include "LigacoesPaginasHidro.h"
 #include "EditNum.h"
+#include "Estacoes.h"
 #include "FileDialogs.h"
 #include "GraficosJanela.h"
 #include "GraphProgram.h"
 #include "HydroFixture.h"
+#include "LigacoesPaginasHidro.h"
 #include "MapProgram.h"
 #include "MapViewer.h"
 #include "MapasResultado.h"
@@ -98,14 +98,17 @@ protected:
     // 600 s), both stored at 0 and 600 s with station 7; M files at 0 and 600.
     void gravaSedimentos()
     {
-        exec("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MDHID, MSDDIRETORIO, MSDTIPOMODELO, MSDTEMPOINICIAL, "
-             "MSDINTTEMPORESULTESP, MSDINTTEMPORESULTTEMP, MSDACKERSWHITE, MSDMEYERPETER) VALUES "
-             "(3, 1, 1, 11, 'MS3', 1, 0, 600, 300, 'T', 'T')");
-        exec("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2DIRETORIO, MT2TIPOMODELO, "
-             "MT2TEMPOINICIALSIMULACAOTRANSP, MT2INTTEMPORESULTESP, MT2INTTEMPORESULTTEMP) VALUES "
-             "(4, 1, 1, 11, 'MSC4', 20, 0, 600, 600)");
-        exec("UPDATE MODELOHIDRODINAMICO SET MDHCOMTOLVIK='1', MSDID=3, MDHFORMULATOLVIK=1, MDHMT2ID_MSEDCOESIVO=4 "
-             "WHERE MDHID=11");
+        exec(
+            "INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MDHID, MSDDIRETORIO, MSDTIPOMODELO, MSDTEMPOINICIAL, "
+            "MSDINTTEMPORESULTESP, MSDINTTEMPORESULTTEMP, MSDACKERSWHITE, MSDMEYERPETER) VALUES "
+            "(3, 1, 1, 11, 'MS3', 1, 0, 600, 300, 'T', 'T')");
+        exec(
+            "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2DIRETORIO, MT2TIPOMODELO, "
+            "MT2TEMPOINICIALSIMULACAOTRANSP, MT2INTTEMPORESULTESP, MT2INTTEMPORESULTTEMP) VALUES "
+            "(4, 1, 1, 11, 'MSC4', 20, 0, 600, 600)");
+        exec(
+            "UPDATE MODELOHIDRODINAMICO SET MDHCOMTOLVIK='1', MSDID=3, MDHFORMULATOLVIK=1, MDHMT2ID_MSEDCOESIVO=4 "
+            "WHERE MDHID=11");
         const auto grava = [](const QString& arquivo, int linhas, const QStringList& colunas,
                               const std::function<double(int linha, int coluna)>& valor) {
             QDir().mkpath(QFileInfo(arquivo).absolutePath());
@@ -119,7 +122,8 @@ protected:
                     ds.setFloatAt(static_cast<std::size_t>(r), c, valor(r, c));
             ds.saveToFile(arquivo);
         };
-        const QString ms = DiretorioResultados(QStringLiteral("MS3")), msc = DiretorioResultados(QStringLiteral("MSC4"));
+        const QString ms = DiretorioResultados(QStringLiteral("MS3")),
+                      msc = DiretorioResultados(QStringLiteral("MSC4"));
         const QStringList msd{"HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP", "QSRX_MP", "QSRY_MP"};
         for (double t : {0.0, 600.0}) {
             gravaM(t);
@@ -131,7 +135,9 @@ protected:
                   [t](int, int c) { return c == 1 ? 0.1 * t / 600 : 1.0; });
         }
         grava(ms + NomeArquivoSerieEstacao("EMS", 7), 3, {"TEMPO", "HCORR_AW", "QSRX_AW", "QSRY_AW", "HCORR_MP"},
-              [](int r, int c) { return c == 0 ? 300000.0 * r : c == 1 ? 0.1 * r : c == 4 ? 9.0 : 0.0; });
+              [](int r, int c) {
+                  return c == 0 ? 300000.0 * r : c == 1 ? 0.1 * r : c == 4 ? 9.0 : 0.0;
+              });
         grava(msc + NomeArquivoSerieEstacao("EST", 7), 2, {"CONCENTRACAO", "HCORR", "TEMPO"},
               [](int r, int c) { return c == 1 ? 0.1 * r : 0.0; });
     }

@@ -176,7 +176,8 @@ TEST_F(SeriesNodais, TheSelectedRowsAreExactlyTheOnesUsed)
 // than a listed node fails in either format.
 TEST_F(SeriesNodais, AnXmlPacketFileGivesTheSameSeriesAndAShortFileFails)
 {
-    gravaTempos(2, true, [](int no, int i) { return ValoresM{0.1 * no + i, 0.2 + 0.01 * no, -0.1 * i, 0.5, 0.3, 7, 1.5}; });
+    gravaTempos(2, true,
+                [](int no, int i) { return ValoresM{0.1 * no + i, 0.2 + 0.01 * no, -0.1 * i, 0.5, 0.3, 7, 1.5}; });
     selecao.nos = {"12", "2", "7"};
     args.comOndas = true;
     escreve(ModoSaidaSerie::Planilha);

@@ -300,8 +300,7 @@ TEST_F(OpenBoundary, BoundaryAnglesOfBothBoundariesAreWrittenAllOrNothing)
             .toDouble();
     };
     EXPECT_DOUBLE_EQ(valor("CFRANGNORMALXCALCABERTA", no(0, 0)), 10 + h->fFA->BuscaPosicaoNo(no(0, 0)));
-    EXPECT_DOUBLE_EQ(valor("CFRANGNORMALXCALCTERRA", ultimo),
-                     50 + static_cast<double>(h->fFT->NN2 - 1));
+    EXPECT_DOUBLE_EQ(valor("CFRANGNORMALXCALCTERRA", ultimo), 50 + static_cast<double>(h->fFT->NN2 - 1));
 }
 
 } // namespace

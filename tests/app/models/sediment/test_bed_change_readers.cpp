@@ -83,7 +83,8 @@ TEST_F(BedChangeReaders, NonCohesiveBedOfTheFormulaAtAnyTime)
         r.NoTempo(500, dz);
         FAIL() << "no error";
     } catch (const corvane::ComponentError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Não foi possível ler o arquivo de sedimentos não coesivos do tempo 480."));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Não foi possível ler o arquivo de sedimentos não coesivos do tempo 480."));
     }
     // A reader without a model yields zeros and keeps the length.
     TResultModSed nenhum(0, 5);
@@ -121,19 +122,19 @@ TEST_F(BedChangeReaders, CohesiveBedAtAnyTime)
     escreveModelo({{"MT2TIPOMODELO", "20"}, {"MT2INTTEMPORESULTESP", "600"}});
     open();
     for (double t : {0.0, 600.0})
-        escreveArquivo(resultados(QStringLiteral("transp")) + QLatin1Char('/') +
-                           NomeArquivoResultado(QStringLiteral("CON"), t),
-                       numNos(),
-                       {{QStringLiteral("CONCENTRACAO"), constante(5)},
-                        {QStringLiteral("HCORR"), [t](int i) { return -0.001 * (i + 1) * (1 + t / 600); }},
-                        {QStringLiteral("HLIM"), constante(2)}});
+        escreveArquivo(
+            resultados(QStringLiteral("transp")) + QLatin1Char('/') + NomeArquivoResultado(QStringLiteral("CON"), t),
+            numNos(),
+            {{QStringLiteral("CONCENTRACAO"), constante(5)},
+             {QStringLiteral("HCORR"), [t](int i) { return -0.001 * (i + 1) * (1 + t / 600); }},
+             {QStringLiteral("HLIM"), constante(2)}});
     TResultMSCoesivo r(1);
     std::vector<double> dz;
     struct Caso {
         double t, esperado; // at node 1
     };
-    for (const Caso& c : {Caso{0, -0.001}, Caso{300, -0.0015}, Caso{600, -0.002}, Caso{900, -0.002}, Caso{150, -0.00125}})
-    {
+    for (const Caso& c :
+         {Caso{0, -0.001}, Caso{300, -0.0015}, Caso{600, -0.002}, Caso{900, -0.002}, Caso{150, -0.00125}}) {
         r.NoTempo(c.t, dz);
         EXPECT_NEAR(dz.at(0), c.esperado, 1e-12) << "t = " << c.t;
     }
@@ -169,12 +170,11 @@ TEST_F(BedChangeReaders, StationSeriesOfBothKinds)
             << e.message().toStdString();
     }
 
-    escreveArquivo(resultados(QStringLiteral("transp")) + QLatin1Char('/') +
-                       NomeArquivoSerieEstacao(QStringLiteral("EST"), 3),
-                   2,
-                   {{QStringLiteral("CONCENTRACAO"), constante(5)},
-                    {QStringLiteral("HCORR"), [](int i) { return -0.5 * i; }},
-                    {QStringLiteral("TEMPO"), constante(0)}});
+    escreveArquivo(
+        resultados(QStringLiteral("transp")) + QLatin1Char('/') + NomeArquivoSerieEstacao(QStringLiteral("EST"), 3), 2,
+        {{QStringLiteral("CONCENTRACAO"), constante(5)},
+         {QStringLiteral("HCORR"), [](int i) { return -0.5 * i; }},
+         {QStringLiteral("TEMPO"), constante(0)}});
     std::vector<double> c;
     LeSerieHCORREstacao(1, 3, c);
     EXPECT_EQ(c, std::vector<double>({0.0, -0.5}));

@@ -215,8 +215,8 @@ TEST_F(Run, EngineCodesGoThroughTheSharedSolverErrorHandler)
         size_t passos;    // engine calls made
         const char* erro; // the 1026 sent, "" for none
     };
-    for (const Caso& c : {Caso{4, true, 10, ""}, Caso{9, true, 10, ""}, Caso{10, true, 10, ""},
-                          Caso{10, false, 3, ""}, Caso{7, true, 3, "Erro no pré-condicionador."},
+    for (const Caso& c : {Caso{4, true, 10, ""}, Caso{9, true, 10, ""}, Caso{10, true, 10, ""}, Caso{10, false, 3, ""},
+                          Caso{7, true, 3, "Erro no pré-condicionador."},
                           Caso{1, true, 3, "Profundidade negativa no meio poroso. Caso 1."}, Caso{12, true, 3, ""}}) {
         SCOPED_TRACE(c.codigo);
         brisol = {};
