@@ -12,23 +12,44 @@
 #include "ProgramStart.h"
 #include "SharedRoutines.h"
 #include "TAppControl.h"
+#include "TdmKqz.h"
 #include "TfrmMalha.h"
 #include "formCorvane.h"
-#include "TdmKqz.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace maintest;
 
 namespace {
 
-// Two 10 m x 10 m quadrilaterals side by side, as corners.
-const char* kMalha = "2 6\n\nN 1 0 0\nN 2 10 0\nN 3 20 0\nN 4 20 10\nN 5 10 10\nN 6 0 10\nE 1 1 2 5 6\nE 2 2 3 4 5\n";
+// Two 10 m x 10 m nine-node quadrilaterals side by side (corners, mid-sides
+// in the corners' order, centre), 5 m deep, roughness 0.02.
+const char* kMalha =
+    "2 15\n\n1 1 2 5 6 7 8 9 10 11\n2 2 3 4 5 12 13 14 8 15\n"
+    "1 0 0 5 0.02\n"
+    "2 10 0 5 0.02\n"
+    "3 20 0 5 0.02\n"
+    "4 20 10 5 0.02\n"
+    "5 10 10 5 0.02\n"
+    "6 0 10 5 0.02\n"
+    "7 5 0 5 0.02\n"
+    "8 10 5 5 0.02\n"
+    "9 5 10 5 0.02\n"
+    "10 0 5 5 0.02\n"
+    "11 5 5 5 0.02\n"
+    "12 15 0 5 0.02\n"
+    "13 20 5 5 0.02\n"
+    "14 15 10 5 0.02\n"
+    "15 15 5 5 0.02\n";
 
 template <class W = QWidget>
 W* achado(QWidget* dentro, const char* nome)
@@ -70,6 +91,42 @@ void digita(QWidget* editor, const QString& texto)
         else
             QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Opens the page `pagina` of `abas` by a click on its tab.
+void abreAba(QTabWidget* abas, const char* pagina)
+{
+    ASSERT_NE(abas, nullptr);
+    QWidget* p = abas->findChild<QWidget*>(QString::fromLatin1(pagina));
+    const int i = abas->indexOf(p);
+    ASSERT_GE(i, 0) << pagina;
+    QTabBar* barra = abas->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
+    QApplication::processEvents();
+    ASSERT_EQ(abas->currentIndex(), i) << pagina;
+}
+
+// Types `texto` into the cell (current row, `coluna`) of a grid: a click on
+// the cell, F2 for its editor (a drop-down list on a lookup column), the
+// text, and Enter.
+void digitaCelula(QAbstractItemView* grade, int coluna, const QString& texto)
+{
+    ASSERT_NE(grade, nullptr);
+    const QModelIndex i = grade->model()->index(std::max(grade->currentIndex().row(), 0), coluna);
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(i).center());
+    ASSERT_EQ(grade->currentIndex().column(), coluna);
+    QTest::keyClick(grade, Qt::Key_F2);
+    QWidget* editor = grade->viewport()->findChild<QComboBox*>();
+    if (!editor)
+        editor = grade->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "no editor on column " << coluna;
+    if (auto* c = qobject_cast<QComboBox*>(editor); c && c->lineEdit())
+        editor = c->lineEdit();
+    digita(editor, texto);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    // The closed editor goes now, so the next cell finds its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class UserRoad : public WindowTest {
@@ -165,6 +222,53 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
         clica(achado<QAbstractButton>(m, "btnImportar"));
         EXPECT_EQ(consulta("SELECT COUNT(*) FROM [NO]"), "15") << caixas().toStdString();
         EXPECT_EQ(consulta("SELECT COUNT(*) FROM FRONTEIRA WHERE FROTIPOFRONTEIRA = 'TE'"), "12");
+        EXPECT_EQ(consulta("SELECT MIN(NOCOORDENADAZ) || ' ' || MAX(NOCOORDENADAZ) FROM [NO]"), "5.0 5.0");
+
+        // The open boundary: the right side (x = 20) of the land contour
+        // turned open through the conversion dialog, its end nodes typed.
+        auto* abas = achado<QTabWidget>(m, "bokMalha");
+        abreAba(abas, "tabFronteira");
+        abreAba(achado<QTabWidget>(m, "pgcFronteira"), "tabTerra");
+        const QStringList lado =
+            consulta(
+                "SELECT GROUP_CONCAT(NONUMERO) FROM (SELECT F.NONUMERO FROM FRONTEIRA F JOIN [NO] N ON "
+                "N.MALID = F.MALID AND N.NONUMERO = F.NONUMERO WHERE N.NOCOORDENADAX = 20 ORDER BY "
+                "F.FROPOSICAO)")
+                .split(',');
+        ASSERT_EQ(lado.size(), 3);
+        onModal([&](QWidget* d) {
+            EXPECT_TRUE(d->objectName().startsWith("dlgConvFronteira")) << d->objectName().toStdString();
+            digita(achado<QComboBox>(d, "cmbDoNo")->lineEdit(), lado.front());
+            digita(achado<QComboBox>(d, "cmbAteNo")->lineEdit(), lado.back());
+            clica(achado<QAbstractButton>(d, "btnAceitaConvAberta"));
+        });
+        clica(achado<QAbstractButton>(m, "btnTransfAberto"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        EXPECT_EQ(consulta("SELECT GROUP_CONCAT(FROTIPOFRONTEIRA) FROM (SELECT FROTIPOFRONTEIRA FROM FRONTEIRA "
+                           "WHERE NONUMERO IN (" +
+                           lado.join(',') + ") ORDER BY FROPOSICAO)"),
+                  "TA,AG,TA")
+            << caixas().toStdString();
+
+        // The tide: a station typed in the grid, then its M2 constant
+        // typed by name, with its amplitude and phase.
+        abreAba(abas, "tabConstantesHarmonicas");
+        clica(achado<QAbstractButton>(m, "btnInsereEstacaoMare"));
+        auto* estacoes = achado<QAbstractItemView>(m, "grdEstacaoMare");
+        digitaCelula(estacoes, 0, QStringLiteral("Barra"));
+        digitaCelula(estacoes, 1, QStringLiteral("30"));
+        digitaCelula(estacoes, 2, QStringLiteral("5"));
+        EXPECT_EQ(consulta("SELECT EDMNOME || ' ' || EDMCOORDENADAX || ' ' || EDMCOORDENADAY FROM ESTACOESDEMARE"),
+                  "Barra 30.0 5.0")
+            << caixas().toStdString();
+        clica(achado<QAbstractButton>(m, "btnInsereConstante"));
+        auto* constantes = achado<QAbstractItemView>(m, "grdConstanteMare");
+        digitaCelula(constantes, 0, QStringLiteral("M2"));
+        digitaCelula(constantes, 2, QStringLiteral("1"));
+        digitaCelula(constantes, 3, QStringLiteral("30"));
+        EXPECT_EQ(consulta("SELECT CTMNUMERO || ' ' || CTMAMPLITUDE || ' ' || CTMFASE FROM CONSTANTEDEMARE"),
+                  "42 1.0 30.0")
+            << caixas().toStdString();
         clica(botaoDica(nav, QStringLiteral("Sai")));
     });
     menu("mnuCadastroMalha");
