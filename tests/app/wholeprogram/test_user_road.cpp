@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -61,13 +62,20 @@ W* achado(QWidget* dentro, const char* nome)
 
 // The visible button of `dentro` whose tooltip is `dica` (the navigator's
 // buttons are known by their hints).
-QAbstractButton* botaoDica(QWidget* dentro, const QString& dica)
+QAbstractButton* comDica(QWidget* dentro, const QString& dica)
 {
     for (QAbstractButton* b : dentro->findChildren<QAbstractButton*>())
         if (b->toolTip() == dica && b->isVisible())
             return b;
-    ADD_FAILURE() << "no visible button with the hint " << dica.toStdString();
     return nullptr;
+}
+
+QAbstractButton* botaoDica(QWidget* dentro, const QString& dica)
+{
+    QAbstractButton* b = comDica(dentro, dica);
+    if (!b)
+        ADD_FAILURE() << "no visible button with the hint " << dica.toStdString();
+    return b;
 }
 
 void clica(QAbstractButton* b)
@@ -265,13 +273,60 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
         auto* constantes = achado<QAbstractItemView>(m, "grdConstanteMare");
         digitaCelula(constantes, 0, QStringLiteral("M2"));
         digitaCelula(constantes, 2, QStringLiteral("1"));
-        digitaCelula(constantes, 3, QStringLiteral("30"));
+        // The project presumes radians.
+        digitaCelula(constantes, 3, QStringLiteral("1"));
         EXPECT_EQ(consulta("SELECT CTMNUMERO || ' ' || CTMAMPLITUDE || ' ' || CTMFASE FROM CONSTANTEDEMARE"),
-                  "42 1.0 30.0")
+                  "42 1.0 1.0")
             << caixas().toStdString();
         clica(botaoDica(nav, QStringLiteral("Sai")));
     });
     menu("mnuCadastroMalha");
     ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
     ASSERT_EQ(consulta("SELECT COUNT(*) FROM [NO]"), "15");
+    boxes.clear();
+
+    // The hydrodynamic model: a new one, its mesh chosen before the first
+    // post, named and posted; the boundary lists follow at once.
+    onModal([&](QWidget* h) {
+        EXPECT_EQ(h->objectName(), "frmModeloHidrodinamico");
+        QWidget* nav = achado(h, "navHidro");
+        if (!comDica(nav, QStringLiteral("Aceita")))
+            clica(botaoDica(nav, QStringLiteral("Insert record")));
+        onModal([&](QWidget* d) {
+            auto* lista = achado<QComboBox>(d, "cmbMalha");
+            ASSERT_NE(lista, nullptr);
+            lista->setFocus();
+            QTest::keyClick(lista, Qt::Key_Home);
+            EXPECT_EQ(lista->currentText(), QStringLiteral("Baía"));
+            auto* botoes = d->findChild<QDialogButtonBox*>();
+            ASSERT_NE(botoes, nullptr);
+            clica(botoes->button(QDialogButtonBox::Ok));
+        });
+        clica(achado<QAbstractButton>(h, "btnEditaMalha"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        digita(achado(h, "txtTitulo"), QStringLiteral("Maré na baía"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        const QString mdhid = consulta("SELECT MDHID FROM MODELOHIDRODINAMICO");
+        ASSERT_FALSE(mdhid.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = " + mdhid), "12");
+        boxes.clear();
+        // The times: ten steps of a minute.
+        digita(achado(h, "txtInstanteFinal"), QStringLiteral("600"));
+        digita(achado(h, "txtPassoTempo"), QStringLiteral("60"));
+        // Maps every two minutes.
+        abreAba(achado<QTabWidget>(h, "bokModelo"), "tabResultado");
+        digita(achado(h, "txtPassoTempoResultado"), QStringLiteral("120"));
+        // The verification warns of the two stagnant corners on the left
+        // side; the user goes on.
+        answer({mrYes});
+        clica(achado<QAbstractButton>(h, "btnVerificar"));
+        ASSERT_EQ(boxes.size(), 2) << caixas().toStdString();
+        EXPECT_TRUE(boxes[0].contains("canto estagnado")) << caixas().toStdString();
+        EXPECT_EQ(boxes[1], QStringLiteral("Os dados foram verificados e estão consistentes."));
+        EXPECT_EQ(consulta("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "VE") << caixas().toStdString();
+        boxes.clear();
+        h->close();
+    });
+    menu("mnuCadastroModeloHidrodinamico");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
 }
