@@ -23,7 +23,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -310,12 +312,12 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
         ASSERT_FALSE(mdhid.isEmpty()) << caixas().toStdString();
         EXPECT_EQ(consulta("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = " + mdhid), "12");
         boxes.clear();
-        // The times: ten steps of a minute.
-        digita(achado(h, "txtInstanteFinal"), QStringLiteral("600"));
-        digita(achado(h, "txtPassoTempo"), QStringLiteral("60"));
-        // Maps every two minutes.
+        // The times: thirty steps of a second, a Courant number near 1.
+        digita(achado(h, "txtInstanteFinal"), QStringLiteral("30"));
+        digita(achado(h, "txtPassoTempo"), QStringLiteral("1"));
+        // Maps every ten seconds.
         abreAba(achado<QTabWidget>(h, "bokModelo"), "tabResultado");
-        digita(achado(h, "txtPassoTempoResultado"), QStringLiteral("120"));
+        digita(achado(h, "txtPassoTempoResultado"), QStringLiteral("10"));
         // The verification warns of the two stagnant corners on the left
         // side; the user goes on.
         answer({mrYes});
@@ -324,6 +326,36 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
         EXPECT_TRUE(boxes[0].contains("canto estagnado")) << caixas().toStdString();
         EXPECT_EQ(boxes[1], QStringLiteral("Os dados foram verificados e estão consistentes."));
         EXPECT_EQ(consulta("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "VE") << caixas().toStdString();
+        boxes.clear();
+
+        // The run: started from the run dialog, watched on the run page
+        // until the end page shows.
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgEscolheSolver");
+            clica(achado<QAbstractButton>(d, "btnComecaExecucao"));
+        });
+        clica(achado<QAbstractButton>(h, "btnExecuta"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        auto* navegacao = achado<QStackedWidget>(h, "boknavegacao");
+        const bool terminou = QTest::qWaitFor(
+            [&] { return navegacao->currentWidget()->objectName() == QLatin1String("tabFimexecucao"); }, 60000);
+        EXPECT_TRUE(terminou) << navegacao->currentWidget()->objectName().toStdString() << " "
+                              << caixas().toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "OK");
+        // A map every ten seconds, from the start to the end.
+        const QString pasta = estudo + "Resultados/" + consulta("SELECT MDHDIRETORIO FROM MODELOHIDRODINAMICO");
+        EXPECT_EQ(QDir(pasta).entryList({"*.CDS"}, QDir::Files, QDir::Name),
+                  QStringList({"M00000000m000.CDS", "M00000010m000.CDS", "M00000020m000.CDS", "M00000030m000.CDS"}))
+            << pasta.toStdString();
+        // The end page's figures come from the run: thirty steps in much less
+        // than thirty seconds.
+        QWidget* fim = navegacao->currentWidget();
+        EXPECT_TRUE(achado<QLabel>(fim, "lblGanhoFIm")->text().startsWith("Ganho: "));
+        const double ganho = achado<QLabel>(fim, "lblGanhoFIm")->text().section(' ', 1, 1).toDouble();
+        EXPECT_GT(ganho, 1) << achado<QLabel>(fim, "lblGanhoFIm")->text().toStdString();
+        clica(achado<QAbstractButton>(fim, "btnSaiExecuta"));
+        EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
         boxes.clear();
         h->close();
     });
