@@ -7,6 +7,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "EngineBindings.h"
+#include "MapViewer.h"
 #include "MessageDlg.h"
 
 #include "ProgramStart.h"
@@ -137,6 +138,34 @@ void digitaCelula(QAbstractItemView* grade, int coluna, const QString& texto)
     QApplication::processEvents();
     // The closed editor goes now, so the next cell finds its own.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Brings `w` to the screen by clicks on the tabs of the pages it lies on,
+// from the outermost in.
+void revela(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    std::vector<std::pair<QTabWidget*, QWidget*>> abas;
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+            t && t->indexOf(p) >= 0)
+            abas.emplace_back(t, p);
+    for (auto a = abas.rbegin(); a != abas.rend(); ++a) {
+        QTabBar* barra = a->first->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(a->first->indexOf(a->second)).center());
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString() << " stays hidden";
+}
+
+// The button of `dentro` that reads `texto`.
+QAbstractButton* comTexto(QWidget* dentro, const QString& texto)
+{
+    for (QAbstractButton* b : dentro->findChildren<QAbstractButton*>())
+        if (b->text().remove('&') == texto)
+            return b;
+    ADD_FAILURE() << "no button reads " << texto.toStdString();
+    return nullptr;
 }
 
 class UserRoad : public WindowTest {
@@ -312,19 +341,27 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
         ASSERT_FALSE(mdhid.isEmpty()) << caixas().toStdString();
         EXPECT_EQ(consulta("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = " + mdhid), "12");
         boxes.clear();
+        // The open boundary's levels from the harmonic constants of the
+        // tide stations.
+        QAbstractButton* mare = comTexto(achado(h, "rgrTipoFronteiraAberta"),
+                                         "Valores genéricos calculados via constantes harmônicas dadas");
+        revela(mare);
+        clica(mare);
         // The times: thirty steps of a second, a Courant number near 1.
         digita(achado(h, "txtInstanteFinal"), QStringLiteral("30"));
         digita(achado(h, "txtPassoTempo"), QStringLiteral("1"));
         // Maps every ten seconds.
-        abreAba(achado<QTabWidget>(h, "bokModelo"), "tabResultado");
+        revela(achado(h, "txtPassoTempoResultado"));
         digita(achado(h, "txtPassoTempoResultado"), QStringLiteral("10"));
         // The verification warns of the two stagnant corners on the left
-        // side; the user goes on.
-        answer({mrYes});
+        // side and of the still water against the tide's first level; the
+        // user goes on.
+        answer({mrYes, mrYes});
         clica(achado<QAbstractButton>(h, "btnVerificar"));
-        ASSERT_EQ(boxes.size(), 2) << caixas().toStdString();
+        ASSERT_EQ(boxes.size(), 3) << caixas().toStdString();
         EXPECT_TRUE(boxes[0].contains("canto estagnado")) << caixas().toStdString();
-        EXPECT_EQ(boxes[1], QStringLiteral("Os dados foram verificados e estão consistentes."));
+        EXPECT_TRUE(boxes[1].startsWith("Valor na condição Inicial tem diferença superior a 10%"));
+        EXPECT_EQ(boxes[2], QStringLiteral("Os dados foram verificados e estão consistentes."));
         EXPECT_EQ(consulta("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "VE") << caixas().toStdString();
         boxes.clear();
 
@@ -356,6 +393,28 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
         EXPECT_GT(ganho, 1) << achado<QLabel>(fim, "lblGanhoFIm")->text().toStdString();
         clica(achado<QAbstractButton>(fim, "btnSaiExecuta"));
         EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
+
+        // The maps: the map dialog of the two-dimensional results over the
+        // four times the run wrote, one map each; the water at rest at the
+        // start has no vectors, later ones do.
+        revela(achado(h, "btnsurferEUV"));
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Saída para o Surfer"));
+            clica(achado<QAbstractButton>(d, "btnChamaSurfer"));
+        });
+        answer({mrYes});
+        clica(achado<QAbstractButton>(h, "btnsurferEUV"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        EXPECT_EQ(boxes, QStringList({"Atenção, foram marcados múltiplos tempos (4), confirma que quer múltiplos mapas "
+                                      "no Surfer?",
+                                      "Não será gerado os vetores pois o campo é constante e igual a 0."}));
+        corvane::MapViewer* mapas = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<corvane::MapViewer*>(t); v && v->isVisible())
+                mapas = v;
+        ASSERT_NE(mapas, nullptr) << "no map window on the screen";
+        EXPECT_EQ(mapas->pageCount(), 4);
+        boxes.clear();
         boxes.clear();
         h->close();
     });
