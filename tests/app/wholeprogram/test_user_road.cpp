@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -414,6 +415,39 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
                 mapas = v;
         ASSERT_NE(mapas, nullptr) << "no map window on the screen";
         EXPECT_EQ(mapas->pageCount(), 4);
+        boxes.clear();
+
+        // The animation: the same results as a GIF file named in the
+        // animation page.
+        const QString filme = estudo + "Mapas/mare.gif";
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Gera Animação GIF"));
+            QWidget* quadro = achado(d, "fraAnima");
+            ASSERT_NE(quadro, nullptr);
+            revela(achado(quadro, "txtArqAnimacao"));
+            // From the second time (the water at rest at the start draws
+            // nothing) to the last.
+            auto* inicio = achado<QComboBox>(quadro, "cmbTempoInicial");
+            auto* fim = achado<QComboBox>(quadro, "cmbTempoFinal");
+            ASSERT_TRUE(inicio && fim);
+            inicio->setFocus();
+            QTest::keyClick(inicio, Qt::Key_Home);
+            QTest::keyClick(inicio, Qt::Key_Down);
+            fim->setFocus();
+            QTest::keyClick(fim, Qt::Key_End);
+            EXPECT_EQ(inicio->currentIndex(), 1);
+            EXPECT_EQ(fim->currentIndex(), fim->count() - 1);
+            digita(achado(quadro, "txtArqAnimacao"), filme);
+            clica(achado<QAbstractButton>(d, "btnChamaSurfer"));
+        });
+        // The maps' vector file is there from the maps before: overwritten.
+        answer({mrYes});
+        clica(achado<QAbstractButton>(h, "btnAnima2D"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        EXPECT_EQ(boxes.size(), 1) << caixas().toStdString();
+        QFile gif(filme);
+        ASSERT_TRUE(gif.open(QIODevice::ReadOnly)) << caixas().toStdString();
+        EXPECT_EQ(gif.read(6), QByteArray("GIF89a"));
         boxes.clear();
         boxes.clear();
         h->close();
