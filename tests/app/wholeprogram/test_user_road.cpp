@@ -1,9 +1,12 @@
 // A new user's road through the program, as one offscreen session on the
-// program's own start-up and its real engines: a mesh made and imported, its
-// open boundary, a tide constant typed by name, a hydrodynamic model on it,
-// verified and run, and its results. Every step goes through the windows'
-// controls, found by the names the windows give them; questions are
-// answered through the message-box hook, modal windows as they open.
+// program's own start-up and its real engines: a study registered at the
+// first start, a mesh made and imported from an Argus file, its open
+// boundary, a tide station and constant typed by name, a hydrodynamic model
+// on it (mesh chosen before its first post), verified and run, then vector
+// maps of the run and a GIF animation. Every step goes through the windows'
+// controls, found by the names the windows give them: menus, buttons, tabs,
+// editors and grid cells; questions are answered through the message-box
+// hook, modal windows as they open.
 #include "MainWindowTestSupport.h"
 
 #include "EngineBindings.h"
