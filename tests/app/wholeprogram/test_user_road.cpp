@@ -71,6 +71,8 @@ W* achado(QWidget* dentro, const char* nome)
 // buttons are known by their hints).
 QAbstractButton* comDica(QWidget* dentro, const QString& dica)
 {
+    if (!dentro)
+        return nullptr;
     for (QAbstractButton* b : dentro->findChildren<QAbstractButton*>())
         if (b->toolTip() == dica && b->isVisible())
             return b;
@@ -165,6 +167,8 @@ void revela(QWidget* w)
 // The button of `dentro` that reads `texto`.
 QAbstractButton* comTexto(QWidget* dentro, const QString& texto)
 {
+    if (!dentro)
+        return nullptr;
     for (QAbstractButton* b : dentro->findChildren<QAbstractButton*>())
         if (b->text().remove('&') == texto)
             return b;
@@ -281,8 +285,11 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
         ASSERT_EQ(lado.size(), 3);
         onModal([&](QWidget* d) {
             EXPECT_TRUE(d->objectName().startsWith("dlgConvFronteira")) << d->objectName().toStdString();
-            digita(achado<QComboBox>(d, "cmbDoNo")->lineEdit(), lado.front());
-            digita(achado<QComboBox>(d, "cmbAteNo")->lineEdit(), lado.back());
+            auto* de = achado<QComboBox>(d, "cmbDoNo");
+            auto* ate = achado<QComboBox>(d, "cmbAteNo");
+            ASSERT_TRUE(de && ate);
+            digita(de->lineEdit(), lado.front());
+            digita(ate->lineEdit(), lado.back());
             clica(achado<QAbstractButton>(d, "btnAceitaConvAberta"));
         });
         clica(achado<QAbstractButton>(m, "btnTransfAberto"));
@@ -391,10 +398,12 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
             << pasta.toStdString();
         // The end page's figures come from the run: thirty steps in much less
         // than thirty seconds.
+        ASSERT_TRUE(terminou);
         QWidget* fim = navegacao->currentWidget();
-        EXPECT_TRUE(achado<QLabel>(fim, "lblGanhoFIm")->text().startsWith("Ganho: "));
-        const double ganho = achado<QLabel>(fim, "lblGanhoFIm")->text().section(' ', 1, 1).toDouble();
-        EXPECT_GT(ganho, 1) << achado<QLabel>(fim, "lblGanhoFIm")->text().toStdString();
+        auto* ganho = achado<QLabel>(fim, "lblGanhoFIm");
+        ASSERT_NE(ganho, nullptr);
+        EXPECT_TRUE(ganho->text().startsWith("Ganho: ")) << ganho->text().toStdString();
+        EXPECT_GT(ganho->text().section(' ', 1, 1).toDouble(), 1) << ganho->text().toStdString();
         clica(achado<QAbstractButton>(fim, "btnSaiExecuta"));
         EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
 
