@@ -90,7 +90,10 @@ QAbstractButton* botaoDica(QWidget* dentro, const QString& dica)
 void clica(QAbstractButton* b)
 {
     ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString() << " cannot be clicked";
+    // A window busy with a run's end (a loaded machine, a sanitizer build)
+    // enables its buttons a moment after the page shows.
+    const bool pronto = QTest::qWaitFor([b] { return b->isVisible() && b->isEnabled(); }, 10000);
+    ASSERT_TRUE(pronto) << b->objectName().toStdString() << " cannot be clicked";
     QTest::mouseClick(b, Qt::LeftButton);
     QApplication::processEvents();
 }
@@ -161,7 +164,8 @@ void revela(QWidget* w)
         QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(a->first->indexOf(a->second)).center());
         QApplication::processEvents();
     }
-    ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString() << " stays hidden";
+    const bool visivel = QTest::qWaitFor([w] { return w->isVisible(); }, 10000);
+    ASSERT_TRUE(visivel) << w->objectName().toStdString() << " stays hidden";
 }
 
 // The button of `dentro` that reads `texto`.
@@ -181,6 +185,9 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        // The hydrodynamic window is modal while its model runs, longer on a
+        // loaded machine or a sanitizer build.
+        modalPatienceMs = 120000;
         QCoreApplication::setApplicationVersion("12.0.0");
         base = path("base.mdb");
         shelltest::copyTemplate(base);

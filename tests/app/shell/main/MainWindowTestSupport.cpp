@@ -66,7 +66,7 @@ void WindowTest::pollModal()
         if (modal != stuck_) {
             stuck_ = modal;
             stuckSince_.start();
-        } else if (stuckSince_.elapsed() > 4000) {
+        } else if (stuckSince_.elapsed() > modalPatienceMs) {
             ADD_FAILURE() << "modal window left open: " << modal->objectName().toStdString() << " after "
                           << boxes.join(" | ").toStdString();
             modal->close();

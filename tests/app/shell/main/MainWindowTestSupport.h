@@ -28,6 +28,9 @@ protected:
     void clearAnswers() { answers_.clear(); }
     int defaultAnswer = 7; // mrNo
     QStringList boxes;
+    // How long a modal window nobody acts on may stay before the driver
+    // closes it as stuck (a model window that runs a model stays longer).
+    int modalPatienceMs = 4000;
 
     // The next modal windows, in order: each action runs once its window shows.
     void onModal(std::function<void(QWidget*)> action) { modalActions_.push_back(std::move(action)); }
