@@ -18,10 +18,8 @@ public:
     // and its erodible-thickness limit on the project connection.
     TResultModSed(int32_t msdid, int32_t formula);
 
-    // The results folder, first stored time and output interval of the model.
+    // The results folder of the model.
     const QString& Diretorio() const { return fLinha.path; }
-    double TempoInicial() const { return fLinha.inicio; }
-    double IntervaloEspacial() const { return fLinha.intervalo; }
 
     // What the readers take of the model row.
     struct Linha {

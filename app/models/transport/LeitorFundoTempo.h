@@ -26,6 +26,9 @@ public:
     // stored time at or before `tempo` raises corvane::ComponentError with
     // the reader's message.
     void NoTempo(double tempo, std::vector<double>& dz);
+    // The first stored time and the output interval (s).
+    double TempoInicial() const { return fInicio; }
+    double IntervaloEspacial() const { return fIntervalo; }
 
 protected:
     // A reader of a model (ativo) whose fields are stored every `intervalo`

@@ -35,9 +35,7 @@ TResultMSCoesivo::TResultMSCoesivo(int32_t mt2id) : TResultMSCoesivo(mt2id, leLi
 TResultMSCoesivo::TResultMSCoesivo(int32_t mt2id, const Linha& l)
     : TLeitorFundoTempo(mt2id > 0 && !l.path.isEmpty(), l.inicio, l.intervalo,
                         QStringLiteral("Não foi possivel ler o arquivo de sedimentos coesivos do tempo %g.")),
-      fPath(l.path),
-      fInicio(l.inicio),
-      fIntervalo(l.intervalo)
+      fPath(l.path)
 {
 }
 

@@ -16,10 +16,8 @@ public:
     // reads the model row on the project connection.
     explicit TResultMSCoesivo(int32_t mt2id);
 
-    // The results folder, first stored time and output interval of the model.
+    // The results folder of the model.
     const QString& Diretorio() const { return fPath; }
-    double TempoInicial() const { return fInicio; }
-    double IntervaloEspacial() const { return fIntervalo; }
 
 private:
     bool leArquivo(double tempo, std::vector<double>& v) override;
@@ -32,7 +30,6 @@ private:
     TResultMSCoesivo(int32_t mt2id, const Linha& l);
 
     QString fPath;
-    double fInicio, fIntervalo;
 };
 
 // The HCORR series of station `numero` of model mt2id, one value per stored
