@@ -168,7 +168,9 @@ void TfrmAnaliseMare::criaDados()
     tblAnaliseMare.setIdField(QStringLiteral("ANMID"));
     tblAnaliseMare.setPostTries(5);
     qryMedicoes.setConnection(c);
-    qryMedicoes.setSQLText(QStringLiteral("SELECT * FROM MEDICOES_MARE WHERE ANMID=:ANMID ORDER BY MDMDATA"));
+    // The graph of the series reads the date from the second field and the level from the third.
+    qryMedicoes.setSQLText(QStringLiteral("SELECT MDMPOSICAO,MDMDATA,MDMNIVEL,ANMID FROM MEDICOES_MARE WHERE "
+                                          "ANMID=:ANMID ORDER BY MDMDATA"));
     qryInferencias.setConnection(c);
     qryInferencias.setSQLText(QStringLiteral(
         "SELECT I.*, (SELECT NCMFREQUENCIA/360 FROM NOMECONSTANTEMARE WHERE NCMNUMERO=I.IAMCONSTANALISADA) AS "
@@ -446,7 +448,7 @@ void TfrmAnaliseMare::defineEventosDados()
                                             {{"ANMID", analiseAtual()}})
                               .toInt();
         ds.FieldByName(QStringLiteral("ANMID")).setValue(analiseAtual());
-        ds.FieldByName(QStringLiteral("MDMPOSICAO")).setValue(std::max(maior, qryMedicoes.RecordCount()) + 1);
+        ds.FieldByName(QStringLiteral("MDMPOSICAO")).setValue(maior + 1);
     };
     qryMedicoes.AfterOpen = [this](corvane::SqlDataset&) {
         defineFormato(qryMedicoes, "MDMDATA", "dd/mm/yyyy hh:nn");

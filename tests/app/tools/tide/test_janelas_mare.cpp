@@ -1,0 +1,224 @@
+// The tide analysis window on a template base: the levels of its controls as
+// the analyses, measurements and results move (an empty study, one result
+// row, two, and "Edita"), the renumbering of removed measurements, the
+// checks of the inference and shallow-water rows, the two graph files; and
+// the constituent list with its period, phase correction and check column.
+#include "DatabaseError.h"
+#include "GraphProgram.h"
+#include "LayoutCheck.h"
+#include "MessageDlg.h"
+#include "TfrmAnaliseMare.h"
+#include "TfrmConstantesHarmonicas.h"
+#include "TideFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTableWidget>
+
+using namespace tidetest;
+
+namespace {
+
+class JanelaAnalise : public TideBase {
+protected:
+    void SetUp() override
+    {
+        QCoreApplication::setApplicationName("Corvane");
+        QCoreApplication::setApplicationVersion("5.0.0");
+        TideBase::SetUp();
+        corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
+            caixas << r.text;
+            return r.buttons & mbYes ? int(resposta) : int(mrOk);
+        });
+    }
+    void TearDown() override
+    {
+        w.reset();
+        corvane::setMessageBoxHook({});
+        TideBase::TearDown();
+    }
+    void abre()
+    {
+        w = std::make_unique<TfrmAnaliseMare>();
+        w->show();
+        QApplication::processEvents();
+    }
+    static TAccessLevel nivel(QWidget* c) { return TExtensions::GetExtensions(c)->ActualLevel(); }
+    void resultados(int n)
+    {
+        const int numeros[] = {42, 49, 37, 18};
+        for (int i = 0; i < n; ++i)
+            exec(QStringLiteral("INSERT INTO RESULANALISEMARE VALUES (10, %1, 0.1, 10)").arg(numeros[i]));
+    }
+    QString erroPost(corvane::SqlDataset& ds)
+    {
+        try {
+            ds.Post();
+        } catch (const corvane::ComponentError& e) {
+            ds.Cancel();
+            return e.message();
+        }
+        return QString();
+    }
+    std::unique_ptr<TfrmAnaliseMare> w;
+    QStringList caixas;
+    int resposta = mrYes;
+};
+
+TEST_F(JanelaAnalise, EmptyStudyHidesObservedDataAndDeniesTheRun)
+{
+    abre();
+    EXPECT_FALSE(w->pgcPrincipal->isTabVisible(w->pgcPrincipal->indexOf(w->tabDadosObservados)));
+    EXPECT_EQ(nivel(w->btnAnalisa), alDenied);
+    EXPECT_EQ(nivel(w->btnImportaDadosMedidos), alDenied);
+    EXPECT_FALSE(w->grdMedicoes->AllowPaste());
+    EXPECT_EQ(w->pgcAnalise->currentWidget(), w->tabParametros);
+}
+
+TEST_F(JanelaAnalise, ResultRowsMakeTheAnalysisReadOnlyUntilEdita)
+{
+    const struct {
+        int linhas;
+        TAccessLevel nivel;
+        bool edita;
+    } cases[] = {{0, alFull, false}, {1, alFull, false}, {2, alReadOnly, true}, {4, alReadOnly, true}};
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    for (const auto& c : cases) {
+        exec("DELETE FROM RESULANALISEMARE");
+        resultados(c.linhas);
+        w.reset();
+        abre();
+        EXPECT_TRUE(w->pgcPrincipal->isTabVisible(w->pgcPrincipal->indexOf(w->tabDadosObservados)));
+        EXPECT_EQ(nivel(w->btnAnalisa), alFull);
+        EXPECT_EQ(nivel(w->tabParametros), c.nivel) << c.linhas;
+        EXPECT_EQ(nivel(w->txtLatitude), c.nivel) << c.linhas;
+        EXPECT_EQ(nivel(w->tabDadosObservados), c.nivel) << c.linhas;
+        EXPECT_EQ(w->navAnaliseMare->UserButton(1)->Enabled(), c.edita) << c.linhas;
+        EXPECT_EQ(w->lblTotal->text(), QStringLiteral("Total: %1").arg(c.linhas));
+    }
+    resposta = mrNo;
+    w->navAnaliseMareButtonClick(abUsr1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM RESULANALISEMARE"), "4");
+    resposta = mrYes;
+    w->navAnaliseMareButtonClick(abUsr1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM RESULANALISEMARE"), "0");
+    EXPECT_EQ(nivel(w->tabParametros), alFull);
+    EXPECT_FALSE(w->navAnaliseMare->UserButton(1)->Enabled());
+}
+
+TEST_F(JanelaAnalise, RemovedMeasurementLeavesConsecutivePositions)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 5, 60);
+    abre();
+    EXPECT_EQ(nivel(w->btnRemoveDadoMedido), alFull);
+    w->qryMedicoes.setRecNo(3);
+    w->btnRemoveDadoMedidoClick();
+    EXPECT_EQ(caixas.last(), "Confirma a remoção do dado?");
+    TADOQueryZv q(&module_->bdKqzADO, "SELECT MDMPOSICAO, MDMDATA FROM MEDICOES_MARE WHERE ANMID=10 ORDER BY 1");
+    q.Open();
+    QStringList l;
+    for (; !q.Eof(); q.Next())
+        l << q.Fields(0).AsString() + " " + q.Fields(1).AsString().mid(11, 5);
+    EXPECT_EQ(l, QStringList({"1 00:00", "2 01:00", "3 03:00", "4 04:00"}));
+    // A new row follows the last position.
+    w->btnInsereDadoMedidoClick();
+    EXPECT_EQ(w->qryMedicoes.FieldByName("MDMPOSICAO").AsInteger(), 5);
+    w->qryMedicoes.Cancel();
+}
+
+TEST_F(JanelaAnalise, InferenceAndShallowWaterRowsAreChecked)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    exec("INSERT INTO CONSTAGUARASA_ANALISEMARE VALUES (10, 76, 42)");
+    abre();
+    EXPECT_EQ(nivel(w->btnRemoveConstAguaRasa), alFull);
+    EXPECT_EQ(nivel(w->btnRemoveInferencia), alDenied);
+    auto& ar = w->qryAguasRasas;
+    ar.Append();
+    ar.FieldByName("CARCONSTITUINTE").setValue(76);
+    ar.FieldByName("CARPARRAYLEIGH").setValue(49);
+    EXPECT_EQ(erroPost(ar), "Esta constituinte já foi inserida");
+    ar.Append();
+    ar.FieldByName("CARCONSTITUINTE").setValue(51);
+    EXPECT_EQ(erroPost(ar), "O par de Rayleigh é de preenchimento obrigatório");
+
+    auto& inf = w->qryInferencias;
+    const struct {
+        std::vector<const char*> campos;
+        const char* message;
+    } cases[] = {
+        {{}, "O nome da constante analisada é de preenchimento obrigatório"},
+        {{"IAMCONSTANALISADA"}, "O nome da constante inferida é de preenchimento obrigatório"},
+        {{"IAMCONSTANALISADA", "IAMCONSTINFERIDA"}, "A relação de amplitude é de preenchimento obrigatório"},
+        {{"IAMCONSTANALISADA", "IAMCONSTINFERIDA", "IAMRELAMPLITUDE"},
+         "A diferença de fase é de preenchimento obrigatório"},
+    };
+    const std::map<std::string, QVariant> valores = {
+        {"IAMCONSTANALISADA", 49}, {"IAMCONSTINFERIDA", 51}, {"IAMRELAMPLITUDE", 0.27}};
+    for (const auto& c : cases) {
+        inf.Append();
+        for (const char* f : c.campos)
+            inf.FieldByName(f).setValue(valores.at(f));
+        EXPECT_EQ(erroPost(inf), QString::fromUtf8(c.message));
+    }
+    inf.Append();
+    for (const auto& [f, v] : valores)
+        inf.FieldByName(QString::fromStdString(f)).setValue(v);
+    inf.FieldByName("IAMDIFFASE").setValue(12.5);
+    EXPECT_EQ(erroPost(inf), "");
+    EXPECT_EQ(nivel(w->btnRemoveInferencia), alFull);
+    EXPECT_NEAR(inf.FieldByName("FREQINFERIDA").AsFloat(), 30.082137264 / 360, 1e-12);
+}
+
+TEST_F(JanelaAnalise, GraphButtonsWriteTheSeriesFiles)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 1, QDate(2021, 3, 5), 2);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 4, 60, 1.5);
+    abre();
+    w->btnGeraGraficoClick();
+    w->btnGeraGraficoNoIntervaloClick();
+    auto ler = [this](const char* nome) {
+        QFile f(dir_.path(QStringLiteral("estudo/Rascunho/") + QString::fromLatin1(nome)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        return QString::fromUtf8(f.readAll());
+    };
+    EXPECT_EQ(ler("DADOSOBSERVADOS.TXT"), "44260.000000,1.500000\n44260.041667,1.501000\n44260.083333,1.502000\n"
+                                          "44260.125000,1.503000\n");
+    EXPECT_EQ(ler("DADOSOBSERVADOSPORDATA.TXT"), "44260.041667,1.501000\n44260.083333,1.502000\n");
+}
+
+TEST_F(JanelaAnalise, ConstituentListShowsPeriodsPhaseCorrectionsAndUse)
+{
+    exec("INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMFREQUENCIA, NCMTIPO, NCMCORRECAOFASE) VALUES "
+         "(901, 'TESTE', 28.984104, '0', -0.25)");
+    TfrmConstantesHarmonicas j;
+    j.show();
+    QApplication::processEvents();
+    QTableWidget* g = j.grdConstantes;
+    EXPECT_EQ(g->rowCount(), valor("SELECT COUNT(*) FROM NOMECONSTANTEMARE").toInt() - 1);
+    std::map<QString, int> linha;
+    for (int r = 0; r < g->rowCount(); ++r)
+        linha[g->item(r, 0)->text()] = r;
+    EXPECT_EQ(linha.count("Z0"), 0u);
+    EXPECT_EQ(g->item(0, 0)->text() <= g->item(1, 0)->text(), true);
+    const int t = linha.at("TESTE");
+    EXPECT_EQ(g->item(t, 1)->text(), "28.9841040");
+    EXPECT_EQ(g->item(t, 2)->text(), "12.4206013");
+    EXPECT_EQ(g->item(t, 4)->text(), "-90.000");
+    EXPECT_EQ(g->item(t, 5)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(g->item(linha.at("M2"), 5)->checkState(), Qt::Checked);  // type '1'
+    EXPECT_EQ(g->item(linha.at("2SK5"), 5)->checkState(), Qt::Checked); // type '2'
+    EXPECT_TRUE(testsupport::showAndCheckLayout(&j).isEmpty()) << testsupport::showAndCheckLayout(&j).join("\n").toStdString();
+}
+
+TEST_F(JanelaAnalise, LayoutWithResultsOnEveryPage)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    resultados(3);
+    abre();
+    const QStringList p = testsupport::showAndCheckLayout(w.get());
+    EXPECT_TRUE(p.isEmpty()) << p.join("\n").toStdString();
+}
+
+} // namespace
