@@ -111,6 +111,8 @@ TfrmAnaliseMare::TfrmAnaliseMare(QWidget* owner) : TformCorvane(txt("Análise de
     v->addWidget(criaEstacao());
     pgcPrincipal = new TPageControlZV(corpo);
     pgcPrincipal->setObjectName(QStringLiteral("pgcPrincipal"));
+    // Two short tabs never need scrolling; with one left the bar keeps the width of its tab.
+    pgcPrincipal->setUsesScrollButtons(false);
     pgcPrincipal->addTab(criaDadosObservados(), txt("Dados Observados"));
     tabAnalise = new TPanelZv(pgcPrincipal);
     tabAnalise->setObjectName(QStringLiteral("tabAnalise"));
@@ -562,7 +564,14 @@ void TfrmAnaliseMare::srcAnaliseMareDataChange()
                          btnInsereConstAguaRasa})
         b->S()->setInterfaceLevel(nivel);
     grdMedicoes->setAllowPaste(!vazia);
-    pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tabDadosObservados), !vazia);
+    // The page leaves the tab bar while hidden (a hidden tab would still size the bar).
+    const int pagina = pgcPrincipal->indexOf(tabDadosObservados);
+    if (vazia && pagina >= 0) {
+        pgcPrincipal->removeTab(pagina);
+        tabDadosObservados->hide();
+    } else if (!vazia && pagina < 0) {
+        pgcPrincipal->insertTab(0, tabDadosObservados, txt("Dados Observados"));
+    }
     mostraDataMedia();
     srcMedicoesDataChange();
     srcInferenciasDataChange();

@@ -68,11 +68,13 @@ protected:
 TEST_F(JanelaAnalise, EmptyStudyHidesObservedDataAndDeniesTheRun)
 {
     abre();
-    EXPECT_FALSE(w->pgcPrincipal->isTabVisible(w->pgcPrincipal->indexOf(w->tabDadosObservados)));
+    EXPECT_LT(w->pgcPrincipal->indexOf(w->tabDadosObservados), 0);
     EXPECT_EQ(nivel(w->btnAnalisa), alDenied);
     EXPECT_EQ(nivel(w->btnImportaDadosMedidos), alDenied);
     EXPECT_FALSE(w->grdMedicoes->AllowPaste());
     EXPECT_EQ(w->pgcAnalise->currentWidget(), w->tabParametros);
+    const QStringList p = testsupport::showAndCheckLayout(w.get());
+    EXPECT_TRUE(p.isEmpty()) << p.join("\n").toStdString();
 }
 
 TEST_F(JanelaAnalise, ResultRowsMakeTheAnalysisReadOnlyUntilEdita)
@@ -88,7 +90,7 @@ TEST_F(JanelaAnalise, ResultRowsMakeTheAnalysisReadOnlyUntilEdita)
         resultados(c.linhas);
         w.reset();
         abre();
-        EXPECT_TRUE(w->pgcPrincipal->isTabVisible(w->pgcPrincipal->indexOf(w->tabDadosObservados)));
+        EXPECT_EQ(w->pgcPrincipal->indexOf(w->tabDadosObservados), 0);
         EXPECT_EQ(nivel(w->btnAnalisa), alFull);
         EXPECT_EQ(nivel(w->tabParametros), c.nivel) << c.linhas;
         EXPECT_EQ(nivel(w->txtLatitude), c.nivel) << c.linhas;
