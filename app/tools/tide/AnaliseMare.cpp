@@ -85,19 +85,22 @@ void VerificaPeriodoAnalise(const TAnaliseParametros& p)
     const QDateTime primeira = q.Fields(0).AsDateTime();
     const QDateTime ultima = q.Fields(1).AsDateTime();
     if (!p.dataInicial.isValid() || p.dataInicial < primeira.date())
-        throw ErroAnaliseMare(txt("A data inicial da análise deve ser superior ou igual a data mínima das medições. (%1)")
-                                  .arg(dataCurta(primeira)));
+        throw ErroAnaliseMare(
+            txt("A data inicial da análise deve ser superior ou igual a data mínima das medições. (%1)")
+                .arg(dataCurta(primeira)));
     if (p.dataInicial == primeira.date() && p.inicio() < primeira)
-        throw ErroAnaliseMare(txt("Quando a data inicial for igual a primeiro dia de medição, a hora inicial da análise "
-                                  "deve ser superior ou igual a primeira hora das medições. (%1)")
-                                  .arg(dataCurta(primeira)));
+        throw ErroAnaliseMare(
+            txt("Quando a data inicial for igual a primeiro dia de medição, a hora inicial da análise "
+                "deve ser superior ou igual a primeira hora das medições. (%1)")
+                .arg(dataCurta(primeira)));
     if (!p.dataFinal.isValid() || p.dataFinal > ultima.date())
         throw ErroAnaliseMare(txt("A data final da análise deve ser inferior ou igual a data máxima das medições. (%1)")
                                   .arg(dataCurta(ultima)));
     if (p.dataFinal == ultima.date() && p.fim() > ultima)
-        throw ErroAnaliseMare(txt("Quando a data final for igual ao último dia de medição, a hora final da análise deve "
-                                  "ser inferior ou igual a última hora das medições. (%1)")
-                                  .arg(dataCurta(ultima)));
+        throw ErroAnaliseMare(
+            txt("Quando a data final for igual ao último dia de medição, a hora final da análise deve "
+                "ser inferior ou igual a última hora das medições. (%1)")
+                .arg(dataCurta(ultima)));
 }
 
 void VerificaAnalise(const TAnaliseParametros& p)
@@ -127,12 +130,11 @@ std::vector<TMedicaoMare> LeMedicoesPeriodo(const TAnaliseParametros& p)
     q.Open();
     std::vector<TMedicaoMare> m;
     m.reserve(size_t(q.RecordCount()));
-    for (int r = 0; r < q.RecordCount(); ++r)
-    {
+    for (int r = 0; r < q.RecordCount(); ++r) {
         const QVariant d = q.valueAt(r, 0);
-        m.push_back({d.metaType().id() == QMetaType::QDateTime ? d.toDateTime()
-                                                              : corvane::parseSqlDateTime(d.toString()),
-                     q.valueAt(r, 1).toDouble()});
+        m.push_back(
+            {d.metaType().id() == QMetaType::QDateTime ? d.toDateTime() : corvane::parseSqlDateTime(d.toString()),
+             q.valueAt(r, 1).toDouble()});
     }
     return m;
 }
@@ -154,13 +156,12 @@ TSerieAnalise MontaSerieAnalise(const std::vector<TMedicaoMare>& medicoes, const
         const double k = std::round((corvane::daysFromDateTime(m.data) - inicio) / u);
         const double desvio = std::abs(corvane::daysFromDateTime(m.data) - (inicio + k * u));
         if (k < 0 || k >= double(posicoes) || desvio > 0.01 * u + 1e-9 || ocupado[size_t(k)])
-            throw ErroAnaliseMare(
-                Format(txt("A medição de %s não corresponde ao intervalo de %g minutos da análise."),
-                       {FormatDateTime(FormatoPrograma().ShortDateFormat + QStringLiteral(" ") +
-                                           FormatoPrograma().LongTimeFormat,
-                                       m.data, FormatoPrograma()),
-                        p.intervalo},
-                       FormatoPrograma()));
+            throw ErroAnaliseMare(Format(txt("A medição de %s não corresponde ao intervalo de %g minutos da análise."),
+                                         {FormatDateTime(FormatoPrograma().ShortDateFormat + QStringLiteral(" ") +
+                                                             FormatoPrograma().LongTimeFormat,
+                                                         m.data, FormatoPrograma()),
+                                          p.intervalo},
+                                         FormatoPrograma()));
         ocupado[size_t(k)] = true;
         s.valores[size_t(k)] = m.nivel * p.multiplicador - p.nivelReferencia;
     }

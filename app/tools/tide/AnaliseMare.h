@@ -34,10 +34,10 @@ struct TAnaliseParametros {
     std::optional<double> latitude, longitude;
     QDate dataInicial, dataFinal;
     int horaInicial = 0, horaFinal = 0;
-    double intervalo = 5;        // minutes
-    double valorMinimo = 0;      // smallest amplitude reported
-    double multiplicador = 1;    // factor of every measured level
-    double nivelReferencia = 0;  // subtracted after the factor
+    double intervalo = 5;       // minutes
+    double valorMinimo = 0;     // smallest amplitude reported
+    double multiplicador = 1;   // factor of every measured level
+    double nivelReferencia = 0; // subtracted after the factor
     double criterioRayleigh = 1;
 
     // Start and end of the period (dates plus whole hours).

@@ -44,10 +44,12 @@ QString perguntaVizinha(TADOConnectionZV& c, const EstacaoAnalise& e)
     if (q.IsEmpty())
         return {};
     if (q.Fields(1).AsString() == e.nome && q.Fields(2).AsFloat() == e.lat && q.Fields(3).AsFloat() == e.lon)
-        return txt("Já existe uma estação de previsão exatamente nesta localidade. Será criada uma nova estação com "
-                   "os dados desta analise. Confirma?");
-    return txt("Já existe uma estação de previsão nesta localidade (+-10m). Será criada uma nova estação com os "
-               "dados desta analise. Confirma?");
+        return txt(
+            "Já existe uma estação de previsão exatamente nesta localidade. Será criada uma nova estação com "
+            "os dados desta analise. Confirma?");
+    return txt(
+        "Já existe uma estação de previsão nesta localidade (+-10m). Será criada uma nova estação com os "
+        "dados desta analise. Confirma?");
 }
 
 int criaEstacao(TADOConnectionZV& c, const EstacaoAnalise& e)

@@ -66,6 +66,13 @@ TGridColumn coluna(const char* campo, const QString& titulo, bool visivel = true
     return c;
 }
 
+TGridColumn colunaLarga(const char* campo, const QString& titulo, int caracteres)
+{
+    TGridColumn c = coluna(campo, titulo);
+    c.DisplayWidth = caracteres;
+    return c;
+}
+
 // A column that shows and takes the name of a constituent whose number it holds.
 TGridColumn colunaConstituinte(const char* campo, const QString& titulo, corvane::SqlDataset* lista)
 {
@@ -171,8 +178,9 @@ void TfrmAnaliseMare::criaDados()
     tblAnaliseMare.setPostTries(5);
     qryMedicoes.setConnection(c);
     // The graph of the series reads the date from the second field and the level from the third.
-    qryMedicoes.setSQLText(QStringLiteral("SELECT MDMPOSICAO,MDMDATA,MDMNIVEL,ANMID FROM MEDICOES_MARE WHERE "
-                                          "ANMID=:ANMID ORDER BY MDMDATA"));
+    qryMedicoes.setSQLText(
+        QStringLiteral("SELECT MDMPOSICAO,MDMDATA,MDMNIVEL,ANMID FROM MEDICOES_MARE WHERE "
+                       "ANMID=:ANMID ORDER BY MDMDATA"));
     qryInferencias.setConnection(c);
     qryInferencias.setSQLText(QStringLiteral(
         "SELECT I.*, (SELECT NCMFREQUENCIA/360 FROM NOMECONSTANTEMARE WHERE NCMNUMERO=I.IAMCONSTANALISADA) AS "
@@ -188,17 +196,18 @@ void TfrmAnaliseMare::criaDados()
     for (TADOQueryZv* q : {&qryMedicoes, &qryInferencias, &qryAguasRasas, &qryResultados})
         q->setMasterDataSet(&tblAnaliseMare);
     qryConstUsaveis.setConnection(c);
-    qryConstUsaveis.setSQLText(QStringLiteral("SELECT NCMNUMERO,NCMNOME,NCMFREQUENCIA FROM NOMECONSTANTEMARE WHERE "
-                                              "NCMTIPO<>'0' AND NCMNUMERO<>216 ORDER BY NCMNOME"));
+    qryConstUsaveis.setSQLText(
+        QStringLiteral("SELECT NCMNUMERO,NCMNOME,NCMFREQUENCIA FROM NOMECONSTANTEMARE WHERE "
+                       "NCMTIPO<>'0' AND NCMNUMERO<>216 ORDER BY NCMNOME"));
     qryConstPares.setConnection(c);
     qryConstPares.setSQLText(QStringLiteral(
         "SELECT N.NCMNUMERO,N.NCMNOME,N.NCMFREQUENCIA,N.NCMRAYLEIGHPAR,P.NCMNOME AS NOMEPAR,P.NCMFREQUENCIA AS "
         "FREQPAR FROM NOMECONSTANTEMARE N LEFT JOIN NOMECONSTANTEMARE P ON (N.NCMRAYLEIGHPAR=P.NCMNUMERO) WHERE "
         "N.NCMTIPO<>'0' AND N.NCMNUMERO<>216 AND N.NCMRAYLEIGHPAR>0 ORDER BY N.NCMNOME"));
     qryConstAnalisaveis.setConnection(c);
-    qryConstAnalisaveis.setSQLText(QStringLiteral(
-        "SELECT DISTINCT P.NCMNUMERO,P.NCMNOME FROM NOMECONSTANTEMARE N, NOMECONSTANTEMARE P WHERE "
-        "N.NCMRAYLEIGHPAR=P.NCMNUMERO AND N.NCMTIPO<>'0' AND N.NCMNUMERO<>216 ORDER BY P.NCMNOME"));
+    qryConstAnalisaveis.setSQLText(
+        QStringLiteral("SELECT DISTINCT P.NCMNUMERO,P.NCMNOME FROM NOMECONSTANTEMARE N, NOMECONSTANTEMARE P WHERE "
+                       "N.NCMRAYLEIGHPAR=P.NCMNUMERO AND N.NCMTIPO<>'0' AND N.NCMNUMERO<>216 ORDER BY P.NCMNOME"));
     srcAnaliseMare = new TDataSource(this, &tblAnaliseMare);
     srcMedicoes = new TDataSource(this, &qryMedicoes);
     srcInferencias = new TDataSource(this, &qryInferencias);
@@ -301,11 +310,16 @@ QWidget* TfrmAnaliseMare::criaParametros()
     const struct {
         const char* rotulo;
         QWidget* w;
-    } linhas[] = {{"Data Inicial", dtpDataInicial},  {"Hora Inicial", spnHoraInicial},
-                  {"Data Final", dtpDataFinal},      {"Hora Final", spnHoraFinal},
-                  {"Data Média", txtDataMedia},      {"Hora ", txtHoraMedia},
-                  {"Intervalo (minutos)", txtIntervalo}, {"Valor Mínimo", txtValorMinimo},
-                  {"Multiplicador", txtMultiplicador}, {"Ref. Nível", txtRefNivel},
+    } linhas[] = {{"Data Inicial", dtpDataInicial},
+                  {"Hora Inicial", spnHoraInicial},
+                  {"Data Final", dtpDataFinal},
+                  {"Hora Final", spnHoraFinal},
+                  {"Data Média", txtDataMedia},
+                  {"Hora ", txtHoraMedia},
+                  {"Intervalo (minutos)", txtIntervalo},
+                  {"Valor Mínimo", txtValorMinimo},
+                  {"Multiplicador", txtMultiplicador},
+                  {"Ref. Nível", txtRefNivel},
                   {"Critério Rayleigh", txtCriterioRayleigh}};
     int i = 0;
     for (const auto& l : linhas) {
@@ -321,13 +335,13 @@ QWidget* TfrmAnaliseMare::criaParametros()
     pgcInferencias->setObjectName(QStringLiteral("pgcInferencias"));
     auto* inf = new QWidget(pgcInferencias);
     auto* hi = new QHBoxLayout(inf);
-    grdInferencia = grade(inf, "grdInferencia", srcInferencias,
-                          {colunaConstituinte("IAMCONSTANALISADA", txt("Constituinte Analisada"), &qryConstAnalisaveis),
-                           coluna("FREQANALISADA", txt("Freqüência Analisada")),
-                           colunaConstituinte("IAMCONSTINFERIDA", txt("Constituinte a Inferir"), &qryConstPares),
-                           coluna("FREQINFERIDA", txt("Freqüência a Inferir")),
-                           coluna("IAMRELAMPLITUDE", txt("Amplitude Relativa")),
-                           coluna("IAMDIFFASE", txt("Diferença de Fase"))});
+    grdInferencia =
+        grade(inf, "grdInferencia", srcInferencias,
+              {colunaConstituinte("IAMCONSTANALISADA", txt("Constituinte Analisada"), &qryConstAnalisaveis),
+               coluna("FREQANALISADA", txt("Freqüência Analisada")),
+               colunaConstituinte("IAMCONSTINFERIDA", txt("Constituinte a Inferir"), &qryConstPares),
+               coluna("FREQINFERIDA", txt("Freqüência a Inferir")),
+               coluna("IAMRELAMPLITUDE", txt("Amplitude Relativa")), coluna("IAMDIFFASE", txt("Diferença de Fase"))});
     hi->addWidget(grdInferencia, 1);
     auto* bi = new QVBoxLayout;
     btnInsereInferencia = botao(inf, "btnInsereInferencia", "Insere", "Insere uma inferência");
@@ -369,7 +383,7 @@ QWidget* TfrmAnaliseMare::criaResultados()
     v->addLayout(topo);
     grdResultados = grade(tabResultados, "grdResultados", srcResultados,
                           {coluna("NOME", txt("Constante")), coluna("FREQUENCIA", txt("Frequência (1/h)"), false),
-                           coluna("PERIODO", txt("Periodo (s)")), coluna("RAMAMPLITUDE", txt("Amplitude (m)")),
+                           colunaLarga("PERIODO", txt("Periodo (s)"), 16), coluna("RAMAMPLITUDE", txt("Amplitude (m)")),
                            coluna("RAMFASE", txt("Fase (grau)"))});
     grdResultados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->addWidget(grdResultados, 1);
@@ -560,8 +574,8 @@ void TfrmAnaliseMare::srcAnaliseMareDataChange()
 {
     const bool vazia = !tblAnaliseMare.Active() || tblAnaliseMare.IsEmpty() || tblAnaliseMare.State() == dsInsert;
     const TAccessLevel nivel = vazia ? alDenied : alFull;
-    for (TBitBtnZv* b : {btnAnalisa, btnInsereDadoMedido, btnImportaDadosMedidos, btnInsereInferencia,
-                         btnInsereConstAguaRasa})
+    for (TBitBtnZv* b :
+         {btnAnalisa, btnInsereDadoMedido, btnImportaDadosMedidos, btnInsereInferencia, btnInsereConstAguaRasa})
         b->S()->setInterfaceLevel(nivel);
     grdMedicoes->setAllowPaste(!vazia);
     // The page leaves the tab bar while hidden (a hidden tab would still size the bar).
@@ -595,7 +609,7 @@ void TfrmAnaliseMare::srcInferenciasDataChange()
 void TfrmAnaliseMare::srcAguasRasasDataChange()
 {
     btnRemoveConstAguaRasa->S()->setInterfaceLevel(qryAguasRasas.Active() && !qryAguasRasas.IsEmpty() ? alFull
-                                                                                                    : alDenied);
+                                                                                                      : alDenied);
 }
 
 void TfrmAnaliseMare::srcResultadosDataChange()
@@ -727,8 +741,7 @@ void TfrmAnaliseMare::btnInsereDadoMedidoClick()
 
 void TfrmAnaliseMare::btnRemoveDadoMedidoClick()
 {
-    if (qryMedicoes.IsEmpty() ||
-        MessageDlg(txt("Confirma a remoção do dado?"), mtConfirmation, mbYes | mbNo) != mrYes)
+    if (qryMedicoes.IsEmpty() || MessageDlg(txt("Confirma a remoção do dado?"), mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     const int posicao = qryMedicoes.FieldByName(QStringLiteral("MDMPOSICAO")).AsInteger();
     const int id = analiseAtual();

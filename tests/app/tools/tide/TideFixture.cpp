@@ -2,8 +2,8 @@
 
 #include "EngineBindings.h"
 #include "ModelEngines.h"
-#include "ShellState.h"
 #include "SharedRoutines.h"
+#include "ShellState.h"
 
 #include <QDir>
 

@@ -68,8 +68,9 @@ TEST_F(AnaliseMareRun, ChecksComeInOrderAndFocusTheirEdit)
     };
     umDia(10);
     for (const auto& c : cases) {
-        exec("UPDATE ANALISEMARE SET ANMLATITUDE=-22.9, ANMLONGITUDE=-43.1, ANMDATAINICIAL='2021-03-05 00:00:00', "
-             "ANMDATAFINAL='2021-03-06 00:00:00', ANMHORAINICIAL=0, ANMHORAFINAL=0, ANMMULTIPLICADOR=1");
+        exec(
+            "UPDATE ANALISEMARE SET ANMLATITUDE=-22.9, ANMLONGITUDE=-43.1, ANMDATAINICIAL='2021-03-05 00:00:00', "
+            "ANMDATAFINAL='2021-03-06 00:00:00', ANMHORAINICIAL=0, ANMHORAFINAL=0, ANMMULTIPLICADOR=1");
         exec(QStringLiteral("UPDATE ANALISEMARE SET %1").arg(c.set));
         C::Campo campo = C::Nenhum;
         EXPECT_EQ(erro(10, &campo), QString::fromUtf8(c.message)) << c.set;
@@ -86,8 +87,9 @@ TEST_F(AnaliseMareRun, StartHourIsComparedWithTheFirstMeasurementOnlyOnItsDay)
 {
     novaAnalise(12, kDia, 2, kDia.addDays(2), 0);
     medicoes(12, kInicio.addSecs(3 * 3600), 600, 5); // from 05/03 03:00 to 07/03 04:55
-    EXPECT_EQ(erro(12), "Quando a data inicial for igual a primeiro dia de medição, a hora inicial da análise deve "
-                        "ser superior ou igual a primeira hora das medições. (05/03/2021)");
+    EXPECT_EQ(erro(12),
+              "Quando a data inicial for igual a primeiro dia de medição, a hora inicial da análise deve "
+              "ser superior ou igual a primeira hora das medições. (05/03/2021)");
     exec("UPDATE ANALISEMARE SET ANMDATAINICIAL='2021-03-06 00:00:00' WHERE ANMID=12");
     EXPECT_EQ(erro(12), "");
 }
@@ -142,8 +144,9 @@ TEST_F(AnaliseMareRun, SpacingThatDoesNotFitTheIntervalIsRefused)
         {m, "A medição de 05/03/2021 00:05:00 não corresponde ao intervalo de 10 minutos da análise."},
         // 6 s off a 10-minute slot is exactly 1 %: accepted; 7 s is not.
         {{{kInicio.addSecs(606), 1.0}}, ""},
-        {{{kInicio.addSecs(607), 1.0}}, "A medição de 05/03/2021 00:10:07 não corresponde ao intervalo de 10 "
-                                        "minutos da análise."},
+        {{{kInicio.addSecs(607), 1.0}},
+         "A medição de 05/03/2021 00:10:07 não corresponde ao intervalo de 10 "
+         "minutos da análise."},
         // Two measurements in one slot.
         {{{kInicio.addSecs(600), 1.0}, {kInicio.addSecs(603), 1.0}},
          "A medição de 05/03/2021 00:10:03 não corresponde ao intervalo de 10 minutos da análise."},
@@ -171,8 +174,8 @@ TEST_F(AnaliseMareRun, ArgumentsWithoutInferencesAndWithTheAnalysisShallowWaterP
     ASSERT_EQ(chamadas().size(), 1u);
     const ChamadaAnalise& c = chamadas()[0];
     EXPECT_EQ(c.args.ninf, 0);
-    EXPECT_TRUE(c.konAnalisada.empty() && c.konInferida.empty() && c.freqAnalisada.empty() &&
-                c.freqInferida.empty() && c.relAmplitude.empty() && c.difFase.empty());
+    EXPECT_TRUE(c.konAnalisada.empty() && c.konInferida.empty() && c.freqAnalisada.empty() && c.freqInferida.empty() &&
+                c.relAmplitude.empty() && c.difFase.empty());
     EXPECT_EQ(c.args.mtot, valor("SELECT COUNT(*) FROM NOMECONSTANTEMARE WHERE NCMTIPO<>'0'").toInt());
     EXPECT_EQ(c.args.ntidal, valor("SELECT COUNT(*) FROM NOMECONSTANTEMARE WHERE NCMTIPO<>'0' AND NCMDODSON1 "
                                    "IS NOT NULL")

@@ -36,8 +36,8 @@ std::vector<double> preve(const std::vector<Constante>& cs, std::vector<int32_t>
     TabReal freq, semi, ph, ampsat, coef;
     TabInt kontab, par, konall, konco, num, ii, jj, kk, ll, mm, nn, nj, ldel, mdel, ndel, ir;
     int32_t mtot, ntotal, ncar, ntidal, nsat;
-    LeConstituintesMare(mtot, ntotal, ncar, ntidal, nsat, freq, semi, ph, ampsat, coef, kontab, par, konall, konco,
-                        num, ii, jj, kk, ll, mm, nn, nj, ldel, mdel, ndel, ir);
+    LeConstituintesMare(mtot, ntotal, ncar, ntidal, nsat, freq, semi, ph, ampsat, coef, kontab, par, konall, konco, num,
+                        ii, jj, kk, ll, mm, nn, nj, ldel, mdel, ndel, ir);
     const int n = kDias * 144 + 1;
     std::vector<double> h(static_cast<size_t>(n)), f(static_cast<size_t>(ntotal));
     dias.assign(size_t(n), 0);
@@ -112,8 +112,8 @@ protected:
 
 TEST_F(AnaliseReal, AnalysedConstantsPredictTheOriginalSeriesAgain)
 {
-    const std::vector<Constante> estacao = {{216, 0.8, 0},   {42, 0.6, 120}, {49, 0.25, 150}, {37, 0.12, 100},
-                                            {18, 0.08, 60},  {11, 0.06, 80}, {76, 0.03, 200}};
+    const std::vector<Constante> estacao = {{216, 0.8, 0},  {42, 0.6, 120}, {49, 0.25, 150}, {37, 0.12, 100},
+                                            {18, 0.08, 60}, {11, 0.06, 80}, {76, 0.03, 200}};
     std::vector<int32_t> dias;
     std::vector<double> horas;
     const std::vector<double> original = preve(estacao, dias, horas);

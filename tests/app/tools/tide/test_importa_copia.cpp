@@ -23,8 +23,12 @@ protected:
         FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
         novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
     }
-    QString medicoes() { return linhas("SELECT MDMPOSICAO||' '||MDMDATA||' '||MDMNIVEL FROM MEDICOES_MARE WHERE "
-                                       "ANMID=10 ORDER BY MDMPOSICAO"); }
+    QString medicoes()
+    {
+        return linhas(
+            "SELECT MDMPOSICAO||' '||MDMDATA||' '||MDMNIVEL FROM MEDICOES_MARE WHERE "
+            "ANMID=10 ORDER BY MDMPOSICAO");
+    }
     QString linhas(const char* sql)
     {
         TADOQueryZv q(&module_->bdKqzADO, QString::fromUtf8(sql));
@@ -91,8 +95,9 @@ TEST_F(ImportaMedicoes, KeptMeasurementsAreFollowedByTheImportedOnes)
 {
     ImportaMedicoesMare(10, {"05 03 2021 0 1.5", "05 03 2021 1 1.6", "05 03 2021 2 1.7"}, false);
     ImportaMedicoesMare(10, {"06 03 2021 0 2.5", "06 03 2021 1 2.6"}, false);
-    EXPECT_EQ(medicoes(), "1 2021-03-05 00:00:00 1.5 | 2 2021-03-05 01:00:00 1.6 | 3 2021-03-05 02:00:00 1.7 | "
-                          "4 2021-03-06 00:00:00 2.5 | 5 2021-03-06 01:00:00 2.6");
+    EXPECT_EQ(medicoes(),
+              "1 2021-03-05 00:00:00 1.5 | 2 2021-03-05 01:00:00 1.6 | 3 2021-03-05 02:00:00 1.7 | "
+              "4 2021-03-06 00:00:00 2.5 | 5 2021-03-06 01:00:00 2.6");
     ImportaMedicoesMare(10, {"07 03 2021 0 3"}, true);
     EXPECT_EQ(medicoes(), "1 2021-03-07 00:00:00 3.0");
 }
@@ -102,8 +107,9 @@ protected:
     void SetUp() override
     {
         ImportaMedicoes::SetUp();
-        exec("INSERT INTO RESULANALISEMARE (ANMID, RAMCONSTANTE, RAMAMPLITUDE, RAMFASE) VALUES (10, 42, 0.5, 90), "
-             "(10, 49, 0.2, 120)");
+        exec(
+            "INSERT INTO RESULANALISEMARE (ANMID, RAMCONSTANTE, RAMAMPLITUDE, RAMFASE) VALUES (10, 42, 0.5, 90), "
+            "(10, 49, 0.2, 120)");
     }
     QString copia(bool resposta)
     {
@@ -117,10 +123,12 @@ protected:
     QStringList perguntas;
 };
 
-const char* kExata = "Já existe uma estação de previsão exatamente nesta localidade. Será criada uma nova estação "
-                     "com os dados desta analise. Confirma?";
-const char* kPerto = "Já existe uma estação de previsão nesta localidade (+-10m). Será criada uma nova estação com "
-                     "os dados desta analise. Confirma?";
+const char* kExata =
+    "Já existe uma estação de previsão exatamente nesta localidade. Será criada uma nova estação "
+    "com os dados desta analise. Confirma?";
+const char* kPerto =
+    "Já existe uma estação de previsão nesta localidade (+-10m). Será criada uma nova estação com "
+    "os dados desta analise. Confirma?";
 
 TEST_F(CopiaPrevisao, NewStationWithoutQuestionThenTheQuestionsOfANeighbour)
 {
@@ -168,11 +176,13 @@ TEST_F(CopiaPrevisao, EmptyResultsAndAFailingConstant)
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM PREVISAOMARE"), "1");
     exec("DELETE FROM PREVISAOMARE");
 
-    exec("INSERT INTO RESULANALISEMARE (ANMID, RAMCONSTANTE, RAMAMPLITUDE, RAMFASE) VALUES (10, 42, 0.5, 90), "
-         "(10, 49, 0.2, 120)");
+    exec(
+        "INSERT INTO RESULANALISEMARE (ANMID, RAMCONSTANTE, RAMAMPLITUDE, RAMFASE) VALUES (10, 42, 0.5, 90), "
+        "(10, 49, 0.2, 120)");
     // A trigger refuses S2's constant only.
-    module_->bdKqzADO.ExecuteNative("CREATE TRIGGER recusa BEFORE INSERT ON CONSTANTESDAPREVISAO WHEN "
-                                    "NEW.NCMNUMERO=49 BEGIN SELECT RAISE(ABORT, 'recusada'); END");
+    module_->bdKqzADO.ExecuteNative(
+        "CREATE TRIGGER recusa BEFORE INSERT ON CONSTANTESDAPREVISAO WHEN "
+        "NEW.NCMNUMERO=49 BEGIN SELECT RAISE(ABORT, 'recusada'); END");
     EXPECT_EQ(copia(true), "Não foi possível copiar a(s) constante(s): S2");
     EXPECT_EQ(linhas("SELECT NCMNUMERO FROM CONSTANTESDAPREVISAO"), "42");
 }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QTableWidget>
 
 using namespace tidetest;
@@ -185,15 +186,17 @@ TEST_F(JanelaAnalise, GraphButtonsWriteTheSeriesFiles)
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
         return QString::fromUtf8(f.readAll());
     };
-    EXPECT_EQ(ler("DADOSOBSERVADOS.TXT"), "44260.000000,1.500000\n44260.041667,1.501000\n44260.083333,1.502000\n"
-                                          "44260.125000,1.503000\n");
+    EXPECT_EQ(ler("DADOSOBSERVADOS.TXT"),
+              "44260.000000,1.500000\n44260.041667,1.501000\n44260.083333,1.502000\n"
+              "44260.125000,1.503000\n");
     EXPECT_EQ(ler("DADOSOBSERVADOSPORDATA.TXT"), "44260.041667,1.501000\n44260.083333,1.502000\n");
 }
 
 TEST_F(JanelaAnalise, ConstituentListShowsPeriodsPhaseCorrectionsAndUse)
 {
-    exec("INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMFREQUENCIA, NCMTIPO, NCMCORRECAOFASE) VALUES "
-         "(901, 'TESTE', 28.984104, '0', -0.25)");
+    exec(
+        "INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMFREQUENCIA, NCMTIPO, NCMCORRECAOFASE) VALUES "
+        "(901, 'TESTE', 28.984104, '0', -0.25)");
     TfrmConstantesHarmonicas j;
     j.show();
     QApplication::processEvents();
@@ -209,18 +212,32 @@ TEST_F(JanelaAnalise, ConstituentListShowsPeriodsPhaseCorrectionsAndUse)
     EXPECT_EQ(g->item(t, 2)->text(), "12.4206013");
     EXPECT_EQ(g->item(t, 4)->text(), "-90.000");
     EXPECT_EQ(g->item(t, 5)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(g->item(linha.at("M2"), 5)->checkState(), Qt::Checked);  // type '1'
+    EXPECT_EQ(g->item(linha.at("M2"), 5)->checkState(), Qt::Checked);   // type '1'
     EXPECT_EQ(g->item(linha.at("2SK5"), 5)->checkState(), Qt::Checked); // type '2'
-    EXPECT_TRUE(testsupport::showAndCheckLayout(&j).isEmpty()) << testsupport::showAndCheckLayout(&j).join("\n").toStdString();
+    EXPECT_TRUE(testsupport::showAndCheckLayout(&j).isEmpty())
+        << testsupport::showAndCheckLayout(&j).join("\n").toStdString();
 }
 
+// Also the pictures "tide_analysis_parameters.png" and "tide_analysis_results.png"
+// in the test's folder (offscreen, or under Xvfb).
 TEST_F(JanelaAnalise, LayoutWithResultsOnEveryPage)
 {
     novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
-    resultados(3);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 289, 5);
+    exec("INSERT INTO INFEREANALISEMARE VALUES (10, 49, 51, 0.27, 12.5)");
+    exec("UPDATE ANALISEMARE SET ANMNIVELMEDIO=0.812");
+    resultados(4);
     abre();
     const QStringList p = testsupport::showAndCheckLayout(w.get());
     EXPECT_TRUE(p.isEmpty()) << p.join("\n").toStdString();
+    const auto foto = [this](QWidget* pagina, const char* nome) {
+        w->pgcPrincipal->setCurrentWidget(w->tabAnalise);
+        w->pgcAnalise->setCurrentWidget(pagina);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().toImage().save(QString::fromLatin1(nome))) << nome;
+    };
+    foto(w->tabParametros, "tide_analysis_parameters.png");
+    foto(w->tabResultados, "tide_analysis_results.png");
 }
 
 } // namespace
