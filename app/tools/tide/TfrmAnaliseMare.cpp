@@ -480,6 +480,20 @@ void TfrmAnaliseMare::defineEventosDados()
         defineFormato(qryInferencias, "IAMDIFFASE", "#0.00");
     };
     qryInferencias.BeforePost = [this](corvane::SqlDataset&) { inferenciaBeforePost(); };
+    // A new analysed constituent clears the inferred one chosen for the old.
+    qryInferencias.AddDataLink([this](DataEvent e, int) {
+        if (!qryInferencias.Active() || qryInferencias.IsEmpty())
+            return;
+        const QVariant analisada = qryInferencias.FieldByName(QStringLiteral("IAMCONSTANALISADA")).Value();
+        if (e == DataEvent::FieldChanged && corvane::isEditing(qryInferencias) && analisada != analisadaAnterior_) {
+            analisadaAnterior_ = analisada;
+            TField& inferida = qryInferencias.FieldByName(QStringLiteral("IAMCONSTINFERIDA"));
+            if (!inferida.IsNull())
+                inferida.Clear();
+        } else if (e != DataEvent::FieldChanged) {
+            analisadaAnterior_ = analisada;
+        }
+    });
     // The frequencies of the constituents follow a stored row.
     qryInferencias.AfterPost = [this](corvane::SqlDataset& ds) { ds.Requery(); };
     qryAguasRasas.OnNewRecord = [this](corvane::SqlDataset& ds) {

@@ -100,4 +100,6 @@ private:
     void mostraDataMedia();
     void inferenciaBeforePost();
     void aguaRasaBeforePost();
+    // The analysed constituent of the inference row before the edit.
+    QVariant analisadaAnterior_;
 };

@@ -4,6 +4,7 @@
 // checks of the inference and shallow-water rows, the two graph files; and
 // the constituent list with its period, phase correction and check column.
 #include "DatabaseError.h"
+#include "FileDialogs.h"
 #include "GraphProgram.h"
 #include "LayoutCheck.h"
 #include "MessageDlg.h"
@@ -172,6 +173,73 @@ TEST_F(JanelaAnalise, InferenceAndShallowWaterRowsAreChecked)
     EXPECT_EQ(erroPost(inf), "");
     EXPECT_EQ(nivel(w->btnRemoveInferencia), alFull);
     EXPECT_NEAR(inf.FieldByName("FREQINFERIDA").AsFloat(), 30.082137264 / 360, 1e-12);
+}
+
+TEST_F(JanelaAnalise, RunFocusesTheFailingEditThenStoresAndLocksTheAnalysis)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 289, 5);
+    exec("UPDATE ANALISEMARE SET ANMLATITUDE=NULL, ESTID=NULL");
+    abre();
+    // Showing the window adopted the analysis without a study.
+    EXPECT_EQ(valor("SELECT ESTID FROM ANALISEMARE WHERE ANMID=10"), "1");
+    w->btnAnalisa->click();
+    EXPECT_EQ(caixas.last(), "A latitude é de preenchimento obrigatório");
+    EXPECT_EQ(w->focusWidget(), w->txtLatitude);
+    EXPECT_TRUE(chamadas().empty());
+
+    exec("UPDATE ANALISEMARE SET ANMLATITUDE=-22.9");
+    w->tblAnaliseMare.Requery();
+    tidetest::resposta().konResult = {216, 42, 49};
+    tidetest::resposta().amp = {0.7, 0.5, 0.2};
+    tidetest::resposta().fase = {0, 90, 100};
+    w->btnAnalisa->click();
+    EXPECT_EQ(caixas.last(), "Analise concluída. ");
+    EXPECT_EQ(w->qryResultados.RecordCount(), 2);
+    EXPECT_EQ(w->txtNivelMedio->text(), "0.7000");
+    EXPECT_EQ(nivel(w->tabParametros), alReadOnly);
+    EXPECT_TRUE(w->navAnaliseMare->UserButton(1)->Enabled());
+}
+
+TEST_F(JanelaAnalise, ImportThroughTheWindowKeepsTheMeasurementsOnAFailingLine)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 3, 60);
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    const QString arquivo = dir_.path("medido.txt");
+    shelltest::writeFile(arquivo, "05 03 2021 4 1.1\r\n05 03 2021 5 1.2\r\n5\r\n");
+    TFileDialogZv::setHook([arquivo](TFileDialogZv& d) {
+        d.setFileName(arquivo);
+        return true;
+    });
+    abre();
+    for (int r : {int(mrYes), int(mrNo)}) {
+        resposta = r;
+        caixas.clear();
+        w->btnImportaDadosMedidos->click();
+        EXPECT_EQ(caixas, QStringList({"Remove os dados já existentes?",
+                                       "Arquivo com formato incorreto. Erro encontrado na linha 3."}));
+        EXPECT_EQ(w->qryMedicoes.RecordCount(), 3);
+    }
+    shelltest::writeFile(arquivo, "05 03 2021 4 1.1\n");
+    w->btnImportaDadosMedidos->click();
+    EXPECT_EQ(w->qryMedicoes.RecordCount(), 4);
+    EXPECT_EQ(valor("SELECT MAX(MDMPOSICAO) FROM MEDICOES_MARE WHERE ANMID=10"), "4");
+    TFileDialogZv::setHook({});
+}
+
+TEST_F(JanelaAnalise, NewAnalysedConstituentClearsTheInferredOne)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    exec("INSERT INTO INFEREANALISEMARE VALUES (10, 49, 51, 0.27, 12.5)");
+    abre();
+    auto& inf = w->qryInferencias;
+    inf.Edit();
+    inf.FieldByName("IAMRELAMPLITUDE").setValue(0.3);
+    EXPECT_FALSE(inf.FieldByName("IAMCONSTINFERIDA").IsNull());
+    inf.FieldByName("IAMCONSTANALISADA").setValue(18);
+    EXPECT_TRUE(inf.FieldByName("IAMCONSTINFERIDA").IsNull());
+    inf.Cancel();
 }
 
 TEST_F(JanelaAnalise, GraphButtonsWriteTheSeriesFiles)
