@@ -447,6 +447,15 @@ void TfrmAnaliseMare::defineEventosDados()
         ds.FieldByName(QStringLiteral("ANMCRITERIORAYLEIGH")).setValue(1.0);
         ds.FieldByName(QStringLiteral("ESTID")).setValue(dmKqz ? dmKqz->EstudoID() : 0);
     };
+    // Only the measurements go with their analysis through the schema; the
+    // other detail rows of a deleted analysis are removed with it.
+    tblAnaliseMare.BeforeDelete = [this](corvane::SqlDataset&) { analiseRemovida_ = analiseAtual(); };
+    tblAnaliseMare.AfterDelete = [this](corvane::SqlDataset&) {
+        for (const char* tabela : {"RESULANALISEMARE", "INFEREANALISEMARE", "CONSTAGUARASA_ANALISEMARE"})
+            ExecutaSqlMare(QStringLiteral("DELETE FROM %1 WHERE ANMID=:ANMID").arg(QLatin1String(tabela)),
+                           {{"ANMID", analiseRemovida_}});
+        analiseRemovida_ = 0;
+    };
     tblAnaliseMare.AfterInsert = [this](corvane::SqlDataset&) {
         pgcPrincipal->setCurrentWidget(tabAnalise);
         pgcAnalise->setCurrentWidget(tabParametros);

@@ -102,4 +102,5 @@ private:
     void aguaRasaBeforePost();
     // The analysed constituent of the inference row before the edit.
     QVariant analisadaAnterior_;
+    int analiseRemovida_ = 0;
 };

@@ -242,6 +242,23 @@ TEST_F(JanelaAnalise, NewAnalysedConstituentClearsTheInferredOne)
     inf.Cancel();
 }
 
+TEST_F(JanelaAnalise, DeletedAnalysisTakesItsDetailRowsAlong)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    novaAnalise(11, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    for (int id : {10, 11}) {
+        medicoes(id, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 3, 60);
+        exec(QStringLiteral("INSERT INTO RESULANALISEMARE VALUES (%1, 42, 0.1, 10)").arg(id));
+        exec(QStringLiteral("INSERT INTO INFEREANALISEMARE VALUES (%1, 49, 51, 0.27, 12.5)").arg(id));
+        exec(QStringLiteral("INSERT INTO CONSTAGUARASA_ANALISEMARE VALUES (%1, 76, 42)").arg(id));
+    }
+    abre();
+    ASSERT_TRUE(w->tblAnaliseMare.Locate("ANMID", {10}));
+    w->tblAnaliseMare.Delete();
+    for (const char* t : {"MEDICOES_MARE", "RESULANALISEMARE", "INFEREANALISEMARE", "CONSTAGUARASA_ANALISEMARE"})
+        EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT ANMID) FROM %1").arg(t)), "11") << t;
+}
+
 TEST_F(JanelaAnalise, GraphButtonsWriteTheSeriesFiles)
 {
     novaAnalise(10, QDate(2021, 3, 5), 1, QDate(2021, 3, 5), 2);
