@@ -312,7 +312,11 @@ TEST_F(JanelaAnalise, LayoutWithResultsOnEveryPage)
     exec("INSERT INTO INFEREANALISEMARE VALUES (10, 49, 51, 0.27, 12.5)");
     exec("UPDATE ANALISEMARE SET ANMNIVELMEDIO=0.812");
     resultados(4);
+    FormatoPrograma().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
     abre();
+    // The middle of the period, shown only.
+    EXPECT_EQ(w->txtDataMedia->text(), "05/03/2021");
+    EXPECT_EQ(w->txtHoraMedia->text(), "12");
     const QStringList p = testsupport::showAndCheckLayout(w.get());
     EXPECT_TRUE(p.isEmpty()) << p.join("\n").toStdString();
     const auto foto = [this](QWidget* pagina, const char* nome) {
