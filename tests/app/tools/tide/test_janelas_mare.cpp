@@ -313,6 +313,7 @@ TEST_F(JanelaAnalise, LayoutWithResultsOnEveryPage)
     exec("UPDATE ANALISEMARE SET ANMNIVELMEDIO=0.812");
     resultados(4);
     FormatoPrograma().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    FormatoPrograma().DateSeparator = QLatin1Char('/');
     abre();
     // The middle of the period, shown only.
     EXPECT_EQ(w->txtDataMedia->text(), "05/03/2021");
