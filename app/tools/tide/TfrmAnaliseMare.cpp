@@ -11,15 +11,14 @@
 #include "ShellState.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "TextFileLines.h"
 #include "TideSql.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,24 +86,6 @@ void defineFormato(TADOQueryZv& q, const char* campo, const char* formato)
 {
     if (TField* f = q.FindField(QString::fromLatin1(campo)))
         f->setDisplayFormat(QString::fromLatin1(formato));
-}
-
-// A text file read whole: UTF-8, or Windows-1252 when it is not valid UTF-8.
-QStringList linhasDoArquivo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw corvane::ComponentError(txt("Não foi possível abrir o arquivo %1.").arg(arquivo));
-    const QByteArray bytes = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8(bytes);
-    if (utf8.hasError())
-        texto = QStringDecoder(QStringDecoder::Latin1)(bytes);
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    return linhas;
 }
 
 } // namespace
@@ -710,7 +691,9 @@ void TfrmAnaliseMare::btnImportaDadosMedidosClick()
     TFileDialogZv& dlg = corvane::dmResources().dlgAbreArquivo;
     if (!dlg.Execute(this))
         return;
-    const QStringList linhas = linhasDoArquivo(dlg.FileName());
+    QStringList linhas;
+    if (!readUserTextLines(dlg.FileName(), linhas))
+        throw corvane::ComponentError(txt("Não foi possível abrir o arquivo %1.").arg(dlg.FileName()));
     corvane::postPendingEdit(tblAnaliseMare);
     const int id = analiseAtual();
     if (!id)
