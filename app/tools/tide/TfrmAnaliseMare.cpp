@@ -234,6 +234,8 @@ QWidget* TfrmAnaliseMare::criaDadosObservados()
     btnInsereDadoMedido = botao(tabDadosObservados, "btnInsereDadoMedido", "Insere", "Insere um valor medido");
     btnRemoveDadoMedido = botao(tabDadosObservados, "btnRemoveDadoMedido", "Remove", "Remove o valor medido");
     btnGeraGrafico = botao(tabDadosObservados, "btnGeraGrafico", "Gráfico", "Gráfico dos valores medidos");
+    // A graph reads only: it stays usable while the analysis is read-only.
+    btnGeraGrafico->setActionType(atRead);
     for (auto* x : {btnImportaDadosMedidos, btnInsereDadoMedido, btnRemoveDadoMedido, btnGeraGrafico})
         b->addWidget(x);
     b->addStretch(1);
@@ -274,6 +276,7 @@ QWidget* TfrmAnaliseMare::criaParametros()
         s->setRange(0, 23);
     btnGeraGraficoNoIntervalo =
         botao(tabParametros, "btnGeraGraficoNoIntervalo", "Gráfico do Período", "Gráfico das medições do período");
+    btnGeraGraficoNoIntervalo->setActionType(atRead);
     txtDataMedia = new TEditZv(tabParametros);
     txtDataMedia->setObjectName(QStringLiteral("txtDataMedia"));
     txtDataMedia->setReadOnly(true);
@@ -555,6 +558,11 @@ void TfrmAnaliseMare::formCorvaneShow()
         q->Open();
     pgcPrincipal->setCurrentWidget(tabAnalise);
     pgcAnalise->setCurrentWidget(tabParametros);
+    // Dates typed in the program's short date format.
+    QString padrao = FormatoPrograma().ShortDateFormat;
+    padrao.replace(QLatin1Char('m'), QLatin1Char('M')).replace(QLatin1Char('/'), FormatoPrograma().DateSeparator);
+    for (TDBDateEditZv* d : {dtpDataInicial, dtpDataFinal})
+        d->setDisplayFormat(padrao);
     const QString fase = dmKqz->TipoFase() == 1 ? txt("Fase (grau)") : txt("Fase (rad)");
     auto colunas = grdResultados->Columns();
     colunas.back().Caption = fase;

@@ -98,6 +98,9 @@ TEST_F(JanelaAnalise, ResultRowsMakeTheAnalysisReadOnlyUntilEdita)
         EXPECT_EQ(nivel(w->txtLatitude), c.nivel) << c.linhas;
         EXPECT_EQ(nivel(w->tabDadosObservados), c.nivel) << c.linhas;
         EXPECT_EQ(w->navAnaliseMare->UserButton(1)->Enabled(), c.edita) << c.linhas;
+        // Graphs only read: usable on a read-only analysis.
+        EXPECT_TRUE(w->btnGeraGraficoNoIntervalo->isEnabled()) << c.linhas;
+        EXPECT_EQ(w->txtIntervalo->isReadOnly(), c.nivel != alFull) << c.linhas;
         EXPECT_EQ(w->lblTotal->text(), QStringLiteral("Total: %1").arg(c.linhas));
     }
     resposta = mrNo;
