@@ -245,8 +245,9 @@ TEST_F(AnaliseMareRun, EngineCodeKeepsThePreviousResults)
     EXPECT_NEAR(valor("SELECT ANMNIVELMEDIO FROM ANALISEMARE WHERE ANMID=10").toDouble(), 0.3, 1e-12);
 
     // A result that cannot be stored leaves the previous ones whole.
-    module_->bdKqzADO.ExecuteNative("CREATE TRIGGER recusa BEFORE INSERT ON RESULANALISEMARE WHEN "
-                                    "NEW.RAMCONSTANTE=49 BEGIN SELECT RAISE(ABORT, 'recusada'); END");
+    module_->bdKqzADO.ExecuteNative(
+        "CREATE TRIGGER recusa BEFORE INSERT ON RESULANALISEMARE WHEN "
+        "NEW.RAMCONSTANTE=49 BEGIN SELECT RAISE(ABORT, 'recusada'); END");
     resposta() = {ANALISE_OK, {216, 42, 49}, {0.9, 0.7, 0.1}, {0, 10, 20}};
     EXPECT_THROW(ExecutaAnaliseMare(10, false), std::exception);
     EXPECT_EQ(valor("SELECT GROUP_CONCAT(RAMCONSTANTE||':'||RAMAMPLITUDE) FROM RESULANALISEMARE WHERE ANMID=10"),
