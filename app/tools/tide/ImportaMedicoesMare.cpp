@@ -45,8 +45,9 @@ QString ordemData(const QString& padrao)
     return ordem.size() == 3 ? ordem : QStringLiteral("dmy");
 }
 
-// A date and time in the user's regional format ("05/03/2021 13:30").
-QDateTime dataHoraRegional(const QString& texto)
+} // namespace
+
+QDateTime LeDataHoraRegional(const QString& texto)
 {
     const TFormatSettings& fs = FormatSettings();
     const QStringList partes = texto.simplified().split(QLatin1Char(' '));
@@ -76,9 +77,11 @@ QDateTime dataHoraRegional(const QString& texto)
     return QDateTime(data, hora, Qt::UTC);
 }
 
+namespace {
+
 std::optional<TLinhaMedicaoMare> formaB(const QString& linha)
 {
-    const QDateTime t = dataHoraRegional(GetField(linha, 1) + QLatin1Char(' ') + GetField(linha, 2));
+    const QDateTime t = LeDataHoraRegional(GetField(linha, 1) + QLatin1Char(' ') + GetField(linha, 2));
     if (!t.isValid())
         return std::nullopt;
     try {

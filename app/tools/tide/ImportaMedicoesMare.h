@@ -16,6 +16,10 @@ struct TLinhaMedicaoMare {
     double nivel = 0;
 };
 
+// A date and time in the user's regional date and time format ("05/03/2021
+// 13:30"); an invalid value when the text is not one.
+QDateTime LeDataHoraRegional(const QString& texto);
+
 // The measurement of one line; nothing when it fits neither form.
 std::optional<TLinhaMedicaoMare> LeLinhaMedicaoMare(const QString& linha);
 

@@ -8,6 +8,7 @@
 #include "FileDialogs.h"
 #include "GraficoSerieMare.h"
 #include "ImportaMedicoesMare.h"
+#include "JetSql.h"
 #include "ShellState.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
@@ -458,6 +459,18 @@ void TfrmAnaliseMare::defineEventosDados()
                               .toInt();
         ds.FieldByName(QStringLiteral("ANMID")).setValue(analiseAtual());
         ds.FieldByName(QStringLiteral("MDMPOSICAO")).setValue(maior + 1);
+    };
+    // A date typed or pasted in the user's format is stored as the database keeps dates.
+    qryMedicoes.BeforePost = [](corvane::SqlDataset& ds) {
+        TField& data = ds.FieldByName(QStringLiteral("MDMDATA"));
+        const QVariant v = data.Value();
+        if (v.isNull() || v.metaType().id() == QMetaType::QDateTime ||
+            corvane::parseSqlDateTime(v.toString()).isValid())
+            return;
+        const QDateTime t = LeDataHoraRegional(v.toString());
+        if (!t.isValid())
+            throw corvane::ComponentError(txt("'%1' não é uma data válida.").arg(v.toString()));
+        data.setValue(corvane::sqlDateTimeText(t));
     };
     qryMedicoes.AfterOpen = [this](corvane::SqlDataset&) {
         defineFormato(qryMedicoes, "MDMDATA", "dd/mm/yyyy hh:nn");

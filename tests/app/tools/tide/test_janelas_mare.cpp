@@ -13,6 +13,7 @@
 #include "TideFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QTableWidget>
@@ -132,6 +133,30 @@ TEST_F(JanelaAnalise, RemovedMeasurementLeavesConsecutivePositions)
     w->btnInsereDadoMedidoClick();
     EXPECT_EQ(w->qryMedicoes.FieldByName("MDMPOSICAO").AsInteger(), 5);
     w->qryMedicoes.Cancel();
+}
+
+TEST_F(JanelaAnalise, PastedMeasurementsFollowTheStoredOnes)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 2, 60);
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    FormatSettings().DateSeparator = QLatin1Char('/');
+    FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    abre();
+    ASSERT_TRUE(w->grdMedicoes->AllowPaste());
+    resposta = mrNo; // keep the stored rows
+    QApplication::clipboard()->setText("05/03/2021 13:30\t1.25\n32/03/2021 14:00\t9\n05/03/2021 14:30\t1.5\n");
+    w->grdMedicoes->PasteFromClipboard();
+    EXPECT_EQ(caixas.last(), "1 linha(s) não puderam ser coladas.");
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(MDMPOSICAO||'='||MDMDATA||'='||MDMNIVEL, ';') FROM (SELECT * FROM "
+                    "MEDICOES_MARE WHERE ANMID=10 ORDER BY MDMPOSICAO)"),
+              "1=2021-03-05 00:00:00=1.0;2=2021-03-05 01:00:00=1.001;3=2021-03-05 13:30:00=1.25;"
+              "4=2021-03-05 14:30:00=1.5");
+    // A date typed in the date editor is stored as the database keeps dates.
+    w->tblAnaliseMare.Edit();
+    w->dtpDataInicial->setDate(QDate(2021, 3, 4));
+    w->tblAnaliseMare.Post();
+    EXPECT_EQ(valor("SELECT ANMDATAINICIAL FROM ANALISEMARE WHERE ANMID=10"), "2021-03-04 00:00:00");
 }
 
 TEST_F(JanelaAnalise, InferenceAndShallowWaterRowsAreChecked)
