@@ -382,6 +382,9 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
         // user goes on.
         answer({mrYes, mrYes});
         clica(achado<QAbstractButton>(h, "btnVerificar"));
+        // The verification's last word comes when its checks end (later on
+        // a loaded machine).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() >= 3; }, 20000)) << caixas().toStdString();
         ASSERT_EQ(boxes.size(), 3) << caixas().toStdString();
         EXPECT_TRUE(boxes[0].contains("canto estagnado")) << caixas().toStdString();
         EXPECT_TRUE(boxes[1].startsWith("Valor na condição Inicial tem diferença superior a 10%"));
