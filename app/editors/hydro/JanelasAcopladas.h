@@ -17,14 +17,6 @@
 
 enum class JanelaAcoplada { Qualidade, SedimentoNaoCoesivo, SedimentoCoesivo, Hidro1D, GeracaoOndas };
 
-// Message numbers of the end-of-run relay.
-namespace MsgHidro {
-constexpr int FimExecucao = 1025;
-constexpr int EstadoFinal = 1053;
-constexpr int FimExecucaoOndas = 1056;
-constexpr int Fecha = 1062;
-} // namespace MsgHidro
-
 class JanelasAcopladas {
 public:
     // The program-wide registry the coupled windows register in.

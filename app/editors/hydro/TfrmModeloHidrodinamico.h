@@ -7,6 +7,7 @@
 #include "ExecucaoHidro.h"
 #include "ListaEstacaoJanela.h"
 #include "ListasTempos.h"
+#include "MensagensExecucao.h"
 #include "Navzv.h"
 #include "PaginaHidro.h"
 #include "PlainButtons.h"
@@ -23,7 +24,7 @@
 #include <memory>
 #include <vector>
 
-class TfrmModeloHidrodinamico : public TformCorvane, public TJanelaHidro {
+class TfrmModeloHidrodinamico : public TformCorvane, public TJanelaHidro, private TJanelaExecucao {
     Q_OBJECT
 public:
     explicit TfrmModeloHidrodinamico(QWidget* owner = nullptr);
@@ -153,10 +154,10 @@ public:
     // (32769-32772, up or down) into the running thread's mailbox and returns
     // at once (set by the run start to the thread's AjustaSolver).
     std::function<void(int msg, bool up)> ajustaSolver;
-    void gauTolConvMinClick(bool up) { ajusta(32769, up); }
-    void gauTolPermMinClick(bool up) { ajusta(32770, up); }
-    void gauNumTermosClick(bool up) { ajusta(32771, up); }
-    void gauPassoTempoClick(bool up) { ajusta(32772, up); }
+    void gauTolConvMinClick(bool up) { ajusta(ModelMessage::AjusteTolConvergencia, up); }
+    void gauTolPermMinClick(bool up) { ajusta(ModelMessage::AjusteTolPermanencia, up); }
+    void gauNumTermosClick(bool up) { ajusta(ModelMessage::AjusteNumTermos, up); }
+    void gauPassoTempoClick(bool up) { ajusta(ModelMessage::AjustePassoTempo, up); }
 
     // The run-parameters dialog of the run start.
     class dlgEscolheSolver* solverDialog();
@@ -174,7 +175,7 @@ public:
     // import from a result) usable or denied: the 3D ones only when the
     // model computes velocity profiles. Their pages' own conditions still
     // hold (the interface level is the window's, the access level theirs).
-    void HabilitaBotoesResultado(bool habilita);
+    void HabilitaBotoesResultado(bool habilita) override;
     // Starts the node-list thread for a mesh of `totalNos` nodes; its list
     // (message 1071) fills the node combos (tests replace it).
     std::function<void(int totalNos)> iniciaListaNos;
@@ -200,7 +201,7 @@ public:
 
     // An error or warning of a run: the pages of the control its code names
     // become current and it gets the focus, then the text is shown.
-    void MostraErroExecucao(const QString& texto, int codigo, bool aviso);
+    void MostraErroExecucao(const QString& texto, int codigo, bool aviso) override;
     // The control an error code names, when its page exists.
     QWidget* ControleDoCodigo(int codigo) const;
     // Message boxes of the errors and warnings (replaceable in tests).
@@ -245,16 +246,22 @@ private:
             ajustaSolver(msg, up);
     }
     void buildRunPages();
-    void inicioExecucao();
+    // The run messages: the framework's handlers, then the window's own.
+    void registraMensagens();
+    void inicioExecucao() override;
     void rotulosSolver();
-    void progresso(const std::shared_ptr<void>& status);
-    void resultadosParciais(const std::shared_ptr<void>& status);
+    void progresso(const std::shared_ptr<void>& status) override;
+    void resultadosParciais(const std::shared_ptr<void>& status) override;
     int posicaoGauge(double t) const;
-    void fimExecucao(const std::shared_ptr<void>& status);
+    void fimExecucao(const std::shared_ptr<void>& status) override;
     void gravaEstadoFinal(const QString& estado);
     void relayFim(const QString& estado, const std::shared_ptr<void>& bloco);
-    void erroExecucao(const std::shared_ptr<struct TStatusModelo>& status, int codigo);
-    bool perguntaModelo(const std::shared_ptr<TStatusModelo>& status, int codigo);
+    void erroExecucao(const TBlocoStatus& status, int codigo) override;
+    bool perguntaModelo(const TBlocoStatus& status, int codigo) override;
+    void fimVerificacao(bool semExecucao, bool comErro) override;
+    void inicioVerificacao() override;
+    void lendoInformacoes() override;
+    void gerandoBase() override;
     void estadoDeAcoplado(const QString& estado);
     void progressoOndas(const std::shared_ptr<TStatusModelo>& status);
     void inicioOndas(int passos);
@@ -300,6 +307,7 @@ private:
     bool permiteInserir = false;
     bool inserindoAoGravar_ = false;
     std::unique_ptr<TExecucaoHidro> execucao_;
+    TMensagensExecucao mensagens_;
     class QDialog* dlgVerificando = nullptr;
     std::vector<QVariant> vistos_; // the record's values as the pages last saw them
     bool editavel_ = true;

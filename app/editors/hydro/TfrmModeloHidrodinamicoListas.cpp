@@ -6,6 +6,7 @@
 #include "DialogoGrapherPerfil.h"
 #include "GraficosJanela.h"
 #include "MessageDlg.h"
+#include "ModelMessages.h"
 #include "PaginaFronteira.h"
 #include "PaginaModelosAcoplados.h"
 #include "PaginaSerieNodal.h"
@@ -54,7 +55,9 @@ void TfrmModeloHidrodinamico::reabreListaAcoplados(int mensagem)
     auto* p = paginaDe<TPaginaModelosAcoplados>();
     if (!p)
         return;
-    TADOQueryZv& lista = mensagem == 1042 ? p->sqlModQual : mensagem == 1051 ? p->sqlTolvikmento : p->sqlModSedCoesivo;
+    TADOQueryZv& lista = mensagem == ModelMessage::ListaQualidadeMudou   ? p->sqlModQual
+                         : mensagem == ModelMessage::ListaSedimentoMudou ? p->sqlTolvikmento
+                                                                         : p->sqlModSedCoesivo;
     lista.Close();
     lista.Open();
 }
