@@ -38,7 +38,7 @@ void RegistraMensagensBase(TMensagensExecucao& tabela, TJanelaExecucao& janela)
         return status ? status->msg : QString();
     };
     tabela.define(MM::FimExecucao, [&janela](M& m) { janela.fimExecucao(m.rawBlock()); });
-    tabela.define({MM::Erro, MM::ErroLeitura},
+    tabela.define({MM::Erro, MM::ErroVerificacao},
                   [&janela, codigo](M& m) { janela.erroExecucao(m.block<TStatusModelo>(), codigo(m)); });
     tabela.define(MM::ResultadosParciais, [&janela](M& m) { janela.resultadosParciais(m.rawBlock()); });
     tabela.define(MM::Aviso, [&janela, codigo, texto](M& m) { janela.MostraErroExecucao(texto(m), codigo(m), true); });

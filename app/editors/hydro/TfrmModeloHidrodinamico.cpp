@@ -336,7 +336,7 @@ void TfrmModeloHidrodinamico::buildEditPage()
     };
 }
 
-// The window that asked this one to step back (1076) gets 1077, when its
+// The window that asked this one to step back (Recua) gets VemParaFrente, when its
 // handle names one of the program's open windows (anything else is ignored).
 void TfrmModeloHidrodinamico::AvisaRecuo(std::intptr_t janela)
 {

@@ -10,6 +10,7 @@
 #include "MensagensExecucao.h"
 #include "Navzv.h"
 #include "PaginaHidro.h"
+#include "PaginasExecucao.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "TADOTableZV.h"
@@ -117,7 +118,7 @@ public:
     std::function<void(int malid, int mdhid)> mostraMalhaHidro;
     // Closes the mesh view when it is shown (on closing this window).
     std::function<void()> fechaMalha;
-    // 1076's answer: message 1077 to the window whose handle came with it.
+    // The answer to Recua: VemParaFrente to the window whose handle came with it.
     void AvisaRecuo(std::intptr_t janela);
     // ---- run control
     // "Executa...": the run dialog, its write-back of a continuation, the start.
@@ -151,7 +152,7 @@ public:
     QWidget* tabFimexecucao = nullptr;
 
     // The tuning up-downs of the progress page: each click puts one request
-    // (32769-32772, up or down) into the running thread's mailbox and returns
+    // (ModelMessage::Ajuste..., up or down) into the running thread's mailbox and returns
     // at once (set by the run start to the thread's AjustaSolver).
     std::function<void(int msg, bool up)> ajustaSolver;
     void gauTolConvMinClick(bool up) { ajusta(ModelMessage::AjusteTolConvergencia, up); }
@@ -162,7 +163,8 @@ public:
     // The run-parameters dialog of the run start.
     class dlgEscolheSolver* solverDialog();
 
-    // The result-time lists the run keeps in step (1029, 1030, 1046, 1069),
+    // The result-time lists the run keeps in step (TemposGuardadosMH, ResultadoEspacial,
+    // ResultadoEstacoes, ListaTempos),
     // rebuilt from the results folder when another model becomes current.
     ListasTempos listasTempos;
     void AtualizaTemposResultado();
@@ -177,7 +179,7 @@ public:
     // hold (the interface level is the window's, the access level theirs).
     void HabilitaBotoesResultado(bool habilita) override;
     // Starts the node-list thread for a mesh of `totalNos` nodes; its list
-    // (message 1071) fills the node combos (tests replace it).
+    // (ListaNosMalha) fills the node combos (tests replace it).
     std::function<void(int totalNos)> iniciaListaNos;
     // The receiver of the list still being built (null when none).
     QPointer<TReceptorListaEstacao> listaEstacaoPendente() const { return receptorListaEstacao_; }
@@ -266,11 +268,12 @@ private:
     void progressoOndas(const std::shared_ptr<TStatusModelo>& status);
     void inicioOndas(int passos);
     void mostraPaginasDe(QWidget* controle);
-    // 1075: the boundary nodes of the block alone on the land or open list.
+    // ListaNos: the boundary nodes of the block alone on the land or open list.
     void mostraNosFronteira(const std::shared_ptr<std::vector<int>>& nos, bool terra);
-    // 1071: the node combos of the result pages and of the graph dialog.
+    // ListaNosMalha: the node combos of the result pages and of the graph dialog.
     void preencheListaNos(const QStringList& nos);
-    // 1042, 1051, 1072: a coupled editor changed the models of one list.
+    // ListaQualidadeMudou, ListaSedimentoMudou, ListaSedCoesivoMudou: a coupled
+    // editor changed the models of one list.
     void reabreListaAcoplados(int mensagem);
     void nivelSubDiretorio(TAccessLevel nivel);
 
@@ -308,6 +311,7 @@ private:
     bool inserindoAoGravar_ = false;
     std::unique_ptr<TExecucaoHidro> execucao_;
     TMensagensExecucao mensagens_;
+    TPaginaFim paginaFim_;
     class QDialog* dlgVerificando = nullptr;
     std::vector<QVariant> vistos_; // the record's values as the pages last saw them
     bool editavel_ = true;

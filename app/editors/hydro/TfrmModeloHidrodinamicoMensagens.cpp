@@ -10,6 +10,7 @@
 #include "ListaEstacaoJanela.h"
 #include "MensagensExecucao.h"
 #include "ModelMessages.h"
+#include "PaginasExecucao.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -40,12 +41,6 @@ void gravaEstado(const char* sql, int id, const QString& estado)
     q.SetParam(QStringLiteral("ESTADO"), estado);
     q.SetParam(QStringLiteral("ID"), id);
     q.ExecSQL();
-}
-
-QString tempos(double decorrido, const QString& restante)
-{
-    return Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempos: Decorrido = %s ; Restante = %s")),
-                  {FormataDuracao(decorrido), restante});
 }
 
 QString exp1(double v)
@@ -291,8 +286,7 @@ void TfrmModeloHidrodinamico::estadoDeAcoplado(const QString& estado)
 
 int TfrmModeloHidrodinamico::posicaoGauge(double t) const
 {
-    const double span = registro_.tempoFinal - registro_.tempoInicial;
-    return span != 0 ? static_cast<int>(Round((t - registro_.tempoInicial) / span * 1000)) : gauExecuta->value();
+    return PosicaoGauge(t, registro_.tempoInicial, registro_.tempoFinal, gauExecuta->value());
 }
 
 QString TextoCourant(double maximo, double medio)
@@ -308,7 +302,7 @@ void TfrmModeloHidrodinamico::inicioExecucao()
     boknavegacao->setCurrentWidget(tabExecuta);
     gauExecuta->setValue(posicaoGauge(tempoComecoExec));
     lblExecutandoomodeloh->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Executando MH")));
-    lblTempo->setText(tempos(0, QString()));
+    lblTempo->setText(TextoTempos(0, QString()));
     rotulosSolver();
     lblDesempenhoGanho->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")));
     lblCourant->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Num. Courant: ")));
@@ -358,7 +352,7 @@ void TfrmModeloHidrodinamico::progresso(const std::shared_ptr<void>& bloco)
         gauExecuta->setValue(posicaoGauge(s.tempo));
     lblExecutandoomodeloh->setText(s.msg);
     lblCourant->setText(TextoCourant(s.CourantMaximo, s.CourantMedio));
-    lblTempo->setText(tempos(s.tempoExecucao * 0.001, FormataDuracao(s.tempoRestante)));
+    lblTempo->setText(TextoTempos(s.tempoExecucao * 0.001, FormataDuracao(s.tempoRestante)));
     if (solverDialog()->GMRES()) {
         lblTolConv->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Convergência =")) + exp1(s.tolConv));
         lblTolPerm->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Permanência =")) + exp1(s.tolPerm));
@@ -413,7 +407,7 @@ void TfrmModeloHidrodinamico::progressoOndas(const std::shared_ptr<TStatusModelo
     if (!status)
         return;
     const double restante = status->desempenho * (gauExecutaMPO->maximum() - gauExecutaMPO->value());
-    lblTempoMPO->setText(tempos(status->tempoExecucao * 0.001, FormataDuracao(restante)));
+    lblTempoMPO->setText(TextoTempos(status->tempoExecucao * 0.001, FormataDuracao(restante)));
     lblExecutandoomodeloMPO->setText(status->msg);
 }
 
@@ -423,7 +417,7 @@ void TfrmModeloHidrodinamico::inicioOndas(int passos)
     EXECUTANDO = true;
     gauExecutaMPO->setRange(0, passos);
     gauExecutaMPO->setValue(0);
-    lblTempoMPO->setText(tempos(0, FormataDuracao(0)));
+    lblTempoMPO->setText(TextoTempos(0, FormataDuracao(0)));
     btnCancelaExecucaoMPO->hide();
 }
 
@@ -432,21 +426,11 @@ void TfrmModeloHidrodinamico::fimExecucao(const std::shared_ptr<void>& bloco)
     EXECUTANDO = false;
     const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
     const QString estado = estadoExec.isEmpty() ? QStringLiteral("OK") : estadoExec;
-    lblFimdaExecuodoMo->setText(
-        estado == QLatin1String("OK")
-            ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Hidrodinâmico"))
-            : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Hidrodinâmico")));
-    if (status) {
-        lblDesempenhoFIm->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")) +
-                                  Format(traduz(QT_TRANSLATE_NOOP("Corvane", "%s segundos/passo tempo")),
-                                         {FormatFloat(QStringLiteral("#0.00"), status->desempenho)}));
-        lblTempoDecorridoFim->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")) +
-                                      FormataDuracao(status->tempoExecucao * 0.001));
-        if (status->desempenho > 0)
-            lblGanhoFIm->setText(
-                Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Ganho: %s x o tempo real")),
-                       {FormatFloat(QStringLiteral("#0.00"), status->passoTempo / status->desempenho)}));
-    }
+    MostraFim(paginaFim_,
+              estado == QLatin1String("OK")
+                  ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Hidrodinâmico"))
+                  : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Hidrodinâmico")),
+              status.get());
     gravaEstadoFinal(estado);
     boknavegacao->setCurrentWidget(tabFimexecucao);
     nivelSubDiretorio(alFull);

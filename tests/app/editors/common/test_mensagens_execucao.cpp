@@ -84,7 +84,7 @@ TEST(MensagensExecucao, GenericMessagesReachTheWindowWithTheirValues)
     const CasoGenerico casos[] = {
         {ModelMessage::FimExecucao, true, 0, 0, "fim 1"},
         {ModelMessage::Erro, true, 0, 12, "erro 12 texto"},
-        {ModelMessage::ErroLeitura, true, 0, 3, "erro 3 texto"},
+        {ModelMessage::ErroVerificacao, true, 0, 3, "erro 3 texto"},
         {ModelMessage::Erro, false, 0, 0, "erro 0 -"},
         {ModelMessage::ResultadosParciais, true, 0, 1, "parciais 1"},
         {ModelMessage::Aviso, true, 0, 7, "mostra texto 7 1"},
