@@ -26,7 +26,7 @@ public:
     // Numbers taken with nothing done: their blocks are released.
     void ignora(std::initializer_list<int> numeros);
     // Whether the number has a handler.
-    bool trata(int numero) const { return tratadores_.count(numero) != 0; }
+    bool temTratador(int numero) const { return tratadores_.count(numero) != 0; }
     // Calls the handler of `e` when it is a window message with one; false
     // otherwise (not a window message, or no handler).
     bool trata(QEvent* e) const;
@@ -63,5 +63,6 @@ public:
     virtual void gerandoBase() = 0;
 };
 
-// The handlers of the messages every model run sends, calling `janela`.
+// The handlers of the messages every model run sends, calling `janela`
+// (the table holds `janela` by reference: the window owns its table).
 void RegistraMensagensBase(TMensagensExecucao& tabela, TJanelaExecucao& janela);

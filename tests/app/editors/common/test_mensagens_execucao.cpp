@@ -143,11 +143,11 @@ TEST(MensagensExecucao, UnregisteredAndIgnoredNumbers)
     // A number without a handler goes on to the window's default handling.
     corvane::sendMessage(&janela, ModelMessage::ProgressoGeraOndas, status(QString()));
     EXPECT_EQ(janela.padrao, 1);
-    EXPECT_FALSE(janela.tabela.trata(ModelMessage::ProgressoGeraOndas));
+    EXPECT_FALSE(janela.tabela.temTratador(ModelMessage::ProgressoGeraOndas));
     // An ignored number is taken: nothing done, nothing passed on.
     corvane::sendMessage(&janela, ModelMessage::CorrenteUniforme);
     EXPECT_EQ(janela.padrao, 1);
-    EXPECT_TRUE(janela.tabela.trata(ModelMessage::CorrenteUniforme));
+    EXPECT_TRUE(janela.tabela.temTratador(ModelMessage::CorrenteUniforme));
     EXPECT_TRUE(janela.chamadas.isEmpty());
     // An event that is not a window message is never taken by the table.
     QEvent outro(QEvent::User);
