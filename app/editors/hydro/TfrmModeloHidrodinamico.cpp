@@ -271,6 +271,7 @@ void TfrmModeloHidrodinamico::buildPages()
     tabExecutaMPO = boknavegacao->widget(5);
     buildEditPage();
     buildRunPages();
+    registraMensagens();
     auto* notas = new QVBoxLayout(tabObservacao);
     memObservacao = new TDBMemoZv(tabObservacao);
     memObservacao->setObjectName(QStringLiteral("memObservacao"));
@@ -335,7 +336,7 @@ void TfrmModeloHidrodinamico::buildEditPage()
     };
 }
 
-// The window that asked this one to step back (1076) gets 1077, when its
+// The window that asked this one to step back (Recua) gets VemParaFrente, when its
 // handle names one of the program's open windows (anything else is ignored).
 void TfrmModeloHidrodinamico::AvisaRecuo(std::intptr_t janela)
 {
@@ -343,7 +344,7 @@ void TfrmModeloHidrodinamico::AvisaRecuo(std::intptr_t janela)
         return;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (reinterpret_cast<std::intptr_t>(w) == janela) {
-            corvane::postMessage(w, 1077);
+            corvane::postMessage(w, ModelMessage::VemParaFrente);
             return;
         }
 }
