@@ -1,5 +1,6 @@
 #include "ImportaCondicoesInternas.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -14,11 +15,6 @@
 #include <functional>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // Where one list of conditions lives: the table, its key columns with their
 // fixed values, and the columns a line fills, in the order of the insert.
@@ -83,7 +79,7 @@ void importa(const QStringList& linhas, const Destino& d, const LeLinha& le, con
         else
             db.RollbackTrans();
         if (ui.showError)
-            ui.showError(Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linhaErro}));
+            ui.showError(Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linhaErro}));
     }
     if (ui.waitClose)
         ui.waitClose();
@@ -176,7 +172,7 @@ void ImportaCondicoesInternasMH(const QStringList& linhas, int mdhid, int tipoVa
                     {QStringLiteral("CIHNONUMERO"), QStringLiteral("CIHNOA"), QStringLiteral("CIHNOB"),
                      QStringLiteral("CIHTIPO"), QStringLiteral("CIHCOEFA"), QStringLiteral("CIHCOEFB"),
                      QStringLiteral("CIHCOEFC"), QStringLiteral("CIHINTVARIACAO")}};
-    const QString pergunta = Format(tr("Remove as condições internas existentes %s?"), {QString()});
+    const QString pergunta = Format(traduz("Remove as condições internas existentes %s?"), {QString()});
     iniciaComRemocao(d, &pergunta, ui);
     importa(
         linhas, d, [](const QString& l) { return leCondicao(l, false); }, ui);
@@ -204,7 +200,7 @@ void ImportaCondicoesInternas(const QStringList& linhas, int mt2id, TTipoSubstan
                      QStringLiteral("NREC"), QStringLiteral("NREINTVARIACAO")}};
     const QString nome = NomeSubstancia(substancia);
     const QString lugar = nome.isEmpty() ? QString() : QStringLiteral(" de ") + nome;
-    const QString pergunta = Format(tr("Remove as condições internas existentes %s?"), {lugar});
+    const QString pergunta = Format(traduz("Remove as condições internas existentes %s?"), {lugar});
     iniciaComRemocao(d, &pergunta, ui);
     importa(
         linhas, d, [](const QString& l) { return leCondicao(l, true); }, ui);

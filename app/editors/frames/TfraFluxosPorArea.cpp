@@ -1,5 +1,6 @@
 #include "TfraFluxosPorArea.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
@@ -32,18 +33,6 @@
 #include <cmath>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class W>
-W* nomeado(W* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
 
 // A read-only column shown through a text of its own (the time of a step).
 class DelegadoTempo : public QStyledItemDelegate {
@@ -95,14 +84,6 @@ void larguraNomeEstacao(TGridZv* g)
     std::vector<TGridColumn> cs = g->Columns();
     cs.front().DisplayWidth = 10;
     g->setColumns(cs);
-}
-
-TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica)
-{
-    auto* b = nomeado(new TBitBtnZv(pai), nome);
-    b->setText(traduz(texto));
-    b->setToolTip(traduz(dica));
-    return b;
 }
 
 // A unit group: seconds (checked), hours, days, date and time.

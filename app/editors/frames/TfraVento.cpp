@@ -1,5 +1,6 @@
 #include "TfraVento.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
@@ -19,28 +20,6 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class W>
-W* nomeado(QWidget* pai, const char* nome)
-{
-    auto* w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-TDBEditZv* campo(QFormLayout* f, const char* nome, const char* coluna, const char* rotulo)
-{
-    auto* e = nomeado<TDBEditZv>(f->parentWidget(), nome);
-    e->setDataField(QString::fromLatin1(coluna));
-    e->setMaxLength(14);
-    f->addRow(traduz(rotulo), e);
-    return e;
-}
-
 TGridColumn coluna(const char* campo, const char* titulo)
 {
     TGridColumn c;
@@ -55,19 +34,6 @@ TGridZv* grade(QWidget* pai, const char* nome, const std::vector<TGridColumn>& c
     g->setClipboardDelimiter(QLatin1Char('\t'));
     g->setColumns(colunas);
     return g;
-}
-
-// A grid with its buttons stacked at its right.
-QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes)
-{
-    auto* l = new QHBoxLayout();
-    l->addWidget(grade, 1);
-    auto* b = new QVBoxLayout();
-    for (QWidget* w : botoes)
-        b->addWidget(w);
-    b->addStretch(1);
-    l->addLayout(b);
-    return l;
 }
 
 const char* const kTituloTempo = QT_TRANSLATE_NOOP("Corvane", "Tempo");
@@ -90,10 +56,7 @@ TfraVento::TfraVento(QWidget* parent) : QFrame(parent)
 TBitBtnZv* TfraVento::novoBotao(QWidget* pai, const char* nome, const char* texto, const char* dica,
                                 std::function<void()> operacao)
 {
-    auto* b = nomeado<TBitBtnZv>(pai, nome);
-    b->setText(traduz(texto));
-    if (dica)
-        b->setToolTip(traduz(dica));
+    TBitBtnZv* b = ::botao(pai, nome, texto, dica);
     const QString n = QString::fromLatin1(nome);
     botoes_[n] = b;
     QObject::connect(b, &QPushButton::clicked, this, [this, n, op = std::move(operacao)] {
@@ -164,8 +127,8 @@ void TfraVento::buildGeral()
     bokVentoGeral = nomeado<QStackedWidget>(tabGeral, "bokVentoGeral");
     tabEstavelHomogeneo = nomeado<QWidget>(bokVentoGeral, "tabEstavelHomogeneo");
     auto* fe = new QFormLayout(tabEstavelHomogeneo);
-    txtIntensidade = campo(fe, "txtIntensidade", "VENINTENSIDADE", kTituloIntensidade);
-    txtAngulo = campo(fe, "txtAngulo", "VENANGULO", kTituloDirecao);
+    txtIntensidade = campo(fe, nullptr, "txtIntensidade", "VENINTENSIDADE", kTituloIntensidade, 14);
+    txtAngulo = campo(fe, nullptr, "txtAngulo", "VENANGULO", kTituloDirecao, 14);
     bokVentoGeral->addWidget(tabEstavelHomogeneo);
     bokVentoGeral->addWidget(pageUniforme());
     bokVentoGeral->addWidget(pageEstacaoPermanente());
@@ -179,8 +142,8 @@ QWidget* TfraVento::pageUniforme()
     QWidget* p = tabInstavelHomogeneo;
     auto* lay = new QVBoxLayout(p);
     auto* f = new QFormLayout();
-    txtIntTempoGeral = campo(f, "txtIntTempoGeral", "VENINTTEMPOGERAL",
-                             QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"));
+    txtIntTempoGeral = campo(f, nullptr, "txtIntTempoGeral", "VENINTTEMPOGERAL",
+                             QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"), 14);
     lay->addLayout(f);
     static const char* const nomes[4] = {"rgrSegVentoVarTempo", "rgrHorasVentoVarTempo", "rgrDiasVentoVarTempo",
                                          "rgrDataHoraVentoVarTempo"};
@@ -217,8 +180,8 @@ QWidget* TfraVento::pageEstacaoPermanente()
     auto* lay = new QVBoxLayout(p);
     auto* f = new QFormLayout();
     txtDistMinimaPerm =
-        campo(f, "txtDistMinimaPerm", "VENDISTMINIMA", QT_TRANSLATE_NOOP("Corvane", "Distância Mínima (m)"));
-    txtPotenciaPerm = campo(f, "txtPotenciaPerm", "VENPOTENCIA", QT_TRANSLATE_NOOP("Corvane", "Potência"));
+        campo(f, nullptr, "txtDistMinimaPerm", "VENDISTMINIMA", QT_TRANSLATE_NOOP("Corvane", "Distância Mínima (m)"), 14);
+    txtPotenciaPerm = campo(f, nullptr, "txtPotenciaPerm", "VENPOTENCIA", QT_TRANSLATE_NOOP("Corvane", "Potência"), 14);
     lay->addLayout(f);
     grdEstacaoVentoPermanente = grade(
         p, "grdEstacaoVentoPermanente",
@@ -244,10 +207,10 @@ QWidget* TfraVento::pageEstacaoVariavel()
     auto* lay = new QVBoxLayout(p);
     auto* f = new QFormLayout();
     txtDistMinimaVar =
-        campo(f, "txtDistMinimaVar", "VENDISTMINIMA", QT_TRANSLATE_NOOP("Corvane", "Distância Mínima (m)"));
-    txtPotenciaVar = campo(f, "txtPotenciaVar", "VENPOTENCIA", QT_TRANSLATE_NOOP("Corvane", "Potência"));
-    txtIntTempoGeralVar = campo(f, "txtIntTempoGeralVar", "VENINTTEMPOGERAL",
-                                QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"));
+        campo(f, nullptr, "txtDistMinimaVar", "VENDISTMINIMA", QT_TRANSLATE_NOOP("Corvane", "Distância Mínima (m)"), 14);
+    txtPotenciaVar = campo(f, nullptr, "txtPotenciaVar", "VENPOTENCIA", QT_TRANSLATE_NOOP("Corvane", "Potência"), 14);
+    txtIntTempoGeralVar = campo(f, nullptr, "txtIntTempoGeralVar", "VENINTTEMPOGERAL",
+                                QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"), 14);
     lay->addLayout(f);
     grdEstacaoVentoVar = grade(p, "grdEstacaoVentoVar",
                                {coluna("EVHESTACAO", QT_TRANSLATE_NOOP("Corvane", "Estação")), coluna("EVHCOORDX", "X"),
@@ -344,8 +307,8 @@ void TfraVento::buildEspecifico()
     p = tabEstacaoVariavelVentoEsp;
     auto* lv = new QVBoxLayout(p);
     auto* fv = new QFormLayout();
-    txtIntTempoEsp = campo(fv, "txtIntTempoEsp", "VENINTTEMPOESPECIFICO",
-                           QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"));
+    txtIntTempoEsp = campo(fv, nullptr, "txtIntTempoEsp", "VENINTTEMPOESPECIFICO",
+                           QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"), 14);
     lv->addLayout(fv);
     grdEstacaoVentoVarEsp =
         grade(p, "grdEstacaoVentoVarEsp",

@@ -1,6 +1,7 @@
 #include "VentoImportacao.h"
 
 #include "ClockId.h"
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
@@ -13,11 +14,6 @@
 #include <functional>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // The data lines of a file with their 1-based line numbers.
 struct LinhaDados {
@@ -52,14 +48,9 @@ bool emTransacao(const TImportacaoUi& ui, const std::function<void(int& linha)>&
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(Format(tr(textos_vento::kFormatoIncorreto), {linha}));
+            ui.showError(Format(traduz(textos_vento::kFormatoIncorreto), {linha}));
         return false;
     }
-}
-
-int conta(const QString& sql, const QVariant& chave)
-{
-    return ValorVinculado(sql, {chave}).toInt();
 }
 
 // Asks `pergunta` when the key has rows in `tabela`; Yes removes them.
@@ -67,8 +58,8 @@ int conta(const QString& sql, const QVariant& chave)
 int removeExistentes(const QString& tabela, const QString& coluna, const QVariant& chave, const char* pergunta,
                      const TImportacaoUi& ui)
 {
-    const int n = conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?1").arg(tabela, coluna), chave);
-    if (n > 0 && ui.confirm && ui.confirm(tr(pergunta))) {
+    const int n = ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?1").arg(tabela, coluna), {chave}).toInt();
+    if (n > 0 && ui.confirm && ui.confirm(traduz(pergunta))) {
         ExecutaVinculado(QStringLiteral("DELETE FROM %1 WHERE %2=?1").arg(tabela, coluna), {chave});
         return 0;
     }
@@ -78,8 +69,7 @@ int removeExistentes(const QString& tabela, const QString& coluna, const QVarian
 void insere(corvane::SqliteStatement& st, const QVariantList& valores)
 {
     st.reset();
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        st.bind(static_cast<int>(i + 1), valores[i]);
+    VinculaValores(st, valores);
     st.step();
 }
 
@@ -170,7 +160,7 @@ bool ImportaNosVentoPermanentes(const QStringList& linhas, int venid, int malid,
                                {venid, no})
                     .toInt() > 0) {
                 if (ui.showError)
-                    ui.showError(Format(tr(textos_vento::kNoRepetido), {no}));
+                    ui.showError(Format(traduz(textos_vento::kNoRepetido), {no}));
                 continue;
             }
             insere(st, {static_cast<qint64>(NewClockId()), venid, malid, no, angulo, intensidade});

@@ -1,5 +1,6 @@
 #include "ImportaFronteira.h"
 
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "LeituraReal.h"
@@ -19,19 +20,14 @@
 
 namespace {
 
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 QString formatoNaLinha(int linha)
 {
-    return Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha});
+    return Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha});
 }
 
 QString noForaNaLinha(int no, int linha)
 {
-    return Format(tr("O nó %d não faz parte do contorno, na linha %d."), {no, linha});
+    return Format(traduz("O nó %d não faz parte do contorno, na linha %d."), {no, linha});
 }
 
 void registra(const QString& texto)
@@ -86,7 +82,7 @@ TResultadoImportacao importaCondicoes(int mdhid, const QStringList& linhas, int 
                 tipo -= reducao;
             // The grids refuse such a type: so does the import.
             if (tipo < 0 || tipo > maiorTipo)
-                throw corvane::ComponentError(tr("Formato de arquivo incorreto"));
+                throw corvane::ComponentError(traduz("Formato de arquivo incorreto"));
             q.SetParam(QStringLiteral("TIPO"), QString::number(tipo));
             for (int i = 0; i < colunas.size(); ++i)
                 q.SetParam(QStringLiteral("V%1").arg(i), quinzeDecimais(CampoRealImportacao(linha, i + 3)), ftFloat);
@@ -121,7 +117,7 @@ QStringList LinhasAreaTransferenciaTexto()
 {
     const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
     if (!dados || !dados->hasText())
-        throw std::runtime_error(tr("A área de transferência não contém texto.").toStdString());
+        throw std::runtime_error(traduz("A área de transferência não contém texto.").toStdString());
     QString t = dados->text();
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList linhas = t.split(QLatin1Char('\n'));
@@ -184,7 +180,7 @@ TResultadoImportacao ImportaElevacoesAbertas(int mdhid, int malid, const std::ve
                 r.aviso = formatoNaLinha(numero);
                 break;
             }
-            r.erro = Format(tr("Erro ocorrido durante a importação da fronteira aberta - %s."),
+            r.erro = Format(traduz("Erro ocorrido durante a importação da fronteira aberta - %s."),
                             {QString::fromUtf8(e.what())});
             return r; // the savepoint rolls back: the old series are back
         }
@@ -394,12 +390,12 @@ TTextosValoresTerra AjustaTipoValoresTerra(const QString& codigo)
         QT_TRANSLATE_NOOP("Corvane", "9 - Talude e ângulo são dados; vazão normal calculada; vazão tangencial = 0."),
     };
     const bool vazao = codigo.trimmed() == QLatin1String("1");
-    const QString de = tr("Vazão"), para = tr("Velocidade");
+    const QString de = traduz("Vazão"), para = traduz("Velocidade");
     TTextosValoresTerra t;
     // From the stored wording every time: one text already speaks of
     // "velocidade", which a replacement back and forth would lose.
     for (const char* tipo : tipos) {
-        QString texto = tr(tipo);
+        QString texto = traduz(tipo);
         if (!vazao)
             texto.replace(de, para).replace(de.toLower(), para.toLower());
         t.tipos << texto;

@@ -1,6 +1,7 @@
 #include "PaginaAbsorcao.h"
 
 #include "Aguarde.h"
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DataSetModel.h"
@@ -19,22 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-TDBEditZv* edit(QFormLayout* f, TDataSource* src, const char* nome, const char* campo, const char* rotulo)
-{
-    auto* e = new TDBEditZv(f->parentWidget());
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(10);
-    e->setDataSource(src);
-    e->setDataField(QString::fromLatin1(campo));
-    f->addRow(traduz(rotulo), e);
-    return e;
-}
 
 const QString kSqlValores = QStringLiteral(
     "SELECT V.*, (V.VAVPASSOTEMPO - 1) * (SELECT M.MDHINTTEMPABSORCAO FROM MODELOHIDRODINAMICO M, GRUPOABSORCAO G "
@@ -158,19 +143,19 @@ void TPaginaAbsorcao::montaValores(QWidget* p)
     tabGrupoConstanteTodasSubst->setObjectName(QStringLiteral("tabGrupoConstanteTodasSubst"));
     auto* fp = new QFormLayout(tabGrupoConstanteTodasSubst);
     txtElevacaoAbsorvida =
-        edit(fp, grupo, "txtElevacaoAbsorvida", "GABELEVACAO", QT_TRANSLATE_NOOP("Corvane", "Elevação"));
+        campo(fp, grupo, "txtElevacaoAbsorvida", "GABELEVACAO", QT_TRANSLATE_NOOP("Corvane", "Elevação"), 10);
     txtVelXAbsorvida =
-        edit(fp, grupo, "txtVelXAbsorvida", "GABVELOCIDADEX", QT_TRANSLATE_NOOP("Corvane", "Velocidade em X (U)"));
+        campo(fp, grupo, "txtVelXAbsorvida", "GABVELOCIDADEX", QT_TRANSLATE_NOOP("Corvane", "Velocidade em X (U)"), 10);
     txtVelYAbsorvida =
-        edit(fp, grupo, "txtVelYAbsorvida", "GABVELOCIDADEY", QT_TRANSLATE_NOOP("Corvane", "Velocidade em Y (V)"));
+        campo(fp, grupo, "txtVelYAbsorvida", "GABVELOCIDADEY", QT_TRANSLATE_NOOP("Corvane", "Velocidade em Y (V)"), 10);
     bokAbsorcao->addWidget(tabGrupoConstanteTodasSubst);
 
     tabGrupoVariavel = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Valores Variáveis")), bokAbsorcao);
     tabGrupoVariavel->setObjectName(QStringLiteral("tabGrupoVariavel"));
     auto* lv = new QVBoxLayout(tabGrupoVariavel);
     auto* fi = new QFormLayout();
-    txtIntTempoAbsorcao = edit(fi, janela.srcHidro(), "txtIntTempoAbsorcao", "MDHINTTEMPABSORCAO",
-                               QT_TRANSLATE_NOOP("Corvane", "Int. de tempo entre valores (s)"));
+    txtIntTempoAbsorcao = campo(fi, janela.srcHidro(), "txtIntTempoAbsorcao", "MDHINTTEMPABSORCAO",
+                               QT_TRANSLATE_NOOP("Corvane", "Int. de tempo entre valores (s)"), 10);
     txtIntTempoAbsorcao->setParent(tabGrupoVariavel);
     lv->addLayout(fi);
     grdValoresPermanentes = new QTableView(tabGrupoVariavel);

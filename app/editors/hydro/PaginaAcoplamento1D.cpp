@@ -1,6 +1,7 @@
 #include "PaginaAcoplamento1D.h"
 
 #include "AbasAcopladas.h"
+#include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
 #include "EditoresAcoplados.h"
@@ -18,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // The couplings with the 1D model's title and the section's name.
 const QString kSqlAcoplamentos = QStringLiteral(

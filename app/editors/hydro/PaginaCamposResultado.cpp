@@ -1,6 +1,7 @@
 #include "PaginaCamposResultado.h"
 
 #include "Aguarde.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "FundoModelosLigados.h"
 #include "GradeClausulas.h"
@@ -28,11 +29,6 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 QBoxLayout* layoutDe(QWidget* aba)
 {
     if (auto* l = qobject_cast<QBoxLayout*>(aba->layout()))
@@ -50,16 +46,6 @@ TGroupBoxZv* grupo(QWidget* aba, const char* nome, const char* titulo)
     g->S()->setParentLevel(false);
     layoutDe(aba)->addWidget(g);
     return g;
-}
-
-TBitBtnZv* botao(QWidget* pai, QBoxLayout* lay, const char* nome, const char* texto, const char* dica)
-{
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz(texto));
-    b->setToolTip(traduz(dica));
-    lay->addWidget(b);
-    return b;
 }
 
 // The clause grid with its insert and remove buttons beside it.
@@ -138,15 +124,15 @@ void TPaginaCamposResultado::buildTab2d()
         return;
     grpMapaFilme2D = grupo(tab2d, "grpMapaFilme2D", QT_TRANSLATE_NOOP("Corvane", "Mapa ou Filme"));
     auto* lm = new QHBoxLayout(grpMapaFilme2D);
-    btnVeEuv = botao(grpMapaFilme2D, lm, "btnVeEuv", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
-                     QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"));
+    btnVeEuv = botao(grpMapaFilme2D, "btnVeEuv", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
+                     QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), lm);
     lm->addStretch();
     grpProbabilidade = grupo(tab2d, "grpProbabilidade", QT_TRANSLATE_NOOP("Corvane", "% Ocorrência ...(Filtros)"));
     vieFiltro2D = gradeClausulas(grpProbabilidade, "vieFiltro2D", "btnInsereFiltro2d", "btnRemoveFiltro2d");
     auto* saidas = static_cast<QBoxLayout*>(grpProbabilidade->layout()->itemAt(1)->layout());
     btnVeResultadoProbabilidade =
-        botao(grpProbabilidade, saidas, "btnVeResultadoProbabilidade", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
-              QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"));
+        botao(grpProbabilidade, "btnVeResultadoProbabilidade", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
+              QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), saidas);
     QWidget* w = tab2d->window();
     QObject::connect(btnVeEuv, &QPushButton::clicked, btnVeEuv, corvane::guarded(w, [this] { btnVeEuvClick(); }));
     QObject::connect(btnVeResultadoProbabilidade, &QPushButton::clicked, btnVeResultadoProbabilidade,

@@ -1,5 +1,6 @@
 #include "PaginaCondicaoInicial.h"
 
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "FluxosHidro.h"
@@ -30,11 +31,6 @@
 #include <cmath>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 std::optional<double> numero(const QLineEdit* e)
 {

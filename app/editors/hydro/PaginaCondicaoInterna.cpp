@@ -1,6 +1,7 @@
 #include "PaginaCondicaoInterna.h"
 
 #include "CondicaoInternaMH.h"
+#include "ConstrutorForm.h"
 #include "HydroTimes.h"
 #include "ImportaCondicoesInternas.h"
 #include "TframeCondicaoInterna.h"
@@ -10,11 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 QString sqlCondicoes(int tipo)
 {

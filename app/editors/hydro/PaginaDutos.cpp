@@ -1,6 +1,7 @@
 #include "PaginaDutos.h"
 
 #include "CalculadorasVazao.h"
+#include "ConstrutorForm.h"
 #include "DataSetModel.h"
 #include "DutosSoleiras.h"
 #include "EditNum.h"
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 std::optional<int> noOpcional(const corvane::SqlDataset& ds, const char* campo)
 {

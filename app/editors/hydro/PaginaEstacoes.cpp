@@ -1,5 +1,6 @@
 #include "PaginaEstacoes.h"
 
+#include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
@@ -33,11 +34,6 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 TGridColumn coluna(const char* campo, const char* titulo)
 {
     TGridColumn c;
@@ -46,14 +42,10 @@ TGridColumn coluna(const char* campo, const char* titulo)
     return c;
 }
 
+// The page's buttons show their hint as their caption.
 TBitBtnZv* botao(QWidget* pai, QBoxLayout* lay, const char* nome, const char* dica)
 {
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setToolTip(traduz(dica));
-    b->setText(traduz(dica));
-    lay->addWidget(b);
-    return b;
+    return ::botao(pai, nome, dica, dica, lay);
 }
 
 // The level column shows and takes level names for the stored plane numbers.

@@ -1,5 +1,6 @@
 #include "PaginaEstacoesGrafico.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "FormZv.h"
 #include "GraficosJanela.h"
@@ -22,21 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-TBitBtnZv* botao(QWidget* pai, QBoxLayout* lay, const char* nome, const char* texto, const char* dica)
-{
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz(texto));
-    b->setToolTip(traduz(dica));
-    lay->addWidget(b);
-    return b;
-}
 
 const char* const kTabela = QT_TRANSLATE_NOOP("Corvane", "Tabela");
 const char* const kGrafico = QT_TRANSLATE_NOOP("Corvane", "Gráfico");
@@ -67,8 +53,8 @@ TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaHidro& j) : TPaginaHidro(j
     if (QWidget* grafico3d = janela.pagina(QStringLiteral("grpGrafico3d"))) {
         grdGrafico3D = constroiVista(grafico3d, "grdGrafico3D");
         auto* linha = new QHBoxLayout;
-        btnVeGrafico3d = botao(grafico3d, linha, "btnVeGrafico3d", kTabela, kDicaTabela);
-        btnGrapher3d = botao(grafico3d, linha, "btnGrapher3d", kGrafico, kDicaGrafico);
+        btnVeGrafico3d = botao(grafico3d, "btnVeGrafico3d", kTabela, kDicaTabela, linha);
+        btnGrapher3d = botao(grafico3d, "btnGrapher3d", kGrafico, kDicaGrafico, linha);
         linha->addStretch();
         if (auto* l = qobject_cast<QBoxLayout*>(grafico3d->layout()))
             l->addLayout(linha);
@@ -88,8 +74,8 @@ TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaHidro& j) : TPaginaHidro(j
         auto* v = new QVBoxLayout(grpPerfil);
         grdGrafico = constroiVista(grpPerfil, "grdGrafico");
         auto* linha = new QHBoxLayout;
-        btnVePerfil = botao(grpPerfil, linha, "btnVePerfil", kTabela, kDicaTabela);
-        btnSurferPerfil = botao(grpPerfil, linha, "btnSurferPerfil", kGrafico, kDicaGrafico);
+        btnVePerfil = botao(grpPerfil, "btnVePerfil", kTabela, kDicaTabela, linha);
+        btnSurferPerfil = botao(grpPerfil, "btnSurferPerfil", kGrafico, kDicaGrafico, linha);
         linha->addStretch();
         v->addLayout(linha);
         QWidget* w = tab2d->window();

@@ -1,5 +1,6 @@
 #include "PaginaEstruturas.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "EstruturasHidro.h"
 #include "TfrmVisualizaMalha.h"
@@ -11,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 int inteiroNaLinha(const corvane::SqlDataset& ds, int linha, const char* campo)
 {

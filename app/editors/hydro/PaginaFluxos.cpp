@@ -1,5 +1,6 @@
 #include "PaginaFluxos.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
@@ -26,11 +27,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 QString sqlFluxo(int tipo)
 {

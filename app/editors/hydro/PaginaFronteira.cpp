@@ -1,5 +1,6 @@
 #include "PaginaFronteira.h"
 
+#include "ConstrutorForm.h"
 #include "DBLookupCombo.h"
 #include "EditoresGrade.h"
 #include "GradeDetalhe.h"
@@ -17,26 +18,16 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 TGridZv* grade(QWidget* pai, const char* nome, TADOQueryZv& ds,
                const std::vector<std::pair<const char*, QString>>& colunas)
 {
     return GradeDetalhe(pai, nome, ds, colunas);
 }
 
+// The page's buttons show their hint as their caption.
 TBitBtnZv* botao(QWidget* pai, QLayout* lay, const char* nome, const char* dica, std::function<void()> acao)
 {
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz(dica));
-    b->setToolTip(traduz(dica));
-    QObject::connect(b, &QPushButton::clicked, b, std::move(acao));
-    lay->addWidget(b);
-    return b;
+    return ::botao(pai, nome, dica, dica, std::move(acao), lay);
 }
 
 // A series list: its four time columns (one shown at a time), then the value.

@@ -1,6 +1,7 @@
 // The configuration sub-page of the boundaries page (tabParametro): the kinds
 // of open and land forcing with the controls that depend on them, the time
 // unit of the series lists, and the access levels of the list buttons.
+#include "ConstrutorForm.h"
 #include "CurvaMare.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
@@ -29,40 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class C>
-C* nomeado(QWidget* pai, const char* nome)
-{
-    auto* c = new C(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-TDBEditZv* campo(QFormLayout* f, TDataSource* src, const char* nome, const char* coluna, const char* rotulo)
-{
-    auto* e = nomeado<TDBEditZv>(f->parentWidget(), nome);
-    e->setDataSource(src);
-    e->setDataField(QString::fromLatin1(coluna));
-    f->addRow(traduz(rotulo), e);
-    return e;
-}
-
-TDBRadioGroupZv* radios(QWidget* pai, TDataSource* src, const char* nome, const char* coluna, const char* titulo,
-                        const QStringList& itens, const QStringList& valores)
-{
-    auto* r = nomeado<TDBRadioGroupZv>(pai, nome);
-    r->setTitle(traduz(titulo));
-    r->setItems(itens);
-    r->Values() = valores;
-    r->setDataSource(src);
-    r->setDataField(QString::fromLatin1(coluna));
-    return r;
-}
 
 QString texto(corvane::SqlDataset& r, const char* coluna)
 {

@@ -1,5 +1,6 @@
 #include "PaginaInterfaces.h"
 
+#include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
@@ -15,28 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class C>
-C* nomeado(QWidget* pai, const char* nome)
-{
-    auto* c = new C(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-TDBEditZv* campo(QFormLayout* f, TDataSource* src, const char* nome, const char* coluna, const char* rotulo)
-{
-    auto* e = nomeado<TDBEditZv>(f->parentWidget(), nome);
-    e->setDataSource(src);
-    e->setDataField(QString::fromLatin1(coluna));
-    f->addRow(traduz(rotulo), e);
-    return e;
-}
 
 TEditZv* saida(QFormLayout* f, const char* nome, const char* rotulo)
 {

@@ -1,6 +1,7 @@
 #include "PaginaMalha.h"
 
 #include "ClockId.h"
+#include "ConstrutorForm.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "TADOConnectionZV.h"
@@ -18,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 bool confirma(const QString& texto)
 {

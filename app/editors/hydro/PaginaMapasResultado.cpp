@@ -2,6 +2,7 @@
 
 #include "Aguarde.h"
 #include "AnimacaoGIF.h"
+#include "ConstrutorForm.h"
 #include "DialogZv.h"
 #include "FrameAnimacaoMapa.h"
 #include "FundoModelosLigados.h"
@@ -27,11 +28,6 @@
 #include <QWidget>
 
 namespace {
-
-QString txt(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 // The readers of one map run: the bed changes of the linked sediment
 // models, the stored fields of each time (3D velocities at the page's
@@ -77,10 +73,11 @@ private:
     TFundoLigado fundo_;
 };
 
-TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica, int y)
+// A button of the page's column of buttons, `y` pixels down the group.
+TBitBtnZv* botaoEm(QWidget* pai, const char* nome, const char* texto, const char* dica, int y)
 {
-    TBitBtnZv* b = corvane::placeButton(pai, nome, txt(texto), {8, y, 200, 28});
-    b->setToolTip(txt(dica));
+    TBitBtnZv* b = botao(pai, nome, texto, dica);
+    b->setGeometry({8, y, 200, 28});
     return b;
 }
 
@@ -137,12 +134,12 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
         return;
     auto* g = new TGroupBoxZv(tab);
     g->setObjectName(pagina3D ? QStringLiteral("grpMapas3D") : QStringLiteral("grpMapas2D"));
-    g->setTitle(txt("Mapas"));
+    g->setTitle(traduz("Mapas"));
     g->setGeometry(440, 8, 216, 124);
     const char* dicaMapa = "Apresenta resultados em forma de mapa no Surfer.";
-    TBitBtnZv* mapa = botao(g, pagina3D ? "btnVeResultadosSurfer3D" : "btnsurferEUV", "Mapa...", dicaMapa, 20);
-    TBitBtnZv* anima = botao(g, pagina3D ? "btnAnima3d" : "btnAnima2D", "Gera Animação", "Gera Animação", 54);
-    TBitBtnZv* prob = botao(g, pagina3D ? "btnVeMapaProbabilidade3D" : "btnVeMapaProbabilidade",
+    TBitBtnZv* mapa = botaoEm(g, pagina3D ? "btnVeResultadosSurfer3D" : "btnsurferEUV", "Mapa...", dicaMapa, 20);
+    TBitBtnZv* anima = botaoEm(g, pagina3D ? "btnAnima3d" : "btnAnima2D", "Gera Animação", "Gera Animação", 54);
+    TBitBtnZv* prob = botaoEm(g, pagina3D ? "btnVeMapaProbabilidade3D" : "btnVeMapaProbabilidade",
                             "Mapa de % Ocorrência...", "Mapa de % Ocorrência", 88);
     QWidget* w = tab->window();
     QObject::connect(mapa, &QPushButton::clicked, g,
@@ -299,7 +296,7 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     std::optional<EscolhaVertical3D> vertical;
     if (tresD) {
         if (!escolha3D)
-            throw std::runtime_error(txt("Selecione antes um nível de Z.").toStdString());
+            throw std::runtime_error(traduz("Selecione antes um nível de Z.").toStdString());
         vertical = escolha3D().vertical;
         vertical->pastaResultados = pasta;
     }

@@ -1,6 +1,7 @@
 #include "PaginaModelosAcoplados.h"
 
 #include "AbasAcopladas.h"
+#include "ConstrutorForm.h"
 #include "DBLookupCombo.h"
 #include "DataSource.h"
 #include "EditoresAcoplados.h"
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // The kind caption of a water-quality model, as its list shows it.
 QString sqlModQual()

@@ -1,5 +1,6 @@
 #include "PaginaNivelMedio.h"
 
+#include "ConstrutorForm.h"
 #include "Coordinates.h"
 #include "DateTimeDays.h"
 #include "EditoresGrade.h"
@@ -23,11 +24,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 bool confirma(const QString& texto)
 {

@@ -1,6 +1,7 @@
 // The lists and buttons of the mean-level pages: stations and their levels,
 // segments and their generator series, the graph and factor dialogs, the
 // buttons' access levels.
+#include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DatabaseError.h"
 #include "DialogosNivelMedio.h"
@@ -13,6 +14,7 @@
 #include "MessageDlg.h"
 #include "PaginaNivelMedio.h"
 #include "PlainButtons.h"
+#include "WindowParts.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -21,27 +23,11 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
+// The page's buttons show their hint as their caption; an error of a click
+// is shown in a box.
 TBitBtnZv* botao(QWidget* pai, QBoxLayout* lay, const char* nome, const char* dica, std::function<void()> acao)
 {
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz(dica));
-    b->setToolTip(traduz(dica));
-    QObject::connect(b, &QPushButton::clicked, b, [acao = std::move(acao)] {
-        try {
-            acao();
-        } catch (const corvane::EAbort&) {
-        } catch (const std::exception& e) {
-            corvane::showException(nullptr, e);
-        }
-    });
-    lay->addWidget(b);
-    return b;
+    return ::botao(pai, nome, dica, dica, corvane::guarded(nullptr, std::move(acao)), lay);
 }
 
 // A series list: its four time columns (seconds shown until the boundaries

@@ -1,6 +1,7 @@
 #include "PaginaNosAcoplados.h"
 
 #include "AbasAcopladas.h"
+#include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "MessageDlg.h"
 #include "NosAcoplados.h"
@@ -15,11 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 QString sqlLista(int tipo)
 {
@@ -40,13 +36,6 @@ TIntArray nosDe(corvane::SqlDataset& ds)
     return r;
 }
 
-// The wait cursor while the selection is stored.
-struct Espera {
-    Espera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Espera() { QApplication::restoreOverrideCursor(); }
-    Espera(const Espera&) = delete;
-    Espera& operator=(const Espera&) = delete;
-};
 
 // dlgOqueFazerNosMO: what to do with nodes that the other wave list holds.
 int dialogoConflito(const QString& nos)
@@ -227,7 +216,7 @@ void TPaginaNosAcoplados::SelecionaNosAcoplados(Lista& l, Lista& outra)
         return;
     const bool remover =
         tinha && pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Deseja remover os nós já existentes?")));
-    const Espera espera;
+    const TCursorEspera espera;
     const std::vector<int> conflitos = GravaSelecaoNosAcoplados(mdhid, malid, l.tipo, selecao, remover);
     if (!conflitos.empty()) {
         QStringList t;

@@ -1,5 +1,6 @@
 #include "PaginaParametros.h"
 
+#include "ConstrutorForm.h"
 #include "DBControls.h"
 
 #include <QCoreApplication>
@@ -11,22 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class Controle>
-Controle* campo(QFormLayout* lay, TDataSource* src, const char* nome, const char* coluna, const char* rotulo)
-{
-    auto* c = new Controle(lay->parentWidget());
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setDataSource(src);
-    c->setDataField(QString::fromLatin1(coluna));
-    lay->addRow(traduz(rotulo), c);
-    return c;
-}
 
 // Calls `saida` when the focus leaves the watched control.
 class AoSair : public QObject {

@@ -1,6 +1,7 @@
 #include "PaginaRoteiroOndas.h"
 
 #include "AbasAcopladas.h"
+#include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSetModel.h"
 #include "DataSource.h"
@@ -30,11 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // The script rows with their times in hours, days and as a date.
 const QString kSqlRoteiro = QStringLiteral(
@@ -341,16 +337,10 @@ void TPaginaRoteiroOndas::btnSerieTemporalParamOndaClick()
         return;
     const TField& data = janela.tblHidro().FieldByName(QStringLiteral("MDHDATAINICIALMODELO"));
     const QDateTime dt = data.AsDateTime();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        const int n = GravaParametrosOnda(d.arquivo, janela.MDHID(), dt.isValid() ? corvane::daysFromDateTime(dt) : 0);
-        TGrapher app;
-        DesenhaParametrosOnda(app, d.arquivo, d.eixo, n, d.parametros);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    TCursorEspera espera;
+    const int n = GravaParametrosOnda(d.arquivo, janela.MDHID(), dt.isValid() ? corvane::daysFromDateTime(dt) : 0);
+    TGrapher app;
+    DesenhaParametrosOnda(app, d.arquivo, d.eixo, n, d.parametros);
 }
 
 bool TPaginaRoteiroOndas::dialogoAssociacao(TRoteiroLido& r)

@@ -1,5 +1,6 @@
 #include "PaginaSerieNodal.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "HydroTimes.h"
 #include "PlainButtons.h"
@@ -19,11 +20,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 const char* const kDicaTabela = QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela");
 const char* const kDicaGrafico = QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher.");
@@ -65,14 +61,10 @@ void TPaginaSerieNodal::constroiGrupo(const char* aba, bool is2DH)
     combo->setEditable(true);
     linha->addWidget(combo, 1);
     const auto botao = [&](const char* nome, const char* dica, auto acao) {
-        auto* b = new TBitBtnZv(grp);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setToolTip(traduz(dica));
-        b->setText(traduz(dica == kDicaTabela ? QT_TRANSLATE_NOOP("Corvane", "Tabela")
-                                              : QT_TRANSLATE_NOOP("Corvane", "Gráfico")));
-        linha->addWidget(b);
-        QObject::connect(b, &QPushButton::clicked, b, corvane::guarded(tab->window(), acao));
-        return b;
+        return ::botao(grp, nome,
+                       dica == kDicaTabela ? QT_TRANSLATE_NOOP("Corvane", "Tabela")
+                                           : QT_TRANSLATE_NOOP("Corvane", "Gráfico"),
+                       dica, corvane::guarded(tab->window(), acao), linha);
     };
     if (is2DH) {
         cmbNoNodal = combo;

@@ -1,6 +1,7 @@
 #include "PaginaSoleiras.h"
 
 #include "CalculadorasVazao.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "DutosSoleiras.h"
 #include "EditNum.h"
@@ -13,12 +14,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-} // namespace
 
 TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
     : TPaginaEntradas(j),

@@ -1,6 +1,7 @@
 #include "PaginaTabelas3D.h"
 
 #include "Aguarde.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "EstadoModelo.h"
 #include "GradeClausulas.h"
@@ -31,21 +32,12 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 const char* const kUnidades3D[] = {"rgrSeg3D", "rgrHoras3D", "rgrDias3D", "rgrDataHora3D"};
 
 TBitBtnZv* botaoTabela(QWidget* pai, QBoxLayout* lay, const char* nome)
 {
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz("Tabela"));
-    b->setToolTip(traduz("Apresenta os resultados em forma de tabela"));
-    lay->addWidget(b);
-    return b;
+    return botao(pai, nome, QT_TRANSLATE_NOOP("Corvane", "Tabela"),
+                 QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), lay);
 }
 
 TResultDataSource* fonteDe(QTableView* v)

@@ -1,5 +1,6 @@
 #include "PaginaTemposResultado.h"
 
+#include "ConstrutorForm.h"
 #include "ListasTempos.h"
 #include "MenuCoordMalha.h"
 #include "OcorrenciaResultados.h"
@@ -20,11 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // The column captions by their index in the data source.
 const char* const kCabecalhos[] = {QT_TRANSLATE_NOOP("Corvane", "Tempo (s)"), QT_TRANSLATE_NOOP("Corvane", "Tempo (h)"),

@@ -1,5 +1,6 @@
 #include "PaginaVento.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -27,11 +28,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 const char* const kSqlModoVarMet =
     "SELECT CAST(CICODIGO AS INTEGER) AS CODIGO, CIDESCRICAO AS TIPO FROM CODIGOSINTERNOS WHERE CITIPO = 'VARMET' "
@@ -451,34 +447,28 @@ void TPaginaVento::mapa(int qual)
 void TPaginaVento::DesenhaMapaVento(int qual, double t, const TConfigMapaVento& config)
 {
     corvane::postPendingEdit(janela.tblHidro());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        const TDadosMapaVento d = fabricaMapa(janela.MDHID(), t);
-        const TCampoVento campo = CampoVentoElementos(d, qual);
-        const QString nomeBase =
-            ValorVinculado(QStringLiteral("SELECT MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=?1"),
-                           {janela.MALID()})
-                .toString();
-        const QString base = config.comMapaBase && !nomeBase.isEmpty()
-                                 ? DiretorioBase() + QStringLiteral("Mapas/") + nomeBase
-                                 : QString();
-        double ex = 0, ey = 0;
-        {
-            const auto c = [this](const char* f) {
-                return ValorVinculado(QStringLiteral("SELECT %1 FROM [NO] WHERE MALID=?1").arg(QString::fromLatin1(f)),
-                                      {janela.MALID()})
-                    .toDouble();
-            };
-            ex = std::abs(c("MAX(NOCOORDENADAX)") - c("MIN(NOCOORDENADAX)"));
-            ey = std::abs(c("MAX(NOCOORDENADAY)") - c("MIN(NOCOORDENADAY)"));
-        }
-        const QString pasta = QFileInfo(ArquivoRascunho(QStringLiteral("Vetor.TXT"))).absolutePath();
-        DesenhaCampoVento(nullptr, campo, pasta, base, config, ex, ey, static_cast<int>(d.x.size()));
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
+    TCursorEspera espera;
+    const TDadosMapaVento d = fabricaMapa(janela.MDHID(), t);
+    const TCampoVento campo = CampoVentoElementos(d, qual);
+    const QString nomeBase =
+        ValorVinculado(QStringLiteral("SELECT MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=?1"),
+                       {janela.MALID()})
+            .toString();
+    const QString base = config.comMapaBase && !nomeBase.isEmpty()
+                             ? DiretorioBase() + QStringLiteral("Mapas/") + nomeBase
+                             : QString();
+    double ex = 0, ey = 0;
+    {
+        const auto c = [this](const char* f) {
+            return ValorVinculado(QStringLiteral("SELECT %1 FROM [NO] WHERE MALID=?1").arg(QString::fromLatin1(f)),
+                                  {janela.MALID()})
+                .toDouble();
+        };
+        ex = std::abs(c("MAX(NOCOORDENADAX)") - c("MIN(NOCOORDENADAX)"));
+        ey = std::abs(c("MAX(NOCOORDENADAY)") - c("MIN(NOCOORDENADAY)"));
     }
-    QApplication::restoreOverrideCursor();
+    const QString pasta = QFileInfo(ArquivoRascunho(QStringLiteral("Vetor.TXT"))).absolutePath();
+    DesenhaCampoVento(nullptr, campo, pasta, base, config, ex, ey, static_cast<int>(d.x.size()));
 }
 
 TPaginaVento::~TPaginaVento() = default;

@@ -1,5 +1,6 @@
 #include "PaginaViscosidade.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "EditNum.h"
@@ -16,11 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // dlgValorViscosidade: one value for the rows the grid shows.
 bool dialogoValor(double& valor)

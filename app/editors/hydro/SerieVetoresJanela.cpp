@@ -1,5 +1,6 @@
 #include "SerieVetoresJanela.h"
 
+#include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -29,11 +30,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString txt(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 constexpr const char* kNomeObjeto = "serieVetoresJanela";
 
@@ -211,7 +207,7 @@ void TSerieVetoresJanela::serieEstacao(TPaginaVetores pagina, const QString& arq
     const QString nome = pagina == TPaginaVetores::Vento ? QString() : estacaoSelecionada(tresD);
     TEstacaoArray estacoes = nome.isEmpty() ? TEstacaoArray{} : EstacoesGrafico(w_, {nome});
     if (estacoes.empty())
-        throw corvane::ComponentError(txt(textos_resultados_3d::kSelecioneEstacao));
+        throw corvane::ComponentError(traduz(textos_resultados_3d::kSelecioneEstacao));
     if (!tresD) {
         const QDir pasta(DiretorioResultados(campo(w_, "MDHDIRETORIO").AsString()));
         EscreveSerieBruta(arquivo, LeSerieEstacao2D(pasta.filePath(NomeArquivoEstacao(2, estacoes.front().numero)),
