@@ -10,6 +10,11 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 
+QString traduz(const char* texto)
+{
+    return QCoreApplication::translate("Corvane", texto);
+}
+
 TDBRadioGroupZv* radios(QWidget* pai, TDataSource* fonte, const char* nome, const char* coluna, const char* titulo,
                         const QStringList& itens, const QStringList& valores)
 {
