@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 
-
 int ExecutaVinculado(const QString& sql, const QVariantList& valores)
 {
     sqlite3* db = ProjectConnection().handle();

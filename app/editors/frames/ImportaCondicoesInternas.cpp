@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqliteStatement.h"
 #include "SubstanceList.h"
 #include "TdmKqz.h"
@@ -166,12 +167,13 @@ void importaSerie(const QStringList& linhas, const Destino& d, int nulos, const 
 
 void ImportaCondicoesInternasMH(const QStringList& linhas, int mdhid, int tipoValor, const TImportacaoUi& ui)
 {
-    const Destino d{QStringLiteral("CONDICAOINTERNAMH"),
-                    {QStringLiteral("MDHID"), QStringLiteral("CIHTIPOVALOR")},
-                    {mdhid, tipoValor},
-                    {QStringLiteral("CIHNONUMERO"), QStringLiteral("CIHNOA"), QStringLiteral("CIHNOB"),
-                     QStringLiteral("CIHTIPO"), QStringLiteral("CIHCOEFA"), QStringLiteral("CIHCOEFB"),
-                     QStringLiteral("CIHCOEFC"), QStringLiteral("CIHINTVARIACAO")}};
+    const Destino d{
+        QStringLiteral("CONDICAOINTERNAMH"),
+        {col::CONDICAOINTERNAMH::MDHID, col::CONDICAOINTERNAMH::CIHTIPOVALOR},
+        {mdhid, tipoValor},
+        {col::CONDICAOINTERNAMH::CIHNONUMERO, col::CONDICAOINTERNAMH::CIHNOA, col::CONDICAOINTERNAMH::CIHNOB,
+         col::CONDICAOINTERNAMH::CIHTIPO, col::CONDICAOINTERNAMH::CIHCOEFA, col::CONDICAOINTERNAMH::CIHCOEFB,
+         col::CONDICAOINTERNAMH::CIHCOEFC, col::CONDICAOINTERNAMH::CIHINTVARIACAO}};
     const QString pergunta = Format(traduz("Remove as condições internas existentes %s?"), {QString()});
     iniciaComRemocao(d, &pergunta, ui);
     importa(
@@ -182,7 +184,8 @@ void ImportaCondInternaVarTempoMH(const QStringList& linhas, int mdhid, int noCo
                                   const TImportacaoUi& ui)
 {
     const Destino d{QStringLiteral("CONDINTERNAMHVARTEMPO"),
-                    {QStringLiteral("MDHID"), QStringLiteral("CIHNONUMERO"), QStringLiteral("CIHTIPOVALOR")},
+                    {col::CONDINTERNAMHVARTEMPO::MDHID, col::CONDINTERNAMHVARTEMPO::CIHNONUMERO,
+                     col::CONDINTERNAMHVARTEMPO::CIHTIPOVALOR},
                     {mdhid, noCondicionado, tipoValor},
                     {QStringLiteral("CIHPASSOTEMPO"), QStringLiteral("CVHCOEFA"), QStringLiteral("CVHCOEFB"),
                      QStringLiteral("CVHCOEFC"), QStringLiteral("CVHNOA"), QStringLiteral("CVHNOB")}};
@@ -193,11 +196,11 @@ void ImportaCondicoesInternas(const QStringList& linhas, int mt2id, TTipoSubstan
 {
     const QString codigo(LetraSubstancia(substancia));
     const Destino d{QStringLiteral("NOSRECIRCULACAO"),
-                    {QStringLiteral("MT2ID"), QStringLiteral("NRETIPOSUBSTANCIA")},
+                    {col::NOSRECIRCULACAO::MT2ID, col::NOSRECIRCULACAO::NRETIPOSUBSTANCIA},
                     {mt2id, codigo},
-                    {QStringLiteral("NRENORESULT"), QStringLiteral("NRENO_A"), QStringLiteral("NRENO_B"),
-                     QStringLiteral("NRETIPORECIRCULACAO"), QStringLiteral("NREA"), QStringLiteral("NREB"),
-                     QStringLiteral("NREC"), QStringLiteral("NREINTVARIACAO")}};
+                    {col::NOSRECIRCULACAO::NRENORESULT, col::NOSRECIRCULACAO::NRENO_A, col::NOSRECIRCULACAO::NRENO_B,
+                     col::NOSRECIRCULACAO::NRETIPORECIRCULACAO, col::NOSRECIRCULACAO::NREA, col::NOSRECIRCULACAO::NREB,
+                     col::NOSRECIRCULACAO::NREC, col::NOSRECIRCULACAO::NREINTVARIACAO}};
     const QString nome = NomeSubstancia(substancia);
     const QString lugar = nome.isEmpty() ? QString() : QStringLiteral(" de ") + nome;
     const QString pergunta = Format(traduz("Remove as condições internas existentes %s?"), {lugar});
@@ -211,7 +214,7 @@ void ImportaCondInternaVarTempo(const QStringList& linhas, int mt2id, int noCond
 {
     const Destino d{
         QStringLiteral("NOSRECIRCVARTEMPO"),
-        {QStringLiteral("MT2ID"), QStringLiteral("NRENORESULT"), QStringLiteral("NRETIPOSUBSTANCIA")},
+        {col::NOSRECIRCVARTEMPO::MT2ID, col::NOSRECIRCVARTEMPO::NRENORESULT, col::NOSRECIRCVARTEMPO::NRETIPOSUBSTANCIA},
         {mt2id, noCondicionado, substancia},
         {QStringLiteral("NVTPASSOTEMPO"), QStringLiteral("NVTA"), QStringLiteral("NVTB"), QStringLiteral("NVTC")}};
     importaSerie(linhas, d, 0, ui);

@@ -6,6 +6,7 @@
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqlDataset.h"
 #include "SqliteStatement.h"
 #include "TADOQueryZv.h"
@@ -24,7 +25,8 @@ namespace {
 // A node the mesh lacks: its own message instead of the line's.
 class NoInexistente : public std::runtime_error {
 public:
-    explicit NoInexistente(int no) : std::runtime_error(Format(traduz("O nó %d não existe"), {no}).toStdString()), no_(no)
+    explicit NoInexistente(int no)
+        : std::runtime_error(Format(traduz("O nó %d não existe"), {no}).toStdString()), no_(no)
     {
     }
     int no() const { return no_; }
@@ -174,7 +176,7 @@ int ImportaEstacaoSerieFluxo(const QStringList& linhas, int fluid, const TImport
         TADOQueryZv estacao(&ProjectConnection(),
                             QStringLiteral("INSERT INTO ESTACAODEFLUXOS (FLUID, EFLID, EFLCOORDX, EFLCOORDY, "
                                            "EFLESTACAO) VALUES (:FLUID, :EFLID, :X, :Y, :NOME)"));
-        estacao.setIdField(QStringLiteral("EFLID"));
+        estacao.setIdField(col::ESTACAODEFLUXOS::EFLID);
         estacao.SetParam(QStringLiteral("FLUID"), fluid, ftInteger);
         estacao.SetParam(QStringLiteral("X"), CampoReal(linhas[h], 2), ftFloat);
         estacao.SetParam(QStringLiteral("Y"), CampoReal(linhas[h], 3), ftFloat);
@@ -212,7 +214,7 @@ bool ImportaNosSerieFluxo(const QStringList& linhas, int fluid, int malid, const
         TADOQueryZv no(&ProjectConnection(),
                        QStringLiteral("INSERT INTO ESTACAOFLUXOSNOESP (FLUID, EFEID, MALID, NONUMERO) VALUES (:FLUID, "
                                       ":EFEID, :MALID, :NONUMERO)"));
-        no.setIdField(QStringLiteral("EFEID"));
+        no.setIdField(col::ESTACAOFLUXOSNOESP::EFEID);
         no.SetParam(QStringLiteral("FLUID"), fluid, ftInteger);
         no.SetParam(QStringLiteral("MALID"), malid, ftInteger);
         std::vector<int> efeids;

@@ -20,7 +20,6 @@
 
 #include <cmath>
 
-
 QString RecusaFiltragem(const TframeFiltragem& f, const QString& fim)
 {
     if (f.chkPreservaValoresEsp->isChecked() && f.grdNoSel->Cells(0, 1).trimmed().isEmpty())

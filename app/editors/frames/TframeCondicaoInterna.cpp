@@ -1,6 +1,7 @@
 #include "TframeCondicaoInterna.h"
 
 #include "ConstrutorForm.h"
+#include "SchemaColumns.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -33,11 +34,12 @@ TframeCondicaoInterna::TframeCondicaoInterna(QWidget* parent) : QWidget(parent)
     lay->addLayout(esquerda, 1);
 
     auto* botoes = new QVBoxLayout();
-    btnInsereNoRecirculacao =
-        botao(this, "btnInsereNoRecirculacao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere um nó com condição interna"));
-    btnRemoveCondInterna = botao(this, "btnRemoveCondInterna", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado"));
-    btnImportaCondicaoInterna =
-        botao(this, "btnImportaCondicaoInterna", nullptr, QT_TRANSLATE_NOOP("Corvane", "Importação de Condições Internas"));
+    btnInsereNoRecirculacao = botao(this, "btnInsereNoRecirculacao", nullptr,
+                                    QT_TRANSLATE_NOOP("Corvane", "Insere um nó com condição interna"));
+    btnRemoveCondInterna =
+        botao(this, "btnRemoveCondInterna", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado"));
+    btnImportaCondicaoInterna = botao(this, "btnImportaCondicaoInterna", nullptr,
+                                      QT_TRANSLATE_NOOP("Corvane", "Importação de Condições Internas"));
     btnInsereNoRecirculacao->setText(QStringLiteral("+"));
     btnRemoveCondInterna->setText(QStringLiteral("−"));
     btnImportaCondicaoInterna->setText(QStringLiteral("…"));
@@ -90,12 +92,15 @@ TframeCondicaoInterna::TframeCondicaoInterna(QWidget* parent) : QWidget(parent)
 void TframeCondicaoInterna::liga(TDataSource* condicoes, TDataSource* passos)
 {
     grdCondInterna->setDataSource(condicoes);
-    grdCondInterna->setColumns({coluna("CIHNONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó Condicionado")),
-                                coluna("CIHNOA", QT_TRANSLATE_NOOP("Corvane", "Nó A")),
-                                coluna("CIHNOB", QT_TRANSLATE_NOOP("Corvane", "Nó B")),
-                                coluna("CIHTIPO", QT_TRANSLATE_NOOP("Corvane", "Tipo"))});
-    for (auto [e, campo] : {std::pair{txtParamA, "CIHCOEFA"}, std::pair{txtParamB, "CIHCOEFB"},
-                            std::pair{txtParamC, "CIHCOEFC"}, std::pair{txtIntVariacao, "CIHINTVARIACAO"}}) {
+    grdCondInterna->setColumns(
+        {coluna(col::CONDICAOINTERNAMH::CIHNONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó Condicionado")),
+         coluna(col::CONDICAOINTERNAMH::CIHNOA, QT_TRANSLATE_NOOP("Corvane", "Nó A")),
+         coluna(col::CONDICAOINTERNAMH::CIHNOB, QT_TRANSLATE_NOOP("Corvane", "Nó B")),
+         coluna(col::CONDICAOINTERNAMH::CIHTIPO, QT_TRANSLATE_NOOP("Corvane", "Tipo"))});
+    for (auto [e, campo] : {std::pair{txtParamA, col::CONDICAOINTERNAMH::CIHCOEFA},
+                            std::pair{txtParamB, col::CONDICAOINTERNAMH::CIHCOEFB},
+                            std::pair{txtParamC, col::CONDICAOINTERNAMH::CIHCOEFC},
+                            std::pair{txtIntVariacao, col::CONDICAOINTERNAMH::CIHINTVARIACAO}}) {
         e->setDataSource(condicoes);
         e->setDataField(QString::fromLatin1(campo));
     }

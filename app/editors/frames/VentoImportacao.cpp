@@ -5,6 +5,7 @@
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
 #include "u_str.h"
@@ -58,7 +59,8 @@ bool emTransacao(const TImportacaoUi& ui, const std::function<void(int& linha)>&
 int removeExistentes(const QString& tabela, const QString& coluna, const QVariant& chave, const char* pergunta,
                      const TImportacaoUi& ui)
 {
-    const int n = ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?1").arg(tabela, coluna), {chave}).toInt();
+    const int n =
+        ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?1").arg(tabela, coluna), {chave}).toInt();
     if (n > 0 && ui.confirm && ui.confirm(traduz(pergunta))) {
         ExecutaVinculado(QStringLiteral("DELETE FROM %1 WHERE %2=?1").arg(tabela, coluna), {chave});
         return 0;
@@ -90,7 +92,7 @@ bool ImportaVentoUniforme(const QStringList& linhas, int venid, const TImportaca
 {
     const auto dados = linhasDeDados(linhas);
     return emTransacao(ui, [&](int& linha) {
-        const int n = removeExistentes(QStringLiteral("VENTOVARIAVELNOTEMPO"), QStringLiteral("VENID"), venid,
+        const int n = removeExistentes(QStringLiteral("VENTOVARIAVELNOTEMPO"), col::VENTOVARIAVELNOTEMPO::VENID, venid,
                                        textos_vento::kRemoveRegistros, ui);
         insereSerie(dados, 0,
                     QStringLiteral("INSERT INTO VENTOVARIAVELNOTEMPO (VENID, VVTPASSOTEMPO, VVTINTENSIDADE, "
@@ -103,7 +105,7 @@ bool ImportaEstacoesVentoPermanentes(const QStringList& linhas, int venid, const
 {
     const auto dados = linhasDeDados(linhas);
     return emTransacao(ui, [&](int& linha) {
-        removeExistentes(QStringLiteral("ESTACAOVENTO"), QStringLiteral("VENID"), venid, textos_vento::kRemoveEstacoes,
+        removeExistentes(QStringLiteral("ESTACAOVENTO"), col::ESTACAOVENTO::VENID, venid, textos_vento::kRemoveEstacoes,
                          ui);
         corvane::SqliteStatement st(
             ProjectConnection().handle(),
@@ -122,7 +124,7 @@ int ImportaEstacaoVento(const QStringList& linhas, int venid, const TImportacaoU
     const auto dados = linhasDeDados(linhas);
     qint64 evhid = 0;
     const bool ok = emTransacao(ui, [&](int& linha) {
-        removeExistentes(QStringLiteral("ESTACAOVENTO"), QStringLiteral("VENID"), venid, textos_vento::kRemoveEstacoes,
+        removeExistentes(QStringLiteral("ESTACAOVENTO"), col::ESTACAOVENTO::VENID, venid, textos_vento::kRemoveEstacoes,
                          ui);
         if (dados.empty())
             return;
@@ -146,7 +148,7 @@ bool ImportaNosVentoPermanentes(const QStringList& linhas, int venid, int malid,
 {
     const auto dados = linhasDeDados(linhas);
     return emTransacao(ui, [&](int& linha) {
-        removeExistentes(QStringLiteral("ESTACAOVENTONOESP"), QStringLiteral("VENID"), venid,
+        removeExistentes(QStringLiteral("ESTACAOVENTONOESP"), col::ESTACAOVENTONOESP::VENID, venid,
                          textos_vento::kRemoveInformacoes, ui);
         corvane::SqliteStatement st(ProjectConnection().handle(),
                                     QStringLiteral("INSERT INTO ESTACAOVENTONOESP (EVEID, VENID, MALID, NONUMERO, "
@@ -172,7 +174,7 @@ bool ImportaSerieNoVento(const QStringList& linhas, int eveid, const TImportacao
 {
     const auto dados = linhasDeDados(linhas);
     return emTransacao(ui, [&](int& linha) {
-        const int n = removeExistentes(QStringLiteral("VENTOVARTEMPONOESP"), QStringLiteral("EVEID"), eveid,
+        const int n = removeExistentes(QStringLiteral("VENTOVARTEMPONOESP"), col::VENTOVARTEMPONOESP::EVEID, eveid,
                                        textos_vento::kRemoveInformacoes, ui);
         insereSerie(dados, 0,
                     QStringLiteral("INSERT INTO VENTOVARTEMPONOESP (EVEID, VVEPASSOTEMPO, VVEINTENSIDADE, "

@@ -123,8 +123,8 @@ void ConfereAcoplamento1D(const TAcoplamento1D& a, int mdhid, int malid, const T
                        "M.MDHID=A.MDHID WHERE A.MH1ID=?1 AND A.MDHID<>?2"),
         {a.MH1ID, mdhid});
     if (outro.isValid())
-        throw corvane::ComponentError(
-            Format(traduz("O modelo hidrodinâmico 1D selecionado já esta acoplado ao modelo \"%s\"."), {outro.toString()}));
+        throw corvane::ComponentError(Format(
+            traduz("O modelo hidrodinâmico 1D selecionado já esta acoplado ao modelo \"%s\"."), {outro.toString()}));
     int c1 = 0, c2 = 0;
     if (!LadoDoNoCentral(nod, nElem, a.NOCENTRAL, c1, c2))
         recusa(QT_TRANSLATE_NOOP("Corvane", "O nó especificado não é central."));

@@ -84,7 +84,8 @@ bool ConfereCurvaMare(const TDialogoCurva& d, const QString& tipoFronteiraAberta
     if (d.no <= 0)
         falha(traduz("Selecione um nó da fronteira aberta."), "cmbNoFrontAberta", controle);
     if (d.eixo == 2 && tipoFronteiraAberta.trimmed() != QLatin1String("4"))
-        falha(traduz("O eixo no formato data/hora só pode ser usado com a valores datados."), "rgrTipoEixoMare", controle);
+        falha(traduz("O eixo no formato data/hora só pode ser usado com a valores datados."), "rgrTipoEixoMare",
+              controle);
     if (d.inicio > d.fim)
         falha(traduz("O tempo inicial deve ser menor que o tempo final."), "txtTempoInicialFrontAberta", controle);
     if (!(d.intervalo > 0))

@@ -14,7 +14,6 @@
 #include "SettingsFrames.h"
 #include "WindowParts.h"
 
-
 TdlgDesenhaIsolinha::TdlgDesenhaIsolinha(QWidget* janela) : QObject(janela), janela_(janela)
 {
     dlgDesenhaIsolinha = new TDialogZv(janela);

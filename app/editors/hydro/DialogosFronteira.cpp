@@ -1,5 +1,5 @@
-#include "ConstrutorForm.h"
 #include "DialogosFronteira.h"
+#include "ConstrutorForm.h"
 #include "LinhaArquivo.h"
 
 #include "CurvaMare.h"

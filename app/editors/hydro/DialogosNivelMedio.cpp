@@ -1,5 +1,5 @@
-#include "ConstrutorForm.h"
 #include "DialogosNivelMedio.h"
+#include "ConstrutorForm.h"
 #include "LinhaArquivo.h"
 
 #include "CurvaMare.h"

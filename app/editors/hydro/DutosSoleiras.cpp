@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
+#include "SchemaColumns.h"
 
 #include <QCoreApplication>
 
@@ -21,14 +22,19 @@ QString checaPar(const TabelaPares& t, int id, int mdhid, int noA, int noB)
 {
     if (noA == noB)
         return traduz(t.diferentes);
-    if (ValorVinculado(QStringLiteral("SELECT 1 FROM %1 WHERE %2=?1 AND %3=?2").arg(t.pares, t.idPar, t.colA), {id, noB}).isValid())
+    if (ValorVinculado(QStringLiteral("SELECT 1 FROM %1 WHERE %2=?1 AND %3=?2").arg(t.pares, t.idPar, t.colA),
+                       {id, noB})
+            .isValid())
         return traduz(t.aUsaB);
-    if (ValorVinculado(QStringLiteral("SELECT 1 FROM %1 WHERE %2=?1 AND %3=?2").arg(t.pares, t.idPar, t.colB), {id, noA}).isValid())
+    if (ValorVinculado(QStringLiteral("SELECT 1 FROM %1 WHERE %2=?1 AND %3=?2").arg(t.pares, t.idPar, t.colB),
+                       {id, noA})
+            .isValid())
         return traduz(t.bUsaA);
     if (ValorVinculado(QStringLiteral("SELECT 1 FROM %1 P, %2 D WHERE P.%3=D.%3 AND D.MDHID=?1 AND P.%3<>?2 AND "
-                              "(P.%4=?3 OR P.%5=?4)")
-                   .arg(t.pares, t.mestre, t.idPar, t.colA, t.colB),
-               {mdhid, id, noA, noB}).isValid())
+                                      "(P.%4=?3 OR P.%5=?4)")
+                           .arg(t.pares, t.mestre, t.idPar, t.colA, t.colB),
+                       {mdhid, id, noA, noB})
+            .isValid())
         return traduz(t.outro);
     return {};
 }
@@ -39,9 +45,9 @@ QString ChecaParDuto(int dutid, int mdhid, int noA, int noB)
 {
     static const TabelaPares t{
         QStringLiteral("NOSDUTOMH"),
-        QStringLiteral("DUTID"),
-        QStringLiteral("NDTNOA"),
-        QStringLiteral("NDTNOB"),
+        col::NOSDUTOMH::DUTID,
+        col::NOSDUTOMH::NDTNOA,
+        col::NOSDUTOMH::NDTNOB,
         QStringLiteral("DUTOMH"),
         QT_TRANSLATE_NOOP("Corvane", "O nó A deve ser diferente do nó B."),
         QT_TRANSLATE_NOOP("Corvane", "Já existe um nó A usando o nó B especificado neste duto."),
@@ -54,7 +60,7 @@ QString ChecaParSoleira(int solid, int mdhid, int noA, int noB)
 {
     static const TabelaPares t{
         QStringLiteral("NOSSOLEIRAMH"),
-        QStringLiteral("SOLID"),
+        col::NOSSOLEIRAMH::SOLID,
         QStringLiteral("NSLNOA"),
         QStringLiteral("NSLNOB"),
         QStringLiteral("SOLEIRAMH"),
@@ -67,9 +73,11 @@ QString ChecaParSoleira(int solid, int mdhid, int noA, int noB)
 
 bool NoDeFronteiraTerra(int malid, int no)
 {
-    return ValorVinculado(QStringLiteral("SELECT 1 FROM FRONTEIRA WHERE MALID=?1 AND NONUMERO=?2 AND FROTIPOFRONTEIRA IN "
-                                 "('TE','TA')"),
-                  {malid, no}).isValid();
+    return ValorVinculado(
+               QStringLiteral("SELECT 1 FROM FRONTEIRA WHERE MALID=?1 AND NONUMERO=?2 AND FROTIPOFRONTEIRA IN "
+                              "('TE','TA')"),
+               {malid, no})
+        .isValid();
 }
 
 QString ChecaReferenciasDuto(int malid, const std::optional<int>& nivelA, const std::optional<int>& nivelB)

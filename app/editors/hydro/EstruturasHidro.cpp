@@ -4,12 +4,12 @@
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqliteStatement.h"
 #include "TEstruturasFlutuantes.h"
 #include "TdmKqz.h"
 
 #include <QCoreApplication>
-
 
 bool ImportaEstruturasFundo(const QString& arquivo, int mdhid, int malid, int existentes, const TImportacaoUi& ui)
 {
@@ -25,8 +25,8 @@ bool ImportaEstruturasFundo(const QString& arquivo, int mdhid, int malid, int ex
         {QStringLiteral("ETRQUANTIDADE"), tcInteiro, 5, {}, false},
         {QStringLiteral("ETRAREASECAO"), tcReal, 6, {}, false},
     };
-    return ImportaSerie(arquivo, QStringLiteral("ESTRUTURASMH"), QStringLiteral("MDHID"), mdhid, campos, existentes, {},
-                        {}, ui);
+    return ImportaSerie(arquivo, QStringLiteral("ESTRUTURASMH"), col::ESTRUTURASMH::MDHID, mdhid, campos, existentes,
+                        {}, {}, ui);
 }
 
 bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImportacaoUi& ui)
@@ -77,7 +77,7 @@ bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImpo
 
 void RemoveMovimentoEstrutura(int esuid, int passo)
 {
-    RemovePassoRenumerando(QStringLiteral("MOVIMENTOESTRUTSUPERFICIE"), QStringLiteral("MESPASSOTEMPO"),
+    RemovePassoRenumerando(QStringLiteral("MOVIMENTOESTRUTSUPERFICIE"), col::MOVIMENTOESTRUTSUPERFICIE::MESPASSOTEMPO,
                            QStringLiteral("ESUID=?1"), {esuid}, passo);
 }
 

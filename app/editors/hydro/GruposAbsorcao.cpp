@@ -5,6 +5,7 @@
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
 
@@ -195,7 +196,7 @@ void SalvaSelecaoNos(int gabid, int mdhid, const std::vector<int>& selecao, bool
     for (const int no : separados)
         nomes << QString::number(no);
     if (!pergunta(ui, Format(traduz("Os nós %s não foram inseridos pois já fazem parte de outro grupo. Deseja que eles "
-                                "mudem para este grupo?"),
+                                    "mudem para este grupo?"),
                              {nomes.join(QStringLiteral(", "))})))
         return;
     corvane::Savepoint move(db);
@@ -271,6 +272,6 @@ bool ImportaValoresAbsorcao(const QStringList& linhas, int gabid, int valorAbsor
 
 void RemoveValorAbsorcao(int gabid, int passo)
 {
-    RemovePassoRenumerando(QStringLiteral("VELABSORCAOVARIAVEL"), QStringLiteral("VAVPASSOTEMPO"),
+    RemovePassoRenumerando(QStringLiteral("VELABSORCAOVARIAVEL"), col::VELABSORCAOVARIAVEL::VAVPASSOTEMPO,
                            QStringLiteral("GABID=?1"), {gabid}, passo);
 }

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "LeituraReal.h"
+#include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -103,14 +104,16 @@ TResultadoImportacao importaCondicoes(int mdhid, const QStringList& linhas, int 
 
 TResultadoImportacao ImportaCondicoesAbertas(int mdhid, const QStringList& linhas)
 {
-    return importaCondicoes(mdhid, linhas, 100, 2, QStringLiteral("CFRTIPONOABERTO"),
-                            {"CFRDEFASAGEM", "CFRANGNORMALX", "CFRELEVACAOBASE", "CFRTEMPORADIACAO"});
+    return importaCondicoes(mdhid, linhas, 100, 2, col::CONDICOESFRONTEIRA::CFRTIPONOABERTO,
+                            {col::CONDICOESFRONTEIRA::CFRDEFASAGEM, col::CONDICOESFRONTEIRA::CFRANGNORMALX,
+                             col::CONDICOESFRONTEIRA::CFRELEVACAOBASE, col::CONDICOESFRONTEIRA::CFRTEMPORADIACAO});
 }
 
 TResultadoImportacao ImportaCondicoesTerra(int mdhid, const QStringList& linhas)
 {
-    return importaCondicoes(mdhid, linhas, 10, 9, QStringLiteral("CFRTIPONO"),
-                            {"CFRANGNORMALX", "CFRDECLIVIDADE", "CFRVAZAO", "CFRCOTAALAGAMENTO"});
+    return importaCondicoes(mdhid, linhas, 10, 9, col::CONDICOESFRONTEIRA::CFRTIPONO,
+                            {col::CONDICOESFRONTEIRA::CFRANGNORMALX, col::CONDICOESFRONTEIRA::CFRDECLIVIDADE,
+                             col::CONDICOESFRONTEIRA::CFRVAZAO, col::CONDICOESFRONTEIRA::CFRCOTAALAGAMENTO});
 }
 
 QStringList LinhasAreaTransferenciaTexto()
@@ -338,29 +341,31 @@ bool AplicaNoAberto(int mdhid, int conid, const TEdicaoNoAberto& e, const std::o
 {
     QStringList sets;
     std::vector<std::pair<QString, double>> valores;
-    juntaReal(sets, valores, "CFRDEFASAGEM", e.difFase);
-    juntaReal(sets, valores, "CFRELEVACAOBASE", e.nivel);
-    juntaReal(sets, valores, "CFRANGNORMALX", e.angulo);
-    juntaReal(sets, valores, "CFRTEMPORADIACAO", e.radiacao);
-    return aplicaEdicao(sets, valores, "CFRTIPONOABERTO", e.tipoItem >= 1 && e.tipoItem <= 3 ? e.tipoItem : 0,
-                        QStringLiteral("TE"), mdhid, conid, nosVisiveis);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRDEFASAGEM, e.difFase);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRELEVACAOBASE, e.nivel);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRANGNORMALX, e.angulo);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRTEMPORADIACAO, e.radiacao);
+    return aplicaEdicao(sets, valores, col::CONDICOESFRONTEIRA::CFRTIPONOABERTO,
+                        e.tipoItem >= 1 && e.tipoItem <= 3 ? e.tipoItem : 0, QStringLiteral("TE"), mdhid, conid,
+                        nosVisiveis);
 }
 
 bool AplicaNoTerra(int mdhid, int conid, const TEdicaoNoTerra& e, const std::optional<std::vector<int>>& nosVisiveis)
 {
     QStringList sets;
     std::vector<std::pair<QString, double>> valores;
-    juntaReal(sets, valores, "CFRVAZAO", e.vazao);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRVAZAO, e.vazao);
     if (e.cotaDoFundo)
         sets << QStringLiteral(
             "CFRCOTAALAGAMENTO=-(SELECT N.NOCOORDENADAZ FROM [NO] N WHERE "
             "N.MALID=CONDICOESFRONTEIRA.MALID AND N.NONUMERO=CONDICOESFRONTEIRA.NONUMERO)");
     else
-        juntaReal(sets, valores, "CFRCOTAALAGAMENTO", e.cota);
-    juntaReal(sets, valores, "CFRDECLIVIDADE", e.declividade);
-    juntaReal(sets, valores, "CFRANGNORMALX", e.angulo);
-    return aplicaEdicao(sets, valores, "CFRTIPONO", e.tipoItem >= 1 && e.tipoItem <= 10 ? e.tipoItem : 0,
-                        QStringLiteral("AG"), mdhid, conid, nosVisiveis);
+        juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRCOTAALAGAMENTO, e.cota);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRDECLIVIDADE, e.declividade);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRANGNORMALX, e.angulo);
+    return aplicaEdicao(sets, valores, col::CONDICOESFRONTEIRA::CFRTIPONO,
+                        e.tipoItem >= 1 && e.tipoItem <= 10 ? e.tipoItem : 0, QStringLiteral("AG"), mdhid, conid,
+                        nosVisiveis);
 }
 
 QString TextoTV(int numval, const QString& tipoFronteiraTerra, const QString& tipoNo, double vazao)

@@ -6,6 +6,7 @@
 #include "DelphiFormat.h"
 #include "GruposAbsorcao.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
 #include "u_str.h"
@@ -140,7 +141,7 @@ private:
         Grupo& g = grupos_[j - 1];
         if (g.tipo != 1)
             valores(linha(primeiraValores_), j, g.absorve, g.nivel, g.u, g.v);
-        g.gabid = NovoIdRegistro(QStringLiteral("GRUPOABSORCAO"), QStringLiteral("GABID"));
+        g.gabid = NovoIdRegistro(QStringLiteral("GRUPOABSORCAO"), col::GRUPOABSORCAO::GABID);
         ExecutaVinculado(QStringLiteral("INSERT INTO GRUPOABSORCAO (GABID, GABTITULO, GABTIPOABSORCAO, "
                                         "GABVALORABSORVIDO, GABELEVACAO, GABVELOCIDADEX, GABVELOCIDADEY, MDHID) "
                                         "VALUES (?1,?2,?3,?4,?5,?6,?7,?8)"),

@@ -19,7 +19,6 @@
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
-
 TOpcoesIsovalores LeOpcoesIsovalores(const TframeIsolinha& f, bool mapaBase, const QString& arquivoMapaBase,
                                      double extensaoX, double extensaoY, const QString& pastaRascunho)
 {

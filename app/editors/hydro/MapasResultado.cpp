@@ -325,7 +325,8 @@ void camadaIsolinhas(TRun& r, const TPlotDocument& plot, const QString& textoTem
     } catch (const corvane::EAbort&) {
         // the gridding failure was shown by the gridding itself
         if (r.c.registra)
-            r.c.registra(Format(traduz(tx::kFalhaIsolinhas), {textoTempo, traduz("Não foi possível fazer a interpolação.")}));
+            r.c.registra(
+                Format(traduz(tx::kFalhaIsolinhas), {textoTempo, traduz("Não foi possível fazer a interpolação.")}));
     } catch (const std::exception& e) {
         const QString m = QString::fromUtf8(e.what());
         if (m.startsWith(QString::fromUtf8(textos_isolinhas::kCampoConstante).trimmed()))

@@ -8,6 +8,7 @@
 #include "Grapher.h"
 #include "LeituraReal.h"
 #include "MeshEngines.h"
+#include "SchemaColumns.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -103,7 +104,7 @@ bool ImportaSerieGeradora(const QString& arquivo, int sfaid, const std::function
     q.Close();
     TImportacaoUi ui;
     ui.confirm = confirma;
-    return ImportaSerie(arquivo, QStringLiteral("SERIEGERADORNMD"), QStringLiteral("SFAID"), sfaid,
+    return ImportaSerie(arquivo, QStringLiteral("SERIEGERADORNMD"), col::SERIEGERADORNMD::SFAID, sfaid,
                         {{QStringLiteral("SGNPASSOTEMPO"), tcContador, 0, {}, false},
                          {QStringLiteral("SGNNIVEL"), tcReal, 2, {}, false}},
                         ultimo, {}, {}, ui);
@@ -243,8 +244,9 @@ void DesenhaNivel(TGrapher& app, const QString& arquivo, int eixo, int frequenci
     }
     // The generator's graph says "Tempo" whatever the unit.
     if (!diferencial)
-        tituloX = eixo == 4 ? traduz("Data")
-                            : Format(QStringLiteral("%s (%s)"), {tituloX, traduz(unidades[std::clamp(eixo, 1, 3) - 1])});
+        tituloX = eixo == 4
+                      ? traduz("Data")
+                      : Format(QStringLiteral("%s (%s)"), {tituloX, traduz(unidades[std::clamp(eixo, 1, 3) - 1])});
     x.Title().set(QStringLiteral("Text"), tituloX);
     y.Title().set(QStringLiteral("Text"), traduz("Nível"));
     if (diferencial)

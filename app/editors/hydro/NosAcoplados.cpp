@@ -73,10 +73,12 @@ void relata(const Anotados& a, int mdhid, int malid, int tipo, const TImportacao
     const QString lista = juntos(a.outra, QStringLiteral(","));
     const QString q =
         tipo == NosOnda::Geracao
-            ? traduz("Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MPO. Deseja passa-lo(s) para o "
-                 "MGO?")
-            : traduz("Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MGO. Deseja passa-lo(s) para o "
-                 "MPO?");
+            ? traduz(
+                  "Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MPO. Deseja passa-lo(s) para o "
+                  "MGO?")
+            : traduz(
+                  "Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MGO. Deseja passa-lo(s) para o "
+                  "MPO?");
     if (ui.confirm(Format(q, {lista})))
         passaParaLista(mdhid, malid, tipo, a.outra);
 }

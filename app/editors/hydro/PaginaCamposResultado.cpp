@@ -15,6 +15,7 @@
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
+#include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TfrmResultado.h"
@@ -167,7 +168,7 @@ void TPaginaCamposResultado::registroAtual()
 
 void TPaginaCamposResultado::campoAlterado(const QString& campo)
 {
-    if (campo.isEmpty() || campo == QLatin1String("MDHINCLUIEFEITOONDAS"))
+    if (campo.isEmpty() || campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS))
         preencheVariaveis();
 }
 
@@ -176,7 +177,8 @@ void TPaginaCamposResultado::campoAlterado(const QString& campo)
 void TPaginaCamposResultado::preencheVariaveis()
 {
     auto& t = janela.tblHidro();
-    const bool ondas = t.Active() && !t.IsEmpty() && t.FieldByName(QStringLiteral("MDHINCLUIEFEITOONDAS")).AsInteger();
+    const bool ondas =
+        t.Active() && !t.IsEmpty() && t.FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger();
     if (vieFiltro2D)
         vieFiltro2D->setVariaveis(VariaveisOcorrencia(ondas));
     if (vieFiltro3d)
@@ -187,8 +189,8 @@ TContextoCampos TPaginaCamposResultado::Contexto()
 {
     auto& t = janela.tblHidro();
     TContextoCampos c;
-    c.pastaResultados = DiretorioResultados(t.FieldByName(QStringLiteral("MDHDIRETORIO")).AsString());
-    c.comOndas = t.FieldByName(QStringLiteral("MDHINCLUIEFEITOONDAS")).AsInteger() != 0;
+    c.pastaResultados = DiretorioResultados(t.FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
+    c.comOndas = t.FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
     CarregaMalha(janela.MALID(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_);
     c.x = x_;
     c.y = y_;
@@ -208,9 +210,9 @@ TContextoCampos TPaginaCamposResultado::Contexto()
     // The linked sediment models' bed change joins the depths when the
     // model computes the bed evolution.
     c.variacaoFundo = VariacaoFundoLigada(ModelosFundo(t));
-    if (c.comOndas && t.FieldByName(QStringLiteral("MGOID")).AsInteger() > 0)
+    if (c.comOndas && t.FieldByName(col::MODELOHIDRODINAMICO::MGOID).AsInteger() > 0)
         c.ondasGeracao =
-            ondasDaGeracao(janela.MDHID(), t.FieldByName(QStringLiteral("MDHINTTEMPORESULTTEMP")).AsFloat());
+            ondasDaGeracao(janela.MDHID(), t.FieldByName(col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTTEMP).AsFloat());
     return c;
 }
 

@@ -18,7 +18,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-
 void TPaginaEntradas::abre()
 {
     TPaginaHidro::abre();

@@ -15,6 +15,7 @@
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "ResultadoTempo.h"
+#include "SchemaColumns.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
@@ -140,7 +141,7 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
     TBitBtnZv* mapa = botaoEm(g, pagina3D ? "btnVeResultadosSurfer3D" : "btnsurferEUV", "Mapa...", dicaMapa, 20);
     TBitBtnZv* anima = botaoEm(g, pagina3D ? "btnAnima3d" : "btnAnima2D", "Gera Animação", "Gera Animação", 54);
     TBitBtnZv* prob = botaoEm(g, pagina3D ? "btnVeMapaProbabilidade3D" : "btnVeMapaProbabilidade",
-                            "Mapa de % Ocorrência...", "Mapa de % Ocorrência", 88);
+                              "Mapa de % Ocorrência...", "Mapa de % Ocorrência", 88);
     QWidget* w = tab->window();
     QObject::connect(mapa, &QPushButton::clicked, g,
                      corvane::guarded(w, [this, pagina3D] { btnsurferEUVClick(pagina3D); }));
@@ -163,7 +164,7 @@ void TPaginaMapasResultado::registroAtual()
     const corvane::SqlDataset& m = janela.tblHidro();
     if (m.Active() && !m.IsEmpty())
         AjustaDistanciaFronteiraAberta(
-            controle(), janela.tblHidro().FieldByName(QStringLiteral("MDHTIPOFRONTEIRAABERTA")).AsString());
+            controle(), janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA).AsString());
     const bool com2D = !tempos(false).tempos.empty(), com3D = !tempos(true).tempos.empty();
     for (TBitBtnZv* b : {btnsurferEUV, btnAnima2D, btnVeMapaProbabilidade})
         if (b)
@@ -215,7 +216,7 @@ bool TPaginaMapasResultado::mostraDialogo(int modo, bool pagina3D)
     const TListaTemposMapa l2D = tempos(false);
     p.tempos2D = l2D.textosUnidade;
     p.selecionadas = l2D.selecionadas;
-    p.comOndas = janela.tblHidro().FieldByName(QStringLiteral("MDHINCLUIEFEITOONDAS")).AsInteger() != 0;
+    p.comOndas = janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
     p.carregaMalha = [this] { carregaMalha(); };
     dlgSurferMapa->defineModo(modo, escala());
     dlgSurferMapa->dlgSurferMapaExecute(p);
@@ -277,22 +278,22 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     c.rhoG = malha.Fields(1).AsFloat() * malha.Fields(2).AsFloat();
     if (const QString base = malha.Fields(3).AsString().trimmed(); !base.isEmpty())
         c.mapaBaseMalha = QDir(DiretorioBase()).filePath(QStringLiteral("Mapas/") + base);
-    c.comOndas = campo("MDHINCLUIEFEITOONDAS").AsInteger() != 0;
-    c.numPontosVertical = campo("MDHNUMPONTOSVERTICAL").AsInteger();
-    c.meioPoroso.permeabilidade = campo("MDHPERMEABILIDMEIOPOROSO").AsFloat();
-    c.meioPoroso.metodo = campo("MDHTIPOALAGASECA").AsInteger();
-    c.meioPoroso.fatorRugosidade = campo("MDHFATORRUGOSIDADE").AsFloat();
-    c.meioPoroso.espessura = campo("MDHESPESSURAMEIOPOROSO").AsFloat();
-    c.meioPoroso.espessuraZonaTrans = campo("MDHESPESSURAZONATRANSICAO").AsFloat();
-    c.meioPoroso.assimetria = campo("MDHASSIMETRIATRANSICAO").AsFloat();
-    c.meioPoroso.espessuraRugoso = campo("MDHESPESSURAMEIOPOROSORUGOSO").AsFloat();
+    c.comOndas = campo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
+    c.numPontosVertical = campo(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger();
+    c.meioPoroso.permeabilidade = campo(col::MODELOHIDRODINAMICO::MDHPERMEABILIDMEIOPOROSO).AsFloat();
+    c.meioPoroso.metodo = campo(col::MODELOHIDRODINAMICO::MDHTIPOALAGASECA).AsInteger();
+    c.meioPoroso.fatorRugosidade = campo(col::MODELOHIDRODINAMICO::MDHFATORRUGOSIDADE).AsFloat();
+    c.meioPoroso.espessura = campo(col::MODELOHIDRODINAMICO::MDHESPESSURAMEIOPOROSO).AsFloat();
+    c.meioPoroso.espessuraZonaTrans = campo(col::MODELOHIDRODINAMICO::MDHESPESSURAZONATRANSICAO).AsFloat();
+    c.meioPoroso.assimetria = campo(col::MODELOHIDRODINAMICO::MDHASSIMETRIATRANSICAO).AsFloat();
+    c.meioPoroso.espessuraRugoso = campo(col::MODELOHIDRODINAMICO::MDHESPESSURAMEIOPOROSORUGOSO).AsFloat();
     // 3D maps count and label their rows on the 3D list; the mean on the 2DH list.
     const TListaTemposMapa lista = tempos(tresD);
     c.tempos = lista.tempos;
     c.textos = lista.textos;
     c.selecionadas = lista.selecionadas;
     c.tempos2D = tempos(false).tempos;
-    const QString pasta = DiretorioResultados(campo("MDHDIRETORIO").AsString());
+    const QString pasta = DiretorioResultados(campo(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
     std::optional<EscolhaVertical3D> vertical;
     if (tresD) {
         if (!escolha3D)
@@ -300,7 +301,7 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
         vertical = escolha3D().vertical;
         vertical->pastaResultados = pasta;
     }
-    const int ondas = campo("MDHINCLUIEFEITOONDAS").AsInteger() == 1 ? janela.MDHID() : 0;
+    const int ondas = campo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() == 1 ? janela.MDHID() : 0;
     const TModelosFundo fundo = ModelosFundo(m);
     c.criaLeitores = [pasta, vertical, ondas, fundo] {
         return std::make_unique<LeitoresPagina>(pasta, vertical, ondas, fundo);

@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "SchemaColumns.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -40,14 +41,16 @@ TPaginaParametros::TPaginaParametros(TJanelaHidro& j) : TPaginaHidro(j)
 
     auto* tempos = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempos de Simulação")), tabParametros);
     auto* ft = new QFormLayout(tempos);
-    txtInstanteInicial = campo<TDBEditZv>(ft, src, "txtInstanteInicial", "MDHTEMPOINICIALSIMULACAO",
-                                          QT_TRANSLATE_NOOP("Corvane", "Tempo inicial (s)"));
-    txtInstanteFinal = campo<TDBEditZv>(ft, src, "txtInstanteFinal", "MDHTEMPOFINALSIMULACAO",
+    txtInstanteInicial =
+        campo<TDBEditZv>(ft, src, "txtInstanteInicial", col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO,
+                         QT_TRANSLATE_NOOP("Corvane", "Tempo inicial (s)"));
+    txtInstanteFinal = campo<TDBEditZv>(ft, src, "txtInstanteFinal", col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO,
                                         QT_TRANSLATE_NOOP("Corvane", "Tempo final (s)"));
-    txtPassoTempo = campo<TDBEditZv>(ft, src, "txtPassoTempo", "MDHPASSOTEMPOSIMULACAO",
+    txtPassoTempo = campo<TDBEditZv>(ft, src, "txtPassoTempo", col::MODELOHIDRODINAMICO::MDHPASSOTEMPOSIMULACAO,
                                      QT_TRANSLATE_NOOP("Corvane", "Passo de tempo (s)"));
-    txtDataInicialModelo = campo<TDBDateEditZv>(ft, src, "txtDataInicialModelo", "MDHDATAINICIALMODELO",
-                                                QT_TRANSLATE_NOOP("Corvane", "Data inicial"));
+    txtDataInicialModelo =
+        campo<TDBDateEditZv>(ft, src, "txtDataInicialModelo", col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO,
+                             QT_TRANSLATE_NOOP("Corvane", "Data inicial"));
     txtDataInicialModelo->installEventFilter(new AoSair(txtDataInicialModelo, [this] { txtDataInicialModeloExit(); }));
     txtDataInicialModelo->setContextMenuPolicy(Qt::CustomContextMenu);
     popDataInicial = new QMenu(txtDataInicialModelo);
@@ -61,11 +64,12 @@ TPaginaParametros::TPaginaParametros(TJanelaHidro& j) : TPaginaHidro(j)
 
     auto* result = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultados")), tabParametros);
     auto* fr = new QFormLayout(result);
-    txtsubDiretorio =
-        campo<TDBEditZv>(fr, src, "txtsubDiretorio", "MDHDIRETORIO", QT_TRANSLATE_NOOP("Corvane", "Subdiretório"));
+    txtsubDiretorio = campo<TDBEditZv>(fr, src, "txtsubDiretorio", col::MODELOHIDRODINAMICO::MDHDIRETORIO,
+                                       QT_TRANSLATE_NOOP("Corvane", "Subdiretório"));
     txtsubDiretorio->setMaxLength(50);
-    txtNumPontosVertical = campo<TDBEditZv>(fr, src, "txtNumPontosVertical", "MDHNUMPONTOSVERTICAL",
-                                            QT_TRANSLATE_NOOP("Corvane", "Pontos na vertical"));
+    txtNumPontosVertical =
+        campo<TDBEditZv>(fr, src, "txtNumPontosVertical", col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL,
+                         QT_TRANSLATE_NOOP("Corvane", "Pontos na vertical"));
     topo->addWidget(result);
     topo->addStretch(1);
 

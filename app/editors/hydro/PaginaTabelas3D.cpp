@@ -16,6 +16,7 @@
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
+#include "SchemaColumns.h"
 #include "TemposPerfil.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmResultado.h"
@@ -98,7 +99,9 @@ TPaginaTabelas3D::TPaginaTabelas3D(TJanelaHidro& j) : TPaginaHidro(j)
         return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
     };
     planos = [this] { return coluna<int>(dadosDaGrade(janela, "grdPlano3D"), "PLAPLANO"); };
-    profundidades = [this] { return coluna<double>(dadosDaGrade(janela, "grdProf3d"), "PROPROFUNDIDADE"); };
+    profundidades = [this] {
+        return coluna<double>(dadosDaGrade(janela, "grdProf3d"), col::PROFUNDIDADERESULTADO3D::PROPROFUNDIDADE);
+    };
     QWidget* tab = janela.pagina(QStringLiteral("tab3d"));
     if (!tab)
         return;
@@ -210,10 +213,10 @@ void TPaginaTabelas3D::segueListas(ListasTempos* l)
 
 void TPaginaTabelas3D::bokResultadosChange()
 {
-    trocaItens(
-        qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZMapa"))),
-        ItensPlanosMapa(planos(), janela.tblHidro().FieldByName(QStringLiteral("MDHNUMPONTOSVERTICAL")).AsInteger()),
-        false);
+    trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZMapa"))),
+               ItensPlanosMapa(
+                   planos(), janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger()),
+               false);
     trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbProfundidadeMapa3D"))),
                ItensProfundidadesMapa(profundidades()), false);
     if (planosPreenchidos)
@@ -234,7 +237,7 @@ void TPaginaTabelas3D::registroAtual()
 
 void TPaginaTabelas3D::campoAlterado(const QString& campo)
 {
-    if (campo == QLatin1String("MDHNUMPONTOSVERTICAL"))
+    if (campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL))
         preencheNiveisGrafico();
 }
 
@@ -244,7 +247,7 @@ void TPaginaTabelas3D::preencheNiveisGrafico()
     const auto& t = janela.tblHidro();
     if (!c || !t.Active() || t.IsEmpty())
         return;
-    const int n = t.FieldByName(QStringLiteral("MDHNUMPONTOSVERTICAL")).AsInteger();
+    const int n = t.FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger();
     if (c->count() != n)
         trocaItens(c, ItensNivelGrafico(n), false);
 }

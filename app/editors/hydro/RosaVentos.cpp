@@ -66,8 +66,8 @@ QStringList LinhasCardinais()
 {
     static const char* const nomes[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
                                           "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"};
-    const QString angulo =
-        traduz(QT_TRANSLATE_NOOP("Corvane", "Ângulo")) + QLatin1Char('_') + traduz(QT_TRANSLATE_NOOP("Corvane", "Azimute"));
+    const QString angulo = traduz(QT_TRANSLATE_NOOP("Corvane", "Ângulo")) + QLatin1Char('_') +
+                           traduz(QT_TRANSLATE_NOOP("Corvane", "Azimute"));
     const QString nome = traduz(QT_TRANSLATE_NOOP("Corvane", "Nome"));
     QStringList r{angulo + QLatin1Char('\t') + nome + QLatin1Char('\t') + angulo + QLatin1Char('\t') + nome};
     for (int i = 0; i < 16; ++i) {
@@ -149,7 +149,8 @@ void AdicionaGraficoVento(corvane::GraphDocument& doc, const QString& arquivo, c
     plot.set(QStringLiteral("AutoBin"), true);
     plot.set(QStringLiteral("StartAt"), 348.75);
     corvane::GraphLegend& legend = graph->legend(indice);
-    legend.set(QStringLiteral("Title.text"), traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade")) + QStringLiteral(" (m/s)"));
+    legend.set(QStringLiteral("Title.text"),
+               traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade")) + QStringLiteral(" (m/s)"));
     legend.set(QStringLiteral("Left"), legend.get(QStringLiteral("Left")).toDouble() + 0.4);
     if (indice > 1)
         legend.set(QStringLiteral("visible"), false);

@@ -249,8 +249,9 @@ Estacao3D calculaEstacao(const Estado3D& st, TEstacao& e, const std::vector<Linh
 
 QString cabecalhoEstacao(const QString& S, int W)
 {
-    QStringList palavras{traduz("Elevação"), "U",   "V",     traduz("Mod-Vel"),    traduz("Coluna-de-Água"),
-                         "Q_U",          "Q_V", "Mod_Q", traduz("TensaoFundo")};
+    QStringList palavras{traduz("Elevação"),       "U",   "V",   traduz("Mod-Vel"),
+                         traduz("Coluna-de-Água"), "Q_U", "Q_V", "Mod_Q",
+                         traduz("TensaoFundo")};
     if (W > 0)
         palavras << "ATO"
                  << "DPO";

@@ -147,7 +147,8 @@ void gravaTabela(const QString& arquivo, const std::vector<SerieEstacao>& series
 
 QString cabecalhoEstacao(const TEstacao& e, int numColunasOnda)
 {
-    QStringList palavras{traduz("Elevação"),           "U", "V", traduz("Mod-Vel"), traduz("Coluna-de-Água"), "Q_U", "Q_V", "Mod_Q",
+    QStringList palavras{traduz("Elevação"),           "U",   "V",   traduz("Mod-Vel"),
+                         traduz("Coluna-de-Água"),     "Q_U", "Q_V", "Mod_Q",
                          traduz("Módulo Tensão Fundo")};
     if (numColunasOnda > 0)
         palavras << "Hs"

@@ -36,9 +36,10 @@ NosListados leNos(const QStringList& textos, std::size_t numNos)
     for (const QString& s : textos) {
         const int no = StrToInt(s.trimmed());
         if (no < 1 || static_cast<std::size_t>(no) > numNos)
-            throw std::runtime_error(Format(traduz("O Número do nó não pode ser maior que o total de nós da malha (%s)."),
-                                            {QString::number(numNos)})
-                                         .toStdString());
+            throw std::runtime_error(
+                Format(traduz("O Número do nó não pode ser maior que o total de nós da malha (%s)."),
+                       {QString::number(numNos)})
+                    .toStdString());
         n.grade.push_back(no);
     }
     n.ordenados = n.grade;
@@ -255,9 +256,10 @@ struct Saida {
 QString cabecalhoNo(const QString& N, bool comOndas)
 {
     QString h = QLatin1Char(',') + traduz("Elevação") + QLatin1Char('_') + N + QStringLiteral(",U_") + N +
-                QStringLiteral(",V_") + N + QLatin1Char(',') + traduz("Mod-Vel") + QLatin1Char('_') + N + QLatin1Char(',') +
-                traduz("Coluna-de-Água") + QLatin1Char('_') + N + QStringLiteral(",Q_U_") + N + QStringLiteral(",Q_V_") +
-                N + QStringLiteral(",Mod_Q_") + N + QLatin1Char(',') + traduz("TensaoFundo") + QLatin1Char('_') + N;
+                QStringLiteral(",V_") + N + QLatin1Char(',') + traduz("Mod-Vel") + QLatin1Char('_') + N +
+                QLatin1Char(',') + traduz("Coluna-de-Água") + QLatin1Char('_') + N + QStringLiteral(",Q_U_") + N +
+                QStringLiteral(",Q_V_") + N + QStringLiteral(",Mod_Q_") + N + QLatin1Char(',') + traduz("TensaoFundo") +
+                QLatin1Char('_') + N;
     if (comOndas)
         h += QStringLiteral(",Hs_") + N + QStringLiteral(",Dp_") + N +
              QStringLiteral(",%1_%2,%3_%4").arg(traduz("Ubmax"), N, traduz("TP"), N);

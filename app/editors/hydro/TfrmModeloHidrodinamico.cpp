@@ -53,7 +53,6 @@ TfrmModeloHidrodinamico* frmModeloHidrodinamico = nullptr;
 // Binds the pages' hooks to the window's routines (LigacoesPaginasHidro.cpp).
 void LigaPaginasHidro(TfrmModeloHidrodinamico& janela);
 
-
 TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
     : TformCorvane(QCoreApplication::translate("Corvane", "MH - Modelos Hidrodinâmicos"), owner),
       tabelaHidro_(dmKqz ? &dmKqz->bdKqzADO : nullptr, QStringLiteral("MODELOHIDRODINAMICO"))

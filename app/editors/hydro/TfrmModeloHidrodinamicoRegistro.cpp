@@ -66,9 +66,8 @@ void TfrmModeloHidrodinamico::tblHidroNewRecord()
             f->setValue(valor);
     // The key comes with the row, so that a blank folder can take its name.
     uint32_t id = NewClockId();
-    const auto maior =
-        static_cast<uint32_t>(
-            ValorSql(ProjectConnection(), QStringLiteral("SELECT MAX(MDHID) FROM MODELOHIDRODINAMICO")).toLongLong());
+    const auto maior = static_cast<uint32_t>(
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT MAX(MDHID) FROM MODELOHIDRODINAMICO")).toLongLong());
     if (id <= maior)
         id = maior + 1;
     campoHidro("MDHID").setValue(QVariant(qlonglong(id)));
@@ -141,9 +140,10 @@ void TfrmModeloHidrodinamico::checaAcoplamentos()
     if (ligado(campoHidro("MDHINCLUIEFEITOONDAS"))) {
         if (!campoHidro("MGOID").IsNull() &&
             ValorSql(ProjectConnection(),
-                QStringLiteral("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID <> :MDHID AND "
-                               "MGOID = :MGOID"),
-                {{QStringLiteral("MDHID"), MDHID()}, {QStringLiteral("MGOID"), campoHidro("MGOID").Value()}}).toInt() > 0) {
+                     QStringLiteral("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID <> :MDHID AND "
+                                    "MGOID = :MGOID"),
+                     {{QStringLiteral("MDHID"), MDHID()}, {QStringLiteral("MGOID"), campoHidro("MGOID").Value()}})
+                    .toInt() > 0) {
             informa(traduz(QT_TRANSLATE_NOOP(
                 "Corvane", "O modelo de geração de onda selecionado já esta associado a outro modelo hidrodinamico.")));
             throw corvane::EAbort();
@@ -152,9 +152,11 @@ void TfrmModeloHidrodinamico::checaAcoplamentos()
         campoHidro("MGOID").Clear();
     }
     if (ligado(campoHidro("MDHCOMTOLVIK"))) {
-        if (ValorSql(ProjectConnection(),QStringLiteral("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID = :MDHID AND "
-                                           "MT2TIPOMODELO = 20 AND MT2CICLOVELOCIDADE = 'F'"),
-                            {{QStringLiteral("MDHID"), MDHID()}}).toInt() == 0)
+        if (ValorSql(ProjectConnection(),
+                     QStringLiteral("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID = :MDHID AND "
+                                    "MT2TIPOMODELO = 20 AND MT2CICLOVELOCIDADE = 'F'"),
+                     {{QStringLiteral("MDHID"), MDHID()}})
+                .toInt() == 0)
             campoHidro("MDHMT2ID_MSEDCOESIVO").Clear();
     } else {
         campoHidro("MSDID").Clear();
@@ -171,8 +173,9 @@ void TfrmModeloHidrodinamico::tblHidroAfterPost()
     inserindoAoGravar_ = false;
     DiretorioAntes = campoHidro("MDHDIRETORIO").AsString();
     const bool temLinhas =
-        ValorSql(ProjectConnection(),QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = :MDHID"),
-                        {{QStringLiteral("MDHID"), mdhid}}).toInt() > 0;
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = :MDHID"),
+                 {{QStringLiteral("MDHID"), mdhid}})
+            .toInt() > 0;
     // The rows a model needs are laid when it has none (also wind and flux
     // rows missing from an older model), and stored at once.
     LancaLinhasModeloNovo(ProjectConnection(), mdhid, MALID());

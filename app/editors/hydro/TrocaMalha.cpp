@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "RunState.h"
+#include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TADOConnectionZV.h"
@@ -51,7 +52,7 @@ void rechaveia(const TExecutaSql& executa, const ValoresColunas& ids)
             ids);
     for (int tipo = 1; tipo <= 3; ++tipo) {
         ValoresColunas v = ids;
-        v.emplace_back(QStringLiteral("FLUTIPO"), tipo);
+        v.emplace_back(col::FLUXOSPORAREA::FLUTIPO, tipo);
         executa(QStringLiteral("UPDATE ESTACAOFLUXOSNOESP SET MALID=:MALID WHERE MALID IS NOT NULL AND "
                                "FLUID IN (SELECT FLUID FROM FLUXOSPORAREA WHERE MDHID=:MDHID AND FLUTIPO=:FLUTIPO)"),
                 v);
@@ -154,12 +155,14 @@ TTrocaMalha AlteraMalhaModelo(const TModeloMalha& modelo, int novaMalid,
         return r;
     }
     const bool compativeis = MalhasIguais(*modelo.malid, novaMalid);
-    r.rechaveada = compativeis &&
-                   confirma(traduz("Os resultados serão removidos, mas porque as malhas são compatíveis, as condições de "
-                               "fronteiras podem ser mantidas. Confirma?"));
-    r.aplicada = r.rechaveada ||
-                 confirma(traduz("As condições de fronteira e os resultados que possam existir serão removidos, inclusive "
-                             "as do modelo de transporte. Confirma?"));
+    r.rechaveada =
+        compativeis &&
+        confirma(traduz("Os resultados serão removidos, mas porque as malhas são compatíveis, as condições de "
+                        "fronteiras podem ser mantidas. Confirma?"));
+    r.aplicada =
+        r.rechaveada ||
+        confirma(traduz("As condições de fronteira e os resultados que possam existir serão removidos, inclusive "
+                        "as do modelo de transporte. Confirma?"));
     if (!r.aplicada)
         return r;
     QStringList pastas;
@@ -226,8 +229,8 @@ TRetornoVista GravaRetornoVista(const TModeloMalha& modelo, bool somenteLeitura,
             return r;
         if (somenteLeitura &&
             perguntas.confirma(traduz("Para salvar as novas estações incluidas neste modelo realizadas durante a "
-                                  "visualização, serão removidos todos os resultados deste modelo e dos modelos de "
-                                  "transporte associados. Confirma as alterações?"))) {
+                                      "visualização, serão removidos todos os resultados deste modelo e dos modelos de "
+                                      "transporte associados. Confirma as alterações?"))) {
             RemoveResultadosModelo(modelo);
             somenteLeitura = false;
             r.resultadosRemovidos = true;

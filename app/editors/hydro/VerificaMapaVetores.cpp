@@ -9,7 +9,6 @@
 #include <cmath>
 #include <stdexcept>
 
-
 void VerificaMapaVetores(int unidade, const QString& inicial, const QString& final_, const QDateTime& dataInicial,
                          double intervaloHoras)
 {

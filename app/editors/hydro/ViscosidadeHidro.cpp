@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 
-
 bool ImportaViscosidade(const QStringList& linhas, int mdhid, int malid, const TImportacaoUi& ui)
 {
     TADOConnectionZV& db = ProjectConnection();

@@ -12,7 +12,6 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 
-
 TdlgMapaDadosMet::TdlgMapaDadosMet(QWidget* janela, std::function<int()> malid)
     : QObject(janela), malid_(std::move(malid))
 {

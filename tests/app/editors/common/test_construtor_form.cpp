@@ -91,7 +91,8 @@ TEST_F(BoundStatements, AMisspeltParameterOrAFailingStatementRaises)
 
 TEST_F(BoundStatements, PositionalMarkersTakeTheValuesInOrder)
 {
-    corvane::SqliteStatement st(conn->handle(), QStringLiteral("SELECT COUNT(*) FROM PONTO WHERE PTOID>?1 AND PTOX<?2"));
+    corvane::SqliteStatement st(conn->handle(),
+                                QStringLiteral("SELECT COUNT(*) FROM PONTO WHERE PTOID>?1 AND PTOX<?2"));
     VinculaValores(st, {1, 3.0});
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.value(0).toInt(), 1); // only PTOID 2
@@ -140,7 +141,8 @@ TEST(FormBuilders, ButtonsTakeOnlyTheTextsGivenAndRunTheirAction)
     auto* lay = new QVBoxLayout(&pai);
     TBitBtnZv* simples = botao(&pai, "btnA", nullptr, "Dica");
     int cliques = 0;
-    TBitBtnZv* comAcao = botao(&pai, "btnB", "+", nullptr, [&cliques] { ++cliques; }, lay);
+    TBitBtnZv* comAcao = botao(
+        &pai, "btnB", "+", nullptr, [&cliques] { ++cliques; }, lay);
 
     EXPECT_EQ(simples->objectName(), QStringLiteral("btnA"));
     EXPECT_TRUE(simples->text().isEmpty());
