@@ -1,5 +1,6 @@
 #include "TFluxosNos.h"
 
+#include "SchemaColumns.h"
 #include "SubstanceList.h"
 #include "TADOQueryZv.h"
 #include "TModelo.h"
@@ -170,25 +171,25 @@ TFluxosNosMH::Linha TFluxosNosMH::leParametros(int mdhid, int fluTipo, double te
         e.potencia = 0.0;
         e.valorUniforme = 0.0;
     }
-    static const TNomesFluxo nomes{QStringLiteral("FLUID"),
+    static const TNomesFluxo nomes{col::ESTACAODEFLUXOS::FLUID,
                                    QStringLiteral("ESTACAODEFLUXOS"),
-                                   QStringLiteral("EFLID"),
-                                   QStringLiteral("EFLESTACAO"),
-                                   QStringLiteral("EFLCOORDX"),
-                                   QStringLiteral("EFLCOORDY"),
-                                   QStringLiteral("EFLTAXA"),
+                                   col::ESTACAODEFLUXOS::EFLID,
+                                   col::ESTACAODEFLUXOS::EFLESTACAO,
+                                   col::ESTACAODEFLUXOS::EFLCOORDX,
+                                   col::ESTACAODEFLUXOS::EFLCOORDY,
+                                   col::ESTACAODEFLUXOS::EFLTAXA,
                                    QStringLiteral("FLUXOVARIAVELNOTEMPO"),
-                                   QStringLiteral("FVTPASSOTEMPO"),
-                                   QStringLiteral("FVTTAXA"),
+                                   col::FLUXOVARIAVELNOTEMPO::FVTPASSOTEMPO,
+                                   col::FLUXOVARIAVELNOTEMPO::FVTTAXA,
                                    QStringLiteral("ESTACAOFLUXOVARTEMPO"),
-                                   QStringLiteral("EFTPASSOTEMPO"),
-                                   QStringLiteral("EFTTAXA"),
+                                   col::ESTACAOFLUXOVARTEMPO::EFTPASSOTEMPO,
+                                   col::ESTACAOFLUXOVARTEMPO::EFTTAXA,
                                    QStringLiteral("ESTACAOFLUXOSNOESP"),
-                                   QStringLiteral("EFEID"),
+                                   col::ESTACAOFLUXOSNOESP::EFEID,
                                    QStringLiteral("EFETAXA"),
                                    QStringLiteral("FLUXOSVARTEMPONOESP"),
-                                   QStringLiteral("FVTPASSOTEMPO"),
-                                   QStringLiteral("FVTTAXA"),
+                                   col::FLUXOSVARTEMPONOESP::FVTPASSOTEMPO,
+                                   col::FLUXOSVARTEMPONOESP::FVTTAXA,
                                    QStringLiteral("LEFT")};
     DefineConsultasFluxo(nomes, fluid, g, e);
     return l;
@@ -318,25 +319,25 @@ TInfiltracaoMQA::Linha TInfiltracaoMQA::leParametros(int mt2Id, TTipoSubstancia 
         e.tipo = static_cast<uint8_t>(q.Fields(6).AsInteger());
         e.intervalo = q.Fields(7).AsFloat();
     }
-    static const TNomesFluxo nomes{QStringLiteral("INFID"),
+    static const TNomesFluxo nomes{col::ESTACAODEINFILTRACAOMT::INFID,
                                    QStringLiteral("ESTACAODEINFILTRACAOMT"),
-                                   QStringLiteral("EILID"),
-                                   QStringLiteral("EILESTACAO"),
-                                   QStringLiteral("EILCOORDX"),
-                                   QStringLiteral("EILCOORDY"),
-                                   QStringLiteral("EILTAXA"),
+                                   col::ESTACAODEINFILTRACAOMT::EILID,
+                                   col::ESTACAODEINFILTRACAOMT::EILESTACAO,
+                                   col::ESTACAODEINFILTRACAOMT::EILCOORDX,
+                                   col::ESTACAODEINFILTRACAOMT::EILCOORDY,
+                                   col::ESTACAODEINFILTRACAOMT::EILTAXA,
                                    QStringLiteral("INFILTRACAOVARIAVELNOTEMPO"),
-                                   QStringLiteral("IVTPASSOTEMPO"),
-                                   QStringLiteral("IVTTAXA"),
+                                   col::INFILTRACAOVARIAVELNOTEMPO::IVTPASSOTEMPO,
+                                   col::INFILTRACAOVARIAVELNOTEMPO::IVTTAXA,
                                    QStringLiteral("ESTACAOINFILTRACAOVARTEMPOMT"),
-                                   QStringLiteral("EITPASSOTEMPO"),
-                                   QStringLiteral("EITTAXA"),
+                                   col::ESTACAOINFILTRACAOVARTEMPOMT::EITPASSOTEMPO,
+                                   col::ESTACAOINFILTRACAOVARTEMPOMT::EITTAXA,
                                    QStringLiteral("ESTACAOINFILTRACAOMTNOESP"),
-                                   QStringLiteral("EIEID"),
+                                   col::ESTACAOINFILTRACAOMTNOESP::EIEID,
                                    QStringLiteral("EIETAXA"),
                                    QStringLiteral("INFILTRACAOMTVARTEMPONOESP"),
-                                   QStringLiteral("IVEPASSOTEMPO"),
-                                   QStringLiteral("IVETAXA"),
+                                   col::INFILTRACAOMTVARTEMPONOESP::IVEPASSOTEMPO,
+                                   col::INFILTRACAOMTVARTEMPONOESP::IVETAXA,
                                    QStringLiteral("INNER")};
     DefineConsultasFluxo(nomes, l.infid, g, e);
     return l;

@@ -1,5 +1,6 @@
 #include "TMalha.h"
 
+#include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TModelo.h"
@@ -34,20 +35,22 @@ bool TMalha::readMesh()
     TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT * FROM MALHA M WHERE MALID = %1").arg(malid));
     q.Open();
     auto field = [&](const char* name) -> TField& { return q.FieldByName(QString::fromLatin1(name)); };
-    AnguloNorteX = orZero(field("MALANGULOENTRENORTEEIXOX"));
-    banda = field("MALBANDA").AsInteger();
-    MassaEspecificaAgua = orZero(field("MALMASSAESPECIFICAAGUA"));
-    MassaEspecificaAr = orZero(field("MALMASSAESPECIFICAAR"));
-    periodoMareMet = orZero(field("MALPERIODO"));
-    fatorAmplificacao = orZero(field("MALFATORAMPLIFICACAO"));
-    phaMareMet = orZero(field("MALFASE"));
-    ampMareMet = orZero(field("MALAMPLITUDE"));
-    AreaBaciaExterna = orZero(field("MALAREABACIAEXTERNA"));
-    TemMareMeteorologica = !field("MALPERIODO").IsNull() || !field("MALFATORAMPLIFICACAO").IsNull() ||
-                           !field("MALFASE").IsNull() || !field("MALAMPLITUDE").IsNull();
-    flocal = std::make_unique<TLocal>(orZero(field("MALCONSTANTEDAGRAVIDADE")), orZero(field("MALALTITUDE")),
-                                      orZero(field("MALLATITUDE")), orZero(field("MALLONGITUDE")));
-    return field("MALUSALONGLAT").AsInteger() == 1;
+    AnguloNorteX = orZero(field(col::MALHA::MALANGULOENTRENORTEEIXOX));
+    banda = field(col::MALHA::MALBANDA).AsInteger();
+    MassaEspecificaAgua = orZero(field(col::MALHA::MALMASSAESPECIFICAAGUA));
+    MassaEspecificaAr = orZero(field(col::MALHA::MALMASSAESPECIFICAAR));
+    periodoMareMet = orZero(field(col::MALHA::MALPERIODO));
+    fatorAmplificacao = orZero(field(col::MALHA::MALFATORAMPLIFICACAO));
+    phaMareMet = orZero(field(col::MALHA::MALFASE));
+    ampMareMet = orZero(field(col::MALHA::MALAMPLITUDE));
+    AreaBaciaExterna = orZero(field(col::MALHA::MALAREABACIAEXTERNA));
+    TemMareMeteorologica = !field(col::MALHA::MALPERIODO).IsNull() ||
+                           !field(col::MALHA::MALFATORAMPLIFICACAO).IsNull() || !field(col::MALHA::MALFASE).IsNull() ||
+                           !field(col::MALHA::MALAMPLITUDE).IsNull();
+    flocal = std::make_unique<TLocal>(orZero(field(col::MALHA::MALCONSTANTEDAGRAVIDADE)),
+                                      orZero(field(col::MALHA::MALALTITUDE)), orZero(field(col::MALHA::MALLATITUDE)),
+                                      orZero(field(col::MALHA::MALLONGITUDE)));
+    return field(col::MALHA::MALUSALONGLAT).AsInteger() == 1;
 }
 
 // The origin becomes the minimum stored coordinates of this mesh, whether or

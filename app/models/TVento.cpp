@@ -1,5 +1,6 @@
 #include "TVento.h"
 
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TModelo.h"
 #include "TdmKqz.h"
@@ -234,7 +235,9 @@ TVentos::TVentos(const TNosMalha& Malha, const QString& coluna, int id, double t
                                      "VENTIPODIRECAOESPECIFICO, VENINTTEMPOGERAL, VENINTTEMPOESPECIFICO, "
                                      "VENDISTMINIMA, VENPOTENCIA, VENINTENSIDADE, VENANGULO, VENPARAMETROCWGERAL, "
                                      "VENPARAMETROCWESPECIFICO FROM VENTO WHERE %1 = :ID")
-                          .arg(coluna == QLatin1String("MGOID") ? QStringLiteral("MGOID") : QStringLiteral("MDHID")));
+                          .arg(coluna == QLatin1String(col::MODELOHIDRODINAMICO::MGOID)
+                                   ? QString::fromLatin1(col::MODELOHIDRODINAMICO::MGOID)
+                                   : QString::fromLatin1(col::MODELOHIDRODINAMICO::MDHID)));
         q.SetParam(QStringLiteral("ID"), id);
         q.Open();
         if (!q.Eof()) {
@@ -303,7 +306,7 @@ void TVentos::CalculaTensao(double rhoAr, double rhoAgua)
 // ---- the hydrodynamic model's wind
 
 TVentoMH::TVentoMH(const TNosMalha& Malha, int mdhid, double tempoInicial, double rhoAr, double rhoAgua)
-    : TVentos(Malha, QStringLiteral("MDHID"), mdhid, tempoInicial), fRhoAr(rhoAr), fRhoAgua(rhoAgua)
+    : TVentos(Malha, col::MODELOHIDRODINAMICO::MDHID, mdhid, tempoInicial), fRhoAr(rhoAr), fRhoAgua(rhoAgua)
 {
     CalculaTensao(fRhoAr, fRhoAgua);
     fTsx1 = fTsx;
@@ -392,7 +395,7 @@ void TVentoMH::Verifica(TModelo& hidro, const TNosMalha& M)
 // ---- the wave-generation model's wind
 
 TVentoMO::TVentoMO(const TNosMalha& Malha, int mgoid, double tempoInicial)
-    : TVentos(Malha, QStringLiteral("MGOID"), mgoid, tempoInicial),
+    : TVentos(Malha, col::MODGERACAOONDA::MGOID, mgoid, tempoInicial),
       fvelMedia(std::max(Malha.numNos, 0), 0.0),
       fangMedia(std::max(Malha.numNos, 0), 0.0)
 {

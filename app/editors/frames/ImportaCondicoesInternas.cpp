@@ -1,9 +1,11 @@
 #include "ImportaCondicoesInternas.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqliteStatement.h"
 #include "SubstanceList.h"
 #include "TdmKqz.h"
@@ -14,11 +16,6 @@
 #include <functional>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // Where one list of conditions lives: the table, its key columns with their
 // fixed values, and the columns a line fills, in the order of the insert.
@@ -83,7 +80,7 @@ void importa(const QStringList& linhas, const Destino& d, const LeLinha& le, con
         else
             db.RollbackTrans();
         if (ui.showError)
-            ui.showError(Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linhaErro}));
+            ui.showError(Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linhaErro}));
     }
     if (ui.waitClose)
         ui.waitClose();
@@ -170,13 +167,14 @@ void importaSerie(const QStringList& linhas, const Destino& d, int nulos, const 
 
 void ImportaCondicoesInternasMH(const QStringList& linhas, int mdhid, int tipoValor, const TImportacaoUi& ui)
 {
-    const Destino d{QStringLiteral("CONDICAOINTERNAMH"),
-                    {QStringLiteral("MDHID"), QStringLiteral("CIHTIPOVALOR")},
-                    {mdhid, tipoValor},
-                    {QStringLiteral("CIHNONUMERO"), QStringLiteral("CIHNOA"), QStringLiteral("CIHNOB"),
-                     QStringLiteral("CIHTIPO"), QStringLiteral("CIHCOEFA"), QStringLiteral("CIHCOEFB"),
-                     QStringLiteral("CIHCOEFC"), QStringLiteral("CIHINTVARIACAO")}};
-    const QString pergunta = Format(tr("Remove as condições internas existentes %s?"), {QString()});
+    const Destino d{
+        QStringLiteral("CONDICAOINTERNAMH"),
+        {col::CONDICAOINTERNAMH::MDHID, col::CONDICAOINTERNAMH::CIHTIPOVALOR},
+        {mdhid, tipoValor},
+        {col::CONDICAOINTERNAMH::CIHNONUMERO, col::CONDICAOINTERNAMH::CIHNOA, col::CONDICAOINTERNAMH::CIHNOB,
+         col::CONDICAOINTERNAMH::CIHTIPO, col::CONDICAOINTERNAMH::CIHCOEFA, col::CONDICAOINTERNAMH::CIHCOEFB,
+         col::CONDICAOINTERNAMH::CIHCOEFC, col::CONDICAOINTERNAMH::CIHINTVARIACAO}};
+    const QString pergunta = Format(traduz("Remove as condições internas existentes %s?"), {QString()});
     iniciaComRemocao(d, &pergunta, ui);
     importa(
         linhas, d, [](const QString& l) { return leCondicao(l, false); }, ui);
@@ -186,7 +184,8 @@ void ImportaCondInternaVarTempoMH(const QStringList& linhas, int mdhid, int noCo
                                   const TImportacaoUi& ui)
 {
     const Destino d{QStringLiteral("CONDINTERNAMHVARTEMPO"),
-                    {QStringLiteral("MDHID"), QStringLiteral("CIHNONUMERO"), QStringLiteral("CIHTIPOVALOR")},
+                    {col::CONDINTERNAMHVARTEMPO::MDHID, col::CONDINTERNAMHVARTEMPO::CIHNONUMERO,
+                     col::CONDINTERNAMHVARTEMPO::CIHTIPOVALOR},
                     {mdhid, noCondicionado, tipoValor},
                     {QStringLiteral("CIHPASSOTEMPO"), QStringLiteral("CVHCOEFA"), QStringLiteral("CVHCOEFB"),
                      QStringLiteral("CVHCOEFC"), QStringLiteral("CVHNOA"), QStringLiteral("CVHNOB")}};
@@ -197,14 +196,14 @@ void ImportaCondicoesInternas(const QStringList& linhas, int mt2id, TTipoSubstan
 {
     const QString codigo(LetraSubstancia(substancia));
     const Destino d{QStringLiteral("NOSRECIRCULACAO"),
-                    {QStringLiteral("MT2ID"), QStringLiteral("NRETIPOSUBSTANCIA")},
+                    {col::NOSRECIRCULACAO::MT2ID, col::NOSRECIRCULACAO::NRETIPOSUBSTANCIA},
                     {mt2id, codigo},
-                    {QStringLiteral("NRENORESULT"), QStringLiteral("NRENO_A"), QStringLiteral("NRENO_B"),
-                     QStringLiteral("NRETIPORECIRCULACAO"), QStringLiteral("NREA"), QStringLiteral("NREB"),
-                     QStringLiteral("NREC"), QStringLiteral("NREINTVARIACAO")}};
+                    {col::NOSRECIRCULACAO::NRENORESULT, col::NOSRECIRCULACAO::NRENO_A, col::NOSRECIRCULACAO::NRENO_B,
+                     col::NOSRECIRCULACAO::NRETIPORECIRCULACAO, col::NOSRECIRCULACAO::NREA, col::NOSRECIRCULACAO::NREB,
+                     col::NOSRECIRCULACAO::NREC, col::NOSRECIRCULACAO::NREINTVARIACAO}};
     const QString nome = NomeSubstancia(substancia);
     const QString lugar = nome.isEmpty() ? QString() : QStringLiteral(" de ") + nome;
-    const QString pergunta = Format(tr("Remove as condições internas existentes %s?"), {lugar});
+    const QString pergunta = Format(traduz("Remove as condições internas existentes %s?"), {lugar});
     iniciaComRemocao(d, &pergunta, ui);
     importa(
         linhas, d, [](const QString& l) { return leCondicao(l, true); }, ui);
@@ -215,7 +214,7 @@ void ImportaCondInternaVarTempo(const QStringList& linhas, int mt2id, int noCond
 {
     const Destino d{
         QStringLiteral("NOSRECIRCVARTEMPO"),
-        {QStringLiteral("MT2ID"), QStringLiteral("NRENORESULT"), QStringLiteral("NRETIPOSUBSTANCIA")},
+        {col::NOSRECIRCVARTEMPO::MT2ID, col::NOSRECIRCVARTEMPO::NRENORESULT, col::NOSRECIRCVARTEMPO::NRETIPOSUBSTANCIA},
         {mt2id, noCondicionado, substancia},
         {QStringLiteral("NVTPASSOTEMPO"), QStringLiteral("NVTA"), QStringLiteral("NVTB"), QStringLiteral("NVTC")}};
     importaSerie(linhas, d, 0, ui);

@@ -1,10 +1,12 @@
 #include "ImportaTabelaFluxos.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqlDataset.h"
 #include "SqliteStatement.h"
 #include "TADOQueryZv.h"
@@ -20,15 +22,11 @@
 
 namespace {
 
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 // A node the mesh lacks: its own message instead of the line's.
 class NoInexistente : public std::runtime_error {
 public:
-    explicit NoInexistente(int no) : std::runtime_error(Format(tr("O nó %d não existe"), {no}).toStdString()), no_(no)
+    explicit NoInexistente(int no)
+        : std::runtime_error(Format(traduz("O nó %d não existe"), {no}).toStdString()), no_(no)
     {
     }
     int no() const { return no_; }
@@ -71,7 +69,7 @@ bool transacao(const TImportacaoUi& ui, int& linha, F&& corpo)
         const auto* no = dynamic_cast<const NoInexistente*>(&e);
         if (ui.showError)
             ui.showError(no ? QString::fromUtf8(e.what())
-                            : Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha}));
+                            : Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha}));
         return false;
     }
 }
@@ -90,7 +88,7 @@ int cabecalho(const QStringList& linhas, int& linha)
         ++i;
     linha = i + 1;
     if (i >= linhas.size())
-        throw corvane::ComponentError(tr("Formato de arquivo incorreto"));
+        throw corvane::ComponentError(traduz("Formato de arquivo incorreto"));
     return i;
 }
 
@@ -98,7 +96,7 @@ int cabecalho(const QStringList& linhas, int& linha)
 
 QStringList FiltroArquivosFluxos()
 {
-    return {tr("Arquivos de Texto (*.txt)"), QStringLiteral("*.inp (*.inp)"), tr("Todos os Arquivos (*.*)")};
+    return {traduz("Arquivos de Texto (*.txt)"), QStringLiteral("*.inp (*.inp)"), traduz("Todos os Arquivos (*.*)")};
 }
 
 bool ImportaTabelaFluxosLinhas(const QStringList& linhas, bool porNo, int idPai, const TTabelaFluxos& t, bool temLinhas,
@@ -111,7 +109,7 @@ bool ImportaTabelaFluxosLinhas(const QStringList& linhas, bool porNo, int idPai,
             confereNome(n);
     int linha = 0;
     return transacao(ui, linha, [&] {
-        if (temLinhas && pergunta(ui, tr("Deseja remover as estações existentes?")))
+        if (temLinhas && pergunta(ui, traduz("Deseja remover as estações existentes?")))
             ExecutaVinculado(QStringLiteral("DELETE FROM %1 WHERE %2=?1").arg(t.tabela, t.campoPai), {idPai});
         const QString sql =
             porNo ? QStringLiteral(
@@ -158,7 +156,7 @@ void ImportaTabelaFluxos(QWidget* owner, bool porNo, int idPai, const QString& t
         return;
     QStringList linhas;
     if (!readUserTextLines(d.FileName(), linhas))
-        throw corvane::ComponentError(Format(tr("O arquivo %s não foi encontrado"), {d.FileName()}));
+        throw corvane::ComponentError(Format(traduz("O arquivo %s não foi encontrado"), {d.FileName()}));
     const bool temLinhas = dados.Active() && !dados.IsEmpty();
     ImportaTabelaFluxosLinhas(linhas, porNo, idPai,
                               {tabela, campoPai, campoId, campoEstacao, campoX, campoY, campoTaxa}, temLinhas, malid,
@@ -172,13 +170,13 @@ int ImportaEstacaoSerieFluxo(const QStringList& linhas, int fluid, const TImport
     int linha = 0, eflid = 0;
     const bool ok = transacao(ui, linha, [&] {
         if (ValorVinculado(QStringLiteral("SELECT 1 FROM ESTACAODEFLUXOS WHERE FLUID=?1"), {fluid}).isValid() &&
-            pergunta(ui, tr("Deseja remover as estações existentes?")))
+            pergunta(ui, traduz("Deseja remover as estações existentes?")))
             ExecutaVinculado(QStringLiteral("DELETE FROM ESTACAODEFLUXOS WHERE FLUID=?1"), {fluid});
         const int h = cabecalho(linhas, linha);
         TADOQueryZv estacao(&ProjectConnection(),
                             QStringLiteral("INSERT INTO ESTACAODEFLUXOS (FLUID, EFLID, EFLCOORDX, EFLCOORDY, "
                                            "EFLESTACAO) VALUES (:FLUID, :EFLID, :X, :Y, :NOME)"));
-        estacao.setIdField(QStringLiteral("EFLID"));
+        estacao.setIdField(col::ESTACAODEFLUXOS::EFLID);
         estacao.SetParam(QStringLiteral("FLUID"), fluid, ftInteger);
         estacao.SetParam(QStringLiteral("X"), CampoReal(linhas[h], 2), ftFloat);
         estacao.SetParam(QStringLiteral("Y"), CampoReal(linhas[h], 3), ftFloat);
@@ -208,7 +206,7 @@ bool ImportaNosSerieFluxo(const QStringList& linhas, int fluid, int malid, const
     int linha = 0;
     return transacao(ui, linha, [&] {
         if (ValorVinculado(QStringLiteral("SELECT 1 FROM ESTACAOFLUXOSNOESP WHERE FLUID=?1"), {fluid}).isValid() &&
-            pergunta(ui, tr("Deseja remover as estações existentes?")))
+            pergunta(ui, traduz("Deseja remover as estações existentes?")))
             ExecutaVinculado(QStringLiteral("DELETE FROM ESTACAOFLUXOSNOESP WHERE FLUID=?1"), {fluid});
         const int h = cabecalho(linhas, linha);
         const int n = GetIntField(linhas[h], 1);
@@ -216,7 +214,7 @@ bool ImportaNosSerieFluxo(const QStringList& linhas, int fluid, int malid, const
         TADOQueryZv no(&ProjectConnection(),
                        QStringLiteral("INSERT INTO ESTACAOFLUXOSNOESP (FLUID, EFEID, MALID, NONUMERO) VALUES (:FLUID, "
                                       ":EFEID, :MALID, :NONUMERO)"));
-        no.setIdField(QStringLiteral("EFEID"));
+        no.setIdField(col::ESTACAOFLUXOSNOESP::EFEID);
         no.SetParam(QStringLiteral("FLUID"), fluid, ftInteger);
         no.SetParam(QStringLiteral("MALID"), malid, ftInteger);
         std::vector<int> efeids;
@@ -254,7 +252,7 @@ bool ImportaSerieNoFluxo(const QStringList& linhas, int efeid, const TImportacao
     return transacao(ui, linha, [&] {
         int k =
             ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM FLUXOSVARTEMPONOESP WHERE EFEID=?1"), {efeid}).toInt();
-        if (k > 0 && pergunta(ui, tr("Deseja remover as informações existentes?"))) {
+        if (k > 0 && pergunta(ui, traduz("Deseja remover as informações existentes?"))) {
             ExecutaVinculado(QStringLiteral("DELETE FROM FLUXOSVARTEMPONOESP WHERE EFEID=?1"), {efeid});
             k = 0;
         }

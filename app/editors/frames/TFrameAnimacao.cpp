@@ -1,5 +1,6 @@
 #include "TFrameAnimacao.h"
 
+#include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "Extensions.h"
 #include "FrameParts.h"
@@ -30,9 +31,8 @@ TCheckBoxZv* caixa(QWidget* pai, const char* nome, const char* texto, bool marca
 
 TBitBtnZv* procura(QWidget* pai, const char* nome)
 {
-    auto* b = named(new TBitBtnZv(pai), nome);
+    TBitBtnZv* b = botao(pai, nome, nullptr, QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo"));
     b->setText(QStringLiteral("..."));
-    b->setToolTip(tr(QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo")));
     return b;
 }
 

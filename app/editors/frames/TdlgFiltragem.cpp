@@ -1,5 +1,6 @@
 #include "TdlgFiltragem.h"
 
+#include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "Extensions.h"
 #include "MeshUnit.h"
@@ -18,13 +19,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-} // namespace
 
 QString RecusaFiltragem(const TframeFiltragem& f, const QString& fim)
 {

@@ -1,5 +1,6 @@
 #include "TfraFluxosPorArea.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
@@ -14,6 +15,7 @@
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
+#include "SchemaColumns.h"
 #include "TextFileLines.h"
 #include "TextImport.h"
 #include "UiImportacao.h"
@@ -32,18 +34,6 @@
 #include <cmath>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class W>
-W* nomeado(W* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
 
 // A read-only column shown through a text of its own (the time of a step).
 class DelegadoTempo : public QStyledItemDelegate {
@@ -95,14 +85,6 @@ void larguraNomeEstacao(TGridZv* g)
     std::vector<TGridColumn> cs = g->Columns();
     cs.front().DisplayWidth = 10;
     g->setColumns(cs);
-}
-
-TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica)
-{
-    auto* b = nomeado(new TBitBtnZv(pai), nome);
-    b->setText(traduz(texto));
-    b->setToolTip(traduz(dica));
-    return b;
 }
 
 // A unit group: seconds (checked), hours, days, date and time.
@@ -178,7 +160,7 @@ void TfraFluxosPorArea::constroiGeral()
     auto* topo = new QHBoxLayout();
     lblDistFluxos = nomeado(new QLabel(traduz("Modo no tempo e no espaço"), tabFluxoGeral), "lblDistFluxos");
     cmbDistFluxos = nomeado(new TDBLookupComboBoxZv(tabFluxoGeral), "cmbDistFluxos");
-    cmbDistFluxos->setDataField(QStringLiteral("FLUTIPODISTGERAL"));
+    cmbDistFluxos->setDataField(col::FLUXOSPORAREA::FLUTIPODISTGERAL);
     cmbDistFluxos->setKeyField(QStringLiteral("CODIGO"));
     cmbDistFluxos->setListField(QStringLiteral("TIPO"));
     btnDesenhaTaxa = botao(tabFluxoGeral, "btnDesenhaTaxa", "Mapa...", "Apresenta o vento em forma de mapa no Surfer.");
@@ -192,7 +174,7 @@ void TfraFluxosPorArea::constroiGeral()
     tabEstavelHomogeneo = nomeado(new QWidget(), "tabEstavelHomogeneo");
     auto* p1 = new QHBoxLayout(tabEstavelHomogeneo);
     p1->addWidget(nomeado(new QLabel(traduz("Taxa (mm/h)"), tabEstavelHomogeneo), "lblTaxa"));
-    txtTaxa = edita(tabEstavelHomogeneo, "txtTaxa", "FLUTAXA");
+    txtTaxa = edita(tabEstavelHomogeneo, "txtTaxa", col::FLUXOSPORAREA::FLUTAXA);
     p1->addWidget(txtTaxa);
     p1->addStretch(1);
 
@@ -200,11 +182,11 @@ void TfraFluxosPorArea::constroiGeral()
     auto* p2 = new QGridLayout(tabInstavelHomogeneo);
     p2->addWidget(nomeado(new QLabel(traduz("Intervalo de Tempo (s)"), tabInstavelHomogeneo), "lblIntervalodeTempo"), 0,
                   0);
-    txtIntervaloTempo = edita(tabInstavelHomogeneo, "txtIntervaloTempo", "FLUINTTEMPOGERAL");
+    txtIntervaloTempo = edita(tabInstavelHomogeneo, "txtIntervaloTempo", col::FLUXOSPORAREA::FLUINTTEMPOGERAL);
     p2->addWidget(txtIntervaloTempo, 0, 1);
     grdFluxoVariavel = grade(tabInstavelHomogeneo, "grdFluxoVariavel",
-                             {{"FVTPASSOTEMPO", QT_TRANSLATE_NOOP("Corvane", "Tempo")},
-                              {"FVTTAXA", QT_TRANSLATE_NOOP("Corvane", "Taxa (mm/h)")}});
+                             {{col::FLUXOVARIAVELNOTEMPO::FVTPASSOTEMPO, QT_TRANSLATE_NOOP("Corvane", "Tempo")},
+                              {col::FLUXOVARIAVELNOTEMPO::FVTTAXA, QT_TRANSLATE_NOOP("Corvane", "Taxa (mm/h)")}});
     p2->addWidget(grdFluxoVariavel, 1, 0, 1, 2);
     static const char* const n1[4] = {"rgrSegVarTempo", "rgrHorasVarTempo", "rgrDiasVarTempo", "rgrDataHoraVarTempo"};
     QRadioButton* r1[4];
@@ -220,16 +202,16 @@ void TfraFluxosPorArea::constroiGeral()
     tabEstacaoPermanente = nomeado(new QWidget(), "tabEstacaoPermanente");
     auto* p3 = new QGridLayout(tabEstacaoPermanente);
     p3->addWidget(nomeado(new QLabel(traduz("Distância Mínima "), tabEstacaoPermanente), "lblDistMinAdmissivel"), 0, 0);
-    txtDistMinAdmissivel = edita(tabEstacaoPermanente, "txtDistMinAdmissivel", "FLUDISTMINIMA");
+    txtDistMinAdmissivel = edita(tabEstacaoPermanente, "txtDistMinAdmissivel", col::FLUXOSPORAREA::FLUDISTMINIMA);
     p3->addWidget(txtDistMinAdmissivel, 0, 1);
     p3->addWidget(nomeado(new QLabel(traduz("Potência"), tabEstacaoPermanente), "lblPotencia"), 0, 2);
-    txtPotencia = edita(tabEstacaoPermanente, "txtPotencia", "FLUPOTENCIA");
+    txtPotencia = edita(tabEstacaoPermanente, "txtPotencia", col::FLUXOSPORAREA::FLUPOTENCIA);
     p3->addWidget(txtPotencia, 0, 3);
     grdEstacaoPermanente = grade(tabEstacaoPermanente, "grdEstacaoPermanente",
-                                 {{"EFLESTACAO", QT_TRANSLATE_NOOP("Corvane", "Estação")},
-                                  {"EFLCOORDX", QT_TRANSLATE_NOOP("Corvane", "Coordenada X")},
-                                  {"EFLCOORDY", QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")},
-                                  {"EFLTAXA", QT_TRANSLATE_NOOP("Corvane", "Taxa (mm/h)")}});
+                                 {{col::ESTACAODEFLUXOS::EFLESTACAO, QT_TRANSLATE_NOOP("Corvane", "Estação")},
+                                  {col::ESTACAODEFLUXOS::EFLCOORDX, QT_TRANSLATE_NOOP("Corvane", "Coordenada X")},
+                                  {col::ESTACAODEFLUXOS::EFLCOORDY, QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")},
+                                  {col::ESTACAODEFLUXOS::EFLTAXA, QT_TRANSLATE_NOOP("Corvane", "Taxa (mm/h)")}});
     larguraNomeEstacao(grdEstacaoPermanente);
     p3->addWidget(grdEstacaoPermanente, 1, 0, 1, 4);
     btnImportaEstacoesPermanentes =
@@ -244,18 +226,18 @@ void TfraFluxosPorArea::constroiGeral()
     tabEstacaoVariavel = nomeado(new QWidget(), "tabEstacaoVariavel");
     auto* p4 = new QGridLayout(tabEstacaoVariavel);
     p4->addWidget(new QLabel(traduz("Distância Mínima "), tabEstacaoVariavel), 0, 0);
-    txtDistMinEstVar = edita(tabEstacaoVariavel, "txtDistMinEstVar", "FLUDISTMINIMA");
+    txtDistMinEstVar = edita(tabEstacaoVariavel, "txtDistMinEstVar", col::FLUXOSPORAREA::FLUDISTMINIMA);
     p4->addWidget(txtDistMinEstVar, 0, 1);
     p4->addWidget(new QLabel(traduz("Potência"), tabEstacaoVariavel), 0, 2);
-    txtPotenciaVariavel = edita(tabEstacaoVariavel, "txtPotenciaVariavel", "FLUPOTENCIA");
+    txtPotenciaVariavel = edita(tabEstacaoVariavel, "txtPotenciaVariavel", col::FLUXOSPORAREA::FLUPOTENCIA);
     p4->addWidget(txtPotenciaVariavel, 0, 3);
     p4->addWidget(nomeado(new QLabel(traduz("Intervalo de Tempo (s)"), tabEstacaoVariavel), "LabelZv26"), 0, 4);
-    txtIntTempo = edita(tabEstacaoVariavel, "txtIntTempo", "FLUINTTEMPOGERAL");
+    txtIntTempo = edita(tabEstacaoVariavel, "txtIntTempo", col::FLUXOSPORAREA::FLUINTTEMPOGERAL);
     p4->addWidget(txtIntTempo, 0, 5);
     grdEstacaoFluxoVarTempo = grade(tabEstacaoVariavel, "grdEstacaoFluxoVarTempo",
-                                    {{"EFLESTACAO", QT_TRANSLATE_NOOP("Corvane", "Est.")},
-                                     {"EFLCOORDX", QT_TRANSLATE_NOOP("Corvane", "Coordenada X")},
-                                     {"EFLCOORDY", QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")}});
+                                    {{col::ESTACAODEFLUXOS::EFLESTACAO, QT_TRANSLATE_NOOP("Corvane", "Est.")},
+                                     {col::ESTACAODEFLUXOS::EFLCOORDX, QT_TRANSLATE_NOOP("Corvane", "Coordenada X")},
+                                     {col::ESTACAODEFLUXOS::EFLCOORDY, QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")}});
     larguraNomeEstacao(grdEstacaoFluxoVarTempo);
     p4->addWidget(grdEstacaoFluxoVarTempo, 1, 0, 1, 3);
     btnImportaEstacao =
@@ -265,9 +247,9 @@ void TfraFluxosPorArea::constroiGeral()
         botao(tabEstacaoVariavel, "btnRemoveEstacaoVariavel", "−", "Remove a estação de selecionada");
     p4->addWidget(coluna(tabEstacaoVariavel, {btnImportaEstacao, btnInsereEstacaoVariavel, btnRemoveEstacaoVariavel}),
                   1, 3);
-    grdEstacaoVartempo = grade(
-        tabEstacaoVariavel, "grdEstacaoVartempo",
-        {{"EFTPASSOTEMPO", QT_TRANSLATE_NOOP("Corvane", "Tempo")}, {"EFTTAXA", QT_TRANSLATE_NOOP("Corvane", "Taxa")}});
+    grdEstacaoVartempo = grade(tabEstacaoVariavel, "grdEstacaoVartempo",
+                               {{col::ESTACAOFLUXOVARTEMPO::EFTPASSOTEMPO, QT_TRANSLATE_NOOP("Corvane", "Tempo")},
+                                {col::ESTACAOFLUXOVARTEMPO::EFTTAXA, QT_TRANSLATE_NOOP("Corvane", "Taxa")}});
     p4->addWidget(grdEstacaoVartempo, 1, 4, 1, 2);
     btnInsereFluxoVar = botao(tabEstacaoVariavel, "btnInsereFluxoVar", "+", "Insere um item");
     btnRemoveVariavel =
@@ -292,7 +274,7 @@ void TfraFluxosPorArea::constroiEspecifico()
     rgrTipoDistEsp->setItems({traduz("Permanentes"), traduz("Variáveis")});
     rgrTipoDistEsp->setColumns(2);
     rgrTipoDistEsp->Values() = {QStringLiteral("14"), QStringLiteral("24")};
-    rgrTipoDistEsp->setDataField(QStringLiteral("FLUTIPODISTESPECIFICO"));
+    rgrTipoDistEsp->setDataField(col::FLUXOSPORAREA::FLUTIPODISTESPECIFICO);
     btnMostraFluxoEspVar =
         botao(tabFluxoEsp, "btnMostraFluxoEspVar", "Mapa...", "Apresenta o vento em forma de mapa no Surfer.");
     topo->addWidget(rgrTipoDistEsp, 1);
@@ -304,7 +286,7 @@ void TfraFluxosPorArea::constroiEspecifico()
     tabEstacaoPermEsp = nomeado(new QWidget(), "tabEstacaoPermEsp");
     auto* p1 = new QHBoxLayout(tabEstacaoPermEsp);
     grdEstacaoPermEsp = grade(tabEstacaoPermEsp, "grdEstacaoPermEsp",
-                              {{"NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")},
+                              {{col::NO::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")},
                                {"COORDX", QT_TRANSLATE_NOOP("Corvane", "Coordenada X")},
                                {"COORDY", QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")},
                                {"EFETAXA", QT_TRANSLATE_NOOP("Corvane", "Taxa (mm/h)")},
@@ -319,10 +301,11 @@ void TfraFluxosPorArea::constroiEspecifico()
     tabEstacaoVariavelEsp = nomeado(new QWidget(), "tabEstacaoVariavelEsp");
     auto* p2 = new QGridLayout(tabEstacaoVariavelEsp);
     p2->addWidget(nomeado(new QLabel(traduz("Intervalo de Tempo (s)"), tabEstacaoVariavelEsp), "LabelZv90"), 0, 0);
-    txtIntTempoFluxoEsp = edita(tabEstacaoVariavelEsp, "txtIntTempoFluxoEsp", "FLUINTTEMPOESPECIFICO");
+    txtIntTempoFluxoEsp =
+        edita(tabEstacaoVariavelEsp, "txtIntTempoFluxoEsp", col::FLUXOSPORAREA::FLUINTTEMPOESPECIFICO);
     p2->addWidget(txtIntTempoFluxoEsp, 0, 1);
     grdEstacaoVarNosEsp = grade(tabEstacaoVariavelEsp, "grdEstacaoVarNosEsp",
-                                {{"NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")},
+                                {{col::NO::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")},
                                  {"COORDX", QT_TRANSLATE_NOOP("Corvane", "Coordenada X")},
                                  {"COORDY", QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")},
                                  {"AREAINFLUENCIA", QT_TRANSLATE_NOOP("Corvane", "Área Inf.")}});
@@ -334,8 +317,8 @@ void TfraFluxosPorArea::constroiEspecifico()
     btnRemoveEstEsp = botao(tabEstacaoVariavelEsp, "btnRemoveEstEsp", "−", "Remove a estação de selecionada");
     p2->addWidget(coluna(tabEstacaoVariavelEsp, {btnImportaEstVarNosEsp, btnInsEstVarEsp, btnRemoveEstEsp}), 1, 2);
     grdFluxoVarNoEsp = grade(tabEstacaoVariavelEsp, "grdFluxoVarNoEsp",
-                             {{"FVTPASSOTEMPO", QT_TRANSLATE_NOOP("Corvane", "Tempo")},
-                              {"FVTTAXA", QT_TRANSLATE_NOOP("Corvane", "Taxa (mm/h)")}});
+                             {{col::FLUXOVARIAVELNOTEMPO::FVTPASSOTEMPO, QT_TRANSLATE_NOOP("Corvane", "Tempo")},
+                              {col::FLUXOVARIAVELNOTEMPO::FVTTAXA, QT_TRANSLATE_NOOP("Corvane", "Taxa (mm/h)")}});
     p2->addWidget(grdFluxoVarNoEsp, 1, 3);
     btnImportaEstEsp = botao(tabEstacaoVariavelEsp, "btnImportaEstEsp", "…", "Importa taxas");
     btnInsereValorEsp = botao(tabEstacaoVariavelEsp, "btnInsereValorEsp", "+", "Insere um item");
@@ -485,14 +468,17 @@ void TfraFluxosPorArea::TempoSelecionado(double& tempoSeg, double& tempo, bool& 
     std::vector<QRadioButton*> r;
     TSerieFluxo qual = TSerieFluxo::Uniforme;
     if (bokTipoFluxo->currentWidget() == tabFluxoGeral && bokFluxoGeral->currentWidget() == tabEstacaoVariavel) {
-        serie = fontes_.serieEstacao, coluna = QStringLiteral("EFTPASSOTEMPO"), qual = TSerieFluxo::Estacao;
+        serie = fontes_.serieEstacao, coluna = QString::fromLatin1(col::ESTACAOFLUXOVARTEMPO::EFTPASSOTEMPO),
+        qual = TSerieFluxo::Estacao;
         r = {rgrSeg, rgrHoras, rgrDias, rgrDataHora};
     } else if (bokTipoFluxo->currentWidget() == tabFluxoGeral &&
                bokFluxoGeral->currentWidget() == tabInstavelHomogeneo) {
-        serie = fontes_.uniforme, coluna = QStringLiteral("FVTPASSOTEMPO"), qual = TSerieFluxo::Uniforme;
+        serie = fontes_.uniforme, coluna = QString::fromLatin1(col::FLUXOVARIAVELNOTEMPO::FVTPASSOTEMPO),
+        qual = TSerieFluxo::Uniforme;
         r = {rgrSegVarTempo, rgrHorasVarTempo, rgrDiasVarTempo, rgrDataHoraVarTempo};
     } else if (bokTipoFluxo->currentWidget() == tabFluxoEsp && bokFluxoEsp->currentWidget() == tabEstacaoVariavelEsp) {
-        serie = fontes_.serieNo, coluna = QStringLiteral("FVTPASSOTEMPO"), qual = TSerieFluxo::No;
+        serie = fontes_.serieNo, coluna = QString::fromLatin1(col::FLUXOVARIAVELNOTEMPO::FVTPASSOTEMPO),
+        qual = TSerieFluxo::No;
         r = {rgrSegEspVar, rgrHorasEspVar, rgrDiasEspVar, rgrDataHoraEspVar};
     }
     const int passo = serie ? chave(serie, coluna) : 0;
@@ -576,17 +562,17 @@ void TfraFluxosPorArea::removePasso(TDataSource* serie, const QString& tabela, c
 
 void TfraFluxosPorArea::btnInsereFluxoVariavelClick()
 {
-    inserePasso(fontes_.fluxo, fontes_.uniforme, QStringLiteral("FVTPASSOTEMPO"), grdFluxoVariavel);
+    inserePasso(fontes_.fluxo, fontes_.uniforme, col::FLUXOVARIAVELNOTEMPO::FVTPASSOTEMPO, grdFluxoVariavel);
 }
 
 void TfraFluxosPorArea::btnInsereFluxoVarClick()
 {
-    inserePasso(fontes_.estacoes, fontes_.serieEstacao, QStringLiteral("EFTPASSOTEMPO"), grdEstacaoVartempo);
+    inserePasso(fontes_.estacoes, fontes_.serieEstacao, col::ESTACAOFLUXOVARTEMPO::EFTPASSOTEMPO, grdEstacaoVartempo);
 }
 
 void TfraFluxosPorArea::btnInsereValorEspClick()
 {
-    inserePasso(fontes_.nos, fontes_.serieNo, QStringLiteral("FVTPASSOTEMPO"), grdFluxoVarNoEsp);
+    inserePasso(fontes_.nos, fontes_.serieNo, col::FLUXOVARIAVELNOTEMPO::FVTPASSOTEMPO, grdFluxoVarNoEsp);
 }
 
 void TfraFluxosPorArea::btnInsereEstacaoClick()
@@ -612,21 +598,21 @@ void TfraFluxosPorArea::btnInsEstVarEspClick()
 void TfraFluxosPorArea::btnRemoveFluxoVariavelClick()
 {
     grdFluxoVariavel->setUpdatesEnabled(false);
-    removePasso(fontes_.uniforme, QStringLiteral("FLUXOVARIAVELNOTEMPO"), QStringLiteral("FVTPASSOTEMPO"),
-                QStringLiteral("FLUID"));
+    removePasso(fontes_.uniforme, QStringLiteral("FLUXOVARIAVELNOTEMPO"), col::FLUXOVARIAVELNOTEMPO::FVTPASSOTEMPO,
+                col::FLUXOVARIAVELNOTEMPO::FLUID);
     grdFluxoVariavel->setUpdatesEnabled(true);
 }
 
 void TfraFluxosPorArea::btnRemoveVariavelClick()
 {
-    removePasso(fontes_.serieEstacao, QStringLiteral("ESTACAOFLUXOVARTEMPO"), QStringLiteral("EFTPASSOTEMPO"),
-                QStringLiteral("EFLID"));
+    removePasso(fontes_.serieEstacao, QStringLiteral("ESTACAOFLUXOVARTEMPO"), col::ESTACAOFLUXOVARTEMPO::EFTPASSOTEMPO,
+                col::ESTACAOFLUXOVARTEMPO::EFLID);
 }
 
 void TfraFluxosPorArea::btnRemoveValorEspClick()
 {
-    removePasso(fontes_.serieNo, QStringLiteral("FLUXOSVARTEMPONOESP"), QStringLiteral("FVTPASSOTEMPO"),
-                QStringLiteral("EFEID"));
+    removePasso(fontes_.serieNo, QStringLiteral("FLUXOSVARTEMPONOESP"), col::FLUXOSVARTEMPONOESP::FVTPASSOTEMPO,
+                col::FLUXOSVARTEMPONOESP::EFEID);
 }
 
 void TfraFluxosPorArea::btnRemoveEstacaoPermanenteClick()
@@ -666,13 +652,13 @@ void gravaPendente(TDataSource* src)
 
 void TfraFluxosPorArea::btnImportaEvapVarTempoClick()
 {
-    const int fluid = chave(fontes_.fluxo, QStringLiteral("FLUID"));
+    const int fluid = chave(fontes_.fluxo, col::FLUXOSPORAREA::FLUID);
     QStringList linhas;
     QString nome;
     if (fluid != 0 && leArquivo && leArquivo(linhas, &nome)) {
         const int n =
             fontes_.uniforme && fontes_.uniforme->DataSet()->Active() ? fontes_.uniforme->DataSet()->RecordCount() : 0;
-        ImportaSerie(nome, QStringLiteral("FLUXOVARIAVELNOTEMPO"), QStringLiteral("FLUID"), fluid,
+        ImportaSerie(nome, QStringLiteral("FLUXOVARIAVELNOTEMPO"), col::FLUXOVARIAVELNOTEMPO::FLUID, fluid,
                      {{QStringLiteral("FVTPASSOTEMPO"), tcContador, 0, {}, false},
                       {QStringLiteral("FVTTAXA"), tcReal, 2, {}, false}},
                      n, {}, {}, uiImportacao);
@@ -682,24 +668,24 @@ void TfraFluxosPorArea::btnImportaEvapVarTempoClick()
 
 void TfraFluxosPorArea::btnImportaEstacoesPermanentesClick()
 {
-    if (const int fluid = chave(fontes_.fluxo, QStringLiteral("FLUID")); fluid != 0 && fontes_.estacoes)
-        ImportaTabelaFluxos(this, false, fluid, QStringLiteral("ESTACAODEFLUXOS"), QStringLiteral("FLUID"),
-                            QStringLiteral("EFLID"), QStringLiteral("EFLESTACAO"), QStringLiteral("EFLCOORDX"),
-                            QStringLiteral("EFLCOORDY"), QStringLiteral("EFLTAXA"), *fontes_.estacoes->DataSet(),
-                            malid ? malid() : 0);
+    if (const int fluid = chave(fontes_.fluxo, col::ESTACAODEFLUXOS::FLUID); fluid != 0 && fontes_.estacoes)
+        ImportaTabelaFluxos(this, false, fluid, QStringLiteral("ESTACAODEFLUXOS"), col::ESTACAODEFLUXOS::FLUID,
+                            col::ESTACAODEFLUXOS::EFLID, col::ESTACAODEFLUXOS::EFLESTACAO,
+                            col::ESTACAODEFLUXOS::EFLCOORDX, col::ESTACAODEFLUXOS::EFLCOORDY,
+                            col::ESTACAODEFLUXOS::EFLTAXA, *fontes_.estacoes->DataSet(), malid ? malid() : 0);
 }
 
 void TfraFluxosPorArea::btnImportaNoPermEspClick()
 {
-    if (const int fluid = chave(fontes_.fluxo, QStringLiteral("FLUID")); fluid != 0 && fontes_.nos)
-        ImportaTabelaFluxos(this, true, fluid, QStringLiteral("ESTACAOFLUXOSNOESP"), QStringLiteral("FLUID"),
-                            QStringLiteral("EFEID"), {}, {}, {}, QStringLiteral("EFETAXA"), *fontes_.nos->DataSet(),
-                            malid ? malid() : 0);
+    if (const int fluid = chave(fontes_.fluxo, col::ESTACAOFLUXOSNOESP::FLUID); fluid != 0 && fontes_.nos)
+        ImportaTabelaFluxos(this, true, fluid, QStringLiteral("ESTACAOFLUXOSNOESP"), col::ESTACAOFLUXOSNOESP::FLUID,
+                            col::ESTACAOFLUXOSNOESP::EFEID, {}, {}, {}, QStringLiteral("EFETAXA"),
+                            *fontes_.nos->DataSet(), malid ? malid() : 0);
 }
 
 void TfraFluxosPorArea::btnImportaEstacaoClick()
 {
-    const int fluid = chave(fontes_.fluxo, QStringLiteral("FLUID"));
+    const int fluid = chave(fontes_.fluxo, col::ESTACAOFLUXOSNOESP::FLUID);
     QStringList linhas;
     if (fluid == 0 || !leArquivo || !leArquivo(linhas, nullptr))
         return;
@@ -708,12 +694,12 @@ void TfraFluxosPorArea::btnImportaEstacaoClick()
     reabre(fontes_.estacoes);
     reabre(fontes_.serieEstacao);
     if (eflid != 0 && fontes_.estacoes)
-        fontes_.estacoes->DataSet()->Locate(QStringLiteral("EFLID"), {eflid});
+        fontes_.estacoes->DataSet()->Locate(col::ESTACAODEFLUXOS::EFLID, {eflid});
 }
 
 void TfraFluxosPorArea::btnImportaEstVarNosEspClick()
 {
-    const int fluid = chave(fontes_.fluxo, QStringLiteral("FLUID"));
+    const int fluid = chave(fontes_.fluxo, col::ESTACAODEFLUXOS::FLUID);
     QStringList linhas;
     if (fluid == 0 || !leArquivo || !leArquivo(linhas, nullptr))
         return;
@@ -725,7 +711,7 @@ void TfraFluxosPorArea::btnImportaEstVarNosEspClick()
 
 void TfraFluxosPorArea::btnImportaEstEspClick()
 {
-    const int efeid = chave(fontes_.nos, QStringLiteral("EFEID"));
+    const int efeid = chave(fontes_.nos, col::ESTACAOFLUXOSNOESP::EFEID);
     QStringList linhas;
     if (efeid == 0 || !leArquivo || !leArquivo(linhas, nullptr))
         return;

@@ -8,6 +8,7 @@
 // of its series grids, the selected time of a series and its layout.
 #pragma once
 
+#include "SchemaColumns.h"
 #include "SqlDataset.h"
 #include "TextImport.h"
 
@@ -44,7 +45,7 @@ public:
         TDataSource *fluxo = nullptr, *uniforme = nullptr, *estacoes = nullptr, *serieEstacao = nullptr, *nos = nullptr,
                     *serieNo = nullptr, *modos = nullptr, *nosMalha = nullptr;
         // The rate column of the uniform series (FVTTAXA here).
-        QString taxaUniforme = QStringLiteral("FVTTAXA");
+        QString taxaUniforme = QString::fromLatin1(col::FLUXOVARIAVELNOTEMPO::FVTTAXA);
     };
     void liga(const Fontes& f);
 

@@ -1,5 +1,6 @@
 #include "TfraVento.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
@@ -7,6 +8,7 @@
 #include "GridZv.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
+#include "SchemaColumns.h"
 #include "VentoImportacao.h"
 
 #include <QCoreApplication>
@@ -18,28 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class W>
-W* nomeado(QWidget* pai, const char* nome)
-{
-    auto* w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-TDBEditZv* campo(QFormLayout* f, const char* nome, const char* coluna, const char* rotulo)
-{
-    auto* e = nomeado<TDBEditZv>(f->parentWidget(), nome);
-    e->setDataField(QString::fromLatin1(coluna));
-    e->setMaxLength(14);
-    f->addRow(traduz(rotulo), e);
-    return e;
-}
 
 TGridColumn coluna(const char* campo, const char* titulo)
 {
@@ -55,19 +35,6 @@ TGridZv* grade(QWidget* pai, const char* nome, const std::vector<TGridColumn>& c
     g->setClipboardDelimiter(QLatin1Char('\t'));
     g->setColumns(colunas);
     return g;
-}
-
-// A grid with its buttons stacked at its right.
-QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes)
-{
-    auto* l = new QHBoxLayout();
-    l->addWidget(grade, 1);
-    auto* b = new QVBoxLayout();
-    for (QWidget* w : botoes)
-        b->addWidget(w);
-    b->addStretch(1);
-    l->addLayout(b);
-    return l;
 }
 
 const char* const kTituloTempo = QT_TRANSLATE_NOOP("Corvane", "Tempo");
@@ -90,10 +57,7 @@ TfraVento::TfraVento(QWidget* parent) : QFrame(parent)
 TBitBtnZv* TfraVento::novoBotao(QWidget* pai, const char* nome, const char* texto, const char* dica,
                                 std::function<void()> operacao)
 {
-    auto* b = nomeado<TBitBtnZv>(pai, nome);
-    b->setText(traduz(texto));
-    if (dica)
-        b->setToolTip(traduz(dica));
+    TBitBtnZv* b = ::botao(pai, nome, texto, dica);
     const QString n = QString::fromLatin1(nome);
     botoes_[n] = b;
     QObject::connect(b, &QPushButton::clicked, this, [this, n, op = std::move(operacao)] {
@@ -139,19 +103,19 @@ void TfraVento::buildGeral()
     auto* topo = new QHBoxLayout();
     auto* f = new QFormLayout();
     cmbVento = nomeado<TDBLookupComboBoxZv>(tabGeral, "cmbVento");
-    cmbVento->setDataField(QStringLiteral("VENTIPODISTGERAL"));
+    cmbVento->setDataField(col::VENTO::VENTIPODISTGERAL);
     cmbVento->setKeyField(QStringLiteral("CODIGO"));
     cmbVento->setListField(QStringLiteral("TIPO"));
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")), cmbVento);
     txtParametroCwGeral = nomeado<TDBEditZv>(tabGeral, "txtParametroCwGeral");
-    txtParametroCwGeral->setDataField(QStringLiteral("VENPARAMETROCWGERAL"));
+    txtParametroCwGeral->setDataField(col::VENTO::VENPARAMETROCWGERAL);
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Parâmetro de Calibração Cw")), txtParametroCwGeral);
     topo->addLayout(f, 1);
     rgrTipoVento = nomeado<TDBRadioGroupZv>(tabGeral, "rgrTipoVento");
     rgrTipoVento->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Direção")));
     rgrTipoVento->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Azimute")), QStringLiteral("AngVento_X")});
     rgrTipoVento->Values() = {QStringLiteral("1"), QStringLiteral("0")};
-    rgrTipoVento->setDataField(QStringLiteral("VENTIPODIRECAOGERAL"));
+    rgrTipoVento->setDataField(col::VENTO::VENTIPODIRECAOGERAL);
     topo->addWidget(rgrTipoVento);
     auto* desenhos = new QVBoxLayout();
     desenhos->addWidget(novoBotao(tabGeral, "btnDesenhaVento", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
@@ -164,8 +128,8 @@ void TfraVento::buildGeral()
     bokVentoGeral = nomeado<QStackedWidget>(tabGeral, "bokVentoGeral");
     tabEstavelHomogeneo = nomeado<QWidget>(bokVentoGeral, "tabEstavelHomogeneo");
     auto* fe = new QFormLayout(tabEstavelHomogeneo);
-    txtIntensidade = campo(fe, "txtIntensidade", "VENINTENSIDADE", kTituloIntensidade);
-    txtAngulo = campo(fe, "txtAngulo", "VENANGULO", kTituloDirecao);
+    txtIntensidade = campo(fe, nullptr, "txtIntensidade", col::VENTO::VENINTENSIDADE, kTituloIntensidade, 14);
+    txtAngulo = campo(fe, nullptr, "txtAngulo", col::VENTO::VENANGULO, kTituloDirecao, 14);
     bokVentoGeral->addWidget(tabEstavelHomogeneo);
     bokVentoGeral->addWidget(pageUniforme());
     bokVentoGeral->addWidget(pageEstacaoPermanente());
@@ -179,8 +143,8 @@ QWidget* TfraVento::pageUniforme()
     QWidget* p = tabInstavelHomogeneo;
     auto* lay = new QVBoxLayout(p);
     auto* f = new QFormLayout();
-    txtIntTempoGeral = campo(f, "txtIntTempoGeral", "VENINTTEMPOGERAL",
-                             QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"));
+    txtIntTempoGeral = campo(f, nullptr, "txtIntTempoGeral", col::VENTO::VENINTTEMPOGERAL,
+                             QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"), 14);
     lay->addLayout(f);
     static const char* const nomes[4] = {"rgrSegVentoVarTempo", "rgrHorasVentoVarTempo", "rgrDiasVentoVarTempo",
                                          "rgrDataHoraVentoVarTempo"};
@@ -191,9 +155,10 @@ QWidget* TfraVento::pageUniforme()
     rgrDiasVentoVarTempo = unidadesUniforme_[2];
     rgrDataHoraVentoVarTempo = unidadesUniforme_[3];
     lay->addWidget(grpTipoTempoVentoVarTempo);
-    grdVentoVariavelTempo = grade(p, "grdVentoVariavelTempo",
-                                  {coluna("TEMPO", kTituloTempo), coluna("VVTINTENSIDADE", kTituloIntensidade),
-                                   coluna("VVTANGULO", kTituloDirecao)});
+    grdVentoVariavelTempo =
+        grade(p, "grdVentoVariavelTempo",
+              {coluna("TEMPO", kTituloTempo), coluna(col::VENTOVARIAVELNOTEMPO::VVTINTENSIDADE, kTituloIntensidade),
+               coluna(col::VENTOVARIAVELNOTEMPO::VVTANGULO, kTituloDirecao)});
     lay->addLayout(
         comBotoes(grdVentoVariavelTempo,
                   {novoBotao(p, "btnImportaVento", "…", QT_TRANSLATE_NOOP("Corvane", "Importa a série de vento"),
@@ -216,14 +181,17 @@ QWidget* TfraVento::pageEstacaoPermanente()
     QWidget* p = tabEstacaoPermanente;
     auto* lay = new QVBoxLayout(p);
     auto* f = new QFormLayout();
-    txtDistMinimaPerm =
-        campo(f, "txtDistMinimaPerm", "VENDISTMINIMA", QT_TRANSLATE_NOOP("Corvane", "Distância Mínima (m)"));
-    txtPotenciaPerm = campo(f, "txtPotenciaPerm", "VENPOTENCIA", QT_TRANSLATE_NOOP("Corvane", "Potência"));
+    txtDistMinimaPerm = campo(f, nullptr, "txtDistMinimaPerm", col::VENTO::VENDISTMINIMA,
+                              QT_TRANSLATE_NOOP("Corvane", "Distância Mínima (m)"), 14);
+    txtPotenciaPerm =
+        campo(f, nullptr, "txtPotenciaPerm", col::VENTO::VENPOTENCIA, QT_TRANSLATE_NOOP("Corvane", "Potência"), 14);
     lay->addLayout(f);
-    grdEstacaoVentoPermanente = grade(
-        p, "grdEstacaoVentoPermanente",
-        {coluna("EVHESTACAO", QT_TRANSLATE_NOOP("Corvane", "Estação")), coluna("EVHCOORDX", "X"),
-         coluna("EVHCOORDY", "Y"), coluna("EVHANGULO", kTituloDirecao), coluna("EVHINTENSIDADE", kTituloIntensidade)});
+    grdEstacaoVentoPermanente =
+        grade(p, "grdEstacaoVentoPermanente",
+              {coluna(col::ESTACAOVENTO::EVHESTACAO, QT_TRANSLATE_NOOP("Corvane", "Estação")),
+               coluna(col::ESTACAOVENTO::EVHCOORDX, "X"), coluna(col::ESTACAOVENTO::EVHCOORDY, "Y"),
+               coluna(col::ESTACAOVENTO::EVHANGULO, kTituloDirecao),
+               coluna(col::ESTACAOVENTO::EVHINTENSIDADE, kTituloIntensidade)});
     lay->addLayout(
         comBotoes(
             grdEstacaoVentoPermanente,
@@ -243,15 +211,16 @@ QWidget* TfraVento::pageEstacaoVariavel()
     QWidget* p = tabEstacaoVariavel;
     auto* lay = new QVBoxLayout(p);
     auto* f = new QFormLayout();
-    txtDistMinimaVar =
-        campo(f, "txtDistMinimaVar", "VENDISTMINIMA", QT_TRANSLATE_NOOP("Corvane", "Distância Mínima (m)"));
-    txtPotenciaVar = campo(f, "txtPotenciaVar", "VENPOTENCIA", QT_TRANSLATE_NOOP("Corvane", "Potência"));
-    txtIntTempoGeralVar = campo(f, "txtIntTempoGeralVar", "VENINTTEMPOGERAL",
-                                QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"));
+    txtDistMinimaVar = campo(f, nullptr, "txtDistMinimaVar", col::VENTO::VENDISTMINIMA,
+                             QT_TRANSLATE_NOOP("Corvane", "Distância Mínima (m)"), 14);
+    txtPotenciaVar =
+        campo(f, nullptr, "txtPotenciaVar", col::VENTO::VENPOTENCIA, QT_TRANSLATE_NOOP("Corvane", "Potência"), 14);
+    txtIntTempoGeralVar = campo(f, nullptr, "txtIntTempoGeralVar", col::VENTO::VENINTTEMPOGERAL,
+                                QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"), 14);
     lay->addLayout(f);
     grdEstacaoVentoVar = grade(p, "grdEstacaoVentoVar",
-                               {coluna("EVHESTACAO", QT_TRANSLATE_NOOP("Corvane", "Estação")), coluna("EVHCOORDX", "X"),
-                                coluna("EVHCOORDY", "Y")});
+                               {coluna(col::ESTACAOVENTO::EVHESTACAO, QT_TRANSLATE_NOOP("Corvane", "Estação")),
+                                coluna(col::ESTACAOVENTO::EVHCOORDX, "X"), coluna(col::ESTACAOVENTO::EVHCOORDY, "Y")});
     lay->addLayout(
         comBotoes(grdEstacaoVentoVar,
                   {novoBotao(p, "btnImportaVentoEstacao", "…",
@@ -272,9 +241,10 @@ QWidget* TfraVento::pageEstacaoVariavel()
     rgrDias = unidadesEstacao_[2];
     rgrDataHora = unidadesEstacao_[3];
     lay->addWidget(grpTipoTempoVentoVarEstacao);
-    grdVentoVarTempoEstacao = grade(p, "grdVentoVarTempoEstacao",
-                                    {coluna("TEMPO", kTituloTempo), coluna("EVTINTENSIDADE", kTituloIntensidade),
-                                     coluna("EVTANGULO", kTituloDirecao)});
+    grdVentoVarTempoEstacao =
+        grade(p, "grdVentoVarTempoEstacao",
+              {coluna("TEMPO", kTituloTempo), coluna(col::ESTACAOVENTOVARTEMPO::EVTINTENSIDADE, kTituloIntensidade),
+               coluna(col::ESTACAOVENTOVARTEMPO::EVTANGULO, kTituloDirecao)});
     lay->addLayout(comBotoes(grdVentoVarTempoEstacao,
                              {novoBotao(p, "btnInsereVentoVar", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um valor"),
                                         [this] { btnInsereVentoVarClick(); }),
@@ -295,7 +265,7 @@ void TfraVento::buildEspecifico()
     rgrTipoDistVentoEsp->setItems(
         {traduz(QT_TRANSLATE_NOOP("Corvane", "Permanentes")), traduz(QT_TRANSLATE_NOOP("Corvane", "Variáveis"))});
     rgrTipoDistVentoEsp->Values() = {QStringLiteral("14"), QStringLiteral("24")};
-    rgrTipoDistVentoEsp->setDataField(QStringLiteral("VENTIPODISTESPECIFICO"));
+    rgrTipoDistVentoEsp->setDataField(col::VENTO::VENTIPODISTESPECIFICO);
     QObject::connect(rgrTipoDistVentoEsp, &TRadioGroupZv::itemIndexChanged, this,
                      [this] { rgrTipoDistVentoEspChange(); });
     topo->addWidget(rgrTipoDistVentoEsp);
@@ -303,11 +273,11 @@ void TfraVento::buildEspecifico()
     rgrTipoDirecaoVentoEsp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Direção")));
     rgrTipoDirecaoVentoEsp->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Azimute")), QStringLiteral("AngVento_X")});
     rgrTipoDirecaoVentoEsp->Values() = {QStringLiteral("1"), QStringLiteral("0")};
-    rgrTipoDirecaoVentoEsp->setDataField(QStringLiteral("VENTIPODIRECAOESPECIFICO"));
+    rgrTipoDirecaoVentoEsp->setDataField(col::VENTO::VENTIPODIRECAOESPECIFICO);
     topo->addWidget(rgrTipoDirecaoVentoEsp);
     auto* f = new QFormLayout();
     txtParametroCwEsp = nomeado<TDBEditZv>(tabEspecifico, "txtParametroCwEsp");
-    txtParametroCwEsp->setDataField(QStringLiteral("VENPARAMETROCWESPECIFICO"));
+    txtParametroCwEsp->setDataField(col::VENTO::VENPARAMETROCWESPECIFICO);
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Parâmetro de Calibração Cw")), txtParametroCwEsp);
     topo->addLayout(f, 1);
     auto* desenhos = new QVBoxLayout();
@@ -324,10 +294,10 @@ void TfraVento::buildEspecifico()
     tabEstacaoPermVentoEsp = nomeado<QWidget>(bokVentoEsp, "tabEstacaoPermVentoEsp");
     auto* lp = new QVBoxLayout(tabEstacaoPermVentoEsp);
     QWidget* p = tabEstacaoPermVentoEsp;
-    grdEstacaoVentoPermEsp =
-        grade(p, "grdEstacaoVentoPermEsp",
-              {coluna("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")), coluna("COORDX", "X"), coluna("COORDY", "Y"),
-               coluna("EVEANGULO", kTituloDirecao), coluna("EVEINTENSIDADE", kTituloIntensidade)});
+    grdEstacaoVentoPermEsp = grade(
+        p, "grdEstacaoVentoPermEsp",
+        {coluna(col::NO::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")), coluna("COORDX", "X"), coluna("COORDY", "Y"),
+         coluna("EVEANGULO", kTituloDirecao), coluna("EVEINTENSIDADE", kTituloIntensidade)});
     lp->addLayout(
         comBotoes(grdEstacaoVentoPermEsp,
                   {novoBotao(p, "btnImportaEstacaoVentoPermEsp", "…",
@@ -344,12 +314,12 @@ void TfraVento::buildEspecifico()
     p = tabEstacaoVariavelVentoEsp;
     auto* lv = new QVBoxLayout(p);
     auto* fv = new QFormLayout();
-    txtIntTempoEsp = campo(fv, "txtIntTempoEsp", "VENINTTEMPOESPECIFICO",
-                           QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"));
+    txtIntTempoEsp = campo(fv, nullptr, "txtIntTempoEsp", col::VENTO::VENINTTEMPOESPECIFICO,
+                           QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo entre Valores (s)"), 14);
     lv->addLayout(fv);
-    grdEstacaoVentoVarEsp =
-        grade(p, "grdEstacaoVentoVarEsp",
-              {coluna("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")), coluna("COORDX", "X"), coluna("COORDY", "Y")});
+    grdEstacaoVentoVarEsp = grade(
+        p, "grdEstacaoVentoVarEsp",
+        {coluna(col::NO::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")), coluna("COORDX", "X"), coluna("COORDY", "Y")});
     lv->addLayout(comBotoes(grdEstacaoVentoVarEsp,
                             {novoBotao(p, "btnInsEstVarEsp", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um nó"),
                                        [this] { btnInsEstVarEspClick(); }),
@@ -363,9 +333,10 @@ void TfraVento::buildEspecifico()
     rgrDiasEspVar = unidadesNo_[2];
     rgrDataHoraEspVar = unidadesNo_[3];
     lv->addWidget(GroupBoxZv1);
-    grdVentoVarTempoNoEsp = grade(p, "grdVentoVarTempoNoEsp",
-                                  {coluna("TEMPO", kTituloTempo), coluna("VVEINTENSIDADE", kTituloIntensidade),
-                                   coluna("VVEANGULO", kTituloDirecao)});
+    grdVentoVarTempoNoEsp =
+        grade(p, "grdVentoVarTempoNoEsp",
+              {coluna("TEMPO", kTituloTempo), coluna(col::VENTOVARTEMPONOESP::VVEINTENSIDADE, kTituloIntensidade),
+               coluna(col::VENTOVARTEMPONOESP::VVEANGULO, kTituloDirecao)});
     lv->addLayout(
         comBotoes(grdVentoVarTempoNoEsp,
                   {novoBotao(p, "btnImportaEstEsp", "…", QT_TRANSLATE_NOOP("Corvane", "Importa a série do nó"),
@@ -526,21 +497,21 @@ int chave(corvane::SqlDataset* ds, const char* campo)
 
 void TfraVento::btnImportaVentoClick()
 {
-    const int venid = chave(dataset(fontes_.vento), "VENID");
+    const int venid = chave(dataset(fontes_.vento), col::VENTO::VENID);
     importa([&](const QStringList& l) { return ImportaVentoUniforme(l, venid, uiImportacao()); },
             fontes_.ventoVariavelTempo);
 }
 
 void TfraVento::btnImportaVentoPermanenteClick()
 {
-    const int venid = chave(dataset(fontes_.vento), "VENID");
+    const int venid = chave(dataset(fontes_.vento), col::VENTO::VENID);
     importa([&](const QStringList& l) { return ImportaEstacoesVentoPermanentes(l, venid, uiImportacao()); },
             fontes_.estacaoVento);
 }
 
 void TfraVento::btnImportaVentoEstacaoClick()
 {
-    const int venid = chave(dataset(fontes_.vento), "VENID");
+    const int venid = chave(dataset(fontes_.vento), col::VENTO::VENID);
     int evhid = 0;
     importa(
         [&](const QStringList& l) {
@@ -549,12 +520,12 @@ void TfraVento::btnImportaVentoEstacaoClick()
         },
         fontes_.estacaoVento);
     if (corvane::SqlDataset* ds = dataset(fontes_.estacaoVento); evhid && ds && ds->Active())
-        ds->Locate(QStringLiteral("EVHID"), {evhid});
+        ds->Locate(col::ESTACAOVENTO::EVHID, {evhid});
 }
 
 void TfraVento::btnImportaEstacaoVentoPermEspClick()
 {
-    const int venid = chave(dataset(fontes_.vento), "VENID");
+    const int venid = chave(dataset(fontes_.vento), col::ESTACAOVENTO::VENID);
     const int m = malid ? malid() : 0;
     importa([&](const QStringList& l) { return ImportaNosVentoPermanentes(l, venid, m, uiImportacao()); },
             fontes_.estacaoVentoEsp);
@@ -562,7 +533,7 @@ void TfraVento::btnImportaEstacaoVentoPermEspClick()
 
 void TfraVento::btnImportaEstEspClick()
 {
-    const int eveid = chave(dataset(fontes_.estacaoVentoEsp), "EVEID");
+    const int eveid = chave(dataset(fontes_.estacaoVentoEsp), col::ESTACAOVENTONOESP::EVEID);
     if (!eveid)
         return;
     importa([&](const QStringList& l) { return ImportaSerieNoVento(l, eveid, uiImportacao()); },
@@ -602,31 +573,36 @@ void TfraVento::inserePasso(TDataSource* pai, TDataSource* serie, const char* ca
 
 void TfraVento::btnInsereEstacaoClick()
 {
-    insereLinha(fontes_.vento, fontes_.estacaoVento, "VENID", "VENID", grdEstacaoVentoPermanente);
+    insereLinha(fontes_.vento, fontes_.estacaoVento, col::VENTO::VENID, col::VENTO::VENID, grdEstacaoVentoPermanente);
 }
 void TfraVento::btnInsereEstacaoVentoVarClick()
 {
-    insereLinha(fontes_.vento, fontes_.estacaoVento, "VENID", "VENID", grdEstacaoVentoVar);
+    insereLinha(fontes_.vento, fontes_.estacaoVento, col::VENTO::VENID, col::VENTO::VENID, grdEstacaoVentoVar);
 }
 void TfraVento::btnInsereEstacaoVentoPermEspClick()
 {
-    insereLinha(fontes_.vento, fontes_.estacaoVentoEsp, "VENID", "VENID", grdEstacaoVentoPermEsp);
+    insereLinha(fontes_.vento, fontes_.estacaoVentoEsp, col::VENTO::VENID, col::VENTOVARIAVELNOTEMPO::VENID,
+                grdEstacaoVentoPermEsp);
 }
 void TfraVento::btnInsEstVarEspClick()
 {
-    insereLinha(fontes_.vento, fontes_.estacaoVentoEsp, "VENID", "VENID", grdEstacaoVentoVarEsp);
+    insereLinha(fontes_.vento, fontes_.estacaoVentoEsp, col::VENTOVARIAVELNOTEMPO::VENID,
+                col::VENTOVARIAVELNOTEMPO::VENID, grdEstacaoVentoVarEsp);
 }
 void TfraVento::btnInsereVentoVariavelClick()
 {
-    inserePasso(fontes_.vento, fontes_.ventoVariavelTempo, "VENID", "VVTPASSOTEMPO", grdVentoVariavelTempo);
+    inserePasso(fontes_.vento, fontes_.ventoVariavelTempo, col::VENTOVARIAVELNOTEMPO::VENID,
+                col::VENTOVARIAVELNOTEMPO::VVTPASSOTEMPO, grdVentoVariavelTempo);
 }
 void TfraVento::btnInsereVentoVarClick()
 {
-    inserePasso(fontes_.estacaoVento, fontes_.ventoVarTempoEstacao, "EVHID", "EVTPASSOTEMPO", grdVentoVarTempoEstacao);
+    inserePasso(fontes_.estacaoVento, fontes_.ventoVarTempoEstacao, col::ESTACAOVENTOVARTEMPO::EVHID,
+                col::ESTACAOVENTOVARTEMPO::EVTPASSOTEMPO, grdVentoVarTempoEstacao);
 }
 void TfraVento::btnInsereValorEspClick()
 {
-    inserePasso(fontes_.estacaoVentoEsp, fontes_.ventoVarTempoNoEsp, "EVEID", "VVEPASSOTEMPO", grdVentoVarTempoNoEsp);
+    inserePasso(fontes_.estacaoVentoEsp, fontes_.ventoVarTempoNoEsp, col::VENTOVARTEMPONOESP::EVEID,
+                col::VENTOVARTEMPONOESP::VVEPASSOTEMPO, grdVentoVarTempoNoEsp);
 }
 
 // ---- removals
@@ -682,13 +658,16 @@ void TfraVento::btnRemoveEstEspClick()
 }
 void TfraVento::btnRemoveVentoVariavelClick()
 {
-    removePasso(fontes_.ventoVariavelTempo, "VENTOVARIAVELNOTEMPO", "VENID", "VVTPASSOTEMPO");
+    removePasso(fontes_.ventoVariavelTempo, "VENTOVARIAVELNOTEMPO", col::VENTOVARIAVELNOTEMPO::VENID,
+                col::VENTOVARIAVELNOTEMPO::VVTPASSOTEMPO);
 }
 void TfraVento::btnRemoveVentoVarClick()
 {
-    removePasso(fontes_.ventoVarTempoEstacao, "ESTACAOVENTOVARTEMPO", "EVHID", "EVTPASSOTEMPO");
+    removePasso(fontes_.ventoVarTempoEstacao, "ESTACAOVENTOVARTEMPO", col::ESTACAOVENTOVARTEMPO::EVHID,
+                col::ESTACAOVENTOVARTEMPO::EVTPASSOTEMPO);
 }
 void TfraVento::btnRemoveValorEspClick()
 {
-    removePasso(fontes_.ventoVarTempoNoEsp, "VENTOVARTEMPONOESP", "EVEID", "VVEPASSOTEMPO");
+    removePasso(fontes_.ventoVarTempoNoEsp, "VENTOVARTEMPONOESP", col::VENTOVARTEMPONOESP::EVEID,
+                col::VENTOVARTEMPONOESP::VVEPASSOTEMPO);
 }

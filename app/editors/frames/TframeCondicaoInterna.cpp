@@ -1,39 +1,14 @@
 #include "TframeCondicaoInterna.h"
 
+#include "ConstrutorForm.h"
+#include "SchemaColumns.h"
+
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class T>
-T* feito(QWidget* pai, const char* nome)
-{
-    auto* w = new T(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-TBitBtnZv* botao(QWidget* pai, const char* nome, const char* dica)
-{
-    auto* b = feito<TBitBtnZv>(pai, nome);
-    b->setToolTip(traduz(dica));
-    return b;
-}
-
-TDBEditZv* numero(QFormLayout* lay, const char* nome, const char* rotulo)
-{
-    auto* e = feito<TDBEditZv>(lay->parentWidget(), nome);
-    e->setMaxLength(10);
-    lay->addRow(traduz(rotulo), e);
-    return e;
-}
 
 TGridColumn coluna(const char* campo, const char* titulo)
 {
@@ -50,20 +25,21 @@ TframeCondicaoInterna::TframeCondicaoInterna(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("TframeCondicaoInterna"));
     auto* lay = new QHBoxLayout(this);
     auto* esquerda = new QVBoxLayout();
-    chkConsideraCondInterna = feito<TCheckBoxZv>(this, "chkConsideraCondInterna");
+    chkConsideraCondInterna = nomeado<TCheckBoxZv>(this, "chkConsideraCondInterna");
     chkConsideraCondInterna->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Considera Condições Internas")));
     esquerda->addWidget(chkConsideraCondInterna);
-    grdCondInterna = feito<TGridZv>(this, "grdCondInterna");
+    grdCondInterna = nomeado<TGridZv>(this, "grdCondInterna");
     grdCondInterna->setClipboardDelimiter(QLatin1Char('\t'));
     esquerda->addWidget(grdCondInterna, 1);
     lay->addLayout(esquerda, 1);
 
     auto* botoes = new QVBoxLayout();
-    btnInsereNoRecirculacao =
-        botao(this, "btnInsereNoRecirculacao", QT_TRANSLATE_NOOP("Corvane", "Insere um nó com condição interna"));
-    btnRemoveCondInterna = botao(this, "btnRemoveCondInterna", QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado"));
-    btnImportaCondicaoInterna =
-        botao(this, "btnImportaCondicaoInterna", QT_TRANSLATE_NOOP("Corvane", "Importação de Condições Internas"));
+    btnInsereNoRecirculacao = botao(this, "btnInsereNoRecirculacao", nullptr,
+                                    QT_TRANSLATE_NOOP("Corvane", "Insere um nó com condição interna"));
+    btnRemoveCondInterna =
+        botao(this, "btnRemoveCondInterna", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado"));
+    btnImportaCondicaoInterna = botao(this, "btnImportaCondicaoInterna", nullptr,
+                                      QT_TRANSLATE_NOOP("Corvane", "Importação de Condições Internas"));
     btnInsereNoRecirculacao->setText(QStringLiteral("+"));
     btnRemoveCondInterna->setText(QStringLiteral("−"));
     btnImportaCondicaoInterna->setText(QStringLiteral("…"));
@@ -72,34 +48,34 @@ TframeCondicaoInterna::TframeCondicaoInterna(QWidget* parent) : QWidget(parent)
     botoes->addStretch(1);
     lay->addLayout(botoes);
 
-    bokCondInterna = feito<QStackedWidget>(this, "bokCondInterna");
-    tabCIPermanente = feito<QWidget>(bokCondInterna, "tabCIPermanente");
+    bokCondInterna = nomeado<QStackedWidget>(this, "bokCondInterna");
+    tabCIPermanente = nomeado<QWidget>(bokCondInterna, "tabCIPermanente");
     auto* fp = new QFormLayout(tabCIPermanente);
-    txtParamA = numero(fp, "txtParamA", QT_TRANSLATE_NOOP("Corvane", "Coeficiente do Nó A"));
-    txtParamB = numero(fp, "txtParamB", QT_TRANSLATE_NOOP("Corvane", "Coeficiente do Nó B"));
-    txtParamC = numero(fp, "txtParamC", QT_TRANSLATE_NOOP("Corvane", "Valor Independente"));
+    txtParamA = campo(fp, nullptr, "txtParamA", nullptr, QT_TRANSLATE_NOOP("Corvane", "Coeficiente do Nó A"), 10);
+    txtParamB = campo(fp, nullptr, "txtParamB", nullptr, QT_TRANSLATE_NOOP("Corvane", "Coeficiente do Nó B"), 10);
+    txtParamC = campo(fp, nullptr, "txtParamC", nullptr, QT_TRANSLATE_NOOP("Corvane", "Valor Independente"), 10);
     bokCondInterna->addWidget(tabCIPermanente);
 
-    tabCIVariavel = feito<QWidget>(bokCondInterna, "tabCIVariavel");
+    tabCIVariavel = nomeado<QWidget>(bokCondInterna, "tabCIVariavel");
     auto* lv = new QVBoxLayout(tabCIVariavel);
     auto* fi = new QFormLayout();
     lv->addLayout(fi);
-    txtIntVariacao = feito<TDBEditZv>(tabCIVariavel, "txtIntVariacao");
+    txtIntVariacao = nomeado<TDBEditZv>(tabCIVariavel, "txtIntVariacao");
     txtIntVariacao->setMaxLength(10);
     fi->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Intervalo de Variação")), txtIntVariacao);
     auto* lg = new QHBoxLayout();
-    grdNosCondInternaVarTempo = feito<TGridZv>(tabCIVariavel, "grdNosCondInternaVarTempo");
+    grdNosCondInternaVarTempo = nomeado<TGridZv>(tabCIVariavel, "grdNosCondInternaVarTempo");
     grdNosCondInternaVarTempo->setClipboardDelimiter(QLatin1Char('\t'));
     lg->addWidget(grdNosCondInternaVarTempo, 1);
     auto* bv = new QVBoxLayout();
     btnInsereVarTempoCondInterna = botao(
-        tabCIVariavel, "btnInsereVarTempoCondInterna",
+        tabCIVariavel, "btnInsereVarTempoCondInterna", nullptr,
         QT_TRANSLATE_NOOP("Corvane",
                           "Insere parametros variáveis no tempo para o nó condicionado selecionado na tabela ao lado"));
     btnremoveVarTempoCondInt =
-        botao(tabCIVariavel, "btnremoveVarTempoCondInt",
+        botao(tabCIVariavel, "btnremoveVarTempoCondInt", nullptr,
               QT_TRANSLATE_NOOP("Corvane", "Remove os parâmetros do tempo selecionado na tabela ao lado"));
-    btnImportaCondInterna = botao(tabCIVariavel, "btnImportaCondInterna",
+    btnImportaCondInterna = botao(tabCIVariavel, "btnImportaCondInterna", nullptr,
                                   QT_TRANSLATE_NOOP("Corvane", "Importa os coeficientes da condição interna"));
     btnInsereVarTempoCondInterna->setText(QStringLiteral("+"));
     btnremoveVarTempoCondInt->setText(QStringLiteral("−"));
@@ -116,12 +92,15 @@ TframeCondicaoInterna::TframeCondicaoInterna(QWidget* parent) : QWidget(parent)
 void TframeCondicaoInterna::liga(TDataSource* condicoes, TDataSource* passos)
 {
     grdCondInterna->setDataSource(condicoes);
-    grdCondInterna->setColumns({coluna("CIHNONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó Condicionado")),
-                                coluna("CIHNOA", QT_TRANSLATE_NOOP("Corvane", "Nó A")),
-                                coluna("CIHNOB", QT_TRANSLATE_NOOP("Corvane", "Nó B")),
-                                coluna("CIHTIPO", QT_TRANSLATE_NOOP("Corvane", "Tipo"))});
-    for (auto [e, campo] : {std::pair{txtParamA, "CIHCOEFA"}, std::pair{txtParamB, "CIHCOEFB"},
-                            std::pair{txtParamC, "CIHCOEFC"}, std::pair{txtIntVariacao, "CIHINTVARIACAO"}}) {
+    grdCondInterna->setColumns(
+        {coluna(col::CONDICAOINTERNAMH::CIHNONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó Condicionado")),
+         coluna(col::CONDICAOINTERNAMH::CIHNOA, QT_TRANSLATE_NOOP("Corvane", "Nó A")),
+         coluna(col::CONDICAOINTERNAMH::CIHNOB, QT_TRANSLATE_NOOP("Corvane", "Nó B")),
+         coluna(col::CONDICAOINTERNAMH::CIHTIPO, QT_TRANSLATE_NOOP("Corvane", "Tipo"))});
+    for (auto [e, campo] : {std::pair{txtParamA, col::CONDICAOINTERNAMH::CIHCOEFA},
+                            std::pair{txtParamB, col::CONDICAOINTERNAMH::CIHCOEFB},
+                            std::pair{txtParamC, col::CONDICAOINTERNAMH::CIHCOEFC},
+                            std::pair{txtIntVariacao, col::CONDICAOINTERNAMH::CIHINTVARIACAO}}) {
         e->setDataSource(condicoes);
         e->setDataField(QString::fromLatin1(campo));
     }

@@ -1,5 +1,6 @@
 #include "TfrmAlteraNos.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "EditNum.h"
 #include "LeituraReal.h"
@@ -17,18 +18,6 @@
 #include <optional>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class W>
-W* nomeado(W* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
 
 TEditNumKqz* fator(QWidget* pai, const char* nome)
 {

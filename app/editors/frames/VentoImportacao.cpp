@@ -1,9 +1,11 @@
 #include "VentoImportacao.h"
 
 #include "ClockId.h"
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
 #include "u_str.h"
@@ -13,11 +15,6 @@
 #include <functional>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // The data lines of a file with their 1-based line numbers.
 struct LinhaDados {
@@ -52,14 +49,9 @@ bool emTransacao(const TImportacaoUi& ui, const std::function<void(int& linha)>&
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(Format(tr(textos_vento::kFormatoIncorreto), {linha}));
+            ui.showError(Format(traduz(textos_vento::kFormatoIncorreto), {linha}));
         return false;
     }
-}
-
-int conta(const QString& sql, const QVariant& chave)
-{
-    return ValorVinculado(sql, {chave}).toInt();
 }
 
 // Asks `pergunta` when the key has rows in `tabela`; Yes removes them.
@@ -67,8 +59,9 @@ int conta(const QString& sql, const QVariant& chave)
 int removeExistentes(const QString& tabela, const QString& coluna, const QVariant& chave, const char* pergunta,
                      const TImportacaoUi& ui)
 {
-    const int n = conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?1").arg(tabela, coluna), chave);
-    if (n > 0 && ui.confirm && ui.confirm(tr(pergunta))) {
+    const int n =
+        ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?1").arg(tabela, coluna), {chave}).toInt();
+    if (n > 0 && ui.confirm && ui.confirm(traduz(pergunta))) {
         ExecutaVinculado(QStringLiteral("DELETE FROM %1 WHERE %2=?1").arg(tabela, coluna), {chave});
         return 0;
     }
@@ -78,8 +71,7 @@ int removeExistentes(const QString& tabela, const QString& coluna, const QVarian
 void insere(corvane::SqliteStatement& st, const QVariantList& valores)
 {
     st.reset();
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        st.bind(static_cast<int>(i + 1), valores[i]);
+    VinculaValores(st, valores);
     st.step();
 }
 
@@ -100,7 +92,7 @@ bool ImportaVentoUniforme(const QStringList& linhas, int venid, const TImportaca
 {
     const auto dados = linhasDeDados(linhas);
     return emTransacao(ui, [&](int& linha) {
-        const int n = removeExistentes(QStringLiteral("VENTOVARIAVELNOTEMPO"), QStringLiteral("VENID"), venid,
+        const int n = removeExistentes(QStringLiteral("VENTOVARIAVELNOTEMPO"), col::VENTOVARIAVELNOTEMPO::VENID, venid,
                                        textos_vento::kRemoveRegistros, ui);
         insereSerie(dados, 0,
                     QStringLiteral("INSERT INTO VENTOVARIAVELNOTEMPO (VENID, VVTPASSOTEMPO, VVTINTENSIDADE, "
@@ -113,7 +105,7 @@ bool ImportaEstacoesVentoPermanentes(const QStringList& linhas, int venid, const
 {
     const auto dados = linhasDeDados(linhas);
     return emTransacao(ui, [&](int& linha) {
-        removeExistentes(QStringLiteral("ESTACAOVENTO"), QStringLiteral("VENID"), venid, textos_vento::kRemoveEstacoes,
+        removeExistentes(QStringLiteral("ESTACAOVENTO"), col::ESTACAOVENTO::VENID, venid, textos_vento::kRemoveEstacoes,
                          ui);
         corvane::SqliteStatement st(
             ProjectConnection().handle(),
@@ -132,7 +124,7 @@ int ImportaEstacaoVento(const QStringList& linhas, int venid, const TImportacaoU
     const auto dados = linhasDeDados(linhas);
     qint64 evhid = 0;
     const bool ok = emTransacao(ui, [&](int& linha) {
-        removeExistentes(QStringLiteral("ESTACAOVENTO"), QStringLiteral("VENID"), venid, textos_vento::kRemoveEstacoes,
+        removeExistentes(QStringLiteral("ESTACAOVENTO"), col::ESTACAOVENTO::VENID, venid, textos_vento::kRemoveEstacoes,
                          ui);
         if (dados.empty())
             return;
@@ -156,7 +148,7 @@ bool ImportaNosVentoPermanentes(const QStringList& linhas, int venid, int malid,
 {
     const auto dados = linhasDeDados(linhas);
     return emTransacao(ui, [&](int& linha) {
-        removeExistentes(QStringLiteral("ESTACAOVENTONOESP"), QStringLiteral("VENID"), venid,
+        removeExistentes(QStringLiteral("ESTACAOVENTONOESP"), col::ESTACAOVENTONOESP::VENID, venid,
                          textos_vento::kRemoveInformacoes, ui);
         corvane::SqliteStatement st(ProjectConnection().handle(),
                                     QStringLiteral("INSERT INTO ESTACAOVENTONOESP (EVEID, VENID, MALID, NONUMERO, "
@@ -170,7 +162,7 @@ bool ImportaNosVentoPermanentes(const QStringList& linhas, int venid, int malid,
                                {venid, no})
                     .toInt() > 0) {
                 if (ui.showError)
-                    ui.showError(Format(tr(textos_vento::kNoRepetido), {no}));
+                    ui.showError(Format(traduz(textos_vento::kNoRepetido), {no}));
                 continue;
             }
             insere(st, {static_cast<qint64>(NewClockId()), venid, malid, no, angulo, intensidade});
@@ -182,7 +174,7 @@ bool ImportaSerieNoVento(const QStringList& linhas, int eveid, const TImportacao
 {
     const auto dados = linhasDeDados(linhas);
     return emTransacao(ui, [&](int& linha) {
-        const int n = removeExistentes(QStringLiteral("VENTOVARTEMPONOESP"), QStringLiteral("EVEID"), eveid,
+        const int n = removeExistentes(QStringLiteral("VENTOVARTEMPONOESP"), col::VENTOVARTEMPONOESP::EVEID, eveid,
                                        textos_vento::kRemoveInformacoes, ui);
         insereSerie(dados, 0,
                     QStringLiteral("INSERT INTO VENTOVARTEMPONOESP (EVEID, VVEPASSOTEMPO, VVEINTENSIDADE, "

@@ -1,5 +1,6 @@
 #include "AbasAcopladas.h"
 
+#include "ConstrutorForm.h"
 #include "PaginaHidro.h"
 #include "SqlDataset.h"
 
@@ -23,7 +24,7 @@ QWidget* AbaDe(QTabWidget* bok, const char* nome, const char* titulo)
             return bok->widget(i);
     auto* p = new QWidget(bok);
     p->setObjectName(n);
-    bok->addTab(p, QCoreApplication::translate("Corvane", titulo));
+    bok->addTab(p, traduz(titulo));
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "Acoplamento1D.h"
 
 #include "ClockId.h"
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -12,14 +13,9 @@
 
 namespace {
 
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 [[noreturn]] void recusa(const char* texto)
 {
-    throw corvane::ComponentError(tr(texto));
+    throw corvane::ComponentError(traduz(texto));
 }
 
 int entrada(const TIntArray& nod, int nElem, int e, int coluna)
@@ -98,7 +94,7 @@ QString EstadoExecucao1D(const QString& codigo)
     };
     for (const auto& [c, t] : textos)
         if (codigo == QLatin1String(c))
-            return tr(t);
+            return traduz(t);
     return {};
 }
 
@@ -127,8 +123,8 @@ void ConfereAcoplamento1D(const TAcoplamento1D& a, int mdhid, int malid, const T
                        "M.MDHID=A.MDHID WHERE A.MH1ID=?1 AND A.MDHID<>?2"),
         {a.MH1ID, mdhid});
     if (outro.isValid())
-        throw corvane::ComponentError(
-            Format(tr("O modelo hidrodinâmico 1D selecionado já esta acoplado ao modelo \"%s\"."), {outro.toString()}));
+        throw corvane::ComponentError(Format(
+            traduz("O modelo hidrodinâmico 1D selecionado já esta acoplado ao modelo \"%s\"."), {outro.toString()}));
     int c1 = 0, c2 = 0;
     if (!LadoDoNoCentral(nod, nElem, a.NOCENTRAL, c1, c2))
         recusa(QT_TRANSLATE_NOOP("Corvane", "O nó especificado não é central."));

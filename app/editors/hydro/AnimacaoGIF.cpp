@@ -10,6 +10,7 @@
 
 #include "Aguarde.h"
 #include "ComposicaoMapa.h"
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "GIFImage.h"
@@ -20,14 +21,9 @@
 
 namespace {
 
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
-
 QString formata(const char* texto, const QString& arg)
 {
-    return Format(tr(texto), {arg});
+    return Format(traduz(texto), {arg});
 }
 
 } // namespace
@@ -172,7 +168,7 @@ void TAnimacaoGIF::monta()
         AdicionaQuadroGIF(animacao, leitor.frames.front().image, j > 0 && opcoes_.acumuladas);
     }
     if (janela_.passo)
-        janela_.passo(tr(textos_animacao::kSalvando), 1);
+        janela_.passo(traduz(textos_animacao::kSalvando), 1);
     const std::string arquivo = opcoes_.arquivoAnimacao.toStdString();
     animacao.save(arquivo);
     // Read back in the animation manager's block model: accumulated

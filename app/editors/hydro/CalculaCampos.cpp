@@ -1,6 +1,6 @@
 #include "CalculaCampos.h"
 
-#include "CursorEspera.h"
+#include "ConstrutorForm.h"
 #include "ResultadoTempo.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,7 @@
 #include "CampoResultado.h"
 
 #include "ClientDataSet.h"
+#include "ConstrutorForm.h"
 #include "ResultadosCalculo.h"
 #include "SharedRoutines.h"
 
@@ -18,11 +19,6 @@ namespace {
 
 using corvane::ClientDataSet;
 using corvane::FieldType;
-
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 // The values of one node as written.
 struct LinhaCampo {
@@ -98,12 +94,12 @@ void gravaRegistro(ClientDataSet& ds, const OpcoesCampo& o, const CampoNos& c, s
 QString cabecalhoTexto(const OpcoesCampo& o)
 {
     if (o.probabilidade)
-        return QStringLiteral("X,Y,") + tr("Probabilidade");
+        return QStringLiteral("X,Y,") + traduz("Probabilidade");
     if (o.tresD)
         return QStringLiteral("X,Y,E,ModVel,U,V");
-    QString h = QStringLiteral("X,Y,E,Mod,%1,%2").arg(tr("TensaoFundo"), tr("Profundidade"));
+    QString h = QStringLiteral("X,Y,E,Mod,%1,%2").arg(traduz("TensaoFundo"), traduz("Profundidade"));
     if (o.ondas)
-        h += QStringLiteral(",Hs,") + tr("Ubmax");
+        h += QStringLiteral(",Hs,") + traduz("Ubmax");
     return h;
 }
 

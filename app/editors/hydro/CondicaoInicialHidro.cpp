@@ -1,6 +1,7 @@
 #include "CondicaoInicialHidro.h"
 
 #include "ClientDataSet.h"
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -20,11 +21,6 @@
 #include <set>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 std::function<void(int)>& reiniciaInstalado()
 {
@@ -183,7 +179,7 @@ bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int malid
 {
     if (contaLinhasDados(linhas) < numNos) {
         if (ui.showError)
-            ui.showError(tr("Não existem linhas suficientes no arquivo para todos os nós."));
+            ui.showError(traduz("Não existem linhas suficientes no arquivo para todos os nós."));
         return false;
     }
     TADOConnectionZV& db = ProjectConnection();
@@ -214,11 +210,11 @@ bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int malid
         db.CommitTrans();
     } catch (const corvane::ComponentError& e) {
         db.RollbackTrans();
-        falha(ui, Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha}), e);
+        falha(ui, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha}), e);
         return false;
     } catch (const std::exception& e) {
         db.RollbackTrans();
-        falha(ui, Format(tr("Não foi possível fazer a importação, na linha %d."), {linha}), e);
+        falha(ui, Format(traduz("Não foi possível fazer a importação, na linha %d."), {linha}), e);
         return false;
     }
     return true;
@@ -262,7 +258,7 @@ bool ImportaCondicaoInicialResultado(int mdhid, int malid, const QString& pastaR
         db.CommitTrans();
     } catch (const std::exception& e) {
         db.RollbackTrans();
-        falha(ui, tr("Não foi possível fazer a importação."), e);
+        falha(ui, traduz("Não foi possível fazer a importação."), e);
         return false;
     }
     // The 1D models start again from the state now stored: their results and

@@ -1,14 +1,11 @@
 #include "CondicaoInternaMH.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 
 #include <QCoreApplication>
 
 namespace {
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 bool vazio(const QVariant& v)
 {
     return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
@@ -23,20 +20,20 @@ QString ChecaCondicaoInterna(const TCondicaoInternaRegistro& r)
 {
     const int no = comoInteiro(r.no);
     if (comoInteiro(r.noA) == no)
-        return tr("O nó A deve ser diferente do nó condicionado.");
+        return traduz("O nó A deve ser diferente do nó condicionado.");
     if (comoInteiro(r.noB) == no)
-        return tr("O nó B deve ser diferente do nó condicionado.");
+        return traduz("O nó B deve ser diferente do nó condicionado.");
     if (vazio(r.noA))
-        return tr("O nó A é de preenchimento obrigatório.");
+        return traduz("O nó A é de preenchimento obrigatório.");
     if (vazio(r.noB))
-        return tr("O nó B é de preenchimento obrigatório.");
+        return traduz("O nó B é de preenchimento obrigatório.");
     if (comoInteiro(r.tipo) == 0) {
         if (vazio(r.coefA))
-            return tr("O coeficiente do nó A é de preenchimento obrigatório.");
+            return traduz("O coeficiente do nó A é de preenchimento obrigatório.");
         if (vazio(r.coefB))
-            return tr("O coeficiente do nó B é de preenchimento obrigatório.");
+            return traduz("O coeficiente do nó B é de preenchimento obrigatório.");
         if (vazio(r.coefC))
-            return tr("O coeficiente do nó C é de preenchimento obrigatório.");
+            return traduz("O coeficiente do nó C é de preenchimento obrigatório.");
     }
     return {};
 }

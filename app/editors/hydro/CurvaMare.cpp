@@ -1,5 +1,6 @@
 #include "CurvaMare.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "TExecMH.h"
 #include "THidro.h"
@@ -13,11 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 [[noreturn]] void falha(const QString& texto, const char* controle, QString* destino)
 {
@@ -64,13 +60,13 @@ double IntervaloCurva(double passo)
 bool ConfereArquivoGrafico(const QString& arquivo, const std::function<bool(const QString&)>& confirma)
 {
     if (AllTrim(arquivo).isEmpty())
-        throw std::runtime_error(tr("O nome do arquivo é de preenchimento obrigatório.").toStdString());
+        throw std::runtime_error(traduz("O nome do arquivo é de preenchimento obrigatório.").toStdString());
     if (QFileInfo::exists(arquivo) &&
-        !confirma(Format(tr("O arquivo %s já existe. Deseja sobrescreve-lo?"), {arquivo})))
+        !confirma(Format(traduz("O arquivo %s já existe. Deseja sobrescreve-lo?"), {arquivo})))
         return false;
     const QString pasta = QFileInfo(arquivo).path();
     if (!QDir(pasta).exists())
-        throw std::runtime_error(Format(tr("O caminho %s não existe."), {pasta}).toStdString());
+        throw std::runtime_error(Format(traduz("O caminho %s não existe."), {pasta}).toStdString());
     return true;
 }
 
@@ -86,13 +82,14 @@ bool ConfereCurvaMare(const TDialogoCurva& d, const QString& tipoFronteiraAberta
         }
     }
     if (d.no <= 0)
-        falha(tr("Selecione um nó da fronteira aberta."), "cmbNoFrontAberta", controle);
+        falha(traduz("Selecione um nó da fronteira aberta."), "cmbNoFrontAberta", controle);
     if (d.eixo == 2 && tipoFronteiraAberta.trimmed() != QLatin1String("4"))
-        falha(tr("O eixo no formato data/hora só pode ser usado com a valores datados."), "rgrTipoEixoMare", controle);
+        falha(traduz("O eixo no formato data/hora só pode ser usado com a valores datados."), "rgrTipoEixoMare",
+              controle);
     if (d.inicio > d.fim)
-        falha(tr("O tempo inicial deve ser menor que o tempo final."), "txtTempoInicialFrontAberta", controle);
+        falha(traduz("O tempo inicial deve ser menor que o tempo final."), "txtTempoInicialFrontAberta", controle);
     if (!(d.intervalo > 0))
-        falha(tr("O intervalo de tempo deve ser maior que 0."), "txtIntervaloTempo", controle);
+        falha(traduz("O intervalo de tempo deve ser maior que 0."), "txtIntervaloTempo", controle);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "DialogoGrapherPerfil.h"
 
+#include "ConstrutorForm.h"
 #include "CurvaMare.h"
 #include "DialogZv.h"
 #include "EditNum.h"
@@ -24,16 +25,10 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 template <class T>
 T* controle(QWidget* pai, QLayout* lay, const char* nome, const char* texto = nullptr)
 {
-    auto* c = new T(pai);
-    c->setObjectName(QString::fromLatin1(nome));
+    auto* c = nomeado<T>(pai, nome);
     if constexpr (requires { c->setText(QString()); })
         if (texto)
             c->setText(traduz(texto));

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ComposicaoMapa.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "MeshMaps.h"
 #include "MessageDlg.h"
@@ -12,15 +13,6 @@
 #include "PlainEdits.h"
 #include "SettingsFrames.h"
 #include "WindowParts.h"
-
-namespace {
-
-QString traduz(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
-
-} // namespace
 
 TdlgDesenhaIsolinha::TdlgDesenhaIsolinha(QWidget* janela) : QObject(janela), janela_(janela)
 {

@@ -1,5 +1,6 @@
 #include "DialogosAbsorcao.h"
 
+#include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "MessageDlg.h"
 #include "PaginaEntradas.h"
@@ -16,11 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 TEditNum* limitado(QWidget* pai, const char* nome, double inicial, double minimo, double maximo)
 {

@@ -1,4 +1,5 @@
 #include "DialogosFronteira.h"
+#include "ConstrutorForm.h"
 #include "LinhaArquivo.h"
 
 #include "CurvaMare.h"
@@ -21,11 +22,6 @@
 #include <QSpinBox>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // A form dialog with Aceita and Cancela; `aceita` checks and may keep it open.
 bool executa(QDialog& d, QFormLayout* f, const std::function<bool()>& aceita)

@@ -1,4 +1,5 @@
 #include "DialogosNivelMedio.h"
+#include "ConstrutorForm.h"
 #include "LinhaArquivo.h"
 
 #include "CurvaMare.h"
@@ -19,11 +20,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // "Aceita" and the cancel button; `aceita` checks and may keep it open.
 bool executa(QDialog& d, QFormLayout* f, const std::function<bool()>& aceita, const char* nomeOk,

@@ -1,16 +1,13 @@
 #include "DutosSoleiras.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
+#include "SchemaColumns.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // The four checks of a pair, on the pair table of ducts or sills.
 struct TabelaPares {
@@ -21,24 +18,24 @@ struct TabelaPares {
     const char* outro;
 };
 
-bool existe(const QString& sql, const QVariantList& v)
-{
-    return ValorVinculado(sql, v).isValid();
-}
-
 QString checaPar(const TabelaPares& t, int id, int mdhid, int noA, int noB)
 {
     if (noA == noB)
-        return tr(t.diferentes);
-    if (existe(QStringLiteral("SELECT 1 FROM %1 WHERE %2=?1 AND %3=?2").arg(t.pares, t.idPar, t.colA), {id, noB}))
-        return tr(t.aUsaB);
-    if (existe(QStringLiteral("SELECT 1 FROM %1 WHERE %2=?1 AND %3=?2").arg(t.pares, t.idPar, t.colB), {id, noA}))
-        return tr(t.bUsaA);
-    if (existe(QStringLiteral("SELECT 1 FROM %1 P, %2 D WHERE P.%3=D.%3 AND D.MDHID=?1 AND P.%3<>?2 AND "
-                              "(P.%4=?3 OR P.%5=?4)")
-                   .arg(t.pares, t.mestre, t.idPar, t.colA, t.colB),
-               {mdhid, id, noA, noB}))
-        return tr(t.outro);
+        return traduz(t.diferentes);
+    if (ValorVinculado(QStringLiteral("SELECT 1 FROM %1 WHERE %2=?1 AND %3=?2").arg(t.pares, t.idPar, t.colA),
+                       {id, noB})
+            .isValid())
+        return traduz(t.aUsaB);
+    if (ValorVinculado(QStringLiteral("SELECT 1 FROM %1 WHERE %2=?1 AND %3=?2").arg(t.pares, t.idPar, t.colB),
+                       {id, noA})
+            .isValid())
+        return traduz(t.bUsaA);
+    if (ValorVinculado(QStringLiteral("SELECT 1 FROM %1 P, %2 D WHERE P.%3=D.%3 AND D.MDHID=?1 AND P.%3<>?2 AND "
+                                      "(P.%4=?3 OR P.%5=?4)")
+                           .arg(t.pares, t.mestre, t.idPar, t.colA, t.colB),
+                       {mdhid, id, noA, noB})
+            .isValid())
+        return traduz(t.outro);
     return {};
 }
 
@@ -48,9 +45,9 @@ QString ChecaParDuto(int dutid, int mdhid, int noA, int noB)
 {
     static const TabelaPares t{
         QStringLiteral("NOSDUTOMH"),
-        QStringLiteral("DUTID"),
-        QStringLiteral("NDTNOA"),
-        QStringLiteral("NDTNOB"),
+        col::NOSDUTOMH::DUTID,
+        col::NOSDUTOMH::NDTNOA,
+        col::NOSDUTOMH::NDTNOB,
         QStringLiteral("DUTOMH"),
         QT_TRANSLATE_NOOP("Corvane", "O nó A deve ser diferente do nó B."),
         QT_TRANSLATE_NOOP("Corvane", "Já existe um nó A usando o nó B especificado neste duto."),
@@ -63,7 +60,7 @@ QString ChecaParSoleira(int solid, int mdhid, int noA, int noB)
 {
     static const TabelaPares t{
         QStringLiteral("NOSSOLEIRAMH"),
-        QStringLiteral("SOLID"),
+        col::NOSSOLEIRAMH::SOLID,
         QStringLiteral("NSLNOA"),
         QStringLiteral("NSLNOB"),
         QStringLiteral("SOLEIRAMH"),
@@ -76,17 +73,19 @@ QString ChecaParSoleira(int solid, int mdhid, int noA, int noB)
 
 bool NoDeFronteiraTerra(int malid, int no)
 {
-    return existe(QStringLiteral("SELECT 1 FROM FRONTEIRA WHERE MALID=?1 AND NONUMERO=?2 AND FROTIPOFRONTEIRA IN "
-                                 "('TE','TA')"),
-                  {malid, no});
+    return ValorVinculado(
+               QStringLiteral("SELECT 1 FROM FRONTEIRA WHERE MALID=?1 AND NONUMERO=?2 AND FROTIPOFRONTEIRA IN "
+                              "('TE','TA')"),
+               {malid, no})
+        .isValid();
 }
 
 QString ChecaReferenciasDuto(int malid, const std::optional<int>& nivelA, const std::optional<int>& nivelB)
 {
     if (nivelA && NoDeFronteiraTerra(malid, *nivelA))
-        return tr("O nó A pertence a fronteira de terra, não pode ser usado como referência de nível.");
+        return traduz("O nó A pertence a fronteira de terra, não pode ser usado como referência de nível.");
     if (nivelB && NoDeFronteiraTerra(malid, *nivelB))
-        return tr("O nó B pertence a fronteira de terra, não pode ser usado como referência de nível.");
+        return traduz("O nó B pertence a fronteira de terra, não pode ser usado como referência de nível.");
     return {};
 }
 
@@ -102,5 +101,5 @@ std::optional<int> SoleiraDoNo(int mdhid, int no)
 
 QString TextoNoSemSoleira(int no)
 {
-    return Format(tr("O nó %d não faz parte de nenhuma soleira."), {no});
+    return Format(traduz("O nó %d não faz parte de nenhuma soleira."), {no});
 }

@@ -3,6 +3,7 @@
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "LanguageChoice.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
@@ -352,7 +353,7 @@ TItensGrade ItensElementosMalha(int malid)
 
 TItensGrade PalavrasComporta()
 {
-    return ItensCodigos(QStringLiteral("TPPORTABASCUALNTE"), QStringLiteral("CICODIGO"));
+    return ItensCodigos(QStringLiteral("TPPORTABASCUALNTE"), col::CODIGOSINTERNOS::CICODIGO);
 }
 
 TItensGrade ItensNosAbertos(int malid)
@@ -364,8 +365,9 @@ TItensGrade ItensNosAbertos(int malid)
 
 TItensGrade ItensCodigos(const QString& tipo, const QString& chave)
 {
-    const QString coluna = chave.compare(QLatin1String("CISEQ"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CISEQ")
-                                                                                           : QStringLiteral("CICODIGO");
+    const QString coluna = chave.compare(QLatin1String(col::CODIGOSINTERNOS::CISEQ), Qt::CaseInsensitive) == 0
+                               ? QString::fromLatin1(col::CODIGOSINTERNOS::CISEQ)
+                               : QString::fromLatin1(col::CODIGOSINTERNOS::CICODIGO);
     TItensGrade r = linhas(QStringLiteral("SELECT %1, CIDESCRICAO FROM CODIGOSINTERNOS WHERE CITIPO=:P1 AND "
                                           "CILINGUAGEM=:P2 ORDER BY CISEQ")
                                .arg(coluna),

@@ -1,5 +1,6 @@
 #include "EstadoModelo.h"
 
+#include "ConstrutorForm.h"
 #include "RunState.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -7,11 +8,6 @@
 #include <QCoreApplication>
 
 namespace {
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 int executa(TADOConnectionZV& conn, const QString& sql, int mdhid)
 {
     TADOQueryZv q(&conn, sql);
@@ -39,7 +35,7 @@ QString TextoEstadoExecucao(const QString& codigo)
     };
     for (const Estado& e : estados)
         if (codigo == QLatin1String(e.codigo))
-            return tr(e.texto);
+            return traduz(e.texto);
     return {};
 }
 
@@ -54,7 +50,7 @@ QStringList ItensNivelGrafico(int n)
     QStringList itens;
     if (n < 1)
         return itens;
-    itens << tr("Superfície");
+    itens << traduz("Superfície");
     for (int i = 1; i < n; ++i)
         itens << QString::number(i);
     return itens;

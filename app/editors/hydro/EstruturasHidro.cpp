@@ -1,20 +1,15 @@
 #include "EstruturasHidro.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqliteStatement.h"
 #include "TEstruturasFlutuantes.h"
 #include "TdmKqz.h"
 
 #include <QCoreApplication>
-
-namespace {
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-} // namespace
 
 bool ImportaEstruturasFundo(const QString& arquivo, int mdhid, int malid, int existentes, const TImportacaoUi& ui)
 {
@@ -30,8 +25,8 @@ bool ImportaEstruturasFundo(const QString& arquivo, int mdhid, int malid, int ex
         {QStringLiteral("ETRQUANTIDADE"), tcInteiro, 5, {}, false},
         {QStringLiteral("ETRAREASECAO"), tcReal, 6, {}, false},
     };
-    return ImportaSerie(arquivo, QStringLiteral("ESTRUTURASMH"), QStringLiteral("MDHID"), mdhid, campos, existentes, {},
-                        {}, ui);
+    return ImportaSerie(arquivo, QStringLiteral("ESTRUTURASMH"), col::ESTRUTURASMH::MDHID, mdhid, campos, existentes,
+                        {}, {}, ui);
 }
 
 bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImportacaoUi& ui)
@@ -44,7 +39,7 @@ bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImpo
             ValorVinculado(QStringLiteral("SELECT MAX(MESPASSOTEMPO) FROM MOVIMENTOESTRUTSUPERFICIE WHERE ESUID=?1"),
                            {esuid})
                 .toInt();
-        if (passo > 0 && ui.confirm && ui.confirm(tr("Deseja remover os registros existentes?"))) {
+        if (passo > 0 && ui.confirm && ui.confirm(traduz("Deseja remover os registros existentes?"))) {
             ExecutaVinculado(QStringLiteral("DELETE FROM MOVIMENTOESTRUTSUPERFICIE WHERE ESUID=?1"), {esuid});
             passo = 0;
         }
@@ -72,7 +67,7 @@ bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImpo
         if (ui.hourGlass)
             ui.hourGlass(false);
         if (ui.showError)
-            ui.showError(Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {lidas}));
+            ui.showError(Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {lidas}));
         return false;
     }
     if (ui.hourGlass)
@@ -82,7 +77,7 @@ bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImpo
 
 void RemoveMovimentoEstrutura(int esuid, int passo)
 {
-    RemovePassoRenumerando(QStringLiteral("MOVIMENTOESTRUTSUPERFICIE"), QStringLiteral("MESPASSOTEMPO"),
+    RemovePassoRenumerando(QStringLiteral("MOVIMENTOESTRUTSUPERFICIE"), col::MOVIMENTOESTRUTSUPERFICIE::MESPASSOTEMPO,
                            QStringLiteral("ESUID=?1"), {esuid}, passo);
 }
 
@@ -94,7 +89,7 @@ TApresentacaoEstrutura ApresentacaoEstrutura(int tipo, int distribuicao)
     a.movimentoTracos = fixa;
     a.intervaloTracos = fixa || distribuicao == 1;
     a.intervaloEditavel = !a.intervaloTracos;
-    a.colunaCota = fixa ? tr("Cota de Base") : tr("Calado");
+    a.colunaCota = fixa ? traduz("Cota de Base") : traduz("Calado");
     return a;
 }
 

@@ -1,5 +1,6 @@
 #include "FluxosHidro.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "MeshEngines.h"
@@ -16,11 +17,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 const TFluxosNos* fluxoDoTipo(THidro& h, int tipoMapa, double tempo)
 {
@@ -44,24 +40,24 @@ const TFluxosNos* fluxoDoTipo(THidro& h, int tipoMapa, double tempo)
 QString ConfereEstacaoFluxo(bool temX, bool temY, bool temTaxa, int modoGeral)
 {
     if (!temX || !temY)
-        return tr("As coordenadas da estação é de preenchimento obrigatório.");
+        return traduz("As coordenadas da estação é de preenchimento obrigatório.");
     if (modoGeral == 13 && !temTaxa)
-        return tr("A taxa é de preenchimento obrigatório.");
+        return traduz("A taxa é de preenchimento obrigatório.");
     return {};
 }
 
 QString ConfereNoFluxo(int fluid, int efeid, int no, int totalNos)
 {
     if (no == 0)
-        return tr("O número do nó não pode ser 0.");
+        return traduz("O número do nó não pode ser 0.");
     if (no > totalNos)
-        return Format(tr("O Número do nó não pode ser maior que o total de nós da malha (%s)."),
+        return Format(traduz("O Número do nó não pode ser maior que o total de nós da malha (%s)."),
                       {QString::number(totalNos)});
     // The table has no unique key on the node: the check is made here.
     if (ValorVinculado(QStringLiteral("SELECT 1 FROM ESTACAOFLUXOSNOESP WHERE FLUID=?1 AND NONUMERO=?2 AND EFEID<>?3"),
                        {fluid, no, efeid})
             .isValid())
-        return tr("Este nó já foi inserido.");
+        return traduz("Este nó já foi inserido.");
     return {};
 }
 
@@ -112,7 +108,7 @@ std::pair<double, double> GravaArquivoFluxo(const QString& arquivo, const QStrin
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(Format(tr("Não foi possível criar o arquivo %s"), {arquivo}).toStdString());
+        throw std::runtime_error(Format(traduz("Não foi possível criar o arquivo %s"), {arquivo}).toStdString());
     QTextStream s(&f);
     s << "X\tY\t" << titulo << '\n';
     double menor = std::numeric_limits<double>::max(), maior = -1e200;

@@ -1,5 +1,6 @@
 #include "FundoModelosLigados.h"
 
+#include "SchemaColumns.h"
 #include "SqlDataset.h"
 #include "TADOQueryZv.h"
 #include "TResultMSCoesivo.h"
@@ -13,10 +14,10 @@ TModelosFundo ModelosFundo(corvane::SqlDataset& t)
     TModelosFundo m;
     if (!t.Active() || t.IsEmpty())
         return m;
-    m.comEvolucao = t.FieldByName(QStringLiteral("MDHCOMTOLVIK")).AsString().trimmed() == QLatin1String("1");
-    m.msdid = t.FieldByName(QStringLiteral("MSDID")).AsInteger();
-    m.formula = t.FieldByName(QStringLiteral("MDHFORMULATOLVIK")).AsInteger();
-    m.mt2id = t.FieldByName(QStringLiteral("MDHMT2ID_MSEDCOESIVO")).AsInteger();
+    m.comEvolucao = t.FieldByName(col::MODELOHIDRODINAMICO::MDHCOMTOLVIK).AsString().trimmed() == QLatin1String("1");
+    m.msdid = t.FieldByName(col::MODELOHIDRODINAMICO::MSDID).AsInteger();
+    m.formula = t.FieldByName(col::MODELOHIDRODINAMICO::MDHFORMULATOLVIK).AsInteger();
+    m.mt2id = t.FieldByName(col::MODELOHIDRODINAMICO::MDHMT2ID_MSEDCOESIVO).AsInteger();
     return m;
 }
 

@@ -1,6 +1,6 @@
 #include "GeraGraficoGrapher.h"
 
-#include "CursorEspera.h"
+#include "ConstrutorForm.h"
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "Grapher.h"
@@ -15,11 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 void nivel(TCheckBoxZv* c, TAccessLevel n, bool desmarca)
 {

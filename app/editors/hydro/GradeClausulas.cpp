@@ -1,5 +1,6 @@
 #include "GradeClausulas.h"
 
+#include "ConstrutorForm.h"
 #include "LeituraReal.h"
 #include "PlainButtons.h"
 
@@ -15,11 +16,6 @@
 #include <functional>
 
 namespace {
-
-QString traduz(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 QStringList operadores()
 {

@@ -4,6 +4,7 @@
 #include "HydroTimes.h"
 #include "MeshLoader.h"
 #include "PaginaHidro.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 
 #include <QPointer>
@@ -44,9 +45,9 @@ TContextoGrafico ContextoGraficoModelo(TJanelaHidro& janela, bool Is2DH, bool No
     TContextoGrafico c;
     c.Is2DH = Is2DH;
     c.Nodes = Nodes;
-    c.comOndas = t.FieldByName(QStringLiteral("MDHINCLUIEFEITOONDAS")).AsInteger() == 1;
-    c.tempoInicial = t.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
-    c.dataInicial = DiaDataInicial(t.FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime());
+    c.comOndas = t.FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() == 1;
+    c.tempoInicial = t.FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
+    c.dataInicial = DiaDataInicial(t.FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime());
     c.arquivoEstacoes = ArquivoRascunho(QStringLiteral("ESTACOES.TXT"));
     c.arquivoNos = ArquivoRascunho(QStringLiteral("NONODAL.TXT"));
     const int malid = janela.MALID();

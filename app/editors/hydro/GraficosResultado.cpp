@@ -1,5 +1,6 @@
 #include "GraficosResultado.h"
 
+#include "ConstrutorForm.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "GraficoGrapher.h"
@@ -14,11 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 const QString kSimbolos = QStringLiteral("GSI Default Symbols");
 

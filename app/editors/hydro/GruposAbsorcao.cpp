@@ -1,9 +1,11 @@
 #include "GruposAbsorcao.h"
 
 #include "ClockId.h"
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
 
@@ -13,11 +15,6 @@
 #include <set>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 void pede(const TImportacaoUi& ui, const QString& m)
 {
@@ -73,7 +70,7 @@ void TNosDosGrupos::marca(int no, int gabid, const QString& titulo)
 
 QString TextoNoEmOutroGrupo(int no, const QString& tituloGrupo)
 {
-    QString t = tr("O nó %d não foi incluído pois já faz parte do grupo %d.");
+    QString t = traduz("O nó %d não foi incluído pois já faz parte do grupo %d.");
     const qsizetype p = t.indexOf(QLatin1String("%d"));
     if (p >= 0)
         t.replace(p, 2, QString::number(no));
@@ -94,16 +91,16 @@ int NovoIdRegistro(const QString& tabela, const QString& coluna)
 QString ChecaGrupoAbsorcao(int valorAbsorvido)
 {
     if ((valorAbsorvido & 3) == 0)
-        return tr("Escolha os tipo de valores a serem absorvidos (elevação e/ou velocidade).");
+        return traduz("Escolha os tipo de valores a serem absorvidos (elevação e/ou velocidade).");
     return {};
 }
 
 QString ChecaNoAbsorcao(const QVariant& no, const QVariant& coeficiente)
 {
     if (no.isNull() || !no.isValid())
-        return tr("O número do nó é de preenchimento obrigatório.");
+        return traduz("O número do nó é de preenchimento obrigatório.");
     if (!coeficiente.isNull() && coeficiente.isValid() && (coeficiente.toDouble() > 1 || coeficiente.toDouble() < 0))
-        return tr("O Coeficiente de Absorção deve ser preenchido com um valor compreendido entre 0 e 1.");
+        return traduz("O Coeficiente de Absorção deve ser preenchido com um valor compreendido entre 0 e 1.");
     return {};
 }
 
@@ -117,8 +114,8 @@ QString MensagemNoRecusado(int no, int mdhid, int gabid)
     if (!st.step())
         return {};
     if (st.value(0).toInt() == gabid)
-        return tr("O nó especificado já faz parte do grupo.");
-    return Format(tr("O nó especificado já faz parte de outro grupo '%s'."), {st.value(1).toString()});
+        return traduz("O nó especificado já faz parte do grupo.");
+    return Format(traduz("O nó especificado já faz parte de outro grupo '%s'."), {st.value(1).toString()});
 }
 
 int EscolheNosAutomaticos(int gabid, int mdhid, const TRetanguloAbsorcao& r, const std::vector<double>& x,
@@ -126,7 +123,7 @@ int EscolheNosAutomaticos(int gabid, int mdhid, const TRetanguloAbsorcao& r, con
 {
     TADOConnectionZV& db = ProjectConnection();
     corvane::Savepoint sp(db);
-    if (!nosDoGrupo(gabid).empty() && pergunta(ui, tr("Deseja remover os nós já existentes no grupo?")))
+    if (!nosDoGrupo(gabid).empty() && pergunta(ui, traduz("Deseja remover os nós já existentes no grupo?")))
         ExecutaVinculado(QStringLiteral("DELETE FROM NOSGRUPOABSORCAO WHERE GABID=?1"), {gabid});
     TNosDosGrupos donos;
     donos.carrega(mdhid);
@@ -168,7 +165,7 @@ int EscolheNosAutomaticos(int gabid, int mdhid, const TRetanguloAbsorcao& r, con
 void SalvaSelecaoNos(int gabid, int mdhid, const std::vector<int>& selecao, bool fezAlteracao, const TImportacaoUi& ui)
 {
     if (!fezAlteracao ||
-        !pergunta(ui, tr("A composição de nós da região foi modificada. Deseja salvar as alterações?")))
+        !pergunta(ui, traduz("A composição de nós da região foi modificada. Deseja salvar as alterações?")))
         return;
     TADOConnectionZV& db = ProjectConnection();
     corvane::Savepoint sp(db);
@@ -198,8 +195,8 @@ void SalvaSelecaoNos(int gabid, int mdhid, const std::vector<int>& selecao, bool
     QStringList nomes;
     for (const int no : separados)
         nomes << QString::number(no);
-    if (!pergunta(ui, Format(tr("Os nós %s não foram inseridos pois já fazem parte de outro grupo. Deseja que eles "
-                                "mudem para este grupo?"),
+    if (!pergunta(ui, Format(traduz("Os nós %s não foram inseridos pois já fazem parte de outro grupo. Deseja que eles "
+                                    "mudem para este grupo?"),
                              {nomes.join(QStringLiteral(", "))})))
         return;
     corvane::Savepoint move(db);
@@ -238,7 +235,7 @@ bool ImportaValoresAbsorcao(const QStringList& linhas, int gabid, int valorAbsor
         int passo =
             ValorVinculado(QStringLiteral("SELECT MAX(VAVPASSOTEMPO) FROM VELABSORCAOVARIAVEL WHERE GABID=?1"), {gabid})
                 .toInt();
-        if (passo > 0 && pergunta(ui, tr("Deseja remover os valores existentes?"))) {
+        if (passo > 0 && pergunta(ui, traduz("Deseja remover os valores existentes?"))) {
             ExecutaVinculado(QStringLiteral("DELETE FROM VELABSORCAOVARIAVEL WHERE GABID=?1"), {gabid});
             passo = 0;
         }
@@ -275,6 +272,6 @@ bool ImportaValoresAbsorcao(const QStringList& linhas, int gabid, int valorAbsor
 
 void RemoveValorAbsorcao(int gabid, int passo)
 {
-    RemovePassoRenumerando(QStringLiteral("VELABSORCAOVARIAVEL"), QStringLiteral("VAVPASSOTEMPO"),
+    RemovePassoRenumerando(QStringLiteral("VELABSORCAOVARIAVEL"), col::VELABSORCAOVARIAVEL::VAVPASSOTEMPO,
                            QStringLiteral("GABID=?1"), {gabid}, passo);
 }

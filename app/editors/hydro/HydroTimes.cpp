@@ -1,5 +1,6 @@
 #include "HydroTimes.h"
 
+#include "ConstrutorForm.h"
 #include "DateTimeDays.h"
 #include "ShellState.h"
 
@@ -12,11 +13,11 @@
 namespace {
 QString superficie()
 {
-    return QCoreApplication::translate("Corvane", "Superfície");
+    return traduz("Superfície");
 }
 QString fundo()
 {
-    return QCoreApplication::translate("Corvane", "Fundo");
+    return traduz("Fundo");
 }
 // Delphi date and time patterns ("dd/mm/yyyy", "hh:nn:ss") as Qt patterns.
 QString qtDatePattern(QString p)
@@ -87,14 +88,13 @@ QString NomePlano(int plano, int numPontosVertical)
         return fundo();
     if (plano == 0)
         return superficie();
-    return QString::number(plano) + QLatin1Char(' ') + QCoreApplication::translate("Corvane", "Abaixo");
+    return QString::number(plano) + QLatin1Char(' ') + traduz("Abaixo");
 }
 
 void PreencheVariaveisResultado(QStringList& lista, bool comOndas)
 {
-    const auto tr = [](const char* t) { return QCoreApplication::translate("Corvane", t); };
-    lista = {QStringLiteral("U"), QStringLiteral("V"), tr(QT_TRANSLATE_NOOP("Corvane", "Mod-Vel")),
-             tr(QT_TRANSLATE_NOOP("Corvane", "T.Fundo")), tr(QT_TRANSLATE_NOOP("Corvane", "Elev."))};
+    lista = {QStringLiteral("U"), QStringLiteral("V"), traduz(QT_TRANSLATE_NOOP("Corvane", "Mod-Vel")),
+             traduz(QT_TRANSLATE_NOOP("Corvane", "T.Fundo")), traduz(QT_TRANSLATE_NOOP("Corvane", "Elev."))};
     if (comOndas)
         lista << QStringLiteral("Onda-Hs") << QStringLiteral("Onda-Dp_X") << QStringLiteral("Onda-Tp")
               << QStringLiteral("Onda-Ubmax");

@@ -1,8 +1,10 @@
 #include "ImportaFronteira.h"
 
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "LeituraReal.h"
+#include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -19,19 +21,14 @@
 
 namespace {
 
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 QString formatoNaLinha(int linha)
 {
-    return Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha});
+    return Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha});
 }
 
 QString noForaNaLinha(int no, int linha)
 {
-    return Format(tr("O nó %d não faz parte do contorno, na linha %d."), {no, linha});
+    return Format(traduz("O nó %d não faz parte do contorno, na linha %d."), {no, linha});
 }
 
 void registra(const QString& texto)
@@ -86,7 +83,7 @@ TResultadoImportacao importaCondicoes(int mdhid, const QStringList& linhas, int 
                 tipo -= reducao;
             // The grids refuse such a type: so does the import.
             if (tipo < 0 || tipo > maiorTipo)
-                throw corvane::ComponentError(tr("Formato de arquivo incorreto"));
+                throw corvane::ComponentError(traduz("Formato de arquivo incorreto"));
             q.SetParam(QStringLiteral("TIPO"), QString::number(tipo));
             for (int i = 0; i < colunas.size(); ++i)
                 q.SetParam(QStringLiteral("V%1").arg(i), quinzeDecimais(CampoRealImportacao(linha, i + 3)), ftFloat);
@@ -107,21 +104,23 @@ TResultadoImportacao importaCondicoes(int mdhid, const QStringList& linhas, int 
 
 TResultadoImportacao ImportaCondicoesAbertas(int mdhid, const QStringList& linhas)
 {
-    return importaCondicoes(mdhid, linhas, 100, 2, QStringLiteral("CFRTIPONOABERTO"),
-                            {"CFRDEFASAGEM", "CFRANGNORMALX", "CFRELEVACAOBASE", "CFRTEMPORADIACAO"});
+    return importaCondicoes(mdhid, linhas, 100, 2, col::CONDICOESFRONTEIRA::CFRTIPONOABERTO,
+                            {col::CONDICOESFRONTEIRA::CFRDEFASAGEM, col::CONDICOESFRONTEIRA::CFRANGNORMALX,
+                             col::CONDICOESFRONTEIRA::CFRELEVACAOBASE, col::CONDICOESFRONTEIRA::CFRTEMPORADIACAO});
 }
 
 TResultadoImportacao ImportaCondicoesTerra(int mdhid, const QStringList& linhas)
 {
-    return importaCondicoes(mdhid, linhas, 10, 9, QStringLiteral("CFRTIPONO"),
-                            {"CFRANGNORMALX", "CFRDECLIVIDADE", "CFRVAZAO", "CFRCOTAALAGAMENTO"});
+    return importaCondicoes(mdhid, linhas, 10, 9, col::CONDICOESFRONTEIRA::CFRTIPONO,
+                            {col::CONDICOESFRONTEIRA::CFRANGNORMALX, col::CONDICOESFRONTEIRA::CFRDECLIVIDADE,
+                             col::CONDICOESFRONTEIRA::CFRVAZAO, col::CONDICOESFRONTEIRA::CFRCOTAALAGAMENTO});
 }
 
 QStringList LinhasAreaTransferenciaTexto()
 {
     const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
     if (!dados || !dados->hasText())
-        throw std::runtime_error(tr("A área de transferência não contém texto.").toStdString());
+        throw std::runtime_error(traduz("A área de transferência não contém texto.").toStdString());
     QString t = dados->text();
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList linhas = t.split(QLatin1Char('\n'));
@@ -184,7 +183,7 @@ TResultadoImportacao ImportaElevacoesAbertas(int mdhid, int malid, const std::ve
                 r.aviso = formatoNaLinha(numero);
                 break;
             }
-            r.erro = Format(tr("Erro ocorrido durante a importação da fronteira aberta - %s."),
+            r.erro = Format(traduz("Erro ocorrido durante a importação da fronteira aberta - %s."),
                             {QString::fromUtf8(e.what())});
             return r; // the savepoint rolls back: the old series are back
         }
@@ -342,29 +341,31 @@ bool AplicaNoAberto(int mdhid, int conid, const TEdicaoNoAberto& e, const std::o
 {
     QStringList sets;
     std::vector<std::pair<QString, double>> valores;
-    juntaReal(sets, valores, "CFRDEFASAGEM", e.difFase);
-    juntaReal(sets, valores, "CFRELEVACAOBASE", e.nivel);
-    juntaReal(sets, valores, "CFRANGNORMALX", e.angulo);
-    juntaReal(sets, valores, "CFRTEMPORADIACAO", e.radiacao);
-    return aplicaEdicao(sets, valores, "CFRTIPONOABERTO", e.tipoItem >= 1 && e.tipoItem <= 3 ? e.tipoItem : 0,
-                        QStringLiteral("TE"), mdhid, conid, nosVisiveis);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRDEFASAGEM, e.difFase);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRELEVACAOBASE, e.nivel);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRANGNORMALX, e.angulo);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRTEMPORADIACAO, e.radiacao);
+    return aplicaEdicao(sets, valores, col::CONDICOESFRONTEIRA::CFRTIPONOABERTO,
+                        e.tipoItem >= 1 && e.tipoItem <= 3 ? e.tipoItem : 0, QStringLiteral("TE"), mdhid, conid,
+                        nosVisiveis);
 }
 
 bool AplicaNoTerra(int mdhid, int conid, const TEdicaoNoTerra& e, const std::optional<std::vector<int>>& nosVisiveis)
 {
     QStringList sets;
     std::vector<std::pair<QString, double>> valores;
-    juntaReal(sets, valores, "CFRVAZAO", e.vazao);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRVAZAO, e.vazao);
     if (e.cotaDoFundo)
         sets << QStringLiteral(
             "CFRCOTAALAGAMENTO=-(SELECT N.NOCOORDENADAZ FROM [NO] N WHERE "
             "N.MALID=CONDICOESFRONTEIRA.MALID AND N.NONUMERO=CONDICOESFRONTEIRA.NONUMERO)");
     else
-        juntaReal(sets, valores, "CFRCOTAALAGAMENTO", e.cota);
-    juntaReal(sets, valores, "CFRDECLIVIDADE", e.declividade);
-    juntaReal(sets, valores, "CFRANGNORMALX", e.angulo);
-    return aplicaEdicao(sets, valores, "CFRTIPONO", e.tipoItem >= 1 && e.tipoItem <= 10 ? e.tipoItem : 0,
-                        QStringLiteral("AG"), mdhid, conid, nosVisiveis);
+        juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRCOTAALAGAMENTO, e.cota);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRDECLIVIDADE, e.declividade);
+    juntaReal(sets, valores, col::CONDICOESFRONTEIRA::CFRANGNORMALX, e.angulo);
+    return aplicaEdicao(sets, valores, col::CONDICOESFRONTEIRA::CFRTIPONO,
+                        e.tipoItem >= 1 && e.tipoItem <= 10 ? e.tipoItem : 0, QStringLiteral("AG"), mdhid, conid,
+                        nosVisiveis);
 }
 
 QString TextoTV(int numval, const QString& tipoFronteiraTerra, const QString& tipoNo, double vazao)
@@ -394,12 +395,12 @@ TTextosValoresTerra AjustaTipoValoresTerra(const QString& codigo)
         QT_TRANSLATE_NOOP("Corvane", "9 - Talude e ângulo são dados; vazão normal calculada; vazão tangencial = 0."),
     };
     const bool vazao = codigo.trimmed() == QLatin1String("1");
-    const QString de = tr("Vazão"), para = tr("Velocidade");
+    const QString de = traduz("Vazão"), para = traduz("Velocidade");
     TTextosValoresTerra t;
     // From the stored wording every time: one text already speaks of
     // "velocidade", which a replacement back and forth would lose.
     for (const char* tipo : tipos) {
-        QString texto = tr(tipo);
+        QString texto = traduz(tipo);
         if (!vazao)
             texto.replace(de, para).replace(de.toLower(), para.toLower());
         t.tipos << texto;

@@ -1,10 +1,12 @@
 #include "ImportaGruposAbsorcao.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "GruposAbsorcao.h"
 #include "LeituraCampos.h"
+#include "SchemaColumns.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
 #include "u_str.h"
@@ -13,11 +15,6 @@
 
 namespace {
 
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 // A failure of the whole import with the text the user sees.
 struct FalhaImportacao {
     QString mensagem;
@@ -25,7 +22,7 @@ struct FalhaImportacao {
 
 [[noreturn]] void formatoIncorreto()
 {
-    throw FalhaImportacao{tr("Arquivo com formato incorreto.")};
+    throw FalhaImportacao{traduz("Arquivo com formato incorreto.")};
 }
 
 int inteiro(const QString& l, int campo)
@@ -144,7 +141,7 @@ private:
         Grupo& g = grupos_[j - 1];
         if (g.tipo != 1)
             valores(linha(primeiraValores_), j, g.absorve, g.nivel, g.u, g.v);
-        g.gabid = NovoIdRegistro(QStringLiteral("GRUPOABSORCAO"), QStringLiteral("GABID"));
+        g.gabid = NovoIdRegistro(QStringLiteral("GRUPOABSORCAO"), col::GRUPOABSORCAO::GABID);
         ExecutaVinculado(QStringLiteral("INSERT INTO GRUPOABSORCAO (GABID, GABTITULO, GABTIPOABSORCAO, "
                                         "GABVALORABSORVIDO, GABELEVACAO, GABVELOCIDADEX, GABVELOCIDADEY, MDHID) "
                                         "VALUES (?1,?2,?3,?4,?5,?6,?7,?8)"),
@@ -177,15 +174,15 @@ private:
         for (int t = 1; t <= k; ++t) {
             const int no = inteiro(nos, t + 1);
             if (no < 1 || no > malha_.totalNos)
-                throw FalhaImportacao{Format(tr("Erro na linha %d, o nó %d não existe na malha."), {2 * j, no})};
+                throw FalhaImportacao{Format(traduz("Erro na linha %d, o nó %d não existe na malha."), {2 * j, no})};
             const double coef = real(coefs, t);
             if (coef < 0 || coef > 1)
                 throw FalhaImportacao{
-                    tr("O Coeficiente de Absorção deve ser preenchido com um valor compreendido entre 0 e 1.")};
+                    traduz("O Coeficiente de Absorção deve ser preenchido com um valor compreendido entre 0 e 1.")};
             const int dono = donos_.grupoDe(no);
             if (dono == g.gabid) {
                 if (ui_.showError)
-                    ui_.showError(Format(tr("O nó %d aparece mais de 1 vez na lista de nós."), {no}));
+                    ui_.showError(Format(traduz("O nó %d aparece mais de 1 vez na lista de nós."), {no}));
                 return; // the rest of this group is skipped
             }
             if (dono) {
@@ -221,7 +218,7 @@ private:
         static const std::vector<double> vazio;
         const auto dentro = NosNoRetangulo(r, x ? *x : vazio, y ? *y : vazio);
         if (dentro.empty() && ui_.showError)
-            ui_.showError(Format(tr("Não foi inserido nenhum nó no grupo %d."), {m_ + j}));
+            ui_.showError(Format(traduz("Não foi inserido nenhum nó no grupo %d."), {m_ + j}));
         for (const auto& [no, peso] : dentro) {
             if (const int dono = donos_.grupoDe(no)) {
                 if (ui_.addLog)
@@ -290,7 +287,7 @@ bool ImportaGruposAbsorcao(const QStringList& linhas, int mdhid, const TMalhaAbs
     QString falha;
     try {
         int m = ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM GRUPOABSORCAO WHERE MDHID=?1"), {mdhid}).toInt();
-        if (m > 0 && ui.confirm && ui.confirm(tr("Deseja remover os grupos já existentes?"))) {
+        if (m > 0 && ui.confirm && ui.confirm(traduz("Deseja remover os grupos já existentes?"))) {
             ExecutaVinculado(QStringLiteral("DELETE FROM GRUPOABSORCAO WHERE MDHID=?1"), {mdhid});
             m = 0;
         }

@@ -6,6 +6,7 @@
 // mean-level imports' file, and the run guard and result-time rebuild of the
 // initial conditions' import from a result.
 #include "LigacoesPaginasHidro.h"
+#include "SchemaColumns.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include "FundoModelosLigados.h"
@@ -88,14 +89,14 @@ ValoresMalha LeValoresMalha(TJanelaHidro& j)
 TParamAlagaSeca::Colunas ColunasAlagaSeca(TJanelaHidro& j)
 {
     TParamAlagaSeca::Colunas c;
-    c.permeabilidade = campoReal(j, "MDHPERMEABILIDMEIOPOROSO");
-    c.metodo = campoInteiro(j, "MDHTIPOALAGASECA");
-    c.fatorRugosidade = campoReal(j, "MDHFATORRUGOSIDADE");
-    c.espessura = campoReal(j, "MDHESPESSURAMEIOPOROSO");
-    c.espessuraZonaTrans = campoReal(j, "MDHESPESSURAZONATRANSICAO");
-    c.assimetria = campoReal(j, "MDHASSIMETRIATRANSICAO");
-    c.velNulas = campoInteiro(j, "MDHVELNULAMEIOPOROSORUG");
-    c.espessuraRugoso = campoReal(j, "MDHESPESSURAMEIOPOROSORUGOSO");
+    c.permeabilidade = campoReal(j, col::MODELOHIDRODINAMICO::MDHPERMEABILIDMEIOPOROSO);
+    c.metodo = campoInteiro(j, col::MODELOHIDRODINAMICO::MDHTIPOALAGASECA);
+    c.fatorRugosidade = campoReal(j, col::MODELOHIDRODINAMICO::MDHFATORRUGOSIDADE);
+    c.espessura = campoReal(j, col::MODELOHIDRODINAMICO::MDHESPESSURAMEIOPOROSO);
+    c.espessuraZonaTrans = campoReal(j, col::MODELOHIDRODINAMICO::MDHESPESSURAZONATRANSICAO);
+    c.assimetria = campoReal(j, col::MODELOHIDRODINAMICO::MDHASSIMETRIATRANSICAO);
+    c.velNulas = campoInteiro(j, col::MODELOHIDRODINAMICO::MDHVELNULAMEIOPOROSORUG);
+    c.espessuraRugoso = campoReal(j, col::MODELOHIDRODINAMICO::MDHESPESSURAMEIOPOROSORUGOSO);
     return c;
 }
 
@@ -108,12 +109,13 @@ ContextoSeries ContextoSeriesModelo(TJanelaHidro& j, MalhaModelo& m)
 {
     m.carrega(j.MALID());
     ContextoSeries c;
-    c.pastaResultados = DiretorioResultados(campoTexto(j, "MDHDIRETORIO"));
+    c.pastaResultados = DiretorioResultados(campoTexto(j, col::MODELOHIDRODINAMICO::MDHDIRETORIO));
     c.malha = MalhaSeries{m.h, m.rh, m.xc, m.yc, m.nod, static_cast<int32_t>(m.nod.size() / 11)};
     c.rhoG = LeValoresMalha(j).rhoG;
-    c.dataInicial = DiaDataInicial(j.tblHidro().FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime());
-    c.tempoFinalSimulacao = campoReal(j, "MDHTEMPOFINALSIMULACAO");
-    c.numPontosVertical = campoInteiro(j, "MDHNUMPONTOSVERTICAL");
+    c.dataInicial =
+        DiaDataInicial(j.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime());
+    c.tempoFinalSimulacao = campoReal(j, col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO);
+    c.numPontosVertical = campoInteiro(j, col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL);
     c.alagaSeca = ColunasAlagaSeca(j);
     const TModelosFundo fundo = ModelosFundo(j.tblHidro());
     c.seriesFundoEstacao = SeriesFundoLigadas(fundo);
@@ -169,8 +171,8 @@ void GraficoSeriesNodais(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p, Malha
 EscolhaVertical3D EscolhaVerticalModelo(TfrmModeloHidrodinamico& w)
 {
     EscolhaVertical3D e;
-    e.pastaResultados = DiretorioResultados(campoTexto(w, "MDHDIRETORIO"));
-    e.numPontosVertical = campoInteiro(w, "MDHNUMPONTOSVERTICAL");
+    e.pastaResultados = DiretorioResultados(campoTexto(w, col::MODELOHIDRODINAMICO::MDHDIRETORIO));
+    e.numPontosVertical = campoInteiro(w, col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL);
     const auto* porProfundidade = w.findChild<QAbstractButton*>(QStringLiteral("rgrProfundidade"));
     e.porNivel = !(porProfundidade && porProfundidade->isChecked());
     if (const auto* c = w.findChild<QComboBox*>(QStringLiteral("cmbNivelZMapa")))

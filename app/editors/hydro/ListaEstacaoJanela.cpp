@@ -1,6 +1,7 @@
 #include "ListaEstacaoJanela.h"
 
 #include "ClientDataSet.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "Estacoes.h"
 #include "LeituraReal.h"
@@ -27,7 +28,7 @@ std::optional<double> UltimoTempoEstacao1(const QString& pasta)
         return ds.rowCount() == 0 ? 0.0 : ds.floatAt(ds.rowCount() - 1, tempo) / 1000.0;
     } catch (const std::exception&) {
         const char* texto = QT_TRANSLATE_NOOP("Corvane", "O arquivo %s não pode ser lido. Verifique-o.");
-        throw std::runtime_error(Format(QCoreApplication::translate("Corvane", texto), {arquivo}).toStdString());
+        throw std::runtime_error(Format(traduz(texto), {arquivo}).toStdString());
     }
 }
 

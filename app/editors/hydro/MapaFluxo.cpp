@@ -1,6 +1,7 @@
 #include "MapaFluxo.h"
 
 #include "ComposicaoMapa.h"
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "EditNum.h"
 #include "MeshLoader.h"
@@ -20,11 +21,6 @@
 #include <cmath>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // Gives the map program back whatever happens in between.
 struct DevolveSurfer {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ComposicaoMapa.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "EditNum.h"
 #include "PlainChoices.h"
@@ -17,15 +18,6 @@
 #include "ShellState.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
-
-namespace {
-
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
-
-} // namespace
 
 TOpcoesIsovalores LeOpcoesIsovalores(const TframeIsolinha& f, bool mapaBase, const QString& arquivoMapaBase,
                                      double extensaoX, double extensaoY, const QString& pastaRascunho)
@@ -87,7 +79,7 @@ void EscreveArquivoIsovalores(const QString& arquivo, std::span<const double> x,
     }
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
-        throw std::runtime_error(Format(tr("Não foi possível gravar o arquivo %s."), {arquivo}).toStdString());
+        throw std::runtime_error(Format(traduz("Não foi possível gravar o arquivo %s."), {arquivo}).toStdString());
 }
 
 TParamIsolinhas ParametrosIsovalores(const TOpcoesIsovalores& o, const QString& titulo, double minimo, double maximo,

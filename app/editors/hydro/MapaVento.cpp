@@ -1,6 +1,7 @@
 #include "MapaVento.h"
 
 #include "ComposicaoMapa.h"
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
@@ -20,11 +21,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 const double kGraus = 180.0 / std::acos(-1.0);
 
@@ -120,7 +116,7 @@ void EscreveTabelaVento(const QString& arquivo, const TCampoVento& campo)
     QString cabeca = QStringLiteral("X\tY");
     for (const char* p : {QT_TRANSLATE_NOOP("Corvane", "Mod-Vento"), QT_TRANSLATE_NOOP("Corvane", "Dir-Vento"),
                           QT_TRANSLATE_NOOP("Corvane", "Vento-X"), QT_TRANSLATE_NOOP("Corvane", "Vento-Y")})
-        cabeca += QLatin1Char('\t') + tr(p);
+        cabeca += QLatin1Char('\t') + traduz(p);
     f.write((cabeca + QLatin1Char('\n')).toUtf8());
     QByteArray bloco;
     const QString formato = QStringLiteral("%g\t%g\t%g\t%g\t%g\t%g\n");
@@ -143,7 +139,7 @@ std::shared_ptr<corvane::PostLayer> DesenhaCampoVento(QWidget* janela, const TCa
     surfer.Connect(true, false);
     surfer.SetScreenUpdating(false);
     const QDir rascunho(pastaRascunho);
-    const QString tabela = rascunho.filePath(tr(QT_TRANSLATE_NOOP("Corvane", "Vetor")) + QStringLiteral(".TXT"));
+    const QString tabela = rascunho.filePath(traduz(QT_TRANSLATE_NOOP("Corvane", "Vetor")) + QStringLiteral(".TXT"));
     EscreveTabelaVento(tabela, campo);
     TPlotDocument plot;
     DesenhaMapaBase(plot, arquivoMapaBase.toStdString(), config.comMapaBase && !arquivoMapaBase.isEmpty(), false, true);
@@ -152,13 +148,13 @@ std::shared_ptr<corvane::PostLayer> DesenhaCampoVento(QWidget* janela, const TCa
     AplicaEscalaMapaBase(plot, camada);
     camada->Symbol.Set = "GS CENTERED";
     camada->Symbol.Index = 60;
-    camada->name = tr(QT_TRANSLATE_NOOP("Corvane", "Vento")).toStdString();
+    camada->name = traduz(QT_TRANSLATE_NOOP("Corvane", "Vento")).toStdString();
     if (campo.maximo != campo.minimo) {
         camada->SetSymbolScaling(2, 0, 1, 0, campo.maximo, 3);
         TParamIsolinhas p = config.isolinhas;
         p.arquivoDados = tabela.toStdString();
         p.arquivoGrade =
-            rascunho.filePath(tr(QT_TRANSLATE_NOOP("Corvane", "Vetor")) + QStringLiteral(".grd")).toStdString();
+            rascunho.filePath(traduz(QT_TRANSLATE_NOOP("Corvane", "Vetor")) + QStringLiteral(".grd")).toStdString();
         p.colunaValor = 3;
         p.minimo = campo.minimo;
         p.maximo = campo.maximo;
@@ -186,7 +182,7 @@ double UltimoTempoVento(int linhas, double intervalo, double t0)
 void ChecaTempoMapaVento(double t, double t0, std::optional<double> ultimo)
 {
     if (t < t0)
-        throw corvane::ComponentError(tr(textos_mapa_vento::kAntesInicio));
+        throw corvane::ComponentError(traduz(textos_mapa_vento::kAntesInicio));
     if (ultimo && t > *ultimo)
-        throw corvane::ComponentError(Format(tr(textos_mapa_vento::kDepoisUltimo), {*ultimo}));
+        throw corvane::ComponentError(Format(traduz(textos_mapa_vento::kDepoisUltimo), {*ultimo}));
 }

@@ -1,6 +1,7 @@
 #include "MapasResultado.h"
 
 #include "CampoResultado.h"
+#include "ConstrutorForm.h"
 #include "ContornoMalha.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -18,11 +19,6 @@
 namespace tx = textos_mapas_resultado;
 
 namespace {
-
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 [[noreturn]] void recusa(const QString& texto)
 {
@@ -199,7 +195,7 @@ void mediaTemporal(TRun& r)
     if (!f.mediaPronta) {
         const int i0 = r.o.mediaInicio, i1 = r.o.mediaFim;
         if (i0 < 0 || i1 < i0 || i1 >= static_cast<int>(r.c.tempos2D.size()))
-            recusa(tr(tx::kIntervaloMedia));
+            recusa(traduz(tx::kIntervaloMedia));
         const std::span<const double> tempos(r.c.tempos2D.data() + i0, static_cast<std::size_t>(i1 - i0 + 1));
         const auto le = [&r, &f](double t, CamposTempo& c) {
             leCampos(r, t, f.variacaoMedia, f.variacaoCoesivaMedia, f.profundidadeMedia, c);
@@ -298,7 +294,7 @@ void tabelaVetores(TRun& r)
 void camadaVetores(TRun& r, const TPlotDocument& plot)
 {
     if (r.vMax == r.vMin) {
-        r.c.mensagem(Format(tr(tx::kVetoresConstantes), {r.vMax}), mtInformation);
+        r.c.mensagem(Format(traduz(tx::kVetoresConstantes), {r.vMax}), mtInformation);
         return;
     }
     auto quadro = plot->AddPostMap(r.o.arquivoVetores.toStdString(), 1, 2, 0, 0, 4);
@@ -312,7 +308,7 @@ void camadaVetores(TRun& r, const TPlotDocument& plot)
                               r.o.valorMaximo, 3);
     else
         post.SetSymbolScaling(2, 0, 1, 0, r.vMax, 3);
-    post.name = tr(tx::kVetores).toStdString();
+    post.name = traduz(tx::kVetores).toStdString();
 }
 
 // The isoline layer; a constant field ends the run, any other failure is
@@ -329,12 +325,13 @@ void camadaIsolinhas(TRun& r, const TPlotDocument& plot, const QString& textoTem
     } catch (const corvane::EAbort&) {
         // the gridding failure was shown by the gridding itself
         if (r.c.registra)
-            r.c.registra(Format(tr(tx::kFalhaIsolinhas), {textoTempo, tr("Não foi possível fazer a interpolação.")}));
+            r.c.registra(
+                Format(traduz(tx::kFalhaIsolinhas), {textoTempo, traduz("Não foi possível fazer a interpolação.")}));
     } catch (const std::exception& e) {
         const QString m = QString::fromUtf8(e.what());
         if (m.startsWith(QString::fromUtf8(textos_isolinhas::kCampoConstante).trimmed()))
-            recusa(Format(tr(tx::kCampoConstanteTempo), {textoTempo}));
-        const QString texto = Format(tr(tx::kFalhaIsolinhas), {textoTempo, m});
+            recusa(Format(traduz(tx::kCampoConstanteTempo), {textoTempo}));
+        const QString texto = Format(traduz(tx::kFalhaIsolinhas), {textoTempo, m});
         if (r.c.registra)
             r.c.registra(texto);
         r.c.mensagem(texto, mtError);
@@ -377,11 +374,11 @@ void progresso(TRun& r, int linha, bool varios)
     } else if (r.animacao) {
         if (r.limpeza.cancelado())
             throw corvane::EAbort();
-        r.c.espera.passo(Format(tr(tx::kCriandoGIF), {texto}), r.o.animacao.pulados + 1);
+        r.c.espera.passo(Format(traduz(tx::kCriandoGIF), {texto}), r.o.animacao.pulados + 1);
         if (r.c.processaEventos)
             r.c.processaEventos();
     } else if (varios) {
-        r.c.espera.passo(Format(tr(tx::kRecuperando), {texto}), 1);
+        r.c.espera.passo(Format(traduz(tx::kRecuperando), {texto}), 1);
         if (r.limpeza.cancelado())
             throw corvane::EAbort();
     }
@@ -586,7 +583,7 @@ void GeraMapasResultado(bool animacao, bool tresD, bool probabilidade, const TOp
     if (linhas.empty())
         return;
     if (!animacao && !probabilidade && linhas.size() > 1 &&
-        !c.pergunta(Format(tr(tx::kMultiplosTempos), {static_cast<int>(linhas.size())})))
+        !c.pergunta(Format(traduz(tx::kMultiplosTempos), {static_cast<int>(linhas.size())})))
         linhas.resize(1);
     const std::vector<int> visitadas = LinhasVisitadas(linhas, o.animacao.pulados);
     TLimpezaMapas limpeza(c, animacao, visitadas.size() > 1);

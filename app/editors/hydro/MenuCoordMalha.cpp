@@ -1,5 +1,6 @@
 #include "MenuCoordMalha.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "Extensions.h"
 #include "TADOConnectionZV.h"
@@ -17,11 +18,6 @@
 #include <map>
 
 namespace {
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 struct NoMalha {
     double x = 0, y = 0, z = 0, rugosidade = 0;
 };
@@ -86,16 +82,8 @@ QString TMenuComCoordMalhaEventHandler::TextoComXYRh(TADOConnectionZV& conn, con
 void TMenuComCoordMalhaEventHandler::ExportaComXYRh(const QTableView& view, int malid)
 {
     QApplication::clipboard()->clear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString texto;
-    try {
-        texto = TextoComXYRh(ProjectConnection(), view, malid);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::clipboard()->setText(texto);
-    QApplication::restoreOverrideCursor();
+    TCursorEspera espera;
+    QApplication::clipboard()->setText(TextoComXYRh(ProjectConnection(), view, malid));
 }
 
 QMenu* AdicionaExportaComXYRh(QTableView& grade, std::function<int()> malid)

@@ -1,6 +1,7 @@
 #include "ModeloHidroRegistro.h"
 
 #include "ClockId.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "StudyFolders.h"
 #include "TADOConnectionZV.h"
@@ -26,11 +27,6 @@ void executa(TADOConnectionZV& conn, const QString& sql, const ValoresColunas& p
     for (const auto& [nome, valor] : params)
         q.SetParam(nome, valor);
     q.ExecSQL();
-}
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
 }
 
 } // namespace
@@ -167,10 +163,10 @@ QString ModelosDependentes(TADOConnectionZV& conn, int mdhid)
     QString linhas;
     for (const Contagem& c : contagens)
         if (const int n = contaLinhas(conn, QString::fromLatin1(c.sql), mdhid); n > 0)
-            linhas += Format(tr(c.texto), {n}) + QLatin1Char('\r');
+            linhas += Format(traduz(c.texto), {n}) + QLatin1Char('\r');
     if (linhas.isEmpty())
         return {};
-    return tr("O modelo não pode ser removido pois existe(m) modelo(s) usando os seus resultados: ") +
+    return traduz("O modelo não pode ser removido pois existe(m) modelo(s) usando os seus resultados: ") +
            QLatin1Char('\r') + linhas;
 }
 

@@ -1,12 +1,14 @@
 #include "NivelMedio.h"
 
 #include "ClockId.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "GraficoGrapher.h"
 #include "GraphProgram.h"
 #include "Grapher.h"
 #include "LeituraReal.h"
 #include "MeshEngines.h"
+#include "SchemaColumns.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -19,11 +21,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 int contaEstacoes(int mdhid)
 {
@@ -50,7 +47,7 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
     int numero = 0;
     try {
         corvane::Savepoint sp(conn, QStringLiteral("importa_estacoes_nivel"));
-        if (contaEstacoes(mdhid) > 0 && confirma(tr("Deseja remover as estações existentes?"))) {
+        if (contaEstacoes(mdhid) > 0 && confirma(traduz("Deseja remover as estações existentes?"))) {
             TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM ESTACAONIVELVARIAVEL WHERE MDHID=:MDHID"));
             apaga.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
             apaga.ExecSQL();
@@ -92,7 +89,7 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
         sp.release();
     } catch (const std::exception&) {
         r.passos = 0;
-        r.erro = Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {numero});
+        r.erro = Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {numero});
     }
     return r;
 }
@@ -107,7 +104,7 @@ bool ImportaSerieGeradora(const QString& arquivo, int sfaid, const std::function
     q.Close();
     TImportacaoUi ui;
     ui.confirm = confirma;
-    return ImportaSerie(arquivo, QStringLiteral("SERIEGERADORNMD"), QStringLiteral("SFAID"), sfaid,
+    return ImportaSerie(arquivo, QStringLiteral("SERIEGERADORNMD"), col::SERIEGERADORNMD::SFAID, sfaid,
                         {{QStringLiteral("SGNPASSOTEMPO"), tcContador, 0, {}, false},
                          {QStringLiteral("SGNNIVEL"), tcReal, 2, {}, false}},
                         ultimo, {}, {}, ui);
@@ -231,12 +228,12 @@ void DesenhaNivel(TGrapher& app, const QString& arquivo, int eixo, int frequenci
     plot.Line().set(QStringLiteral("width"), 0.05);
     plot.Line().set(QStringLiteral("ForeColor"), 255);
     plot.SymbolSetProperties(33, QStringLiteral("GSI Default Symbols"), 0.16, 255, 255, false);
-    plot.set(QStringLiteral("Name"), tr("Níveis Váriaveis"));
+    plot.set(QStringLiteral("Name"), traduz("Níveis Váriaveis"));
     corvane::GraphAxis& x = graph.axis(1);
     corvane::GraphAxis& y = graph.axis(2);
     static const char* const unidades[] = {QT_TRANSLATE_NOOP("Corvane", "Seg"), QT_TRANSLATE_NOOP("Corvane", "Hora"),
                                            QT_TRANSLATE_NOOP("Corvane", "dias")};
-    QString tituloX = tr("Tempo");
+    QString tituloX = traduz("Tempo");
     if (eixo == 4) {
         x.TickLabels().set(QStringLiteral("MajorFormat.DateTimeFormat"), 25);
         x.TickLabels().set(QStringLiteral("MajorFreq"), 1);
@@ -247,10 +244,11 @@ void DesenhaNivel(TGrapher& app, const QString& arquivo, int eixo, int frequenci
     }
     // The generator's graph says "Tempo" whatever the unit.
     if (!diferencial)
-        tituloX = eixo == 4 ? tr("Data")
-                            : Format(QStringLiteral("%s (%s)"), {tituloX, tr(unidades[std::clamp(eixo, 1, 3) - 1])});
+        tituloX = eixo == 4
+                      ? traduz("Data")
+                      : Format(QStringLiteral("%s (%s)"), {tituloX, traduz(unidades[std::clamp(eixo, 1, 3) - 1])});
     x.Title().set(QStringLiteral("Text"), tituloX);
-    y.Title().set(QStringLiteral("Text"), tr("Nível"));
+    y.Title().set(QStringLiteral("Text"), traduz("Nível"));
     if (diferencial)
         for (corvane::GraphAxis* a : {&x, &y}) {
             a->Title().set(QStringLiteral("MOde"), 1);

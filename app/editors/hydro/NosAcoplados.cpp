@@ -1,5 +1,6 @@
 #include "NosAcoplados.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "SqliteStatement.h"
@@ -12,11 +13,6 @@
 #include <set>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 bool contem(const std::vector<int>& v, int n)
 {
@@ -69,18 +65,20 @@ void relata(const Anotados& a, int mdhid, int malid, int tipo, const TImportacao
     if (!a.mesma.empty() && avisos.aviso) {
         const QString lista = juntos(a.mesma, QStringLiteral(","));
         avisos.aviso(a.mesma.size() == 1
-                         ? Format(tr("O nó %s não foi inserido, pois já estava acoplado."), {lista})
-                         : Format(tr("Os nós %s não foram inseridos, pois já estavam acoplados."), {lista}));
+                         ? Format(traduz("O nó %s não foi inserido, pois já estava acoplado."), {lista})
+                         : Format(traduz("Os nós %s não foram inseridos, pois já estavam acoplados."), {lista}));
     }
     if (a.outra.empty() || !ui.confirm)
         return;
     const QString lista = juntos(a.outra, QStringLiteral(","));
     const QString q =
         tipo == NosOnda::Geracao
-            ? tr("Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MPO. Deseja passa-lo(s) para o "
-                 "MGO?")
-            : tr("Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MGO. Deseja passa-lo(s) para o "
-                 "MPO?");
+            ? traduz(
+                  "Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MPO. Deseja passa-lo(s) para o "
+                  "MGO?")
+            : traduz(
+                  "Os nó(s) %s não foi(ram) inserido(s), pois esta(o) acoplado(s) ao MGO. Deseja passa-lo(s) para o "
+                  "MPO?");
     if (ui.confirm(Format(q, {lista})))
         passaParaLista(mdhid, malid, tipo, a.outra);
 }
@@ -105,8 +103,8 @@ QString RecusaNoAcoplado(int mdhid, int no, int tipo)
                         {mdhid, no, outro})
              .isValid())
         return {};
-    return Format(outro == NosOnda::Propagacao ? tr("O nó %d já esta acoplado ao modelo de propagação de onda.")
-                                               : tr("O nó %d já esta acoplado ao modelo de geração de onda."),
+    return Format(outro == NosOnda::Propagacao ? traduz("O nó %d já esta acoplado ao modelo de propagação de onda.")
+                                               : traduz("O nó %d já esta acoplado ao modelo de geração de onda."),
                   {no});
 }
 
@@ -170,7 +168,7 @@ bool ImportaNosAcoplados(const QStringList& linhas, int mdhid, int malid, int ti
     bool ok = true;
     try {
         if (!NosAcopladosDoTipo(mdhid, tipo).empty() && ui.confirm &&
-            ui.confirm(tr("Deseja remover os nós já existentes?")))
+            ui.confirm(traduz("Deseja remover os nós já existentes?")))
             ExecutaVinculado(QStringLiteral("DELETE FROM NOSMODELOONDAACOPLADOS WHERE MDHID=?1 AND MALID=?2 AND "
                                             "NOATIPO=?3"),
                              {mdhid, malid, tipo});
@@ -200,7 +198,7 @@ bool ImportaNosAcoplados(const QStringList& linhas, int mdhid, int malid, int ti
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i}));
+            ui.showError(Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i}));
     }
     relata(anotados, mdhid, malid, tipo, ui, avisos);
     if (ok)

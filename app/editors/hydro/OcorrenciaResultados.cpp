@@ -3,6 +3,7 @@
 #include "AvaliaClausulas.h"
 
 #include "ClientDataSet.h"
+#include "ConstrutorForm.h"
 #include "ResultLayouts.h"
 #include "ResultadosCalculo.h"
 #include "StudyFolders.h"
@@ -15,11 +16,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 // Working arrays of the pass, sized once.
 struct Trabalho {
@@ -133,20 +129,20 @@ void dimensiona(std::size_t n, ResultadoOcorrencia& r, Trabalho& w)
 
 QStringList VariaveisOcorrencia(bool comOndas)
 {
-    QStringList v{QStringLiteral("U"), QStringLiteral("V"), tr("Mod-Vel"), tr("T.Fundo"), tr("Elev.")};
+    QStringList v{QStringLiteral("U"), QStringLiteral("V"), traduz("Mod-Vel"), traduz("T.Fundo"), traduz("Elev.")};
     if (comOndas)
-        v << tr("Onda-Hs") << tr("Onda-Dp_X") << tr("Onda-Tp") << tr("Onda-Ubmax");
+        v << traduz("Onda-Hs") << traduz("Onda-Dp_X") << traduz("Onda-Tp") << traduz("Onda-Ubmax");
     return v;
 }
 
 QString TextoE()
 {
-    return tr(" e ");
+    return traduz(" e ");
 }
 
 QString TextoOu()
 {
-    return tr("OU");
+    return traduz("OU");
 }
 
 std::vector<int> LinhasEscolhidas(int numLinhas, std::vector<int> selecionadas)

@@ -1,6 +1,7 @@
 #include "PaginaAbsorcao.h"
 
 #include "Aguarde.h"
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DataSetModel.h"
@@ -8,6 +9,7 @@
 #include "GruposAbsorcao.h"
 #include "ImportaGruposAbsorcao.h"
 #include "MeshLoader.h"
+#include "SchemaColumns.h"
 #include "TfrmVisualizaMalha.h"
 
 #include <QCoreApplication>
@@ -19,22 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-TDBEditZv* edit(QFormLayout* f, TDataSource* src, const char* nome, const char* campo, const char* rotulo)
-{
-    auto* e = new TDBEditZv(f->parentWidget());
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(10);
-    e->setDataSource(src);
-    e->setDataField(QString::fromLatin1(campo));
-    f->addRow(traduz(rotulo), e);
-    return e;
-}
 
 const QString kSqlValores = QStringLiteral(
     "SELECT V.*, (V.VAVPASSOTEMPO - 1) * (SELECT M.MDHINTTEMPABSORCAO FROM MODELOHIDRODINAMICO M, GRUPOABSORCAO G "
@@ -54,7 +40,7 @@ TPaginaAbsorcao::TPaginaAbsorcao(TJanelaHidro& j)
                                 InvalidaQuando::PostEDelete)),
       sqlVelAbsorcaoVariavel(subDetalhe(sqlGrupoAbsorcao, kSqlValores, InvalidaQuando::PostEDelete))
 {
-    sqlGrupoAbsorcao.setIdField(QStringLiteral("GABID"));
+    sqlGrupoAbsorcao.setIdField(col::GRUPOABSORCAO::GABID);
     recalculaAposGravar(sqlVelAbsorcaoVariavel);
     selecionaNos = [](int malid, const TIntArray& outros, TIntArray& sel, bool& mudou) {
         meshview::TfrmVisualizaMalha::SelecionaNosFundo(malid, 0, outros, sel, mudou);
@@ -82,7 +68,7 @@ TPaginaAbsorcao::TPaginaAbsorcao(TJanelaHidro& j)
     auto* chk = new TCheckBoxZv(tab);
     chk->setObjectName(QStringLiteral("chkConsideraCondInterna"));
     chk->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Considera Absorção")));
-    ligaChave(chk, QStringLiteral("MDHCOMABSORCAO"), 1, 0);
+    ligaChave(chk, col::MODELOHIDRODINAMICO::MDHCOMABSORCAO, 1, 0);
     lay->addWidget(chk);
     auto* meio = new QHBoxLayout();
     auto* grupos = new QWidget(tab);
@@ -101,9 +87,9 @@ TPaginaAbsorcao::TPaginaAbsorcao(TJanelaHidro& j)
 void TPaginaAbsorcao::montaGrupos(QWidget* p)
 {
     grdAbsorcao = grade(p, "grdAbsorcao", fonte(p, sqlGrupoAbsorcao),
-                        {coluna("GABTITULO", QT_TRANSLATE_NOOP("Corvane", "Grupo")),
-                         coluna("GABTIPOABSORCAO", QT_TRANSLATE_NOOP("Corvane", "Tipo")),
-                         coluna("GABVALORABSORVIDO", QT_TRANSLATE_NOOP("Corvane", "Absorve"))});
+                        {coluna(col::GRUPOABSORCAO::GABTITULO, QT_TRANSLATE_NOOP("Corvane", "Grupo")),
+                         coluna(col::GRUPOABSORCAO::GABTIPOABSORCAO, QT_TRANSLATE_NOOP("Corvane", "Tipo")),
+                         coluna(col::GRUPOABSORCAO::GABVALORABSORVIDO, QT_TRANSLATE_NOOP("Corvane", "Absorve"))});
     grdAbsorcao->setItemDelegateForColumn(0, new TDelegadoMemo(grdAbsorcao));
     grdAbsorcao->setItemDelegateForColumn(
         1, new TDelegadoOpcoes(grdAbsorcao, {{QStringLiteral("0"), traduz(QT_TRANSLATE_NOOP("Corvane", "Permanente"))},
@@ -157,20 +143,21 @@ void TPaginaAbsorcao::montaValores(QWidget* p)
         new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Valores Permanentes")), bokAbsorcao);
     tabGrupoConstanteTodasSubst->setObjectName(QStringLiteral("tabGrupoConstanteTodasSubst"));
     auto* fp = new QFormLayout(tabGrupoConstanteTodasSubst);
-    txtElevacaoAbsorvida =
-        edit(fp, grupo, "txtElevacaoAbsorvida", "GABELEVACAO", QT_TRANSLATE_NOOP("Corvane", "Elevação"));
-    txtVelXAbsorvida =
-        edit(fp, grupo, "txtVelXAbsorvida", "GABVELOCIDADEX", QT_TRANSLATE_NOOP("Corvane", "Velocidade em X (U)"));
-    txtVelYAbsorvida =
-        edit(fp, grupo, "txtVelYAbsorvida", "GABVELOCIDADEY", QT_TRANSLATE_NOOP("Corvane", "Velocidade em Y (V)"));
+    txtElevacaoAbsorvida = campo(fp, grupo, "txtElevacaoAbsorvida", col::GRUPOABSORCAO::GABELEVACAO,
+                                 QT_TRANSLATE_NOOP("Corvane", "Elevação"), 10);
+    txtVelXAbsorvida = campo(fp, grupo, "txtVelXAbsorvida", col::GRUPOABSORCAO::GABVELOCIDADEX,
+                             QT_TRANSLATE_NOOP("Corvane", "Velocidade em X (U)"), 10);
+    txtVelYAbsorvida = campo(fp, grupo, "txtVelYAbsorvida", col::GRUPOABSORCAO::GABVELOCIDADEY,
+                             QT_TRANSLATE_NOOP("Corvane", "Velocidade em Y (V)"), 10);
     bokAbsorcao->addWidget(tabGrupoConstanteTodasSubst);
 
     tabGrupoVariavel = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Valores Variáveis")), bokAbsorcao);
     tabGrupoVariavel->setObjectName(QStringLiteral("tabGrupoVariavel"));
     auto* lv = new QVBoxLayout(tabGrupoVariavel);
     auto* fi = new QFormLayout();
-    txtIntTempoAbsorcao = edit(fi, janela.srcHidro(), "txtIntTempoAbsorcao", "MDHINTTEMPABSORCAO",
-                               QT_TRANSLATE_NOOP("Corvane", "Int. de tempo entre valores (s)"));
+    txtIntTempoAbsorcao =
+        campo(fi, janela.srcHidro(), "txtIntTempoAbsorcao", col::MODELOHIDRODINAMICO::MDHINTTEMPABSORCAO,
+              QT_TRANSLATE_NOOP("Corvane", "Int. de tempo entre valores (s)"), 10);
     txtIntTempoAbsorcao->setParent(tabGrupoVariavel);
     lv->addLayout(fi);
     grdValoresPermanentes = new QTableView(tabGrupoVariavel);
@@ -178,8 +165,9 @@ void TPaginaAbsorcao::montaValores(QWidget* p)
     vieConcAbsorvidas = new TDataSetModel(grdValoresPermanentes);
     vieConcAbsorvidas->setObjectName(QStringLiteral("vieConcAbsorvidas"));
     vieConcAbsorvidas->setDataSource(fonte(tabGrupoVariavel, sqlVelAbsorcaoVariavel));
-    vieConcAbsorvidas->setFieldNames({QStringLiteral("TEMPO"), QStringLiteral("VAVELEVACAO"),
-                                      QStringLiteral("VAVVELOCIDADEX"), QStringLiteral("VAVVELOCIDADEY")});
+    vieConcAbsorvidas->setFieldNames({QStringLiteral("TEMPO"), col::VELABSORCAOVARIAVEL::VAVELEVACAO,
+                                      col::VELABSORCAOVARIAVEL::VAVVELOCIDADEX,
+                                      col::VELABSORCAOVARIAVEL::VAVVELOCIDADEY});
     vieConcAbsorvidas->setCaptions(
         {traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo")), traduz(QT_TRANSLATE_NOOP("Corvane", "Elevação")),
          traduz(QT_TRANSLATE_NOOP("Corvane", "Vel. X (U)")), traduz(QT_TRANSLATE_NOOP("Corvane", "Vel. Y (V)"))});
@@ -239,19 +227,19 @@ void TPaginaAbsorcao::regras()
 {
     TJanelaHidro* jh = &janela;
     sqlGrupoAbsorcao.OnNewRecord = [jh](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(jh->MDHID());
-        ds.FieldByName(QStringLiteral("GABTIPOABSORCAO")).setValue(QStringLiteral("1"));
-        ds.FieldByName(QStringLiteral("GABVALORABSORVIDO")).setValue(3);
-        ds.FieldByName(QStringLiteral("GABTITULO")).setValue(QString::number(ds.RecordCount() + 1));
+        ds.FieldByName(col::GRUPOABSORCAO::MDHID).setValue(jh->MDHID());
+        ds.FieldByName(col::GRUPOABSORCAO::GABTIPOABSORCAO).setValue(QStringLiteral("1"));
+        ds.FieldByName(col::GRUPOABSORCAO::GABVALORABSORVIDO).setValue(3);
+        ds.FieldByName(col::GRUPOABSORCAO::GABTITULO).setValue(QString::number(ds.RecordCount() + 1));
     };
     sqlGrupoAbsorcao.BeforePost = [this](corvane::SqlDataset& ds) {
-        const QString m = ChecaGrupoAbsorcao(ds.FieldByName(QStringLiteral("GABVALORABSORVIDO")).AsInteger());
+        const QString m = ChecaGrupoAbsorcao(ds.FieldByName(col::GRUPOABSORCAO::GABVALORABSORVIDO).AsInteger());
         if (!m.isEmpty())
             janela.Recusa(grdAbsorcao, m);
     };
     sqlNosAbsorcao.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("GABID")).setValue(gabid());
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+        ds.FieldByName(col::GRUPOABSORCAO::GABID).setValue(gabid());
+        ds.FieldByName(col::GRUPOABSORCAO::MDHID).setValue(janela.MDHID());
         ds.FieldByName(QStringLiteral("NGACOEFICIENTE")).setValue(0.5);
     };
     sqlNosAbsorcao.BeforePost = [this](corvane::SqlDataset& ds) {
@@ -264,7 +252,7 @@ void TPaginaAbsorcao::regras()
             janela.Recusa(grdCoefNosAbsorcao, m);
     };
     sqlVelAbsorcaoVariavel.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("GABID")).setValue(gabid());
+        ds.FieldByName(col::GRUPOABSORCAO::GABID).setValue(gabid());
     };
     for (TADOQueryZv* ds : {&sqlGrupoAbsorcao, &sqlNosAbsorcao, &sqlVelAbsorcaoVariavel})
         ds->AddDataLink([this](corvane::DataEvent, int) { apresenta(); });
@@ -275,9 +263,9 @@ void TPaginaAbsorcao::apresenta()
     if (!bokAbsorcao)
         return;
     const bool grupo = sqlGrupoAbsorcao.Active() && !sqlGrupoAbsorcao.IsEmpty();
-    const int absorve = grupo ? sqlGrupoAbsorcao.FieldByName(QStringLiteral("GABVALORABSORVIDO")).AsInteger() : 3;
+    const int absorve = grupo ? sqlGrupoAbsorcao.FieldByName(col::GRUPOABSORCAO::GABVALORABSORVIDO).AsInteger() : 3;
     const bool variavel =
-        !grupo || sqlGrupoAbsorcao.FieldByName(QStringLiteral("GABTIPOABSORCAO")).AsString() == QLatin1String("1");
+        !grupo || sqlGrupoAbsorcao.FieldByName(col::GRUPOABSORCAO::GABTIPOABSORCAO).AsString() == QLatin1String("1");
     bokAbsorcao->setCurrentWidget(variavel ? tabGrupoVariavel : tabGrupoConstanteTodasSubst);
     grdValoresPermanentes->setRowHidden(1, !(absorve & 1));
     grdValoresPermanentes->setRowHidden(2, !(absorve & 2));
@@ -305,7 +293,7 @@ void TPaginaAbsorcao::registroAtual()
 void TPaginaAbsorcao::campoAlterado(const QString& campo)
 {
     mostraChaves();
-    if (campo == QLatin1String("MDHINTTEMPABSORCAO") && sqlVelAbsorcaoVariavel.Active())
+    if (campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHINTTEMPABSORCAO) && sqlVelAbsorcaoVariavel.Active())
         sqlVelAbsorcaoVariavel.Requery();
 }
 
@@ -319,8 +307,9 @@ void TPaginaAbsorcao::malhaMetrica(const std::vector<double>*& x, const std::vec
 void TPaginaAbsorcao::dlgInsereGrupoClick()
 {
     sqlGrupoAbsorcao.Append();
-    sqlGrupoAbsorcao.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
-    sqlGrupoAbsorcao.FieldByName(QStringLiteral("GABTITULO")).setValue(QString::number(sqlGrupoAbsorcao.RecordCount()));
+    sqlGrupoAbsorcao.FieldByName(col::GRUPOABSORCAO::MDHID).setValue(janela.MDHID());
+    sqlGrupoAbsorcao.FieldByName(col::GRUPOABSORCAO::GABTITULO)
+        .setValue(QString::number(sqlGrupoAbsorcao.RecordCount()));
 }
 
 void TPaginaAbsorcao::btnRemoveGrupoAbsorcaoClick()
@@ -371,8 +360,8 @@ void TPaginaAbsorcao::btnInsereValorVariavelAbsorcaoClick()
     corvane::postPendingEdit(sqlGrupoAbsorcao);
     const int passo = sqlVelAbsorcaoVariavel.RecordCount() + 1;
     sqlVelAbsorcaoVariavel.Append();
-    sqlVelAbsorcaoVariavel.FieldByName(QStringLiteral("GABID")).setValue(gabid());
-    sqlVelAbsorcaoVariavel.FieldByName(QStringLiteral("VAVPASSOTEMPO")).setValue(passo);
+    sqlVelAbsorcaoVariavel.FieldByName(col::VELABSORCAOVARIAVEL::GABID).setValue(gabid());
+    sqlVelAbsorcaoVariavel.FieldByName(col::VELABSORCAOVARIAVEL::VAVPASSOTEMPO).setValue(passo);
 }
 
 void TPaginaAbsorcao::btnRemoveValoresVariavelClick()
@@ -381,7 +370,7 @@ void TPaginaAbsorcao::btnRemoveValoresVariavelClick()
         !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da velocidade selecionada?"))))
         return;
     corvane::postPendingEdit(sqlVelAbsorcaoVariavel);
-    RemoveValorAbsorcao(gabid(), ChaveAtual(sqlVelAbsorcaoVariavel, QStringLiteral("VAVPASSOTEMPO")));
+    RemoveValorAbsorcao(gabid(), ChaveAtual(sqlVelAbsorcaoVariavel, col::VELABSORCAOVARIAVEL::VAVPASSOTEMPO));
     sqlVelAbsorcaoVariavel.Requery();
     janela.InvalidaVerificacao();
 }
@@ -392,8 +381,9 @@ void TPaginaAbsorcao::btnImportaValoresAbsorcaoClick()
     if (!leArquivo(linhas))
         return;
     corvane::postPendingEdit(sqlGrupoAbsorcao);
-    ImportaValoresAbsorcao(
-        linhas, gabid(), sqlGrupoAbsorcao.FieldByName(QStringLiteral("GABVALORABSORVIDO")).AsInteger(), uiImportacao());
+    ImportaValoresAbsorcao(linhas, gabid(),
+                           sqlGrupoAbsorcao.FieldByName(col::GRUPOABSORCAO::GABVALORABSORVIDO).AsInteger(),
+                           uiImportacao());
     sqlVelAbsorcaoVariavel.Requery();
     janela.InvalidaVerificacao();
 }
@@ -426,7 +416,7 @@ void TPaginaAbsorcao::btnSelecionaNosAbsorcaoClick()
 void TPaginaAbsorcao::btnAutoNosClick()
 {
     TRetanguloAbsorcao r;
-    if (!pedeRetangulo || !pedeRetangulo(sqlGrupoAbsorcao.FieldByName(QStringLiteral("GABTITULO")).AsString(), r))
+    if (!pedeRetangulo || !pedeRetangulo(sqlGrupoAbsorcao.FieldByName(col::GRUPOABSORCAO::GABTITULO).AsString(), r))
         return;
     const std::vector<double>* x = nullptr;
     const std::vector<double>* y = nullptr;

@@ -6,6 +6,7 @@
 
 #include "PaginaEntradas.h"
 #include "PesosAbsorcao.h"
+#include "SchemaColumns.h"
 #include "SharedRoutines.h"
 
 #include <QStackedWidget>
@@ -65,7 +66,7 @@ private:
     void montaValores(QWidget* p);
     void montaNos(QWidget* p);
     void regras();
-    int gabid() const { return ChaveAtual(sqlGrupoAbsorcao, QStringLiteral("GABID")); }
+    int gabid() const { return ChaveAtual(sqlGrupoAbsorcao, col::GRUPOABSORCAO::GABID); }
     // The model's mesh in metres, read once while it stays the model's mesh.
     void malhaMetrica(const std::vector<double>*& x, const std::vector<double>*& y);
     int malhaId_ = 0;

@@ -1,11 +1,13 @@
 #include "PaginaAcoplamento1D.h"
 
 #include "AbasAcopladas.h"
+#include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
 #include "EditoresAcoplados.h"
 #include "MeshLoader.h"
 #include "PlainContainers.h"
+#include "SchemaColumns.h"
 #include "TdmKqz.h"
 
 #include <QComboBox>
@@ -18,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // The couplings with the 1D model's title and the section's name.
 const QString kSqlAcoplamentos = QStringLiteral(
@@ -71,7 +68,7 @@ TPaginaAcoplamento1D::TPaginaAcoplamento1D(TJanelaHidro& j)
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Acoplamento: Seção do M1D com Lado de Elemento  ")));
     LayoutDaPagina(tabAcoplamento1D)->addWidget(grp, 1);
     grdAcoplamento = grade(grp, "grdAcoplamento", fonte(grp, sqlAcoplaHidro1D),
-                           {coluna("MH1TITULO", QT_TRANSLATE_NOOP("Corvane", "Modelo Hidrodinamico 1D")),
+                           {coluna(col::KELVRA1D::MH1TITULO, QT_TRANSLATE_NOOP("Corvane", "Modelo Hidrodinamico 1D")),
                             coluna("SECAO", QT_TRANSLATE_NOOP("Corvane", "Seção")),
                             coluna("NOCENTRAL", QT_TRANSLATE_NOOP("Corvane", "Nó Central")),
                             coluna("COMPRIMENTO", QT_TRANSLATE_NOOP("Corvane", "Comprimento (m)"))});
@@ -149,8 +146,8 @@ double TPaginaAcoplamento1D::comprimento(int no)
 TAcoplamento1D TPaginaAcoplamento1D::atual() const
 {
     TAcoplamento1D a;
-    a.MH1ID = ChaveAtual(sqlAcoplaHidro1D, QStringLiteral("MH1ID"));
-    a.SE1ID = ChaveAtual(sqlAcoplaHidro1D, QStringLiteral("SE1ID"));
+    a.MH1ID = ChaveAtual(sqlAcoplaHidro1D, col::KELVRA1D::MH1ID);
+    a.SE1ID = ChaveAtual(sqlAcoplaHidro1D, col::SECAO1D::SE1ID);
     a.NOCENTRAL = ChaveAtual(sqlAcoplaHidro1D, QStringLiteral("NOCENTRAL"));
     return a;
 }
@@ -159,8 +156,8 @@ void TPaginaAcoplamento1D::abreSecoes(int mh1id)
 {
     sqlSecaoAberta->Close();
     int m1did = 0;
-    if (sqlKelvra1D.Active() && sqlKelvra1D.Locate(QStringLiteral("MH1ID"), {mh1id}))
-        m1did = sqlKelvra1D.FieldByName(QStringLiteral("M1DID")).AsInteger();
+    if (sqlKelvra1D.Active() && sqlKelvra1D.Locate(col::KELVRA1D::MH1ID, {mh1id}))
+        m1did = sqlKelvra1D.FieldByName(col::KELVRA1D::M1DID).AsInteger();
     sqlSecaoAberta->SetParam(QStringLiteral("M1DID"), m1did, ftInteger);
     sqlSecaoAberta->Open();
 }
@@ -248,13 +245,14 @@ void TPaginaAcoplamento1D::dialogo(TAcoplamento1D& a, bool mostra,
     QDialog d;
     d.setObjectName(QStringLiteral("dlgAcoplamento1D"));
     auto* f = new QFormLayout(&d);
-    auto* modelo = lista(&d, "cmbKelvra1DAcoplado", sqlKelvra1D, "MH1ID", "MH1TITULO", a.MH1ID);
+    auto* modelo =
+        lista(&d, "cmbKelvra1DAcoplado", sqlKelvra1D, col::KELVRA1D::MH1ID, col::KELVRA1D::MH1TITULO, a.MH1ID);
     auto* secao = new QComboBox(&d);
     secao->setObjectName(QStringLiteral("cmbSecaoAbertaPradun"));
-    auto* no = lista(&d, "cmbNoCentral", sqlNoFronteiraTerra, "NONUMERO", "NONUMERO", a.NOCENTRAL);
+    auto* no = lista(&d, "cmbNoCentral", sqlNoFronteiraTerra, col::NO::NONUMERO, col::NO::NONUMERO, a.NOCENTRAL);
     const auto secoes = [this, modelo, secao](int atual) {
         abreSecoes(chave(modelo));
-        EncheLista(secao, *sqlSecaoAberta, "SE1ID", "SE1NOME", atual);
+        EncheLista(secao, *sqlSecaoAberta, col::SECAO1D::SE1ID, col::SECAO1D::SE1NOME, atual);
     };
     secoes(a.SE1ID);
     QObject::connect(modelo, &QComboBox::activated, &d, [secoes] { secoes(0); });
@@ -290,7 +288,7 @@ void TPaginaAcoplamento1D::dialogo(TAcoplamento1D& a, bool mostra,
             const int k = editaModelo1D(chave(modelo));
             janela.tblHidro().Requery();
             const int s = chave(secao);
-            EncheLista(modelo, sqlKelvra1D, "MH1ID", "MH1TITULO", k);
+            EncheLista(modelo, sqlKelvra1D, col::KELVRA1D::MH1ID, col::KELVRA1D::MH1TITULO, k);
             secoes(s);
         });
         if (mostra)

@@ -1,6 +1,7 @@
 #include "PaginaCamposResultado.h"
 
 #include "Aguarde.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "FundoModelosLigados.h"
 #include "GradeClausulas.h"
@@ -14,6 +15,7 @@
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
+#include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TfrmResultado.h"
@@ -27,11 +29,6 @@
 #include <memory>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 QBoxLayout* layoutDe(QWidget* aba)
 {
@@ -50,16 +47,6 @@ TGroupBoxZv* grupo(QWidget* aba, const char* nome, const char* titulo)
     g->S()->setParentLevel(false);
     layoutDe(aba)->addWidget(g);
     return g;
-}
-
-TBitBtnZv* botao(QWidget* pai, QBoxLayout* lay, const char* nome, const char* texto, const char* dica)
-{
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz(texto));
-    b->setToolTip(traduz(dica));
-    lay->addWidget(b);
-    return b;
 }
 
 // The clause grid with its insert and remove buttons beside it.
@@ -138,15 +125,15 @@ void TPaginaCamposResultado::buildTab2d()
         return;
     grpMapaFilme2D = grupo(tab2d, "grpMapaFilme2D", QT_TRANSLATE_NOOP("Corvane", "Mapa ou Filme"));
     auto* lm = new QHBoxLayout(grpMapaFilme2D);
-    btnVeEuv = botao(grpMapaFilme2D, lm, "btnVeEuv", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
-                     QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"));
+    btnVeEuv = botao(grpMapaFilme2D, "btnVeEuv", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
+                     QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), lm);
     lm->addStretch();
     grpProbabilidade = grupo(tab2d, "grpProbabilidade", QT_TRANSLATE_NOOP("Corvane", "% Ocorrência ...(Filtros)"));
     vieFiltro2D = gradeClausulas(grpProbabilidade, "vieFiltro2D", "btnInsereFiltro2d", "btnRemoveFiltro2d");
     auto* saidas = static_cast<QBoxLayout*>(grpProbabilidade->layout()->itemAt(1)->layout());
     btnVeResultadoProbabilidade =
-        botao(grpProbabilidade, saidas, "btnVeResultadoProbabilidade", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
-              QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"));
+        botao(grpProbabilidade, "btnVeResultadoProbabilidade", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
+              QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), saidas);
     QWidget* w = tab2d->window();
     QObject::connect(btnVeEuv, &QPushButton::clicked, btnVeEuv, corvane::guarded(w, [this] { btnVeEuvClick(); }));
     QObject::connect(btnVeResultadoProbabilidade, &QPushButton::clicked, btnVeResultadoProbabilidade,
@@ -181,7 +168,7 @@ void TPaginaCamposResultado::registroAtual()
 
 void TPaginaCamposResultado::campoAlterado(const QString& campo)
 {
-    if (campo.isEmpty() || campo == QLatin1String("MDHINCLUIEFEITOONDAS"))
+    if (campo.isEmpty() || campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS))
         preencheVariaveis();
 }
 
@@ -190,7 +177,8 @@ void TPaginaCamposResultado::campoAlterado(const QString& campo)
 void TPaginaCamposResultado::preencheVariaveis()
 {
     auto& t = janela.tblHidro();
-    const bool ondas = t.Active() && !t.IsEmpty() && t.FieldByName(QStringLiteral("MDHINCLUIEFEITOONDAS")).AsInteger();
+    const bool ondas =
+        t.Active() && !t.IsEmpty() && t.FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger();
     if (vieFiltro2D)
         vieFiltro2D->setVariaveis(VariaveisOcorrencia(ondas));
     if (vieFiltro3d)
@@ -201,8 +189,8 @@ TContextoCampos TPaginaCamposResultado::Contexto()
 {
     auto& t = janela.tblHidro();
     TContextoCampos c;
-    c.pastaResultados = DiretorioResultados(t.FieldByName(QStringLiteral("MDHDIRETORIO")).AsString());
-    c.comOndas = t.FieldByName(QStringLiteral("MDHINCLUIEFEITOONDAS")).AsInteger() != 0;
+    c.pastaResultados = DiretorioResultados(t.FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
+    c.comOndas = t.FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
     CarregaMalha(janela.MALID(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_);
     c.x = x_;
     c.y = y_;
@@ -222,9 +210,9 @@ TContextoCampos TPaginaCamposResultado::Contexto()
     // The linked sediment models' bed change joins the depths when the
     // model computes the bed evolution.
     c.variacaoFundo = VariacaoFundoLigada(ModelosFundo(t));
-    if (c.comOndas && t.FieldByName(QStringLiteral("MGOID")).AsInteger() > 0)
+    if (c.comOndas && t.FieldByName(col::MODELOHIDRODINAMICO::MGOID).AsInteger() > 0)
         c.ondasGeracao =
-            ondasDaGeracao(janela.MDHID(), t.FieldByName(QStringLiteral("MDHINTTEMPORESULTTEMP")).AsFloat());
+            ondasDaGeracao(janela.MDHID(), t.FieldByName(col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTTEMP).AsFloat());
     return c;
 }
 

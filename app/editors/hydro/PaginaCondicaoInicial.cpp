@@ -1,5 +1,6 @@
 #include "PaginaCondicaoInicial.h"
 
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "FluxosHidro.h"
@@ -10,6 +11,7 @@
 #include "MessageDlg.h"
 #include "PlainChoices.h"
 #include "PlainEdits.h"
+#include "SchemaColumns.h"
 #include "SettingsFrames.h"
 #include "StudyFolders.h"
 #include "TdlgFiltragem.h"
@@ -30,11 +32,6 @@
 #include <cmath>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 std::optional<double> numero(const QLineEdit* e)
 {
@@ -161,7 +158,7 @@ TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaHidro& j)
     };
     temposResultado = [this] {
         return temposDaPasta(
-            DiretorioResultados(janela.tblHidro().FieldByName(QStringLiteral("MDHDIRETORIO")).AsString()));
+            DiretorioResultados(janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString()));
     };
     lado1D = Lado1DDoPrograma();
 
@@ -194,7 +191,7 @@ TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaHidro& j)
                                  &TPaginaCondicaoInicial::btnFiltraElevacaoInicialClick);
     l->addLayout(topo);
     grdCondicaoInicial = grade(tab, "grdCondicaoInicial", fonte(tab, sqlCondicaoInicial),
-                               {coluna("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")),
+                               {coluna(col::NO::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
                                 coluna("CDIELEVACAO", QT_TRANSLATE_NOOP("Corvane", "Elevação")),
                                 coluna("CDIU", QT_TRANSLATE_NOOP("Corvane", "Velocidade em X (U)")),
                                 coluna("CDIV", QT_TRANSLATE_NOOP("Corvane", "Velocidade em Y (V)"))});
@@ -232,17 +229,17 @@ TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaHidro& j)
 
 void TPaginaCondicaoInicial::reabre()
 {
-    const int foco = ChaveAtual(sqlCondicaoInicial, QStringLiteral("NONUMERO"));
+    const int foco = ChaveAtual(sqlCondicaoInicial, col::NO::NONUMERO);
     sqlCondicaoInicial.Close();
     sqlCondicaoInicial.Open();
     if (foco)
-        sqlCondicaoInicial.Locate(QStringLiteral("NONUMERO"), {foco});
+        sqlCondicaoInicial.Locate(col::NO::NONUMERO, {foco});
 }
 
 void TPaginaCondicaoInicial::btnBuscaNOClick()
 {
     const int no = static_cast<int>(std::lround(LeRealImportacao(txtBuscaNo->text().trimmed())));
-    if (!sqlCondicaoInicial.Locate(QStringLiteral("NONUMERO"), {no}))
+    if (!sqlCondicaoInicial.Locate(col::NO::NONUMERO, {no}))
         informa(Format(traduz("O nó %d não existe."), {no}));
 }
 
@@ -316,7 +313,8 @@ void TPaginaCondicaoInicial::btnImportaCondInicialResultadoClick()
                                        "resultados associados. Confirma?")))
         return;
     const double tempo = LeRealImportacao(*escolhido);
-    const QString pasta = DiretorioResultados(janela.tblHidro().FieldByName(QStringLiteral("MDHDIRETORIO")).AsString());
+    const QString pasta =
+        DiretorioResultados(janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
     if (corvane::isEditing(sqlCondicaoInicial))
         sqlCondicaoInicial.Post();
     const bool ok =
@@ -331,11 +329,11 @@ void TPaginaCondicaoInicial::posImportacaoResultado(double tempo)
     // Only a committed import clears the results and moves the start: the
     // run continues from the state now stored.
     corvane::SqlDataset& r = janela.tblHidro();
-    corvane::deleteResultFiles(r.FieldByName(QStringLiteral("MDHDIRETORIO")).AsString());
+    corvane::deleteResultFiles(r.FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
     if (!corvane::isEditing(r))
         r.Edit();
-    r.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
-    r.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).setValue(tempo);
+    r.FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+    r.FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).setValue(tempo);
     janela.InvalidaVerificacao();
     r.Post();
     if (atualizaTemposResultado)

@@ -1,8 +1,10 @@
 #include "PaginaCondicaoInterna.h"
 
 #include "CondicaoInternaMH.h"
+#include "ConstrutorForm.h"
 #include "HydroTimes.h"
 #include "ImportaCondicoesInternas.h"
+#include "SchemaColumns.h"
 #include "TframeCondicaoInterna.h"
 
 #include <QCoreApplication>
@@ -10,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 QString sqlCondicoes(int tipo)
 {
@@ -72,8 +69,8 @@ TPaginaCondicaoInterna::TPaginaCondicaoInterna(TJanelaHidro& j)
     fraCondInternaVel->setObjectName(QStringLiteral("fraCondInternaVel"));
     prepara(sqlCondInterna, sqlNosCondInternaVarTempo, 0);
     prepara(sqlCondInternaVel, sqlNosCondInternaVelVarTempo, 1);
-    ligaChave(fraCondInterna->chkConsideraCondInterna, QStringLiteral("MDHCOMCONDINTERNA"), 1, 0);
-    ligaChave(fraCondInternaVel->chkConsideraCondInterna, QStringLiteral("MDHCOMCONDINTERNAVELOCIDADE"), 1, 0);
+    ligaChave(fraCondInterna->chkConsideraCondInterna, col::MODELOHIDRODINAMICO::MDHCOMCONDINTERNA, 1, 0);
+    ligaChave(fraCondInternaVel->chkConsideraCondInterna, col::MODELOHIDRODINAMICO::MDHCOMCONDINTERNAVELOCIDADE, 1, 0);
 
     for (TframeCondicaoInterna* f : frames) {
         QObject::connect(f->btnInsereNoRecirculacao, &QPushButton::clicked, f,
@@ -117,22 +114,24 @@ void TPaginaCondicaoInterna::prepara(TADOQueryZv& cond, TADOQueryZv& ps, int tip
     for (int c = 0; c < 3; ++c)
         listaNos(f->grdCondInterna, c, nosMalha());
     auto* tipos = new TDelegadoLista(
-        f->grdCondInterna, [] { return ItensCodigos(QStringLiteral("TPCONDINT"), QStringLiteral("CISEQ")); }, true);
+        f->grdCondInterna, [] { return ItensCodigos(QStringLiteral("TPCONDINT"), col::CODIGOSINTERNOS::CISEQ); }, true);
     f->grdCondInterna->setItemDelegateForColumn(3, tipos);
     TJanelaHidro* j = &janela;
     cond.OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
         const TCondicaoInternaRegistro n = NovaCondicaoInterna();
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(j->MDHID());
-        ds.FieldByName(QStringLiteral("CIHTIPOVALOR")).setValue(tipo);
-        ds.FieldByName(QStringLiteral("CIHTIPO")).setValue(n.tipo);
-        ds.FieldByName(QStringLiteral("CIHCOEFA")).setValue(n.coefA);
-        ds.FieldByName(QStringLiteral("CIHCOEFB")).setValue(n.coefB);
-        ds.FieldByName(QStringLiteral("CIHCOEFC")).setValue(n.coefC);
+        ds.FieldByName(col::CONDICAOINTERNAMH::MDHID).setValue(j->MDHID());
+        ds.FieldByName(col::CONDICAOINTERNAMH::CIHTIPOVALOR).setValue(tipo);
+        ds.FieldByName(col::CONDICAOINTERNAMH::CIHTIPO).setValue(n.tipo);
+        ds.FieldByName(col::CONDICAOINTERNAMH::CIHCOEFA).setValue(n.coefA);
+        ds.FieldByName(col::CONDICAOINTERNAMH::CIHCOEFB).setValue(n.coefB);
+        ds.FieldByName(col::CONDICAOINTERNAMH::CIHCOEFC).setValue(n.coefC);
     };
     cond.BeforePost = [j, f](corvane::SqlDataset& ds) {
         auto v = [&](const char* c) { return ds.FieldValues(QString::fromLatin1(c)); };
         const QString m = ChecaCondicaoInterna(
-            {v("CIHNONUMERO"), v("CIHNOA"), v("CIHNOB"), v("CIHTIPO"), v("CIHCOEFA"), v("CIHCOEFB"), v("CIHCOEFC")});
+            {v(col::CONDICAOINTERNAMH::CIHNONUMERO), v(col::CONDICAOINTERNAMH::CIHNOA),
+             v(col::CONDICAOINTERNAMH::CIHNOB), v(col::CONDICAOINTERNAMH::CIHTIPO), v(col::CONDICAOINTERNAMH::CIHCOEFA),
+             v(col::CONDICAOINTERNAMH::CIHCOEFB), v(col::CONDICAOINTERNAMH::CIHCOEFC)});
         if (!m.isEmpty())
             j->Recusa(f->grdCondInterna, m);
     };
@@ -155,8 +154,8 @@ void TPaginaCondicaoInterna::segue(int tipo)
     TADOQueryZv& cond = tipo ? sqlCondInternaVel : sqlCondInterna;
     TframeCondicaoInterna* f = tipo ? fraCondInternaVel : fraCondInterna;
     const bool ativo = cond.Active() && !cond.IsEmpty();
-    f->mostraVariavel(ativo &&
-                      PaginaCondicaoInterna(cond.FieldValues(QStringLiteral("CIHTIPO"))) == TPaginaCondicao::Variavel);
+    f->mostraVariavel(ativo && PaginaCondicaoInterna(cond.FieldValues(col::CONDICAOINTERNAMH::CIHTIPO)) ==
+                                   TPaginaCondicao::Variavel);
     f->btnRemoveCondInterna->S()->setAccessLevel(ativo ? alFull : alDenied);
 }
 
@@ -214,7 +213,7 @@ void TPaginaCondicaoInterna::fraCondInternabtnImportaCondInternaClick()
     QStringList linhas;
     if (!leArquivo(linhas))
         return;
-    ImportaCondInternaVarTempoMH(linhas, janela.MDHID(), ChaveAtual(condicoes(), QStringLiteral("CIHNONUMERO")),
+    ImportaCondInternaVarTempoMH(linhas, janela.MDHID(), ChaveAtual(condicoes(), col::CONDICAOINTERNAMH::CIHNONUMERO),
                                  tipoValor(), uiImportacao());
     passos().Close();
     passos().Open();
@@ -225,14 +224,14 @@ void TPaginaCondicaoInterna::fraCondInternabtnInsereVarTempoCondInternaClick()
 {
     janela.PermiteInserir();
     corvane::postPendingEdit(condicoes());
-    const int no = ChaveAtual(condicoes(), QStringLiteral("CIHNONUMERO"));
+    const int no = ChaveAtual(condicoes(), col::CONDICAOINTERNAMH::CIHNONUMERO);
     const int tipo = tipoValor();
     TADOQueryZv& ps = passos();
     ps.Append();
     ps.FieldByName(QStringLiteral("CIHPASSOTEMPO")).setValue(ProximoPassoCondicao(janela.MDHID(), no, tipo));
-    ps.FieldByName(QStringLiteral("CIHNONUMERO")).setValue(no);
-    ps.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
-    ps.FieldByName(QStringLiteral("CIHTIPOVALOR")).setValue(tipo);
+    ps.FieldByName(col::CONDICAOINTERNAMH::CIHNONUMERO).setValue(no);
+    ps.FieldByName(col::CONDICAOINTERNAMH::MDHID).setValue(janela.MDHID());
+    ps.FieldByName(col::CONDICAOINTERNAMH::CIHTIPOVALOR).setValue(tipo);
     frame()->grdNosCondInternaVarTempo->setFocus();
 }
 
@@ -242,8 +241,8 @@ void TPaginaCondicaoInterna::fraCondInternabtnremoveVarTempoCondIntClick()
     if (ps.IsEmpty() || !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da condição interna ?"))))
         return;
     const int k = ChaveAtual(ps, QStringLiteral("CIHPASSOTEMPO"));
-    RemovePassoCondicao(janela.MDHID(), ChaveAtual(ps, QStringLiteral("CIHNONUMERO")),
-                        ChaveAtual(ps, QStringLiteral("CIHTIPOVALOR")), k);
+    RemovePassoCondicao(janela.MDHID(), ChaveAtual(ps, col::CONDICAOINTERNAMH::CIHNONUMERO),
+                        ChaveAtual(ps, col::CONDICAOINTERNAMH::CIHTIPOVALOR), k);
     ps.Requery();
     janela.InvalidaVerificacao();
 }

@@ -1,9 +1,11 @@
 #include "PaginaDutos.h"
 
 #include "CalculadorasVazao.h"
+#include "ConstrutorForm.h"
 #include "DataSetModel.h"
 #include "DutosSoleiras.h"
 #include "EditNum.h"
+#include "SchemaColumns.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -17,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 std::optional<int> noOpcional(const corvane::SqlDataset& ds, const char* campo)
 {
@@ -38,18 +35,18 @@ double real(const corvane::SqlDataset& ds, const char* campo)
 
 // The card rows, in order: field and caption.
 const std::pair<const char*, const char*> kCartao[] = {
-    {"DUTNOME", QT_TRANSLATE_NOOP("Corvane", "Nome")},
-    {"DUTCOMPRIMENTO", QT_TRANSLATE_NOOP("Corvane", "Comprimento (m)")},
-    {"DUTAREAHIDRAULICA", QT_TRANSLATE_NOOP("Corvane", "Área Hidráulica (m²)")},
-    {"DUTRAIOHIDRAULICO", QT_TRANSLATE_NOOP("Corvane", "Raio Hidráulico (m)")},
-    {"DUTRUGOSIDADE", QT_TRANSLATE_NOOP("Corvane", "Ampl. Rug. Equiv. (m)")},
-    {"DUTPERDACARGANOA", QT_TRANSLATE_NOOP("Corvane", "Perda Carga A")},
-    {"DUTPERDACARGANOB", QT_TRANSLATE_NOOP("Corvane", "Perda Carga B")},
-    {"DUTOUTRASPERDASCARGA", QT_TRANSLATE_NOOP("Corvane", "Outras Perdas")},
-    {"DUTNIVELNOA", QT_TRANSLATE_NOOP("Corvane", "Nível Lado A - Nó n°")},
-    {"DUTNIVELNOB", QT_TRANSLATE_NOOP("Corvane", "Nível Lado B - Nó n°")},
-    {"DUTTEMPOTRANSICAO", QT_TRANSLATE_NOOP("Corvane", "Tempo Transição (s)")},
-    {"DUTPORTABASCULANTE", QT_TRANSLATE_NOOP("Corvane", "Comporta Basculante")},
+    {col::DUTOMH::DUTNOME, QT_TRANSLATE_NOOP("Corvane", "Nome")},
+    {col::DUTOMH::DUTCOMPRIMENTO, QT_TRANSLATE_NOOP("Corvane", "Comprimento (m)")},
+    {col::DUTOMH::DUTAREAHIDRAULICA, QT_TRANSLATE_NOOP("Corvane", "Área Hidráulica (m²)")},
+    {col::DUTOMH::DUTRAIOHIDRAULICO, QT_TRANSLATE_NOOP("Corvane", "Raio Hidráulico (m)")},
+    {col::DUTOMH::DUTRUGOSIDADE, QT_TRANSLATE_NOOP("Corvane", "Ampl. Rug. Equiv. (m)")},
+    {col::DUTOMH::DUTPERDACARGANOA, QT_TRANSLATE_NOOP("Corvane", "Perda Carga A")},
+    {col::DUTOMH::DUTPERDACARGANOB, QT_TRANSLATE_NOOP("Corvane", "Perda Carga B")},
+    {col::DUTOMH::DUTOUTRASPERDASCARGA, QT_TRANSLATE_NOOP("Corvane", "Outras Perdas")},
+    {col::DUTOMH::DUTNIVELNOA, QT_TRANSLATE_NOOP("Corvane", "Nível Lado A - Nó n°")},
+    {col::DUTOMH::DUTNIVELNOB, QT_TRANSLATE_NOOP("Corvane", "Nível Lado B - Nó n°")},
+    {col::DUTOMH::DUTTEMPOTRANSICAO, QT_TRANSLATE_NOOP("Corvane", "Tempo Transição (s)")},
+    {col::DUTOMH::DUTPORTABASCULANTE, QT_TRANSLATE_NOOP("Corvane", "Comporta Basculante")},
 };
 
 } // namespace
@@ -61,7 +58,7 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
       sqlNosDuto(subDetalhe(sqlDuto, QStringLiteral("SELECT * FROM NOSDUTOMH WHERE DUTID = :DUTID ORDER BY NDTNOA"),
                             InvalidaQuando::PostEDelete))
 {
-    sqlDuto.setIdField(QStringLiteral("DUTID"));
+    sqlDuto.setIdField(col::DUTOMH::DUTID);
     tabDutos = paginaPropria("tabDutos", QT_TRANSLATE_NOOP("Corvane", "&Dutos ou Galerias"), "tabCondInterna");
     auto* lay = new QVBoxLayout(tabDutos);
     // The caption's "&&" is one ampersand on the screen.
@@ -110,11 +107,12 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
     auto* grp = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Nós de contorno do duto")), tabDutos);
     grp->setObjectName(QStringLiteral("grpComposicaoDutos"));
     auto* gl = new QHBoxLayout(grp);
-    grdNosDuto = grade(grp, "grdNosDuto", fonte(grp, sqlNosDuto),
-                       {coluna("NDTNOA", QT_TRANSLATE_NOOP("Corvane", "Nós-Lado A")),
-                        coluna("NDTNOB", QT_TRANSLATE_NOOP("Corvane", "Nós-Lado B")),
-                        coluna("NDTFATORDISTNOA", QT_TRANSLATE_NOOP("Corvane", "Fator Distribuição Nó A")),
-                        coluna("NDTFATORDISTNOB", QT_TRANSLATE_NOOP("Corvane", "Fator Distribuição Nó B"))});
+    grdNosDuto =
+        grade(grp, "grdNosDuto", fonte(grp, sqlNosDuto),
+              {coluna(col::NOSDUTOMH::NDTNOA, QT_TRANSLATE_NOOP("Corvane", "Nós-Lado A")),
+               coluna(col::NOSDUTOMH::NDTNOB, QT_TRANSLATE_NOOP("Corvane", "Nós-Lado B")),
+               coluna(col::NOSDUTOMH::NDTFATORDISTNOA, QT_TRANSLATE_NOOP("Corvane", "Fator Distribuição Nó A")),
+               coluna(col::NOSDUTOMH::NDTFATORDISTNOB, QT_TRANSLATE_NOOP("Corvane", "Fator Distribuição Nó B"))});
     FormataColunas(grdNosDuto, {{2, QStringLiteral("0.000000E+00")}, {3, QStringLiteral("0.000000E+00")}});
     listaNos(grdNosDuto, 0, nosTerra());
     listaNos(grdNosDuto, 1, nosTerra());
@@ -149,13 +147,13 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
 
     TJanelaHidro* jh = &janela;
     sqlDuto.OnNewRecord = [jh](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(jh->MDHID());
-        ds.FieldByName(QStringLiteral("DUTTEMPOTRANSICAO")).setValue(600);
-        ds.FieldByName(QStringLiteral("DUTPORTABASCULANTE")).setValue(QStringLiteral("S"));
+        ds.FieldByName(col::DUTOMH::MDHID).setValue(jh->MDHID());
+        ds.FieldByName(col::DUTOMH::DUTTEMPOTRANSICAO).setValue(600);
+        ds.FieldByName(col::DUTOMH::DUTPORTABASCULANTE).setValue(QStringLiteral("S"));
     };
     sqlDuto.BeforePost = [this](corvane::SqlDataset& ds) {
-        const QString m =
-            ChecaReferenciasDuto(janela.MALID(), noOpcional(ds, "DUTNIVELNOA"), noOpcional(ds, "DUTNIVELNOB"));
+        const QString m = ChecaReferenciasDuto(janela.MALID(), noOpcional(ds, col::DUTOMH::DUTNIVELNOA),
+                                               noOpcional(ds, col::DUTOMH::DUTNIVELNOB));
         if (!m.isEmpty())
             janela.Recusa(grdDuto, m);
     };
@@ -165,13 +163,13 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
         btnRemoveDuto->S()->setAccessLevel(sqlDuto.Active() && !sqlDuto.IsEmpty() ? alFull : alReadOnly);
     });
     sqlNosDuto.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
-        ds.FieldByName(QStringLiteral("DUTID")).setValue(ChaveAtual(sqlDuto, QStringLiteral("DUTID")));
+        ds.FieldByName(col::MALHA::MALID).setValue(janela.MALID());
+        ds.FieldByName(col::DUTOMH::DUTID).setValue(ChaveAtual(sqlDuto, col::NOSDUTOMH::DUTID));
     };
     sqlNosDuto.BeforePost = [this](corvane::SqlDataset& ds) {
-        const QString m = ChecaParDuto(ds.FieldByName(QStringLiteral("DUTID")).AsInteger(), janela.MDHID(),
-                                       ds.FieldByName(QStringLiteral("NDTNOA")).AsInteger(),
-                                       ds.FieldByName(QStringLiteral("NDTNOB")).AsInteger());
+        const QString m = ChecaParDuto(ds.FieldByName(col::NOSDUTOMH::DUTID).AsInteger(), janela.MDHID(),
+                                       ds.FieldByName(col::NOSDUTOMH::NDTNOA).AsInteger(),
+                                       ds.FieldByName(col::NOSDUTOMH::NDTNOB).AsInteger());
         if (!m.isEmpty())
             janela.Recusa(grdNosDuto, m);
     };
@@ -194,7 +192,7 @@ void TPaginaDutos::btnInsereNosDutoClick()
 {
     corvane::postPendingEdit(sqlDuto);
     sqlNosDuto.Append();
-    sqlNosDuto.FieldByName(QStringLiteral("DUTID")).setValue(ChaveAtual(sqlDuto, QStringLiteral("DUTID")));
+    sqlNosDuto.FieldByName(col::DUTOMH::DUTID).setValue(ChaveAtual(sqlDuto, col::DUTOMH::DUTID));
 }
 
 void TPaginaDutos::btnRemoveNosDutoClick()
@@ -213,12 +211,12 @@ void TPaginaDutos::reCalculaQ()
         return;
     }
     TDadosDuto d;
-    d.area = real(sqlDuto, "DUTAREAHIDRAULICA");
-    d.raio = real(sqlDuto, "DUTRAIOHIDRAULICO");
-    d.comprimento = real(sqlDuto, "DUTCOMPRIMENTO");
-    d.rugosidade = real(sqlDuto, "DUTRUGOSIDADE");
-    d.perdas =
-        real(sqlDuto, "DUTPERDACARGANOA") + real(sqlDuto, "DUTPERDACARGANOB") + real(sqlDuto, "DUTOUTRASPERDASCARGA");
+    d.area = real(sqlDuto, col::DUTOMH::DUTAREAHIDRAULICA);
+    d.raio = real(sqlDuto, col::DUTOMH::DUTRAIOHIDRAULICO);
+    d.comprimento = real(sqlDuto, col::DUTOMH::DUTCOMPRIMENTO);
+    d.rugosidade = real(sqlDuto, col::DUTOMH::DUTRUGOSIDADE);
+    d.perdas = real(sqlDuto, col::DUTOMH::DUTPERDACARGANOA) + real(sqlDuto, col::DUTOMH::DUTPERDACARGANOB) +
+               real(sqlDuto, col::DUTOMH::DUTOUTRASPERDASCARGA);
     txtQDuto->setText(
         TextoVazaoDuto(VazaoDuto(d, GravidadeMalha(janela.MALID()), txtNivelADuto->Value(), txtNivelBDuto->Value())));
 }

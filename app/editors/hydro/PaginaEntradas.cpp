@@ -1,5 +1,6 @@
 #include "PaginaEntradas.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
@@ -16,13 +17,6 @@
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-} // namespace
 
 void TPaginaEntradas::abre()
 {
@@ -63,31 +57,6 @@ void TPaginaEntradas::recalculaAposGravar(TADOQueryZv& ds)
 TDataSource* TPaginaEntradas::fonte(QObject* dono, corvane::SqlDataset& ds)
 {
     return new TDataSource(dono, &ds);
-}
-
-TBitBtnZv* TPaginaEntradas::botao(QWidget* pai, const char* nome, const char* texto, const char* dica,
-                                  std::function<void()> acao)
-{
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (texto)
-        b->setText(traduz(texto));
-    if (dica)
-        b->setToolTip(traduz(dica));
-    QObject::connect(b, &QPushButton::clicked, b, [acao = std::move(acao)] { acao(); });
-    return b;
-}
-
-QHBoxLayout* TPaginaEntradas::comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes)
-{
-    auto* l = new QHBoxLayout();
-    l->addWidget(grade, 1);
-    auto* b = new QVBoxLayout();
-    for (QWidget* w : botoes)
-        b->addWidget(w);
-    b->addStretch(1);
-    l->addLayout(b);
-    return l;
 }
 
 TGridColumn TPaginaEntradas::coluna(const char* campo, const char* titulo)

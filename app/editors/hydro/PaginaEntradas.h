@@ -33,10 +33,6 @@ protected:
     static void recalculaAposGravar(TADOQueryZv& ds);
     // A data source over a dataset, owned by `dono`.
     static TDataSource* fonte(QObject* dono, corvane::SqlDataset& ds);
-    static TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica,
-                            std::function<void()> acao);
-    // A grid with its buttons stacked at its right.
-    static class QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes);
     static TGridColumn coluna(const char* campo, const char* titulo);
     static TGridZv* grade(QWidget* pai, const char* nome, TDataSource* src, const std::vector<TGridColumn>& colunas);
     // A page of its own in `bokModelo` after the page `depoisDe`.

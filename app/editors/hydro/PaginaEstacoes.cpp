@@ -1,5 +1,6 @@
 #include "PaginaEstacoes.h"
 
+#include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
@@ -11,6 +12,7 @@
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
+#include "SchemaColumns.h"
 #include "ShellState.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
@@ -33,11 +35,6 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 TGridColumn coluna(const char* campo, const char* titulo)
 {
     TGridColumn c;
@@ -46,14 +43,10 @@ TGridColumn coluna(const char* campo, const char* titulo)
     return c;
 }
 
+// The page's buttons show their hint as their caption.
 TBitBtnZv* botao(QWidget* pai, QBoxLayout* lay, const char* nome, const char* dica)
 {
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setToolTip(traduz(dica));
-    b->setText(traduz(dica));
-    lay->addWidget(b);
-    return b;
+    return ::botao(pai, nome, dica, dica, lay);
 }
 
 // The level column shows and takes level names for the stored plane numbers.
@@ -104,7 +97,7 @@ TPaginaEstacoes::TPaginaEstacoes(TJanelaHidro& j)
                   InvalidaQuando::PostEDelete, true))
 {
     sqlEstacao.setIdField(QStringLiteral("ESTID"));
-    sqlProfundidadeResultado3D.setIdField(QStringLiteral("PROID"));
+    sqlProfundidadeResultado3D.setIdField(col::PROFUNDIDADERESULTADO3D::PROID);
     sqlEstacao.BeforePost = [this](corvane::SqlDataset&) { sqlEstacaoBeforePost(); };
     sqlEstacao.AddDataLink([this](corvane::DataEvent e, int) {
         if (e == corvane::DataEvent::FieldChanged)
@@ -125,8 +118,9 @@ TPaginaEstacoes::TPaginaEstacoes(TJanelaHidro& j)
                         QStringLiteral("SELECT COUNT(*) FROM PROFUNDIDADERESULTADO3D WHERE MDHID = :MDHID AND "
                                        "PROPROFUNDIDADE = :P AND PROID <> :PROID"),
                         {{QStringLiteral("MDHID"), janela.MDHID()},
-                         {QStringLiteral("P"), ds.FieldByName(QStringLiteral("PROPROFUNDIDADE")).Value()},
-                         {QStringLiteral("PROID"), ds.FieldByName(QStringLiteral("PROID")).AsInteger()}}) > 0) {
+                         {QStringLiteral("P"), ds.FieldByName(col::PROFUNDIDADERESULTADO3D::PROPROFUNDIDADE).Value()},
+                         {QStringLiteral("PROID"), ds.FieldByName(col::PROFUNDIDADERESULTADO3D::PROID).AsInteger()}}) >
+            0) {
             janela.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Já foi cadastra esta profundidade.")), mtError);
             throw corvane::EAbort();
         }
@@ -163,9 +157,9 @@ void TPaginaEstacoes::buildConfiguracao()
         e->setDataField(QString::fromLatin1(col));
         intervalos->addRow(traduz(rotulo), e);
     };
-    edit(txtPassoTempoResultado, "txtPassoTempoResultado", "MDHINTTEMPORESULTESP",
+    edit(txtPassoTempoResultado, "txtPassoTempoResultado", col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTESP,
          QT_TRANSLATE_NOOP("Corvane", "Intervalo dos mapas (s)"));
-    edit(txtTempoResultadoTemporal, "txtTempoResultadoTemporal", "MDHINTTEMPORESULTTEMP",
+    edit(txtTempoResultadoTemporal, "txtTempoResultadoTemporal", col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTTEMP,
          QT_TRANSLATE_NOOP("Corvane", "Intervalo das estações (s)"));
     cfg->addLayout(intervalos);
 
@@ -179,11 +173,12 @@ void TPaginaEstacoes::buildConfiguracao()
     grdEstacao = new TGridZv(grpEstacao);
     grdEstacao->setObjectName(QStringLiteral("grdEstacao"));
     grdEstacao->setDataSource(srcEstacao);
-    grdEstacao->setColumns({coluna("ESTNOME", QT_TRANSLATE_NOOP("Corvane", "Estação")),
-                            coluna("ESTELEMENTO", QT_TRANSLATE_NOOP("Corvane", "Elemento")),
-                            coluna("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")),
-                            coluna("ESTCOORDENADAX", "Coordenada_X"), coluna("ESTCOORDENADAY", "Coordenada_Y"),
-                            coluna("ESTNUMERO", QT_TRANSLATE_NOOP("Corvane", "Num."))});
+    grdEstacao->setColumns({coluna(col::ESTACAO::ESTNOME, QT_TRANSLATE_NOOP("Corvane", "Estação")),
+                            coluna(col::ESTACAO::ESTELEMENTO, QT_TRANSLATE_NOOP("Corvane", "Elemento")),
+                            coluna(col::ESTACAO::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
+                            coluna(col::ESTACAO::ESTCOORDENADAX, "Coordenada_X"),
+                            coluna(col::ESTACAO::ESTCOORDENADAY, "Coordenada_Y"),
+                            coluna(col::ESTACAO::ESTNUMERO, QT_TRANSLATE_NOOP("Corvane", "Num."))});
     le->addWidget(grdEstacao, 1);
     auto* be = new QHBoxLayout;
     btnInsereEstacao = botao(grpEstacao, be, "btnInsereEstacao", QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"));
@@ -214,7 +209,8 @@ void TPaginaEstacoes::buildConfiguracao()
     grdProf3d = new TGridZv(grpPlano3D);
     grdProf3d->setObjectName(QStringLiteral("grdProf3d"));
     grdProf3d->setDataSource(srcProf3D);
-    grdProf3d->setColumns({coluna("PROPROFUNDIDADE", QT_TRANSLATE_NOOP("Corvane", "Profundidade (m)"))});
+    grdProf3d->setColumns(
+        {coluna(col::PROFUNDIDADERESULTADO3D::PROPROFUNDIDADE, QT_TRANSLATE_NOOP("Corvane", "Profundidade (m)"))});
     lp->addWidget(grdProf3d, 1);
     auto* bd = new QHBoxLayout;
     btnInsereProfundidade3D =
@@ -240,22 +236,23 @@ void TPaginaEstacoes::buildConfiguracao()
 int TPaginaEstacoes::NumPontosVertical() const
 {
     auto& t = janela.tblHidro();
-    return t.Active() && !t.IsEmpty() ? t.FieldByName(QStringLiteral("MDHNUMPONTOSVERTICAL")).AsInteger() : 0;
+    return t.Active() && !t.IsEmpty() ? t.FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger() : 0;
 }
 
 void TPaginaEstacoes::registroAtual()
 {
-    campoAlterado(QStringLiteral("MDHCALCULOPERFILVELOCIDADE"));
+    campoAlterado(col::MODELOHIDRODINAMICO::MDHCALCULOPERFILVELOCIDADE);
     niveisBotoes();
 }
 
 void TPaginaEstacoes::campoAlterado(const QString& campo)
 {
-    if (!campo.isEmpty() && campo != QLatin1String("MDHCALCULOPERFILVELOCIDADE"))
+    if (!campo.isEmpty() && campo != QLatin1String(col::MODELOHIDRODINAMICO::MDHCALCULOPERFILVELOCIDADE))
         return;
     auto& t = janela.tblHidro();
-    const bool perfil = t.Active() && !t.IsEmpty() &&
-                        t.FieldByName(QStringLiteral("MDHCALCULOPERFILVELOCIDADE")).AsString() != QLatin1String("NC");
+    const bool perfil =
+        t.Active() && !t.IsEmpty() &&
+        t.FieldByName(col::MODELOHIDRODINAMICO::MDHCALCULOPERFILVELOCIDADE).AsString() != QLatin1String("NC");
     const int i3d = bokResultados->indexOf(tab3d);
     if (bokResultados->isTabVisible(i3d) != perfil) {
         bokResultados->setCurrentWidget(tabconfiguracao);
@@ -280,9 +277,9 @@ void TPaginaEstacoes::btnInsereEstacaoClick()
     const int n = sqlEstacao.RecordCount() + 1;
     janela.PermiteInserir();
     sqlEstacao.Append();
-    sqlEstacao.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
-    sqlEstacao.FieldByName(QStringLiteral("ESTNUMERO")).setValue(n);
-    sqlEstacao.FieldByName(QStringLiteral("ESTNOME")).setValue(QString(QChar(n + 64)));
+    sqlEstacao.FieldByName(col::ESTACAO::MDHID).setValue(janela.MDHID());
+    sqlEstacao.FieldByName(col::ESTACAO::ESTNUMERO).setValue(n);
+    sqlEstacao.FieldByName(col::ESTACAO::ESTNOME).setValue(QString(QChar(n + 64)));
     grdEstacao->setFocus();
 }
 
@@ -291,7 +288,7 @@ void TPaginaEstacoes::btnRemoveEstacaoClick()
     if (sqlEstacao.IsEmpty() ||
         !janela.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da estação?"))))
         return;
-    const int numero = sqlEstacao.FieldByName(QStringLiteral("ESTNUMERO")).AsInteger();
+    const int numero = sqlEstacao.FieldByName(col::ESTACAO::ESTNUMERO).AsInteger();
     sqlEstacao.Delete();
     TADOQueryZv q(
         &janela.conexao(),
@@ -306,9 +303,9 @@ void TPaginaEstacoes::estacaoMudou()
 {
     if (ajustando_ || !sqlEstacao.Active() || sqlEstacao.IsEmpty())
         return;
-    const QVariant no = sqlEstacao.FieldByName(QStringLiteral("NONUMERO")).Value();
-    const QVariant x = sqlEstacao.FieldByName(QStringLiteral("ESTCOORDENADAX")).Value();
-    const QVariant y = sqlEstacao.FieldByName(QStringLiteral("ESTCOORDENADAY")).Value();
+    const QVariant no = sqlEstacao.FieldByName(col::ESTACAO::NONUMERO).Value();
+    const QVariant x = sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAX).Value();
+    const QVariant y = sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAY).Value();
     const bool editando = corvane::isEditing(sqlEstacao);
     ajustando_ = true;
     try {
@@ -320,23 +317,23 @@ void TPaginaEstacoes::estacaoMudou()
             q.SetParam(QStringLiteral("NO"), no);
             q.Open();
             if (!q.Eof()) {
-                sqlEstacao.FieldByName(QStringLiteral("ESTCOORDENADAX")).setValue(q.Fields(0).Value());
-                sqlEstacao.FieldByName(QStringLiteral("ESTCOORDENADAY")).setValue(q.Fields(1).Value());
+                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAX).setValue(q.Fields(0).Value());
+                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAY).setValue(q.Fields(1).Value());
             }
-            sqlEstacao.FieldByName(QStringLiteral("ESTELEMENTO")).Clear();
+            sqlEstacao.FieldByName(col::ESTACAO::ESTELEMENTO).Clear();
             sqlEstacao.FieldByName(QStringLiteral("MALID_ELEMENTO")).Clear();
         } else if (editando && no == noVisto_ && (x != xVisto_ || y != yVisto_) && !xVisto_.isNull()) {
-            sqlEstacao.FieldByName(QStringLiteral("NONUMERO")).Clear();
-            sqlEstacao.FieldByName(QStringLiteral("MALID")).Clear();
+            sqlEstacao.FieldByName(col::ESTACAO::NONUMERO).Clear();
+            sqlEstacao.FieldByName(col::NO::MALID).Clear();
         }
     } catch (...) {
         ajustando_ = false;
         throw;
     }
     ajustando_ = false;
-    noVisto_ = sqlEstacao.FieldByName(QStringLiteral("NONUMERO")).Value();
-    xVisto_ = sqlEstacao.FieldByName(QStringLiteral("ESTCOORDENADAX")).Value();
-    yVisto_ = sqlEstacao.FieldByName(QStringLiteral("ESTCOORDENADAY")).Value();
+    noVisto_ = sqlEstacao.FieldByName(col::ESTACAO::NONUMERO).Value();
+    xVisto_ = sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAX).Value();
+    yVisto_ = sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAY).Value();
 }
 
 void TPaginaEstacoes::recusaEstacao(const QString& texto)
@@ -361,16 +358,16 @@ void TPaginaEstacoes::sqlEstacaoBeforePost()
         bool& b;
         ~Fim() { b = false; }
     } fim{ajustando_};
-    if (f("NONUMERO").IsNull()) {
-        f("MALID").Clear();
-        if (f("ESTCOORDENADAX").IsNull() || f("ESTCOORDENADAY").IsNull())
+    if (f(col::ESTACAO::NONUMERO).IsNull()) {
+        f(col::ESTACAO::MALID).Clear();
+        if (f(col::ESTACAO::ESTCOORDENADAX).IsNull() || f(col::ESTACAO::ESTCOORDENADAY).IsNull())
             recusaEstacao(traduz(QT_TRANSLATE_NOOP(
                 "Corvane", "As coordenadas da estação ou o número do nó são de preenchimento obrigatório.")));
-        if (!f("ESTELEMENTO").IsNull())
+        if (!f(col::ESTACAO::ESTELEMENTO).IsNull())
             f("MALID_ELEMENTO").setValue(malid);
     } else {
         f("MALID_ELEMENTO").Clear();
-        const int no = f("NONUMERO").AsInteger();
+        const int no = f(col::ESTACAO::NONUMERO).AsInteger();
         if (no == 0)
             recusaEstacao(traduz(QT_TRANSLATE_NOOP("Corvane", "O número do nó não pode ser 0.")));
         const int total =
@@ -380,12 +377,12 @@ void TPaginaEstacoes::sqlEstacaoBeforePost()
             recusaEstacao(Format(traduz(QT_TRANSLATE_NOOP(
                                      "Corvane", "O Número do nó não pode ser maior que o total de nós da malha (%s).")),
                                  {QString::number(total)}));
-        f("MALID").setValue(malid);
+        f(col::ESTACAO::MALID).setValue(malid);
     }
     setMalhaGeografica(QuadroMalha(malid).usaLongLat);
     carregaMalha();
-    if (f("NONUMERO").IsNull()) {
-        double px = f("ESTCOORDENADAX").AsFloat(), py = f("ESTCOORDENADAY").AsFloat();
+    if (f(col::ESTACAO::NONUMERO).IsNull()) {
+        double px = f(col::ESTACAO::ESTCOORDENADAX).AsFloat(), py = f(col::ESTACAO::ESTCOORDENADAY).AsFloat();
         QuadroMalha(malid).ParaMetrico(px, py);
         const auto [xmin, xmax] = std::minmax_element(xc_.begin(), xc_.end());
         const auto [ymin, ymax] = std::minmax_element(yc_.begin(), yc_.end());
@@ -400,30 +397,30 @@ void TPaginaEstacoes::sqlEstacaoBeforePost()
                                                     "do nó %d. Escolha este nó para definir a estação. Confirma o "
                                                     "posicionamento da estação neste nó?")),
                            {static_cast<int>(i + 1)}))) {
-                f("NONUMERO").setValue(static_cast<int>(i + 1));
-                f("MALID").setValue(malid);
+                f(col::ESTACAO::NONUMERO).setValue(static_cast<int>(i + 1));
+                f(col::NO::MALID).setValue(malid);
                 f("MALID_ELEMENTO").Clear();
-                f("ESTELEMENTO").Clear();
+                f(col::ESTACAO::ESTELEMENTO).Clear();
             }
             break;
         }
-        if (f("NONUMERO").IsNull()) {
+        if (f(col::ESTACAO::NONUMERO).IsNull()) {
             const int elemento = LocalizaElemento(static_cast<int>(nod_.size() / 11), px, py, xc_, yc_, nod_);
             if (elemento == 0)
                 recusaEstacao(traduz(QT_TRANSLATE_NOOP("Corvane",
                                                        "As coordenadas dadas são de um ponto fora da "
                                                        "malha! De coordenadas de ponto dentro da malha.")));
-            f("ESTELEMENTO").setValue(elemento);
+            f(col::ESTACAO::ESTELEMENTO).setValue(elemento);
             f("MALID_ELEMENTO").setValue(malid);
         }
     }
     // One station per node: checked here, as no key of the table holds it.
-    if (!f("NONUMERO").IsNull() &&
+    if (!f(col::ESTACAO::NONUMERO).IsNull() &&
         contaLinhas(janela.conexao(),
                     QStringLiteral("SELECT COUNT(*) FROM ESTACAO WHERE MDHID = :MDHID AND NONUMERO = :NO AND ESTID <> "
                                    ":ESTID"),
                     {{QStringLiteral("MDHID"), janela.MDHID()},
-                     {QStringLiteral("NO"), f("NONUMERO").AsInteger()},
+                     {QStringLiteral("NO"), f(col::NO::NONUMERO).AsInteger()},
                      {QStringLiteral("ESTID"), f("ESTID").AsInteger()}}) > 0) {
         janela.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Já existe uma estação no nó especificado.")), mtError);
         throw corvane::EAbort();
@@ -461,17 +458,17 @@ void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
             const int n = sqlEstacao.RecordCount() + 1;
             janela.PermiteInserir();
             sqlEstacao.Append();
-            sqlEstacao.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+            sqlEstacao.FieldByName(col::ESTACAO::MDHID).setValue(janela.MDHID());
             if (!no.isEmpty()) {
-                sqlEstacao.FieldByName(QStringLiteral("NONUMERO")).setValue(StrToInt(no));
+                sqlEstacao.FieldByName(col::ESTACAO::NONUMERO).setValue(StrToInt(no));
             } else {
-                sqlEstacao.FieldByName(QStringLiteral("ESTCOORDENADAX"))
+                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAX)
                     .setValue(StrToFloat(GetField(linha, 3, QLatin1Char('\t'))));
-                sqlEstacao.FieldByName(QStringLiteral("ESTCOORDENADAY"))
+                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAY)
                     .setValue(StrToFloat(GetField(linha, 4, QLatin1Char('\t'))));
             }
-            sqlEstacao.FieldByName(QStringLiteral("ESTNOME")).setValue(nome);
-            sqlEstacao.FieldByName(QStringLiteral("ESTNUMERO")).setValue(n);
+            sqlEstacao.FieldByName(col::ESTACAO::ESTNOME).setValue(nome);
+            sqlEstacao.FieldByName(col::ESTACAO::ESTNUMERO).setValue(n);
             sqlEstacao.Post();
         } catch (const std::exception& e) {
             if (AppControl)
@@ -509,7 +506,7 @@ void TPaginaEstacoes::btnInsereNivel3dClick()
 {
     janela.PermiteInserir();
     sqlPlanoresultado3D.Append();
-    sqlPlanoresultado3D.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+    sqlPlanoresultado3D.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
     grdPlano3D->setFocus();
 }
 
@@ -524,7 +521,7 @@ void TPaginaEstacoes::btnInsereProfundidade3DClick()
 {
     janela.PermiteInserir();
     sqlProfundidadeResultado3D.Append();
-    sqlProfundidadeResultado3D.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+    sqlProfundidadeResultado3D.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
     grdProf3d->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "PaginaEstacoesGrafico.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "FormZv.h"
 #include "GraficosJanela.h"
@@ -10,6 +11,7 @@
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
+#include "SchemaColumns.h"
 #include "TdmKqz.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
@@ -22,21 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-TBitBtnZv* botao(QWidget* pai, QBoxLayout* lay, const char* nome, const char* texto, const char* dica)
-{
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz(texto));
-    b->setToolTip(traduz(dica));
-    lay->addWidget(b);
-    return b;
-}
 
 const char* const kTabela = QT_TRANSLATE_NOOP("Corvane", "Tabela");
 const char* const kGrafico = QT_TRANSLATE_NOOP("Corvane", "Gráfico");
@@ -67,8 +54,8 @@ TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaHidro& j) : TPaginaHidro(j
     if (QWidget* grafico3d = janela.pagina(QStringLiteral("grpGrafico3d"))) {
         grdGrafico3D = constroiVista(grafico3d, "grdGrafico3D");
         auto* linha = new QHBoxLayout;
-        btnVeGrafico3d = botao(grafico3d, linha, "btnVeGrafico3d", kTabela, kDicaTabela);
-        btnGrapher3d = botao(grafico3d, linha, "btnGrapher3d", kGrafico, kDicaGrafico);
+        btnVeGrafico3d = botao(grafico3d, "btnVeGrafico3d", kTabela, kDicaTabela, linha);
+        btnGrapher3d = botao(grafico3d, "btnGrapher3d", kGrafico, kDicaGrafico, linha);
         linha->addStretch();
         if (auto* l = qobject_cast<QBoxLayout*>(grafico3d->layout()))
             l->addLayout(linha);
@@ -88,8 +75,8 @@ TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaHidro& j) : TPaginaHidro(j
         auto* v = new QVBoxLayout(grpPerfil);
         grdGrafico = constroiVista(grpPerfil, "grdGrafico");
         auto* linha = new QHBoxLayout;
-        btnVePerfil = botao(grpPerfil, linha, "btnVePerfil", kTabela, kDicaTabela);
-        btnSurferPerfil = botao(grpPerfil, linha, "btnSurferPerfil", kGrafico, kDicaGrafico);
+        btnVePerfil = botao(grpPerfil, "btnVePerfil", kTabela, kDicaTabela, linha);
+        btnSurferPerfil = botao(grpPerfil, "btnSurferPerfil", kGrafico, kDicaGrafico, linha);
         linha->addStretch();
         v->addLayout(linha);
         QWidget* w = tab2d->window();
@@ -114,11 +101,11 @@ TGridZv* TPaginaEstacoesGrafico::constroiVista(QWidget* pai, const char* nome)
         c.Visible = visivel;
         return c;
     };
-    g->setColumns({col("ESTNOME", QT_TRANSLATE_NOOP("Corvane", "Estação")),
-                   col("ESTELEMENTO", QT_TRANSLATE_NOOP("Corvane", "Elemento")),
-                   col("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")), col("ESTCOORDENADAX", "Coordenada_X"),
-                   col("ESTCOORDENADAY", "Coordenada_Y"),
-                   col("ESTNUMERO", QT_TRANSLATE_NOOP("Corvane", "Num."), false)});
+    g->setColumns({col(col::ESTACAO::ESTNOME, QT_TRANSLATE_NOOP("Corvane", "Estação")),
+                   col(col::ESTACAO::ESTELEMENTO, QT_TRANSLATE_NOOP("Corvane", "Elemento")),
+                   col(col::ESTACAO::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
+                   col(col::ESTACAO::ESTCOORDENADAX, "Coordenada_X"), col(col::ESTACAO::ESTCOORDENADAY, "Coordenada_Y"),
+                   col(col::ESTACAO::ESTNUMERO, QT_TRANSLATE_NOOP("Corvane", "Num."), false)});
     g->setSelectionMode(QAbstractItemView::ExtendedSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (auto* l = qobject_cast<QBoxLayout*>(pai->layout()))
@@ -142,8 +129,9 @@ std::optional<TEstacao> TPaginaEstacoesGrafico::estacaoSelecionada(const TGridZv
     const auto valor = [&](const char* campo) {
         return ds->valueAt(primeira, ds->FieldByName(QString::fromLatin1(campo)).Index());
     };
-    const TLinhaEstacao linha{valor("ESTNOME"),        valor("ESTELEMENTO"),    valor("NONUMERO"),
-                              valor("ESTCOORDENADAX"), valor("ESTCOORDENADAY"), valor("ESTNUMERO")};
+    const TLinhaEstacao linha{valor(col::ESTACAO::ESTNOME),        valor(col::ESTACAO::ESTELEMENTO),
+                              valor(col::ESTACAO::NONUMERO),       valor(col::ESTACAO::ESTCOORDENADAX),
+                              valor(col::ESTACAO::ESTCOORDENADAY), valor(col::ESTACAO::ESTNUMERO)};
     return EstacaoDaLinha(linha, quadroMalha ? quadroMalha() : TQuadroMalha{});
 }
 
@@ -153,7 +141,7 @@ std::vector<std::pair<QString, bool>> TPaginaEstacoesGrafico::linhasEstacoes(con
     corvane::SqlDataset* ds = view && view->DataSource() ? view->DataSource()->DataSet() : nullptr;
     if (!ds || !ds->Active())
         return linhas;
-    const int nome = ds->FieldByName(QStringLiteral("ESTNOME")).Index();
+    const int nome = ds->FieldByName(col::ESTACAO::ESTNOME).Index();
     for (int r = 0; r < ds->RecordCount(); ++r)
         linhas.emplace_back(ds->valueAt(r, nome).toString().trimmed(),
                             view->selectionModel()->isRowSelected(r, QModelIndex()));
@@ -168,7 +156,7 @@ int TPaginaEstacoesGrafico::inteiroDoModelo(const char* coluna) const
 EscolhaSerie3D TPaginaEstacoesGrafico::escolhaSerie(const TEscolhaGrafico3D& e) const
 {
     return EscolhaSerieGrafico(e, UnidadeTempo3D(janela),
-                               janela.tblHidro().FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsFloat());
+                               janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsFloat());
 }
 
 void TPaginaEstacoesGrafico::mostraTabela(const TEstacao& estacao,
@@ -189,7 +177,8 @@ void TPaginaEstacoesGrafico::btnVeGrafico3dClick()
     const TEscolhaGrafico3D e = escolhaGrafico ? escolhaGrafico() : TEscolhaGrafico3D{};
     Recusa3D(janela, VerificaEstacao3D(estacao.has_value(), e));
     const EscolhaSerie3D serie = escolhaSerie(e);
-    const ArgumentosSeries3D args = ArgumentosTabelaEstacao3D(inteiroDoModelo("MDHINCLUIEFEITOONDAS") == 1);
+    const ArgumentosSeries3D args =
+        ArgumentosTabelaEstacao3D(inteiroDoModelo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS) == 1);
     mostraTabela(
         *estacao, [&](const QString& arquivo, TEstacaoArray& estacoes) { escreve3D(arquivo, estacoes, serie, args); },
         TipoTabelaEstacao3D(e.tipo));
@@ -218,7 +207,8 @@ void TPaginaEstacoesGrafico::btnVePerfilClick()
     const std::optional<TEstacao> estacao = estacaoSelecionada(grdGrafico);
     if (!estacao)
         janela.Recusa(nullptr, traduz(textos_resultados_3d::kSelecioneEstacao));
-    const ArgumentosSeriesEstacoes args = ArgumentosTabelaEstacao2D(inteiroDoModelo("MDHINCLUIEFEITOONDAS") != 0);
+    const ArgumentosSeriesEstacoes args =
+        ArgumentosTabelaEstacao2D(inteiroDoModelo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS) != 0);
     mostraTabela(
         *estacao, [&](const QString& arquivo, TEstacaoArray& estacoes) { escreve2D(arquivo, estacoes, args); },
         kTabelaEstacao2D);
@@ -240,7 +230,7 @@ void TPaginaEstacoesGrafico::registroAtual()
 
 void TPaginaEstacoesGrafico::campoAlterado(const QString& campo)
 {
-    if (campo.isEmpty() || campo == QLatin1String("MDHESTADOEXECUCAO"))
+    if (campo.isEmpty() || campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO))
         atualizaBotoes();
 }
 
@@ -258,7 +248,7 @@ void TPaginaEstacoesGrafico::atualizaBotoes()
     const bool estacoes = ds && ds->Active() && !ds->IsEmpty();
     const auto& t = janela.tblHidro();
     const bool debug = t.Active() && !t.IsEmpty() &&
-                       t.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).AsString() == QLatin1String("DE");
+                       t.FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).AsString() == QLatin1String("DE");
     const bool resultados = !janela.Editavel();
     const TAccessLevel perfil = estacoes && (resultados || debug) ? alFull : alReadOnly;
     for (TBitBtnZv* b : {btnVePerfil, btnSurferPerfil, btnGrapher3d})

@@ -1,7 +1,9 @@
 #include "PaginaEstruturas.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "EstruturasHidro.h"
+#include "SchemaColumns.h"
 #include "TfrmVisualizaMalha.h"
 
 #include <QCoreApplication>
@@ -11,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 int inteiroNaLinha(const corvane::SqlDataset& ds, int linha, const char* campo)
 {
@@ -48,9 +45,9 @@ TPaginaEstruturas::TPaginaEstruturas(TJanelaHidro& j)
     editaEstrutura = [](int malid, TEstruturasFlutuantes& e) {
         meshview::TfrmVisualizaMalha::EditaEstrutura(malid, e);
     };
-    sqlEstruturas.setIdField(QStringLiteral("ETRID"));
+    sqlEstruturas.setIdField(col::ESTRUTURASMH::ETRID);
     recalculaAposGravar(sqlMovimentoEstSup);
-    sqlEstruturaSuperficie.setIdField(QStringLiteral("ESUID"));
+    sqlEstruturaSuperficie.setIdField(col::ESTRUTURASUPERFICIE::ESUID);
     QWidget* tab = janela.pagina(QStringLiteral("tabEstruturas"));
     auto* lay = new QVBoxLayout(tab);
     bokEstrutura = new QTabWidget(tab);
@@ -70,12 +67,12 @@ void TPaginaEstruturas::montaFundo()
 {
     QWidget* p = tabEstruturaFundo;
     grdEstrutura = grade(p, "grdEstrutura", fonte(p, sqlEstruturas),
-                         {coluna("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")),
-                          coluna("ETRCOEFARRASTO", QT_TRANSLATE_NOOP("Corvane", "Coef. Arrasto")),
-                          coluna("ETRALTURA", QT_TRANSLATE_NOOP("Corvane", "Altura (m)")),
-                          coluna("ETRLARGURA", QT_TRANSLATE_NOOP("Corvane", "Largura (m)")),
-                          coluna("ETRQUANTIDADE", QT_TRANSLATE_NOOP("Corvane", "Núm. Estruturas")),
-                          coluna("ETRAREASECAO", QT_TRANSLATE_NOOP("Corvane", "Área da Seção (m²)"))});
+                         {coluna(col::ESTRUTURASMH::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
+                          coluna(col::ESTRUTURASMH::ETRCOEFARRASTO, QT_TRANSLATE_NOOP("Corvane", "Coef. Arrasto")),
+                          coluna(col::ESTRUTURASMH::ETRALTURA, QT_TRANSLATE_NOOP("Corvane", "Altura (m)")),
+                          coluna(col::ESTRUTURASMH::ETRLARGURA, QT_TRANSLATE_NOOP("Corvane", "Largura (m)")),
+                          coluna(col::ESTRUTURASMH::ETRQUANTIDADE, QT_TRANSLATE_NOOP("Corvane", "Núm. Estruturas")),
+                          coluna(col::ESTRUTURASMH::ETRAREASECAO, QT_TRANSLATE_NOOP("Corvane", "Área da Seção (m²)"))});
     listaNos(grdEstrutura, 0, nosMalha());
     FormataColunas(grdEstrutura, {{1, QStringLiteral("#0.0000")},
                                   {2, QStringLiteral("#0.0000")},
@@ -97,9 +94,9 @@ void TPaginaEstruturas::montaFundo()
     auto* l = new QVBoxLayout(p);
     l->addLayout(comBotoes(grdEstrutura, {btnInsereEstrutura, btnRemoveEstrutura, btnImportaEstrutura}));
     sqlEstruturas.BeforePost = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
-        if (ds.FieldByName(QStringLiteral("MDHID")).IsNull())
-            ds.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.MALID());
+        if (ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).IsNull())
+            ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
     };
     sqlEstruturas.AddDataLink([this](corvane::DataEvent, int) {
         btnRemoveEstrutura->S()->setAccessLevel(sqlEstruturas.Active() && !sqlEstruturas.IsEmpty() ? alFull
@@ -110,14 +107,15 @@ void TPaginaEstruturas::montaFundo()
 void TPaginaEstruturas::montaSuperficie()
 {
     QWidget* p = tabEstruturaSuperficie;
-    grdEstruturaSuperficie = grade(p, "grdEstruturaSuperficie", fonte(p, sqlEstruturaSuperficie),
-                                   {coluna("ESUNOME", QT_TRANSLATE_NOOP("Corvane", "Nome")),
-                                    coluna("ESUTIPO", QT_TRANSLATE_NOOP("Corvane", "Tipo")),
-                                    coluna("ESUTIPODISTRIBUICAO", QT_TRANSLATE_NOOP("Corvane", "Movimento")),
-                                    coluna("ESUINTERVALOTEMPO", QT_TRANSLATE_NOOP("Corvane", "Int. Tempo"))});
+    grdEstruturaSuperficie =
+        grade(p, "grdEstruturaSuperficie", fonte(p, sqlEstruturaSuperficie),
+              {coluna(col::ESTRUTURASUPERFICIE::ESUNOME, QT_TRANSLATE_NOOP("Corvane", "Nome")),
+               coluna(col::ESTRUTURASUPERFICIE::ESUTIPO, QT_TRANSLATE_NOOP("Corvane", "Tipo")),
+               coluna(col::ESTRUTURASUPERFICIE::ESUTIPODISTRIBUICAO, QT_TRANSLATE_NOOP("Corvane", "Movimento")),
+               coluna(col::ESTRUTURASUPERFICIE::ESUINTERVALOTEMPO, QT_TRANSLATE_NOOP("Corvane", "Int. Tempo"))});
     const corvane::SqlDataset* s = &sqlEstruturaSuperficie;
-    auto tipo = [s](int r) { return inteiroNaLinha(*s, r, "ESUTIPO"); };
-    auto mov = [s](int r) { return inteiroNaLinha(*s, r, "ESUTIPODISTRIBUICAO"); };
+    auto tipo = [s](int r) { return inteiroNaLinha(*s, r, col::ESTRUTURASUPERFICIE::ESUTIPO); };
+    auto mov = [s](int r) { return inteiroNaLinha(*s, r, col::ESTRUTURASUPERFICIE::ESUTIPODISTRIBUICAO); };
     auto* tipoRadio = new TDelegadoOpcoes(grdEstruturaSuperficie,
                                           {{QStringLiteral("0"), traduz(QT_TRANSLATE_NOOP("Corvane", "Flutuante"))},
                                            {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Fixa"))}});
@@ -147,18 +145,20 @@ void TPaginaEstruturas::montaSuperficie()
               [this] { protegido([this] { btnRemoveEstruturaSuperficieClick(); }); });
     btnSelecionaNosFundo = botao(p, "btnSelecionaNosFundo", QT_TRANSLATE_NOOP("Corvane", "Malha..."), nullptr,
                                  [this] { protegido([this] { btnSelecionaNosFundoClick(); }); });
-    grdGeomEstrutSup = grade(p, "grdGeomEstrutSup", fonte(p, sqlGeomEstrutSup),
-                             {coluna("GESXINICIAL", QT_TRANSLATE_NOOP("Corvane", "Posição X")),
-                              coluna("GESYINICIAL", QT_TRANSLATE_NOOP("Corvane", "Posição Y")),
-                              coluna("GESCALADO", QT_TRANSLATE_NOOP("Corvane", "Calado"))});
+    grdGeomEstrutSup =
+        grade(p, "grdGeomEstrutSup", fonte(p, sqlGeomEstrutSup),
+              {coluna(col::GEOMETRIAESTRUTURASUP::GESXINICIAL, QT_TRANSLATE_NOOP("Corvane", "Posição X")),
+               coluna(col::GEOMETRIAESTRUTURASUP::GESYINICIAL, QT_TRANSLATE_NOOP("Corvane", "Posição Y")),
+               coluna(col::GEOMETRIAESTRUTURASUP::GESCALADO, QT_TRANSLATE_NOOP("Corvane", "Calado"))});
     FormataColunas(grdGeomEstrutSup,
                    {{0, QStringLiteral("#0.0000")}, {1, QStringLiteral("#0.0000")}, {2, QStringLiteral("#0.0000")}});
     grpMovimento = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Movimento da Estrutura")), p);
     grpMovimento->setObjectName(QStringLiteral("grpMovimento"));
-    grdMovimentoEstSup = grade(grpMovimento, "grdMovimentoEstSup", fonte(grpMovimento, sqlMovimentoEstSup),
-                               {coluna("TEMPO", QT_TRANSLATE_NOOP("Corvane", "Tempo")),
-                                coluna("MESDIRECAO", QT_TRANSLATE_NOOP("Corvane", "Direção")),
-                                coluna("MESINTENSIDADE", QT_TRANSLATE_NOOP("Corvane", "Intensidade (m/s)"))});
+    grdMovimentoEstSup = grade(
+        grpMovimento, "grdMovimentoEstSup", fonte(grpMovimento, sqlMovimentoEstSup),
+        {coluna("TEMPO", QT_TRANSLATE_NOOP("Corvane", "Tempo")),
+         coluna(col::MOVIMENTOESTRUTSUPERFICIE::MESDIRECAO, QT_TRANSLATE_NOOP("Corvane", "Direção")),
+         coluna(col::MOVIMENTOESTRUTSUPERFICIE::MESINTENSIDADE, QT_TRANSLATE_NOOP("Corvane", "Intensidade (m/s)"))});
     FormataColunas(grdMovimentoEstSup,
                    {{0, QStringLiteral("#0.0000")}, {1, QStringLiteral("#0.0000")}, {2, QStringLiteral("#0.0000")}});
     btnIncluiMovimentoEstrutura =
@@ -185,12 +185,12 @@ void TPaginaEstruturas::montaSuperficie()
 
     TJanelaHidro* jh = &janela;
     sqlEstruturaSuperficie.OnNewRecord = [jh](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(jh->MDHID());
-        ds.FieldByName(QStringLiteral("ESUTIPO")).setValue(0);
-        ds.FieldByName(QStringLiteral("ESUTIPODISTRIBUICAO")).setValue(0);
+        ds.FieldByName(col::ESTRUTURASUPERFICIE::MDHID).setValue(jh->MDHID());
+        ds.FieldByName(col::ESTRUTURASUPERFICIE::ESUTIPO).setValue(0);
+        ds.FieldByName(col::ESTRUTURASUPERFICIE::ESUTIPODISTRIBUICAO).setValue(0);
     };
     sqlEstruturaSuperficie.BeforePost = [this](corvane::SqlDataset& ds) {
-        if (ds.FieldByName(QStringLiteral("ESUNOME")).AsString().trimmed().isEmpty())
+        if (ds.FieldByName(col::ESTRUTURASUPERFICIE::ESUNOME).AsString().trimmed().isEmpty())
             janela.Recusa(grdEstruturaSuperficie,
                           traduz(QT_TRANSLATE_NOOP("Corvane", "O nome da estrutura é de preechimento obrigatório.")));
     };
@@ -200,9 +200,9 @@ void TPaginaEstruturas::montaSuperficie()
     });
     sqlEstruturaSuperficie.AddDataLink([this](corvane::DataEvent, int) { apresenta(); });
     sqlGeomEstrutSup.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        const int esuid = ChaveAtual(sqlEstruturaSuperficie, QStringLiteral("ESUID"));
-        ds.FieldByName(QStringLiteral("ESUID")).setValue(esuid);
-        ds.FieldByName(QStringLiteral("GESPOSICAO"))
+        const int esuid = ChaveAtual(sqlEstruturaSuperficie, col::GEOMETRIAESTRUTURASUP::ESUID);
+        ds.FieldByName(col::GEOMETRIAESTRUTURASUP::ESUID).setValue(esuid);
+        ds.FieldByName(col::GEOMETRIAESTRUTURASUP::GESPOSICAO)
             .setValue(
                 ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM GEOMETRIAESTRUTURASUP WHERE ESUID=?1"), {esuid})
                     .toInt() +
@@ -215,8 +215,8 @@ void TPaginaEstruturas::apresenta()
     const bool ativo = sqlEstruturaSuperficie.Active() && !sqlEstruturaSuperficie.IsEmpty();
     const TApresentacaoEstrutura a =
         ativo ? ApresentacaoEstrutura(
-                    sqlEstruturaSuperficie.FieldByName(QStringLiteral("ESUTIPO")).AsInteger(),
-                    sqlEstruturaSuperficie.FieldByName(QStringLiteral("ESUTIPODISTRIBUICAO")).AsInteger())
+                    sqlEstruturaSuperficie.FieldByName(col::ESTRUTURASUPERFICIE::ESUTIPO).AsInteger(),
+                    sqlEstruturaSuperficie.FieldByName(col::ESTRUTURASUPERFICIE::ESUTIPODISTRIBUICAO).AsInteger())
               : TApresentacaoEstrutura{};
     grpMovimento->setVisible(ativo && a.grupoMovimento);
     if (auto* m = grdGeomEstrutSup->dataModel())
@@ -270,13 +270,13 @@ void TPaginaEstruturas::btnRemoveEstruturaSuperficieClick()
 void TPaginaEstruturas::btnIncluiMovimentoEstruturaClick()
 {
     corvane::postPendingEdit(sqlEstruturaSuperficie);
-    const int esuid = ChaveAtual(sqlEstruturaSuperficie, QStringLiteral("ESUID"));
+    const int esuid = ChaveAtual(sqlEstruturaSuperficie, col::ESTRUTURASUPERFICIE::ESUID);
     const int n =
         ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM MOVIMENTOESTRUTSUPERFICIE WHERE ESUID=?1"), {esuid})
             .toInt();
     sqlMovimentoEstSup.Append();
-    sqlMovimentoEstSup.FieldByName(QStringLiteral("ESUID")).setValue(esuid);
-    sqlMovimentoEstSup.FieldByName(QStringLiteral("MESPASSOTEMPO")).setValue(n + 1);
+    sqlMovimentoEstSup.FieldByName(col::MOVIMENTOESTRUTSUPERFICIE::ESUID).setValue(esuid);
+    sqlMovimentoEstSup.FieldByName(col::MOVIMENTOESTRUTSUPERFICIE::MESPASSOTEMPO).setValue(n + 1);
     grdMovimentoEstSup->setFocus();
 }
 
@@ -284,8 +284,8 @@ void TPaginaEstruturas::btnRemoveMovimentoEstSupClick()
 {
     if (sqlMovimentoEstSup.IsEmpty() || !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do valor?"))))
         return;
-    RemoveMovimentoEstrutura(ChaveAtual(sqlMovimentoEstSup, QStringLiteral("ESUID")),
-                             ChaveAtual(sqlMovimentoEstSup, QStringLiteral("MESPASSOTEMPO")));
+    RemoveMovimentoEstrutura(ChaveAtual(sqlMovimentoEstSup, col::MOVIMENTOESTRUTSUPERFICIE::ESUID),
+                             ChaveAtual(sqlMovimentoEstSup, col::MOVIMENTOESTRUTSUPERFICIE::MESPASSOTEMPO));
     sqlMovimentoEstSup.Requery();
     janela.InvalidaVerificacao();
 }
@@ -296,7 +296,8 @@ void TPaginaEstruturas::btnImportaMovimentoEstruturaClick()
     QStringList linhas;
     if (!leArquivo(linhas))
         return;
-    ImportaMovimentoEstrutura(linhas, ChaveAtual(sqlEstruturaSuperficie, QStringLiteral("ESUID")), uiImportacao());
+    ImportaMovimentoEstrutura(linhas, ChaveAtual(sqlEstruturaSuperficie, col::ESTRUTURASUPERFICIE::ESUID),
+                              uiImportacao());
     sqlMovimentoEstSup.Close();
     sqlMovimentoEstSup.Open();
     janela.InvalidaVerificacao();
@@ -306,7 +307,7 @@ void TPaginaEstruturas::btnSelecionaNosFundoClick()
 {
     corvane::postPendingEdit(sqlEstruturaSuperficie);
     const int malid = janela.MALID();
-    EditaPoligonosEstrutura(janela.MDHID(), ChaveAtual(sqlEstruturaSuperficie, QStringLiteral("ESUID")),
+    EditaPoligonosEstrutura(janela.MDHID(), ChaveAtual(sqlEstruturaSuperficie, col::ESTRUTURASUPERFICIE::ESUID),
                             [&](TEstruturasFlutuantes& e) {
                                 if (editaEstrutura)
                                     editaEstrutura(malid, e);
@@ -316,7 +317,7 @@ void TPaginaEstruturas::btnSelecionaNosFundoClick()
 
 void TPaginaEstruturas::reabreSuperficie()
 {
-    const int esuid = ChaveAtual(sqlEstruturaSuperficie, QStringLiteral("ESUID"));
+    const int esuid = ChaveAtual(sqlEstruturaSuperficie, col::ESTRUTURASUPERFICIE::ESUID);
     sqlEstruturaSuperficie.Close();
     sqlEstruturaSuperficie.Open();
     sqlGeomEstrutSup.Close();
@@ -324,7 +325,7 @@ void TPaginaEstruturas::reabreSuperficie()
     sqlMovimentoEstSup.Close();
     sqlMovimentoEstSup.Open();
     if (esuid)
-        sqlEstruturaSuperficie.Locate(QStringLiteral("ESUID"), {esuid});
+        sqlEstruturaSuperficie.Locate(col::ESTRUTURASUPERFICIE::ESUID, {esuid});
 }
 
 std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela)

@@ -1,5 +1,6 @@
 #include "PaginaFluxos.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
@@ -13,6 +14,7 @@
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PlainChoices.h"
+#include "SchemaColumns.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "dlgMapaDadosMet.h"
 
@@ -26,11 +28,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 QString sqlFluxo(int tipo)
 {
@@ -78,7 +75,7 @@ public:
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
     {
         QStyledItemDelegate::initStyleOption(o, i);
-        const TField* f = ds_.FindField(QStringLiteral("NONUMERO"));
+        const TField* f = ds_.FindField(col::NO::NONUMERO);
         const int no = f && i.row() < ds_.RecordCount() ? ds_.valueAt(i.row(), f->Index()).toInt() : 0;
         static const TRealArray nenhuma;
         const TRealArray* pa = &nenhuma;
@@ -154,19 +151,19 @@ TPaginaFluxos::Fluxo TPaginaFluxos::constroi(int tipo, QWidget* pai)
     f.tipo = tipo;
     f.fra = new TfraFluxosPorArea(pai);
     f.fluxo = &detalhe(sqlFluxo(tipo), InvalidaQuando::PostEDelete);
-    f.fluxo->setIdField(QStringLiteral("FLUID"));
+    f.fluxo->setIdField(col::FLUXOSPORAREA::FLUID);
     f.uniforme = &subDetalhe(
         *f.fluxo, QStringLiteral("SELECT * FROM FLUXOVARIAVELNOTEMPO WHERE FLUID = :FLUID ORDER BY FVTPASSOTEMPO"),
         InvalidaQuando::PostEDelete);
     f.estacoes =
         &subDetalhe(*f.fluxo, QStringLiteral("SELECT * FROM ESTACAODEFLUXOS WHERE FLUID = :FLUID ORDER BY EFLID"),
                     InvalidaQuando::PostEDelete);
-    f.estacoes->setIdField(QStringLiteral("EFLID"));
+    f.estacoes->setIdField(col::ESTACAODEFLUXOS::EFLID);
     f.serieEstacao = &subDetalhe(
         *f.estacoes, QStringLiteral("SELECT * FROM ESTACAOFLUXOVARTEMPO WHERE EFLID = :EFLID ORDER BY EFTPASSOTEMPO"),
         InvalidaQuando::PostEDelete);
     f.nos = &subDetalhe(*f.fluxo, QString::fromLatin1(kSqlNos), InvalidaQuando::PostEDelete);
-    f.nos->setIdField(QStringLiteral("EFEID"));
+    f.nos->setIdField(col::ESTACAOFLUXOSNOESP::EFEID);
     recalculaAposGravar(*f.nos);
     f.serieNo = &subDetalhe(
         *f.nos, QStringLiteral("SELECT * FROM FLUXOSVARTEMPONOESP WHERE EFEID = :EFEID ORDER BY FVTPASSOTEMPO"),
@@ -182,12 +179,12 @@ void TPaginaFluxos::ligaListas(Fluxo& f)
     TJanelaHidro* j = &janela;
     const int tipo = f.tipo;
     f.fluxo->OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(j->MDHID());
-        ds.FieldByName(QStringLiteral("FLUTIPO")).setValue(tipo);
-        ds.FieldByName(QStringLiteral("FLUTIPODISTGERAL")).setValue(0);
-        ds.FieldByName(QStringLiteral("FLUTIPODISTESPECIFICO")).setValue(14);
-        ds.FieldByName(QStringLiteral("FLUPOTENCIA")).setValue(2);
-        ds.FieldByName(QStringLiteral("FLUDISTMINIMA")).setValue(1);
+        ds.FieldByName(col::FLUXOSPORAREA::MDHID).setValue(j->MDHID());
+        ds.FieldByName(col::FLUXOSPORAREA::FLUTIPO).setValue(tipo);
+        ds.FieldByName(col::FLUXOSPORAREA::FLUTIPODISTGERAL).setValue(0);
+        ds.FieldByName(col::FLUXOSPORAREA::FLUTIPODISTESPECIFICO).setValue(14);
+        ds.FieldByName(col::FLUXOSPORAREA::FLUPOTENCIA).setValue(2);
+        ds.FieldByName(col::FLUXOSPORAREA::FLUDISTMINIMA).setValue(1);
     };
     for (TADOQueryZv* s : {f.uniforme, f.estacoes, f.serieEstacao, f.nos, f.serieNo})
         s->BeforeInsert = [j](corvane::SqlDataset& ds) { j->BeforeInsert(ds); };
@@ -197,27 +194,27 @@ void TPaginaFluxos::ligaListas(Fluxo& f)
             ds.FieldByName(c).setValue(pai->FieldByName(c).Value());
         };
     };
-    chavePai(f.uniforme, f.fluxo, "FLUID");
-    chavePai(f.estacoes, f.fluxo, "FLUID");
-    chavePai(f.serieEstacao, f.estacoes, "EFLID");
-    chavePai(f.nos, f.fluxo, "FLUID");
-    chavePai(f.serieNo, f.nos, "EFEID");
+    chavePai(f.uniforme, f.fluxo, col::ESTACAODEFLUXOS::FLUID);
+    chavePai(f.estacoes, f.fluxo, col::ESTACAODEFLUXOS::FLUID);
+    chavePai(f.serieEstacao, f.estacoes, col::ESTACAODEFLUXOS::EFLID);
+    chavePai(f.nos, f.fluxo, col::ESTACAODEFLUXOS::FLUID);
+    chavePai(f.serieNo, f.nos, col::ESTACAOFLUXOSNOESP::EFEID);
     TADOQueryZv* fluxo = f.fluxo;
     f.estacoes->BeforePost = [this, fluxo, g = f.fra->grdEstacaoPermanente](corvane::SqlDataset& ds) {
-        const QString r = ConfereEstacaoFluxo(!ds.FieldByName(QStringLiteral("EFLCOORDX")).IsNull(),
-                                              !ds.FieldByName(QStringLiteral("EFLCOORDY")).IsNull(),
-                                              !ds.FieldByName(QStringLiteral("EFLTAXA")).IsNull(),
-                                              fluxo->FieldByName(QStringLiteral("FLUTIPODISTGERAL")).AsInteger());
+        const QString r = ConfereEstacaoFluxo(!ds.FieldByName(col::ESTACAODEFLUXOS::EFLCOORDX).IsNull(),
+                                              !ds.FieldByName(col::ESTACAODEFLUXOS::EFLCOORDY).IsNull(),
+                                              !ds.FieldByName(col::ESTACAODEFLUXOS::EFLTAXA).IsNull(),
+                                              fluxo->FieldByName(col::FLUXOSPORAREA::FLUTIPODISTGERAL).AsInteger());
         if (!r.isEmpty())
             janela.Recusa(g, r);
     };
     f.nos->BeforePost = [this, fluxo, g = f.fra->grdEstacaoPermEsp](corvane::SqlDataset& ds) {
-        const TField& no = ds.FieldByName(QStringLiteral("NONUMERO"));
+        const TField& no = ds.FieldByName(col::ESTACAOFLUXOSNOESP::NONUMERO);
         if (no.IsNull())
             return;
         const int total = TotalNosMalha(janela.MALID());
-        const TField& id = ds.FieldByName(QStringLiteral("EFEID"));
-        const QString r = ConfereNoFluxo(fluxo->FieldByName(QStringLiteral("FLUID")).AsInteger(),
+        const TField& id = ds.FieldByName(col::ESTACAOFLUXOSNOESP::EFEID);
+        const QString r = ConfereNoFluxo(fluxo->FieldByName(col::ESTACAOFLUXOSNOESP::FLUID).AsInteger(),
                                          id.IsNull() ? 0 : id.AsInteger(), no.AsInteger(), total);
         if (r == traduz("Este nó já foi inserido.")) {
             janela.Mensagem(r, mtError);
@@ -225,7 +222,7 @@ void TPaginaFluxos::ligaListas(Fluxo& f)
         }
         if (!r.isEmpty())
             janela.Recusa(g, r);
-        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+        ds.FieldByName(col::MALHA::MALID).setValue(janela.MALID());
     };
     Fluxo* pf = &fluxos_[static_cast<std::size_t>(tipo - 1)];
     for (TADOQueryZv* s : {f.fluxo, f.uniforme, f.estacoes, f.serieEstacao, f.nos, f.serieNo})
@@ -254,7 +251,7 @@ void TPaginaFluxos::ligaFrame(Fluxo& f)
     };
     fr.dataInicial = [this] {
         return corvane::daysFromDateTime(
-            janela.tblHidro().FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime());
+            janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime());
     };
     fr.malid = [this] { return janela.MALID(); };
     fr.antesDeInserir = [this] { janela.PermiteInserir(); };
@@ -308,10 +305,11 @@ void TPaginaFluxos::leGeografica()
 
 double TPaginaFluxos::tempoDoPasso(const Fluxo& f, TSerieFluxo serie, int passo) const
 {
-    const char* intervalo = serie == TSerieFluxo::No ? "FLUINTTEMPOESPECIFICO" : "FLUINTTEMPOGERAL";
+    const char* intervalo =
+        serie == TSerieFluxo::No ? col::FLUXOSPORAREA::FLUINTTEMPOESPECIFICO : col::FLUXOSPORAREA::FLUINTTEMPOGERAL;
     const double I =
         f.fluxo->Active() && !f.fluxo->IsEmpty() ? f.fluxo->FieldByName(QString::fromLatin1(intervalo)).AsFloat() : 0.0;
-    const double inicio = janela.tblHidro().FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
+    const double inicio = janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
     return (passo - 1) * I + inicio;
 }
 
@@ -333,7 +331,7 @@ void TPaginaFluxos::niveis(Fluxo& f)
 {
     TfraFluxosPorArea& fr = *f.fra;
     const bool temFluxo = !vazio(f.fluxo);
-    const int modo = temFluxo ? f.fluxo->FieldByName(QStringLiteral("FLUTIPODISTGERAL")).AsInteger() : 0;
+    const int modo = temFluxo ? f.fluxo->FieldByName(col::FLUXOSPORAREA::FLUTIPODISTGERAL).AsInteger() : 0;
     fr.mostraModo(modo);
     fr.rgrTipoDistEspChange();
     nivel(fr.btnDesenhaTaxa, MapaGeralUsavel(modo, f.estacoes->Active(), f.estacoes->RecordCount()));
@@ -378,8 +376,9 @@ void TPaginaFluxos::registroAtual()
 
 void TPaginaFluxos::campoAlterado(const QString& campo)
 {
-    if (campo.isEmpty() || campo == QLatin1String("MDHTEMPOINICIALSIMULACAO") ||
-        campo == QLatin1String("MDHDATAINICIALMODELO") || campo == QLatin1String("MALID"))
+    if (campo.isEmpty() || campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO) ||
+        campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO) ||
+        campo == QLatin1String(col::MODELOHIDRODINAMICO::MALID))
         registroAtual();
 }
 
@@ -391,7 +390,7 @@ void TPaginaFluxos::fraInfiltbtnMostraDistSurferClick()
     TRealArray x, y, h, rh;
     int cache = 0;
     CarregaMalhaSimples(janela.MALID(), cache, nod, x, y, h, rh);
-    const double inicio = janela.tblHidro().FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
+    const double inicio = janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
     const std::vector<double> v =
         ValoresMapaFluxo(calculaFluxo(janela.MDHID(), MapaInfiltracao, inicio), PartesGeral | PartesEspecifico);
     MapaIsovalores(x, y, v, traduz("Infiltração"));
@@ -442,7 +441,8 @@ void TPaginaFluxos::mapaTaxas(Fluxo& f, int partes)
     corvane::SqlDataset& r = janela.tblHidro();
     if (corvane::isEditing(r))
         r.Post();
-    const double tempoMapa = temTempo ? seg : r.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
+    const double tempoMapa =
+        temTempo ? seg : r.FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
     const int tipoMapa = f.tipo == FluxoInfiltracao  ? MapaInfiltracao
                          : f.tipo == FluxoEvaporacao ? MapaEvaporacao
                                                      : MapaPrecipitacao;

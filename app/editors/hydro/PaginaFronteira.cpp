@@ -1,5 +1,6 @@
 #include "PaginaFronteira.h"
 
+#include "ConstrutorForm.h"
 #include "DBLookupCombo.h"
 #include "EditoresGrade.h"
 #include "GradeDetalhe.h"
@@ -7,6 +8,7 @@
 #include "HydroTimes.h"
 #include "LanguageChoice.h"
 #include "PlainButtons.h"
+#include "SchemaColumns.h"
 #include "TdmKqz.h"
 
 #include <QCoreApplication>
@@ -17,26 +19,16 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 TGridZv* grade(QWidget* pai, const char* nome, TADOQueryZv& ds,
                const std::vector<std::pair<const char*, QString>>& colunas)
 {
     return GradeDetalhe(pai, nome, ds, colunas);
 }
 
+// The page's buttons show their hint as their caption.
 TBitBtnZv* botao(QWidget* pai, QLayout* lay, const char* nome, const char* dica, std::function<void()> acao)
 {
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz(dica));
-    b->setToolTip(traduz(dica));
-    QObject::connect(b, &QPushButton::clicked, b, std::move(acao));
-    lay->addWidget(b);
-    return b;
+    return ::botao(pai, nome, dica, dica, std::move(acao), lay);
 }
 
 // A series list: its four time columns (one shown at a time), then the value.
@@ -61,12 +53,13 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
                                                     "CFRTIPOFRONTEIRA<>'TE' AND (CONID=:CONID OR :CONID2=0) ORDER BY "
                                                     "CFRPOSICAOCONABERTO"),
                                      InvalidaQuando::SoPost, true)),
-      sqlElevacaoFronteira(detalhe(
-          QStringLiteral("SELECT E.*, %1 FROM ELEVACAOFRONTEIRAABERTA E WHERE E.MDHID=:MDHID AND "
-                         "E.MALID=:MALID AND E.NONUMERO=:NONUMERO ORDER BY E.EFRPASSOTEMPO")
-              .arg(ColunasTempoSerie(QStringLiteral("E.EFRPASSOTEMPO"), QStringLiteral("MDHPASSOTEMPOELEVFRONTABERTA"),
-                                     QStringLiteral("E.MDHID"))),
-          InvalidaQuando::PostEDelete, true)),
+      sqlElevacaoFronteira(
+          detalhe(QStringLiteral("SELECT E.*, %1 FROM ELEVACAOFRONTEIRAABERTA E WHERE E.MDHID=:MDHID AND "
+                                 "E.MALID=:MALID AND E.NONUMERO=:NONUMERO ORDER BY E.EFRPASSOTEMPO")
+                      .arg(ColunasTempoSerie(QStringLiteral("E.EFRPASSOTEMPO"),
+                                             col::MODELOHIDRODINAMICO::MDHPASSOTEMPOELEVFRONTABERTA,
+                                             QStringLiteral("E.MDHID"))),
+                  InvalidaQuando::PostEDelete, true)),
       sqlCondFronteiraTerra(detalhe(
           QStringLiteral("SELECT C.MDHID, C.CFRDEFASAGEM, C.CFRANGNORMALX, C.CFRELEVACAOBASE, C.CFRDECLIVIDADE, "
                          "C.CFRVAZAO, C.CFRTIPONO, C.CONID, C.MALID, C.NONUMERO, C.CFRTIPOFRONTEIRA, "
@@ -78,12 +71,12 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
                          "C.CFRTIPOFRONTEIRA, C.CFRANGNORMALXCALCTERRA, C.CFRCOTAALAGAMENTO, C.CFRPOSICAO ORDER BY "
                          "C.CONID, C.CFRPOSICAO"),
           InvalidaQuando::SoPost)),
-      sqlValorFronteira(
-          detalhe(QStringLiteral("SELECT V.*, %1 FROM VALORFRONTEIRATERRA V WHERE V.MDHID=:MDHID AND "
-                                 "V.MALID=:MALID AND V.NONUMERO=:NONUMERO ORDER BY V.VFRPASSOTEMPO")
-                      .arg(ColunasTempoSerie(QStringLiteral("V.VFRPASSOTEMPO"),
-                                             QStringLiteral("MDHPASSOTEMPOELEVFRONTTERRA"), QStringLiteral("V.MDHID"))),
-                  InvalidaQuando::PostEDelete, true))
+      sqlValorFronteira(detalhe(
+          QStringLiteral("SELECT V.*, %1 FROM VALORFRONTEIRATERRA V WHERE V.MDHID=:MDHID AND "
+                         "V.MALID=:MALID AND V.NONUMERO=:NONUMERO ORDER BY V.VFRPASSOTEMPO")
+              .arg(ColunasTempoSerie(QStringLiteral("V.VFRPASSOTEMPO"),
+                                     col::MODELOHIDRODINAMICO::MDHPASSOTEMPOELEVFRONTTERRA, QStringLiteral("V.MDHID"))),
+          InvalidaQuando::PostEDelete, true))
 {
     SQlCondFronteiraAberta.setMasterDataSet(&sqlContorno);
     sqlElevacaoFronteira.setMasterDataSet(&SQlCondFronteiraAberta);
@@ -91,7 +84,7 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
     sqlValorFronteira.setMasterDataSet(&sqlCondFronteiraTerra);
     // The grids refuse types the model does not know.
     encadeia(SQlCondFronteiraAberta.BeforePost, [this](corvane::SqlDataset& ds) {
-        const TField& tipo = ds.FieldByName(QStringLiteral("CFRTIPONOABERTO"));
+        const TField& tipo = ds.FieldByName(col::CONDICOESFRONTEIRA::CFRTIPONOABERTO);
         if (!tipo.Value().isNull() && tipo.AsInteger() > 2)
             janela.Recusa(grdFronteiraAberta,
                           traduz(QT_TRANSLATE_NOOP("Corvane", "O valor do tipo do nó deve ser menor ou igual a 2.")));
@@ -123,7 +116,7 @@ void TPaginaFronteira::constroiContornos(QWidget* pai)
 {
     auto* lay = new QHBoxLayout(pai);
     grdContornos = grade(pai, "grdContornos", sqlContorno,
-                         {{"CONTITULO", traduz(QT_TRANSLATE_NOOP("Corvane", "Nome do Segmento"))}});
+                         {{col::CONTORNO::CONTITULO, traduz(QT_TRANSLATE_NOOP("Corvane", "Nome do Segmento"))}});
     lay->addWidget(grdContornos, 1);
     bokContorno = new QTabWidget(pai);
     bokContorno->setObjectName(QStringLiteral("bokContorno"));
@@ -142,14 +135,15 @@ void TPaginaFronteira::constroiAbertos(QWidget* pai)
 {
     auto* lay = new QHBoxLayout(pai);
     const auto t = [](const char* s) { return traduz(s); };
-    grdFronteiraAberta = grade(pai, "grdFronteiraAberta", SQlCondFronteiraAberta,
-                               {{"NONUMERO", t(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
-                                {"CFRTIPONOABERTO", t(QT_TRANSLATE_NOOP("Corvane", "Tipo"))},
-                                {"CFRDEFASAGEM", t(QT_TRANSLATE_NOOP("Corvane", "Dif. Fase"))},
-                                {"CFRANGNORMALX", t(QT_TRANSLATE_NOOP("Corvane", "Ângulo"))},
-                                {"CFRELEVACAOBASE", t(QT_TRANSLATE_NOOP("Corvane", "Nivel Médio"))},
-                                {"CFRTEMPORADIACAO", t(QT_TRANSLATE_NOOP("Corvane", "Fator Rad."))},
-                                {"CFRPOSICAOCONABERTO", t(QT_TRANSLATE_NOOP("Corvane", "Ord."))}});
+    grdFronteiraAberta =
+        grade(pai, "grdFronteiraAberta", SQlCondFronteiraAberta,
+              {{col::CONDICOESFRONTEIRA::NONUMERO, t(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
+               {col::CONDICOESFRONTEIRA::CFRTIPONOABERTO, t(QT_TRANSLATE_NOOP("Corvane", "Tipo"))},
+               {col::CONDICOESFRONTEIRA::CFRDEFASAGEM, t(QT_TRANSLATE_NOOP("Corvane", "Dif. Fase"))},
+               {col::CONDICOESFRONTEIRA::CFRANGNORMALX, t(QT_TRANSLATE_NOOP("Corvane", "Ângulo"))},
+               {col::CONDICOESFRONTEIRA::CFRELEVACAOBASE, t(QT_TRANSLATE_NOOP("Corvane", "Nivel Médio"))},
+               {col::CONDICOESFRONTEIRA::CFRTEMPORADIACAO, t(QT_TRANSLATE_NOOP("Corvane", "Fator Rad."))},
+               {col::CONDICOESFRONTEIRA::CFRPOSICAOCONABERTO, t(QT_TRANSLATE_NOOP("Corvane", "Ord."))}});
     lay->addWidget(grdFronteiraAberta, 3);
     auto* botoes = new QVBoxLayout;
     lay->addLayout(botoes);
@@ -201,15 +195,16 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
 {
     auto* lay = new QHBoxLayout(pai);
     const auto t = [](const char* s) { return traduz(s); };
-    grdFronteiraTerra = grade(pai, "grdFronteiraTerra", sqlCondFronteiraTerra,
-                              {{"NONUMERO", t(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
-                               {"CFRTIPONO", t(QT_TRANSLATE_NOOP("Corvane", "Tipo"))},
-                               {"CFRANGNORMALX", t(QT_TRANSLATE_NOOP("Corvane", "Ângulo"))},
-                               {"CFRDECLIVIDADE", t(QT_TRANSLATE_NOOP("Corvane", "Talude"))},
-                               {"CFRVAZAO", t(QT_TRANSLATE_NOOP("Corvane", "Velocidade"))},
-                               {"CFRCOTAALAGAMENTO", t(QT_TRANSLATE_NOOP("Corvane", "Cota Alag."))},
-                               {"NUMVAL", QStringLiteral(" ")}, // TV
-                               {"CFRPOSICAO", t(QT_TRANSLATE_NOOP("Corvane", "Ord."))}});
+    grdFronteiraTerra =
+        grade(pai, "grdFronteiraTerra", sqlCondFronteiraTerra,
+              {{col::CONDICOESFRONTEIRA::NONUMERO, t(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
+               {col::CONDICOESFRONTEIRA::CFRTIPONO, t(QT_TRANSLATE_NOOP("Corvane", "Tipo"))},
+               {col::CONDICOESFRONTEIRA::CFRANGNORMALX, t(QT_TRANSLATE_NOOP("Corvane", "Ângulo"))},
+               {col::CONDICOESFRONTEIRA::CFRDECLIVIDADE, t(QT_TRANSLATE_NOOP("Corvane", "Talude"))},
+               {col::CONDICOESFRONTEIRA::CFRVAZAO, t(QT_TRANSLATE_NOOP("Corvane", "Velocidade"))},
+               {col::CONDICOESFRONTEIRA::CFRCOTAALAGAMENTO, t(QT_TRANSLATE_NOOP("Corvane", "Cota Alag."))},
+               {"NUMVAL", QStringLiteral(" ")}, // TV
+               {col::CONDICOESFRONTEIRA::CFRPOSICAO, t(QT_TRANSLATE_NOOP("Corvane", "Ord."))}});
     // The TV column (no caption): "V" and the type for a node with a series
     // in a model of given series, else "P", the type and the sign of the value.
     auto* tv = new TDelegadoGrade(grdFronteiraTerra);
@@ -260,7 +255,7 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
     // The value's format follows the kind of values (velocity or discharge).
     grdVazaoFronteiraTerra->setItemDelegateForColumn(
         4, new TDelegadoFormato(grdVazaoFronteiraTerra, [this] {
-            const TField* f = janela.tblHidro().FindField(QStringLiteral("MDHCONDICAOLIMITE"));
+            const TField* f = janela.tblHidro().FindField(col::MODELOHIDRODINAMICO::MDHCONDICAOLIMITE);
             return AjustaTipoValoresTerra(f ? f->AsString() : QString()).formato;
         }));
     linha->addWidget(grdVazaoFronteiraTerra, 1);
@@ -307,16 +302,17 @@ void TPaginaFronteira::registroAtual()
 void TPaginaFronteira::campoAlterado(const QString& campo)
 {
     const auto e = [&campo](const char* c) { return campo.compare(QLatin1String(c), Qt::CaseInsensitive) == 0; };
-    if (campo.isEmpty() || e("MDHFRONTEIRAABERTAHOMOGENIA"))
+    if (campo.isEmpty() || e(col::MODELOHIDRODINAMICO::MDHFRONTEIRAABERTAHOMOGENIA))
         ajustaSerieAberta();
     mostraConfiguracao();
     // The time columns are the query's: a new interval or start moves them.
-    if (campo.isEmpty() || e("MDHTEMPOINICIALSIMULACAO") || e("MDHPASSOTEMPOELEVFRONTABERTA") ||
-        e("MDHDATAINICIALMODELO"))
+    if (campo.isEmpty() || e(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO) ||
+        e(col::MODELOHIDRODINAMICO::MDHPASSOTEMPOELEVFRONTABERTA) || e(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO))
         if (sqlElevacaoFronteira.Active())
             sqlElevacaoFronteira.Requery();
-    if (campo.isEmpty() || e("MDHTEMPOINICIALSIMULACAO") || e("MDHPASSOTEMPOELEVFRONTTERRA") ||
-        e("MDHDATAINICIALMODELO") || e("MDHTIPOFRONTEIRATERRA"))
+    if (campo.isEmpty() || e(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO) ||
+        e(col::MODELOHIDRODINAMICO::MDHPASSOTEMPOELEVFRONTTERRA) || e(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO) ||
+        e(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA))
         if (sqlValorFronteira.Active() && grdFronteiraTerra)
             grdFronteiraTerra->viewport()->update();
 }
@@ -332,14 +328,14 @@ QString TPaginaFronteira::TextoTVDaLinha(int linha) const
                 return ds.valueAt(linha, i);
         return QVariant();
     };
-    const TField* tipo = janela.tblHidro().FindField(QStringLiteral("MDHTIPOFRONTEIRATERRA"));
-    return TextoTV(v("NUMVAL").toInt(), tipo ? tipo->AsString() : QString(), v("CFRTIPONO").toString(),
-                   v("CFRVAZAO").toDouble());
+    const TField* tipo = janela.tblHidro().FindField(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA);
+    return TextoTV(v("NUMVAL").toInt(), tipo ? tipo->AsString() : QString(),
+                   v(col::CONDICOESFRONTEIRA::CFRTIPONO).toString(), v(col::CONDICOESFRONTEIRA::CFRVAZAO).toDouble());
 }
 
 bool TPaginaFronteira::serieUnica() const
 {
-    const TField* f = janela.tblHidro().FindField(QStringLiteral("MDHFRONTEIRAABERTAHOMOGENIA"));
+    const TField* f = janela.tblHidro().FindField(col::MODELOHIDRODINAMICO::MDHFRONTEIRAABERTAHOMOGENIA);
     return f && janela.tblHidro().Active() && f->AsString().trimmed() == QLatin1String("1");
 }
 
@@ -384,7 +380,7 @@ void TPaginaFronteira::sqlContornoAfterScroll()
 
 int TPaginaFronteira::conid() const
 {
-    return sqlContorno.Active() && !sqlContorno.IsEmpty() ? sqlContorno.FieldByName(QStringLiteral("CONID")).AsInteger()
+    return sqlContorno.Active() && !sqlContorno.IsEmpty() ? sqlContorno.FieldByName(col::CONTORNO::CONID).AsInteger()
                                                           : 0;
 }
 

@@ -8,6 +8,7 @@
 #include "GridZv.h"
 #include "MessageDlg.h"
 #include "PaginaFronteira.h"
+#include "SchemaColumns.h"
 #include "TextFileLines.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ std::optional<std::vector<int>> TPaginaFronteira::visiveis(TADOQueryZv& ds, cons
     if (f.vazio())
         return std::nullopt;
     const bool terra = &ds == &sqlCondFronteiraTerra;
-    return ChavesVisiveis(ds, f, QStringLiteral("NONUMERO"), [&ds, terra, this](int linha, const QString& coluna) {
+    return ChavesVisiveis(ds, f, col::NO::NONUMERO, [&ds, terra, this](int linha, const QString& coluna) {
         if (!terra || coluna.compare(QLatin1String("TV"), Qt::CaseInsensitive) != 0)
             return QVariant();
         const auto v = [&](const char* campo) {
@@ -49,9 +50,10 @@ std::optional<std::vector<int>> TPaginaFronteira::visiveis(TADOQueryZv& ds, cons
                     return ds.valueAt(linha, i);
             return QVariant();
         };
-        return QVariant(TextoTV(v("NUMVAL").toInt(),
-                                janela.tblHidro().FieldByName(QStringLiteral("MDHTIPOFRONTEIRATERRA")).AsString(),
-                                v("CFRTIPONO").toString(), v("CFRVAZAO").toDouble()));
+        return QVariant(
+            TextoTV(v("NUMVAL").toInt(),
+                    janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA).AsString(),
+                    v(col::CONDICOESFRONTEIRA::CFRTIPONO).toString(), v(col::CONDICOESFRONTEIRA::CFRVAZAO).toDouble()));
     });
 }
 
@@ -132,7 +134,7 @@ QWidget* TPaginaFronteira::MostraNos(const std::vector<int>& nos, bool terra)
     // of every contour.
     if (sqlContorno.Active() && !sqlContorno.IsEmpty())
         sqlContorno.Last();
-    (terra ? filtroTerra : filtroAberto) = TFiltroGrade::lista(QStringLiteral("NONUMERO"), nos);
+    (terra ? filtroTerra : filtroAberto) = TFiltroGrade::lista(col::NO::NONUMERO, nos);
     aplicaFiltros();
     bokContorno->setCurrentWidget(terra ? tabFronteiraTerra : tabFronteiraAberta);
     return terra ? grdFronteiraTerra : grdFronteiraAberta;
@@ -221,12 +223,12 @@ void TPaginaFronteira::btnInsereElevacaoFronteiraAbertaClick()
     const int no = NoDaNovaElevacao(serieUnica(), PrimeiroNoContornoAberto,
                                     SQlCondFronteiraAberta.IsEmpty()
                                         ? PrimeiroNoContornoAberto
-                                        : SQlCondFronteiraAberta.FieldByName(QStringLiteral("NONUMERO")).AsInteger());
+                                        : SQlCondFronteiraAberta.FieldByName(col::NO::NONUMERO).AsInteger());
     janela.PermiteInserir();
     sqlElevacaoFronteira.Append();
-    sqlElevacaoFronteira.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
-    sqlElevacaoFronteira.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
-    sqlElevacaoFronteira.FieldByName(QStringLiteral("NONUMERO")).setValue(no);
+    sqlElevacaoFronteira.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
+    sqlElevacaoFronteira.FieldByName(col::NO::MALID).setValue(janela.MALID());
+    sqlElevacaoFronteira.FieldByName(col::NO::NONUMERO).setValue(no);
     sqlElevacaoFronteira.FieldByName(QStringLiteral("EFRPASSOTEMPO")).setValue(passo);
     if (grdElevacaoFronteiraAberta)
         grdElevacaoFronteiraAberta->setFocus();
@@ -239,10 +241,10 @@ void TPaginaFronteira::btnInsereValorFronteiraTerraClick()
     const int passo = PassoNovo(sqlValorFronteira.RecordCount());
     janela.PermiteInserir();
     sqlValorFronteira.Append();
-    sqlValorFronteira.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
-    sqlValorFronteira.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
-    sqlValorFronteira.FieldByName(QStringLiteral("NONUMERO"))
-        .setValue(sqlCondFronteiraTerra.FieldByName(QStringLiteral("NONUMERO")).AsInteger());
+    sqlValorFronteira.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
+    sqlValorFronteira.FieldByName(col::NO::MALID).setValue(janela.MALID());
+    sqlValorFronteira.FieldByName(col::NO::NONUMERO)
+        .setValue(sqlCondFronteiraTerra.FieldByName(col::NO::NONUMERO).AsInteger());
     sqlValorFronteira.FieldByName(QStringLiteral("VFRPASSOTEMPO")).setValue(passo);
     if (grdVazaoFronteiraTerra)
         grdVazaoFronteiraTerra->setFocus();
@@ -295,11 +297,12 @@ void TPaginaFronteira::btnEditaFronteiraAbertaClick()
     const auto nos = visiveis(SQlCondFronteiraAberta, filtroAberto);
     std::optional<TEdicaoNoAberto> linha;
     const int n = nos ? static_cast<int>(nos->size()) : SQlCondFronteiraAberta.RecordCount();
-    if (n == 1 && (!nos || SQlCondFronteiraAberta.Locate(QStringLiteral("NONUMERO"), {nos->front()})))
-        linha = TEdicaoNoAberto{
-            real(SQlCondFronteiraAberta, "CFRDEFASAGEM"), real(SQlCondFronteiraAberta, "CFRELEVACAOBASE"),
-            real(SQlCondFronteiraAberta, "CFRANGNORMALX"), real(SQlCondFronteiraAberta, "CFRTEMPORADIACAO"),
-            item(SQlCondFronteiraAberta, "CFRTIPONOABERTO")};
+    if (n == 1 && (!nos || SQlCondFronteiraAberta.Locate(col::CONDICOESFRONTEIRA::NONUMERO, {nos->front()})))
+        linha = TEdicaoNoAberto{real(SQlCondFronteiraAberta, col::CONDICOESFRONTEIRA::CFRDEFASAGEM),
+                                real(SQlCondFronteiraAberta, col::CONDICOESFRONTEIRA::CFRELEVACAOBASE),
+                                real(SQlCondFronteiraAberta, col::CONDICOESFRONTEIRA::CFRANGNORMALX),
+                                real(SQlCondFronteiraAberta, col::CONDICOESFRONTEIRA::CFRTEMPORADIACAO),
+                                item(SQlCondFronteiraAberta, col::CONDICOESFRONTEIRA::CFRTIPONOABERTO)};
     if (const auto e = DialogoNoAberto(grdFronteiraAberta, linha)) {
         try {
             aplicaNoAberto(*e);
@@ -316,15 +319,15 @@ void TPaginaFronteira::btnEditaNoTerraClick()
     const auto nos = visiveis(sqlCondFronteiraTerra, filtroTerra);
     std::optional<TEdicaoNoTerra> linha;
     const int n = nos ? static_cast<int>(nos->size()) : sqlCondFronteiraTerra.RecordCount();
-    if (n == 1 && (!nos || sqlCondFronteiraTerra.Locate(QStringLiteral("NONUMERO"), {nos->front()})))
-        linha = TEdicaoNoTerra{real(sqlCondFronteiraTerra, "CFRVAZAO"),
-                               real(sqlCondFronteiraTerra, "CFRCOTAALAGAMENTO"),
-                               real(sqlCondFronteiraTerra, "CFRDECLIVIDADE"),
-                               real(sqlCondFronteiraTerra, "CFRANGNORMALX"),
+    if (n == 1 && (!nos || sqlCondFronteiraTerra.Locate(col::CONDICOESFRONTEIRA::NONUMERO, {nos->front()})))
+        linha = TEdicaoNoTerra{real(sqlCondFronteiraTerra, col::CONDICOESFRONTEIRA::CFRVAZAO),
+                               real(sqlCondFronteiraTerra, col::CONDICOESFRONTEIRA::CFRCOTAALAGAMENTO),
+                               real(sqlCondFronteiraTerra, col::CONDICOESFRONTEIRA::CFRDECLIVIDADE),
+                               real(sqlCondFronteiraTerra, col::CONDICOESFRONTEIRA::CFRANGNORMALX),
                                false,
-                               item(sqlCondFronteiraTerra, "CFRTIPONO")};
+                               item(sqlCondFronteiraTerra, col::CONDICOESFRONTEIRA::CFRTIPONO)};
     const TTextosValoresTerra textos =
-        AjustaTipoValoresTerra(janela.tblHidro().FieldByName(QStringLiteral("MDHCONDICAOLIMITE")).AsString());
+        AjustaTipoValoresTerra(janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHCONDICAOLIMITE).AsString());
     if (const auto e = DialogoNoTerra(grdFronteiraTerra, linha, textos.tipos, textos.legenda))
         aplicaNoTerra(*e);
 }
@@ -339,7 +342,7 @@ void TPaginaFronteira::btnCalculaPontoMortoClick()
 bool TPaginaFronteira::buscaNoAberto(double numero)
 {
     const int n = static_cast<int>(std::lround(numero));
-    if (!SQlCondFronteiraAberta.Locate(QStringLiteral("NONUMERO"), {n})) {
+    if (!SQlCondFronteiraAberta.Locate(col::NO::NONUMERO, {n})) {
         corvane::showMessageBox(
             nullptr, mtInformation,
             Format(QCoreApplication::translate("Corvane", "O nó %d não faz parte da fronteira aberta."), {n}));
@@ -365,8 +368,8 @@ bool TPaginaFronteira::buscaNoTerra(double numero)
         return false;
     }
     if (const int c = q.Fields(0).AsInteger(); c != conid())
-        sqlContorno.Locate(QStringLiteral("CONID"), {c});
-    sqlCondFronteiraTerra.Locate(QStringLiteral("NONUMERO"), {n});
+        sqlContorno.Locate(col::CONTORNO::CONID, {c});
+    sqlCondFronteiraTerra.Locate(col::NO::NONUMERO, {n});
     if (grdFronteiraTerra)
         grdFronteiraTerra->setFocus();
     return true;

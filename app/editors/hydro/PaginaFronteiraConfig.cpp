@@ -1,6 +1,7 @@
 // The configuration sub-page of the boundaries page (tabParametro): the kinds
 // of open and land forcing with the controls that depend on them, the time
 // unit of the series lists, and the access levels of the list buttons.
+#include "ConstrutorForm.h"
 #include "CurvaMare.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
@@ -12,6 +13,7 @@
 #include "MessageDlg.h"
 #include "PaginaFronteira.h"
 #include "PlainButtons.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 #include "TfrmResultado.h"
@@ -29,40 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class C>
-C* nomeado(QWidget* pai, const char* nome)
-{
-    auto* c = new C(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-TDBEditZv* campo(QFormLayout* f, TDataSource* src, const char* nome, const char* coluna, const char* rotulo)
-{
-    auto* e = nomeado<TDBEditZv>(f->parentWidget(), nome);
-    e->setDataSource(src);
-    e->setDataField(QString::fromLatin1(coluna));
-    f->addRow(traduz(rotulo), e);
-    return e;
-}
-
-TDBRadioGroupZv* radios(QWidget* pai, TDataSource* src, const char* nome, const char* coluna, const char* titulo,
-                        const QStringList& itens, const QStringList& valores)
-{
-    auto* r = nomeado<TDBRadioGroupZv>(pai, nome);
-    r->setTitle(traduz(titulo));
-    r->setItems(itens);
-    r->Values() = valores;
-    r->setDataSource(src);
-    r->setDataField(QString::fromLatin1(coluna));
-    return r;
-}
 
 QString texto(corvane::SqlDataset& r, const char* coluna)
 {
@@ -113,7 +81,7 @@ void TPaginaFronteira::constroiConfigAberta(QWidget* tab, QVBoxLayout* lay)
     auto* h = new QHBoxLayout(grpFronteiraAberta);
     // Screen order "1", "3", "2", "4".
     rgrTipoFronteiraAberta =
-        radios(grpFronteiraAberta, src, "rgrTipoFronteiraAberta", "MDHTIPOFRONTEIRAABERTA",
+        radios(grpFronteiraAberta, src, "rgrTipoFronteiraAberta", col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA,
                QT_TRANSLATE_NOOP("Corvane", "Tipo"),
                {traduz(QT_TRANSLATE_NOOP("Corvane", "Apenas valores permanentes")),
                 traduz(QT_TRANSLATE_NOOP("Corvane", "Valores dados ou importados de arquivo")),
@@ -127,16 +95,19 @@ void TPaginaFronteira::constroiConfigAberta(QWidget* tab, QVBoxLayout* lay)
     h->addLayout(lados);
     const std::pair<TCheckBoxZv**, std::pair<const char*, const char*>> chaves[] = {
         {&chkUtilizaPrimeiroNo,
-         {"MDHFRONTEIRAABERTAHOMOGENIA",
+         {col::MODELOHIDRODINAMICO::MDHFRONTEIRAABERTAHOMOGENIA,
           QT_TRANSLATE_NOOP("Corvane", "Utiliza a elevação definida no primeiro nó para os demais nós")}},
         {&chkUsaFormAntiga,
-         {"MDHUSAFORMFRONTGENERICAANTIGA", QT_TRANSLATE_NOOP("Corvane", "Usa formulação de versão anterior a 9c")}},
+         {col::MODELOHIDRODINAMICO::MDHUSAFORMFRONTGENERICAANTIGA,
+          QT_TRANSLATE_NOOP("Corvane", "Usa formulação de versão anterior a 9c")}},
         {&chkUtilizaGNMD,
-         {"MDHUTILIZAGNMD", QT_TRANSLATE_NOOP("Corvane",
-                                              "Utiliza Gerador de Nível Médio Diferencial (GNMD) Variável "
-                                              "na Fronteira Aberta")}},
+         {col::MODELOHIDRODINAMICO::MDHUTILIZAGNMD,
+          QT_TRANSLATE_NOOP("Corvane",
+                            "Utiliza Gerador de Nível Médio Diferencial (GNMD) Variável "
+                            "na Fronteira Aberta")}},
         {&chkUtilizaNivelMedioVariavel,
-         {"MDHUTILIZANIVELMEDIOFA", QT_TRANSLATE_NOOP("Corvane", "Utiliza Nível Médio Variável na Fronteira Aberta")}}};
+         {col::MODELOHIDRODINAMICO::MDHUTILIZANIVELMEDIOFA,
+          QT_TRANSLATE_NOOP("Corvane", "Utiliza Nível Médio Variável na Fronteira Aberta")}}};
     const char* nomes[] = {"chkUtilizaPrimeiroNo", "chkUsaFormAntiga", "chkUtilizaGNMD",
                            "chkUtilizaNivelMedioVariavel"};
     for (int k = 0; k < 4; ++k) {
@@ -151,20 +122,21 @@ void TPaginaFronteira::constroiConfigAberta(QWidget* tab, QVBoxLayout* lay)
     formAberta = new QFormLayout(w);
     lados->addWidget(w);
     txtPassoTempoFronteiraAberta =
-        campo(formAberta, src, "txtPassoTempoFronteiraAberta", "MDHPASSOTEMPOELEVFRONTABERTA",
+        campo(formAberta, src, "txtPassoTempoFronteiraAberta", col::MODELOHIDRODINAMICO::MDHPASSOTEMPOELEVFRONTABERTA,
               QT_TRANSLATE_NOOP("Corvane", "Int. de tempo da elevação (s)"));
     txtDataInicialMare = nomeado<TDBDateEditZv>(w, "txtDataInicialMare");
     txtDataInicialMare->setDataSource(src);
-    txtDataInicialMare->setDataField(QStringLiteral("MDHDATAINICIALMODELO"));
+    txtDataInicialMare->setDataField(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
     txtDataInicialMare->setReadOnly(true);
     formAberta->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Data Inicial")), txtDataInicialMare);
-    txtDistMinimaFA = campo(formAberta, src, "txtDistMinimaFA", "MDHDISTMINADMFA",
+    txtDistMinimaFA = campo(formAberta, src, "txtDistMinimaFA", col::MODELOHIDRODINAMICO::MDHDISTMINADMFA,
                             QT_TRANSLATE_NOOP("Corvane", "Distância Mínima (m)"));
     txtDistMinimaFA->setWhatsThis(traduz(QT_TRANSLATE_NOOP(
         "Corvane",
         "Distância somada a cada distância entre ponto e estação na ponderação pelo inverso da distância; "
         "o menor valor admitido é 0.001 m.")));
-    txtPotenciaFA = campo(formAberta, src, "txtPotenciaFA", "MDHPOTENCIAFA", QT_TRANSLATE_NOOP("Corvane", "Potência"));
+    txtPotenciaFA = campo(formAberta, src, "txtPotenciaFA", col::MODELOHIDRODINAMICO::MDHPOTENCIAFA,
+                          QT_TRANSLATE_NOOP("Corvane", "Potência"));
     txtPotenciaFA->setWhatsThis(
         traduz(QT_TRANSLATE_NOOP("Corvane", "Expoente dos pesos do inverso da distância; o valor assumido é 1.")));
     auto* curvas = new QHBoxLayout;
@@ -192,26 +164,28 @@ void TPaginaFronteira::constroiConfigTerra(QWidget* tab, QVBoxLayout* lay)
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Fronteira de Terra - Condições de Fluxos")));
     auto* h = new QHBoxLayout(grp);
     rgrTipofronteiraTerra = radios(
-        grp, src, "rgrTipofronteiraTerra", "MDHTIPOFRONTEIRATERRA", QT_TRANSLATE_NOOP("Corvane", "Tipo"),
+        grp, src, "rgrTipofronteiraTerra", col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA,
+        QT_TRANSLATE_NOOP("Corvane", "Tipo"),
         {traduz(QT_TRANSLATE_NOOP("Corvane", "Apenas valores permanentes em todos os nós.")),
          traduz(QT_TRANSLATE_NOOP("Corvane", "Considera séries temporais de valores para alguns nós (hidrogramas)."))},
         {QStringLiteral("1"), QStringLiteral("2")});
     QObject::connect(rgrTipofronteiraTerra, &TRadioGroupZv::itemIndexChanged, grp,
                      [this](int) { rgrTipofronteiraTerraChange(); });
     h->addWidget(rgrTipofronteiraTerra);
-    rgrTipoDosValores =
-        radios(grp, src, "rgrTipoDosValores", "MDHCONDICAOLIMITE", QT_TRANSLATE_NOOP("Corvane", "Tipo dos Valores"),
-               {traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade (m/s)")),
-                traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão Específica (m³/s/m)"))},
-               {QStringLiteral("0"), QStringLiteral("1")});
+    rgrTipoDosValores = radios(grp, src, "rgrTipoDosValores", col::MODELOHIDRODINAMICO::MDHCONDICAOLIMITE,
+                               QT_TRANSLATE_NOOP("Corvane", "Tipo dos Valores"),
+                               {traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade (m/s)")),
+                                traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão Específica (m³/s/m)"))},
+                               {QStringLiteral("0"), QStringLiteral("1")});
     QObject::connect(rgrTipoDosValores, &TRadioGroupZv::itemIndexChanged, grp,
                      [this](int) { rgrTipoDosValoresChange(); });
     h->addWidget(rgrTipoDosValores);
     auto* w = new QWidget(grp);
     formTerra = new QFormLayout(w);
     h->addWidget(w);
-    txtPassoTempoFronteiraTerra = campo(formTerra, src, "txtPassoTempoFronteiraTerra", "MDHPASSOTEMPOELEVFRONTTERRA",
-                                        QT_TRANSLATE_NOOP("Corvane", "Int. de tempo entre valores (s)"));
+    txtPassoTempoFronteiraTerra =
+        campo(formTerra, src, "txtPassoTempoFronteiraTerra", col::MODELOHIDRODINAMICO::MDHPASSOTEMPOELEVFRONTTERRA,
+              QT_TRANSLATE_NOOP("Corvane", "Int. de tempo entre valores (s)"));
     sqlModoFronteiraTerra = std::make_unique<TADOQueryZv>(
         nullptr, QStringLiteral("SELECT CICODIGO AS CODIGO, CIDESCRICAO AS TIPO FROM CODIGOSINTERNOS WHERE "
                                 "CITIPO='MODOFRONTEIRATERRA' AND CILINGUAGEM=:LINGUA ORDER BY CISEQ"));
@@ -220,11 +194,11 @@ void TPaginaFronteira::constroiConfigTerra(QWidget* tab, QVBoxLayout* lay)
     cmbModoDosVertices->setKeyField(QStringLiteral("CODIGO"));
     cmbModoDosVertices->setListField(QStringLiteral("TIPO"));
     cmbModoDosVertices->setDataSource(src);
-    cmbModoDosVertices->setDataField(QStringLiteral("MDHMODOVERTICESFRONTEIRATERRA"));
+    cmbModoDosVertices->setDataField(col::MODELOHIDRODINAMICO::MDHMODOVERTICESFRONTEIRATERRA);
     formTerra->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Modo dos vértices")), cmbModoDosVertices);
-    txtCoefDeslizamento = campo(formTerra, src, "txtCoefDeslizamento", "MDHCOEFDESFRONTTERRA",
+    txtCoefDeslizamento = campo(formTerra, src, "txtCoefDeslizamento", col::MODELOHIDRODINAMICO::MDHCOEFDESFRONTTERRA,
                                 QT_TRANSLATE_NOOP("Corvane", "Coeficiente de deslizamento"));
-    txtInclinacaoNormal = campo(formTerra, src, "txtInclinacaoNormal", "MDHMAXDECLIVNORMAL",
+    txtInclinacaoNormal = campo(formTerra, src, "txtInclinacaoNormal", col::MODELOHIDRODINAMICO::MDHMAXDECLIVNORMAL,
                                 QT_TRANSLATE_NOOP("Corvane", "Talude Máximo"));
     lay->addWidget(grp);
 }
@@ -259,7 +233,7 @@ void TPaginaFronteira::rgrTipoFronteiraAbertaChange()
 {
     if (!formAberta)
         return;
-    const QString v = texto(janela.tblHidro(), "MDHTIPOFRONTEIRAABERTA");
+    const QString v = texto(janela.tblHidro(), col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA);
     const bool dados = v == QLatin1String("3");
     formAberta->setRowVisible(txtPassoTempoFronteiraAberta, dados);
     chkUtilizaPrimeiroNo->setVisible(dados);
@@ -277,7 +251,7 @@ void TPaginaFronteira::rgrTipofronteiraTerraChange()
 {
     if (!formTerra)
         return;
-    const bool series = texto(janela.tblHidro(), "MDHTIPOFRONTEIRATERRA") == QLatin1String("2");
+    const bool series = texto(janela.tblHidro(), col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA) == QLatin1String("2");
     formTerra->setRowVisible(txtPassoTempoFronteiraTerra, series);
     if (bokElevacaoTerra)
         bokElevacaoTerra->setVisible(series);
@@ -285,7 +259,8 @@ void TPaginaFronteira::rgrTipofronteiraTerraChange()
 
 void TPaginaFronteira::rgrTipoDosValoresChange()
 {
-    const TTextosValoresTerra t = AjustaTipoValoresTerra(texto(janela.tblHidro(), "MDHCONDICAOLIMITE"));
+    const TTextosValoresTerra t =
+        AjustaTipoValoresTerra(texto(janela.tblHidro(), col::MODELOHIDRODINAMICO::MDHCONDICAOLIMITE));
     // The value captions of both land lists follow the kind of values (the
     // columns are set again only when a caption changes).
     for (TGridZv* g : {grdFronteiraTerra, grdVazaoFronteiraTerra}) {
@@ -294,7 +269,8 @@ void TPaginaFronteira::rgrTipoDosValoresChange()
         std::vector<TGridColumn> cols = g->Columns();
         bool mudou = false;
         for (TGridColumn& c : cols)
-            if ((c.FieldName == QLatin1String("CFRVAZAO") || c.FieldName == QLatin1String("VFRVALOR")) &&
+            if ((c.FieldName == QLatin1String(col::CONDICOESFRONTEIRA::CFRVAZAO) ||
+                 c.FieldName == QLatin1String("VFRVALOR")) &&
                 c.Caption != t.legenda) {
                 c.Caption = t.legenda;
                 mudou = true;
@@ -354,9 +330,9 @@ void TPaginaFronteira::btnRemoveElevacaoFronteiraAbertaClick()
         return;
     corvane::SqlDataset& e = sqlElevacaoFronteira;
     RemovePassoSerie(QStringLiteral("ELEVACAOFRONTEIRAABERTA"), QStringLiteral("EFRPASSOTEMPO"),
-                     {{QStringLiteral("MDHID"), e.FieldValues(QStringLiteral("MDHID"))},
-                      {QStringLiteral("MALID"), e.FieldValues(QStringLiteral("MALID"))},
-                      {QStringLiteral("NONUMERO"), e.FieldValues(QStringLiteral("NONUMERO"))}},
+                     {{QStringLiteral("MDHID"), e.FieldValues(col::ELEVACAOFRONTEIRAABERTA::MDHID)},
+                      {QStringLiteral("MALID"), e.FieldValues(col::ELEVACAOFRONTEIRAABERTA::MALID)},
+                      {QStringLiteral("NONUMERO"), e.FieldValues(col::NO::NONUMERO)}},
                      e.FieldValues(QStringLiteral("EFRPASSOTEMPO")).toInt());
     sqlElevacaoFronteira.Requery();
     janela.InvalidaVerificacao();
@@ -371,14 +347,14 @@ void TPaginaFronteira::btnRemoveElevacaoFronteiraClick()
         return;
     corvane::SqlDataset& v = sqlValorFronteira;
     RemovePassoSerie(QStringLiteral("VALORFRONTEIRATERRA"), QStringLiteral("VFRPASSOTEMPO"),
-                     {{QStringLiteral("MDHID"), v.FieldValues(QStringLiteral("MDHID"))},
-                      {QStringLiteral("MALID"), v.FieldValues(QStringLiteral("MALID"))},
-                      {QStringLiteral("NONUMERO"), v.FieldValues(QStringLiteral("NONUMERO"))}},
+                     {{QStringLiteral("MDHID"), v.FieldValues(col::VALORFRONTEIRATERRA::MDHID)},
+                      {QStringLiteral("MALID"), v.FieldValues(col::VALORFRONTEIRATERRA::MALID)},
+                      {QStringLiteral("NONUMERO"), v.FieldValues(col::VALORFRONTEIRATERRA::NONUMERO)}},
                      v.FieldValues(QStringLiteral("VFRPASSOTEMPO")).toInt());
     const int no = ChaveNo(sqlCondFronteiraTerra);
     sqlCondFronteiraTerra.Requery();
     if (no)
-        sqlCondFronteiraTerra.Locate(QStringLiteral("NONUMERO"), {no});
+        sqlCondFronteiraTerra.Locate(col::NO::NONUMERO, {no});
     sqlValorFronteira.Requery();
     janela.InvalidaVerificacao();
 }
@@ -387,7 +363,7 @@ int TPaginaFronteira::ChaveNo(const corvane::SqlDataset& ds)
 {
     if (!ds.Active() || ds.IsEmpty())
         return 0;
-    const TField* f = ds.FindField(QStringLiteral("NONUMERO"));
+    const TField* f = ds.FindField(col::NO::NONUMERO);
     return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
@@ -420,19 +396,20 @@ static bool pedeCurva(TPaginaFronteira& p, TJanelaHidro& j, bool comArquivo, TDi
     const QList<int> nos = nosAbertos(j.MDHID());
     d.comArquivo = comArquivo;
     d.no = nos.isEmpty() ? 0 : nos.front();
-    d.inicio = real(r, "MDHTEMPOINICIALSIMULACAO");
-    d.fim = TempoFinalCurva(d.inicio, real(r, "MDHTEMPOFINALSIMULACAO"), real(r, "MDHPASSOTEMPOSIMULACAO"));
-    d.intervalo = IntervaloCurva(real(r, "MDHPASSOTEMPOSIMULACAO"));
+    d.inicio = real(r, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO);
+    d.fim = TempoFinalCurva(d.inicio, real(r, col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO),
+                            real(r, col::MODELOHIDRODINAMICO::MDHPASSOTEMPOSIMULACAO));
+    d.intervalo = IntervaloCurva(real(r, col::MODELOHIDRODINAMICO::MDHPASSOTEMPOSIMULACAO));
     d.arquivo = ArquivoRascunho(QStringLiteral("CURVAMARE.TXT"));
-    const QString tipo = texto(r, "MDHTIPOFRONTEIRAABERTA");
+    const QString tipo = texto(r, col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA);
     const bool ok = p.dialogoCurva ? p.dialogoCurva(d) : DialogoCurvaMare(p.grdFronteiraAberta, d, nos, tipo);
     if (!ok)
         return false;
     corvane::postPendingEdit(r);
     m.mdhid = j.MDHID();
-    m.inicio = real(r, "MDHTEMPOINICIALSIMULACAO");
-    m.fim = real(r, "MDHTEMPOFINALSIMULACAO");
-    const QDateTime data = r.FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime();
+    m.inicio = real(r, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO);
+    m.fim = real(r, col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO);
+    const QDateTime data = r.FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime();
     m.dataInicial = data.isValid() ? corvane::daysFromDateTime(data) : 0;
     return true;
 }

@@ -1,10 +1,12 @@
 #include "PaginaInterfaces.h"
 
+#include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
 #include "PlainContainers.h"
 #include "PlainEdits.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 
 #include <QCoreApplication>
@@ -15,28 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class C>
-C* nomeado(QWidget* pai, const char* nome)
-{
-    auto* c = new C(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-TDBEditZv* campo(QFormLayout* f, TDataSource* src, const char* nome, const char* coluna, const char* rotulo)
-{
-    auto* e = nomeado<TDBEditZv>(f->parentWidget(), nome);
-    e->setDataSource(src);
-    e->setDataField(QString::fromLatin1(coluna));
-    f->addRow(traduz(rotulo), e);
-    return e;
-}
 
 TEditZv* saida(QFormLayout* f, const char* nome, const char* rotulo)
 {
@@ -73,9 +53,9 @@ void TPaginaInterfaces::buildInterfaces(QWidget* tab)
     buildInterface(tab, velocidade, "grpVelocidade", QT_TRANSLATE_NOOP("Corvane", "Interface de Velocidade"),
                    "txtFiltroVelocidade2", "txtFiltroVelocidade1", "txtPesoPondVelocidade", "rgrnvezesVelocidade",
                    "rgr1vezVelocidade", "rgrNenhumavezVelocidade");
-    nodalElevacao.peso->setDataField(QStringLiteral("MDHPESOPONDVAZAOELEV"));
-    elevacao.peso->setDataField(QStringLiteral("MDHPESOPONDELEV"));
-    velocidade.peso->setDataField(QStringLiteral("MDHPESOPONDVEL"));
+    nodalElevacao.peso->setDataField(col::MODELOHIDRODINAMICO::MDHPESOPONDVAZAOELEV);
+    elevacao.peso->setDataField(col::MODELOHIDRODINAMICO::MDHPESOPONDELEV);
+    velocidade.peso->setDataField(col::MODELOHIDRODINAMICO::MDHPESOPONDVEL);
 }
 
 void TPaginaInterfaces::buildInterface(QWidget* tab, Interface& i, const char* grupo, const char* titulo,
@@ -125,7 +105,7 @@ void TPaginaInterfaces::buildAlagaSeca(QWidget* tab)
                                 traduz(QT_TRANSLATE_NOOP("Corvane", "Filme Superficial"))});
     rgrTipoAlagaSeca->Values() = {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2")};
     rgrTipoAlagaSeca->setDataSource(src);
-    rgrTipoAlagaSeca->setDataField(QStringLiteral("MDHTIPOALAGASECA"));
+    rgrTipoAlagaSeca->setDataField(col::MODELOHIDRODINAMICO::MDHTIPOALAGASECA);
     lay->addWidget(rgrTipoAlagaSeca);
     bokAlagaSeca = nomeado<QStackedWidget>(tab, "bokAlagaSeca");
     lay->addWidget(bokAlagaSeca, 1);
@@ -135,15 +115,17 @@ void TPaginaInterfaces::buildAlagaSeca(QWidget* tab)
     auto* poroso = nomeado<TGroupBoxZv>(tabMeioPoroso, "grpMeioPoroso");
     poroso->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Meio Poroso (Se estiver amarelo, ajuste parâmetros)  ")));
     auto* fp = new QFormLayout(poroso);
-    txtPermeabilidadeMeioPoroso = campo(fp, src, "txtPermeabilidadeMeioPoroso", "MDHPERMEABILIDMEIOPOROSO",
-                                        QT_TRANSLATE_NOOP("Corvane", "Permeabilidade"));
-    txtEspessuraCamadaTransicao = campo(fp, src, "txtEspessuraCamadaTransicao", "MDHESPESSURAZONATRANSICAO",
-                                        QT_TRANSLATE_NOOP("Corvane", "De Transição (ET)"));
-    txtEspessuraMeioPoroso = campo(fp, src, "txtEspessuraMeioPoroso", "MDHESPESSURAMEIOPOROSO",
+    txtPermeabilidadeMeioPoroso =
+        campo(fp, src, "txtPermeabilidadeMeioPoroso", col::MODELOHIDRODINAMICO::MDHPERMEABILIDMEIOPOROSO,
+              QT_TRANSLATE_NOOP("Corvane", "Permeabilidade"));
+    txtEspessuraCamadaTransicao =
+        campo(fp, src, "txtEspessuraCamadaTransicao", col::MODELOHIDRODINAMICO::MDHESPESSURAZONATRANSICAO,
+              QT_TRANSLATE_NOOP("Corvane", "De Transição (ET)"));
+    txtEspessuraMeioPoroso = campo(fp, src, "txtEspessuraMeioPoroso", col::MODELOHIDRODINAMICO::MDHESPESSURAMEIOPOROSO,
                                    QT_TRANSLATE_NOOP("Corvane", "Meio Poroso (EMP)"));
-    txtAssimetria =
-        campo(fp, src, "txtAssimetria", "MDHASSIMETRIATRANSICAO", QT_TRANSLATE_NOOP("Corvane", "Assimetria"));
-    txtCalibraCeleridade = campo(fp, src, "txtCalibraCeleridade", "MDHCALIBRADORCELERIADE",
+    txtAssimetria = campo(fp, src, "txtAssimetria", col::MODELOHIDRODINAMICO::MDHASSIMETRIATRANSICAO,
+                          QT_TRANSLATE_NOOP("Corvane", "Assimetria"));
+    txtCalibraCeleridade = campo(fp, src, "txtCalibraCeleridade", col::MODELOHIDRODINAMICO::MDHCALIBRADORCELERIADE,
                                  QT_TRANSLATE_NOOP("Corvane", "Calibra Celeridade"));
     lm->addWidget(poroso);
     auto* estimador = nomeado<TGroupBoxZv>(tabMeioPoroso, "GroupBoxZv5");
@@ -177,14 +159,16 @@ void TPaginaInterfaces::buildAlagaSeca(QWidget* tab)
     rgrTipoVelMeioRugoso->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Admite velocidades residuais")),
                                     traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidades nulas"))});
     rgrTipoVelMeioRugoso->setDataSource(src);
-    rgrTipoVelMeioRugoso->setDataField(QStringLiteral("MDHVELNULAMEIOPOROSORUG"));
+    rgrTipoVelMeioRugoso->setDataField(col::MODELOHIDRODINAMICO::MDHVELNULAMEIOPOROSORUG);
     fr->addRow(rgrTipoVelMeioRugoso);
-    txtEspessuraMeioPorosoRugoso = campo(fr, src, "txtEspessuraMeioPorosoRugoso", "MDHESPESSURAMEIOPOROSORUGOSO",
-                                         QT_TRANSLATE_NOOP("Corvane", "Espessura Meio Poroso Rugoso (m)"));
-    txtFatorDeRugosidade = campo(fr, src, "txtFatorDeRugosidade", "MDHFATORRUGOSIDADE",
+    txtEspessuraMeioPorosoRugoso =
+        campo(fr, src, "txtEspessuraMeioPorosoRugoso", col::MODELOHIDRODINAMICO::MDHESPESSURAMEIOPOROSORUGOSO,
+              QT_TRANSLATE_NOOP("Corvane", "Espessura Meio Poroso Rugoso (m)"));
+    txtFatorDeRugosidade = campo(fr, src, "txtFatorDeRugosidade", col::MODELOHIDRODINAMICO::MDHFATORRUGOSIDADE,
                                  QT_TRANSLATE_NOOP("Corvane", "Fator de Rugosidade"));
-    txtCalibraCeleridadeMPR = campo(fr, src, "txtCalibraCeleridadeMPR", "MDHCALIBRADORCELERIADE",
-                                    QT_TRANSLATE_NOOP("Corvane", "Calibra Celeridade"));
+    txtCalibraCeleridadeMPR =
+        campo(fr, src, "txtCalibraCeleridadeMPR", col::MODELOHIDRODINAMICO::MDHCALIBRADORCELERIADE,
+              QT_TRANSLATE_NOOP("Corvane", "Calibra Celeridade"));
     bokAlagaSeca->addWidget(tabMeioPorosoRugoso);
 }
 
@@ -248,11 +232,12 @@ void TPaginaInterfaces::campoAlterado(const QString& campo)
     for (Interface* i : {&nodalElevacao, &elevacao, &velocidade})
         if (campo.isEmpty() || campo == QLatin1String(i->modo))
             mostraModo(*i);
-    if (campo.isEmpty() || campo == QLatin1String("MDHTIPOALAGASECA"))
+    if (campo.isEmpty() || campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHTIPOALAGASECA))
         rgrTipoAlagaSecaChange();
-    if (campo.isEmpty() || campo == QLatin1String("MDHPERMEABILIDMEIOPOROSO") ||
-        campo == QLatin1String("MDHESPESSURAMEIOPOROSO") || campo == QLatin1String("MDHESPESSURAZONATRANSICAO") ||
-        campo == QLatin1String("MALID"))
+    if (campo.isEmpty() || campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHPERMEABILIDMEIOPOROSO) ||
+        campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHESPESSURAMEIOPOROSO) ||
+        campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHESPESSURAZONATRANSICAO) ||
+        campo == QLatin1String(col::MODELOHIDRODINAMICO::MALID))
         CalculaExemploAlagaSeca();
 }
 
@@ -260,7 +245,7 @@ void TPaginaInterfaces::rgrTipoAlagaSecaChange()
 {
     auto& t = janela.tblHidro();
     const QString tipo =
-        t.Active() && !t.IsEmpty() ? t.FieldByName(QStringLiteral("MDHTIPOALAGASECA")).AsString() : QString();
+        t.Active() && !t.IsEmpty() ? t.FieldByName(col::MODELOHIDRODINAMICO::MDHTIPOALAGASECA).AsString() : QString();
     bokAlagaSeca->setCurrentWidget(tipo == QLatin1String("1")   ? tabMeioPoroso
                                    : tipo == QLatin1String("2") ? tabFilmeSuperficial
                                                                 : tabMeioPorosoRugoso);
@@ -302,9 +287,9 @@ void TPaginaInterfaces::CalculaExemploAlagaSeca()
         if (temMalha_ && txtNivelAgua->text().isEmpty())
             txtNivelAgua->setText(FloatToStr(Zf_));
         AlagaSecaEntrada e;
-        e.K = t.FieldByName(QStringLiteral("MDHPERMEABILIDMEIOPOROSO")).AsFloat();
-        e.EMP = t.FieldByName(QStringLiteral("MDHESPESSURAMEIOPOROSO")).AsFloat();
-        e.ET = t.FieldByName(QStringLiteral("MDHESPESSURAZONATRANSICAO")).AsFloat();
+        e.K = t.FieldByName(col::MODELOHIDRODINAMICO::MDHPERMEABILIDMEIOPOROSO).AsFloat();
+        e.EMP = t.FieldByName(col::MODELOHIDRODINAMICO::MDHESPESSURAMEIOPOROSO).AsFloat();
+        e.ET = t.FieldByName(col::MODELOHIDRODINAMICO::MDHESPESSURAZONATRANSICAO).AsFloat();
         e.Zf = Zf_;
         e.R = R_;
         TryStrToFloat(txtNivelAgua->text(), e.NA);

@@ -6,6 +6,7 @@
 
 #include "AlagaSecaEstimator.h"
 #include "PaginaHidro.h"
+#include "SchemaColumns.h"
 
 #include <QString>
 
@@ -35,9 +36,9 @@ public:
         TDbSpinEditzv *txt2 = nullptr, *txt1 = nullptr; // beside the N and the U button
         TDBEditZv* peso = nullptr;
     };
-    Interface nodalElevacao{"MDHMODOEQF", "MDHTERMOEQEQF"};
-    Interface elevacao{"MDHMODOEFI", "MDHTERMOEQEFI"};
-    Interface velocidade{"MDHMODOVFI", "MDHTERMOEQVFI"};
+    Interface nodalElevacao{col::MODELOHIDRODINAMICO::MDHMODOEQF, col::MODELOHIDRODINAMICO::MDHTERMOEQEQF};
+    Interface elevacao{col::MODELOHIDRODINAMICO::MDHMODOEFI, col::MODELOHIDRODINAMICO::MDHTERMOEQEFI};
+    Interface velocidade{col::MODELOHIDRODINAMICO::MDHMODOVFI, col::MODELOHIDRODINAMICO::MDHTERMOEQVFI};
     // A mode button was chosen: the mode follows it ("U" needs a count of 2
     // at least); nothing while the count is empty.
     void modoClick(Interface& i);

@@ -1,8 +1,10 @@
 #include "PaginaMalha.h"
 
 #include "ClockId.h"
+#include "ConstrutorForm.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
+#include "SchemaColumns.h"
 #include "TADOConnectionZV.h"
 #include "TfrmVisualizaMalha.h"
 
@@ -18,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 bool confirma(const QString& texto)
 {
@@ -135,11 +132,11 @@ TModeloMalha TPaginaMalha::modelo() const
     m.mdhid = janela.MDHID();
     if (const int malid = janela.MALID(); malid > 0)
         m.malid = malid;
-    m.msdid = campoInteiro(t, "MSDID");
-    m.mt2idCoesivo = campoInteiro(t, "MDHMT2ID_MSEDCOESIVO");
-    m.mgoid = campoInteiro(t, "MGOID");
-    m.mt2id = campoInteiro(t, "MT2ID");
-    if (const TField* f = t.FindField(QStringLiteral("MDHDIRETORIO")))
+    m.msdid = campoInteiro(t, col::MODELOHIDRODINAMICO::MSDID);
+    m.mt2idCoesivo = campoInteiro(t, col::MODELOHIDRODINAMICO::MDHMT2ID_MSEDCOESIVO);
+    m.mgoid = campoInteiro(t, col::MODELOHIDRODINAMICO::MGOID);
+    m.mt2id = campoInteiro(t, col::MODELOHIDRODINAMICO::MT2ID);
+    if (const TField* f = t.FindField(col::MODELOHIDRODINAMICO::MDHDIRETORIO))
         m.diretorio = f->AsString();
     return m;
 }
@@ -152,7 +149,7 @@ bool TPaginaMalha::aceitaMalha(int novaMalid)
     if (t.State() == dsInsert) {
         if (janela.MALID() == novaMalid)
             return false;
-        t.FieldByName(QStringLiteral("MALID")).setValue(novaMalid);
+        t.FieldByName(col::MALHA::MALID).setValue(novaMalid);
         registroAtual();
         return true;
     }
@@ -164,9 +161,9 @@ bool TPaginaMalha::aceitaMalha(int novaMalid)
     // follows, and its details with it.
     if (t.State() == dsBrowse)
         t.Edit();
-    t.FieldByName(QStringLiteral("MALID")).setValue(novaMalid);
+    t.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(novaMalid);
     if (m.malid)
-        t.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(QStringLiteral("VE"));
+        t.FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).setValue(QStringLiteral("VE"));
     registroAtual();
     return true;
 }

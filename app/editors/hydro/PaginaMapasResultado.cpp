@@ -2,6 +2,7 @@
 
 #include "Aguarde.h"
 #include "AnimacaoGIF.h"
+#include "ConstrutorForm.h"
 #include "DialogZv.h"
 #include "FrameAnimacaoMapa.h"
 #include "FundoModelosLigados.h"
@@ -14,6 +15,7 @@
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "ResultadoTempo.h"
+#include "SchemaColumns.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
@@ -27,11 +29,6 @@
 #include <QWidget>
 
 namespace {
-
-QString txt(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 // The readers of one map run: the bed changes of the linked sediment
 // models, the stored fields of each time (3D velocities at the page's
@@ -77,10 +74,11 @@ private:
     TFundoLigado fundo_;
 };
 
-TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica, int y)
+// A button of the page's column of buttons, `y` pixels down the group.
+TBitBtnZv* botaoEm(QWidget* pai, const char* nome, const char* texto, const char* dica, int y)
 {
-    TBitBtnZv* b = corvane::placeButton(pai, nome, txt(texto), {8, y, 200, 28});
-    b->setToolTip(txt(dica));
+    TBitBtnZv* b = botao(pai, nome, texto, dica);
+    b->setGeometry({8, y, 200, 28});
     return b;
 }
 
@@ -137,13 +135,13 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
         return;
     auto* g = new TGroupBoxZv(tab);
     g->setObjectName(pagina3D ? QStringLiteral("grpMapas3D") : QStringLiteral("grpMapas2D"));
-    g->setTitle(txt("Mapas"));
+    g->setTitle(traduz("Mapas"));
     g->setGeometry(440, 8, 216, 124);
     const char* dicaMapa = "Apresenta resultados em forma de mapa no Surfer.";
-    TBitBtnZv* mapa = botao(g, pagina3D ? "btnVeResultadosSurfer3D" : "btnsurferEUV", "Mapa...", dicaMapa, 20);
-    TBitBtnZv* anima = botao(g, pagina3D ? "btnAnima3d" : "btnAnima2D", "Gera Animação", "Gera Animação", 54);
-    TBitBtnZv* prob = botao(g, pagina3D ? "btnVeMapaProbabilidade3D" : "btnVeMapaProbabilidade",
-                            "Mapa de % Ocorrência...", "Mapa de % Ocorrência", 88);
+    TBitBtnZv* mapa = botaoEm(g, pagina3D ? "btnVeResultadosSurfer3D" : "btnsurferEUV", "Mapa...", dicaMapa, 20);
+    TBitBtnZv* anima = botaoEm(g, pagina3D ? "btnAnima3d" : "btnAnima2D", "Gera Animação", "Gera Animação", 54);
+    TBitBtnZv* prob = botaoEm(g, pagina3D ? "btnVeMapaProbabilidade3D" : "btnVeMapaProbabilidade",
+                              "Mapa de % Ocorrência...", "Mapa de % Ocorrência", 88);
     QWidget* w = tab->window();
     QObject::connect(mapa, &QPushButton::clicked, g,
                      corvane::guarded(w, [this, pagina3D] { btnsurferEUVClick(pagina3D); }));
@@ -166,7 +164,7 @@ void TPaginaMapasResultado::registroAtual()
     const corvane::SqlDataset& m = janela.tblHidro();
     if (m.Active() && !m.IsEmpty())
         AjustaDistanciaFronteiraAberta(
-            controle(), janela.tblHidro().FieldByName(QStringLiteral("MDHTIPOFRONTEIRAABERTA")).AsString());
+            controle(), janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA).AsString());
     const bool com2D = !tempos(false).tempos.empty(), com3D = !tempos(true).tempos.empty();
     for (TBitBtnZv* b : {btnsurferEUV, btnAnima2D, btnVeMapaProbabilidade})
         if (b)
@@ -218,7 +216,7 @@ bool TPaginaMapasResultado::mostraDialogo(int modo, bool pagina3D)
     const TListaTemposMapa l2D = tempos(false);
     p.tempos2D = l2D.textosUnidade;
     p.selecionadas = l2D.selecionadas;
-    p.comOndas = janela.tblHidro().FieldByName(QStringLiteral("MDHINCLUIEFEITOONDAS")).AsInteger() != 0;
+    p.comOndas = janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
     p.carregaMalha = [this] { carregaMalha(); };
     dlgSurferMapa->defineModo(modo, escala());
     dlgSurferMapa->dlgSurferMapaExecute(p);
@@ -280,30 +278,30 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     c.rhoG = malha.Fields(1).AsFloat() * malha.Fields(2).AsFloat();
     if (const QString base = malha.Fields(3).AsString().trimmed(); !base.isEmpty())
         c.mapaBaseMalha = QDir(DiretorioBase()).filePath(QStringLiteral("Mapas/") + base);
-    c.comOndas = campo("MDHINCLUIEFEITOONDAS").AsInteger() != 0;
-    c.numPontosVertical = campo("MDHNUMPONTOSVERTICAL").AsInteger();
-    c.meioPoroso.permeabilidade = campo("MDHPERMEABILIDMEIOPOROSO").AsFloat();
-    c.meioPoroso.metodo = campo("MDHTIPOALAGASECA").AsInteger();
-    c.meioPoroso.fatorRugosidade = campo("MDHFATORRUGOSIDADE").AsFloat();
-    c.meioPoroso.espessura = campo("MDHESPESSURAMEIOPOROSO").AsFloat();
-    c.meioPoroso.espessuraZonaTrans = campo("MDHESPESSURAZONATRANSICAO").AsFloat();
-    c.meioPoroso.assimetria = campo("MDHASSIMETRIATRANSICAO").AsFloat();
-    c.meioPoroso.espessuraRugoso = campo("MDHESPESSURAMEIOPOROSORUGOSO").AsFloat();
+    c.comOndas = campo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
+    c.numPontosVertical = campo(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger();
+    c.meioPoroso.permeabilidade = campo(col::MODELOHIDRODINAMICO::MDHPERMEABILIDMEIOPOROSO).AsFloat();
+    c.meioPoroso.metodo = campo(col::MODELOHIDRODINAMICO::MDHTIPOALAGASECA).AsInteger();
+    c.meioPoroso.fatorRugosidade = campo(col::MODELOHIDRODINAMICO::MDHFATORRUGOSIDADE).AsFloat();
+    c.meioPoroso.espessura = campo(col::MODELOHIDRODINAMICO::MDHESPESSURAMEIOPOROSO).AsFloat();
+    c.meioPoroso.espessuraZonaTrans = campo(col::MODELOHIDRODINAMICO::MDHESPESSURAZONATRANSICAO).AsFloat();
+    c.meioPoroso.assimetria = campo(col::MODELOHIDRODINAMICO::MDHASSIMETRIATRANSICAO).AsFloat();
+    c.meioPoroso.espessuraRugoso = campo(col::MODELOHIDRODINAMICO::MDHESPESSURAMEIOPOROSORUGOSO).AsFloat();
     // 3D maps count and label their rows on the 3D list; the mean on the 2DH list.
     const TListaTemposMapa lista = tempos(tresD);
     c.tempos = lista.tempos;
     c.textos = lista.textos;
     c.selecionadas = lista.selecionadas;
     c.tempos2D = tempos(false).tempos;
-    const QString pasta = DiretorioResultados(campo("MDHDIRETORIO").AsString());
+    const QString pasta = DiretorioResultados(campo(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
     std::optional<EscolhaVertical3D> vertical;
     if (tresD) {
         if (!escolha3D)
-            throw std::runtime_error(txt("Selecione antes um nível de Z.").toStdString());
+            throw std::runtime_error(traduz("Selecione antes um nível de Z.").toStdString());
         vertical = escolha3D().vertical;
         vertical->pastaResultados = pasta;
     }
-    const int ondas = campo("MDHINCLUIEFEITOONDAS").AsInteger() == 1 ? janela.MDHID() : 0;
+    const int ondas = campo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() == 1 ? janela.MDHID() : 0;
     const TModelosFundo fundo = ModelosFundo(m);
     c.criaLeitores = [pasta, vertical, ondas, fundo] {
         return std::make_unique<LeitoresPagina>(pasta, vertical, ondas, fundo);

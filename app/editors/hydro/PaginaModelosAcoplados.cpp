@@ -1,11 +1,13 @@
 #include "PaginaModelosAcoplados.h"
 
 #include "AbasAcopladas.h"
+#include "ConstrutorForm.h"
 #include "DBLookupCombo.h"
 #include "DataSource.h"
 #include "EditoresAcoplados.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
+#include "SchemaColumns.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -17,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // The kind caption of a water-quality model, as its list shows it.
 QString sqlModQual()
@@ -157,7 +154,7 @@ void TPaginaModelosAcoplados::criaQualidade()
     chkTermoBaroclinico = new TCheckBoxZv(tab);
     chkTermoBaroclinico->setObjectName(QStringLiteral("chkTermoBaroclinico"));
     chkTermoBaroclinico->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Gradiente de Densidade (Baroclínico)")));
-    ligaChave(chkTermoBaroclinico, QStringLiteral("MDHMQAACOPLADO"), 1, 0);
+    ligaChave(chkTermoBaroclinico, col::MODELOHIDRODINAMICO::MDHMQAACOPLADO, 1, 0);
     LayoutDaPagina(tab)->addWidget(chkTermoBaroclinico);
     grpModSalinidade = new TGroupBoxZv(tab);
     grpModSalinidade->setObjectName(QStringLiteral("grpModSalinidade"));
@@ -165,8 +162,9 @@ void TPaginaModelosAcoplados::criaQualidade()
     LayoutDaPagina(tab)->addWidget(grpModSalinidade);
     auto* f = new QFormLayout(grpModSalinidade);
     TDataSource* lista = fonte(grpModSalinidade, sqlModQual);
-    Grupo g = lookup(grpModSalinidade, f, janela.srcHidro(), lista, "cmbModeloQualidade", "MT2ID", "MT2ID", "MT2TITULO",
-                     "MT2INTTEMPOSIMULACAOTRANSP");
+    Grupo g = lookup(grpModSalinidade, f, janela.srcHidro(), lista, "cmbModeloQualidade",
+                     col::MODELOTRANSPORTE2DH::MT2ID, col::MODELOTRANSPORTE2DH::MT2ID,
+                     col::MODELOTRANSPORTE2DH::MT2TITULO, col::MODELOTRANSPORTE2DH::MT2INTTEMPOSIMULACAOTRANSP);
     cmbModeloQualidade = g.combo;
     auto* tipo = new TDBEditZv(grpModSalinidade);
     tipo->setObjectName(QStringLiteral("txtTipoModeloQualidade"));
@@ -195,7 +193,7 @@ void TPaginaModelosAcoplados::criaSedimentos()
     chkComModeloSedimento = new TCheckBoxZv(tab);
     chkComModeloSedimento->setObjectName(QStringLiteral("chkComModeloSedimento"));
     chkComModeloSedimento->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Computa Evolução Morfológica do Fundo")));
-    ligaChave(chkComModeloSedimento, QStringLiteral("MDHCOMTOLVIK"), 1, 0);
+    ligaChave(chkComModeloSedimento, col::MODELOHIDRODINAMICO::MDHCOMTOLVIK, 1, 0);
     QObject::connect(chkComModeloSedimento, &QAbstractButton::clicked, chkComModeloSedimento,
                      [this] { chkComModeloSedimentoClick(); });
     grpModeloSedimento = new TGroupBoxZv(tab);
@@ -218,7 +216,8 @@ void TPaginaModelosAcoplados::criaSedimentos()
     f->addRow(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimentos Coesivos ou SST")), grpModeloSedimento));
     Grupo c =
         lookup(grpModeloSedimento, f, janela.srcHidro(), fonte(grpModeloSedimento, sqlModSedCoesivo),
-               "cmbTolvikmentoCoesivo", "MDHMT2ID_MSEDCOESIVO", "MT2ID", "MT2TITULO", "MT2INTTEMPOSIMULACAOTRANSP");
+               "cmbTolvikmentoCoesivo", col::MODELOHIDRODINAMICO::MDHMT2ID_MSEDCOESIVO, col::MODELOTRANSPORTE2DH::MT2ID,
+               col::MODELOTRANSPORTE2DH::MT2TITULO, col::MODELOTRANSPORTE2DH::MT2INTTEMPOSIMULACAOTRANSP);
     cmbTolvikmentoCoesivo = c.combo;
     auto bc = botoes(c.linha, &TPaginaModelosAcoplados::btnEditaModSedCoesivoClick);
     btnEditaModSedCoesivo =
@@ -229,7 +228,8 @@ void TPaginaModelosAcoplados::criaSedimentos()
                                       QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de sedimentos coesivo"), "+");
     f->addRow(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimentos não Coesivos")), grpModeloSedimento));
     Grupo n = lookup(grpModeloSedimento, f, janela.srcHidro(), fonte(grpModeloSedimento, sqlTolvikmento),
-                     "cmbModeloSedimento", "MSDID", "MSDID", "MSDTITULO", "MSDPASSOTEMPO");
+                     "cmbModeloSedimento", col::MODELOSEDIMENTO::MSDID, col::MODELOSEDIMENTO::MSDID,
+                     col::MODELOSEDIMENTO::MSDTITULO, col::MODELOSEDIMENTO::MSDPASSOTEMPO);
     cmbModeloSedimento = n.combo;
     auto bn = botoes(n.linha, &TPaginaModelosAcoplados::btnEditaTolvikmentoClick);
     btnMostraTolvikmentoNaoCoesivo = bn("btnMostraTolvikmentoNaoCoesivo",
@@ -239,7 +239,8 @@ void TPaginaModelosAcoplados::criaSedimentos()
     btnInsereModSed =
         bn("btnInsereModSed", QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de sedimentos não coesivos"), "+");
     Grupo fo = lookup(grpModeloSedimento, f, janela.srcHidro(), fonte(grpModeloSedimento, sqlFormulacao),
-                      "cmbFormulacao", "MDHFORMULATOLVIK", "CISEQ", "CIDESCRICAO", nullptr);
+                      "cmbFormulacao", col::MODELOHIDRODINAMICO::MDHFORMULATOLVIK, col::CODIGOSINTERNOS::CISEQ,
+                      col::CODIGOSINTERNOS::CIDESCRICAO, nullptr);
     cmbFormulacao = fo.combo;
     for (TDBLookupComboBoxZv* x : {cmbTolvikmentoCoesivo, cmbModeloSedimento})
         x->OnChange = [this](TDBLookupComboBoxZv*) { janela.InvalidaVerificacao(); };
@@ -254,8 +255,8 @@ void TPaginaModelosAcoplados::criaGeracaoOndas()
     grupo->setObjectName(QStringLiteral("grpModeloGeracaoOnda"));
     LayoutDaPagina(tabModGeracaoOndas)->addWidget(grupo);
     auto* f = new QFormLayout(grupo);
-    Grupo g = lookup(grupo, f, janela.srcHidro(), fonte(grupo, sqlModeloGeracaoOndas), "cmbModeloGeracaoOnda", "MGOID",
-                     "MGOID", "MGOTITULO", nullptr);
+    Grupo g = lookup(grupo, f, janela.srcHidro(), fonte(grupo, sqlModeloGeracaoOndas), "cmbModeloGeracaoOnda",
+                     col::MODGERACAOONDA::MGOID, col::MODGERACAOONDA::MGOID, col::MODGERACAOONDA::MGOTITULO, nullptr);
     cmbModeloGeracaoOnda = g.combo;
     const auto b = [&](const char* nome, const char* dica, const char* texto) {
         TBitBtnZv* x = botao(grupo, nome, texto, dica, [] {});
@@ -285,18 +286,21 @@ void TPaginaModelosAcoplados::registroAtual()
     chkComModeloSedimentoClick();
     corvane::SqlDataset& r = janela.tblHidro();
     if (r.Active() && !r.IsEmpty()) {
-        localiza(sqlModSedCoesivo, "MT2ID", r.FieldByName(QStringLiteral("MDHMT2ID_MSEDCOESIVO")).AsInteger());
-        localiza(sqlTolvikmento, "MSDID", r.FieldByName(QStringLiteral("MSDID")).AsInteger());
-        localiza(sqlModQual, "MT2ID", r.FieldByName(QStringLiteral("MT2ID")).AsInteger());
+        localiza(sqlModSedCoesivo, col::MODELOHIDRODINAMICO::MT2ID,
+                 r.FieldByName(col::MODELOHIDRODINAMICO::MDHMT2ID_MSEDCOESIVO).AsInteger());
+        localiza(sqlTolvikmento, col::MODELOTRANSPORTE2DH::MSDID,
+                 r.FieldByName(col::MODELOTRANSPORTE2DH::MSDID).AsInteger());
+        localiza(sqlModQual, col::MODELOHIDRODINAMICO::MT2ID,
+                 r.FieldByName(col::MODELOHIDRODINAMICO::MT2ID).AsInteger());
     }
     botoesAcoplados();
 }
 
 void TPaginaModelosAcoplados::campoAlterado(const QString& campo)
 {
-    static const QStringList campos{QStringLiteral("MDHESTADOEXECUCAO"), QStringLiteral("MT2ID"),
-                                    QStringLiteral("MSDID"), QStringLiteral("MDHMT2ID_MSEDCOESIVO"),
-                                    QStringLiteral("MGOID")};
+    static const QStringList campos{col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO, col::MODELOHIDRODINAMICO::MT2ID,
+                                    col::MODELOTRANSPORTE2DH::MSDID, col::MODELOHIDRODINAMICO::MDHMT2ID_MSEDCOESIVO,
+                                    col::MODELOHIDRODINAMICO::MGOID};
     if (campo.isEmpty() || campos.contains(campo, Qt::CaseInsensitive))
         botoesAcoplados();
 }
@@ -310,7 +314,7 @@ void TPaginaModelosAcoplados::botoesAcoplados()
 {
     corvane::SqlDataset& r = janela.tblHidro();
     const bool ativo = r.Active() && !r.IsEmpty();
-    const bool l = ativo && livre(r.FieldValues(QStringLiteral("MDHESTADOEXECUCAO")).toString());
+    const bool l = ativo && livre(r.FieldValues(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).toString());
     const auto par = [l](TDBLookupComboBoxZv* c, TBitBtnZv* edita, TBitBtnZv* mostra) {
         const bool tem = chaveDoCombo(c) > 0;
         edita->setVisible(l && tem);
@@ -360,8 +364,8 @@ void TPaginaModelosAcoplados::btnEditaMQAClick(QAbstractButton* botao)
     int chave = chaveDoCombo(cmbModeloQualidade);
     int tipo = 0;
     if (chave > 0 && botao != btnInsereMQAAcoplado) {
-        localiza(sqlModQual, "MT2ID", chave);
-        tipo = sqlModQual.FieldByName(QStringLiteral("MT2TIPOMODELO")).AsInteger();
+        localiza(sqlModQual, col::MODELOTRANSPORTE2DH::MT2ID, chave);
+        tipo = sqlModQual.FieldByName(col::MODELOTRANSPORTE2DH::MT2TIPOMODELO).AsInteger();
     } else {
         chave = 0;
         tipo = pedeTipoModelo ? pedeTipoModelo() : 0;
@@ -372,11 +376,11 @@ void TPaginaModelosAcoplados::btnEditaMQAClick(QAbstractButton* botao)
     const int nova = editor->EditaMH(emExecucao(), tipo, chave, janela.MALID(), janela.MDHID(), w, w ? w->y() : 0,
                                      w ? w->x() : 0, tempoComeco());
     sqlModQual.Requery();
-    if (nova > 0 && nova != janela.tblHidro().FieldByName(QStringLiteral("MT2ID")).AsInteger()) {
-        poeChave("MT2ID", nova);
+    if (nova > 0 && nova != janela.tblHidro().FieldByName(col::MODELOTRANSPORTE2DH::MT2ID).AsInteger()) {
+        poeChave(col::MODELOTRANSPORTE2DH::MT2ID, nova);
         janela.InvalidaVerificacao();
     }
-    localiza(sqlModQual, "MT2ID", nova);
+    localiza(sqlModQual, col::MODELOTRANSPORTE2DH::MT2ID, nova);
     botoesAcoplados();
 }
 
@@ -397,7 +401,7 @@ void TPaginaModelosAcoplados::abreSedimento(QAbstractButton* botao, const TGrupo
         poeChave(g.campo, nova);
         // A sediment model not run leaves the hydrodynamic model not run too.
         if (estado == QLatin1String("NT") && !(g.ntSoParado && emExecucao()))
-            janela.tblHidro().FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
+            janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).setValue(QStringLiteral("NT"));
         janela.InvalidaVerificacao();
     }
     localiza(*g.lista, g.chaveLista, g.naChaveDevolvida ? nova : chaveDoCombo(g.combo));
@@ -411,7 +415,7 @@ void TPaginaModelosAcoplados::btnEditaModSedCoesivoClick(QAbstractButton* botao)
         return;
     abreSedimento(botao,
                   {cmbTolvikmentoCoesivo, btnInsereTolvikmentoAcoplado, btnVisualizaModSedCoesivo, &sqlModSedCoesivo,
-                   "MT2ID", "MDHMT2ID_MSEDCOESIVO", false, false},
+                   col::MODELOHIDRODINAMICO::MT2ID, col::MODELOHIDRODINAMICO::MDHMT2ID_MSEDCOESIVO, false, false},
                   [&](int chave, QString& estado) {
                       QWidget* w = janelaHidro();
                       return editor->EditaModSedCoesivoMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w,
@@ -425,8 +429,8 @@ void TPaginaModelosAcoplados::btnEditaTolvikmentoClick(QAbstractButton* botao)
     if (!editor)
         return;
     abreSedimento(botao,
-                  {cmbModeloSedimento, btnInsereModSed, btnMostraTolvikmentoNaoCoesivo, &sqlTolvikmento, "MSDID",
-                   "MSDID", true, true},
+                  {cmbModeloSedimento, btnInsereModSed, btnMostraTolvikmentoNaoCoesivo, &sqlTolvikmento,
+                   col::MODELOSEDIMENTO::MSDID, col::MODELOSEDIMENTO::MSDID, true, true},
                   [&](int chave, QString& estado) {
                       QWidget* w = janelaHidro();
                       return editor->EditaMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w, w ? w->y() : 0,
@@ -453,7 +457,7 @@ void TPaginaModelosAcoplados::btnEditaModGeraOndaClick(QAbstractButton* botao)
     sqlModeloGeracaoOndas.Close();
     sqlModeloGeracaoOndas.Open();
     if (botao != btnMostraModGeracaoOnda && nova > 0) {
-        poeChave("MGOID", nova);
+        poeChave(col::MODGERACAOONDA::MGOID, nova);
         janela.InvalidaVerificacao();
     }
     botoesAcoplados();

@@ -1,5 +1,6 @@
 #include "PaginaNivelMedio.h"
 
+#include "ConstrutorForm.h"
 #include "Coordinates.h"
 #include "DateTimeDays.h"
 #include "EditoresGrade.h"
@@ -11,6 +12,7 @@
 #include "MessageDlg.h"
 #include "NivelMedio.h"
 #include "NosMortos.h"
+#include "SchemaColumns.h"
 #include "TextFileLines.h"
 
 #include <QCoreApplication>
@@ -23,11 +25,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 bool confirma(const QString& texto)
 {
@@ -62,36 +59,37 @@ TPaginaNivelMedio::TPaginaNivelMedio(TJanelaHidro& j)
           detalhe(QStringLiteral("SELECT V.*, %1 FROM VALORNIVELVARIAVEL V WHERE V.ENVID=:ENVID "
                                  "ORDER BY V.VNVPASSOTEMPO")
                       .arg(ColunasTempoSerie(QStringLiteral("V.VNVPASSOTEMPO"),
-                                             QStringLiteral("MDHINTERVALOTEMPONIVELVARIAVEL"),
+                                             col::MODELOHIDRODINAMICO::MDHINTERVALOTEMPONIVELVARIAVEL,
                                              QStringLiteral("(SELECT S.MDHID FROM ESTACAONIVELVARIAVEL "
                                                             "S WHERE S.ENVID = V.ENVID)"))),
                   InvalidaQuando::PostEDelete, true)),
       sqlSegmentoFA(detalhe(QStringLiteral("SELECT * FROM SEGMENTOFRONTABERTA WHERE MDHID=:MDHID ORDER BY SFANOME"),
                             InvalidaQuando::PostEDelete)),
-      sqlSerieGeradora(
-          detalhe(QStringLiteral("SELECT G.*, %1 FROM SERIEGERADORNMD G WHERE G.SFAID=:SFAID ORDER BY "
-                                 "G.SGNPASSOTEMPO")
-                      .arg(ColunasTempoSerie(QStringLiteral("G.SGNPASSOTEMPO"), QStringLiteral("MDHINTTEMPOSERIEGMND"),
-                                             QStringLiteral("(SELECT S.MDHID FROM SEGMENTOFRONTABERTA S "
-                                                            "WHERE S.SFAID = G.SFAID)"))),
-                  InvalidaQuando::PostEDelete, true))
+      sqlSerieGeradora(detalhe(
+          QStringLiteral("SELECT G.*, %1 FROM SERIEGERADORNMD G WHERE G.SFAID=:SFAID ORDER BY "
+                         "G.SGNPASSOTEMPO")
+              .arg(ColunasTempoSerie(QStringLiteral("G.SGNPASSOTEMPO"), col::MODELOHIDRODINAMICO::MDHINTTEMPOSERIEGMND,
+                                     QStringLiteral("(SELECT S.MDHID FROM SEGMENTOFRONTABERTA S "
+                                                    "WHERE S.SFAID = G.SFAID)"))),
+          InvalidaQuando::PostEDelete, true))
 {
     sqlValorNivelVariavel.setMasterDataSet(&sqlEstacaoNivelVariavel);
     sqlSerieGeradora.setMasterDataSet(&sqlSegmentoFA);
-    sqlEstacaoNivelVariavel.setIdField(QStringLiteral("ENVID"));
-    sqlSegmentoFA.setIdField(QStringLiteral("SFAID"));
+    sqlEstacaoNivelVariavel.setIdField(col::ESTACAONIVELVARIAVEL::ENVID);
+    sqlSegmentoFA.setIdField(col::SEGMENTOFRONTABERTA::SFAID);
     sqlEstacaoNivelVariavel.BeforePost = [this](corvane::SqlDataset& ds) {
-        if (ds.FieldByName(QStringLiteral("ENVCOORDENADAX")).IsNull() ||
-            ds.FieldByName(QStringLiteral("ENVCOORDENADAY")).IsNull())
+        if (ds.FieldByName(col::ESTACAONIVELVARIAVEL::ENVCOORDENADAX).IsNull() ||
+            ds.FieldByName(col::ESTACAONIVELVARIAVEL::ENVCOORDENADAY).IsNull())
             janela.Recusa(
                 grdEstacaoNivelVariavel,
                 traduz(QT_TRANSLATE_NOOP("Corvane", "As coordenadas da estação é de preenchimento obrigatório.")));
     };
-    encadeia(sqlEstacaoNivelVariavel.OnNewRecord,
-             [this](corvane::SqlDataset& ds) { ds.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID()); });
+    encadeia(sqlEstacaoNivelVariavel.OnNewRecord, [this](corvane::SqlDataset& ds) {
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
+    });
     encadeia(sqlSegmentoFA.OnNewRecord, [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
-        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.MALID());
     });
     // The time columns of a new value are the query's: read again after a post.
     for (TADOQueryZv* q : {&sqlValorNivelVariavel, &sqlSerieGeradora})
@@ -127,7 +125,7 @@ void TPaginaNivelMedio::btnImportaEstacaoClick()
         corvane::showMessageBox(nullptr, mtError, r.erro);
     sqlEstacaoNivelVariavel.Requery();
     if (ultima != 0)
-        sqlEstacaoNivelVariavel.Locate(QStringLiteral("ENVID"), {ultima});
+        sqlEstacaoNivelVariavel.Locate(col::ESTACAONIVELVARIAVEL::ENVID, {ultima});
     janela.InvalidaVerificacao();
 }
 
@@ -138,7 +136,7 @@ void TPaginaNivelMedio::btnImportaSerieGeradoraClick()
         return;
     if (sqlSegmentoFA.State() == dsEdit || sqlSegmentoFA.State() == dsInsert)
         sqlSegmentoFA.Post();
-    ImportaSerieGeradora(arquivo, sqlSegmentoFA.FieldByName(QStringLiteral("SFAID")).AsInteger(), confirma);
+    ImportaSerieGeradora(arquivo, sqlSegmentoFA.FieldByName(col::SEGMENTOFRONTABERTA::SFAID).AsInteger(), confirma);
     janela.InvalidaVerificacao();
     sqlSerieGeradora.Requery();
 }
@@ -153,7 +151,7 @@ void TPaginaNivelMedio::sugereFator(double velocidade, double coluna)
     const double fator = FatorEscalaGNMD(velocidade, coluna, MaiorGeradorAbsoluto(janela.MDHID()));
     if (sqlSegmentoFA.State() == dsBrowse)
         sqlSegmentoFA.Edit();
-    sqlSegmentoFA.FieldByName(QStringLiteral("SFAFATORCALIBRACAOGNMD")).setValue(fator);
+    sqlSegmentoFA.FieldByName(col::SEGMENTOFRONTABERTA::SFAFATORCALIBRACAOGNMD).setValue(fator);
 }
 
 namespace {
@@ -161,9 +159,9 @@ namespace {
 TTemposNivel tempos(corvane::SqlDataset& t, const char* intervalo)
 {
     TTemposNivel r;
-    r.inicio = t.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat();
+    r.inicio = t.FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
     r.intervalo = t.FieldByName(QString::fromLatin1(intervalo)).AsFloat();
-    const QDateTime d = t.FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime();
+    const QDateTime d = t.FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime();
     r.dataInicial = d.isValid() ? corvane::daysFromDateTime(d) : 0;
     return r;
 }
@@ -173,7 +171,7 @@ TTemposNivel tempos(corvane::SqlDataset& t, const char* intervalo)
 void TPaginaNivelMedio::graficoNivelVariavel(const QString& arquivo, int eixo, int no)
 {
     corvane::SqlDataset& t = janela.tblHidro();
-    const TTemposNivel tp = tempos(t, "MDHINTERVALOTEMPONIVELVARIAVEL");
+    const TTemposNivel tp = tempos(t, col::MODELOHIDRODINAMICO::MDHINTERVALOTEMPONIVELVARIAVEL);
     QStringList linhas;
     if (no > 0) {
         TMalhaCarregada m;
@@ -185,10 +183,11 @@ void TPaginaNivelMedio::graficoNivelVariavel(const QString& arquivo, int eixo, i
                 GeoParaMetrico(x, y);
         };
         linhas = LinhasNivelCombinado(janela.MDHID(), m.xc[size_t(no - 1)], m.yc[size_t(no - 1)], tp,
-                                      t.FieldByName(QStringLiteral("MDHDISTMINADMFA")).AsFloat(),
-                                      t.FieldByName(QStringLiteral("MDHPOTENCIAFA")).AsFloat(), metros);
+                                      t.FieldByName(col::MODELOHIDRODINAMICO::MDHDISTMINADMFA).AsFloat(),
+                                      t.FieldByName(col::MODELOHIDRODINAMICO::MDHPOTENCIAFA).AsFloat(), metros);
     } else if (!sqlEstacaoNivelVariavel.IsEmpty()) {
-        linhas = LinhasNivelEstacao(sqlEstacaoNivelVariavel.FieldByName(QStringLiteral("ENVID")).AsInteger(), tp);
+        linhas =
+            LinhasNivelEstacao(sqlEstacaoNivelVariavel.FieldByName(col::ESTACAONIVELVARIAVEL::ENVID).AsInteger(), tp);
     }
     gravaLinhas(arquivo, linhas);
     TGrapher app;
@@ -199,8 +198,9 @@ void TPaginaNivelMedio::graficoNivelDiferencial(const QString& arquivo, int eixo
 {
     if (sqlSegmentoFA.IsEmpty())
         return;
-    const TTemposNivel tp = tempos(janela.tblHidro(), "MDHINTTEMPOSERIEGMND");
-    const QStringList linhas = LinhasSerieGeradora(sqlSegmentoFA.FieldByName(QStringLiteral("SFAID")).AsInteger(), tp);
+    const TTemposNivel tp = tempos(janela.tblHidro(), col::MODELOHIDRODINAMICO::MDHINTTEMPOSERIEGMND);
+    const QStringList linhas =
+        LinhasSerieGeradora(sqlSegmentoFA.FieldByName(col::SEGMENTOFRONTABERTA::SFAID).AsInteger(), tp);
     gravaLinhas(arquivo, linhas);
     TGrapher app;
     DesenhaNivel(app, arquivo, eixo, FrequenciaSimbolo(ultimoPasso(linhas, tp.inicio, tp.intervalo)), true);

@@ -1,6 +1,7 @@
 // The lists and buttons of the mean-level pages: stations and their levels,
 // segments and their generator series, the graph and factor dialogs, the
 // buttons' access levels.
+#include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DatabaseError.h"
 #include "DialogosNivelMedio.h"
@@ -13,6 +14,8 @@
 #include "MessageDlg.h"
 #include "PaginaNivelMedio.h"
 #include "PlainButtons.h"
+#include "SchemaColumns.h"
+#include "WindowParts.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -21,27 +24,11 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
+// The page's buttons show their hint as their caption; an error of a click
+// is shown in a box.
 TBitBtnZv* botao(QWidget* pai, QBoxLayout* lay, const char* nome, const char* dica, std::function<void()> acao)
 {
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz(dica));
-    b->setToolTip(traduz(dica));
-    QObject::connect(b, &QPushButton::clicked, b, [acao = std::move(acao)] {
-        try {
-            acao();
-        } catch (const corvane::EAbort&) {
-        } catch (const std::exception& e) {
-            corvane::showException(nullptr, e);
-        }
-    });
-    lay->addWidget(b);
-    return b;
+    return ::botao(pai, nome, dica, dica, corvane::guarded(nullptr, std::move(acao)), lay);
 }
 
 // A series list: its four time columns (seconds shown until the boundaries
@@ -95,14 +82,16 @@ void TPaginaNivelMedio::constroiVariavel(QWidget* p)
     auto* lay = new QVBoxLayout(p);
     auto* f = new QFormLayout;
     lay->addLayout(f);
-    txtIntTempo = intervalo(p, f, janela.srcHidro(), "txtIntTempo", "MDHINTERVALOTEMPONIVELVARIAVEL",
-                            QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (seg.)"));
+    txtIntTempo =
+        intervalo(p, f, janela.srcHidro(), "txtIntTempo", col::MODELOHIDRODINAMICO::MDHINTERVALOTEMPONIVELVARIAVEL,
+                  QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (seg.)"));
     auto* linha = new QHBoxLayout;
     lay->addLayout(linha, 1);
-    grdEstacaoNivelVariavel = GradeDetalhe(p, "grdEstacaoNivelVariavel", sqlEstacaoNivelVariavel,
-                                           {{"ENVNOME", traduz(QT_TRANSLATE_NOOP("Corvane", "Estação"))},
-                                            {"ENVCOORDENADAX", traduz(QT_TRANSLATE_NOOP("Corvane", "Coordenada X"))},
-                                            {"ENVCOORDENADAY", traduz(QT_TRANSLATE_NOOP("Corvane", "Coordenada Y"))}});
+    grdEstacaoNivelVariavel = GradeDetalhe(
+        p, "grdEstacaoNivelVariavel", sqlEstacaoNivelVariavel,
+        {{col::ESTACAONIVELVARIAVEL::ENVNOME, traduz(QT_TRANSLATE_NOOP("Corvane", "Estação"))},
+         {col::ESTACAONIVELVARIAVEL::ENVCOORDENADAX, traduz(QT_TRANSLATE_NOOP("Corvane", "Coordenada X"))},
+         {col::ESTACAONIVELVARIAVEL::ENVCOORDENADAY, traduz(QT_TRANSLATE_NOOP("Corvane", "Coordenada Y"))}});
     // Coordinates with eight decimals while the mesh is geographic.
     for (int c : {1, 2})
         grdEstacaoNivelVariavel->setItemDelegateForColumn(c, new TDelegadoFormato(grdEstacaoNivelVariavel, [] {
@@ -122,8 +111,8 @@ void TPaginaNivelMedio::constroiVariavel(QWidget* p)
         botao(p, be, "btnRemoveEstacaoVariavel", QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"),
               [this] { btnRemoveEstacaoVariavelClick(); });
     be->addStretch(1);
-    grdValorNivelVariavel =
-        serie(p, "grdValorNivelVariavel", sqlValorNivelVariavel, "VNVNIVEL", QT_TRANSLATE_NOOP("Corvane", "Nível"));
+    grdValorNivelVariavel = serie(p, "grdValorNivelVariavel", sqlValorNivelVariavel, col::VALORNIVELVARIAVEL::VNVNIVEL,
+                                  QT_TRANSLATE_NOOP("Corvane", "Nível"));
     FormataColunas(grdValorNivelVariavel, {{4, QStringLiteral("#0.000000")}});
     linha->addWidget(grdValorNivelVariavel, 2);
     auto* bv = new QVBoxLayout;
@@ -144,17 +133,19 @@ void TPaginaNivelMedio::constroiDiferencial(QWidget* p)
     auto* lay = new QVBoxLayout(p);
     auto* f = new QFormLayout;
     lay->addLayout(f);
-    txtIntTempoSGNMD = intervalo(p, f, janela.srcHidro(), "txtIntTempoSGNMD", "MDHINTTEMPOSERIEGMND",
-                                 QT_TRANSLATE_NOOP("Corvane", "Int. de tempo da série GNMD (s)"));
+    txtIntTempoSGNMD =
+        intervalo(p, f, janela.srcHidro(), "txtIntTempoSGNMD", col::MODELOHIDRODINAMICO::MDHINTTEMPOSERIEGMND,
+                  QT_TRANSLATE_NOOP("Corvane", "Int. de tempo da série GNMD (s)"));
     auto* linha = new QHBoxLayout;
     lay->addLayout(linha, 1);
-    grdSegmentoFA = GradeDetalhe(p, "grdSegmentoFA", sqlSegmentoFA,
-                                 {{"SFANOME", traduz(QT_TRANSLATE_NOOP("Corvane", "Nome"))},
-                                  {"SFANOINICIAL", traduz(QT_TRANSLATE_NOOP("Corvane", "Nó Inicial"))},
-                                  {"SFANOFINAL", traduz(QT_TRANSLATE_NOOP("Corvane", "Nó Final"))},
-                                  {"SFANOEIXOPIVOT", traduz(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
-                                  {"SFAANGULOEIXOPIVOT", traduz(QT_TRANSLATE_NOOP("Corvane", "Ângulo X (graus)"))},
-                                  {"SFAFATORCALIBRACAOGNMD", traduz(QT_TRANSLATE_NOOP("Corvane", "Fator de Escala"))}});
+    grdSegmentoFA = GradeDetalhe(
+        p, "grdSegmentoFA", sqlSegmentoFA,
+        {{col::SEGMENTOFRONTABERTA::SFANOME, traduz(QT_TRANSLATE_NOOP("Corvane", "Nome"))},
+         {col::SEGMENTOFRONTABERTA::SFANOINICIAL, traduz(QT_TRANSLATE_NOOP("Corvane", "Nó Inicial"))},
+         {col::SEGMENTOFRONTABERTA::SFANOFINAL, traduz(QT_TRANSLATE_NOOP("Corvane", "Nó Final"))},
+         {col::SEGMENTOFRONTABERTA::SFANOEIXOPIVOT, traduz(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
+         {col::SEGMENTOFRONTABERTA::SFAANGULOEIXOPIVOT, traduz(QT_TRANSLATE_NOOP("Corvane", "Ângulo X (graus)"))},
+         {col::SEGMENTOFRONTABERTA::SFAFATORCALIBRACAOGNMD, traduz(QT_TRANSLATE_NOOP("Corvane", "Fator de Escala"))}});
     TJanelaHidro* j = &janela;
     const auto abertos = [j] { return ItensNosAbertos(j->MALID()); };
     grdSegmentoFA->setItemDelegateForColumn(1, new TDelegadoLista(grdSegmentoFA, abertos, false));
@@ -173,8 +164,8 @@ void TPaginaNivelMedio::constroiDiferencial(QWidget* p)
     btnSugereFator =
         botao(p, bs, "btnSugereFator", QT_TRANSLATE_NOOP("Corvane", "Sugere"), [this] { btnSugereFatorClick(); });
     bs->addStretch(1);
-    grdSerieGeradora =
-        serie(p, "grdSerieGeradora", sqlSerieGeradora, "SGNNIVEL", QT_TRANSLATE_NOOP("Corvane", "Valor"));
+    grdSerieGeradora = serie(p, "grdSerieGeradora", sqlSerieGeradora, col::SERIEGERADORNMD::SGNNIVEL,
+                             QT_TRANSLATE_NOOP("Corvane", "Valor"));
     FormataColunas(grdSerieGeradora, {{4, QStringLiteral("#0.0000")}});
     linha->addWidget(grdSerieGeradora, 2);
     auto* bg = new QVBoxLayout;
@@ -230,9 +221,9 @@ void TPaginaNivelMedio::btnInsereNivelVariadoClick()
     const int passo = PassoNovo(sqlValorNivelVariavel.RecordCount());
     janela.PermiteInserir();
     sqlValorNivelVariavel.Append();
-    sqlValorNivelVariavel.FieldByName(QStringLiteral("ENVID"))
-        .setValue(sqlEstacaoNivelVariavel.FieldValues(QStringLiteral("ENVID")));
-    sqlValorNivelVariavel.FieldByName(QStringLiteral("VNVPASSOTEMPO")).setValue(passo);
+    sqlValorNivelVariavel.FieldByName(col::VALORNIVELVARIAVEL::ENVID)
+        .setValue(sqlEstacaoNivelVariavel.FieldValues(col::VALORNIVELVARIAVEL::ENVID));
+    sqlValorNivelVariavel.FieldByName(col::VALORNIVELVARIAVEL::VNVPASSOTEMPO).setValue(passo);
     grdValorNivelVariavel->setFocus();
 }
 
@@ -240,9 +231,9 @@ void TPaginaNivelMedio::btnRemoveNivelVariavelClick()
 {
     if (!temLinhas(sqlValorNivelVariavel) || !confirma(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do nível?")))
         return;
-    RemovePassoSerie(QStringLiteral("VALORNIVELVARIAVEL"), QStringLiteral("VNVPASSOTEMPO"),
-                     {{QStringLiteral("ENVID"), sqlValorNivelVariavel.FieldValues(QStringLiteral("ENVID"))}},
-                     sqlValorNivelVariavel.FieldValues(QStringLiteral("VNVPASSOTEMPO")).toInt());
+    RemovePassoSerie(QStringLiteral("VALORNIVELVARIAVEL"), col::VALORNIVELVARIAVEL::VNVPASSOTEMPO,
+                     {{QStringLiteral("ENVID"), sqlValorNivelVariavel.FieldValues(col::VALORNIVELVARIAVEL::ENVID)}},
+                     sqlValorNivelVariavel.FieldValues(col::VALORNIVELVARIAVEL::VNVPASSOTEMPO).toInt());
     sqlValorNivelVariavel.Requery();
     janela.InvalidaVerificacao();
 }
@@ -267,8 +258,9 @@ void TPaginaNivelMedio::btnIncluiItemSerieGeradoraClick()
     const int passo = PassoNovo(sqlSerieGeradora.RecordCount());
     janela.PermiteInserir();
     sqlSerieGeradora.Append();
-    sqlSerieGeradora.FieldByName(QStringLiteral("SFAID")).setValue(sqlSegmentoFA.FieldValues(QStringLiteral("SFAID")));
-    sqlSerieGeradora.FieldByName(QStringLiteral("SGNPASSOTEMPO")).setValue(passo);
+    sqlSerieGeradora.FieldByName(col::SERIEGERADORNMD::SFAID)
+        .setValue(sqlSegmentoFA.FieldValues(col::SERIEGERADORNMD::SFAID));
+    sqlSerieGeradora.FieldByName(col::SERIEGERADORNMD::SGNPASSOTEMPO).setValue(passo);
     grdSerieGeradora->setFocus();
 }
 
@@ -276,9 +268,9 @@ void TPaginaNivelMedio::btnRemoveItemSerieGeradoraClick()
 {
     if (!temLinhas(sqlSerieGeradora) || !confirma(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do valor?")))
         return;
-    RemovePassoSerie(QStringLiteral("SERIEGERADORNMD"), QStringLiteral("SGNPASSOTEMPO"),
-                     {{QStringLiteral("SFAID"), sqlSerieGeradora.FieldValues(QStringLiteral("SFAID"))}},
-                     sqlSerieGeradora.FieldValues(QStringLiteral("SGNPASSOTEMPO")).toInt());
+    RemovePassoSerie(QStringLiteral("SERIEGERADORNMD"), col::SERIEGERADORNMD::SGNPASSOTEMPO,
+                     {{QStringLiteral("SFAID"), sqlSerieGeradora.FieldValues(col::SERIEGERADORNMD::SFAID)}},
+                     sqlSerieGeradora.FieldValues(col::SERIEGERADORNMD::SGNPASSOTEMPO).toInt());
     sqlSerieGeradora.Requery();
     janela.InvalidaVerificacao();
 }

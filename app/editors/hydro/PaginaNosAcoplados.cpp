@@ -1,10 +1,12 @@
 #include "PaginaNosAcoplados.h"
 
 #include "AbasAcopladas.h"
+#include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "MessageDlg.h"
 #include "NosAcoplados.h"
 #include "PlainContainers.h"
+#include "SchemaColumns.h"
 #include "TfrmVisualizaMalha.h"
 
 #include <QApplication>
@@ -15,11 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 QString sqlLista(int tipo)
 {
@@ -34,19 +31,11 @@ TIntArray nosDe(corvane::SqlDataset& ds)
     TIntArray r;
     if (!ds.Active())
         return r;
-    const int c = ds.FieldByName(QStringLiteral("NONUMERO")).Index();
+    const int c = ds.FieldByName(col::NO::NONUMERO).Index();
     for (int i = 0; i < ds.RecordCount(); ++i)
         r.push_back(ds.valueAt(i, c).toInt());
     return r;
 }
-
-// The wait cursor while the selection is stored.
-struct Espera {
-    Espera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Espera() { QApplication::restoreOverrideCursor(); }
-    Espera(const Espera&) = delete;
-    Espera& operator=(const Espera&) = delete;
-};
 
 // dlgOqueFazerNosMO: what to do with nodes that the other wave list holds.
 int dialogoConflito(const QString& nos)
@@ -114,7 +103,7 @@ TPaginaNosAcoplados::TPaginaNosAcoplados(TJanelaHidro& j)
 void TPaginaNosAcoplados::criaLista(Lista& l, QWidget* pai, const char* nomeGrade, const char* insere,
                                     const char* remove, const char* seleciona, const char* importa)
 {
-    l.grade = grade(pai, nomeGrade, fonte(pai, *l.ds), {coluna("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó"))});
+    l.grade = grade(pai, nomeGrade, fonte(pai, *l.ds), {coluna(col::NO::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó"))});
     Lista* p = &l;
     l.insere = botao(pai, insere, "+", QT_TRANSLATE_NOOP("Corvane", "Insere um nó na região de acoplamento"),
                      [this, p] { protegido([this, p] { this->insere(*p); }); });
@@ -129,15 +118,13 @@ void TPaginaNosAcoplados::criaLista(Lista& l, QWidget* pai, const char* nomeGrad
     LayoutDaPagina(pai)->addLayout(comBotoes(l.grade, {l.insere, l.remove, l.seleciona, l.importa}));
 
     l.ds->OnNewRecord = [this, p](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
-        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.MALID());
         ds.FieldByName(QStringLiteral("NOATIPO")).setValue(p->tipo);
     };
-    l.ds->BeforeEdit = [p](corvane::SqlDataset& ds) {
-        p->noAntes = ds.FieldByName(QStringLiteral("NONUMERO")).AsInteger();
-    };
+    l.ds->BeforeEdit = [p](corvane::SqlDataset& ds) { p->noAntes = ds.FieldByName(col::NO::NONUMERO).AsInteger(); };
     l.ds->BeforePost = [this, p](corvane::SqlDataset& ds) {
-        const TField& no = ds.FieldByName(QStringLiteral("NONUMERO"));
+        const TField& no = ds.FieldByName(col::NO::NONUMERO);
         if (no.IsNull())
             return;
         const QString outra = RecusaNoAcoplado(janela.MDHID(), no.AsInteger(), p->tipo);
@@ -227,7 +214,7 @@ void TPaginaNosAcoplados::SelecionaNosAcoplados(Lista& l, Lista& outra)
         return;
     const bool remover =
         tinha && pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Deseja remover os nós já existentes?")));
-    const Espera espera;
+    const TCursorEspera espera;
     const std::vector<int> conflitos = GravaSelecaoNosAcoplados(mdhid, malid, l.tipo, selecao, remover);
     if (!conflitos.empty()) {
         QStringList t;

@@ -1,6 +1,8 @@
 #include "PaginaParametros.h"
 
+#include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "SchemaColumns.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,22 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-template <class Controle>
-Controle* campo(QFormLayout* lay, TDataSource* src, const char* nome, const char* coluna, const char* rotulo)
-{
-    auto* c = new Controle(lay->parentWidget());
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setDataSource(src);
-    c->setDataField(QString::fromLatin1(coluna));
-    lay->addRow(traduz(rotulo), c);
-    return c;
-}
 
 // Calls `saida` when the focus leaves the watched control.
 class AoSair : public QObject {
@@ -55,14 +41,16 @@ TPaginaParametros::TPaginaParametros(TJanelaHidro& j) : TPaginaHidro(j)
 
     auto* tempos = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempos de Simulação")), tabParametros);
     auto* ft = new QFormLayout(tempos);
-    txtInstanteInicial = campo<TDBEditZv>(ft, src, "txtInstanteInicial", "MDHTEMPOINICIALSIMULACAO",
-                                          QT_TRANSLATE_NOOP("Corvane", "Tempo inicial (s)"));
-    txtInstanteFinal = campo<TDBEditZv>(ft, src, "txtInstanteFinal", "MDHTEMPOFINALSIMULACAO",
+    txtInstanteInicial =
+        campo<TDBEditZv>(ft, src, "txtInstanteInicial", col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO,
+                         QT_TRANSLATE_NOOP("Corvane", "Tempo inicial (s)"));
+    txtInstanteFinal = campo<TDBEditZv>(ft, src, "txtInstanteFinal", col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO,
                                         QT_TRANSLATE_NOOP("Corvane", "Tempo final (s)"));
-    txtPassoTempo = campo<TDBEditZv>(ft, src, "txtPassoTempo", "MDHPASSOTEMPOSIMULACAO",
+    txtPassoTempo = campo<TDBEditZv>(ft, src, "txtPassoTempo", col::MODELOHIDRODINAMICO::MDHPASSOTEMPOSIMULACAO,
                                      QT_TRANSLATE_NOOP("Corvane", "Passo de tempo (s)"));
-    txtDataInicialModelo = campo<TDBDateEditZv>(ft, src, "txtDataInicialModelo", "MDHDATAINICIALMODELO",
-                                                QT_TRANSLATE_NOOP("Corvane", "Data inicial"));
+    txtDataInicialModelo =
+        campo<TDBDateEditZv>(ft, src, "txtDataInicialModelo", col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO,
+                             QT_TRANSLATE_NOOP("Corvane", "Data inicial"));
     txtDataInicialModelo->installEventFilter(new AoSair(txtDataInicialModelo, [this] { txtDataInicialModeloExit(); }));
     txtDataInicialModelo->setContextMenuPolicy(Qt::CustomContextMenu);
     popDataInicial = new QMenu(txtDataInicialModelo);
@@ -76,11 +64,12 @@ TPaginaParametros::TPaginaParametros(TJanelaHidro& j) : TPaginaHidro(j)
 
     auto* result = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultados")), tabParametros);
     auto* fr = new QFormLayout(result);
-    txtsubDiretorio =
-        campo<TDBEditZv>(fr, src, "txtsubDiretorio", "MDHDIRETORIO", QT_TRANSLATE_NOOP("Corvane", "Subdiretório"));
+    txtsubDiretorio = campo<TDBEditZv>(fr, src, "txtsubDiretorio", col::MODELOHIDRODINAMICO::MDHDIRETORIO,
+                                       QT_TRANSLATE_NOOP("Corvane", "Subdiretório"));
     txtsubDiretorio->setMaxLength(50);
-    txtNumPontosVertical = campo<TDBEditZv>(fr, src, "txtNumPontosVertical", "MDHNUMPONTOSVERTICAL",
-                                            QT_TRANSLATE_NOOP("Corvane", "Pontos na vertical"));
+    txtNumPontosVertical =
+        campo<TDBEditZv>(fr, src, "txtNumPontosVertical", col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL,
+                         QT_TRANSLATE_NOOP("Corvane", "Pontos na vertical"));
     topo->addWidget(result);
     topo->addStretch(1);
 

@@ -1,5 +1,6 @@
 #include "PaginaResultados3D.h"
 
+#include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "MessageDlg.h"
 #include "OpcoesFramesMapa.h"
@@ -18,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // Runs `acao` when the watched control loses the focus.
 class AoSair : public QObject {
@@ -50,13 +46,6 @@ TGroupBoxZv* grupo(QWidget* pai, const char* nome, const char* titulo)
     return g;
 }
 
-template <class W>
-W* nomeado(W* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QRadioButton* opcao(QGridLayout* l, int linha, const char* nome, const char* texto, bool marcada)
 {
     auto* b = nomeado(new QRadioButton(traduz(texto)), nome);
@@ -67,12 +56,9 @@ QRadioButton* opcao(QGridLayout* l, int linha, const char* nome, const char* tex
 
 TBitBtnZv* botaoMapa(QWidget* pai, const char* nome)
 {
-    auto* b = nomeado(new TBitBtnZv(pai), nome);
-    b->setText(traduz("Mapa"));
-    b->setToolTip(traduz("Apresenta resultados em forma de mapa no Surfer."));
-    if (auto* l = qobject_cast<QBoxLayout*>(pai->layout()))
-        l->addWidget(b);
-    return b;
+    return botao(pai, nome, QT_TRANSLATE_NOOP("Corvane", "Mapa"),
+                 QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."),
+                 qobject_cast<QBoxLayout*>(pai->layout()));
 }
 
 } // namespace

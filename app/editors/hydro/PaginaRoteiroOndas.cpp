@@ -1,6 +1,7 @@
 #include "PaginaRoteiroOndas.h"
 
 #include "AbasAcopladas.h"
+#include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSetModel.h"
 #include "DataSource.h"
@@ -12,6 +13,7 @@
 #include "MessageDlg.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
+#include "SchemaColumns.h"
 #include "TdmKqz.h"
 
 #include <QApplication>
@@ -31,11 +33,6 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 // The script rows with their times in hours, days and as a date.
 const QString kSqlRoteiro = QStringLiteral(
     "SELECT P.*, P.POHTEMPOFINAL / 3600.0 AS TEMPOHRS, P.POHTEMPOFINAL / 86400.0 AS TEMPODIAS, (SELECT "
@@ -47,8 +44,8 @@ QString tituloModelo(const corvane::SqlDataset& ds, int id)
 {
     if (!ds.Active())
         return {};
-    const int k = ds.FieldByName(QStringLiteral("RDFID")).Index();
-    const int t = ds.FieldByName(QStringLiteral("RDFTITULO")).Index();
+    const int k = ds.FieldByName(col::REFDIF::RDFID).Index();
+    const int t = ds.FieldByName(col::REFDIF::RDFTITULO).Index();
     for (int i = 0; i < ds.RecordCount(); ++i)
         if (ds.valueAt(i, k).toInt() == id)
             return ds.valueAt(i, t).toString();
@@ -58,7 +55,7 @@ QString tituloModelo(const corvane::SqlDataset& ds, int id)
 QComboBox* comboModelos(QWidget* pai, const corvane::SqlDataset& ds, int atual)
 {
     auto* c = new QComboBox(pai);
-    EncheLista(c, ds, "RDFID", "RDFTITULO", atual);
+    EncheLista(c, ds, col::REFDIF::RDFID, col::REFDIF::RDFTITULO, atual);
     return c;
 }
 
@@ -122,7 +119,7 @@ TPaginaRoteiroOndas::TPaginaRoteiroOndas(TJanelaHidro& j)
     chkInluiEfeitoOndas = new TCheckBoxZv(tabOndas);
     chkInluiEfeitoOndas->setObjectName(QStringLiteral("chkInluiEfeitoOndas"));
     chkInluiEfeitoOndas->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Inclui efeito de ondas")));
-    ligaChave(chkInluiEfeitoOndas, QStringLiteral("MDHINCLUIEFEITOONDAS"), 1, 0);
+    ligaChave(chkInluiEfeitoOndas, col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS, 1, 0);
     LayoutDaPagina(tabOndas)->insertWidget(0, chkInluiEfeitoOndas);
     criaRoteiro(tabRoteiro);
     criaTransferencia(AbaPropagacaoOndas(janela, "tabNosAcoplados", QT_TRANSLATE_NOOP("Corvane", "Nós Acoplados")));
@@ -130,13 +127,14 @@ TPaginaRoteiroOndas::TPaginaRoteiroOndas(TJanelaHidro& j)
 
 void TPaginaRoteiroOndas::criaRoteiro(QWidget* tab)
 {
-    grdModeloPropagOndas = grade(tab, "grdModeloPropagOndas", fonte(tab, sqlSwelkinAcoplados),
-                                 {coluna("RDFID", QT_TRANSLATE_NOOP("Corvane", "Modelo")),
-                                  coluna("POHTEMPOFINAL", QT_TRANSLATE_NOOP("Corvane", "Tempo (s)")),
-                                  coluna("POHNIVELMARE", QT_TRANSLATE_NOOP("Corvane", "Nivel Maré")),
-                                  coluna("POHPERIODO", QT_TRANSLATE_NOOP("Corvane", "Período")),
-                                  coluna("POHAMPLITUDE", QT_TRANSLATE_NOOP("Corvane", "Amplitude")),
-                                  coluna("POHAZIMUTE", QT_TRANSLATE_NOOP("Corvane", "Azimute"))});
+    grdModeloPropagOndas =
+        grade(tab, "grdModeloPropagOndas", fonte(tab, sqlSwelkinAcoplados),
+              {coluna(col::PROPAGONDAACOPLADOMH::RDFID, QT_TRANSLATE_NOOP("Corvane", "Modelo")),
+               coluna(col::PROPAGONDAACOPLADOMH::POHTEMPOFINAL, QT_TRANSLATE_NOOP("Corvane", "Tempo (s)")),
+               coluna(col::PROPAGONDAACOPLADOMH::POHNIVELMARE, QT_TRANSLATE_NOOP("Corvane", "Nivel Maré")),
+               coluna(col::PROPAGONDAACOPLADOMH::POHPERIODO, QT_TRANSLATE_NOOP("Corvane", "Período")),
+               coluna(col::PROPAGONDAACOPLADOMH::POHAMPLITUDE, QT_TRANSLATE_NOOP("Corvane", "Amplitude")),
+               coluna(col::PROPAGONDAACOPLADOMH::POHAZIMUTE, QT_TRANSLATE_NOOP("Corvane", "Azimute"))});
     grdModeloPropagOndas->setItemDelegateForColumn(0,
                                                    new DelegadoModelo(grdModeloPropagOndas, sqlModeloPropagacaoOndas));
     grdModeloPropagOndas->setItemDelegateForColumn(1, new DelegadoTempo(grdModeloPropagOndas, unidade_));
@@ -175,13 +173,13 @@ void TPaginaRoteiroOndas::criaRoteiro(QWidget* tab)
     lay->addWidget(grpTipoTempoRoteiroMPO);
 
     sqlSwelkinAcoplados.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+        ds.FieldByName(col::PROPAGONDAACOPLADOMH::MDHID).setValue(janela.MDHID());
     };
     sqlSwelkinAcoplados.BeforePost = [this](corvane::SqlDataset& ds) {
-        if (ds.FieldByName(QStringLiteral("POHTEMPOFINAL")).IsNull())
+        if (ds.FieldByName(col::PROPAGONDAACOPLADOMH::POHTEMPOFINAL).IsNull())
             janela.Recusa(grdModeloPropagOndas,
                           traduz(QT_TRANSLATE_NOOP("Corvane", "O tempo é de preenchimento obrigatório.")));
-        if (ds.FieldByName(QStringLiteral("RDFID")).IsNull())
+        if (ds.FieldByName(col::PROPAGONDAACOPLADOMH::RDFID).IsNull())
             janela.Recusa(grdModeloPropagOndas,
                           traduz(QT_TRANSLATE_NOOP("Corvane",
                                                    "O modelo de propagação de onda é de preenchimento "
@@ -204,8 +202,9 @@ void TPaginaRoteiroOndas::criaTransferencia(QWidget* tab)
     auto* caixa = new QWidget(tab);
     caixa->setObjectName(QStringLiteral("pnlTransferenciaMPO"));
     auto* f = new QFormLayout(caixa);
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Valor Limite de Batimetria (m)")),
-              editDoRegistro(caixa, src, "txtValorLimiteBatimetria", "MDHVALORLIMITEBATIMETRIA"));
+    f->addRow(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Valor Limite de Batimetria (m)")),
+        editDoRegistro(caixa, src, "txtValorLimiteBatimetria", col::MODELOHIDRODINAMICO::MDHVALORLIMITEBATIMETRIA));
     rgrTipoTransferenciaValores = new TDBRadioGroupZv(caixa);
     rgrTipoTransferenciaValores->setObjectName(QStringLiteral("rgrTipoTransferenciaValores"));
     rgrTipoTransferenciaValores->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Transferência de Valores")));
@@ -214,24 +213,24 @@ void TPaginaRoteiroOndas::criaTransferencia(QWidget* tab)
                                            traduz(QT_TRANSLATE_NOOP("Corvane", "Interpolação Surfer"))});
     rgrTipoTransferenciaValores->Values() = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
     rgrTipoTransferenciaValores->setDataSource(src);
-    rgrTipoTransferenciaValores->setDataField(QStringLiteral("MDHTIPOTRANSFVALORES"));
+    rgrTipoTransferenciaValores->setDataField(col::MODELOHIDRODINAMICO::MDHTIPOTRANSFVALORES);
     f->addRow(rgrTipoTransferenciaValores);
     chkComFiltroMPO = new TCheckBoxZv(caixa);
     chkComFiltroMPO->setObjectName(QStringLiteral("chkComFiltroMPO"));
     chkComFiltroMPO->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Com Filtro")));
-    ligaChave(chkComFiltroMPO, QStringLiteral("MDHCOMFILTROMPO"), 1, 0);
+    ligaChave(chkComFiltroMPO, col::MODELOHIDRODINAMICO::MDHCOMFILTROMPO, 1, 0);
     QObject::connect(chkComFiltroMPO, &QAbstractButton::clicked, chkComFiltroMPO, [this] { chkComFiltroMPOClick(); });
     f->addRow(chkComFiltroMPO);
     grpFiltroMPO = new TGroupBoxZv(caixa);
     grpFiltroMPO->setObjectName(QStringLiteral("grpFiltroMPO"));
     auto* ff = new QFormLayout(grpFiltroMPO);
     ff->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Peso de Ponderação")),
-               editDoRegistro(grpFiltroMPO, src, "txtPesoPondMPO", "MDHPESOPONDMPO"));
+               editDoRegistro(grpFiltroMPO, src, "txtPesoPondMPO", col::MODELOHIDRODINAMICO::MDHPESOPONDMPO));
     auto* vezes = new TDbSpinEditzv(grpFiltroMPO);
     vezes->setObjectName(QStringLiteral("txtNumVezFiltraMPO"));
     vezes->setMinimum(1);
     vezes->setDataSource(src);
-    vezes->setDataField(QStringLiteral("MDHNUMVEZFILTRAMPO"));
+    vezes->setDataField(col::MODELOHIDRODINAMICO::MDHNUMVEZFILTRAMPO);
     ff->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "N° vezes:")), vezes);
     f->addRow(grpFiltroMPO);
     LayoutDaPagina(tab)->addWidget(caixa);
@@ -273,7 +272,7 @@ void TPaginaRoteiroOndas::rgrTempoRoteiroMPOClick(int unidade)
         const char* unidade;
     };
     // Checked in the order date, hours, seconds, days.
-    static const Coluna colunas[] = {{"POHTEMPOFINAL", "Tempo", " (s)"},
+    static const Coluna colunas[] = {{col::PROPAGONDAACOPLADOMH::POHTEMPOFINAL, "Tempo", " (s)"},
                                      {"TEMPODIAS", "Tempo", " (dias)"},
                                      {"TEMPODATA", "Data", " hh:mm"},
                                      {"TEMPOHRS", "Tempo", " (h)"}};
@@ -339,18 +338,12 @@ void TPaginaRoteiroOndas::btnSerieTemporalParamOndaClick()
     d.arquivo = ArquivoRascunho(QStringLiteral("ParametrosOnda.TXT"));
     if (!pedeParametros || !pedeParametros(d))
         return;
-    const TField& data = janela.tblHidro().FieldByName(QStringLiteral("MDHDATAINICIALMODELO"));
+    const TField& data = janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
     const QDateTime dt = data.AsDateTime();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        const int n = GravaParametrosOnda(d.arquivo, janela.MDHID(), dt.isValid() ? corvane::daysFromDateTime(dt) : 0);
-        TGrapher app;
-        DesenhaParametrosOnda(app, d.arquivo, d.eixo, n, d.parametros);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    TCursorEspera espera;
+    const int n = GravaParametrosOnda(d.arquivo, janela.MDHID(), dt.isValid() ? corvane::daysFromDateTime(dt) : 0);
+    TGrapher app;
+    DesenhaParametrosOnda(app, d.arquivo, d.eixo, n, d.parametros);
 }
 
 bool TPaginaRoteiroOndas::dialogoAssociacao(TRoteiroLido& r)

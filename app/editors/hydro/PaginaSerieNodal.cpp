@@ -1,10 +1,12 @@
 #include "PaginaSerieNodal.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "HydroTimes.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
@@ -19,11 +21,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 const char* const kDicaTabela = QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela");
 const char* const kDicaGrafico = QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher.");
@@ -65,14 +62,10 @@ void TPaginaSerieNodal::constroiGrupo(const char* aba, bool is2DH)
     combo->setEditable(true);
     linha->addWidget(combo, 1);
     const auto botao = [&](const char* nome, const char* dica, auto acao) {
-        auto* b = new TBitBtnZv(grp);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setToolTip(traduz(dica));
-        b->setText(traduz(dica == kDicaTabela ? QT_TRANSLATE_NOOP("Corvane", "Tabela")
-                                              : QT_TRANSLATE_NOOP("Corvane", "Gráfico")));
-        linha->addWidget(b);
-        QObject::connect(b, &QPushButton::clicked, b, corvane::guarded(tab->window(), acao));
-        return b;
+        return ::botao(
+            grp, nome,
+            dica == kDicaTabela ? QT_TRANSLATE_NOOP("Corvane", "Tabela") : QT_TRANSLATE_NOOP("Corvane", "Gráfico"),
+            dica, corvane::guarded(tab->window(), acao), linha);
     };
     if (is2DH) {
         cmbNoNodal = combo;
@@ -147,10 +140,10 @@ void TPaginaSerieNodal::geraTabela(bool is2DH, const QString& no, const QString&
     SelecaoSeriesNodais selecao{{no}, t.tempos, t.textos, t.selecionadas, is2DH ? nullptr : &vertical};
     ArgumentosSeriesNodais args;
     args.is2DH = is2DH;
-    const bool ondas = inteiroDoModelo("MDHINCLUIEFEITOONDAS") == 1;
-    args.comOndas = is2DH ? ondas : ondas && inteiroDoModelo("MGOID") > 0;
+    const bool ondas = inteiroDoModelo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS) == 1;
+    args.comOndas = is2DH ? ondas : ondas && inteiroDoModelo(col::MODELOHIDRODINAMICO::MGOID) > 0;
     args.modoSaida = ModoSaidaSerie::Tabela;
-    args.numPontosVertical = inteiroDoModelo("MDHNUMPONTOSVERTICAL");
+    args.numPontosVertical = inteiroDoModelo(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL);
     args.anguloSecao = kSemSecao;
     const QString arquivo = fonte.arquivoTabela();
     ReconstituiSeriesNodais(arquivo, selecao, args, fonte.contexto());

@@ -1,5 +1,6 @@
 #include "PaginaSerieVetores2D.h"
 
+#include "ConstrutorForm.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "SerieVetores.h"
@@ -12,11 +13,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // The station graph group of tab2d: the one the page already has, else a
 // new "Gráficos" group at the end of the tab.
@@ -36,10 +32,8 @@ QWidget* grupoPerfil(TJanelaHidro& janela, QWidget* tab)
 
 TBitBtnZv* botaoMapa(QWidget* grupo, const char* nome)
 {
-    auto* b = new TBitBtnZv(grupo);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz("Mapa"));
-    b->setToolTip(traduz("Apresenta resultados em forma de mapa no Surfer."));
+    TBitBtnZv* b = botao(grupo, nome, QT_TRANSLATE_NOOP("Corvane", "Mapa"),
+                         QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."));
     // Beside the group's graph button when it has one, else at the end.
     if (QWidget* vizinho = grupo->findChild<QWidget*>(QStringLiteral("btnSurferPerfil")))
         for (QBoxLayout* l : grupo->findChildren<QBoxLayout*>())

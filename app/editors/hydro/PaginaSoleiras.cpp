@@ -1,9 +1,11 @@
 #include "PaginaSoleiras.h"
 
 #include "CalculadorasVazao.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "DutosSoleiras.h"
 #include "EditNum.h"
+#include "SchemaColumns.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -13,13 +15,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-} // namespace
-
 TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
     : TPaginaEntradas(j),
       sqlSoleira(detalhe(QStringLiteral("SELECT * FROM SOLEIRAMH WHERE MDHID = :MDHID ORDER BY SOLID"),
@@ -28,20 +23,21 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
                                QStringLiteral("SELECT * FROM NOSSOLEIRAMH WHERE SOLID = :SOLID ORDER BY NSLNOA"),
                                InvalidaQuando::PostEDelete))
 {
-    sqlSoleira.setIdField(QStringLiteral("SOLID"));
+    sqlSoleira.setIdField(col::SOLEIRAMH::SOLID);
     tabSoleiras = paginaPropria("tabSoleiras", QT_TRANSLATE_NOOP("Corvane", "&Soleiras ou Recifes"), "tabDutos");
     auto* lay = new QVBoxLayout(tabSoleiras);
     lay->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Composição das Soleiras")), tabSoleiras));
     auto* topo = new QHBoxLayout();
-    grdSoleira = grade(tabSoleiras, "grdSoleira", fonte(tabSoleiras, sqlSoleira),
-                       {coluna("SOLNOME", QT_TRANSLATE_NOOP("Corvane", "Nome")),
-                        coluna("SOLCOTACRISTA", QT_TRANSLATE_NOOP("Corvane", "Cota da Crista (m)")),
-                        coluna("SOLCOEFFLUXO", QT_TRANSLATE_NOOP("Corvane", "Coeficiente de Fluxo")),
-                        coluna("SOLNIVELNOA", QT_TRANSLATE_NOOP("Corvane", "Nível Lado A Nó n°")),
-                        coluna("SOLNIVELNOB", QT_TRANSLATE_NOOP("Corvane", "Nível Lado B Nó n°")),
-                        coluna("SOLTEMPOTRANSICAO", QT_TRANSLATE_NOOP("Corvane", "Tempo Transição (s)")),
-                        coluna("SOLPORTABASCULANTE", QT_TRANSLATE_NOOP("Corvane", "Comporta Basculante")),
-                        coluna("SOLALTURACOMPORTA", QT_TRANSLATE_NOOP("Corvane", "Altura Comporta (m)"))});
+    grdSoleira =
+        grade(tabSoleiras, "grdSoleira", fonte(tabSoleiras, sqlSoleira),
+              {coluna(col::SOLEIRAMH::SOLNOME, QT_TRANSLATE_NOOP("Corvane", "Nome")),
+               coluna(col::SOLEIRAMH::SOLCOTACRISTA, QT_TRANSLATE_NOOP("Corvane", "Cota da Crista (m)")),
+               coluna(col::SOLEIRAMH::SOLCOEFFLUXO, QT_TRANSLATE_NOOP("Corvane", "Coeficiente de Fluxo")),
+               coluna(col::SOLEIRAMH::SOLNIVELNOA, QT_TRANSLATE_NOOP("Corvane", "Nível Lado A Nó n°")),
+               coluna(col::SOLEIRAMH::SOLNIVELNOB, QT_TRANSLATE_NOOP("Corvane", "Nível Lado B Nó n°")),
+               coluna(col::SOLEIRAMH::SOLTEMPOTRANSICAO, QT_TRANSLATE_NOOP("Corvane", "Tempo Transição (s)")),
+               coluna(col::SOLEIRAMH::SOLPORTABASCULANTE, QT_TRANSLATE_NOOP("Corvane", "Comporta Basculante")),
+               coluna(col::SOLEIRAMH::SOLALTURACOMPORTA, QT_TRANSLATE_NOOP("Corvane", "Altura Comporta (m)"))});
     FormataColunas(grdSoleira, {{1, QStringLiteral("#0.0000")},
                                 {2, QStringLiteral("#0.0000")},
                                 {5, QStringLiteral("#0.000")},
@@ -120,24 +116,24 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
 
     TJanelaHidro* jh = &janela;
     sqlSoleira.OnNewRecord = [jh](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(jh->MDHID());
-        ds.FieldByName(QStringLiteral("SOLCOEFFLUXO")).setValue(0.4);
-        ds.FieldByName(QStringLiteral("SOLTEMPOTRANSICAO")).setValue(600);
-        ds.FieldByName(QStringLiteral("SOLALTURACOMPORTA")).setValue(0);
-        ds.FieldByName(QStringLiteral("SOLPORTABASCULANTE")).setValue(QStringLiteral("S"));
+        ds.FieldByName(col::SOLEIRAMH::MDHID).setValue(jh->MDHID());
+        ds.FieldByName(col::SOLEIRAMH::SOLCOEFFLUXO).setValue(0.4);
+        ds.FieldByName(col::SOLEIRAMH::SOLTEMPOTRANSICAO).setValue(600);
+        ds.FieldByName(col::SOLEIRAMH::SOLALTURACOMPORTA).setValue(0);
+        ds.FieldByName(col::SOLEIRAMH::SOLPORTABASCULANTE).setValue(QStringLiteral("S"));
     };
     // Without a gate ("Ausente") there is no gate height.
     sqlSoleira.BeforePost = [](corvane::SqlDataset& ds) {
-        if (ds.FieldByName(QStringLiteral("SOLPORTABASCULANTE")).AsString() == QLatin1String("S"))
-            ds.FieldByName(QStringLiteral("SOLALTURACOMPORTA")).setValue(0);
+        if (ds.FieldByName(col::SOLEIRAMH::SOLPORTABASCULANTE).AsString() == QLatin1String("S"))
+            ds.FieldByName(col::SOLEIRAMH::SOLALTURACOMPORTA).setValue(0);
     };
     sqlSoleira.AddDataLink([this](corvane::DataEvent, int) { reCalculaVazaoSoleira(); });
     sqlNosSoleira.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
-        ds.FieldByName(QStringLiteral("SOLID")).setValue(ChaveAtual(sqlSoleira, QStringLiteral("SOLID")));
+        ds.FieldByName(col::MALHA::MALID).setValue(janela.MALID());
+        ds.FieldByName(col::SOLEIRAMH::SOLID).setValue(ChaveAtual(sqlSoleira, col::SOLEIRAMH::SOLID));
     };
     sqlNosSoleira.BeforePost = [this](corvane::SqlDataset& ds) {
-        const QString m = ChecaParSoleira(ds.FieldByName(QStringLiteral("SOLID")).AsInteger(), janela.MDHID(),
+        const QString m = ChecaParSoleira(ds.FieldByName(col::SOLEIRAMH::SOLID).AsInteger(), janela.MDHID(),
                                           ds.FieldByName(QStringLiteral("NSLNOA")).AsInteger(),
                                           ds.FieldByName(QStringLiteral("NSLNOB")).AsInteger());
         if (!m.isEmpty())
@@ -181,8 +177,8 @@ void TPaginaSoleiras::btnBuscaNoSoleiraClick()
         informa(TextoNoSemSoleira(n));
         return;
     }
-    if (ChaveAtual(sqlSoleira, QStringLiteral("SOLID")) != *solid)
-        sqlSoleira.Locate(QStringLiteral("SOLID"), {*solid});
+    if (ChaveAtual(sqlSoleira, col::SOLEIRAMH::SOLID) != *solid)
+        sqlSoleira.Locate(col::SOLEIRAMH::SOLID, {*solid});
     grdSoleira->setFocus();
 }
 
@@ -193,8 +189,8 @@ void TPaginaSoleiras::reCalculaVazaoSoleira()
     txtVazaoSoleira->setText(FormatFloat(QStringLiteral("0.0000"), 0));
     if (!sqlSoleira.Active() || sqlSoleira.IsEmpty())
         return;
-    const double q = VazaoSoleira(sqlSoleira.FieldByName(QStringLiteral("SOLCOTACRISTA")).AsFloat(),
-                                  sqlSoleira.FieldByName(QStringLiteral("SOLCOEFFLUXO")).AsFloat(),
+    const double q = VazaoSoleira(sqlSoleira.FieldByName(col::SOLEIRAMH::SOLCOTACRISTA).AsFloat(),
+                                  sqlSoleira.FieldByName(col::SOLEIRAMH::SOLCOEFFLUXO).AsFloat(),
                                   GravidadeMalha(janela.MALID()), txtNivelASoleira->Value(), txtNivelBSoleira->Value());
     txtVazaoSoleira->setText(FormatFloat(QStringLiteral("0.0000"), q));
 }

@@ -1,6 +1,7 @@
 #include "PaginaTabelas3D.h"
 
 #include "Aguarde.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "EstadoModelo.h"
 #include "GradeClausulas.h"
@@ -15,6 +16,7 @@
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
+#include "SchemaColumns.h"
 #include "TemposPerfil.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmResultado.h"
@@ -31,21 +33,12 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 const char* const kUnidades3D[] = {"rgrSeg3D", "rgrHoras3D", "rgrDias3D", "rgrDataHora3D"};
 
 TBitBtnZv* botaoTabela(QWidget* pai, QBoxLayout* lay, const char* nome)
 {
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz("Tabela"));
-    b->setToolTip(traduz("Apresenta os resultados em forma de tabela"));
-    lay->addWidget(b);
-    return b;
+    return botao(pai, nome, QT_TRANSLATE_NOOP("Corvane", "Tabela"),
+                 QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), lay);
 }
 
 TResultDataSource* fonteDe(QTableView* v)
@@ -106,7 +99,9 @@ TPaginaTabelas3D::TPaginaTabelas3D(TJanelaHidro& j) : TPaginaHidro(j)
         return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
     };
     planos = [this] { return coluna<int>(dadosDaGrade(janela, "grdPlano3D"), "PLAPLANO"); };
-    profundidades = [this] { return coluna<double>(dadosDaGrade(janela, "grdProf3d"), "PROPROFUNDIDADE"); };
+    profundidades = [this] {
+        return coluna<double>(dadosDaGrade(janela, "grdProf3d"), col::PROFUNDIDADERESULTADO3D::PROPROFUNDIDADE);
+    };
     QWidget* tab = janela.pagina(QStringLiteral("tab3d"));
     if (!tab)
         return;
@@ -218,10 +213,10 @@ void TPaginaTabelas3D::segueListas(ListasTempos* l)
 
 void TPaginaTabelas3D::bokResultadosChange()
 {
-    trocaItens(
-        qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZMapa"))),
-        ItensPlanosMapa(planos(), janela.tblHidro().FieldByName(QStringLiteral("MDHNUMPONTOSVERTICAL")).AsInteger()),
-        false);
+    trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZMapa"))),
+               ItensPlanosMapa(
+                   planos(), janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger()),
+               false);
     trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbProfundidadeMapa3D"))),
                ItensProfundidadesMapa(profundidades()), false);
     if (planosPreenchidos)
@@ -242,7 +237,7 @@ void TPaginaTabelas3D::registroAtual()
 
 void TPaginaTabelas3D::campoAlterado(const QString& campo)
 {
-    if (campo == QLatin1String("MDHNUMPONTOSVERTICAL"))
+    if (campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL))
         preencheNiveisGrafico();
 }
 
@@ -252,7 +247,7 @@ void TPaginaTabelas3D::preencheNiveisGrafico()
     const auto& t = janela.tblHidro();
     if (!c || !t.Active() || t.IsEmpty())
         return;
-    const int n = t.FieldByName(QStringLiteral("MDHNUMPONTOSVERTICAL")).AsInteger();
+    const int n = t.FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger();
     if (c->count() != n)
         trocaItens(c, ItensNivelGrafico(n), false);
 }

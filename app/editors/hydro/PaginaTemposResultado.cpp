@@ -1,5 +1,6 @@
 #include "PaginaTemposResultado.h"
 
+#include "ConstrutorForm.h"
 #include "ListasTempos.h"
 #include "MenuCoordMalha.h"
 #include "OcorrenciaResultados.h"
@@ -8,6 +9,7 @@
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
+#include "SchemaColumns.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QCoreApplication>
@@ -20,11 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // The column captions by their index in the data source.
 const char* const kCabecalhos[] = {QT_TRANSLATE_NOOP("Corvane", "Tempo (s)"), QT_TRANSLATE_NOOP("Corvane", "Tempo (h)"),
@@ -117,10 +114,11 @@ void TPaginaTemposResultado::mostraColuna(QTableView* v, int coluna)
 
 void TPaginaTemposResultado::campoAlterado(const QString& campo)
 {
-    if (campo.isEmpty() || campo == QLatin1String("MDHDATAINICIALMODELO")) {
-        const QDateTime d = janela.tblHidro().Active() && !janela.tblHidro().IsEmpty()
-                                ? janela.tblHidro().FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).AsDateTime()
-                                : QDateTime();
+    if (campo.isEmpty() || campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO)) {
+        const QDateTime d =
+            janela.tblHidro().Active() && !janela.tblHidro().IsEmpty()
+                ? janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime()
+                : QDateTime();
         for (TResultDataSource* f : {fonte2D, fonte3D})
             if (f)
                 f->setInitialDate(d);

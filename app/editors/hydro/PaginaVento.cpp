@@ -1,5 +1,6 @@
 #include "PaginaVento.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -12,6 +13,7 @@
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "RosaVentos.h"
+#include "SchemaColumns.h"
 #include "ShellState.h"
 #include "VentoHidro.h"
 #include "dlgMapaDadosMet.h"
@@ -27,11 +29,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 const char* const kSqlModoVarMet =
     "SELECT CAST(CICODIGO AS INTEGER) AS CODIGO, CIDESCRICAO AS TIPO FROM CODIGOSINTERNOS WHERE CITIPO = 'VARMET' "
@@ -115,31 +112,31 @@ TPaginaVento::TPaginaVento(TJanelaHidro& j)
 void TPaginaVento::ligaDatasets()
 {
     TJanelaHidro* j = &janela;
-    sqlVento.setIdField(QStringLiteral("VENID"));
-    sqlEstacaoVento.setIdField(QStringLiteral("EVHID"));
-    sqlEstacaoVentoEsp.setIdField(QStringLiteral("EVEID"));
+    sqlVento.setIdField(col::ESTACAOVENTO::VENID);
+    sqlEstacaoVento.setIdField(col::ESTACAOVENTO::EVHID);
+    sqlEstacaoVentoEsp.setIdField(col::ESTACAOVENTONOESP::EVEID);
     for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlEstacaoVento, &sqlVentoVarTempoEstacao, &sqlEstacaoVentoEsp,
                             &sqlVentoVarTempoNoEsp})
         ds->BeforeInsert = [j](corvane::SqlDataset& d) { j->BeforeInsert(d); };
     for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp})
         recalculaAposGravar(*ds);
     sqlVento.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
         ValoresNovoVento(ds);
     };
     sqlEstacaoVentoEsp.BeforePost = [this](corvane::SqlDataset& ds) {
-        const QVariant no = ds.FieldByName(QStringLiteral("NONUMERO")).Value();
+        const QVariant no = ds.FieldByName(col::NO::NONUMERO).Value();
         const QString recusa = ChecaNoVento(no, totalNos());
         if (!recusa.isEmpty())
             throw corvane::ComponentError(recusa);
         if (no.isNull())
             return;
-        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+        ds.FieldByName(col::NO::MALID).setValue(janela.MALID());
         // A node the wind row lists already: said plainly, the edit stays.
-        const QVariant eveid = ds.FieldByName(QStringLiteral("EVEID")).Value();
+        const QVariant eveid = ds.FieldByName(col::ESTACAOVENTONOESP::EVEID).Value();
         if (ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM ESTACAOVENTONOESP WHERE VENID=?1 AND NONUMERO=?2 "
                                           "AND (?3 IS NULL OR EVEID<>?3)"),
-                           {ds.FieldByName(QStringLiteral("VENID")).Value(), no, eveid})
+                           {ds.FieldByName(col::ESTACAOVENTONOESP::VENID).Value(), no, eveid})
                 .toInt() > 0) {
             erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Este nó já foi inserido.")));
             throw corvane::EAbort();
@@ -156,10 +153,10 @@ void TPaginaVento::ligaDatasets()
         if (ev == corvane::DataEvent::FieldChanged)
             vistoDoVento();
         else if (ev == corvane::DataEvent::Opened || ev == corvane::DataEvent::Scrolled) {
-            vistoTipoGeral_ = valorCampo(sqlVento, "VENTIPODISTGERAL");
-            vistoTipoEsp_ = valorCampo(sqlVento, "VENTIPODISTESPECIFICO");
-            vistoIntGeral_ = valorCampo(sqlVento, "VENINTTEMPOGERAL");
-            vistoIntEsp_ = valorCampo(sqlVento, "VENINTTEMPOESPECIFICO");
+            vistoTipoGeral_ = valorCampo(sqlVento, col::VENTO::VENTIPODISTGERAL);
+            vistoTipoEsp_ = valorCampo(sqlVento, col::VENTO::VENTIPODISTESPECIFICO);
+            vistoIntGeral_ = valorCampo(sqlVento, col::VENTO::VENINTTEMPOGERAL);
+            vistoIntEsp_ = valorCampo(sqlVento, col::VENTO::VENINTTEMPOESPECIFICO);
             // The station and node series read their interval from this row,
             // which they may have been opened without.
             parametrosTempo();
@@ -207,9 +204,9 @@ void TPaginaVento::ligaOperacoes()
             else if (b == QLatin1String("btnDesenhaSurferVentoEspecifico"))
                 fraVentobtnDesenhaSurferVentoEspecificoClick();
             else if (b == QLatin1String("btnProduzMapaDosVentosInstavelHomogeneo"))
-                GeraSerieVetores(0, 0, inteiro("VENID"));
+                GeraSerieVetores(0, 0, inteiro(col::ESTACAOVENTO::VENID));
             else if (b == QLatin1String("btnProduzMapaVento"))
-                GeraSerieVetores(0, ChaveAtual(sqlEstacaoVento, QStringLiteral("EVHID")), 0);
+                GeraSerieVetores(0, ChaveAtual(sqlEstacaoVento, col::ESTACAOVENTO::EVHID), 0);
             else
                 op();
             if (importa)
@@ -223,34 +220,39 @@ void TPaginaVento::ligaOperacoes()
 void TPaginaVento::parametrosTempo()
 {
     corvane::SqlDataset& h = janela.tblHidro();
-    const QVariant t0 = valorCampo(h, "MDHTEMPOINICIALSIMULACAO");
-    const QVariant d0 = valorCampo(h, "MDHDATAINICIALMODELO");
+    const QVariant t0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO);
+    const QVariant d0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
     const QVariant data = d0.isNull() ? QVariant() : QVariant(corvane::sqlDateTimeText(d0.toDateTime()));
     for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp}) {
         ds->SetParam(QStringLiteral("T0"), t0, ftFloat);
         ds->SetParam(QStringLiteral("D0"), data, ftString);
     }
-    sqlVentoVarTempoEstacao.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, "VENINTTEMPOGERAL"), ftFloat);
-    sqlVentoVarTempoNoEsp.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, "VENINTTEMPOESPECIFICO"), ftFloat);
+    sqlVentoVarTempoEstacao.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, col::VENTO::VENINTTEMPOGERAL),
+                                     ftFloat);
+    sqlVentoVarTempoNoEsp.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, col::VENTO::VENINTTEMPOESPECIFICO),
+                                   ftFloat);
 }
 
 void TPaginaVento::formatos()
 {
     const QString quatro = QStringLiteral("#0.0000");
     formata(sqlVento,
-            {"VENINTENSIDADE", "VENANGULO", "VENINTTEMPOGERAL", "VENDISTMINIMA", "VENPOTENCIA", "VENPARAMETROCWGERAL",
-             "VENINTTEMPOESPECIFICO", "VENPARAMETROCWESPECIFICO"},
+            {col::VENTO::VENINTENSIDADE, col::VENTO::VENANGULO, col::VENTO::VENINTTEMPOGERAL, col::VENTO::VENDISTMINIMA,
+             col::VENTO::VENPOTENCIA, col::VENTO::VENPARAMETROCWGERAL, col::VENTO::VENINTTEMPOESPECIFICO,
+             col::VENTO::VENPARAMETROCWESPECIFICO},
             quatro);
     for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp}) {
         formata(*ds,
-                {"VVTINTENSIDADE", "VVTANGULO", "EVTINTENSIDADE", "EVTANGULO", "VVEINTENSIDADE", "VVEANGULO", "TEMPO"},
+                {col::VENTOVARIAVELNOTEMPO::VVTINTENSIDADE, col::VENTOVARIAVELNOTEMPO::VVTANGULO,
+                 col::ESTACAOVENTOVARTEMPO::EVTINTENSIDADE, col::ESTACAOVENTOVARTEMPO::EVTANGULO,
+                 col::VENTOVARTEMPONOESP::VVEINTENSIDADE, col::VENTOVARTEMPONOESP::VVEANGULO, "TEMPO"},
                 quatro);
         formata(*ds, {"TEMPOHRS", "TEMPODIAS"}, QStringLiteral("#0.00"));
     }
-    formata(sqlEstacaoVento, {"EVHINTENSIDADE", "EVHANGULO"}, quatro);
+    formata(sqlEstacaoVento, {col::ESTACAOVENTO::EVHINTENSIDADE, col::ESTACAOVENTO::EVHANGULO}, quatro);
     formata(sqlEstacaoVentoEsp, {"EVEINTENSIDADE", "EVEANGULO"}, quatro);
     const QString coordenadas = FormatoCoordenadasVento(geografica());
-    formata(sqlEstacaoVento, {"EVHCOORDX", "EVHCOORDY"}, coordenadas);
+    formata(sqlEstacaoVento, {col::ESTACAOVENTO::EVHCOORDX, col::ESTACAOVENTO::EVHCOORDY}, coordenadas);
     formata(sqlEstacaoVentoEsp, {"COORDX", "COORDY"}, coordenadas);
 }
 
@@ -272,8 +274,9 @@ void TPaginaVento::registroAtual()
 
 void TPaginaVento::campoAlterado(const QString& campo)
 {
-    if (campo.isEmpty() || campo.compare(QLatin1String("MDHTEMPOINICIALSIMULACAO"), Qt::CaseInsensitive) == 0 ||
-        campo.compare(QLatin1String("MDHDATAINICIALMODELO"), Qt::CaseInsensitive) == 0) {
+    if (campo.isEmpty() ||
+        campo.compare(QLatin1String(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO), Qt::CaseInsensitive) == 0 ||
+        campo.compare(QLatin1String(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO), Qt::CaseInsensitive) == 0) {
         parametrosTempo();
         for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp})
             reabre(*ds);
@@ -298,12 +301,12 @@ void TPaginaVento::vistoDoVento()
         visto = v;
         return m;
     };
-    if (mudou(vistoTipoGeral_, "VENTIPODISTGERAL"))
+    if (mudou(vistoTipoGeral_, col::VENTO::VENTIPODISTGERAL))
         regraTipoGeral();
-    if (mudou(vistoTipoEsp_, "VENTIPODISTESPECIFICO"))
+    if (mudou(vistoTipoEsp_, col::VENTO::VENTIPODISTESPECIFICO))
         regraTipoEspecifico();
-    const bool intGeral = mudou(vistoIntGeral_, "VENINTTEMPOGERAL");
-    const bool intEsp = mudou(vistoIntEsp_, "VENINTTEMPOESPECIFICO");
+    const bool intGeral = mudou(vistoIntGeral_, col::VENTO::VENINTTEMPOGERAL);
+    const bool intEsp = mudou(vistoIntEsp_, col::VENTO::VENINTTEMPOESPECIFICO);
     if (intGeral || intEsp)
         parametrosTempo();
     if (intGeral) {
@@ -330,7 +333,7 @@ int TPaginaVento::inteiro(const char* campo) const
 
 void TPaginaVento::regraTipoGeral()
 {
-    const int k = inteiro("VENTIPODISTGERAL");
+    const int k = inteiro(col::VENTO::VENTIPODISTGERAL);
     fraVento->bokVentoGeral->setVisible(sqlVento.Active() && !sqlVento.IsEmpty() && k != 0);
     nivel("btnDesenhaVento", MapaVentoUsavelPeloTipo(k, sqlEstacaoVento.Active(), sqlEstacaoVento.RecordCount()));
     nivel("btnDesenhaRosaDosVentos", RosaVentoUsavel(k));
@@ -345,7 +348,7 @@ void TPaginaVento::regraTipoGeral()
 
 void TPaginaVento::regraTipoEspecifico()
 {
-    nivel("btnDesenhaRosaDosVentosVentoEsp", inteiro("VENTIPODISTESPECIFICO") == 24);
+    nivel("btnDesenhaRosaDosVentosVentoEsp", inteiro(col::VENTO::VENTIPODISTESPECIFICO) == 24);
     nivel("btnDesenhaSurferVentoEspecifico", sqlEstacaoVentoEsp.Active() && !sqlEstacaoVentoEsp.IsEmpty());
     fraVento->rgrTipoDistVentoEspChange();
 }
@@ -356,7 +359,7 @@ void TPaginaVento::regraEstacoes()
     for (const char* b : {"btnRemoveEstacaoVentoVar", "btnRemoveEstacaoVentoPermanente", "btnInsereVentoVar"})
         nivel(b, estacoes);
     nivel("btnDesenhaVento",
-          MapaVentoUsavelPelasEstacoes(inteiro("VENTIPODISTGERAL"),
+          MapaVentoUsavelPelasEstacoes(inteiro(col::VENTO::VENTIPODISTGERAL),
                                        sqlEstacaoVento.Active() ? sqlEstacaoVento.RecordCount() : 0));
     const bool nos = sqlEstacaoVentoEsp.Active() && !sqlEstacaoVentoEsp.IsEmpty();
     for (const char* b : {"btnRemoveEstEsp", "btnRemoveEstacaoVentoPermEsp", "btnInsereValorEsp", "btnImportaEstEsp"})
@@ -397,14 +400,15 @@ double TPaginaVento::anguloNorteX() const
 
 void TPaginaVento::fraVentobtnDesenhaRosaDosVentosInstavelHomogeneoClick()
 {
-    desenhaRosa(inteiro("VENID"), 0, 0, inteiro("VENTIPODISTGERAL"), inteiro("VENTIPODIRECAOGERAL"), anguloNorteX());
+    desenhaRosa(inteiro(col::VENTO::VENID), 0, 0, inteiro(col::VENTO::VENTIPODISTGERAL),
+                inteiro(col::VENTO::VENTIPODIRECAOGERAL), anguloNorteX());
 }
 
 void TPaginaVento::fraVentobtnDesenhaRosaDosVentosClick()
 {
-    desenhaRosa(inteiro("VENID"), ChaveAtual(sqlEstacaoVento, QStringLiteral("EVHID")),
-                ChaveAtual(sqlEstacaoVentoEsp, QStringLiteral("EVEID")), inteiro("VENTIPODISTGERAL"),
-                inteiro("VENTIPODIRECAOGERAL"), anguloNorteX());
+    desenhaRosa(inteiro(col::VENTO::VENID), ChaveAtual(sqlEstacaoVento, col::ESTACAOVENTO::EVHID),
+                ChaveAtual(sqlEstacaoVentoEsp, col::ESTACAOVENTONOESP::EVEID), inteiro(col::VENTO::VENTIPODISTGERAL),
+                inteiro(col::VENTO::VENTIPODIRECAOGERAL), anguloNorteX());
 }
 
 void TPaginaVento::fraVentobtnDesenhaVentoClick()
@@ -420,15 +424,15 @@ void TPaginaVento::fraVentobtnDesenhaSurferVentoEspecificoClick()
 void TPaginaVento::mapa(int qual)
 {
     corvane::SqlDataset& h = janela.tblHidro();
-    const double t0 = valorCampo(h, "MDHTEMPOINICIALSIMULACAO").toDouble();
-    const QDateTime d0 = valorCampo(h, "MDHDATAINICIALMODELO").toDateTime();
+    const double t0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).toDouble();
+    const QDateTime d0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).toDateTime();
     TPedidoMapaVento p;
     p.tempo = fraVento->TempoSelecionado();
     const bool comTempo = p.tempo.segundos >= 0;
     // The last wind time of the series shown; another page has none.
     std::optional<double> ultimo;
     const QWidget* pagina = fraVento->bokVentoGeral->currentWidget();
-    const double intervalo = valorCampo(sqlVento, "VENINTTEMPOGERAL").toDouble();
+    const double intervalo = valorCampo(sqlVento, col::VENTO::VENINTTEMPOGERAL).toDouble();
     if (comTempo && pagina == fraVento->tabEstacaoVariavel)
         ultimo = UltimoTempoVento(sqlVentoVarTempoEstacao.RecordCount(), intervalo, t0);
     else if (comTempo && pagina == fraVento->tabInstavelHomogeneo)
@@ -451,34 +455,26 @@ void TPaginaVento::mapa(int qual)
 void TPaginaVento::DesenhaMapaVento(int qual, double t, const TConfigMapaVento& config)
 {
     corvane::postPendingEdit(janela.tblHidro());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        const TDadosMapaVento d = fabricaMapa(janela.MDHID(), t);
-        const TCampoVento campo = CampoVentoElementos(d, qual);
-        const QString nomeBase =
-            ValorVinculado(QStringLiteral("SELECT MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=?1"),
-                           {janela.MALID()})
-                .toString();
-        const QString base = config.comMapaBase && !nomeBase.isEmpty()
-                                 ? DiretorioBase() + QStringLiteral("Mapas/") + nomeBase
-                                 : QString();
-        double ex = 0, ey = 0;
-        {
-            const auto c = [this](const char* f) {
-                return ValorVinculado(QStringLiteral("SELECT %1 FROM [NO] WHERE MALID=?1").arg(QString::fromLatin1(f)),
-                                      {janela.MALID()})
-                    .toDouble();
-            };
-            ex = std::abs(c("MAX(NOCOORDENADAX)") - c("MIN(NOCOORDENADAX)"));
-            ey = std::abs(c("MAX(NOCOORDENADAY)") - c("MIN(NOCOORDENADAY)"));
-        }
-        const QString pasta = QFileInfo(ArquivoRascunho(QStringLiteral("Vetor.TXT"))).absolutePath();
-        DesenhaCampoVento(nullptr, campo, pasta, base, config, ex, ey, static_cast<int>(d.x.size()));
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
+    TCursorEspera espera;
+    const TDadosMapaVento d = fabricaMapa(janela.MDHID(), t);
+    const TCampoVento campo = CampoVentoElementos(d, qual);
+    const QString nomeBase =
+        ValorVinculado(QStringLiteral("SELECT MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=?1"), {janela.MALID()})
+            .toString();
+    const QString base =
+        config.comMapaBase && !nomeBase.isEmpty() ? DiretorioBase() + QStringLiteral("Mapas/") + nomeBase : QString();
+    double ex = 0, ey = 0;
+    {
+        const auto c = [this](const char* f) {
+            return ValorVinculado(QStringLiteral("SELECT %1 FROM [NO] WHERE MALID=?1").arg(QString::fromLatin1(f)),
+                                  {janela.MALID()})
+                .toDouble();
+        };
+        ex = std::abs(c("MAX(NOCOORDENADAX)") - c("MIN(NOCOORDENADAX)"));
+        ey = std::abs(c("MAX(NOCOORDENADAY)") - c("MIN(NOCOORDENADAY)"));
     }
-    QApplication::restoreOverrideCursor();
+    const QString pasta = QFileInfo(ArquivoRascunho(QStringLiteral("Vetor.TXT"))).absolutePath();
+    DesenhaCampoVento(nullptr, campo, pasta, base, config, ex, ey, static_cast<int>(d.x.size()));
 }
 
 TPaginaVento::~TPaginaVento() = default;

@@ -1,9 +1,11 @@
 #include "PaginaViscosidade.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "EditNum.h"
 #include "PlainChoices.h"
+#include "SchemaColumns.h"
 #include "TfrmVisualizaMalha.h"
 #include "ViscosidadeHidro.h"
 
@@ -16,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // dlgValorViscosidade: one value for the rows the grid shows.
 bool dialogoValor(double& valor)
@@ -79,14 +76,14 @@ TPaginaViscosidade::TPaginaViscosidade(TJanelaHidro& j)
     chkCalculaInternamenteViscosidade = new TCheckBoxZv(grpViscosidade);
     chkCalculaInternamenteViscosidade->setObjectName(QStringLiteral("chkCalculaInternamenteViscosidade"));
     chkCalculaInternamenteViscosidade->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Adicionar estes valores")));
-    ligaChave(chkCalculaInternamenteViscosidade, QStringLiteral("MDHCALCINTVISCOSIDADE"), QStringLiteral("T"),
+    ligaChave(chkCalculaInternamenteViscosidade, col::MODELOHIDRODINAMICO::MDHCALCINTVISCOSIDADE, QStringLiteral("T"),
               QStringLiteral("F"));
     QObject::connect(chkCalculaInternamenteViscosidade, &QAbstractButton::clicked, grpViscosidade,
                      [this] { chkCalculaInternamenteViscosidadeClick(); });
     lay->addWidget(chkCalculaInternamenteViscosidade);
     auto* meio = new QHBoxLayout();
     grdViscosidade = grade(grpViscosidade, "grdViscosidade", fonte(grpViscosidade, sqlViscosidade),
-                           {coluna("ELENUMERO", QT_TRANSLATE_NOOP("Corvane", "Elemento")),
+                           {coluna(col::ELEMENTO::ELENUMERO, QT_TRANSLATE_NOOP("Corvane", "Elemento")),
                             coluna("VISVISCOSIDADE", QT_TRANSLATE_NOOP("Corvane", "Constante"))});
     listaNos(grdViscosidade, 0, elementosMalha());
     FormataColunas(grdViscosidade, {{1, QStringLiteral("#0.0000")}});
@@ -121,12 +118,12 @@ TPaginaViscosidade::TPaginaViscosidade(TJanelaHidro& j)
     lay->addLayout(meio, 1);
 
     sqlViscosidade.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("MDHID")).setValue(janela.MDHID());
-        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.MALID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.MALID());
     };
     // A second row for an element: said plainly, and the row stays in edit.
     sqlViscosidade.BeforePost = [this](corvane::SqlDataset& ds) {
-        const TField& e = ds.FieldByName(QStringLiteral("ELENUMERO"));
+        const TField& e = ds.FieldByName(col::ELEMENTO::ELENUMERO);
         if (ds.State() == dsInsert && !e.IsNull() && ViscosidadeExiste(janela.MDHID(), e.AsInteger())) {
             erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Já existe um valor no elemento especificado.")));
             throw corvane::EAbort();
@@ -219,11 +216,11 @@ void TPaginaViscosidade::filtraElementos(const std::optional<std::vector<int>>& 
 
 void TPaginaViscosidade::btnSelecionaRegiaoClick()
 {
-    if (sqlViscosidade.State() == dsInsert && sqlViscosidade.FieldByName(QStringLiteral("ELENUMERO")).IsNull())
+    if (sqlViscosidade.State() == dsInsert && sqlViscosidade.FieldByName(col::ELEMENTO::ELENUMERO).IsNull())
         sqlViscosidade.Cancel();
     TIntArray selecao;
     if (sqlViscosidade.Active()) {
-        const TField& f = sqlViscosidade.FieldByName(QStringLiteral("ELENUMERO"));
+        const TField& f = sqlViscosidade.FieldByName(col::ELEMENTO::ELENUMERO);
         for (int r = 0; r < sqlViscosidade.RecordCount(); ++r)
             selecao.push_back(sqlViscosidade.valueAt(r, f.Index()).toInt());
     }
@@ -240,11 +237,11 @@ void TPaginaViscosidade::btnSelecionaRegiaoClick()
 
 void TPaginaViscosidade::reabre()
 {
-    const int foco = ChaveAtual(sqlViscosidade, QStringLiteral("ELENUMERO"));
+    const int foco = ChaveAtual(sqlViscosidade, col::ELEMENTO::ELENUMERO);
     sqlViscosidade.Close();
     sqlViscosidade.Open();
     if (foco)
-        sqlViscosidade.Locate(QStringLiteral("ELENUMERO"), {foco});
+        sqlViscosidade.Locate(col::ELEMENTO::ELENUMERO, {foco});
 }
 
 std::unique_ptr<TPaginaHidro> CriaPaginaViscosidade(TJanelaHidro& janela)

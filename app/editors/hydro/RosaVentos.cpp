@@ -1,5 +1,6 @@
 #include "RosaVentos.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "GraficoGrapher.h"
 #include "GraphDocument.h"
@@ -17,19 +18,13 @@
 
 namespace {
 
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 using Serie = std::vector<std::pair<double, double>>;
 
 // (direction, speed) rows of a series query; NULL reads as 0.
 Serie leSerie(const QString& sql, const QVariantList& valores)
 {
     corvane::SqliteStatement st(ProjectConnection().handle(), sql);
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        st.bind(static_cast<int>(i + 1), valores[i]);
+    VinculaValores(st, valores);
     Serie r;
     while (st.step())
         r.emplace_back(st.value(0).toDouble(), st.value(1).toDouble());
@@ -71,9 +66,9 @@ QStringList LinhasCardinais()
 {
     static const char* const nomes[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
                                           "S", "SSO", "SO", "OSO", "O", "ONO", "NO", "NNO"};
-    const QString angulo =
-        tr(QT_TRANSLATE_NOOP("Corvane", "Ângulo")) + QLatin1Char('_') + tr(QT_TRANSLATE_NOOP("Corvane", "Azimute"));
-    const QString nome = tr(QT_TRANSLATE_NOOP("Corvane", "Nome"));
+    const QString angulo = traduz(QT_TRANSLATE_NOOP("Corvane", "Ângulo")) + QLatin1Char('_') +
+                           traduz(QT_TRANSLATE_NOOP("Corvane", "Azimute"));
+    const QString nome = traduz(QT_TRANSLATE_NOOP("Corvane", "Nome"));
     QStringList r{angulo + QLatin1Char('\t') + nome + QLatin1Char('\t') + angulo + QLatin1Char('\t') + nome};
     for (int i = 0; i < 16; ++i) {
         // Multiples of 45 as integers, the half sectors in the default real form.
@@ -85,7 +80,7 @@ QStringList LinhasCardinais()
 
 QStringList LinhasVentoUniforme(const Serie& serie, int tipoDirecao, double anguloNorteX)
 {
-    QStringList r{QStringLiteral("Dir-X\t") + tr(QT_TRANSLATE_NOOP("Corvane", "Intensidade")) + QLatin1Char('\t')};
+    QStringList r{QStringLiteral("Dir-X\t") + traduz(QT_TRANSLATE_NOOP("Corvane", "Intensidade")) + QLatin1Char('\t')};
     for (const auto& [direcao, velocidade] : serie)
         r << fixo(AzimuteVento(direcao, tipoDirecao, anguloNorteX)) + QLatin1Char('\t') + fixo(velocidade);
     return r;
@@ -94,7 +89,7 @@ QStringList LinhasVentoUniforme(const Serie& serie, int tipoDirecao, double angu
 QStringList LinhasVentoEstacao(const Serie& serie, int tipoDirecao, double anguloNorteX)
 {
     const double k = 180.0 / std::acos(-1.0);
-    QStringList r{QStringLiteral("Dir-X\t") + tr(QT_TRANSLATE_NOOP("Corvane", "Intensidade"))};
+    QStringList r{QStringLiteral("Dir-X\t") + traduz(QT_TRANSLATE_NOOP("Corvane", "Intensidade"))};
     for (const auto& [direcao, velocidade] : serie) {
         // The sums of one row: the direction through its unit vector, which
         // brings it into (−180°, 180°].
@@ -112,7 +107,7 @@ QString NomePlanilhaEstacao(const QString& estacao)
         seguro += c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control
                       ? QLatin1Char('_')
                       : c;
-    return Format(QStringLiteral("%s-%s.txt"), {tr(QT_TRANSLATE_NOOP("Corvane", "Vento")), seguro});
+    return Format(QStringLiteral("%s-%s.txt"), {traduz(QT_TRANSLATE_NOOP("Corvane", "Vento")), seguro});
 }
 
 void GravaArquivoTexto(const QString& arquivo, const QStringList& linhas)
@@ -135,7 +130,7 @@ void AdicionaGraficoVento(corvane::GraphDocument& doc, const QString& arquivo, c
     plot.SetZOrder(2);
     graph->set(QStringLiteral("name"), titulo);
     graph->set(QStringLiteral("title.text"), titulo);
-    plot.set(QStringLiteral("Name"), tr(QT_TRANSLATE_NOOP("Corvane", "Rosa dos Ventos")));
+    plot.set(QStringLiteral("Name"), traduz(QT_TRANSLATE_NOOP("Corvane", "Rosa dos Ventos")));
     plot.DeleteAllSpeedBins();
     for (int i = 0; i < 7; ++i) {
         const TClasseVento& c = kClassesVento[i];
@@ -154,7 +149,8 @@ void AdicionaGraficoVento(corvane::GraphDocument& doc, const QString& arquivo, c
     plot.set(QStringLiteral("AutoBin"), true);
     plot.set(QStringLiteral("StartAt"), 348.75);
     corvane::GraphLegend& legend = graph->legend(indice);
-    legend.set(QStringLiteral("Title.text"), tr(QT_TRANSLATE_NOOP("Corvane", "Velocidade")) + QStringLiteral(" (m/s)"));
+    legend.set(QStringLiteral("Title.text"),
+               traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade")) + QStringLiteral(" (m/s)"));
     legend.set(QStringLiteral("Left"), legend.get(QStringLiteral("Left")).toDouble() + 0.4);
     if (indice > 1)
         legend.set(QStringLiteral("visible"), false);
@@ -199,7 +195,7 @@ bool DesenhaRosaVentos(TGrapher& app, int venid, int evhid, int eveid, int tipo,
                     {venid}),
             tipoDirecao, anguloNorteX);
         planilha = ArquivoRascunho(QStringLiteral("vento.txt"));
-        titulo = tr(QT_TRANSLATE_NOOP("Corvane", "Vento"));
+        titulo = traduz(QT_TRANSLATE_NOOP("Corvane", "Vento"));
     } else if (tipo == 23) {
         corvane::SqliteStatement st(ProjectConnection().handle(),
                                     QStringLiteral("SELECT EVHESTACAO FROM ESTACAOVENTO WHERE VENID=?1 AND EVHID=?2"));
@@ -214,7 +210,7 @@ bool DesenhaRosaVentos(TGrapher& app, int venid, int evhid, int eveid, int tipo,
                     {evhid}),
             tipoDirecao, anguloNorteX);
         planilha = ArquivoRascunho(NomePlanilhaEstacao(estacao));
-        titulo = Format(QStringLiteral("%s: %s"), {tr(QT_TRANSLATE_NOOP("Corvane", "Estação")), estacao});
+        titulo = Format(QStringLiteral("%s: %s"), {traduz(QT_TRANSLATE_NOOP("Corvane", "Estação")), estacao});
     }
     if (linhas.size() < 2)
         return false; // nothing to chart

@@ -1,6 +1,7 @@
 #include "RoteiroOndas.h"
 
 #include "ClientDataSet.h"
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "CurvaMare.h"
 #include "DatabaseError.h"
@@ -17,11 +18,6 @@
 #include <QFile>
 
 namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 struct FalhaLinha {
     int linha;
@@ -87,7 +83,7 @@ void formataPlot(corvane::GraphPlot& plot, const Parametro& p, int frequencia)
     plot.Line().set(QStringLiteral("ForeColor"), p.cor);
     plot.SymbolSetProperties(35, QStringLiteral("GSI Default Symbols"), 0.16, p.cor, p.cor, false);
     plot.set(QStringLiteral("symbolFreq"), frequencia);
-    plot.set(QStringLiteral("Name"), tr(p.nome));
+    plot.set(QStringLiteral("Name"), traduz(p.nome));
     for (const char* m : {"xminMode", "xMaxMode"})
         plot.clipping().set(QString::fromLatin1(m), 1);
 }
@@ -114,7 +110,7 @@ TRoteiroLido LeRoteiro(const QStringList& linhas, int estid)
             r.passos.push_back(p);
         } catch (const std::exception&) {
             throw corvane::ComponentError(
-                Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i + 1}));
+                Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i + 1}));
         }
     }
     return r;
@@ -136,7 +132,7 @@ void GravaRoteiro(const TRoteiroLido& r, int mdhid, const TImportacaoUi& ui,
     try {
         const bool temLinhas =
             ValorVinculado(QStringLiteral("SELECT 1 FROM PROPAGONDAACOPLADOMH WHERE MDHID=?1"), {mdhid}).isValid();
-        if (temLinhas && ui.confirm && ui.confirm(tr("Deseja remover os roteiros existentes?")))
+        if (temLinhas && ui.confirm && ui.confirm(traduz("Deseja remover os roteiros existentes?")))
             ExecutaVinculado(QStringLiteral("DELETE FROM PROPAGONDAACOPLADOMH WHERE MDHID=?1"), {mdhid});
         if (ui.hourGlass)
             ui.hourGlass(true);
@@ -157,7 +153,7 @@ void GravaRoteiro(const TRoteiroLido& r, int mdhid, const TImportacaoUi& ui,
                 sp.release();
             } catch (const corvane::DatabaseError&) {
                 if (aviso)
-                    aviso(Format(tr("Registro duplicado na linha %d."), {p.linha}));
+                    aviso(Format(traduz("Registro duplicado na linha %d."), {p.linha}));
             }
         }
         db.CommitTrans();
@@ -213,7 +209,7 @@ void DesenhaParametrosOnda(TGrapher& app, const QString& arquivo, int eixo, int 
     graph->set(QStringLiteral("title.text"), QStringLiteral(" "));
     corvane::GraphAxis& x = graph->axis(1);
     corvane::GraphAxis& y = graph->axis(2);
-    x.Title().set(QStringLiteral("Text"), tr("Tempo"));
+    x.Title().set(QStringLiteral("Text"), traduz("Tempo"));
     if (parametros.size() > 1)
         y.Title().set(QStringLiteral("Text"), QString());
     for (corvane::GraphAxis* a : {&x, &y}) {
@@ -257,7 +253,7 @@ bool AceitaParametrosOnda(const TDialogoParametrosOnda& d, const std::function<b
     }
     if (d.parametros.empty()) {
         if (mensagem)
-            mensagem(tr("Selecione um parâmetro de onda para fazer o grafico."));
+            mensagem(traduz("Selecione um parâmetro de onda para fazer o grafico."));
         return false;
     }
     return true;

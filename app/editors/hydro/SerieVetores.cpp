@@ -2,6 +2,7 @@
 
 #include "ClientDataSet.h"
 #include "ComposicaoMapa.h"
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "HydroTimes.h"
@@ -30,11 +31,6 @@
 namespace {
 
 namespace tx = textos_serie_vetores;
-
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 constexpr double kSegundosDia = 86400.0;
 constexpr double kGraus = 57.29577951308232;
@@ -86,10 +82,10 @@ void defineEixos(corvane::MapFrame& q, const TOpcoesSerieVetores& o, TDiasSerieV
 {
     const int n = int(RoundHalfEven(d.dia1 - d.dia0));
     auto& baixo = eixo(q, 3);
-    baixo.Title = tr(tx::kHorasDoDia).toStdString();
+    baixo.Title = traduz(tx::kHorasDoDia).toStdString();
     escala(baixo, -0.5, 24, 1, 0, 24, 0.5);
     auto& esquerda = eixo(q, 1);
-    esquerda.Title = Format(tr(tx::kDias), {o.textoInicial}).toStdString();
+    esquerda.Title = Format(traduz(tx::kDias), {o.textoInicial}).toStdString();
     escala(esquerda, 0.5, n + 0.5, 1, 1, n, -0.5);
     esquerda.MajorGridVisible = true;
     esquerda.MajorGridColor = 8421504;
@@ -150,7 +146,7 @@ int ItemFinalSerieVetores(int indiceInicial, double intervalo, int numItens)
 TArquivosSerieVetores ArquivosSerieVetores(const QString& pastaRascunho)
 {
     const QDir d(pastaRascunho);
-    const QString base = tr(tx::kVetor) + QStringLiteral("Var") + tr(tx::kTempo);
+    const QString base = traduz(tx::kVetor) + QStringLiteral("Var") + traduz(tx::kTempo);
     return {d.filePath(base + QStringLiteral(".txt")), d.filePath(base + QStringLiteral("PorHora.txt")),
             d.filePath(base + QStringLiteral(".grd"))};
 }
@@ -187,13 +183,13 @@ std::vector<TLinhaVentoSerie> LinhasVentoSerieVetores(bool estacao, int id)
 std::vector<TAmostraVetor> LeSerieEstacao2D(const QString& arquivoEstacao, int inicio, int fim)
 {
     if (!QFileInfo::exists(arquivoEstacao))
-        throw corvane::ComponentError(tr(textos_series::kEstacaoNaoEncontrada));
+        throw corvane::ComponentError(traduz(textos_series::kEstacaoNaoEncontrada));
     corvane::ClientDataSet ds(arquivoEstacao);
     ds.open();
     const int tempo = ds.fieldIndex(QStringLiteral("TEMPO")), u = ds.fieldIndex(QStringLiteral("U")),
               v = ds.fieldIndex(QStringLiteral("V"));
     if (tempo < 0 || u < 0 || v < 0)
-        throw corvane::ComponentError(Format(tr(textos_series::kEstacao3DIlegivel), {arquivoEstacao}));
+        throw corvane::ComponentError(Format(traduz(textos_series::kEstacao3DIlegivel), {arquivoEstacao}));
     std::vector<TAmostraVetor> serie;
     const int ultimo = std::min(fim, ds.recordCount() - 1);
     for (int r = std::max(inicio, 0); r <= ultimo; ++r) {
@@ -221,7 +217,7 @@ TFaixaModulo EscreveDadosVetores(const QString& porHora, const QString& serie, i
 {
     QStringList linhas;
     if (!readUserTextLines(porHora, linhas))
-        throw corvane::ComponentError(Format(tr("O arquivo %s não foi encontrado"), {porHora}));
+        throw corvane::ComponentError(Format(traduz("O arquivo %s não foi encontrado"), {porHora}));
     const TFormatSettings ponto;
     TFaixaModulo f;
     f.minimo = std::numeric_limits<double>::max();
@@ -321,9 +317,9 @@ TPlotDocument DesenhaSerieVetores(QWidget* janela, const TOpcoesSerieVetores& o,
             camada->Symbol.Set = "GS CENTERED";
             camada->Symbol.Index = 60;
             camada->SetSymbolScaling(2, 0, 1, 0, f.maximo, 3);
-            camada->name = tr(textos_mapas_resultado::kVetores).toStdString();
+            camada->name = traduz(textos_mapas_resultado::kVetores).toStdString();
         } else if (informa) {
-            informa(Format(tr(textos_mapas_resultado::kVetoresConstantes), {f.maximo}));
+            informa(Format(traduz(textos_mapas_resultado::kVetoresConstantes), {f.maximo}));
         }
         int32_t metodo = mgKriging;
         bool oferece = false;
@@ -366,9 +362,9 @@ int VerificaNoSerieVetores(const QString& texto, int totalNos)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
-        throw corvane::ComponentError(tr(tx::kSelecioneNo));
+        throw corvane::ComponentError(traduz(tx::kSelecioneNo));
     const int no = StrToInt(t);
     if (no > totalNos)
-        throw corvane::ComponentError(Format(tr(tx::kNoAcimaTotal), {QString::number(totalNos)}));
+        throw corvane::ComponentError(Format(traduz(tx::kNoAcimaTotal), {QString::number(totalNos)}));
     return no;
 }

@@ -1,5 +1,6 @@
 #include "SerieVetoresJanela.h"
 
+#include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -15,6 +16,7 @@
 #include "PaginaSerieNodal.h"
 #include "PaginaTemposResultado.h"
 #include "PaginaVento.h"
+#include "SchemaColumns.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -29,11 +31,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString txt(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 constexpr const char* kNomeObjeto = "serieVetoresJanela";
 
@@ -78,7 +75,7 @@ QString nomeSelecionado(const QAbstractItemView& v)
         for (const TGridColumn& k : g->Columns()) {
             if (!k.Visible)
                 continue;
-            if (k.FieldName.compare(QLatin1String("ESTNOME"), Qt::CaseInsensitive) == 0) {
+            if (k.FieldName.compare(QLatin1String(col::ESTACAO::ESTNOME), Qt::CaseInsensitive) == 0) {
                 coluna = visivel;
                 break;
             }
@@ -120,7 +117,7 @@ TOpcoesSerieVetores TSerieVetoresJanela::opcoes()
 {
     TOpcoesSerieVetores o = dialogo->opcoes();
     o.arquivoMapaBase = MapaBaseDaMalha(w_.MALID());
-    o.incluiOndas = campo(w_, "MDHINCLUIEFEITOONDAS").AsInteger() == 1;
+    o.incluiOndas = campo(w_, col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() == 1;
     return o;
 }
 
@@ -140,11 +137,11 @@ TJanelaMapaVetores TSerieVetoresJanela::janelaDialogo(TPaginaVetores pagina)
     j.postaModelo = [this] { corvane::postPendingEdit(w_.tblHidro()); };
     j.modelo = [this, pagina] {
         TModeloMapaVetores m;
-        m.intervaloResultados = campo(w_, "MDHINTTEMPORESULTTEMP").AsFloat();
-        m.tempoInicial = campo(w_, "MDHTEMPOINICIALSIMULACAO").AsFloat();
-        m.tempoFinal = campo(w_, "MDHTEMPOFINALSIMULACAO").AsFloat();
+        m.intervaloResultados = campo(w_, col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTTEMP).AsFloat();
+        m.tempoInicial = campo(w_, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
+        m.tempoFinal = campo(w_, col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO).AsFloat();
         m.unidade = unidadeLista(w_, false);
-        m.dataInicial = campo(w_, "MDHDATAINICIALMODELO").AsDateTime();
+        m.dataInicial = campo(w_, col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime();
         m.textoIntervalo = textoIntervalo(pagina);
         return m;
     };
@@ -158,7 +155,7 @@ double TSerieVetoresJanela::intervaloVento() const
 {
     // The wind page's row holds a pending edit of the interval too.
     if (TPaginaVento* v = w_.paginaDe<TPaginaVento>(); v && v->sqlVento.Active() && !v->sqlVento.IsEmpty())
-        return v->sqlVento.FieldByName(QStringLiteral("VENINTTEMPOGERAL")).AsFloat();
+        return v->sqlVento.FieldByName(col::VENTO::VENINTTEMPOGERAL).AsFloat();
     return 0;
 }
 
@@ -170,7 +167,7 @@ TFontesSerieVetores TSerieVetoresJanela::fontes(TPaginaVetores pagina)
     };
     f.ventoEstacao = [](int evhid) { return LinhasVentoSerieVetores(true, evhid); };
     f.ventoUniforme = [](int venid) { return LinhasVentoSerieVetores(false, venid); };
-    f.tempoInicialSimulacao = campo(w_, "MDHTEMPOINICIALSIMULACAO").AsFloat();
+    f.tempoInicialSimulacao = campo(w_, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
     f.intervaloVento = intervaloVento();
     f.serieEstacao = [this, pagina](const QString& arquivo, const TOpcoesSerieVetores& o) {
         serieEstacao(pagina, arquivo, o);
@@ -196,7 +193,7 @@ void TSerieVetoresJanela::serieNo(TPaginaVetores pagina, int no, const QString& 
     a.is2DH = is2DH;
     a.comOndas = comOndas;
     a.modoSaida = ModoSaidaSerie::Lista;
-    a.numPontosVertical = campo(w_, "MDHNUMPONTOSVERTICAL").AsInteger();
+    a.numPontosVertical = campo(w_, col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger();
     a.anguloSecao = kSemSecao;
     ReconstituiSeriesNodais(arquivo, s, a, p->fonte.contexto());
 }
@@ -211,9 +208,9 @@ void TSerieVetoresJanela::serieEstacao(TPaginaVetores pagina, const QString& arq
     const QString nome = pagina == TPaginaVetores::Vento ? QString() : estacaoSelecionada(tresD);
     TEstacaoArray estacoes = nome.isEmpty() ? TEstacaoArray{} : EstacoesGrafico(w_, {nome});
     if (estacoes.empty())
-        throw corvane::ComponentError(txt(textos_resultados_3d::kSelecioneEstacao));
+        throw corvane::ComponentError(traduz(textos_resultados_3d::kSelecioneEstacao));
     if (!tresD) {
-        const QDir pasta(DiretorioResultados(campo(w_, "MDHDIRETORIO").AsString()));
+        const QDir pasta(DiretorioResultados(campo(w_, col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString()));
         EscreveSerieBruta(arquivo, LeSerieEstacao2D(pasta.filePath(NomeArquivoEstacao(2, estacoes.front().numero)),
                                                     o.indiceInicial, o.indiceFinal));
         return;
@@ -226,8 +223,9 @@ void TSerieVetoresJanela::serieEstacao(TPaginaVetores pagina, const QString& arq
     a.modoSaida = ModoSaidaSerie::Lista;
     // The series ends at the dialog's end time, read in its list's unit.
     a.tempoFinal = ConverteTempoSegundos(o.unidade, o.textoFinal, o.dataInicial).toDouble();
-    const EscolhaSerie3D escolha = EscolhaSerieGrafico(r->escolhaGrafico(), unidadeLista(w_, true),
-                                                       DiaDataInicial(campo(w_, "MDHDATAINICIALMODELO").AsDateTime()));
+    const EscolhaSerie3D escolha =
+        EscolhaSerieGrafico(r->escolhaGrafico(), unidadeLista(w_, true),
+                            DiaDataInicial(campo(w_, col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime()));
     int colunasOnda = 0;
     ReconstituiEstacoesTemporais3D(arquivo, estacoes, escolha, a, colunasOnda, p->fonte.contexto());
 }

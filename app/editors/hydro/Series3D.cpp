@@ -1,6 +1,7 @@
 #include "Series3D.h"
 
 #include "ClientDataSet.h"
+#include "ConstrutorForm.h"
 #include "DateTimeDays.h"
 #include "Estacoes.h"
 #include "ResultadosCalculo.h"
@@ -14,8 +15,6 @@
 #include <numbers>
 #include <stdexcept>
 #include <unordered_map>
-
-using series::tr;
 
 namespace {
 
@@ -38,7 +37,7 @@ struct Linha3D {
 
 std::runtime_error ilegivel(const QString& arquivo)
 {
-    return std::runtime_error(tr(textos_series::kEstacao3DIlegivel).arg(arquivo).toStdString());
+    return std::runtime_error(traduz(textos_series::kEstacao3DIlegivel).arg(arquivo).toStdString());
 }
 
 void abre(ClientDataSet& ds, const QString& arquivo)
@@ -250,13 +249,14 @@ Estacao3D calculaEstacao(const Estado3D& st, TEstacao& e, const std::vector<Linh
 
 QString cabecalhoEstacao(const QString& S, int W)
 {
-    QStringList palavras{tr("Elevação"), "U",   "V",     tr("Mod-Vel"),    tr("Coluna-de-Água"),
-                         "Q_U",          "Q_V", "Mod_Q", tr("TensaoFundo")};
+    QStringList palavras{traduz("Elevação"),       "U",   "V",   traduz("Mod-Vel"),
+                         traduz("Coluna-de-Água"), "Q_U", "Q_V", "Mod_Q",
+                         traduz("TensaoFundo")};
     if (W > 0)
         palavras << "ATO"
                  << "DPO";
     if (W == 3)
-        palavras << tr("TP");
+        palavras << traduz("TP");
     QString h;
     for (const QString& p : palavras)
         h += QLatin1Char(',') + p + S;
@@ -324,7 +324,7 @@ void gravaTexto(const QString& arquivo, const TEstacaoArray& estacoes, const std
     const std::size_t n = rows.empty() ? 0 : rows.front().linhas.size();
     QStringList linhas;
     if (!lista) {
-        QString h = perfil ? tr("Profundidade") : series::palavrasTempo();
+        QString h = perfil ? traduz("Profundidade") : series::palavrasTempo();
         for (const TEstacao& e : estacoes)
             h += cabecalhoEstacao(e.nome, st.W);
         linhas << h + (secao ? QStringLiteral(",Q") : QString());
@@ -397,11 +397,11 @@ int64_t TempoPerfilMilissegundos(const QString& texto, int unidade, double dataI
         bool ok = false;
         const int v = texto.mid(inicio, n).toInt(&ok);
         if (!ok)
-            throw std::runtime_error(tr("'%1' não é uma data válida").arg(texto).toStdString());
+            throw std::runtime_error(traduz("'%1' não é uma data válida").arg(texto).toStdString());
         return v;
     };
     const QDateTime dt(QDate(campo(6, 4), campo(3, 2), campo(0, 2)), QTime(campo(11, 2), campo(14, 2)), Qt::UTC);
     if (!dt.isValid())
-        throw std::runtime_error(tr("'%1' não é uma data válida").arg(texto).toStdString());
+        throw std::runtime_error(traduz("'%1' não é uma data válida").arg(texto).toStdString());
     return std::llround((corvane::daysFromDateTime(dt) - dataInicial) * 86400000.0);
 }

@@ -1,6 +1,7 @@
 #include "SeriesEscrita.h"
 
 #include "ClientDataSet.h"
+#include "ConstrutorForm.h"
 #include "ResultadosCalculo.h"
 #include "SharedRoutines.h"
 
@@ -12,11 +13,6 @@
 #include <stdexcept>
 
 namespace series {
-
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 int64_t milissegundos(double tempo)
 {
@@ -62,7 +58,7 @@ void salvaLinhas(const QString& arquivo, const QStringList& linhas)
 
 QString palavrasTempo()
 {
-    return QStringLiteral("%1,%2,%3,%4").arg(tr("Seg"), tr("Hora"), tr("dias"), tr("Data&Hora"));
+    return QStringLiteral("%1,%2,%3,%4").arg(traduz("Seg"), traduz("Hora"), traduz("dias"), traduz("Data&Hora"));
 }
 
 QString formataG(double x)

@@ -14,8 +14,6 @@ class ClientDataSet;
 
 namespace series {
 
-QString tr(const char* texto);
-
 // Components below 1e-20 in magnitude are taken as 0.
 inline double semResiduo(double x)
 {

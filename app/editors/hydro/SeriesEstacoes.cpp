@@ -1,6 +1,7 @@
 #include "SeriesEstacoes.h"
 
 #include "ClientDataSet.h"
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "Estacoes.h"
 #include "SeriesEscrita.h"
@@ -15,8 +16,6 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
-
-using series::tr;
 
 namespace {
 
@@ -47,12 +46,12 @@ void abreEstacao(ClientDataSet& ds, const TEstacao& e, const ContextoSeries& ctx
 {
     const QString nome = QDir(ctx.pastaResultados).filePath(NomeArquivoEstacao(2, e.numero));
     if (!QFileInfo::exists(nome))
-        throw std::runtime_error(tr(textos_series::kEstacaoNaoEncontrada).toStdString());
+        throw std::runtime_error(traduz(textos_series::kEstacaoNaoEncontrada).toStdString());
     ds.setFileName(nome);
     try {
         ds.open();
     } catch (const std::exception&) {
-        if (ctx.pergunta && ctx.pergunta(tr(textos_series::kEstacaoCorrompida)) && ctx.reconstroiEstacao)
+        if (ctx.pergunta && ctx.pergunta(traduz(textos_series::kEstacaoCorrompida)) && ctx.reconstroiEstacao)
             ctx.reconstroiEstacao(e.numero);
         throw corvane::EAbort();
     }
@@ -148,11 +147,12 @@ void gravaTabela(const QString& arquivo, const std::vector<SerieEstacao>& series
 
 QString cabecalhoEstacao(const TEstacao& e, int numColunasOnda)
 {
-    QStringList palavras{tr("Elevação"),           "U", "V", tr("Mod-Vel"), tr("Coluna-de-Água"), "Q_U", "Q_V", "Mod_Q",
-                         tr("Módulo Tensão Fundo")};
+    QStringList palavras{traduz("Elevação"),           "U",   "V",   traduz("Mod-Vel"),
+                         traduz("Coluna-de-Água"),     "Q_U", "Q_V", "Mod_Q",
+                         traduz("Módulo Tensão Fundo")};
     if (numColunasOnda > 0)
         palavras << "Hs"
-                 << "DpX" << tr("Ubmax");
+                 << "DpX" << traduz("Ubmax");
     if (numColunasOnda > 3)
         palavras << "TP";
     QString h;

@@ -1,6 +1,7 @@
 #include "SeriesNodais.h"
 
 #include "ClientDataSet.h"
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "NetCdfPacket.h"
 #include "OcorrenciaResultados.h"
@@ -15,8 +16,6 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
-
-using series::tr;
 
 namespace {
 
@@ -37,9 +36,10 @@ NosListados leNos(const QStringList& textos, std::size_t numNos)
     for (const QString& s : textos) {
         const int no = StrToInt(s.trimmed());
         if (no < 1 || static_cast<std::size_t>(no) > numNos)
-            throw std::runtime_error(Format(tr("O Número do nó não pode ser maior que o total de nós da malha (%s)."),
-                                            {QString::number(numNos)})
-                                         .toStdString());
+            throw std::runtime_error(
+                Format(traduz("O Número do nó não pode ser maior que o total de nós da malha (%s)."),
+                       {QString::number(numNos)})
+                    .toStdString());
         n.grade.push_back(no);
     }
     n.ordenados = n.grade;
@@ -255,13 +255,14 @@ struct Saida {
 
 QString cabecalhoNo(const QString& N, bool comOndas)
 {
-    QString h = QLatin1Char(',') + tr("Elevação") + QLatin1Char('_') + N + QStringLiteral(",U_") + N +
-                QStringLiteral(",V_") + N + QLatin1Char(',') + tr("Mod-Vel") + QLatin1Char('_') + N + QLatin1Char(',') +
-                tr("Coluna-de-Água") + QLatin1Char('_') + N + QStringLiteral(",Q_U_") + N + QStringLiteral(",Q_V_") +
-                N + QStringLiteral(",Mod_Q_") + N + QLatin1Char(',') + tr("TensaoFundo") + QLatin1Char('_') + N;
+    QString h = QLatin1Char(',') + traduz("Elevação") + QLatin1Char('_') + N + QStringLiteral(",U_") + N +
+                QStringLiteral(",V_") + N + QLatin1Char(',') + traduz("Mod-Vel") + QLatin1Char('_') + N +
+                QLatin1Char(',') + traduz("Coluna-de-Água") + QLatin1Char('_') + N + QStringLiteral(",Q_U_") + N +
+                QStringLiteral(",Q_V_") + N + QStringLiteral(",Mod_Q_") + N + QLatin1Char(',') + traduz("TensaoFundo") +
+                QLatin1Char('_') + N;
     if (comOndas)
         h += QStringLiteral(",Hs_") + N + QStringLiteral(",Dp_") + N +
-             QStringLiteral(",%1_%2,%3_%4").arg(tr("Ubmax"), N, tr("TP"), N);
+             QStringLiteral(",%1_%2,%3_%4").arg(traduz("Ubmax"), N, traduz("TP"), N);
     return h;
 }
 
@@ -405,7 +406,7 @@ int ReconstituiSeriesNodais(const QString& arquivo, const SelecaoSeriesNodais& s
             const double t = selecao.tempos[static_cast<std::size_t>(r)];
             if (contexto.avancaEspera)
                 contexto.avancaEspera(
-                    tr(textos_series::kRecuperandoTempo)
+                    traduz(textos_series::kRecuperandoTempo)
                         .arg(r < selecao.textosTempos.size() ? selecao.textosTempos[r] : RealParaTexto(t)));
             leTempo(p, t);
             completaTempo(p, t);

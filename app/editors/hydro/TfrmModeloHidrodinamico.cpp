@@ -1,5 +1,6 @@
 #include "TfrmModeloHidrodinamico.h"
 
+#include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
@@ -51,13 +52,6 @@ TfrmModeloHidrodinamico* frmModeloHidrodinamico = nullptr;
 
 // Binds the pages' hooks to the window's routines (LigacoesPaginasHidro.cpp).
 void LigaPaginasHidro(TfrmModeloHidrodinamico& janela);
-
-namespace {
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-} // namespace
 
 TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
     : TformCorvane(QCoreApplication::translate("Corvane", "MH - Modelos Hidrodinâmicos"), owner),

@@ -3,6 +3,7 @@
 // folder and its rename, couplings), what posting and deleting do, the
 // "Edita" unlock and the column-change handler the pages follow.
 #include "ClockId.h"
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "EstadoModelo.h"
 #include "FluxosHidro.h"
@@ -20,20 +21,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
-int consultaInteiro(const QString& sql, const std::vector<std::pair<QString, QVariant>>& params)
-{
-    TADOQueryZv q(&ProjectConnection(), sql);
-    for (const auto& [nome, valor] : params)
-        q.SetParam(nome, valor);
-    q.Open();
-    return q.Eof() ? 0 : q.Fields(0).AsInteger();
-}
 
 // A CHAR(1) or small integer flag holding a number: set when it is not 0.
 bool ligado(const TField& f)
@@ -79,8 +66,8 @@ void TfrmModeloHidrodinamico::tblHidroNewRecord()
             f->setValue(valor);
     // The key comes with the row, so that a blank folder can take its name.
     uint32_t id = NewClockId();
-    const auto maior =
-        static_cast<uint32_t>(consultaInteiro(QStringLiteral("SELECT MAX(MDHID) FROM MODELOHIDRODINAMICO"), {}));
+    const auto maior = static_cast<uint32_t>(
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT MAX(MDHID) FROM MODELOHIDRODINAMICO")).toLongLong());
     if (id <= maior)
         id = maior + 1;
     campoHidro("MDHID").setValue(QVariant(qlonglong(id)));
@@ -152,10 +139,11 @@ void TfrmModeloHidrodinamico::checaAcoplamentos()
 {
     if (ligado(campoHidro("MDHINCLUIEFEITOONDAS"))) {
         if (!campoHidro("MGOID").IsNull() &&
-            consultaInteiro(
-                QStringLiteral("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID <> :MDHID AND "
-                               "MGOID = :MGOID"),
-                {{QStringLiteral("MDHID"), MDHID()}, {QStringLiteral("MGOID"), campoHidro("MGOID").Value()}}) > 0) {
+            ValorSql(ProjectConnection(),
+                     QStringLiteral("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID <> :MDHID AND "
+                                    "MGOID = :MGOID"),
+                     {{QStringLiteral("MDHID"), MDHID()}, {QStringLiteral("MGOID"), campoHidro("MGOID").Value()}})
+                    .toInt() > 0) {
             informa(traduz(QT_TRANSLATE_NOOP(
                 "Corvane", "O modelo de geração de onda selecionado já esta associado a outro modelo hidrodinamico.")));
             throw corvane::EAbort();
@@ -164,9 +152,11 @@ void TfrmModeloHidrodinamico::checaAcoplamentos()
         campoHidro("MGOID").Clear();
     }
     if (ligado(campoHidro("MDHCOMTOLVIK"))) {
-        if (consultaInteiro(QStringLiteral("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID = :MDHID AND "
-                                           "MT2TIPOMODELO = 20 AND MT2CICLOVELOCIDADE = 'F'"),
-                            {{QStringLiteral("MDHID"), MDHID()}}) == 0)
+        if (ValorSql(ProjectConnection(),
+                     QStringLiteral("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID = :MDHID AND "
+                                    "MT2TIPOMODELO = 20 AND MT2CICLOVELOCIDADE = 'F'"),
+                     {{QStringLiteral("MDHID"), MDHID()}})
+                .toInt() == 0)
             campoHidro("MDHMT2ID_MSEDCOESIVO").Clear();
     } else {
         campoHidro("MSDID").Clear();
@@ -183,8 +173,9 @@ void TfrmModeloHidrodinamico::tblHidroAfterPost()
     inserindoAoGravar_ = false;
     DiretorioAntes = campoHidro("MDHDIRETORIO").AsString();
     const bool temLinhas =
-        consultaInteiro(QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = :MDHID"),
-                        {{QStringLiteral("MDHID"), mdhid}}) > 0;
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = :MDHID"),
+                 {{QStringLiteral("MDHID"), mdhid}})
+            .toInt() > 0;
     // The rows a model needs are laid when it has none (also wind and flux
     // rows missing from an older model), and stored at once.
     LancaLinhasModeloNovo(ProjectConnection(), mdhid, MALID());

@@ -1,7 +1,9 @@
 #include "TrocaMalha.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "RunState.h"
+#include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TADOConnectionZV.h"
@@ -14,14 +16,9 @@
 
 namespace {
 
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 void recusa(const char* texto)
 {
-    throw std::runtime_error(tr(texto).toStdString());
+    throw std::runtime_error(traduz(texto).toStdString());
 }
 
 void confereAcoplados(const TModeloMalha& m)
@@ -55,7 +52,7 @@ void rechaveia(const TExecutaSql& executa, const ValoresColunas& ids)
             ids);
     for (int tipo = 1; tipo <= 3; ++tipo) {
         ValoresColunas v = ids;
-        v.emplace_back(QStringLiteral("FLUTIPO"), tipo);
+        v.emplace_back(col::FLUXOSPORAREA::FLUTIPO, tipo);
         executa(QStringLiteral("UPDATE ESTACAOFLUXOSNOESP SET MALID=:MALID WHERE MALID IS NOT NULL AND "
                                "FLUID IN (SELECT FLUID FROM FLUXOSPORAREA WHERE MDHID=:MDHID AND FLUTIPO=:FLUTIPO)"),
                 v);
@@ -158,12 +155,14 @@ TTrocaMalha AlteraMalhaModelo(const TModeloMalha& modelo, int novaMalid,
         return r;
     }
     const bool compativeis = MalhasIguais(*modelo.malid, novaMalid);
-    r.rechaveada = compativeis &&
-                   confirma(tr("Os resultados serão removidos, mas porque as malhas são compatíveis, as condições de "
-                               "fronteiras podem ser mantidas. Confirma?"));
-    r.aplicada = r.rechaveada ||
-                 confirma(tr("As condições de fronteira e os resultados que possam existir serão removidos, inclusive "
-                             "as do modelo de transporte. Confirma?"));
+    r.rechaveada =
+        compativeis &&
+        confirma(traduz("Os resultados serão removidos, mas porque as malhas são compatíveis, as condições de "
+                        "fronteiras podem ser mantidas. Confirma?"));
+    r.aplicada =
+        r.rechaveada ||
+        confirma(traduz("As condições de fronteira e os resultados que possam existir serão removidos, inclusive "
+                        "as do modelo de transporte. Confirma?"));
     if (!r.aplicada)
         return r;
     QStringList pastas;
@@ -226,12 +225,12 @@ TRetornoVista GravaRetornoVista(const TModeloMalha& modelo, bool somenteLeitura,
     TRetornoVista r;
     const int m = static_cast<int>(estacoes.size());
     if (m > n) {
-        if (!perguntas.confirma(Format(tr("Foram definidas %d novas estações. Confirma as alterações?"), {m - n})))
+        if (!perguntas.confirma(Format(traduz("Foram definidas %d novas estações. Confirma as alterações?"), {m - n})))
             return r;
         if (somenteLeitura &&
-            perguntas.confirma(tr("Para salvar as novas estações incluidas neste modelo realizadas durante a "
-                                  "visualização, serão removidos todos os resultados deste modelo e dos modelos de "
-                                  "transporte associados. Confirma as alterações?"))) {
+            perguntas.confirma(traduz("Para salvar as novas estações incluidas neste modelo realizadas durante a "
+                                      "visualização, serão removidos todos os resultados deste modelo e dos modelos de "
+                                      "transporte associados. Confirma as alterações?"))) {
             RemoveResultadosModelo(modelo);
             somenteLeitura = false;
             r.resultadosRemovidos = true;
@@ -248,7 +247,7 @@ TRetornoVista GravaRetornoVista(const TModeloMalha& modelo, bool somenteLeitura,
     bool grava;
     if (somenteLeitura) {
         const TOpcaoResultados op =
-            perguntas.opcaoResultados(Format(tr("Foram alteradas as condições de fronteira de %d nós."), {k}));
+            perguntas.opcaoResultados(Format(traduz("Foram alteradas as condições de fronteira de %d nós."), {k}));
         grava = op != TOpcaoResultados::Nao;
         if (op == TOpcaoResultados::Remove) {
             RemoveResultadosModelo(modelo);
@@ -256,7 +255,7 @@ TRetornoVista GravaRetornoVista(const TModeloMalha& modelo, bool somenteLeitura,
         }
     } else {
         grava = perguntas.confirma(
-            Format(tr("Foram alteradas as condições de fronteira de %d nós. Confirma as alterações?"), {k}));
+            Format(traduz("Foram alteradas as condições de fronteira de %d nós. Confirma as alterações?"), {k}));
     }
     if (grava) {
         GravaNosAlterados(modelo.mdhid, nos);

@@ -1,6 +1,7 @@
 #include "VentoHidro.h"
 
 #include "DelphiFormat.h"
+#include "SchemaColumns.h"
 #include "SqlDataset.h"
 
 #include <QCoreApplication>
@@ -10,14 +11,14 @@ void ValoresNovoVento(corvane::SqlDataset& v)
     const auto poe = [&v](const char* campo, const QVariant& valor) {
         v.FieldByName(QString::fromLatin1(campo)).setValue(valor);
     };
-    poe("VENTIPODISTGERAL", 0);
-    poe("VENTIPODISTESPECIFICO", 14);
-    poe("VENTIPODIRECAOESPECIFICO", 1);
-    poe("VENTIPODIRECAOGERAL", 1);
-    poe("VENPOTENCIA", 2.0);
-    poe("VENDISTMINIMA", 1.0);
-    poe("VENPARAMETROCWESPECIFICO", 1.0);
-    poe("VENPARAMETROCWGERAL", 1.0);
+    poe(col::VENTO::VENTIPODISTGERAL, 0);
+    poe(col::VENTO::VENTIPODISTESPECIFICO, 14);
+    poe(col::VENTO::VENTIPODIRECAOESPECIFICO, 1);
+    poe(col::VENTO::VENTIPODIRECAOGERAL, 1);
+    poe(col::VENTO::VENPOTENCIA, 2.0);
+    poe(col::VENTO::VENDISTMINIMA, 1.0);
+    poe(col::VENTO::VENPARAMETROCWESPECIFICO, 1.0);
+    poe(col::VENTO::VENPARAMETROCWGERAL, 1.0);
 }
 
 bool MapaVentoUsavelPeloTipo(int k, bool estacoesAbertas, int numEstacoes)
@@ -76,20 +77,20 @@ QString serie(const QString& tabela, const QString& chave, const QString& passo,
 
 QString SqlVentoVariavelTempo()
 {
-    return serie(QStringLiteral("VENTOVARIAVELNOTEMPO"), QStringLiteral("VENID"), QStringLiteral("VVTPASSOTEMPO"),
-                 QStringLiteral(":VENINTTEMPOGERAL"));
+    return serie(QStringLiteral("VENTOVARIAVELNOTEMPO"), col::VENTOVARIAVELNOTEMPO::VENID,
+                 col::VENTOVARIAVELNOTEMPO::VVTPASSOTEMPO, QStringLiteral(":VENINTTEMPOGERAL"));
 }
 
 QString SqlVentoVarTempoEstacao()
 {
-    return serie(QStringLiteral("ESTACAOVENTOVARTEMPO"), QStringLiteral("EVHID"), QStringLiteral("EVTPASSOTEMPO"),
-                 QStringLiteral(":INTERVALO"));
+    return serie(QStringLiteral("ESTACAOVENTOVARTEMPO"), col::ESTACAOVENTOVARTEMPO::EVHID,
+                 col::ESTACAOVENTOVARTEMPO::EVTPASSOTEMPO, QStringLiteral(":INTERVALO"));
 }
 
 QString SqlVentoVarTempoNoEsp()
 {
-    return serie(QStringLiteral("VENTOVARTEMPONOESP"), QStringLiteral("EVEID"), QStringLiteral("VVEPASSOTEMPO"),
-                 QStringLiteral(":INTERVALO"));
+    return serie(QStringLiteral("VENTOVARTEMPONOESP"), col::VENTOVARTEMPONOESP::EVEID,
+                 col::VENTOVARTEMPONOESP::VVEPASSOTEMPO, QStringLiteral(":INTERVALO"));
 }
 
 QString SqlEstacaoVentoEsp()

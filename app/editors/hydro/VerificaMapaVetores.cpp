@@ -1,5 +1,6 @@
 #include "VerificaMapaVetores.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "HydroTimes.h"
 
@@ -8,15 +9,6 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace {
-
-QString txt(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
-
-} // namespace
-
 void VerificaMapaVetores(int unidade, const QString& inicial, const QString& final_, const QDateTime& dataInicial,
                          double intervaloHoras)
 {
@@ -24,7 +16,7 @@ void VerificaMapaVetores(int unidade, const QString& inicial, const QString& fin
     const double t1 = ConverteTempoSegundos(unidade, final_, dataInicial).toDouble();
     if (intervaloHoras * 10800 > t1 - t0)
         throw std::runtime_error(
-            txt("O Tempo Final tem que ser maior que 3 vezes o intervalo de tempo.").toStdString());
+            traduz("O Tempo Final tem que ser maior que 3 vezes o intervalo de tempo.").toStdString());
     if (static_cast<double>(Round(t1 / 86400)) - std::trunc(t0 / 86400) > 31)
-        throw std::runtime_error(txt("Selecione no máximo um intervalo de 31 dias.").toStdString());
+        throw std::runtime_error(traduz("Selecione no máximo um intervalo de 31 dias.").toStdString());
 }

@@ -1,5 +1,6 @@
 #include "VerificaResultados3D.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "SerieVetores.h"
 
@@ -8,11 +9,6 @@
 namespace {
 
 namespace tx = textos_resultados_3d;
-
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 TRecusa3D recusa(const char* controle, const QString& mensagem)
 {
@@ -24,11 +20,11 @@ std::optional<TRecusa3D> verificaEscolhaGrafico(const TEscolhaGrafico3D& e)
 {
     using T = TEscolhaGrafico3D::Tipo;
     if (e.tipo == T::Nivel && e.itemNivel < 0)
-        return recusa("cmbNivelZGrafico", tr(tx::kSelecioneNivel));
+        return recusa("cmbNivelZGrafico", traduz(tx::kSelecioneNivel));
     if (e.tipo == T::Profundidade && e.profundidade == 0)
-        return recusa("txtProfundidade", tr(tx::kProfundidadePositiva));
+        return recusa("txtProfundidade", traduz(tx::kProfundidadePositiva));
     if (e.tipo == T::Tempo && e.itemTempo < 0)
-        return recusa("cmbTempo", tr(tx::kSelecioneTempo));
+        return recusa("cmbTempo", traduz(tx::kSelecioneTempo));
     return std::nullopt;
 }
 
@@ -37,9 +33,9 @@ std::optional<TRecusa3D> verificaEscolhaGrafico(const TEscolhaGrafico3D& e)
 std::optional<TRecusa3D> VerificaPlanoMapa3D(const TEscolhaMapa3D& e)
 {
     if (e.porNivel && e.nivel.isEmpty())
-        return recusa("cmbNivelZMapa", tr(tx::kSelecioneNivel));
+        return recusa("cmbNivelZMapa", traduz(tx::kSelecioneNivel));
     if (!e.porNivel && e.profundidade.isEmpty())
-        return recusa("cmbProfundidadeMapa3D", tr(tx::kSelecioneProfundidade));
+        return recusa("cmbProfundidadeMapa3D", traduz(tx::kSelecioneProfundidade));
     return std::nullopt;
 }
 
@@ -48,16 +44,16 @@ std::optional<TRecusa3D> VerificaNoMapa3D(const TEscolhaMapa3D& e, const QString
     if (auto r = VerificaPlanoMapa3D(e))
         return r;
     if (no.trimmed().isEmpty())
-        return recusa("cmbNoNodal3d", tr(textos_serie_vetores::kSelecioneNo));
+        return recusa("cmbNoNodal3d", traduz(textos_serie_vetores::kSelecioneNo));
     if (StrToInt(no.trimmed()) > totalNos)
-        return recusa("cmbNoNodal3d", Format(tr(textos_serie_vetores::kNoAcimaTotal), {QString::number(totalNos)}));
+        return recusa("cmbNoNodal3d", Format(traduz(textos_serie_vetores::kNoAcimaTotal), {QString::number(totalNos)}));
     return std::nullopt;
 }
 
 std::optional<TRecusa3D> VerificaEstacao3D(bool estacaoSelecionada, const TEscolhaGrafico3D& e)
 {
     if (!estacaoSelecionada)
-        return recusa("", tr(tx::kSelecioneEstacao));
+        return recusa("", traduz(tx::kSelecioneEstacao));
     return verificaEscolhaGrafico(e);
 }
 
@@ -66,7 +62,7 @@ std::optional<TRecusa3D> VerificaGrafico3D(const TEscolhaGrafico3D& e, bool grap
     if (auto r = verificaEscolhaGrafico(e))
         return r;
     if (!grapherInstalado)
-        return recusa("", tr(tx::kSemGrapher));
+        return recusa("", traduz(tx::kSemGrapher));
     return std::nullopt;
 }
 
@@ -74,19 +70,19 @@ std::optional<TRecusa3D> VerificaMapaGrafico3D(const TEscolhaGrafico3D& e)
 {
     using T = TEscolhaGrafico3D::Tipo;
     if (e.tipo == T::Nivel && e.textoNivel.isEmpty())
-        return recusa("cmbNivelZGrafico", tr(tx::kSelecioneNivel));
+        return recusa("cmbNivelZGrafico", traduz(tx::kSelecioneNivel));
     if (e.tipo == T::Profundidade && e.textoProfundidade.isEmpty())
-        return recusa("txtProfundidade", tr(tx::kSelecioneProfundidade));
+        return recusa("txtProfundidade", traduz(tx::kSelecioneProfundidade));
     if (e.tipo == T::Tempo && e.textoTempo.isEmpty())
-        return recusa("cmbTempo", tr(tx::kSelecioneTempo));
+        return recusa("cmbTempo", traduz(tx::kSelecioneTempo));
     return std::nullopt;
 }
 
 bool NivelZValido(const QString& texto)
 {
-    if (texto == tr("Superfície") || texto == tr("Fundo") || texto.trimmed().isEmpty())
+    if (texto == traduz("Superfície") || texto == traduz("Fundo") || texto.trimmed().isEmpty())
         return true;
-    const qsizetype abaixo = texto.indexOf(tr("Abaixo"));
+    const qsizetype abaixo = texto.indexOf(traduz("Abaixo"));
     bool ok = false;
     (abaixo < 0 ? texto : texto.left(abaixo)).trimmed().toInt(&ok);
     return ok;
@@ -95,8 +91,8 @@ bool NivelZValido(const QString& texto)
 QString TituloCampos3D(const QString& tempo, const TEscolhaMapa3D& e)
 {
     if (!e.porNivel)
-        return Format(tr(tx::kTituloProfundidade), {tempo, StrToFloat(e.profundidade)});
-    return Format(tr(tx::kTituloNivel), {tempo, e.nivel});
+        return Format(traduz(tx::kTituloProfundidade), {tempo, StrToFloat(e.profundidade)});
+    return Format(traduz(tx::kTituloNivel), {tempo, e.nivel});
 }
 
 int TipoTabelaEstacao3D(TEscolhaGrafico3D::Tipo tipo)

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ConstrutorForm.h"
 #include "Coordinates.h"
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
@@ -14,11 +15,6 @@
 #include "TextoRealPonto.h"
 
 namespace {
-
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
 
 constexpr size_t kTamanhoBloco = size_t(1) << 20;
 constexpr double kGrausPorRadiano = 180.0 / 3.14159265358979323846;
@@ -224,7 +220,7 @@ void TEscritor::elementos(int conjunto)
             const int no = noDe(elemento_, k);
             if (no < 1 || size_t(no) > e_.U.size())
                 throw std::runtime_error(
-                    tr("O elemento %1 tem o nó %2, que não é da malha.").arg(elemento_ + 1).arg(no).toStdString());
+                    traduz("O elemento %1 tem o nó %2, que não é da malha.").arg(elemento_ + 1).arg(no).toStdString());
             nosElemento_[size_t(k - 1)] = no;
         }
         if (tipo_ <= 2)
@@ -250,10 +246,10 @@ QString CabecalhoVetores(bool vazao, bool tresD)
     const QString virgula = QStringLiteral(",");
     if (tresD)
         return vazao ? QStringLiteral("X,Y,Mod-Q,Dir-Q,Q-X,Q-Y")
-                     : QStringLiteral("X,Y,Mod-Vel,Dir-Vel,") + tr(kVelX) + virgula + tr(kVelY);
-    const QString comum = tr(kElevacao) + virgula + tr(kTensaoFundo) + virgula;
+                     : QStringLiteral("X,Y,Mod-Vel,Dir-Vel,") + traduz(kVelX) + virgula + traduz(kVelY);
+    const QString comum = traduz(kElevacao) + virgula + traduz(kTensaoFundo) + virgula;
     return vazao ? QStringLiteral("X,Y,Mod-Q,Dir-Q,") + comum + QStringLiteral("Q-X,Q-Y")
-                 : QStringLiteral("X,Y,Mod-Vel,Dir-Vel,") + comum + tr(kVelX) + virgula + tr(kVelY);
+                 : QStringLiteral("X,Y,Mod-Vel,Dir-Vel,") + comum + traduz(kVelX) + virgula + traduz(kVelY);
 }
 
 void ConjuntosDaPosicao(TPosicaoVetores posicao, int& primeiro, int& segundo)
@@ -289,7 +285,7 @@ TExtremosVelocidade GeraArquivoVetores(const QString& arquivo, TPosicaoVetores p
 {
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))
-        throw std::runtime_error(Format(tr("Não foi possível gravar o arquivo %s."), {arquivo}).toStdString());
+        throw std::runtime_error(Format(traduz("Não foi possível gravar o arquivo %s."), {arquivo}).toStdString());
     TSaidaVetores saida;
     saida.grava = [&f](std::string_view bloco) {
         if (f.write(bloco.data(), qint64(bloco.size())) != qint64(bloco.size()))
@@ -305,6 +301,6 @@ TExtremosVelocidade GeraArquivoVetores(const QString& arquivo, TPosicaoVetores p
             EscreveVetoresPosicao(conjunto, e, saida, v);
     saida.descarrega();
     if (!f.commit())
-        throw std::runtime_error(Format(tr("Não foi possível gravar o arquivo %s."), {arquivo}).toStdString());
+        throw std::runtime_error(Format(traduz("Não foi possível gravar o arquivo %s."), {arquivo}).toStdString());
     return v;
 }

@@ -1,5 +1,6 @@
 #include "ViscosidadeHidro.h"
 
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
@@ -8,13 +9,6 @@
 #include "u_str.h"
 
 #include <QCoreApplication>
-
-namespace {
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-} // namespace
 
 bool ImportaViscosidade(const QStringList& linhas, int mdhid, int malid, const TImportacaoUi& ui)
 {
@@ -26,7 +20,7 @@ bool ImportaViscosidade(const QStringList& linhas, int mdhid, int malid, const T
     try {
         const int n =
             ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM VISCOSIDADEMH WHERE MDHID=?1"), {mdhid}).toInt();
-        if (n > 0 && ui.confirm && ui.confirm(tr("Deseja remover os registros existentes?")))
+        if (n > 0 && ui.confirm && ui.confirm(traduz("Deseja remover os registros existentes?")))
             ExecutaVinculado(QStringLiteral("DELETE FROM VISCOSIDADEMH WHERE MDHID=?1"), {mdhid});
         // The last value given for an element wins.
         corvane::SqliteStatement up(
@@ -54,7 +48,7 @@ bool ImportaViscosidade(const QStringList& linhas, int mdhid, int malid, const T
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i}));
+            ui.showError(Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i}));
         return false;
     }
     if (ui.hourGlass)

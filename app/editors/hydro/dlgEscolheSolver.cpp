@@ -1,5 +1,6 @@
 #include "dlgEscolheSolver.h"
 
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "MessageDlg.h"
@@ -10,11 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 QLineEdit* edit(QFormLayout* f, const char* nome, const char* rotulo)
 {
     auto* e = new QLineEdit;

@@ -1,5 +1,6 @@
 #include "dlgMapaDadosMet.h"
 
+#include "ConstrutorForm.h"
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "MeshMaps.h"
@@ -11,23 +12,14 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 
-namespace {
-
-QString txt(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
-
-} // namespace
-
 TdlgMapaDadosMet::TdlgMapaDadosMet(QWidget* janela, std::function<int()> malid)
     : QObject(janela), malid_(std::move(malid))
 {
     dlgMapaDadosMet = new TDialogZv(janela);
     dlgMapaDadosMet->setObjectName(QStringLiteral("dlgMapaDadosMet"));
-    dlgMapaDadosMet->setCaption(txt("Mapa de Dados Meteológicos"));
+    dlgMapaDadosMet->setCaption(traduz("Mapa de Dados Meteológicos"));
     dlgMapaDadosMet->resize(640, 470);
-    lblTempoVento = new QLabel(txt("Tempo"), dlgMapaDadosMet);
+    lblTempoVento = new QLabel(traduz("Tempo"), dlgMapaDadosMet);
     lblTempoVento->setObjectName(QStringLiteral("lblTempoVento"));
     lblTempoVento->setGeometry(12, 12, 60, 22);
     txtTempo = new TEditNumKqz(dlgMapaDadosMet);
@@ -39,16 +31,16 @@ TdlgMapaDadosMet::TdlgMapaDadosMet(QWidget* janela, std::function<int()> malid)
     txtDataSelecionada->setGeometry(214, 10, 170, 24);
     chkComMapaBase = new TCheckBoxZv(dlgMapaDadosMet);
     chkComMapaBase->setObjectName(QStringLiteral("chkComMapaBase"));
-    chkComMapaBase->setText(txt("com Mapa Base"));
+    chkComMapaBase->setText(traduz("com Mapa Base"));
     chkComMapaBase->setChecked(true);
     chkComMapaBase->setGeometry(400, 10, 200, 24);
     fraIsoVento = new TframeIsolinha(dlgMapaDadosMet);
     fraIsoVento->setObjectName(QStringLiteral("fraIsoVento"));
     fraIsoVento->setGeometry(8, 42, 624, 380);
     btnDesenhaVentoSurfer =
-        corvane::placeButton(dlgMapaDadosMet, "btnDesenhaVentoSurfer", txt("OK"), {220, 432, 90, 28});
+        corvane::placeButton(dlgMapaDadosMet, "btnDesenhaVentoSurfer", traduz("OK"), {220, 432, 90, 28});
     btnCancelaVentoSurfer =
-        corvane::placeButton(dlgMapaDadosMet, "btnCancelaVentoSurfer", txt("Cancela"), {320, 432, 90, 28});
+        corvane::placeButton(dlgMapaDadosMet, "btnCancelaVentoSurfer", traduz("Cancela"), {320, 432, 90, 28});
     connect(btnDesenhaVentoSurfer, &QPushButton::clicked, this, [this] { dlgMapaDadosMet->Close(mrOk); });
     connect(btnCancelaVentoSurfer, &QPushButton::clicked, this, [this] { dlgMapaDadosMet->Close(mrCancel); });
     dlgMapaDadosMet->OnExecute = [this](TFormZv*) { dlgMapaDadosMetExecute(); };

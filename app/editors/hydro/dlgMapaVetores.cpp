@@ -1,5 +1,6 @@
 #include "dlgMapaVetores.h"
 
+#include "ConstrutorForm.h"
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "FileDialogs.h"
@@ -20,28 +21,15 @@ namespace tx = textos_mapa_vetores;
 
 namespace {
 
-QString txt(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
-
-template <class W>
-W* nomeado(W* w, const char* nome, const QRect& g)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    w->setGeometry(g);
-    return w;
-}
-
 void rotulo(QWidget* pai, const char* texto, int x, int y)
 {
-    (new QLabel(txt(texto), pai))->move(x, y);
+    (new QLabel(traduz(texto), pai))->move(x, y);
 }
 
 TCheckBoxZv* marca(QWidget* pai, const char* nome, const char* texto, const QRect& g, bool marcado)
 {
     auto* c = nomeado(new TCheckBoxZv(pai), nome, g);
-    c->setText(txt(texto));
+    c->setText(traduz(texto));
     c->setChecked(marcado);
     return c;
 }
@@ -64,12 +52,12 @@ TdlgMapaVetores::TdlgMapaVetores(QWidget* janela) : QObject(janela), janela_(jan
 {
     dlgMapaVetores = new TDialogZv(janela);
     dlgMapaVetores->setObjectName(QStringLiteral("dlgMapaVetores"));
-    dlgMapaVetores->setCaption(txt(tx::kTitulo));
+    dlgMapaVetores->setCaption(traduz(tx::kTitulo));
     dlgMapaVetores->resize(480, 330);
     buildTempos();
     buildIsolinhas();
-    btnAceita = corvane::placeButton(dlgMapaVetores, "btnAceita", txt("OK"), {140, 290, 90, 28});
-    btnCancela = corvane::placeButton(dlgMapaVetores, "btnCancela", txt("Cancela"), {250, 290, 90, 28});
+    btnAceita = corvane::placeButton(dlgMapaVetores, "btnAceita", traduz("OK"), {140, 290, 90, 28});
+    btnCancela = corvane::placeButton(dlgMapaVetores, "btnCancela", traduz("Cancela"), {250, 290, 90, 28});
     liga();
     chkUsaPadraoIsolinhaClick();
     chkEscalaCoresClick();
@@ -131,15 +119,15 @@ void TdlgMapaVetores::dlgMapaVetoresExecute(const TJanelaMapaVetores& janela)
     modelo_ = fonte_.modelo ? fonte_.modelo() : TModeloMapaVetores{};
     if (modelo_.intervaloResultados == 0) {
         if (fonte_.recusaIntervaloResultados)
-            fonte_.recusaIntervaloResultados(txt(tx::kSemIntervaloResultados));
-        throw std::runtime_error(txt(tx::kSemIntervaloResultados).toStdString());
+            fonte_.recusaIntervaloResultados(traduz(tx::kSemIntervaloResultados));
+        throw std::runtime_error(traduz(tx::kSemIntervaloResultados).toStdString());
     }
     const QStringList itens = ItensTempoSerieVetores(modelo_.tempoInicial, modelo_.tempoFinal,
                                                      modelo_.intervaloResultados, modelo_.unidade, modelo_.dataInicial);
     cmbTempoInicialMapaVet->clear();
     cmbTempoInicialMapaVet->addItems(itens);
     if (modelo_.textoIntervalo.trimmed().isEmpty())
-        throw std::runtime_error(txt(tx::kSemIntervalo).toStdString());
+        throw std::runtime_error(traduz(tx::kSemIntervalo).toStdString());
     cmbTempoFinalMapaVet->clear();
     cmbTempoFinalMapaVet->addItems(itens);
     cmbTempoInicialMapaVet->setCurrentIndex(0);

@@ -1,5 +1,6 @@
 #include "dlgSurferMapa.h"
 
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "DialogZv.h"
 #include "EditNum.h"
@@ -31,28 +32,15 @@ namespace ts = textos_saida_surfer;
 
 namespace {
 
-QString txt(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
-
 [[noreturn]] void recusa(const QString& texto)
 {
     throw std::runtime_error(texto.toStdString());
 }
 
-template <class W>
-W* nomeado(W* w, const char* nome, const QRect& g)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    w->setGeometry(g);
-    return w;
-}
-
 TCheckBoxZv* marca(QWidget* pai, const char* nome, const char* texto, const QRect& g, bool marcado)
 {
     auto* c = nomeado(new TCheckBoxZv(pai), nome, g);
-    c->setText(txt(texto));
+    c->setText(traduz(texto));
     c->setChecked(marcado);
     return c;
 }
@@ -60,10 +48,10 @@ TCheckBoxZv* marca(QWidget* pai, const char* nome, const char* texto, const QRec
 TRadioGroupZv* grupo(QWidget* pai, const char* nome, const char* titulo, const QStringList& itens, const QRect& g)
 {
     auto* r = nomeado(new TRadioGroupZv(pai), nome, g);
-    r->setTitle(txt(titulo));
+    r->setTitle(traduz(titulo));
     QStringList t;
     for (const QString& i : itens)
-        t << txt(i.toUtf8().constData());
+        t << traduz(i.toUtf8().constData());
     r->setItems(t);
     r->setItemIndex(0);
     return r;
@@ -80,7 +68,7 @@ TEditNumKqz* numero(QWidget* pai, const char* nome, int casas, bool negativos, c
 TGroupBoxZv* caixa(QWidget* pai, const char* nome, const char* titulo, const QRect& g)
 {
     auto* b = nomeado(new TGroupBoxZv(pai), nome, g);
-    b->setTitle(txt(titulo));
+    b->setTitle(traduz(titulo));
     return b;
 }
 
@@ -88,13 +76,13 @@ TGroupBoxZv* caixa(QWidget* pai, const char* nome, const char* titulo, const QRe
 bool sobrescreve(const QString& arquivo, const std::function<bool(const QString&)>& pergunta)
 {
     return !QFileInfo::exists(arquivo) ||
-           pergunta(Format(txt("O arquivo %s já existe. Deseja sobrescreve-lo?"), {arquivo}));
+           pergunta(Format(traduz("O arquivo %s já existe. Deseja sobrescreve-lo?"), {arquivo}));
 }
 
 // The flow variable's word in an isoline item: "Velocidade" or "Vazão".
 QString trocaVariavel(QString item, bool vazao)
 {
-    const QString velocidade = txt("Velocidade"), vazaoTxt = txt("Vazão");
+    const QString velocidade = traduz("Velocidade"), vazaoTxt = traduz("Vazão");
     return vazao ? item.replace(velocidade, vazaoTxt) : item.replace(vazaoTxt, velocidade);
 }
 
@@ -115,45 +103,45 @@ bool VerificaSaidaSurfer(const TVerificacaoSaidaSurfer& v, const std::function<b
 {
     if (v.isolinhas && v.niveisPrescritos) {
         if (v.arquivoNiveis.trimmed().isEmpty())
-            recusa(txt("Especifique o arquivo de níveis para padrão de isolinhas, que será utilizado pelo Surfer."));
+            recusa(traduz("Especifique o arquivo de níveis para padrão de isolinhas, que será utilizado pelo Surfer."));
         if (!QFileInfo::exists(v.arquivoNiveis.trimmed())) {
-            erro(Format(txt("O arquivo %s não foi encontrado"), {v.arquivoNiveis.trimmed()}));
+            erro(Format(traduz("O arquivo %s não foi encontrado"), {v.arquivoNiveis.trimmed()}));
             return false;
         }
     }
     if (v.vetores) {
         if (v.arquivoVetores.trimmed().isEmpty())
-            recusa(txt("Especifique o arquivo de vetores, que será utilizado pelo Surfer."));
+            recusa(traduz("Especifique o arquivo de vetores, que será utilizado pelo Surfer."));
         if (!sobrescreve(v.arquivoVetores.trimmed(), pergunta))
             return false;
     }
     if (v.malha && v.numElem) {
         if (v.arqNumElem.trimmed().isEmpty())
-            recusa(txt("Especifique o arquivo de numeração dos elementos, que será utilizado pelo Surfer."));
+            recusa(traduz("Especifique o arquivo de numeração dos elementos, que será utilizado pelo Surfer."));
         if (!sobrescreve(v.arqNumElem.trimmed(), pergunta))
             return false;
     }
     if (v.malha && v.numProp) {
         if (v.arqNumProp.trimmed().isEmpty())
-            recusa(txt("Especifique o arquivo de numeração das propriedades, que será utilizado pelo Surfer."));
+            recusa(traduz("Especifique o arquivo de numeração das propriedades, que será utilizado pelo Surfer."));
         if (!sobrescreve(v.arqNumProp.trimmed(), pergunta))
             return false;
     }
     if (!v.malha && !v.vetores && !v.isolinhas)
-        recusa(txt("Selecione o tipo de visualização a ser feita."));
+        recusa(traduz("Selecione o tipo de visualização a ser feita."));
     if (v.paginaAnimacao && v.animacao.geraAnimacao) {
         if (v.animacao.arquivoAnimacao.trimmed().isEmpty())
-            recusa(txt("Especifique o nome do arquivo de animação a ser gerado."));
+            recusa(traduz("Especifique o nome do arquivo de animação a ser gerado."));
         if (!sobrescreve(v.animacao.arquivoAnimacao.trimmed(), pergunta))
             return false;
     }
     if (v.modo == 2 && v.animacao.incluiTempo && v.animacao.tipoTempo != 2 &&
         v.animacao.dataInicial.trimmed().isEmpty())
-        recusa(txt("A data de início da informação de tempo deve ser preenchida."));
+        recusa(traduz("A data de início da informação de tempo deve ser preenchida."));
     if (v.defineLimites && !(v.xMin < v.xMax))
-        recusa(txt("O X mínimo do mapa deve ser menor que o X máximo."));
+        recusa(traduz("O X mínimo do mapa deve ser menor que o X máximo."));
     if (v.defineLimites && !(v.yMin < v.yMax))
-        recusa(txt("O Y mínimo do mapa deve ser menor que o Y máximo."));
+        recusa(traduz("O Y mínimo do mapa deve ser menor que o Y máximo."));
     return true;
 }
 
@@ -161,7 +149,7 @@ TdlgSurferMapa::TdlgSurferMapa(QWidget* janela) : QObject(janela), janela_(janel
 {
     dlgSurferMapa = new TDialogZv(janela);
     dlgSurferMapa->setObjectName(QStringLiteral("dlgSurferMapa"));
-    dlgSurferMapa->setCaption(txt(ts::kSaidaSurfer));
+    dlgSurferMapa->setCaption(traduz(ts::kSaidaSurfer));
     dlgSurferMapa->resize(660, 731);
     bokSurferMapa = nomeado(new QTabWidget(dlgSurferMapa), "bokSurferMapa", {8, 64, 644, 400});
     buildVetores();
@@ -172,11 +160,11 @@ TdlgSurferMapa::TdlgSurferMapa(QWidget* janela) : QObject(janela), janela_(janel
     fraMalha->setObjectName(QStringLiteral("fraMalha"));
     fraMalha->setGeometry(4, 4, 630, 360);
     (new QVBoxLayout(tabMalha))->addWidget(fraMalha);
-    bokSurferMapa->addTab(tabMalha, txt("&Malha"));
+    bokSurferMapa->addTab(tabMalha, traduz("&Malha"));
     tabAnimacao = new QWidget;
     tabAnimacao->setObjectName(QStringLiteral("tabAnimacao"));
     new QVBoxLayout(tabAnimacao);
-    bokSurferMapa->addTab(tabAnimacao, txt("&Animação"));
+    bokSurferMapa->addTab(tabAnimacao, traduz("&Animação"));
     buildCorpo();
     PreencheTiposIsolinha2D(false);
     liga();
@@ -193,7 +181,7 @@ void TdlgSurferMapa::buildVetores()
 {
     tabVetores = new QWidget;
     tabVetores->setObjectName(QStringLiteral("tabVetores"));
-    auto* rotulo = new QLabel(txt("Arquivo de saída"), tabVetores);
+    auto* rotulo = new QLabel(traduz("Arquivo de saída"), tabVetores);
     txtArqSurfer = nomeado(new TEditZv(tabVetores), "txtArqSurfer", {8, 26, 560, 24});
     btnAbreArqVetores = corvane::placeButton(tabVetores, "btnAbreArqVetores", QStringLiteral("..."), {574, 25, 40, 26});
     grpPosicaoVetores = grupo(tabVetores, "grpPosicaoVetores", "Posição",
@@ -213,9 +201,9 @@ void TdlgSurferMapa::buildVetores()
     const std::pair<TEditNumKqz*, TEditNumKqz*> linhas[] = {{txtAlturaMinima, txtValorMinimo},
                                                             {txtAlturaMaxima, txtValorMaximo}};
     for (int i = 0; i < 2; ++i) {
-        escala->addWidget(new QLabel(txt(tamanho), grpLimiteEscala), i, 0);
+        escala->addWidget(new QLabel(traduz(tamanho), grpLimiteEscala), i, 0);
         escala->addWidget(linhas[i].first, i, 1);
-        escala->addWidget(new QLabel(txt(valor), grpLimiteEscala), i, 2);
+        escala->addWidget(new QLabel(traduz(valor), grpLimiteEscala), i, 2);
         escala->addWidget(linhas[i].second, i, 3);
     }
     txtAlturaMaxima->setValue(1);
@@ -239,7 +227,7 @@ void TdlgSurferMapa::buildVetores()
     direita->addStretch();
     pagina->addLayout(direita, 2, 1);
     pagina->setRowStretch(2, 1);
-    bokSurferMapa->addTab(tabVetores, txt("&Vetores"));
+    bokSurferMapa->addTab(tabVetores, traduz("&Vetores"));
 }
 
 void TdlgSurferMapa::buildIsolinhas()
@@ -257,7 +245,7 @@ void TdlgSurferMapa::buildIsolinhas()
     pagina->addWidget(rgrTIpoIsolinha3D);
     pagina->addWidget(rgrTipoISolinha2D);
     pagina->addWidget(fraIsoConc, 1);
-    bokSurferMapa->addTab(tabIsolinhas, txt("&Isolinhas"));
+    bokSurferMapa->addTab(tabIsolinhas, traduz("&Isolinhas"));
 }
 
 void TdlgSurferMapa::buildCorpo()
@@ -274,9 +262,9 @@ void TdlgSurferMapa::buildCorpo()
     cmbTempoInicial = nomeado(new QComboBox(grpResidual), "cmbTempoInicial", {100, 16, 200, 26});
     cmbTempoFinal = nomeado(new QComboBox(grpResidual), "cmbTempoFinal", {410, 16, 200, 26});
     auto* tempos = new QHBoxLayout(grpResidual);
-    tempos->addWidget(new QLabel(txt("Tempo Inicial"), grpResidual));
+    tempos->addWidget(new QLabel(traduz("Tempo Inicial"), grpResidual));
     tempos->addWidget(cmbTempoInicial, 1);
-    tempos->addWidget(new QLabel(txt("Tempo Final"), grpResidual));
+    tempos->addWidget(new QLabel(traduz("Tempo Final"), grpResidual));
     tempos->addWidget(cmbTempoFinal, 1);
     chkIncluiMeioPorosoMapas =
         marca(dlgSurferMapa, "chkIncluiMeioPorosoMapas", "Inclui meio poroso", {12, 0, 200, 22}, false);
@@ -289,11 +277,11 @@ void TdlgSurferMapa::buildCorpo()
     TEditNumKqz** edits[] = {&txtXminimo, &txtXmaximo, &txtYMinimo, &txtYMaximo};
     auto* limites = new QGridLayout(grpLimites);
     for (int i = 0; i < 4; ++i) {
-        limites->addWidget(new QLabel(txt(rotulos[i]), grpLimites), 0, i);
+        limites->addWidget(new QLabel(traduz(rotulos[i]), grpLimites), 0, i);
         *edits[i] = numero(grpLimites, nomes[i], 3, true, {8 + 150 * i, 26, 140, 24});
         limites->addWidget(*edits[i], 1, i);
     }
-    limites->addWidget(new QLabel(txt("Arquivo com mapa base alternativo (*.srf)"), grpLimites), 2, 0, 1, 4);
+    limites->addWidget(new QLabel(traduz("Arquivo com mapa base alternativo (*.srf)"), grpLimites), 2, 0, 1, 4);
     txtArqMapaBaseAlternativo = nomeado(new TEditZv(grpLimites), "txtArqMapaBaseAlternativo", {8, 70, 580, 24});
     btnProcuraMapaBaseAlternativo =
         corvane::placeButton(grpLimites, "btnProcuraMapaBaseAlternativo", QStringLiteral("..."), {594, 69, 40, 26});
@@ -301,8 +289,8 @@ void TdlgSurferMapa::buildCorpo()
     alternativo->addWidget(txtArqMapaBaseAlternativo, 1);
     alternativo->addWidget(btnProcuraMapaBaseAlternativo);
     limites->addLayout(alternativo, 3, 0, 1, 4);
-    btnChamaSurfer = corvane::placeButton(dlgSurferMapa, "btnChamaSurfer", txt("OK"), {230, 0, 90, 28});
-    btnSaiSurfer = corvane::placeButton(dlgSurferMapa, "btnSaiSurfer", txt("Cancela"), {330, 0, 90, 28});
+    btnChamaSurfer = corvane::placeButton(dlgSurferMapa, "btnChamaSurfer", traduz("OK"), {230, 0, 90, 28});
+    btnSaiSurfer = corvane::placeButton(dlgSurferMapa, "btnSaiSurfer", traduz("Cancela"), {330, 0, 90, 28});
     auto* tipo = new QHBoxLayout(grpTipoDoGrafico);
     for (QWidget* w : std::initializer_list<QWidget*>{chkMalha, chkVetores, chkIsolinhas, chkMapaBase})
         tipo->addWidget(w);
@@ -411,11 +399,11 @@ void TdlgSurferMapa::defineModo(int modo, double escala)
 void TdlgSurferMapa::PreencheTiposIsolinha2D(bool comOndas)
 {
     const QString anterior = rgrTipoISolinha2D->Items().value(rgrTipoISolinha2D->ItemIndex());
-    QStringList itens{txt("Elevação"),
-                      rgrTipoFluxo->ItemIndex() == 1 ? txt("Módulo de Vazão") : txt("Módulo de Velocidade"),
-                      txt("Módulo de T. de Fundo"), txt("Coluna de Água (H)")};
+    QStringList itens{traduz("Elevação"),
+                      rgrTipoFluxo->ItemIndex() == 1 ? traduz("Módulo de Vazão") : traduz("Módulo de Velocidade"),
+                      traduz("Módulo de T. de Fundo"), traduz("Coluna de Água (H)")};
     if (comOndas)
-        itens << QStringLiteral("Hs") << txt("Ubmax");
+        itens << QStringLiteral("Hs") << traduz("Ubmax");
     rgrTipoISolinha2D->setColumns(comOndas ? 3 : 2);
     rgrTipoISolinha2D->setItems(itens);
     rgrTipoISolinha2D->setItemIndex(std::max(0, static_cast<int>(itens.indexOf(anterior))));
@@ -440,7 +428,7 @@ void TdlgSurferMapa::arranjaModo(bool pagina3D)
         chkVetores->setEnabled(true);
         bokSurferMapa->setCurrentWidget(tabVetores);
     }
-    dlgSurferMapa->setCaption(txt(modo_ == 2 ? ts::kGeraAnimacao : ts::kSaidaSurfer));
+    dlgSurferMapa->setCaption(traduz(modo_ == 2 ? ts::kGeraAnimacao : ts::kSaidaSurfer));
     if (modo_ == 2 && fraAnima_)
         fraAnima_->fonteArialSeVazia();
     // The alternative base map only where the animation's own one is not offered.
@@ -473,12 +461,12 @@ void TdlgSurferMapa::dlgSurferMapaExecute(const TPreparoSaidaSurfer& p)
     if (p.pagina3D && p.porNivel && p.nivelVazio) {
         if (p.cmbNivelZMapa)
             p.cmbNivelZMapa->setFocus();
-        recusa(txt(ts::kSemNivelZ));
+        recusa(traduz(ts::kSemNivelZ));
     }
     if (p.pagina3D && !p.porNivel && p.profundidadeVazia) {
         if (p.cmbProfundidadeMapa3D)
             p.cmbProfundidadeMapa3D->setFocus();
-        recusa(txt(ts::kSemProfundidade));
+        recusa(traduz(ts::kSemProfundidade));
     }
     if (fraAnima_)
         fraAnima_->zeraPulados();

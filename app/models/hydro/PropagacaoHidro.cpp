@@ -8,6 +8,7 @@
 #include "LinhaModeloHidro.h"
 #include "ProgramHooks.h"
 #include "PropagacaoAcoplada.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TField.h"
 #include "THidro.h"
@@ -47,7 +48,7 @@ bool THidro::TemRoteiroMPO() const
 void THidro::ConstroiRoteiroMPO(const LinhaModeloHidro& l)
 {
     TParamRoteiroMPO p;
-    p.tipoTransfValores = l.inteiro(QStringLiteral("MDHTIPOTRANSFVALORES"));
+    p.tipoTransfValores = l.inteiro(col::MODELOHIDRODINAMICO::MDHTIPOTRANSFVALORES);
     p.valorLimiteBatimetria = fvalorLimiteBatimetria;
     p.comFiltro = fComFiltroMPO;
     p.numVezesFiltro = fNumVezesFiltroMPO;

@@ -9,6 +9,7 @@
 #include "LinhaDaConexao.h"
 #include "LinhaModeloHidro.h"
 #include "ProgramHooks.h"
+#include "SchemaColumns.h"
 #include "SedimentoAcoplado.h"
 #include "THidro.h"
 #include "TMalha.h"
@@ -118,13 +119,13 @@ void THidro::ConstroiSedimentos(const LinhaModeloHidro& l, const TCriaMH& a)
         fmsgErro = m.msgErro();
         throw corvane::EAbort();
     };
-    const int32_t msdid = l.inteiro(QStringLiteral("MSDID"));
+    const int32_t msdid = l.inteiro(col::MODELOSEDIMENTO::MSDID);
     if (msdid >= 1 && FabricaModeloSedimento()) {
         fModSed = FabricaModeloSedimento()(fwindowHnd, *this, *Malha, msdid, true, fTempoInicialSimulacao,
                                            fTempoFinalSimulacao, a.dtMS, a.fazVerificacao, -1);
         fModSed->modelo().ConfiguraExecucao(fContinua, 0.0, 0.0, 0, 0, 0, 0, 0);
         falhou(fModSed->modelo());
-        fFormulaModSed = l.inteiro(QStringLiteral("MDHFORMULATOLVIK"));
+        fFormulaModSed = l.inteiro(col::MODELOHIDRODINAMICO::MDHFORMULATOLVIK);
         fIndiceFormModSed = -1;
         const std::vector<int32_t>& formulas = fModSed->Formulas();
         for (size_t k = 0; k < formulas.size(); ++k)
@@ -133,7 +134,7 @@ void THidro::ConstroiSedimentos(const LinhaModeloHidro& l, const TCriaMH& a)
     } else if (msdid >= 1) {
         indisponivel(kNaoCoesivo);
     }
-    const int32_t mt2id = l.inteiro(QStringLiteral("MDHMT2ID_MSEDCOESIVO"));
+    const int32_t mt2id = l.inteiro(col::MODELOHIDRODINAMICO::MDHMT2ID_MSEDCOESIVO);
     if (mt2id >= 1 && FabricaModeloSedimentoCoesivo()) {
         fModSedCoesivo = FabricaModeloSedimentoCoesivo()(fwindowHnd, *this, mt2id, a.iraExecutar, a.fazVerificacao,
                                                          fTempoInicialSimulacao, fTempoFinalSimulacao);

@@ -4,6 +4,7 @@
 #include "DesenhoLigacoes.h"
 #include "ModelMessages.h"
 #include "PaletaSeries.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TModelo.h"
 #include "TSoleirasMH.h"
@@ -42,29 +43,29 @@ void TDutosMH::Recupera()
     auto f = [&dut](const char* nome) { return dut.FieldByName(QLatin1String(nome)).AsFloat(); };
     for (size_t i = 0; i < n && !dut.Eof(); ++i, dut.Next()) {
         nos.Close();
-        nos.SetParam(QStringLiteral("DUTID"), dut.FieldByName(QStringLiteral("DUTID")).AsInteger(), ftInteger);
+        nos.SetParam(QStringLiteral("DUTID"), dut.FieldByName(col::NOSDUTOMH::DUTID).AsInteger(), ftInteger);
         nos.Open();
         for (; !nos.Eof(); nos.Next()) {
-            NODUTO.push_back(nos.FieldByName(QStringLiteral("NDTNOA")).AsInteger());
-            fvduto.push_back(nos.FieldByName(QStringLiteral("NDTFATORDISTNOA")).AsFloat());
-            NODUTO.push_back(nos.FieldByName(QStringLiteral("NDTNOB")).AsInteger());
-            fvduto.push_back(nos.FieldByName(QStringLiteral("NDTFATORDISTNOB")).AsFloat());
+            NODUTO.push_back(nos.FieldByName(col::NOSDUTOMH::NDTNOA).AsInteger());
+            fvduto.push_back(nos.FieldByName(col::NOSDUTOMH::NDTFATORDISTNOA).AsFloat());
+            NODUTO.push_back(nos.FieldByName(col::NOSDUTOMH::NDTNOB).AsInteger());
+            fvduto.push_back(nos.FieldByName(col::NOSDUTOMH::NDTFATORDISTNOB).AsFloat());
             ndimNo += 2;
         }
         IFNODUTO[i] = ndimNo;
-        ahDuto[i] = f("DUTAREAHIDRAULICA");
-        RHDuto[i] = f("DUTRAIOHIDRAULICO");
-        compDuto[i] = f("DUTCOMPRIMENTO");
-        RugDuto[i] = f("DUTRUGOSIDADE");
-        TempoTransicao[i] = f("DUTTEMPOTRANSICAO");
+        ahDuto[i] = f(col::DUTOMH::DUTAREAHIDRAULICA);
+        RHDuto[i] = f(col::DUTOMH::DUTRAIOHIDRAULICO);
+        compDuto[i] = f(col::DUTOMH::DUTCOMPRIMENTO);
+        RugDuto[i] = f(col::DUTOMH::DUTRUGOSIDADE);
+        TempoTransicao[i] = f(col::DUTOMH::DUTTEMPOTRANSICAO);
         // Local losses only count with a friction law: a smooth pipe has none.
         if (RugDuto[i] != 0)
-            CargaDuto[i] = f("DUTPERDACARGANOA") + f("DUTPERDACARGANOB") + f("DUTOUTRASPERDASCARGA");
-        NONIVELADUTO[i] = dut.FieldByName(QStringLiteral("DUTNIVELNOA")).AsInteger();
-        NONIVELBDUTO[i] = dut.FieldByName(QStringLiteral("DUTNIVELNOB")).AsInteger();
-        nomeDuto[i] = dut.FieldByName(QStringLiteral("DUTNOME")).AsString();
-        PortaBasculanteDuto[i] =
-            CodigoPortaBasculante(dut.FieldByName(QStringLiteral("DUTPORTABASCULANTE")).AsString());
+            CargaDuto[i] = f(col::DUTOMH::DUTPERDACARGANOA) + f(col::DUTOMH::DUTPERDACARGANOB) +
+                           f(col::DUTOMH::DUTOUTRASPERDASCARGA);
+        NONIVELADUTO[i] = dut.FieldByName(col::DUTOMH::DUTNIVELNOA).AsInteger();
+        NONIVELBDUTO[i] = dut.FieldByName(col::DUTOMH::DUTNIVELNOB).AsInteger();
+        nomeDuto[i] = dut.FieldByName(col::DUTOMH::DUTNOME).AsString();
+        PortaBasculanteDuto[i] = CodigoPortaBasculante(dut.FieldByName(col::DUTOMH::DUTPORTABASCULANTE).AsString());
         // A full circle has R = D/4, so A/(R^2 pi) = 4 exactly; a section
         // whose ratio falls just above a whole number counts as circular.
         const double v = ahDuto[i] / (RHDuto[i] * RHDuto[i] * std::numbers::pi);

@@ -11,6 +11,7 @@
 #include "PropagacaoAcoplada.h"
 #include "QualidadeAcoplada.h"
 #include "Resultados3D.h"
+#include "SchemaColumns.h"
 #include "SedimentoAcoplado.h"
 #include "TADOQueryZv.h"
 #include "TAbsorcao.h"
@@ -121,32 +122,34 @@ void THidro::Constroi(const LinhaModeloHidro& l, const TCriaMH& a, DonoHidro own
 // Times, folders, vertical mode, equation terms, filters and the mesh.
 void THidro::LeParametros(const LinhaModeloHidro& l, const TCriaMH& a)
 {
-    DefineDiretorios(l.texto(QStringLiteral("ESTDiretorioBase")), l.texto(QStringLiteral("MDHDIRETORIO")));
-    festadoExecucao = l.texto(QStringLiteral("MDHESTADOEXECUCAO"));
-    DefineTempos(l.real(QStringLiteral("MDHTEMPOINICIALSIMULACAO")), l.real(QStringLiteral("MDHTEMPOFINALSIMULACAO")),
-                 l.realOuNulo(QStringLiteral("MDHPASSOTEMPOSIMULACAO")), a.dtc, a.TIMINIC, a.TIMLIMC);
+    DefineDiretorios(l.texto(QStringLiteral("ESTDiretorioBase")), l.texto(col::MODELOHIDRODINAMICO::MDHDIRETORIO));
+    festadoExecucao = l.texto(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO);
+    DefineTempos(l.real(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO),
+                 l.real(col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO),
+                 l.realOuNulo(col::MODELOHIDRODINAMICO::MDHPASSOTEMPOSIMULACAO), a.dtc, a.TIMINIC, a.TIMLIMC);
     DefineResultados(3);
     fPrefixoArq = {QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("P")};
-    fIntResultEspacial.assign(3, l.real(QStringLiteral("MDHINTTEMPORESULTESP")));
-    fIntResultTemporal = l.real(QStringLiteral("MDHINTTEMPORESULTTEMP"));
+    fIntResultEspacial.assign(3, l.real(col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTESP));
+    fIntResultTemporal = l.real(col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTTEMP);
 
-    fModoCalculoPerfil = l.texto(QStringLiteral("MDHCALCULOPERFILVELOCIDADE"));
-    const ModoVertical mv = DefineModoVertical(fModoCalculoPerfil, l.inteiro(QStringLiteral("MDHNUMPONTOSVERTICAL")));
+    fModoCalculoPerfil = l.texto(col::MODELOHIDRODINAMICO::MDHCALCULOPERFILVELOCIDADE);
+    const ModoVertical mv =
+        DefineModoVertical(fModoCalculoPerfil, l.inteiro(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL));
     fNumPontosVertical = mv.fNumPontosVertical;
     fTipo3D = mv.fTipo3D;
 
     ColunasTermos c;
-    c.escalaViscosidade = l.real(QStringLiteral("MDHESCALAVISCOSITURBULENTA"));
-    c.escalaFiltroX = l.real(QStringLiteral("MDHESCALAFILTROESPACIALX"));
-    c.escalaFiltroY = l.real(QStringLiteral("MDHESCALAFILTROESPACIALY"));
-    c.escalaFiltroTemporal = l.real(QStringLiteral("MDHESCALAFILTROTEMPORAL"));
-    c.cteVonKarman = l.real(QStringLiteral("MDHCONSTANTEVONKARMAN"));
-    c.termoEDV = l.texto(QStringLiteral("MDHTERMOEQEDV"));
-    c.termoBST = l.texto(QStringLiteral("MDHTERMOEQBST"));
-    c.termoSFI = l.texto(QStringLiteral("MDHTERMOEQSFI"));
-    c.termoTFI = l.texto(QStringLiteral("MDHTERMOEQTFI"));
-    c.termoCOR = l.texto(QStringLiteral("MDHTERMOEQCOR"));
-    c.termoADV = l.texto(QStringLiteral("MDHTERMOEQADV"));
+    c.escalaViscosidade = l.real(col::MODELOHIDRODINAMICO::MDHESCALAVISCOSITURBULENTA);
+    c.escalaFiltroX = l.real(col::MODELOHIDRODINAMICO::MDHESCALAFILTROESPACIALX);
+    c.escalaFiltroY = l.real(col::MODELOHIDRODINAMICO::MDHESCALAFILTROESPACIALY);
+    c.escalaFiltroTemporal = l.real(col::MODELOHIDRODINAMICO::MDHESCALAFILTROTEMPORAL);
+    c.cteVonKarman = l.real(col::MODELOHIDRODINAMICO::MDHCONSTANTEVONKARMAN);
+    c.termoEDV = l.texto(col::MODELOHIDRODINAMICO::MDHTERMOEQEDV);
+    c.termoBST = l.texto(col::MODELOHIDRODINAMICO::MDHTERMOEQBST);
+    c.termoSFI = l.texto(col::MODELOHIDRODINAMICO::MDHTERMOEQSFI);
+    c.termoTFI = l.texto(col::MODELOHIDRODINAMICO::MDHTERMOEQTFI);
+    c.termoCOR = l.texto(col::MODELOHIDRODINAMICO::MDHTERMOEQCOR);
+    c.termoADV = l.texto(col::MODELOHIDRODINAMICO::MDHTERMOEQADV);
     const TermosEquacao t = DefineTermosEquacao(c);
     fSedv = t.fSedv;
     fSfwx = t.fSfwx;
@@ -157,25 +160,25 @@ void THidro::LeParametros(const LinhaModeloHidro& l, const TCriaMH& a)
     fCteVonKarman = t.fCteVonKarman;
     fComAdveccao = t.fComAdveccao;
 
-    fdataInicMare = l.valor(QStringLiteral("MDHDATAINICIALMODELO"));
-    Malha = std::make_unique<TMalha>(l.inteiro(QStringLiteral("MALID")));
+    fdataInicMare = l.valor(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
+    Malha = std::make_unique<TMalha>(l.inteiro(col::MODELOHIDRODINAMICO::MALID));
     fNosMalha = NosDaMalha(*Malha);
     fDryNode.assign(static_cast<size_t>(Malha->numNos), 0);
 
-    fpowerEQF = l.real(QStringLiteral("MDHPESOPONDVAZAOELEV"));
-    fpowerEFI = l.real(QStringLiteral("MDHPESOPONDELEV"));
-    fpowerVFI = l.real(QStringLiteral("MDHPESOPONDVEL"));
-    fModoEQF = l.texto(QStringLiteral("MDHMODOEQF"));
-    fModoEFI = l.texto(QStringLiteral("MDHMODOEFI"));
-    fModoVFI = l.texto(QStringLiteral("MDHMODOVFI"));
-    fEQF = TermosFiltro(fModoEQF, l.inteiro(QStringLiteral("MDHTERMOEQEQF")));
-    fEFI = TermosFiltro(fModoEFI, l.inteiro(QStringLiteral("MDHTERMOEQEFI")));
-    fVFI = TermosFiltro(fModoVFI, l.inteiro(QStringLiteral("MDHTERMOEQVFI")));
-    fCalibradorCeleridade = l.inteiro(QStringLiteral("MDHCALIBRADORCELERIADE"));
+    fpowerEQF = l.real(col::MODELOHIDRODINAMICO::MDHPESOPONDVAZAOELEV);
+    fpowerEFI = l.real(col::MODELOHIDRODINAMICO::MDHPESOPONDELEV);
+    fpowerVFI = l.real(col::MODELOHIDRODINAMICO::MDHPESOPONDVEL);
+    fModoEQF = l.texto(col::MODELOHIDRODINAMICO::MDHMODOEQF);
+    fModoEFI = l.texto(col::MODELOHIDRODINAMICO::MDHMODOEFI);
+    fModoVFI = l.texto(col::MODELOHIDRODINAMICO::MDHMODOVFI);
+    fEQF = TermosFiltro(fModoEQF, l.inteiro(col::MODELOHIDRODINAMICO::MDHTERMOEQEQF));
+    fEFI = TermosFiltro(fModoEFI, l.inteiro(col::MODELOHIDRODINAMICO::MDHTERMOEQEFI));
+    fVFI = TermosFiltro(fModoVFI, l.inteiro(col::MODELOHIDRODINAMICO::MDHTERMOEQVFI));
+    fCalibradorCeleridade = l.inteiro(col::MODELOHIDRODINAMICO::MDHCALIBRADORCELERIADE);
 
     fPlanos = std::make_unique<TPlano3D>(fMDHID, fNumPontosVertical);
     fProfundidades = std::make_unique<TProf3D>(fMDHID);
-    const QDateTime data = l.valor(QStringLiteral("MDHDATAINICIALMODELO")).toDateTime();
+    const QDateTime data = l.valor(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).toDateTime();
     if (data.isValid())
         fDataInicialModelo = corvane::daysFromDateTime(data);
 }
@@ -194,27 +197,27 @@ std::optional<QDate> THidro::DataInicialMare() const
 void THidro::ConstroiFronteiras(const LinhaModeloHidro& l, DonoHidro owner)
 {
     ParamFronteiraAberta pa;
-    pa.tipo = l.inteiro(QStringLiteral("MDHTIPOFRONTEIRAABERTA"));
-    pa.formaAntiga = l.inteiro(QStringLiteral("MDHUSAFORMFRONTGENERICAANTIGA"));
-    pa.homogenea = l.inteiro(QStringLiteral("MDHFRONTEIRAABERTAHOMOGENIA"));
-    pa.utilizaGNMD = l.inteiro(QStringLiteral("MDHUTILIZAGNMD"));
-    pa.utilizaNivelVar = l.inteiro(QStringLiteral("MDHUTILIZANIVELMEDIOFA"));
-    pa.intervaloTempo = l.real(QStringLiteral("MDHPASSOTEMPOELEVFRONTABERTA"));
-    pa.intervaloTempoSGNMD = l.real(QStringLiteral("MDHINTTEMPOSERIEGMND"));
-    pa.intervaloTempoNivelVar = l.real(QStringLiteral("MDHINTERVALOTEMPONIVELVARIAVEL"));
-    pa.distMinima = l.real(QStringLiteral("MDHDISTMINADMFA"));
-    pa.potencia = l.real(QStringLiteral("MDHPOTENCIAFA"));
+    pa.tipo = l.inteiro(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA);
+    pa.formaAntiga = l.inteiro(col::MODELOHIDRODINAMICO::MDHUSAFORMFRONTGENERICAANTIGA);
+    pa.homogenea = l.inteiro(col::MODELOHIDRODINAMICO::MDHFRONTEIRAABERTAHOMOGENIA);
+    pa.utilizaGNMD = l.inteiro(col::MODELOHIDRODINAMICO::MDHUTILIZAGNMD);
+    pa.utilizaNivelVar = l.inteiro(col::MODELOHIDRODINAMICO::MDHUTILIZANIVELMEDIOFA);
+    pa.intervaloTempo = l.real(col::MODELOHIDRODINAMICO::MDHPASSOTEMPOELEVFRONTABERTA);
+    pa.intervaloTempoSGNMD = l.real(col::MODELOHIDRODINAMICO::MDHINTTEMPOSERIEGMND);
+    pa.intervaloTempoNivelVar = l.real(col::MODELOHIDRODINAMICO::MDHINTERVALOTEMPONIVELVARIAVEL);
+    pa.distMinima = l.real(col::MODELOHIDRODINAMICO::MDHDISTMINADMFA);
+    pa.potencia = l.real(col::MODELOHIDRODINAMICO::MDHPOTENCIAFA);
     fFA = std::make_unique<TFronteiraAbertaMH>(*this, fMDHID, *Malha, pa);
     if (owner == DonoHidro::Nenhum)
         fFA->PreparaPrevisaoMare(DataInicialMare());
 
     ParamFronteiraTerra pt;
-    pt.tipo = l.inteiro(QStringLiteral("MDHTIPOFRONTEIRATERRA"));
-    pt.MQBV2 = l.inteiro(QStringLiteral("MDHCONDICAOLIMITE"));
-    pt.modoVertices = l.inteiro(QStringLiteral("MDHMODOVERTICESFRONTEIRATERRA"));
-    pt.TaludeMaximo = l.real(QStringLiteral("MDHMAXDECLIVNORMAL"));
-    pt.CoefDeslizamento = l.real(QStringLiteral("MDHCOEFDESFRONTTERRA"));
-    pt.intervaloTempo = l.real(QStringLiteral("MDHPASSOTEMPOELEVFRONTTERRA"));
+    pt.tipo = l.inteiro(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA);
+    pt.MQBV2 = l.inteiro(col::MODELOHIDRODINAMICO::MDHCONDICAOLIMITE);
+    pt.modoVertices = l.inteiro(col::MODELOHIDRODINAMICO::MDHMODOVERTICESFRONTEIRATERRA);
+    pt.TaludeMaximo = l.real(col::MODELOHIDRODINAMICO::MDHMAXDECLIVNORMAL);
+    pt.CoefDeslizamento = l.real(col::MODELOHIDRODINAMICO::MDHCOEFDESFRONTTERRA);
+    pt.intervaloTempo = l.real(col::MODELOHIDRODINAMICO::MDHPASSOTEMPOELEVFRONTTERRA);
     std::map<QString, int32_t> abertos;
     for (const auto& [conid, n] : fFA->contornos)
         abertos[conid] = n;
@@ -245,12 +248,12 @@ void THidro::ConstroiForcantes(const LinhaModeloHidro& l)
     Precip = std::make_unique<TPrecipitacao>(fNosMalha, fMDHID, t0);
     Evap = std::make_unique<TEvaporacao>(fNosMalha, fMDHID, t0);
     Vento = std::make_unique<TVentoMH>(fNosMalha, fMDHID, t0, Malha->MassaEspecificaAr, Malha->MassaEspecificaAgua);
-    fComAbsorcao = l.inteiro(QStringLiteral("MDHCOMABSORCAO"));
-    absorcao = std::make_unique<TAbsorcao>(fMDHID, l.real(QStringLiteral("MDHINTTEMPABSORCAO")));
+    fComAbsorcao = l.inteiro(col::MODELOHIDRODINAMICO::MDHCOMABSORCAO);
+    absorcao = std::make_unique<TAbsorcao>(fMDHID, l.real(col::MODELOHIDRODINAMICO::MDHINTTEMPABSORCAO));
     estrutura = std::make_unique<TEstrutura>(fMDHID);
-    fGerouBase = l.texto(QStringLiteral("MDHGEROUBASE")).trimmed().toUpper() == QLatin1String("T");
+    fGerouBase = l.texto(col::MODELOHIDRODINAMICO::MDHGEROUBASE).trimmed().toUpper() == QLatin1String("T");
 
-    fModoViscosidade = l.logico(QStringLiteral("MDHCALCINTVISCOSIDADE")) ? 1 : 0;
+    fModoViscosidade = l.logico(col::MODELOHIDRODINAMICO::MDHCALCINTVISCOSIDADE) ? 1 : 0;
     fEdVis.assign(static_cast<size_t>(Malha->NumElementos), 1e-6);
     TADOQueryZv q(&ProjectConnection(),
                   QStringLiteral("SELECT VISVISCOSIDADE,ELENUMERO FROM VISCOSIDADEMH WHERE MDHID=%1 ORDER BY ELENUMERO")
@@ -262,7 +265,7 @@ void THidro::ConstroiForcantes(const LinhaModeloHidro& l)
         if (e >= 1 && e <= Malha->NumElementos)
             fEdVis[static_cast<size_t>(e - 1)] = q.Fields(0).AsFloat();
     }
-    fComEfeitoBaroclinico = l.texto(QStringLiteral("MDHMQAACOPLADO")) == QLatin1String("1");
+    fComEfeitoBaroclinico = l.texto(col::MODELOHIDRODINAMICO::MDHMQAACOPLADO) == QLatin1String("1");
 }
 
 // The coupled water-quality, sediment and wave models belong to other parts
@@ -277,10 +280,10 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
                       QStringLiteral("Esta versão não executa o %1 acoplado ao modelo hidrodinâmico.").arg(modelo),
                       ModelMessage::Erro, mbYes);
     };
-    const bool mqa = l.inteiro(QStringLiteral("MT2ID")) >= 1 && fComEfeitoBaroclinico &&
+    const bool mqa = l.inteiro(col::MODELOTRANSPORTE2DH::MT2ID) >= 1 && fComEfeitoBaroclinico &&
                      (owner == DonoHidro::Nenhum || owner == DonoHidro::ModeloQualidade);
     if (mqa && FabricaModeloQualidade()) {
-        fMQA = FabricaModeloQualidade()(fwindowHnd, *this, l.inteiro(QStringLiteral("MT2ID")), a.iraExecutar,
+        fMQA = FabricaModeloQualidade()(fwindowHnd, *this, l.inteiro(col::MODELOTRANSPORTE2DH::MT2ID), a.iraExecutar,
                                         a.fazVerificacao, fTempoInicialSimulacao, fTempoFinalSimulacao, a.dtMQA);
         mqaAcoplado = &fMQA->modelo();
         // A coupled model that cannot be built (it told the window why) ends
@@ -296,29 +299,29 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
         indisponivel(mqa, 31, 50, QStringLiteral("Modelo de Qualidade de Água"));
     }
 
-    fComModSed = l.texto(QStringLiteral("MDHCOMTOLVIK")) == QLatin1String("1");
+    fComModSed = l.texto(col::MODELOHIDRODINAMICO::MDHCOMTOLVIK) == QLatin1String("1");
     fFormulaModSed = -1;
     fIndiceFormModSed = -1;
     ConstroiSedimentos(l, a);
 
     fCondIntElev =
-        std::make_unique<TCondicaoInternaMH>(*this, fMDHID, 0, l.logico(QStringLiteral("MDHCOMCONDINTERNA")));
-    fCondIntVel =
-        std::make_unique<TCondicaoInternaMH>(*this, fMDHID, 1, l.logico(QStringLiteral("MDHCOMCONDINTERNAVELOCIDADE")));
+        std::make_unique<TCondicaoInternaMH>(*this, fMDHID, 0, l.logico(col::MODELOHIDRODINAMICO::MDHCOMCONDINTERNA));
+    fCondIntVel = std::make_unique<TCondicaoInternaMH>(*this, fMDHID, 1,
+                                                       l.logico(col::MODELOHIDRODINAMICO::MDHCOMCONDINTERNAVELOCIDADE));
 
-    fIncluiEfeitoOndas = l.inteiro(QStringLiteral("MDHINCLUIEFEITOONDAS"));
+    fIncluiEfeitoOndas = l.inteiro(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS);
     fTipoEfeitoOndas = 0;
     if (!a.comModelosOndasAcoplados || fIncluiEfeitoOndas != 1)
         return;
-    const int32_t mgoid = l.inteiro(QStringLiteral("MGOID"));
+    const int32_t mgoid = l.inteiro(col::MODELOHIDRODINAMICO::MGOID);
     if (mgoid >= 1 && FabricaModeloGeracaoOndas())
         ConstroiGeracaoOndas(mgoid, a);
     else
         indisponivel(mgoid >= 1, 35, 46, QStringLiteral("Modelo de Geração de Ondas"));
-    fvalorLimiteBatimetria = l.real(QStringLiteral("MDHVALORLIMITEBATIMETRIA"));
-    fNumVezesFiltroMPO = l.inteiro(QStringLiteral("MDHNUMVEZFILTRAMPO"));
-    fPesoPonderecaoFiltroMPO = l.real(QStringLiteral("MDHPESOPONDMPO"));
-    fComFiltroMPO = l.inteiro(QStringLiteral("MDHCOMFILTROMPO")) == 1;
+    fvalorLimiteBatimetria = l.real(col::MODELOHIDRODINAMICO::MDHVALORLIMITEBATIMETRIA);
+    fNumVezesFiltroMPO = l.inteiro(col::MODELOHIDRODINAMICO::MDHNUMVEZFILTRAMPO);
+    fPesoPonderecaoFiltroMPO = l.real(col::MODELOHIDRODINAMICO::MDHPESOPONDMPO);
+    fComFiltroMPO = l.inteiro(col::MODELOHIDRODINAMICO::MDHCOMFILTROMPO) == 1;
     if (FabricaRoteiroMPO())
         ConstroiRoteiroMPO(l);
     else

@@ -3,6 +3,7 @@
 #include "DelphiFormat.h"
 #include "DesenhoLigacoes.h"
 #include "PaletaSeries.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
@@ -43,7 +44,7 @@ void TSoleirasMH::Recupera(double grav)
     NOSOL.clear();
     for (size_t i = 0; i < n && !sol.Eof(); ++i, sol.Next()) {
         nos.Close();
-        nos.SetParam(QStringLiteral("SOLID"), sol.FieldByName(QStringLiteral("SOLID")).AsInteger(), ftInteger);
+        nos.SetParam(QStringLiteral("SOLID"), sol.FieldByName(col::SOLEIRAMH::SOLID).AsInteger(), ftInteger);
         nos.Open();
         for (; !nos.Eof(); nos.Next()) {
             NOSOL.push_back(nos.FieldByName(QStringLiteral("NSLNOA")).AsInteger());
@@ -51,13 +52,13 @@ void TSoleirasMH::Recupera(double grav)
             ndimnosol += 2;
         }
         IFNOSOL[i] = ndimnosol;
-        NONIVELASOL[i] = sol.FieldByName(QStringLiteral("SOLNIVELNOA")).AsInteger();
-        NONIVELBSOL[i] = sol.FieldByName(QStringLiteral("SOLNIVELNOB")).AsInteger();
-        AltBas[i] = sol.FieldByName(QStringLiteral("SOLALTURACOMPORTA")).AsFloat();
-        QSOL[i] = sol.FieldByName(QStringLiteral("SOLCOEFFLUXO")).AsFloat() * std::sqrt(2 * grav);
-        CTCRISTA[i] = sol.FieldByName(QStringLiteral("SOLCOTACRISTA")).AsFloat();
-        TempoTransicaoSol[i] = sol.FieldByName(QStringLiteral("SOLTEMPOTRANSICAO")).AsFloat();
-        PortaBasculanteSol[i] = CodigoPortaBasculante(sol.FieldByName(QStringLiteral("SOLPORTABASCULANTE")).AsString());
+        NONIVELASOL[i] = sol.FieldByName(col::SOLEIRAMH::SOLNIVELNOA).AsInteger();
+        NONIVELBSOL[i] = sol.FieldByName(col::SOLEIRAMH::SOLNIVELNOB).AsInteger();
+        AltBas[i] = sol.FieldByName(col::SOLEIRAMH::SOLALTURACOMPORTA).AsFloat();
+        QSOL[i] = sol.FieldByName(col::SOLEIRAMH::SOLCOEFFLUXO).AsFloat() * std::sqrt(2 * grav);
+        CTCRISTA[i] = sol.FieldByName(col::SOLEIRAMH::SOLCOTACRISTA).AsFloat();
+        TempoTransicaoSol[i] = sol.FieldByName(col::SOLEIRAMH::SOLTEMPOTRANSICAO).AsFloat();
+        PortaBasculanteSol[i] = CodigoPortaBasculante(sol.FieldByName(col::SOLEIRAMH::SOLPORTABASCULANTE).AsString());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ElementGeometry.h"
 #include "ModelEngines.h"
 #include "ModeloParticulas.h"
+#include "SchemaColumns.h"
 #include "TCampoVelocidade.h"
 #include "TFonteLagrangeano.h"
 #include "TMalha.h"
@@ -22,8 +23,22 @@ namespace {
 
 // Columns of CAMPOPROXIMO.CDS, in order.
 enum Coluna { cEMIID, cTEMPO, cQTOTAL, cVX, cVY, cZE, cPSUB, cHE, cHF, cXI, cDM, cT90, cRADSUP, cRADTOPO, cTEMP, cSAL };
-const char* const kColunas[] = {"EMIID", "TEMPO", "QTOTAL", "VX",  "VY",     "ZE",      "PSUB", "HE",
-                                "HF",    "XI",    "DM",     "T90", "RADSUP", "RADTOPO", "TEMP", "SAL"};
+const char* const kColunas[] = {col::EMISSARIO::EMIID,
+                                "TEMPO",
+                                "QTOTAL",
+                                "VX",
+                                "VY",
+                                "ZE",
+                                "PSUB",
+                                "HE",
+                                "HF",
+                                "XI",
+                                "DM",
+                                "T90",
+                                "RADSUP",
+                                "RADTOPO",
+                                "TEMP",
+                                "SAL"};
 
 // Largest number of sources: the source numbers of an outfall take 5 digits.
 constexpr int kMaxFontes = 99999;

@@ -4,6 +4,7 @@
 #include "LeitoresOnda.h"
 #include "LeitoresTransporte.h"
 #include "MensagensML.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TBarreira.h"
 #include "TBarreiraContencao.h"
@@ -131,18 +132,22 @@ void TDriftan::constroi(const TCriaML& a)
     q.Open();
     if (q.Eof())
         throw corvane::ComponentError(QStringLiteral("O modelo lagrangeano %1 não existe.").arg(fMTLID));
-    festadoExecucao = campo(q, "MTLESTADOEXECUCAO").AsString();
+    festadoExecucao = campo(q, col::MODELOLAGRANGEANO::MTLESTADOEXECUCAO).AsString();
     // The times first: the checks of a build that fails later read them.
-    DefineTempos(opcional(campo(q, "MTLINSTINICIALREGIAO")), opcional(campo(q, "MTLINSTANTEFINALVELOCIDADE")),
-                 opcional(campo(q, "MTLPASSOTEMPOLANCAMENTO")), a.dtc, a.tempoInic, a.tempoFinal);
+    DefineTempos(opcional(campo(q, col::MODELOLAGRANGEANO::MTLINSTINICIALREGIAO)),
+                 opcional(campo(q, col::MODELOLAGRANGEANO::MTLINSTANTEFINALVELOCIDADE)),
+                 opcional(campo(q, col::MODELOLAGRANGEANO::MTLPASSOTEMPOLANCAMENTO)), a.dtc, a.tempoInic, a.tempoFinal);
     DefineDiretorios(campo(q, "ESTDiretorioBase").AsString(),
-                     pastaResultados(campo(q, "MTLDIRETORIO").AsString(), fMTLID));
-    fCD = campo(q, "MTLCONCMINIMADETECTAVEL").AsFloat();
+                     pastaResultados(campo(q, col::MODELOLAGRANGEANO::MTLDIRETORIO).AsString(), fMTLID));
+    fCD = campo(q, col::MODELOLAGRANGEANO::MTLCONCMINIMADETECTAVEL).AsFloat();
     DefineResultados(3);
     const char* prefixos[] = {"NUV", "CON", "SED"};
-    const char* intervalos[] = {"MTLINTTEMPOIMPRNUVEM", "MTLINTERVALOTEMPOCONCENTRACAO",
-                                "MTLINTERVALOTEMPOCONCENTRACAO"};
-    const char* inicios[] = {"MTLTEMPOINICIALNUVEM", "MTLTEMPOINICIALCONCENTRACAO", "MTLTEMPOINICIALCONCENTRACAO"};
+    const char* intervalos[] = {col::MODELOLAGRANGEANO::MTLINTTEMPOIMPRNUVEM,
+                                col::MODELOLAGRANGEANO::MTLINTERVALOTEMPOCONCENTRACAO,
+                                col::MODELOLAGRANGEANO::MTLINTERVALOTEMPOCONCENTRACAO};
+    const char* inicios[] = {col::MODELOLAGRANGEANO::MTLTEMPOINICIALNUVEM,
+                             col::MODELOLAGRANGEANO::MTLTEMPOINICIALCONCENTRACAO,
+                             col::MODELOLAGRANGEANO::MTLTEMPOINICIALCONCENTRACAO};
     for (int i = 0; i < 3; ++i) {
         fPrefixoArq[i] = QString::fromLatin1(prefixos[i]);
         fIntResultEspacial[i] = campo(q, intervalos[i]).AsFloat();
@@ -152,7 +157,7 @@ void TDriftan::constroi(const TCriaML& a)
 
     TCriaMH h;
     h.windowHnd = a.windowHnd;
-    h.mdhid = campo(q, "MDHID").AsInteger();
+    h.mdhid = campo(q, col::MODELOHIDRODINAMICO::MDHID).AsInteger();
     h.TIMINIC = a.tempoInic;
     h.TIMLIMC = a.tempoFinal;
     hidro = std::make_unique<THidro>(h, DonoHidro::Outro);
@@ -176,41 +181,42 @@ void TDriftan::constroi(const TCriaML& a)
 
 void TDriftan::leParametros(const TADOQueryZv& q)
 {
-    fCalcConc = codigo(campo(q, "MTLCALCULACONCENTRACAO"));
-    fALFA = campo(q, "MTLESCALADESVIOALEATORIO").AsFloat();
-    fAMPL = campo(q, "MTLAMPLITUDEDESVIOALEATORIO").AsFloat();
-    fALFAL = campo(q, "MTLPARAMDIFUSAOLONGITUDINAL").AsFloat();
-    fALFAT = campo(q, "MTLPARAMDIFUSAOTRANSVERSAL").AsFloat();
-    fGuardaSedimentacao = codigo(campo(q, "MTLGUARDASEDIMETACAO"));
-    fComMaximaAdmissivel = codigo(campo(q, "MTLCONSIDERACONCMAXADMISSIVEL"));
-    fMaxConcAdmissivel = campo(q, "MTLCONCMAXADMISSIVEL").AsFloat();
+    fCalcConc = codigo(campo(q, col::MODELOLAGRANGEANO::MTLCALCULACONCENTRACAO));
+    fALFA = campo(q, col::MODELOLAGRANGEANO::MTLESCALADESVIOALEATORIO).AsFloat();
+    fAMPL = campo(q, col::MODELOLAGRANGEANO::MTLAMPLITUDEDESVIOALEATORIO).AsFloat();
+    fALFAL = campo(q, col::MODELOLAGRANGEANO::MTLPARAMDIFUSAOLONGITUDINAL).AsFloat();
+    fALFAT = campo(q, col::MODELOLAGRANGEANO::MTLPARAMDIFUSAOTRANSVERSAL).AsFloat();
+    fGuardaSedimentacao = codigo(campo(q, col::MODELOLAGRANGEANO::MTLGUARDASEDIMETACAO));
+    fComMaximaAdmissivel = codigo(campo(q, col::MODELOLAGRANGEANO::MTLCONSIDERACONCMAXADMISSIVEL));
+    fMaxConcAdmissivel = campo(q, col::MODELOLAGRANGEANO::MTLCONCMAXADMISSIVEL).AsFloat();
     fCOMRESSUSPENSAO = 0;
     if (fGuardaSedimentacao == 1) {
-        fCOMRESSUSPENSAO = codigo(campo(q, "MTLCOMRESSUSPENSAO"));
+        fCOMRESSUSPENSAO = codigo(campo(q, col::MODELOLAGRANGEANO::MTLCOMRESSUSPENSAO));
         if (fCOMRESSUSPENSAO == 1) {
-            fPorosidadeSedimento = campo(q, "MTLPOROSIDADE").AsFloat();
-            ferosaoMinRessusp = campo(q, "MTLEROSAOMINIMARESSUSPENSAO").AsFloat();
-            fMassaEspSedimento = campo(q, "MTLMASSAESPSEDIMENTO").AsFloat();
-            fVelErosaoSedimento = campo(q, "MTLVELEROSAOSEDIMENTO").AsFloat();
-            fNUMPRANDTL = campo(q, "MTLNUMPRANDTL").AsFloat();
-            FTensaoCriticaSedimento = campo(q, "MTLTENSAOCRITICASEDIMENTO").AsFloat();
-            fVelSedimentacaoSedimento = campo(q, "MTLVELSEDIMENTACAOSEDIMENTO").AsFloat();
+            fPorosidadeSedimento = campo(q, col::MODELOLAGRANGEANO::MTLPOROSIDADE).AsFloat();
+            ferosaoMinRessusp = campo(q, col::MODELOLAGRANGEANO::MTLEROSAOMINIMARESSUSPENSAO).AsFloat();
+            fMassaEspSedimento = campo(q, col::MODELOLAGRANGEANO::MTLMASSAESPSEDIMENTO).AsFloat();
+            fVelErosaoSedimento = campo(q, col::MODELOLAGRANGEANO::MTLVELEROSAOSEDIMENTO).AsFloat();
+            fNUMPRANDTL = campo(q, col::MODELOLAGRANGEANO::MTLNUMPRANDTL).AsFloat();
+            FTensaoCriticaSedimento = campo(q, col::MODELOLAGRANGEANO::MTLTENSAOCRITICASEDIMENTO).AsFloat();
+            fVelSedimentacaoSedimento = campo(q, col::MODELOLAGRANGEANO::MTLVELSEDIMENTACAOSEDIMENTO).AsFloat();
         }
-        fndivSedX = campo(q, "MTLGRADESEDNUMDIVX").AsInteger() - 1;
-        fndivSedY = campo(q, "MTLGRADESEDNUMDIVY").AsInteger() - 1;
-        fXMINGD = campo(q, "MTLGRADESEDMINX").AsFloat();
-        fXMAXGD = campo(q, "MTLGRADESEDMAXX").AsFloat();
-        fYMINGD = campo(q, "MTLGRADESEDMINY").AsFloat();
-        fYMAXGD = campo(q, "MTLGRADESEDMAXY").AsFloat();
+        fndivSedX = campo(q, col::MODELOLAGRANGEANO::MTLGRADESEDNUMDIVX).AsInteger() - 1;
+        fndivSedY = campo(q, col::MODELOLAGRANGEANO::MTLGRADESEDNUMDIVY).AsInteger() - 1;
+        fXMINGD = campo(q, col::MODELOLAGRANGEANO::MTLGRADESEDMINX).AsFloat();
+        fXMAXGD = campo(q, col::MODELOLAGRANGEANO::MTLGRADESEDMAXX).AsFloat();
+        fYMINGD = campo(q, col::MODELOLAGRANGEANO::MTLGRADESEDMINY).AsFloat();
+        fYMAXGD = campo(q, col::MODELOLAGRANGEANO::MTLGRADESEDMAXY).AsFloat();
     }
-    fLIMITE2ELIMPART = campo(q, "MTLLIMITE2ELIMPART").AsFloat();
-    const TField& tipoCond = campo(q, "MTLTIPOCONDICIONAMENTO");
-    fTranspCondicionado = static_cast<int16_t>(tipoCond.IsNull() ? -1 : codigo(campo(q, "MTLTRANSPCONDICIONADO")));
-    fconsAdvMeioPoroso = codigo(campo(q, "MTLCONSIDADVMEIOPOROSO"));
+    fLIMITE2ELIMPART = campo(q, col::MODELOLAGRANGEANO::MTLLIMITE2ELIMPART).AsFloat();
+    const TField& tipoCond = campo(q, col::MODELOLAGRANGEANO::MTLTIPOCONDICIONAMENTO);
+    fTranspCondicionado =
+        static_cast<int16_t>(tipoCond.IsNull() ? -1 : codigo(campo(q, col::MODELOLAGRANGEANO::MTLTRANSPCONDICIONADO)));
+    fconsAdvMeioPoroso = codigo(campo(q, col::MODELOLAGRANGEANO::MTLCONSIDADVMEIOPOROSO));
     fValorCondicionante = static_cast<int16_t>(codigo(tipoCond));
-    fccpfonte = codigo(campo(q, "MTLCONCPORFONTE"));
-    fNumSubDivisoes = campo(q, "MTLNUMSUBDIVISOES").AsInteger();
-    fDMOUC = fCalcConc != 0 ? codigo(campo(q, "MTLDISTRIBUICAO")) : 0;
+    fccpfonte = codigo(campo(q, col::MODELOLAGRANGEANO::MTLCONCPORFONTE));
+    fNumSubDivisoes = campo(q, col::MODELOLAGRANGEANO::MTLNUMSUBDIVISOES).AsInteger();
+    fDMOUC = fCalcConc != 0 ? codigo(campo(q, col::MODELOLAGRANGEANO::MTLDISTRIBUICAO)) : 0;
 }
 
 // What the particle run reads of the hydrodynamic row besides its mesh.
@@ -230,41 +236,47 @@ void TDriftan::constroiEntradas(const TADOQueryZv& q, const TCriaML& a)
 {
     const TMalha& malha = malhaHidro();
     const int mdhid = hidro->mdhid();
-    const bool ciclo = logico(campo(q, "MTLCICLOVELOCIDADE"));
-    const double tiCiclo = campo(q, "MTLTEMPOINICIALCICLOVEL").AsFloat();
-    const double tfCiclo = campo(q, "MTLTEMPOFINALCICLOVEL").AsFloat();
+    const bool ciclo = logico(campo(q, col::MODELOLAGRANGEANO::MTLCICLOVELOCIDADE));
+    const double tiCiclo = campo(q, col::MODELOLAGRANGEANO::MTLTEMPOINICIALCICLOVEL).AsFloat();
+    const double tfCiclo = campo(q, col::MODELOLAGRANGEANO::MTLTEMPOFINALCICLOVEL).AsFloat();
     fonte = std::make_unique<TFonteLagrangeano>();
     fonte->CarregaFontes(*this);
-    regiao = std::make_unique<TRegiaoLagrangeano>(fMTLID, malha, campo(q, "MTLTIPODISTPARTICULA").AsInteger(),
-                                                  campo(q, "MTLINCLUIAREASSECAS").AsInteger(),
-                                                  campo(q, "MTLDISTMAXX").AsFloat(), campo(q, "MTLDISTMAXY").AsFloat());
-    const int tipoFaixa = campo(q, "MTLTIPOVELOCIDADE").IsNull() ? 1 : campo(q, "MTLTIPOVELOCIDADE").AsInteger();
+    regiao = std::make_unique<TRegiaoLagrangeano>(fMTLID, malha,
+                                                  campo(q, col::MODELOLAGRANGEANO::MTLTIPODISTPARTICULA).AsInteger(),
+                                                  campo(q, col::MODELOLAGRANGEANO::MTLINCLUIAREASSECAS).AsInteger(),
+                                                  campo(q, col::MODELOLAGRANGEANO::MTLDISTMAXX).AsFloat(),
+                                                  campo(q, col::MODELOLAGRANGEANO::MTLDISTMAXY).AsFloat());
+    const int tipoFaixa = campo(q, col::MODELOLAGRANGEANO::MTLTIPOVELOCIDADE).IsNull()
+                              ? 1
+                              : campo(q, col::MODELOLAGRANGEANO::MTLTIPOVELOCIDADE).AsInteger();
     cv = std::make_unique<TCampoVelocidade>(mdhid, &malha, ciclo, tiCiclo, tfCiclo, static_cast<TTipoFaixa>(tipoFaixa),
-                                            campo(q, "MTLNIVELVEL").Value(), campo(q, "MTLPROFVEL").Value(), false);
+                                            campo(q, col::MODELOLAGRANGEANO::MTLNIVELVEL).Value(),
+                                            campo(q, col::MODELOLAGRANGEANO::MTLPROFVEL).Value(), false);
     if (tipoFaixa != FaixaMedia)
         cvMedia = std::make_unique<TCampoVelocidade>(mdhid, &malha, ciclo, tiCiclo, tfCiclo, FaixaMedia, QVariant(),
                                                      QVariant(), false);
-    const TField& tensao = campo(q, "MTLTIPOTENSAO");
-    onda = std::make_unique<TCampoOnda>(
-        campo(q, "MGOID").AsInteger(), tensao.IsNull() ? std::nullopt : std::optional<int>(codigo(tensao)),
-        malha.numNos, logico(campo(q, "MTLCICLOONDA")), campo(q, "MTLTEMPOINICIALCICLOONDA").AsFloat(),
-        campo(q, "MTLTEMPOFINALCICLOONDA").AsFloat());
+    const TField& tensao = campo(q, col::MODELOLAGRANGEANO::MTLTIPOTENSAO);
+    onda = std::make_unique<TCampoOnda>(campo(q, col::MODELOLAGRANGEANO::MGOID).AsInteger(),
+                                        tensao.IsNull() ? std::nullopt : std::optional<int>(codigo(tensao)),
+                                        malha.numNos, logico(campo(q, col::MODELOLAGRANGEANO::MTLCICLOONDA)),
+                                        campo(q, col::MODELOLAGRANGEANO::MTLTEMPOINICIALCICLOONDA).AsFloat(),
+                                        campo(q, col::MODELOLAGRANGEANO::MTLTEMPOFINALCICLOONDA).AsFloat());
     TParamCampoProximo p;
     p.mtlid = fMTLID;
-    p.dtInic = campo(q, "MTLDATAINICIAL").AsDateTime();
-    p.intTempo = campo(q, "MTLINTTEMPOCAMPOPROX").AsFloat();
-    p.tpo = campo(q, "MTLTEMPPTOORVALHO").Value();
-    p.intTempoTpo = campo(q, "MTLINTTEMPOPTOORVALHO").AsFloat();
-    p.CobNeb = campo(q, "MTLCOBNEBULOSA").Value();
-    p.intTempoCobNeb = campo(q, "MTLINTTEMPOCOBNEBULOSA").AsFloat();
-    p.intTempoRadSolar = campo(q, "MTLINTTEMPORADIACAOSOLAR").AsFloat();
-    p.tipoDistTPO = codigo(campo(q, "MTLTIPOTEMPPTOORVALHO"));
-    p.tipoDistCobNEb = codigo(campo(q, "MTLTIPOCOBNEBULOSA"));
-    p.CalcRadiacaoSolar = campo(q, "MTLCALCULARADIACAOSOLAR").AsInteger();
+    p.dtInic = campo(q, col::MODELOLAGRANGEANO::MTLDATAINICIAL).AsDateTime();
+    p.intTempo = campo(q, col::MODELOLAGRANGEANO::MTLINTTEMPOCAMPOPROX).AsFloat();
+    p.tpo = campo(q, col::MODELOLAGRANGEANO::MTLTEMPPTOORVALHO).Value();
+    p.intTempoTpo = campo(q, col::MODELOLAGRANGEANO::MTLINTTEMPOPTOORVALHO).AsFloat();
+    p.CobNeb = campo(q, col::MODELOLAGRANGEANO::MTLCOBNEBULOSA).Value();
+    p.intTempoCobNeb = campo(q, col::MODELOLAGRANGEANO::MTLINTTEMPOCOBNEBULOSA).AsFloat();
+    p.intTempoRadSolar = campo(q, col::MODELOLAGRANGEANO::MTLINTTEMPORADIACAOSOLAR).AsFloat();
+    p.tipoDistTPO = codigo(campo(q, col::MODELOLAGRANGEANO::MTLTIPOTEMPPTOORVALHO));
+    p.tipoDistCobNEb = codigo(campo(q, col::MODELOLAGRANGEANO::MTLTIPOCOBNEBULOSA));
+    p.CalcRadiacaoSolar = campo(q, col::MODELOLAGRANGEANO::MTLCALCULARADIACAOSOLAR).AsInteger();
     cprx = std::make_unique<TModCampoProximo>(p, malha);
     Fa = std::make_unique<TFronteiraAbertaML>(mdhid);
     ft = std::make_unique<TFronteiraTerraML>(malha.malid, fMTLID, mdhid, Fa->NN1);
-    fmodoTransporte = codigo(campo(q, "MTLTIPODETRANSPORTE"));
+    fmodoTransporte = codigo(campo(q, col::MODELOLAGRANGEANO::MTLTIPODETRANSPORTE));
     Barreira = std::make_unique<TBarreira>(fMTLID, malha);
     BarContencao = std::make_unique<TBarreiraContencao>(a.mtlid, malha);
     if (fComModSed) {

@@ -4,6 +4,7 @@
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
 #include "ModeloParticulas.h"
+#include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TMalha.h"
@@ -175,27 +176,27 @@ void TFonteLagrangeano::leFonte(int k, const TADOQueryZv& q, const TMalha& malha
     auto f = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsFloat(); };
     auto i16 = [&](const char* c) { return static_cast<int16_t>(q.FieldByName(QLatin1String(c)).AsInteger()); };
     pluma[k] = 0;
-    NumFonte[k] = q.FieldByName(QStringLiteral("FONID")).AsInteger();
-    nome[k] = q.FieldByName(QStringLiteral("FONNUMERO")).AsString();
-    xf[k] = f("FONDIMENSAOX");
-    yf[k] = f("FONDIMENSAOY");
-    xcf[k] = f("FONCOORDENADAX");
-    ycf[k] = f("FONCOORDENADAY");
+    NumFonte[k] = q.FieldByName(col::FONTEDRIFTAN::FONID).AsInteger();
+    nome[k] = q.FieldByName(col::FONTEDRIFTAN::FONNUMERO).AsString();
+    xf[k] = f(col::FONTEDRIFTAN::FONDIMENSAOX);
+    yf[k] = f(col::FONTEDRIFTAN::FONDIMENSAOY);
+    xcf[k] = f(col::FONTEDRIFTAN::FONCOORDENADAX);
+    ycf[k] = f(col::FONTEDRIFTAN::FONCOORDENADAY);
     malha.Georeferencia().ParaMetrico(xcf[k], ycf[k]);
-    ang[k] = f("FONANGULO") * std::numbers::pi / 180;
-    np[k] = q.FieldByName(QStringLiteral("FONNUMEROPARTICULAS")).AsInteger();
-    qe[k] = f("FONVAZAO");
-    ci[k] = f("FONCONCENTRACAOINICIAL");
-    ielipse[k] = i16("FONFORMAREGIAOFONTE");
-    iti90[k] = i16("FONTIPODEDECAIMENTO");
-    til[k] = f("FONTEMPOINICIALLANCAMENTO");
-    tfl[k] = f("FONTEMPOFINALLANCAMENTO");
-    valcond[k] = f("FONVALORCONDICIONANTE");
-    velSed[k] = f("FONVELSEDIMENTACAO");
-    pfix[k] = i16("FONUSAPROFLOCAL");
-    hc[k] = f("FONESPESSURAFONTE");
-    Prof[k] = f("FONPROFFONTE");
-    tolerancia[k] = i16("FONTOLERANCIA");
+    ang[k] = f(col::FONTEDRIFTAN::FONANGULO) * std::numbers::pi / 180;
+    np[k] = q.FieldByName(col::FONTEDRIFTAN::FONNUMEROPARTICULAS).AsInteger();
+    qe[k] = f(col::FONTEDRIFTAN::FONVAZAO);
+    ci[k] = f(col::FONTEDRIFTAN::FONCONCENTRACAOINICIAL);
+    ielipse[k] = i16(col::FONTEDRIFTAN::FONFORMAREGIAOFONTE);
+    iti90[k] = i16(col::FONTEDRIFTAN::FONTIPODEDECAIMENTO);
+    til[k] = f(col::FONTEDRIFTAN::FONTEMPOINICIALLANCAMENTO);
+    tfl[k] = f(col::FONTEDRIFTAN::FONTEMPOFINALLANCAMENTO);
+    valcond[k] = f(col::FONTEDRIFTAN::FONVALORCONDICIONANTE);
+    velSed[k] = f(col::FONTEDRIFTAN::FONVELSEDIMENTACAO);
+    pfix[k] = i16(col::FONTEDRIFTAN::FONUSAPROFLOCAL);
+    hc[k] = f(col::FONTEDRIFTAN::FONESPESSURAFONTE);
+    Prof[k] = f(col::FONTEDRIFTAN::FONPROFFONTE);
+    tolerancia[k] = i16(col::FONTEDRIFTAN::FONTOLERANCIA);
 }
 
 void TFonteLagrangeano::CarregaFontes(ModeloParticulas& ml)
@@ -230,7 +231,7 @@ void TFonteLagrangeano::CarregaFontes(ModeloParticulas& ml)
         int nAll = static_cast<int>(RoundHalfEven((tfl[k] - til[k]) / DT + 1)) * np[k] + 1;
         int nLive = 0;
         if (iti90[k] == 1) {
-            const double T90 = q.FieldByName(QStringLiteral("FONCONSTANTEDECAIMENTO")).AsFloat();
+            const double T90 = q.FieldByName(col::FONTEDRIFTAN::FONCONSTANTEDECAIMENTO).AsFloat();
             if (T90 != 0)
                 xk[k] = -std::log(0.1) / T90;
             nLive = static_cast<int>(RoundHalfEven(np[k] * 3.1 * T90 / DT)) + np[k];
@@ -240,8 +241,8 @@ void TFonteLagrangeano::CarregaFontes(ModeloParticulas& ml)
             curva.Open();
             npc[k] = static_cast<int16_t>(curva.RecordCount());
             for (; !curva.Eof() && p < _numDecai; curva.Next(), ++p) {
-                decai[p] = curva.FieldByName(QStringLiteral("DECDECAIMENTO")).AsFloat();
-                t[p] = curva.FieldByName(QStringLiteral("DECTEMPO")).AsFloat();
+                decai[p] = curva.FieldByName(col::DECAIMENTOFONTE::DECDECAIMENTO).AsFloat();
+                t[p] = curva.FieldByName(col::DECAIMENTOFONTE::DECTEMPO).AsFloat();
             }
             if (npc[k] > 0)
                 nLive = static_cast<int>(RoundHalfEven(np[k] * t[p - 1] / DT));

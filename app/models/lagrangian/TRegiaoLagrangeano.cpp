@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "ModelEngines.h"
+#include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TMalha.h"
@@ -47,15 +48,15 @@ TRegiaoLagrangeano::TRegiaoLagrangeano(int mtlid, const TMalha& malha, int TipoD
 
     int i = 0, p = 0;
     for (int j = 0; !regioes.Eof(); regioes.Next(), ++j) {
-        nome[j] = regioes.FieldByName(QStringLiteral("REGNUMERO")).AsString();
-        ci[j] = regioes.FieldByName(QStringLiteral("REGCONCENTRACAO")).AsFloat();
-        iti90[j] = static_cast<int16_t>(regioes.FieldByName(QStringLiteral("REGTIPODEDECAIMENTO")).AsInteger());
-        id[j] = regioes.FieldByName(QStringLiteral("REGID")).AsInteger();
-        valcond[j] = regioes.FieldByName(QStringLiteral("REGVALORCONDICIONANTE")).AsFloat();
-        velSed[j] = regioes.FieldByName(QStringLiteral("REGVELSEDIMENTACAO")).AsFloat();
-        pfix[j] = static_cast<int16_t>(regioes.FieldByName(QStringLiteral("REGUSAPROFLOCAL")).AsInteger());
-        hc[j] = regioes.FieldByName(QStringLiteral("REGESPESSURA")).AsFloat();
-        tolerancia[j] = static_cast<int16_t>(regioes.FieldByName(QStringLiteral("REGTOLERANCIA")).AsInteger());
+        nome[j] = regioes.FieldByName(col::REGIAODRIFTAN::REGNUMERO).AsString();
+        ci[j] = regioes.FieldByName(col::REGIAODRIFTAN::REGCONCENTRACAO).AsFloat();
+        iti90[j] = static_cast<int16_t>(regioes.FieldByName(col::REGIAODRIFTAN::REGTIPODEDECAIMENTO).AsInteger());
+        id[j] = regioes.FieldByName(col::REGIAODRIFTAN::REGID).AsInteger();
+        valcond[j] = regioes.FieldByName(col::REGIAODRIFTAN::REGVALORCONDICIONANTE).AsFloat();
+        velSed[j] = regioes.FieldByName(col::REGIAODRIFTAN::REGVELSEDIMENTACAO).AsFloat();
+        pfix[j] = static_cast<int16_t>(regioes.FieldByName(col::REGIAODRIFTAN::REGUSAPROFLOCAL).AsInteger());
+        hc[j] = regioes.FieldByName(col::REGIAODRIFTAN::REGESPESSURA).AsFloat();
+        tolerancia[j] = static_cast<int16_t>(regioes.FieldByName(col::REGIAODRIFTAN::REGTOLERANCIA).AsInteger());
 
         composicao.Close();
         composicao.SetParam(QStringLiteral("REGID"), id[j], ftInteger);
@@ -78,7 +79,7 @@ TRegiaoLagrangeano::TRegiaoLagrangeano(int mtlid, const TMalha& malha, int TipoD
         composicao.Close();
 
         if (iti90[j] == 1) {
-            const double T90 = regioes.FieldByName(QStringLiteral("REGCONSTANTEDECAIMENTO")).AsFloat();
+            const double T90 = regioes.FieldByName(col::REGIAODRIFTAN::REGCONSTANTEDECAIMENTO).AsFloat();
             if (T90 == 0)
                 throw corvane::ComponentError(
                     QStringLiteral("A constante de decaimento da região %1 não pode ser 0.").arg(nome[j]));
@@ -89,8 +90,8 @@ TRegiaoLagrangeano::TRegiaoLagrangeano(int mtlid, const TMalha& malha, int TipoD
             decaimento.Open();
             npc[j] = static_cast<int16_t>(decaimento.RecordCount());
             for (; !decaimento.Eof() && p < ndecai; decaimento.Next(), ++p) {
-                decai[p] = decaimento.FieldByName(QStringLiteral("DERDECAIMENTO")).AsFloat();
-                t[p] = decaimento.FieldByName(QStringLiteral("DERTEMPO")).AsFloat();
+                decai[p] = decaimento.FieldByName(col::DECAIMENTOREGIAO::DERDECAIMENTO).AsFloat();
+                t[p] = decaimento.FieldByName(col::DECAIMENTOREGIAO::DERTEMPO).AsFloat();
             }
             decaimento.Close();
         }

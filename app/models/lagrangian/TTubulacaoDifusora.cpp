@@ -4,6 +4,7 @@
 #include "Georeferencia.h"
 #include "ModelEngines.h"
 #include "ModeloParticulas.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TMalha.h"
 
@@ -66,40 +67,42 @@ TTubulacaoDifusora::TTubulacaoDifusora(const TADOQueryZv& l, const TGeoreferenci
 {
     auto f = [&](const char* c) { return l.FieldByName(QLatin1String(c)).AsFloat(); };
     auto i = [&](const char* c) { return l.FieldByName(QLatin1String(c)).AsInteger(); };
-    id = i("EMIID");
-    nome = l.FieldByName(QStringLiteral("EMINOME")).AsString();
-    profundidade = f("EMIPROFUNDIDADE");
-    numPartLanc = i("EMINUMPARTICULAS");
-    contaminante = i("EMICONTAMINANTE");
+    id = i(col::EMISSARIO::EMIID);
+    nome = l.FieldByName(col::EMISSARIO::EMINOME).AsString();
+    profundidade = f(col::EMISSARIO::EMIPROFUNDIDADE);
+    numPartLanc = i(col::EMISSARIO::EMINUMPARTICULAS);
+    contaminante = i(col::EMISSARIO::EMICONTAMINANTE);
     if (contaminante > 3)
         contaminante = 1; // fecal and thermotolerant coliforms decay as E. coli
-    t90Limitante = f("EMIT90LIMITANTE");
-    qtdDifusores = i("EMIQTDDIFUSORES");
-    numOrificiosPorDif = i("EMIORIFICIOPORDIF");
-    thetaB = f("EMIANGINCLFUNDO");
-    diametroOrificios = f("EMIDIAMETROORIF");
-    espacamentoOrificios = f("EMIESPACAMENTOORIF");
-    xInicial = f("EMICOORDXINICIAL");
-    xFinal = f("EMICOORDXFINAL");
-    yInicial = f("EMICOORDYINICIAL");
-    yFinal = f("EMICOORDYFINAL");
-    densidade = f("EMIDENSIDADEINICEFLU");
+    t90Limitante = f(col::EMISSARIO::EMIT90LIMITANTE);
+    qtdDifusores = i(col::EMISSARIO::EMIQTDDIFUSORES);
+    numOrificiosPorDif = i(col::EMISSARIO::EMIORIFICIOPORDIF);
+    thetaB = f(col::EMISSARIO::EMIANGINCLFUNDO);
+    diametroOrificios = f(col::EMISSARIO::EMIDIAMETROORIF);
+    espacamentoOrificios = f(col::EMISSARIO::EMIESPACAMENTOORIF);
+    xInicial = f(col::EMISSARIO::EMICOORDXINICIAL);
+    xFinal = f(col::EMISSARIO::EMICOORDXFINAL);
+    yInicial = f(col::EMISSARIO::EMICOORDYINICIAL);
+    yFinal = f(col::EMISSARIO::EMICOORDYFINAL);
+    densidade = f(col::EMISSARIO::EMIDENSIDADEINICEFLU);
     geo.ParaMetrico(xInicial, yInicial);
     geo.ParaMetrico(xFinal, yFinal);
     auto sql = [&](const char* texto) { return QString::fromLatin1(texto).arg(id); };
-    Vazao = serie(l, "EMITIPOVAZAO", "EMIVAZAO", "EMIINTTEMPOVAZAO",
+    Vazao = serie(l, col::EMISSARIO::EMITIPOVAZAO, col::EMISSARIO::EMIVAZAO, col::EMISSARIO::EMIINTTEMPOVAZAO,
                   sql("SELECT EVEVAZAO FROM EMISSARIOVAZAOEFLU WHERE EMIID=%1 ORDER BY EVEPASSOTEMPO"));
-    t90Dado = serie(l, "EMITIPOT90", "EMIVALORT90", "EMIINTTEMPOCONTAM",
+    t90Dado = serie(l, col::EMISSARIO::EMITIPOT90, col::EMISSARIO::EMIVALORT90, col::EMISSARIO::EMIINTTEMPOCONTAM,
                     sql("SELECT ECTT90 FROM EMISSARIOCONTAMINANTEEFLU WHERE EMIID=%1 ORDER BY ECTPASSOTEMPO"), 1);
-    concentracao = serie(l, "EMITIPOCONC", "EMICONCENTRACAO", "EMIINTTEMPOCONC",
-                         sql("SELECT ECECONCENTRACAO FROM EMISSARIOCONCEFLU WHERE EMIID=%1 ORDER BY ECEPASSOTEMPO"));
-    ProfSecchiMar =
-        serie(l, "EMITIPOPROFSECCHI", "EMIPROFSECCHIMAR", "EMIINTTEMPOPROFSECCHI",
-              sql("SELECT EVSPRFSECCHIMAR FROM EMISSARIOVISIBILIDADE WHERE EMIID=%1 ORDER BY EVSPASSOTEMPO"));
-    ProfSecchiPluma =
-        serie(l, "EMITIPOPROFSECCHI", "EMIPROFSECCHIPLUMA", "EMIINTTEMPOPROFSECCHI",
-              sql("SELECT EVSPRFSECCHIPLUMA FROM EMISSARIOVISIBILIDADE WHERE EMIID=%1 ORDER BY EVSPASSOTEMPO"));
-    ts = std::make_unique<TPerfilTempSal>(id, static_cast<uint8_t>(i("EMITIPOTEMPSAL")), f("EMIINTTEMPOTEMPSAL"));
+    concentracao =
+        serie(l, col::EMISSARIO::EMITIPOCONC, col::EMISSARIO::EMICONCENTRACAO, col::EMISSARIO::EMIINTTEMPOCONC,
+              sql("SELECT ECECONCENTRACAO FROM EMISSARIOCONCEFLU WHERE EMIID=%1 ORDER BY ECEPASSOTEMPO"));
+    ProfSecchiMar = serie(
+        l, col::EMISSARIO::EMITIPOPROFSECCHI, col::EMISSARIO::EMIPROFSECCHIMAR, col::EMISSARIO::EMIINTTEMPOPROFSECCHI,
+        sql("SELECT EVSPRFSECCHIMAR FROM EMISSARIOVISIBILIDADE WHERE EMIID=%1 ORDER BY EVSPASSOTEMPO"));
+    ProfSecchiPluma = serie(
+        l, col::EMISSARIO::EMITIPOPROFSECCHI, col::EMISSARIO::EMIPROFSECCHIPLUMA, col::EMISSARIO::EMIINTTEMPOPROFSECCHI,
+        sql("SELECT EVSPRFSECCHIPLUMA FROM EMISSARIOVISIBILIDADE WHERE EMIID=%1 ORDER BY EVSPASSOTEMPO"));
+    ts = std::make_unique<TPerfilTempSal>(id, static_cast<uint8_t>(i(col::EMISSARIO::EMITIPOTEMPSAL)),
+                                          f(col::EMISSARIO::EMIINTTEMPOTEMPSAL));
 }
 
 TTubulacaoDifusora::~TTubulacaoDifusora() = default;

@@ -1,6 +1,7 @@
 #include "TFronteiraMT1D.h"
 
 #include "ColunasSubstancia1D.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TModTransporte1D.h"
 #include "TdmKqz.h"
@@ -92,7 +93,7 @@ void TFronteiraMT1D::leValores()
     const TSecoes* sec = fmodTransp.Secoes();
     for (int j = 0; !q.Eof(); q.Next(), ++j) {
         const int p =
-            sec ? sec->BuscaPosicao(static_cast<int32_t>(q.FieldByName(QStringLiteral("SE1ID")).AsInteger())) : -1;
+            sec ? sec->BuscaPosicao(static_cast<int32_t>(q.FieldByName(col::SECAO1D::SE1ID).AsInteger())) : -1;
         fmodTransp.TestaCondicao1D(
             p < 0, 50, 50,
             QStringLiteral("A condição de fronteira de %1 esta inconsistente.").arg(NomeFronteira1D(fTipo)));

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "ModelEngines.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 #include "WindowMessages.h"
@@ -57,33 +58,34 @@ void TKelvra1D::leModelo(int mh1id, std::optional<double> tempoInic, std::option
         throw corvane::DatabaseError(QStringLiteral("O modelo hidrodinâmico 1D %1 não existe.").arg(mh1id));
     auto campo = [&](const char* nome) -> TField& { return q.FieldByName(QString::fromLatin1(nome)); };
 
-    DefineDiretorios(campo("ESTDIRETORIOBASE").AsString(), campo("PRADUNIRETORIO").AsString());
-    fMalha = std::make_unique<TMalha1D>(campo("M1DID").AsInteger());
-    DefineTempos(variante(campo("MH1TEMPOINICIAL")), variante(campo("MH1TEMPOFINAL")), variante(campo("MH1PASSOTEMPO")),
-                 0, tempoInic, tempoFinal);
+    DefineDiretorios(campo(col::ESTUDO::ESTDIRETORIOBASE).AsString(), campo("PRADUNIRETORIO").AsString());
+    fMalha = std::make_unique<TMalha1D>(campo(col::KELVRA1D::M1DID).AsInteger());
+    DefineTempos(variante(campo(col::KELVRA1D::MH1TEMPOINICIAL)), variante(campo(col::KELVRA1D::MH1TEMPOFINAL)),
+                 variante(campo(col::KELVRA1D::MH1PASSOTEMPO)), 0, tempoInic, tempoFinal);
 
     const TSecoes& sec = fMalha->secao();
     const double t0 = TempoInicialModelo();
-    fCondIni = std::make_unique<TCondInicialPradun>(sec, mh1id, campo("MH1TIPOVALORCI").AsInteger());
-    fVazaoLat = std::make_unique<TVazaoLateral>(sec, mh1id, campo("MH1TIPOVAZAOLAT").AsInteger() + 1,
-                                                orZero(campo("MH1INTTEMPOVAZAOLAT")), t0);
-    fForcaFiltroElev = orZero(campo("MH1FORCAFILTRO"));
-    fForcaFiltroVazao = orZero(campo("MH1FORCAFILTROVAZAO"));
-    fFrontMontante = std::make_unique<TFrontMontante>(sec, mh1id, campo("MH1TIPOFRONTMONT").AsInteger() + 1,
-                                                      orZero(campo("MH1INTTEMPOFRONTMONT")), t0);
+    fCondIni = std::make_unique<TCondInicialPradun>(sec, mh1id, campo(col::KELVRA1D::MH1TIPOVALORCI).AsInteger());
+    fVazaoLat = std::make_unique<TVazaoLateral>(sec, mh1id, campo(col::KELVRA1D::MH1TIPOVAZAOLAT).AsInteger() + 1,
+                                                orZero(campo(col::KELVRA1D::MH1INTTEMPOVAZAOLAT)), t0);
+    fForcaFiltroElev = orZero(campo(col::KELVRA1D::MH1FORCAFILTRO));
+    fForcaFiltroVazao = orZero(campo(col::KELVRA1D::MH1FORCAFILTROVAZAO));
+    fFrontMontante =
+        std::make_unique<TFrontMontante>(sec, mh1id, campo(col::KELVRA1D::MH1TIPOFRONTMONT).AsInteger() + 1,
+                                         orZero(campo(col::KELVRA1D::MH1INTTEMPOFRONTMONT)), t0);
     const TTemposFrontAberta tempos{t0, fTempoInicialSimulacao, fTempoFinalSimulacao, fpassoTempoExec};
     fFrontAberta = std::make_unique<TFrontAbertaPradun>(
-        this, *fMalha, mh1id, campo("MH1TIPOFRONTABERTA").AsString().trimmed().toInt(),
-        orZero(campo("MH1INTTEMPOFRONTABERTA")), campo("PRADUNATAINICIALMARE").AsDateTime().date(),
-        orZero(campo("PRADUNISTANCIAMINIMA")), orZero(campo("MH1POTENCIA")), tempos);
+        this, *fMalha, mh1id, campo(col::KELVRA1D::MH1TIPOFRONTABERTA).AsString().trimmed().toInt(),
+        orZero(campo(col::KELVRA1D::MH1INTTEMPOFRONTABERTA)), campo("PRADUNATAINICIALMARE").AsDateTime().date(),
+        orZero(campo("PRADUNISTANCIAMINIMA")), orZero(campo(col::KELVRA1D::MH1POTENCIA)), tempos);
 
-    fFiltroElev = chaveFiltro(campo("MH1MODOFILTRO"), campo("MH1TERMOFILTRO"));
-    fFiltroVazao = chaveFiltro(campo("MH1MODOFILTROVAZAO"), campo("MH1TERMOFILTROVAZAO"));
-    festadoExecucao = campo("MH1ESTADOEXECUCAO").AsString();
-    fIntResultTemporal = orZero(campo("MH1INTTEMPORESULTTEMP"));
+    fFiltroElev = chaveFiltro(campo(col::KELVRA1D::MH1MODOFILTRO), campo(col::KELVRA1D::MH1TERMOFILTRO));
+    fFiltroVazao = chaveFiltro(campo(col::KELVRA1D::MH1MODOFILTROVAZAO), campo(col::KELVRA1D::MH1TERMOFILTROVAZAO));
+    festadoExecucao = campo(col::KELVRA1D::MH1ESTADOEXECUCAO).AsString();
+    fIntResultTemporal = orZero(campo(col::KELVRA1D::MH1INTTEMPORESULTTEMP));
     DefineResultados(1);
     fPrefixoArq[0] = QStringLiteral("M1D");
-    fIntResultEspacial[0] = orZero(campo("MH1INTTEMPORESULT"));
+    fIntResultEspacial[0] = orZero(campo(col::KELVRA1D::MH1INTTEMPORESULT));
 
     fEstacoes = std::make_unique<TEstacoes1D>(SqlEstacoes::Hidro1D.arg(mh1id), 1);
     for (int s = 0; s < fEstacoes->qtd; ++s)

@@ -6,6 +6,7 @@
 
 #include "ColunasSubstancia1D.h"
 #include "DatabaseError.h"
+#include "SchemaColumns.h"
 #include "SubstanceList.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -74,9 +75,9 @@ TModTransporte1D::TModTransporte1D(QObject* window, TKelvra1D* KelvraAcoplado, i
         q.Open();
         if (q.IsEmpty())
             throw corvane::DatabaseError(QStringLiteral("O modelo de transporte 1D %1 não existe.").arg(mt1id));
-        fTipoModelo = inteiro(q.FindField(QStringLiteral("MT1TIPOMODELO")));
-        if (!fKelvra && inteiro(q.FindField(QStringLiteral("MH1ID"))) > 0) {
-            fKelvraProprio = std::make_unique<TKelvra1D>(window, inteiro(q.FindField(QStringLiteral("MH1ID"))), false,
+        fTipoModelo = inteiro(q.FindField(col::MODTRANSP1D::MT1TIPOMODELO));
+        if (!fKelvra && inteiro(q.FindField(col::MODTRANSP1D::MH1ID)) > 0) {
+            fKelvraProprio = std::make_unique<TKelvra1D>(window, inteiro(q.FindField(col::MODTRANSP1D::MH1ID)), false,
                                                          tempoInic, tempoFinal);
             fKelvra = fKelvraProprio.get();
         }
@@ -98,20 +99,23 @@ TModTransporte1D::TModTransporte1D(QObject* window, TKelvra1D* KelvraAcoplado, i
 void TModTransporte1D::leModelo(const TADOQueryZv& q, std::optional<double> tempoInic, std::optional<double> tempoFinal)
 {
     auto campo = [&](const char* nome) { return q.FindField(QString::fromLatin1(nome)); };
-    cv = std::make_unique<TResultKelvra1D>(fKelvra->id(), NumSecoes(), inteiro(campo("MT1CICLOVELOCIDADE")) == 1,
-                                           orZero(campo("MT1TEMPOINICIALCICLOVEL")),
-                                           orZero(campo("MT1TEMPOFINALCICLOVEL")));
-    DefineDiretorios(campo("ESTDIRETORIOBASE") ? campo("ESTDIRETORIOBASE")->AsString() : QString(),
-                     campo("MT1DIRETORIO") ? campo("MT1DIRETORIO")->AsString() : QString());
+    cv = std::make_unique<TResultKelvra1D>(fKelvra->id(), NumSecoes(),
+                                           inteiro(campo(col::MODTRANSP1D::MT1CICLOVELOCIDADE)) == 1,
+                                           orZero(campo(col::MODTRANSP1D::MT1TEMPOINICIALCICLOVEL)),
+                                           orZero(campo(col::MODTRANSP1D::MT1TEMPOFINALCICLOVEL)));
+    DefineDiretorios(
+        campo(col::ESTUDO::ESTDIRETORIOBASE) ? campo(col::ESTUDO::ESTDIRETORIOBASE)->AsString() : QString(),
+        campo(col::MODTRANSP1D::MT1DIRETORIO) ? campo(col::MODTRANSP1D::MT1DIRETORIO)->AsString() : QString());
     leConstantes(q);
 
     DefineResultados(1);
     fPrefixoArq[0] = QStringLiteral("MQU");
-    fIntResultEspacial[0] = orZero(campo("MT1INTTEMPORESULTTESP"));
-    fIntResultTemporal = orZero(campo("MT1INTTEMPORESULTTEMP"));
-    const std::optional<double> t0 = variante(campo("MT1TEMPOINICIAL"));
+    fIntResultEspacial[0] = orZero(campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP));
+    fIntResultTemporal = orZero(campo(col::MODTRANSP1D::MT1INTTEMPORESULTTEMP));
+    const std::optional<double> t0 = variante(campo(col::MODTRANSP1D::MT1TEMPOINICIAL));
     const std::optional<double> inicio = tempoInic && *tempoInic > t0.value_or(0.0) ? tempoInic : t0;
-    DefineTempos(t0, variante(campo("MT1TEMPOFINAL")), variante(campo("MT1INTERVALOTEMPO")), 0, inicio, tempoFinal);
+    DefineTempos(t0, variante(campo(col::MODTRANSP1D::MT1TEMPOFINAL)),
+                 variante(campo(col::MODTRANSP1D::MT1INTERVALOTEMPO)), 0, inicio, tempoFinal);
     fPassoTempo = fpassoTempoExec;
     leDataInicial(q);
 
@@ -131,12 +135,12 @@ void TModTransporte1D::leModelo(const TADOQueryZv& q, std::optional<double> temp
         throw std::runtime_error("O tipo de modelo 10 não pode ser usado em modelos 1D.");
 
     leFronteiras();
-    fNumPeclet = variante(campo("MT1NUMPECLETMAX"));
-    fDifusao = std::make_unique<TDifusao1D>(*this, orZero(campo("MT1CTEDIFUSIVIDADEALFA")),
-                                            inteiro(campo("MT1MODODIFUSAOLONGITUDINAL")),
-                                            inteiro(campo("MT1TIPEQUACAODIFUSIDADE")));
-    fForcaFiltro = orZero(campo("MT1FORCAFILTRO"));
-    fnFiltro = chaveFiltro(campo("MT1MODOFILTRO"), campo("MT1TERMOFILTRO"));
+    fNumPeclet = variante(campo(col::MODTRANSP1D::MT1NUMPECLETMAX));
+    fDifusao = std::make_unique<TDifusao1D>(*this, orZero(campo(col::MODTRANSP1D::MT1CTEDIFUSIVIDADEALFA)),
+                                            inteiro(campo(col::MODTRANSP1D::MT1MODODIFUSAOLONGITUDINAL)),
+                                            inteiro(campo(col::MODTRANSP1D::MT1TIPEQUACAODIFUSIDADE)));
+    fForcaFiltro = orZero(campo(col::MODTRANSP1D::MT1FORCAFILTRO));
+    fnFiltro = chaveFiltro(campo(col::MODTRANSP1D::MT1MODOFILTRO), campo(col::MODTRANSP1D::MT1TERMOFILTRO));
 
     fEstacao = std::make_unique<TEstacoes>(
         QStringLiteral("SELECT EQ1NUMERO,EQ1NOME,SE1ID  FROM ESTACAOSORVEL WHERE MT1ID=%1").arg(fid), 1);
@@ -144,10 +148,10 @@ void TModTransporte1D::leModelo(const TADOQueryZv& q, std::optional<double> temp
         fPosEstacao.push_back(Secoes()->BuscaPosicao(static_cast<int32_t>(fEstacao->elemento[s])));
     leCondicaoInicial();
 
-    fTipoLeituraMet = inteiro(campo("MT1LETEMPRADUMD"));
+    fTipoLeituraMet = inteiro(campo(col::MODTRANSP1D::MT1LETEMPRADUMD));
     fRadTempArUmd = std::make_unique<TInfTemporal>(
         static_cast<uint8_t>(fTipoLeituraMet), std::vector<double>{fTEMP2, 0.0, fTEMP3},
-        orZero(campo("MT1INTTEMPORADTEMPUMD")),
+        orZero(campo(col::MODTRANSP1D::MT1INTTEMPORADTEMPUMD)),
         QStringLiteral("SELECT RTMRADIACAO,RTMTEMPERATURAAR,RTMUMIDADE FROM RADTEMPARUMDSORVEL WHERE  MT1ID=%1 ORDER "
                        "BY RTMPASSOTEMPO")
             .arg(fid),
@@ -166,64 +170,64 @@ void TModTransporte1D::leModelo(const TADOQueryZv& q, std::optional<double> temp
 void TModTransporte1D::leConstantes(const TADOQueryZv& q)
 {
     auto v = [&](const char* nome) { return orZero(q.FindField(QString::fromLatin1(nome))); };
-    fBeta1 = v("MT1TAXAREAERACAO");
-    fCalibraBeta1 = v("MT1CALIBRATAXAREAERACAO");
-    fBeta2 = v("MT1COEFDESOXIGENACAO");
-    fBETA3 = v("MT1KDBO");
-    fBETA4 = v("MT1TAXANITRIFICACAO");
-    fBETA5 = v("MT1KNP");
-    fBETA6 = v("MT1TAXACRESFITO");
-    fCont15Max = v("MT1RAZAONITCLOROFILAMAX");
-    fCont15Min = v("MT1RAZAONITCLOROFILAMIN");
-    fCont17Max = v("MT1RAZAOFOSFOROCLOROFILAMAX");
-    fCont17Min = v("MT1RAZAOFOSFOROCLOROFILAMIN");
-    fAlfa2 = v("MT1VELDEPSUBSTORG");
-    fAlfa3 = v("MT1TAXADESNITRIFICACAO");
-    fGAMA1 = v("MT1TXMORTENPREDFITO");
-    fEta1 = v("MT1TAXAPREDFITO");
-    fEta2 = v("MT1VELSEDFITO");
-    fEta3 = v("MT1TAXAPERDAFITOPORRESPEXCRE");
-    fEta4 = v("MT1TAXAPERDAZOOPORRESPEXCRE");
-    fEta5 = v("MT1PERDAZOOPORPREDACAO");
-    fEta6 = v("MT1EFICPREDZOOSOBREFITO");
-    fTipoRadiacaoSolar = static_cast<int32_t>(v("MT1TIPORADIACAOSOLAR"));
-    fCont3 = v("MT1COEFMINERALINITROGENIO");
-    fCont5 = v("MT1FRACAONORGDISSOLV");
-    fCont6 = v("MT1COEFMINERALIFOSFORO");
-    fCont7 = v("MT1TXMORTENPREDZOO");
-    fCont8 = v("MT1FRACAOPORGDISSOLVIDO");
-    fCont10 = v("MT1DEMANDAO2SEDIMENTO");
-    fCont11 = v("MT1FRACAODBODISSOLVIDO");
-    fCont12 = v("MT1TAXAPREDACAOZOOSOBREFITO");
-    fCont16 = v("MT1TAXAMEIASATPREFAMONIA");
-    fCont14 = v("MT1RELCARBONOCLORFILA");
-    fCont13 = v("MT1QTDOXIGENIOCONSUMIDA");
-    fCont18 = v("MT1VELPRECIPFOSFOROINORG");
-    fFON = v("MT1FRACAOMORTERESPFITONITORG");
-    fFOP = v("MT1FRACMORTERESPFITOPRFOSORG");
-    fAKsn = v("MT1CONSTMEIASATN");
-    faKsp = v("MT1CONSTMEIASATP");
-    fAKUN = v("MT1CONSTMEIASATCONSFOSF");
-    fAKUP = v("MT1CONSTMEIASATCONSFOSFINORG");
-    fTMAXAR = v("MT1TEMPARMAX");
-    fTMINAR = v("MT1TEMPARMIN");
-    fFDN = v("MT1FRACAODIANOITE");
-    fTEMP1 = v("MT1ENERGIAESP");
-    fTEMP2 = v("MT1RADIACAOSOLAR");
-    fTEMP3 = v("MT1UMIDADEAR");
-    fTipoCalcSal = static_cast<int32_t>(v("MT1TIPOCALCSALINIDADE"));
-    fTipoCalcTemp = static_cast<int32_t>(v("MT1TIPOCALCTEMPERATURA"));
-    fNCT = static_cast<int32_t>(v("MT1PERCNEBULOSIDADE"));
-    fRIs = v("MT1OTIMOLUZ");
-    fT90 = v("MT1VALORT90");
+    fBeta1 = v(col::MODTRANSP1D::MT1TAXAREAERACAO);
+    fCalibraBeta1 = v(col::MODTRANSP1D::MT1CALIBRATAXAREAERACAO);
+    fBeta2 = v(col::MODTRANSP1D::MT1COEFDESOXIGENACAO);
+    fBETA3 = v(col::MODTRANSP1D::MT1KDBO);
+    fBETA4 = v(col::MODTRANSP1D::MT1TAXANITRIFICACAO);
+    fBETA5 = v(col::MODTRANSP1D::MT1KNP);
+    fBETA6 = v(col::MODTRANSP1D::MT1TAXACRESFITO);
+    fCont15Max = v(col::MODTRANSP1D::MT1RAZAONITCLOROFILAMAX);
+    fCont15Min = v(col::MODTRANSP1D::MT1RAZAONITCLOROFILAMIN);
+    fCont17Max = v(col::MODTRANSP1D::MT1RAZAOFOSFOROCLOROFILAMAX);
+    fCont17Min = v(col::MODTRANSP1D::MT1RAZAOFOSFOROCLOROFILAMIN);
+    fAlfa2 = v(col::MODTRANSP1D::MT1VELDEPSUBSTORG);
+    fAlfa3 = v(col::MODTRANSP1D::MT1TAXADESNITRIFICACAO);
+    fGAMA1 = v(col::MODTRANSP1D::MT1TXMORTENPREDFITO);
+    fEta1 = v(col::MODTRANSP1D::MT1TAXAPREDFITO);
+    fEta2 = v(col::MODTRANSP1D::MT1VELSEDFITO);
+    fEta3 = v(col::MODTRANSP1D::MT1TAXAPERDAFITOPORRESPEXCRE);
+    fEta4 = v(col::MODTRANSP1D::MT1TAXAPERDAZOOPORRESPEXCRE);
+    fEta5 = v(col::MODTRANSP1D::MT1PERDAZOOPORPREDACAO);
+    fEta6 = v(col::MODTRANSP1D::MT1EFICPREDZOOSOBREFITO);
+    fTipoRadiacaoSolar = static_cast<int32_t>(v(col::MODTRANSP1D::MT1TIPORADIACAOSOLAR));
+    fCont3 = v(col::MODTRANSP1D::MT1COEFMINERALINITROGENIO);
+    fCont5 = v(col::MODTRANSP1D::MT1FRACAONORGDISSOLV);
+    fCont6 = v(col::MODTRANSP1D::MT1COEFMINERALIFOSFORO);
+    fCont7 = v(col::MODTRANSP1D::MT1TXMORTENPREDZOO);
+    fCont8 = v(col::MODTRANSP1D::MT1FRACAOPORGDISSOLVIDO);
+    fCont10 = v(col::MODTRANSP1D::MT1DEMANDAO2SEDIMENTO);
+    fCont11 = v(col::MODTRANSP1D::MT1FRACAODBODISSOLVIDO);
+    fCont12 = v(col::MODTRANSP1D::MT1TAXAPREDACAOZOOSOBREFITO);
+    fCont16 = v(col::MODTRANSP1D::MT1TAXAMEIASATPREFAMONIA);
+    fCont14 = v(col::MODTRANSP1D::MT1RELCARBONOCLORFILA);
+    fCont13 = v(col::MODTRANSP1D::MT1QTDOXIGENIOCONSUMIDA);
+    fCont18 = v(col::MODTRANSP1D::MT1VELPRECIPFOSFOROINORG);
+    fFON = v(col::MODTRANSP1D::MT1FRACAOMORTERESPFITONITORG);
+    fFOP = v(col::MODTRANSP1D::MT1FRACMORTERESPFITOPRFOSORG);
+    fAKsn = v(col::MODTRANSP1D::MT1CONSTMEIASATN);
+    faKsp = v(col::MODTRANSP1D::MT1CONSTMEIASATP);
+    fAKUN = v(col::MODTRANSP1D::MT1CONSTMEIASATCONSFOSF);
+    fAKUP = v(col::MODTRANSP1D::MT1CONSTMEIASATCONSFOSFINORG);
+    fTMAXAR = v(col::MODTRANSP1D::MT1TEMPARMAX);
+    fTMINAR = v(col::MODTRANSP1D::MT1TEMPARMIN);
+    fFDN = v(col::MODTRANSP1D::MT1FRACAODIANOITE);
+    fTEMP1 = v(col::MODTRANSP1D::MT1ENERGIAESP);
+    fTEMP2 = v(col::MODTRANSP1D::MT1RADIACAOSOLAR);
+    fTEMP3 = v(col::MODTRANSP1D::MT1UMIDADEAR);
+    fTipoCalcSal = static_cast<int32_t>(v(col::MODTRANSP1D::MT1TIPOCALCSALINIDADE));
+    fTipoCalcTemp = static_cast<int32_t>(v(col::MODTRANSP1D::MT1TIPOCALCTEMPERATURA));
+    fNCT = static_cast<int32_t>(v(col::MODTRANSP1D::MT1PERCNEBULOSIDADE));
+    fRIs = v(col::MODTRANSP1D::MT1OTIMOLUZ);
+    fT90 = v(col::MODTRANSP1D::MT1VALORT90);
 }
 
 // The engine's clock starts at MT1DATA (1 January 2000 without a date) plus
 // the simulation's offset from the model's start plus MT1HORA hours.
 void TModTransporte1D::leDataInicial(const TADOQueryZv& q)
 {
-    const TField* data = q.FindField(QStringLiteral("MT1DATA"));
-    const double horas = orZero(q.FindField(QStringLiteral("MT1HORA")));
+    const TField* data = q.FindField(col::MODTRANSP1D::MT1DATA);
+    const double horas = orZero(q.FindField(col::MODTRANSP1D::MT1HORA));
     QDateTime t;
     double segundos = horas * 3600.0;
     if (semData(data)) {

@@ -1,6 +1,7 @@
 // The start of a 1D transport run: the run arrays, the result files of the
 // start, the initial concentrations, the hydrodynamics and the boundary
 // values of the start time.
+#include "SchemaColumns.h"
 #include "TModTransporte1D.h"
 
 #include "ColunasSubstancia1D.h"
@@ -60,7 +61,7 @@ void TModTransporte1D::leCondicaoInicial()
     q.Open();
     const int blocos = fTipoModelo == 0 ? 1 : 12;
     for (; !q.Eof(); q.Next()) {
-        const int p = sec.BuscaPosicao(static_cast<int32_t>(q.FieldByName(QStringLiteral("SE1ID")).AsInteger()));
+        const int p = sec.BuscaPosicao(static_cast<int32_t>(q.FieldByName(col::SECAO1D::SE1ID).AsInteger()));
         if (p < 0)
             continue;
         fTemCondInicial[static_cast<std::size_t>(p)] = 1;

@@ -1,6 +1,7 @@
 // Building a TModSed from its database rows: the model row, its classes,
 // formulas, boundary, erodible-thickness limit, bed composition, nodes
 // without cross-shore transport and continuation condition.
+#include "SchemaColumns.h"
 #include "TModSed.h"
 
 #include "HidroTransporte.h"
@@ -61,16 +62,16 @@ void TModSed::leLinha(const TMalha* malhaModAcoplado, std::optional<double> temp
         Malha = malhaModAcoplado;
         fAcoplado = true;
     } else {
-        fMalhaPropria = std::make_unique<TMalha>(campo(q, "MALID").AsInteger());
+        fMalhaPropria = std::make_unique<TMalha>(campo(q, col::MODELOSEDIMENTO::MALID).AsInteger());
         Malha = fMalhaPropria.get();
     }
-    fMDHID = campo(q, "MDHID").AsInteger();
-    fCicloVelocidade = inteiro(campo(q, "MSDCICLOVELOCIDADE")) == 1;
-    fTempoInicialCiclo = campo(q, "MSDTEMPOINICIALCICLOVEL").AsFloat();
-    fTempoFinalCiclo = campo(q, "MSDTEMPOFINALCICLOVEL").AsFloat();
-    fTipoVelocidade = campo(q, "MSDTIPOVELOCIDADE").AsInteger();
-    fNivelVel = campo(q, "MSDNIVELVEL").Value();
-    fProfVel = campo(q, "MSDPROFVEL").Value();
+    fMDHID = campo(q, col::MODELOSEDIMENTO::MDHID).AsInteger();
+    fCicloVelocidade = inteiro(campo(q, col::MODELOSEDIMENTO::MSDCICLOVELOCIDADE)) == 1;
+    fTempoInicialCiclo = campo(q, col::MODELOSEDIMENTO::MSDTEMPOINICIALCICLOVEL).AsFloat();
+    fTempoFinalCiclo = campo(q, col::MODELOSEDIMENTO::MSDTEMPOFINALCICLOVEL).AsFloat();
+    fTipoVelocidade = campo(q, col::MODELOSEDIMENTO::MSDTIPOVELOCIDADE).AsInteger();
+    fNivelVel = campo(q, col::MODELOSEDIMENTO::MSDNIVELVEL).Value();
+    fProfVel = campo(q, col::MODELOSEDIMENTO::MSDPROFVEL).Value();
     cv = std::make_unique<TCampoVelocidade>(fMDHID, Malha, fCicloVelocidade, fTempoInicialCiclo, fTempoFinalCiclo,
                                             tipoFaixa(fTipoVelocidade), fNivelVel, fProfVel, true);
     if (cv->TipoFaixa() != FaixaMedia)
@@ -78,22 +79,23 @@ void TModSed::leLinha(const TMalha* malhaModAcoplado, std::optional<double> temp
                                                      fTempoFinalCiclo, FaixaMedia, QVariant(), QVariant(), false);
     estacao = std::make_unique<TEstacoes>(SqlEstacoes::Sedimento.arg(fMSDID), 0, Malha->Georeferencia());
 
-    DefineTempos(opcional(campo(q, "MSDTEMPOINICIAL")), opcional(campo(q, "MSDTEMPOFINAL")),
-                 opcional(campo(q, "MSDPASSOTEMPO")), dtc, tempoInic, tempoFinal);
+    DefineTempos(opcional(campo(q, col::MODELOSEDIMENTO::MSDTEMPOINICIAL)),
+                 opcional(campo(q, col::MODELOSEDIMENTO::MSDTEMPOFINAL)),
+                 opcional(campo(q, col::MODELOSEDIMENTO::MSDPASSOTEMPO)), dtc, tempoInic, tempoFinal);
     // A coupled model that starts after both its owner and the caller's
     // window starts at its own time.
     if (tempoInic && fDono && TempoInicialModelo() > fDono->TempoInicialModelo() && TempoInicialModelo() > *tempoInic)
         fTempoInicialSimulacao = TempoInicialModelo();
     DefineResultados(1);
     fPrefixoArq[0] = PrefixoResultado::Sedimento;
-    fIntResultEspacial[0] = campo(q, "MSDINTTEMPORESULTESP").AsFloat();
-    fIntResultTemporal = campo(q, "MSDINTTEMPORESULTTEMP").AsFloat();
+    fIntResultEspacial[0] = campo(q, col::MODELOSEDIMENTO::MSDINTTEMPORESULTESP).AsFloat();
+    fIntResultTemporal = campo(q, col::MODELOSEDIMENTO::MSDINTTEMPORESULTTEMP).AsFloat();
     DefineDiretorios(campo(q, "ESTDiretorioBase").AsString(), campo(q, "MSDDiretorio").AsString());
-    fTipoModelo = campo(q, "MSDTIPOMODELO").AsInteger();
+    fTipoModelo = campo(q, col::MODELOSEDIMENTO::MSDTIPOMODELO).AsInteger();
     leParametros(q);
     fModoFronteira = inteiro(campo(q, "MDSMODODEVAZAOFRONT"));
-    fIntervaloFronteira = opcional(campo(q, "MSDINTTEMPOFRONT"));
-    fComCondInterna = inteiro(campo(q, "MSDCOMCONDINTERNA")) == 1;
+    fIntervaloFronteira = opcional(campo(q, col::MODELOSEDIMENTO::MSDINTTEMPOFRONT));
+    fComCondInterna = inteiro(campo(q, col::MODELOSEDIMENTO::MSDCOMCONDINTERNA)) == 1;
     montaFormulas(formulaUsadaPeloMH, q);
 }
 
@@ -101,38 +103,40 @@ void TModSed::leLinha(const TMalha* malhaModAcoplado, std::optional<double> temp
 // selected formulas) and the three filter codes.
 void TModSed::leParametros(const TADOQueryZv& q)
 {
-    fComEncouracamento = inteiro(campo(q, "MSDCOMENCOURACAMENTO"));
-    fComTranpTransv = inteiro(campo(q, "MSDCOMTRANSPTRANSV"));
-    fViscCinematica = campo(q, "MSDVISCSINEMATICA").AsFloat();
-    fCONST1MP = campo(q, "MSDCONST1MP").AsFloat();
-    fCONST2MP = campo(q, "MSDCONST2MP").AsFloat();
-    fCoeficienteEH = campo(q, "MSDCONST1EH").AsFloat();
-    fExpoenteEH = campo(q, "MSDCONST2EH").AsFloat();
-    fFatorRegularidadeOndaVR = campo(q, "MSDFATORREGONDAVR").AsFloat();
-    fCONST1NI = campo(q, "MSDCONST1NI").AsFloat();
-    fCONST2NI = campo(q, "MSDCONST2NI").AsFloat();
-    fCONST1VRARR = campo(q, "MSDCONST1VRARRASTO").AsFloat();
-    fCONST2VRARR = campo(q, "MSDCONST2VRARRASTO").AsFloat();
-    fCONST1VRSUSP = campo(q, "MSDCONST1VRSUSP").AsFloat();
-    fCONST2VRSUSP = campo(q, "MSDCONST2VRSUSP").AsFloat();
-    fCONST1VR = campo(q, "MSDCONST1VR").AsFloat();
-    fCONST2VR = campo(q, "MSDCONST2VR").AsFloat();
-    fCONST1YA = campo(q, "MSDCONST1YALIN").AsFloat();
-    fCONST2YA = campo(q, "MSDCONST2YALIN").AsFloat();
-    fCONST1MA = campo(q, "MSDCONST1MADSEN").AsFloat();
-    fCONST2MA = campo(q, "MSDCONST2MADSEN").AsFloat();
-    fpowerDFI = campo(q, "MSDPESOPONDFILTRO").AsFloat();
-    fCA = campo(q, "MSDCOEFICIENTEALFA").AsFloat();
-    fPower = campo(q, "MSDPONTENCIA").AsFloat();
-    fIndArreb = campo(q, "MSDINDARREBENTACAO").AsFloat();
-    fCK = campo(q, "MSDCOEFICIENTEK").AsFloat();
-    fDFI = modoFiltro(campo(q, "MSDMODOFILTRO"), campo(q, "MSDTERMOFILTRO"));
-    fpowerDAFI = campo(q, "MSDPESOPONDFILTRODHACUM").AsFloat();
-    fDAFI = modoFiltro(campo(q, "MSDMODOFILTRODHACUM"), campo(q, "MSDTERMOFILTRODHACUM"));
-    fpowerVSFI = campo(q, "MSDPESOPONDFILTROVAZAOSOLIDA").AsFloat();
-    fVSFI = modoFiltro(campo(q, "MSDMODOFILTROVAZAOSOLIDA"), campo(q, "MSDTERMOFILTROVAZAOSOLIDA"));
-    fFatorAceleracaoMorfologica = campo(q, "MSDFATORACELERACAOMORFOLOGICA").AsFloat();
-    fComCondInicial = inteiro(campo(q, "MSDCOMCONDCONTINUACAO"));
+    fComEncouracamento = inteiro(campo(q, col::MODELOSEDIMENTO::MSDCOMENCOURACAMENTO));
+    fComTranpTransv = inteiro(campo(q, col::MODELOSEDIMENTO::MSDCOMTRANSPTRANSV));
+    fViscCinematica = campo(q, col::MODELOSEDIMENTO::MSDVISCSINEMATICA).AsFloat();
+    fCONST1MP = campo(q, col::MODELOSEDIMENTO::MSDCONST1MP).AsFloat();
+    fCONST2MP = campo(q, col::MODELOSEDIMENTO::MSDCONST2MP).AsFloat();
+    fCoeficienteEH = campo(q, col::MODELOSEDIMENTO::MSDCONST1EH).AsFloat();
+    fExpoenteEH = campo(q, col::MODELOSEDIMENTO::MSDCONST2EH).AsFloat();
+    fFatorRegularidadeOndaVR = campo(q, col::MODELOSEDIMENTO::MSDFATORREGONDAVR).AsFloat();
+    fCONST1NI = campo(q, col::MODELOSEDIMENTO::MSDCONST1NI).AsFloat();
+    fCONST2NI = campo(q, col::MODELOSEDIMENTO::MSDCONST2NI).AsFloat();
+    fCONST1VRARR = campo(q, col::MODELOSEDIMENTO::MSDCONST1VRARRASTO).AsFloat();
+    fCONST2VRARR = campo(q, col::MODELOSEDIMENTO::MSDCONST2VRARRASTO).AsFloat();
+    fCONST1VRSUSP = campo(q, col::MODELOSEDIMENTO::MSDCONST1VRSUSP).AsFloat();
+    fCONST2VRSUSP = campo(q, col::MODELOSEDIMENTO::MSDCONST2VRSUSP).AsFloat();
+    fCONST1VR = campo(q, col::MODELOSEDIMENTO::MSDCONST1VR).AsFloat();
+    fCONST2VR = campo(q, col::MODELOSEDIMENTO::MSDCONST2VR).AsFloat();
+    fCONST1YA = campo(q, col::MODELOSEDIMENTO::MSDCONST1YALIN).AsFloat();
+    fCONST2YA = campo(q, col::MODELOSEDIMENTO::MSDCONST2YALIN).AsFloat();
+    fCONST1MA = campo(q, col::MODELOSEDIMENTO::MSDCONST1MADSEN).AsFloat();
+    fCONST2MA = campo(q, col::MODELOSEDIMENTO::MSDCONST2MADSEN).AsFloat();
+    fpowerDFI = campo(q, col::MODELOSEDIMENTO::MSDPESOPONDFILTRO).AsFloat();
+    fCA = campo(q, col::MODELOSEDIMENTO::MSDCOEFICIENTEALFA).AsFloat();
+    fPower = campo(q, col::MODELOSEDIMENTO::MSDPONTENCIA).AsFloat();
+    fIndArreb = campo(q, col::MODELOSEDIMENTO::MSDINDARREBENTACAO).AsFloat();
+    fCK = campo(q, col::MODELOSEDIMENTO::MSDCOEFICIENTEK).AsFloat();
+    fDFI = modoFiltro(campo(q, col::MODELOSEDIMENTO::MSDMODOFILTRO), campo(q, col::MODELOSEDIMENTO::MSDTERMOFILTRO));
+    fpowerDAFI = campo(q, col::MODELOSEDIMENTO::MSDPESOPONDFILTRODHACUM).AsFloat();
+    fDAFI = modoFiltro(campo(q, col::MODELOSEDIMENTO::MSDMODOFILTRODHACUM),
+                       campo(q, col::MODELOSEDIMENTO::MSDTERMOFILTRODHACUM));
+    fpowerVSFI = campo(q, col::MODELOSEDIMENTO::MSDPESOPONDFILTROVAZAOSOLIDA).AsFloat();
+    fVSFI = modoFiltro(campo(q, col::MODELOSEDIMENTO::MSDMODOFILTROVAZAOSOLIDA),
+                       campo(q, col::MODELOSEDIMENTO::MSDTERMOFILTROVAZAOSOLIDA));
+    fFatorAceleracaoMorfologica = campo(q, col::MODELOSEDIMENTO::MSDFATORACELERACAOMORFOLOGICA).AsFloat();
+    fComCondInicial = inteiro(campo(q, col::MODELOSEDIMENTO::MSDCOMCONDCONTINUACAO));
 }
 
 // Step 8: the classes in CLSID order.
@@ -163,8 +167,10 @@ void TModSed::montaFormulas(int formulaUsadaPeloMH, const TADOQueryZv& q)
     if (formulaUsadaPeloMH != -1)
         fFormula.push_back(formulaUsadaPeloMH);
     static const std::pair<int, const char*> flags[] = {
-        {2, "MSDENGELUNDHANSEN"}, {1, "MSDACKERSWHITE"}, {3, "MSDVANRIJN2007"}, {4, "MSDMADSEN"},
-        {5, "MSDMEYERPETER"},     {6, "MSDNIELSEN"},     {7, "MSDVANRIJN"},     {8, "MSDYALIN"}};
+        {2, col::MODELOSEDIMENTO::MSDENGELUNDHANSEN}, {1, col::MODELOSEDIMENTO::MSDACKERSWHITE},
+        {3, col::MODELOSEDIMENTO::MSDVANRIJN2007},    {4, col::MODELOSEDIMENTO::MSDMADSEN},
+        {5, col::MODELOSEDIMENTO::MSDMEYERPETER},     {6, col::MODELOSEDIMENTO::MSDNIELSEN},
+        {7, col::MODELOSEDIMENTO::MSDVANRIJN},        {8, col::MODELOSEDIMENTO::MSDYALIN}};
     for (const auto& [codigo, coluna] : flags)
         if (codigo != formulaUsadaPeloMH && marcado(q, coluna))
             fFormula.push_back(codigo);

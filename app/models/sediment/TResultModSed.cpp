@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "Estacoes.h"
 #include "ResultLayouts.h"
+#include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TEspessuraLimite.h"
@@ -17,8 +18,10 @@
 namespace {
 
 // The eight formula flags in code order.
-constexpr const char* kFlags[] = {"MSDACKERSWHITE", "MSDENGELUNDHANSEN", "MSDVANRIJN2007", "MSDMADSEN",
-                                  "MSDMEYERPETER",  "MSDNIELSEN",        "MSDVANRIJN",     "MSDYALIN"};
+constexpr const char* kFlags[] = {col::MODELOSEDIMENTO::MSDACKERSWHITE, col::MODELOSEDIMENTO::MSDENGELUNDHANSEN,
+                                  col::MODELOSEDIMENTO::MSDVANRIJN2007, col::MODELOSEDIMENTO::MSDMADSEN,
+                                  col::MODELOSEDIMENTO::MSDMEYERPETER,  col::MODELOSEDIMENTO::MSDNIELSEN,
+                                  col::MODELOSEDIMENTO::MSDVANRIJN,     col::MODELOSEDIMENTO::MSDYALIN};
 
 // The column of the bed change in a file: by its name "HCORR_" + the
 // formula's code, else at `posicao`.

@@ -3,6 +3,7 @@
 #include "ControlesSubstancia.h"
 #include "DatabaseError.h"
 #include "ModelEngines.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TFonteEuleriano.h"
 #include "TFronteiraAbertaMT.h"
@@ -79,17 +80,21 @@ void TBrisol::CriaObjetosSubstancia(TADOQueryZv& q)
     fonte[0] = std::make_unique<TFonteEuleriano>(*this, TTipoSubstancia::Euleriano);
     fInfilt[0] = std::make_unique<TInfiltracaoMQA>(NosDaMalha(Malha()), fMT2ID, TTipoSubstancia::Euleriano,
                                                    TempoInicialModelo(), 1.0);
-    fComAbsorcao = inteiro(campo("MT2COMABSORCAO"));
-    absorcao = CriaAbsorcao({this, fMT2ID, Malha().numNos, 1, campo("MT2INTTEMPOABSORCAO").AsFloat()});
-    _fa = std::make_unique<TFronteiraAbertaMT>(*this, std::vector<int>{inteiro(campo("MT2MODOFLUXOFTABERTA"))},
-                                               std::vector<double>{campo("MT2INTTEMPOFLUXOFTABERTA").AsFloat()}, 1);
-    _ft = std::make_unique<TFronteiraTerraMT>(*this, *_fa, inteiro(campo("MT2MODOVERTICES")),
-                                              campo("MT2PESOPONDERACAO").AsFloat(),
-                                              std::vector<int>{inteiro(campo("MT2ModoDeFluxo"))},
-                                              std::vector<double>{campo("MT2INTTEMPOCONCFRONTTERRA").AsFloat()}, 1);
+    fComAbsorcao = inteiro(campo(col::MODELOTRANSPORTE2DH::MT2COMABSORCAO));
+    absorcao =
+        CriaAbsorcao({this, fMT2ID, Malha().numNos, 1, campo(col::MODELOTRANSPORTE2DH::MT2INTTEMPOABSORCAO).AsFloat()});
+    _fa = std::make_unique<TFronteiraAbertaMT>(
+        *this, std::vector<int>{inteiro(campo(col::MODELOTRANSPORTE2DH::MT2MODOFLUXOFTABERTA))},
+        std::vector<double>{campo(col::MODELOTRANSPORTE2DH::MT2INTTEMPOFLUXOFTABERTA).AsFloat()}, 1);
+    _ft = std::make_unique<TFronteiraTerraMT>(
+        *this, *_fa, inteiro(campo(col::MODELOTRANSPORTE2DH::MT2MODOVERTICES)),
+        campo(col::MODELOTRANSPORTE2DH::MT2PESOPONDERACAO).AsFloat(),
+        std::vector<int>{inteiro(campo("MT2ModoDeFluxo"))},
+        std::vector<double>{campo(col::MODELOTRANSPORTE2DH::MT2INTTEMPOCONCFRONTTERRA).AsFloat()}, 1);
     MontaNosComVazao();
-    condInt[0] = std::make_unique<TCondicaoInternaMT>(*this, fMT2ID, TTipoSubstancia::Euleriano,
-                                                      inteiro(campo("MT2COMCONDINTERNA")) == 1, nullptr);
+    condInt[0] =
+        std::make_unique<TCondicaoInternaMT>(*this, fMT2ID, TTipoSubstancia::Euleriano,
+                                             inteiro(campo(col::MODELOTRANSPORTE2DH::MT2COMCONDINTERNA)) == 1, nullptr);
 }
 
 void TBrisol::ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos, int NTMinimo,

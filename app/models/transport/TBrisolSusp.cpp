@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "ResultLayouts.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TExecBrisol.h"
 #include "TFonteEuleriano.h"
@@ -37,13 +38,13 @@ void TBrisolSusp::leParametros(bool iraExecutar, bool fazVerificacao)
     q.Open();
     const auto campo = [&q](const char* nome) -> const TField& { return q.FieldByName(QString::fromLatin1(nome)); };
     CriaObjetosSubstancia(q);
-    fVS = campo("MT2VELSEDIMENTACAO").AsFloat() * 0.001;
-    fBSTC = campo("MT2TENSAOCRITICAFUNDO").AsFloat();
-    fTolera = campo("MT2TOLERANCIA").AsFloat() / 100;
-    fFatorRessuspensao = campo("MT2FATORRESSUSPENSAO").AsFloat();
+    fVS = campo(col::MODELOTRANSPORTE2DH::MT2VELSEDIMENTACAO).AsFloat() * 0.001;
+    fBSTC = campo(col::MODELOTRANSPORTE2DH::MT2TENSAOCRITICAFUNDO).AsFloat();
+    fTolera = campo(col::MODELOTRANSPORTE2DH::MT2TOLERANCIA).AsFloat() / 100;
+    fFatorRessuspensao = campo(col::MODELOTRANSPORTE2DH::MT2FATORRESSUSPENSAO).AsFloat();
     t90 = std::make_unique<TInfTemporal>(
-        static_cast<uint8_t>(inteiro(campo("MT2MODOT90"))), std::vector<double>{fCONTD},
-        campo("MT2INTTEMPOT90").AsFloat(),
+        static_cast<uint8_t>(inteiro(campo(col::MODELOTRANSPORTE2DH::MT2MODOT90))), std::vector<double>{fCONTD},
+        campo(col::MODELOTRANSPORTE2DH::MT2INTTEMPOT90).AsFloat(),
         QStringLiteral("SELECT T90VALOR FROM T90MODTRANSP WHERE MT2ID=%1 ORDER BY T90PASSOTEMPO").arg(fMT2ID), 1);
     if (iraExecutar && !fazVerificacao) {
         testa(!fAcoplado && fKelvra->estadoExecucao() != QLatin1String("OK") &&

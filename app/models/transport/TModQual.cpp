@@ -3,6 +3,7 @@
 #include "AcoplamentoHidro.h"
 #include "DatabaseError.h"
 #include "QualidadeAcopladaMQA.h"
+#include "SchemaColumns.h"
 #include "SubstanceList.h"
 #include "TADOQueryZv.h"
 #include "TExecBrisol.h"
@@ -73,67 +74,67 @@ TModQual::~TModQual() = default;
 // Kind, limits, kinetic and environmental parameters, date and options.
 void TModQual::leLinhaQualidade(const TADOQueryZv& q)
 {
-    fTipoModelo = coluna(q, "MT2TIPOMODELO").AsInteger();
+    fTipoModelo = coluna(q, col::MODELOTRANSPORTE2DH::MT2TIPOMODELO).AsInteger();
     for (int s = 0; s < kNumSlotsQualidade; ++s) {
         fAMINC[s] = real(q, ColunasSlot(s).minimo);
         fAMAXC[s] = real(q, ColunasSlot(s).maximo);
     }
-    fMaximoDBOVazio = coluna(q, "MT2VALORMAXCONCDBO").IsNull();
-    fRIs = real(q, "MT2OTIMOLUZ");
-    fAlfa2 = real(q, "MT2VELDEPSUBSTORG");
-    fAlfa3 = real(q, "MT2TAXADESNITRIFICACAO");
-    fBeta1 = real(q, "MT2TAXAREAERACAO");
-    fBeta2 = real(q, "MT2COEFDESOXIG");
-    fBETA3 = real(q, "MT2TAXAOXIDACAO");
-    fBETA4 = real(q, "MT2TAXANITRIFICACAO");
-    fBETA5 = real(q, "MT2KNP");
-    fBETA6 = real(q, "MT2TAXACRESFITO");
-    fGAMA1 = real(q, "MT2TXMORTENPREDFITO");
-    fEta1 = real(q, "MT2TAXAPREDFITO");
-    fEta2 = real(q, "MT2VELSEDFITO");
-    fEta3 = real(q, "MT2TAXAPERDAFITOPORRESPEXCRE");
-    fEta4 = real(q, "MT2TAXAPERDAZOOPORRESPEXCRE");
-    fEta5 = real(q, "MT2PERDAZOOPORPREDACAO");
-    fEta6 = real(q, "MT2EFICPREDZOOSOBREFITO");
-    fTEMP1 = real(q, "MT2ENERGIAESP");
-    fTEMP2 = real(q, "MT2RADIACAOSOLAR");
-    fTEMP3 = real(q, "MT2UMIDADEAR");
-    fTMAXAR = real(q, "MT2TEMPARMAX");
-    fTMINAR = real(q, "MT2TEMPARMIN");
-    fFDN = real(q, "MT2FRACAODIANOITE");
-    fCalibraBeta1 = real(q, "MT2CALIBRATAXAREAERACAO");
-    fBaroclinico = inteiro(coluna(q, "MT2BAROCLINICO"));
-    fItemp = inteiro(coluna(q, "MT2TIPORADIACAOSOLAR"));
-    fNCT = inteiro(coluna(q, "MT2PERCNEBULOSIDADE"));
+    fMaximoDBOVazio = coluna(q, col::MODELOTRANSPORTE2DH::MT2VALORMAXCONCDBO).IsNull();
+    fRIs = real(q, col::MODELOTRANSPORTE2DH::MT2OTIMOLUZ);
+    fAlfa2 = real(q, col::MODELOTRANSPORTE2DH::MT2VELDEPSUBSTORG);
+    fAlfa3 = real(q, col::MODELOTRANSPORTE2DH::MT2TAXADESNITRIFICACAO);
+    fBeta1 = real(q, col::MODELOTRANSPORTE2DH::MT2TAXAREAERACAO);
+    fBeta2 = real(q, col::MODELOTRANSPORTE2DH::MT2COEFDESOXIG);
+    fBETA3 = real(q, col::MODELOTRANSPORTE2DH::MT2TAXAOXIDACAO);
+    fBETA4 = real(q, col::MODELOTRANSPORTE2DH::MT2TAXANITRIFICACAO);
+    fBETA5 = real(q, col::MODELOTRANSPORTE2DH::MT2KNP);
+    fBETA6 = real(q, col::MODELOTRANSPORTE2DH::MT2TAXACRESFITO);
+    fGAMA1 = real(q, col::MODELOTRANSPORTE2DH::MT2TXMORTENPREDFITO);
+    fEta1 = real(q, col::MODELOTRANSPORTE2DH::MT2TAXAPREDFITO);
+    fEta2 = real(q, col::MODELOTRANSPORTE2DH::MT2VELSEDFITO);
+    fEta3 = real(q, col::MODELOTRANSPORTE2DH::MT2TAXAPERDAFITOPORRESPEXCRE);
+    fEta4 = real(q, col::MODELOTRANSPORTE2DH::MT2TAXAPERDAZOOPORRESPEXCRE);
+    fEta5 = real(q, col::MODELOTRANSPORTE2DH::MT2PERDAZOOPORPREDACAO);
+    fEta6 = real(q, col::MODELOTRANSPORTE2DH::MT2EFICPREDZOOSOBREFITO);
+    fTEMP1 = real(q, col::MODELOTRANSPORTE2DH::MT2ENERGIAESP);
+    fTEMP2 = real(q, col::MODELOTRANSPORTE2DH::MT2RADIACAOSOLAR);
+    fTEMP3 = real(q, col::MODELOTRANSPORTE2DH::MT2UMIDADEAR);
+    fTMAXAR = real(q, col::MODELOTRANSPORTE2DH::MT2TEMPARMAX);
+    fTMINAR = real(q, col::MODELOTRANSPORTE2DH::MT2TEMPARMIN);
+    fFDN = real(q, col::MODELOTRANSPORTE2DH::MT2FRACAODIANOITE);
+    fCalibraBeta1 = real(q, col::MODELOTRANSPORTE2DH::MT2CALIBRATAXAREAERACAO);
+    fBaroclinico = inteiro(coluna(q, col::MODELOTRANSPORTE2DH::MT2BAROCLINICO));
+    fItemp = inteiro(coluna(q, col::MODELOTRANSPORTE2DH::MT2TIPORADIACAOSOLAR));
+    fNCT = inteiro(coluna(q, col::MODELOTRANSPORTE2DH::MT2PERCNEBULOSIDADE));
     leDataInicial(q);
-    fCont3 = real(q, "MT2COEFMINERALINITROGENIO");
-    fCont5 = real(q, "MT2FRACAONORGDISSOLV");
-    fCont6 = real(q, "MT2COEFMINERALIFOSFORO");
-    fCont7 = real(q, "MT2TXMORTENPREDZOO");
-    fCont8 = real(q, "MT2FRACAOPORGDISSOLVIDO");
-    fCont10 = real(q, "MT2DEMANDAO2SEDIMENTO");
-    fCont11 = real(q, "MT2FRACAODBODISSOLVIDA");
-    fCont12 = real(q, "MT2TAXAPREDACAOZOOSOBREFITO");
-    fCont13 = real(q, "MT2QTDOXIGENIOCONSUMIDA");
-    fCont14 = real(q, "MT2RELCARBONOCLORFILA");
-    fCont16 = real(q, "MT2TAXAMEIASATPREFAMONIA");
-    fCont18 = real(q, "MT2VELPRECIPFOSFOROINORG");
-    fFON = real(q, "MT2FRACAOMORTERESPFITONITORG");
-    fFOP = real(q, "MT2FRACMORTERESPFITOPRFOSORG");
-    fAKsn = real(q, "MT2CONSTMEIASATN");
-    faKsp = real(q, "MT2CONSTMEIASATP");
-    fCont15Max = real(q, "MT2RAZAONITCLOROFILAMAX");
-    fCont15Min = real(q, "MT2RAZAONITCLOROFILAMIN");
-    fCont17Max = real(q, "MT2RAZAOFOSFOROCLOROFILAMAX");
-    fCont17Min = real(q, "MT2RAZAOFOSFOROCLOROFILAMIN");
-    fAKUN = real(q, "MT2CONSTMEIASATCONSFOSF");
-    fAKUP = real(q, "MT2CONSTMEIASATCONSFOSFINORG");
-    fODdaPrecipitacao = real(q, "MT2ODDAPRECIPITACAO");
-    fCOMD = real(q, "MT2MASSACONSUMIDACOD");
-    fKMCOD = fTipoModelo == 9 ? real(q, "MT2TAXAMINERALIZACAOCOD") : 0.0;
-    fTipoCalcSal = inteiroTexto(coluna(q, "MT2TIPOCALCSALINIDADE").AsString().trimmed());
-    fTipoCalcTemp = inteiroTexto(coluna(q, "MT2TIPOCALCTEMPERATURA").AsString().trimmed());
-    fComAbsorcao = inteiro(coluna(q, "MT2COMABSORCAO"));
+    fCont3 = real(q, col::MODELOTRANSPORTE2DH::MT2COEFMINERALINITROGENIO);
+    fCont5 = real(q, col::MODELOTRANSPORTE2DH::MT2FRACAONORGDISSOLV);
+    fCont6 = real(q, col::MODELOTRANSPORTE2DH::MT2COEFMINERALIFOSFORO);
+    fCont7 = real(q, col::MODELOTRANSPORTE2DH::MT2TXMORTENPREDZOO);
+    fCont8 = real(q, col::MODELOTRANSPORTE2DH::MT2FRACAOPORGDISSOLVIDO);
+    fCont10 = real(q, col::MODELOTRANSPORTE2DH::MT2DEMANDAO2SEDIMENTO);
+    fCont11 = real(q, col::MODELOTRANSPORTE2DH::MT2FRACAODBODISSOLVIDA);
+    fCont12 = real(q, col::MODELOTRANSPORTE2DH::MT2TAXAPREDACAOZOOSOBREFITO);
+    fCont13 = real(q, col::MODELOTRANSPORTE2DH::MT2QTDOXIGENIOCONSUMIDA);
+    fCont14 = real(q, col::MODELOTRANSPORTE2DH::MT2RELCARBONOCLORFILA);
+    fCont16 = real(q, col::MODELOTRANSPORTE2DH::MT2TAXAMEIASATPREFAMONIA);
+    fCont18 = real(q, col::MODELOTRANSPORTE2DH::MT2VELPRECIPFOSFOROINORG);
+    fFON = real(q, col::MODELOTRANSPORTE2DH::MT2FRACAOMORTERESPFITONITORG);
+    fFOP = real(q, col::MODELOTRANSPORTE2DH::MT2FRACMORTERESPFITOPRFOSORG);
+    fAKsn = real(q, col::MODELOTRANSPORTE2DH::MT2CONSTMEIASATN);
+    faKsp = real(q, col::MODELOTRANSPORTE2DH::MT2CONSTMEIASATP);
+    fCont15Max = real(q, col::MODELOTRANSPORTE2DH::MT2RAZAONITCLOROFILAMAX);
+    fCont15Min = real(q, col::MODELOTRANSPORTE2DH::MT2RAZAONITCLOROFILAMIN);
+    fCont17Max = real(q, col::MODELOTRANSPORTE2DH::MT2RAZAOFOSFOROCLOROFILAMAX);
+    fCont17Min = real(q, col::MODELOTRANSPORTE2DH::MT2RAZAOFOSFOROCLOROFILAMIN);
+    fAKUN = real(q, col::MODELOTRANSPORTE2DH::MT2CONSTMEIASATCONSFOSF);
+    fAKUP = real(q, col::MODELOTRANSPORTE2DH::MT2CONSTMEIASATCONSFOSFINORG);
+    fODdaPrecipitacao = real(q, col::MODELOTRANSPORTE2DH::MT2ODDAPRECIPITACAO);
+    fCOMD = real(q, col::MODELOTRANSPORTE2DH::MT2MASSACONSUMIDACOD);
+    fKMCOD = fTipoModelo == 9 ? real(q, col::MODELOTRANSPORTE2DH::MT2TAXAMINERALIZACAOCOD) : 0.0;
+    fTipoCalcSal = inteiroTexto(coluna(q, col::MODELOTRANSPORTE2DH::MT2TIPOCALCSALINIDADE).AsString().trimmed());
+    fTipoCalcTemp = inteiroTexto(coluna(q, col::MODELOTRANSPORTE2DH::MT2TIPOCALCTEMPERATURA).AsString().trimmed());
+    fComAbsorcao = inteiro(coluna(q, col::MODELOTRANSPORTE2DH::MT2COMABSORCAO));
 }
 
 // The run start as a date: the row's date moved on by the run's offset from
@@ -141,8 +142,8 @@ void TModQual::leLinhaQualidade(const TADOQueryZv& q)
 // plus the hour.
 void TModQual::leDataInicial(const TADOQueryZv& q)
 {
-    const TField& data = coluna(q, "MT2DATA");
-    const int hora = coluna(q, "MT2HORA").AsInteger();
+    const TField& data = coluna(q, col::MODELOTRANSPORTE2DH::MT2DATA);
+    const int hora = coluna(q, col::MODELOTRANSPORTE2DH::MT2HORA).AsInteger();
     QDateTime d = data.IsNull() ? QDateTime() : data.AsDateTime();
     if (!d.isValid() || d.date().year() <= 1899)
         d = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
@@ -182,13 +183,15 @@ void TModQual::criaObjetosSlot(const TADOQueryZv& q)
         intTerra.push_back(real(q, c.intervaloTerra));
     }
     _fa = std::make_unique<TFronteiraAbertaMT>(*this, modoAberta, intAberta, kNumSlotsQualidade);
-    _ft = std::make_unique<TFronteiraTerraMT>(*this, *_fa, inteiro(coluna(q, "MT2MODOVERTICES")),
-                                              real(q, "MT2PESOPONDERACAO"), modoTerra, intTerra, kNumSlotsQualidade);
+    _ft = std::make_unique<TFronteiraTerraMT>(
+        *this, *_fa, inteiro(coluna(q, col::MODELOTRANSPORTE2DH::MT2MODOVERTICES)),
+        real(q, col::MODELOTRANSPORTE2DH::MT2PESOPONDERACAO), modoTerra, intTerra, kNumSlotsQualidade);
     MontaNosComVazao();
-    absorcao = CriaAbsorcao({this, fMT2ID, n, kNumSlotsQualidade, real(q, "MT2INTTEMPOABSORCAO")});
+    absorcao =
+        CriaAbsorcao({this, fMT2ID, n, kNumSlotsQualidade, real(q, col::MODELOTRANSPORTE2DH::MT2INTTEMPOABSORCAO)});
     fRadTempArUmd = std::make_unique<TInfTemporal>(
-        static_cast<uint8_t>(inteiro(coluna(q, "MT2LETEMPRADUMD"))), std::vector<double>{fTEMP2, 0.0, fTEMP3},
-        real(q, "MT2INTTEMPORADTEMPUMD"),
+        static_cast<uint8_t>(inteiro(coluna(q, col::MODELOTRANSPORTE2DH::MT2LETEMPRADUMD))),
+        std::vector<double>{fTEMP2, 0.0, fTEMP3}, real(q, col::MODELOTRANSPORTE2DH::MT2INTTEMPORADTEMPUMD),
         QStringLiteral("SELECT RTURADIACAO,RTUTEMPERATURAAR,RTUUMIDADE FROM RADTEMPARUMDMODTRANS WHERE  MT2ID=%1 "
                        "ORDER BY RTUPASSOTEMPO")
             .arg(fMT2ID),
@@ -237,8 +240,10 @@ void TModQual::criaLeitoresArmazenados(const TADOQueryZv& q)
     const auto mqa = fKelvra->mqaAcoplado();
     if (fAcoplado || !mqa)
         return;
-    const bool ciclo = coluna(q, "MT2CICLOVELOCIDADE").AsString().trimmed() == QLatin1String("T");
-    const double ti = real(q, "MT2TEMPOINICIALCICLOVEL"), tf = real(q, "MT2TEMPOFINALCICLOVEL");
+    const bool ciclo =
+        coluna(q, col::MODELOTRANSPORTE2DH::MT2CICLOVELOCIDADE).AsString().trimmed() == QLatin1String("T");
+    const double ti = real(q, col::MODELOTRANSPORTE2DH::MT2TEMPOINICIALCICLOVEL),
+                 tf = real(q, col::MODELOTRANSPORTE2DH::MT2TEMPOFINALCICLOVEL);
     if (fTipoCalcSal == 2 && mqa->tipoModelo != 6)
         salinidade = std::make_unique<TSalinidade>(mqa->mt2id, Malha(), ciclo, ti, tf);
     if (fTipoCalcTemp == 2 && mqa->tipoModelo != 4)

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "FronteiraTransporte.h"
 #include "ResultLayouts.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TExecBrisol.h"
 #include "TFonteEuleriano.h"
@@ -65,24 +66,26 @@ void TModSedCoesivo::leParametros(bool iraExecutar, bool fazVerificacao)
     const auto real = [&campo](const char* nome) { return campo(nome).AsFloat(); };
     const int n = Malha().numNos;
     CriaObjetosSubstancia(q);
-    fTolera = real("MT2TOLERANCIA") / 100;
-    fBSTC = real("MT2TENSAOCRITICAFUNDO");
-    fPARN = real("MT2PARAMN");
-    fPARALFA = real("MT2PARAMALFA");
-    fMASSAESPSED = real("MT2MASSAESPECIFICASEDIMENTO");
-    fMASSAESPH2O = real("MT2MASSAESPAGUA");
-    fVEROSAO = real("MT2VELEROSAO");
-    fCH = real("MT2CONCLIMIAR");
-    fPARM = real("MT2PARAMM");
-    fCONCGEL = real("MT2CONCENCRACAOGEL");
-    fNUMPRANDTL = real("MT2NUMEROPRANDTL");
-    fDEPTC = real("MT2TENSAOCRITICADEPOSICAO");
-    fVelSedMin = real("MT2VELSEDIMENTACAOMINIMA");
-    fCalculaConcFundo = inteiro(campo("MT2CALCCONCFUNDO"));
-    fTipoLeito = inteiro(campo("MT2TIPOLEITO"));
+    fTolera = real(col::MODELOTRANSPORTE2DH::MT2TOLERANCIA) / 100;
+    fBSTC = real(col::MODELOTRANSPORTE2DH::MT2TENSAOCRITICAFUNDO);
+    fPARN = real(col::MODELOTRANSPORTE2DH::MT2PARAMN);
+    fPARALFA = real(col::MODELOTRANSPORTE2DH::MT2PARAMALFA);
+    fMASSAESPSED = real(col::MODELOTRANSPORTE2DH::MT2MASSAESPECIFICASEDIMENTO);
+    fMASSAESPH2O = real(col::MODELOTRANSPORTE2DH::MT2MASSAESPAGUA);
+    fVEROSAO = real(col::MODELOTRANSPORTE2DH::MT2VELEROSAO);
+    fCH = real(col::MODELOTRANSPORTE2DH::MT2CONCLIMIAR);
+    fPARM = real(col::MODELOTRANSPORTE2DH::MT2PARAMM);
+    fCONCGEL = real(col::MODELOTRANSPORTE2DH::MT2CONCENCRACAOGEL);
+    fNUMPRANDTL = real(col::MODELOTRANSPORTE2DH::MT2NUMEROPRANDTL);
+    fDEPTC = real(col::MODELOTRANSPORTE2DH::MT2TENSAOCRITICADEPOSICAO);
+    fVelSedMin = real(col::MODELOTRANSPORTE2DH::MT2VELSEDIMENTACAOMINIMA);
+    fCalculaConcFundo = inteiro(campo(col::MODELOTRANSPORTE2DH::MT2CALCCONCFUNDO));
+    fTipoLeito = inteiro(campo(col::MODELOTRANSPORTE2DH::MT2TIPOLEITO));
     // Settling: a constant velocity entered in mm/s, or -1 for the engine's
     // hindered-settling law.
-    fVS = inteiro(campo("MT2TIPOVELSED")) == 1 ? real("MT2VELSEDIMENTACAO") * 0.001 : -1.0;
+    fVS = inteiro(campo(col::MODELOTRANSPORTE2DH::MT2TIPOVELSED)) == 1
+              ? real(col::MODELOTRANSPORTE2DH::MT2VELSEDIMENTACAO) * 0.001
+              : -1.0;
     fHLim.assign(n, 0.0);
     leito = std::make_unique<TLeito>(fMT2ID, n);
 

@@ -5,6 +5,7 @@
 #include "ModelEngines.h"
 #include "ModelMessages.h"
 #include "ProgramHooks.h"
+#include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TFonteEuleriano.h"
@@ -119,7 +120,7 @@ void TModTransporte::leLinha(std::optional<double> tempoInic, std::optional<doub
 
     if (!fAcoplado) {
         try {
-            fKelvraProprio = CriaHidroLeitura(campo("MDHID").AsInteger());
+            fKelvraProprio = CriaHidroLeitura(campo(col::MODELOHIDRODINAMICO::MDHID).AsInteger());
         } catch (const std::exception& e) {
             // Without its hydrodynamic model the model has no mesh: the
             // build fails here, with a code that keeps it from being run.
@@ -135,12 +136,12 @@ void TModTransporte::leLinha(std::optional<double> tempoInic, std::optional<doub
     fZeros.assign(numNos, 0.0);
     fTipoOnda = 0;
 
-    fCicloVelocidade = campo("MT2CICLOVELOCIDADE").AsString().trimmed() == QLatin1String("T");
-    fTempoInicialCiclo = campo("MT2TEMPOINICIALCICLOVEL").AsFloat();
-    fTempoFinalCiclo = campo("MT2TEMPOFINALCICLOVEL").AsFloat();
-    fTipoVelocidade = std::clamp(inteiro(campo("MT2TIPOVELOCIDADE")), 1, 3);
-    fNivelVel = campo("MT2NIVELVEL").Value();
-    fProfVel = campo("MT2PROFVEL").Value();
+    fCicloVelocidade = campo(col::MODELOTRANSPORTE2DH::MT2CICLOVELOCIDADE).AsString().trimmed() == QLatin1String("T");
+    fTempoInicialCiclo = campo(col::MODELOTRANSPORTE2DH::MT2TEMPOINICIALCICLOVEL).AsFloat();
+    fTempoFinalCiclo = campo(col::MODELOTRANSPORTE2DH::MT2TEMPOFINALCICLOVEL).AsFloat();
+    fTipoVelocidade = std::clamp(inteiro(campo(col::MODELOTRANSPORTE2DH::MT2TIPOVELOCIDADE)), 1, 3);
+    fNivelVel = campo(col::MODELOTRANSPORTE2DH::MT2NIVELVEL).Value();
+    fProfVel = campo(col::MODELOTRANSPORTE2DH::MT2PROFVEL).Value();
     // A coupled model takes its velocities from the running model: it never
     // cycles, and its reader is sized from the model's row as any other.
     cv = std::make_unique<TCampoVelocidade>(fKelvra->MDHID(), &Malha(), fCicloVelocidade && !fAcoplado,
@@ -161,29 +162,31 @@ void TModTransporte::leLinha(std::optional<double> tempoInic, std::optional<doub
     fMDIFF = static_cast<uint8_t>(inteiro(campo("MT2ModoDeDifusaoTurbulenta")));
     fBL = opcional(campo("MT2EscalaDifusaoLongitudinal"));
     fBT = opcional(campo("MT2EscalaDifusaoTransversal"));
-    fDXX = opcional(campo("MT2DXX"));
-    fDXY = opcional(campo("MT2DXY"));
-    fDYY = opcional(campo("MT2DYY"));
-    fPEC = opcional(campo("MT2NUMPECLETMAX"));
-    fPesoPondIntDissipativa = campo("MT2FORCAFILTRO").AsFloat();
+    fDXX = opcional(campo(col::MODELOTRANSPORTE2DH::MT2DXX));
+    fDXY = opcional(campo(col::MODELOTRANSPORTE2DH::MT2DXY));
+    fDYY = opcional(campo(col::MODELOTRANSPORTE2DH::MT2DYY));
+    fPEC = opcional(campo(col::MODELOTRANSPORTE2DH::MT2NUMPECLETMAX));
+    fPesoPondIntDissipativa = campo(col::MODELOTRANSPORTE2DH::MT2FORCAFILTRO).AsFloat();
     fITFI = inteiro(campo("MT2FiltroTurbulenciaTemporal"));
     fISFI = inteiro(campo("MT2FiltroTurbulenciaEspacial"));
     fConfil = modoFiltro(campo("MT2ModoDeFiltragem"), campo("MT2NumeroVezesAplicaFiltro"));
-    fpowerDHFI = campo("MT2PESOPONDFILTRODH").AsFloat();
-    fDHFI = modoFiltro(campo("MT2MODOFILTRODH"), campo("MT2TERMOFILTRODH"));
-    fpowerDHAFI = campo("MT2PESOPONDFILTRODHACUM").AsFloat();
-    fDHAFI = modoFiltro(campo("MT2MODOFILTRODHACUM"), campo("MT2TERMOFILTRODHACUM"));
+    fpowerDHFI = campo(col::MODELOTRANSPORTE2DH::MT2PESOPONDFILTRODH).AsFloat();
+    fDHFI =
+        modoFiltro(campo(col::MODELOTRANSPORTE2DH::MT2MODOFILTRODH), campo(col::MODELOTRANSPORTE2DH::MT2TERMOFILTRODH));
+    fpowerDHAFI = campo(col::MODELOTRANSPORTE2DH::MT2PESOPONDFILTRODHACUM).AsFloat();
+    fDHAFI = modoFiltro(campo(col::MODELOTRANSPORTE2DH::MT2MODOFILTRODHACUM),
+                        campo(col::MODELOTRANSPORTE2DH::MT2TERMOFILTRODHACUM));
     fCSFWX = campo("MT2TermoXDaEscala").AsFloat();
     fCSFWY = campo("MT2TermoYDaEscala").AsFloat();
     fCSFWT = campo("MT2TermoDeFiltragemNoTempo").AsFloat();
-    fIntTempResultEsp = campo("MT2INTTEMPORESULTESP").AsFloat();
-    fIntTempResultTemp = campo("MT2INTTEMPORESULTTEMP").AsFloat();
-    fconsAdvMeioPoroso = inteiro(campo("MT2CONSIDADVMEIOPOROSO"));
+    fIntTempResultEsp = campo(col::MODELOTRANSPORTE2DH::MT2INTTEMPORESULTESP).AsFloat();
+    fIntTempResultTemp = campo(col::MODELOTRANSPORTE2DH::MT2INTTEMPORESULTTEMP).AsFloat();
+    fconsAdvMeioPoroso = inteiro(campo(col::MODELOTRANSPORTE2DH::MT2CONSIDADVMEIOPOROSO));
 
     estacao = std::make_unique<TEstacoes>(SqlEstacoes::Transporte2DH.arg(fMT2ID), 0, Malha().Georeferencia());
     fTempo = fTempoInicialSimulacao;
-    fESP = campo("MT2ALTURACAMADA").AsFloat();
-    fUsaEsp = inteiro(campo("MT2USAESPESSURA"));
+    fESP = campo(col::MODELOTRANSPORTE2DH::MT2ALTURACAMADA).AsFloat();
+    fUsaEsp = inteiro(campo(col::MODELOTRANSPORTE2DH::MT2USAESPESSURA));
 
     // The nodes: concentrations of the three levels and the inflow values.
     fNODCON.assign(9 * static_cast<std::size_t>(numNos), 0);

@@ -6,6 +6,7 @@
 #include "MensagensMGO.h"
 #include "ModelEngines.h"
 #include "ResultLayouts.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TFronteiraAbertaMGO.h"
 #include "TFronteiraTerraMGO.h"
@@ -54,25 +55,25 @@ void TModGeracaoOnda::leModelo(int mgoid, std::optional<double> tempoInic, std::
     q.SetParam(QStringLiteral("MGOID"), mgoid, ftInteger);
     q.Open();
     auto campo = [&q](const char* nome) -> TField& { return q.FieldByName(QString::fromLatin1(nome)); };
-    fNEFI = campo("MGOFILTROELEV").AsInteger();
-    fViscAgua = campo("MGOVISCCINEMATICAAGUA").AsFloat();
-    fNivelMedio = campo("MGONIVELMEDIO").AsFloat();
-    fTitulo = campo("MGOTITULO").AsString();
-    Malha = std::make_unique<TMalha>(campo("MALID").AsInteger());
+    fNEFI = campo(col::MODGERACAOONDA::MGOFILTROELEV).AsInteger();
+    fViscAgua = campo(col::MODGERACAOONDA::MGOVISCCINEMATICAAGUA).AsFloat();
+    fNivelMedio = campo(col::MODGERACAOONDA::MGONIVELMEDIO).AsFloat();
+    fTitulo = campo(col::MODGERACAOONDA::MGOTITULO).AsString();
+    Malha = std::make_unique<TMalha>(campo(col::MODGERACAOONDA::MALID).AsInteger());
     fNosMalha = NosDaMalha(*Malha);
     fNumNosCalculo = Malha->numNos;
     fNosCalculo.resize(fNumNosCalculo);
     std::iota(fNosCalculo.begin(), fNosCalculo.end(), 1);
 
-    fDuracaoVento = campo("MGOPASSOTEMPO").AsFloat() * 3600;
-    const std::optional<double> inicioModelo = opcional(campo("MGOTEMPOINICIAL"));
-    const std::optional<double> fimModelo = opcional(campo("MGOTEMPOFINAL"));
+    fDuracaoVento = campo(col::MODGERACAOONDA::MGOPASSOTEMPO).AsFloat() * 3600;
+    const std::optional<double> inicioModelo = opcional(campo(col::MODGERACAOONDA::MGOTEMPOINICIAL));
+    const std::optional<double> fimModelo = opcional(campo(col::MODGERACAOONDA::MGOTEMPOFINAL));
     // A requested end must leave one wind duration after the model's start.
     std::optional<double> fim = tempoFinal;
     const double minimo = inicioModelo.value_or(0.0) + fDuracaoVento;
     if (fim && *fim < minimo)
         fim = minimo;
-    const std::optional<double> intervalo = opcional(campo("MGOINTTEMPORESULT"));
+    const std::optional<double> intervalo = opcional(campo(col::MODGERACAOONDA::MGOINTTEMPORESULT));
     DefineTempos(inicioModelo, fimModelo, intervalo, dtc, tempoInic, fim);
     fIntervaloSaidaResultado = intervalo.value_or(0.0);
     DefineResultados(1);
@@ -80,11 +81,12 @@ void TModGeracaoOnda::leModelo(int mgoid, std::optional<double> tempoInic, std::
     fIntResultEspacial[0] = fIntervaloSaidaResultado;
     fTempoInicialResultEspacial[0] = 0;
 
-    fdeltaPista = campo("MGODELTAPISTA").AsFloat();
-    fPistaRestritaFrontAberta = campo("MGOFRONTABERCOMOPISTARESTRITA").AsString() == QLatin1String("1") ? 1 : 0;
-    DefineDiretorios(campo("ESTDiretorioBase").AsString(), campo("MGODIRETORIO").AsString());
-    fFolga = campo("MGOFOLGA").AsFloat();
-    festadoExecucao = campo("MGOESTADOEXECUCAO").AsString();
+    fdeltaPista = campo(col::MODGERACAOONDA::MGODELTAPISTA).AsFloat();
+    fPistaRestritaFrontAberta =
+        campo(col::MODGERACAOONDA::MGOFRONTABERCOMOPISTARESTRITA).AsString() == QLatin1String("1") ? 1 : 0;
+    DefineDiretorios(campo("ESTDiretorioBase").AsString(), campo(col::MODGERACAOONDA::MGODIRETORIO).AsString());
+    fFolga = campo(col::MODGERACAOONDA::MGOFOLGA).AsFloat();
+    festadoExecucao = campo(col::MODGERACAOONDA::MGOESTADOEXECUCAO).AsString();
 }
 
 // A failed check stops the construction; its code stays with the model.

@@ -1,6 +1,7 @@
 #include "CamposResultadoMPO.h"
 
 #include "ClientDataSet.h"
+#include "SchemaColumns.h"
 
 using corvane::FieldType;
 
@@ -38,7 +39,7 @@ void opcionais(TCamposArquivo& c, const TOpcoesResultadoMPO& o)
 void rcfidSeVariasFrequencias(TCamposArquivo& c, const TOpcoesResultadoMPO& o)
 {
     if (o.numFreqs > 1)
-        inteiro(c, "RCFID");
+        inteiro(c, col::REFDIFCOMPFREQUENCIA::RCFID);
 }
 
 } // namespace
@@ -63,8 +64,8 @@ TCamposArquivo CamposResultMPO(const TOpcoesResultadoMPO& o)
 TCamposArquivo CamposEstacaoMPO(const TOpcoesResultadoMPO& o)
 {
     TCamposArquivo c;
-    inteiro(c, "RCFID");
-    inteiro(c, "EPOID");
+    inteiro(c, col::REFDIFCOMPFREQUENCIA::RCFID);
+    inteiro(c, col::ESTACAOMPO::EPOID);
     real(c, "ALTURA");
     real(c, "ANGULO");
     opcionais(c, o);

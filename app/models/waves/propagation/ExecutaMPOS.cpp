@@ -9,6 +9,7 @@
 #include "Estacoes.h"
 #include "MensagensMPO.h"
 #include "ModelEngines.h"
+#include "SchemaColumns.h"
 #include "TAppControl.h"
 #include "TSwelkin.h"
 
@@ -450,8 +451,8 @@ void TCorridaMPOS::gravaSubLinha(int j)
             continue;
         const size_t i = static_cast<size_t>(colunaEst[s]) * g.ND;
         e.append();
-        e.fieldByName(QStringLiteral("RCFID")).setAsInteger(0);
-        e.fieldByName(QStringLiteral("EPOID")).setAsInteger(m.fEstacao->id[s]);
+        e.fieldByName(col::REFDIFCOMPFREQUENCIA::RCFID).setAsInteger(0);
+        e.fieldByName(col::ESTACAOMPO::EPOID).setAsInteger(m.fEstacao->id[s]);
         poe(e, "ALTURA", height[i] / f);
         poe(e, "ANGULO", pointDir[i]);
         poe(e, "LAMINA", depthSub[o + i] / f);
@@ -469,7 +470,7 @@ void TCorridaMPOS::gravaSubLinha(int j)
     for (int l = m.fLinhaInicialLIO - 1; l <= m.fLinhaFinalLIO - 1; ++l) {
         const size_t i = static_cast<size_t>(l) * g.ND;
         t.append();
-        if (corvane::CdsField* r = t.findField(QStringLiteral("RCFID")))
+        if (corvane::CdsField* r = t.findField(col::REFDIFCOMPFREQUENCIA::RCFID))
             r->setAsInteger(0);
         poe(t, "ALTURA", height[i] / f);
         poe(t, "ANGULO", angle[l]);

@@ -4,6 +4,7 @@
 
 #include "ClientDataSet.h"
 #include "Estacoes.h"
+#include "SchemaColumns.h"
 #include "TSwelkin.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ void poe(corvane::ClientDataSet& t, const char* nome, double v)
 
 void poeRcfid(corvane::ClientDataSet& t, int32_t rcfid)
 {
-    if (corvane::CdsField* f = t.findField(QStringLiteral("RCFID")))
+    if (corvane::CdsField* f = t.findField(col::REFDIFCOMPFREQUENCIA::RCFID))
         f->setAsInteger(rcfid);
 }
 
@@ -176,7 +177,7 @@ void TCorridaMPO1::gravaEstacoes(int j, int k)
         const size_t i = o + static_cast<size_t>(std::trunc(ygEst[e])) * g.ND;
         t.append();
         poeRcfid(t, m.fOnda->idfreqs[j - 1]);
-        t.fieldByName(QStringLiteral("EPOID")).setAsInteger(m.fEstacao->id[e]);
+        t.fieldByName(col::ESTACAOMPO::EPOID).setAsInteger(m.fEstacao->id[e]);
         poe(t, "ALTURA", pt.altura);
         poe(t, "ANGULO", pt.direcao);
         poe(t, "LAMINA", m.d[i]);

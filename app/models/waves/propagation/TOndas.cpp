@@ -1,5 +1,6 @@
 #include "TOndas.h"
 
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TField.h"
 #include "TdmKqz.h"
@@ -50,7 +51,7 @@ double TOndas::DirecaoNaGrade(double azimute, double anguloLTCNorte)
 void TOndas::leOutroModelo(int32_t rdfid)
 {
     TADOQueryZv q(&ProjectConnection());
-    abre(q, kFrequenciasOutroModelo, QStringLiteral("RDFID"), rdfid);
+    abre(q, kFrequenciasOutroModelo, col::REFDIF::RDFID, rdfid);
     for (; !q.Eof(); q.Next()) {
         tide.push_back(q.Fields(1).AsFloat());
         freqs.push_back(q.Fields(2).AsFloat());
@@ -69,10 +70,10 @@ void TOndas::leProprias(const TOndasModelo& modelo)
     if (modelo.iwave == 2) {
         _ncompwave = kComponentesEspalhamento;
     } else {
-        abre(q, kMaiorNumComponentes, QStringLiteral("RDFID"), modelo.mpoid);
+        abre(q, kMaiorNumComponentes, col::REFDIF::RDFID, modelo.mpoid);
         _ncompwave = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
     }
-    abre(q, kFrequencias, QStringLiteral("RDFID"), modelo.mpoid);
+    abre(q, kFrequencias, col::REFDIF::RDFID, modelo.mpoid);
     const size_t n = static_cast<size_t>(q.RecordCount());
     amp.assign(static_cast<size_t>(_ncompwave) * n, 0.0);
     dir.assign(amp.size(), 0.0);
@@ -88,7 +89,7 @@ void TOndas::leProprias(const TOndasModelo& modelo)
             nwavs.push_back(q.Fields(4).AsInteger());
             continue;
         }
-        abre(componentes, kComponentes, QStringLiteral("RCFID"), idfreqs.back());
+        abre(componentes, kComponentes, col::REFDIFCOMPFREQUENCIA::RCFID, idfreqs.back());
         int32_t j = 0;
         // A frequency never holds more components than the largest count.
         for (; !componentes.Eof() && j < _ncompwave; componentes.Next(), ++j) {

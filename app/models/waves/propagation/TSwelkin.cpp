@@ -7,6 +7,7 @@
 #include "DelphiFormat.h"
 #include "Estacoes.h"
 #include "MensagensMPO.h"
+#include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
 #include "TADOQueryZv.h"
@@ -69,8 +70,8 @@ void leGrade(TADOQueryZv& q, TGrade& g, const char* metodo, const char* sufixo)
     g.minY = q.FieldByName(QStringLiteral("RDFMINYGRADE") + s).AsFloat();
     g.maxX = q.FieldByName(QStringLiteral("RDFMAXXGRADE") + s).AsFloat();
     g.maxY = q.FieldByName(QStringLiteral("RDFMAXYGRADE") + s).AsFloat();
-    g.numDivX = q.FieldByName(QStringLiteral("RDFNUMDIVXGRADE") + s).AsFloat();
-    g.numDivY = q.FieldByName(QStringLiteral("RDFNUMDIVYGRADE") + s).AsFloat();
+    g.numDivX = q.FieldByName(QString::fromLatin1(col::REFDIF::RDFNUMDIVXGRADE) + s).AsFloat();
+    g.numDivY = q.FieldByName(QString::fromLatin1(col::REFDIF::RDFNUMDIVYGRADE) + s).AsFloat();
 }
 
 bool naThreadDaJanela()
@@ -102,7 +103,7 @@ TSwelkin::TSwelkin(QObject* window, int32_t mpoid, bool acoplado, int32_t mdhid)
     calculaOrigemLargo();
     if (fModeloAcoplado > 0)
         leModeloAcoplado(q);
-    fNivelMareOnda = real(q, "RDFNIVELMAREONDAS");
+    fNivelMareOnda = real(q, col::REFDIF::RDFNIVELMAREONDAS);
     constroiMalha(q, acoplado, mdhid);
     q.Close();
 
@@ -117,65 +118,66 @@ TSwelkin::TSwelkin(QObject* window, int32_t mpoid, bool acoplado, int32_t mdhid)
 // The columns of the model row, in their reading order.
 void TSwelkin::leLinha(TADOQueryZv& q)
 {
-    fTitulo = texto(q, "RDFTITULO");
-    fMR = inteiro(q, "RDFNUMDIVXGRADE");
-    fNR = inteiro(q, "RDFNUMDIVYGRADE");
-    fMRLargo = inteiro(q, "RDFNUMDIVXGRADEGRANDE");
-    fNRLargo = inteiro(q, "RDFNUMDIVYGRADEGRANDE");
-    fICUR = inteiro(q, "RDFUTILIZAKELVRA");
+    fTitulo = texto(q, col::REFDIF::RDFTITULO);
+    fMR = inteiro(q, col::REFDIF::RDFNUMDIVXGRADE);
+    fNR = inteiro(q, col::REFDIF::RDFNUMDIVYGRADE);
+    fMRLargo = inteiro(q, col::REFDIF::RDFNUMDIVXGRADEGRANDE);
+    fNRLargo = inteiro(q, col::REFDIF::RDFNUMDIVYGRADEGRANDE);
+    fICUR = inteiro(q, col::REFDIF::RDFUTILIZAKELVRA);
     fDiretorioEstudo = texto(q, "ESTDiretorioBase");
     fDiretorioResultados = JuntaCaminhoMPO(JuntaCaminhoMPO(fDiretorioEstudo, QStringLiteral("Resultados")),
-                                           texto(q, "RDFDIRETORIO").trimmed());
-    fLTC = real(q, "RDFCOMPLTC");
-    fLIO = real(q, "RDFCOMPLIO");
-    fNDLargo = inteiro(q, "RDFNUMDIVINTYLARGO");
-    fLTCLargo = real(q, "RDFCOMPLTCGRANDE");
-    fLIOLargo = real(q, "RDFCOMPLIOGRANDE");
-    fOrigemX = real(q, "RDFPOSICAOXORIGEM");
-    fOrigemY = real(q, "RDFPOSICAOYORIGEM");
+                                           texto(q, col::REFDIF::RDFDIRETORIO).trimmed());
+    fLTC = real(q, col::REFDIF::RDFCOMPLTC);
+    fLIO = real(q, col::REFDIF::RDFCOMPLIO);
+    fNDLargo = inteiro(q, col::REFDIF::RDFNUMDIVINTYLARGO);
+    fLTCLargo = real(q, col::REFDIF::RDFCOMPLTCGRANDE);
+    fLIOLargo = real(q, col::REFDIF::RDFCOMPLIOGRANDE);
+    fOrigemX = real(q, col::REFDIF::RDFPOSICAOXORIGEM);
+    fOrigemY = real(q, col::REFDIF::RDFPOSICAOYORIGEM);
     fGeo.ParaMetrico(fOrigemX, fOrigemY);
-    fAnguloNorte = real(q, "RDFANGULONORTE");
-    fAnguloLTCNorte = real(q, "RDFANGULOLTCNORTE");
-    fCoefAmortFundo = real(q, "RDFCOEFAMORTFUNDO");
-    fDeslocLIOLargo = real(q, "RDFDESLOCORIGEM");
-    fSolAnalitica = inteiro(q, "RDFUSASOLANALITICADISPERSAO");
-    fIBC = inteiro(q, "RDFTIPOFRONTLATERAL");
-    fND = inteiro(q, "RDFNUMDIVINTY");
-    fntype = inteiro(q, "RDFTIPOMODELO");
-    fDT = real(q, "RDFTOLPROF");
-    fioutput = inteiro(q, "RDFIOUTPUT");
-    fismooth = inteiro(q, "RDFSUAVIZA");
-    fiwave = inteiro(q, "RDFTIPOCAMPOONDA");
+    fAnguloNorte = real(q, col::REFDIF::RDFANGULONORTE);
+    fAnguloLTCNorte = real(q, col::REFDIF::RDFANGULOLTCNORTE);
+    fCoefAmortFundo = real(q, col::REFDIF::RDFCOEFAMORTFUNDO);
+    fDeslocLIOLargo = real(q, col::REFDIF::RDFDESLOCORIGEM);
+    fSolAnalitica = inteiro(q, col::REFDIF::RDFUSASOLANALITICADISPERSAO);
+    fIBC = inteiro(q, col::REFDIF::RDFTIPOFRONTLATERAL);
+    fND = inteiro(q, col::REFDIF::RDFNUMDIVINTY);
+    fntype = inteiro(q, col::REFDIF::RDFTIPOMODELO);
+    fDT = real(q, col::REFDIF::RDFTOLPROF);
+    fioutput = inteiro(q, col::REFDIF::RDFIOUTPUT);
+    fismooth = inteiro(q, col::REFDIF::RDFSUAVIZA);
+    fiwave = inteiro(q, col::REFDIF::RDFTIPOCAMPOONDA);
     // The input mode: a model fed by another never looks at the offshore run.
     if (fiwave != 0) {
-        fiinput = inteiro(q, "RDFEXECUTAMODELOLARGO") == 1 ? 3 : 1;
+        fiinput = inteiro(q, col::REFDIF::RDFEXECUTAMODELOLARGO) == 1 ? 3 : 1;
         fModeloAcoplado = 0;
     } else {
         fiinput = 2;
-        fModeloAcoplado = inteiro(q, "RDFMODELOACOPLADO");
+        fModeloAcoplado = inteiro(q, col::REFDIF::RDFMODELOACOPLADO);
     }
-    fIff = {inteiro(q, "RDFCAMADALIMTURBULENTA"), inteiro(q, "RDFAMORTFUNDOPOROSO"), inteiro(q, "RDFCAMADALIMLAMINAR")};
-    fThet0 = real(q, "RDFDIRECAOCENTRAL");
-    fNSeed = inteiro(q, "RDFSEMENTE");
-    fNivelMedio = real(q, "RDFNIVELDOMAR");
-    fKAP = real(q, "RDFKAP");
-    fPesoLocal = real(q, "RDFPESOLOCAL");
-    fComVelFundo = opcao(q, "RDFCOMVELFUNDO");
-    fComLaminaDagua = opcao(q, "RDFCOMLAMINADAGUA");
-    fComTensaoRadSXX = opcao(q, "RDFCOMTENSAORADSXX");
-    fComTensaoRadSXY = opcao(q, "RDFCOMTENSAORADSXY");
-    fComTensaoRadSYY = opcao(q, "RDFCOMTENSAORADSYY");
-    fComCeleridadeOnda = opcao(q, "RDFCOMCELERIDADEONDA");
-    fComCeleridadeGrupo = opcao(q, "RDFCOMCELERIDADEGRUPO");
-    fComElevacaoSuperficie = opcao(q, "RDFCOMELEVSUPERFICIE");
-    leGrade(q, fGradeBat, "RDFMETINTPROF", "PROF");
-    leGrade(q, fGradeCor, "RDFMETINTCOR", "COR");
-    fConstGrav = real(q, "RDFCONSTANTEGRAVIDADE");
-    fLinhaInicialLIO = inteiro(q, "RDFLINHAINICLIO");
-    fLinhaFinalLIO = inteiro(q, "RDFLINHAFINALLIO");
-    fLinhaInicialLTC = inteiro(q, "RDFLINHAINICLTC");
-    fLinhaFinalLTC = inteiro(q, "RDFLINHAFINALLTC");
-    ffpeak = real(q, "RDFPEAK");
+    fIff = {inteiro(q, col::REFDIF::RDFCAMADALIMTURBULENTA), inteiro(q, col::REFDIF::RDFAMORTFUNDOPOROSO),
+            inteiro(q, col::REFDIF::RDFCAMADALIMLAMINAR)};
+    fThet0 = real(q, col::REFDIF::RDFDIRECAOCENTRAL);
+    fNSeed = inteiro(q, col::REFDIF::RDFSEMENTE);
+    fNivelMedio = real(q, col::REFDIF::RDFNIVELDOMAR);
+    fKAP = real(q, col::REFDIF::RDFKAP);
+    fPesoLocal = real(q, col::REFDIF::RDFPESOLOCAL);
+    fComVelFundo = opcao(q, col::REFDIF::RDFCOMVELFUNDO);
+    fComLaminaDagua = opcao(q, col::REFDIF::RDFCOMLAMINADAGUA);
+    fComTensaoRadSXX = opcao(q, col::REFDIF::RDFCOMTENSAORADSXX);
+    fComTensaoRadSXY = opcao(q, col::REFDIF::RDFCOMTENSAORADSXY);
+    fComTensaoRadSYY = opcao(q, col::REFDIF::RDFCOMTENSAORADSYY);
+    fComCeleridadeOnda = opcao(q, col::REFDIF::RDFCOMCELERIDADEONDA);
+    fComCeleridadeGrupo = opcao(q, col::REFDIF::RDFCOMCELERIDADEGRUPO);
+    fComElevacaoSuperficie = opcao(q, col::REFDIF::RDFCOMELEVSUPERFICIE);
+    leGrade(q, fGradeBat, col::REFDIF::RDFMETINTPROF, "PROF");
+    leGrade(q, fGradeCor, col::REFDIF::RDFMETINTCOR, "COR");
+    fConstGrav = real(q, col::REFDIF::RDFCONSTANTEGRAVIDADE);
+    fLinhaInicialLIO = inteiro(q, col::REFDIF::RDFLINHAINICLIO);
+    fLinhaFinalLIO = inteiro(q, col::REFDIF::RDFLINHAFINALLIO);
+    fLinhaInicialLTC = inteiro(q, col::REFDIF::RDFLINHAINICLTC);
+    fLinhaFinalLTC = inteiro(q, col::REFDIF::RDFLINHAFINALLTC);
+    ffpeak = real(q, col::REFDIF::RDFPEAK);
 }
 
 // The offshore grid lies before the local one along LTC: its far end falls
@@ -221,7 +223,7 @@ void TSwelkin::constroiMalha(TADOQueryZv& q, bool acoplado, int32_t mdhid)
         // A model that was built whole holds its mesh.
         if (fKelvra->codErro() == 0) {
             fMalha = &fKelvra->mal();
-            fTempoMH = real(q, "RDFTEMPO");
+            fTempoMH = real(q, col::REFDIF::RDFTEMPO);
             fLeAlteracaoFundo = CriaLeitorAlteracaoFundo(*fKelvra, fTempoMH);
             return;
         }

@@ -1,0 +1,91 @@
+#include "ConstrutorForm.h"
+
+#include "DBControls.h"
+#include "DataSource.h"
+#include "PlainButtons.h"
+#include "SqliteStatement.h"
+#include "TADOQueryZv.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QFormLayout>
+
+QString traduz(const char* texto)
+{
+    return QCoreApplication::translate("Corvane", texto);
+}
+
+TDBRadioGroupZv* radios(QWidget* pai, TDataSource* fonte, const char* nome, const char* coluna, const char* titulo,
+                        const QStringList& itens, const QStringList& valores)
+{
+    auto* r = nomeado<TDBRadioGroupZv>(pai, nome);
+    r->setTitle(traduz(titulo));
+    r->setItems(itens);
+    r->Values() = valores;
+    r->setDataSource(fonte);
+    r->setDataField(QString::fromLatin1(coluna));
+    return r;
+}
+
+TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica, QLayout* lay)
+{
+    auto* b = nomeado<TBitBtnZv>(pai, nome);
+    if (texto)
+        b->setText(traduz(texto));
+    if (dica)
+        b->setToolTip(traduz(dica));
+    if (lay)
+        lay->addWidget(b);
+    return b;
+}
+
+TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica, std::function<void()> acao,
+                 QLayout* lay)
+{
+    TBitBtnZv* b = botao(pai, nome, texto, dica, lay);
+    QObject::connect(b, &QPushButton::clicked, b, [acao = std::move(acao)] { acao(); });
+    return b;
+}
+
+QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes)
+{
+    auto* l = new QHBoxLayout();
+    l->addWidget(grade, 1);
+    auto* b = new QVBoxLayout();
+    for (QWidget* w : botoes)
+        b->addWidget(w);
+    b->addStretch(1);
+    l->addLayout(b);
+    return l;
+}
+
+namespace {
+
+void vinculaNomes(TADOQueryZv& q, const TParametrosSql& parametros)
+{
+    for (const auto& [nome, valor] : parametros)
+        q.SetParam(nome, valor);
+}
+
+} // namespace
+
+QVariant ValorSql(TADOConnectionZV& conexao, const QString& sql, const TParametrosSql& parametros)
+{
+    TADOQueryZv q(&conexao, sql);
+    vinculaNomes(q, parametros);
+    q.Open();
+    return q.Eof() ? QVariant() : q.Fields(0).Value();
+}
+
+int ExecutaSql(TADOConnectionZV& conexao, const QString& sql, const TParametrosSql& parametros)
+{
+    TADOQueryZv q(&conexao, sql);
+    vinculaNomes(q, parametros);
+    return q.ExecSQL();
+}
+
+void VinculaValores(corvane::SqliteStatement& st, const QVariantList& valores)
+{
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        st.bind(static_cast<int>(i + 1), valores[i]);
+}
