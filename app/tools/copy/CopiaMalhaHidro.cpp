@@ -170,7 +170,8 @@ void TEstadoCopia::CopiaHidrodinamico()
        {{kMDHID, N}});
     dr("DUTOMH", "DUTID", {QStringLiteral("NOSDUTOMH")}, {{kMDHID, N}}, {{kMALID, MalhaDestino}});
     dr("SOLEIRAMH", "SOLID", {QStringLiteral("NOSSOLEIRAMH")}, {{kMDHID, N}}, {{kMALID, MalhaDestino}});
-    dr("ESTRUTURASMH", "ETRID", {}, {{kMDHID, N}});
+    // A structure stands on a node of the model's mesh.
+    dr("ESTRUTURASMH", "ETRID", {}, {{kMDHID, N}, {kMALID, MalhaDestino}});
     dr("ESTACAONIVELVARIAVEL", "ENVID", {QStringLiteral("VALORNIVELVARIAVEL")}, {{kMDHID, N}});
 
     // The wind stations hang on the model's first wind row.
@@ -188,6 +189,9 @@ void TEstadoCopia::CopiaHidrodinamico()
             d.campoPai = QStringLiteral("VENID");
             d.paiAntigo = ventoAntigo;
             d.overrides = {{QStringLiteral("VENID"), ventoNovo}};
+            // The stations in space stand on nodes of the model's mesh.
+            if (d.tabela == QLatin1String("ESTACAOVENTONOESP"))
+                d.overrides.push_back({kMALID, MalhaDestino});
             duplica(d);
         }
     }

@@ -79,6 +79,8 @@ int TEstadoCopia::CopiaModeloTransporte2DH(int malha, int origem, int acoplado, 
         d.overrides = {{kMT2ID, N}};
         if (f.comMalha)
             d.overrides.push_back({kMALID, malha});
+        // Child rows on nodes of the mesh follow the model onto its mesh.
+        d.overridesFilhas = {{kMALID, malha}};
         duplica(d);
     }
     d.tabela = QStringLiteral("INFILTRACAOMT");
@@ -128,7 +130,7 @@ void TEstadoCopia::CopiaSedimentoCoesivo()
     d.campoLista = QStringLiteral("RLTID");
     d.paiAntigo = m.origem;
     d.paiNovo = N;
-    d.overridesFilhas = {{kMT2ID, N}};
+    d.overridesFilhas = {{kMT2ID, N}, {kMALID, MalhaDestino}};
     duplica(d);
     if (acopladoCoesivo != 0)
         execute(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHMT2ID_MSEDCOESIVO=%1 WHERE MDHID=%2 ")
@@ -170,8 +172,13 @@ void TEstadoCopia::CopiaLagrangeano()
     d.campoPai = kMTLID;
     d.paiAntigo = S;
     d.paiNovo = N;
+    // Sources and regions, and the region's elements, lie on the model's mesh.
+    d.overridesFilhas = {{kMALID, MalhaDestino}};
     auto dr = [&](const char* tabela, const char* chave, QStringList filhas, const char* chaveFilha = "",
-                  const char* lista = "") {
+                  const char* lista = "", bool naMalha = false) {
+        d.overrides.clear();
+        if (naMalha)
+            d.overrides.push_back({kMALID, MalhaDestino});
         d.tabela = QString::fromLatin1(tabela);
         d.campoId = QString::fromLatin1(chave);
         d.filhas = std::move(filhas);
@@ -179,10 +186,12 @@ void TEstadoCopia::CopiaLagrangeano()
         d.campoLista = QString::fromLatin1(lista);
         duplica(d);
     };
-    dr("FONTEDRIFTAN", "FONID", {QStringLiteral("DECAIMENTOFONTE")}, "DECID");
-    for (const char* t : {"CONDFRONTTERRALAGRANGEANO", "EMISSARIOCOBNEBULOSA", "EMISSARIOPONTOORVALHO", "EMISSARIORADSOLAR"})
+    dr("FONTEDRIFTAN", "FONID", {QStringLiteral("DECAIMENTOFONTE")}, "DECID", "", true);
+    copiaConjunto(QStringLiteral("CONDFRONTTERRALAGRANGEANO"), {{kMTLID, S}}, {{kMTLID, N}, {kMALID, MalhaDestino}});
+    for (const char* t : {"EMISSARIOCOBNEBULOSA", "EMISSARIOPONTOORVALHO", "EMISSARIORADSOLAR"})
         copiaConjunto(QString::fromLatin1(t), {{kMTLID, S}}, {{kMTLID, N}});
-    dr("REGIAODRIFTAN", "REGID", {QStringLiteral("DECAIMENTOREGIAO"), QStringLiteral("COMPOSICAOREGIAOML")}, "DERID");
+    dr("REGIAODRIFTAN", "REGID", {QStringLiteral("DECAIMENTOREGIAO"), QStringLiteral("COMPOSICAOREGIAOML")}, "DERID",
+       "", true);
     dr("EMISSARIO", "EMIID",
        {QStringLiteral("EMISSARIOVAZAOEFLU"), QStringLiteral("EMISSARIOCONCEFLU"), QStringLiteral("EMISSARIOVISIBILIDADE")},
        "", "EMIID");
@@ -243,7 +252,10 @@ void TEstadoCopia::CopiaSedimentoNaoCoesivo()
     d.tabela = QStringLiteral("ESTACAOMODSED");
     d.campoId = QStringLiteral("EMSID");
     d.campoLista.clear();
+    // The stations stand on nodes of the model's mesh.
+    d.overrides = {{kMALID, MalhaDestino}};
     duplica(d);
+    d.overrides.clear();
     copiaConjunto(QStringLiteral("LIMITEEROSAOSED"), {{kMSDID, S}}, {{kMSDID, N}, {kMALID, MalhaDestino}});
 
     d.tabela = QStringLiteral("FUNDO");
@@ -318,6 +330,9 @@ void TEstadoCopia::CopiaGeracaoOnda()
             e.campoPai = kVENID;
             e.paiAntigo = ventoAntigo;
             e.overrides = {{kVENID, ventoNovo}};
+            // The stations in space stand on nodes of the model's mesh.
+            if (e.tabela == QLatin1String("ESTACAOVENTONOESP"))
+                e.overrides.push_back({kMALID, MalhaDestino});
             duplica(e);
         }
     }
