@@ -2,6 +2,7 @@
 
 #include "EntryPoints.h"
 #include "ProgramServices.h"
+#include "TfrmCopiaMalhasModelos.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -21,6 +22,7 @@ FormClasses programFormClasses()
         {"TfrmMalha", [] { return new TfrmMalha(); }},
         {"TfrmAnimador", createAnimationManager},
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
+        {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
     };
 }
 

@@ -55,7 +55,13 @@ TfrmCopiaMalhasModelos::TfrmCopiaMalhasModelos(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmCopiaMalhasModelos"));
     setWindowTitle(QStringLiteral("Copia Malhas & Modelos"));
-    auto* main = new QVBoxLayout(this);
+    // The body above the window's status bar.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* corpo = new QWidget(this);
+    outer->addWidget(corpo, 1);
+    outer->addWidget(statusBar());
+    auto* main = new QVBoxLayout(corpo);
 
     // The target: another project database and one of its studies.
     chkCopiaParaOutraBase = new TCheckBoxZv(this);
@@ -82,6 +88,8 @@ TfrmCopiaMalhasModelos::TfrmCopiaMalhasModelos(QWidget* owner)
     chkutilizaMalha1D->setText(QStringLiteral("Utiliza a malha nova nos novos modelos"));
 
     bokCopia = new QTabWidget(this);
+    // Two short tabs: the bar shows them whole, with no scroll buttons.
+    bokCopia->setUsesScrollButtons(false);
     tab2D = criaPagina(kItens2D, {QStringLiteral("Malha"), QStringLiteral("Modelo Hidrodinâmico"),
                                   QStringLiteral("Modelo de Qualidade de Água"),
                                   QStringLiteral("Modelo de Transporte Euleriano"),
