@@ -91,6 +91,11 @@ void TEstadoCopia::CopiaMalha1D()
             if (velho == para)
                 novoPara = SecoesNovas[i];
         }
+        // The schema holds a connection only between existing sections: one
+        // that leads out of the copied sections (the old copy wrote -1 for
+        // that end) is left out.
+        if (novoDe == -1 || novoPara == -1)
+            continue;
         QVariant setor;
         if (!conexoes.Fields(2).IsNull()) {
             const int velho = conexoes.Fields(2).AsInteger();

@@ -112,7 +112,9 @@ void TEstadoCopia::executaPasso(const TPasso& passo)
 
 void TEstadoCopia::defineMalhaDestino(TItemCopia item)
 {
-    if (escolha.vinculaMalha)
+    // Linked to a mesh only when there is one (the box may stay ticked
+    // after the mesh chooser was emptied).
+    if (escolha.vinculaMalha && MalhaDestino != 0)
         return;
     if (MalhaOrigem != 0) {
         MalhaDestino = MalhaOrigem;
@@ -124,7 +126,7 @@ void TEstadoCopia::defineMalhaDestino(TItemCopia item)
 
 void TEstadoCopia::defineMalha1DDestino(TItemCopia item)
 {
-    if (escolha.vinculaMalha1D)
+    if (escolha.vinculaMalha1D && Malha1DDestino != 0)
         return;
     if (Malha1DOrigem != 0) {
         Malha1DDestino = Malha1DOrigem;

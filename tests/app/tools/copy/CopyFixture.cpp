@@ -387,6 +387,15 @@ qint64 scalar(const QString& file, const QString& sql)
     return v;
 }
 
+QStringList columnNames(const QString& file, const QString& table)
+{
+    Db db(file);
+    QStringList out;
+    for (const ColumnInfo& c : columnsOf(db.db, table))
+        out << c.name;
+    return out;
+}
+
 QStringList foreignKeyProblems(const QString& file)
 {
     Db db(file);

@@ -36,6 +36,8 @@ void writeRows(const QString& file, const std::vector<TableRows>& rows);
 void execFile(const QString& file, const QString& sql);
 // Row count of a table, or the first column of the first row of a query.
 qint64 scalar(const QString& file, const QString& sql);
+// The column names of a table in a base file, in table order.
+QStringList columnNames(const QString& file, const QString& table);
 // The lines of PRAGMA foreign_key_check.
 QStringList foreignKeyProblems(const QString& file);
 

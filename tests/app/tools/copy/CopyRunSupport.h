@@ -50,7 +50,7 @@ inline TEscolhaCopia fullChoice()
 }
 
 // Only the items listed keep their choice.
-inline TEscolhaCopia only(TEscolhaCopia e, std::initializer_list<TItemCopia> keep)
+inline TEscolhaCopia only(TEscolhaCopia e, const std::vector<TItemCopia>& keep)
 {
     for (int i = 0; i < corvane::copy::kNumItensCopia; ++i) {
         bool kept = false;
