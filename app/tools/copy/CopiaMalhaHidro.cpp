@@ -29,15 +29,15 @@ void TEstadoCopia::CopiaMalha()
         over.push_back({QStringLiteral("ESTID"), EstudoDestino});
     MalhaDestino = CopiaRegistro(Destino, QStringLiteral("MALHA"), kMALID, malha.origem, over, true);
 
+    // Every node and element row under the new mesh, numbers unchanged: the
+    // rows a row-by-row duplication writes, in one statement per table.
+    for (const char* t : {"NO", "ELEMENTO"})
+        copiaConjunto(QString::fromLatin1(t), {{kMALID, malha.origem}}, {{kMALID, MalhaDestino}});
     TDuplicacao d;
     d.campoPai = kMALID;
     d.paiAntigo = malha.origem;
     d.paiNovo = MalhaDestino;
     d.overrides = {{kMALID, MalhaDestino}};
-    for (const char* t : {"NO", "ELEMENTO"}) {
-        d.tabela = QString::fromLatin1(t);
-        duplica(d);
-    }
     d.tabela = QStringLiteral("ESTACOESDEMARE");
     d.campoId = QStringLiteral("EDMID");
     d.filhas = {QStringLiteral("CONSTANTEDEMARE")};
@@ -145,7 +145,7 @@ void TEstadoCopia::CopiaHidrodinamico()
         copiaConjunto(QStringLiteral("CONDICOESFRONTEIRA"), {{kMDHID, S}, {QStringLiteral("CONID"), antigo}},
                       {{kMDHID, N}, {kMALID, MalhaDestino}, {QStringLiteral("CONID"), novo}});
     for (const char* t : {"CONDICAOINICIAL", "VALORFRONTEIRATERRA", "ELEVACAOFRONTEIRAABERTA", "NOSMODELOONDAACOPLADOS"})
-        copiaConjuntoOuDuplica(QString::fromLatin1(t), kMDHID, S, N, {{kMDHID, N}, {kMALID, MalhaDestino}});
+        copiaConjunto(QString::fromLatin1(t), {{kMDHID, S}}, {{kMDHID, N}, {kMALID, MalhaDestino}});
 
     auto dr = [&](const char* tabela, const char* campoId, QStringList filhas, TParametros over,
                   TParametros overFilhas = {}, const char* lista = "") {
@@ -165,7 +165,7 @@ void TEstadoCopia::CopiaHidrodinamico()
     dr("ESTACAO", "ESTID", {}, {{kMDHID, N}, {kMALID, MalhaDestino}, {QStringLiteral("MALID_ELEMENTO"), MalhaDestino}});
     dr("PROFUNDIDADERESULTADO3D", "PROID", {}, {{kMDHID, N}});
     for (const char* t : {"PLANORESULTADO3D", "PROPAGONDAACOPLADOMH", "ACOPLAMENTO1D"})
-        copiaConjuntoOuDuplica(QString::fromLatin1(t), kMDHID, S, N, {{kMDHID, N}});
+        copiaConjunto(QString::fromLatin1(t), {{kMDHID, S}}, {{kMDHID, N}});
     dr("GRUPOABSORCAO", "GABID", {QStringLiteral("NOSGRUPOABSORCAO"), QStringLiteral("VELABSORCAOVARIAVEL")},
        {{kMDHID, N}});
     dr("DUTOMH", "DUTID", {QStringLiteral("NOSDUTOMH")}, {{kMDHID, N}}, {{kMALID, MalhaDestino}});

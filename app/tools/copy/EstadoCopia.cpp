@@ -144,22 +144,6 @@ void TEstadoCopia::copiaConjunto(const QString& tabela, const TParametros& filtr
         CopiaRegistrosNaBase(Destino, tabela, filtros, overrides);
 }
 
-void TEstadoCopia::copiaConjuntoOuDuplica(const QString& tabela, const QString& campoPai, int origem, int novo,
-                                          const TParametros& overrides)
-{
-    if (!OutraBase) {
-        CopiaRegistrosNaBase(Destino, tabela, {{campoPai, origem}}, overrides);
-        return;
-    }
-    TDuplicacao d;
-    d.tabela = tabela;
-    d.campoPai = campoPai;
-    d.paiAntigo = origem;
-    d.paiNovo = novo;
-    d.overrides = overrides;
-    duplica(d);
-}
-
 void TEstadoCopia::duplica(const TDuplicacao& d)
 {
     DuplicaRegistro(Destino, d.tabela, d.campoId, d.filhas, d.campoIdFilha, d.campoPai, d.campoLista, d.paiAntigo,

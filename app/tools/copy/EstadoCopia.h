@@ -142,9 +142,6 @@ private:
     void defineMalha1DDestino(TItemCopia item);
     // A set copy: one statement inside the base, row by row into another.
     void copiaConjunto(const QString& tabela, const TParametros& filtros, const TParametros& overrides);
-    // The set copy inside the base, DuplicaRegistro into another.
-    void copiaConjuntoOuDuplica(const QString& tabela, const QString& campoPai, int origem, int novo,
-                                const TParametros& overrides);
     void duplica(const TDuplicacao& d);
     // The mesh's boundaries (sections) in order with the key the copies use.
     std::vector<std::pair<int, int>> contornosMapeados() const;

@@ -5,7 +5,13 @@
 #include "RecordDuplication.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
+#include "JetSql.h"
+#include "SqliteStatement.h"
+#include "TParameters.h"
 #include "TdmKqz.h"
+
+#include <sqlite3.h>
+#include <vector>
 
 namespace corvane::copy {
 
@@ -31,6 +37,22 @@ void setFilters(TADOQueryZv& q, const TParametros& filtros)
 {
     for (const TParametro1& f : filtros)
         q.SetParam(QStringLiteral("P") + f.Nome, f.Valor);
+}
+
+// The rows read whole through a query, then written one by one.
+void copiaPorConsulta(TADOConnectionZV& Destino, const QString& tabela, const TParametros& filtros,
+                      const TParametros& overrides)
+{
+    TADOQueryZv insert(&Destino, MontaInsert(tabela));
+    TADOQueryZv source(&ProjectConnection(),
+                       QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(tabela, ClausulaFiltros(filtros)));
+    setFilters(source, filtros);
+    source.Open();
+    for (source.First(); !source.Eof(); source.Next()) {
+        CopiaCamposParaParametros(source, insert);
+        setOverrides(insert, overrides);
+        insert.ExecSQL();
+    }
 }
 
 } // namespace
@@ -94,17 +116,60 @@ void CopiaRegistrosNaBase(TADOConnectionZV& Destino, const QString& tabela, cons
     insert.ExecSQL();
 }
 
+// The rows are read and written through two prepared statements, each value
+// passed on as SQLite stores it; the overrides are bound once.
 void CopiaRegistrosEntreBases(TADOConnectionZV& Destino, const QString& tabela, const TParametros& filtros,
                               const TParametros& overrides)
 {
-    TADOQueryZv insert(&Destino, MontaInsert(tabela));
-    TADOQueryZv source(&ProjectConnection(),
-                       QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(tabela, ClausulaFiltros(filtros)));
-    setFilters(source, filtros);
-    source.Open();
-    for (source.First(); !source.Eof(); source.Next()) {
-        CopiaCamposParaParametros(source, insert);
-        setOverrides(insert, overrides);
-        insert.ExecSQL();
+    using corvane::SqliteStatement;
+    const corvane::ParameterMarkers ins = corvane::parseParameterMarkers(corvane::translateJetSql(MontaInsert(tabela)));
+    const corvane::ParameterMarkers sel = corvane::parseParameterMarkers(
+        corvane::translateJetSql(QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(tabela, ClausulaFiltros(filtros))));
+    for (const TParametro1& o : overrides) {
+        bool found = false;
+        for (const QString& n : ins.names)
+            found = found || n.compare(o.Nome, Qt::CaseInsensitive) == 0;
+        if (!found)
+            throw corvane::ComponentError(Format(QStringLiteral("Parâmetro %s não encontrado"), {o.Nome}));
+    }
+
+    TADOConnectionZV& origem = ProjectConnection();
+    if (&origem == &Destino) {
+        // Rows read while the same connection writes the table could meet
+        // the copies: they are read whole first.
+        copiaPorConsulta(Destino, tabela, filtros, overrides);
+        return;
+    }
+    origem.Open();
+    Destino.Open();
+    SqliteStatement read(origem.handle(), sel.positional);
+    for (size_t j = 0; j < sel.names.size(); ++j)
+        for (const TParametro1& f : filtros)
+            if (sel.names[j].compare(QStringLiteral("P") + f.Nome, Qt::CaseInsensitive) == 0)
+                read.bind(static_cast<int>(j + 1), f.Valor);
+    SqliteStatement write(Destino.handle(), ins.positional);
+
+    // Each marker of the insert takes an override or the source column of its name.
+    const int ncols = sqlite3_column_count(read.get());
+    std::vector<int> coluna(ins.names.size(), -1);
+    for (size_t j = 0; j < ins.names.size(); ++j) {
+        const TParametro1* over = nullptr;
+        for (const TParametro1& o : overrides)
+            if (ins.names[j].compare(o.Nome, Qt::CaseInsensitive) == 0)
+                over = &o;
+        if (over) {
+            write.bind(static_cast<int>(j + 1), over->Valor);
+            continue;
+        }
+        for (int c = 0; c < ncols; ++c)
+            if (ins.names[j].compare(QString::fromUtf8(sqlite3_column_name(read.get(), c)), Qt::CaseInsensitive) == 0)
+                coluna[j] = c;
+    }
+    while (read.step()) {
+        for (size_t j = 0; j < coluna.size(); ++j)
+            if (coluna[j] >= 0)
+                sqlite3_bind_value(write.get(), static_cast<int>(j + 1), sqlite3_column_value(read.get(), coluna[j]));
+        write.step();
+        write.reset();
     }
 }
