@@ -176,6 +176,21 @@ TEST_F(IntoOtherBase, MigratedTargetGetsEveryRowInTheChosenStudy)
         EXPECT_EQ(scalar(other, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ESTID<>7").arg(t)), 0) << t;
 }
 
+TEST_F(IntoOtherBase, DeclinedConversionOfAnOldBaseWritesNothing)
+{
+    // A base older than the announced conversion: the user says no.
+    const QString other = dir_.path("antiga.mdb");
+    corvane::schema::test::writeBaseAtVersion(other, 30.0, corvane::schema::versionText(30.0),
+                                              {QStringLiteral("INSERT INTO ESTUDO (ESTID) VALUES (7)")});
+    const QByteArray before = shelltest::readFile(other);
+    rec_.answer = false;
+    rec_.questions.clear();
+    EXPECT_EQ(corvane::copy::ConectaOutraBase(*dm_, other), nullptr);
+    EXPECT_EQ(rec_.questions.size(), 1);
+    EXPECT_FALSE(dm_->bdPara.Connected());
+    EXPECT_EQ(shelltest::readFile(other), before);
+}
+
 TEST_F(IntoOtherBase, ProjectBaseItselfIsRefused)
 {
     const QString link = dir_.path("ligacao.mdb");

@@ -7,6 +7,7 @@
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
+#include "PlainContainers.h"
 #include "PlainEdits.h"
 #include "TfrmCopiaMalhasModelos.h"
 
@@ -184,6 +185,27 @@ TEST_F(CopyWindow, ListsFollowTheMeshAndTheHydrodynamicModelChoosesItsCoupledMod
     EXPECT_EQ(e[TItemCopia::GeracaoOnda].origem, kGeracaoOnda);
     EXPECT_EQ(e[TItemCopia::Euleriano].origem, 0);
     EXPECT_EQ(e[TItemCopia::Hidrodinamico].malhaDoModelo, kMalha);
+}
+
+TEST_F(CopyWindow, TargetStudiesOfTheChosenBase)
+{
+    const QString other = dir_.path("outra.mdb");
+    shelltest::copyTemplate(other);
+    execFile(other, "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (7, 'Alvo'); "
+                    "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (8, 'Baía')");
+    EXPECT_FALSE(w_->grpOutraBase->isEnabled());
+    w_->chkCopiaParaOutraBase->setChecked(true);
+    EXPECT_TRUE(w_->grpOutraBase->isEnabled());
+    w_->txtParaBase->setText(other);
+    ASSERT_EQ(w_->cmbEstudoPara->count(), 3);
+    EXPECT_EQ(w_->cmbEstudoPara->itemText(1), "Alvo");
+    w_->cmbEstudoPara->setCurrentIndex(2);
+    EXPECT_EQ(w_->escolha().estudoDestino, 8);
+    // Every show starts again from the project base.
+    w_->hide();
+    w_->show();
+    EXPECT_FALSE(w_->chkCopiaParaOutraBase->isChecked());
+    EXPECT_TRUE(w_->txtParaBase->text().isEmpty());
 }
 
 TEST_F(CopyWindow, CopyRunsAndCloses)
