@@ -234,6 +234,10 @@ void TfrmCopiaMalhasModelos::formCorvaneShow()
     }
     for (TEditZv* t : novos_)
         t->clear();
+    filling_ = true;
+    for (TComboBoxZv* c : origens_)
+        c->clear();
+    filling_ = false;
     preencheLista(TItemCopia::Malha);
     preencheLista(TItemCopia::Malha1D);
     chkutilizaMalhaClick();

@@ -201,11 +201,20 @@ TEST_F(CopyWindow, TargetStudiesOfTheChosenBase)
     EXPECT_EQ(w_->cmbEstudoPara->itemText(1), "Alvo");
     w_->cmbEstudoPara->setCurrentIndex(2);
     EXPECT_EQ(w_->escolha().estudoDestino, 8);
-    // Every show starts again from the project base.
+    // Every show starts again from the project base, with nothing chosen.
+    w_->escolhe(TItemCopia::Malha, kMalha);
+    w_->escolhe(TItemCopia::Hidrodinamico, kHidro);
+    name(TItemCopia::Malha, "Nova");
     w_->hide();
     w_->show();
     EXPECT_FALSE(w_->chkCopiaParaOutraBase->isChecked());
     EXPECT_TRUE(w_->txtParaBase->text().isEmpty());
+    const auto e = w_->escolha();
+    for (const auto& item : e.itens) {
+        EXPECT_EQ(item.origem, 0);
+        EXPECT_TRUE(item.titulo.isEmpty());
+    }
+    EXPECT_EQ(w_->origem(TItemCopia::Malha)->count(), 2); // the lists are there again
 }
 
 TEST_F(CopyWindow, CopyRunsAndCloses)
