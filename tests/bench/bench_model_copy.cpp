@@ -11,10 +11,10 @@
 #include "TADOConnectionZV.h"
 #include "TdmKqz.h"
 
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <map>
@@ -30,18 +30,19 @@ constexpr int kNos = 100000;
 
 void fill(const QString& file)
 {
-    QString sql = "BEGIN;"
-                  "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (1, 'E');"
-                  "INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (1, 1, 'M');"
-                  "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHTITULORODADAMH) VALUES (1, 1, 1, 'H');"
-                  // the model the yardstick copies are written under
-                  "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHTITULORODADAMH) VALUES (99, 1, 1, 'Y');"
-                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                  "INSERT INTO NO (MALID, NONUMERO) SELECT 1, i FROM n;"
-                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-                  "INSERT INTO ELEMENTO (MALID, ELENUMERO) SELECT 1, i FROM n;"
-                  "INSERT INTO CONDICAOINICIAL (MDHID, MALID, NONUMERO) SELECT 1, 1, NONUMERO FROM NO;"
-                  "COMMIT;";
+    QString sql =
+        "BEGIN;"
+        "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (1, 'E');"
+        "INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (1, 1, 'M');"
+        "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHTITULORODADAMH) VALUES (1, 1, 1, 'H');"
+        // the model the yardstick copies are written under
+        "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHTITULORODADAMH) VALUES (99, 1, 1, 'Y');"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "INSERT INTO NO (MALID, NONUMERO) SELECT 1, i FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+        "INSERT INTO ELEMENTO (MALID, ELENUMERO) SELECT 1, i FROM n;"
+        "INSERT INTO CONDICAOINICIAL (MDHID, MALID, NONUMERO) SELECT 1, 1, NONUMERO FROM NO;"
+        "COMMIT;";
     execFile(file, sql.arg(kNos).arg(2 * kNos));
 }
 
@@ -102,11 +103,10 @@ double barePreparedLoop(const QString& from, const QString& to)
     sqlite3_exec(dst, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt *read = nullptr, *write = nullptr;
     sqlite3_prepare_v2(src, "SELECT * FROM CONDICAOINICIAL WHERE MDHID=1", -1, &read, nullptr);
-    sqlite3_prepare_v2(dst,
-                       ("INSERT INTO CONDICAOINICIAL (" + cols.join(',') + ") VALUES (" + marks.join(',') + ")")
-                           .toUtf8()
-                           .constData(),
-                       -1, &write, nullptr);
+    sqlite3_prepare_v2(
+        dst,
+        ("INSERT INTO CONDICAOINICIAL (" + cols.join(',') + ") VALUES (" + marks.join(',') + ")").toUtf8().constData(),
+        -1, &write, nullptr);
     while (sqlite3_step(read) == SQLITE_ROW) {
         for (int i = 0; i < cols.size(); ++i)
             sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));

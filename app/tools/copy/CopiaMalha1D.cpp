@@ -72,9 +72,9 @@ void TEstadoCopia::CopiaMalha1D()
     TADOQueryZv conexao(&Destino, QStringLiteral("INSERT INTO CONECSECAO1D (DESE1ID,PARASE1ID,SETID,M1DID) VALUES "
                                                  "(:DESE1ID,:PARASE1ID,:SETID,%1)")
                                       .arg(nova));
-    TADOQueryZv conexoes(&ProjectConnection(),
-                         QStringLiteral("SELECT DESE1ID,PARASE1ID,SETID FROM CONECSECAO1D WHERE M1DID=%1")
-                             .arg(malha.origem));
+    TADOQueryZv conexoes(
+        &ProjectConnection(),
+        QStringLiteral("SELECT DESE1ID,PARASE1ID,SETID FROM CONECSECAO1D WHERE M1DID=%1").arg(malha.origem));
     conexoes.Open();
     SetoresOrigem.clear();
     SetoresNovos.clear();
@@ -103,8 +103,8 @@ void TEstadoCopia::CopiaMalha1D()
             if (it != SetoresOrigem.end()) {
                 setor = SetoresNovos[static_cast<size_t>(it - SetoresOrigem.begin())];
             } else {
-                const int novo =
-                    CopiaRegistro(Destino, QStringLiteral("SETOR"), QStringLiteral("SETID"), velho, {{kM1DID, nova}}, true);
+                const int novo = CopiaRegistro(Destino, QStringLiteral("SETOR"), QStringLiteral("SETID"), velho,
+                                               {{kM1DID, nova}}, true);
                 SetoresOrigem.push_back(velho);
                 SetoresNovos.push_back(novo);
                 setor = novo;
@@ -144,16 +144,17 @@ void TEstadoCopia::CopiaHidrodinamico1D()
 void TEstadoCopia::CopiaModeloTransporte1D(int origem, const QString& titulo)
 {
     const QString kMT1ID = QStringLiteral("MT1ID");
-    const int N = copiaModelo(QStringLiteral("MODTRANSP1D"), kMT1ID, origem,
-                              {{QStringLiteral("MT1TITULO"), titulo},
-                               {QStringLiteral("MT1ESTADOEXECUCAO"), kNT},
-                               {kM1DID, Malha1DDestino}});
+    const int N = copiaModelo(
+        QStringLiteral("MODTRANSP1D"), kMT1ID, origem,
+        {{QStringLiteral("MT1TITULO"), titulo}, {QStringLiteral("MT1ESTADOEXECUCAO"), kNT}, {kM1DID, Malha1DDestino}});
     execute(QStringLiteral("UPDATE MODTRANSP1D SET MT1DIRETORIO='MTR%1' WHERE MT1ID=%1").arg(N));
     copiaConjunto(QStringLiteral("FRONTEIRA1D"), {{kMT1ID, origem}}, {{kMT1ID, N}});
     for (const auto& [antigo, novo] : secoesMapeadas())
-        for (const char* t : {"CONDICAOINICIALSORVEL", "CONDFRONTEIRASORVEL", "CONDFRONTSORVELVARTEMPO", "DIFUSIVIDADEBETA"})
+        for (const char* t :
+             {"CONDICAOINICIALSORVEL", "CONDFRONTEIRASORVEL", "CONDFRONTSORVELVARTEMPO", "DIFUSIVIDADEBETA"})
             copiaConjunto(QString::fromLatin1(t), {{kMT1ID, origem}, {kSE1ID, antigo}}, {{kMT1ID, N}, {kSE1ID, novo}});
-    TADOQueryZv estacoes(&ProjectConnection(), QStringLiteral("SELECT * FROM ESTACAOSORVEL WHERE Mt1ID=%1").arg(origem));
+    TADOQueryZv estacoes(&ProjectConnection(),
+                         QStringLiteral("SELECT * FROM ESTACAOSORVEL WHERE Mt1ID=%1").arg(origem));
     estacoes.Open();
     for (estacoes.First(); !estacoes.Eof(); estacoes.Next())
         CopiaRegistro(Destino, QStringLiteral("ESTACAOSORVEL"), QStringLiteral("EQ1ID"),

@@ -99,10 +99,11 @@ void TEstadoCopia::VerificaAcoplamentos()
     };
 
     {
-        TADOQueryZv q(&ProjectConnection(),
-                      Format(QStringLiteral("SELECT MT.MT2ID,MT.MT2TITULO,MT.MT2TIPOMODELO FROM MODELOHIDRODINAMICO MH "
-                                            "LEFT JOIN MODELOTRANSPORTE2DH MT ON (MT.MT2ID=MH.MT2ID) WHERE MH.MDHID=%d"),
-                             {mdhid}));
+        TADOQueryZv q(
+            &ProjectConnection(),
+            Format(QStringLiteral("SELECT MT.MT2ID,MT.MT2TITULO,MT.MT2TIPOMODELO FROM MODELOHIDRODINAMICO MH "
+                                  "LEFT JOIN MODELOTRANSPORTE2DH MT ON (MT.MT2ID=MH.MT2ID) WHERE MH.MDHID=%d"),
+                   {mdhid}));
         q.Open();
         const int mt2id = firstInt(q);
         const bool euleriano = mt2id != 0 && !q.Fields(2).IsNull() && q.Fields(2).AsInteger() == 0;
@@ -144,7 +145,8 @@ void TEstadoCopia::CopiaHidrodinamico()
     for (const auto& [antigo, novo] : contornosMapeados())
         copiaConjunto(QStringLiteral("CONDICOESFRONTEIRA"), {{kMDHID, S}, {QStringLiteral("CONID"), antigo}},
                       {{kMDHID, N}, {kMALID, MalhaDestino}, {QStringLiteral("CONID"), novo}});
-    for (const char* t : {"CONDICAOINICIAL", "VALORFRONTEIRATERRA", "ELEVACAOFRONTEIRAABERTA", "NOSMODELOONDAACOPLADOS"})
+    for (const char* t :
+         {"CONDICAOINICIAL", "VALORFRONTEIRATERRA", "ELEVACAOFRONTEIRAABERTA", "NOSMODELOONDAACOPLADOS"})
         copiaConjunto(QString::fromLatin1(t), {{kMDHID, S}}, {{kMDHID, N}, {kMALID, MalhaDestino}});
 
     auto dr = [&](const char* tabela, const char* campoId, QStringList filhas, TParametros over,
@@ -179,9 +181,8 @@ void TEstadoCopia::CopiaHidrodinamico()
     if (!antigos.isEmpty()) {
         const int ventoAntigo = antigos.first().toInt();
         const int ventoNovo = novos.first().toInt();
-        for (const auto& [tabela, chave, filha] :
-             {std::tuple{"ESTACAOVENTO", "EVHID", "ESTACAOVENTOVARTEMPO"},
-              std::tuple{"ESTACAOVENTONOESP", "EVEID", "VENTOVARTEMPONOESP"}}) {
+        for (const auto& [tabela, chave, filha] : {std::tuple{"ESTACAOVENTO", "EVHID", "ESTACAOVENTOVARTEMPO"},
+                                                   std::tuple{"ESTACAOVENTONOESP", "EVEID", "VENTOVARTEMPONOESP"}}) {
             TDuplicacao d;
             d.tabela = QString::fromLatin1(tabela);
             d.campoId = QString::fromLatin1(chave);

@@ -23,9 +23,8 @@ bool hasRow(const QString& sql)
 
 int TEstadoCopia::CopiaModeloTransporte2DH(int malha, int origem, int acoplado, const QString& titulo)
 {
-    TParametros over{{QStringLiteral("MT2TITULO"), titulo},
-                     {QStringLiteral("MT2ESTADOEXECUCAO"), kNT},
-                     {kMALID, malha}};
+    TParametros over{
+        {QStringLiteral("MT2TITULO"), titulo}, {QStringLiteral("MT2ESTADOEXECUCAO"), kNT}, {kMALID, malha}};
     if (acoplado > 0 && HidrodinamicoNovo != 0)
         over.push_back({QStringLiteral("MDHID"), HidrodinamicoNovo});
     const int N = copiaModelo(QStringLiteral("MODELOTRANSPORTE2DH"), kMT2ID, origem, over);
@@ -64,7 +63,10 @@ int TEstadoCopia::CopiaModeloTransporte2DH(int malha, int origem, int acoplado, 
         {"T90MODTRANSP", "", false, {}, ""},
         {"RADTEMPARUMDMODTRANS", "", false, {}, ""},
         {"ACOPLAMENTOMT1D", "AHTID", false, {}, ""},
-        {"GRUPOABSORCAOMT", "GRAID", false, {QStringLiteral("NOSGRUPOABSORCAOMT"), QStringLiteral("CONCVARGRUPOABSMT")},
+        {"GRUPOABSORCAOMT",
+         "GRAID",
+         false,
+         {QStringLiteral("NOSGRUPOABSORCAOMT"), QStringLiteral("CONCVARGRUPOABSMT")},
          "CVGID"},
     };
     TDuplicacao d;
@@ -144,7 +146,8 @@ void TEstadoCopia::CopiaQualidadeAgua()
     defineMalhaDestino(TItemCopia::QualidadeAgua);
     const int N = CopiaModeloTransporte2DH(MalhaDestino, m.origem, acopladoQualidade, m.titulo);
     if (acopladoQualidade != 0)
-        execute(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MT2ID=%1 WHERE MDHID=%2 ").arg(N).arg(HidrodinamicoNovo));
+        execute(
+            QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MT2ID=%1 WHERE MDHID=%2 ").arg(N).arg(HidrodinamicoNovo));
 }
 
 void TEstadoCopia::CopiaEuleriano()
@@ -153,7 +156,8 @@ void TEstadoCopia::CopiaEuleriano()
     defineMalhaDestino(TItemCopia::Euleriano);
     const int N = CopiaModeloTransporte2DH(MalhaDestino, m.origem, acopladoEuleriano, m.titulo);
     if (acopladoEuleriano != 0)
-        execute(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MT2ID=%1 WHERE MDHID=%2 ").arg(N).arg(HidrodinamicoNovo));
+        execute(
+            QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MT2ID=%1 WHERE MDHID=%2 ").arg(N).arg(HidrodinamicoNovo));
 }
 
 void TEstadoCopia::CopiaLagrangeano()
@@ -162,10 +166,9 @@ void TEstadoCopia::CopiaLagrangeano()
     const QString kMTLID = QStringLiteral("MTLID");
     defineMalhaDestino(TItemCopia::Lagrangeano);
     const int S = m.origem;
-    const int N = copiaModelo(QStringLiteral("MODELOLAGRANGEANO"), kMTLID, S,
-                              {{QStringLiteral("MTLTITULO"), m.titulo},
-                               {QStringLiteral("MTLESTADOEXECUCAO"), kNT},
-                               {kMALID, MalhaDestino}});
+    const int N = copiaModelo(
+        QStringLiteral("MODELOLAGRANGEANO"), kMTLID, S,
+        {{QStringLiteral("MTLTITULO"), m.titulo}, {QStringLiteral("MTLESTADOEXECUCAO"), kNT}, {kMALID, MalhaDestino}});
     execute(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLDIRETORIO='ML%1' WHERE MTLID=%1").arg(N));
 
     TDuplicacao d;
@@ -193,7 +196,8 @@ void TEstadoCopia::CopiaLagrangeano()
     dr("REGIAODRIFTAN", "REGID", {QStringLiteral("DECAIMENTOREGIAO"), QStringLiteral("COMPOSICAOREGIAOML")}, "DERID",
        "", true);
     dr("EMISSARIO", "EMIID",
-       {QStringLiteral("EMISSARIOVAZAOEFLU"), QStringLiteral("EMISSARIOCONCEFLU"), QStringLiteral("EMISSARIOVISIBILIDADE")},
+       {QStringLiteral("EMISSARIOVAZAOEFLU"), QStringLiteral("EMISSARIOCONCEFLU"),
+        QStringLiteral("EMISSARIOVISIBILIDADE")},
        "", "EMIID");
     const QStringList emiAntigos = antigos, emiNovos = novos;
     for (int i = 0; i < emiAntigos.size(); ++i) {
@@ -216,9 +220,8 @@ void TEstadoCopia::CopiaSedimentoNaoCoesivo()
     const QString kMSDID = QStringLiteral("MSDID"), kCLSID = QStringLiteral("CLSID"), kFUNID = QStringLiteral("FUNID");
     defineMalhaDestino(TItemCopia::SedimentoNaoCoesivo);
     const int S = m.origem;
-    TParametros over{{QStringLiteral("MSDTITULO"), m.titulo},
-                     {QStringLiteral("MSDESTADOEXECUCAO"), kNT},
-                     {kMALID, MalhaDestino}};
+    TParametros over{
+        {QStringLiteral("MSDTITULO"), m.titulo}, {QStringLiteral("MSDESTADOEXECUCAO"), kNT}, {kMALID, MalhaDestino}};
     if (acopladoNaoCoesivo != 0 && HidrodinamicoNovo != 0)
         over.push_back({QStringLiteral("MDHID"), HidrodinamicoNovo});
     const int N = copiaModelo(QStringLiteral("MODELOSEDIMENTO"), kMSDID, S, over);
@@ -272,7 +275,8 @@ void TEstadoCopia::CopiaSedimentoNaoCoesivo()
                           {{kFUNID, fundosAntigos[b].toInt()}, {kCLSID, classesAntigas[c].toInt()}},
                           {{kFUNID, fundosNovos[b].toInt()}, {kCLSID, classesNovas[c].toInt()}});
     if (acopladoNaoCoesivo != 0)
-        execute(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=%1 WHERE MDHID=%2 ").arg(N).arg(HidrodinamicoNovo));
+        execute(
+            QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=%1 WHERE MDHID=%2 ").arg(N).arg(HidrodinamicoNovo));
     NovosContornos.clear();
 }
 
@@ -303,10 +307,9 @@ void TEstadoCopia::CopiaGeracaoOnda()
     const QString kMGOID = QStringLiteral("MGOID"), kVENID = QStringLiteral("VENID");
     defineMalhaDestino(TItemCopia::GeracaoOnda);
     const int S = m.origem;
-    const int N = copiaModelo(QStringLiteral("MODGERACAOONDA"), kMGOID, S,
-                              {{QStringLiteral("MGOTITULO"), m.titulo},
-                               {QStringLiteral("MGOESTADOEXECUCAO"), kNT},
-                               {kMALID, MalhaDestino}});
+    const int N = copiaModelo(
+        QStringLiteral("MODGERACAOONDA"), kMGOID, S,
+        {{QStringLiteral("MGOTITULO"), m.titulo}, {QStringLiteral("MGOESTADOEXECUCAO"), kNT}, {kMALID, MalhaDestino}});
     execute(QStringLiteral("UPDATE MODGERACAOONDA SET MGODIRETORIO='MGO%1' WHERE MGOID=%1").arg(N));
     TDuplicacao d;
     d.tabela = QStringLiteral("VENTO");
@@ -320,9 +323,8 @@ void TEstadoCopia::CopiaGeracaoOnda()
     duplica(d);
     if (!antigos.isEmpty()) {
         const int ventoAntigo = antigos.first().toInt(), ventoNovo = novos.first().toInt();
-        for (const auto& [tabela, chave, filha] :
-             {std::tuple{"ESTACAOVENTO", "EVHID", "ESTACAOVENTOVARTEMPO"},
-              std::tuple{"ESTACAOVENTONOESP", "EVEID", "VENTOVARTEMPONOESP"}}) {
+        for (const auto& [tabela, chave, filha] : {std::tuple{"ESTACAOVENTO", "EVHID", "ESTACAOVENTOVARTEMPO"},
+                                                   std::tuple{"ESTACAOVENTONOESP", "EVEID", "VENTOVARTEMPONOESP"}}) {
             TDuplicacao e;
             e.tabela = QString::fromLatin1(tabela);
             e.campoId = QString::fromLatin1(chave);
@@ -337,7 +339,8 @@ void TEstadoCopia::CopiaGeracaoOnda()
         }
     }
     if (acopladoOnda != 0)
-        execute(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MGOID=%1 WHERE MDHID=%2 ").arg(N).arg(HidrodinamicoNovo));
+        execute(
+            QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MGOID=%1 WHERE MDHID=%2 ").arg(N).arg(HidrodinamicoNovo));
 }
 
 } // namespace corvane::copy

@@ -57,7 +57,8 @@ const std::vector<TEstadoCopia::TPasso>& TEstadoCopia::passos()
         {TItemCopia::SedimentoNaoCoesivo, &TEstadoCopia::CopiaSedimentoNaoCoesivo, modelo},
         {TItemCopia::PropagacaoOnda, &TEstadoCopia::CopiaPropagacaoOnda, modelo},
         {TItemCopia::GeracaoOnda, &TEstadoCopia::CopiaGeracaoOnda, modelo},
-        {TItemCopia::Malha1D, &TEstadoCopia::CopiaMalha1D, QStringLiteral("Não foi possível fazer a cópia da malha 1D.")},
+        {TItemCopia::Malha1D, &TEstadoCopia::CopiaMalha1D,
+         QStringLiteral("Não foi possível fazer a cópia da malha 1D.")},
         {TItemCopia::Hidrodinamico1D, &TEstadoCopia::CopiaHidrodinamico1D, modelo},
         {TItemCopia::Euleriano1D, &TEstadoCopia::CopiaEuleriano1D, modelo},
         {TItemCopia::QualidadeAgua1D, &TEstadoCopia::CopiaQualidadeAgua1D, modelo},
@@ -93,9 +94,8 @@ void TEstadoCopia::executaPasso(const TPasso& passo)
     // The coupling checks refuse before anything of the model is written.
     if (passo.item == TItemCopia::Hidrodinamico)
         VerificaAcoplamentos();
-    const QString falha = passo.falha.contains(QLatin1String("%s"))
-                              ? Format(passo.falha, {nomeDoTipo(passo.item)})
-                              : passo.falha;
+    const QString falha =
+        passo.falha.contains(QLatin1String("%s")) ? Format(passo.falha, {nomeDoTipo(passo.item)}) : passo.falha;
     try {
         Savepoint sp(Destino, QStringLiteral("copia_malhas_modelos"));
         (this->*passo.executa)();

@@ -132,8 +132,7 @@ public:
     std::vector<int> SetoresOrigem, SetoresNovos;
     int HidrodinamicoNovo = 0;
     // Coupled keys of the copied hydrodynamic model.
-    int acopladoQualidade = 0, acopladoEuleriano = 0, acopladoCoesivo = 0, acopladoNaoCoesivo = 0,
-        acopladoOnda = 0;
+    int acopladoQualidade = 0, acopladoEuleriano = 0, acopladoCoesivo = 0, acopladoNaoCoesivo = 0, acopladoOnda = 0;
     QStringList antigos, novos;
 
 private:

@@ -2,11 +2,11 @@
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "JetSql.h"
 #include "RecordDuplication.h"
+#include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
-#include "JetSql.h"
-#include "SqliteStatement.h"
 #include "TParameters.h"
 #include "TdmKqz.h"
 
@@ -90,7 +90,8 @@ using namespace corvane::copy;
 int CopiaRegistro(TADOConnectionZV& Destino, const QString& tabela, const QString& chave, int valorChave,
                   const TParametros& overrides, bool novaChave)
 {
-    TADOQueryZv source(&ProjectConnection(), QStringLiteral("SELECT * FROM %1 WHERE %2=%3").arg(tabela, chave).arg(valorChave));
+    TADOQueryZv source(&ProjectConnection(),
+                       QStringLiteral("SELECT * FROM %1 WHERE %2=%3").arg(tabela, chave).arg(valorChave));
     source.Open();
     // A copy of nothing would be a row of nulls under a new key.
     if (source.IsEmpty())

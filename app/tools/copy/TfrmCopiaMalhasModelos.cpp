@@ -29,15 +29,10 @@ namespace {
 
 constexpr int kMalhaRole = Qt::UserRole + 1;
 
-const std::vector<TItemCopia> kItens2D = {TItemCopia::Malha,
-                                          TItemCopia::Hidrodinamico,
-                                          TItemCopia::QualidadeAgua,
-                                          TItemCopia::Euleriano,
-                                          TItemCopia::Lagrangeano,
-                                          TItemCopia::SedimentoCoesivo,
-                                          TItemCopia::SedimentoNaoCoesivo,
-                                          TItemCopia::GeracaoOnda,
-                                          TItemCopia::PropagacaoOnda};
+const std::vector<TItemCopia> kItens2D = {
+    TItemCopia::Malha,         TItemCopia::Hidrodinamico,    TItemCopia::QualidadeAgua,       TItemCopia::Euleriano,
+    TItemCopia::Lagrangeano,   TItemCopia::SedimentoCoesivo, TItemCopia::SedimentoNaoCoesivo, TItemCopia::GeracaoOnda,
+    TItemCopia::PropagacaoOnda};
 const std::vector<TItemCopia> kModelos2D(kItens2D.begin() + 1, kItens2D.end());
 const std::vector<TItemCopia> kItens1D = {TItemCopia::Malha1D, TItemCopia::Hidrodinamico1D, TItemCopia::Euleriano1D,
                                           TItemCopia::QualidadeAgua1D};
@@ -90,17 +85,16 @@ TfrmCopiaMalhasModelos::TfrmCopiaMalhasModelos(QWidget* owner)
     bokCopia = new QTabWidget(this);
     // Two short tabs: the bar shows them whole, with no scroll buttons.
     bokCopia->setUsesScrollButtons(false);
-    tab2D = criaPagina(kItens2D, {QStringLiteral("Malha"), QStringLiteral("Modelo Hidrodinâmico"),
-                                  QStringLiteral("Modelo de Qualidade de Água"),
-                                  QStringLiteral("Modelo de Transporte Euleriano"),
-                                  QStringLiteral("Modelo de Transporte Lagrangeano"),
-                                  QStringLiteral("Modelo de Transporte de Sedimento Coesivo"),
-                                  QStringLiteral("Modelo de Transporte de Sedimento Não Coesivo"),
-                                  QStringLiteral("Modelo de Geração de Onda"),
-                                  QStringLiteral("Modelo de Propagacao de Onda")});
-    tab1D = criaPagina(kItens1D, {QStringLiteral("Malha"), QStringLiteral("Modelo Hidrodinâmico"),
-                                  QStringLiteral("Modelo de Transporte Euleriano"),
-                                  QStringLiteral("Modelo de Qualidade de Água")});
+    tab2D = criaPagina(
+        kItens2D,
+        {QStringLiteral("Malha"), QStringLiteral("Modelo Hidrodinâmico"), QStringLiteral("Modelo de Qualidade de Água"),
+         QStringLiteral("Modelo de Transporte Euleriano"), QStringLiteral("Modelo de Transporte Lagrangeano"),
+         QStringLiteral("Modelo de Transporte de Sedimento Coesivo"),
+         QStringLiteral("Modelo de Transporte de Sedimento Não Coesivo"), QStringLiteral("Modelo de Geração de Onda"),
+         QStringLiteral("Modelo de Propagacao de Onda")});
+    tab1D = criaPagina(
+        kItens1D, {QStringLiteral("Malha"), QStringLiteral("Modelo Hidrodinâmico"),
+                   QStringLiteral("Modelo de Transporte Euleriano"), QStringLiteral("Modelo de Qualidade de Água")});
     bokCopia->addTab(tab2D, QStringLiteral("2D"));
     bokCopia->addTab(tab1D, QStringLiteral("1D"));
     main->addWidget(bokCopia, 1);

@@ -61,8 +61,9 @@ QString sqlLista(TItemCopia item, int estudo, int malha)
 {
     const TLista l = listaDe(item);
     if (item == TItemCopia::Malha)
-        return QStringLiteral("SELECT M.MALID, M.MALNOME, M.MALID FROM MALHA M WHERE M.ESTID=%1 AND EXISTS (SELECT 1 "
-                              "FROM NO N WHERE N.MALID=M.MALID) ORDER BY M.MALNOME")
+        return QStringLiteral(
+                   "SELECT M.MALID, M.MALNOME, M.MALID FROM MALHA M WHERE M.ESTID=%1 AND EXISTS (SELECT 1 "
+                   "FROM NO N WHERE N.MALID=M.MALID) ORDER BY M.MALNOME")
             .arg(estudo);
     const QString coluna = QString::fromLatin1(l.malha);
     QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE ")
@@ -97,7 +98,8 @@ TFalhaVerificacao VerificaEscolha(const TEscolhaCopia& e, const QString& arquivo
                                    "copiados os dados."),
                     TCampoCopia::ArquivoDestino, TItemCopia::Malha};
         if (!QFileInfo(arquivo).isFile())
-            return {QStringLiteral("O arquivo especificado não existe"), TCampoCopia::ArquivoDestino, TItemCopia::Malha};
+            return {QStringLiteral("O arquivo especificado não existe"), TCampoCopia::ArquivoDestino,
+                    TItemCopia::Malha};
         if (mesmoArquivo(arquivo, baseProjeto))
             return {QStringLiteral("A base de destino deve ser diferente da base do projeto."),
                     TCampoCopia::ArquivoDestino, TItemCopia::Malha};
@@ -112,8 +114,9 @@ TFalhaVerificacao VerificaEscolha(const TEscolhaCopia& e, const QString& arquivo
             continue;
         const TItemEscolhido& m = e[item];
         if (m.conta() && m.origem == 0)
-            return {Format(QStringLiteral("Selecione o nome do %s do qual os dados serão copiados."), {nomeDoTipo(item)}),
-                    TCampoCopia::Origem, item};
+            return {
+                Format(QStringLiteral("Selecione o nome do %s do qual os dados serão copiados."), {nomeDoTipo(item)}),
+                TCampoCopia::Origem, item};
         if (m.origem != 0 && !m.conta())
             return {Format(QStringLiteral("Selecione o nome do novo %s"), {nomeDoTipo(item)}), TCampoCopia::NovoNome,
                     item};

@@ -133,10 +133,17 @@ std::vector<TableRows> buildRows()
                       {{"MALID", kMalha}, {"NONUMERO", 3}, {"CONID", kContornoB}}});
 
     // The hydrodynamic model, coupled to a model of each kind.
-    add("MODELOHIDRODINAMICO", {{{"MDHID", kHidro}, {"MALID", kMalha}, {"ESTID", kEstudo}, {"MT2ID", kQualidade},
-                                 {"MDHCOMTOLVIK", QString("1")}, {"MDHMT2ID_MSEDCOESIVO", kCoesivo},
-                                 {"MSDID", kSedimento}, {"MGOID", kGeracaoOnda}, {"RDFID", nul},
-                                 {"MDHTITULORODADAMH", QString("Hidro")}, {"MDHESTADOEXECUCAO", QString("OK")},
+    add("MODELOHIDRODINAMICO", {{{"MDHID", kHidro},
+                                 {"MALID", kMalha},
+                                 {"ESTID", kEstudo},
+                                 {"MT2ID", kQualidade},
+                                 {"MDHCOMTOLVIK", QString("1")},
+                                 {"MDHMT2ID_MSEDCOESIVO", kCoesivo},
+                                 {"MSDID", kSedimento},
+                                 {"MGOID", kGeracaoOnda},
+                                 {"RDFID", nul},
+                                 {"MDHTITULORODADAMH", QString("Hidro")},
+                                 {"MDHESTADOEXECUCAO", QString("OK")},
                                  {"MDHDIRETORIO", QString("MH1")}}});
     add("CONDICOESFRONTEIRA", {{{"MDHID", kHidro}, {"MALID", kMalha}, {"NONUMERO", 1}, {"CONID", kContornoA}},
                                {{"MDHID", kHidro}, {"MALID", kMalha}, {"NONUMERO", 3}, {"CONID", kContornoB}}});
@@ -145,12 +152,17 @@ std::vector<TableRows> buildRows()
     add("VALORFRONTEIRATERRA", {hn});
     add("ELEVACAOFRONTEIRAABERTA", {{{"MDHID", kHidro}, {"MALID", kMalha}, {"NONUMERO", 1}}});
     add("NOSMODELOONDAACOPLADOS", {{{"MDHID", kHidro}, {"MALID", kMalha}, {"NONUMERO", 2}}});
-    add("ESTACAO", {{{"ESTID", 301}, {"MDHID", kHidro}, {"MALID", kMalha}, {"NONUMERO", 1},
-                     {"MALID_ELEMENTO", kMalha}, {"ESTELEMENTO", 1}}});
+    add("ESTACAO", {{{"ESTID", 301},
+                     {"MDHID", kHidro},
+                     {"MALID", kMalha},
+                     {"NONUMERO", 1},
+                     {"MALID_ELEMENTO", kMalha},
+                     {"ESTELEMENTO", 1}}});
     add("PROFUNDIDADERESULTADO3D", {{{"PROID", 302}, {"MDHID", kHidro}}});
     add("PLANORESULTADO3D", {{{"MDHID", kHidro}, {"PLAPLANO", 1}}});
     add("PROPAGONDAACOPLADOMH", {{{"MDHID", kHidro}, {"RDFID", kPropagacaoOnda}}});
-    add("ACOPLAMENTO1D", {{{"MDHID", kHidro}, {"SE1ID", 701}, {"MALID", kMalha}, {"NOCENTRAL", 1}, {"MH1ID", kHidro1D}}});
+    add("ACOPLAMENTO1D",
+        {{{"MDHID", kHidro}, {"SE1ID", 701}, {"MALID", kMalha}, {"NOCENTRAL", 1}, {"MH1ID", kHidro1D}}});
     add("GRUPOABSORCAO", {{{"GABID", 303}, {"MDHID", kHidro}}});
     add("NOSGRUPOABSORCAO", {{{"GABID", 303}, {"NGANO", 1}}});
     add("VELABSORCAOVARIAVEL", {{{"GABID", 303}}});
@@ -161,16 +173,22 @@ std::vector<TableRows> buildRows()
     add("ESTRUTURASMH", {{{"ETRID", 306}, {"MDHID", kHidro}, {"MALID", kMalha}, {"NONUMERO", 4}}});
     add("ESTACAONIVELVARIAVEL", {{{"ENVID", 307}, {"MDHID", kHidro}}});
     add("VALORNIVELVARIAVEL", {{{"ENVID", 307}}});
-    add("VENTO", {{{"VENID", 308}, {"MDHID", kHidro}, {"MGOID", nul}}, {{"VENID", 511}, {"MDHID", nul}, {"MGOID", kGeracaoOnda}}});
-    add("VENTOVARIAVELNOTEMPO", {{{"VENID", 308}, {"VVTPASSOTEMPO", 0}}, {{"VENID", 308}, {"VVTPASSOTEMPO", 1}},
+    add("VENTO", {{{"VENID", 308}, {"MDHID", kHidro}, {"MGOID", nul}},
+                  {{"VENID", 511}, {"MDHID", nul}, {"MGOID", kGeracaoOnda}}});
+    add("VENTOVARIAVELNOTEMPO", {{{"VENID", 308}, {"VVTPASSOTEMPO", 0}},
+                                 {{"VENID", 308}, {"VVTPASSOTEMPO", 1}},
                                  {{"VENID", 511}, {"VVTPASSOTEMPO", 0}}});
     add("ESTACAOVENTO", {{{"EVHID", 309}, {"VENID", 308}}, {{"EVHID", 512}, {"VENID", 511}}});
     add("ESTACAOVENTOVARTEMPO", {{{"EVHID", 309}}, {{"EVHID", 512}}});
     add("ESTACAOVENTONOESP", {{{"EVEID", 310}, {"VENID", 308}, {"MALID", kMalha}, {"NONUMERO", 1}},
                               {{"EVEID", 513}, {"VENID", 511}, {"MALID", kMalha}, {"NONUMERO", 2}}});
     add("VENTOVARTEMPONOESP", {{{"EVEID", 310}}, {{"EVEID", 513}}});
-    add("SEGMENTOFRONTABERTA", {{{"SFAID", 311}, {"MDHID", kHidro}, {"MALID", kMalha}, {"SFANOINICIAL", 1},
-                                 {"SFANOFINAL", 2}, {"SFANOEIXOPIVOT", 1}}});
+    add("SEGMENTOFRONTABERTA", {{{"SFAID", 311},
+                                 {"MDHID", kHidro},
+                                 {"MALID", kMalha},
+                                 {"SFANOINICIAL", 1},
+                                 {"SFANOFINAL", 2},
+                                 {"SFANOEIXOPIVOT", 1}}});
     add("SERIEGERADORNMD", {{{"SFAID", 311}}});
     add("FLUXOSPORAREA", {{{"FLUID", 312}, {"MDHID", kHidro}}});
     add("FLUXOVARIAVELNOTEMPO", {{{"FLUID", 312}}});
@@ -187,8 +205,13 @@ std::vector<TableRows> buildRows()
     const std::vector<std::pair<int, int>> transportes = {{kQualidade, 1}, {kEuleriano, 0}, {kCoesivo, 20}};
     std::vector<Row> mt2, pf, cft, cfa, ci2, conc, est, fon, vcf, fvf, nr, nrv, t90, rad, amt, gra, ngq, cvg;
     for (const auto& [m, tipo] : transportes) {
-        mt2.push_back({{"MT2ID", m}, {"MT2TIPOMODELO", tipo}, {"MALID", kMalha}, {"MDHID", kHidro}, {"ESTID", kEstudo},
-                       {"MT2TITULO", QString("T%1").arg(m)}, {"MT2ESTADOEXECUCAO", QString("OK")}});
+        mt2.push_back({{"MT2ID", m},
+                       {"MT2TIPOMODELO", tipo},
+                       {"MALID", kMalha},
+                       {"MDHID", kHidro},
+                       {"ESTID", kEstudo},
+                       {"MT2TITULO", QString("T%1").arg(m)},
+                       {"MT2ESTADOEXECUCAO", QString("OK")}});
         if (m != kEuleriano)
             pf.push_back({{"MT2ID", m}});
         cft.push_back({{"MT2ID", m}, {"MALID", kMalha}, {"NONUMERO", 3}, {"CONID", kContornoB}});
@@ -239,8 +262,12 @@ std::vector<TableRows> buildRows()
 
     // The Lagrangian model.
     const Row lag{{"MTLID", kLagrangeano}};
-    add("MODELOLAGRANGEANO", {{{"MTLID", kLagrangeano}, {"MALID", kMalha}, {"MDHID", kHidro}, {"ESTID", kEstudo},
-                               {"MGOID", nul}, {"MTLTITULO", QString("Lag")}}});
+    add("MODELOLAGRANGEANO", {{{"MTLID", kLagrangeano},
+                               {"MALID", kMalha},
+                               {"MDHID", kHidro},
+                               {"ESTID", kEstudo},
+                               {"MGOID", nul},
+                               {"MTLTITULO", QString("Lag")}}});
     add("FONTEDRIFTAN", {{{"FONID", 3101}, {"MTLID", kLagrangeano}}});
     add("DECAIMENTOFONTE", {{{"DECID", 3102}, {"FONID", 3101}}});
     add("CONDFRONTTERRALAGRANGEANO", {{{"MTLID", kLagrangeano}, {"MALID", kMalha}, {"NONUMERO", 3}}});
@@ -260,7 +287,10 @@ std::vector<TableRows> buildRows()
     add("POSICAOBARREIRACONTENCAO", {{{"CTTID", 3107}}});
 
     // The non-cohesive sediment model: two classes, three beds.
-    add("MODELOSEDIMENTO", {{{"MSDID", kSedimento}, {"MALID", kMalha}, {"MDHID", kHidro}, {"ESTID", kEstudo},
+    add("MODELOSEDIMENTO", {{{"MSDID", kSedimento},
+                             {"MALID", kMalha},
+                             {"MDHID", kHidro},
+                             {"ESTID", kEstudo},
                              {"MSDTITULO", QString("Sed")}}});
     add("CLASSESEDIMENTO", {{{"CLSID", 411}, {"MSDID", kSedimento}}, {{"CLSID", 412}, {"MSDID", kSedimento}}});
     const Row cfs{{"MSDID", kSedimento}, {"MALID", kMalha}, {"NONUMERO", 3}, {"CONID", kContornoB}};
@@ -278,7 +308,8 @@ std::vector<TableRows> buildRows()
     add("CONDCONTINUAMODSED", ccs);
     add("ESTACAOMODSED", {{{"EMSID", 413}, {"MSDID", kSedimento}, {"MALID", kMalha}, {"NONUMERO", 1}}});
     add("LIMITEEROSAOSED", {{{"MSDID", kSedimento}, {"MALID", kMalha}, {"NONUMERO", 2}}});
-    add("FUNDO", {{{"FUNID", 414}, {"MSDID", kSedimento}}, {{"FUNID", 415}, {"MSDID", kSedimento}},
+    add("FUNDO", {{{"FUNID", 414}, {"MSDID", kSedimento}},
+                  {{"FUNID", 415}, {"MSDID", kSedimento}},
                   {{"FUNID", 416}, {"MSDID", kSedimento}}});
     for (int f : {414, 415, 416})
         nf.push_back({{"FUNID", f}, {"MSDID", kSedimento}, {"MALID", kMalha}, {"NONUMERO", f - 413}});
@@ -286,13 +317,17 @@ std::vector<TableRows> buildRows()
     add("CARACSEDIMENTO", car);
 
     // Wave propagation and wave generation.
-    add("REFDIF", {{{"RDFID", kPropagacaoOnda}, {"ESTID", kEstudo}, {"RDFTITULO", QString("Ref")},
-                    {"MALIDBATIMETRIA", nul}, {"RDFMODELOACOPLADO", nul}}});
+    add("REFDIF", {{{"RDFID", kPropagacaoOnda},
+                    {"ESTID", kEstudo},
+                    {"RDFTITULO", QString("Ref")},
+                    {"MALIDBATIMETRIA", nul},
+                    {"RDFMODELOACOPLADO", nul}}});
     add("REFDIFBATIMETRIA", {{{"RDFID", kPropagacaoOnda}}});
     add("REFDIFCORRENTE", {{{"RDFID", kPropagacaoOnda}}});
     add("REFDIFCOMPFREQUENCIA", {{{"RCFID", 611}, {"RDFID", kPropagacaoOnda}}});
     add("REFDIFCOMPONDA", {{{"RCFID", 611}}});
-    add("MODGERACAOONDA", {{{"MGOID", kGeracaoOnda}, {"MALID", kMalha}, {"ESTID", kEstudo}, {"MGOTITULO", QString("Ger")}}});
+    add("MODGERACAOONDA",
+        {{{"MGOID", kGeracaoOnda}, {"MALID", kMalha}, {"ESTID", kEstudo}, {"MGOTITULO", QString("Ger")}}});
 
     // The 1D network and its models.
     add("MALHA1D", {{{"M1DID", kMalha1D}, {"ESTID", kEstudo}, {"M1DTITULO", QString("Rio")}}});
@@ -305,7 +340,8 @@ std::vector<TableRows> buildRows()
     }
     add("SECAO1D", sec);
     add("PERFILSECAO1D", per);
-    add("SETOR", {{{"SETID", 711}, {"M1DID", kMalha1D}}, {{"SETID", 712}, {"M1DID", kMalha1D}},
+    add("SETOR", {{{"SETID", 711}, {"M1DID", kMalha1D}},
+                  {{"SETID", 712}, {"M1DID", kMalha1D}},
                   {{"SETID", 713}, {"M1DID", kMalha1D}}});
     add("CONECSECAO1D", {{{"DESE1ID", 701}, {"PARASE1ID", 702}, {"SETID", 711}, {"M1DID", kMalha1D}},
                          {{"DESE1ID", 702}, {"PARASE1ID", 703}, {"SETID", 711}, {"M1DID", kMalha1D}},
@@ -321,8 +357,12 @@ std::vector<TableRows> buildRows()
     add("ESTACAOPRADUN", {{{"EH1ID", 811}, {"MH1ID", kHidro1D}, {"SE1ID", 703}}});
     std::vector<Row> mt1, fr1, cis1, cfs1, cfv1, dif, es1;
     for (const auto& [m, tipo] : {std::pair{kEuleriano1D, 0}, std::pair{kQualidade1D, 1}}) {
-        mt1.push_back({{"MT1ID", m}, {"MT1TIPOMODELO", tipo}, {"M1DID", kMalha1D}, {"MH1ID", kHidro1D},
-                       {"ESTID", kEstudo}, {"MT1TITULO", QString("T1D%1").arg(m)}});
+        mt1.push_back({{"MT1ID", m},
+                       {"MT1TIPOMODELO", tipo},
+                       {"M1DID", kMalha1D},
+                       {"MH1ID", kHidro1D},
+                       {"ESTID", kEstudo},
+                       {"MT1TITULO", QString("T1D%1").arg(m)}});
         fr1.push_back({{"MT1ID", m}, {"FR1TIPO", 1}});
         cis1.push_back({{"MT1ID", m}, {"SE1ID", 701}});
         cfs1.push_back({{"MT1ID", m}, {"SE1ID", 701}, {"FR1TIPO", 1}});

@@ -15,9 +15,9 @@
 namespace copytest {
 
 // Keys of the fixture.
-constexpr int kEstudo = 1, kMalha = 1, kContornoA = 11, kContornoB = 12, kHidro = 1, kQualidade = 21,
-              kEuleriano = 22, kCoesivo = 23, kLagrangeano = 31, kSedimento = 41, kGeracaoOnda = 51,
-              kPropagacaoOnda = 61, kMalha1D = 71, kHidro1D = 81, kEuleriano1D = 91, kQualidade1D = 92;
+constexpr int kEstudo = 1, kMalha = 1, kContornoA = 11, kContornoB = 12, kHidro = 1, kQualidade = 21, kEuleriano = 22,
+              kCoesivo = 23, kLagrangeano = 31, kSedimento = 41, kGeracaoOnda = 51, kPropagacaoOnda = 61, kMalha1D = 71,
+              kHidro1D = 81, kEuleriano1D = 91, kQualidade1D = 92;
 
 using Row = std::vector<std::pair<const char*, QVariant>>;
 struct TableRows {

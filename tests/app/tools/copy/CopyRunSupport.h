@@ -6,8 +6,8 @@
 #include "ShellTestSupport.h"
 #include "TdmKqz.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 #include <iostream>
 #include <map>
 

@@ -35,8 +35,9 @@ protected:
 
 TEST_F(Edited, MeshWithoutBoundariesCopiesNodesElementsAndStations)
 {
-    openWith("DELETE FROM CONTORNO; DELETE FROM FRONTEIRA; DELETE FROM SEGMENTOFRONTABERTA; DELETE FROM "
-             "SERIEGERADORNMD; DELETE FROM CONDFRONTMODSED; DELETE FROM VAZAOMODSED; DELETE FROM ACOPLAMENTO1D;");
+    openWith(
+        "DELETE FROM CONTORNO; DELETE FROM FRONTEIRA; DELETE FROM SEGMENTOFRONTABERTA; DELETE FROM "
+        "SERIEGERADORNMD; DELETE FROM CONDFRONTMODSED; DELETE FROM VAZAOMODSED; DELETE FROM ACOPLAMENTO1D;");
     const auto before = counts(file_);
     run(only(fullChoice(), {TItemCopia::Malha, TItemCopia::Hidrodinamico, TItemCopia::QualidadeAgua,
                             TItemCopia::SedimentoCoesivo, TItemCopia::SedimentoNaoCoesivo, TItemCopia::GeracaoOnda}));
@@ -80,20 +81,25 @@ TEST_F(Edited, CouplingsOfTheHydrodynamicModel)
         QString message; // empty: the copy runs
     };
     const std::vector<Case> cases = {
-        {"water quality not chosen", "",
+        {"water quality not chosen",
+         "",
          {TItemCopia::Malha, TItemCopia::Hidrodinamico, TItemCopia::SedimentoCoesivo, TItemCopia::SedimentoNaoCoesivo,
           TItemCopia::GeracaoOnda},
          "O Modelo de Qualidade de Água T21 deve ser copiado junto com o Modelo Hidrodinãmico."},
-        {"Eulerian coupling not chosen", "UPDATE MODELOHIDRODINAMICO SET MT2ID=22",
+        {"Eulerian coupling not chosen",
+         "UPDATE MODELOHIDRODINAMICO SET MT2ID=22",
          {TItemCopia::Hidrodinamico, TItemCopia::QualidadeAgua, TItemCopia::SedimentoCoesivo,
           TItemCopia::SedimentoNaoCoesivo, TItemCopia::GeracaoOnda},
          "O Modelo de Transporte Euleriano T22 deve ser copiado junto com o Modelo Hidrodinãmico."},
-        {"wave generation not chosen", "",
+        {"wave generation not chosen",
+         "",
          {TItemCopia::Hidrodinamico, TItemCopia::QualidadeAgua, TItemCopia::SedimentoCoesivo,
           TItemCopia::SedimentoNaoCoesivo},
          "O Modelo de Geração de Onda Ger deve ser copiado junto com o Modelo Hidrodinãmico."},
-        {"no sediment run: the sediment couplings are not checked", "UPDATE MODELOHIDRODINAMICO SET MDHCOMTOLVIK='0'",
-         {TItemCopia::Hidrodinamico, TItemCopia::QualidadeAgua, TItemCopia::GeracaoOnda}, ""},
+        {"no sediment run: the sediment couplings are not checked",
+         "UPDATE MODELOHIDRODINAMICO SET MDHCOMTOLVIK='0'",
+         {TItemCopia::Hidrodinamico, TItemCopia::QualidadeAgua, TItemCopia::GeracaoOnda},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,9 +140,10 @@ TEST_F(Edited, CoupledEulerianModelIsTheOneLinked)
 
 TEST_F(Edited, ModelWithoutWindCopiesNoWindStations)
 {
-    openWith("DELETE FROM VENTO WHERE VENID=308; DELETE FROM VENTOVARIAVELNOTEMPO WHERE VENID=308;"
-             "DELETE FROM ESTACAOVENTO WHERE VENID=308; DELETE FROM ESTACAOVENTOVARTEMPO WHERE EVHID=309;"
-             "DELETE FROM ESTACAOVENTONOESP WHERE VENID=308; DELETE FROM VENTOVARTEMPONOESP WHERE EVEID=310;");
+    openWith(
+        "DELETE FROM VENTO WHERE VENID=308; DELETE FROM VENTOVARIAVELNOTEMPO WHERE VENID=308;"
+        "DELETE FROM ESTACAOVENTO WHERE VENID=308; DELETE FROM ESTACAOVENTOVARTEMPO WHERE EVHID=309;"
+        "DELETE FROM ESTACAOVENTONOESP WHERE VENID=308; DELETE FROM VENTOVARTEMPONOESP WHERE EVEID=310;");
     const auto before = counts(file_);
     run(only(fullChoice(), {TItemCopia::Hidrodinamico, TItemCopia::QualidadeAgua, TItemCopia::SedimentoCoesivo,
                             TItemCopia::SedimentoNaoCoesivo, TItemCopia::GeracaoOnda}));
@@ -176,7 +183,8 @@ TEST_F(Edited, SedimentClassesTimesBeds)
     run(only(fullChoice(), {TItemCopia::SedimentoNaoCoesivo}));
     const QString n = "(SELECT MSDID FROM MODELOSEDIMENTO WHERE MSDTITULO=' copia 41 ')";
     EXPECT_EQ(value("SELECT COUNT(*) FROM CARACSEDIMENTO C JOIN FUNDO F ON F.FUNID=C.FUNID JOIN CLASSESEDIMENTO K ON "
-                    "K.CLSID=C.CLSID WHERE F.MSDID=" + n + " AND K.MSDID=" + n),
+                    "K.CLSID=C.CLSID WHERE F.MSDID=" +
+                    n + " AND K.MSDID=" + n),
               6);
     EXPECT_EQ(value("SELECT COUNT(*) FROM NOSDOFUNDO WHERE MSDID=" + n), 3);
     EXPECT_EQ(foreignKeyProblems(file_), QStringList());

@@ -38,8 +38,9 @@ TEST_F(InsideBase, EveryTableDoubledWithNewKeysAndLinks)
                                   .arg(table, column)) == 0 ||
                 table == "ACOPLAMENTO1D")
                 continue;
-            EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2=%3").arg(table, column).arg(state_.malha)),
-                      value(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2=%3").arg(table, column).arg(kMalha)))
+            EXPECT_EQ(
+                value(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2=%3").arg(table, column).arg(state_.malha)),
+                value(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2=%3").arg(table, column).arg(kMalha)))
                 << table.toStdString() << "." << column;
         }
     }
@@ -129,7 +130,8 @@ TEST_F(InsideBase, EveryTableDoubledWithNewKeysAndLinks)
     }
     // Connections: sections of the new mesh; the two on one sector share its one copy.
     EXPECT_EQ(value("SELECT COUNT(*) FROM CONECSECAO1D C JOIN SECAO1D A ON A.SE1ID=C.DESE1ID JOIN SECAO1D B ON "
-                    "B.SE1ID=C.PARASE1ID WHERE C.M1DID=" + m1 + " AND A.M1DID=" + m1 + " AND B.M1DID=" + m1),
+                    "B.SE1ID=C.PARASE1ID WHERE C.M1DID=" +
+                    m1 + " AND A.M1DID=" + m1 + " AND B.M1DID=" + m1),
               3);
     EXPECT_EQ(value("SELECT COUNT(DISTINCT SETID) FROM CONECSECAO1D WHERE M1DID=" + m1), 2);
     EXPECT_EQ(value("SELECT COUNT(*) FROM SETOR WHERE M1DID=" + m1), 2);
@@ -144,17 +146,19 @@ protected:
     {
         // Rows that name models of the project base only, which a second
         // base cannot hold.
-        execFile(file_, "DELETE FROM ACOPLAMENTO1D; DELETE FROM PROPAGONDAACOPLADOMH; DELETE FROM ACOPLAMENTOMT1D;"
-                        "UPDATE MODTRANSP1D SET MH1ID=NULL; UPDATE MODELOLAGRANGEANO SET MDHID=NULL;"
-                        "UPDATE MODELOTRANSPORTE2DH SET MDHID=NULL WHERE MT2ID=22; UPDATE MODELOSEDIMENTO SET MDHID=NULL;");
+        execFile(file_,
+                 "DELETE FROM ACOPLAMENTO1D; DELETE FROM PROPAGONDAACOPLADOMH; DELETE FROM ACOPLAMENTOMT1D;"
+                 "UPDATE MODTRANSP1D SET MH1ID=NULL; UPDATE MODELOLAGRANGEANO SET MDHID=NULL;"
+                 "UPDATE MODELOTRANSPORTE2DH SET MDHID=NULL WHERE MT2ID=22; UPDATE MODELOSEDIMENTO SET MDHID=NULL;");
     }
 };
 
 TEST_F(IntoOtherBase, MigratedTargetGetsEveryRowInTheChosenStudy)
 {
     const QString other = dir_.path("outra.mdb");
-    corvane::schema::test::writeBaseAtVersion(other, 40.0, corvane::schema::versionText(40.0),
-                                              {QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (7, 'Alvo')")});
+    corvane::schema::test::writeBaseAtVersion(
+        other, 40.0, corvane::schema::versionText(40.0),
+        {QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (7, 'Alvo')")});
     const QByteArray source = shelltest::readFile(file_);
     const auto sourceCounts = counts(file_);
 
@@ -169,7 +173,10 @@ TEST_F(IntoOtherBase, MigratedTargetGetsEveryRowInTheChosenStudy)
     EXPECT_EQ(shelltest::readFile(file_), source);
     const auto copied = counts(other);
     for (const auto& [table, n] : sourceCounts)
-        EXPECT_EQ(copied.at(table), table == "SETOR" ? 2 : table == "PARAMFONTEMODTRANSP" ? 3 : n) << table.toStdString();
+        EXPECT_EQ(copied.at(table), table == "SETOR"                 ? 2
+                                    : table == "PARAMFONTEMODTRANSP" ? 3
+                                                                     : n)
+            << table.toStdString();
     EXPECT_EQ(foreignKeyProblems(other), QStringList());
     for (const char* t : {"MALHA", "MODELOHIDRODINAMICO", "MODELOTRANSPORTE2DH", "MODELOLAGRANGEANO", "MODELOSEDIMENTO",
                           "MODGERACAOONDA", "REFDIF", "MALHA1D", "KELVRA1D", "MODTRANSP1D"})
@@ -221,8 +228,8 @@ TEST_F(FailingStep, RollsBackOnlyItsStep)
     };
     const std::vector<Case> cases = {
         {TItemCopia::Malha, "Não foi possível fazer a cópia da malha.", "NO", nullptr, "CONDICAOINICIAL", " "},
-        {TItemCopia::Hidrodinamico, "A cópia do modelo Modelo Hidrodinâmico esta incompleta.", "CONDICAOINICIAL",
-         "NO", "CONDICAOINICIAL2DH", ""},
+        {TItemCopia::Hidrodinamico, "A cópia do modelo Modelo Hidrodinâmico esta incompleta.", "CONDICAOINICIAL", "NO",
+         "CONDICAOINICIAL2DH", ""},
         {TItemCopia::GeracaoOnda, "Não foi possível fazer a cópia do Modelo de Geração de Onda.", "MODGERACAOONDA",
          "REFDIFCOMPONDA", "SECAO1D", ""},
         {TItemCopia::Malha1D, "Não foi possível fazer a cópia da malha 1D.", "SECAO1D", "MODGERACAOONDA",

@@ -82,7 +82,11 @@ TEST_F(CopyWindow, ChecksInOrderWithFocus)
          "Especifique o nome da malha a ser copiada.", nullptr},
         {"nothing chosen", [] {}, "Selecione um modelo, ou especifique o nome da malha nova.",
          [&] { return w_->novoNome(TItemCopia::Malha); }},
-        {"blank names count as none", [&] { name(TItemCopia::Malha, "   "); name(TItemCopia::Malha1D, " "); },
+        {"blank names count as none",
+         [&] {
+             name(TItemCopia::Malha, "   ");
+             name(TItemCopia::Malha1D, " ");
+         },
          "Selecione um modelo, ou especifique o nome da malha nova.", [&] { return w_->novoNome(TItemCopia::Malha); }},
         {"no target file",
          [&] {
@@ -191,8 +195,9 @@ TEST_F(CopyWindow, TargetStudiesOfTheChosenBase)
 {
     const QString other = dir_.path("outra.mdb");
     shelltest::copyTemplate(other);
-    execFile(other, "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (7, 'Alvo'); "
-                    "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (8, 'Baía')");
+    execFile(other,
+             "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (7, 'Alvo'); "
+             "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (8, 'Baía')");
     EXPECT_FALSE(w_->grpOutraBase->isEnabled());
     w_->chkCopiaParaOutraBase->setChecked(true);
     EXPECT_TRUE(w_->grpOutraBase->isEnabled());

@@ -18,9 +18,10 @@ protected:
         shelltest::isolateSettings();
         file_ = dir_.path("estudo.mdb");
         shelltest::copyTemplate(file_);
-        copytest::execFile(file_, "CREATE TABLE T (A INTEGER PRIMARY KEY, B TEXT, K1 INTEGER, K2 INTEGER);"
-                                  "INSERT INTO T VALUES (1, 'um', 5, 6);"
-                                  "INSERT INTO T VALUES (2, 'dois', 5, 7);");
+        copytest::execFile(file_,
+                           "CREATE TABLE T (A INTEGER PRIMARY KEY, B TEXT, K1 INTEGER, K2 INTEGER);"
+                           "INSERT INTO T VALUES (1, 'um', 5, 6);"
+                           "INSERT INTO T VALUES (2, 'dois', 5, 7);");
         dm_ = shelltest::openModule(file_, rec_);
         ASSERT_TRUE(dm_->bdKqzADO.Connected());
     }
