@@ -3,6 +3,7 @@
 #include "AnaliseMareEntradas.h"
 #include "EntryPoints.h"
 #include "ProgramServices.h"
+#include "TfrmCopiaMalhasModelos.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -22,6 +23,7 @@ FormClasses programFormClasses()
         {"TfrmMalha", [] { return new TfrmMalha(); }},
         {"TfrmAnimador", createAnimationManager},
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
+        {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
     };
 }
 
