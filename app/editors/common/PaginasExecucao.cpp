@@ -1,4 +1,5 @@
 #include "PaginasExecucao.h"
+#include "ConstrutorForm.h"
 
 #include "DelphiFormat.h"
 #include "ModelMessages.h"
@@ -13,24 +14,11 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = QString())
 {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
+    auto* l = nomeado<QLabel>(pai, nome);
+    l->setText(texto);
     return l;
-}
-
-TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto)
-{
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz(texto));
-    return b;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Run control of the hydrodynamic window: the run dialog and its checks, the
 // start of a fresh or continued run, the verification without a run, the
 // cancel and the return from the end page.
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "ExecucaoHidro.h"
@@ -18,25 +19,15 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
+// The value of `sql` for the row keyed :ID.
 QVariant consulta(const QString& sql, const QVariant& id)
 {
-    TADOQueryZv q(&ProjectConnection(), sql);
-    q.SetParam(QStringLiteral("ID"), id);
-    q.Open();
-    return q.Eof() ? QVariant() : q.Fields(0).Value();
+    return ValorSql(ProjectConnection(), sql, {{QStringLiteral("ID"), id}});
 }
 
-void executa(const QString& sql, const std::vector<std::pair<QString, QVariant>>& params)
+void executa(const QString& sql, const TParametrosSql& params)
 {
-    TADOQueryZv q(&ProjectConnection(), sql);
-    for (const auto& [nome, valor] : params)
-        q.SetParam(nome, valor);
-    q.ExecSQL();
+    ExecutaSql(ProjectConnection(), sql, params);
 }
 
 double numero(const QLineEdit* e)

@@ -1,6 +1,7 @@
 // The messages of a running or verifying model to the hydrodynamic window:
 // progress and end pages, questions, errors with the control to correct,
 // and the relays to the windows of the coupled models.
+#include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "ErrosExecucao.h"
 #include "EstadoModelo.h"
@@ -28,19 +29,12 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 void gravaEstado(const char* sql, int id, const QString& estado)
 {
     if (id <= 0)
         return;
-    TADOQueryZv q(&ProjectConnection(), QString::fromLatin1(sql));
-    q.SetParam(QStringLiteral("ESTADO"), estado);
-    q.SetParam(QStringLiteral("ID"), id);
-    q.ExecSQL();
+    ExecutaSql(ProjectConnection(), QString::fromLatin1(sql),
+               {{QStringLiteral("ESTADO"), estado}, {QStringLiteral("ID"), id}});
 }
 
 QString exp1(double v)

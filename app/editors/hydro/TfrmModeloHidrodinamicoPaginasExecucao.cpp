@@ -1,6 +1,7 @@
 // The pages of the hydrodynamic window's lower page control that follow a
 // run: progress with the solver texts and tuning up-downs, the end of a
 // run, the wave-propagation step, reading and base generation.
+#include "ConstrutorForm.h"
 #include "PaginasExecucao.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "WindowParts.h"
@@ -16,24 +17,11 @@
 
 namespace {
 
-QString traduz(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
-
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = QString())
 {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
+    auto* l = nomeado<QLabel>(pai, nome);
+    l->setText(texto);
     return l;
-}
-
-TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto)
-{
-    auto* b = new TBitBtnZv(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(traduz(texto));
-    return b;
 }
 
 } // namespace
