@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QWidget>
 
 namespace querytest {
@@ -42,12 +43,18 @@ void QueryTest::TearDown()
 void QueryTest::poll()
 {
     QWidget* w = QApplication::activeModalWidget();
+    if (!w)
+        last_ = nullptr;
     if (!w || w == last_ || modal_.empty())
         return;
     last_ = w;
     auto action = std::move(modal_.front());
     modal_.pop_front();
+    QPointer<QWidget> target = w;
     action(w);
+    // A window closed by its action may open again (the same dialog).
+    if (!target || !target->isVisible())
+        last_ = nullptr;
 }
 
 namespace {
