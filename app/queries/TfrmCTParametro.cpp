@@ -116,9 +116,16 @@ TfrmCTParametro::TfrmCTParametro(QWidget* owner) : TFormZv(owner)
 
 TfrmCTParametro::~TfrmCTParametro()
 {
-    for (Row& r : rows_)
+    // The controls let go of the lookups before the lookups go.
+    for (Row& r : rows_) {
+        if (r.tree)
+            r.tree->setLookupDataSource(nullptr);
+        if (r.combo)
+            r.combo->setListSource(nullptr);
+        r.source->setDataSet(nullptr);
         if (r.query)
             r.query->Close();
+    }
 }
 
 QLineEdit* TfrmCTParametro::textInput(int i) const

@@ -61,6 +61,9 @@ TfrmCT_MostraCons::TfrmCT_MostraCons(QWidget* owner) : TFormZv(owner)
 TfrmCT_MostraCons::~TfrmCT_MostraCons()
 {
     FormClose();
+    // The grid lets go of the result before the result goes.
+    grid_->setDataSource(nullptr);
+    srcMutante_->setDataSet(nullptr);
 }
 
 void TfrmCT_MostraCons::buildWindow()
