@@ -8,7 +8,9 @@
 #include "TMenuConsulta.h"
 #include "TfrmCT_MostraCons.h"
 
+#include <QFile>
 #include <QMenu>
+#include <sys/stat.h>
 
 QString menuCaptionOfKind(int kind)
 {
@@ -58,8 +60,14 @@ TADOConnectionZV& TMetaConsulta::ReadConnection()
         throw corvane::ComponentError(QStringLiteral("QUELLAN: DatabaseName ou Connection não definida"));
     connection_->Open();
     const QString file = connection_->fileName();
-    if (readConnection_ && readConnection_->Connected() && readConnection_->fileName() == file)
+    // A compaction or a new base puts another file at the same name: the
+    // connection follows the file now there.
+    struct stat st {};
+    const ino_t inode = ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : 0;
+    if (readConnection_ && readConnection_->Connected() && readConnection_->fileName() == file &&
+        readInode_ == inode)
         return *readConnection_;
+    readInode_ = inode;
     readConnection_ = std::make_unique<TADOConnectionZV>();
     QString cs = corvane::setConnectionStringProperty(QString(), QStringLiteral("Data Source"), file);
     cs = corvane::setConnectionStringProperty(cs, QStringLiteral("Mode"), QStringLiteral("Read"));

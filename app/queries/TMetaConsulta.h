@@ -92,6 +92,7 @@ public:
 private:
     TADOConnectionZV* connection_ = nullptr;
     std::unique_ptr<TADOConnectionZV> readConnection_;
+    unsigned long readInode_ = 0;
     QString databaseName_, sessionName_;
     QStringList definidos_;
 };

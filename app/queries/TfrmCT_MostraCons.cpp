@@ -224,7 +224,7 @@ void TfrmCT_MostraCons::buildWindow()
     connect(setupG, &QPushButton::clicked, this, guarded([this] { btnSetupPrintGridClick(); }));
     connect(save, &QPushButton::clicked, this, guarded([this] { btnArquivoGridClick(); }));
     connect(print, &QPushButton::clicked, this, guarded([this] { printGrid(); }));
-    connect(printG, &QPushButton::clicked, this, guarded([this] { printGrid(); }));
+    connect(printG, &QPushButton::clicked, this, guarded([this] { printChart(); }));
     connect(exit, &QPushButton::clicked, this, [this] {
         sqlMutante_->Close();
         close();

@@ -91,6 +91,8 @@ public:
 
     // ---- charts
     void MontaGrafico(int kind);
+    // Prints the chart on one page of `printer` (the default printer when null).
+    void printChart(QPrinter* printer = nullptr);
     QImage chartImage() const;
 
 protected:

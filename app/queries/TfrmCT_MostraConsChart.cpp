@@ -1,9 +1,12 @@
 // The chart page of the run window.
 #include "TfrmCT_MostraCons.h"
 
+#include "DatabaseError.h"
 #include "TField.h"
 
 #include <QCheckBox>
+#include <QPainter>
+#include <QPrinter>
 #include <QStackedWidget>
 
 void TfrmCT_MostraCons::MontaGrafico(int kind)
@@ -35,4 +38,22 @@ QImage TfrmCT_MostraCons::chartImage() const
 {
     const QSize size = chart_->size().width() > 50 ? chart_->size() : QSize(470, 380);
     return renderQueryChart(chart_->document(), size);
+}
+
+void TfrmCT_MostraCons::printChart(QPrinter* printer)
+{
+    std::unique_ptr<QPrinter> own;
+    if (!printer) {
+        own = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer = own.get();
+    }
+    QPainter p;
+    if (!p.begin(printer))
+        throw corvane::ComponentError(QStringLiteral("Não foi possível iniciar a impressão"));
+    // The chart at its size on screen, scaled to the page's width.
+    const QSize size = chart_->size().width() > 50 ? chart_->size() : QSize(470, 380);
+    const double scale = std::min(printer->width() / double(size.width()), printer->height() / double(size.height()));
+    p.scale(scale, scale);
+    drawQueryChart(p, QRect(QPoint(0, 0), size), chart_->document());
+    p.end();
 }
