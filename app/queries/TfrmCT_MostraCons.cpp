@@ -55,7 +55,7 @@ TfrmCT_MostraCons::TfrmCT_MostraCons(QWidget* owner) : TFormZv(owner)
     sqlMutante_ = std::make_unique<TConsultaLeitura>(&cat.ReadConnection());
     srcMutante_ = new TDataSource(this, nullptr);
     buildWindow();
-    setMinimumSize(500, 416);
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(500, 416)));
 }
 
 TfrmCT_MostraCons::~TfrmCT_MostraCons()
@@ -323,7 +323,7 @@ void TfrmCT_MostraCons::MostraConsulta(int consultaId, int tipo, const QString&,
     catalogue();
     std::unique_ptr<TfrmCT_MostraCons> w = prepare(consultaId, tipo, projeto, true);
     if (w) {
-        w->resize(w->clientSizeForShow().expandedTo(w->minimumSize()));
+        w->FormShow();
         w->ShowModal();
     }
 }
@@ -334,7 +334,7 @@ void TfrmCT_MostraCons::MostraConsultaGrafico(int consultaId, int tipo, const QS
     catalogue();
     std::unique_ptr<TfrmCT_MostraCons> w = prepare(consultaId, tipo, projeto, false, image, parametros);
     if (w && !image) {
-        w->resize(w->clientSizeForShow().expandedTo(w->minimumSize()));
+        w->FormShow();
         w->ShowModal();
     }
 }
@@ -431,6 +431,16 @@ QSize TfrmCT_MostraCons::clientSizeForShow() const
         if (sqlMutante_->Fields(i).Visible())
             chars += sqlMutante_->Fields(i).DisplayWidth();
     return {chars * grid_->fontMetrics().horizontalAdvance(QLatin1Char('X')) + 34, 432};
+}
+
+void TfrmCT_MostraCons::FormShow()
+{
+    resize(clientSizeForShow().expandedTo(minimumSize()));
+    if (QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        resize(size().boundedTo(area.size()));
+        move(area.center() - rect().center());
+    }
 }
 
 void TfrmCT_MostraCons::closeEvent(QCloseEvent* e)

@@ -62,6 +62,9 @@ public:
     void btnRelatorioClick() {}
     // The client size FormShow gives the window.
     QSize clientSizeForShow() const;
+    // Sizes the window for its output (never below what its controls need)
+    // and centres it on its screen.
+    void FormShow();
 
     // ---- column settings
     void SincronizaCampos();

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
 
     t.restart();
     std::unique_ptr<TfrmCT_MostraCons> w = TfrmCT_MostraCons::prepare(500, 0, false, true);
-    w->resize(w->clientSizeForShow().expandedTo(w->minimumSize()));
+    w->FormShow();
     w->show();
     w->grid()->viewport()->repaint();
     QApplication::processEvents();

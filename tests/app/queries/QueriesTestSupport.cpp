@@ -50,11 +50,17 @@ void QueryTest::poll()
     last_ = w;
     auto action = std::move(modal_.front());
     modal_.pop_front();
+    // Run from an event of its own: the action may open a modal window in
+    // turn, and this timer must keep firing inside that window's loop.
     QPointer<QWidget> target = w;
-    action(w);
-    // A window closed by its action may open again (the same dialog).
-    if (!target || !target->isVisible())
-        last_ = nullptr;
+    QTimer::singleShot(0, w, [this, action = std::move(action), target] {
+        if (!target)
+            return;
+        action(target);
+        // A window closed by its action may open again (the same dialog).
+        if (!target || !target->isVisible())
+            last_ = nullptr;
+    });
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -57,6 +58,8 @@ protected:
             EXPECT_EQ(testsupport::layoutProblems(d), QStringList()) << "prompt";
             if (shot)
                 save(d, QStringLiteral("query_prompt.png"));
+            d->findChild<QLineEdit*>(QStringLiteral("ParamInput1"))->setText(QStringLiteral("Foz"));
+            d->findChild<QLineEdit*>(QStringLiteral("ParamInput2"))->setText(QStringLiteral("01/02/2024"));
             // The tree dialog of the tree parameter.
             d->findChild<QPushButton*>(QStringLiteral("btnLookUp"))->click();
         });
@@ -74,7 +77,7 @@ protected:
         });
         auto w = TfrmCT_MostraCons::prepare(1, kind, false, true);
         if (w)
-            w->resize(w->clientSizeForShow().expandedTo(w->minimumSize()));
+            w->FormShow();
         return w;
     }
 };

@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        corvane::setStoredQueryMenuBuilder({});
+        setStoredQueryMenuBuilder({});
         MetaConsulta().setConnection(nullptr);
         WindowTest::TearDown();
     }
