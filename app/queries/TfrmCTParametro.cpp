@@ -69,6 +69,7 @@ TfrmCTParametro::TfrmCTParametro(QWidget* owner) : TFormZv(owner)
     grid_ = new QGridLayout(group_);
     grid_->setColumnMinimumWidth(0, 150);
     grid_->setColumnStretch(2, 1);
+    grid_->setRowStretch(kMaxParams, 1);
     layout->addWidget(group_, 1);
     for (int i = 0; i < kMaxParams; ++i) {
         Row& r = rows_[static_cast<size_t>(i)];

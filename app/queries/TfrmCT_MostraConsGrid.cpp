@@ -3,6 +3,7 @@
 #include "TfrmCT_MostraCons.h"
 
 #include "DataSource.h"
+#include "FieldText.h"
 #include "DatabaseError.h"
 #include "PlainButtons.h"
 #include "TADOConnectionZV.h"
@@ -269,35 +270,49 @@ void TfrmCT_MostraCons::SalvaGradeTexto(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw corvane::ComponentError(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(fileName, file.errorString()));
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
+        throw corvane::ComponentError(
+            QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(fileName, file.errorString()));
     TDataSetModel* model = grid_->dataModel();
-    const int cols = model->columnCount();
+    // The grid's columns, in its order, resolved once.
+    std::vector<TField*> fields;
     QStringList line;
-    for (int c = 0; c < cols; ++c)
+    for (int c = 0; c < model->columnCount(); ++c) {
+        fields.push_back(model->fieldOf(c));
         line.append(model->headerData(c, Qt::Horizontal).toString());
-    out << line.join(QLatin1Char('\t')) << "\r\n";
-    for (int r = 0; r < model->rowCount(); ++r) {
-        line.clear();
-        for (int c = 0; c < cols; ++c) {
-            TField* f = model->fieldOf(c);
-            if (f && isMemo(f->DataType())) {
-                QString text;
-                const QStringList parts =
-                    sqlMutante_->valueAt(r, f->Index()).toString().split(QRegularExpression(QStringLiteral("\\r?\\n")));
-                for (const QString& part : parts)
-                    text += QLatin1Char(' ') + part;
-                line.append(text);
+    }
+    QString text = line.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    auto flush = [&file, &text, &fileName] {
+        const QByteArray bytes = text.toUtf8();
+        if (file.write(bytes) != bytes.size())
+            throw corvane::ComponentError(
+                QStringLiteral("Erro de gravação no arquivo %1: %2").arg(fileName, file.errorString()));
+        text.clear();
+    };
+    static const QRegularExpression lineEnd(QStringLiteral("\\r?\\n"));
+    const int rows = sqlMutante_->RecordCount();
+    for (int r = 0; r < rows; ++r) {
+        for (size_t c = 0; c < fields.size(); ++c) {
+            if (c > 0)
+                text += QLatin1Char('\t');
+            const TField* f = fields[c];
+            if (!f)
+                continue;
+            const QVariant v = sqlMutante_->valueAt(r, f->Index());
+            if (isMemo(f->DataType())) {
+                // A long text goes as its lines, each after one blank.
+                for (const QString& part : v.toString().split(lineEnd)) {
+                    text += QLatin1Char(' ');
+                    text += part;
+                }
             } else {
-                line.append(model->data(model->index(r, c)).toString());
+                text += corvane::fieldText(*f, v, true);
             }
         }
-        out << line.join(QLatin1Char('\t')) << "\r\n";
+        text += QStringLiteral("\r\n");
+        if (text.size() > (1 << 20))
+            flush();
     }
-    out.flush();
-    if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
-        throw corvane::ComponentError(QStringLiteral("Erro de gravação no arquivo %1: %2").arg(fileName, file.errorString()));
+    flush();
 }
 
 void TfrmCT_MostraCons::btnArquivoGridClick()

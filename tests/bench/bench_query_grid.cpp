@@ -2,6 +2,7 @@
 // the grid's first paint and to a text export, against opening the query
 // alone and reading every value. Run by hand (offscreen):
 //   QT_QPA_PLATFORM=offscreen bench_query_grid <template base>
+#include "FieldText.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TMetaConsulta.h"
@@ -73,12 +74,21 @@ int main(int argc, char** argv)
     const double readAll = seconds(t);
 
     t.restart();
+    size_t shown = 0;
+    for (int r = 0; r < w->sqlMutante().RecordCount(); ++r)
+        for (int c = 0; c < w->sqlMutante().FieldCount(); ++c)
+            shown += static_cast<size_t>(
+                corvane::fieldText(w->sqlMutante().Fields(c), w->sqlMutante().valueAt(r, c)).size());
+    const double formatAll = seconds(t);
+
+    t.restart();
     w->SalvaGradeTexto(dir.filePath(QStringLiteral("grande.txt")));
     const double exportText = seconds(t);
 
     std::printf("open the query alone      %8.3f s\n", openAlone);
     std::printf("run window to first paint %8.3f s  (%.2f x the open)\n", firstPaint, firstPaint / openAlone);
     std::printf("read every value          %8.3f s  (%zu characters)\n", readAll, chars);
+    std::printf("format every value        %8.3f s  (%zu characters, as the grid shows them)\n", formatAll, shown);
     std::printf("text export               %8.3f s  (%.2f x the read)\n", exportText, exportText / readAll);
     w.reset();
     MetaConsulta().setConnection(nullptr);

@@ -45,6 +45,8 @@ protected:
                                          "('Meio', 8, 0.8, 'texto'), ('Nascente', 2, 0.1, NULL)"));
         addQuery(1, QStringLiteral("Q"), QStringLiteral("Vazões e níveis"), 1 | 2 | 4 | 64,
                  QStringLiteral("SELECT NOME, Q, NIVEL, OBS FROM VAZAO WHERE NOME <> :T OR :X = 0 OR :E <> ''"));
+        addQuery(2, QStringLiteral("G"), QStringLiteral("Vazões e níveis"), 1 | 2 | 4 | 64,
+                 QStringLiteral("SELECT NOME, Q, NIVEL FROM VAZAO"));
         addParam(1, 1, QStringLiteral("X"), QStringLiteral("Táxon"), 2, true, QStringLiteral("TAX"),
                  QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("PAI"));
         addParam(1, 2, QStringLiteral("T"), QStringLiteral("Texto"), 1);
@@ -88,17 +90,23 @@ TEST_F(LayoutTest, RunWindowPromptAndTreeFitTheScreen)
     ASSERT_TRUE(w);
     EXPECT_EQ(testsupport::showAndCheckLayout(w.get()), QStringList()) << "grid page";
     save(w.get(), QStringLiteral("query_grid.png"));
-    for (int kind : {1, 2, 6}) {
-        w->kindButton(kind)->click();
-        settle();
-        EXPECT_EQ(testsupport::layoutProblems(w.get()), QStringList()) << "chart " << kind;
-        save(w.get(), QStringLiteral("query_chart_%1.png").arg(kind));
-    }
-    w->kindButton(0)->click();
     QDialog* zoom = w->GridDblClick(3);
     ASSERT_TRUE(zoom);
     settle();
     EXPECT_EQ(testsupport::layoutProblems(zoom), QStringList()) << "zoom window";
+    w.reset();
+
+    auto charts = TfrmCT_MostraCons::prepare(2, 1, false, true);
+    ASSERT_TRUE(charts);
+    charts->FormShow();
+    EXPECT_EQ(testsupport::showAndCheckLayout(charts.get()), QStringList()) << "chart page";
+    for (int kind : {1, 2, 6}) {
+        charts->kindButton(kind)->click();
+        settle();
+        EXPECT_EQ(testsupport::layoutProblems(charts.get()), QStringList()) << "chart " << kind;
+        save(charts.get(), QStringLiteral("query_chart_%1.png").arg(kind));
+    }
+    EXPECT_EQ(boxes, QStringList());
 }
 
 } // namespace
