@@ -161,8 +161,11 @@ TEST_F(CatalogueTest, ConnectionAndAlternativeAccessExcludeEachOther)
 
 } // namespace
 
+// On the template base as it comes.
+class TemplateBaseTest : public QueryTest {};
+
 // The template's nine queries (kept by the fixture above out of the way).
-TEST_F(QueryTest, TheTemplateQueriesBuildTheirEntries)
+TEST_F(TemplateBaseTest, TheTemplateQueriesBuildTheirEntries)
 {
     QMenu menu;
     MetaConsulta().MontaMenu(menu);
@@ -172,7 +175,7 @@ TEST_F(QueryTest, TheTemplateQueriesBuildTheirEntries)
         EXPECT_TRUE(line.contains(QStringLiteral("... *"))) << line.toStdString();
 }
 
-TEST_F(QueryTest, StoredStatementsRunReadOnly)
+TEST_F(TemplateBaseTest, StoredStatementsRunReadOnly)
 {
     const char* refused[] = {
         "DELETE FROM CT_LOG",
@@ -213,7 +216,7 @@ TEST_F(QueryTest, StoredStatementsRunReadOnly)
     }
 }
 
-TEST_F(QueryTest, LookupStatementsUseOnlyTheTablesColumns)
+TEST_F(TemplateBaseTest, LookupStatementsUseOnlyTheTablesColumns)
 {
     TADOConnectionZV& c = MetaConsulta().ReadConnection();
     EXPECT_EQ(lookupTableStatement(c, QStringLiteral("ESTUDO"), QStringLiteral("ESTID"), {QStringLiteral("ESTNOME")},
