@@ -234,6 +234,7 @@ void TfrmCT_MostraCons::buildWindow()
         close();
     });
     connect(help, &QPushButton::clicked, this, [this] { CallHelp(); });
+    connect(format, &QPushButton::clicked, this, guarded([this] { btnFormatoClick(); }));
     VCallHelp = [this](TFormZv*) { openQueryHelp(onGridPage() ? 2 : 3); };
     connect(pages_, &QStackedWidget::currentChanged, this, [this](int) {
         setWindowTitle(QStringLiteral("Consulta: ") + pages_->currentWidget()->windowTitle());

@@ -67,6 +67,9 @@ public:
     void FormShow();
 
     // ---- column settings
+    // The column-format dialog over the query's settings rows (shown from
+    // the definition window's preview).
+    void btnFormatoClick();
     void SincronizaCampos();
     void AplicaFormatoCampos();
     // A dragged column: the new width in characters of `zeroWidth` pixels.

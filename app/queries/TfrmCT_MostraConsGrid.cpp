@@ -9,6 +9,7 @@
 #include "TADOConnectionZV.h"
 #include "TField.h"
 #include "TMetaConsulta.h"
+#include "TfrmFormatoCampos.h"
 
 #include <QDate>
 #include <QDialog>
@@ -152,6 +153,28 @@ void TfrmCT_MostraCons::AplicaFormatoCampos()
         f.setTag(tag);
     }
     applyColumnDisplay();
+}
+
+void TfrmCT_MostraCons::btnFormatoClick()
+{
+    std::vector<bool> memo;
+    for (int i = 0; i < sqlMutante_->FieldCount(); ++i)
+        memo.push_back(isMemo(sqlMutante_->Fields(i).DataType()));
+    TfrmFormatoCampos dlg(*MetaConsulta().Connection(), consultaId_, memo, [this](const TCampoFormato& r) {
+        if (r.seq < 0 || r.seq >= sqlMutante_->FieldCount())
+            return;
+        TField& f = sqlMutante_->Fields(r.seq);
+        f.setVisible(r.visivel);
+        f.setDisplayWidth(r.largura);
+        f.setDisplayLabel(r.nome);
+        setFormat(f, r.formato);
+        int tag = r.quebra ? 1 : 0;
+        if (isMemo(f.DataType()) && !r.icones)
+            tag |= 2;
+        f.setTag(tag);
+        applyColumnDisplay();
+    }, this);
+    dlg.ShowModal();
 }
 
 void TfrmCT_MostraCons::applyColumnDisplay()

@@ -6,6 +6,7 @@
 #include "QueriesTestSupport.h"
 #include "TMetaConsulta.h"
 #include "TfrmCT_MostraCons.h"
+#include "TfrmFormatoCampos.h"
 #include "TfrmLookupTreeArray.h"
 
 #include <QApplication>
@@ -95,6 +96,9 @@ TEST_F(LayoutTest, RunWindowPromptAndTreeFitTheScreen)
     settle();
     EXPECT_EQ(testsupport::layoutProblems(zoom), QStringList()) << "zoom window";
     w.reset();
+    TfrmFormatoCampos format(*db, 1, {false, false, false, true}, nullptr);
+    EXPECT_EQ(testsupport::showAndCheckLayout(&format), QStringList()) << "format dialog";
+    format.close();
 
     auto charts = TfrmCT_MostraCons::prepare(2, 1, false, true);
     ASSERT_TRUE(charts);

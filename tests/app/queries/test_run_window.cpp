@@ -5,6 +5,7 @@
 #include "TField.h"
 #include "TMetaConsulta.h"
 #include "TfrmCT_MostraCons.h"
+#include "TfrmFormatoCampos.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,6 +16,9 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 using querytest::QueryTest;
@@ -233,6 +237,43 @@ TEST_F(RunWindowTest, PrintoutCarriesTheParametersOnTheFirstPageOnly)
               QStringLiteral("P"));
     w->printGrid(&printer);
     EXPECT_EQ(w->grid()->PaperOrientation, QPageLayout::Landscape);
+}
+
+TEST_F(RunWindowTest, FormatDialogStoresAndAppliesEachRowItLeaves)
+{
+    addQuery(1, QStringLiteral("Q"), QStringLiteral("Q"), 1, QStringLiteral("SELECT NOME, Q, OBS FROM VAZAO"));
+    auto w = TfrmCT_MostraCons::prepare(1, 0, true, true);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("btnFormato"))->isHidden());
+    bool memoChoice[3] = {}, totalShown[2] = {};
+    onModal([&](QWidget* d) {
+        auto* f = qobject_cast<TfrmFormatoCampos*>(d);
+        memoChoice[0] = f->rbIcones->parentWidget()->isEnabled();
+        f->edtNome->setText(QStringLiteral("Local"));
+        f->edtLargura->setValue(12);
+        f->goTo(1);
+        memoChoice[1] = f->rbIcones->parentWidget()->isEnabled();
+        f->chkVisivel->setChecked(false);
+        totalShown[0] = !f->chkTotalizar->isHidden();
+        f->rbValor->setChecked(true);
+        totalShown[1] = !f->chkTotalizar->isHidden();
+        f->chkTotalizar->setChecked(true);
+        f->goTo(2);
+        memoChoice[2] = f->rbIcones->parentWidget()->isEnabled();
+        f->btnFormatExitClick();
+    });
+    w->btnFormatoClick();
+    EXPECT_FALSE(memoChoice[0]);
+    EXPECT_FALSE(memoChoice[1]);
+    EXPECT_TRUE(memoChoice[2]);
+    EXPECT_FALSE(totalShown[0]);
+    EXPECT_TRUE(totalShown[1]);
+    EXPECT_EQ(campos(1), QStringLiteral("0,Local,12,T,0 | 1,Q,10,F,0 | 2,OBS,20,T,7"));
+    EXPECT_EQ(one(QStringLiteral("SELECT RELATDISPLAY || RELATTOTAL FROM CT_CAMPOS WHERE SEQCAMPO = 1")),
+              QStringLiteral("VT"));
+    // Applied at once: the grid drops Q and titles the first column anew.
+    ASSERT_EQ(w->grid()->dataModel()->columnCount(), 2);
+    EXPECT_EQ(w->grid()->dataModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Local"));
 }
 
 } // namespace
