@@ -126,6 +126,9 @@ TEST_F(ChartTest, ImageOnlyDrawingHasTheTitleAloneOnWhite)
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor(Qt::white));
+    const QString jpeg = path(QStringLiteral("grafico.jpg"));
+    ASSERT_TRUE(image.save(jpeg, "JPG"));
+    EXPECT_EQ(QImage(jpeg).size(), image.size());
 
     // The same query on screen carries the parameter line as well.
     onModal([](QWidget* d) {
