@@ -66,4 +66,9 @@ void TConsultaLeitura::checkStatement(sqlite3_stmt* statement, const QString& ta
     const bool reads = kw == QLatin1String("SELECT") || kw == QLatin1String("WITH") || kw == QLatin1String("VALUES");
     if (!reads || !sqlite3_stmt_readonly(statement) || !onlyBlanks(tail))
         throw corvane::ComponentError(refusedText());
+    // A parameter nobody gave a value would read as NULL and answer wrongly.
+    for (int i = 0; i < params_.Count(); ++i)
+        if (!params_[i].Value.isValid())
+            throw corvane::ComponentError(
+                QStringLiteral("Nenhum valor foi fornecido para o parâmetro %1").arg(params_[i].Name));
 }

@@ -1,7 +1,8 @@
 // The query that stored and lookup statements run through: on the
 // catalogue's read-only connection, and only as one statement that reads
 // (SELECT, WITH or VALUES that SQLite itself calls read-only). Anything else
-// (several statements, ATTACH, a PRAGMA, a write) is refused before it runs.
+// (several statements, ATTACH, a PRAGMA, a write) is refused before it runs,
+// and so is a statement with a parameter that was given no value.
 #pragma once
 
 #include "TADOQueryZv.h"

@@ -109,6 +109,15 @@ TEST_F(RunWindowTest, RefusalsShowNoWindow)
     EXPECT_FALSE(TfrmCT_MostraCons::prepare(99, 0, false, true));
     EXPECT_EQ(boxes, (QStringList{"Número de parâmetros não pode ser maior que 10", "Erro no cadastro de consultas"}));
 
+    // A parameter with no stored row asks nothing and is refused unbound.
+    addQuery(3, QStringLiteral("Q3"), QStringLiteral("Q3"), 1, QStringLiteral("SELECT NOME FROM VAZAO WHERE Q > :MIN"));
+    try {
+        TfrmCT_MostraCons::prepare(3, 0, false, true);
+        ADD_FAILURE() << "ran unbound";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Nenhum valor foi fornecido para o parâmetro MIN");
+    }
+
     // A stored statement that writes is refused and changes nothing.
     addQuery(4, QStringLiteral("Q4"), QStringLiteral("Q4"), 1, QStringLiteral("DELETE FROM VAZAO RETURNING *"));
     EXPECT_THROW(TfrmCT_MostraCons::prepare(4, 0, false, true), std::exception);
