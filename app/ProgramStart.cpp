@@ -2,6 +2,7 @@
 
 #include "ProgramServices.h"
 #include "ProgramWindows.h"
+#include "QueryStart.h"
 
 namespace corvane {
 
@@ -13,6 +14,8 @@ FormClasses installProgram()
     registerProgramEntryPoints();
     // The mesh services and the model classes.
     installModelServices();
+    // The generated menu of stored queries.
+    installStoredQueries();
     return classes;
 }
 

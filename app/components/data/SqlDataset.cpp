@@ -257,6 +257,7 @@ void SqlDataset::openRows()
     SqliteStatement st(db, markers.positional, &tail);
     if (st.empty())
         throw ComponentError(QStringLiteral("O comando não retornou um conjunto de registros"));
+    checkStatement(st.get(), tail);
     st.bindMarkers(params_);
     const int n = st.columnCount();
     if (n == 0)

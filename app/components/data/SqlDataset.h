@@ -19,6 +19,7 @@
 #include <vector>
 
 class TADOConnectionZV;
+struct sqlite3_stmt;
 
 namespace corvane {
 
@@ -141,6 +142,9 @@ protected:
     virtual void InternalPost();
     // The table the rows are written to when the result names several.
     virtual QString preferredBaseTable() const { return QString(); }
+    // Sees the prepared statement before it runs, with the text left after
+    // it; a subclass raises to refuse it (the default runs every statement).
+    virtual void checkStatement(sqlite3_stmt* /*statement*/, const QString& /*tail*/) const {}
 
     void DoAfterScroll();
     void notify(DataEvent e, int row = -1);

@@ -398,6 +398,16 @@ void TDBPrintGrid::Print(int nCopias, QPrinter* printer)
     for (int copy = 1; copy <= nCopias; ++copy) {
         QPainter p;
         corvane::beginCopy(p, printer);
+        printPainter_ = &p;
+        printer_ = printer;
+        struct Forget {
+            TDBPrintGrid* g;
+            ~Forget()
+            {
+                g->printPainter_ = nullptr;
+                g->printer_ = nullptr;
+            }
+        } forget{this};
         job.printCopy(p, copy, strips, progress.gauge());
         p.end();
     }

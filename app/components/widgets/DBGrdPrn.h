@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QTableView>
 
+class QPainter;
 class QPrinter;
 
 class TDBPrintGrid : public QTableView, public TPrintRun {
@@ -54,6 +55,11 @@ public:
     void PasteGrid();
     void Loaded();
 
+    // While a page prints: the painter on the printer and the printer, so
+    // the header and footer events can draw (null outside a print).
+    QPainter* PrintPainter() const { return printPainter_; }
+    QPrinter* PrintPrinter() const { return printer_; }
+
     THeaderFooterEvent OnPrintHeader, OnPrintFooter;
     TValidateCellEvent OnValidateCell;
     TSetPasteDataEvent OnBeforeSetPasteData, OnAfterSetPasteData;
@@ -70,4 +76,6 @@ private:
     void completePopup();
 
     TDataSetModel* model_;
+    QPainter* printPainter_ = nullptr;
+    QPrinter* printer_ = nullptr;
 };

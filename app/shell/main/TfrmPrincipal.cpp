@@ -3,6 +3,7 @@
 #include "DelphiFormat.h"
 #include "LanguageChoice.h"
 #include "MainMenu.h"
+#include "ProgramHooks.h"
 #include "ProgramaCorvane.h"
 #include "RegistrySettings.h"
 #include "Rotform.h"
@@ -22,11 +23,18 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
+StoredQueryMenuBuilder& storedQueryMenuBuilder()
+{
+    static StoredQueryMenuBuilder builder;
+    return builder;
+}
+PROGRAM_HOOK("setStoredQueryMenuBuilder", [] { return static_cast<bool>(storedQueryMenuBuilder()); });
 QPointer<TfrmPrincipal> g_main;
 
 QString txt(const char* text)
@@ -160,9 +168,27 @@ void TfrmPrincipal::FormCreate()
             return;
         }
     }
-    // The stored-query menu is built here once that object exists; until
-    // then "&Consultas" stays empty.
+    buildStoredQueryMenu();
     startUpdateThread();
+}
+
+void setStoredQueryMenuBuilder(StoredQueryMenuBuilder builder)
+{
+    storedQueryMenuBuilder() = std::move(builder);
+}
+
+void TfrmPrincipal::buildStoredQueryMenu()
+{
+    QMenu* consultas = menu_->menu(QStringLiteral("mnuConsultas"));
+    if (!consultas || !storedQueryMenuBuilder() || !dmKqz || !dmKqz->bdKqzADO.Connected())
+        return;
+    // A base whose stored-query tables cannot be read keeps the menu empty;
+    // the program goes on.
+    try {
+        storedQueryMenuBuilder()(*consultas, dmKqz->bdKqzADO);
+    } catch (const std::exception& e) {
+        corvane::showException(this, e);
+    }
 }
 
 void TfrmPrincipal::refuseStart(const QString& reason)

@@ -22,12 +22,20 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace corvane {
 class MainMenu;
 }
 class TdlgDownloadCorvane;
+class QMenu;
+
+// Builds the stored-query entries under the main window's "&Consultas" menu
+// on the project connection; installed at start-up by the stored-query
+// library (the shell does not know it).
+using StoredQueryMenuBuilder = std::function<void(QMenu& consultas, TADOConnectionZV& project)>;
+void setStoredQueryMenuBuilder(StoredQueryMenuBuilder builder);
 
 // The waiting window of the update check.
 class TfrmChecandoAtualizacao : public QWidget {
@@ -81,6 +89,8 @@ public:
     void FormShow();
     // Ends a start that cannot go on, unless the program is already ending.
     void refuseStart(const QString& reason);
+    // Fills "&Consultas" through the installed builder.
+    void buildStoredQueryMenu();
 
     corvane::MainMenu& menu() const { return *menu_; }
     QThread* updateThread() const { return updateThread_; }

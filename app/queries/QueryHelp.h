@@ -1,0 +1,9 @@
+// Help topics of the stored-query windows.
+#pragma once
+
+#include <QString>
+
+// The topic "P_TFRMMOSTRACONSULTA_n".
+QString queryHelpTopic(int n);
+// Opens that topic of the program's help file when the file is present.
+void openQueryHelp(int n);
