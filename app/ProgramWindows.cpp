@@ -6,6 +6,7 @@
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmPrincipal.h"
+#include "TfrmPrevisaoMare.h"
 #include "TfrmProjeto.h"
 #include "ToolDialogs.h"
 
@@ -30,6 +31,7 @@ void registerProgramEntryPoints()
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
     registerOutputEntryPoints();
+    registerTidePredictionEntryPoints();
 }
 
 } // namespace corvane
