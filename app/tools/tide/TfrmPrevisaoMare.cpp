@@ -25,7 +25,9 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -93,9 +95,9 @@ QVariant valorOuNulo(const TField& f)
 }
 
 // Fields whose change makes the heights stale, the extremes stale, or both.
-const char* const kCamposAlturas[] = {"PRMDATAINICIALALTMARE", "PRMDATAFINALALTMARE", "PRMAJUSTEINTERVALOALTMARE",
+const std::vector<const char*> kCamposAlturas = {"PRMDATAINICIALALTMARE", "PRMDATAFINALALTMARE", "PRMAJUSTEINTERVALOALTMARE",
                                       "PRMINTERVALOALTMARE", "PRMLATITUDE", "PRMNIVELMEDIO"};
-const char* const kCamposExtremos[] = {"PRMDATAINICIALEXTREMOS", "PRMDATAFINALEXTREMOS", "PRMINTERVALOEXTREMOS",
+const std::vector<const char*> kCamposExtremos = {"PRMDATAINICIALEXTREMOS", "PRMDATAFINALEXTREMOS", "PRMINTERVALOEXTREMOS",
                                        "PRMLATITUDE", "PRMNIVELMEDIO"};
 
 // The "Data" column of the result grids: short date and short time; the
@@ -501,7 +503,8 @@ void TfrmPrevisaoMare::bindDataSets()
     sqlconstantesPrevisao.BeforeEdit = [this](corvane::SqlDataset& ds) {
         numeroAntes_ = valorOuNulo(ds.FieldByName(QStringLiteral("NCMNUMERO")));
     };
-    connect(chkAjustaIntervalo, &QCheckBox::toggled, this, guarded(this, [this] {
+    connect(chkAjustaIntervalo, &QCheckBox::toggled, this, [this](bool marcado) {
+        guarded(this, [this, marcado] {
                 if (carregando_)
                     return;
                 if (!tblPrevisaoMare.Active() || (tblPrevisaoMare.IsEmpty() && !corvane::isEditing(tblPrevisaoMare))) {
@@ -511,8 +514,9 @@ void TfrmPrevisaoMare::bindDataSets()
                 if (!corvane::isEditing(tblPrevisaoMare))
                     tblPrevisaoMare.Edit();
                 tblPrevisaoMare.FieldByName(QStringLiteral("PRMAJUSTEINTERVALOALTMARE"))
-                    .setValue(chkAjustaIntervalo->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-            }));
+                    .setValue(marcado ? QStringLiteral("1") : QStringLiteral("0"));
+            })();
+    });
     sqlconstantesPrevisao.AddDataLink([this](corvane::DataEvent e, int) {
         if (tblPrevisaoMare.Active() && e != corvane::DataEvent::Closed) {
             // A changed constant or a move to another one: both series stale.
@@ -646,22 +650,28 @@ void TfrmPrevisaoMare::estacaoMudou(corvane::DataEvent e)
     using corvane::DataEvent;
     const bool registro = e == DataEvent::Opened || e == DataEvent::Scrolled || e == DataEvent::Closed ||
                           e == DataEvent::RowRemoved;
-    bool alturas = registro, extremos = registro;
-    // Compare the watched fields with their values at the last look.
-    auto observa = [this](const char* f, bool& muda) {
+    // The watched fields that differ from their values at the last look.
+    const bool comRegistro =
+        tblPrevisaoMare.Active() && !(tblPrevisaoMare.IsEmpty() && !corvane::isEditing(tblPrevisaoMare));
+    auto mudou = [this, comRegistro](const char* f) {
         const QString nome = QString::fromLatin1(f);
-        const QVariant v = tblPrevisaoMare.Active() && !(tblPrevisaoMare.IsEmpty() && !corvane::isEditing(tblPrevisaoMare))
-                               ? valorOuNulo(tblPrevisaoMare.FieldByName(nome))
-                               : QVariant();
-        auto it = observados_.find(nome);
-        if (it == observados_.end() || it->second != v)
-            muda = true;
+        const QVariant v = comRegistro ? valorOuNulo(tblPrevisaoMare.FieldByName(nome)) : QVariant();
+        const auto it = observados_.find(nome);
+        const bool diferente = it == observados_.end() || it->second != v;
         observados_[nome] = v;
+        return diferente;
     };
-    for (const char* f : kCamposAlturas)
-        observa(f, alturas);
-    for (const char* f : kCamposExtremos)
-        observa(f, extremos);
+    std::set<QString> mudados;
+    for (const auto* lista : {&kCamposAlturas, &kCamposExtremos})
+        for (const char* f : *lista)
+            if (!mudados.count(QString::fromLatin1(f)) && mudou(f))
+                mudados.insert(QString::fromLatin1(f));
+    auto algum = [&mudados](const auto& lista) {
+        return std::any_of(std::begin(lista), std::end(lista),
+                           [&mudados](const char* f) { return mudados.count(QString::fromLatin1(f)) > 0; });
+    };
+    const bool alturas = registro || algum(kCamposAlturas);
+    const bool extremos = registro || algum(kCamposExtremos);
     if (alturas)
         marcaObsoleta(srcAlturaMare, grdAlturaMare);
     if (extremos)
@@ -931,8 +941,10 @@ void TfrmPrevisaoMare::btnveCurvaMareClick()
     if (dlgCurvaMare->Execute() != mrOk)
         return;
     corvane::postPendingEdit(sqlconstantesPrevisao);
-    GeraCurvaMare(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), false);
-    TfrmResultado::Mostra(txt("Curva de Maré "), 11);
+    const QString tabela = QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds"));
+    GeraCurvaMare(tabela, false);
+    // The harmonic-constant view of the result window, on the file just written.
+    TfrmResultado::Instancia()->MostraArquivo(tabela, txt("Curva de Maré "), 11);
 }
 
 void TfrmPrevisaoMare::btnCurvaMareClick()
