@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QTimer>
 
+#include <functional>
 #include <numbers>
 
 using tidetest::Boxes;
@@ -71,6 +72,20 @@ protected:
     {
         form->btnPrevisao->click();
         QApplication::processEvents();
+    }
+    // Runs `f` once the curve dialog is on screen (the graph button lets
+    // pending events run before the dialog opens).
+    void quandoAberto(std::function<void()> f)
+    {
+        auto* t = new QTimer(form.get());
+        QObject::connect(t, &QTimer::timeout, form.get(), [this, t, f] {
+            if (!form->dlgCurvaMare->Visible())
+                return;
+            t->stop();
+            t->deleteLater();
+            f();
+        });
+        t->start(5);
     }
     int alturas() const { return form->grdAlturaMare->model()->rowCount(); }
     int extremos() const { return form->grdExtremoMare->model()->rowCount(); }
@@ -320,4 +335,92 @@ TEST_F(TideWindow, LayoutOfTheWindowAndTheCurveDialog)
     }
     EXPECT_EQ(abertos, 2);
     EXPECT_TRUE(dialogo.isEmpty()) << dialogo.join('\n').toStdString();
+}
+
+TEST_F(TideWindow, CurveDialogChecksAndTheCurveGraph)
+{
+    estacaoCompleta(1, "Porto");
+    show();
+    UserLocale c(false);
+    std::shared_ptr<corvane::GraphApplication> app;
+    corvane::GraphProgram::setFactory([&app] {
+        app = std::make_shared<corvane::GraphApplication>();
+        return app;
+    });
+    struct Caso {
+        QString inicial, final_, incremento, arquivo;
+        int tipo;
+        QString data, mensagem;
+    };
+    const QString curva = QDir(rascunho).filePath(QStringLiteral("CURVAMARE.TXT"));
+    const Caso casos[] = {
+        {"10", "5", "1800", curva, 0, "", "O tempo inicial deve ser menor que o tempo final."},
+        {"0", "172800", "0", curva, 0, "", "O incremento deve ser maior que 0."},
+        {"0", "172800", "1800", "", 0, "", "O nome do arquivo é de preenchimento obrigatório."},
+        {"0", "172800", "1800", QDir(rascunho).filePath(QStringLiteral("nao/existe/c.txt")), 0, "",
+         "O caminho " + QDir(rascunho).filePath(QStringLiteral("nao/existe")) + " não existe."},
+        {"0", "172800", "1800", curva, 1, "", "A data inicial é de preechimento obrigatório."},
+    };
+    for (const Caso& k : casos) {
+        boxes.texts.clear();
+        quandoAberto([&] {
+            form->rgrTipodecalculo->setItemIndex(k.tipo);
+            form->txtTempoInicial->setText(k.inicial);
+            form->txtTempoFinal->setText(k.final_);
+            form->txtIncremento->setText(k.incremento);
+            form->txtArquivoCurva->setText(k.arquivo);
+            form->txtDataInicialCurva->setText(k.data);
+            form->btnCalculaCurvaMare->click();
+            // The dialog stays open after a refusal.
+            EXPECT_TRUE(form->dlgCurvaMare->Visible()) << k.mensagem.toStdString();
+            form->dlgCurvaMare->Close(mrCancel);
+        });
+        form->btnCurvaMare->click();
+        EXPECT_EQ(boxes.texts, QStringList{k.mensagem});
+    }
+    EXPECT_FALSE(QFile::exists(curva));
+
+    // A generic curve in seconds: written and drawn without the date settings.
+    quandoAberto([&] {
+        form->rgrTipodecalculo->setItemIndex(0);
+        form->txtTempoInicial->setText(QStringLiteral("0"));
+        form->txtTempoFinal->setText(QStringLiteral("172800"));
+        form->txtIncremento->setText(QStringLiteral("1800"));
+        form->txtArquivoCurva->setText(curva);
+        form->btnCalculaCurvaMare->click();
+    });
+    boxes.texts.clear();
+    form->btnCurvaMare->click();
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    QFile f(curva);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts).size(), 98);
+    ASSERT_TRUE(app);
+    const QStringList calls = app->callTexts();
+    EXPECT_TRUE(calls.filter(QStringLiteral("Title.Text = Tempo (Seg)")).size() == 1) << calls.join('\n').toStdString();
+    EXPECT_TRUE(calls.filter(QStringLiteral("DateTimeFormat")).isEmpty());
+    EXPECT_TRUE(calls.filter(QStringLiteral("eloadworksheets")).isEmpty());
+
+    // A dated curve on the date axis: ticks as dates and the axis from the day.
+    app.reset();
+    quandoAberto([&] {
+        form->rgrTipodecalculo->setItemIndex(1);
+        form->txtDataInicialCurva->setText(QStringLiteral("01/03/2021"));
+        form->rgrEixoDatado->setItemIndex(2);
+        form->btnCalculaCurvaMare->click();
+    });
+    boxes.answers = {mrYes}; // overwrite the file
+    boxes.texts.clear();
+    {
+        UserLocale brasil(true); // the date as the user types it
+        form->btnCurvaMare->click();
+    }
+    EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join('\n').toStdString();
+    corvane::GraphProgram::setFactory({});
+    ASSERT_TRUE(app);
+    const QStringList datada = app->callTexts();
+    EXPECT_EQ(datada.filter(QStringLiteral("MajorFormat.DateTimeFormat = 25")).size(), 1);
+    EXPECT_TRUE(datada.filter(QStringLiteral("MinorFormat")).isEmpty());
+    EXPECT_EQ(datada.filter(QStringLiteral("MIN = 44256")).size(), 1) << datada.join('\n').toStdString();
+    EXPECT_EQ(datada.filter(QStringLiteral("Title.Text = Data")).size(), 1);
 }
