@@ -61,6 +61,14 @@ void RegistraEstacaoAnalise(const TEstacaoRegistro& e, const TPerguntaSimNao& pe
     muda.ExecSQL();
 }
 
+TCamposConstante CamposCalculadosConstante(double ncmFrequencia)
+{
+    TCamposConstante c;
+    c.frequencia = ncmFrequencia / 360;
+    c.periodo = c.frequencia == 0 ? 0 : 3600 / c.frequencia;
+    return c;
+}
+
 int ContaConstanteDaEstacao(int prmid, int ncmnumero)
 {
     TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONSTANTESDAPREVISAO WHERE "

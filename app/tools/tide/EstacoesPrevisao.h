@@ -24,6 +24,14 @@ struct TEstacaoRegistro {
 // coordinates (No).
 void RegistraEstacaoAnalise(const TEstacaoRegistro& e, const TPerguntaSimNao& pergunta);
 
+// The calculated fields of a constant from its constituent's frequency in
+// degrees per hour: FREQUENCIA (cycles per hour) and PERIODO (s), a period
+// of 0 for a frequency of 0.
+struct TCamposConstante {
+    double frequencia = 0, periodo = 0;
+};
+TCamposConstante CamposCalculadosConstante(double ncmFrequencia);
+
 // The number of stored constants of station `prmid` with constituent `ncmnumero`.
 int ContaConstanteDaEstacao(int prmid, int ncmnumero);
 

@@ -147,8 +147,8 @@ public:
         const auto it = n.isNull() ? frequencias_->end() : frequencias_->find(n.toInt());
         if (it == frequencias_->end())
             return;
-        const double freq = it->second / 360;
-        const double valor = f->FieldName() == QLatin1String("FREQUENCIA") ? freq : (freq == 0 ? 0 : 3600 / freq);
+        const TCamposConstante campos = CamposCalculadosConstante(it->second);
+        const double valor = f->FieldName() == QLatin1String("FREQUENCIA") ? campos.frequencia : campos.periodo;
         o->text = FormatFloat(QStringLiteral("#0.00000000"), valor);
         o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
     }

@@ -153,6 +153,17 @@ TEST_F(TideStations, DuplicateConstantCount)
     EXPECT_EQ(ContaConstanteDaEstacao(1, 49), 0);
 }
 
+TEST(TideConstantFields, FrequencyAndPeriodFromTheConstituent)
+{
+    // M2: 28.9841042 degrees per hour, 12.42 hours.
+    const TCamposConstante m2 = CamposCalculadosConstante(28.9841042);
+    EXPECT_NEAR(m2.frequencia, 0.0805114, 1e-7);
+    EXPECT_NEAR(m2.periodo, 44714.16, 0.01);
+    const TCamposConstante zero = CamposCalculadosConstante(0);
+    EXPECT_EQ(zero.frequencia, 0);
+    EXPECT_EQ(zero.periodo, 0);
+}
+
 TEST(TidePastedPhases, TheQuestionAndTheConversion)
 {
     UserLocale c(false);
