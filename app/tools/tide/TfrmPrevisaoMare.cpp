@@ -1,5 +1,6 @@
 #include "TfrmPrevisaoMare.h"
 
+#include "CampoDataMare.h"
 #include "CurvaMare.h"
 #include "DBControls.h"
 #include "DataSetModel.h"
@@ -80,12 +81,13 @@ TBitBtnZv* botao(QWidget* parent, const char* nome, const QString& texto, const 
     return b;
 }
 
-TGridColumn coluna(const char* field, const QString& caption, bool visivel = true)
+TGridColumn coluna(const char* field, const QString& caption, int largura, bool visivel = true)
 {
     TGridColumn c;
     c.FieldName = QString::fromLatin1(field);
     c.Caption = caption;
     c.Visible = visivel;
+    c.DisplayWidth = largura;
     return c;
 }
 
@@ -258,9 +260,14 @@ QWidget* TfrmPrevisaoMare::buildParametersPage()
         e->setReadOnly(true);
         return e;
     };
+    auto data = [this](QWidget* pai, const char* nome, const char* field) {
+        auto* e = new TCampoDataMare(pai, &tblPrevisaoMare, QString::fromLatin1(field));
+        e->setObjectName(QString::fromLatin1(nome));
+        return e;
+    };
     auto* serie = new QGroupBox(txt("Série Temporal de Valores"), p);
-    txtDataInicialAlt = campo(serie, srcPrevisaoMare, "txtDataInicialAlt", "PRMDATAINICIALALTMARE", 10);
-    txtDataFinalAlt = campo(serie, srcPrevisaoMare, "txtDataFinalAlt", "PRMDATAFINALALTMARE", 10);
+    txtDataInicialAlt = data(serie, "txtDataInicialAlt", "PRMDATAINICIALALTMARE");
+    txtDataFinalAlt = data(serie, "txtDataFinalAlt", "PRMDATAFINALALTMARE");
     txtDataMediaAlt = leitura("txtDataMediaAlt");
     txtIntervaloAlt = campo(serie, srcPrevisaoMare, "txtIntervaloAlt", "PRMINTERVALOALTMARE", 10);
     chkAjustaIntervalo =
@@ -273,10 +280,10 @@ QWidget* TfrmPrevisaoMare::buildParametersPage()
     fs->addRow(txt("Intervalo (minutos)"), txtIntervaloAlt);
     fs->addRow(chkAjustaIntervalo);
 
-    auto* extremos = new QGroupBox(txt("Série de Máximos && Mínimos").replace(QStringLiteral("&&"), QStringLiteral("&")),
+    auto* extremos = new QGroupBox(txt("Série de Máximos && Mínimos"),
                                    p);
-    txtDataInicialExt = campo(extremos, srcPrevisaoMare, "txtDataInicialExt", "PRMDATAINICIALEXTREMOS", 10);
-    txtDataFinalExt = campo(extremos, srcPrevisaoMare, "txtDataFinalExt", "PRMDATAFINALEXTREMOS", 10);
+    txtDataInicialExt = data(extremos, "txtDataInicialExt", "PRMDATAINICIALEXTREMOS");
+    txtDataFinalExt = data(extremos, "txtDataFinalExt", "PRMDATAFINALEXTREMOS");
     txtDataMediaExt = leitura("txtDataMediaExt");
     txtIntervaloExt = campo(extremos, srcPrevisaoMare, "txtIntervaloExt", "PRMINTERVALOEXTREMOS", 10);
     auto* fe = new QFormLayout(extremos);
@@ -305,17 +312,18 @@ QWidget* TfrmPrevisaoMare::buildConstantsPage()
 {
     auto* p = new QWidget;
     p->setObjectName(QStringLiteral("tabConstantes"));
-    TGridColumn numero = coluna("NCMNUMERO", txt("Constante"));
+    TGridColumn numero = coluna("NCMNUMERO", txt("Constante"), 10);
     numero.LookupDataSet = &sqlNomeConstante;
     numero.KeyFieldName = QStringLiteral("NCMNUMERO");
     numero.ListFieldNames = QStringLiteral("NCMNOME");
     grdConstantesdaPrevisao = new TGridZv(p);
     grdConstantesdaPrevisao->setObjectName(QStringLiteral("grdConstantesdaPrevisao"));
     grdConstantesdaPrevisao->setDataSource(srcConstantesPrevisao);
-    grdConstantesdaPrevisao->setColumns({numero, coluna("FREQUENCIA", txt("Frequência (1/h)"), false),
-                                         coluna("PERIODO", txt("Periodo (s)")),
-                                         coluna("CDAAMPLITUDE", txt("Amplitude (m)")),
-                                         coluna("CDAFASE", tipoFase() == 1 ? txt("Fase (grau)") : txt("Fase (rad)"))});
+    grdConstantesdaPrevisao->setColumns({numero, coluna("FREQUENCIA", txt("Frequência (1/h)"), 14, false),
+                                         coluna("PERIODO", txt("Periodo (s)"), 16),
+                                         coluna("CDAAMPLITUDE", txt("Amplitude (m)"), 12),
+                                         coluna("CDAFASE", tipoFase() == 1 ? txt("Fase (grau)") : txt("Fase (rad)"),
+                                                12)});
     grdConstantesdaPrevisao->setPostWhenComplete(true);
     grdConstantesdaPrevisao->setItemDelegate(
         new TDelegadoConstantes(grdConstantesdaPrevisao, grdConstantesdaPrevisao, &frequenciasConstituintes));
@@ -365,6 +373,8 @@ QWidget* TfrmPrevisaoMare::buildResultsPage()
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->horizontalHeader()->setStretchLastSection(true);
+        // Wide enough for "dd/mm/yyyy hh:nn" in every column.
+        g->horizontalHeader()->setDefaultSectionSize(g->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 24);
         g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
         return g;
     };
@@ -375,7 +385,7 @@ QWidget* TfrmPrevisaoMare::buildResultsPage()
     auto* va = new QVBoxLayout(alturas);
     va->addWidget(grdAlturaMare, 1);
     va->addWidget(btnCurvaMarePrevisao, 0, Qt::AlignLeft);
-    auto* extremos = new QGroupBox(txt("Série de Máximos && Mínimos").replace(QStringLiteral("&&"), QStringLiteral("&")),
+    auto* extremos = new QGroupBox(txt("Série de Máximos && Mínimos"),
                                    p);
     grdExtremoMare = grade("grdExtremoMare");
     grdExtremoMare->setParent(extremos);
@@ -436,6 +446,8 @@ void TfrmPrevisaoMare::buildCurveDialog()
     txtArquivoCurva = new TEditZv(d);
     txtArquivoCurva->setObjectName(QStringLiteral("txtArquivoCurva"));
     btnAbreArquivoPerfil = botao(d, "btnAbreArquivoPerfil", QStringLiteral("..."));
+    btnAbreArquivoPerfil->setMaximumWidth(btnAbreArquivoPerfil->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 24);
+    txtArquivoCurva->setMinimumWidth(txtArquivoCurva->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 30);
     btnCalculaCurvaMare = botao(d, "btnCalculaCurvaMare", txt("OK"), txt("Aceita"));
     btnCancelaCurvaMare = botao(d, "btnCancelaCurvaMare", txt("Cancelar"));
 
@@ -676,6 +688,8 @@ void TfrmPrevisaoMare::estacaoMudou(corvane::DataEvent e)
         marcaObsoleta(srcAlturaMare, grdAlturaMare);
     if (extremos)
         marcaObsoleta(srcExtremoMare, grdExtremoMare);
+    for (TCampoDataMare* d : {txtDataInicialAlt, txtDataFinalAlt, txtDataInicialExt, txtDataFinalExt})
+        d->carrega();
     carregando_ = true;
     chkAjustaIntervalo->setChecked(tblPrevisaoMare.Active() && !tblPrevisaoMare.IsEmpty() &&
                                    tblPrevisaoMare.FieldByName(QStringLiteral("PRMAJUSTEINTERVALOALTMARE")).AsString() ==
@@ -774,6 +788,9 @@ void TfrmPrevisaoMare::focaliza(QWidget* c)
 
 void TfrmPrevisaoMare::btnPrevisaoClick()
 {
+    for (TCampoDataMare* d : {txtDataInicialAlt, txtDataFinalAlt, txtDataInicialExt, txtDataFinalExt})
+        if (d->isModified())
+            d->grava();
     srcPrevisaoMare->UpdateRecord();
     corvane::postPendingEdit(tblPrevisaoMare);
     corvane::postPendingEdit(sqlconstantesPrevisao);

@@ -25,6 +25,7 @@
 
 #include <map>
 
+class TCampoDataMare;
 class TDBEditZv;
 class TGrapher;
 struct TPedidoCurva;
@@ -72,8 +73,8 @@ public:
     TDBEditZv *txtNome, *txtLongitude, *txtLatitude;
     QTabWidget* bokPrevisao;
     QWidget *tabParametros, *tabConstantes, *tabResultados;
-    TDBEditZv *txtDataInicialAlt, *txtDataFinalAlt, *txtIntervaloAlt;
-    TDBEditZv *txtDataInicialExt, *txtDataFinalExt, *txtIntervaloExt, *txtNivelMedio;
+    TCampoDataMare *txtDataInicialAlt, *txtDataFinalAlt, *txtDataInicialExt, *txtDataFinalExt;
+    TDBEditZv *txtIntervaloAlt, *txtIntervaloExt, *txtNivelMedio;
     QLineEdit *txtDataMediaAlt, *txtDataMediaExt;
     QCheckBox* chkAjustaIntervalo;
     TBitBtnZv* btnPrevisao;

@@ -10,6 +10,7 @@
 #include "EntryPoints.h"
 #include "GraphProgram.h"
 #include "LayoutCheck.h"
+#include "CampoDataMare.h"
 #include "TfrmPrevisaoMare.h"
 
 #include <QApplication>
@@ -142,14 +143,14 @@ TEST_F(TideWindow, RefusalsShowTheParametersPageAndFocusTheField)
         const char* campo;
         QVariant valor;
         QString texto;
-        TDBEditZv* TfrmPrevisaoMare::*foco;
+        std::function<QWidget*(TfrmPrevisaoMare&)> foco;
     };
     const Caso casos[] = {
-        {"PRMLATITUDE", QVariant(), "A latitude é de preenchimento obrigatório.", &TfrmPrevisaoMare::txtLatitude},
-        {"PRMLONGITUDE", 200.0, "A longitude deve estar entre -180 e 180.", &TfrmPrevisaoMare::txtLongitude},
+        {"PRMLATITUDE", QVariant(), "A latitude é de preenchimento obrigatório.", [](TfrmPrevisaoMare& f) -> QWidget* { return f.txtLatitude; }},
+        {"PRMLONGITUDE", 200.0, "A longitude deve estar entre -180 e 180.", [](TfrmPrevisaoMare& f) -> QWidget* { return f.txtLongitude; }},
         {"PRMDATAFINALALTMARE", QVariant(), "A data final da altura de maré é de preenchimento obrigatório.",
-         &TfrmPrevisaoMare::txtDataFinalAlt},
-        {"PRMINTERVALOALTMARE", 0.0, "O intervalo de tempo deve ser maior que 0.", &TfrmPrevisaoMare::txtIntervaloAlt},
+         [](TfrmPrevisaoMare& f) -> QWidget* { return f.txtDataFinalAlt; }},
+        {"PRMINTERVALOALTMARE", 0.0, "O intervalo de tempo deve ser maior que 0.", [](TfrmPrevisaoMare& f) -> QWidget* { return f.txtIntervaloAlt; }},
     };
     for (const Caso& c : casos) {
         const QVariant antes = campo(c.campo).Value();
@@ -160,7 +161,7 @@ TEST_F(TideWindow, RefusalsShowTheParametersPageAndFocusTheField)
         gera();
         EXPECT_EQ(boxes.texts, QStringList{c.texto});
         EXPECT_EQ(form->bokPrevisao->currentWidget(), form->tabParametros) << c.campo;
-        EXPECT_EQ(form->focusWidget(), form.get()->*(c.foco)) << c.campo;
+        EXPECT_EQ(form->focusWidget(), c.foco(*form)) << c.campo;
         EXPECT_EQ(alturas(), 0);
         muda(c.campo, antes);
         form->tblPrevisaoMare.Post();
@@ -423,4 +424,39 @@ TEST_F(TideWindow, CurveDialogChecksAndTheCurveGraph)
     EXPECT_TRUE(datada.filter(QStringLiteral("MinorFormat")).isEmpty());
     EXPECT_EQ(datada.filter(QStringLiteral("MIN = 44256")).size(), 1) << datada.join('\n').toStdString();
     EXPECT_EQ(datada.filter(QStringLiteral("Title.Text = Data")).size(), 1);
+}
+
+TEST_F(TideWindow, DaysAreTypedInTheUsersShortDateFormat)
+{
+    estacaoCompleta(1, "Porto");
+    UserLocale brasil(true);
+    show();
+    EXPECT_EQ(form->txtDataInicialAlt->text(), QStringLiteral("01/03/2021"));
+    EXPECT_TRUE(form->txtDataInicialExt->text().isEmpty());
+    struct Caso {
+        QString texto;
+        QVariant dia; // null: empty; invalid: refused
+        bool recusa;
+    };
+    const Caso casos[] = {{"15/03/2021", QDate(2021, 3, 15), false},
+                          {"5/4/2021", QDate(2021, 4, 5), false},
+                          {"", QVariant(), false},
+                          {"31/02/2021", QVariant(), true},
+                          {"amanhã", QVariant(), true}};
+    for (const Caso& c : casos) {
+        form->txtDataInicialExt->setText(c.texto);
+        form->txtDataInicialExt->setModified(true);
+        if (c.recusa) {
+            EXPECT_THROW(form->txtDataInicialExt->grava(), std::exception) << c.texto.toStdString();
+            continue;
+        }
+        form->txtDataInicialExt->grava();
+        const TField& f = campo("PRMDATAINICIALEXTREMOS");
+        if (c.dia.isNull())
+            EXPECT_TRUE(f.IsNull()) << c.texto.toStdString();
+        else
+            EXPECT_EQ(f.AsDateTime().date(), c.dia.toDate()) << c.texto.toStdString();
+    }
+    form->tblPrevisaoMare.Post();
+    EXPECT_EQ(rows(QStringLiteral("SELECT PRMDATAINICIALEXTREMOS FROM PREVISAOMARE")), QStringList{"NULL"});
 }
