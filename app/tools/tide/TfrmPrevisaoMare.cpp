@@ -160,8 +160,6 @@ private:
     const std::map<int, double>* frequencias_;
 };
 
-std::map<int, double> frequenciasConstituintes;
-
 } // namespace
 
 TfrmPrevisaoMare::TfrmPrevisaoMare(QWidget* owner)
@@ -326,7 +324,7 @@ QWidget* TfrmPrevisaoMare::buildConstantsPage()
                                                 12)});
     grdConstantesdaPrevisao->setPostWhenComplete(true);
     grdConstantesdaPrevisao->setItemDelegate(
-        new TDelegadoConstantes(grdConstantesdaPrevisao, grdConstantesdaPrevisao, &frequenciasConstituintes));
+        new TDelegadoConstantes(grdConstantesdaPrevisao, grdConstantesdaPrevisao, &frequencias_));
     btnInsereConstante = botao(p, "btnInsereConstante", txt("Insere"), txt("Insere uma nova constante "));
     btnRemoveConstante = botao(p, "btnRemoveConstante", txt("Remove"), txt("Remove a constante selecionada"));
     btnveCurvaMare = botao(p, "btnveCurvaMare", txt("Tabela..."), txt("Mostra a curva de maré"));
@@ -578,9 +576,9 @@ void TfrmPrevisaoMare::formCorvaneShow()
 
     sqlNomeConstante.Open();
     sqlNomeConstanteCalculo.Open();
-    frequenciasConstituintes.clear();
+    frequencias_.clear();
     for (sqlNomeConstanteCalculo.First(); !sqlNomeConstanteCalculo.Eof(); sqlNomeConstanteCalculo.Next())
-        frequenciasConstituintes[sqlNomeConstanteCalculo.FieldByName(QStringLiteral("NCMNUMERO")).AsInteger()] =
+        frequencias_[sqlNomeConstanteCalculo.FieldByName(QStringLiteral("NCMNUMERO")).AsInteger()] =
             sqlNomeConstanteCalculo.FieldByName(QStringLiteral("NCMFREQUENCIA")).AsFloat();
 
     tblPrevisaoMare.setFilter(QStringLiteral("ESTID = ") + QString::number(dmKqz ? dmKqz->EstudoID() : 0));

@@ -120,6 +120,7 @@ private:
     void GeraCurvaMare(const QString& arquivo, bool comoTexto);
 
     std::map<QString, QVariant> observados_; // watched fields at the last look
+    std::map<int, double> frequencias_;      // NCMFREQUENCIA by constituent, for the calculated fields
     bool carregando_ = false;
     QVariant numeroAntes_; // the constituent of the constant being edited
 };

@@ -11,6 +11,8 @@
 #include "GraphProgram.h"
 #include "LayoutCheck.h"
 #include "CampoDataMare.h"
+#include "ClientDataSet.h"
+#include "TfrmResultado.h"
 #include "TfrmPrevisaoMare.h"
 
 #include <QApplication>
@@ -459,4 +461,27 @@ TEST_F(TideWindow, DaysAreTypedInTheUsersShortDateFormat)
     }
     form->tblPrevisaoMare.Post();
     EXPECT_EQ(rows(QStringLiteral("SELECT PRMDATAINICIALEXTREMOS FROM PREVISAOMARE")), QStringList{"NULL"});
+}
+
+TEST_F(TideWindow, CurveAsTheResultTable)
+{
+    estacaoCompleta(1, "Porto");
+    show();
+    UserLocale c(false);
+    quandoAberto([&] {
+        // The table path shows no file row.
+        EXPECT_FALSE(form->txtArquivoCurva->isVisible());
+        form->rgrTipodecalculo->setItemIndex(0);
+        form->btnCalculaCurvaMare->click();
+    });
+    form->btnveCurvaMare->click();
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    corvane::ClientDataSet cds;
+    cds.loadFromFile(QDir(rascunho).filePath(QStringLiteral("result.cds")));
+    EXPECT_EQ(cds.rowCount(), 97u);
+    EXPECT_EQ(cds.field(0).fieldName(), QStringLiteral("TEMPO"));
+    TfrmResultado* resultado = TfrmResultado::Instancia();
+    EXPECT_EQ(resultado->tipoVisao(), 11);
+    EXPECT_EQ(resultado->modelo()->rowCount(), 97);
+    resultado->close();
 }
