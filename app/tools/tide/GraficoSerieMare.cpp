@@ -61,7 +61,12 @@ void desenhaSerie(TformCorvane* janela, const QString& arquivo, const std::funct
 
 } // namespace
 
-void DesenhaGraficoMare(TGrapher& app, QWidget* janela, const QString& arquivo, const TOpcoesGraficoMare& opcoes)
+namespace {
+
+// The graph in the order the graph program expects; `escondida` tells when
+// the hourglass has been hidden.
+void desenhaGrafico(TGrapher& app, QWidget* janela, const QString& arquivo, const TOpcoesGraficoMare& opcoes,
+                    bool& escondida)
 {
     app.setVisible(false);
     corvane::GraphDocument& doc = app.Documents().add(0);
@@ -73,7 +78,6 @@ void DesenhaGraficoMare(TGrapher& app, QWidget* janela, const QString& arquivo, 
         for (const char* m : {"BottomMargin", "LeftMargin", "RightMargin", "TopMargin"})
             pagina.set(QString::fromLatin1(m), 2.5);
     } catch (const std::exception&) {
-        TFormZv::HourGlass(janela, false);
         throw corvane::ComponentError(txt("Versão do Grapher muito antiga"));
     }
     corvane::GraphGraph& grafico = doc.Shapes().AddLinePlotGraph(arquivo, 1, 2);
@@ -109,12 +113,28 @@ void DesenhaGraficoMare(TGrapher& app, QWidget* janela, const QString& arquivo, 
     grafico.set(QStringLiteral("Title.Line.Style"), QStringLiteral("Invisible"));
     doc.Minimize();
     TFormZv::HourGlass(janela, false);
+    escondida = true;
     app.setVisible(true);
     doc.Maximize();
     app.setWindowState(1);
     if (opcoes.recarregaPlanilhas)
         doc.Reloadworksheets();
     doc.ViewFitToWindow();
+}
+
+} // namespace
+
+void DesenhaGraficoMare(TGrapher& app, QWidget* janela, const QString& arquivo, const TOpcoesGraficoMare& opcoes)
+{
+    bool escondida = false;
+    try {
+        desenhaGrafico(app, janela, arquivo, opcoes, escondida);
+    } catch (...) {
+        // No failure leaves the hourglass on.
+        if (!escondida)
+            TFormZv::HourGlass(janela, false);
+        throw;
+    }
 }
 
 void GraficoSerieMare(TformCorvane* janela, TUserDataSource& serie, const QString& arquivo)
