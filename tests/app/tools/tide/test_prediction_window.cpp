@@ -188,7 +188,12 @@ TEST_F(TideWindow, PredictionFillsTheGridsUntilTheStationChanges)
     estacaoCompleta(2, "Zeta");
     exec("UPDATE PREVISAOMARE SET PRMDATAINICIALEXTREMOS = '2021-03-01 00:00:00', PRMDATAFINALEXTREMOS = "
          "'2021-03-02 00:00:00', PRMINTERVALOEXTREMOS = 10;");
+    // A station of another study is not listed.
+    exec("INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (2, 'outro');"
+         "INSERT INTO PREVISAOMARE (PRMID, ESTID, PRMNOMEESTACAO) VALUES (3, 2, 'Alfa');");
     show();
+    EXPECT_EQ(form->tblPrevisaoMare.RecordCount(), 2);
+    EXPECT_EQ(campo("PRMNOMEESTACAO").AsString(), QStringLiteral("Porto"));
     EXPECT_EQ(alturas(), 0);
     gera();
     ASSERT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
