@@ -343,7 +343,8 @@ QWidget* TfrmPrevisaoMare::buildConstantsPage()
     auto* fm = new QFormLayout(mmet);
     fm->addRow(txt("Período (s)"), txtPeriodoMMet);
     fm->addRow(txt("Amplitude (m)"), txtAmplitudeMMet);
-    fm->addRow(tipoFase() == 1 ? txt("Fase (grau)") : txt("Fase (rad)"), txtFaseMMet);
+    lblFaseMMet = new QLabel(mmet);
+    fm->addRow(lblFaseMMet, txtFaseMMet);
     fm->addRow(txt("Mult. de defasagem"), txtFatorMMet);
 
     auto* lado = new QVBoxLayout;
@@ -587,7 +588,14 @@ void TfrmPrevisaoMare::formCorvaneShow()
     sqlconstantesPrevisao.Open();
     const TParametrosPrevisao p = parametros();
     dadoPrev->setDim(ContagemArredondada(NumObsAlturaMare(p)), ContagemArredondada(NumObsExtremoMare(p)));
-    grdConstantesdaPrevisao->setColumns(grdConstantesdaPrevisao->Columns());
+    // The phase captions follow the project's phase unit.
+    const QString fase = tipoFase() == 1 ? txt("Fase (grau)") : txt("Fase (rad)");
+    std::vector<TGridColumn> colunas = grdConstantesdaPrevisao->Columns();
+    for (TGridColumn& c : colunas)
+        if (c.FieldName == QLatin1String("CDAFASE"))
+            c.Caption = fase;
+    grdConstantesdaPrevisao->setColumns(colunas);
+    lblFaseMMet->setText(fase);
     estacaoMudou(corvane::DataEvent::Opened);
 }
 

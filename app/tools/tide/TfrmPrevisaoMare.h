@@ -83,6 +83,7 @@ public:
     TGridZv* grdConstantesdaPrevisao;
     TBitBtnZv *btnInsereConstante, *btnRemoveConstante, *btnveCurvaMare, *btnCurvaMare;
     TDBEditZv *txtPeriodoMMet, *txtAmplitudeMMet, *txtFaseMMet, *txtFatorMMet;
+    QLabel* lblFaseMMet;
 
     QTableView *grdAlturaMare, *grdExtremoMare;
     TBitBtnZv *btnCurvaMarePrevisao, *btnCurvaExtremosMare;

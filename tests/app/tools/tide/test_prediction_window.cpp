@@ -256,6 +256,8 @@ TEST_F(TideWindow, ConstantsPasteDuplicatesAndRemoval)
     estacao(2, "Outra");
     show(0);
     ASSERT_EQ(campo("PRMID").AsInteger(), 2); // "Outra" comes first by name
+    EXPECT_EQ(form->grdConstantesdaPrevisao->model()->headerData(3, Qt::Horizontal).toString(),
+              QStringLiteral("Fase (rad)"));
     EXPECT_EQ(form->btnRemoveConstante->S()->InterfaceLevel(), alDenied);
     UserLocale c(false);
     QApplication::clipboard()->setText(QStringLiteral("M2\t1\t1\t120\nS2\t1\t0.5\t200\nK1\t1\t0.2\t35\n"));
