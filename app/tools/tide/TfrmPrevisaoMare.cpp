@@ -14,6 +14,7 @@
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TfrmResultado.h"
+#include "WindowParts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,19 +46,6 @@ TADOConnectionZV* conexao()
 int tipoFase()
 {
     return dmKqz ? dmKqz->TipoFase() : 1;
-}
-
-template <class F>
-auto guarded(QWidget* window, F handler)
-{
-    return [window, handler] {
-        try {
-            handler();
-        } catch (const corvane::EAbort&) {
-        } catch (const std::exception& e) {
-            corvane::showException(window, e);
-        }
-    };
 }
 
 TDBEditZv* campo(QWidget* parent, TDataSource* src, const char* nome, const char* field, int largura = 0)
@@ -180,8 +168,8 @@ TfrmPrevisaoMare::TfrmPrevisaoMare(QWidget* owner)
     buildControls();
     buildCurveDialog();
     bindDataSets();
-    OnShow = [this](TFormZv*) { guarded(this, [this] { formCorvaneShow(); })(); };
-    OnClose = [this](TFormZv*) { guarded(this, [this] { formCorvaneClose(); })(); };
+    OnShow = [this](TFormZv*) { corvane::guarded(this, [this] { formCorvaneShow(); })(); };
+    OnClose = [this](TFormZv*) { corvane::guarded(this, [this] { formCorvaneClose(); })(); };
 }
 
 TfrmPrevisaoMare::~TfrmPrevisaoMare()
@@ -227,7 +215,7 @@ void TfrmPrevisaoMare::buildControls()
     bokPrevisao->addTab(tabResultados, txt("&Resultados"));
 
     btnPrevisao = botao(this, "btnPrevisao", txt("Gera Previsão"));
-    connect(btnPrevisao, &QPushButton::clicked, this, guarded(this, [this] { btnPrevisaoClick(); }));
+    connect(btnPrevisao, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnPrevisaoClick(); }));
     navPrevisao = new TDBNavigatorKqz(this);
     navPrevisao->setObjectName(QStringLiteral("navPrevisao"));
     navPrevisao->setDataSource(srcPrevisaoMare);
@@ -329,10 +317,10 @@ QWidget* TfrmPrevisaoMare::buildConstantsPage()
     btnRemoveConstante = botao(p, "btnRemoveConstante", txt("Remove"), txt("Remove a constante selecionada"));
     btnveCurvaMare = botao(p, "btnveCurvaMare", txt("Tabela..."), txt("Mostra a curva de maré"));
     btnCurvaMare = botao(p, "btnCurvaMare", txt("Gráfico..."), txt("Calcula a curva de maré"));
-    connect(btnInsereConstante, &QPushButton::clicked, this, guarded(this, [this] { btnInsereConstanteClick(); }));
-    connect(btnRemoveConstante, &QPushButton::clicked, this, guarded(this, [this] { btnRemoveConstanteClick(); }));
-    connect(btnveCurvaMare, &QPushButton::clicked, this, guarded(this, [this] { btnveCurvaMareClick(); }));
-    connect(btnCurvaMare, &QPushButton::clicked, this, guarded(this, [this] { btnCurvaMareClick(); }));
+    connect(btnInsereConstante, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnInsereConstanteClick(); }));
+    connect(btnRemoveConstante, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnRemoveConstanteClick(); }));
+    connect(btnveCurvaMare, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnveCurvaMareClick(); }));
+    connect(btnCurvaMare, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnCurvaMareClick(); }));
 
     auto* mmet = new QGroupBox(txt("Maré Meteorológica"), p);
     txtPeriodoMMet = campo(mmet, srcPrevisaoMare, "txtPeriodoMMet", "PRMPERIODOMMET", 10);
@@ -393,9 +381,9 @@ QWidget* TfrmPrevisaoMare::buildResultsPage()
     ve->addWidget(grdExtremoMare, 1);
     ve->addWidget(btnCurvaExtremosMare, 0, Qt::AlignLeft);
     connect(btnCurvaMarePrevisao, &QPushButton::clicked, this,
-            guarded(this, [this] { btnCurvaMarePrevisaoClick(); }));
+            corvane::guarded(this, [this] { btnCurvaMarePrevisaoClick(); }));
     connect(btnCurvaExtremosMare, &QPushButton::clicked, this,
-            guarded(this, [this] { btnCurvaExtremosMareClick(); }));
+            corvane::guarded(this, [this] { btnCurvaExtremosMareClick(); }));
     auto* h = new QHBoxLayout(p);
     h->addWidget(alturas, 1);
     h->addWidget(extremos, 1);
@@ -474,8 +462,8 @@ void TfrmPrevisaoMare::buildCurveDialog()
     g->setColumnStretch(1, 1);
 
     connect(rgrTipodecalculo, &TRadioGroupZv::itemIndexChanged, this, [this](int) { rgrTipodecalculoClick(); });
-    connect(btnAbreArquivoPerfil, &QPushButton::clicked, this, guarded(this, [this] { btnAbreArquivoPerfilClick(); }));
-    connect(btnCalculaCurvaMare, &QPushButton::clicked, this, guarded(this, [this] {
+    connect(btnAbreArquivoPerfil, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnAbreArquivoPerfilClick(); }));
+    connect(btnCalculaCurvaMare, &QPushButton::clicked, this, corvane::guarded(this, [this] {
                 if (btnCalculaCurvaMareClick())
                     dlgCurvaMare->Close(mrOk);
             }));
@@ -515,7 +503,7 @@ void TfrmPrevisaoMare::bindDataSets()
         numeroAntes_ = valorOuNulo(ds.FieldByName(QStringLiteral("NCMNUMERO")));
     };
     connect(chkAjustaIntervalo, &QCheckBox::toggled, this, [this](bool marcado) {
-        guarded(this, [this, marcado] {
+        corvane::guarded(this, [this, marcado] {
                 if (carregando_)
                     return;
                 if (!tblPrevisaoMare.Active() || (tblPrevisaoMare.IsEmpty() && !corvane::isEditing(tblPrevisaoMare))) {
