@@ -874,9 +874,7 @@ TPedidoCurva TfrmPrevisaoMare::pedidoCurva() const
     TPedidoCurva p;
     p.datada = rgrTipodecalculo->ItemIndex() == 1;
     if (p.datada) {
-        QString formato = FormatSettings().ShortDateFormat;
-        formato.replace(QLatin1Char('m'), QLatin1Char('M')).replace(QLatin1Char('/'), FormatSettings().DateSeparator);
-        p.data = QDate::fromString(txtDataInicialCurva->text().trimmed(), formato);
+        p.data = TCampoDataMare::dataDoTexto(txtDataInicialCurva->text());
         if (!p.data.isValid())
             throw corvane::ComponentError(
                 Format(txt("'%s' is not a valid date"), {txtDataInicialCurva->text().trimmed()}));
