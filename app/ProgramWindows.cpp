@@ -8,6 +8,7 @@
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmPrincipal.h"
+#include "TfrmPrevisaoMare.h"
 #include "TfrmProjeto.h"
 #include "ToolDialogs.h"
 
@@ -34,6 +35,7 @@ void registerProgramEntryPoints()
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
+    registerTidePredictionEntryPoints();
 }
 
 } // namespace corvane
