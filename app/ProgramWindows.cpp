@@ -1,6 +1,7 @@
 #include "ProgramWindows.h"
 
 #include "EntryPoints.h"
+#include "NetcdfTools.h"
 #include "ProgramServices.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
@@ -27,6 +28,7 @@ FormClasses programFormClasses()
 void registerProgramEntryPoints()
 {
     registerToolEntryPoints();
+    registerNetcdfTools();
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
     registerOutputEntryPoints();
