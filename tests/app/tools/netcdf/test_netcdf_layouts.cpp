@@ -3,7 +3,10 @@
 // button box cut off.
 #include "LayoutCheck.h"
 #include "NetcdfAccess.h"
+#include "TfrmExtraiElevHycom.h"
 #include "TfrmImportaReanaliseVento.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +22,9 @@ struct Window {
 
 TEST(NetcdfToolLayouts, EveryWindowFitsTheScreen)
 {
+    QCoreApplication::setApplicationVersion("11.2.0");
     const Window windows[] = {
+        {"TfrmExtraiElevHycom", [] { return new TfrmExtraiElevHycom(); }},
         {"TfrmImportaReanaliseVento", [] { return new TfrmImportaReanaliseVento(); }},
     };
     for (const Window& w : windows) {

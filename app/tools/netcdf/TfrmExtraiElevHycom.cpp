@@ -1,0 +1,423 @@
+#include "TfrmExtraiElevHycom.h"
+
+#include "CatalogoHycom.h"
+#include "CheckComboBox.h"
+#include "DBControls.h"
+#include "EditNum.h"
+#include "FileDialogs.h"
+#include "NetcdfAccess.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "PlainEdits.h"
+#include "SecurityZV.h"
+#include "SharedRoutines.h"
+#include "ShellState.h"
+#include "TAppControl.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace corvane::netcdf;
+
+namespace {
+
+const char* const kZero = "Cerca de 0 Km";
+
+TComboBoxcxZv* limitList(const QString& name, QWidget* parent)
+{
+    auto* c = new TComboBoxcxZv(parent);
+    c->setObjectName(name);
+    c->setMinimumContentsLength(10);
+    return c;
+}
+
+// Runs `exit` when the list loses the focus or a row is chosen.
+void onExit(TComboBoxcxZv* c, std::function<void()> exit)
+{
+    QObject::connect(c, qOverload<int>(&QComboBox::activated), c, [exit](int) { exit(); });
+}
+
+} // namespace
+
+TfrmExtraiElevHycom::TfrmExtraiElevHycom(QWidget* owner) : TformCorvane("Extrai informações de Análises Globais do HYCOM", owner)
+{
+    setObjectName("frmExtraiElevHycom");
+    anoCorrente = [] { return QDate::currentDate().year(); };
+    processaMensagens = [] { QApplication::processEvents(); };
+    buildControls();
+}
+
+TfrmExtraiElevHycom::~TfrmExtraiElevHycom()
+{
+    leitor_.fecha();
+    LiberaNetcdf();
+}
+
+void TfrmExtraiElevHycom::buildControls()
+{
+    auto* central = new QWidget(this);
+    auto* main = new QVBoxLayout(central);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(central, 1);
+    outer->addWidget(statusBar());
+
+    rgrDataFile = new TRadioGroupZv(central);
+    rgrDataFile->setObjectName("rgrDataFile");
+    rgrDataFile->setTitle("Dados Diponíveis");
+    QStringList items;
+    for (int i = 0; i < kEntradasHycom; ++i)
+        items << entradaHycom(i).texto;
+    rgrDataFile->setColumns(2);
+    rgrDataFile->setItems(items);
+    main->addWidget(rgrDataFile);
+
+    auto* choices = new QFormLayout;
+    cmbAtributos = new TcxCheckComboBox(central);
+    cmbAtributos->setObjectName("cmbAtributos");
+    cmbAtributos->setMinimumContentsLength(40);
+    choices->addRow("Váriavel", cmbAtributos);
+    txtFuso = new TEditNumKqz(central);
+    txtFuso->setObjectName("txtFuso");
+    txtFuso->setNegativeAccepted(true);
+    txtFuso->setDecimalPlaces(0);
+    txtFuso->setValue(-3);
+    choices->addRow("Fuso GMT (h)", txtFuso);
+    main->addLayout(choices);
+
+    auto* groups = new QHBoxLayout;
+    txtDataInicial = new TDateEditZv(central);
+    txtDataFinal = new TDateEditZv(central);
+    txtDataInicial->setCalendarPopup(true);
+    txtDataFinal->setCalendarPopup(true);
+    txtDataInicial->setDate(QDate::currentDate());
+    txtDataFinal->setDate(QDate::currentDate());
+    grpTempo_ = new TGroupBoxZv(central);
+    grpTempo_->setTitle("Tempo");
+    auto* ft = new QFormLayout(grpTempo_);
+    ft->addRow("Inicial", txtDataInicial);
+    ft->addRow("Final", txtDataFinal);
+    groups->addWidget(grpTempo_);
+
+    cmbLongitudeLeste = limitList("cmbLongitudeLeste", central);
+    cmbLongitudeOeste = limitList("cmbLongitudeOeste", central);
+    lblDistanciaLongitude = new TLabelZv(central);
+    lblDistanciaLongitude->setText(kZero);
+    grpLongitude_ = new TGroupBoxZv(central);
+    grpLongitude_->setTitle("Longitude");
+    auto* fl = new QFormLayout(grpLongitude_);
+    fl->addRow("Leste", cmbLongitudeLeste);
+    fl->addRow("Oeste", cmbLongitudeOeste);
+    fl->addRow(lblDistanciaLongitude);
+    groups->addWidget(grpLongitude_);
+
+    cmbLatitudeNorte = limitList("cmbLatitudeNorte", central);
+    cmbLatitudeSul = limitList("cmbLatitudeSul", central);
+    lblDistanciaLatitude = new TLabelZv(central);
+    lblDistanciaLatitude->setText(kZero);
+    grpLatitude_ = new TGroupBoxZv(central);
+    grpLatitude_->setTitle("Latitude");
+    auto* fa = new QFormLayout(grpLatitude_);
+    fa->addRow("Norte", cmbLatitudeNorte);
+    fa->addRow("Sul", cmbLatitudeSul);
+    fa->addRow(lblDistanciaLatitude);
+    groups->addWidget(grpLatitude_);
+
+    cmbProfInicial = limitList("cmbProfInicial", central);
+    cmbProfFinal = limitList("cmbProfFinal", central);
+    grpProfundidade_ = new TGroupBoxZv(central);
+    grpProfundidade_->setTitle("Profundidade");
+    auto* fp = new QFormLayout(grpProfundidade_);
+    fp->addRow("Menor", cmbProfInicial);
+    fp->addRow("Maior", cmbProfFinal);
+    groups->addWidget(grpProfundidade_);
+    main->addLayout(groups);
+
+    auto* output = new QGridLayout;
+    auto* lblArquivo = new TLabelZv(central);
+    lblArquivo->setText("Nome do arquivo que conterá os dados  do HYCOM");
+    output->addWidget(lblArquivo, 0, 0, 1, 2);
+    txtArquivoGerado = new TEditZv(central);
+    txtArquivoGerado->setObjectName("txtArquivoGerado");
+    output->addWidget(txtArquivoGerado, 1, 0);
+    btnSalvaArquivo = new TBitBtnZv(central);
+    btnSalvaArquivo->setText("...");
+    output->addWidget(btnSalvaArquivo, 1, 1);
+    main->addLayout(output);
+
+    MemoZv1 = new TMemoZv(central);
+    MemoZv1->setReadOnly(true);
+    MemoZv1->setPlainText("Os dados do HYCOM estão em UTC (GMT+0). O fuso -3 é o da costa brasileira.");
+    MemoZv1->setMaximumHeight(60);
+    main->addWidget(MemoZv1);
+
+    auto* buttons = new QHBoxLayout;
+    gauAguarde = new QProgressBar(central);
+    gauAguarde->setVisible(false);
+    buttons->addWidget(gauAguarde, 1);
+    buttons->addStretch();
+    btnExtrai = new TButtonZv(central);
+    btnExtrai->setText("Extrai");
+    btnCancela = new TButtonZv(central);
+    btnCancela->setText("Cancela");
+    btnCancela->setVisible(false);
+    buttons->addWidget(btnExtrai);
+    buttons->addWidget(btnCancela);
+    main->addLayout(buttons);
+
+    connect(rgrDataFile, &TRadioGroupZv::itemIndexChanged, this, [this](int) { btnLeInformacoesClick(); });
+    onExit(cmbLatitudeNorte, [this] { cmbLatitudeNorteExit(); });
+    onExit(cmbLatitudeSul, [this] { cmbLatitudeSulExit(); });
+    onExit(cmbLongitudeLeste, [this] { cmbLongitudeLesteExit(); });
+    onExit(cmbLongitudeOeste, [this] { cmbLongitudeOesteExit(); });
+    connect(btnSalvaArquivo, &QPushButton::clicked, this, [this] { btnSalvaArquivoClick(); });
+    connect(btnExtrai, &QPushButton::clicked, this, [this] { btnExtraiClick(); });
+    connect(btnCancela, &QPushButton::clicked, this, [this] { btnCancelaClick(); });
+}
+
+void TfrmExtraiElevHycom::closeEvent(QCloseEvent* e)
+{
+    if (executando_) {
+        // The run ends after its request in progress; then the window closes.
+        executando_ = false;
+        e->ignore();
+        return;
+    }
+    TformCorvane::closeEvent(e);
+    if (e->isAccepted()) {
+        leitor_.fecha();
+        LiberaNetcdf();
+    }
+}
+
+void TfrmExtraiElevHycom::btnLeInformacoesClick()
+{
+    const int entry = rgrDataFile->ItemIndex();
+    if (entry < 0)
+        return;
+    HourGlass(true);
+    try {
+        descreve();
+    } catch (const std::exception& e) {
+        HourGlass(false);
+        corvane::showException(this, e);
+        return;
+    }
+    HourGlass(false);
+}
+
+void TfrmExtraiElevHycom::descreve()
+{
+    const int entry = rgrDataFile->ItemIndex();
+    const int year = entry <= 2 ? anoCorrente() : txtDataInicial->date().year();
+    cmbAtributos->ClearItems();
+    for (TComboBoxcxZv* c : {cmbLatitudeNorte, cmbLatitudeSul, cmbLongitudeLeste, cmbLongitudeOeste})
+        c->clear();
+    const size_t depthsBefore = leitor_.profundidades().size();
+    try {
+        leitor_.descreve(entry, year);
+    } catch (...) {
+        preencheListas();
+        throw;
+    }
+    preencheListas();
+    if (leitor_.profundidades().size() != depthsBefore || cmbProfInicial->count() == 0) {
+        cmbProfInicial->clear();
+        cmbProfFinal->clear();
+        QStringList depths;
+        for (double d : leitor_.profundidades())
+            depths << textoCoordenada("%8.1f", d);
+        cmbProfInicial->addItems(depths);
+        cmbProfFinal->addItems(depths);
+        cmbProfInicial->setCurrentIndex(0);
+        cmbProfFinal->setCurrentIndex(static_cast<int>(depths.size()) - 1);
+    }
+}
+
+void TfrmExtraiElevHycom::preencheListas()
+{
+    for (const VariavelHycom& v : leitor_.variaveis())
+        cmbAtributos->AddItem(v.descricao, v.nome, v.posicao);
+    QStringList lat, lon;
+    for (double x : leitor_.latitudes())
+        lat << textoCoordenada("%12.4f", x);
+    for (double x : leitor_.longitudes())
+        lon << textoCoordenada("%12.4f", x > 180 ? x - 360 : x);
+    if (lat.isEmpty() || lon.isEmpty())
+        return;
+    cmbLatitudeNorte->addItems(lat);
+    cmbLatitudeSul->addItems(lat);
+    cmbLatitudeSul->setCurrentIndex(0);
+    cmbLatitudeNorte->setCurrentIndex(static_cast<int>(lat.size()) - 1);
+    cmbLatitudeSulExit();
+    cmbLongitudeOeste->addItems(lon);
+    cmbLongitudeLeste->addItems(lon);
+    cmbLongitudeOeste->setCurrentIndex(static_cast<int>(lon.size()) - 1);
+    cmbLongitudeLeste->setCurrentIndex(0);
+    cmbLongitudeLesteExit();
+}
+
+void TfrmExtraiElevHycom::mostraExtensao(TLabelZv* label, double km)
+{
+    label->setText(QString("Cerca de %1 km").arg(FormataReal("#0.0", km)));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, km > 200 ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    label->setPalette(p);
+}
+
+double TfrmExtraiElevHycom::extensaoLatitude() const
+{
+    const int n = cmbLatitudeNorte->currentIndex(), s = cmbLatitudeSul->currentIndex();
+    if (n < 0 || s < 0)
+        return -1;
+    const std::vector<double>& lat = leitor_.latitudes();
+    return std::fabs(lat.at(static_cast<size_t>(n)) - lat.at(static_cast<size_t>(s))) * 111.3;
+}
+
+double TfrmExtraiElevHycom::extensaoLongitude() const
+{
+    const int e = cmbLongitudeLeste->currentIndex(), w = cmbLongitudeOeste->currentIndex();
+    if (e < 0 || w < 0)
+        return -1;
+    auto east360 = [](double x) { return x < 0 ? x + 360 : x; };
+    const std::vector<double>& lon = leitor_.longitudes();
+    return std::fabs(east360(lon.at(static_cast<size_t>(e))) - east360(lon.at(static_cast<size_t>(w)))) * 111.3;
+}
+
+void TfrmExtraiElevHycom::cmbLatitudeNorteExit()
+{
+    cmbLatitudeSul->setCurrentIndex(cmbLatitudeNorte->currentIndex());
+    mostraExtensao(lblDistanciaLatitude, 0);
+    lblDistanciaLatitude->setText(QString("Cerca de %1 km").arg("0"));
+}
+
+void TfrmExtraiElevHycom::cmbLatitudeSulExit()
+{
+    const double km = extensaoLatitude();
+    if (km < 0)
+        return lblDistanciaLatitude->setText(kZero);
+    mostraExtensao(lblDistanciaLatitude, km);
+}
+
+void TfrmExtraiElevHycom::cmbLongitudeLesteExit()
+{
+    cmbLongitudeOeste->setCurrentIndex(cmbLongitudeLeste->currentIndex());
+    mostraExtensao(lblDistanciaLongitude, 0);
+    lblDistanciaLongitude->setText(QString("Cerca de %1 km").arg("0"));
+}
+
+void TfrmExtraiElevHycom::cmbLongitudeOesteExit()
+{
+    const double km = extensaoLongitude();
+    if (km < 0)
+        return lblDistanciaLongitude->setText(kZero);
+    mostraExtensao(lblDistanciaLongitude, km);
+}
+
+void TfrmExtraiElevHycom::btnSalvaArquivoClick()
+{
+    TFileDialogZv& dlg = corvane::dmResources().dlgSalvaArquivo;
+    if (dlg.Execute(this))
+        txtArquivoGerado->setText(dlg.FileName());
+}
+
+void TfrmExtraiElevHycom::modoExecucao(bool on)
+{
+    gauAguarde->setVisible(on);
+    btnCancela->setVisible(on);
+    btnExtrai->setVisible(!on);
+    const TAccessLevel level = IIfLevel(on, alReadOnly, alFull);
+    for (QWidget* w : std::initializer_list<QWidget*>{grpTempo_, grpLongitude_, grpLatitude_, grpProfundidade_,
+                                                      txtArquivoGerado, btnSalvaArquivo, rgrDataFile})
+        if (TExtensions* s = TExtensions::GetExtensions(w))
+            s->setInterfaceLevel(level);
+}
+
+void TfrmExtraiElevHycom::btnExtraiClick()
+{
+    try {
+        extrai();
+    } catch (const std::exception& e) {
+        corvane::showException(this, e);
+    }
+}
+
+void TfrmExtraiElevHycom::extrai()
+{
+    const std::set<int> ticked = cmbAtributos->Value();
+    if (ticked.empty())
+        return (void)MessageDlg("Escolha pelo menos um variável a ser extraída", mtWarning, mbOK);
+    const QString file = txtArquivoGerado->text().trimmed();
+    if (file.isEmpty())
+        return (void)MessageDlg("Selecione um arquivo onde serão escritos os valores extraídos", mtWarning, mbOK);
+    const QString period = verificaPeriodoHycom(rgrDataFile->ItemIndex() < 0 ? 0 : rgrDataFile->ItemIndex(),
+                                                txtDataInicial->date(), txtDataFinal->date(),
+                                                leitor_.tempos().empty() ? QDateTime() : leitor_.tempos().back());
+    if (!period.isEmpty())
+        return (void)MessageDlg(period, mtWarning, mbOK);
+    if (QFileInfo::exists(file) &&
+        MessageDlg(QString("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(file), mtConfirmation,
+                   mbYes | mbNo) != mrYes)
+        return;
+    if ((extensaoLatitude() > 200 || extensaoLongitude() > 200) &&
+        MessageDlg("A extração de dados pode demorar, pois cobre distâncias com mais de 200 km. Confirma?",
+                   mtConfirmation, mbYes | mbNo) != mrYes)
+        return;
+    if (leitor_.entrada() != rgrDataFile->ItemIndex() || leitor_.latitudes().empty())
+        return (void)MessageDlg("Escolha um dos dados disponíveis", mtWarning, mbOK);
+
+    PedidoHycom p;
+    p.latitude1 = cmbLatitudeNorte->currentIndex();
+    p.latitude2 = cmbLatitudeSul->currentIndex();
+    p.longitude1 = cmbLongitudeLeste->currentIndex();
+    p.longitude2 = cmbLongitudeOeste->currentIndex();
+    p.profundidade1 = std::max(0, cmbProfInicial->currentIndex());
+    p.profundidade2 = std::max(0, cmbProfFinal->currentIndex());
+    p.inicial = txtDataInicial->date();
+    p.final = txtDataFinal->date();
+    for (int i : ticked)
+        p.variaveis.push_back(leitor_.variaveis().at(static_cast<size_t>(i)));
+    p.fuso = static_cast<int>(std::lround(txtFuso->Value()));
+    p.arquivo = file;
+    p.rascunho = ::DiretorioRascunho();
+
+    AcompanhamentoHycom a;
+    a.inicio = [this](int total) {
+        gauAguarde->setRange(0, std::max(1, total));
+        gauAguarde->setValue(0);
+        modoExecucao(true);
+        processaMensagens();
+    };
+    a.avanca = [this] {
+        gauAguarde->setValue(gauAguarde->value() + 1);
+        processaMensagens();
+    };
+    a.cancelado = [this] { return !executando_; };
+    a.log = [](const QString& s) {
+        if (AppControl)
+            AppControl->AddLog(s);
+    };
+    HourGlass(true);
+    executando_ = true;
+    try {
+        extraiHycom(leitor_, p, a);
+    } catch (...) {
+        executando_ = false;
+        modoExecucao(false);
+        HourGlass(false);
+        throw;
+    }
+    executando_ = false;
+    modoExecucao(false);
+    HourGlass(false);
+    MessageDlg("Arquivo Gerado", mtInformation, mbOK);
+}
