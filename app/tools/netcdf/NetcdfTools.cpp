@@ -1,6 +1,7 @@
 #include "NetcdfTools.h"
 
 #include "EntryPoints.h"
+#include "TfrmExtraiDadosFES.h"
 #include "TfrmExtraiElevHycom.h"
 #include "TfrmImportaReanaliseVento.h"
 
@@ -8,6 +9,7 @@ namespace corvane {
 
 void registerNetcdfTools()
 {
+    registerOneUseWindow("TfrmExtraiDadosFES", [] { return new TfrmExtraiDadosFES(); });
     registerOneUseWindow("TfrmExtraiElevHycom", [] { return new TfrmExtraiElevHycom(); });
     registerOneUseWindow("TfrmImportaReanaliseVento", [] { return new TfrmImportaReanaliseVento(); });
 }

@@ -2,6 +2,7 @@
 
 #include "CatalogoHycom.h"
 #include "CheckComboBox.h"
+#include "ExtensaoLimites.h"
 #include "DBControls.h"
 #include "EditNum.h"
 #include "FileDialogs.h"
@@ -266,61 +267,36 @@ void TfrmExtraiElevHycom::preencheListas()
     cmbLongitudeLesteExit();
 }
 
-void TfrmExtraiElevHycom::mostraExtensao(TLabelZv* label, double km)
-{
-    label->setText(QString("Cerca de %1 km").arg(FormataReal("#0.0", km)));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, km > 200 ? QColor(Qt::red) : palette().color(QPalette::WindowText));
-    label->setPalette(p);
-}
-
 double TfrmExtraiElevHycom::extensaoLatitude() const
 {
-    const int n = cmbLatitudeNorte->currentIndex(), s = cmbLatitudeSul->currentIndex();
-    if (n < 0 || s < 0)
-        return -1;
-    const std::vector<double>& lat = leitor_.latitudes();
-    return std::fabs(lat.at(static_cast<size_t>(n)) - lat.at(static_cast<size_t>(s))) * 111.3;
+    return extensaoKm(leitor_.latitudes(), cmbLatitudeNorte->currentIndex(), cmbLatitudeSul->currentIndex(), false);
 }
 
 double TfrmExtraiElevHycom::extensaoLongitude() const
 {
-    const int e = cmbLongitudeLeste->currentIndex(), w = cmbLongitudeOeste->currentIndex();
-    if (e < 0 || w < 0)
-        return -1;
-    auto east360 = [](double x) { return x < 0 ? x + 360 : x; };
-    const std::vector<double>& lon = leitor_.longitudes();
-    return std::fabs(east360(lon.at(static_cast<size_t>(e))) - east360(lon.at(static_cast<size_t>(w)))) * 111.3;
+    return extensaoKm(leitor_.longitudes(), cmbLongitudeLeste->currentIndex(), cmbLongitudeOeste->currentIndex(), true);
 }
 
 void TfrmExtraiElevHycom::cmbLatitudeNorteExit()
 {
     cmbLatitudeSul->setCurrentIndex(cmbLatitudeNorte->currentIndex());
-    mostraExtensao(lblDistanciaLatitude, 0);
-    lblDistanciaLatitude->setText(QString("Cerca de %1 km").arg("0"));
+    mostraExtensao(lblDistanciaLatitude, -1);
 }
 
 void TfrmExtraiElevHycom::cmbLatitudeSulExit()
 {
-    const double km = extensaoLatitude();
-    if (km < 0)
-        return lblDistanciaLatitude->setText(kZero);
-    mostraExtensao(lblDistanciaLatitude, km);
+    mostraExtensao(lblDistanciaLatitude, extensaoLatitude());
 }
 
 void TfrmExtraiElevHycom::cmbLongitudeLesteExit()
 {
     cmbLongitudeOeste->setCurrentIndex(cmbLongitudeLeste->currentIndex());
-    mostraExtensao(lblDistanciaLongitude, 0);
-    lblDistanciaLongitude->setText(QString("Cerca de %1 km").arg("0"));
+    mostraExtensao(lblDistanciaLongitude, -1);
 }
 
 void TfrmExtraiElevHycom::cmbLongitudeOesteExit()
 {
-    const double km = extensaoLongitude();
-    if (km < 0)
-        return lblDistanciaLongitude->setText(kZero);
-    mostraExtensao(lblDistanciaLongitude, km);
+    mostraExtensao(lblDistanciaLongitude, extensaoLongitude());
 }
 
 void TfrmExtraiElevHycom::btnSalvaArquivoClick()

@@ -78,7 +78,6 @@ private:
     void modoExecucao(bool on);
     double extensaoLatitude() const;
     double extensaoLongitude() const;
-    void mostraExtensao(TLabelZv* label, double km);
 
     corvane::netcdf::LeitorHycom leitor_;
     bool executando_ = false;

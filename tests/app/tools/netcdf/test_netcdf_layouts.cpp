@@ -3,6 +3,7 @@
 // button box cut off.
 #include "LayoutCheck.h"
 #include "NetcdfAccess.h"
+#include "TfrmExtraiDadosFES.h"
 #include "TfrmExtraiElevHycom.h"
 #include "TfrmImportaReanaliseVento.h"
 
@@ -25,6 +26,7 @@ TEST(NetcdfToolLayouts, EveryWindowFitsTheScreen)
     QCoreApplication::setApplicationVersion("11.2.0");
     const Window windows[] = {
         {"TfrmExtraiElevHycom", [] { return new TfrmExtraiElevHycom(); }},
+        {"TfrmExtraiDadosFES", [] { return new TfrmExtraiDadosFES(); }},
         {"TfrmImportaReanaliseVento", [] { return new TfrmImportaReanaliseVento(); }},
     };
     for (const Window& w : windows) {
