@@ -1,40 +1,45 @@
-// The netCDF tools' windows at the screen size the test runs at (CTest runs
-// it at 1366x768 and 1920x1080): every control visible at a usable size, no
-// button box cut off.
+// The netCDF tools' windows as the main menu opens them, at the screen size
+// the test runs at (CTest runs it at 1366x768 and 1920x1080): each is
+// registered at start-up, and every control is visible at a usable size
+// with no button box cut off.
+#include "EntryPoints.h"
 #include "LayoutCheck.h"
 #include "NetcdfAccess.h"
-#include "TfrmExtraiDadosFES.h"
-#include "TfrmExtraiElevHycom.h"
-#include "TfrmImportaReanaliseVento.h"
-
-#include <QCoreApplication>
+#include "NetcdfTools.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 
-struct Window {
-    const char* name;
-    std::function<QWidget*()> create;
-};
-
-TEST(NetcdfToolLayouts, EveryWindowFitsTheScreen)
+TEST(NetcdfToolLayouts, EveryRegisteredWindowFitsTheScreen)
 {
     QCoreApplication::setApplicationVersion("11.2.0");
-    const Window windows[] = {
-        {"TfrmExtraiElevHycom", [] { return new TfrmExtraiElevHycom(); }},
-        {"TfrmExtraiDadosFES", [] { return new TfrmExtraiDadosFES(); }},
-        {"TfrmImportaReanaliseVento", [] { return new TfrmImportaReanaliseVento(); }},
-    };
-    for (const Window& w : windows) {
-        std::unique_ptr<QWidget> window(w.create());
-        const QStringList problems = testsupport::showAndCheckLayout(window.get());
-        EXPECT_TRUE(problems.isEmpty()) << w.name << ":\n" << problems.join("\n").toStdString();
+    corvane::clearEntryPoints();
+    corvane::registerNetcdfTools();
+    for (const char* name : {"TfrmImportaReanaliseVento", "TfrmExtraiElevHycom", "TfrmExtraiDadosFES"}) {
+        ASSERT_TRUE(corvane::hasOneUseWindow(name)) << name;
+        QStringList problems;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            seen = true;
+            QApplication::processEvents();
+            problems = testsupport::layoutProblems(w);
+            w->close();
+        });
+        corvane::showOneUseWindow(name, nullptr);
+        EXPECT_TRUE(seen) << name;
+        EXPECT_TRUE(problems.isEmpty()) << name << ":\n" << problems.join("\n").toStdString();
     }
+    corvane::clearEntryPoints();
     corvane::netcdf::LiberaNetcdf();
+    QCoreApplication::setApplicationVersion(QString());
 }
 
 } // namespace
