@@ -157,6 +157,7 @@ void TfrmExtraiElevHycom::buildControls()
 
     MemoZv1 = new TMemoZv(central);
     MemoZv1->setReadOnly(true);
+    MemoZv1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoZv1->setPlainText("Os dados do HYCOM estão em UTC (GMT+0). O fuso -3 é o da costa brasileira.");
     MemoZv1->setMaximumHeight(60);
     main->addWidget(MemoZv1);

@@ -124,6 +124,7 @@ void TfrmImportaReanaliseVento::buildControls()
 
     MemoZv1 = new TMemoZv(this);
     MemoZv1->setReadOnly(true);
+    MemoZv1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoZv1->setPlainText("Os dados de reanálise estão em UTC (GMT+0). O fuso -3 é o da costa brasileira.");
     MemoZv1->setMaximumHeight(60);
     main->addWidget(MemoZv1);
