@@ -134,7 +134,6 @@ private:
     double scale_ = 1, offset_ = 0;
     std::optional<double> missing_;
     std::vector<double> buffer_;
-    bool cancelado_ = false;
 };
 
 void Execucao::prefixosDosPontos()
@@ -182,11 +181,10 @@ void Execucao::run()
         abreOuFalha(out, QIODevice::WriteOnly | QIODevice::Truncate);
         out.write((cabecalhoHycom(p_, d_.profundidades()) + "\n").toUtf8());
     }
-    for (size_t k = 0; k < p_.variaveis.size(); ++k) {
+    // After a cancel each later variable still reads its first request, so
+    // that the lines kept carry every column.
+    for (size_t k = 0; k < p_.variaveis.size(); ++k)
         variavel(k, porVariavel[k], saida);
-        if (cancelado_)
-            break;
-    }
 }
 
 void Execucao::variavel(size_t k, const std::vector<Trecho>& ts, Saida& saida)
@@ -237,10 +235,8 @@ void Execucao::variavel(size_t k, const std::vector<Trecho>& ts, Saida& saida)
             }
             if (a_.avanca)
                 a_.avanca();
-            if (a_.cancelado && a_.cancelado()) {
-                cancelado_ = true;
+            if (a_.cancelado && a_.cancelado())
                 more = false;
-            }
         }
     }
 }

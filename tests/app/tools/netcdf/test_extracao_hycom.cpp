@@ -405,6 +405,24 @@ TEST_F(HycomTest, CancelStopsAfterTheRequestInProgress)
     EXPECT_EQ(total, 3);
     EXPECT_EQ(advanced, 1);
     EXPECT_EQ(linesOf(p.arquivo).size(), 1 + 4 * 400);
+
+    // Two variables: each reads its first request and every line kept has
+    // both variables' columns.
+    publish("GLBu0.08/expt_93.0", hycom(g, {"surf_el", "water_temp"}));
+    leitor.descreve(5, 2018);
+    p = request(leitor, {0, 1}, {2018, 10, 1}, {2018, 10, 10});
+    p.latitude1 = 0;
+    p.latitude2 = 19;
+    p.longitude1 = 0;
+    p.longitude2 = 19;
+    p.profundidade1 = p.profundidade2 = 0; // 400 cells for both: 4 steps per request
+    advanced = 0;
+    extraiHycom(leitor, p, {{}, [&] { ++advanced; }, [] { return true; }, {}});
+    EXPECT_EQ(advanced, 2);
+    const QStringList lines = linesOf(p.arquivo);
+    ASSERT_EQ(lines.size(), 1 + 4 * 400);
+    for (const QString& line : lines)
+        ASSERT_EQ(line.count('\t'), 5 + 1) << line.toStdString();
 }
 
 } // namespace
