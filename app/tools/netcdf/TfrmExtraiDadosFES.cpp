@@ -1,5 +1,6 @@
 #include "TfrmExtraiDadosFES.h"
 
+#include "ControlesFerramentas.h"
 #include "EditNum.h"
 #include "ExtensaoLimites.h"
 #include "FileDialogs.h"
@@ -37,18 +38,6 @@ std::optional<double> periodoConstanteMare(const QString& nome)
     return speed == 0 ? 0.0 : 3600.0 / (speed / 360.0);
 }
 
-namespace {
-
-TComboBoxcxZv* limitList(const QString& name, QWidget* parent)
-{
-    auto* c = new TComboBoxcxZv(parent);
-    c->setObjectName(name);
-    c->setMinimumContentsLength(10);
-    return c;
-}
-
-} // namespace
-
 TfrmExtraiDadosFES::TfrmExtraiDadosFES(QWidget* owner) : TformCorvane("Extrai dados do FES", owner)
 {
     setObjectName("frmExtraiDadosFES");
@@ -81,8 +70,8 @@ void TfrmExtraiDadosFES::buildControls()
     main->addLayout(input);
 
     auto* groups = new QHBoxLayout;
-    cmbLongitudeLeste = limitList("cmbLongitudeLeste", central);
-    cmbLongitudeOeste = limitList("cmbLongitudeOeste", central);
+    cmbLongitudeLeste = listaDeLimite("cmbLongitudeLeste", central);
+    cmbLongitudeOeste = listaDeLimite("cmbLongitudeOeste", central);
     lblDistanciaLongitude = new TLabelZv(central);
     lblDistanciaLongitude->setText("Cerca de 0 Km");
     auto* gLon = new TGroupBoxZv(central);
@@ -92,8 +81,8 @@ void TfrmExtraiDadosFES::buildControls()
     fl->addRow("Oeste", cmbLongitudeOeste);
     fl->addRow(lblDistanciaLongitude);
     groups->addWidget(gLon);
-    cmbLatitudeNorte = limitList("cmbLatitudeNorte", central);
-    cmbLatitudeSul = limitList("cmbLatitudeSul", central);
+    cmbLatitudeNorte = listaDeLimite("cmbLatitudeNorte", central);
+    cmbLatitudeSul = listaDeLimite("cmbLatitudeSul", central);
     lblDistanciaLatitude = new TLabelZv(central);
     lblDistanciaLatitude->setText("Cerca de 0 Km");
     auto* gLat = new TGroupBoxZv(central);
@@ -106,10 +95,7 @@ void TfrmExtraiDadosFES::buildControls()
     main->addLayout(groups);
 
     auto* zone = new QFormLayout;
-    txtFuso = new TEditNumKqz(central);
-    txtFuso->setNegativeAccepted(true);
-    txtFuso->setDecimalPlaces(0);
-    txtFuso->setValue(-3);
+    txtFuso = campoFuso(central);
     zone->addRow("Fuso GMT (h)", txtFuso);
     main->addLayout(zone);
 
@@ -164,11 +150,8 @@ void TfrmExtraiDadosFES::showEvent(QShowEvent* e)
 
 void TfrmExtraiDadosFES::chkGeraArquivoParaCadaEstacaoClick()
 {
-    const bool perStation = chkGeraArquivoParaCadaEstacao->isChecked();
-    txtNomeDiretorio->setVisible(perStation);
-    lblNomeDiretorio->setVisible(perStation);
-    txtArquivoGerado->setVisible(!perStation);
-    lblNomeArquivo->setVisible(!perStation);
+    mostraModoSaida(chkGeraArquivoParaCadaEstacao->isChecked(), txtNomeDiretorio, lblNomeDiretorio, txtArquivoGerado,
+                    lblNomeArquivo);
 }
 
 void TfrmExtraiDadosFES::btnAbreDirFESClick()
@@ -248,15 +231,7 @@ void TfrmExtraiDadosFES::cmbLongitudeOesteExit()
 
 void TfrmExtraiDadosFES::btnDefineArquivoClick()
 {
-    if (chkGeraArquivoParaCadaEstacao->isChecked()) {
-        QString dir = txtNomeDiretorio->text();
-        if (SelectDirectoryDlg(dir, sdAllowCreate))
-            txtNomeDiretorio->setText(dir);
-        return;
-    }
-    TFileDialogZv& dlg = corvane::dmResources().dlgSalvaArquivo;
-    if (dlg.Execute(this))
-        txtArquivoGerado->setText(dlg.FileName());
+    escolheSaida(this, chkGeraArquivoParaCadaEstacao->isChecked(), txtNomeDiretorio, txtArquivoGerado);
 }
 
 void TfrmExtraiDadosFES::btnGeraArquivoClick()

@@ -2,6 +2,7 @@
 
 #include "CatalogoHycom.h"
 #include "CheckComboBox.h"
+#include "ControlesFerramentas.h"
 #include "ExtensaoLimites.h"
 #include "DBControls.h"
 #include "EditNum.h"
@@ -32,14 +33,6 @@ using namespace corvane::netcdf;
 namespace {
 
 const char* const kZero = "Cerca de 0 Km";
-
-TComboBoxcxZv* limitList(const QString& name, QWidget* parent)
-{
-    auto* c = new TComboBoxcxZv(parent);
-    c->setObjectName(name);
-    c->setMinimumContentsLength(10);
-    return c;
-}
 
 // Runs `exit` when the list loses the focus or a row is chosen.
 void onExit(TComboBoxcxZv* c, std::function<void()> exit)
@@ -87,11 +80,7 @@ void TfrmExtraiElevHycom::buildControls()
     cmbAtributos->setObjectName("cmbAtributos");
     cmbAtributos->setMinimumContentsLength(40);
     choices->addRow("Váriavel", cmbAtributos);
-    txtFuso = new TEditNumKqz(central);
-    txtFuso->setObjectName("txtFuso");
-    txtFuso->setNegativeAccepted(true);
-    txtFuso->setDecimalPlaces(0);
-    txtFuso->setValue(-3);
+    txtFuso = campoFuso(central);
     choices->addRow("Fuso GMT (h)", txtFuso);
     main->addLayout(choices);
 
@@ -109,8 +98,8 @@ void TfrmExtraiElevHycom::buildControls()
     ft->addRow("Final", txtDataFinal);
     groups->addWidget(grpTempo_);
 
-    cmbLongitudeLeste = limitList("cmbLongitudeLeste", central);
-    cmbLongitudeOeste = limitList("cmbLongitudeOeste", central);
+    cmbLongitudeLeste = listaDeLimite("cmbLongitudeLeste", central);
+    cmbLongitudeOeste = listaDeLimite("cmbLongitudeOeste", central);
     lblDistanciaLongitude = new TLabelZv(central);
     lblDistanciaLongitude->setText(kZero);
     grpLongitude_ = new TGroupBoxZv(central);
@@ -121,8 +110,8 @@ void TfrmExtraiElevHycom::buildControls()
     fl->addRow(lblDistanciaLongitude);
     groups->addWidget(grpLongitude_);
 
-    cmbLatitudeNorte = limitList("cmbLatitudeNorte", central);
-    cmbLatitudeSul = limitList("cmbLatitudeSul", central);
+    cmbLatitudeNorte = listaDeLimite("cmbLatitudeNorte", central);
+    cmbLatitudeSul = listaDeLimite("cmbLatitudeSul", central);
     lblDistanciaLatitude = new TLabelZv(central);
     lblDistanciaLatitude->setText(kZero);
     grpLatitude_ = new TGroupBoxZv(central);
@@ -133,8 +122,8 @@ void TfrmExtraiElevHycom::buildControls()
     fa->addRow(lblDistanciaLatitude);
     groups->addWidget(grpLatitude_);
 
-    cmbProfInicial = limitList("cmbProfInicial", central);
-    cmbProfFinal = limitList("cmbProfFinal", central);
+    cmbProfInicial = listaDeLimite("cmbProfInicial", central);
+    cmbProfFinal = listaDeLimite("cmbProfFinal", central);
     grpProfundidade_ = new TGroupBoxZv(central);
     grpProfundidade_->setTitle("Profundidade");
     auto* fp = new QFormLayout(grpProfundidade_);

@@ -1,6 +1,7 @@
 #include "TfrmImportaReanaliseVento.h"
 
 #include "CheckComboBox.h"
+#include "ControlesFerramentas.h"
 #include "EditNum.h"
 #include "FileDialogs.h"
 #include "NetcdfAccess.h"
@@ -23,14 +24,6 @@
 using namespace corvane::netcdf;
 
 namespace {
-
-TComboBoxcxZv* limitList(const QString& name, QWidget* parent)
-{
-    auto* c = new TComboBoxcxZv(parent);
-    c->setObjectName(name);
-    c->setMinimumContentsLength(12);
-    return c;
-}
 
 QGroupBox* pairGroup(const QString& title, const QString& a, QWidget* wa, const QString& b, QWidget* wb,
                      QWidget* parent)
@@ -95,14 +88,12 @@ void TfrmImportaReanaliseVento::buildControls()
     input->addWidget(BitBtnZv1, 5, 1);
     main->addLayout(input);
 
-    cmbLongitudeLeste = limitList("cmbLongitudeLeste", this);
-    cmbLongitudeOeste = limitList("cmbLongitudeOeste", this);
-    cmbLatitudeNorte = limitList("cmbLatitudeNorte", this);
-    cmbLatitudeSul = limitList("cmbLatitudeSul", this);
-    cmbTempoInicial = limitList("cmbTempoInicial", this);
-    cmbTempoFinal = limitList("cmbTempoFinal", this);
-    cmbTempoInicial->setMinimumContentsLength(19);
-    cmbTempoFinal->setMinimumContentsLength(19);
+    cmbLongitudeLeste = listaDeLimite("cmbLongitudeLeste", this, 12);
+    cmbLongitudeOeste = listaDeLimite("cmbLongitudeOeste", this, 12);
+    cmbLatitudeNorte = listaDeLimite("cmbLatitudeNorte", this, 12);
+    cmbLatitudeSul = listaDeLimite("cmbLatitudeSul", this, 12);
+    cmbTempoInicial = listaDeLimite("cmbTempoInicial", this, 19);
+    cmbTempoFinal = listaDeLimite("cmbTempoFinal", this, 19);
     auto* groups = new QHBoxLayout;
     groups->addWidget(pairGroup("Longitude", "Leste", cmbLongitudeLeste, "Oeste", cmbLongitudeOeste, this));
     groups->addWidget(pairGroup("Latitude", "Norte", cmbLatitudeNorte, "Sul", cmbLatitudeSul, this));
@@ -114,11 +105,7 @@ void TfrmImportaReanaliseVento::buildControls()
     cmbAtributos->setObjectName("cmbAtributos");
     cmbAtributos->setMinimumContentsLength(30);
     choices->addRow("Váriavel", cmbAtributos);
-    txtFuso = new TEditNumKqz(this);
-    txtFuso->setObjectName("txtFuso");
-    txtFuso->setNegativeAccepted(true);
-    txtFuso->setDecimalPlaces(0);
-    txtFuso->setValue(-3);
+    txtFuso = campoFuso(this);
     choices->addRow("Fuso GMT (h)", txtFuso);
     main->addLayout(choices);
 
@@ -226,24 +213,13 @@ void TfrmImportaReanaliseVento::preencheListas()
 
 void TfrmImportaReanaliseVento::chkGeraArquivoParaCadaEstacaoClick()
 {
-    const bool perStation = chkGeraArquivoParaCadaEstacao->isChecked();
-    txtNomeDiretorio->setVisible(perStation);
-    lblNomeDiretorio->setVisible(perStation);
-    txtArquivoGerado->setVisible(!perStation);
-    lblNomeArquivoReanalise->setVisible(!perStation);
+    mostraModoSaida(chkGeraArquivoParaCadaEstacao->isChecked(), txtNomeDiretorio, lblNomeDiretorio, txtArquivoGerado,
+                    lblNomeArquivoReanalise);
 }
 
 void TfrmImportaReanaliseVento::BitBtnZv1Click()
 {
-    if (chkGeraArquivoParaCadaEstacao->isChecked()) {
-        QString dir = txtNomeDiretorio->text();
-        if (SelectDirectoryDlg(dir, sdAllowCreate))
-            txtNomeDiretorio->setText(dir);
-        return;
-    }
-    TFileDialogZv& dlg = corvane::dmResources().dlgSalvaArquivo;
-    if (dlg.Execute(this))
-        txtArquivoGerado->setText(dlg.FileName());
+    escolheSaida(this, chkGeraArquivoParaCadaEstacao->isChecked(), txtNomeDiretorio, txtArquivoGerado);
 }
 
 void TfrmImportaReanaliseVento::btnGeraArquivoClick()
