@@ -1,5 +1,9 @@
 #include "NetcdfFixture.h"
 
+#include "DatabaseError.h"
+
+#include <QFile>
+
 #include <map>
 #include <stdexcept>
 
@@ -51,6 +55,27 @@ std::vector<double> ramp(size_t n, double first, double step)
     for (size_t i = 0; i < n; ++i)
         v[i] = first + step * static_cast<double>(i);
     return v;
+}
+
+QStringList linesOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString messageOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const ComponentError& e) {
+        return e.message();
+    }
+    return {};
 }
 
 } // namespace corvane::test

@@ -1,7 +1,12 @@
 // Small netCDF files for the data-tool tests, written with netCDF-C.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <netcdf.h>
+
+#include <functional>
 
 #include <string>
 #include <utility>
@@ -28,5 +33,11 @@ void writeFixture(const std::string& path, const FixtureFile& file);
 
 // Values 0, 1, ... n-1 times step plus first.
 std::vector<double> ramp(size_t n, double first = 0, double step = 1);
+
+// The lines of a text file, without the empty one after the last line end.
+QStringList linesOf(const QString& path);
+
+// The message of the ComponentError that `f` raises; empty when none.
+QString messageOf(const std::function<void()>& f);
 
 } // namespace corvane::test

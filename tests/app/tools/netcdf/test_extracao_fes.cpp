@@ -15,6 +15,8 @@
 
 using namespace corvane::netcdf;
 using corvane::test::FixtureFile;
+using corvane::test::linesOf;
+using corvane::test::messageOf;
 using corvane::test::ramp;
 
 namespace {
@@ -44,16 +46,6 @@ FixtureFile atlas(double phase, double amplitude, const std::vector<size_t>& lan
     file.vars.push_back({"amplitude", NC_FLOAT, {"lat", "lon"}, a, {}, {}});
     file.vars.resize(static_cast<size_t>(variables));
     return file;
-}
-
-QStringList linesOf(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 const QString kHeader = "UTM-E\tUTM-N\tZona UTM\tLongitude\tLatitude\tConstante\tPeríodo (s)\tAmplitude (m)\tFase (grau)";

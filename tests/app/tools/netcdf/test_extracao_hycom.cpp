@@ -21,6 +21,8 @@
 using namespace corvane::netcdf;
 using corvane::test::FixtureFile;
 using corvane::test::FixtureVar;
+using corvane::test::linesOf;
+using corvane::test::messageOf;
 using corvane::test::ramp;
 
 namespace {
@@ -83,26 +85,6 @@ std::vector<double> hoursFrom(const QDateTime& first, int n, int step)
 {
     const QDateTime origin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
     return ramp(static_cast<size_t>(n), origin.secsTo(first) / 3600.0, step);
-}
-
-QStringList linesOf(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QString messageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const corvane::ComponentError& e) {
-        return e.message();
-    }
-    return {};
 }
 
 class HycomTest : public ::testing::Test {

@@ -15,6 +15,8 @@
 using namespace corvane::netcdf;
 using corvane::test::FixtureFile;
 using corvane::test::FixtureVar;
+using corvane::test::linesOf;
+using corvane::test::messageOf;
 using corvane::test::ramp;
 
 namespace {
@@ -33,26 +35,6 @@ FixtureFile era5(std::vector<double> lon = {-44.0, -43.75, -43.5, -43.25}, std::
               {{"scale_factor", 0.01}, {"add_offset", 1.5}}},
              {"t2m", NC_FLOAT, {"time", "latitude", "longitude"}, ramp(n, 290, 0.5), {{"long_name", "2 metre T"}},
               {}}}};
-}
-
-QStringList linesOf(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QString messageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const corvane::ComponentError& e) {
-        return e.message();
-    }
-    return {};
 }
 
 class LeitorReanaliseTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include <cstring>
 
 using namespace corvane::netcdf;
+using corvane::test::messageOf;
 
 namespace {
 
@@ -53,16 +54,6 @@ protected:
         LiberaNetcdf();
         setNetcdfLoader({});
         setNetcdfLibraryName("");
-    }
-
-    static QString messageOf(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const corvane::ComponentError& e) {
-            return e.message();
-        }
-        return {};
     }
 };
 
