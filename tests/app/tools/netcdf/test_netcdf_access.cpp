@@ -51,8 +51,9 @@ class NetcdfAccessTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        LiberaNetcdf();
+        // The recording loaders of the tests are gone by now.
         setNetcdfLoader({});
+        LiberaNetcdf();
         setNetcdfLibraryName("");
     }
 };
