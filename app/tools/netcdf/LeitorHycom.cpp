@@ -51,6 +51,7 @@ void LeitorHycom::descreve(int entry, int year)
     CarregaNetcdf();
     entry_ = entry;
     year_ = year;
+    hasDepth_ = false;
     vars_.clear();
     const QStringList subs = entry == 2 ? entradaHycom(entry).subDatasets : QStringList{QString()};
     for (const QString& sub : subs) {
@@ -83,7 +84,8 @@ void LeitorHycom::leEixos()
     lon_ = ds_.readWhole(lon);
     tempos_ = LeEixoTempoNetcdf(ds_);
     const int depth = ds_.variableId("depth");
-    if (depth >= 0)
+    hasDepth_ = depth >= 0;
+    if (hasDepth_)
         depth_ = ds_.readWhole(depth);
 }
 

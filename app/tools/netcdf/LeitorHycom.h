@@ -40,6 +40,8 @@ public:
     const std::vector<double>& longitudes() const { return lon_; }
     // Kept from the previous dataset when this one has no "depth".
     const std::vector<double>& profundidades() const { return depth_; }
+    // Whether the dataset described last had a "depth" axis.
+    bool temProfundidade() const { return hasDepth_; }
     const std::vector<QDateTime>& tempos() const { return tempos_; }
     NcDataset& dataset() { return ds_; }
     void fecha() { ds_.close(); }
@@ -50,6 +52,7 @@ private:
 
     NcDataset ds_;
     int entry_ = -1, year_ = 0;
+    bool hasDepth_ = false;
     std::vector<VariavelHycom> vars_;
     std::vector<double> lat_, lon_, depth_;
     std::vector<QDateTime> tempos_;

@@ -213,7 +213,6 @@ void TfrmExtraiElevHycom::descreve()
     cmbAtributos->ClearItems();
     for (TComboBoxcxZv* c : {cmbLatitudeNorte, cmbLatitudeSul, cmbLongitudeLeste, cmbLongitudeOeste})
         c->clear();
-    const size_t depthsBefore = leitor_.profundidades().size();
     try {
         leitor_.descreve(entry, year);
     } catch (...) {
@@ -221,7 +220,8 @@ void TfrmExtraiElevHycom::descreve()
         throw;
     }
     preencheListas();
-    if (leitor_.profundidades().size() != depthsBefore || cmbProfInicial->count() == 0) {
+    // A dataset without depths leaves the lists as the previous one filled them.
+    if (leitor_.temProfundidade()) {
         cmbProfInicial->clear();
         cmbProfFinal->clear();
         QStringList depths;

@@ -109,6 +109,25 @@ TEST_F(HycomWindowTest, DescriptionFillsTheListsWithTheCurrentYearsDataset)
     EXPECT_EQ(messages[0], "Não foi possível abrir o arquivo " + enderecoHycom(0, 2032, "") + ".");
 }
 
+TEST_F(HycomWindowTest, ADatasetWithoutDepthsKeepsTheDepthLists)
+{
+    FixtureFile withDepth = dataset(QDate(2018, 1, 1), 4, 3);
+    withDepth.dims.push_back({"depth", 3});
+    withDepth.vars.push_back({"depth", NC_DOUBLE, {"depth"}, {0, 2.5, 10}, {}, {}});
+    const QString path = root.filePath("thredds/dodsC/GLBv0.08/expt_93.0");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    corvane::test::writeFixture(path.toStdString(), withDepth);
+    TfrmExtraiElevHycom w;
+    w.rgrDataFile->setItemIndex(4);
+    w.btnLeInformacoesClick();
+    ASSERT_EQ(w.cmbProfInicial->count(), 3);
+    EXPECT_EQ(w.cmbProfFinal->currentText(), "10.0");
+    describe(w); // entry 0 has no depth
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+    EXPECT_EQ(w.cmbProfInicial->count(), 3);
+    EXPECT_EQ(w.cmbProfInicial->itemText(1), "2.5");
+}
+
 TEST_F(HycomWindowTest, ChecksComeInOrderBeforeAnythingIsWritten)
 {
     TfrmExtraiElevHycom w;
