@@ -21,6 +21,13 @@ using corvane::test::ramp;
 
 namespace {
 
+int closes = 0;
+int countingClose(int nc)
+{
+    ++closes;
+    return ::nc_close(nc);
+}
+
 const char* const kUnits = "hours since 1900-01-01 00:00:00.0";
 
 // 5 steps x 3 latitudes x 4 longitudes; u10 packed as 16-bit, t2m as float.
@@ -237,6 +244,29 @@ TEST_F(LeitorReanaliseTest, ManyVariablesAndLongNamesAreReadBack)
     EXPECT_TRUE(lines[0].endsWith("\tmean_sea_level_pressure_34")) << lines[0].toStdString();
     EXPECT_EQ(lines[0].count('\t'), 7);
     EXPECT_TRUE(lines[1].endsWith("\t3.40000000E+01")) << lines[1].toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LeitorReanaliseTest, ASecondFileClosesTheFirst)
+{
+    const NetcdfLoader real = defaultNetcdfLoader();
+    setNetcdfLoader({real.open,
+                     [real](void* h, const char* name) -> void* {
+                         return std::string(name) == "nc_close" ? reinterpret_cast<void*>(&countingClose)
+                                                                : real.symbol(h, name);
+                     },
+                     real.close});
+    closes = 0;
+    leitor.abre(write("a.nc", era5()));
+    leitor.abre(write("b.nc", era5()));
+    EXPECT_EQ(closes, 1);
+    leitor.fecha();
+    EXPECT_EQ(closes, 2);
+    LiberaNetcdf();
+    setNetcdfLoader({});
 }
 
 } // namespace
