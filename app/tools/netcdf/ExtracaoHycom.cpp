@@ -43,7 +43,8 @@ void recorta(Trecho& t, const QDateTime& from, const QDateTime& to)
     t.ultimo = static_cast<int>(end - t.tempos.begin()) - 1;
 }
 
-// The years' pieces of the period, each with its time window.
+// The period cut by calendar year (once for a dataset not published by year),
+// each year with its time window.
 std::vector<Trecho> trechos(int entry, const PedidoHycom& p, const QString& sub)
 {
     const EntradaHycom& e = entradaHycom(entry);
