@@ -6,6 +6,7 @@
 #include "CatalogoHycom.h"
 #include "DelphiFormat.h"
 #include "ExtracaoHycom.h"
+#include "FormatoValor.h"
 #include "LLtoUTM.h"
 #include "LeitorHycom.h"
 #include "NetcdfAccess.h"
@@ -118,7 +119,7 @@ double baseline(const LeitorHycom& d, const QString& path, const QString& out)
             lines += points[p];
             for (size_t z = 0; z < depths; ++z) {
                 lines += '\t';
-                lines += FormatFloat("0.00000000E+00", all[(s * depths + z) * ny * nx + p] * 0.001 + 20).toUtf8();
+                acrescentaValor(lines, all[(s * depths + z) * ny * nx + p] * 0.001 + 20, '.');
             }
             lines += '\n';
         }

@@ -1,6 +1,7 @@
 #include "ExtracaoHycom.h"
 
 #include "CatalogoHycom.h"
+#include "FormatoValor.h"
 #include "NetcdfAccess.h"
 
 #include "DatabaseError.h"
@@ -292,6 +293,7 @@ bool Execucao::pedido(size_t k, const NcDataset& ds, int var, const Trecho& t, i
         x = missing_ && x == *missing_ ? kSemValor : x * scale_ + offset_;
 
     const int nd = depth ? w_.nd : 1;
+    const QChar decimal = FormatSettings().DecimalSeparator;
     const size_t points = static_cast<size_t>(w_.nr) * static_cast<size_t>(w_.nc);
     QByteArray lines;
     for (int s = 0; s < steps; ++s) {
@@ -317,7 +319,7 @@ bool Execucao::pedido(size_t k, const NcDataset& ds, int var, const Trecho& t, i
             for (int d = 0; d < nd; ++d) {
                 const size_t at = (static_cast<size_t>(s) * static_cast<size_t>(nd) + static_cast<size_t>(d)) * points + pt;
                 lines += '\t';
-                lines += FormatFloat("0.00000000E+00", buffer_[at]).toUtf8();
+                acrescentaValor(lines, buffer_[at], decimal);
             }
             lines += '\n';
         }

@@ -1,5 +1,6 @@
 #include "LeitorReanalise.h"
 
+#include "FormatoValor.h"
 #include "NetcdfAccess.h"
 #include "SaidaTexto.h"
 
@@ -153,9 +154,12 @@ void LeitorReanalise::escreve(const PedidoReanalise& p) const
                        FormatFloat("#0.0000", east) + "\t" + FormatFloat("#0.0000", north) + "\t" +
                        QString::fromLatin1(zone) + "\t" + FormatFloat("#0.00", lon) + "\t" + FormatFloat("#0.00", lat);
         const size_t at = (s * rows + r) * cols + c;
-        for (const std::vector<double>& b : buffers)
-            line += "\t" + FormataReal("0.00000000E+00", b[at]);
-        return line + "\n";
+        QByteArray values;
+        for (const std::vector<double>& b : buffers) {
+            values += '\t';
+            acrescentaValor(values, b[at], FormatoPrograma().DecimalSeparator);
+        }
+        return line + QString::fromLatin1(values) + "\n";
     };
 
     if (p.porEstacao) {
