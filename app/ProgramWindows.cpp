@@ -2,6 +2,7 @@
 
 #include "AnaliseMareEntradas.h"
 #include "EntryPoints.h"
+#include "NetcdfTools.h"
 #include "ProgramServices.h"
 #include "TfrmCopiaMalhasModelos.h"
 #include "TfrmLogUsoSis.h"
@@ -31,6 +32,7 @@ FormClasses programFormClasses()
 void registerProgramEntryPoints()
 {
     registerToolEntryPoints();
+    registerNetcdfTools();
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
     registerOutputEntryPoints();

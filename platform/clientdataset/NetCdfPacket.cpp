@@ -7,6 +7,7 @@
 
 #include <netcdf.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
@@ -38,11 +39,6 @@ constexpr const char* kEncoding = "utf-8";
 // column; a large buffer makes each pass a few large reads or writes.
 constexpr size_t kIoBuffer = 4 * 1024 * 1024;
 
-std::mutex& libraryLock()
-{
-    static std::mutex m;
-    return m;
-}
 
 QString ncText(int status)
 {
@@ -584,6 +580,20 @@ RowValues readRows(const QString& path, const std::vector<std::size_t>& rows)
         out.values.push_back(std::move(values));
     }
     return out;
+}
+
+std::mutex& libraryLock()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::string libraryFileName()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&nc_inq_libvers), &info) == 0 || info.dli_fname == nullptr)
+        return "libnetcdf.so";
+    return std::filesystem::path(info.dli_fname).filename().string();
 }
 
 } // namespace corvane::netcdfpacket

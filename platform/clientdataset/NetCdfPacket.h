@@ -19,6 +19,8 @@
 #include <QString>
 
 #include <cstddef>
+#include <mutex>
+#include <string>
 #include <vector>
 
 namespace corvane::netcdfpacket {
@@ -52,5 +54,13 @@ struct RowValues {
     std::vector<std::vector<double>> values; // [row of `rows`][column]
 };
 RowValues readRows(const QString& path, const std::vector<std::size_t>& rows);
+
+// The process-wide lock of netCDF-C, which is not thread-safe: every user of
+// the library in this process (the data tools too) holds it for each call.
+std::mutex& libraryLock();
+
+// The file name (soname) of the netCDF-C linked here, so that a run-time
+// binding by that name reuses the copy already loaded.
+std::string libraryFileName();
 
 } // namespace corvane::netcdfpacket

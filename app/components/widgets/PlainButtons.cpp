@@ -44,6 +44,29 @@ void TLabelZv::paintEvent(QPaintEvent* e)
     p.drawText(QPointF(-r.width() / 2.0, r.height() / 4.0), text());
 }
 
+TButtonZv::TButtonZv(QWidget* parent) : QPushButton(parent)
+{
+    setProperty("ActionType", static_cast<int>(actionType_));
+}
+
+void TButtonZv::setActionType(TActionType t)
+{
+    actionType_ = t;
+    setProperty("ActionType", static_cast<int>(t));
+}
+
+void TButtonZv::Loaded()
+{
+    if (SecondLanguage && !caption2_.isEmpty())
+        setText(caption2_);
+}
+
+void TButtonZv::SetFocus()
+{
+    if (isVisible() && isEnabled() && window()->isVisible())
+        setFocus(Qt::OtherFocusReason);
+}
+
 TBitBtnZv::TBitBtnZv(QWidget* parent) : QPushButton(parent)
 {
     setProperty("ActionType", static_cast<int>(actionType_));

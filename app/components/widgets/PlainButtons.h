@@ -63,6 +63,31 @@ private:
     QString glyphFile_, caption2_, hint2_;
 };
 
+// A push button with the extension object `S` (access levels, help texts and
+// their popup), a second-language caption and an action type. The glyph file
+// is a design-time setting: at run time it is only stored.
+class TButtonZv : public QPushButton {
+    Q_OBJECT
+    CORVANE_EXTENSIONS
+public:
+    explicit TButtonZv(QWidget* parent = nullptr);
+    const QString& CaptionSecondLanguage() const { return caption2_; }
+    void setCaptionSecondLanguage(const QString& c) { caption2_ = c; }
+    TActionType ActionType() const { return actionType_; }
+    void setActionType(TActionType t);
+    const QString& GlyphFile() const { return glyphFile_; }
+    void setGlyphFile(const QString& f) { glyphFile_ = f; }
+    // After the window's controls are set up: the second-language caption
+    // when that switch is on and the caption is not empty.
+    void Loaded();
+    // Takes the focus when it can; a hidden or disabled button does nothing.
+    void SetFocus();
+
+private:
+    TActionType actionType_ = atChange;
+    QString caption2_, glyphFile_;
+};
+
 class TSpeedButtonZv : public QToolButton {
     Q_OBJECT
     CORVANE_EXTENSIONS

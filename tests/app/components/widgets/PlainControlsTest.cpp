@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "CheckComboBox.h"
 #include "DBLookupCombo.h"
+#include "PlainButtons.h"
+#include "globalzv.h"
 #include "DataTestSupport.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -25,6 +28,68 @@ TEST(PlainControls, SetCheckRunsNoClickHandler)
     EXPECT_EQ(clicks, 0);
     box.setChecked(false);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(PlainControls, ButtonSecondLanguageCaptionFocusAndGlyphFile)
+{
+    struct Case {
+        bool secondLanguage;
+        QString caption2;
+        QString expected;
+    };
+    const Case cases[] = {
+        {true, "", "Extrai"},      // an empty second caption keeps the caption
+        {true, "Extract", "Extract"},
+        {false, "Extract", "Extrai"},
+    };
+    const bool saved = SecondLanguage;
+    for (const Case& c : cases) {
+        SecondLanguage = c.secondLanguage;
+        TButtonZv b;
+        b.setText("Extrai");
+        b.setCaptionSecondLanguage(c.caption2);
+        b.Loaded();
+        EXPECT_EQ(b.text(), c.expected) << c.caption2.toStdString();
+        EXPECT_EQ(b.ActionType(), atChange);
+        ASSERT_NE(b.S(), nullptr);
+    }
+    SecondLanguage = saved;
+
+    QWidget window;
+    auto* hidden = new TButtonZv(&window);
+    auto* disabled = new TButtonZv(&window);
+    disabled->setEnabled(false);
+    hidden->hide();
+    window.show();
+    hidden->SetFocus();
+    disabled->SetFocus();
+    EXPECT_FALSE(hidden->hasFocus());
+    EXPECT_FALSE(disabled->hasFocus());
+
+    TButtonZv glyph;
+    const QIcon before = glyph.icon();
+    glyph.setGlyphFile("/no/such/glyph.bmp");
+    EXPECT_EQ(glyph.GlyphFile(), "/no/such/glyph.bmp");
+    EXPECT_TRUE(glyph.icon().isNull());
+    EXPECT_EQ(before.isNull(), glyph.icon().isNull());
+}
+
+TEST(PlainControls, CheckComboKeepsTickedPositionsBeyond32AndFullNames)
+{
+    TcxCheckComboBox c;
+    for (int i = 0; i < 40; ++i)
+        c.AddItem(QString("Variable %1").arg(i), QString("a_rather_long_variable_name_%1").arg(i), 100 + i);
+    c.setValue({33, 39});
+    EXPECT_EQ(c.Value(), (std::set<int>{33, 39}));
+    EXPECT_FALSE(c.Checked(33 - 32)); // no wrap onto a 32-bit mask
+    EXPECT_FALSE(c.Checked(39 - 32));
+    c.setChecked(1, true);
+    EXPECT_EQ(c.ShortDescription(39), "a_rather_long_variable_name_39");
+    EXPECT_EQ(c.Tag(33), 133);
+    c.setChecked(33, false);
+    EXPECT_EQ(c.Value(), (std::set<int>{1, 39}));
+    c.ClearItems();
+    EXPECT_TRUE(c.Value().empty());
 }
 
 TEST(PlainControls, RadioGroupFillsItsColumnsOneAfterTheOther)

@@ -1,0 +1,207 @@
+#include "NetcdfFile.h"
+
+#include "NetcdfAccess.h"
+
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "u_str.h"
+
+#include <QRegularExpression>
+
+namespace corvane::netcdf {
+
+QString textoFalhaAbertura(const QString& path)
+{
+    return QString("Não foi possível abrir o arquivo %1.").arg(path);
+}
+
+NcDataset::~NcDataset()
+{
+    try {
+        close();
+    } catch (...) {
+        // The library was released under us: nothing left to close.
+    }
+}
+
+void NcDataset::open(const QString& path)
+{
+    close();
+    int id = -1;
+    const QByteArray utf8 = path.toUtf8();
+    const int status = netcdfApi()->nc_open(utf8.constData(), NC_NOWRITE, &id);
+    if (status != NC_NOERR)
+        throw ComponentError(textoFalhaAbertura(path));
+    id_ = id;
+    path_ = path;
+}
+
+void NcDataset::close()
+{
+    if (id_ < 0)
+        return;
+    const int id = id_;
+    id_ = -1;
+    if (netcdfCarregada())
+        netcdfApi()->nc_close(id);
+}
+
+void NcDataset::check(int status) const
+{
+    if (status != NC_NOERR)
+        throw ComponentError(textoFalhaAbertura(path_));
+}
+
+int NcDataset::variableCount() const
+{
+    int ndims = 0, nvars = 0, natts = 0, unlimited = 0;
+    check(netcdfApi()->nc_inq(id_, &ndims, &nvars, &natts, &unlimited));
+    return nvars;
+}
+
+std::vector<int> NcDataset::variableIds() const
+{
+    std::vector<int> ids(static_cast<size_t>(variableCount()));
+    int n = 0;
+    check(netcdfApi()->nc_inq_varids(id_, &n, ids.data()));
+    ids.resize(static_cast<size_t>(n));
+    return ids;
+}
+
+QString NcDataset::variableName(int var) const
+{
+    char name[NC_MAX_NAME + 1] = {};
+    nc_type type = 0;
+    int rank = 0, natts = 0;
+    int dims[NC_MAX_VAR_DIMS] = {};
+    check(netcdfApi()->nc_inq_var(id_, var, name, &type, &rank, dims, &natts));
+    return QString::fromUtf8(name);
+}
+
+int NcDataset::variableRank(int var) const
+{
+    int rank = 0;
+    check(netcdfApi()->nc_inq_varndims(id_, var, &rank));
+    return rank;
+}
+
+int NcDataset::variableType(int var) const
+{
+    char name[NC_MAX_NAME + 1] = {};
+    nc_type type = 0;
+    int rank = 0, natts = 0;
+    int dims[NC_MAX_VAR_DIMS] = {};
+    check(netcdfApi()->nc_inq_var(id_, var, name, &type, &rank, dims, &natts));
+    return type;
+}
+
+std::vector<int> NcDataset::variableDims(int var) const
+{
+    char name[NC_MAX_NAME + 1] = {};
+    nc_type type = 0;
+    int rank = 0, natts = 0;
+    int dims[NC_MAX_VAR_DIMS] = {};
+    check(netcdfApi()->nc_inq_var(id_, var, name, &type, &rank, dims, &natts));
+    return std::vector<int>(dims, dims + rank);
+}
+
+int NcDataset::variableId(const QString& name) const
+{
+    int var = -1;
+    const QByteArray utf8 = name.toUtf8();
+    return netcdfApi()->nc_inq_varid(id_, utf8.constData(), &var) == NC_NOERR ? var : -1;
+}
+
+int NcDataset::dimensionId(const QString& name) const
+{
+    int dim = -1;
+    const QByteArray utf8 = name.toUtf8();
+    return netcdfApi()->nc_inq_dimid(id_, utf8.constData(), &dim) == NC_NOERR ? dim : -1;
+}
+
+size_t NcDataset::dimensionLength(int dim) const
+{
+    size_t len = 0;
+    check(netcdfApi()->nc_inq_dimlen(id_, dim, &len));
+    return len;
+}
+
+std::optional<QString> NcDataset::textAttribute(int var, const char* name) const
+{
+    size_t len = 0;
+    if (netcdfApi()->nc_inq_attlen(id_, var, name, &len) != NC_NOERR)
+        return std::nullopt;
+    std::string text(len + 1, '\0');
+    if (netcdfApi()->nc_get_att_text(id_, var, name, text.data()) != NC_NOERR)
+        return std::nullopt;
+    text.resize(len);
+    // Some writers count the terminating zero in the length.
+    while (!text.empty() && text.back() == '\0')
+        text.pop_back();
+    return QString::fromUtf8(text.c_str());
+}
+
+std::optional<double> NcDataset::doubleAttribute(int var, const char* name) const
+{
+    size_t len = 0;
+    if (netcdfApi()->nc_inq_attlen(id_, var, name, &len) != NC_NOERR || len == 0)
+        return std::nullopt;
+    std::vector<double> values(len);
+    if (netcdfApi()->nc_get_att_double(id_, var, name, values.data()) != NC_NOERR)
+        return std::nullopt;
+    return values[0];
+}
+
+std::vector<double> NcDataset::readWhole(int var) const
+{
+    const std::vector<int> dims = variableDims(var);
+    size_t n = 1;
+    for (int d : dims)
+        n *= dimensionLength(d);
+    std::vector<double> values(n);
+    if (n > 0)
+        check(netcdfApi()->nc_get_var_double(id_, var, values.data()));
+    return values;
+}
+
+double diasPorUnidade(const QString& units)
+{
+    const QString u = units.toUpper();
+    if (u.contains("HOURS SINCE"))
+        return 1.0 / 24.0;
+    if (u.contains("MINUTES SINCE"))
+        return 1.0 / 1440.0;
+    if (u.contains("SECONDS SINCE"))
+        return 1.0 / 86400.0;
+    return 0;
+}
+
+QDateTime referenciaDasUnidades(const QString& units)
+{
+    // "since" then year-month-day, optionally hour:minute:seconds (the seconds
+    // may carry decimals, which are dropped).
+    static const QRegularExpression re(
+        R"(since\s+(\d{1,4})-(\d{1,2})-(\d{1,2})(?:[T ]+(\d{1,2})(?::(\d{1,2})(?::(\d{1,2})(?:[.,]\d*)?)?)?)?)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(units);
+    if (!m.hasMatch())
+        return {};
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QString textoCoordenada(const QString& pattern, double value)
+{
+    return AllTrim(Format(pattern, {value}, FormatSettings()));
+}
+
+QString textoInstante(const QDateTime& t)
+{
+    return FormatDateTime(FormatoPrograma().ShortDateFormat + " " + FormatoPrograma().LongTimeFormat, t,
+                          FormatSettings());
+}
+
+} // namespace corvane::netcdf

@@ -1,0 +1,272 @@
+// The reanalysis file reader and writer on small grids written by the test.
+#include "LeitorReanalise.h"
+#include "NetcdfAccess.h"
+#include "NetcdfFixture.h"
+
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace corvane::netcdf;
+using corvane::test::FixtureFile;
+using corvane::test::FixtureVar;
+using corvane::test::linesOf;
+using corvane::test::messageOf;
+using corvane::test::ramp;
+
+namespace {
+
+int closes = 0;
+int countingClose(int nc)
+{
+    ++closes;
+    return ::nc_close(nc);
+}
+
+const char* const kUnits = "hours since 1900-01-01 00:00:00.0";
+
+// 5 steps x 3 latitudes x 4 longitudes; u10 packed as 16-bit, t2m as float.
+FixtureFile era5(std::vector<double> lon = {-44.0, -43.75, -43.5, -43.25}, std::string calendar = "proleptic_gregorian")
+{
+    const size_t n = 5 * 3 * 4;
+    return {{{"longitude", lon.size()}, {"latitude", 3}, {"time", 5}},
+            {{"longitude", NC_FLOAT, {"longitude"}, lon, {{"units", "degrees_east"}}, {}},
+             {"latitude", NC_FLOAT, {"latitude"}, {-22.5, -22.75, -23.0}, {}, {}},
+             {"time", NC_INT, {"time"}, ramp(5, 24), {{"units", kUnits}, {"calendar", calendar}}, {}},
+             {"u10", NC_SHORT, {"time", "latitude", "longitude"}, ramp(n, 0, 10), {{"long_name", "10 metre U"}},
+              {{"scale_factor", 0.01}, {"add_offset", 1.5}}},
+             {"t2m", NC_FLOAT, {"time", "latitude", "longitude"}, ramp(n, 290, 0.5), {{"long_name", "2 metre T"}},
+              {}}}};
+}
+
+class LeitorReanaliseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FormatSettings() = TFormatSettings{};
+        FormatoPrograma() = TFormatSettings{};
+    }
+    void TearDown() override { LiberaNetcdf(); }
+
+    QString write(const QString& name, const FixtureFile& f)
+    {
+        const QString path = dir.filePath(name);
+        corvane::test::writeFixture(path.toStdString(), f);
+        return path;
+    }
+
+    PedidoReanalise whole(std::set<int> vars, int fuso)
+    {
+        PedidoReanalise p;
+        p.latitude1 = 2;
+        p.latitude2 = 0;
+        p.longitude1 = 0;
+        p.longitude2 = 3;
+        p.tempoInicial = 0;
+        p.tempoFinal = 4;
+        p.variaveis = std::move(vars);
+        p.fuso = fuso;
+        p.arquivo = dir.filePath("out.txt");
+        p.diretorio = dir.filePath("estacoes");
+        return p;
+    }
+
+    QTemporaryDir dir;
+    LeitorReanalise leitor;
+};
+
+TEST_F(LeitorReanaliseTest, StructureOffersTheThreeDimensionalVariablesAndReadsTheAxes)
+{
+    leitor.abre(write("era5.nc", era5()));
+    ASSERT_EQ(leitor.variaveis().size(), 2u);
+    EXPECT_EQ(leitor.variaveis()[0].nome, "u10");
+    EXPECT_EQ(leitor.variaveis()[1].descricao, "2 metre T");
+    EXPECT_EQ(leitor.numParametros(), 3);
+    ASSERT_EQ(leitor.tempos().size(), 5u);
+    EXPECT_EQ(leitor.tempos()[0], QDateTime(QDate(1900, 1, 2), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(leitor.tempos()[4], QDateTime(QDate(1900, 1, 2), QTime(4, 0), Qt::UTC));
+}
+
+TEST_F(LeitorReanaliseTest, HeaderAndLocalTimesFollowTheTimeZone)
+{
+    struct Case {
+        int fuso;
+        QString header;
+        QString local0;
+    };
+    const Case cases[] = {
+        {-3, "Tempo_GMT+0\tTempo_GMT-3\tX\tY\tZona UTM\tLongitude\tLatitude\tu10\tt2m", "01/01/1900 21:00:00"},
+        {0, "Tempo_GMT+0\tTempo_GMT+0\tX\tY\tZona UTM\tLongitude\tLatitude\tu10\tt2m", "02/01/1900 00:00:00"},
+        {5, "Tempo_GMT+0\tTempo_GMT+5\tX\tY\tZona UTM\tLongitude\tLatitude\tu10\tt2m", "02/01/1900 05:00:00"},
+    };
+    leitor.abre(write("era5.nc", era5()));
+    for (const Case& c : cases) {
+        leitor.escreve(whole({0, 1}, c.fuso));
+        const QStringList lines = linesOf(dir.filePath("out.txt"));
+        ASSERT_EQ(lines.size(), 1 + 5 * 3 * 4);
+        EXPECT_EQ(lines[0], c.header);
+        const QStringList first = lines[1].split('\t');
+        ASSERT_EQ(first.size(), 9);
+        EXPECT_EQ(first[0], "02/01/1900 00:00:00");
+        EXPECT_EQ(first[1], c.local0);
+    }
+}
+
+TEST_F(LeitorReanaliseTest, ValuesAreUnpackedAndPlacedByStepRowAndColumn)
+{
+    leitor.abre(write("era5.nc", era5()));
+    PedidoReanalise p = whole({0, 1}, -3);
+    p.latitude1 = 1;
+    p.latitude2 = 2;
+    p.longitude1 = 3;
+    p.longitude2 = 2;
+    p.tempoInicial = 3;
+    p.tempoFinal = 4;
+    leitor.escreve(p);
+    const QStringList lines = linesOf(p.arquivo);
+    ASSERT_EQ(lines.size(), 1 + 2 * 2 * 2);
+    // Step 4, row 2, column 3 is the last value of the grid: index 59.
+    const QStringList last = lines.back().split('\t');
+    EXPECT_EQ(last[5], "-43.25");
+    EXPECT_EQ(last[6], "-23.00");
+    EXPECT_EQ(last[7], "7.40000000E+00"); // 590 x 0.01 + 1.5
+    EXPECT_EQ(last[8], "3.19500000E+02"); // 290 + 59 x 0.5
+    // Step 3, row 1, column 2: index 3*12 + 1*4 + 2 = 42.
+    const QStringList first = lines[1].split('\t');
+    EXPECT_EQ(first[7], "5.70000000E+00");
+    EXPECT_EQ(first[4], "23K");
+}
+
+TEST_F(LeitorReanaliseTest, LongitudesAbove180ListAsNegative)
+{
+    std::vector<double> lon = ramp(1440, 0, 0.25);
+    FixtureFile f = era5(lon);
+    f.vars[3].values = ramp(5 * 3 * 1440, 0, 0);
+    f.vars[4].values = ramp(5 * 3 * 1440, 0, 0);
+    leitor.abre(write("global.nc", f));
+    const std::vector<double>& l = leitor.longitudes();
+    ASSERT_EQ(l.size(), 1440u);
+    EXPECT_EQ(l[0], 0.0);
+    EXPECT_EQ(l[720], 180.0);
+    EXPECT_EQ(l[721], -179.75);
+    EXPECT_EQ(l[1439], -0.25);
+}
+
+TEST_F(LeitorReanaliseTest, PerStationModeWritesOneFilePerGridPoint)
+{
+    leitor.abre(write("era5.nc", era5()));
+    PedidoReanalise p = whole({1}, -3);
+    p.porEstacao = true;
+    leitor.escreve(p);
+    const QStringList files = QDir(p.diretorio).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 12);
+    EXPECT_TRUE(files.contains("EST(-22.75,-43.5).txt")) << files.join(" ").toStdString();
+    for (const QString& name : files) {
+        const QStringList lines = linesOf(QDir(p.diretorio).filePath(name));
+        ASSERT_EQ(lines.size(), 6) << name.toStdString();
+        EXPECT_TRUE(lines[0].endsWith("\tt2m"));
+    }
+}
+
+TEST_F(LeitorReanaliseTest, FourDimensionalFilesOfferNothing)
+{
+    FixtureFile f{{{"longitude", 2}, {"latitude", 2}, {"level", 2}, {"time", 1}},
+                  {{"longitude", NC_FLOAT, {"longitude"}, {0, 1}, {}, {}},
+                   {"latitude", NC_FLOAT, {"latitude"}, {0, 1}, {}, {}},
+                   {"level", NC_FLOAT, {"level"}, {1000, 850}, {}, {}},
+                   {"time", NC_INT, {"time"}, {0}, {{"units", kUnits}, {"calendar", "gregorian"}}, {}},
+                   {"u", NC_FLOAT, {"time", "level", "latitude", "longitude"}, ramp(8), {}, {}}}};
+    leitor.abre(write("levels.nc", f));
+    EXPECT_TRUE(leitor.variaveis().empty());
+}
+
+TEST_F(LeitorReanaliseTest, RefusalsLeaveNothingOpenOrWritten)
+{
+    struct Case {
+        const char* what;
+        FixtureFile file;
+        QString expected;
+    };
+    FixtureFile noUnit = era5();
+    noUnit.vars[2].text[0].second = "days since 1900-01-01";
+    const Case cases[] = {
+        {"calendar", era5({-44, -43.75, -43.5, -43.25}, "noleap"), "Calendário utilizado não foi reconhecido - noleap"},
+        {"unit", noUnit, "Unidade do tempo utilizada não foi reconhecida"},
+    };
+    for (const Case& c : cases) {
+        const QString path = write(QString("%1.nc").arg(c.what), c.file);
+        EXPECT_EQ(messageOf([&] { leitor.abre(path); }), c.expected) << c.what;
+        EXPECT_FALSE(leitor.aberto());
+    }
+    const QString missing = dir.filePath("none.nc");
+    EXPECT_EQ(messageOf([&] { leitor.abre(missing); }), "Não foi possível abrir o arquivo " + missing + ".");
+    QFile junk(dir.filePath("junk.nc"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a netCDF file at all");
+    junk.close();
+    EXPECT_EQ(messageOf([&] { leitor.abre(junk.fileName()); }),
+              "Não foi possível abrir o arquivo " + junk.fileName() + ".");
+    EXPECT_FALSE(leitor.aberto());
+}
+
+TEST_F(LeitorReanaliseTest, BadWindowsAreRefusedBeforeWriting)
+{
+    leitor.abre(write("era5.nc", era5()));
+    PedidoReanalise p = whole({0}, -3);
+    p.tempoInicial = 3;
+    p.tempoFinal = 1;
+    EXPECT_EQ(messageOf([&] { leitor.escreve(p); }), "A data inicial deve ser menor que a data final");
+    p.tempoFinal = 2; // one step before "Inicial": no steps either
+    EXPECT_EQ(messageOf([&] { leitor.escreve(p); }), "A data inicial deve ser menor que a data final");
+    EXPECT_FALSE(QFile::exists(p.arquivo));
+}
+
+TEST_F(LeitorReanaliseTest, ManyVariablesAndLongNamesAreReadBack)
+{
+    FixtureFile f = era5();
+    const FixtureVar t2m = f.vars[4];
+    f.vars.pop_back();
+    for (int i = 0; i < 40; ++i) {
+        FixtureVar v = t2m;
+        v.name = "mean_sea_level_pressure_" + std::to_string(i);
+        v.values = ramp(60, i, 0);
+        f.vars.push_back(v);
+    }
+    leitor.abre(write("many.nc", f));
+    ASSERT_EQ(leitor.variaveis().size(), 41u);
+    leitor.escreve(whole({35}, 0)); // position 35, beyond a 32-bit mask
+    const QStringList lines = linesOf(dir.filePath("out.txt"));
+    EXPECT_TRUE(lines[0].endsWith("\tmean_sea_level_pressure_34")) << lines[0].toStdString();
+    EXPECT_EQ(lines[0].count('\t'), 7);
+    EXPECT_TRUE(lines[1].endsWith("\t3.40000000E+01")) << lines[1].toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LeitorReanaliseTest, ASecondFileClosesTheFirst)
+{
+    const NetcdfLoader real = defaultNetcdfLoader();
+    setNetcdfLoader({real.open,
+                     [real](void* h, const char* name) -> void* {
+                         return std::string(name) == "nc_close" ? reinterpret_cast<void*>(&countingClose)
+                                                                : real.symbol(h, name);
+                     },
+                     real.close});
+    closes = 0;
+    leitor.abre(write("a.nc", era5()));
+    leitor.abre(write("b.nc", era5()));
+    EXPECT_EQ(closes, 1);
+    leitor.fecha();
+    EXPECT_EQ(closes, 2);
+    LiberaNetcdf();
+    setNetcdfLoader({});
+}
+
+} // namespace
