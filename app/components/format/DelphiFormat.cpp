@@ -3,6 +3,8 @@
 #include "DatabaseError.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -119,18 +121,21 @@ Decimal toDecimal(double x, int significant = 17)
     d.negative = std::signbit(x);
     if (x == 0.0)
         return d;
+    // "d.dddde+XX", correctly rounded as printf's "%.*e" (and much faster).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(x));
-    // "d.ddddde+XX"
-    const char* e = std::strchr(buf, 'e');
-    QString mant;
-    for (const char* p = buf; p < e; ++p)
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, significant - 1);
+    const char* e = std::find(buf, r.ptr, 'e');
+    char mant[32];
+    int n = 0;
+    for (const char* p = buf; p < e && n < 32; ++p)
         if (*p != '.')
-            mant += QChar(*p);
-    d.exponent = std::atoi(e + 1) + 1;
-    while (mant.endsWith('0'))
-        mant.chop(1);
-    d.digits = mant;
+            mant[n++] = *p;
+    while (n > 0 && mant[n - 1] == '0')
+        --n;
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), r.ptr, exponent);
+    d.exponent = exponent + 1;
+    d.digits = QString::fromLatin1(mant, n);
     return d;
 }
 
@@ -233,13 +238,24 @@ QString generalText(double x, int precision, int expDigits, const TFormatSetting
         out += "E" + exponentText(d.exponent - 1, expDigits, false);
         return out;
     }
-    QString ip, fp;
-    splitDecimal(d, std::max(0, static_cast<int>(d.digits.size()) - d.exponent), ip, fp);
-    while (fp.endsWith('0'))
-        fp.chop(1);
-    out += ip;
-    if (!fp.isEmpty())
-        out += fs.DecimalSeparator + fp;
+    // Fixed: the digits (no trailing zero) around the separator, zeros
+    // between them and the point where the exponent puts it further off.
+    const int nd = static_cast<int>(d.digits.size());
+    const int e = d.exponent;
+    out.reserve(out.size() + std::max(nd, e) + (e <= 0 ? 2 - e : 1));
+    if (e <= 0) {
+        out += QLatin1Char('0');
+        out += fs.DecimalSeparator;
+        out += QString(-e, QLatin1Char('0'));
+        out += d.digits;
+    } else if (nd <= e) {
+        out += d.digits;
+        out += QString(e - nd, QLatin1Char('0'));
+    } else {
+        out += QStringView(d.digits).left(e);
+        out += fs.DecimalSeparator;
+        out += QStringView(d.digits).mid(e);
+    }
     return out;
 }
 
