@@ -1,6 +1,6 @@
 #include "AbasAcopladas.h"
 
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "SqlDataset.h"
 
 #include <QComboBox>
@@ -37,7 +37,7 @@ QTabWidget* PaginasDentro(QWidget* pagina, const char* nome)
     return b;
 }
 
-QWidget* AbaPropagacaoOndas(TJanelaHidro& janela, const char* nome, const char* titulo)
+QWidget* AbaPropagacaoOndas(TJanelaModelo& janela, const char* nome, const char* titulo)
 {
     QTabWidget* ondas = PaginasDentro(janela.pagina(QStringLiteral("tabOndas")), "bokModeloOndas");
     QWidget* swelkin = AbaDe(ondas, "tabSwelkin", QT_TRANSLATE_NOOP("Corvane", "Modelo de Propagação de Onda"));

@@ -17,11 +17,11 @@ QWidget* AbaDe(QTabWidget* bok, const char* nome, const char* titulo);
 // A page control `nome` inside `pagina`, made when missing.
 QTabWidget* PaginasDentro(QWidget* pagina, const char* nome);
 
-class TJanelaHidro;
+class TJanelaModelo;
 // The sub-page `nome` of the wave propagation page (`tabSwelkin` of the
 // waves page's `bokModeloOndas`, its own page control
 // `bokModeloPropagOndas`), made with `titulo` when missing.
-QWidget* AbaPropagacaoOndas(TJanelaHidro& janela, const char* nome, const char* titulo);
+QWidget* AbaPropagacaoOndas(TJanelaModelo& janela, const char* nome, const char* titulo);
 
 namespace corvane {
 class SqlDataset;

@@ -3,7 +3,7 @@
 #include "DialogZv.h"
 #include "HydroTimes.h"
 #include "MeshLoader.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "TADOQueryZv.h"
 
 #include <QPointer>
@@ -38,7 +38,7 @@ TDialogoGrapherPerfil& DialogoGrapherPerfil(QWidget* janela)
     return (new TDonoDialogoGrapher(janela))->dialogo;
 }
 
-TContextoGrafico ContextoGraficoModelo(TJanelaHidro& janela, bool Is2DH, bool Nodes)
+TContextoGrafico ContextoGraficoModelo(TJanelaModelo& janela, bool Is2DH, bool Nodes)
 {
     auto& t = janela.tblHidro();
     TContextoGrafico c;
@@ -67,7 +67,7 @@ TContextoGrafico ContextoGraficoModelo(TJanelaHidro& janela, bool Is2DH, bool No
     return c;
 }
 
-TEstacaoArray EstacoesGrafico(TJanelaHidro& janela, const QStringList& nomes)
+TEstacaoArray EstacoesGrafico(TJanelaModelo& janela, const QStringList& nomes)
 {
     TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT ESTNUMERO, ESTELEMENTO, NONUMERO, ESTCOORDENADAX, "
                                                     "ESTCOORDENADAY FROM ESTACAO WHERE MDHID = :MDHID AND ESTNOME = "

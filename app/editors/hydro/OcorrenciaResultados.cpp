@@ -16,11 +16,6 @@
 
 namespace {
 
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
-
 // Working arrays of the pass, sized once.
 struct Trabalho {
     std::vector<double> H, variacao, profundidade, U3, V3;
@@ -130,24 +125,6 @@ void dimensiona(std::size_t n, ResultadoOcorrencia& r, Trabalho& w)
 }
 
 } // namespace
-
-QStringList VariaveisOcorrencia(bool comOndas)
-{
-    QStringList v{QStringLiteral("U"), QStringLiteral("V"), tr("Mod-Vel"), tr("T.Fundo"), tr("Elev.")};
-    if (comOndas)
-        v << tr("Onda-Hs") << tr("Onda-Dp_X") << tr("Onda-Tp") << tr("Onda-Ubmax");
-    return v;
-}
-
-QString TextoE()
-{
-    return tr(" e ");
-}
-
-QString TextoOu()
-{
-    return tr("OU");
-}
 
 std::vector<int> LinhasEscolhidas(int numLinhas, std::vector<int> selecionadas)
 {

@@ -44,7 +44,7 @@ const QString kSqlValores = QStringLiteral(
 
 } // namespace
 
-TPaginaAbsorcao::TPaginaAbsorcao(TJanelaHidro& j)
+TPaginaAbsorcao::TPaginaAbsorcao(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlGrupoAbsorcao(detalhe(QStringLiteral("SELECT * FROM GRUPOABSORCAO WHERE MDHID = :MDHID ORDER BY GABTITULO"),
                                InvalidaQuando::PostEDelete)),
@@ -237,7 +237,7 @@ void TPaginaAbsorcao::montaNos(QWidget* p)
 // Defaults, checks and the presentation that follows the lists.
 void TPaginaAbsorcao::regras()
 {
-    TJanelaHidro* jh = &janela;
+    TJanelaModelo* jh = &janela;
     sqlGrupoAbsorcao.OnNewRecord = [jh](corvane::SqlDataset& ds) {
         ds.FieldByName(QStringLiteral("MDHID")).setValue(jh->MDHID());
         ds.FieldByName(QStringLiteral("GABTIPOABSORCAO")).setValue(QStringLiteral("1"));
@@ -468,7 +468,7 @@ void TPaginaAbsorcao::btnCalculaCoefNosAbsorcaoClick()
     janela.InvalidaVerificacao();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaAbsorcao(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaAbsorcao(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaAbsorcao>(janela);
 }

@@ -46,7 +46,7 @@ int chave(const QComboBox* c)
 
 } // namespace
 
-TPaginaAcoplamento1D::TPaginaAcoplamento1D(TJanelaHidro& j)
+TPaginaAcoplamento1D::TPaginaAcoplamento1D(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlAcoplaHidro1D(detalhe(kSqlAcoplamentos, InvalidaQuando::Nunca)),
       sqlKelvra1D(detalhe(QStringLiteral("SELECT MH1ID, ESTID, MH1TITULO, M1DID, MH1ESTADOEXECUCAO, "
@@ -299,7 +299,7 @@ void TPaginaAcoplamento1D::dialogo(TAcoplamento1D& a, bool mostra,
     d.exec();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaAcoplamento1D(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaAcoplamento1D(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaAcoplamento1D>(janela);
 }

@@ -100,7 +100,7 @@ std::function<void(double, CamposOnda&)> ondasDaGeracao(int mdhid, double interv
 
 } // namespace
 
-TPaginaCamposResultado::TPaginaCamposResultado(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaCamposResultado::TPaginaCamposResultado(TJanelaModelo& j) : TPaginaModelo(j)
 {
     mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
         TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
@@ -170,7 +170,7 @@ QAbstractItemView* TPaginaCamposResultado::listaTempos2D() const
 
 void TPaginaCamposResultado::abre()
 {
-    TPaginaHidro::abre();
+    TPaginaModelo::abre();
     preencheVariaveis();
 }
 
@@ -261,12 +261,12 @@ void TPaginaCamposResultado::btnVeResultadoProbabilidade2Click()
     mostraResultado(arquivo, traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado de % Ocorrência")), 26);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaCamposResultado(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaCamposResultado>(janela);
 }
 
-void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
 {
     TPaginaCamposResultado* campos = nullptr;
     TPaginaMapasResultado* mapas = nullptr;

@@ -147,7 +147,7 @@ std::vector<double> temposDaPasta(const QString& pasta)
 
 } // namespace
 
-TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaHidro& j)
+TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlCondicaoInicial(detalhe(QStringLiteral("SELECT * FROM CONDICAOINICIAL WHERE MDHID = :MDHID ORDER BY NONUMERO"),
                                  InvalidaQuando::SoPost))
@@ -367,7 +367,7 @@ void TPaginaCondicaoInicial::btnFiltraElevacaoInicialClick()
     janela.InvalidaVerificacao();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInicial(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicial(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaCondicaoInicial>(janela);
 }

@@ -40,7 +40,7 @@ QString sqlPassos()
 
 } // namespace
 
-TPaginaCondicaoInterna::TPaginaCondicaoInterna(TJanelaHidro& j)
+TPaginaCondicaoInterna::TPaginaCondicaoInterna(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlCondInterna(detalhe(sqlCondicoes(0), InvalidaQuando::PostEDelete)),
       sqlCondInternaVel(detalhe(sqlCondicoes(1), InvalidaQuando::PostEDelete)),
@@ -119,7 +119,7 @@ void TPaginaCondicaoInterna::prepara(TADOQueryZv& cond, TADOQueryZv& ps, int tip
     auto* tipos = new TDelegadoLista(
         f->grdCondInterna, [] { return ItensCodigos(QStringLiteral("TPCONDINT"), QStringLiteral("CISEQ")); }, true);
     f->grdCondInterna->setItemDelegateForColumn(3, tipos);
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     cond.OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
         const TCondicaoInternaRegistro n = NovaCondicaoInterna();
         ds.FieldByName(QStringLiteral("MDHID")).setValue(j->MDHID());
@@ -248,7 +248,7 @@ void TPaginaCondicaoInterna::fraCondInternabtnremoveVarTempoCondIntClick()
     janela.InvalidaVerificacao();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInterna(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInterna(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaCondicaoInterna>(janela);
 }

@@ -54,7 +54,7 @@ const std::pair<const char*, const char*> kCartao[] = {
 
 } // namespace
 
-TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
+TPaginaDutos::TPaginaDutos(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlDuto(detalhe(QStringLiteral("SELECT * FROM DUTOMH WHERE MDHID = :MDHID ORDER BY DUTID"),
                       InvalidaQuando::PostEDelete)),
@@ -147,7 +147,7 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
     for (auto* e : {txtNivelADuto, txtNivelBDuto})
         QObject::connect(e, &QLineEdit::textChanged, e, [this] { reCalculaQ(); });
 
-    TJanelaHidro* jh = &janela;
+    TJanelaModelo* jh = &janela;
     sqlDuto.OnNewRecord = [jh](corvane::SqlDataset& ds) {
         ds.FieldByName(QStringLiteral("MDHID")).setValue(jh->MDHID());
         ds.FieldByName(QStringLiteral("DUTTEMPOTRANSICAO")).setValue(600);
@@ -223,7 +223,7 @@ void TPaginaDutos::reCalculaQ()
         TextoVazaoDuto(VazaoDuto(d, GravidadeMalha(janela.MALID()), txtNivelADuto->Value(), txtNivelBDuto->Value())));
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaDutos(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaDutos(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaDutos>(janela);
 }

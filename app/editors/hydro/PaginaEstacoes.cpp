@@ -92,8 +92,8 @@ int contaLinhas(TADOConnectionZV& conn, const QString& sql, const std::vector<st
 
 } // namespace
 
-TPaginaEstacoes::TPaginaEstacoes(TJanelaHidro& j)
-    : TPaginaHidro(j),
+TPaginaEstacoes::TPaginaEstacoes(TJanelaModelo& j)
+    : TPaginaModelo(j),
       sqlEstacao(detalhe(QStringLiteral("SELECT * FROM ESTACAO WHERE MDHID = :MDHID ORDER BY ESTNOME"),
                          InvalidaQuando::PostEDelete, true)),
       sqlPlanoresultado3D(detalhe(QStringLiteral("SELECT * FROM PLANORESULTADO3D WHERE MDHID = :MDHID AND PLAPLANO < "
@@ -535,7 +535,7 @@ void TPaginaEstacoes::btnRemoveProfundidade3DClick()
         sqlProfundidadeResultado3D.Delete();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaEstacoes(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaEstacoes>(janela);
 }

@@ -57,7 +57,7 @@ private:
 
 } // namespace
 
-TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaModelo& j) : TPaginaModelo(j)
 {
     mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
         TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
@@ -268,12 +268,12 @@ void TPaginaEstacoesGrafico::atualizaBotoes()
         btnVeGrafico3d->S()->setInterfaceLevel(estacoes && resultados ? alFull : alReadOnly);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaEstacoesGrafico(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaEstacoesGrafico(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaEstacoesGrafico>(janela);
 }
 
-void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
 {
     auto* estacoes = PaginaDaLista<TPaginaEstacoesGrafico>(paginas);
     auto* r3d = PaginaDaLista<TPaginaResultados3D>(paginas);

@@ -25,7 +25,7 @@ int inteiroNaLinha(const corvane::SqlDataset& ds, int linha, const char* campo)
 
 } // namespace
 
-TPaginaEstruturas::TPaginaEstruturas(TJanelaHidro& j)
+TPaginaEstruturas::TPaginaEstruturas(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlEstruturas(detalhe(QStringLiteral("SELECT * FROM ESTRUTURASMH WHERE MDHID = :MDHID ORDER BY NONUMERO"),
                             InvalidaQuando::PostEDelete)),
@@ -183,7 +183,7 @@ void TPaginaEstruturas::montaSuperficie()
     baixo->addWidget(grpMovimento, 1);
     l->addLayout(baixo, 1);
 
-    TJanelaHidro* jh = &janela;
+    TJanelaModelo* jh = &janela;
     sqlEstruturaSuperficie.OnNewRecord = [jh](corvane::SqlDataset& ds) {
         ds.FieldByName(QStringLiteral("MDHID")).setValue(jh->MDHID());
         ds.FieldByName(QStringLiteral("ESUTIPO")).setValue(0);
@@ -327,7 +327,7 @@ void TPaginaEstruturas::reabreSuperficie()
         sqlEstruturaSuperficie.Locate(QStringLiteral("ESUID"), {esuid});
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaEstruturas(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaEstruturas>(janela);
 }

@@ -13,7 +13,6 @@
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PlainChoices.h"
-#include "TfrmModeloHidrodinamico.h"
 #include "dlgMapaDadosMet.h"
 
 #include <QBoxLayout>
@@ -100,7 +99,7 @@ private:
 
 } // namespace
 
-TPaginaFluxos::TPaginaFluxos(TJanelaHidro& j)
+TPaginaFluxos::TPaginaFluxos(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlModoVarMet(nullptr, QStringLiteral("SELECT CICODIGO AS CODIGO, CIDESCRICAO AS TIPO FROM CODIGOSINTERNOS "
                                             "WHERE CITIPO='VARMET' AND CILINGUAGEM=:LINGUA ORDER BY CISEQ"))
@@ -179,7 +178,7 @@ TPaginaFluxos::Fluxo TPaginaFluxos::constroi(int tipo, QWidget* pai)
 
 void TPaginaFluxos::ligaListas(Fluxo& f)
 {
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     const int tipo = f.tipo;
     f.fluxo->OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
         ds.FieldByName(QStringLiteral("MDHID")).setValue(j->MDHID());
@@ -402,15 +401,11 @@ void TPaginaFluxos::ligaDialogos()
     // The window's isovalue map and its dialog, and the meteorological-data
     // map dialog (made at first use, kept by the window).
     MapaIsovalores = [this](const TRealArray& x, const TRealArray& y, const std::vector<double>& v, const QString& t) {
-        if (auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela))
-            w->MapaIsovalores(x, y, v, t);
+        janela.MapaIsovalores(x, y, v, t);
     };
-    mostraDlgDesenhaIsolinha = [this] {
-        auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela);
-        return w && w->dlgDesenhaIsolinha()->Executa(janela.MALID());
-    };
+    mostraDlgDesenhaIsolinha = [this] { return janela.EscolheIsolinhas(); };
     pedeMapaDadosMet = [this](double tempo, bool temTempo, bool ehData) -> std::optional<TOpcoesMapaFluxo> {
-        auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela);
+        QWidget* w = janela.janelaWidget();
         if (!w)
             return std::nullopt;
         if (!dlgMapaDadosMet_)
@@ -449,7 +444,7 @@ void TPaginaFluxos::mapaTaxas(Fluxo& f, int partes)
     DesenhaMapaFluxo(f.fra->window(), janela.MDHID(), janela.MALID(), partes, tipoMapa, tempoMapa, *o, calculaFluxo);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaFluxos(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaFluxos(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaFluxos>(janela);
 }

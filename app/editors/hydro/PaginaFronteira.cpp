@@ -51,8 +51,8 @@ std::vector<std::pair<const char*, QString>> colunasSerie(const char* valor, con
 
 } // namespace
 
-TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
-    : TPaginaHidro(j),
+TPaginaFronteira::TPaginaFronteira(TJanelaModelo& j)
+    : TPaginaModelo(j),
       sqlContorno(detalhe(QStringLiteral("SELECT CONTITULO, MALID, CONID, CONID AS CONID2, CONTIPOCONTORNO, :MDHID AS "
                                          "MDHID FROM CONTORNO WHERE MALID=:MALID UNION SELECT DISTINCT '_Todos', 0, 0, "
                                          "0, 'TT', :MDHID FROM CONTORNO ORDER BY CONTIPOCONTORNO, CONTITULO"),
@@ -270,7 +270,7 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
 
 void TPaginaFronteira::abre()
 {
-    TPaginaHidro::abre();
+    TPaginaModelo::abre();
     if (sqlModoFronteiraTerra) {
         sqlModoFronteiraTerra->Close();
         sqlModoFronteiraTerra->setConnection(&janela.conexao());
@@ -285,7 +285,7 @@ void TPaginaFronteira::fecha()
 {
     if (sqlModoFronteiraTerra)
         sqlModoFronteiraTerra->Close();
-    TPaginaHidro::fecha();
+    TPaginaModelo::fecha();
 }
 
 void TPaginaFronteira::registroAtual()
@@ -388,7 +388,7 @@ int TPaginaFronteira::conid() const
                                                           : 0;
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaFronteira(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaFronteira>(janela);
 }

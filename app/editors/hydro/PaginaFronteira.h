@@ -8,7 +8,7 @@
 #include "FiltroGrade.h"
 #include "ImportaFronteira.h"
 #include "NosMortos.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 
 #include <QString>
 
@@ -31,9 +31,9 @@ class TDBRadioGroupZv;
 class TDataSource;
 class TGridZv;
 
-class TPaginaFronteira : public TPaginaHidro {
+class TPaginaFronteira : public TPaginaModelo {
 public:
-    explicit TPaginaFronteira(TJanelaHidro& janela);
+    explicit TPaginaFronteira(TJanelaModelo& janela);
 
     void abre() override;
     void fecha() override;

@@ -414,7 +414,7 @@ double real(corvane::SqlDataset& r, const char* coluna)
 
 // The dialog's first proposal (both curves) and the model as the curve
 // reads it; false when the dialog was cancelled.
-static bool pedeCurva(TPaginaFronteira& p, TJanelaHidro& j, bool comArquivo, TDialogoCurva& d, TModeloCurva& m)
+static bool pedeCurva(TPaginaFronteira& p, TJanelaModelo& j, bool comArquivo, TDialogoCurva& d, TModeloCurva& m)
 {
     corvane::SqlDataset& r = j.tblHidro();
     const QList<int> nos = nosAbertos(j.MDHID());

@@ -54,7 +54,7 @@ QString quatroCasas(const std::optional<double>& v)
 
 } // namespace
 
-TPaginaInterfaces::TPaginaInterfaces(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaInterfaces::TPaginaInterfaces(TJanelaModelo& j) : TPaginaModelo(j)
 {
     buildInterfaces(janela.pagina(QStringLiteral("tabFiltragem")));
     buildAlagaSeca(janela.pagina(QStringLiteral("tabAlagaSeca")));
@@ -321,7 +321,7 @@ void TPaginaInterfaces::CalculaExemploAlagaSeca()
         e->setPalette(cor);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaInterfaces(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaInterfaces>(janela);
 }

@@ -91,7 +91,7 @@ TOpcaoResultados dialogoResultados(const QString& rotulo)
 
 } // namespace
 
-TPaginaMalha::TPaginaMalha(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaMalha::TPaginaMalha(TJanelaModelo& j) : TPaginaModelo(j)
 {
     mostraMalhaHidro = vistaDoPrograma;
     opcaoResultados = dialogoResultados;
@@ -236,7 +236,7 @@ void TPaginaMalha::escolheMalha()
     d.exec();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaMalha(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaMalha(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaMalha>(janela);
 }

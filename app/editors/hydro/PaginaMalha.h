@@ -3,7 +3,7 @@
 // and stations defined while viewing).
 #pragma once
 
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "TrocaMalha.h"
 
 #include <functional>
@@ -17,9 +17,9 @@ struct TRetornoMalhaHidro {
     std::vector<TEstacaoVista> estacoes; // the stored stations first
 };
 
-class TPaginaMalha : public TPaginaHidro {
+class TPaginaMalha : public TPaginaModelo {
 public:
-    explicit TPaginaMalha(TJanelaHidro& janela);
+    explicit TPaginaMalha(TJanelaModelo& janela);
 
     void registroAtual() override;
 

@@ -18,7 +18,6 @@
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
-#include "TfrmModeloHidrodinamico.h"
 #include "WindowParts.h"
 
 #include <QApplication>
@@ -106,12 +105,12 @@ TPassosAnimacao PassosAnimacaoGIF(const QString& pastaResultados, const std::vec
     return p;
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaMapasResultado(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaMapasResultado>(janela);
 }
 
-TPaginaMapasResultado::TPaginaMapasResultado(TJanelaHidro& janela) : TPaginaHidro(janela)
+TPaginaMapasResultado::TPaginaMapasResultado(TJanelaModelo& janela) : TPaginaModelo(janela)
 {
     QWidget* base = janela.pagina(QStringLiteral("tab2d"));
     dlgSurferMapa = new TdlgSurferMapa(base ? base->window() : nullptr);
@@ -181,12 +180,10 @@ TListaTemposMapa TPaginaMapasResultado::tempos(bool pagina3D) const
     if (listaTempos)
         return listaTempos(pagina3D);
     TListaTemposMapa l;
-    if (auto* w = dynamic_cast<const TfrmModeloHidrodinamico*>(&janela)) {
-        l.tempos = pagina3D ? w->listasTempos.tempos3D() : w->listasTempos.tempos2D();
-        for (double t : l.tempos)
-            l.textos << ListasTempos::TextoSegundos(t);
-        l.textosUnidade = l.textos;
-    }
+    l.tempos = pagina3D ? janela.listasTempos.tempos3D() : janela.listasTempos.tempos2D();
+    for (double t : l.tempos)
+        l.textos << ListasTempos::TextoSegundos(t);
+    l.textosUnidade = l.textos;
     return l;
 }
 

@@ -88,7 +88,7 @@ bool livre(const QString& estado)
 
 } // namespace
 
-TPaginaModelosAcoplados::TPaginaModelosAcoplados(TJanelaHidro& j)
+TPaginaModelosAcoplados::TPaginaModelosAcoplados(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlModQual(detalhe(::sqlModQual(), InvalidaQuando::Nunca)),
       sqlModSedCoesivo(detalhe(QStringLiteral("SELECT MT2TITULO, MT2ID, MT2INTTEMPOSIMULACAOTRANSP, "
@@ -459,7 +459,7 @@ void TPaginaModelosAcoplados::btnEditaModGeraOndaClick(QAbstractButton* botao)
     botoesAcoplados();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaModelosAcoplados(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaModelosAcoplados(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaModelosAcoplados>(janela);
 }

@@ -53,8 +53,8 @@ int ultimoPasso(const QStringList& linhas, double inicio, double intervalo)
 
 } // namespace
 
-TPaginaNivelMedio::TPaginaNivelMedio(TJanelaHidro& j)
-    : TPaginaHidro(j),
+TPaginaNivelMedio::TPaginaNivelMedio(TJanelaModelo& j)
+    : TPaginaModelo(j),
       sqlEstacaoNivelVariavel(detalhe(QStringLiteral("SELECT * FROM ESTACAONIVELVARIAVEL WHERE MDHID=:MDHID ORDER BY "
                                                      "ENVNOME"),
                                       InvalidaQuando::PostEDelete, true)),
@@ -206,7 +206,7 @@ void TPaginaNivelMedio::graficoNivelDiferencial(const QString& arquivo, int eixo
     DesenhaNivel(app, arquivo, eixo, FrequenciaSimbolo(ultimoPasso(linhas, tp.inicio, tp.intervalo)), true);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaNivelMedio(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaNivelMedio(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaNivelMedio>(janela);
 }

@@ -155,7 +155,7 @@ void TPaginaNivelMedio::constroiDiferencial(QWidget* p)
                                   {"SFANOEIXOPIVOT", traduz(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
                                   {"SFAANGULOEIXOPIVOT", traduz(QT_TRANSLATE_NOOP("Corvane", "Ângulo X (graus)"))},
                                   {"SFAFATORCALIBRACAOGNMD", traduz(QT_TRANSLATE_NOOP("Corvane", "Fator de Escala"))}});
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     const auto abertos = [j] { return ItensNosAbertos(j->MALID()); };
     grdSegmentoFA->setItemDelegateForColumn(1, new TDelegadoLista(grdSegmentoFA, abertos, false));
     grdSegmentoFA->setItemDelegateForColumn(2, new TDelegadoLista(grdSegmentoFA, abertos, false));

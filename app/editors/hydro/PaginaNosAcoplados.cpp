@@ -78,7 +78,7 @@ int dialogoConflito(const QString& nos)
 
 } // namespace
 
-TPaginaNosAcoplados::TPaginaNosAcoplados(TJanelaHidro& j)
+TPaginaNosAcoplados::TPaginaNosAcoplados(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlNosAcopladosMGO(detalhe(sqlLista(NosOnda::Geracao), InvalidaQuando::PostEDelete)),
       sqlNosAcopladosMPO(detalhe(sqlLista(NosOnda::Propagacao), InvalidaQuando::PostEDelete))
@@ -255,7 +255,7 @@ void TPaginaNosAcoplados::importa(Lista& l)
     janela.InvalidaVerificacao();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaNosAcoplados(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaNosAcoplados(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaNosAcoplados>(janela);
 }

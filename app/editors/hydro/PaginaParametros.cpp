@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-TPaginaParametros::TPaginaParametros(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaParametros::TPaginaParametros(TJanelaModelo& j) : TPaginaModelo(j)
 {
     tabParametros = janela.pagina(QStringLiteral("tabParametros"));
     TDataSource* src = janela.srcHidro();
@@ -102,7 +102,7 @@ TPaginaParametros::TPaginaParametros(TJanelaHidro& j) : TPaginaHidro(j)
 
 void TPaginaParametros::abre()
 {
-    TPaginaHidro::abre();
+    TPaginaModelo::abre();
     // Editable when the window is first shown.
     mnuAcertoDataClick();
     bokDados->setCurrentWidget(tabTermos);
@@ -123,7 +123,7 @@ void TPaginaParametros::mnuAcertoDataClick()
     txtDataInicialModelo->setPalette(QPalette());
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaParametros(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaParametros>(janela);
 }

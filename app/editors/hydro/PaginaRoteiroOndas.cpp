@@ -107,7 +107,7 @@ private:
 
 } // namespace
 
-TPaginaRoteiroOndas::TPaginaRoteiroOndas(TJanelaHidro& j)
+TPaginaRoteiroOndas::TPaginaRoteiroOndas(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlSwelkinAcoplados(detalhe(kSqlRoteiro, InvalidaQuando::PostEDelete)),
       sqlModeloPropagacaoOndas(detalhe(QStringLiteral("SELECT RDFID, RDFTITULO, RDFESTADOEXECUCAO FROM REFDIF WHERE "
@@ -457,7 +457,7 @@ bool TPaginaRoteiroOndas::dialogoParametros(TDialogoParametrosOnda& p)
     return d.exec() == QDialog::Accepted;
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaRoteiroOndas(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaRoteiroOndas(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaRoteiroOndas>(janela);
 }

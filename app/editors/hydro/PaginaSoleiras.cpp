@@ -20,7 +20,7 @@ QString traduz(const char* s)
 }
 } // namespace
 
-TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
+TPaginaSoleiras::TPaginaSoleiras(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlSoleira(detalhe(QStringLiteral("SELECT * FROM SOLEIRAMH WHERE MDHID = :MDHID ORDER BY SOLID"),
                          InvalidaQuando::PostEDelete)),
@@ -118,7 +118,7 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
     for (auto* e : {txtNivelASoleira, txtNivelBSoleira})
         QObject::connect(e, &QLineEdit::textChanged, e, [this] { reCalculaVazaoSoleira(); });
 
-    TJanelaHidro* jh = &janela;
+    TJanelaModelo* jh = &janela;
     sqlSoleira.OnNewRecord = [jh](corvane::SqlDataset& ds) {
         ds.FieldByName(QStringLiteral("MDHID")).setValue(jh->MDHID());
         ds.FieldByName(QStringLiteral("SOLCOEFFLUXO")).setValue(0.4);
@@ -199,7 +199,7 @@ void TPaginaSoleiras::reCalculaVazaoSoleira()
     txtVazaoSoleira->setText(FormatFloat(QStringLiteral("0.0000"), q));
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaSoleiras(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaSoleiras>(janela);
 }

@@ -8,7 +8,6 @@
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
-#include "TfrmModeloHidrodinamico.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -47,8 +46,8 @@ public:
 
 } // namespace
 
-TPaginaTemposResultado::TPaginaTemposResultado(TJanelaHidro& janela, ListasTempos& listas)
-    : TPaginaHidro(janela), listas_(listas)
+TPaginaTemposResultado::TPaginaTemposResultado(TJanelaModelo& janela, ListasTempos& listas)
+    : TPaginaModelo(janela), listas_(listas)
 {
     vieResult2D = constroi("tab2d", false);
     vieResult3D = constroi("tab3d", true);
@@ -196,7 +195,7 @@ TListaTemposVista TPaginaTemposResultado::lista(bool tresD) const
     return l;
 }
 
-TPaginaTemposResultado* PaginaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+TPaginaTemposResultado* PaginaTemposResultado(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
 {
     for (const auto& p : paginas)
         if (auto* t = dynamic_cast<TPaginaTemposResultado*>(p.get()))
@@ -204,7 +203,7 @@ TPaginaTemposResultado* PaginaTemposResultado(const std::vector<std::unique_ptr<
     return nullptr;
 }
 
-void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
 {
     TPaginaTemposResultado* t = PaginaTemposResultado(paginas);
     if (!t)
@@ -223,9 +222,7 @@ void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& pagin
     }
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaTemposResultado(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaTemposResultado(TJanelaModelo& janela)
 {
-    auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela);
-    static ListasTempos semJanela;
-    return std::make_unique<TPaginaTemposResultado>(janela, w ? w->listasTempos : semJanela);
+    return std::make_unique<TPaginaTemposResultado>(janela, janela.listasTempos);
 }

@@ -63,7 +63,7 @@ void reabre(corvane::SqlDataset& ds)
 
 } // namespace
 
-TPaginaVento::TPaginaVento(TJanelaHidro& j)
+TPaginaVento::TPaginaVento(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlVento(detalhe(QStringLiteral("SELECT * FROM VENTO WHERE MDHID = :MDHID"), InvalidaQuando::PostEDelete)),
       sqlModoVarMet(detalhe(QString::fromLatin1(kSqlModoVarMet), InvalidaQuando::Nunca)),
@@ -114,7 +114,7 @@ TPaginaVento::TPaginaVento(TJanelaHidro& j)
 
 void TPaginaVento::ligaDatasets()
 {
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     sqlVento.setIdField(QStringLiteral("VENID"));
     sqlEstacaoVento.setIdField(QStringLiteral("EVHID"));
     sqlEstacaoVentoEsp.setIdField(QStringLiteral("EVEID"));
@@ -558,7 +558,7 @@ bool TPaginaVento::dialogoMapa(TPedidoMapaVento& pedido)
     return true;
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaVento(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaVento(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaVento>(janela);
 }

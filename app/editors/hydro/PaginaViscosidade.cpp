@@ -58,7 +58,7 @@ bool dialogoValor(double& valor)
 
 } // namespace
 
-TPaginaViscosidade::TPaginaViscosidade(TJanelaHidro& j)
+TPaginaViscosidade::TPaginaViscosidade(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlViscosidade(detalhe(QStringLiteral("SELECT * FROM VISCOSIDADEMH WHERE MDHID = :MDHID ORDER BY ELENUMERO"),
                              InvalidaQuando::SoPost))
@@ -247,7 +247,7 @@ void TPaginaViscosidade::reabre()
         sqlViscosidade.Locate(QStringLiteral("ELENUMERO"), {foco});
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaViscosidade(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaViscosidade(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaViscosidade>(janela);
 }

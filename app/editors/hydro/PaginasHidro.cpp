@@ -1,60 +1,60 @@
 // The page objects of the hydrodynamic model window, in page order. A new
 // page: declare its factory in the block of its tab below and add the call
 // to the same block of CriaPaginasHidro (blocks keep merges apart).
-#include "PaginaHidro.h"
+#include "PaginasHidro.h"
 
 // tabParametros
-std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaMalha(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaModelosAcoplados(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaRoteiroOndas(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaNosAcoplados(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaAcoplamento1D(TJanelaHidro& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaParametros(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaMalha(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaInterfaces(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaModelosAcoplados(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaRoteiroOndas(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaNosAcoplados(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaAcoplamento1D(TJanelaModelo& janela);
 
 // tabFronteira
-std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaNivelMedio(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInterna(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaDutos(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaFronteira(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaNivelMedio(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInterna(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaDutos(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaSoleiras(TJanelaModelo& janela);
 
 // tabInfiltracaoEViscosidade
-std::unique_ptr<TPaginaHidro> CriaPaginaViscosidade(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaFluxos(TJanelaHidro& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaViscosidade(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaFluxos(TJanelaModelo& janela);
 
 // tabVariaveisMeteorologicas
-std::unique_ptr<TPaginaHidro> CriaPaginaVento(TJanelaHidro& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaVento(TJanelaModelo& janela);
 
 // tabCondicaoInicial
-std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInicial(TJanelaHidro& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicial(TJanelaModelo& janela);
 
 // tabAbsorcao
-std::unique_ptr<TPaginaHidro> CriaPaginaAbsorcao(TJanelaHidro& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaAbsorcao(TJanelaModelo& janela);
 
 // tabEstruturas
-std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaEstruturas(TJanelaModelo& janela);
 
 // tabObservacao
 
 // tabResultado
-std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaTemposResultado(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaSerieNodal(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela);
-void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
-void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
-std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaResultados3D(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaSerieVetores2D(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaTabelas3D(TJanelaHidro& janela);
-std::unique_ptr<TPaginaHidro> CriaPaginaEstacoesGrafico(TJanelaHidro& janela);
-void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
-void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
+std::unique_ptr<TPaginaModelo> CriaPaginaEstacoes(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaTemposResultado(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaSerieNodal(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaCamposResultado(TJanelaModelo& janela);
+void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);
+void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);
+std::unique_ptr<TPaginaModelo> CriaPaginaMapasResultado(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaResultados3D(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaSerieVetores2D(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaTabelas3D(TJanelaModelo& janela);
+std::unique_ptr<TPaginaModelo> CriaPaginaEstacoesGrafico(TJanelaModelo& janela);
+void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);
+void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);
 
-std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela)
+std::vector<std::unique_ptr<TPaginaModelo>> CriaPaginasHidro(TJanelaModelo& janela)
 {
-    std::vector<std::unique_ptr<TPaginaHidro>> paginas;
+    std::vector<std::unique_ptr<TPaginaModelo>> paginas;
 
     // tabParametros
     paginas.push_back(CriaPaginaParametros(janela));

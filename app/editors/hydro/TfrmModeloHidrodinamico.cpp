@@ -16,6 +16,7 @@
 #include "PaginaEstruturas.h"
 #include "PaginaFluxos.h"
 #include "PaginaMalha.h"
+#include "PaginasHidro.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNosAcoplados.h"
 #include "PaginaResultados3D.h"

@@ -6,9 +6,8 @@
 #include "DBControls.h"
 #include "ExecucaoHidro.h"
 #include "ListaEstacaoJanela.h"
-#include "ListasTempos.h"
 #include "Navzv.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "TADOTableZV.h"
@@ -23,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-class TfrmModeloHidrodinamico : public TformCorvane, public TJanelaHidro {
+class TfrmModeloHidrodinamico : public TformCorvane, public TJanelaModelo {
     Q_OBJECT
 public:
     explicit TfrmModeloHidrodinamico(QWidget* owner = nullptr);
@@ -92,7 +91,7 @@ public:
     int MalhaRecuperadaID = 0;
 
     // The page objects, in page order.
-    const std::vector<std::unique_ptr<TPaginaHidro>>& paginas() const { return paginas_; }
+    const std::vector<std::unique_ptr<TPaginaModelo>>& paginas() const { return paginas_; }
     template <class P>
     P* paginaDe() const
     {
@@ -161,9 +160,8 @@ public:
     // The run-parameters dialog of the run start.
     class dlgEscolheSolver* solverDialog();
 
-    // The result-time lists the run keeps in step (1029, 1030, 1046, 1069),
-    // rebuilt from the results folder when another model becomes current.
-    ListasTempos listasTempos;
+    // Rebuilds `listasTempos` (kept in step by the run's 1029, 1030, 1046 and
+    // 1069) from the results folder when another model becomes current.
     void AtualizaTemposResultado();
     // Starts the list-building thread of the station times for the current
     // record (IniciaListaEstacao; tests replace it).
@@ -218,11 +216,13 @@ public:
 
     // The isoline dialog of node-value maps (made at first use).
     class TdlgDesenhaIsolinha* dlgDesenhaIsolinha();
+    bool EscolheIsolinhas() override;
+    QWidget* janelaWidget() override { return this; }
     // Isoline map of node values with the settings of dlgDesenhaIsolinha,
     // once it closed with OK (MapaIsovalores.h); the two-argument form takes
     // the coordinates of the model's mesh nodes as stored.
     void MapaIsovalores(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& valores,
-                        const QString& titulo);
+                        const QString& titulo) override;
     void MapaIsovalores(const std::vector<double>& valores, const QString& titulo);
 
 protected:
@@ -294,7 +294,7 @@ private:
 
     TADOTableZV tabelaHidro_;
     TDataSource* srcHidro_ = nullptr;
-    std::vector<std::unique_ptr<TPaginaHidro>> paginas_;
+    std::vector<std::unique_ptr<TPaginaModelo>> paginas_;
     RegistroAtual registro_;
     bool EXECUTANDO = false;
     bool permiteInserir = false;

@@ -1,8 +1,15 @@
 #include "AvaliaClausulas.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace {
+
+QString tr(const char* texto)
+{
+    return QCoreApplication::translate("Corvane", texto);
+}
 
 int grandezaDe(const QString& tipo)
 {
@@ -68,4 +75,22 @@ bool AvaliaClausulas(const std::vector<ClausulaAvaliada>& clausulas, const Valor
         r = i == 0 ? cumpre : (c.comE ? (r && cumpre) : (r || cumpre));
     }
     return r;
+}
+
+QStringList VariaveisOcorrencia(bool comOndas)
+{
+    QStringList v{QStringLiteral("U"), QStringLiteral("V"), tr("Mod-Vel"), tr("T.Fundo"), tr("Elev.")};
+    if (comOndas)
+        v << tr("Onda-Hs") << tr("Onda-Dp_X") << tr("Onda-Tp") << tr("Onda-Ubmax");
+    return v;
+}
+
+QString TextoE()
+{
+    return tr(" e ");
+}
+
+QString TextoOu()
+{
+    return tr("OU");
 }

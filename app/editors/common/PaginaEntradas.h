@@ -6,7 +6,7 @@
 
 #include "EditoresGrade.h"
 #include "GridZv.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "PlainButtons.h"
 #include "TextImport.h"
 
@@ -18,9 +18,9 @@
 class QAbstractButton;
 class QTabWidget;
 
-class TPaginaEntradas : public TPaginaHidro {
+class TPaginaEntradas : public TPaginaModelo {
 public:
-    using TPaginaHidro::TPaginaHidro;
+    using TPaginaModelo::TPaginaModelo;
     void abre() override;
     void fecha() override;
 

@@ -26,7 +26,7 @@ QString traduz(const char* s)
 
 void TPaginaEntradas::abre()
 {
-    TPaginaHidro::abre();
+    TPaginaModelo::abre();
     for (auto& ds : sub_) {
         if (!ds->Connection())
             ds->setConnection(&janela.conexao());
@@ -38,7 +38,7 @@ void TPaginaEntradas::fecha()
 {
     for (auto it = sub_.rbegin(); it != sub_.rend(); ++it)
         (*it)->Close();
-    TPaginaHidro::fecha();
+    TPaginaModelo::fecha();
 }
 
 TADOQueryZv& TPaginaEntradas::subDetalhe(corvane::SqlDataset& mestre, const QString& sql, InvalidaQuando invalida)
@@ -47,7 +47,7 @@ TADOQueryZv& TPaginaEntradas::subDetalhe(corvane::SqlDataset& mestre, const QStr
     TADOConnectionZV* conexao = dmKqz ? &janela.conexao() : nullptr;
     auto& ds = *sub_.emplace_back(std::make_unique<TADOQueryZv>(conexao, sql));
     ds.setMasterDataSet(&mestre);
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     if (invalida != InvalidaQuando::Nunca)
         ds.AfterPost = [j](corvane::SqlDataset&) { j->InvalidaVerificacao(); };
     if (invalida == InvalidaQuando::PostEDelete)
@@ -167,19 +167,19 @@ void TPaginaEntradas::protegido(const std::function<void()>& acao) const
 
 TFonteItens TPaginaEntradas::nosMalha() const
 {
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     return [j] { return ItensNosMalha(j->MALID()); };
 }
 
 TFonteItens TPaginaEntradas::nosTerra() const
 {
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     return [j] { return ItensNosTerra(j->MALID()); };
 }
 
 TFonteItens TPaginaEntradas::elementosMalha() const
 {
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     return [j] { return ItensElementosMalha(j->MALID()); };
 }
 
