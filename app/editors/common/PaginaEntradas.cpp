@@ -112,17 +112,6 @@ TGridZv* TPaginaEntradas::grade(QWidget* pai, const char* nome, TDataSource* src
     return g;
 }
 
-QWidget* TPaginaEntradas::paginaPropria(const char* nome, const char* titulo, const char* depoisDe)
-{
-    QWidget* vizinha = janela.pagina(QString::fromLatin1(depoisDe));
-    auto* bok = vizinha ? qobject_cast<QTabWidget*>(vizinha->parentWidget()->parentWidget()) : nullptr;
-    auto* p = new QWidget();
-    p->setObjectName(QString::fromLatin1(nome));
-    if (bok)
-        bok->insertTab(bok->indexOf(vizinha) + 1, p, traduz(titulo));
-    return p;
-}
-
 bool TPaginaEntradas::pergunta(const QString& texto) const
 {
     return corvane::askWithArrowCursor({nullptr, mtConfirmation, texto, mbYes | mbNo}) == mrYes;

@@ -39,8 +39,6 @@ protected:
     static class QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes);
     static TGridColumn coluna(const char* campo, const char* titulo);
     static TGridZv* grade(QWidget* pai, const char* nome, TDataSource* src, const std::vector<TGridColumn>& colunas);
-    // A page of its own in `bokModelo` after the page `depoisDe`.
-    QWidget* paginaPropria(const char* nome, const char* titulo, const char* depoisDe);
 
     // Boxes of the data module (answered by the message hook in tests).
     bool pergunta(const QString& texto) const;

@@ -11,6 +11,7 @@
 // `bloqueio`, `antesDeGravar` and `depoisDeGravar` as the record moves.
 #pragma once
 
+#include "AbasModelo.h"
 #include "ListasTempos.h"
 #include "SqlDataset.h"
 #include "TADOQueryZv.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+class QTabWidget;
 class QWidget;
 class TADOConnectionZV;
 class TDataSource;
@@ -75,6 +77,9 @@ public:
     // without blocking), and the simulation time the run starts from.
     virtual bool Executando() const { return false; }
     virtual double TempoComecoExec() const { return 0; }
+
+    // The window's tabs, built from its table before any page.
+    TAbasModelo abas;
 
     // The output-time lists of the current model's results, rebuilt from the
     // results folder when another model becomes current and kept in step by
@@ -136,6 +141,11 @@ protected:
     // names and follows the record. `serie`: a series or station list whose
     // inserts need the one-shot permission. Owned by the page.
     TADOQueryZv& detalhe(const QString& sql, InvalidaQuando invalida, bool serie = false);
+
+    // The tab `nome` of the window's table (null when it declares none) and
+    // the page control holding the sub-tabs of tab `nome`.
+    QWidget* aba(const char* nome) const { return janela.abas.aba(QString::fromLatin1(nome)); }
+    QTabWidget* abasDe(const char* nome) const { return janela.abas.controle(QString::fromLatin1(nome)); }
 
     // Chains `depois` after whatever handler `evento` holds.
     static void encadeia(corvane::SqlDataset::Notify& evento, corvane::SqlDataset::Notify depois);

@@ -63,9 +63,7 @@ TPaginaAcoplamento1D::TPaginaAcoplamento1D(TJanelaModelo& j)
     dlgAcoplamento1D = [this](TAcoplamento1D& a, bool mostra, const std::function<bool(const TAcoplamento1D&)>& ok) {
         dialogo(a, mostra, ok);
     };
-    auto* bokDados = qobject_cast<QTabWidget*>(janela.pagina(QStringLiteral("bokDados")));
-    tabAcoplamento1D =
-        bokDados ? AbaDe(bokDados, "tabAcoplamento1D", QT_TRANSLATE_NOOP("Corvane", "Acoplamento 1D")) : new QWidget();
+    tabAcoplamento1D = aba("tabAcoplamento1D");
     auto* grp = new TGroupBoxZv(tabAcoplamento1D);
     grp->setObjectName(QStringLiteral("grpAcoplamento1D"));
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Acoplamento: Seção do M1D com Lado de Elemento  ")));

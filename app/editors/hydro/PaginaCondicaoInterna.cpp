@@ -47,19 +47,15 @@ TPaginaCondicaoInterna::TPaginaCondicaoInterna(TJanelaModelo& j)
       sqlNosCondInternaVarTempo(subDetalhe(sqlCondInterna, sqlPassos(), InvalidaQuando::PostEDelete)),
       sqlNosCondInternaVelVarTempo(subDetalhe(sqlCondInternaVel, sqlPassos(), InvalidaQuando::PostEDelete))
 {
-    tabCondInterna = paginaPropria("tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "&Condição Interna"), "tabContorno");
+    tabCondInterna = aba("tabCondInterna");
     auto* lay = new QVBoxLayout(tabCondInterna);
-    bokCondicaoInterna = new QTabWidget(tabCondInterna);
-    bokCondicaoInterna->setObjectName(QStringLiteral("bokCondicaoInterna"));
+    bokCondicaoInterna = abasDe("tabCondInterna");
     lay->addWidget(bokCondicaoInterna);
-    const std::pair<const char*, const char*> sub[] = {{"tabCIElevacao", QT_TRANSLATE_NOOP("Corvane", "Elevação")},
-                                                       {"tabCIVelocidade", QT_TRANSLATE_NOOP("Corvane", "Velocidade")}};
+    const char* const sub[] = {"tabCIElevacao", "tabCIVelocidade"};
     TframeCondicaoInterna* frames[2];
     for (int t = 0; t < 2; ++t) {
-        auto* p = new QWidget(bokCondicaoInterna);
-        p->setObjectName(QString::fromLatin1(sub[t].first));
+        QWidget* p = aba(sub[t]);
         p->setProperty("tag", t);
-        bokCondicaoInterna->addTab(p, traduz(sub[t].second));
         auto* pl = new QVBoxLayout(p);
         frames[t] = new TframeCondicaoInterna(p);
         pl->addWidget(frames[t]);

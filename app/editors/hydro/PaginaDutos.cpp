@@ -62,7 +62,7 @@ TPaginaDutos::TPaginaDutos(TJanelaModelo& j)
                             InvalidaQuando::PostEDelete))
 {
     sqlDuto.setIdField(QStringLiteral("DUTID"));
-    tabDutos = paginaPropria("tabDutos", QT_TRANSLATE_NOOP("Corvane", "&Dutos ou Galerias"), "tabCondInterna");
+    tabDutos = aba("tabDutos");
     auto* lay = new QVBoxLayout(tabDutos);
     // The caption's "&&" is one ampersand on the screen.
     lay->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Composição dos Dutos && Galerias"))

@@ -51,17 +51,11 @@ TPaginaEstruturas::TPaginaEstruturas(TJanelaModelo& j)
     sqlEstruturas.setIdField(QStringLiteral("ETRID"));
     recalculaAposGravar(sqlMovimentoEstSup);
     sqlEstruturaSuperficie.setIdField(QStringLiteral("ESUID"));
-    QWidget* tab = janela.pagina(QStringLiteral("tabEstruturas"));
-    auto* lay = new QVBoxLayout(tab);
-    bokEstrutura = new QTabWidget(tab);
-    bokEstrutura->setObjectName(QStringLiteral("bokEstrutura"));
+    auto* lay = new QVBoxLayout(aba("tabEstruturas"));
+    bokEstrutura = abasDe("tabEstruturas");
     lay->addWidget(bokEstrutura);
-    tabEstruturaFundo = new QWidget(bokEstrutura);
-    tabEstruturaFundo->setObjectName(QStringLiteral("tabEstruturaFundo"));
-    bokEstrutura->addTab(tabEstruturaFundo, traduz(QT_TRANSLATE_NOOP("Corvane", "Fundo")));
-    tabEstruturaSuperficie = new QWidget(bokEstrutura);
-    tabEstruturaSuperficie->setObjectName(QStringLiteral("tabEstruturaSuperficie"));
-    bokEstrutura->addTab(tabEstruturaSuperficie, traduz(QT_TRANSLATE_NOOP("Corvane", "Superfície")));
+    tabEstruturaFundo = aba("tabEstruturaFundo");
+    tabEstruturaSuperficie = aba("tabEstruturaSuperficie");
     montaFundo();
     montaSuperficie();
 }

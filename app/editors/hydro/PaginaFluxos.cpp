@@ -42,21 +42,6 @@ const char* const kSqlNos =
     "(SELECT N.NOCOORDENADAY FROM [NO] N WHERE N.MALID = E.MALID AND N.NONUMERO = E.NONUMERO) AS COORDY, "
     "NULL AS AREAINFLUENCIA FROM ESTACAOFLUXOSNOESP E WHERE E.FLUID = :FLUID ORDER BY E.EFEID";
 
-// The tab widget of the meteorological page (the wind's and ours), made by
-// whichever page comes first.
-QTabWidget* abasMeteorologicas(QWidget* tab)
-{
-    if (auto* t = tab->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        return t;
-    auto* t = new QTabWidget(tab);
-    t->setObjectName(QStringLiteral("bokVariaveisMeteorologicas"));
-    if (auto* l = qobject_cast<QBoxLayout*>(tab->layout()))
-        l->addWidget(t);
-    else
-        (new QVBoxLayout(tab))->addWidget(t);
-    return t;
-}
-
 void nivel(TBitBtnZv* b, bool usavel)
 {
     b->S()->setAccessLevel(usavel ? alFull : alReadOnly);
@@ -121,17 +106,17 @@ TPaginaFluxos::TPaginaFluxos(TJanelaModelo& j)
                                 [this] { protegido([this] { fraInfiltbtnMostraDistSurferClick(); }); });
     gl->addWidget(btnMostraDistSurfer, 0, Qt::AlignRight);
 
-    QTabWidget* met = abasMeteorologicas(janela.pagina(QStringLiteral("tabVariaveisMeteorologicas")));
-    const auto aba = [&](const char* nome, const char* titulo, int tipo) {
-        auto* t = new QWidget();
-        t->setObjectName(QString::fromLatin1(nome));
-        met->addTab(t, traduz(titulo));
+    // The meteorological tab's page control holds the wind's tab too: the
+    // first of the two pages places it.
+    ColocaNaAba(abasDe("tabVariaveisMeteorologicas"));
+    const auto abaFluxo = [&](const char* nome, int tipo) {
+        QWidget* t = aba(nome);
         fluxos_[static_cast<std::size_t>(tipo - 1)] = constroi(tipo, t);
         (new QVBoxLayout(t))->addWidget(fluxos_[static_cast<std::size_t>(tipo - 1)].fra);
         fluxos_[static_cast<std::size_t>(tipo - 1)].fra->bokTipoFluxo->setTabText(0, traduz("Campo de Valores"));
     };
-    aba("tabEvaporacao", QT_TRANSLATE_NOOP("Corvane", "&Evaporação"), FluxoEvaporacao);
-    aba("tabPrecipitacao", QT_TRANSLATE_NOOP("Corvane", "&Precipitação"), FluxoPrecipitacao);
+    abaFluxo("tabEvaporacao", FluxoEvaporacao);
+    abaFluxo("tabPrecipitacao", FluxoPrecipitacao);
     fraInfilt = fluxos_[0].fra;
     fraEvap = fluxos_[1].fra;
     fraPrecip = fluxos_[2].fra;

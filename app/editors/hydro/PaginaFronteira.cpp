@@ -104,16 +104,11 @@ TPaginaFronteira::TPaginaFronteira(TJanelaModelo& j)
     encadeia(sqlContorno.AfterScroll, [this](corvane::SqlDataset&) { sqlContornoAfterScroll(); });
     encadeia(sqlContorno.AfterOpen, [this](corvane::SqlDataset&) { sqlContornoAfterScroll(); });
 
-    QWidget* tab = janela.pagina(QStringLiteral("tabFronteira"));
-    auto* lay = new QVBoxLayout(tab);
-    auto* bokFronteira = new QTabWidget(tab);
-    bokFronteira->setObjectName(QStringLiteral("bokFronteira"));
+    auto* lay = new QVBoxLayout(aba("tabFronteira"));
+    QTabWidget* bokFronteira = abasDe("tabFronteira");
     lay->addWidget(bokFronteira);
-    auto* tabContorno = new QWidget(bokFronteira);
-    tabContorno->setObjectName(QStringLiteral("tabContorno"));
-    bokFronteira->addTab(tabContorno, traduz(QT_TRANSLATE_NOOP("Corvane", "&Contornos")));
-    constroiContornos(tabContorno);
-    constroiConfiguracao(bokFronteira);
+    constroiContornos(aba("tabContorno"));
+    constroiConfiguracao(aba("tabParametro"));
     adicionaFiltro(grdFronteiraAberta, false);
     adicionaFiltro(grdFronteiraTerra, true);
     bokFronteira->setCurrentIndex(0);
@@ -125,15 +120,10 @@ void TPaginaFronteira::constroiContornos(QWidget* pai)
     grdContornos = grade(pai, "grdContornos", sqlContorno,
                          {{"CONTITULO", traduz(QT_TRANSLATE_NOOP("Corvane", "Nome do Segmento"))}});
     lay->addWidget(grdContornos, 1);
-    bokContorno = new QTabWidget(pai);
-    bokContorno->setObjectName(QStringLiteral("bokContorno"));
+    bokContorno = abasDe("tabContorno");
     lay->addWidget(bokContorno, 4);
-    tabFronteiraAberta = new QWidget(bokContorno);
-    tabFronteiraAberta->setObjectName(QStringLiteral("tabFronteiraAberta"));
-    tabFronteiraTerra = new QWidget(bokContorno);
-    tabFronteiraTerra->setObjectName(QStringLiteral("tabFronteiraTerra"));
-    bokContorno->addTab(tabFronteiraAberta, traduz(QT_TRANSLATE_NOOP("Corvane", "&Abertos")));
-    bokContorno->addTab(tabFronteiraTerra, traduz(QT_TRANSLATE_NOOP("Corvane", "&Terrestres")));
+    tabFronteiraAberta = aba("tabFronteiraAberta");
+    tabFronteiraTerra = aba("tabFronteiraTerra");
     constroiAbertos(tabFronteiraAberta);
     constroiTerrestres(tabFronteiraTerra);
 }

@@ -141,7 +141,7 @@ public:
     TBitBtnZv *btnEditaFronteiraAberta = nullptr, *btnEditaNoTerra = nullptr;
 
 private:
-    void constroiConfiguracao(QTabWidget* bok);
+    void constroiConfiguracao(QWidget* tab);
     void constroiConfigAberta(QWidget* tab, QVBoxLayout* lay);
     void constroiConfigTerra(QWidget* tab, QVBoxLayout* lay);
     void ligaChaveTexto(QCheckBox* chk, const QString& campo);

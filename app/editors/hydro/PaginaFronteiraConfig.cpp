@@ -72,11 +72,8 @@ QString texto(corvane::SqlDataset& r, const char* coluna)
 
 } // namespace
 
-void TPaginaFronteira::constroiConfiguracao(QTabWidget* bok)
+void TPaginaFronteira::constroiConfiguracao(QWidget* tab)
 {
-    auto* tab = new QWidget(bok);
-    tab->setObjectName(QStringLiteral("tabParametro"));
-    bok->insertTab(0, tab, traduz(QT_TRANSLATE_NOOP("Corvane", "&Config.")));
     auto* lay = new QVBoxLayout(tab);
     constroiConfigAberta(tab, lay);
     constroiConfigTerra(tab, lay);

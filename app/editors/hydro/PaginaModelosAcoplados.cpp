@@ -247,9 +247,8 @@ void TPaginaModelosAcoplados::criaSedimentos()
 
 void TPaginaModelosAcoplados::criaGeracaoOndas()
 {
-    bokModeloOndas = PaginasDentro(janela.pagina(QStringLiteral("tabOndas")), "bokModeloOndas");
-    tabModGeracaoOndas =
-        AbaDe(bokModeloOndas, "tabModGeracaoOndas", QT_TRANSLATE_NOOP("Corvane", "Modelo de Geração de Onda"));
+    tabModGeracaoOndas = AbaOndas(janela, "tabModGeracaoOndas");
+    bokModeloOndas = abasDe("tabOndas");
     auto* grupo = new TGroupBoxZv(tabModGeracaoOndas);
     grupo->setObjectName(QStringLiteral("grpModeloGeracaoOnda"));
     LayoutDaPagina(tabModGeracaoOndas)->addWidget(grupo);

@@ -98,17 +98,11 @@ TPaginaNivelMedio::TPaginaNivelMedio(TJanelaModelo& j)
         encadeia(q->AfterPost, [](corvane::SqlDataset& d) { d.Requery(); });
     for (TADOQueryZv* q : {&sqlEstacaoNivelVariavel, &sqlValorNivelVariavel, &sqlSegmentoFA, &sqlSerieGeradora})
         q->AddDataLink([this](corvane::DataEvent, int) { atualizaNiveis(); });
-    QWidget* tab = janela.pagina(QStringLiteral("tabFronteira"));
-    auto* bok = tab ? tab->findChild<QTabWidget*>(QStringLiteral("bokFronteira")) : nullptr;
-    if (!bok)
+    QWidget* variavel = aba("tabNivelMedioVariavel");
+    QWidget* diferencial = aba("tabNMDVariavel");
+    if (!variavel || !diferencial)
         return;
-    auto* variavel = new QWidget(bok);
-    variavel->setObjectName(QStringLiteral("tabNivelMedioVariavel"));
-    bok->addTab(variavel, traduz(QT_TRANSLATE_NOOP("Corvane", "Nível Médio Variável")));
     constroiVariavel(variavel);
-    auto* diferencial = new QWidget(bok);
-    diferencial->setObjectName(QStringLiteral("tabNMDVariavel"));
-    bok->addTab(diferencial, traduz(QT_TRANSLATE_NOOP("Corvane", "Nível Médio Diferencial")));
     constroiDiferencial(diferencial);
     atualizaNiveis();
 }

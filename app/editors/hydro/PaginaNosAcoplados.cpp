@@ -95,15 +95,14 @@ TPaginaNosAcoplados::TPaginaNosAcoplados(TJanelaModelo& j)
     listas_[1].tipo = NosOnda::Propagacao;
     listas_[1].ds = &sqlNosAcopladosMPO;
 
-    QWidget* tabGeracao = AbaDe(PaginasDentro(janela.pagina(QStringLiteral("tabOndas")), "bokModeloOndas"),
-                                "tabModGeracaoOndas", QT_TRANSLATE_NOOP("Corvane", "Modelo de Geração de Onda"));
+    QWidget* tabGeracao = AbaOndas(janela, "tabModGeracaoOndas");
     auto* grp = new TGroupBoxZv(tabGeracao);
     grp->setObjectName(QStringLiteral("grpNosAcopladosMGO"));
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Nós Acoplados")));
     LayoutDaPagina(tabGeracao)->addWidget(grp, 1);
     criaLista(geracao(), grp, "grdNosAcopladosMGO", "btnInsereNoAcopladoMGO", "btnRemoveNoAcopladoMGO",
               "btnSelecionaNosAcopladosMGO", "btnImportaNosAcopladoMGO");
-    QWidget* tabNos = AbaPropagacaoOndas(janela, "tabNosAcoplados", QT_TRANSLATE_NOOP("Corvane", "Nós Acoplados"));
+    QWidget* tabNos = AbaOndas(janela, "tabNosAcoplados");
     auto* caixa = new QWidget(tabNos);
     caixa->setObjectName(QStringLiteral("pnlNosAcopladosMPO"));
     LayoutDaPagina(tabNos)->insertWidget(0, caixa, 1);

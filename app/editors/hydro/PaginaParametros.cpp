@@ -84,19 +84,11 @@ TPaginaParametros::TPaginaParametros(TJanelaModelo& j) : TPaginaModelo(j)
     topo->addWidget(result);
     topo->addStretch(1);
 
-    bokDados = new QTabWidget(tabParametros);
-    bokDados->setObjectName(QStringLiteral("bokDados"));
-    const std::pair<QWidget**, std::pair<const char*, const char*>> abas[] = {
-        {&tabTermos, {"tabTermos", QT_TRANSLATE_NOOP("Corvane", "Termos das Equações")}},
-        {&tabFiltragem, {"tabFiltragem", QT_TRANSLATE_NOOP("Corvane", "&Interfaces Dissipativas")}},
-        {&tabAlagaSeca, {"tabAlagaSeca", QT_TRANSLATE_NOOP("Corvane", "Alaga && Seca")}},
-        {&tabOndas, {"tabOndas", QT_TRANSLATE_NOOP("Corvane", "Ondas")}},
-    };
-    for (const auto& [aba, nomes] : abas) {
-        *aba = new QWidget(bokDados);
-        (*aba)->setObjectName(QString::fromLatin1(nomes.first));
-        bokDados->addTab(*aba, traduz(nomes.second));
-    }
+    bokDados = abasDe("tabParametros");
+    tabTermos = aba("tabTermos");
+    tabFiltragem = aba("tabFiltragem");
+    tabAlagaSeca = aba("tabAlagaSeca");
+    tabOndas = aba("tabOndas");
     lay->addWidget(bokDados, 1);
 }
 

@@ -116,16 +116,16 @@ TPaginaRoteiroOndas::TPaginaRoteiroOndas(TJanelaModelo& j)
 {
     associaModelos = [this](TRoteiroLido& r) { return dialogoAssociacao(r); };
     pedeParametros = [this](TDialogoParametrosOnda& d) { return dialogoParametros(d); };
-    QWidget* tabRoteiro = AbaPropagacaoOndas(janela, "tabRoteiro", QT_TRANSLATE_NOOP("Corvane", "Modelos"));
+    QWidget* tabRoteiro = AbaOndas(janela, "tabRoteiro");
     // The switch of wave effects stands above the wave model pages it opens.
-    QWidget* tabOndas = janela.pagina(QStringLiteral("tabOndas"));
+    QWidget* tabOndas = aba("tabOndas");
     chkInluiEfeitoOndas = new TCheckBoxZv(tabOndas);
     chkInluiEfeitoOndas->setObjectName(QStringLiteral("chkInluiEfeitoOndas"));
     chkInluiEfeitoOndas->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Inclui efeito de ondas")));
     ligaChave(chkInluiEfeitoOndas, QStringLiteral("MDHINCLUIEFEITOONDAS"), 1, 0);
     LayoutDaPagina(tabOndas)->insertWidget(0, chkInluiEfeitoOndas);
     criaRoteiro(tabRoteiro);
-    criaTransferencia(AbaPropagacaoOndas(janela, "tabNosAcoplados", QT_TRANSLATE_NOOP("Corvane", "Nós Acoplados")));
+    criaTransferencia(AbaOndas(janela, "tabNosAcoplados"));
 }
 
 void TPaginaRoteiroOndas::criaRoteiro(QWidget* tab)

@@ -29,7 +29,7 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaModelo& j)
                                InvalidaQuando::PostEDelete))
 {
     sqlSoleira.setIdField(QStringLiteral("SOLID"));
-    tabSoleiras = paginaPropria("tabSoleiras", QT_TRANSLATE_NOOP("Corvane", "&Soleiras ou Recifes"), "tabDutos");
+    tabSoleiras = aba("tabSoleiras");
     auto* lay = new QVBoxLayout(tabSoleiras);
     lay->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Composição das Soleiras")), tabSoleiras));
     auto* topo = new QHBoxLayout();

@@ -81,23 +81,10 @@ TPaginaVento::TPaginaVento(TJanelaModelo& j)
     pedeMapa = [this](TPedidoMapaVento& pedido) { return dialogoMapa(pedido); };
     fabricaMapa = FabricaMapaVentoHidro();
 
-    QWidget* tab = janela.pagina(QStringLiteral("tabVariaveisMeteorologicas"));
-    // The page's other groups share its tab control: join it when it is there.
-    bokVariaveisMeteorologicas =
-        tab ? tab->findChild<QTabWidget*>(QStringLiteral("bokVariaveisMeteorologicas")) : nullptr;
-    if (!bokVariaveisMeteorologicas) {
-        bokVariaveisMeteorologicas = new QTabWidget(tab);
-        bokVariaveisMeteorologicas->setObjectName(QStringLiteral("bokVariaveisMeteorologicas"));
-        if (tab) {
-            if (auto* l = qobject_cast<QBoxLayout*>(tab->layout()))
-                l->addWidget(bokVariaveisMeteorologicas);
-            else
-                (new QVBoxLayout(tab))->addWidget(bokVariaveisMeteorologicas);
-        }
-    }
-    tabVento = new QWidget();
-    tabVento->setObjectName(QStringLiteral("tabVento"));
-    bokVariaveisMeteorologicas->insertTab(0, tabVento, traduz(QT_TRANSLATE_NOOP("Corvane", "&Vento")));
+    // The meteorological tab's page control holds the fluxes' tabs too: the
+    // first of the two pages places it.
+    bokVariaveisMeteorologicas = ColocaNaAba(abasDe("tabVariaveisMeteorologicas"));
+    tabVento = aba("tabVento");
     bokVariaveisMeteorologicas->setCurrentWidget(tabVento);
     auto* lay = new QVBoxLayout(tabVento);
     fraVento = new TfraVento(tabVento);

@@ -235,24 +235,10 @@ void TfrmModeloHidrodinamico::buildPages()
     rolagem->setFrameShape(QFrame::NoFrame);
     bokModelo = new TPageControlZV(rolagem);
     bokModelo->setObjectName(QStringLiteral("bokModelo"));
-    const std::pair<const char*, const char*> paginas[] = {
-        {"tabParametros", QT_TRANSLATE_NOOP("Corvane", "&Parâmetros")},
-        {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "&Fronteiras")},
-        {"tabInfiltracaoEViscosidade", QT_TRANSLATE_NOOP("Corvane", "Infiltração && Viscosidade")},
-        {"tabVariaveisMeteorologicas", QT_TRANSLATE_NOOP("Corvane", "Dados Meteorológicos")},
-        {"tabCondicaoInicial", QT_TRANSLATE_NOOP("Corvane", "Condições &Iniciais")},
-        {"tabAbsorcao", QT_TRANSLATE_NOOP("Corvane", "&Absorção")},
-        {"tabEstruturas", QT_TRANSLATE_NOOP("Corvane", "Estruturas")},
-        {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observações")},
-        {"tabResultado", QT_TRANSLATE_NOOP("Corvane", "&Resultados")},
-    };
-    for (const auto& [nome, texto] : paginas) {
-        auto* page = new QWidget(bokModelo);
-        page->setObjectName(QString::fromLatin1(nome));
-        bokModelo->addTab(page, traduz(texto));
-    }
-    tabParametros = bokModelo->widget(0);
-    tabObservacao = bokModelo->widget(7);
+    // Every tab of the window exists before the first page is made.
+    abas.monta(bokModelo, AbasHidro());
+    tabParametros = abas.aba(QStringLiteral("tabParametros"));
+    tabObservacao = abas.aba(QStringLiteral("tabObservacao"));
     rolagem->setWidget(bokModelo);
     lay->addWidget(rolagem, 1);
 
