@@ -3,18 +3,10 @@
 // the application control between openings.
 #pragma once
 
-#include "DBControls.h"
 #include "ExecucaoHidro.h"
 #include "ListaEstacaoJanela.h"
-#include "Navzv.h"
-#include "PaginaModelo.h"
-#include "PlainButtons.h"
-#include "PlainContainers.h"
-#include "TADOTableZV.h"
-#include "formCorvane.h"
+#include "TFormModelo.h"
 
-#include <QLineEdit>
-#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <cstdint>
@@ -22,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-class TfrmModeloHidrodinamico : public TformCorvane, public TJanelaModelo {
+class TfrmModeloHidrodinamico : public TFormModelo {
     Q_OBJECT
 public:
     explicit TfrmModeloHidrodinamico(QWidget* owner = nullptr);
@@ -50,20 +42,12 @@ public:
     void tblHidroAfterScroll(const RegistroAtual& r);
     const RegistroAtual& registro() const { return registro_; }
 
-    bool Executando() const { return EXECUTANDO; }
     double TempoComecoExec() const override { return tempoComecoExec; }
 
-    // What the pages see of the window.
-    corvane::SqlDataset& tblHidro() override { return tabelaHidro_; }
-    TDataSource* srcHidro() const override { return srcHidro_; }
+    // What the pages see of the window beyond the frame's: the key also while
+    // the record is closed (the run tests drive the record without a table).
     int MDHID() const override;
-    int MALID() const override;
-    TADOConnectionZV& conexao() const override;
-    QWidget* pagina(const QString& nome) const override;
-    bool Editavel() const override { return editavel_; }
     void InvalidaVerificacao() override;
-    void PermiteInserir() override { permiteInserir = true; }
-    void BeforeInsert(corvane::SqlDataset& ds) override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }
     void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
@@ -78,7 +62,7 @@ public:
     void tblHidroMDHNUMPONTOSVERTICALChange();
     // Deletes the current model after the dependent-model check (the
     // navigator's delete, once confirmed).
-    void removeModelo();
+    void removeModelo() override;
     // The navigator's "Edita": after the question the results of the model
     // and of the models built on it go and they become "VE".
     void navHidroEdita();
@@ -90,26 +74,8 @@ public:
     // Key of the mesh whose arrays the window holds, 0 for none.
     int MalhaRecuperadaID = 0;
 
-    // The page objects, in page order.
-    const std::vector<std::unique_ptr<TPaginaModelo>>& paginas() const { return paginas_; }
-    template <class P>
-    P* paginaDe() const
-    {
-        for (const auto& p : paginas_)
-            if (auto* q = dynamic_cast<P*>(p.get()))
-                return q;
-        return nullptr;
-    }
-
-    TPageControlZV* bokModelo = nullptr;
-    QStackedWidget* boknavegacao = nullptr;
-    TDBEditZv* txtTitulo = nullptr;
-    QLineEdit* txtEstadoExecucao = nullptr;
-    TDBMemoZv* memObservacao = nullptr;
+    // The frame's navigator by the window's own name.
     TDBNavigatorKqz* navHidro = nullptr;
-    TBitBtnZv* btnVerificar = nullptr;
-    TBitBtnZv* btnExecuta = nullptr;
-    TBitBtnZv* btnVisualizar = nullptr;
     // Ctrl+M and "Visualizar Malha...": the model's mesh in the mesh view,
     // read only (replaceable in tests).
     std::function<void(int malid, int mdhid)> mostraMalhaHidro;
@@ -142,9 +108,6 @@ public:
     // initial time without it.
     QString TextoTempoUnidade(double t, bool comHora) const;
     double TempoFinalDialogo() const;
-    QWidget* tabParametros = nullptr;
-    QWidget* tabObservacao = nullptr;
-    QWidget* tabEdita = nullptr;
     QWidget* tabExecuta = nullptr;
     QWidget* tabFimexecucao = nullptr;
 
@@ -217,7 +180,6 @@ public:
     // The isoline dialog of node-value maps (made at first use).
     class TdlgDesenhaIsolinha* dlgDesenhaIsolinha();
     bool EscolheIsolinhas() override;
-    QWidget* janelaWidget() override { return this; }
     // Isoline map of node values with the settings of dlgDesenhaIsolinha,
     // once it closed with OK (MapaIsovalores.h); the two-argument form takes
     // the coordinates of the model's mesh nodes as stored.
@@ -227,17 +189,26 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // The frame's moments.
+    void verificaModelo() override { btnVerificarClick(); }
+    void executaModelo() override { btnExecutaClick(); }
+    void mostraMalha() override;
+    void editaModelo() override { navHidroEdita(); }
+    void registroAtual() override { tblHidroAfterScroll(); }
+    void novoRegistro() override { tblHidroNewRecord(); }
+    void antesDeGravar() override { tblHidroBeforePost(); }
+    void depoisDeGravar() override { tblHidroAfterPost(); }
+    void mudouEstado() override { srcHidroStateChange(); }
+    void aoMostrar() override;
+    void aoFechar() override;
+    void fechou() override { desligaListaEstacao(); }
+    QString textoErroFechar() const override;
 
 private:
     QPointer<TReceptorListaEstacao> receptorListaEstacao_;
     QPointer<TReceptorListaEstacao> receptorListaNos_;
     void buildPages();
-    void buildEditPage();
-    void mostraMalha();
     void marcaDebug();
     void ajusta(int msg, bool up)
     {
@@ -267,8 +238,6 @@ private:
     void reabreListaAcoplados(int mensagem);
     void nivelSubDiretorio(TAccessLevel nivel);
 
-    void abreDados();
-    void fechaDados();
     void ligaRegistro();
     TField& campoHidro(const char* nome) const;
     void renomeiaDiretorio(QWidget* subDiretorio);
@@ -292,17 +261,14 @@ private:
     void registroMudou();
     void camposAlterados();
 
-    TADOTableZV tabelaHidro_;
-    TDataSource* srcHidro_ = nullptr;
-    std::vector<std::unique_ptr<TPaginaModelo>> paginas_;
+    // The frame's record by the window's own names.
+    TADOTableZV& tabelaHidro_ = tabela_;
+    TDataSource*& srcHidro_ = fonte_;
     RegistroAtual registro_;
-    bool EXECUTANDO = false;
-    bool permiteInserir = false;
     bool inserindoAoGravar_ = false;
     std::unique_ptr<TExecucaoHidro> execucao_;
     class QDialog* dlgVerificando = nullptr;
     std::vector<QVariant> vistos_; // the record's values as the pages last saw them
-    bool editavel_ = true;
     class dlgEscolheSolver* solver_ = nullptr;
     class TdlgDesenhaIsolinha* dlgDesenhaIsolinha_ = nullptr;
 };
