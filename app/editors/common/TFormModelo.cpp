@@ -259,6 +259,21 @@ void TFormModelo::aplicaRegistro(const QString& estado, bool inserindo, bool vaz
 
 void TFormModelo::mostraMalha() {}
 
+void TFormModelo::antesDeGravar()
+{
+    for (auto& p : paginas_)
+        p->antesDeGravar();
+    primeiraGravacao_ = tabela_.State() == dsInsert;
+}
+
+void TFormModelo::depoisDeGravar()
+{
+    const bool primeira = primeiraGravacao_;
+    primeiraGravacao_ = false;
+    for (auto& p : paginas_)
+        p->depoisDeGravar(primeira);
+}
+
 void TFormModelo::keyPressEvent(QKeyEvent* e)
 {
     const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

@@ -101,8 +101,10 @@ protected:
     virtual void editaModelo() {}  // the navigator's "Edita" (an edit-locked model reopened)
     virtual void registroAtual();  // another record became current (by default aplicaRegistro)
     virtual void novoRegistro() {} // a new row: its values and key
-    virtual void antesDeGravar() {}
-    virtual void depoisDeGravar() {}
+    // Before the record is stored (refuse with Recusa) and after: by default
+    // the pages' checks and their `depoisDeGravar` (first post told).
+    virtual void antesDeGravar();
+    virtual void depoisDeGravar();
     virtual void mudouEstado() {}  // the record entered an insert or an edit
     virtual void aoMostrar() {}    // the window shows, its record open
     virtual void aoFechar() {}     // the window closes, before the datasets
@@ -124,6 +126,7 @@ protected:
     bool editavel_ = true;
 
 private:
+    bool primeiraGravacao_ = false;
     void montaEdicao(const char* nomeNavegador);
     void ligaTabela();
 
