@@ -4,7 +4,6 @@
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "TADOConnectionZV.h"
-#include "TfrmVisualizaMalha.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -37,19 +36,8 @@ int campoInteiro(corvane::SqlDataset& t, const char* nome)
 
 TRetornoMalhaHidro vistaDoPrograma(int malid, int mdhid)
 {
-    TIntArray nos, tipoTerra, tipoAgua;
-    TRealArray angulo, nivel, vazao, diffase, talude, cota;
-    meshview::TfrmVisualizaMalha::MostraMalhaHidro(malid, mdhid, true, nos, tipoTerra, tipoAgua, angulo, nivel, vazao,
-                                                   diffase, talude, cota);
-    TRetornoMalhaHidro r;
-    for (size_t i = 0; i < nos.size(); ++i) {
-        const auto at = [i](const auto& v) { return i < v.size() ? v[i] : 0; };
-        r.nos.push_back(
-            {nos[i], at(tipoTerra), at(tipoAgua), at(angulo), at(nivel), at(vazao), at(diffase), at(talude), at(cota)});
-    }
-    for (const meshview::TEstacao& e : meshview::TfrmVisualizaMalha::Instancia().GetEstacoes())
-        r.estacoes.push_back({e.no, e.x, e.y, e.nome});
-    return r;
+    const std::shared_ptr<TVistaMalhaHidro> v = VistaMalhaHidro();
+    return v ? v->editaFronteiras(malid, mdhid) : TRetornoMalhaHidro{};
 }
 
 // dlgConfirmaAlteracaoMalha: what to do with the results of a model whose

@@ -33,7 +33,7 @@
 #include "dlgEscolheSolver.h"
 
 #include "TfrmLogUsoSis.h"
-#include "TfrmVisualizaMalha.h"
+#include "VistaMalhaHidro.h"
 #include "WindowParts.h"
 
 #include <QApplication>
@@ -171,11 +171,14 @@ void TfrmModeloHidrodinamico::buildPages()
     tabGerandoBase = boknavegacao->widget(3);
     tabLendoDados = boknavegacao->widget(4);
     tabExecutaMPO = boknavegacao->widget(5);
-    mostraMalhaHidro = [](int malid, int mdhid) { meshview::TfrmVisualizaMalha::MostraMalhaHidro(malid, mdhid); };
+    // The program's mesh view.
+    mostraMalhaHidro = [](int malid, int mdhid) {
+        if (const auto v = VistaMalhaHidro())
+            v->mostra(malid, mdhid);
+    };
     fechaMalha = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* v = qobject_cast<meshview::TfrmVisualizaMalha*>(w); v && v->isVisible())
-                v->close();
+        if (const auto v = VistaMalhaHidro())
+            v->fecha();
     };
     buildRunPages();
     completaLayout();

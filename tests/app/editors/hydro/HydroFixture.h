@@ -4,11 +4,23 @@
 #pragma once
 
 #include "EditorFixture.h"
+#include "VistaMalhaHidro.h"
 
 namespace hydrotest {
 
 class HydroProject : public editortest::ProjetoComMalha {
 protected:
+    // The program's services, as its start-up installs them.
+    void SetUp() override
+    {
+        ProjetoComMalha::SetUp();
+        DefineVistaMalhaHidro(CriaVistaMalhaPrograma());
+    }
+    void TearDown() override
+    {
+        DefineVistaMalhaHidro(nullptr);
+        ProjetoComMalha::TearDown();
+    }
     void preenche() override
     {
         exec(QStringLiteral(
