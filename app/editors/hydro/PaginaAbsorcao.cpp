@@ -77,7 +77,7 @@ TPaginaAbsorcao::TPaginaAbsorcao(TJanelaModelo& j)
         tipo = d.tipo();
         return true;
     };
-    QWidget* tab = janela.pagina(QStringLiteral("tabAbsorcao"));
+    QWidget* tab = aba("tabAbsorcao");
     auto* lay = new QVBoxLayout(tab);
     auto* chk = new TCheckBoxZv(tab);
     chk->setObjectName(QStringLiteral("chkConsideraCondInterna"));

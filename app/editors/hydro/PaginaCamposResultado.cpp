@@ -133,7 +133,7 @@ TPaginaCamposResultado::TPaginaCamposResultado(TJanelaModelo& j) : TPaginaModelo
 
 void TPaginaCamposResultado::buildTab2d()
 {
-    QWidget* tab2d = janela.pagina(QStringLiteral("tab2d"));
+    QWidget* tab2d = aba("tab2d");
     if (!tab2d)
         return;
     grpMapaFilme2D = grupo(tab2d, "grpMapaFilme2D", QT_TRANSLATE_NOOP("Corvane", "Mapa ou Filme"));
@@ -155,7 +155,7 @@ void TPaginaCamposResultado::buildTab2d()
 
 void TPaginaCamposResultado::buildTab3d()
 {
-    QWidget* tab3d = janela.pagina(QStringLiteral("tab3d"));
+    QWidget* tab3d = aba("tab3d");
     if (!tab3d)
         return;
     grpProbabilidade3D = grupo(tab3d, "grpProbabilidade3D", QT_TRANSLATE_NOOP("Corvane", "% Ocorrência ...(Filtros)"));
@@ -164,7 +164,7 @@ void TPaginaCamposResultado::buildTab3d()
 
 QAbstractItemView* TPaginaCamposResultado::listaTempos2D() const
 {
-    QWidget* tab2d = janela.pagina(QStringLiteral("tab2d"));
+    QWidget* tab2d = aba("tab2d");
     return tab2d ? tab2d->findChild<QAbstractItemView*>(QStringLiteral("vieResult2D")) : nullptr;
 }
 
@@ -216,7 +216,7 @@ TContextoCampos TPaginaCamposResultado::Contexto()
         c.rhoG = malha.Fields(0).AsFloat() * malha.Fields(1).AsFloat();
     // The map dialog's flow choice ("Vazão (m³/s/m)", its second item) turns
     // the table's velocities into unit discharges too.
-    if (QWidget* tab2d = janela.pagina(QStringLiteral("tab2d")))
+    if (QWidget* tab2d = aba("tab2d"))
         if (auto* fluxo = tab2d->window()->findChild<TRadioGroupZv*>(QStringLiteral("rgrTipoFluxo")))
             c.vazao = fluxo->ItemIndex() == 1;
     // The linked sediment models' bed change joins the depths when the

@@ -165,7 +165,7 @@ TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaModelo& j)
     };
     lado1D = Lado1DDoPrograma();
 
-    QWidget* tab = janela.pagina(QStringLiteral("tabCondicaoInicial"));
+    QWidget* tab = aba("tabCondicaoInicial");
     auto* l = qobject_cast<QBoxLayout*>(tab->layout());
     if (!l)
         l = new QVBoxLayout(tab);

@@ -78,7 +78,7 @@ TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaModelo& j) : TPaginaModelo
         QObject::connect(btnGrapher3d, &QPushButton::clicked, btnGrapher3d,
                          corvane::guarded(w, [this] { btnGrapher3dClick(); }));
     }
-    if (QWidget* tab2d = janela.pagina(QStringLiteral("tab2d"))) {
+    if (QWidget* tab2d = aba("tab2d")) {
         grpPerfil = new TGroupBoxZv(tab2d);
         grpPerfil->setObjectName(QStringLiteral("grpPerfil"));
         grpPerfil->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Gráficos")));

@@ -91,7 +91,7 @@ TPaginaFluxos::TPaginaFluxos(TJanelaModelo& j)
 {
     calculaFluxo = FluxoDoModelo();
     ligaDialogos();
-    QWidget* infil = janela.pagina(QStringLiteral("tabInfiltracaoEViscosidade"));
+    QWidget* infil = aba("tabInfiltracaoEViscosidade");
     grpInfiltracao = new QGroupBox(traduz("Infiltração"), infil);
     grpInfiltracao->setObjectName(QStringLiteral("grpInfiltracao"));
     if (auto* l = qobject_cast<QBoxLayout*>(infil->layout()))

@@ -56,8 +56,8 @@ QString quatroCasas(const std::optional<double>& v)
 
 TPaginaInterfaces::TPaginaInterfaces(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    buildInterfaces(janela.pagina(QStringLiteral("tabFiltragem")));
-    buildAlagaSeca(janela.pagina(QStringLiteral("tabAlagaSeca")));
+    buildInterfaces(aba("tabFiltragem"));
+    buildAlagaSeca(aba("tabAlagaSeca"));
 }
 
 void TPaginaInterfaces::buildInterfaces(QWidget* tab)

@@ -83,7 +83,7 @@ TPaginaMalha::TPaginaMalha(TJanelaModelo& j) : TPaginaModelo(j)
 {
     mostraMalhaHidro = vistaDoPrograma;
     opcaoResultados = dialogoResultados;
-    QWidget* tab = janela.pagina(QStringLiteral("tabParametros"));
+    QWidget* tab = aba("tabParametros");
     auto* grp = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")), tab);
     grp->setObjectName(QStringLiteral("grpMalha"));
     auto* lay = new QHBoxLayout(grp);

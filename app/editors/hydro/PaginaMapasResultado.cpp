@@ -112,7 +112,7 @@ std::unique_ptr<TPaginaModelo> CriaPaginaMapasResultado(TJanelaModelo& janela)
 
 TPaginaMapasResultado::TPaginaMapasResultado(TJanelaModelo& janela) : TPaginaModelo(janela)
 {
-    QWidget* base = janela.pagina(QStringLiteral("tab2d"));
+    QWidget* base = aba("tab2d");
     dlgSurferMapa = new TdlgSurferMapa(base ? base->window() : nullptr);
     dlgSurferMapa->defineFrameAnimacao(std::make_unique<TFrameAnimacaoDialogo>());
     geraArquivoVetores = GeraArquivoVetores;
@@ -200,7 +200,7 @@ void TPaginaMapasResultado::carregaMalha()
 
 double TPaginaMapasResultado::escala() const
 {
-    const QWidget* tab = janela.pagina(QStringLiteral("tab2d"));
+    const QWidget* tab = aba("tab2d");
     return tab ? tab->logicalDpiY() / 96.0 : 1.0;
 }
 
@@ -259,7 +259,7 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     corvane::SqlDataset& m = janela.tblHidro();
     auto campo = [&m](const char* nome) -> TField& { return m.FieldByName(QString::fromLatin1(nome)); };
     TContextoMapasResultado c;
-    QWidget* tab = janela.pagina(QStringLiteral("tab2d"));
+    QWidget* tab = aba("tab2d");
     c.janela = tab ? tab->window() : nullptr;
     c.pastaRascunho = DiretorioRascunho();
     carregaMalha();

@@ -152,7 +152,7 @@ Grupo lookup(QWidget* pai, QFormLayout* f, TDataSource* src, TDataSource* lista,
 
 void TPaginaModelosAcoplados::criaQualidade()
 {
-    QWidget* tab = janela.pagina(QStringLiteral("tabTermos"));
+    QWidget* tab = aba("tabTermos");
     // The baroclinic term couples the model: its box opens the group below.
     chkTermoBaroclinico = new TCheckBoxZv(tab);
     chkTermoBaroclinico->setObjectName(QStringLiteral("chkTermoBaroclinico"));
@@ -191,7 +191,7 @@ void TPaginaModelosAcoplados::criaQualidade()
 
 void TPaginaModelosAcoplados::criaSedimentos()
 {
-    QWidget* tab = janela.pagina(QStringLiteral("tabParametros"));
+    QWidget* tab = aba("tabParametros");
     chkComModeloSedimento = new TCheckBoxZv(tab);
     chkComModeloSedimento->setObjectName(QStringLiteral("chkComModeloSedimento"));
     chkComModeloSedimento->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Computa Evolução Morfológica do Fundo")));
@@ -327,7 +327,7 @@ void TPaginaModelosAcoplados::botoesAcoplados()
 
 QWidget* TPaginaModelosAcoplados::janelaHidro() const
 {
-    QWidget* p = janela.pagina(QStringLiteral("tabParametros"));
+    QWidget* p = aba("tabParametros");
     return p ? p->window() : nullptr;
 }
 

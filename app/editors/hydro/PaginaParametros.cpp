@@ -47,7 +47,7 @@ private:
 
 TPaginaParametros::TPaginaParametros(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    tabParametros = janela.pagina(QStringLiteral("tabParametros"));
+    tabParametros = aba("tabParametros");
     TDataSource* src = janela.srcHidro();
     auto* lay = new QVBoxLayout(tabParametros);
     auto* topo = new QHBoxLayout;

@@ -79,7 +79,7 @@ TBitBtnZv* botaoMapa(QWidget* pai, const char* nome)
 
 TPaginaResultados3D::TPaginaResultados3D(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    QWidget* tab = janela.pagina(QStringLiteral("tab3d"));
+    QWidget* tab = aba("tab3d");
     if (!tab)
         return;
     buildFiltroMapa(tab);

@@ -56,7 +56,7 @@ TBitBtnZv* botaoMapa(QWidget* grupo, const char* nome)
 
 TPaginaSerieVetores2D::TPaginaSerieVetores2D(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    QWidget* tab = janela.pagina(QStringLiteral("tab2d"));
+    QWidget* tab = aba("tab2d");
     if (!tab)
         return;
     QWidget* w = tab->window();

@@ -106,7 +106,7 @@ TPaginaTabelas3D::TPaginaTabelas3D(TJanelaModelo& j) : TPaginaModelo(j)
     };
     planos = [this] { return coluna<int>(dadosDaGrade(janela, "grdPlano3D"), "PLAPLANO"); };
     profundidades = [this] { return coluna<double>(dadosDaGrade(janela, "grdProf3d"), "PROPROFUNDIDADE"); };
-    QWidget* tab = janela.pagina(QStringLiteral("tab3d"));
+    QWidget* tab = aba("tab3d");
     if (!tab)
         return;
     buildTab3d(tab);

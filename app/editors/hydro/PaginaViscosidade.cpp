@@ -67,7 +67,7 @@ TPaginaViscosidade::TPaginaViscosidade(TJanelaModelo& j)
     selecionaElementos = [](int malid, TIntArray& sel, bool& mudou) {
         meshview::TfrmVisualizaMalha::SelecionaElementosRegiao(malid, 0, {}, sel, mudou);
     };
-    QWidget* tab = janela.pagina(QStringLiteral("tabInfiltracaoEViscosidade"));
+    QWidget* tab = aba("tabInfiltracaoEViscosidade");
     grpViscosidade = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Viscosidade Turbulenta")), tab);
     grpViscosidade->setObjectName(QStringLiteral("grpViscosidade"));
     // The page holds other groups too: join its layout when it has one.
