@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 
+#include "AnaliseMareEntradas.h"
 #include "EntryPoints.h"
 #include "ProgramServices.h"
 #include "TfrmLogUsoSis.h"
@@ -30,6 +31,7 @@ void registerProgramEntryPoints()
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
     registerOutputEntryPoints();
+    registerTideAnalysisEntryPoints();
 }
 
 } // namespace corvane

@@ -1,5 +1,11 @@
 #include "ModelMessages.h"
 
+#include "ListThreads.h"
+
+// The list-building threads of the shell send the same two numbers.
+static_assert(ModelMessage::ListaTempos == WM_LISTA_TEMPOS);
+static_assert(ModelMessage::ListaNosMalha == WM_LISTA_NOS);
+
 namespace {
 
 // The fields a relay copies: everything but the error code, the start time

@@ -11,26 +11,11 @@ TExecMH::~TExecMH()
     stopAndWait();
 }
 
-bool TExecMH::CriaMH(QObject* windowHnd, int mdhid, int modoIntegeracao, bool iraExecutar, bool Continua, bool Verifica,
-                     std::optional<double> TIMINIC, std::optional<double> TIMLIMC, double dtc, double dtMQA,
-                     double dtMS)
+bool TExecMH::CriaMH(const TCriaMH& args)
 {
-    TCriaMH args;
-    args.windowHnd = windowHnd;
-    args.mdhid = mdhid;
-    args.modoIntegeracao = modoIntegeracao;
-    args.iraExecutar = iraExecutar;
-    args.Continua = Continua;
-    args.TIMINIC = TIMINIC;
-    args.TIMLIMC = TIMLIMC;
-    args.dtc = dtc;
-    args.dtMQA = dtMQA;
-    args.dtMS = dtMS;
-    args.fazVerificacao = Verifica;
-    args.comModelosOndasAcoplados = true;
     fModelo = Fabrica::build(args);
     const bool ok = fModelo && fModelo->codErro() == 0;
-    if (!iraExecutar)
+    if (!args.iraExecutar)
         fModelo.reset();
     return ok;
 }

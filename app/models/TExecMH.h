@@ -27,8 +27,8 @@ struct TCriaMH {
     int modoIntegeracao = 0;
     bool iraExecutar = false;
     bool Continua = false;
-    std::optional<double> TIMINIC; // unset: the model's own times
-    std::optional<double> TIMLIMC;
+    std::optional<double> TIMINIC{}; // unset: the model's own times
+    std::optional<double> TIMLIMC{};
     double dtc = 0;
     double dtMQA = 0;
     double dtMS = 0;
@@ -72,9 +72,8 @@ public:
     ~TExecMH() override;
 
     // Builds the model (window thread); true when its error code is 0. Without
-    // a run to follow the model is freed at once.
-    bool CriaMH(QObject* windowHnd, int mdhid, int modoIntegeracao, bool iraExecutar, bool Continua, bool Verifica,
-                std::optional<double> TIMINIC, std::optional<double> TIMLIMC, double dtc, double dtMQA, double dtMS);
+    // a run to follow (`iraExecutar`) the model is freed at once.
+    bool CriaMH(const TCriaMH& args);
     void Configura(bool Continua, const TParamExecucaoMH& p);
     // Changes the solver settings: while a run goes on they wait in the
     // mailbox for the worker, which applies them between two steps.

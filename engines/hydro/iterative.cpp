@@ -80,6 +80,9 @@ bool factor(HydroState& s, int n, int NumTermos, double TolPerm)
     sp::ILUT(n, s.SYSA.data(), s.SYSJA.data(), s.SYSIA.data(), NumTermos, TolPerm, s.PALU.data(), s.PJLU.data(),
              s.PJU.data(), iwk, s.GMW.data(), s.PJW.data(), &ierr);
     ++s.reuse.factorisations;
+    // The sweeps' copy; a factor that does not fit it is solved in place.
+    if (ierr != 0 || !s.sweeps.load(n, s.PALU.data(), s.PJLU.data(), s.PJU.data()))
+        s.sweeps.clear();
     s.reuse.factorSeconds += since(t0);
     s.reuse.valid = ierr == 0;
     return ierr == 0;
@@ -133,7 +136,10 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
             break;
         case 3:
         case 5:
-            sp::LUSOL(n, x, y, alu, jlu, ju);
+            if (s.sweeps.loaded())
+                s.sweeps.solve(x, y);
+            else
+                sp::LUSOL(n, x, y, alu, jlu, ju);
             break;
         case 4:
         case 6:

@@ -124,6 +124,7 @@ void allocateIterative(HydroState& s)
     create(s.PJU, neq);
     create(s.PJW, 3 * neq);
     create(s.GMW, neq * 20);
+    s.sweeps.reserve(static_cast<int32_t>(neq), static_cast<int64_t>(s.PALU.size()));
 }
 
 void releaseState()
@@ -147,6 +148,7 @@ void releaseState()
     s.run = RunShape{};
     s.allocated = false;
     s.reuse.valid = false;
+    s.sweeps = sparse::LuSweeps{};
     s.filterScalesConverted = false;
     s.usedSlots = 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "sparse/lu_sweeps.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -110,6 +111,8 @@ struct HydroState {
     // Iterative solver.
     std::vector<double> GMW, PALU;
     std::vector<int32_t> PJLU, PJU, PJW, CSRW;
+    // The factor in PALU/PJLU/PJU laid out for the preconditioner's sweeps.
+    sparse::LuSweeps sweeps;
     int32_t IPAR[16] = {};
     double FPAR[16] = {};
 

@@ -1,16 +1,28 @@
 #include "ExecucaoHidro.h"
 
+TCriaMH ArgumentosMH(const TCriaModelo& a)
+{
+    TCriaMH r;
+    r.windowHnd = a.janela;
+    r.mdhid = a.id;
+    r.modoIntegeracao = a.modoIntegracao;
+    r.iraExecutar = a.iraExecutar;
+    r.Continua = a.Continua;
+    r.TIMINIC = a.TIMINIC;
+    r.TIMLIMC = a.TIMLIMC;
+    r.dtc = a.dtc;
+    r.dtMQA = a.dtMQA;
+    r.dtMS = a.dtMS;
+    r.fazVerificacao = a.Verifica;
+    r.comModelosOndasAcoplados = true;
+    return r;
+}
+
 namespace {
 
 class ExecucaoMH : public TExecucaoHidro {
 public:
-    bool CriaMH(QObject* windowHnd, int mdhid, int modoIntegeracao, bool iraExecutar, bool Continua, bool Verifica,
-                std::optional<double> TIMINIC, std::optional<double> TIMLIMC, double dtc, double dtMQA,
-                double dtMS) override
-    {
-        return exec_.CriaMH(windowHnd, mdhid, modoIntegeracao, iraExecutar, Continua, Verifica, TIMINIC, TIMLIMC, dtc,
-                            dtMQA, dtMS);
-    }
+    bool Cria(const TCriaModelo& a) override { return exec_.CriaMH(ArgumentosMH(a)); }
     void Configura(bool Continua, const TParamExecucaoMH& p) override { exec_.Configura(Continua, p); }
     void Inicia() override { exec_.start(); }
     void Cancel() override { exec_.Cancel(); }

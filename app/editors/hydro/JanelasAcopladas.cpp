@@ -1,5 +1,6 @@
 #include "JanelasAcopladas.h"
 
+#include "ModelMessages.h"
 #include "WindowMessages.h"
 
 #include <QWidget>
@@ -37,10 +38,11 @@ void JanelasAcopladas::relayFim(const QString& estado, const std::shared_ptr<voi
                     semJanela(tipo);
                 continue;
             }
-            corvane::sendMessage(w, MsgHidro::EstadoFinal, std::make_shared<QString>(estado), 1);
+            corvane::sendMessage(w, ModelMessage::EstadoFinal, std::make_shared<QString>(estado), 1);
             corvane::sendMessage(
-                w, tipo == JanelaAcoplada::GeracaoOndas ? MsgHidro::FimExecucaoOndas : MsgHidro::FimExecucao, status);
-            corvane::postMessage(w, MsgHidro::Fecha);
+                w, tipo == JanelaAcoplada::GeracaoOndas ? ModelMessage::FimExecucaoOndas : ModelMessage::FimExecucao,
+                status);
+            corvane::postMessage(w, ModelMessage::Fecha);
         } catch (const std::exception&) {
             // A coupled model that cannot take its state does not stop the others.
         }

@@ -17,14 +17,6 @@
 
 enum class JanelaAcoplada { Qualidade, SedimentoNaoCoesivo, SedimentoCoesivo, Hidro1D, GeracaoOndas };
 
-// Message numbers of the end-of-run relay.
-namespace MsgHidro {
-constexpr int FimExecucao = 1025;
-constexpr int EstadoFinal = 1053;
-constexpr int FimExecucaoOndas = 1056;
-constexpr int Fecha = 1062;
-} // namespace MsgHidro
-
 class JanelasAcopladas {
 public:
     // The program-wide registry the coupled windows register in.
@@ -36,9 +28,9 @@ public:
 
     // Relays the end of a run, in the order water quality, non-cohesive and
     // cohesive sediment, 1D, wave generation: each shown window gets the end
-    // state (1053, its own block), the status block (1025, 1056 for wave
-    // generation; the same shared block, released once by its last holder)
-    // and a posted close (1062). The water-quality window counts only when
+    // state (EstadoFinal, its own block), the status block (FimExecucao,
+    // FimExecucaoOndas for wave generation; the same shared block, released
+    // once by its last holder) and a posted close (Fecha). The water-quality window counts only when
     // `qualidadeAcoplada`. For a kind without a shown window `semJanela` is
     // called, so the caller stores that model's state; an error there is
     // ignored.

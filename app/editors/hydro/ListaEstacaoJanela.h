@@ -1,7 +1,7 @@
 // The station times of the profile combo as the window gets them: the last
 // time of station 1's 2DH series, the list-building thread started for the
-// current record, and its list (message 1069) turned back into seconds; and
-// the node numbers of the model's mesh (message 1071) through the same kind
+// current record, and its list (ListaTempos) turned back into seconds; and
+// the node numbers of the model's mesh (ListaNosMalha) through the same kind
 // of receiver.
 //
 // The thread sends its list and waits for the receiver to handle it. The

@@ -181,6 +181,7 @@ void TfrmModeloHidrodinamico::buildPages()
             v->fecha();
     };
     buildRunPages();
+    registraMensagens();
     completaLayout();
     informa = [this](const QString& t) { MessageDlg(t, mtInformation, mbOK); };
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
@@ -189,7 +190,7 @@ void TfrmModeloHidrodinamico::buildPages()
     executaDialogo = [](dlgEscolheSolver& d) { return d.exec() == QDialog::Accepted; };
 }
 
-// The window that asked this one to step back (1076) gets 1077, when its
+// The window that asked this one to step back (Recua) gets VemParaFrente, when its
 // handle names one of the program's open windows (anything else is ignored).
 void TfrmModeloHidrodinamico::AvisaRecuo(std::intptr_t janela)
 {
@@ -197,7 +198,7 @@ void TfrmModeloHidrodinamico::AvisaRecuo(std::intptr_t janela)
         return;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (reinterpret_cast<std::intptr_t>(w) == janela) {
-            corvane::postMessage(w, 1077);
+            corvane::postMessage(w, ModelMessage::VemParaFrente);
             return;
         }
 }

@@ -5,6 +5,8 @@
 
 #include "ExecucaoHidro.h"
 #include "ListaEstacaoJanela.h"
+#include "MensagensExecucao.h"
+#include "PaginasExecucao.h"
 #include "TFormModelo.h"
 
 #include <QTabWidget>
@@ -14,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class TfrmModeloHidrodinamico : public TFormModelo {
+class TfrmModeloHidrodinamico : public TFormModelo, private TJanelaExecucao {
     Q_OBJECT
 public:
     explicit TfrmModeloHidrodinamico(QWidget* owner = nullptr);
@@ -81,7 +83,7 @@ public:
     std::function<void(int malid, int mdhid)> mostraMalhaHidro;
     // Closes the mesh view when it is shown (on closing this window).
     std::function<void()> fechaMalha;
-    // 1076's answer: message 1077 to the window whose handle came with it.
+    // The answer to Recua: VemParaFrente to the window whose handle came with it.
     void AvisaRecuo(std::intptr_t janela);
     // ---- run control
     // "Executa...": the run dialog, its write-back of a continuation, the start.
@@ -112,19 +114,20 @@ public:
     QWidget* tabFimexecucao = nullptr;
 
     // The tuning up-downs of the progress page: each click puts one request
-    // (32769-32772, up or down) into the running thread's mailbox and returns
+    // (ModelMessage::Ajuste..., up or down) into the running thread's mailbox and returns
     // at once (set by the run start to the thread's AjustaSolver).
     std::function<void(int msg, bool up)> ajustaSolver;
-    void gauTolConvMinClick(bool up) { ajusta(32769, up); }
-    void gauTolPermMinClick(bool up) { ajusta(32770, up); }
-    void gauNumTermosClick(bool up) { ajusta(32771, up); }
-    void gauPassoTempoClick(bool up) { ajusta(32772, up); }
+    void gauTolConvMinClick(bool up) { ajusta(ModelMessage::AjusteTolConvergencia, up); }
+    void gauTolPermMinClick(bool up) { ajusta(ModelMessage::AjusteTolPermanencia, up); }
+    void gauNumTermosClick(bool up) { ajusta(ModelMessage::AjusteNumTermos, up); }
+    void gauPassoTempoClick(bool up) { ajusta(ModelMessage::AjustePassoTempo, up); }
 
     // The run-parameters dialog of the run start.
     class dlgEscolheSolver* solverDialog();
 
-    // Rebuilds `listasTempos` (kept in step by the run's 1029, 1030, 1046 and
-    // 1069) from the results folder when another model becomes current.
+    // Rebuilds `listasTempos` (kept in step by the run's TemposGuardadosMH,
+    // ResultadoEspacial, ResultadoEstacoes and ListaTempos) from the results
+    // folder when another model becomes current.
     void AtualizaTemposResultado();
     // Starts the list-building thread of the station times for the current
     // record (IniciaListaEstacao; tests replace it).
@@ -135,9 +138,9 @@ public:
     // import from a result) usable or denied: the 3D ones only when the
     // model computes velocity profiles. Their pages' own conditions still
     // hold (the interface level is the window's, the access level theirs).
-    void HabilitaBotoesResultado(bool habilita);
+    void HabilitaBotoesResultado(bool habilita) override;
     // Starts the node-list thread for a mesh of `totalNos` nodes; its list
-    // (message 1071) fills the node combos (tests replace it).
+    // (ListaNosMalha) fills the node combos (tests replace it).
     std::function<void(int totalNos)> iniciaListaNos;
     // The receiver of the list still being built (null when none).
     QPointer<TReceptorListaEstacao> listaEstacaoPendente() const { return receptorListaEstacao_; }
@@ -161,7 +164,7 @@ public:
 
     // An error or warning of a run: the pages of the control its code names
     // become current and it gets the focus, then the text is shown.
-    void MostraErroExecucao(const QString& texto, int codigo, bool aviso);
+    void MostraErroExecucao(const QString& texto, int codigo, bool aviso) override;
     // The control an error code names, when its page exists.
     QWidget* ControleDoCodigo(int codigo) const;
     // Message boxes of the errors and warnings (replaceable in tests).
@@ -216,25 +219,32 @@ private:
             ajustaSolver(msg, up);
     }
     void buildRunPages();
-    void inicioExecucao();
+    // The run messages: the framework's handlers, then the window's own.
+    void registraMensagens();
+    void inicioExecucao() override;
     void rotulosSolver();
-    void progresso(const std::shared_ptr<void>& status);
-    void resultadosParciais(const std::shared_ptr<void>& status);
+    void progresso(const std::shared_ptr<void>& status) override;
+    void resultadosParciais(const std::shared_ptr<void>& status) override;
     int posicaoGauge(double t) const;
-    void fimExecucao(const std::shared_ptr<void>& status);
+    void fimExecucao(const std::shared_ptr<void>& status) override;
     void gravaEstadoFinal(const QString& estado);
     void relayFim(const QString& estado, const std::shared_ptr<void>& bloco);
-    void erroExecucao(const std::shared_ptr<struct TStatusModelo>& status, int codigo);
-    bool perguntaModelo(const std::shared_ptr<TStatusModelo>& status, int codigo);
+    void erroExecucao(const TBlocoStatus& status, int codigo) override;
+    bool perguntaModelo(const TBlocoStatus& status, int codigo) override;
+    void fimVerificacao(bool semExecucao, bool comErro) override;
+    void inicioVerificacao() override;
+    void lendoInformacoes() override;
+    void gerandoBase() override;
     void estadoDeAcoplado(const QString& estado);
     void progressoOndas(const std::shared_ptr<TStatusModelo>& status);
     void inicioOndas(int passos);
     void mostraPaginasDe(QWidget* controle);
-    // 1075: the boundary nodes of the block alone on the land or open list.
+    // ListaNos: the boundary nodes of the block alone on the land or open list.
     void mostraNosFronteira(const std::shared_ptr<std::vector<int>>& nos, bool terra);
-    // 1071: the node combos of the result pages and of the graph dialog.
+    // ListaNosMalha: the node combos of the result pages and of the graph dialog.
     void preencheListaNos(const QStringList& nos);
-    // 1042, 1051, 1072: a coupled editor changed the models of one list.
+    // ListaQualidadeMudou, ListaSedimentoMudou, ListaSedCoesivoMudou: a coupled
+    // editor changed the models of one list.
     void reabreListaAcoplados(int mensagem);
     void nivelSubDiretorio(TAccessLevel nivel);
 
@@ -267,6 +277,8 @@ private:
     RegistroAtual registro_;
     bool inserindoAoGravar_ = false;
     std::unique_ptr<TExecucaoHidro> execucao_;
+    TMensagensExecucao mensagens_;
+    TPaginaFim paginaFim_;
     class QDialog* dlgVerificando = nullptr;
     std::vector<QVariant> vistos_; // the record's values as the pages last saw them
     class dlgEscolheSolver* solver_ = nullptr;

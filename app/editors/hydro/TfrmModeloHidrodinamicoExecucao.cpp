@@ -411,7 +411,15 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
     dlgEscolheSolver* d = solverDialog();
     const int modo = d->rgrModoIntegracaoMH5->isChecked() ? 0 : 1;
     // A thread that is not started is freed at once, with the model it built.
-    if (!execucao_->CriaMH(this, MDHID(), modo, true, Continua, Verifica, inicio, tempoFinal, dtc, 0, 0)) {
+    if (!execucao_->Cria({.janela = this,
+                          .id = MDHID(),
+                          .modoIntegracao = modo,
+                          .iraExecutar = true,
+                          .Continua = Continua,
+                          .Verifica = Verifica,
+                          .TIMINIC = inicio,
+                          .TIMLIMC = tempoFinal,
+                          .dtc = dtc})) {
         execucao_.reset();
         return;
     }
@@ -445,8 +453,8 @@ void TfrmModeloHidrodinamico::btnVerificarClick()
     Verificando = true;
     mostraVerificando(true);
     auto exec = fabricaExecucao();
-    const bool ok = exec->CriaMH(this, MDHID(), 0, false, false, true, std::nullopt, std::nullopt,
-                                 campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat(), 0, 0);
+    const bool ok = exec->Cria(
+        {.janela = this, .id = MDHID(), .Verifica = true, .dtc = campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat()});
     if (ok && campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("NT")) {
         tabelaHidro_.Edit();
         campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("VE"));

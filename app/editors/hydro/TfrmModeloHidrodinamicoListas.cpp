@@ -1,11 +1,13 @@
 // The hydrodynamic window's lists that other parts of the program refresh:
-// the boundary nodes a model's check points at (1075), the mesh's node
-// numbers from the node-list thread (1071), the coupled-model lists that a
-// coupled editor changed (1042, 1051, 1072), and the result buttons that
-// follow the stored results (1031 and the result-time rebuild).
+// the boundary nodes a model's check points at (ListaNos), the mesh's node
+// numbers from the node-list thread (ListaNosMalha), the coupled-model lists
+// that a coupled editor changed (ListaQualidadeMudou, ListaSedimentoMudou,
+// ListaSedCoesivoMudou), and the result buttons that follow the stored
+// results (ResultadosDisponiveis and the result-time rebuild).
 #include "DialogoGrapherPerfil.h"
 #include "GraficosJanela.h"
 #include "MessageDlg.h"
+#include "ModelMessages.h"
 #include "PaginaFronteira.h"
 #include "PaginaModelosAcoplados.h"
 #include "PaginaSerieNodal.h"
@@ -54,7 +56,9 @@ void TfrmModeloHidrodinamico::reabreListaAcoplados(int mensagem)
     auto* p = paginaDe<TPaginaModelosAcoplados>();
     if (!p)
         return;
-    TADOQueryZv& lista = mensagem == 1042 ? p->sqlModQual : mensagem == 1051 ? p->sqlTolvikmento : p->sqlModSedCoesivo;
+    TADOQueryZv& lista = mensagem == ModelMessage::ListaQualidadeMudou   ? p->sqlModQual
+                         : mensagem == ModelMessage::ListaSedimentoMudou ? p->sqlTolvikmento
+                                                                         : p->sqlModSedCoesivo;
     lista.Close();
     lista.Open();
 }

@@ -2,12 +2,15 @@
 // progress and end pages, questions, errors with the control to correct,
 // and the relays to the windows of the coupled models.
 #include "DelphiFormat.h"
+#include "ErrosExecucao.h"
 #include "EstadoModelo.h"
 #include "ExecucaoHidro.h"
 #include "JanelasAcopladas.h"
 #include "ListThreads.h"
 #include "ListaEstacaoJanela.h"
+#include "MensagensExecucao.h"
 #include "ModelMessages.h"
+#include "PaginasExecucao.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -40,12 +43,6 @@ void gravaEstado(const char* sql, int id, const QString& estado)
     q.ExecSQL();
 }
 
-QString tempos(double decorrido, const QString& restante)
-{
-    return Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempos: Decorrido = %s ; Restante = %s")),
-                  {FormataDuracao(decorrido), restante});
-}
-
 QString exp1(double v)
 {
     return FormatFloat(QStringLiteral("0.0E+00"), v);
@@ -55,13 +52,7 @@ using J = JanelaAcoplada;
 
 // The control of each error code of a run: the page that holds it and its
 // name, or the column it is bound to.
-struct ControleErro {
-    int codigo;
-    const char* pagina;
-    const char* controle;
-    const char* coluna;
-};
-constexpr ControleErro kControlesErro[] = {
+constexpr TControleErro kControlesErro[] = {
     {1, "tabParametros", "txtInstanteInicial", nullptr},
     {2, "tabParametros", "txtInstanteFinal", nullptr},
     {3, "tabParametros", "txtPassoTempo", nullptr},
@@ -111,193 +102,144 @@ constexpr ControleErro kControlesErro[] = {
     {50, "tabAlagaSeca", "txtEspessuraMeioPorosoRugoso", nullptr},
     {94, "tabAbsorcao", nullptr, "MDHCOMABSORCAO"},
 };
+constexpr TTabelaErros kErrosHidro{kControlesErro};
 
 } // namespace
 
 QWidget* TfrmModeloHidrodinamico::ControleDoCodigo(int codigo) const
 {
-    for (const ControleErro& c : kControlesErro) {
-        if (c.codigo != codigo)
-            continue;
-        QWidget* pagina = findChild<QWidget*>(QString::fromLatin1(c.pagina));
-        if (!pagina)
-            return nullptr;
-        if (c.controle)
-            if (auto* w = pagina->findChild<QWidget*>(QString::fromLatin1(c.controle)))
-                return w;
-        if (c.coluna)
-            for (QWidget* w : pagina->findChildren<QWidget*>())
-                if (auto* dc = dynamic_cast<TDataControl*>(w); dc && dc->DataField() == QLatin1String(c.coluna))
-                    return w;
-        return nullptr;
-    }
-    return nullptr;
+    return kErrosHidro.controle(*this, codigo);
 }
 
 void TfrmModeloHidrodinamico::MostraErroExecucao(const QString& texto, int codigo, bool aviso)
 {
     if (codigo > 0)
-        if (QWidget* c = ControleDoCodigo(codigo)) {
-            mostraPaginasDe(c);
-            if (c->isEnabled())
-                c->setFocus();
-        }
+        kErrosHidro.mostra(*this, codigo);
     if (!texto.isEmpty())
         mensagem(texto, aviso ? mtWarning : mtError);
 }
 
 void TfrmModeloHidrodinamico::mostraPaginasDe(QWidget* controle)
 {
-    // Every page holding the control becomes current, from the inside out; a
-    // tab page through its page control, so that its tab follows.
-    for (QWidget* w = controle; w && w != this; w = w->parentWidget()) {
-        auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget());
-        if (!pilha)
-            continue;
-        if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
-            abas->setCurrentWidget(w);
-        else
-            pilha->setCurrentWidget(w);
-    }
+    MostraPaginasDe(*this, controle);
 }
 
 bool TfrmModeloHidrodinamico::event(QEvent* e)
 {
-    if (!corvane::WindowMessage::isMessage(e))
-        return TformCorvane::event(e);
-    auto* m = static_cast<corvane::WindowMessage*>(e);
-    const auto status = m->block<TStatusModelo>();
-    const auto& janelas = JanelasAcopladas::instancia();
-    const bool mqa = registro_.mqaAcoplado;
-    switch (m->number()) {
-    case MsgHidro::FimExecucao:
-        fimExecucao(m->rawBlock());
-        break;
-    case ModelMessage::Erro:
-    case 1050:
-        erroExecucao(status, static_cast<int>(m->lParam()));
-        break;
-    case ModelMessage::ResultadosParciais:
-        resultadosParciais(m->rawBlock());
-        break;
-    case ModelMessage::Aviso:
-        MostraErroExecucao(status ? status->msg : QString(), static_cast<int>(m->lParam()), true);
-        break;
-    case ModelMessage::TemposGuardadosMH:
-        listasTempos.Prepara(static_cast<int>(m->wParam()));
-        break;
-    case ModelMessage::ResultadoEspacial:
-        if (status) {
-            lblCourant->setText(TextoCourant(status->CourantMaximo, status->CourantMedio));
-            listasTempos.Adiciona(status->tempo);
+    if (mensagens_.trata(e))
+        return true;
+    return TformCorvane::event(e);
+}
+
+void TfrmModeloHidrodinamico::registraMensagens()
+{
+    using M = corvane::WindowMessage;
+    namespace MM = ModelMessage;
+    RegistraMensagensBase(mensagens_, *this);
+    const auto status = [](const M& m) { return m.block<TStatusModelo>(); };
+    // Relays to the coupled windows: the water-quality window counts only
+    // while that model is coupled.
+    const auto repassaComo = [this](int numero, M& m, std::initializer_list<J> tipos) {
+        JanelasAcopladas::instancia().relay(numero, tipos, m.rawBlock(), registro_.mqaAcoplado, true);
+    };
+    const auto repassa = [repassaComo](M& m, std::initializer_list<J> tipos) { repassaComo(m.number(), m, tipos); };
+    // The coupled windows take the run's progress as relayed progress.
+    mensagens_.define(MM::Progresso, [this, repassaComo](M& m) {
+        progresso(m.rawBlock());
+        repassaComo(MM::ProgressoRepassado, m, {J::Qualidade, J::Hidro1D, J::SedimentoNaoCoesivo, J::SedimentoCoesivo});
+    });
+    mensagens_.define(MM::TemposGuardadosMH, [this](M& m) { listasTempos.Prepara(static_cast<int>(m.wParam())); });
+    mensagens_.define(MM::ResultadoEspacial, [this, status](M& m) {
+        if (const auto s = status(m)) {
+            lblCourant->setText(TextoCourant(s->CourantMaximo, s->CourantMedio));
+            listasTempos.Adiciona(s->tempo);
         }
-        break;
-    case ModelMessage::InicioExecucao:
-        inicioExecucao();
-        break;
-    case ModelMessage::Progresso:
-        progresso(m->rawBlock());
-        janelas.relay(1039, {J::Qualidade, J::Hidro1D, J::SedimentoNaoCoesivo, J::SedimentoCoesivo}, m->rawBlock(), mqa,
-                      true);
-        break;
-    case ModelMessage::FimVerificacao:
-        mostraVerificando(false);
-        boknavegacao->setCurrentWidget(tabEdita);
-        if (m->wParam() == 1 && m->lParam() == 0 && Verificando)
-            informa(traduz(QT_TRANSLATE_NOOP("Corvane", "Os dados foram verificados e estão consistentes.")));
-        Verificando = false;
-        break;
-    case ModelMessage::Pergunta:
-        m->setResult(perguntaModelo(status, static_cast<int>(m->lParam())) ? 1 : 0);
-        break;
-    case 1036:
-        boknavegacao->setCurrentWidget(tabGerandoBase);
-        break;
-    case ModelMessage::InicioVerificacao:
-        Verificando = true;
-        mostraVerificando(true);
-        break;
-    case ModelMessage::LendoInformacoes:
-        lblAviso->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Lendo Informações...")));
-        boknavegacao->setCurrentWidget(tabLendoDados);
-        break;
-    case 1039:
-        janelas.relay(1039, {J::SedimentoNaoCoesivo, J::SedimentoCoesivo, J::GeracaoOndas}, m->rawBlock(), mqa, true);
-        break;
-    case 1040:
-        janelas.relay(1040, {J::Qualidade, J::SedimentoCoesivo, J::Hidro1D}, m->rawBlock(), mqa, true);
-        break;
-    case ModelMessage::TemposGuardados:
-        janelas.relay(1041, {J::Qualidade, J::SedimentoNaoCoesivo, J::SedimentoCoesivo, J::GeracaoOndas, J::Hidro1D},
-                      m->rawBlock(), true, false, m->wParam(), m->lParam());
-        break;
-    case 1045:
-        if (const auto estado = m->block<QString>())
+    });
+    mensagens_.define(MM::ProgressoRepassado, [repassa](M& m) {
+        repassa(m, {J::SedimentoNaoCoesivo, J::SedimentoCoesivo, J::GeracaoOndas});
+    });
+    mensagens_.define(MM::ProgressoTransporte, [repassa](M& m) {
+        repassa(m, {J::Qualidade, J::SedimentoCoesivo, J::Hidro1D});
+    });
+    // Every coupled window keeps its own list of stored times, coupled
+    // water quality or not.
+    mensagens_.define(MM::TemposGuardados, [](M& m) {
+        JanelasAcopladas::instancia().relay(
+            m.number(), {J::Qualidade, J::SedimentoNaoCoesivo, J::SedimentoCoesivo, J::GeracaoOndas, J::Hidro1D},
+            m.rawBlock(), true, false, m.wParam(), m.lParam());
+    });
+    mensagens_.define(MM::EstadoAcoplado, [this](M& m) {
+        if (const auto estado = m.block<QString>())
             estadoDeAcoplado(*estado);
-        break;
-    case 1046:
-        if (status)
-            listasTempos.AdicionaPerfil(status->tempo);
-        break;
-    case 1047:
-        janelas.relay(1047, {J::Hidro1D}, m->rawBlock(), mqa, false, 0, 1);
-        break;
-    case 1055:
-        progressoOndas(status);
-        break;
-    case 1067:
-        inicioOndas(static_cast<int>(m->wParam()));
-        break;
-    case 1068:
-        if (status)
-            lblAviso->setText(status->msg);
+    });
+    mensagens_.define(MM::ResultadoEstacoes, [this, status](M& m) {
+        if (const auto s = status(m))
+            listasTempos.AdicionaPerfil(s->tempo);
+    });
+    // Posted on, marked for the 1D window to release.
+    mensagens_.define(MM::ResultadoEspacial1D, [this](M& m) {
+        JanelasAcopladas::instancia().relay(m.number(), {J::Hidro1D}, m.rawBlock(), registro_.mqaAcoplado, false, 0, 1);
+    });
+    mensagens_.define(MM::ProgressoPropagacao, [this, status](M& m) { progressoOndas(status(m)); });
+    mensagens_.define(MM::InicioPropagacao, [this](M& m) { inicioOndas(static_cast<int>(m.wParam())); });
+    mensagens_.define(MM::TextoStatus, [this, status](M& m) {
+        if (const auto s = status(m))
+            lblAviso->setText(s->msg);
         boknavegacao->setCurrentWidget(tabLendoDados);
-        break;
-    case 1069:
-        if (const auto lista = m->block<QStringList>())
+    });
+    mensagens_.define(MM::ListaTempos, [this](M& m) {
+        if (const auto lista = m.block<QStringList>())
             listasTempos.SubstituiPerfis(TemposDaListaEstacao(*lista));
-        break;
-    case 1070: // progress of a coupled wave-generation step: that window's own
-    case 1074:
-        janelas.relay(m->number(), {J::GeracaoOndas}, m->rawBlock(), mqa, true);
-        break;
-    case 1073:
+    });
+    // Progress and results of a coupled wave-generation step: that window's own.
+    mensagens_.define({MM::ProgressoGeraOndas, MM::ResultadoGeraOndas},
+                      [repassa](M& m) { repassa(m, {J::GeracaoOndas}); });
+    mensagens_.define(MM::AngulosGravados, [this](M&) {
         if (!corvane::isEditing(tabelaHidro_))
             tabelaHidro_.Edit();
         campoHidro("MDHGEROUBASE").setValue(QStringLiteral("T"));
         tabelaHidro_.Post();
-        break;
-    case 1076:
+    });
+    mensagens_.define(MM::Recua, [this](M& m) {
         lower();
-        AvisaRecuo(m->wParam());
-        break;
-    case 1082:
-        janelas.relay(1082, {J::SedimentoNaoCoesivo}, m->rawBlock(), mqa, true);
-        break;
-    case 1031:
-        HabilitaBotoesResultado(true);
-        break;
-    case 1042:
-    case 1051:
-    case 1072:
-        reabreListaAcoplados(m->number());
-        break;
-    case WM_LISTA_NOS:
-        preencheListaNos(ListaDaMensagem(*m));
-        break;
-    case ModelMessage::ListaNos:
-        mostraNosFronteira(m->block<std::vector<int>>(), m->lParam() == 1);
-        break;
-    case 1063: // wave-propagation step reports: taken, their blocks released
-    case 1066:
-        break;
-    default:
-        return TformCorvane::event(e);
-    }
-    return true;
+        AvisaRecuo(m.wParam());
+    });
+    mensagens_.define(MM::ResultadoEspacialMS, [repassa](M& m) { repassa(m, {J::SedimentoNaoCoesivo}); });
+    mensagens_.define({MM::ListaQualidadeMudou, MM::ListaSedimentoMudou, MM::ListaSedCoesivoMudou},
+                      [this](M& m) { reabreListaAcoplados(m.number()); });
+    mensagens_.define(MM::ListaNosMalha, [this](M& m) { preencheListaNos(ListaDaMensagem(m)); });
+    mensagens_.define(MM::ListaNos, [this](M& m) { mostraNosFronteira(m.block<std::vector<int>>(), m.lParam() == 1); });
+    // Wave-propagation step reports: taken, their blocks released.
+    mensagens_.ignora({MM::DimensaoGradeOndas, MM::CorrenteUniforme});
 }
 
-void TfrmModeloHidrodinamico::erroExecucao(const std::shared_ptr<TStatusModelo>& status, int codigo)
+void TfrmModeloHidrodinamico::fimVerificacao(bool semExecucao, bool comErro)
+{
+    mostraVerificando(false);
+    boknavegacao->setCurrentWidget(tabEdita);
+    if (semExecucao && !comErro && Verificando)
+        informa(traduz(QT_TRANSLATE_NOOP("Corvane", "Os dados foram verificados e estão consistentes.")));
+    Verificando = false;
+}
+
+void TfrmModeloHidrodinamico::inicioVerificacao()
+{
+    Verificando = true;
+    mostraVerificando(true);
+}
+
+void TfrmModeloHidrodinamico::lendoInformacoes()
+{
+    lblAviso->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Lendo Informações...")));
+    boknavegacao->setCurrentWidget(tabLendoDados);
+}
+
+void TfrmModeloHidrodinamico::gerandoBase()
+{
+    boknavegacao->setCurrentWidget(tabGerandoBase);
+}
+
+void TfrmModeloHidrodinamico::erroExecucao(const TBlocoStatus& status, int codigo)
 {
     mostraVerificando(false);
     boknavegacao->setCurrentWidget(tabEdita);
@@ -308,7 +250,7 @@ void TfrmModeloHidrodinamico::erroExecucao(const std::shared_ptr<TStatusModelo>&
     nivelSubDiretorio(alFull);
 }
 
-bool TfrmModeloHidrodinamico::perguntaModelo(const std::shared_ptr<TStatusModelo>& status, int codigo)
+bool TfrmModeloHidrodinamico::perguntaModelo(const TBlocoStatus& status, int codigo)
 {
     if (Verificando)
         mostraVerificando(false);
@@ -344,8 +286,7 @@ void TfrmModeloHidrodinamico::estadoDeAcoplado(const QString& estado)
 
 int TfrmModeloHidrodinamico::posicaoGauge(double t) const
 {
-    const double span = registro_.tempoFinal - registro_.tempoInicial;
-    return span != 0 ? static_cast<int>(Round((t - registro_.tempoInicial) / span * 1000)) : gauExecuta->value();
+    return PosicaoGauge(t, registro_.tempoInicial, registro_.tempoFinal, gauExecuta->value());
 }
 
 QString TextoCourant(double maximo, double medio)
@@ -361,7 +302,7 @@ void TfrmModeloHidrodinamico::inicioExecucao()
     boknavegacao->setCurrentWidget(tabExecuta);
     gauExecuta->setValue(posicaoGauge(tempoComecoExec));
     lblExecutandoomodeloh->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Executando MH")));
-    lblTempo->setText(tempos(0, QString()));
+    lblTempo->setText(TextoTempos(0, QString()));
     rotulosSolver();
     lblDesempenhoGanho->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")));
     lblCourant->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Num. Courant: ")));
@@ -411,7 +352,7 @@ void TfrmModeloHidrodinamico::progresso(const std::shared_ptr<void>& bloco)
         gauExecuta->setValue(posicaoGauge(s.tempo));
     lblExecutandoomodeloh->setText(s.msg);
     lblCourant->setText(TextoCourant(s.CourantMaximo, s.CourantMedio));
-    lblTempo->setText(tempos(s.tempoExecucao * 0.001, FormataDuracao(s.tempoRestante)));
+    lblTempo->setText(TextoTempos(s.tempoExecucao * 0.001, FormataDuracao(s.tempoRestante)));
     if (solverDialog()->GMRES()) {
         lblTolConv->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Convergência =")) + exp1(s.tolConv));
         lblTolPerm->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tol. Permanência =")) + exp1(s.tolPerm));
@@ -466,7 +407,7 @@ void TfrmModeloHidrodinamico::progressoOndas(const std::shared_ptr<TStatusModelo
     if (!status)
         return;
     const double restante = status->desempenho * (gauExecutaMPO->maximum() - gauExecutaMPO->value());
-    lblTempoMPO->setText(tempos(status->tempoExecucao * 0.001, FormataDuracao(restante)));
+    lblTempoMPO->setText(TextoTempos(status->tempoExecucao * 0.001, FormataDuracao(restante)));
     lblExecutandoomodeloMPO->setText(status->msg);
 }
 
@@ -476,7 +417,7 @@ void TfrmModeloHidrodinamico::inicioOndas(int passos)
     EXECUTANDO = true;
     gauExecutaMPO->setRange(0, passos);
     gauExecutaMPO->setValue(0);
-    lblTempoMPO->setText(tempos(0, FormataDuracao(0)));
+    lblTempoMPO->setText(TextoTempos(0, FormataDuracao(0)));
     btnCancelaExecucaoMPO->hide();
 }
 
@@ -485,21 +426,11 @@ void TfrmModeloHidrodinamico::fimExecucao(const std::shared_ptr<void>& bloco)
     EXECUTANDO = false;
     const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
     const QString estado = estadoExec.isEmpty() ? QStringLiteral("OK") : estadoExec;
-    lblFimdaExecuodoMo->setText(
-        estado == QLatin1String("OK")
-            ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Hidrodinâmico"))
-            : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Hidrodinâmico")));
-    if (status) {
-        lblDesempenhoFIm->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")) +
-                                  Format(traduz(QT_TRANSLATE_NOOP("Corvane", "%s segundos/passo tempo")),
-                                         {FormatFloat(QStringLiteral("#0.00"), status->desempenho)}));
-        lblTempoDecorridoFim->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")) +
-                                      FormataDuracao(status->tempoExecucao * 0.001));
-        if (status->desempenho > 0)
-            lblGanhoFIm->setText(
-                Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Ganho: %s x o tempo real")),
-                       {FormatFloat(QStringLiteral("#0.00"), status->passoTempo / status->desempenho)}));
-    }
+    MostraFim(paginaFim_,
+              estado == QLatin1String("OK")
+                  ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Hidrodinâmico"))
+                  : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Hidrodinâmico")),
+              status.get());
     gravaEstadoFinal(estado);
     boknavegacao->setCurrentWidget(tabFimexecucao);
     nivelSubDiretorio(alFull);

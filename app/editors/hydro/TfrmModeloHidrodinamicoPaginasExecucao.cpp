@@ -1,6 +1,7 @@
 // The pages of the hydrodynamic window's lower page control that follow a
 // run: progress with the solver texts and tuning up-downs, the end of a
 // run, the wave-propagation step, reading and base generation.
+#include "PaginasExecucao.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "WindowParts.h"
 
@@ -39,11 +40,12 @@ TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto)
 
 void TfrmModeloHidrodinamico::buildRunPages()
 {
-    auto* exec = new QGridLayout(tabExecuta);
-    lblExecutandoomodeloh = rotulo(tabExecuta, "lblExecutandoomodeloh");
-    gauExecuta = new QProgressBar(tabExecuta);
-    gauExecuta->setObjectName(QStringLiteral("gauExecuta"));
-    gauExecuta->setRange(0, 1000);
+    const TPaginaProgresso progresso =
+        MontaPaginaProgresso(tabExecuta, {"lblExecutandoomodeloh", "gauExecuta", "btnCancelaExecucao", 3});
+    QGridLayout* exec = progresso.grade;
+    lblExecutandoomodeloh = progresso.lblExecutando;
+    gauExecuta = progresso.gauge;
+    btnCancelaExecucao = progresso.btnCancela;
     lblTempo = rotulo(tabExecuta, "lblTempo");
     lblDesempenhoGanho = rotulo(tabExecuta, "lblDesempenhoGanho");
     lblCourant = rotulo(tabExecuta, "lblCourant");
@@ -56,11 +58,8 @@ void TfrmModeloHidrodinamico::buildRunPages()
     lblTolPermMin = rotulo(tabExecuta, "lblTolPermMin");
     lblNumTermosMin = rotulo(tabExecuta, "lblNumTermosMin");
     lblPassoTempoExec = rotulo(tabExecuta, "lblPassoTempoExec");
-    btnCancelaExecucao = botao(tabExecuta, "btnCancelaExecucao", QT_TRANSLATE_NOOP("Corvane", "Cancelar Execução"));
     connect(btnCancelaExecucao, &QPushButton::clicked, this,
             corvane::guarded(this, [this] { btnCancelaExecucaoClick(); }));
-    exec->addWidget(lblExecutandoomodeloh, 0, 0, 1, 3);
-    exec->addWidget(gauExecuta, 1, 0, 1, 3);
     exec->addWidget(lblTempo, 2, 0, 1, 2);
     exec->addWidget(lblDesempenhoGanho, 2, 2);
     exec->addWidget(lblCourant, 3, 0, 1, 2);
@@ -104,16 +103,14 @@ void TfrmModeloHidrodinamico::buildRunPages()
     }
     exec->addWidget(passo, 3, 3);
 
-    auto* fim = new QVBoxLayout(tabFimexecucao);
-    lblFimdaExecuodoMo = rotulo(tabFimexecucao, "lblFimdaExecuodoMo");
-    lblDesempenhoFIm = rotulo(tabFimexecucao, "lblDesempenhoFIm");
-    lblTempoDecorridoFim = rotulo(tabFimexecucao, "lblTempoDecorridoFim");
-    lblGanhoFIm = rotulo(tabFimexecucao, "lblGanhoFIm");
-    btnSaiExecuta = botao(tabFimexecucao, "btnSaiExecuta", QT_TRANSLATE_NOOP("Corvane", "Fecha"));
+    paginaFim_ = MontaPaginaFim(tabFimexecucao, {"lblFimdaExecuodoMo", "lblDesempenhoFIm", "lblTempoDecorridoFim",
+                                                 "lblGanhoFIm", "btnSaiExecuta"});
+    lblFimdaExecuodoMo = paginaFim_.lblFim;
+    lblDesempenhoFIm = paginaFim_.lblDesempenho;
+    lblTempoDecorridoFim = paginaFim_.lblTempoDecorrido;
+    lblGanhoFIm = paginaFim_.lblGanho;
+    btnSaiExecuta = paginaFim_.btnSai;
     connect(btnSaiExecuta, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnSaiExecutaClick(); }));
-    for (QWidget* w : std::initializer_list<QWidget*>{lblFimdaExecuodoMo, lblDesempenhoFIm, lblTempoDecorridoFim,
-                                                      lblGanhoFIm, btnSaiExecuta})
-        fim->addWidget(w);
 
     auto* mpo = new QVBoxLayout(tabExecutaMPO);
     lblExecutandoomodeloMPO = rotulo(tabExecutaMPO, "lblExecutandoomodeloMPO");
@@ -128,11 +125,10 @@ void TfrmModeloHidrodinamico::buildRunPages()
          std::initializer_list<QWidget*>{lblExecutandoomodeloMPO, gauExecutaMPO, lblTempoMPO, btnCancelaExecucaoMPO})
         mpo->addWidget(w);
 
-    (new QVBoxLayout(tabLendoDados))->addWidget(lblAviso = rotulo(tabLendoDados, "lblAviso"));
-    (new QVBoxLayout(tabGerandoBase))
-        ->addWidget(rotulo(tabGerandoBase, "lblGerandoBase",
-                           traduz(QT_TRANSLATE_NOOP(
-                               "Corvane", "Gerando base de dados de fronteira para os modelos de transporte..."))));
+    lblAviso = MontaPaginaLeitura(tabLendoDados, "lblAviso");
+    MontaPaginaBase(
+        tabGerandoBase, "lblGerandoBase",
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Gerando base de dados de fronteira para os modelos de transporte...")));
 
     dlgVerificando = new QDialog(this);
     dlgVerificando->setObjectName(QStringLiteral("dlgVerificando"));

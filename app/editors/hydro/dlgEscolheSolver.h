@@ -62,11 +62,3 @@ public:
 private:
     QWidget* buildContinuacao();
 };
-
-// Messages of the four tuning up-downs of the progress page.
-namespace MsgAjuste {
-constexpr int TolConvergencia = 32769;
-constexpr int TolPermanencia = 32770;
-constexpr int NumTermos = 32771;
-constexpr int PassoTempo = 32772;
-} // namespace MsgAjuste

@@ -207,9 +207,9 @@ void THidro::LacoResultadosIniciais()
 {
     EstadoLacoHidro& L = *fLaco;
     if (!fContinua && !fGerouBase) {
-        EnviaMensagem(MensagemHidro::GravandoAngulos, 0, 0);
+        EnviaMensagem(ModelMessage::GravandoAngulos, 0, 0);
         NaLinhaDaConexaoDoProjeto([this] { GravaAngulosFronteiras(); });
-        EnviaMensagem(MensagemHidro::AngulosGravados, 0, 0);
+        EnviaMensagem(ModelMessage::AngulosGravados, 0, 0);
         // The coupled transport models were built before the normals were stored.
         if (fMQA)
             fMQA->AdotaAngulosHidro();

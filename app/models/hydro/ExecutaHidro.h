@@ -16,15 +16,6 @@
 #include <mutex>
 #include <vector>
 
-// Messages of the hydrodynamic run that the framework's list does not name.
-namespace MensagemHidro {
-inline constexpr int GravandoAngulos = 1036;    // boundary normal angles being written back
-inline constexpr int ResultadoEstacoes = 1046;  // station rows written (status block)
-inline constexpr int AngulosGravados = 1073;    // boundary normal angles written
-inline constexpr int ProgressoSedimento = 1039; // progress of a coupled sediment model
-inline constexpr int ProgressoGeraOndas = 1070; // progress of a coupled wave-generation model
-} // namespace MensagemHidro
-
 struct EstadoLacoHidro {
     QString rotulo;        // "MH" and the labels of the coupled models
     QString msgExecutando; // "Executando " and the label, built once

@@ -156,7 +156,7 @@ void THidro::LacoResultados()
         fTempo > L.ultimoResultadoEstacoes + 0.001) {
         GravaResultadoEstacoes(fTempo, fGRHS, fU0, fV0, L.altura, fDPO, fUBM, L.periodo);
         L.ultimoResultadoEstacoes = fTempo;
-        EnviaStatus(MensagemHidro::ResultadoEstacoes, DecorridoMs(), QString(), 0, 0, mbYes, -1, true);
+        EnviaStatus(ModelMessage::ResultadoEstacoes, DecorridoMs(), QString(), 0, 0, mbYes, -1, true);
     }
 }
 
@@ -183,7 +183,7 @@ void THidro::LacoProgresso(bool passoMudou)
         EnviaStatus(ModelMessage::Progresso, DecorridoMs(), fmsgExec, 0, 0, mbYes, -1, true);
         LacoProgressoSedimentos();
         if (fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1) && fMGO)
-            EnviaStatus(MensagemHidro::ProgressoGeraOndas, DecorridoMs(),
+            EnviaStatus(ModelMessage::ProgressoGeraOndas, DecorridoMs(),
                         QStringLiteral("Executando o %1").arg(QStringLiteral("Modelo de Geração de Ondas")), 1,
                         static_cast<double>(ftempoInicioExec), mbYes, -1, true);
     } else {

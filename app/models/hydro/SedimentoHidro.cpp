@@ -297,6 +297,6 @@ void THidro::LacoProgressoSedimentos()
     if (!fComModSed)
         return;
     static const QString texto = QStringLiteral("Executando o %1").arg(QStringLiteral("Modelo Sedimento"));
-    EnviaStatus(MensagemHidro::ProgressoSedimento, DecorridoMs(), texto, 1, static_cast<double>(ftempoInicioExec),
-                mbYes, -1, true);
+    EnviaStatus(ModelMessage::ProgressoRepassado, DecorridoMs(), texto, 1, static_cast<double>(ftempoInicioExec), mbYes,
+                -1, true);
 }

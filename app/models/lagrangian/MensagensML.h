@@ -1,8 +1,14 @@
-// The messages of a particle run that only this model sends.
+// The names a particle run gives to messages of the models' common list that
+// only this model sends.
 #pragma once
 
+#include "ModelMessages.h"
+
 namespace MensagemML {
-inline constexpr int NuvemGravada = 1042;            // a cloud file was written (status block)
-inline constexpr int InicioCampoProximo = 1049;      // the near-field stage starts
-inline constexpr int VelocidadeMediaIlegivel = 1050; // the depth-averaged current is not readable (status block)
+// A cloud file was written (status block).
+inline constexpr int NuvemGravada = ModelMessage::ResultadoLagrangeano;
+// The near-field stage starts.
+inline constexpr int InicioCampoProximo = ModelMessage::InicioCampoProximo;
+// The depth-averaged current is not readable (status block).
+inline constexpr int VelocidadeMediaIlegivel = ModelMessage::ErroVerificacao;
 } // namespace MensagemML

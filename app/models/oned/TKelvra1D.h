@@ -7,6 +7,7 @@
 
 #include "ClientDataSet.h"
 #include "Estacoes.h"
+#include "ModelMessages.h"
 #include "ModelViews.h"
 #include "Pradun.h"
 #include "TAcoplamento1D.h"
@@ -25,8 +26,10 @@
 
 // Messages of a 1D hydrodynamic run beyond the framework's.
 namespace Mensagem1D {
-inline constexpr int ResultadoEspacial = 1047;   // an M1D file was written (status block)
-inline constexpr int PerguntaCondInicial = 1083; // velocities or discharges? (int32 block, 1 = discharges)
+// An M1D file was written (status block).
+inline constexpr int ResultadoEspacial = ModelMessage::ResultadoEspacial1D;
+// Velocities or discharges? (int32 block, 1 = discharges)
+inline constexpr int PerguntaCondInicial = ModelMessage::PerguntaValorInicial1D;
 } // namespace Mensagem1D
 
 class TKelvra1D : public TModelo, public TKelvra1DVista, public TVerificador1D {

@@ -9,6 +9,7 @@
 #include "ClientDataSet.h"
 #include "Estacoes.h"
 #include "LeitoresTransporte.h"
+#include "ModelMessages.h"
 #include "Sorvel.h"
 #include "TAcoplamento1D.h"
 #include "TDifusao1D.h"
@@ -25,8 +26,10 @@
 
 // Messages of a 1D transport model beyond the framework's.
 namespace MensagemMT1D {
-inline constexpr int ResultadoEspacial = 1040; // an MQU file was written (status block, lParam 1)
-inline constexpr int Erro = 1050;              // a failed check (status block, lParam control)
+// An MQU file was written (status block, lParam 1).
+inline constexpr int ResultadoEspacial = ModelMessage::ProgressoTransporte;
+// A failed check (status block, lParam control).
+inline constexpr int Erro = ModelMessage::ErroVerificacao;
 } // namespace MensagemMT1D
 
 class TADOQueryZv;

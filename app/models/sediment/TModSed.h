@@ -18,6 +18,7 @@
 #pragma once
 
 #include "Estacoes.h"
+#include "ModelMessages.h"
 #include "TCampoVelocidade.h"
 #include "TCondicaoInterna.h"
 #include "TEspessuraLimite.h"
@@ -40,11 +41,11 @@ class ClientDataSet;
 }
 
 // The status message of a failed check of this model.
-inline constexpr int kErroModSed = 1050;
+inline constexpr int kErroModSed = ModelMessage::ErroVerificacao;
 // The code of a build that failed without a check (a database or file error).
 inline constexpr int kFalhaConstrucaoModSed = 999;
 // A spatial result written.
-inline constexpr int kResultadoEspacialMS = 1082;
+inline constexpr int kResultadoEspacialMS = ModelMessage::ResultadoEspacialMS;
 
 // The model's label in messages and logs.
 inline const QString kNomeModSed = QStringLiteral("Modelo Sedimento Não Coesivo");

@@ -11,11 +11,12 @@
 #pragma once
 
 #include "InstantaneoPasso.h"
+#include "ModelMessages.h"
 #include "TInfTemporal.h"
 #include "TModTransporte.h"
 
 // Status message of a failed water-quality check (lParam: the control).
-inline constexpr int kErroVerificacaoMQA = 1050;
+inline constexpr int kErroVerificacaoMQA = ModelMessage::ErroVerificacao;
 
 class TADOQueryZv;
 

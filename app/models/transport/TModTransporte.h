@@ -14,6 +14,7 @@
 #include "Estacoes.h"
 #include "HidroTransporte.h"
 #include "LeitoresTransporte.h"
+#include "ModelMessages.h"
 #include "Substancias.h"
 #include "TCampoVelocidade.h"
 #include "TCondicaoInterna.h"
@@ -24,7 +25,7 @@
 #include <vector>
 
 // Status message of a written spatial result of the transport models.
-inline constexpr int kResultadoEspacialMT = 1040;
+inline constexpr int kResultadoEspacialMT = ModelMessage::ProgressoTransporte;
 
 class TFronteiraAbertaMT;
 class TFronteiraTerraMT;

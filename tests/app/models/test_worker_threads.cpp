@@ -79,14 +79,27 @@ TEST(TExecMH, BuildingWithoutARunGivesTheVerificationAndLeavesNoModel)
     RecordingWindow window;
     for (int mdhid : {7, -1}) {
         TExecMH t;
-        const bool ok = t.CriaMH(&window, mdhid, 1, false, false, true, std::nullopt, 3600.0, 2, 0, 0);
+        const bool ok = t.CriaMH({.windowHnd = &window,
+                                  .mdhid = mdhid,
+                                  .modoIntegeracao = 1,
+                                  .TIMLIMC = 3600.0,
+                                  .dtc = 2,
+                                  .fazVerificacao = true});
         EXPECT_EQ(ok, mdhid > 0);
         EXPECT_EQ(t.modelo(), nullptr);
         EXPECT_FALSE(t.executando());
         EXPECT_TRUE(t.msgErro().isEmpty());
     }
     TExecMH t;
-    ASSERT_TRUE(t.CriaMH(&window, 7, 1, true, true, false, 10.0, std::nullopt, 2, 3, 4));
+    ASSERT_TRUE(t.CriaMH({.windowHnd = &window,
+                          .mdhid = 7,
+                          .modoIntegeracao = 1,
+                          .iraExecutar = true,
+                          .Continua = true,
+                          .TIMINIC = 10.0,
+                          .dtc = 2,
+                          .dtMQA = 3,
+                          .dtMS = 4}));
     EXPECT_TRUE(built->args.comModelosOndasAcoplados);
     EXPECT_EQ(built->args.TIMINIC, 10.0);
     EXPECT_FALSE(built->args.TIMLIMC.has_value());
@@ -117,7 +130,7 @@ TEST(TExecMH, TuningIsAppliedBetweenStepsAndReported)
     for (const TuningCase& c : cases) {
         RecordingWindow window;
         TExecMH t;
-        ASSERT_TRUE(t.CriaMH(&window, 1, 1, true, false, false, std::nullopt, std::nullopt, 2, 0, 0));
+        ASSERT_TRUE(t.CriaMH({.windowHnd = &window, .mdhid = 1, .modoIntegeracao = 1, .iraExecutar = true, .dtc = 2}));
         t.Configura(false, settings(c.optimise));
         TParamGMRES& p = t.modelo()->ParamGMRES();
         p.numTermosMin = c.minStart;
@@ -145,7 +158,7 @@ TEST(TExecMH, AStepChangeIsRecordedWithoutAReportAndRequestsOutsideARunAreDroppe
     registerFake();
     RecordingWindow window;
     TExecMH t;
-    ASSERT_TRUE(t.CriaMH(&window, 1, 1, true, false, false, std::nullopt, std::nullopt, 2, 0, 0));
+    ASSERT_TRUE(t.CriaMH({.windowHnd = &window, .mdhid = 1, .modoIntegeracao = 1, .iraExecutar = true, .dtc = 2}));
     t.Configura(false, settings(false));
     t.AjustaSolver(32770, true); // not running yet: dropped
     t.start();
@@ -168,7 +181,7 @@ TEST(TExecMH, CancelClearsTheCoupledModelsToo)
     waves.Setexecutando(true);
     quality.Setexecutando(true);
     TExecMH t;
-    ASSERT_TRUE(t.CriaMH(nullptr, 1, 1, true, false, false, std::nullopt, std::nullopt, 2, 0, 0));
+    ASSERT_TRUE(t.CriaMH({.mdhid = 1, .modoIntegeracao = 1, .iraExecutar = true, .dtc = 2}));
     t.Configura(false, settings(false));
     t.modelo()->fModGeraOnda = &waves;
     t.modelo()->mqaAcoplado = &quality;
@@ -185,7 +198,7 @@ TEST(TExecMH, AHoldStopsTheStepsUntilReleasedOrCancelled)
     for (bool cancel : {false, true}) {
         SCOPED_TRACE(cancel);
         TExecMH t;
-        ASSERT_TRUE(t.CriaMH(nullptr, 1, 1, true, false, false, std::nullopt, std::nullopt, 2, 0, 0));
+        ASSERT_TRUE(t.CriaMH({.mdhid = 1, .modoIntegeracao = 1, .iraExecutar = true, .dtc = 2}));
         t.Configura(false, settings(false));
         FakeHydro* m = built;
         t.start();
@@ -215,7 +228,7 @@ TEST(TExecMH, DestroyingAThreadBlockedInASendEnds)
     registerFake();
     RecordingWindow window;
     auto t = std::make_unique<TExecMH>();
-    ASSERT_TRUE(t->CriaMH(&window, 1, 1, true, false, false, std::nullopt, std::nullopt, 2, 0, 0));
+    ASSERT_TRUE(t->CriaMH({.windowHnd = &window, .mdhid = 1, .modoIntegeracao = 1, .iraExecutar = true, .dtc = 2}));
     t->Configura(false, settings(false));
     built->reportEachStep = true;
     t->start();

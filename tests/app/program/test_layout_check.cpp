@@ -4,7 +4,10 @@
 // size and lies inside its window, no button box is cut off and no text is
 // cut. The windows are the application control's classes and whatever the
 // registered entry points open (each modal window met on the way is checked
-// and then closed).
+// and then closed). The windows of the application control and the output
+// dialogs are also grabbed whole, as the user sees them on opening, and
+// compared with their golden images in golden/<screen size>/ (see
+// tests/support/GoldenImage.h).
 #include "MainWindowTestSupport.h"
 
 #include "ColorMap.h"
@@ -12,6 +15,7 @@
 #include "DialogoGrapherPerfil.h"
 #include "EntryPoints.h"
 #include "FrameAnimacaoMapa.h"
+#include "GoldenImage.h"
 #include "LayoutCheck.h"
 #include "ProgramWindows.h"
 #include "RegistrySettings.h"
@@ -21,7 +25,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -36,9 +42,31 @@ namespace {
 // each with a comment saying what is wrong; the check guards all the others.
 const std::set<QString> kKnownFailures = {};
 
+// Windows whose picture changes from run to run, not compared with a golden
+// image: the log window shows the time of each line.
+const std::set<QString> kNoGolden = {QStringLiteral("frmLogUsoSis")};
+
 QString windowName(const QWidget* w)
 {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The clocks of the status bars (start time, date and time) set to one moment,
+// so that a picture does not depend on when the test runs.
+void stopClocks(QWidget* window)
+{
+    static const QRegularExpression seconds(QStringLiteral("\\b\\d{1,2}:\\d{2}:\\d{2}\\b"));
+    static const QRegularExpression minutes(QStringLiteral("\\b\\d{1,2}:\\d{2}\\b"));
+    static const QRegularExpression day(
+        QStringLiteral("\\b\\d{1,2} [A-Z][a-z]{2} \\d{4}\\b|\\b\\d{2}/\\d{2}/\\d{4}\\b"));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        QString text = label->text();
+        text.replace(seconds, QStringLiteral("12:00:00"));
+        text.replace(minutes, QStringLiteral("12:00"));
+        text.replace(day, QStringLiteral("01/01/2026"));
+        if (text != label->text())
+            label->setText(text);
+    }
 }
 
 class LayoutCheckTest : public WindowTest {
@@ -47,9 +75,19 @@ protected:
     {
         WindowTest::SetUp();
         QCoreApplication::setApplicationVersion("12.0.0");
-        const QString file = path("base.mdb");
+        // The project lies in a folder named after the test and the screen,
+        // not a random one, since the windows show its path.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        projeto_.setPath(QDir::temp().filePath(QStringLiteral("corvane-janelas-%1-%2x%3")
+                                                   .arg(QString::fromLatin1(test->name()))
+                                                   .arg(screen.width())
+                                                   .arg(screen.height())));
+        projeto_.removeRecursively();
+        QDir().mkpath(projeto_.path());
+        const QString file = projeto_.filePath(QStringLiteral("base.mdb"));
         shelltest::copyTemplate(file);
-        const QString base = path("estudo") + QLatin1Char('/');
+        const QString base = projeto_.filePath(QStringLiteral("estudo")) + QLatin1Char('/');
         QDir().mkpath(base + QStringLiteral("Resultados"));
         exec(file,
              QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'E', '%1')").arg(base));
@@ -84,16 +122,36 @@ protected:
     {
         watch_.stop();
         WindowTest::TearDown();
+        projeto_.removeRecursively();
         QCoreApplication::setApplicationVersion(QString());
     }
 
     void record(QWidget* w)
     {
-        const QStringList problems = testsupport::showAndCheckLayout(w);
         const QString name = windowName(w);
+        QStringList problems = testsupport::showAndCheckLayout(w);
+        if (compareGolden_ && !kNoGolden.count(name)) {
+            // A window met again (the map dialog in another mode) has a
+            // golden image of its own.
+            const qsizetype seen = checked_.count(name);
+            const QString golden = goldenFile(seen ? name + QStringLiteral("_%1").arg(seen + 1) : name);
+            stopClocks(w->window());
+            const QString mismatch = testsupport::goldenMismatch(w->window()->grab().toImage(), golden);
+            if (!mismatch.isEmpty())
+                problems << mismatch;
+        }
         if (!problems.isEmpty() && !kKnownFailures.count(name))
             found_[name + QStringLiteral(" \"") + w->windowTitle() + QLatin1Char('"')] = problems;
         checked_ << name;
+    }
+
+    // The golden image of a window on the screen the test runs at.
+    static QString goldenFile(const QString& name)
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QString file = name;
+        file.replace(QStringLiteral("::"), QStringLiteral("_"));
+        return QStringLiteral(CORVANE_GOLDEN_DIR "/%1x%2/%3.png").arg(screen.width()).arg(screen.height()).arg(file);
     }
 
     // Closed as the user closes it; a window that refuses (its record cannot
@@ -130,6 +188,8 @@ protected:
 
     QTimer watch_;
     bool checking_ = false;
+    bool compareGolden_ = false; // grab each window checked and compare it with its golden image
+    QDir projeto_;
     std::map<QString, QStringList> found_;
     QStringList checked_;
 };
@@ -150,6 +210,7 @@ TEST_F(LayoutCheckTest, ScreenIsTheSizeTheTestRunsAt)
 
 TEST_F(LayoutCheckTest, EveryRegisteredWindowClassFits)
 {
+    compareGolden_ = true;
     qsizetype opened = 0;
     for (const corvane::FormClass& c : corvane::programFormClasses()) {
         if (c.name == QLatin1String("TfrmChecandoAtualizacao"))
@@ -197,6 +258,7 @@ TEST_F(LayoutCheckTest, EveryWindowAnEntryPointOpensFits)
 // scale beside a window at the left edge of the screen.
 TEST_F(LayoutCheckTest, OutputDialogsFit)
 {
+    compareGolden_ = true;
     QWidget janela;
     janela.resize(800, 600);
     janela.show();

@@ -60,7 +60,7 @@ protected:
     void rodaHidro()
     {
         TExecMH thread;
-        ASSERT_TRUE(thread.CriaMH(&janela, 1, 0, true, false, true, std::nullopt, std::nullopt, 0, 0, 0))
+        ASSERT_TRUE(thread.CriaMH({.windowHnd = &janela, .mdhid = 1, .iraExecutar = true, .fazVerificacao = true}))
             << erros().toStdString();
         thread.Configura(false, hidrotest::ParametrosSolverDireto());
         thread.start();

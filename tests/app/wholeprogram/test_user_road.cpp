@@ -3,21 +3,27 @@
 // first start, a mesh made and imported from an Argus file, its open
 // boundary, a tide station and constant typed by name, a hydrodynamic model
 // on it (mesh chosen before its first post), verified and run, then vector
-// maps of the run and a GIF animation. Every step goes through the windows'
+// maps of the run, a GIF animation, isoline maps of chosen times, and the
+// series of a node as a table and as a graph. Every step goes through the windows'
 // controls, found by the names the windows give them: menus, buttons, tabs,
 // editors and grid cells; questions are answered through the message-box
 // hook, modal windows as they open.
 #include "MainWindowTestSupport.h"
 
+#include "ContourLayer.h"
 #include "EngineBindings.h"
+#include "GraphViewer.h"
+#include "MapFrame.h"
 #include "MapViewer.h"
 #include "MessageDlg.h"
+#include "PlotDocument.h"
 
 #include "ProgramStart.h"
 #include "SharedRoutines.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TfrmMalha.h"
+#include "TfrmResultado.h"
 #include "formCorvane.h"
 
 #include <QAbstractButton>
@@ -376,6 +382,9 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
         // user goes on.
         answer({mrYes, mrYes});
         clica(achado<QAbstractButton>(h, "btnVerificar"));
+        // The verification's last word comes when its checks end (later on
+        // a loaded machine).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() >= 3; }, 20000)) << caixas().toStdString();
         ASSERT_EQ(boxes.size(), 3) << caixas().toStdString();
         EXPECT_TRUE(boxes[0].contains("canto estagnado")) << caixas().toStdString();
         EXPECT_TRUE(boxes[1].startsWith("Valor na condição Inicial tem diferença superior a 10%"));
@@ -468,6 +477,92 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
         ASSERT_TRUE(gif.open(QIODevice::ReadOnly)) << caixas().toStdString();
         EXPECT_EQ(gif.read(6), QByteArray("GIF89a"));
         boxes.clear();
+
+        // Isoline maps of the water level over the times after the start
+        // (the water at rest has no isolines), without vectors: the times
+        // chosen on the result page by a click and a shift-click.
+        const int paginas = mapas->pageCount();
+        auto* tempos = achado<QAbstractItemView>(h, "vieResult2D");
+        revela(tempos);
+        const int linhasTempo = tempos->model()->rowCount();
+        ASSERT_GE(linhasTempo, 3);
+        QTest::mouseClick(tempos->viewport(), Qt::LeftButton, {},
+                          tempos->visualRect(tempos->model()->index(linhasTempo - 3, 0)).center());
+        QTest::mouseClick(tempos->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          tempos->visualRect(tempos->model()->index(linhasTempo - 1, 0)).center());
+        EXPECT_EQ(tempos->selectionModel()->selectedRows().size(), 3);
+        onModal([&](QWidget* d) {
+            clica(achado<QAbstractButton>(d, "chkVetores"));
+            clica(achado<QAbstractButton>(d, "chkIsolinhas"));
+            revela(achado(d, "rgrTipoISolinha2D"));
+            EXPECT_TRUE(comTexto(achado(d, "rgrTipoISolinha2D"), QStringLiteral("Elevação"))->isChecked());
+            clica(achado<QAbstractButton>(d, "btnChamaSurfer"));
+        });
+        answer({mrYes});
+        clica(achado<QAbstractButton>(h, "btnsurferEUV"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        EXPECT_EQ(boxes, QStringList({"Atenção, foram marcados múltiplos tempos (3), confirma que quer múltiplos mapas "
+                                      "no Surfer?"}));
+        // Three new maps, each a map frame with a contour layer.
+        ASSERT_EQ(mapas->pageCount(), paginas + 3);
+        for (int i = paginas; i < paginas + 3; ++i) {
+            int isolinhas = 0;
+            for (const auto& forma : mapas->page(i)->document()->Shapes)
+                if (auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(forma))
+                    for (const auto& camada : quadro->Overlays)
+                        isolinhas += std::dynamic_pointer_cast<corvane::ContourLayer>(camada) != nullptr;
+            EXPECT_EQ(isolinhas, 1) << "map " << i;
+        }
+        boxes.clear();
+
+        // The series of one node over the run: its table in the result
+        // window, then its graph through the station-graph dialog.
+        auto* no = achado<QComboBox>(h, "cmbNoNodal");
+        revela(no);
+        ASSERT_NE(no->lineEdit(), nullptr);
+        digita(no->lineEdit(), QStringLiteral("5"));
+        clica(achado<QAbstractButton>(h, "btnVeNoNodal2d"));
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        TfrmResultado* tabela = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<TfrmResultado*>(t); r && r->isVisible())
+                tabela = r;
+        ASSERT_NE(tabela, nullptr) << "no result window on the screen";
+        EXPECT_EQ(tabela->windowTitle(), QStringLiteral("Corvane - Resultado da série nodal do nó 5"));
+        // One row a chosen time.
+        ASSERT_NE(tabela->grade()->model(), nullptr);
+        EXPECT_EQ(tabela->grade()->model()->rowCount(), 3);
+        tabela->close();
+        const QString serie = estudo + "Mapas/no5.dat";
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Saida para o Grapher"));
+            EXPECT_TRUE(achado<QAbstractButton>(d, "chkElevacao")->isChecked());
+            digita(achado(d, "txtArquivoPerfil"), serie);
+            clica(achado<QAbstractButton>(d, "btnChamaGrapher"));
+        });
+        clica(achado<QAbstractButton>(h, "btnVeGraficoSerieNodal2d"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        // The worksheet the graph reads: a header and one line a chosen
+        // time; the water has risen since the start.
+        QFile planilha(serie);
+        ASSERT_TRUE(planilha.open(QIODevice::ReadOnly | QIODevice::Text)) << serie.toStdString();
+        const QStringList linhas = QString::fromUtf8(planilha.readAll()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(linhas.size(), 4) << serie.toStdString();
+        EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("Seg,Hora,dias,Data&Hora,Elevação_5")))
+            << linhas[0].toStdString();
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(linhas[i].section(',', 0, 0).toDouble(), 10.0 * i) << linhas[i].toStdString();
+            EXPECT_GT(linhas[i].section(',', 4, 4).toDouble(), 0.1) << linhas[i].toStdString();
+        }
+        // The graph program shows it.
+        corvane::GraphViewer* grafico = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* g = dynamic_cast<corvane::GraphViewer*>(t); g && g->isVisible())
+                grafico = g;
+        ASSERT_NE(grafico, nullptr) << "no graph window on the screen";
+        EXPECT_EQ(grafico->pages()->count(), 1);
+        grafico->close();
         boxes.clear();
         h->close();
     });

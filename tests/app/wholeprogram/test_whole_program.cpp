@@ -45,7 +45,7 @@ protected:
     void executa(QObject* janela)
     {
         TExecMH thread;
-        ASSERT_TRUE(thread.CriaMH(janela, 1, 0, true, false, true, std::nullopt, std::nullopt, 0, 0, 0))
+        ASSERT_TRUE(thread.CriaMH({.windowHnd = janela, .mdhid = 1, .iraExecutar = true, .fazVerificacao = true}))
             << erros().toStdString();
         thread.Configura(false, parametros());
         thread.start();
@@ -257,7 +257,7 @@ TEST_F(ProgramaCompleto, AVerificationsBadNodesShowInTheWindowsGrid)
     });
     {
         TExecMH thread;
-        EXPECT_FALSE(thread.CriaMH(w.get(), 1, 0, false, false, true, std::nullopt, std::nullopt, 0, 0, 0));
+        EXPECT_FALSE(thread.CriaMH({.windowHnd = w.get(), .mdhid = 1, .fazVerificacao = true}));
     }
     QCoreApplication::processEvents();
     EXPECT_FALSE(caixas.isEmpty()) << "the window showed no message";

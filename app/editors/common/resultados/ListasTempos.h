@@ -14,16 +14,16 @@ public:
 
     // Empties the lists (and the profile times when profiles are computed).
     void Limpa();
-    // A run prepares its folder (1029): n > 0 keeps the first n results of a
+    // A run prepares its folder (TemposGuardadosMH): n > 0 keeps the first n results of a
     // continued run and the profile times up to the one equal (to the
     // millisecond) to the last kept 3D time, none when no time equals it;
     // 0 empties.
     void Prepara(int n);
-    // A spatial result was written at t (1030).
+    // A spatial result was written at t (ResultadoEspacial).
     void Adiciona(double t);
-    // The station times listed by the list-building thread (1069), seconds.
+    // The station times listed by the list-building thread (ListaTempos), seconds.
     void SubstituiPerfis(std::vector<double> tempos);
-    // A station result usable for profiles was written at t seconds (1046).
+    // A station result usable for profiles was written at t seconds (ResultadoEstacoes).
     void AdicionaPerfil(double t);
 
     const std::vector<double>& tempos2D() const { return tempos2D_; }

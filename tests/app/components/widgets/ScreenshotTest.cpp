@@ -1,13 +1,11 @@
 // Renders a sample editor window (grid, navigator, numeric edits), saves it
 // as "sample_window.png" in the test folder for a look by eye, and compares
 // it with the golden image golden/sample_window.png (rendered off-screen with
-// the fonts scripts/setup installs). The comparison is made on copies averaged
-// to half size, with a tolerance below what one changed number in a cell
-// makes. Set CORVANE_UPDATE_GOLDEN=1 to write a new golden image after a
-// wanted change (and look at it).
+// the fonts scripts/setup installs; see tests/support/GoldenImage.h).
 #include "DataTestSupport.h"
 #include "EditNum.h"
 #include "FormZv.h"
+#include "GoldenImage.h"
 #include "GridZv.h"
 #include "Navzv.h"
 #include "PlainButtons.h"
@@ -17,42 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-
-#include <cstdlib>
-
-namespace {
-
-// A grey copy of `image`, averaged down to `size`.
-QImage thumbnail(const QImage& image, QSize size)
-{
-    return image.convertToFormat(QImage::Format_RGB32)
-        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_Grayscale8);
-}
-
-struct Difference {
-    double meanLevel = 0;    // mean absolute grey difference, 0..255
-    double changedShare = 0; // share of pixels differing by more than 32 levels
-};
-
-Difference compareThumbnails(const QImage& a, const QImage& b)
-{
-    Difference d;
-    const int n = a.width() * a.height();
-    int changed = 0;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const int diff = std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
-            sum += diff;
-            changed += diff > 32;
-        }
-    d.meanLevel = sum / n;
-    d.changedShare = double(changed) / n;
-    return d;
-}
-
-} // namespace
 
 class Screenshot : public DatabaseTest {};
 
@@ -117,16 +79,5 @@ TEST_F(Screenshot, SampleWindow)
     std::printf("screenshot: %s\n", qPrintable(file));
 
     const QString goldenFile = QStringLiteral(CORVANE_GOLDEN_DIR "/sample_window.png");
-    if (qEnvironmentVariableIsSet("CORVANE_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(image.save(goldenFile));
-    }
-    const QImage golden(goldenFile);
-    ASSERT_FALSE(golden.isNull()) << qPrintable(goldenFile);
-    ASSERT_EQ(golden.size(), image.size());
-    const QSize small(image.width() / 2, image.height() / 2);
-    const Difference d = compareThumbnails(thumbnail(image, small), thumbnail(golden, small));
-    // One changed number in a cell moves about 0.02 % of the pixels; a hidden
-    // navigator about 1 %.
-    EXPECT_LE(d.meanLevel, 0.5);
-    EXPECT_LE(d.changedShare, 0.0001) << "compare " << qPrintable(file) << " with " << qPrintable(goldenFile);
+    EXPECT_EQ(testsupport::goldenMismatch(image, goldenFile), QString()) << "compare " << qPrintable(file);
 }

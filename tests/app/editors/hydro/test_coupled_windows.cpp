@@ -1,5 +1,6 @@
 // The end of a run relayed to the shown coupled windows.
 #include "JanelasAcopladas.h"
+#include "ModelMessages.h"
 #include "WindowMessages.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ public:
             return QWidget::event(e);
         auto* m = static_cast<corvane::WindowMessage*>(e);
         QString entry = name_ + ":" + QString::number(m->number());
-        if (m->number() == MsgHidro::EstadoFinal)
+        if (m->number() == ModelMessage::EstadoFinal)
             entry += "=" + *m->block<QString>();
         log_ << entry;
         return true;

@@ -434,11 +434,7 @@ namespace {
 class ExecucaoSemFim : public TExecucaoHidro {
 public:
     explicit ExecucaoSemFim(int& canceladas) : canceladas_(canceladas) {}
-    bool CriaMH(QObject*, int, int, bool, bool, bool, std::optional<double>, std::optional<double>, double, double,
-                double) override
-    {
-        return true;
-    }
+    bool Cria(const TCriaModelo&) override { return true; }
     void Configura(bool, const TParamExecucaoMH&) override {}
     void Inicia() override {}
     void Cancel() override { ++canceladas_; }

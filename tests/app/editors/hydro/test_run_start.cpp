@@ -30,21 +30,20 @@ class ExecucaoFalsa : public TExecucaoHidro {
 public:
     explicit ExecucaoFalsa(std::shared_ptr<Roteiro> r) : r_(std::move(r)) { ++r_->vivas; }
     ~ExecucaoFalsa() override { --r_->vivas; }
-    bool CriaMH(QObject* janela, int mdhid, int modo, bool iraExecutar, bool Continua, bool Verifica,
-                std::optional<double> ti, std::optional<double> tl, double dtc, double dtMQA, double dtMS) override
+    bool Cria(const TCriaModelo& a) override
     {
         const auto opcional = [](std::optional<double> v) { return v ? QVariant(*v) : QVariant(); };
-        r_->cria = {QVariant::fromValue(static_cast<void*>(janela)),
-                    mdhid,
-                    modo,
-                    iraExecutar,
-                    Continua,
-                    Verifica,
-                    opcional(ti),
-                    opcional(tl),
-                    dtc,
-                    dtMQA,
-                    dtMS};
+        r_->cria = {QVariant::fromValue(static_cast<void*>(a.janela)),
+                    a.id,
+                    a.modoIntegracao,
+                    a.iraExecutar,
+                    a.Continua,
+                    a.Verifica,
+                    opcional(a.TIMINIC),
+                    opcional(a.TIMLIMC),
+                    a.dtc,
+                    a.dtMQA,
+                    a.dtMS};
         return r_->criaOk;
     }
     void Configura(bool c, const TParamExecucaoMH& p) override

@@ -73,7 +73,12 @@ protected:
     {
         TExecMH thread;
         window.received.clear();
-        ASSERT_TRUE(thread.CriaMH(&window, 1, 0, true, continua, true, inicio, std::nullopt, 0, 0, 0));
+        ASSERT_TRUE(thread.CriaMH({.windowHnd = &window,
+                                   .mdhid = 1,
+                                   .iraExecutar = true,
+                                   .Continua = continua,
+                                   .TIMINIC = inicio,
+                                   .fazVerificacao = true}));
         const TParamExecucaoMH p = ParametrosSolverDireto();
         thread.Configura(continua, p);
         thread.start();

@@ -222,16 +222,16 @@ TEST_F(HydroConstruction, RunThreadBuildsTheRegisteredModel)
     RegistraModeloHidro();
     open();
     TExecMH t;
-    EXPECT_TRUE(t.CriaMH(&window, 1, 0, false, false, true, std::nullopt, std::nullopt, 0, 0, 0));
+    EXPECT_TRUE(t.CriaMH({.windowHnd = &window, .mdhid = 1, .fazVerificacao = true}));
     EXPECT_EQ(t.modelo(), nullptr) << "a verification frees its model at once";
     const std::vector<int> n = window.numbers();
     ASSERT_GE(n.size(), 3u);
     EXPECT_EQ(n[0], ModelMessage::LendoInformacoes);
     EXPECT_EQ(n[1], ModelMessage::InicioVerificacao);
     EXPECT_EQ(n.back(), ModelMessage::FimVerificacao);
-    EXPECT_FALSE(t.CriaMH(&window, 9, 0, true, false, false, std::nullopt, std::nullopt, 0, 0, 0))
+    EXPECT_FALSE(t.CriaMH({.windowHnd = &window, .mdhid = 9, .iraExecutar = true}))
         << "a model that is not stored is no success";
-    EXPECT_TRUE(t.CriaMH(&window, 1, 0, true, false, true, std::nullopt, std::nullopt, 0, 0, 0));
+    EXPECT_TRUE(t.CriaMH({.windowHnd = &window, .mdhid = 1, .iraExecutar = true, .fazVerificacao = true}));
     ASSERT_NE(t.modelo(), nullptr);
     EXPECT_EQ(t.modelo()->TipoModelo(), QStringLiteral("MH"));
 }

@@ -439,7 +439,7 @@ TEST_F(HydroRun, NewSettingsReachTheRunBetweenStepsButTheSolverStays)
     open();
     RegistraModeloHidro();
     TExecMH thread;
-    ASSERT_TRUE(thread.CriaMH(&window, 1, 0, true, false, false, std::nullopt, std::nullopt, 0, 0, 0));
+    ASSERT_TRUE(thread.CriaMH({.windowHnd = &window, .mdhid = 1, .iraExecutar = true}));
     thread.Configura(false, ParametrosSolverDireto());
     bool enviou = false;
     window.onMessage = [&](corvane::WindowMessage& m) {

@@ -1,0 +1,140 @@
+#include "ImportaMedicoesMare.h"
+
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "TADOQueryZv.h"
+#include "TdmKqz.h"
+#include "TideSql.h"
+#include "u_str.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString txt(const char* s)
+{
+    return QCoreApplication::translate("Corvane", s);
+}
+
+// Form A: day, month, year as integers, then hours and the level as decimals.
+std::optional<TLinhaMedicaoMare> formaA(const QString& linha)
+{
+    try {
+        const int dia = GetIntField(linha, 1);
+        const int mes = GetIntField(linha, 2);
+        const int ano = GetIntField(linha, 3);
+        const double horas = GetFloatField(linha, 4);
+        const double nivel = GetFloatField(linha, 5);
+        const QDate d(ano, mes, dia);
+        if (!d.isValid())
+            return std::nullopt;
+        const qint64 ms = qRound64(horas * 3600000.0);
+        return TLinhaMedicaoMare{QDateTime(d, QTime(0, 0), Qt::UTC).addMSecs(ms), nivel};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The order of day, month and year in a date pattern ("dd/mm/yyyy" gives d, m, y).
+QString ordemData(const QString& padrao)
+{
+    QString ordem;
+    for (QChar c : padrao.toLower())
+        if ((c == 'd' || c == 'm' || c == 'y') && !ordem.contains(c))
+            ordem += c;
+    return ordem.size() == 3 ? ordem : QStringLiteral("dmy");
+}
+
+} // namespace
+
+QDateTime LeDataHoraRegional(const QString& texto)
+{
+    const TFormatSettings& fs = FormatSettings();
+    const QStringList partes = texto.simplified().split(QLatin1Char(' '));
+    if (partes.size() != 2)
+        return {};
+    const QStringList d = partes[0].split(fs.DateSeparator);
+    const QStringList h = partes[1].split(fs.TimeSeparator);
+    if (d.size() != 3 || h.size() < 2 || h.size() > 3)
+        return {};
+    const QString ordem = ordemData(fs.ShortDateFormat);
+    int dia = 0, mes = 0, ano = 0;
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const int v = d[i].toInt(&ok);
+        if (!ok)
+            return {};
+        (ordem[i] == 'd' ? dia : ordem[i] == 'm' ? mes : ano) = v;
+    }
+    if (d[ordem.indexOf('y')].size() <= 2)
+        ano += 2000;
+    bool okH = false, okM = false, okS = true;
+    const int hh = h[0].toInt(&okH), mm = h[1].toInt(&okM), ss = h.size() == 3 ? h[2].toInt(&okS) : 0;
+    const QDate data(ano, mes, dia);
+    const QTime hora(hh, mm, ss);
+    if (!okH || !okM || !okS || !data.isValid() || !hora.isValid())
+        return {};
+    return QDateTime(data, hora, Qt::UTC);
+}
+
+namespace {
+
+std::optional<TLinhaMedicaoMare> formaB(const QString& linha)
+{
+    const QDateTime t = LeDataHoraRegional(GetField(linha, 1) + QLatin1Char(' ') + GetField(linha, 2));
+    if (!t.isValid())
+        return std::nullopt;
+    try {
+        return TLinhaMedicaoMare{t, GetFloatField(linha, 3)};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<TLinhaMedicaoMare> LeLinhaMedicaoMare(const QString& linha)
+{
+    if (auto m = formaA(linha))
+        return m;
+    return formaB(linha);
+}
+
+void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExistentes,
+                         const std::function<void()>& passo)
+{
+    TADOConnectionZV& c = ProjectConnection();
+    int linha = 0;
+    try {
+        corvane::Savepoint sp(c, QStringLiteral("importa_medicoes_mare"));
+        if (removeExistentes)
+            ExecutaSqlMare(QStringLiteral("DELETE FROM MEDICOES_MARE WHERE ANMID=:ANMID"), {{"ANMID", anmid}});
+        // Kept measurements keep their positions; the new rows follow them.
+        const int base =
+            ConsultaValorMare(QStringLiteral("SELECT MAX(MDMPOSICAO) FROM MEDICOES_MARE WHERE ANMID=:ANMID"),
+                              {{"ANMID", anmid}})
+                .toInt();
+        TADOQueryZv ins(&c, QStringLiteral("INSERT INTO MEDICOES_MARE (ANMID,MDMPOSICAO,MDMDATA,MDMNIVEL) VALUES "
+                                           "(:ANMID,:MDMPOSICAO,:MDMDATA,:MDMNIVEL)"));
+        for (const QString& texto : linhas) {
+            ++linha;
+            const QString t = texto.trimmed();
+            if (!t.isEmpty() && !t.startsWith(QLatin1Char('#'))) {
+                const auto m = LeLinhaMedicaoMare(t);
+                if (!m)
+                    throw corvane::ComponentError(QStringLiteral("linha"));
+                ins.SetParam(QStringLiteral("ANMID"), anmid);
+                ins.SetParam(QStringLiteral("MDMPOSICAO"), base + linha);
+                ins.SetParam(QStringLiteral("MDMDATA"), m->data, ftDateTime);
+                ins.SetParam(QStringLiteral("MDMNIVEL"), m->nivel);
+                ins.ExecSQL();
+            }
+            if (passo)
+                passo();
+        }
+        sp.release();
+    } catch (const std::exception&) {
+        throw corvane::ComponentError(
+            Format(txt("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha}, FormatoPrograma()));
+    }
+}

@@ -1,0 +1,361 @@
+// The tide analysis window on a template base: the levels of its controls as
+// the analyses, measurements and results move (an empty study, one result
+// row, two, and "Edita"), the renumbering of removed measurements, the
+// checks of the inference and shallow-water rows, the two graph files; and
+// the constituent list with its period, phase correction and check column.
+#include "DatabaseError.h"
+#include "FileDialogs.h"
+#include "GraphProgram.h"
+#include "LayoutCheck.h"
+#include "MessageDlg.h"
+#include "TfrmAnaliseMare.h"
+#include "TfrmConstantesHarmonicas.h"
+#include "TideFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QTableWidget>
+
+using namespace tidetest;
+
+namespace {
+
+class JanelaAnalise : public TideBase {
+protected:
+    void SetUp() override
+    {
+        QCoreApplication::setApplicationName("Corvane");
+        QCoreApplication::setApplicationVersion("5.0.0");
+        TideBase::SetUp();
+        corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
+            caixas << r.text;
+            return r.buttons & mbYes ? int(resposta) : int(mrOk);
+        });
+    }
+    void TearDown() override
+    {
+        w.reset();
+        corvane::setMessageBoxHook({});
+        TideBase::TearDown();
+    }
+    void abre()
+    {
+        w = std::make_unique<TfrmAnaliseMare>();
+        w->show();
+        QApplication::processEvents();
+    }
+    static TAccessLevel nivel(QWidget* c) { return TExtensions::GetExtensions(c)->ActualLevel(); }
+    void resultados(int n)
+    {
+        const int numeros[] = {42, 49, 37, 18};
+        for (int i = 0; i < n; ++i)
+            exec(QStringLiteral("INSERT INTO RESULANALISEMARE VALUES (10, %1, 0.1, 10)").arg(numeros[i]));
+    }
+    QString erroPost(corvane::SqlDataset& ds)
+    {
+        try {
+            ds.Post();
+        } catch (const corvane::ComponentError& e) {
+            ds.Cancel();
+            return e.message();
+        }
+        return QString();
+    }
+    std::unique_ptr<TfrmAnaliseMare> w;
+    QStringList caixas;
+    int resposta = mrYes;
+};
+
+TEST_F(JanelaAnalise, EmptyStudyHidesObservedDataAndDeniesTheRun)
+{
+    abre();
+    EXPECT_LT(w->pgcPrincipal->indexOf(w->tabDadosObservados), 0);
+    EXPECT_EQ(nivel(w->btnAnalisa), alDenied);
+    EXPECT_EQ(nivel(w->btnImportaDadosMedidos), alDenied);
+    EXPECT_FALSE(w->grdMedicoes->AllowPaste());
+    EXPECT_EQ(w->pgcAnalise->currentWidget(), w->tabParametros);
+    const QStringList p = testsupport::showAndCheckLayout(w.get());
+    EXPECT_TRUE(p.isEmpty()) << p.join("\n").toStdString();
+}
+
+TEST_F(JanelaAnalise, ResultRowsMakeTheAnalysisReadOnlyUntilEdita)
+{
+    const struct {
+        int linhas;
+        TAccessLevel nivel;
+        bool edita;
+    } cases[] = {{0, alFull, false}, {1, alFull, false}, {2, alReadOnly, true}, {4, alReadOnly, true}};
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    for (const auto& c : cases) {
+        exec("DELETE FROM RESULANALISEMARE");
+        resultados(c.linhas);
+        w.reset();
+        abre();
+        EXPECT_EQ(w->pgcPrincipal->indexOf(w->tabDadosObservados), 0);
+        EXPECT_EQ(nivel(w->btnAnalisa), alFull);
+        EXPECT_EQ(nivel(w->tabParametros), c.nivel) << c.linhas;
+        EXPECT_EQ(nivel(w->txtLatitude), c.nivel) << c.linhas;
+        EXPECT_EQ(nivel(w->tabDadosObservados), c.nivel) << c.linhas;
+        EXPECT_EQ(w->navAnaliseMare->UserButton(1)->Enabled(), c.edita) << c.linhas;
+        // Graphs only read: usable on a read-only analysis.
+        EXPECT_TRUE(w->btnGeraGraficoNoIntervalo->isEnabled()) << c.linhas;
+        EXPECT_EQ(w->txtIntervalo->isReadOnly(), c.nivel != alFull) << c.linhas;
+        EXPECT_EQ(w->lblTotal->text(), QStringLiteral("Total: %1").arg(c.linhas));
+    }
+    resposta = mrNo;
+    w->navAnaliseMareButtonClick(abUsr1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM RESULANALISEMARE"), "4");
+    resposta = mrYes;
+    w->navAnaliseMareButtonClick(abUsr1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM RESULANALISEMARE"), "0");
+    EXPECT_EQ(nivel(w->tabParametros), alFull);
+    EXPECT_FALSE(w->navAnaliseMare->UserButton(1)->Enabled());
+}
+
+TEST_F(JanelaAnalise, RemovedMeasurementLeavesConsecutivePositions)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 5, 60);
+    abre();
+    EXPECT_EQ(nivel(w->btnRemoveDadoMedido), alFull);
+    w->qryMedicoes.setRecNo(3);
+    w->btnRemoveDadoMedidoClick();
+    EXPECT_EQ(caixas.last(), "Confirma a remoção do dado?");
+    TADOQueryZv q(&module_->bdKqzADO, "SELECT MDMPOSICAO, MDMDATA FROM MEDICOES_MARE WHERE ANMID=10 ORDER BY 1");
+    q.Open();
+    QStringList l;
+    for (; !q.Eof(); q.Next())
+        l << q.Fields(0).AsString() + " " + q.Fields(1).AsString().mid(11, 5);
+    EXPECT_EQ(l, QStringList({"1 00:00", "2 01:00", "3 03:00", "4 04:00"}));
+    // A new row follows the last position.
+    w->btnInsereDadoMedidoClick();
+    EXPECT_EQ(w->qryMedicoes.FieldByName("MDMPOSICAO").AsInteger(), 5);
+    w->qryMedicoes.Cancel();
+}
+
+TEST_F(JanelaAnalise, PastedMeasurementsFollowTheStoredOnes)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 2, 60);
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    FormatSettings().DateSeparator = QLatin1Char('/');
+    FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    abre();
+    ASSERT_TRUE(w->grdMedicoes->AllowPaste());
+    resposta = mrNo; // keep the stored rows
+    QApplication::clipboard()->setText("05/03/2021 13:30\t1.25\n32/03/2021 14:00\t9\n05/03/2021 14:30\t1.5\n");
+    w->grdMedicoes->PasteFromClipboard();
+    EXPECT_EQ(caixas.last(), "1 linha(s) não puderam ser coladas.");
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(MDMPOSICAO||'='||MDMDATA||'='||MDMNIVEL, ';') FROM (SELECT * FROM "
+                    "MEDICOES_MARE WHERE ANMID=10 ORDER BY MDMPOSICAO)"),
+              "1=2021-03-05 00:00:00=1.0;2=2021-03-05 01:00:00=1.001;3=2021-03-05 13:30:00=1.25;"
+              "4=2021-03-05 14:30:00=1.5");
+    // A date typed in the date editor is stored as the database keeps dates.
+    w->tblAnaliseMare.Edit();
+    w->dtpDataInicial->setDate(QDate(2021, 3, 4));
+    w->tblAnaliseMare.Post();
+    EXPECT_EQ(valor("SELECT ANMDATAINICIAL FROM ANALISEMARE WHERE ANMID=10"), "2021-03-04 00:00:00");
+}
+
+TEST_F(JanelaAnalise, InferenceAndShallowWaterRowsAreChecked)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    exec("INSERT INTO CONSTAGUARASA_ANALISEMARE VALUES (10, 76, 42)");
+    abre();
+    EXPECT_EQ(nivel(w->btnRemoveConstAguaRasa), alFull);
+    EXPECT_EQ(nivel(w->btnRemoveInferencia), alDenied);
+    auto& ar = w->qryAguasRasas;
+    ar.Append();
+    ar.FieldByName("CARCONSTITUINTE").setValue(76);
+    ar.FieldByName("CARPARRAYLEIGH").setValue(49);
+    EXPECT_EQ(erroPost(ar), "Esta constituinte já foi inserida");
+    ar.Append();
+    ar.FieldByName("CARCONSTITUINTE").setValue(51);
+    EXPECT_EQ(erroPost(ar), "O par de Rayleigh é de preenchimento obrigatório");
+
+    auto& inf = w->qryInferencias;
+    const struct {
+        std::vector<const char*> campos;
+        const char* message;
+    } cases[] = {
+        {{}, "O nome da constante analisada é de preenchimento obrigatório"},
+        {{"IAMCONSTANALISADA"}, "O nome da constante inferida é de preenchimento obrigatório"},
+        {{"IAMCONSTANALISADA", "IAMCONSTINFERIDA"}, "A relação de amplitude é de preenchimento obrigatório"},
+        {{"IAMCONSTANALISADA", "IAMCONSTINFERIDA", "IAMRELAMPLITUDE"},
+         "A diferença de fase é de preenchimento obrigatório"},
+    };
+    const std::map<std::string, QVariant> valores = {
+        {"IAMCONSTANALISADA", 49}, {"IAMCONSTINFERIDA", 51}, {"IAMRELAMPLITUDE", 0.27}};
+    for (const auto& c : cases) {
+        inf.Append();
+        for (const char* f : c.campos)
+            inf.FieldByName(f).setValue(valores.at(f));
+        EXPECT_EQ(erroPost(inf), QString::fromUtf8(c.message));
+    }
+    inf.Append();
+    for (const auto& [f, v] : valores)
+        inf.FieldByName(QString::fromStdString(f)).setValue(v);
+    inf.FieldByName("IAMDIFFASE").setValue(12.5);
+    EXPECT_EQ(erroPost(inf), "");
+    EXPECT_EQ(nivel(w->btnRemoveInferencia), alFull);
+    EXPECT_NEAR(inf.FieldByName("FREQINFERIDA").AsFloat(), 30.082137264 / 360, 1e-12);
+}
+
+TEST_F(JanelaAnalise, RunFocusesTheFailingEditThenStoresAndLocksTheAnalysis)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 289, 5);
+    exec("UPDATE ANALISEMARE SET ANMLATITUDE=NULL, ESTID=NULL");
+    abre();
+    // Showing the window adopted the analysis without a study.
+    EXPECT_EQ(valor("SELECT ESTID FROM ANALISEMARE WHERE ANMID=10"), "1");
+    w->btnAnalisa->click();
+    EXPECT_EQ(caixas.last(), "A latitude é de preenchimento obrigatório");
+    EXPECT_EQ(w->focusWidget(), w->txtLatitude);
+    EXPECT_TRUE(chamadas().empty());
+
+    exec("UPDATE ANALISEMARE SET ANMLATITUDE=-22.9");
+    w->tblAnaliseMare.Requery();
+    tidetest::resposta().konResult = {216, 42, 49};
+    tidetest::resposta().amp = {0.7, 0.5, 0.2};
+    tidetest::resposta().fase = {0, 90, 100};
+    w->btnAnalisa->click();
+    EXPECT_EQ(caixas.last(), "Analise concluída. ");
+    EXPECT_EQ(w->qryResultados.RecordCount(), 2);
+    EXPECT_EQ(w->txtNivelMedio->text(), "0.7000");
+    EXPECT_EQ(nivel(w->tabParametros), alReadOnly);
+    EXPECT_TRUE(w->navAnaliseMare->UserButton(1)->Enabled());
+}
+
+TEST_F(JanelaAnalise, ImportThroughTheWindowKeepsTheMeasurementsOnAFailingLine)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 3, 60);
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    const QString arquivo = dir_.path("medido.txt");
+    shelltest::writeFile(arquivo, "05 03 2021 4 1.1\r\n05 03 2021 5 1.2\r\n5\r\n");
+    TFileDialogZv::setHook([arquivo](TFileDialogZv& d) {
+        d.setFileName(arquivo);
+        return true;
+    });
+    abre();
+    for (int r : {int(mrYes), int(mrNo)}) {
+        resposta = r;
+        caixas.clear();
+        w->btnImportaDadosMedidos->click();
+        EXPECT_EQ(caixas, QStringList({"Remove os dados já existentes?",
+                                       "Arquivo com formato incorreto. Erro encontrado na linha 3."}));
+        EXPECT_EQ(w->qryMedicoes.RecordCount(), 3);
+    }
+    shelltest::writeFile(arquivo, "05 03 2021 4 1.1\n");
+    w->btnImportaDadosMedidos->click();
+    EXPECT_EQ(w->qryMedicoes.RecordCount(), 4);
+    EXPECT_EQ(valor("SELECT MAX(MDMPOSICAO) FROM MEDICOES_MARE WHERE ANMID=10"), "4");
+    TFileDialogZv::setHook({});
+}
+
+TEST_F(JanelaAnalise, NewAnalysedConstituentClearsTheInferredOne)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    exec("INSERT INTO INFEREANALISEMARE VALUES (10, 49, 51, 0.27, 12.5)");
+    abre();
+    auto& inf = w->qryInferencias;
+    inf.Edit();
+    inf.FieldByName("IAMRELAMPLITUDE").setValue(0.3);
+    EXPECT_FALSE(inf.FieldByName("IAMCONSTINFERIDA").IsNull());
+    inf.FieldByName("IAMCONSTANALISADA").setValue(18);
+    EXPECT_TRUE(inf.FieldByName("IAMCONSTINFERIDA").IsNull());
+    inf.Cancel();
+}
+
+TEST_F(JanelaAnalise, DeletedAnalysisTakesItsDetailRowsAlong)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    novaAnalise(11, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    for (int id : {10, 11}) {
+        medicoes(id, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 3, 60);
+        exec(QStringLiteral("INSERT INTO RESULANALISEMARE VALUES (%1, 42, 0.1, 10)").arg(id));
+        exec(QStringLiteral("INSERT INTO INFEREANALISEMARE VALUES (%1, 49, 51, 0.27, 12.5)").arg(id));
+        exec(QStringLiteral("INSERT INTO CONSTAGUARASA_ANALISEMARE VALUES (%1, 76, 42)").arg(id));
+    }
+    abre();
+    ASSERT_TRUE(w->tblAnaliseMare.Locate("ANMID", {10}));
+    w->tblAnaliseMare.Delete();
+    for (const char* t : {"MEDICOES_MARE", "RESULANALISEMARE", "INFEREANALISEMARE", "CONSTAGUARASA_ANALISEMARE"})
+        EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT ANMID) FROM %1").arg(t)), "11") << t;
+}
+
+TEST_F(JanelaAnalise, GraphButtonsWriteTheSeriesFiles)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 1, QDate(2021, 3, 5), 2);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 4, 60, 1.5);
+    abre();
+    w->btnGeraGraficoClick();
+    w->btnGeraGraficoNoIntervaloClick();
+    auto ler = [this](const char* nome) {
+        QFile f(dir_.path(QStringLiteral("estudo/Rascunho/") + QString::fromLatin1(nome)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        return QString::fromUtf8(f.readAll());
+    };
+    EXPECT_EQ(ler("DADOSOBSERVADOS.TXT"),
+              "44260.000000,1.500000\n44260.041667,1.501000\n44260.083333,1.502000\n"
+              "44260.125000,1.503000\n");
+    EXPECT_EQ(ler("DADOSOBSERVADOSPORDATA.TXT"), "44260.041667,1.501000\n44260.083333,1.502000\n");
+}
+
+TEST_F(JanelaAnalise, ConstituentListShowsPeriodsPhaseCorrectionsAndUse)
+{
+    exec(
+        "INSERT INTO NOMECONSTANTEMARE (NCMNUMERO, NCMNOME, NCMFREQUENCIA, NCMTIPO, NCMCORRECAOFASE) VALUES "
+        "(901, 'TESTE', 28.984104, '0', -0.25)");
+    TfrmConstantesHarmonicas j;
+    j.show();
+    QApplication::processEvents();
+    QTableWidget* g = j.grdConstantes;
+    EXPECT_EQ(g->rowCount(), valor("SELECT COUNT(*) FROM NOMECONSTANTEMARE").toInt() - 1);
+    std::map<QString, int> linha;
+    for (int r = 0; r < g->rowCount(); ++r)
+        linha[g->item(r, 0)->text()] = r;
+    EXPECT_EQ(linha.count("Z0"), 0u);
+    EXPECT_EQ(g->item(0, 0)->text() <= g->item(1, 0)->text(), true);
+    const int t = linha.at("TESTE");
+    EXPECT_EQ(g->item(t, 1)->text(), "28.9841040");
+    EXPECT_EQ(g->item(t, 2)->text(), "12.4206013");
+    EXPECT_EQ(g->item(t, 4)->text(), "-90.000");
+    EXPECT_EQ(g->item(t, 5)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(g->item(linha.at("M2"), 5)->checkState(), Qt::Checked);   // type '1'
+    EXPECT_EQ(g->item(linha.at("2SK5"), 5)->checkState(), Qt::Checked); // type '2'
+    EXPECT_TRUE(testsupport::showAndCheckLayout(&j).isEmpty())
+        << testsupport::showAndCheckLayout(&j).join("\n").toStdString();
+}
+
+// Also the pictures "tide_analysis_parameters.png" and "tide_analysis_results.png"
+// in the test's folder (offscreen, or under Xvfb).
+TEST_F(JanelaAnalise, LayoutWithResultsOnEveryPage)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 289, 5);
+    exec("INSERT INTO INFEREANALISEMARE VALUES (10, 49, 51, 0.27, 12.5)");
+    exec("UPDATE ANALISEMARE SET ANMNIVELMEDIO=0.812");
+    resultados(4);
+    FormatoPrograma().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    FormatoPrograma().DateSeparator = QLatin1Char('/');
+    abre();
+    // The middle of the period, shown only.
+    EXPECT_EQ(w->txtDataMedia->text(), "05/03/2021");
+    EXPECT_EQ(w->txtHoraMedia->text(), "12");
+    const QStringList p = testsupport::showAndCheckLayout(w.get());
+    EXPECT_TRUE(p.isEmpty()) << p.join("\n").toStdString();
+    const auto foto = [this](QWidget* pagina, const char* nome) {
+        w->pgcPrincipal->setCurrentWidget(w->tabAnalise);
+        w->pgcAnalise->setCurrentWidget(pagina);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().toImage().save(QString::fromLatin1(nome))) << nome;
+    };
+    foto(w->tabParametros, "tide_analysis_parameters.png");
+    foto(w->tabResultados, "tide_analysis_results.png");
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// The factor laid out for the two sweeps: the same solve as LUSOL within the
+// rounding of single-precision values, in place too, and a factor larger
+// than the room kept for it is refused.
+#include "ilut_gmres.h"
+#include "model_problems.h"
+#include "sparse/ilut.h"
+#include "sparse/lu_sweeps.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+using namespace corvane::sparse;
+using corvane::sparse::testing::convection_diffusion;
+using corvane::sparse::testing::Csr;
+using corvane::sparse::testing::IlutGmres;
+
+namespace {
+
+std::vector<double> randomVector(int32_t n, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> v(static_cast<size_t>(n));
+    for (double& x : v)
+        x = u(gen);
+    return v;
+}
+
+double maxAbs(const std::vector<double>& v)
+{
+    double m = 0;
+    for (double x : v)
+        m = std::max(m, std::abs(x));
+    return m;
+}
+
+struct Case {
+    const char* name;
+    int32_t k;     // grid side
+    double bx, by; // convection
+    int32_t lfil;
+    double droptol;
+};
+
+TEST(LuSweeps, SolvesAsLusolWithinSinglePrecision)
+{
+    const Case cases[] = {
+        {"laplacian, no dropping", 12, 0, 0, 200, 0.0},
+        {"convection, fill 5", 20, 40, -25, 5, 1e-4},
+        {"strong convection, fill 30", 16, 300, 120, 30, 1e-8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Csr m = convection_diffusion(c.k, c.bx, c.by);
+        IlutGmres f;
+        ASSERT_EQ(f.factor(m, c.lfil, c.droptol, 2 * c.lfil + 2), 0);
+        LuSweeps s;
+        s.reserve(m.n, static_cast<int64_t>(f.alu.size()));
+        ASSERT_TRUE(s.load(m.n, f.alu.data(), f.jlu.data(), f.ju.data()));
+        const std::vector<double> y = randomVector(m.n, 7);
+        std::vector<double> want(y.size()), got(y.size());
+        LUSOL(m.n, y.data(), want.data(), f.alu.data(), f.jlu.data(), f.ju.data());
+        s.solve(y.data(), got.data());
+        double err = 0;
+        for (size_t i = 0; i < y.size(); ++i)
+            err = std::max(err, std::abs(got[i] - want[i]));
+        EXPECT_LE(err, 1e-5 * maxAbs(want));
+        EXPECT_GT(err, 0.0) << "the values are kept in single precision";
+        // In place.
+        std::vector<double> inPlace = y;
+        s.solve(inPlace.data(), inPlace.data());
+        EXPECT_EQ(inPlace, got);
+    }
+}
+
+TEST(LuSweeps, RefusesAFactorLargerThanItsRoom)
+{
+    const Csr m = convection_diffusion(10, 5, 5);
+    IlutGmres f;
+    ASSERT_EQ(f.factor(m, 10, 0.0, 22), 0);
+    const int64_t entries = f.jlu[m.n] - f.jlu[0];
+    LuSweeps s;
+    EXPECT_FALSE(s.loaded());
+    s.reserve(m.n, entries - 1);
+    EXPECT_FALSE(s.load(m.n, f.alu.data(), f.jlu.data(), f.ju.data()));
+    EXPECT_FALSE(s.loaded());
+    s.reserve(m.n, entries);
+    EXPECT_TRUE(s.load(m.n, f.alu.data(), f.jlu.data(), f.ju.data()));
+    // More rows than reserved.
+    LuSweeps small;
+    small.reserve(m.n - 1, entries);
+    EXPECT_FALSE(small.load(m.n, f.alu.data(), f.jlu.data(), f.ju.data()));
+}
+
+} // namespace
