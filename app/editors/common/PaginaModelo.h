@@ -32,12 +32,14 @@ class TJanelaModelo {
 public:
     virtual ~TJanelaModelo() = default;
 
-    // The model record `tblHidro` (table MODELOHIDRODINAMICO of the active
-    // study), master of every detail dataset, and its data source `srcHidro`
-    // for data-aware controls.
+    // The model record (the window's model table over the active study;
+    // the accessors keep the names the hydrodynamic window gave them),
+    // master of every detail dataset, and its data source for data-aware
+    // controls.
     virtual corvane::SqlDataset& tblHidro() = 0;
     virtual TDataSource* srcHidro() const = 0;
-    // Key of the current model and of its mesh; 0 when there is no model.
+    // Key of the current model (its descriptor's key column) and of its
+    // mesh; 0 when there is no model.
     // A model being inserted has its key from the moment its row is made.
     virtual int MDHID() const = 0;
     virtual int MALID() const = 0;
