@@ -31,6 +31,7 @@
 #include "MeshEditClose.h"
 #include "ShellState.h"
 #include "TfrmVisualizaMalha.h"
+#include "VistaMalhaHidro.h"
 
 namespace corvane {
 
@@ -105,6 +106,8 @@ void installModelServices()
         [](QWidget* janela, int mdhid) { THidro::CalculaAngulosParaModTransporte(janela, mdhid); });
     RegistraModSedAcoplado();
     RegistraSedCoesivoAcoplado();
+    // The model windows see their meshes in the mesh view.
+    DefineVistaMalhaHidro(CriaVistaMalhaPrograma());
     // The mesh form's "Visualizar..." edits the mesh in the mesh view.
     setAlteraMalha(meshview::CriaAlteraMalha(&meshview::TfrmVisualizaMalha::MostraEdicaoMalha,
                                              [] { return DiretorioRascunho(); }));

@@ -1,11 +1,10 @@
 #include "AbasAcopladas.h"
 
 #include "ConstrutorForm.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "SqlDataset.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -16,33 +15,12 @@ QBoxLayout* LayoutDaPagina(QWidget* pagina)
     return new QVBoxLayout(pagina);
 }
 
-QWidget* AbaDe(QTabWidget* bok, const char* nome, const char* titulo)
+QWidget* AbaOndas(TJanelaModelo& janela, const char* nome)
 {
-    const QString n = QString::fromLatin1(nome);
-    for (int i = 0; i < bok->count(); ++i)
-        if (bok->widget(i)->objectName() == n)
-            return bok->widget(i);
-    auto* p = new QWidget(bok);
-    p->setObjectName(n);
-    bok->addTab(p, traduz(titulo));
-    return p;
-}
-
-QTabWidget* PaginasDentro(QWidget* pagina, const char* nome)
-{
-    if (auto* b = pagina->findChild<QTabWidget*>(QString::fromLatin1(nome)))
-        return b;
-    auto* b = new QTabWidget(pagina);
-    b->setObjectName(QString::fromLatin1(nome));
-    LayoutDaPagina(pagina)->addWidget(b, 1);
-    return b;
-}
-
-QWidget* AbaPropagacaoOndas(TJanelaHidro& janela, const char* nome, const char* titulo)
-{
-    QTabWidget* ondas = PaginasDentro(janela.pagina(QStringLiteral("tabOndas")), "bokModeloOndas");
-    QWidget* swelkin = AbaDe(ondas, "tabSwelkin", QT_TRANSLATE_NOOP("Corvane", "Modelo de Propagação de Onda"));
-    return AbaDe(PaginasDentro(swelkin, "bokModeloPropagOndas"), nome, titulo);
+    for (const char* pai : {"tabOndas", "tabSwelkin"})
+        if (QTabWidget* c = janela.abas.controle(QString::fromLatin1(pai)))
+            ColocaNaAba(c, 1);
+    return janela.abas.aba(QString::fromLatin1(nome));
 }
 
 void EncheLista(QComboBox* c, const corvane::SqlDataset& ds, const char* chave, const char* texto, int atual)

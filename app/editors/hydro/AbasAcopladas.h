@@ -1,5 +1,5 @@
 // Where the coupling pages put their controls: groups join the layout a page
-// widget already has, and tabs are found or made in a page control.
+// widget already has, on the tabs of the window's table.
 #pragma once
 
 class QBoxLayout;
@@ -11,17 +11,11 @@ class QWidget;
 // The vertical layout of `pagina`: its own when it has one, else a new one.
 QBoxLayout* LayoutDaPagina(QWidget* pagina);
 
-// The tab `nome` of `bok`, made at the end with `titulo` when missing.
-QWidget* AbaDe(QTabWidget* bok, const char* nome, const char* titulo);
-
-// A page control `nome` inside `pagina`, made when missing.
-QTabWidget* PaginasDentro(QWidget* pagina, const char* nome);
-
-class TJanelaHidro;
-// The sub-page `nome` of the wave propagation page (`tabSwelkin` of the
-// waves page's `bokModeloOndas`, its own page control
-// `bokModeloPropagOndas`), made with `titulo` when missing.
-QWidget* AbaPropagacaoOndas(TJanelaHidro& janela, const char* nome, const char* titulo);
+class TJanelaModelo;
+// The tab `nome` of the waves page's generation (`bokModeloOndas`) or
+// propagation (`tabSwelkin`'s `bokModeloPropagOndas`) page controls, with
+// both controls placed in their tabs.
+QWidget* AbaOndas(TJanelaModelo& janela, const char* nome);
 
 namespace corvane {
 class SqlDataset;

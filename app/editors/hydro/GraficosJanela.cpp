@@ -3,7 +3,7 @@
 #include "DialogZv.h"
 #include "HydroTimes.h"
 #include "MeshLoader.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 
@@ -39,7 +39,7 @@ TDialogoGrapherPerfil& DialogoGrapherPerfil(QWidget* janela)
     return (new TDonoDialogoGrapher(janela))->dialogo;
 }
 
-TContextoGrafico ContextoGraficoModelo(TJanelaHidro& janela, bool Is2DH, bool Nodes)
+TContextoGrafico ContextoGraficoModelo(TJanelaModelo& janela, bool Is2DH, bool Nodes)
 {
     auto& t = janela.tblHidro();
     TContextoGrafico c;
@@ -68,7 +68,7 @@ TContextoGrafico ContextoGraficoModelo(TJanelaHidro& janela, bool Is2DH, bool No
     return c;
 }
 
-TEstacaoArray EstacoesGrafico(TJanelaHidro& janela, const QStringList& nomes)
+TEstacaoArray EstacoesGrafico(TJanelaModelo& janela, const QStringList& nomes)
 {
     TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT ESTNUMERO, ESTELEMENTO, NONUMERO, ESTCOORDENADAX, "
                                                     "ESTCOORDENADAY FROM ESTACAO WHERE MDHID = :MDHID AND ESTNOME = "

@@ -8,7 +8,7 @@
 #include "SeriesContexto.h"
 
 class QWidget;
-class TJanelaHidro;
+class TJanelaModelo;
 
 // The graph dialog of the window `janela` (made at the first call, freed with it).
 TDialogoGrapherPerfil& DialogoGrapherPerfil(QWidget* janela);
@@ -18,8 +18,8 @@ TDialogoGrapherPerfil& DialogoGrapherPerfil(QWidget* janela);
 // coordinates of the mesh's nodes and of the model's stations. The caller
 // adds its page's state (rgrTempo, the node typed, the station rows, the
 // profile time) and the writer.
-TContextoGrafico ContextoGraficoModelo(TJanelaHidro& janela, bool Is2DH, bool Nodes);
+TContextoGrafico ContextoGraficoModelo(TJanelaModelo& janela, bool Is2DH, bool Nodes);
 
 // The station records of the listed names (ESTACAO rows of the model), in
 // list order, with metric coordinates; a name without a row is skipped.
-TEstacaoArray EstacoesGrafico(TJanelaHidro& janela, const QStringList& nomes);
+TEstacaoArray EstacoesGrafico(TJanelaModelo& janela, const QStringList& nomes);

@@ -36,17 +36,17 @@
 
 namespace {
 
-QString campoTexto(TJanelaHidro& j, const char* nome)
+QString campoTexto(TJanelaModelo& j, const char* nome)
 {
     return j.tblHidro().FieldByName(QString::fromLatin1(nome)).AsString();
 }
 
-double campoReal(TJanelaHidro& j, const char* nome)
+double campoReal(TJanelaModelo& j, const char* nome)
 {
     return j.tblHidro().FieldByName(QString::fromLatin1(nome)).AsFloat();
 }
 
-int campoInteiro(TJanelaHidro& j, const char* nome)
+int campoInteiro(TJanelaModelo& j, const char* nome)
 {
     return j.tblHidro().FieldByName(QString::fromLatin1(nome)).AsInteger();
 }
@@ -72,7 +72,7 @@ struct ValoresMalha {
     double diferencaRN = 0;
 };
 
-ValoresMalha LeValoresMalha(TJanelaHidro& j)
+ValoresMalha LeValoresMalha(TJanelaModelo& j)
 {
     TADOQueryZv q(&j.conexao(), QStringLiteral("SELECT MALMASSAESPECIFICAAGUA, MALCONSTANTEDAGRAVIDADE, "
                                                "MALDIFERENCARN FROM MALHA WHERE MALID = :MALID"));
@@ -86,7 +86,7 @@ ValoresMalha LeValoresMalha(TJanelaHidro& j)
     return v;
 }
 
-TParamAlagaSeca::Colunas ColunasAlagaSeca(TJanelaHidro& j)
+TParamAlagaSeca::Colunas ColunasAlagaSeca(TJanelaModelo& j)
 {
     TParamAlagaSeca::Colunas c;
     c.permeabilidade = campoReal(j, col::MODELOHIDRODINAMICO::MDHPERMEABILIDMEIOPOROSO);
@@ -105,7 +105,7 @@ TParamAlagaSeca::Colunas ColunasAlagaSeca(TJanelaHidro& j)
 // sediment models' bed change (per node and per station, when the model
 // computes the bed evolution), the window's question, the station rebuild
 // and the wait window. The wave-generation results are not read.
-ContextoSeries ContextoSeriesModelo(TJanelaHidro& j, MalhaModelo& m)
+ContextoSeries ContextoSeriesModelo(TJanelaModelo& j, MalhaModelo& m)
 {
     m.carrega(j.MALID());
     ContextoSeries c;

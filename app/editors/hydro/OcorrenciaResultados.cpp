@@ -127,24 +127,6 @@ void dimensiona(std::size_t n, ResultadoOcorrencia& r, Trabalho& w)
 
 } // namespace
 
-QStringList VariaveisOcorrencia(bool comOndas)
-{
-    QStringList v{QStringLiteral("U"), QStringLiteral("V"), traduz("Mod-Vel"), traduz("T.Fundo"), traduz("Elev.")};
-    if (comOndas)
-        v << traduz("Onda-Hs") << traduz("Onda-Dp_X") << traduz("Onda-Tp") << traduz("Onda-Ubmax");
-    return v;
-}
-
-QString TextoE()
-{
-    return traduz(" e ");
-}
-
-QString TextoOu()
-{
-    return traduz("OU");
-}
-
 std::vector<int> LinhasEscolhidas(int numLinhas, std::vector<int> selecionadas)
 {
     std::sort(selecionadas.begin(), selecionadas.end());

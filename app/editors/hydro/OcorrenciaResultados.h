@@ -3,6 +3,7 @@
 // fields held.
 #pragma once
 
+#include "AvaliaClausulas.h"
 #include "ResultadoTempo.h"
 #include "VelocidadeVertical3D.h"
 
@@ -11,23 +12,6 @@
 
 #include <functional>
 #include <vector>
-
-// One row of the clause grid: the quantity, the operator ("=", ">", "<",
-// ">=", "<="), the threshold and how it joins the next row (the AND text
-// TextoE(), the OR text TextoOu(), empty on the last row).
-struct ClausulaOcorrencia {
-    QString tipo;
-    QString operador;
-    double valor = 0;
-    QString ligacao;
-};
-
-// The quantity names of the clause grid, in the user's language: "U", "V",
-// "Mod-Vel", "T.Fundo", "Elev." and, with waves, "Onda-Hs", "Onda-Dp_X",
-// "Onda-Tp", "Onda-Ubmax".
-QStringList VariaveisOcorrencia(bool comOndas);
-QString TextoE();  // " e "
-QString TextoOu(); // "OU"
 
 // The rows of a time list of `numLinhas` rows that a pass uses: every row when
 // fewer than two are selected, else exactly the selected ones, in list order.

@@ -30,7 +30,7 @@ const QString kSqlValores = QStringLiteral(
 
 } // namespace
 
-TPaginaAbsorcao::TPaginaAbsorcao(TJanelaHidro& j)
+TPaginaAbsorcao::TPaginaAbsorcao(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlGrupoAbsorcao(detalhe(QStringLiteral("SELECT * FROM GRUPOABSORCAO WHERE MDHID = :MDHID ORDER BY GABTITULO"),
                                InvalidaQuando::PostEDelete)),
@@ -63,7 +63,7 @@ TPaginaAbsorcao::TPaginaAbsorcao(TJanelaHidro& j)
         tipo = d.tipo();
         return true;
     };
-    QWidget* tab = janela.pagina(QStringLiteral("tabAbsorcao"));
+    QWidget* tab = aba("tabAbsorcao");
     auto* lay = new QVBoxLayout(tab);
     auto* chk = new TCheckBoxZv(tab);
     chk->setObjectName(QStringLiteral("chkConsideraCondInterna"));
@@ -225,7 +225,7 @@ void TPaginaAbsorcao::montaNos(QWidget* p)
 // Defaults, checks and the presentation that follows the lists.
 void TPaginaAbsorcao::regras()
 {
-    TJanelaHidro* jh = &janela;
+    TJanelaModelo* jh = &janela;
     sqlGrupoAbsorcao.OnNewRecord = [jh](corvane::SqlDataset& ds) {
         ds.FieldByName(col::GRUPOABSORCAO::MDHID).setValue(jh->MDHID());
         ds.FieldByName(col::GRUPOABSORCAO::GABTIPOABSORCAO).setValue(QStringLiteral("1"));
@@ -458,7 +458,7 @@ void TPaginaAbsorcao::btnCalculaCoefNosAbsorcaoClick()
     janela.InvalidaVerificacao();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaAbsorcao(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaAbsorcao(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaAbsorcao>(janela);
 }

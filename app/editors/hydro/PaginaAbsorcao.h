@@ -20,7 +20,7 @@ class TDBEditZv;
 
 class TPaginaAbsorcao : public TPaginaEntradas {
 public:
-    explicit TPaginaAbsorcao(TJanelaHidro& janela);
+    explicit TPaginaAbsorcao(TJanelaModelo& janela);
 
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;

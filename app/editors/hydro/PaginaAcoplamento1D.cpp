@@ -43,7 +43,7 @@ int chave(const QComboBox* c)
 
 } // namespace
 
-TPaginaAcoplamento1D::TPaginaAcoplamento1D(TJanelaHidro& j)
+TPaginaAcoplamento1D::TPaginaAcoplamento1D(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlAcoplaHidro1D(detalhe(kSqlAcoplamentos, InvalidaQuando::Nunca)),
       sqlKelvra1D(detalhe(QStringLiteral("SELECT MH1ID, ESTID, MH1TITULO, M1DID, MH1ESTADOEXECUCAO, "
@@ -60,9 +60,7 @@ TPaginaAcoplamento1D::TPaginaAcoplamento1D(TJanelaHidro& j)
     dlgAcoplamento1D = [this](TAcoplamento1D& a, bool mostra, const std::function<bool(const TAcoplamento1D&)>& ok) {
         dialogo(a, mostra, ok);
     };
-    auto* bokDados = qobject_cast<QTabWidget*>(janela.pagina(QStringLiteral("bokDados")));
-    tabAcoplamento1D =
-        bokDados ? AbaDe(bokDados, "tabAcoplamento1D", QT_TRANSLATE_NOOP("Corvane", "Acoplamento 1D")) : new QWidget();
+    tabAcoplamento1D = aba("tabAcoplamento1D");
     auto* grp = new TGroupBoxZv(tabAcoplamento1D);
     grp->setObjectName(QStringLiteral("grpAcoplamento1D"));
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Acoplamento: Seção do M1D com Lado de Elemento  ")));
@@ -297,7 +295,7 @@ void TPaginaAcoplamento1D::dialogo(TAcoplamento1D& a, bool mostra,
     d.exec();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaAcoplamento1D(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaAcoplamento1D(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaAcoplamento1D>(janela);
 }

@@ -11,7 +11,7 @@
 
 class TPaginaAcoplamento1D : public TPaginaEntradas {
 public:
-    explicit TPaginaAcoplamento1D(TJanelaHidro& janela);
+    explicit TPaginaAcoplamento1D(TJanelaModelo& janela);
 
     void abre() override;
     void fecha() override;

@@ -87,7 +87,7 @@ std::function<void(double, CamposOnda&)> ondasDaGeracao(int mdhid, double interv
 
 } // namespace
 
-TPaginaCamposResultado::TPaginaCamposResultado(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaCamposResultado::TPaginaCamposResultado(TJanelaModelo& j) : TPaginaModelo(j)
 {
     mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
         TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
@@ -120,7 +120,7 @@ TPaginaCamposResultado::TPaginaCamposResultado(TJanelaHidro& j) : TPaginaHidro(j
 
 void TPaginaCamposResultado::buildTab2d()
 {
-    QWidget* tab2d = janela.pagina(QStringLiteral("tab2d"));
+    QWidget* tab2d = aba("tab2d");
     if (!tab2d)
         return;
     grpMapaFilme2D = grupo(tab2d, "grpMapaFilme2D", QT_TRANSLATE_NOOP("Corvane", "Mapa ou Filme"));
@@ -142,7 +142,7 @@ void TPaginaCamposResultado::buildTab2d()
 
 void TPaginaCamposResultado::buildTab3d()
 {
-    QWidget* tab3d = janela.pagina(QStringLiteral("tab3d"));
+    QWidget* tab3d = aba("tab3d");
     if (!tab3d)
         return;
     grpProbabilidade3D = grupo(tab3d, "grpProbabilidade3D", QT_TRANSLATE_NOOP("Corvane", "% Ocorrência ...(Filtros)"));
@@ -151,13 +151,13 @@ void TPaginaCamposResultado::buildTab3d()
 
 QAbstractItemView* TPaginaCamposResultado::listaTempos2D() const
 {
-    QWidget* tab2d = janela.pagina(QStringLiteral("tab2d"));
+    QWidget* tab2d = aba("tab2d");
     return tab2d ? tab2d->findChild<QAbstractItemView*>(QStringLiteral("vieResult2D")) : nullptr;
 }
 
 void TPaginaCamposResultado::abre()
 {
-    TPaginaHidro::abre();
+    TPaginaModelo::abre();
     preencheVariaveis();
 }
 
@@ -204,7 +204,7 @@ TContextoCampos TPaginaCamposResultado::Contexto()
         c.rhoG = malha.Fields(0).AsFloat() * malha.Fields(1).AsFloat();
     // The map dialog's flow choice ("Vazão (m³/s/m)", its second item) turns
     // the table's velocities into unit discharges too.
-    if (QWidget* tab2d = janela.pagina(QStringLiteral("tab2d")))
+    if (QWidget* tab2d = aba("tab2d"))
         if (auto* fluxo = tab2d->window()->findChild<TRadioGroupZv*>(QStringLiteral("rgrTipoFluxo")))
             c.vazao = fluxo->ItemIndex() == 1;
     // The linked sediment models' bed change joins the depths when the
@@ -249,12 +249,12 @@ void TPaginaCamposResultado::btnVeResultadoProbabilidade2Click()
     mostraResultado(arquivo, traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado de % Ocorrência")), 26);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaCamposResultado(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaCamposResultado(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaCamposResultado>(janela);
 }
 
-void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
 {
     TPaginaCamposResultado* campos = nullptr;
     TPaginaMapasResultado* mapas = nullptr;

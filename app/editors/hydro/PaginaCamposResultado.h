@@ -6,7 +6,7 @@
 #pragma once
 
 #include "CalculaCampos.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 
 #include <QVariant>
 
@@ -19,9 +19,9 @@ class TBitBtnZv;
 class TGradeClausulas;
 class TGroupBoxZv;
 
-class TPaginaCamposResultado : public TPaginaHidro {
+class TPaginaCamposResultado : public TPaginaModelo {
 public:
-    explicit TPaginaCamposResultado(TJanelaHidro& janela);
+    explicit TPaginaCamposResultado(TJanelaModelo& janela);
 
     void abre() override;
     void registroAtual() override;
@@ -62,4 +62,4 @@ private:
 
 // Binds the map page's occurrence clauses to the grids of the field page
 // (both among `paginas`; nothing when either is missing).
-void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
+void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);

@@ -144,7 +144,7 @@ std::vector<double> temposDaPasta(const QString& pasta)
 
 } // namespace
 
-TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaHidro& j)
+TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlCondicaoInicial(detalhe(QStringLiteral("SELECT * FROM CONDICAOINICIAL WHERE MDHID = :MDHID ORDER BY NONUMERO"),
                                  InvalidaQuando::SoPost))
@@ -162,7 +162,7 @@ TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaHidro& j)
     };
     lado1D = Lado1DDoPrograma();
 
-    QWidget* tab = janela.pagina(QStringLiteral("tabCondicaoInicial"));
+    QWidget* tab = aba("tabCondicaoInicial");
     auto* l = qobject_cast<QBoxLayout*>(tab->layout());
     if (!l)
         l = new QVBoxLayout(tab);
@@ -365,7 +365,7 @@ void TPaginaCondicaoInicial::btnFiltraElevacaoInicialClick()
     janela.InvalidaVerificacao();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInicial(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicial(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaCondicaoInicial>(janela);
 }

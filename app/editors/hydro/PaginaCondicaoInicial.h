@@ -17,7 +17,7 @@ class TframeFiltragem;
 
 class TPaginaCondicaoInicial : public TPaginaEntradas {
 public:
-    explicit TPaginaCondicaoInicial(TJanelaHidro& janela);
+    explicit TPaginaCondicaoInicial(TJanelaModelo& janela);
 
     void btnBuscaNOClick();
     void btnSelecionaNosClick();

@@ -37,26 +37,22 @@ QString sqlPassos()
 
 } // namespace
 
-TPaginaCondicaoInterna::TPaginaCondicaoInterna(TJanelaHidro& j)
+TPaginaCondicaoInterna::TPaginaCondicaoInterna(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlCondInterna(detalhe(sqlCondicoes(0), InvalidaQuando::PostEDelete)),
       sqlCondInternaVel(detalhe(sqlCondicoes(1), InvalidaQuando::PostEDelete)),
       sqlNosCondInternaVarTempo(subDetalhe(sqlCondInterna, sqlPassos(), InvalidaQuando::PostEDelete)),
       sqlNosCondInternaVelVarTempo(subDetalhe(sqlCondInternaVel, sqlPassos(), InvalidaQuando::PostEDelete))
 {
-    tabCondInterna = paginaPropria("tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "&Condição Interna"), "tabContorno");
+    tabCondInterna = aba("tabCondInterna");
     auto* lay = new QVBoxLayout(tabCondInterna);
-    bokCondicaoInterna = new QTabWidget(tabCondInterna);
-    bokCondicaoInterna->setObjectName(QStringLiteral("bokCondicaoInterna"));
+    bokCondicaoInterna = abasDe("tabCondInterna");
     lay->addWidget(bokCondicaoInterna);
-    const std::pair<const char*, const char*> sub[] = {{"tabCIElevacao", QT_TRANSLATE_NOOP("Corvane", "Elevação")},
-                                                       {"tabCIVelocidade", QT_TRANSLATE_NOOP("Corvane", "Velocidade")}};
+    const char* const sub[] = {"tabCIElevacao", "tabCIVelocidade"};
     TframeCondicaoInterna* frames[2];
     for (int t = 0; t < 2; ++t) {
-        auto* p = new QWidget(bokCondicaoInterna);
-        p->setObjectName(QString::fromLatin1(sub[t].first));
+        QWidget* p = aba(sub[t]);
         p->setProperty("tag", t);
-        bokCondicaoInterna->addTab(p, traduz(sub[t].second));
         auto* pl = new QVBoxLayout(p);
         frames[t] = new TframeCondicaoInterna(p);
         pl->addWidget(frames[t]);
@@ -116,7 +112,7 @@ void TPaginaCondicaoInterna::prepara(TADOQueryZv& cond, TADOQueryZv& ps, int tip
     auto* tipos = new TDelegadoLista(
         f->grdCondInterna, [] { return ItensCodigos(QStringLiteral("TPCONDINT"), col::CODIGOSINTERNOS::CISEQ); }, true);
     f->grdCondInterna->setItemDelegateForColumn(3, tipos);
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     cond.OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
         const TCondicaoInternaRegistro n = NovaCondicaoInterna();
         ds.FieldByName(col::CONDICAOINTERNAMH::MDHID).setValue(j->MDHID());
@@ -247,7 +243,7 @@ void TPaginaCondicaoInterna::fraCondInternabtnremoveVarTempoCondIntClick()
     janela.InvalidaVerificacao();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaCondicaoInterna(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInterna(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaCondicaoInterna>(janela);
 }

@@ -10,7 +10,7 @@ class TframeCondicaoInterna;
 
 class TPaginaCondicaoInterna : public TPaginaEntradas {
 public:
-    explicit TPaginaCondicaoInterna(TJanelaHidro& janela);
+    explicit TPaginaCondicaoInterna(TJanelaModelo& janela);
 
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;

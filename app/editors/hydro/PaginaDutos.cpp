@@ -51,15 +51,15 @@ const std::pair<const char*, const char*> kCartao[] = {
 
 } // namespace
 
-TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
+TPaginaDutos::TPaginaDutos(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlDuto(detalhe(QStringLiteral("SELECT * FROM DUTOMH WHERE MDHID = :MDHID ORDER BY DUTID"),
                       InvalidaQuando::PostEDelete)),
       sqlNosDuto(subDetalhe(sqlDuto, QStringLiteral("SELECT * FROM NOSDUTOMH WHERE DUTID = :DUTID ORDER BY NDTNOA"),
                             InvalidaQuando::PostEDelete))
 {
-    sqlDuto.setIdField(col::DUTOMH::DUTID);
-    tabDutos = paginaPropria("tabDutos", QT_TRANSLATE_NOOP("Corvane", "&Dutos ou Galerias"), "tabCondInterna");
+    sqlDuto.setIdField(QStringLiteral("DUTID"));
+    tabDutos = aba("tabDutos");
     auto* lay = new QVBoxLayout(tabDutos);
     // The caption's "&&" is one ampersand on the screen.
     lay->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Composição dos Dutos && Galerias"))
@@ -145,7 +145,7 @@ TPaginaDutos::TPaginaDutos(TJanelaHidro& j)
     for (auto* e : {txtNivelADuto, txtNivelBDuto})
         QObject::connect(e, &QLineEdit::textChanged, e, [this] { reCalculaQ(); });
 
-    TJanelaHidro* jh = &janela;
+    TJanelaModelo* jh = &janela;
     sqlDuto.OnNewRecord = [jh](corvane::SqlDataset& ds) {
         ds.FieldByName(col::DUTOMH::MDHID).setValue(jh->MDHID());
         ds.FieldByName(col::DUTOMH::DUTTEMPOTRANSICAO).setValue(600);
@@ -221,7 +221,7 @@ void TPaginaDutos::reCalculaQ()
         TextoVazaoDuto(VazaoDuto(d, GravidadeMalha(janela.MALID()), txtNivelADuto->Value(), txtNivelBDuto->Value())));
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaDutos(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaDutos(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaDutos>(janela);
 }

@@ -11,7 +11,7 @@ class TEditNum;
 
 class TPaginaDutos : public TPaginaEntradas {
 public:
-    explicit TPaginaDutos(TJanelaHidro& janela);
+    explicit TPaginaDutos(TJanelaModelo& janela);
 
     void btnInsereDutoClick();
     void btnRemoveDutoClick();

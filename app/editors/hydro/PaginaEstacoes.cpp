@@ -85,8 +85,8 @@ int contaLinhas(TADOConnectionZV& conn, const QString& sql, const std::vector<st
 
 } // namespace
 
-TPaginaEstacoes::TPaginaEstacoes(TJanelaHidro& j)
-    : TPaginaHidro(j),
+TPaginaEstacoes::TPaginaEstacoes(TJanelaModelo& j)
+    : TPaginaModelo(j),
       sqlEstacao(detalhe(QStringLiteral("SELECT * FROM ESTACAO WHERE MDHID = :MDHID ORDER BY ESTNOME"),
                          InvalidaQuando::PostEDelete, true)),
       sqlPlanoresultado3D(detalhe(QStringLiteral("SELECT * FROM PLANORESULTADO3D WHERE MDHID = :MDHID AND PLAPLANO < "
@@ -132,21 +132,12 @@ TPaginaEstacoes::TPaginaEstacoes(TJanelaHidro& j)
 
 void TPaginaEstacoes::buildConfiguracao()
 {
-    QWidget* tabResultado = janela.pagina(QStringLiteral("tabResultado"));
-    auto* lay = new QVBoxLayout(tabResultado);
-    bokResultados = new QTabWidget(tabResultado);
-    bokResultados->setObjectName(QStringLiteral("bokResultados"));
+    auto* lay = new QVBoxLayout(aba("tabResultado"));
+    bokResultados = abasDe("tabResultado");
     lay->addWidget(bokResultados);
-    const std::pair<QWidget**, std::pair<const char*, const char*>> abas[] = {
-        {&tabconfiguracao, {"tabconfiguracao", QT_TRANSLATE_NOOP("Corvane", "Configuração")}},
-        {&tab2d, {"tab2d", "2DH"}},
-        {&tab3d, {"tab3d", "3D"}},
-    };
-    for (const auto& [aba, nomes] : abas) {
-        *aba = new QWidget(bokResultados);
-        (*aba)->setObjectName(QString::fromLatin1(nomes.first));
-        bokResultados->addTab(*aba, traduz(nomes.second));
-    }
+    tabconfiguracao = aba("tabconfiguracao");
+    tab2d = aba("tab2d");
+    tab3d = aba("tab3d");
     TDataSource* src = janela.srcHidro();
     auto* cfg = new QVBoxLayout(tabconfiguracao);
     auto* intervalos = new QFormLayout;
@@ -220,7 +211,7 @@ void TPaginaEstacoes::buildConfiguracao()
     lp->addLayout(bd);
     grupos->addWidget(grpPlano3D, 1);
 
-    QWidget* janelaWidget = tabResultado->window();
+    QWidget* janelaWidget = bokResultados->window();
     const auto liga = [janelaWidget](TBitBtnZv* b, auto acao) {
         QObject::connect(b, &QPushButton::clicked, b, corvane::guarded(janelaWidget, acao));
     };
@@ -532,7 +523,7 @@ void TPaginaEstacoes::btnRemoveProfundidade3DClick()
         sqlProfundidadeResultado3D.Delete();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaEstacoes(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaEstacoes(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaEstacoes>(janela);
 }

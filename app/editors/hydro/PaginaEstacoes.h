@@ -3,7 +3,7 @@
 // and numbering, and the 3D result levels and depths.
 #pragma once
 
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "SharedRoutines.h"
 
 #include <QStringList>
@@ -15,9 +15,9 @@ class TDBEditZv;
 class TDataSource;
 class TGridZv;
 
-class TPaginaEstacoes : public TPaginaHidro {
+class TPaginaEstacoes : public TPaginaModelo {
 public:
-    explicit TPaginaEstacoes(TJanelaHidro& janela);
+    explicit TPaginaEstacoes(TJanelaModelo& janela);
 
     void campoAlterado(const QString& campo) override;
     void registroAtual() override;

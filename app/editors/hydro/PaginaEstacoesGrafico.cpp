@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaModelo& j) : TPaginaModelo(j)
 {
     mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
         TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
@@ -65,7 +65,7 @@ TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaHidro& j) : TPaginaHidro(j
         QObject::connect(btnGrapher3d, &QPushButton::clicked, btnGrapher3d,
                          corvane::guarded(w, [this] { btnGrapher3dClick(); }));
     }
-    if (QWidget* tab2d = janela.pagina(QStringLiteral("tab2d"))) {
+    if (QWidget* tab2d = aba("tab2d")) {
         grpPerfil = new TGroupBoxZv(tab2d);
         grpPerfil->setObjectName(QStringLiteral("grpPerfil"));
         grpPerfil->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Gráficos")));
@@ -258,12 +258,12 @@ void TPaginaEstacoesGrafico::atualizaBotoes()
         btnVeGrafico3d->S()->setInterfaceLevel(estacoes && resultados ? alFull : alReadOnly);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaEstacoesGrafico(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaEstacoesGrafico(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaEstacoesGrafico>(janela);
 }
 
-void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
 {
     auto* estacoes = PaginaDaLista<TPaginaEstacoesGrafico>(paginas);
     auto* r3d = PaginaDaLista<TPaginaResultados3D>(paginas);

@@ -11,7 +11,7 @@
 
 #include "ItensResultados3D.h"
 #include "MeshLoader.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "VerificaResultados3D.h"
 
 #include <functional>
@@ -32,9 +32,9 @@ struct TPedidoGraficoEstacoes {
     EscolhaSerie3D escolha3D; // 3D: the level, depth or profile time
 };
 
-class TPaginaEstacoesGrafico : public TPaginaHidro {
+class TPaginaEstacoesGrafico : public TPaginaModelo {
 public:
-    explicit TPaginaEstacoesGrafico(TJanelaHidro& janela);
+    explicit TPaginaEstacoesGrafico(TJanelaModelo& janela);
 
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;
@@ -89,4 +89,4 @@ private:
 };
 
 // Binds the station views' choice hooks to the 3D page's graph group.
-void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
+void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);

@@ -22,7 +22,7 @@ int inteiroNaLinha(const corvane::SqlDataset& ds, int linha, const char* campo)
 
 } // namespace
 
-TPaginaEstruturas::TPaginaEstruturas(TJanelaHidro& j)
+TPaginaEstruturas::TPaginaEstruturas(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlEstruturas(detalhe(QStringLiteral("SELECT * FROM ESTRUTURASMH WHERE MDHID = :MDHID ORDER BY NONUMERO"),
                             InvalidaQuando::PostEDelete)),
@@ -47,18 +47,12 @@ TPaginaEstruturas::TPaginaEstruturas(TJanelaHidro& j)
     };
     sqlEstruturas.setIdField(col::ESTRUTURASMH::ETRID);
     recalculaAposGravar(sqlMovimentoEstSup);
-    sqlEstruturaSuperficie.setIdField(col::ESTRUTURASUPERFICIE::ESUID);
-    QWidget* tab = janela.pagina(QStringLiteral("tabEstruturas"));
-    auto* lay = new QVBoxLayout(tab);
-    bokEstrutura = new QTabWidget(tab);
-    bokEstrutura->setObjectName(QStringLiteral("bokEstrutura"));
+    sqlEstruturaSuperficie.setIdField(QStringLiteral("ESUID"));
+    auto* lay = new QVBoxLayout(aba("tabEstruturas"));
+    bokEstrutura = abasDe("tabEstruturas");
     lay->addWidget(bokEstrutura);
-    tabEstruturaFundo = new QWidget(bokEstrutura);
-    tabEstruturaFundo->setObjectName(QStringLiteral("tabEstruturaFundo"));
-    bokEstrutura->addTab(tabEstruturaFundo, traduz(QT_TRANSLATE_NOOP("Corvane", "Fundo")));
-    tabEstruturaSuperficie = new QWidget(bokEstrutura);
-    tabEstruturaSuperficie->setObjectName(QStringLiteral("tabEstruturaSuperficie"));
-    bokEstrutura->addTab(tabEstruturaSuperficie, traduz(QT_TRANSLATE_NOOP("Corvane", "Superfície")));
+    tabEstruturaFundo = aba("tabEstruturaFundo");
+    tabEstruturaSuperficie = aba("tabEstruturaSuperficie");
     montaFundo();
     montaSuperficie();
 }
@@ -183,7 +177,7 @@ void TPaginaEstruturas::montaSuperficie()
     baixo->addWidget(grpMovimento, 1);
     l->addLayout(baixo, 1);
 
-    TJanelaHidro* jh = &janela;
+    TJanelaModelo* jh = &janela;
     sqlEstruturaSuperficie.OnNewRecord = [jh](corvane::SqlDataset& ds) {
         ds.FieldByName(col::ESTRUTURASUPERFICIE::MDHID).setValue(jh->MDHID());
         ds.FieldByName(col::ESTRUTURASUPERFICIE::ESUTIPO).setValue(0);
@@ -328,7 +322,7 @@ void TPaginaEstruturas::reabreSuperficie()
         sqlEstruturaSuperficie.Locate(col::ESTRUTURASUPERFICIE::ESUID, {esuid});
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaEstruturas(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaEstruturas(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaEstruturas>(janela);
 }

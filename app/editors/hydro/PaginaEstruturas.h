@@ -14,7 +14,7 @@ class TEstruturasFlutuantes;
 
 class TPaginaEstruturas : public TPaginaEntradas {
 public:
-    explicit TPaginaEstruturas(TJanelaHidro& janela);
+    explicit TPaginaEstruturas(TJanelaModelo& janela);
 
     void btnInsereEstruturaClick();
     void btnRemoveEstruturaClick();

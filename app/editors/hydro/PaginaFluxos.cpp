@@ -15,7 +15,6 @@
 #include "MessageDlg.h"
 #include "PlainChoices.h"
 #include "SchemaColumns.h"
-#include "TfrmModeloHidrodinamico.h"
 #include "dlgMapaDadosMet.h"
 
 #include <QBoxLayout>
@@ -39,21 +38,6 @@ const char* const kSqlNos =
     "SELECT E.*, (SELECT N.NOCOORDENADAX FROM [NO] N WHERE N.MALID = E.MALID AND N.NONUMERO = E.NONUMERO) AS COORDX, "
     "(SELECT N.NOCOORDENADAY FROM [NO] N WHERE N.MALID = E.MALID AND N.NONUMERO = E.NONUMERO) AS COORDY, "
     "NULL AS AREAINFLUENCIA FROM ESTACAOFLUXOSNOESP E WHERE E.FLUID = :FLUID ORDER BY E.EFEID";
-
-// The tab widget of the meteorological page (the wind's and ours), made by
-// whichever page comes first.
-QTabWidget* abasMeteorologicas(QWidget* tab)
-{
-    if (auto* t = tab->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        return t;
-    auto* t = new QTabWidget(tab);
-    t->setObjectName(QStringLiteral("bokVariaveisMeteorologicas"));
-    if (auto* l = qobject_cast<QBoxLayout*>(tab->layout()))
-        l->addWidget(t);
-    else
-        (new QVBoxLayout(tab))->addWidget(t);
-    return t;
-}
 
 void nivel(TBitBtnZv* b, bool usavel)
 {
@@ -97,14 +81,14 @@ private:
 
 } // namespace
 
-TPaginaFluxos::TPaginaFluxos(TJanelaHidro& j)
+TPaginaFluxos::TPaginaFluxos(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlModoVarMet(nullptr, QStringLiteral("SELECT CICODIGO AS CODIGO, CIDESCRICAO AS TIPO FROM CODIGOSINTERNOS "
                                             "WHERE CITIPO='VARMET' AND CILINGUAGEM=:LINGUA ORDER BY CISEQ"))
 {
     calculaFluxo = FluxoDoModelo();
     ligaDialogos();
-    QWidget* infil = janela.pagina(QStringLiteral("tabInfiltracaoEViscosidade"));
+    QWidget* infil = aba("tabInfiltracaoEViscosidade");
     grpInfiltracao = new QGroupBox(traduz("Infiltração"), infil);
     grpInfiltracao->setObjectName(QStringLiteral("grpInfiltracao"));
     if (auto* l = qobject_cast<QBoxLayout*>(infil->layout()))
@@ -119,17 +103,17 @@ TPaginaFluxos::TPaginaFluxos(TJanelaHidro& j)
                                 [this] { protegido([this] { fraInfiltbtnMostraDistSurferClick(); }); });
     gl->addWidget(btnMostraDistSurfer, 0, Qt::AlignRight);
 
-    QTabWidget* met = abasMeteorologicas(janela.pagina(QStringLiteral("tabVariaveisMeteorologicas")));
-    const auto aba = [&](const char* nome, const char* titulo, int tipo) {
-        auto* t = new QWidget();
-        t->setObjectName(QString::fromLatin1(nome));
-        met->addTab(t, traduz(titulo));
+    // The meteorological tab's page control holds the wind's tab too: the
+    // first of the two pages places it.
+    ColocaNaAba(abasDe("tabVariaveisMeteorologicas"));
+    const auto abaFluxo = [&](const char* nome, int tipo) {
+        QWidget* t = aba(nome);
         fluxos_[static_cast<std::size_t>(tipo - 1)] = constroi(tipo, t);
         (new QVBoxLayout(t))->addWidget(fluxos_[static_cast<std::size_t>(tipo - 1)].fra);
         fluxos_[static_cast<std::size_t>(tipo - 1)].fra->bokTipoFluxo->setTabText(0, traduz("Campo de Valores"));
     };
-    aba("tabEvaporacao", QT_TRANSLATE_NOOP("Corvane", "&Evaporação"), FluxoEvaporacao);
-    aba("tabPrecipitacao", QT_TRANSLATE_NOOP("Corvane", "&Precipitação"), FluxoPrecipitacao);
+    abaFluxo("tabEvaporacao", FluxoEvaporacao);
+    abaFluxo("tabPrecipitacao", FluxoPrecipitacao);
     fraInfilt = fluxos_[0].fra;
     fraEvap = fluxos_[1].fra;
     fraPrecip = fluxos_[2].fra;
@@ -176,7 +160,7 @@ TPaginaFluxos::Fluxo TPaginaFluxos::constroi(int tipo, QWidget* pai)
 
 void TPaginaFluxos::ligaListas(Fluxo& f)
 {
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     const int tipo = f.tipo;
     f.fluxo->OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
         ds.FieldByName(col::FLUXOSPORAREA::MDHID).setValue(j->MDHID());
@@ -401,15 +385,11 @@ void TPaginaFluxos::ligaDialogos()
     // The window's isovalue map and its dialog, and the meteorological-data
     // map dialog (made at first use, kept by the window).
     MapaIsovalores = [this](const TRealArray& x, const TRealArray& y, const std::vector<double>& v, const QString& t) {
-        if (auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela))
-            w->MapaIsovalores(x, y, v, t);
+        janela.MapaIsovalores(x, y, v, t);
     };
-    mostraDlgDesenhaIsolinha = [this] {
-        auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela);
-        return w && w->dlgDesenhaIsolinha()->Executa(janela.MALID());
-    };
+    mostraDlgDesenhaIsolinha = [this] { return janela.EscolheIsolinhas(); };
     pedeMapaDadosMet = [this](double tempo, bool temTempo, bool ehData) -> std::optional<TOpcoesMapaFluxo> {
-        auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela);
+        QWidget* w = janela.janelaWidget();
         if (!w)
             return std::nullopt;
         if (!dlgMapaDadosMet_)
@@ -449,7 +429,7 @@ void TPaginaFluxos::mapaTaxas(Fluxo& f, int partes)
     DesenhaMapaFluxo(f.fra->window(), janela.MDHID(), janela.MALID(), partes, tipoMapa, tempoMapa, *o, calculaFluxo);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaFluxos(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaFluxos(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaFluxos>(janela);
 }

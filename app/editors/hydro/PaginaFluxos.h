@@ -20,7 +20,7 @@ class TfraFluxosPorArea;
 
 class TPaginaFluxos : public TPaginaEntradas {
 public:
-    explicit TPaginaFluxos(TJanelaHidro& janela);
+    explicit TPaginaFluxos(TJanelaModelo& janela);
 
     void abre() override;
     void fecha() override;

@@ -43,8 +43,8 @@ std::vector<std::pair<const char*, QString>> colunasSerie(const char* valor, con
 
 } // namespace
 
-TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
-    : TPaginaHidro(j),
+TPaginaFronteira::TPaginaFronteira(TJanelaModelo& j)
+    : TPaginaModelo(j),
       sqlContorno(detalhe(QStringLiteral("SELECT CONTITULO, MALID, CONID, CONID AS CONID2, CONTIPOCONTORNO, :MDHID AS "
                                          "MDHID FROM CONTORNO WHERE MALID=:MALID UNION SELECT DISTINCT '_Todos', 0, 0, "
                                          "0, 'TT', :MDHID FROM CONTORNO ORDER BY CONTIPOCONTORNO, CONTITULO"),
@@ -97,16 +97,11 @@ TPaginaFronteira::TPaginaFronteira(TJanelaHidro& j)
     encadeia(sqlContorno.AfterScroll, [this](corvane::SqlDataset&) { sqlContornoAfterScroll(); });
     encadeia(sqlContorno.AfterOpen, [this](corvane::SqlDataset&) { sqlContornoAfterScroll(); });
 
-    QWidget* tab = janela.pagina(QStringLiteral("tabFronteira"));
-    auto* lay = new QVBoxLayout(tab);
-    auto* bokFronteira = new QTabWidget(tab);
-    bokFronteira->setObjectName(QStringLiteral("bokFronteira"));
+    auto* lay = new QVBoxLayout(aba("tabFronteira"));
+    QTabWidget* bokFronteira = abasDe("tabFronteira");
     lay->addWidget(bokFronteira);
-    auto* tabContorno = new QWidget(bokFronteira);
-    tabContorno->setObjectName(QStringLiteral("tabContorno"));
-    bokFronteira->addTab(tabContorno, traduz(QT_TRANSLATE_NOOP("Corvane", "&Contornos")));
-    constroiContornos(tabContorno);
-    constroiConfiguracao(bokFronteira);
+    constroiContornos(aba("tabContorno"));
+    constroiConfiguracao(aba("tabParametro"));
     adicionaFiltro(grdFronteiraAberta, false);
     adicionaFiltro(grdFronteiraTerra, true);
     bokFronteira->setCurrentIndex(0);
@@ -118,15 +113,10 @@ void TPaginaFronteira::constroiContornos(QWidget* pai)
     grdContornos = grade(pai, "grdContornos", sqlContorno,
                          {{col::CONTORNO::CONTITULO, traduz(QT_TRANSLATE_NOOP("Corvane", "Nome do Segmento"))}});
     lay->addWidget(grdContornos, 1);
-    bokContorno = new QTabWidget(pai);
-    bokContorno->setObjectName(QStringLiteral("bokContorno"));
+    bokContorno = abasDe("tabContorno");
     lay->addWidget(bokContorno, 4);
-    tabFronteiraAberta = new QWidget(bokContorno);
-    tabFronteiraAberta->setObjectName(QStringLiteral("tabFronteiraAberta"));
-    tabFronteiraTerra = new QWidget(bokContorno);
-    tabFronteiraTerra->setObjectName(QStringLiteral("tabFronteiraTerra"));
-    bokContorno->addTab(tabFronteiraAberta, traduz(QT_TRANSLATE_NOOP("Corvane", "&Abertos")));
-    bokContorno->addTab(tabFronteiraTerra, traduz(QT_TRANSLATE_NOOP("Corvane", "&Terrestres")));
+    tabFronteiraAberta = aba("tabFronteiraAberta");
+    tabFronteiraTerra = aba("tabFronteiraTerra");
     constroiAbertos(tabFronteiraAberta);
     constroiTerrestres(tabFronteiraTerra);
 }
@@ -265,7 +255,7 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
 
 void TPaginaFronteira::abre()
 {
-    TPaginaHidro::abre();
+    TPaginaModelo::abre();
     if (sqlModoFronteiraTerra) {
         sqlModoFronteiraTerra->Close();
         sqlModoFronteiraTerra->setConnection(&janela.conexao());
@@ -280,7 +270,7 @@ void TPaginaFronteira::fecha()
 {
     if (sqlModoFronteiraTerra)
         sqlModoFronteiraTerra->Close();
-    TPaginaHidro::fecha();
+    TPaginaModelo::fecha();
 }
 
 void TPaginaFronteira::registroAtual()
@@ -384,7 +374,7 @@ int TPaginaFronteira::conid() const
                                                           : 0;
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaFronteira(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaFronteira(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaFronteira>(janela);
 }

@@ -8,7 +8,7 @@
 #include "FiltroGrade.h"
 #include "ImportaFronteira.h"
 #include "NosMortos.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 
 #include <QString>
 
@@ -31,9 +31,9 @@ class TDBRadioGroupZv;
 class TDataSource;
 class TGridZv;
 
-class TPaginaFronteira : public TPaginaHidro {
+class TPaginaFronteira : public TPaginaModelo {
 public:
-    explicit TPaginaFronteira(TJanelaHidro& janela);
+    explicit TPaginaFronteira(TJanelaModelo& janela);
 
     void abre() override;
     void fecha() override;
@@ -141,7 +141,7 @@ public:
     TBitBtnZv *btnEditaFronteiraAberta = nullptr, *btnEditaNoTerra = nullptr;
 
 private:
-    void constroiConfiguracao(QTabWidget* bok);
+    void constroiConfiguracao(QWidget* tab);
     void constroiConfigAberta(QWidget* tab, QVBoxLayout* lay);
     void constroiConfigTerra(QWidget* tab, QVBoxLayout* lay);
     void ligaChaveTexto(QCheckBox* chk, const QString& campo);

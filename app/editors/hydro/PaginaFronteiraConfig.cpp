@@ -40,11 +40,8 @@ QString texto(corvane::SqlDataset& r, const char* coluna)
 
 } // namespace
 
-void TPaginaFronteira::constroiConfiguracao(QTabWidget* bok)
+void TPaginaFronteira::constroiConfiguracao(QWidget* tab)
 {
-    auto* tab = new QWidget(bok);
-    tab->setObjectName(QStringLiteral("tabParametro"));
-    bok->insertTab(0, tab, traduz(QT_TRANSLATE_NOOP("Corvane", "&Config.")));
     auto* lay = new QVBoxLayout(tab);
     constroiConfigAberta(tab, lay);
     constroiConfigTerra(tab, lay);
@@ -390,7 +387,7 @@ double real(corvane::SqlDataset& r, const char* coluna)
 
 // The dialog's first proposal (both curves) and the model as the curve
 // reads it; false when the dialog was cancelled.
-static bool pedeCurva(TPaginaFronteira& p, TJanelaHidro& j, bool comArquivo, TDialogoCurva& d, TModeloCurva& m)
+static bool pedeCurva(TPaginaFronteira& p, TJanelaModelo& j, bool comArquivo, TDialogoCurva& d, TModeloCurva& m)
 {
     corvane::SqlDataset& r = j.tblHidro();
     const QList<int> nos = nosAbertos(j.MDHID());

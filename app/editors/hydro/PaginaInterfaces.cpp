@@ -34,10 +34,10 @@ QString quatroCasas(const std::optional<double>& v)
 
 } // namespace
 
-TPaginaInterfaces::TPaginaInterfaces(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaInterfaces::TPaginaInterfaces(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    buildInterfaces(janela.pagina(QStringLiteral("tabFiltragem")));
-    buildAlagaSeca(janela.pagina(QStringLiteral("tabAlagaSeca")));
+    buildInterfaces(aba("tabFiltragem"));
+    buildAlagaSeca(aba("tabAlagaSeca"));
 }
 
 void TPaginaInterfaces::buildInterfaces(QWidget* tab)
@@ -306,7 +306,7 @@ void TPaginaInterfaces::CalculaExemploAlagaSeca()
         e->setPalette(cor);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaInterfaces(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaInterfaces(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaInterfaces>(janela);
 }

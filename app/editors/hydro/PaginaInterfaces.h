@@ -5,7 +5,7 @@
 #pragma once
 
 #include "AlagaSecaEstimator.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "SchemaColumns.h"
 
 #include <QString>
@@ -19,9 +19,9 @@ class TDbSpinEditzv;
 class TEditZv;
 class TGroupBoxZv;
 
-class TPaginaInterfaces : public TPaginaHidro {
+class TPaginaInterfaces : public TPaginaModelo {
 public:
-    explicit TPaginaInterfaces(TJanelaHidro& janela);
+    explicit TPaginaInterfaces(TJanelaModelo& janela);
 
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;

@@ -6,7 +6,6 @@
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "TADOConnectionZV.h"
-#include "TfrmVisualizaMalha.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -34,19 +33,8 @@ int campoInteiro(corvane::SqlDataset& t, const char* nome)
 
 TRetornoMalhaHidro vistaDoPrograma(int malid, int mdhid)
 {
-    TIntArray nos, tipoTerra, tipoAgua;
-    TRealArray angulo, nivel, vazao, diffase, talude, cota;
-    meshview::TfrmVisualizaMalha::MostraMalhaHidro(malid, mdhid, true, nos, tipoTerra, tipoAgua, angulo, nivel, vazao,
-                                                   diffase, talude, cota);
-    TRetornoMalhaHidro r;
-    for (size_t i = 0; i < nos.size(); ++i) {
-        const auto at = [i](const auto& v) { return i < v.size() ? v[i] : 0; };
-        r.nos.push_back(
-            {nos[i], at(tipoTerra), at(tipoAgua), at(angulo), at(nivel), at(vazao), at(diffase), at(talude), at(cota)});
-    }
-    for (const meshview::TEstacao& e : meshview::TfrmVisualizaMalha::Instancia().GetEstacoes())
-        r.estacoes.push_back({e.no, e.x, e.y, e.nome});
-    return r;
+    const std::shared_ptr<TVistaMalhaHidro> v = VistaMalhaHidro();
+    return v ? v->editaFronteiras(malid, mdhid) : TRetornoMalhaHidro{};
 }
 
 // dlgConfirmaAlteracaoMalha: what to do with the results of a model whose
@@ -88,11 +76,11 @@ TOpcaoResultados dialogoResultados(const QString& rotulo)
 
 } // namespace
 
-TPaginaMalha::TPaginaMalha(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaMalha::TPaginaMalha(TJanelaModelo& j) : TPaginaModelo(j)
 {
     mostraMalhaHidro = vistaDoPrograma;
     opcaoResultados = dialogoResultados;
-    QWidget* tab = janela.pagina(QStringLiteral("tabParametros"));
+    QWidget* tab = aba("tabParametros");
     auto* grp = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")), tab);
     grp->setObjectName(QStringLiteral("grpMalha"));
     auto* lay = new QHBoxLayout(grp);
@@ -233,7 +221,7 @@ void TPaginaMalha::escolheMalha()
     d.exec();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaMalha(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaMalha(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaMalha>(janela);
 }

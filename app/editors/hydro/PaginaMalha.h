@@ -3,23 +3,18 @@
 // and stations defined while viewing).
 #pragma once
 
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "TrocaMalha.h"
+#include "VistaMalhaHidro.h"
 
 #include <functional>
 
 class QLabel;
 class TBitBtnZv;
 
-// What the mesh view gives back (the view's own interface in the program).
-struct TRetornoMalhaHidro {
-    std::vector<TNoAlterado> nos;
-    std::vector<TEstacaoVista> estacoes; // the stored stations first
-};
-
-class TPaginaMalha : public TPaginaHidro {
+class TPaginaMalha : public TPaginaModelo {
 public:
-    explicit TPaginaMalha(TJanelaHidro& janela);
+    explicit TPaginaMalha(TJanelaModelo& janela);
 
     void registroAtual() override;
 
@@ -29,8 +24,8 @@ public:
     // btnVisualizarClick: the mesh view and its return values.
     TRetornoVista visualizaMalha();
 
-    // The mesh view (replaceable in tests) and the dialog of boundary edits
-    // on a model with results.
+    // The mesh view (the program's TVistaMalhaHidro; replaceable in tests)
+    // and the dialog of boundary edits on a model with results.
     std::function<TRetornoMalhaHidro(int malid, int mdhid)> mostraMalhaHidro;
     std::function<TOpcaoResultados(const QString& rotulo)> opcaoResultados;
 

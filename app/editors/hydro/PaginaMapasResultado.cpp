@@ -20,7 +20,6 @@
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
-#include "TfrmModeloHidrodinamico.h"
 #include "WindowParts.h"
 
 #include <QApplication>
@@ -104,14 +103,14 @@ TPassosAnimacao PassosAnimacaoGIF(const QString& pastaResultados, const std::vec
     return p;
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaMapasResultado(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaMapasResultado(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaMapasResultado>(janela);
 }
 
-TPaginaMapasResultado::TPaginaMapasResultado(TJanelaHidro& janela) : TPaginaHidro(janela)
+TPaginaMapasResultado::TPaginaMapasResultado(TJanelaModelo& janela) : TPaginaModelo(janela)
 {
-    QWidget* base = janela.pagina(QStringLiteral("tab2d"));
+    QWidget* base = aba("tab2d");
     dlgSurferMapa = new TdlgSurferMapa(base ? base->window() : nullptr);
     dlgSurferMapa->defineFrameAnimacao(std::make_unique<TFrameAnimacaoDialogo>());
     geraArquivoVetores = GeraArquivoVetores;
@@ -179,12 +178,10 @@ TListaTemposMapa TPaginaMapasResultado::tempos(bool pagina3D) const
     if (listaTempos)
         return listaTempos(pagina3D);
     TListaTemposMapa l;
-    if (auto* w = dynamic_cast<const TfrmModeloHidrodinamico*>(&janela)) {
-        l.tempos = pagina3D ? w->listasTempos.tempos3D() : w->listasTempos.tempos2D();
-        for (double t : l.tempos)
-            l.textos << ListasTempos::TextoSegundos(t);
-        l.textosUnidade = l.textos;
-    }
+    l.tempos = pagina3D ? janela.listasTempos.tempos3D() : janela.listasTempos.tempos2D();
+    for (double t : l.tempos)
+        l.textos << ListasTempos::TextoSegundos(t);
+    l.textosUnidade = l.textos;
     return l;
 }
 
@@ -201,7 +198,7 @@ void TPaginaMapasResultado::carregaMalha()
 
 double TPaginaMapasResultado::escala() const
 {
-    const QWidget* tab = janela.pagina(QStringLiteral("tab2d"));
+    const QWidget* tab = aba("tab2d");
     return tab ? tab->logicalDpiY() / 96.0 : 1.0;
 }
 
@@ -260,7 +257,7 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     corvane::SqlDataset& m = janela.tblHidro();
     auto campo = [&m](const char* nome) -> TField& { return m.FieldByName(QString::fromLatin1(nome)); };
     TContextoMapasResultado c;
-    QWidget* tab = janela.pagina(QStringLiteral("tab2d"));
+    QWidget* tab = aba("tab2d");
     c.janela = tab ? tab->window() : nullptr;
     c.pastaRascunho = DiretorioRascunho();
     carregaMalha();

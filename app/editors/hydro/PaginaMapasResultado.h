@@ -3,7 +3,7 @@
 // dlgSurferMapa and the map routine GeraMapasResultado.
 #pragma once
 
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "VelocidadeVertical3D.h"
 #include "dlgSurferMapa.h"
 
@@ -33,9 +33,9 @@ struct TEscolha3DMapa {
 // "GIF" folder, the time label of row k at tempos[k], the animated file.
 TPassosAnimacao PassosAnimacaoGIF(const QString& pastaResultados, const std::vector<double>& tempos);
 
-class TPaginaMapasResultado : public TPaginaHidro {
+class TPaginaMapasResultado : public TPaginaModelo {
 public:
-    explicit TPaginaMapasResultado(TJanelaHidro& janela);
+    explicit TPaginaMapasResultado(TJanelaModelo& janela);
 
     void registroAtual() override;
 

@@ -85,7 +85,7 @@ bool livre(const QString& estado)
 
 } // namespace
 
-TPaginaModelosAcoplados::TPaginaModelosAcoplados(TJanelaHidro& j)
+TPaginaModelosAcoplados::TPaginaModelosAcoplados(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlModQual(detalhe(::sqlModQual(), InvalidaQuando::Nunca)),
       sqlModSedCoesivo(detalhe(QStringLiteral("SELECT MT2TITULO, MT2ID, MT2INTTEMPOSIMULACAOTRANSP, "
@@ -149,7 +149,7 @@ Grupo lookup(QWidget* pai, QFormLayout* f, TDataSource* src, TDataSource* lista,
 
 void TPaginaModelosAcoplados::criaQualidade()
 {
-    QWidget* tab = janela.pagina(QStringLiteral("tabTermos"));
+    QWidget* tab = aba("tabTermos");
     // The baroclinic term couples the model: its box opens the group below.
     chkTermoBaroclinico = new TCheckBoxZv(tab);
     chkTermoBaroclinico->setObjectName(QStringLiteral("chkTermoBaroclinico"));
@@ -189,7 +189,7 @@ void TPaginaModelosAcoplados::criaQualidade()
 
 void TPaginaModelosAcoplados::criaSedimentos()
 {
-    QWidget* tab = janela.pagina(QStringLiteral("tabParametros"));
+    QWidget* tab = aba("tabParametros");
     chkComModeloSedimento = new TCheckBoxZv(tab);
     chkComModeloSedimento->setObjectName(QStringLiteral("chkComModeloSedimento"));
     chkComModeloSedimento->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Computa Evolução Morfológica do Fundo")));
@@ -248,9 +248,8 @@ void TPaginaModelosAcoplados::criaSedimentos()
 
 void TPaginaModelosAcoplados::criaGeracaoOndas()
 {
-    bokModeloOndas = PaginasDentro(janela.pagina(QStringLiteral("tabOndas")), "bokModeloOndas");
-    tabModGeracaoOndas =
-        AbaDe(bokModeloOndas, "tabModGeracaoOndas", QT_TRANSLATE_NOOP("Corvane", "Modelo de Geração de Onda"));
+    tabModGeracaoOndas = AbaOndas(janela, "tabModGeracaoOndas");
+    bokModeloOndas = abasDe("tabOndas");
     auto* grupo = new TGroupBoxZv(tabModGeracaoOndas);
     grupo->setObjectName(QStringLiteral("grpModeloGeracaoOnda"));
     LayoutDaPagina(tabModGeracaoOndas)->addWidget(grupo);
@@ -332,7 +331,7 @@ void TPaginaModelosAcoplados::botoesAcoplados()
 
 QWidget* TPaginaModelosAcoplados::janelaHidro() const
 {
-    QWidget* p = janela.pagina(QStringLiteral("tabParametros"));
+    QWidget* p = aba("tabParametros");
     return p ? p->window() : nullptr;
 }
 
@@ -463,7 +462,7 @@ void TPaginaModelosAcoplados::btnEditaModGeraOndaClick(QAbstractButton* botao)
     botoesAcoplados();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaModelosAcoplados(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaModelosAcoplados(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaModelosAcoplados>(janela);
 }

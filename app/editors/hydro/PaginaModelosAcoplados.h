@@ -19,7 +19,7 @@ class TGroupBoxZv;
 
 class TPaginaModelosAcoplados : public TPaginaEntradas {
 public:
-    explicit TPaginaModelosAcoplados(TJanelaHidro& janela);
+    explicit TPaginaModelosAcoplados(TJanelaModelo& janela);
 
     void abre() override;
     void registroAtual() override;

@@ -50,8 +50,8 @@ int ultimoPasso(const QStringList& linhas, double inicio, double intervalo)
 
 } // namespace
 
-TPaginaNivelMedio::TPaginaNivelMedio(TJanelaHidro& j)
-    : TPaginaHidro(j),
+TPaginaNivelMedio::TPaginaNivelMedio(TJanelaModelo& j)
+    : TPaginaModelo(j),
       sqlEstacaoNivelVariavel(detalhe(QStringLiteral("SELECT * FROM ESTACAONIVELVARIAVEL WHERE MDHID=:MDHID ORDER BY "
                                                      "ENVNOME"),
                                       InvalidaQuando::PostEDelete, true)),
@@ -96,17 +96,11 @@ TPaginaNivelMedio::TPaginaNivelMedio(TJanelaHidro& j)
         encadeia(q->AfterPost, [](corvane::SqlDataset& d) { d.Requery(); });
     for (TADOQueryZv* q : {&sqlEstacaoNivelVariavel, &sqlValorNivelVariavel, &sqlSegmentoFA, &sqlSerieGeradora})
         q->AddDataLink([this](corvane::DataEvent, int) { atualizaNiveis(); });
-    QWidget* tab = janela.pagina(QStringLiteral("tabFronteira"));
-    auto* bok = tab ? tab->findChild<QTabWidget*>(QStringLiteral("bokFronteira")) : nullptr;
-    if (!bok)
+    QWidget* variavel = aba("tabNivelMedioVariavel");
+    QWidget* diferencial = aba("tabNMDVariavel");
+    if (!variavel || !diferencial)
         return;
-    auto* variavel = new QWidget(bok);
-    variavel->setObjectName(QStringLiteral("tabNivelMedioVariavel"));
-    bok->addTab(variavel, traduz(QT_TRANSLATE_NOOP("Corvane", "Nível Médio Variável")));
     constroiVariavel(variavel);
-    auto* diferencial = new QWidget(bok);
-    diferencial->setObjectName(QStringLiteral("tabNMDVariavel"));
-    bok->addTab(diferencial, traduz(QT_TRANSLATE_NOOP("Corvane", "Nível Médio Diferencial")));
     constroiDiferencial(diferencial);
     atualizaNiveis();
 }
@@ -206,7 +200,7 @@ void TPaginaNivelMedio::graficoNivelDiferencial(const QString& arquivo, int eixo
     DesenhaNivel(app, arquivo, eixo, FrequenciaSimbolo(ultimoPasso(linhas, tp.inicio, tp.intervalo)), true);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaNivelMedio(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaNivelMedio(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaNivelMedio>(janela);
 }

@@ -4,7 +4,7 @@
 // factor suggestion and the two graphs.
 #pragma once
 
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 
 #include <QString>
 
@@ -15,9 +15,9 @@ class TBitBtnZv;
 class TDBEditZv;
 class TGridZv;
 
-class TPaginaNivelMedio : public TPaginaHidro {
+class TPaginaNivelMedio : public TPaginaModelo {
 public:
-    explicit TPaginaNivelMedio(TJanelaHidro& janela);
+    explicit TPaginaNivelMedio(TJanelaModelo& janela);
 
     TADOQueryZv& sqlEstacaoNivelVariavel;
     TADOQueryZv& sqlValorNivelVariavel;

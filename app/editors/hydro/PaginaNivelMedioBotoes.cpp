@@ -138,15 +138,14 @@ void TPaginaNivelMedio::constroiDiferencial(QWidget* p)
                   QT_TRANSLATE_NOOP("Corvane", "Int. de tempo da série GNMD (s)"));
     auto* linha = new QHBoxLayout;
     lay->addLayout(linha, 1);
-    grdSegmentoFA = GradeDetalhe(
-        p, "grdSegmentoFA", sqlSegmentoFA,
-        {{col::SEGMENTOFRONTABERTA::SFANOME, traduz(QT_TRANSLATE_NOOP("Corvane", "Nome"))},
-         {col::SEGMENTOFRONTABERTA::SFANOINICIAL, traduz(QT_TRANSLATE_NOOP("Corvane", "Nó Inicial"))},
-         {col::SEGMENTOFRONTABERTA::SFANOFINAL, traduz(QT_TRANSLATE_NOOP("Corvane", "Nó Final"))},
-         {col::SEGMENTOFRONTABERTA::SFANOEIXOPIVOT, traduz(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
-         {col::SEGMENTOFRONTABERTA::SFAANGULOEIXOPIVOT, traduz(QT_TRANSLATE_NOOP("Corvane", "Ângulo X (graus)"))},
-         {col::SEGMENTOFRONTABERTA::SFAFATORCALIBRACAOGNMD, traduz(QT_TRANSLATE_NOOP("Corvane", "Fator de Escala"))}});
-    TJanelaHidro* j = &janela;
+    grdSegmentoFA = GradeDetalhe(p, "grdSegmentoFA", sqlSegmentoFA,
+                                 {{"SFANOME", traduz(QT_TRANSLATE_NOOP("Corvane", "Nome"))},
+                                  {"SFANOINICIAL", traduz(QT_TRANSLATE_NOOP("Corvane", "Nó Inicial"))},
+                                  {"SFANOFINAL", traduz(QT_TRANSLATE_NOOP("Corvane", "Nó Final"))},
+                                  {"SFANOEIXOPIVOT", traduz(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
+                                  {"SFAANGULOEIXOPIVOT", traduz(QT_TRANSLATE_NOOP("Corvane", "Ângulo X (graus)"))},
+                                  {"SFAFATORCALIBRACAOGNMD", traduz(QT_TRANSLATE_NOOP("Corvane", "Fator de Escala"))}});
+    TJanelaModelo* j = &janela;
     const auto abertos = [j] { return ItensNosAbertos(j->MALID()); };
     grdSegmentoFA->setItemDelegateForColumn(1, new TDelegadoLista(grdSegmentoFA, abertos, false));
     grdSegmentoFA->setItemDelegateForColumn(2, new TDelegadoLista(grdSegmentoFA, abertos, false));

@@ -67,7 +67,7 @@ int dialogoConflito(const QString& nos)
 
 } // namespace
 
-TPaginaNosAcoplados::TPaginaNosAcoplados(TJanelaHidro& j)
+TPaginaNosAcoplados::TPaginaNosAcoplados(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlNosAcopladosMGO(detalhe(sqlLista(NosOnda::Geracao), InvalidaQuando::PostEDelete)),
       sqlNosAcopladosMPO(detalhe(sqlLista(NosOnda::Propagacao), InvalidaQuando::PostEDelete))
@@ -84,15 +84,14 @@ TPaginaNosAcoplados::TPaginaNosAcoplados(TJanelaHidro& j)
     listas_[1].tipo = NosOnda::Propagacao;
     listas_[1].ds = &sqlNosAcopladosMPO;
 
-    QWidget* tabGeracao = AbaDe(PaginasDentro(janela.pagina(QStringLiteral("tabOndas")), "bokModeloOndas"),
-                                "tabModGeracaoOndas", QT_TRANSLATE_NOOP("Corvane", "Modelo de Geração de Onda"));
+    QWidget* tabGeracao = AbaOndas(janela, "tabModGeracaoOndas");
     auto* grp = new TGroupBoxZv(tabGeracao);
     grp->setObjectName(QStringLiteral("grpNosAcopladosMGO"));
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Nós Acoplados")));
     LayoutDaPagina(tabGeracao)->addWidget(grp, 1);
     criaLista(geracao(), grp, "grdNosAcopladosMGO", "btnInsereNoAcopladoMGO", "btnRemoveNoAcopladoMGO",
               "btnSelecionaNosAcopladosMGO", "btnImportaNosAcopladoMGO");
-    QWidget* tabNos = AbaPropagacaoOndas(janela, "tabNosAcoplados", QT_TRANSLATE_NOOP("Corvane", "Nós Acoplados"));
+    QWidget* tabNos = AbaOndas(janela, "tabNosAcoplados");
     auto* caixa = new QWidget(tabNos);
     caixa->setObjectName(QStringLiteral("pnlNosAcopladosMPO"));
     LayoutDaPagina(tabNos)->insertWidget(0, caixa, 1);
@@ -242,7 +241,7 @@ void TPaginaNosAcoplados::importa(Lista& l)
     janela.InvalidaVerificacao();
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaNosAcoplados(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaNosAcoplados(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaNosAcoplados>(janela);
 }

@@ -13,7 +13,7 @@
 
 class TPaginaNosAcoplados : public TPaginaEntradas {
 public:
-    explicit TPaginaNosAcoplados(TJanelaHidro& janela);
+    explicit TPaginaNosAcoplados(TJanelaModelo& janela);
 
     void registroAtual() override;
 

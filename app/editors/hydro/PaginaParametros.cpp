@@ -31,9 +31,9 @@ private:
 
 } // namespace
 
-TPaginaParametros::TPaginaParametros(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaParametros::TPaginaParametros(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    tabParametros = janela.pagina(QStringLiteral("tabParametros"));
+    tabParametros = aba("tabParametros");
     TDataSource* src = janela.srcHidro();
     auto* lay = new QVBoxLayout(tabParametros);
     auto* topo = new QHBoxLayout;
@@ -73,25 +73,17 @@ TPaginaParametros::TPaginaParametros(TJanelaHidro& j) : TPaginaHidro(j)
     topo->addWidget(result);
     topo->addStretch(1);
 
-    bokDados = new QTabWidget(tabParametros);
-    bokDados->setObjectName(QStringLiteral("bokDados"));
-    const std::pair<QWidget**, std::pair<const char*, const char*>> abas[] = {
-        {&tabTermos, {"tabTermos", QT_TRANSLATE_NOOP("Corvane", "Termos das Equações")}},
-        {&tabFiltragem, {"tabFiltragem", QT_TRANSLATE_NOOP("Corvane", "&Interfaces Dissipativas")}},
-        {&tabAlagaSeca, {"tabAlagaSeca", QT_TRANSLATE_NOOP("Corvane", "Alaga && Seca")}},
-        {&tabOndas, {"tabOndas", QT_TRANSLATE_NOOP("Corvane", "Ondas")}},
-    };
-    for (const auto& [aba, nomes] : abas) {
-        *aba = new QWidget(bokDados);
-        (*aba)->setObjectName(QString::fromLatin1(nomes.first));
-        bokDados->addTab(*aba, traduz(nomes.second));
-    }
+    bokDados = abasDe("tabParametros");
+    tabTermos = aba("tabTermos");
+    tabFiltragem = aba("tabFiltragem");
+    tabAlagaSeca = aba("tabAlagaSeca");
+    tabOndas = aba("tabOndas");
     lay->addWidget(bokDados, 1);
 }
 
 void TPaginaParametros::abre()
 {
-    TPaginaHidro::abre();
+    TPaginaModelo::abre();
     // Editable when the window is first shown.
     mnuAcertoDataClick();
     bokDados->setCurrentWidget(tabTermos);
@@ -112,7 +104,7 @@ void TPaginaParametros::mnuAcertoDataClick()
     txtDataInicialModelo->setPalette(QPalette());
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaParametros(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaParametros(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaParametros>(janela);
 }

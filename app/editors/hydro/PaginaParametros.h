@@ -4,7 +4,7 @@
 // (terms and couplings, dissipative interfaces, wetting and drying, waves).
 #pragma once
 
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 
 class QMenu;
 class QTabWidget;
@@ -12,9 +12,9 @@ class QWidget;
 class TDBEditZv;
 class TDBDateEditZv;
 
-class TPaginaParametros : public TPaginaHidro {
+class TPaginaParametros : public TPaginaModelo {
 public:
-    explicit TPaginaParametros(TJanelaHidro& janela);
+    explicit TPaginaParametros(TJanelaModelo& janela);
 
     void abre() override;
 

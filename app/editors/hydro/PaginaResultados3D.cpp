@@ -63,9 +63,9 @@ TBitBtnZv* botaoMapa(QWidget* pai, const char* nome)
 
 } // namespace
 
-TPaginaResultados3D::TPaginaResultados3D(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaResultados3D::TPaginaResultados3D(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    QWidget* tab = janela.pagina(QStringLiteral("tab3d"));
+    QWidget* tab = aba("tab3d");
     if (!tab)
         return;
     buildFiltroMapa(tab);
@@ -191,7 +191,7 @@ void TPaginaResultados3D::btnMapaVetores3dClick()
         GeraSerieVetores(0, 0, 0);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaResultados3D(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaResultados3D(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaResultados3D>(janela);
 }

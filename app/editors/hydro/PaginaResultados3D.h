@@ -4,7 +4,7 @@
 // nodal one in `grpSerieNodal3d`, `btnMapaVetores3d` in the graph group).
 #pragma once
 
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "VerificaResultados3D.h"
 
 #include <functional>
@@ -16,9 +16,9 @@ class TBitBtnZv;
 class TEditNum;
 class TGroupBoxZv;
 
-class TPaginaResultados3D : public TPaginaHidro {
+class TPaginaResultados3D : public TPaginaModelo {
 public:
-    explicit TPaginaResultados3D(TJanelaHidro& janela);
+    explicit TPaginaResultados3D(TJanelaModelo& janela);
 
     TGroupBoxZv *grpFiltroMapa = nullptr, *grpGrafico3d = nullptr;
     QRadioButton *rgrNivelZ = nullptr, *rgrProfundidade = nullptr;

@@ -104,7 +104,7 @@ private:
 
 } // namespace
 
-TPaginaRoteiroOndas::TPaginaRoteiroOndas(TJanelaHidro& j)
+TPaginaRoteiroOndas::TPaginaRoteiroOndas(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlSwelkinAcoplados(detalhe(kSqlRoteiro, InvalidaQuando::PostEDelete)),
       sqlModeloPropagacaoOndas(detalhe(QStringLiteral("SELECT RDFID, RDFTITULO, RDFESTADOEXECUCAO FROM REFDIF WHERE "
@@ -113,16 +113,16 @@ TPaginaRoteiroOndas::TPaginaRoteiroOndas(TJanelaHidro& j)
 {
     associaModelos = [this](TRoteiroLido& r) { return dialogoAssociacao(r); };
     pedeParametros = [this](TDialogoParametrosOnda& d) { return dialogoParametros(d); };
-    QWidget* tabRoteiro = AbaPropagacaoOndas(janela, "tabRoteiro", QT_TRANSLATE_NOOP("Corvane", "Modelos"));
+    QWidget* tabRoteiro = AbaOndas(janela, "tabRoteiro");
     // The switch of wave effects stands above the wave model pages it opens.
-    QWidget* tabOndas = janela.pagina(QStringLiteral("tabOndas"));
+    QWidget* tabOndas = aba("tabOndas");
     chkInluiEfeitoOndas = new TCheckBoxZv(tabOndas);
     chkInluiEfeitoOndas->setObjectName(QStringLiteral("chkInluiEfeitoOndas"));
     chkInluiEfeitoOndas->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Inclui efeito de ondas")));
     ligaChave(chkInluiEfeitoOndas, col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS, 1, 0);
     LayoutDaPagina(tabOndas)->insertWidget(0, chkInluiEfeitoOndas);
     criaRoteiro(tabRoteiro);
-    criaTransferencia(AbaPropagacaoOndas(janela, "tabNosAcoplados", QT_TRANSLATE_NOOP("Corvane", "Nós Acoplados")));
+    criaTransferencia(AbaOndas(janela, "tabNosAcoplados"));
 }
 
 void TPaginaRoteiroOndas::criaRoteiro(QWidget* tab)
@@ -450,7 +450,7 @@ bool TPaginaRoteiroOndas::dialogoParametros(TDialogoParametrosOnda& p)
     return d.exec() == QDialog::Accepted;
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaRoteiroOndas(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaRoteiroOndas(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaRoteiroOndas>(janela);
 }

@@ -18,7 +18,7 @@ class TGroupBoxZv;
 
 class TPaginaRoteiroOndas : public TPaginaEntradas {
 public:
-    explicit TPaginaRoteiroOndas(TJanelaHidro& janela);
+    explicit TPaginaRoteiroOndas(TJanelaModelo& janela);
 
     void abre() override;
     void registroAtual() override;

@@ -27,7 +27,7 @@ const char* const kDicaGrafico = QT_TRANSLATE_NOOP("Corvane", "Apresenta resulta
 
 } // namespace
 
-TPaginaSerieNodal::TPaginaSerieNodal(TJanelaHidro& janela) : TPaginaHidro(janela)
+TPaginaSerieNodal::TPaginaSerieNodal(TJanelaModelo& janela) : TPaginaModelo(janela)
 {
     fonte.mostra = [](const QString& arquivo, const QString& titulo, int layout) {
         TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, layout);
@@ -188,7 +188,7 @@ void TPaginaSerieNodal::btnVeGraficoSerieNodal3dClick()
         fonte.graficoSeries(false, true);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaSerieNodal(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaSerieNodal(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaSerieNodal>(janela);
 }

@@ -5,7 +5,7 @@
 // result window and the window's graph routine.
 #pragma once
 
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "SeriesNodais.h"
 
 #include <QString>
@@ -38,9 +38,9 @@ struct FonteSerieNodal {
     std::function<QString()> arquivoTabela; // "result.cds" in the study's scratch folder
 };
 
-class TPaginaSerieNodal : public TPaginaHidro {
+class TPaginaSerieNodal : public TPaginaModelo {
 public:
-    explicit TPaginaSerieNodal(TJanelaHidro& janela);
+    explicit TPaginaSerieNodal(TJanelaModelo& janela);
 
     FonteSerieNodal fonte;
 

@@ -16,7 +16,7 @@ namespace {
 
 // The station graph group of tab2d: the one the page already has, else a
 // new "Gráficos" group at the end of the tab.
-QWidget* grupoPerfil(TJanelaHidro& janela, QWidget* tab)
+QWidget* grupoPerfil(TJanelaModelo& janela, QWidget* tab)
 {
     if (QWidget* g = janela.pagina(QStringLiteral("grpPerfil")))
         return g;
@@ -48,9 +48,9 @@ TBitBtnZv* botaoMapa(QWidget* grupo, const char* nome)
 
 } // namespace
 
-TPaginaSerieVetores2D::TPaginaSerieVetores2D(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaSerieVetores2D::TPaginaSerieVetores2D(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    QWidget* tab = janela.pagina(QStringLiteral("tab2d"));
+    QWidget* tab = aba("tab2d");
     if (!tab)
         return;
     QWidget* w = tab->window();
@@ -83,7 +83,7 @@ void TPaginaSerieVetores2D::btnVeMapaSerieNodalClick()
         GeraSerieVetores(no, 0, 0);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaSerieVetores2D(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaSerieVetores2D(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaSerieVetores2D>(janela);
 }

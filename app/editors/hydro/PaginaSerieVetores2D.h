@@ -5,15 +5,15 @@
 // when it is accepted, calls the map routine.
 #pragma once
 
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 
 #include <functional>
 
 class TBitBtnZv;
 
-class TPaginaSerieVetores2D : public TPaginaHidro {
+class TPaginaSerieVetores2D : public TPaginaModelo {
 public:
-    explicit TPaginaSerieVetores2D(TJanelaHidro& janela);
+    explicit TPaginaSerieVetores2D(TJanelaModelo& janela);
 
     TBitBtnZv *btnMapaVetores2D = nullptr, *btnVeMapaSerieNodal = nullptr;
 

@@ -15,7 +15,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
+namespace {
+} // namespace
+
+TPaginaSoleiras::TPaginaSoleiras(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlSoleira(detalhe(QStringLiteral("SELECT * FROM SOLEIRAMH WHERE MDHID = :MDHID ORDER BY SOLID"),
                          InvalidaQuando::PostEDelete)),
@@ -23,8 +26,8 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
                                QStringLiteral("SELECT * FROM NOSSOLEIRAMH WHERE SOLID = :SOLID ORDER BY NSLNOA"),
                                InvalidaQuando::PostEDelete))
 {
-    sqlSoleira.setIdField(col::SOLEIRAMH::SOLID);
-    tabSoleiras = paginaPropria("tabSoleiras", QT_TRANSLATE_NOOP("Corvane", "&Soleiras ou Recifes"), "tabDutos");
+    sqlSoleira.setIdField(QStringLiteral("SOLID"));
+    tabSoleiras = aba("tabSoleiras");
     auto* lay = new QVBoxLayout(tabSoleiras);
     lay->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Composição das Soleiras")), tabSoleiras));
     auto* topo = new QHBoxLayout();
@@ -114,7 +117,7 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaHidro& j)
     for (auto* e : {txtNivelASoleira, txtNivelBSoleira})
         QObject::connect(e, &QLineEdit::textChanged, e, [this] { reCalculaVazaoSoleira(); });
 
-    TJanelaHidro* jh = &janela;
+    TJanelaModelo* jh = &janela;
     sqlSoleira.OnNewRecord = [jh](corvane::SqlDataset& ds) {
         ds.FieldByName(col::SOLEIRAMH::MDHID).setValue(jh->MDHID());
         ds.FieldByName(col::SOLEIRAMH::SOLCOEFFLUXO).setValue(0.4);
@@ -195,7 +198,7 @@ void TPaginaSoleiras::reCalculaVazaoSoleira()
     txtVazaoSoleira->setText(FormatFloat(QStringLiteral("0.0000"), q));
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaSoleiras(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaSoleiras(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaSoleiras>(janela);
 }

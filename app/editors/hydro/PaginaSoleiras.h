@@ -10,7 +10,7 @@ class TEditNum;
 
 class TPaginaSoleiras : public TPaginaEntradas {
 public:
-    explicit TPaginaSoleiras(TJanelaHidro& janela);
+    explicit TPaginaSoleiras(TJanelaModelo& janela);
 
     void btnInsereSoleiraClick();
     void btnRemoveSoleiraClick();

@@ -18,7 +18,6 @@
 #include "ResultDataSource.h"
 #include "SchemaColumns.h"
 #include "TemposPerfil.h"
-#include "TfrmModeloHidrodinamico.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 
@@ -47,7 +46,7 @@ TResultDataSource* fonteDe(QTableView* v)
 }
 
 // The dataset behind a grid of the configuration tab (found by name).
-corvane::SqlDataset* dadosDaGrade(TJanelaHidro& j, const char* nome)
+corvane::SqlDataset* dadosDaGrade(TJanelaModelo& j, const char* nome)
 {
     auto* g = qobject_cast<TGridZv*>(j.pagina(QString::fromLatin1(nome)));
     return g && g->DataSource() ? g->DataSource()->DataSet() : nullptr;
@@ -81,7 +80,7 @@ void trocaItens(QComboBox* combo, const QStringList& itens, bool manter)
 
 } // namespace
 
-TPaginaTabelas3D::TPaginaTabelas3D(TJanelaHidro& j) : TPaginaHidro(j)
+TPaginaTabelas3D::TPaginaTabelas3D(TJanelaModelo& j) : TPaginaModelo(j)
 {
     mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
         TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
@@ -99,10 +98,8 @@ TPaginaTabelas3D::TPaginaTabelas3D(TJanelaHidro& j) : TPaginaHidro(j)
         return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
     };
     planos = [this] { return coluna<int>(dadosDaGrade(janela, "grdPlano3D"), "PLAPLANO"); };
-    profundidades = [this] {
-        return coluna<double>(dadosDaGrade(janela, "grdProf3d"), col::PROFUNDIDADERESULTADO3D::PROPROFUNDIDADE);
-    };
-    QWidget* tab = janela.pagina(QStringLiteral("tab3d"));
+    profundidades = [this] { return coluna<double>(dadosDaGrade(janela, "grdProf3d"), "PROPROFUNDIDADE"); };
+    QWidget* tab = aba("tab3d");
     if (!tab)
         return;
     buildTab3d(tab);
@@ -176,7 +173,7 @@ std::vector<double> TPaginaTabelas3D::temposLista() const
     return t;
 }
 
-int UnidadeTempo3D(const TJanelaHidro& janela)
+int UnidadeTempo3D(const TJanelaModelo& janela)
 {
     for (int i = 0; i < 4; ++i)
         if (auto* b = qobject_cast<QAbstractButton*>(janela.pagina(QString::fromLatin1(kUnidades3D[i]))))
@@ -270,7 +267,7 @@ QString TPaginaTabelas3D::calcula(double tempo, bool probabilidade, TContextoCam
     return arquivo;
 }
 
-void Recusa3D(TJanelaHidro& janela, const std::optional<TRecusa3D>& r)
+void Recusa3D(TJanelaModelo& janela, const std::optional<TRecusa3D>& r)
 {
     if (r)
         janela.Recusa(r->controle.isEmpty() ? nullptr : janela.pagina(r->controle), r->mensagem);
@@ -310,15 +307,14 @@ void TPaginaTabelas3D::btnVeResultadoProbabilidade3D2Click()
     mostraResultado(arquivo, traduz(textos_resultados_3d::kTituloOcorrencia), kTabelaOcorrencia3D);
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaTabelas3D(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaTabelas3D(TJanelaModelo& janela)
 {
     auto p = std::make_unique<TPaginaTabelas3D>(janela);
-    if (auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela))
-        p->segueListas(&w->listasTempos);
+    p->segueListas(&janela.listasTempos);
     return p;
 }
 
-void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
 {
     auto* tabelas = PaginaDaLista<TPaginaTabelas3D>(paginas);
     auto* r3d = PaginaDaLista<TPaginaResultados3D>(paginas);

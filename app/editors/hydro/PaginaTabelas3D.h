@@ -8,7 +8,7 @@
 #pragma once
 
 #include "CalculaCampos.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "VerificaResultados3D.h"
 
 #include <QStringList>
@@ -24,9 +24,9 @@ class QTableView;
 class TBitBtnZv;
 class TGroupBoxZv;
 
-class TPaginaTabelas3D : public TPaginaHidro {
+class TPaginaTabelas3D : public TPaginaModelo {
 public:
-    explicit TPaginaTabelas3D(TJanelaHidro& janela);
+    explicit TPaginaTabelas3D(TJanelaModelo& janela);
     ~TPaginaTabelas3D() override;
 
     void registroAtual() override;
@@ -86,13 +86,13 @@ private:
 
 // Focuses the control a 3D check refused (by name; none when empty) and
 // raises its message; nothing without a refusal.
-void Recusa3D(TJanelaHidro& janela, const std::optional<TRecusa3D>& recusa);
+void Recusa3D(TJanelaModelo& janela, const std::optional<TRecusa3D>& recusa);
 
 // The unit checked under "Listagem" of the 3D tab (0 seconds, 1 hours,
 // 2 days, 3 date); 0 without the buttons.
-int UnidadeTempo3D(const TJanelaHidro& janela);
+int UnidadeTempo3D(const TJanelaModelo& janela);
 
 // Binds the tables' hooks to the 3D page's plane choice and FiltroMapaClick,
 // the field page's context and the time-list page's chosen 3D rows (pages
 // among `paginas`).
-void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
+void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);

@@ -10,7 +10,6 @@
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
 #include "SchemaColumns.h"
-#include "TfrmModeloHidrodinamico.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -44,8 +43,8 @@ public:
 
 } // namespace
 
-TPaginaTemposResultado::TPaginaTemposResultado(TJanelaHidro& janela, ListasTempos& listas)
-    : TPaginaHidro(janela), listas_(listas)
+TPaginaTemposResultado::TPaginaTemposResultado(TJanelaModelo& janela, ListasTempos& listas)
+    : TPaginaModelo(janela), listas_(listas)
 {
     vieResult2D = constroi("tab2d", false);
     vieResult3D = constroi("tab3d", true);
@@ -194,7 +193,7 @@ TListaTemposVista TPaginaTemposResultado::lista(bool tresD) const
     return l;
 }
 
-TPaginaTemposResultado* PaginaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+TPaginaTemposResultado* PaginaTemposResultado(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
 {
     for (const auto& p : paginas)
         if (auto* t = dynamic_cast<TPaginaTemposResultado*>(p.get()))
@@ -202,7 +201,7 @@ TPaginaTemposResultado* PaginaTemposResultado(const std::vector<std::unique_ptr<
     return nullptr;
 }
 
-void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
 {
     TPaginaTemposResultado* t = PaginaTemposResultado(paginas);
     if (!t)
@@ -221,9 +220,7 @@ void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& pagin
     }
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaTemposResultado(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaTemposResultado(TJanelaModelo& janela)
 {
-    auto* w = dynamic_cast<TfrmModeloHidrodinamico*>(&janela);
-    static ListasTempos semJanela;
-    return std::make_unique<TPaginaTemposResultado>(janela, w ? w->listasTempos : semJanela);
+    return std::make_unique<TPaginaTemposResultado>(janela, janela.listasTempos);
 }

@@ -5,7 +5,7 @@
 // "Listagem" that show one of the four time columns.
 #pragma once
 
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 
 #include <QStringList>
 #include <vector>
@@ -31,9 +31,9 @@ struct TListaTemposVista {
     std::vector<int> selecionadas;
 };
 
-class TPaginaTemposResultado : public TPaginaHidro {
+class TPaginaTemposResultado : public TPaginaModelo {
 public:
-    TPaginaTemposResultado(TJanelaHidro& janela, ListasTempos& listas);
+    TPaginaTemposResultado(TJanelaModelo& janela, ListasTempos& listas);
     ~TPaginaTemposResultado() override;
 
     void campoAlterado(const QString& campo) override;
@@ -60,8 +60,8 @@ private:
 };
 
 // The time-list page of a window's page list (null when there is none).
-TPaginaTemposResultado* PaginaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
+TPaginaTemposResultado* PaginaTemposResultado(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);
 
 // Gives the result pages' operations (maps, nodal series, the initial
 // condition taken from a result) the rows of the time views.
-void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas);
+void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);

@@ -60,7 +60,7 @@ void reabre(corvane::SqlDataset& ds)
 
 } // namespace
 
-TPaginaVento::TPaginaVento(TJanelaHidro& j)
+TPaginaVento::TPaginaVento(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlVento(detalhe(QStringLiteral("SELECT * FROM VENTO WHERE MDHID = :MDHID"), InvalidaQuando::PostEDelete)),
       sqlModoVarMet(detalhe(QString::fromLatin1(kSqlModoVarMet), InvalidaQuando::Nunca)),
@@ -78,23 +78,10 @@ TPaginaVento::TPaginaVento(TJanelaHidro& j)
     pedeMapa = [this](TPedidoMapaVento& pedido) { return dialogoMapa(pedido); };
     fabricaMapa = FabricaMapaVentoHidro();
 
-    QWidget* tab = janela.pagina(QStringLiteral("tabVariaveisMeteorologicas"));
-    // The page's other groups share its tab control: join it when it is there.
-    bokVariaveisMeteorologicas =
-        tab ? tab->findChild<QTabWidget*>(QStringLiteral("bokVariaveisMeteorologicas")) : nullptr;
-    if (!bokVariaveisMeteorologicas) {
-        bokVariaveisMeteorologicas = new QTabWidget(tab);
-        bokVariaveisMeteorologicas->setObjectName(QStringLiteral("bokVariaveisMeteorologicas"));
-        if (tab) {
-            if (auto* l = qobject_cast<QBoxLayout*>(tab->layout()))
-                l->addWidget(bokVariaveisMeteorologicas);
-            else
-                (new QVBoxLayout(tab))->addWidget(bokVariaveisMeteorologicas);
-        }
-    }
-    tabVento = new QWidget();
-    tabVento->setObjectName(QStringLiteral("tabVento"));
-    bokVariaveisMeteorologicas->insertTab(0, tabVento, traduz(QT_TRANSLATE_NOOP("Corvane", "&Vento")));
+    // The meteorological tab's page control holds the fluxes' tabs too: the
+    // first of the two pages places it.
+    bokVariaveisMeteorologicas = ColocaNaAba(abasDe("tabVariaveisMeteorologicas"));
+    tabVento = aba("tabVento");
     bokVariaveisMeteorologicas->setCurrentWidget(tabVento);
     auto* lay = new QVBoxLayout(tabVento);
     fraVento = new TfraVento(tabVento);
@@ -111,10 +98,10 @@ TPaginaVento::TPaginaVento(TJanelaHidro& j)
 
 void TPaginaVento::ligaDatasets()
 {
-    TJanelaHidro* j = &janela;
-    sqlVento.setIdField(col::ESTACAOVENTO::VENID);
-    sqlEstacaoVento.setIdField(col::ESTACAOVENTO::EVHID);
-    sqlEstacaoVentoEsp.setIdField(col::ESTACAOVENTONOESP::EVEID);
+    TJanelaModelo* j = &janela;
+    sqlVento.setIdField(QStringLiteral("VENID"));
+    sqlEstacaoVento.setIdField(QStringLiteral("EVHID"));
+    sqlEstacaoVentoEsp.setIdField(QStringLiteral("EVEID"));
     for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlEstacaoVento, &sqlVentoVarTempoEstacao, &sqlEstacaoVentoEsp,
                             &sqlVentoVarTempoNoEsp})
         ds->BeforeInsert = [j](corvane::SqlDataset& d) { j->BeforeInsert(d); };
@@ -554,7 +541,7 @@ bool TPaginaVento::dialogoMapa(TPedidoMapaVento& pedido)
     return true;
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaVento(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaVento(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaVento>(janela);
 }

@@ -30,7 +30,7 @@ TParamIsolinhas IsolinhasDoFrame(const TOpcoesFrameIsolinha& o);
 
 class TPaginaVento : public TPaginaEntradas {
 public:
-    explicit TPaginaVento(TJanelaHidro& janela);
+    explicit TPaginaVento(TJanelaModelo& janela);
     ~TPaginaVento() override;
 
     void abre() override;

@@ -55,7 +55,7 @@ bool dialogoValor(double& valor)
 
 } // namespace
 
-TPaginaViscosidade::TPaginaViscosidade(TJanelaHidro& j)
+TPaginaViscosidade::TPaginaViscosidade(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlViscosidade(detalhe(QStringLiteral("SELECT * FROM VISCOSIDADEMH WHERE MDHID = :MDHID ORDER BY ELENUMERO"),
                              InvalidaQuando::SoPost))
@@ -64,7 +64,7 @@ TPaginaViscosidade::TPaginaViscosidade(TJanelaHidro& j)
     selecionaElementos = [](int malid, TIntArray& sel, bool& mudou) {
         meshview::TfrmVisualizaMalha::SelecionaElementosRegiao(malid, 0, {}, sel, mudou);
     };
-    QWidget* tab = janela.pagina(QStringLiteral("tabInfiltracaoEViscosidade"));
+    QWidget* tab = aba("tabInfiltracaoEViscosidade");
     grpViscosidade = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Viscosidade Turbulenta")), tab);
     grpViscosidade->setObjectName(QStringLiteral("grpViscosidade"));
     // The page holds other groups too: join its layout when it has one.
@@ -244,7 +244,7 @@ void TPaginaViscosidade::reabre()
         sqlViscosidade.Locate(col::ELEMENTO::ELENUMERO, {foco});
 }
 
-std::unique_ptr<TPaginaHidro> CriaPaginaViscosidade(TJanelaHidro& janela)
+std::unique_ptr<TPaginaModelo> CriaPaginaViscosidade(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaViscosidade>(janela);
 }

@@ -15,7 +15,7 @@ class QGroupBox;
 
 class TPaginaViscosidade : public TPaginaEntradas {
 public:
-    explicit TPaginaViscosidade(TJanelaHidro& janela);
+    explicit TPaginaViscosidade(TJanelaModelo& janela);
 
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;

@@ -17,6 +17,7 @@
 #include "PaginaEstruturas.h"
 #include "PaginaFluxos.h"
 #include "PaginaMalha.h"
+#include "PaginasHidro.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNosAcoplados.h"
 #include "PaginaResultados3D.h"
@@ -33,7 +34,7 @@
 #include "dlgEscolheSolver.h"
 
 #include "TfrmLogUsoSis.h"
-#include "TfrmVisualizaMalha.h"
+#include "VistaMalhaHidro.h"
 #include "WindowParts.h"
 
 #include <QApplication>
@@ -53,15 +54,22 @@ TfrmModeloHidrodinamico* frmModeloHidrodinamico = nullptr;
 // Binds the pages' hooks to the window's routines (LigacoesPaginasHidro.cpp).
 void LigaPaginasHidro(TfrmModeloHidrodinamico& janela);
 
+namespace {
+const TRegistroModelo kRegistroHidro = {
+    "MODELOHIDRODINAMICO",      "MDHID",
+    "MALID",                    "MDHTITULORODADAMH",
+    "MDHDIRETORIO",             "MDHESTADOEXECUCAO",
+    "MDHOBSERVACAO",            "MDHTEMPOINICIALSIMULACAO",
+    "MDHTEMPOFINALSIMULACAO",   "MDHPASSOTEMPOSIMULACAO",
+};
+} // namespace
+
 TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
-    : TformCorvane(QCoreApplication::translate("Corvane", "MH - Modelos Hidrodinâmicos"), owner),
-      tabelaHidro_(dmKqz ? &dmKqz->bdKqzADO : nullptr, QStringLiteral("MODELOHIDRODINAMICO"))
+    : TFormModelo(QCoreApplication::translate("Corvane", "MH - Modelos Hidrodinâmicos"), kRegistroHidro, owner)
 {
     setObjectName(QStringLiteral("frmModeloHidrodinamico"));
-    tabelaHidro_.setIndexFieldNames(QStringLiteral("MDHTITULORODADAMH"));
-    srcHidro_ = new TDataSource(this, &tabelaHidro_);
     buildPages();
-    paginas_ = CriaPaginasHidro(*this);
+    criaPaginas(CriaPaginasHidro(*this));
     LigaPaginasHidro(*this);
     ligaRegistro();
     // The boundary grids copy their rows with the nodes' coordinates.
@@ -115,30 +123,6 @@ int TfrmModeloHidrodinamico::MDHID() const
     return tabelaHidro_.FieldByName(QStringLiteral("MDHID")).AsInteger();
 }
 
-int TfrmModeloHidrodinamico::MALID() const
-{
-    if (!tabelaHidro_.Active() || (tabelaHidro_.IsEmpty() && tabelaHidro_.State() != dsInsert))
-        return 0;
-    return tabelaHidro_.FieldByName(QStringLiteral("MALID")).AsInteger();
-}
-
-TADOConnectionZV& TfrmModeloHidrodinamico::conexao() const
-{
-    return ProjectConnection();
-}
-
-QWidget* TfrmModeloHidrodinamico::pagina(const QString& nome) const
-{
-    return findChild<QWidget*>(nome);
-}
-
-void TfrmModeloHidrodinamico::BeforeInsert(corvane::SqlDataset&)
-{
-    if (!permiteInserir)
-        throw corvane::EAbort();
-    permiteInserir = false;
-}
-
 void TfrmModeloHidrodinamico::Recusa(QWidget* controle, const QString& texto)
 {
     mostraPaginasDe(controle);
@@ -164,39 +148,6 @@ void TfrmModeloHidrodinamico::InvalidaVerificacao()
         tabelaHidro_.Requery();
 }
 
-void TfrmModeloHidrodinamico::abreDados()
-{
-    if (!dmKqz)
-        return;
-    tabelaHidro_.setFilter(QStringLiteral("ESTID = %1").arg(dmKqz->EstudoID()));
-    tabelaHidro_.setFiltered(true);
-    tabelaHidro_.Open();
-    // The base declares its texts unsized: the edits take the record's widths
-    // (160 for the title, 50 for the folder) at the next open, which keeps
-    // the fields, instead of cutting the texts at 20 characters.
-    const std::pair<const char*, int> larguras[] = {{"MDHTITULORODADAMH", 160}, {"MDHDIRETORIO", 50}};
-    bool reabre = false;
-    for (const auto& [campo, largura] : larguras)
-        if (TField* f = tabelaHidro_.FindField(QString::fromLatin1(campo)); f && f->DisplayWidth() != largura) {
-            f->setDisplayWidth(largura);
-            reabre = true;
-        }
-    if (reabre) {
-        tabelaHidro_.Close();
-        tabelaHidro_.Open();
-    }
-    for (auto& p : paginas_)
-        p->abre();
-    tblHidroAfterScroll();
-}
-
-void TfrmModeloHidrodinamico::fechaDados()
-{
-    for (auto it = paginas_.rbegin(); it != paginas_.rend(); ++it)
-        (*it)->fecha();
-    tabelaHidro_.Close();
-}
-
 void TfrmModeloHidrodinamico::edita()
 {
     QWidget* w = nullptr;
@@ -208,126 +159,31 @@ void TfrmModeloHidrodinamico::edita()
 
 void TfrmModeloHidrodinamico::buildPages()
 {
-    auto* central = new QWidget(this);
-    auto* lay = new QVBoxLayout(central);
-    txtTitulo = new TDBEditZv(central);
-    txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
-    txtTitulo->setDataSource(srcHidro_);
-    txtTitulo->setDataField(QStringLiteral("MDHTITULORODADAMH"));
-    txtEstadoExecucao = new QLineEdit(central);
-    txtEstadoExecucao->setObjectName(QStringLiteral("txtEstadoExecucao"));
-    txtEstadoExecucao->setReadOnly(true);
-    lay->addWidget(txtTitulo);
-    lay->addWidget(txtEstadoExecucao);
-
-    // The pages scroll when the screen is smaller than the tallest page, so
-    // the navigator and the run buttons below them stay on the screen.
-    auto* rolagem = new QScrollArea(central);
-    rolagem->setObjectName(QStringLiteral("rolModelo"));
-    rolagem->setWidgetResizable(true);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    bokModelo = new TPageControlZV(rolagem);
-    bokModelo->setObjectName(QStringLiteral("bokModelo"));
-    const std::pair<const char*, const char*> paginas[] = {
-        {"tabParametros", QT_TRANSLATE_NOOP("Corvane", "&Parâmetros")},
-        {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "&Fronteiras")},
-        {"tabInfiltracaoEViscosidade", QT_TRANSLATE_NOOP("Corvane", "Infiltração && Viscosidade")},
-        {"tabVariaveisMeteorologicas", QT_TRANSLATE_NOOP("Corvane", "Dados Meteorológicos")},
-        {"tabCondicaoInicial", QT_TRANSLATE_NOOP("Corvane", "Condições &Iniciais")},
-        {"tabAbsorcao", QT_TRANSLATE_NOOP("Corvane", "&Absorção")},
-        {"tabEstruturas", QT_TRANSLATE_NOOP("Corvane", "Estruturas")},
-        {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observações")},
-        {"tabResultado", QT_TRANSLATE_NOOP("Corvane", "&Resultados")},
-    };
-    for (const auto& [nome, texto] : paginas) {
-        auto* page = new QWidget(bokModelo);
-        page->setObjectName(QString::fromLatin1(nome));
-        bokModelo->addTab(page, traduz(texto));
-    }
-    tabParametros = bokModelo->widget(0);
-    tabObservacao = bokModelo->widget(7);
-    rolagem->setWidget(bokModelo);
-    lay->addWidget(rolagem, 1);
-
-    boknavegacao = new QStackedWidget(central);
-    boknavegacao->setObjectName(QStringLiteral("boknavegacao"));
-    for (const char* nome :
-         {"tabEdita", "tabExecuta", "tabFimexecucao", "tabGerandoBase", "tabLendoDados", "tabExecutaMPO"}) {
-        auto* page = new QWidget(boknavegacao);
-        page->setObjectName(QString::fromLatin1(nome));
-        boknavegacao->addWidget(page);
-    }
-    tabEdita = boknavegacao->widget(0);
+    montaJanela(AbasHidro(), "tabObservacao", "navHidro",
+                {"tabEdita", "tabExecuta", "tabFimexecucao", "tabGerandoBase", "tabLendoDados", "tabExecutaMPO"});
+    navHidro = navegador;
     tabExecuta = boknavegacao->widget(1);
     tabFimexecucao = boknavegacao->widget(2);
     tabGerandoBase = boknavegacao->widget(3);
     tabLendoDados = boknavegacao->widget(4);
     tabExecutaMPO = boknavegacao->widget(5);
-    buildEditPage();
+    // The program's mesh view.
+    mostraMalhaHidro = [](int malid, int mdhid) {
+        if (const auto v = VistaMalhaHidro())
+            v->mostra(malid, mdhid);
+    };
+    fechaMalha = [] {
+        if (const auto v = VistaMalhaHidro())
+            v->fecha();
+    };
     buildRunPages();
     registraMensagens();
-    auto* notas = new QVBoxLayout(tabObservacao);
-    memObservacao = new TDBMemoZv(tabObservacao);
-    memObservacao->setObjectName(QStringLiteral("memObservacao"));
-    memObservacao->setDataSource(srcHidro_);
-    memObservacao->setDataField(QStringLiteral("MDHOBSERVACAO"));
-    notas->addWidget(memObservacao);
+    completaLayout();
     informa = [this](const QString& t) { MessageDlg(t, mtInformation, mbOK); };
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
     fabricaExecucao = [] { return CriaExecucaoMH(); };
     executaDialogo = [](dlgEscolheSolver& d) { return d.exec() == QDialog::Accepted; };
-    lay->addWidget(boknavegacao);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(central, 1);
-    outer->addWidget(statusBar());
-}
-
-void TfrmModeloHidrodinamico::buildEditPage()
-{
-    auto* lay = new QHBoxLayout(tabEdita);
-    navHidro = new TDBNavigatorKqz(tabEdita);
-    navHidro->setObjectName(QStringLiteral("navHidro"));
-    navHidro->setDataSource(srcHidro_);
-    navHidro->setVisibleEditBtn((1 << ebPrior) | (1 << ebNext) | (1 << ebInsert) | (1 << ebDelete) | (1 << ebUndo) |
-                                (1 << ebExit) | (1 << ebHelp));
-    navHidro->setVisibleInsertBtn((1 << ibPost) | (1 << ibCancel) | (1 << ibHelp));
-    navHidro->setVisibleUserBtn(1 << ubUsr1);
-    navHidro->UserButton(1)->setHint(traduz(QT_TRANSLATE_NOOP("Corvane", "Edita")));
-    navHidro->UserButton(1)->setGlyph(TDBNavigatorZv::editGlyph());
-    navHidro->setConfirmDelete(false);
-    navHidro->setLookupIndex(QStringLiteral("MDHTITULORODADAMH"));
-    navHidro->setLookupDisplay(QStringLiteral("MDHTITULORODADAMH"));
-    navHidro->BeforeAction = [this](QWidget*, TNavigateBtn b) {
-        if (b != nbDelete)
-            return;
-        if (MessageDlg(QStringLiteral("Delete record?"), mtConfirmation, mbOK | mbCancel) == mrOk)
-            removeModelo();
-        throw corvane::EAbort();
-    };
-    navHidro->OnButtonClick = [this](TDBNavigatorZv*, TAllButtons b) {
-        if (b == abUsr1)
-            corvane::guarded(this, [this] { navHidroEdita(); })();
-    };
-    lay->addWidget(navHidro, 1);
-    const auto botao = [&](TBitBtnZv*& b, const char* nome, const char* texto, auto acao) {
-        b = new TBitBtnZv(tabEdita);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(traduz(texto));
-        connect(b, &QPushButton::clicked, this, corvane::guarded(this, acao));
-        lay->addWidget(b);
-    };
-    botao(btnVerificar, "btnVerificar", QT_TRANSLATE_NOOP("Corvane", "Verificar"), [this] { btnVerificarClick(); });
-    botao(btnExecuta, "btnExecuta", QT_TRANSLATE_NOOP("Corvane", "Executa..."), [this] { btnExecutaClick(); });
-    botao(btnVisualizar, "btnVisualizar", QT_TRANSLATE_NOOP("Corvane", "Visualizar Malha..."),
-          [this] { mostraMalha(); });
-    mostraMalhaHidro = [](int malid, int mdhid) { meshview::TfrmVisualizaMalha::MostraMalhaHidro(malid, mdhid); };
-    fechaMalha = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* v = qobject_cast<meshview::TfrmVisualizaMalha*>(w); v && v->isVisible())
-                v->close();
-    };
 }
 
 // The window that asked this one to step back (Recua) gets VemParaFrente, when its
@@ -352,19 +208,11 @@ void TfrmModeloHidrodinamico::mostraMalha()
 void TfrmModeloHidrodinamico::keyPressEvent(QKeyEvent* e)
 {
     const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods == Qt::ControlModifier && e->key() == Qt::Key_M) {
-        mostraMalha();
-        return;
-    }
-    if (mods == Qt::ControlModifier && e->key() == Qt::Key_L) {
-        TfrmLogUsoSis::MostraLog();
-        return;
-    }
     if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && e->key() == Qt::Key_D) {
         corvane::guarded(this, [this] { marcaDebug(); })();
         return;
     }
-    TformCorvane::keyPressEvent(e);
+    TFormModelo::keyPressEvent(e);
 }
 
 void TfrmModeloHidrodinamico::marcaDebug()
@@ -409,66 +257,23 @@ void TfrmModeloHidrodinamico::tblHidroAfterScroll()
 void TfrmModeloHidrodinamico::tblHidroAfterScroll(const RegistroAtual& r)
 {
     registro_ = r;
-    // Only the parameters and notes pages for a model being created.
-    const bool paginas = !r.inserindo && !r.vazio;
-    for (int i = 0; i < bokModelo->count(); ++i) {
-        QWidget* w = bokModelo->widget(i);
-        bokModelo->setTabVisible(i, paginas || w == tabParametros || w == tabObservacao);
-    }
-    txtEstadoExecucao->setText(TextoEstadoExecucao(r.estado));
-    const TAccessLevel botoes = paginas ? alFull : alDenied;
-    for (TBitBtnZv* b : {btnVisualizar, btnExecuta, btnVerificar})
-        b->S()->setInterfaceLevel(botoes);
-    editavel_ = PodeEditar(r.estado, EXECUTANDO, r.inserindo, r.vazio);
-    const TAccessLevel nivel = editavel_ ? alFull : alReadOnly;
-    bokModelo->S()->setInterfaceLevel(nivel);
-    txtTitulo->S()->setInterfaceLevel(nivel);
-    navHidro->UserButton(1)->setEnabled(!editavel_);
-    for (auto& p : paginas_) {
-        p->registroAtual();
-        p->bloqueio(editavel_);
-    }
+    aplicaRegistro(r.estado, r.inserindo, r.vazio);
 }
 
-void TfrmModeloHidrodinamico::showEvent(QShowEvent* e)
+void TfrmModeloHidrodinamico::aoMostrar()
 {
-    if (dmKqz)
-        MarcaExecucoesInterrompidas(ProjectConnection());
-    boknavegacao->setCurrentWidget(tabEdita);
-    bokModelo->setCurrentWidget(tabParametros);
-    abreDados();
     solverDialog()->ValoresIniciais();
-    TformCorvane::showEvent(e);
 }
 
-void TfrmModeloHidrodinamico::closeEvent(QCloseEvent* e)
+void TfrmModeloHidrodinamico::aoFechar()
 {
-    // A run must end (or be cancelled and reach its end message) first.
-    if (EXECUTANDO) {
-        e->ignore();
-        return;
-    }
-    try {
-        corvane::postPendingEdit(tabelaHidro_);
-        if (fechaMalha)
-            fechaMalha();
-        fechaDados();
-    } catch (const corvane::EAbort&) {
-        // A post given up by the user (an earlier folder name declined): the
-        // window closes without a message.
-    } catch (const std::exception& ex) {
-        MessageDlg(
-            traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar tabelas do MH: ")) + QString::fromUtf8(ex.what()),
-            mtError, mbOK);
-    }
-    desligaListaEstacao();
-    TformCorvane::closeEvent(e);
+    if (fechaMalha)
+        fechaMalha();
 }
 
-void TfrmModeloHidrodinamico::reject()
+QString TfrmModeloHidrodinamico::textoErroFechar() const
 {
-    if (!EXECUTANDO)
-        TformCorvane::reject();
+    return traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar tabelas do MH: "));
 }
 
 // The window's replaceable slots and its pages', which do nothing (or fail)

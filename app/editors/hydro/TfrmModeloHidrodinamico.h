@@ -3,21 +3,12 @@
 // the application control between openings.
 #pragma once
 
-#include "DBControls.h"
 #include "ExecucaoHidro.h"
 #include "ListaEstacaoJanela.h"
-#include "ListasTempos.h"
 #include "MensagensExecucao.h"
-#include "Navzv.h"
-#include "PaginaHidro.h"
 #include "PaginasExecucao.h"
-#include "PlainButtons.h"
-#include "PlainContainers.h"
-#include "TADOTableZV.h"
-#include "formCorvane.h"
+#include "TFormModelo.h"
 
-#include <QLineEdit>
-#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <cstdint>
@@ -25,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class TfrmModeloHidrodinamico : public TformCorvane, public TJanelaHidro, private TJanelaExecucao {
+class TfrmModeloHidrodinamico : public TFormModelo, private TJanelaExecucao {
     Q_OBJECT
 public:
     explicit TfrmModeloHidrodinamico(QWidget* owner = nullptr);
@@ -53,20 +44,12 @@ public:
     void tblHidroAfterScroll(const RegistroAtual& r);
     const RegistroAtual& registro() const { return registro_; }
 
-    bool Executando() const { return EXECUTANDO; }
     double TempoComecoExec() const override { return tempoComecoExec; }
 
-    // What the pages see of the window.
-    corvane::SqlDataset& tblHidro() override { return tabelaHidro_; }
-    TDataSource* srcHidro() const override { return srcHidro_; }
+    // What the pages see of the window beyond the frame's: the key also while
+    // the record is closed (the run tests drive the record without a table).
     int MDHID() const override;
-    int MALID() const override;
-    TADOConnectionZV& conexao() const override;
-    QWidget* pagina(const QString& nome) const override;
-    bool Editavel() const override { return editavel_; }
     void InvalidaVerificacao() override;
-    void PermiteInserir() override { permiteInserir = true; }
-    void BeforeInsert(corvane::SqlDataset& ds) override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }
     void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
@@ -81,7 +64,7 @@ public:
     void tblHidroMDHNUMPONTOSVERTICALChange();
     // Deletes the current model after the dependent-model check (the
     // navigator's delete, once confirmed).
-    void removeModelo();
+    void removeModelo() override;
     // The navigator's "Edita": after the question the results of the model
     // and of the models built on it go and they become "VE".
     void navHidroEdita();
@@ -93,26 +76,8 @@ public:
     // Key of the mesh whose arrays the window holds, 0 for none.
     int MalhaRecuperadaID = 0;
 
-    // The page objects, in page order.
-    const std::vector<std::unique_ptr<TPaginaHidro>>& paginas() const { return paginas_; }
-    template <class P>
-    P* paginaDe() const
-    {
-        for (const auto& p : paginas_)
-            if (auto* q = dynamic_cast<P*>(p.get()))
-                return q;
-        return nullptr;
-    }
-
-    TPageControlZV* bokModelo = nullptr;
-    QStackedWidget* boknavegacao = nullptr;
-    TDBEditZv* txtTitulo = nullptr;
-    QLineEdit* txtEstadoExecucao = nullptr;
-    TDBMemoZv* memObservacao = nullptr;
+    // The frame's navigator by the window's own name.
     TDBNavigatorKqz* navHidro = nullptr;
-    TBitBtnZv* btnVerificar = nullptr;
-    TBitBtnZv* btnExecuta = nullptr;
-    TBitBtnZv* btnVisualizar = nullptr;
     // Ctrl+M and "Visualizar Malha...": the model's mesh in the mesh view,
     // read only (replaceable in tests).
     std::function<void(int malid, int mdhid)> mostraMalhaHidro;
@@ -145,9 +110,6 @@ public:
     // initial time without it.
     QString TextoTempoUnidade(double t, bool comHora) const;
     double TempoFinalDialogo() const;
-    QWidget* tabParametros = nullptr;
-    QWidget* tabObservacao = nullptr;
-    QWidget* tabEdita = nullptr;
     QWidget* tabExecuta = nullptr;
     QWidget* tabFimexecucao = nullptr;
 
@@ -163,10 +125,9 @@ public:
     // The run-parameters dialog of the run start.
     class dlgEscolheSolver* solverDialog();
 
-    // The result-time lists the run keeps in step (TemposGuardadosMH, ResultadoEspacial,
-    // ResultadoEstacoes, ListaTempos),
-    // rebuilt from the results folder when another model becomes current.
-    ListasTempos listasTempos;
+    // Rebuilds `listasTempos` (kept in step by the run's TemposGuardadosMH,
+    // ResultadoEspacial, ResultadoEstacoes and ListaTempos) from the results
+    // folder when another model becomes current.
     void AtualizaTemposResultado();
     // Starts the list-building thread of the station times for the current
     // record (IniciaListaEstacao; tests replace it).
@@ -221,26 +182,36 @@ public:
 
     // The isoline dialog of node-value maps (made at first use).
     class TdlgDesenhaIsolinha* dlgDesenhaIsolinha();
+    bool EscolheIsolinhas() override;
     // Isoline map of node values with the settings of dlgDesenhaIsolinha,
     // once it closed with OK (MapaIsovalores.h); the two-argument form takes
     // the coordinates of the model's mesh nodes as stored.
     void MapaIsovalores(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& valores,
-                        const QString& titulo);
+                        const QString& titulo) override;
     void MapaIsovalores(const std::vector<double>& valores, const QString& titulo);
 
 protected:
     bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // The frame's moments.
+    void verificaModelo() override { btnVerificarClick(); }
+    void executaModelo() override { btnExecutaClick(); }
+    void mostraMalha() override;
+    void editaModelo() override { navHidroEdita(); }
+    void registroAtual() override { tblHidroAfterScroll(); }
+    void novoRegistro() override { tblHidroNewRecord(); }
+    void antesDeGravar() override { tblHidroBeforePost(); }
+    void depoisDeGravar() override { tblHidroAfterPost(); }
+    void mudouEstado() override { srcHidroStateChange(); }
+    void aoMostrar() override;
+    void aoFechar() override;
+    void fechou() override { desligaListaEstacao(); }
+    QString textoErroFechar() const override;
 
 private:
     QPointer<TReceptorListaEstacao> receptorListaEstacao_;
     QPointer<TReceptorListaEstacao> receptorListaNos_;
     void buildPages();
-    void buildEditPage();
-    void mostraMalha();
     void marcaDebug();
     void ajusta(int msg, bool up)
     {
@@ -277,8 +248,6 @@ private:
     void reabreListaAcoplados(int mensagem);
     void nivelSubDiretorio(TAccessLevel nivel);
 
-    void abreDados();
-    void fechaDados();
     void ligaRegistro();
     TField& campoHidro(const char* nome) const;
     void renomeiaDiretorio(QWidget* subDiretorio);
@@ -302,19 +271,16 @@ private:
     void registroMudou();
     void camposAlterados();
 
-    TADOTableZV tabelaHidro_;
-    TDataSource* srcHidro_ = nullptr;
-    std::vector<std::unique_ptr<TPaginaHidro>> paginas_;
+    // The frame's record by the window's own names.
+    TADOTableZV& tabelaHidro_ = tabela_;
+    TDataSource*& srcHidro_ = fonte_;
     RegistroAtual registro_;
-    bool EXECUTANDO = false;
-    bool permiteInserir = false;
     bool inserindoAoGravar_ = false;
     std::unique_ptr<TExecucaoHidro> execucao_;
     TMensagensExecucao mensagens_;
     TPaginaFim paginaFim_;
     class QDialog* dlgVerificando = nullptr;
     std::vector<QVariant> vistos_; // the record's values as the pages last saw them
-    bool editavel_ = true;
     class dlgEscolheSolver* solver_ = nullptr;
     class TdlgDesenhaIsolinha* dlgDesenhaIsolinha_ = nullptr;
 };

@@ -17,6 +17,11 @@ TdlgDesenhaIsolinha* TfrmModeloHidrodinamico::dlgDesenhaIsolinha()
     return dlgDesenhaIsolinha_;
 }
 
+bool TfrmModeloHidrodinamico::EscolheIsolinhas()
+{
+    return dlgDesenhaIsolinha()->Executa(MALID());
+}
+
 void TfrmModeloHidrodinamico::MapaIsovalores(const std::vector<double>& x, const std::vector<double>& y,
                                              const std::vector<double>& valores, const QString& titulo)
 {

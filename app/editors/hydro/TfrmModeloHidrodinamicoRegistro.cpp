@@ -38,17 +38,8 @@ TField& TfrmModeloHidrodinamico::campoHidro(const char* nome) const
 
 void TfrmModeloHidrodinamico::ligaRegistro()
 {
-    tabelaHidro_.AfterScroll = [this](corvane::SqlDataset&) { tblHidroAfterScroll(); };
-    tabelaHidro_.OnNewRecord = [this](corvane::SqlDataset&) { tblHidroNewRecord(); };
-    tabelaHidro_.BeforeInsert = [this](corvane::SqlDataset&) { tblHidroAfterScroll(); };
-    tabelaHidro_.AfterInsert = [this](corvane::SqlDataset&) {
-        srcHidroStateChange();
-        tblHidroAfterScroll();
-    };
-    tabelaHidro_.AfterEdit = [this](corvane::SqlDataset&) { srcHidroStateChange(); };
-    tabelaHidro_.BeforePost = [this](corvane::SqlDataset&) { tblHidroBeforePost(); };
-    tabelaHidro_.AfterPost = [this](corvane::SqlDataset&) { tblHidroAfterPost(); };
-    tabelaHidro_.AfterCancel = [this](corvane::SqlDataset&) { tblHidroAfterScroll(); };
+    // The record's moments come through the frame; the pages follow the
+    // columns that changed.
     tabelaHidro_.AddDataLink([this](corvane::DataEvent e, int) {
         if (e == corvane::DataEvent::FieldChanged)
             camposAlterados();

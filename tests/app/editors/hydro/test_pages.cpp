@@ -4,7 +4,7 @@
 #include "DBControls.h"
 #include "DatabaseError.h"
 #include "HydroFixture.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "PaginaParametros.h"
 #include "TfrmModeloHidrodinamico.h"
 
@@ -15,10 +15,10 @@ namespace {
 using hydrotest::HydroProject;
 
 // A page with one detail list: the model's result stations.
-class PaginaEstacoes : public TPaginaHidro {
+class PaginaEstacoes : public TPaginaModelo {
 public:
-    explicit PaginaEstacoes(TJanelaHidro& j)
-        : TPaginaHidro(j),
+    explicit PaginaEstacoes(TJanelaModelo& j)
+        : TPaginaModelo(j),
           estacoes(detalhe(QStringLiteral("SELECT * FROM ESTACAO WHERE MDHID = :MDHID ORDER BY ESTNOME"),
                            InvalidaQuando::PostEDelete, true))
     {

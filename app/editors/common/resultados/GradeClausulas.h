@@ -8,7 +8,7 @@
 //   std::vector<ClausulaOcorrencia> c = g->Clausulas();
 #pragma once
 
-#include "OcorrenciaResultados.h"
+#include "AvaliaClausulas.h"
 
 #include <QStringList>
 #include <QTableView>

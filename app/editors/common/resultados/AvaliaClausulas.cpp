@@ -1,4 +1,7 @@
 #include "AvaliaClausulas.h"
+#include "ConstrutorForm.h"
+
+#include <QCoreApplication>
 
 #include <stdexcept>
 
@@ -68,4 +71,22 @@ bool AvaliaClausulas(const std::vector<ClausulaAvaliada>& clausulas, const Valor
         r = i == 0 ? cumpre : (c.comE ? (r && cumpre) : (r || cumpre));
     }
     return r;
+}
+
+QStringList VariaveisOcorrencia(bool comOndas)
+{
+    QStringList v{QStringLiteral("U"), QStringLiteral("V"), traduz("Mod-Vel"), traduz("T.Fundo"), traduz("Elev.")};
+    if (comOndas)
+        v << traduz("Onda-Hs") << traduz("Onda-Dp_X") << traduz("Onda-Tp") << traduz("Onda-Ubmax");
+    return v;
+}
+
+QString TextoE()
+{
+    return traduz(" e ");
+}
+
+QString TextoOu()
+{
+    return traduz("OU");
 }

@@ -1,6 +1,7 @@
-// Run states of the hydrodynamic model as its window shows and moves them:
-// the state texts, the edit lock of the input pages, and the invalidation of
-// a verified model when its inputs change.
+// Run states of a model as its window shows and moves them: the state texts,
+// the edit lock of the input pages, the runs a program left behind, and (for
+// the hydrodynamic model) the invalidation of a verified model when its inputs
+// change.
 #pragma once
 
 #include <QString>
@@ -33,6 +34,9 @@ bool InvalidaVerificacaoGravada(TADOConnectionZV& conn, int mdhid, int mgoid);
 // water-quality model only when coupled; every 1D model coupled once).
 void MarcaDebug(TADOConnectionZV& conn, int mdhid);
 
-// The window shows: every model left "EX" by a program that ended during its
-// run becomes "TA".
+// The window shows: every model of `tabela` left "EX" (in its state column
+// `coluna`) by a program that ended during its run becomes "TA". The names
+// come from the model's descriptor, never from the user.
+void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna);
+// The same for the hydrodynamic models.
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn);

@@ -1,6 +1,6 @@
-// The output times of a stored hydrodynamic run, found from the spatial
-// result files of its folder: the walk over the time steps that lists the
-// consecutive "M" files from the start time and stops at the first gap.
+// The output times of a stored model run, found from the spatial result
+// files of its folder: the walk over the time steps that lists the
+// consecutive result files from the start time and stops at the first gap.
 #pragma once
 
 #include <QSet>
@@ -37,9 +37,10 @@ struct TemposResultado {
 // multiple of dt (dt 40, interval 100) lists 0, 80, 160.
 TemposResultado LeTemposResultado(const TemposResultadoEntrada& e);
 
-// The names of the spatial result files ("M...") in a folder, read with one
-// listing, for existeResultado.
-QSet<QString> ArquivosResultado(const QString& pasta);
+// The names of the spatial result files in a folder (those starting with
+// `prefixo`, "M" for the hydrodynamic model), read with one listing, for
+// existeResultado.
+QSet<QString> ArquivosResultado(const QString& pasta, const QString& prefixo = QStringLiteral("M"));
 
 // The station times offered for profiles: t0 + k dt (by repeated addition)
 // for k = 1, 2, ... up to tUltimo, every passoTemp steps, as "#0.000".

@@ -93,8 +93,13 @@ void MarcaDebug(TADOConnectionZV& conn, int mdhid)
         executa(conn, QString::fromLatin1(sql), mdhid);
 }
 
+void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna)
+{
+    executa(conn,
+            QStringLiteral("UPDATE %1 SET %2='TA' WHERE %2='EX'").arg(QLatin1String(tabela), QLatin1String(coluna)), 0);
+}
+
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn)
 {
-    executa(conn, QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='TA' WHERE MDHESTADOEXECUCAO='EX'"),
-            0);
+    MarcaExecucoesInterrompidas(conn, "MODELOHIDRODINAMICO", "MDHESTADOEXECUCAO");
 }

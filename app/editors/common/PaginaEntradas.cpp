@@ -20,7 +20,7 @@
 
 void TPaginaEntradas::abre()
 {
-    TPaginaHidro::abre();
+    TPaginaModelo::abre();
     for (auto& ds : sub_) {
         if (!ds->Connection())
             ds->setConnection(&janela.conexao());
@@ -32,7 +32,7 @@ void TPaginaEntradas::fecha()
 {
     for (auto it = sub_.rbegin(); it != sub_.rend(); ++it)
         (*it)->Close();
-    TPaginaHidro::fecha();
+    TPaginaModelo::fecha();
 }
 
 TADOQueryZv& TPaginaEntradas::subDetalhe(corvane::SqlDataset& mestre, const QString& sql, InvalidaQuando invalida)
@@ -41,7 +41,7 @@ TADOQueryZv& TPaginaEntradas::subDetalhe(corvane::SqlDataset& mestre, const QStr
     TADOConnectionZV* conexao = dmKqz ? &janela.conexao() : nullptr;
     auto& ds = *sub_.emplace_back(std::make_unique<TADOQueryZv>(conexao, sql));
     ds.setMasterDataSet(&mestre);
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     if (invalida != InvalidaQuando::Nunca)
         ds.AfterPost = [j](corvane::SqlDataset&) { j->InvalidaVerificacao(); };
     if (invalida == InvalidaQuando::PostEDelete)
@@ -79,17 +79,6 @@ TGridZv* TPaginaEntradas::grade(QWidget* pai, const char* nome, TDataSource* src
         c.Caption = traduz(c.Caption.toUtf8().constData());
     g->setColumns(traduzidas);
     return g;
-}
-
-QWidget* TPaginaEntradas::paginaPropria(const char* nome, const char* titulo, const char* depoisDe)
-{
-    QWidget* vizinha = janela.pagina(QString::fromLatin1(depoisDe));
-    auto* bok = vizinha ? qobject_cast<QTabWidget*>(vizinha->parentWidget()->parentWidget()) : nullptr;
-    auto* p = new QWidget();
-    p->setObjectName(QString::fromLatin1(nome));
-    if (bok)
-        bok->insertTab(bok->indexOf(vizinha) + 1, p, traduz(titulo));
-    return p;
 }
 
 bool TPaginaEntradas::pergunta(const QString& texto) const
@@ -136,19 +125,19 @@ void TPaginaEntradas::protegido(const std::function<void()>& acao) const
 
 TFonteItens TPaginaEntradas::nosMalha() const
 {
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     return [j] { return ItensNosMalha(j->MALID()); };
 }
 
 TFonteItens TPaginaEntradas::nosTerra() const
 {
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     return [j] { return ItensNosTerra(j->MALID()); };
 }
 
 TFonteItens TPaginaEntradas::elementosMalha() const
 {
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     return [j] { return ItensElementosMalha(j->MALID()); };
 }
 

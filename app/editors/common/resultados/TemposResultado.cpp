@@ -34,9 +34,9 @@ TemposResultado LeTemposResultado(const TemposResultadoEntrada& e)
     return r;
 }
 
-QSet<QString> ArquivosResultado(const QString& pasta)
+QSet<QString> ArquivosResultado(const QString& pasta, const QString& prefixo)
 {
-    const QStringList nomes = QDir(pasta).entryList({QStringLiteral("M*")}, QDir::Files);
+    const QStringList nomes = QDir(pasta).entryList({prefixo + QLatin1Char('*')}, QDir::Files);
     return QSet<QString>(nomes.begin(), nomes.end());
 }
 

@@ -6,7 +6,7 @@
 
 #include "EditoresGrade.h"
 #include "GridZv.h"
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 #include "PlainButtons.h"
 #include "TextImport.h"
 
@@ -18,9 +18,9 @@
 class QAbstractButton;
 class QTabWidget;
 
-class TPaginaEntradas : public TPaginaHidro {
+class TPaginaEntradas : public TPaginaModelo {
 public:
-    using TPaginaHidro::TPaginaHidro;
+    using TPaginaModelo::TPaginaModelo;
     void abre() override;
     void fecha() override;
 
@@ -35,8 +35,6 @@ protected:
     static TDataSource* fonte(QObject* dono, corvane::SqlDataset& ds);
     static TGridColumn coluna(const char* campo, const char* titulo);
     static TGridZv* grade(QWidget* pai, const char* nome, TDataSource* src, const std::vector<TGridColumn>& colunas);
-    // A page of its own in `bokModelo` after the page `depoisDe`.
-    QWidget* paginaPropria(const char* nome, const char* titulo, const char* depoisDe);
 
     // Boxes of the data module (answered by the message hook in tests).
     bool pergunta(const QString& texto) const;

@@ -1,17 +1,18 @@
-// The pages of the hydrodynamic model window. Each page (or group of pages
-// that belong together) is one object in its own file, derived from
-// TPaginaHidro. It builds its controls inside the window's page widget,
-// holds the detail datasets of its inputs and reaches the window only
-// through TJanelaHidro.
+// The pages of a model window. Each page (or group of pages that belong
+// together) is one object in its own file, derived from TPaginaModelo. It
+// builds its controls inside the window's page widget, holds the detail
+// datasets of its inputs and reaches the window only through TJanelaModelo.
 //
 // Life of a page: the window creates every page once, right after its own
-// controls, in the order of PaginasHidro.cpp, and destroys them with itself.
+// controls, in the order of its page table, and destroys them with itself.
 // At each showing the window opens the model record and then calls `abre`
 // of every page; at each closing it posts a pending record edit and calls
 // `fecha`. Between the two it calls `registroAtual`, `campoAlterado`,
 // `bloqueio`, `antesDeGravar` and `depoisDeGravar` as the record moves.
 #pragma once
 
+#include "AbasModelo.h"
+#include "ListasTempos.h"
 #include "SqlDataset.h"
 #include "TADOQueryZv.h"
 
@@ -21,21 +22,24 @@
 #include <memory>
 #include <vector>
 
+class QTabWidget;
 class QWidget;
 class TADOConnectionZV;
 class TDataSource;
 
 // What the window offers its pages.
-class TJanelaHidro {
+class TJanelaModelo {
 public:
-    virtual ~TJanelaHidro() = default;
+    virtual ~TJanelaModelo() = default;
 
-    // The model record `tblHidro` (table MODELOHIDRODINAMICO of the active
-    // study), master of every detail dataset, and its data source `srcHidro`
-    // for data-aware controls.
+    // The model record (the window's model table over the active study;
+    // the accessors keep the names the hydrodynamic window gave them),
+    // master of every detail dataset, and its data source for data-aware
+    // controls.
     virtual corvane::SqlDataset& tblHidro() = 0;
     virtual TDataSource* srcHidro() const = 0;
-    // Key of the current model and of its mesh; 0 when there is no model.
+    // Key of the current model (its descriptor's key column) and of its
+    // mesh; 0 when there is no model.
     // A model being inserted has its key from the moment its row is made.
     virtual int MDHID() const = 0;
     virtual int MALID() const = 0;
@@ -75,6 +79,26 @@ public:
     // without blocking), and the simulation time the run starts from.
     virtual bool Executando() const { return false; }
     virtual double TempoComecoExec() const { return 0; }
+
+    // The window's tabs, built from its table before any page.
+    TAbasModelo abas;
+
+    // The output-time lists of the current model's results, rebuilt from the
+    // results folder when another model becomes current and kept in step by
+    // a run; the result pages read and follow them.
+    ListasTempos listasTempos;
+
+    // The window as the parent of a page's dialogs (null when there is none).
+    virtual QWidget* janelaWidget() { return nullptr; }
+
+    // The isoline map of node values: the settings dialog (true once it
+    // closed with OK; the base has none) and the map drawn with them.
+    virtual bool EscolheIsolinhas() { return false; }
+    virtual void MapaIsovalores(const std::vector<double>& x, const std::vector<double>& y,
+                                const std::vector<double>& valores, const QString& titulo)
+    {
+        (void)x, (void)y, (void)valores, (void)titulo;
+    }
 };
 
 // When a detail dataset's changes invalidate a verified model.
@@ -84,12 +108,12 @@ enum class InvalidaQuando {
     Nunca,
 };
 
-class TPaginaHidro {
+class TPaginaModelo {
 public:
-    explicit TPaginaHidro(TJanelaHidro& janela) : janela(janela) {}
-    virtual ~TPaginaHidro() = default;
-    TPaginaHidro(const TPaginaHidro&) = delete;
-    TPaginaHidro& operator=(const TPaginaHidro&) = delete;
+    explicit TPaginaModelo(TJanelaModelo& janela) : janela(janela) {}
+    virtual ~TPaginaModelo() = default;
+    TPaginaModelo(const TPaginaModelo&) = delete;
+    TPaginaModelo& operator=(const TPaginaModelo&) = delete;
 
     // The window is shown and `tblHidro` is open: the base opens the page's
     // detail datasets (in the order they were made).
@@ -101,7 +125,7 @@ public:
     virtual void registroAtual() {}
     // A column of the record changed (`campo` empty: the whole record).
     virtual void campoAlterado(const QString& campo) { (void)campo; }
-    // The edit lock changed (see TJanelaHidro::Editavel).
+    // The edit lock changed (see TJanelaModelo::Editavel).
     virtual void bloqueio(bool editavel) { (void)editavel; }
     // Checks of the page before the record is stored: refuse with
     // janela.Recusa, or throw corvane::EAbort to stop silently.
@@ -120,21 +144,23 @@ protected:
     // inserts need the one-shot permission. Owned by the page.
     TADOQueryZv& detalhe(const QString& sql, InvalidaQuando invalida, bool serie = false);
 
+    // The tab `nome` of the window's table (null when it declares none) and
+    // the page control holding the sub-tabs of tab `nome`.
+    QWidget* aba(const char* nome) const { return janela.abas.aba(QString::fromLatin1(nome)); }
+    QTabWidget* abasDe(const char* nome) const { return janela.abas.controle(QString::fromLatin1(nome)); }
+
     // Chains `depois` after whatever handler `evento` holds.
     static void encadeia(corvane::SqlDataset::Notify& evento, corvane::SqlDataset::Notify depois);
 
-    TJanelaHidro& janela;
+    TJanelaModelo& janela;
 
 private:
     std::vector<std::unique_ptr<TADOQueryZv>> detalhes_;
 };
 
-// The pages of the window in their order (PaginasHidro.cpp).
-std::vector<std::unique_ptr<TPaginaHidro>> CriaPaginasHidro(TJanelaHidro& janela);
-
 // The page of type P among `paginas` (the last one; null when there is none).
 template <class P>
-P* PaginaDaLista(const std::vector<std::unique_ptr<TPaginaHidro>>& paginas)
+P* PaginaDaLista(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
 {
     P* achada = nullptr;
     for (const auto& p : paginas)

@@ -3,10 +3,28 @@
 // that joins it to the clause before.
 #pragma once
 
-#include "OcorrenciaResultados.h"
+#include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
+
+// One row of the clause grid: the quantity, the operator ("=", ">", "<",
+// ">=", "<="), the threshold and how it joins the next row (the AND text
+// TextoE(), the OR text TextoOu(), empty on the last row).
+struct ClausulaOcorrencia {
+    QString tipo;
+    QString operador;
+    double valor = 0;
+    QString ligacao;
+};
+
+// The quantity names of the clause grid, in the user's language: "U", "V",
+// "Mod-Vel", "T.Fundo", "Elev." and, with waves, "Onda-Hs", "Onda-Dp_X",
+// "Onda-Tp", "Onda-Ubmax".
+QStringList VariaveisOcorrencia(bool comOndas);
+QString TextoE();  // " e "
+QString TextoOu(); // "OU"
 
 // The quantities a clause may name, in the order of VariaveisOcorrencia(true).
 enum class GrandezaOcorrencia { U, V, Modulo, Tensao, Elevacao, Hs, Dp, Tp, Ubm };

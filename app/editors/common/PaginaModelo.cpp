@@ -1,19 +1,19 @@
-#include "PaginaHidro.h"
+#include "PaginaModelo.h"
 
 #include "FormZv.h"
 #include "TdmKqz.h"
 
-bool TJanelaHidro::Pergunta(const QString& texto)
+bool TJanelaModelo::Pergunta(const QString& texto)
 {
     return TFormZv::MessageDlg(texto, mtConfirmation, mbYes | mbNo) == mrYes;
 }
 
-void TJanelaHidro::Mensagem(const QString& texto, int tipo)
+void TJanelaModelo::Mensagem(const QString& texto, int tipo)
 {
     TFormZv::MessageDlg(texto, static_cast<TMsgDlgType>(tipo), mbOK);
 }
 
-void TPaginaHidro::abre()
+void TPaginaModelo::abre()
 {
     for (auto& ds : detalhes_) {
         if (!ds->Connection())
@@ -22,20 +22,20 @@ void TPaginaHidro::abre()
     }
 }
 
-void TPaginaHidro::fecha()
+void TPaginaModelo::fecha()
 {
     for (auto it = detalhes_.rbegin(); it != detalhes_.rend(); ++it)
         (*it)->Close();
 }
 
-TADOQueryZv& TPaginaHidro::detalhe(const QString& sql, InvalidaQuando invalida, bool serie)
+TADOQueryZv& TPaginaModelo::detalhe(const QString& sql, InvalidaQuando invalida, bool serie)
 {
     // Without a project (a window made before any base is open) the list
     // has no connection until it gets one.
     TADOConnectionZV* conexao = dmKqz ? &janela.conexao() : nullptr;
     auto& ds = *detalhes_.emplace_back(std::make_unique<TADOQueryZv>(conexao, sql));
     ds.setMasterDataSet(&janela.tblHidro());
-    TJanelaHidro* j = &janela;
+    TJanelaModelo* j = &janela;
     if (invalida != InvalidaQuando::Nunca)
         ds.AfterPost = [j](corvane::SqlDataset&) { j->InvalidaVerificacao(); };
     if (invalida == InvalidaQuando::PostEDelete)
@@ -45,7 +45,7 @@ TADOQueryZv& TPaginaHidro::detalhe(const QString& sql, InvalidaQuando invalida, 
     return ds;
 }
 
-void TPaginaHidro::encadeia(corvane::SqlDataset::Notify& evento, corvane::SqlDataset::Notify depois)
+void TPaginaModelo::encadeia(corvane::SqlDataset::Notify& evento, corvane::SqlDataset::Notify depois)
 {
     evento = [antes = std::move(evento), depois = std::move(depois)](corvane::SqlDataset& ds) {
         if (antes)

@@ -1,0 +1,77 @@
+#include "AbasModelo.h"
+
+#include "PaginaModelo.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <stdexcept>
+
+void TAbasModelo::monta(QTabWidget* raiz, const std::vector<AbaModelo>& tabela)
+{
+    monta(raiz, QString(), tabela);
+    for (const AbaModelo& a : tabela)
+        if (!abas_.contains(QString::fromLatin1(a.nome)))
+            throw std::logic_error("tab " + std::string(a.nome) + ": parent " + a.pai + " has no page control");
+}
+
+void TAbasModelo::monta(QTabWidget* dono, const QString& pai, const std::vector<AbaModelo>& tabela)
+{
+    std::vector<const AbaModelo*> filhas;
+    for (const AbaModelo& a : tabela)
+        if (QString::fromLatin1(a.pai) == pai)
+            filhas.push_back(&a);
+    std::stable_sort(filhas.begin(), filhas.end(),
+                     [](const AbaModelo* a, const AbaModelo* b) { return a->posicao < b->posicao; });
+    for (const AbaModelo* a : filhas) {
+        const QString nome = QString::fromLatin1(a->nome);
+        if (abas_.contains(nome))
+            throw std::logic_error("tab " + std::string(a->nome) + " declared twice");
+        auto* w = new QWidget(dono);
+        w->setObjectName(nome);
+        dono->addTab(w, QCoreApplication::translate("Corvane", a->titulo));
+        abas_.insert(nome, w);
+        if (a->controle) {
+            auto* c = new QTabWidget(w);
+            c->setObjectName(QString::fromLatin1(a->controle));
+            controles_.insert(nome, c);
+            monta(c, nome, tabela);
+        }
+    }
+}
+
+QWidget* TAbasModelo::aba(const QString& nome) const
+{
+    return abas_.value(nome);
+}
+
+QTabWidget* TAbasModelo::controle(const QString& nome) const
+{
+    return controles_.value(nome);
+}
+
+std::vector<std::unique_ptr<TPaginaModelo>> CriaPaginas(TJanelaModelo& janela, const std::vector<AbaModelo>& tabela)
+{
+    std::vector<std::unique_ptr<TPaginaModelo>> paginas;
+    for (const AbaModelo& a : tabela)
+        for (FabricaPagina f : a.paginas)
+            paginas.push_back(f(janela));
+    return paginas;
+}
+
+QTabWidget* ColocaNaAba(QTabWidget* abas, int esticamento)
+{
+    QWidget* aba = abas->parentWidget();
+    if (!aba)
+        return abas;
+    auto* lay = qobject_cast<QBoxLayout*>(aba->layout());
+    if (lay && lay->indexOf(abas) >= 0)
+        return abas;
+    if (!lay && !aba->layout())
+        lay = new QVBoxLayout(aba);
+    if (lay)
+        lay->addWidget(abas, esticamento);
+    return abas;
+}

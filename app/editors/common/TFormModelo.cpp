@@ -1,0 +1,324 @@
+#include "TFormModelo.h"
+#include "ConstrutorForm.h"
+
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "EstadoModelo.h"
+#include "MessageDlg.h"
+#include "TdmKqz.h"
+#include "TfrmLogUsoSis.h"
+#include "WindowParts.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+QString nome(const char* coluna)
+{
+    return QString::fromLatin1(coluna);
+}
+} // namespace
+
+TFormModelo::TFormModelo(const QString& titulo, const TRegistroModelo& registro, QWidget* owner)
+    : TformCorvane(titulo, owner), tabela_(dmKqz ? &dmKqz->bdKqzADO : nullptr, nome(registro.tabela)),
+      registroModelo_(registro)
+{
+    tabela_.setIndexFieldNames(nome(registro.titulo));
+    fonte_ = new TDataSource(this, &tabela_);
+}
+
+TFormModelo::~TFormModelo()
+{
+    fechaDados();
+    // The controls outlive the datasets: they let go of them first.
+    for (TDataSource* s : findChildren<TDataSource*>())
+        s->setDataSet(nullptr);
+    paginas_.clear();
+}
+
+void TFormModelo::montaJanela(const std::vector<AbaModelo>& abas, const char* observacao, const char* nomeNavegador,
+                              std::initializer_list<const char*> modos)
+{
+    central_ = new QWidget(this);
+    layCentral_ = new QVBoxLayout(central_);
+    txtTitulo = new TDBEditZv(central_);
+    txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
+    txtTitulo->setDataSource(fonte_);
+    txtTitulo->setDataField(nome(registroModelo_.titulo));
+    txtEstadoExecucao = new QLineEdit(central_);
+    txtEstadoExecucao->setObjectName(QStringLiteral("txtEstadoExecucao"));
+    txtEstadoExecucao->setReadOnly(true);
+    layCentral_->addWidget(txtTitulo);
+    layCentral_->addWidget(txtEstadoExecucao);
+
+    // The pages scroll when the screen is smaller than the tallest page, so
+    // the navigator and the run buttons below them stay on the screen.
+    auto* rolagem = new QScrollArea(central_);
+    rolagem->setObjectName(QStringLiteral("rolModelo"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    bokModelo = new TPageControlZV(rolagem);
+    bokModelo->setObjectName(QStringLiteral("bokModelo"));
+    // Every tab of the window exists before the first page is made.
+    this->abas.monta(bokModelo, abas);
+    tabParametros = bokModelo->widget(0);
+    tabObservacao = this->abas.aba(nome(observacao));
+    rolagem->setWidget(bokModelo);
+    layCentral_->addWidget(rolagem, 1);
+
+    boknavegacao = new QStackedWidget(central_);
+    boknavegacao->setObjectName(QStringLiteral("boknavegacao"));
+    for (const char* modo : modos) {
+        auto* page = new QWidget(boknavegacao);
+        page->setObjectName(nome(modo));
+        boknavegacao->addWidget(page);
+    }
+    tabEdita = boknavegacao->widget(0);
+    montaEdicao(nomeNavegador);
+}
+
+void TFormModelo::completaLayout()
+{
+    auto* notas = new QVBoxLayout(tabObservacao);
+    memObservacao = new TDBMemoZv(tabObservacao);
+    memObservacao->setObjectName(QStringLiteral("memObservacao"));
+    memObservacao->setDataSource(fonte_);
+    memObservacao->setDataField(nome(registroModelo_.observacao));
+    notas->addWidget(memObservacao);
+    layCentral_->addWidget(boknavegacao);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(central_, 1);
+    outer->addWidget(statusBar());
+}
+
+void TFormModelo::montaEdicao(const char* nomeNavegador)
+{
+    auto* lay = new QHBoxLayout(tabEdita);
+    navegador = new TDBNavigatorKqz(tabEdita);
+    navegador->setObjectName(nome(nomeNavegador));
+    navegador->setDataSource(fonte_);
+    navegador->setVisibleEditBtn((1 << ebPrior) | (1 << ebNext) | (1 << ebInsert) | (1 << ebDelete) | (1 << ebUndo) |
+                                 (1 << ebExit) | (1 << ebHelp));
+    navegador->setVisibleInsertBtn((1 << ibPost) | (1 << ibCancel) | (1 << ibHelp));
+    navegador->setVisibleUserBtn(1 << ubUsr1);
+    navegador->UserButton(1)->setHint(traduz(QT_TRANSLATE_NOOP("Corvane", "Edita")));
+    navegador->UserButton(1)->setGlyph(TDBNavigatorZv::editGlyph());
+    navegador->setConfirmDelete(false);
+    navegador->setLookupIndex(nome(registroModelo_.titulo));
+    navegador->setLookupDisplay(nome(registroModelo_.titulo));
+    navegador->BeforeAction = [this](QWidget*, TNavigateBtn b) {
+        if (b != nbDelete)
+            return;
+        if (MessageDlg(QStringLiteral("Delete record?"), mtConfirmation, mbOK | mbCancel) == mrOk)
+            removeModelo();
+        throw corvane::EAbort();
+    };
+    navegador->OnButtonClick = [this](TDBNavigatorZv*, TAllButtons b) {
+        if (b == abUsr1)
+            corvane::guarded(this, [this] { editaModelo(); })();
+    };
+    lay->addWidget(navegador, 1);
+    const auto botao = [&](TBitBtnZv*& b, const char* nomeBotao, const char* texto, auto acao) {
+        b = new TBitBtnZv(tabEdita);
+        b->setObjectName(nome(nomeBotao));
+        b->setText(traduz(texto));
+        connect(b, &QPushButton::clicked, this, corvane::guarded(this, acao));
+        lay->addWidget(b);
+    };
+    botao(btnVerificar, "btnVerificar", QT_TRANSLATE_NOOP("Corvane", "Verificar"), [this] { verificaModelo(); });
+    botao(btnExecuta, "btnExecuta", QT_TRANSLATE_NOOP("Corvane", "Executa..."), [this] { executaModelo(); });
+    botao(btnVisualizar, "btnVisualizar", QT_TRANSLATE_NOOP("Corvane", "Visualizar Malha..."),
+          [this] { mostraMalha(); });
+}
+
+void TFormModelo::criaPaginas(std::vector<std::unique_ptr<TPaginaModelo>> paginas)
+{
+    paginas_ = std::move(paginas);
+    ligaTabela();
+}
+
+void TFormModelo::ligaTabela()
+{
+    tabela_.AfterScroll = [this](corvane::SqlDataset&) { registroAtual(); };
+    tabela_.OnNewRecord = [this](corvane::SqlDataset&) { novoRegistro(); };
+    tabela_.BeforeInsert = [this](corvane::SqlDataset&) { registroAtual(); };
+    tabela_.AfterInsert = [this](corvane::SqlDataset&) {
+        mudouEstado();
+        registroAtual();
+    };
+    tabela_.AfterEdit = [this](corvane::SqlDataset&) { mudouEstado(); };
+    tabela_.BeforePost = [this](corvane::SqlDataset&) { antesDeGravar(); };
+    tabela_.AfterPost = [this](corvane::SqlDataset&) { depoisDeGravar(); };
+    tabela_.AfterCancel = [this](corvane::SqlDataset&) { registroAtual(); };
+}
+
+int TFormModelo::MDHID() const
+{
+    if (!tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
+        return 0;
+    return tabela_.FieldByName(nome(registroModelo_.chave)).AsInteger();
+}
+
+int TFormModelo::MALID() const
+{
+    if (!tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
+        return 0;
+    return tabela_.FieldByName(nome(registroModelo_.malha)).AsInteger();
+}
+
+TADOConnectionZV& TFormModelo::conexao() const
+{
+    return ProjectConnection();
+}
+
+QWidget* TFormModelo::pagina(const QString& nomePagina) const
+{
+    if (QWidget* a = abas.aba(nomePagina))
+        return a;
+    return findChild<QWidget*>(nomePagina);
+}
+
+void TFormModelo::BeforeInsert(corvane::SqlDataset&)
+{
+    if (!permiteInserir)
+        throw corvane::EAbort();
+    permiteInserir = false;
+}
+
+void TFormModelo::abreDados()
+{
+    if (!dmKqz)
+        return;
+    tabela_.setFilter(QStringLiteral("ESTID = %1").arg(dmKqz->EstudoID()));
+    tabela_.setFiltered(true);
+    tabela_.Open();
+    // The base declares its texts unsized: the edits take the record's widths
+    // (160 for the title, 50 for the folder) at the next open, which keeps
+    // the fields, instead of cutting the texts at 20 characters.
+    const std::pair<const char*, int> larguras[] = {{registroModelo_.titulo, 160}, {registroModelo_.diretorio, 50}};
+    bool reabre = false;
+    for (const auto& [campo, largura] : larguras)
+        if (TField* f = tabela_.FindField(nome(campo)); f && f->DisplayWidth() != largura) {
+            f->setDisplayWidth(largura);
+            reabre = true;
+        }
+    if (reabre) {
+        tabela_.Close();
+        tabela_.Open();
+    }
+    for (auto& p : paginas_)
+        p->abre();
+    registroAtual();
+}
+
+void TFormModelo::fechaDados()
+{
+    for (auto it = paginas_.rbegin(); it != paginas_.rend(); ++it)
+        (*it)->fecha();
+    tabela_.Close();
+}
+
+void TFormModelo::registroAtual()
+{
+    const bool inserindo = tabela_.State() == dsInsert;
+    const bool vazio = !tabela_.Active() || (tabela_.IsEmpty() && !inserindo);
+    aplicaRegistro(vazio ? QString() : tabela_.FieldByName(nome(registroModelo_.estado)).AsString(), inserindo, vazio);
+}
+
+void TFormModelo::aplicaRegistro(const QString& estado, bool inserindo, bool vazio)
+{
+    // Only the parameters and notes pages for a model being created.
+    const bool todas = !inserindo && !vazio;
+    for (int i = 0; i < bokModelo->count(); ++i) {
+        QWidget* w = bokModelo->widget(i);
+        bokModelo->setTabVisible(i, todas || w == tabParametros || w == tabObservacao);
+    }
+    txtEstadoExecucao->setText(TextoEstadoExecucao(estado));
+    const TAccessLevel botoes = todas ? alFull : alDenied;
+    for (TBitBtnZv* b : {btnVisualizar, btnExecuta, btnVerificar})
+        b->S()->setInterfaceLevel(botoes);
+    editavel_ = PodeEditar(estado, EXECUTANDO, inserindo, vazio);
+    const TAccessLevel nivel = editavel_ ? alFull : alReadOnly;
+    bokModelo->S()->setInterfaceLevel(nivel);
+    txtTitulo->S()->setInterfaceLevel(nivel);
+    navegador->UserButton(1)->setEnabled(!editavel_);
+    for (auto& p : paginas_) {
+        p->registroAtual();
+        p->bloqueio(editavel_);
+    }
+}
+
+void TFormModelo::mostraMalha() {}
+
+void TFormModelo::antesDeGravar()
+{
+    for (auto& p : paginas_)
+        p->antesDeGravar();
+    primeiraGravacao_ = tabela_.State() == dsInsert;
+}
+
+void TFormModelo::depoisDeGravar()
+{
+    const bool primeira = primeiraGravacao_;
+    primeiraGravacao_ = false;
+    for (auto& p : paginas_)
+        p->depoisDeGravar(primeira);
+}
+
+void TFormModelo::keyPressEvent(QKeyEvent* e)
+{
+    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier && e->key() == Qt::Key_M) {
+        mostraMalha();
+        return;
+    }
+    if (mods == Qt::ControlModifier && e->key() == Qt::Key_L) {
+        TfrmLogUsoSis::MostraLog();
+        return;
+    }
+    TformCorvane::keyPressEvent(e);
+}
+
+void TFormModelo::showEvent(QShowEvent* e)
+{
+    // A run a program left behind when it ended shows as interrupted.
+    if (dmKqz)
+        MarcaExecucoesInterrompidas(ProjectConnection(), registroModelo_.tabela, registroModelo_.estado);
+    boknavegacao->setCurrentWidget(tabEdita);
+    bokModelo->setCurrentWidget(tabParametros);
+    abreDados();
+    aoMostrar();
+    TformCorvane::showEvent(e);
+}
+
+void TFormModelo::closeEvent(QCloseEvent* e)
+{
+    // A run must end (or be cancelled and reach its end message) first.
+    if (EXECUTANDO) {
+        e->ignore();
+        return;
+    }
+    try {
+        corvane::postPendingEdit(tabela_);
+        aoFechar();
+        fechaDados();
+    } catch (const corvane::EAbort&) {
+        // A post given up by the user (an earlier folder name declined): the
+        // window closes without a message.
+    } catch (const std::exception& ex) {
+        MessageDlg(textoErroFechar() + QString::fromUtf8(ex.what()), mtError, mbOK);
+    }
+    fechou();
+    TformCorvane::closeEvent(e);
+}
+
+void TFormModelo::reject()
+{
+    if (!EXECUTANDO)
+        TformCorvane::reject();
+}

@@ -1,0 +1,136 @@
+// The frame of a model window: the record of the active study's models with
+// its title and state, the model pages built from the window's tab table, the
+// notes page, the edit page with the navigator and the "Verificar",
+// "Executa..." and "Visualizar Malha..." buttons, the edit lock, the page life
+// cycle, and the close refused while a run goes on. A model window derives
+// from it and fills in the moments a model has of its own.
+#pragma once
+
+#include "DBControls.h"
+#include "Navzv.h"
+#include "PaginaModelo.h"
+#include "PlainButtons.h"
+#include "PlainContainers.h"
+#include "TADOTableZV.h"
+#include "TRegistroModelo.h"
+#include "formCorvane.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class TFormModelo : public TformCorvane, public TJanelaModelo {
+    Q_OBJECT
+public:
+    TFormModelo(const QString& titulo, const TRegistroModelo& registro, QWidget* owner = nullptr);
+    ~TFormModelo() override;
+
+    const TRegistroModelo& registroModelo() const { return registroModelo_; }
+
+    // What the pages see of the window.
+    corvane::SqlDataset& tblHidro() override { return tabela_; }
+    TDataSource* srcHidro() const override { return fonte_; }
+    int MDHID() const override;
+    int MALID() const override;
+    TADOConnectionZV& conexao() const override;
+    QWidget* pagina(const QString& nome) const override;
+    bool Editavel() const override { return editavel_; }
+    void PermiteInserir() override { permiteInserir = true; }
+    void BeforeInsert(corvane::SqlDataset& ds) override;
+    bool Executando() const override { return EXECUTANDO; }
+    QWidget* janelaWidget() override { return this; }
+
+    // The page objects, in the table's order.
+    const std::vector<std::unique_ptr<TPaginaModelo>>& paginas() const { return paginas_; }
+    template <class P>
+    P* paginaDe() const
+    {
+        for (const auto& p : paginas_)
+            if (auto* q = dynamic_cast<P*>(p.get()))
+                return q;
+        return nullptr;
+    }
+
+    TPageControlZV* bokModelo = nullptr;
+    QStackedWidget* boknavegacao = nullptr;
+    TDBEditZv* txtTitulo = nullptr;
+    QLineEdit* txtEstadoExecucao = nullptr;
+    TDBMemoZv* memObservacao = nullptr;
+    TDBNavigatorKqz* navegador = nullptr;
+    TBitBtnZv* btnVerificar = nullptr;
+    TBitBtnZv* btnExecuta = nullptr;
+    TBitBtnZv* btnVisualizar = nullptr;
+    QWidget* tabParametros = nullptr;
+    QWidget* tabObservacao = nullptr;
+    QWidget* tabEdita = nullptr;
+
+protected:
+    // Builds the frame: title and state, the model pages of `abas` (the first
+    // tab is the parameters page, `observacao` the notes page) scrolling when
+    // the screen is small, the mode pages `modos` (the first is the edit page)
+    // and, on the edit page, the navigator `nomeNavegador` and the buttons.
+    // The pages are made afterwards by `criaPaginas`.
+    void montaJanela(const std::vector<AbaModelo>& abas, const char* observacao, const char* nomeNavegador,
+                     std::initializer_list<const char*> modos);
+    // Takes the page objects (made once every tab exists) and connects the
+    // record's moments.
+    void criaPaginas(std::vector<std::unique_ptr<TPaginaModelo>> paginas);
+    // The window's outer layout once every part of it is built.
+    void completaLayout();
+
+    // The record of the active study opened (title and folder edits at their
+    // widths) and every page's datasets after it; closed in reverse order.
+    void abreDados();
+    void fechaDados();
+
+    // Pages, buttons and the edit lock follow a record in state `estado`:
+    // only the parameters and notes pages for a model being inserted or none,
+    // the buttons denied then, the inputs read only unless PodeEditar.
+    void aplicaRegistro(const QString& estado, bool inserindo, bool vazio);
+
+    // The moments a model has of its own. Buttons and the navigator call them
+    // guarded (an exception shows in the application's error box).
+    virtual void verificaModelo() {} // "Verificar"
+    virtual void executaModelo() {}  // "Executa..."
+    virtual void mostraMalha();    // "Visualizar Malha..." and Ctrl+M
+    virtual void removeModelo() {} // the navigator's delete, once confirmed
+    virtual void editaModelo() {}  // the navigator's "Edita" (an edit-locked model reopened)
+    virtual void registroAtual();  // another record became current (by default aplicaRegistro)
+    virtual void novoRegistro() {} // a new row: its values and key
+    // Before the record is stored (refuse with Recusa) and after: by default
+    // the pages' checks and their `depoisDeGravar` (first post told).
+    virtual void antesDeGravar();
+    virtual void depoisDeGravar();
+    virtual void mudouEstado() {}  // the record entered an insert or an edit
+    virtual void aoMostrar() {}    // the window shows, its record open
+    virtual void aoFechar() {}     // the window closes, before the datasets
+    virtual void fechou() {}       // the window closed its datasets (also after a failure)
+    // The text before an error raised while the window closes its datasets.
+    virtual QString textoErroFechar() const = 0;
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+    TADOTableZV tabela_;
+    TDataSource* fonte_ = nullptr;
+    std::vector<std::unique_ptr<TPaginaModelo>> paginas_;
+    // A run of the model is in progress: the window cannot close.
+    bool EXECUTANDO = false;
+    bool permiteInserir = false;
+    bool editavel_ = true;
+
+private:
+    bool primeiraGravacao_ = false;
+    void montaEdicao(const char* nomeNavegador);
+    void ligaTabela();
+
+    TRegistroModelo registroModelo_;
+    QWidget* central_ = nullptr;
+    class QVBoxLayout* layCentral_ = nullptr;
+};

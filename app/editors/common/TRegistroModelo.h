@@ -1,0 +1,17 @@
+// The columns every model table shares, named once per model so that the
+// model window's frame (record, navigator, edit lock, run states) works on
+// any of them. The names are the schema's, never the user's.
+#pragma once
+
+struct TRegistroModelo {
+    const char* tabela;       // the model table ("MODELOHIDRODINAMICO")
+    const char* chave;        // the model's key
+    const char* malha;        // the key of its mesh
+    const char* titulo;       // the run title, the record's order and look-up text
+    const char* diretorio;    // the results folder under the study's folder
+    const char* estado;       // the run-state code
+    const char* observacao;   // the notes
+    const char* tempoInicial; // simulation start (s)
+    const char* tempoFinal;   // simulation end (s)
+    const char* passoTempo;   // time step (s)
+};

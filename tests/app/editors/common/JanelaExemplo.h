@@ -1,0 +1,38 @@
+// A small model window built on the editor framework, as a new editor would
+// be: its record descriptor, a tab table with two pages, and a run that the
+// test ends by hand. It shows what an editor has to write of its own.
+#pragma once
+
+#include "TFormModelo.h"
+
+namespace editortest {
+
+class JanelaExemplo : public TFormModelo {
+    Q_OBJECT
+public:
+    explicit JanelaExemplo(QWidget* owner = nullptr);
+
+    // The fake run: "Executa..." starts it ("EX", the close refused), and
+    // `terminaExecucao` ends it with the given state.
+    void terminaExecucao(const QString& estado);
+    // What the window did, for the tests.
+    int verificacoes = 0;
+    int malhasMostradas = 0;
+
+    void InvalidaVerificacao() override { ++invalidacoes; }
+    int invalidacoes = 0;
+    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
+
+protected:
+    void verificaModelo() override { ++verificacoes; }
+    void executaModelo() override;
+    void mostraMalha() override { ++malhasMostradas; }
+    void removeModelo() override;
+    void novoRegistro() override;
+    QString textoErroFechar() const override { return QStringLiteral("Erro ao fechar: "); }
+
+private:
+    void gravaEstado(const QString& estado);
+};
+
+} // namespace editortest

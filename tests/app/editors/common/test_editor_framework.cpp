@@ -1,0 +1,224 @@
+// The editor framework on its own: the tab table, the page datasets over a
+// model record, and a small window built on the model frame.
+#include "AbasModelo.h"
+#include "DatabaseError.h"
+#include "EditorFixture.h"
+#include "JanelaExemplo.h"
+#include "JanelaFalsa.h"
+#include "TADOQueryZv.h"
+
+#include <QTabWidget>
+
+#include <stdexcept>
+
+namespace {
+
+using editortest::Caixas;
+using editortest::JanelaExemplo;
+using editortest::JanelaFalsa;
+
+// The tabs of `c` by name, in order.
+QStringList nomes(const QTabWidget* c)
+{
+    QStringList n;
+    for (int i = 0; c && i < c->count(); ++i)
+        n << c->widget(i)->objectName();
+    return n;
+}
+
+// ---- the tab table
+
+TEST(TabTable, BuildsEveryControlInPositionOrderWhateverTheRowOrder)
+{
+    // Sub-tabs listed before their parent and out of position order.
+    const std::vector<AbaModelo> tabela = {
+        {"tabB2", "B2", "tabB", 2},        {"tabB0", "B0", "tabB", 0}, {"tabB", "&B", "", 1, "bokB"},
+        {"tabB1", "B1", "tabB", 1, "bokC"}, {"tabC0", "C0", "tabB1", 0}, {"tabA", "&A", "", 0},
+    };
+    QTabWidget raiz;
+    TAbasModelo abas;
+    abas.monta(&raiz, tabela);
+    EXPECT_EQ(nomes(&raiz), (QStringList{"tabA", "tabB"}));
+    EXPECT_EQ(nomes(abas.controle(QStringLiteral("tabB"))), (QStringList{"tabB0", "tabB1", "tabB2"}));
+    EXPECT_EQ(nomes(abas.controle(QStringLiteral("tabB1"))), (QStringList{"tabC0"}));
+    EXPECT_EQ(abas.controle(QStringLiteral("tabB"))->objectName(), QStringLiteral("bokB"));
+    EXPECT_EQ(raiz.tabText(1), QStringLiteral("&B"));
+    // The page control lies on its tab, for the page to lay out.
+    EXPECT_EQ(abas.controle(QStringLiteral("tabB"))->parentWidget(), abas.aba(QStringLiteral("tabB")));
+    EXPECT_EQ(abas.aba(QStringLiteral("tabX")), nullptr);
+    EXPECT_EQ(abas.controle(QStringLiteral("tabA")), nullptr);
+}
+
+TEST(TabTable, RefusesATableThatCannotBeBuilt)
+{
+    const struct {
+        const char* caso;
+        std::vector<AbaModelo> tabela;
+    } casos[] = {
+        {"parent not declared", {{"tabA", "A", "", 0}, {"tabX", "X", "tabNenhuma", 0}}},
+        {"parent without page control", {{"tabA", "A", "", 0}, {"tabX", "X", "tabA", 0}}},
+        {"name declared twice", {{"tabA", "A", "", 0, "bokA"}, {"tabA", "A", "tabA", 0}}},
+    };
+    for (const auto& c : casos) {
+        QTabWidget raiz;
+        TAbasModelo abas;
+        EXPECT_THROW(abas.monta(&raiz, c.tabela), std::logic_error) << c.caso;
+    }
+}
+
+// ---- pages over a model record
+
+class Modelos : public editortest::ProjetoComMalha {
+protected:
+    void preenche() override
+    {
+        exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, MDHDIRETORIO, "
+                            "MDHESTADOEXECUCAO, MDHTEMPOINICIALSIMULACAO, MDHTEMPOFINALSIMULACAO) VALUES "
+                            "(11, 1, 1, 'um', 'MH11', 'OK', 0, 3600), (12, 1, 1, 'dois', 'MH12', 'NT', 0, 7200), "
+                            "(13, 1, 1, 'tres', 'MH13', 'EX', 0, 60)"));
+        exec(QStringLiteral("INSERT INTO ESTACAO (ESTID, MALID, NONUMERO, MDHID, ESTCOORDENADAX, ESTCOORDENADAY, "
+                            "ESTNOME) VALUES (1, 1, 3, 11, 20, 0, 'A')"));
+    }
+};
+
+// A page with one detail list of the stations, invalidating as it is told.
+class PaginaDetalhe : public TPaginaModelo {
+public:
+    PaginaDetalhe(TJanelaModelo& j, InvalidaQuando quando, bool serie)
+        : TPaginaModelo(j), ds(detalhe(QStringLiteral("SELECT * FROM ESTACAO WHERE MDHID = :MDHID"), quando, serie))
+    {
+    }
+    TADOQueryZv& ds;
+};
+
+TEST_F(Modelos, DetailListsFollowTheRecordAndInvalidateAsDeclared)
+{
+    const struct {
+        InvalidaQuando quando;
+        int aposPost, aposDelete;
+    } casos[] = {{InvalidaQuando::PostEDelete, 1, 2}, {InvalidaQuando::SoPost, 1, 1}, {InvalidaQuando::Nunca, 0, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.quando));
+        // Each case deletes model 12's station: it gets one again.
+        TADOQueryZv novo(&conn(), QStringLiteral("INSERT INTO ESTACAO (MALID, NONUMERO, MDHID, ESTCOORDENADAX, "
+                                                 "ESTCOORDENADAY, ESTNOME) VALUES (1, 8, 12, 30, 10, 'B')"));
+        novo.ExecSQL();
+        JanelaFalsa j;
+        PaginaDetalhe p(j, c.quando, false);
+        j.tblHidro().Open();
+        p.abre();
+        ASSERT_TRUE(j.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+        ASSERT_EQ(p.ds.RecordCount(), 1);
+        EXPECT_EQ(p.ds.FieldByName(QStringLiteral("ESTNOME")).AsString(), QStringLiteral("B"));
+        p.ds.Edit();
+        p.ds.FieldByName(QStringLiteral("ESTNOME")).setValue(QStringLiteral("B2"));
+        p.ds.Post();
+        EXPECT_EQ(j.invalidacoes, c.aposPost);
+        p.ds.Delete();
+        EXPECT_EQ(j.invalidacoes, c.aposDelete);
+        p.fecha();
+    }
+}
+
+TEST_F(Modelos, ASeriesListTakesOneInsertPerPermission)
+{
+    JanelaFalsa j;
+    PaginaDetalhe p(j, InvalidaQuando::PostEDelete, true);
+    j.tblHidro().Open();
+    p.abre();
+    ASSERT_TRUE(j.tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+    // A grid's own insert (the arrow key past the last row) is stopped.
+    EXPECT_THROW(p.ds.Append(), corvane::EAbort);
+    j.PermiteInserir();
+    EXPECT_NO_THROW(p.ds.Append());
+    p.ds.Cancel();
+    EXPECT_THROW(p.ds.Append(), corvane::EAbort);
+}
+
+// ---- a window on the frame
+
+class Exemplo : public Modelos {
+protected:
+    void SetUp() override
+    {
+        Modelos::SetUp();
+        w = std::make_unique<JanelaExemplo>();
+        w->show();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        Modelos::TearDown();
+    }
+    void vaiPara(int id) { ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {id})); }
+    QString estadoGravado(int id)
+    {
+        TADOQueryZv q(&conn(), QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID = %1").arg(id));
+        q.Open();
+        return q.Fields(0).AsString();
+    }
+    Caixas caixas;
+    std::unique_ptr<JanelaExemplo> w;
+};
+
+TEST_F(Exemplo, ARunLeftBehindShowsInterruptedAndTheLockFollowsTheState)
+{
+    EXPECT_EQ(estadoGravado(13), QStringLiteral("TA"));
+    const struct {
+        int id;
+        const char* texto;
+        bool editavel;
+    } casos[] = {{11, "Rodou sem Erros", false}, {12, "Não Executado", true}, {13, "Execução interrompida", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        vaiPara(c.id);
+        EXPECT_EQ(w->txtEstadoExecucao->text(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(w->Editavel(), c.editavel);
+        EXPECT_EQ(w->MDHID(), c.id);
+        EXPECT_EQ(w->MALID(), 1);
+    }
+}
+
+TEST_F(Exemplo, ANewModelShowsOnlyTheFirstAndNotesPages)
+{
+    w->tblHidro().Append();
+    EXPECT_TRUE(w->bokModelo->isTabVisible(0));
+    EXPECT_FALSE(w->bokModelo->isTabVisible(1));
+    EXPECT_TRUE(w->bokModelo->isTabVisible(2));
+    EXPECT_TRUE(w->Editavel());
+    EXPECT_FALSE(w->btnVerificar->isEnabled());
+    w->tblHidro().Cancel();
+    EXPECT_TRUE(w->bokModelo->isTabVisible(1));
+}
+
+TEST_F(Exemplo, APageRefusesThePostAndTheEditStaysPending)
+{
+    vaiPara(12);
+    w->tblHidro().Edit();
+    w->tblHidro().FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).setValue(0.0);
+    EXPECT_THROW(w->tblHidro().Post(), corvane::ComponentError);
+    EXPECT_TRUE(corvane::isEditing(w->tblHidro()));
+    w->tblHidro().Cancel();
+}
+
+TEST_F(Exemplo, TheButtonsReachTheModelAndTheCloseWaitsForTheRun)
+{
+    vaiPara(12);
+    w->btnVerificar->click();
+    w->btnVisualizar->click();
+    EXPECT_EQ(w->verificacoes, 1);
+    EXPECT_EQ(w->malhasMostradas, 1);
+    w->btnExecuta->click();
+    EXPECT_EQ(estadoGravado(12), QStringLiteral("EX"));
+    EXPECT_TRUE(w->Executando());
+    EXPECT_FALSE(w->Editavel());
+    w->close();
+    EXPECT_TRUE(w->isVisible()) << "closed during a run";
+    w->terminaExecucao(QStringLiteral("OK"));
+    EXPECT_EQ(w->txtEstadoExecucao->text(), QStringLiteral("Rodou sem Erros"));
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
