@@ -2,6 +2,7 @@
 
 #include "EntryPoints.h"
 #include "ProgramServices.h"
+#include "QueryStart.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -30,6 +31,7 @@ void registerProgramEntryPoints()
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
     registerOutputEntryPoints();
+    registerQueryEntryPoints();
 }
 
 } // namespace corvane

@@ -19,6 +19,10 @@ void installStoredQueries()
         catalogue.UsesBibSecurity = false;
         catalogue.MontaMenu(consultas);
     });
+}
+
+void registerQueryEntryPoints()
+{
     // "&Definição de Consultas...": the definition window, after which the
     // main window's "&Consultas" menu is built again.
     registerEntryPoint(QStringLiteral("TfrmCT_MontaCons::MostraDefinicao"), [](int) {

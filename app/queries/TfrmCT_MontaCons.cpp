@@ -43,6 +43,7 @@ TfrmCT_MontaCons::AbreConsulta& TfrmCT_MontaCons::abreConsulta()
 TfrmCT_MontaCons::TfrmCT_MontaCons(QWidget* owner) : TfrmCT_MontaConsAnc(owner)
 {
     buildOutputs();
+    fitToLayout();
     tblConsutab().AfterInsert = [this](corvane::SqlDataset&) { uncheckOutputs(); };
     connect(btnVisualiza(), &QPushButton::clicked, this, [this] {
         try {

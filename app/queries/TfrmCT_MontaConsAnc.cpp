@@ -120,7 +120,14 @@ TfrmCT_MontaConsAnc::TfrmCT_MontaConsAnc(QWidget* owner) : TFormZv(owner)
     });
     buildWindow();
     buildParamDialog();
-    setMinimumSize(520, 500);
+    fitToLayout();
+}
+
+void TfrmCT_MontaConsAnc::fitToLayout()
+{
+    // At least 520 by 500; the layout keeps the window from getting smaller
+    // than its controls need.
+    resize(sizeHint().expandedTo(QSize(520, 500)));
 }
 
 TfrmCT_MontaConsAnc::~TfrmCT_MontaConsAnc()
@@ -335,6 +342,8 @@ void TfrmCT_MontaConsAnc::buildBuilderPage(QWidget* page)
 
 void TfrmCT_MontaConsAnc::showEvent(QShowEvent* e)
 {
+    if (!opened_)
+        resize(size().expandedTo(minimumSizeHint()).expandedTo(QSize(520, 500)));
     TFormZv::showEvent(e);
     if (opened_)
         return;

@@ -133,6 +133,8 @@ protected:
     virtual void tblConsutabBeforePost();
     virtual void tblConsutabNewRecord();
     virtual void tblConsutabAfterDelete();
+    // The window's minimum and first size from its layout.
+    void fitToLayout();
     // Gives the focus to the "Tabela" box (the subclass holds it).
     virtual void focusTabela() {}
     QFormLayout* formatacaoLayout() const;
