@@ -71,6 +71,15 @@ QString nomeTipoParametro(const QVariant& tipo)
     return QString::fromLatin1(nomes[t - 1]);
 }
 
+bool buscaHabilitada(const QVariant& busca)
+{
+    const QString t = busca.toString().trimmed().toUpper();
+    for (const char* yes : {"Y", "T", "S", "-1", "1", "TRUE"})
+        if (t == QLatin1String(yes))
+            return true;
+    return false;
+}
+
 // ---- store checks
 
 std::optional<RecusaGravacao> verificaGravacao(int tipoConsulta, const QString& nome, const QString& descricao,

@@ -25,6 +25,10 @@ int fieldTypeCode(TFieldType t);
 // The name of a TIPOPARAM ("Indefinido" for none or any other value).
 QString nomeTipoParametro(const QVariant& tipo);
 
+// True for a BUSCA that enables the lookup: the "Y" the dialog writes, and
+// the other yes-values rows may hold ("T", "S", "-1", "1", "TRUE").
+bool buscaHabilitada(const QVariant& busca);
+
 // ---- store checks of a query row
 
 enum class CampoConsulta { Tabela, Nome, Descricao, Titulo, Texto };

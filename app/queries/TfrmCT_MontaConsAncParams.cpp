@@ -182,6 +182,8 @@ void TfrmCT_MontaConsAnc::buildParamDialog()
         setupParamGrid();
         syncTipoBox();
         applyTableChoice(false);
+        if (!sqlParams_->IsEmpty())
+            grdParams_->selectRow(sqlParams_->RecNo() - 1);
     };
 }
 
@@ -233,6 +235,7 @@ void TfrmCT_MontaConsAnc::btnParamClick()
     if (tblConsutab_->State() == dsInsert)
         tblConsutab_->Post();
     SincronizaParametros();
+    sqlParams_->First();
     setHelpContext(3);
     TModalResult result = mrCancel;
     try {
@@ -454,8 +457,7 @@ void TfrmCT_MontaConsAnc::applyTableChoice(bool /*fill*/)
     }
     {
         const QSignalBlocker block(chkBusca_);
-        chkBusca_->setChecked(!empty && sqlParams_->FieldByName(QStringLiteral("BUSCA")).AsString() ==
-                                            QLatin1String("Y"));
+        chkBusca_->setChecked(!empty && buscaHabilitada(sqlParams_->FieldValues(QStringLiteral("BUSCA"))));
     }
     const TAccessLevel level = BoolToAccessLevel(chkBusca_->isChecked());
     setLevel(grpLookup_, level);

@@ -23,6 +23,10 @@ TEST(ParameterTypes, DataTypeCodesMapToTypesOrLeaveTheRowToDecide)
     EXPECT_EQ(nomeTipoParametro(1), QStringLiteral("String"));
     for (const QVariant& v : {QVariant(), QVariant(0), QVariant(8)})
         EXPECT_EQ(nomeTipoParametro(v), QStringLiteral("Indefinido"));
+    for (const char* yes : {"Y", "T", "t", "S", "-1", "1", "True"})
+        EXPECT_TRUE(buscaHabilitada(QString::fromLatin1(yes))) << yes;
+    for (const QVariant& no : {QVariant(), QVariant(QStringLiteral("N")), QVariant(QStringLiteral("F")), QVariant(0)})
+        EXPECT_FALSE(buscaHabilitada(no));
 }
 
 struct StoreCase {
