@@ -269,6 +269,35 @@ TEST_F(DefinitionTest, BuilderListsTablesAndColumnsAndCopiesTheText)
     EXPECT_EQ(w->bokConsultas()->currentIndex(), 0);
 }
 
+TEST_F(DefinitionTest, GrantsButtonStoresTheRowFirst)
+{
+    MetaConsulta().UsesBibSecurity = true;
+    query(10, QStringLiteral("Q"), 1, QStringLiteral("SELECT 1"));
+    open();
+    EXPECT_FALSE(w->btnPermissao()->isHidden());
+    // A new row: the question, and No does nothing.
+    w->tblConsutab().Append();
+    answers = {mrNo};
+    w->BtnPermissaoClick();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral(
+                         "É necessário gravar os dados antes de definir os usuários. Confirma a gravação?")});
+    EXPECT_EQ(w->tblConsutab().State(), dsInsert);
+    w->tblConsutab().Cancel();
+    // An edited row is stored without a question before the grants show.
+    boxes.clear();
+    w->tblConsutab().FieldByName(QStringLiteral("TITULO")).setValue(QStringLiteral("Vazões"));
+    QString title;
+    onModal([&title](QWidget* d) {
+        title = d->windowTitle();
+        d->close();
+    });
+    w->BtnPermissaoClick();
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(column(10, "TITULO"), QStringLiteral("Vazões"));
+    EXPECT_EQ(title, QStringLiteral("Acesso da consulta Vazões"));
+    MetaConsulta().UsesBibSecurity = false;
+}
+
 // ---- parameters
 
 TEST_F(DefinitionTest, StoringSynchronisesTheParameterRows)
