@@ -6,6 +6,7 @@
 #include "QueryDefinitionRules.h"
 #include "TMetaConsulta.h"
 #include "TfrmCT_MostraCons.h"
+#include "WindowActions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -45,14 +46,7 @@ TfrmCT_MontaCons::TfrmCT_MontaCons(QWidget* owner) : TfrmCT_MontaConsAnc(owner)
     buildOutputs();
     fitToLayout();
     tblConsutab().AfterInsert = [this](corvane::SqlDataset&) { uncheckOutputs(); };
-    connect(btnVisualiza(), &QPushButton::clicked, this, [this] {
-        try {
-            btnVisualizaClick();
-        } catch (const corvane::EAbort&) {
-        } catch (const std::exception& e) {
-            corvane::showException(this, e);
-        }
-    });
+    connect(btnVisualiza(), &QPushButton::clicked, this, guardedBy(this, [this] { btnVisualizaClick(); }));
 }
 
 TfrmCT_MontaCons::~TfrmCT_MontaCons() = default;
@@ -125,15 +119,7 @@ void TfrmCT_MontaCons::buildOutputs()
     }
     row->addWidget(charts, 1);
     outputArea()->addLayout(row);
-    auto guarded = [this](auto fn) {
-        return [this, fn] {
-            try {
-                fn();
-            } catch (const std::exception& e) {
-                corvane::showException(this, e);
-            }
-        };
-    };
+    auto guarded = [this](auto fn) { return guardedBy(this, fn); };
     connect(chkTabela_, &QCheckBox::toggled, this, guarded([this] {
                 if (CheckFlag)
                     chkTabelaClick();
@@ -310,12 +296,8 @@ void TfrmCT_MontaCons::btnVisualizaClick()
 {
     TADOTableZV& t = tblConsutab();
     if (corvane::isEditing(t)) {
-        corvane::MessageRequest q;
-        q.parent = this;
-        q.type = mtConfirmation;
-        q.text = QStringLiteral("É necessário gravar os dados antes de mostrar a consulta. Confirma a gravação?");
-        q.buttons = mbYes | mbNo;
-        if (corvane::askWithArrowCursor(q) != mrYes)
+        if (!confirma(this, QStringLiteral("É necessário gravar os dados antes de mostrar a consulta. Confirma a "
+                                           "gravação?")))
             return;
         t.Post();
     }
@@ -325,12 +307,7 @@ void TfrmCT_MontaCons::btnVisualizaClick()
     SincronizaParametros();
     if (!AtribuiValoresTeste()) {
         marca("F");
-        corvane::MessageRequest q;
-        q.parent = this;
-        q.type = mtConfirmation;
-        q.text = QStringLiteral("Existem parametros indefinidos. Deseja defini-los agora?");
-        q.buttons = mbYes | mbNo;
-        if (corvane::askWithArrowCursor(q) == mrYes) {
+        if (confirma(this, QStringLiteral("Existem parametros indefinidos. Deseja defini-los agora?"))) {
             btnParamClick();
             if (lastDialogResult() == mrOk) {
                 sqlMutante().Close();

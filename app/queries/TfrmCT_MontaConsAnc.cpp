@@ -13,6 +13,7 @@
 #include "TADOConnectionZV.h"
 #include "TMetaConsulta.h"
 #include "TfrmCT_Permissoes.h"
+#include "WindowActions.h"
 
 #include <QApplication>
 #include <QDate>
@@ -158,19 +159,6 @@ QWidget* TfrmCT_MontaConsAnc::campoLookup(int which, bool lista) const
 }
 
 namespace {
-
-template <class F>
-auto guardedBy(QWidget* w, F fn)
-{
-    return [w, fn] {
-        try {
-            fn();
-        } catch (const corvane::EAbort&) {
-        } catch (const std::exception& e) {
-            corvane::showException(w, e);
-        }
-    };
-}
 
 TDBEditZv* boundEdit(QWidget* parent, TDataSource* src, const char* field, int maxLength)
 {
@@ -604,12 +592,8 @@ void TfrmCT_MontaConsAnc::BtnPermissaoClick()
     setHelpContext(4);
     TADOTableZV& t = *tblConsutab_;
     if (t.State() == dsInsert) {
-        corvane::MessageRequest q;
-        q.parent = this;
-        q.type = mtConfirmation;
-        q.text = QStringLiteral("É necessário gravar os dados antes de definir os usuários. Confirma a gravação?");
-        q.buttons = mbYes | mbNo;
-        if (corvane::askWithArrowCursor(q) != mrYes)
+        if (!confirma(this, QStringLiteral("É necessário gravar os dados antes de definir os usuários. Confirma a "
+                                           "gravação?")))
             return;
         t.Post();
     } else if (t.State() == dsEdit) {

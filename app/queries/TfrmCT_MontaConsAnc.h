@@ -144,6 +144,8 @@ private:
     void buildBuilderPage(QWidget* page);
     void buildParamDialog();
     void setupParamGrid();
+    // Swaps the current parameter row with the next (1) or previous (-1).
+    void trocaComVizinho(int step);
     void syncTipoBox();
     void applyTableChoice(bool fill);
     void insertAtCaret(const QString& text);

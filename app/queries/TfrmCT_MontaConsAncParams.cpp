@@ -14,6 +14,7 @@
 #include "SingleStatement.h"
 #include "TADOConnectionZV.h"
 #include "TMetaConsulta.h"
+#include "WindowActions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,18 +143,8 @@ void TfrmCT_MontaConsAnc::buildParamDialog()
     l->addLayout(buttons);
     dlgParametro_->resize(560, 520);
 
-    auto guard = [this](auto fn) {
-        return [this, fn] {
-            try {
-                fn();
-            } catch (const std::exception& e) {
-                corvane::showException(dlgParametro_->FormInstance() ? static_cast<QWidget*>(
-                                                                           dlgParametro_->FormInstance())
-                                                                     : this,
-                                       e);
-            }
-        };
-    };
+    QWidget* self = this;
+    auto guard = [self](auto fn) { return guardedBy(self, fn); };
     connect(up, &QPushButton::clicked, this, guard([this] { btnUpClick(); }));
     connect(down, &QPushButton::clicked, this, guard([this] { btnDownClick(); }));
     connect(ok, &QPushButton::clicked, this, guard([this] { btnSaiParamClick(); }));
@@ -302,27 +293,9 @@ void storeSeq(corvane::SqlDataset& p, int seq)
 
 void TfrmCT_MontaConsAnc::btnUpClick()
 {
-    TADOQueryZv& p = *sqlParams_;
-    if (p.IsEmpty() || seqOf(p) == 1)
+    if (sqlParams_->IsEmpty() || seqOf(*sqlParams_) == 1)
         return;
-    corvane::postPendingEdit(p);
-    grdParams_->setUpdatesEnabled(false);
-    const int a = seqOf(p);
-    const int pos = p.RecNo();
-    p.Prior();
-    const int b = seqOf(p);
-    const int prev = p.RecNo();
-    p.setRecNo(pos);
-    storeSeq(p, 0);
-    p.setRecNo(prev);
-    storeSeq(p, a);
-    p.Requery();
-    p.First();
-    storeSeq(p, b);
-    p.Requery();
-    p.setRecNo(prev);
-    setupParamGrid();
-    grdParams_->setUpdatesEnabled(true);
+    trocaComVizinho(-1);
 }
 
 void TfrmCT_MontaConsAnc::btnDownClick()
@@ -337,22 +310,31 @@ void TfrmCT_MontaConsAnc::btnDownClick()
             .toInt();
     if (seqOf(p) == count || p.RecNo() == p.RecordCount())
         return;
+    trocaComVizinho(1);
+}
+
+void TfrmCT_MontaConsAnc::trocaComVizinho(int step)
+{
+    // The current row parks at 0 (a number no row holds), the neighbour
+    // takes its number, and the parked row, first after the re-read, takes
+    // the neighbour's: the key (CONSULTAID, SEQPARAM) is never held twice.
+    TADOQueryZv& p = *sqlParams_;
     corvane::postPendingEdit(p);
     grdParams_->setUpdatesEnabled(false);
     const int a = seqOf(p);
     const int pos = p.RecNo();
-    p.Next();
+    p.MoveBy(step);
     const int b = seqOf(p);
-    const int next = p.RecNo();
+    const int other = p.RecNo();
     p.setRecNo(pos);
     storeSeq(p, 0);
-    p.setRecNo(next);
+    p.setRecNo(other);
     storeSeq(p, a);
     p.Requery();
     p.First();
     storeSeq(p, b);
     p.Requery();
-    p.setRecNo(next);
+    p.setRecNo(other);
     setupParamGrid();
     grdParams_->setUpdatesEnabled(true);
 }

@@ -6,6 +6,7 @@
 #include "SecurityZV.h"
 #include "TADOQueryZv.h"
 #include "TMetaConsulta.h"
+#include "WindowActions.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -69,15 +70,7 @@ TfrmCT_Permissoes::TfrmCT_Permissoes(TADOConnectionZV* connection, QWidget* owne
     buttons->addWidget(help);
     top->addLayout(buttons);
 
-    auto guarded = [this](auto fn) {
-        return [this, fn] {
-            try {
-                fn();
-            } catch (const std::exception& e) {
-                corvane::showException(this, e);
-            }
-        };
-    };
+    auto guarded = [this](auto fn) { return guardedBy(this, fn); };
     connect(arrows_[0], &QToolButton::clicked, this, guarded([this] { btnAtribPermGClick(); }));
     connect(arrows_[1], &QToolButton::clicked, this, guarded([this] { btnRetiraPermGClick(); }));
     connect(arrows_[2], &QToolButton::clicked, this, guarded([this] { btnAtribPermUClick(); }));
