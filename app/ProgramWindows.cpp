@@ -4,12 +4,13 @@
 #include "EntryPoints.h"
 #include "NetcdfTools.h"
 #include "ProgramServices.h"
+#include "QueryStart.h"
 #include "TfrmCopiaMalhasModelos.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
-#include "TfrmPrincipal.h"
 #include "TfrmPrevisaoMare.h"
+#include "TfrmPrincipal.h"
 #include "TfrmProjeto.h"
 #include "ToolDialogs.h"
 
@@ -38,6 +39,7 @@ void registerProgramEntryPoints()
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();
+    registerQueryEntryPoints();
 }
 
 } // namespace corvane

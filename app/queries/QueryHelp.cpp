@@ -13,10 +13,15 @@ QString queryHelpTopic(int n)
 
 void openQueryHelp(int n)
 {
+    openHelpTopic(queryHelpTopic(n));
+}
+
+void openHelpTopic(const QString& topic)
+{
     const QString file = HelpFile();
     if (file.isEmpty() || !QFileInfo::exists(file))
         return;
     QUrl url = QUrl::fromLocalFile(file);
-    url.setFragment(queryHelpTopic(n));
+    url.setFragment(topic);
     QDesktopServices::openUrl(url);
 }

@@ -7,3 +7,5 @@
 QString queryHelpTopic(int n);
 // Opens that topic of the program's help file when the file is present.
 void openQueryHelp(int n);
+// Opens a named topic of the program's help file when the file is present.
+void openHelpTopic(const QString& topic);

@@ -1,6 +1,10 @@
 #include "QueryStart.h"
 
+#include "EntryPoints.h"
+#include "MainMenu.h"
+#include "MessageDlg.h"
 #include "TMetaConsulta.h"
+#include "TfrmCT_MontaCons.h"
 #include "TfrmPrincipal.h"
 
 namespace corvane {
@@ -14,6 +18,22 @@ void installStoredQueries()
         catalogue.setConnection(&project);
         catalogue.UsesBibSecurity = false;
         catalogue.MontaMenu(consultas);
+    });
+}
+
+void registerQueryEntryPoints()
+{
+    // "&Definição de Consultas...": the definition window, after which the
+    // main window's "&Consultas" menu is built again.
+    registerEntryPoint(QStringLiteral("TfrmCT_MontaCons::MostraDefinicao"), [](int) {
+        MetaConsulta().ApplicationName = QStringLiteral("Corvane");
+        TfrmPrincipal* main = frmPrincipal();
+        QMenu* consultas = main ? main->menu().menu(QStringLiteral("mnuConsultas")) : nullptr;
+        try {
+            TfrmCT_MontaCons::MostraDefinicao(consultas);
+        } catch (const std::exception& e) {
+            corvane::showException(main, e);
+        }
     });
 }
 
