@@ -291,7 +291,8 @@ void drawQueryChart(QPainter& p, const QRect& area, const QueryChartDoc& doc)
     const int lh = p.fontMetrics().height();
     if (doc.legendVisible) {
         if (doc.legendSide == ChartSide::Right) {
-            const QRect box(r.right() - 120, r.top() + 10, 120, lh * (doc.series.empty() ? 1 : int(doc.series[0].labels.size())) + 4);
+            const QRect box(r.right() - 120, r.top() + 10, 120,
+                            lh * (doc.series.empty() ? 1 : int(doc.series[0].labels.size())) + 4);
             drawLegend(p, box, doc);
             r.setRight(r.right() - 128);
         } else {
@@ -479,7 +480,8 @@ void drawQueryChart(QPainter& p, const QRect& area, const QueryChartDoc& doc)
     p.setPen(Qt::black);
     if (!horizontal) {
         for (int k = 0; k <= 4; ++k) {
-            const double v = log ? std::pow(10.0, logLo + (logHi - logLo) * k / 4.0) : vr.lo + (vr.hi - vr.lo) * k / 4.0;
+            const double v =
+                log ? std::pow(10.0, logLo + (logHi - logLo) * k / 4.0) : vr.lo + (vr.hi - vr.lo) * k / 4.0;
             p.drawText(QRect(plot.left() - leftPad + lh, int(vy(v)) - lh / 2, leftPad - lh - 4, lh), Qt::AlignRight,
                        axisText(v, false));
         }
@@ -487,7 +489,8 @@ void drawQueryChart(QPainter& p, const QRect& area, const QueryChartDoc& doc)
     if (!categories && count > 0 && doc.kind != 6)
         for (int k = 0; k <= 4; ++k) {
             const double v = xr.lo + (xr.hi - xr.lo) * k / 4.0;
-            p.drawText(QRect(int(vx(v)) - 40, plot.bottom() + 2, 80, lh), Qt::AlignHCenter, axisText(v, doc.bottomDates));
+            p.drawText(QRect(int(vx(v)) - 40, plot.bottom() + 2, 80, lh), Qt::AlignHCenter,
+                       axisText(v, doc.bottomDates));
         }
     p.restore();
 }

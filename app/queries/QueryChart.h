@@ -48,11 +48,11 @@ struct QueryChartDoc {
 // What a drawing takes beside the result.
 struct QueryChartInput {
     int kind = 1;
-    QString title;               // the query title
-    QStringList paramLines;      // the printable parameter lines
-    bool onScreen = true;        // the second title line only on screen
-    bool marks = false;          // "Marcas"
-    bool view3D = false;         // VIEW3D
+    QString title;          // the query title
+    QStringList paramLines; // the printable parameter lines
+    bool onScreen = true;   // the second title line only on screen
+    bool marks = false;     // "Marcas"
+    bool view3D = false;    // VIEW3D
     QString tituloEixoX, tituloEixoY;
 };
 

@@ -7,10 +7,10 @@
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 
+#include <sqlite3.h>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
-#include <sqlite3.h>
 
 // ---- parameter types
 
@@ -21,11 +21,18 @@ int TipoDoParametro(int code)
     case 23: // fixed char
     case 24: // wide string
         return 0;
-    case 2: case 3: case 4: case 12: case 13: case 14:
+    case 2:
+    case 3:
+    case 4:
+    case 12:
+    case 13:
+    case 14:
         return 2;
     case 5:
         return 3;
-    case 6: case 7: case 8:
+    case 6:
+    case 7:
+    case 8:
         return 4;
     case 9:
         return 5;
@@ -41,22 +48,38 @@ int TipoDoParametro(int code)
 int fieldTypeCode(TFieldType t)
 {
     switch (t) {
-    case ftUnknown: return 0;
-    case ftString: return 1;
-    case ftSmallint: return 2;
-    case ftInteger: return 3;
-    case ftBoolean: return 5;
-    case ftFloat: return 6;
-    case ftCurrency: return 7;
-    case ftDate: return 9;
-    case ftTime: return 10;
-    case ftDateTime: return 11;
-    case ftAutoInc: return 14;
-    case ftBlob: return 15;
-    case ftMemo: return 16;
-    case ftWideString: return 24;
-    case ftLargeint: return 25;
-    case ftWideMemo: return 38;
+    case ftUnknown:
+        return 0;
+    case ftString:
+        return 1;
+    case ftSmallint:
+        return 2;
+    case ftInteger:
+        return 3;
+    case ftBoolean:
+        return 5;
+    case ftFloat:
+        return 6;
+    case ftCurrency:
+        return 7;
+    case ftDate:
+        return 9;
+    case ftTime:
+        return 10;
+    case ftDateTime:
+        return 11;
+    case ftAutoInc:
+        return 14;
+    case ftBlob:
+        return 15;
+    case ftMemo:
+        return 16;
+    case ftWideString:
+        return 24;
+    case ftLargeint:
+        return 25;
+    case ftWideMemo:
+        return 38;
     }
     return 0;
 }
@@ -224,14 +247,22 @@ void SincronizaParametros(TADOQueryZv& sqlParams, int consultaId, const QStringL
 QVariant valorTeste(int tipoParam)
 {
     switch (tipoParam) {
-    case 1: return QStringLiteral(" ");
-    case 2: return 1000;
-    case 3: return true;
-    case 4: return 0.0;
-    case 5: return QDate(1999, 10, 10);
-    case 6: return QTime(1, 1, 1);
-    case 7: return QDateTime(QDate(1999, 10, 10), QTime(1, 1, 1));
-    default: return {};
+    case 1:
+        return QStringLiteral(" ");
+    case 2:
+        return 1000;
+    case 3:
+        return true;
+    case 4:
+        return 0.0;
+    case 5:
+        return QDate(1999, 10, 10);
+    case 6:
+        return QTime(1, 1, 1);
+    case 7:
+        return QDateTime(QDate(1999, 10, 10), QTime(1, 1, 1));
+    default:
+        return {};
     }
 }
 
@@ -240,9 +271,12 @@ TipoColuna classificaColuna(const QString& declared, const QVariant& firstValue)
     const QString d = declared.trimmed().toUpper();
     if (d.isEmpty()) {
         switch (firstValue.typeId()) {
-        case QMetaType::QString: return TipoColuna::Texto;
-        case QMetaType::QByteArray: return TipoColuna::Longo;
-        default: return TipoColuna::Numero;
+        case QMetaType::QString:
+            return TipoColuna::Texto;
+        case QMetaType::QByteArray:
+            return TipoColuna::Longo;
+        default:
+            return TipoColuna::Numero;
         }
     }
     if (d.contains(QLatin1String("DATE")) || d.contains(QLatin1String("TIME")))
@@ -257,10 +291,10 @@ TipoColuna classificaColuna(const QString& declared, const QVariant& firstValue)
 
 QString palavraOrdinal(int n)
 {
-    static const char* const palavras[] = {"primeira", "segunda", "terceira", "quarta", "quinta",
-                                           "sexta", "sétima", "oitava", "nona", "décima",
-                                           "décima primeira", "décima segunda", "décima terceira",
-                                           "décima quarta", "décima quinta"};
+    static const char* const palavras[] = {
+        "primeira",        "segunda",        "terceira",        "quarta",        "quinta",
+        "sexta",           "sétima",         "oitava",          "nona",          "décima",
+        "décima primeira", "décima segunda", "décima terceira", "décima quarta", "décima quinta"};
     if (n >= 1 && n <= 15)
         return QString::fromUtf8(palavras[n - 1]);
     return QStringLiteral("%1ª").arg(n);
@@ -313,8 +347,9 @@ QString verificaGrafico(int kind, const std::vector<TipoColuna>& c)
     case 7:
         for (size_t i = 1; i + 1 < n; ++i)
             if (c[i] == TipoColuna::Data)
-                return QStringLiteral("Para se fazer o gráfico de linha com escala logarítmica, a %1 coluna não "
-                                      "pode ser data")
+                return QStringLiteral(
+                           "Para se fazer o gráfico de linha com escala logarítmica, a %1 coluna não "
+                           "pode ser data")
                     .arg(palavraOrdinal(static_cast<int>(i) + 1));
         return {};
     default:

@@ -6,4 +6,4 @@
 namespace corvane {
 void installStoredQueries();
 void registerQueryEntryPoints();
-}
+} // namespace corvane

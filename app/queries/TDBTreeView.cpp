@@ -184,7 +184,8 @@ void TDBTreeView::LookupChanged()
                 leafField_ = &ds->FieldByName(leafName_);
             if (!parentName_.isEmpty()) {
                 if (parentName_ == keyName_)
-                    throw corvane::DatabaseError(QStringLiteral("LookupParentKeyField MUST be diferent from LookupKeyField"));
+                    throw corvane::DatabaseError(
+                        QStringLiteral("LookupParentKeyField MUST be diferent from LookupKeyField"));
                 parentField_ = &ds->FieldByName(parentName_);
             }
             treeActive_ = true;

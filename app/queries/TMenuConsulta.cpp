@@ -2,7 +2,9 @@
 
 #include <QMenu>
 
-TMenuConsulta::TMenuConsulta(const QString& caption, QObject* owner) : QAction(caption, owner) {}
+TMenuConsulta::TMenuConsulta(const QString& caption, QObject* owner) : QAction(caption, owner)
+{
+}
 
 TMenuConsulta::~TMenuConsulta()
 {

@@ -8,15 +8,15 @@
 #include "TMenuConsulta.h"
 #include "TfrmCT_MostraCons.h"
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QMenu>
-#include <sys/stat.h>
 
 QString menuCaptionOfKind(int kind)
 {
-    static const char* const captions[] = {"Tabela", "Linha",  "Barras Verticais", "Barras Horizontais",
-                                           "Área",   "Pontos", "Pizza",            "Log / Lin",
-                                           "Gantt",  "Bolhas", "Flechas"};
+    static const char* const captions[] = {
+        "Tabela", "Linha",  "Barras Verticais", "Barras Horizontais", "Área", "Pontos", "Pizza", "Log / Lin",
+        "Gantt",  "Bolhas", "Flechas"};
     return kind >= 0 && kind <= 10 ? QString::fromUtf8(captions[kind]) : QString();
 }
 
@@ -64,8 +64,7 @@ TADOConnectionZV& TMetaConsulta::ReadConnection()
     // connection follows the file now there.
     struct stat st {};
     const ino_t inode = ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : 0;
-    if (readConnection_ && readConnection_->Connected() && readConnection_->fileName() == file &&
-        readInode_ == inode)
+    if (readConnection_ && readConnection_->Connected() && readConnection_->fileName() == file && readInode_ == inode)
         return *readConnection_;
     readInode_ = inode;
     readConnection_ = std::make_unique<TADOConnectionZV>();
@@ -150,7 +149,8 @@ void TMetaConsulta::MontaMenu(QMenu& menu)
 
     TADOQueryZv q(connection_);
     QStringList sql;
-    sql << QStringLiteral(" SELECT C.CONSULTAID, C.NOMECONSULTA, C.TITULO, C.TIPOCONSULTA, COUNT(P.SEQPARAM) AS NUMPARAM ")
+    sql << QStringLiteral(
+               " SELECT C.CONSULTAID, C.NOMECONSULTA, C.TITULO, C.TIPOCONSULTA, COUNT(P.SEQPARAM) AS NUMPARAM ")
         << QStringLiteral("FROM CT_CONSULTAS C LEFT JOIN CT_PARAMS P ON C.CONSULTAID = P.CONSULTAID ")
         << QStringLiteral("WHERE C.SQLCORRETA = :PCORRETA ");
     if (!ApplicationName.isEmpty())

@@ -253,8 +253,8 @@ void TfrmCTParametro::setUp(int numParam, bool mostraParamDefinidos)
 void TfrmCTParametro::makeLookup(int r)
 {
     Row& row = rows_[static_cast<size_t>(r)];
-    const TCamposLookup campos = MontaCamposEMascaras(field(*tblParams_, "DISPLAYFIELD"),
-                                                      field(*tblParams_, "DISPLAYMASCARA"));
+    const TCamposLookup campos =
+        MontaCamposEMascaras(field(*tblParams_, "DISPLAYFIELD"), field(*tblParams_, "DISPLAYMASCARA"));
     const QString tabela = field(*tblParams_, "NOMETABELA");
     const QString chave = field(*tblParams_, "LOOKUPFIELD");
     const QString pai = field(*tblParams_, "SELFRELATIONFIELD");
@@ -408,8 +408,8 @@ void TfrmCTParametro::MontaParametros(const QStringList* parametros, TParamPrint
     int i = 0;
     for (tblParams_->First(); !tblParams_->Eof() && i < kMaxParams; tblParams_->Next(), ++i) {
         Row& row = rows_[static_cast<size_t>(i)];
-        const TCamposLookup campos = MontaCamposEMascaras(field(*tblParams_, "DISPLAYFIELD"),
-                                                          field(*tblParams_, "DISPLAYMASCARA"));
+        const TCamposLookup campos =
+            MontaCamposEMascaras(field(*tblParams_, "DISPLAYFIELD"), field(*tblParams_, "DISPLAYMASCARA"));
         const bool busca = flag(tblParams_->FieldByName(QStringLiteral("BUSCA")));
         QString value, printed;
         if (!busca || row.definido) {

@@ -9,12 +9,12 @@
 #include "WindowActions.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QFormLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,8 +25,8 @@ struct ChartBox {
     int tag;
 };
 // In the order of the panel.
-const ChartBox kCharts[10] = {{"Linha", 1},  {"Barra Vertical", 2}, {"Barra Horizontal", 3}, {"Área", 4},
-                              {"Ponto", 5},  {"Pizza", 6},          {"Bolhas", 9},           {"Flechas", 10},
+const ChartBox kCharts[10] = {{"Linha", 1},     {"Barra Vertical", 2}, {"Barra Horizontal", 3}, {"Área", 4},
+                              {"Ponto", 5},     {"Pizza", 6},          {"Bolhas", 9},           {"Flechas", 10},
                               {"Log / Lin", 7}, {"Gantt", 8}};
 const char kLetters[3] = {'R', 'P', 'D'};
 const char* const kOrientationColumns[2] = {"ORIENTACAOPAPEL", "TIPORELATORIO"};
@@ -90,7 +90,7 @@ void TfrmCT_MontaCons::buildOutputs()
             auto* r = new QRadioButton(QString::fromLatin1(captions[k]), group);
             r->setAutoExclusive(false);
             r->setObjectName(QStringLiteral("rgr%1%2").arg(g ? QStringLiteral("Relat") : QString(),
-                                                          QString::fromLatin1(captions[k])));
+                                                           QString::fromLatin1(captions[k])));
             l->addWidget(r);
             radios_[g][k] = r;
             connect(r, &QRadioButton::toggled, this, [this, g, k](bool on) {

@@ -15,6 +15,7 @@
 #include "TfrmCT_Permissoes.h"
 #include "WindowActions.h"
 
+#include <sqlite3.h>
 #include <QApplication>
 #include <QDate>
 #include <QFontDatabase>
@@ -27,7 +28,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <sqlite3.h>
 
 namespace {
 
@@ -141,11 +141,26 @@ TfrmCT_MontaConsAnc::~TfrmCT_MontaConsAnc()
     srcConsuTab_->setDataSet(nullptr);
 }
 
-QLineEdit* TfrmCT_MontaConsAnc::edtNome() const { return edtNome_; }
-QLineEdit* TfrmCT_MontaConsAnc::edtTitulo() const { return edtTitulo_; }
-QLineEdit* TfrmCT_MontaConsAnc::edtDescricao() const { return edtDescricao_; }
-QPlainTextEdit* TfrmCT_MontaConsAnc::memSQL() const { return memSQL_; }
-QPlainTextEdit* TfrmCT_MontaConsAnc::memSQLLookup() const { return memSQLLookup_; }
+QLineEdit* TfrmCT_MontaConsAnc::edtNome() const
+{
+    return edtNome_;
+}
+QLineEdit* TfrmCT_MontaConsAnc::edtTitulo() const
+{
+    return edtTitulo_;
+}
+QLineEdit* TfrmCT_MontaConsAnc::edtDescricao() const
+{
+    return edtDescricao_;
+}
+QPlainTextEdit* TfrmCT_MontaConsAnc::memSQL() const
+{
+    return memSQL_;
+}
+QPlainTextEdit* TfrmCT_MontaConsAnc::memSQLLookup() const
+{
+    return memSQLLookup_;
+}
 QFormLayout* TfrmCT_MontaConsAnc::formatacaoLayout() const
 {
     return static_cast<QFormLayout*>(tabFormatacao_->layout());
@@ -362,8 +377,8 @@ void TfrmCT_MontaConsAnc::FormShow()
     if (!Admin) {
         AddTableFilter(*tblConsutab_, QStringLiteral("USRID=%1").arg(UsrID));
         if (!catalogue.ApplicationName.isEmpty())
-            AddTableFilter(*tblConsutab_, QStringLiteral("APPNAME='%1'")
-                                              .arg(QString(catalogue.ApplicationName).replace('\'', "''")));
+            AddTableFilter(*tblConsutab_,
+                           QStringLiteral("APPNAME='%1'").arg(QString(catalogue.ApplicationName).replace('\'', "''")));
         tblConsutab_->setFiltered(true);
     }
     tblConsutab_->Open();
@@ -465,7 +480,7 @@ void TfrmCT_MontaConsAnc::srcConsuTabDataChange(bool noField)
             lblEstado_->setText(QStringLiteral("Consulta ainda não Testada"));
     } else {
         lblEstado_->setText(correta.toString() == QLatin1String("T") ? QStringLiteral("Consulta Correta")
-                                                                    : QStringLiteral("Consulta Errada"));
+                                                                     : QStringLiteral("Consulta Errada"));
     }
     if (t.State() == dsInsert)
         lblAutor_->setText(NomeDoUsuario(UsrID));
@@ -487,11 +502,21 @@ void TfrmCT_MontaConsAnc::tblConsutabBeforePost()
     if (r) {
         QWidget* focus = memSQL_;
         switch (r->foco) {
-        case CampoConsulta::Tabela: focus = nullptr; break;
-        case CampoConsulta::Nome: focus = edtNome_; break;
-        case CampoConsulta::Descricao: focus = edtDescricao_; break;
-        case CampoConsulta::Titulo: focus = edtTitulo_; break;
-        case CampoConsulta::Texto: focus = memSQL_; break;
+        case CampoConsulta::Tabela:
+            focus = nullptr;
+            break;
+        case CampoConsulta::Nome:
+            focus = edtNome_;
+            break;
+        case CampoConsulta::Descricao:
+            focus = edtDescricao_;
+            break;
+        case CampoConsulta::Titulo:
+            focus = edtTitulo_;
+            break;
+        case CampoConsulta::Texto:
+            focus = memSQL_;
+            break;
         }
         if (focus)
             focus->setFocus();

@@ -155,15 +155,14 @@ void TfrmCT_MontaConsAnc::buildParamDialog()
     connect(cmbTabelas_, &QComboBox::activated, this, guard([this] { cmbTabelasChange(); }));
     connect(grdParams_, &QAbstractItemView::doubleClicked, this, guard([this] { grdparamsDblClick(); }));
     // Only the label is typed in the grid.
-    connect(grdParams_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                TField* f = grdParams_->dataModel()->fieldOf(current.column());
-                const bool label = f && f->FieldName().toUpper() == QLatin1String("NOMEPARAMDISPLAY");
-                grdParams_->setEditTriggers(label ? QAbstractItemView::EditKeyPressed |
-                                                        QAbstractItemView::AnyKeyPressed |
-                                                        QAbstractItemView::SelectedClicked
-                                                  : QAbstractItemView::NoEditTriggers);
-            });
+    connect(
+        grdParams_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+            TField* f = grdParams_->dataModel()->fieldOf(current.column());
+            const bool label = f && f->FieldName().toUpper() == QLatin1String("NOMEPARAMDISPLAY");
+            grdParams_->setEditTriggers(label ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                                                    QAbstractItemView::SelectedClicked
+                                              : QAbstractItemView::NoEditTriggers);
+        });
     dlgParametro_->OnExecute = [this](TFormZv*) {
         sqlParams_->Connection()->BeginTrans();
         dialogTrans_ = true;

@@ -29,10 +29,18 @@ struct KindButton {
     int bit;
     const char* hint;
 };
-const KindButton kButtons[12] = {{0, "Tabela"},  {9, "Bolhas"},           {10, "Flechas"},
-                                 {1, "Linha"},   {2, "Barras Verticais"}, {3, "Barras Horizontais"},
-                                 {4, "Área"},    {5, "Ponto"},            {6, "Pizza"},
-                                 {7, "Log / lin"}, {8, "Gantt"},          {11, "Relatório"}};
+const KindButton kButtons[12] = {{0, "Tabela"},
+                                 {9, "Bolhas"},
+                                 {10, "Flechas"},
+                                 {1, "Linha"},
+                                 {2, "Barras Verticais"},
+                                 {3, "Barras Horizontais"},
+                                 {4, "Área"},
+                                 {5, "Ponto"},
+                                 {6, "Pizza"},
+                                 {7, "Log / lin"},
+                                 {8, "Gantt"},
+                                 {11, "Relatório"}};
 
 TMetaConsulta& catalogue()
 {
@@ -329,8 +337,8 @@ void TfrmCT_MostraCons::MostraConsulta(int consultaId, int tipo, const QString&,
     }
 }
 
-void TfrmCT_MostraCons::MostraConsultaGrafico(int consultaId, int tipo, const QString&, const QString&,
-                                              bool projeto, QImage* image, const QStringList* parametros)
+void TfrmCT_MostraCons::MostraConsultaGrafico(int consultaId, int tipo, const QString&, const QString&, bool projeto,
+                                              QImage* image, const QStringList* parametros)
 {
     catalogue();
     std::unique_ptr<TfrmCT_MostraCons> w = prepare(consultaId, tipo, projeto, false, image, parametros);
@@ -351,8 +359,8 @@ bool TfrmCT_MostraCons::prepareAndRun(const QStringList* parametros)
                                 mbOK);
         return false;
     }
-    if (NumParam > 0 && !TfrmCTParametro::MontaConsulta(parametros, NumParam, consultaId_, ParamPrint,
-                                                        *sqlMutante_, MetaConsulta(), false, true))
+    if (NumParam > 0 && !TfrmCTParametro::MontaConsulta(parametros, NumParam, consultaId_, ParamPrint, *sqlMutante_,
+                                                        MetaConsulta(), false, true))
         return false;
     SelConsulta();
     return true;

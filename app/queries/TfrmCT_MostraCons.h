@@ -33,14 +33,12 @@ public:
                                bool projeto);
     // With an image: runs the query and draws its chart into the image,
     // showing nothing; without one, as MostraConsulta without a run log.
-    static void MostraConsultaGrafico(int consultaId, int tipo, const QString& databaseName,
-                                      const QString& sessionName, bool projeto, QImage* image,
-                                      const QStringList* parametros);
+    static void MostraConsultaGrafico(int consultaId, int tipo, const QString& databaseName, const QString& sessionName,
+                                      bool projeto, QImage* image, const QStringList* parametros);
     // The window ready to show (the query located, logged, asked and run),
     // or null when it is not to be shown.
     static std::unique_ptr<TfrmCT_MostraCons> prepare(int consultaId, int tipo, bool projeto, bool log,
-                                                      QImage* image = nullptr,
-                                                      const QStringList* parametros = nullptr);
+                                                      QImage* image = nullptr, const QStringList* parametros = nullptr);
 
     // ---- state
     int TipoConsulta = 0;

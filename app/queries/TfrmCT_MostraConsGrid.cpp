@@ -3,8 +3,8 @@
 #include "TfrmCT_MostraCons.h"
 
 #include "DataSource.h"
-#include "FieldText.h"
 #include "DatabaseError.h"
+#include "FieldText.h"
 #include "PlainButtons.h"
 #include "TADOConnectionZV.h"
 #include "TField.h"
@@ -160,20 +160,23 @@ void TfrmCT_MostraCons::btnFormatoClick()
     std::vector<bool> memo;
     for (int i = 0; i < sqlMutante_->FieldCount(); ++i)
         memo.push_back(isMemo(sqlMutante_->Fields(i).DataType()));
-    TfrmFormatoCampos dlg(*MetaConsulta().Connection(), consultaId_, memo, [this](const TCampoFormato& r) {
-        if (r.seq < 0 || r.seq >= sqlMutante_->FieldCount())
-            return;
-        TField& f = sqlMutante_->Fields(r.seq);
-        f.setVisible(r.visivel);
-        f.setDisplayWidth(r.largura);
-        f.setDisplayLabel(r.nome);
-        setFormat(f, r.formato);
-        int tag = r.quebra ? 1 : 0;
-        if (isMemo(f.DataType()) && !r.icones)
-            tag |= 2;
-        f.setTag(tag);
-        applyColumnDisplay();
-    }, this);
+    TfrmFormatoCampos dlg(
+        *MetaConsulta().Connection(), consultaId_, memo,
+        [this](const TCampoFormato& r) {
+            if (r.seq < 0 || r.seq >= sqlMutante_->FieldCount())
+                return;
+            TField& f = sqlMutante_->Fields(r.seq);
+            f.setVisible(r.visivel);
+            f.setDisplayWidth(r.largura);
+            f.setDisplayLabel(r.nome);
+            setFormat(f, r.formato);
+            int tag = r.quebra ? 1 : 0;
+            if (isMemo(f.DataType()) && !r.icones)
+                tag |= 2;
+            f.setTag(tag);
+            applyColumnDisplay();
+        },
+        this);
     dlg.ShowModal();
 }
 
@@ -241,7 +244,8 @@ QDialog* TfrmCT_MostraCons::GridDblClick(int column)
             ++free;
         }
     if (slot == 0)
-        throw corvane::ComponentError(QStringLiteral("São permitidas no máximo 5 janelas para visualização de \"memos\""));
+        throw corvane::ComponentError(
+            QStringLiteral("São permitidas no máximo 5 janelas para visualização de \"memos\""));
     int top = 130, left = 75;
     if (slot <= 3) {
         top += (free - 1) * 158;
@@ -250,8 +254,8 @@ QDialog* TfrmCT_MostraCons::GridDblClick(int column)
         left = 330;
     }
     TField& f = sqlMutante_->Fields(column);
-    auto* dlg = new QDialog(this, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
-                                      Qt::WindowCloseButtonHint);
+    auto* dlg =
+        new QDialog(this, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dlg->setObjectName(QStringLiteral("DlgMemo%1").arg(slot));
     dlg->setWindowTitle(f.DisplayLabel());
     dlg->setProperty("tag", column);
@@ -340,8 +344,8 @@ void TfrmCT_MostraCons::SalvaGradeTexto(const QString& fileName)
 
 void TfrmCT_MostraCons::btnArquivoGridClick()
 {
-    const QString file = QFileDialog::getSaveFileName(
-        this, QString(), QDir::homePath(), QStringLiteral("Arquivo texto (*.txt);;Todos os Arquivos (*.*)"));
+    const QString file = QFileDialog::getSaveFileName(this, QString(), QDir::homePath(),
+                                                      QStringLiteral("Arquivo texto (*.txt);;Todos os Arquivos (*.*)"));
     if (file.isEmpty())
         return;
     grid_->setUpdatesEnabled(false);
@@ -382,7 +386,7 @@ void TfrmCT_MostraCons::btnSetupPrintGridClick()
 
 void TfrmCT_MostraCons::storeOrientation(QPageLayout::Orientation o)
 {
-    const QString letter = o == QPageLayout::Portrait ? QStringLiteral("R")
+    const QString letter = o == QPageLayout::Portrait    ? QStringLiteral("R")
                            : o == QPageLayout::Landscape ? QStringLiteral("P")
                                                          : QStringLiteral("D");
     if (letter == QLatin1String("D") || letter == consultaValue("ORIENTACAOPAPEL"))

@@ -77,8 +77,7 @@ TfrmCT_Permissoes::TfrmCT_Permissoes(TADOConnectionZV* connection, QWidget* owne
     connect(arrows_[3], &QToolButton::clicked, this, guarded([this] { btnRetiraPermUClick(); }));
     connect(ok, &QPushButton::clicked, this, guarded([this] { BtnSaiPermisClick(); }));
     connect(cancel, &QPushButton::clicked, this, [this] { btnCancelaPermClick(); });
-    connect(help, &QPushButton::clicked, this,
-            [] { openHelpTopic(QStringLiteral("P_TFRMCONSULTASAUTOMATICAS_3")); });
+    connect(help, &QPushButton::clicked, this, [] { openHelpTopic(QStringLiteral("P_TFRMCONSULTASAUTOMATICAS_3")); });
 }
 
 TfrmCT_Permissoes::~TfrmCT_Permissoes() = default;

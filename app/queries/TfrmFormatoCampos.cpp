@@ -61,7 +61,7 @@ TfrmFormatoCampos::TfrmFormatoCampos(TADOConnectionZV& db, int consultaId, const
         r.quebra = yes(q.FieldByName(QStringLiteral("IMPRIMIRQUEBRANDOLINHAS")));
         r.total = yes(q.FieldByName(QStringLiteral("RELATTOTAL")));
         r.relat = q.FieldByName(QStringLiteral("RELATDISPLAY")).AsString() == QLatin1String("V") ? QStringLiteral("V")
-                                                                                              : QStringLiteral("G");
+                                                                                                 : QStringLiteral("G");
         r.memo = r.seq >= 0 && r.seq < static_cast<int>(memoColumns.size()) && memoColumns[size_t(r.seq)];
         rows_.push_back(r);
     }

@@ -196,9 +196,9 @@ void TDBLookupTreeViewZv::btnLookUpClick()
     if (!isEnabled() || !ds || !ds->Active() || ds->IsEmpty())
         return;
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const bool ok = TfrmLookupTreeArray::NovaArvore(lookupSource_, RootID, RootName, QString(), LookupField,
-                                                    LookupDisplay.section(QLatin1Char(';'), 0, 0),
-                                                    LookupParentKeyField);
+    const bool ok =
+        TfrmLookupTreeArray::NovaArvore(lookupSource_, RootID, RootName, QString(), LookupField,
+                                        LookupDisplay.section(QLatin1Char(';'), 0, 0), LookupParentKeyField);
     QApplication::restoreOverrideCursor();
     if (ok)
         if (QTreeWidgetItem* node = TfrmLookupTreeArray::SelectedNode())

@@ -23,10 +23,12 @@
 
 #include "corvane_engine.h"
 
+// clang-format off
 #define MARQUEL_EXPORTS(X)                                                                                         \
     X(JACOBIANO)                                                                                                   \
     X(JACOBQUAD) X(JACOBTRI) X(JACOBREG) X(AREANOS) X(CVOLAREA) X(CALCEST) X(DISTMARE) X(ESTEMNOS) X(ESTVENTOELEM) \
         X(FILTHOMPSON)
+// clang-format on
 
 CORVANE_BEGIN_DECLS
 

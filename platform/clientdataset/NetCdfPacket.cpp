@@ -39,7 +39,6 @@ constexpr const char* kEncoding = "utf-8";
 // column; a large buffer makes each pass a few large reads or writes.
 constexpr size_t kIoBuffer = 4 * 1024 * 1024;
 
-
 QString ncText(int status)
 {
     return QString::fromUtf8(nc_strerror(status));

@@ -44,8 +44,9 @@ int main(int argc, char** argv)
     TADOConnectionZV db(QStringLiteral("Data Source=") + base);
     db.Open();
     db.ExecuteNative(QStringLiteral("DELETE FROM CT_PARAMS; DELETE FROM CT_CONSULTAS"));
-    db.ExecuteNative(QStringLiteral("CREATE TABLE GRANDE (A INTEGER, B REAL, C TEXT, D REAL, E INTEGER, F TEXT, "
-                                    "G REAL, H TEXT)"));
+    db.ExecuteNative(
+        QStringLiteral("CREATE TABLE GRANDE (A INTEGER, B REAL, C TEXT, D REAL, E INTEGER, F TEXT, "
+                       "G REAL, H TEXT)"));
     db.ExecuteNative(QStringLiteral(
         "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000) "
         "INSERT INTO GRANDE SELECT I, I * 0.5, 'texto ' || I, I / 7.0, I % 13, 'outro ' || (I % 101), I * 1.5, "
@@ -55,9 +56,10 @@ int main(int argc, char** argv)
     for (int i = 1; i <= 10; ++i)
         conditions << QStringLiteral("A > -:P%1").arg(i);
     const QString sql = QStringLiteral("SELECT * FROM GRANDE WHERE ") + conditions.join(QStringLiteral(" AND "));
-    db.ExecuteNative(QStringLiteral("INSERT INTO CT_CONSULTAS (CONSULTAID, NOMECONSULTA, TITULO, DESCRICAO, "
-                                    "TIPOCONSULTA, SQL, USRID, APPNAME) VALUES (500, 'Grande', 'Grande', 'D', 1, "
-                                    "'SELECT 1', 0, '')"));
+    db.ExecuteNative(
+        QStringLiteral("INSERT INTO CT_CONSULTAS (CONSULTAID, NOMECONSULTA, TITULO, DESCRICAO, "
+                       "TIPOCONSULTA, SQL, USRID, APPNAME) VALUES (500, 'Grande', 'Grande', 'D', 1, "
+                       "'SELECT 1', 0, '')"));
     MetaConsulta().setConnection(&db);
     MetaConsulta().UsesBibSecurity = false;
     TfrmCT_MontaCons::abreConsulta() = [](int, int) {};
@@ -74,9 +76,8 @@ int main(int argc, char** argv)
     w.gravaConsulta();
     const double store = seconds(t);
     for (int i = 1; i <= 10; ++i)
-        db.ExecuteNative(QStringLiteral("UPDATE CT_PARAMS SET TIPOPARAM = %1 WHERE NOMEPARAM = 'P%2'")
-                             .arg(i % 2 ? 2 : 4)
-                             .arg(i));
+        db.ExecuteNative(
+            QStringLiteral("UPDATE CT_PARAMS SET TIPOPARAM = %1 WHERE NOMEPARAM = 'P%2'").arg(i % 2 ? 2 : 4).arg(i));
     w.sqlParams().Requery();
 
     // Opened twice: the first open warms the read connection and the cache.

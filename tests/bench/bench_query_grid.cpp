@@ -39,14 +39,16 @@ int main(int argc, char** argv)
     QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
     TADOConnectionZV db(QStringLiteral("Data Source=") + base);
     db.Open();
-    db.ExecuteNative(QStringLiteral("CREATE TABLE GRANDE (A INTEGER, B REAL, C TEXT, D REAL, E INTEGER, F TEXT, "
-                                    "G REAL, H TEXT)"));
+    db.ExecuteNative(
+        QStringLiteral("CREATE TABLE GRANDE (A INTEGER, B REAL, C TEXT, D REAL, E INTEGER, F TEXT, "
+                       "G REAL, H TEXT)"));
     db.ExecuteNative(QStringLiteral(
         "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000) "
         "INSERT INTO GRANDE SELECT I, I * 0.5, 'texto ' || I, I / 7.0, I % 13, 'outro ' || (I % 101), I * 1.5, "
         "'fim' FROM N"));
-    db.ExecuteNative(QStringLiteral("INSERT INTO CT_CONSULTAS (CONSULTAID, NOMECONSULTA, TITULO, TIPOCONSULTA, SQL, "
-                                    "SQLCORRETA) VALUES (500, 'Grande', 'Grande', 1, 'SELECT * FROM GRANDE', 'T')"));
+    db.ExecuteNative(
+        QStringLiteral("INSERT INTO CT_CONSULTAS (CONSULTAID, NOMECONSULTA, TITULO, TIPOCONSULTA, SQL, "
+                       "SQLCORRETA) VALUES (500, 'Grande', 'Grande', 1, 'SELECT * FROM GRANDE', 'T')"));
     MetaConsulta().setConnection(&db);
     MetaConsulta().UsesBibSecurity = false;
 

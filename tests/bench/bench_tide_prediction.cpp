@@ -49,15 +49,15 @@ int main(int argc, char** argv)
     shelltest::ScratchDir scratch;
     const QString file = scratch.path(QStringLiteral("bench.mdb"));
     shelltest::copyTemplate(file);
-    shelltest::execRaw(file, QStringLiteral(
-                                 "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (1, 'e');"
-                                 "INSERT INTO PREVISAOMARE (PRMID, ESTID, PRMNOMEESTACAO, PRMLATITUDE, PRMLONGITUDE) "
-                                 "VALUES (1, 1, 'Porto', -23, -43);"
-                                 "INSERT INTO CONSTANTESDAPREVISAO VALUES (1, 42, 0.45, 80);"
-                                 "INSERT INTO CONSTANTESDAPREVISAO VALUES (1, 49, 0.20, 95);"
-                                 "INSERT INTO CONSTANTESDAPREVISAO VALUES (1, 37, 0.08, 60);"
-                                 "INSERT INTO CONSTANTESDAPREVISAO VALUES (1, 18, 0.06, 150);"
-                                 "INSERT INTO CONSTANTESDAPREVISAO VALUES (1, 11, 0.11, 100);"));
+    shelltest::execRaw(
+        file, QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (1, 'e');"
+                             "INSERT INTO PREVISAOMARE (PRMID, ESTID, PRMNOMEESTACAO, PRMLATITUDE, PRMLONGITUDE) "
+                             "VALUES (1, 1, 'Porto', -23, -43);"
+                             "INSERT INTO CONSTANTESDAPREVISAO VALUES (1, 42, 0.45, 80);"
+                             "INSERT INTO CONSTANTESDAPREVISAO VALUES (1, 49, 0.20, 95);"
+                             "INSERT INTO CONSTANTESDAPREVISAO VALUES (1, 37, 0.08, 60);"
+                             "INSERT INTO CONSTANTESDAPREVISAO VALUES (1, 18, 0.06, 150);"
+                             "INSERT INTO CONSTANTESDAPREVISAO VALUES (1, 11, 0.11, 100);"));
     shelltest::Recorder recorder;
     std::unique_ptr<TdmKqz> module = shelltest::openModule(file, recorder);
     module->SetEstudoID(1);
@@ -115,10 +115,11 @@ int main(int argc, char** argv)
     std::printf("heights: %d (code %d), rows shown: %d\n", n, codigo, fonte.rowCount());
     std::printf("bare PREVISAO: %.3f s\n", bare);
     std::printf("window path:   %.3f s (%.2f x the bare call)\n", janela, janela / bare);
-    std::printf("store: %.1f MB (three arrays of %d entries); resident memory added by the path: %.1f MB; "
-                "peak of the process: %.1f MB\n",
-                static_cast<double>(mare->Size()) * (sizeof(int32_t) + 2 * sizeof(double)) / 1e6, mare->Size(),
-                static_cast<double>(depois - antes) / 1e3, static_cast<double>(statusKb("VmHWM:")) / 1e3);
+    std::printf(
+        "store: %.1f MB (three arrays of %d entries); resident memory added by the path: %.1f MB; "
+        "peak of the process: %.1f MB\n",
+        static_cast<double>(mare->Size()) * (sizeof(int32_t) + 2 * sizeof(double)) / 1e6, mare->Size(),
+        static_cast<double>(depois - antes) / 1e3, static_cast<double>(statusKb("VmHWM:")) / 1e3);
     grade.setModel(nullptr);
     delete mare;
     setPrevisaoMotor(nullptr);

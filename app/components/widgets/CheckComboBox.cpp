@@ -15,9 +15,8 @@ TcxCheckComboBox::TcxCheckComboBox(QWidget* parent) : QComboBox(parent), model_(
     setMinimumContentsLength(12);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // A click toggles the item and leaves the list open for the next one.
-    connect(view(), &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
-        setChecked(index.row(), !Checked(index.row()));
-    });
+    connect(view(), &QAbstractItemView::pressed, this,
+            [this](const QModelIndex& index) { setChecked(index.row(), !Checked(index.row())); });
 }
 
 void TcxCheckComboBox::AddItem(const QString& description, const QString& shortDescription, int tag)

@@ -28,9 +28,10 @@ QString textoExtensaoZero()
 void mostraExtensao(QLabel* label, double km)
 {
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText,
-               km > 200 ? QColor(Qt::red) : label->parentWidget() ? label->parentWidget()->palette().color(QPalette::WindowText)
-                                                                  : QPalette().color(QPalette::WindowText));
+    p.setColor(QPalette::WindowText, km > 200 ? QColor(Qt::red)
+                                     : label->parentWidget()
+                                         ? label->parentWidget()->palette().color(QPalette::WindowText)
+                                         : QPalette().color(QPalette::WindowText));
     label->setPalette(p);
     label->setText(km < 0 ? textoExtensaoZero() : QString("Cerca de %1 km").arg(FormataReal("#0.0", km)));
 }

@@ -18,8 +18,9 @@ namespace corvane::netcdf {
 
 namespace {
 
-const char* const kCabecalho = "UTM-E\tUTM-N\tZona UTM\tLongitude\tLatitude\tConstante\tPeríodo (s)\tAmplitude (m)\t"
-                               "Fase (grau)";
+const char* const kCabecalho =
+    "UTM-E\tUTM-N\tZona UTM\tLongitude\tLatitude\tConstante\tPeríodo (s)\tAmplitude (m)\t"
+    "Fase (grau)";
 
 std::vector<float> comoFloat(const std::vector<double>& v)
 {

@@ -275,8 +275,9 @@ bool Execucao::pedido(size_t k, const NcDataset& ds, int var, const Trecho& t, i
         if (ret == NC_NOERR)
             break;
         const QString text =
-            QString("Erro ao buscar valores - Data Inicial: %1 - Data Final: %2 - indDtIniSub = %3 - indDtFimSub = %4 "
-                    "- Size = %5 - ret = %6 - nomeVar = %7")
+            QString(
+                "Erro ao buscar valores - Data Inicial: %1 - Data Final: %2 - indDtIniSub = %3 - indDtFimSub = %4 "
+                "- Size = %5 - ret = %6 - nomeVar = %7")
                 .arg(textoData(t.tempos[static_cast<size_t>(first)]),
                      textoData(t.tempos[static_cast<size_t>(first + steps - 1)]))
                 .arg(first)
@@ -317,7 +318,8 @@ bool Execucao::pedido(size_t k, const NcDataset& ds, int var, const Trecho& t, i
                 lines += pontos_[pt];
             }
             for (int d = 0; d < nd; ++d) {
-                const size_t at = (static_cast<size_t>(s) * static_cast<size_t>(nd) + static_cast<size_t>(d)) * points + pt;
+                const size_t at =
+                    (static_cast<size_t>(s) * static_cast<size_t>(nd) + static_cast<size_t>(d)) * points + pt;
                 lines += '\t';
                 acrescentaValor(lines, buffer_[at], decimal);
             }
@@ -359,8 +361,9 @@ QString cabecalhoHycom(const PedidoHycom& p, const std::vector<double>& profundi
         }
         for (int d = d0; d <= d1; ++d)
             h += "\t" + v.nome + "_" +
-                 (d < static_cast<int>(profundidades.size()) ? textoCoordenada("%8.1f", profundidades[static_cast<size_t>(d)])
-                                                             : QString::number(d));
+                 (d < static_cast<int>(profundidades.size())
+                      ? textoCoordenada("%8.1f", profundidades[static_cast<size_t>(d)])
+                      : QString::number(d));
     }
     return h;
 }

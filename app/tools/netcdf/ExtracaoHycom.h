@@ -29,10 +29,10 @@ struct PedidoHycom {
 
 // What the window sees of a run.
 struct AcompanhamentoHycom {
-    std::function<void(int total)> inicio;     // the number of requests
-    std::function<void()> avanca;              // after each request
-    std::function<bool()> cancelado;           // asked after each request
-    std::function<void(const QString&)> log;   // each failed attempt
+    std::function<void(int total)> inicio;   // the number of requests
+    std::function<void()> avanca;            // after each request
+    std::function<bool()> cancelado;         // asked after each request
+    std::function<void(const QString&)> log; // each failed attempt
 };
 
 // The checks of the period that need no question: "A data inicial deve ser

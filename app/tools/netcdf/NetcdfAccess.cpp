@@ -80,11 +80,11 @@ void CarregaNetcdf()
         throw failure(QString("Não foi possível carregar a biblioteca %1").arg(QString::fromStdString(name)));
     NetcdfRoutines found;
     const char* missing = nullptr;
-#define CORVANE_NETCDF_BIND(routine)                                                                              \
-    if (missing == nullptr) {                                                                                     \
-        found.routine = reinterpret_cast<decltype(found.routine)>(l.symbol(handle, #routine));                   \
-        if (found.routine == nullptr)                                                                             \
-            missing = #routine;                                                                                   \
+#define CORVANE_NETCDF_BIND(routine)                                                           \
+    if (missing == nullptr) {                                                                  \
+        found.routine = reinterpret_cast<decltype(found.routine)>(l.symbol(handle, #routine)); \
+        if (found.routine == nullptr)                                                          \
+            missing = #routine;                                                                \
     }
     CORVANE_NETCDF_ROUTINES(CORVANE_NETCDF_BIND)
 #undef CORVANE_NETCDF_BIND

@@ -15,24 +15,24 @@
 namespace corvane::netcdf {
 
 // Every routine the tools call, in the order the binding looks them up.
-#define CORVANE_NETCDF_ROUTINES(X)                                                                                \
-    X(nc_open)                                                                                                    \
-    X(nc_close)                                                                                                   \
-    X(nc_inq)                                                                                                     \
-    X(nc_inq_varid)                                                                                               \
-    X(nc_inq_dimlen)                                                                                              \
-    X(nc_get_var_double)                                                                                          \
-    X(nc_inq_attlen)                                                                                              \
-    X(nc_get_att_text)                                                                                            \
-    X(nc_inq_varids)                                                                                              \
-    X(nc_get_vara_short)                                                                                          \
-    X(nc_inq_var)                                                                                                 \
-    X(nc_get_att_double)                                                                                          \
-    X(nc_inq_ndims)                                                                                               \
-    X(nc_get_vara_float)                                                                                          \
-    X(nc_inq_dimid)                                                                                               \
-    X(nc_inq_varndims)                                                                                            \
-    X(nc_get_vara_double)                                                                                         \
+#define CORVANE_NETCDF_ROUTINES(X) \
+    X(nc_open)                     \
+    X(nc_close)                    \
+    X(nc_inq)                      \
+    X(nc_inq_varid)                \
+    X(nc_inq_dimlen)               \
+    X(nc_get_var_double)           \
+    X(nc_inq_attlen)               \
+    X(nc_get_att_text)             \
+    X(nc_inq_varids)               \
+    X(nc_get_vara_short)           \
+    X(nc_inq_var)                  \
+    X(nc_get_att_double)           \
+    X(nc_inq_ndims)                \
+    X(nc_get_vara_float)           \
+    X(nc_inq_dimid)                \
+    X(nc_inq_varndims)             \
+    X(nc_get_vara_double)          \
     X(nc_get_vara_int)
 
 // One slot per routine, with the published netCDF-C signature.
@@ -83,6 +83,9 @@ private:
     std::unique_lock<std::mutex> lock_;
     const NetcdfRoutines* routines_;
 };
-inline NetcdfLocked netcdfApi() { return NetcdfLocked(); }
+inline NetcdfLocked netcdfApi()
+{
+    return NetcdfLocked();
+}
 
 } // namespace corvane::netcdf

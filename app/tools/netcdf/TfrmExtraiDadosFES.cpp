@@ -27,9 +27,10 @@ using namespace corvane::netcdf;
 
 std::optional<double> periodoConstanteMare(const QString& nome)
 {
-    TADOQueryZv sqlConstanteMare(&ProjectConnection(), "SELECT NCMNOME,NCMFREQUENCIA\n"
-                                                       "FROM NOMECONSTANTEMARE\n"
-                                                       "WHERE UCASE(NCMNOME)=:NOME ");
+    TADOQueryZv sqlConstanteMare(&ProjectConnection(),
+                                 "SELECT NCMNOME,NCMFREQUENCIA\n"
+                                 "FROM NOMECONSTANTEMARE\n"
+                                 "WHERE UCASE(NCMNOME)=:NOME ");
     sqlConstanteMare.SetParam("NOME", nome, ftWideString);
     sqlConstanteMare.Open();
     if (sqlConstanteMare.IsEmpty())
@@ -130,15 +131,12 @@ void TfrmExtraiDadosFES::buildControls()
 
     connect(btnAbreDirFES, &QPushButton::clicked, this, [this] { btnAbreDirFESClick(); });
     connect(btnDefineArquivo, &QPushButton::clicked, this, [this] { btnDefineArquivoClick(); });
-    connect(chkGeraArquivoParaCadaEstacao, &QCheckBox::toggled, this,
-            [this] { chkGeraArquivoParaCadaEstacaoClick(); });
+    connect(chkGeraArquivoParaCadaEstacao, &QCheckBox::toggled, this, [this] { chkGeraArquivoParaCadaEstacaoClick(); });
     connect(btnGeraArquivo, &QPushButton::clicked, this, [this] { btnGeraArquivoClick(); });
     connect(cmbLatitudeNorte, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbLatitudeNorteExit(); });
     connect(cmbLatitudeSul, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbLatitudeSulExit(); });
-    connect(cmbLongitudeLeste, qOverload<int>(&QComboBox::activated), this,
-            [this](int) { cmbLongitudeLesteExit(); });
-    connect(cmbLongitudeOeste, qOverload<int>(&QComboBox::activated), this,
-            [this](int) { cmbLongitudeOesteExit(); });
+    connect(cmbLongitudeLeste, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbLongitudeLesteExit(); });
+    connect(cmbLongitudeOeste, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbLongitudeOesteExit(); });
     chkGeraArquivoParaCadaEstacaoClick();
 }
 

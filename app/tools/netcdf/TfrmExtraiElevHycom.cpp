@@ -3,9 +3,9 @@
 #include "CatalogoHycom.h"
 #include "CheckComboBox.h"
 #include "ControlesFerramentas.h"
-#include "ExtensaoLimites.h"
 #include "DBControls.h"
 #include "EditNum.h"
+#include "ExtensaoLimites.h"
 #include "FileDialogs.h"
 #include "NetcdfAccess.h"
 #include "PlainButtons.h"
@@ -42,7 +42,8 @@ void onExit(TComboBoxcxZv* c, std::function<void()> exit)
 
 } // namespace
 
-TfrmExtraiElevHycom::TfrmExtraiElevHycom(QWidget* owner) : TformCorvane("Extrai informações de Análises Globais do HYCOM", owner)
+TfrmExtraiElevHycom::TfrmExtraiElevHycom(QWidget* owner)
+    : TformCorvane("Extrai informações de Análises Globais do HYCOM", owner)
 {
     setObjectName("frmExtraiElevHycom");
     anoCorrente = [] { return QDate::currentDate().year(); };
@@ -325,14 +326,13 @@ void TfrmExtraiElevHycom::extrai()
     const QString file = txtArquivoGerado->text().trimmed();
     if (file.isEmpty())
         return (void)MessageDlg("Selecione um arquivo onde serão escritos os valores extraídos", mtWarning, mbOK);
-    const QString period = verificaPeriodoHycom(rgrDataFile->ItemIndex() < 0 ? 0 : rgrDataFile->ItemIndex(),
-                                                txtDataInicial->date(), txtDataFinal->date(),
-                                                leitor_.tempos().empty() ? QDateTime() : leitor_.tempos().back());
+    const QString period =
+        verificaPeriodoHycom(rgrDataFile->ItemIndex() < 0 ? 0 : rgrDataFile->ItemIndex(), txtDataInicial->date(),
+                             txtDataFinal->date(), leitor_.tempos().empty() ? QDateTime() : leitor_.tempos().back());
     if (!period.isEmpty())
         return (void)MessageDlg(period, mtWarning, mbOK);
-    if (QFileInfo::exists(file) &&
-        MessageDlg(QString("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(file), mtConfirmation,
-                   mbYes | mbNo) != mrYes)
+    if (QFileInfo::exists(file) && MessageDlg(QString("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(file),
+                                              mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     if ((extensaoLatitude() > 200 || extensaoLongitude() > 200) &&
         MessageDlg("A extração de dados pode demorar, pois cobre distâncias com mais de 200 km. Confirma?",

@@ -124,8 +124,7 @@ void TfrmImportaReanaliseVento::buildControls()
     main->addLayout(buttons);
 
     connect(btnAbreArquivoSurfer, &QPushButton::clicked, this, [this] { btnAbreArquivoSurferClick(); });
-    connect(chkGeraArquivoParaCadaEstacao, &QCheckBox::toggled, this,
-            [this] { chkGeraArquivoParaCadaEstacaoClick(); });
+    connect(chkGeraArquivoParaCadaEstacao, &QCheckBox::toggled, this, [this] { chkGeraArquivoParaCadaEstacaoClick(); });
     connect(BitBtnZv1, &QPushButton::clicked, this, [this] { BitBtnZv1Click(); });
     connect(btnGeraArquivo, &QPushButton::clicked, this, [this] { btnGeraArquivoClick(); });
     chkGeraArquivoParaCadaEstacaoClick();
@@ -167,8 +166,8 @@ void TfrmImportaReanaliseVento::btnAbreArquivoSurferClick()
 void TfrmImportaReanaliseVento::abreArquivo(const QString& path)
 {
     txtArquivoReanalise->setText(path);
-    for (TComboBoxcxZv* c : {cmbLatitudeNorte, cmbLatitudeSul, cmbLongitudeLeste, cmbLongitudeOeste,
-                             cmbTempoInicial, cmbTempoFinal})
+    for (TComboBoxcxZv* c :
+         {cmbLatitudeNorte, cmbLatitudeSul, cmbLongitudeLeste, cmbLongitudeOeste, cmbTempoInicial, cmbTempoFinal})
         c->clear();
     cmbAtributos->ClearItems();
     HourGlass(true);

@@ -1,7 +1,7 @@
 #include "CampoDataMare.h"
 
-#include "DatabaseError.h"
 #include "DataSource.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "MessageDlg.h"
 

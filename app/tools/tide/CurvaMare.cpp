@@ -37,8 +37,7 @@ void curvaGenerica(const std::vector<TTermoCurva>& termos, const TPedidoCurva& p
     }
 }
 
-void curvaDatada(const std::vector<TTermoCurva>& termos, const TPedidoCurva& p, const TDadosMare& conjunto,
-                 TCurva& c)
+void curvaDatada(const std::vector<TTermoCurva>& termos, const TPedidoCurva& p, const TDadosMare& conjunto, TCurva& c)
 {
     TConstantesPrevisao k;
     for (const TTermoCurva& termo : termos) {
@@ -68,8 +67,7 @@ void curvaDatada(const std::vector<TTermoCurva>& termos, const TPedidoCurva& p, 
     s.TIME = c.horas.data();
     const int32_t codigo = MontaArgsPrevisao(conjunto, periodo, k, s).callWith(previsaoMotor().PREVISAO);
     if (codigo != PREVISAO_OK)
-        throw corvane::ComponentError(
-            Format(txt("A previsão de maré não pôde ser calculada (código %d)."), {codigo}));
+        throw corvane::ComponentError(Format(txt("A previsão de maré não pôde ser calculada (código %d)."), {codigo}));
 }
 
 QString titulo(int eixo)
@@ -113,7 +111,8 @@ std::vector<TTermoCurva> LeConstantesCurva(int prmid, bool datada, bool usaMareM
             numero = SubstituiConstanteMare(numero, janela, frequencia);
         }
         if (datada && numero < 1) {
-            aviso(Format(txt("A constante de maré %s será ignorada no cálculo da previsão."), {q.Fields(5).AsString()}));
+            aviso(
+                Format(txt("A constante de maré %s será ignorada no cálculo da previsão."), {q.Fields(5).AsString()}));
             continue;
         }
         termos.push_back({q.Fields(1).AsFloat(), q.Fields(2).AsFloat(), q.Fields(3).AsFloat() * paraGraus, numero});

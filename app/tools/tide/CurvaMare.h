@@ -35,11 +35,11 @@ std::vector<TTermoCurva> LeConstantesCurva(int prmid, bool datada, bool usaMareM
 // What the curve dialog asks for.
 struct TPedidoCurva {
     bool datada = false;
-    QDate data;       // start date of a dated curve
-    double t0 = 0;    // start (s)
-    double tf = 0;    // end (s)
-    double dt = 0;    // increment (s); must be above 0
-    int eixo = 0;     // time axis: 0 seconds, 1 hours, 2 date and time (dated only)
+    QDate data;    // start date of a dated curve
+    double t0 = 0; // start (s)
+    double tf = 0; // end (s)
+    double dt = 0; // increment (s); must be above 0
+    int eixo = 0;  // time axis: 0 seconds, 1 hours, 2 date and time (dated only)
     double latitude = 0;
 };
 

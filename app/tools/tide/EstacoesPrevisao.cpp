@@ -91,7 +91,7 @@ void PreparaFaseColada(QStringList& textos, TColagemFases& estado, int linhas, i
         if (m > 7 && estado.TotalFase > 2 && tipoFase == 0)
             estado.Tag =
                 pergunta(txt("As fases estão em grau, e o projeto em radiano. Pode converte-las para radiano?")) ? 1
-                                                                                                                   : 2;
+                                                                                                                 : 2;
         else if (m < 7 && estado.TotalFase > 2 && tipoFase == 1)
             estado.Tag =
                 pergunta(txt("As fases estão em radiano, e o projeto em graus. Pode converte-las para graus?")) ? 1 : 2;

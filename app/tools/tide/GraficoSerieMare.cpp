@@ -4,9 +4,9 @@
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "FormZv.h"
-#include "Grapher.h"
 #include "GraphDocument.h"
 #include "GraphShapes.h"
+#include "Grapher.h"
 #include "SqlDataset.h"
 #include "formCorvane.h"
 

@@ -282,8 +282,7 @@ TPeriodoPrevisao PeriodoDaEstacao(const TParametrosPrevisao& p)
     return r;
 }
 
-int32_t CalculaPrevisao(const TDadosMare& c, const TParametrosPrevisao& p, const TConstantesPrevisao& k,
-                        TMare& mare)
+int32_t CalculaPrevisao(const TDadosMare& c, const TParametrosPrevisao& p, const TConstantesPrevisao& k, TMare& mare)
 {
     const int32_t nAlt = NumAlturasMotor(p);
     mare.setDim(nAlt, ComExtremos(p) ? ContagemArredondada(NumObsExtremoMare(p)) : 0);

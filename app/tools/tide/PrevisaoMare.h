@@ -121,5 +121,4 @@ TPeriodoPrevisao PeriodoDaEstacao(const TParametrosPrevisao& p);
 // One prediction into the store: sized for the engine's heights and the
 // extremes' capacity, then cut to the heights and the extremes written.
 // Returns the engine's code; on any code but PREVISAO_OK the store is empty.
-int32_t CalculaPrevisao(const TDadosMare& c, const TParametrosPrevisao& p, const TConstantesPrevisao& k,
-                        TMare& mare);
+int32_t CalculaPrevisao(const TDadosMare& c, const TParametrosPrevisao& p, const TConstantesPrevisao& k, TMare& mare);

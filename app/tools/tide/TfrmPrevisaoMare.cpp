@@ -85,10 +85,11 @@ QVariant valorOuNulo(const TField& f)
 }
 
 // Fields whose change makes the heights stale, the extremes stale, or both.
-const std::vector<const char*> kCamposAlturas = {"PRMDATAINICIALALTMARE", "PRMDATAFINALALTMARE", "PRMAJUSTEINTERVALOALTMARE",
-                                      "PRMINTERVALOALTMARE", "PRMLATITUDE", "PRMNIVELMEDIO"};
-const std::vector<const char*> kCamposExtremos = {"PRMDATAINICIALEXTREMOS", "PRMDATAFINALEXTREMOS", "PRMINTERVALOEXTREMOS",
-                                       "PRMLATITUDE", "PRMNIVELMEDIO"};
+const std::vector<const char*> kCamposAlturas = {
+    "PRMDATAINICIALALTMARE", "PRMDATAFINALALTMARE", "PRMAJUSTEINTERVALOALTMARE",
+    "PRMINTERVALOALTMARE",   "PRMLATITUDE",         "PRMNIVELMEDIO"};
+const std::vector<const char*> kCamposExtremos = {"PRMDATAINICIALEXTREMOS", "PRMDATAFINALEXTREMOS",
+                                                  "PRMINTERVALOEXTREMOS", "PRMLATITUDE", "PRMNIVELMEDIO"};
 
 // The "Data" column of the result grids: short date and short time; the
 // extremes' heights "#0.00000000".
@@ -157,8 +158,8 @@ TfrmPrevisaoMare::TfrmPrevisaoMare(QWidget* owner)
                                                       "CONSTANTESDAPREVISAO\nWHERE PRMID=:PRMID")),
       sqlNomeConstante(conexao(),
                        QStringLiteral("SELECT *\nFROM NOMECONSTANTEMARE\nWHERE NCMNUMERO<>216 \nORDER BY NCMNOME")),
-      sqlNomeConstanteCalculo(conexao(),
-                              QStringLiteral("SELECT *\nFROM NOMECONSTANTEMARE\nWHERE NCMNUMERO<>216 \nORDER BY NCMNOME"))
+      sqlNomeConstanteCalculo(
+          conexao(), QStringLiteral("SELECT *\nFROM NOMECONSTANTEMARE\nWHERE NCMNUMERO<>216 \nORDER BY NCMNOME"))
 {
     setObjectName(QStringLiteral("frmPrevisaoMare"));
     tblPrevisaoMare.setIdField(QStringLiteral("PRMID"));
@@ -219,8 +220,8 @@ void TfrmPrevisaoMare::buildControls()
     navPrevisao = new TDBNavigatorKqz(this);
     navPrevisao->setObjectName(QStringLiteral("navPrevisao"));
     navPrevisao->setDataSource(srcPrevisaoMare);
-    navPrevisao->setVisibleEditBtn((1 << ebPrior) | (1 << ebNext) | (1 << ebInsert) | (1 << ebDelete) |
-                                   (1 << ebUndo) | (1 << ebExit) | (1 << ebHelp));
+    navPrevisao->setVisibleEditBtn((1 << ebPrior) | (1 << ebNext) | (1 << ebInsert) | (1 << ebDelete) | (1 << ebUndo) |
+                                   (1 << ebExit) | (1 << ebHelp));
     navPrevisao->setVisibleInsertBtn((1 << ibPost) | (1 << ibCancel) | (1 << ibHelp));
     navPrevisao->setConfirmDelete(true);
     navPrevisao->setLookupIndex(QStringLiteral("PRMNOMEESTACAO"));
@@ -266,8 +267,7 @@ QWidget* TfrmPrevisaoMare::buildParametersPage()
     fs->addRow(txt("Intervalo (minutos)"), txtIntervaloAlt);
     fs->addRow(chkAjustaIntervalo);
 
-    auto* extremos = new QGroupBox(txt("Série de Máximos && Mínimos"),
-                                   p);
+    auto* extremos = new QGroupBox(txt("Série de Máximos && Mínimos"), p);
     txtDataInicialExt = data(extremos, "txtDataInicialExt", "PRMDATAINICIALEXTREMOS");
     txtDataFinalExt = data(extremos, "txtDataFinalExt", "PRMDATAFINALEXTREMOS");
     txtDataMediaExt = leitura("txtDataMediaExt");
@@ -305,11 +305,10 @@ QWidget* TfrmPrevisaoMare::buildConstantsPage()
     grdConstantesdaPrevisao = new TGridZv(p);
     grdConstantesdaPrevisao->setObjectName(QStringLiteral("grdConstantesdaPrevisao"));
     grdConstantesdaPrevisao->setDataSource(srcConstantesPrevisao);
-    grdConstantesdaPrevisao->setColumns({numero, coluna("FREQUENCIA", txt("Frequência (1/h)"), 14, false),
-                                         coluna("PERIODO", txt("Periodo (s)"), 16),
-                                         coluna("CDAAMPLITUDE", txt("Amplitude (m)"), 12),
-                                         coluna("CDAFASE", tipoFase() == 1 ? txt("Fase (grau)") : txt("Fase (rad)"),
-                                                12)});
+    grdConstantesdaPrevisao->setColumns(
+        {numero, coluna("FREQUENCIA", txt("Frequência (1/h)"), 14, false), coluna("PERIODO", txt("Periodo (s)"), 16),
+         coluna("CDAAMPLITUDE", txt("Amplitude (m)"), 12),
+         coluna("CDAFASE", tipoFase() == 1 ? txt("Fase (grau)") : txt("Fase (rad)"), 12)});
     grdConstantesdaPrevisao->setPostWhenComplete(true);
     grdConstantesdaPrevisao->setItemDelegate(
         new TDelegadoConstantes(grdConstantesdaPrevisao, grdConstantesdaPrevisao, &frequencias_));
@@ -317,8 +316,10 @@ QWidget* TfrmPrevisaoMare::buildConstantsPage()
     btnRemoveConstante = botao(p, "btnRemoveConstante", txt("Remove"), txt("Remove a constante selecionada"));
     btnveCurvaMare = botao(p, "btnveCurvaMare", txt("Tabela..."), txt("Mostra a curva de maré"));
     btnCurvaMare = botao(p, "btnCurvaMare", txt("Gráfico..."), txt("Calcula a curva de maré"));
-    connect(btnInsereConstante, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnInsereConstanteClick(); }));
-    connect(btnRemoveConstante, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnRemoveConstanteClick(); }));
+    connect(btnInsereConstante, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { btnInsereConstanteClick(); }));
+    connect(btnRemoveConstante, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { btnRemoveConstanteClick(); }));
     connect(btnveCurvaMare, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnveCurvaMareClick(); }));
     connect(btnCurvaMare, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnCurvaMareClick(); }));
 
@@ -361,7 +362,8 @@ QWidget* TfrmPrevisaoMare::buildResultsPage()
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->horizontalHeader()->setStretchLastSection(true);
         // Wide enough for "dd/mm/yyyy hh:nn" in every column.
-        g->horizontalHeader()->setDefaultSectionSize(g->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 24);
+        g->horizontalHeader()->setDefaultSectionSize(
+            g->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 24);
         g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
         return g;
     };
@@ -372,8 +374,7 @@ QWidget* TfrmPrevisaoMare::buildResultsPage()
     auto* va = new QVBoxLayout(alturas);
     va->addWidget(grdAlturaMare, 1);
     va->addWidget(btnCurvaMarePrevisao, 0, Qt::AlignLeft);
-    auto* extremos = new QGroupBox(txt("Série de Máximos && Mínimos"),
-                                   p);
+    auto* extremos = new QGroupBox(txt("Série de Máximos && Mínimos"), p);
     grdExtremoMare = grade("grdExtremoMare");
     grdExtremoMare->setParent(extremos);
     btnCurvaExtremosMare = botao(extremos, "btnCurvaExtremosMare", txt("Gráfico..."), txt("Curva de Maré "));
@@ -433,7 +434,8 @@ void TfrmPrevisaoMare::buildCurveDialog()
     txtArquivoCurva = new TEditZv(d);
     txtArquivoCurva->setObjectName(QStringLiteral("txtArquivoCurva"));
     btnAbreArquivoPerfil = botao(d, "btnAbreArquivoPerfil", QStringLiteral("..."));
-    btnAbreArquivoPerfil->setMaximumWidth(btnAbreArquivoPerfil->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 24);
+    btnAbreArquivoPerfil->setMaximumWidth(
+        btnAbreArquivoPerfil->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 24);
     txtArquivoCurva->setMinimumWidth(txtArquivoCurva->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 30);
     btnCalculaCurvaMare = botao(d, "btnCalculaCurvaMare", txt("OK"), txt("Aceita"));
     btnCancelaCurvaMare = botao(d, "btnCancelaCurvaMare", txt("Cancelar"));
@@ -462,7 +464,8 @@ void TfrmPrevisaoMare::buildCurveDialog()
     g->setColumnStretch(1, 1);
 
     connect(rgrTipodecalculo, &TRadioGroupZv::itemIndexChanged, this, [this](int) { rgrTipodecalculoClick(); });
-    connect(btnAbreArquivoPerfil, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnAbreArquivoPerfilClick(); }));
+    connect(btnAbreArquivoPerfil, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { btnAbreArquivoPerfilClick(); }));
     connect(btnCalculaCurvaMare, &QPushButton::clicked, this, corvane::guarded(this, [this] {
                 if (btnCalculaCurvaMareClick())
                     dlgCurvaMare->Close(mrOk);
@@ -504,17 +507,17 @@ void TfrmPrevisaoMare::bindDataSets()
     };
     connect(chkAjustaIntervalo, &QCheckBox::toggled, this, [this](bool marcado) {
         corvane::guarded(this, [this, marcado] {
-                if (carregando_)
-                    return;
-                if (!tblPrevisaoMare.Active() || (tblPrevisaoMare.IsEmpty() && !corvane::isEditing(tblPrevisaoMare))) {
-                    estacaoMudou(corvane::DataEvent::RowUpdated);
-                    return;
-                }
-                if (!corvane::isEditing(tblPrevisaoMare))
-                    tblPrevisaoMare.Edit();
-                tblPrevisaoMare.FieldByName(QStringLiteral("PRMAJUSTEINTERVALOALTMARE"))
-                    .setValue(marcado ? QStringLiteral("1") : QStringLiteral("0"));
-            })();
+            if (carregando_)
+                return;
+            if (!tblPrevisaoMare.Active() || (tblPrevisaoMare.IsEmpty() && !corvane::isEditing(tblPrevisaoMare))) {
+                estacaoMudou(corvane::DataEvent::RowUpdated);
+                return;
+            }
+            if (!corvane::isEditing(tblPrevisaoMare))
+                tblPrevisaoMare.Edit();
+            tblPrevisaoMare.FieldByName(QStringLiteral("PRMAJUSTEINTERVALOALTMARE"))
+                .setValue(marcado ? QStringLiteral("1") : QStringLiteral("0"));
+        })();
     });
     sqlconstantesPrevisao.AddDataLink([this](corvane::DataEvent e, int) {
         if (tblPrevisaoMare.Active() && e != corvane::DataEvent::Closed) {
@@ -632,8 +635,8 @@ TParametrosPrevisao TfrmPrevisaoMare::parametros() const
     p.longitude = numero("PRMLONGITUDE");
     p.dataInicialAlt = data("PRMDATAINICIALALTMARE");
     p.dataFinalAlt = data("PRMDATAFINALALTMARE");
-    p.ajustaIntervalo = tblPrevisaoMare.FieldByName(QStringLiteral("PRMAJUSTEINTERVALOALTMARE")).AsString() ==
-                        QLatin1String("1");
+    p.ajustaIntervalo =
+        tblPrevisaoMare.FieldByName(QStringLiteral("PRMAJUSTEINTERVALOALTMARE")).AsString() == QLatin1String("1");
     p.intervaloAlt = numero("PRMINTERVALOALTMARE");
     p.dataInicialExt = data("PRMDATAINICIALEXTREMOS");
     p.dataFinalExt = data("PRMDATAFINALEXTREMOS");
@@ -654,8 +657,8 @@ void TfrmPrevisaoMare::marcaObsoleta(TUserDataSource* src, QTableView* grade)
 void TfrmPrevisaoMare::estacaoMudou(corvane::DataEvent e)
 {
     using corvane::DataEvent;
-    const bool registro = e == DataEvent::Opened || e == DataEvent::Scrolled || e == DataEvent::Closed ||
-                          e == DataEvent::RowRemoved;
+    const bool registro =
+        e == DataEvent::Opened || e == DataEvent::Scrolled || e == DataEvent::Closed || e == DataEvent::RowRemoved;
     // The watched fields that differ from their values at the last look.
     const bool comRegistro =
         tblPrevisaoMare.Active() && !(tblPrevisaoMare.IsEmpty() && !corvane::isEditing(tblPrevisaoMare));
@@ -685,9 +688,9 @@ void TfrmPrevisaoMare::estacaoMudou(corvane::DataEvent e)
     for (TCampoDataMare* d : {txtDataInicialAlt, txtDataFinalAlt, txtDataInicialExt, txtDataFinalExt})
         d->carrega();
     carregando_ = true;
-    chkAjustaIntervalo->setChecked(tblPrevisaoMare.Active() && !tblPrevisaoMare.IsEmpty() &&
-                                   tblPrevisaoMare.FieldByName(QStringLiteral("PRMAJUSTEINTERVALOALTMARE")).AsString() ==
-                                       QLatin1String("1"));
+    chkAjustaIntervalo->setChecked(
+        tblPrevisaoMare.Active() && !tblPrevisaoMare.IsEmpty() &&
+        tblPrevisaoMare.FieldByName(QStringLiteral("PRMAJUSTEINTERVALOALTMARE")).AsString() == QLatin1String("1"));
     carregando_ = false;
     mostraCamposCalculados();
     niveis();
@@ -707,8 +710,8 @@ void TfrmPrevisaoMare::mostraCamposCalculados()
 
 void TfrmPrevisaoMare::niveis()
 {
-    const bool semEstacao = !tblPrevisaoMare.Active() || tblPrevisaoMare.State() == dsInsert ||
-                            tblPrevisaoMare.IsEmpty();
+    const bool semEstacao =
+        !tblPrevisaoMare.Active() || tblPrevisaoMare.State() == dsInsert || tblPrevisaoMare.IsEmpty();
     const TAccessLevel nivel = semEstacao ? alDenied : alFull;
     btnPrevisao->S()->setInterfaceLevel(nivel);
     btnInsereConstante->S()->setInterfaceLevel(nivel);
@@ -730,7 +733,8 @@ void TfrmPrevisaoMare::registraEstacao()
     e.nome = tblPrevisaoMare.FieldByName(QStringLiteral("PRMNOMEESTACAO")).AsString();
     e.latitude = tblPrevisaoMare.FieldByName(QStringLiteral("PRMLATITUDE")).AsFloat();
     e.longitude = tblPrevisaoMare.FieldByName(QStringLiteral("PRMLONGITUDE")).AsFloat();
-    RegistraEstacaoAnalise(e, [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; });
+    RegistraEstacaoAnalise(e,
+                           [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; });
 }
 
 void TfrmPrevisaoMare::constanteBeforePost()
@@ -900,9 +904,8 @@ bool TfrmPrevisaoMare::btnCalculaCurvaMareClick()
         if (nome.isEmpty())
             throw corvane::ComponentError(txt("O nome do arquivo é de preenchimento obrigatório."));
         const QFileInfo info(nome);
-        if (info.exists() &&
-            MessageDlg(Format(txt("O arquivo %s já existe. Deseja sobrescreve-lo?"), {nome}), mtConfirmation,
-                       mbYes | mbNo) != mrYes)
+        if (info.exists() && MessageDlg(Format(txt("O arquivo %s já existe. Deseja sobrescreve-lo?"), {nome}),
+                                        mtConfirmation, mbYes | mbNo) != mrYes)
             return false;
         if (!info.absoluteDir().exists())
             throw corvane::ComponentError(Format(txt("O caminho %s não existe."), {info.absolutePath()}));

@@ -5,12 +5,12 @@
 
 #include "TADOConnectionZV.h"
 
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 

@@ -63,7 +63,11 @@ TEST_F(CatalogueTest, EachQueryGivesTheEntriesOfItsKinds)
         {"grid only", "Vazões", "T", 1, 0, {"Vazões *10/0"}},
         {"grid with a parameter", "Vazões", "T", 1, 1, {"Vazões... *10/0"}},
         {"two chart kinds", "Níveis", "T", 2 | 4, 0, {"Níveis", "  Linha *10/1", "  Barras Verticais *10/2"}},
-        {"two kinds with a parameter", "Níveis", "T", 2 | 4, 1,
+        {"two kinds with a parameter",
+         "Níveis",
+         "T",
+         2 | 4,
+         1,
          {"Níveis", "  Linha... *10/1", "  Barras Verticais... *10/2"}},
         {"no kind", "Nada", "T", 0, 0, {"Nada -"}},
         {"report bit only", "Relatório", "T", 2048, 0, {"Relatório -"}},
@@ -232,7 +236,8 @@ TEST_F(TemplateBaseTest, LookupStatementsUseOnlyTheTablesColumns)
     const Bad bad[] = {
         {"ESTUDO", "ESTID; DELETE FROM CT_LOG", "ESTNOME", "",
          "Campo ESTID; DELETE FROM CT_LOG não encontrado na tabela ESTUDO."},
-        {"ESTUDO", "ESTID", "ESTNOME FROM CT_LOG --", "", "Campo ESTNOME FROM CT_LOG -- não encontrado na tabela ESTUDO."},
+        {"ESTUDO", "ESTID", "ESTNOME FROM CT_LOG --", "",
+         "Campo ESTNOME FROM CT_LOG -- não encontrado na tabela ESTUDO."},
         {"ESTUDO", "ESTID", "ESTNOME", "NADA", "Campo NADA não encontrado na tabela ESTUDO."},
         {"NAOEXISTE", "ESTID", "ESTNOME", "", "Campo ESTID não encontrado na tabela NAOEXISTE."},
     };

@@ -20,9 +20,10 @@ protected:
         QueryTest::SetUp();
         db->ExecuteNative(QStringLiteral("DELETE FROM CT_PARAMS; DELETE FROM CT_CAMPOS; DELETE FROM CT_CONSULTAS"));
         db->ExecuteNative(QStringLiteral("CREATE TABLE VAZAO (NOME VARCHAR(10), Q REAL, NIVEL REAL, DIA DATETIME)"));
-        db->ExecuteNative(QStringLiteral("INSERT INTO VAZAO VALUES ('Foz', 12.5, 1.2, '2024-01-01 00:00:00'), "
-                                         "('Meio', 8, 0.8, '2024-01-02 00:00:00'), "
-                                         "('Nascente', 2, 0.1, '2024-01-03 00:00:00')"));
+        db->ExecuteNative(
+            QStringLiteral("INSERT INTO VAZAO VALUES ('Foz', 12.5, 1.2, '2024-01-01 00:00:00'), "
+                           "('Meio', 8, 0.8, '2024-01-02 00:00:00'), "
+                           "('Nascente', 2, 0.1, '2024-01-03 00:00:00')"));
     }
     QueryChartDoc draw(int kind, const QString& sql, const QString& ty = {})
     {

@@ -48,8 +48,9 @@ protected:
         addParam(1, 1, QStringLiteral("QMIN"), QStringLiteral("Vazão mínima"), 4);
         addParam(1, 2, QStringLiteral("NOME"), QStringLiteral("Estação"), 1, true, QStringLiteral("VAZAO"),
                  QStringLiteral("NOME"), QStringLiteral("NOME"));
-        db->ExecuteNative(QStringLiteral("UPDATE CT_CONSULTAS SET DESCRICAO = 'Vazões por estação', USRID = 0, "
-                                         "APPNAME = ''"));
+        db->ExecuteNative(
+            QStringLiteral("UPDATE CT_CONSULTAS SET DESCRICAO = 'Vazões por estação', USRID = 0, "
+                           "APPNAME = ''"));
     }
 };
 
@@ -78,8 +79,9 @@ TEST_F(DefinitionLayoutTest, DefinitionWindowBuilderAndParameterDialogFit)
 
 TEST_F(DefinitionLayoutTest, GrantsWindowFits)
 {
-    db->ExecuteNative(QStringLiteral("INSERT INTO BIB_USER (USRID, USRNOME) VALUES (101, 'Ana'), (102, 'Rui'); "
-                                     "INSERT INTO BIB_GRUPO (GRPID, GRPNOME) VALUES (110, 'Costa')"));
+    db->ExecuteNative(
+        QStringLiteral("INSERT INTO BIB_USER (USRID, USRNOME) VALUES (101, 'Ana'), (102, 'Rui'); "
+                       "INSERT INTO BIB_GRUPO (GRPID, GRPNOME) VALUES (110, 'Costa')"));
     TfrmCT_Permissoes w(db.get());
     w.setConsultaID(1);
     EXPECT_EQ(testsupport::showAndCheckLayout(&w), QStringList());

@@ -172,11 +172,15 @@ TEST(TestRunChecks, ColumnsSuitTheChosenCharts)
         {"past the fifteenth", 2, std::vector<T>(15, N), ""},
         {"arrows with four numbers", 1 << 10, {N, N, N, N}, ""},
         {"arrows with three", 1 << 10, {N, N, N}, "São necessárias pelo menos 4 séries para o gráfico de Flechas"},
-        {"arrows with a text first", 1 << 10, {S, N, N, N},
+        {"arrows with a text first",
+         1 << 10,
+         {S, N, N, N},
          "Para se fazer o gráfico de Flechas, a primeira coluna deve ser numérica"},
         {"bubbles with two", 1 << 9, {N, N}, "São necessárias pelo menos 3 séries para o gráfico de Bolhas"},
         {"gantt with two", 1 << 8, {S, N}, "São necessárias pelo menos 3 séries para o gráfico de Gantt"},
-        {"log with a date inside", 1 << 7, {N, D, N},
+        {"log with a date inside",
+         1 << 7,
+         {N, D, N},
          "Para se fazer o gráfico de linha com escala logarítmica, a segunda coluna não pode ser data"},
         {"log with a date last", 1 << 7, {N, N, D}, ""},
         {"a line of one column", 2, {N}, "Para se fazer o gráfico são necessárias pelo menos 2 séries (colunas)"},
@@ -194,16 +198,21 @@ TEST(TestRunChecks, ColumnsSuitTheChosenCharts)
 TEST(TestRunChecks, ColumnKindsAndOutputKinds)
 {
     const std::tuple<const char*, QVariant, TipoColuna> kinds[] = {
-        {"TEXT", {}, TipoColuna::Texto},        {"VARCHAR(50)", {}, TipoColuna::Texto},
-        {"CHAR(1)", {}, TipoColuna::Texto},     {"MEMO", {}, TipoColuna::Longo},
-        {"BLOB", {}, TipoColuna::Longo},        {"DATETIME", {}, TipoColuna::Data},
-        {"DATE", {}, TipoColuna::Data},         {"INTEGER", {}, TipoColuna::Numero},
-        {"", QVariant(QStringLiteral("x")), TipoColuna::Texto}, {"", QVariant(2.5), TipoColuna::Numero},
+        {"TEXT", {}, TipoColuna::Texto},
+        {"VARCHAR(50)", {}, TipoColuna::Texto},
+        {"CHAR(1)", {}, TipoColuna::Texto},
+        {"MEMO", {}, TipoColuna::Longo},
+        {"BLOB", {}, TipoColuna::Longo},
+        {"DATETIME", {}, TipoColuna::Data},
+        {"DATE", {}, TipoColuna::Data},
+        {"INTEGER", {}, TipoColuna::Numero},
+        {"", QVariant(QStringLiteral("x")), TipoColuna::Texto},
+        {"", QVariant(2.5), TipoColuna::Numero},
     };
     for (const auto& [decl, value, kind] : kinds)
         EXPECT_EQ(classificaColuna(QString::fromLatin1(decl), value), kind) << decl;
-    const std::pair<int, int> outputs[] = {{1, 0}, {1 | 2 | 64, 0}, {2 | 64, 1}, {64 | 2048, 6},
-                                           {(1 << 10) | (1 << 7), 10}, {2048, 0}};
+    const std::pair<int, int> outputs[] = {
+        {1, 0}, {1 | 2 | 64, 0}, {2 | 64, 1}, {64 | 2048, 6}, {(1 << 10) | (1 << 7), 10}, {2048, 0}};
     for (const auto& [tipo, kind] : outputs)
         EXPECT_EQ(tipoSaidaTeste(tipo), kind) << tipo;
 }
@@ -218,8 +227,9 @@ protected:
         for (int u : {1, 2, 3})
             exec(QStringLiteral("INSERT INTO BIB_USER (USRID, USRNOME) VALUES (:P1, :P2)"),
                  {u, QStringLiteral("U%1").arg(u)});
-        exec(QStringLiteral("INSERT INTO BIB_USRCT (USRID, CONSULTAID, PERMISSAO) VALUES (1, 7, 1), (2, 7, 1), "
-                            "(1, 8, 1)"));
+        exec(
+            QStringLiteral("INSERT INTO BIB_USRCT (USRID, CONSULTAID, PERMISSAO) VALUES (1, 7, 1), (2, 7, 1), "
+                           "(1, 8, 1)"));
         exec(QStringLiteral("INSERT INTO BIB_GRPCT (GRPID, CONSULTAID, PERMISSAO) VALUES (5, 7, 2)"));
     }
     QString grants(const char* table)
@@ -238,8 +248,9 @@ TEST_F(GrantsStoreTest, OnlyTheTouchedSideIsRewrittenAndAFailureKeepsTheOldGrant
     gravaPermissoes(*db, 7, std::vector<int>{}, std::nullopt);
     EXPECT_EQ(grants("BIB_GRPCT"), QStringLiteral(""));
 
-    exec(QStringLiteral("CREATE TRIGGER fail_grant BEFORE INSERT ON BIB_USRCT WHEN NEW.USRID = 2 BEGIN "
-                        "SELECT RAISE(ABORT, 'injected'); END"));
+    exec(
+        QStringLiteral("CREATE TRIGGER fail_grant BEFORE INSERT ON BIB_USRCT WHEN NEW.USRID = 2 BEGIN "
+                       "SELECT RAISE(ABORT, 'injected'); END"));
     exec(QStringLiteral("INSERT INTO BIB_GRPCT (GRPID, CONSULTAID, PERMISSAO) VALUES (6, 7, 1)"));
     EXPECT_THROW(gravaPermissoes(*db, 7, std::vector<int>{9}, std::vector<int>{1, 2}), std::exception);
     EXPECT_EQ(grants("BIB_USRCT"), QStringLiteral("7:3:1 8:1:1"));

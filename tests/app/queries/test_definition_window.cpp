@@ -5,8 +5,8 @@
 #include "DataSetModel.h"
 #include "MessageDlg.h"
 #include "QueriesTestSupport.h"
-#include "TMetaConsulta.h"
 #include "TMenuConsulta.h"
+#include "TMetaConsulta.h"
 #include "TfrmCT_MontaCons.h"
 
 #include <QApplication>
@@ -38,12 +38,15 @@ protected:
     void SetUp() override
     {
         QueryTest::SetUp();
-        db->ExecuteNative(QStringLiteral("DELETE FROM CT_PARAMS; DELETE FROM CT_CAMPOS; DELETE FROM CT_CONSULTAS; "
-                                         "DELETE FROM BIB_GRPUSR; DELETE FROM BIB_USER; DELETE FROM BIB_GRUPO"));
-        db->ExecuteNative(QStringLiteral("CREATE TABLE VAZAO (NOME VARCHAR(12), Q REAL, NIVEL REAL, OBS MEMO, "
-                                         "DIA DATETIME)"));
-        db->ExecuteNative(QStringLiteral("INSERT INTO VAZAO VALUES ('Foz', 12.5, 1.2, 'longa', '2020-01-01'), "
-                                         "('Meio', 8, 0.8, 'texto', '2020-01-02')"));
+        db->ExecuteNative(
+            QStringLiteral("DELETE FROM CT_PARAMS; DELETE FROM CT_CAMPOS; DELETE FROM CT_CONSULTAS; "
+                           "DELETE FROM BIB_GRPUSR; DELETE FROM BIB_USER; DELETE FROM BIB_GRUPO"));
+        db->ExecuteNative(
+            QStringLiteral("CREATE TABLE VAZAO (NOME VARCHAR(12), Q REAL, NIVEL REAL, OBS MEMO, "
+                           "DIA DATETIME)"));
+        db->ExecuteNative(
+            QStringLiteral("INSERT INTO VAZAO VALUES ('Foz', 12.5, 1.2, 'longa', '2020-01-01'), "
+                           "('Meio', 8, 0.8, 'texto', '2020-01-02')"));
         db->ExecuteNative(QStringLiteral("INSERT INTO BIB_USER (USRID, USRNOME) VALUES (1, 'Ana'), (2, 'Rui')"));
         MetaConsulta().UsrID = 1;
         corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
@@ -54,7 +57,9 @@ protected:
             answers.pop_front();
             return a;
         });
-        TfrmCT_MontaCons::abreConsulta() = [this](int id, int kind) { opened << QStringLiteral("%1/%2").arg(id).arg(kind); };
+        TfrmCT_MontaCons::abreConsulta() = [this](int id, int kind) {
+            opened << QStringLiteral("%1/%2").arg(id).arg(kind);
+        };
     }
     void TearDown() override
     {
@@ -125,9 +130,8 @@ protected:
 TEST_F(DefinitionTest, OpeningNeedsTheCatalogueConnection)
 {
     MetaConsulta().setConnection(nullptr);
-    for (const auto& make : std::vector<std::function<void()>>{
-             [] { TfrmCT_MontaCons window; },
-             [] { TfrmCT_MontaCons::MostraDefinicao(nullptr); }}) {
+    for (const auto& make : std::vector<std::function<void()>>{[] { TfrmCT_MontaCons window; },
+                                                               [] { TfrmCT_MontaCons::MostraDefinicao(nullptr); }}) {
         try {
             make();
             ADD_FAILURE() << "opened";
@@ -222,8 +226,9 @@ TEST_F(DefinitionTest, ANonAdministratorSeesOnlyItsOwnRows)
     EXPECT_EQ(w->tblConsutab().FieldByName(QStringLiteral("CONSULTAID")).AsInteger(), 10);
     w.reset();
 
-    db->ExecuteNative(QStringLiteral("INSERT INTO BIB_GRUPO (GRPID, GRPNOME, GRPADMIN) VALUES (5, 'Adm', 'T'); "
-                                     "INSERT INTO BIB_GRPUSR (GRPID, USRID) VALUES (5, 1)"));
+    db->ExecuteNative(
+        QStringLiteral("INSERT INTO BIB_GRUPO (GRPID, GRPNOME, GRPADMIN) VALUES (5, 'Adm', 'T'); "
+                       "INSERT INTO BIB_GRPUSR (GRPID, USRID) VALUES (5, 1)"));
     open();
     EXPECT_TRUE(w->Admin);
     EXPECT_EQ(w->tblConsutab().RecordCount(), 4);
@@ -279,8 +284,9 @@ TEST_F(DefinitionTest, GrantsButtonStoresTheRowFirst)
     w->tblConsutab().Append();
     answers = {mrNo};
     w->BtnPermissaoClick();
-    EXPECT_EQ(boxes, QStringList{QStringLiteral(
-                         "É necessário gravar os dados antes de definir os usuários. Confirma a gravação?")});
+    EXPECT_EQ(
+        boxes,
+        QStringList{QStringLiteral("É necessário gravar os dados antes de definir os usuários. Confirma a gravação?")});
     EXPECT_EQ(w->tblConsutab().State(), dsInsert);
     w->tblConsutab().Cancel();
     // An edited row is stored without a question before the grants show.

@@ -112,8 +112,9 @@ TEST_F(GrantsTest, CancelAndAFailureKeepTheStoredGrants)
     w->findChild<QPushButton*>(QStringLiteral("btnCancelaPerm"))->click();
     EXPECT_EQ(stored("BIB_GRPCT"), groups);
 
-    db->ExecuteNative(QStringLiteral("CREATE TRIGGER fail_grant BEFORE INSERT ON BIB_USRCT WHEN NEW.USRID = 3 BEGIN "
-                                     "SELECT RAISE(ABORT, 'injected'); END"));
+    db->ExecuteNative(
+        QStringLiteral("CREATE TRIGGER fail_grant BEFORE INSERT ON BIB_USRCT WHEN NEW.USRID = 3 BEGIN "
+                       "SELECT RAISE(ABORT, 'injected'); END"));
     open();
     select(w->lista(0), {QStringLiteral("Costa")});
     w->seta(0)->click();

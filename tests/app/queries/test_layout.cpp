@@ -39,11 +39,13 @@ protected:
         QueryTest::SetUp();
         db->ExecuteNative(QStringLiteral("DELETE FROM CT_PARAMS; DELETE FROM CT_CAMPOS; DELETE FROM CT_CONSULTAS"));
         db->ExecuteNative(QStringLiteral("CREATE TABLE TAX (ID INTEGER PRIMARY KEY, NOME TEXT, PAI INTEGER)"));
-        db->ExecuteNative(QStringLiteral("INSERT INTO TAX VALUES (1, 'Peixes', NULL), (2, 'Atum', 1), "
-                                         "(3, 'Bagre', 1), (4, 'Aves', NULL)"));
+        db->ExecuteNative(
+            QStringLiteral("INSERT INTO TAX VALUES (1, 'Peixes', NULL), (2, 'Atum', 1), "
+                           "(3, 'Bagre', 1), (4, 'Aves', NULL)"));
         db->ExecuteNative(QStringLiteral("CREATE TABLE VAZAO (NOME VARCHAR(12), Q REAL, NIVEL REAL, OBS MEMO)"));
-        db->ExecuteNative(QStringLiteral("INSERT INTO VAZAO VALUES ('Foz', 12.5, 1.2, 'longa'), "
-                                         "('Meio', 8, 0.8, 'texto'), ('Nascente', 2, 0.1, NULL)"));
+        db->ExecuteNative(
+            QStringLiteral("INSERT INTO VAZAO VALUES ('Foz', 12.5, 1.2, 'longa'), "
+                           "('Meio', 8, 0.8, 'texto'), ('Nascente', 2, 0.1, NULL)"));
         addQuery(1, QStringLiteral("Q"), QStringLiteral("Vazões e níveis"), 1 | 2 | 4 | 64,
                  QStringLiteral("SELECT NOME, Q, NIVEL, OBS FROM VAZAO WHERE NOME <> :T OR :X = 0 OR :E <> ''"));
         addQuery(2, QStringLiteral("G"), QStringLiteral("Vazões e níveis"), 1 | 2 | 4 | 64,

@@ -37,8 +37,8 @@ protected:
         if (action)
             onModal([action](QWidget* w) { action(*qobject_cast<TfrmCTParametro*>(w)); });
         TParamPrint local;
-        const bool ok = TfrmCTParametro::MontaConsulta(nullptr, q->Parameters().Count(), 50, print ? *print : local,
-                                                       *q, MetaConsulta(), false, true);
+        const bool ok = TfrmCTParametro::MontaConsulta(nullptr, q->Parameters().Count(), 50, print ? *print : local, *q,
+                                                       MetaConsulta(), false, true);
         return ok;
     }
     // The first value of the query's answer.
@@ -60,8 +60,8 @@ TEST_F(PromptTest, TypedEntriesBindByTheirType)
         const char* expected;
     };
     const Case cases[] = {
-        {3, "yes", "-1"}, {3, "Y", "-1"}, {3, "True", "-1"}, {3, "sim", "0"}, {3, "não", "0"},
-        {2, " 42", "42"}, {1, "texto", "texto"}, {5, "02/03/2024", "2024-03-02 00:00:00"},
+        {3, "yes", "-1"}, {3, "Y", "-1"},   {3, "True", "-1"},     {3, "sim", "0"},
+        {3, "não", "0"},  {2, " 42", "42"}, {1, "texto", "texto"}, {5, "02/03/2024", "2024-03-02 00:00:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -138,13 +138,14 @@ TEST_F(PromptTest, ListsOfTwoColumnsAndTreesAtTheirRoot)
              QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("PAI"));
     TParamPrint print;
     int dropDown = 0;
-    const bool done = prompt(QStringLiteral("SELECT :EST || '/' || :TAXON"),
-                             [&](TfrmCTParametro& d) {
-                                 dropDown = d.row(0).combo->view()->minimumWidth();
-                                 EXPECT_TRUE(d.row(1).tree->IsInRoot());
-                                 ok(d);
-                             },
-                             &print);
+    const bool done = prompt(
+        QStringLiteral("SELECT :EST || '/' || :TAXON"),
+        [&](TfrmCTParametro& d) {
+            dropDown = d.row(0).combo->view()->minimumWidth();
+            EXPECT_TRUE(d.row(1).tree->IsInRoot());
+            ok(d);
+        },
+        &print);
     ASSERT_TRUE(done);
     EXPECT_EQ(dropDown, 400);
     EXPECT_EQ(answer(), QStringLiteral("2/0"));

@@ -7,18 +7,18 @@
 #include "TfrmCT_MostraCons.h"
 #include "TfrmFormatoCampos.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QStyledItemDelegate>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 using querytest::QueryTest;
@@ -32,8 +32,9 @@ protected:
         QueryTest::SetUp();
         db->ExecuteNative(QStringLiteral("DELETE FROM CT_PARAMS; DELETE FROM CT_CAMPOS; DELETE FROM CT_CONSULTAS"));
         db->ExecuteNative(QStringLiteral("CREATE TABLE VAZAO (NOME VARCHAR(10), Q REAL, NIVEL REAL, OBS MEMO)"));
-        db->ExecuteNative(QStringLiteral("INSERT INTO VAZAO VALUES ('Foz', 12.5, 1.2, 'a' || char(13,10) || 'b'), "
-                                         "('Meio', 8, 0.8, 'só uma'), ('Nascente', 2, 0.1, NULL)"));
+        db->ExecuteNative(
+            QStringLiteral("INSERT INTO VAZAO VALUES ('Foz', 12.5, 1.2, 'a' || char(13,10) || 'b'), "
+                           "('Meio', 8, 0.8, 'só uma'), ('Nascente', 2, 0.1, NULL)"));
     }
     int logRows() { return one(QStringLiteral("SELECT COUNT(*) FROM CT_LOG")).toInt(); }
     QString campos(int id)
@@ -173,7 +174,8 @@ TEST_F(RunWindowTest, ColumnSettingsFollowTheResult)
 
 TEST_F(RunWindowTest, ZoomWindowsTakeFiveSlots)
 {
-    db->ExecuteNative(QStringLiteral("CREATE TABLE MEMOS (M1 MEMO, M2 MEMO, M3 MEMO, M4 MEMO, M5 MEMO, M6 MEMO, N INTEGER)"));
+    db->ExecuteNative(
+        QStringLiteral("CREATE TABLE MEMOS (M1 MEMO, M2 MEMO, M3 MEMO, M4 MEMO, M5 MEMO, M6 MEMO, N INTEGER)"));
     db->ExecuteNative(QStringLiteral("INSERT INTO MEMOS VALUES ('um', 'dois', 'tres', 'quatro', 'cinco', 'seis', 1)"));
     addQuery(1, QStringLiteral("Q"), QStringLiteral("Q"), 1, QStringLiteral("SELECT * FROM MEMOS"));
     auto w = TfrmCT_MostraCons::prepare(1, 0, false, true);

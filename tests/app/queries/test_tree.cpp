@@ -74,7 +74,12 @@ TEST_F(TreeTest, RowsHangUnderTheirParentsSortedByText)
     const Case cases[] = {
         {"empty lookup", {}, "Classificação  <"},
         {"children sorted at every level, first top row selected",
-         {{1, "Peixes", null}, {2, "Tubarão", 1}, {3, "Atum", 1}, {4, "Aves", null}, {5, "Bagre", 1}, {6, "Zeta", 3},
+         {{1, "Peixes", null},
+          {2, "Tubarão", 1},
+          {3, "Atum", 1},
+          {4, "Aves", null},
+          {5, "Bagre", 1},
+          {6, "Zeta", 3},
           {7, "Alfa", 3}},
          "Classificação\n  Aves\n  Peixes  <\n    Atum\n      Alfa\n      Zeta\n    Bagre\n    Tubarão"},
         {"a parent 0 is no top row without a key 0", {{1, "A", null}, {2, "B", 0}}, "Classificação\n  A  <"},

@@ -4,14 +4,14 @@
 
 #include "CheckComboBox.h"
 #include "DBLookupCombo.h"
-#include "PlainButtons.h"
-#include "globalzv.h"
 #include "DataTestSupport.h"
+#include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "PlainEdits.h"
 #include "TADOTableZV.h"
 #include "WidgetTestSupport.h"
+#include "globalzv.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -38,7 +38,7 @@ TEST(PlainControls, ButtonSecondLanguageCaptionFocusAndGlyphFile)
         QString expected;
     };
     const Case cases[] = {
-        {true, "", "Extrai"},      // an empty second caption keeps the caption
+        {true, "", "Extrai"}, // an empty second caption keeps the caption
         {true, "Extract", "Extract"},
         {false, "Extract", "Extrai"},
     };

@@ -48,7 +48,8 @@ FixtureFile atlas(double phase, double amplitude, const std::vector<size_t>& lan
     return file;
 }
 
-const QString kHeader = "UTM-E\tUTM-N\tZona UTM\tLongitude\tLatitude\tConstante\tPeríodo (s)\tAmplitude (m)\tFase (grau)";
+const QString kHeader =
+    "UTM-E\tUTM-N\tZona UTM\tLongitude\tLatitude\tConstante\tPeríodo (s)\tAmplitude (m)\tFase (grau)";
 
 class FesTest : public ::testing::Test {
 protected:
@@ -106,8 +107,12 @@ TEST(FesRules, PhaseReferredToTheTimeZone)
     };
     const double m2 = periodOf(kM2Speed);
     const Case cases[] = {
-        {100, -3, 100 - 86.9523126}, {10, -3, 10 - 86.9523126 + 360}, {350, 3, 350 + 86.9523126 - 360},
-        {360, 0, 360},               {0, 0, 0},                       {720.5, 0, 0.5},
+        {100, -3, 100 - 86.9523126},
+        {10, -3, 10 - 86.9523126 + 360},
+        {350, 3, 350 + 86.9523126 - 360},
+        {360, 0, 360},
+        {0, 0, 0},
+        {720.5, 0, 0.5},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(faseNoFuso(c.phase, c.zone, m2), c.expected, 1e-6) << c.phase << " " << c.zone;

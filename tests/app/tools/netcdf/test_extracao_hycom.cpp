@@ -57,7 +57,12 @@ FixtureFile hycom(const Grid& g, const std::vector<std::string>& vars = {"surf_e
 {
     const size_t nt = g.hours.size(), nz = g.depth.size(), ny = g.lat.size(), nx = g.lon.size();
     FixtureFile f{{{"time", nt}, {"depth", nz}, {"lat", ny}, {"lon", nx}},
-                  {{"time", NC_DOUBLE, {"time"}, g.hours, {{"units", "hours since 2000-01-01 00:00:00"}, {"calendar", g.calendar}}, {}},
+                  {{"time",
+                    NC_DOUBLE,
+                    {"time"},
+                    g.hours,
+                    {{"units", "hours since 2000-01-01 00:00:00"}, {"calendar", g.calendar}},
+                    {}},
                    {"depth", NC_DOUBLE, {"depth"}, g.depth, {}, {}},
                    {"lat", NC_DOUBLE, {"lat"}, g.lat, {}, {}},
                    {"lon", NC_DOUBLE, {"lon"}, g.lon, {}, {}}}};
@@ -67,15 +72,26 @@ FixtureFile hycom(const Grid& g, const std::vector<std::string>& vars = {"surf_e
         if (v == "surf_el") {
             std::vector<double> values = ramp(nt * ny * nx);
             values[0] = -30000; // missing at the first point of the first step
-            f.vars.push_back({v, NC_SHORT, {"time", "lat", "lon"}, values, {{"long_name", "Water Surface Elevation"}},
+            f.vars.push_back({v,
+                              NC_SHORT,
+                              {"time", "lat", "lon"},
+                              values,
+                              {{"long_name", "Water Surface Elevation"}},
                               {{"scale_factor", 0.001}, {"add_offset", 0.0}, {"missing_value", -30000}}});
         } else if (v == "water_temp") {
-            f.vars.push_back({v, NC_SHORT, {"time", "depth", "lat", "lon"}, ramp(nt * nz * ny * nx),
+            f.vars.push_back({v,
+                              NC_SHORT,
+                              {"time", "depth", "lat", "lon"},
+                              ramp(nt * nz * ny * nx),
                               {{"long_name", "Water Temperature"}},
                               {{"scale_factor", 0.01}, {"add_offset", 20.0}, {"missing_value", -30000}}});
         } else {
-            f.vars.push_back({v, NC_FLOAT, {"time", "depth", "lat", "lon"}, ramp(nt * nz * ny * nx, 30, 0.5),
-                              {{"long_name", "Salinity"}}, {}});
+            f.vars.push_back({v,
+                              NC_FLOAT,
+                              {"time", "depth", "lat", "lon"},
+                              ramp(nt * nz * ny * nx, 30, 0.5),
+                              {{"long_name", "Salinity"}},
+                              {}});
         }
     }
     return f;
@@ -150,12 +166,18 @@ TEST_F(HycomTest, EachEntryHasItsAddress)
         QString expected;
     };
     const Case cases[] = {
-        {0, "", b + "ESPC-D-V02/ssh/2026"},          {1, "", b + "ESPC-D-V02/Sssh/2026"},
-        {2, "t3z", b + "ESPC-D-V02/t3z/2026"},       {3, "", b + "GLBy0.08/expt_93.0"},
-        {3, "uv3z", b + "GLBy0.08/expt_93.0/uv3z"},  {4, "", b + "GLBv0.08/expt_93.0"},
-        {5, "", b + "GLBu0.08/expt_93.0"},           {6, "ts3z", b + "GLBv0.08/expt_92.9/ts3z"},
-        {7, "", b + "GLBv0.08/expt_57.7"},           {8, "ssh", b + "GLBv0.08/expt_92.8/ssh"},
-        {9, "", b + "GLBv0.08/expt_57.2"},           {10, "", b + "GLBv0.08/expt_56.3"},
+        {0, "", b + "ESPC-D-V02/ssh/2026"},
+        {1, "", b + "ESPC-D-V02/Sssh/2026"},
+        {2, "t3z", b + "ESPC-D-V02/t3z/2026"},
+        {3, "", b + "GLBy0.08/expt_93.0"},
+        {3, "uv3z", b + "GLBy0.08/expt_93.0/uv3z"},
+        {4, "", b + "GLBv0.08/expt_93.0"},
+        {5, "", b + "GLBu0.08/expt_93.0"},
+        {6, "ts3z", b + "GLBv0.08/expt_92.9/ts3z"},
+        {7, "", b + "GLBv0.08/expt_57.7"},
+        {8, "ssh", b + "GLBv0.08/expt_92.8/ssh"},
+        {9, "", b + "GLBv0.08/expt_57.2"},
+        {10, "", b + "GLBv0.08/expt_56.3"},
         {11, "", b + "GLBv0.08/expt_53.X/data/2026"},
     };
     for (const Case& c : cases)
@@ -257,9 +279,10 @@ TEST_F(HycomTest, RunWritesEveryStepAndPointWithEveryVariable)
     EXPECT_EQ(advanced, 3);
     const QStringList lines = linesOf(p.arquivo);
     ASSERT_EQ(lines.size(), 1 + 24 * 2 * 3);
-    EXPECT_EQ(lines[0], "         Tempo(GMT+0)        \tTempo(GMT-3)       \t  UTM Norte  \t   UTM Sul   \t  UTM   "
-                        "\tsurf_el\twater_temp_0.0\twater_temp_2.0\twater_temp_4.0\twater_temp_6.0\twater_temp_8.0"
-                        "\tsalinity_0.0\tsalinity_2.0\tsalinity_4.0\tsalinity_6.0\tsalinity_8.0");
+    EXPECT_EQ(lines[0],
+              "         Tempo(GMT+0)        \tTempo(GMT-3)       \t  UTM Norte  \t   UTM Sul   \t  UTM   "
+              "\tsurf_el\twater_temp_0.0\twater_temp_2.0\twater_temp_4.0\twater_temp_6.0\twater_temp_8.0"
+              "\tsalinity_0.0\tsalinity_2.0\tsalinity_4.0\tsalinity_6.0\tsalinity_8.0");
     const QStringList first = lines[1].split('\t');
     ASSERT_EQ(first.size(), 5 + 1 + 5 + 5);
     EXPECT_EQ(first[0], "10/03/2018 00:00:00");
@@ -350,8 +373,9 @@ TEST_F(HycomTest, SevenFailedAttemptsAreLoggedAndTheOutputRestored)
     failures = 0;
     ASSERT_EQ(log.size(), 7);
     EXPECT_EQ(error, log.back());
-    EXPECT_TRUE(error.startsWith("Erro ao buscar valores - Data Inicial: 01/10/2018 - Data Final: 04/10/2018 - "
-                                 "indDtIniSub = 0 - indDtFimSub = 3 - Size = 120 - ret = "))
+    EXPECT_TRUE(
+        error.startsWith("Erro ao buscar valores - Data Inicial: 01/10/2018 - Data Final: 04/10/2018 - "
+                         "indDtIniSub = 0 - indDtFimSub = 3 - Size = 120 - ret = "))
         << error.toStdString();
     EXPECT_TRUE(error.endsWith(" - nomeVar = water_temp"));
     QFile after(p.arquivo);

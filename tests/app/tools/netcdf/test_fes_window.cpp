@@ -99,9 +99,9 @@ TEST_F(FesWindowTest, ChecksThenSuccessOrNoData)
     w.btnGeraArquivoClick();
     w.txtNomeDiretorio->setText(dir.filePath("out"));
     w.btnGeraArquivoClick();
-    EXPECT_EQ(messages, (QStringList{"Selecione o diretório com os arquivos FES",
-                                     "Selecione o diretório onde escritos os valores extraídos",
-                                     "Arquivo gerado com sucesso."}));
+    EXPECT_EQ(messages,
+              (QStringList{"Selecione o diretório com os arquivos FES",
+                           "Selecione o diretório onde escritos os valores extraídos", "Arquivo gerado com sucesso."}));
     EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files).size(), 4);
 
     messages.clear();

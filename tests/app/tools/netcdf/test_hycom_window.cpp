@@ -35,11 +35,21 @@ FixtureFile dataset(const QDate& first, int steps, int hoursApart)
     const double h0 = origin.secsTo(QDateTime(first, QTime(0, 0), Qt::UTC)) / 3600.0;
     const size_t nt = static_cast<size_t>(steps);
     return {{{"time", nt}, {"lat", lat.size()}, {"lon", lon.size()}},
-            {{"time", NC_DOUBLE, {"time"}, ramp(nt, h0, hoursApart),
-              {{"units", "hours since 2000-01-01 00:00:00"}, {"calendar", "gregorian"}, {"time_origin", "2000-01-01 00:00:00"}}, {}},
+            {{"time",
+              NC_DOUBLE,
+              {"time"},
+              ramp(nt, h0, hoursApart),
+              {{"units", "hours since 2000-01-01 00:00:00"},
+               {"calendar", "gregorian"},
+               {"time_origin", "2000-01-01 00:00:00"}},
+              {}},
              {"lat", NC_DOUBLE, {"lat"}, lat, {}, {}},
              {"lon", NC_DOUBLE, {"lon"}, lon, {}, {}},
-             {"surf_el", NC_SHORT, {"time", "lat", "lon"}, ramp(nt * 20), {{"long_name", "Water Surface Elevation"}},
+             {"surf_el",
+              NC_SHORT,
+              {"time", "lat", "lon"},
+              ramp(nt * 20),
+              {{"long_name", "Water Surface Elevation"}},
               {{"scale_factor", 0.001}, {"add_offset", 0.0}, {"missing_value", -30000}}}}};
 }
 
@@ -170,8 +180,8 @@ TEST_F(HycomWindowTest, RunningModeAndCancelStopAfterTheRequestInProgress)
     bool runningSeen = false;
     w.processaMensagens = [&] {
         if (++calls == 2) { // after the first request
-            runningSeen = w.gauAguarde->isVisible() && w.btnCancela->isVisible() && !w.btnExtrai->isVisible() &&
-                          w.executando();
+            runningSeen =
+                w.gauAguarde->isVisible() && w.btnCancela->isVisible() && !w.btnExtrai->isVisible() && w.executando();
             w.btnCancelaClick();
         }
     };

@@ -34,14 +34,18 @@ const char* const kUnits = "hours since 1900-01-01 00:00:00.0";
 FixtureFile era5(std::vector<double> lon = {-44.0, -43.75, -43.5, -43.25}, std::string calendar = "proleptic_gregorian")
 {
     const size_t n = 5 * 3 * 4;
-    return {{{"longitude", lon.size()}, {"latitude", 3}, {"time", 5}},
-            {{"longitude", NC_FLOAT, {"longitude"}, lon, {{"units", "degrees_east"}}, {}},
-             {"latitude", NC_FLOAT, {"latitude"}, {-22.5, -22.75, -23.0}, {}, {}},
-             {"time", NC_INT, {"time"}, ramp(5, 24), {{"units", kUnits}, {"calendar", calendar}}, {}},
-             {"u10", NC_SHORT, {"time", "latitude", "longitude"}, ramp(n, 0, 10), {{"long_name", "10 metre U"}},
-              {{"scale_factor", 0.01}, {"add_offset", 1.5}}},
-             {"t2m", NC_FLOAT, {"time", "latitude", "longitude"}, ramp(n, 290, 0.5), {{"long_name", "2 metre T"}},
-              {}}}};
+    return {
+        {{"longitude", lon.size()}, {"latitude", 3}, {"time", 5}},
+        {{"longitude", NC_FLOAT, {"longitude"}, lon, {{"units", "degrees_east"}}, {}},
+         {"latitude", NC_FLOAT, {"latitude"}, {-22.5, -22.75, -23.0}, {}, {}},
+         {"time", NC_INT, {"time"}, ramp(5, 24), {{"units", kUnits}, {"calendar", calendar}}, {}},
+         {"u10",
+          NC_SHORT,
+          {"time", "latitude", "longitude"},
+          ramp(n, 0, 10),
+          {{"long_name", "10 metre U"}},
+          {{"scale_factor", 0.01}, {"add_offset", 1.5}}},
+         {"t2m", NC_FLOAT, {"time", "latitude", "longitude"}, ramp(n, 290, 0.5), {{"long_name", "2 metre T"}}, {}}}};
 }
 
 class LeitorReanaliseTest : public ::testing::Test {

@@ -68,8 +68,8 @@ TEST(LLtoUTM, LongitudePlus360GivesTheSamePoint)
 
 TEST(LLtoUTM, ZoneTextFitsFourCharactersEverywhere)
 {
-    const Point points[] = {{90, 0},     {-90, 0},  {84.5, 20}, {-80.5, -60}, {83.9, 179.99},
-                            {-79.9, -180}, {0, 0},  {56.5, 4.0}, {-45, 359.99}, {1e3, 0}};
+    const Point points[] = {{90, 0},       {-90, 0}, {84.5, 20},  {-80.5, -60},  {83.9, 179.99},
+                            {-79.9, -180}, {0, 0},   {56.5, 4.0}, {-45, 359.99}, {1e3, 0}};
     for (const Point& p : points) {
         double n = -1, e = -1;
         char zone[5];

@@ -103,8 +103,7 @@ protected:
     }
     std::vector<TTermoCurva> termos(bool datada, bool usaMMet, const TMareMeteorologica& m, int tipoFase = 1)
     {
-        return LeConstantesCurva(1, datada, usaMMet, m, tipoFase, nullptr,
-                                 [this](const QString& t) { avisos << t; });
+        return LeConstantesCurva(1, datada, usaMMet, m, tipoFase, nullptr, [this](const QString& t) { avisos << t; });
     }
     QStringList avisos;
     Boxes boxes;
@@ -226,14 +225,28 @@ TEST_F(TideCurveStation, SeriesGraphFromTheSourceAndFromADataset)
         ASSERT_EQ(l.size(), 96);
         EXPECT_EQ(l[0], QStringLiteral("44256.000000,0.000000"));
         EXPECT_EQ(l[48], QStringLiteral("44257.000000,12.000000"));
-        grafico.confere({"Visible = false", "PageUnits = 1", "Orientation = 1", "pageSize = 9",
-                         "SERIETEMPORALVALORES.TXT, 1, 2)", "EditAxis(Graph 1:X Axis 1)",
-                         "EditAxis(Graph 1:Y Axis 1)", "TickLabels.MajorFormat.DateTimeFormat = 25",
-                         "TickLabels.MinorFormat.DateTimeFormat = 11", "TickLabels.MajorAngle = 90",
-                         "Line.ForeColor = 16711680", "Line.width = 0.05", "clipping.yMaxMode = 1",
-                         "Title.Text = Elevação (m)", "Title.Text = Data", "Title.Text = Curva de Maré ",
-                         "Title.Line.Style = Invisible", "Minimize()", "Visible = true", "Maximize()",
-                         "WindowState = 1", "ViewFitToWindow()"});
+        grafico.confere({"Visible = false",
+                         "PageUnits = 1",
+                         "Orientation = 1",
+                         "pageSize = 9",
+                         "SERIETEMPORALVALORES.TXT, 1, 2)",
+                         "EditAxis(Graph 1:X Axis 1)",
+                         "EditAxis(Graph 1:Y Axis 1)",
+                         "TickLabels.MajorFormat.DateTimeFormat = 25",
+                         "TickLabels.MinorFormat.DateTimeFormat = 11",
+                         "TickLabels.MajorAngle = 90",
+                         "Line.ForeColor = 16711680",
+                         "Line.width = 0.05",
+                         "clipping.yMaxMode = 1",
+                         "Title.Text = Elevação (m)",
+                         "Title.Text = Data",
+                         "Title.Text = Curva de Maré ",
+                         "Title.Line.Style = Invisible",
+                         "Minimize()",
+                         "Visible = true",
+                         "Maximize()",
+                         "WindowState = 1",
+                         "ViewFitToWindow()"});
     }
     // A dataset on its fifth row is written from its first.
     exec("CREATE TABLE SERIE (N INTEGER, DATA DATETIME, VALOR DOUBLE);");

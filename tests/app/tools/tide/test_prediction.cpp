@@ -120,13 +120,12 @@ TEST(TidePredictionChecks, MoreThanOneYear)
     const Caso casos[] = {
         {QDate(2021, 1, 1), QDate(2022, 1, 2), true},  // 366 days, no leap year
         {QDate(2023, 1, 1), QDate(2024, 1, 2), false}, // 366 days, 2024 a leap year
-        {QDate(2023, 1, 1), QDate(2024, 1, 3), true},
-        {QDate(2021, 1, 1), QDate(2021, 12, 31), false},
+        {QDate(2023, 1, 1), QDate(2024, 1, 3), true},  {QDate(2021, 1, 1), QDate(2021, 12, 31), false},
         {QDate(2020, 1, 1), QDate(2022, 1, 1), true}, // two average years
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(MaisDeUmAno(c.inicio, c.fim), c.pergunta) << c.inicio.toString().toStdString() << " - "
-                                                           << c.fim.toString().toStdString();
+        EXPECT_EQ(MaisDeUmAno(c.inicio, c.fim), c.pergunta)
+            << c.inicio.toString().toStdString() << " - " << c.fim.toString().toStdString();
 }
 
 TEST(TidePredictionChecks, EachCheckFailsAloneWithItsTextAndField)

@@ -5,15 +5,15 @@
 // graph buttons, the menu entry and the layout at the screen size of the run.
 #include "PrevisaoFixture.h"
 
+#include "CampoDataMare.h"
+#include "ClientDataSet.h"
 #include "DBControls.h"
 #include "DatabaseError.h"
 #include "EntryPoints.h"
 #include "GraphProgram.h"
 #include "LayoutCheck.h"
-#include "CampoDataMare.h"
-#include "ClientDataSet.h"
-#include "TfrmResultado.h"
 #include "TfrmPrevisaoMare.h"
+#include "TfrmResultado.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -148,11 +148,14 @@ TEST_F(TideWindow, RefusalsShowTheParametersPageAndFocusTheField)
         std::function<QWidget*(TfrmPrevisaoMare&)> foco;
     };
     const Caso casos[] = {
-        {"PRMLATITUDE", QVariant(), "A latitude é de preenchimento obrigatório.", [](TfrmPrevisaoMare& f) -> QWidget* { return f.txtLatitude; }},
-        {"PRMLONGITUDE", 200.0, "A longitude deve estar entre -180 e 180.", [](TfrmPrevisaoMare& f) -> QWidget* { return f.txtLongitude; }},
+        {"PRMLATITUDE", QVariant(), "A latitude é de preenchimento obrigatório.",
+         [](TfrmPrevisaoMare& f) -> QWidget* { return f.txtLatitude; }},
+        {"PRMLONGITUDE", 200.0, "A longitude deve estar entre -180 e 180.",
+         [](TfrmPrevisaoMare& f) -> QWidget* { return f.txtLongitude; }},
         {"PRMDATAFINALALTMARE", QVariant(), "A data final da altura de maré é de preenchimento obrigatório.",
          [](TfrmPrevisaoMare& f) -> QWidget* { return f.txtDataFinalAlt; }},
-        {"PRMINTERVALOALTMARE", 0.0, "O intervalo de tempo deve ser maior que 0.", [](TfrmPrevisaoMare& f) -> QWidget* { return f.txtIntervaloAlt; }},
+        {"PRMINTERVALOALTMARE", 0.0, "O intervalo de tempo deve ser maior que 0.",
+         [](TfrmPrevisaoMare& f) -> QWidget* { return f.txtIntervaloAlt; }},
     };
     for (const Caso& c : casos) {
         const QVariant antes = campo(c.campo).Value();
@@ -186,11 +189,13 @@ TEST_F(TideWindow, PredictionFillsTheGridsUntilTheStationChanges)
 {
     estacaoCompleta(1, "Porto");
     estacaoCompleta(2, "Zeta");
-    exec("UPDATE PREVISAOMARE SET PRMDATAINICIALEXTREMOS = '2021-03-01 00:00:00', PRMDATAFINALEXTREMOS = "
-         "'2021-03-02 00:00:00', PRMINTERVALOEXTREMOS = 10;");
+    exec(
+        "UPDATE PREVISAOMARE SET PRMDATAINICIALEXTREMOS = '2021-03-01 00:00:00', PRMDATAFINALEXTREMOS = "
+        "'2021-03-02 00:00:00', PRMINTERVALOEXTREMOS = 10;");
     // A station of another study is not listed.
-    exec("INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (2, 'outro');"
-         "INSERT INTO PREVISAOMARE (PRMID, ESTID, PRMNOMEESTACAO) VALUES (3, 2, 'Alfa');");
+    exec(
+        "INSERT INTO ESTUDO (ESTID, ESTNOME) VALUES (2, 'outro');"
+        "INSERT INTO PREVISAOMARE (PRMID, ESTID, PRMNOMEESTACAO) VALUES (3, 2, 'Alfa');");
     show();
     EXPECT_EQ(form->tblPrevisaoMare.RecordCount(), 2);
     EXPECT_EQ(campo("PRMNOMEESTACAO").AsString(), QStringLiteral("Porto"));
