@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 
+#include "ConvertTools.h"
 #include "EntryPoints.h"
 #include "ProgramServices.h"
 #include "TfrmLogUsoSis.h"
@@ -27,6 +28,7 @@ FormClasses programFormClasses()
 void registerProgramEntryPoints()
 {
     registerToolEntryPoints();
+    registerConvertTools();
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
     registerOutputEntryPoints();

@@ -122,7 +122,7 @@ void VerificaConversaoVento(const QString& entrada, const QString& saida, const 
 }
 
 RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, const OpcoesConversaoVento& opcoes,
-                                 const std::function<void()>& passo)
+                                 const ProgressoConversao& progresso)
 {
     VerificaConversaoVento(entrada, saida, opcoes);
     const int colunas = static_cast<int>(windColumnEntries(entrada, opcoes.comTitulos).size());
@@ -137,6 +137,8 @@ RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, c
         linhas.removeFirst();
     }
 
+    if (progresso.inicio)
+        progresso.inicio(static_cast<int>(linhas.size()));
     RegistroVento registro;
     QString texto;
     for (qsizetype j = 0; j < linhas.size(); ++j) {
@@ -159,8 +161,8 @@ RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, c
             if (j == 0)
                 texto += cabecalho(opcoes, titulos, colunas) + QLatin1Char('\n');
             texto += linhaConvertida(opcoes, campos, w) + QLatin1Char('\n');
-            if (passo)
-                passo();
+            if (progresso.passo)
+                progresso.passo();
             registro.azimutes.push_back(w.azimute);
             registro.velocidades.push_back(w.velocidade);
         } catch (const std::exception&) {

@@ -27,10 +27,14 @@ struct RegistroVento {
 
 // Converts `entrada` into `saida` (replaced). The checks before reading
 // raise their messages and write nothing; a row that fails ends the run with
-// the rows before it written, and raises the row's message. `passo` runs
-// once per converted row.
+// the rows before it written, and raises the row's message. `inicio` gets
+// the number of rows before the first, `passo` runs once per converted row.
+struct ProgressoConversao {
+    std::function<void(int linhas)> inicio;
+    std::function<void()> passo;
+};
 RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, const OpcoesConversaoVento& opcoes,
-                                 const std::function<void()>& passo = {});
+                                 const ProgressoConversao& progresso = {});
 
 // The checks of a conversion that come before the replacement question.
 void VerificaConversaoVento(const QString& entrada, const QString& saida, const OpcoesConversaoVento& opcoes);

@@ -1,0 +1,33 @@
+// The converter windows at the screen size the test runs at (CTest runs it
+// at 1366x768 and 1920x1080): every control visible at a usable size, no
+// button box cut off.
+#include "LayoutCheck.h"
+#include "TfrmConverteDadosVento.h"
+#include "TfrmReduzBLN.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Window {
+    const char* name;
+    std::function<QWidget*()> create;
+};
+
+TEST(ConvertToolLayouts, EveryWindowFitsTheScreen)
+{
+    const Window windows[] = {
+        {"TfrmConverteDadosVento", [] { return new TfrmConverteDadosVento(); }},
+        {"TfrmReduzBLN", [] { return new TfrmReduzBLN(); }},
+    };
+    for (const Window& w : windows) {
+        std::unique_ptr<QWidget> window(w.create());
+        const QStringList problems = testsupport::showAndCheckLayout(window.get());
+        EXPECT_TRUE(problems.isEmpty()) << w.name << ":\n" << problems.join("\n").toStdString();
+    }
+}
+
+} // namespace
