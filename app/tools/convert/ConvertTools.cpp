@@ -1,6 +1,7 @@
 #include "ConvertTools.h"
 
 #include "EntryPoints.h"
+#include "TfrmCds2Txt.h"
 #include "TfrmConverteDadosVento.h"
 #include "TfrmReduzBLN.h"
 
@@ -8,6 +9,7 @@ namespace corvane {
 
 void registerConvertTools()
 {
+    registerOneUseWindow("TfrmCds2Txt", [] { return new TfrmCds2Txt(); });
     registerOneUseWindow("TfrmConverteDadosVento", [] { return new TfrmConverteDadosVento(); });
     registerOneUseWindow("TfrmReduzBLN", [] { return new TfrmReduzBLN(); });
 }

@@ -2,10 +2,12 @@
 // at 1366x768 and 1920x1080): every control visible at a usable size, no
 // button box cut off.
 #include "LayoutCheck.h"
+#include "TfrmCds2Txt.h"
 #include "TfrmConverteDadosVento.h"
 #include "TfrmReduzBLN.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include <functional>
 #include <memory>
@@ -19,7 +21,14 @@ struct Window {
 
 TEST(ConvertToolLayouts, EveryWindowFitsTheScreen)
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.3.0.1"));
     const Window windows[] = {
+        {"TfrmCds2Txt",
+         [] {
+             auto* w = new TfrmCds2Txt();
+             w->setParametros({});
+             return w;
+         }},
         {"TfrmConverteDadosVento", [] { return new TfrmConverteDadosVento(); }},
         {"TfrmReduzBLN", [] { return new TfrmReduzBLN(); }},
     };

@@ -12,11 +12,15 @@
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "PlainEdits.h"
+#include "ClientDataSet.h"
+#include "TfrmCds2Txt.h"
 #include "TfrmConverteDadosVento.h"
 #include "TfrmReduzBLN.h"
 #include "TimeGaug.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 using convert_test::readFile;
@@ -54,7 +58,7 @@ TEST(ConvertWindows, RegisteredAsOneUseWindowsOfTheToolsMenu)
 {
     corvane::clearEntryPoints();
     corvane::registerConvertTools();
-    for (const char* name : {"TfrmConverteDadosVento", "TfrmReduzBLN"})
+    for (const char* name : {"TfrmCds2Txt", "TfrmConverteDadosVento", "TfrmReduzBLN"})
         EXPECT_TRUE(corvane::hasOneUseWindow(QString::fromLatin1(name))) << name;
     corvane::clearEntryPoints();
 }
@@ -150,6 +154,95 @@ TEST(ConvertWindows, OutlineGroupLevelAndRun)
     EXPECT_EQ(boxes.texts.last(),
               "Não foi possível ler o arquivo. Verifique se este não esta sendo utilizado por outro aplicativo.");
     EXPECT_EQ(readFile(out), "3 0 \"0\"\r\n0 0\r\n12 0\r\n30 0\r\n");
+}
+
+// A station series of two rows: TEMPO in milliseconds and one level.
+void writeStation(const QString& path)
+{
+    corvane::ClientDataSet ds;
+    ds.addFieldDef("TEMPO", corvane::FieldType::Integer);
+    ds.addFieldDef("ELEVACAO", corvane::FieldType::Double);
+    ds.createDataSet();
+    ds.appendRows(2);
+    for (int r = 0; r < 2; ++r) {
+        ds.setIntegerAt(r, 0, 1000 * (r + 1));
+        ds.setFloatAt(r, 1, 0.5 * r);
+    }
+    ds.saveToFile(path);
+}
+
+class ResultExportWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("4.3.0.1"));
+        FormatSettings().DecimalSeparator = '.';
+        QDir(dir.path()).mkdir("txt");
+        target = dir.filePath("txt");
+        writeStation(dir.filePath("E2D00001.CDS"));
+        writeStation(dir.filePath("e2d00002.cds"));
+        writeFile(dir.filePath("M0000001.CDS"), "x");
+    }
+    QTemporaryDir dir;
+    QString target;
+};
+
+TEST_F(ResultExportWindow, ListsMarksAndConverts)
+{
+    TfrmCds2Txt w;
+    w.setParametros({});
+    w.setDiretorio(dir.path());
+    w.filtro->setCurrentIndex(1); // "Estações (E*.CDS)", without regard to case
+    ASSERT_EQ(w.fileList->count(), 2);
+    Boxes boxes(mrNo);
+    w.btnOK->click();
+    EXPECT_EQ(boxes.texts.last(), "Não foi selecionado nenhum arquivo CDS (*.CDS) no diretório especificado.");
+    w.fileList->item(0)->setSelected(true);
+    w.fileList->item(1)->setSelected(true);
+    EXPECT_EQ(w.txtDirOrigem->text(), "E2D00001.CDS; e2d00002.cds; ");
+    w.txtDirDestino->setText(dir.filePath("nenhuma"));
+    w.btnOK->click();
+    EXPECT_EQ(boxes.texts.last(), "O diretório que irá conter os arquivos texto não existe.");
+    w.txtDirDestino->setText(target);
+    w.txtLarguraReal->setValue(4);
+    w.btnOK->click();
+    EXPECT_EQ(boxes.texts.last(), "A largura dos números reais deve ser maior que a precisão.");
+    w.txtLarguraReal->setValue(12);
+
+    // The first text exists and the answer is No: it stays marked and is
+    // not counted.
+    writeFile(target + "/E2D00001.TXT", "old");
+    w.btnOK->click();
+    EXPECT_EQ(boxes.texts.last(), "Conversão Concluída. Foram convertidos 1 arquivos.");
+    EXPECT_EQ(readFile(target + "/E2D00001.TXT"), "old");
+    EXPECT_EQ(readFile(target + "/e2d00002.TXT"),
+              "NO\tTEMPO\tELEVACAO\r\n    1\t  1.000E+000\t  0.000E+000\r\n    2\t  2.000E+000\t  5.000E-001\r\n");
+    EXPECT_TRUE(w.fileList->item(0)->isSelected());
+    EXPECT_FALSE(w.fileList->item(1)->isSelected());
+    EXPECT_EQ(w.bokBotoes->currentIndex(), 0);
+    EXPECT_TRUE(w.fileList->isEnabled());
+}
+
+TEST_F(ResultExportWindow, CommandLineConvertsOnlyAResultFile)
+{
+    const QString base = dir.filePath("base.mdb");
+    writeFile(base, "base");
+    {
+        TfrmCds2Txt w;
+        w.setParametros({"/B", base});
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(readFile(base), "base");
+        EXPECT_TRUE(QDir(dir.path()).entryList({"*.TXT"}, QDir::Files).isEmpty());
+    }
+    TfrmCds2Txt w;
+    w.setParametros({dir.filePath("E2D00001.CDS")});
+    w.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(readFile(dir.filePath("E2D00001.TXT")),
+              "TEMPO,ELEVACAO\r\n  1.000E+000,  0.000E+000\r\n  2.000E+000,  5.000E-001\r\n");
 }
 
 } // namespace
