@@ -2,6 +2,7 @@
 
 #include "EntryPoints.h"
 #include "TfrmCds2Txt.h"
+#include "TfrmCombinaResultadoEstacoes.h"
 #include "TfrmConverteDadosVento.h"
 #include "TfrmReduzBLN.h"
 
@@ -10,6 +11,7 @@ namespace corvane {
 void registerConvertTools()
 {
     registerOneUseWindow("TfrmCds2Txt", [] { return new TfrmCds2Txt(); });
+    registerOneUseWindow("TfrmCombinaResultadoEstacoes", [] { return new TfrmCombinaResultadoEstacoes(); });
     registerOneUseWindow("TfrmConverteDadosVento", [] { return new TfrmConverteDadosVento(); });
     registerOneUseWindow("TfrmReduzBLN", [] { return new TfrmReduzBLN(); });
 }

@@ -3,6 +3,8 @@
 // button box cut off.
 #include "LayoutCheck.h"
 #include "TfrmCds2Txt.h"
+#include "MessageDlg.h"
+#include "TfrmCombinaResultadoEstacoes.h"
 #include "TfrmConverteDadosVento.h"
 #include "TfrmReduzBLN.h"
 
@@ -22,6 +24,8 @@ struct Window {
 TEST(ConvertToolLayouts, EveryWindowFitsTheScreen)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("4.3.0.1"));
+    // Without a project base the merge window reports it in a box.
+    corvane::setMessageBoxHook([](const corvane::MessageRequest&) { return mrOk; });
     const Window windows[] = {
         {"TfrmCds2Txt",
          [] {
@@ -29,6 +33,7 @@ TEST(ConvertToolLayouts, EveryWindowFitsTheScreen)
              w->setParametros({});
              return w;
          }},
+        {"TfrmCombinaResultadoEstacoes", [] { return new TfrmCombinaResultadoEstacoes(); }},
         {"TfrmConverteDadosVento", [] { return new TfrmConverteDadosVento(); }},
         {"TfrmReduzBLN", [] { return new TfrmReduzBLN(); }},
     };
@@ -37,6 +42,7 @@ TEST(ConvertToolLayouts, EveryWindowFitsTheScreen)
         const QStringList problems = testsupport::showAndCheckLayout(window.get());
         EXPECT_TRUE(problems.isEmpty()) << w.name << ":\n" << problems.join("\n").toStdString();
     }
+    corvane::setMessageBoxHook({});
 }
 
 } // namespace
