@@ -4,6 +4,7 @@
 #include "TfrmCds2Txt.h"
 #include "TfrmCombinaResultadoEstacoes.h"
 #include "TfrmConverteDadosVento.h"
+#include "TfrmFiltroDeThompson.h"
 #include "TfrmReduzBLN.h"
 
 namespace corvane {
@@ -13,6 +14,7 @@ void registerConvertTools()
     registerOneUseWindow("TfrmCds2Txt", [] { return new TfrmCds2Txt(); });
     registerOneUseWindow("TfrmCombinaResultadoEstacoes", [] { return new TfrmCombinaResultadoEstacoes(); });
     registerOneUseWindow("TfrmConverteDadosVento", [] { return new TfrmConverteDadosVento(); });
+    registerOneUseWindow("TfrmFiltroDeThompson", [] { return new TfrmFiltroDeThompson(); });
     registerOneUseWindow("TfrmReduzBLN", [] { return new TfrmReduzBLN(); });
 }
 

@@ -6,6 +6,7 @@
 #include "MessageDlg.h"
 #include "TfrmCombinaResultadoEstacoes.h"
 #include "TfrmConverteDadosVento.h"
+#include "TfrmFiltroDeThompson.h"
 #include "TfrmReduzBLN.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,9 @@ TEST(ConvertToolLayouts, EveryWindowFitsTheScreen)
          }},
         {"TfrmCombinaResultadoEstacoes", [] { return new TfrmCombinaResultadoEstacoes(); }},
         {"TfrmConverteDadosVento", [] { return new TfrmConverteDadosVento(); }},
+        {"TfrmFiltroDeThompson", [] { return new TfrmFiltroDeThompson(); }},
+        {"TdlgImportaArquivo", [] { return new TdlgImportaArquivo(); }},
+        {"TdlgGrafico", [] { return new TdlgGrafico(); }},
         {"TfrmReduzBLN", [] { return new TfrmReduzBLN(); }},
     };
     for (const Window& w : windows) {

@@ -58,7 +58,8 @@ TEST(ConvertWindows, RegisteredAsOneUseWindowsOfTheToolsMenu)
 {
     corvane::clearEntryPoints();
     corvane::registerConvertTools();
-    for (const char* name : {"TfrmCds2Txt", "TfrmCombinaResultadoEstacoes", "TfrmConverteDadosVento", "TfrmReduzBLN"})
+    for (const char* name : {"TfrmCds2Txt", "TfrmCombinaResultadoEstacoes", "TfrmConverteDadosVento", "TfrmFiltroDeThompson",
+                             "TfrmReduzBLN"})
         EXPECT_TRUE(corvane::hasOneUseWindow(QString::fromLatin1(name))) << name;
     corvane::clearEntryPoints();
 }
