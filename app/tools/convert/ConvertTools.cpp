@@ -4,6 +4,7 @@
 #include "TfrmCds2Txt.h"
 #include "TfrmCombinaResultadoEstacoes.h"
 #include "TfrmConverteDadosVento.h"
+#include "TfrmExtraiValFrontDeResult.h"
 #include "TfrmFiltroDeThompson.h"
 #include "TfrmReduzBLN.h"
 
@@ -14,6 +15,7 @@ void registerConvertTools()
     registerOneUseWindow("TfrmCds2Txt", [] { return new TfrmCds2Txt(); });
     registerOneUseWindow("TfrmCombinaResultadoEstacoes", [] { return new TfrmCombinaResultadoEstacoes(); });
     registerOneUseWindow("TfrmConverteDadosVento", [] { return new TfrmConverteDadosVento(); });
+    registerOneUseWindow("TfrmExtraiValFrontDeResult", [] { return new TfrmExtraiValFrontDeResult(); });
     registerOneUseWindow("TfrmFiltroDeThompson", [] { return new TfrmFiltroDeThompson(); });
     registerOneUseWindow("TfrmReduzBLN", [] { return new TfrmReduzBLN(); });
 }

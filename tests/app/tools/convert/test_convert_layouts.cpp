@@ -6,6 +6,7 @@
 #include "MessageDlg.h"
 #include "TfrmCombinaResultadoEstacoes.h"
 #include "TfrmConverteDadosVento.h"
+#include "TfrmExtraiValFrontDeResult.h"
 #include "TfrmFiltroDeThompson.h"
 #include "TfrmReduzBLN.h"
 
@@ -36,6 +37,7 @@ TEST(ConvertToolLayouts, EveryWindowFitsTheScreen)
          }},
         {"TfrmCombinaResultadoEstacoes", [] { return new TfrmCombinaResultadoEstacoes(); }},
         {"TfrmConverteDadosVento", [] { return new TfrmConverteDadosVento(); }},
+        {"TfrmExtraiValFrontDeResult", [] { return new TfrmExtraiValFrontDeResult(); }},
         {"TfrmFiltroDeThompson", [] { return new TfrmFiltroDeThompson(); }},
         {"TdlgImportaArquivo", [] { return new TdlgImportaArquivo(); }},
         {"TdlgGrafico", [] { return new TdlgGrafico(); }},

@@ -58,7 +58,7 @@ TEST(ConvertWindows, RegisteredAsOneUseWindowsOfTheToolsMenu)
 {
     corvane::clearEntryPoints();
     corvane::registerConvertTools();
-    for (const char* name : {"TfrmCds2Txt", "TfrmCombinaResultadoEstacoes", "TfrmConverteDadosVento", "TfrmFiltroDeThompson",
+    for (const char* name : {"TfrmCds2Txt", "TfrmCombinaResultadoEstacoes", "TfrmConverteDadosVento", "TfrmExtraiValFrontDeResult", "TfrmFiltroDeThompson",
                              "TfrmReduzBLN"})
         EXPECT_TRUE(corvane::hasOneUseWindow(QString::fromLatin1(name))) << name;
     corvane::clearEntryPoints();
