@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "PadraoNumerico.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,8 +81,12 @@ int ConverteResultadoParaTexto(const QString& cds, const QString& txt, const For
     const bool no = colunaNo && ds.fieldIndex(QStringLiteral("SECAO")) < 0 &&
                     (ds.fieldIndex(QStringLiteral("POSICAOX")) < 0 ||
                      QFileInfo(cds).fileName().startsWith(QLatin1Char('E'), Qt::CaseInsensitive));
-    const QString real = PadraoReal(f), inteiro = PadraoInteiro(f);
+    // The patterns are prepared once: a large file holds millions of numbers.
     const TFormatSettings& fs = FormatSettings();
+    const PadraoNumerico real(f.exponencial ? PadraoNumerico::Tipo::Exponencial : PadraoNumerico::Tipo::Fixo,
+                              f.larguraReal, f.precisao, fs);
+    const PadraoNumerico inteiro(PadraoNumerico::Tipo::Inteiro, f.larguraInteiro, 0, fs);
+    const std::string sep = QString(f.separador).toStdString();
 
     QStringList cabecalho;
     if (ponto)
@@ -93,51 +98,52 @@ int ConverteResultadoParaTexto(const QString& cds, const QString& txt, const For
         cabecalho << d.name;
         escritas.push_back(escritaDe(d));
     }
-    QString texto = cabecalho.join(f.separador) + QStringLiteral("\r\n");
+    std::string texto = cabecalho.join(f.separador).toStdString() + "\r\n";
 
     const std::size_t linhas = ds.rowCount();
+    texto.reserve(texto.size() + linhas * (escritas.size() + 2) * static_cast<std::size_t>(f.larguraReal + 1));
     const double nivelInicial = ponto && linhas > 0 ? ds.floatAt(0, colNivel) : 0.0;
     int contaPonto = 0, contaNo = 1;
-    QString linha;
     for (std::size_t r = 0; r < linhas; ++r) {
-        linha.clear();
         const bool mesmoNivel = ponto && ds.floatAt(r, colNivel) == nivelInicial;
         if (ponto) {
             if (mesmoNivel)
                 ++contaPonto;
-            linha += Format(inteiro, {contaPonto}, fs) + f.separador;
+            inteiro.escreve(contaPonto, texto);
+            texto += sep;
         }
         if (no) {
             if (ponto && !mesmoNivel)
                 contaNo = 1;
-            linha += Format(inteiro, {contaNo}, fs) + f.separador;
+            inteiro.escreve(contaNo, texto);
+            texto += sep;
             ++contaNo;
         }
         for (std::size_t c = 0; c < escritas.size(); ++c) {
             const int col = static_cast<int>(c);
             if (c > 0)
-                linha += f.separador;
+                texto += sep;
             switch (escritas[c]) {
             case Escrita::Real:
-                linha += Format(real, {ds.floatAt(r, col)}, fs);
+                real.escreve(ds.floatAt(r, col), texto);
                 break;
             case Escrita::RealMilesimos:
-                linha += Format(real, {ds.floatAt(r, col) / 1000}, fs);
+                real.escreve(ds.floatAt(r, col) / 1000, texto);
                 break;
             case Escrita::RealCentesimosDeMilesimo:
-                linha += Format(real, {ds.integerAt(r, col) / 100000.0}, fs);
+                real.escreve(ds.integerAt(r, col) / 100000.0, texto);
                 break;
             case Escrita::Inteiro:
-                linha += Format(inteiro, {ds.integerAt(r, col)}, fs);
+                inteiro.escreve(ds.integerAt(r, col), texto);
                 break;
             case Escrita::Texto:
-                linha += ds.stringAt(r, col);
+                texto += ds.stringAt(r, col).toStdString();
                 break;
             }
         }
-        texto += linha + QStringLiteral("\r\n");
+        texto += "\r\n";
     }
-    gravaTexto(txt, texto.toUtf8());
+    gravaTexto(txt, QByteArray::fromStdString(texto));
     return static_cast<int>(linhas);
 }
 
