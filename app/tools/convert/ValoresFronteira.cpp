@@ -117,8 +117,31 @@ std::vector<int> LocalizaNos(const MalhaFronteira& malha, std::vector<NoFronteir
     auto* pNos = const_cast<meshview::TNos*>(&malha.nos);
     auto* pElementos = const_cast<meshview::TElementos*>(&malha.elementos);
     meshview::TQuadTree indice(xMin, yMin, xMax, yMax, pNos, pElementos, false);
-    for (std::size_t e = 0; e < malha.elementos.size(); ++e)
-        indice.Insere(static_cast<int>(e + 1));
+    // An element can hold a boundary node only when its box meets the box of
+    // the boundary nodes: the others stay out of the index, which a nested
+    // model's boundary makes the great majority.
+    double bxMin = 1e38, byMin = 1e38, bxMax = -1e38, byMax = -1e38;
+    for (const NoFronteira& n : nos) {
+        bxMin = std::min(bxMin, n.x);
+        byMin = std::min(byMin, n.y);
+        bxMax = std::max(bxMax, n.x);
+        byMax = std::max(byMax, n.y);
+    }
+    for (std::size_t e = 0; e < malha.elementos.size(); ++e) {
+        const meshview::TElemento& el = malha.elementos[e];
+        double exMin = 1e38, eyMin = 1e38, exMax = -1e38, eyMax = -1e38;
+        for (int v : el.vertice) {
+            if (v < 0)
+                continue;
+            const meshview::TNo& n = malha.nos[static_cast<std::size_t>(v)];
+            exMin = std::min(exMin, n.x);
+            eyMin = std::min(eyMin, n.y);
+            exMax = std::max(exMax, n.x);
+            eyMax = std::max(eyMax, n.y);
+        }
+        if (exMax >= bxMin && exMin <= bxMax && eyMax >= byMin && eyMin <= byMax)
+            indice.Insere(static_cast<int>(e + 1));
+    }
     std::vector<int> necessarios;
     for (NoFronteira& n : nos) {
         n.sobreElemento = indice.QualElementoContemPonto(n.x, n.y) - 1;
