@@ -148,9 +148,8 @@ void VerificaCombinacao(const PedidoCombinacao& p)
         throw ComponentError(tr("Esses modelos não podem ser combinados pois as malhas são diferentes."));
     for (const EstacaoCombinacao& e : p.marcadas)
         if (EstacaoCorrespondente(e, p.secundarias) < 0)
-            throw ComponentError(
-                Format(tr("Não foi encontrado no modelo secundário uma estação na mesma posição que a estação %s"),
-                       {e.nome}));
+            throw ComponentError(Format(
+                tr("Não foi encontrado no modelo secundário uma estação na mesma posição que a estação %s"), {e.nome}));
 }
 
 void CombinaSerie(const QString& principal, const QString& secundario, const QString& combinado, double tIni,

@@ -13,14 +13,19 @@
 namespace corvane::convert {
 
 // The model kinds of "Tipo do Modelo", in their order.
-enum class TipoModeloCombinacao { Hidrodinamico, QualidadeAgua, TransporteEuleriano, SedimentosCoesivos,
-                                  SedimentosNaoCoesivos };
+enum class TipoModeloCombinacao {
+    Hidrodinamico,
+    QualidadeAgua,
+    TransporteEuleriano,
+    SedimentosCoesivos,
+    SedimentosNaoCoesivos
+};
 
 struct ModeloCombinacao {
     int id = 0;
     QString titulo;
-    QString diretorio;               // the model's result sub-folder
-    double intTempoResultTemp = 0;   // interval of the station series, s
+    QString diretorio;                       // the model's result sub-folder
+    double intTempoResultTemp = 0;           // interval of the station series, s
     double tempoInicial = 0, tempoFinal = 0; // s
     int malId = 0;
 };
@@ -52,12 +57,12 @@ int EstacaoCorrespondente(const EstacaoCombinacao& principal, const std::vector<
 // One merge as the window gathers it.
 struct PedidoCombinacao {
     std::optional<ModeloCombinacao> principal, secundario;
-    std::vector<EstacaoCombinacao> marcadas;      // main stations, in list order
-    std::vector<EstacaoCombinacao> secundarias;   // secondary stations, by name
-    QString tempoInicial, tempoFinal;             // texts of the time lists
-    int passosPorEstacao = 0;                     // rows of the interval
-    QString pastaPrincipal, pastaSecundaria;      // results folders
-    QString prefixo;                              // station file prefix
+    std::vector<EstacaoCombinacao> marcadas;    // main stations, in list order
+    std::vector<EstacaoCombinacao> secundarias; // secondary stations, by name
+    QString tempoInicial, tempoFinal;           // texts of the time lists
+    int passosPorEstacao = 0;                   // rows of the interval
+    QString pastaPrincipal, pastaSecundaria;    // results folders
+    QString prefixo;                            // station file prefix
 };
 
 // The checks before anything is written, in order; raises the first that fails.

@@ -147,8 +147,8 @@ RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, c
             QStringList campos;
             for (int c = 1; c <= colunas; ++c)
                 campos << GetField(linhas[j], c, sep[0]);
-            Vento w = calculaVento(opcoes.entrada, StrToReal(campos[opcoes.primeira]),
-                                   StrToReal(campos[opcoes.segunda]));
+            Vento w =
+                calculaVento(opcoes.entrada, StrToReal(campos[opcoes.primeira]), StrToReal(campos[opcoes.segunda]));
             if (w.azimute < 0)
                 w.azimute += 360;
             else if (w.azimute > 360)
@@ -169,8 +169,8 @@ RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, c
             grava(saida, texto);
             const int linha = static_cast<int>(j) + 1;
             if (foraDaRosa(azimute))
-                throw ComponentError(Format(tr("Valor da direção na linha %d esta errado."),
-                                            {linha + (opcoes.comTitulos ? 1 : 0)}));
+                throw ComponentError(
+                    Format(tr("Valor da direção na linha %d esta errado."), {linha + (opcoes.comTitulos ? 1 : 0)}));
             throw ComponentError(Format(tr("Erro durante a leitura na linha %d do arquivo %s."), {linha, entrada}));
         }
     }

@@ -57,7 +57,8 @@ std::vector<ColunaSerie> ColunasDoArquivo(const QString& arquivo, bool titulos)
             break;
         const QString dado = GetField(segunda, n);
         double valor = 0;
-        colunas.push_back({titulos ? campo : QStringLiteral("Valor_") + QString::number(n), TryStrToFloat(dado, valor)});
+        colunas.push_back(
+            {titulos ? campo : QStringLiteral("Valor_") + QString::number(n), TryStrToFloat(dado, valor)});
         if (dado.isEmpty())
             break;
     }
@@ -208,8 +209,9 @@ QString TextoSerieFiltrada(const SerieThompson& serie, const ResultadoThompson& 
         const bool comFiltrado = r >= o && r - o < nf;
         for (std::size_t c = 0; c < serie.valores.size(); ++c) {
             const double v = serie.valores[c][static_cast<std::size_t>(r)];
-            texto += comFiltrado ? Format(QStringLiteral("\t%g\t%g"), {v, res.filtrada[c][static_cast<std::size_t>(r - o)]})
-                                 : Format(QStringLiteral("\t%g\t"), {v});
+            texto += comFiltrado
+                         ? Format(QStringLiteral("\t%g\t%g"), {v, res.filtrada[c][static_cast<std::size_t>(r - o)]})
+                         : Format(QStringLiteral("\t%g\t"), {v});
         }
         texto += QStringLiteral("\r\n");
     }

@@ -39,8 +39,8 @@ SerieThompson ImportaSerie(const QString& arquivo, bool titulos, const std::vect
 std::vector<double> ImportaPeriodos(const QString& arquivo);
 
 struct ParametrosThompson {
-    double numPesos = 120; // m before rounding
-    double dt = 0;         // acquisition interval, s
+    double numPesos = 120;                // m before rounding
+    double dt = 0;                        // acquisition interval, s
     double menor = 90000, maior = 259200; // cut-off periods, s
     std::vector<double> periodos;         // to remove completely, s
 };

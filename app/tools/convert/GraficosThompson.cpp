@@ -94,7 +94,8 @@ void DesenhaSerieFiltrada(TGrapher& app, const QString& arquivo, const QStringLi
     const int x = static_cast<int>(eixo) + 1;
     GraphGraph* g = nullptr;
     for (int i = 0; i < titulos.size(); ++i) {
-        GraphPlot& filtrada = g ? g->AddLinePlot(arquivo) : doc.Shapes().AddLinePlotGraph(arquivo, x, 6 + 2 * i).plot(1);
+        GraphPlot& filtrada =
+            g ? g->AddLinePlot(arquivo) : doc.Shapes().AddLinePlotGraph(arquivo, x, 6 + 2 * i).plot(1);
         if (!g)
             g = filtrada.graph();
         linha(filtrada, kVermelho, 600, 34 + i, kVerde, 0, x, 6 + 2 * i, tr("Série Filtrada") + ' ' + titulos[i]);

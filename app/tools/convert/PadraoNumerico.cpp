@@ -71,12 +71,13 @@ void arredonda(Digitos& r, int keep)
 } // namespace
 
 PadraoNumerico::PadraoNumerico(Tipo tipo, int largura, int precisao, const TFormatSettings& fs)
-    : tipo_(tipo), largura_(largura), precisao_(precisao), decimal_(QString(fs.DecimalSeparator).toStdString()),
-      fs_(fs)
+    : tipo_(tipo), largura_(largura), precisao_(precisao), decimal_(QString(fs.DecimalSeparator).toStdString()), fs_(fs)
 {
     padrao_ = tipo == Tipo::Inteiro ? QStringLiteral("%%1d").arg(largura)
-                                    : QStringLiteral("%%1.%2%3").arg(largura).arg(precisao).arg(
-                                          tipo == Tipo::Exponencial ? QLatin1Char('e') : QLatin1Char('f'));
+                                    : QStringLiteral("%%1.%2%3")
+                                          .arg(largura)
+                                          .arg(precisao)
+                                          .arg(tipo == Tipo::Exponencial ? QLatin1Char('e') : QLatin1Char('f'));
 }
 
 void PadraoNumerico::alinha(const char* texto, std::size_t n, std::string& saida) const
@@ -106,8 +107,8 @@ void PadraoNumerico::escreve(double x, std::string& saida) const
                                (tipo_ == Tipo::Fixo && std::fabs(x) >= 1e18) || precisao_ < 1 || precisao_ > 17 ||
                                precisao_ > 60;
     if (foraDoCaminho) {
-        saida += Format(padrao_, {tipo_ == Tipo::Inteiro ? QVariant(static_cast<int>(x)) : QVariant(x)}, fs_)
-                     .toStdString();
+        saida +=
+            Format(padrao_, {tipo_ == Tipo::Inteiro ? QVariant(static_cast<int>(x)) : QVariant(x)}, fs_).toStdString();
         return;
     }
     Digitos d = digitos(x);

@@ -25,8 +25,8 @@ private:
     void alinha(const char* texto, std::size_t n, std::string& saida) const;
     Tipo tipo_;
     int largura_, precisao_;
-    std::string decimal_;  // the decimal separator in UTF-8
-    QString padrao_;       // for the values the fast path leaves to Format
+    std::string decimal_; // the decimal separator in UTF-8
+    QString padrao_;      // for the values the fast path leaves to Format
     TFormatSettings fs_;
 };
 

@@ -50,7 +50,10 @@ struct Ponto {
 class Reducao {
 public:
     Reducao(const QStringList& linhas, const OpcoesReducao& o, const std::function<void()>& linhaLida)
-        : in_(linhas), o_(o), linhaLida_(linhaLida), dMin2_(o.distMinima * o.distMinima),
+        : in_(linhas),
+          o_(o),
+          linhaLida_(linhaLida),
+          dMin2_(o.distMinima * o.distMinima),
           dNovo2_(o.distNovoSegmento * o.distNovoSegmento)
     {
     }

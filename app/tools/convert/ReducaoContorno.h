@@ -11,13 +11,13 @@
 namespace corvane::convert {
 
 struct OpcoesReducao {
-    double distMinima = 10;          // d_min
-    bool separaSegmentos = false;    // cut at jumps longer than distNovoSegmento
-    double distNovoSegmento = 500;   // d_new
-    bool fechaSegmento = true;       // close a segment that a jump ends
-    bool longLat = false;            // x, y are degrees: distances in UTM metres
-    int numPontos = 4;               // n_min: fewer points drop a segment
-    bool comTitulos = false;         // skip a first title line
+    double distMinima = 10;        // d_min
+    bool separaSegmentos = false;  // cut at jumps longer than distNovoSegmento
+    double distNovoSegmento = 500; // d_new
+    bool fechaSegmento = true;     // close a segment that a jump ends
+    bool longLat = false;          // x, y are degrees: distances in UTM metres
+    int numPontos = 4;             // n_min: fewer points drop a segment
+    bool comTitulos = false;       // skip a first title line
 };
 
 struct ResultadoReducao {

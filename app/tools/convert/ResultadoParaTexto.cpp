@@ -76,7 +76,7 @@ int ConverteResultadoParaTexto(const QString& cds, const QString& txt, const For
     ds.loadFromFile(cds);
     const std::vector<FieldDef>& defs = ds.fieldDefs();
     const int colNivel = ds.fieldIndex(QStringLiteral("NIVEL")) >= 0 ? ds.fieldIndex(QStringLiteral("NIVEL"))
-                                                                      : ds.fieldIndex(QStringLiteral("PLANO"));
+                                                                     : ds.fieldIndex(QStringLiteral("PLANO"));
     const bool ponto = colNivel >= 0;
     const bool no = colunaNo && ds.fieldIndex(QStringLiteral("SECAO")) < 0 &&
                     (ds.fieldIndex(QStringLiteral("POSICAOX")) < 0 ||

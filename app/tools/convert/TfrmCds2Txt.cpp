@@ -277,9 +277,9 @@ void TfrmCds2Txt::conversaoDaLinhaDeComando()
 
 void TfrmCds2Txt::habilitaEscolha(bool on)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{fileList, selDir, filtro, txtDirDestino, btnAbreDirDestino,
-                                                      cmbFormato, txtPrecisao, txtLarguraReal, txtLarguraInt,
-                                                      cmbSeparador})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fileList, selDir, filtro, txtDirDestino, btnAbreDirDestino, cmbFormato,
+                                         txtPrecisao, txtLarguraReal, txtLarguraInt, cmbSeparador})
         w->setEnabled(on);
 }
 
@@ -344,6 +344,5 @@ void TfrmCds2Txt::converteMarcados()
         gauAndamento->setValue(std::min(gauAndamento->maximum(), gauAndamento->value() + 1));
         QCoreApplication::processEvents();
     }
-    MessageDlg(Format(txt("Conversão Concluída. Foram convertidos %d arquivos."), {convertidos}), mtInformation,
-               mbOK);
+    MessageDlg(Format(txt("Conversão Concluída. Foram convertidos %d arquivos."), {convertidos}), mtInformation, mbOK);
 }

@@ -199,9 +199,8 @@ void TfrmCombinaResultadoEstacoes::btnRefazResultTemporalClick()
 {
     const PedidoCombinacao p = pedido();
     VerificaCombinacao(p);
-    TfrmAguarde* aguarde =
-        TfrmAguarde::Configura(std::max(1, static_cast<int>(p.marcadas.size()) * std::max(1, p.passosPorEstacao)),
-                               false);
+    TfrmAguarde* aguarde = TfrmAguarde::Configura(
+        std::max(1, static_cast<int>(p.marcadas.size()) * std::max(1, p.passosPorEstacao)), false);
     try {
         CombinaEstacoes(p, [aguarde](const QString& s) { aguarde->passo(s, 1); });
     } catch (...) {

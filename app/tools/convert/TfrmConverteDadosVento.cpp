@@ -75,8 +75,8 @@ void TfrmConverteDadosVento::buildControls()
     txtArquivoSaida = new TEditZv(this);
     txtArquivoSaida->setObjectName(QStringLiteral("txtArquivoSaida"));
     txtArquivoSaida->setReadOnly(true);
-    btnEscolheArqASerGerado = button("btnEscolheArqASerGerado", "...",
-                                     txt("Indica o arquivo que conterá os dados convertidos"), this);
+    btnEscolheArqASerGerado =
+        button("btnEscolheArqASerGerado", "...", txt("Indica o arquivo que conterá os dados convertidos"), this);
     files->addWidget(lblEntrada, 0, 0);
     files->addWidget(txtArquivoReanalise, 1, 0);
     files->addWidget(btnAbreArquivoSurfer, 1, 1);
@@ -201,9 +201,8 @@ void TfrmConverteDadosVento::btnAceitaProjetoClick()
     const QString entrada = txtArquivoReanalise->text(), saida = txtArquivoSaida->text();
     const OpcoesConversaoVento o = opcoes();
     VerificaConversaoVento(entrada, saida, o);
-    if (QFileInfo::exists(saida) &&
-        MessageDlg(Format(txt("O arquivo %s já existe. Deseja sobrescreve-lo?"), {saida}), mtConfirmation,
-                   mbYes | mbNo) != mrYes)
+    if (QFileInfo::exists(saida) && MessageDlg(Format(txt("O arquivo %s já existe. Deseja sobrescreve-lo?"), {saida}),
+                                               mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     RegistroVento registro;
     HourGlass(true);

@@ -317,9 +317,8 @@ void TfrmFiltroDeThompson::buildControls()
     BitBtnZv2 = botao("BitBtnZv2", QStringLiteral("-"), txt("Remove o valor selecionado"), this);
     BitBtnZv1 = botao("BitBtnZv1", txt("Importa"), txt("Importa valores de um arquivo"), this);
     GridZv1 = grade("GridZv1", this, false);
-    btnGraficoSerieFiltrada =
-        botao("btnGraficoSerieFiltrada", txt("Gráfico"), txt("Apresenta resultados em forma de gráfico no Grapher."),
-              this);
+    btnGraficoSerieFiltrada = botao("btnGraficoSerieFiltrada", txt("Gráfico"),
+                                    txt("Apresenta resultados em forma de gráfico no Grapher."), this);
     btnGraficoSerieFiltrada->setEnabled(false);
     grdPeriodosaZerar = grade("grdPeriodosaZerar", this, true);
     grdPeriodosaZerar->setColumnCount(1);
@@ -339,9 +338,8 @@ void TfrmFiltroDeThompson::buildControls()
     grades->addWidget(grupoGrade(txt("Períodos a Zerar"), grdPeriodosaZerar,
                                  {btnImportaNos, btnremoveNoDaRegiao, btnInsereNosFundo}, this),
                       1, 0);
-    grades->addWidget(grupoGrade(txt("Curva de Resposta do Filtro (úlitima coluna)"), grdResultado,
-                                 {btnGrapherPerfil}, this),
-                      1, 1);
+    grades->addWidget(
+        grupoGrade(txt("Curva de Resposta do Filtro (úlitima coluna)"), grdResultado, {btnGrapherPerfil}, this), 1, 1);
     main->addLayout(grades, 1);
     auto* fim = new QHBoxLayout;
     fim->addStretch();
@@ -366,10 +364,8 @@ void TfrmFiltroDeThompson::buildControls()
     connect(BitBtnZv3, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::BitBtnZv3Click));
     connect(btnImportaNos, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::btnImportaNosClick));
     connect(btnInsereNosFundo, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::btnInsereNosFundoClick));
-    connect(btnremoveNoDaRegiao, &QPushButton::clicked, this,
-            guarded(&TfrmFiltroDeThompson::btnremoveNoDaRegiaoClick));
-    connect(btnCalculaCurvaMare, &QPushButton::clicked, this,
-            guarded(&TfrmFiltroDeThompson::btnCalculaCurvaMareClick));
+    connect(btnremoveNoDaRegiao, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::btnremoveNoDaRegiaoClick));
+    connect(btnCalculaCurvaMare, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::btnCalculaCurvaMareClick));
     connect(btnGraficoSerieFiltrada, &QPushButton::clicked, this,
             guarded(&TfrmFiltroDeThompson::btnGraficoSerieFiltradaClick));
     connect(btnGrapherPerfil, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::btnGrapherPerfilClick));

@@ -61,8 +61,7 @@ public:
 
     // Replaces the series by the file's chosen columns; a series already
     // loaded is removed only on Yes (false: nothing imported).
-    bool importaSerie(const QString& arquivo, bool titulos, const std::vector<int>& colunas,
-                      const QStringList& nomes);
+    bool importaSerie(const QString& arquivo, bool titulos, const std::vector<int>& colunas, const QStringList& nomes);
     void importaPeriodos(const QString& arquivo);
     void BitBtnZv1Click(); // import through the dialog
     void BitBtnZv3Click(); // insert a series row

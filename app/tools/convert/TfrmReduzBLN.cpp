@@ -108,8 +108,8 @@ void TfrmReduzBLN::buildControls()
     form->addRow(txt("Elimina segmentos com número de pontos inferior a:"), txtNumPontos);
     main->addLayout(form);
 
-    auto* entrada = grupoArquivo(txt("Arquivo de Entrada"), txtArqEnt, "txtArqEnt", btnAbreArquivo,
-                                 "btnAbreArquivo", this);
+    auto* entrada =
+        grupoArquivo(txt("Arquivo de Entrada"), txtArqEnt, "txtArqEnt", btnAbreArquivo, "btnAbreArquivo", this);
     chkComTitulos = caixa("chkComTitulos", txt("A primeira linha contém os títulos"), false, entrada);
     static_cast<QGridLayout*>(entrada->layout())->addWidget(chkComTitulos, 1, 1, 1, 2);
     main->addWidget(entrada);
@@ -196,7 +196,7 @@ void TfrmReduzBLN::btnComecaClick()
     }
     HourGlass(false);
     MessageDlg(Format(txt("Foram lidos %d pares de pontos, foram gravados %d pares de pontos satisfazendo ao "
-                         "critério especificado."),
+                          "critério especificado."),
                       {r.lidos, r.gravados}),
                mtInformation, mbOK);
 }

@@ -30,8 +30,9 @@ QString fixture()
         "(900, 2, 'Cais', 40, 0, 0, 3);";
     // Forty stations of the main model, named so that their order is theirs.
     for (int i = 1; i <= 40; ++i)
-        sql += QStringLiteral("INSERT INTO ESTACAO (ESTID, MDHID, ESTNOME, NONUMERO, ESTCOORDENADAX, "
-                              "ESTCOORDENADAY, ESTNUMERO) VALUES (%1, 1, 'E%2', %3, %3, %3, %3);")
+        sql += QStringLiteral(
+                   "INSERT INTO ESTACAO (ESTID, MDHID, ESTNOME, NONUMERO, ESTCOORDENADAX, "
+                   "ESTCOORDENADAY, ESTNUMERO) VALUES (%1, 1, 'E%2', %3, %3, %3, %3);")
                    .arg(100 + i)
                    .arg(i, 2, 10, QLatin1Char('0'))
                    .arg(i);

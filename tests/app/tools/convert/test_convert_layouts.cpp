@@ -2,8 +2,8 @@
 // at 1366x768 and 1920x1080): every control visible at a usable size, no
 // button box cut off.
 #include "LayoutCheck.h"
-#include "TfrmCds2Txt.h"
 #include "MessageDlg.h"
+#include "TfrmCds2Txt.h"
 #include "TfrmCombinaResultadoEstacoes.h"
 #include "TfrmConverteDadosVento.h"
 #include "TfrmExtraiValFrontDeResult.h"

@@ -1,6 +1,7 @@
 // The converter windows: their registration with the tools menu, the
 // column lists and labels of the wind window, the segment group's level and
 // the runs through the buttons with their messages.
+#include "ClientDataSet.h"
 #include "ConvertFiles.h"
 #include "ConvertTools.h"
 #include "DelphiFormat.h"
@@ -12,7 +13,6 @@
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "PlainEdits.h"
-#include "ClientDataSet.h"
 #include "TfrmCds2Txt.h"
 #include "TfrmConverteDadosVento.h"
 #include "TfrmReduzBLN.h"
@@ -58,8 +58,8 @@ TEST(ConvertWindows, RegisteredAsOneUseWindowsOfTheToolsMenu)
 {
     corvane::clearEntryPoints();
     corvane::registerConvertTools();
-    for (const char* name : {"TfrmCds2Txt", "TfrmCombinaResultadoEstacoes", "TfrmConverteDadosVento", "TfrmExtraiValFrontDeResult", "TfrmFiltroDeThompson",
-                             "TfrmReduzBLN"})
+    for (const char* name : {"TfrmCds2Txt", "TfrmCombinaResultadoEstacoes", "TfrmConverteDadosVento",
+                             "TfrmExtraiValFrontDeResult", "TfrmFiltroDeThompson", "TfrmReduzBLN"})
         EXPECT_TRUE(corvane::hasOneUseWindow(QString::fromLatin1(name))) << name;
     corvane::clearEntryPoints();
 }

@@ -1,7 +1,7 @@
 // The wind file conversion: forms in and out, the header, the rows copied,
 // the rows that fail and the checks before anything is written.
-#include "ConverteDadosVento.h"
 #include "ConvertFiles.h"
+#include "ConverteDadosVento.h"
 #include "DelphiFormat.h"
 
 #include <gtest/gtest.h>
@@ -73,9 +73,10 @@ TEST_F(WindConversion, HeaderNamesTheColumnsWithAndWithoutTitles)
     o.primeira = 1;
     o.segunda = 2;
     ASSERT_EQ(convert("1\t0\t-5\tx\n2\t3\t0\ty\n", o), QString());
-    EXPECT_EQ(readFile(out), "COL1\tModulo da Velocidade\tAzimute\tCOL4\t\n"
-                             "1\t5.00000000E+00\t360.00\tx\t\n"
-                             "2\t3.00000000E+00\t270.00\ty\t\n");
+    EXPECT_EQ(readFile(out),
+              "COL1\tModulo da Velocidade\tAzimute\tCOL4\t\n"
+              "1\t5.00000000E+00\t360.00\tx\t\n"
+              "2\t3.00000000E+00\t270.00\ty\t\n");
     o.comTitulos = true;
     o.saida = TipoVento::AnguloX;
     ASSERT_EQ(convert("data\tu\tv\tobs\n1\t0\t-5\tx\n", o), QString());

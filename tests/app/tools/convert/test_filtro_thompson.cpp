@@ -28,8 +28,8 @@ struct Call {
 };
 std::vector<Call> calls;
 
-void recordingFilter(int32_t m, int32_t nP, int32_t n, int32_t nR, double tMin, double tMax, double dt,
-                     const double* p, const double* x, double* y, double* f, double* l, double* r)
+void recordingFilter(int32_t m, int32_t nP, int32_t n, int32_t nR, double tMin, double tMax, double dt, const double* p,
+                     const double* x, double* y, double* f, double* l, double* r)
 {
     calls.push_back({m, nP, n, nR, tMin, tMax, dt, std::vector<double>(p, p + nP), std::vector<double>(x, x + n)});
     for (int32_t j = 0; j < n - 2 * m; ++j)

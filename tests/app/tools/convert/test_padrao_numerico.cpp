@@ -16,9 +16,9 @@ namespace {
 
 TEST(PreparedNumberPattern, WritesWhatFormatWrites)
 {
-    std::vector<double> values = {0.0,     -0.0,   1234.5678, -0.000123456, 0.5,     -0.5,    9.99995,  99999.5,
-                                  1e-300,  1e300,  -1e17,     1e18,         2.5e-5,  0.00125, 123456.789, 1.0 / 3,
-                                  -7.0 / 3, 0.95,  9.5,       5e-324,       1e-5,    4.35,    2.675,    1e15};
+    std::vector<double> values = {0.0,      -0.0,  1234.5678, -0.000123456, 0.5,    -0.5,    9.99995,    99999.5,
+                                  1e-300,   1e300, -1e17,     1e18,         2.5e-5, 0.00125, 123456.789, 1.0 / 3,
+                                  -7.0 / 3, 0.95,  9.5,       5e-324,       1e-5,   4.35,    2.675,      1e15};
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> mantissa(-10, 10);
     std::uniform_int_distribution<int> exponent(-12, 12);

@@ -62,8 +62,7 @@ TEST_F(OutlineReduction, DistanceTestAndMinimumCount)
     } cases[] = {
         {"thinned", kLine, options(3), "3 0 \"0\"\r\n0 0\r\n12 0\r\n30 0\r\n"},
         {"too few kept", kLine, options(4), ""},
-        {"short block skipped whole", "2 1\n0 0\n50 0\n" + kLine, options(3),
-         "3 0 \"0\"\r\n0 0\r\n12 0\r\n30 0\r\n"},
+        {"short block skipped whole", "2 1\n0 0\n50 0\n" + kLine, options(3), "3 0 \"0\"\r\n0 0\r\n12 0\r\n30 0\r\n"},
         {"z kept per block", "3 1\n0 0 1.5\n20 0 2\n40 0 3\n", options(3),
          "3 0 \"0\"\r\n0 0 1.5\r\n20 0 2\r\n40 0 3\r\n"},
         {"closed polyline keeps its closing point", "5 1\n0 0\n20 0\n20 20\n0.5 0.5\n0 0\n", options(3),

@@ -129,9 +129,13 @@ TEST_F(ResultToText, ColumnsByTheFilesColumnsAndName)
         bool noColumn;
         QByteArray text;
     } cases[] = {
-        {"E2D00001.CDS", {tempo, elev}, true,
+        {"E2D00001.CDS",
+         {tempo, elev},
+         true,
          "NO;TEMPO;ELEVACAO\r\n    1;  1.500E+000;  2.500E-001\r\n    2;  3.000E+000; -1.000E+000\r\n"},
-        {"E2D00001.CDS", {tempo, elev}, false,
+        {"E2D00001.CDS",
+         {tempo, elev},
+         false,
          "TEMPO;ELEVACAO\r\n  1.500E+000;  2.500E-001\r\n  3.000E+000; -1.000E+000\r\n"},
         {"PART0001.CDS", {x, nome}, true, "POSICAOX;NOME\r\n  1.000E+000;3\r\n  2.000E+000;4\r\n"},
         {"EPART001.CDS", {x}, true, "NO;POSICAOX\r\n    1;  1.000E+000\r\n    2;  2.000E+000\r\n"},
@@ -148,11 +152,12 @@ TEST_F(ResultToText, LevelsGivePontoAndRestartNo)
     // PONTO; a row of another level sets NO back to 1.
     const QByteArray text = convert("N0000001.CDS", {{"NIVEL", FieldType::Integer, {100000, 100000, 250000, 100000}},
                                                      {"TEMPO", FieldType::Double, {2000, 2000, 2000, 2000}}});
-    EXPECT_EQ(text, "PONTO\tNO\tNIVEL\tTEMPO\r\n"
-                    "    1\t    1\t  1.000E+000\t  2.000E+000\r\n"
-                    "    2\t    2\t  1.000E+000\t  2.000E+000\r\n"
-                    "    2\t    1\t  2.500E+000\t  2.000E+000\r\n"
-                    "    3\t    2\t  1.000E+000\t  2.000E+000\r\n");
+    EXPECT_EQ(text,
+              "PONTO\tNO\tNIVEL\tTEMPO\r\n"
+              "    1\t    1\t  1.000E+000\t  2.000E+000\r\n"
+              "    2\t    2\t  1.000E+000\t  2.000E+000\r\n"
+              "    2\t    1\t  2.500E+000\t  2.000E+000\r\n"
+              "    3\t    2\t  1.000E+000\t  2.000E+000\r\n");
     EXPECT_EQ(convert("M0000001.CDS", {{"PLANO", FieldType::Integer, {}}}), "PONTO\tNO\tPLANO\r\n");
 }
 
@@ -170,8 +175,10 @@ TEST_F(ResultToText, MasksAndCommandLine)
         const char* name;
         QStringList masks;
         bool match;
-    } cases[] = {{"e2d00001.cds", {"E2D*.CDS"}, true}, {"M0000001.txt", {"M*.*"}, true},
-                 {"con0001.CDS", FiltrosResultado()[5].mascaras, true}, {"E3D00001.CDS", {"E2D*.CDS"}, false},
+    } cases[] = {{"e2d00001.cds", {"E2D*.CDS"}, true},
+                 {"M0000001.txt", {"M*.*"}, true},
+                 {"con0001.CDS", FiltrosResultado()[5].mascaras, true},
+                 {"E3D00001.CDS", {"E2D*.CDS"}, false},
                  {"X.CDS_", {"*.CDS"}, false}};
     for (const auto& c : cases)
         EXPECT_EQ(CasaMascara(QString::fromLatin1(c.name), c.masks), c.match) << c.name;
@@ -182,8 +189,8 @@ TEST_F(ResultToText, MasksAndCommandLine)
     const struct {
         QStringList parameters;
         QString file;
-    } lines[] = {{{}, {}}, {{"/B", base}, {}}, {{base}, {}}, {{dir.filePath("nenhum.CDS")}, {}}, {{cds}, cds},
-                 {{cds, "/B", base}, cds}};
+    } lines[] = {{{}, {}},     {{"/B", base}, {}},      {{base}, {}}, {{dir.filePath("nenhum.CDS")}, {}},
+                 {{cds}, cds}, {{cds, "/B", base}, cds}};
     for (const auto& l : lines)
         EXPECT_EQ(ResultadoDaLinhaDeComando(l.parameters), l.file) << l.parameters.join(' ').toStdString();
     EXPECT_EQ(NomeArquivoTexto(cds), dir.filePath("E2D00001.TXT"));
