@@ -8,6 +8,8 @@
 #include "Marquel.h"
 
 #include <gtest/gtest.h>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -205,6 +207,17 @@ TEST_F(ThompsonFilter, ScratchDatasetsNameTheirFields)
     EXPECT_EQ(b.floatAt(0, b.fieldIndex("@TEMPO@")), 1800);
     EXPECT_EQ(b.rowCount(), 40u);
     EXPECT_EQ(c.floatAt(0, 0), 43200);
+
+    // Any netCDF tool reads them and finds the field names.
+    const QString ncdump = QStandardPaths::findExecutable("ncdump");
+    if (ncdump.isEmpty())
+        GTEST_SKIP() << "ncdump is not installed";
+    QProcess p;
+    p.start(ncdump, {"-h", dir.filePath("SERIEFINAL.cds")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString header = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(header.contains("\"@NUMREG@\"")) << header.toStdString();
+    EXPECT_TRUE(header.contains("\"@VALOR1\"")) << header.toStdString();
 }
 
 TEST_F(ThompsonFilter, SeriesGraphFileRowsAndResponseFile)
