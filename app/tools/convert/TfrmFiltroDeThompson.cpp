@@ -253,6 +253,10 @@ TfrmFiltroDeThompson::TfrmFiltroDeThompson(QWidget* owner) : TformCorvane(txt("F
 
 TfrmFiltroDeThompson::~TfrmFiltroDeThompson()
 {
+    // The edits lose their focus while the children are destroyed and would
+    // call back into this half-destroyed window.
+    for (QObject* c : findChildren<QObject*>())
+        QObject::disconnect(c, nullptr, this, nullptr);
     // The periods and the series stay in the scratch folder until the next opening.
     try {
         if (!DiretorioRascunho().isEmpty() && QFileInfo(DiretorioRascunho()).isDir()) {
