@@ -1,6 +1,7 @@
 #include "ProgramWindows.h"
 
 #include "AnaliseMareEntradas.h"
+#include "ConvertTools.h"
 #include "EntryPoints.h"
 #include "NetcdfTools.h"
 #include "ProgramServices.h"
@@ -34,6 +35,7 @@ void registerProgramEntryPoints()
 {
     registerToolEntryPoints();
     registerNetcdfTools();
+    registerConvertTools();
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
     registerOutputEntryPoints();

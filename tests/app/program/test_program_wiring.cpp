@@ -4,6 +4,7 @@
 // an installer fails here.
 #include "MainWindowTestSupport.h"
 
+#include "EntryPoints.h"
 #include "ProgramHooks.h"
 #include "ProgramStart.h"
 #include "RegistrySettings.h"
@@ -117,4 +118,11 @@ TEST_F(ProgramWiringTest, WindowsBuiltThroughTheProgramHaveEveryHookSet)
         EXPECT_TRUE(vistas.count(c)) << "windows of " << c.name()
                                      << " hold registered hooks but are not built and probed here";
     EXPECT_FALSE(corvane::ProgramHooks::memberNames<TfrmModeloHidrodinamico>().empty());
+}
+
+TEST_F(ProgramWiringTest, ConverterWindowsOfTheToolsMenuAreRegisteredAtStartUp)
+{
+    for (const char* n : {"TfrmCds2Txt", "TfrmConverteDadosVento", "TfrmFiltroDeThompson", "TfrmReduzBLN",
+                          "TfrmCombinaResultadoEstacoes", "TfrmExtraiValFrontDeResult"})
+        EXPECT_TRUE(corvane::hasOneUseWindow(QString::fromLatin1(n))) << n << " is not registered at start-up";
 }

@@ -1,0 +1,16 @@
+// Reading what the boundary values need from the project base: the model
+// lists of a kind, the larger mesh and the smaller model's open-boundary nodes.
+#pragma once
+
+#include "ValoresFronteira.h"
+
+class TADOConnectionZV;
+
+namespace corvane::convert {
+
+std::vector<ModeloFronteira> LeModelosFronteira(TADOConnectionZV& db, TipoModeloFronteira tipo, int estudoId);
+MalhaFronteira LeMalhaFronteira(TADOConnectionZV& db, int malId);
+// The open-boundary nodes (land boundaries left out) by their position along the boundary.
+std::vector<NoFronteira> LeNosFronteira(TADOConnectionZV& db, int mdhId, int malId);
+
+} // namespace corvane::convert

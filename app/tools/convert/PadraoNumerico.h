@@ -1,0 +1,33 @@
+// A number pattern of the result export ("%012.004e", "%012.004f",
+// "%005d") prepared once and applied to many values, writing the same text
+// as the component library's Format (17 significant digits rounded half away
+// from zero, at least three exponent digits, blanks on the left up to the
+// width) into a byte buffer, without parsing the pattern per value.
+#pragma once
+
+#include "DelphiFormat.h"
+
+#include <QString>
+#include <string>
+
+namespace corvane::convert {
+
+class PadraoNumerico {
+public:
+    enum class Tipo { Exponencial, Fixo, Inteiro };
+    PadraoNumerico(Tipo tipo, int largura, int precisao, const TFormatSettings& fs);
+
+    // Appends the value's text (UTF-8).
+    void escreve(double x, std::string& saida) const;
+    void escreve(int x, std::string& saida) const;
+
+private:
+    void alinha(const char* texto, std::size_t n, std::string& saida) const;
+    Tipo tipo_;
+    int largura_, precisao_;
+    std::string decimal_; // the decimal separator in UTF-8
+    QString padrao_;      // for the values the fast path leaves to Format
+    TFormatSettings fs_;
+};
+
+} // namespace corvane::convert

@@ -1,0 +1,659 @@
+#include "TfrmFiltroDeThompson.h"
+
+#include "DatabaseError.h"
+#include "DateTimeDays.h"
+#include "DelphiFormat.h"
+#include "EditNum.h"
+#include "EngineBindings.h"
+#include "FileDialogs.h"
+#include "GraficosThompson.h"
+#include "Grapher.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "PlainEdits.h"
+#include "ShellState.h"
+
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace corvane;
+using namespace corvane::convert;
+
+namespace {
+
+QString txt(const char* text)
+{
+    return QCoreApplication::translate("Corvane", text);
+}
+
+TBitBtnZv* botao(const char* name, const QString& text, const QString& hint, QWidget* parent)
+{
+    auto* b = new TBitBtnZv(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    return b;
+}
+
+TEditNumKqz* numero(const char* name, int decimals, double value, QWidget* parent)
+{
+    auto* e = new TEditNumKqz(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setDecimalPlaces(decimals);
+    e->setNegativeAccepted(false);
+    e->setValue(value);
+    return e;
+}
+
+QTableWidget* grade(const char* name, QWidget* parent, bool editavel)
+{
+    auto* g = new QTableWidget(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setMinimumSize(220, 160);
+    g->verticalHeader()->hide();
+    if (!editavel)
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+QTableWidgetItem* celula(const QString& text)
+{
+    auto* i = new QTableWidgetItem(text);
+    i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+    return i;
+}
+
+QString valor(double v)
+{
+    return FormatFloat(QStringLiteral("#0.0000"), v);
+}
+
+// A group holding a table and the buttons beside it.
+QGroupBox* grupoGrade(const QString& title, QTableWidget* g, std::initializer_list<QWidget*> botoes, QWidget* parent)
+{
+    auto* box = new TGroupBoxZv(parent);
+    box->setTitle(title);
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(g, 1);
+    auto* col = new QVBoxLayout;
+    for (QWidget* b : botoes)
+        col->addWidget(b);
+    col->addStretch();
+    row->addLayout(col);
+    return box;
+}
+
+void gravaTexto(const QString& arquivo, const QString& texto)
+{
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto.toUtf8()) < 0 || !f.commit())
+        throw ComponentError(f.errorString());
+}
+
+} // namespace
+
+TdlgImportaArquivo::TdlgImportaArquivo(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgImportaArquivo"));
+    setWindowTitle(txt("Importa Arquivo"));
+    auto* main = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    auto* arquivo = new QHBoxLayout;
+    txtNomeArquivo = new TEditZv(this);
+    txtNomeArquivo->setObjectName(QStringLiteral("txtNomeArquivo"));
+    txtNomeArquivo->setMinimumWidth(300);
+    btnAbreArqLVL = botao("btnAbreArqLVL", QStringLiteral("..."), txt("Procura o arquivo"), this);
+    arquivo->addWidget(txtNomeArquivo);
+    arquivo->addWidget(btnAbreArqLVL);
+    form->addRow(txt("Nome do Arquivo (*.txt)"), arquivo);
+    chkPrimLInha = new TCheckBoxZv(this);
+    chkPrimLInha->setObjectName(QStringLiteral("chkPrimLInha"));
+    chkPrimLInha->setText(txt("A primeira linha contém títulos"));
+    chkPrimLInha->setChecked(true);
+    form->addRow(chkPrimLInha);
+    cmbColunasFiltrar = new QListWidget(this);
+    cmbColunasFiltrar->setObjectName(QStringLiteral("cmbColunasFiltrar"));
+    cmbColunasFiltrar->setMinimumHeight(100);
+    form->addRow(txt("Colunas"), cmbColunasFiltrar);
+    main->addLayout(form);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btnImporta = botao("btnImporta", txt("Importa"), txt("Importa"), this);
+    btnCancelaImportacao = botao("btnCancelaImportacao", txt("Cancela"), txt("Cancela"), this);
+    botoes->addWidget(btnImporta);
+    botoes->addWidget(btnCancelaImportacao);
+    main->addLayout(botoes);
+    connect(txtNomeArquivo, &QLineEdit::textChanged, this, [this] { PreencheColunas(); });
+    connect(chkPrimLInha, &QCheckBox::toggled, this, [this] { PreencheColunas(); });
+    connect(btnAbreArqLVL, &QPushButton::clicked, this, [this] {
+        TFileDialogZv& d = dmResources().dlgAbreArquivo;
+        if (d.Execute(this))
+            txtNomeArquivo->setText(d.FileName());
+    });
+    connect(btnImporta, &QPushButton::clicked, this, [this] {
+        try {
+            btnImportaClick();
+        } catch (const std::exception& e) {
+            showException(this, e);
+        }
+    });
+    connect(btnCancelaImportacao, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TdlgImportaArquivo::PreencheColunas()
+{
+    if (!QFileInfo(txtNomeArquivo->text()).isFile())
+        return;
+    cmbColunasFiltrar->clear();
+    const std::vector<ColunaSerie> colunas = ColunasDoArquivo(txtNomeArquivo->text(), chkPrimLInha->isChecked());
+    for (const ColunaSerie& c : colunas) {
+        auto* item = new QListWidgetItem(c.texto, cmbColunasFiltrar);
+        item->setFlags(c.habilitada ? (item->flags() | Qt::ItemIsUserCheckable) : Qt::NoItemFlags);
+        item->setCheckState(Qt::Unchecked);
+    }
+    if (!colunas.empty()) {
+        QListWidgetItem* inicial = cmbColunasFiltrar->item(ColunaInicial(colunas.size()));
+        if (inicial->flags() & Qt::ItemIsEnabled)
+            inicial->setCheckState(Qt::Checked);
+    }
+}
+
+void TdlgImportaArquivo::btnImportaClick()
+{
+    if (txtNomeArquivo->text().trimmed().isEmpty())
+        throw ComponentError(txt("O nome do arquivo é de preechimento obrigatório."));
+    if (!QFileInfo(txtNomeArquivo->text()).isFile())
+        throw ComponentError(Format(txt("O arquivo %s não foi encontrado"), {txtNomeArquivo->text()}));
+    if (!colunasMarcadas().empty())
+        accept();
+}
+
+std::vector<int> TdlgImportaArquivo::colunasMarcadas() const
+{
+    std::vector<int> c;
+    for (int i = 0; i < cmbColunasFiltrar->count(); ++i)
+        if (cmbColunasFiltrar->item(i)->checkState() == Qt::Checked)
+            c.push_back(i);
+    return c;
+}
+
+QStringList TdlgImportaArquivo::nomesMarcados() const
+{
+    QStringList n;
+    for (int i : colunasMarcadas())
+        n << cmbColunasFiltrar->item(i)->text();
+    return n;
+}
+
+TdlgGrafico::TdlgGrafico(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgGrafico"));
+    setWindowTitle(txt("Gera Gráfico"));
+    auto* main = new QVBoxLayout(this);
+    rgrTipoTempo = new TRadioGroupZv(this);
+    rgrTipoTempo->setObjectName(QStringLiteral("rgrTipoTempo"));
+    rgrTipoTempo->setTitle(txt("Eixo do Tempo"));
+    rgrTipoTempo->setItems({txt("Segundos"), txt("Horas"), txt("Dias"), txt("Data && Hora")});
+    rgrTipoTempo->setItemIndex(0);
+    main->addWidget(rgrTipoTempo);
+    auto* form = new QFormLayout;
+    cmbTempoInicial = new TComboBoxZv(this);
+    cmbTempoInicial->setObjectName(QStringLiteral("cmbTempoInicial"));
+    cmbTempoInicial->setMinimumContentsLength(14);
+    cmbTempoFinal = new TComboBoxZv(this);
+    cmbTempoFinal->setObjectName(QStringLiteral("cmbTempoFinal"));
+    cmbTempoFinal->setMinimumContentsLength(14);
+    form->addRow(txt("Tempo Inicial"), cmbTempoInicial);
+    form->addRow(txt("Tempo Final"), cmbTempoFinal);
+    main->addLayout(form);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btnChamaGrapher = botao("btnChamaGrapher", txt("OK"), txt("Aceita"), this);
+    btnChamaGrapher->setDefault(true);
+    btnCancelaGrapher = botao("btnCancelaGrapher", txt("Cancela"), txt("Cancela"), this);
+    botoes->addWidget(btnChamaGrapher);
+    botoes->addWidget(btnCancelaGrapher);
+    main->addLayout(botoes);
+    connect(btnChamaGrapher, &QPushButton::clicked, this, [this] {
+        try {
+            btnChamaGrapherClick();
+        } catch (const std::exception& e) {
+            showException(this, e);
+        }
+    });
+    connect(btnCancelaGrapher, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TdlgGrafico::btnChamaGrapherClick()
+{
+    if (cmbTempoFinal->currentIndex() < cmbTempoInicial->currentIndex())
+        throw ComponentError(txt("O tempo inicial deve ser menor que o tempo final."));
+    accept();
+}
+
+TfrmFiltroDeThompson::TfrmFiltroDeThompson(QWidget* owner) : TformCorvane(txt("Filtro de Thompson"), owner)
+{
+    setObjectName(QStringLiteral("frmFiltroDeThompson"));
+    setWindowTitle(txt("Filtro de Thompson"));
+    buildControls();
+    executaDialogoGrafico = [](TdlgGrafico& d) { return d.exec(); };
+}
+
+TfrmFiltroDeThompson::~TfrmFiltroDeThompson()
+{
+    // The edits lose their focus while the children are destroyed and would
+    // call back into this half-destroyed window.
+    for (QObject* c : findChildren<QObject*>())
+        QObject::disconnect(c, nullptr, this, nullptr);
+    // The periods and the series stay in the scratch folder until the next opening.
+    try {
+        if (!DiretorioRascunho().isEmpty() && QFileInfo(DiretorioRascunho()).isDir()) {
+            GravaPeriodos(rascunho("PERIODOSAZERAR.cds"), periodos());
+            GravaSerie(rascunho("SERIEFINAL.cds"), serie_);
+        }
+    } catch (const std::exception&) {
+        // Nothing to report while closing: the files are only scratch copies.
+    }
+}
+
+void TfrmFiltroDeThompson::buildControls()
+{
+    auto* main = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    auto* form = new QFormLayout;
+    txtIntAquisicaoDados = numero("txtIntAquisicaoDados", 4, 0, this);
+    txtNumPesos = numero("txtNumPesos", 0, 120, this);
+    form->addRow(txt("Int. Aquisição Dados (s)"), txtIntAquisicaoDados);
+    form->addRow(txt("Número de pesos"), txtNumPesos);
+    topo->addLayout(form);
+    auto* corte = new TGroupBoxZv(this);
+    corte->setTitle(txt("Períodos de Corte"));
+    auto* corteForm = new QFormLayout(corte);
+    txtPeriodosCorteMaior = numero("txtPeriodosCorteMaior", 4, 259200, corte);
+    txtPeriodosCorteMenor = numero("txtPeriodosCorteMenor", 4, 90000, corte);
+    corteForm->addRow(txt("Maior (s)"), txtPeriodosCorteMaior);
+    corteForm->addRow(txt("Menor (s)"), txtPeriodosCorteMenor);
+    topo->addWidget(corte);
+    auto* unidades = new TGroupBoxZv(this);
+    unidades->setTitle(txt("Séries Temporais"));
+    auto* unidadesGrid = new QGridLayout(unidades);
+    const auto radio = [unidades](const char* name, const QString& text) {
+        auto* r = new TRadioButtonZv(unidades);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setText(text);
+        return r;
+    };
+    rgrSegResult = radio("rgrSegResult", txt("Segundos"));
+    rgrHorasResult = radio("rgrHorasResult", txt("Horas"));
+    rgrDiasResult = radio("rgrDiasResult", txt("Dias"));
+    rgrDataHoraResult = radio("rgrDataHoraResult", txt("Data && Hora"));
+    rgrSegResult->setChecked(true);
+    txtDataInicResult = new QDateTimeEdit(unidades);
+    txtDataInicResult->setObjectName(QStringLiteral("txtDataInicResult"));
+    txtDataInicResult->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+    txtDataInicResult->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    txtDataInicResult->setSpecialValueText(QStringLiteral(" "));
+    txtDataInicResult->setDateTime(txtDataInicResult->minimumDateTime());
+    unidadesGrid->addWidget(rgrSegResult, 0, 0);
+    unidadesGrid->addWidget(rgrHorasResult, 0, 1);
+    unidadesGrid->addWidget(rgrDiasResult, 1, 0);
+    unidadesGrid->addWidget(rgrDataHoraResult, 1, 1);
+    unidadesGrid->addWidget(txtDataInicResult, 2, 0, 1, 2);
+    topo->addWidget(unidades);
+    btnCalculaCurvaMare = botao("btnCalculaCurvaMare", txt("Executa Filtro"), QString(), this);
+    topo->addWidget(btnCalculaCurvaMare, 0, Qt::AlignBottom);
+    main->addLayout(topo);
+
+    grdSerieFinal = grade("grdSerieFinal", this, false);
+    BitBtnZv3 = botao("BitBtnZv3", QStringLiteral("+"), txt("Insere um novo valor na série"), this);
+    BitBtnZv2 = botao("BitBtnZv2", QStringLiteral("-"), txt("Remove o valor selecionado"), this);
+    BitBtnZv1 = botao("BitBtnZv1", txt("Importa"), txt("Importa valores de um arquivo"), this);
+    GridZv1 = grade("GridZv1", this, false);
+    btnGraficoSerieFiltrada = botao("btnGraficoSerieFiltrada", txt("Gráfico"),
+                                    txt("Apresenta resultados em forma de gráfico no Grapher."), this);
+    btnGraficoSerieFiltrada->setEnabled(false);
+    grdPeriodosaZerar = grade("grdPeriodosaZerar", this, true);
+    grdPeriodosaZerar->setColumnCount(1);
+    grdPeriodosaZerar->setHorizontalHeaderLabels({txt("Período")});
+    btnImportaNos = botao("btnImportaNos", txt("Importa"), txt("Importa períodos de um arquivo"), this);
+    btnremoveNoDaRegiao = botao("btnremoveNoDaRegiao", QStringLiteral("-"), txt("Remove o período selecionado"), this);
+    btnInsereNosFundo = botao("btnInsereNosFundo", QStringLiteral("+"), txt("Insere um novo período"), this);
+    grdResultado = grade("grdResultado", this, false);
+    grdResultado->setColumnCount(3);
+    grdResultado->setHorizontalHeaderLabels({"XOmega", "R", "L"});
+    btnGrapherPerfil =
+        botao("btnGrapherPerfil", txt("Gráfico"), txt("Apresenta resultados em forma de gráfico no Grapher."), this);
+    btnGrapherPerfil->setEnabled(false);
+    auto* grades = new QGridLayout;
+    grades->addWidget(grupoGrade(txt("Série"), grdSerieFinal, {BitBtnZv3, BitBtnZv2, BitBtnZv1}, this), 0, 0);
+    grades->addWidget(grupoGrade(txt("Série Filtrada"), GridZv1, {btnGraficoSerieFiltrada}, this), 0, 1);
+    grades->addWidget(grupoGrade(txt("Períodos a Zerar"), grdPeriodosaZerar,
+                                 {btnImportaNos, btnremoveNoDaRegiao, btnInsereNosFundo}, this),
+                      1, 0);
+    grades->addWidget(
+        grupoGrade(txt("Curva de Resposta do Filtro (úlitima coluna)"), grdResultado, {btnGrapherPerfil}, this), 1, 1);
+    main->addLayout(grades, 1);
+    auto* fim = new QHBoxLayout;
+    fim->addStretch();
+    btnSaiExecuta = botao("btnSaiExecuta", txt("Fecha"), txt("Fecha o diálogo"), this);
+    fim->addWidget(btnSaiExecuta);
+    main->addLayout(fim);
+
+    dlgImportaArquivo = new TdlgImportaArquivo(this);
+    dlgGrafico = new TdlgGrafico(this);
+
+    const auto guarded = [this](void (TfrmFiltroDeThompson::*f)()) {
+        return [this, f] {
+            try {
+                (this->*f)();
+            } catch (const std::exception& e) {
+                showException(this, e);
+            }
+        };
+    };
+    connect(BitBtnZv1, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::BitBtnZv1Click));
+    connect(BitBtnZv2, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::BitBtnZv2Click));
+    connect(BitBtnZv3, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::BitBtnZv3Click));
+    connect(btnImportaNos, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::btnImportaNosClick));
+    connect(btnInsereNosFundo, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::btnInsereNosFundoClick));
+    connect(btnremoveNoDaRegiao, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::btnremoveNoDaRegiaoClick));
+    connect(btnCalculaCurvaMare, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::btnCalculaCurvaMareClick));
+    connect(btnGraficoSerieFiltrada, &QPushButton::clicked, this,
+            guarded(&TfrmFiltroDeThompson::btnGraficoSerieFiltradaClick));
+    connect(btnGrapherPerfil, &QPushButton::clicked, this, guarded(&TfrmFiltroDeThompson::btnGrapherPerfilClick));
+    for (TRadioButtonZv* r : {rgrSegResult, rgrHorasResult, rgrDiasResult, rgrDataHoraResult})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                rgrSegResultClick();
+        });
+    connect(txtIntAquisicaoDados, &QLineEdit::editingFinished, this, [this] { mostraSerie(); });
+    connect(txtDataInicResult, &QDateTimeEdit::dateTimeChanged, this, [this] { rgrSegResultClick(); });
+    connect(btnSaiExecuta, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TfrmFiltroDeThompson::rascunho(const char* nome) const
+{
+    return QDir(DiretorioRascunho()).filePath(QString::fromLatin1(nome));
+}
+
+void TfrmFiltroDeThompson::showEvent(QShowEvent* e)
+{
+    TformCorvane::showEvent(e);
+    // Nothing is carried over from an earlier opening.
+    if (!DiretorioRascunho().isEmpty())
+        for (const char* f : {"PERIODOSAZERAR.cds", "RESULTADOFILTRO.cds"})
+            QFile::remove(rascunho(f));
+    rgrSegResultClick();
+}
+
+EixoTempo TfrmFiltroDeThompson::unidade() const
+{
+    return rgrHorasResult->isChecked()      ? EixoTempo::Horas
+           : rgrDiasResult->isChecked()     ? EixoTempo::Dias
+           : rgrDataHoraResult->isChecked() ? EixoTempo::DataHora
+                                            : EixoTempo::Segundos;
+}
+
+std::optional<double> TfrmFiltroDeThompson::dataInicial() const
+{
+    if (txtDataInicResult->dateTime() == txtDataInicResult->minimumDateTime())
+        return std::nullopt;
+    return daysFromDateTime(txtDataInicResult->dateTime());
+}
+
+QString TfrmFiltroDeThompson::textoTempo(double segundos) const
+{
+    switch (unidade()) {
+    case EixoTempo::Horas:
+        return valor(segundos / 3600);
+    case EixoTempo::Dias:
+        return valor(segundos / 86400);
+    case EixoTempo::DataHora: {
+        const QDateTime t = dateTimeFromDays(dataInicial().value_or(0) + segundos / 86400);
+        const TFormatSettings& p = FormatoPrograma();
+        return FormatDateTime(p.ShortDateFormat + QLatin1Char(' ') + p.ShortTimeFormat, t);
+    }
+    case EixoTempo::Segundos:
+        break;
+    }
+    return valor(segundos);
+}
+
+void TfrmFiltroDeThompson::rgrSegResultClick()
+{
+    mostraSerie();
+    mostraFiltrada();
+}
+
+void TfrmFiltroDeThompson::mostraSerie()
+{
+    const double dt = txtIntAquisicaoDados->Value();
+    grdSerieFinal->clear();
+    grdSerieFinal->setColumnCount(1 + static_cast<int>(serie_.valores.size()));
+    grdSerieFinal->setHorizontalHeaderLabels(QStringList{txt("Tempo")} + serie_.titulos);
+    grdSerieFinal->setRowCount(static_cast<int>(serie_.linhas()));
+    for (std::size_t r = 0; r < serie_.linhas(); ++r) {
+        grdSerieFinal->setItem(static_cast<int>(r), 0, celula(textoTempo(static_cast<double>(r) * dt)));
+        for (std::size_t c = 0; c < serie_.valores.size(); ++c)
+            grdSerieFinal->setItem(static_cast<int>(r), static_cast<int>(c + 1), celula(valor(serie_.valores[c][r])));
+    }
+}
+
+void TfrmFiltroDeThompson::mostraFiltrada()
+{
+    GridZv1->clear();
+    GridZv1->setColumnCount(1 + static_cast<int>(serie_.valores.size()));
+    GridZv1->setHorizontalHeaderLabels(QStringList{txt("Tempo")} + serie_.titulos);
+    GridZv1->setRowCount(static_cast<int>(resultado_.linhas()));
+    for (std::size_t r = 0; r < resultado_.linhas(); ++r) {
+        GridZv1->setItem(static_cast<int>(r), 0, celula(textoTempo(resultado_.tempos[r])));
+        for (std::size_t c = 0; c < resultado_.filtrada.size(); ++c)
+            GridZv1->setItem(static_cast<int>(r), static_cast<int>(c + 1), celula(valor(resultado_.filtrada[c][r])));
+    }
+}
+
+void TfrmFiltroDeThompson::mostraResposta()
+{
+    grdResultado->setRowCount(static_cast<int>(resultado_.x.size()));
+    const QString e = QStringLiteral("0.0000E+00");
+    for (std::size_t i = 0; i < resultado_.x.size(); ++i) {
+        const int r = static_cast<int>(i);
+        grdResultado->setItem(r, 0, celula(FormatFloat(e, resultado_.x[i])));
+        grdResultado->setItem(r, 1, celula(FormatFloat(e, resultado_.r[i])));
+        grdResultado->setItem(r, 2, celula(FormatFloat(e, resultado_.l[i])));
+    }
+}
+
+bool TfrmFiltroDeThompson::importaSerie(const QString& arquivo, bool titulos, const std::vector<int>& colunas,
+                                        const QStringList& nomes)
+{
+    if (serie_.linhas() > 0) {
+        if (serie_.valores.size() == static_cast<std::size_t>(dlgImportaArquivo->cmbColunasFiltrar->count())) {
+            // No keeps the series and cancels the import.
+            if (MessageDlg(txt("Remove a série existente?"), mtConfirmation, mbYes | mbNo) != mrYes)
+                return false;
+        } else {
+            MessageDlg(txt("O arquivo anterior será removido pois possui quantidades de colunas diferentes."),
+                       mtWarning, mbOK);
+        }
+    }
+    HourGlass(true);
+    try {
+        SerieThompson nova = ImportaSerie(arquivo, titulos, colunas, nomes);
+        serie_ = std::move(nova);
+    } catch (...) {
+        HourGlass(false);
+        rgrSegResultClick();
+        throw;
+    }
+    if (!DiretorioRascunho().isEmpty() && QFileInfo(DiretorioRascunho()).isDir())
+        GravaSerie(rascunho("SERIEFINAL.cds"), serie_);
+    HourGlass(false);
+    rgrSegResultClick();
+    return true;
+}
+
+void TfrmFiltroDeThompson::BitBtnZv1Click()
+{
+    if (dlgImportaArquivo->exec() != QDialog::Accepted)
+        return;
+    importaSerie(dlgImportaArquivo->txtNomeArquivo->text(), dlgImportaArquivo->chkPrimLInha->isChecked(),
+                 dlgImportaArquivo->colunasMarcadas(), dlgImportaArquivo->nomesMarcados());
+}
+
+void TfrmFiltroDeThompson::BitBtnZv3Click()
+{
+    for (std::vector<double>& c : serie_.valores)
+        c.push_back(0);
+    mostraSerie();
+    grdSerieFinal->setCurrentCell(grdSerieFinal->rowCount() - 1, 0);
+    grdSerieFinal->setFocus();
+}
+
+void TfrmFiltroDeThompson::BitBtnZv2Click()
+{
+    const int r = grdSerieFinal->currentRow();
+    if (r < 0 || r >= static_cast<int>(serie_.linhas()))
+        return;
+    if (MessageDlg(txt("Confirma a remoção do valor?"), mtConfirmation, mbYes | mbNo) != mrYes)
+        return;
+    // The rows after it move up one number: row numbers follow positions.
+    for (std::vector<double>& c : serie_.valores)
+        c.erase(c.begin() + r);
+    mostraSerie();
+    grdSerieFinal->setCurrentCell(std::min(r, grdSerieFinal->rowCount() - 1), 0);
+}
+
+std::vector<double> TfrmFiltroDeThompson::periodos() const
+{
+    std::vector<double> p;
+    for (int r = 0; r < grdPeriodosaZerar->rowCount(); ++r) {
+        const QTableWidgetItem* i = grdPeriodosaZerar->item(r, 0);
+        double v = 0;
+        if (i && !i->text().trimmed().isEmpty() && !TryStrToFloat(i->text(), v))
+            throw ComponentError(Format(txt("'%s' is not a valid floating point value"), {i->text()}));
+        p.push_back(v); // an empty period counts as 0
+    }
+    return p;
+}
+
+void TfrmFiltroDeThompson::importaPeriodos(const QString& arquivo)
+{
+    if (grdPeriodosaZerar->rowCount() > 0 &&
+        MessageDlg(txt("Remove os períodos existentes?"), mtConfirmation, mbYes | mbNo) == mrYes)
+        grdPeriodosaZerar->setRowCount(0);
+    for (double p : ImportaPeriodos(arquivo)) {
+        const int r = grdPeriodosaZerar->rowCount();
+        grdPeriodosaZerar->insertRow(r);
+        grdPeriodosaZerar->setItem(r, 0, new QTableWidgetItem(valor(p)));
+    }
+}
+
+void TfrmFiltroDeThompson::btnImportaNosClick()
+{
+    TFileDialogZv& d = dmResources().dlgAbreArquivo;
+    d.setInitialDir(DiretorioBase());
+    if (d.Execute(this))
+        importaPeriodos(d.FileName());
+}
+
+void TfrmFiltroDeThompson::btnInsereNosFundoClick()
+{
+    const int r = grdPeriodosaZerar->rowCount();
+    grdPeriodosaZerar->insertRow(r);
+    grdPeriodosaZerar->setCurrentCell(r, 0);
+    grdPeriodosaZerar->setFocus();
+}
+
+void TfrmFiltroDeThompson::btnremoveNoDaRegiaoClick()
+{
+    if (grdPeriodosaZerar->currentRow() >= 0)
+        grdPeriodosaZerar->removeRow(grdPeriodosaZerar->currentRow());
+}
+
+void TfrmFiltroDeThompson::btnCalculaCurvaMareClick()
+{
+    ParametrosThompson p;
+    p.numPesos = txtNumPesos->Value();
+    p.dt = txtIntAquisicaoDados->Value();
+    p.menor = txtPeriodosCorteMenor->Value();
+    p.maior = txtPeriodosCorteMaior->Value();
+    p.periodos = periodos();
+    VerificaFiltro(p, serie_.linhas());
+    HourGlass(true);
+    try {
+        resultado_ = ExecutaFiltro(serie_, p, filtro_ ? filtro_ : engines().marquel.FILTHOMPSON);
+    } catch (...) {
+        HourGlass(false);
+        throw;
+    }
+    if (!DiretorioRascunho().isEmpty() && QFileInfo(DiretorioRascunho()).isDir())
+        GravaSerieFiltrada(rascunho("SERIEFILTRADA.cds"), serie_, resultado_);
+    for (TComboBoxZv* c : {dlgGrafico->cmbTempoInicial, dlgGrafico->cmbTempoFinal}) {
+        c->clear();
+        c->addItems(resultado_.temposTexto);
+        c->setCurrentIndex(-1);
+    }
+    mostraResposta();
+    rgrSegResultClick();
+    HourGlass(false);
+    btnGraficoSerieFiltrada->setEnabled(true);
+    btnGrapherPerfil->setEnabled(true);
+}
+
+void TfrmFiltroDeThompson::btnGraficoSerieFiltradaClick()
+{
+    if (executaDialogoGrafico(*dlgGrafico) != QDialog::Accepted)
+        return;
+    if (!grapher_) {
+        grapherProprio_ = std::make_unique<TGrapher>();
+        grapher_ = grapherProprio_.get();
+    }
+    HourGlass(true);
+    try {
+        grapher_->Connect();
+        const auto eixo = static_cast<EixoTempo>(std::clamp(dlgGrafico->rgrTipoTempo->ItemIndex(), 0, 3));
+        const QString arquivo = rascunho("valorFiltrado.txt");
+        gravaTexto(arquivo, TextoSerieFiltrada(serie_, resultado_, txtIntAquisicaoDados->Value(), eixo, dataInicial(),
+                                               dlgGrafico->cmbTempoInicial->currentIndex(),
+                                               dlgGrafico->cmbTempoFinal->currentIndex()));
+        DesenhaSerieFiltrada(*grapher_, arquivo, serie_.titulos, eixo);
+    } catch (...) {
+        HourGlass(false);
+        throw;
+    }
+    HourGlass(false);
+}
+
+void TfrmFiltroDeThompson::btnGrapherPerfilClick()
+{
+    if (resultado_.x.empty())
+        throw ComponentError(txt("Execute o filtro primeiro."));
+    if (!grapher_) {
+        grapherProprio_ = std::make_unique<TGrapher>();
+        grapher_ = grapherProprio_.get();
+    }
+    HourGlass(true);
+    try {
+        grapher_->Connect();
+        const QString arquivo = rascunho("RL.txt");
+        gravaTexto(arquivo, TextoResposta(resultado_));
+        DesenhaResposta(*grapher_, arquivo);
+    } catch (...) {
+        HourGlass(false);
+        throw;
+    }
+    HourGlass(false);
+}
