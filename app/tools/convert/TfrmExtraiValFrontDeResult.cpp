@@ -70,7 +70,7 @@ void TfrmExtraiValFrontDeResult::buildControls()
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     // The library's bit button stands in for its plain push button here.
-    btnGeraArquivo = new TBitBtnZv(this);
+    btnGeraArquivo = new TButtonZv(this);
     btnGeraArquivo->setObjectName(QStringLiteral("btnGeraArquivo"));
     btnGeraArquivo->setText(txt("Gera Arquivo"));
     botoes->addWidget(btnGeraArquivo);

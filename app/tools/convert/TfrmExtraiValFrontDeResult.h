@@ -6,6 +6,7 @@
 #include "formCorvane.h"
 
 class TBitBtnZv;
+class TButtonZv;
 class TComboBoxZv;
 class TEditZv;
 class TRadioGroupZv;
@@ -25,7 +26,7 @@ public:
     TComboBoxZv* cmbModeloMenor;
     TEditZv* txtNomeArquivoFronteira;
     TBitBtnZv* btnSalvaArquivo;
-    TBitBtnZv* btnGeraArquivo;
+    TButtonZv* btnGeraArquivo;
 
 protected:
     void showEvent(QShowEvent* e) override;
