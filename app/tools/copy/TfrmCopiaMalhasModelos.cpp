@@ -19,9 +19,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace corvane::copy;
 
@@ -200,8 +202,18 @@ void TfrmCopiaMalhasModelos::escolhe(TItemCopia item, int key)
 void TfrmCopiaMalhasModelos::showEvent(QShowEvent* e)
 {
     TformCorvane::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
+        // Centred on the main window at its laid-out size, kept on its screen.
+        if (QWidget* main = mainWindow(); main && main != this) {
+            QRect r(QPoint(), size());
+            r.moveCenter(main->geometry().center());
+            const QRect tela = main->screen()->availableGeometry();
+            r.moveLeft(std::max(tela.left(), std::min(r.left(), tela.right() - r.width())));
+            r.moveTop(std::max(tela.top(), std::min(r.top(), tela.bottom() - r.height())));
+            move(r.topLeft());
+        }
         formCorvaneShow();
+    }
 }
 
 void TfrmCopiaMalhasModelos::closeEvent(QCloseEvent* e)

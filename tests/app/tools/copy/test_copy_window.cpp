@@ -67,6 +67,32 @@ TEST_F(CopyWindow, FitsTheScreen)
     EXPECT_TRUE(testsupport::layoutProblems(w_.get()).isEmpty());
 }
 
+// Shown again from the menu, it opens over the middle of the main window,
+// and stays on the screen when the main window stands in a corner.
+TEST_F(CopyWindow, OpensCentredOnTheMainWindow)
+{
+    const QRect tela = QApplication::primaryScreen()->availableGeometry();
+    QWidget principal;
+    principal.resize(400, 300);
+    principal.show();
+    TformCorvane::setMainWindow(&principal);
+    struct Restaura {
+        ~Restaura() { TformCorvane::setMainWindow(nullptr); }
+    } restaura;
+    const auto mostraSobre = [&](const QPoint& canto) {
+        principal.move(canto);
+        QCoreApplication::processEvents();
+        w_->hide();
+        w_->show();
+        QCoreApplication::processEvents();
+        return w_->geometry();
+    };
+    const QRect meio = mostraSobre(tela.center() - QPoint(200, 150));
+    EXPECT_LE((meio.center() - principal.geometry().center()).manhattanLength(), 8);
+    const QRect canto = mostraSobre(tela.topLeft());
+    EXPECT_TRUE(tela.contains(canto.topLeft())) << canto.x() << "," << canto.y();
+}
+
 TEST_F(CopyWindow, ChecksInOrderWithFocus)
 {
     const QString other = dir_.path("outra.mdb");
