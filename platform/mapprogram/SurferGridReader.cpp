@@ -1,6 +1,5 @@
 #include "SurferGridReader.h"
 
-
 #include <QCoreApplication>
 #include <QtEndian>
 
