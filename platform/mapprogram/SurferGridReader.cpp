@@ -1,11 +1,10 @@
 #include "SurferGridReader.h"
 
-#include "DatabaseError.h"
-
 #include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -19,8 +18,8 @@ constexpr uint32_t kDSRB = tag("DSRB"), kGRID = tag("GRID"), kDATA = tag("DATA")
 
 [[noreturn]] void invalid(const QString& arquivo)
 {
-    throw corvane::ComponentError(
-        QCoreApplication::translate("Corvane", "Arquivo de grade Surfer inválido: %1.").arg(arquivo));
+    throw std::runtime_error(
+        QCoreApplication::translate("Corvane", "Arquivo de grade Surfer inválido: %1.").arg(arquivo).toStdString());
 }
 
 void readExactly(QFile& f, char* into, int64_t n, const QString& arquivo)
@@ -29,7 +28,7 @@ void readExactly(QFile& f, char* into, int64_t n, const QString& arquivo)
         return;
     if (f.read(into, n) != n) {
         if (f.error() != QFileDevice::NoError)
-            throw corvane::ComponentError(f.errorString());
+            throw std::runtime_error(f.errorString().toStdString());
         invalid(arquivo);
     }
 }
@@ -98,7 +97,7 @@ bool LeGradeSurfer(TLeituraGradeSurfer& L, const QString& arquivo)
     if (!L.fluxo && L.estado != 2) {
         auto f = std::make_unique<QFile>(arquivo);
         if (!f->open(QIODevice::ReadOnly))
-            throw corvane::ComponentError(f->errorString());
+            throw std::runtime_error(f->errorString().toStdString());
         char first[4] = {};
         if (f->read(first, 4) != 4 || qFromLittleEndian<uint32_t>(first) != kDSRB)
             return false;

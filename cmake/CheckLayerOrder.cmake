@@ -1,0 +1,154 @@
+# Keeps the order of the program's rooms under app/: a room includes and
+# links only the rooms below it.
+#
+#   tools, queries, editors -> mesh -> output -> models -> shell -> components
+#
+# (platform/ and engines/ sit below all of them and are not read here.)
+#
+# Run as a script:
+#   cmake -DAPP_DIR=<app folder> [-DSTAMP=<file to touch>] -P CheckLayerOrder.cmake
+#
+# An #include names a header by a path relative to the including file or by
+# its base name (the libraries export their folders); a base name found in the
+# including room is that room's own header, otherwise every room holding a
+# header of that name is a candidate. A CMake list of a room that names a
+# library of a higher room (corvane_<room>_...) is a link against the order.
+# Each finding fails with the file and line; an entry of the known exceptions
+# that no longer occurs fails as well, so the list only ever shrinks.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT APP_DIR)
+  message(FATAL_ERROR "CheckLayerOrder: APP_DIR not given")
+endif()
+get_filename_component(APP_DIR "${APP_DIR}" ABSOLUTE)
+
+# Top first. Rooms on one level may not include each other either.
+set(layer_rooms tools queries editors mesh output models shell components)
+set(rank_tools 0)
+set(rank_queries 0)
+set(rank_editors 0)
+set(rank_mesh 1)
+set(rank_output 2)
+set(rank_models 3)
+set(rank_shell 4)
+set(rank_components 5)
+
+# Known exceptions, "<file relative to APP_DIR>|<included header or linked library>",
+# each with the reason it is still there.
+set(layer_known_exceptions
+  # The wave propagation model grids its fields through the map automation
+  # object and the gridding of app/output; it should drive the Qt-free
+  # gridding core of platform/mapprogram instead.
+  "models/waves/propagation/InterpolaSwelkin.cpp|GeraGrade.h"
+  "models/waves/propagation/InterpolaSwelkin.cpp|TAppSurfer.h"
+  "models/waves/propagation/TransfereGrade.cpp|GeraGrade.h"
+  "models/waves/propagation/TransfereGrade.cpp|TAppSurfer.h"
+  "models/waves/propagation/CMakeLists.txt|corvane_output_gridding"
+  # The model unit's map object is an instance of app/output's map
+  # automation object.
+  "models/SurferModelos.cpp|TAppSurfer.h"
+  "models/CMakeLists.txt|corvane_output_mapauto")
+if(DEFINED LAYER_EXCEPTIONS)
+  set(layer_known_exceptions ${LAYER_EXCEPTIONS})
+endif()
+
+# Which rooms hold a header of each base name.
+foreach(room IN LISTS layer_rooms)
+  file(GLOB_RECURSE headers RELATIVE "${APP_DIR}/${room}" "${APP_DIR}/${room}/*.h")
+  foreach(h IN LISTS headers)
+    get_filename_component(base "${h}" NAME)
+    list(APPEND "rooms_of_${base}" ${room})
+  endforeach()
+endforeach()
+
+set(layer_findings "")
+set(layer_excused "")
+
+# One finding: kept when it is not a known exception.
+macro(layer_finding rel line what target_room)
+  if("${rel}|${what}" IN_LIST layer_known_exceptions)
+    list(APPEND layer_excused "${rel}|${what}")
+  else()
+    list(APPEND layer_findings "app/${rel}:${line}: ${room} -> ${target_room}: ${what}")
+  endif()
+endmacro()
+
+foreach(room IN LISTS layer_rooms)
+  set(own_rank ${rank_${room}})
+  file(GLOB_RECURSE sources "${APP_DIR}/${room}/*.h" "${APP_DIR}/${room}/*.cpp")
+  foreach(src IN LISTS sources)
+    file(RELATIVE_PATH rel "${APP_DIR}" "${src}")
+    get_filename_component(dir "${src}" DIRECTORY)
+    file(STRINGS "${src}" lines REGEX "^[ \t]*#[ \t]*include")
+    # Line numbers: read the whole file once only when something is found.
+    foreach(l IN LISTS lines)
+      if(NOT l MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
+        continue()
+      endif()
+      set(inc "${CMAKE_MATCH_1}")
+      set(candidates "")
+      get_filename_component(resolved "${dir}/${inc}" ABSOLUTE)
+      if(EXISTS "${resolved}" AND NOT IS_DIRECTORY "${resolved}")
+        file(RELATIVE_PATH inside "${APP_DIR}" "${resolved}")
+        if(NOT inside MATCHES "^\\.\\./" AND inside MATCHES "^([^/]+)/")
+          set(candidates "${CMAKE_MATCH_1}")
+        endif()
+      else()
+        get_filename_component(base "${inc}" NAME)
+        if(DEFINED "rooms_of_${base}" AND NOT room IN_LIST "rooms_of_${base}")
+          set(candidates ${rooms_of_${base}})
+          list(REMOVE_DUPLICATES candidates)
+        endif()
+      endif()
+      foreach(target_room IN LISTS candidates)
+        if(DEFINED rank_${target_room} AND NOT target_room STREQUAL room
+           AND NOT rank_${target_room} GREATER own_rank)
+          file(STRINGS "${src}" all_lines)
+          list(FIND all_lines "${l}" at)
+          math(EXPR at "${at} + 1")
+          layer_finding("${rel}" ${at} "${inc}" ${target_room})
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+
+  # Link lists: a library of a higher room named in this room's CMake lists.
+  file(GLOB_RECURSE lists "${APP_DIR}/${room}/CMakeLists.txt")
+  foreach(cm IN LISTS lists)
+    file(RELATIVE_PATH rel "${APP_DIR}" "${cm}")
+    file(STRINGS "${cm}" cm_lines)
+    set(at 0)
+    foreach(l IN LISTS cm_lines)
+      math(EXPR at "${at} + 1")
+      string(REGEX REPLACE "#.*" "" l "${l}")
+      string(REGEX MATCHALL "corvane_[a-z0-9_]+" libs "${l}")
+      foreach(lib IN LISTS libs)
+        if(NOT lib MATCHES "^corvane_([a-z]+)")
+          continue()
+        endif()
+        set(target_room "${CMAKE_MATCH_1}")
+        if(DEFINED rank_${target_room} AND NOT target_room STREQUAL room
+           AND NOT rank_${target_room} GREATER own_rank)
+          layer_finding("${rel}" ${at} "${lib}" ${target_room})
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+# Known exceptions that no longer occur.
+foreach(e IN LISTS layer_known_exceptions)
+  if(NOT e IN_LIST layer_excused)
+    list(APPEND layer_findings "known exception no longer found, remove it from the list: ${e}")
+  endif()
+endforeach()
+
+if(layer_findings)
+  list(JOIN layer_findings "\n  " text)
+  message(FATAL_ERROR "Includes or links against the order of the rooms of app/ "
+                      "(tools, queries, editors -> mesh -> output -> models -> shell -> components):\n  ${text}")
+endif()
+if(STAMP)
+  file(TOUCH "${STAMP}")
+endif()
