@@ -3,6 +3,7 @@
 #include "DataSetZv.h"
 #include "DatabaseError.h"
 #include "JetSql.h"
+#include "RecordIds.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 
