@@ -2,7 +2,7 @@
 // full before it touches a caller array; no exception leaves the library.
 #include "filtro.h"
 
-#include "smoothing.h"
+#include "mesh_smoothing.h"
 
 #include <algorithm>
 #include <cmath>

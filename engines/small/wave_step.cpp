@@ -1,7 +1,7 @@
 #include "wave_step.h"
 
 #include "fetch.h"
-#include "smoothing.h"
+#include "mesh_smoothing.h"
 #include "wave_physics.h"
 
 #include <chrono>

@@ -1,8 +1,9 @@
 #include "TADOQueryZv.h"
 
-#include "DataSetZv.h"
+#include "../format/DelphiFormat.h"
 #include "DatabaseError.h"
 #include "JetSql.h"
+#include "RecordIds.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 
@@ -142,12 +143,57 @@ void TADOQueryZv::setActive(bool on)
     }
 }
 
+namespace {
+
+// The pivot value as SQL text: numbers with a decimal point, dates as stored.
+QString pivotValueText(const TField& f)
+{
+    const QVariant v = f.Value();
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    if (v.typeId() == QMetaType::QDateTime)
+        return corvane::sqlDateTimeText(v.toDateTime());
+    if (v.typeId() == QMetaType::Double)
+        return FloatToStr(v.toDouble(), FormatoPrograma());
+    return f.AsString();
+}
+
+} // namespace
+
+// Translates the crosstab pseudo-SQL of the text for the connection, fills
+// the crosstab state and leaves the statement to open as the text.
 void TADOQueryZv::translateCrossTab()
 {
     crossOptions_ = CrossTabOptions(sql_);
-    const QString statement = BuildCrossTabSQL(*this, crossOptions_, sql_, crossQuery_, crossInnerQuery_, crossColumns_,
-                                               crossFields_, crossPivot_, crossAgregation_);
-    setSQLText(statement);
+    const QString text = sql_.join('\n');
+    crossPivot_ = crossTabSection(text, QStringLiteral("PIVOT"));
+    crossInnerQuery_ = crossTabSection(text, QStringLiteral("QUERY"));
+
+    crossColumns_.clear();
+    const QString columnsSql = crossTabSection(text, QStringLiteral("COLUMNS"));
+    if (columnsSql.isEmpty())
+        throw corvane::ComponentError(QStringLiteral("Coluna(s) não especificada(s)"));
+    if (!connection_)
+        throw corvane::ComponentError(QStringLiteral("Conexão não definida para o conjunto de dados"));
+    bool quoted = false;
+    {
+        TADOQueryZv cols(connection_, columnsSql);
+        CopyQueryParams(cols, *this);
+        cols.Open();
+        const TField& first = cols.Fields(0);
+        quoted = isTextFieldType(first.DataType()) || isDateFieldType(first.DataType());
+        for (cols.First(); !cols.Eof(); cols.Next())
+            crossColumns_.append(pivotValueText(first));
+    }
+
+    const QString provider = connection_->GetConnectionProperty(QStringLiteral("Provider"));
+    std::unique_ptr<TCrossTabCriteria> criteria = crossTabCriteriaFor(provider);
+    criteria->QuotedColumnName = quoted;
+
+    crossAgregation_ = parseCrossAgregations(crossTabSection(text, QStringLiteral("VARIABLES")));
+    crossFields_ = parseCrossFields(crossTabSection(text, QStringLiteral("FIELDS")));
+    setSQLText(buildCrossTabStatement(*criteria, crossOptions_, crossFields_, crossAgregation_, crossPivot_,
+                                      crossColumns_, crossInnerQuery_, &crossQuery_));
 }
 
 void TADOQueryZv::labelCrossTab()
@@ -218,4 +264,21 @@ int TADOQueryZv::ExecSQL()
     });
     lastId_ = id;
     return rows;
+}
+
+void CopyQueryParams(TADOQueryZv& query, corvane::SqlDataset& source)
+{
+    TParameters& params = query.Parameters();
+    if (source.Active())
+        for (int i = 0; i < params.Count(); ++i)
+            if (TField* f = source.FindField(params[i].Name)) {
+                params[i].DataType = f->DataType();
+                params[i].Value = f->Value();
+            }
+    if (dynamic_cast<TADOQueryZv*>(&source))
+        for (int i = 0; i < params.Count(); ++i)
+            if (TParameter* p = source.Parameters().FindParam(params[i].Name); p && p->DataType != ftUnknown) {
+                params[i].DataType = p->DataType;
+                params[i].Value = p->Value;
+            }
 }

@@ -102,3 +102,6 @@ private:
     TArrayParametros arrayParametros_;
     QString positional_; // the text as SQLite runs it, for repeated commands
 };
+
+// Fills the parameters of query from the fields, then the parameters, of source.
+void CopyQueryParams(TADOQueryZv& query, corvane::SqlDataset& source);

@@ -1,7 +1,7 @@
 #include "TADOTableZV.h"
 
-#include "DataSetZv.h"
 #include "DatabaseError.h"
+#include "RecordIds.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 

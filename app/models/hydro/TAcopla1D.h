@@ -4,7 +4,7 @@
 // its verification; configured, started and stepped by its time loop.
 #pragma once
 
-#include "Acoplamento1D.h"
+#include "Modelo1DAcoplado.h"
 
 #include <QString>
 

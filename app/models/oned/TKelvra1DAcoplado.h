@@ -3,7 +3,7 @@
 // build their coupled 1D models as this.
 #pragma once
 
-#include "Acoplamento1D.h"
+#include "Modelo1DAcoplado.h"
 #include "TKelvra1D.h"
 
 class TKelvra1DAcoplado : public TKelvra1D, public Coupled1DModel {

@@ -6,7 +6,7 @@
 // registers its builder.
 #pragma once
 
-#include "Acoplamento1D.h"
+#include "Modelo1DAcoplado.h"
 #include "HidroTransporte.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "TfrmPrevisaoMare.h"
 
 #include "CampoDataMare.h"
-#include "CurvaMare.h"
+#include "CurvaPrevisaoMare.h"
 #include "DBControls.h"
 #include "DataSetModel.h"
 #include "DatabaseError.h"

@@ -3,7 +3,7 @@
 // nodes per contour, discharge nodes, coupled models, times), its land nodes
 // in the model's walk order, and a hydrodynamic model that cannot be built
 // stops the transport model with a code and the reason.
-#include "Acoplamento1D.h"
+#include "Modelo1DAcoplado.h"
 #include "ChannelFixture.h"
 #include "HydroModelAdapter.h"
 #include "ModelTestSupport.h"

@@ -4,7 +4,7 @@
 #include "PrevisaoFixture.h"
 
 #include "ClientDataSet.h"
-#include "CurvaMare.h"
+#include "CurvaPrevisaoMare.h"
 #include "GraficoSerieMare.h"
 #include "GraphProgram.h"
 #include "TADOQueryZv.h"

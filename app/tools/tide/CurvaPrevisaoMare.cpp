@@ -1,4 +1,4 @@
-#include "CurvaMare.h"
+#include "CurvaPrevisaoMare.h"
 
 #include "ClientDataSet.h"
 #include "ConstantesMare.h"

@@ -1,4 +1,4 @@
-#include "smoothing.h"
+#include "mesh_smoothing.h"
 
 #include <cmath>
 #include <cstring>

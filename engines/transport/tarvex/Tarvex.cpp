@@ -2,10 +2,10 @@
 // arguments and runs the engine's routine; no exception leaves the library.
 #include "Tarvex.h"
 
-#include "tarvex/mesh_preproc.h"
-#include "tarvex/stages.h"
-#include "tarvex/state.h"
-#include "tarvex/step_args.h"
+#include "mesh_preproc.h"
+#include "stages.h"
+#include "state.h"
+#include "step_args.h"
 
 using namespace corvane::tarvex;
 
