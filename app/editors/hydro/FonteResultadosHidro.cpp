@@ -13,7 +13,7 @@
 #include "TADOQueryZv.h"
 #include "TfrmResconstroiResultTemporais.h"
 
-#include "Aguarde.h"
+#include "EsperaModelo.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -113,16 +113,7 @@ ContextoSeries ContextoSeriesModelo(TJanelaModelo& j, MalhaModelo& m)
     c.reconstroiEstacao = [mdhid = j.MDHID()](int numero) {
         TfrmResconstroiResultTemporais::ReconstroiModelo(TModelos::Kelvradinamico, mdhid, numero);
     };
-    c.iniciaEspera = [](int maximo) { TfrmAguarde::Configura(maximo, true); };
-    c.avancaEspera = [](const QString& texto) {
-        if (frmAguarde)
-            frmAguarde->passo(texto, 1);
-    };
-    c.cancelado = [] { return frmAguarde && frmAguarde->Cancelado(); };
-    c.fechaEspera = [] {
-        if (frmAguarde)
-            frmAguarde->close();
-    };
+    c.espera = EsperaModelo();
     return c;
 }
 

@@ -46,13 +46,13 @@ public:
             seguro([&] { devolveMapa(); });
         if (animacaoPreparada && c_.animacao.libera)
             seguro([&] { c_.animacao.libera(); });
-        if (esperaConfigurada && c_.espera.fecha)
-            seguro([&] { c_.espera.fecha(); });
+        if (esperaConfigurada && c_.espera)
+            seguro([&] { c_.espera->fecha(); });
     }
     TLimpezaMapas(const TLimpezaMapas&) = delete;
     TLimpezaMapas& operator=(const TLimpezaMapas&) = delete;
 
-    bool cancelado() const { return esperaConfigurada && c_.espera.cancelado && c_.espera.cancelado(); }
+    bool cancelado() const { return esperaConfigurada && c_.espera && c_.espera->cancelado(); }
 
     std::unique_ptr<TLeitoresMapa> leitores;
     bool telaDesligada = false, esperaConfigurada = false, animacaoPreparada = false;
@@ -374,11 +374,13 @@ void progresso(TRun& r, int linha, bool varios)
     } else if (r.animacao) {
         if (r.limpeza.cancelado())
             throw corvane::EAbort();
-        r.c.espera.passo(Format(traduz(tx::kCriandoGIF), {texto}), r.o.animacao.pulados + 1);
+        if (r.c.espera)
+            r.c.espera->passo(Format(traduz(tx::kCriandoGIF), {texto}), r.o.animacao.pulados + 1);
         if (r.c.processaEventos)
             r.c.processaEventos();
     } else if (varios) {
-        r.c.espera.passo(Format(traduz(tx::kRecuperando), {texto}), 1);
+        if (r.c.espera)
+            r.c.espera->passo(Format(traduz(tx::kRecuperando), {texto}), 1);
         if (r.limpeza.cancelado())
             throw corvane::EAbort();
     }
@@ -421,7 +423,8 @@ void preparaRun(TRun& r)
     if (passos > 1 || r.animacao) {
         const bool dobra = r.animacao && r.o.animacao.novasImagens && r.o.animacao.geraAnimacao;
         const int linhas = r.animacao ? r.o.animacao.ultimo - r.o.animacao.primeiro + 1 : passos;
-        r.c.espera.configura(dobra ? 2 * linhas : linhas);
+        if (r.c.espera)
+            r.c.espera->configura(dobra ? 2 * linhas : linhas);
         r.limpeza.esperaConfigurada = true;
     }
     for (auto* a : {&r.f.profundidade, &r.f.rugosidade, &r.f.variacao, &r.f.variacaoCoesiva, &r.f.profundidade3D,
@@ -601,6 +604,6 @@ void GeraMapasResultado(bool animacao, bool tresD, bool probabilidade, const TOp
         tempoDoMapa(r, v);
     if (animacao && o.animacao.geraAnimacao && c.animacao.monta)
         c.animacao.monta();
-    else if (visitadas.size() > 1 && !animacao)
-        c.espera.passo(QString(), 1);
+    else if (visitadas.size() > 1 && !animacao && c.espera)
+        c.espera->passo(QString(), 1);
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ComposicaoMapa.h"
+#include "EsperaModelo.h"
 #include "Isolinhas.h"
 #include "MediaOcorrenciaMapa.h"
 #include "OpcoesAnimacao.h"
@@ -69,14 +70,6 @@ public:
     virtual void variacaoFundo(double t, std::vector<double>& naoCoesivo, std::vector<double>& coesivo) = 0;
     // The fields of t; `profundidade` is the depth of t (for 3D velocities).
     virtual void campos(double t, const std::vector<double>& profundidade, CamposTempo& c) = 0;
-};
-
-// The wait window of a run.
-struct TEsperaMapas {
-    std::function<void(int passos)> configura;
-    std::function<void(const QString& texto, int incremento)> passo;
-    std::function<bool()> cancelado;
-    std::function<void()> fecha;
 };
 
 // The animation's own steps (frame files, time label, export, assembly), as
@@ -161,7 +154,7 @@ struct TContextoMapasResultado {
     std::function<void(const QString&)> registra;           // program log
     std::function<void(bool)> ampulheta;
     std::function<void()> processaEventos;
-    TEsperaMapas espera;
+    std::shared_ptr<TEsperaModelo> espera; // the wait window (null: none)
     TPassosAnimacao animacao;
     TRotinasMapa rotinas = TRotinasMapa::padrao();
 };

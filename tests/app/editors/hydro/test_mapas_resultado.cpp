@@ -117,10 +117,7 @@ protected:
         c.mensagem = [this](const QString& t, int) { caixas << t; };
         c.registra = [this](const QString& t) { log << t; };
         c.ampulheta = [this](bool on) { ampulheta = on; };
-        c.espera.configura = [this](int n) { registro << QStringLiteral("espera %1").arg(n); };
-        c.espera.passo = [this](const QString&, int) { ++passos; };
-        c.espera.cancelado = [this] { return cancela; };
-        c.espera.fecha = [this] { registro << QStringLiteral("fecha"); };
+        c.espera = std::make_shared<Espera>(*this);
         grava(c.rotinas);
         o.arquivoVetores = QDir(pasta.path()).filePath(QStringLiteral("VETORES.DAT"));
         o.mapaBase = false;
@@ -215,6 +212,18 @@ protected:
         SurferDoModulo().Connect(true, false);
         GeraMapasResultado(animacao, tresD, probabilidade, o, c);
     }
+    // The wait window, told in the run's record among the map steps.
+    class Espera : public TEsperaModelo {
+    public:
+        explicit Espera(MapasResultado& f) : f_(f) {}
+        void configura(int n) override { f_.registro << QStringLiteral("espera %1").arg(n); }
+        void passo(const QString&, int) override { ++f_.passos; }
+        bool cancelado() const override { return f_.cancela; }
+        void fecha() override { f_.registro << QStringLiteral("fecha"); }
+
+    private:
+        MapasResultado& f_;
+    };
     int conta(const QString& r) const { return int(registro.count(r)); }
 
     QTemporaryDir pasta;
