@@ -9,6 +9,7 @@
 #include "EditNum.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
+#include "MapaVetoresFalso.h"
 #include "PaginaEstacoesGrafico.h"
 #include "PaginaResultados3D.h"
 #include "PlainButtons.h"
@@ -85,7 +86,9 @@ TEST_F(EstacoesGrafico, StationTable3DChecksInTheTablesOrder)
     EXPECT_EQ(recusa([this] { p->btnVeGrafico3dClick(); }), maior);
     EXPECT_EQ(w->focusWidget(), r3d->txtProfundidade);
     EXPECT_EQ(recusa([this] { p->btnGrapher3dClick(); }), maior);
-    r3d->mostraMapaVetores = [] { return false; };
+    auto vetores = std::make_shared<hydrotest::MapaVetoresFalso>();
+    vetores->aceita = false;
+    r3d->vetores = vetores;
     EXPECT_EQ(recusa([this] { r3d->btnMapaVetores3dClick(); }), QString::fromUtf8("Selecione antes uma profundidade."));
     EXPECT_TRUE(escrito.isEmpty() && graficos.empty()) << "nothing written after a refusal";
 }
