@@ -2,9 +2,8 @@
 // their services as replaceable functions and interfaces so that tests can
 // drive them with fakes; the real window binds them here once, right after
 // the pages exist: the window's result source, the nodal series (the graph
-// dialog's node list, the graph), the result maps' vector table of a geographic mesh, the
-// mean-level imports' file, and the run guard and result-time rebuild of the
-// initial conditions' import from a result.
+// dialog's node list, the graph), the result maps' vector table of a
+// geographic mesh, and the mean-level imports' file.
 #include "LigacoesPaginasHidro.h"
 #include "FonteResultadosHidro.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -12,7 +11,6 @@
 #include "GraficosJanela.h"
 #include "Grapher.h"
 #include "MeshLoader.h"
-#include "PaginaCondicaoInicial.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNivelMedio.h"
 #include "PaginaSerieNodal.h"
@@ -77,18 +75,6 @@ void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
     };
 }
 
-// The import of initial conditions from a result: the window's run
-// cancellation first (nothing more while the run goes on), and the window's
-// result-time lists rebuilt once the results are gone.
-void LigaCondicaoInicial(TfrmModeloHidrodinamico& w, TPaginaCondicaoInicial& p)
-{
-    p.semExecucao = [&w] {
-        w.btnCancelaExecucaoClick();
-        return !(w.execucao() && w.execucao()->executando());
-    };
-    p.atualizaTemposResultado = [&w] { w.AtualizaTemposResultado(); };
-}
-
 // The mean-level imports read the file the data module's open dialog picks.
 void LigaNivelMedio(TPaginaNivelMedio& p)
 {
@@ -111,8 +97,6 @@ void LigaPaginasHidro(TfrmModeloHidrodinamico& janela)
         LigaMapasResultado(janela, *p);
     if (auto* p = janela.paginaDe<TPaginaNivelMedio>())
         LigaNivelMedio(*p);
-    if (auto* p = janela.paginaDe<TPaginaCondicaoInicial>())
-        LigaCondicaoInicial(janela, *p);
     LigaSerieVetores(janela);
     LigaResultados3D(janela, resultados);
 }
