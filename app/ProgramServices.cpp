@@ -1,9 +1,9 @@
 #include "ProgramServices.h"
 
 #include "CarregadorMalha.h"
-#include "EsperaModelo.h"
 #include "DatabaseError.h"
 #include "EntryPoints.h"
+#include "EsperaModelo.h"
 #include "FonteReconstrucaoBase.h"
 #include "HydroModelAdapter.h"
 #include "MeshLoader.h"

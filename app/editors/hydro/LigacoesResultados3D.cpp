@@ -3,8 +3,8 @@
 // levels and planes, the station tables through the 2DH and 3D station
 // writers over the model's series context, and the station graphs through
 // the window's graph dialog.
-#include "LigacoesPaginasHidro.h"
 #include "FonteResultadosHidro.h"
+#include "LigacoesPaginasHidro.h"
 
 #include "GraficosJanela.h"
 #include "Grapher.h"
@@ -41,21 +41,33 @@ void GraficoEstacoes(TfrmModeloHidrodinamico& w, TFonteResultadosHidro& resultad
     GeraGraficoGrapher(d, app, c);
 }
 
-void LigaEstacoes(TfrmModeloHidrodinamico& w, TPaginaEstacoesGrafico& p,
-                  const std::shared_ptr<TFonteResultadosHidro>& resultados)
-{
-    p.escreve3D = [resultados](const QString& arquivo, TEstacaoArray& estacoes, const EscolhaSerie3D& escolha,
-                             const ArgumentosSeries3D& argumentos) {
+// The station writers over the model's series context and the graphs
+// through the window's dialog.
+class SeriesEstacoesJanela : public TSeriesEstacoes {
+public:
+    SeriesEstacoesJanela(TfrmModeloHidrodinamico& janela, std::shared_ptr<TFonteResultadosHidro> resultados)
+        : janela_(janela), resultados_(std::move(resultados))
+    {
+    }
+    void escreve3D(const QString& arquivo, TEstacaoArray& estacoes, const EscolhaSerie3D& escolha,
+                   const ArgumentosSeries3D& argumentos) override
+    {
         int colunasOnda = 0;
-        ReconstituiEstacoesTemporais3D(arquivo, estacoes, escolha, argumentos, colunasOnda, resultados->contextoSeries());
-    };
-    p.escreve2D = [resultados](const QString& arquivo, const TEstacaoArray& estacoes,
-                             const ArgumentosSeriesEstacoes& argumentos) {
+        ReconstituiEstacoesTemporais3D(arquivo, estacoes, escolha, argumentos, colunasOnda,
+                                       resultados_->contextoSeries());
+    }
+    void escreve2D(const QString& arquivo, const TEstacaoArray& estacoes,
+                   const ArgumentosSeriesEstacoes& argumentos) override
+    {
         int colunasOnda = 0;
-        ReconstituiEstacoesTemporais(arquivo, estacoes, argumentos, colunasOnda, resultados->contextoSeries());
-    };
-    p.grafico = [&w, resultados](const TPedidoGraficoEstacoes& pedido) { GraficoEstacoes(w, *resultados, pedido); };
-}
+        ReconstituiEstacoesTemporais(arquivo, estacoes, argumentos, colunasOnda, resultados_->contextoSeries());
+    }
+    void grafico(const TPedidoGraficoEstacoes& pedido) override { GraficoEstacoes(janela_, *resultados_, pedido); }
+
+private:
+    TfrmModeloHidrodinamico& janela_;
+    std::shared_ptr<TFonteResultadosHidro> resultados_;
+};
 
 // The 3D maps: the plane or depth of "Seleção de Planos" for the dialog's
 // refusals and for the readers of the run.
@@ -83,7 +95,7 @@ void LigaResultados3D(TfrmModeloHidrodinamico& janela, const std::shared_ptr<TFo
     if (auto* p = janela.paginaDe<TPaginaTabelas3D>())
         p->resultados = resultados;
     if (auto* p = janela.paginaDe<TPaginaEstacoesGrafico>())
-        LigaEstacoes(janela, *p, resultados);
+        p->series = std::make_shared<SeriesEstacoesJanela>(janela, resultados);
     auto* mapas = janela.paginaDe<TPaginaMapasResultado>();
     auto* r3d = janela.paginaDe<TPaginaResultados3D>();
     if (mapas && r3d && r3d->cmbNivelZMapa)

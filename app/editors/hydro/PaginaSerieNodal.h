@@ -33,7 +33,7 @@ struct FonteSerieNodal {
     std::function<void(bool is2DH, bool nodal)> graficoSeries; // the graph dialog and graph
     // The model's results: mesh arrays, model values, the 3D level or depth.
     std::shared_ptr<TFonteResultadosHidro> resultados;
-    std::function<int()> totalNos;                             // nodes of the model's mesh
+    std::function<int()> totalNos; // nodes of the model's mesh
     // Shows the table file in the result window (layout 3: 2DH nodal series,
     // 4: 3D, keyed by TEMPO).
     std::function<void(const QString& arquivo, const QString& titulo, int layout)> mostra;

@@ -309,7 +309,7 @@ GANCHO_PAGINA(TPaginaCamposResultado, tempoFocado);
 GANCHO_PAGINA(TPaginaCamposResultado, mostraResultado);
 GANCHO_PAGINA(TPaginaCondicaoInicial, selecionaNos);
 GANCHO_PAGINA(TPaginaCondicaoInicial, pedeFiltragem);
-GANCHO_PAGINA(TPaginaEstacoesGrafico, grafico);
+GANCHO_PAGINA(TPaginaEstacoesGrafico, series);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, grapherInstalado);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, mostraResultado);
 GANCHO_PAGINA(TPaginaEstruturas, editaEstrutura);

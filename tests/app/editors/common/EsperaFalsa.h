@@ -29,7 +29,7 @@ public:
         ++fechamentos;
     }
 
-    int passos = -1;   // the maximum of the last `configura`; -1 before one
+    int passos = -1;    // the maximum of the last `configura`; -1 before one
     QStringList textos; // the messages since then
     int avancos = 0;    // the gauge's advance since then
     bool aberta = false;
