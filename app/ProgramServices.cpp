@@ -3,6 +3,7 @@
 #include "CarregadorMalha.h"
 #include "DatabaseError.h"
 #include "EntryPoints.h"
+#include "EsperaModelo.h"
 #include "FonteReconstrucaoBase.h"
 #include "HydroModelAdapter.h"
 #include "MeshLoader.h"
@@ -108,6 +109,8 @@ void installModelServices()
     RegistraSedCoesivoAcoplado();
     // The model windows see their meshes in the mesh view.
     DefineVistaMalhaHidro(CriaVistaMalhaPrograma());
+    // Their long tasks show the program's wait window.
+    DefineEsperaModelo(CriaEsperaPrograma());
     // The mesh form's "Visualizar..." edits the mesh in the mesh view.
     setAlteraMalha(meshview::CriaAlteraMalha(&meshview::TfrmVisualizaMalha::MostraEdicaoMalha,
                                              [] { return DiretorioRascunho(); }));

@@ -79,6 +79,12 @@ public:
     // without blocking), and the simulation time the run starts from.
     virtual bool Executando() const { return false; }
     virtual double TempoComecoExec() const { return 0; }
+    // Before a change that removes the model's results: the window's run
+    // cancellation (the user is asked); true when no run goes on afterwards.
+    virtual bool CancelaExecucao() { return !Executando(); }
+    // The output-time lists rebuilt from the current model's results folder
+    // (after its results changed outside a run).
+    virtual void AtualizaTemposResultado() {}
 
     // The window's tabs, built from its table before any page.
     TAbasModelo abas;

@@ -3,6 +3,7 @@
 // levels and planes, the station tables through the 2DH and 3D station
 // writers over the model's series context, and the station graphs through
 // the window's graph dialog.
+#include "FonteResultadosHidro.h"
 #include "LigacoesPaginasHidro.h"
 
 #include "GraficosJanela.h"
@@ -21,7 +22,7 @@ namespace {
 // The station graphs: the window's dialog, the model's part of the request
 // with the view's rows and the 3D choice, the worksheet through the station
 // writers.
-void GraficoEstacoes(TfrmModeloHidrodinamico& w, const std::function<ContextoSeries()>& contexto,
+void GraficoEstacoes(TfrmModeloHidrodinamico& w, TFonteResultadosHidro& resultados,
                      const TPedidoGraficoEstacoes& pedido)
 {
     TDialogoGrapherPerfil& d = DialogoGrapherPerfil(&w);
@@ -31,36 +32,49 @@ void GraficoEstacoes(TfrmModeloHidrodinamico& w, const std::function<ContextoSer
     c.linhasEstacoes = pedido.linhas;
     c.tempoPerfil = pedido.escolha3D.tempoPerfil / 1000.0;
     TFontesPlanilha f;
-    f.contexto = contexto();
+    f.contexto = resultados.contextoSeries();
     f.estacoes = [&w](const QStringList& nomes) { return EstacoesGrafico(w, nomes); };
     f.escolha3D = pedido.escolha3D;
-    f.diferencaRN = DiferencaRNJanela(w);
+    f.diferencaRN = resultados.diferencaRN();
     c.escreve = EscritorPlanilhas(std::move(f));
     TGrapher app;
     GeraGraficoGrapher(d, app, c);
 }
 
-void LigaEstacoes(TfrmModeloHidrodinamico& w, TPaginaEstacoesGrafico& p)
-{
-    const std::function<ContextoSeries()> contexto = FonteContextoSeries(w);
-    p.escreve3D = [contexto](const QString& arquivo, TEstacaoArray& estacoes, const EscolhaSerie3D& escolha,
-                             const ArgumentosSeries3D& argumentos) {
+// The station writers over the model's series context and the graphs
+// through the window's dialog.
+class SeriesEstacoesJanela : public TSeriesEstacoes {
+public:
+    SeriesEstacoesJanela(TfrmModeloHidrodinamico& janela, std::shared_ptr<TFonteResultadosHidro> resultados)
+        : janela_(janela), resultados_(std::move(resultados))
+    {
+    }
+    void escreve3D(const QString& arquivo, TEstacaoArray& estacoes, const EscolhaSerie3D& escolha,
+                   const ArgumentosSeries3D& argumentos) override
+    {
         int colunasOnda = 0;
-        ReconstituiEstacoesTemporais3D(arquivo, estacoes, escolha, argumentos, colunasOnda, contexto());
-    };
-    p.escreve2D = [contexto](const QString& arquivo, const TEstacaoArray& estacoes,
-                             const ArgumentosSeriesEstacoes& argumentos) {
+        ReconstituiEstacoesTemporais3D(arquivo, estacoes, escolha, argumentos, colunasOnda,
+                                       resultados_->contextoSeries());
+    }
+    void escreve2D(const QString& arquivo, const TEstacaoArray& estacoes,
+                   const ArgumentosSeriesEstacoes& argumentos) override
+    {
         int colunasOnda = 0;
-        ReconstituiEstacoesTemporais(arquivo, estacoes, argumentos, colunasOnda, contexto());
-    };
-    p.grafico = [&w, contexto](const TPedidoGraficoEstacoes& pedido) { GraficoEstacoes(w, contexto, pedido); };
-}
+        ReconstituiEstacoesTemporais(arquivo, estacoes, argumentos, colunasOnda, resultados_->contextoSeries());
+    }
+    void grafico(const TPedidoGraficoEstacoes& pedido) override { GraficoEstacoes(janela_, *resultados_, pedido); }
+
+private:
+    TfrmModeloHidrodinamico& janela_;
+    std::shared_ptr<TFonteResultadosHidro> resultados_;
+};
 
 // The 3D maps: the plane or depth of "Seleção de Planos" for the dialog's
 // refusals and for the readers of the run.
-void LigaMapas3D(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& mapas, TPaginaResultados3D& r3d)
+void LigaMapas3D(TPaginaMapasResultado& mapas, TPaginaResultados3D& r3d,
+                 const std::shared_ptr<TFonteResultadosHidro>& resultados)
 {
-    mapas.escolha3D = [&w, &r3d] {
+    mapas.escolha3D = [resultados, &r3d] {
         const TEscolhaMapa3D e = r3d.escolhaMapa();
         TEscolha3DMapa m;
         m.preparo.pagina3D = true;
@@ -69,21 +83,21 @@ void LigaMapas3D(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& mapas, TPagi
         m.preparo.cmbProfundidadeMapa3D = r3d.cmbProfundidadeMapa3D;
         m.preparo.nivelVazio = e.nivel.isEmpty();
         m.preparo.profundidadeVazia = e.profundidade.isEmpty();
-        m.vertical = EscolhaVerticalJanela(w);
+        m.vertical = resultados->vertical();
         return m;
     };
 }
 
 } // namespace
 
-void LigaResultados3D(TfrmModeloHidrodinamico& janela)
+void LigaResultados3D(TfrmModeloHidrodinamico& janela, const std::shared_ptr<TFonteResultadosHidro>& resultados)
 {
     if (auto* p = janela.paginaDe<TPaginaTabelas3D>())
-        p->vertical = [&janela] { return EscolhaVerticalJanela(janela); };
+        p->resultados = resultados;
     if (auto* p = janela.paginaDe<TPaginaEstacoesGrafico>())
-        LigaEstacoes(janela, *p);
+        p->series = std::make_shared<SeriesEstacoesJanela>(janela, resultados);
     auto* mapas = janela.paginaDe<TPaginaMapasResultado>();
     auto* r3d = janela.paginaDe<TPaginaResultados3D>();
     if (mapas && r3d && r3d->cmbNivelZMapa)
-        LigaMapas3D(janela, *mapas, *r3d);
+        LigaMapas3D(*mapas, *r3d, resultados);
 }

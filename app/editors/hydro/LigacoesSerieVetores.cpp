@@ -1,5 +1,6 @@
 // The vector time-series buttons of the result pages and of the wind page
 // bound to the window's one dialog and routine.
+#include "MapaSerieVetores.h"
 #include "PaginaResultados3D.h"
 #include "PaginaSerieNodal.h"
 #include "PaginaSerieVetores2D.h"
@@ -7,27 +8,43 @@
 #include "SerieVetoresJanela.h"
 #include "TfrmModeloHidrodinamico.h"
 
+namespace {
+
+// The window's dialog and routine for one page; the node count is the nodal
+// series page's.
+class MapaSerieVetoresJanela : public TMapaSerieVetores {
+public:
+    MapaSerieVetoresJanela(TfrmModeloHidrodinamico& janela, TSerieVetoresJanela& s, TPaginaVetores pagina)
+        : janela_(janela), s_(s), pagina_(pagina)
+    {
+    }
+    bool mostraDialogo() override { return s_.mostraDialogo(pagina_); }
+    void gera(int no, int estacaoVento, int vento) override { s_.gera(pagina_, no, estacaoVento, vento); }
+    int totalNos() override
+    {
+        const TPaginaSerieNodal* p = janela_.paginaDe<TPaginaSerieNodal>();
+        return p && p->fonte.totalNos ? p->fonte.totalNos() : 0;
+    }
+
+private:
+    TfrmModeloHidrodinamico& janela_;
+    TSerieVetoresJanela& s_;
+    TPaginaVetores pagina_;
+};
+
+} // namespace
+
 void LigaSerieVetores(TfrmModeloHidrodinamico& janela)
 {
+    // The routine is a child of the window and lives as long as its pages.
     auto* s = new TSerieVetoresJanela(janela);
-    const auto totalNos = [&janela] {
-        const TPaginaSerieNodal* p = janela.paginaDe<TPaginaSerieNodal>();
-        return p && p->fonte.totalNos ? p->fonte.totalNos() : 0;
+    const auto liga = [&janela, s](TPaginaVetores pagina) {
+        return std::make_shared<MapaSerieVetoresJanela>(janela, *s, pagina);
     };
-    if (auto* p = janela.paginaDe<TPaginaSerieVetores2D>()) {
-        p->mostraMapaVetores = [s] { return s->mostraDialogo(TPaginaVetores::Resultados2D); };
-        p->GeraSerieVetores = [s](int no, int e, int v) { s->gera(TPaginaVetores::Resultados2D, no, e, v); };
-        p->totalNos = totalNos;
-    }
-    if (auto* p = janela.paginaDe<TPaginaResultados3D>()) {
-        p->mostraMapaVetores = [s] { return s->mostraDialogo(TPaginaVetores::Resultados3D); };
-        p->GeraSerieVetores = [s](int no, int e, int v) { s->gera(TPaginaVetores::Resultados3D, no, e, v); };
-        p->totalNos = totalNos;
-    }
-    // The wind page's buttons call the routine directly: the dialog first.
+    if (auto* p = janela.paginaDe<TPaginaSerieVetores2D>())
+        p->vetores = liga(TPaginaVetores::Resultados2D);
+    if (auto* p = janela.paginaDe<TPaginaResultados3D>())
+        p->vetores = liga(TPaginaVetores::Resultados3D);
     if (auto* p = janela.paginaDe<TPaginaVento>())
-        p->GeraSerieVetores = [s](int no, int e, int v) {
-            if (s->mostraDialogo(TPaginaVetores::Vento))
-                s->gera(TPaginaVetores::Vento, no, e, v);
-        };
+        p->vetores = liga(TPaginaVetores::Vento);
 }

@@ -46,13 +46,13 @@ public:
             seguro([&] { devolveMapa(); });
         if (animacaoPreparada && c_.animacao.libera)
             seguro([&] { c_.animacao.libera(); });
-        if (esperaConfigurada && c_.espera.fecha)
-            seguro([&] { c_.espera.fecha(); });
+        if (esperaConfigurada && c_.espera)
+            seguro([&] { c_.espera->fecha(); });
     }
     TLimpezaMapas(const TLimpezaMapas&) = delete;
     TLimpezaMapas& operator=(const TLimpezaMapas&) = delete;
 
-    bool cancelado() const { return esperaConfigurada && c_.espera.cancelado && c_.espera.cancelado(); }
+    bool cancelado() const { return esperaConfigurada && c_.espera && c_.espera->cancelado(); }
 
     std::unique_ptr<TLeitoresMapa> leitores;
     bool telaDesligada = false, esperaConfigurada = false, animacaoPreparada = false;
@@ -299,7 +299,7 @@ void camadaVetores(TRun& r, const TPlotDocument& plot)
     }
     auto quadro = plot->AddPostMap(r.o.arquivoVetores.toStdString(), 1, 2, 0, 0, 4);
     const std::shared_ptr<corvane::Layer> camada = quadro->Overlays.at(0);
-    r.c.rotinas.ajustaEscala(plot, camada);
+    r.c.rotinas->ajustaEscala(plot, camada);
     auto& post = static_cast<corvane::PostLayer&>(*camada);
     post.Symbol.Set = "GS CENTERED";
     post.Symbol.Index = 60 - 3 * r.o.simbolo;
@@ -321,7 +321,7 @@ void camadaIsolinhas(TRun& r, const TPlotDocument& plot, const QString& textoTem
     const TParamIsolinhas p =
         ParametrosIsolinhasResultado(r.o, r.c, r.dados, r.grade, r.colunaValor, r.minimo, r.maximo, modo);
     try {
-        r.c.rotinas.isolinhas(r.c.janela, plot, r.metodo, r.ofereceGrande, p);
+        r.c.rotinas->isolinhas(r.c.janela, plot, r.metodo, r.ofereceGrande, p);
     } catch (const corvane::EAbort&) {
         // the gridding failure was shown by the gridding itself
         if (r.c.registra)
@@ -347,17 +347,17 @@ void mapaDoTempo(TRun& r, int linha, int visita, bool ultima)
         return;
     }
     TPlotDocument plot;
-    r.c.rotinas.mapaBase(plot, r.base.toStdString(), r.o.mapaBase, r.animacao, visita == 0);
+    r.c.rotinas->mapaBase(plot, r.base.toStdString(), r.o.mapaBase, r.animacao, visita == 0);
     r.limpeza.ultimo = plot;
     if (r.o.vetores)
         camadaVetores(r, plot);
     if (ultima)
-        r.c.rotinas.malha(plot, ArgumentosMapaMalha(r.o, r.c, r.animacao));
+        r.c.rotinas->malha(plot, ArgumentosMapaMalha(r.o, r.c, r.animacao));
     if (r.o.isolinhas)
         camadaIsolinhas(r, plot, texto);
     if (r.animacao && r.c.animacao.rotuloTempo)
         r.c.animacao.rotuloTempo(plot, linha, visita);
-    r.c.rotinas.limites(plot, r.o.defineLimites, r.o.xMin, r.o.xMax, r.o.yMin, r.o.yMax);
+    r.c.rotinas->limites(plot, r.o.defineLimites, r.o.xMin, r.o.xMax, r.o.yMin, r.o.yMax);
     if (r.o.defineLimites && plot->Count() > 0)
         if (auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(1)))
             for (corvane::AxisProps& eixo : quadro->Axes)
@@ -374,11 +374,13 @@ void progresso(TRun& r, int linha, bool varios)
     } else if (r.animacao) {
         if (r.limpeza.cancelado())
             throw corvane::EAbort();
-        r.c.espera.passo(Format(traduz(tx::kCriandoGIF), {texto}), r.o.animacao.pulados + 1);
+        if (r.c.espera)
+            r.c.espera->passo(Format(traduz(tx::kCriandoGIF), {texto}), r.o.animacao.pulados + 1);
         if (r.c.processaEventos)
             r.c.processaEventos();
     } else if (varios) {
-        r.c.espera.passo(Format(traduz(tx::kRecuperando), {texto}), 1);
+        if (r.c.espera)
+            r.c.espera->passo(Format(traduz(tx::kRecuperando), {texto}), 1);
         if (r.limpeza.cancelado())
             throw corvane::EAbort();
     }
@@ -406,7 +408,7 @@ void preparaRun(TRun& r)
 {
     const std::size_t n = numNos(r);
     if (r.o.malha)
-        r.c.rotinas.contorno(ArgumentosContornoMalha(r.o, r.c, r.RN));
+        r.c.rotinas->contorno(ArgumentosContornoMalha(r.o, r.c, r.RN));
     r.base = arquivoMapaBase(r.animacao, r.o, r.c);
     r.dados = QDir(r.c.pastaRascunho).filePath(QStringLiteral("IsoVelo.TXT"));
     SurferDoModulo().SetScreenUpdating(false);
@@ -421,7 +423,8 @@ void preparaRun(TRun& r)
     if (passos > 1 || r.animacao) {
         const bool dobra = r.animacao && r.o.animacao.novasImagens && r.o.animacao.geraAnimacao;
         const int linhas = r.animacao ? r.o.animacao.ultimo - r.o.animacao.primeiro + 1 : passos;
-        r.c.espera.configura(dobra ? 2 * linhas : linhas);
+        if (r.c.espera)
+            r.c.espera->configura(dobra ? 2 * linhas : linhas);
         r.limpeza.esperaConfigurada = true;
     }
     for (auto* a : {&r.f.profundidade, &r.f.rugosidade, &r.f.variacao, &r.f.variacaoCoesiva, &r.f.profundidade3D,
@@ -550,27 +553,39 @@ TArgsContornoMalha ArgumentosContornoMalha(const TOpcoesMapasResultado& o, const
     return a;
 }
 
-TRotinasMapa TRotinasMapa::padrao()
+void TRotinasMapa::mapaBase(TPlotDocument& plot, const std::string& base, bool usa, bool novo, bool avisa)
 {
-    TRotinasMapa r;
-    r.mapaBase = [](TPlotDocument& plot, const std::string& base, bool usa, bool novo, bool avisa) {
-        DesenhaMapaBase(plot, base, usa, novo, avisa);
-    };
-    r.ajustaEscala = AplicaEscalaMapaBase;
-    r.malha = [](const TPlotDocument& plot, const TArgsMapaMalha& a) {
-        DesenhaMapaMalha(plot, a.desenhaMalha, a.numElementos, a.numNos, a.rotuloProfundidade, a.rotuloRugosidade,
-                         a.animacao, a.linhasInternas, a.arquivoMalha, a.arquivoLinhasInternas, a.arquivoNumElementos,
-                         a.arquivoPropNos, a.fonte, a.tamanhoFonte);
-    };
-    r.contorno = [](const TArgsContornoMalha& a) {
-        EscreveBLNMalhaEm(a.pasta, a.numElementos, a.conectividade, a.x, a.y, a.profundidade, a.rugosidade,
-                          a.arquivoNumElementos, a.arquivoPropNos, a.escrevePropNos, a.escreveNumElementos,
-                          a.fatorReducao, a.diferencaNivel, a.linhasInternas);
-    };
-    r.isolinhas = [](QWidget* janela, const TPlotDocument& plot, int32_t& metodo, bool& oferece,
-                     const TParamIsolinhas& p) { return DesenhaIsolinhas(janela, plot, metodo, oferece, p); };
-    r.limites = AjustaLimitesMapa;
-    return r;
+    DesenhaMapaBase(plot, base, usa, novo, avisa);
+}
+
+void TRotinasMapa::ajustaEscala(const TPlotDocument& plot, const std::shared_ptr<corvane::Layer>& camada)
+{
+    AplicaEscalaMapaBase(plot, camada);
+}
+
+void TRotinasMapa::malha(const TPlotDocument& plot, const TArgsMapaMalha& a)
+{
+    DesenhaMapaMalha(plot, a.desenhaMalha, a.numElementos, a.numNos, a.rotuloProfundidade, a.rotuloRugosidade,
+                     a.animacao, a.linhasInternas, a.arquivoMalha, a.arquivoLinhasInternas, a.arquivoNumElementos,
+                     a.arquivoPropNos, a.fonte, a.tamanhoFonte);
+}
+
+void TRotinasMapa::contorno(const TArgsContornoMalha& a)
+{
+    EscreveBLNMalhaEm(a.pasta, a.numElementos, a.conectividade, a.x, a.y, a.profundidade, a.rugosidade,
+                      a.arquivoNumElementos, a.arquivoPropNos, a.escrevePropNos, a.escreveNumElementos, a.fatorReducao,
+                      a.diferencaNivel, a.linhasInternas);
+}
+
+std::shared_ptr<corvane::ContourLayer> TRotinasMapa::isolinhas(QWidget* janela, const TPlotDocument& plot,
+                                                               int32_t& metodo, bool& oferece, const TParamIsolinhas& p)
+{
+    return DesenhaIsolinhas(janela, plot, metodo, oferece, p);
+}
+
+void TRotinasMapa::limites(const TPlotDocument& plot, bool define, double xMin, double xMax, double yMin, double yMax)
+{
+    AjustaLimitesMapa(plot, define, xMin, xMax, yMin, yMax);
 }
 
 void GeraMapasResultado(bool animacao, bool tresD, bool probabilidade, const TOpcoesMapasResultado& o,
@@ -601,6 +616,6 @@ void GeraMapasResultado(bool animacao, bool tresD, bool probabilidade, const TOp
         tempoDoMapa(r, v);
     if (animacao && o.animacao.geraAnimacao && c.animacao.monta)
         c.animacao.monta();
-    else if (visitadas.size() > 1 && !animacao)
-        c.espera.passo(QString(), 1);
+    else if (visitadas.size() > 1 && !animacao && c.espera)
+        c.espera->passo(QString(), 1);
 }

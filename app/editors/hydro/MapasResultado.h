@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ComposicaoMapa.h"
+#include "EsperaModelo.h"
 #include "Isolinhas.h"
 #include "MediaOcorrenciaMapa.h"
 #include "OpcoesAnimacao.h"
@@ -71,14 +72,6 @@ public:
     virtual void campos(double t, const std::vector<double>& profundidade, CamposTempo& c) = 0;
 };
 
-// The wait window of a run.
-struct TEsperaMapas {
-    std::function<void(int passos)> configura;
-    std::function<void(const QString& texto, int incremento)> passo;
-    std::function<bool()> cancelado;
-    std::function<void()> fecha;
-};
-
 // The animation's own steps (frame files, time label, export, assembly), as
 // TAnimacaoGIF makes them.
 struct TPassosAnimacao {
@@ -115,17 +108,24 @@ struct TArgsContornoMalha {
     int32_t linhasInternas = 0;
 };
 
-// The map composition routines the maps use (the app/output ones by default).
-struct TRotinasMapa {
-    std::function<void(TPlotDocument&, const std::string&, bool, bool, bool)> mapaBase;
-    std::function<void(const TPlotDocument&, const std::shared_ptr<corvane::Layer>&)> ajustaEscala;
-    std::function<void(const TPlotDocument&, const TArgsMapaMalha&)> malha;
-    std::function<void(const TArgsContornoMalha&)> contorno;
-    std::function<std::shared_ptr<corvane::ContourLayer>(QWidget*, const TPlotDocument&, int32_t&, bool&,
-                                                         const TParamIsolinhas&)>
-        isolinhas;
-    std::function<void(const TPlotDocument&, bool, double, double, double, double)> limites;
-    static TRotinasMapa padrao();
+// The map composition services the maps use: the app/output routines;
+// tests derive to watch the layers and call these.
+class TRotinasMapa {
+public:
+    virtual ~TRotinasMapa() = default;
+    // DesenhaMapaBase.
+    virtual void mapaBase(TPlotDocument& plot, const std::string& base, bool usa, bool novo, bool avisa);
+    // AplicaEscalaMapaBase.
+    virtual void ajustaEscala(const TPlotDocument& plot, const std::shared_ptr<corvane::Layer>& camada);
+    // DesenhaMapaMalha.
+    virtual void malha(const TPlotDocument& plot, const TArgsMapaMalha& a);
+    // EscreveBLNMalhaEm.
+    virtual void contorno(const TArgsContornoMalha& a);
+    // DesenhaIsolinhas.
+    virtual std::shared_ptr<corvane::ContourLayer> isolinhas(QWidget* janela, const TPlotDocument& plot,
+                                                             int32_t& metodo, bool& oferece, const TParamIsolinhas& p);
+    // AjustaLimitesMapa.
+    virtual void limites(const TPlotDocument& plot, bool define, double xMin, double xMax, double yMin, double yMax);
 };
 
 // The model, its mesh, the time lists and the window's services.
@@ -161,9 +161,9 @@ struct TContextoMapasResultado {
     std::function<void(const QString&)> registra;           // program log
     std::function<void(bool)> ampulheta;
     std::function<void()> processaEventos;
-    TEsperaMapas espera;
+    std::shared_ptr<TEsperaModelo> espera; // the wait window (null: none)
     TPassosAnimacao animacao;
-    TRotinasMapa rotinas = TRotinasMapa::padrao();
+    std::shared_ptr<TRotinasMapa> rotinas = std::make_shared<TRotinasMapa>();
 };
 
 // The rows a run maps, in order: an animation the frame's range; otherwise

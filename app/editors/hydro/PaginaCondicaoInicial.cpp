@@ -302,7 +302,8 @@ void TPaginaCondicaoInicial::btnImportaCondicaoInicialClick()
 
 void TPaginaCondicaoInicial::btnImportaCondInicialResultadoClick()
 {
-    if (semExecucao && !semExecucao())
+    // Nothing more while the model's run goes on.
+    if (!janela.CancelaExecucao())
         return;
     const std::vector<double> t = temposResultado ? temposResultado() : std::vector<double>{};
     QStringList textos;
@@ -336,8 +337,7 @@ void TPaginaCondicaoInicial::posImportacaoResultado(double tempo)
     r.FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).setValue(tempo);
     janela.InvalidaVerificacao();
     r.Post();
-    if (atualizaTemposResultado)
-        atualizaTemposResultado();
+    janela.AtualizaTemposResultado();
 }
 
 void TPaginaCondicaoInicial::btnFiltraElevacaoInicialClick()

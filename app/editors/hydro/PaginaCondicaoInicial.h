@@ -35,17 +35,12 @@ public:
     std::function<std::optional<TEdicaoCondicaoInicial>(const std::optional<TEdicaoCondicaoInicial>& linha)> pedeEdicao;
     // The mesh view's node selection (TfrmVisualizaMalha::SelecionaNosFundo).
     std::function<void(int malid, int mdhid, TIntArray& selecao, bool& mudou)> selecionaNos;
-    // The run-cancellation step before a result import: false while the
-    // model's run goes on.
-    std::function<bool()> semExecucao;
     // The 2DH output times of the model (seconds), the start time first.
     std::function<std::vector<double>()> temposResultado;
     // dlgImportaCondInicial: the chosen time's text, nullopt when cancelled.
     std::function<std::optional<QString>(const QStringList& tempos)> escolheTempo;
     // dlgFiltraCondInicial: true when accepted (the frame holds the choices).
     std::function<bool(TframeFiltragem& f)> pedeFiltragem;
-    // The window's rebuild of its result-time lists.
-    std::function<void()> atualizaTemposResultado;
     // The 1D side of the result import.
     TLado1D lado1D;
 

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -180,7 +181,10 @@ void TPaginaEstacoesGrafico::btnVeGrafico3dClick()
     const ArgumentosSeries3D args =
         ArgumentosTabelaEstacao3D(inteiroDoModelo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS) == 1);
     mostraTabela(
-        *estacao, [&](const QString& arquivo, TEstacaoArray& estacoes) { escreve3D(arquivo, estacoes, serie, args); },
+        *estacao,
+        [&](const QString& arquivo, TEstacaoArray& estacoes) {
+            fonteSeries().escreve3D(arquivo, estacoes, serie, args);
+        },
         TipoTabelaEstacao3D(e.tipo));
 }
 
@@ -198,8 +202,8 @@ void TPaginaEstacoesGrafico::btnGrapher3dClick()
     p.rgrTempo = perfil;
     p.linhas = linhasEstacoes(grdGrafico3D);
     p.escolha3D = escolhaSerie(e);
-    if (grafico)
-        grafico(p);
+    if (series)
+        series->grafico(p);
 }
 
 void TPaginaEstacoesGrafico::btnVePerfilClick()
@@ -210,8 +214,16 @@ void TPaginaEstacoesGrafico::btnVePerfilClick()
     const ArgumentosSeriesEstacoes args =
         ArgumentosTabelaEstacao2D(inteiroDoModelo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS) != 0);
     mostraTabela(
-        *estacao, [&](const QString& arquivo, TEstacaoArray& estacoes) { escreve2D(arquivo, estacoes, args); },
+        *estacao,
+        [&](const QString& arquivo, TEstacaoArray& estacoes) { fonteSeries().escreve2D(arquivo, estacoes, args); },
         kTabelaEstacao2D);
+}
+
+TSeriesEstacoes& TPaginaEstacoesGrafico::fonteSeries() const
+{
+    if (!series)
+        throw std::runtime_error("the station series of the results page are not available");
+    return *series;
 }
 
 void TPaginaEstacoesGrafico::btnSurferPerfilClick()
@@ -219,8 +231,8 @@ void TPaginaEstacoesGrafico::btnSurferPerfilClick()
     TPedidoGraficoEstacoes p;
     p.is2DH = true;
     p.linhas = linhasEstacoes(grdGrafico);
-    if (grafico)
-        grafico(p);
+    if (series)
+        series->grafico(p);
 }
 
 void TPaginaEstacoesGrafico::registroAtual()

@@ -15,6 +15,7 @@
 #include "VerificaResultados3D.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -30,6 +31,20 @@ struct TPedidoGraficoEstacoes {
     // The rows of the sub-page's station view: name, selected.
     std::vector<std::pair<QString, bool>> linhas;
     EscolhaSerie3D escolha3D; // 3D: the level, depth or profile time
+};
+
+// The station series of the model as the page reaches them: the 3D and 2DH
+// station writers in table form (the model's mesh loaded first) and the
+// window's graph routine. The window binds them over its result source,
+// tests replace them.
+class TSeriesEstacoes {
+public:
+    virtual ~TSeriesEstacoes() = default;
+    virtual void escreve3D(const QString& arquivo, TEstacaoArray& estacoes, const EscolhaSerie3D& escolha,
+                           const ArgumentosSeries3D& argumentos) = 0;
+    virtual void escreve2D(const QString& arquivo, const TEstacaoArray& estacoes,
+                           const ArgumentosSeriesEstacoes& argumentos) = 0;
+    virtual void grafico(const TPedidoGraficoEstacoes& pedido) = 0;
 };
 
 class TPaginaEstacoesGrafico : public TPaginaModelo {
@@ -66,14 +81,7 @@ public:
     // and the window bind them, tests replace them.
     std::function<TEscolhaGrafico3D()> escolhaGrafico; // the 3D page's graph group
     std::function<TQuadroMalha()> quadroMalha;         // geographic flag and origin of the model's mesh
-    // The station writers in table form (the model's mesh loaded first).
-    std::function<void(const QString& arquivo, TEstacaoArray& estacoes, const EscolhaSerie3D& escolha,
-                       const ArgumentosSeries3D& argumentos)>
-        escreve3D;
-    std::function<void(const QString& arquivo, const TEstacaoArray& estacoes,
-                       const ArgumentosSeriesEstacoes& argumentos)>
-        escreve2D;
-    std::function<void(const TPedidoGraficoEstacoes& pedido)> grafico;
+    std::shared_ptr<TSeriesEstacoes> series;
     std::function<bool()> grapherInstalado;
     std::function<void(const QString& arquivo, const QString& titulo, int tipo)> mostraResultado;
 
@@ -84,6 +92,8 @@ private:
     void mostraTabela(const TEstacao& estacao, const std::function<void(const QString&, TEstacaoArray&)>& escreve,
                       int tipo);
     EscolhaSerie3D escolhaSerie(const TEscolhaGrafico3D& e) const;
+    // The bound station series; none bound fails.
+    TSeriesEstacoes& fonteSeries() const;
     void atualizaBotoes();
     int inteiroDoModelo(const char* coluna) const;
 };

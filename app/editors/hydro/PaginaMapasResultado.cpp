@@ -1,6 +1,5 @@
 #include "PaginaMapasResultado.h"
 
-#include "Aguarde.h"
 #include "AnimacaoGIF.h"
 #include "ConstrutorForm.h"
 #include "DialogZv.h"
@@ -312,16 +311,7 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     };
     c.ampulheta = [w = c.janela](bool on) { TFormZv::HourGlass(w, on); };
     c.processaEventos = [] { QCoreApplication::processEvents(); };
-    c.espera.configura = [](int passos) { TfrmAguarde::Configura(passos, true); };
-    c.espera.passo = [](const QString& texto, int inc) {
-        if (frmAguarde)
-            frmAguarde->passo(texto, inc);
-    };
-    c.espera.cancelado = [] { return frmAguarde && frmAguarde->Cancelado(); };
-    c.espera.fecha = [] {
-        if (frmAguarde)
-            frmAguarde->close();
-    };
+    c.espera = EsperaModelo();
     c.animacao = passosAnimacao ? passosAnimacao(pasta, c.tempos) : PassosAnimacaoGIF(pasta, c.tempos);
     return c;
 }

@@ -179,16 +179,16 @@ void TPaginaResultados3D::BitBtnZv10Click()
     QWidget* combo = janela.pagina(QStringLiteral("cmbNoNodal3d"));
     auto* no = qobject_cast<QComboBox*>(combo);
     const QString texto = no ? no->currentText() : QString();
-    recusa(VerificaNoMapa3D(escolhaMapa(), texto, totalNos ? totalNos() : 0));
-    if (mostraMapaVetores && mostraMapaVetores() && GeraSerieVetores)
-        GeraSerieVetores(texto.trimmed().toInt(), 0, 0);
+    recusa(VerificaNoMapa3D(escolhaMapa(), texto, vetores ? vetores->totalNos() : 0));
+    if (vetores && vetores->mostraDialogo())
+        vetores->gera(texto.trimmed().toInt(), 0, 0);
 }
 
 void TPaginaResultados3D::btnMapaVetores3dClick()
 {
     recusa(VerificaMapaGrafico3D(escolhaGrafico()));
-    if (mostraMapaVetores && mostraMapaVetores() && GeraSerieVetores)
-        GeraSerieVetores(0, 0, 0);
+    if (vetores && vetores->mostraDialogo())
+        vetores->gera(0, 0, 0);
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaResultados3D(TJanelaModelo& janela)

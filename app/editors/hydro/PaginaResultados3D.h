@@ -4,10 +4,12 @@
 // nodal one in `grpSerieNodal3d`, `btnMapaVetores3d` in the graph group).
 #pragma once
 
+#include "MapaSerieVetores.h"
 #include "PaginaModelo.h"
 #include "VerificaResultados3D.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -28,11 +30,9 @@ public:
     TEditNum* txtProfundidade = nullptr;
     TBitBtnZv *BitBtnZv10 = nullptr, *btnMapaVetores3d = nullptr;
 
-    // The vector time-series dialog (true when accepted) and the map routine;
-    // the window binds them, tests replace them.
-    std::function<bool()> mostraMapaVetores;
-    std::function<void(int no, int estacaoVento, int vento)> GeraSerieVetores;
-    std::function<int()> totalNos; // nodes of the model's mesh
+    // The vector time-series dialog and map routine; the window binds it,
+    // tests replace it.
+    std::shared_ptr<TMapaSerieVetores> vetores;
 
     void FiltroMapaClick();
     void FiltroGraficoClick();

@@ -1,4 +1,5 @@
 #include "PaginaSerieNodal.h"
+#include "FonteResultadosHidro.h"
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
@@ -131,12 +132,12 @@ QString TPaginaSerieNodal::verificaVertical()
 
 void TPaginaSerieNodal::geraTabela(bool is2DH, const QString& no, const QString& titulo, int layout)
 {
-    if (!fonte.tempos || !fonte.contexto || (!is2DH && !fonte.vertical))
+    if (!fonte.tempos || !fonte.resultados)
         throw std::runtime_error("the result lists of the results page are not available");
     if (fonte.poeNoNaLista)
         fonte.poeNoNaLista(no);
     const TemposSerieNodal t = fonte.tempos(is2DH);
-    const EscolhaVertical3D vertical = is2DH ? EscolhaVertical3D{} : fonte.vertical();
+    const EscolhaVertical3D vertical = is2DH ? EscolhaVertical3D{} : fonte.resultados->vertical();
     SelecaoSeriesNodais selecao{{no}, t.tempos, t.textos, t.selecionadas, is2DH ? nullptr : &vertical};
     ArgumentosSeriesNodais args;
     args.is2DH = is2DH;
@@ -146,7 +147,7 @@ void TPaginaSerieNodal::geraTabela(bool is2DH, const QString& no, const QString&
     args.numPontosVertical = inteiroDoModelo(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL);
     args.anguloSecao = kSemSecao;
     const QString arquivo = fonte.arquivoTabela();
-    ReconstituiSeriesNodais(arquivo, selecao, args, fonte.contexto());
+    ReconstituiSeriesNodais(arquivo, selecao, args, fonte.resultados->contextoSeries());
     fonte.mostra(arquivo, titulo, layout);
 }
 

@@ -11,8 +11,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
+class TFonteResultadosHidro;
 class TBitBtnZv;
 
 // The result-time list of a result tab: its times, their texts and the
@@ -29,9 +31,9 @@ struct FonteSerieNodal {
     std::function<TemposSerieNodal(bool is2DH)> tempos;        // vieResult2D / vieResult3D
     std::function<void(const QString& no)> poeNoNaLista;       // grdNoSel: this node alone
     std::function<void(bool is2DH, bool nodal)> graficoSeries; // the graph dialog and graph
-    std::function<ContextoSeries()> contexto;                  // mesh arrays and model values
-    std::function<EscolhaVertical3D()> vertical;               // the 3D page's level or depth
-    std::function<int()> totalNos;                             // nodes of the model's mesh
+    // The model's results: mesh arrays, model values, the 3D level or depth.
+    std::shared_ptr<TFonteResultadosHidro> resultados;
+    std::function<int()> totalNos; // nodes of the model's mesh
     // Shows the table file in the result window (layout 3: 2DH nodal series,
     // 4: 3D, keyed by TEMPO).
     std::function<void(const QString& arquivo, const QString& titulo, int layout)> mostra;

@@ -66,8 +66,8 @@ TPaginaSerieVetores2D::TPaginaSerieVetores2D(TJanelaModelo& j) : TPaginaModelo(j
 
 void TPaginaSerieVetores2D::btnMapaVetores2DClick()
 {
-    if (mostraMapaVetores && mostraMapaVetores() && GeraSerieVetores)
-        GeraSerieVetores(0, 0, 0);
+    if (vetores && vetores->mostraDialogo())
+        vetores->gera(0, 0, 0);
 }
 
 void TPaginaSerieVetores2D::btnVeMapaSerieNodalClick()
@@ -75,12 +75,12 @@ void TPaginaSerieVetores2D::btnVeMapaSerieNodalClick()
     auto* combo = qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNoNodal")));
     int no = 0;
     try {
-        no = VerificaNoSerieVetores(combo ? combo->currentText() : QString(), totalNos ? totalNos() : 0);
+        no = VerificaNoSerieVetores(combo ? combo->currentText() : QString(), vetores ? vetores->totalNos() : 0);
     } catch (const std::exception& e) {
         janela.Recusa(combo, QString::fromUtf8(e.what()));
     }
-    if (mostraMapaVetores && mostraMapaVetores() && GeraSerieVetores)
-        GeraSerieVetores(no, 0, 0);
+    if (vetores && vetores->mostraDialogo())
+        vetores->gera(no, 0, 0);
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaSerieVetores2D(TJanelaModelo& janela)

@@ -5,9 +5,10 @@
 // when it is accepted, calls the map routine.
 #pragma once
 
+#include "MapaSerieVetores.h"
 #include "PaginaModelo.h"
 
-#include <functional>
+#include <memory>
 
 class TBitBtnZv;
 
@@ -17,11 +18,9 @@ public:
 
     TBitBtnZv *btnMapaVetores2D = nullptr, *btnVeMapaSerieNodal = nullptr;
 
-    // The vector time-series dialog (true when accepted) and the map routine;
-    // the window binds them, tests replace them.
-    std::function<bool()> mostraMapaVetores;
-    std::function<void(int no, int estacaoVento, int vento)> GeraSerieVetores;
-    std::function<int()> totalNos; // nodes of the model's mesh
+    // The vector time-series dialog and map routine; the window binds it,
+    // tests replace it.
+    std::shared_ptr<TMapaSerieVetores> vetores;
 
     void btnMapaVetores2DClick();
     // The node of `cmbNoNodal`: empty or above the mesh's node count refused

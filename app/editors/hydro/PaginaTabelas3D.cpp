@@ -1,4 +1,5 @@
 #include "PaginaTabelas3D.h"
+#include "FonteResultadosHidro.h"
 
 #include "Aguarde.h"
 #include "ConstrutorForm.h"
@@ -260,7 +261,7 @@ void TPaginaTabelas3D::atualizaBotoes()
 
 QString TPaginaTabelas3D::calcula(double tempo, bool probabilidade, TContextoCampos c)
 {
-    const EscolhaVertical3D v = vertical ? vertical() : EscolhaVertical3D{};
+    const EscolhaVertical3D v = resultados ? resultados->vertical() : EscolhaVertical3D{};
     c.vertical = &v;
     const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
     CalculaCamposResultado(arquivo, tempo, false, probabilidade, true, c);

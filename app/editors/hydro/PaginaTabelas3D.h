@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ class ListasTempos;
 class QComboBox;
 class QTableView;
 class TBitBtnZv;
+class TFonteResultadosHidro;
 class TGroupBoxZv;
 
 class TPaginaTabelas3D : public TPaginaModelo {
@@ -49,7 +51,7 @@ public:
     // and the window bind them, tests replace them.
     std::function<TEscolhaMapa3D()> escolhaMapa;                // "Seleção de Planos"
     std::function<TContextoCampos()> contexto;                  // the model's mesh and values
-    std::function<EscolhaVertical3D()> vertical;                // the plane or depth with the stored ones
+    std::shared_ptr<TFonteResultadosHidro> resultados;          // the plane or depth with the stored ones
     std::function<std::vector<ClausulaOcorrencia>()> clausulas; // vieFiltro3d
     std::function<void()> planosPreenchidos;                    // FiltroMapaClick after the items change
     // The focused row of vieResult3D (seconds, the text of the shown unit)

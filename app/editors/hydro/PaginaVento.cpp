@@ -74,7 +74,6 @@ TPaginaVento::TPaginaVento(TJanelaModelo& j)
     desenhaRosa = [this](int venid, int evhid, int eveid, int tipo, int tipoDirecao, double norte) {
         DesenhaRosaVentos(grapher, venid, evhid, eveid, tipo, tipoDirecao, norte);
     };
-    GeraSerieVetores = [](int, int, int) {};
     pedeMapa = [this](TPedidoMapaVento& pedido) { return dialogoMapa(pedido); };
     fabricaMapa = FabricaMapaVentoHidro();
 
@@ -191,9 +190,9 @@ void TPaginaVento::ligaOperacoes()
             else if (b == QLatin1String("btnDesenhaSurferVentoEspecifico"))
                 fraVentobtnDesenhaSurferVentoEspecificoClick();
             else if (b == QLatin1String("btnProduzMapaDosVentosInstavelHomogeneo"))
-                GeraSerieVetores(0, 0, inteiro(col::ESTACAOVENTO::VENID));
+                geraSerieVetores(0, inteiro(col::ESTACAOVENTO::VENID));
             else if (b == QLatin1String("btnProduzMapaVento"))
-                GeraSerieVetores(0, ChaveAtual(sqlEstacaoVento, col::ESTACAOVENTO::EVHID), 0);
+                geraSerieVetores(ChaveAtual(sqlEstacaoVento, col::ESTACAOVENTO::EVHID), 0);
             else
                 op();
             if (importa)
@@ -365,6 +364,12 @@ void TPaginaVento::regraSeries()
 }
 
 // ---- mesh facts
+
+void TPaginaVento::geraSerieVetores(int evhid, int venid)
+{
+    if (vetores && vetores->mostraDialogo())
+        vetores->gera(0, evhid, venid);
+}
 
 int TPaginaVento::totalNos() const
 {

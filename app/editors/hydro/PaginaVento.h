@@ -7,12 +7,14 @@
 #pragma once
 
 #include "Grapher.h"
+#include "MapaSerieVetores.h"
 #include "MapaVento.h"
 #include "OpcoesFramesMapa.h"
 #include "PaginaEntradas.h"
 #include "TfraVento.h"
 
 #include <functional>
+#include <memory>
 
 class QTabWidget;
 
@@ -53,8 +55,9 @@ public:
     std::function<void(int venid, int evhid, int eveid, int tipo, int tipoDirecao, double anguloNorteX)> desenhaRosa;
     // The wind-map dialog (dlgMapaDadosMet by default); false when cancelled.
     std::function<bool(TPedidoMapaVento&)> pedeMapa;
-    // The vector series of the uniform wind or of a station (none until built).
-    std::function<void(int, int evhid, int venid)> GeraSerieVetores;
+    // The vector series of the uniform wind or of a station, after its
+    // dialog (none until bound).
+    std::shared_ptr<TMapaSerieVetores> vetores;
     // The model's mesh and winds at a time.
     TFabricaMapaVento fabricaMapa;
 
@@ -86,6 +89,9 @@ private:
     void formatos();
     void mapa(int qual);
     int totalNos() const;
+    // The vector series map of a wind station or of the uniform wind: its
+    // dialog, then the map when accepted.
+    void geraSerieVetores(int evhid, int venid);
     bool geografica() const;
     double anguloNorteX() const;
     int inteiro(const char* campo) const;

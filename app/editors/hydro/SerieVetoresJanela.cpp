@@ -1,4 +1,5 @@
 #include "SerieVetoresJanela.h"
+#include "FonteResultadosHidro.h"
 
 #include "ConstrutorForm.h"
 #include "DataSource.h"
@@ -182,12 +183,12 @@ void TSerieVetoresJanela::serieNo(TPaginaVetores pagina, int no, const QString& 
 {
     TPaginaSerieNodal* p = w_.paginaDe<TPaginaSerieNodal>();
     const bool is2DH = pagina != TPaginaVetores::Resultados3D;
-    if (!p || !p->fonte.contexto || !p->fonte.tempos || (!is2DH && !p->fonte.vertical))
+    if (!p || !p->fonte.resultados || !p->fonte.tempos)
         throw std::runtime_error("the nodal series of the results page are not available");
     if (p->fonte.poeNoNaLista)
         p->fonte.poeNoNaLista(QString::number(no));
     const TemposSerieNodal t = p->fonte.tempos(is2DH);
-    const EscolhaVertical3D vertical = is2DH ? EscolhaVertical3D{} : p->fonte.vertical();
+    const EscolhaVertical3D vertical = is2DH ? EscolhaVertical3D{} : p->fonte.resultados->vertical();
     SelecaoSeriesNodais s{{QString::number(no)}, t.tempos, t.textos, t.selecionadas, is2DH ? nullptr : &vertical};
     ArgumentosSeriesNodais a;
     a.is2DH = is2DH;
@@ -195,7 +196,7 @@ void TSerieVetoresJanela::serieNo(TPaginaVetores pagina, int no, const QString& 
     a.modoSaida = ModoSaidaSerie::Lista;
     a.numPontosVertical = campo(w_, col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger();
     a.anguloSecao = kSemSecao;
-    ReconstituiSeriesNodais(arquivo, s, a, p->fonte.contexto());
+    ReconstituiSeriesNodais(arquivo, s, a, p->fonte.resultados->contextoSeries());
 }
 
 // The first selected station of the page's grid: 2DH its file's records of
@@ -217,7 +218,7 @@ void TSerieVetoresJanela::serieEstacao(TPaginaVetores pagina, const QString& arq
     }
     TPaginaSerieNodal* p = w_.paginaDe<TPaginaSerieNodal>();
     const TPaginaResultados3D* r = w_.paginaDe<TPaginaResultados3D>();
-    if (!p || !p->fonte.contexto || !r)
+    if (!p || !p->fonte.resultados || !r)
         throw std::runtime_error("the 3D station series of the results page are not available");
     ArgumentosSeries3D a;
     a.modoSaida = ModoSaidaSerie::Lista;
@@ -227,7 +228,7 @@ void TSerieVetoresJanela::serieEstacao(TPaginaVetores pagina, const QString& arq
         EscolhaSerieGrafico(r->escolhaGrafico(), unidadeLista(w_, true),
                             DiaDataInicial(campo(w_, col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime()));
     int colunasOnda = 0;
-    ReconstituiEstacoesTemporais3D(arquivo, estacoes, escolha, a, colunasOnda, p->fonte.contexto());
+    ReconstituiEstacoesTemporais3D(arquivo, estacoes, escolha, a, colunasOnda, p->fonte.resultados->contextoSeries());
 }
 
 TSerieVetoresJanela* SerieVetoresDaJanela(const TfrmModeloHidrodinamico& janela)

@@ -4,6 +4,7 @@
 // question, the station rebuild, the wait window).
 #pragma once
 
+#include "EsperaModelo.h"
 #include "ResultadoTempo.h"
 #include "TParamAlagaSeca.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -87,11 +89,8 @@ struct ContextoSeries {
     std::function<void(int numero)> reconstroiEstacao;
 
     // The wait window: opened with its maximum, advanced by one with a text,
-    // asked for Cancel, closed.
-    std::function<void(int maximo)> iniciaEspera;
-    std::function<void(const QString& texto)> avancaEspera;
-    std::function<bool()> cancelado;
-    std::function<void()> fechaEspera;
+    // asked for Cancel, closed (null: none).
+    std::shared_ptr<TEsperaModelo> espera;
 
     // Told of every stored row a writer reads (file name, 0-based row).
     std::function<void(const QString& arquivo, std::size_t linha)> linhaLida;

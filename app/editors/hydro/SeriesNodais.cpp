@@ -398,31 +398,32 @@ int ReconstituiSeriesNodais(const QString& arquivo, const SelecaoSeriesNodais& s
     const std::vector<int> linhas = LinhasEscolhidas(static_cast<int>(selecao.tempos.size()), selecao.selecionadas);
     Saida s{argumentos.modoSaida, {}, {}, {}};
     iniciaSaida(s, p);
-    if (contexto.iniciaEspera)
-        contexto.iniciaEspera(static_cast<int>(linhas.size()));
+    TEsperaModelo* espera = contexto.espera.get();
+    if (espera)
+        espera->configura(static_cast<int>(linhas.size()));
     int usados = 0;
     try {
         for (int r : linhas) {
             const double t = selecao.tempos[static_cast<std::size_t>(r)];
-            if (contexto.avancaEspera)
-                contexto.avancaEspera(
-                    traduz(textos_series::kRecuperandoTempo)
-                        .arg(r < selecao.textosTempos.size() ? selecao.textosTempos[r] : RealParaTexto(t)));
+            if (espera)
+                espera->passo(traduz(textos_series::kRecuperandoTempo)
+                                  .arg(r < selecao.textosTempos.size() ? selecao.textosTempos[r] : RealParaTexto(t)),
+                              1);
             leTempo(p, t);
             completaTempo(p, t);
             gravaTempo(s, p, t);
             ++usados;
-            if (contexto.cancelado && contexto.cancelado())
+            if (espera && espera->cancelado())
                 break;
         }
     } catch (...) {
-        if (contexto.fechaEspera)
-            contexto.fechaEspera();
+        if (espera)
+            espera->fecha();
         salvaSaida(s, arquivo, argumentos.anguloSecao != kSemSecao);
         throw;
     }
-    if (contexto.fechaEspera)
-        contexto.fechaEspera();
+    if (espera)
+        espera->fecha();
     salvaSaida(s, arquivo, argumentos.anguloSecao != kSemSecao);
     return usados - 1;
 }

@@ -96,6 +96,7 @@ public:
     void IniciaExecucao(bool Continua, bool Verifica, double inicio, double dtc, double tempoFinal);
     void btnVerificarClick();
     void btnCancelaExecucaoClick();
+    bool CancelaExecucao() override;
     void btnSaiExecutaClick();
     // The run thread: made by `fabricaExecucao` (replaceable in tests), held
     // from the start of a run to the end page's close.
@@ -128,7 +129,7 @@ public:
     // Rebuilds `listasTempos` (kept in step by the run's TemposGuardadosMH,
     // ResultadoEspacial, ResultadoEstacoes and ListaTempos) from the results
     // folder when another model becomes current.
-    void AtualizaTemposResultado();
+    void AtualizaTemposResultado() override;
     // Starts the list-building thread of the station times for the current
     // record (IniciaListaEstacao; tests replace it).
     std::function<void(const TPedidoListaEstacao&)> iniciaListaEstacao;

@@ -453,6 +453,12 @@ void TfrmModeloHidrodinamico::btnVerificarClick()
     }
 }
 
+bool TfrmModeloHidrodinamico::CancelaExecucao()
+{
+    btnCancelaExecucaoClick();
+    return !(execucao() && execucao()->executando());
+}
+
 void TfrmModeloHidrodinamico::btnCancelaExecucaoClick()
 {
     if (!execucao_ || !execucao_->executando()) {

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Aguarde.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "EsperaModelo.h"
 #include "GIFImage.h"
 #include "GIFOptimizer.h"
 #include "GifImage.h"
@@ -31,12 +31,16 @@ QString formata(const char* texto, const QString& arg)
 TJanelaAnimacao TJanelaAnimacao::padrao()
 {
     TJanelaAnimacao j;
+    // The installed wait window, read at each call.
     j.passo = [](const QString& mensagem, int incremento) {
-        if (frmAguarde)
-            frmAguarde->passo(mensagem, incremento);
+        if (const auto espera = EsperaModelo())
+            espera->passo(mensagem, incremento);
         QCoreApplication::processEvents();
     };
-    j.cancelado = [] { return frmAguarde && frmAguarde->Cancelado(); };
+    j.cancelado = [] {
+        const auto espera = EsperaModelo();
+        return espera && espera->cancelado();
+    };
     j.abreAnimador = [](const QString& arquivo) {
         if (!frmAnimador)
             return;

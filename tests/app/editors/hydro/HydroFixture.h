@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EditorFixture.h"
+#include "EsperaModelo.h"
 #include "VistaMalhaHidro.h"
 
 namespace hydrotest {
@@ -15,10 +16,12 @@ protected:
     {
         ProjetoComMalha::SetUp();
         DefineVistaMalhaHidro(CriaVistaMalhaPrograma());
+        DefineEsperaModelo(CriaEsperaPrograma());
     }
     void TearDown() override
     {
         DefineVistaMalhaHidro(nullptr);
+        DefineEsperaModelo(nullptr);
         ProjetoComMalha::TearDown();
     }
     void preenche() override

@@ -9,6 +9,7 @@
 #include "EditNum.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
+#include "MapaVetoresFalso.h"
 #include "PaginaEstacoesGrafico.h"
 #include "PaginaResultados3D.h"
 #include "PlainButtons.h"
@@ -25,6 +26,32 @@ namespace {
 
 class EstacoesGrafico : public res3dtest::Resultados3DJanela {
 protected:
+    // The writers and the graph routine: what they are handed, the cursor
+    // while they write, and a failure when asked.
+    class Series : public TSeriesEstacoes {
+    public:
+        explicit Series(EstacoesGrafico& t) : t_(t) {}
+        void escreve3D(const QString& a, TEstacaoArray& e, const EscolhaSerie3D& s,
+                       const ArgumentosSeries3D& args) override
+        {
+            t_.cursorDuranteEscrita = QApplication::overrideCursor() != nullptr;
+            if (t_.falha)
+                throw std::runtime_error("O arquivo da estação não pode ser lido.");
+            t_.escrito = a, t_.estacoes = e, t_.escolha = s, t_.args3D = args;
+        }
+        void escreve2D(const QString& a, const TEstacaoArray& e, const ArgumentosSeriesEstacoes& args) override
+        {
+            t_.cursorDuranteEscrita = QApplication::overrideCursor() != nullptr;
+            if (t_.falha)
+                throw std::runtime_error("O arquivo com os resultados da estação não foi encontrado.");
+            t_.escrito = a, t_.estacoes = e, t_.args2D = args;
+        }
+        void grafico(const TPedidoGraficoEstacoes& g) override { t_.graficos.push_back(g); }
+
+    private:
+        EstacoesGrafico& t_;
+    };
+
     void abre(const std::vector<double>& tempos = {0, 5400})
     {
         abreJanela(tempos);
@@ -32,20 +59,7 @@ protected:
         r3d = w->paginaDe<TPaginaResultados3D>();
         ASSERT_TRUE(p && r3d && p->grdGrafico3D && p->grdGrafico);
         p->mostraResultado = [this](const QString& a, const QString& t, int k) { arquivo = a, titulo = t, tipo = k; };
-        p->escreve3D = [this](const QString& a, TEstacaoArray& e, const EscolhaSerie3D& s,
-                              const ArgumentosSeries3D& args) {
-            cursorDuranteEscrita = QApplication::overrideCursor() != nullptr;
-            if (falha)
-                throw std::runtime_error("O arquivo da estação não pode ser lido.");
-            escrito = a, estacoes = e, escolha = s, args3D = args;
-        };
-        p->escreve2D = [this](const QString& a, const TEstacaoArray& e, const ArgumentosSeriesEstacoes& args) {
-            cursorDuranteEscrita = QApplication::overrideCursor() != nullptr;
-            if (falha)
-                throw std::runtime_error("O arquivo com os resultados da estação não foi encontrado.");
-            escrito = a, estacoes = e, args2D = args;
-        };
-        p->grafico = [this](const TPedidoGraficoEstacoes& g) { graficos.push_back(g); };
+        p->series = std::make_shared<Series>(*this);
     }
     // Selects `linhas` of a view (names in ESTNOME order: "A", "B").
     static void seleciona(TGridZv* g, std::initializer_list<int> linhas)
@@ -85,7 +99,9 @@ TEST_F(EstacoesGrafico, StationTable3DChecksInTheTablesOrder)
     EXPECT_EQ(recusa([this] { p->btnVeGrafico3dClick(); }), maior);
     EXPECT_EQ(w->focusWidget(), r3d->txtProfundidade);
     EXPECT_EQ(recusa([this] { p->btnGrapher3dClick(); }), maior);
-    r3d->mostraMapaVetores = [] { return false; };
+    auto vetores = std::make_shared<hydrotest::MapaVetoresFalso>();
+    vetores->aceita = false;
+    r3d->vetores = vetores;
     EXPECT_EQ(recusa([this] { r3d->btnMapaVetores3dClick(); }), QString::fromUtf8("Selecione antes uma profundidade."));
     EXPECT_TRUE(escrito.isEmpty() && graficos.empty()) << "nothing written after a refusal";
 }

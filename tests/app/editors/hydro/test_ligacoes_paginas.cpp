@@ -11,6 +11,7 @@
 #include "EditNum.h"
 #include "Estacoes.h"
 #include "FileDialogs.h"
+#include "FonteResultadosHidro.h"
 #include "GraficosJanela.h"
 #include "GraphProgram.h"
 #include "HydroFixture.h"
@@ -231,7 +232,10 @@ TEST_F(LigacoesPaginas, LinkedSedimentModelsBedChangeJoinsTheResultPages)
     EXPECT_NEAR(naoCoesivo[0], 0.2, 1e-12);
     EXPECT_NEAR(coesivo[0], 0.1, 1e-12);
     // Series: the nodal writer's context, and a station's two series.
-    const ContextoSeries s = FonteContextoSeries(*w)();
+    auto* p = w->paginaDe<TPaginaSerieNodal>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->fonte.resultados);
+    const ContextoSeries s = p->fonte.resultados->contextoSeries();
     ASSERT_TRUE(s.variacaoFundo);
     ASSERT_TRUE(s.seriesFundoEstacao);
     const std::vector<SerieFundoEstacao> series = s.seriesFundoEstacao(7);
@@ -243,8 +247,6 @@ TEST_F(LigacoesPaginas, LinkedSedimentModelsBedChangeJoinsTheResultPages)
     // The nodal series table: the water column over the changed bed.
     for (double t : {0.0, 600.0})
         w->listasTempos.Adiciona(t);
-    auto* p = w->paginaDe<TPaginaSerieNodal>();
-    ASSERT_NE(p, nullptr);
     QString arquivo;
     p->fonte.mostra = [&](const QString& a, const QString&, int) { arquivo = a; };
     p->cmbNoNodal->setEditText(QStringLiteral("5"));
@@ -260,7 +262,7 @@ TEST_F(LigacoesPaginas, LinkedSedimentModelsBedChangeJoinsTheResultPages)
     w->tblHidro().FieldByName(QStringLiteral("MDHCOMTOLVIK")).setAsString(QStringLiteral("0"));
     w->tblHidro().Post();
     EXPECT_FALSE(campos->Contexto().variacaoFundo);
-    EXPECT_FALSE(FonteContextoSeries(*w)().seriesFundoEstacao);
+    EXPECT_FALSE(p->fonte.resultados->contextoSeries().seriesFundoEstacao);
 }
 
 // A vector map of one time stands on the bed the linked sediment models
@@ -304,14 +306,14 @@ TEST_F(LigacoesPaginas, NodalSeriesIn3DTakesTheStoredLevelsAndTheChosenDepth)
     abreJanela();
     auto* p = w->paginaDe<TPaginaSerieNodal>();
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(p->fonte.vertical);
+    ASSERT_TRUE(p->fonte.resultados);
     auto* porProfundidade = w->findChild<QAbstractButton*>(QStringLiteral("rgrProfundidade"));
     auto* profundidade = w->findChild<QComboBox*>(QStringLiteral("cmbProfundidadeMapa3D"));
     ASSERT_TRUE(porProfundidade && profundidade);
     porProfundidade->setChecked(true);
     profundidade->addItem(QStringLiteral("1,2500"));
     profundidade->setCurrentIndex(profundidade->count() - 1);
-    const EscolhaVertical3D e = p->fonte.vertical();
+    const EscolhaVertical3D e = p->fonte.resultados->vertical();
     EXPECT_FALSE(e.porNivel);
     EXPECT_EQ(e.textoProfundidade, QStringLiteral("1,2500"));
     EXPECT_EQ(e.niveis, (std::vector<int32_t>{0, 2}));

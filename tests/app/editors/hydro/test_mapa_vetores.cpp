@@ -11,6 +11,7 @@
 #include "EditNum.h"
 #include "Estacoes.h"
 #include "FileDialogs.h"
+#include "FonteResultadosHidro.h"
 #include "GraficosJanela.h"
 #include "HydroFixture.h"
 #include "MapProgram.h"
@@ -501,7 +502,7 @@ TEST_F(MapaVetoresJanela, StoredStartDateGivesTheSeriesAndGraphsItsDayNumber)
 {
     // MDHDATAINICIALMODELO holds a date ("2020-01-01 00:00:00"): day 43831.
     EXPECT_DOUBLE_EQ(ContextoGraficoModelo(*w, true, false).dataInicial, 43831);
-    EXPECT_DOUBLE_EQ(w->paginaDe<TPaginaSerieNodal>()->fonte.contexto().dataInicial, 43831);
+    EXPECT_DOUBLE_EQ(w->paginaDe<TPaginaSerieNodal>()->fonte.resultados->contextoSeries().dataInicial, 43831);
 }
 
 TEST_F(MapaVetoresJanela, StationSourceReadsTheFirstSelectedStationsFileBetweenTheItems)

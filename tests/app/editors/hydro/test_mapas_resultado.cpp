@@ -117,11 +117,8 @@ protected:
         c.mensagem = [this](const QString& t, int) { caixas << t; };
         c.registra = [this](const QString& t) { log << t; };
         c.ampulheta = [this](bool on) { ampulheta = on; };
-        c.espera.configura = [this](int n) { registro << QStringLiteral("espera %1").arg(n); };
-        c.espera.passo = [this](const QString&, int) { ++passos; };
-        c.espera.cancelado = [this] { return cancela; };
-        c.espera.fecha = [this] { registro << QStringLiteral("fecha"); };
-        grava(c.rotinas);
+        c.espera = std::make_shared<Espera>(*this);
+        c.rotinas = std::make_shared<Rotinas>(*this);
         o.arquivoVetores = QDir(pasta.path()).filePath(QStringLiteral("VETORES.DAT"));
         o.mapaBase = false;
         o.textoTipoIsolinha = QStringLiteral("Elevação");
@@ -157,40 +154,49 @@ protected:
     }
 
     // The composition routines, each call recorded with the row of the time drawn.
-    void grava(TRotinasMapa& r)
-    {
-        const TRotinasMapa real = TRotinasMapa::padrao();
-        r.mapaBase = [this, real](TPlotDocument& p, const std::string& b, bool u, bool n, bool a) {
-            ++mapas;
-            registro << QStringLiteral("base");
-            real.mapaBase(p, b, u, n, a);
-        };
-        r.ajustaEscala = [this, real](const TPlotDocument& p, const std::shared_ptr<corvane::Layer>& l) {
-            registro << QStringLiteral("vetores");
-            (void)l;
-            real.ajustaEscala(p, l);
-        };
-        r.malha = [this, real](const TPlotDocument& p, const TArgsMapaMalha& a) {
-            registro << QStringLiteral("malha %1").arg(mapas);
-            real.malha(p, a);
-        };
-        r.contorno = [this, real](const TArgsContornoMalha& a) {
-            registro << QStringLiteral("contorno");
-            real.contorno(a);
-        };
-        r.isolinhas = [this, real](QWidget* j, const TPlotDocument& p, int32_t& m, bool& of,
-                                   const TParamIsolinhas& pi) {
-            registro << QStringLiteral("isolinhas");
-            isolinhas.push_back(pi);
-            if (falhaIsolinhas)
+    // The app/output routines, each call told in the run's record first.
+    class Rotinas : public TRotinasMapa {
+    public:
+        explicit Rotinas(MapasResultado& f) : f_(f) {}
+        void mapaBase(TPlotDocument& p, const std::string& b, bool u, bool n, bool a) override
+        {
+            ++f_.mapas;
+            f_.registro << QStringLiteral("base");
+            TRotinasMapa::mapaBase(p, b, u, n, a);
+        }
+        void ajustaEscala(const TPlotDocument& p, const std::shared_ptr<corvane::Layer>& l) override
+        {
+            f_.registro << QStringLiteral("vetores");
+            TRotinasMapa::ajustaEscala(p, l);
+        }
+        void malha(const TPlotDocument& p, const TArgsMapaMalha& a) override
+        {
+            f_.registro << QStringLiteral("malha %1").arg(f_.mapas);
+            TRotinasMapa::malha(p, a);
+        }
+        void contorno(const TArgsContornoMalha& a) override
+        {
+            f_.registro << QStringLiteral("contorno");
+            TRotinasMapa::contorno(a);
+        }
+        std::shared_ptr<corvane::ContourLayer> isolinhas(QWidget* j, const TPlotDocument& p, int32_t& m, bool& of,
+                                                         const TParamIsolinhas& pi) override
+        {
+            f_.registro << QStringLiteral("isolinhas");
+            f_.isolinhas.push_back(pi);
+            if (f_.falhaIsolinhas)
                 throw std::runtime_error("grid file locked");
-            return real.isolinhas(j, p, m, of, pi);
-        };
-        r.limites = [this, real](const TPlotDocument& p, bool d, double a, double b, double e, double f) {
-            registro << QStringLiteral("limites");
-            real.limites(p, d, a, b, e, f);
-        };
-    }
+            return TRotinasMapa::isolinhas(j, p, m, of, pi);
+        }
+        void limites(const TPlotDocument& p, bool d, double a, double b, double e, double f) override
+        {
+            f_.registro << QStringLiteral("limites");
+            TRotinasMapa::limites(p, d, a, b, e, f);
+        }
+
+    private:
+        MapasResultado& f_;
+    };
     void animacaoGravada()
     {
         c.animacao.prepara = [this] { registro << QStringLiteral("prepara"); };
@@ -215,6 +221,18 @@ protected:
         SurferDoModulo().Connect(true, false);
         GeraMapasResultado(animacao, tresD, probabilidade, o, c);
     }
+    // The wait window, told in the run's record among the map steps.
+    class Espera : public TEsperaModelo {
+    public:
+        explicit Espera(MapasResultado& f) : f_(f) {}
+        void configura(int n) override { f_.registro << QStringLiteral("espera %1").arg(n); }
+        void passo(const QString&, int) override { ++f_.passos; }
+        bool cancelado() const override { return f_.cancela; }
+        void fecha() override { f_.registro << QStringLiteral("fecha"); }
+
+    private:
+        MapasResultado& f_;
+    };
     int conta(const QString& r) const { return int(registro.count(r)); }
 
     QTemporaryDir pasta;

@@ -2,6 +2,7 @@
 // vector time-series map buttons (check, focus, text; the routine called
 // with the node or with 0, 0, 0 after the dialog's acceptance).
 #include "HydroFixture.h"
+#include "MapaVetoresFalso.h"
 #include "MessageDlg.h"
 #include "PaginaResultados3D.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -28,9 +29,7 @@ protected:
         w->activateWindow();
         p = w->paginaDe<TPaginaResultados3D>();
         ASSERT_NE(p, nullptr);
-        p->mostraMapaVetores = [this] { return aceita; };
-        p->GeraSerieVetores = [this](int no, int e, int v) { chamadas.push_back({no, e, v}); };
-        p->totalNos = [] { return 15; };
+        p->vetores = vetores;
     }
     void TearDown() override
     {
@@ -49,9 +48,8 @@ protected:
     }
     std::unique_ptr<TfrmModeloHidrodinamico> w;
     TPaginaResultados3D* p = nullptr;
-    bool aceita = true;
+    std::shared_ptr<hydrotest::MapaVetoresFalso> vetores = std::make_shared<hydrotest::MapaVetoresFalso>();
     QStringList caixas;
-    std::vector<std::array<int, 3>> chamadas;
 };
 
 TEST_F(Resultados3D, LevelTextExitShowsInvalidLevelForAWordOnly)
@@ -72,15 +70,15 @@ TEST_F(Resultados3D, MapFromGraphGroupChecksTheTimeThenCallsTheRoutine)
     p->rgrTempo->setChecked(true);
     EXPECT_EQ(recusa([this] { p->btnMapaVetores3dClick(); }), QString::fromUtf8("Selecione antes um tempo."));
     EXPECT_EQ(w->focusWidget(), p->cmbTempo) << "the time combo is focused";
-    EXPECT_TRUE(chamadas.empty());
+    EXPECT_TRUE(vetores->chamadas.empty());
     p->cmbTempo->addItem(QStringLiteral("3600,000"));
-    aceita = false;
+    vetores->aceita = false;
     p->btnMapaVetores3dClick();
-    EXPECT_TRUE(chamadas.empty()) << "the dialog was cancelled";
-    aceita = true;
+    EXPECT_TRUE(vetores->chamadas.empty()) << "the dialog was cancelled";
+    vetores->aceita = true;
     p->btnMapaVetores3dClick();
-    ASSERT_EQ(chamadas.size(), 1u);
-    EXPECT_EQ(chamadas[0], (std::array<int, 3>{0, 0, 0}));
+    ASSERT_EQ(vetores->chamadas.size(), 1u);
+    EXPECT_EQ(vetores->chamadas[0], (std::array<int, 3>{0, 0, 0}));
 }
 
 TEST_F(Resultados3D, NodalMapChecksPlaneThenNode)
@@ -96,8 +94,8 @@ TEST_F(Resultados3D, NodalMapChecksPlaneThenNode)
     EXPECT_EQ(w->focusWidget(), no) << "the node combo is focused";
     no->setEditText(QStringLiteral("15"));
     p->BitBtnZv10Click();
-    ASSERT_EQ(chamadas.size(), 1u);
-    EXPECT_EQ(chamadas[0], (std::array<int, 3>{15, 0, 0}));
+    ASSERT_EQ(vetores->chamadas.size(), 1u);
+    EXPECT_EQ(vetores->chamadas[0], (std::array<int, 3>{15, 0, 0}));
 }
 
 } // namespace

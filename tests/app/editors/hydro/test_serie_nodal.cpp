@@ -3,6 +3,7 @@
 // graph hand-over.
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
+#include "FonteResultadosHidro.h"
 #include "HydroFixture.h"
 #include "PaginaSerieNodal.h"
 #include "ResultLayouts.h"
@@ -21,6 +22,33 @@ constexpr int kNos = 15;
 
 class SerieNodal : public HydroProject {
 protected:
+    // The results of the synthetic folder: the mesh's depths and roughness,
+    // three points in the vertical with the surface level chosen.
+    class FonteFalsa : public TFonteResultadosHidro {
+    public:
+        explicit FonteFalsa(SerieNodal& t) : t_(t) {}
+        ContextoSeries contextoSeries() override
+        {
+            ContextoSeries c;
+            c.pastaResultados = t_.pasta.path();
+            c.malha = MalhaSeries{t_.h, t_.rug, t_.h, t_.h, {}, 0};
+            return c;
+        }
+        EscolhaVertical3D vertical() override
+        {
+            EscolhaVertical3D e;
+            e.pastaResultados = t_.pasta.path();
+            e.numPontosVertical = 3;
+            e.textoNivel = QStringLiteral("Superfície");
+            e.niveis = {0, 1, 2};
+            return e;
+        }
+        double diferencaRN() override { return 0; }
+
+    private:
+        SerieNodal& t_;
+    };
+
     void SetUp() override
     {
         HydroProject::SetUp();
@@ -43,20 +71,7 @@ protected:
         p->fonte.tempos = [](bool) { return TemposSerieNodal{{600, 1200}, {"600", "1200"}, {}}; };
         p->fonte.poeNoNaLista = [this](const QString& no) { lista << no; };
         p->fonte.graficoSeries = [this](bool is2DH, bool nodal) { graficos.emplace_back(is2DH, nodal); };
-        p->fonte.contexto = [this] {
-            ContextoSeries c;
-            c.pastaResultados = pasta.path();
-            c.malha = MalhaSeries{h, rug, h, h, {}, 0};
-            return c;
-        };
-        p->fonte.vertical = [this] {
-            EscolhaVertical3D e;
-            e.pastaResultados = pasta.path();
-            e.numPontosVertical = 3;
-            e.textoNivel = QStringLiteral("Superfície");
-            e.niveis = {0, 1, 2};
-            return e;
-        };
+        p->fonte.resultados = std::make_shared<FonteFalsa>(*this);
         p->fonte.arquivoTabela = [this] { return QDir(pasta.path()).filePath("result.cds"); };
         p->fonte.mostra = [this](const QString& arquivo, const QString& titulo, int layout) {
             mostrados.emplace_back(titulo, layout);

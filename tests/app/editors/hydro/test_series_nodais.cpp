@@ -1,4 +1,5 @@
 // Node series rebuilt from synthetic spatial result files of a 15-node mesh.
+#include "EsperaFalsa.h"
 #include "SeriesFixture.h"
 #include "SeriesNodais.h"
 
@@ -157,13 +158,14 @@ TEST_F(SeriesNodais, TheSelectedRowsAreExactlyTheOnesUsed)
     for (const Caso& c : {Caso{{3, 4, 7}, {3, 4, 7}}, Caso{{3, 4, 5}, {3, 4, 5}}, Caso{{2}, {0, 1, 2, 3, 4, 5, 6, 7}},
                           Caso{{}, {0, 1, 2, 3, 4, 5, 6, 7}}}) {
         selecao.selecionadas = c.selecionadas;
-        int maximo = -1;
-        QStringList passos;
-        ctx.iniciaEspera = [&](int m) { maximo = m; };
-        ctx.avancaEspera = [&](const QString& s) { passos << s; };
+        auto espera = std::make_shared<editortest::EsperaFalsa>();
+        ctx.espera = espera;
         EXPECT_EQ(escreve(ModoSaidaSerie::Lista), int(c.usadas.size()) - 1);
-        EXPECT_EQ(maximo, int(c.usadas.size())); // the gauge counts times
+        EXPECT_EQ(espera->passos, int(c.usadas.size())); // the gauge counts times
+        const QStringList& passos = espera->textos;
         ASSERT_EQ(passos.size(), int(c.usadas.size()));
+        EXPECT_EQ(espera->avancos, int(c.usadas.size()));
+        EXPECT_FALSE(espera->aberta);
         const QStringList l = lerLinhas(saida());
         for (std::size_t i = 0; i < c.usadas.size(); ++i)
             EXPECT_EQ(l[int(i)].section('\t', 0, 0), QString::number(600 * (c.usadas[i] + 1)));
@@ -203,13 +205,13 @@ TEST_F(SeriesNodais, AMissingFileKeepsWhatWasCollectedAndFails)
     gravaTempos(2, false, [](int, int) { return ValoresM{}; });
     selecao.tempos.push_back(99999);
     selecao.nos = {"1"};
-    bool fechada = false;
-    ctx.fechaEspera = [&] { fechada = true; };
+    auto espera = std::make_shared<editortest::EsperaFalsa>();
+    ctx.espera = espera;
     EXPECT_ANY_THROW(escreve(ModoSaidaSerie::Lista));
-    EXPECT_TRUE(fechada);
+    EXPECT_EQ(espera->fechamentos, 1);
     EXPECT_EQ(lerLinhas(saida()).size(), 2);
     // Cancel after the first time ends the pass there.
-    ctx.cancelado = [] { return true; };
+    espera->cancela = true;
     selecao.tempos.pop_back();
     EXPECT_EQ(escreve(ModoSaidaSerie::Lista), 0);
     EXPECT_EQ(lerLinhas(saida()).size(), 1);
