@@ -24,7 +24,8 @@ QString nome(const char* coluna)
 } // namespace
 
 TFormModelo::TFormModelo(const QString& titulo, const TRegistroModelo& registro, QWidget* owner)
-    : TformCorvane(titulo, owner), tabela_(dmKqz ? &dmKqz->bdKqzADO : nullptr, nome(registro.tabela)),
+    : TformCorvane(titulo, owner),
+      tabela_(dmKqz ? &dmKqz->bdKqzADO : nullptr, nome(registro.tabela)),
       registroModelo_(registro)
 {
     tabela_.setIndexFieldNames(nome(registro.titulo));
@@ -253,7 +254,9 @@ void TFormModelo::aplicaRegistro(const QString& estado, bool inserindo, bool vaz
     }
 }
 
-void TFormModelo::mostraMalha() {}
+void TFormModelo::mostraMalha()
+{
+}
 
 void TFormModelo::antesDeGravar()
 {

@@ -96,19 +96,19 @@ protected:
     // guarded (an exception shows in the application's error box).
     virtual void verificaModelo() {} // "Verificar"
     virtual void executaModelo() {}  // "Executa..."
-    virtual void mostraMalha();    // "Visualizar Malha..." and Ctrl+M
-    virtual void removeModelo() {} // the navigator's delete, once confirmed
-    virtual void editaModelo() {}  // the navigator's "Edita" (an edit-locked model reopened)
-    virtual void registroAtual();  // another record became current (by default aplicaRegistro)
-    virtual void novoRegistro() {} // a new row: its values and key
+    virtual void mostraMalha();      // "Visualizar Malha..." and Ctrl+M
+    virtual void removeModelo() {}   // the navigator's delete, once confirmed
+    virtual void editaModelo() {}    // the navigator's "Edita" (an edit-locked model reopened)
+    virtual void registroAtual();    // another record became current (by default aplicaRegistro)
+    virtual void novoRegistro() {}   // a new row: its values and key
     // Before the record is stored (refuse with Recusa) and after: by default
     // the pages' checks and their `depoisDeGravar` (first post told).
     virtual void antesDeGravar();
     virtual void depoisDeGravar();
-    virtual void mudouEstado() {}  // the record entered an insert or an edit
-    virtual void aoMostrar() {}    // the window shows, its record open
-    virtual void aoFechar() {}     // the window closes, before the datasets
-    virtual void fechou() {}       // the window closed its datasets (also after a failure)
+    virtual void mudouEstado() {} // the record entered an insert or an edit
+    virtual void aoMostrar() {}   // the window shows, its record open
+    virtual void aoFechar() {}    // the window closes, before the datasets
+    virtual void fechou() {}      // the window closed its datasets (also after a failure)
     // The text before an error raised while the window closes its datasets.
     virtual QString textoErroFechar() const = 0;
 

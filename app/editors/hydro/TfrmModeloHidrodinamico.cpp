@@ -17,7 +17,6 @@
 #include "PaginaEstruturas.h"
 #include "PaginaFluxos.h"
 #include "PaginaMalha.h"
-#include "PaginasHidro.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNosAcoplados.h"
 #include "PaginaResultados3D.h"
@@ -26,6 +25,7 @@
 #include "PaginaTabelas3D.h"
 #include "PaginaVento.h"
 #include "PaginaViscosidade.h"
+#include "PaginasHidro.h"
 #include "ProgramHooks.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
@@ -56,11 +56,16 @@ void LigaPaginasHidro(TfrmModeloHidrodinamico& janela);
 
 namespace {
 const TRegistroModelo kRegistroHidro = {
-    "MODELOHIDRODINAMICO",      "MDHID",
-    "MALID",                    "MDHTITULORODADAMH",
-    "MDHDIRETORIO",             "MDHESTADOEXECUCAO",
-    "MDHOBSERVACAO",            "MDHTEMPOINICIALSIMULACAO",
-    "MDHTEMPOFINALSIMULACAO",   "MDHPASSOTEMPOSIMULACAO",
+    "MODELOHIDRODINAMICO",
+    "MDHID",
+    "MALID",
+    "MDHTITULORODADAMH",
+    "MDHDIRETORIO",
+    "MDHESTADOEXECUCAO",
+    "MDHOBSERVACAO",
+    "MDHTEMPOINICIALSIMULACAO",
+    "MDHTEMPOFINALSIMULACAO",
+    "MDHPASSOTEMPOSIMULACAO",
 };
 } // namespace
 

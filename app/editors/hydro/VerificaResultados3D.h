@@ -27,12 +27,12 @@ struct TEscolhaMapa3D {
 struct TEscolhaGrafico3D {
     enum class Tipo { Nivel, Profundidade, Tempo };
     Tipo tipo = Tipo::Nivel;
-    int itemNivel = -1;        // item chosen in cmbNivelZGrafico
-    QString textoNivel;        // its text
-    double profundidade = 0;   // value of txtProfundidade (0 is shown blank)
-    QString textoProfundidade; // its text
-    int itemTempo = -1;        // item chosen in cmbTempo
-    QString textoTempo;        // its text
+    int itemNivel = -1;                  // item chosen in cmbNivelZGrafico
+    QString textoNivel;                  // its text
+    double profundidade = 0;             // value of txtProfundidade (0 is shown blank)
+    QString textoProfundidade;           // its text
+    int itemTempo = -1;                  // item chosen in cmbTempo
+    QString textoTempo;                  // its text
     std::optional<double> segundosTempo; // the seconds the chosen item stands for
 };
 

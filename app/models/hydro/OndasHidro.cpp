@@ -78,8 +78,8 @@ void THidro::LacoProximaThreadOndas()
     EsperaThreadOndas();
     if (!L.ResultMGO)
         return; // the set-up's thread, or no wave generation
-    L.threadMGO = std::make_unique<TExecutaMGO>(*fMGO, *L.nivelMar, L.ResultMGO.get(), L.travaMGO, fTempo,
-                                                fpassoTempoExec, fH);
+    L.threadMGO =
+        std::make_unique<TExecutaMGO>(*fMGO, *L.nivelMar, L.ResultMGO.get(), L.travaMGO, fTempo, fpassoTempoExec, fH);
 }
 
 void THidro::EsperaThreadOndas()

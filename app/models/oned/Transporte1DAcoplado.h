@@ -6,8 +6,8 @@
 // registers its builder.
 #pragma once
 
-#include "Modelo1DAcoplado.h"
 #include "HidroTransporte.h"
+#include "Modelo1DAcoplado.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "JanelaExemplo.h"
 
-#include "DatabaseError.h"
 #include "DBControls.h"
 #include "DataSource.h"
+#include "DatabaseError.h"
 #include "TdmKqz.h"
 
 #include <QFormLayout>
@@ -12,11 +12,16 @@ namespace editortest {
 namespace {
 
 const TRegistroModelo kRegistro = {
-    "MODELOHIDRODINAMICO",    "MDHID",
-    "MALID",                  "MDHTITULORODADAMH",
-    "MDHDIRETORIO",           "MDHESTADOEXECUCAO",
-    "MDHOBSERVACAO",          "MDHTEMPOINICIALSIMULACAO",
-    "MDHTEMPOFINALSIMULACAO", "MDHPASSOTEMPOSIMULACAO",
+    "MODELOHIDRODINAMICO",
+    "MDHID",
+    "MALID",
+    "MDHTITULORODADAMH",
+    "MDHDIRETORIO",
+    "MDHESTADOEXECUCAO",
+    "MDHOBSERVACAO",
+    "MDHTEMPOINICIALSIMULACAO",
+    "MDHTEMPOFINALSIMULACAO",
+    "MDHPASSOTEMPOSIMULACAO",
 };
 
 // Page one: the simulation times, refused when the end is not after the start.
@@ -25,8 +30,8 @@ public:
     explicit PaginaTempos(TJanelaModelo& j) : TPaginaModelo(j)
     {
         auto* f = new QFormLayout(aba("tabTempos"));
-        for (auto [edit, coluna] : {std::pair{&inicio, "MDHTEMPOINICIALSIMULACAO"},
-                                    std::pair{&fim, "MDHTEMPOFINALSIMULACAO"}}) {
+        for (auto [edit, coluna] :
+             {std::pair{&inicio, "MDHTEMPOINICIALSIMULACAO"}, std::pair{&fim, "MDHTEMPOFINALSIMULACAO"}}) {
             *edit = new TDBEditZv(aba("tabTempos"));
             (*edit)->setObjectName(QString::fromLatin1(coluna));
             (*edit)->setDataSource(janela.srcHidro());

@@ -18,7 +18,8 @@ namespace editortest {
 class JanelaFalsa : public TJanelaModelo {
 public:
     explicit JanelaFalsa(const std::vector<AbaModelo>& tabela = {})
-        : raiz(new QTabWidget(&janela)), tabela_(&ProjectConnection(), QStringLiteral("MODELOHIDRODINAMICO")),
+        : raiz(new QTabWidget(&janela)),
+          tabela_(&ProjectConnection(), QStringLiteral("MODELOHIDRODINAMICO")),
           fonte_(new TDataSource(&janela, &tabela_))
     {
         abas.monta(raiz, tabela);

@@ -32,7 +32,7 @@ TEST(TabTable, BuildsEveryControlInPositionOrderWhateverTheRowOrder)
 {
     // Sub-tabs listed before their parent and out of position order.
     const std::vector<AbaModelo> tabela = {
-        {"tabB2", "B2", "tabB", 2},        {"tabB0", "B0", "tabB", 0}, {"tabB", "&B", "", 1, "bokB"},
+        {"tabB2", "B2", "tabB", 2},         {"tabB0", "B0", "tabB", 0},  {"tabB", "&B", "", 1, "bokB"},
         {"tabB1", "B1", "tabB", 1, "bokC"}, {"tabC0", "C0", "tabB1", 0}, {"tabA", "&A", "", 0},
     };
     QTabWidget raiz;
@@ -72,12 +72,14 @@ class Modelos : public editortest::ProjetoComMalha {
 protected:
     void preenche() override
     {
-        exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, MDHDIRETORIO, "
-                            "MDHESTADOEXECUCAO, MDHTEMPOINICIALSIMULACAO, MDHTEMPOFINALSIMULACAO) VALUES "
-                            "(11, 1, 1, 'um', 'MH11', 'OK', 0, 3600), (12, 1, 1, 'dois', 'MH12', 'NT', 0, 7200), "
-                            "(13, 1, 1, 'tres', 'MH13', 'EX', 0, 60)"));
-        exec(QStringLiteral("INSERT INTO ESTACAO (ESTID, MALID, NONUMERO, MDHID, ESTCOORDENADAX, ESTCOORDENADAY, "
-                            "ESTNOME) VALUES (1, 1, 3, 11, 20, 0, 'A')"));
+        exec(
+            QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, MDHDIRETORIO, "
+                           "MDHESTADOEXECUCAO, MDHTEMPOINICIALSIMULACAO, MDHTEMPOFINALSIMULACAO) VALUES "
+                           "(11, 1, 1, 'um', 'MH11', 'OK', 0, 3600), (12, 1, 1, 'dois', 'MH12', 'NT', 0, 7200), "
+                           "(13, 1, 1, 'tres', 'MH13', 'EX', 0, 60)"));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAO (ESTID, MALID, NONUMERO, MDHID, ESTCOORDENADAX, ESTCOORDENADAY, "
+                           "ESTNOME) VALUES (1, 1, 3, 11, 20, 0, 'A')"));
     }
 };
 
@@ -153,7 +155,8 @@ protected:
     void vaiPara(int id) { ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {id})); }
     QString estadoGravado(int id)
     {
-        TADOQueryZv q(&conn(), QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID = %1").arg(id));
+        TADOQueryZv q(&conn(),
+                      QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID = %1").arg(id));
         q.Open();
         return q.Fields(0).AsString();
     }

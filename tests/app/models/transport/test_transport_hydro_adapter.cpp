@@ -3,10 +3,10 @@
 // nodes per contour, discharge nodes, coupled models, times), its land nodes
 // in the model's walk order, and a hydrodynamic model that cannot be built
 // stops the transport model with a code and the reason.
-#include "Modelo1DAcoplado.h"
 #include "ChannelFixture.h"
 #include "HydroModelAdapter.h"
 #include "ModelTestSupport.h"
+#include "Modelo1DAcoplado.h"
 #include "TBrisolSusp.h"
 #include "THidroLeitura.h"
 #include "TMalha.h"
