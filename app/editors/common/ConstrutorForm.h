@@ -45,9 +45,10 @@ W* nomeado(QWidget* pai, const char* nome)
     return w;
 }
 
-// `w` named `nome`.
+// `w`, made by the caller, named `nome`. (A name of its own: with one name
+// for both, nomeado<W>(pai, nome) on a parent of type W renamed the parent.)
 template <class W>
-W* nomeado(W* w, const char* nome)
+W* nomeia(W* w, const char* nome)
 {
     w->setObjectName(QString::fromLatin1(nome));
     return w;
@@ -55,9 +56,9 @@ W* nomeado(W* w, const char* nome)
 
 // `w` named `nome` at `geometria` on its parent (the dialogs laid out by hand).
 template <class W>
-W* nomeado(W* w, const char* nome, const QRect& geometria)
+W* nomeia(W* w, const char* nome, const QRect& geometria)
 {
-    nomeado(w, nome)->setGeometry(geometria);
+    nomeia(w, nome)->setGeometry(geometria);
     return w;
 }
 

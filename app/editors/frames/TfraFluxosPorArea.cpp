@@ -55,7 +55,7 @@ private:
 
 TDBEditZv* edita(QWidget* pai, const char* nome, const char* campo)
 {
-    auto* e = nomeado(new TDBEditZv(pai), nome);
+    auto* e = nomeia(new TDBEditZv(pai), nome);
     e->setDataField(QString::fromLatin1(campo));
     e->setMaxLength(10);
     e->setNegativeAccepted(false);
@@ -65,7 +65,7 @@ TDBEditZv* edita(QWidget* pai, const char* nome, const char* campo)
 
 TGridZv* grade(QWidget* pai, const char* nome, std::vector<std::pair<const char*, const char*>> colunas)
 {
-    auto* g = nomeado(new TGridZv(pai), nome);
+    auto* g = nomeia(new TGridZv(pai), nome);
     g->setClipboardDelimiter(QLatin1Char('\t'));
     std::vector<TGridColumn> cs;
     for (const auto& [campo, titulo] : colunas) {
@@ -90,13 +90,13 @@ void larguraNomeEstacao(TGridZv* g)
 // A unit group: seconds (checked), hours, days, date and time.
 TGroupBoxZv* unidades(QWidget* pai, const char* nome, QRadioButton** r, const char* const nomes[4])
 {
-    auto* g = nomeado(new TGroupBoxZv(pai), nome);
+    auto* g = nomeia(new TGroupBoxZv(pai), nome);
     auto* l = new QHBoxLayout(g);
     const char* const textos[4] = {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
                                    QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")};
     for (int i = 0; i < 4; ++i) {
-        r[i] = nomeado(new QRadioButton(traduz(textos[i]).replace(QStringLiteral("&&"), QStringLiteral("&")), g),
-                       nomes[i]);
+        r[i] =
+            nomeia(new QRadioButton(traduz(textos[i]).replace(QStringLiteral("&&"), QStringLiteral("&")), g), nomes[i]);
         l->addWidget(r[i]);
     }
     r[0]->setChecked(true);
@@ -131,9 +131,9 @@ TfraFluxosPorArea::TfraFluxosPorArea(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("fraFluxosPorArea"));
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    bokTipoFluxo = nomeado(new QTabWidget(this), "bokTipoFluxo");
-    tabFluxoGeral = nomeado(new QWidget(), "tabFluxoGeral");
-    tabFluxoEsp = nomeado(new QWidget(), "tabFluxoEsp");
+    bokTipoFluxo = nomeia(new QTabWidget(this), "bokTipoFluxo");
+    tabFluxoGeral = nomeia(new QWidget(), "tabFluxoGeral");
+    tabFluxoEsp = nomeia(new QWidget(), "tabFluxoEsp");
     bokTipoFluxo->addTab(tabFluxoGeral, traduz("Taxas"));
     bokTipoFluxo->addTab(tabFluxoEsp, traduz("Nós Específicos"));
     l->addWidget(bokTipoFluxo);
@@ -158,8 +158,8 @@ void TfraFluxosPorArea::constroiGeral()
 {
     auto* l = new QVBoxLayout(tabFluxoGeral);
     auto* topo = new QHBoxLayout();
-    lblDistFluxos = nomeado(new QLabel(traduz("Modo no tempo e no espaço"), tabFluxoGeral), "lblDistFluxos");
-    cmbDistFluxos = nomeado(new TDBLookupComboBoxZv(tabFluxoGeral), "cmbDistFluxos");
+    lblDistFluxos = nomeia(new QLabel(traduz("Modo no tempo e no espaço"), tabFluxoGeral), "lblDistFluxos");
+    cmbDistFluxos = nomeia(new TDBLookupComboBoxZv(tabFluxoGeral), "cmbDistFluxos");
     cmbDistFluxos->setDataField(col::FLUXOSPORAREA::FLUTIPODISTGERAL);
     cmbDistFluxos->setKeyField(QStringLiteral("CODIGO"));
     cmbDistFluxos->setListField(QStringLiteral("TIPO"));
@@ -168,19 +168,19 @@ void TfraFluxosPorArea::constroiGeral()
     topo->addWidget(cmbDistFluxos, 1);
     topo->addWidget(btnDesenhaTaxa);
     l->addLayout(topo);
-    bokFluxoGeral = nomeado(new QStackedWidget(tabFluxoGeral), "bokFluxoGeral");
+    bokFluxoGeral = nomeia(new QStackedWidget(tabFluxoGeral), "bokFluxoGeral");
     l->addWidget(bokFluxoGeral, 1);
 
-    tabEstavelHomogeneo = nomeado(new QWidget(), "tabEstavelHomogeneo");
+    tabEstavelHomogeneo = nomeia(new QWidget(), "tabEstavelHomogeneo");
     auto* p1 = new QHBoxLayout(tabEstavelHomogeneo);
-    p1->addWidget(nomeado(new QLabel(traduz("Taxa (mm/h)"), tabEstavelHomogeneo), "lblTaxa"));
+    p1->addWidget(nomeia(new QLabel(traduz("Taxa (mm/h)"), tabEstavelHomogeneo), "lblTaxa"));
     txtTaxa = edita(tabEstavelHomogeneo, "txtTaxa", col::FLUXOSPORAREA::FLUTAXA);
     p1->addWidget(txtTaxa);
     p1->addStretch(1);
 
-    tabInstavelHomogeneo = nomeado(new QWidget(), "tabInstavelHomogeneo");
+    tabInstavelHomogeneo = nomeia(new QWidget(), "tabInstavelHomogeneo");
     auto* p2 = new QGridLayout(tabInstavelHomogeneo);
-    p2->addWidget(nomeado(new QLabel(traduz("Intervalo de Tempo (s)"), tabInstavelHomogeneo), "lblIntervalodeTempo"), 0,
+    p2->addWidget(nomeia(new QLabel(traduz("Intervalo de Tempo (s)"), tabInstavelHomogeneo), "lblIntervalodeTempo"), 0,
                   0);
     txtIntervaloTempo = edita(tabInstavelHomogeneo, "txtIntervaloTempo", col::FLUXOSPORAREA::FLUINTTEMPOGERAL);
     p2->addWidget(txtIntervaloTempo, 0, 1);
@@ -199,12 +199,12 @@ void TfraFluxosPorArea::constroiGeral()
     p2->addWidget(
         coluna(tabInstavelHomogeneo, {btnImportaEvapVarTempo, btnInsereFluxoVariavel, btnRemoveFluxoVariavel}), 1, 2);
 
-    tabEstacaoPermanente = nomeado(new QWidget(), "tabEstacaoPermanente");
+    tabEstacaoPermanente = nomeia(new QWidget(), "tabEstacaoPermanente");
     auto* p3 = new QGridLayout(tabEstacaoPermanente);
-    p3->addWidget(nomeado(new QLabel(traduz("Distância Mínima "), tabEstacaoPermanente), "lblDistMinAdmissivel"), 0, 0);
+    p3->addWidget(nomeia(new QLabel(traduz("Distância Mínima "), tabEstacaoPermanente), "lblDistMinAdmissivel"), 0, 0);
     txtDistMinAdmissivel = edita(tabEstacaoPermanente, "txtDistMinAdmissivel", col::FLUXOSPORAREA::FLUDISTMINIMA);
     p3->addWidget(txtDistMinAdmissivel, 0, 1);
-    p3->addWidget(nomeado(new QLabel(traduz("Potência"), tabEstacaoPermanente), "lblPotencia"), 0, 2);
+    p3->addWidget(nomeia(new QLabel(traduz("Potência"), tabEstacaoPermanente), "lblPotencia"), 0, 2);
     txtPotencia = edita(tabEstacaoPermanente, "txtPotencia", col::FLUXOSPORAREA::FLUPOTENCIA);
     p3->addWidget(txtPotencia, 0, 3);
     grdEstacaoPermanente = grade(tabEstacaoPermanente, "grdEstacaoPermanente",
@@ -223,7 +223,7 @@ void TfraFluxosPorArea::constroiGeral()
                          {btnImportaEstacoesPermanentes, btnInsEstacaoPermanente, btnRemoveEstacaoPermanente}),
                   1, 4);
 
-    tabEstacaoVariavel = nomeado(new QWidget(), "tabEstacaoVariavel");
+    tabEstacaoVariavel = nomeia(new QWidget(), "tabEstacaoVariavel");
     auto* p4 = new QGridLayout(tabEstacaoVariavel);
     p4->addWidget(new QLabel(traduz("Distância Mínima "), tabEstacaoVariavel), 0, 0);
     txtDistMinEstVar = edita(tabEstacaoVariavel, "txtDistMinEstVar", col::FLUXOSPORAREA::FLUDISTMINIMA);
@@ -231,7 +231,7 @@ void TfraFluxosPorArea::constroiGeral()
     p4->addWidget(new QLabel(traduz("Potência"), tabEstacaoVariavel), 0, 2);
     txtPotenciaVariavel = edita(tabEstacaoVariavel, "txtPotenciaVariavel", col::FLUXOSPORAREA::FLUPOTENCIA);
     p4->addWidget(txtPotenciaVariavel, 0, 3);
-    p4->addWidget(nomeado(new QLabel(traduz("Intervalo de Tempo (s)"), tabEstacaoVariavel), "LabelZv26"), 0, 4);
+    p4->addWidget(nomeia(new QLabel(traduz("Intervalo de Tempo (s)"), tabEstacaoVariavel), "LabelZv26"), 0, 4);
     txtIntTempo = edita(tabEstacaoVariavel, "txtIntTempo", col::FLUXOSPORAREA::FLUINTTEMPOGERAL);
     p4->addWidget(txtIntTempo, 0, 5);
     grdEstacaoFluxoVarTempo = grade(tabEstacaoVariavel, "grdEstacaoFluxoVarTempo",
@@ -269,7 +269,7 @@ void TfraFluxosPorArea::constroiEspecifico()
 {
     auto* l = new QVBoxLayout(tabFluxoEsp);
     auto* topo = new QHBoxLayout();
-    rgrTipoDistEsp = nomeado(new TDBRadioGroupZv(tabFluxoEsp), "rgrTipoDistEsp");
+    rgrTipoDistEsp = nomeia(new TDBRadioGroupZv(tabFluxoEsp), "rgrTipoDistEsp");
     rgrTipoDistEsp->setTitle(traduz("Valores Locais"));
     rgrTipoDistEsp->setItems({traduz("Permanentes"), traduz("Variáveis")});
     rgrTipoDistEsp->setColumns(2);
@@ -280,10 +280,10 @@ void TfraFluxosPorArea::constroiEspecifico()
     topo->addWidget(rgrTipoDistEsp, 1);
     topo->addWidget(btnMostraFluxoEspVar);
     l->addLayout(topo);
-    bokFluxoEsp = nomeado(new QStackedWidget(tabFluxoEsp), "bokFluxoEsp");
+    bokFluxoEsp = nomeia(new QStackedWidget(tabFluxoEsp), "bokFluxoEsp");
     l->addWidget(bokFluxoEsp, 1);
 
-    tabEstacaoPermEsp = nomeado(new QWidget(), "tabEstacaoPermEsp");
+    tabEstacaoPermEsp = nomeia(new QWidget(), "tabEstacaoPermEsp");
     auto* p1 = new QHBoxLayout(tabEstacaoPermEsp);
     grdEstacaoPermEsp = grade(tabEstacaoPermEsp, "grdEstacaoPermEsp",
                               {{col::NO::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")},
@@ -298,9 +298,9 @@ void TfraFluxosPorArea::constroiEspecifico()
     btnRemovNoPermEsp = botao(tabEstacaoPermEsp, "btnRemovNoPermEsp", "−", "Remove o nó selecionado");
     p1->addWidget(coluna(tabEstacaoPermEsp, {btnImportaNoPermEsp, btnInsereNoPermEsp, btnRemovNoPermEsp}));
 
-    tabEstacaoVariavelEsp = nomeado(new QWidget(), "tabEstacaoVariavelEsp");
+    tabEstacaoVariavelEsp = nomeia(new QWidget(), "tabEstacaoVariavelEsp");
     auto* p2 = new QGridLayout(tabEstacaoVariavelEsp);
-    p2->addWidget(nomeado(new QLabel(traduz("Intervalo de Tempo (s)"), tabEstacaoVariavelEsp), "LabelZv90"), 0, 0);
+    p2->addWidget(nomeia(new QLabel(traduz("Intervalo de Tempo (s)"), tabEstacaoVariavelEsp), "LabelZv90"), 0, 0);
     txtIntTempoFluxoEsp =
         edita(tabEstacaoVariavelEsp, "txtIntTempoFluxoEsp", col::FLUXOSPORAREA::FLUINTTEMPOESPECIFICO);
     p2->addWidget(txtIntTempoFluxoEsp, 0, 1);

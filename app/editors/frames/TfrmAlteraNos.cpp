@@ -21,7 +21,7 @@ namespace {
 
 TEditNumKqz* fator(QWidget* pai, const char* nome)
 {
-    auto* e = nomeado(new TEditNumKqz(pai), nome);
+    auto* e = nomeia(new TEditNumKqz(pai), nome);
     e->setDecimalPlaces(6);
     e->setNegativeAccepted(true);
     e->setValue(1);
@@ -46,10 +46,10 @@ TfrmAlteraNos::TfrmAlteraNos(QWidget* owner) : TFormZv(owner)
     setWindowTitle(traduz("Altera"));
     auto* l = new QVBoxLayout(this);
     auto* valores = new QGridLayout();
-    lblValor = nomeado(new QLabel(traduz("Valor"), this), "lblValor");
-    txtValor = nomeado(new TEditZv(this), "txtValor");
-    lblDeltaH = nomeado(new QLabel(traduz("Delta h"), this), "lblDeltaH");
-    txtDeltaH = nomeado(new TEditZv(this), "txtDeltaH");
+    lblValor = nomeia(new QLabel(traduz("Valor"), this), "lblValor");
+    txtValor = nomeia(new TEditZv(this), "txtValor");
+    lblDeltaH = nomeia(new QLabel(traduz("Delta h"), this), "lblDeltaH");
+    txtDeltaH = nomeia(new TEditZv(this), "txtDeltaH");
     valores->addWidget(lblValor, 0, 0);
     valores->addWidget(txtValor, 0, 1);
     valores->addWidget(lblDeltaH, 1, 0);
@@ -63,7 +63,7 @@ TfrmAlteraNos::TfrmAlteraNos(QWidget* owner) : TFormZv(owner)
     nota->setWordWrap(true);
     l->addWidget(nota);
     grpFator =
-        nomeado(new QGroupBox(traduz("Soma o valor acima ao valor atual multiplicado pelo fator"), this), "grpFator");
+        nomeia(new QGroupBox(traduz("Soma o valor acima ao valor atual multiplicado pelo fator"), this), "grpFator");
     auto* g = new QGridLayout(grpFator);
     txtFatorValor = fator(grpFator, "txtFatorValor");
     txtFatorDeltaH = fator(grpFator, "txtFatorDeltaH");
@@ -74,9 +74,9 @@ TfrmAlteraNos::TfrmAlteraNos(QWidget* owner) : TFormZv(owner)
     g->addWidget(txtFatorDeltaH, 1, 1);
     l->addWidget(grpFator);
     auto* botoes = new QHBoxLayout();
-    btnAlteraOk = nomeado(new TBitBtnZv(this), "btnAlteraOk");
+    btnAlteraOk = nomeia(new TBitBtnZv(this), "btnAlteraOk");
     btnAlteraOk->setText(traduz("Aceita"));
-    btnAlteraSai = nomeado(new TBitBtnZv(this), "btnAlteraSai");
+    btnAlteraSai = nomeia(new TBitBtnZv(this), "btnAlteraSai");
     btnAlteraSai->setText(traduz("Cancela"));
     botoes->addStretch(1);
     botoes->addWidget(btnAlteraOk);

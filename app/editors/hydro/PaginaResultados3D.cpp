@@ -48,7 +48,7 @@ TGroupBoxZv* grupo(QWidget* pai, const char* nome, const char* titulo)
 
 QRadioButton* opcao(QGridLayout* l, int linha, const char* nome, const char* texto, bool marcada)
 {
-    auto* b = nomeado(new QRadioButton(traduz(texto)), nome);
+    auto* b = nomeia(new QRadioButton(traduz(texto)), nome);
     b->setChecked(marcada);
     l->addWidget(b, linha, 0);
     return b;
@@ -88,9 +88,9 @@ void TPaginaResultados3D::buildFiltroMapa(QWidget* tab)
     auto* l = new QGridLayout(grpFiltroMapa);
     rgrNivelZ = opcao(l, 0, "rgrNivelZ", "Nível Z:", true);
     rgrProfundidade = opcao(l, 1, "rgrProfundidade", "Profundidade (m):", false);
-    cmbNivelZMapa = nomeado(new QComboBox, "cmbNivelZMapa");
+    cmbNivelZMapa = nomeia(new QComboBox, "cmbNivelZMapa");
     cmbNivelZMapa->setEditable(true);
-    cmbProfundidadeMapa3D = nomeado(new QComboBox, "cmbProfundidadeMapa3D");
+    cmbProfundidadeMapa3D = nomeia(new QComboBox, "cmbProfundidadeMapa3D");
     cmbProfundidadeMapa3D->setEditable(true);
     l->addWidget(cmbNivelZMapa, 0, 1);
     l->addWidget(cmbProfundidadeMapa3D, 1, 1);
@@ -103,20 +103,20 @@ void TPaginaResultados3D::buildGrafico(QWidget* tab)
 {
     grpGrafico3d = grupo(tab, "grpGrafico3d", "Opções de Gráficos");
     auto* v = new QVBoxLayout(grpGrafico3d);
-    auto* filtro = nomeado(new TGroupBoxZv(grpGrafico3d), "grpFiltroGrafico");
+    auto* filtro = nomeia(new TGroupBoxZv(grpGrafico3d), "grpFiltroGrafico");
     filtro->setTitle(traduz("Séries Temporais ou Elipses"));
     v->addWidget(filtro);
     auto* l = new QGridLayout(filtro);
     rgrNivelZGrafico = opcao(l, 0, "rgrNivelZGrafico", "Nível Z:", true);
     rgrProfundidadeGrafico = opcao(l, 1, "rgrProfundidadeGrafico", "Profundidade (m):", false);
     rgrTempo = opcao(l, 2, "rgrTempo", "Tempo:", false);
-    cmbNivelZGrafico = nomeado(new QComboBox, "cmbNivelZGrafico");
-    txtProfundidade = nomeado(new TEditNum, "txtProfundidade");
+    cmbNivelZGrafico = nomeia(new QComboBox, "cmbNivelZGrafico");
+    txtProfundidade = nomeia(new TEditNum, "txtProfundidade");
     txtProfundidade->setDecimalPlaces(5);
     txtProfundidade->setNegativeAccepted(true);
     txtProfundidade->setZeroAsBlank(true);
     txtProfundidade->setValue(0);
-    cmbTempo = nomeado(new QComboBox, "cmbTempo");
+    cmbTempo = nomeia(new QComboBox, "cmbTempo");
     l->addWidget(cmbNivelZGrafico, 0, 1);
     l->addWidget(txtProfundidade, 1, 1);
     l->addWidget(cmbTempo, 2, 1);

@@ -28,7 +28,7 @@ void rotulo(QWidget* pai, const char* texto, int x, int y)
 
 TCheckBoxZv* marca(QWidget* pai, const char* nome, const char* texto, const QRect& g, bool marcado)
 {
-    auto* c = nomeado(new TCheckBoxZv(pai), nome, g);
+    auto* c = nomeia(new TCheckBoxZv(pai), nome, g);
     c->setText(traduz(texto));
     c->setChecked(marcado);
     return c;
@@ -37,7 +37,7 @@ TCheckBoxZv* marca(QWidget* pai, const char* nome, const char* texto, const QRec
 // A colour-scale field: one decimal; blank means the map frame's own value.
 TEditNumKqz* campoEscala(QWidget* pai, const char* nome, const QRect& g)
 {
-    auto* e = nomeado(new TEditNumKqz(pai), nome, g);
+    auto* e = nomeia(new TEditNumKqz(pai), nome, g);
     e->setDecimalPlaces(1);
     e->setAllowMissing(true);
     e->setMissingSign(-1);
@@ -66,11 +66,11 @@ TdlgMapaVetores::TdlgMapaVetores(QWidget* janela) : QObject(janela), janela_(jan
 void TdlgMapaVetores::buildTempos()
 {
     rotulo(dlgMapaVetores, "Tempo Inicial", 12, 14);
-    cmbTempoInicialMapaVet = nomeado(new QComboBox(dlgMapaVetores), "cmbTempoInicialMapaVet", {110, 10, 200, 26});
+    cmbTempoInicialMapaVet = nomeia(new QComboBox(dlgMapaVetores), "cmbTempoInicialMapaVet", {110, 10, 200, 26});
     rotulo(dlgMapaVetores, "Tempo Final", 12, 48);
-    cmbTempoFinalMapaVet = nomeado(new QComboBox(dlgMapaVetores), "cmbTempoFinalMapaVet", {110, 44, 200, 26});
+    cmbTempoFinalMapaVet = nomeia(new QComboBox(dlgMapaVetores), "cmbTempoFinalMapaVet", {110, 44, 200, 26});
     rotulo(dlgMapaVetores, "Int. Tempo (h)", 12, 82);
-    txtIntTempoValores = nomeado(new TEditNumKqz(dlgMapaVetores), "txtIntTempoValores", {110, 78, 100, 24});
+    txtIntTempoValores = nomeia(new TEditNumKqz(dlgMapaVetores), "txtIntTempoValores", {110, 78, 100, 24});
     txtIntTempoValores->setDecimalPlaces(4);
     txtIntTempoValores->setValue(1.0);
 }
@@ -79,12 +79,12 @@ void TdlgMapaVetores::buildIsolinhas()
 {
     chkUsaPadraoIsolinha =
         marca(dlgMapaVetores, "chkUsaPadraoIsolinha", "Padrão de isolinhas prescrito", {12, 112, 300, 22}, false);
-    grpArqIsolinha = nomeado(new TGroupBoxZv(dlgMapaVetores), "grpArqIsolinha", {8, 136, 464, 52});
+    grpArqIsolinha = nomeia(new TGroupBoxZv(dlgMapaVetores), "grpArqIsolinha", {8, 136, 464, 52});
     rotulo(grpArqIsolinha, "Nome do Arquivo (*.lvl)", 8, 22);
-    txtNomeArquivoLVL = nomeado(new TEditZv(grpArqIsolinha), "txtNomeArquivoLVL", {160, 18, 250, 24});
+    txtNomeArquivoLVL = nomeia(new TEditZv(grpArqIsolinha), "txtNomeArquivoLVL", {160, 18, 250, 24});
     btnAbreArqLVL = corvane::placeButton(grpArqIsolinha, "btnAbreArqLVL", QStringLiteral("..."), {416, 17, 40, 26});
     chkEscalaCores = marca(dlgMapaVetores, "chkEscalaCores", "Escala de Cores", {12, 194, 300, 22}, true);
-    grpEscalaCores = nomeado(new TGroupBoxZv(dlgMapaVetores), "grpEscalaCores", {8, 218, 464, 64});
+    grpEscalaCores = nomeia(new TGroupBoxZv(dlgMapaVetores), "grpEscalaCores", {8, 218, 464, 64});
     const char* rotulos[] = {"X na tela (cm)", "Y na tela (cm)", "Largura (cm)", "Altura (cm)"};
     const char* nomes[] = {"txtEscalaLeft", "txtEscalaTop", "txtEscalaLargura", "txtEscalaAltura"};
     TEditNumKqz** campos[] = {&txtEscalaLeft, &txtEscalaTop, &txtEscalaLargura, &txtEscalaAltura};

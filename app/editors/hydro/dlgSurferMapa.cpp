@@ -39,7 +39,7 @@ namespace {
 
 TCheckBoxZv* marca(QWidget* pai, const char* nome, const char* texto, const QRect& g, bool marcado)
 {
-    auto* c = nomeado(new TCheckBoxZv(pai), nome, g);
+    auto* c = nomeia(new TCheckBoxZv(pai), nome, g);
     c->setText(traduz(texto));
     c->setChecked(marcado);
     return c;
@@ -47,7 +47,7 @@ TCheckBoxZv* marca(QWidget* pai, const char* nome, const char* texto, const QRec
 
 TRadioGroupZv* grupo(QWidget* pai, const char* nome, const char* titulo, const QStringList& itens, const QRect& g)
 {
-    auto* r = nomeado(new TRadioGroupZv(pai), nome, g);
+    auto* r = nomeia(new TRadioGroupZv(pai), nome, g);
     r->setTitle(traduz(titulo));
     QStringList t;
     for (const QString& i : itens)
@@ -59,7 +59,7 @@ TRadioGroupZv* grupo(QWidget* pai, const char* nome, const char* titulo, const Q
 
 TEditNumKqz* numero(QWidget* pai, const char* nome, int casas, bool negativos, const QRect& g)
 {
-    auto* e = nomeado(new TEditNumKqz(pai), nome, g);
+    auto* e = nomeia(new TEditNumKqz(pai), nome, g);
     e->setDecimalPlaces(casas);
     e->setNegativeAccepted(negativos);
     return e;
@@ -67,7 +67,7 @@ TEditNumKqz* numero(QWidget* pai, const char* nome, int casas, bool negativos, c
 
 TGroupBoxZv* caixa(QWidget* pai, const char* nome, const char* titulo, const QRect& g)
 {
-    auto* b = nomeado(new TGroupBoxZv(pai), nome, g);
+    auto* b = nomeia(new TGroupBoxZv(pai), nome, g);
     b->setTitle(traduz(titulo));
     return b;
 }
@@ -151,7 +151,7 @@ TdlgSurferMapa::TdlgSurferMapa(QWidget* janela) : QObject(janela), janela_(janel
     dlgSurferMapa->setObjectName(QStringLiteral("dlgSurferMapa"));
     dlgSurferMapa->setCaption(traduz(ts::kSaidaSurfer));
     dlgSurferMapa->resize(660, 731);
-    bokSurferMapa = nomeado(new QTabWidget(dlgSurferMapa), "bokSurferMapa", {8, 64, 644, 400});
+    bokSurferMapa = nomeia(new QTabWidget(dlgSurferMapa), "bokSurferMapa", {8, 64, 644, 400});
     buildVetores();
     buildIsolinhas();
     tabMalha = new QWidget;
@@ -182,7 +182,7 @@ void TdlgSurferMapa::buildVetores()
     tabVetores = new QWidget;
     tabVetores->setObjectName(QStringLiteral("tabVetores"));
     auto* rotulo = new QLabel(traduz("Arquivo de saída"), tabVetores);
-    txtArqSurfer = nomeado(new TEditZv(tabVetores), "txtArqSurfer", {8, 26, 560, 24});
+    txtArqSurfer = nomeia(new TEditZv(tabVetores), "txtArqSurfer", {8, 26, 560, 24});
     btnAbreArqVetores = corvane::placeButton(tabVetores, "btnAbreArqVetores", QStringLiteral("..."), {574, 25, 40, 26});
     grpPosicaoVetores = grupo(tabVetores, "grpPosicaoVetores", "Posição",
                               {"(A) Nós", "(B) Nós e 1 intermediário", "(C) Nós e 2 intermediários",
@@ -259,8 +259,8 @@ void TdlgSurferMapa::buildCorpo()
                          {"Velocidade (m/s)", "Vazão (m³/s/m)"}, {344, 4, 308, 54});
     chkResidual = marca(dlgSurferMapa, "chkResidual", "Média Temporal (Escoamento Residual)", {12, 0, 330, 22}, false);
     grpResidual = caixa(dlgSurferMapa, "grpResidual", "", {8, 0, 644, 54});
-    cmbTempoInicial = nomeado(new QComboBox(grpResidual), "cmbTempoInicial", {100, 16, 200, 26});
-    cmbTempoFinal = nomeado(new QComboBox(grpResidual), "cmbTempoFinal", {410, 16, 200, 26});
+    cmbTempoInicial = nomeia(new QComboBox(grpResidual), "cmbTempoInicial", {100, 16, 200, 26});
+    cmbTempoFinal = nomeia(new QComboBox(grpResidual), "cmbTempoFinal", {410, 16, 200, 26});
     auto* tempos = new QHBoxLayout(grpResidual);
     tempos->addWidget(new QLabel(traduz("Tempo Inicial"), grpResidual));
     tempos->addWidget(cmbTempoInicial, 1);
@@ -282,7 +282,7 @@ void TdlgSurferMapa::buildCorpo()
         limites->addWidget(*edits[i], 1, i);
     }
     limites->addWidget(new QLabel(traduz("Arquivo com mapa base alternativo (*.srf)"), grpLimites), 2, 0, 1, 4);
-    txtArqMapaBaseAlternativo = nomeado(new TEditZv(grpLimites), "txtArqMapaBaseAlternativo", {8, 70, 580, 24});
+    txtArqMapaBaseAlternativo = nomeia(new TEditZv(grpLimites), "txtArqMapaBaseAlternativo", {8, 70, 580, 24});
     btnProcuraMapaBaseAlternativo =
         corvane::placeButton(grpLimites, "btnProcuraMapaBaseAlternativo", QStringLiteral("..."), {594, 69, 40, 26});
     auto* alternativo = new QHBoxLayout;

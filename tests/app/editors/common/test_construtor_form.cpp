@@ -102,6 +102,21 @@ TEST_F(BoundStatements, PositionalMarkersTakeTheValuesInOrder)
     EXPECT_EQ(st.value(0).toInt(), 3);
 }
 
+// A control made on a parent of its own type is a new child; the parent
+// keeps its name (a group inside a group, a page inside a page).
+TEST(FormBuilders, AControlOnAParentOfItsOwnTypeIsANewChild)
+{
+    QWidget janela;
+    auto* externo = nomeado<QWidget>(&janela, "tabExterno");
+    auto* interno = nomeado<QWidget>(externo, "tabInterno");
+    EXPECT_NE(interno, externo);
+    EXPECT_EQ(interno->parentWidget(), externo);
+    EXPECT_EQ(externo->objectName(), QStringLiteral("tabExterno"));
+    EXPECT_EQ(interno->objectName(), QStringLiteral("tabInterno"));
+    auto* rotulo = nomeia(new QLabel(&janela), "lblNome");
+    EXPECT_EQ(rotulo->objectName(), QStringLiteral("lblNome"));
+}
+
 TEST(FormBuilders, AFieldIsNamedLabelledBoundAndLimited)
 {
     QWidget pai;
