@@ -22,3 +22,26 @@ function(corvane_test name)
 endfunction()
 
 include(GoogleTest)
+
+# corvane_test_at_screen_sizes(<target>)
+# Registers the test cases of the Qt test program <target> twice, on Qt's
+# offscreen platform with one screen of 1366x768 and one of 1920x1080 (each
+# case named with the suffix .1366x768 or .1920x1080): the two screen sizes
+# every window is checked at.
+function(corvane_test_at_screen_sizes target)
+  foreach(size 1366x768 1920x1080)
+    string(REPLACE "x" ";" wh ${size})
+    list(GET wh 0 width)
+    list(GET wh 1 height)
+    set(screen_file ${CMAKE_CURRENT_BINARY_DIR}/screen_${size}.json)
+    file(WRITE ${screen_file}
+      "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": ${width}, \"height\": ${height}, "
+      "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      TEST_SUFFIX .${size}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen_file}"
+                 TIMEOUT 300)
+  endforeach()
+endfunction()
