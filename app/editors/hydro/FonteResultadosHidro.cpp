@@ -5,7 +5,7 @@
 #include "SchemaColumns.h"
 
 #include "FundoModelosLigados.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "MeshEngines.h"
 #include "MeshLoader.h"
 #include "PaginaModelo.h"

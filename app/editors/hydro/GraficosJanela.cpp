@@ -1,7 +1,7 @@
 #include "GraficosJanela.h"
 
 #include "DialogZv.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "MeshLoader.h"
 #include "PaginaModelo.h"
 #include "SchemaColumns.h"

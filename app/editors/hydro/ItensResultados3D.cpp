@@ -1,7 +1,7 @@
 #include "ItensResultados3D.h"
 
 #include "DelphiFormat.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "MeshLoader.h"
 
 #include <cmath>

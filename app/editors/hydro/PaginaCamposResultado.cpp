@@ -5,7 +5,7 @@
 #include "DelphiFormat.h"
 #include "FundoModelosLigados.h"
 #include "GradeClausulas.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "LeitoresOnda.h"
 #include "MenuCoordMalha.h"
 #include "MeshLoader.h"

@@ -2,7 +2,7 @@
 
 #include "CondicaoInternaMH.h"
 #include "ConstrutorForm.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "ImportaCondicoesInternas.h"
 #include "SchemaColumns.h"
 #include "TframeCondicaoInterna.h"

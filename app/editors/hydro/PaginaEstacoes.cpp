@@ -7,7 +7,7 @@
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"

@@ -5,7 +5,7 @@
 #include "FormZv.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "PaginaResultados3D.h"
 #include "PaginaTabelas3D.h"
 #include "PlainButtons.h"

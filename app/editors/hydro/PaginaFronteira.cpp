@@ -5,7 +5,7 @@
 #include "EditoresGrade.h"
 #include "GradeDetalhe.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "LanguageChoice.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"

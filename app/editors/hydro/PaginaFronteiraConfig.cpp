@@ -8,7 +8,7 @@
 #include "DateTimeDays.h"
 #include "DialogosFronteira.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "MeshUnit.h"
 #include "MessageDlg.h"
 #include "PaginaFronteira.h"

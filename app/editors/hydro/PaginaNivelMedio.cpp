@@ -7,7 +7,7 @@
 #include "GradeDetalhe.h"
 #include "Grapher.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "NivelMedio.h"

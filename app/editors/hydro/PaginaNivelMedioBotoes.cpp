@@ -8,7 +8,7 @@
 #include "EditoresGrade.h"
 #include "GradeDetalhe.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "ImportaFronteira.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"

@@ -9,7 +9,7 @@
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
 #include "Grapher.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "MessageDlg.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"

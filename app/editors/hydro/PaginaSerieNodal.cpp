@@ -3,7 +3,7 @@
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"

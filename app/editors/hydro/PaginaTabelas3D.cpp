@@ -7,7 +7,7 @@
 #include "EstadoModelo.h"
 #include "GradeClausulas.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "ItensResultados3D.h"
 #include "ListasTempos.h"
 #include "MenuCoordMalha.h"

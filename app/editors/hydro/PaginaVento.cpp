@@ -7,7 +7,7 @@
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "JetSql.h"
 #include "LanguageChoice.h"
 #include "PlainButtons.h"

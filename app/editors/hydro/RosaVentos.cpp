@@ -5,7 +5,7 @@
 #include "GraficoGrapher.h"
 #include "GraphDocument.h"
 #include "Grapher.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
 

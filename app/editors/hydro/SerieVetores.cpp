@@ -5,7 +5,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "MapFrame.h"
 #include "MapasResultado.h"
 #include "PlotDocument.h"

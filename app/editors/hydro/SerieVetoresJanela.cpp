@@ -8,7 +8,7 @@
 #include "Estacoes.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "ItensResultados3D.h"
 #include "MapaIsovalores.h"
 #include "MenuCoordMalha.h"

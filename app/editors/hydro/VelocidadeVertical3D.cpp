@@ -1,7 +1,7 @@
 #include "VelocidadeVertical3D.h"
 
 #include "ClientDataSet.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
 

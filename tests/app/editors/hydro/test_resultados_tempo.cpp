@@ -1,6 +1,6 @@
 // Reading the node fields of one stored output time.
 #include "ClientDataSet.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "ResultLayouts.h"
 #include "ResultadoTempo.h"
 #include "StudyFolders.h"

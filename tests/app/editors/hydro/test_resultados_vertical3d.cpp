@@ -1,6 +1,6 @@
 // Velocities of 3D results at a Z level or a depth, from synthetic N and P files.
 #include "ClientDataSet.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
 #include "VelocidadeVertical3D.h"

@@ -3,7 +3,7 @@
 // one station per node) and the level and depth lists.
 #include "DatabaseError.h"
 #include "HydroFixture.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 #include "PaginaEstacoes.h"
 #include "TADOQueryZv.h"
 #include "TfrmModeloHidrodinamico.h"
