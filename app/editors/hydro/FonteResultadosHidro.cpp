@@ -5,12 +5,12 @@
 #include "SchemaColumns.h"
 
 #include "FundoModelosLigados.h"
-#include "TemposHidro.h"
 #include "MeshEngines.h"
 #include "MeshLoader.h"
 #include "PaginaModelo.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
+#include "TemposHidro.h"
 #include "TfrmResconstroiResultTemporais.h"
 
 #include "EsperaModelo.h"

@@ -1,11 +1,11 @@
 #include "GraficosJanela.h"
 
 #include "DialogZv.h"
-#include "TemposHidro.h"
 #include "MeshLoader.h"
 #include "PaginaModelo.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
+#include "TemposHidro.h"
 
 #include <QPointer>
 #include <QWidget>

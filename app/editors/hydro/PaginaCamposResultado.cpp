@@ -5,7 +5,6 @@
 #include "DelphiFormat.h"
 #include "FundoModelosLigados.h"
 #include "GradeClausulas.h"
-#include "TemposHidro.h"
 #include "LeitoresOnda.h"
 #include "MenuCoordMalha.h"
 #include "MeshLoader.h"
@@ -18,6 +17,7 @@
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
+#include "TemposHidro.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 

@@ -2,9 +2,9 @@
 
 #include "CondicaoInternaMH.h"
 #include "ConstrutorForm.h"
-#include "TemposHidro.h"
 #include "ImportaCondicoesInternas.h"
 #include "SchemaColumns.h"
+#include "TemposHidro.h"
 #include "TframeCondicaoInterna.h"
 
 #include <QCoreApplication>

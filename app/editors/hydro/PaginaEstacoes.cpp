@@ -7,7 +7,6 @@
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
 #include "GridZv.h"
-#include "TemposHidro.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
@@ -17,6 +16,7 @@
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 #include "WindowParts.h"
 #include "u_str.h"
 

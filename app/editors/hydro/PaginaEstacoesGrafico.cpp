@@ -5,7 +5,6 @@
 #include "FormZv.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
-#include "TemposHidro.h"
 #include "PaginaResultados3D.h"
 #include "PaginaTabelas3D.h"
 #include "PlainButtons.h"
@@ -13,6 +12,7 @@
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 

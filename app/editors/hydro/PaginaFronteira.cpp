@@ -5,11 +5,11 @@
 #include "EditoresGrade.h"
 #include "GradeDetalhe.h"
 #include "GridZv.h"
-#include "TemposHidro.h"
 #include "LanguageChoice.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -8,7 +8,6 @@
 #include "DateTimeDays.h"
 #include "DialogosFronteira.h"
 #include "GridZv.h"
-#include "TemposHidro.h"
 #include "MeshUnit.h"
 #include "MessageDlg.h"
 #include "PaginaFronteira.h"
@@ -16,6 +15,7 @@
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 #include "TfrmResultado.h"
 
 #include <QCheckBox>

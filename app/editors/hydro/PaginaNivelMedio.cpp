@@ -7,12 +7,12 @@
 #include "GradeDetalhe.h"
 #include "Grapher.h"
 #include "GridZv.h"
-#include "TemposHidro.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "NivelMedio.h"
 #include "NosMortos.h"
 #include "SchemaColumns.h"
+#include "TemposHidro.h"
 #include "TextFileLines.h"
 
 #include <QCoreApplication>

@@ -8,13 +8,13 @@
 #include "EditoresGrade.h"
 #include "GradeDetalhe.h"
 #include "GridZv.h"
-#include "TemposHidro.h"
 #include "ImportaFronteira.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PaginaNivelMedio.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
+#include "TemposHidro.h"
 #include "WindowParts.h"
 
 #include <QCoreApplication>

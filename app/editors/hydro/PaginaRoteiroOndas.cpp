@@ -9,12 +9,12 @@
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
 #include "Grapher.h"
-#include "TemposHidro.h"
 #include "MessageDlg.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,12 +3,12 @@
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
-#include "TemposHidro.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
+#include "TemposHidro.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 

@@ -7,7 +7,6 @@
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "GridZv.h"
-#include "TemposHidro.h"
 #include "JetSql.h"
 #include "LanguageChoice.h"
 #include "PlainButtons.h"
@@ -15,6 +14,7 @@
 #include "RosaVentos.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
+#include "TemposHidro.h"
 #include "VentoHidro.h"
 #include "dlgMapaDadosMet.h"
 

@@ -8,7 +8,6 @@
 #include "Estacoes.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
-#include "TemposHidro.h"
 #include "ItensResultados3D.h"
 #include "MapaIsovalores.h"
 #include "MenuCoordMalha.h"
@@ -20,6 +19,7 @@
 #include "SchemaColumns.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
+#include "TemposHidro.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QAbstractItemView>

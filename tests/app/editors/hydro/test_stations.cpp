@@ -3,9 +3,9 @@
 // one station per node) and the level and depth lists.
 #include "DatabaseError.h"
 #include "HydroFixture.h"
-#include "TemposHidro.h"
 #include "PaginaEstacoes.h"
 #include "TADOQueryZv.h"
+#include "TemposHidro.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QFile>
