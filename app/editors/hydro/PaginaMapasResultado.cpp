@@ -82,24 +82,39 @@ TBitBtnZv* botaoEm(QWidget* pai, const char* nome, const char* texto, const char
 
 } // namespace
 
-TPassosAnimacao PassosAnimacaoGIF(const QString& pastaResultados, const std::vector<double>& tempos)
+namespace {
+
+// The steps over one TAnimacaoGIF, made by prepara with the run's settings.
+class TPassosAnimacaoGIF : public TPassosAnimacao {
+public:
+    TPassosAnimacaoGIF(const QString& pastaResultados, const std::vector<double>& tempos)
+        : pasta_(pastaResultados), tempos_(tempos)
+    {
+    }
+    void defineOpcoes(const TOpcoesAnimacao& o) override { opcoes_ = o; }
+    void prepara() override { gif_ = std::make_unique<TAnimacaoGIF>(opcoes_, pasta_, TJanelaAnimacao::padrao()); }
+    void quadro(int linha, const QString& texto) override { gif_->passoQuadro(linha, texto); }
+    void exigeQuadro(int) override { (void)gif_->desenhaMapa(); }
+    void rotuloTempo(const TPlotDocument& plot, int linha, int) override
+    {
+        gif_->rotuloTempo(*plot, linha, tempos_.at(static_cast<std::size_t>(linha)));
+    }
+    void exportaQuadro(const TPlotDocument& plot, int) override { gif_->exportaQuadro(plot); }
+    void monta() override { gif_->monta(); }
+    void libera() override { gif_.reset(); }
+
+private:
+    QString pasta_;
+    std::vector<double> tempos_;
+    TOpcoesAnimacao opcoes_;
+    std::unique_ptr<TAnimacaoGIF> gif_;
+};
+
+} // namespace
+
+std::shared_ptr<TPassosAnimacao> PassosAnimacaoGIF(const QString& pastaResultados, const std::vector<double>& tempos)
 {
-    auto gif = std::make_shared<std::unique_ptr<TAnimacaoGIF>>();
-    auto opcoes = std::make_shared<TOpcoesAnimacao>();
-    TPassosAnimacao p;
-    p.defineOpcoes = [opcoes](const TOpcoesAnimacao& o) { *opcoes = o; };
-    p.prepara = [gif, opcoes, pastaResultados] {
-        *gif = std::make_unique<TAnimacaoGIF>(*opcoes, pastaResultados, TJanelaAnimacao::padrao());
-    };
-    p.quadro = [gif](int linha, const QString& texto) { (*gif)->passoQuadro(linha, texto); };
-    p.exigeQuadro = [gif](int) { (void)(*gif)->desenhaMapa(); };
-    p.rotuloTempo = [gif, tempos](const TPlotDocument& plot, int linha, int) {
-        (*gif)->rotuloTempo(*plot, linha, tempos.at(static_cast<std::size_t>(linha)));
-    };
-    p.exportaQuadro = [gif](const TPlotDocument& plot, int) { (*gif)->exportaQuadro(plot); };
-    p.monta = [gif] { (*gif)->monta(); };
-    p.libera = [gif] { gif->reset(); };
-    return p;
+    return std::make_shared<TPassosAnimacaoGIF>(pastaResultados, tempos);
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaMapasResultado(TJanelaModelo& janela)
@@ -312,6 +327,6 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     c.ampulheta = [w = c.janela](bool on) { TFormZv::HourGlass(w, on); };
     c.processaEventos = [] { QCoreApplication::processEvents(); };
     c.espera = EsperaModelo();
-    c.animacao = passosAnimacao ? passosAnimacao(pasta, c.tempos) : PassosAnimacaoGIF(pasta, c.tempos);
+    c.animacao = PassosAnimacaoGIF(pasta, c.tempos);
     return c;
 }
