@@ -78,7 +78,7 @@ class TPassosAnimacao {
 public:
     virtual ~TPassosAnimacao() = default;
     virtual void defineOpcoes(const TOpcoesAnimacao& o) = 0; // the run's settings, before prepara
-    virtual void prepara() = 0;                               // empty frame list, the GIF folder made
+    virtual void prepara() = 0;                              // empty frame list, the GIF folder made
     // Start of a time: a pressed Cancel ends the run (EAbort), the wait window
     // advances by the skip + 1 and the time's frame file joins the list.
     virtual void quadro(int linha, const QString& texto) = 0;
@@ -163,7 +163,7 @@ struct TContextoMapasResultado {
     std::function<void(const QString&)> registra;           // program log
     std::function<void(bool)> ampulheta;
     std::function<void()> processaEventos;
-    std::shared_ptr<TEsperaModelo> espera; // the wait window (null: none)
+    std::shared_ptr<TEsperaModelo> espera;     // the wait window (null: none)
     std::shared_ptr<TPassosAnimacao> animacao; // null: the wait window alone steps the frames
     std::shared_ptr<TRotinasMapa> rotinas = std::make_shared<TRotinasMapa>();
 };

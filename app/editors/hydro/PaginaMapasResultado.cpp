@@ -174,10 +174,10 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
 void TPaginaMapasResultado::registroAtual()
 {
     AplicaCaixasOpcao(controle());
-    const corvane::SqlDataset& m = janela.tblHidro();
+    const corvane::SqlDataset& m = janela.tblModelo();
     if (m.Active() && !m.IsEmpty())
         AjustaDistanciaFronteiraAberta(
-            controle(), janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA).AsString());
+            controle(), janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA).AsString());
     const bool com2D = !tempos(false).tempos.empty(), com3D = !tempos(true).tempos.empty();
     for (TBitBtnZv* b : {btnsurferEUV, btnAnima2D, btnVeMapaProbabilidade})
         if (b)
@@ -203,10 +203,10 @@ void TPaginaMapasResultado::carregaMalha()
 {
     TQuadroMalha quadro;
     const int antes = malhaCarregada_;
-    CarregaMalha(janela.MALID(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_, &quadro);
-    if (malhaCarregada_ != antes || antes != janela.MALID())
+    CarregaMalha(janela.IdMalha(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_, &quadro);
+    if (malhaCarregada_ != antes || antes != janela.IdMalha())
         geografica_ = quadro.usaLongLat;
-    if (malhaCarregada_ != janela.MALID())
+    if (malhaCarregada_ != janela.IdMalha())
         malhaCarregada_ = 0; // an incomplete mesh is read each time
 }
 
@@ -222,12 +222,12 @@ bool TPaginaMapasResultado::mostraDialogo(int modo, bool pagina3D)
     if (pagina3D && escolha3D)
         p = escolha3D().preparo;
     p.pagina3D = pagina3D;
-    p.malid = janela.MALID();
+    p.malid = janela.IdMalha();
     p.pastaRascunho = DiretorioRascunho();
     const TListaTemposMapa l2D = tempos(false);
     p.tempos2D = l2D.textosUnidade;
     p.selecionadas = l2D.selecionadas;
-    p.comOndas = janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
+    p.comOndas = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
     p.carregaMalha = [this] { carregaMalha(); };
     dlgSurferMapa->defineModo(modo, escala());
     dlgSurferMapa->dlgSurferMapaExecute(p);
@@ -262,13 +262,13 @@ void TPaginaMapasResultado::executa(bool animacao, bool tresD, bool probabilidad
         c.clausulas = grade->Clausulas();
     TOpcoesMapasResultado o = dlgSurferMapa->opcoes();
     // The coupled-sediment box of the model's page: its bed evolution joins the depths.
-    o.comModeloSedimento = ModelosFundo(janela.tblHidro()).comEvolucao;
+    o.comModeloSedimento = ModelosFundo(janela.tblModelo()).comEvolucao;
     GeraMapasResultado(animacao, tresD, probabilidade, o, c);
 }
 
 TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
 {
-    corvane::SqlDataset& m = janela.tblHidro();
+    corvane::SqlDataset& m = janela.tblModelo();
     auto campo = [&m](const char* nome) -> TField& { return m.FieldByName(QString::fromLatin1(nome)); };
     TContextoMapasResultado c;
     QWidget* tab = aba("tab2d");
@@ -278,12 +278,12 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     c.nod = &nod_, c.x = &x_, c.y = &y_, c.h = &h_, c.rh = &rh_, c.xMetrico = &xc_, c.yMetrico = &yc_;
     c.geografica = geografica_;
     c.numElementos = static_cast<int>(nod_.size() / 11);
-    const TLimitesMalha l = LeLimitesMalha(janela.MALID());
+    const TLimitesMalha l = LeLimitesMalha(janela.IdMalha());
     c.minX = l.minX, c.maxX = l.maxX, c.minY = l.minY, c.maxY = l.maxY;
     TADOQueryZv malha(&janela.conexao(),
                       QStringLiteral("SELECT MALDIFERENCARN, MALMASSAESPECIFICAAGUA, MALCONSTANTEDAGRAVIDADE, "
                                      "MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=:MALID"));
-    malha.SetParam(QStringLiteral("MALID"), janela.MALID(), ftInteger);
+    malha.SetParam(QStringLiteral("MALID"), janela.IdMalha(), ftInteger);
     malha.Open();
     c.diferencaRN = malha.Fields(0).AsFloat();
     c.rhoG = malha.Fields(1).AsFloat() * malha.Fields(2).AsFloat();
@@ -312,7 +312,7 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
         vertical = escolha3D().vertical;
         vertical->pastaResultados = pasta;
     }
-    const int ondas = campo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() == 1 ? janela.MDHID() : 0;
+    const int ondas = campo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() == 1 ? janela.IdModelo() : 0;
     const TModelosFundo fundo = ModelosFundo(m);
     c.criaLeitores = [pasta, vertical, ondas, fundo] {
         return std::make_unique<LeitoresPagina>(pasta, vertical, ondas, fundo);

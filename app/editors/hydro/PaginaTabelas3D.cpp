@@ -211,10 +211,11 @@ void TPaginaTabelas3D::segueListas(ListasTempos* l)
 
 void TPaginaTabelas3D::bokResultadosChange()
 {
-    trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZMapa"))),
-               ItensPlanosMapa(
-                   planos(), janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger()),
-               false);
+    trocaItens(
+        qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZMapa"))),
+        ItensPlanosMapa(planos(),
+                        janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger()),
+        false);
     trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbProfundidadeMapa3D"))),
                ItensProfundidadesMapa(profundidades()), false);
     if (planosPreenchidos)
@@ -242,7 +243,7 @@ void TPaginaTabelas3D::campoAlterado(const QString& campo)
 void TPaginaTabelas3D::preencheNiveisGrafico()
 {
     auto* c = qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZGrafico")));
-    const auto& t = janela.tblHidro();
+    const auto& t = janela.tblModelo();
     if (!c || !t.Active() || t.IsEmpty())
         return;
     const int n = t.FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger();
