@@ -82,6 +82,10 @@ public:
     // and the mask of its result files; false when none.
     bool ModeloHidroAcoplado(int& mdhid, QString& mascara) const;
     void HabilitaResultados(bool temResultados);
+    // The navigator's delete (once confirmed) under the rules of the models
+    // that use this one, and its "Edita" button.
+    void removeModelo() override;
+    void editaModelo() override;
     // The result buttons were last turned on.
     bool resultadosHabilitados = false;
     // The mesh choice (replaceable in tests): the chosen mesh, 0 when cancelled.
@@ -125,8 +129,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void verificaModelo() override { btnVerificarClick(); }
     void executaModelo() override { btnExecutaClick(); }
-    void removeModelo() override;
-    void editaModelo() override;
     void registroAtual() override;
     void novoRegistro() override;
     void antesDeGravar() override;
