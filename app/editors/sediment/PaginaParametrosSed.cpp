@@ -520,6 +520,9 @@ void TPaginaParametrosSed::preencheNiveis()
     planos.Open();
     for (; !planos.Eof(); planos.Next())
         cmbNivelZ->addItem(TextoPlano(planos.Fields(0).AsInteger(), pontos), planos.Fields(0).AsInteger());
+    // The depth list offers the varying depth first, as the plane list its
+    // negative plane.
+    cmbProfundidade->addItem(traduz(QT_TRANSLATE_NOOP("Corvane", "Variável")));
     TADOQueryZv prof(&janela.conexao(), QStringLiteral("SELECT PROID, PROPROFUNDIDADE FROM PROFUNDIDADERESULTADO3D "
                                                        "WHERE MDHID=:MDHID ORDER BY PROPROFUNDIDADE"));
     prof.SetParam(QStringLiteral("MDHID"), mdhid);
