@@ -15,6 +15,7 @@
 #include "SchemaColumns.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "TfrmVisualizaMalha.h"
 #include "WindowMessages.h"
 #include "WindowParts.h"
 
@@ -326,6 +327,14 @@ bool TfrmModeloSedimentos::event(QEvent* e)
 
 void RegistraJanelaSedimentos()
 {
+    // The mesh view lists a sediment model's classes by name.
+    meshview::setLeClassesSedimento([](int msdid) {
+        const TClassesModSed c = LeClassesSedimento(msdid, QStringLiteral("N"));
+        meshview::TClassesSedimento v;
+        for (std::size_t i = 0; i < c.ids.size(); ++i)
+            v.emplace_back(c.ids[i], c.nomes[static_cast<int>(i)]);
+        return v;
+    });
     corvane::registerEntryPoint(QStringLiteral("TfrmModeloSedimentos::Edita"),
                                 [](int) { TfrmModeloSedimentos::Edita(); });
 }

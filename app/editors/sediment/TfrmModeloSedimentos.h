@@ -7,6 +7,7 @@
 #include "EditoresAcoplados.h"
 #include "ErrosExecucao.h"
 #include "ExecucaoModSed.h"
+#include "LeitoresModSed.h"
 #include "MensagensExecucao.h"
 #include "PaginasExecucao.h"
 #include "TFormModelo.h"
@@ -111,6 +112,16 @@ public:
     int unidadeTempo = 0;
     // The stored result times of the current model (s).
     std::vector<double> temposResultado;
+
+    // ---- readers of the current model's results (TfrmModeloSedimentosResultados.cpp)
+    // The formulas checked on the parameters page, in code order.
+    void MontaListaFormulas();
+    // The study's results folder of `diretorio` (the name as it stands).
+    QString CaminhoResultados(const QString& diretorio) const;
+    // The spatial result of the time text `tempo` (a point as decimal separator).
+    TResultadoEspacialMS LeResultadoEspacial(const QString& tempo);
+    // Loads condIni once per row and opening.
+    void RecuperaCondicaoContinuacao(int msdid);
 
     // The parameters page and the results page.
     TPaginaParametrosSed* paginaParametros() const;
