@@ -180,6 +180,11 @@ TEST_F(ExecucaoSed, RunMessagesDriveTheProgressAndEndPages)
     EXPECT_EQ(w->lblganho->text(), QStringLiteral("Ganho: 0.0 x o tempo real"));
     EXPECT_TRUE(w->btnCancelaExecucao->isVisibleTo(w.get()));
 
+    // A continued run starts its gauge at the restart time.
+    w->tempoComecoExec = 7200;
+    envia(MM::InicioExecucao);
+    EXPECT_EQ(w->gauexecuta->value(), 500);
+
     auto s = status(7200);
     s->passoTempo = 600;
     s->desempenho = 0.5;

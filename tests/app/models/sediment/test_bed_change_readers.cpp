@@ -78,6 +78,13 @@ TEST_F(BedChangeReaders, NonCohesiveBedOfTheFormulaAtAnyTime)
         ASSERT_EQ(dz.size(), static_cast<std::size_t>(numNos())) << c.t;
         EXPECT_NEAR(dz[1], c.esperado, 1e-12) << "t = " << c.t;
     }
+    // Two calls within one interval give what one call gives, whatever the
+    // caller left in its array in between.
+    r.NoTempo(150, dz);
+    const std::vector<double> uma = dz;
+    std::fill(dz.begin(), dz.end(), -9.0);
+    r.NoTempo(150, dz);
+    EXPECT_EQ(dz, uma);
     // Past the last stored time, a time whose stored time has no file.
     try {
         r.NoTempo(500, dz);
