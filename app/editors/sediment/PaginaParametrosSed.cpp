@@ -117,6 +117,7 @@ TPaginaParametrosSed::TPaginaParametrosSed(TJanelaModelo& j)
     acima->addWidget(grpTipoEscoamento, 2, 0);
     acima->addWidget(pagina->findChild<QWidget*>(QStringLiteral("grpSimulacao")), 0, 1);
     acima->addWidget(grpMetodoCalculo, 1, 1, 2, 1);
+    acima->setRowStretch(3, 1);
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(chkComEncouracamento);
     auto* fd = new QFormLayout;
@@ -142,6 +143,7 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
                             traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimento Único"))},
                            {QStringLiteral("0"), QStringLiteral("1")});
     rgrTipoModelo->setColumns(2);
+    rgrTipoModelo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     QObject::connect(rgrTipoModelo, &TRadioGroupZv::itemIndexChanged, rgrTipoModelo,
                      [this](int) { rgrTipoModeloChange(); });
 
