@@ -6,9 +6,11 @@ namespace {
 
 class ExecucaoMS : public TExecucaoModSed {
 public:
+    // The sediment model's flag says the opposite of the window's: true
+    // when only a check is made and no run follows.
     bool Cria(const TCriaModelo& a) override
     {
-        return exec_.CriaModSed(a.janela, a.id, a.iraExecutar, a.Continua, a.Verifica, a.TIMINIC, a.TIMLIMC, a.dtc);
+        return exec_.CriaModSed(a.janela, a.id, !a.iraExecutar, a.Continua, a.Verifica, a.TIMINIC, a.TIMLIMC, a.dtc);
     }
     void Inicia() override { exec_.start(); }
     void Cancel() override { exec_.Cancel(); }
