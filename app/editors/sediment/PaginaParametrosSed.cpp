@@ -8,6 +8,7 @@
 #include "Extensions.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
+#include "PlainButtons.h"
 #include "PlainEdits.h"
 #include "SchemaColumns.h"
 #include "SecurityZV.h"
@@ -149,7 +150,17 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
 
     grpModelo = grupo(pagina, "grpModelo", QT_TRANSLATE_NOOP("Corvane", "Modelo Hidrodinâmico"));
     auto* fm = new QFormLayout(grpModelo);
-    txtMalha = calculado(fm, "txtMalha", QT_TRANSLATE_NOOP("Corvane", "Malha"));
+    txtMalha = nomeado<TEditZv>(grpModelo, "txtMalha");
+    txtMalha->setReadOnly(true);
+    btnEditaMalha = botao(grpModelo, "btnEditaMalha", "...", QT_TRANSLATE_NOOP("Corvane", "Seleciona Malha"),
+                          [this] {
+                              if (aoEditarMalha)
+                                  aoEditarMalha();
+                          });
+    auto* linhaMalha = new QHBoxLayout;
+    linhaMalha->addWidget(txtMalha, 1);
+    linhaMalha->addWidget(btnEditaMalha);
+    fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")), linhaMalha);
     cmbMDHID = nomeado<TDBLookupComboBoxZv>(grpModelo, "cmbMDHID");
     cmbMDHID->setListSource(new TDataSource(cmbMDHID, &sqlKelvra));
     cmbMDHID->setKeyField(QString::fromLatin1(col::MODELOHIDRODINAMICO::MDHID));

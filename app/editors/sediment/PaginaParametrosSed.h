@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -79,6 +80,9 @@ public:
     QVariant hidro(const char* coluna) const;
 
     TADOQueryZv& sqlKelvra;
+    // The button beside the mesh name: the window's mesh choice.
+    class TBitBtnZv* btnEditaMalha = nullptr;
+    std::function<void()> aoEditarMalha;
 
     TDBRadioGroupZv* rgrTipoModelo = nullptr;
     TGroupBoxZv* grpModelo = nullptr;

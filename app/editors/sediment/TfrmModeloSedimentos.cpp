@@ -80,6 +80,12 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
     completaLayout();
     criaPaginas(CriaPaginas(*this, AbasSedimentos()));
     paginaParametros()->guarda = &NotNow;
+    paginaParametros()->aoEditarMalha = corvane::guarded(this, [this] {
+        if (!escolheMalha || !tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
+            return;
+        if (const int nova = escolheMalha(campo(C::MALID).AsInteger()); nova > 0)
+            btnAceitaMalhaClick(nova);
+    });
     registraMensagens();
     ligaRegistro();
     fabricaExecucao = [] { return CriaExecucaoMS(); };

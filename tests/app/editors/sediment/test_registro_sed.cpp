@@ -5,6 +5,7 @@
 #include "JanelaSedFixture.h"
 
 #include "DatabaseError.h"
+#include "PlainButtons.h"
 #include "RegistroModSed.h"
 #include "SchemaColumns.h"
 
@@ -200,7 +201,9 @@ TEST_F(TrocaMalha, CompatibleMeshKeptWithYesRecreatedOtherwise)
     CriaLinhasMalha(conn(), 7, 1, {false, true, true});
     {
         Caixas caixas; // Yes to the question of compatible meshes
-        w->btnAceitaMalhaClick(2);
+        malhaEscolhida = 2;
+        par().btnEditaMalha->click();
+        EXPECT_EQ(campo(C::MALID).AsInteger(), 2);
         ASSERT_EQ(caixas.textos.size(), 1);
         EXPECT_TRUE(caixas.textos[0].contains(QStringLiteral("malhas são compatíveis")));
     }
