@@ -67,7 +67,8 @@ int main(int argc, char** argv)
         std::vector<double> v(static_cast<std::size_t>(nos));
         for (int k = 0; k < campos; ++k) {
             corvane::ClientDataSet ds;
-            ds.loadFromFile(c.pastaSed() + QLatin1Char('/') + NomeArquivoResultado(QStringLiteral("MSD"), k * kIntervalo));
+            ds.loadFromFile(c.pastaSed() + QLatin1Char('/') +
+                            NomeArquivoResultado(QStringLiteral("MSD"), k * kIntervalo));
             for (std::size_t i = 0; i < ds.rowCount(); ++i)
                 v[i] = ds.floatAt(i, 0);
             soma = soma + v[0];
@@ -85,10 +86,11 @@ int main(int argc, char** argv)
                 ++chamadas;
             }
     });
-    std::printf("NoTempo over %d fields x %d nodes: %d calls, %.3f ms per call; %.3f ms per field read "
-                "(client dataset alone %.3f ms per field, %.2fx)\n",
-                campos, nos, chamadas, 1000 * leitor / chamadas, 1000 * leitor / campos, 1000 * simples / campos,
-                leitor / simples);
+    std::printf(
+        "NoTempo over %d fields x %d nodes: %d calls, %.3f ms per call; %.3f ms per field read "
+        "(client dataset alone %.3f ms per field, %.2fx)\n",
+        campos, nos, chamadas, 1000 * leitor / chamadas, 1000 * leitor / campos, 1000 * simples / campos,
+        leitor / simples);
     c.TearDown();
     return 0;
 }

@@ -44,8 +44,8 @@ TClassesModSed LeClassesSedimento(int msdid, const QString& ordem)
 TResultadoEspacialMS LeArquivoMSD(const QString& diretorio, const QString& tempo, int tipoModelo, int msdid,
                                   int numFormulas, double fam, const TFundoCamadas& camadas)
 {
-    const QString arquivo =
-        DiretorioResultados(diretorio) + NomeArquivoResultado(QStringLiteral("MSD"), StrToFloat(tempo, FormatoPrograma()));
+    const QString arquivo = DiretorioResultados(diretorio) +
+                            NomeArquivoResultado(QStringLiteral("MSD"), StrToFloat(tempo, FormatoPrograma()));
     corvane::ClientDataSet d;
     d.loadFromFile(arquivo);
     TResultadoEspacialMS r;

@@ -6,23 +6,23 @@
 #include "DataSource.h"
 #include "DelphiFormat.h"
 #include "Extensions.h"
+#include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
-#include "PlainButtons.h"
 #include "PlainEdits.h"
 #include "SchemaColumns.h"
 #include "SecurityZV.h"
 #include "TADOConnectionZV.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTabWidget>
-#include <QButtonGroup>
 #include <QLocale>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,9 +58,9 @@ struct PaginaCoef {
     const char* aba;
     int codigo;
 };
-constexpr PaginaCoef kOrdemPaginas[] = {{"tabMeyerPeter", 5},    {"tabNielsen", 6},   {"tabEngelundHansen", 2},
-                                        {"tabParamVanRijn", 7},  {"tabParamVanRijn2007", 3},
-                                        {"tabAckersWhite", 1},   {"tabMadsen", 4},    {"tabYalin", 8}};
+constexpr PaginaCoef kOrdemPaginas[] = {
+    {"tabMeyerPeter", 5},       {"tabNielsen", 6},     {"tabEngelundHansen", 2}, {"tabParamVanRijn", 7},
+    {"tabParamVanRijn2007", 3}, {"tabAckersWhite", 1}, {"tabMadsen", 4},         {"tabYalin", 8}};
 
 } // namespace
 
@@ -152,11 +152,10 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
     auto* fm = new QFormLayout(grpModelo);
     txtMalha = nomeado<TEditZv>(grpModelo, "txtMalha");
     txtMalha->setReadOnly(true);
-    btnEditaMalha = botao(grpModelo, "btnEditaMalha", "...", QT_TRANSLATE_NOOP("Corvane", "Seleciona Malha"),
-                          [this] {
-                              if (aoEditarMalha)
-                                  aoEditarMalha();
-                          });
+    btnEditaMalha = botao(grpModelo, "btnEditaMalha", "...", QT_TRANSLATE_NOOP("Corvane", "Seleciona Malha"), [this] {
+        if (aoEditarMalha)
+            aoEditarMalha();
+    });
     auto* linhaMalha = new QHBoxLayout;
     linhaMalha->addWidget(txtMalha, 1);
     linhaMalha->addWidget(btnEditaMalha);
@@ -168,12 +167,13 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
     cmbMDHID->setDataSource(src);
     cmbMDHID->setDataField(QString::fromLatin1(C::MDHID));
     fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo")), cmbMDHID);
-    auto* sim = grupo(grpModelo, "grpSimulacaoKelvra",
-                      QT_TRANSLATE_NOOP("Corvane", "Simulação do Modelo Hidrodinâmico"));
+    auto* sim =
+        grupo(grpModelo, "grpSimulacaoKelvra", QT_TRANSLATE_NOOP("Corvane", "Simulação do Modelo Hidrodinâmico"));
     auto* fs = new QFormLayout(sim);
     txtInstanteInicialKelvra =
         calculado(fs, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
-    txtInstanteFinalKelvra = calculado(fs, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
+    txtInstanteFinalKelvra =
+        calculado(fs, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
     txtPassotempoKelvra = calculado(fs, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
     txtDataInicialModelo = calculado(fs, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
     fm->addRow(sim);
@@ -183,7 +183,8 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
                      [this] { chkCicloVelocidadeClick(); });
     grpCicloVelocidade = grupo(grpModelo, "grpCicloVelocidade", QT_TRANSLATE_NOOP("Corvane", "Ciclo de Velocidade"));
     auto* fc = new QFormLayout(grpCicloVelocidade);
-    txtInicioCiclo = campo(fc, src, "txtInicioCiclo", C::MSDTEMPOINICIALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Início (s)"));
+    txtInicioCiclo =
+        campo(fc, src, "txtInicioCiclo", C::MSDTEMPOINICIALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Início (s)"));
     txtFimCiclo = campo(fc, src, "txtFimCiclo", C::MSDTEMPOFINALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Fim (s)"));
     fm->addRow(chkCicloVelocidade, grpCicloVelocidade);
 
@@ -194,7 +195,8 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
     grpVel3D = grupo(grpTipoEscoamento, "grpVel3D", "");
     auto* g3 = new QGridLayout(grpVel3D);
     rgrNivelZ = com<TRadioButtonZv>(grpVel3D, "rgrNivelZ", QT_TRANSLATE_NOOP("Corvane", "Nivel Z:"));
-    rgrProfundidade = com<TRadioButtonZv>(grpVel3D, "rgrProfundidade", QT_TRANSLATE_NOOP("Corvane", "Profundidade (m):"));
+    rgrProfundidade =
+        com<TRadioButtonZv>(grpVel3D, "rgrProfundidade", QT_TRANSLATE_NOOP("Corvane", "Profundidade (m):"));
     cmbNivelZ = nomeado<TComboBoxZv>(grpVel3D, "cmbNivelZ");
     cmbProfundidade = nomeado<TComboBoxZv>(grpVel3D, "cmbProfundidade");
     g3->addWidget(rgrNivelZ, 0, 0);
@@ -316,8 +318,8 @@ void TPaginaParametrosSed::montaCoeficientes()
                         C::MSDCONST1VRARRASTO, C::MSDCONST2VRARRASTO),
                   0, 1);
     auto* fo = new QFormLayout;
-    txtFatorRegOnda = campo(fo, src, "txtFatorRegOnda", C::MSDFATORREGONDAVR,
-                            QT_TRANSLATE_NOOP("Corvane", "Fator de Reg. de Onda"));
+    txtFatorRegOnda =
+        campo(fo, src, "txtFatorRegOnda", C::MSDFATORREGONDAVR, QT_TRANSLATE_NOOP("Corvane", "Fator de Reg. de Onda"));
     g7->addLayout(fo, 1, 0);
     chkTranspTransversal =
         com<TCheckBoxZv>(v7, "chkTranspTransversal", QT_TRANSLATE_NOOP("Corvane", "com Transp. Transversal"));
@@ -660,14 +662,13 @@ void TPaginaParametrosSed::AjustaFormulas()
         txtFatorRegOnda->S()->setInterfaceLevel(
             IIfLevel(hidro(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).toInt() == 1, alFull, alReadOnly));
     if (ativa == aba("tabParamVanRijn2007"))
-        grpTranspTransversal->S()->setInterfaceLevel(
-            IIfLevel(chkTranspTransversal->isChecked(), alFull, alReadOnly));
+        grpTranspTransversal->S()->setInterfaceLevel(IIfLevel(chkTranspTransversal->isChecked(), alFull, alReadOnly));
     variaveisFiltro_.clear();
     for (int codigo : {1, 2, 3, 5, 6, 8, 4, 7}) {
         if (!marcada(codigo))
             continue;
-        const QString titulo = chkFormula[static_cast<std::size_t>(codigo - 1)]->text().replace(
-            QStringLiteral("&&"), QStringLiteral("&"));
+        const QString titulo =
+            chkFormula[static_cast<std::size_t>(codigo - 1)]->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
         variaveisFiltro_ << QStringLiteral("Delta-h ") + titulo
                          << traduz(QT_TRANSLATE_NOOP("Corvane", "V.Sólida ")) + titulo;
     }

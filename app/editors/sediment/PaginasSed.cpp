@@ -26,7 +26,8 @@ TPaginaFundoSed::TPaginaFundoSed(TJanelaModelo& j)
     ColocaNaAba(abasDe("tabFundo"), 1);
     auto* lc = new QVBoxLayout(aba("tabClassesSedimentos"));
     grdClassificacaoSedimento =
-        grade(aba("tabClassesSedimentos"), "grdClassificacaoSedimento", fonte(aba("tabClassesSedimentos"), sqlClasseSedimento),
+        grade(aba("tabClassesSedimentos"), "grdClassificacaoSedimento",
+              fonte(aba("tabClassesSedimentos"), sqlClasseSedimento),
               {coluna(col::CLASSESEDIMENTO::CLSNOME, QT_TRANSLATE_NOOP("Corvane", "Nome")),
                coluna(col::CLASSESEDIMENTO::CLSDIAMETROSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Diâmetro (mm)")),
                coluna(col::CLASSESEDIMENTO::CLSMASSAESPSED, QT_TRANSLATE_NOOP("Corvane", "Massa Específica")),
@@ -94,10 +95,9 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
     lay->addLayout(f);
     vieResult = nomeado<QTableWidget>(p, "vieResult");
     vieResult->setColumnCount(4);
-    vieResult->setHorizontalHeaderLabels({traduz(QT_TRANSLATE_NOOP("Corvane", "Segundos")),
-                                          traduz(QT_TRANSLATE_NOOP("Corvane", "Horas")),
-                                          traduz(QT_TRANSLATE_NOOP("Corvane", "Dias")),
-                                          traduz(QT_TRANSLATE_NOOP("Corvane", "Data"))});
+    vieResult->setHorizontalHeaderLabels(
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "Segundos")), traduz(QT_TRANSLATE_NOOP("Corvane", "Horas")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Dias")), traduz(QT_TRANSLATE_NOOP("Corvane", "Data"))});
     vieResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vieResult->setSelectionBehavior(QAbstractItemView::SelectRows);
     vieResult->horizontalHeader()->setStretchLastSection(true);
@@ -109,12 +109,12 @@ void TPaginaResultadosSed::MostraTempos(const std::vector<double>& tempos, const
     vieResult->setRowCount(static_cast<int>(tempos.size()));
     for (int i = 0; i < static_cast<int>(tempos.size()); ++i) {
         const double t = tempos[static_cast<std::size_t>(i)];
-        const QString textos[] = {
-            FormatFloat(QStringLiteral("#0.0000"), t, FormatoPrograma()),
-            FormatFloat(QStringLiteral("#0.0000"), t / 3600, FormatoPrograma()),
-            FormatFloat(QStringLiteral("#0.0000"), t / 86400, FormatoPrograma()),
-            dataInicial.isValid() ? QLocale().toString(dataInicial.addMSecs(qint64(t * 1000)), QLocale::ShortFormat)
-                                  : QString()};
+        const QString textos[] = {FormatFloat(QStringLiteral("#0.0000"), t, FormatoPrograma()),
+                                  FormatFloat(QStringLiteral("#0.0000"), t / 3600, FormatoPrograma()),
+                                  FormatFloat(QStringLiteral("#0.0000"), t / 86400, FormatoPrograma()),
+                                  dataInicial.isValid()
+                                      ? QLocale().toString(dataInicial.addMSecs(qint64(t * 1000)), QLocale::ShortFormat)
+                                      : QString()};
         for (int c = 0; c < 4; ++c)
             vieResult->setItem(i, c, new QTableWidgetItem(textos[c]));
     }

@@ -15,8 +15,8 @@ namespace {
 namespace C = col::MODELOSEDIMENTO;
 
 const char* const kApaga[] = {
-    "DELETE FROM ESTACAOMODSED WHERE MSDID=:MSDID",      "DELETE FROM LIMITEEROSAOSED WHERE MSDID=:MSDID",
-    "DELETE FROM CONDFRONTMODSED WHERE MSDID=:MSDID",    "DELETE FROM CONDCONTINUAMODSED WHERE MSDID=:MSDID",
+    "DELETE FROM ESTACAOMODSED WHERE MSDID=:MSDID",   "DELETE FROM LIMITEEROSAOSED WHERE MSDID=:MSDID",
+    "DELETE FROM CONDFRONTMODSED WHERE MSDID=:MSDID", "DELETE FROM CONDCONTINUAMODSED WHERE MSDID=:MSDID",
     "DELETE FROM NOSDOFUNDO WHERE MSDID=:MSDID",
 };
 
@@ -111,14 +111,14 @@ void CriaLinhasMalha(TADOConnectionZV& conn, int msdid, int malid, const TLinhas
                                   "SELECT DISTINCT MALID, NONUMERO, :MSDID, FROPOSICAO, '0', CONID FROM FRONTEIRA "
                                   "WHERE MALID=:MALID"),
                    p);
-        for (int clsid : coluna(conn, QStringLiteral("SELECT CLSID FROM CLASSESEDIMENTO WHERE MSDID=:MSDID ORDER BY CLSID"),
-                                soModelo))
-            ExecutaSql(conn,
-                       QStringLiteral("INSERT INTO VAZAOMODSED (MSDID, MALID, NONUMERO, CONID, CLSID, VTSPASSOTEMPO, "
-                                      "VTSVAZAOSOLIDA) SELECT DISTINCT :MSDID, MALID, NONUMERO, CONID, :CLSID, 0, 0 "
-                                      "FROM FRONTEIRA WHERE MALID=:MALID"),
-                       {{QStringLiteral("MSDID"), msdid}, {QStringLiteral("MALID"), malid},
-                        {QStringLiteral("CLSID"), clsid}});
+        for (int clsid : coluna(
+                 conn, QStringLiteral("SELECT CLSID FROM CLASSESEDIMENTO WHERE MSDID=:MSDID ORDER BY CLSID"), soModelo))
+            ExecutaSql(
+                conn,
+                QStringLiteral("INSERT INTO VAZAOMODSED (MSDID, MALID, NONUMERO, CONID, CLSID, VTSPASSOTEMPO, "
+                               "VTSVAZAOSOLIDA) SELECT DISTINCT :MSDID, MALID, NONUMERO, CONID, :CLSID, 0, 0 "
+                               "FROM FRONTEIRA WHERE MALID=:MALID"),
+                {{QStringLiteral("MSDID"), msdid}, {QStringLiteral("MALID"), malid}, {QStringLiteral("CLSID"), clsid}});
     }
     sp.release();
 }
@@ -128,8 +128,7 @@ void MoveEntradasParaMalha(TADOConnectionZV& conn, int msdid, int velha, int nov
     const TParametrosSql p{{QStringLiteral("MSDID"), msdid}, {QStringLiteral("NOVA"), nova}};
     corvane::Savepoint sp(conn, QStringLiteral("malha_modsed"));
     for (const char* tabela : {"NOSDOFUNDO", "LIMITEEROSAOSED", "CONDCONTINUAMODSED"})
-        ExecutaSql(conn, QStringLiteral("UPDATE %1 SET MALID=:NOVA WHERE MSDID=:MSDID").arg(QLatin1String(tabela)),
-                   p);
+        ExecutaSql(conn, QStringLiteral("UPDATE %1 SET MALID=:NOVA WHERE MSDID=:MSDID").arg(QLatin1String(tabela)), p);
     ExecutaSql(conn, QStringLiteral("UPDATE ESTACAOMODSED SET MALID=:NOVA WHERE MSDID=:MSDID AND MALID IS NOT NULL"),
                p);
     const QString contornos =

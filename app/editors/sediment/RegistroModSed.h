@@ -41,8 +41,8 @@ int ContaTemposResultado(const QString& pasta, double inicio, double fim, double
 // The hydrodynamic models that name a sediment model (MODELOHIDRODINAMICO.MSDID).
 struct TUsoModSed {
     int quantos = 0;
-    QString titulo;       // of the first
-    int mdhid = 0;        // of the first
-    bool rodado = false;  // the first is neither "NT" nor "VE"
+    QString titulo;      // of the first
+    int mdhid = 0;       // of the first
+    bool rodado = false; // the first is neither "NT" nor "VE"
 };
 TUsoModSed UsoModSed(TADOConnectionZV& conn, int msdid);

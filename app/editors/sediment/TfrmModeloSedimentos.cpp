@@ -36,14 +36,18 @@ namespace {
 namespace C = col::MODELOSEDIMENTO;
 
 const TRegistroModelo kRegistroSed = {
-    "MODELOSEDIMENTO", C::MSDID,         C::MALID,           C::MSDTITULO,     C::MSDDIRETORIO,
+    "MODELOSEDIMENTO",    C::MSDID,         C::MALID,           C::MSDTITULO,     C::MSDDIRETORIO,
     C::MSDESTADOEXECUCAO, C::MSDOBSERVACAO, C::MSDTEMPOINICIAL, C::MSDTEMPOFINAL, C::MSDPASSOTEMPO,
 };
 
 const std::vector<AbaModelo>& AbasSedimentos()
 {
     static const std::vector<AbaModelo> tabela = {
-        {"tabParametros", QT_TRANSLATE_NOOP("Corvane", "Parâmetros"), "", 0, "bokParametros",
+        {"tabParametros",
+         QT_TRANSLATE_NOOP("Corvane", "Parâmetros"),
+         "",
+         0,
+         "bokParametros",
          {CriaPaginaParametrosSed}},
         {"tabCoeficientes", QT_TRANSLATE_NOOP("Corvane", "&Coeficientes"), "tabParametros", 0, "bokCalibracao"},
         {"tabInterfaceDissipativa", QT_TRANSLATE_NOOP("Corvane", "&Interface Dissipativa"), "tabParametros", 1},
@@ -60,7 +64,11 @@ const std::vector<AbaModelo>& AbasSedimentos()
         {"tabCurvasGranulometricas", QT_TRANSLATE_NOOP("Corvane", "Curvas Granulométricas"), "tabFundo", 1},
         {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "&Fronteira"), "", 2, nullptr, {CriaPaginaFronteiraSed}},
         {"tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "Condição &Interna"), "", 3},
-        {"tabCondicaoInciial", QT_TRANSLATE_NOOP("Corvane", "&Condição Inicial"), "", 4, nullptr,
+        {"tabCondicaoInciial",
+         QT_TRANSLATE_NOOP("Corvane", "&Condição Inicial"),
+         "",
+         4,
+         nullptr,
          {CriaPaginaCondicaoInicialSed}},
         {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observações"), "", 5},
         {"tabResultado", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 6, nullptr, {CriaPaginaResultadosSed}},
@@ -75,7 +83,8 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
                   owner)
 {
     setObjectName(QStringLiteral("frmModeloSedimentos"));
-    montaJanela(AbasSedimentos(), "tabObservacao", "navSed", {"tabEdita", "tabExecuta", "tabFimexecucao", "tabLendoDados"});
+    montaJanela(AbasSedimentos(), "tabObservacao", "navSed",
+                {"tabEdita", "tabExecuta", "tabFimexecucao", "tabLendoDados"});
     montaExecucao();
     completaLayout();
     criaPaginas(CriaPaginas(*this, AbasSedimentos()));
@@ -152,9 +161,9 @@ void TfrmModeloSedimentos::montaExecucao()
     tabExecuta = boknavegacao->widget(1);
     tabFimexecucao = boknavegacao->widget(2);
     tabLendoDados = boknavegacao->widget(3);
-    const TPaginaProgresso p = MontaPaginaProgresso(tabExecuta, {"lblExecutando", "gauexecuta", "btnCancelaExecucao", 2});
-    p.lblExecutando->setText(
-        traduz(QT_TRANSLATE_NOOP("Corvane", "Executando o Modelo de Sedimentos Não Coesivos...")));
+    const TPaginaProgresso p =
+        MontaPaginaProgresso(tabExecuta, {"lblExecutando", "gauexecuta", "btnCancelaExecucao", 2});
+    p.lblExecutando->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Executando o Modelo de Sedimentos Não Coesivos...")));
     gauexecuta = p.gauge;
     btnCancelaExecucao = p.btnCancela;
     const auto rotulo = [this](const char* nome) {
@@ -170,9 +179,10 @@ void TfrmModeloSedimentos::montaExecucao()
     p.grade->addWidget(lblDesempenho, 3, 0);
     p.grade->addWidget(lblganho, 3, 1);
     p.grade->addWidget(btnCancelaExecucao, 4, 1);
-    connect(btnCancelaExecucao, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnCancelaExecucaoClick(); }));
-    fim = MontaPaginaFim(tabFimexecucao,
-                         {"lblFimdaExecuodoMo", "lblDesempenhoFIm", "lblTempoDecorridoFim", "lblGanhoFIm", "btnSaiExecuta"});
+    connect(btnCancelaExecucao, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { btnCancelaExecucaoClick(); }));
+    fim = MontaPaginaFim(tabFimexecucao, {"lblFimdaExecuodoMo", "lblDesempenhoFIm", "lblTempoDecorridoFim",
+                                          "lblGanhoFIm", "btnSaiExecuta"});
     fim.btnSai->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Fecha o diálogo")));
     connect(fim.btnSai, &QPushButton::clicked, this, [this] { btnSaiExecutaClick(); });
     MontaPaginaLeitura(tabLendoDados, "lblLendoDados")

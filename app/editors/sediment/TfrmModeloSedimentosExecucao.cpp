@@ -75,8 +75,8 @@ void TfrmModeloSedimentos::MostraErroExecucao(const QString& texto, int codigo, 
         // The page of a hidden tab is shown for the control too.
         if (QWidget* c = TabelaErros().controle(*this, codigo))
             for (QWidget* w = c; w && w != this; w = w->parentWidget())
-                if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget()
-                                                                             : nullptr))
+                if (auto* abas =
+                        qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
                     if (const int i = abas->indexOf(w); i >= 0)
                         abas->setTabVisible(i, true);
         TabelaErros().mostra(*this, codigo);
@@ -118,8 +118,9 @@ void TfrmModeloSedimentos::btnExecutaClick()
         throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um método de cálculo.")));
     if (Acoplado())
         throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP(
-            "Corvane", "Este modelo está acoplado a um Modelo  Hidrodinâmico, e só pode ser rodado a partir de tal "
-                       "modelo. Feche este Modelo e clique [Executar] no Modelo Hidrodinâmico pertinente.")));
+            "Corvane",
+            "Este modelo está acoplado a um Modelo  Hidrodinâmico, e só pode ser rodado a partir de tal "
+            "modelo. Feche este Modelo e clique [Executar] no Modelo Hidrodinâmico pertinente.")));
     TDialogoExecucaoSed& d = *dialogoExecucao();
     const int u = unidadeTempo;
     const QString e = campo(C::MSDESTADOEXECUCAO).AsString();
@@ -177,15 +178,17 @@ bool TfrmModeloSedimentos::btnComecaExecucaoClick()
     const double divisor = unidadeTempo == 1 ? 3600.0 : unidadeTempo == 2 ? 86400.0 : 1.0;
     double tempoFinal = 0;
     if (!TryStrToFloat(d.txtTempoFinal->text(), tempoFinal))
-        return erro(QT_TRANSLATE_NOOP("Corvane", "O instante final da simulação deve ser superior ao instante de "
-                                                 "recomeço da simulação."));
+        return erro(QT_TRANSLATE_NOOP("Corvane",
+                                      "O instante final da simulação deve ser superior ao instante de "
+                                      "recomeço da simulação."));
     tempoFinal *= divisor;
     if (continua) {
         if (tempoComecoExec == tempoFinal) {
             if (campo(C::MSDESTADOEXECUCAO).AsString() == QLatin1String("OK"))
                 return erro(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais."));
-            if (MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "Os tempos inicial e final são iguais. Deseja mudar o "
-                                                               "estado do modelo para Rodou sem Erros?")),
+            if (MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                    "Os tempos inicial e final são iguais. Deseja mudar o "
+                                                    "estado do modelo para Rodou sem Erros?")),
                            mtConfirmation, mbYes | mbNo) == mrYes) {
                 NotNow = true;
                 if (!corvane::isEditing(tabela_))
@@ -200,13 +203,15 @@ bool TfrmModeloSedimentos::btnComecaExecucaoClick()
             return false;
         }
         if (tempoComecoExec > tempoFinal)
-            return erro(QT_TRANSLATE_NOOP("Corvane", "O instante final da simulação deve ser superior ao instante "
-                                                     "de recomeço da simulação."));
+            return erro(QT_TRANSLATE_NOOP("Corvane",
+                                          "O instante final da simulação deve ser superior ao instante "
+                                          "de recomeço da simulação."));
         double passo = 0;
         if (TryStrToFloat(d.txtPassoTempoRecomeco->text(), passo) && passo != campo(C::MSDPASSOTEMPO).AsFloat() &&
-            MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "Comparar resultados de modelos similares obtidos com "
-                                                           "passos de tempo diferentes pode ser inconsistente. "
-                                                           "Continua?")),
+            MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                "Comparar resultados de modelos similares obtidos com "
+                                                "passos de tempo diferentes pode ser inconsistente. "
+                                                "Continua?")),
                        mtConfirmation, mbYes | mbNo) != mrYes)
             return false;
     }
@@ -234,8 +239,9 @@ void TfrmModeloSedimentos::ExecutaModelo(bool continua, double tempoInicial, dou
     if (!execucao_->Cria(a))
         return;
     if (passoTempo > 0 && std::lround(campo(C::MSDINTTEMPORESULTESP).AsFloat() / passoTempo) <= 1 &&
-        MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "Serão gerados resultados espaciais a cada passo de tempo. "
-                                                       "Continua?")),
+        MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                            "Serão gerados resultados espaciais a cada passo de tempo. "
+                                            "Continua?")),
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     execucao_->Inicia();
@@ -273,19 +279,21 @@ void TfrmModeloSedimentos::registraMensagens()
         EXECUTANDO = false;
         const auto s = status(m);
         const bool completa = estadoExec == QLatin1String("OK") || m.lParam() == 1;
-        fim.lblFim->setText(completa ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo de Sedimentos "
-                                                                           "Não Coesivos."))
-                                     : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo de "
-                                                                           "Sedimentos Não Coesivos.")));
+        fim.lblFim->setText(completa ? traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                                "Fim da Execução do Modelo de Sedimentos "
+                                                                "Não Coesivos."))
+                                     : traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                                "Interrupção da Execução do Modelo de "
+                                                                "Sedimentos Não Coesivos.")));
         if (s) {
-            fim.lblDesempenho->setText(
-                traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")) +
-                Format(traduz(QT_TRANSLATE_NOOP("Corvane", "%s segundos/passo tempo")), {numero("#0.00", s->desempenho)}));
+            fim.lblDesempenho->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")) +
+                                       Format(traduz(QT_TRANSLATE_NOOP("Corvane", "%s segundos/passo tempo")),
+                                              {numero("#0.00", s->desempenho)}));
             fim.lblTempoDecorrido->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")) +
                                            FormataDuracao(s->tempoExecucao * 0.001));
-            fim.lblGanho->setText(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Ganho: %s x o tempo real")),
-                                         {s->desempenho != 0 ? numero("#0.00", s->passoTempo / s->desempenho)
-                                                             : QString()}));
+            fim.lblGanho->setText(
+                Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Ganho: %s x o tempo real")),
+                       {s->desempenho != 0 ? numero("#0.00", s->passoTempo / s->desempenho) : QString()}));
         }
         boknavegacao->setCurrentWidget(tabFimexecucao);
         if (tabela_.Active() && !tabela_.IsEmpty())
@@ -297,11 +305,11 @@ void TfrmModeloSedimentos::registraMensagens()
         try {
             const double faixa = campo(C::MSDTEMPOFINAL).AsFloat() - campo(C::MSDTEMPOINICIAL).AsFloat();
             gauexecuta->setRange(0, 1000);
-            gauexecuta->setValue(faixa != 0 ? std::clamp(static_cast<int>(std::lround(
-                                                             (tempoComecoExec - campo(C::MSDTEMPOINICIAL).AsFloat()) /
-                                                             faixa * 1000)),
-                                                         0, 1000)
-                                            : 0);
+            gauexecuta->setValue(
+                faixa != 0 ? std::clamp(static_cast<int>(std::lround(
+                                            (tempoComecoExec - campo(C::MSDTEMPOINICIAL).AsFloat()) / faixa * 1000)),
+                                        0, 1000)
+                           : 0);
             btnCancelaExecucao->hide();
             corvane::sendMessage(this, ModelMessage::Progresso, m.rawBlock(), m.wParam(), m.lParam());
         } catch (...) {
@@ -319,8 +327,8 @@ void TfrmModeloSedimentos::registraMensagens()
         const auto s = status(m);
         if (!s || !tabela_.Active())
             return;
-        const double ultimo = campo(C::MSDTEMPOINICIAL).AsFloat() +
-                              (static_cast<double>(temposResultado.size()) - 1) * campo(C::MSDINTTEMPORESULTESP).AsFloat();
+        const double ultimo = campo(C::MSDTEMPOINICIAL).AsFloat() + (static_cast<double>(temposResultado.size()) - 1) *
+                                                                        campo(C::MSDINTTEMPORESULTESP).AsFloat();
         if (ultimo < s->tempo) {
             temposResultado.push_back(s->tempo);
             paginaResultados()->MostraTempos(temposResultado, QDateTime());
@@ -390,13 +398,13 @@ void TfrmModeloSedimentos::inicioExecucao()
     const double ti = campo(C::MSDTEMPOINICIAL).AsFloat();
     const double faixa = campo(C::MSDTEMPOFINAL).AsFloat() - ti;
     // The gauge starts where the run starts, measured from the model's start.
-    gauexecuta->setValue(faixa != 0 ? std::clamp(static_cast<int>(std::lround((tempoComecoExec - ti) / faixa * 1000)),
-                                                 0, 1000)
-                                    : 0);
+    gauexecuta->setValue(
+        faixa != 0 ? std::clamp(static_cast<int>(std::lround((tempoComecoExec - ti) / faixa * 1000)), 0, 1000) : 0);
     lblTempoRestante->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo restante: ")));
     lblTempoDecorrido->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")));
     lblDesempenho->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")));
-    lblganho->setText(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Ganho: %s x o tempo real")), {QStringLiteral("0.0")}));
+    lblganho->setText(
+        Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Ganho: %s x o tempo real")), {QStringLiteral("0.0")}));
     btnCancelaExecucao->show();
     reacaoEstado();
 }
@@ -411,7 +419,8 @@ void TfrmModeloSedimentos::progresso(const std::shared_ptr<void>& bloco)
     const double faixa = campo(C::MSDTEMPOFINAL).AsFloat() - ti;
     if (faixa != 0)
         gauexecuta->setValue(std::clamp(static_cast<int>(std::lround((s->tempo - ti) / faixa * 1000)), 0, 1000));
-    lblTempoRestante->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo restante: ")) + FormataDuracao(s->tempoRestante));
+    lblTempoRestante->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo restante: ")) +
+                              FormataDuracao(s->tempoRestante));
     lblTempoDecorrido->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")) +
                                FormataDuracao(s->tempoExecucao * 0.001));
     lblDesempenho->setText(

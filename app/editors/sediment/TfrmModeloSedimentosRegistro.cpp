@@ -69,7 +69,7 @@ void TfrmModeloSedimentos::camposAlterados()
 QString TfrmModeloSedimentos::diretorioDoModelo() const
 {
     return tabela_.Active() && (!tabela_.IsEmpty() || tabela_.State() == dsInsert) ? campo(C::MSDDIRETORIO).AsString()
-                                                                                    : QString();
+                                                                                   : QString();
 }
 
 void TfrmModeloSedimentos::srcModeloSedimentoDataChange(const QString& campoAlterado)
@@ -306,8 +306,9 @@ bool TfrmModeloSedimentos::Acoplado() const
 bool TfrmModeloSedimentos::ModeloHidroAcoplado(int& mdhid, QString& mascara) const
 {
     mdhid = 0;
-    TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("SELECT MDHDIRETORIO, MDHID FROM MODELOHIDRODINAMICO WHERE MSDID=:MSDID ORDER BY MDHID"));
+    TADOQueryZv q(
+        &ProjectConnection(),
+        QStringLiteral("SELECT MDHDIRETORIO, MDHID FROM MODELOHIDRODINAMICO WHERE MSDID=:MSDID ORDER BY MDHID"));
     q.SetParam(QStringLiteral("MSDID"), campo(C::MSDID).AsInteger());
     q.Open();
     if (q.Eof())
@@ -329,18 +330,19 @@ void TfrmModeloSedimentos::btnAceitaMalhaClick(int nova)
     const int msdid = campo(C::MSDID).AsInteger();
     if (velha > 0) {
         if (MalhasIguais(velha, nova) &&
-            MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados serão removidos, mas porque as malhas são "
-                                                           "compatíveis, as condições de fronteiras podem ser "
-                                                           "mantidas. Confirma?")),
+            MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                "Os resultados serão removidos, mas porque as malhas são "
+                                                "compatíveis, as condições de fronteiras podem ser "
+                                                "mantidas. Confirma?")),
                        mtConfirmation, mbYes | mbNo) != mrNo) {
             mantem = true;
             if (gravado)
                 MoveEntradasParaMalha(ProjectConnection(), msdid, velha, nova);
         }
-        if (!mantem &&
-            MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "As condições de fronteira e as rodadas que possam "
+        if (!mantem && MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                           "As condições de fronteira e as rodadas que possam "
                                                            "existir serão removidas. Confirma?")),
-                       mtConfirmation, mbYes | mbNo) == mrNo)
+                                  mtConfirmation, mbYes | mbNo) == mrNo)
             segue = false;
     }
     if (!segue)
@@ -370,22 +372,25 @@ void TfrmModeloSedimentos::removeModelo()
     RemoverDiretorio = DiretorioResultados(pasta);
     const TUsoModSed uso = UsoModSed(ProjectConnection(), msdid);
     if (uso.quantos > 1) {
-        MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O modelo não pode ser removido pois esta sendo "
-                                                              "utilizado por %d modelos hidrodinâmicos.")),
+        MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                   "O modelo não pode ser removido pois esta sendo "
+                                                   "utilizado por %d modelos hidrodinâmicos.")),
                           {uso.quantos}),
                    mtError, mbOK);
         return;
     }
     if (uso.quantos == 1) {
         if (uso.rodado) {
-            MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O modelo sendo utilizado pelo um modelo "
-                                                                  "hidrodinâmico: %s, que já foi rodado.")),
+            MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                       "O modelo sendo utilizado pelo um modelo "
+                                                       "hidrodinâmico: %s, que já foi rodado.")),
                               {uso.titulo}),
                        mtError, mbOK);
             return;
         }
-        if (MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O modelo esta sendo utilizado pelo modelo "
-                                                                  "hidrodinâmico: %s. Deseja continuar a remoção ?")),
+        if (MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                       "O modelo esta sendo utilizado pelo modelo "
+                                                       "hidrodinâmico: %s. Deseja continuar a remoção ?")),
                               {uso.titulo}),
                        mtConfirmation, mbYes | mbNo) != mrYes)
             return;
@@ -406,8 +411,9 @@ void TfrmModeloSedimentos::editaModelo()
     QString pastaHidro;
     const bool achou = ModeloHidroAcoplado(mdhid, pastaHidro);
     const QString pergunta =
-        Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Para editar este modelo, serão removidos todos os resultados "
-                                                   "associados.%s Confirma?")),
+        Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                        "Para editar este modelo, serão removidos todos os resultados "
+                                        "associados.%s Confirma?")),
                {achou ? traduz(QT_TRANSLATE_NOOP("Corvane", " Inclusive os resultados hidrodinâmicos.")) : QString()});
     if (MessageDlg(pergunta, mtConfirmation, mbYes | mbNo) != mrYes)
         return;

@@ -33,10 +33,9 @@ TResultadoEspacialMS TfrmModeloSedimentos::LeResultadoEspacial(const QString& te
 {
     MontaListaFormulas();
     const int msdid = campo(C::MSDID).AsInteger();
-    const int nos =
-        ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=:MALID"),
-                 {{QStringLiteral("MALID"), campo(C::MALID).AsInteger()}})
-            .toInt();
+    const int nos = ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=:MALID"),
+                             {{QStringLiteral("MALID"), campo(C::MALID).AsInteger()}})
+                        .toInt();
     return LeArquivoMSD(campo(C::MSDDIRETORIO).AsString(), tempo, campo(C::MSDTIPOMODELO).AsInteger(), msdid,
                         NumFormulas, campo(C::MSDFATORACELERACAOMORFOLOGICA).AsFloat(), LeFundoCamadas(msdid, nos));
 }
@@ -53,8 +52,9 @@ void TfrmModeloSedimentos::RecuperaCondicaoContinuacao(int msdid)
                              {{QStringLiteral("MALID"), campo(C::MALID).AsInteger()}})
                         .toInt();
     condIni.assign(static_cast<std::size_t>(std::max(classes, 0) * std::max(nos, 0)), 0.0);
-    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT NONUMERO, CCSALTURAERODIDA, CCSPERCENTAGEM, CLSID FROM "
-                                                       "CONDCONTINUAMODSED WHERE MSDID=:MSDID ORDER BY NONUMERO, CLSID"));
+    TADOQueryZv q(&ProjectConnection(),
+                  QStringLiteral("SELECT NONUMERO, CCSALTURAERODIDA, CCSPERCENTAGEM, CLSID FROM "
+                                 "CONDCONTINUAMODSED WHERE MSDID=:MSDID ORDER BY NONUMERO, CLSID"));
     q.SetParam(QStringLiteral("MSDID"), msdid);
     q.Open();
     for (std::size_t k = 0; !q.Eof() && k < condIni.size(); q.Next(), ++k)

@@ -62,13 +62,16 @@ protected:
         // Mesh 2: the same nodes and boundary on contour 2.
         exec(QStringLiteral("INSERT INTO MALHA (MALID, MALNOME) VALUES (2, 'copia')"));
         exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID) VALUES (2, 2)"));
-        exec(QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) "
-                            "SELECT 2, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ FROM [NO] WHERE MALID=1"));
-        exec(QStringLiteral("INSERT INTO FRONTEIRA (CONID, MALID, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO) "
-                            "SELECT 2, 2, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO FROM FRONTEIRA WHERE MALID=1"));
-        exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, "
-                            "MDHESTADOEXECUCAO, MDHDIRETORIO, MDHCALCULOPERFILVELOCIDADE, MDHNUMPONTOSVERTICAL) "
-                            "VALUES (1, 1, 1, 'mh', 'NT', 'mh', 'NC', 1)"));
+        exec(
+            QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) "
+                           "SELECT 2, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ FROM [NO] WHERE MALID=1"));
+        exec(
+            QStringLiteral("INSERT INTO FRONTEIRA (CONID, MALID, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO) "
+                           "SELECT 2, 2, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO FROM FRONTEIRA WHERE MALID=1"));
+        exec(
+            QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, "
+                           "MDHESTADOEXECUCAO, MDHDIRETORIO, MDHCALCULOPERFILVELOCIDADE, MDHNUMPONTOSVERTICAL) "
+                           "VALUES (1, 1, 1, 'mh', 'NT', 'mh', 'NC', 1)"));
         linhas();
     }
     // The test's own rows, before the data module opens.

@@ -12,8 +12,8 @@
 #include "Marquel.h"
 #include "ShellState.h"
 #include "TModSed.h"
-#include "Tolvik.h"
 #include "TfrmModeloSedimentos.h"
+#include "Tolvik.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -47,7 +47,8 @@ protected:
     }
     QString estado()
     {
-        TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=1"));
+        TADOQueryZv q(&ProjectConnection(),
+                      QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=1"));
         q.Open();
         return q.Fields(0).AsString();
     }

@@ -17,8 +17,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <optional>
@@ -328,7 +328,8 @@ TEST_F(ExecucaoSed, RunDialogRules)
     caixas.respostas = {mrNo};
     w->executaDialogo = [](TDialogoExecucaoSed& dd) { return dd.aoComecar(); };
     w->btnExecutaClick();
-    EXPECT_EQ(caixas.textos.last(), QStringLiteral("Serão gerados resultados espaciais a cada passo de tempo. Continua?"));
+    EXPECT_EQ(caixas.textos.last(),
+              QStringLiteral("Serão gerados resultados espaciais a cada passo de tempo. Continua?"));
     EXPECT_EQ(execucao.criados.size(), 1u);
     EXPECT_EQ(execucao.iniciados, 0);
     EXPECT_EQ(estadoGravado(8), QStringLiteral("NT"));
@@ -336,8 +337,9 @@ TEST_F(ExecucaoSed, RunDialogRules)
 
 TEST_F(ExecucaoSed, RunRefusedWithoutAFormulaOrWhenCoupled)
 {
-    exec(QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDTITULO, MSDESTADOEXECUCAO, MSDDIRETORIO) "
-                        "VALUES (6, 1, 1, 'sem', 'NT', 'sem')"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDTITULO, MSDESTADOEXECUCAO, MSDDIRETORIO) "
+                       "VALUES (6, 1, 1, 'sem', 'NT', 'sem')"));
     modelo(7);
     exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=7, MDHCOMTOLVIK='1' WHERE MDHID=1"));
     abre();
@@ -347,8 +349,9 @@ TEST_F(ExecucaoSed, RunRefusedWithoutAFormulaOrWhenCoupled)
     };
     for (const Caso& c :
          {Caso{6, "Selecione um método de cálculo."},
-          Caso{7, "Este modelo está acoplado a um Modelo  Hidrodinâmico, e só pode ser rodado a partir de tal modelo. "
-                  "Feche este Modelo e clique [Executar] no Modelo Hidrodinâmico pertinente."}}) {
+          Caso{7,
+               "Este modelo está acoplado a um Modelo  Hidrodinâmico, e só pode ser rodado a partir de tal modelo. "
+               "Feche este Modelo e clique [Executar] no Modelo Hidrodinâmico pertinente."}}) {
         vaiPara(c.id);
         try {
             w->btnExecutaClick();
@@ -375,7 +378,8 @@ TEST_F(AbertaPeloHidro, SedimentButtonOpensTheCoupledModelAndGetsBackItsIdAndSta
     if (!AppControl)
         control.emplace();
     if (!AppControl->IsFormClassRegistered(QStringLiteral("TfrmModeloSedimentos")))
-        AppControl->RegisterFormClass(QStringLiteral("TfrmModeloSedimentos"), [] { return new TfrmModeloSedimentos(); });
+        AppControl->RegisterFormClass(QStringLiteral("TfrmModeloSedimentos"),
+                                      [] { return new TfrmModeloSedimentos(); });
     auto* editor = EditorAcoplado<TEditorSedimentoAcoplado>(EditoresAcoplados::Sedimento);
     ASSERT_NE(editor, nullptr);
     auto* janela = dynamic_cast<TfrmModeloSedimentos*>(editor);

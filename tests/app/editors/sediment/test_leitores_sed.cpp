@@ -49,7 +49,8 @@ TEST_F(LeitoresSed, SeveralClassesWithAContinuationAndALimit)
     exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDTIPOMODELO=0 WHERE MSDID=7"));
     classes(7, 2);
     // Limits at nodes 1 and 2 only; a carried eroded height of 0.001 per class everywhere.
-    exec(QStringLiteral("INSERT INTO LIMITEEROSAOSED (MSDID, MALID, NONUMERO, LESLIMITE) VALUES (7,1,2,0.02),(7,1,1,1)"));
+    exec(QStringLiteral(
+        "INSERT INTO LIMITEEROSAOSED (MSDID, MALID, NONUMERO, LESLIMITE) VALUES (7,1,2,0.02),(7,1,1,1)"));
     for (int n = 1; n <= 15; ++n)
         exec(QStringLiteral("INSERT INTO CONDCONTINUAMODSED (MSDID, MALID, NONUMERO, CLSID, CCSALTURAERODIDA) VALUES "
                             "(7,1,%1,71,0.001),(7,1,%1,72,0.001)")
@@ -146,8 +147,9 @@ TEST_F(LeitoresSed, SectionDischargeOfTwoStationsByTheTrapezoid)
 TEST_F(LeitoresSed, ClassesByNameOrById)
 {
     exec(QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDTITULO) VALUES (7, 1, 1, 'x')"));
-    exec(QStringLiteral("INSERT INTO CLASSESEDIMENTO (CLSID, MSDID, CLSNOME, CLSDIAMETROSEDIMENTO) VALUES "
-                        "(3, 7, 'silte', 0.02), (9, 7, 'areia', 0.2)"));
+    exec(
+        QStringLiteral("INSERT INTO CLASSESEDIMENTO (CLSID, MSDID, CLSNOME, CLSDIAMETROSEDIMENTO) VALUES "
+                       "(3, 7, 'silte', 0.02), (9, 7, 'areia', 0.2)"));
     EXPECT_EQ(LeClassesSedimento(7, QStringLiteral("N")).nomes, QStringList({"areia", "silte"}));
     const TClassesModSed c = LeClassesSedimento(7, QStringLiteral("C"));
     EXPECT_EQ(c.ids, std::vector<int>({3, 9}));

@@ -87,10 +87,12 @@ class VelocidadeSed : public ParametrosSed {
 protected:
     void linhas() override
     {
-        exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHCALCULOPERFILVELOCIDADE='MA', MDHNUMPONTOSVERTICAL=10 "
-                            "WHERE MDHID=1"));
-        exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, "
-                            "MDHESTADOEXECUCAO, MDHCALCULOPERFILVELOCIDADE) VALUES (2, 1, 1, 'sem perfis', 'NT', 'NC')"));
+        exec(
+            QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHCALCULOPERFILVELOCIDADE='MA', MDHNUMPONTOSVERTICAL=10 "
+                           "WHERE MDHID=1"));
+        exec(QStringLiteral(
+            "INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, "
+            "MDHESTADOEXECUCAO, MDHCALCULOPERFILVELOCIDADE) VALUES (2, 1, 1, 'sem perfis', 'NT', 'NC')"));
         for (int p : {-1, 0, 3, 9})
             exec(QStringLiteral("INSERT INTO PLANORESULTADO3D (MDHID, PLAPLANO) VALUES (1, %1)").arg(p));
         exec(QStringLiteral("INSERT INTO PROFUNDIDADERESULTADO3D (PROID, MDHID, PROPROFUNDIDADE) VALUES (5, 1, 2.5)"));
@@ -160,9 +162,15 @@ TEST_F(ParametrosSed, ActiveCoefficientPageAndTransverseGroupFollowTheFormulas)
         const char* ativa;
     };
     const Caso casos[] = {
-        {{5, 6}, "tabMeyerPeter"}, {{6, 8}, "tabNielsen"},     {{2, 7}, "tabEngelundHansen"},
-        {{7, 3}, "tabParamVanRijn"}, {{3, 1}, "tabParamVanRijn2007"}, {{1, 4}, "tabAckersWhite"},
-        {{4, 8}, "tabMadsen"},     {{8}, "tabYalin"},        {{}, "tabYalin"},
+        {{5, 6}, "tabMeyerPeter"},
+        {{6, 8}, "tabNielsen"},
+        {{2, 7}, "tabEngelundHansen"},
+        {{7, 3}, "tabParamVanRijn"},
+        {{3, 1}, "tabParamVanRijn2007"},
+        {{1, 4}, "tabAckersWhite"},
+        {{4, 8}, "tabMadsen"},
+        {{8}, "tabYalin"},
+        {{}, "tabYalin"},
     };
     for (const Caso& c : casos) {
         for (TCheckBoxZv* chk : par().chkFormula)

@@ -36,31 +36,56 @@ TEST_F(RegistroSed, NewModelTakesEveryDefaultAndItsRowsOnTheMesh)
     };
     const QString T = QStringLiteral("T");
     const Caso casos[] = {
-        {C::MSDESTADOEXECUCAO, "NT"},      {C::ESTID, 1},
-        {C::MSDVISCSINEMATICA, 1.03e-6},   {C::MSDCICLOVELOCIDADE, "F"},
-        {C::MSDVANRIJN, T},                {C::MSDMEYERPETER, T},
-        {C::MSDNIELSEN, T},                {C::MSDENGELUNDHANSEN, T},
-        {C::MSDYALIN, T},                  {C::MSDVANRIJN2007, T},
-        {C::MSDMADSEN, T},                 {C::MSDACKERSWHITE, T},
-        {C::MSDMODOFILTRO, "N"},           {C::MSDMODOFILTRODHACUM, "N"},
-        {C::MSDMODOFILTROVAZAOSOLIDA, "N"}, {C::MSDTERMOFILTRO, 1.0},
-        {C::MSDTERMOFILTRODHACUM, 1.0},    {C::MSDTERMOFILTROVAZAOSOLIDA, 1.0},
-        {C::MSDPESOPONDFILTRO, 0.3333},    {C::MSDPESOPONDFILTROVAZAOSOLIDA, 0.3333},
-        {C::MSDPESOPONDFILTRODHACUM, 0.001}, {C::MSDTIPOVELOCIDADE, 1.0},
-        {C::MSDFATORACELERACAOMORFOLOGICA, 1.0}, {C::MDSMODODEVAZAOFRONT, "1"},
-        {C::MSDTIPOMODELO, 1.0},           {C::MSDCOMCONDCONTINUACAO, 0.0},
-        {C::MSDCOMENCOURACAMENTO, 0.0},    {C::MSDCOMTRANSPTRANSV, 0.0},
-        {C::MSDCOMCONDINTERNA, 0.0},       {C::MSDCONST1EH, 0.05},
-        {C::MSDCONST2EH, 2.5},             {C::MSDCONST1NI, 12.0},
-        {C::MSDCONST2NI, 0.5},             {C::MSDCONST1MP, 8.0},
-        {C::MSDCONST2MP, 1.5},             {C::MSDCONST1VR, 0.053},
-        {C::MSDCONST2VR, 2.1},             {C::MSDFATORREGONDAVR, 0.4},
-        {C::MSDCONST1VRSUSP, 0.012},       {C::MSDCONST2VRSUSP, 2.4},
-        {C::MSDCONST1VRARRASTO, 0.015},    {C::MSDCONST2VRARRASTO, 1.5},
-        {C::MSDCONST1YALIN, 0.635},        {C::MSDCONST2YALIN, 2.45},
-        {C::MSDCONST1MADSEN, 10.0},        {C::MSDCONST2MADSEN, 0.7},
-        {C::MSDINDARREBENTACAO, 0.78},     {C::MSDCOEFICIENTEALFA, 1.0},
-        {C::MSDCOEFICIENTEK, 1.0},         {C::MSDPONTENCIA, 1.0},
+        {C::MSDESTADOEXECUCAO, "NT"},
+        {C::ESTID, 1},
+        {C::MSDVISCSINEMATICA, 1.03e-6},
+        {C::MSDCICLOVELOCIDADE, "F"},
+        {C::MSDVANRIJN, T},
+        {C::MSDMEYERPETER, T},
+        {C::MSDNIELSEN, T},
+        {C::MSDENGELUNDHANSEN, T},
+        {C::MSDYALIN, T},
+        {C::MSDVANRIJN2007, T},
+        {C::MSDMADSEN, T},
+        {C::MSDACKERSWHITE, T},
+        {C::MSDMODOFILTRO, "N"},
+        {C::MSDMODOFILTRODHACUM, "N"},
+        {C::MSDMODOFILTROVAZAOSOLIDA, "N"},
+        {C::MSDTERMOFILTRO, 1.0},
+        {C::MSDTERMOFILTRODHACUM, 1.0},
+        {C::MSDTERMOFILTROVAZAOSOLIDA, 1.0},
+        {C::MSDPESOPONDFILTRO, 0.3333},
+        {C::MSDPESOPONDFILTROVAZAOSOLIDA, 0.3333},
+        {C::MSDPESOPONDFILTRODHACUM, 0.001},
+        {C::MSDTIPOVELOCIDADE, 1.0},
+        {C::MSDFATORACELERACAOMORFOLOGICA, 1.0},
+        {C::MDSMODODEVAZAOFRONT, "1"},
+        {C::MSDTIPOMODELO, 1.0},
+        {C::MSDCOMCONDCONTINUACAO, 0.0},
+        {C::MSDCOMENCOURACAMENTO, 0.0},
+        {C::MSDCOMTRANSPTRANSV, 0.0},
+        {C::MSDCOMCONDINTERNA, 0.0},
+        {C::MSDCONST1EH, 0.05},
+        {C::MSDCONST2EH, 2.5},
+        {C::MSDCONST1NI, 12.0},
+        {C::MSDCONST2NI, 0.5},
+        {C::MSDCONST1MP, 8.0},
+        {C::MSDCONST2MP, 1.5},
+        {C::MSDCONST1VR, 0.053},
+        {C::MSDCONST2VR, 2.1},
+        {C::MSDFATORREGONDAVR, 0.4},
+        {C::MSDCONST1VRSUSP, 0.012},
+        {C::MSDCONST2VRSUSP, 2.4},
+        {C::MSDCONST1VRARRASTO, 0.015},
+        {C::MSDCONST2VRARRASTO, 1.5},
+        {C::MSDCONST1YALIN, 0.635},
+        {C::MSDCONST2YALIN, 2.45},
+        {C::MSDCONST1MADSEN, 10.0},
+        {C::MSDCONST2MADSEN, 0.7},
+        {C::MSDINDARREBENTACAO, 0.78},
+        {C::MSDCOEFICIENTEALFA, 1.0},
+        {C::MSDCOEFICIENTEK, 1.0},
+        {C::MSDPONTENCIA, 1.0},
     };
     for (const Caso& c : casos) {
         if (c.valor.typeId() == QMetaType::Double)
@@ -87,8 +112,9 @@ TEST_F(RegistroSed, RowsOnTheMeshGiveAZeroDischargePerClassAndRollBackTogether)
     classes(5, 2);
     // Boundary rows already there make the boundary insert fail: the
     // limits written before it go back too.
-    exec(QStringLiteral("INSERT INTO CONDFRONTMODSED (MSDID, MALID, NONUMERO, CONID, FTSPOSICAO, FTSTIPONO) "
-                        "VALUES (5, 1, 1, 1, 1, '2')"));
+    exec(
+        QStringLiteral("INSERT INTO CONDFRONTMODSED (MSDID, MALID, NONUMERO, CONID, FTSPOSICAO, FTSTIPONO) "
+                       "VALUES (5, 1, 1, 1, 1, '2')"));
     abre();
     EXPECT_ANY_THROW(CriaLinhasMalha(conn(), 5, 1, {false, true, true}));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LIMITEEROSAOSED WHERE MSDID=5")), 0);
@@ -181,16 +207,17 @@ protected:
         classes(7, 1);
         exec(QStringLiteral("INSERT INTO FUNDO (FUNID, FUNNOME, MSDID) VALUES (1, 'f', 7)"));
         exec(QStringLiteral("INSERT INTO NOSDOFUNDO (MALID, NONUMERO, FUNID, MSDID) VALUES (1, 3, 1, 7)"));
-        exec(QStringLiteral("INSERT INTO CONDCONTINUAMODSED (MSDID, MALID, NONUMERO, CLSID, CCSALTURAERODIDA) "
-                            "VALUES (7, 1, 3, 71, 0.1)"));
-        exec(QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID, MSDID, EMSNOME, MALID, NONUMERO, EMSNUMERO) "
-                            "VALUES (1, 7, 'e', 1, 3, 1)"));
+        exec(
+            QStringLiteral("INSERT INTO CONDCONTINUAMODSED (MSDID, MALID, NONUMERO, CLSID, CCSALTURAERODIDA) "
+                           "VALUES (7, 1, 3, 71, 0.1)"));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID, MSDID, EMSNOME, MALID, NONUMERO, EMSNUMERO) "
+                           "VALUES (1, 7, 'e', 1, 3, 1)"));
     }
     int naMalha(const char* tabela, int malid)
     {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MSDID=7 AND MALID=%2")
-                         .arg(QLatin1String(tabela))
-                         .arg(malid));
+        return conta(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MSDID=7 AND MALID=%2").arg(QLatin1String(tabela)).arg(malid));
     }
 };
 
@@ -237,8 +264,9 @@ TEST_F(RemoveSed, HydrodynamicModelsThatUseTheModelDecideTheDelete)
     modelo(8);
     modelo(9);
     exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=7 WHERE MDHID=1"));
-    exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, MDHESTADOEXECUCAO, "
-                        "MSDID) VALUES (2, 1, 1, 'rodado', 'OK', 8), (3, 1, 1, 'a', 'NT', 9), (4, 1, 1, 'b', 'NT', 9)"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, MDHESTADOEXECUCAO, "
+                       "MSDID) VALUES (2, 1, 1, 'rodado', 'OK', 8), (3, 1, 1, 'a', 'NT', 9), (4, 1, 1, 'b', 'NT', 9)"));
     resultado(QStringLiteral("sed7"), 0);
     abre();
     Caixas caixas;
@@ -256,7 +284,8 @@ TEST_F(RemoveSed, HydrodynamicModelsThatUseTheModelDecideTheDelete)
     // Used by one not run: asked, unlinked and deleted with its results.
     vaiPara(7);
     w->removeModelo();
-    EXPECT_TRUE(caixas.textos.last().startsWith(QStringLiteral("O modelo esta sendo utilizado pelo modelo hidrodinâmico: mh.")));
+    EXPECT_TRUE(caixas.textos.last().startsWith(
+        QStringLiteral("O modelo esta sendo utilizado pelo modelo hidrodinâmico: mh.")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODELOSEDIMENTO WHERE MSDID=7")), 0);
     EXPECT_TRUE(valor(QStringLiteral("SELECT MSDID FROM MODELOHIDRODINAMICO WHERE MDHID=1")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("Resultados/sed7")));
@@ -273,10 +302,14 @@ TEST_F(EstadosSed, StateTextsAndTheReadOnlyRule)
         bool editavel;
     };
     const Caso casos[] = {
-        {"NT", "Não Executado", true},          {"VE", "Não Executado & Verificado", true},
-        {"OK", "Rodou sem Erros", false},       {"RP", "Rodou Parcialmente", false},
-        {"AC", "", false},                      {"TA", "Execução interrompida", false},
-        {"CA", "Cancelado pelo usuário", false}, {"DE", "Debug", true},
+        {"NT", "Não Executado", true},
+        {"VE", "Não Executado & Verificado", true},
+        {"OK", "Rodou sem Erros", false},
+        {"RP", "Rodou Parcialmente", false},
+        {"AC", "", false},
+        {"TA", "Execução interrompida", false},
+        {"CA", "Cancelado pelo usuário", false},
+        {"DE", "Debug", true},
     };
     int id = 10;
     for (const Caso& c : casos)
@@ -292,7 +325,8 @@ TEST_F(EstadosSed, StateTextsAndTheReadOnlyRule)
         EXPECT_EQ(par().txtInstanteFinal->isReadOnly(), !c.editavel) << c.codigo;
     }
     // Left running by an ended program: interrupted at the next showing.
-    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=30")), QStringLiteral("TA"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=30")),
+              QStringLiteral("TA"));
 }
 
 TEST_F(EstadosSed, DebugKeyMakesAModelWithResultsEditable)
@@ -304,7 +338,8 @@ TEST_F(EstadosSed, DebugKeyMakesAModelWithResultsEditable)
     ASSERT_FALSE(w->Editavel());
     QKeyEvent k(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     QApplication::sendEvent(w.get(), &k);
-    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=7")), QStringLiteral("DE"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=7")),
+              QStringLiteral("DE"));
     EXPECT_TRUE(w->Editavel());
     EXPECT_EQ(w->temposResultado, std::vector<double>({0.0})) << "the results stay listed";
 }
@@ -326,7 +361,8 @@ TEST_F(EstadosSed, EditingAVerifiedModelMakesItAndItsHydrodynamicModelNotRun)
     EXPECT_EQ(valor(QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=1")),
               QStringLiteral("VE"));
     w->tblHidro().Post();
-    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=7")), QStringLiteral("NT"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=7")),
+              QStringLiteral("NT"));
     w->HidroHnd = nullptr;
 }
 
@@ -335,8 +371,9 @@ TEST_F(EstadosSed, EditaButtonClearsTheResultsUncoupledAndCoupled)
     modelo(7, QStringLiteral("OK"));
     modelo(8, QStringLiteral("OK"));
     exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=8, MDHESTADOEXECUCAO='OK' WHERE MDHID=1"));
-    exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, MDHESTADOEXECUCAO, "
-                        "MDHDIRETORIO) VALUES (2, 1, 1, 'outro', 'OK', 'outro')"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, MDHESTADOEXECUCAO, "
+                       "MDHDIRETORIO) VALUES (2, 1, 1, 'outro', 'OK', 'outro')"));
     const QString s7 = resultado(QStringLiteral("sed7"), 0);
     const QString s8 = resultado(QStringLiteral("sed8"), 0);
     const QString h = resultado(QStringLiteral("mh"), 0);
@@ -349,7 +386,8 @@ TEST_F(EstadosSed, EditaButtonClearsTheResultsUncoupledAndCoupled)
               QStringLiteral("Para editar este modelo, serão removidos todos os resultados associados. Confirma?"));
     EXPECT_FALSE(QFileInfo::exists(s7));
     EXPECT_TRUE(QFileInfo::exists(h) && QFileInfo::exists(s8) && QFileInfo::exists(outro));
-    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=7")), QStringLiteral("VE"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=7")),
+              QStringLiteral("VE"));
     EXPECT_EQ(valor(QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=1")),
               QStringLiteral("OK"));
     EXPECT_TRUE(w->Editavel());
@@ -369,7 +407,8 @@ TEST_F(EstadosSed, EditaButtonClearsTheResultsUncoupledAndCoupled)
     EXPECT_EQ(hidro.recebidas[0].texto, QStringLiteral("VE"));
     EXPECT_EQ(valor(QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=1")),
               QStringLiteral("OK"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=8")), QStringLiteral("VE"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=8")),
+              QStringLiteral("VE"));
     w->HidroHnd = nullptr;
 
     // Answering No changes nothing.
@@ -378,7 +417,8 @@ TEST_F(EstadosSed, EditaButtonClearsTheResultsUncoupledAndCoupled)
     vaiPara(7);
     caixas.respostas = {mrNo};
     w->editaModelo();
-    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=7")), QStringLiteral("OK"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=7")),
+              QStringLiteral("OK"));
 }
 
 } // namespace
