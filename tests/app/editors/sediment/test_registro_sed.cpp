@@ -106,6 +106,17 @@ TEST_F(RegistroSed, NewModelTakesEveryDefaultAndItsRowsOnTheMesh)
     EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join(" | ").toStdString();
 }
 
+TEST_F(RegistroSed, NewModelWithoutAMeshIsNotInserted)
+{
+    modelo(7);
+    abre();
+    malhaEscolhida = 0; // the mesh choice cancelled
+    w->tblHidro().Append();
+    EXPECT_NE(w->tblHidro().State(), dsInsert);
+    EXPECT_EQ(w->tblHidro().RecordCount(), 1);
+    EXPECT_EQ(campo(C::MSDID).AsInteger(), 7);
+}
+
 TEST_F(RegistroSed, RowsOnTheMeshGiveAZeroDischargePerClassAndRollBackTogether)
 {
     modelo(5);
