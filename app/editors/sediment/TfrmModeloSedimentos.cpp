@@ -215,6 +215,10 @@ void TfrmModeloSedimentos::Edita()
     f->MalhaID = 0;
     f->ModeloSedimentoID = 0;
     f->modeloHidroId = 0;
+    // A hydrodynamic window of an earlier opening is not told of this one's
+    // changes: its current row may belong to another model by now.
+    f->HidroHnd = nullptr;
+    f->topMH = f->leftMH = 0;
     f->ShowModal();
 }
 

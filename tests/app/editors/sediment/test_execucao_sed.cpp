@@ -6,6 +6,7 @@
 #include "DatabaseError.h"
 #include "DialogoExecucaoSed.h"
 #include "EditoresAcoplados.h"
+#include "JanelasAcopladas.h"
 #include "ModelMessages.h"
 #include "PaginasSed.h"
 #include "PlainButtons.h"
@@ -408,6 +409,47 @@ TEST_F(AbertaPeloHidro, SedimentButtonOpensTheCoupledModelAndGetsBackItsIdAndSta
     EXPECT_GT(novo, 7);
     EXPECT_EQ(estado, QStringLiteral("NT"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODELOSEDIMENTO WHERE MSDID=%1 AND MDHID=1").arg(novo)), 1);
+    AppControl->KillForms();
+}
+
+// The end of a coupled run as the hydrodynamic window relays it to the shown
+// sediment window: the state it hands over is stored and the window closes.
+TEST_F(AbertaPeloHidro, CoupledRunEndRelayedStoresTheStateAndClosesTheWindow)
+{
+    std::optional<TAppControl> control;
+    if (!AppControl)
+        control.emplace();
+    if (!AppControl->IsFormClassRegistered(QStringLiteral("TfrmModeloSedimentos")))
+        AppControl->RegisterFormClass(QStringLiteral("TfrmModeloSedimentos"),
+                                      [] { return new TfrmModeloSedimentos(); });
+    auto* editor = EditorAcoplado<TEditorSedimentoAcoplado>(EditoresAcoplados::Sedimento);
+    auto* janela = dynamic_cast<TfrmModeloSedimentos*>(editor);
+    JanelaHidroFalsa hidro;
+    QString estado;
+    // In run mode the call returns at once, the window shown on its progress page.
+    EXPECT_EQ(editor->EditaMH(true, 7, 1, 1, &hidro, 10, 20, 0, estado), 7);
+    QApplication::processEvents();
+    ASSERT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->boknavegacao->currentWidget(), janela->tabExecuta);
+    EXPECT_TRUE(janela->resultadosHabilitados) << "its own posted 1031";
+    ASSERT_EQ(JanelasAcopladas::instancia().mostrada(JanelaAcoplada::SedimentoNaoCoesivo), janela);
+    // The time step changed in the window: the hydrodynamic window re-reads its list.
+    janela->tblHidro().Edit();
+    janela->tblHidro().FieldByName(QStringLiteral("MSDPASSOTEMPO")).setValue(300);
+    QApplication::processEvents();
+    const std::vector<int> recebidas = hidro.numeros();
+    EXPECT_NE(std::find(recebidas.begin(), recebidas.end(), MM::ListaSedimentoMudou), recebidas.end());
+    janela->tblHidro().Post();
+    auto s = status(7200);
+    JanelasAcopladas::instancia().relayFim(QStringLiteral("OK"), s, false, [](JanelaAcoplada) {});
+    QApplication::processEvents();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=7")),
+              QStringLiteral("OK"));
+    // The main menu's opening forgets the hydrodynamic window.
+    QTimer::singleShot(0, janela, [janela] { janela->close(); });
+    TfrmModeloSedimentos::Edita();
+    EXPECT_TRUE(janela->HidroHnd.isNull());
     AppControl->KillForms();
 }
 
