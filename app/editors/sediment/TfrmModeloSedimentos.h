@@ -12,6 +12,7 @@
 #include "PaginasExecucao.h"
 #include "TFormModelo.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 #include <functional>
@@ -110,6 +111,10 @@ public:
     TDialogoExecucaoSed* dialogoExecucao();
     // The unit of the result times (0 s, 1 h, 2 days, 3 date).
     int unidadeTempo = 0;
+    // The run dialog's end time in seconds, from its unit.
+    double TempoFinalDialogo();
+    // The initial date of the hydrodynamic model (the date of time 0).
+    QDateTime dataInicialModelo() const;
     // The stored result times of the current model (s).
     std::vector<double> temposResultado;
 

@@ -139,13 +139,14 @@ void TfrmModeloSedimentos::btnExecutaClick()
     const double tf = campo(C::MSDTEMPOFINAL).AsFloat();
     const double divisor = u == 1 ? 3600.0 : u == 2 ? 86400.0 : 1.0;
     d.txtTempoFinal->setText(FloatToStr(tf / divisor));
+    d.txtDataFinal->setDateTime(dataInicialModelo().addMSecs(static_cast<qint64>(std::llround(tf * 1000))));
     d.txtDataFinal->setVisible(u == 3);
     d.txtTempoFinal->setVisible(u != 3);
     d.txtPassoTempoRecomeco->setText(FloatToStr(campo(C::MSDPASSOTEMPO).AsFloat()));
     d.ajustaContinuacao();
     if (!executaDialogo(d))
         return;
-    const double tempoFinal = StrToFloat(d.txtTempoFinal->text()) * divisor;
+    const double tempoFinal = TempoFinalDialogo();
     const double passo = StrToFloat(d.txtPassoTempoRecomeco->text());
     QCoreApplication::processEvents();
     const bool continua = d.chkContinuaExec->isChecked();
@@ -162,6 +163,22 @@ void TfrmModeloSedimentos::btnExecutaClick()
     ExecutaModelo(continua, tempoComecoExec, passo, tempoFinal);
 }
 
+QDateTime TfrmModeloSedimentos::dataInicialModelo() const
+{
+    const QVariant d = paginaParametros()->hidro(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
+    return d.isNull() ? QDateTime(QDate(1899, 12, 30), QTime(0, 0)) : d.toDateTime();
+}
+
+double TfrmModeloSedimentos::TempoFinalDialogo()
+{
+    TDialogoExecucaoSed& d = *dialogoExecucao();
+    // A date is the model's initial date plus the end time, in whole seconds.
+    if (unidadeTempo == 3)
+        return std::round(static_cast<double>(dataInicialModelo().msecsTo(d.txtDataFinal->dateTime())) / 1000);
+    const double fator = unidadeTempo == 1 ? 3600.0 : unidadeTempo == 2 ? 86400.0 : 1.0;
+    return StrToFloat(d.txtTempoFinal->text()) * fator;
+}
+
 bool TfrmModeloSedimentos::btnComecaExecucaoClick()
 {
     TDialogoExecucaoSed& d = *dialogoExecucao();
@@ -175,13 +192,14 @@ bool TfrmModeloSedimentos::btnComecaExecucaoClick()
         tempoComecoExec = temposResultado[static_cast<std::size_t>(i)];
     else
         tempoComecoExec = campo(C::MSDTEMPOINICIAL).AsFloat();
-    const double divisor = unidadeTempo == 1 ? 3600.0 : unidadeTempo == 2 ? 86400.0 : 1.0;
     double tempoFinal = 0;
-    if (!TryStrToFloat(d.txtTempoFinal->text(), tempoFinal))
+    try {
+        tempoFinal = TempoFinalDialogo();
+    } catch (const std::exception&) {
         return erro(QT_TRANSLATE_NOOP("Corvane",
                                       "O instante final da simulação deve ser superior ao instante de "
                                       "recomeço da simulação."));
-    tempoFinal *= divisor;
+    }
     if (continua) {
         if (tempoComecoExec == tempoFinal) {
             if (campo(C::MSDESTADOEXECUCAO).AsString() == QLatin1String("OK"))

@@ -16,6 +16,7 @@
 #include "SchemaColumns.h"
 #include "TAppControl.h"
 
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTabWidget>
@@ -334,6 +335,27 @@ TEST_F(ExecucaoSed, RunDialogRules)
     EXPECT_EQ(execucao.criados.size(), 1u);
     EXPECT_EQ(execucao.iniciados, 0);
     EXPECT_EQ(estadoGravado(8), QStringLiteral("NT"));
+}
+
+TEST_F(ExecucaoSed, RunDialogEndTimeInTheListsUnit)
+{
+    modelo(8);
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHDATAINICIALMODELO='2024-03-01 00:00:00' WHERE MDHID=1"));
+    abre();
+    vaiPara(8);
+    TDialogoExecucaoSed& d = *w->dialogoExecucao();
+    w->executaDialogo = [](TDialogoExecucaoSed&) { return false; };
+    w->unidadeTempo = 1;
+    w->btnExecutaClick();
+    EXPECT_EQ(d.txtTempoFinal->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->TempoFinalDialogo(), 7200.0);
+    w->unidadeTempo = 3;
+    w->btnExecutaClick();
+    EXPECT_TRUE(d.txtDataFinal->isVisibleTo(&d));
+    EXPECT_FALSE(d.txtTempoFinal->isVisibleTo(&d));
+    EXPECT_EQ(d.txtDataFinal->dateTime(), QDateTime(QDate(2024, 3, 1), QTime(2, 0)));
+    d.txtDataFinal->setDateTime(QDateTime(QDate(2024, 3, 2), QTime(0, 30)));
+    EXPECT_EQ(w->TempoFinalDialogo(), 86400.0 + 1800.0);
 }
 
 TEST_F(ExecucaoSed, RunRefusedWithoutAFormulaOrWhenCoupled)
