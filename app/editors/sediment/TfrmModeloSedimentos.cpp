@@ -98,6 +98,17 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
     registraMensagens();
     ligaRegistro();
     fabricaExecucao = [] { return CriaExecucaoMS(); };
+    mostraMalhaSed = [](int malid, int mdhid, int msdid) {
+        TIntArray nos, tipos;
+        std::vector<TRealArray> vazoes;
+        TRealArray limites;
+        meshview::TfrmVisualizaMalha::MostraMalhaModSed(malid, mdhid, msdid, false, nos, tipos, vazoes, limites);
+    };
+    fechaMalha = [] {
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<meshview::TfrmVisualizaMalha*>(janela); v && v->isVisible())
+                v->close();
+    };
     executaDialogo = [](TDialogoExecucaoSed& d) { return d.exec() == QDialog::Accepted; };
     escolheMalha = [this](int atual) {
         // The meshes of the study, by name.
@@ -289,9 +300,18 @@ void TfrmModeloSedimentos::closeEvent(QCloseEvent* e)
     EXECUTANDO = executando;
 }
 
+void TfrmModeloSedimentos::mostraMalha()
+{
+    if (!tabela_.Active() || tabela_.IsEmpty() || !mostraMalhaSed)
+        return;
+    mostraMalhaSed(campo(C::MALID).AsInteger(), campo(C::MDHID).AsInteger(), campo(C::MSDID).AsInteger());
+}
+
 void TfrmModeloSedimentos::aoFechar()
 {
     TCursorEspera espera;
+    if (fechaMalha)
+        fechaMalha();
     const bool linha = tabela_.Active() && !tabela_.IsEmpty();
     estado = linha ? campo(C::MSDESTADOEXECUCAO).AsString() : QString();
     ModeloSedimentoID = linha ? campo(C::MSDID).AsInteger() : 0;
@@ -377,6 +397,8 @@ namespace {
 GANCHO_JANELA(fabricaExecucao);
 GANCHO_JANELA(executaDialogo);
 GANCHO_JANELA(escolheMalha);
+GANCHO_JANELA(mostraMalhaSed);
+GANCHO_JANELA(fechaMalha);
 #undef GANCHO_JANELA
 
 } // namespace

@@ -90,6 +90,11 @@ public:
     void editaModelo() override;
     // The result buttons were last turned on.
     bool resultadosHabilitados = false;
+    // Ctrl+M and "Visualizar Malha...": the model's mesh with its inputs in
+    // the mesh view, read only; and the view closed with this window
+    // (replaceable in tests).
+    std::function<void(int malid, int mdhid, int msdid)> mostraMalhaSed;
+    std::function<void()> fechaMalha;
     // The mesh choice (replaceable in tests): the chosen mesh, 0 when cancelled.
     std::function<int(int atual)> escolheMalha;
 
@@ -144,6 +149,7 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void verificaModelo() override { btnVerificarClick(); }
+    void mostraMalha() override;
     void executaModelo() override { btnExecutaClick(); }
     void registroAtual() override;
     void novoRegistro() override;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -107,6 +108,10 @@ protected:
         w = std::make_unique<TfrmModeloSedimentos>();
         w->fabricaExecucao = [this] { return std::make_unique<ExecucaoFalsa>(execucao); };
         w->escolheMalha = [this](int) { return malhaEscolhida; };
+        w->mostraMalhaSed = [this](int malid, int mdhid, int msdid) {
+            malhasMostradas.push_back({malid, mdhid, msdid});
+        };
+        w->fechaMalha = [this] { ++malhasFechadas; };
         w->show();
         QApplication::processEvents();
     }
@@ -146,6 +151,8 @@ protected:
     std::unique_ptr<TfrmModeloSedimentos> w;
     ExecucaoFalsa::Registro execucao;
     int malhaEscolhida = 1;
+    std::vector<std::array<int, 3>> malhasMostradas; // mesh, hydrodynamic model, sediment model
+    int malhasFechadas = 0;
 };
 
 // A stand-in for the hydrodynamic window: records the messages it gets.

@@ -353,6 +353,13 @@ TEST_F(EstadosSed, DebugKeyMakesAModelWithResultsEditable)
               QStringLiteral("DE"));
     EXPECT_TRUE(w->Editavel());
     EXPECT_EQ(w->temposResultado, std::vector<double>({0.0})) << "the results stay listed";
+    // Ctrl+M: the model's mesh in the view; closing the window closes it.
+    QKeyEvent m(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier);
+    QApplication::sendEvent(w.get(), &m);
+    ASSERT_EQ(malhasMostradas.size(), 1u);
+    EXPECT_EQ(malhasMostradas[0], (std::array<int, 3>{1, 1, 7}));
+    w->close();
+    EXPECT_EQ(malhasFechadas, 1);
 }
 
 TEST_F(EstadosSed, EditingAVerifiedModelMakesItAndItsHydrodynamicModelNotRun)
