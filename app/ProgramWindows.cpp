@@ -10,6 +10,7 @@
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
+#include "TfrmModeloSedimentos.h"
 #include "TfrmPrevisaoMare.h"
 #include "TfrmPrincipal.h"
 #include "TfrmProjeto.h"
@@ -28,6 +29,7 @@ FormClasses programFormClasses()
         {"TfrmAnimador", createAnimationManager},
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
         {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
+        {"TfrmModeloSedimentos", [] { return new TfrmModeloSedimentos(); }},
     };
 }
 
@@ -38,6 +40,7 @@ void registerProgramEntryPoints()
     registerConvertTools();
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
+    RegistraJanelaSedimentos();
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();

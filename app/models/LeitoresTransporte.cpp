@@ -6,6 +6,7 @@
 #include "TdmKqz.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -130,6 +131,41 @@ TSedimentacaoCoesiva::TSedimentacaoCoesiva(const std::optional<TLinhaFonte>& lin
 
 // ---- non-cohesive sediment
 
+double TFundoCamadas::DeltaH(std::size_t i, double somaDSEm, double fam) const
+{
+    const double s = i < erodidaInicial.size() ? erodidaInicial[i] : 0.0;
+    const double h = -(s + fam * (somaDSEm - s));
+    return i < limite.size() ? std::min(h, limite[i]) : h;
+}
+
+TFundoCamadas LeFundoCamadas(int32_t msdId, int32_t numNos)
+{
+    TFundoCamadas f;
+    const auto n = static_cast<std::size_t>(std::max(numNos, 0));
+    f.erodidaInicial.assign(n, 0.0);
+    f.limite.assign(n, std::numeric_limits<double>::infinity());
+    if (msdId <= 0)
+        return f;
+    // Rows go to their node by number, so a missing row shifts no other.
+    const auto poeNoNo = [&](const QString& sql, std::vector<double>& v, bool soma) {
+        TADOQueryZv q(&ProjectConnection(), sql);
+        q.SetParam(QStringLiteral("MSDID"), msdId);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const int no = q.Fields(0).AsInteger();
+            if (no < 1 || static_cast<std::size_t>(no) > n || q.Fields(1).IsNull())
+                continue;
+            double& x = v[static_cast<std::size_t>(no - 1)];
+            x = soma ? x + q.Fields(1).AsFloat() : q.Fields(1).AsFloat();
+        }
+    };
+    poeNoNo(QStringLiteral("SELECT NONUMERO, LESLIMITE FROM LIMITEEROSAOSED WHERE MSDID = :MSDID"), f.limite, false);
+    poeNoNo(QStringLiteral("SELECT C.NONUMERO, C.CCSALTURAERODIDA FROM CONDCONTINUAMODSED C, MODELOSEDIMENTO M "
+                           "WHERE C.MSDID = :MSDID AND M.MSDID = C.MSDID AND M.MSDCOMCONDCONTINUACAO = 1"),
+            f.erodidaInicial, true);
+    return f;
+}
+
 TFonteSedimento TSedimentacao::leFonte(int msdId, int formula)
 {
     TFonteSedimento f;
@@ -145,12 +181,8 @@ TFonteSedimento TSedimentacao::leFonte(int msdId, int formula)
         f.tipoModelo = q.Fields(0).AsInteger();
         f.fam = q.Fields(1).AsFloat();
     }
-    TADOQueryZv l(&ProjectConnection(),
-                  QStringLiteral("SELECT LESLIMITE FROM LIMITEEROSAOSED WHERE MSDID = :MSDID ORDER BY NONUMERO"));
-    l.SetParam(QStringLiteral("MSDID"), msdId);
-    l.Open();
-    for (; !l.Eof(); l.Next())
-        f.espLim.push_back(l.Fields(0).AsFloat());
+    if (f.tipoModelo == 0)
+        f.camadas = LeFundoCamadas(msdId, f.linha ? f.linha->numNos : 0);
     return f;
 }
 
@@ -165,9 +197,8 @@ TSedimentacao::TSedimentacao(const TFonteSedimento& f, bool UsaCiclo, double ti,
       fTipoModelo(f.tipoModelo),
       fFormula(f.formula),
       fFam(f.fam),
-      fEspLim(f.espLim)
+      fCamadas(f.camadas)
 {
-    fEspLim.resize(std::max(fNumNos, 0), 0.0);
 }
 
 bool TSedimentacao::LeArquivoResultado(corvane::ClientDataSet& qry, double tempo, TValores& Valor, QString& msgErro)
@@ -190,8 +221,7 @@ bool TSedimentacao::LeArquivoResultado(corvane::ClientDataSet& qry, double tempo
             Valor[0][i] = qry.floatAt(i, c);
         return true;
     }
-    // A layered bed: the classes' bed changes, scaled by the morphological
-    // factor, turned into a depth change and capped by the erodible limit.
+    // A layered bed: the classes' bed changes give the depth change.
     std::vector<int> classes;
     for (int k = 1; k <= qry.fieldCount() / 4; ++k) {
         const int c = qry.fieldIndex(QStringLiteral("DSEm__%1").arg(k));
@@ -205,7 +235,7 @@ bool TSedimentacao::LeArquivoResultado(corvane::ClientDataSet& qry, double tempo
         double s = 0;
         for (int c : classes)
             s += qry.floatAt(i, c);
-        Valor[0][i] = std::min(-s * fFam, fEspLim[i]);
+        Valor[0][i] = fCamadas.DeltaH(static_cast<std::size_t>(i), s, fFam);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "TResultModelo.h"
 
 #include <optional>
+#include <vector>
 
 class TMalha;
 
@@ -49,18 +50,39 @@ public:
     int32_t fMT2ID = 0;
 };
 
+// What a layered (several-classes) bed adds to its stored class changes to
+// give the depth change of a node: the eroded height a continued run carried
+// over and the erodible-thickness limit, both per node (node n at n - 1).
+struct TFundoCamadas {
+    // Sum over the classes of the carried eroded height (CONDCONTINUAMODSED,
+    // when the model continues a run; else 0). The classes' DSEm start from it.
+    std::vector<double> erodidaInicial;
+    // The limit of each node by its number; +infinity for a node without a
+    // LIMITEEROSAOSED row, which is not capped.
+    std::vector<double> limite;
+
+    // The depth change (positive when the bed is lowered) of node i whose
+    // classes' DSEm add up to `somaDSEm`: the change of this run scaled by the
+    // morphological factor, the carried height unscaled, capped by the limit:
+    // Min(-(s + fam (somaDSEm - s)), limite).
+    double DeltaH(std::size_t i, double somaDSEm, double fam) const;
+};
+
+// The carried heights and limits of model msdId over a mesh of `numNos` nodes.
+TFundoCamadas LeFundoCamadas(int32_t msdId, int32_t numNos);
+
 // What the reader of a non-cohesive sediment run knows of it.
 struct TFonteSedimento {
     std::optional<TLinhaFonte> linha;
-    int32_t tipoModelo = 1;     // 0: layered bed with classes; other: single layer
-    int32_t formula = 1;        // code 1-8 of the formula whose depth change is read
-    double fam = 1;             // morphological acceleration factor
-    std::vector<double> espLim; // erodible-thickness limit per node
+    int32_t tipoModelo = 1; // 0: layered bed with classes; other: single layer
+    int32_t formula = 1;    // code 1-8 of the formula whose depth change is read
+    double fam = 1;         // morphological acceleration factor
+    TFundoCamadas camadas;  // carried heights and limits of a layered bed
 };
 
 // The bed change of the non-cohesive sediment run msdId, added to the
 // consumer's depths: a single-layer run's HCORR_<code> of the formula; a
-// layered bed's Min(-(sum of the classes' DSEm) x fam, the erodible limit).
+// layered bed's TFundoCamadas::DeltaH of its classes' DSEm.
 class TSedimentacao : public TResultModelo {
 public:
     TSedimentacao(int msdId, int formula, bool UsaCiclo, double tempoInicioCiclo, double tempoFinalCiclo);
@@ -74,7 +96,7 @@ private:
     static TFonteSedimento leFonte(int msdId, int formula);
     int32_t fFormula;
     double fFam;
-    std::vector<double> fEspLim;
+    TFundoCamadas fCamadas;
 };
 
 // Level, velocity, discharge, wetted area and hydraulic radius per section

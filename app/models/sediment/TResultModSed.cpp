@@ -7,12 +7,10 @@
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
-#include "TEspessuraLimite.h"
 #include "TdmKqz.h"
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -81,14 +79,13 @@ TResultModSed::TResultModSed(int32_t msdid, Linha l)
                                                            "MS.MSDID = :MSDID AND N.MALID = MS.MALID"));
         q.SetParam(QStringLiteral("MSDID"), msdid, ftInteger);
         q.Open();
-        fEspLim = TEspessuraLimite(msdid, q.Eof() ? 0 : q.Fields(0).AsInteger()).Valor;
+        fCamadas = LeFundoCamadas(msdid, q.Eof() ? 0 : q.Fields(0).AsInteger());
     }
 }
 
 // A single-sediment run stores the formula's bed change; a layered bed the
 // accumulated change of each class (DSEm, every fourth field from the
-// third), whose sum scaled by the morphological factor and turned is the
-// bed change, capped by the node's erodible limit.
+// third), which TFundoCamadas turns into the node's depth change.
 bool TResultModSed::leArquivo(double tempo, std::vector<double>& v)
 {
     const QString arquivo = fLinha.path + NomeArquivoResultado(PrefixoResultado::Sedimento, tempo);
@@ -109,8 +106,7 @@ bool TResultModSed::leArquivo(double tempo, std::vector<double>& v)
         double soma = 0;
         for (int c = 0; c < classes; ++c)
             soma += d.floatAt(i, 4 * c + 2);
-        const double limite = i < fEspLim.size() ? fEspLim[i] : 0.0;
-        v[i] = std::min(-soma * fLinha.fam, limite);
+        v[i] = fCamadas.DeltaH(i, soma, fLinha.fam);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LeitorFundoTempo.h"
+#include "LeitoresTransporte.h"
 
 #include <QString>
 
@@ -37,7 +38,7 @@ private:
 
     Linha fLinha;
     int32_t fFormula = 0;
-    std::vector<double> fEspLim; // erodible-thickness limit per node (layered bed)
+    TFundoCamadas fCamadas; // carried eroded heights and limits per node (layered bed)
 };
 
 // The bed-change series of station `numero` of model msdid for formula

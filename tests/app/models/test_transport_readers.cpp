@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace modeltest;
 
 namespace {
@@ -74,9 +76,12 @@ TEST(TransportReaders, SedimentDepthChangeOfSingleAndLayeredBeds)
         TCamposArquivo campos;
         std::vector<std::vector<double>> rows;
         int tipoModelo, formula;
+        TFundoCamadas camadas;
         std::vector<double> expected;
     };
-    const std::vector<double> limite{0.05, 1.0};
+    const double semLimite = std::numeric_limits<double>::infinity();
+    const std::vector<std::vector<double>> duasClasses{{0, 0, -0.002, 0.5, 0, 0, -0.004, 0.5},
+                                                       {0, 0, 0.001, 0.5, 0, 0, 0.002, 0.5}};
     const Case cases[] = {
         // formulas 2 (EH) and 5 (MP): the reader of formula 5 takes HCORR_MP
         {"single layer",
@@ -84,19 +89,25 @@ TEST(TransportReaders, SedimentDepthChangeOfSingleAndLayeredBeds)
          {{0.1, 0, 0, 0.3, 0, 0}, {0.2, 0, 0, -0.4, 0, 0}},
          1,
          5,
+         {},
          {0.3, -0.4}},
-        // two classes, fam 10: Min(-(DSEm1 + DSEm2)·10, limit)
-        {"layered bed",
+        // two classes, fam 10, nothing carried: Min(-(DSEm1 + DSEm2)·10, limit)
+        {"layered bed", CamposSedimento(true, {1}, 2), duasClasses, 0, 1, {{0, 0}, {0.05, 1.0}}, {0.05, -0.03}},
+        // a continued run: the classes' DSEm start from the carried height s,
+        // which the morphological factor does not scale; node 1 has no limit
+        // row and is not capped: -(s + 10·(ΣDSEm − s))
+        {"layered bed continued",
          CamposSedimento(true, {1}, 2),
-         {{0, 0, -0.002, 0.5, 0, 0, -0.004, 0.5}, {0, 0, 0.001, 0.5, 0, 0, 0.002, 0.5}},
+         duasClasses,
          0,
          1,
-         {0.05, -0.03}},
+         {{-0.001, 0.001}, {semLimite, 1.0}},
+         {0.051, -0.021}},
     };
     for (const Case& cs : cases) {
         Folder f(2);
         writeResultFile(f.dir(), QStringLiteral("MSD"), 0, cs.campos, cs.rows);
-        TFonteSedimento fs{f.linha, cs.tipoModelo, cs.formula, 10, limite};
+        TFonteSedimento fs{f.linha, cs.tipoModelo, cs.formula, 10, cs.camadas};
         TSedimentacao r(fs, false, 0, 0);
         Consumer c;
         QString msg;

@@ -10,6 +10,7 @@
 #include "RegistrySettings.h"
 #include "TAppControl.h"
 #include "TfrmModeloHidrodinamico.h"
+#include "TfrmModeloSedimentos.h"
 #include "TfrmVisualizaMalha.h"
 
 #include <QDir>
@@ -25,7 +26,6 @@ namespace {
 // Hooks whose installer is a window not built yet, by that window: each entry
 // goes when its window installs the hook.
 const std::map<std::string, std::string> kAguardamJanela = {
-    {"setLeClassesSedimento", "sediment model window"},
     {"TfrmVisualizaMalha::mostraPerfil", "1D mesh editor"},
     {"DefineReiniciaModelosTransp1D", "1D transport editor"},
 };
@@ -109,6 +109,13 @@ TEST_F(ProgramWiringTest, WindowsBuiltThroughTheProgramHaveEveryHookSet)
             "hydrodynamic model window");
     vistas.insert(typeid(TfrmModeloHidrodinamico));
 
+    QWidget* sed = AppControl->CriaForm(QStringLiteral("TfrmModeloSedimentos"));
+    auto* janelaSed = qobject_cast<TfrmModeloSedimentos*>(sed);
+    ASSERT_NE(janelaSed, nullptr);
+    confere(corvane::ProgramHooks::unsetIn(*janelaSed), corvane::ProgramHooks::memberNames<TfrmModeloSedimentos>(),
+            "sediment model window");
+    vistas.insert(typeid(TfrmModeloSedimentos));
+
     meshview::TfrmVisualizaMalha& malha = meshview::TfrmVisualizaMalha::Instancia();
     confere(corvane::ProgramHooks::unsetIn(malha), corvane::ProgramHooks::memberNames<meshview::TfrmVisualizaMalha>(),
             "mesh view");
@@ -125,4 +132,12 @@ TEST_F(ProgramWiringTest, ConverterWindowsOfTheToolsMenuAreRegisteredAtStartUp)
     for (const char* n : {"TfrmCds2Txt", "TfrmConverteDadosVento", "TfrmFiltroDeThompson", "TfrmReduzBLN",
                           "TfrmCombinaResultadoEstacoes", "TfrmExtraiValFrontDeResult"})
         EXPECT_TRUE(corvane::hasOneUseWindow(QString::fromLatin1(n))) << n << " is not registered at start-up";
+}
+
+TEST_F(ProgramWiringTest, ModelWindowsOfTheModellingMenuAreRegisteredAtStartUp)
+{
+    for (const char* n : {"TfrmModeloHidrodinamico::edita", "TfrmModeloSedimentos::Edita"})
+        EXPECT_TRUE(corvane::hasEntryPoint(QString::fromLatin1(n))) << n << " is not registered at start-up";
+    EXPECT_TRUE(AppControl->IsFormClassRegistered(QStringLiteral("TfrmModeloSedimentos")))
+        << "the hydrodynamic window opens the sediment window by its class";
 }

@@ -78,6 +78,13 @@ TEST_F(BedChangeReaders, NonCohesiveBedOfTheFormulaAtAnyTime)
         ASSERT_EQ(dz.size(), static_cast<std::size_t>(numNos())) << c.t;
         EXPECT_NEAR(dz[1], c.esperado, 1e-12) << "t = " << c.t;
     }
+    // Two calls within one interval give what one call gives, whatever the
+    // caller left in its array in between.
+    r.NoTempo(150, dz);
+    const std::vector<double> uma = dz;
+    std::fill(dz.begin(), dz.end(), -9.0);
+    r.NoTempo(150, dz);
+    EXPECT_EQ(dz, uma);
     // Past the last stored time, a time whose stored time has no file.
     try {
         r.NoTempo(500, dz);
@@ -114,6 +121,46 @@ TEST_F(BedChangeReaders, LayeredBedSumsTheClassesAndKeepsTheLimit)
     ASSERT_EQ(dz.size(), static_cast<std::size_t>(numNos()));
     EXPECT_NEAR(dz[0], 0.05, 1e-12);
     EXPECT_NEAR(dz[1], 0.06, 1e-12);
+}
+
+// A layered bed continued from an earlier run: the classes' DSEm start from
+// the carried eroded height, which the morphological factor does not scale;
+// the limit goes to its node by number and a node without a limit row is
+// not capped.
+TEST_F(BedChangeReaders, LayeredBedContinuedKeepsTheCarriedHeightUnscaled)
+{
+    escreveCanalSed();
+    escreveModeloSed({{"MSDTIPOMODELO", "0"}, {"MSDFATORACELERACAOMORFOLOGICA", "10"}, {"MSDCOMCONDCONTINUACAO", "1"}});
+    escreveClasses(2);
+    // Every node but the last has a limit; node 1's is small.
+    QStringList l;
+    for (int n = numNos() - 1; n >= 1; --n)
+        l << QStringLiteral("(1,1,%1,%2)").arg(n).arg(n == 1 ? 0.01 : 1.0);
+    exec(QStringLiteral("INSERT INTO LIMITEEROSAOSED (MSDID,MALID,NONUMERO,LESLIMITE) VALUES ") + l.join(','));
+    // Carried eroded height 0.002 per class at every node (s = 0.004).
+    QStringList cc;
+    for (int n = 1; n <= numNos(); ++n)
+        for (int k = 11; k <= 12; ++k)
+            cc << QStringLiteral("(1,1,%1,%2,0.002,50)").arg(n).arg(k);
+    exec(QStringLiteral("INSERT INTO CONDCONTINUAMODSED (MSDID,MALID,NONUMERO,CLSID,CCSALTURAERODIDA,CCSPERCENTAGEM) "
+                        "VALUES ") +
+         cc.join(','));
+    open();
+    // After the run each class has moved from 0.002 to -0.001 (ΣDSEm = -0.002).
+    std::vector<std::pair<QString, std::function<double(int)>>> colunas;
+    for (int c = 1; c <= 2; ++c)
+        for (const char* nome : {"QSRX_AW_", "QSRY_AW_", "DSEm__", "Em__"})
+            colunas.push_back({QStringLiteral("%1%2").arg(QString::fromLatin1(nome)).arg(c),
+                               constante(QString::fromLatin1(nome) == QLatin1String("DSEm__") ? -0.001 : 0.5)});
+    escreveArquivo(pastaSed() + QLatin1Char('/') + NomeArquivoResultado(QStringLiteral("MSD"), 0), numNos(), colunas);
+    // -(0.004 + 10·(-0.002 - 0.004)) = 0.056; capped at node 1 only.
+    TResultModSed r(1, 1);
+    std::vector<double> dz;
+    r.NoTempo(0, dz);
+    ASSERT_EQ(dz.size(), static_cast<std::size_t>(numNos()));
+    EXPECT_NEAR(dz[0], 0.01, 1e-12);
+    EXPECT_NEAR(dz[1], 0.056, 1e-12);
+    EXPECT_NEAR(dz.back(), 0.056, 1e-12);
 }
 
 TEST_F(BedChangeReaders, CohesiveBedAtAnyTime)

@@ -1,0 +1,58 @@
+#include "DialogoExecucaoSed.h"
+
+#include "ConstrutorForm.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "PlainEdits.h"
+#include "SecurityZV.h"
+
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+TDialogoExecucaoSed::TDialogoExecucaoSed(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("dlgExecuta"));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Parâmetros de Execução")));
+    auto* lay = new QVBoxLayout(this);
+    chkContinuaExec = nomeado<TCheckBoxZv>(this, "chkContinuaExec");
+    chkContinuaExec->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Continua Execução")));
+    lay->addWidget(chkContinuaExec);
+    grpContinuaExec = nomeado<TGroupBoxZv>(this, "grpContinuaExec");
+    auto* fc = new QFormLayout(grpContinuaExec);
+    cmbTempoRecomeco = nomeado<TComboBoxZv>(grpContinuaExec, "cmbTempoRecomeco");
+    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo de recomeço")), cmbTempoRecomeco);
+    lay->addWidget(grpContinuaExec);
+    auto* f = new QFormLayout;
+    txtTempoFinal = nomeado<TEditZv>(this, "txtTempoFinal");
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo final")), txtTempoFinal);
+    txtDataFinal = nomeado<QDateTimeEdit>(this, "txtDataFinal");
+    txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yy hh:mm"));
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Data final")), txtDataFinal);
+    txtPassoTempoRecomeco = nomeado<TEditZv>(this, "txtPassoTempoRecomeco");
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo de Tempo (s)")), txtPassoTempoRecomeco);
+    lay->addLayout(f);
+    auto* caixa = new QDialogButtonBox(this);
+    btnComecaExecucao = botao(this, "btnComecaExecucao", QT_TRANSLATE_NOOP("Corvane", "Executa"),
+                              QT_TRANSLATE_NOOP("Corvane", "Executa"));
+    btnSai = botao(this, "btnSai", QT_TRANSLATE_NOOP("Corvane", "Sai"), QT_TRANSLATE_NOOP("Corvane", "Sai"));
+    caixa->addButton(btnComecaExecucao, QDialogButtonBox::AcceptRole);
+    caixa->addButton(btnSai, QDialogButtonBox::RejectRole);
+    lay->addWidget(caixa);
+    connect(btnSai, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnComecaExecucao, &QPushButton::clicked, this, [this] {
+        if (aoComecar && aoComecar())
+            accept();
+    });
+    connect(chkContinuaExec, &QAbstractButton::clicked, this, [this] { ajustaContinuacao(); });
+}
+
+void TDialogoExecucaoSed::ajustaContinuacao()
+{
+    const TAccessLevel nivel = IIfLevel(!chkContinuaExec->isChecked(), alReadOnly, alFull);
+    chkContinuaExec->S()->setInterfaceLevel(nivel);
+    grpContinuaExec->S()->setInterfaceLevel(nivel);
+}

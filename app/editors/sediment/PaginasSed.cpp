@@ -1,0 +1,144 @@
+#include "PaginasSed.h"
+
+#include "ConstrutorForm.h"
+#include "DBControls.h"
+#include "DataSource.h"
+#include "DelphiFormat.h"
+#include "PaginaParametrosSed.h"
+#include "SchemaColumns.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace C = col::MODELOSEDIMENTO;
+
+TPaginaFundoSed::TPaginaFundoSed(TJanelaModelo& j)
+    : TPaginaEntradas(j),
+      sqlClasseSedimento(detalhe(QStringLiteral("SELECT * FROM CLASSESEDIMENTO WHERE MSDID=:MSDID ORDER BY CLSID"),
+                                 InvalidaQuando::PostEDelete)),
+      sqlFundo(detalhe(QStringLiteral("SELECT * FROM FUNDO WHERE MSDID=:MSDID ORDER BY FUNNOME"),
+                       InvalidaQuando::PostEDelete))
+{
+    ColocaNaAba(abasDe("tabFundo"), 1);
+    auto* lc = new QVBoxLayout(aba("tabClassesSedimentos"));
+    grdClassificacaoSedimento =
+        grade(aba("tabClassesSedimentos"), "grdClassificacaoSedimento",
+              fonte(aba("tabClassesSedimentos"), sqlClasseSedimento),
+              {coluna(col::CLASSESEDIMENTO::CLSNOME, QT_TRANSLATE_NOOP("Corvane", "Nome")),
+               coluna(col::CLASSESEDIMENTO::CLSDIAMETROSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Diâmetro (mm)")),
+               coluna(col::CLASSESEDIMENTO::CLSMASSAESPSED, QT_TRANSLATE_NOOP("Corvane", "Massa Específica")),
+               coluna(col::CLASSESEDIMENTO::CLSTOLERANCIA, QT_TRANSLATE_NOOP("Corvane", "Tolerância (%)")),
+               coluna(col::CLASSESEDIMENTO::CLSPOROSIDADE, QT_TRANSLATE_NOOP("Corvane", "Porosidade"))});
+    lc->addWidget(grdClassificacaoSedimento);
+    auto* lr = new QVBoxLayout(aba("tabCurvasGranulometricas"));
+    grdRegiao = grade(aba("tabCurvasGranulometricas"), "grdRegiao", fonte(aba("tabCurvasGranulometricas"), sqlFundo),
+                      {coluna(col::FUNDO::FUNNOME, QT_TRANSLATE_NOOP("Corvane", "Região"))});
+    lr->addWidget(grdRegiao);
+}
+
+TPaginaFronteiraSed::TPaginaFronteiraSed(TJanelaModelo& j)
+    : TPaginaEntradas(j),
+      sqlCondFronteira(detalhe(QStringLiteral("SELECT * FROM CONDFRONTMODSED WHERE MSDID=:MSDID ORDER BY CONID, "
+                                              "FTSPOSICAO"),
+                               InvalidaQuando::PostEDelete))
+{
+    QWidget* p = aba("tabFronteira");
+    auto* lay = new QVBoxLayout(p);
+    auto* f = new QFormLayout;
+    txtIntTempoFrontTerra = campo(f, janela.srcHidro(), "txtIntTempoFrontTerra", C::MSDINTTEMPOFRONT,
+                                  QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (s)"));
+    lay->addLayout(f);
+    vieFronteiraTerra = grade(p, "vieFronteiraTerra", fonte(p, sqlCondFronteira),
+                              {coluna(col::CONDFRONTMODSED::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
+                               coluna(col::CONDFRONTMODSED::FTSTIPONO, QT_TRANSLATE_NOOP("Corvane", "Tipo"))});
+    lay->addWidget(vieFronteiraTerra, 1);
+}
+
+void TPaginaFronteiraSed::MostraNos(const std::vector<int>& nos)
+{
+    QStringList termos;
+    for (int n : nos)
+        termos << QStringLiteral("NONUMERO=%1").arg(n);
+    sqlCondFronteira.setFilter(termos.join(QStringLiteral(" OR ")));
+    sqlCondFronteira.setFiltered(!termos.isEmpty());
+}
+
+TPaginaCondicaoInicialSed::TPaginaCondicaoInicialSed(TJanelaModelo& j)
+    : TPaginaEntradas(j),
+      sqlCondContinuacao(detalhe(QStringLiteral("SELECT * FROM CONDCONTINUAMODSED WHERE MSDID=:MSDID ORDER BY "
+                                                "NONUMERO, CLSID"),
+                                 InvalidaQuando::PostEDelete))
+{
+    QWidget* p = aba("tabCondicaoInciial");
+    auto* lay = new QVBoxLayout(p);
+    grdCondContinuacao =
+        grade(p, "grdCondContinuacao", fonte(p, sqlCondContinuacao),
+              {coluna(col::CONDCONTINUAMODSED::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
+               coluna(col::CONDCONTINUAMODSED::CCSALTURAERODIDA, QT_TRANSLATE_NOOP("Corvane", "Altura Erodida (m)")),
+               coluna(col::CONDCONTINUAMODSED::CCSPERCENTAGEM, QT_TRANSLATE_NOOP("Corvane", "Percentagem"))});
+    lay->addWidget(grdCondContinuacao);
+}
+
+TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
+{
+    QWidget* p = aba("tabResultado");
+    auto* lay = new QVBoxLayout(p);
+    auto* f = new QFormLayout;
+    txtPassoTempoResultado = campo(f, janela.srcHidro(), "txtPassoTempoResultado", C::MSDINTTEMPORESULTESP,
+                                   QT_TRANSLATE_NOOP("Corvane", "Intervalo de Resultados Espaciais (s)"));
+    txtTempoResultadoTemporal = campo(f, janela.srcHidro(), "txtTempoResultadoTemporal", C::MSDINTTEMPORESULTTEMP,
+                                      QT_TRANSLATE_NOOP("Corvane", "Intervalo de Resultados Temporais (s)"));
+    lay->addLayout(f);
+    vieResult = nomeado<QTableWidget>(p, "vieResult");
+    vieResult->setColumnCount(4);
+    vieResult->setHorizontalHeaderLabels(
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "Segundos")), traduz(QT_TRANSLATE_NOOP("Corvane", "Horas")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Dias")), traduz(QT_TRANSLATE_NOOP("Corvane", "Data"))});
+    vieResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vieResult->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vieResult->horizontalHeader()->setStretchLastSection(true);
+    lay->addWidget(vieResult, 1);
+}
+
+void TPaginaResultadosSed::MostraTempos(const std::vector<double>& tempos, const QDateTime& dataInicial)
+{
+    vieResult->setRowCount(static_cast<int>(tempos.size()));
+    for (int i = 0; i < static_cast<int>(tempos.size()); ++i) {
+        const double t = tempos[static_cast<std::size_t>(i)];
+        const QString textos[] = {FormatFloat(QStringLiteral("#0.0000"), t, FormatoPrograma()),
+                                  FormatFloat(QStringLiteral("#0.0000"), t / 3600, FormatoPrograma()),
+                                  FormatFloat(QStringLiteral("#0.0000"), t / 86400, FormatoPrograma()),
+                                  dataInicial.isValid()
+                                      ? QLocale().toString(dataInicial.addMSecs(qint64(t * 1000)), QLocale::ShortFormat)
+                                      : QString()};
+        for (int c = 0; c < 4; ++c)
+            vieResult->setItem(i, c, new QTableWidgetItem(textos[c]));
+    }
+    if (!tempos.empty())
+        vieResult->selectRow(0);
+}
+
+std::unique_ptr<TPaginaModelo> CriaPaginaFundoSed(TJanelaModelo& j)
+{
+    return std::make_unique<TPaginaFundoSed>(j);
+}
+std::unique_ptr<TPaginaModelo> CriaPaginaFronteiraSed(TJanelaModelo& j)
+{
+    return std::make_unique<TPaginaFronteiraSed>(j);
+}
+std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicialSed(TJanelaModelo& j)
+{
+    return std::make_unique<TPaginaCondicaoInicialSed>(j);
+}
+std::unique_ptr<TPaginaModelo> CriaPaginaResultadosSed(TJanelaModelo& j)
+{
+    return std::make_unique<TPaginaResultadosSed>(j);
+}
+std::unique_ptr<TPaginaModelo> CriaPaginaParametrosSed(TJanelaModelo& j)
+{
+    return std::make_unique<TPaginaParametrosSed>(j);
+}

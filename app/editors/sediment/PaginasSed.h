@@ -1,0 +1,58 @@
+// The input and result pages of the sediment model window as far as the
+// run and its checks reach them: the class and bed-region lists, the land
+// boundary list and its time interval, the continuation condition and the
+// result intervals with the list of stored result times.
+#pragma once
+
+#include "PaginaEntradas.h"
+
+#include <vector>
+
+class QTableWidget;
+class TDBEditZv;
+
+// "&Fundo": the classes and, for several classes, the bed regions.
+class TPaginaFundoSed : public TPaginaEntradas {
+public:
+    explicit TPaginaFundoSed(TJanelaModelo& janela);
+    TADOQueryZv& sqlClasseSedimento;
+    TADOQueryZv& sqlFundo;
+    TGridZv* grdClassificacaoSedimento = nullptr;
+    TGridZv* grdRegiao = nullptr;
+};
+
+// "&Fronteira": the boundary rows and the interval of varying discharges.
+class TPaginaFronteiraSed : public TPaginaEntradas {
+public:
+    explicit TPaginaFronteiraSed(TJanelaModelo& janela);
+    // The land-boundary list shows only `nos` (every row when empty).
+    void MostraNos(const std::vector<int>& nos);
+    TADOQueryZv& sqlCondFronteira;
+    TGridZv* vieFronteiraTerra = nullptr;
+    TDBEditZv* txtIntTempoFrontTerra = nullptr;
+};
+
+// "&Condição Inicial": the continuation condition.
+class TPaginaCondicaoInicialSed : public TPaginaEntradas {
+public:
+    explicit TPaginaCondicaoInicialSed(TJanelaModelo& janela);
+    TADOQueryZv& sqlCondContinuacao;
+    TGridZv* grdCondContinuacao = nullptr;
+};
+
+// "&Resultados": the output intervals and the stored result times.
+class TPaginaResultadosSed : public TPaginaModelo {
+public:
+    explicit TPaginaResultadosSed(TJanelaModelo& janela);
+    // The list of result times: seconds, hours, days, date and time.
+    void MostraTempos(const std::vector<double>& tempos, const QDateTime& dataInicial);
+    TDBEditZv* txtPassoTempoResultado = nullptr;
+    TDBEditZv* txtTempoResultadoTemporal = nullptr;
+    QTableWidget* vieResult = nullptr;
+};
+
+std::unique_ptr<TPaginaModelo> CriaPaginaFundoSed(TJanelaModelo& j);
+std::unique_ptr<TPaginaModelo> CriaPaginaFronteiraSed(TJanelaModelo& j);
+std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicialSed(TJanelaModelo& j);
+std::unique_ptr<TPaginaModelo> CriaPaginaResultadosSed(TJanelaModelo& j);
+std::unique_ptr<TPaginaModelo> CriaPaginaParametrosSed(TJanelaModelo& j);

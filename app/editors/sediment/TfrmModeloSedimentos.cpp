@@ -1,0 +1,404 @@
+#include "TfrmModeloSedimentos.h"
+
+#include "ConstrutorForm.h"
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "DialogoExecucaoSed.h"
+#include "EntryPoints.h"
+#include "EstadoModelo.h"
+#include "JanelasAcopladas.h"
+#include "MessageDlg.h"
+#include "ModelMessages.h"
+#include "PaginaParametrosSed.h"
+#include "PaginasSed.h"
+#include "ProgramHooks.h"
+#include "SchemaColumns.h"
+#include "TAppControl.h"
+#include "TdmKqz.h"
+#include "TfrmVisualizaMalha.h"
+#include "WindowMessages.h"
+#include "WindowParts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace C = col::MODELOSEDIMENTO;
+
+const TRegistroModelo kRegistroSed = {
+    "MODELOSEDIMENTO",    C::MSDID,         C::MALID,           C::MSDTITULO,     C::MSDDIRETORIO,
+    C::MSDESTADOEXECUCAO, C::MSDOBSERVACAO, C::MSDTEMPOINICIAL, C::MSDTEMPOFINAL, C::MSDPASSOTEMPO,
+};
+
+const std::vector<AbaModelo>& AbasSedimentos()
+{
+    static const std::vector<AbaModelo> tabela = {
+        {"tabParametros",
+         QT_TRANSLATE_NOOP("Corvane", "Parâmetros"),
+         "",
+         0,
+         "bokParametros",
+         {CriaPaginaParametrosSed}},
+        {"tabCoeficientes", QT_TRANSLATE_NOOP("Corvane", "&Coeficientes"), "tabParametros", 0, "bokCalibracao"},
+        {"tabInterfaceDissipativa", QT_TRANSLATE_NOOP("Corvane", "&Interface Dissipativa"), "tabParametros", 1},
+        {"tabMeyerPeter", QT_TRANSLATE_NOOP("Corvane", "Meyer-Peter && Müller"), "tabCoeficientes", 0},
+        {"tabNielsen", QT_TRANSLATE_NOOP("Corvane", "Nielsen"), "tabCoeficientes", 1},
+        {"tabEngelundHansen", QT_TRANSLATE_NOOP("Corvane", "Engelund && Hansen"), "tabCoeficientes", 2},
+        {"tabParamVanRijn", QT_TRANSLATE_NOOP("Corvane", "van Rijn (1984)"), "tabCoeficientes", 3},
+        {"tabParamVanRijn2007", QT_TRANSLATE_NOOP("Corvane", "van Rijn (2007)"), "tabCoeficientes", 4},
+        {"tabAckersWhite", QT_TRANSLATE_NOOP("Corvane", "Ackers && White"), "tabCoeficientes", 5},
+        {"tabMadsen", QT_TRANSLATE_NOOP("Corvane", "Madsen"), "tabCoeficientes", 6},
+        {"tabYalin", QT_TRANSLATE_NOOP("Corvane", "Yalin"), "tabCoeficientes", 7},
+        {"tabFundo", QT_TRANSLATE_NOOP("Corvane", "&Fundo"), "", 1, "bokFundo", {CriaPaginaFundoSed}},
+        {"tabClassesSedimentos", QT_TRANSLATE_NOOP("Corvane", "Classes de Sedimentos"), "tabFundo", 0},
+        {"tabCurvasGranulometricas", QT_TRANSLATE_NOOP("Corvane", "Curvas Granulométricas"), "tabFundo", 1},
+        {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "&Fronteira"), "", 2, nullptr, {CriaPaginaFronteiraSed}},
+        {"tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "Condição &Interna"), "", 3},
+        {"tabCondicaoInciial",
+         QT_TRANSLATE_NOOP("Corvane", "&Condição Inicial"),
+         "",
+         4,
+         nullptr,
+         {CriaPaginaCondicaoInicialSed}},
+        {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observações"), "", 5},
+        {"tabResultado", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 6, nullptr, {CriaPaginaResultadosSed}},
+    };
+    return tabela;
+}
+
+} // namespace
+
+TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
+    : TFormModelo(QCoreApplication::translate("Corvane", "MS - Modelos de Transporte de Sedimentos"), kRegistroSed,
+                  owner)
+{
+    setObjectName(QStringLiteral("frmModeloSedimentos"));
+    montaJanela(AbasSedimentos(), "tabObservacao", "navSed",
+                {"tabEdita", "tabExecuta", "tabFimexecucao", "tabLendoDados"});
+    montaExecucao();
+    completaLayout();
+    criaPaginas(CriaPaginas(*this, AbasSedimentos()));
+    paginaParametros()->guarda = &NotNow;
+    paginaParametros()->aoEditarMalha = corvane::guarded(this, [this] {
+        if (!escolheMalha || !tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
+            return;
+        if (const int nova = escolheMalha(campo(C::MALID).AsInteger()); nova > 0)
+            btnAceitaMalhaClick(nova);
+    });
+    registraMensagens();
+    ligaRegistro();
+    fabricaExecucao = [] { return CriaExecucaoMS(); };
+    mostraMalhaSed = [](int malid, int mdhid, int msdid) {
+        TIntArray nos, tipos;
+        std::vector<TRealArray> vazoes;
+        TRealArray limites;
+        meshview::TfrmVisualizaMalha::MostraMalhaModSed(malid, mdhid, msdid, false, nos, tipos, vazoes, limites);
+    };
+    fechaMalha = [] {
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<meshview::TfrmVisualizaMalha*>(janela); v && v->isVisible())
+                v->close();
+    };
+    executaDialogo = [](TDialogoExecucaoSed& d) { return d.exec() == QDialog::Accepted; };
+    escolheMalha = [this](int atual) {
+        // The meshes of the study, by name.
+        QDialog d(this);
+        d.setObjectName(QStringLiteral("dlgMalha"));
+        d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Seleciona Malha")));
+        auto* lay = new QVBoxLayout(&d);
+        auto* cmb = nomeado<TComboBoxZv>(&d, "cmbMalha");
+        TADOQueryZv q(&ProjectConnection(),
+                      QStringLiteral("SELECT MALID, MALNOME FROM MALHA WHERE ESTID=:ESTID ORDER BY MALNOME"));
+        q.SetParam(QStringLiteral("ESTID"), dmKqz ? dmKqz->EstudoID() : 0);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            cmb->addItem(q.Fields(1).AsString(), q.Fields(0).AsInteger());
+        cmb->setCurrentIndex(cmb->findData(atual));
+        lay->addWidget(cmb);
+        auto* ok = botao(&d, "btnAceitaMalha", QT_TRANSLATE_NOOP("Corvane", "OK"));
+        lay->addWidget(ok);
+        connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+        if (d.exec() != QDialog::Accepted || cmb->currentIndex() < 0)
+            return 0;
+        return cmb->currentData().toInt();
+    };
+    JanelasAcopladas::instancia().define(JanelaAcoplada::SedimentoNaoCoesivo, this);
+    // The window opens at the pages' own size where the screen has room;
+    // the screen fit on showing trims it where it has not.
+    if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"))) {
+        const QSize paginas = bokModelo->sizeHint();
+        const int resto = layout()->sizeHint().height() - rolagem->sizeHint().height();
+        resize(paginas.width() + rolagem->verticalScrollBar()->sizeHint().width() + 24,
+               paginas.height() + std::max(0, resto));
+    }
+}
+
+TfrmModeloSedimentos::~TfrmModeloSedimentos()
+{
+    execucao_.reset();
+    fechaDados();
+    for (TDataSource* s : findChildren<TDataSource*>())
+        s->setDataSet(nullptr);
+    paginas_.clear();
+}
+
+TPaginaParametrosSed* TfrmModeloSedimentos::paginaParametros() const
+{
+    return paginaDe<TPaginaParametrosSed>();
+}
+
+TPaginaResultadosSed* TfrmModeloSedimentos::paginaResultados() const
+{
+    return paginaDe<TPaginaResultadosSed>();
+}
+
+TField& TfrmModeloSedimentos::campo(const char* coluna) const
+{
+    return tabela_.FieldByName(QString::fromLatin1(coluna));
+}
+
+void TfrmModeloSedimentos::montaExecucao()
+{
+    tabExecuta = boknavegacao->widget(1);
+    tabFimexecucao = boknavegacao->widget(2);
+    tabLendoDados = boknavegacao->widget(3);
+    const TPaginaProgresso p =
+        MontaPaginaProgresso(tabExecuta, {"lblExecutando", "gauexecuta", "btnCancelaExecucao", 2});
+    p.lblExecutando->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Executando o Modelo de Sedimentos Não Coesivos...")));
+    gauexecuta = p.gauge;
+    btnCancelaExecucao = p.btnCancela;
+    const auto rotulo = [this](const char* nome) {
+        auto* l = nomeado<QLabel>(tabExecuta, nome);
+        return l;
+    };
+    lblTempoRestante = rotulo("lblTempoRestante");
+    lblTempoDecorrido = rotulo("lblTempoDecorrido");
+    lblDesempenho = rotulo("lblDesempenho");
+    lblganho = rotulo("lblganho");
+    p.grade->addWidget(lblTempoRestante, 2, 0);
+    p.grade->addWidget(lblTempoDecorrido, 2, 1);
+    p.grade->addWidget(lblDesempenho, 3, 0);
+    p.grade->addWidget(lblganho, 3, 1);
+    p.grade->addWidget(btnCancelaExecucao, 4, 1);
+    connect(btnCancelaExecucao, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { btnCancelaExecucaoClick(); }));
+    fim = MontaPaginaFim(tabFimexecucao, {"lblFimdaExecuodoMo", "lblDesempenhoFIm", "lblTempoDecorridoFim",
+                                          "lblGanhoFIm", "btnSaiExecuta"});
+    fim.btnSai->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Fecha o diálogo")));
+    connect(fim.btnSai, &QPushButton::clicked, this, [this] { btnSaiExecutaClick(); });
+    MontaPaginaLeitura(tabLendoDados, "lblLendoDados")
+        ->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Lendo Informações...")));
+    dlgVerificando = new QDialog(this);
+    dlgVerificando->setObjectName(QStringLiteral("dlgVerificando"));
+    dlgVerificando->setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Verificando os dados")));
+    auto* lv = new QVBoxLayout(dlgVerificando);
+    lv->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Aguarde....")), dlgVerificando));
+}
+
+TDialogoExecucaoSed* TfrmModeloSedimentos::dialogoExecucao()
+{
+    if (!dialogo_) {
+        dialogo_ = new TDialogoExecucaoSed(this);
+        dialogo_->aoComecar = [this] { return btnComecaExecucaoClick(); };
+    }
+    return dialogo_;
+}
+
+void TfrmModeloSedimentos::Edita()
+{
+    QWidget* w = nullptr;
+    AppControl->CriaForm(
+        QStringLiteral("TfrmModeloSedimentos"), [] { return new TfrmModeloSedimentos(); }, w);
+    auto* f = qobject_cast<TfrmModeloSedimentos*>(w);
+    if (!f)
+        return;
+    f->CondicaoInicialRecuperada = 0;
+    f->MalhaID = 0;
+    f->ModeloSedimentoID = 0;
+    f->modeloHidroId = 0;
+    // A hydrodynamic window of an earlier opening is not told of this one's
+    // changes: its current row may belong to another model by now.
+    f->HidroHnd = nullptr;
+    f->topMH = f->leftMH = 0;
+    f->ShowModal();
+}
+
+int TfrmModeloSedimentos::EditaMH(bool emExecucao, int MSDID, int MALID, int MDHID, QWidget* janelaHidro, int top,
+                                  int left, double tempoComeco, QString& estadoModelo)
+{
+    modeloHidroId = MDHID;
+    MalhaID = MALID;
+    ModeloSedimentoID = MSDID;
+    EXECUTANDO = emExecucao;
+    tempoComecoExec = tempoComeco;
+    HidroHnd = janelaHidro;
+    MudouModeloHidro = false;
+    topMH = top;
+    leftMH = left;
+    if (emExecucao) {
+        show();
+        corvane::postMessage(this, ModelMessage::ResultadosDisponiveis);
+    } else
+        ShowModal();
+    EXECUTANDO = false;
+    estadoModelo = estado;
+    return ModeloSedimentoID;
+}
+
+void TfrmModeloSedimentos::aoMostrar()
+{
+    NotNow = false;
+    setMinimumWidth(width());
+    setMaximumWidth(width());
+    if (HidroHnd) {
+        const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
+        int topo = topMH + static_cast<int>(std::lround(50 * devicePixelRatioF()));
+        int esquerda = leftMH + static_cast<int>(std::lround(50 * devicePixelRatioF()));
+        if (topo + height() > tela.height())
+            topo = tela.height() - height();
+        if (esquerda + width() > tela.width())
+            esquerda = tela.width() - width();
+        move(std::max(0, esquerda), std::max(0, topo));
+    }
+    // Opened for one hydrodynamic model: only the models it gives velocities to.
+    if (modeloHidroId != 0) {
+        tabela_.setFilter(QStringLiteral("MDHID = %1").arg(modeloHidroId));
+        tabela_.setFiltered(true);
+    }
+    if (ModeloSedimentoID != 0)
+        tabela_.Locate(QString::fromLatin1(C::MSDID), {ModeloSedimentoID});
+    boknavegacao->setCurrentWidget(EXECUTANDO ? tabExecuta : tabEdita);
+    paginaParametros()->hidroFixo = modeloHidroId != 0;
+    if (MalhaID == 0 || ModeloSedimentoID != 0)
+        registroAtual();
+    else
+        tabela_.Append(); // a new model on the caller's mesh
+    if (HidroHnd)
+        corvane::sendMessage(HidroHnd, ModelMessage::Recua, {}, reinterpret_cast<std::intptr_t>(this));
+}
+
+void TfrmModeloSedimentos::closeEvent(QCloseEvent* e)
+{
+    // Only a run of this window's own keeps it open.
+    if (EXECUTANDO && modeloHidroId == 0) {
+        e->ignore();
+        return;
+    }
+    const bool executando = EXECUTANDO;
+    EXECUTANDO = false;
+    TFormModelo::closeEvent(e);
+    EXECUTANDO = executando;
+}
+
+void TfrmModeloSedimentos::mostraMalha()
+{
+    if (!tabela_.Active() || tabela_.IsEmpty() || !mostraMalhaSed)
+        return;
+    mostraMalhaSed(campo(C::MALID).AsInteger(), campo(C::MDHID).AsInteger(), campo(C::MSDID).AsInteger());
+}
+
+void TfrmModeloSedimentos::aoFechar()
+{
+    TCursorEspera espera;
+    if (fechaMalha)
+        fechaMalha();
+    const bool linha = tabela_.Active() && !tabela_.IsEmpty();
+    estado = linha ? campo(C::MSDESTADOEXECUCAO).AsString() : QString();
+    ModeloSedimentoID = linha ? campo(C::MSDID).AsInteger() : 0;
+}
+
+QString TfrmModeloSedimentos::textoErroFechar() const
+{
+    return traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar tabelas do MS: "));
+}
+
+void TfrmModeloSedimentos::Recusa(QWidget* controle, const QString& texto)
+{
+    if (controle) {
+        MostraPaginasDe(*this, controle);
+        if (controle->isEnabled())
+            controle->setFocus();
+    }
+    throw corvane::ComponentError(texto);
+}
+
+void TfrmModeloSedimentos::keyPressEvent(QKeyEvent* e)
+{
+    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && e->key() == Qt::Key_D) {
+        corvane::guarded(this, [this] { marcaDebug(); })();
+        return;
+    }
+    TFormModelo::keyPressEvent(e);
+}
+
+void TfrmModeloSedimentos::marcaDebug()
+{
+    if (!tabela_.Active() || tabela_.IsEmpty())
+        return;
+    gravaEstado(QStringLiteral("DE"));
+}
+
+void TfrmModeloSedimentos::gravaEstado(const QString& codigo)
+{
+    // Written by the window itself: a verified model entering edit for this
+    // write does not count as an input change.
+    const bool antes = NotNow;
+    NotNow = true;
+    try {
+        if (!corvane::isEditing(tabela_))
+            tabela_.Edit();
+        campo(C::MSDESTADOEXECUCAO).setValue(codigo);
+        tabela_.Post();
+    } catch (...) {
+        NotNow = antes;
+        throw;
+    }
+    NotNow = antes;
+    reacaoEstado();
+}
+
+bool TfrmModeloSedimentos::event(QEvent* e)
+{
+    if (mensagens_.trata(e))
+        return true;
+    return TformCorvane::event(e);
+}
+
+void RegistraJanelaSedimentos()
+{
+    // The mesh view lists a sediment model's classes by name.
+    meshview::setLeClassesSedimento([](int msdid) {
+        const TClassesModSed c = LeClassesSedimento(msdid, QStringLiteral("N"));
+        meshview::TClassesSedimento v;
+        for (std::size_t i = 0; i < c.ids.size(); ++i)
+            v.emplace_back(c.ids[i], c.nomes[static_cast<int>(i)]);
+        return v;
+    });
+    corvane::registerEntryPoint(QStringLiteral("TfrmModeloSedimentos::Edita"),
+                                [](int) { TfrmModeloSedimentos::Edita(); });
+}
+
+namespace {
+
+#define GANCHO_JANELA(m)                                                   \
+    PROGRAM_MEMBER_HOOK(TfrmModeloSedimentos, "TfrmModeloSedimentos::" #m, \
+                        [](const TfrmModeloSedimentos& w) { return static_cast<bool>(w.m); })
+GANCHO_JANELA(fabricaExecucao);
+GANCHO_JANELA(executaDialogo);
+GANCHO_JANELA(escolheMalha);
+GANCHO_JANELA(mostraMalhaSed);
+GANCHO_JANELA(fechaMalha);
+#undef GANCHO_JANELA
+
+} // namespace

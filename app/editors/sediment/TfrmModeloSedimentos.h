@@ -1,0 +1,201 @@
+// The non-cohesive sediment model window: editor, run console and result
+// readers of the sediment models of the active study, or of the models of one
+// hydrodynamic model when that model's window opens it. One instance, kept by
+// the application control between openings.
+#pragma once
+
+#include "EditoresAcoplados.h"
+#include "ErrosExecucao.h"
+#include "ExecucaoModSed.h"
+#include "LeitoresModSed.h"
+#include "MensagensExecucao.h"
+#include "PaginasExecucao.h"
+#include "TFormModelo.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QDialog;
+class QLabel;
+class TDialogoExecucaoSed;
+class TDialogoMalhaSed;
+class TPaginaParametrosSed;
+class TPaginaResultadosSed;
+
+class TfrmModeloSedimentos : public TFormModelo, public TEditorSedimentoAcoplado, private TJanelaExecucao {
+    Q_OBJECT
+public:
+    explicit TfrmModeloSedimentos(QWidget* owner = nullptr);
+    ~TfrmModeloSedimentos() override;
+
+    // The main menu's entry: every model of the active study, modal.
+    static void Edita();
+    // The hydrodynamic window's sediment button: the models of hydrodynamic
+    // model MDHID; with emExecucao shown without blocking on the progress
+    // page, else modal (MSDID 0 with a mesh starts a new model on it).
+    // Returns the model current at the last closing and its run state.
+    int EditaMH(bool emExecucao, int MSDID, int MALID, int MDHID, QWidget* janelaHidro, int top, int left,
+                double tempoComeco, QString& estado) override;
+
+    // What the pages see beyond the frame's.
+    void InvalidaVerificacao() override;
+    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
+    bool Executando() const override { return EXECUTANDO; }
+    double TempoComecoExec() const override { return tempoComecoExec; }
+
+    // ---- window state
+    bool NotNow = false;
+    QPointer<QWidget> HidroHnd;
+    int modeloHidroId = 0;
+    int MalhaID = 0;
+    int ModeloSedimentoID = 0;
+    QString estado;
+    int topMH = 0, leftMH = 0;
+    double tempoComecoExec = 0;
+    QString DiretorioAntes;
+    QString RemoverDiretorio;
+    bool MudouModeloHidro = false;
+    int MalharecuperadaId = 0;
+    int CondicaoInicialRecuperada = 0;
+    bool Verificando = false;
+    QString estadoExec;
+    // The chosen formulas of the current row, in code order.
+    std::vector<int> ListaFormulas;
+    int NumFormulas = 0;
+    // The carried eroded height per node and class (node-major).
+    std::vector<double> condIni;
+
+    // ---- record life cycle (TfrmModeloSedimentosRegistro.cpp)
+    // The reaction to one changed column (empty: the whole row).
+    void srcModeloSedimentoDataChange(const QString& campo);
+    // The mesh dialog's OK with the chosen mesh.
+    void btnAceitaMalhaClick(int nova);
+    // The result times found in the current model's folder.
+    int ContaTemposResultado() const;
+    // The after-scroll refresh.
+    void tblModeloSedimentoAfterScroll();
+    // Whether the row is coupled to a hydrodynamic model that runs it.
+    bool Acoplado() const;
+    // The coupled hydrodynamic model (MODELOHIDRODINAMICO.MSDID = this row)
+    // and the mask of its result files; false when none.
+    bool ModeloHidroAcoplado(int& mdhid, QString& mascara) const;
+    void HabilitaResultados(bool temResultados);
+    // The navigator's delete (once confirmed) under the rules of the models
+    // that use this one, and its "Edita" button.
+    void removeModelo() override;
+    void editaModelo() override;
+    // The result buttons were last turned on.
+    bool resultadosHabilitados = false;
+    // Ctrl+M and "Visualizar Malha...": the model's mesh with its inputs in
+    // the mesh view, read only; and the view closed with this window
+    // (replaceable in tests).
+    std::function<void(int malid, int mdhid, int msdid)> mostraMalhaSed;
+    std::function<void()> fechaMalha;
+    // The mesh choice (replaceable in tests): the chosen mesh, 0 when cancelled.
+    std::function<int(int atual)> escolheMalha;
+
+    // ---- run control (TfrmModeloSedimentosExecucao.cpp)
+    void btnVerificarClick();
+    void btnExecutaClick();
+    // The run dialog's checks; false keeps it open (or it closed without a run).
+    bool btnComecaExecucaoClick();
+    void ExecutaModelo(bool continua, double tempoInicial, double passoTempo, double tempoFinal);
+    void btnCancelaExecucaoClick();
+    void btnSaiExecutaClick();
+    void MostraErroExecucao(const QString& texto, int codigo, bool aviso = false) override;
+    TTabelaErros TabelaErros() const;
+    // The run thread of checks and runs (replaceable in tests).
+    std::function<std::unique_ptr<TExecucaoModSed>()> fabricaExecucao;
+    TExecucaoModSed* execucao() const { return execucao_.get(); }
+    // Shows the run dialog modally; true when accepted (replaceable in tests).
+    std::function<bool(TDialogoExecucaoSed&)> executaDialogo;
+    TDialogoExecucaoSed* dialogoExecucao();
+    // The unit of the result times (0 s, 1 h, 2 days, 3 date).
+    int unidadeTempo = 0;
+    // The run dialog's end time in seconds, from its unit.
+    double TempoFinalDialogo();
+    // The initial date of the hydrodynamic model (the date of time 0).
+    QDateTime dataInicialModelo() const;
+    // The stored result times of the current model (s).
+    std::vector<double> temposResultado;
+
+    // ---- readers of the current model's results (TfrmModeloSedimentosResultados.cpp)
+    // The formulas checked on the parameters page, in code order.
+    void MontaListaFormulas();
+    // The study's results folder of `diretorio` (the name as it stands).
+    QString CaminhoResultados(const QString& diretorio) const;
+    // The spatial result of the time text `tempo` (a point as decimal separator).
+    TResultadoEspacialMS LeResultadoEspacial(const QString& tempo);
+    // Loads condIni once per row and opening.
+    void RecuperaCondicaoContinuacao(int msdid);
+
+    // The parameters page and the results page.
+    TPaginaParametrosSed* paginaParametros() const;
+    TPaginaResultadosSed* paginaResultados() const;
+
+    // Run console.
+    QWidget *tabExecuta = nullptr, *tabFimexecucao = nullptr, *tabLendoDados = nullptr;
+    class QProgressBar* gauexecuta = nullptr;
+    QLabel *lblTempoRestante = nullptr, *lblTempoDecorrido = nullptr, *lblDesempenho = nullptr, *lblganho = nullptr;
+    TBitBtnZv* btnCancelaExecucao = nullptr;
+    TPaginaFim fim;
+    QDialog* dlgVerificando = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void verificaModelo() override { btnVerificarClick(); }
+    void mostraMalha() override;
+    void executaModelo() override { btnExecutaClick(); }
+    void registroAtual() override;
+    void novoRegistro() override;
+    void antesDeGravar() override;
+    void depoisDeGravar() override;
+    void mudouEstado() override;
+    void aoMostrar() override;
+    void aoFechar() override;
+    QString textoErroFechar() const override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void montaExecucao();
+    void registraMensagens();
+    void ligaRegistro();
+    void registroMudou();
+    void camposAlterados();
+    void reacaoEstado();
+    void gravaEstado(const QString& codigo);
+    void enviaEstadoHidro(const QString& codigo);
+    void mostraVerificando(bool mostra);
+    void marcaDebug();
+    void insereLinhasDependentes(bool limites, bool fronteira);
+    bool removeComDependentes();
+    QString diretorioDoModelo() const;
+    TField& campo(const char* coluna) const;
+
+    // TJanelaExecucao
+    void fimExecucao(const std::shared_ptr<void>& status) override;
+    void erroExecucao(const TBlocoStatus& status, int codigo) override;
+    void resultadosParciais(const std::shared_ptr<void>& status) override;
+    void HabilitaBotoesResultado(bool habilita) override { HabilitaResultados(habilita); }
+    void inicioExecucao() override;
+    void progresso(const std::shared_ptr<void>& status) override;
+    void fimVerificacao(bool semExecucao, bool comErro) override;
+    bool perguntaModelo(const TBlocoStatus& status, int codigo) override;
+    void inicioVerificacao() override;
+    void lendoInformacoes() override;
+    void gerandoBase() override {}
+
+    TMensagensExecucao mensagens_;
+    std::unique_ptr<TExecucaoModSed> execucao_;
+    TDialogoExecucaoSed* dialogo_ = nullptr;
+    std::vector<QVariant> vistos_;
+    bool emExecucaoAcoplada_ = false;
+};
+
+// Registers the main menu's entry "TfrmModeloSedimentos::Edita".
+void RegistraJanelaSedimentos();

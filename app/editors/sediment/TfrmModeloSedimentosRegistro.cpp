@@ -1,0 +1,447 @@
+// The sediment model record: its new row, checks and rows made after a post,
+// the refresh after a row change, the reactions to single columns, the mesh
+// change, the deletion rules, the run states and the "Edita" button.
+#include "TfrmModeloSedimentos.h"
+
+#include "ClockId.h"
+#include "ConstrutorForm.h"
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "EstadoModelo.h"
+#include "MessageDlg.h"
+#include "ModelMessages.h"
+#include "PaginaParametrosSed.h"
+#include "PaginasSed.h"
+#include "RegistroModSed.h"
+#include "RunState.h"
+#include "SchemaColumns.h"
+#include "SharedRoutines.h"
+#include "StudyFolders.h"
+#include "TdmKqz.h"
+#include "WindowMessages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+namespace C = col::MODELOSEDIMENTO;
+QString nomeCol(const char* c)
+{
+    return QString::fromLatin1(c);
+}
+} // namespace
+
+void TfrmModeloSedimentos::ligaRegistro()
+{
+    tabela_.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e == corvane::DataEvent::FieldChanged)
+            camposAlterados();
+        else if (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled ||
+                 e == corvane::DataEvent::RowUpdated || e == corvane::DataEvent::RowRemoved)
+            registroMudou();
+    });
+}
+
+void TfrmModeloSedimentos::registroMudou()
+{
+    vistos_.clear();
+    if (tabela_.Active())
+        for (int i = 0; i < tabela_.FieldCount(); ++i)
+            vistos_.push_back(tabela_.Fields(i).Value());
+    srcModeloSedimentoDataChange(QString());
+}
+
+void TfrmModeloSedimentos::camposAlterados()
+{
+    if (static_cast<int>(vistos_.size()) != tabela_.FieldCount())
+        return registroMudou();
+    for (int i = 0; i < tabela_.FieldCount(); ++i) {
+        const QVariant v = tabela_.Fields(i).Value();
+        const QVariant& antes = vistos_[static_cast<std::size_t>(i)];
+        if (v == antes && v.isNull() == antes.isNull())
+            continue;
+        vistos_[static_cast<std::size_t>(i)] = v;
+        srcModeloSedimentoDataChange(tabela_.Fields(i).FieldName());
+    }
+}
+
+QString TfrmModeloSedimentos::diretorioDoModelo() const
+{
+    return tabela_.Active() && (!tabela_.IsEmpty() || tabela_.State() == dsInsert) ? campo(C::MSDDIRETORIO).AsString()
+                                                                                   : QString();
+}
+
+void TfrmModeloSedimentos::srcModeloSedimentoDataChange(const QString& campoAlterado)
+{
+    for (auto& p : paginas_)
+        p->campoAlterado(campoAlterado);
+    if (campoAlterado.isEmpty()) {
+        DiretorioAntes = diretorioDoModelo();
+        return;
+    }
+    if (NotNow)
+        return;
+    if (campoAlterado == nomeCol(C::MSDPASSOTEMPO)) {
+        if (HidroHnd)
+            corvane::postMessage(HidroHnd, ModelMessage::ListaSedimentoMudou);
+    } else if (campoAlterado == nomeCol(C::MALID)) {
+        if (campo(C::MALID).AsInteger() != MalharecuperadaId)
+            MalharecuperadaId = 0;
+    } else if (campoAlterado == nomeCol(C::MSDESTADOEXECUCAO))
+        reacaoEstado();
+}
+
+void TfrmModeloSedimentos::novoRegistro()
+{
+    NotNow = true;
+    for (const auto& [coluna, valor] : ValoresPadraoModSed(dmKqz ? dmKqz->EstudoID() : 0))
+        if (TField* f = tabela_.FindField(nomeCol(coluna)))
+            f->setValue(valor);
+    NotNow = false;
+    // The key comes with the row, so that the pages' lists follow it.
+    uint32_t id = NewClockId();
+    const auto maior = static_cast<uint32_t>(
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT MAX(MSDID) FROM MODELOSEDIMENTO")).toLongLong());
+    if (id <= maior)
+        id = maior + 1;
+    campo(C::MSDID).setValue(QVariant(qlonglong(id)));
+}
+
+void TfrmModeloSedimentos::mudouEstado()
+{
+    if (tabela_.State() == dsInsert) {
+        bokModelo->setCurrentWidget(tabParametros);
+        if (MalhaID != 0) {
+            campo(C::MALID).setValue(MalhaID);
+            if (modeloHidroId != 0)
+                campo(C::MDHID).setValue(modeloHidroId);
+            MudouModeloHidro = true;
+        } else {
+            const int malha = escolheMalha ? escolheMalha(0) : 0;
+            if (malha <= 0) {
+                tabela_.Cancel();
+                return;
+            }
+            campo(C::MALID).setValue(malha);
+        }
+        txtTitulo->setFocus();
+        return;
+    }
+    // A verified model whose inputs change is no longer verified, and neither
+    // is the hydrodynamic model that runs it, nor the models built on that one.
+    if (NotNow || !corvane::isEditing(tabela_) || campo(C::MSDESTADOEXECUCAO).AsString() != QLatin1String("VE"))
+        return;
+    NotNow = true;
+    campo(C::MSDESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+    NotNow = false;
+    reacaoEstado();
+    const int msdid = campo(C::MSDID).AsInteger();
+    TExcecoes excecoes{{TModelos::TolvikmentoNaoCoesivo, static_cast<uint32_t>(msdid)}};
+    int mdhid = 0;
+    QString mascara;
+    if (ModeloHidroAcoplado(mdhid, mascara)) {
+        if (HidroHnd) {
+            enviaEstadoHidro(QStringLiteral("NT"));
+            excecoes.push_back({TModelos::Kelvradinamico, static_cast<uint32_t>(mdhid)});
+        }
+        PropagaEstadoExecucao(mdhid, QStringLiteral("NT"), std::nullopt, excecoes);
+    }
+}
+
+void TfrmModeloSedimentos::InvalidaVerificacao()
+{
+    if (!tabela_.Active() || tabela_.IsEmpty() || campo(C::MSDESTADOEXECUCAO).AsString() != QLatin1String("VE"))
+        return;
+    // A change of an input kept outside the record: the stored row at once.
+    if (!corvane::isEditing(tabela_))
+        tabela_.Edit();
+    else
+        mudouEstado();
+    if (corvane::isEditing(tabela_))
+        tabela_.Post();
+}
+
+void TfrmModeloSedimentos::enviaEstadoHidro(const QString& codigo)
+{
+    if (HidroHnd)
+        corvane::sendMessage(HidroHnd, ModelMessage::EstadoAcoplado, std::make_shared<QString>(codigo));
+}
+
+void TfrmModeloSedimentos::antesDeGravar()
+{
+    srcHidro()->UpdateRecord();
+    if (campo(C::MSDTITULO).AsString().trimmed().isEmpty())
+        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
+    QWidget* pastaEdit = paginaParametros()->txtsubDiretorio;
+    // A blank folder name would make the study's "Resultados" the model's
+    // folder (emptied by "Edita" or a delete): it takes the model's id.
+    QString pasta = campo(C::MSDDIRETORIO).AsString().trimmed();
+    if (pasta.isEmpty())
+        pasta = QStringLiteral("MS") + QString::number(campo(C::MSDID).AsInteger());
+    if (!SubDiretorioValido(pasta) || pasta == QLatin1String(".") || pasta == QLatin1String("..")) {
+        bokModelo->setCurrentWidget(tabParametros);
+        Recusa(pastaEdit, traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
+    }
+    if (campo(C::MSDDIRETORIO).AsString() != pasta)
+        campo(C::MSDDIRETORIO).setValue(pasta);
+    if (!DiretorioAntes.trimmed().isEmpty() && DiretorioAntes.trimmed().compare(pasta, Qt::CaseInsensitive) != 0) {
+        const QString nova = DiretorioResultados(pasta);
+        const QString velha = DiretorioResultados(DiretorioAntes);
+        if (QFileInfo::exists(nova)) {
+            bokModelo->setCurrentWidget(tabParametros);
+            Recusa(pastaEdit, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
+        }
+        if (corvane::resultFolderForDeletion(DiretorioAntes) && QFileInfo::exists(velha)) {
+            QDir().mkpath(nova);
+            MoveDiretorio(velha, nova);
+            QDir().rmdir(velha);
+        }
+    }
+    TFormModelo::antesDeGravar();
+}
+
+void TfrmModeloSedimentos::insereLinhasDependentes(bool limites, bool fronteira)
+{
+    const int msdid = campo(C::MSDID).AsInteger();
+    const int malid = campo(C::MALID).AsInteger();
+    if (malid <= 0 || (!limites && !fronteira))
+        return;
+    CriaLinhasMalha(ProjectConnection(), msdid, malid, {false, limites, fronteira});
+}
+
+void TfrmModeloSedimentos::depoisDeGravar()
+{
+    const int msdid = campo(C::MSDID).AsInteger();
+    const TParametrosSql p{{QStringLiteral("MSDID"), msdid}};
+    const auto vazia = [&](const char* tabela) {
+        return !ValorSql(ProjectConnection(),
+                         QStringLiteral("SELECT 1 FROM %1 WHERE MSDID=:MSDID LIMIT 1").arg(QLatin1String(tabela)), p)
+                    .isValid();
+    };
+    try {
+        insereLinhasDependentes(vazia("LIMITEEROSAOSED"), vazia("CONDFRONTMODSED"));
+    } catch (const std::exception& e) {
+        MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
+    }
+    for (auto& pg : paginas_)
+        for (const auto& d : pg->detalhes())
+            if (d->Active())
+                d->Requery();
+    TFormModelo::depoisDeGravar();
+    registroAtual();
+    if (MudouModeloHidro) {
+        MudouModeloHidro = false;
+        srcModeloSedimentoDataChange(nomeCol(C::MDHID));
+    }
+}
+
+int TfrmModeloSedimentos::ContaTemposResultado() const
+{
+    const QString e = campo(C::MSDESTADOEXECUCAO).AsString();
+    if ((e == QLatin1String("NT") || e == QLatin1String("VE")) && !EXECUTANDO)
+        return 0;
+    if (tabela_.State() == dsInsert || tabela_.IsEmpty())
+        return 0;
+    return ::ContaTemposResultado(DiretorioResultados(campo(C::MSDDIRETORIO).AsString()),
+                                  campo(C::MSDTEMPOINICIAL).AsFloat(), campo(C::MSDTEMPOFINAL).AsFloat(),
+                                  campo(C::MSDPASSOTEMPO).AsFloat(), campo(C::MSDINTTEMPORESULTESP).AsFloat());
+}
+
+void TfrmModeloSedimentos::registroAtual()
+{
+    tblModeloSedimentoAfterScroll();
+}
+
+void TfrmModeloSedimentos::tblModeloSedimentoAfterScroll()
+{
+    CondicaoInicialRecuperada = 0;
+    if (!tabela_.Active())
+        return TFormModelo::registroAtual();
+    const bool linha = !tabela_.IsEmpty() || tabela_.State() == dsInsert;
+    if (tabela_.State() != dsEdit && linha)
+        DiretorioAntes = campo(C::MSDDIRETORIO).AsString();
+    const int n = linha ? ContaTemposResultado() : 0;
+    temposResultado.clear();
+    for (int i = 0; i < n; ++i)
+        temposResultado.push_back(campo(C::MSDTEMPOINICIAL).AsFloat() + i * campo(C::MSDINTTEMPORESULTESP).AsFloat());
+    if (auto* r = paginaResultados())
+        r->MostraTempos(temposResultado, QDateTime());
+    HabilitaResultados(n > 0);
+    if (auto* p = paginaParametros())
+        p->hidroFixo = modeloHidroId != 0 || (linha && Acoplado());
+    reacaoEstado();
+}
+
+void TfrmModeloSedimentos::reacaoEstado()
+{
+    TFormModelo::registroAtual();
+    if (EXECUTANDO)
+        txtEstadoExecucao->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Executando")));
+    else if (tabela_.Active() && !tabela_.IsEmpty() && campo(C::MSDESTADOEXECUCAO).AsString() == QLatin1String("AC"))
+        txtEstadoExecucao->clear();
+}
+
+void TfrmModeloSedimentos::HabilitaResultados(bool temResultados)
+{
+    // The result buttons of the result pages follow (those built so far).
+    for (const char* nome : {"btnsurferMapas", "btnVeMapas", "btnVeNoNodal", "btnVeGraficoSerieNodal",
+                             "btnVeResultadoProbabilidade", "btnVeMapaProbabilidade", "btnAnimacao"})
+        if (auto* b = findChild<QWidget*>(QString::fromLatin1(nome)))
+            b->setEnabled(temResultados);
+    resultadosHabilitados = temResultados;
+}
+
+bool TfrmModeloSedimentos::Acoplado() const
+{
+    if (!tabela_.Active() || tabela_.IsEmpty())
+        return false;
+    return ValorSql(ProjectConnection(),
+                    QStringLiteral("SELECT MDHTITULORODADAMH FROM MODELOHIDRODINAMICO WHERE MSDID=:MSDID AND "
+                                   "MDHCOMTOLVIK='1'"),
+                    {{QStringLiteral("MSDID"), campo(C::MSDID).AsInteger()}})
+        .isValid();
+}
+
+bool TfrmModeloSedimentos::ModeloHidroAcoplado(int& mdhid, QString& mascara) const
+{
+    mdhid = 0;
+    TADOQueryZv q(
+        &ProjectConnection(),
+        QStringLiteral("SELECT MDHDIRETORIO, MDHID FROM MODELOHIDRODINAMICO WHERE MSDID=:MSDID ORDER BY MDHID"));
+    q.SetParam(QStringLiteral("MSDID"), campo(C::MSDID).AsInteger());
+    q.Open();
+    if (q.Eof())
+        return false;
+    mdhid = q.Fields(1).AsInteger();
+    mascara = q.Fields(0).AsString();
+    return true;
+}
+
+void TfrmModeloSedimentos::btnAceitaMalhaClick(int nova)
+{
+    const int velha = campo(C::MALID).AsInteger();
+    if (nova <= 0 || nova == velha)
+        return;
+    TCursorEspera espera;
+    bool segue = true;
+    bool mantem = false;
+    const bool gravado = tabela_.State() != dsInsert;
+    const int msdid = campo(C::MSDID).AsInteger();
+    if (velha > 0) {
+        if (MalhasIguais(velha, nova) &&
+            MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                "Os resultados serão removidos, mas porque as malhas são "
+                                                "compatíveis, as condições de fronteiras podem ser "
+                                                "mantidas. Confirma?")),
+                       mtConfirmation, mbYes | mbNo) != mrNo) {
+            mantem = true;
+            if (gravado)
+                MoveEntradasParaMalha(ProjectConnection(), msdid, velha, nova);
+        }
+        if (!mantem && MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                           "As condições de fronteira e as rodadas que possam "
+                                                           "existir serão removidas. Confirma?")),
+                                  mtConfirmation, mbYes | mbNo) == mrNo)
+            segue = false;
+    }
+    if (!segue)
+        return;
+    if (!corvane::isEditing(tabela_))
+        tabela_.Edit();
+    campo(C::MALID).setValue(nova);
+    campo(C::MDHID).setValue(QVariant());
+    // The rows of the old mesh go and those of the new one come together;
+    // the result files only once that is stored.
+    if (gravado && !mantem)
+        CriaLinhasMalha(ProjectConnection(), msdid, nova, {true, true, true});
+    if (gravado)
+        corvane::deleteResultFiles(campo(C::MSDDIRETORIO).AsString());
+    for (auto& pg : paginas_)
+        for (const auto& d : pg->detalhes())
+            if (d->Active())
+                d->Requery();
+}
+
+void TfrmModeloSedimentos::removeModelo()
+{
+    if (!tabela_.Active() || tabela_.IsEmpty())
+        return;
+    const int msdid = campo(C::MSDID).AsInteger();
+    const QString pasta = campo(C::MSDDIRETORIO).AsString();
+    RemoverDiretorio = DiretorioResultados(pasta);
+    const TUsoModSed uso = UsoModSed(ProjectConnection(), msdid);
+    if (uso.quantos > 1) {
+        MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                   "O modelo não pode ser removido pois esta sendo "
+                                                   "utilizado por %d modelos hidrodinâmicos.")),
+                          {uso.quantos}),
+                   mtError, mbOK);
+        return;
+    }
+    if (uso.quantos == 1) {
+        if (uso.rodado) {
+            MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                       "O modelo sendo utilizado pelo um modelo "
+                                                       "hidrodinâmico: %s, que já foi rodado.")),
+                              {uso.titulo}),
+                       mtError, mbOK);
+            return;
+        }
+        if (MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                       "O modelo esta sendo utilizado pelo modelo "
+                                                       "hidrodinâmico: %s. Deseja continuar a remoção ?")),
+                              {uso.titulo}),
+                       mtConfirmation, mbYes | mbNo) != mrYes)
+            return;
+        ExecutaSql(ProjectConnection(), QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=NULL WHERE MDHID=:MDHID"),
+                   {{QStringLiteral("MDHID"), uso.mdhid}});
+    }
+    tabela_.Delete();
+    // The folder only when it is the model's own under "Resultados".
+    if (corvane::deleteResultFiles(pasta))
+        QDir().rmdir(RemoverDiretorio);
+}
+
+void TfrmModeloSedimentos::editaModelo()
+{
+    if (!tabela_.Active() || tabela_.IsEmpty())
+        return;
+    int mdhid = 0;
+    QString pastaHidro;
+    const bool achou = ModeloHidroAcoplado(mdhid, pastaHidro);
+    const QString pergunta =
+        Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                        "Para editar este modelo, serão removidos todos os resultados "
+                                        "associados.%s Confirma?")),
+               {achou ? traduz(QT_TRANSLATE_NOOP("Corvane", " Inclusive os resultados hidrodinâmicos.")) : QString()});
+    if (MessageDlg(pergunta, mtConfirmation, mbYes | mbNo) != mrYes)
+        return;
+    TCursorEspera espera;
+    corvane::deleteResultFiles(campo(C::MSDDIRETORIO).AsString());
+    if (achou) {
+        corvane::deleteResultFiles(pastaHidro);
+        TExcecoes excecoes;
+        if (HidroHnd) {
+            enviaEstadoHidro(QStringLiteral("VE"));
+            corvane::sendMessage(HidroHnd, ModelMessage::TemposGuardadosMH);
+            excecoes.push_back({TModelos::Kelvradinamico, static_cast<uint32_t>(mdhid)});
+        }
+        PropagaEstadoExecucao(mdhid, QStringLiteral("VE"), std::nullopt, excecoes);
+    }
+    const int msdid = campo(C::MSDID).AsInteger();
+    NotNow = true;
+    try {
+        tabela_.Requery();
+        tabela_.Locate(nomeCol(C::MSDID), {msdid});
+        tabela_.Edit();
+        campo(C::MSDESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+        tabela_.Post();
+    } catch (...) {
+        NotNow = false;
+        throw;
+    }
+    NotNow = false;
+    registroAtual();
+    HabilitaResultados(false);
+}

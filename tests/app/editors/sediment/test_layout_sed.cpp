@@ -1,0 +1,44 @@
+// The sediment window and its run dialog as the user sees them, at the
+// screen size of the run: every page of the window with a model current and
+// while a run goes on, and the run dialog.
+#include "JanelaSedFixture.h"
+
+#include "DialogoExecucaoSed.h"
+#include "LayoutCheck.h"
+#include "ModelMessages.h"
+
+namespace {
+
+using namespace sedtest;
+
+class LayoutSed : public JanelaSed {
+protected:
+    void linhas() override
+    {
+        // The kind of several classes shows every page.
+        modelo(7);
+        exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDTIPOMODELO=0 WHERE MSDID=7"));
+    }
+};
+
+TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
+{
+    w = std::make_unique<TfrmModeloSedimentos>();
+    w->fabricaExecucao = [this] { return std::make_unique<ExecucaoFalsa>(execucao); };
+    QStringList problemas = testsupport::showAndCheckLayout(w.get());
+    ASSERT_EQ(w->tblHidro().RecordCount(), 1);
+    EXPECT_TRUE(w->bokModelo->isTabVisible(w->bokModelo->indexOf(w->abas.aba(QStringLiteral("tabFundo")))));
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    // The progress page of a run.
+    corvane::sendMessage(w.get(), ModelMessage::InicioExecucao);
+    problemas = testsupport::layoutProblems(w.get());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    w->hide();
+
+    TDialogoExecucaoSed& d = *w->dialogoExecucao();
+    problemas = testsupport::showAndCheckLayout(&d);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    d.hide();
+}
+
+} // namespace
