@@ -122,7 +122,7 @@ TPaginaParametrosSed::TPaginaParametrosSed(TJanelaModelo& j)
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(chkComEncouracamento);
     auto* fd = new QFormLayout;
-    txtsubDiretorio = campo(fd, janela.srcHidro(), "txtsubDiretorio", C::MSDDIRETORIO,
+    txtsubDiretorio = campo(fd, janela.srcModelo(), "txtsubDiretorio", C::MSDDIRETORIO,
                             QT_TRANSLATE_NOOP("Corvane", "Subdiretório de Resultados"), 250);
     rodape->addLayout(fd, 1);
     lay->addLayout(rodape);
@@ -138,7 +138,7 @@ TPaginaParametrosSed::TPaginaParametrosSed(TJanelaModelo& j)
 
 void TPaginaParametrosSed::montaTopo(QWidget* pagina)
 {
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     rgrTipoModelo = radios(pagina, src, "rgrTipoModelo", C::MSDTIPOMODELO, QT_TRANSLATE_NOOP("Corvane", "Tipo Modelo"),
                            {traduz(QT_TRANSLATE_NOOP("Corvane", "Múltiplos Sedimentos")),
                             traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimento Único"))},
@@ -275,7 +275,7 @@ void TPaginaParametrosSed::montaFormulas(QWidget* pagina)
 
 void TPaginaParametrosSed::montaCoeficientes()
 {
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     QWidget* coef = aba("tabCoeficientes");
     auto* lay = new QVBoxLayout(coef);
     auto* f = new QFormLayout;
@@ -338,7 +338,7 @@ void TPaginaParametrosSed::montaCoeficientes()
 
 void TPaginaParametrosSed::montaInterfaces()
 {
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     QWidget* pagina = aba("tabInterfaceDissipativa");
     auto* lay = new QHBoxLayout(pagina);
     struct Def {

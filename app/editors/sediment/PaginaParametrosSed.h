@@ -112,7 +112,7 @@ public:
 
 private:
     bool& NotNow() const { return guarda ? *guarda : guardaPropria_; }
-    corvane::SqlDataset& r() const { return janela.tblHidro(); }
+    corvane::SqlDataset& r() const { return janela.tblModelo(); }
     bool temLinha() const;
     void edita();
     void montaTopo(QWidget* pagina);

@@ -49,7 +49,7 @@ TPaginaFronteiraSed::TPaginaFronteiraSed(TJanelaModelo& j)
     QWidget* p = aba("tabFronteira");
     auto* lay = new QVBoxLayout(p);
     auto* f = new QFormLayout;
-    txtIntTempoFrontTerra = campo(f, janela.srcHidro(), "txtIntTempoFrontTerra", C::MSDINTTEMPOFRONT,
+    txtIntTempoFrontTerra = campo(f, janela.srcModelo(), "txtIntTempoFrontTerra", C::MSDINTTEMPOFRONT,
                                   QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (s)"));
     lay->addLayout(f);
     vieFronteiraTerra = grade(p, "vieFronteiraTerra", fonte(p, sqlCondFronteira),
@@ -88,9 +88,9 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
     QWidget* p = aba("tabResultado");
     auto* lay = new QVBoxLayout(p);
     auto* f = new QFormLayout;
-    txtPassoTempoResultado = campo(f, janela.srcHidro(), "txtPassoTempoResultado", C::MSDINTTEMPORESULTESP,
+    txtPassoTempoResultado = campo(f, janela.srcModelo(), "txtPassoTempoResultado", C::MSDINTTEMPORESULTESP,
                                    QT_TRANSLATE_NOOP("Corvane", "Intervalo de Resultados Espaciais (s)"));
-    txtTempoResultadoTemporal = campo(f, janela.srcHidro(), "txtTempoResultadoTemporal", C::MSDINTTEMPORESULTTEMP,
+    txtTempoResultadoTemporal = campo(f, janela.srcModelo(), "txtTempoResultadoTemporal", C::MSDINTTEMPORESULTTEMP,
                                       QT_TRANSLATE_NOOP("Corvane", "Intervalo de Resultados Temporais (s)"));
     lay->addLayout(f);
     vieResult = nomeado<QTableWidget>(p, "vieResult");

@@ -170,7 +170,7 @@ void TfrmModeloSedimentos::enviaEstadoHidro(const QString& codigo)
 
 void TfrmModeloSedimentos::antesDeGravar()
 {
-    srcHidro()->UpdateRecord();
+    srcModelo()->UpdateRecord();
     if (campo(C::MSDTITULO).AsString().trimmed().isEmpty())
         Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
     QWidget* pastaEdit = paginaParametros()->txtsubDiretorio;

@@ -128,14 +128,14 @@ protected:
         return q.Eof() ? QString() : q.Fields(0).AsString();
     }
     int conta(const QString& sql) { return valor(sql).toInt(); }
-    TField& campo(const char* nome) { return w->tblHidro().FieldByName(QString::fromLatin1(nome)); }
+    TField& campo(const char* nome) { return w->tblModelo().FieldByName(QString::fromLatin1(nome)); }
     void edita(const char* nome, const QVariant& v)
     {
-        if (!corvane::isEditing(w->tblHidro()))
-            w->tblHidro().Edit();
+        if (!corvane::isEditing(w->tblModelo()))
+            w->tblModelo().Edit();
         campo(nome).setValue(v);
     }
-    void vaiPara(int msdid) { ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MSDID"), {msdid})); }
+    void vaiPara(int msdid) { ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MSDID"), {msdid})); }
     TPaginaParametrosSed& par() { return *w->paginaParametros(); }
     // A result file of model `msdid`'s folder at time t.
     QString resultado(const QString& pasta, double t)

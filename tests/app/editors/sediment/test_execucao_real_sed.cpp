@@ -66,7 +66,7 @@ TEST_F(ExecucaoRealSed, CheckedAndRunOnTheRealEngine)
     editortest::Caixas caixas;
     w = std::make_unique<TfrmModeloSedimentos>();
     w->show();
-    ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MSDID"), {1}));
+    ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MSDID"), {1}));
     EXPECT_EQ(estado(), QStringLiteral("NT"));
 
     w->btnVerificarClick();

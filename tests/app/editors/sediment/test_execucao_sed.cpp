@@ -109,7 +109,7 @@ TEST_F(ExecucaoSed, QuestionsAnsweredYesGoOnAndNoStopsTheCheck)
     EXPECT_TRUE(w->dlgVerificando->isHidden());
 
     exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO='NT' WHERE MSDID=7"));
-    w->tblHidro().Requery();
+    w->tblModelo().Requery();
     vaiPara(7);
     caixas.textos.clear();
     caixas.respostas = {mrNo};
@@ -250,7 +250,7 @@ TEST_F(ExecucaoSed, CoupledRunRelaysAndBoundaryNodes)
     abre();
     vaiPara(7);
     CriaLinhasMalha(conn(), 7, 1, {false, true, true});
-    w->tblHidro().Requery();
+    w->tblModelo().Requery();
     vaiPara(7);
     // The hydrodynamic window's progress: the cancel button goes.
     auto s = status(3600);
@@ -325,7 +325,7 @@ TEST_F(ExecucaoSed, RunDialogRules)
 
     // One spatial result per step asks before starting; No leaves it unstarted.
     exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDINTTEMPORESULTESP=600 WHERE MSDID=8"));
-    w->tblHidro().Requery();
+    w->tblModelo().Requery();
     vaiPara(8);
     caixas.respostas = {mrNo};
     w->executaDialogo = [](TDialogoExecucaoSed& dd) { return dd.aoComecar(); };
@@ -409,7 +409,7 @@ TEST_F(AbertaPeloHidro, SedimentButtonOpensTheCoupledModelAndGetsBackItsIdAndSta
     JanelaHidroFalsa hidro;
     QString estado;
     QTimer::singleShot(0, janela, [janela] {
-        EXPECT_EQ(janela->tblHidro().FieldByName(QStringLiteral("MSDID")).AsInteger(), 7);
+        EXPECT_EQ(janela->tblModelo().FieldByName(QStringLiteral("MSDID")).AsInteger(), 7);
         janela->close();
     });
     EXPECT_EQ(editor->EditaMH(false, 7, 1, 1, &hidro, 10, 20, 0, estado), 7);
@@ -420,7 +420,7 @@ TEST_F(AbertaPeloHidro, SedimentButtonOpensTheCoupledModelAndGetsBackItsIdAndSta
 
     // No model yet: a new one on the caller's mesh and hydrodynamic model.
     QTimer::singleShot(0, janela, [janela] {
-        auto& t = janela->tblHidro();
+        auto& t = janela->tblModelo();
         EXPECT_EQ(t.State(), dsInsert);
         EXPECT_EQ(t.FieldByName(QStringLiteral("MALID")).AsInteger(), 1);
         EXPECT_EQ(t.FieldByName(QStringLiteral("MDHID")).AsInteger(), 1);
@@ -456,12 +456,12 @@ TEST_F(AbertaPeloHidro, CoupledRunEndRelayedStoresTheStateAndClosesTheWindow)
     EXPECT_TRUE(janela->resultadosHabilitados) << "its own posted 1031";
     ASSERT_EQ(JanelasAcopladas::instancia().mostrada(JanelaAcoplada::SedimentoNaoCoesivo), janela);
     // The time step changed in the window: the hydrodynamic window re-reads its list.
-    janela->tblHidro().Edit();
-    janela->tblHidro().FieldByName(QStringLiteral("MSDPASSOTEMPO")).setValue(300);
+    janela->tblModelo().Edit();
+    janela->tblModelo().FieldByName(QStringLiteral("MSDPASSOTEMPO")).setValue(300);
     QApplication::processEvents();
     const std::vector<int> recebidas = hidro.numeros();
     EXPECT_NE(std::find(recebidas.begin(), recebidas.end(), MM::ListaSedimentoMudou), recebidas.end());
-    janela->tblHidro().Post();
+    janela->tblModelo().Post();
     auto s = status(7200);
     JanelasAcopladas::instancia().relayFim(QStringLiteral("OK"), s, false, [](JanelaAcoplada) {});
     QApplication::processEvents();

@@ -26,7 +26,7 @@ TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
     w = std::make_unique<TfrmModeloSedimentos>();
     w->fabricaExecucao = [this] { return std::make_unique<ExecucaoFalsa>(execucao); };
     QStringList problemas = testsupport::showAndCheckLayout(w.get());
-    ASSERT_EQ(w->tblHidro().RecordCount(), 1);
+    ASSERT_EQ(w->tblModelo().RecordCount(), 1);
     EXPECT_TRUE(w->bokModelo->isTabVisible(w->bokModelo->indexOf(w->abas.aba(QStringLiteral("tabFundo")))));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     // The progress page of a run.

@@ -32,7 +32,7 @@ protected:
 TEST_F(ParametrosSed, NewModelShowsItsDefaults)
 {
     abre();
-    w->tblHidro().Append();
+    w->tblModelo().Append();
     EXPECT_EQ(par().rgrTipoModelo->ItemIndex(), 1) << "Sedimento Único";
     EXPECT_TRUE(par().rgrVel2DH->isChecked());
     for (TCheckBoxZv* c : par().chkFormula)
@@ -116,14 +116,14 @@ TEST_F(VelocidadeSed, CodesRoundTripThroughThePage)
                  .arg(c.codigo)
                  .arg(c.codigo == 4 ? -1 : 3)
                  .arg(c.codigo == 5 ? QStringLiteral("NULL") : QStringLiteral("5")));
-        w->tblHidro().Requery();
+        w->tblModelo().Requery();
         vaiPara(7);
         EXPECT_EQ(par().rgrVel3D->isChecked(), c.tres) << c.codigo;
         EXPECT_EQ(par().rgrVel2DH->isChecked(), !c.tres) << c.codigo;
         EXPECT_EQ(par().rgrNivelZ->isChecked(), c.nivel) << c.codigo;
         EXPECT_EQ(par().rgrProfundidade->isChecked(), c.profundidade) << c.codigo;
         edita(C::MSDTEMPOFINAL, 3600);
-        w->tblHidro().Post();
+        w->tblModelo().Post();
         EXPECT_EQ(conta(QStringLiteral("SELECT MSDTIPOVELOCIDADE FROM MODELOSEDIMENTO WHERE MSDID=7")), c.gravado)
             << c.codigo;
     }
@@ -131,7 +131,7 @@ TEST_F(VelocidadeSed, CodesRoundTripThroughThePage)
     par().rgrNivelZ->click();
     par().cmbNivelZ->setCurrentIndex(par().cmbNivelZ->findText(QStringLiteral("3 Abaixo")));
     edita(C::MSDNIVELVEL, 3);
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     EXPECT_EQ(conta(QStringLiteral("SELECT MSDTIPOVELOCIDADE FROM MODELOSEDIMENTO WHERE MSDID=7")), 2);
     // The plane list's texts.
     QStringList textos;

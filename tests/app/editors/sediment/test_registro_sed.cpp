@@ -26,8 +26,8 @@ TEST_F(RegistroSed, NewModelTakesEveryDefaultAndItsRowsOnTheMesh)
 {
     abre();
     Caixas caixas;
-    w->tblHidro().Append();
-    ASSERT_EQ(w->tblHidro().State(), dsInsert);
+    w->tblModelo().Append();
+    ASSERT_EQ(w->tblModelo().State(), dsInsert);
     EXPECT_EQ(campo(C::MALID).AsInteger(), 1) << "the chosen mesh";
     // Every column a new model starts with.
     struct Caso {
@@ -96,7 +96,7 @@ TEST_F(RegistroSed, NewModelTakesEveryDefaultAndItsRowsOnTheMesh)
     for (const char* vazio : {C::MSDTITULO, C::MSDTEMPOINICIAL, C::MSDTEMPOFINAL, C::MSDPASSOTEMPO, C::MDHID})
         EXPECT_TRUE(campo(vazio).IsNull()) << vazio;
     campo(C::MSDTITULO).setValue(QStringLiteral("novo"));
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     const int id = campo(C::MSDID).AsInteger();
     EXPECT_EQ(campo(C::MSDDIRETORIO).AsString(), QStringLiteral("MS%1").arg(id)) << "a blank folder takes the id";
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LIMITEEROSAOSED WHERE MSDID=%1 AND LESLIMITE=5.0").arg(id)),
@@ -111,9 +111,9 @@ TEST_F(RegistroSed, NewModelWithoutAMeshIsNotInserted)
     modelo(7);
     abre();
     malhaEscolhida = 0; // the mesh choice cancelled
-    w->tblHidro().Append();
-    EXPECT_NE(w->tblHidro().State(), dsInsert);
-    EXPECT_EQ(w->tblHidro().RecordCount(), 1);
+    w->tblModelo().Append();
+    EXPECT_NE(w->tblModelo().State(), dsInsert);
+    EXPECT_EQ(w->tblModelo().RecordCount(), 1);
     EXPECT_EQ(campo(C::MSDID).AsInteger(), 7);
 }
 
@@ -160,13 +160,13 @@ TEST_F(RegistroSed, PostRefusesABlankTitleAndAnInvalidFolder)
         edita(C::MSDTITULO, c.titulo);
         campo(C::MSDDIRETORIO).setValue(c.pasta);
         try {
-            w->tblHidro().Post();
+            w->tblModelo().Post();
             ADD_FAILURE() << "posted " << c.pasta.toStdString();
         } catch (const corvane::ComponentError& e) {
             EXPECT_EQ(e.message(), QString::fromUtf8(c.mensagem)) << c.pasta.toStdString();
         }
-        EXPECT_EQ(w->tblHidro().State(), dsEdit);
-        w->tblHidro().Cancel();
+        EXPECT_EQ(w->tblModelo().State(), dsEdit);
+        w->tblModelo().Cancel();
     }
     EXPECT_EQ(valor(QStringLiteral("SELECT MSDDIRETORIO FROM MODELOSEDIMENTO WHERE MSDID=7")), QStringLiteral("sed7"));
 }
@@ -179,10 +179,10 @@ TEST_F(RegistroSed, RenameMovesTheResultFilesAndRefusesAnExistingFolder)
     abre();
     vaiPara(7);
     edita(C::MSDDIRETORIO, QStringLiteral("ocupada"));
-    EXPECT_THROW(w->tblHidro().Post(), corvane::ComponentError);
-    w->tblHidro().Cancel();
+    EXPECT_THROW(w->tblModelo().Post(), corvane::ComponentError);
+    w->tblModelo().Cancel();
     edita(C::MSDDIRETORIO, QStringLiteral("nova"));
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("Resultados/nova/MSD00000000m000.CDS")));
     EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("Resultados/sed7")));
 }
@@ -201,7 +201,7 @@ TEST_F(RegistroSed, ResultTimesStopAtTheFirstMissingFile)
     EXPECT_EQ(w->temposResultado, std::vector<double>({0.0}));
     EXPECT_TRUE(w->resultadosHabilitados);
     resultado(QStringLiteral("sed7"), 3600);
-    w->tblHidro().Requery();
+    w->tblModelo().Requery();
     vaiPara(7);
     EXPECT_EQ(w->temposResultado, std::vector<double>({0.0, 3600.0, 7200.0}));
     // A model not run lists no times, whatever lies in its folder.
@@ -245,7 +245,7 @@ TEST_F(TrocaMalha, CompatibleMeshKeptWithYesRecreatedOtherwise)
         ASSERT_EQ(caixas.textos.size(), 1);
         EXPECT_TRUE(caixas.textos[0].contains(QStringLiteral("malhas são compatíveis")));
     }
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     for (const char* t : {"NOSDOFUNDO", "LIMITEEROSAOSED", "CONDCONTINUAMODSED", "ESTACAOMODSED", "CONDFRONTMODSED"})
         EXPECT_EQ(naMalha(t, 2), conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MSDID=7").arg(t))) << t;
     EXPECT_EQ(naMalha("CONDFRONTMODSED", 2), 12);
@@ -258,7 +258,7 @@ TEST_F(TrocaMalha, CompatibleMeshKeptWithYesRecreatedOtherwise)
     Caixas caixas;
     caixas.respostas = {mrNo, mrYes};
     w->btnAceitaMalhaClick(1);
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     EXPECT_EQ(naMalha("NOSDOFUNDO", 1) + naMalha("NOSDOFUNDO", 2), 0);
     EXPECT_EQ(naMalha("CONDCONTINUAMODSED", 1) + naMalha("CONDCONTINUAMODSED", 2), 0);
     EXPECT_EQ(naMalha("ESTACAOMODSED", 1) + naMalha("ESTACAOMODSED", 2), 0);
@@ -378,7 +378,7 @@ TEST_F(EstadosSed, EditingAVerifiedModelMakesItAndItsHydrodynamicModelNotRun)
     // The hydrodynamic window writes its own row: the propagation leaves it out.
     EXPECT_EQ(valor(QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=1")),
               QStringLiteral("VE"));
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     EXPECT_EQ(valor(QStringLiteral("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO WHERE MSDID=7")),
               QStringLiteral("NT"));
     w->HidroHnd = nullptr;
@@ -431,7 +431,7 @@ TEST_F(EstadosSed, EditaButtonClearsTheResultsUncoupledAndCoupled)
 
     // Answering No changes nothing.
     exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO='OK' WHERE MSDID=7"));
-    w->tblHidro().Requery();
+    w->tblModelo().Requery();
     vaiPara(7);
     caixas.respostas = {mrNo};
     w->editaModelo();

@@ -22,10 +22,10 @@ TEST_F(SedScreenshots, NewModelParametersAndProgress)
         EXPECT_FALSE(img.isNull());
         EXPECT_TRUE(img.save(QString::fromLatin1(nome))) << nome;
     };
-    w->tblHidro().Append();
+    w->tblModelo().Append();
     campo("MSDTITULO").setValue(QString::fromUtf8("Baía - evolução do fundo"));
     foto("sed_parametros.png");
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     w->tempoComecoExec = 0;
     corvane::sendMessage(w.get(), ModelMessage::InicioExecucao);
     auto s = std::make_shared<TStatusModelo>();
