@@ -7,6 +7,7 @@
 #include "ProgramServices.h"
 #include "QueryStart.h"
 #include "TfrmCopiaMalhasModelos.h"
+#include "TfrmDriftan.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -28,6 +29,7 @@ FormClasses programFormClasses()
         {"TfrmAnimador", createAnimationManager},
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
         {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
+        {"TfrmDriftan", [] { return new TfrmDriftan(); }},
     };
 }
 
@@ -38,6 +40,7 @@ void registerProgramEntryPoints()
     registerConvertTools();
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
+    RegistraJanelaDriftan();
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();

@@ -1,0 +1,8 @@
+#include "PaginasDriftan.h"
+
+std::vector<std::unique_ptr<TPaginaModelo>> CriaPaginasDriftan(TJanelaModelo& janela, TServicosDriftan& servicos)
+{
+    std::vector<std::unique_ptr<TPaginaModelo>> p;
+    p.push_back(std::make_unique<TPaginaParametrosML>(janela, servicos));
+    return p;
+}

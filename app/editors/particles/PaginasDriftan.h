@@ -1,0 +1,11 @@
+// The page objects of the particle window, made once its tabs exist.
+#pragma once
+
+#include "PaginaModelo.h"
+#include "PaginaParametrosML.h"
+#include "ServicosDriftan.h"
+
+#include <memory>
+#include <vector>
+
+std::vector<std::unique_ptr<TPaginaModelo>> CriaPaginasDriftan(TJanelaModelo& janela, TServicosDriftan& servicos);
