@@ -1,0 +1,29 @@
+// The particle window and its dialogs at the screen size the test runs at
+// (CTest runs it at 1366x768 and 1920x1080): every control visible at a
+// usable size, no button box cut off, the window on the screen.
+#include "DriftanFixture.h"
+
+#include "LayoutCheck.h"
+
+namespace drifttest {
+namespace {
+
+class Layout : public DriftanTest {
+protected:
+    void modelos() override { modelo(101, QStringLiteral("NT")); }
+};
+
+TEST_F(Layout, TheWindowAndItsDialogsFitTheScreen)
+{
+    TfrmDriftan& w = abre();
+    const QStringList janela = testsupport::showAndCheckLayout(&w);
+    EXPECT_TRUE(janela.isEmpty()) << janela.join("\n").toStdString();
+    for (QDialog* d : std::initializer_list<QDialog*>{&w.dlgConfigExec(), &w.dlgMalha()}) {
+        const QStringList problemas = testsupport::showAndCheckLayout(d);
+        EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n" << problemas.join("\n").toStdString();
+        d->hide();
+    }
+}
+
+} // namespace
+} // namespace drifttest
