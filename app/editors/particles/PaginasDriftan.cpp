@@ -4,5 +4,7 @@ std::vector<std::unique_ptr<TPaginaModelo>> CriaPaginasDriftan(TJanelaModelo& ja
 {
     std::vector<std::unique_ptr<TPaginaModelo>> p;
     p.push_back(std::make_unique<TPaginaParametrosML>(janela, servicos));
+    p.push_back(std::make_unique<TPaginaFontesML>(janela, servicos));
+    p.push_back(std::make_unique<TPaginaRegioesML>(janela, servicos));
     return p;
 }

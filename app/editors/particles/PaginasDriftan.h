@@ -2,7 +2,9 @@
 #pragma once
 
 #include "PaginaModelo.h"
+#include "PaginaFontesML.h"
 #include "PaginaParametrosML.h"
+#include "PaginaRegioesML.h"
 #include "ServicosDriftan.h"
 
 #include <memory>

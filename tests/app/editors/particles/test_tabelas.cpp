@@ -56,7 +56,7 @@ TEST_F(MapaErros, EachMappedControlOfTheWindowGetsItsPageAndFocus)
         const TMostraErro r = MostraControleErro(w, e.codigo);
         ASSERT_NE(r.pagina, nullptr) << e.codigo;
         EXPECT_EQ(r.controle, controle) << e.codigo;
-        if (e.destino != DestinoErro::Controle) {
+        if (e.destino != DestinoErro::Controle || controle->window() != &w) {
             EXPECT_FALSE(r.focado) << e.codigo << " lies in a dialog";
             continue;
         }

@@ -1,0 +1,45 @@
+// The sources page of the particle window: the model's sources with their
+// release windows, the source dialog, the copy of a source, the decay group
+// and the imports of sources and of a source's curve.
+#pragma once
+
+#include "ItensDriftan.h"
+#include "ServicosDriftan.h"
+
+class TPaginaFontesML : public TPaginaEntradas {
+public:
+    TPaginaFontesML(TJanelaModelo& janela, TServicosDriftan& servicos);
+
+    void abre() override;
+    void registroAtual() override;
+    void campoAlterado(const QString& campo) override;
+
+    void btnInsereFonteClick() { editaFonte(ModoDialogo::Insere); }
+    void btnEditaFonteClick() { editaFonte(ModoDialogo::Edita); }
+    void btnMostraFonteClick() { editaFonte(ModoDialogo::Mostra); }
+    void btnRemoveFonteClick();
+    void btnCopiaAdicionaFonteClick();
+    void btnImportaFonteClick();
+    void btnImportaDecaimentoClick();
+    // Buttons and groups follow the source rows.
+    void habilita();
+    // Coordinates with eight decimals on a geographic mesh.
+    void formatos();
+
+    TADOQueryZv& sqlFonte;
+    TADOQueryZv& tblDecaimento;
+    TGridZv* grdFonte = nullptr;
+    TBitBtnZv *btnInsereFonte = nullptr, *btnEditaFonte = nullptr, *btnMostraFonte = nullptr,
+              *btnRemoveFonte = nullptr, *btnImportaFonte = nullptr, *btnCopiaAdicionaFonte = nullptr;
+    TGrupoDecaimento decaimento;
+    QCheckBox* chkConcPorFonte = nullptr;
+    TDialogoItemML* dlgFonte = nullptr;
+    // The import file (the program's open dialog; tests replace it).
+    std::function<QString()> escolheArquivo;
+
+private:
+    void editaFonte(ModoDialogo modo);
+    bool calculaConcentracao() const;
+    TServicosDriftan& servicos_;
+    TDataSource* srcFonte_ = nullptr;
+};
