@@ -187,11 +187,11 @@ TPaginaRegioesML::TPaginaRegioesML(TJanelaModelo& j, TServicosDriftan& servicos)
     dist->addWidget(secas);
     lay->addLayout(dist);
 
-    bokDistribuicao = nomeado<QTabWidget>(w, "bokDistribuicao");
+    bokDistribuicao = nomeado<QStackedWidget>(w, "bokDistribuicao");
     tabElementos = nomeado<QWidget>(bokDistribuicao, "tabElementos");
     tabPosicoes = nomeado<QWidget>(bokDistribuicao, "tabPosicoes");
-    bokDistribuicao->addTab(tabElementos, traduz(QT_TRANSLATE_NOOP("Corvane", "Elementos")));
-    bokDistribuicao->addTab(tabPosicoes, traduz(QT_TRANSLATE_NOOP("Corvane", "Posições")));
+    bokDistribuicao->addWidget(tabElementos);
+    bokDistribuicao->addWidget(tabPosicoes);
     auto* le = new QHBoxLayout(tabElementos);
     auto* pos = nomeado<QGroupBox>(tabElementos, "grpPosicionamento");
     pos->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Posicionamento de Partículas")));
@@ -292,10 +292,10 @@ void TPaginaRegioesML::habilita()
 
 void TPaginaRegioesML::mostraDistribuicao()
 {
+    // Kind 0 the elements page, 1 the positions page, any other neither.
     const int tipo = rgrTipoDistribuicaoParticula->ItemIndex();
-    bokDistribuicao->setTabVisible(0, tipo != 1);
-    bokDistribuicao->setTabVisible(1, tipo == 1);
     bokDistribuicao->setCurrentIndex(tipo == 1 ? 1 : 0);
+    bokDistribuicao->setVisible(tipo == 0 || tipo == 1);
 }
 
 void TPaginaRegioesML::editaRegiao(ModoDialogo modo)

@@ -9,7 +9,7 @@
 #include "ServicosDriftan.h"
 
 class QRadioButton;
-class QTabWidget;
+class QStackedWidget;
 
 class TPaginaRegioesML : public TPaginaEntradas {
 public:
@@ -43,7 +43,7 @@ public:
               *btnImportaParticulasNaRegiao = nullptr;
     TGrupoDecaimento decaimento;
     TDBRadioGroupZv* rgrTipoDistribuicaoParticula = nullptr;
-    QTabWidget* bokDistribuicao = nullptr;
+    QStackedWidget* bokDistribuicao = nullptr;
     QWidget *tabElementos = nullptr, *tabPosicoes = nullptr;
     TDialogoItemML* dlgRegiao = nullptr;
     // The options dialog for elements shared with other regions: the option

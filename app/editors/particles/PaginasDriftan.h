@@ -2,7 +2,9 @@
 #pragma once
 
 #include "PaginaModelo.h"
+#include "PaginaBarreiraML.h"
 #include "PaginaFontesML.h"
+#include "PaginaFronteiraML.h"
 #include "PaginaParametrosML.h"
 #include "PaginaRegioesML.h"
 #include "ServicosDriftan.h"

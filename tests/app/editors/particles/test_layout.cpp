@@ -4,6 +4,9 @@
 #include "DriftanFixture.h"
 
 #include "LayoutCheck.h"
+#include "PaginaFontesML.h"
+#include "PaginaFronteiraML.h"
+#include "PaginaRegioesML.h"
 
 namespace drifttest {
 namespace {
@@ -18,7 +21,11 @@ TEST_F(Layout, TheWindowAndItsDialogsFitTheScreen)
     TfrmDriftan& w = abre();
     const QStringList janela = testsupport::showAndCheckLayout(&w);
     EXPECT_TRUE(janela.isEmpty()) << janela.join("\n").toStdString();
-    for (QDialog* d : std::initializer_list<QDialog*>{&w.dlgConfigExec(), &w.dlgMalha()}) {
+    const std::initializer_list<QDialog*> dialogos = {&w.dlgConfigExec(), &w.dlgMalha(),
+                                                      w.paginaDe<TPaginaFontesML>()->dlgFonte,
+                                                      w.paginaDe<TPaginaRegioesML>()->dlgRegiao,
+                                                      w.paginaDe<TPaginaFronteiraML>()->dlgAlteraFronteiraTerra};
+    for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n" << problemas.join("\n").toStdString();
         d->hide();
