@@ -105,8 +105,8 @@ protected:
                             "MTLESTADOEXECUCAO, MTLINSTINICIALREGIAO, MTLINSTANTEFINALVELOCIDADE, "
                             "MTLPASSOTEMPOLANCAMENTO, MTLINTTEMPOIMPRNUVEM, MTLTEMPOINICIALNUVEM, "
                             "MTLINTERVALOTEMPOCONCENTRACAO, MTLTEMPOINICIALCONCENTRACAO, MTLCALCULACONCENTRACAO, "
-                            "MTLTIPOVELOCIDADE) VALUES (%1, 1, 1, %2, '%3', 'ML%1', '%4', 0, 3600, 60, 600, 0, "
-                            "1200, 600, '1', 1)")
+                            "MTLTIPOVELOCIDADE, MTLTIPODISTPARTICULA) VALUES (%1, 1, 1, %2, '%3', 'ML%1', '%4', 0, 3600, 60, "
+                            "600, 0, 1200, 600, '1', 1, 0)")
                  .arg(mtlid)
                  .arg(mdhid)
                  .arg(titulo, estado));
