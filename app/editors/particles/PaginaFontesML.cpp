@@ -72,6 +72,8 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
         if (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled || e == corvane::DataEvent::RowUpdated ||
             e == corvane::DataEvent::RowRemoved)
             habilita();
+        if (e == corvane::DataEvent::RowUpdated || e == corvane::DataEvent::RowRemoved)
+            lancamento();
     });
     tblDecaimento.AddDataLink([this](corvane::DataEvent, int) { habilita(); });
 
@@ -202,6 +204,22 @@ void TPaginaFontesML::habilita()
     btnMostraFonte->setVisible(!editavel);
     decaimento.mostraPagina();
     chkConcPorFonte->setEnabled(calculaConcentracao());
+}
+
+void TPaginaFontesML::lancamento()
+{
+    const int mtlid = janela.MDHID();
+    if (mtlid <= 0 || !servicos_.mostraLancamento)
+        return;
+    // The database's numbers are taken as numbers, never re-read from a text.
+    const auto valor = [&](const char* sql) -> std::optional<double> {
+        const QVariant v = ValorSql(janela.conexao(), s(sql), {{QStringLiteral("MTLID"), mtlid}});
+        if (!v.isValid() || v.isNull())
+            return std::nullopt;
+        return v.toDouble();
+    };
+    servicos_.mostraLancamento(valor("SELECT MIN(FONTEMPOINICIALLANCAMENTO) FROM FONTEDRIFTAN WHERE MTLID=:MTLID"),
+                               valor("SELECT MAX(FONTEMPOFINALLANCAMENTO) FROM FONTEDRIFTAN WHERE MTLID=:MTLID"));
 }
 
 void TPaginaFontesML::formatos()

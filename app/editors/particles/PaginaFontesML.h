@@ -23,6 +23,8 @@ public:
     void btnImportaDecaimentoClick();
     // Buttons and groups follow the source rows.
     void habilita();
+    // The release window of the sources on the parameters page.
+    void lancamento();
     // Coordinates with eight decimals on a geographic mesh.
     void formatos();
 

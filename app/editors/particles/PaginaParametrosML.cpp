@@ -687,6 +687,14 @@ void TPaginaParametrosML::DimensionaGradesPelaMalha()
     txtEspacamentoDirY->setValue(dy);
 }
 
+void TPaginaParametrosML::mostraLancamento(std::optional<double> inicio, std::optional<double> fim)
+{
+    if (inicio)
+        txtInstInicialMinimo->setText(FormatFloat(QStringLiteral("#0.0000"), *inicio));
+    if (fim)
+        txtInstFinalMaximo->setText(FormatFloat(QStringLiteral("#0.0000"), *fim));
+}
+
 void TPaginaParametrosML::mostraJanelaLancamento()
 {
     auto& r = janela.tblHidro();

@@ -45,6 +45,7 @@ public:
     void DimensionaGradesPelaMalha();
     // The release window of the model's sources.
     void mostraJanelaLancamento();
+    void mostraLancamento(std::optional<double> inicio, std::optional<double> fim);
 
     TDBEditZv* txtsubDiretorio = nullptr;
     TDBEditZv *txtInstInicialRegiao = nullptr, *txtInstanteFinalSimulacao = nullptr, *txtPassoTempo = nullptr;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct TServicosDriftan {
     std::function<bool(int malid, int regid, const std::vector<int>& outras, std::vector<int>& elementos)>
         selecionaElementosRegiao;
     std::function<void(int malid, std::vector<TBarreiraDesenho>& barreiras)> criaBarreira;
+    // The release window of the model's sources shown on the parameters
+    // page (an unset end leaves its edit as it was).
+    std::function<void(std::optional<double> inicio, std::optional<double> fim)> mostraLancamento;
     // Shows the control of a dialog stored by an error's code, once.
     std::function<QWidget*()> focoDialogoFonte;
     std::function<QWidget*()> focoDialogoRegiao;

@@ -147,8 +147,12 @@ TfrmDriftan::TfrmDriftan(QWidget* owner)
         }
     };
     criaPaginas(CriaPaginasDriftan(*this, servicos));
-    if (auto* p = paginaDe<TPaginaParametrosML>())
+    if (auto* p = paginaDe<TPaginaParametrosML>()) {
         txtsubDiretorio = p->txtsubDiretorio;
+        servicos.mostraLancamento = [p](std::optional<double> inicio, std::optional<double> fim) {
+            p->mostraLancamento(inicio, fim);
+        };
+    }
     ligaRegistro();
     fabricaExecucao = [] { return CriaExecucaoML(); };
     executaDialogo = [](TDialogoExecucaoML& d) { return d.exec() == QDialog::Accepted; };

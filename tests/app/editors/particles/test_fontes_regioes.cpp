@@ -6,9 +6,11 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "PaginaFontesML.h"
+#include "PaginaParametrosML.h"
 #include "PaginaRegioesML.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 
 namespace drifttest {
 namespace {
@@ -48,6 +50,20 @@ TEST_F(FontesRegioes, AFourthRegionIsProposedFourAndTheDialogStoresIt)
     p.btnInsereRegiaoClick();
     EXPECT_EQ(proposto.toInt(), 4);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REGIAODRIFTAN WHERE MTLID=101 AND REGNUMERO=4")), 1);
+}
+
+TEST_F(FontesRegioes, TheReleaseWindowFollowsTheSources)
+{
+    abre();
+    TPaginaParametrosML& parametros = *janela->paginaDe<TPaginaParametrosML>();
+    EXPECT_EQ(parametros.txtInstFinalMaximo->text(), QStringLiteral("1800.0000"));
+    auto& f = fontes().sqlFonte;
+    f.Edit();
+    f.FieldByName(QStringLiteral("FONTEMPOINICIALLANCAMENTO")).setValue(120.5);
+    f.FieldByName(QStringLiteral("FONTEMPOFINALLANCAMENTO")).setValue(2400.25);
+    f.Post();
+    EXPECT_EQ(parametros.txtInstInicialMinimo->text(), QStringLiteral("120.5000"));
+    EXPECT_EQ(parametros.txtInstFinalMaximo->text(), QStringLiteral("2400.2500"));
 }
 
 TEST_F(FontesRegioes, AThicknessOfZeroIsRefusedOnlyForADefinedThickness)
