@@ -5,6 +5,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "FileDialogs.h"
+#include "TAppControl.h"
 #include "WindowParts.h"
 
 #include <QCheckBox>
@@ -22,6 +23,47 @@ QString EscolheArquivoImportacao(QWidget* pai)
          QCoreApplication::translate("Corvane", "Todos os Arquivos (*.*)")},
         1, true);
     return dlgImporta.Execute(pai) ? dlgImporta.FileName() : QString();
+}
+
+void ValorInicial(corvane::SqlDataset& ds, const char* campo, const QVariant& valor)
+{
+    if (TField* f = ds.FindField(QString::fromLatin1(campo)))
+        f->setValue(valor);
+}
+
+void TPaginaItensML::importa(corvane::SqlDataset& lista, int chave, const Importador& importador,
+                             corvane::SqlDataset& reabre)
+{
+    if (chave <= 0)
+        return;
+    corvane::postPendingEdit(lista);
+    const QString arquivo = escolheArquivo();
+    if (arquivo.isEmpty())
+        return;
+    if (importador(arquivo, chave, uiImportacao()))
+        janela.InvalidaVerificacao();
+    reabre.Requery();
+}
+
+void TPaginaItensML::copia(corvane::SqlDataset& lista, const QString& campoId, const std::function<int(int)>& copiador)
+{
+    const int atual = ChaveAtual(lista, campoId);
+    if (atual <= 0)
+        return;
+    corvane::postPendingEdit(lista);
+    TCursorEspera espera;
+    try {
+        const int nova = copiador(atual);
+        lista.Requery();
+        lista.Locate(campoId, {nova});
+        janela.InvalidaVerificacao();
+    } catch (const std::exception& e) {
+        // Rolled back; the user is told as well as the log.
+        const QString texto = QString::fromUtf8(e.what());
+        if (AppControl)
+            AppControl->AddLog(texto);
+        erro(texto);
+    }
 }
 
 TDialogoItemML::TDialogoItemML(QWidget* pai, TDataSource* fonte, const Nomes& nomes)

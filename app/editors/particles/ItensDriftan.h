@@ -22,6 +22,27 @@ QString EscolheArquivoImportacao(QWidget* pai);
 
 enum class ModoDialogo { Insere, Edita, Mostra };
 
+// A field of a new row of `ds` set when the dataset has the column.
+void ValorInicial(corvane::SqlDataset& ds, const char* campo, const QVariant& valor);
+
+// The steps the particle pages' lists share: an import of a file into the
+// rows of a key, and the copy of the current row.
+class TPaginaItensML : public TPaginaEntradas {
+public:
+    using TPaginaEntradas::TPaginaEntradas;
+    // The import file (the program's open dialog; tests replace it).
+    std::function<QString()> escolheArquivo = [] { return EscolheArquivoImportacao(nullptr); };
+
+protected:
+    using Importador = std::function<bool(const QString& arquivo, int chave, const TImportacaoUi& ui)>;
+    // Pending edits of `lista` posted, the file chosen and imported under
+    // `chave` (nothing without a key or a file), then `reabre` read again.
+    void importa(corvane::SqlDataset& lista, int chave, const Importador& importador, corvane::SqlDataset& reabre);
+    // The current row of `lista` copied by `copiador` (one transaction) and
+    // made current; a failure is logged and shown.
+    void copia(corvane::SqlDataset& lista, const QString& campoId, const std::function<int(int)>& copiador);
+};
+
 // One row of a list edited in a dialog. The thickness rule: the local-depth
 // check box is editable only when the model computes concentrations, the
 // thickness edit only then and when the box is clear.

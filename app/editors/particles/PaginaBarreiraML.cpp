@@ -14,11 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void valorInicial(corvane::SqlDataset& ds, const char* campo, const QVariant& v)
-{
-    if (TField* f = ds.FindField(QString::fromLatin1(campo)))
-        f->setValue(v);
-}
 bool vazio(const corvane::SqlDataset& ds)
 {
     return !ds.Active() || ds.IsEmpty();
@@ -26,17 +21,17 @@ bool vazio(const corvane::SqlDataset& ds)
 } // namespace
 
 TPaginaBarreiraML::TPaginaBarreiraML(TJanelaModelo& j, TServicosDriftan& servicos)
-    : TPaginaEntradas(j),
+    : TPaginaItensML(j),
       sqlBarreira(detalhe(QStringLiteral("SELECT * FROM BARREIRA WHERE MTLID=:MTLID ORDER BY BARNOME"), InvalidaQuando::PostEDelete)),
       sqlPontosBarreira(subDetalhe(sqlBarreira, QStringLiteral("SELECT * FROM PONTOSDABARREIRA WHERE BARID=:BARID ORDER BY PTBORDEM"),
                                    InvalidaQuando::PostEDelete)),
       servicos_(servicos)
 {
     sqlBarreira.setIdField(QStringLiteral("BARID"));
-    sqlBarreira.OnNewRecord = [this](corvane::SqlDataset& ds) { valorInicial(ds, "MTLID", janela.MDHID()); };
+    sqlBarreira.OnNewRecord = [this](corvane::SqlDataset& ds) { ValorInicial(ds, "MTLID", janela.MDHID()); };
     sqlPontosBarreira.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        valorInicial(ds, "BARID", ChaveAtual(sqlBarreira, QStringLiteral("BARID")));
-        valorInicial(ds, "PTBORDEM", sqlPontosBarreira.RecordCount() + 1);
+        ValorInicial(ds, "BARID", ChaveAtual(sqlBarreira, QStringLiteral("BARID")));
+        ValorInicial(ds, "PTBORDEM", sqlPontosBarreira.RecordCount() + 1);
     };
     for (TADOQueryZv* ds : {&sqlBarreira, &sqlPontosBarreira})
         ds->AddDataLink([this](corvane::DataEvent e, int) {
@@ -67,7 +62,7 @@ TPaginaBarreiraML::TPaginaBarreiraML(TJanelaModelo& j, TServicosDriftan& servico
 
 void TPaginaBarreiraML::abre()
 {
-    TPaginaEntradas::abre();
+    TPaginaItensML::abre();
     habilita();
 }
 
@@ -129,7 +124,7 @@ void TPaginaBarreiraML::btnDesenhaBarreiraClick()
 }
 
 TPaginaContencaoML::TPaginaContencaoML(TJanelaModelo& j, TServicosDriftan& servicos)
-    : TPaginaEntradas(j),
+    : TPaginaItensML(j),
       sqlContencao(detalhe(QStringLiteral("SELECT * FROM CONTENCAODRIFTAN WHERE MTLID=:MTLID ORDER BY CTTID"),
                            InvalidaQuando::PostEDelete)),
       sqlPosicaoContencao(subDetalhe(sqlContencao,
@@ -139,14 +134,14 @@ TPaginaContencaoML::TPaginaContencaoML(TJanelaModelo& j, TServicosDriftan& servi
 {
     sqlContencao.setIdField(QStringLiteral("CTTID"));
     sqlContencao.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        valorInicial(ds, "MTLID", janela.MDHID());
-        valorInicial(ds, "CTTVOLUMESATURACAO", 40.0);
-        valorInicial(ds, "CTTTEMPOPARADA", 3.0);
-        valorInicial(ds, "CTTESPMEIASATURACAO", 1.0);
-        valorInicial(ds, "CTTVAZAOMAXIMA", 0.0033);
+        ValorInicial(ds, "MTLID", janela.MDHID());
+        ValorInicial(ds, "CTTVOLUMESATURACAO", 40.0);
+        ValorInicial(ds, "CTTTEMPOPARADA", 3.0);
+        ValorInicial(ds, "CTTESPMEIASATURACAO", 1.0);
+        ValorInicial(ds, "CTTVAZAOMAXIMA", 0.0033);
     };
     sqlPosicaoContencao.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        valorInicial(ds, "CTTID", ChaveAtual(sqlContencao, QStringLiteral("CTTID")));
+        ValorInicial(ds, "CTTID", ChaveAtual(sqlContencao, QStringLiteral("CTTID")));
     };
     for (TADOQueryZv* ds : {&sqlContencao, &sqlPosicaoContencao})
         ds->AddDataLink([this](corvane::DataEvent e, int) {
@@ -195,7 +190,7 @@ TPaginaContencaoML::TPaginaContencaoML(TJanelaModelo& j, TServicosDriftan& servi
 
 void TPaginaContencaoML::abre()
 {
-    TPaginaEntradas::abre();
+    TPaginaItensML::abre();
     habilita();
 }
 
@@ -235,14 +230,5 @@ void TPaginaContencaoML::btnRemovePosicaoClick()
 
 void TPaginaContencaoML::btnImportaPosicaoClick()
 {
-    const int cttid = ChaveAtual(sqlContencao, QStringLiteral("CTTID"));
-    if (cttid <= 0)
-        return;
-    corvane::postPendingEdit(sqlContencao);
-    const QString arquivo = escolheArquivo();
-    if (arquivo.isEmpty())
-        return;
-    if (ImportaPosicoesContencao(arquivo, cttid, uiImportacao()))
-        janela.InvalidaVerificacao();
-    sqlPosicaoContencao.Requery();
+    importa(sqlContencao, ChaveAtual(sqlContencao, QStringLiteral("CTTID")), ImportaPosicoesContencao, sqlPosicaoContencao);
 }

@@ -3,10 +3,10 @@
 // capacities and their positions over time.
 #pragma once
 
-#include "PaginaEntradas.h"
+#include "ItensDriftan.h"
 #include "ServicosDriftan.h"
 
-class TPaginaBarreiraML : public TPaginaEntradas {
+class TPaginaBarreiraML : public TPaginaItensML {
 public:
     TPaginaBarreiraML(TJanelaModelo& janela, TServicosDriftan& servicos);
     void abre() override;
@@ -28,7 +28,7 @@ private:
     TServicosDriftan& servicos_;
 };
 
-class TPaginaContencaoML : public TPaginaEntradas {
+class TPaginaContencaoML : public TPaginaItensML {
 public:
     TPaginaContencaoML(TJanelaModelo& janela, TServicosDriftan& servicos);
     void abre() override;
@@ -46,7 +46,6 @@ public:
     TGridZv *grdContencao = nullptr, *grdPosicaoContencao = nullptr;
     TBitBtnZv *btnInsereContencao = nullptr, *btnRemoveContencao = nullptr, *btnInserePosicao = nullptr,
               *btnRemovePosicao = nullptr, *btnImportaPosicao = nullptr;
-    std::function<QString()> escolheArquivo;
 
 private:
     TServicosDriftan& servicos_;

@@ -24,16 +24,10 @@ QString s(const char* c)
 {
     return QString::fromLatin1(c);
 }
-
-void valorInicial(corvane::SqlDataset& ds, const char* campo, const QVariant& v)
-{
-    if (TField* f = ds.FindField(s(campo)))
-        f->setValue(v);
-}
 } // namespace
 
 TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
-    : TPaginaEntradas(j),
+    : TPaginaItensML(j),
       sqlFonte(detalhe(QStringLiteral("SELECT * FROM FONTEDRIFTAN WHERE MTLID=:MTLID ORDER BY FONNUMERO"),
                        InvalidaQuando::PostEDelete)),
       tblDecaimento(subDetalhe(sqlFonte, QStringLiteral("SELECT * FROM DECAIMENTOFONTE WHERE FONID=:FONID ORDER BY DECTEMPO"),
@@ -44,15 +38,15 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
     tblDecaimento.setIdField(QStringLiteral("DECID"));
     srcFonte_ = fonte(aba("tabFonte"), sqlFonte);
     sqlFonte.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        valorInicial(ds, F::MTLID, janela.MDHID());
-        valorInicial(ds, F::FONANGULO, 0.0);
-        valorInicial(ds, F::FONFORMAREGIAOFONTE, QStringLiteral("0"));
-        valorInicial(ds, F::FONUSAPROFLOCAL, QStringLiteral("0"));
-        valorInicial(ds, F::FONNUMEROPARTICULAS, 1);
-        valorInicial(ds, F::FONTIPODEDECAIMENTO, QStringLiteral("0"));
-        valorInicial(ds, F::FONVALORCONDICIONANTE, 0.0001);
-        valorInicial(ds, F::FONTOLERANCIA, 25);
-        valorInicial(ds, F::FONVELSEDIMENTACAO, 0.0);
+        ValorInicial(ds, F::MTLID, janela.MDHID());
+        ValorInicial(ds, F::FONANGULO, 0.0);
+        ValorInicial(ds, F::FONFORMAREGIAOFONTE, QStringLiteral("0"));
+        ValorInicial(ds, F::FONUSAPROFLOCAL, QStringLiteral("0"));
+        ValorInicial(ds, F::FONNUMEROPARTICULAS, 1);
+        ValorInicial(ds, F::FONTIPODEDECAIMENTO, QStringLiteral("0"));
+        ValorInicial(ds, F::FONVALORCONDICIONANTE, 0.0001);
+        ValorInicial(ds, F::FONTOLERANCIA, 25);
+        ValorInicial(ds, F::FONVELSEDIMENTACAO, 0.0);
     };
     encadeia(sqlFonte.BeforePost, [this](corvane::SqlDataset& ds) {
         if (ds.FieldByName(s(F::FONNUMERO)).IsNull()) {
@@ -61,7 +55,7 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
             throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "O número da fonte é de preenchimento obrigatório.")));
         }
     });
-    tblDecaimento.OnNewRecord = [this](corvane::SqlDataset& ds) { valorInicial(ds, "FONID", ChaveAtual(sqlFonte, s(F::FONID))); };
+    tblDecaimento.OnNewRecord = [this](corvane::SqlDataset& ds) { ValorInicial(ds, "FONID", ChaveAtual(sqlFonte, s(F::FONID))); };
     encadeia(tblDecaimento.BeforePost, [](corvane::SqlDataset& ds) {
         if (ds.FieldByName(QStringLiteral("DECTEMPO")).IsNull())
             throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "O tempo da curva é de preenchimento obrigatório.")));
@@ -175,7 +169,7 @@ bool TPaginaFontesML::calculaConcentracao() const
 
 void TPaginaFontesML::abre()
 {
-    TPaginaEntradas::abre();
+    TPaginaItensML::abre();
     habilita();
 }
 
@@ -248,46 +242,15 @@ void TPaginaFontesML::btnRemoveFonteClick()
 
 void TPaginaFontesML::btnCopiaAdicionaFonteClick()
 {
-    const int fonid = ChaveAtual(sqlFonte, s(F::FONID));
-    if (fonid <= 0)
-        return;
-    corvane::postPendingEdit(sqlFonte);
-    TCursorEspera espera;
-    try {
-        const int nova = CopiaFonte(janela.conexao(), fonid);
-        sqlFonte.Requery();
-        sqlFonte.Locate(s(F::FONID), {nova});
-        janela.InvalidaVerificacao();
-    } catch (const std::exception& e) {
-        // Rolled back; the user is told as well as the log.
-        const QString texto = QString::fromUtf8(e.what());
-        if (AppControl)
-            AppControl->AddLog(texto);
-        erro(texto);
-    }
+    copia(sqlFonte, s(F::FONID), [this](int fonid) { return CopiaFonte(janela.conexao(), fonid); });
 }
 
 void TPaginaFontesML::btnImportaFonteClick()
 {
-    const QString arquivo = escolheArquivo();
-    if (arquivo.isEmpty())
-        return;
-    corvane::postPendingEdit(sqlFonte);
-    if (ImportaFontes(arquivo, janela.MDHID(), uiImportacao()))
-        janela.InvalidaVerificacao();
-    sqlFonte.Requery();
+    importa(sqlFonte, janela.MDHID(), ImportaFontes, sqlFonte);
 }
 
 void TPaginaFontesML::btnImportaDecaimentoClick()
 {
-    const int fonid = ChaveAtual(sqlFonte, s(F::FONID));
-    if (fonid <= 0)
-        return;
-    const QString arquivo = escolheArquivo();
-    if (arquivo.isEmpty())
-        return;
-    corvane::postPendingEdit(sqlFonte);
-    if (ImportaCurvaFonte(arquivo, fonid, uiImportacao()))
-        janela.InvalidaVerificacao();
-    tblDecaimento.Requery();
+    importa(sqlFonte, ChaveAtual(sqlFonte, s(F::FONID)), ImportaCurvaFonte, tblDecaimento);
 }

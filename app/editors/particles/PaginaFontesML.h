@@ -6,7 +6,7 @@
 #include "ItensDriftan.h"
 #include "ServicosDriftan.h"
 
-class TPaginaFontesML : public TPaginaEntradas {
+class TPaginaFontesML : public TPaginaItensML {
 public:
     TPaginaFontesML(TJanelaModelo& janela, TServicosDriftan& servicos);
 
@@ -36,8 +36,6 @@ public:
     TGrupoDecaimento decaimento;
     QCheckBox* chkConcPorFonte = nullptr;
     TDialogoItemML* dlgFonte = nullptr;
-    // The import file (the program's open dialog; tests replace it).
-    std::function<QString()> escolheArquivo;
 
 private:
     void editaFonte(ModoDialogo modo);

@@ -31,12 +31,6 @@ QString s(const char* c)
     return QString::fromLatin1(c);
 }
 
-void valorInicial(corvane::SqlDataset& ds, const char* campo, const QVariant& v)
-{
-    if (TField* f = ds.FindField(s(campo)))
-        f->setValue(v);
-}
-
 // "Alguns elementos selecionados são comuns a outra região. Opções:"
 std::optional<OpcaoComuns> PerguntaComuns(QWidget* pai)
 {
@@ -70,7 +64,7 @@ std::optional<OpcaoComuns> PerguntaComuns(QWidget* pai)
 } // namespace
 
 TPaginaRegioesML::TPaginaRegioesML(TJanelaModelo& j, TServicosDriftan& servicos)
-    : TPaginaEntradas(j),
+    : TPaginaItensML(j),
       tblRegiao(detalhe(QStringLiteral("SELECT * FROM REGIAODRIFTAN WHERE MTLID=:MTLID ORDER BY REGNUMERO"),
                         InvalidaQuando::PostEDelete)),
       tblDecaimentoRegiao(subDetalhe(tblRegiao, QStringLiteral("SELECT * FROM DECAIMENTOREGIAO WHERE REGID=:REGID ORDER BY DERTEMPO"),
@@ -86,19 +80,19 @@ TPaginaRegioesML::TPaginaRegioesML(TJanelaModelo& j, TServicosDriftan& servicos)
     QWidget* w = aba("tabRegioes");
     srcRegiao_ = fonte(w, tblRegiao);
     tblRegiao.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        valorInicial(ds, R::MTLID, janela.MDHID());
+        ValorInicial(ds, R::MTLID, janela.MDHID());
         // A new region is proposed the number after the model's regions.
-        valorInicial(ds, R::REGNUMERO,
+        ValorInicial(ds, R::REGNUMERO,
                      ValorSql(janela.conexao(), QStringLiteral("SELECT COUNT(*) FROM REGIAODRIFTAN WHERE MTLID=:MTLID"),
                               {{QStringLiteral("MTLID"), janela.MDHID()}})
                              .toInt() +
                          1);
-        valorInicial(ds, R::REGTIPODEDECAIMENTO, QStringLiteral("0"));
-        valorInicial(ds, R::REGVALORCONDICIONANTE, 0.0001);
-        valorInicial(ds, R::REGVELSEDIMENTACAO, 0.0);
-        valorInicial(ds, R::REGUSAPROFLOCAL, QStringLiteral("0"));
-        valorInicial(ds, R::REGESPESSURA, 0.0);
-        valorInicial(ds, R::REGTOLERANCIA, 25.0);
+        ValorInicial(ds, R::REGTIPODEDECAIMENTO, QStringLiteral("0"));
+        ValorInicial(ds, R::REGVALORCONDICIONANTE, 0.0001);
+        ValorInicial(ds, R::REGVELSEDIMENTACAO, 0.0);
+        ValorInicial(ds, R::REGUSAPROFLOCAL, QStringLiteral("0"));
+        ValorInicial(ds, R::REGESPESSURA, 0.0);
+        ValorInicial(ds, R::REGTOLERANCIA, 25.0);
     };
     encadeia(tblRegiao.BeforePost, [this](corvane::SqlDataset& ds) {
         if (ds.FieldByName(s(R::REGNUMERO)).IsNull()) {
@@ -107,12 +101,12 @@ TPaginaRegioesML::TPaginaRegioesML(TJanelaModelo& j, TServicosDriftan& servicos)
             throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "O número da região é de preenchimento obrigatório.")));
         }
     });
-    tblDecaimentoRegiao.OnNewRecord = [this](corvane::SqlDataset& ds) { valorInicial(ds, "REGID", ChaveAtual(tblRegiao, s(R::REGID))); };
+    tblDecaimentoRegiao.OnNewRecord = [this](corvane::SqlDataset& ds) { ValorInicial(ds, "REGID", ChaveAtual(tblRegiao, s(R::REGID))); };
     sqlComposicaoRegiao.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        valorInicial(ds, "REGID", ChaveAtual(tblRegiao, s(R::REGID)));
-        valorInicial(ds, "MALID", janela.MALID());
+        ValorInicial(ds, "REGID", ChaveAtual(tblRegiao, s(R::REGID)));
+        ValorInicial(ds, "MALID", janela.MALID());
     };
-    sqlCompCondInicial.OnNewRecord = [this](corvane::SqlDataset& ds) { valorInicial(ds, "REGID", ChaveAtual(tblRegiao, s(R::REGID))); };
+    sqlCompCondInicial.OnNewRecord = [this](corvane::SqlDataset& ds) { ValorInicial(ds, "REGID", ChaveAtual(tblRegiao, s(R::REGID))); };
     encadeia(tblDecaimentoRegiao.BeforePost, [](corvane::SqlDataset& ds) {
         if (ds.FieldByName(QStringLiteral("DERTEMPO")).IsNull())
             throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "O tempo da curva é de preenchimento obrigatório.")));
@@ -258,7 +252,7 @@ bool TPaginaRegioesML::calculaConcentracao() const
 
 void TPaginaRegioesML::abre()
 {
-    TPaginaEntradas::abre();
+    TPaginaItensML::abre();
     habilita();
 }
 
@@ -315,62 +309,26 @@ void TPaginaRegioesML::btnRemoveRegiaoClick()
 
 void TPaginaRegioesML::btnCopiaRegiaoClick()
 {
-    const int regid = ChaveAtual(tblRegiao, s(R::REGID));
-    if (regid <= 0)
-        return;
-    corvane::postPendingEdit(tblRegiao);
-    TCursorEspera espera;
-    try {
-        const int nova = CopiaRegiao(janela.conexao(), regid,
-                                     janela.tblHidro().FieldByName(QStringLiteral("MTLTIPODISTPARTICULA")).AsInteger());
-        tblRegiao.Requery();
-        tblRegiao.Locate(s(R::REGID), {nova});
-        janela.InvalidaVerificacao();
-    } catch (const std::exception& e) {
-        const QString texto = QString::fromUtf8(e.what());
-        if (AppControl)
-            AppControl->AddLog(texto);
-        erro(texto);
-    }
+    const int tipo = janela.tblHidro().FieldByName(QStringLiteral("MTLTIPODISTPARTICULA")).AsInteger();
+    copia(tblRegiao, s(R::REGID), [this, tipo](int regid) { return CopiaRegiao(janela.conexao(), regid, tipo); });
 }
 
 void TPaginaRegioesML::btnImportaRegiaoClick()
 {
-    const QString arquivo = escolheArquivo();
-    if (arquivo.isEmpty())
-        return;
-    corvane::postPendingEdit(tblRegiao);
-    if (ImportaRegioes(arquivo, janela.MDHID(), uiImportacao()))
-        janela.InvalidaVerificacao();
-    tblRegiao.Requery();
+    importa(tblRegiao, janela.MDHID(), ImportaRegioes, tblRegiao);
 }
 
 void TPaginaRegioesML::btnImportaDecaimentoRegiaoClick()
 {
-    const int regid = ChaveAtual(tblRegiao, s(R::REGID));
-    if (regid <= 0)
-        return;
-    const QString arquivo = escolheArquivo();
-    if (arquivo.isEmpty())
-        return;
-    corvane::postPendingEdit(tblRegiao);
-    if (ImportaCurvaRegiao(arquivo, regid, uiImportacao()) == 0)
-        janela.InvalidaVerificacao();
-    tblDecaimentoRegiao.Requery();
+    const auto curva = [](const QString& arquivo, int regid, const TImportacaoUi& ui) {
+        return ImportaCurvaRegiao(arquivo, regid, ui) == 0;
+    };
+    importa(tblRegiao, ChaveAtual(tblRegiao, s(R::REGID)), curva, tblDecaimentoRegiao);
 }
 
 void TPaginaRegioesML::btnImportaParticulasClick()
 {
-    const int regid = ChaveAtual(tblRegiao, s(R::REGID));
-    if (regid <= 0)
-        return;
-    const QString arquivo = escolheArquivo();
-    if (arquivo.isEmpty())
-        return;
-    corvane::postPendingEdit(tblRegiao);
-    if (ImportaPosicoesRegiao(arquivo, regid, uiImportacao()))
-        janela.InvalidaVerificacao();
-    sqlCompCondInicial.Requery();
+    importa(tblRegiao, ChaveAtual(tblRegiao, s(R::REGID)), ImportaPosicoesRegiao, sqlCompCondInicial);
 }
 
 void TPaginaRegioesML::btnSelecionaRegiaoClick()

@@ -11,7 +11,7 @@
 class QRadioButton;
 class QStackedWidget;
 
-class TPaginaRegioesML : public TPaginaEntradas {
+class TPaginaRegioesML : public TPaginaItensML {
 public:
     TPaginaRegioesML(TJanelaModelo& janela, TServicosDriftan& servicos);
 
@@ -49,7 +49,6 @@ public:
     // The options dialog for elements shared with other regions: the option
     // chosen, or nothing when cancelled (tests replace it).
     std::function<std::optional<OpcaoComuns>()> opcaoComuns;
-    std::function<QString()> escolheArquivo;
 
 private:
     void editaRegiao(ModoDialogo modo);

@@ -176,6 +176,25 @@ TEST_F(FontesRegioes, CancellingTheSharedElementsQuestionChangesNothing)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM COMPOSICAOREGIAOML WHERE REGID=21")), 0);
 }
 
+TEST_F(FontesRegioes, TheImportButtonsReadTheChosenFileIntoTheirList)
+{
+    const QString arquivo = scratch.path(QStringLiteral("fontes.txt"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("5 0 0.0001 25 0 10 5 4 2 0 0 900 1 1 10 1 0 0 0\n");
+    f.close();
+    abre();
+    TPaginaFontesML& p = fontes();
+    p.escolheArquivo = [&] { return arquivo; };
+    caixas.respostas = {mrNo}; // keep the source already there
+    p.btnImportaFonteClick();
+    EXPECT_EQ(caixas.textos, QStringList{QStringLiteral("Deseja remover os registros existentes?")});
+    EXPECT_EQ(p.sqlFonte.RecordCount(), 2);
+    p.escolheArquivo = [] { return QString(); };
+    p.btnImportaFonteClick();
+    EXPECT_EQ(p.sqlFonte.RecordCount(), 2) << "a cancelled dialog imports nothing";
+}
+
 TEST_F(FontesRegioes, AGeographicMeshShowsEightDecimals)
 {
     exec(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT=1 WHERE MALID=1"));
