@@ -127,7 +127,7 @@ TEST_F(ExecucaoDezNuvens, AFinishedModelContinuesFromItsLastCloud)
 
 TEST_F(ExecucaoDezNuvens, EqualRestartAndEndTimes)
 {
-    for (const QString st : {QStringLiteral("OK"), QStringLiteral("RP")}) {
+    for (const QString& st : {QStringLiteral("OK"), QStringLiteral("RP")}) {
         exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='%1' WHERE MTLID=101").arg(st));
         TfrmDriftan& w = abre();
         dialogo({});
