@@ -11,12 +11,12 @@
 namespace drifttest {
 namespace {
 
-class Layout : public DriftanTest {
+class LayoutDriftan : public DriftanTest {
 protected:
     void modelos() override { modelo(101, QStringLiteral("NT")); }
 };
 
-TEST_F(Layout, TheWindowAndItsDialogsFitTheScreen)
+TEST_F( LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
 {
     TfrmDriftan& w = abre();
     const QStringList janela = testsupport::showAndCheckLayout(&w);

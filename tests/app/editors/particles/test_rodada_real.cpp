@@ -19,7 +19,7 @@
 
 namespace {
 
-class RodadaReal : public particletest::CanalML {
+class RodadaRealDriftan : public particletest::CanalML {
 protected:
     void SetUp() override
     {
@@ -41,7 +41,7 @@ protected:
     editortest::Caixas caixas;
 };
 
-TEST_F(RodadaReal, AModelMadeInTheWindowRunsAndListsItsClouds)
+TEST_F( RodadaRealDriftan, AModelMadeInTheWindowRunsAndListsItsClouds)
 {
     TfrmDriftan w;
     w.executaDialogoMalha = [](TDialogoMalhaML& d) { return d.aoAceitar(d.malhaEscolhida()); };
