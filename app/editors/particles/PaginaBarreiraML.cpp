@@ -53,6 +53,7 @@ TPaginaBarreiraML::TPaginaBarreiraML(TJanelaModelo& j, TServicosDriftan& servico
                               {coluna("PTBCOORDENADAX", QT_TRANSLATE_NOOP("Corvane", "Coordenada X")),
                                coluna("PTBCOORDENADAY", QT_TRANSLATE_NOOP("Corvane", "Coordenada Y"))});
     grdPontosBarreira->setMinimumHeight(120);
+    EnterAvanca(grdPontosBarreira);
     btnDesenhaBarreira = botao(grupo, "btnDesenhaBarreira", QT_TRANSLATE_NOOP("Corvane", "Desenha"),
                                QT_TRANSLATE_NOOP("Corvane", "Seleciona nós que fazem parte da barreira"),
                                [this] { protegido([this] { btnDesenhaBarreiraClick(); }); });

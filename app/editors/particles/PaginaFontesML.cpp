@@ -160,6 +160,19 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
     escolheArquivo = [w] { return EscolheArquivoImportacao(w); };
 }
 
+QStringList ListaFontesAtivas(corvane::SqlDataset& fontes, double instante)
+{
+    QStringList lista;
+    if (!fontes.Active())
+        return lista;
+    const int numero = fontes.FieldByName(s(F::FONNUMERO)).Index();
+    const int fim = fontes.FieldByName(s(F::FONTEMPOFINALLANCAMENTO)).Index();
+    for (int linha = 0; linha < fontes.RecordCount(); ++linha)
+        if (fontes.valueAt(linha, fim).toDouble() >= instante)
+            lista << fontes.valueAt(linha, numero).toString();
+    return lista;
+}
+
 bool TPaginaFontesML::calculaConcentracao() const
 {
     auto& r = janela.tblHidro();

@@ -6,6 +6,10 @@
 #include "ItensDriftan.h"
 #include "ServicosDriftan.h"
 
+// The numbers of the sources of `fontes` (in its order) whose release ends
+// at or after `instante`; the list's position is kept.
+QStringList ListaFontesAtivas(corvane::SqlDataset& fontes, double instante);
+
 class TPaginaFontesML : public TPaginaItensML {
 public:
     TPaginaFontesML(TJanelaModelo& janela, TServicosDriftan& servicos);

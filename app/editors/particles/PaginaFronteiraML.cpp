@@ -69,6 +69,7 @@ TPaginaFronteiraML::TPaginaFronteiraML(TJanelaModelo& j, TServicosDriftan& servi
                                coluna("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")),
                                coluna("CTLABSORCAO", QT_TRANSLATE_NOOP("Corvane", "Coef. de Absorção"))});
     grdFronteiraTerra->setMinimumHeight(150);
+    EnterAvanca(grdFronteiraTerra);
     direita->addWidget(grdFronteiraTerra, 1);
     auto* busca = new QHBoxLayout;
     busca->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Busca o nó número:")), w));

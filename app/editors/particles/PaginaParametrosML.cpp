@@ -233,6 +233,16 @@ void TPaginaParametrosML::montaOnda(QWidget* w)
     cmbModOnda->setDataField(s(M::MGOID));
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nome do Modelo de Geração de Ondas")), cmbModOnda);
     v->addLayout(f);
+    auto* simOnda = nomeado<QGroupBox>(grpOnda, "grpSimulacaoOnda");
+    simOnda->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Simulação do Modelo de Ondas")));
+    auto* fo = new QFormLayout(simOnda);
+    txtInstInicialModOnda = somenteLeitura(simOnda, "txtInstInicialModOnda");
+    txtInstFinalModOnda = somenteLeitura(simOnda, "txtInstFinalModOnda");
+    txtPassoTempoModOnda = somenteLeitura(simOnda, "txtPassoTempoModOnda");
+    fo->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)")), txtInstInicialModOnda);
+    fo->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)")), txtInstFinalModOnda);
+    fo->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)")), txtPassoTempoModOnda);
+    v->addWidget(simOnda);
     chkCicloOnda = nomeado<QCheckBox>(grpOnda, "chkCicloOnda");
     chkCicloOnda->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Ciclo")));
     ligaChave(chkCicloOnda, s(M::MTLCICLOONDA), QStringLiteral("T"), QStringLiteral("F"));
@@ -419,6 +429,7 @@ void TPaginaParametrosML::registroAtual()
     mostraChaves();
     mostraMalha();
     mostraHidro();
+    mostraOnda();
     mostraTipoVelocidade();
     mostraJanelaLancamento();
     chkCalculaConcentracaoClick();
@@ -452,6 +463,12 @@ void TPaginaParametrosML::campoAlterado(const QString& campo)
         const bool semPerfil = rgrVel3D && !rgrVel3D->isEnabled();
         if (semPerfil && corvane::isEditing(r))
             r.FieldByName(s(M::MTLTIPOVELOCIDADE)).setValue(1);
+        // The near field's reference date starts as the hydrodynamic model's.
+        if (corvane::isEditing(r) && r.FieldByName(s(M::MTLDATAINICIAL)).IsNull() && sqlKelvra_.Active() &&
+            sqlKelvra_.Locate(QStringLiteral("MDHID"), {r.FieldByName(s(M::MDHID)).Value()}))
+            r.FieldByName(s(M::MTLDATAINICIAL)).setValue(sqlKelvra_.FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).Value());
+    } else if (campo == QLatin1String("MGOID")) {
+        mostraOnda();
     } else if (campo == QLatin1String("MTLTIPOVELOCIDADE")) {
         mostraTipoVelocidade();
     } else if (campo == QLatin1String("MTLCALCULACONCENTRACAO")) {
@@ -512,6 +529,20 @@ void TPaginaParametrosML::mostraHidro()
     }
     rgrVel3D->setEnabled(perfil);
     preencheListas3D();
+}
+
+void TPaginaParametrosML::mostraOnda()
+{
+    auto& r = janela.tblHidro();
+    for (QLineEdit* e : {txtInstInicialModOnda, txtInstFinalModOnda, txtPassoTempoModOnda})
+        e->clear();
+    if (!r.Active() || r.IsEmpty() || r.FieldByName(s(M::MGOID)).IsNull() || !sqlModOnda_.Active() ||
+        !sqlModOnda_.Locate(QStringLiteral("MGOID"), {r.FieldByName(s(M::MGOID)).Value()}))
+        return;
+    const auto num = [&](const char* c) { return FormatFloat(QStringLiteral("#0.0000"), sqlModOnda_.FieldByName(s(c)).AsFloat()); };
+    txtInstInicialModOnda->setText(num("MGOTEMPOINICIAL"));
+    txtInstFinalModOnda->setText(num("MGOTEMPOFINAL"));
+    txtPassoTempoModOnda->setText(num("MGOINTTEMPORESULT"));
 }
 
 void TPaginaParametrosML::preencheListas3D()

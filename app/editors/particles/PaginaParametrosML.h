@@ -54,6 +54,7 @@ public:
     TBitBtnZv* btnAlteraMalha = nullptr;
     TDBLookupComboBoxZv *cmbModelo = nullptr, *cmbModOnda = nullptr;
     QLineEdit *txtInstanteInicialKelvra = nullptr, *txtInstanteFinalKelvra = nullptr, *txtPassoTempoKelvra = nullptr;
+    QLineEdit *txtInstInicialModOnda = nullptr, *txtInstFinalModOnda = nullptr, *txtPassoTempoModOnda = nullptr;
     QCheckBox *chkCicloVelocidade = nullptr, *chkCicloOnda = nullptr, *chkTranspCondicionado = nullptr,
               *chkCalculaConcentracao = nullptr, *chkConsideraConcMaxAdmissivel = nullptr,
               *chkGuardaPartSedimentada = nullptr, *chkComRessuspensao = nullptr, *chkAdveccaoPoroso = nullptr;
@@ -79,6 +80,7 @@ private:
     void montaSedimentacao(QWidget* aba);
     void mostraMalha();
     void mostraHidro();
+    void mostraOnda();
     // The 3D lists of the current hydrodynamic model.
     void preencheListas3D();
 

@@ -72,7 +72,7 @@ const std::vector<std::pair<const char*, QVariant>>& valoresPadrao()
 }
 
 // The columns whose changes the pages follow.
-const char* const kCamposSeguidos[] = {"MALID", "MDHID", "MTLESTADOEXECUCAO", "MTLTIPOVELOCIDADE",
+const char* const kCamposSeguidos[] = {"MALID", "MDHID", "MGOID", "MTLESTADOEXECUCAO", "MTLTIPOVELOCIDADE",
                                        "MTLGUARDASEDIMETACAO", "MTLCALCULACONCENTRACAO"};
 } // namespace
 

@@ -61,7 +61,7 @@ protected:
     QStringList erros;
 };
 
-TEST_F( ExecucaoDriftan, AModelLeftRunningShowsAsInterrupted)
+TEST_F(ExecucaoDriftan, AModelLeftRunningShowsAsInterrupted)
 {
     estado(QStringLiteral("EX"));
     TfrmDriftan& w = abre();
@@ -70,7 +70,7 @@ TEST_F( ExecucaoDriftan, AModelLeftRunningShowsAsInterrupted)
     EXPECT_EQ(w.txtEstadoExecucao->text(), QStringLiteral("Execução interrompida"));
 }
 
-TEST_F( ExecucaoDriftan, ANewRunOfAModelWithCloudsOnDiskStartsFromTheStart)
+TEST_F(ExecucaoDriftan, ANewRunOfAModelWithCloudsOnDiskStartsFromTheStart)
 {
     estado(QStringLiteral("NT"));
     resultados(QStringLiteral("ML101"), QStringLiteral("NUV"), {0, 600, 1200});
@@ -100,7 +100,7 @@ protected:
     }
 };
 
-TEST_F( ExecucaoDriftanDezNuvens, AFinishedModelContinuesFromItsLastCloud)
+TEST_F(ExecucaoDriftanDezNuvens, AFinishedModelContinuesFromItsLastCloud)
 {
     estado(QStringLiteral("OK"));
     TfrmDriftan& w = abre();
@@ -125,7 +125,7 @@ TEST_F( ExecucaoDriftanDezNuvens, AFinishedModelContinuesFromItsLastCloud)
               7200.0);
 }
 
-TEST_F( ExecucaoDriftanDezNuvens, EqualRestartAndEndTimes)
+TEST_F(ExecucaoDriftanDezNuvens, EqualRestartAndEndTimes)
 {
     for (const QString& st : {QStringLiteral("OK"), QStringLiteral("RP")}) {
         exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='%1' WHERE MTLID=101").arg(st));
@@ -149,7 +149,7 @@ TEST_F( ExecucaoDriftanDezNuvens, EqualRestartAndEndTimes)
     }
 }
 
-TEST_F( ExecucaoDriftanDezNuvens, AChangedStepAsksAndNoKeepsTheDialog)
+TEST_F(ExecucaoDriftanDezNuvens, AChangedStepAsksAndNoKeepsTheDialog)
 {
     estado(QStringLiteral("OK"));
     TfrmDriftan& w = abre();
@@ -164,7 +164,7 @@ TEST_F( ExecucaoDriftanDezNuvens, AChangedStepAsksAndNoKeepsTheDialog)
     EXPECT_TRUE(roteiro->criados.empty());
 }
 
-TEST_F( ExecucaoDriftan, TheRunStartsOnlyForACorrectModelAndStoresEXFirst)
+TEST_F(ExecucaoDriftan, TheRunStartsOnlyForACorrectModelAndStoresEXFirst)
 {
     struct Caso {
         const char* nome;
@@ -198,7 +198,7 @@ TEST_F( ExecucaoDriftan, TheRunStartsOnlyForACorrectModelAndStoresEXFirst)
     }
 }
 
-TEST_F( ExecucaoDriftan, ARunReportsItsProgressAndEnd)
+TEST_F(ExecucaoDriftan, ARunReportsItsProgressAndEnd)
 {
     TfrmDriftan& w = abre();
     w.IniciaExecucao(false, 0.0, 3600.0, 60);
@@ -230,7 +230,7 @@ TEST_F( ExecucaoDriftan, ARunReportsItsProgressAndEnd)
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST_F( ExecucaoDriftan, ACancelledRunEndsAsInterrupted)
+TEST_F(ExecucaoDriftan, ACancelledRunEndsAsInterrupted)
 {
     TfrmDriftan& w = abre();
     w.IniciaExecucao(false, 0.0, 3600.0, 60);
@@ -245,7 +245,7 @@ TEST_F( ExecucaoDriftan, ACancelledRunEndsAsInterrupted)
               QStringLiteral("CA"));
 }
 
-TEST_F( ExecucaoDriftan, AnAcceptedPartialResultKeepsTheTimeOfTheFailure)
+TEST_F(ExecucaoDriftan, AnAcceptedPartialResultKeepsTheTimeOfTheFailure)
 {
     TfrmDriftan& w = abre();
     w.IniciaExecucao(false, 0.0, 3600.0, 60);
@@ -264,7 +264,7 @@ TEST_F( ExecucaoDriftan, AnAcceptedPartialResultKeepsTheTimeOfTheFailure)
     EXPECT_TRUE(w.txtEstadoExecucao->text().isEmpty()) << "an accepted partial result shows no state text";
 }
 
-TEST_F( ExecucaoDriftan, AQuestionAnsweredNoDuringVerificationStopsWithoutTheConsistentBox)
+TEST_F(ExecucaoDriftan, AQuestionAnsweredNoDuringVerificationStopsWithoutTheConsistentBox)
 {
     TfrmDriftan& w = abre();
     std::shared_ptr<TStatusML> bloco;
@@ -284,7 +284,7 @@ TEST_F( ExecucaoDriftan, AQuestionAnsweredNoDuringVerificationStopsWithoutTheCon
     EXPECT_EQ(w.bokModelo->currentWidget(), w.tabParametros) << "code 5 names the hydrodynamic model";
 }
 
-TEST_F( ExecucaoDriftan, VerificationMessagesAndAYesAnswer)
+TEST_F(ExecucaoDriftan, VerificationMessagesAndAYesAnswer)
 {
     estado(QStringLiteral("NT"));
     TfrmDriftan& w = abre();
@@ -309,7 +309,7 @@ TEST_F( ExecucaoDriftan, VerificationMessagesAndAYesAnswer)
     EXPECT_TRUE(roteiro->criados[0].Verifica);
 }
 
-TEST_F( ExecucaoDriftan, AStoppingErrorReturnsToEditingAndMarksThePartialRun)
+TEST_F(ExecucaoDriftan, AStoppingErrorReturnsToEditingAndMarksThePartialRun)
 {
     TfrmDriftan& w = abre();
     w.IniciaExecucao(false, 0.0, 3600.0, 60);
@@ -322,7 +322,7 @@ TEST_F( ExecucaoDriftan, AStoppingErrorReturnsToEditingAndMarksThePartialRun)
     EXPECT_EQ(w.focusWidget() ? w.focusWidget()->objectName() : QString(), QStringLiteral("txtPassoTempo"));
 }
 
-TEST_F( ExecucaoDriftan, ResultRowsFollowTheFilesARunWrites)
+TEST_F(ExecucaoDriftan, ResultRowsFollowTheFilesARunWrites)
 {
     TfrmDriftan& w = abre();
     w.IniciaExecucao(false, 0.0, 3600.0, 60);
@@ -339,7 +339,7 @@ TEST_F( ExecucaoDriftan, ResultRowsFollowTheFilesARunWrites)
     EXPECT_EQ(w.fonteConcentracao->RecordCount(), 1);
 }
 
-TEST_F( ExecucaoDriftan, DebugKeyMarksTheModelAndCtrlDAloneDoesNothing)
+TEST_F(ExecucaoDriftan, DebugKeyMarksTheModelAndCtrlDAloneDoesNothing)
 {
     TfrmDriftan& w = abre();
     QKeyEvent soCtrl(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier);

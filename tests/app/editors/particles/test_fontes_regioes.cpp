@@ -38,7 +38,7 @@ protected:
     int conta(const QString& sql) { return valor(sql).toInt(); }
 };
 
-TEST_F( FontesRegioesML, AFourthRegionIsProposedFourAndTheDialogStoresIt)
+TEST_F(FontesRegioesML, AFourthRegionIsProposedFourAndTheDialogStoresIt)
 {
     abre();
     TPaginaRegioesML& p = regioes();
@@ -52,7 +52,7 @@ TEST_F( FontesRegioesML, AFourthRegionIsProposedFourAndTheDialogStoresIt)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REGIAODRIFTAN WHERE MTLID=101 AND REGNUMERO=4")), 1);
 }
 
-TEST_F( FontesRegioesML, TheReleaseWindowFollowsTheSources)
+TEST_F(FontesRegioesML, TheReleaseWindowFollowsTheSources)
 {
     abre();
     TPaginaParametrosML& parametros = *janela->paginaDe<TPaginaParametrosML>();
@@ -66,7 +66,7 @@ TEST_F( FontesRegioesML, TheReleaseWindowFollowsTheSources)
     EXPECT_EQ(parametros.txtInstFinalMaximo->text(), QStringLiteral("2400.2500"));
 }
 
-TEST_F( FontesRegioesML, AThicknessOfZeroIsRefusedOnlyForADefinedThickness)
+TEST_F(FontesRegioesML, AThicknessOfZeroIsRefusedOnlyForADefinedThickness)
 {
     abre();
     TPaginaFontesML& p = fontes();
@@ -90,7 +90,7 @@ TEST_F( FontesRegioesML, AThicknessOfZeroIsRefusedOnlyForADefinedThickness)
     EXPECT_EQ(valor(QStringLiteral("SELECT FONUSAPROFLOCAL FROM FONTEDRIFTAN WHERE FONID=11")).toString(), QStringLiteral("0"));
 }
 
-TEST_F( FontesRegioesML, WithoutConcentrationsTheThicknessControlsAreReadOnly)
+TEST_F(FontesRegioesML, WithoutConcentrationsTheThicknessControlsAreReadOnly)
 {
     exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLCALCULACONCENTRACAO='0' WHERE MTLID=101"));
     exec(QStringLiteral("UPDATE FONTEDRIFTAN SET FONUSAPROFLOCAL='1' WHERE FONID=11"));
@@ -107,7 +107,7 @@ TEST_F( FontesRegioesML, WithoutConcentrationsTheThicknessControlsAreReadOnly)
     EXPECT_FALSE(esp);
 }
 
-TEST_F( FontesRegioesML, ACopiedSourceKeepsItsNumberAndItsOwnCurve)
+TEST_F(FontesRegioesML, ACopiedSourceKeepsItsNumberAndItsOwnCurve)
 {
     abre();
     fontes().btnCopiaAdicionaFonteClick();
@@ -118,7 +118,7 @@ TEST_F( FontesRegioesML, ACopiedSourceKeepsItsNumberAndItsOwnCurve)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM DECAIMENTOFONTE WHERE FONID=%1").arg(nova)), 2);
 }
 
-TEST_F( FontesRegioesML, AFailedCopyIsRolledBackAndShown)
+TEST_F(FontesRegioesML, AFailedCopyIsRolledBackAndShown)
 {
     exec(QStringLiteral("CREATE TRIGGER falha_copia BEFORE INSERT ON DECAIMENTOFONTE BEGIN SELECT RAISE(ABORT, 'sem copia'); END"));
     abre();
@@ -128,7 +128,7 @@ TEST_F( FontesRegioesML, AFailedCopyIsRolledBackAndShown)
     EXPECT_TRUE(caixas.textos.last().contains(QStringLiteral("sem copia")));
 }
 
-TEST_F( FontesRegioesML, ElementsSharedWithAnotherRegionByOption)
+TEST_F(FontesRegioesML, ElementsSharedWithAnotherRegionByOption)
 {
     struct Caso {
         OpcaoComuns opcao;
@@ -162,7 +162,7 @@ TEST_F( FontesRegioesML, ElementsSharedWithAnotherRegionByOption)
     }
 }
 
-TEST_F( FontesRegioesML, CancellingTheSharedElementsQuestionChangesNothing)
+TEST_F(FontesRegioesML, CancellingTheSharedElementsQuestionChangesNothing)
 {
     abre();
     TPaginaRegioesML& p = regioes();
@@ -176,7 +176,7 @@ TEST_F( FontesRegioesML, CancellingTheSharedElementsQuestionChangesNothing)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM COMPOSICAOREGIAOML WHERE REGID=21")), 0);
 }
 
-TEST_F( FontesRegioesML, TheImportButtonsReadTheChosenFileIntoTheirList)
+TEST_F(FontesRegioesML, TheImportButtonsReadTheChosenFileIntoTheirList)
 {
     const QString arquivo = scratch.path(QStringLiteral("fontes.txt"));
     QFile f(arquivo);
@@ -195,7 +195,20 @@ TEST_F( FontesRegioesML, TheImportButtonsReadTheChosenFileIntoTheirList)
     EXPECT_EQ(p.sqlFonte.RecordCount(), 2) << "a cancelled dialog imports nothing";
 }
 
-TEST_F( FontesRegioesML, AGeographicMeshShowsEightDecimals)
+TEST_F(FontesRegioesML, ActiveSourcesAreThoseStillReleasingAtTheInstant)
+{
+    exec(QStringLiteral("INSERT INTO FONTEDRIFTAN (FONID, MTLID, FONNUMERO, FONTEMPOFINALLANCAMENTO) VALUES "
+                        "(12, 101, 1, 600), (13, 101, 9, 0)"));
+    abre();
+    auto& f = fontes().sqlFonte;
+    f.Locate(QStringLiteral("FONID"), {11});
+    EXPECT_EQ(ListaFontesAtivas(f, 0), (QStringList{"1", "3", "9"}));
+    EXPECT_EQ(ListaFontesAtivas(f, 600), (QStringList{"1", "3"}));
+    EXPECT_EQ(ListaFontesAtivas(f, 1800), QStringList{"3"});
+    EXPECT_EQ(f.FieldByName(QStringLiteral("FONID")).AsInteger(), 11) << "the list keeps its row";
+}
+
+TEST_F(FontesRegioesML, AGeographicMeshShowsEightDecimals)
 {
     exec(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT=1 WHERE MALID=1"));
     exec(QStringLiteral("UPDATE FONTEDRIFTAN SET FONCOORDENADAX=-48.123456789 WHERE FONID=11"));

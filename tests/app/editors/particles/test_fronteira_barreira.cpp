@@ -62,7 +62,7 @@ protected:
     QStringList erros;
 };
 
-TEST_F( FronteiraBarreiraML, AllSegmentsWithoutAChoiceChangeEveryNodeOfTheModel)
+TEST_F(FronteiraBarreiraML, AllSegmentsWithoutAChoiceChangeEveryNodeOfTheModel)
 {
     abre();
     TPaginaFronteiraML& p = fronteira();
@@ -73,7 +73,7 @@ TEST_F( FronteiraBarreiraML, AllSegmentsWithoutAChoiceChangeEveryNodeOfTheModel)
     EXPECT_DOUBLE_EQ(soma(102), 0.0) << "another model's rows stay";
 }
 
-TEST_F( FronteiraBarreiraML, NodesChosenOnTheMeshViewAreTheOnlyOnesChanged)
+TEST_F(FronteiraBarreiraML, NodesChosenOnTheMeshViewAreTheOnlyOnesChanged)
 {
     abre();
     TPaginaFronteiraML& p = fronteira();
@@ -96,7 +96,7 @@ TEST_F( FronteiraBarreiraML, NodesChosenOnTheMeshViewAreTheOnlyOnesChanged)
     EXPECT_EQ(p.nosListados().size(), 3u);
 }
 
-TEST_F( FronteiraBarreiraML, TheDialogShowsTheCoefficientOfASingleListedNode)
+TEST_F(FronteiraBarreiraML, TheDialogShowsTheCoefficientOfASingleListedNode)
 {
     exec(QStringLiteral("UPDATE CONDFRONTTERRALAGRANGEANO SET CTLABSORCAO=0.25 WHERE MTLID=101 AND NONUMERO=5"));
     abre();
@@ -109,7 +109,7 @@ TEST_F( FronteiraBarreiraML, TheDialogShowsTheCoefficientOfASingleListedNode)
     EXPECT_DOUBLE_EQ(soma(101), 0.25);
 }
 
-TEST_F( FronteiraBarreiraML, TheNodeSearchLooksOnlyAtTheListedNodes)
+TEST_F(FronteiraBarreiraML, TheNodeSearchLooksOnlyAtTheListedNodes)
 {
     abre();
     TPaginaFronteiraML& p = fronteira();
@@ -123,7 +123,7 @@ TEST_F( FronteiraBarreiraML, TheNodeSearchLooksOnlyAtTheListedNodes)
     EXPECT_EQ(p.sqlCondFronteiraTerra.FieldByName(QStringLiteral("NONUMERO")).AsInteger(), 15);
 }
 
-TEST_F( FronteiraBarreiraML, ARedrawnBarrierKeepsOnlyItsNewPoints)
+TEST_F(FronteiraBarreiraML, ARedrawnBarrierKeepsOnlyItsNewPoints)
 {
     abre();
     TPaginaBarreiraML& p = *janela->paginaDe<TPaginaBarreiraML>();
@@ -147,7 +147,7 @@ TEST_F( FronteiraBarreiraML, ARedrawnBarrierKeepsOnlyItsNewPoints)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM PONTOSDABARREIRA WHERE BARID=2")).toInt(), 4);
 }
 
-TEST_F( FronteiraBarreiraML, ANewBoomAndThePositionButtons)
+TEST_F(FronteiraBarreiraML, ANewBoomAndThePositionButtons)
 {
     abre();
     TPaginaContencaoML& p = *janela->paginaDe<TPaginaContencaoML>();

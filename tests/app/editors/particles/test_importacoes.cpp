@@ -45,7 +45,7 @@ QString fonte(int numero, const QString& decaimento)
     return QStringLiteral("%1 0 0.0001 25 0 10 5 4 2 0 0 3600 1.5 1e6 10 1 0 0 %2\n").arg(numero).arg(decaimento);
 }
 
-TEST_F( ImportacoesDriftan, SourcesWithFirstOrderDecayNoneOrACurveFile)
+TEST_F(ImportacoesDriftan, SourcesWithFirstOrderDecayNoneOrACurveFile)
 {
     arquivo(QStringLiteral("fontes/sub/curva.txt"), QStringLiteral("0 1\n3600 0.5\n7200 0.1\n"));
     const QString f = arquivo(QStringLiteral("fontes/fontes.txt"),
@@ -65,7 +65,7 @@ TEST_F( ImportacoesDriftan, SourcesWithFirstOrderDecayNoneOrACurveFile)
     EXPECT_EQ(valor(QStringLiteral("SELECT FONTIPODEDECAIMENTO FROM FONTEDRIFTAN WHERE FONNUMERO=9")).toInt(), 0);
 }
 
-TEST_F( ImportacoesDriftan, ExistingSourcesAreKeptOnNoAndReplacedOnYes)
+TEST_F(ImportacoesDriftan, ExistingSourcesAreKeptOnNoAndReplacedOnYes)
 {
     const QString f = arquivo(QStringLiteral("f.txt"), fonte(1, QStringLiteral("0")) + fonte(2, QStringLiteral("0")));
     ASSERT_TRUE(ImportaFontes(f, 101, ui()));
@@ -78,7 +78,7 @@ TEST_F( ImportacoesDriftan, ExistingSourcesAreKeptOnNoAndReplacedOnYes)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FONTEDRIFTAN WHERE MTLID=101")), 2);
 }
 
-TEST_F( ImportacoesDriftan, ABadValueRollsTheWholeRegionImportBack)
+TEST_F(ImportacoesDriftan, ABadValueRollsTheWholeRegionImportBack)
 {
     const QString linha = QStringLiteral("%1 100 0 0 0.0001 25 1 0 0 10 0 10 10 0 10 1 3600\n");
     QString texto = QStringLiteral("# regiões\n") + linha.arg(1) + linha.arg(2) + linha.arg(3);
@@ -89,7 +89,7 @@ TEST_F( ImportacoesDriftan, ABadValueRollsTheWholeRegionImportBack)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REGIAODRIFTAN")), 0);
 }
 
-TEST_F( ImportacoesDriftan, TheRegionCurveIsReplacedInOneTransaction)
+TEST_F(ImportacoesDriftan, TheRegionCurveIsReplacedInOneTransaction)
 {
     exec(QStringLiteral("INSERT INTO REGIAODRIFTAN (REGID, MTLID, REGNUMERO) VALUES (50, 101, 1)"));
     exec(QStringLiteral("INSERT INTO DECAIMENTOREGIAO (DERID, REGID, DERTEMPO, DERDECAIMENTO) VALUES (1, 50, 0, 1), (2, 50, 60, 0.5)"));
@@ -106,7 +106,7 @@ TEST_F( ImportacoesDriftan, TheRegionCurveIsReplacedInOneTransaction)
     EXPECT_FALSE(ProjectConnection().InTransaction());
 }
 
-TEST_F( ImportacoesDriftan, BlanksTabsAndCommasSeparateFields)
+TEST_F(ImportacoesDriftan, BlanksTabsAndCommasSeparateFields)
 {
     exec(QStringLiteral("INSERT INTO CONTENCAODRIFTAN (CTTID, MTLID) VALUES (60, 101)"));
     const QString f = arquivo(QStringLiteral("p.txt"), QStringLiteral("0    1  2 3 4 5 6 7 8\n"

@@ -16,7 +16,7 @@ protected:
     void modelos() override { modelo(101, QStringLiteral("NT")); }
 };
 
-TEST_F( LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
+TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
 {
     TfrmDriftan& w = abre();
     const QStringList janela = testsupport::showAndCheckLayout(&w);

@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F( ParametrosDriftan, ChangingTheMeshReplacesLandRowsClearsTheHydroModelAndSizesTheGrid)
+TEST_F(ParametrosDriftan, ChangingTheMeshReplacesLandRowsClearsTheHydroModelAndSizesTheGrid)
 {
     resultados(QStringLiteral("ML101"), QStringLiteral("NUV"), {0, 600});
     TfrmDriftan& w = abre();
@@ -60,7 +60,7 @@ TEST_F( ParametrosDriftan, ChangingTheMeshReplacesLandRowsClearsTheHydroModelAnd
     EXPECT_EQ(r.FieldByName(QStringLiteral("MTLGRADESEDMAXX")).AsFloat(), 10000.0);
 }
 
-TEST_F( ParametrosDriftan, TheSameMeshAsksNothingAndDecliningChangesNothing)
+TEST_F(ParametrosDriftan, TheSameMeshAsksNothingAndDecliningChangesNothing)
 {
     TfrmDriftan& w = abre();
     EXPECT_TRUE(w.TrocaMalha(1));
@@ -71,7 +71,7 @@ TEST_F( ParametrosDriftan, TheSameMeshAsksNothingAndDecliningChangesNothing)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=101")).toInt(), 12);
 }
 
-TEST_F( ParametrosDriftan, AFailingStatementInTheMeshChangeLeavesEverythingAsBefore)
+TEST_F(ParametrosDriftan, AFailingStatementInTheMeshChangeLeavesEverythingAsBefore)
 {
     resultados(QStringLiteral("ML101"), QStringLiteral("NUV"), {0});
     exec(QStringLiteral("CREATE TRIGGER falha_terra BEFORE INSERT ON CONDFRONTTERRALAGRANGEANO WHEN NEW.MALID=2 "
@@ -87,7 +87,7 @@ TEST_F( ParametrosDriftan, AFailingStatementInTheMeshChangeLeavesEverythingAsBef
     EXPECT_FALSE(ProjectConnection().InTransaction());
 }
 
-TEST_F( ParametrosDriftan, ASpacingOfZeroGivesNoLines)
+TEST_F(ParametrosDriftan, ASpacingOfZeroGivesNoLines)
 {
     exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='NT', MTLGRADESEDMINX=0, MTLGRADESEDMAXX=100, "
                         "MTLGRADESEDMINY=0, MTLGRADESEDMAXY=50, MTLGRADESEDNUMDIVX=11, MTLGRADESEDNUMDIVY=6"));
@@ -104,7 +104,7 @@ TEST_F( ParametrosDriftan, ASpacingOfZeroGivesNoLines)
     EXPECT_EQ(r.FieldByName(QStringLiteral("MTLGRADESEDNUMDIVY")).AsInteger(), 3);
 }
 
-TEST_F( ParametrosDriftan, TheVelocityKindFollowsThe3DChoice)
+TEST_F(ParametrosDriftan, TheVelocityKindFollowsThe3DChoice)
 {
     exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='NT', MDHID=6"));
     abre();
@@ -125,7 +125,7 @@ TEST_F( ParametrosDriftan, TheVelocityKindFollowsThe3DChoice)
     EXPECT_FALSE(p.grpVel3D->isEnabled());
 }
 
-TEST_F( ParametrosDriftan, OptionsMakeTheirGroupsEditable)
+TEST_F(ParametrosDriftan, OptionsMakeTheirGroupsEditable)
 {
     exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='NT', MTLCALCULACONCENTRACAO='1'"));
     abre();

@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F( RegistroDriftan, ANewModelTakesItsMeshFolderAndLandRowsAtItsFirstPost)
+TEST_F(RegistroDriftan, ANewModelTakesItsMeshFolderAndLandRowsAtItsFirstPost)
 {
     TfrmDriftan& w = abre();
     auto& r = w.tblHidro();
@@ -76,7 +76,7 @@ TEST_F( RegistroDriftan, ANewModelTakesItsMeshFolderAndLandRowsAtItsFirstPost)
     EXPECT_EQ(linhasTerra(id), 9) << "a second post adds no rows";
 }
 
-TEST_F( RegistroDriftan, CancellingTheMeshDialogDropsTheInsert)
+TEST_F(RegistroDriftan, CancellingTheMeshDialogDropsTheInsert)
 {
     TfrmDriftan& w = abre();
     malhaEscolhida = -1;
@@ -86,7 +86,7 @@ TEST_F( RegistroDriftan, CancellingTheMeshDialogDropsTheInsert)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MODELOLAGRANGEANO")).toInt(), 2);
 }
 
-TEST_F( RegistroDriftan, TheResultsFolderName)
+TEST_F(RegistroDriftan, TheResultsFolderName)
 {
     resultados(QStringLiteral("ML102"), QStringLiteral("NUV"), {0, 600});
     QDir().mkpath(pasta(QStringLiteral("OUTRA")));
@@ -113,7 +113,7 @@ TEST_F( RegistroDriftan, TheResultsFolderName)
     EXPECT_EQ(w.focusWidget(), w.txtsubDiretorio);
 }
 
-TEST_F( RegistroDriftan, ARenameMovesTheResultsAfterThePost)
+TEST_F(RegistroDriftan, ARenameMovesTheResultsAfterThePost)
 {
     resultados(QStringLiteral("ML102"), QStringLiteral("NUV"), {0, 600});
     abre();
@@ -124,7 +124,7 @@ TEST_F( RegistroDriftan, ARenameMovesTheResultsAfterThePost)
     EXPECT_EQ(QDir(pasta(QStringLiteral("NOVA"))).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F( RegistroDriftan, AMoveThatFailsKeepsTheOldNameAndSaysSo)
+TEST_F(RegistroDriftan, AMoveThatFailsKeepsTheOldNameAndSaysSo)
 {
     resultados(QStringLiteral("ML102"), QStringLiteral("NUV"), {0, 600});
     // A plain file where the new folder would go: the files cannot move.
@@ -140,7 +140,7 @@ TEST_F( RegistroDriftan, AMoveThatFailsKeepsTheOldNameAndSaysSo)
     EXPECT_EQ(caixas.tipos.last(), mtError);
 }
 
-TEST_F( RegistroDriftan, AFinishedModelIsReadOnlyUntilEditaClearsItsResults)
+TEST_F(RegistroDriftan, AFinishedModelIsReadOnlyUntilEditaClearsItsResults)
 {
     resultados(QStringLiteral("ML101"), QStringLiteral("NUV"), {0, 600});
     TfrmDriftan& w = abre();
@@ -158,7 +158,7 @@ TEST_F( RegistroDriftan, AFinishedModelIsReadOnlyUntilEditaClearsItsResults)
     EXPECT_TRUE(caixas.textos.last().startsWith(QStringLiteral("Para editar este modelo, serão removidos")));
 }
 
-TEST_F( RegistroDriftan, AHydrodynamicModelWithoutProfilesResetsTheVelocityKind)
+TEST_F(RegistroDriftan, AHydrodynamicModelWithoutProfilesResetsTheVelocityKind)
 {
     exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MDHID=NULL, MTLTIPOVELOCIDADE=3, MTLPROFVEL=7 WHERE MTLID=102"));
     TfrmDriftan& w = abre();
@@ -169,11 +169,13 @@ TEST_F( RegistroDriftan, AHydrodynamicModelWithoutProfilesResetsTheVelocityKind)
     EXPECT_EQ(r.FieldByName(QStringLiteral("MTLTIPOVELOCIDADE")).AsInteger(), 1);
     EXPECT_TRUE(r.FieldByName(QStringLiteral("MTLPROFVEL")).IsNull());
     EXPECT_FALSE(w.paginaDe<TPaginaParametrosML>()->rgrVel3D->isEnabled());
+    EXPECT_EQ(r.FieldByName(QStringLiteral("MTLDATAINICIAL")).AsDateTime().date(), QDate(2020, 1, 1))
+        << "the reference date starts as the hydrodynamic model's";
     r.Post();
     EXPECT_EQ(campo(102, "MTLTIPOVELOCIDADE"), QStringLiteral("1"));
 }
 
-TEST_F( RegistroDriftan, EditingAVerifiedModelUnverifiesIt)
+TEST_F(RegistroDriftan, EditingAVerifiedModelUnverifiesIt)
 {
     exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='VE' WHERE MTLID=102"));
     TfrmDriftan& w = abre();
@@ -184,7 +186,7 @@ TEST_F( RegistroDriftan, EditingAVerifiedModelUnverifiesIt)
     EXPECT_EQ(campo(102, "MTLESTADOEXECUCAO"), QStringLiteral("NT"));
 }
 
-TEST_F( RegistroDriftan, DeletingAModelRemovesItsResultFolder)
+TEST_F(RegistroDriftan, DeletingAModelRemovesItsResultFolder)
 {
     resultados(QStringLiteral("ML102"), QStringLiteral("NUV"), {0});
     TfrmDriftan& w = abre();

@@ -41,7 +41,7 @@ protected:
     editortest::Caixas caixas;
 };
 
-TEST_F( RodadaRealDriftan, AModelMadeInTheWindowRunsAndListsItsClouds)
+TEST_F(RodadaRealDriftan, AModelMadeInTheWindowRunsAndListsItsClouds)
 {
     TfrmDriftan w;
     w.executaDialogoMalha = [](TDialogoMalhaML& d) { return d.aoAceitar(d.malhaEscolhida()); };

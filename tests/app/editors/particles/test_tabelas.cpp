@@ -43,7 +43,7 @@ protected:
     void modelos() override { modelo(101, QStringLiteral("NT")); }
 };
 
-TEST_F( MapaErrosDriftan, EachMappedControlOfTheWindowGetsItsPageAndFocus)
+TEST_F(MapaErrosDriftan, EachMappedControlOfTheWindowGetsItsPageAndFocus)
 {
     TfrmDriftan& w = abre();
     w.activateWindow();
@@ -69,7 +69,7 @@ TEST_F( MapaErrosDriftan, EachMappedControlOfTheWindowGetsItsPageAndFocus)
     EXPECT_GT(focados, 0);
 }
 
-TEST_F( MapaErrosDriftan, UnmappedCodesChangeNoPageButShowTheirText)
+TEST_F(MapaErrosDriftan, UnmappedCodesChangeNoPageButShowTheirText)
 {
     TfrmDriftan& w = abre();
     QWidget* notas = w.pagina(QStringLiteral("tabObservacoes"));
@@ -83,7 +83,7 @@ TEST_F( MapaErrosDriftan, UnmappedCodesChangeNoPageButShowTheirText)
     }
 }
 
-TEST_F( MapaErrosDriftan, ADialogControlIsKeptForItsDialog)
+TEST_F(MapaErrosDriftan, ADialogControlIsKeptForItsDialog)
 {
     TfrmDriftan& w = abre();
     w.MostraErroExecucao(QString(), 28, true);
