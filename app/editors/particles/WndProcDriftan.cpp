@@ -147,8 +147,12 @@ void TfrmDriftan::fimExecucao(const TStatusML& s)
     // A partial result accepted left its final instant in the pending edit.
     const bool pendente = corvane::isEditing(tabela_);
     const QVariant fim = tabela_.FieldByName(QStringLiteral("MTLINSTANTEFINALVELOCIDADE")).Value();
-    if (!pendente)
-        tabela_.Requery(), tabela_.Locate(QStringLiteral("MTLID"), {MTLID()});
+    if (!pendente) {
+        // The row as stored, the same model current again.
+        const int mtlid = MTLID();
+        tabela_.Requery();
+        tabela_.Locate(QStringLiteral("MTLID"), {mtlid});
+    }
     if (!corvane::isEditing(tabela_))
         tabela_.Edit();
     if (pendente)

@@ -230,6 +230,23 @@ TEST_F(ExecucaoDriftan, ARunReportsItsProgressAndEnd)
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(ExecucaoDriftan, TheEndOfARunStoresTheStateOfItsOwnModel)
+{
+    // A model listed before the running one.
+    exec(QStringLiteral("INSERT INTO MODELOLAGRANGEANO (MTLID, ESTID, MALID, MTLTITULO, MTLDIRETORIO, "
+                        "MTLESTADOEXECUCAO) VALUES (100, 1, 1, 'a', 'ML100', 'NT')"));
+    TfrmDriftan& w = abre();
+    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MTLID"), {101}));
+    w.IniciaExecucao(false, 0.0, 3600.0, 60);
+    envia(M::InicioExecucao);
+    envia(M::FimExecucao, status(3600));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MTLESTADOEXECUCAO FROM MODELOLAGRANGEANO WHERE MTLID=101")).toString(),
+              QStringLiteral("OK"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MTLESTADOEXECUCAO FROM MODELOLAGRANGEANO WHERE MTLID=100")).toString(),
+              QStringLiteral("NT"));
+    EXPECT_EQ(w.MTLID(), 101);
+}
+
 TEST_F(ExecucaoDriftan, ACancelledRunEndsAsInterrupted)
 {
     TfrmDriftan& w = abre();
