@@ -28,6 +28,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -154,6 +156,14 @@ TfrmDriftan::TfrmDriftan(QWidget* owner)
         };
     }
     ligaRegistro();
+    // The window opens at the pages' own size where the screen has room; the
+    // screen fit on showing trims it where it has not.
+    if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"))) {
+        const QSize paginas = bokModelo->sizeHint();
+        const int resto = layout()->sizeHint().height() - rolagem->sizeHint().height();
+        resize(paginas.width() + rolagem->verticalScrollBar()->sizeHint().width() + 24,
+               paginas.height() + std::max(0, resto));
+    }
     fabricaExecucao = [] { return CriaExecucaoML(); };
     executaDialogo = [](TDialogoExecucaoML& d) { return d.exec() == QDialog::Accepted; };
     executaDialogoMalha = [](TDialogoMalhaML& d) { return d.exec() == QDialog::Accepted; };
