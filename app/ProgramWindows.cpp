@@ -7,6 +7,7 @@
 #include "ProgramServices.h"
 #include "QueryStart.h"
 #include "TfrmCopiaMalhasModelos.h"
+#include "TfrmDriftan.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -30,6 +31,7 @@ FormClasses programFormClasses()
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
         {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
         {"TfrmModeloSedimentos", [] { return new TfrmModeloSedimentos(); }},
+        {"TfrmDriftan", [] { return new TfrmDriftan(); }},
     };
 }
 
@@ -41,6 +43,7 @@ void registerProgramEntryPoints()
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
     RegistraJanelaSedimentos();
+    RegistraJanelaDriftan();
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();

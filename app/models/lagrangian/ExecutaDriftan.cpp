@@ -236,7 +236,9 @@ void TDriftan::preparaEstado(RodadaML& r)
     const double dt = passoTempoModelo();
     e.nPassos = TEstadoRodadaML::NumPassos(TempoFinalModelo() - fTempoInicialSimulacao, dt);
     std::copy(m.nos.Z.begin(), m.nos.Z.end(), e.prof.begin());
-    r.pas = std::make_unique<TParamAlagaSeca>(hidro->mdhid());
+    // Read with the hydrodynamic model in the window thread: the run's worker
+    // thread may not use the project connection.
+    r.pas = std::make_unique<TParamAlagaSeca>(hidro->ParamAlagaSeca());
     e.passoNuvem0 = static_cast<int32_t>(RoundHalfEven((fTempoInicialResultEspacial[0] - fTempoInicialSimulacao) / dt));
     e.passoConc0 = static_cast<int32_t>(RoundHalfEven((fTempoInicialResultEspacial[1] - fTempoInicialSimulacao) / dt));
 }

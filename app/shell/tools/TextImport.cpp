@@ -91,7 +91,8 @@ QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector
             continue;
         }
         if (nextIsFile) {
-            childFile = ConcatPath(folder, GetField(line, c.posicao));
+            // A file written on Windows may name its child with backslash separators.
+            childFile = ConcatPath(folder, GetField(line, c.posicao).replace(QLatin1Char('\\'), QLatin1Char('/')));
             nextIsFile = false;
             continue;
         }

@@ -9,6 +9,7 @@
 #include "ProgramStart.h"
 #include "RegistrySettings.h"
 #include "TAppControl.h"
+#include "TfrmDriftan.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmModeloSedimentos.h"
 #include "TfrmVisualizaMalha.h"
@@ -115,6 +116,11 @@ TEST_F(ProgramWiringTest, WindowsBuiltThroughTheProgramHaveEveryHookSet)
     confere(corvane::ProgramHooks::unsetIn(*janelaSed), corvane::ProgramHooks::memberNames<TfrmModeloSedimentos>(),
             "sediment model window");
     vistas.insert(typeid(TfrmModeloSedimentos));
+    auto* driftan = qobject_cast<TfrmDriftan*>(AppControl->CriaForm(QStringLiteral("TfrmDriftan")));
+    ASSERT_NE(driftan, nullptr);
+    confere(corvane::ProgramHooks::unsetIn(*driftan), corvane::ProgramHooks::memberNames<TfrmDriftan>(),
+            "particle model window");
+    vistas.insert(typeid(TfrmDriftan));
 
     meshview::TfrmVisualizaMalha& malha = meshview::TfrmVisualizaMalha::Instancia();
     confere(corvane::ProgramHooks::unsetIn(malha), corvane::ProgramHooks::memberNames<meshview::TfrmVisualizaMalha>(),
@@ -125,6 +131,12 @@ TEST_F(ProgramWiringTest, WindowsBuiltThroughTheProgramHaveEveryHookSet)
         EXPECT_TRUE(vistas.count(c)) << "windows of " << c.name()
                                      << " hold registered hooks but are not built and probed here";
     EXPECT_FALSE(corvane::ProgramHooks::memberNames<TfrmModeloHidrodinamico>().empty());
+}
+
+TEST_F(ProgramWiringTest, ModelWindowsOfTheRegisterMenuHaveTheirEntryPoints)
+{
+    for (const char* n : {"TfrmMalha::edita", "TfrmModeloHidrodinamico::edita", "TfrmDriftan::Edita"})
+        EXPECT_TRUE(corvane::hasEntryPoint(QString::fromLatin1(n))) << n << " is not registered at start-up";
 }
 
 TEST_F(ProgramWiringTest, ConverterWindowsOfTheToolsMenuAreRegisteredAtStartUp)

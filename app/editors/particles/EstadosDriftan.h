@@ -1,0 +1,26 @@
+// The run states of a particle model as its window shows them: one table of
+// codes and texts. A code outside the table (an accepted partial result,
+// "AC", among them) shows no text.
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+struct TEstadoDriftan {
+    const char* codigo;
+    const char* texto;
+};
+
+// Every state with a text, in the table's order.
+std::span<const TEstadoDriftan> EstadosDriftan();
+
+// The text of a run-state code ("" for a code without one).
+QString TextoEstadoDriftan(const QString& codigo);
+
+// Whether a model in `estado` has results the window counts and keeps
+// (anything but never run and verified).
+inline bool TemResultados(const QString& estado)
+{
+    return estado != QLatin1String("NT") && estado != QLatin1String("VE");
+}

@@ -1,0 +1,174 @@
+// The particle-transport model window: the particle models of the active
+// study, edited on their pages, verified, run, followed while they run and
+// returned to editing. One instance, kept by the application control between
+// openings and shown modally.
+#pragma once
+
+#include "ExecucaoDriftan.h"
+#include "MensagensExecucao.h"
+#include "TFormModelo.h"
+#include "ServicosDriftan.h"
+#include "TStatusML.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QTableView;
+class TResultDataSource;
+class TDialogoExecucaoML;
+class TDialogoMalhaML;
+class TADOQueryZv;
+
+class TfrmDriftan : public TFormModelo {
+    Q_OBJECT
+public:
+    explicit TfrmDriftan(QWidget* owner = nullptr);
+    ~TfrmDriftan() override;
+
+    // The main menu's entry: the single instance, shown modally.
+    static void Edita();
+
+    // ---- what the pages share of the window
+    // The results folder of a sub-folder name of the current study.
+    QString DiretorioResultados(const QString& dir) const;
+    // The current row's mesh is in longitude and latitude (MALUSALONGLAT).
+    bool MalhaGeografica() const;
+    // The extent of a mesh's nodes (minx, miny, maxx, maxy); false when it has none.
+    bool ExtensaoMalha(int malid, double& minx, double& miny, double& maxx, double& maxy) const;
+    int MTLID() const { return IdModelo(); }
+    void HabilitaResultadosNuvem(bool habilita);
+    void HabilitaResultadosConcentracao(bool habilita);
+    void ZeraGradesResultado();
+    // Deletes the files of the folder and marks the model "VE" (posted when grava).
+    void LimpaResultados(const QString& dir, bool grava);
+    // The row-change handling and the inventory of stored results.
+    void tblLagrangeanoAfterScroll();
+    void InventariaResultados();
+    // The mesh of the current model becomes `malid` (the mesh dialog's "Aceita").
+    // False when the user declined.
+    bool TrocaMalha(int malid);
+    // Shows the control a check's code names and then its text.
+    void MostraErroExecucao(const QString& msg, int codigo, bool aviso);
+
+    // ---- run control
+    void btnVerificarClick();
+    void btnExecutaClick();
+    // The run dialog's OK: true accepts it; false keeps it open or (after
+    // equal times) closes it with no run (`desiste` then set).
+    bool btnComecaExecucaoClick();
+    void IniciaExecucao(bool Continua, std::optional<double> tempoInic, std::optional<double> tempoFinal, double dt);
+    void btnCancelaExecucaoClick();
+    void btnFimExecucaoClick();
+    // Ctrl+Shift+D: the model marked "DE".
+    void marcaDebug();
+
+    // Display unit of the cloud grid (0 s, 1 h, 2 days, 3 date and time).
+    int unidadeTempo() const;
+    TDialogoExecucaoML& dlgConfigExec();
+    TDialogoMalhaML& dlgMalha();
+
+    // The run thread of the last verification or run.
+    std::unique_ptr<TExecucaoML> ExecML;
+    std::function<std::unique_ptr<TExecucaoML>()> fabricaExecucao;
+    // Shows a dialog modally; true when accepted (tests replace them).
+    std::function<bool(TDialogoExecucaoML&)> executaDialogo;
+    std::function<bool(TDialogoMalhaML&)> executaDialogoMalha;
+    // The mesh view (replaceable in tests).
+    std::function<void(int malid, int mdhid)> mostraMalhaML;
+    std::function<void()> fechaMalha;
+
+    TServicosDriftan servicos;
+
+    // ---- state
+    double tempoComecoExec = 0;
+    double instanteInicial = 0;
+    QString estadoExec;
+    QString DiretorioAntes;
+    QString RemoverDiretorio;
+    bool notNow = false;
+    int MalhaRecuperadaID = 0;
+    QPointer<QWidget> FocuDLGFonte, FocuDLGRegiao;
+    bool desisteExecucao = false;
+    bool executando() const { return EXECUTANDO; }
+
+    // ---- controls of the frame
+    TDBEditZv* txtsubDiretorio = nullptr;
+    QWidget *tabExecuta = nullptr, *tabFimExecucao = nullptr, *tabCalculaCampoProximo = nullptr;
+    QProgressBar* gauexecuta = nullptr;
+    QLabel *lblTempoRestante = nullptr, *lblTempoDecorrido = nullptr, *lblDesempenho = nullptr, *lblganho = nullptr,
+           *lblNumPart = nullptr;
+    QLabel *lblFimdaExecuodoMo = nullptr, *lblTempoDecorridoFim = nullptr, *lblDesempenhoFIm = nullptr,
+           *lblGanhoFim = nullptr, *lblNumPartFim = nullptr;
+    TBitBtnZv *btnCancelaExecucao = nullptr, *btnSaiExecuta = nullptr;
+    QTableView *vieNuvem = nullptr, *vieConcentracao = nullptr;
+    TResultDataSource *fonteNuvem = nullptr, *fonteConcentracao = nullptr;
+    class QDialog* dlgVerificando = nullptr;
+
+    // The window's lists beside the record: the meshes of the study (with
+    // their extent and base folder) and the hydrodynamic models of the mesh.
+    TADOQueryZv& sqlMalha() { return *sqlMalha_; }
+    TADOQueryZv& sqlKelvra() { return *sqlKelvra_; }
+
+    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
+    void InvalidaVerificacao() override;
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void verificaModelo() override { btnVerificarClick(); }
+    void executaModelo() override { btnExecutaClick(); }
+    void mostraMalha() override;
+    void removeModelo() override;
+    void editaModelo() override;
+    void registroAtual() override { tblLagrangeanoAfterScroll(); }
+    void novoRegistro() override;
+    void antesDeGravar() override;
+    void depoisDeGravar() override;
+    void mudouEstado() override;
+    void aoMostrar() override;
+    void aoFechar() override;
+    QString textoErroFechar() const override;
+
+private:
+    void montaPaginasExecucao();
+    void montaResultados();
+    void registraMensagens();
+    void ligaRegistro();
+    // The run's messages.
+    void inicioExecucao();
+    void progresso(const TStatusML& s);
+    void fimExecucao(const TStatusML& s);
+    void novoResultado(bool nuvem, const TStatusML& s);
+    void pergunta(corvane::WindowMessage& m);
+    void erro(const TStatusML& s, int codigo);
+    void parciais(const TStatusML& s);
+    void fimVerificacao(int wParam, int lParam);
+    // The state of the row written and posted.
+    void gravaEstado(const QString& estado);
+    // Moves the result files after a stored rename of the folder.
+    void moveResultados();
+    QString textoParticulas(const TStatusML& s) const;
+    double tempoFinalDialogo() const;
+    QString textoTempoUnidade(double t) const;
+    bool verificaPasta();
+
+    std::unique_ptr<TADOQueryZv> sqlMalha_, sqlKelvra_;
+    TMensagensExecucao mensagens_;
+    TDialogoExecucaoML* dlgConfigExec_ = nullptr;
+    TDialogoMalhaML* dlgMalha_ = nullptr;
+    // A rename of the results folder waiting for the post: old and new name.
+    std::optional<std::pair<QString, QString>> renomeia_;
+    bool inserindoMalha_ = false;
+};
+
+extern TfrmDriftan* frmDriftan;
+
+// Registers the window's menu entry ("TfrmDriftan::Edita").
+void RegistraJanelaDriftan();
