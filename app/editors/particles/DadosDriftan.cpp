@@ -58,9 +58,10 @@ int copiaLinha(TADOConnectionZV& conn, const char* tabela, const char* chave, in
     const QStringList cols = colunasSem(conn, tabela, chave);
     const int nova = NovaChave(conn, tabela, chave);
     const QString lista = cols.join(QLatin1Char(','));
-    ExecutaSql(conn,
-               QStringLiteral("INSERT INTO %1 (%2,%3) SELECT :NOVA,%3 FROM %1 WHERE %2=:DE").arg(n(tabela), n(chave), lista),
-               {{QStringLiteral("NOVA"), nova}, {QStringLiteral("DE"), de}});
+    ExecutaSql(
+        conn,
+        QStringLiteral("INSERT INTO %1 (%2,%3) SELECT :NOVA,%3 FROM %1 WHERE %2=:DE").arg(n(tabela), n(chave), lista),
+        {{QStringLiteral("NOVA"), nova}, {QStringLiteral("DE"), de}});
     return nova;
 }
 } // namespace
@@ -91,7 +92,9 @@ int CriaFronteiraTerra(TADOConnectionZV& conn, int mtlid, int malid)
                       QStringLiteral("INSERT INTO CONDFRONTTERRALAGRANGEANO ( MALID, NONUMERO, MTLID, CTLPOSICAO, "
                                      "CTLABSORCAO) SELECT DISTINCT MALID, NONUMERO, :MTLID, FROPOSICAO, 0.0 FROM "
                                      "FRONTEIRA WHERE MALID = :MALID AND FROTIPOFRONTEIRA<>:AGUA"),
-                      {{QStringLiteral("MTLID"), mtlid}, {QStringLiteral("MALID"), malid}, {QStringLiteral("AGUA"), QStringLiteral("AG")}});
+                      {{QStringLiteral("MTLID"), mtlid},
+                       {QStringLiteral("MALID"), malid},
+                       {QStringLiteral("AGUA"), QStringLiteral("AG")}});
 }
 
 void TrocaMalhaDriftan(TADOConnectionZV& conn, int mtlid, int malidNovo)
@@ -122,7 +125,8 @@ void AtualizaAbsorcao(TADOConnectionZV& conn, int mtlid, const std::vector<int>&
 void GravaPontosBarreira(TADOConnectionZV& conn, int barid, const std::vector<std::pair<double, double>>& pontos)
 {
     corvane::Savepoint sp(conn, QStringLiteral("barreira_ml"));
-    ExecutaSql(conn, QStringLiteral("DELETE FROM PONTOSDABARREIRA WHERE BARID=:BARID"), {{QStringLiteral("BARID"), barid}});
+    ExecutaSql(conn, QStringLiteral("DELETE FROM PONTOSDABARREIRA WHERE BARID=:BARID"),
+               {{QStringLiteral("BARID"), barid}});
     TADOQueryZv q(&conn, QStringLiteral("INSERT INTO PONTOSDABARREIRA (BARID,PTBCOORDENADAX,PTBCOORDENADAY,PTBORDEM) "
                                         "VALUES (:BARID,:PTBCOORDENADAX,:PTBCOORDENADAY,:PTBORDEM)"));
     int ordem = 0;
@@ -158,14 +162,16 @@ void GravaElementosRegiao(TADOConnectionZV& conn, int mtlid, int regid, int mali
                {{QStringLiteral("REGID"), regid}, {QStringLiteral("MALID"), malid}});
     if (opcao == OpcaoComuns::ExcluiDasDemais)
         for (int e : comuns)
-            ExecutaSql(conn,
-                       QStringLiteral("DELETE FROM COMPOSICAOREGIAOML WHERE ELENUMERO=:ELE AND MALID=:MALID AND "
-                                      "REGID<>:REGID AND REGID IN (SELECT REGID FROM REGIAODRIFTAN WHERE MTLID=:MTLID)"),
-                       {{QStringLiteral("ELE"), e},
-                        {QStringLiteral("MALID"), malid},
-                        {QStringLiteral("REGID"), regid},
-                        {QStringLiteral("MTLID"), mtlid}});
-    TADOQueryZv q(&conn, QStringLiteral("INSERT INTO COMPOSICAOREGIAOML (REGID,MALID,ELENUMERO) VALUES (:REGID,:MALID,:ELE)"));
+            ExecutaSql(
+                conn,
+                QStringLiteral("DELETE FROM COMPOSICAOREGIAOML WHERE ELENUMERO=:ELE AND MALID=:MALID AND "
+                               "REGID<>:REGID AND REGID IN (SELECT REGID FROM REGIAODRIFTAN WHERE MTLID=:MTLID)"),
+                {{QStringLiteral("ELE"), e},
+                 {QStringLiteral("MALID"), malid},
+                 {QStringLiteral("REGID"), regid},
+                 {QStringLiteral("MTLID"), mtlid}});
+    TADOQueryZv q(&conn,
+                  QStringLiteral("INSERT INTO COMPOSICAOREGIAOML (REGID,MALID,ELENUMERO) VALUES (:REGID,:MALID,:ELE)"));
     for (int e : selecionados) {
         if (opcao == OpcaoComuns::ExcluiDestaRegiao && comum.contains(e))
             continue;

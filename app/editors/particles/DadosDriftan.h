@@ -33,9 +33,9 @@ void GravaPontosBarreira(TADOConnectionZV& conn, int barid, const std::vector<st
 
 // How elements shared with other regions of the model are kept.
 enum class OpcaoComuns {
-    MantemEmTodas = 0,  // kept in every region
-    ExcluiDestaRegiao,  // left out of this region, kept in the others
-    ExcluiDasDemais,    // kept in this region, removed from the others
+    MantemEmTodas = 0, // kept in every region
+    ExcluiDestaRegiao, // left out of this region, kept in the others
+    ExcluiDasDemais,   // kept in this region, removed from the others
 };
 
 // The elements of a region on the model's mesh replaced by `selecionados`;

@@ -54,8 +54,7 @@ TDialogoExecucaoML::TDialogoExecucaoML(QWidget* pai) : QDialog(pai)
     btnComecaExecucao = botao(this, "btnComecaExecucao", QT_TRANSLATE_NOOP("Corvane", "OK"), nullptr, botoes);
     btndesisteExecucao = botao(this, "btndesisteExecucao", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr, botoes);
     lay->addLayout(botoes);
-    connect(btnComecaExecucao, &QPushButton::clicked, this,
-            corvane::guarded(this, [this] {
+    connect(btnComecaExecucao, &QPushButton::clicked, this, corvane::guarded(this, [this] {
                 if (aoAceitar && aoAceitar())
                     accept();
             }));

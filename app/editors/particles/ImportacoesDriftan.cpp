@@ -24,7 +24,9 @@ TCamposTabela c(const char* nome, TTipoCampo tipo, int posicao)
 
 int conta(const char* tabela, const char* chave, int valor)
 {
-    return ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=:V").arg(QString::fromLatin1(tabela), QString::fromLatin1(chave)),
+    return ValorSql(ProjectConnection(),
+                    QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=:V")
+                        .arg(QString::fromLatin1(tabela), QString::fromLatin1(chave)),
                     {{QStringLiteral("V"), valor}})
         .toInt();
 }
@@ -33,16 +35,26 @@ int conta(const char* tabela, const char* chave, int valor)
 std::vector<TCamposTabela> CamposFontes()
 {
     return {
-        c("FONNUMERO", tcInteiro, 1),           c("FONFORMAREGIAOFONTE", tcInteiro, 2),
-        c("FONVALORCONDICIONANTE", tcReal, 3),  c("FONTOLERANCIA", tcReal, 4),
-        c("FONVELSEDIMENTACAO", tcReal, 5),     c("FONCOORDENADAX", tcReal, 6),
-        c("FONCOORDENADAY", tcReal, 7),         c("FONDIMENSAOX", tcReal, 8),
-        c("FONDIMENSAOY", tcReal, 9),           c("FONANGULO", tcReal, 10),
-        c("FONTEMPOINICIALLANCAMENTO", tcReal, 11), c("FONTEMPOFINALLANCAMENTO", tcReal, 12),
-        c("FONVAZAO", tcReal, 13),              c("FONCONCENTRACAOINICIAL", tcReal, 14),
-        c("FONNUMEROPARTICULAS", tcInteiro, 15), c("FONPROFFONTE", tcReal, 16),
-        c("FONUSAPROFLOCAL", tcInteiro, 17),    c("FONESPESSURAFONTE", tcReal, 18),
-        c("FONTIPODEDECAIMENTO", tcIndArquivo, 19), c("FONCONSTANTEDECAIMENTO", tcReal, 20),
+        c("FONNUMERO", tcInteiro, 1),
+        c("FONFORMAREGIAOFONTE", tcInteiro, 2),
+        c("FONVALORCONDICIONANTE", tcReal, 3),
+        c("FONTOLERANCIA", tcReal, 4),
+        c("FONVELSEDIMENTACAO", tcReal, 5),
+        c("FONCOORDENADAX", tcReal, 6),
+        c("FONCOORDENADAY", tcReal, 7),
+        c("FONDIMENSAOX", tcReal, 8),
+        c("FONDIMENSAOY", tcReal, 9),
+        c("FONANGULO", tcReal, 10),
+        c("FONTEMPOINICIALLANCAMENTO", tcReal, 11),
+        c("FONTEMPOFINALLANCAMENTO", tcReal, 12),
+        c("FONVAZAO", tcReal, 13),
+        c("FONCONCENTRACAOINICIAL", tcReal, 14),
+        c("FONNUMEROPARTICULAS", tcInteiro, 15),
+        c("FONPROFFONTE", tcReal, 16),
+        c("FONUSAPROFLOCAL", tcInteiro, 17),
+        c("FONESPESSURAFONTE", tcReal, 18),
+        c("FONTIPODEDECAIMENTO", tcIndArquivo, 19),
+        c("FONCONSTANTEDECAIMENTO", tcReal, 20),
         c("FONID", tcIdField, 0),
     };
 }
@@ -55,15 +67,24 @@ std::vector<TCamposTabela> CamposCurvaFonte()
 std::vector<TCamposTabela> CamposRegioes()
 {
     return {
-        c("REGNUMERO", tcInteiro, 1),         c("REGCONCENTRACAO", tcReal, 2),
-        c("REGUSAPROFLOCAL", tcInteiro, 3),   c("REGVELSEDIMENTACAO", tcReal, 4),
-        c("REGVALORCONDICIONANTE", tcReal, 5), c("REGTOLERANCIA", tcInteiro, 6),
-        c("REGESPESSURA", tcReal, 7),         c("REGCOORDXPONTO1", tcReal, 8),
-        c("REGCOORDYPONTO1", tcReal, 9),      c("REGCOORDXPONTO2", tcReal, 10),
-        c("REGCOORDYPONTO2", tcReal, 11),     c("REGCOORDXPONTO3", tcReal, 12),
-        c("REGCOORDYPONTO3", tcReal, 13),     c("REGCOORDXPONTO4", tcReal, 14),
-        c("REGCOORDYPONTO4", tcReal, 15),     c("REGTIPODEDECAIMENTO", tcIndArquivo, 16),
-        c("REGCONSTANTEDECAIMENTO", tcReal, 17), c("REGID", tcIdField, 0),
+        c("REGNUMERO", tcInteiro, 1),
+        c("REGCONCENTRACAO", tcReal, 2),
+        c("REGUSAPROFLOCAL", tcInteiro, 3),
+        c("REGVELSEDIMENTACAO", tcReal, 4),
+        c("REGVALORCONDICIONANTE", tcReal, 5),
+        c("REGTOLERANCIA", tcInteiro, 6),
+        c("REGESPESSURA", tcReal, 7),
+        c("REGCOORDXPONTO1", tcReal, 8),
+        c("REGCOORDYPONTO1", tcReal, 9),
+        c("REGCOORDXPONTO2", tcReal, 10),
+        c("REGCOORDYPONTO2", tcReal, 11),
+        c("REGCOORDXPONTO3", tcReal, 12),
+        c("REGCOORDYPONTO3", tcReal, 13),
+        c("REGCOORDXPONTO4", tcReal, 14),
+        c("REGCOORDYPONTO4", tcReal, 15),
+        c("REGTIPODEDECAIMENTO", tcIndArquivo, 16),
+        c("REGCONSTANTEDECAIMENTO", tcReal, 17),
+        c("REGID", tcIdField, 0),
     };
 }
 
@@ -79,21 +100,23 @@ std::vector<TCamposTabela> CamposPosicoesRegiao()
 
 std::vector<TCamposTabela> CamposPosicoesContencao()
 {
-    return {c("PSCTEMPO", tcReal, 1), c("PSCAX", tcReal, 2), c("PSCAY", tcReal, 3), c("PSCBX", tcReal, 4),
-            c("PSCBY", tcReal, 5),    c("PSCCX", tcReal, 6), c("PSCCY", tcReal, 7), c("PSCDX", tcReal, 8),
-            c("PSCDY", tcReal, 9)};
+    return {c("PSCTEMPO", tcReal, 1), c("PSCAX", tcReal, 2), c("PSCAY", tcReal, 3),
+            c("PSCBX", tcReal, 4),    c("PSCBY", tcReal, 5), c("PSCCX", tcReal, 6),
+            c("PSCCY", tcReal, 7),    c("PSCDX", tcReal, 8), c("PSCDY", tcReal, 9)};
 }
 
 bool ImportaFontes(const QString& arquivo, int mtlid, const TImportacaoUi& ui)
 {
     return ImportaSerie(arquivo, QStringLiteral("FONTEDRIFTAN"), QStringLiteral("MTLID"), mtlid, CamposFontes(),
-                        conta("FONTEDRIFTAN", "MTLID", mtlid), CamposCurvaFonte(), QStringLiteral("DECAIMENTOFONTE"), ui);
+                        conta("FONTEDRIFTAN", "MTLID", mtlid), CamposCurvaFonte(), QStringLiteral("DECAIMENTOFONTE"),
+                        ui);
 }
 
 bool ImportaRegioes(const QString& arquivo, int mtlid, const TImportacaoUi& ui)
 {
     return ImportaSerie(arquivo, QStringLiteral("REGIAODRIFTAN"), QStringLiteral("MTLID"), mtlid, CamposRegioes(),
-                        conta("REGIAODRIFTAN", "MTLID", mtlid), CamposCurvaRegiao(), QStringLiteral("DECAIMENTOREGIAO"), ui);
+                        conta("REGIAODRIFTAN", "MTLID", mtlid), CamposCurvaRegiao(), QStringLiteral("DECAIMENTOREGIAO"),
+                        ui);
 }
 
 bool ImportaCurvaFonte(const QString& arquivo, int fonid, const TImportacaoUi& ui)
@@ -111,7 +134,8 @@ bool ImportaPosicoesRegiao(const QString& arquivo, int regid, const TImportacaoU
 bool ImportaPosicoesContencao(const QString& arquivo, int cttid, const TImportacaoUi& ui)
 {
     return ImportaSerie(arquivo, QStringLiteral("POSICAOBARREIRACONTENCAO"), QStringLiteral("CTTID"), cttid,
-                        CamposPosicoesContencao(), conta("POSICAOBARREIRACONTENCAO", "CTTID", cttid), {}, QString(), ui);
+                        CamposPosicoesContencao(), conta("POSICAOBARREIRACONTENCAO", "CTTID", cttid), {}, QString(),
+                        ui);
 }
 
 int ImportaPares(const QString& tabela, const QString& campo1, const QString& campo2, const QString& campoId,
@@ -160,7 +184,8 @@ int ImportaPares(const QString& tabela, const QString& campo1, const QString& ca
         if (emTransacao) {
             sp.reset();
             if (ui.showError)
-                ui.showError(QCoreApplication::translate("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1.")
+                ui.showError(QCoreApplication::translate("Corvane",
+                                                         "Arquivo com formato incorreto. Erro encontrado na linha %1.")
                                  .arg(linha));
         }
         return linha;

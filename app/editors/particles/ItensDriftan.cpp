@@ -83,7 +83,8 @@ TDialogoItemML::TDialogoItemML(QWidget* pai, TDataSource* fonte, const Nomes& no
     QObject::connect(chkUsaProf, &QCheckBox::clicked, this, [this](bool on) {
         corvane::SqlDataset* ds = fonte_->DataSet();
         if (ds && ds->Active() && corvane::isEditing(*ds))
-            ds->FieldByName(QString::fromLatin1(nomes_.usaProf)).setValue(on ? QStringLiteral("0") : QStringLiteral("1"));
+            ds->FieldByName(QString::fromLatin1(nomes_.usaProf))
+                .setValue(on ? QStringLiteral("0") : QStringLiteral("1"));
         regraEspessura();
     });
     lay->addWidget(chkUsaProf);
@@ -169,7 +170,8 @@ bool TDialogoItemML::aceita()
         ds->FieldByName(QString::fromLatin1(nomes_.espessura)).AsFloat() == 0) {
         txtEspessura->setFocus();
         throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP(
-            "Corvane", "A altura da camada utilizada no cálculo da concentração deve ser preenchida com um valor maior que 0.")));
+            "Corvane",
+            "A altura da camada utilizada no cálculo da concentração deve ser preenchida com um valor maior que 0.")));
     }
     ds->Post();
     return true;
@@ -222,7 +224,8 @@ TGrupoDecaimento MontaDecaimento(QWidget* pai, TDataSource* item, TDataSource* c
     lc->addLayout(comBotoes(g.grdCurva, {g.btnInsere, g.btnRemove, g.btnImporta}));
     g.paginas->addWidget(pc);
     lay->addWidget(g.paginas, 1);
-    QObject::connect(g.rgrTipo, &TRadioGroupZv::itemIndexChanged, g.paginas,
-                     [p = g.paginas](int i) { p->setCurrentIndex(i == 1 ? 1 : i == 2 ? 2 : 0); });
+    QObject::connect(g.rgrTipo, &TRadioGroupZv::itemIndexChanged, g.paginas, [p = g.paginas](int i) {
+        p->setCurrentIndex(i == 1 ? 1 : i == 2 ? 2 : 0);
+    });
     return g;
 }

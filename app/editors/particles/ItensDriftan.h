@@ -53,10 +53,10 @@ public:
         const char* dialogo;
         const char* titulo;
         const char* aceita;
-        const char* numero;      // number column
-        const char* usaProf;     // local-depth flag column ("0" checked)
-        const char* espessura;   // thickness column
-        const char* chkUsaProf;  // its check box
+        const char* numero;     // number column
+        const char* usaProf;    // local-depth flag column ("0" checked)
+        const char* espessura;  // thickness column
+        const char* chkUsaProf; // its check box
         const char* txtEspessura;
     };
     TDialogoItemML(QWidget* pai, TDataSource* fonte, const Nomes& nomes);

@@ -22,9 +22,11 @@ bool vazio(const corvane::SqlDataset& ds)
 
 TPaginaBarreiraML::TPaginaBarreiraML(TJanelaModelo& j, TServicosDriftan& servicos)
     : TPaginaItensML(j),
-      sqlBarreira(detalhe(QStringLiteral("SELECT * FROM BARREIRA WHERE MTLID=:MTLID ORDER BY BARNOME"), InvalidaQuando::PostEDelete)),
-      sqlPontosBarreira(subDetalhe(sqlBarreira, QStringLiteral("SELECT * FROM PONTOSDABARREIRA WHERE BARID=:BARID ORDER BY PTBORDEM"),
-                                   InvalidaQuando::PostEDelete)),
+      sqlBarreira(detalhe(QStringLiteral("SELECT * FROM BARREIRA WHERE MTLID=:MTLID ORDER BY BARNOME"),
+                          InvalidaQuando::PostEDelete)),
+      sqlPontosBarreira(
+          subDetalhe(sqlBarreira, QStringLiteral("SELECT * FROM PONTOSDABARREIRA WHERE BARID=:BARID ORDER BY PTBORDEM"),
+                     InvalidaQuando::PostEDelete)),
       servicos_(servicos)
 {
     sqlBarreira.setIdField(QStringLiteral("BARID"));
@@ -40,11 +42,13 @@ TPaginaBarreiraML::TPaginaBarreiraML(TJanelaModelo& j, TServicosDriftan& servico
         });
     QWidget* w = aba("tabBarreira");
     auto* lay = new QHBoxLayout(w);
-    grdBarreira = grade(w, "grdBarreira", fonte(w, sqlBarreira), {coluna("BARNOME", QT_TRANSLATE_NOOP("Corvane", "Nome da Barreira"))});
+    grdBarreira = grade(w, "grdBarreira", fonte(w, sqlBarreira),
+                        {coluna("BARNOME", QT_TRANSLATE_NOOP("Corvane", "Nome da Barreira"))});
     btnInsereBarreira = botao(w, "btnInsereBarreira", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma barreira"),
                               [this] { protegido([this] { btnInsereBarreiraClick(); }); });
-    btnRemoveBarreira = botao(w, "btnRemoveBarreira", "-", QT_TRANSLATE_NOOP("Corvane", "Remove a barreira selecionada"),
-                              [this] { protegido([this] { btnRemoveBarreiraClick(); }); });
+    btnRemoveBarreira =
+        botao(w, "btnRemoveBarreira", "-", QT_TRANSLATE_NOOP("Corvane", "Remove a barreira selecionada"),
+              [this] { protegido([this] { btnRemoveBarreiraClick(); }); });
     lay->addLayout(comBotoes(grdBarreira, {btnInsereBarreira, btnRemoveBarreira}), 1);
     auto* grupo = nomeado<QGroupBox>(w, "grpBarreira");
     grupo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Barreira")));
@@ -102,8 +106,9 @@ void TPaginaBarreiraML::btnDesenhaBarreiraClick()
         b.nome = lista.Fields(0).AsString();
         b.barid = lista.Fields(1).AsInteger();
         b.editou = b.barid == atual;
-        TADOQueryZv pontos(&janela.conexao(), QStringLiteral("SELECT PTBCOORDENADAX, PTBCOORDENADAY FROM PONTOSDABARREIRA "
-                                                             "WHERE BARID=:BARID ORDER BY PTBORDEM"));
+        TADOQueryZv pontos(&janela.conexao(),
+                           QStringLiteral("SELECT PTBCOORDENADAX, PTBCOORDENADAY FROM PONTOSDABARREIRA "
+                                          "WHERE BARID=:BARID ORDER BY PTBORDEM"));
         pontos.SetParam(QStringLiteral("BARID"), b.barid);
         pontos.Open();
         for (pontos.First(); !pontos.Eof(); pontos.Next())
@@ -128,9 +133,9 @@ TPaginaContencaoML::TPaginaContencaoML(TJanelaModelo& j, TServicosDriftan& servi
     : TPaginaItensML(j),
       sqlContencao(detalhe(QStringLiteral("SELECT * FROM CONTENCAODRIFTAN WHERE MTLID=:MTLID ORDER BY CTTID"),
                            InvalidaQuando::PostEDelete)),
-      sqlPosicaoContencao(subDetalhe(sqlContencao,
-                                     QStringLiteral("SELECT * FROM POSICAOBARREIRACONTENCAO WHERE CTTID=:CTTID ORDER BY PSCTEMPO"),
-                                     InvalidaQuando::PostEDelete)),
+      sqlPosicaoContencao(subDetalhe(
+          sqlContencao, QStringLiteral("SELECT * FROM POSICAOBARREIRACONTENCAO WHERE CTTID=:CTTID ORDER BY PSCTEMPO"),
+          InvalidaQuando::PostEDelete)),
       servicos_(servicos)
 {
     sqlContencao.setIdField(QStringLiteral("CTTID"));
@@ -158,12 +163,14 @@ TPaginaContencaoML::TPaginaContencaoML(TJanelaModelo& j, TServicosDriftan& servi
                           coluna("CTTESPMEIASATURACAO", QT_TRANSLATE_NOOP("Corvane", "Esp. 1/2 Saturação (mm)")),
                           coluna("CTTVAZAOMAXIMA", QT_TRANSLATE_NOOP("Corvane", "Vazão Máxima (m³/s)"))});
     grdContencao->setMinimumHeight(100);
-    btnInsereContencao = botao(w, "btnInsereContencao", "+",
-                               QT_TRANSLATE_NOOP("Corvane", "Insere a capacidade de recolhimento por densidade de óleo"),
-                               [this] { protegido([this] { btnInsereContencaoClick(); }); });
-    btnRemoveContencao = botao(w, "btnRemoveContencao", "-",
-                               QT_TRANSLATE_NOOP("Corvane", "Remove a capacidade de recolhimento por densidade de óleo selecioanda"),
-                               [this] { protegido([this] { btnRemoveContencaoClick(); }); });
+    btnInsereContencao =
+        botao(w, "btnInsereContencao", "+",
+              QT_TRANSLATE_NOOP("Corvane", "Insere a capacidade de recolhimento por densidade de óleo"),
+              [this] { protegido([this] { btnInsereContencaoClick(); }); });
+    btnRemoveContencao =
+        botao(w, "btnRemoveContencao", "-",
+              QT_TRANSLATE_NOOP("Corvane", "Remove a capacidade de recolhimento por densidade de óleo selecioanda"),
+              [this] { protegido([this] { btnRemoveContencaoClick(); }); });
     lay->addLayout(comBotoes(grdContencao, {btnInsereContencao, btnRemoveContencao}), 1);
     auto* sub = nomeado<QTabWidget>(w, "bokContencao");
     auto* pagina = nomeado<QWidget>(sub, "tabPosicionamentoContencao");
@@ -179,8 +186,9 @@ TPaginaContencaoML::TPaginaContencaoML(TJanelaModelo& j, TServicosDriftan& servi
     btnInserePosicao = botao(pagina, "btnInserePosicao", "+",
                              QT_TRANSLATE_NOOP("Corvane", "Insere uma posição para a barreira de contenção"),
                              [this] { protegido([this] { btnInserePosicaoClick(); }); });
-    btnRemovePosicao = botao(pagina, "btnRemovePosicao", "-", QT_TRANSLATE_NOOP("Corvane", "Remove posição selecionada"),
-                             [this] { protegido([this] { btnRemovePosicaoClick(); }); });
+    btnRemovePosicao =
+        botao(pagina, "btnRemovePosicao", "-", QT_TRANSLATE_NOOP("Corvane", "Remove posição selecionada"),
+              [this] { protegido([this] { btnRemovePosicaoClick(); }); });
     btnImportaPosicao = botao(pagina, "btnImportaPosicao", "...",
                               QT_TRANSLATE_NOOP("Corvane", "Importa o posicionamento da barreira de contenção"),
                               [this] { protegido([this] { btnImportaPosicaoClick(); }); });
@@ -225,11 +233,13 @@ void TPaginaContencaoML::btnInserePosicaoClick()
 
 void TPaginaContencaoML::btnRemovePosicaoClick()
 {
-    if (!vazio(sqlPosicaoContencao) && pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do posicionamento ?"))))
+    if (!vazio(sqlPosicaoContencao) &&
+        pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do posicionamento ?"))))
         sqlPosicaoContencao.Delete();
 }
 
 void TPaginaContencaoML::btnImportaPosicaoClick()
 {
-    importa(sqlContencao, ChaveAtual(sqlContencao, QStringLiteral("CTTID")), ImportaPosicoesContencao, sqlPosicaoContencao);
+    importa(sqlContencao, ChaveAtual(sqlContencao, QStringLiteral("CTTID")), ImportaPosicoesContencao,
+            sqlPosicaoContencao);
 }

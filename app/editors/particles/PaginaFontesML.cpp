@@ -7,8 +7,8 @@
 #include "DatabaseError.h"
 #include "ImportacoesDriftan.h"
 #include "SchemaColumns.h"
-#include "TAppControl.h"
 #include "TADOQueryZv.h"
+#include "TAppControl.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -30,7 +30,8 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
     : TPaginaItensML(j),
       sqlFonte(detalhe(QStringLiteral("SELECT * FROM FONTEDRIFTAN WHERE MTLID=:MTLID ORDER BY FONNUMERO"),
                        InvalidaQuando::PostEDelete)),
-      tblDecaimento(subDetalhe(sqlFonte, QStringLiteral("SELECT * FROM DECAIMENTOFONTE WHERE FONID=:FONID ORDER BY DECTEMPO"),
+      tblDecaimento(subDetalhe(sqlFonte,
+                               QStringLiteral("SELECT * FROM DECAIMENTOFONTE WHERE FONID=:FONID ORDER BY DECTEMPO"),
                                InvalidaQuando::PostEDelete)),
       servicos_(servicos)
 {
@@ -52,19 +53,24 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
         if (ds.FieldByName(s(F::FONNUMERO)).IsNull()) {
             if (dlgFonte && dlgFonte->isVisible())
                 dlgFonte->txtNumero->setFocus();
-            throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "O número da fonte é de preenchimento obrigatório.")));
+            throw corvane::ComponentError(
+                traduz(QT_TRANSLATE_NOOP("Corvane", "O número da fonte é de preenchimento obrigatório.")));
         }
     });
-    tblDecaimento.OnNewRecord = [this](corvane::SqlDataset& ds) { ValorInicial(ds, "FONID", ChaveAtual(sqlFonte, s(F::FONID))); };
+    tblDecaimento.OnNewRecord = [this](corvane::SqlDataset& ds) {
+        ValorInicial(ds, "FONID", ChaveAtual(sqlFonte, s(F::FONID)));
+    };
     encadeia(tblDecaimento.BeforePost, [](corvane::SqlDataset& ds) {
         if (ds.FieldByName(QStringLiteral("DECTEMPO")).IsNull())
-            throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "O tempo da curva é de preenchimento obrigatório.")));
+            throw corvane::ComponentError(
+                traduz(QT_TRANSLATE_NOOP("Corvane", "O tempo da curva é de preenchimento obrigatório.")));
         if (ds.FieldByName(QStringLiteral("DECDECAIMENTO")).IsNull())
-            throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "O decaimento é de preenchimento obrigatório.")));
+            throw corvane::ComponentError(
+                traduz(QT_TRANSLATE_NOOP("Corvane", "O decaimento é de preenchimento obrigatório.")));
     });
     sqlFonte.AddDataLink([this](corvane::DataEvent e, int) {
-        if (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled || e == corvane::DataEvent::RowUpdated ||
-            e == corvane::DataEvent::RowRemoved)
+        if (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled ||
+            e == corvane::DataEvent::RowUpdated || e == corvane::DataEvent::RowRemoved)
             habilita();
         if (e == corvane::DataEvent::RowUpdated || e == corvane::DataEvent::RowRemoved)
             lancamento();
@@ -81,10 +87,12 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
                       coluna(F::FONTEMPOINICIALLANCAMENTO, QT_TRANSLATE_NOOP("Corvane", "Começo (s)")),
                       coluna(F::FONTEMPOFINALLANCAMENTO, QT_TRANSLATE_NOOP("Corvane", "Fim (s)"))});
     grdFonte->setMinimumHeight(120);
-    const auto b = [&](TBitBtnZv*& btn, const char* nome, const char* texto, const char* dica, std::function<void()> acao) {
+    const auto b = [&](TBitBtnZv*& btn, const char* nome, const char* texto, const char* dica,
+                       std::function<void()> acao) {
         btn = botao(grupo, nome, texto, dica, [this, acao] { protegido(acao); });
     };
-    b(btnInsereFonte, "btnInsereFonte", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma fonte"), [this] { btnInsereFonteClick(); });
+    b(btnInsereFonte, "btnInsereFonte", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma fonte"),
+      [this] { btnInsereFonteClick(); });
     b(btnEditaFonte, "btnEditaFonte", QT_TRANSLATE_NOOP("Corvane", "Edita"),
       QT_TRANSLATE_NOOP("Corvane", "Edita a fonte selecionada"), [this] { btnEditaFonteClick(); });
     b(btnMostraFonte, "btnMostraFonte", QT_TRANSLATE_NOOP("Corvane", "Mostra"),
@@ -111,7 +119,8 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
     });
     QObject::connect(decaimento.btnRemove, &QPushButton::clicked, decaimento.btnRemove, [this] {
         protegido([this] {
-            if (!tblDecaimento.IsEmpty() && pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do decaimento?"))))
+            if (!tblDecaimento.IsEmpty() &&
+                pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do decaimento?"))))
                 tblDecaimento.Delete();
         });
     });
@@ -119,13 +128,15 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
                      [this] { protegido([this] { btnImportaDecaimentoClick(); }); });
     lay->addWidget(decaimento.grupo, 1);
     chkConcPorFonte = nomeado<QCheckBox>(w, "chkConcPorFonte");
-    chkConcPorFonte->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Usa Fontes como Eventos Distintos (probabilístico %_N)")));
+    chkConcPorFonte->setText(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Usa Fontes como Eventos Distintos (probabilístico %_N)")));
     ligaChave(chkConcPorFonte, QStringLiteral("MTLCONCPORFONTE"), QStringLiteral("1"), QStringLiteral("0"));
     lay->addWidget(chkConcPorFonte);
 
-    dlgFonte = new TDialogoItemML(w->window(), srcFonte_,
-                                  {"dlgFonte", QT_TRANSLATE_NOOP("Corvane", "Fonte"), "btnAceitaFonte", F::FONNUMERO,
-                                   F::FONUSAPROFLOCAL, F::FONESPESSURAFONTE, "chkUsaProfLocalFonte", "txtEspessuraFonte"});
+    dlgFonte =
+        new TDialogoItemML(w->window(), srcFonte_,
+                           {"dlgFonte", QT_TRANSLATE_NOOP("Corvane", "Fonte"), "btnAceitaFonte", F::FONNUMERO,
+                            F::FONUSAPROFLOCAL, F::FONESPESSURAFONTE, "chkUsaProfLocalFonte", "txtEspessuraFonte"});
     auto* pos = nomeado<QGroupBox>(dlgFonte, "grpPosicaoFonte");
     pos->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Posição do Centro da Região Fonte")));
     auto* fp = new QFormLayout(pos);
@@ -146,15 +157,18 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
     dlgFonte->edit("txtInstanteInicial", F::FONTEMPOINICIALLANCAMENTO, QT_TRANSLATE_NOOP("Corvane", "Começo (s)"), fl);
     dlgFonte->edit("txtInstanteFinal", F::FONTEMPOFINALLANCAMENTO, QT_TRANSLATE_NOOP("Corvane", "Fim (s)"), fl);
     dlgFonte->edit("txtVazao", F::FONVAZAO, QT_TRANSLATE_NOOP("Corvane", "Vazão Efluente"), fl);
-    dlgFonte->edit("txtConcentracaoFonte", F::FONCONCENTRACAOINICIAL, QT_TRANSLATE_NOOP("Corvane", "Concentr. Efluente"), fl);
+    dlgFonte->edit("txtConcentracaoFonte", F::FONCONCENTRACAOINICIAL,
+                   QT_TRANSLATE_NOOP("Corvane", "Concentr. Efluente"), fl);
     dlgFonte->edit("txtNumeroParticulas", F::FONNUMEROPARTICULAS, QT_TRANSLATE_NOOP("Corvane", "Partículas/DT"), fl);
     dlgFonte->campos->addRow(lanc);
-    auto* forma = radios(dlgFonte, srcFonte_, "rgrFormaFonte", F::FONFORMAREGIAOFONTE,
-                         QT_TRANSLATE_NOOP("Corvane", "Forma da Região Fonte"),
-                         {traduz(QT_TRANSLATE_NOOP("Corvane", "&Elipitica")), traduz(QT_TRANSLATE_NOOP("Corvane", "&Retangular"))},
-                         {QStringLiteral("1"), QStringLiteral("0")});
+    auto* forma = radios(
+        dlgFonte, srcFonte_, "rgrFormaFonte", F::FONFORMAREGIAOFONTE,
+        QT_TRANSLATE_NOOP("Corvane", "Forma da Região Fonte"),
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "&Elipitica")), traduz(QT_TRANSLATE_NOOP("Corvane", "&Retangular"))},
+        {QStringLiteral("1"), QStringLiteral("0")});
     dlgFonte->campos->addRow(forma);
-    dlgFonte->edit("txtValorCondicionanteFonte", F::FONVALORCONDICIONANTE, QT_TRANSLATE_NOOP("Corvane", "Valor Condicionante"));
+    dlgFonte->edit("txtValorCondicionanteFonte", F::FONVALORCONDICIONANTE,
+                   QT_TRANSLATE_NOOP("Corvane", "Valor Condicionante"));
     dlgFonte->edit("txtVelSedFonte", F::FONVELSEDIMENTACAO, QT_TRANSLATE_NOOP("Corvane", "Vel. Sedimenta. (m/s)"));
     dlgFonte->edit("txtTolerancia", F::FONTOLERANCIA, QT_TRANSLATE_NOOP("Corvane", "Tolerância (t%)"));
     escolheArquivo = [w] { return EscolheArquivoImportacao(w); };
@@ -206,7 +220,8 @@ void TPaginaFontesML::habilita()
     decaimento.grupo->setEnabled(tem);
     for (TBitBtnZv* b : {btnRemoveFonte, btnCopiaAdicionaFonte, btnEditaFonte, btnMostraFonte, decaimento.btnInsere})
         b->S()->setInterfaceLevel(tem ? alFull : alDenied);
-    decaimento.btnRemove->S()->setInterfaceLevel(tblDecaimento.Active() && !tblDecaimento.IsEmpty() ? alFull : alDenied);
+    decaimento.btnRemove->S()->setInterfaceLevel(tblDecaimento.Active() && !tblDecaimento.IsEmpty() ? alFull
+                                                                                                    : alDenied);
     btnEditaFonte->setVisible(editavel);
     btnMostraFonte->setVisible(!editavel);
     decaimento.mostraPagina();
@@ -232,7 +247,7 @@ void TPaginaFontesML::lancamento()
 void TPaginaFontesML::formatos()
 {
     const QString f = servicos_.malhaGeografica && servicos_.malhaGeografica() ? QStringLiteral("#0.00000000")
-                                                                             : QStringLiteral("#0.0000");
+                                                                               : QStringLiteral("#0.0000");
     for (const char* c : {F::FONCOORDENADAX, F::FONCOORDENADAY})
         if (TField* campo = sqlFonte.FindField(s(c)))
             campo->setDisplayFormat(f);

@@ -35,8 +35,8 @@ public:
     TADOQueryZv& sqlFonte;
     TADOQueryZv& tblDecaimento;
     TGridZv* grdFonte = nullptr;
-    TBitBtnZv *btnInsereFonte = nullptr, *btnEditaFonte = nullptr, *btnMostraFonte = nullptr,
-              *btnRemoveFonte = nullptr, *btnImportaFonte = nullptr, *btnCopiaAdicionaFonte = nullptr;
+    TBitBtnZv *btnInsereFonte = nullptr, *btnEditaFonte = nullptr, *btnMostraFonte = nullptr, *btnRemoveFonte = nullptr,
+              *btnImportaFonte = nullptr, *btnCopiaAdicionaFonte = nullptr;
     TGrupoDecaimento decaimento;
     QCheckBox* chkConcPorFonte = nullptr;
     TDialogoItemML* dlgFonte = nullptr;

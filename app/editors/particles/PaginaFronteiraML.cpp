@@ -24,16 +24,18 @@ TDialogoFronteiraTerraML::TDialogoFronteiraTerraML(QWidget* pai) : QDialog(pai)
     txtCoefAbsorcao = EditNumerico(this, "txtCoefAbsorcao", 4, false);
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Coef. de Absorção")), txtCoefAbsorcao);
     lay->addLayout(f);
-    auto* texto = new QLabel(traduz(QT_TRANSLATE_NOOP(
-                                 "Corvane", "As alterações serão aplicadas a todos os nós da tabela, a menos que, "
+    auto* texto =
+        new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                            "As alterações serão aplicadas a todos os nós da tabela, a menos que, "
                                             "previamente, o usuário selecione na tabela os nós a serem modificados. "
                                             "Dica: use as funções de filtro da tabela.")),
-                             this);
+                   this);
     texto->setWordWrap(true);
     lay->addWidget(texto);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    btnAceitaAlterarTerra = botao(this, "btnAceitaAlterarTerra", QT_TRANSLATE_NOOP("Corvane", "Aceita"), nullptr, botoes);
+    btnAceitaAlterarTerra =
+        botao(this, "btnAceitaAlterarTerra", QT_TRANSLATE_NOOP("Corvane", "Aceita"), nullptr, botoes);
     btnCancela = botao(this, "btnCancelaAlterarTerra", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr, botoes);
     lay->addLayout(botoes);
     connect(btnAceitaAlterarTerra, &QPushButton::clicked, this, corvane::guarded(this, [this] {
@@ -45,15 +47,17 @@ TDialogoFronteiraTerraML::TDialogoFronteiraTerraML(QWidget* pai) : QDialog(pai)
 
 TPaginaFronteiraML::TPaginaFronteiraML(TJanelaModelo& j, TServicosDriftan& servicos)
     : TPaginaEntradas(j),
-      sqlContorno(detalhe(QStringLiteral("SELECT CONTITULO, CONID, CONID AS CONID2, CONTIPOCONTORNO, :MTLID AS MTLID FROM "
-                                         "CONTORNO WHERE MALID = :MALID UNION SELECT 'Todos', 0, 0, 'TT', :MTLID "
-                                         "ORDER BY 4, 1"),
-                          InvalidaQuando::Nunca)),
+      sqlContorno(
+          detalhe(QStringLiteral("SELECT CONTITULO, CONID, CONID AS CONID2, CONTIPOCONTORNO, :MTLID AS MTLID FROM "
+                                 "CONTORNO WHERE MALID = :MALID UNION SELECT 'Todos', 0, 0, 'TT', :MTLID "
+                                 "ORDER BY 4, 1"),
+                  InvalidaQuando::Nunca)),
       sqlCondFronteiraTerra(subDetalhe(
           sqlContorno,
-          QStringLiteral("SELECT C.MALID, C.NONUMERO, C.MTLID, C.CTLPOSICAO, C.CTLABSORCAO FROM CONDFRONTTERRALAGRANGEANO C "
-                         "WHERE C.MTLID=:MTLID AND (0=:CONID2 OR EXISTS (SELECT 1 FROM FRONTEIRA F WHERE F.MALID=C.MALID "
-                         "AND F.NONUMERO=C.NONUMERO AND F.CONID=:CONID)) ORDER BY C.CTLPOSICAO"),
+          QStringLiteral(
+              "SELECT C.MALID, C.NONUMERO, C.MTLID, C.CTLPOSICAO, C.CTLABSORCAO FROM CONDFRONTTERRALAGRANGEANO C "
+              "WHERE C.MTLID=:MTLID AND (0=:CONID2 OR EXISTS (SELECT 1 FROM FRONTEIRA F WHERE F.MALID=C.MALID "
+              "AND F.NONUMERO=C.NONUMERO AND F.CONID=:CONID)) ORDER BY C.CTLPOSICAO"),
           InvalidaQuando::PostEDelete)),
       servicos_(servicos)
 {
@@ -77,18 +81,21 @@ TPaginaFronteiraML::TPaginaFronteiraML(TJanelaModelo& j, TServicosDriftan& servi
     txtBuscaNo->setRange(1, 999999);
     txtBuscaNo->setValue(1);
     busca->addWidget(txtBuscaNo);
-    btnBuscaNo = botao(w, "btnBuscaNo", QT_TRANSLATE_NOOP("Corvane", "Busca"),
-                       QT_TRANSLATE_NOOP("Corvane", "Busca na tabela acima o nó indicado ao lado"),
-                       [this] { protegido([this] { btnBuscaNoClick(); }); }, busca);
+    btnBuscaNo = botao(
+        w, "btnBuscaNo", QT_TRANSLATE_NOOP("Corvane", "Busca"),
+        QT_TRANSLATE_NOOP("Corvane", "Busca na tabela acima o nó indicado ao lado"),
+        [this] { protegido([this] { btnBuscaNoClick(); }); }, busca);
     busca->addStretch(1);
     direita->addLayout(busca);
     auto* botoes = new QHBoxLayout;
-    btnEditaNo = botao(w, "btnEditaNo", QT_TRANSLATE_NOOP("Corvane", "Edita"),
-                       QT_TRANSLATE_NOOP("Corvane", "Edita o nó de terra selecionado"),
-                       [this] { protegido([this] { btnEditaNoClick(); }); }, botoes);
-    btnSelecionaNos = botao(w, "btnSelecionaNos", QT_TRANSLATE_NOOP("Corvane", "Seleciona"),
-                            QT_TRANSLATE_NOOP("Corvane", "Seleciona nós da fronteira de terra"),
-                            [this] { protegido([this] { btnSelecionaNosClick(); }); }, botoes);
+    btnEditaNo = botao(
+        w, "btnEditaNo", QT_TRANSLATE_NOOP("Corvane", "Edita"),
+        QT_TRANSLATE_NOOP("Corvane", "Edita o nó de terra selecionado"),
+        [this] { protegido([this] { btnEditaNoClick(); }); }, botoes);
+    btnSelecionaNos = botao(
+        w, "btnSelecionaNos", QT_TRANSLATE_NOOP("Corvane", "Seleciona"),
+        QT_TRANSLATE_NOOP("Corvane", "Seleciona nós da fronteira de terra"),
+        [this] { protegido([this] { btnSelecionaNosClick(); }); }, botoes);
     botoes->addStretch(1);
     direita->addLayout(botoes);
     lay->addLayout(direita, 2);
@@ -160,7 +167,8 @@ void TPaginaFronteiraML::btnSelecionaNosClick()
 {
     if (!servicos_.selecionaNosFrontTerra)
         return;
-    if (sqlCondFronteiraTerra.State() == dsInsert && sqlCondFronteiraTerra.FieldByName(QStringLiteral("NONUMERO")).IsNull())
+    if (sqlCondFronteiraTerra.State() == dsInsert &&
+        sqlCondFronteiraTerra.FieldByName(QStringLiteral("NONUMERO")).IsNull())
         sqlCondFronteiraTerra.Cancel();
     std::vector<int> nos;
     if (!servicos_.selecionaNosFrontTerra(janela.IdMalha(), nos))
@@ -191,8 +199,9 @@ bool TPaginaFronteiraML::btnAceitaAlterarTerraClick()
             traduz(QT_TRANSLATE_NOOP("Corvane", "O coeficiente de absorção deve estar entre 0 e 1.")));
     TCursorEspera espera;
     corvane::postPendingEdit(sqlCondFronteiraTerra);
-    const QVariant atual = sqlCondFronteiraTerra.IsEmpty() ? QVariant()
-                                                           : sqlCondFronteiraTerra.FieldByName(QStringLiteral("NONUMERO")).Value();
+    const QVariant atual = sqlCondFronteiraTerra.IsEmpty()
+                               ? QVariant()
+                               : sqlCondFronteiraTerra.FieldByName(QStringLiteral("NONUMERO")).Value();
     AtualizaAbsorcao(janela.conexao(), janela.IdModelo(), nosListados(), coef);
     sqlCondFronteiraTerra.Requery();
     if (atual.isValid())

@@ -87,8 +87,8 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
                                  QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"), 10);
     txtInstanteFinalSimulacao = campo(f, src, "txtInstanteFinalSimulacao", M::MTLINSTANTEFINALVELOCIDADE,
                                       QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"), 10);
-    txtPassoTempo = campo(f, src, "txtPassoTempo", M::MTLPASSOTEMPOLANCAMENTO,
-                          QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)"), 10);
+    txtPassoTempo =
+        campo(f, src, "txtPassoTempo", M::MTLPASSOTEMPOLANCAMENTO, QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)"), 10);
     auto* lanc = nomeado<QGroupBox>(sim, "grpLancamento");
     lanc->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Lançamento de Partículas")));
     auto* fl = new QFormLayout(lanc);
@@ -121,7 +121,8 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
     auto* fd = new QFormLayout;
     txtsubDiretorio = campo(fd, src, "txtsubDiretorio", M::MTLDIRETORIO,
                             QT_TRANSLATE_NOOP("Corvane", "Subdiretório de Resultados:"), 50);
-    campo(fd, src, "txtFracaoMinimaMassa", M::MTLLIMITE2ELIMPART, QT_TRANSLATE_NOOP("Corvane", "Fração Mínima de Massa"));
+    campo(fd, src, "txtFracaoMinimaMassa", M::MTLLIMITE2ELIMPART,
+          QT_TRANSLATE_NOOP("Corvane", "Fração Mínima de Massa"));
     direita->addLayout(fd);
     lay->addLayout(direita, 1);
 }
@@ -156,10 +157,12 @@ void TPaginaParametrosML::montaHidro(QWidget* w)
     chkCicloVelocidade = nomeado<QCheckBox>(w, "chkCicloVelocidade");
     chkCicloVelocidade->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Ciclo")));
     ligaChave(chkCicloVelocidade, s(M::MTLCICLOVELOCIDADE), QStringLiteral("T"), QStringLiteral("F"));
-    QObject::connect(chkCicloVelocidade, &QCheckBox::clicked, chkCicloVelocidade, [this] { chkCicloVelocidadeClick(); });
+    QObject::connect(chkCicloVelocidade, &QCheckBox::clicked, chkCicloVelocidade,
+                     [this] { chkCicloVelocidadeClick(); });
     grpCicloVel = nomeado<QGroupBox>(w, "grpCicloVel");
     auto* fc = new QFormLayout(grpCicloVel);
-    campo(fc, src, "txtInicioCiclo", M::MTLTEMPOINICIALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"), 10);
+    campo(fc, src, "txtInicioCiclo", M::MTLTEMPOINICIALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"),
+          10);
     campo(fc, src, "txtFimCiclo", M::MTLTEMPOFINALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"), 10);
     ciclo->addWidget(chkCicloVelocidade);
     ciclo->addWidget(grpCicloVel);
@@ -250,8 +253,10 @@ void TPaginaParametrosML::montaOnda(QWidget* w)
     v->addWidget(chkCicloOnda);
     grpCicloOnda = nomeado<QGroupBox>(grpOnda, "grpCicloOnda");
     auto* fc = new QFormLayout(grpCicloOnda);
-    campo(fc, src, "txtInstInicCicloOnda", M::MTLTEMPOINICIALCICLOONDA, QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"), 10);
-    campo(fc, src, "txtInstFinalCicloOnda", M::MTLTEMPOFINALCICLOONDA, QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"), 10);
+    campo(fc, src, "txtInstInicCicloOnda", M::MTLTEMPOINICIALCICLOONDA,
+          QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"), 10);
+    campo(fc, src, "txtInstFinalCicloOnda", M::MTLTEMPOFINALCICLOONDA,
+          QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"), 10);
     v->addWidget(grpCicloOnda);
     rgrTipoTensao = radios(grpOnda, src, "rgrTipoTensao", M::MTLTIPOTENSAO,
                            QT_TRANSLATE_NOOP("Corvane", "Tensão de Onda a ser Utilizada"),
@@ -265,11 +270,11 @@ void TPaginaParametrosML::montaTransporte(QWidget* w)
 {
     TDataSource* src = janela.srcModelo();
     auto* lay = new QVBoxLayout(w);
-    rgrModoTransporte = radios(w, src, "rgrModoTransporte", M::MTLTIPODETRANSPORTE,
-                               QT_TRANSLATE_NOOP("Corvane", "Modo de Transporte"),
-                               {traduz(QT_TRANSLATE_NOOP("Corvane", "Apenas Advectivo")),
-                                traduz(QT_TRANSLATE_NOOP("Corvane", "Advectivo e Difusivo"))},
-                               {QStringLiteral("0"), QStringLiteral("1")});
+    rgrModoTransporte =
+        radios(w, src, "rgrModoTransporte", M::MTLTIPODETRANSPORTE, QT_TRANSLATE_NOOP("Corvane", "Modo de Transporte"),
+               {traduz(QT_TRANSLATE_NOOP("Corvane", "Apenas Advectivo")),
+                traduz(QT_TRANSLATE_NOOP("Corvane", "Advectivo e Difusivo"))},
+               {QStringLiteral("0"), QStringLiteral("1")});
     lay->addWidget(rgrModoTransporte);
     chkTranspCondicionado = nomeado<QCheckBox>(w, "chkTranspCondicionado");
     chkTranspCondicionado->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Transporte Condicionado")));
@@ -295,13 +300,13 @@ void TPaginaParametrosML::montaTransporte(QWidget* w)
     linha->addWidget(desvio);
     linha->addWidget(difusao);
     lay->addLayout(linha);
-    rgrTipoCondTransporte = radios(
-        w, src, "rgrTipoCondTransporte", M::MTLTIPOCONDICIONAMENTO,
-        QT_TRANSLATE_NOOP("Corvane", " Variável Condicionante do Transporte e/ou Sedimentação"),
-        {traduz(QT_TRANSLATE_NOOP("Corvane", "Condicionado por Velocidade")),
-         traduz(QT_TRANSLATE_NOOP("Corvane", "Condicionado por Tensão no Fundo, só por corrente")),
-         traduz(QT_TRANSLATE_NOOP("Corvane", "Condicionado por Tensão no Fundo, por corrente e onda"))},
-        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    rgrTipoCondTransporte =
+        radios(w, src, "rgrTipoCondTransporte", M::MTLTIPOCONDICIONAMENTO,
+               QT_TRANSLATE_NOOP("Corvane", " Variável Condicionante do Transporte e/ou Sedimentação"),
+               {traduz(QT_TRANSLATE_NOOP("Corvane", "Condicionado por Velocidade")),
+                traduz(QT_TRANSLATE_NOOP("Corvane", "Condicionado por Tensão no Fundo, só por corrente")),
+                traduz(QT_TRANSLATE_NOOP("Corvane", "Condicionado por Tensão no Fundo, por corrente e onda"))},
+               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     lay->addWidget(rgrTipoCondTransporte);
     QObject::connect(rgrTipoCondTransporte, &TRadioGroupZv::itemIndexChanged, rgrTipoCondTransporte,
                      [this](int) { rgrTipoCondTransporteChange(); });
@@ -321,7 +326,8 @@ void TPaginaParametrosML::montaConcentracao(QWidget* w)
     auto* f = new QFormLayout;
     txtConcLimite = campo(f, src, "txtConcLimite", M::MTLCONCMINIMADETECTAVEL,
                           QT_TRANSLATE_NOOP("Corvane", "Mínima detectável"), 20);
-    txtSubdivisoes = campo(f, src, "txtSubdivisoes", M::MTLNUMSUBDIVISOES, QT_TRANSLATE_NOOP("Corvane", "Subdivisões"), 10);
+    txtSubdivisoes =
+        campo(f, src, "txtSubdivisoes", M::MTLNUMSUBDIVISOES, QT_TRANSLATE_NOOP("Corvane", "Subdivisões"), 10);
     v->addLayout(f);
     rgrDistribuicao = radios(grpConcentracao, src, "rgrDistribuicao", M::MTLDISTRIBUICAO,
                              QT_TRANSLATE_NOOP("Corvane", "Distribuição das Partículas"),
@@ -407,19 +413,23 @@ void TPaginaParametrosML::montaSedimentacao(QWidget* w)
     chkComRessuspensao = nomeado<QCheckBox>(w, "chkComRessuspensao");
     chkComRessuspensao->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Com ressuspensão")));
     ligaChave(chkComRessuspensao, s(M::MTLCOMRESSUSPENSAO), 1, 0);
-    QObject::connect(chkComRessuspensao, &QCheckBox::clicked, chkComRessuspensao, [this] { chkComRessuspensaoClick(); });
+    QObject::connect(chkComRessuspensao, &QCheckBox::clicked, chkComRessuspensao,
+                     [this] { chkComRessuspensaoClick(); });
     direita->addWidget(chkComRessuspensao);
     grpRessuspensao = nomeado<QGroupBox>(w, "grpRessuspensao");
     grpRessuspensao->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimento")));
     auto* f = new QFormLayout(grpRessuspensao);
     campo(f, src, "txtNumPrandtl", M::MTLNUMPRANDTL, QT_TRANSLATE_NOOP("Corvane", "Número Prandtl"), 15);
-    campo(f, src, "txtVelErosao", M::MTLVELEROSAOSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Velocidade Erosão (m/s)"), 15);
+    campo(f, src, "txtVelErosao", M::MTLVELEROSAOSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Velocidade Erosão (m/s)"),
+          15);
     campo(f, src, "txtMassaEspecifica", M::MTLMASSAESPSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Massa Específica"), 15);
     campo(f, src, "txtPorosidade", M::MTLPOROSIDADE, QT_TRANSLATE_NOOP("Corvane", "Porosidade"), 15);
-    campo(f, src, "txtTensaoCritica", M::MTLTENSAOCRITICASEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Tensão Crítica (N/m²)"), 15);
+    campo(f, src, "txtTensaoCritica", M::MTLTENSAOCRITICASEDIMENTO,
+          QT_TRANSLATE_NOOP("Corvane", "Tensão Crítica (N/m²)"), 15);
     campo(f, src, "txtVelSedimentacao", M::MTLVELSEDIMENTACAOSEDIMENTO,
           QT_TRANSLATE_NOOP("Corvane", "Vel. Sedimentação (m/s)"), 15);
-    campo(f, src, "txtErosaoMinima", M::MTLEROSAOMINIMARESSUSPENSAO, QT_TRANSLATE_NOOP("Corvane", "Erosão Mínima (m)"), 15);
+    campo(f, src, "txtErosaoMinima", M::MTLEROSAOMINIMARESSUSPENSAO, QT_TRANSLATE_NOOP("Corvane", "Erosão Mínima (m)"),
+          15);
     direita->addWidget(grpRessuspensao);
     lay->addLayout(direita, 1);
 }
@@ -466,7 +476,8 @@ void TPaginaParametrosML::campoAlterado(const QString& campo)
         // The near field's reference date starts as the hydrodynamic model's.
         if (corvane::isEditing(r) && r.FieldByName(s(M::MTLDATAINICIAL)).IsNull() && sqlKelvra_.Active() &&
             sqlKelvra_.Locate(QStringLiteral("MDHID"), {r.FieldByName(s(M::MDHID)).Value()}))
-            r.FieldByName(s(M::MTLDATAINICIAL)).setValue(sqlKelvra_.FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).Value());
+            r.FieldByName(s(M::MTLDATAINICIAL))
+                .setValue(sqlKelvra_.FieldByName(QStringLiteral("MDHDATAINICIALMODELO")).Value());
     } else if (campo == QLatin1String("MGOID")) {
         mostraOnda();
     } else if (campo == QLatin1String("MTLTIPOVELOCIDADE")) {
@@ -503,11 +514,14 @@ void TPaginaParametrosML::mostraMalha()
     if (malid <= 0 || !r.Active())
         return;
     const TParametrosSql p{{QStringLiteral("MALID"), malid}};
-    txtNomeMalha->setText(ValorSql(janela.conexao(), QStringLiteral("SELECT MALNOME FROM MALHA WHERE MALID=:MALID"), p).toString());
+    txtNomeMalha->setText(
+        ValorSql(janela.conexao(), QStringLiteral("SELECT MALNOME FROM MALHA WHERE MALID=:MALID"), p).toString());
     txtTotalNos->setText(
-        ValorSql(janela.conexao(), QStringLiteral("SELECT COUNT(NONUMERO) FROM [NO] WHERE MALID=:MALID"), p).toString());
+        ValorSql(janela.conexao(), QStringLiteral("SELECT COUNT(NONUMERO) FROM [NO] WHERE MALID=:MALID"), p)
+            .toString());
     txtTotalElementos->setText(
-        ValorSql(janela.conexao(), QStringLiteral("SELECT COUNT(ELENUMERO) FROM ELEMENTO WHERE MALID=:MALID"), p).toString());
+        ValorSql(janela.conexao(), QStringLiteral("SELECT COUNT(ELENUMERO) FROM ELEMENTO WHERE MALID=:MALID"), p)
+            .toString());
 }
 
 void TPaginaParametrosML::mostraHidro()
@@ -539,7 +553,9 @@ void TPaginaParametrosML::mostraOnda()
     if (!r.Active() || r.IsEmpty() || r.FieldByName(s(M::MGOID)).IsNull() || !sqlModOnda_.Active() ||
         !sqlModOnda_.Locate(QStringLiteral("MGOID"), {r.FieldByName(s(M::MGOID)).Value()}))
         return;
-    const auto num = [&](const char* c) { return FormatFloat(QStringLiteral("#0.0000"), sqlModOnda_.FieldByName(s(c)).AsFloat()); };
+    const auto num = [&](const char* c) {
+        return FormatFloat(QStringLiteral("#0.0000"), sqlModOnda_.FieldByName(s(c)).AsFloat());
+    };
     txtInstInicialModOnda->setText(num("MGOTEMPOINICIAL"));
     txtInstFinalModOnda->setText(num("MGOTEMPOFINAL"));
     txtPassoTempoModOnda->setText(num("MGOINTTEMPORESULT"));
@@ -670,7 +686,8 @@ void TPaginaParametrosML::chkGuardaPartSedimentadaClick()
 {
     grpGradeSed->setEnabled(chkGuardaPartSedimentada->isChecked());
     auto& r = janela.tblModelo();
-    if (r.Active() && (!r.IsEmpty() || r.State() == dsInsert) && r.FieldByName(s(M::MTLGRADESEDNUMDIVX)).AsInteger() == 0)
+    if (r.Active() && (!r.IsEmpty() || r.State() == dsInsert) &&
+        r.FieldByName(s(M::MTLGRADESEDNUMDIVX)).AsInteger() == 0)
         DimensionaGradesPelaMalha();
 }
 
@@ -690,9 +707,11 @@ void TPaginaParametrosML::redimensionaGradeSedimentacao(bool espacamento, bool d
     if (doUsuario && !corvane::isEditing(r))
         r.Edit();
     if (corvane::isEditing(r)) {
-        if (r.FieldByName(s(M::MTLGRADESEDNUMDIVX)).AsInteger() != nx || r.FieldByName(s(M::MTLGRADESEDNUMDIVX)).IsNull())
+        if (r.FieldByName(s(M::MTLGRADESEDNUMDIVX)).AsInteger() != nx ||
+            r.FieldByName(s(M::MTLGRADESEDNUMDIVX)).IsNull())
             r.FieldByName(s(M::MTLGRADESEDNUMDIVX)).setValue(nx);
-        if (r.FieldByName(s(M::MTLGRADESEDNUMDIVY)).AsInteger() != ny || r.FieldByName(s(M::MTLGRADESEDNUMDIVY)).IsNull())
+        if (r.FieldByName(s(M::MTLGRADESEDNUMDIVY)).AsInteger() != ny ||
+            r.FieldByName(s(M::MTLGRADESEDNUMDIVY)).IsNull())
             r.FieldByName(s(M::MTLGRADESEDNUMDIVY)).setValue(ny);
     }
 }
@@ -743,7 +762,8 @@ void TPaginaParametrosML::mostraJanelaLancamento()
     if (conta("SELECT COUNT(*) FROM FONTEDRIFTAN WHERE MTLID=:MTLID") > 0) {
         // The database answers a number: it is taken as one, never re-read from text.
         const QVariant maximo =
-            ValorSql(janela.conexao(), QStringLiteral("SELECT MAX(FONTEMPOFINALLANCAMENTO) FROM FONTEDRIFTAN WHERE MTLID=:MTLID"), p);
+            ValorSql(janela.conexao(),
+                     QStringLiteral("SELECT MAX(FONTEMPOFINALLANCAMENTO) FROM FONTEDRIFTAN WHERE MTLID=:MTLID"), p);
         if (maximo.isValid() && !maximo.isNull())
             txtInstFinalMaximo->setText(num(maximo.toDouble()));
     } else if (conta("SELECT COUNT(*) FROM REGIAODRIFTAN WHERE MTLID=:MTLID") > 0) {

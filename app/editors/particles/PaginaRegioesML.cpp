@@ -6,8 +6,8 @@
 #include "DatabaseError.h"
 #include "ImportacoesDriftan.h"
 #include "SchemaColumns.h"
-#include "TAppControl.h"
 #include "TADOQueryZv.h"
+#include "TAppControl.h"
 #include "WindowParts.h"
 
 #include <QCheckBox>
@@ -37,11 +37,13 @@ std::optional<OpcaoComuns> PerguntaComuns(QWidget* pai)
     QDialog d(pai);
     d.setObjectName(QStringLiteral("dlgOpcoesInclusaoNaRegiao"));
     auto* lay = new QVBoxLayout(&d);
-    lay->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Alguns elementos selecionados são comuns a outra região. Opções:")), &d));
+    lay->addWidget(new QLabel(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Alguns elementos selecionados são comuns a outra região. Opções:")), &d));
     QRadioButton* opcoes[3];
-    const char* textos[] = {QT_TRANSLATE_NOOP("Corvane", "Mantêm os elementos comuns nas diferentes regiões."),
-                            QT_TRANSLATE_NOOP("Corvane", "Exclui os elementos comuns desta região e mantêm nas demais."),
-                            QT_TRANSLATE_NOOP("Corvane", "Mantêm os elementos comuns nesta região e exclui das demais.")};
+    const char* textos[] = {
+        QT_TRANSLATE_NOOP("Corvane", "Mantêm os elementos comuns nas diferentes regiões."),
+        QT_TRANSLATE_NOOP("Corvane", "Exclui os elementos comuns desta região e mantêm nas demais."),
+        QT_TRANSLATE_NOOP("Corvane", "Mantêm os elementos comuns nesta região e exclui das demais.")};
     for (int i = 0; i < 3; ++i) {
         opcoes[i] = new QRadioButton(traduz(textos[i]), &d);
         lay->addWidget(opcoes[i]);
@@ -67,12 +69,15 @@ TPaginaRegioesML::TPaginaRegioesML(TJanelaModelo& j, TServicosDriftan& servicos)
     : TPaginaItensML(j),
       tblRegiao(detalhe(QStringLiteral("SELECT * FROM REGIAODRIFTAN WHERE MTLID=:MTLID ORDER BY REGNUMERO"),
                         InvalidaQuando::PostEDelete)),
-      tblDecaimentoRegiao(subDetalhe(tblRegiao, QStringLiteral("SELECT * FROM DECAIMENTOREGIAO WHERE REGID=:REGID ORDER BY DERTEMPO"),
-                                     InvalidaQuando::PostEDelete)),
-      sqlComposicaoRegiao(subDetalhe(tblRegiao, QStringLiteral("SELECT * FROM COMPOSICAOREGIAOML WHERE REGID = :REGID ORDER BY ELENUMERO"),
-                                     InvalidaQuando::PostEDelete)),
-      sqlCompCondInicial(subDetalhe(tblRegiao, QStringLiteral("SELECT * FROM COMPREGIAOMLPORCONDINICIAL WHERE REGID = :REGID ORDER BY CCICOORDX"),
-                                    InvalidaQuando::PostEDelete)),
+      tblDecaimentoRegiao(
+          subDetalhe(tblRegiao, QStringLiteral("SELECT * FROM DECAIMENTOREGIAO WHERE REGID=:REGID ORDER BY DERTEMPO"),
+                     InvalidaQuando::PostEDelete)),
+      sqlComposicaoRegiao(subDetalhe(
+          tblRegiao, QStringLiteral("SELECT * FROM COMPOSICAOREGIAOML WHERE REGID = :REGID ORDER BY ELENUMERO"),
+          InvalidaQuando::PostEDelete)),
+      sqlCompCondInicial(subDetalhe(
+          tblRegiao, QStringLiteral("SELECT * FROM COMPREGIAOMLPORCONDINICIAL WHERE REGID = :REGID ORDER BY CCICOORDX"),
+          InvalidaQuando::PostEDelete)),
       servicos_(servicos)
 {
     tblRegiao.setIdField(s(R::REGID));
@@ -98,20 +103,27 @@ TPaginaRegioesML::TPaginaRegioesML(TJanelaModelo& j, TServicosDriftan& servicos)
         if (ds.FieldByName(s(R::REGNUMERO)).IsNull()) {
             if (dlgRegiao && dlgRegiao->isVisible())
                 dlgRegiao->txtNumero->setFocus();
-            throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "O número da região é de preenchimento obrigatório.")));
+            throw corvane::ComponentError(
+                traduz(QT_TRANSLATE_NOOP("Corvane", "O número da região é de preenchimento obrigatório.")));
         }
     });
-    tblDecaimentoRegiao.OnNewRecord = [this](corvane::SqlDataset& ds) { ValorInicial(ds, "REGID", ChaveAtual(tblRegiao, s(R::REGID))); };
+    tblDecaimentoRegiao.OnNewRecord = [this](corvane::SqlDataset& ds) {
+        ValorInicial(ds, "REGID", ChaveAtual(tblRegiao, s(R::REGID)));
+    };
     sqlComposicaoRegiao.OnNewRecord = [this](corvane::SqlDataset& ds) {
         ValorInicial(ds, "REGID", ChaveAtual(tblRegiao, s(R::REGID)));
         ValorInicial(ds, "MALID", janela.IdMalha());
     };
-    sqlCompCondInicial.OnNewRecord = [this](corvane::SqlDataset& ds) { ValorInicial(ds, "REGID", ChaveAtual(tblRegiao, s(R::REGID))); };
+    sqlCompCondInicial.OnNewRecord = [this](corvane::SqlDataset& ds) {
+        ValorInicial(ds, "REGID", ChaveAtual(tblRegiao, s(R::REGID)));
+    };
     encadeia(tblDecaimentoRegiao.BeforePost, [](corvane::SqlDataset& ds) {
         if (ds.FieldByName(QStringLiteral("DERTEMPO")).IsNull())
-            throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "O tempo da curva é de preenchimento obrigatório.")));
+            throw corvane::ComponentError(
+                traduz(QT_TRANSLATE_NOOP("Corvane", "O tempo da curva é de preenchimento obrigatório.")));
         if (ds.FieldByName(QStringLiteral("DERDECAIMENTO")).IsNull())
-            throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "O decaimento é de preenchimento obrigatório.")));
+            throw corvane::ComponentError(
+                traduz(QT_TRANSLATE_NOOP("Corvane", "O decaimento é de preenchimento obrigatório.")));
     });
     for (TADOQueryZv* ds : {&tblRegiao, &tblDecaimentoRegiao, &sqlComposicaoRegiao, &sqlCompCondInicial})
         ds->AddDataLink([this](corvane::DataEvent e, int) {
@@ -128,8 +140,11 @@ TPaginaRegioesML::TPaginaRegioesML(TJanelaModelo& j, TServicosDriftan& servicos)
                        coluna(R::REGCONCENTRACAO, QT_TRANSLATE_NOOP("Corvane", "Concentração"))});
     grdRegiao->setMinimumHeight(100);
     const auto b = [&](QWidget* pai, TBitBtnZv*& btn, const char* nome, const char* texto, const char* dica,
-                       std::function<void()> acao) { btn = botao(pai, nome, texto, dica, [this, acao] { protegido(acao); }); };
-    b(grupo, btnInsereRegiao, "btnInsereRegiao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma região"), [this] { btnInsereRegiaoClick(); });
+                       std::function<void()> acao) {
+        btn = botao(pai, nome, texto, dica, [this, acao] { protegido(acao); });
+    };
+    b(grupo, btnInsereRegiao, "btnInsereRegiao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma região"),
+      [this] { btnInsereRegiaoClick(); });
     b(grupo, btnEditaRegiao, "btnEditaRegiao", QT_TRANSLATE_NOOP("Corvane", "Edita"),
       QT_TRANSLATE_NOOP("Corvane", "Edita a região selecionada"), [this] { btnEditaRegiaoClick(); });
     b(grupo, btnMostraRegiao, "btnMostraRegiao", QT_TRANSLATE_NOOP("Corvane", "Mostra"),
@@ -144,10 +159,11 @@ TPaginaRegioesML::TPaginaRegioesML(TJanelaModelo& j, TServicosDriftan& servicos)
                                         btnImportaRegiao, btnCopiaRegiao}));
     lay->addWidget(grupo, 1);
 
-    decaimento = MontaDecaimento(w, srcRegiao_, fonte(w, tblDecaimentoRegiao),
-                                 {"grpDecaimentoRegiao", "rgrTipoDecaimentoRegiao", "txtT90Regiao", R::REGTIPODEDECAIMENTO,
-                                  R::REGCONSTANTEDECAIMENTO, "grdDecaimentoRegiao", "DERTEMPO", "DERDECAIMENTO",
-                                  "btnInsereDecaimentoRegiao", "btnRemoveDecaimentoRegiao", "btnImportaDecaimentoRegiao"});
+    decaimento =
+        MontaDecaimento(w, srcRegiao_, fonte(w, tblDecaimentoRegiao),
+                        {"grpDecaimentoRegiao", "rgrTipoDecaimentoRegiao", "txtT90Regiao", R::REGTIPODEDECAIMENTO,
+                         R::REGCONSTANTEDECAIMENTO, "grdDecaimentoRegiao", "DERTEMPO", "DERDECAIMENTO",
+                         "btnInsereDecaimentoRegiao", "btnRemoveDecaimentoRegiao", "btnImportaDecaimentoRegiao"});
     QObject::connect(decaimento.btnInsere, &QPushButton::clicked, decaimento.btnInsere, [this] {
         protegido([this] {
             corvane::postPendingEdit(tblRegiao);
@@ -224,19 +240,24 @@ TPaginaRegioesML::TPaginaRegioesML(TJanelaModelo& j, TServicosDriftan& servicos)
           grdPosicoes->setFocus();
       });
     b(tabPosicoes, btnRemoveParticulaDaRegiao, "btnRemoveParticulaDaRegiao", "-", nullptr, [this] {
-        if (!sqlCompCondInicial.IsEmpty() && pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da partícula ?"))))
+        if (!sqlCompCondInicial.IsEmpty() &&
+            pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da partícula ?"))))
             sqlCompCondInicial.Delete();
     });
     b(tabPosicoes, btnImportaParticulasNaRegiao, "btnImportaParticulasNaRegiao", "...",
-      QT_TRANSLATE_NOOP("Corvane", "Importa as partículas que compõe a região"), [this] { btnImportaParticulasClick(); });
-    lpos->addLayout(comBotoes(grdPosicoes, {btnInsereParticulaNaRegiao, btnRemoveParticulaDaRegiao, btnImportaParticulasNaRegiao}));
+      QT_TRANSLATE_NOOP("Corvane", "Importa as partículas que compõe a região"),
+      [this] { btnImportaParticulasClick(); });
+    lpos->addLayout(
+        comBotoes(grdPosicoes, {btnInsereParticulaNaRegiao, btnRemoveParticulaDaRegiao, btnImportaParticulasNaRegiao}));
     lay->addWidget(bokDistribuicao, 1);
 
-    dlgRegiao = new TDialogoItemML(w->window(), srcRegiao_,
-                                   {"dlgRegiao", QT_TRANSLATE_NOOP("Corvane", "Região"), "btnAceitaRegiao", R::REGNUMERO,
-                                    R::REGUSAPROFLOCAL, R::REGESPESSURA, "chkUsaProfLocalRegiao", "txtEspessuraRegiao"});
+    dlgRegiao =
+        new TDialogoItemML(w->window(), srcRegiao_,
+                           {"dlgRegiao", QT_TRANSLATE_NOOP("Corvane", "Região"), "btnAceitaRegiao", R::REGNUMERO,
+                            R::REGUSAPROFLOCAL, R::REGESPESSURA, "chkUsaProfLocalRegiao", "txtEspessuraRegiao"});
     dlgRegiao->edit("txtConcentracaoRegiao", R::REGCONCENTRACAO, QT_TRANSLATE_NOOP("Corvane", "Concentração "));
-    dlgRegiao->edit("txtValorCondicionanteRegiao", R::REGVALORCONDICIONANTE, QT_TRANSLATE_NOOP("Corvane", "Valor Condicionante"));
+    dlgRegiao->edit("txtValorCondicionanteRegiao", R::REGVALORCONDICIONANTE,
+                    QT_TRANSLATE_NOOP("Corvane", "Valor Condicionante"));
     dlgRegiao->edit("txtVelSedRegiao", R::REGVELSEDIMENTACAO, QT_TRANSLATE_NOOP("Corvane", "Vel. Sedimentação (m/s)"));
     dlgRegiao->edit("txtToleranciaRegiao", R::REGTOLERANCIA, QT_TRANSLATE_NOOP("Corvane", "Tolerância (t%)"));
     opcaoComuns = [w] { return PerguntaComuns(w->window()); };
@@ -262,7 +283,7 @@ void TPaginaRegioesML::registroAtual()
     habilita();
     mostraDistribuicao();
     const QString f = servicos_.malhaGeografica && servicos_.malhaGeografica() ? QStringLiteral("#0.00000000")
-                                                                             : QStringLiteral("#0.0000");
+                                                                               : QStringLiteral("#0.0000");
     for (const char* c : {R::REGCOORDXPONTO1, R::REGCOORDYPONTO1, R::REGCOORDXPONTO2, R::REGCOORDYPONTO2,
                           R::REGCOORDXPONTO3, R::REGCOORDYPONTO3, R::REGCOORDXPONTO4, R::REGCOORDYPONTO4})
         if (TField* campo = tblRegiao.FindField(s(c)))
@@ -277,8 +298,10 @@ void TPaginaRegioesML::habilita()
                          btnSelecionaRegiao, decaimento.btnInsere})
         b->S()->setInterfaceLevel(tem ? alFull : alDenied);
     decaimento.grupo->setEnabled(tem);
-    decaimento.btnRemove->S()->setInterfaceLevel(tblDecaimentoRegiao.Active() && !tblDecaimentoRegiao.IsEmpty() ? alFull : alDenied);
-    btnRemoveComposicaoRegiao->S()->setInterfaceLevel(sqlComposicaoRegiao.Active() && !sqlComposicaoRegiao.IsEmpty() ? alFull : alDenied);
+    decaimento.btnRemove->S()->setInterfaceLevel(
+        tblDecaimentoRegiao.Active() && !tblDecaimentoRegiao.IsEmpty() ? alFull : alDenied);
+    btnRemoveComposicaoRegiao->S()->setInterfaceLevel(
+        sqlComposicaoRegiao.Active() && !sqlComposicaoRegiao.IsEmpty() ? alFull : alDenied);
     btnEditaRegiao->setVisible(editavel);
     btnMostraRegiao->setVisible(!editavel);
     decaimento.mostraPagina();
@@ -336,7 +359,8 @@ void TPaginaRegioesML::btnSelecionaRegiaoClick()
     const int regid = ChaveAtual(tblRegiao, s(R::REGID));
     if (regid <= 0 || !servicos_.selecionaElementosRegiao)
         return;
-    if (sqlComposicaoRegiao.State() == dsInsert && sqlComposicaoRegiao.FieldByName(QStringLiteral("ELENUMERO")).IsNull())
+    if (sqlComposicaoRegiao.State() == dsInsert &&
+        sqlComposicaoRegiao.FieldByName(QStringLiteral("ELENUMERO")).IsNull())
         sqlComposicaoRegiao.Cancel();
     corvane::postPendingEdit(tblRegiao);
     std::vector<int> selecao;

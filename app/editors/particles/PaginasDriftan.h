@@ -1,10 +1,10 @@
 // The page objects of the particle window, made once its tabs exist.
 #pragma once
 
-#include "PaginaModelo.h"
 #include "PaginaBarreiraML.h"
 #include "PaginaFontesML.h"
 #include "PaginaFronteiraML.h"
+#include "PaginaModelo.h"
 #include "PaginaParametrosML.h"
 #include "PaginaRegioesML.h"
 #include "ServicosDriftan.h"

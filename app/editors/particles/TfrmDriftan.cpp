@@ -191,7 +191,8 @@ TfrmDriftan::~TfrmDriftan()
 void TfrmDriftan::Edita()
 {
     QWidget* w = nullptr;
-    AppControl->CriaForm(QStringLiteral("TfrmDriftan"), [] { return new TfrmDriftan(); }, w);
+    AppControl->CriaForm(
+        QStringLiteral("TfrmDriftan"), [] { return new TfrmDriftan(); }, w);
     if (auto* f = qobject_cast<TfrmDriftan*>(w))
         f->ShowModal();
 }
@@ -204,8 +205,9 @@ void RegistraJanelaDriftan()
 void TfrmDriftan::montaPaginasExecucao()
 {
     auto* exec = new QGridLayout(tabExecuta);
-    exec->addWidget(rotulo(tabExecuta, "lblExecutando", traduz(QT_TRANSLATE_NOOP("Corvane", "Executando o modelo lagrangeano"))),
-                    0, 0, 1, 2);
+    exec->addWidget(
+        rotulo(tabExecuta, "lblExecutando", traduz(QT_TRANSLATE_NOOP("Corvane", "Executando o modelo lagrangeano"))), 0,
+        0, 1, 2);
     gauexecuta = nomeado<QProgressBar>(tabExecuta, "gauexecuta");
     gauexecuta->setRange(0, 1000);
     exec->addWidget(gauexecuta, 1, 0, 1, 2);
@@ -276,7 +278,8 @@ void TfrmDriftan::montaResultados()
         lay->addWidget(g, 1);
     };
     grupo("grpNuvem", QT_TRANSLATE_NOOP("Corvane", "Nuvem de Partículas"), "vieNuvem", fonteNuvem, vieNuvem,
-          {{"txtIntervalotempoImpressaoNuvem", "MTLINTTEMPOIMPRNUVEM"}, {"txtTempoInicialNuvem", "MTLTEMPOINICIALNUVEM"}});
+          {{"txtIntervalotempoImpressaoNuvem", "MTLINTTEMPOIMPRNUVEM"},
+           {"txtTempoInicialNuvem", "MTLTEMPOINICIALNUVEM"}});
     grupo("grpResultadoConcentracao", QT_TRANSLATE_NOOP("Corvane", "Concentração"), "vieConcentracao",
           fonteConcentracao, vieConcentracao,
           {{"txtpassoTempoConcentracao", "MTLINTERVALOTEMPOCONCENTRACAO"},
@@ -460,7 +463,7 @@ QString TfrmDriftan::textoErroFechar() const
 }
 
 namespace {
-#define GANCHO_JANELA(m)                                                                                              \
+#define GANCHO_JANELA(m) \
     PROGRAM_MEMBER_HOOK(TfrmDriftan, "TfrmDriftan::" #m, [](const TfrmDriftan& w) { return static_cast<bool>(w.m); })
 GANCHO_JANELA(fabricaExecucao);
 GANCHO_JANELA(executaDialogo);

@@ -6,8 +6,8 @@
 
 #include "ExecucaoDriftan.h"
 #include "MensagensExecucao.h"
-#include "TFormModelo.h"
 #include "ServicosDriftan.h"
+#include "TFormModelo.h"
 #include "TStatusML.h"
 
 #include <QPointer>

@@ -140,8 +140,9 @@ bool TfrmDriftan::btnComecaExecucaoClick()
             if (tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString() == QLatin1String("OK"))
                 throw corvane::ComponentError(
                     traduz(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais.")));
-            if (MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "Os tempos inicial e final são iguais. Deseja mudar o "
-                                                               "estado do modelo para Rodou sem Erros?")),
+            if (MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                    "Os tempos inicial e final são iguais. Deseja mudar o "
+                                                    "estado do modelo para Rodou sem Erros?")),
                            mtConfirmation, mbYes | mbNo) == mrYes) {
                 if (!corvane::isEditing(tabela_))
                     tabela_.Edit();
@@ -158,8 +159,9 @@ bool TfrmDriftan::btnComecaExecucaoClick()
                 "Corvane", "O instante final da simulação deve ser superior ao instante de recomeço da simulação.")));
     }
     if (d.txtPassoTempoRecomeco->Value() != tabela_.FieldByName(QStringLiteral("MTLPASSOTEMPOLANCAMENTO")).AsFloat() &&
-        MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "Comparar resultados de modelos similares obtidos com passos "
-                                                       "de tempo diferentes pode ser inconsistente. Continua?")),
+        MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                            "Comparar resultados de modelos similares obtidos com passos "
+                                            "de tempo diferentes pode ser inconsistente. Continua?")),
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return false;
     return true;

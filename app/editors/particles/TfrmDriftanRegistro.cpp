@@ -72,8 +72,13 @@ const std::vector<std::pair<const char*, QVariant>>& valoresPadrao()
 }
 
 // The columns whose changes the pages follow.
-const char* const kCamposSeguidos[] = {"MALID", "MDHID", "MGOID", "MTLESTADOEXECUCAO", "MTLTIPOVELOCIDADE",
-                                       "MTLGUARDASEDIMETACAO", "MTLCALCULACONCENTRACAO"};
+const char* const kCamposSeguidos[] = {"MALID",
+                                       "MDHID",
+                                       "MGOID",
+                                       "MTLESTADOEXECUCAO",
+                                       "MTLTIPOVELOCIDADE",
+                                       "MTLGUARDASEDIMETACAO",
+                                       "MTLCALCULACONCENTRACAO"};
 } // namespace
 
 void TfrmDriftan::ligaRegistro()
@@ -173,7 +178,8 @@ void TfrmDriftan::depoisDeGravar()
     const int malid = IdMalha();
     bool criou = false;
     if (mtlid > 0 && malid > 0 &&
-        ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=:MTLID"),
+        ValorSql(ProjectConnection(),
+                 QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=:MTLID"),
                  {{QStringLiteral("MTLID"), mtlid}})
                 .toInt() == 0)
         criou = CriaFronteiraTerra(ProjectConnection(), mtlid, malid) > 0;
@@ -225,9 +231,10 @@ void TfrmDriftan::removeModelo()
 
 void TfrmDriftan::editaModelo()
 {
-    const QString texto = traduz(QT_TRANSLATE_NOOP(
-                              "Corvane", "Para editar este modelo, serão removidos todos os resultados associados.%1 Confirma?"))
-                              .arg(QString());
+    const QString texto =
+        traduz(QT_TRANSLATE_NOOP(
+                   "Corvane", "Para editar este modelo, serão removidos todos os resultados associados.%1 Confirma?"))
+            .arg(QString());
     if (MessageDlg(texto, mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     LimpaResultados(DiretorioAntes, true);
@@ -252,8 +259,9 @@ bool TfrmDriftan::TrocaMalha(int malid)
     if (malid <= 0 || malid == IdMalha())
         return true;
     if (IdMalha() > 0 &&
-        MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "As condições de fronteira e as rodadas que possam existir "
-                                                       "serão removidas. Confirma?")),
+        MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                            "As condições de fronteira e as rodadas que possam existir "
+                                            "serão removidas. Confirma?")),
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return false;
     TCursorEspera espera;

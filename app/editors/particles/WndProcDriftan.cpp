@@ -78,14 +78,16 @@ void TfrmDriftan::registraMensagens()
     mensagens_.define(M::Progresso, [this](WindowMessage& m) { progresso(leStatus(m)); });
     mensagens_.define(MensagemML::NuvemGravada, [this](WindowMessage& m) { novoResultado(true, leStatus(m)); });
     mensagens_.define(M::ResultadoEspacial, [this](WindowMessage& m) { novoResultado(false, leStatus(m)); });
-    mensagens_.define(M::Aviso, [this](WindowMessage& m) { MostraErroExecucao(leStatus(m).msg, int(m.lParam()), true); });
+    mensagens_.define(M::Aviso,
+                      [this](WindowMessage& m) { MostraErroExecucao(leStatus(m).msg, int(m.lParam()), true); });
     // The mean current could not be read: a warning (its block goes with the message).
     mensagens_.define(MensagemML::VelocidadeMediaIlegivel,
                       [this](WindowMessage& m) { MostraErroExecucao(leStatus(m).msg, int(m.lParam()), true); });
     mensagens_.define(M::Pergunta, [this](WindowMessage& m) { pergunta(m); });
     mensagens_.define(M::Erro, [this](WindowMessage& m) { erro(leStatus(m), int(m.lParam())); });
     mensagens_.define(M::ResultadosParciais, [this](WindowMessage& m) { parciais(leStatus(m)); });
-    mensagens_.define(M::FimVerificacao, [this](WindowMessage& m) { fimVerificacao(int(m.wParam()), int(m.lParam())); });
+    mensagens_.define(M::FimVerificacao,
+                      [this](WindowMessage& m) { fimVerificacao(int(m.wParam()), int(m.lParam())); });
     mensagens_.define(M::FimExecucao, [this](WindowMessage& m) { fimExecucao(leStatus(m)); });
 }
 
@@ -136,9 +138,10 @@ void TfrmDriftan::progresso(const TStatusML& s)
 void TfrmDriftan::fimExecucao(const TStatusML& s)
 {
     EXECUTANDO = false;
-    lblFimdaExecuodoMo->setText(estadoExec == QLatin1String("OK")
-                                    ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Lagrangeano"))
-                                    : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Lagrangeano")));
+    lblFimdaExecuodoMo->setText(
+        estadoExec == QLatin1String("OK")
+            ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Lagrangeano"))
+            : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Lagrangeano")));
     lblDesempenhoFIm->setText(desempenho(s));
     lblTempoDecorridoFim->setText(decorrido(s));
     lblGanhoFim->setText(ganho(s));
@@ -168,9 +171,10 @@ void TfrmDriftan::fimExecucao(const TStatusML& s)
 void TfrmDriftan::novoResultado(bool nuvem, const TStatusML& s)
 {
     TResultDataSource* g = nuvem ? fonteNuvem : fonteConcentracao;
-    const double intervalo =
-        tabela_.FieldByName(nuvem ? QStringLiteral("MTLINTTEMPOIMPRNUVEM") : QStringLiteral("MTLINTERVALOTEMPOCONCENTRACAO"))
-            .AsFloat();
+    const double intervalo = tabela_
+                                 .FieldByName(nuvem ? QStringLiteral("MTLINTTEMPOIMPRNUVEM")
+                                                    : QStringLiteral("MTLINTERVALOTEMPOCONCENTRACAO"))
+                                 .AsFloat();
     const int n = g->RecordCount();
     const double ultimo = tabela_.FieldByName(QStringLiteral("MTLINSTINICIALREGIAO")).AsFloat() + (n - 1) * intervalo;
     if (!(s.tempo > ultimo))

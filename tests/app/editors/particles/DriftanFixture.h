@@ -15,10 +15,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHeaderView>
-#include <QProgressBar>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QProgressBar>
 
 #include <functional>
 #include <memory>
@@ -87,10 +87,11 @@ class DriftanTest : public editortest::ProjetoComMalha {
 protected:
     void preenche() override
     {
-        exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, MDHTITULORODADAMH, MDHDIRETORIO, "
-                            "MDHESTADOEXECUCAO, MDHCALCULOPERFILVELOCIDADE, MDHNUMPONTOSVERTICAL, "
-                            "MDHDATAINICIALMODELO, MDHTEMPOINICIALSIMULACAO, MDHTEMPOFINALSIMULACAO) VALUES (5, 1, "
-                            "'hidro', 'H5', 'OK', 'NC', 0, '2020-01-01 00:00:00', 0, 7200)"));
+        exec(
+            QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, MDHTITULORODADAMH, MDHDIRETORIO, "
+                           "MDHESTADOEXECUCAO, MDHCALCULOPERFILVELOCIDADE, MDHNUMPONTOSVERTICAL, "
+                           "MDHDATAINICIALMODELO, MDHTEMPOINICIALSIMULACAO, MDHTEMPOFINALSIMULACAO) VALUES (5, 1, "
+                           "'hidro', 'H5', 'OK', 'NC', 0, '2020-01-01 00:00:00', 0, 7200)"));
         modelos();
     }
     // The particle models of a case, written before the module opens.
@@ -101,12 +102,13 @@ protected:
     // concentrations every 1200 s from 600 s).
     void modelo(int mtlid, const QString& estado, const QString& titulo = QStringLiteral("modelo"), int mdhid = 5)
     {
-        exec(QStringLiteral("INSERT INTO MODELOLAGRANGEANO (MTLID, ESTID, MALID, MDHID, MTLTITULO, MTLDIRETORIO, "
-                            "MTLESTADOEXECUCAO, MTLINSTINICIALREGIAO, MTLINSTANTEFINALVELOCIDADE, "
-                            "MTLPASSOTEMPOLANCAMENTO, MTLINTTEMPOIMPRNUVEM, MTLTEMPOINICIALNUVEM, "
-                            "MTLINTERVALOTEMPOCONCENTRACAO, MTLTEMPOINICIALCONCENTRACAO, MTLCALCULACONCENTRACAO, "
-                            "MTLTIPOVELOCIDADE, MTLTIPODISTPARTICULA) VALUES (%1, 1, 1, %2, '%3', 'ML%1', '%4', 0, 3600, 60, "
-                            "600, 0, 1200, 600, '1', 1, 0)")
+        exec(QStringLiteral(
+                 "INSERT INTO MODELOLAGRANGEANO (MTLID, ESTID, MALID, MDHID, MTLTITULO, MTLDIRETORIO, "
+                 "MTLESTADOEXECUCAO, MTLINSTINICIALREGIAO, MTLINSTANTEFINALVELOCIDADE, "
+                 "MTLPASSOTEMPOLANCAMENTO, MTLINTTEMPOIMPRNUVEM, MTLTEMPOINICIALNUVEM, "
+                 "MTLINTERVALOTEMPOCONCENTRACAO, MTLTEMPOINICIALCONCENTRACAO, MTLCALCULACONCENTRACAO, "
+                 "MTLTIPOVELOCIDADE, MTLTIPODISTPARTICULA) VALUES (%1, 1, 1, %2, '%3', 'ML%1', '%4', 0, 3600, 60, "
+                 "600, 0, 1200, 600, '1', 1, 0)")
                  .arg(mtlid)
                  .arg(mdhid)
                  .arg(titulo, estado));

@@ -6,8 +6,8 @@
 #include "DatabaseError.h"
 #include "DialogosDriftan.h"
 #include "EditNum.h"
-#include "ModelMessages.h"
 #include "MensagensML.h"
+#include "ModelMessages.h"
 #include "ResultDataSource.h"
 
 #include <QCheckBox>
@@ -95,7 +95,8 @@ protected:
     {
         modelo(101, QStringLiteral("OK"));
         exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLINSTANTEFINALVELOCIDADE=5400 WHERE MTLID=101"));
-        resultados(QStringLiteral("ML101"), QStringLiteral("NUV"), {0, 600, 1200, 1800, 2400, 3000, 3600, 4200, 4800, 5400});
+        resultados(QStringLiteral("ML101"), QStringLiteral("NUV"),
+                   {0, 600, 1200, 1800, 2400, 3000, 3600, 4200, 4800, 5400});
         resultados(QStringLiteral("ML101"), QStringLiteral("CON"), {600, 1800, 3000, 4200});
     }
 };
@@ -121,8 +122,9 @@ TEST_F(ExecucaoDriftanDezNuvens, AFinishedModelContinuesFromItsLastCloud)
     EXPECT_TRUE(roteiro->criados[0].Continua);
     EXPECT_EQ(roteiro->criados[0].TIMINIC.value_or(-1), 5400.0);
     EXPECT_EQ(roteiro->criados[0].TIMLIMC.value_or(-1), 7200.0);
-    EXPECT_EQ(valor(QStringLiteral("SELECT MTLINSTANTEFINALVELOCIDADE FROM MODELOLAGRANGEANO WHERE MTLID=101")).toDouble(),
-              7200.0);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT MTLINSTANTEFINALVELOCIDADE FROM MODELOLAGRANGEANO WHERE MTLID=101")).toDouble(),
+        7200.0);
 }
 
 TEST_F(ExecucaoDriftanDezNuvens, EqualRestartAndEndTimes)
@@ -141,8 +143,9 @@ TEST_F(ExecucaoDriftanDezNuvens, EqualRestartAndEndTimes)
             EXPECT_TRUE(erros.isEmpty());
             ASSERT_EQ(caixas.textos.size(), 1);
             EXPECT_TRUE(caixas.textos[0].startsWith(QStringLiteral("Os tempos inicial e final são iguais.")));
-            EXPECT_EQ(valor(QStringLiteral("SELECT MTLESTADOEXECUCAO FROM MODELOLAGRANGEANO WHERE MTLID=101")).toString(),
-                      QStringLiteral("OK"));
+            EXPECT_EQ(
+                valor(QStringLiteral("SELECT MTLESTADOEXECUCAO FROM MODELOLAGRANGEANO WHERE MTLID=101")).toString(),
+                QStringLiteral("OK"));
         }
         janela->close();
         janela.reset();
@@ -171,7 +174,8 @@ TEST_F(ExecucaoDriftan, TheRunStartsOnlyForACorrectModelAndStoresEXFirst)
         bool criaDevolve, correto;
         bool inicia;
     };
-    const Caso casos[] = {{"build failed", false, true, false}, {"not correct", true, false, false}, {"correct", true, true, true}};
+    const Caso casos[] = {
+        {"build failed", false, true, false}, {"not correct", true, false, false}, {"correct", true, true, true}};
     for (const Caso& c : casos) {
         exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='VE' WHERE MTLID=101"));
         *roteiro = RoteiroExecucao{};
@@ -211,7 +215,8 @@ TEST_F(ExecucaoDriftan, ARunReportsItsProgressAndEnd)
     EXPECT_EQ(w.lblNumPart->text(), QStringLiteral("Número de Partículas: Na Água = 40; Lançadas = 50"));
     EXPECT_EQ(w.lblganho->text(), QStringLiteral("Ganho: 120.00 x o tempo real"));
     envia(M::Progresso, status(2400, {}, 40, 60, 7));
-    EXPECT_EQ(w.lblNumPart->text(), QStringLiteral("Número de Partículas: Na Água = 40; Lançadas = 60; Ressuspensas = 7"));
+    EXPECT_EQ(w.lblNumPart->text(),
+              QStringLiteral("Número de Partículas: Na Água = 40; Lançadas = 60; Ressuspensas = 7"));
     // The window cannot close while the run goes on.
     w.close();
     EXPECT_TRUE(w.isVisible());
@@ -219,7 +224,8 @@ TEST_F(ExecucaoDriftan, ARunReportsItsProgressAndEnd)
     EXPECT_FALSE(w.executando());
     EXPECT_EQ(w.boknavegacao->currentWidget(), w.tabFimExecucao);
     EXPECT_EQ(w.lblFimdaExecuodoMo->text(), QStringLiteral("Fim da Execução do Modelo Lagrangeano"));
-    EXPECT_EQ(w.lblNumPartFim->text(), QStringLiteral("Número de Partículas: Na Água = 40; Lançadas = 60; Ressuspensas = 7"));
+    EXPECT_EQ(w.lblNumPartFim->text(),
+              QStringLiteral("Número de Partículas: Na Água = 40; Lançadas = 60; Ressuspensas = 7"));
     EXPECT_EQ(valor(QStringLiteral("SELECT MTLESTADOEXECUCAO FROM MODELOLAGRANGEANO WHERE MTLID=101")).toString(),
               QStringLiteral("OK"));
     // The cancel button after the end only returns to editing.
@@ -233,8 +239,9 @@ TEST_F(ExecucaoDriftan, ARunReportsItsProgressAndEnd)
 TEST_F(ExecucaoDriftan, TheEndOfARunStoresTheStateOfItsOwnModel)
 {
     // A model listed before the running one.
-    exec(QStringLiteral("INSERT INTO MODELOLAGRANGEANO (MTLID, ESTID, MALID, MTLTITULO, MTLDIRETORIO, "
-                        "MTLESTADOEXECUCAO) VALUES (100, 1, 1, 'a', 'ML100', 'NT')"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOLAGRANGEANO (MTLID, ESTID, MALID, MTLTITULO, MTLDIRETORIO, "
+                       "MTLESTADOEXECUCAO) VALUES (100, 1, 1, 'a', 'ML100', 'NT')"));
     TfrmDriftan& w = abre();
     ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MTLID"), {101}));
     w.IniciaExecucao(false, 0.0, 3600.0, 60);
@@ -275,8 +282,9 @@ TEST_F(ExecucaoDriftan, AnAcceptedPartialResultKeepsTheTimeOfTheFailure)
     envia(M::FimExecucao, status(1500));
     EXPECT_EQ(valor(QStringLiteral("SELECT MTLESTADOEXECUCAO FROM MODELOLAGRANGEANO WHERE MTLID=101")).toString(),
               QStringLiteral("AC"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT MTLINSTANTEFINALVELOCIDADE FROM MODELOLAGRANGEANO WHERE MTLID=101")).toDouble(),
-              1500.0);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT MTLINSTANTEFINALVELOCIDADE FROM MODELOLAGRANGEANO WHERE MTLID=101")).toDouble(),
+        1500.0);
     EXPECT_EQ(w.lblFimdaExecuodoMo->text(), QStringLiteral("Interrupção da Execução do Modelo Lagrangeano"));
     EXPECT_TRUE(w.txtEstadoExecucao->text().isEmpty()) << "an accepted partial result shows no state text";
 }

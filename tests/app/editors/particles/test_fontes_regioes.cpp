@@ -21,15 +21,21 @@ protected:
     {
         modelo(101, QStringLiteral("NT"));
         modelo(102, QStringLiteral("NT"), QStringLiteral("outro"));
-        exec(QStringLiteral("INSERT INTO FONTEDRIFTAN (FONID, MTLID, FONNUMERO, FONTEMPOINICIALLANCAMENTO, "
-                            "FONTEMPOFINALLANCAMENTO, FONUSAPROFLOCAL, FONESPESSURAFONTE, FONTIPODEDECAIMENTO) VALUES "
-                            "(11, 101, 3, 0, 1800, '0', 0, '2')"));
-        exec(QStringLiteral("INSERT INTO DECAIMENTOFONTE (DECID, FONID, DECTEMPO, DECDECAIMENTO) VALUES (1, 11, 0, 1), (2, 11, 600, 0.5)"));
+        exec(
+            QStringLiteral("INSERT INTO FONTEDRIFTAN (FONID, MTLID, FONNUMERO, FONTEMPOINICIALLANCAMENTO, "
+                           "FONTEMPOFINALLANCAMENTO, FONUSAPROFLOCAL, FONESPESSURAFONTE, FONTIPODEDECAIMENTO) VALUES "
+                           "(11, 101, 3, 0, 1800, '0', 0, '2')"));
+        exec(
+            QStringLiteral("INSERT INTO DECAIMENTOFONTE (DECID, FONID, DECTEMPO, DECDECAIMENTO) VALUES (1, 11, 0, 1), "
+                           "(2, 11, 600, 0.5)"));
         for (int r = 1; r <= 3; ++r)
-            exec(QStringLiteral("INSERT INTO REGIAODRIFTAN (REGID, MTLID, REGNUMERO) VALUES (%1, 101, %2)").arg(20 + r).arg(r));
+            exec(QStringLiteral("INSERT INTO REGIAODRIFTAN (REGID, MTLID, REGNUMERO) VALUES (%1, 101, %2)")
+                     .arg(20 + r)
+                     .arg(r));
         exec(QStringLiteral("INSERT INTO REGIAODRIFTAN (REGID, MTLID, REGNUMERO) VALUES (30, 102, 1)"));
-        exec(QStringLiteral("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3) VALUES (1, 1, 1, 3, 13), "
-                            "(1, 2, 3, 5, 15)"));
+        exec(
+            QStringLiteral("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3) VALUES (1, 1, 1, 3, 13), "
+                           "(1, 2, 3, 5, 15)"));
         // Element 1 is in region 22 of this model and in region 30 of the other model.
         exec(QStringLiteral("INSERT INTO COMPOSICAOREGIAOML (REGID, MALID, ELENUMERO) VALUES (22, 1, 1), (30, 1, 1)"));
     }
@@ -87,7 +93,8 @@ TEST_F(FontesRegioesML, AThicknessOfZeroIsRefusedOnlyForADefinedThickness)
     p.btnEditaFonteClick();
     EXPECT_EQ(erros, QStringList{QStringLiteral("A altura da camada utilizada no cálculo da concentração deve ser "
                                                 "preenchida com um valor maior que 0.")});
-    EXPECT_EQ(valor(QStringLiteral("SELECT FONUSAPROFLOCAL FROM FONTEDRIFTAN WHERE FONID=11")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT FONUSAPROFLOCAL FROM FONTEDRIFTAN WHERE FONID=11")).toString(),
+              QStringLiteral("0"));
 }
 
 TEST_F(FontesRegioesML, WithoutConcentrationsTheThicknessControlsAreReadOnly)
@@ -120,7 +127,8 @@ TEST_F(FontesRegioesML, ACopiedSourceKeepsItsNumberAndItsOwnCurve)
 
 TEST_F(FontesRegioesML, AFailedCopyIsRolledBackAndShown)
 {
-    exec(QStringLiteral("CREATE TRIGGER falha_copia BEFORE INSERT ON DECAIMENTOFONTE BEGIN SELECT RAISE(ABORT, 'sem copia'); END"));
+    exec(QStringLiteral(
+        "CREATE TRIGGER falha_copia BEFORE INSERT ON DECAIMENTOFONTE BEGIN SELECT RAISE(ABORT, 'sem copia'); END"));
     abre();
     fontes().btnCopiaAdicionaFonteClick();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FONTEDRIFTAN")), 1);
@@ -134,7 +142,9 @@ TEST_F(FontesRegioesML, ElementsSharedWithAnotherRegionByOption)
         OpcaoComuns opcao;
         int nestaRegiao, naOutraDoModelo;
     };
-    const Caso casos[] = {{OpcaoComuns::MantemEmTodas, 2, 1}, {OpcaoComuns::ExcluiDestaRegiao, 1, 1}, {OpcaoComuns::ExcluiDasDemais, 2, 0}};
+    const Caso casos[] = {{OpcaoComuns::MantemEmTodas, 2, 1},
+                          {OpcaoComuns::ExcluiDestaRegiao, 1, 1},
+                          {OpcaoComuns::ExcluiDasDemais, 2, 0}};
     for (const Caso& c : casos) {
         exec(QStringLiteral("DELETE FROM COMPOSICAOREGIAOML WHERE REGID IN (21, 22)"));
         exec(QStringLiteral("INSERT INTO COMPOSICAOREGIAOML (REGID, MALID, ELENUMERO) VALUES (22, 1, 1)"));
@@ -197,8 +207,9 @@ TEST_F(FontesRegioesML, TheImportButtonsReadTheChosenFileIntoTheirList)
 
 TEST_F(FontesRegioesML, ActiveSourcesAreThoseStillReleasingAtTheInstant)
 {
-    exec(QStringLiteral("INSERT INTO FONTEDRIFTAN (FONID, MTLID, FONNUMERO, FONTEMPOFINALLANCAMENTO) VALUES "
-                        "(12, 101, 1, 600), (13, 101, 9, 0)"));
+    exec(
+        QStringLiteral("INSERT INTO FONTEDRIFTAN (FONID, MTLID, FONNUMERO, FONTEMPOFINALLANCAMENTO) VALUES "
+                       "(12, 101, 1, 600), (13, 101, 9, 0)"));
     abre();
     auto& f = fontes().sqlFonte;
     f.Locate(QStringLiteral("FONID"), {11});
@@ -213,8 +224,10 @@ TEST_F(FontesRegioesML, AGeographicMeshShowsEightDecimals)
     exec(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT=1 WHERE MALID=1"));
     exec(QStringLiteral("UPDATE FONTEDRIFTAN SET FONCOORDENADAX=-48.123456789 WHERE FONID=11"));
     abre();
-    EXPECT_EQ(fontes().sqlFonte.FieldByName(QStringLiteral("FONCOORDENADAX")).DisplayFormat(), QStringLiteral("#0.00000000"));
-    EXPECT_EQ(regioes().tblRegiao.FieldByName(QStringLiteral("REGCOORDXPONTO1")).DisplayFormat(), QStringLiteral("#0.00000000"));
+    EXPECT_EQ(fontes().sqlFonte.FieldByName(QStringLiteral("FONCOORDENADAX")).DisplayFormat(),
+              QStringLiteral("#0.00000000"));
+    EXPECT_EQ(regioes().tblRegiao.FieldByName(QStringLiteral("REGCOORDXPONTO1")).DisplayFormat(),
+              QStringLiteral("#0.00000000"));
 }
 
 } // namespace

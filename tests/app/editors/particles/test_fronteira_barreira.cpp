@@ -21,9 +21,10 @@ protected:
         modelo(101, QStringLiteral("NT"));
         modelo(102, QStringLiteral("NT"), QStringLiteral("outro"));
         for (int m : {101, 102})
-            exec(QStringLiteral("INSERT INTO CONDFRONTTERRALAGRANGEANO (MALID, NONUMERO, MTLID, CTLPOSICAO, CTLABSORCAO) "
-                                "SELECT MALID, NONUMERO, %1, FROPOSICAO, 0.0 FROM FRONTEIRA WHERE MALID=1 AND "
-                                "FROTIPOFRONTEIRA<>'AG'")
+            exec(QStringLiteral(
+                     "INSERT INTO CONDFRONTTERRALAGRANGEANO (MALID, NONUMERO, MTLID, CTLPOSICAO, CTLABSORCAO) "
+                     "SELECT MALID, NONUMERO, %1, FROPOSICAO, 0.0 FROM FRONTEIRA WHERE MALID=1 AND "
+                     "FROTIPOFRONTEIRA<>'AG'")
                      .arg(m));
         exec(QStringLiteral("INSERT INTO BARREIRA (BARID, BARNOME, MTLID) VALUES (1, 'a', 101), (2, 'b', 101)"));
         for (int bar : {1, 2})
@@ -36,7 +37,8 @@ protected:
     TPaginaFronteiraML& fronteira() { return *janela->paginaDe<TPaginaFronteiraML>(); }
     double soma(int mtlid)
     {
-        return valor(QStringLiteral("SELECT SUM(CTLABSORCAO) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=%1").arg(mtlid)).toDouble();
+        return valor(QStringLiteral("SELECT SUM(CTLABSORCAO) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=%1").arg(mtlid))
+            .toDouble();
     }
     // The coefficient dialog opened and accepted with `coef` (an empty text
     // when negative); the refusals collected.
@@ -86,7 +88,10 @@ TEST_F(FronteiraBarreiraML, NodesChosenOnTheMeshViewAreTheOnlyOnesChanged)
     EXPECT_EQ(p.nosListados(), (std::vector<int>{1, 2, 3}));
     alteraCoeficiente(1.0);
     EXPECT_DOUBLE_EQ(soma(101), 3.0);
-    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CTLABSORCAO FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=101 AND NONUMERO=2")).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(
+        valor(QStringLiteral("SELECT CTLABSORCAO FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=101 AND NONUMERO=2"))
+            .toDouble(),
+        1.0);
     // A selection that changes nothing keeps the list.
     janela->servicos.selecionaNosFrontTerra = [](int, std::vector<int>& nos) {
         nos = {9};
@@ -141,9 +146,12 @@ TEST_F(FronteiraBarreiraML, ARedrawnBarrierKeepsOnlyItsNewPoints)
     EXPECT_EQ(std::count_if(recebidas.begin(), recebidas.end(), [](const auto& b) { return b.editou; }), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM PONTOSDABARREIRA WHERE BARID=1")).toInt(), 3);
     EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(PTBORDEM) FROM (SELECT PTBORDEM FROM PONTOSDABARREIRA WHERE "
-                                   "BARID=1 ORDER BY PTBORDEM)")).toString(),
+                                   "BARID=1 ORDER BY PTBORDEM)"))
+                  .toString(),
               QStringLiteral("1,2,3"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT PTBCOORDENADAX FROM PONTOSDABARREIRA WHERE BARID=1 AND PTBORDEM=3")).toDouble(), 30.0);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT PTBCOORDENADAX FROM PONTOSDABARREIRA WHERE BARID=1 AND PTBORDEM=3")).toDouble(),
+        30.0);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM PONTOSDABARREIRA WHERE BARID=2")).toInt(), 4);
 }
 

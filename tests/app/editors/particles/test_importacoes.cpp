@@ -54,7 +54,8 @@ TEST_F(ImportacoesDriftan, SourcesWithFirstOrderDecayNoneOrACurveFile)
     ASSERT_TRUE(ImportaFontes(f, 101, ui())) << erros.join("|").toStdString();
     EXPECT_TRUE(perguntas.isEmpty()) << "a model without sources is not asked";
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FONTEDRIFTAN WHERE MTLID=101")), 3);
-    EXPECT_EQ(valor(QStringLiteral("SELECT FONCONSTANTEDECAIMENTO FROM FONTEDRIFTAN WHERE FONNUMERO=7")).toDouble(), 5400.0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT FONCONSTANTEDECAIMENTO FROM FONTEDRIFTAN WHERE FONNUMERO=7")).toDouble(),
+              5400.0);
     EXPECT_EQ(valor(QStringLiteral("SELECT FONVAZAO FROM FONTEDRIFTAN WHERE FONNUMERO=7")).toDouble(), 1.5);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM DECAIMENTOFONTE D, FONTEDRIFTAN F WHERE D.FONID=F.FONID AND "
                                    "FONNUMERO=7")),
@@ -92,16 +93,22 @@ TEST_F(ImportacoesDriftan, ABadValueRollsTheWholeRegionImportBack)
 TEST_F(ImportacoesDriftan, TheRegionCurveIsReplacedInOneTransaction)
 {
     exec(QStringLiteral("INSERT INTO REGIAODRIFTAN (REGID, MTLID, REGNUMERO) VALUES (50, 101, 1)"));
-    exec(QStringLiteral("INSERT INTO DECAIMENTOREGIAO (DERID, REGID, DERTEMPO, DERDECAIMENTO) VALUES (1, 50, 0, 1), (2, 50, 60, 0.5)"));
+    exec(QStringLiteral(
+        "INSERT INTO DECAIMENTOREGIAO (DERID, REGID, DERTEMPO, DERDECAIMENTO) VALUES (1, 50, 0, 1), (2, 50, 60, 0.5)"));
     const auto curva = [&] { return conta(QStringLiteral("SELECT COUNT(*) FROM DECAIMENTOREGIAO WHERE REGID=50")); };
     // A bad last line is an error like any other: the old curve stays.
-    EXPECT_EQ(ImportaCurvaRegiao(arquivo(QStringLiteral("c1.txt"), QStringLiteral("0 1\n10 0.9\n20 x\n")), 50, ui()), 3);
+    EXPECT_EQ(ImportaCurvaRegiao(arquivo(QStringLiteral("c1.txt"), QStringLiteral("0 1\n10 0.9\n20 x\n")), 50, ui()),
+              3);
     EXPECT_EQ(curva(), 2);
     EXPECT_EQ(erros, QStringList{QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha 3.")});
-    EXPECT_EQ(ImportaCurvaRegiao(arquivo(QStringLiteral("c2.txt"), QStringLiteral("# t d\n0 1\n\n10 0.9\n20 0.4\n")), 50, ui()), 0);
+    EXPECT_EQ(ImportaCurvaRegiao(arquivo(QStringLiteral("c2.txt"), QStringLiteral("# t d\n0 1\n\n10 0.9\n20 0.4\n")),
+                                 50, ui()),
+              0);
     EXPECT_EQ(curva(), 3);
     EXPECT_TRUE(perguntas.isEmpty()) << "the region curve is replaced without a question";
-    EXPECT_EQ(valor(QStringLiteral("SELECT DERDECAIMENTO FROM DECAIMENTOREGIAO WHERE REGID=50 AND DERTEMPO=20")).toDouble(), 0.4);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT DERDECAIMENTO FROM DECAIMENTOREGIAO WHERE REGID=50 AND DERTEMPO=20")).toDouble(),
+        0.4);
     EXPECT_EQ(ImportaCurvaRegiao(scratch.path(QStringLiteral("nenhum.txt")), 50, ui()), -1);
     EXPECT_FALSE(ProjectConnection().InTransaction());
 }

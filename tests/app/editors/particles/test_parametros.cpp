@@ -20,22 +20,28 @@ protected:
         // Mesh 2: 10000 m by 2500 m, four corner nodes, all on the land boundary.
         exec(QStringLiteral("INSERT INTO MALHA (MALID, MALNOME) VALUES (2, 'larga')"));
         exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID) VALUES (2, 2)"));
-        exec(QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES "
-                            "(2,1,0,0,5),(2,2,10000,0,5),(2,3,10000,2500,5),(2,4,0,2500,5)"));
-        exec(QStringLiteral("INSERT INTO FRONTEIRA (CONID, MALID, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO) VALUES "
-                            "(2,2,1,'TE',1),(2,2,2,'TE',2),(2,2,3,'TE',3),(2,2,4,'TE',4)"));
+        exec(
+            QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES "
+                           "(2,1,0,0,5),(2,2,10000,0,5),(2,3,10000,2500,5),(2,4,0,2500,5)"));
+        exec(
+            QStringLiteral("INSERT INTO FRONTEIRA (CONID, MALID, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO) VALUES "
+                           "(2,2,1,'TE',1),(2,2,2,'TE',2),(2,2,3,'TE',3),(2,2,4,'TE',4)"));
         // A hydrodynamic model with velocity profiles and two result depths.
-        exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, MDHTITULORODADAMH, MDHCALCULOPERFILVELOCIDADE, "
-                            "MDHNUMPONTOSVERTICAL) VALUES (6, 1, 'perfis', 'LO', 5)"));
-        exec(QStringLiteral("INSERT INTO PROFUNDIDADERESULTADO3D (PROID, MDHID, PROPROFUNDIDADE) VALUES (1, 6, 1.5), (2, 6, 3)"));
+        exec(QStringLiteral(
+            "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, MDHTITULORODADAMH, MDHCALCULOPERFILVELOCIDADE, "
+            "MDHNUMPONTOSVERTICAL) VALUES (6, 1, 'perfis', 'LO', 5)"));
+        exec(QStringLiteral(
+            "INSERT INTO PROFUNDIDADERESULTADO3D (PROID, MDHID, PROPROFUNDIDADE) VALUES (1, 6, 1.5), (2, 6, 3)"));
         modelo(101, QStringLiteral("OK"));
-        exec(QStringLiteral("INSERT INTO CONDFRONTTERRALAGRANGEANO (MALID, NONUMERO, MTLID, CTLPOSICAO, CTLABSORCAO) "
-                            "SELECT MALID, NONUMERO, 101, FROPOSICAO, 0.25 FROM FRONTEIRA WHERE MALID=1"));
+        exec(
+            QStringLiteral("INSERT INTO CONDFRONTTERRALAGRANGEANO (MALID, NONUMERO, MTLID, CTLPOSICAO, CTLABSORCAO) "
+                           "SELECT MALID, NONUMERO, 101, FROPOSICAO, 0.25 FROM FRONTEIRA WHERE MALID=1"));
     }
     TPaginaParametrosML& pagina() { return *janela->paginaDe<TPaginaParametrosML>(); }
     QVariant modelo101(const char* coluna)
     {
-        return valor(QStringLiteral("SELECT %1 FROM MODELOLAGRANGEANO WHERE MTLID=101").arg(QString::fromLatin1(coluna)));
+        return valor(
+            QStringLiteral("SELECT %1 FROM MODELOLAGRANGEANO WHERE MTLID=101").arg(QString::fromLatin1(coluna)));
     }
 };
 
@@ -49,7 +55,9 @@ TEST_F(ParametrosDriftan, ChangingTheMeshReplacesLandRowsClearsTheHydroModelAndS
     EXPECT_EQ(modelo101("MALID").toInt(), 2);
     EXPECT_TRUE(modelo101("MDHID").isNull());
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=101 AND MALID=2 AND "
-                                   "CTLABSORCAO=0")).toInt(), 4);
+                                   "CTLABSORCAO=0"))
+                  .toInt(),
+              4);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=101")).toInt(), 4);
     EXPECT_TRUE(QDir(pasta(QStringLiteral("ML101"))).entryList(QDir::Files).isEmpty());
     // The grid from the mesh: 100 lines on the long side, 40 (not 25) on the short one.
@@ -74,23 +82,27 @@ TEST_F(ParametrosDriftan, TheSameMeshAsksNothingAndDecliningChangesNothing)
 TEST_F(ParametrosDriftan, AFailingStatementInTheMeshChangeLeavesEverythingAsBefore)
 {
     resultados(QStringLiteral("ML101"), QStringLiteral("NUV"), {0});
-    exec(QStringLiteral("CREATE TRIGGER falha_terra BEFORE INSERT ON CONDFRONTTERRALAGRANGEANO WHEN NEW.MALID=2 "
-                        "BEGIN SELECT RAISE(ABORT, 'falha'); END"));
+    exec(
+        QStringLiteral("CREATE TRIGGER falha_terra BEFORE INSERT ON CONDFRONTTERRALAGRANGEANO WHEN NEW.MALID=2 "
+                       "BEGIN SELECT RAISE(ABORT, 'falha'); END"));
     TfrmDriftan& w = abre();
     caixas.respostas = {mrYes};
     EXPECT_ANY_THROW(w.TrocaMalha(2));
     EXPECT_EQ(modelo101("MALID").toInt(), 1);
     EXPECT_EQ(modelo101("MDHID").toInt(), 5);
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=101 AND CTLABSORCAO=0.25")).toInt(),
-              12);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=101 AND CTLABSORCAO=0.25"))
+            .toInt(),
+        12);
     EXPECT_EQ(QDir(pasta(QStringLiteral("ML101"))).entryList(QDir::Files).size(), 1);
     EXPECT_FALSE(ProjectConnection().InTransaction());
 }
 
 TEST_F(ParametrosDriftan, ASpacingOfZeroGivesNoLines)
 {
-    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='NT', MTLGRADESEDMINX=0, MTLGRADESEDMAXX=100, "
-                        "MTLGRADESEDMINY=0, MTLGRADESEDMAXY=50, MTLGRADESEDNUMDIVX=11, MTLGRADESEDNUMDIVY=6"));
+    exec(
+        QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='NT', MTLGRADESEDMINX=0, MTLGRADESEDMAXX=100, "
+                       "MTLGRADESEDMINY=0, MTLGRADESEDMAXY=50, MTLGRADESEDNUMDIVX=11, MTLGRADESEDNUMDIVY=6"));
     abre();
     TPaginaParametrosML& p = pagina();
     EXPECT_DOUBLE_EQ(p.txtEspacamentoDirX->Value(), 10.0);
@@ -132,7 +144,8 @@ TEST_F(ParametrosDriftan, OptionsMakeTheirGroupsEditable)
     TPaginaParametrosML& p = pagina();
     EXPECT_TRUE(p.grpConcentracao->isEnabled());
     p.chkCalculaConcentracao->click();
-    EXPECT_EQ(janela->tblModelo().FieldByName(QStringLiteral("MTLCALCULACONCENTRACAO")).AsString(), QStringLiteral("0"));
+    EXPECT_EQ(janela->tblModelo().FieldByName(QStringLiteral("MTLCALCULACONCENTRACAO")).AsString(),
+              QStringLiteral("0"));
     EXPECT_FALSE(p.grpConcentracao->isEnabled());
     p.chkCicloVelocidade->click();
     EXPECT_EQ(janela->tblModelo().FieldByName(QStringLiteral("MTLCICLOVELOCIDADE")).AsString(), QStringLiteral("T"));

@@ -23,11 +23,14 @@ protected:
     }
     int linhasTerra(int mtlid)
     {
-        return valor(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=%1").arg(mtlid)).toInt();
+        return valor(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=%1").arg(mtlid))
+            .toInt();
     }
     QString campo(int mtlid, const char* coluna)
     {
-        return valor(QStringLiteral("SELECT %1 FROM MODELOLAGRANGEANO WHERE MTLID=%2").arg(QString::fromLatin1(coluna)).arg(mtlid))
+        return valor(QStringLiteral("SELECT %1 FROM MODELOLAGRANGEANO WHERE MTLID=%2")
+                         .arg(QString::fromLatin1(coluna))
+                         .arg(mtlid))
             .toString();
     }
     void vaiPara(int mtlid) { janela->tblModelo().Locate(QStringLiteral("MTLID"), {mtlid}); }
@@ -61,14 +64,17 @@ TEST_F(RegistroDriftan, ANewModelTakesItsMeshFolderAndLandRowsAtItsFirstPost)
     EXPECT_EQ(r.FieldByName(QStringLiteral("MTLNUMSUBDIVISOES")).AsInteger(), 40);
     EXPECT_EQ(r.FieldByName(QStringLiteral("MTLCICLOVELOCIDADE")).AsString(), QStringLiteral("F"));
     // The pages of a model being inserted: parameters, containment and notes.
-    for (const char* nome : {"tabFonte", "tabRegioes", "tabFronteira", "tabBarreira", "tabResultados", "tabCampoProximo"})
+    for (const char* nome :
+         {"tabFonte", "tabRegioes", "tabFronteira", "tabBarreira", "tabResultados", "tabCampoProximo"})
         EXPECT_FALSE(w.bokModelo->isTabVisible(w.bokModelo->indexOf(w.pagina(QString::fromLatin1(nome))))) << nome;
     EXPECT_TRUE(w.bokModelo->isTabVisible(w.bokModelo->indexOf(w.pagina(QStringLiteral("tabContencaoRecolhimento")))));
     EXPECT_THROW(r.Post(), corvane::ComponentError) << "a blank title is refused";
     r.FieldByName(QStringLiteral("MTLTITULO")).setValue(QStringLiteral("novo"));
     r.Post();
     EXPECT_EQ(linhasTerra(id), 9);
-    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(CTLABSORCAO) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=%1").arg(id)).toDouble(), 0.0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(CTLABSORCAO) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=%1").arg(id))
+                  .toDouble(),
+              0.0);
     EXPECT_EQ(campo(id, "MTLESTADOEXECUCAO"), QStringLiteral("NT"));
     r.Edit();
     r.FieldByName(QStringLiteral("MTLOBSERVACAO")).setValue(QStringLiteral("nota"));

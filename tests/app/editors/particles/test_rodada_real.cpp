@@ -55,14 +55,21 @@ TEST_F(RodadaRealDriftan, AModelMadeInTheWindowRunsAndListsItsClouds)
     QApplication::processEvents();
     ASSERT_EQ(r.State(), dsInsert);
     const std::pair<const char*, QVariant> valores[] = {
-        {"MTLTITULO", QStringLiteral("canal")},      {"MDHID", 1},
-        {"MTLINSTINICIALREGIAO", 0.0},               {"MTLINSTANTEFINALVELOCIDADE", 3600.0},
-        {"MTLPASSOTEMPOLANCAMENTO", 600.0},          {"MTLINTTEMPOIMPRNUVEM", 1200.0},
-        {"MTLTEMPOINICIALNUVEM", 0.0},               {"MTLINTERVALOTEMPOCONCENTRACAO", 1200.0},
-        {"MTLTEMPOINICIALCONCENTRACAO", 0.0},        {"MTLCALCULACONCENTRACAO", QStringLiteral("0")},
-        {"MTLINCLUIAREASSECAS", 0},                  {"MTLCALCULARADIACAOSOLAR", 1},
+        {"MTLTITULO", QStringLiteral("canal")},
+        {"MDHID", 1},
+        {"MTLINSTINICIALREGIAO", 0.0},
+        {"MTLINSTANTEFINALVELOCIDADE", 3600.0},
+        {"MTLPASSOTEMPOLANCAMENTO", 600.0},
+        {"MTLINTTEMPOIMPRNUVEM", 1200.0},
+        {"MTLTEMPOINICIALNUVEM", 0.0},
+        {"MTLINTERVALOTEMPOCONCENTRACAO", 1200.0},
+        {"MTLTEMPOINICIALCONCENTRACAO", 0.0},
+        {"MTLCALCULACONCENTRACAO", QStringLiteral("0")},
+        {"MTLINCLUIAREASSECAS", 0},
+        {"MTLCALCULARADIACAOSOLAR", 1},
         {"MTLDATAINICIAL", QDateTime(QDate(2020, 1, 1), QTime(0, 0))},
-        {"MTLINTTEMPOCAMPOPROX", 3600.0},            {"MTLTEMPPTOORVALHO", 20.0},
+        {"MTLINTTEMPOCAMPOPROX", 3600.0},
+        {"MTLTEMPPTOORVALHO", 20.0},
         {"MTLCOBNEBULOSA", 50.0},
     };
     for (const auto& [campo, valor] : valores)
@@ -74,11 +81,21 @@ TEST_F(RodadaRealDriftan, AModelMadeInTheWindowRunsAndListsItsClouds)
     TPaginaFontesML& fontes = *w.paginaDe<TPaginaFontesML>();
     fontes.dlgFonte->mostra = [&](TDialogoItemML& d) {
         const std::pair<const char*, QVariant> f[] = {
-            {"FONNUMERO", 7},          {"FONCOORDENADAX", 1000.0},        {"FONCOORDENADAY", 250.0},
-            {"FONDIMENSAOX", 10.0},    {"FONDIMENSAOY", 4.0},             {"FONVAZAO", 0.01},
-            {"FONCONCENTRACAOINICIAL", 1000.0}, {"FONNUMEROPARTICULAS", 10}, {"FONTEMPOINICIALLANCAMENTO", 0.0},
-            {"FONTEMPOFINALLANCAMENTO", 3600.0}, {"FONVALORCONDICIONANTE", 0.001}, {"FONPROFFONTE", 1.0},
-            {"FONUSAPROFLOCAL", QStringLiteral("1")}, {"FONESPESSURAFONTE", 2.0}, {"FONTOLERANCIA", 10},
+            {"FONNUMERO", 7},
+            {"FONCOORDENADAX", 1000.0},
+            {"FONCOORDENADAY", 250.0},
+            {"FONDIMENSAOX", 10.0},
+            {"FONDIMENSAOY", 4.0},
+            {"FONVAZAO", 0.01},
+            {"FONCONCENTRACAOINICIAL", 1000.0},
+            {"FONNUMEROPARTICULAS", 10},
+            {"FONTEMPOINICIALLANCAMENTO", 0.0},
+            {"FONTEMPOFINALLANCAMENTO", 3600.0},
+            {"FONVALORCONDICIONANTE", 0.001},
+            {"FONPROFFONTE", 1.0},
+            {"FONUSAPROFLOCAL", QStringLiteral("1")},
+            {"FONESPESSURAFONTE", 2.0},
+            {"FONTOLERANCIA", 10},
         };
         for (const auto& [campo, valor] : f)
             fontes.sqlFonte.FieldByName(QString::fromLatin1(campo)).setValue(valor);
@@ -88,14 +105,18 @@ TEST_F(RodadaRealDriftan, AModelMadeInTheWindowRunsAndListsItsClouds)
     ASSERT_EQ(fontes.sqlFonte.RecordCount(), 1);
 
     w.btnVerificarClick();
-    ASSERT_EQ(caixas.textos.value(caixas.textos.size() - 1), QStringLiteral("Os dados foram verificados e estão consistentes."))
+    ASSERT_EQ(caixas.textos.value(caixas.textos.size() - 1),
+              QStringLiteral("Os dados foram verificados e estão consistentes."))
         << caixas.textos.join(" | ").toStdString();
     EXPECT_EQ(r.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString(), QStringLiteral("VE"));
 
     w.executaDialogo = [](TDialogoExecucaoML& d) { return d.aoAceitar(); };
     w.btnExecutaClick();
     ASSERT_TRUE(modeltest::waitFor(
-        [&] { return !w.executando() && r.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString() != QLatin1String("EX"); },
+        [&] {
+            return !w.executando() &&
+                   r.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString() != QLatin1String("EX");
+        },
         120000));
     EXPECT_EQ(r.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString(), QStringLiteral("OK"))
         << caixas.textos.join(" | ").toStdString();

@@ -15,9 +15,14 @@ namespace {
 TEST(EstadosDriftan, EveryStateHasItsTextAndOthersNone)
 {
     const std::map<QString, QString> esperado = {
-        {"OK", "Rodou sem Erros"},        {"RP", "Rodou Parcialmente"},  {"VE", "Não Executado & Verificado"},
-        {"NT", "Não Executado"},          {"CA", "Cancelado pelo usuário"}, {"EX", "Executando"},
-        {"TA", "Execução interrompida"}, {"DE", "Debug"},
+        {"OK", "Rodou sem Erros"},
+        {"RP", "Rodou Parcialmente"},
+        {"VE", "Não Executado & Verificado"},
+        {"NT", "Não Executado"},
+        {"CA", "Cancelado pelo usuário"},
+        {"EX", "Executando"},
+        {"TA", "Execução interrompida"},
+        {"DE", "Debug"},
     };
     EXPECT_EQ(EstadosDriftan().size(), esperado.size());
     for (const TEstadoDriftan& e : EstadosDriftan())
