@@ -172,6 +172,33 @@ TEST_F(RunWindowTest, ColumnSettingsFollowTheResult)
     EXPECT_EQ(delegate->displayText(QStringLiteral("a\r\nb"), QLocale()), QStringLiteral("a"));
 }
 
+TEST_F(RunWindowTest, ExportPutsEachMemoOnOneLine)
+{
+    // Every line break of a memo ("\n" or "\r\n") becomes one blank before
+    // the next line; a carriage return alone is text.
+    const struct {
+        const char* memo;
+        const char* exported;
+    } cases[] = {{"a\nb", " a b"},   {"a\r\n\r\nb", " a  b"}, {"\n", "  "},
+                 {"fim\r\n", " fim "}, {"a\rb", " a\rb"},      {"", " "}};
+    db->ExecuteNative(QStringLiteral("CREATE TABLE NOTAS (N INTEGER, M MEMO)"));
+    QString expected = QStringLiteral("N\tM\r\n");
+    int n = 0;
+    for (const auto& c : cases) {
+        TADOQueryZv ins(db.get(), QStringLiteral("INSERT INTO NOTAS VALUES (:N, :M)"));
+        ins.SetParam(QStringLiteral("N"), ++n);
+        ins.SetParam(QStringLiteral("M"), QString::fromUtf8(c.memo));
+        ins.ExecSQL();
+        expected += QString::number(n) + QLatin1Char('\t') + QString::fromUtf8(c.exported) + QStringLiteral("\r\n");
+    }
+    addQuery(1, QStringLiteral("Q"), QStringLiteral("Q"), 1, QStringLiteral("SELECT N, M FROM NOTAS ORDER BY N"));
+    auto w = TfrmCT_MostraCons::prepare(1, 0, false, true);
+    ASSERT_TRUE(w);
+    const QString file = path(QStringLiteral("notas.txt"));
+    w->SalvaGradeTexto(file);
+    EXPECT_EQ(fileText(file), expected);
+}
+
 TEST_F(RunWindowTest, ZoomWindowsTakeFiveSlots)
 {
     db->ExecuteNative(
