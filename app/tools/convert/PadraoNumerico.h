@@ -20,9 +20,15 @@ public:
     // Appends the value's text (UTF-8).
     void escreve(double x, std::string& saida) const;
     void escreve(int x, std::string& saida) const;
+    // The width the values are padded to (a longer value is written whole).
+    int largura() const { return largura_; }
 
 private:
     void alinha(const char* texto, std::size_t n, std::string& saida) const;
+    // The text of a finite value from its digits scaled to an integer, for the
+    // few digits the export asks for; false where the value needs the full
+    // 17-digit path (near a half unit, out of range, too many digits).
+    bool escreveRapido(double x, char* buf, std::size_t& n) const;
     Tipo tipo_;
     int largura_, precisao_;
     std::string decimal_; // the decimal separator in UTF-8
