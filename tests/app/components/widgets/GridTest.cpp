@@ -215,6 +215,27 @@ TEST_F(PrintGridTest, LongAndWideTableSpreadsOverPagesAndStrips)
     EXPECT_EQ(headers.back()[1], stripsSeen);
 }
 
+TEST_F(PrintGridTest, HeaderEventMovesTheTableOfItsPage)
+{
+    // A header that prints lines of its own lowers the table of its page: on
+    // the first page as on the others, fewer rows fit below a deeper header.
+    fill(30, 1, 10);
+    grid.Print(1, &printer);
+    const size_t plain = headers.size();
+    ASSERT_EQ(plain, 1u);
+    for (const bool firstOnly : {true, false}) {
+        SCOPED_TRACE(firstOnly ? "first page" : "every page");
+        headers.clear();
+        grid.OnPrintHeader = [&](int py, int px, int pc) {
+            headers.push_back({py, px, pc});
+            grid.HeaderOffset = !firstOnly || (py == 1 && px == 1) ? 200 : 10;
+        };
+        grid.Print(1, &printer);
+        EXPECT_GT(headers.size(), plain);
+        EXPECT_EQ(pdfPageCount(dir.filePath("grade.pdf")), static_cast<int>(headers.size()));
+    }
+}
+
 TEST_F(PrintGridTest, NoToTheQuestionPrintsNothing)
 {
     fill(3, 6, 40);
