@@ -2,6 +2,7 @@
 // windows for long texts, the text export and the printout.
 #include "TfrmCT_MostraCons.h"
 
+#include "DBControls.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "FieldText.h"
@@ -170,6 +171,11 @@ void TfrmCT_MostraCons::AplicaFormatoCampos()
             tag |= 2;
         f.setTag(tag);
     }
+    QString memoField;
+    for (int i = 0; i < sqlMutante_->FieldCount() && memoField.isEmpty(); ++i)
+        if (isMemo(sqlMutante_->Fields(i).DataType()))
+            memoField = sqlMutante_->Fields(i).FieldName();
+    memoNula_->setDataField(memoField);
     applyColumnDisplay();
 }
 

@@ -1,5 +1,6 @@
 // The run window: opening, logging, the output-kind buttons, the column
 // settings kept in CT_CAMPOS, zoom windows, the text export and printing.
+#include "DBControls.h"
 #include "DataSource.h"
 #include "QueriesTestSupport.h"
 #include "TField.h"
@@ -166,6 +167,15 @@ TEST_F(RunWindowTest, ColumnSettingsFollowTheResult)
     const QString file = path(QStringLiteral("saida.txt"));
     w->SalvaGradeTexto(file);
     EXPECT_EQ(fileText(file), QStringLiteral("NOME\tOBS\r\nFoz\t a b\r\nMeio\t só uma\r\nNascente\t \r\n"));
+    // The hidden page's hidden memo stands on the result's memo column: the
+    // lines of the current row, as the export writes them.
+    auto* memo = w->findChild<TDBMemoZv*>(QStringLiteral("DBMemo1"));
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->parentWidget()->objectName(), QStringLiteral("tabNula"));
+    EXPECT_TRUE(memo->isHidden());
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->DataField(), QStringLiteral("OBS"));
+    EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')), (QStringList{"a", "b"}));
     // The grid shows a memo's first line.
     auto* delegate = qobject_cast<QStyledItemDelegate*>(w->grid()->itemDelegateForColumn(1));
     ASSERT_TRUE(delegate);
