@@ -2,6 +2,7 @@
 #include "DBGrdPrn.h"
 #include "DataTestSupport.h"
 #include "FieldText.h"
+#include "DelphiFormat.h"
 #include "GridPrintLayout.h"
 #include "GridZv.h"
 #include "StrGdZv.h"
@@ -273,6 +274,24 @@ TEST_F(PrintGridTest, EditTextKeepsTheWholeValueUnderADisplayFormat)
     corvane::setFieldText(y, corvane::fieldText(y, false));
     w.Post();
     EXPECT_EQ(y.AsFloat(), -48.123456789);
+}
+
+// A date field shows through its display format when it has one; editing
+// keeps the whole date and time.
+TEST_F(PrintGridTest, DateFieldsFollowTheirDisplayFormat)
+{
+    exec("CREATE TABLE D (ID INTEGER PRIMARY KEY, QUANDO DATETIME)");
+    exec("INSERT INTO D VALUES (1, '2020-01-01 01:00:30')");
+    TADOTableZV d(conn.get(), "D");
+    d.Open();
+    TField& quando = d.FieldByName("QUANDO");
+    const QString plain = corvane::fieldText(quando, true);
+    EXPECT_TRUE(plain.contains("2020")) << plain.toStdString();
+    quando.setDisplayFormat("dd/mm/yyyy hh:nn");
+    EXPECT_EQ(corvane::fieldText(quando, true),
+              FormatDateTime("dd/mm/yyyy hh:nn", QDateTime(QDate(2020, 1, 1), QTime(1, 0, 30))));
+    EXPECT_TRUE(corvane::fieldText(quando, true).endsWith("2020 01:00"));
+    EXPECT_EQ(corvane::fieldText(quando, false), plain);
 }
 
 // Strips repeat the fixed columns and take columns while they fit; the first
