@@ -83,6 +83,17 @@ TEST_F(GridPasteTest, WrongShapesAreRefusedBeforeAnything)
     EXPECT_EQ(table->RecordCount(), 2);
 }
 
+TEST_F(GridPasteTest, AGridOfOneColumnTakesLinesWithoutTabs)
+{
+    grid.setColumns({{"NOME", "Nome", true, nullptr, "", ""}});
+    boxes.answers = {mrNo}; // keep the records there are
+    paste("Arraial\r\nBúzios\r\n");
+    EXPECT_EQ(boxes.texts.last(), "Importação completada com sucesso.");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ESTACAO WHERE NOME IN ('Arraial', 'Búzios')"), "2");
+    paste("a\tb\r\n"); // two fields for one column
+    EXPECT_EQ(boxes.texts.last(), "Texto de importação contém colunas vazias.");
+}
+
 TEST_F(GridPasteTest, AppendsWithLookupsAndCountsFailedLines)
 {
     boxes.answers = {mrNo};
