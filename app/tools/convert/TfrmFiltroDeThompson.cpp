@@ -16,6 +16,7 @@
 #include "PlainEdits.h"
 #include "ShellState.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -389,6 +390,21 @@ void TfrmFiltroDeThompson::buildControls()
     connect(txtIntAquisicaoDados, &QLineEdit::editingFinished, this, [this] { mostraSerie(); });
     connect(txtDataInicResult, &QDateTimeEdit::dateTimeChanged, this, [this] { rgrSegResultClick(); });
     connect(btnSaiExecuta, &QPushButton::clicked, this, &QDialog::reject);
+    // Leaving the periods grid posts the period being typed.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        const auto naGrade = [this](QWidget* w) {
+            return w && (w == grdPeriodosaZerar || grdPeriodosaZerar->isAncestorOf(w));
+        };
+        if (!naGrade(antes) || naGrade(agora))
+            return;
+        try {
+            TADOQueryZv& p = dados_->periodos();
+            if (p.State() == dsEdit || p.State() == dsInsert)
+                p.Post();
+        } catch (const std::exception& e) {
+            showException(this, e);
+        }
+    });
 }
 
 QString TfrmFiltroDeThompson::rascunho(const char* nome) const

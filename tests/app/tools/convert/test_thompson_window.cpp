@@ -15,6 +15,7 @@
 #include "TfrmFiltroDeThompson.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -109,7 +110,14 @@ TEST_F(ThompsonWindow, GridsShowTheDatasetsAndThePeriodsGridEditsAndPastes)
     // Periods: a new row typed in, rows pasted ("Colar tabela"), one removed.
     QAbstractItemModel* periodos = w.grdPeriodosaZerar->model();
     EXPECT_EQ(periodos->headerData(0, Qt::Horizontal).toString(), "Período");
+    w.show();
+    QApplication::setActiveWindow(&w);
     w.btnInsereNosFundo->click();
+    EXPECT_EQ(w.dados().periodos().State(), dsInsert);
+    EXPECT_TRUE(w.grdPeriodosaZerar->hasFocus());
+    w.txtNumPesos->setFocus(); // leaving the grid posts the new row
+    EXPECT_EQ(w.dados().periodos().State(), dsBrowse);
+    EXPECT_EQ(periodos->rowCount(), 1);
     ASSERT_TRUE(periodos->setData(periodos->index(0, 0), "3600", Qt::EditRole));
     EXPECT_EQ(w.periodos(), (std::vector<double>{3600}));
     answer = mrNo; // the paste keeps the rows there are
