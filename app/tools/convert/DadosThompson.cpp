@@ -43,9 +43,9 @@ public:
             nomes << colchetes(c);
             marcas << QStringLiteral("?");
         }
-        st_ = std::make_unique<SqliteStatement>(base.handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                                   .arg(tabela, nomes.join(QStringLiteral(", ")),
-                                                                        marcas.join(QStringLiteral(", "))));
+        st_ = std::make_unique<SqliteStatement>(
+            base.handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
         base_.BeginTrans();
     }
     ~Insercao()
@@ -145,8 +145,7 @@ void TDadosThompson::escreveSerie(const SerieThompson& serie, const TempoThompso
     formato(*serie_, QStringLiteral("@DATAHORA@"), tempo.formatoDataHora);
 }
 
-void TDadosThompson::escreveFiltrada(const SerieThompson& serie, const ResultadoThompson& r,
-                                     const TempoThompson& tempo)
+void TDadosThompson::escreveFiltrada(const SerieThompson& serie, const ResultadoThompson& r, const TempoThompson& tempo)
 {
     filtrada_->Close();
     QStringList definicao{QStringLiteral("ID INTEGER PRIMARY KEY")}, colunas;

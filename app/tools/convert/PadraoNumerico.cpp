@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -73,7 +73,7 @@ void arredonda(Digitos& r, int keep)
 // Exact powers of ten as doubles (10^22 is the last one a double holds).
 constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::uint64_t kInteiras[] = {1,      10,      100,      1000,      10000,      100000,
+constexpr std::uint64_t kInteiras[] = {1,       10,       100,       1000,       10000,      100000,
                                        1000000, 10000000, 100000000, 1000000000, 10000000000};
 // The scaled value is kept below 10^9: its rounding error is then under
 // 2e-7 of a unit in the last written digit, and 17 significant digits

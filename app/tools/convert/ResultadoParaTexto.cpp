@@ -151,7 +151,9 @@ constexpr std::size_t kLinhasPorBloco = 1024;
 class Rodadas {
 public:
     explicit Rodadas(const FormaLinhas& fl)
-        : fl_(fl), linhas_(fl.ds.rowCount()), ponto_(fl.colNivel >= 0),
+        : fl_(fl),
+          linhas_(fl.ds.rowCount()),
+          ponto_(fl.colNivel >= 0),
           nivelInicial_(ponto_ && linhas_ > 0 ? fl.ds.floatAt(0, fl.colNivel) : 0.0),
           largura_(static_cast<std::size_t>(std::max(fl.real.largura(), fl.inteiro.largura()) + 1))
     {
@@ -209,15 +211,14 @@ private:
     }
     void formata(std::vector<Bloco>& rodada, std::size_t usados)
     {
-        formatando_ = QtConcurrent::map(rodada.begin(), rodada.begin() + static_cast<std::ptrdiff_t>(usados),
-                                        [this](Bloco& b) {
-                                            try {
-                                                escreveLinhas(fl_, b.inicio, b.fim, b.numeracao, nivelInicial_,
-                                                              b.texto);
-                                            } catch (...) {
-                                                b.erro = std::current_exception();
-                                            }
-                                        });
+        formatando_ =
+            QtConcurrent::map(rodada.begin(), rodada.begin() + static_cast<std::ptrdiff_t>(usados), [this](Bloco& b) {
+                try {
+                    escreveLinhas(fl_, b.inicio, b.fim, b.numeracao, nivelInicial_, b.texto);
+                } catch (...) {
+                    b.erro = std::current_exception();
+                }
+            });
     }
 
     const FormaLinhas& fl_;

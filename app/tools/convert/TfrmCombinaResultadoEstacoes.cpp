@@ -115,9 +115,7 @@ void TfrmCombinaResultadoEstacoes::buildControls()
     };
     connect(rgrTipoDoModelo, &TRadioGroupZv::itemIndexChanged, this,
             guarded(&TfrmCombinaResultadoEstacoes::rgrTipoDoModeloClick));
-    const auto aoEscolher = [guarded](auto f) {
-        return [g = guarded(f)](TLookupComboBoxZv*) { g(); };
-    };
+    const auto aoEscolher = [guarded](auto f) { return [g = guarded(f)](TLookupComboBoxZv*) { g(); }; };
     cmbModeloPrincipal->OnValueChanged = aoEscolher(&TfrmCombinaResultadoEstacoes::srcModeloDataChange);
     cmbModeloSecundario->OnValueChanged =
         aoEscolher(&TfrmCombinaResultadoEstacoes::cmbModeloSecundarioPropertiesChange);
@@ -160,7 +158,7 @@ void TfrmCombinaResultadoEstacoes::rgrTipoDoModeloClick()
 }
 
 std::optional<ModeloCombinacao> TfrmCombinaResultadoEstacoes::escolhido(const TLookupComboBoxZv* combo,
-                                                                       const TADOQueryZv& lista)
+                                                                        const TADOQueryZv& lista)
 {
     // The list holds one entry per row of its dataset, in order.
     const int linha = combo->currentIndex();

@@ -49,7 +49,7 @@ private:
     corvane::convert::TipoModeloCombinacao tipo() const;
     // The model chosen in `combo`, from its list (none when nothing is chosen).
     static std::optional<corvane::convert::ModeloCombinacao> escolhido(const TLookupComboBoxZv* combo,
-                                                                      const TADOQueryZv& lista);
+                                                                       const TADOQueryZv& lista);
 
     // The models of the chosen kind, one list per combo.
     TADOQueryZv sqlModelo_, sqlModeloSecundario_;

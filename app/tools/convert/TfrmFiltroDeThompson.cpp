@@ -8,8 +8,8 @@
 #include "EngineBindings.h"
 #include "FileDialogs.h"
 #include "GraficosThompson.h"
-#include "GridZv.h"
 #include "Grapher.h"
+#include "GridZv.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -440,7 +440,8 @@ std::optional<double> TfrmFiltroDeThompson::dataInicial() const
 TempoThompson TfrmFiltroDeThompson::tempo() const
 {
     const TFormatSettings& p = FormatoPrograma();
-    return {unidade(), txtIntAquisicaoDados->Value(), dataInicial(), p.ShortDateFormat + QLatin1Char(' ') + p.ShortTimeFormat};
+    return {unidade(), txtIntAquisicaoDados->Value(), dataInicial(),
+            p.ShortDateFormat + QLatin1Char(' ') + p.ShortTimeFormat};
 }
 
 void TfrmFiltroDeThompson::rgrSegResultClick()
@@ -528,8 +529,8 @@ void TfrmFiltroDeThompson::BitBtnZv3Click()
 
 void TfrmFiltroDeThompson::BitBtnZv2Click()
 {
-    const int r = grdSerieFinal->currentIndex().isValid() ? grdSerieFinal->currentIndex().row()
-                                                          : dados_->serie().RecNo() - 1;
+    const int r =
+        grdSerieFinal->currentIndex().isValid() ? grdSerieFinal->currentIndex().row() : dados_->serie().RecNo() - 1;
     if (r < 0 || r >= static_cast<int>(serie_.linhas()))
         return;
     if (MessageDlg(txt("Confirma a remoção do valor?"), mtConfirmation, mbYes | mbNo) != mrYes)

@@ -189,8 +189,8 @@ TEST_F(RunWindowTest, ExportPutsEachMemoOnOneLine)
     const struct {
         const char* memo;
         const char* exported;
-    } cases[] = {{"a\nb", " a b"},   {"a\r\n\r\nb", " a  b"}, {"\n", "  "},
-                 {"fim\r\n", " fim "}, {"a\rb", " a\rb"},      {"", " "}};
+    } cases[] = {{"a\nb", " a b"},     {"a\r\n\r\nb", " a  b"}, {"\n", "  "},
+                 {"fim\r\n", " fim "}, {"a\rb", " a\rb"},       {"", " "}};
     db->ExecuteNative(QStringLiteral("CREATE TABLE NOTAS (N INTEGER, M MEMO)"));
     QString expected = QStringLiteral("N\tM\r\n");
     int n = 0;

@@ -1,8 +1,8 @@
 // Grids: table copy and paste through the clipboard, printing to PDF.
 #include "DBGrdPrn.h"
 #include "DataTestSupport.h"
-#include "FieldText.h"
 #include "DelphiFormat.h"
+#include "FieldText.h"
 #include "GridPrintLayout.h"
 #include "GridZv.h"
 #include "StrGdZv.h"

@@ -179,8 +179,8 @@ TEST_F(ResultToText, LargeFileKeepsRowOrderAndNumbering)
         const bool first = nivel.values[r] == 100000;
         ponto += first ? 1 : 0;
         no = first ? no : 1;
-        const QString expected = Format("%005d\t%005d\t%012.004e\t%012.004e\r",
-                                        {ponto, no++, nivel.values[r] / 100000.0, valor.values[r]});
+        const QString expected =
+            Format("%005d\t%005d\t%012.004e\t%012.004e\r", {ponto, no++, nivel.values[r] / 100000.0, valor.values[r]});
         ASSERT_EQ(QString::fromUtf8(lines[r + 1]), expected) << "row " << r;
     }
 }

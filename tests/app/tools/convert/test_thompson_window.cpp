@@ -18,11 +18,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QListWidget>
-#include "GridZv.h"
 #include <QTemporaryDir>
+#include "GridZv.h"
 
 using convert_test::readFile;
 using convert_test::writeFile;
