@@ -263,6 +263,7 @@ TfrmFiltroDeThompson::~TfrmFiltroDeThompson()
     // call back into this half-destroyed window.
     for (QObject* c : findChildren<QObject*>())
         QObject::disconnect(c, nullptr, this, nullptr);
+    QObject::disconnect(saidaDaGrade_); // the focus leaves as the window hides
     // The periods and the series stay in the scratch folder until the next opening.
     try {
         if (!DiretorioRascunho().isEmpty() && QFileInfo(DiretorioRascunho()).isDir()) {
@@ -391,7 +392,7 @@ void TfrmFiltroDeThompson::buildControls()
     connect(txtDataInicResult, &QDateTimeEdit::dateTimeChanged, this, [this] { rgrSegResultClick(); });
     connect(btnSaiExecuta, &QPushButton::clicked, this, &QDialog::reject);
     // Leaving the periods grid posts the period being typed.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+    saidaDaGrade_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
         const auto naGrade = [this](QWidget* w) {
             return w && (w == grdPeriodosaZerar || grdPeriodosaZerar->isAncestorOf(w));
         };

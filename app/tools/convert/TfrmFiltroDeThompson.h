@@ -133,6 +133,7 @@ private:
     QString rascunho(const char* nome) const;
 
     std::unique_ptr<corvane::convert::TDadosThompson> dados_;
+    QMetaObject::Connection saidaDaGrade_; // leaving the periods grid
     TDataSource* srcSerie_ = nullptr;
     TDataSource* srcFiltrada_ = nullptr;
     TDataSource* srcPeriodos_ = nullptr;
