@@ -1,5 +1,7 @@
 #include "PadraoNumerico.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -94,12 +96,21 @@ double escala(double ax, int k)
 // the 17-digit form decide.
 bool arredondaEscalado(double y, std::uint64_t& m)
 {
-    const double inteiro = std::floor(y);
-    const double resto = y - inteiro;
+    // y is below 10^9 here: the conversion truncates exactly.
+    const auto inteiro = static_cast<std::uint64_t>(y);
+    const double resto = y - static_cast<double>(inteiro);
     if (std::fabs(resto - 0.5) < kMargem)
         return false;
-    m = static_cast<std::uint64_t>(inteiro) + (resto > 0.5 ? 1 : 0);
+    m = inteiro + (resto > 0.5 ? 1 : 0);
     return true;
+}
+
+// floor(log10(ax)) or one less, from the binary exponent of a normal ax
+// (78913 / 2^18 is log10(2) to the precision the exponent range needs).
+int expoenteDecimal(double ax)
+{
+    const int binario = static_cast<int>((std::bit_cast<std::uint64_t>(ax) >> 52) & 0x7ff) - 1023;
+    return (binario * 78913) >> 18;
 }
 
 // Writes the `n` decimal digits of m (leading zeros kept).
@@ -123,7 +134,7 @@ bool PadraoNumerico::escreveRapido(double x, char* buf, std::size_t& n) const
     if (tipo_ == Tipo::Exponencial) {
         // A first guess of the decimal exponent from the binary one, low by at
         // most one.
-        int e = static_cast<int>(std::floor(std::ilogb(ax) * 0.30102999566398120));
+        int e = expoenteDecimal(ax);
         double y = escala(ax, precisao_ - 1 - e);
         if (y >= kPotencias[precisao_]) {
             ++e;
@@ -183,43 +194,58 @@ PadraoNumerico::PadraoNumerico(Tipo tipo, int largura, int precisao, const TForm
                                           .arg(tipo == Tipo::Exponencial ? QLatin1Char('e') : QLatin1Char('f'));
 }
 
-void PadraoNumerico::alinha(const char* texto, std::size_t n, std::string& saida) const
+char* PadraoNumerico::alinha(const char* texto, std::size_t n, char* p) const
 {
     // Width in characters: the separator may take more than one byte.
     const std::size_t extra = decimal_.size() > 1 && std::memchr(texto, decimal_[0], n) ? decimal_.size() - 1 : 0;
     const std::size_t chars = n - extra;
-    if (chars < static_cast<std::size_t>(largura_))
-        saida.append(static_cast<std::size_t>(largura_) - chars, ' ');
-    saida.append(texto, n);
+    if (chars < static_cast<std::size_t>(largura_)) {
+        std::memset(p, ' ', static_cast<std::size_t>(largura_) - chars);
+        p += static_cast<std::size_t>(largura_) - chars;
+    }
+    std::memcpy(p, texto, n);
+    return p + n;
 }
 
 void PadraoNumerico::escreve(int x, std::string& saida) const
 {
-    if (tipo_ != Tipo::Inteiro) {
-        escreve(static_cast<double>(x), saida);
-        return;
-    }
-    char buf[16];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x);
-    alinha(buf, static_cast<std::size_t>(res.ptr - buf), saida);
+    std::string texto(maximo(), '\0');
+    texto.resize(static_cast<std::size_t>(escreve(x, texto.data()) - texto.data()));
+    saida += texto;
 }
 
 void PadraoNumerico::escreve(double x, std::string& saida) const
+{
+    std::string texto(maximo(), '\0');
+    texto.resize(static_cast<std::size_t>(escreve(x, texto.data()) - texto.data()));
+    saida += texto;
+}
+
+char* PadraoNumerico::escreve(int x, char* p) const
+{
+    if (tipo_ != Tipo::Inteiro)
+        return escreve(static_cast<double>(x), p);
+    char buf[16];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x);
+    return alinha(buf, static_cast<std::size_t>(res.ptr - buf), p);
+}
+
+char* PadraoNumerico::escreve(double x, char* p) const
 {
     const bool foraDoCaminho = std::isnan(x) || std::isinf(x) || tipo_ == Tipo::Inteiro ||
                                (tipo_ == Tipo::Fixo && std::fabs(x) >= 1e18) || precisao_ < 1 || precisao_ > 17 ||
                                precisao_ > 60;
     if (foraDoCaminho) {
-        saida +=
+        const std::string texto =
             Format(padrao_, {tipo_ == Tipo::Inteiro ? QVariant(static_cast<int>(x)) : QVariant(x)}, fs_).toStdString();
-        return;
+        const std::size_t n = std::min(texto.size(), maximo());
+        std::memcpy(p, texto.data(), n);
+        return p + n;
     }
     char buf[128];
     std::size_t n = 0;
-    if (escreveRapido(x, buf, n)) {
-        alinha(buf, n, saida);
-        return;
-    }
+    if (escreveRapido(x, buf, n))
+        return alinha(buf, n, p);
     Digitos d = digitos(x);
     const bool negativo = std::signbit(x);
     const auto poe = [&](const char* s, std::size_t k) {
@@ -263,7 +289,7 @@ void PadraoNumerico::escreve(double x, std::string& saida) const
             }
         }
     }
-    alinha(buf, n, saida);
+    return alinha(buf, n, p);
 }
 
 } // namespace corvane::convert

@@ -1,6 +1,7 @@
 #include "ResultadoParaTexto.h"
 
 #include "ClientDataSet.h"
+#include "ClientDataSetTable.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "PadraoNumerico.h"
@@ -14,6 +15,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace corvane::convert {
@@ -93,47 +95,92 @@ struct Numeracao {
     }
 };
 
-// Rows [inicio, fim) as text, starting from the numbering `n` the rows
-// before them left.
+// A number of a stored column: an empty value reads as 0, as the
+// dataset's readers give it.
+inline double real(const CdsColumn& c, std::size_t r)
+{
+    const double v = c.doubles[r];
+    return v == kEmptyDouble ? 0.0 : v;
+}
+inline int inteiro(const CdsColumn& c, std::size_t r)
+{
+    const std::int32_t v = c.ints[r];
+    return v == kEmptyInteger ? 0 : v;
+}
+
+// Grows `texto` so that `n` bytes and one more row fit.
+char* espaco(std::string& texto, std::size_t n, std::size_t linha)
+{
+    if (texto.size() < n + linha)
+        texto.resize(std::max(2 * texto.size(), n + linha + (1 << 16)));
+    return texto.data() + n;
+}
+
+// Rows [inicio, fim) appended to `texto` starting from the numbering `n`
+// the rows before them left.
 void escreveLinhas(const FormaLinhas& fl, std::size_t inicio, std::size_t fim, Numeracao n, double nivelInicial,
                    std::string& texto)
 {
     const bool ponto = fl.colNivel >= 0;
     const ClientDataSet& ds = fl.ds;
+    std::vector<const CdsColumn*> colunas;
+    for (std::size_t c = 0; c < fl.escritas.size(); ++c)
+        colunas.push_back(&ds.storedColumn(static_cast<int>(c)));
+    // The most bytes a row takes: every value at its longest.
+    const std::size_t linha =
+        (fl.escritas.size() + 2) * (std::max(fl.real.maximo(), fl.inteiro.maximo()) + fl.sep.size()) + 2;
+    std::size_t tamanho = texto.size();
     for (std::size_t r = inicio; r < fim; ++r) {
+        char* p = espaco(texto, tamanho, linha);
+        const auto separa = [&p, &fl] {
+            std::memcpy(p, fl.sep.data(), fl.sep.size());
+            p += fl.sep.size();
+        };
         n.avanca(ponto && ds.floatAt(r, fl.colNivel) == nivelInicial, ponto);
         if (ponto) {
-            fl.inteiro.escreve(n.ponto, texto);
-            texto += fl.sep;
+            p = fl.inteiro.escreve(n.ponto, p);
+            separa();
         }
         if (fl.no) {
-            fl.inteiro.escreve(n.no++, texto);
-            texto += fl.sep;
+            p = fl.inteiro.escreve(n.no++, p);
+            separa();
         }
         for (std::size_t c = 0; c < fl.escritas.size(); ++c) {
-            const int col = static_cast<int>(c);
+            const CdsColumn& col = *colunas[c];
+            const int indice = static_cast<int>(c);
+            const bool duplo = col.def.type == FieldType::Double;
+            const bool inteiro32 = col.def.type == FieldType::Integer;
             if (c > 0)
-                texto += fl.sep;
+                separa();
             switch (fl.escritas[c]) {
             case Escrita::Real:
-                fl.real.escreve(ds.floatAt(r, col), texto);
+                p = fl.real.escreve(duplo ? real(col, r) : ds.floatAt(r, indice), p);
                 break;
             case Escrita::RealMilesimos:
-                fl.real.escreve(ds.floatAt(r, col) / 1000, texto);
+                p = fl.real.escreve((duplo ? real(col, r) : ds.floatAt(r, indice)) / 1000, p);
                 break;
             case Escrita::RealCentesimosDeMilesimo:
-                fl.real.escreve(ds.integerAt(r, col) / 100000.0, texto);
+                p = fl.real.escreve((inteiro32 ? inteiro(col, r) : ds.integerAt(r, indice)) / 100000.0, p);
                 break;
             case Escrita::Inteiro:
-                fl.inteiro.escreve(ds.integerAt(r, col), texto);
+                p = fl.inteiro.escreve(inteiro32 ? inteiro(col, r) : ds.integerAt(r, indice), p);
                 break;
-            case Escrita::Texto:
-                texto += ds.stringAt(r, col).toStdString();
+            case Escrita::Texto: {
+                // A text of any length: written through the string.
+                tamanho = static_cast<std::size_t>(p - texto.data());
+                texto.resize(tamanho);
+                texto += ds.stringAt(r, indice).toStdString();
+                tamanho = texto.size();
+                p = espaco(texto, tamanho, linha);
                 break;
             }
+            }
         }
-        texto += "\r\n";
+        *p++ = '\r';
+        *p++ = '\n';
+        tamanho = static_cast<std::size_t>(p - texto.data());
     }
+    texto.resize(tamanho);
 }
 
 // A block of rows formatted on a thread of the pool.
@@ -154,8 +201,7 @@ public:
         : fl_(fl),
           linhas_(fl.ds.rowCount()),
           ponto_(fl.colNivel >= 0),
-          nivelInicial_(ponto_ && linhas_ > 0 ? fl.ds.floatAt(0, fl.colNivel) : 0.0),
-          largura_(static_cast<std::size_t>(std::max(fl.real.largura(), fl.inteiro.largura()) + 1))
+          nivelInicial_(ponto_ && linhas_ > 0 ? fl.ds.floatAt(0, fl.colNivel) : 0.0)
     {
         const auto threads = static_cast<std::size_t>(std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
         for (std::vector<Bloco>& r : rodada_)
@@ -204,7 +250,6 @@ private:
             }
             b.texto.clear();
             b.erro = nullptr;
-            b.texto.reserve((b.fim - b.inicio) * (fl_.escritas.size() + 2) * largura_);
             ++usados;
         }
         return usados;
@@ -225,7 +270,6 @@ private:
     const std::size_t linhas_;
     const bool ponto_;
     const double nivelInicial_;
-    const std::size_t largura_;
     std::vector<Bloco> rodada_[2];
     std::size_t proxima_ = 0;
     Numeracao numeracao_;

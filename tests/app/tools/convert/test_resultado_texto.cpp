@@ -185,6 +185,23 @@ TEST_F(ResultToText, LargeFileKeepsRowOrderAndNumbering)
     }
 }
 
+TEST_F(ResultToText, EmptyValuesAreWrittenAsZero)
+{
+    ClientDataSet ds;
+    ds.addFieldDef("TEMPO", FieldType::Integer);
+    ds.addFieldDef("NIVEL", FieldType::Integer);
+    ds.addFieldDef("U", FieldType::Double);
+    ds.addFieldDef("K", FieldType::Integer);
+    ds.createDataSet();
+    ds.appendRows(1); // every value empty
+    const QString cds = dir.filePath("N0000003.CDS");
+    ds.saveToFile(cds);
+    ConverteResultadoParaTexto(cds, NomeArquivoTexto(cds), format);
+    EXPECT_EQ(readFile(NomeArquivoTexto(cds)),
+              "PONTO\tNO\tTEMPO\tNIVEL\tU\tK\r\n"
+              "    1\t    1\t  0.000E+000\t  0.000E+000\t  0.000E+000\t    0\r\n");
+}
+
 TEST_F(ResultToText, UnreadableResultRaisesAndWritesNothing)
 {
     const QString cds = dir.filePath("M0000002.CDS");
