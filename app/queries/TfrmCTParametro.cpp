@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 const QString kConsultaSql = QStringLiteral(" [Consulta SQL] ");
@@ -127,6 +129,17 @@ TfrmCTParametro::~TfrmCTParametro()
         if (r.query)
             r.query->Close();
     }
+}
+
+QWidget* TfrmCTParametro::Row::input() const
+{
+    if (combo)
+        return combo;
+    if (tree)
+        return tree;
+    if (mask)
+        return mask;
+    return edit;
 }
 
 QLineEdit* TfrmCTParametro::textInput(int i) const
@@ -241,13 +254,57 @@ void TfrmCTParametro::setUp(int numParam, bool mostraParamDefinidos)
             place(r, row.edit, 261);
         }
     }
+    arrangeRows(r);
     QTimer::singleShot(0, this, [this] {
-        Row& r0 = rows_[0];
-        QWidget* first = r0.combo ? static_cast<QWidget*>(r0.combo)
-                                  : (r0.mask ? static_cast<QWidget*>(r0.mask) : static_cast<QWidget*>(r0.edit));
-        if (first && first->isVisible())
-            first->setFocus();
+        // The input of the first line takes the focus.
+        for (const Row& row : rows_)
+            if (row.slot == 0 && !row.label->isHidden()) {
+                QWidget* first = row.input();
+                if (first && first->isVisible() && !row.tree)
+                    first->setFocus();
+                break;
+            }
     });
+}
+
+void TfrmCTParametro::arrangeRows(int count)
+{
+    // The shown rows stand together from the top in the stored order; the
+    // rows kept out of sight follow them. Each row keeps its index (the
+    // stored order), which the binding and the lookup cascade go by.
+    std::vector<int> order;
+    for (const bool shown : {true, false})
+        for (int i = 0; i < count; ++i)
+            if (rows_[static_cast<size_t>(i)].label->isHidden() != shown)
+                order.push_back(i);
+    QWidget* previous = nullptr;
+    for (int line = 0; line < static_cast<int>(order.size()); ++line) {
+        Row& row = rows_[static_cast<size_t>(order[static_cast<size_t>(line)])];
+        row.slot = line;
+        moveToLine(row.label, line);
+        QWidget* input = row.input();
+        if (!input)
+            continue;
+        moveToLine(input, line);
+        if (!row.label->isHidden()) {
+            if (previous)
+                setTabOrder(previous, input);
+            previous = input;
+        }
+    }
+}
+
+void TfrmCTParametro::moveToLine(QWidget* w, int line)
+{
+    const int at = grid_->indexOf(w);
+    if (at < 0)
+        return;
+    int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+    grid_->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+    if (row == line)
+        return;
+    grid_->removeWidget(w);
+    grid_->addWidget(w, line, column, rowSpan, columnSpan);
 }
 
 void TfrmCTParametro::makeLookup(int r)

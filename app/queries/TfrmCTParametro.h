@@ -50,6 +50,9 @@ public:
         QString strLookup;
         int wait = 0;
         bool hasParams = false;
+        int slot = 0; // the line of the dialog it stands on
+        // The row's input control (null before it is made).
+        QWidget* input() const;
     };
     Row& row(int i) { return rows_[static_cast<size_t>(i)]; }
     // The row's input that takes the text (date entry or text entry).
@@ -62,6 +65,8 @@ public:
 
 private:
     void setUp(int numParam, bool mostraParamDefinidos);
+    void arrangeRows(int count);
+    void moveToLine(QWidget* w, int line);
     void makeLookup(int r);
     void cascade(int k);
     void MontaParametros(const QStringList* parametros, TParamPrint& print);

@@ -1,5 +1,6 @@
 #include "TfrmCT_MostraCons.h"
 
+#include "DBControls.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "PlainButtons.h"
@@ -224,8 +225,17 @@ void TfrmCT_MostraCons::buildWindow()
     tl->addLayout(bb);
     pages_->addWidget(tabGrid_);
 
+    // The hidden page: a hidden memo on the result, on its first memo column.
     auto* nula = new QWidget(pages_);
     nula->setObjectName(QStringLiteral("tabNula"));
+    nula->setWindowTitle(QStringLiteral("Nula"));
+    auto* nl = new QVBoxLayout(nula);
+    memoNula_ = new TDBMemoZv(nula);
+    memoNula_->setObjectName(QStringLiteral("DBMemo1"));
+    memoNula_->setReadOnly(true);
+    memoNula_->setVisible(false);
+    memoNula_->setDataSource(srcMutante_);
+    nl->addWidget(memoNula_);
     pages_->addWidget(nula);
 
     connect(setup, &QPushButton::clicked, this, guarded([this] { btnSetupPrintGridClick(); }));

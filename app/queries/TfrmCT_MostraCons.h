@@ -20,6 +20,7 @@ class QPrinter;
 class QStackedWidget;
 class QToolButton;
 class QPlainTextEdit;
+class TDBMemoZv;
 class TDataSource;
 
 class TfrmCT_MostraCons : public TFormZv {
@@ -129,6 +130,7 @@ private:
     std::unique_ptr<TConsultaLeitura> sqlMutante_;
     TDataSource* srcMutante_ = nullptr;
     QStackedWidget* pages_ = nullptr;
+    TDBMemoZv* memoNula_ = nullptr;
     QWidget* tabGrafico_ = nullptr;
     QWidget* tabGrid_ = nullptr;
     QLabel* lblTitulo_ = nullptr;

@@ -2,6 +2,7 @@
 // windows for long texts, the text export and the printout.
 #include "TfrmCT_MostraCons.h"
 
+#include "DBControls.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "FieldText.h"
@@ -48,6 +49,24 @@ bool takesDisplayFormat(TFieldType t)
         return true;
     default:
         return false;
+    }
+}
+
+// A long text as its lines ("\n" or "\r\n" apart), each after one blank,
+// so that a record stays on one line of the exported file.
+void appendMemoLines(QString& out, const QString& memo)
+{
+    const QStringView all(memo);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype nl = all.indexOf(QLatin1Char('\n'), from);
+        const qsizetype end = nl < 0 ? all.size() : nl;
+        const qsizetype cut = nl > from && all[nl - 1] == QLatin1Char('\r') ? end - 1 : end;
+        out += QLatin1Char(' ');
+        out += all.sliced(from, cut - from);
+        if (nl < 0)
+            return;
+        from = nl + 1;
     }
 }
 
@@ -152,6 +171,11 @@ void TfrmCT_MostraCons::AplicaFormatoCampos()
             tag |= 2;
         f.setTag(tag);
     }
+    QString memoField;
+    for (int i = 0; i < sqlMutante_->FieldCount() && memoField.isEmpty(); ++i)
+        if (isMemo(sqlMutante_->Fields(i).DataType()))
+            memoField = sqlMutante_->Fields(i).FieldName();
+    memoNula_->setDataField(memoField);
     applyColumnDisplay();
 }
 
@@ -315,7 +339,6 @@ void TfrmCT_MostraCons::SalvaGradeTexto(const QString& fileName)
                 QStringLiteral("Erro de gravação no arquivo %1: %2").arg(fileName, file.errorString()));
         text.clear();
     };
-    static const QRegularExpression lineEnd(QStringLiteral("\\r?\\n"));
     const int rows = sqlMutante_->RecordCount();
     for (int r = 0; r < rows; ++r) {
         for (size_t c = 0; c < fields.size(); ++c) {
@@ -326,11 +349,7 @@ void TfrmCT_MostraCons::SalvaGradeTexto(const QString& fileName)
                 continue;
             const QVariant v = sqlMutante_->valueAt(r, f->Index());
             if (isMemo(f->DataType())) {
-                // A long text goes as its lines, each after one blank.
-                for (const QString& part : v.toString().split(lineEnd)) {
-                    text += QLatin1Char(' ');
-                    text += part;
-                }
+                appendMemoLines(text, v.toString());
             } else {
                 text += corvane::fieldText(*f, v, true);
             }

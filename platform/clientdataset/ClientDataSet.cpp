@@ -728,6 +728,12 @@ void ClientDataSet::emptyDataSet()
         deleteRows(0, table_.rows);
 }
 
+const CdsColumn& ClientDataSet::storedColumn(int column) const
+{
+    checkColumn(column);
+    return table_.columns[static_cast<std::size_t>(column)];
+}
+
 bool ClientDataSet::isNullAt(std::size_t row, int column) const
 {
     checkColumn(column);

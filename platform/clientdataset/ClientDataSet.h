@@ -164,6 +164,10 @@ public:
     void deleteRows(std::size_t first, std::size_t count);
     void emptyDataSet(); // removes every row
 
+    // The stored values of a column (an empty value held as its type's fill
+    // value, see ClientDataSetTable.h): whole columns read without a check
+    // per value.
+    const CdsColumn& storedColumn(int column) const;
     bool isNullAt(std::size_t row, int column) const;
     double floatAt(std::size_t row, int column) const;
     int integerAt(std::size_t row, int column) const;

@@ -136,6 +136,12 @@ void TADOConnectionZV::CreateNew(const QString& path)
     openFile(path, true);
 }
 
+void TADOConnectionZV::OpenInMemory()
+{
+    Close();
+    openFile(QStringLiteral(":memory:"), true);
+}
+
 void TADOConnectionZV::openFile(const QString& path, bool create)
 {
     if (!create && corvane::isAccessDatabaseFile(path))

@@ -60,6 +60,9 @@ public:
     // Creates a new, empty database file and opens the connection on it
     // ("Data Source" becomes path). Refuses an existing file.
     void CreateNew(const QString& path);
+    // Opens a new, empty database held in memory and private to this
+    // connection: the in-memory datasets of a window, gone when it closes.
+    void OpenInMemory();
 
     // Compacts the database: a compacted copy is written beside the file and
     // then takes its place; on any failure the original file stays as it was.

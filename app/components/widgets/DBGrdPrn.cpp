@@ -79,7 +79,7 @@ using StripColumns = std::vector<std::pair<int, int>>;
 // may spread a row over two pages).
 class DataGridPrint {
 public:
-    DataGridPrint(TDBPrintGrid& grid, corvane::SqlDataset& ds, QPrinter& printer, const TFirstPage& first);
+    DataGridPrint(TDBPrintGrid& grid, corvane::SqlDataset& ds, QPrinter& printer);
 
     std::vector<corvane::PrintStrip> strips() const;
     void printCopy(QPainter& p, int copy, const std::vector<corvane::PrintStrip>& strips, QProgressBar& gauge);
@@ -100,7 +100,6 @@ private:
     TDBPrintGrid& grid_;
     corvane::SqlDataset& ds_;
     QPrinter& printer_;
-    TFirstPage first_;
     corvane::GridPage page_;
     QFontMetrics fmTitle_, fmFixed_, fmData_;
     int hpad_ = 0, vpad_ = 0, cellExtra_ = 0, lineH_ = 0;
@@ -109,11 +108,10 @@ private:
     std::vector<int> widths_;
 };
 
-DataGridPrint::DataGridPrint(TDBPrintGrid& grid, corvane::SqlDataset& ds, QPrinter& printer, const TFirstPage& first)
+DataGridPrint::DataGridPrint(TDBPrintGrid& grid, corvane::SqlDataset& ds, QPrinter& printer)
     : grid_(grid),
       ds_(ds),
       printer_(printer),
-      first_(first),
       fmTitle_(grid.PrintFonts.FirstRow, &printer),
       fmFixed_(grid.PrintFonts.FixedCols, &printer),
       fmData_(grid.PrintFonts.Data, &printer)
@@ -206,13 +204,17 @@ void DataGridPrint::printCopy(QPainter& p, int copy, const std::vector<corvane::
             if (grid_.OnPrintHeader)
                 grid_.OnPrintHeader(pageInStrip, static_cast<int>(si) + 1, copy);
             const bool title = grid_.RepeatGridTitle || pageInStrip == 1;
-            int y = page_.top(documentFirst, first_, grid_.HeaderOffset);
+            // Read after the header event, which may move the table below
+            // what it printed (the first page too, when it takes the grid's
+            // offsets).
+            const TFirstPage first = grid_.FirstPage.resolved(grid_.HeaderOffset, grid_.FooterOffset);
+            int y = page_.top(documentFirst, first, grid_.HeaderOffset);
             if (title) {
                 const int th = fmTitle_.height() + 2 * vpad_ + 1;
                 drawRow(p, cols, y, th, true, -1, 0, 0, false);
                 y += th;
             }
-            printRows(p, cols, y, page_.bottom(documentFirst, first_, grid_.FooterOffset), rec, resumeLine, gauge);
+            printRows(p, cols, y, page_.bottom(documentFirst, first, grid_.FooterOffset), rec, resumeLine, gauge);
             if (grid_.OnPrintFooter)
                 grid_.OnPrintFooter(pageInStrip, static_cast<int>(si) + 1, copy);
             QApplication::processEvents();
@@ -389,7 +391,7 @@ void TDBPrintGrid::Print(int nCopias, QPrinter* printer)
         }
     } cleanup{this, ds};
 
-    DataGridPrint job(*this, *ds, *printer, FirstPage.resolved(HeaderOffset, FooterOffset));
+    DataGridPrint job(*this, *ds, *printer);
     const std::vector<corvane::PrintStrip> strips = job.strips();
     if (!confirmStrips(strips.size()))
         return;

@@ -45,6 +45,8 @@ QString fieldText(const TField& field, const QVariant& value, bool display)
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     if (isDateFieldType(field.DataType())) {
         const QDateTime t = value.toDateTime();
+        if (!format.isEmpty())
+            return FormatDateTime(format, t);
         const TFormatSettings& fs = FormatSettings();
         if (field.DataType() == ftTime)
             return FormatDateTime(fs.LongTimeFormat, t);

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <algorithm>
+
 namespace corvane {
 
 std::optional<QStringList> clipboardLinesToPaste(QWidget* parent, int items)
@@ -22,11 +24,14 @@ std::optional<QStringList> clipboardLinesToPaste(QWidget* parent, int items)
             l.chop(1);
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    for (const QString& l : lines)
-        if (CountTabFields(l) != items) {
+    for (const QString& l : lines) {
+        // A line without a tab is one field (a table of one column).
+        const int fields = l.isEmpty() ? 0 : std::max(1, CountTabFields(l));
+        if (fields != items) {
             showMessageBox(parent, mtInformation, QStringLiteral("Texto de importação contém colunas vazias."));
             return std::nullopt;
         }
+    }
     return lines;
 }
 

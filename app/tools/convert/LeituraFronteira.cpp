@@ -5,13 +5,21 @@
 
 namespace corvane::convert {
 
-std::vector<ModeloFronteira> LeModelosFronteira(TADOConnectionZV& db, TipoModeloFronteira tipo, int estudoId)
+void AbreModelosFronteira(TADOQueryZv& q, TADOConnectionZV& db, TipoModeloFronteira tipo, int estudoId)
 {
-    TADOQueryZv q(&db, SqlModelosFronteira(tipo));
+    q.Close();
+    q.setConnection(&db);
+    q.setSQLText(SqlModelosFronteira(tipo));
     if (tipo != TipoModeloFronteira::Hidrodinamico)
         q.SetParam(QStringLiteral("MT2TIPOMODELO"), tipo == TipoModeloFronteira::SedimentosCoesivos ? 20 : 0);
     q.SetParam(QStringLiteral("ESTID"), estudoId);
     q.Open();
+}
+
+std::vector<ModeloFronteira> LeModelosFronteira(TADOConnectionZV& db, TipoModeloFronteira tipo, int estudoId)
+{
+    TADOQueryZv q;
+    AbreModelosFronteira(q, db, tipo, estudoId);
     std::vector<ModeloFronteira> modelos;
     for (q.First(); !q.Eof(); q.Next()) {
         ModeloFronteira m;

@@ -5,9 +5,12 @@
 #include "ValoresFronteira.h"
 
 class TADOConnectionZV;
+class TADOQueryZv;
 
 namespace corvane::convert {
 
+// Opens `q` on the models of `tipo` in the study `estudoId`, by title.
+void AbreModelosFronteira(TADOQueryZv& q, TADOConnectionZV& db, TipoModeloFronteira tipo, int estudoId);
 std::vector<ModeloFronteira> LeModelosFronteira(TADOConnectionZV& db, TipoModeloFronteira tipo, int estudoId);
 MalhaFronteira LeMalhaFronteira(TADOConnectionZV& db, int malId);
 // The open-boundary nodes (land boundaries left out) by their position along the boundary.

@@ -4,23 +4,30 @@
 
 namespace corvane::convert {
 
+ModeloCombinacao ModeloDaLinha(const TADOQueryZv& q, int linha)
+{
+    const auto valor = [&](const char* campo) {
+        return q.valueAt(linha, q.FieldByName(QString::fromLatin1(campo)).Index());
+    };
+    ModeloCombinacao m;
+    m.id = valor("ID").toInt();
+    m.titulo = valor("TITULO").toString();
+    m.diretorio = valor("DIRETORIO").toString();
+    m.intTempoResultTemp = valor("INTTEMPORESULTTEMP").toDouble();
+    m.tempoInicial = valor("TEMPOINICIAL").toDouble();
+    m.tempoFinal = valor("TEMPOFINAL").toDouble();
+    m.malId = valor("MALID").toInt();
+    return m;
+}
+
 std::vector<ModeloCombinacao> LeModelos(TADOConnectionZV& db, TipoModeloCombinacao tipo, int estudoId)
 {
     TADOQueryZv q(&db, SqlModelos(tipo));
     q.SetParam(QStringLiteral("ESTID"), estudoId);
     q.Open();
     std::vector<ModeloCombinacao> modelos;
-    for (q.First(); !q.Eof(); q.Next()) {
-        ModeloCombinacao m;
-        m.id = q.FieldByName(QStringLiteral("ID")).AsInteger();
-        m.titulo = q.FieldByName(QStringLiteral("TITULO")).AsString();
-        m.diretorio = q.FieldByName(QStringLiteral("DIRETORIO")).AsString();
-        m.intTempoResultTemp = q.FieldByName(QStringLiteral("INTTEMPORESULTTEMP")).AsFloat();
-        m.tempoInicial = q.FieldByName(QStringLiteral("TEMPOINICIAL")).AsFloat();
-        m.tempoFinal = q.FieldByName(QStringLiteral("TEMPOFINAL")).AsFloat();
-        m.malId = q.FieldByName(QStringLiteral("MALID")).AsInteger();
-        modelos.push_back(m);
-    }
+    for (int r = 0; r < q.RecordCount(); ++r)
+        modelos.push_back(ModeloDaLinha(q, r));
     return modelos;
 }
 

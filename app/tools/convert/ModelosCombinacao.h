@@ -5,8 +5,12 @@
 #include "CombinaEstacoes.h"
 
 class TADOConnectionZV;
+class TADOQueryZv;
 
 namespace corvane::convert {
+
+// The model of row `linha` of a query over SqlModelos.
+ModeloCombinacao ModeloDaLinha(const TADOQueryZv& q, int linha);
 
 // The models of `tipo` in the study `estudoId`, by title.
 std::vector<ModeloCombinacao> LeModelos(TADOConnectionZV& db, TipoModeloCombinacao tipo, int estudoId);

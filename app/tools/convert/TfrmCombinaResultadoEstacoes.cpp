@@ -1,6 +1,8 @@
 #include "TfrmCombinaResultadoEstacoes.h"
 
 #include "Aguarde.h"
+#include "CheckComboBox.h"
+#include "DataSource.h"
 #include "DatabaseError.h"
 #include "ModelosCombinacao.h"
 #include "PlainButtons.h"
@@ -12,7 +14,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 using namespace corvane;
@@ -25,11 +26,15 @@ QString txt(const char* text)
     return QCoreApplication::translate("Corvane", text);
 }
 
-TComboBoxZv* listaModelos(const char* name, QWidget* parent)
+// A model list over `source`: the titles shown, the model id its value.
+TLookupComboBoxZv* listaModelos(const char* name, TDataSource* source, QWidget* parent)
 {
-    auto* c = new TComboBoxZv(parent);
+    auto* c = new TLookupComboBoxZv(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setMinimumContentsLength(30);
+    c->setListSource(source);
+    c->setKeyFieldName(QStringLiteral("ID"));
+    c->setListFieldNames(QStringLiteral("TITULO"));
     return c;
 }
 
@@ -47,7 +52,16 @@ TfrmCombinaResultadoEstacoes::TfrmCombinaResultadoEstacoes(QWidget* owner) : TFo
 {
     setObjectName(QStringLiteral("frmCombinaResultadoEstacoes"));
     setWindowTitle(txt("Combina Resultado das Estações"));
+    srcModelo_ = new TDataSource(this, &sqlModelo_);
+    srcModeloSecundario_ = new TDataSource(this, &sqlModeloSecundario_);
     buildControls();
+}
+
+TfrmCombinaResultadoEstacoes::~TfrmCombinaResultadoEstacoes()
+{
+    // The lists let go of the datasets before these go.
+    srcModelo_->setDataSet(nullptr);
+    srcModeloSecundario_->setDataSet(nullptr);
 }
 
 void TfrmCombinaResultadoEstacoes::buildControls()
@@ -63,13 +77,13 @@ void TfrmCombinaResultadoEstacoes::buildControls()
     main->addWidget(rgrTipoDoModelo);
 
     auto* form = new QFormLayout;
-    cmbModeloPrincipal = listaModelos("cmbModeloPrincipal", this);
+    cmbModeloPrincipal = listaModelos("cmbModeloPrincipal", srcModelo_, this);
     form->addRow(txt("Título do Modelo Principal"), cmbModeloPrincipal);
-    cmbEstacoes = new QListWidget(this);
+    cmbEstacoes = new TcxCheckComboBox(this);
     cmbEstacoes->setObjectName(QStringLiteral("cmbEstacoes"));
-    cmbEstacoes->setMinimumHeight(120);
+    cmbEstacoes->setMinimumContentsLength(30);
     form->addRow(txt("Nome da Estação"), cmbEstacoes);
-    cmbModeloSecundario = listaModelos("cmbModeloSecundario", this);
+    cmbModeloSecundario = listaModelos("cmbModeloSecundario", srcModeloSecundario_, this);
     form->addRow(txt("Título do Modelo Secundário"), cmbModeloSecundario);
     main->addLayout(form);
 
@@ -101,10 +115,10 @@ void TfrmCombinaResultadoEstacoes::buildControls()
     };
     connect(rgrTipoDoModelo, &TRadioGroupZv::itemIndexChanged, this,
             guarded(&TfrmCombinaResultadoEstacoes::rgrTipoDoModeloClick));
-    connect(cmbModeloPrincipal, &QComboBox::currentIndexChanged, this,
-            guarded(&TfrmCombinaResultadoEstacoes::srcModeloDataChange));
-    connect(cmbModeloSecundario, &QComboBox::currentIndexChanged, this,
-            guarded(&TfrmCombinaResultadoEstacoes::cmbModeloSecundarioPropertiesChange));
+    const auto aoEscolher = [guarded](auto f) { return [g = guarded(f)](TLookupComboBoxZv*) { g(); }; };
+    cmbModeloPrincipal->OnValueChanged = aoEscolher(&TfrmCombinaResultadoEstacoes::srcModeloDataChange);
+    cmbModeloSecundario->OnValueChanged =
+        aoEscolher(&TfrmCombinaResultadoEstacoes::cmbModeloSecundarioPropertiesChange);
     connect(btnRefazResultTemporal, &QPushButton::clicked, this,
             guarded(&TfrmCombinaResultadoEstacoes::btnRefazResultTemporalClick));
 }
@@ -126,44 +140,53 @@ void TfrmCombinaResultadoEstacoes::showEvent(QShowEvent* e)
 
 void TfrmCombinaResultadoEstacoes::rgrTipoDoModeloClick()
 {
-    modelos_ = LeModelos(ProjectConnection(), tipo(), dmKqz ? dmKqz->EstudoID() : 0);
-    const QSignalBlocker blockMain(cmbModeloPrincipal), blockSecondary(cmbModeloSecundario);
-    cmbModeloPrincipal->clear();
-    cmbModeloSecundario->clear();
-    for (const ModeloCombinacao& m : modelos_) {
-        cmbModeloPrincipal->addItem(m.titulo);
-        cmbModeloSecundario->addItem(m.titulo);
+    for (TADOQueryZv* q : {&sqlModelo_, &sqlModeloSecundario_}) {
+        q->Close();
+        q->setConnection(&ProjectConnection());
+        q->setSQLText(SqlModelos(tipo()));
+        q->SetParam(QStringLiteral("ESTID"), dmKqz ? dmKqz->EstudoID() : 0);
+        q->Open();
     }
-    cmbModeloPrincipal->setCurrentIndex(modelos_.empty() ? -1 : 0);
-    cmbModeloSecundario->setCurrentIndex(-1);
+    // The first main model is chosen; the secondary waits for the user.
+    if (cmbModeloPrincipal->count() > 0) {
+        const QSignalBlocker block(cmbModeloPrincipal);
+        cmbModeloPrincipal->setCurrentIndex(0);
+    }
     cmbTempoInicial->clear();
     cmbTempoFinal->clear();
     srcModeloDataChange();
 }
 
+std::optional<ModeloCombinacao> TfrmCombinaResultadoEstacoes::escolhido(const TLookupComboBoxZv* combo,
+                                                                        const TADOQueryZv& lista)
+{
+    // The list holds one entry per row of its dataset, in order.
+    const int linha = combo->currentIndex();
+    if (linha < 0 || !lista.Active() || linha >= lista.RecordCount())
+        return std::nullopt;
+    return ModeloDaLinha(lista, linha);
+}
+
 void TfrmCombinaResultadoEstacoes::srcModeloDataChange()
 {
-    cmbEstacoes->clear();
+    cmbEstacoes->ClearItems();
     estacoes_.clear();
-    const int i = cmbModeloPrincipal->currentIndex();
-    if (i < 0 || i >= static_cast<int>(modelos_.size()))
+    const std::optional<ModeloCombinacao> m = escolhido(cmbModeloPrincipal, sqlModelo_);
+    if (!m)
         return;
-    estacoes_ = LeEstacoes(ProjectConnection(), tipo(), modelos_[static_cast<std::size_t>(i)].id);
-    for (const EstacaoCombinacao& e : estacoes_) {
-        auto* item = new QListWidgetItem(e.nome, cmbEstacoes);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    estacoes_ = LeEstacoes(ProjectConnection(), tipo(), m->id);
+    for (const EstacaoCombinacao& e : estacoes_)
+        cmbEstacoes->AddItem(e.nome, e.nome, e.estId);
 }
 
 void TfrmCombinaResultadoEstacoes::cmbModeloSecundarioPropertiesChange()
 {
     cmbTempoInicial->clear();
     cmbTempoFinal->clear();
-    const int i = cmbModeloSecundario->currentIndex();
-    if (i < 0 || i >= static_cast<int>(modelos_.size()))
+    const std::optional<ModeloCombinacao> m = escolhido(cmbModeloSecundario, sqlModeloSecundario_);
+    if (!m)
         return;
-    const QStringList tempos = TemposDeSaida(modelos_[static_cast<std::size_t>(i)]);
+    const QStringList tempos = TemposDeSaida(*m);
     cmbTempoInicial->addItems(tempos);
     cmbTempoFinal->addItems(tempos);
     cmbTempoInicial->setCurrentIndex(-1);
@@ -173,14 +196,10 @@ void TfrmCombinaResultadoEstacoes::cmbModeloSecundarioPropertiesChange()
 PedidoCombinacao TfrmCombinaResultadoEstacoes::pedido() const
 {
     PedidoCombinacao p;
-    const int a = cmbModeloPrincipal->currentIndex(), b = cmbModeloSecundario->currentIndex();
-    const int n = static_cast<int>(modelos_.size());
-    if (a >= 0 && a < n)
-        p.principal = modelos_[static_cast<std::size_t>(a)];
-    if (b >= 0 && b < n)
-        p.secundario = modelos_[static_cast<std::size_t>(b)];
-    for (int i = 0; i < cmbEstacoes->count() && i < static_cast<int>(estacoes_.size()); ++i)
-        if (cmbEstacoes->item(i)->checkState() == Qt::Checked)
+    p.principal = escolhido(cmbModeloPrincipal, sqlModelo_);
+    p.secundario = escolhido(cmbModeloSecundario, sqlModeloSecundario_);
+    for (int i : cmbEstacoes->Value())
+        if (i < static_cast<int>(estacoes_.size()))
             p.marcadas.push_back(estacoes_[static_cast<std::size_t>(i)]);
     p.tempoInicial = cmbTempoInicial->currentText();
     p.tempoFinal = cmbTempoFinal->currentText();

@@ -4,21 +4,27 @@
 
 #include "CombinaEstacoes.h"
 #include "FormZv.h"
+#include "TADOQueryZv.h"
 
-class QListWidget;
+#include <memory>
+#include <optional>
+
 class TBitBtnZv;
 class TComboBoxcxZv;
-class TComboBoxZv;
+class TcxCheckComboBox;
+class TDataSource;
+class TLookupComboBoxZv;
 class TRadioGroupZv;
 
 class TfrmCombinaResultadoEstacoes : public TFormZv {
     Q_OBJECT
 public:
     explicit TfrmCombinaResultadoEstacoes(QWidget* owner = nullptr);
+    ~TfrmCombinaResultadoEstacoes() override;
 
     // Reloads both model lists for the chosen kind (and the stations).
     void rgrTipoDoModeloClick();
-    // Lists the stations of the main model, each with a tick box.
+    // Lists the stations of the chosen main model, each with a tick box.
     void srcModeloDataChange();
     // Lists the secondary model's output times.
     void cmbModeloSecundarioPropertiesChange();
@@ -28,9 +34,9 @@ public:
     corvane::convert::PedidoCombinacao pedido() const;
 
     TRadioGroupZv* rgrTipoDoModelo;
-    TComboBoxZv* cmbModeloPrincipal;
-    QListWidget* cmbEstacoes;
-    TComboBoxZv* cmbModeloSecundario;
+    TLookupComboBoxZv* cmbModeloPrincipal;
+    TcxCheckComboBox* cmbEstacoes;
+    TLookupComboBoxZv* cmbModeloSecundario;
     TComboBoxcxZv* cmbTempoInicial;
     TComboBoxcxZv* cmbTempoFinal;
     TBitBtnZv* btnRefazResultTemporal;
@@ -41,7 +47,13 @@ protected:
 private:
     void buildControls();
     corvane::convert::TipoModeloCombinacao tipo() const;
+    // The model chosen in `combo`, from its list (none when nothing is chosen).
+    static std::optional<corvane::convert::ModeloCombinacao> escolhido(const TLookupComboBoxZv* combo,
+                                                                       const TADOQueryZv& lista);
 
-    std::vector<corvane::convert::ModeloCombinacao> modelos_;
+    // The models of the chosen kind, one list per combo.
+    TADOQueryZv sqlModelo_, sqlModeloSecundario_;
+    TDataSource* srcModelo_ = nullptr;
+    TDataSource* srcModeloSecundario_ = nullptr;
     std::vector<corvane::convert::EstacaoCombinacao> estacoes_;
 };

@@ -1,5 +1,6 @@
 #include "TfrmExtraiValFrontDeResult.h"
 
+#include "DataSource.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
@@ -33,7 +34,16 @@ TfrmExtraiValFrontDeResult::TfrmExtraiValFrontDeResult(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmExtraiValFrontDeResult"));
     setWindowTitle(txt("Extrai valores de resultados para fronteira"));
+    srcModMaior_ = new TDataSource(this, &sqlModMaior_);
+    srcModMenor_ = new TDataSource(this, &sqlModMenor_);
     buildControls();
+}
+
+TfrmExtraiValFrontDeResult::~TfrmExtraiValFrontDeResult()
+{
+    // The lists let go of the datasets before these go.
+    srcModMaior_->setDataSet(nullptr);
+    srcModMenor_->setDataSet(nullptr);
 }
 
 void TfrmExtraiValFrontDeResult::buildControls()
@@ -47,12 +57,17 @@ void TfrmExtraiValFrontDeResult::buildControls()
     rgrModelo->setItemIndex(0);
     main->addWidget(rgrModelo);
     auto* form = new QFormLayout;
-    cmbModeloMaior = new TComboBoxZv(this);
-    cmbModeloMaior->setObjectName(QStringLiteral("cmbModeloMaior"));
-    cmbModeloMaior->setMinimumContentsLength(30);
-    cmbModeloMenor = new TComboBoxZv(this);
-    cmbModeloMenor->setObjectName(QStringLiteral("cmbModeloMenor"));
-    cmbModeloMenor->setMinimumContentsLength(30);
+    const auto lista = [this](const char* nome, TDataSource* src) {
+        auto* c = new TLookupComboBoxZv(this);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setMinimumContentsLength(30);
+        c->setListSource(src);
+        c->setKeyFieldName(QStringLiteral("ID"));
+        c->setListFieldNames(QStringLiteral("TITULO"));
+        return c;
+    };
+    cmbModeloMaior = lista("cmbModeloMaior", srcModMaior_);
+    cmbModeloMenor = lista("cmbModeloMenor", srcModMenor_);
     form->addRow(txt("Título do Modelo Maior"), cmbModeloMaior);
     form->addRow(txt("Título do Modelo Menor"), cmbModeloMenor);
     auto* arquivo = new QHBoxLayout;
@@ -104,13 +119,23 @@ void TfrmExtraiValFrontDeResult::showEvent(QShowEvent* e)
 
 void TfrmExtraiValFrontDeResult::AbreArquivos()
 {
-    modelos_ = LeModelosFronteira(ProjectConnection(), tipo(), dmKqz ? dmKqz->EstudoID() : 0);
-    for (TComboBoxZv* c : {cmbModeloMaior, cmbModeloMenor}) {
-        c->clear();
-        for (const ModeloFronteira& m : modelos_)
-            c->addItem(m.titulo);
-        c->setCurrentIndex(modelos_.empty() ? -1 : 0);
-    }
+    const int estudo = dmKqz ? dmKqz->EstudoID() : 0;
+    modelos_ = LeModelosFronteira(ProjectConnection(), tipo(), estudo);
+    for (TADOQueryZv* q : {&sqlModMaior_, &sqlModMenor_})
+        AbreModelosFronteira(*q, ProjectConnection(), tipo(), estudo);
+    for (TLookupComboBoxZv* c : {cmbModeloMaior, cmbModeloMenor})
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+}
+
+std::optional<ModeloFronteira> TfrmExtraiValFrontDeResult::escolhido(const TLookupComboBoxZv* combo) const
+{
+    const QVariant id = combo->EditValue();
+    if (id.isNull())
+        return std::nullopt;
+    for (const ModeloFronteira& m : modelos_)
+        if (m.id == id.toInt())
+            return m;
+    return std::nullopt;
 }
 
 void TfrmExtraiValFrontDeResult::btnSalvaArquivoClick()
@@ -122,13 +147,12 @@ void TfrmExtraiValFrontDeResult::btnSalvaArquivoClick()
 
 void TfrmExtraiValFrontDeResult::btnGeraArquivoClick()
 {
-    const int a = cmbModeloMaior->currentIndex(), b = cmbModeloMenor->currentIndex();
-    const int n = static_cast<int>(modelos_.size());
-    if (a < 0 || a >= n || b < 0 || b >= n)
+    const std::optional<ModeloFronteira> maior = escolhido(cmbModeloMaior), menor = escolhido(cmbModeloMenor);
+    if (!maior || !menor)
         return;
     PedidoFronteira p;
-    p.maior = modelos_[static_cast<std::size_t>(a)];
-    p.menor = modelos_[static_cast<std::size_t>(b)];
+    p.maior = *maior;
+    p.menor = *menor;
     p.tipo = tipo();
     p.pastaResultados = DiretorioResultados(p.maior.diretorio);
     p.arquivo = txtNomeArquivoFronteira->text();

@@ -2,19 +2,24 @@
 // model and the file to write with the smaller model's open-boundary series.
 #pragma once
 
+#include "TADOQueryZv.h"
 #include "ValoresFronteira.h"
 #include "formCorvane.h"
 
+#include <optional>
+
 class TBitBtnZv;
 class TButtonZv;
-class TComboBoxZv;
+class TDataSource;
 class TEditZv;
+class TLookupComboBoxZv;
 class TRadioGroupZv;
 
 class TfrmExtraiValFrontDeResult : public TformCorvane {
     Q_OBJECT
 public:
     explicit TfrmExtraiValFrontDeResult(QWidget* owner = nullptr);
+    ~TfrmExtraiValFrontDeResult() override;
 
     // Fills both model lists with the models of the chosen kind.
     void AbreArquivos();
@@ -22,8 +27,8 @@ public:
     void btnGeraArquivoClick();
 
     TRadioGroupZv* rgrModelo;
-    TComboBoxZv* cmbModeloMaior;
-    TComboBoxZv* cmbModeloMenor;
+    TLookupComboBoxZv* cmbModeloMaior;
+    TLookupComboBoxZv* cmbModeloMenor;
     TEditZv* txtNomeArquivoFronteira;
     TBitBtnZv* btnSalvaArquivo;
     TButtonZv* btnGeraArquivo;
@@ -34,5 +39,12 @@ protected:
 private:
     void buildControls();
     corvane::convert::TipoModeloFronteira tipo() const;
+    // The model chosen in `combo` (none when nothing is chosen).
+    std::optional<corvane::convert::ModeloFronteira> escolhido(const TLookupComboBoxZv* combo) const;
+
+    // The models of the chosen kind: one list per combo, and their data.
+    TADOQueryZv sqlModMaior_, sqlModMenor_;
+    TDataSource* srcModMaior_ = nullptr;
+    TDataSource* srcModMenor_ = nullptr;
     std::vector<corvane::convert::ModeloFronteira> modelos_;
 };

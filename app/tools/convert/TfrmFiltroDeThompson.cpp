@@ -1,5 +1,6 @@
 #include "TfrmFiltroDeThompson.h"
 
+#include "DataSource.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
@@ -8,12 +9,14 @@
 #include "FileDialogs.h"
 #include "GraficosThompson.h"
 #include "Grapher.h"
+#include "GridZv.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "PlainEdits.h"
 #include "ShellState.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -22,10 +25,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QListWidget>
 #include <QSaveFile>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace corvane;
@@ -57,31 +58,31 @@ TEditNumKqz* numero(const char* name, int decimals, double value, QWidget* paren
     return e;
 }
 
-QTableWidget* grade(const char* name, QWidget* parent, bool editavel)
+TGridColumn coluna(const QString& campo, const QString& titulo, bool visivel = true)
 {
-    auto* g = new QTableWidget(parent);
+    TGridColumn c;
+    c.FieldName = campo;
+    c.Caption = titulo;
+    c.Visible = visivel;
+    return c;
+}
+
+// A data grid on `source`; only an editable one takes typing and pasting.
+TGridZv* grade(const char* name, TDataSource* source, QWidget* parent, bool editavel)
+{
+    auto* g = new TGridZv(parent);
     g->setObjectName(QString::fromLatin1(name));
     g->setMinimumSize(220, 160);
-    g->verticalHeader()->hide();
-    if (!editavel)
+    g->setDataSource(source);
+    if (editavel)
+        g->setAllowPaste(true);
+    else
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return g;
 }
 
-QTableWidgetItem* celula(const QString& text)
-{
-    auto* i = new QTableWidgetItem(text);
-    i->setFlags(i->flags() & ~Qt::ItemIsEditable);
-    return i;
-}
-
-QString valor(double v)
-{
-    return FormatFloat(QStringLiteral("#0.0000"), v);
-}
-
 // A group holding a table and the buttons beside it.
-QGroupBox* grupoGrade(const QString& title, QTableWidget* g, std::initializer_list<QWidget*> botoes, QWidget* parent)
+QGroupBox* grupoGrade(const QString& title, TGridZv* g, std::initializer_list<QWidget*> botoes, QWidget* parent)
 {
     auto* box = new TGroupBoxZv(parent);
     box->setTitle(title);
@@ -247,6 +248,11 @@ TfrmFiltroDeThompson::TfrmFiltroDeThompson(QWidget* owner) : TformCorvane(txt("F
 {
     setObjectName(QStringLiteral("frmFiltroDeThompson"));
     setWindowTitle(txt("Filtro de Thompson"));
+    dados_ = std::make_unique<TDadosThompson>();
+    srcSerie_ = new TDataSource(this, &dados_->serie());
+    srcFiltrada_ = new TDataSource(this, &dados_->filtrada());
+    srcPeriodos_ = new TDataSource(this, &dados_->periodos());
+    srcResposta_ = new TDataSource(this, &dados_->resposta());
     buildControls();
     executaDialogoGrafico = [](TdlgGrafico& d) { return d.exec(); };
 }
@@ -257,6 +263,7 @@ TfrmFiltroDeThompson::~TfrmFiltroDeThompson()
     // call back into this half-destroyed window.
     for (QObject* c : findChildren<QObject*>())
         QObject::disconnect(c, nullptr, this, nullptr);
+    QObject::disconnect(saidaDaGrade_); // the focus leaves as the window hides
     // The periods and the series stay in the scratch folder until the next opening.
     try {
         if (!DiretorioRascunho().isEmpty() && QFileInfo(DiretorioRascunho()).isDir()) {
@@ -266,6 +273,9 @@ TfrmFiltroDeThompson::~TfrmFiltroDeThompson()
     } catch (const std::exception&) {
         // Nothing to report while closing: the files are only scratch copies.
     }
+    // The grids and sources let go of the datasets before these go.
+    for (TDataSource* src : {srcSerie_, srcFiltrada_, srcPeriodos_, srcResposta_})
+        src->setDataSet(nullptr);
 }
 
 void TfrmFiltroDeThompson::buildControls()
@@ -316,23 +326,23 @@ void TfrmFiltroDeThompson::buildControls()
     topo->addWidget(btnCalculaCurvaMare, 0, Qt::AlignBottom);
     main->addLayout(topo);
 
-    grdSerieFinal = grade("grdSerieFinal", this, false);
+    grdSerieFinal = grade("grdSerieFinal", srcSerie_, this, false);
     BitBtnZv3 = botao("BitBtnZv3", QStringLiteral("+"), txt("Insere um novo valor na série"), this);
     BitBtnZv2 = botao("BitBtnZv2", QStringLiteral("-"), txt("Remove o valor selecionado"), this);
     BitBtnZv1 = botao("BitBtnZv1", txt("Importa"), txt("Importa valores de um arquivo"), this);
-    GridZv1 = grade("GridZv1", this, false);
+    GridZv1 = grade("GridZv1", srcFiltrada_, this, false);
     btnGraficoSerieFiltrada = botao("btnGraficoSerieFiltrada", txt("Gráfico"),
                                     txt("Apresenta resultados em forma de gráfico no Grapher."), this);
     btnGraficoSerieFiltrada->setEnabled(false);
-    grdPeriodosaZerar = grade("grdPeriodosaZerar", this, true);
-    grdPeriodosaZerar->setColumnCount(1);
-    grdPeriodosaZerar->setHorizontalHeaderLabels({txt("Período")});
+    grdPeriodosaZerar = grade("grdPeriodosaZerar", srcPeriodos_, this, true);
+    grdPeriodosaZerar->setColumns({coluna(QStringLiteral("PERIODO"), txt("Período"))});
     btnImportaNos = botao("btnImportaNos", txt("Importa"), txt("Importa períodos de um arquivo"), this);
     btnremoveNoDaRegiao = botao("btnremoveNoDaRegiao", QStringLiteral("-"), txt("Remove o período selecionado"), this);
     btnInsereNosFundo = botao("btnInsereNosFundo", QStringLiteral("+"), txt("Insere um novo período"), this);
-    grdResultado = grade("grdResultado", this, false);
-    grdResultado->setColumnCount(3);
-    grdResultado->setHorizontalHeaderLabels({"XOmega", "R", "L"});
+    grdResultado = grade("grdResultado", srcResposta_, this, false);
+    grdResultado->setColumns({coluna(QStringLiteral("X"), QStringLiteral("XOmega")),
+                              coluna(QStringLiteral("R"), QStringLiteral("R")),
+                              coluna(QStringLiteral("L"), QStringLiteral("L"))});
     btnGrapherPerfil =
         botao("btnGrapherPerfil", txt("Gráfico"), txt("Apresenta resultados em forma de gráfico no Grapher."), this);
     btnGrapherPerfil->setEnabled(false);
@@ -381,6 +391,21 @@ void TfrmFiltroDeThompson::buildControls()
     connect(txtIntAquisicaoDados, &QLineEdit::editingFinished, this, [this] { mostraSerie(); });
     connect(txtDataInicResult, &QDateTimeEdit::dateTimeChanged, this, [this] { rgrSegResultClick(); });
     connect(btnSaiExecuta, &QPushButton::clicked, this, &QDialog::reject);
+    // Leaving the periods grid posts the period being typed.
+    saidaDaGrade_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        const auto naGrade = [this](QWidget* w) {
+            return w && (w == grdPeriodosaZerar || grdPeriodosaZerar->isAncestorOf(w));
+        };
+        if (!naGrade(antes) || naGrade(agora))
+            return;
+        try {
+            TADOQueryZv& p = dados_->periodos();
+            if (p.State() == dsEdit || p.State() == dsInsert)
+                p.Post();
+        } catch (const std::exception& e) {
+            showException(this, e);
+        }
+    });
 }
 
 QString TfrmFiltroDeThompson::rascunho(const char* nome) const
@@ -413,22 +438,11 @@ std::optional<double> TfrmFiltroDeThompson::dataInicial() const
     return daysFromDateTime(txtDataInicResult->dateTime());
 }
 
-QString TfrmFiltroDeThompson::textoTempo(double segundos) const
+TempoThompson TfrmFiltroDeThompson::tempo() const
 {
-    switch (unidade()) {
-    case EixoTempo::Horas:
-        return valor(segundos / 3600);
-    case EixoTempo::Dias:
-        return valor(segundos / 86400);
-    case EixoTempo::DataHora: {
-        const QDateTime t = dateTimeFromDays(dataInicial().value_or(0) + segundos / 86400);
-        const TFormatSettings& p = FormatoPrograma();
-        return FormatDateTime(p.ShortDateFormat + QLatin1Char(' ') + p.ShortTimeFormat, t);
-    }
-    case EixoTempo::Segundos:
-        break;
-    }
-    return valor(segundos);
+    const TFormatSettings& p = FormatoPrograma();
+    return {unidade(), txtIntAquisicaoDados->Value(), dataInicial(),
+            p.ShortDateFormat + QLatin1Char(' ') + p.ShortTimeFormat};
 }
 
 void TfrmFiltroDeThompson::rgrSegResultClick()
@@ -437,43 +451,35 @@ void TfrmFiltroDeThompson::rgrSegResultClick()
     mostraFiltrada();
 }
 
+void TfrmFiltroDeThompson::colunasSerie(TGridZv* g, const QString& campoTempo)
+{
+    // With "Data && Hora" the date-time column shows, with the other units
+    // the time column.
+    const bool data = unidade() == EixoTempo::DataHora;
+    std::vector<TGridColumn> colunas = {coluna(campoTempo, txt("Tempo"), !data),
+                                        coluna(QStringLiteral("@DATAHORA@"), txt("Tempo"), data)};
+    for (std::size_t c = 0; c < serie_.valores.size(); ++c)
+        colunas.push_back(coluna(TDadosThompson::campoValor(c), static_cast<qsizetype>(c) < serie_.titulos.size()
+                                                                    ? serie_.titulos[static_cast<qsizetype>(c)]
+                                                                    : QString()));
+    g->setColumns(colunas);
+}
+
 void TfrmFiltroDeThompson::mostraSerie()
 {
-    const double dt = txtIntAquisicaoDados->Value();
-    grdSerieFinal->clear();
-    grdSerieFinal->setColumnCount(1 + static_cast<int>(serie_.valores.size()));
-    grdSerieFinal->setHorizontalHeaderLabels(QStringList{txt("Tempo")} + serie_.titulos);
-    grdSerieFinal->setRowCount(static_cast<int>(serie_.linhas()));
-    for (std::size_t r = 0; r < serie_.linhas(); ++r) {
-        grdSerieFinal->setItem(static_cast<int>(r), 0, celula(textoTempo(static_cast<double>(r) * dt)));
-        for (std::size_t c = 0; c < serie_.valores.size(); ++c)
-            grdSerieFinal->setItem(static_cast<int>(r), static_cast<int>(c + 1), celula(valor(serie_.valores[c][r])));
-    }
+    dados_->escreveSerie(serie_, tempo());
+    colunasSerie(grdSerieFinal, QStringLiteral("@TEMPO@"));
 }
 
 void TfrmFiltroDeThompson::mostraFiltrada()
 {
-    GridZv1->clear();
-    GridZv1->setColumnCount(1 + static_cast<int>(serie_.valores.size()));
-    GridZv1->setHorizontalHeaderLabels(QStringList{txt("Tempo")} + serie_.titulos);
-    GridZv1->setRowCount(static_cast<int>(resultado_.linhas()));
-    for (std::size_t r = 0; r < resultado_.linhas(); ++r) {
-        GridZv1->setItem(static_cast<int>(r), 0, celula(textoTempo(resultado_.tempos[r])));
-        for (std::size_t c = 0; c < resultado_.filtrada.size(); ++c)
-            GridZv1->setItem(static_cast<int>(r), static_cast<int>(c + 1), celula(valor(resultado_.filtrada[c][r])));
-    }
+    dados_->escreveFiltrada(serie_, resultado_, tempo());
+    colunasSerie(GridZv1, QStringLiteral("@TEMPOCONV@"));
 }
 
 void TfrmFiltroDeThompson::mostraResposta()
 {
-    grdResultado->setRowCount(static_cast<int>(resultado_.x.size()));
-    const QString e = QStringLiteral("0.0000E+00");
-    for (std::size_t i = 0; i < resultado_.x.size(); ++i) {
-        const int r = static_cast<int>(i);
-        grdResultado->setItem(r, 0, celula(FormatFloat(e, resultado_.x[i])));
-        grdResultado->setItem(r, 1, celula(FormatFloat(e, resultado_.r[i])));
-        grdResultado->setItem(r, 2, celula(FormatFloat(e, resultado_.l[i])));
-    }
+    dados_->escreveResposta(resultado_);
 }
 
 bool TfrmFiltroDeThompson::importaSerie(const QString& arquivo, bool titulos, const std::vector<int>& colunas,
@@ -518,13 +524,14 @@ void TfrmFiltroDeThompson::BitBtnZv3Click()
     for (std::vector<double>& c : serie_.valores)
         c.push_back(0);
     mostraSerie();
-    grdSerieFinal->setCurrentCell(grdSerieFinal->rowCount() - 1, 0);
+    dados_->serie().Last();
     grdSerieFinal->setFocus();
 }
 
 void TfrmFiltroDeThompson::BitBtnZv2Click()
 {
-    const int r = grdSerieFinal->currentRow();
+    const int r =
+        grdSerieFinal->currentIndex().isValid() ? grdSerieFinal->currentIndex().row() : dados_->serie().RecNo() - 1;
     if (r < 0 || r >= static_cast<int>(serie_.linhas()))
         return;
     if (MessageDlg(txt("Confirma a remoção do valor?"), mtConfirmation, mbYes | mbNo) != mrYes)
@@ -533,32 +540,22 @@ void TfrmFiltroDeThompson::BitBtnZv2Click()
     for (std::vector<double>& c : serie_.valores)
         c.erase(c.begin() + r);
     mostraSerie();
-    grdSerieFinal->setCurrentCell(std::min(r, grdSerieFinal->rowCount() - 1), 0);
+    if (!dados_->serie().IsEmpty())
+        dados_->serie().setRecNo(std::min(r + 1, dados_->serie().RecordCount()));
 }
 
-std::vector<double> TfrmFiltroDeThompson::periodos() const
+std::vector<double> TfrmFiltroDeThompson::periodos()
 {
-    std::vector<double> p;
-    for (int r = 0; r < grdPeriodosaZerar->rowCount(); ++r) {
-        const QTableWidgetItem* i = grdPeriodosaZerar->item(r, 0);
-        double v = 0;
-        if (i && !i->text().trimmed().isEmpty() && !TryStrToFloat(i->text(), v))
-            throw ComponentError(Format(txt("'%s' is not a valid floating point value"), {i->text()}));
-        p.push_back(v); // an empty period counts as 0
-    }
-    return p;
+    return dados_->valoresPeriodos();
 }
 
 void TfrmFiltroDeThompson::importaPeriodos(const QString& arquivo)
 {
-    if (grdPeriodosaZerar->rowCount() > 0 &&
+    const std::vector<double> novos = ImportaPeriodos(arquivo);
+    if (!dados_->periodos().IsEmpty() &&
         MessageDlg(txt("Remove os períodos existentes?"), mtConfirmation, mbYes | mbNo) == mrYes)
-        grdPeriodosaZerar->setRowCount(0);
-    for (double p : ImportaPeriodos(arquivo)) {
-        const int r = grdPeriodosaZerar->rowCount();
-        grdPeriodosaZerar->insertRow(r);
-        grdPeriodosaZerar->setItem(r, 0, new QTableWidgetItem(valor(p)));
-    }
+        dados_->removePeriodos();
+    dados_->acrescentaPeriodos(novos);
 }
 
 void TfrmFiltroDeThompson::btnImportaNosClick()
@@ -571,16 +568,17 @@ void TfrmFiltroDeThompson::btnImportaNosClick()
 
 void TfrmFiltroDeThompson::btnInsereNosFundoClick()
 {
-    const int r = grdPeriodosaZerar->rowCount();
-    grdPeriodosaZerar->insertRow(r);
-    grdPeriodosaZerar->setCurrentCell(r, 0);
+    dados_->periodos().Append();
     grdPeriodosaZerar->setFocus();
 }
 
 void TfrmFiltroDeThompson::btnremoveNoDaRegiaoClick()
 {
-    if (grdPeriodosaZerar->currentRow() >= 0)
-        grdPeriodosaZerar->removeRow(grdPeriodosaZerar->currentRow());
+    TADOQueryZv& p = dados_->periodos();
+    if (p.State() == dsInsert)
+        p.Cancel();
+    else if (!p.IsEmpty())
+        p.Delete();
 }
 
 void TfrmFiltroDeThompson::btnCalculaCurvaMareClick()

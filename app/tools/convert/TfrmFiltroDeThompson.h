@@ -3,14 +3,17 @@
 // the time unit of the tables and the two graphs.
 #pragma once
 
+#include "DadosThompson.h"
 #include "FiltroThompson.h"
 #include "formCorvane.h"
 
 #include <functional>
+#include <memory>
 
 class QDateTimeEdit;
 class QListWidget;
-class QTableWidget;
+class TDataSource;
+class TGridZv;
 class TBitBtnZv;
 class TCheckBoxZv;
 class TComboBoxZv;
@@ -77,7 +80,10 @@ public:
 
     const corvane::convert::SerieThompson& serie() const { return serie_; }
     const corvane::convert::ResultadoThompson& resultado() const { return resultado_; }
-    std::vector<double> periodos() const;
+    // The periods to zero in row order (a pending edit is posted first).
+    std::vector<double> periodos();
+    // The window's datasets (the grids' sources).
+    corvane::convert::TDadosThompson& dados() { return *dados_; }
     // The graph program the graphs use (tests give their own).
     void setGrapher(TGrapher* g) { grapher_ = g; }
     // The filter routine (the numerical library's by default).
@@ -90,17 +96,17 @@ public:
     TEditNumKqz* txtPeriodosCorteMaior;
     TEditNumKqz* txtPeriodosCorteMenor;
     TBitBtnZv* btnCalculaCurvaMare;
-    QTableWidget* grdSerieFinal;
+    TGridZv* grdSerieFinal;
     TBitBtnZv* BitBtnZv3;
     TBitBtnZv* BitBtnZv2;
     TBitBtnZv* BitBtnZv1;
-    QTableWidget* GridZv1;
+    TGridZv* GridZv1;
     TBitBtnZv* btnGraficoSerieFiltrada;
-    QTableWidget* grdPeriodosaZerar;
+    TGridZv* grdPeriodosaZerar;
     TBitBtnZv* btnImportaNos;
     TBitBtnZv* btnremoveNoDaRegiao;
     TBitBtnZv* btnInsereNosFundo;
-    QTableWidget* grdResultado;
+    TGridZv* grdResultado;
     TBitBtnZv* btnGrapherPerfil;
     TRadioButtonZv* rgrSegResult;
     TRadioButtonZv* rgrHorasResult;
@@ -118,12 +124,20 @@ private:
     void buildControls();
     corvane::convert::EixoTempo unidade() const;
     std::optional<double> dataInicial() const;
-    QString textoTempo(double segundos) const;
+    corvane::convert::TempoThompson tempo() const;
+    // The views' columns: the time column of the unit, then the values.
+    void colunasSerie(TGridZv* g, const QString& campoTempo);
     void mostraSerie();
     void mostraFiltrada();
     void mostraResposta();
     QString rascunho(const char* nome) const;
 
+    std::unique_ptr<corvane::convert::TDadosThompson> dados_;
+    QMetaObject::Connection saidaDaGrade_; // leaving the periods grid
+    TDataSource* srcSerie_ = nullptr;
+    TDataSource* srcFiltrada_ = nullptr;
+    TDataSource* srcPeriodos_ = nullptr;
+    TDataSource* srcResposta_ = nullptr;
     corvane::convert::SerieThompson serie_;
     corvane::convert::ResultadoThompson resultado_;
     TGrapher* grapher_ = nullptr;

@@ -1,6 +1,7 @@
 #include "DataTestSupport.h"
 
 #include "DatabaseError.h"
+#include "TADOQueryZv.h"
 
 #include <sqlite3.h>
 #include <QFile>
@@ -91,6 +92,28 @@ TEST_F(ConnectionFiles, CreateNewRefusesAnExistingFile)
 {
     TADOConnectionZV other;
     EXPECT_THROW(other.CreateNew(path), DatabaseError);
+}
+
+TEST(ConnectionMemory, InMemoryBasesArePrivateAndLeaveNoFile)
+{
+    TADOConnectionZV a, b;
+    a.OpenInMemory();
+    b.OpenInMemory();
+    a.ExecuteNative("CREATE TABLE T (V REAL)");
+    a.Execute("INSERT INTO T VALUES (1.5)");
+    TADOQueryZv q(&a, "SELECT V FROM T");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    q.Edit();
+    q.FieldByName("V").setAsFloat(2.5);
+    q.Post();
+    q.Requery();
+    EXPECT_EQ(q.FieldByName("V").AsFloat(), 2.5);
+    EXPECT_THROW(b.Execute("SELECT V FROM T"), DatabaseError); // the other base has no table T
+    EXPECT_FALSE(QFileInfo::exists(":memory:"));
+    a.Close();
+    a.OpenInMemory(); // a new, empty base
+    EXPECT_THROW(a.Execute("SELECT V FROM T"), DatabaseError);
 }
 
 TEST_F(ConnectionFiles, ForeignKeysAreEnforcedAndSchemaIsListed)

@@ -8,6 +8,9 @@
 #include "TfrmLookupTreeArray.h"
 
 #include <QAbstractItemView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 using querytest::QueryTest;
@@ -29,7 +32,8 @@ protected:
     }
 
     // Runs the prompt over `sql` for query 50, the action acting on it.
-    bool prompt(const QString& sql, std::function<void(TfrmCTParametro&)> action, TParamPrint* print = nullptr)
+    bool prompt(const QString& sql, std::function<void(TfrmCTParametro&)> action, TParamPrint* print = nullptr,
+                bool mostraDefinidos = true)
     {
         addQuery(50, QStringLiteral("Q"), QStringLiteral("Q"), 1, sql);
         q = std::make_unique<TConsultaLeitura>(&MetaConsulta().ReadConnection());
@@ -38,7 +42,7 @@ protected:
             onModal([action](QWidget* w) { action(*qobject_cast<TfrmCTParametro*>(w)); });
         TParamPrint local;
         const bool ok = TfrmCTParametro::MontaConsulta(nullptr, q->Parameters().Count(), 50, print ? *print : local, *q,
-                                                       MetaConsulta(), false, true);
+                                                       MetaConsulta(), false, mostraDefinidos);
         return ok;
     }
     // The first value of the query's answer.
@@ -150,6 +154,81 @@ TEST_F(PromptTest, ListsOfTwoColumnsAndTreesAtTheirRoot)
     EXPECT_EQ(dropDown, 400);
     EXPECT_EQ(answer(), QStringLiteral("2/0"));
     EXPECT_EQ(print[0], QStringLiteral(" Estado: AP; Amapá"));
+}
+
+// The line of the dialog a row's label stands on.
+int lineOf(TfrmCTParametro& d, int row)
+{
+    auto* grid = qobject_cast<QGridLayout*>(d.findChild<QGroupBox*>()->layout());
+    int line = -1, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(d.row(row).label), &line, &column, &rowSpan, &columnSpan);
+    return line;
+}
+
+TEST_F(PromptTest, RowsWithPresetValuesFollowTheShownRows)
+{
+    addParam(50, 1, QStringLiteral("A"), QStringLiteral("Primeiro"), 1);
+    addParam(50, 2, QStringLiteral("B"), QStringLiteral("Segundo"), 1);
+    addParam(50, 3, QStringLiteral("C"), QStringLiteral("Terceiro"), 1);
+    MetaConsulta().AdicionaParametro(QStringLiteral("A"), QStringLiteral("x"), true);
+    MetaConsulta().AdicionaParametro(QStringLiteral("C"), QStringLiteral("z"), true);
+    struct Reset {
+        ~Reset()
+        {
+            for (const char* name : {"A", "B", "C"})
+                MetaConsulta().AdicionaParametro(QString::fromLatin1(name), QString(), true);
+        }
+    } reset;
+    const QString sql = QStringLiteral("SELECT :A || '/' || :B || '/' || :C");
+
+    // Presets out of sight: the one row to fill stands on the first line, the
+    // hidden rows after it, and each value still reaches its own parameter.
+    std::vector<int> lines;
+    std::vector<bool> hidden;
+    bool done = prompt(
+        sql,
+        [&](TfrmCTParametro& d) {
+            for (int i = 0; i < 3; ++i) {
+                lines.push_back(lineOf(d, i));
+                hidden.push_back(d.row(i).label->isHidden() && d.textInput(i)->isHidden());
+            }
+            EXPECT_EQ(d.row(1).label->text(), QStringLiteral("Segundo:"));
+            d.textInput(1)->setText(QStringLiteral("y"));
+            ok(d);
+        },
+        nullptr, false);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(lines, (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(hidden, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(answer(), QStringLiteral("x/y/z"));
+
+    // Presets shown: every row on its own line, in the stored order.
+    exec(QStringLiteral("DELETE FROM CT_CONSULTAS"));
+    lines.clear();
+    done = prompt(sql, [&](TfrmCTParametro& d) {
+        for (int i = 0; i < 3; ++i)
+            lines.push_back(lineOf(d, i));
+        d.textInput(1)->setText(QStringLiteral("w"));
+        ok(d);
+    });
+    ASSERT_TRUE(done);
+    EXPECT_EQ(lines, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(answer(), QStringLiteral("x/w/z"));
+
+    // Every row preset and out of sight: no dialog, the values bound.
+    exec(QStringLiteral("DELETE FROM CT_CONSULTAS"));
+    MetaConsulta().AdicionaParametro(QStringLiteral("B"), QStringLiteral("v"), true);
+    bool shown = false;
+    done = prompt(
+        sql,
+        [&](TfrmCTParametro& d) {
+            shown = true;
+            d.btnCancelParamsClick();
+        },
+        nullptr, false);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(answer(), QStringLiteral("x/v/z"));
 }
 
 TEST_F(PromptTest, RefusalsKeepTheDialogOrStopIt)

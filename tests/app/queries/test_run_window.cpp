@@ -1,5 +1,6 @@
 // The run window: opening, logging, the output-kind buttons, the column
 // settings kept in CT_CAMPOS, zoom windows, the text export and printing.
+#include "DBControls.h"
 #include "DataSource.h"
 #include "QueriesTestSupport.h"
 #include "TField.h"
@@ -166,10 +167,46 @@ TEST_F(RunWindowTest, ColumnSettingsFollowTheResult)
     const QString file = path(QStringLiteral("saida.txt"));
     w->SalvaGradeTexto(file);
     EXPECT_EQ(fileText(file), QStringLiteral("NOME\tOBS\r\nFoz\t a b\r\nMeio\t só uma\r\nNascente\t \r\n"));
+    // The hidden page's hidden memo stands on the result's memo column: the
+    // lines of the current row, as the export writes them.
+    auto* memo = w->findChild<TDBMemoZv*>(QStringLiteral("DBMemo1"));
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->parentWidget()->objectName(), QStringLiteral("tabNula"));
+    EXPECT_TRUE(memo->isHidden());
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->DataField(), QStringLiteral("OBS"));
+    EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')), (QStringList{"a", "b"}));
     // The grid shows a memo's first line.
     auto* delegate = qobject_cast<QStyledItemDelegate*>(w->grid()->itemDelegateForColumn(1));
     ASSERT_TRUE(delegate);
     EXPECT_EQ(delegate->displayText(QStringLiteral("a\r\nb"), QLocale()), QStringLiteral("a"));
+}
+
+TEST_F(RunWindowTest, ExportPutsEachMemoOnOneLine)
+{
+    // Every line break of a memo ("\n" or "\r\n") becomes one blank before
+    // the next line; a carriage return alone is text.
+    const struct {
+        const char* memo;
+        const char* exported;
+    } cases[] = {{"a\nb", " a b"},     {"a\r\n\r\nb", " a  b"}, {"\n", "  "},
+                 {"fim\r\n", " fim "}, {"a\rb", " a\rb"},       {"", " "}};
+    db->ExecuteNative(QStringLiteral("CREATE TABLE NOTAS (N INTEGER, M MEMO)"));
+    QString expected = QStringLiteral("N\tM\r\n");
+    int n = 0;
+    for (const auto& c : cases) {
+        TADOQueryZv ins(db.get(), QStringLiteral("INSERT INTO NOTAS VALUES (:N, :M)"));
+        ins.SetParam(QStringLiteral("N"), ++n);
+        ins.SetParam(QStringLiteral("M"), QString::fromUtf8(c.memo));
+        ins.ExecSQL();
+        expected += QString::number(n) + QLatin1Char('\t') + QString::fromUtf8(c.exported) + QStringLiteral("\r\n");
+    }
+    addQuery(1, QStringLiteral("Q"), QStringLiteral("Q"), 1, QStringLiteral("SELECT N, M FROM NOTAS ORDER BY N"));
+    auto w = TfrmCT_MostraCons::prepare(1, 0, false, true);
+    ASSERT_TRUE(w);
+    const QString file = path(QStringLiteral("notas.txt"));
+    w->SalvaGradeTexto(file);
+    EXPECT_EQ(fileText(file), expected);
 }
 
 TEST_F(RunWindowTest, ZoomWindowsTakeFiveSlots)

@@ -1,6 +1,7 @@
 // Grids: table copy and paste through the clipboard, printing to PDF.
 #include "DBGrdPrn.h"
 #include "DataTestSupport.h"
+#include "DelphiFormat.h"
 #include "FieldText.h"
 #include "GridPrintLayout.h"
 #include "GridZv.h"
@@ -80,6 +81,17 @@ TEST_F(GridPasteTest, WrongShapesAreRefusedBeforeAnything)
     EXPECT_EQ(boxes.texts,
               (QStringList{"Não há texto na área de transferência.", "Texto de importação contém colunas vazias."}));
     EXPECT_EQ(table->RecordCount(), 2);
+}
+
+TEST_F(GridPasteTest, AGridOfOneColumnTakesLinesWithoutTabs)
+{
+    grid.setColumns({{"NOME", "Nome", true, nullptr, "", ""}});
+    boxes.answers = {mrNo}; // keep the records there are
+    paste("Arraial\r\nBúzios\r\n");
+    EXPECT_EQ(boxes.texts.last(), "Importação completada com sucesso.");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ESTACAO WHERE NOME IN ('Arraial', 'Búzios')"), "2");
+    paste("a\tb\r\n"); // two fields for one column
+    EXPECT_EQ(boxes.texts.last(), "Texto de importação contém colunas vazias.");
 }
 
 TEST_F(GridPasteTest, AppendsWithLookupsAndCountsFailedLines)
@@ -215,6 +227,27 @@ TEST_F(PrintGridTest, LongAndWideTableSpreadsOverPagesAndStrips)
     EXPECT_EQ(headers.back()[1], stripsSeen);
 }
 
+TEST_F(PrintGridTest, HeaderEventMovesTheTableOfItsPage)
+{
+    // A header that prints lines of its own lowers the table of its page: on
+    // the first page as on the others, fewer rows fit below a deeper header.
+    fill(30, 1, 10);
+    grid.Print(1, &printer);
+    const size_t plain = headers.size();
+    ASSERT_EQ(plain, 1u);
+    for (const bool firstOnly : {true, false}) {
+        SCOPED_TRACE(firstOnly ? "first page" : "every page");
+        headers.clear();
+        grid.OnPrintHeader = [&](int py, int px, int pc) {
+            headers.push_back({py, px, pc});
+            grid.HeaderOffset = !firstOnly || (py == 1 && px == 1) ? 200 : 10;
+        };
+        grid.Print(1, &printer);
+        EXPECT_GT(headers.size(), plain);
+        EXPECT_EQ(pdfPageCount(dir.filePath("grade.pdf")), static_cast<int>(headers.size()));
+    }
+}
+
 TEST_F(PrintGridTest, NoToTheQuestionPrintsNothing)
 {
     fill(3, 6, 40);
@@ -252,6 +285,24 @@ TEST_F(PrintGridTest, EditTextKeepsTheWholeValueUnderADisplayFormat)
     corvane::setFieldText(y, corvane::fieldText(y, false));
     w.Post();
     EXPECT_EQ(y.AsFloat(), -48.123456789);
+}
+
+// A date field shows through its display format when it has one; editing
+// keeps the whole date and time.
+TEST_F(PrintGridTest, DateFieldsFollowTheirDisplayFormat)
+{
+    exec("CREATE TABLE D (ID INTEGER PRIMARY KEY, QUANDO DATETIME)");
+    exec("INSERT INTO D VALUES (1, '2020-01-01 01:00:30')");
+    TADOTableZV d(conn.get(), "D");
+    d.Open();
+    TField& quando = d.FieldByName("QUANDO");
+    const QString plain = corvane::fieldText(quando, true);
+    EXPECT_TRUE(plain.contains("2020")) << plain.toStdString();
+    quando.setDisplayFormat("dd/mm/yyyy hh:nn");
+    EXPECT_EQ(corvane::fieldText(quando, true),
+              FormatDateTime("dd/mm/yyyy hh:nn", QDateTime(QDate(2020, 1, 1), QTime(1, 0, 30))));
+    EXPECT_TRUE(corvane::fieldText(quando, true).endsWith("2020 01:00"));
+    EXPECT_EQ(corvane::fieldText(quando, false), plain);
 }
 
 // Strips repeat the fixed columns and take columns while they fit; the first

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QListWidget>
+#include "CheckComboBox.h"
 
 using namespace corvane;
 
@@ -86,7 +86,7 @@ TEST_F(MergeWindow, ListsMergesAndRefuses)
     EXPECT_EQ(w.cmbModeloPrincipal->itemText(0), "Principal");
     ASSERT_EQ(w.cmbEstacoes->count(), 40);
     // A station past the 32nd is chosen like any other.
-    w.cmbEstacoes->item(39)->setCheckState(Qt::Checked);
+    w.cmbEstacoes->setChecked(39, true);
     EXPECT_EQ(w.pedido().marcadas.size(), 1u);
     EXPECT_EQ(w.pedido().marcadas[0].nome, "E40");
 

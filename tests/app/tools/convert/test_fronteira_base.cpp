@@ -2,10 +2,13 @@
 // kind with their clocks, the larger mesh with its element corners, and the
 // open-boundary nodes in their order without land boundaries.
 #include "LeituraFronteira.h"
+#include "PlainChoices.h"
 #include "ShellTestSupport.h"
 #include "TdmKqz.h"
+#include "TfrmExtraiValFrontDeResult.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 using namespace corvane;
 using namespace corvane::convert;
@@ -47,6 +50,20 @@ TEST(BoundaryBase, ReadsModelsMeshAndOpenBoundary)
     EXPECT_EQ(sed[0].titulo, "Sedimentos");
     EXPECT_EQ(sed[0].mdhId, 1);
     EXPECT_EQ(LeModelosFronteira(ProjectConnection(), TipoModeloFronteira::Euleriano, 5).at(0).titulo, "Euleriano");
+
+    // The window lists the models of the kind in both lookup combos, by title,
+    // each with its model id.
+    dm->SetEstudoID(5);
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.3.0.1")); // the model window's caption reads it
+    TfrmExtraiValFrontDeResult w;
+    w.rgrModelo->setItemIndex(1); // hydrodynamic
+    w.AbreArquivos();
+    ASSERT_EQ(w.cmbModeloMaior->count(), 2);
+    ASSERT_EQ(w.cmbModeloMenor->count(), 2);
+    EXPECT_EQ(w.cmbModeloMenor->itemText(1), "Menor");
+    w.cmbModeloMenor->setCurrentIndex(1);
+    EXPECT_EQ(w.cmbModeloMaior->EditValue().toInt(), 1);
+    EXPECT_EQ(w.cmbModeloMenor->EditValue().toInt(), 2);
 
     const MalhaFronteira m = LeMalhaFronteira(ProjectConnection(), 3);
     ASSERT_EQ(m.nos.size(), 4u);

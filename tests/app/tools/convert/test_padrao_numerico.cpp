@@ -24,6 +24,18 @@ TEST(PreparedNumberPattern, WritesWhatFormatWrites)
     std::uniform_int_distribution<int> exponent(-12, 12);
     for (int i = 0; i < 3000; ++i)
         values.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)));
+    // Decimal halves at the digit where the patterns round (1.2345, 0.00012345,
+    // 12.34565, ...), which no double holds exactly, and their neighbours:
+    // the 17-digit form decides them.
+    std::uniform_int_distribution<int> digits(1000, 99999);
+    for (int i = 0; i < 400; ++i) {
+        const double half = (digits(rng) * 10 + 5) * std::pow(10.0, exponent(rng) - 5);
+        for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half})
+            values.push_back(v);
+    }
+    for (int e = -30; e <= 30; ++e) // powers of ten and just below them
+        for (double v : {std::pow(10.0, e), std::nextafter(std::pow(10.0, e), 0.0), 0.99995 * std::pow(10.0, e)})
+            values.push_back(v);
     values.push_back(std::numeric_limits<double>::quiet_NaN());
     values.push_back(std::numeric_limits<double>::infinity());
 
@@ -38,7 +50,9 @@ TEST(PreparedNumberPattern, WritesWhatFormatWrites)
                     {PadraoNumerico::Tipo::Exponencial, 25, 17, "%025.017e"},
                     {PadraoNumerico::Tipo::Fixo, 12, 4, "%012.004f"},
                     {PadraoNumerico::Tipo::Fixo, 5, 0, "%005.000f"},
-                    {PadraoNumerico::Tipo::Fixo, 8, 9, "%008.009f"}};
+                    {PadraoNumerico::Tipo::Fixo, 8, 9, "%008.009f"},
+                    {PadraoNumerico::Tipo::Exponencial, 14, 9, "%014.009e"},
+                    {PadraoNumerico::Tipo::Fixo, 12, 2, "%012.002f"}};
     for (const TFormatSettings& fs : {TFormatSettings{}, comma})
         for (const auto& p : patterns) {
             const PadraoNumerico prepared(p.type, p.width, p.precision, fs);

@@ -161,6 +161,47 @@ TEST_F(ResultToText, LevelsGivePontoAndRestartNo)
     EXPECT_EQ(convert("M0000001.CDS", {{"PLANO", FieldType::Integer, {}}}), "PONTO\tNO\tPLANO\r\n");
 }
 
+TEST_F(ResultToText, LargeFileKeepsRowOrderAndNumbering)
+{
+    // Enough rows to be formatted in many pieces: every line must still be
+    // its row, and PONTO and NO must run on across the pieces.
+    const int rows = 40000;
+    Column nivel{"NIVEL", FieldType::Integer, {}};
+    Column valor{"VALOR", FieldType::Double, {}};
+    for (int r = 0; r < rows; ++r) {
+        nivel.values.push_back(r % 7 == 3 ? 250000 : 100000);
+        valor.values.push_back(r * 0.001 - 7);
+    }
+    const QList<QByteArray> lines = convert("N0000002.CDS", {nivel, valor}).split('\n');
+    ASSERT_EQ(lines.size(), rows + 2); // the header, the rows and the empty rest after the last CR LF
+    int ponto = 0, no = 1;
+    for (int r = 0; r < rows; ++r) {
+        const bool first = nivel.values[r] == 100000;
+        ponto += first ? 1 : 0;
+        no = first ? no : 1;
+        const QString expected =
+            Format("%005d\t%005d\t%012.004e\t%012.004e\r", {ponto, no++, nivel.values[r] / 100000.0, valor.values[r]});
+        ASSERT_EQ(QString::fromUtf8(lines[r + 1]), expected) << "row " << r;
+    }
+}
+
+TEST_F(ResultToText, EmptyValuesAreWrittenAsZero)
+{
+    ClientDataSet ds;
+    ds.addFieldDef("TEMPO", FieldType::Integer);
+    ds.addFieldDef("NIVEL", FieldType::Integer);
+    ds.addFieldDef("U", FieldType::Double);
+    ds.addFieldDef("K", FieldType::Integer);
+    ds.createDataSet();
+    ds.appendRows(1); // every value empty
+    const QString cds = dir.filePath("N0000003.CDS");
+    ds.saveToFile(cds);
+    ConverteResultadoParaTexto(cds, NomeArquivoTexto(cds), format);
+    EXPECT_EQ(readFile(NomeArquivoTexto(cds)),
+              "PONTO\tNO\tTEMPO\tNIVEL\tU\tK\r\n"
+              "    1\t    1\t  0.000E+000\t  0.000E+000\t  0.000E+000\t    0\r\n");
+}
+
 TEST_F(ResultToText, UnreadableResultRaisesAndWritesNothing)
 {
     const QString cds = dir.filePath("M0000002.CDS");

@@ -15,11 +15,14 @@
 #include "TfrmFiltroDeThompson.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QListWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
+#include "GridZv.h"
 
 using convert_test::readFile;
 using convert_test::writeFile;
@@ -61,7 +64,7 @@ TEST_F(ThompsonWindow, ImportRemoveAndDates)
     ASSERT_EQ(w.dlgImportaArquivo->cmbColunasFiltrar->count(), 3);
     EXPECT_EQ(w.dlgImportaArquivo->colunasMarcadas(), std::vector<int>{1});
     ASSERT_TRUE(w.importaSerie(file, true, {1, 2}, {"h1", "h2"}));
-    EXPECT_EQ(w.grdSerieFinal->rowCount(), 100);
+    EXPECT_EQ(w.grdSerieFinal->model()->rowCount(), 100);
     // No to the replacement question keeps the series.
     answer = mrNo;
     w.dlgImportaArquivo->cmbColunasFiltrar->clear();
@@ -74,7 +77,7 @@ TEST_F(ThompsonWindow, ImportRemoveAndDates)
     writeFile(dir.filePath("cinco.txt"), "1\n2\n3\n4\n5\n");
     w.dlgImportaArquivo->cmbColunasFiltrar->clear();
     ASSERT_TRUE(w.importaSerie(dir.filePath("cinco.txt"), false, {0}, {"v"}));
-    w.grdSerieFinal->setCurrentCell(1, 0);
+    w.grdSerieFinal->setCurrentIndex(w.grdSerieFinal->model()->index(1, 0));
     w.BitBtnZv2->click();
     EXPECT_EQ(boxes.last(), "Confirma a remoção do valor?");
     EXPECT_EQ(w.serie().valores[0], (std::vector<double>{1, 3, 4, 5}));
@@ -82,9 +85,59 @@ TEST_F(ThompsonWindow, ImportRemoveAndDates)
     w.txtIntAquisicaoDados->setValue(3600);
     w.txtDataInicResult->setDateTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
     w.rgrDataHoraResult->setChecked(true);
-    EXPECT_TRUE(w.grdSerieFinal->item(0, 0)->text().endsWith("00:00"));
-    EXPECT_TRUE(w.grdSerieFinal->item(1, 0)->text().endsWith("01:00"));
-    EXPECT_TRUE(w.grdSerieFinal->item(1, 0)->text().contains("2020"));
+    const auto cell = [&w](int r, int c) { return w.grdSerieFinal->model()->index(r, c).data().toString(); };
+    EXPECT_TRUE(cell(0, 0).endsWith("00:00")) << cell(0, 0).toStdString();
+    EXPECT_TRUE(cell(1, 0).endsWith("01:00")) << cell(1, 0).toStdString();
+    EXPECT_TRUE(cell(1, 0).contains("2020"));
+}
+
+TEST_F(ThompsonWindow, GridsShowTheDatasetsAndThePeriodsGridEditsAndPastes)
+{
+    TfrmFiltroDeThompson w;
+    ASSERT_TRUE(w.importaSerie(file, true, {1, 2}, {"h1", "h2"}));
+    QAbstractItemModel* serie = w.grdSerieFinal->model();
+    ASSERT_EQ(serie->columnCount(), 3);
+    EXPECT_EQ(serie->headerData(0, Qt::Horizontal).toString(), "Tempo");
+    EXPECT_EQ(serie->headerData(2, Qt::Horizontal).toString(), "h2");
+    EXPECT_EQ(serie->index(3, 1).data().toString(), "3.0000");
+    EXPECT_EQ(serie->index(3, 2).data().toString(), "103.0000");
+    w.txtIntAquisicaoDados->setValue(1800);
+    w.rgrHorasResult->setChecked(true);
+    EXPECT_EQ(w.grdSerieFinal->model()->index(3, 0).data().toString(), "1.5000");
+    EXPECT_FALSE(w.grdSerieFinal->model()->flags(w.grdSerieFinal->model()->index(3, 1)) & Qt::ItemIsEditable &&
+                 w.grdSerieFinal->editTriggers() != QAbstractItemView::NoEditTriggers);
+
+    // Periods: a new row typed in, rows pasted ("Colar tabela"), one removed.
+    QAbstractItemModel* periodos = w.grdPeriodosaZerar->model();
+    EXPECT_EQ(periodos->headerData(0, Qt::Horizontal).toString(), "Período");
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.btnInsereNosFundo->click();
+    EXPECT_EQ(w.dados().periodos().State(), dsInsert);
+    EXPECT_TRUE(w.grdPeriodosaZerar->hasFocus());
+    w.txtNumPesos->setFocus(); // leaving the grid posts the new row
+    EXPECT_EQ(w.dados().periodos().State(), dsBrowse);
+    EXPECT_EQ(periodos->rowCount(), 1);
+    ASSERT_TRUE(periodos->setData(periodos->index(0, 0), "3600", Qt::EditRole));
+    EXPECT_EQ(w.periodos(), (std::vector<double>{3600}));
+    answer = mrNo; // the paste keeps the rows there are
+    QGuiApplication::clipboard()->setText("7200\r\n10800\r\n");
+    w.grdPeriodosaZerar->PasteFromClipboard();
+    EXPECT_EQ(w.periodos(), (std::vector<double>{3600, 7200, 10800}));
+    EXPECT_EQ(periodos->index(1, 0).data().toString(), "7200.0000");
+    w.grdPeriodosaZerar->setCurrentIndex(periodos->index(1, 0));
+    w.btnremoveNoDaRegiao->click();
+    EXPECT_EQ(w.periodos(), (std::vector<double>{3600, 10800}));
+
+    // An import keeps the rows on No and replaces them on Yes; "#" and
+    // empty lines are skipped.
+    writeFile(dir.filePath("periodos.txt"), "# horas\n\n100\n200\n");
+    w.importaPeriodos(dir.filePath("periodos.txt"));
+    EXPECT_EQ(boxes.last(), "Remove os períodos existentes?");
+    EXPECT_EQ(w.periodos(), (std::vector<double>{3600, 10800, 100, 200}));
+    answer = mrYes;
+    w.importaPeriodos(dir.filePath("periodos.txt"));
+    EXPECT_EQ(w.periodos(), (std::vector<double>{100, 200}));
 }
 
 TEST_F(ThompsonWindow, RunTimeListsAndGraphs)
@@ -101,10 +154,10 @@ TEST_F(ThompsonWindow, RunTimeListsAndGraphs)
     EXPECT_EQ(boxes.last(), "Execute o filtro primeiro.");
     for (int run = 0; run < 2; ++run)
         w.btnCalculaCurvaMare->click();
-    EXPECT_EQ(w.GridZv1->rowCount(), 40);
+    EXPECT_EQ(w.GridZv1->model()->rowCount(), 40);
     EXPECT_EQ(w.dlgGrafico->cmbTempoInicial->count(), 40); // the second run's times only
     EXPECT_EQ(w.dlgGrafico->cmbTempoFinal->itemText(39), "4140.00");
-    EXPECT_EQ(w.grdResultado->rowCount(), 1000);
+    EXPECT_EQ(w.grdResultado->model()->rowCount(), 1000);
 
     // End before start is refused by the dialog.
     w.dlgGrafico->cmbTempoInicial->setCurrentIndex(5);
