@@ -9,6 +9,7 @@
 #include "TfrmCopiaMalhasModelos.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
+#include "TfrmModeloEuleriano.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmPrevisaoMare.h"
 #include "TfrmPrincipal.h"
@@ -38,6 +39,7 @@ void registerProgramEntryPoints()
     registerConvertTools();
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
+    registerTransportEditor();
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();

@@ -9,6 +9,7 @@
 #include "ProgramStart.h"
 #include "RegistrySettings.h"
 #include "TAppControl.h"
+#include "EditoresAcoplados.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmVisualizaMalha.h"
 
@@ -125,4 +126,13 @@ TEST_F(ProgramWiringTest, ConverterWindowsOfTheToolsMenuAreRegisteredAtStartUp)
     for (const char* n : {"TfrmCds2Txt", "TfrmConverteDadosVento", "TfrmFiltroDeThompson", "TfrmReduzBLN",
                           "TfrmCombinaResultadoEstacoes", "TfrmExtraiValFrontDeResult"})
         EXPECT_TRUE(corvane::hasOneUseWindow(QString::fromLatin1(n))) << n << " is not registered at start-up";
+}
+
+TEST_F(ProgramWiringTest, TheTransportEditorAndItsCoupledInterfacesAreRegisteredAtStartUp)
+{
+    EXPECT_TRUE(corvane::hasEntryPoint(QStringLiteral("TfrmModeloEuleriano::Edita")));
+    // The hydrodynamic window's water-quality and cohesive-sediment buttons
+    // reach the editor through these.
+    EXPECT_NE(EditorAcoplado<TEditorQualidadeAcoplado>(EditoresAcoplados::Qualidade), nullptr);
+    EXPECT_NE(EditorAcoplado<TEditorSedCoesivoAcoplado>(EditoresAcoplados::SedimentoCoesivo), nullptr);
 }

@@ -1,0 +1,29 @@
+// The transport window on the screen sizes the program is used on: every
+// control at a usable size and the navigator's row not cut off, for the
+// water-quality window and for the Eulerian and cohesive-sediment one.
+#include "TransporteFixture.h"
+
+#include "LayoutCheck.h"
+
+using namespace transptest;
+
+namespace {
+class LayoutTransporte : public Transporte {};
+} // namespace
+
+TEST_F(LayoutTransporte, TheWindowFitsForEachClassOfKinds)
+{
+    for (int tipo : {2, 0, 20}) {
+        SCOPED_TRACE(tipo);
+        std::unique_ptr<TfrmModeloEuleriano> j;
+        if (tipo == 2)
+            j = std::make_unique<TfrmModeloEuleriano>();
+        else
+            j = std::make_unique<TfrmModelotransporte2dh>();
+        prepara(*j);
+        j->tipoModelo = tipo;
+        const QStringList problemas = testsupport::showAndCheckLayout(j.get());
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        j->close();
+    }
+}
