@@ -18,8 +18,18 @@ bool SubDiretorioTransporteValido(const QString& nome)
 
 TrocaPasta RenomeiaPastaResultados(const QString& antes, const QString& novo)
 {
-    if (antes.trimmed().isEmpty() || antes.trimmed().compare(novo.trimmed(), Qt::CaseInsensitive) == 0)
+    if (antes.trimmed().isEmpty() || antes.trimmed() == novo.trimmed())
         return TrocaPasta::Nenhuma;
+    if (antes.trimmed().compare(novo.trimmed(), Qt::CaseInsensitive) == 0) {
+        // The same folder to the user; on a file system that tells case
+        // apart the folder takes the new spelling (no file moves), so the
+        // row keeps naming its results.
+        const QString a = DiretorioResultados(antes), n = DiretorioResultados(novo);
+        if (SubDiretorioTransporteValido(antes) && SubDiretorioTransporteValido(novo) && QFileInfo(a).isDir() &&
+            !QFileInfo::exists(n))
+            QDir().rename(a, n);
+        return TrocaPasta::Nenhuma;
+    }
     const QString pastaNova = DiretorioResultados(novo);
     if (QFileInfo::exists(pastaNova))
         return TrocaPasta::Existe;

@@ -11,7 +11,7 @@
 bool SubDiretorioTransporteValido(const QString& nome);
 
 enum class TrocaPasta {
-    Nenhuma,   // same name (case aside) or no name before: nothing moves
+    Nenhuma,   // same name (case aside) or no name before: no file moves
     Existe,    // the new name's folder exists: the change is refused
     Movida,    // the old folder's files went to the new one
     SemPasta,  // no folder under the old name: nothing to move

@@ -89,8 +89,11 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
 TfrmModeloEuleriano::~TfrmModeloEuleriano()
 {
     fechaDados();
-    if (dmMQA)
-        dmMQA->FechaArquivos();
+    // The pages' controls let go of the data module's datasets before it goes.
+    for (TDataSource* s : findChildren<TDataSource*>())
+        if (s->DataSet() != &tblHidro())
+            s->setDataSet(nullptr);
+    dmMQA.reset();
 }
 
 // ---- entry points
@@ -160,6 +163,8 @@ QString TfrmModeloEuleriano::CaminhoRascunho(const QString& nome) const
 
 QString TfrmModeloEuleriano::filtroRegistro() const
 {
+    // The record opens before the rest of the showing: the kind goes first.
+    dmMQA->tipoModelo = tipoModelo;
     return dmMQA->FiltroModelos(dmKqz ? dmKqz->EstudoID() : 0);
 }
 

@@ -32,14 +32,15 @@ TEST_F(DadosTransporte, TheFirstPostCreatesTheChildRowsOfItsKindOnce)
         for (q.Open(); !q.Eof(); q.Next())
             letras += q.Fields(0).AsString();
         EXPECT_EQ(letras, QLatin1String(c.infiltracoes));
-        // 15 nodes, 12 on the boundary: 9 land ("TE") and 3 open ("AB").
+        // 15 nodes, 12 on the boundary: every one a land row (none is "AG"),
+        // the 3 not "TE" open rows too.
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL2DH WHERE MT2ID = %1").arg(id)), 15);
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL2DH WHERE MT2ID = %1 AND "
                                        "ABS(CINCONCENTRACAOINICIAL - %2) < 1e-12")
                             .arg(id)
                             .arg(c.inicial)),
                   15);
-        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRAEULERIANO WHERE MT2ID = %1").arg(id)), 9);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRAEULERIANO WHERE MT2ID = %1").arg(id)), 12);
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTABERTAEULERIANO WHERE MT2ID = %1").arg(id)), 3);
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PARAMFONTEMODTRANSP WHERE MT2ID = %1 AND "
                                        "PFTTIPODAFONTEOD = 'I'")
@@ -130,13 +131,15 @@ TEST_F(DadosTransporte, ARenameMovesTheResultsOnlyToAFreeNameOtherThanByCase)
     t.Edit();
     t.FieldByName(QStringLiteral("MT2DIRETORIO")).setValue(QStringLiteral("mqa21"));
     j.dados().PostaModelo();
-    EXPECT_TRUE(QFileInfo::exists(resultados + QStringLiteral("MQA21/CON00000000m000.CDS"))) << "case only: nothing moves";
+    // Case only: no file moves; the folder takes the name's case, so the
+    // results stay where the row now names them.
+    EXPECT_TRUE(QFileInfo::exists(resultados + QStringLiteral("mqa21/CON00000000m000.CDS")));
     t.Edit();
     t.FieldByName(QStringLiteral("MT2DIRETORIO")).setValue(QStringLiteral(" novo "));
     j.dados().PostaModelo();
     EXPECT_EQ(t.FieldByName(QStringLiteral("MT2DIRETORIO")).AsString(), QStringLiteral("novo"));
     EXPECT_TRUE(QFileInfo::exists(resultados + QStringLiteral("novo/CON00000000m000.CDS")));
-    EXPECT_FALSE(QFileInfo::exists(resultados + QStringLiteral("MQA21")));
+    EXPECT_FALSE(QFileInfo::exists(resultados + QStringLiteral("mqa21")));
     EXPECT_EQ(QDir::currentPath(), QDir::current().path());
 }
 
@@ -149,7 +152,7 @@ TEST_F(DadosTransporte, DeletingAModelRemovesItsFilesAndChildRowsAndNothingElse)
     QDir().mkpath(pasta + QStringLiteral("sub"));
     escreve(pasta + QStringLiteral("CON00003600m000.CDS"));
     escreve(resultados + QStringLiteral("vizinho.txt"));
-    exec(QStringLiteral("INSERT INTO NOSRECIRCULACAO (MT2ID, NRENORESULT, NRETIPOSUBSTANCIA) VALUES (%1, 3, 'A')").arg(id));
+    exec(QStringLiteral("INSERT INTO NOSRECIRCULACAO (MT2ID, NRENORESULT, NRETIPOSUBSTANCIA, NRETIPORECIRCULACAO) VALUES (%1, 3, 'A', '0')").arg(id));
     j.dados().ApagaModelo();
     EXPECT_FALSE(QFileInfo::exists(pasta + QStringLiteral("CON00003600m000.CDS")));
     EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("sub"))) << "a folder with a sub-folder stays";

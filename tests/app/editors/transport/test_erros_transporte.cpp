@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 
 using namespace transptest;
 
@@ -53,6 +54,7 @@ TEST_F(ErrosTransporte, EveryCodeOpensItsPlaceAndFocusesItsControl)
     for (int tipo : {1, 20}) {
         janela(tipo, tipo == 20);
         w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         vaiPara(tipo == 1 ? 25 : 26);
         for (const TRotaErro& r : RotasErroTransporte()) {
             const bool coesivo = QLatin1String(r.pagina) == QLatin1String("tabSedimentosFinos");
@@ -88,6 +90,7 @@ TEST_F(ErrosTransporte, CodesOutsideTheTableAndDisabledControlsOnlyShowTheMessag
 {
     janela(2);
     w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     vaiPara(21);
     for (int codigo : {0, -5, 71, 115, 261}) {
         embaralha();

@@ -93,8 +93,11 @@ TEST_F(JanelaTransporte, ASecondKindOfTheSameClassRebuildsTheWindow)
     j.close();
     j.tipoModelo = 9;
     j.show();
-    EXPECT_EQ(SubstanciaTipoConc, (std::vector<TTipoSubstancia>{TTipoSubstancia::OD, TTipoSubstancia::CarbonoOrganico,
-                                                                 TTipoSubstancia::ODSat}));
+    // No kind-9 row: the lists are those of a model computing salinity and
+    // temperature; the code "DO" of COD reads as organic carbon.
+    EXPECT_EQ(SubstanciaTipoConc,
+              (std::vector<TTipoSubstancia>{TTipoSubstancia::Sal, TTipoSubstancia::Temp, TTipoSubstancia::OD,
+                                            TTipoSubstancia::CarbonoOrganico, TTipoSubstancia::ODSat}));
     QTabWidget* cinetica = w->abas.controle(QStringLiteral("tabParamReacaoCinetica"));
     EXPECT_EQ(cinetica->tabText(cinetica->indexOf(w->abas.aba(QStringLiteral("TabRC_OD_DBO")))),
               QStringLiteral("&OD && COD"));
@@ -151,8 +154,11 @@ TEST_F(JanelaTransporte, TheHydrodynamicEditorOpensTheCoupledModelsAndGetsTheirK
     ASSERT_NE(AppControl, nullptr);
     corvane::registerTransportEditor();
     EXPECT_TRUE(corvane::hasEntryPoint(QStringLiteral("TfrmModeloEuleriano::Edita")));
-    auto* qualidade = EditorAcoplado<TEditorQualidadeAcoplado>(EditoresAcoplados::Qualidade);
-    auto* coesivo = EditorAcoplado<TEditorSedCoesivoAcoplado>(EditoresAcoplados::SedimentoCoesivo);
+    // As the hydrodynamic window reaches them: by class, through their interfaces.
+    auto* qualidade =
+        dynamic_cast<TEditorQualidadeAcoplado*>(AppControl->CriaForm(QString::fromLatin1(EditoresAcoplados::Qualidade)));
+    auto* coesivo = dynamic_cast<TEditorSedCoesivoAcoplado*>(
+        AppControl->CriaForm(QString::fromLatin1(EditoresAcoplados::SedimentoCoesivo)));
     ASSERT_NE(qualidade, nullptr);
     ASSERT_NE(coesivo, nullptr);
     // A modal opening: the user closes the window on model 21.
