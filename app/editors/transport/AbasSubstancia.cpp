@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "TiposModeloTransporte.h"
 
+#include <QLayout>
 #include <QTabBar>
 
 #include <functional>
@@ -138,6 +139,10 @@ bool MontaAbasSubstancia(QTabBar* tabs, int tipo)
     else
         tabs->addTab(QString());
     tabs->setVisible(qualidade);
+    // The row's height follows its new tabs even while its page is hidden.
+    tabs->updateGeometry();
+    if (QWidget* pai = tabs->parentWidget(); pai && pai->layout())
+        pai->layout()->invalidate();
     return qualidade;
 }
 

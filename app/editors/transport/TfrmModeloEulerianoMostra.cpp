@@ -19,7 +19,9 @@
 #include "WindowMessages.h"
 #include "WindowParts.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTabWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -55,6 +57,10 @@ void TfrmModeloEuleriano::aoMostrar()
     travaAcoplamento();
     AjustaAbas();
     AtualizaAparencia();
+    // Tabs shown and hidden by the kind: each page control lays out its tab
+    // row again (a hidden one would keep the row of the last showing).
+    for (QTabWidget* t : findChildren<QTabWidget*>())
+        QCoreApplication::postEvent(t, new QEvent(QEvent::LayoutRequest));
     if (hidroHnd)
         corvane::sendMessage(hidroHnd, ModelMessage::Recua, {}, reinterpret_cast<std::intptr_t>(this));
     HourGlass(false);
@@ -152,6 +158,8 @@ void TfrmModeloEuleriano::AtualizaAparencia()
     for (const char* n : {"tabFonte", "tabCondicaoInicial", "tabFluxo", "tabAbsorcao", "tabResultados", "tabFronteira",
                           "tabCondicaoInterna"})
         mostra(n, atual);
+    // The pages shown now decide the least height of the page control.
+    bokMain->updateGeometry();
     const TAccessLevel botoes = atual && !fExecutando ? alFull : alDenied;
     nivel(btnExecuta, botoes);
     nivel(btnVerificar, botoes);

@@ -82,7 +82,10 @@ TPaginaInterfaceTransporte::TPaginaInterfaceTransporte(TJanelaModelo& j) : TPagi
                  {"txtEscalaFiltrotemporal", c::MT2TERMODEFILTRAGEMNOTEMPO,
                   QT_TRANSLATE_NOOP("Corvane", "Escala temporal")}});
     ColocaNaAba(abasDe("tabInterface"), 1);
-    ColocaNaAba(abasDe("tabInterfaceConcentracao"), 1);
+    // The limits' row shows only the kind's substances: its least width is
+    // theirs (a row with scroll buttons would count its first tab, hidden
+    // for most kinds).
+    ColocaNaAba(abasDe("tabInterfaceConcentracao"), 1)->setUsesScrollButtons(false);
     for (const FolhaLimites& f : folhas())
         MontaCampos(aba(f.folha), s, {f.minimo, f.maximo});
     MontaCampos(aba("tabInterfaceDeltaH"), s,

@@ -6,6 +6,7 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,7 +52,11 @@ TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPa
 void TPaginaParametrosTransporte::aplicaTipo(int tipo)
 {
     QTabWidget* sub = abasDe("tabParametros");
-    sub->setTabVisible(sub->indexOf(aba("tabParamReacaoCinetica")), tipo != 0 && tipo != 20);
+    const bool cinetica = tipo != 0 && tipo != 20;
+    sub->setTabVisible(sub->indexOf(aba("tabParamReacaoCinetica")), cinetica);
+    // The hydrodynamic sheet alone needs no tab row.
+    if (sub->tabBar()->isHidden() == cinetica)
+        sub->tabBar()->setVisible(cinetica);
     sub->setCurrentWidget(aba("tabParamHidro"));
 }
 
