@@ -250,6 +250,20 @@ void TdmMQA::tblTransp2DHAfterScroll()
     DiretorioAntes = t.Active() && !t.IsEmpty() ? campo(t, "MT2DIRETORIO").AsString() : QString();
 }
 
+void TdmMQA::srcTransp2DHDataChange(const QString& campo)
+{
+    if (notNow)
+        return;
+    if (campo.compare(QLatin1String("MT2INTTEMPOSIMULACAOTRANSP"), Qt::CaseInsensitive) == 0) {
+        if (avisaHidro)
+            avisaHidro();
+    } else if (campo.compare(QLatin1String("MT2TIPOCALCSALINIDADE"), Qt::CaseInsensitive) == 0 ||
+               campo.compare(QLatin1String("MT2TIPOCALCTEMPERATURA"), Qt::CaseInsensitive) == 0) {
+        if (abasMudaram)
+            abasMudaram();
+    }
+}
+
 void TdmMQA::BeforeInsert(corvane::SqlDataset&)
 {
     if (!permiteInserir)

@@ -77,6 +77,11 @@ public:
     void PostaModelo();
     // The current row changed.
     void tblTransp2DHAfterScroll();
+    // A column of the model row changed in the edit buffer: the step tells
+    // the hydrodynamic editor, the calculation types of salinity and
+    // temperature reshape the substance tabs (`abasMudaram`).
+    void srcTransp2DHDataChange(const QString& campo);
+    std::function<void()> abasMudaram;
 
     // ---- the child datasets
     TADOQueryZv tblParamFonteTransp;

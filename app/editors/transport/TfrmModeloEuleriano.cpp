@@ -69,9 +69,11 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
         if (hidroHnd)
             corvane::postMessage(hidroHnd, ModelMessage::ListaQualidadeMudou);
     };
+    dm.abasMudaram = [this] { AjustaAbas(); };
     dm.txtTitulo = txtTitulo;
     if (auto* p = paginaDe<TPaginaParametrosTransporte>())
         dm.txtsubDiretorio = p->txtsubDiretorio;
+    ligaCampos();
     // A post of the navigator: the model row's own, retried once after the
     // database's message. Every navigator action starts a fresh retry.
     auto apaga = navegador->BeforeAction;
@@ -94,6 +96,29 @@ TfrmModeloEuleriano::~TfrmModeloEuleriano()
         if (s->DataSet() != &tblHidro())
             s->setDataSet(nullptr);
     dmMQA.reset();
+}
+
+void TfrmModeloEuleriano::ligaCampos()
+{
+    auto& t = tblHidro();
+    t.AddDataLink([this, &t](corvane::DataEvent e, int) {
+        const bool linha = t.Active() && (!t.IsEmpty() || t.State() == dsInsert);
+        if (e != corvane::DataEvent::FieldChanged || static_cast<int>(vistos_.size()) != t.FieldCount()) {
+            // Any other moment of the record: its values as they stand now.
+            vistos_.clear();
+            for (int i = 0; linha && i < t.FieldCount(); ++i)
+                vistos_.push_back(t.Fields(i).Value());
+            return;
+        }
+        for (int i = 0; i < t.FieldCount(); ++i) {
+            const QVariant v = t.Fields(i).Value();
+            QVariant& antes = vistos_[static_cast<size_t>(i)];
+            if (v == antes && v.isNull() == antes.isNull())
+                continue;
+            antes = v;
+            dmMQA->srcTransp2DHDataChange(t.Fields(i).FieldName());
+        }
+    });
 }
 
 // ---- entry points

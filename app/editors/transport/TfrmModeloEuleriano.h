@@ -125,7 +125,10 @@ private:
     void montaTiposConc();
     void travaAcoplamento();
     void marcaDebug();
+    void ligaCampos();
     bool primeiraGravacao_ = false;
+    // The record's values as last seen, to tell which column changed.
+    std::vector<QVariant> vistos_;
 };
 
 class TfrmModelotransporte2dh : public TfrmModeloEuleriano, public TEditorSedCoesivoAcoplado {

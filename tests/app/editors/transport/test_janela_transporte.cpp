@@ -7,6 +7,7 @@
 #include "EditoresAcoplados.h"
 #include "EntryPoints.h"
 #include "ExecucoesVivas.h"
+#include "ModelMessages.h"
 #include "SubstanciaTipoConc.h"
 #include "TiposModeloTransporte.h"
 #include "TAppControl.h"
@@ -210,4 +211,36 @@ TEST_F(JanelaTransporte, TheHydrodynamicEditorOpensTheCoupledModelsAndGetsTheirK
     TfrmModeloEuleriano::exibeModal = [](TfrmModeloEuleriano& j) { j.ShowModal(); };
     AppControl->KillForms();
     corvane::clearEntryPoints();
+}
+
+// A step change tells the hydrodynamic editor (1042); a change of the
+// salinity calculation reshapes the substance tabs at once.
+TEST_F(JanelaTransporte, ColumnChangesReachTheHydrodynamicEditorAndTheTabs)
+{
+    class Hidro : public QWidget {
+    public:
+        int avisos = 0;
+        bool event(QEvent* e) override
+        {
+            if (e->type() == static_cast<QEvent::Type>(ModelMessage::ListaQualidadeMudou))
+                ++avisos;
+            return QWidget::event(e);
+        }
+    } hidro;
+    auto& j = janela(2);
+    j.hidroHnd = &hidro;
+    vaiPara(21);
+    auto& t = j.tblHidro();
+    t.Edit();
+    t.FieldByName(QStringLiteral("MT2INTTEMPOSIMULACAOTRANSP")).setValue(15.0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hidro.avisos, 1);
+    EXPECT_TRUE(abas("tbcFronteira")->isTabVisible(0));
+    t.FieldByName(QStringLiteral("MT2TIPOCALCSALINIDADE")).setValue(QStringLiteral("2"));
+    EXPECT_FALSE(abas("tbcFronteira")->isTabVisible(0)) << "salinity from the coupled quality model";
+    EXPECT_EQ(abas("tbcFronteira")->currentIndex(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hidro.avisos, 1);
+    t.Cancel();
+    j.hidroHnd = nullptr;
 }
