@@ -14,6 +14,7 @@
 #include "ShellState.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "TdlgMalhaTransporte.h"
 #include "TdmMQA.h"
 #include "TiposModeloTransporte.h"
 #include "WindowMessages.h"
@@ -60,7 +61,7 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     mostraMalhaEuleriano = [](const TMalhaEuleriano&) {};
-    escolheMalha = [] { return 0; };
+    escolheMalha = [this] { return EscolheMalhaTransporte(this, dmKqz ? dmKqz->EstudoID() : 0); };
 
     TdmMQA& dm = *dmMQA;
     dm.escolheMalha = [this] { return escolheMalha(); };

@@ -4,6 +4,9 @@
 #include "TransporteFixture.h"
 
 #include "LayoutCheck.h"
+#include "TdlgMalhaTransporte.h"
+
+#include <QComboBox>
 
 using namespace transptest;
 
@@ -29,4 +32,20 @@ TEST_F(LayoutTransporte, TheWindowFitsForEachClassOfKinds)
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         j->close();
     }
+}
+
+TEST_F(LayoutTransporte, TheMeshDialogFitsAndListsTheStudysMeshes)
+{
+    exec(QStringLiteral("INSERT INTO MALHA (MALID, MALNOME, ESTID) VALUES (2, 'baía', 1), (3, 'outro estudo', 2)"));
+    exec(QStringLiteral("UPDATE MALHA SET ESTID = 1 WHERE MALID = 1"));
+    TdlgMalhaTransporte d;
+    ASSERT_TRUE(d.carrega(1));
+    ASSERT_EQ(d.cmbMalha->count(), 2);
+    EXPECT_EQ(d.cmbMalha->itemText(0), QString::fromUtf8("baía"));
+    d.cmbMalha->setCurrentIndex(1);
+    EXPECT_EQ(d.malha(), 1);
+    const QStringList problemas = testsupport::showAndCheckLayout(&d);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(d.carrega(9)) << "a study without meshes";
+    EXPECT_EQ(d.malha(), 0);
 }
