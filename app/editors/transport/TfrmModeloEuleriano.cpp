@@ -15,6 +15,7 @@
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TdlgMalhaTransporte.h"
+#include "TfrmVisualizaMalha.h"
 #include "TdmMQA.h"
 #include "TiposModeloTransporte.h"
 #include "WindowMessages.h"
@@ -60,7 +61,11 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
 
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
-    mostraMalhaEuleriano = [](const TMalhaEuleriano&) {};
+    // The program's mesh view, modal, on the model's boundaries.
+    mostraMalhaEuleriano = [](const TMalhaEuleriano& m) {
+        meshview::TfrmVisualizaMalha::MostraMalhaEuleriano(m.malid, m.mdhid, m.mt2id, m.tipo, m.salinidadeConstante,
+                                                           m.temperaturaConstante);
+    };
     escolheMalha = [this] { return EscolheMalhaTransporte(this, dmKqz ? dmKqz->EstudoID() : 0); };
 
     TdmMQA& dm = *dmMQA;
