@@ -123,6 +123,7 @@ TEST_F(DadosTransporte, TheTitleAndTheFolderNameAreCheckedBeforeThePost)
 TEST_F(DadosTransporte, ARenameMovesTheResultsOnlyToAFreeNameOtherThanByCase)
 {
     const QString resultados = base + QStringLiteral("Resultados/");
+    const QString pastaDeTrabalho = QDir::currentPath();
     QDir().mkpath(resultados + QStringLiteral("MQA21"));
     escreve(resultados + QStringLiteral("MQA21/CON00000000m000.CDS"));
     auto& j = janela(2);
@@ -140,7 +141,7 @@ TEST_F(DadosTransporte, ARenameMovesTheResultsOnlyToAFreeNameOtherThanByCase)
     EXPECT_EQ(t.FieldByName(QStringLiteral("MT2DIRETORIO")).AsString(), QStringLiteral("novo"));
     EXPECT_TRUE(QFileInfo::exists(resultados + QStringLiteral("novo/CON00000000m000.CDS")));
     EXPECT_FALSE(QFileInfo::exists(resultados + QStringLiteral("mqa21")));
-    EXPECT_EQ(QDir::currentPath(), QDir::current().path());
+    EXPECT_EQ(QDir::currentPath(), pastaDeTrabalho) << "the working directory never follows the results";
 }
 
 TEST_F(DadosTransporte, DeletingAModelRemovesItsFilesAndChildRowsAndNothingElse)
