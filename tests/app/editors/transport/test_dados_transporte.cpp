@@ -227,3 +227,42 @@ TEST_F(DadosTransporte, AFailedPostIsRetriedOnceAfterItsMessage)
     EXPECT_EQ(mensagens.size(), 1);
     t.Cancel();
 }
+
+TEST_F(DadosTransporte, APostCarriesTheTimesToThe1DModelsCoupledToTheModel)
+{
+    exec(QStringLiteral("INSERT INTO MODTRANSP1D (MT1ID, MT1TITULO, MT1TEMPOINICIAL, MT1TEMPOFINAL) VALUES (31, 'a', 0, "
+                        "0), (32, 'b', 0, 0)"));
+    exec(QStringLiteral("INSERT INTO ACOPLAMENTOMT1D (MT2ID, AHTID, MH1ID, MT1ID) VALUES (21, 1, 1, 31)"));
+    auto& j = janela(2);
+    vaiPara(21);
+    auto& t = j.tblHidro();
+    t.Edit();
+    t.FieldByName(QStringLiteral("MT2TEMPOINICIALSIMULACAOTRANSP")).setValue(600.0);
+    t.FieldByName(QStringLiteral("MT2TEMPOFINALSIMULACAOTRANSP")).setValue(7200.0);
+    t.FieldByName(QStringLiteral("MT2CICLOVELOCIDADE")).setValue(QStringLiteral("T"));
+    t.FieldByName(QStringLiteral("MT2INTTEMPORESULTESP")).setValue(900.0);
+    j.dados().PostaModelo();
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT MT1TEMPOINICIAL FROM MODTRANSP1D WHERE MT1ID = 31")).toDouble(), 600);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT MT1TEMPOFINAL FROM MODTRANSP1D WHERE MT1ID = 31")).toDouble(), 7200);
+    EXPECT_EQ(valor(QStringLiteral("SELECT MT1CICLOVELOCIDADE FROM MODTRANSP1D WHERE MT1ID = 31")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT MT1INTTEMPORESULTTESP FROM MODTRANSP1D WHERE MT1ID = 31")).toDouble(),
+                     900);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT MT1TEMPOFINAL FROM MODTRANSP1D WHERE MT1ID = 32")).toDouble(), 0)
+        << "a 1D model not coupled to this one";
+}
+
+TEST_F(DadosTransporte, TheCloseDropsTheRunsLockFilesAndKeepsTheModelsKeyAndState)
+{
+    const QString pasta = base + QStringLiteral("Resultados/MTE23/");
+    QDir().mkpath(pasta);
+    escreve(pasta + QStringLiteral("a.LCK"));
+    escreve(pasta + QStringLiteral("CON00000000m000.CDS"));
+    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO = 'OK' WHERE MT2ID = 23"));
+    auto& j = janela(0, true);
+    vaiPara(23);
+    j.close();
+    EXPECT_FALSE(QFileInfo::exists(pasta + QStringLiteral("a.LCK")));
+    EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("CON00000000m000.CDS")));
+    EXPECT_EQ(j.modTranspID, 23);
+    EXPECT_EQ(static_cast<TfrmModelotransporte2dh&>(j).estado, QStringLiteral("OK"));
+}
