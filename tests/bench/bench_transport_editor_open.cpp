@@ -32,11 +32,13 @@ void montaMalha(const QString& arquivo)
             if (i == 0 || i == kNx - 1 || j == 0 || j == kNy - 1)
                 fronteira << QStringLiteral("(1,1,%1,'%2',%3,%3)").arg(n).arg(i == kNx - 1 ? "AB" : "TE").arg(++pos);
         }
-        sql << QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES ") +
+        sql << QStringLiteral(
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES ") +
                    nos.join(QLatin1Char(','));
         if (!fronteira.isEmpty())
-            sql << QStringLiteral("INSERT INTO FRONTEIRA (CONID, MALID, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO, "
-                                  "FROPOSICAOCONABERTO) VALUES ") +
+            sql << QStringLiteral(
+                       "INSERT INTO FRONTEIRA (CONID, MALID, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO, "
+                       "FROPOSICAOCONABERTO) VALUES ") +
                        fronteira.join(QLatin1Char(','));
     }
     sql << QStringLiteral("COMMIT");

@@ -103,7 +103,8 @@ void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, con
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna, const char* chave)
 {
     const QList<int> vivas = ChavesVivas(QLatin1String(tabela));
-    QString sql = QStringLiteral("UPDATE %1 SET %2='TA' WHERE %2='EX'").arg(QLatin1String(tabela), QLatin1String(coluna));
+    QString sql =
+        QStringLiteral("UPDATE %1 SET %2='TA' WHERE %2='EX'").arg(QLatin1String(tabela), QLatin1String(coluna));
     TParametrosSql valores;
     if (!vivas.isEmpty()) {
         QStringList marcas;

@@ -16,10 +16,11 @@ class QTabBar;
 // The substance behind each tab, in tab order; the thirteenth entry is the
 // generic substance, which no tab reaches.
 inline constexpr std::array<TTipoSubstancia, 13> AbaParaSubstancia = {
-    TTipoSubstancia::Sal,       TTipoSubstancia::Temp,     TTipoSubstancia::OD,        TTipoSubstancia::DBO,
-    TTipoSubstancia::Amonia,    TTipoSubstancia::Nitrato,  TTipoSubstancia::NitOrg,    TTipoSubstancia::FosfInorg,
-    TTipoSubstancia::FosfOrg,   TTipoSubstancia::Clorofila, TTipoSubstancia::Zooplancton,
-    TTipoSubstancia::CarbonoOrganico, TTipoSubstancia::Euleriano,
+    TTipoSubstancia::Sal,       TTipoSubstancia::Temp,        TTipoSubstancia::OD,
+    TTipoSubstancia::DBO,       TTipoSubstancia::Amonia,      TTipoSubstancia::Nitrato,
+    TTipoSubstancia::NitOrg,    TTipoSubstancia::FosfInorg,   TTipoSubstancia::FosfOrg,
+    TTipoSubstancia::Clorofila, TTipoSubstancia::Zooplancton, TTipoSubstancia::CarbonoOrganico,
+    TTipoSubstancia::Euleriano,
 };
 
 // The captions of the twelve tabs of the water-quality kinds.

@@ -39,8 +39,8 @@ void infiltracoes(TADOConnectionZV& conexao, int tipo, int mt2id)
                                            "INFDISTMINIMA, INFPOTENCIA, MT2ID, INFTIPOSUBST) VALUES (:INFID, 14, 0, "
                                            "1.0, 2.0, :MT2ID, :INFTIPOSUBST)"));
     q.setIdField(QStringLiteral("INFID"));
-    q.setLastID(static_cast<uint32_t>(
-        ValorSql(conexao, QStringLiteral("SELECT MAX(INFID) FROM INFILTRACAOMT")).toLongLong()));
+    q.setLastID(
+        static_cast<uint32_t>(ValorSql(conexao, QStringLiteral("SELECT MAX(INFID) FROM INFILTRACAOMT")).toLongLong()));
     const auto insere = [&](QChar letra) {
         q.SetParam(QStringLiteral("MT2ID"), mt2id);
         q.SetParam(QStringLiteral("INFTIPOSUBST"), QString(letra));

@@ -11,10 +11,10 @@
 bool SubDiretorioTransporteValido(const QString& nome);
 
 enum class TrocaPasta {
-    Nenhuma,   // same name (case aside) or no name before: no file moves
-    Existe,    // the new name's folder exists: the change is refused
-    Movida,    // the old folder's files went to the new one
-    SemPasta,  // no folder under the old name: nothing to move
+    Nenhuma,  // same name (case aside) or no name before: no file moves
+    Existe,   // the new name's folder exists: the change is refused
+    Movida,   // the old folder's files went to the new one
+    SemPasta, // no folder under the old name: nothing to move
 };
 // The results folder goes from name `antes` to `novo` (both trimmed).
 TrocaPasta RenomeiaPastaResultados(const QString& antes, const QString& novo);

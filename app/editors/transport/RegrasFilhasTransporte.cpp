@@ -24,8 +24,9 @@ bool vazio(const TField& f)
 // The start time and an interval of the model row, as a column expression.
 QString tempoDoModelo(const char* passo, const char* intervalo)
 {
-    return QStringLiteral("(V.%1 - 1) * (SELECT M.%2 FROM MODELOTRANSPORTE2DH M WHERE M.MT2ID = V.MT2ID) + "
-                          "(SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M WHERE M.MT2ID = V.MT2ID)")
+    return QStringLiteral(
+               "(V.%1 - 1) * (SELECT M.%2 FROM MODELOTRANSPORTE2DH M WHERE M.MT2ID = V.MT2ID) + "
+               "(SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M WHERE M.MT2ID = V.MT2ID)")
         .arg(QLatin1String(passo), QLatin1String(intervalo));
 }
 
@@ -105,18 +106,19 @@ void TdmMQA::ligaRegras()
     sql(sqlCondicaoInicial,
         QStringLiteral("SELECT * FROM CONDICAOINICIAL2DH WHERE MT2ID = :MT2ID AND MALID = :MALID ORDER BY NONUMERO"),
         &modelo);
-    sql(sqlEstacao, QStringLiteral("SELECT * FROM EstacaoModTransp2DH WHERE MT2ID = :MT2ID ORDER BY ESTNUMERO"), &modelo,
-        "ESTID");
+    sql(sqlEstacao, QStringLiteral("SELECT * FROM EstacaoModTransp2DH WHERE MT2ID = :MT2ID ORDER BY ESTNUMERO"),
+        &modelo, "ESTID");
     sql(sqlFonte,
         QStringLiteral("SELECT * FROM FONTEBRISOL WHERE MT2ID = :MT2ID AND MALID = :MALID AND FOETIPOCONC = "
                        ":FOETIPOCONC ORDER BY NONUMERO"),
         &modelo, "FOEID");
     sqlFonte.SetParam(QStringLiteral("FOETIPOCONC"), QStringLiteral("E"));
     sql(sqlValorConcFonte,
-        QStringLiteral("SELECT V.*, (V.VCFPASSOTEMPO - 1) * (SELECT P.PFTINTTEMPOFONTE FROM PARAMFONTEMODTRANSP P WHERE "
-                       "P.MT2ID = V.MT2ID) + (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M "
-                       "WHERE M.MT2ID = V.MT2ID) AS TEMPO FROM VALORCONCFONTE V WHERE V.FOEID = :FOEID ORDER BY "
-                       "V.VCFPASSOTEMPO"),
+        QStringLiteral(
+            "SELECT V.*, (V.VCFPASSOTEMPO - 1) * (SELECT P.PFTINTTEMPOFONTE FROM PARAMFONTEMODTRANSP P WHERE "
+            "P.MT2ID = V.MT2ID) + (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M "
+            "WHERE M.MT2ID = V.MT2ID) AS TEMPO FROM VALORCONCFONTE V WHERE V.FOEID = :FOEID ORDER BY "
+            "V.VCFPASSOTEMPO"),
         &sqlFonte, "VCFID");
     sqlValorConcFonte.setUniqueTable(QStringLiteral("VALORCONCFONTE"));
     sql(sqlNosRecirc,
@@ -133,7 +135,8 @@ void TdmMQA::ligaRegras()
                        "V.NVTPASSOTEMPO"),
         &sqlNosRecirc);
     sqlNosRecircVar.setUniqueTable(QStringLiteral("NOSRECIRCVARTEMPO"));
-    sql(sqlRegiao, QStringLiteral("SELECT * FROM REGIAOLEITOBRISOL WHERE MT2ID = :MT2ID ORDER BY RLTID"), &modelo, "RLTID");
+    sql(sqlRegiao, QStringLiteral("SELECT * FROM REGIAOLEITOBRISOL WHERE MT2ID = :MT2ID ORDER BY RLTID"), &modelo,
+        "RLTID");
     sql(sqlNosdaRegiao, QStringLiteral("SELECT * FROM NOSDAREGIAOLEITO WHERE RLTID = :RLTID ORDER BY NONUMERO"),
         &sqlRegiao);
     sql(sqlEstratos, QStringLiteral("SELECT * FROM ESTRATOSREGIAOLEITO WHERE RLTID = :RLTID ORDER BY ERLALTURA"),
@@ -183,7 +186,9 @@ void TdmMQA::ligaDefaults()
 {
     const auto mt2 = [this] { return campo(tblTransp2DH(), "MT2ID").Value(); };
     const auto mal = [this] { return campo(tblTransp2DH(), "MALID").Value(); };
-    sqlCondFronteiraTerra.OnNewRecord = [](corvane::SqlDataset& d) { campo(d, "CFETIPONO").setValue(QStringLiteral("0")); };
+    sqlCondFronteiraTerra.OnNewRecord = [](corvane::SqlDataset& d) {
+        campo(d, "CFETIPONO").setValue(QStringLiteral("0"));
+    };
     sqlCondicaoInicial.OnNewRecord = [](corvane::SqlDataset& d) {
         campo(d, "CINCONCENTRACAOINICIAL").setValue(0.0);
         campo(d, "CINNIVEL").setValue(0);
@@ -192,8 +197,8 @@ void TdmMQA::ligaDefaults()
         campo(d, "MT2ID").setValue(mt2());
         campo(d, "MALID").setValue(mal());
         const std::pair<const char*, double> valores[] = {
-            {"FOECONCENTRACAO", 0},         {"FOEFATORDILUICAO", 50},           {"FOETEMPOINICIAL", -1},
-            {"FOETAXAOXIDACAO", 4.15},      {"FOETAXALIXIVIACAO", 4.15},        {"FOETAXAMINERALIZACAO", 0.0034},
+            {"FOECONCENTRACAO", 0},           {"FOEFATORDILUICAO", 50},       {"FOETEMPOINICIAL", -1},
+            {"FOETAXAOXIDACAO", 4.15},        {"FOETAXALIXIVIACAO", 4.15},    {"FOETAXAMINERALIZACAO", 0.0034},
             {"FOEFRACAOFITOLIXIVIACAO", 0.2}, {"FOEFRACAOFITOOXIDACAO", 0.1}, {"FOEFRACAOFITOMINERALIZACAO", 0.7}};
         for (const auto& [c, v] : valores)
             campo(d, c).setValue(v);
@@ -309,7 +314,8 @@ void TdmMQA::ligaErros()
     };
     sqlNosdaRegiao.OnPostError = [this](corvane::SqlDataset& d, const corvane::DatabaseError&) {
         if (vazio(campo(d, "NONUMERO"))) {
-            frm.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "O número do nó é de preenchimento obrigatório.")), mtError);
+            frm.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "O número do nó é de preenchimento obrigatório.")),
+                         mtError);
             return A::Abort;
         }
         if (notNow)
@@ -323,8 +329,9 @@ void TdmMQA::ligaErros()
                                         chave);
         if (!outra.isValid())
             return A::Fail;
-        if (!frm.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O nó %1 já existe em outra região. Deseja transferi-lo "
-                                                              "para esta região?"))
+        if (!frm.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                   "O nó %1 já existe em outra região. Deseja transferi-lo "
+                                                   "para esta região?"))
                               .arg(campo(d, "NONUMERO").AsInteger())))
             return A::Abort;
         ExecutaSql(conexao(),

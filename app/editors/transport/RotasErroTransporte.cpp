@@ -21,10 +21,10 @@ int abaDe(T s)
 
 // The substance order of the initial-condition and infiltration codes, and
 // of the source codes (the boundary codes follow the models' families).
-constexpr T kCondicaoInicial[] = {T::Sal,    T::Temp,      T::Amonia,  T::Nitrato, T::Zooplancton, T::NitOrg,
-                                  T::FosfInorg, T::FosfOrg, T::DBO,     T::OD,      T::Clorofila};
-constexpr T kFontes[] = {T::Sal,       T::Temp,    T::Amonia, T::Nitrato, T::Zooplancton,
-                         T::NitOrg,    T::FosfInorg, T::FosfOrg, T::OD,   T::DBO};
+constexpr T kCondicaoInicial[] = {T::Sal,       T::Temp,    T::Amonia, T::Nitrato, T::Zooplancton, T::NitOrg,
+                                  T::FosfInorg, T::FosfOrg, T::DBO,    T::OD,      T::Clorofila};
+constexpr T kFontes[] = {T::Sal,    T::Temp,      T::Amonia,  T::Nitrato, T::Zooplancton,
+                         T::NitOrg, T::FosfInorg, T::FosfOrg, T::OD,      T::DBO};
 
 class Tabela {
 public:
@@ -84,9 +84,9 @@ void parametros(Tabela& t)
     }
     t.serie(29, kParametros, {"tabParamHidro", "tabInterface", nullptr},
             {"txtForcaFiltro", "txtEscalaFiltroEspacialX", "txtEscalaFiltroEspacialY", "txtEscalaFiltrotemporal"});
-    t.serie(33, kParametros, {"tabParamHidro", "tabDifusao", nullptr},
-            {"txtParX", "txtParTransversal", "txtParY", "txtEscalaDifusaoLongitudinal",
-             "txtEscalaDifusaoLongitudinal"});
+    t.serie(
+        33, kParametros, {"tabParamHidro", "tabDifusao", nullptr},
+        {"txtParX", "txtParTransversal", "txtParY", "txtEscalaDifusaoLongitudinal", "txtEscalaDifusaoLongitudinal"});
     t.um(38, kParametros, kNada, "txtNumPeclet");
 }
 
@@ -102,13 +102,14 @@ void cinetica(Tabela& t)
     t.um(73, kParametros, folha("tabParamComum"), "txtEta6");
     t.serie(74, kParametros, {"tabParamHidro", "tabInterface", nullptr},
             {"txtConcMinClorofila", "txtConcMaxClorofila"});
-    t.serie(76, kParametros, folha("tabParamComum"), {"txtBeta6", "txtRIS", "txtEta5", "txtEta3", "txtEta4", "txtCont14"});
+    t.serie(76, kParametros, folha("tabParamComum"),
+            {"txtBeta6", "txtRIS", "txtEta5", "txtEta3", "txtEta4", "txtCont14"});
     t.um(82, kParametros, folha("tabRC_Temp"), "chkLeituraDadosMedidos");
     t.um(83, kParametros, folha("tabRC_Nitrogenio_Bio"), "txtFon");
     t.um(84, kParametros, folha("TabRC_OD_DBO"), "txtFop");
-    t.serie(85, kParametros, folha("tabParamComum"),
-            {"txtAKSN", "txtAKSP", "txtCont15Max", "txtCont15Min", "txtCont17Max", "txtCont17Min", "txtAKUN",
-             "txtAKUP"});
+    t.serie(
+        85, kParametros, folha("tabParamComum"),
+        {"txtAKSN", "txtAKSP", "txtCont15Max", "txtCont15Min", "txtCont17Max", "txtCont17Min", "txtAKUN", "txtAKUP"});
     t.um(93, kParametros, kNada, "chkUsaEspessura");
 }
 
@@ -116,20 +117,28 @@ void cinetica(Tabela& t)
 // substance slot's land and open series intervals, by the slot's family.
 void fronteiras(Tabela& t)
 {
-    static const char* const abertas[] = {
-        "txtIntervalodeTempoFA",        "txtIntervalodeTempoFATemp",   "txtIntervalodeTempoFAAmonia",
-        "txtIntervalodeTempoFAZooplancton", "txtIntervalodeTempoFANitrato", "txtIntervalodeTempoFANitOrg",
-        "txtIntervalodeTempoFAFosfInorg", "txtIntervalodeTempoFAFosfOrg", "txtIntervalodeTempoFAOD",
-        "txtIntervalodeTempoFADBO"};
+    static const char* const abertas[] = {"txtIntervalodeTempoFA",          "txtIntervalodeTempoFATemp",
+                                          "txtIntervalodeTempoFAAmonia",    "txtIntervalodeTempoFAZooplancton",
+                                          "txtIntervalodeTempoFANitrato",   "txtIntervalodeTempoFANitOrg",
+                                          "txtIntervalodeTempoFAFosfInorg", "txtIntervalodeTempoFAFosfOrg",
+                                          "txtIntervalodeTempoFAOD",        "txtIntervalodeTempoFADBO"};
     for (int slot = 0; slot < kNumTiposSubstancia; ++slot) {
         // The generic substance shares the salinity family (and its codes).
         if (static_cast<T>(slot) == T::Euleriano || FamiliaSubstancia(slot) < 0)
             continue;
         const int aba = abaDe(static_cast<T>(slot));
-        t.linhas.push_back({ControleFronteiraTerra(slot), "tabFronteira", "tbcFronteira", aba,
-                            {"tabFronteiraTerra", nullptr, nullptr}, "txtIntTempoFrontTerra"});
-        t.linhas.push_back({ControleFronteiraAberta(slot), "tabFronteira", "tbcFronteira", aba,
-                            {"tabFronteiraAberta", nullptr, nullptr}, abertas[FamiliaSubstancia(slot)]});
+        t.linhas.push_back({ControleFronteiraTerra(slot),
+                            "tabFronteira",
+                            "tbcFronteira",
+                            aba,
+                            {"tabFronteiraTerra", nullptr, nullptr},
+                            "txtIntTempoFrontTerra"});
+        t.linhas.push_back({ControleFronteiraAberta(slot),
+                            "tabFronteira",
+                            "tbcFronteira",
+                            aba,
+                            {"tabFronteiraAberta", nullptr, nullptr},
+                            abertas[FamiliaSubstancia(slot)]});
     }
 }
 
@@ -138,9 +147,9 @@ void entradas(Tabela& t)
     fronteiras(t);
     t.porSubstancia(49, "tabFonte", "tbcFonte", kFontes, {"tabFonteVariavel", nullptr, nullptr},
                     {"txtIntervaloTempoTE"});
-    t.serie(59, "tabResultados", kNada,
-            {"txtPassoTempoResultado", "txtTempoResultadoTemporal", "txtPassoTempoResultado",
-             "txtTempoResultadoTemporal"});
+    t.serie(
+        59, "tabResultados", kNada,
+        {"txtPassoTempoResultado", "txtTempoResultadoTemporal", "txtPassoTempoResultado", "txtTempoResultadoTemporal"});
     t.um(94, "tabCondicaoInterna", kNada, "grdCondInterna");
     t.um(100, kParametros, {"tabParamHidro", "tabAcoplamento1D", nullptr}, "grdAcoplamento1D");
     t.porSubstancia(101, "tabCondicaoInicial", "tbcCondicaoInicial", kCondicaoInicial, kNada, {"grdCondicaoInicial"});
@@ -186,7 +195,7 @@ const std::vector<TRotaErro>& RotasErroTransporte()
 const TRotaErro* RotaErro(int codigo)
 {
     const auto& t = RotasErroTransporte();
-    const auto it = std::lower_bound(t.begin(), t.end(), codigo,
-                                     [](const TRotaErro& r, int c) { return r.codigo < c; });
+    const auto it =
+        std::lower_bound(t.begin(), t.end(), codigo, [](const TRotaErro& r, int c) { return r.codigo < c; });
     return it != t.end() && it->codigo == codigo ? &*it : nullptr;
 }

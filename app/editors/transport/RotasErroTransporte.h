@@ -10,9 +10,9 @@
 
 struct TRotaErro {
     int codigo;
-    const char* pagina;  // sheet of the main page control
-    const char* abas;    // the page's substance tab control; null when none
-    int aba;             // tab index in the substance tab order; -1 when none
+    const char* pagina;                // sheet of the main page control
+    const char* abas;                  // the page's substance tab control; null when none
+    int aba;                           // tab index in the substance tab order; -1 when none
     std::array<const char*, 3> folhas; // further sheets; null ends the list
     const char* controle;
 };

@@ -15,7 +15,9 @@ QStringList VocabulariosTipoConc(int tipo, const QString& calculoSal, const QStr
     const bool sal = calculoSal == QLatin1String("1");
     const bool temp = calculoTemp == QLatin1String("1");
     if (gruposEditaveis && tipo != 1 && (sal || temp))
-        tipos << (sal && temp ? QStringLiteral("TPSAL_TEMP") : sal ? QStringLiteral("TPSAL") : QStringLiteral("TPTEMP"));
+        tipos << (sal && temp ? QStringLiteral("TPSAL_TEMP")
+                  : sal       ? QStringLiteral("TPSAL")
+                              : QStringLiteral("TPTEMP"));
     // The table holds kinds 1 to 9; kind 10 lists every constituent, as kind 1.
     const int indice = tipo == 10 ? 0 : tipo - 1;
     tipos << QString::fromLatin1(TiposConcPorModelo[static_cast<size_t>(indice)]);

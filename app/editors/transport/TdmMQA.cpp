@@ -30,11 +30,27 @@ TField& campo(corvane::SqlDataset& ds, const char* nome)
 
 TdmMQA::TdmMQA(TJanelaModelo& janela) : frm(janela)
 {
-    for (TADOQueryZv* q :
-         {&tblParamFonteTransp, &sqlCondFronteiraTerra, &sqlConcVariavelTempo, &sqlCondFronteiraAberta,
-          &sqlFAbertaVariavelTempo, &sqlCondicaoInicial, &sqlEstacao, &sqlFonte, &sqlValorConcFonte, &sqlNosRecirc,
-          &sqlNosRecircVar, &sqlRegiao, &sqlNosdaRegiao, &sqlEstratos, &sqlInfiltracao, &sqlT90Variavel,
-          &sqlGrupoAbsorcao, &sqlNosGrupoAbs, &sqlAbsorcaoVariavel, &sqlRadTempUmd, &sqlTipoConc})
+    for (TADOQueryZv* q : {&tblParamFonteTransp,
+                           &sqlCondFronteiraTerra,
+                           &sqlConcVariavelTempo,
+                           &sqlCondFronteiraAberta,
+                           &sqlFAbertaVariavelTempo,
+                           &sqlCondicaoInicial,
+                           &sqlEstacao,
+                           &sqlFonte,
+                           &sqlValorConcFonte,
+                           &sqlNosRecirc,
+                           &sqlNosRecircVar,
+                           &sqlRegiao,
+                           &sqlNosdaRegiao,
+                           &sqlEstratos,
+                           &sqlInfiltracao,
+                           &sqlT90Variavel,
+                           &sqlGrupoAbsorcao,
+                           &sqlNosGrupoAbs,
+                           &sqlAbsorcaoVariavel,
+                           &sqlRadTempUmd,
+                           &sqlTipoConc})
         q->setConnection(&conexao());
     ligaRegras();
 }
@@ -132,7 +148,8 @@ void TdmMQA::tblTransp2DHBeforePost()
 {
     auto& t = tblTransp2DH();
     if (campo(t, "MT2TITULO").AsString().trimmed().isEmpty())
-        frm.Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
+        frm.Recusa(txtTitulo,
+                   traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
     TField& dir = campo(t, "MT2DIRETORIO");
     const int id = campo(t, "MT2ID").AsInteger();
     if (dir.AsString().trimmed().isEmpty() && id > 0)
@@ -187,12 +204,13 @@ void TdmMQA::atualizaAcoplamentos1D()
         {QStringLiteral("ESP"), campo(t, "MT2INTTEMPORESULTESP").Value()},
         {QStringLiteral("MT2ID"), campo(t, "MT2ID").AsInteger()},
     };
-    ExecutaSql(conexao(),
-               QStringLiteral("UPDATE MODTRANSP1D SET MT1TEMPOINICIAL=:INI, MT1TEMPOFINAL=:FIM, MT1CICLOVELOCIDADE=:CICLO, "
-                              "MT1TEMPOINICIALCICLOVEL=:CINI, MT1TEMPOFINALCICLOVEL=:CFIM, MT1INTTEMPORESULTTEMP=:TEMP, "
-                              "MT1INTTEMPORESULTTESP=:ESP WHERE MT1ID IN (SELECT MT1ID FROM ACOPLAMENTOMT1D WHERE "
-                              "MT2ID=:MT2ID)"),
-               v);
+    ExecutaSql(
+        conexao(),
+        QStringLiteral("UPDATE MODTRANSP1D SET MT1TEMPOINICIAL=:INI, MT1TEMPOFINAL=:FIM, MT1CICLOVELOCIDADE=:CICLO, "
+                       "MT1TEMPOINICIALCICLOVEL=:CINI, MT1TEMPOFINALCICLOVEL=:CFIM, MT1INTTEMPORESULTTEMP=:TEMP, "
+                       "MT1INTTEMPORESULTTESP=:ESP WHERE MT1ID IN (SELECT MT1ID FROM ACOPLAMENTOMT1D WHERE "
+                       "MT2ID=:MT2ID)"),
+        v);
 }
 
 void TdmMQA::ApagaModelo()
@@ -217,11 +235,11 @@ void TdmMQA::srcTransp2DHStateChange()
         return;
     estado.setValue(QStringLiteral("NT"));
     const int id = campo(t, "MT2ID").AsInteger();
-    const QVariant mdhid =
-        ValorSql(conexao(),
-                 QStringLiteral("SELECT MDHID FROM MODELOHIDRODINAMICO WHERE MT2ID=:MT2ID OR MDHMT2ID_MSEDCOESIVO=:MT2ID "
-                                "ORDER BY MDHID"),
-                 {{QStringLiteral("MT2ID"), id}});
+    const QVariant mdhid = ValorSql(
+        conexao(),
+        QStringLiteral("SELECT MDHID FROM MODELOHIDRODINAMICO WHERE MT2ID=:MT2ID OR MDHMT2ID_MSEDCOESIVO=:MT2ID "
+                       "ORDER BY MDHID"),
+        {{QStringLiteral("MT2ID"), id}});
     if (!mdhid.isValid() || mdhid.isNull())
         return;
     TExcecoes excecoes = {{TModelos::ModTranspEuleriano, static_cast<uint32_t>(id)}};

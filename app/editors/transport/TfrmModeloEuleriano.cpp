@@ -3,20 +3,20 @@
 #include "AbasTransporte.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
-#include "ErrosExecucao.h"
 #include "DatabaseError.h"
+#include "ErrosExecucao.h"
+#include "ModelMessages.h"
 #include "PaginaParametrosTransporte.h"
 #include "PaginaTransporte.h"
 #include "PaginasEntradaTransporte.h"
-#include "ModelMessages.h"
 #include "PastasTransporte.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
 #include "TAppControl.h"
-#include "TdmKqz.h"
 #include "TdlgMalhaTransporte.h"
-#include "TfrmVisualizaMalha.h"
+#include "TdmKqz.h"
 #include "TdmMQA.h"
+#include "TfrmVisualizaMalha.h"
 #include "TiposModeloTransporte.h"
 #include "WindowMessages.h"
 
@@ -33,8 +33,16 @@ namespace c = col::MODELOTRANSPORTE2DH;
 namespace {
 
 const TRegistroModelo kRegistro = {
-    "MODELOTRANSPORTE2DH",          "MT2ID",         "MALID", "MT2TITULO", "MT2DIRETORIO", "MT2ESTADOEXECUCAO",
-    "MT2OBS", "MT2TEMPOINICIALSIMULACAOTRANSP", "MT2TEMPOFINALSIMULACAOTRANSP", "MT2INTTEMPOSIMULACAOTRANSP",
+    "MODELOTRANSPORTE2DH",
+    "MT2ID",
+    "MALID",
+    "MT2TITULO",
+    "MT2DIRETORIO",
+    "MT2ESTADOEXECUCAO",
+    "MT2OBS",
+    "MT2TEMPOINICIALSIMULACAOTRANSP",
+    "MT2TEMPOFINALSIMULACAOTRANSP",
+    "MT2INTTEMPOSIMULACAOTRANSP",
 };
 
 } // namespace
@@ -133,7 +141,8 @@ void TfrmModeloEuleriano::Edita(int tpMod)
 {
     if (!AppControl)
         return;
-    auto* w = dynamic_cast<TfrmModeloEuleriano*>(AppControl->CriaForm(QString::fromLatin1(ClasseJanelaTransporte(tpMod))));
+    auto* w =
+        dynamic_cast<TfrmModeloEuleriano*>(AppControl->CriaForm(QString::fromLatin1(ClasseJanelaTransporte(tpMod))));
     if (!w)
         return;
     w->tipoModelo = tpMod;

@@ -137,8 +137,8 @@ public:
     explicit TfrmModelotransporte2dh(QWidget* owner = nullptr);
     // The cohesive-sediment model of the hydrodynamic editor (kind 20); also
     // gives the run state of the row current at close.
-    int EditaModSedCoesivoMH(bool emExecucao, int mt2id, int malid, int mdhid, QWidget* mhHandle, int topoMH,
-                             int esqMH, double tempoComeco, QString& estadoModelo) override;
+    int EditaModSedCoesivoMH(bool emExecucao, int mt2id, int malid, int mdhid, QWidget* mhHandle, int topoMH, int esqMH,
+                             double tempoComeco, QString& estadoModelo) override;
     QString estado;
 
 protected:

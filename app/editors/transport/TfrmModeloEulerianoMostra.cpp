@@ -21,10 +21,10 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTabWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTabWidget>
 
 #include <cmath>
 

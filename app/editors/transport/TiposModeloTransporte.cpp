@@ -9,10 +9,10 @@ const char* ClasseJanelaTransporte(int tipo)
 
 QString TituloJanelaTransporte(int tipo)
 {
-    const char* texto = tipo == 0    ? QT_TRANSLATE_NOOP("Corvane", "ME - Modelos de Transporte Euleriano")
-                        : tipo == 20 ? QT_TRANSLATE_NOOP("Corvane",
-                                                         "MSC - Modelos de Transporte Sedimentos Coesivos ou SST")
-                                     : QT_TRANSLATE_NOOP("Corvane", "MQA - Modelos de Qualidade de Água");
+    const char* texto = tipo == 0 ? QT_TRANSLATE_NOOP("Corvane", "ME - Modelos de Transporte Euleriano")
+                        : tipo == 20
+                            ? QT_TRANSLATE_NOOP("Corvane", "MSC - Modelos de Transporte Sedimentos Coesivos ou SST")
+                            : QT_TRANSLATE_NOOP("Corvane", "MQA - Modelos de Qualidade de Água");
     return QStringLiteral("Corvane 12 ") + traduz(texto);
 }
 

@@ -64,7 +64,8 @@ void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> 
 
         if (verified) {
             query.Close();
-            query.setSQLText(QStringLiteral("SELECT %1 FROM %2 WHERE %3=:V").arg(q(t.folder), q(t.table), q(t.selectedBy)));
+            query.setSQLText(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3=:V").arg(q(t.folder), q(t.table), q(t.selectedBy)));
             query.SetParam(QStringLiteral("V"), v);
             query.Open();
             for (query.First(); !query.Eof(); query.Next())
@@ -73,10 +74,10 @@ void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> 
         }
 
         // The names come from the table above; every value is bound.
-        TADOQueryZv comando(&ProjectConnection(), QStringLiteral("UPDATE %1 SET %2=:ESTADO WHERE %3=:V%4")
-                                                      .arg(q(t.table), q(t.state), q(t.selectedBy),
-                                                           e != 0 ? QStringLiteral(" AND %1<>:E").arg(q(t.key))
-                                                                  : QString()));
+        TADOQueryZv comando(&ProjectConnection(),
+                            QStringLiteral("UPDATE %1 SET %2=:ESTADO WHERE %3=:V%4")
+                                .arg(q(t.table), q(t.state), q(t.selectedBy),
+                                     e != 0 ? QStringLiteral(" AND %1<>:E").arg(q(t.key)) : QString()));
         comando.SetParam(QStringLiteral("ESTADO"), estado);
         comando.SetParam(QStringLiteral("V"), v);
         if (e != 0)
@@ -86,8 +87,9 @@ void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> 
 
     // The 1D hydrodynamic models coupled to this model.
     query.Close();
-    query.setSQLText(QStringLiteral("SELECT PRADUNIRETORIO,M.MH1ID FROM ACOPLAMENTO1D A,KELVRA1D M WHERE "
-                                    "A.MDHID=:MDHID AND A.MH1ID=M.MH1ID"));
+    query.setSQLText(
+        QStringLiteral("SELECT PRADUNIRETORIO,M.MH1ID FROM ACOPLAMENTO1D A,KELVRA1D M WHERE "
+                       "A.MDHID=:MDHID AND A.MH1ID=M.MH1ID"));
     query.SetParam(QStringLiteral("MDHID"), mdhid);
     query.Open();
     const qint64 e1d = excluded(excecoes, TModelos::Kelvradinamico1D);

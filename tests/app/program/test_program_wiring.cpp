@@ -4,12 +4,12 @@
 // an installer fails here.
 #include "MainWindowTestSupport.h"
 
+#include "EditoresAcoplados.h"
 #include "EntryPoints.h"
 #include "ProgramHooks.h"
 #include "ProgramStart.h"
 #include "RegistrySettings.h"
 #include "TAppControl.h"
-#include "EditoresAcoplados.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmVisualizaMalha.h"
 

@@ -19,9 +19,9 @@ TPaginaDadosHidroTransporte::TPaginaDadosHidroTransporte(TJanelaModelo& j) : TPa
                   QT_TRANSLATE_NOOP("Corvane", "Escala de difusão longitudinal")},
                  {"txtEscalaDifusaoTransversal", c::MT2ESCALADIFUSAOTRANSVERSAL,
                   QT_TRANSLATE_NOOP("Corvane", "Escala de difusão transversal")}});
-    MontaCampos(aba("tabReacoes"), s,
-                {{"txtFatorRessuspensao", c::MT2FATORRESSUSPENSAO,
-                  QT_TRANSLATE_NOOP("Corvane", "Fator de ressuspensão")}});
+    MontaCampos(
+        aba("tabReacoes"), s,
+        {{"txtFatorRessuspensao", c::MT2FATORRESSUSPENSAO, QT_TRANSLATE_NOOP("Corvane", "Fator de ressuspensão")}});
     MontaGrade(aba("tabAcoplamento1D"), nullptr, "grdAcoplamento1D");
 }
 

@@ -7,8 +7,7 @@
 
 #include <QWidget>
 
-TPaginaFontesTransporte::TPaginaFontesTransporte(TJanelaModelo& j)
-    : TPaginaSubstancia(j, "tabFonte", "tbcFonte", true)
+TPaginaFontesTransporte::TPaginaFontesTransporte(TJanelaModelo& j) : TPaginaSubstancia(j, "tabFonte", "tbcFonte", true)
 {
     ColocaNaAba(abasDe("tabFonte"), 1);
     MontaGrade(aba("tabFontePermanente"), new TDataSource(pagina_, &dados().sqlFonte), "grdFontePermanente");

@@ -16,36 +16,32 @@ TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPa
 {
     QWidget* tab = aba("tabParametros");
     auto* lay = new QVBoxLayout(tab);
-    auto* f = MontaCampos(tab, janela.srcHidro(),
-                          {{"txtsubDiretorio", c::MT2DIRETORIO, QT_TRANSLATE_NOOP("Corvane", "Subdiretório")},
-                           {"cmbMDHID", c::MDHID, QT_TRANSLATE_NOOP("Corvane", "Modelo hidrodinâmico")},
-                           {"txtInstanteInicial", c::MT2TEMPOINICIALSIMULACAOTRANSP,
-                            QT_TRANSLATE_NOOP("Corvane", "Instante inicial (s)")},
-                           {"txtInstanteFinal", c::MT2TEMPOFINALSIMULACAOTRANSP,
-                            QT_TRANSLATE_NOOP("Corvane", "Instante final (s)")},
-                           {"txtPassoTempo", c::MT2INTTEMPOSIMULACAOTRANSP,
-                            QT_TRANSLATE_NOOP("Corvane", "Passo de tempo (s)")},
-                           {"chkCicloVelocidade", c::MT2CICLOVELOCIDADE,
-                            QT_TRANSLATE_NOOP("Corvane", "Ciclo de velocidade")},
-                           {"txtInicioCiclo", c::MT2TEMPOINICIALCICLOVEL,
-                            QT_TRANSLATE_NOOP("Corvane", "Início do ciclo (s)")},
-                           {"txtFimCiclo", c::MT2TEMPOFINALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Fim do ciclo (s)")},
-                           {"cmbProfundidade", c::MT2PROFVEL, QT_TRANSLATE_NOOP("Corvane", "Nível ou profundidade")},
-                           {"txtNumPeclet", c::MT2NUMPECLETMAX, QT_TRANSLATE_NOOP("Corvane", "Número de Peclet máximo")},
-                           {"chkUsaEspessura", c::MT2USAESPESSURA,
-                            QT_TRANSLATE_NOOP("Corvane", "Usa espessura da camada")}});
+    auto* f = MontaCampos(
+        tab, janela.srcHidro(),
+        {{"txtsubDiretorio", c::MT2DIRETORIO, QT_TRANSLATE_NOOP("Corvane", "Subdiretório")},
+         {"cmbMDHID", c::MDHID, QT_TRANSLATE_NOOP("Corvane", "Modelo hidrodinâmico")},
+         {"txtInstanteInicial", c::MT2TEMPOINICIALSIMULACAOTRANSP,
+          QT_TRANSLATE_NOOP("Corvane", "Instante inicial (s)")},
+         {"txtInstanteFinal", c::MT2TEMPOFINALSIMULACAOTRANSP, QT_TRANSLATE_NOOP("Corvane", "Instante final (s)")},
+         {"txtPassoTempo", c::MT2INTTEMPOSIMULACAOTRANSP, QT_TRANSLATE_NOOP("Corvane", "Passo de tempo (s)")},
+         {"chkCicloVelocidade", c::MT2CICLOVELOCIDADE, QT_TRANSLATE_NOOP("Corvane", "Ciclo de velocidade")},
+         {"txtInicioCiclo", c::MT2TEMPOINICIALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Início do ciclo (s)")},
+         {"txtFimCiclo", c::MT2TEMPOFINALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Fim do ciclo (s)")},
+         {"cmbProfundidade", c::MT2PROFVEL, QT_TRANSLATE_NOOP("Corvane", "Nível ou profundidade")},
+         {"txtNumPeclet", c::MT2NUMPECLETMAX, QT_TRANSLATE_NOOP("Corvane", "Número de Peclet máximo")},
+         {"chkUsaEspessura", c::MT2USAESPESSURA, QT_TRANSLATE_NOOP("Corvane", "Usa espessura da camada")}});
     txtPassoTempoHidro = nomeado<QLineEdit>(f->parentWidget(), "txtPassoTempoHidro");
     txtPassoTempoHidro->setReadOnly(true);
     f->insertRow(2, traduz(QT_TRANSLATE_NOOP("Corvane", "Passo de tempo do hidrodinâmico (s)")), txtPassoTempoHidro);
     txtsubDiretorio = f->parentWidget()->findChild<QWidget*>(QStringLiteral("txtsubDiretorio"));
     cmbMDHID = f->parentWidget()->findChild<QWidget*>(QStringLiteral("cmbMDHID"));
     chkCicloVelocidade = f->parentWidget()->findChild<QWidget*>(QStringLiteral("chkCicloVelocidade"));
-    lay->addWidget(radios(tab, janela.srcHidro(), "rgrTipoEscoamento", c::MT2TIPOVELOCIDADE,
-                          QT_TRANSLATE_NOOP("Corvane", "Tipo de Escoamento"),
-                          {traduz(QT_TRANSLATE_NOOP("Corvane", "2DH")),
-                           traduz(QT_TRANSLATE_NOOP("Corvane", "3D por nível")),
-                           traduz(QT_TRANSLATE_NOOP("Corvane", "3D por profundidade"))},
-                          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    lay->addWidget(
+        radios(tab, janela.srcHidro(), "rgrTipoEscoamento", c::MT2TIPOVELOCIDADE,
+               QT_TRANSLATE_NOOP("Corvane", "Tipo de Escoamento"),
+               {traduz(QT_TRANSLATE_NOOP("Corvane", "2DH")), traduz(QT_TRANSLATE_NOOP("Corvane", "3D por nível")),
+                traduz(QT_TRANSLATE_NOOP("Corvane", "3D por profundidade"))},
+               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     ColocaNaAba(abasDe("tabParametros"), 1);
 }
 

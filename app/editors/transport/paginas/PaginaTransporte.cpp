@@ -3,9 +3,9 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
-#include "PlainChoices.h"
 #include "GridZv.h"
 #include "JanelaTransporte.h"
+#include "PlainChoices.h"
 
 #include <QFormLayout>
 #include <QPointer>
@@ -21,7 +21,9 @@ TJanelaTransporte& Transporte(TJanelaModelo& janela)
     return *t;
 }
 
-TPaginaTransporte::TPaginaTransporte(TJanelaModelo& janela) : TPaginaModelo(janela) {}
+TPaginaTransporte::TPaginaTransporte(TJanelaModelo& janela) : TPaginaModelo(janela)
+{
+}
 
 TdmMQA& TPaginaTransporte::dados() const
 {

@@ -28,7 +28,8 @@ TEST_F(DadosTransporte, TheFirstPostCreatesTheChildRowsOfItsKindOnce)
         const int id = novoModelo();
         ASSERT_GT(id, 0);
         QString letras;
-        TADOQueryZv q(&conn(), QStringLiteral("SELECT INFTIPOSUBST FROM INFILTRACAOMT WHERE MT2ID = %1 ORDER BY INFID").arg(id));
+        TADOQueryZv q(&conn(),
+                      QStringLiteral("SELECT INFTIPOSUBST FROM INFILTRACAOMT WHERE MT2ID = %1 ORDER BY INFID").arg(id));
         for (q.Open(); !q.Eof(); q.Next())
             letras += q.Fields(0).AsString();
         EXPECT_EQ(letras, QLatin1String(c.infiltracoes));
@@ -46,8 +47,9 @@ TEST_F(DadosTransporte, TheFirstPostCreatesTheChildRowsOfItsKindOnce)
                                        "PFTTIPODAFONTEOD = 'I'")
                             .arg(id)),
                   1);
-        EXPECT_EQ(valor(QStringLiteral("SELECT MT2DIRETORIO FROM MODELOTRANSPORTE2DH WHERE MT2ID = %1").arg(id)).toString(),
-                  QLatin1String(c.prefixo) + QString::number(id));
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT MT2DIRETORIO FROM MODELOTRANSPORTE2DH WHERE MT2ID = %1").arg(id)).toString(),
+            QLatin1String(c.prefixo) + QString::number(id));
         // Later posts (here after the land list was emptied, as a mesh
         // change leaves it) add nothing.
         exec(QStringLiteral("DELETE FROM CONDFRONTTERRAEULERIANO WHERE MT2ID = %1").arg(id));
@@ -153,7 +155,9 @@ TEST_F(DadosTransporte, DeletingAModelRemovesItsFilesAndChildRowsAndNothingElse)
     QDir().mkpath(pasta + QStringLiteral("sub"));
     escreve(pasta + QStringLiteral("CON00003600m000.CDS"));
     escreve(resultados + QStringLiteral("vizinho.txt"));
-    exec(QStringLiteral("INSERT INTO NOSRECIRCULACAO (MT2ID, NRENORESULT, NRETIPOSUBSTANCIA, NRETIPORECIRCULACAO) VALUES (%1, 3, 'A', '0')").arg(id));
+    exec(QStringLiteral("INSERT INTO NOSRECIRCULACAO (MT2ID, NRENORESULT, NRETIPOSUBSTANCIA, NRETIPORECIRCULACAO) "
+                        "VALUES (%1, 3, 'A', '0')")
+             .arg(id));
     j.dados().ApagaModelo();
     EXPECT_FALSE(QFileInfo::exists(pasta + QStringLiteral("CON00003600m000.CDS")));
     EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("sub"))) << "a folder with a sub-folder stays";
@@ -207,8 +211,9 @@ TEST_F(DadosTransporte, AFailedPostIsRetriedOnceAfterItsMessage)
     // A trigger refuses the first write of the row only.
     exec(QStringLiteral("CREATE TABLE FALHAS (N INTEGER)"));
     exec(QStringLiteral("INSERT INTO FALHAS VALUES (1)"));
-    exec(QStringLiteral("CREATE TRIGGER RECUSA BEFORE UPDATE ON MODELOTRANSPORTE2DH WHEN (SELECT COUNT(*) FROM FALHAS) "
-                        "> 0 BEGIN DELETE FROM FALHAS; SELECT RAISE(FAIL, 'ocupado'); END"));
+    exec(
+        QStringLiteral("CREATE TRIGGER RECUSA BEFORE UPDATE ON MODELOTRANSPORTE2DH WHEN (SELECT COUNT(*) FROM FALHAS) "
+                       "> 0 BEGIN DELETE FROM FALHAS; SELECT RAISE(FAIL, 'ocupado'); END"));
     auto& t = j.tblHidro();
     t.Edit();
     t.FieldByName(QStringLiteral("MT2TITULO")).setValue(QStringLiteral("qa2"));
@@ -230,8 +235,9 @@ TEST_F(DadosTransporte, AFailedPostIsRetriedOnceAfterItsMessage)
 
 TEST_F(DadosTransporte, APostCarriesTheTimesToThe1DModelsCoupledToTheModel)
 {
-    exec(QStringLiteral("INSERT INTO MODTRANSP1D (MT1ID, MT1TITULO, MT1TEMPOINICIAL, MT1TEMPOFINAL) VALUES (31, 'a', 0, "
-                        "0), (32, 'b', 0, 0)"));
+    exec(
+        QStringLiteral("INSERT INTO MODTRANSP1D (MT1ID, MT1TITULO, MT1TEMPOINICIAL, MT1TEMPOFINAL) VALUES (31, 'a', 0, "
+                       "0), (32, 'b', 0, 0)"));
     exec(QStringLiteral("INSERT INTO ACOPLAMENTOMT1D (MT2ID, AHTID, MH1ID, MT1ID) VALUES (21, 1, 1, 31)"));
     auto& j = janela(2);
     vaiPara(21);

@@ -47,10 +47,11 @@ TEST_F(ErrosTransporte, EveryCodeOpensItsPlaceAndFocusesItsControl)
 {
     // Kind 1 shows every page, sheet and substance tab (the cohesive pages
     // by kind 20, below).
-    exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
-                        "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TIPOCALCSALINIDADE, MT2TIPOCALCTEMPERATURA) VALUES "
-                        "(25, 1, 1, 5, 1, 'todos', 'MQA25', 'NT', '1', '1'), (26, 1, 1, 5, 20, 'sc', 'MSC26', 'NT', "
-                        "'1', '0')"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                       "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TIPOCALCSALINIDADE, MT2TIPOCALCTEMPERATURA) VALUES "
+                       "(25, 1, 1, 5, 1, 'todos', 'MQA25', 'NT', '1', '1'), (26, 1, 1, 5, 20, 'sc', 'MSC26', 'NT', "
+                       "'1', '0')"));
     for (int tipo : {1, 20}) {
         janela(tipo, tipo == 20);
         w->activateWindow();
@@ -78,8 +79,9 @@ TEST_F(ErrosTransporte, EveryCodeOpensItsPlaceAndFocusesItsControl)
             ASSERT_NE(c, nullptr) << r.controle;
             EXPECT_TRUE(c->isVisible()) << r.controle;
             EXPECT_TRUE(focado(c)) << r.controle << " focus on "
-                                   << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                                                   : std::string("none"));
+                                   << (QApplication::focusWidget()
+                                           ? QApplication::focusWidget()->objectName().toStdString()
+                                           : std::string("none"));
             EXPECT_EQ(mensagens, QStringList{QStringLiteral("falhou")});
         }
         w->close();

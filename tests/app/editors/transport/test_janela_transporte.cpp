@@ -9,8 +9,8 @@
 #include "ExecucoesVivas.h"
 #include "ModelMessages.h"
 #include "SubstanciaTipoConc.h"
-#include "TiposModeloTransporte.h"
 #include "TAppControl.h"
+#include "TiposModeloTransporte.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -52,8 +52,9 @@ TEST_F(JanelaTransporte, EachKindHasItsCaptionLabelHelpPagesAndTypes)
         SCOPED_TRACE(c.tipo);
         janela(c.tipo, c.tipo != 2);
         if (c.tipo == 20) {
-            exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
-                                "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (24, 1, 1, 5, 20, 'sc', 'MSC24', 'NT')"));
+            exec(
+                QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                               "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (24, 1, 1, 5, 20, 'sc', 'MSC24', 'NT')"));
             w->close();
             janela(20, true);
         }
@@ -156,8 +157,8 @@ TEST_F(JanelaTransporte, TheHydrodynamicEditorOpensTheCoupledModelsAndGetsTheirK
     corvane::registerTransportEditor();
     EXPECT_TRUE(corvane::hasEntryPoint(QStringLiteral("TfrmModeloEuleriano::Edita")));
     // As the hydrodynamic window reaches them: by class, through their interfaces.
-    auto* qualidade =
-        dynamic_cast<TEditorQualidadeAcoplado*>(AppControl->CriaForm(QString::fromLatin1(EditoresAcoplados::Qualidade)));
+    auto* qualidade = dynamic_cast<TEditorQualidadeAcoplado*>(
+        AppControl->CriaForm(QString::fromLatin1(EditoresAcoplados::Qualidade)));
     auto* coesivo = dynamic_cast<TEditorSedCoesivoAcoplado*>(
         AppControl->CriaForm(QString::fromLatin1(EditoresAcoplados::SedimentoCoesivo)));
     ASSERT_NE(qualidade, nullptr);
@@ -188,8 +189,9 @@ TEST_F(JanelaTransporte, TheHydrodynamicEditorOpensTheCoupledModelsAndGetsTheirK
     EXPECT_GT(novo, 23);
     EXPECT_EQ(valor(QStringLiteral("SELECT MDHID FROM MODELOTRANSPORTE2DH WHERE MT2ID = %1").arg(novo)).toInt(), 5);
     // Kind 20 also gives the state at close.
-    exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
-                        "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (24, 1, 1, 5, 20, 'sc', 'MSC24', 'OK')"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                       "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (24, 1, 1, 5, 20, 'sc', 'MSC24', 'OK')"));
     TfrmModeloEuleriano::exibeModal = [&](TfrmModeloEuleriano& j) {
         prepara(j);
         j.show();

@@ -16,8 +16,9 @@ class LayoutTransporte : public Transporte {};
 
 TEST_F(LayoutTransporte, TheWindowFitsForEachClassOfKinds)
 {
-    exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
-                        "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (24, 1, 1, 5, 20, 'sc', 'MSC24', 'NT')"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                       "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (24, 1, 1, 5, 20, 'sc', 'MSC24', 'NT')"));
     // With a current model every page of the kind shows.
     for (int tipo : {2, 0, 20}) {
         SCOPED_TRACE(tipo);

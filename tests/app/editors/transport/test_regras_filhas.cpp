@@ -48,8 +48,9 @@ TEST_F(RegrasFilhas, AGuardedListTakesARowOnlyAfterAnInsertButton)
     EXPECT_DOUBLE_EQ(ci.FieldByName(QStringLiteral("CINCONCENTRACAOINICIAL")).AsFloat(), 0);
     ci.Cancel();
     // The down arrow at the last row of the list's grid adds nothing.
-    exec(QStringLiteral("INSERT INTO CONDICAOINICIAL2DH (MT2ID, MALID, NONUMERO, CINNIVEL) VALUES (21, 1, 1, 0), "
-                        "(21, 1, 2, 0)"));
+    exec(
+        QStringLiteral("INSERT INTO CONDICAOINICIAL2DH (MT2ID, MALID, NONUMERO, CINNIVEL) VALUES (21, 1, 1, 0), "
+                       "(21, 1, 2, 0)"));
     ci.Requery();
     auto* grade = w->findChild<TGridZv*>(QStringLiteral("grdCondicaoInicial"));
     ASSERT_NE(grade, nullptr);
@@ -64,8 +65,9 @@ TEST_F(RegrasFilhas, AGuardedListTakesARowOnlyAfterAnInsertButton)
 
 TEST_F(RegrasFilhas, ASeriesStepShowsItsTimeFromTheModelsStartAndInterval)
 {
-    exec(QStringLiteral("INSERT INTO T90MODTRANSP (MT2ID, T90PASSOTEMPO, T90VALOR) VALUES (21, 1, 5), (21, 2, 5), "
-                        "(21, 3, 5)"));
+    exec(
+        QStringLiteral("INSERT INTO T90MODTRANSP (MT2ID, T90PASSOTEMPO, T90VALOR) VALUES (21, 1, 5), (21, 2, 5), "
+                       "(21, 3, 5)"));
     TADOQueryZv& t90 = dm().sqlT90Variavel;
     t90.Requery();
     ASSERT_EQ(t90.RecordCount(), 3);
@@ -74,10 +76,12 @@ TEST_F(RegrasFilhas, ASeriesStepShowsItsTimeFromTheModelsStartAndInterval)
     t90.Last();
     EXPECT_DOUBLE_EQ(t90.FieldByName(QStringLiteral("TEMPO")).AsFloat(), 7200);
     // A land-boundary series of "S" or "E" takes the general interval.
-    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2INTTEMPOCONCFRONTTERRA = 60, MT2INTTEMPOCONCOD = 10, "
-                        "MT2TEMPOINICIALSIMULACAOTRANSP = 100 WHERE MT2ID = 21"));
-    exec(QStringLiteral("INSERT INTO CONCENTRACAOFRONTTERRA (CFTID, CFTPASSOTEMPO, CFTVALOR, MALID, MT2ID, NONUMERO, "
-                        "CFTTIPOCONC) VALUES (1, 3, 0, 1, 21, 2, 'S'), (2, 3, 0, 1, 21, 2, 'O')"));
+    exec(
+        QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2INTTEMPOCONCFRONTTERRA = 60, MT2INTTEMPOCONCOD = 10, "
+                       "MT2TEMPOINICIALSIMULACAOTRANSP = 100 WHERE MT2ID = 21"));
+    exec(
+        QStringLiteral("INSERT INTO CONCENTRACAOFRONTTERRA (CFTID, CFTPASSOTEMPO, CFTVALOR, MALID, MT2ID, NONUMERO, "
+                       "CFTTIPOCONC) VALUES (1, 3, 0, 1, 21, 2, 'S'), (2, 3, 0, 1, 21, 2, 'O')"));
     TADOQueryZv q(&conn(), dm().sqlConcVariavelTempo.SQLText());
     for (const auto& [letra, tempo] : {std::pair{"S", 220.0}, std::pair{"E", 0.0}, std::pair{"O", 120.0}}) {
         q.Close();
@@ -126,8 +130,9 @@ TEST_F(RegrasFilhas, ChecksRefuseTheRowWithTheirMessages)
     }
     TADOQueryZv& terra = dm().sqlCondFronteiraTerra;
     ASSERT_TRUE(terra.Active());
-    exec(QStringLiteral("INSERT INTO CONDFRONTTERRAEULERIANO (MT2ID, MALID, NONUMERO, CFETIPONO, CFEPOSICAO) VALUES "
-                        "(21, 1, 1, '0', 1)"));
+    exec(
+        QStringLiteral("INSERT INTO CONDFRONTTERRAEULERIANO (MT2ID, MALID, NONUMERO, CFETIPONO, CFEPOSICAO) VALUES "
+                       "(21, 1, 1, '0', 1)"));
     terra.Requery();
     ASSERT_FALSE(terra.IsEmpty());
     terra.Edit();
@@ -184,8 +189,9 @@ TEST_F(RegrasFilhas, ANodeOfAnotherBedRegionMovesOnlyWhenTheUserAgrees)
 {
     w->close();
     janela(20, true);
-    exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
-                        "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (24, 1, 1, 5, 20, 'sc', 'MSC24', 'NT')"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                       "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (24, 1, 1, 5, 20, 'sc', 'MSC24', 'NT')"));
     exec(QStringLiteral("INSERT INTO REGIAOLEITOBRISOL (RLTID, MT2ID, RLTNOME) VALUES (1, 24, 'a'), (2, 24, 'b')"));
     exec(QStringLiteral("INSERT INTO NOSDAREGIAOLEITO (RLTID, MALID, NONUMERO, MT2ID) VALUES (1, 1, 6, 24)"));
     w->close();
@@ -209,7 +215,7 @@ TEST_F(RegrasFilhas, ANodeOfAnotherBedRegionMovesOnlyWhenTheUserAgrees)
             nos.Cancel();
         }
         EXPECT_EQ(perguntas.last(), QString::fromUtf8("O nó 6 já existe em outra região. Deseja transferi-lo para "
-                                                       "esta região?"));
+                                                      "esta região?"));
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM NOSDAREGIAOLEITO WHERE RLTID = 1")), sim ? 0 : 1);
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM NOSDAREGIAOLEITO WHERE RLTID = 2")), sim ? 1 : 0);
     }

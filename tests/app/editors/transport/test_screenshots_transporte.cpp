@@ -17,9 +17,10 @@ class TransporteScreenshots : public Transporte {};
 
 TEST_F(TransporteScreenshots, TheWindowOfEachClassOfKinds)
 {
-    exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
-                        "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TIPOCALCSALINIDADE) VALUES (24, 1, 1, 5, 20, "
-                        "'Lama do canal', 'MSC24', 'NT', '1')"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                       "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TIPOCALCSALINIDADE) VALUES (24, 1, 1, 5, 20, "
+                       "'Lama do canal', 'MSC24', 'NT', '1')"));
     exec(QString::fromUtf8("UPDATE MODELOTRANSPORTE2DH SET MT2TITULO = 'Baía - OD e DBO' WHERE MT2ID = 21"));
     const struct {
         int tipo, id;
@@ -30,7 +31,8 @@ TEST_F(TransporteScreenshots, TheWindowOfEachClassOfKinds)
         janela(c.tipo, c.tipo != 2);
         w->resize(1000, 700);
         vaiPara(c.id);
-        w->abas.controle(QStringLiteral("tabParamHidro"))->setCurrentWidget(w->abas.aba(QStringLiteral("tabInterface")));
+        w->abas.controle(QStringLiteral("tabParamHidro"))
+            ->setCurrentWidget(w->abas.aba(QStringLiteral("tabInterface")));
         QApplication::processEvents();
         const QImage img = w->grab().toImage();
         ASSERT_FALSE(img.isNull());

@@ -108,26 +108,27 @@ TEST(TiposConc, VocabulariesByKindAndTheSubstanceOfEachEntry)
         const char *sal, *temp;
         QStringList tipos;
     } casos[] = {
-        {1, "1", "1", {"TPTODOS"}},        // kind 1 has no salinity/temperature pre-list
+        {1, "1", "1", {"TPTODOS"}}, // kind 1 has no salinity/temperature pre-list
         {2, "1", "1", {"TPSAL_TEMP", "TPOD_DBO"}},
         {3, "1", "0", {"TPSAL", "TPNIT_BIO"}},
         {8, "0", "1", {"TPTEMP", "TPFOS_NIT"}},
         {9, "0", "0", {"TPOD_COD"}},
-        {5, "1", "1", {"TPSAL_TEMP"}},     // kinds 4 to 7: their groups are not editable
-        {10, "0", "0", {"TPTODOS"}},       // kind 10 lists every constituent
+        {5, "1", "1", {"TPSAL_TEMP"}}, // kinds 4 to 7: their groups are not editable
+        {10, "0", "0", {"TPTODOS"}},   // kind 10 lists every constituent
         {0, "1", "1", {}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(VocabulariosTipoConc(c.tipo, QLatin1String(c.sal), QLatin1String(c.temp)), c.tipos) << c.tipo;
 
-    const std::vector<TLinhaTipoConc> linhas = {
-        {QStringLiteral("OD"), QStringLiteral("O")}, {QStringLiteral("COD"), QStringLiteral("DO")},
-        {QStringLiteral("?"), QStringLiteral("Q")},  {QStringLiteral("Fósforo Total"), QStringLiteral("FT")}};
+    const std::vector<TLinhaTipoConc> linhas = {{QStringLiteral("OD"), QStringLiteral("O")},
+                                                {QStringLiteral("COD"), QStringLiteral("DO")},
+                                                {QStringLiteral("?"), QStringLiteral("Q")},
+                                                {QStringLiteral("Fósforo Total"), QStringLiteral("FT")}};
     const TTiposConc kind9 = MontaTiposConc(9, linhas);
     EXPECT_EQ(kind9.descricoes, (QStringList{"OD", "COD", QString::fromUtf8("Fósforo Total")}))
         << "a code whose letter names no substance is left out";
     EXPECT_EQ(kind9.substancias, (std::vector<TTipoSubstancia>{TTipoSubstancia::OD, TTipoSubstancia::CarbonoOrganico,
-                                                                TTipoSubstancia::FosfOrg}));
+                                                               TTipoSubstancia::FosfOrg}));
     EXPECT_EQ(MontaTiposConc(2, linhas).substancias[1], TTipoSubstancia::DBO) << "kind 2 reads D as BOD";
     for (int tipo : {0, 20}) {
         const TTiposConc t = MontaTiposConc(tipo, linhas);
@@ -142,8 +143,8 @@ TEST(ValoresPadrao, ANewRowTakesTheValuesOfItsKind)
         int tipo;
         double peclet;
         const char *sal, *temp;
-    } casos[] = {{0, 50, "1", "0"}, {4, 1, "1", "0"}, {6, 50, "0", "1"}, {5, 50, "1", "1"}, {20, 50, "1", "0"},
-                 {2, 50, "0", "0"}};
+    } casos[] = {{0, 50, "1", "0"}, {4, 1, "1", "0"},   {6, 50, "0", "1"},
+                 {5, 50, "1", "1"}, {20, 50, "1", "0"}, {2, 50, "0", "0"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
         const auto v = ValoresPadraoTransporte(c.tipo, 7);
@@ -222,7 +223,7 @@ TEST(RotasErro, TheTableHasEveryCodeOnceAndTheBoundaryFamiliesOfTheModels)
             EXPECT_EQ(r->abas, nullptr) << c.codigo;
     }
     EXPECT_STREQ(RotaErro(235)->folhas[0], "tabFluxoEsp");
-    for (int semRota : {0, -3, 71, 95, 99, 112, 119, 123, 129, 137, 139, 141, 149, 161, 169, 181, 189, 201, 209, 221,
-                        229, 241, 249, 261, 1000})
+    for (int semRota : {0,   -3,  71,  95,  99,  112, 119, 123, 129, 137, 139, 141, 149,
+                        161, 169, 181, 189, 201, 209, 221, 229, 241, 249, 261, 1000})
         EXPECT_EQ(RotaErro(semRota), nullptr) << semRota;
 }
