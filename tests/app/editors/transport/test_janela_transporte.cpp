@@ -246,3 +246,37 @@ TEST_F(JanelaTransporte, ColumnChangesReachTheHydrodynamicEditorAndTheTabs)
     t.Cancel();
     j.hidroHnd = nullptr;
 }
+
+// The limit sheets of the dissipative interface each kind shows (with no row
+// of the kind, salinity and temperature count as computed), and the sheet
+// brought forward.
+TEST_F(JanelaTransporte, TheInterfaceLimitSheetsFollowTheKind)
+{
+    const char* const folhas[] = {"tabConcSal",         "tabConcTemp",   "tabConcAmonia",    "tabConcNitrato",
+                                  "tabConcZooplancton", "tabConcNitOrg", "tabConcFosfInorg", "tabConcFosfOrg",
+                                  "tabConcOD",          "tabConcDBO",    "tabConcClorofila", "tabConcCarbInorg",
+                                  "tabConcDetrito"};
+    const struct {
+        int tipo;
+        const char* visiveis; // one mark per sheet above
+        const char* ativa;
+    } casos[] = {
+        {4, "x............", "tabConcSal"},       {6, ".x...........", "tabConcTemp"},
+        {7, "......xx.....", "tabConcFosfInorg"}, {9, "........xx...", "tabConcOD"},
+        {3, "..xxxx....x..", "tabConcAmonia"},    {10, "...........xx", nullptr},
+        {1, "xxxxxxxxxxx..", "tabConcSal"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        janela(c.tipo);
+        QString visto;
+        for (const char* f : folhas)
+            visto += abaVisivel(f) ? QLatin1Char('x') : QLatin1Char('.');
+        EXPECT_EQ(visto, QLatin1String(c.visiveis));
+        if (c.ativa) {
+            EXPECT_EQ(w->abas.controle(QStringLiteral("tabInterfaceConcentracao"))->currentWidget(),
+                      w->abas.aba(QString::fromLatin1(c.ativa)));
+        }
+        w->close();
+    }
+}
