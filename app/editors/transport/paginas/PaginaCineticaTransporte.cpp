@@ -5,6 +5,7 @@
 #include "SchemaColumns.h"
 #include "TiposModeloTransporte.h"
 
+#include <QFormLayout>
 #include <QTabWidget>
 
 namespace c = col::MODELOTRANSPORTE2DH;
@@ -81,17 +82,44 @@ void TPaginaCineticaTransporte::aplicaTipo(int tipo)
                        QStringLiteral("&OD && ") + (cod ? QStringLiteral("COD") : QStringLiteral("DBO")));
     QWidget* pag = aba("TabRC_OD_DBO");
     for (const char* n : {"txtKMCOD", "txtCOMD"})
-        if (auto* w = pag->findChild<QWidget*>(QString::fromLatin1(n)))
+        if (auto* w = pag->findChild<QWidget*>(QString::fromLatin1(n))) {
             w->setVisible(cod);
-    const auto nivel = [&](const char* folha, bool editavel) {
-        for (QWidget* w : aba(folha)->findChildren<QWidget*>())
+            if (auto* f = qobject_cast<QFormLayout*>(w->parentWidget()->layout()))
+                if (QWidget* rotulo = f->labelForField(w))
+                    rotulo->setVisible(cod);
+        }
+    tipo_ = tipo;
+    const auto folha = [&](const char* nome, bool editavel) {
+        for (QWidget* w : aba(nome)->findChildren<QWidget*>())
             if (auto* ext = TExtensions::GetExtensions(w))
                 ext->setInterfaceLevel(editavel ? alFull : alReadOnly);
     };
-    nivel("TabRC_OD_DBO", TipoEm(tipo, {1, 2, 9}));
-    nivel("tabRC_Nitrogenio_Bio", TipoEm(tipo, {1, 3, 8}));
-    nivel("tabFosforo", TipoEm(tipo, {1, 7, 8}));
-    if (auto* w = aba("TabRC_OD_DBO")->findChild<QWidget*>(QStringLiteral("txtCont11")))
-        if (auto* ext = TExtensions::GetExtensions(w))
-            ext->setInterfaceLevel(cod ? alReadOnly : alFull);
+    const auto caixa = [&](const char* nome, bool editavel) {
+        if (auto* w =
+                janela.pagina(QStringLiteral("tabParamReacaoCinetica"))->findChild<QWidget*>(QString::fromLatin1(nome)))
+            if (auto* ext = TExtensions::GetExtensions(w))
+                ext->setInterfaceLevel(editavel ? alFull : alReadOnly);
+    };
+    const bool fosforo = TipoEm(tipo, {1, 7, 8});
+    folha("TabRC_OD_DBO", TipoEm(tipo, {1, 2, 9}));
+    folha("tabRC_Nitrogenio_Bio", TipoEm(tipo, {1, 3, 8}));
+    folha("tabFosforo", fosforo);
+    caixa("txtCont7", fosforo);
+    caixa("txtAlfa3", TipoEm(tipo, {1, 2, 3, 8, 9}));
+    caixa("txtBeta6", TipoEm(tipo, {1, 2, 3, 7, 8, 9}));
+    // Kind 9 takes the dissolved fraction of its COD from the model.
+    caixa("txtCont11", !cod && TipoEm(tipo, {1, 2}));
+    registroAtual();
+}
+
+void TPaginaCineticaTransporte::registroAtual()
+{
+    auto& r = janela.tblHidro();
+    const bool linha = r.Active() && (!r.IsEmpty() || r.State() == dsInsert);
+    const bool radiacao =
+        linha && r.FieldByName(col::MODELOTRANSPORTE2DH::MT2TIPOCALCTEMPERATURA).AsString() == QLatin1String("1");
+    for (const char* nome : {"txtTemp1", "txtTemp3"})
+        if (auto* w = aba("tabRC_Temp")->findChild<QWidget*>(QString::fromLatin1(nome)))
+            if (auto* ext = TExtensions::GetExtensions(w))
+                ext->setInterfaceLevel(radiacao && TipoQualidade(tipo_) ? alFull : alReadOnly);
 }

@@ -9,4 +9,9 @@ class TPaginaCineticaTransporte : public TPaginaTransporte {
 public:
     explicit TPaginaCineticaTransporte(TJanelaModelo& janela);
     void aplicaTipo(int tipo) override;
+    // The radiation boxes follow the temperature calculation of the row.
+    void registroAtual() override;
+
+private:
+    int tipo_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "SchemaColumns.h"
+#include "TiposModeloTransporte.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -48,7 +49,8 @@ TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPa
 void TPaginaParametrosTransporte::aplicaTipo(int tipo)
 {
     QTabWidget* sub = abasDe("tabParametros");
-    const bool cinetica = tipo != 0 && tipo != 20;
+    // The salinity model has no kinetics.
+    const bool cinetica = !TipoEm(tipo, {0, 4, 20});
     sub->setTabVisible(sub->indexOf(aba("tabParamReacaoCinetica")), cinetica);
     // The hydrodynamic sheet alone needs no tab row.
     if (sub->tabBar()->isHidden() == cinetica)

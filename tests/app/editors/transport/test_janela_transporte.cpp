@@ -7,6 +7,7 @@
 #include "EditoresAcoplados.h"
 #include "EntryPoints.h"
 #include "ExecucoesVivas.h"
+#include "Extensions.h"
 #include "ModelMessages.h"
 #include "SubstanciaTipoConc.h"
 #include "TAppControl.h"
@@ -277,6 +278,42 @@ TEST_F(JanelaTransporte, TheInterfaceLimitSheetsFollowTheKind)
             EXPECT_EQ(w->abas.controle(QStringLiteral("tabInterfaceConcentracao"))->currentWidget(),
                       w->abas.aba(QString::fromLatin1(c.ativa)));
         }
+        w->close();
+    }
+}
+
+// The kinetic constants editable by kind (read only otherwise), and the
+// radiation boxes by the row's temperature calculation.
+TEST_F(JanelaTransporte, TheKineticConstantsAreEditableForTheirKinds)
+{
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                       "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TIPOCALCTEMPERATURA) VALUES (27, 1, 1, 5, 7, 'p', 'MQA27', "
+                       "'NT', '1')"));
+    const auto nivel = [this](const char* nome) {
+        return TExtensions::GetExtensions(w->findChild<QWidget*>(QString::fromLatin1(nome)))->InterfaceLevel();
+    };
+    const struct {
+        int tipo;
+        TAccessLevel cont7, alfa3, beta6, cont11, cont3, temp1;
+        bool cinetica;
+    } casos[] = {
+        {7, alFull, alReadOnly, alFull, alReadOnly, alReadOnly, alFull, true},
+        {2, alReadOnly, alFull, alFull, alFull, alReadOnly, alReadOnly, true},
+        {9, alReadOnly, alFull, alFull, alReadOnly, alReadOnly, alReadOnly, true},
+        {4, alReadOnly, alReadOnly, alReadOnly, alReadOnly, alReadOnly, alReadOnly, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        janela(c.tipo);
+        EXPECT_EQ(abaVisivel("tabParamReacaoCinetica"), c.cinetica);
+        EXPECT_EQ(nivel("txtCont7"), c.cont7);
+        EXPECT_EQ(nivel("txtAlfa3"), c.alfa3);
+        EXPECT_EQ(nivel("txtBeta6"), c.beta6);
+        EXPECT_EQ(nivel("txtCont11"), c.cont11);
+        EXPECT_EQ(nivel("txtCont3"), c.cont3);
+        EXPECT_EQ(nivel("txtTemp1"), c.temp1) << "the radiation group follows the temperature calculation";
+        EXPECT_EQ(!w->findChild<QWidget*>(QStringLiteral("txtKMCOD"))->isHidden(), c.tipo == 9);
         w->close();
     }
 }
