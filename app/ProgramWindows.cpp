@@ -28,6 +28,8 @@ FormClasses programFormClasses()
         {"TfrmMalha", [] { return new TfrmMalha(); }},
         {"TfrmAnimador", createAnimationManager},
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
+        {"TfrmModeloEuleriano", [] { return new TfrmModeloEuleriano(); }},
+        {"TfrmModelotransporte2dh", [] { return new TfrmModelotransporte2dh(); }},
         {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
     };
 }

@@ -146,6 +146,7 @@ protected:
 };
 
 namespace corvane {
-// The transport editor's classes and its menu entry "TfrmModeloEuleriano::Edita".
+// The transport editor's menu entry "TfrmModeloEuleriano::Edita" (its two
+// window classes are the program's, registered by name with the others).
 void registerTransportEditor();
 } // namespace corvane

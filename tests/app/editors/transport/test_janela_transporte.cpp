@@ -155,6 +155,10 @@ TEST_F(JanelaTransporte, APlacementNearTheScreensCornerIsPulledBack)
 TEST_F(JanelaTransporte, TheHydrodynamicEditorOpensTheCoupledModelsAndGetsTheirKeys)
 {
     ASSERT_NE(AppControl, nullptr);
+    // As the program registers them at start.
+    AppControl->RegisterFormClass(QStringLiteral("TfrmModeloEuleriano"), [] { return new TfrmModeloEuleriano(); });
+    AppControl->RegisterFormClass(QStringLiteral("TfrmModelotransporte2dh"),
+                                  [] { return new TfrmModelotransporte2dh(); });
     corvane::registerTransportEditor();
     EXPECT_TRUE(corvane::hasEntryPoint(QStringLiteral("TfrmModeloEuleriano::Edita")));
     // As the hydrodynamic window reaches them: by class, through their interfaces.
