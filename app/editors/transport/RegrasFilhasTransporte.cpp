@@ -145,6 +145,26 @@ void TdmMQA::ligaRegras()
         QStringLiteral("SELECT * FROM INFILTRACAOMT WHERE MT2ID = :MT2ID AND INFTIPOSUBST = :TIPOSUBST"), &modelo,
         "INFID");
     sqlInfiltracao.SetParam(QStringLiteral("TIPOSUBST"), QStringLiteral("E"));
+    sql(sqlEstacaoInfiltEsp,
+        QStringLiteral("SELECT * FROM ESTACAOINFILTRACAOMTNOESP WHERE INFID = :INFID ORDER BY EIEID"), &sqlInfiltracao,
+        "EIEID");
+    // The node station's series reads and writes its own table.
+    sql(sqlInfiltVarTempoNoEsp,
+        QStringLiteral("SELECT V.*, (V.IVEPASSOTEMPO - 1) * (SELECT I.INFINTTEMPOESPECIFICO FROM INFILTRACAOMT I, "
+                       "ESTACAOINFILTRACAOMTNOESP E WHERE E.EIEID = V.EIEID AND I.INFID = E.INFID) + (SELECT "
+                       "M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M, INFILTRACAOMT I, "
+                       "ESTACAOINFILTRACAOMTNOESP E WHERE E.EIEID = V.EIEID AND I.INFID = E.INFID AND M.MT2ID = "
+                       "I.MT2ID) AS TEMPO FROM INFILTRACAOMTVARTEMPONOESP V WHERE V.EIEID = :EIEID ORDER BY "
+                       "V.IVEPASSOTEMPO"),
+        &sqlEstacaoInfiltEsp);
+    sqlInfiltVarTempoNoEsp.setUniqueTable(QStringLiteral("INFILTRACAOMTVARTEMPONOESP"));
+    // The couplings with the 1D models' titles, written to ACOPLAMENTOMT1D.
+    sql(sqlAcoplamento1D,
+        QStringLiteral("SELECT A.*, K.MH1TITULO, T.MT1TITULO, T.MT1DIRETORIO, T.M1DID FROM (ACOPLAMENTOMT1D A LEFT "
+                       "JOIN KELVRA1D K ON K.MH1ID = A.MH1ID) LEFT JOIN MODTRANSP1D T ON T.MT1ID = A.MT1ID WHERE "
+                       "A.MT2ID = :MT2ID ORDER BY K.MH1TITULO"),
+        &modelo, "AHTID");
+    sqlAcoplamento1D.setUniqueTable(QStringLiteral("ACOPLAMENTOMT1D"));
     sql(sqlT90Variavel,
         QStringLiteral("SELECT V.*, %1 AS TEMPO FROM T90MODTRANSP V WHERE V.MT2ID = :MT2ID ORDER BY V.T90PASSOTEMPO")
             .arg(tempoDoModelo("T90PASSOTEMPO", "MT2INTTEMPOT90")),
@@ -261,6 +281,12 @@ void TdmMQA::ligaDefaults()
 void TdmMQA::ligaChecagens()
 {
     const auto recusa = [this](const char* texto) { frm.Recusa(nullptr, traduz(texto)); };
+    // A coupling without a 1D transport model is stored without one.
+    sqlAcoplamento1D.BeforePost = [](corvane::SqlDataset& d) {
+        TField& mt1 = campo(d, "MT1ID");
+        if (!mt1.Value().isNull() && mt1.AsInteger() == 0)
+            mt1.Clear();
+    };
     sqlCondFronteiraTerra.BeforePost = [recusa](corvane::SqlDataset& d) {
         if (campo(d, "CFETIPONO").AsInteger() > 3)
             recusa(QT_TRANSLATE_NOOP("Corvane", "O valor do tipo do nó deve ser 0,1,2 ou 3"));

@@ -50,7 +50,10 @@ TdmMQA::TdmMQA(TJanelaModelo& janela) : frm(janela)
                            &sqlNosGrupoAbs,
                            &sqlAbsorcaoVariavel,
                            &sqlRadTempUmd,
-                           &sqlTipoConc})
+                           &sqlTipoConc,
+                           &sqlEstacaoInfiltEsp,
+                           &sqlInfiltVarTempoNoEsp,
+                           &sqlAcoplamento1D})
         q->setConnection(&conexao());
     ligaRegras();
 }
@@ -86,9 +89,11 @@ void TdmMQA::abre(TADOQueryZv& ds)
 void TdmMQA::AbreArquivos(int tipo)
 {
     tipoModelo = tipo;
-    for (TADOQueryZv* q : {&tblParamFonteTransp, &sqlInfiltracao, &sqlNosRecircVar, &sqlValorConcFonte, &sqlEstacao,
-                           &sqlCondFronteiraTerra, &sqlCondFronteiraAberta, &sqlCondicaoInicial, &sqlGrupoAbsorcao,
-                           &sqlAbsorcaoVariavel, &sqlNosGrupoAbs})
+    abre(sqlAcoplamento1D);
+    for (TADOQueryZv* q :
+         {&tblParamFonteTransp, &sqlInfiltracao, &sqlEstacaoInfiltEsp, &sqlInfiltVarTempoNoEsp, &sqlNosRecircVar,
+          &sqlValorConcFonte, &sqlEstacao, &sqlCondFronteiraTerra, &sqlCondFronteiraAberta, &sqlCondicaoInicial,
+          &sqlGrupoAbsorcao, &sqlAbsorcaoVariavel, &sqlNosGrupoAbs})
         abre(*q);
     if (tipo == 20)
         for (TADOQueryZv* q : {&sqlEstratos, &sqlNosdaRegiao, &sqlRegiao})

@@ -104,6 +104,9 @@ public:
     TADOQueryZv sqlNosGrupoAbs;
     TADOQueryZv sqlAbsorcaoVariavel;
     TADOQueryZv sqlRadTempUmd;
+    TADOQueryZv sqlEstacaoInfiltEsp;
+    TADOQueryZv sqlInfiltVarTempoNoEsp;
+    TADOQueryZv sqlAcoplamento1D;
     TADOQueryZv sqlTipoConc;
 
     // The shared before-insert handler of the guarded lists: an insert goes

@@ -226,3 +226,48 @@ TEST_F(RegrasFilhas, ANodeOfAnotherBedRegionMovesOnlyWhenTheUserAgrees)
     EXPECT_DOUBLE_EQ(regioes.FieldByName(QStringLiteral("RLTTENSAOEROSAO")).AsFloat(), 0.12);
     regioes.Cancel();
 }
+
+// The lists that read several tables write their edits to their own: the
+// node station's infiltration series and the 1D couplings (a coupling
+// without a 1D transport model stored without one).
+TEST_F(RegrasFilhas, JoinedListsWriteToTheirOwnTable)
+{
+    const QVariant inf =
+        valor(QStringLiteral("SELECT INFID FROM INFILTRACAOMT WHERE MT2ID = 21 AND INFTIPOSUBST = 'E'"));
+    exec(
+        QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST, INFINTTEMPOESPECIFICO) VALUES (91, 21, "
+                       "'E', 600)"));
+    exec(QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, INFID, MALID, NONUMERO) VALUES (92, 91, 1, 4)"));
+    exec(
+        QStringLiteral("INSERT INTO INFILTRACAOMTVARTEMPONOESP (IVEPASSOTEMPO, EIEID, IVETAXA) VALUES (1, 92, 1), (2, "
+                       "92, 1)"));
+    exec(QStringLiteral("INSERT INTO KELVRA1D (MH1ID, MH1TITULO, ESTID) VALUES (3, 'rio', 1)"));
+    exec(QStringLiteral("INSERT INTO ACOPLAMENTOMT1D (MT2ID, AHTID, MH1ID, MT1ID) VALUES (21, 1, 3, 5)"));
+    EXPECT_FALSE(inf.isValid()) << "model 21 was made without its child rows";
+    w->close();
+    janela(2);
+    vaiPara(21);
+    TdmMQA& d = dm();
+    ASSERT_TRUE(d.sqlInfiltracao.Locate(QStringLiteral("INFID"), {91}));
+    ASSERT_EQ(d.sqlEstacaoInfiltEsp.RecordCount(), 1);
+    TADOQueryZv& serie = d.sqlInfiltVarTempoNoEsp;
+    ASSERT_EQ(serie.RecordCount(), 2);
+    serie.Last();
+    EXPECT_DOUBLE_EQ(serie.FieldByName(QStringLiteral("TEMPO")).AsFloat(), 600);
+    serie.Edit();
+    serie.FieldByName(QStringLiteral("IVETAXA")).setValue(7.5);
+    serie.Post();
+    EXPECT_DOUBLE_EQ(
+        valor(QStringLiteral("SELECT IVETAXA FROM INFILTRACAOMTVARTEMPONOESP WHERE EIEID = 92 AND IVEPASSOTEMPO = 2"))
+            .toDouble(),
+        7.5);
+    TADOQueryZv& acoplamentos = d.sqlAcoplamento1D;
+    ASSERT_EQ(acoplamentos.RecordCount(), 1);
+    EXPECT_EQ(acoplamentos.FieldByName(QStringLiteral("MH1TITULO")).AsString(), QStringLiteral("rio"));
+    acoplamentos.Edit();
+    acoplamentos.FieldByName(QStringLiteral("MT1ID")).setValue(0);
+    acoplamentos.Post();
+    EXPECT_TRUE(valor(QStringLiteral("SELECT MT1ID FROM ACOPLAMENTOMT1D WHERE AHTID = 1")).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT MH1TITULO FROM KELVRA1D WHERE MH1ID = 3")).toString(),
+              QStringLiteral("rio"));
+}
