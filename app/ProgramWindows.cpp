@@ -10,6 +10,7 @@
 #include "TfrmDriftan.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
+#include "TfrmModeloEuleriano.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmModeloSedimentos.h"
 #include "TfrmPrevisaoMare.h"
@@ -29,6 +30,8 @@ FormClasses programFormClasses()
         {"TfrmMalha", [] { return new TfrmMalha(); }},
         {"TfrmAnimador", createAnimationManager},
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
+        {"TfrmModeloEuleriano", [] { return new TfrmModeloEuleriano(); }},
+        {"TfrmModelotransporte2dh", [] { return new TfrmModelotransporte2dh(); }},
         {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
         {"TfrmModeloSedimentos", [] { return new TfrmModeloSedimentos(); }},
         {"TfrmDriftan", [] { return new TfrmDriftan(); }},
@@ -44,6 +47,7 @@ void registerProgramEntryPoints()
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
     RegistraJanelaSedimentos();
     RegistraJanelaDriftan();
+    registerTransportEditor();
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();

@@ -23,12 +23,13 @@ endfunction()
 
 include(GoogleTest)
 
-# corvane_test_at_screen_sizes(<target>)
+# corvane_test_at_screen_sizes(<target> [LABELS ...])
 # Registers the test cases of the Qt test program <target> twice, on Qt's
 # offscreen platform with one screen of 1366x768 and one of 1920x1080 (each
 # case named with the suffix .1366x768 or .1920x1080): the two screen sizes
 # every window is checked at.
 function(corvane_test_at_screen_sizes target)
+  cmake_parse_arguments(S "" "" "LABELS" ${ARGN})
   foreach(size 1366x768 1920x1080)
     string(REPLACE "x" ";" wh ${size})
     list(GET wh 0 width)
@@ -42,6 +43,6 @@ function(corvane_test_at_screen_sizes target)
       TEST_SUFFIX .${size}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen_file}"
-                 TIMEOUT 300)
+                 TIMEOUT 300 LABELS "${S_LABELS}")
   endforeach()
 endfunction()

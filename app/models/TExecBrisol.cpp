@@ -13,6 +13,7 @@ TExecBrisol::~TExecBrisol()
 
 bool TExecBrisol::CriaBrisol(const TCriaBrisol& args)
 {
+    fViva = std::make_unique<TExecucaoViva>(QStringLiteral("MODELOTRANSPORTE2DH"), args.mt2Id);
     fModelo = build(args);
     if (fModelo && args.Verifica)
         runChecks([&] { fModelo->Verifica(args.iraExecutar); });

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CheckedModel.h"
+#include "ExecucoesVivas.h"
 #include "ModelFactory.h"
 #include "TExecModelo.h"
 
@@ -37,6 +38,10 @@ public:
 
 protected:
     virtual std::unique_ptr<CheckedModel> build(const TCriaBrisol& args) = 0;
+
+private:
+    // The model row's run is live from its building to the thread's end.
+    std::unique_ptr<TExecucaoViva> fViva;
 };
 
 // Model kinds of the transport editor: 0 Eulerian, 20 cohesive sediment, any

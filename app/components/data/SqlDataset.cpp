@@ -635,7 +635,20 @@ void SqlDataset::Post()
     for (const auto& u : updates)
         u.second();
     DoBeforePost();
-    InternalPost();
+    for (;;) {
+        try {
+            InternalPost();
+            break;
+        } catch (const DatabaseError& e) {
+            if (!OnPostError)
+                throw;
+            const PostErrorAction a = OnPostError(*this, e);
+            if (a == PostErrorAction::Abort)
+                throw EAbort();
+            if (a != PostErrorAction::Retry)
+                throw;
+        }
+    }
     rows_[static_cast<size_t>(cur_)] = buffer_;
     buffer_.clear();
     insertRow_ = -1;

@@ -23,6 +23,13 @@ struct sqlite3_stmt;
 
 namespace corvane {
 
+class DatabaseError;
+
+// The answer of an OnPostError handler to a database error of a post: let
+// the error reach the caller, end the post quietly with the row still in
+// edit (EAbort), or post again.
+enum class PostErrorAction { Fail, Abort, Retry };
+
 // What a data link hears. `row` is the 0-based record concerned (-1 = all).
 enum class DataEvent {
     Opened, // fields and rows are new
@@ -113,6 +120,9 @@ public:
     Notify BeforeInsert, AfterInsert, OnNewRecord;
     Notify BeforeEdit, AfterEdit, BeforePost, AfterPost;
     Notify BeforeCancel, AfterCancel, BeforeDelete, AfterDelete;
+    // A database error while a row is written: the handler's answer decides
+    // (without a handler the error reaches the caller).
+    std::function<PostErrorAction(SqlDataset&, const DatabaseError&)> OnPostError;
 
     // Data links: grids and data-aware controls. Returns a handle for removal.
     int AddDataLink(DataLink link);

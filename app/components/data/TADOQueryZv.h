@@ -46,6 +46,11 @@ public:
     // Reorders the parameters to follow the names separated by ";".
     void SetParamOrder(const QString& strParam);
 
+    // The table a post, a delete or an insert writes to, when the statement
+    // reads several ("" = the table of the first column that names one).
+    const QString& UniqueTable() const { return uniqueTable_; }
+    void setUniqueTable(const QString& tabela) { uniqueTable_ = tabela; }
+
     // ---- record ids
     const QString& IdField() const { return idField_; }
     void setIdField(const QString& f) { idField_ = f; }
@@ -76,6 +81,7 @@ public:
 
 protected:
     QString selectText() const override { return SQLText(); }
+    QString preferredBaseTable() const override { return uniqueTable_; }
     void DoAfterOpen() override;
     void DoBeforePost() override;
     void InternalPost() override;
@@ -86,6 +92,7 @@ private:
 
     QStringList sql_;
     QString idField_;
+    QString uniqueTable_;
     uint32_t lastId_ = 0;
     int postTries_ = 1;
     TCursorLocation cursorLocation_ = clUseServer;

@@ -1,6 +1,7 @@
 #include "EstadoModelo.h"
 
 #include "ConstrutorForm.h"
+#include "ExecucoesVivas.h"
 #include "RunState.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -97,6 +98,23 @@ void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, con
 {
     executa(conn,
             QStringLiteral("UPDATE %1 SET %2='TA' WHERE %2='EX'").arg(QLatin1String(tabela), QLatin1String(coluna)), 0);
+}
+
+void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna, const char* chave)
+{
+    const QList<int> vivas = ChavesVivas(QLatin1String(tabela));
+    QString sql =
+        QStringLiteral("UPDATE %1 SET %2='TA' WHERE %2='EX'").arg(QLatin1String(tabela), QLatin1String(coluna));
+    TParametrosSql valores;
+    if (!vivas.isEmpty()) {
+        QStringList marcas;
+        for (int i = 0; i < vivas.size(); ++i) {
+            marcas << QStringLiteral(":K%1").arg(i);
+            valores.emplace_back(QStringLiteral("K%1").arg(i), vivas[i]);
+        }
+        sql += QStringLiteral(" AND %1 NOT IN (%2)").arg(QLatin1String(chave), marcas.join(QLatin1Char(',')));
+    }
+    ExecutaSql(conn, sql, valores);
 }
 
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn)

@@ -40,3 +40,6 @@ void MarcaDebug(TADOConnectionZV& conn, int mdhid);
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna);
 // The same for the hydrodynamic models.
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn);
+// The same, except the models (key column `chave`) whose run still goes on
+// in this process (ExecucoesVivas): a coupled run keeps its "EX".
+void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna, const char* chave);

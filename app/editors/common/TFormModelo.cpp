@@ -195,7 +195,7 @@ void TFormModelo::abreDados()
 {
     if (!dmKqz)
         return;
-    tabela_.setFilter(QStringLiteral("ESTID = %1").arg(dmKqz->EstudoID()));
+    tabela_.setFilter(filtroRegistro());
     tabela_.setFiltered(true);
     tabela_.Open();
     // The base declares its texts unsized: the edits take the record's widths
@@ -215,6 +215,11 @@ void TFormModelo::abreDados()
     for (auto& p : paginas_)
         p->abre();
     registroAtual();
+}
+
+QString TFormModelo::filtroRegistro() const
+{
+    return dmKqz ? QStringLiteral("ESTID = %1").arg(dmKqz->EstudoID()) : QString();
 }
 
 void TFormModelo::fechaDados()
@@ -291,7 +296,8 @@ void TFormModelo::showEvent(QShowEvent* e)
 {
     // A run a program left behind when it ended shows as interrupted.
     if (dmKqz)
-        MarcaExecucoesInterrompidas(ProjectConnection(), registroModelo_.tabela, registroModelo_.estado);
+        MarcaExecucoesInterrompidas(ProjectConnection(), registroModelo_.tabela, registroModelo_.estado,
+                                    registroModelo_.chave);
     boknavegacao->setCurrentWidget(tabEdita);
     bokModelo->setCurrentWidget(tabParametros);
     abreDados();

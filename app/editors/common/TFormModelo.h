@@ -86,6 +86,9 @@ protected:
     // widths) and every page's datasets after it; closed in reverse order.
     void abreDados();
     void fechaDados();
+    // The filter of the record when it opens: by default the models of the
+    // active study ("ESTID = n"); a window with a narrower list narrows it.
+    virtual QString filtroRegistro() const;
 
     // Pages, buttons and the edit lock follow a record in state `estado`:
     // only the parameters and notes pages for a model being inserted or none,

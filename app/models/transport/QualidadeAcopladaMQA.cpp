@@ -5,7 +5,7 @@
 
 QualidadeAcopladaMQA::QualidadeAcopladaMQA(QObject* janela, THidro& kelvra, int32_t mt2id, bool iraExecutar,
                                            bool fazVerificacao, double tempoInicial, double tempoFinal, double dtc)
-    : fHidro(kelvra)
+    : fHidro(kelvra), fViva(QStringLiteral("MODELOTRANSPORTE2DH"), mt2id)
 {
     fFalho = ConstroiAcoplado(fMQA, janela, QStringLiteral("MQA"), [&] {
         return std::make_unique<TModQual>(janela, &fHidro, mt2id, iraExecutar, fazVerificacao, 0, 0, tempoInicial,

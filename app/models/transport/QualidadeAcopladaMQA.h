@@ -4,6 +4,8 @@
 // loop's calls. RegistraTModQual registers its builder.
 #pragma once
 
+#include "ExecucoesVivas.h"
+
 #include "HydroModelAdapter.h"
 #include "QualidadeAcoplada.h"
 #include "TModQual.h"
@@ -39,4 +41,6 @@ private:
     HydroModelAdapter fHidro; // outlives the quality model that reads it
     std::unique_ptr<TModQual> fMQA;
     std::unique_ptr<TModelo> fFalho;
+    // The model row's run is live while the hydrodynamic model carries it.
+    TExecucaoViva fViva;
 };

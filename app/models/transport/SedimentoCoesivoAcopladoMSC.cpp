@@ -6,7 +6,7 @@
 SedimentoCoesivoAcopladoMSC::SedimentoCoesivoAcopladoMSC(QObject* janela, THidro& kelvra, int32_t mt2id,
                                                          bool iraExecutar, bool fazVerificacao, double tempoInicial,
                                                          double tempoFinal)
-    : fHidro(kelvra)
+    : fHidro(kelvra), fViva(QStringLiteral("MODELOTRANSPORTE2DH"), mt2id)
 {
     fFalho = ConstroiAcoplado(fMSC, janela, QStringLiteral("MSC"), [&] {
         return std::make_unique<TModSedCoesivo>(janela, &fHidro, mt2id, iraExecutar, fazVerificacao, 0, 0, tempoInicial,

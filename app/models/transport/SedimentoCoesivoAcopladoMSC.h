@@ -4,6 +4,8 @@
 // RegistraSedCoesivoAcoplado registers its builder.
 #pragma once
 
+#include "ExecucoesVivas.h"
+
 #include "HydroModelAdapter.h"
 #include "SedimentoAcoplado.h"
 #include "TModSedCoesivo.h"
@@ -37,6 +39,8 @@ private:
     HydroModelAdapter fHidro; // outlives the cohesive model that reads it
     std::unique_ptr<TModSedCoesivo> fMSC;
     std::unique_ptr<TModelo> fFalho;
+    // The model row's run is live while the hydrodynamic model carries it.
+    TExecucaoViva fViva;
 };
 
 // Registers the builder of the cohesive-sediment model that a hydrodynamic

@@ -1,6 +1,5 @@
 #include "RunState.h"
 
-#include "DelphiFormat.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
@@ -66,33 +65,43 @@ void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> 
         if (verified) {
             query.Close();
             query.setSQLText(
-                Format(QStringLiteral("SELECT %s FROM %s WHERE %s=%d"), {q(t.folder), q(t.table), q(t.selectedBy), v}));
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3=:V").arg(q(t.folder), q(t.table), q(t.selectedBy)));
+            query.SetParam(QStringLiteral("V"), v);
             query.Open();
             for (query.First(); !query.Eof(); query.Next())
                 removeArquivos(query.Fields(0).AsString());
             query.Close();
         }
 
-        QString sql = Format(QStringLiteral("UPDATE %s SET %s='%s' WHERE %s=%d"),
-                             {q(t.table), q(t.state), estado, q(t.selectedBy), v});
+        // The names come from the table above; every value is bound.
+        TADOQueryZv comando(&ProjectConnection(),
+                            QStringLiteral("UPDATE %1 SET %2=:ESTADO WHERE %3=:V%4")
+                                .arg(q(t.table), q(t.state), q(t.selectedBy),
+                                     e != 0 ? QStringLiteral(" AND %1<>:E").arg(q(t.key)) : QString()));
+        comando.SetParam(QStringLiteral("ESTADO"), estado);
+        comando.SetParam(QStringLiteral("V"), v);
         if (e != 0)
-            sql = Format(QStringLiteral("%s AND %s<>%d"), {sql, q(t.key), e});
-        ExecutaSQL(sql);
+            comando.SetParam(QStringLiteral("E"), e);
+        comando.ExecSQL();
     }
 
     // The 1D hydrodynamic models coupled to this model.
     query.Close();
-    query.setSQLText(Format(QStringLiteral("SELECT PRADUNIRETORIO,M.MH1ID FROM ACOPLAMENTO1D A,KELVRA1D M WHERE "
-                                           "A.MDHID=%d AND A.MH1ID=M.MH1ID"),
-                            {mdhid}));
+    query.setSQLText(
+        QStringLiteral("SELECT PRADUNIRETORIO,M.MH1ID FROM ACOPLAMENTO1D A,KELVRA1D M WHERE "
+                       "A.MDHID=:MDHID AND A.MH1ID=M.MH1ID"));
+    query.SetParam(QStringLiteral("MDHID"), mdhid);
     query.Open();
     const qint64 e1d = excluded(excecoes, TModelos::Kelvradinamico1D);
     for (query.First(); !query.Eof(); query.Next()) {
-        QString sql = Format(QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO='%s' WHERE MH1ID=%d"),
-                             {estado, query.Fields(1).AsInteger()});
+        TADOQueryZv comando(&ProjectConnection(),
+                            QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=:ESTADO WHERE MH1ID=:MH1ID") +
+                                (e1d != 0 ? QStringLiteral(" AND MH1ID<>:E") : QString()));
+        comando.SetParam(QStringLiteral("ESTADO"), estado);
+        comando.SetParam(QStringLiteral("MH1ID"), query.Fields(1).AsInteger());
         if (e1d != 0)
-            sql = Format(QStringLiteral("%s AND MH1ID<>%d"), {sql, e1d});
-        ExecutaSQL(sql);
+            comando.SetParam(QStringLiteral("E"), e1d);
+        comando.ExecSQL();
         if (verified)
             removeArquivos(query.Fields(0).AsString());
     }

@@ -115,6 +115,61 @@ TEST_F(DatasetTest, FailedPostKeepsTheEditAndTheEngineMessage)
     EXPECT_EQ(t.RecordCount(), 3);
 }
 
+// The answers of a post-error handler: abort keeps the row in edit without
+// an error, retry posts again (after the handler mended the row), fail lets
+// the database error through.
+TEST_F(DatasetTest, PostErrorHandlerAbortsRetriesOrFails)
+{
+    TADOTableZV t(conn.get(), "ESTUDO");
+    t.Open();
+    int chamadas = 0;
+    corvane::PostErrorAction resposta = corvane::PostErrorAction::Abort;
+    t.OnPostError = [&](corvane::SqlDataset& ds, const DatabaseError& e) {
+        ++chamadas;
+        EXPECT_TRUE(e.message().contains("UNIQUE")) << e.what();
+        if (resposta == corvane::PostErrorAction::Retry)
+            ds.FieldByName("ESTID").setValue(40);
+        return resposta;
+    };
+    t.Insert();
+    t.FieldByName("ESTID").setValue(10); // taken
+    t.FieldByName("ESTNOME").setValue("Outro");
+    EXPECT_THROW(t.Post(), corvane::EAbort);
+    EXPECT_EQ(t.State(), dsInsert);
+    resposta = corvane::PostErrorAction::Fail;
+    EXPECT_THROW(t.Post(), DatabaseError);
+    EXPECT_EQ(t.State(), dsInsert);
+    resposta = corvane::PostErrorAction::Retry;
+    t.Post();
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(chamadas, 3);
+    TADOQueryZv q(conn.get(), "SELECT ESTNOME FROM ESTUDO WHERE ESTID = 40");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("ESTNOME").AsString(), QStringLiteral("Outro"));
+}
+
+// A query over a join writes its edits to the table it is told to, found
+// by that table's key, whatever table its first column comes from.
+TEST_F(DatasetTest, QueryWritesToItsUniqueTable)
+{
+    exec("CREATE TABLE NOTA (NOTID INTEGER PRIMARY KEY, ESTID INTEGER, NOTTEXTO TEXT)");
+    exec("INSERT INTO NOTA VALUES (1, 20, 'a')");
+    TADOQueryZv q(conn.get(),
+                  "SELECT E.ESTNOME, N.NOTID, N.NOTTEXTO FROM ESTUDO E INNER JOIN NOTA N ON N.ESTID = E.ESTID");
+    q.setUniqueTable("NOTA");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    q.Edit();
+    q.FieldByName("NOTTEXTO").setValue("b");
+    q.Post();
+    TADOQueryZv n(conn.get(), "SELECT NOTTEXTO FROM NOTA WHERE NOTID = 1");
+    n.Open();
+    EXPECT_EQ(n.FieldByName("NOTTEXTO").AsString(), QStringLiteral("b"));
+    TADOQueryZv e(conn.get(), "SELECT ESTNOME FROM ESTUDO WHERE ESTID = 20");
+    e.Open();
+    EXPECT_EQ(e.FieldByName("ESTNOME").AsString(), QStringLiteral("Canal"));
+}
+
 TEST_F(DatasetTest, TableAssignsClockIds)
 {
     TADOTableZV t(conn.get(), "ESTUDO");

@@ -2,6 +2,7 @@
 // verification, solver tuning between steps, the cancel of coupled models and
 // the destruction of a thread whose worker waits in a send.
 #include "DatabaseError.h"
+#include "ExecucoesVivas.h"
 #include "ModelTestSupport.h"
 #include "TExecBrisol.h"
 #include "TExecMH.h"
@@ -352,6 +353,31 @@ TEST(TransportThreads, TheKindChoosesTheThreadAndTheModelIsVerifiedAndKept)
     t->start();
     t->wait();
     EXPECT_TRUE(built.model->ran);
+}
+
+// A transport worker marks its model's run live from its building to the
+// thread's end; a key held twice stays live until both holders go.
+TEST(TransportThreads, AWorkerKeepsItsModelRunLiveUntilItEnds)
+{
+    const QString tabela = QStringLiteral("MODELOTRANSPORTE2DH");
+    TExecMQA::Fabrica::define([](const TCriaBrisol&) { return std::make_unique<FakeChecked>(false); });
+    {
+        std::unique_ptr<TExecBrisol> t = CriaExecTransporte(2);
+        EXPECT_FALSE(ExecucaoViva(tabela, 77));
+        TCriaBrisol a;
+        a.mt2Id = 77;
+        ASSERT_TRUE(t->CriaBrisol(a));
+        EXPECT_TRUE(ExecucaoViva(tabela, 77));
+        EXPECT_TRUE(ExecucaoViva(QStringLiteral("modelotransporte2dh"), 77)) << "tables compare without case";
+        EXPECT_FALSE(ExecucaoViva(QStringLiteral("MODELOHIDRODINAMICO"), 77));
+        {
+            TExecucaoViva acoplado(tabela, 77);
+            EXPECT_EQ(ChavesVivas(tabela), QList<int>{77});
+        }
+        EXPECT_TRUE(ExecucaoViva(tabela, 77)) << "the worker still holds it";
+    }
+    EXPECT_FALSE(ExecucaoViva(tabela, 77));
+    EXPECT_TRUE(ChavesVivas(tabela).isEmpty());
 }
 
 TEST(ParticleAndSedimentThreads, VerificationOnlyFreesTheParticleModel)

@@ -4,6 +4,7 @@
 // an installer fails here.
 #include "MainWindowTestSupport.h"
 
+#include "EditoresAcoplados.h"
 #include "EntryPoints.h"
 #include "ProgramHooks.h"
 #include "ProgramStart.h"
@@ -152,4 +153,13 @@ TEST_F(ProgramWiringTest, ModelWindowsOfTheModellingMenuAreRegisteredAtStartUp)
         EXPECT_TRUE(corvane::hasEntryPoint(QString::fromLatin1(n))) << n << " is not registered at start-up";
     EXPECT_TRUE(AppControl->IsFormClassRegistered(QStringLiteral("TfrmModeloSedimentos")))
         << "the hydrodynamic window opens the sediment window by its class";
+}
+
+TEST_F(ProgramWiringTest, TheTransportEditorAndItsCoupledInterfacesAreRegisteredAtStartUp)
+{
+    EXPECT_TRUE(corvane::hasEntryPoint(QStringLiteral("TfrmModeloEuleriano::Edita")));
+    // The hydrodynamic window's water-quality and cohesive-sediment buttons
+    // reach the editor through these.
+    EXPECT_NE(EditorAcoplado<TEditorQualidadeAcoplado>(EditoresAcoplados::Qualidade), nullptr);
+    EXPECT_NE(EditorAcoplado<TEditorSedCoesivoAcoplado>(EditoresAcoplados::SedimentoCoesivo), nullptr);
 }

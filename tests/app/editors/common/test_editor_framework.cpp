@@ -3,6 +3,7 @@
 #include "AbasModelo.h"
 #include "DatabaseError.h"
 #include "EditorFixture.h"
+#include "ExecucoesVivas.h"
 #include "JanelaExemplo.h"
 #include "JanelaFalsa.h"
 #include "TADOQueryZv.h"
@@ -180,6 +181,32 @@ TEST_F(Exemplo, ARunLeftBehindShowsInterruptedAndTheLockFollowsTheState)
         EXPECT_EQ(w->IdModelo(), c.id);
         EXPECT_EQ(w->IdMalha(), 1);
     }
+}
+
+// A run still going in this process (its model held live) keeps its "EX";
+// a window with a narrower list opens only its own rows.
+TEST_F(Modelos, ALiveRunKeepsItsStateAndAWindowNarrowsItsList)
+{
+    class JanelaEstreita : public JanelaExemplo {
+    protected:
+        QString filtroRegistro() const override { return QStringLiteral("ESTID = 1 AND MDHID <> 12"); }
+    };
+    {
+        TExecucaoViva viva(QStringLiteral("MODELOHIDRODINAMICO"), 13);
+        JanelaEstreita w;
+        w.show();
+        EXPECT_EQ(w.tblModelo().RecordCount(), 2);
+        EXPECT_FALSE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
+        TADOQueryZv q(&conn(), QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID = 13"));
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("EX"));
+        w.close();
+    }
+    JanelaExemplo w;
+    w.show();
+    TADOQueryZv q(&conn(), QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID = 13"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("TA")) << "the run ended with its holder";
 }
 
 TEST_F(Exemplo, ANewModelShowsOnlyTheFirstAndNotesPages)

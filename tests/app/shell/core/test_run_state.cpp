@@ -136,6 +136,17 @@ TEST_F(RunStateBase, AModelWithoutDependantsUpdatesOnlyItself)
     EXPECT_TRUE(hasResult("hid7"));
 }
 
+// The state is a value bound to the statements, never part of their text:
+// a quote in it is stored as it is and ends no statement.
+TEST_F(RunStateBase, TheStateIsStoredAsAValue)
+{
+    PropagaEstadoExecucao(7, "N'", std::nullopt, {});
+    EXPECT_EQ(hid(7), "N'");
+    EXPECT_EQ(transport(12), "N'");
+    EXPECT_EQ(oneD(40), "N'");
+    EXPECT_EQ(hid(8), "OK");
+}
+
 TEST_F(RunStateBase, ADatabaseErrorReachesTheCallerAfterTheStatementsRunSoFar)
 {
     module_->bdKqzADO.ExecuteNative("DROP TABLE MODELOLAGRANGEANO");

@@ -1,0 +1,18 @@
+// What the pages of the transport editor reach of their window besides the
+// framework's TJanelaModelo: the window's data module and the model kind it
+// edits now. Pages ask for it with Transporte(janela).
+#pragma once
+
+class TJanelaModelo;
+class TdmMQA;
+
+class TJanelaTransporte {
+public:
+    virtual ~TJanelaTransporte() = default;
+    virtual TdmMQA& dados() = 0;
+    virtual int tipoEditado() const = 0;
+};
+
+// The transport side of a page's window; std::logic_error when the window
+// is not a transport editor.
+TJanelaTransporte& Transporte(TJanelaModelo& janela);

@@ -1,0 +1,369 @@
+// The child datasets of the transport data module and their rules: the
+// statements and master links, the guarded inserts, the values of new rows,
+// the checks before a row is stored and the answers to database errors. The
+// time of a series step is a column of each series' statement:
+// (step - 1) x interval + the model's start time.
+#include "ConstrutorForm.h"
+#include "DatabaseError.h"
+#include "MessageDlg.h"
+#include "PaginaModelo.h"
+#include "TdmMQA.h"
+
+namespace {
+
+TField& campo(corvane::SqlDataset& ds, const char* nome)
+{
+    return ds.FieldByName(QString::fromLatin1(nome));
+}
+
+bool vazio(const TField& f)
+{
+    return f.Value().isNull() || f.AsString().trimmed().isEmpty();
+}
+
+// The start time and an interval of the model row, as a column expression.
+QString tempoDoModelo(const char* passo, const char* intervalo)
+{
+    return QStringLiteral(
+               "(V.%1 - 1) * (SELECT M.%2 FROM MODELOTRANSPORTE2DH M WHERE M.MT2ID = V.MT2ID) + "
+               "(SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M WHERE M.MT2ID = V.MT2ID)")
+        .arg(QLatin1String(passo), QLatin1String(intervalo));
+}
+
+// The interval of a boundary series by its substance letter (the last
+// column takes every other letter).
+QString intervaloPorLetra(const char* letra, std::initializer_list<std::pair<char, const char*>> colunas,
+                          const char* outra)
+{
+    QString caso = QStringLiteral("CASE V.%1").arg(QLatin1String(letra));
+    for (const auto& [l, c] : colunas)
+        caso += QStringLiteral(" WHEN '%1' THEN M.%2").arg(QLatin1Char(l)).arg(QLatin1String(c));
+    return caso + QStringLiteral(" ELSE M.%1 END").arg(QLatin1String(outra));
+}
+
+} // namespace
+
+void TdmMQA::ligaRegras()
+{
+    auto& modelo = tblTransp2DH();
+    const auto sql = [](TADOQueryZv& q, const QString& texto, corvane::SqlDataset* mestre, const char* id = nullptr) {
+        q.setSQLText(texto);
+        if (mestre)
+            q.setMasterDataSet(mestre);
+        if (id)
+            q.setIdField(QString::fromLatin1(id));
+    };
+    sql(tblParamFonteTransp, QStringLiteral("SELECT * FROM PARAMFONTEMODTRANSP WHERE MT2ID = :MT2ID"), &modelo);
+    sql(sqlCondFronteiraTerra,
+        QStringLiteral("SELECT CT.*, CF.CFRTIPONO, CF.CFRVAZAO FROM CONDFRONTTERRAEULERIANO CT LEFT JOIN "
+                       "CONDICOESFRONTEIRA CF ON CF.NONUMERO = CT.NONUMERO AND CF.MALID = CT.MALID AND CF.CONID = "
+                       "CT.CONID AND CF.MDHID = :MDHID WHERE CT.MT2ID = :MT2ID ORDER BY CT.CFEPOSICAO"),
+        &modelo);
+    sqlCondFronteiraTerra.setUniqueTable(QStringLiteral("CONDFRONTTERRAEULERIANO"));
+    const QString terra = intervaloPorLetra("CFTTIPOCONC",
+                                            {{'T', "MT2INTTEMPOCONCTEMP"},
+                                             {'A', "MT2INTTEMPOCONCAMONIA"},
+                                             {'N', "MT2INTTEMPOCONCNITRATO"},
+                                             {'Z', "MT2INTTEMPOCONCZOOPLANCTON"},
+                                             {'G', "MT2INTTEMPOCONCNITROGENIO"},
+                                             {'I', "MT2INTTEMPOCONCFOSFINORG"},
+                                             {'F', "MT2INTTEMPOCONCFOSFORG"},
+                                             {'D', "MT2INTTEMPOCONCDBO"},
+                                             {'O', "MT2INTTEMPOCONCOD"},
+                                             {'C', "MT2INTTEMPOCONCCLOROFILA"}},
+                                            "MT2INTTEMPOCONCFRONTTERRA");
+    sql(sqlConcVariavelTempo,
+        QStringLiteral("SELECT V.*, (V.CFTPASSOTEMPO - 1) * (%1) + M.MT2TEMPOINICIALSIMULACAOTRANSP AS TEMPO FROM "
+                       "CONCENTRACAOFRONTTERRA V INNER JOIN MODELOTRANSPORTE2DH M ON M.MT2ID = V.MT2ID WHERE "
+                       "V.MT2ID = :MT2ID AND V.NONUMERO = :NONUMERO AND V.CFTTIPOCONC = :TIPOSUBST ORDER BY "
+                       "V.CFTPASSOTEMPO")
+            .arg(terra),
+        &sqlCondFronteiraTerra, "CFTID");
+    sqlConcVariavelTempo.setUniqueTable(QStringLiteral("CONCENTRACAOFRONTTERRA"));
+    sql(sqlCondFronteiraAberta,
+        QStringLiteral("SELECT * FROM CONDFRONTABERTAEULERIANO WHERE MT2ID = :MT2ID ORDER BY CFAPOSICAOCONABERTO"),
+        &modelo);
+    const QString aberta = intervaloPorLetra("FVATIPOSUBST",
+                                             {{'T', "MT2INTTEMPOFLUXOTEMPFTABERTA"},
+                                              {'A', "MT2INTTEMPOFLUXOAMONIAFTABERTA"},
+                                              {'N', "MT2INTTEMPOFLUXONITRATOFTABERTA"},
+                                              {'Z', "MT2INTTEMPOFLUXOZOOFTABERTA"},
+                                              {'G', "MT2INTTEMPOFLUXONITORGFTABERTA"},
+                                              {'I', "MT2INTTEMPOFLUXOFOSINORFTABERTA"},
+                                              {'F', "MT2INTTEMPOFLUXOFOSFORGFTABERTA"},
+                                              {'D', "MT2INTTEMPOFLUXODBOFTABERTA"},
+                                              {'O', "MT2INTTEMPOFLUXOODFTABERTA"},
+                                              {'C', "MT2INTTEMPOFLUXOCLFILAFTABERTA"}},
+                                             "MT2INTTEMPOFLUXOFTABERTA");
+    sql(sqlFAbertaVariavelTempo,
+        QStringLiteral("SELECT V.*, (V.FVAPASSOTEMPO - 1) * (%1) + M.MT2TEMPOINICIALSIMULACAOTRANSP AS TEMPO FROM "
+                       "FLUXOVARIAVELFRONTABERTAMT V INNER JOIN MODELOTRANSPORTE2DH M ON M.MT2ID = V.MT2ID WHERE "
+                       "V.MT2ID = :MT2ID AND V.NONUMERO = :NONUMERO AND V.FVATIPOSUBST = :TIPOSUBST ORDER BY "
+                       "V.FVAPASSOTEMPO")
+            .arg(aberta),
+        &sqlCondFronteiraAberta);
+    sqlFAbertaVariavelTempo.setUniqueTable(QStringLiteral("FLUXOVARIAVELFRONTABERTAMT"));
+    sql(sqlCondicaoInicial,
+        QStringLiteral("SELECT * FROM CONDICAOINICIAL2DH WHERE MT2ID = :MT2ID AND MALID = :MALID ORDER BY NONUMERO"),
+        &modelo);
+    sql(sqlEstacao, QStringLiteral("SELECT * FROM EstacaoModTransp2DH WHERE MT2ID = :MT2ID ORDER BY ESTNUMERO"),
+        &modelo, "ESTID");
+    sql(sqlFonte,
+        QStringLiteral("SELECT * FROM FONTEBRISOL WHERE MT2ID = :MT2ID AND MALID = :MALID AND FOETIPOCONC = "
+                       ":FOETIPOCONC ORDER BY NONUMERO"),
+        &modelo, "FOEID");
+    sqlFonte.SetParam(QStringLiteral("FOETIPOCONC"), QStringLiteral("E"));
+    sql(sqlValorConcFonte,
+        QStringLiteral(
+            "SELECT V.*, (V.VCFPASSOTEMPO - 1) * (SELECT P.PFTINTTEMPOFONTE FROM PARAMFONTEMODTRANSP P WHERE "
+            "P.MT2ID = V.MT2ID) + (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M "
+            "WHERE M.MT2ID = V.MT2ID) AS TEMPO FROM VALORCONCFONTE V WHERE V.FOEID = :FOEID ORDER BY "
+            "V.VCFPASSOTEMPO"),
+        &sqlFonte, "VCFID");
+    sqlValorConcFonte.setUniqueTable(QStringLiteral("VALORCONCFONTE"));
+    sql(sqlNosRecirc,
+        QStringLiteral("SELECT * FROM NOSRECIRCULACAO WHERE MT2ID = :MT2ID AND NRETIPOSUBSTANCIA = :NRETIPOSUBSTANCIA "
+                       "ORDER BY NRENORESULT"),
+        &modelo);
+    sqlNosRecirc.SetParam(QStringLiteral("NRETIPOSUBSTANCIA"), QStringLiteral("E"));
+    sql(sqlNosRecircVar,
+        QStringLiteral("SELECT V.*, (V.NVTPASSOTEMPO - 1) * (SELECT R.NREINTVARIACAO FROM NOSRECIRCULACAO R WHERE "
+                       "R.MT2ID = V.MT2ID AND R.NRENORESULT = V.NRENORESULT AND R.NRETIPOSUBSTANCIA = "
+                       "V.NRETIPOSUBSTANCIA) + (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M "
+                       "WHERE M.MT2ID = V.MT2ID) AS TEMPO FROM NOSRECIRCVARTEMPO V WHERE V.MT2ID = :MT2ID AND "
+                       "V.NRENORESULT = :NRENORESULT AND V.NRETIPOSUBSTANCIA = :NRETIPOSUBSTANCIA ORDER BY "
+                       "V.NVTPASSOTEMPO"),
+        &sqlNosRecirc);
+    sqlNosRecircVar.setUniqueTable(QStringLiteral("NOSRECIRCVARTEMPO"));
+    sql(sqlRegiao, QStringLiteral("SELECT * FROM REGIAOLEITOBRISOL WHERE MT2ID = :MT2ID ORDER BY RLTID"), &modelo,
+        "RLTID");
+    sql(sqlNosdaRegiao, QStringLiteral("SELECT * FROM NOSDAREGIAOLEITO WHERE RLTID = :RLTID ORDER BY NONUMERO"),
+        &sqlRegiao);
+    sql(sqlEstratos, QStringLiteral("SELECT * FROM ESTRATOSREGIAOLEITO WHERE RLTID = :RLTID ORDER BY ERLALTURA"),
+        &sqlRegiao);
+    sql(sqlInfiltracao,
+        QStringLiteral("SELECT * FROM INFILTRACAOMT WHERE MT2ID = :MT2ID AND INFTIPOSUBST = :TIPOSUBST"), &modelo,
+        "INFID");
+    sqlInfiltracao.SetParam(QStringLiteral("TIPOSUBST"), QStringLiteral("E"));
+    sql(sqlEstacaoInfiltEsp,
+        QStringLiteral("SELECT * FROM ESTACAOINFILTRACAOMTNOESP WHERE INFID = :INFID ORDER BY EIEID"), &sqlInfiltracao,
+        "EIEID");
+    // The node station's series reads and writes its own table.
+    sql(sqlInfiltVarTempoNoEsp,
+        QStringLiteral("SELECT V.*, (V.IVEPASSOTEMPO - 1) * (SELECT I.INFINTTEMPOESPECIFICO FROM INFILTRACAOMT I, "
+                       "ESTACAOINFILTRACAOMTNOESP E WHERE E.EIEID = V.EIEID AND I.INFID = E.INFID) + (SELECT "
+                       "M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M, INFILTRACAOMT I, "
+                       "ESTACAOINFILTRACAOMTNOESP E WHERE E.EIEID = V.EIEID AND I.INFID = E.INFID AND M.MT2ID = "
+                       "I.MT2ID) AS TEMPO FROM INFILTRACAOMTVARTEMPONOESP V WHERE V.EIEID = :EIEID ORDER BY "
+                       "V.IVEPASSOTEMPO"),
+        &sqlEstacaoInfiltEsp);
+    sqlInfiltVarTempoNoEsp.setUniqueTable(QStringLiteral("INFILTRACAOMTVARTEMPONOESP"));
+    // The couplings with the 1D models' titles, written to ACOPLAMENTOMT1D.
+    sql(sqlAcoplamento1D,
+        QStringLiteral("SELECT A.*, K.MH1TITULO, T.MT1TITULO, T.MT1DIRETORIO, T.M1DID FROM (ACOPLAMENTOMT1D A LEFT "
+                       "JOIN KELVRA1D K ON K.MH1ID = A.MH1ID) LEFT JOIN MODTRANSP1D T ON T.MT1ID = A.MT1ID WHERE "
+                       "A.MT2ID = :MT2ID ORDER BY K.MH1TITULO"),
+        &modelo, "AHTID");
+    sqlAcoplamento1D.setUniqueTable(QStringLiteral("ACOPLAMENTOMT1D"));
+    sql(sqlT90Variavel,
+        QStringLiteral("SELECT V.*, %1 AS TEMPO FROM T90MODTRANSP V WHERE V.MT2ID = :MT2ID ORDER BY V.T90PASSOTEMPO")
+            .arg(tempoDoModelo("T90PASSOTEMPO", "MT2INTTEMPOT90")),
+        &modelo);
+    sqlT90Variavel.setUniqueTable(QStringLiteral("T90MODTRANSP"));
+    sql(sqlGrupoAbsorcao, QStringLiteral("SELECT * FROM GRUPOABSORCAOMT WHERE MT2ID = :MT2ID ORDER BY GRAID"), &modelo,
+        "GRAID");
+    sql(sqlNosGrupoAbs, QStringLiteral("SELECT * FROM NOSGRUPOABSORCAOMT WHERE GRAID = :GRAID ORDER BY NGQNO"),
+        &sqlGrupoAbsorcao);
+    sql(sqlAbsorcaoVariavel,
+        QStringLiteral("SELECT V.*, (V.CVGPASSOTEMPO - 1) * (SELECT M.MT2INTTEMPOABSORCAO FROM MODELOTRANSPORTE2DH M, "
+                       "GRUPOABSORCAOMT G WHERE G.GRAID = V.GRAID AND M.MT2ID = G.MT2ID) + (SELECT "
+                       "M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M, GRUPOABSORCAOMT G WHERE G.GRAID = "
+                       "V.GRAID AND M.MT2ID = G.MT2ID) AS TEMPO FROM CONCVARGRUPOABSMT V WHERE V.GRAID = :GRAID ORDER "
+                       "BY V.CVGPASSOTEMPO"),
+        &sqlGrupoAbsorcao, "CVGID");
+    sqlAbsorcaoVariavel.setUniqueTable(QStringLiteral("CONCVARGRUPOABSMT"));
+    sql(sqlRadTempUmd,
+        QStringLiteral("SELECT V.*, %1 AS TEMPO, (%1) / 3600.0 AS TEMPOHRS, (%1) / 86400.0 AS TEMPODIAS FROM "
+                       "RADTEMPARUMDMODTRANS V WHERE V.MT2ID = :MT2ID ORDER BY V.RTUPASSOTEMPO")
+            .arg(tempoDoModelo("RTUPASSOTEMPO", "MT2INTTEMPORADTEMPUMD")),
+        &modelo);
+    sqlRadTempUmd.setUniqueTable(QStringLiteral("RADTEMPARUMDMODTRANS"));
+    sql(sqlTipoConc,
+        QStringLiteral("SELECT CIDESCRICAO, CISEQ, CICODIGO FROM CODIGOSINTERNOS WHERE (CITIPO = :CITIPO OR CITIPO = "
+                       ":CITIPO2) AND CILINGUAGEM = :LINGUA ORDER BY CISEQ"),
+        nullptr);
+
+    // Guarded lists: a new row only right after an insert button.
+    for (TADOQueryZv* q : {&sqlConcVariavelTempo, &sqlCondFronteiraAberta, &sqlFAbertaVariavelTempo, &sqlEstacao,
+                           &sqlCondicaoInicial, &sqlFonte, &sqlValorConcFonte, &sqlNosRecircVar})
+        q->BeforeInsert = [this](corvane::SqlDataset& ds) { BeforeInsert(ds); };
+    ligaDefaults();
+    ligaChecagens();
+    ligaErros();
+}
+
+void TdmMQA::ligaDefaults()
+{
+    const auto mt2 = [this] { return campo(tblTransp2DH(), "MT2ID").Value(); };
+    const auto mal = [this] { return campo(tblTransp2DH(), "MALID").Value(); };
+    sqlCondFronteiraTerra.OnNewRecord = [](corvane::SqlDataset& d) {
+        campo(d, "CFETIPONO").setValue(QStringLiteral("0"));
+    };
+    sqlCondicaoInicial.OnNewRecord = [](corvane::SqlDataset& d) {
+        campo(d, "CINCONCENTRACAOINICIAL").setValue(0.0);
+        campo(d, "CINNIVEL").setValue(0);
+    };
+    sqlFonte.OnNewRecord = [this, mt2, mal](corvane::SqlDataset& d) {
+        campo(d, "MT2ID").setValue(mt2());
+        campo(d, "MALID").setValue(mal());
+        const std::pair<const char*, double> valores[] = {
+            {"FOECONCENTRACAO", 0},           {"FOEFATORDILUICAO", 50},       {"FOETEMPOINICIAL", -1},
+            {"FOETAXAOXIDACAO", 4.15},        {"FOETAXALIXIVIACAO", 4.15},    {"FOETAXAMINERALIZACAO", 0.0034},
+            {"FOEFRACAOFITOLIXIVIACAO", 0.2}, {"FOEFRACAOFITOOXIDACAO", 0.1}, {"FOEFRACAOFITOMINERALIZACAO", 0.7}};
+        for (const auto& [c, v] : valores)
+            campo(d, c).setValue(v);
+        campo(d, "FOETIPOCONC").setValue(sqlFonte.Parameters().ParamByName(QStringLiteral("FOETIPOCONC")).Value);
+    };
+    sqlValorConcFonte.OnNewRecord = [](corvane::SqlDataset& d) {
+        campo(d, "VCFVALOR").setValue(0.0);
+        campo(d, "VCFDILUICAO").setValue(50.0);
+    };
+    tblParamFonteTransp.OnNewRecord = [mt2](corvane::SqlDataset& d) {
+        campo(d, "MT2ID").setValue(mt2());
+        for (const char* c : {"PFTTIPODAFONTE", "PFTTIPODAFONTETEMP", "PFTTIPODAFONTEAMONIA", "PFTTIPODAFONTENITRATO",
+                              "PFTTIPODAFONTEDBO", "PFTTIPODAFONTEOD", "PFTTIPODAFONTENITORG", "PFTTIPODAFONTEFOSFORG",
+                              "PFTTIPODAFONTEFOSFINORG", "PFTTIPODAFONTECLOROFILA", "PFTTIPODAFONTEZOOPLANCTON",
+                              "PFTTIPODAFONTECARBINORG", "PFTTIPODAFONTEDETRITO"})
+            campo(d, c).setValue(QStringLiteral("I"));
+    };
+    sqlGrupoAbsorcao.OnNewRecord = [this](corvane::SqlDataset& d) {
+        campo(d, "GRATIPOABSORCAO").setValue(1);
+        campo(d, "GRATITULO").setValue(QString::number(sqlGrupoAbsorcao.RecordCount()));
+    };
+    sqlNosGrupoAbs.OnNewRecord = [this, mt2, mal](corvane::SqlDataset& d) {
+        campo(d, "GRAID").setValue(campo(sqlGrupoAbsorcao, "GRAID").Value());
+        campo(d, "MALID").setValue(mal());
+        campo(d, "MT2ID").setValue(mt2());
+    };
+    sqlInfiltracao.OnNewRecord = [this, mt2](corvane::SqlDataset& d) {
+        campo(d, "INFTIPODISTGERAL").setValue(0);
+        campo(d, "INFTIPODISTESPECIFICO").setValue(14);
+        campo(d, "INFPOTENCIA").setValue(2.0);
+        campo(d, "INFDISTMINIMA").setValue(1.0);
+        campo(d, "MT2ID").setValue(mt2());
+        campo(d, "INFTIPOSUBST").setValue(sqlInfiltracao.Parameters().ParamByName(QStringLiteral("TIPOSUBST")).Value);
+    };
+    sqlNosRecirc.OnNewRecord = [this, mt2](corvane::SqlDataset& d) {
+        campo(d, "NREA").setValue(0.5);
+        campo(d, "NREB").setValue(0.5);
+        campo(d, "NREC").setValue(0.0);
+        campo(d, "NRETIPORECIRCULACAO").setValue(QStringLiteral("0"));
+        campo(d, "NRETIPOSUBSTANCIA")
+            .setValue(sqlNosRecirc.Parameters().ParamByName(QStringLiteral("NRETIPOSUBSTANCIA")).Value);
+        campo(d, "MT2ID").setValue(mt2());
+    };
+    sqlNosRecircVar.OnNewRecord = [this, mt2](corvane::SqlDataset& d) {
+        campo(d, "NVTA").setValue(0.5);
+        campo(d, "NVTB").setValue(0.5);
+        campo(d, "NVTC").setValue(0.0);
+        campo(d, "MT2ID").setValue(mt2());
+        campo(d, "NRETIPOSUBSTANCIA").setValue(campo(sqlNosRecirc, "NRETIPOSUBSTANCIA").Value());
+        campo(d, "NRENORESULT").setValue(campo(sqlNosRecirc, "NRENORESULT").Value());
+    };
+    sqlRegiao.OnNewRecord = [mt2](corvane::SqlDataset& d) {
+        campo(d, "MT2ID").setValue(mt2());
+        campo(d, "RLTMASSAESPDEPOSICAO").setValue(250.0);
+        campo(d, "RLTLIMITEEROSAO").setValue(1.0);
+        campo(d, "RLTTENSAOEROSAO").setValue(0.12);
+    };
+}
+
+void TdmMQA::ligaChecagens()
+{
+    const auto recusa = [this](const char* texto) { frm.Recusa(nullptr, traduz(texto)); };
+    // A coupling without a 1D transport model is stored without one.
+    sqlAcoplamento1D.BeforePost = [](corvane::SqlDataset& d) {
+        TField& mt1 = campo(d, "MT1ID");
+        if (!mt1.Value().isNull() && mt1.AsInteger() == 0)
+            mt1.Clear();
+    };
+    sqlCondFronteiraTerra.BeforePost = [recusa](corvane::SqlDataset& d) {
+        if (campo(d, "CFETIPONO").AsInteger() > 3)
+            recusa(QT_TRANSLATE_NOOP("Corvane", "O valor do tipo do nó deve ser 0,1,2 ou 3"));
+    };
+    sqlFonte.BeforePost = [recusa](corvane::SqlDataset& d) {
+        if (vazio(campo(d, "NONUMERO")))
+            recusa(QT_TRANSLATE_NOOP("Corvane", "O número do nó da fonte é de preenchimento obrigatório."));
+    };
+    sqlNosRecirc.BeforePost = [recusa](corvane::SqlDataset& d) {
+        const TField& no = campo(d, "NRENORESULT");
+        if (!vazio(campo(d, "NRENO_A")) && campo(d, "NRENO_A").AsInteger() == no.AsInteger())
+            recusa(QT_TRANSLATE_NOOP("Corvane", "O nó A deve ser diferente do nó condicionado."));
+        if (!vazio(campo(d, "NRENO_B")) && campo(d, "NRENO_B").AsInteger() == no.AsInteger())
+            recusa(QT_TRANSLATE_NOOP("Corvane", "O nó B deve ser diferente do nó condicionado."));
+        if (vazio(campo(d, "NRENO_A")))
+            recusa(QT_TRANSLATE_NOOP("Corvane", "O nó A é de preenchimento obrigatório."));
+        if (vazio(campo(d, "NRENO_B")))
+            recusa(QT_TRANSLATE_NOOP("Corvane", "O nó B é de preenchimento obrigatório."));
+        if (campo(d, "NRETIPORECIRCULACAO").AsInteger() != 0)
+            return;
+        if (vazio(campo(d, "NREA")))
+            recusa(QT_TRANSLATE_NOOP("Corvane", "O coeficiente do nó A é de preenchimento obrigatório."));
+        if (vazio(campo(d, "NREB")))
+            recusa(QT_TRANSLATE_NOOP("Corvane", "O coeficiente do nó B é de preenchimento obrigatório."));
+        if (vazio(campo(d, "NREC")))
+            recusa(QT_TRANSLATE_NOOP("Corvane", "O coeficiente do nó C é de preenchimento obrigatório."));
+    };
+}
+
+void TdmMQA::ligaErros()
+{
+    using A = corvane::PostErrorAction;
+    sqlFonte.OnPostError = [this](corvane::SqlDataset& d, const corvane::DatabaseError&) {
+        const QVariant outra =
+            ValorSql(conexao(),
+                     QStringLiteral("SELECT FOEID FROM FONTEBRISOL WHERE MT2ID = :MT2ID AND MALID = :MALID AND "
+                                    "FOETIPOCONC = :FOETIPOCONC AND NONUMERO = :NONUMERO"),
+                     {{QStringLiteral("MT2ID"), campo(d, "MT2ID").Value()},
+                      {QStringLiteral("MALID"), campo(d, "MALID").Value()},
+                      {QStringLiteral("FOETIPOCONC"), campo(d, "FOETIPOCONC").Value()},
+                      {QStringLiteral("NONUMERO"), campo(d, "NONUMERO").Value()}});
+        if (!outra.isValid())
+            return A::Fail;
+        frm.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Já existe uma fonte no nó especificado.")), mtError);
+        return A::Abort;
+    };
+    sqlNosRecirc.OnPostError = [this](corvane::SqlDataset&, const corvane::DatabaseError&) {
+        frm.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Já existe uma condição interna definida para este nó.")),
+                     mtError);
+        return A::Abort;
+    };
+    sqlNosdaRegiao.OnPostError = [this](corvane::SqlDataset& d, const corvane::DatabaseError&) {
+        if (vazio(campo(d, "NONUMERO"))) {
+            frm.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "O número do nó é de preenchimento obrigatório.")),
+                         mtError);
+            return A::Abort;
+        }
+        if (notNow)
+            return A::Abort;
+        const TParametrosSql chave = {{QStringLiteral("RLTID"), campo(d, "RLTID").Value()},
+                                      {QStringLiteral("NONUMERO"), campo(d, "NONUMERO").Value()},
+                                      {QStringLiteral("MT2ID"), campo(d, "MT2ID").Value()}};
+        const QVariant outra = ValorSql(conexao(),
+                                        QStringLiteral("SELECT RLTID FROM NOSDAREGIAOLEITO WHERE RLTID <> :RLTID AND "
+                                                       "NONUMERO = :NONUMERO AND MT2ID = :MT2ID"),
+                                        chave);
+        if (!outra.isValid())
+            return A::Fail;
+        if (!frm.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                   "O nó %1 já existe em outra região. Deseja transferi-lo "
+                                                   "para esta região?"))
+                              .arg(campo(d, "NONUMERO").AsInteger())))
+            return A::Abort;
+        ExecutaSql(conexao(),
+                   QStringLiteral("DELETE FROM NOSDAREGIAOLEITO WHERE RLTID = :RLTID AND NONUMERO = :NONUMERO AND "
+                                  "MT2ID = :MT2ID"),
+                   {{QStringLiteral("RLTID"), outra}, chave[1], chave[2]});
+        return A::Retry;
+    };
+}

@@ -1,0 +1,126 @@
+// The data module of the transport editor: the child datasets of the model
+// row (the row itself is the window's record, `tblTransp2DH`), the module's
+// flags, and the rules of the model row: its new values, its checks before a
+// post, what its first post creates, the move of its results folder, what a
+// delete removes, the verified state given up on an edit, and the retry of a
+// failed post. One instance per window, living with it.
+#pragma once
+
+#include "SqlDataset.h"
+#include "TADOQueryZv.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TJanelaModelo;
+class QWidget;
+
+class TdmMQA {
+public:
+    explicit TdmMQA(TJanelaModelo& janela);
+    ~TdmMQA();
+    TdmMQA(const TdmMQA&) = delete;
+    TdmMQA& operator=(const TdmMQA&) = delete;
+
+    // ---- the module's fields
+    TJanelaModelo& frm;
+    int tipoModelo = 0;
+    int mt2id = 0;
+    bool executando = false;
+    // Re-entrance guard of the handlers that write fields.
+    bool notNow = false;
+    // One-shot permission of the guarded child lists.
+    bool permiteInserir = false;
+    int malhaid = 0;
+    // The hydrodynamic model given by the hydrodynamic editor (0 from the
+    // menu); negative once the first post of its model offered the stations.
+    int modeloHidroId = 0;
+    QString DiretorioAntes;
+    QString RemoverDiretorio;
+    bool ReleuDB = false;
+
+    // What the module asks of the window: the mesh of a new model (0 when
+    // the dialog was cancelled), the 1042 to the hydrodynamic editor after a
+    // step change, and the controls its checks focus.
+    std::function<int()> escolheMalha;
+    std::function<void()> avisaHidro;
+    // Whether the window was opened from the hydrodynamic editor.
+    std::function<bool()> abertoDoHidro;
+    QWidget* txtTitulo = nullptr;
+    QWidget* txtsubDiretorio = nullptr;
+
+    // ---- the model row (the window's record)
+    corvane::SqlDataset& tblTransp2DH();
+    // The filter of the model list of this opening.
+    QString FiltroModelos(int estudo) const;
+    // Opens the child datasets (the model row is open).
+    void AbreArquivos(int tipo);
+    void FechaArquivos();
+
+    // OnNewRecord: the values of a new row (its key comes with it).
+    void tblTransp2DHNewRecord();
+    // AfterInsert: the mesh and hydrodynamic model of the new row; false
+    // when the mesh dialog was cancelled (the caller cancels the insert).
+    bool tblTransp2DHAfterInsert();
+    void tblTransp2DHBeforePost();
+    // `primeira`: the post stored a row that was being inserted.
+    void tblTransp2DHAfterPost(bool primeira);
+    // The navigator's delete, once confirmed: the row, then its files.
+    void ApagaModelo();
+    // The row entered an edit or an insert.
+    void srcTransp2DHStateChange();
+    // A post of the model row, retried once after a database error whose
+    // message the user saw (`ReleuDB`); a second error reaches the caller.
+    void PostaModelo();
+    // The current row changed.
+    void tblTransp2DHAfterScroll();
+    // A column of the model row changed in the edit buffer: the step tells
+    // the hydrodynamic editor, the calculation types of salinity and
+    // temperature reshape the substance tabs (`abasMudaram`).
+    void srcTransp2DHDataChange(const QString& campo);
+    std::function<void()> abasMudaram;
+
+    // ---- the child datasets
+    TADOQueryZv tblParamFonteTransp;
+    TADOQueryZv sqlCondFronteiraTerra;
+    TADOQueryZv sqlConcVariavelTempo;
+    TADOQueryZv sqlCondFronteiraAberta;
+    TADOQueryZv sqlFAbertaVariavelTempo;
+    TADOQueryZv sqlCondicaoInicial;
+    TADOQueryZv sqlEstacao;
+    TADOQueryZv sqlFonte;
+    TADOQueryZv sqlValorConcFonte;
+    TADOQueryZv sqlNosRecirc;
+    TADOQueryZv sqlNosRecircVar;
+    TADOQueryZv sqlRegiao;
+    TADOQueryZv sqlNosdaRegiao;
+    TADOQueryZv sqlEstratos;
+    TADOQueryZv sqlInfiltracao;
+    TADOQueryZv sqlT90Variavel;
+    TADOQueryZv sqlGrupoAbsorcao;
+    TADOQueryZv sqlNosGrupoAbs;
+    TADOQueryZv sqlAbsorcaoVariavel;
+    TADOQueryZv sqlRadTempUmd;
+    TADOQueryZv sqlEstacaoInfiltEsp;
+    TADOQueryZv sqlInfiltVarTempoNoEsp;
+    TADOQueryZv sqlAcoplamento1D;
+    TADOQueryZv sqlTipoConc;
+
+    // The shared before-insert handler of the guarded lists: an insert goes
+    // on only right after an insert button gave the permission.
+    void BeforeInsert(corvane::SqlDataset& ds);
+
+private:
+    void ligaRegras();
+    void ligaDefaults();
+    void ligaChecagens();
+    void ligaErros();
+    void criaLinhasFilhas();
+    void atualizaAcoplamentos1D();
+    void abre(TADOQueryZv& ds);
+    TADOConnectionZV& conexao() const;
+    std::vector<TADOQueryZv*> abertos_;
+};

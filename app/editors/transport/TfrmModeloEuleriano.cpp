@@ -1,0 +1,279 @@
+#include "TfrmModeloEuleriano.h"
+
+#include "AbasTransporte.h"
+#include "ConstrutorForm.h"
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "ErrosExecucao.h"
+#include "ModelMessages.h"
+#include "PaginaParametrosTransporte.h"
+#include "PaginaTransporte.h"
+#include "PaginasEntradaTransporte.h"
+#include "PastasTransporte.h"
+#include "SchemaColumns.h"
+#include "ShellState.h"
+#include "TAppControl.h"
+#include "TdlgMalhaTransporte.h"
+#include "TdmKqz.h"
+#include "TdmMQA.h"
+#include "TfrmVisualizaMalha.h"
+#include "TiposModeloTransporte.h"
+#include "WindowMessages.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace c = col::MODELOTRANSPORTE2DH;
+
+namespace {
+
+const TRegistroModelo kRegistro = {
+    "MODELOTRANSPORTE2DH",
+    "MT2ID",
+    "MALID",
+    "MT2TITULO",
+    "MT2DIRETORIO",
+    "MT2ESTADOEXECUCAO",
+    "MT2OBS",
+    "MT2TEMPOINICIALSIMULACAOTRANSP",
+    "MT2TEMPOFINALSIMULACAOTRANSP",
+    "MT2INTTEMPOSIMULACAOTRANSP",
+};
+
+} // namespace
+
+std::function<void(TfrmModeloEuleriano&)> TfrmModeloEuleriano::exibeModal = [](TfrmModeloEuleriano& w) {
+    w.ShowModal();
+};
+
+TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString(), kRegistro, owner)
+{
+    setObjectName(QStringLiteral("frmModeloEuleriano"));
+    // The data module comes first: the pages bind to its datasets.
+    dmMQA = std::make_unique<TdmMQA>(*this);
+    montaJanela(AbasTransporte(), "tabObservacao", "navTransp",
+                {"tabEdita", "tabExecuta", "tabFimExecucao", "tabLendoDados"});
+    bokMain = bokModelo;
+    tabExecuta = boknavegacao->widget(1);
+    tabFimExecucao = boknavegacao->widget(2);
+    tabLendoDados = boknavegacao->widget(3);
+    lblExecutandoomodelod = nomeado<QLabel>(tabExecuta, "lblExecutandoomodelod");
+    (new QVBoxLayout(tabExecuta))->addWidget(lblExecutandoomodelod);
+    completaLayout();
+    criaPaginas(CriaPaginas(*this, AbasTransporte()));
+
+    mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
+    pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
+    // The program's mesh view, modal, on the model's boundaries.
+    mostraMalhaEuleriano = [](const TMalhaEuleriano& m) {
+        meshview::TfrmVisualizaMalha::MostraMalhaEuleriano(m.malid, m.mdhid, m.mt2id, m.tipo, m.salinidadeConstante,
+                                                           m.temperaturaConstante);
+    };
+    escolheMalha = [this] { return EscolheMalhaTransporte(this, dmKqz ? dmKqz->EstudoID() : 0); };
+
+    TdmMQA& dm = *dmMQA;
+    dm.escolheMalha = [this] { return escolheMalha(); };
+    dm.abertoDoHidro = [this] { return hidroHnd != nullptr; };
+    dm.avisaHidro = [this] {
+        if (hidroHnd)
+            corvane::postMessage(hidroHnd, ModelMessage::ListaQualidadeMudou);
+    };
+    dm.abasMudaram = [this] { AjustaAbas(); };
+    dm.txtTitulo = txtTitulo;
+    if (auto* p = paginaDe<TPaginaParametrosTransporte>())
+        dm.txtsubDiretorio = p->txtsubDiretorio;
+    ligaCampos();
+    // A post of the navigator: the model row's own, retried once after the
+    // database's message. Every navigator action starts a fresh retry.
+    auto apaga = navegador->BeforeAction;
+    navegador->BeforeAction = [this, apaga](QWidget* w, TNavigateBtn b) {
+        dmMQA->ReleuDB = false;
+        if (b == nbPost) {
+            dmMQA->PostaModelo();
+            throw corvane::EAbort();
+        }
+        if (apaga)
+            apaga(w, b);
+    };
+}
+
+TfrmModeloEuleriano::~TfrmModeloEuleriano()
+{
+    fechaDados();
+    // The pages' controls let go of the data module's datasets before it goes.
+    for (TDataSource* s : findChildren<TDataSource*>())
+        if (s->DataSet() != &tblModelo())
+            s->setDataSet(nullptr);
+    dmMQA.reset();
+}
+
+void TfrmModeloEuleriano::ligaCampos()
+{
+    auto& t = tblModelo();
+    t.AddDataLink([this, &t](corvane::DataEvent e, int) {
+        const bool linha = t.Active() && (!t.IsEmpty() || t.State() == dsInsert);
+        if (e != corvane::DataEvent::FieldChanged || static_cast<int>(vistos_.size()) != t.FieldCount()) {
+            // Any other moment of the record: its values as they stand now.
+            vistos_.clear();
+            for (int i = 0; linha && i < t.FieldCount(); ++i)
+                vistos_.push_back(t.Fields(i).Value());
+            return;
+        }
+        for (int i = 0; i < t.FieldCount(); ++i) {
+            const QVariant v = t.Fields(i).Value();
+            QVariant& antes = vistos_[static_cast<size_t>(i)];
+            if (v == antes && v.isNull() == antes.isNull())
+                continue;
+            antes = v;
+            dmMQA->srcTransp2DHDataChange(t.Fields(i).FieldName());
+        }
+    });
+}
+
+// ---- entry points
+
+void TfrmModeloEuleriano::Edita(int tpMod)
+{
+    if (!AppControl)
+        return;
+    auto* w =
+        dynamic_cast<TfrmModeloEuleriano*>(AppControl->CriaForm(QString::fromLatin1(ClasseJanelaTransporte(tpMod))));
+    if (!w)
+        return;
+    w->tipoModelo = tpMod;
+    w->dmMQA->modeloHidroId = 0;
+    w->dmMQA->malhaid = 0;
+    w->modTranspID = 0;
+    w->hidroHnd = nullptr;
+    w->topMH = w->leftMH = 0;
+    w->abre(true);
+}
+
+int TfrmModeloEuleriano::EditaMH(bool emExecucao, int tpMod, int mt2id, int malid, int mdhid, QWidget* mhHandle,
+                                 int topoMH, int esqMH, double tempOComeco)
+{
+    tipoModelo = tpMod;
+    dmMQA->modeloHidroId = mdhid;
+    dmMQA->malhaid = malid;
+    modTranspID = mt2id;
+    MarcaExecutando(emExecucao);
+    hidroHnd = mhHandle;
+    tempoComecoExec = tempOComeco;
+    topMH = topoMH;
+    leftMH = esqMH;
+    abre(!emExecucao);
+    MarcaExecutando(false);
+    return modTranspID;
+}
+
+void TfrmModeloEuleriano::abre(bool modal)
+{
+    if (modal) {
+        exibeModal(*this);
+        return;
+    }
+    show();
+    corvane::postMessage(this, ModelMessage::ResultadosDisponiveis);
+}
+
+void TfrmModeloEuleriano::MarcaExecutando(bool valor)
+{
+    fExecutando = valor;
+    dmMQA->executando = valor;
+    // A run of a model opened alone holds the window; a coupled one does not.
+    EXECUTANDO = valor && dmMQA->modeloHidroId == 0;
+}
+
+QString TfrmModeloEuleriano::CaminhoResultados(const QString& dir) const
+{
+    return DiretorioBase() + QStringLiteral("Resultados/") + dir + QLatin1Char('/');
+}
+
+QString TfrmModeloEuleriano::CaminhoRascunho(const QString& nome) const
+{
+    const QString pasta = DiretorioBase() + QStringLiteral("Rascunho");
+    QDir().mkpath(pasta);
+    return QDir(pasta).filePath(nome);
+}
+
+QString TfrmModeloEuleriano::filtroRegistro() const
+{
+    // The record opens before the rest of the showing: the kind goes first.
+    dmMQA->tipoModelo = tipoModelo;
+    return dmMQA->FiltroModelos(dmKqz ? dmKqz->EstudoID() : 0);
+}
+
+void TfrmModeloEuleriano::InvalidaVerificacao()
+{
+    auto& t = tblModelo();
+    if (!t.Active() || t.IsEmpty())
+        return;
+    if (!corvane::isEditing(t) && t.FieldByName(c::MT2ESTADOEXECUCAO).AsString() == QLatin1String("VE")) {
+        t.Edit(); // the data module turns "VE" into "NT" and tells the models built on it
+        dmMQA->PostaModelo();
+    }
+}
+
+void TfrmModeloEuleriano::Recusa(QWidget* controle, const QString& texto)
+{
+    if (controle) {
+        MostraPaginasDe(*this, controle);
+        if (controle->isEnabled())
+            controle->setFocus();
+    }
+    throw corvane::ComponentError(texto);
+}
+
+QString TfrmModeloEuleriano::textoErroFechar() const
+{
+    return traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar a janela: "));
+}
+
+// ---- the record's moments
+
+void TfrmModeloEuleriano::novoRegistro()
+{
+    dmMQA->tblTransp2DHNewRecord();
+}
+
+void TfrmModeloEuleriano::mudouEstado()
+{
+    auto& t = tblModelo();
+    if (t.State() == dsInsert && !dmMQA->tblTransp2DHAfterInsert()) {
+        t.Cancel();
+        return;
+    }
+    dmMQA->srcTransp2DHStateChange();
+}
+
+void TfrmModeloEuleriano::antesDeGravar()
+{
+    primeiraGravacao_ = tblModelo().State() == dsInsert;
+    dmMQA->tblTransp2DHBeforePost();
+    TFormModelo::antesDeGravar();
+}
+
+void TfrmModeloEuleriano::depoisDeGravar()
+{
+    const bool primeira = primeiraGravacao_;
+    primeiraGravacao_ = false;
+    dmMQA->tblTransp2DHAfterPost(primeira);
+    TFormModelo::depoisDeGravar();
+}
+
+void TfrmModeloEuleriano::removeModelo()
+{
+    dmMQA->ApagaModelo();
+}
+
+void TfrmModeloEuleriano::registroAtual()
+{
+    TFormModelo::registroAtual();
+    dmMQA->tblTransp2DHAfterScroll();
+    AtualizaAparencia();
+}

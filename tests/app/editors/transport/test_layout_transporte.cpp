@@ -1,0 +1,52 @@
+// The transport window on the screen sizes the program is used on: every
+// control at a usable size and the navigator's row not cut off, for the
+// water-quality window and for the Eulerian and cohesive-sediment one.
+#include "TransporteFixture.h"
+
+#include "LayoutCheck.h"
+#include "TdlgMalhaTransporte.h"
+
+#include <QComboBox>
+
+using namespace transptest;
+
+namespace {
+class LayoutTransporte : public Transporte {};
+} // namespace
+
+TEST_F(LayoutTransporte, TheWindowFitsForEachClassOfKinds)
+{
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                       "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (24, 1, 1, 5, 20, 'sc', 'MSC24', 'NT')"));
+    // With a current model every page of the kind shows.
+    for (int tipo : {2, 0, 20}) {
+        SCOPED_TRACE(tipo);
+        std::unique_ptr<TfrmModeloEuleriano> j;
+        if (tipo == 2)
+            j = std::make_unique<TfrmModeloEuleriano>();
+        else
+            j = std::make_unique<TfrmModelotransporte2dh>();
+        prepara(*j);
+        j->tipoModelo = tipo;
+        const QStringList problemas = testsupport::showAndCheckLayout(j.get());
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        j->close();
+    }
+}
+
+TEST_F(LayoutTransporte, TheMeshDialogFitsAndListsTheStudysMeshes)
+{
+    exec(QStringLiteral("INSERT INTO MALHA (MALID, MALNOME, ESTID) VALUES (2, 'baía', 1), (3, 'outro estudo', 2)"));
+    exec(QStringLiteral("UPDATE MALHA SET ESTID = 1 WHERE MALID = 1"));
+    TdlgMalhaTransporte d;
+    ASSERT_TRUE(d.carrega(1));
+    ASSERT_EQ(d.cmbMalha->count(), 2);
+    EXPECT_EQ(d.cmbMalha->itemText(0), QString::fromUtf8("baía"));
+    d.cmbMalha->setCurrentIndex(1);
+    EXPECT_EQ(d.malha(), 1);
+    const QStringList problemas = testsupport::showAndCheckLayout(&d);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(d.carrega(9)) << "a study without meshes";
+    EXPECT_EQ(d.malha(), 0);
+}
