@@ -3,10 +3,12 @@
 #include "AnaliseMareEntradas.h"
 #include "ConvertTools.h"
 #include "EntryPoints.h"
+#include "JanelasOndas.h"
 #include "NetcdfTools.h"
 #include "ProgramServices.h"
 #include "QueryStart.h"
 #include "TfrmCopiaMalhasModelos.h"
+#include "TfrmGeracaoOndas.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -28,6 +30,7 @@ FormClasses programFormClasses()
         {"TfrmAnimador", createAnimationManager},
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
         {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
+        {"TfrmGeracaoOndas", [] { return new TfrmGeracaoOndas(); }},
     };
 }
 
@@ -42,6 +45,7 @@ void registerProgramEntryPoints()
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();
     registerQueryEntryPoints();
+    registerWaveEntryPoints();
 }
 
 } // namespace corvane
