@@ -9,6 +9,7 @@
 #include "QueryStart.h"
 #include "TfrmCopiaMalhasModelos.h"
 #include "TfrmGeracaoOndas.h"
+#include "TfrmPropagOndas.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -31,6 +32,7 @@ FormClasses programFormClasses()
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
         {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
         {"TfrmGeracaoOndas", [] { return new TfrmGeracaoOndas(); }},
+        {"TfrmPropagOndas", [] { return new TfrmPropagOndas(); }},
     };
 }
 

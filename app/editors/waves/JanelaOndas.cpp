@@ -118,7 +118,7 @@ void TJanelaOndas::antesDeGravar()
         Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
     TField& dir = t.FieldByName(nome(r.diretorio));
     if (dir.AsString().trimmed().isEmpty() && MDHID() > 0)
-        dir.setValue(nomeModelo_ + QString::number(MDHID()));
+        dir.setValue(prefixoPasta_ + QString::number(MDHID()));
     // One valid component: "." and ".." would name the results folder itself
     // or the study's folder, whose files a new run or an unlock deletes.
     const QString pasta = dir.AsString().trimmed();
@@ -154,9 +154,10 @@ void TJanelaOndas::removeModelo()
 
 // ---- runs
 
-void TJanelaOndas::montaConsole(const char* nomeModelo)
+void TJanelaOndas::montaConsole(const char* nomeModelo, const char* prefixoPasta)
 {
-    nomeModelo_ = QString::fromLatin1(nomeModelo);
+    nomeModelo_ = traduz(nomeModelo);
+    prefixoPasta_ = QString::fromLatin1(prefixoPasta);
     tabExecuta = boknavegacao->widget(1);
     tabFimExecucao = boknavegacao->widget(2);
     paginaProgresso = MontaPaginaProgresso(tabExecuta, {"lblExecutando", "gauExecuta", "btnCancelaExecucao", 2});

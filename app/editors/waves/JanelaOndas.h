@@ -45,8 +45,9 @@ public:
 
 protected:
     // The console pages and the message table; the window calls it once its
-    // frame is built, then registers its own handlers.
-    void montaConsole(const char* nomeModelo);
+    // frame is built, then registers its own handlers. A new model's blank
+    // results folder becomes `prefixoPasta` + its key.
+    void montaConsole(const char* nomeModelo, const char* prefixoPasta);
 
     // Builds the model: `executar` false only verifies (a clean model becomes
     // "VE"), true verifies and starts the run ("EX"). A question answered No
@@ -90,6 +91,7 @@ protected:
     std::unique_ptr<TExecucaoModelo> execucao_;
     TTabelaErros erros_;
     QString nomeModelo_;
+    QString prefixoPasta_;
     // The state a run in progress ends with when it reaches its end ("" = OK).
     QString estadoFim_;
     bool respondeuNao_ = false;

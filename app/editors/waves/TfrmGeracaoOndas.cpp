@@ -62,7 +62,7 @@ TfrmGeracaoOndas::TfrmGeracaoOndas(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmGeracaoOndas"));
     montaJanela(abasMGO(), "tabObservacao", "navGeracaoOndas", {"tabEdita", "tabExecuta", "tabFimExecucao"});
-    montaConsole(QT_TRANSLATE_NOOP("Corvane", "Modelo de Geração de Ondas"));
+    montaConsole(QT_TRANSLATE_NOOP("Corvane", "Modelo de Geração de Ondas"), "MGO");
     completaLayout();
     criaPaginas(CriaPaginas(*this, abasMGO()));
     registraMensagens();
@@ -171,9 +171,18 @@ void TfrmGeracaoOndas::aoMostrar()
 
 void TfrmGeracaoOndas::aoFechar()
 {
+    // A new model gives its key once posted; an existing one the key the
+    // window shows at its close.
     auto& t = tblHidro();
-    if (t.Active() && !t.IsEmpty() && t.State() != dsInsert)
+    if (mgoidAbrir_ != 0 && t.Active() && !t.IsEmpty() && t.State() != dsInsert)
         chaveAoFechar_ = MDHID();
+}
+
+void TfrmGeracaoOndas::depoisDeGravar()
+{
+    if (mgoidAbrir_ == 0 && chaveAoFechar_ == 0)
+        chaveAoFechar_ = MDHID();
+    TJanelaOndas::depoisDeGravar();
 }
 
 void TfrmGeracaoOndas::fechou()

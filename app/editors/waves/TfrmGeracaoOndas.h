@@ -48,6 +48,7 @@ protected:
     void novoRegistro() override;
     void aoMostrar() override;
     void aoFechar() override;
+    void depoisDeGravar() override;
     void fechou() override;
     void registroAtual() override;
     void resultadosRemovidos() override;

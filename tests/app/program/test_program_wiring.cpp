@@ -4,6 +4,7 @@
 // an installer fails here.
 #include "MainWindowTestSupport.h"
 
+#include "EditoresAcoplados.h"
 #include "EntryPoints.h"
 #include "ProgramHooks.h"
 #include "ProgramStart.h"
@@ -125,4 +126,12 @@ TEST_F(ProgramWiringTest, ConverterWindowsOfTheToolsMenuAreRegisteredAtStartUp)
     for (const char* n : {"TfrmCds2Txt", "TfrmConverteDadosVento", "TfrmFiltroDeThompson", "TfrmReduzBLN",
                           "TfrmCombinaResultadoEstacoes", "TfrmExtraiValFrontDeResult"})
         EXPECT_TRUE(corvane::hasOneUseWindow(QString::fromLatin1(n))) << n << " is not registered at start-up";
+}
+
+TEST_F(ProgramWiringTest, WaveWindowsAreReachedFromTheMenuAndFromTheHydrodynamicWindow)
+{
+    for (const char* n : {"TfrmGeracaoOndas::Edita", "TfrmPropagOndas::Edita"})
+        EXPECT_TRUE(corvane::hasEntryPoint(QString::fromLatin1(n))) << n << " is not registered at start-up";
+    EXPECT_NE(EditorAcoplado<TEditorGeracaoOndasAcoplado>(EditoresAcoplados::GeracaoOndas), nullptr)
+        << "the hydrodynamic window's wave-generation buttons reach no editor";
 }

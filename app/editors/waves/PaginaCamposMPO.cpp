@@ -1,0 +1,68 @@
+#include "PaginaCamposMPO.h"
+
+#include "ConstrutorForm.h"
+#include "DBLookupCombo.h"
+#include "LanguageChoice.h"
+#include "PlainContainers.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+
+TPaginaCamposMPO::TPaginaCamposMPO(TJanelaModelo& j, const char* nomeAba, const std::vector<TGrupoCamposMPO>& grupos)
+    : TPaginaEntradas(j)
+{
+    QWidget* pagina = aba(nomeAba);
+    auto* lay = new QGridLayout(pagina);
+    TDataSource* src = janela.srcHidro();
+    int n = 0;
+    for (const TGrupoCamposMPO& g : grupos) {
+        auto* grupo = nomeado<TGroupBoxZv>(pagina, g.nome);
+        grupo->setTitle(traduz(g.titulo));
+        auto* f = new QFormLayout(grupo);
+        for (const TCampoMPO& c : g.campos) {
+            switch (c.tipo) {
+            case TCampoMPO::Edit:
+                campo(f, src, c.nome, c.coluna, c.rotulo);
+                break;
+            case TCampoMPO::Chave: {
+                auto* chk = nomeado<QCheckBox>(grupo, c.nome);
+                chk->setText(traduz(c.rotulo));
+                f->addRow(QString(), chk);
+                ligaChave(chk, QString::fromLatin1(c.coluna), QStringLiteral("1"), QStringLiteral("0"));
+                break;
+            }
+            case TCampoMPO::Radios:
+                f->addRow(radios(grupo, src, c.nome, c.coluna, c.rotulo, c.itens, c.valores));
+                break;
+            case TCampoMPO::Lista: {
+                auto* cmb = campo<TDBLookupComboBoxZv>(f, src, c.nome, c.coluna, c.rotulo);
+                TADOQueryZv& lista = detalhe(QString::fromLatin1(c.sqlLista), InvalidaQuando::Nunca);
+                listas_.push_back(&lista);
+                cmb->setListSource(fonte(cmb, lista));
+                cmb->setKeyField(QString::fromLatin1(c.chaveLista));
+                cmb->setListField(QString::fromLatin1(c.textoLista));
+                cmb->setEmptyValue(QVariant());
+                break;
+            }
+            }
+        }
+        // Two groups side by side, the page scrolling when they are many.
+        lay->addWidget(grupo, n / 2, n % 2, Qt::AlignTop);
+        ++n;
+    }
+    lay->setRowStretch((n + 1) / 2, 1);
+}
+
+void TPaginaCamposMPO::abre()
+{
+    for (TADOQueryZv* l : listas_)
+        if (l->SQLText().contains(QStringLiteral(":LINGUA")))
+            l->SetParam(QStringLiteral("LINGUA"), corvane::languageTag(), ftString);
+    TPaginaEntradas::abre();
+}
+
+void TPaginaCamposMPO::registroAtual()
+{
+    mostraChaves();
+}
