@@ -129,6 +129,12 @@ void TJanelaOndas::antesDeGravar()
     TFormModelo::antesDeGravar();
 }
 
+void TJanelaOndas::depoisDeGravar()
+{
+    TFormModelo::depoisDeGravar();
+    registroAtual();
+}
+
 void TJanelaOndas::editaModelo()
 {
     if (Executando() || !Pergunta(traduz(QT_TRANSLATE_NOOP(

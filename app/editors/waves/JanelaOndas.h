@@ -62,6 +62,9 @@ protected:
     void removeModelo() override;
     void novoRegistro() override;
     void antesDeGravar() override;
+    // After a post the record is applied again: a model just inserted shows
+    // every page and its buttons.
+    void depoisDeGravar() override;
     void mudouEstado() override;
     bool event(QEvent* e) override;
 

@@ -19,6 +19,7 @@ TPaginaPontosMPO::TPaginaPontosMPO(TJanelaModelo& j, PontosMPO tipo) : TPaginaEn
     grdPontos->setModel(modelo);
     grdPontos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPontos->verticalHeader()->setDefaultSectionSize(grdPontos->fontMetrics().height() + 6);
+    grdPontos->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lblTotal = nomeado<QLabel>(pagina, "lblTotalPontos");
     btnImporta = botao(pagina, "btnImportaPontos", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
                        QT_TRANSLATE_NOOP("Corvane", "Importa os pontos de um arquivo texto (x, y, valores)"),

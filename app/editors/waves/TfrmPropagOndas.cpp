@@ -120,6 +120,9 @@ void TfrmPropagOndas::novoRegistro()
     poe("RDFNUMDIVINTY", 1);
     poe("RDFLINHAINICLTC", 1);
     poe("RDFLINHAINICLIO", 1);
+    // The model reads both gridding methods as numbers, currents used or not.
+    poe("RDFMETINTPROF", QStringLiteral("2"));
+    poe("RDFMETINTCOR", QStringLiteral("2"));
     for (const char* c : {"RDFCOMVELFUNDO", "RDFCOMLAMINADAGUA", "RDFCOMTENSAORADSXX", "RDFCOMTENSAORADSXY",
                           "RDFCOMTENSAORADSYY", "RDFCOMCELERIDADEONDA", "RDFCOMCELERIDADEGRUPO", "RDFCOMELEVSUPERFICIE",
                           "RDFCAMADALIMTURBULENTA", "RDFAMORTFUNDOPOROSO", "RDFCAMADALIMLAMINAR"})

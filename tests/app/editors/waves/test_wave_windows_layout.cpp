@@ -3,6 +3,7 @@
 #include "LayoutCheck.h"
 #include "OndasFixture.h"
 #include "TfrmGeracaoOndas.h"
+#include "TfrmPropagOndas.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ protected:
                             "VALUES (5,1,1,'NT','Ondas5','Vento oeste')"));
         exec(QStringLiteral("INSERT INTO VENTO (VENID,MGOID,VENTIPODISTGERAL,VENTIPODISTESPECIFICO,VENTIPODIRECAOGERAL,"
                             "VENTIPODIRECAOESPECIFICO) VALUES (7,5,11,0,0,0)"));
+        exec(QStringLiteral("INSERT INTO REFDIF (RDFID,RDFTITULO,ESTID,RDFDIRETORIO,RDFESTADOEXECUCAO) VALUES "
+                            "(3,'Praia',1,'praia','NT')"));
     }
 };
 
@@ -21,6 +24,14 @@ TEST_F(LayoutOndas, WaveGenerationWindow)
 {
     editortest::Caixas caixas;
     TfrmGeracaoOndas janela;
+    const QStringList problemas = testsupport::showAndCheckLayout(&janela);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+}
+
+TEST_F(LayoutOndas, WavePropagationWindow)
+{
+    editortest::Caixas caixas;
+    TfrmPropagOndas janela;
     const QStringList problemas = testsupport::showAndCheckLayout(&janela);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
 }
