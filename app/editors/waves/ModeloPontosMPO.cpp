@@ -47,6 +47,8 @@ void TModeloPontosMPO::recarrega(int rdfid)
             total_ = st.value(0).toInt();
     }
     endResetModel();
+    // The first page at once: the grid shows rows before any scroll.
+    fetchMore({});
 }
 
 int TModeloPontosMPO::rowCount(const QModelIndex& parent) const

@@ -17,7 +17,8 @@ class TModeloPontosMPO : public QAbstractTableModel {
 public:
     TModeloPontosMPO(PontosMPO tipo, QObject* parent = nullptr);
 
-    // Reads the count of model `rdfid`'s points again and drops the rows read.
+    // Reads the count of model `rdfid`'s points again, drops the rows read
+    // and reads the first page.
     void recarrega(int rdfid);
     int total() const { return total_; }
     // The rows read so far.

@@ -168,7 +168,7 @@ TEST_F(JanelaPropagacao, ANewModelIsBuiltThroughItsPagesAndVerified)
     auto* batimetria = janela.paginaDe<TPaginaPontosMPO>();
     ASSERT_TRUE(batimetria->importaLinhas(linhas)) << caixas.textos.join(" | ").toStdString();
     EXPECT_EQ(batimetria->modelo->total(), 10000);
-    EXPECT_LE(batimetria->modelo->lidas(), 10000);
+    EXPECT_EQ(batimetria->modelo->lidas(), TModeloPontosMPO::kPagina) << "only the first page is read";
 
     // A bad number on line 7: the old points stay and the line is named.
     QStringList ruins = linhasPraia().mid(0, 10);
