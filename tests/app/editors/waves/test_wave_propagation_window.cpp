@@ -75,11 +75,12 @@ class JanelaPropagacao : public ondastest::ProjetoOndas {
 protected:
     void SetUp() override
     {
+        ProjetoOndas::SetUp();
+        // The onda exports of the fixture and the Swelkin library's.
         tabelas = engines;
 #define LIGA(nome) tabelas.swelkin.nome = &::nome;
         SWELKIN_EXPORTS(LIGA)
 #undef LIGA
-        ProjetoOndas::SetUp();
         setModelEngines(&tabelas);
         RegistraSwelkin();
         setDiretorioRascunho(base + QStringLiteral("Rascunho"));
