@@ -1,6 +1,7 @@
 #include "PaginaCamposMPO.h"
 
 #include "ConstrutorForm.h"
+#include "DBControls.h"
 #include "DBLookupCombo.h"
 #include "LanguageChoice.h"
 #include "PlainContainers.h"
@@ -8,6 +9,19 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
+
+bool AceitaNegativo(const char* coluna)
+{
+    // Coordinates, angles, levels and the offshore shift (which must be
+    // negative) take a sign; counts and lengths do not.
+    static const char* const comSinal[] = {"RDFPOSICAO", "RDFMINX", "RDFMINY", "RDFMAXX", "RDFMAXY", "RDFANGULO",
+                                           "RDFDESLOCORIGEM", "RDFNIVEL", "RDFDIRECAOCENTRAL"};
+    const QLatin1String c(coluna);
+    for (const char* p : comSinal)
+        if (c.startsWith(QLatin1String(p)))
+            return true;
+    return false;
+}
 
 TPaginaCamposMPO::TPaginaCamposMPO(TJanelaModelo& j, const char* nomeAba, const std::vector<TGrupoCamposMPO>& grupos)
     : TPaginaEntradas(j)
@@ -23,7 +37,7 @@ TPaginaCamposMPO::TPaginaCamposMPO(TJanelaModelo& j, const char* nomeAba, const 
         for (const TCampoMPO& c : g.campos) {
             switch (c.tipo) {
             case TCampoMPO::Edit:
-                campo(f, src, c.nome, c.coluna, c.rotulo);
+                campo(f, src, c.nome, c.coluna, c.rotulo)->setNegativeAccepted(AceitaNegativo(c.coluna));
                 break;
             case TCampoMPO::Chave: {
                 auto* chk = nomeado<QCheckBox>(grupo, c.nome);

@@ -31,6 +31,9 @@ struct TGrupoCamposMPO {
     std::vector<TCampoMPO> campos;
 };
 
+// Whether the edit of `coluna` takes a minus sign.
+bool AceitaNegativo(const char* coluna);
+
 class TPaginaCamposMPO : public TPaginaEntradas {
 public:
     TPaginaCamposMPO(TJanelaModelo& janela, const char* aba, const std::vector<TGrupoCamposMPO>& grupos);

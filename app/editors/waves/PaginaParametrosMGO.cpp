@@ -45,6 +45,7 @@ TPaginaParametrosMGO::TPaginaParametrosMGO(TJanelaModelo& j)
     ligaChave(chkPistaRestrita, QString::fromLatin1(M::MGOFRONTABERCOMOPISTARESTRITA), QStringLiteral("1"),
               QStringLiteral("0"));
     txtNivelMedio = campo(f, src, "txtNivelMedio", M::MGONIVELMEDIO, QT_TRANSLATE_NOOP("Corvane", "Nível Médio (m)"));
+    txtNivelMedio->setNegativeAccepted(true);
     txtViscosidade = campo(f, src, "txtViscosidade", M::MGOVISCCINEMATICAAGUA,
                            QT_TRANSLATE_NOOP("Corvane", "Viscosidade Cinemática da Água (m²/s)"));
     txtFiltro =

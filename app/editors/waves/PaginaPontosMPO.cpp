@@ -20,11 +20,12 @@ TPaginaPontosMPO::TPaginaPontosMPO(TJanelaModelo& j, PontosMPO tipo) : TPaginaEn
     grdPontos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPontos->verticalHeader()->setDefaultSectionSize(grdPontos->fontMetrics().height() + 6);
     grdPontos->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lblTotal = nomeado<QLabel>(pagina, "lblTotalPontos");
-    btnImporta = botao(pagina, "btnImportaPontos", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
+    const bool bat = tipo == PontosMPO::Batimetria;
+    lblTotal = nomeado<QLabel>(pagina, bat ? "lblTotalBatimetria" : "lblTotalCorrentes");
+    btnImporta = botao(pagina, bat ? "btnImportaBatimetria" : "btnImportaCorrentes", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
                        QT_TRANSLATE_NOOP("Corvane", "Importa os pontos de um arquivo texto (x, y, valores)"),
                        [this] { protegido([this] { importa(); }); });
-    btnRemove = botao(pagina, "btnRemovePontos", QT_TRANSLATE_NOOP("Corvane", "Remove"),
+    btnRemove = botao(pagina, bat ? "btnRemoveBatimetria" : "btnRemoveCorrentes", QT_TRANSLATE_NOOP("Corvane", "Remove"),
                       QT_TRANSLATE_NOOP("Corvane", "Remove todos os pontos"),
                       [this] { protegido([this] { removeTodos(); }); });
     auto* lay = new QVBoxLayout(pagina);

@@ -56,6 +56,8 @@ TPaginaResultadosMGO::TPaginaResultadosMGO(TJanelaModelo& j) : TPaginaModelo(j)
     btnMostraTabela = botao(pagina, "btnMostraTabela", QT_TRANSLATE_NOOP("Corvane", "Mostra Tabela"),
                             QT_TRANSLATE_NOOP("Corvane", "Mostra os resultados do instante selecionado"),
                             [this] { mostraTabela(); });
+    // It reads results: usable while the inputs are locked.
+    btnMostraTabela->setActionType(atRead);
     auto* lay = new QVBoxLayout(pagina);
     lay->addLayout(comBotoes(lstTempos, {btnMostraTabela}));
 }

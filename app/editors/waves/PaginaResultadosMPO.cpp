@@ -28,6 +28,8 @@ TPaginaResultadosMPO::TPaginaResultadosMPO(TJanelaModelo& j) : TPaginaModelo(j)
     btnMostraTabela = botao(pagina, "btnMostraTabela", QT_TRANSLATE_NOOP("Corvane", "Mostra Tabela"),
                             QT_TRANSLATE_NOOP("Corvane", "Mostra a tabela de resultados selecionada"),
                             [this] { mostraTabela(); });
+    // It reads results: usable while the inputs are locked.
+    btnMostraTabela->setActionType(atRead);
     auto* lay = new QVBoxLayout(pagina);
     lay->addLayout(comBotoes(lstArquivos, {btnMostraTabela}));
 }

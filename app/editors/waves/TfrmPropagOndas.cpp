@@ -89,6 +89,8 @@ TfrmPropagOndas::TfrmPropagOndas(QWidget* owner)
     criaPaginas(CriaPaginas(*this, abasMPO()));
     registraMensagens();
     fabricaExecucao = CriaExecucaoMPO;
+    // Wide enough for every tab of the pages.
+    resize(1000, 700);
 }
 
 void TfrmPropagOndas::Edita()

@@ -23,6 +23,7 @@
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TfrmMalha.h"
+#include "FileDialogs.h"
 #include "TfrmResultado.h"
 #include "formCorvane.h"
 
@@ -568,4 +569,136 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
     });
     menu("mnuCadastroModeloHidrodinamico");
     ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+}
+
+// A wave-propagation model on the user's road: the study registered at the
+// first start, then the model made through the propagation window's own
+// controls (grids typed, a frequency and its component in the grids, the
+// depth points of a 1:50 plane beach imported from a text file, a station),
+// verified, run on the Swelkin library as the program binds it, and its
+// result table opened from the window.
+TEST_F(UserRoad, AWavePropagationModelFromItsWindowToItsResultTable)
+{
+    answer({mrYes});
+    onModal([&](QWidget* d) {
+        clica(achado<QAbstractButton>(d, "btnInsereProjeto"));
+        clica(achado<QAbstractButton>(d, "btnAceitaProjeto"));
+    });
+    onModal([&](QWidget* r) {
+        QWidget* nav = achado(r, "navProjeto");
+        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        digita(achado(r, "txtNome"), QStringLiteral("Praia"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        clica(botaoDica(nav, QStringLiteral("Sai")));
+    });
+    principal->show();
+    QApplication::processEvents();
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+    const QString estid = consulta("SELECT ESTID FROM ESTUDO WHERE ESTNOME = 'Praia'");
+    ASSERT_FALSE(estid.isEmpty()) << caixas().toStdString();
+    estudo = consulta("SELECT ESTDIRETORIOBASE FROM ESTUDO WHERE ESTID = " + estid);
+    boxes.clear();
+
+    // The depth points: x, y and depth, every 50 m in x and 45 m in y.
+    QByteArray pontos = "# x y profundidade\n";
+    for (int x = -400; x <= 950; x += 50)
+        for (int y = -50; y <= 130; y += 45)
+            pontos += QStringLiteral("%1\t%2\t%3\n").arg(x).arg(y).arg(20.0 - x / 50.0, 0, 'f', 4).toUtf8();
+    const QString arquivo = estudo + "Malhas/praia.txt";
+    shelltest::writeFile(arquivo, pontos);
+
+    onModal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmPropagOndas");
+        EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("MPO - Modelos de Propagação de Ondas")));
+        QWidget* nav = achado(w, "navPropagOndas");
+        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        digita(achado(w, "txtTitulo"), QStringLiteral("Praia 1:50"));
+        auto* abas = achado<QTabWidget>(w, "bokModelo");
+        abreAba(abas, "tabGeral");
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        const QString rdfid = consulta("SELECT RDFID FROM REFDIF");
+        ASSERT_FALSE(rdfid.isEmpty()) << caixas().toStdString();
+
+        // The grids, the result window and the depth grid, typed.
+        const std::pair<const char*, const char*> campos[] = {
+            {"txtCompLTC", "900"},          {"txtNumLinhasLTC", "181"},     {"txtCompLIO", "80"},
+            {"txtNumLinhasLIO", "5"},       {"txtLinhaFinalLTC", "181"},    {"txtLinhaFinalLIO", "5"},
+            {"txtMinXProf", "-50"},         {"txtMaxXProf", "950"},         {"txtMinYProf", "-50"},
+            {"txtMaxYProf", "130"},         {"txtNumDivXProf", "201"},      {"txtNumDivYProf", "37"},
+        };
+        for (const auto& [nome, valor] : campos) {
+            QWidget* e = achado(w, nome);
+            revela(e);
+            digita(e, QString::fromLatin1(valor));
+        }
+        QAbstractButton* lamina = achado<QAbstractButton>(w, "chkLaminaDagua");
+        revela(lamina);
+        clica(lamina);
+
+        // One frequency of 8 s with one component of 0.1 m at normal incidence.
+        abreAba(abas, "tabOndas");
+        clica(achado<QAbstractButton>(w, "btnInsereFrequencia"));
+        digitaCelula(achado<QAbstractItemView>(w, "grdFrequencias"), 0, QStringLiteral("8"));
+        clica(achado<QAbstractButton>(w, "btnInsereComponente"));
+        auto* componentes = achado<QAbstractItemView>(w, "grdComponentes");
+        digitaCelula(componentes, 0, QStringLiteral("0.1"));
+        digitaCelula(componentes, 1, QStringLiteral("180"));
+        EXPECT_EQ(consulta("SELECT RCOAMPLITUDE || ' ' || RCODIRECAO FROM REFDIFCOMPONDA"), "0.1 180.0")
+            << caixas().toStdString();
+
+        // The record was stored when its waves were inserted.
+        EXPECT_EQ(consulta("SELECT RDFNUMDIVXGRADE || ' ' || RDFCOMLAMINADAGUA FROM REFDIF"), "181 1")
+            << caixas().toStdString();
+
+        // The depth points from the file.
+        abreAba(abas, "tabBatimetria");
+        TFileDialogZv::setHook([arquivo](TFileDialogZv& d) {
+            d.setFileName(arquivo);
+            return true;
+        });
+        clica(achado<QAbstractButton>(w, "btnImportaBatimetria"));
+        TFileDialogZv::setHook({});
+        EXPECT_EQ(consulta("SELECT COUNT(*) FROM REFDIFBATIMETRIA"), "140") << caixas().toStdString();
+
+        // A station in the middle of the grid.
+        abreAba(abas, "tabEstacoes");
+        clica(achado<QAbstractButton>(w, "btnInsereEstacaoMPO"));
+        auto* estacoes = achado<QAbstractItemView>(w, "grdEstacoesMPO");
+        digitaCelula(estacoes, 0, QStringLiteral("E1"));
+        digitaCelula(estacoes, 1, QStringLiteral("450"));
+        digitaCelula(estacoes, 2, QStringLiteral("40"));
+        EXPECT_EQ(consulta("SELECT EPONOME FROM ESTACAOMPO"), "E1") << caixas().toStdString();
+        boxes.clear();
+
+        clica(achado<QAbstractButton>(w, "btnVerificar"));
+        EXPECT_EQ(boxes.value(boxes.size() - 1), QStringLiteral("Os dados foram verificados e estão consistentes."))
+            << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT RDFESTADOEXECUCAO FROM REFDIF"), "VE");
+        boxes.clear();
+
+        clica(achado<QAbstractButton>(w, "btnExecuta"));
+        auto* navegacao = achado<QStackedWidget>(w, "boknavegacao");
+        const bool terminou = QTest::qWaitFor(
+            [&] { return navegacao->currentWidget()->objectName() == QLatin1String("tabFimExecucao"); }, 60000);
+        EXPECT_TRUE(terminou) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT RDFESTADOEXECUCAO FROM REFDIF"), "OK") << caixas().toStdString();
+        clica(achado<QAbstractButton>(w, "btnSai"));
+
+        // The result table opened from the results page.
+        abreAba(abas, "tabResultados");
+        auto* lista = achado<QAbstractItemView>(w, "lstArquivosResultado");
+        ASSERT_NE(lista, nullptr);
+        ASSERT_GE(lista->model()->rowCount(), 2) << "RESULT.CDS and ESTACAO.CDS";
+        EXPECT_EQ(lista->model()->index(0, 0).data().toString(), QStringLiteral("RESULT.CDS"));
+        clica(achado<QAbstractButton>(w, "btnMostraTabela"));
+        TfrmResultado* r = TfrmResultado::Instancia();
+        EXPECT_TRUE(r->isVisible());
+        EXPECT_EQ(r->modelo()->rowCount(), 181 * 5);
+        r->hide();
+        boxes.clear();
+        w->close();
+    });
+    menu("mnuPropagOndas");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+    EXPECT_EQ(consulta("SELECT RDFESTADOEXECUCAO FROM REFDIF"), "OK");
 }

@@ -104,8 +104,11 @@ TEST_F(JanelaGeracao, AModelRunAloneEndsOkWithItsResultTimesListedAndShownAsATab
     EXPECT_EQ(janela.temposResultado(), esperados);
 
     pagina->lstTempos->setCurrentRow(2);
-    ASSERT_TRUE(pagina->mostraTabela());
+    // The results stay readable while the inputs are locked.
+    EXPECT_TRUE(pagina->btnMostraTabela->isEnabled());
+    pagina->btnMostraTabela->click();
     TfrmResultado* r = TfrmResultado::Instancia();
+    EXPECT_TRUE(r->isVisible());
     ASSERT_NE(r->modelo(), nullptr);
     EXPECT_EQ(r->modelo()->rowCount(), 15) << "one row per node";
     EXPECT_EQ(r->tipoVisao(), 10);
