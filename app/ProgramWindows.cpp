@@ -9,13 +9,13 @@
 #include "QueryStart.h"
 #include "TfrmCopiaMalhasModelos.h"
 #include "TfrmGeracaoOndas.h"
-#include "TfrmPropagOndas.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmPrevisaoMare.h"
 #include "TfrmPrincipal.h"
 #include "TfrmProjeto.h"
+#include "TfrmPropagOndas.h"
 #include "ToolDialogs.h"
 
 namespace corvane {

@@ -5,8 +5,8 @@
 #include "PaginaPontosMPO.h"
 #include "ShellState.h"
 #include "ShellTestSupport.h"
-#include "TfrmPropagOndas.h"
 #include "TdmKqz.h"
+#include "TfrmPropagOndas.h"
 #include "bench_timing.h"
 
 #include <QApplication>

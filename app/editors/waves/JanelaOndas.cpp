@@ -24,8 +24,7 @@ QString nome(const char* coluna)
 
 } // namespace
 
-TJanelaOndas::TJanelaOndas(const QString& titulo, const TRegistroModelo& registro, TTabelaErros erros,
-                           QWidget* owner)
+TJanelaOndas::TJanelaOndas(const QString& titulo, const TRegistroModelo& registro, TTabelaErros erros, QWidget* owner)
     : TFormModelo(titulo, registro, owner), erros_(erros)
 {
 }
@@ -55,10 +54,10 @@ void TJanelaOndas::gravaEstado(const QString& estado)
     if (id <= 0 || !dmKqz)
         return;
     const TRegistroModelo& r = registroModelo();
-    ExecutaSql(ProjectConnection(),
-               QStringLiteral("UPDATE %1 SET %2 = :ESTADO WHERE %3 = :ID").arg(nome(r.tabela), nome(r.estado),
-                                                                              nome(r.chave)),
-               {{QStringLiteral("ESTADO"), estado}, {QStringLiteral("ID"), id}});
+    ExecutaSql(
+        ProjectConnection(),
+        QStringLiteral("UPDATE %1 SET %2 = :ESTADO WHERE %3 = :ID").arg(nome(r.tabela), nome(r.estado), nome(r.chave)),
+        {{QStringLiteral("ESTADO"), estado}, {QStringLiteral("ID"), id}});
     auto& t = tblHidro();
     if (corvane::isEditing(t))
         t.FieldByName(nome(r.estado)).setValue(estado);
@@ -137,9 +136,10 @@ void TJanelaOndas::depoisDeGravar()
 
 void TJanelaOndas::editaModelo()
 {
-    if (Executando() || !Pergunta(traduz(QT_TRANSLATE_NOOP(
-                            "Corvane", "Para editar este modelo, serão removidos todos os resultados associados. "
-                                       "Confirma?"))))
+    if (Executando() ||
+        !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                           "Para editar este modelo, serão removidos todos os resultados associados. "
+                                           "Confirma?"))))
         return;
     corvane::deleteResultFiles(campoTexto(registroModelo().diretorio));
     gravaEstado(QStringLiteral("NT"));
@@ -175,6 +175,8 @@ void TJanelaOndas::montaConsole(const char* nomeModelo, const char* prefixoPasta
         registroAtual();
     });
     RegistraMensagensBase(mensagens_, *this);
+    // No mesh view serves these windows: the button is not offered.
+    btnVisualizar->hide();
 }
 
 TCriaModelo TJanelaOndas::argumentos(bool executar) const

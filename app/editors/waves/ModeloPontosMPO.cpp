@@ -65,8 +65,8 @@ QVariant TModeloPontosMPO::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= lidas())
         return {};
-    return FormatFloat(QStringLiteral("#0.0000"), linhas_[static_cast<std::size_t>(index.row())]
-                                                         [static_cast<std::size_t>(index.column())]);
+    return FormatFloat(QStringLiteral("#0.0000"),
+                       linhas_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
 }
 
 QVariant TModeloPontosMPO::headerData(int section, Qt::Orientation o, int role) const

@@ -14,8 +14,8 @@ bool AceitaNegativo(const char* coluna)
 {
     // Coordinates, angles, levels and the offshore shift (which must be
     // negative) take a sign; counts and lengths do not.
-    static const char* const comSinal[] = {"RDFPOSICAO", "RDFMINX", "RDFMINY", "RDFMAXX", "RDFMAXY", "RDFANGULO",
-                                           "RDFDESLOCORIGEM", "RDFNIVEL", "RDFDIRECAOCENTRAL"};
+    static const char* const comSinal[] = {"RDFPOSICAO", "RDFMINX",         "RDFMINY",  "RDFMAXX",          "RDFMAXY",
+                                           "RDFANGULO",  "RDFDESLOCORIGEM", "RDFNIVEL", "RDFDIRECAOCENTRAL"};
     const QLatin1String c(coluna);
     for (const char* p : comSinal)
         if (c.startsWith(QLatin1String(p)))

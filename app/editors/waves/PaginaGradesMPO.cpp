@@ -28,8 +28,7 @@ const std::vector<TGrupoCamposMPO>& grupos()
           {"txtCompLIOLargo", "RDFCOMPLIOGRANDE", QT_TRANSLATE_NOOP("Corvane", "Comprimento do LIO (m)")},
           {"txtNumLinhasLIOLargo", "RDFNUMDIVYGRADEGRANDE", QT_TRANSLATE_NOOP("Corvane", "Número de Linhas do LIO")},
           {"txtSubdivisoesLIOLargo", "RDFNUMDIVINTYLARGO", QT_TRANSLATE_NOOP("Corvane", "Subdivisões de Delta-LIO")},
-          {"txtDeslocOrigem", "RDFDESLOCORIGEM",
-           QT_TRANSLATE_NOOP("Corvane", "Deslocamento da Origem no LIO (m)")}}},
+          {"txtDeslocOrigem", "RDFDESLOCORIGEM", QT_TRANSLATE_NOOP("Corvane", "Deslocamento da Origem no LIO (m)")}}},
     };
     return g;
 }

@@ -29,12 +29,12 @@ TPaginaParametrosMGO::TPaginaParametrosMGO(TJanelaModelo& j)
     cmbMalha->setListSource(fonte(cmbMalha, sqlMalhas));
     cmbMalha->setKeyField(QStringLiteral("MALID"));
     cmbMalha->setListField(QStringLiteral("MALNOME"));
-    txtTempoInicial = campo(f, src, "txtTempoInicial", M::MGOTEMPOINICIAL,
-                            QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
+    txtTempoInicial =
+        campo(f, src, "txtTempoInicial", M::MGOTEMPOINICIAL, QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
     txtTempoFinal =
         campo(f, src, "txtTempoFinal", M::MGOTEMPOFINAL, QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
-    txtDuracaoVento = campo(f, src, "txtDuracaoVento", M::MGOPASSOTEMPO,
-                            QT_TRANSLATE_NOOP("Corvane", "Duração do Vento (h)"));
+    txtDuracaoVento =
+        campo(f, src, "txtDuracaoVento", M::MGOPASSOTEMPO, QT_TRANSLATE_NOOP("Corvane", "Duração do Vento (h)"));
     txtIntervaloResultado = campo(f, src, "txtIntervaloResultado", M::MGOINTTEMPORESULT,
                                   QT_TRANSLATE_NOOP("Corvane", "Intervalo de Saída dos Resultados (s)"));
     txtDeltaPista =
@@ -64,7 +64,8 @@ void TPaginaParametrosMGO::registroAtual()
 void TPaginaParametrosMGO::antesDeGravar()
 {
     if (janela.tblHidro().FieldByName(QString::fromLatin1(M::MALID)).IsNull())
-        janela.Recusa(cmbMalha, traduz(QT_TRANSLATE_NOOP("Corvane", "A malha do modelo é de preenchimento obrigatório.")));
+        janela.Recusa(cmbMalha,
+                      traduz(QT_TRANSLATE_NOOP("Corvane", "A malha do modelo é de preenchimento obrigatório.")));
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaParametrosMGO(TJanelaModelo& janela)

@@ -22,12 +22,13 @@ TPaginaPontosMPO::TPaginaPontosMPO(TJanelaModelo& j, PontosMPO tipo) : TPaginaEn
     grdPontos->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const bool bat = tipo == PontosMPO::Batimetria;
     lblTotal = nomeado<QLabel>(pagina, bat ? "lblTotalBatimetria" : "lblTotalCorrentes");
-    btnImporta = botao(pagina, bat ? "btnImportaBatimetria" : "btnImportaCorrentes", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
-                       QT_TRANSLATE_NOOP("Corvane", "Importa os pontos de um arquivo texto (x, y, valores)"),
-                       [this] { protegido([this] { importa(); }); });
-    btnRemove = botao(pagina, bat ? "btnRemoveBatimetria" : "btnRemoveCorrentes", QT_TRANSLATE_NOOP("Corvane", "Remove"),
-                      QT_TRANSLATE_NOOP("Corvane", "Remove todos os pontos"),
-                      [this] { protegido([this] { removeTodos(); }); });
+    btnImporta =
+        botao(pagina, bat ? "btnImportaBatimetria" : "btnImportaCorrentes", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
+              QT_TRANSLATE_NOOP("Corvane", "Importa os pontos de um arquivo texto (x, y, valores)"),
+              [this] { protegido([this] { importa(); }); });
+    btnRemove =
+        botao(pagina, bat ? "btnRemoveBatimetria" : "btnRemoveCorrentes", QT_TRANSLATE_NOOP("Corvane", "Remove"),
+              QT_TRANSLATE_NOOP("Corvane", "Remove todos os pontos"), [this] { protegido([this] { removeTodos(); }); });
     auto* lay = new QVBoxLayout(pagina);
     lay->addLayout(comBotoes(grdPontos, {btnImporta, btnRemove}));
     lay->addWidget(lblTotal);

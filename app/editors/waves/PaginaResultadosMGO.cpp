@@ -53,9 +53,9 @@ TPaginaResultadosMGO::TPaginaResultadosMGO(TJanelaModelo& j) : TPaginaModelo(j)
 {
     QWidget* pagina = aba("tabResultados");
     lstTempos = nomeado<QListWidget>(pagina, "lstTempos");
-    btnMostraTabela = botao(pagina, "btnMostraTabela", QT_TRANSLATE_NOOP("Corvane", "Mostra Tabela"),
-                            QT_TRANSLATE_NOOP("Corvane", "Mostra os resultados do instante selecionado"),
-                            [this] { mostraTabela(); });
+    btnMostraTabela =
+        botao(pagina, "btnMostraTabela", QT_TRANSLATE_NOOP("Corvane", "Mostra Tabela"),
+              QT_TRANSLATE_NOOP("Corvane", "Mostra os resultados do instante selecionado"), [this] { mostraTabela(); });
     // It reads results: usable while the inputs are locked.
     btnMostraTabela->setActionType(atRead);
     auto* lay = new QVBoxLayout(pagina);
@@ -109,9 +109,8 @@ void TPaginaResultadosMGO::EscreveTabela(const QString& arquivoOnd, const QStrin
     ond.loadFromFile(arquivoOnd);
     // The view's fields from the file's, by name.
     const std::pair<const char*, const char*> campos[] = {
-        {"PISTA", "FETCHV"},      {"TP", "TP"},   {"HS", "HSIG"},         {"TENSAO_HS", "TENSAO_HS"},
-        {"TENSAO_HRMS", "TENSAO_HRMS"}, {"SXX", "SXX"}, {"SXY", "SXY"}, {"SYY", "SYY"},
-        {"VO", "VELORBITAL"},     {"DIR", "DIRECAO"}};
+        {"PISTA", "FETCHV"}, {"TP", "TP"},   {"HS", "HSIG"}, {"TENSAO_HS", "TENSAO_HS"}, {"TENSAO_HRMS", "TENSAO_HRMS"},
+        {"SXX", "SXX"},      {"SXY", "SXY"}, {"SYY", "SYY"}, {"VO", "VELORBITAL"},       {"DIR", "DIRECAO"}};
     corvane::ClientDataSet t;
     t.addFieldDef(QStringLiteral("NO"), corvane::FieldType::Integer);
     std::vector<int> origem;

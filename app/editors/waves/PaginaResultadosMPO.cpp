@@ -25,9 +25,9 @@ TPaginaResultadosMPO::TPaginaResultadosMPO(TJanelaModelo& j) : TPaginaModelo(j)
 {
     QWidget* pagina = aba("tabResultados");
     lstArquivos = nomeado<QListWidget>(pagina, "lstArquivosResultado");
-    btnMostraTabela = botao(pagina, "btnMostraTabela", QT_TRANSLATE_NOOP("Corvane", "Mostra Tabela"),
-                            QT_TRANSLATE_NOOP("Corvane", "Mostra a tabela de resultados selecionada"),
-                            [this] { mostraTabela(); });
+    btnMostraTabela =
+        botao(pagina, "btnMostraTabela", QT_TRANSLATE_NOOP("Corvane", "Mostra Tabela"),
+              QT_TRANSLATE_NOOP("Corvane", "Mostra a tabela de resultados selecionada"), [this] { mostraTabela(); });
     // It reads results: usable while the inputs are locked.
     btnMostraTabela->setActionType(atRead);
     auto* lay = new QVBoxLayout(pagina);
@@ -72,10 +72,12 @@ TOpcoesResultadoMPO TPaginaResultadosMPO::opcoes() const
     o.tensaoRadSYY = ligado(t, R::RDFCOMTENSAORADSYY);
     o.celeridadeOnda = ligado(t, R::RDFCOMCELERIDADEONDA);
     o.celeridadeGrupo = ligado(t, R::RDFCOMCELERIDADEGRUPO);
-    o.monocromatico = t.FieldByName(QString::fromLatin1(R::RDFTIPOCAMPOONDA)).AsString().trimmed() != QLatin1String("3");
-    o.numFreqs = ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM REFDIFCOMPFREQUENCIA WHERE RDFID=:ID"),
-                          {{QStringLiteral("ID"), janela.MDHID()}})
-                     .toInt();
+    o.monocromatico =
+        t.FieldByName(QString::fromLatin1(R::RDFTIPOCAMPOONDA)).AsString().trimmed() != QLatin1String("3");
+    o.numFreqs =
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM REFDIFCOMPFREQUENCIA WHERE RDFID=:ID"),
+                 {{QStringLiteral("ID"), janela.MDHID()}})
+            .toInt();
     return o;
 }
 
@@ -86,8 +88,7 @@ bool TPaginaResultadosMPO::mostraTabela()
         return false;
     const QString arquivo = item->text();
     const TOpcoesResultadoMPO o = opcoes();
-    const TCamposArquivo campos =
-        arquivo == ArquivoResultadoMPO::Estacao ? CamposEstacaoMPO(o) : CamposResultMPO(o);
+    const TCamposArquivo campos = arquivo == ArquivoResultadoMPO::Estacao ? CamposEstacaoMPO(o) : CamposResultMPO(o);
     std::vector<TColunaResultado> colunas;
     for (const corvane::FieldDef& f : campos)
         colunas.push_back({f.name, f.name, false, 0});

@@ -102,8 +102,8 @@ void TPaginaVentoMGO::parametrosTempo()
     }
     sqlVentoVarTempoEstacao.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, col::VENTO::VENINTTEMPOGERAL),
                                      ftFloat);
-    sqlVentoVarTempoNoEsp.SetParam(QStringLiteral("INTERVALO"),
-                                   valorCampo(sqlVento, col::VENTO::VENINTTEMPOESPECIFICO), ftFloat);
+    sqlVentoVarTempoNoEsp.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, col::VENTO::VENINTTEMPOESPECIFICO),
+                                   ftFloat);
 }
 
 void TPaginaVentoMGO::abre()

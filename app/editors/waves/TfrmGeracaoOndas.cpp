@@ -21,7 +21,7 @@ namespace {
 namespace M = col::MODGERACAOONDA;
 
 const TRegistroModelo kRegistroMGO = {
-    "MODGERACAOONDA", "MGOID",         "MALID",           "MGOTITULO",     "MGODIRETORIO",
+    "MODGERACAOONDA",    "MGOID",         "MALID",           "MGOTITULO",     "MGODIRETORIO",
     "MGOESTADOEXECUCAO", "MGOOBSERVACAO", "MGOTEMPOINICIAL", "MGOTEMPOFINAL", "MGOPASSOTEMPO",
 };
 
@@ -87,7 +87,8 @@ void TfrmGeracaoOndas::Edita()
     if (!AppControl)
         return;
     QWidget* w = nullptr;
-    AppControl->CriaForm(kClasse, [] { return new TfrmGeracaoOndas(); }, w);
+    AppControl->CriaForm(
+        kClasse, [] { return new TfrmGeracaoOndas(); }, w);
     if (auto* f = qobject_cast<TfrmGeracaoOndas*>(w)) {
         f->mgoidAbrir_ = -1;
         f->malidNovo_ = 0;
@@ -102,8 +103,7 @@ void TfrmGeracaoOndas::CancelaExecucaoAcoplada()
         f->EXECUTANDO = false;
 }
 
-int TfrmGeracaoOndas::EditaMH(bool emExecucao, int MGOID, int MALID, int MDHID, int top, int left,
-                              QWidget* janelaHidro)
+int TfrmGeracaoOndas::EditaMH(bool emExecucao, int MGOID, int MALID, int MDHID, int top, int left, QWidget* janelaHidro)
 {
     (void)janelaHidro;
     mgoidAbrir_ = MGOID;

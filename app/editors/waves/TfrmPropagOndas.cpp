@@ -18,8 +18,8 @@
 namespace {
 
 const TRegistroModelo kRegistroMPO = {
-    "REFDIF", "RDFID", "MALIDBATIMETRIA", "RDFTITULO", "RDFDIRETORIO", "RDFESTADOEXECUCAO", "RDFOBSERVACOES",
-    nullptr,  nullptr, nullptr,
+    "REFDIF",         "RDFID", "MALIDBATIMETRIA", "RDFTITULO", "RDFDIRETORIO", "RDFESTADOEXECUCAO",
+    "RDFOBSERVACOES", nullptr, nullptr,           nullptr,
 };
 
 // The controls the model's checks name (the control number they report).
@@ -98,7 +98,8 @@ void TfrmPropagOndas::Edita()
     if (!AppControl)
         return;
     QWidget* w = nullptr;
-    AppControl->CriaForm(QStringLiteral("TfrmPropagOndas"), [] { return new TfrmPropagOndas(); }, w);
+    AppControl->CriaForm(
+        QStringLiteral("TfrmPropagOndas"), [] { return new TfrmPropagOndas(); }, w);
     if (auto* f = qobject_cast<TfrmPropagOndas*>(w))
         f->ShowModal();
 }
@@ -184,8 +185,7 @@ void TfrmPropagOndas::registraMensagens()
     using Msg = corvane::WindowMessage;
     namespace MM = ModelMessage;
     mensagens_.define(MM::InicioPropagacao, [this](Msg& m) { inicioPropagacao(static_cast<int>(m.wParam())); });
-    mensagens_.define(MM::ProgressoPropagacao,
-                      [this](Msg& m) { passoPropagacao(m.block<TStatusModelo>().get()); });
+    mensagens_.define(MM::ProgressoPropagacao, [this](Msg& m) { passoPropagacao(m.block<TStatusModelo>().get()); });
     mensagens_.define(MM::TextoStatus, [this](Msg& m) {
         if (const auto s = m.block<TStatusModelo>())
             paginaProgresso.lblExecutando->setText(s->msg);

@@ -18,12 +18,12 @@
 #include "MessageDlg.h"
 #include "PlotDocument.h"
 
+#include "FileDialogs.h"
 #include "ProgramStart.h"
 #include "SharedRoutines.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TfrmMalha.h"
-#include "FileDialogs.h"
 #include "TfrmResultado.h"
 #include "formCorvane.h"
 
@@ -621,10 +621,10 @@ TEST_F(UserRoad, AWavePropagationModelFromItsWindowToItsResultTable)
 
         // The grids, the result window and the depth grid, typed.
         const std::pair<const char*, const char*> campos[] = {
-            {"txtCompLTC", "900"},          {"txtNumLinhasLTC", "181"},     {"txtCompLIO", "80"},
-            {"txtNumLinhasLIO", "5"},       {"txtLinhaFinalLTC", "181"},    {"txtLinhaFinalLIO", "5"},
-            {"txtMinXProf", "-50"},         {"txtMaxXProf", "950"},         {"txtMinYProf", "-50"},
-            {"txtMaxYProf", "130"},         {"txtNumDivXProf", "201"},      {"txtNumDivYProf", "37"},
+            {"txtCompLTC", "900"},    {"txtNumLinhasLTC", "181"},  {"txtCompLIO", "80"},
+            {"txtNumLinhasLIO", "5"}, {"txtLinhaFinalLTC", "181"}, {"txtLinhaFinalLIO", "5"},
+            {"txtMinXProf", "-50"},   {"txtMaxXProf", "950"},      {"txtMinYProf", "-50"},
+            {"txtMaxYProf", "130"},   {"txtNumDivXProf", "201"},   {"txtNumDivYProf", "37"},
         };
         for (const auto& [nome, valor] : campos) {
             QWidget* e = achado(w, nome);

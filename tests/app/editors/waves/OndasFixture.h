@@ -5,8 +5,8 @@
 #pragma once
 
 #include "EditorFixture.h"
-#include "TModGeracaoOnda.h"
 #include "ModelEngines.h"
+#include "TModGeracaoOnda.h"
 #include "onda.h"
 
 #include <QCoreApplication>
@@ -35,9 +35,10 @@ protected:
     }
     void preenche() override
     {
-        exec(QStringLiteral("UPDATE MALHA SET ESTID=1, MALCONSTANTEDAGRAVIDADE=9.81, MALUSALONGLAT=0, MALLATITUDE=0, "
-                            "MALANGULOENTRENORTEEIXOX=90, MALMASSAESPECIFICAAGUA=1025, MALMASSAESPECIFICAAR=1.2 "
-                            "WHERE MALID=1"));
+        exec(
+            QStringLiteral("UPDATE MALHA SET ESTID=1, MALCONSTANTEDAGRAVIDADE=9.81, MALUSALONGLAT=0, MALLATITUDE=0, "
+                           "MALANGULOENTRENORTEEIXOX=90, MALMASSAESPECIFICAAGUA=1025, MALMASSAESPECIFICAAR=1.2 "
+                           "WHERE MALID=1"));
         exec(QStringLiteral("UPDATE CONTORNO SET CONTITULO='Externo', CONTIPOCONTORNO='EX' WHERE CONID=1"));
         QStringList e;
         for (int k = 0; k < 2; ++k) {

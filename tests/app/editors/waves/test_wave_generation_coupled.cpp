@@ -34,8 +34,9 @@ protected:
     }
     void preencheOndas() override
     {
-        exec(QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, MDHDIRETORIO, "
-                            "MDHESTADOEXECUCAO, MDHINCLUIEFEITOONDAS) VALUES (12, 1, 1, 'dois', 'MH12', 'NT', 1)"));
+        exec(
+            QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, MDHDIRETORIO, "
+                           "MDHESTADOEXECUCAO, MDHINCLUIEFEITOONDAS) VALUES (12, 1, 1, 'dois', 'MH12', 'NT', 1)"));
     }
     TAppControl control;
 };

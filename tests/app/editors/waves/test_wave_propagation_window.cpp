@@ -47,15 +47,34 @@ private:
 const std::vector<std::pair<const char*, QVariant>>& colunasPraia()
 {
     static const std::vector<std::pair<const char*, QVariant>> c = {
-        {"RDFNUMDIVXGRADE", 181},      {"RDFNUMDIVYGRADE", 5},        {"RDFCOMPLTC", 900.0},
-        {"RDFCOMPLIO", 80.0},          {"RDFNUMDIVINTY", 1},          {"RDFPOSICAOXORIGEM", 0.0},
-        {"RDFPOSICAOYORIGEM", 0.0},    {"RDFANGULONORTE", 0.0},       {"RDFANGULOLTCNORTE", 0.0},
-        {"RDFLINHAINICLTC", 1},        {"RDFLINHAFINALLTC", 181},     {"RDFLINHAINICLIO", 1},
-        {"RDFLINHAFINALLIO", 5},       {"RDFMETINTPROF", "2"},        {"RDFMETINTCOR", "2"},         {"RDFMINXGRADEPROF", -50.0},
-        {"RDFMAXXGRADEPROF", 950.0},   {"RDFMINYGRADEPROF", -50.0},   {"RDFMAXYGRADEPROF", 130.0},
-        {"RDFNUMDIVXGRADEPROF", 201},  {"RDFNUMDIVYGRADEPROF", 37},   {"RDFNIVELDOMAR", 0.0},
-        {"RDFKAP", 0.78},              {"RDFCOEFAMORTFUNDO", 0.04},   {"RDFCONSTANTEGRAVIDADE", 9.81},
-        {"RDFCOMLAMINADAGUA", "1"},    {"RDFCOMTENSAORADSXX", "1"},   {"RDFTIPOCAMPOONDA", "1"},
+        {"RDFNUMDIVXGRADE", 181},
+        {"RDFNUMDIVYGRADE", 5},
+        {"RDFCOMPLTC", 900.0},
+        {"RDFCOMPLIO", 80.0},
+        {"RDFNUMDIVINTY", 1},
+        {"RDFPOSICAOXORIGEM", 0.0},
+        {"RDFPOSICAOYORIGEM", 0.0},
+        {"RDFANGULONORTE", 0.0},
+        {"RDFANGULOLTCNORTE", 0.0},
+        {"RDFLINHAINICLTC", 1},
+        {"RDFLINHAFINALLTC", 181},
+        {"RDFLINHAINICLIO", 1},
+        {"RDFLINHAFINALLIO", 5},
+        {"RDFMETINTPROF", "2"},
+        {"RDFMETINTCOR", "2"},
+        {"RDFMINXGRADEPROF", -50.0},
+        {"RDFMAXXGRADEPROF", 950.0},
+        {"RDFMINYGRADEPROF", -50.0},
+        {"RDFMAXYGRADEPROF", 130.0},
+        {"RDFNUMDIVXGRADEPROF", 201},
+        {"RDFNUMDIVYGRADEPROF", 37},
+        {"RDFNIVELDOMAR", 0.0},
+        {"RDFKAP", 0.78},
+        {"RDFCOEFAMORTFUNDO", 0.04},
+        {"RDFCONSTANTEGRAVIDADE", 9.81},
+        {"RDFCOMLAMINADAGUA", "1"},
+        {"RDFCOMTENSAORADSXX", "1"},
+        {"RDFTIPOCAMPOONDA", "1"},
     };
     return c;
 }
@@ -109,8 +128,9 @@ protected:
             valores << (v.typeId() == QMetaType::QString ? QStringLiteral("'%1'").arg(v.toString()) : v.toString());
         }
         exec(QStringLiteral("INSERT INTO REFDIF (%1) VALUES (%2)").arg(nomes.join(','), valores.join(',')));
-        exec(QStringLiteral("INSERT INTO REFDIFCOMPFREQUENCIA (RCFID,RDFID,RCFFREQUENCIA,RCFNIVELMARE,"
-                            "RCFVARIACAODENSIDADE,RCFFATORESPALHAMENTO) VALUES (31,3,8,0,0,1)"));
+        exec(
+            QStringLiteral("INSERT INTO REFDIFCOMPFREQUENCIA (RCFID,RDFID,RCFFREQUENCIA,RCFNIVELMARE,"
+                           "RCFVARIACAODENSIDADE,RCFFATORESPALHAMENTO) VALUES (31,3,8,0,0,1)"));
         exec(QStringLiteral("INSERT INTO REFDIFCOMPONDA (RCFID,RCOAMPLITUDE,RCODIRECAO) VALUES (31,0.1,180)"));
         QStringList pontos;
         for (const QString& l : linhasPraia()) {
@@ -119,8 +139,9 @@ protected:
         }
         exec(QStringLiteral("INSERT INTO REFDIFBATIMETRIA (RDFID,RDBCOORDX,RDBCOORDY,RDBPROFUNDIDADE) VALUES ") +
              pontos.join(','));
-        exec(QStringLiteral("INSERT INTO ESTACAOMPO (EPOID,RDFID,EPOCOORDENADAX,EPOCOORDENADAY,EPONOME) VALUES "
-                            "(7,3,450,40,'E1')"));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOMPO (EPOID,RDFID,EPOCOORDENADAX,EPOCOORDENADAY,EPONOME) VALUES "
+                           "(7,3,450,40,'E1')"));
     }
 
     corvane::EngineBindings tabelas;
@@ -189,7 +210,8 @@ TEST_F(JanelaPropagacao, ANewModelIsBuiltThroughItsPagesAndVerified)
     caixas.textos.clear();
     janela.btnVerificar->click();
     ASSERT_FALSE(caixas.textos.isEmpty());
-    EXPECT_EQ(caixas.textos.last(), QStringLiteral("O número de linhas do Lado Transverso à Costa (LTC) não pode ser 0."));
+    EXPECT_EQ(caixas.textos.last(),
+              QStringLiteral("O número de linhas do Lado Transverso à Costa (LTC) não pode ser 0."));
     EXPECT_EQ(janela.focusWidget(), janela.findChild<QWidget*>(QStringLiteral("txtNumLinhasLTC")));
     EXPECT_EQ(estadoGravado(id), QStringLiteral("NT"));
 

@@ -51,8 +51,9 @@ protected:
             "RDFNUMDIVYGRADEPROF,RDFNIVELDOMAR,RDFKAP,RDFCOEFAMORTFUNDO,RDFCONSTANTEGRAVIDADE,RDFCOMLAMINADAGUA,"
             "RDFCOMTENSAORADSXX,RDFTIPOCAMPOONDA) VALUES (3,'Praia de declive 1:50',1,'praia','NT',181,5,900,80,1,0,"
             "0,0,0,1,181,1,5,'2','2',-50,950,-50,130,201,37,0,0.78,0.04,9.81,'1','1','1')"));
-        exec(QStringLiteral("INSERT INTO REFDIFCOMPFREQUENCIA (RCFID,RDFID,RCFFREQUENCIA,RCFNIVELMARE,"
-                            "RCFVARIACAODENSIDADE,RCFFATORESPALHAMENTO) VALUES (31,3,8,0,0,1)"));
+        exec(
+            QStringLiteral("INSERT INTO REFDIFCOMPFREQUENCIA (RCFID,RDFID,RCFFREQUENCIA,RCFNIVELMARE,"
+                           "RCFVARIACAODENSIDADE,RCFFATORESPALHAMENTO) VALUES (31,3,8,0,0,1)"));
         exec(QStringLiteral("INSERT INTO REFDIFCOMPONDA (RCFID,RCOAMPLITUDE,RCODIRECAO) VALUES (31,0.1,180)"));
         QStringList pontos;
         for (int x = -400; x <= 950; x += 50)
@@ -65,10 +66,11 @@ protected:
             "MGOINTTEMPORESULT,MGOTEMPOINICIAL,MGOTEMPOFINAL,MGOTITULO,MGOVISCCINEMATICAAGUA,"
             "MGOFRONTABERCOMOPISTARESTRITA,MGONIVELMEDIO,MGODELTAPISTA,MGOFOLGA) VALUES (5,1,1,'NT',2,'Ondas5',1,"
             "3600,0,7200,'Vento oeste',1.0E-6,'0',0.5,0.01,0)"));
-        exec(QStringLiteral("INSERT INTO VENTO (VENID,MGOID,VENTIPODISTGERAL,VENTIPODISTESPECIFICO,VENTIPODIRECAOGERAL,"
-                            "VENTIPODIRECAOESPECIFICO,VENINTTEMPOGERAL,VENINTTEMPOESPECIFICO,VENDISTMINIMA,VENPOTENCIA,"
-                            "VENINTENSIDADE,VENANGULO,VENPARAMETROCWGERAL,VENPARAMETROCWESPECIFICO) VALUES (7,5,11,0,"
-                            "0,0,600,0,0,2,10,0,1,1)"));
+        exec(
+            QStringLiteral("INSERT INTO VENTO (VENID,MGOID,VENTIPODISTGERAL,VENTIPODISTESPECIFICO,VENTIPODIRECAOGERAL,"
+                           "VENTIPODIRECAOESPECIFICO,VENINTTEMPOGERAL,VENINTTEMPOESPECIFICO,VENDISTMINIMA,VENPOTENCIA,"
+                           "VENINTENSIDADE,VENANGULO,VENPARAMETROCWGERAL,VENPARAMETROCWESPECIFICO) VALUES (7,5,11,0,"
+                           "0,0,600,0,0,2,10,0,1,1)"));
     }
     static void foto(QWidget& w, const char* nome)
     {
@@ -96,13 +98,15 @@ TEST_F(WaveScreenshots, PropagationGridsRunAndResultTable)
     // The run on the library, caught at its first progress report.
     bool fotografado = false;
     w.btnExecuta->click();
-    ASSERT_TRUE(espera([&] {
-        if (!fotografado && w.paginaProgresso.gauge->value() > 0) {
-            foto(w, "mpo_progresso.png");
-            fotografado = true;
-        }
-        return !w.Executando();
-    }, 60000));
+    ASSERT_TRUE(espera(
+        [&] {
+            if (!fotografado && w.paginaProgresso.gauge->value() > 0) {
+                foto(w, "mpo_progresso.png");
+                fotografado = true;
+            }
+            return !w.Executando();
+        },
+        60000));
     EXPECT_TRUE(fotografado);
     auto* r = w.paginaDe<TPaginaResultadosMPO>();
     r->lstArquivos->setCurrentRow(0);

@@ -11,12 +11,15 @@ class LayoutOndas : public ondastest::ProjetoOndas {
 protected:
     void preencheOndas() override
     {
-        exec(QStringLiteral("INSERT INTO MODGERACAOONDA (MGOID,MALID,ESTID,MGOESTADOEXECUCAO,MGODIRETORIO,MGOTITULO) "
-                            "VALUES (5,1,1,'NT','Ondas5','Vento oeste')"));
-        exec(QStringLiteral("INSERT INTO VENTO (VENID,MGOID,VENTIPODISTGERAL,VENTIPODISTESPECIFICO,VENTIPODIRECAOGERAL,"
-                            "VENTIPODIRECAOESPECIFICO) VALUES (7,5,11,0,0,0)"));
-        exec(QStringLiteral("INSERT INTO REFDIF (RDFID,RDFTITULO,ESTID,RDFDIRETORIO,RDFESTADOEXECUCAO) VALUES "
-                            "(3,'Praia',1,'praia','NT')"));
+        exec(
+            QStringLiteral("INSERT INTO MODGERACAOONDA (MGOID,MALID,ESTID,MGOESTADOEXECUCAO,MGODIRETORIO,MGOTITULO) "
+                           "VALUES (5,1,1,'NT','Ondas5','Vento oeste')"));
+        exec(
+            QStringLiteral("INSERT INTO VENTO (VENID,MGOID,VENTIPODISTGERAL,VENTIPODISTESPECIFICO,VENTIPODIRECAOGERAL,"
+                           "VENTIPODIRECAOESPECIFICO) VALUES (7,5,11,0,0,0)"));
+        exec(
+            QStringLiteral("INSERT INTO REFDIF (RDFID,RDFTITULO,ESTID,RDFDIRETORIO,RDFESTADOEXECUCAO) VALUES "
+                           "(3,'Praia',1,'praia','NT')"));
     }
 };
 
