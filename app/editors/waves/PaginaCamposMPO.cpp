@@ -5,6 +5,7 @@
 #include "DBLookupCombo.h"
 #include "LanguageChoice.h"
 #include "PlainContainers.h"
+#include "TdmKqz.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -51,8 +52,8 @@ TPaginaCamposMPO::TPaginaCamposMPO(TJanelaModelo& j, const char* nomeAba, const 
                 break;
             case TCampoMPO::Lista: {
                 auto* cmb = campo<TDBLookupComboBoxZv>(f, src, c.nome, c.coluna, c.rotulo);
-                TADOQueryZv& lista = detalhe(QString::fromLatin1(c.sqlLista), InvalidaQuando::Nunca);
-                listas_.push_back(&lista);
+                listas_.push_back(std::make_unique<TADOQueryZv>(&janela.conexao(), QString::fromLatin1(c.sqlLista)));
+                TADOQueryZv& lista = *listas_.back();
                 cmb->setListSource(fonte(cmb, lista));
                 cmb->setKeyField(QString::fromLatin1(c.chaveLista));
                 cmb->setListField(QString::fromLatin1(c.textoLista));
@@ -68,15 +69,40 @@ TPaginaCamposMPO::TPaginaCamposMPO(TJanelaModelo& j, const char* nomeAba, const 
     lay->setRowStretch((n + 1) / 2, 1);
 }
 
+void TPaginaCamposMPO::abreListas()
+{
+    const int modelo = janela.MDHID();
+    for (const auto& l : listas_) {
+        l->Close();
+        const QString sql = l->SQLText();
+        if (sql.contains(QStringLiteral(":LINGUA")))
+            l->SetParam(QStringLiteral("LINGUA"), corvane::languageTag(), ftString);
+        if (sql.contains(QStringLiteral(":ESTID")))
+            l->SetParam(QStringLiteral("ESTID"), dmKqz ? dmKqz->EstudoID() : 0, ftInteger);
+        if (sql.contains(QStringLiteral(":RDFID")))
+            l->SetParam(QStringLiteral("RDFID"), modelo, ftInteger);
+        l->Open();
+    }
+    modeloListas_ = modelo;
+}
+
 void TPaginaCamposMPO::abre()
 {
-    for (TADOQueryZv* l : listas_)
-        if (l->SQLText().contains(QStringLiteral(":LINGUA")))
-            l->SetParam(QStringLiteral("LINGUA"), corvane::languageTag(), ftString);
+    abreListas();
     TPaginaEntradas::abre();
+}
+
+void TPaginaCamposMPO::fecha()
+{
+    TPaginaEntradas::fecha();
+    for (const auto& l : listas_)
+        l->Close();
 }
 
 void TPaginaCamposMPO::registroAtual()
 {
+    // The lists of other models leave out the current one.
+    if (janela.MDHID() != modeloListas_ && janela.tblHidro().Active())
+        abreListas();
     mostraChaves();
 }

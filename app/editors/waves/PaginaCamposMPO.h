@@ -17,7 +17,8 @@ struct TCampoMPO {
     const char* rotulo;
     Tipo tipo = Edit;
     // Radios: the items and the values they write. Lista: the list's query
-    // (":ESTID", ":RDFID" and ":LINGUA" bound), its key and its text column.
+    // (":ESTID" the active study, ":RDFID" the current model, ":LINGUA" the
+    // program's language), its key and its text column.
     QStringList itens{};
     QStringList valores{};
     const char* sqlLista = nullptr;
@@ -39,8 +40,12 @@ public:
     TPaginaCamposMPO(TJanelaModelo& janela, const char* aba, const std::vector<TGrupoCamposMPO>& grupos);
 
     void abre() override;
+    void fecha() override;
     void registroAtual() override;
 
 private:
-    std::vector<TADOQueryZv*> listas_;
+    // The look-up lists: of the active study, the current model left out.
+    void abreListas();
+    std::vector<std::unique_ptr<TADOQueryZv>> listas_;
+    int modeloListas_ = -1;
 };

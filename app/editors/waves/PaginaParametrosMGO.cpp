@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DBLookupCombo.h"
 #include "SchemaColumns.h"
+#include "TdmKqz.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -16,9 +17,8 @@ namespace M = col::MODGERACAOONDA;
 
 TPaginaParametrosMGO::TPaginaParametrosMGO(TJanelaModelo& j)
     : TPaginaEntradas(j),
-      sqlMalhas(detalhe(QStringLiteral("SELECT MALID, MALNOME FROM MALHA WHERE ESTID = :ESTID "
-                                       "ORDER BY MALNOME"),
-                        InvalidaQuando::Nunca))
+      sqlMalhas(&janela.conexao(),
+                QStringLiteral("SELECT MALID, MALNOME FROM MALHA WHERE ESTID = :ESTID ORDER BY MALNOME"))
 {
     QWidget* pagina = aba("tabParametros");
     auto* lay = new QVBoxLayout(pagina);
@@ -54,6 +54,21 @@ TPaginaParametrosMGO::TPaginaParametrosMGO(TJanelaModelo& j)
     txtSubDiretorio = campo(f, src, "txtSubDiretorio", M::MGODIRETORIO,
                             QT_TRANSLATE_NOOP("Corvane", "Subdiretório dos Resultados"), 50);
     lay->addStretch(1);
+}
+
+void TPaginaParametrosMGO::abre()
+{
+    // The meshes of the active study, whatever the record (a new one too).
+    sqlMalhas.Close();
+    sqlMalhas.SetParam(QStringLiteral("ESTID"), dmKqz ? dmKqz->EstudoID() : 0, ftInteger);
+    sqlMalhas.Open();
+    TPaginaEntradas::abre();
+}
+
+void TPaginaParametrosMGO::fecha()
+{
+    TPaginaEntradas::fecha();
+    sqlMalhas.Close();
 }
 
 void TPaginaParametrosMGO::registroAtual()

@@ -14,10 +14,13 @@ class TPaginaParametrosMGO : public TPaginaEntradas {
 public:
     explicit TPaginaParametrosMGO(TJanelaModelo& janela);
 
+    void abre() override;
+    void fecha() override;
     void registroAtual() override;
     void antesDeGravar() override;
 
-    TADOQueryZv& sqlMalhas;
+    // The meshes of the active study.
+    TADOQueryZv sqlMalhas;
     TDBLookupComboBoxZv* cmbMalha = nullptr;
     TDBEditZv *txtTempoInicial = nullptr, *txtTempoFinal = nullptr, *txtDuracaoVento = nullptr,
               *txtIntervaloResultado = nullptr, *txtDeltaPista = nullptr, *txtNivelMedio = nullptr,

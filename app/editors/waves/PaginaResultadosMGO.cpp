@@ -149,7 +149,7 @@ bool TPaginaResultadosMGO::mostraTabela()
     }
     const QString titulo = Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Geração de Ondas - Tempo %s s")),
                                   {FormatFloat(QStringLiteral("#0.000"), tempo)});
-    return TfrmResultado::Instancia(janela.janelaWidget())->MostraArquivo(destino, titulo, kVisaoGeracaoOnda);
+    return TfrmResultado::Instancia()->MostraArquivo(destino, titulo, kVisaoGeracaoOnda);
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaResultadosMGO(TJanelaModelo& janela)

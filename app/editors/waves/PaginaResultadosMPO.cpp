@@ -95,7 +95,7 @@ bool TPaginaResultadosMPO::mostraTabela()
     const QString titulo = traduz(QT_TRANSLATE_NOOP("Corvane", "Propagação de Ondas")) + QStringLiteral(" - ") +
                            janela.tblHidro().FieldByName(QString::fromLatin1(col::REFDIF::RDFTITULO)).AsString() +
                            QStringLiteral(" - ") + arquivo;
-    return TfrmResultado::Instancia(janela.janelaWidget())->MostraArquivo(pastaModelo() + arquivo, titulo, colunas);
+    return TfrmResultado::Instancia()->MostraArquivo(pastaModelo() + arquivo, titulo, colunas);
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaResultadosMPO(TJanelaModelo& janela)
