@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include <utility>
+
 namespace {
 
 namespace M = col::MODGERACAOONDA;
@@ -71,12 +73,6 @@ TfrmGeracaoOndas::TfrmGeracaoOndas(QWidget* owner)
     JanelasAcopladas::instancia().define(JanelaAcoplada::GeracaoOndas, this);
 }
 
-TfrmGeracaoOndas::~TfrmGeracaoOndas()
-{
-    if (JanelasAcopladas::instancia().mostrada(JanelaAcoplada::GeracaoOndas) == this)
-        JanelasAcopladas::instancia().define(JanelaAcoplada::GeracaoOndas, nullptr);
-}
-
 TfrmGeracaoOndas* TfrmGeracaoOndas::instancia()
 {
     return janelaPrograma();
@@ -110,7 +106,7 @@ int TfrmGeracaoOndas::EditaMH(bool emExecucao, int MGOID, int MALID, int MDHID, 
     malidNovo_ = MALID;
     mdhidAcoplado_ = MDHID;
     acopladoEmExecucao_ = emExecucao;
-    estadoRelayed_.clear();
+    estadoRepassado_.clear();
     move(left, top);
     if (emExecucao) {
         // The hydrodynamic run goes on: the window shows its model without
@@ -133,12 +129,6 @@ const std::vector<double>& TfrmGeracaoOndas::temposResultado() const
 TPaginaResultadosMGO* TfrmGeracaoOndas::paginaResultados() const
 {
     return paginaDe<TPaginaResultadosMGO>();
-}
-
-TCriaModelo TfrmGeracaoOndas::argumentos(bool executar) const
-{
-    TCriaModelo a = TJanelaOndas::argumentos(executar);
-    return a;
 }
 
 void TfrmGeracaoOndas::novoRegistro()
@@ -191,19 +181,10 @@ void TfrmGeracaoOndas::fechou()
     acopladoEmExecucao_ = false;
 }
 
-void TfrmGeracaoOndas::registroAtual()
-{
-    TJanelaOndas::registroAtual();
-}
-
 void TfrmGeracaoOndas::resultadosRemovidos()
 {
     if (auto* p = paginaResultados())
         p->releTempos();
-}
-
-void TfrmGeracaoOndas::aposExecucao()
-{
 }
 
 void TfrmGeracaoOndas::inicioExecucao()
@@ -254,12 +235,13 @@ void TfrmGeracaoOndas::registraMensagens()
     // The end state of the hydrodynamic run this model ran in.
     mensagens_.define(MM::EstadoFinal, [this](Msg& m) {
         if (const auto e = m.block<QString>())
-            estadoRelayed_ = *e;
+            estadoRepassado_ = *e;
     });
     mensagens_.define(MM::FimExecucaoOndas, [this, status](Msg& m) {
-        if (!estadoRelayed_.isEmpty()) {
+        // The end of the hydrodynamic run this model ran in: its state, once.
+        if (const QString repassado = std::exchange(estadoRepassado_, QString()); !repassado.isEmpty()) {
             EXECUTANDO = false;
-            gravaEstado(estadoRelayed_);
+            gravaEstado(repassado);
             resultadosRemovidos();
             return;
         }

@@ -17,7 +17,6 @@ class TfrmGeracaoOndas : public TJanelaOndas, public TEditorGeracaoOndasAcoplado
     Q_OBJECT
 public:
     explicit TfrmGeracaoOndas(QWidget* owner = nullptr);
-    ~TfrmGeracaoOndas() override;
 
     // The main menu: the window made or kept by the application control,
     // shown modally, not tied to a running hydrodynamic model.
@@ -34,8 +33,6 @@ public:
     // key (0 when none).
     int EditaMH(bool emExecucao, int MGOID, int MALID, int MDHID, int top, int left, QWidget* janelaHidro) override;
 
-    // The state relayed by the hydrodynamic run (1053), written at its end.
-    QString estadoRelayed() const { return estadoRelayed_; }
     // The hydrodynamic model the window was opened for (0: alone).
     int mdhidAcoplado() const { return mdhidAcoplado_; }
     // The OND times of the current model, in seconds.
@@ -44,15 +41,12 @@ public:
     TPaginaResultadosMGO* paginaResultados() const;
 
 protected:
-    TCriaModelo argumentos(bool executar) const override;
     void novoRegistro() override;
     void aoMostrar() override;
     void aoFechar() override;
     void depoisDeGravar() override;
     void fechou() override;
-    void registroAtual() override;
     void resultadosRemovidos() override;
-    void aposExecucao() override;
     void inicioExecucao() override;
     void progresso(const std::shared_ptr<void>& status) override;
     QString textoErroFechar() const override;
@@ -66,5 +60,6 @@ private:
     int chaveAoFechar_ = 0;
     int mdhidAcoplado_ = 0;
     bool acopladoEmExecucao_ = false;
-    QString estadoRelayed_;
+    // The state the hydrodynamic run relayed (1053), written at its end (1056).
+    QString estadoRepassado_;
 };

@@ -258,10 +258,20 @@ TEST_F(JanelaGeracao, DuringAHydrodynamicRunTheWindowShowsAtOnceAndTakesTheRelay
     JanelasAcopladas::instancia().relayFim(QStringLiteral("OK"), std::make_shared<TStatusModelo>(), false,
                                            [&](JanelaAcoplada t) { semJanela.push_back(t); });
     EXPECT_EQ(std::count(semJanela.begin(), semJanela.end(), JanelaAcoplada::GeracaoOndas), 0);
-    EXPECT_EQ(janela->estadoRelayed(), QStringLiteral("OK"));
     EXPECT_EQ(estadoGravado(5), QStringLiteral("OK"));
     EXPECT_FALSE(janela->Executando());
     ASSERT_TRUE(espera([&] { return !janela->isVisible(); }, 5000));
+
+    // A run alone afterwards ends with its own state, not the relayed one.
+    bool cancelada = false;
+    janela->fabricaExecucao = [&] { return std::make_unique<ExecucaoRoteirizada>(&cancelada); };
+    janela->show();
+    janela->btnExecuta->click();
+    ASSERT_TRUE(janela->Executando());
+    janela->paginaProgresso.btnCancela->click();
+    corvane::sendMessage(janela, ModelMessage::FimExecucaoOndas, std::make_shared<TStatusModelo>());
+    EXPECT_EQ(estadoGravado(5), QStringLiteral("CA"));
+    janela->close();
     delete janela;
 }
 
