@@ -258,7 +258,7 @@ public:
     int tagPopEditaNO = -1, tagDlgDefineEstacao = -1, tagDlgEditaFronteira = -1, tagDlgEditaNo = -1;
     bool imagemComMenu = false; // a right click on the image opens popEditaNO
 
-    // ---- node and boundary dialogs (VisualizaMalhaDialogos.cpp)
+    // ---- node and boundary dialogs (TfrmVisualizaMalhaDialogos.cpp)
     void mnuEditaNoClick();
     void MnuEditaFronteiraClick();
     void mnuMarcaNOClick();
@@ -280,7 +280,7 @@ public:
     TDialogosEditaNo* dialogosNo = nullptr;
     TDialogosFronteira* dialogosFronteira = nullptr;
 
-    // ---- sections and stations (VisualizaMalhaDialogos.cpp)
+    // ---- sections and stations (TfrmVisualizaMalhaDialogos.cpp)
     void mnuEditaSecaoClick();
     void BitBtnZv6Click();
     void mnuInsereSecaoClick();
@@ -292,7 +292,7 @@ public:
     TDialogoDefineEstacao* dialogoEstacao = nullptr;
     TDialogoEditaSecao* dialogoSecao = nullptr;
 
-    // ---- keys, wheel and the distance line (VisualizaMalhaTeclas.cpp)
+    // ---- keys, wheel and the distance line (TfrmVisualizaMalhaTeclas.cpp)
     // True when the key was one of the window's commands.
     bool FormZvKeyDown(QKeyEvent* e);
     bool FormZvMouseWheel(QWheelEvent* e);
@@ -304,7 +304,7 @@ public:
     bool LinhaDistVisivel = false;
     int PosSaidaX = 0, PosSaidaY = -1;
 
-    // ---- search lists (VisualizaMalhaBusca.cpp)
+    // ---- search lists (TfrmVisualizaMalhaBusca.cpp)
     void cmbNoChange();
     void cmbelementoChange();
     void cmbMalha1dPropertiesChange();
@@ -312,7 +312,7 @@ public:
     void cmbEstruturaChange();
     void cmbBarreiraChange();
 
-    // ---- editing panels, grids and generation (VisualizaMalhaPaineis.cpp)
+    // ---- editing panels, grids and generation (TfrmVisualizaMalhaPaineis.cpp)
     void btnComecaEdicaoAdensadorClick();
     void vieAdensadoresColumn1GetDisplayText(const QVariant& valor, QString& texto) const;
     void vieAdensadoresFocusedRecordChanged(int linha);
@@ -336,7 +336,7 @@ public:
     TEditNumKqz* txtDistMedia = nullptr;
     QPushButton *btnIniciaInsercaoVariosPontos = nullptr, *btnCancelaInsercaoVariosPontos = nullptr;
 
-    // ---- the mouse on the map image (VisualizaMalhaMouse.cpp)
+    // ---- the mouse on the map image (TfrmVisualizaMalhaMouse.cpp)
     void imgMapaMouseDown(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
     void imgMapaMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void imgMapaMouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
@@ -397,7 +397,7 @@ private:
     void piscaFigura(QPoint centro, bool circulo);
     void mostraSobreposicao();
     TContornos* contornoDaFerramenta();
-    // ---- building by clicking (VisualizaMalhaConstrucao.cpp)
+    // ---- building by clicking (TfrmVisualizaMalhaConstrucao.cpp)
     void constroiElemento(int x, int y);
     void constroiRede1D(int x, int y);
     void fechaElementoAberto();

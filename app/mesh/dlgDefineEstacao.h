@@ -1,5 +1,5 @@
 // The controls of the mesh view's station dialog "Define Estação": the name
-// of a new 2DH or 1D station. The window runs it (VisualizaMalhaDialogos.cpp).
+// of a new 2DH or 1D station. The window runs it (TfrmVisualizaMalhaDialogos.cpp).
 #pragma once
 
 #include <QObject>

@@ -1,7 +1,7 @@
 // The controls of the mesh view's three boundary dialogs: the hydrodynamic
 // boundary data ("&Terra" and "Á&gua"), the transport model's values per
 // value kind, and the sediment model's node type and solid discharges. The
-// window fills and accepts them (VisualizaMalhaDialogos.cpp).
+// window fills and accepts them (TfrmVisualizaMalhaDialogos.cpp).
 #pragma once
 
 #include <QObject>

@@ -1,7 +1,7 @@
 // The controls of the mesh view's node dialogs: "Edita Nó" (depth and
 // roughness of the selected nodes, with optional smoothing) and the sediment
 // model's node dialog (erosion limit and land-node type). The window fills
-// and accepts them (VisualizaMalhaDialogos.cpp).
+// and accepts them (TfrmVisualizaMalhaDialogos.cpp).
 #pragma once
 
 #include <QObject>

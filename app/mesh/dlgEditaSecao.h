@@ -1,7 +1,7 @@
 // The controls of the mesh view's 1D section dialog: name, angle and width
 // of the section and its profile grid ("Distância", "h = -Z",
 // "Rugosidade"), with rows added and removed by two buttons. The window
-// fills and accepts it (VisualizaMalhaDialogos.cpp).
+// fills and accepts it (TfrmVisualizaMalhaDialogos.cpp).
 #pragma once
 
 #include "MeshViewNodeEdits.h"

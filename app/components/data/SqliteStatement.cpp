@@ -145,6 +145,11 @@ void SqliteStatement::reset()
     sqlite3_reset(stmt_);
 }
 
+int SqliteStatement::changes() const
+{
+    return sqlite3_changes(db_);
+}
+
 int SqliteStatement::columnCount() const
 {
     return sqlite3_column_count(stmt_);

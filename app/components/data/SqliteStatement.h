@@ -31,6 +31,8 @@ public:
     // Steps once: true when a row is ready, false when done; raises on error.
     bool step();
     void reset();
+    // Rows changed by the connection's last finished write.
+    int changes() const;
 
     int columnCount() const;
     QString text(int col) const;

@@ -4,16 +4,13 @@
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
 
-#include <sqlite3.h>
-
 int ExecutaVinculado(const QString& sql, const QVariantList& valores)
 {
-    sqlite3* db = ProjectConnection().handle();
-    corvane::SqliteStatement st(db, sql);
+    corvane::SqliteStatement st(ProjectConnection().handle(), sql);
     VinculaValores(st, valores);
     while (st.step()) {
     }
-    return sqlite3_changes(db);
+    return st.changes();
 }
 
 QVariant ValorVinculado(const QString& sql, const QVariantList& valores)

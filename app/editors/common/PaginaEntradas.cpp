@@ -126,19 +126,19 @@ void TPaginaEntradas::protegido(const std::function<void()>& acao) const
 TFonteItens TPaginaEntradas::nosMalha() const
 {
     TJanelaModelo* j = &janela;
-    return [j] { return ItensNosMalha(j->MALID()); };
+    return [j] { return ItensNosMalha(j->IdMalha()); };
 }
 
 TFonteItens TPaginaEntradas::nosTerra() const
 {
     TJanelaModelo* j = &janela;
-    return [j] { return ItensNosTerra(j->MALID()); };
+    return [j] { return ItensNosTerra(j->IdMalha()); };
 }
 
 TFonteItens TPaginaEntradas::elementosMalha() const
 {
     TJanelaModelo* j = &janela;
-    return [j] { return ItensElementosMalha(j->MALID()); };
+    return [j] { return ItensElementosMalha(j->IdMalha()); };
 }
 
 void TPaginaEntradas::listaNos(QAbstractItemView* g, int coluna, TFonteItens itens) const
@@ -159,7 +159,7 @@ void TPaginaEntradas::ligaChave(QAbstractButton* chk, const QString& campo, cons
 {
     chaves_.push_back({chk, campo, ligado, desligado});
     QObject::connect(chk, &QAbstractButton::clicked, chk, [this, chk, campo, ligado, desligado](bool on) {
-        corvane::SqlDataset& r = janela.tblHidro();
+        corvane::SqlDataset& r = janela.tblModelo();
         if (!r.Active() || r.IsEmpty())
             return;
         protegido([&] {
@@ -173,7 +173,7 @@ void TPaginaEntradas::ligaChave(QAbstractButton* chk, const QString& campo, cons
 
 void TPaginaEntradas::mostraChaves()
 {
-    corvane::SqlDataset& r = janela.tblHidro();
+    corvane::SqlDataset& r = janela.tblModelo();
     for (const Chave& c : chaves_) {
         const bool on = r.Active() && !r.IsEmpty() && r.FieldValues(c.campo).toString() == c.ligado.toString();
         const QSignalBlocker b(c.chk);

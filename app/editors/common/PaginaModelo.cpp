@@ -34,7 +34,7 @@ TADOQueryZv& TPaginaModelo::detalhe(const QString& sql, InvalidaQuando invalida,
     // has no connection until it gets one.
     TADOConnectionZV* conexao = dmKqz ? &janela.conexao() : nullptr;
     auto& ds = *detalhes_.emplace_back(std::make_unique<TADOQueryZv>(conexao, sql));
-    ds.setMasterDataSet(&janela.tblHidro());
+    ds.setMasterDataSet(&janela.tblModelo());
     TJanelaModelo* j = &janela;
     if (invalida != InvalidaQuando::Nunca)
         ds.AfterPost = [j](corvane::SqlDataset&) { j->InvalidaVerificacao(); };

@@ -32,17 +32,16 @@ class TJanelaModelo {
 public:
     virtual ~TJanelaModelo() = default;
 
-    // The model record (the window's model table over the active study;
-    // the accessors keep the names the hydrodynamic window gave them),
+    // The model record (the window's model table over the active study),
     // master of every detail dataset, and its data source for data-aware
     // controls.
-    virtual corvane::SqlDataset& tblHidro() = 0;
-    virtual TDataSource* srcHidro() const = 0;
+    virtual corvane::SqlDataset& tblModelo() = 0;
+    virtual TDataSource* srcModelo() const = 0;
     // Key of the current model (its descriptor's key column) and of its
     // mesh; 0 when there is no model.
     // A model being inserted has its key from the moment its row is made.
-    virtual int MDHID() const = 0;
-    virtual int MALID() const = 0;
+    virtual int IdModelo() const = 0;
+    virtual int IdMalha() const = 0;
     // The project connection.
     virtual TADOConnectionZV& conexao() const = 0;
 
@@ -121,7 +120,7 @@ public:
     TPaginaModelo(const TPaginaModelo&) = delete;
     TPaginaModelo& operator=(const TPaginaModelo&) = delete;
 
-    // The window is shown and `tblHidro` is open: the base opens the page's
+    // The window is shown and `tblModelo` is open: the base opens the page's
     // detail datasets (in the order they were made).
     virtual void abre();
     // The window closes: the base closes the detail datasets.

@@ -158,14 +158,14 @@ void TFormModelo::ligaTabela()
     tabela_.AfterCancel = [this](corvane::SqlDataset&) { registroAtual(); };
 }
 
-int TFormModelo::MDHID() const
+int TFormModelo::IdModelo() const
 {
     if (!tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
         return 0;
     return tabela_.FieldByName(nome(registroModelo_.chave)).AsInteger();
 }
 
-int TFormModelo::MALID() const
+int TFormModelo::IdMalha() const
 {
     if (!tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
         return 0;

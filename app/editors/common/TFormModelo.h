@@ -32,10 +32,10 @@ public:
     const TRegistroModelo& registroModelo() const { return registroModelo_; }
 
     // What the pages see of the window.
-    corvane::SqlDataset& tblHidro() override { return tabela_; }
-    TDataSource* srcHidro() const override { return fonte_; }
-    int MDHID() const override;
-    int MALID() const override;
+    corvane::SqlDataset& tblModelo() override { return tabela_; }
+    TDataSource* srcModelo() const override { return fonte_; }
+    int IdModelo() const override;
+    int IdMalha() const override;
     TADOConnectionZV& conexao() const override;
     QWidget* pagina(const QString& nome) const override;
     bool Editavel() const override { return editavel_; }

@@ -5,12 +5,12 @@
 #include "SchemaColumns.h"
 
 #include "FundoModelosLigados.h"
-#include "HydroTimes.h"
 #include "MeshEngines.h"
 #include "MeshLoader.h"
 #include "PaginaModelo.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
+#include "TemposHidro.h"
 #include "TfrmResconstroiResultTemporais.h"
 
 #include "EsperaModelo.h"
@@ -22,17 +22,17 @@ namespace {
 
 QString campoTexto(TJanelaModelo& j, const char* nome)
 {
-    return j.tblHidro().FieldByName(QString::fromLatin1(nome)).AsString();
+    return j.tblModelo().FieldByName(QString::fromLatin1(nome)).AsString();
 }
 
 double campoReal(TJanelaModelo& j, const char* nome)
 {
-    return j.tblHidro().FieldByName(QString::fromLatin1(nome)).AsFloat();
+    return j.tblModelo().FieldByName(QString::fromLatin1(nome)).AsFloat();
 }
 
 int campoInteiro(TJanelaModelo& j, const char* nome)
 {
-    return j.tblHidro().FieldByName(QString::fromLatin1(nome)).AsInteger();
+    return j.tblModelo().FieldByName(QString::fromLatin1(nome)).AsInteger();
 }
 
 // The model's mesh as the series writers read it, loaded once per mesh; the
@@ -60,7 +60,7 @@ ValoresMalha LeValoresMalha(TJanelaModelo& j)
 {
     TADOQueryZv q(&j.conexao(), QStringLiteral("SELECT MALMASSAESPECIFICAAGUA, MALCONSTANTEDAGRAVIDADE, "
                                                "MALDIFERENCARN FROM MALHA WHERE MALID = :MALID"));
-    q.SetParam(QStringLiteral("MALID"), j.MALID(), ftInteger);
+    q.SetParam(QStringLiteral("MALID"), j.IdMalha(), ftInteger);
     q.Open();
     ValoresMalha v;
     if (!q.Eof()) {
@@ -91,17 +91,17 @@ TParamAlagaSeca::Colunas ColunasAlagaSeca(TJanelaModelo& j)
 // and the wait window. The wave-generation results are not read.
 ContextoSeries ContextoSeriesModelo(TJanelaModelo& j, MalhaModelo& m)
 {
-    m.carrega(j.MALID());
+    m.carrega(j.IdMalha());
     ContextoSeries c;
     c.pastaResultados = DiretorioResultados(campoTexto(j, col::MODELOHIDRODINAMICO::MDHDIRETORIO));
     c.malha = MalhaSeries{m.h, m.rh, m.xc, m.yc, m.nod, static_cast<int32_t>(m.nod.size() / 11)};
     c.rhoG = LeValoresMalha(j).rhoG;
     c.dataInicial =
-        DiaDataInicial(j.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime());
+        DiaDataInicial(j.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime());
     c.tempoFinalSimulacao = campoReal(j, col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO);
     c.numPontosVertical = campoInteiro(j, col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL);
     c.alagaSeca = ColunasAlagaSeca(j);
-    const TModelosFundo fundo = ModelosFundo(j.tblHidro());
+    const TModelosFundo fundo = ModelosFundo(j.tblModelo());
     c.seriesFundoEstacao = SeriesFundoLigadas(fundo);
     c.variacaoFundo = VariacaoFundoLigada(fundo);
     // The binding table is read at the call: the engines are loaded by then.
@@ -110,7 +110,7 @@ ContextoSeries ContextoSeriesModelo(TJanelaModelo& j, MalhaModelo& m)
         meshEngines().CALCEST(elem, nElem, nNodes, nn, status, x, y, X, Y, N, conn);
     };
     c.pergunta = [&j](const QString& texto) { return j.Pergunta(texto); };
-    c.reconstroiEstacao = [mdhid = j.MDHID()](int numero) {
+    c.reconstroiEstacao = [mdhid = j.IdModelo()](int numero) {
         TfrmResconstroiResultTemporais::ReconstroiModelo(TModelos::Kelvradinamico, mdhid, numero);
     };
     c.espera = EsperaModelo();
@@ -133,12 +133,12 @@ EscolhaVertical3D EscolhaVerticalModelo(TJanelaModelo& w)
     }
     TADOQueryZv niveis(&w.conexao(), QStringLiteral("SELECT PLAPLANO FROM PLANORESULTADO3D WHERE MDHID = :MDHID "
                                                     "ORDER BY PLAPLANO"));
-    niveis.SetParam(QStringLiteral("MDHID"), w.MDHID(), ftInteger);
+    niveis.SetParam(QStringLiteral("MDHID"), w.IdModelo(), ftInteger);
     for (niveis.Open(); !niveis.Eof(); niveis.Next())
         e.niveis.push_back(niveis.Fields(0).AsInteger());
     TADOQueryZv planos(&w.conexao(), QStringLiteral("SELECT PROPROFUNDIDADE FROM PROFUNDIDADERESULTADO3D WHERE "
                                                     "MDHID = :MDHID ORDER BY PROPROFUNDIDADE"));
-    planos.SetParam(QStringLiteral("MDHID"), w.MDHID(), ftInteger);
+    planos.SetParam(QStringLiteral("MDHID"), w.IdModelo(), ftInteger);
     for (planos.Open(); !planos.Eof(); planos.Next())
         e.profundidades.push_back(static_cast<float>(planos.Fields(0).AsFloat()));
     return e;

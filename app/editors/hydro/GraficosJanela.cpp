@@ -1,11 +1,11 @@
 #include "GraficosJanela.h"
 
 #include "DialogZv.h"
-#include "HydroTimes.h"
 #include "MeshLoader.h"
 #include "PaginaModelo.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
+#include "TemposHidro.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -41,7 +41,7 @@ TDialogoGrapherPerfil& DialogoGrapherPerfil(QWidget* janela)
 
 TContextoGrafico ContextoGraficoModelo(TJanelaModelo& janela, bool Is2DH, bool Nodes)
 {
-    auto& t = janela.tblHidro();
+    auto& t = janela.tblModelo();
     TContextoGrafico c;
     c.Is2DH = Is2DH;
     c.Nodes = Nodes;
@@ -50,7 +50,7 @@ TContextoGrafico ContextoGraficoModelo(TJanelaModelo& janela, bool Is2DH, bool N
     c.dataInicial = DiaDataInicial(t.FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime());
     c.arquivoEstacoes = ArquivoRascunho(QStringLiteral("ESTACOES.TXT"));
     c.arquivoNos = ArquivoRascunho(QStringLiteral("NONODAL.TXT"));
-    const int malid = janela.MALID();
+    const int malid = janela.IdMalha();
     auto malha = std::make_shared<MalhaMetrica>();
     c.metricoNo = [malha, malid](int no) {
         if (malha->xc.empty()) {
@@ -73,11 +73,11 @@ TEstacaoArray EstacoesGrafico(TJanelaModelo& janela, const QStringList& nomes)
     TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT ESTNUMERO, ESTELEMENTO, NONUMERO, ESTCOORDENADAX, "
                                                     "ESTCOORDENADAY FROM ESTACAO WHERE MDHID = :MDHID AND ESTNOME = "
                                                     ":NOME"));
-    const TQuadroMalha quadro = QuadroMalha(janela.MALID());
+    const TQuadroMalha quadro = QuadroMalha(janela.IdMalha());
     TEstacaoArray e;
     for (const QString& nome : nomes) {
         q.Close();
-        q.SetParam(QStringLiteral("MDHID"), janela.MDHID());
+        q.SetParam(QStringLiteral("MDHID"), janela.IdModelo());
         q.SetParam(QStringLiteral("NOME"), nome.trimmed());
         q.Open();
         if (q.Eof())

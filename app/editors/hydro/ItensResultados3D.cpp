@@ -1,8 +1,8 @@
 #include "ItensResultados3D.h"
 
 #include "DelphiFormat.h"
-#include "HydroTimes.h"
 #include "MeshLoader.h"
+#include "TemposHidro.h"
 
 #include <cmath>
 

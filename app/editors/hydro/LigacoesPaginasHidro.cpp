@@ -70,7 +70,7 @@ void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
     p.geraArquivoVetores = [&w](const QString& arquivo, TPosicaoVetores posicao, const TEntradaVetores& e) {
         TEntradaVetores comOrigem = e;
         if (comOrigem.geografica)
-            comOrigem.origem = QuadroMalha(w.MALID()).origem;
+            comOrigem.origem = QuadroMalha(w.IdMalha()).origem;
         return GeraArquivoVetores(arquivo, posicao, comOrigem);
     };
 }

@@ -44,8 +44,8 @@ public:
         });
         if (telaDesligada)
             seguro([&] { devolveMapa(); });
-        if (animacaoPreparada && c_.animacao.libera)
-            seguro([&] { c_.animacao.libera(); });
+        if (animacaoPreparada && c_.animacao)
+            seguro([&] { c_.animacao->libera(); });
         if (esperaConfigurada && c_.espera)
             seguro([&] { c_.espera->fecha(); });
     }
@@ -342,8 +342,8 @@ void mapaDoTempo(TRun& r, int linha, int visita, bool ultima)
 {
     const QString texto = r.c.textos.value(linha);
     if (r.animacao && !r.o.animacao.novasImagens) {
-        if (r.c.animacao.exigeQuadro)
-            r.c.animacao.exigeQuadro(linha);
+        if (r.c.animacao)
+            r.c.animacao->exigeQuadro(linha);
         return;
     }
     TPlotDocument plot;
@@ -355,22 +355,22 @@ void mapaDoTempo(TRun& r, int linha, int visita, bool ultima)
         r.c.rotinas->malha(plot, ArgumentosMapaMalha(r.o, r.c, r.animacao));
     if (r.o.isolinhas)
         camadaIsolinhas(r, plot, texto);
-    if (r.animacao && r.c.animacao.rotuloTempo)
-        r.c.animacao.rotuloTempo(plot, linha, visita);
+    if (r.animacao && r.c.animacao)
+        r.c.animacao->rotuloTempo(plot, linha, visita);
     r.c.rotinas->limites(plot, r.o.defineLimites, r.o.xMin, r.o.xMax, r.o.yMin, r.o.yMax);
     if (r.o.defineLimites && plot->Count() > 0)
         if (auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(1)))
             for (corvane::AxisProps& eixo : quadro->Axes)
                 eixo.ShowLabels = true;
-    if (r.animacao && r.c.animacao.exportaQuadro)
-        r.c.animacao.exportaQuadro(plot, linha);
+    if (r.animacao && r.c.animacao)
+        r.c.animacao->exportaQuadro(plot, linha);
 }
 
 void progresso(TRun& r, int linha, bool varios)
 {
     const QString texto = r.c.textos.value(linha);
-    if (r.animacao && r.c.animacao.quadro) {
-        r.c.animacao.quadro(linha, texto);
+    if (r.animacao && r.c.animacao) {
+        r.c.animacao->quadro(linha, texto);
     } else if (r.animacao) {
         if (r.limpeza.cancelado())
             throw corvane::EAbort();
@@ -603,10 +603,9 @@ void GeraMapasResultado(bool animacao, bool tresD, bool probabilidade, const TOp
     const std::vector<int> visitadas = LinhasVisitadas(linhas, o.animacao.pulados);
     TLimpezaMapas limpeza(c, animacao, visitadas.size() > 1);
     TRun r(animacao, tresD, probabilidade, o, c, limpeza, visitadas);
-    if (animacao && c.animacao.defineOpcoes)
-        c.animacao.defineOpcoes(o.animacao);
-    if (animacao && c.animacao.prepara) {
-        c.animacao.prepara();
+    if (animacao && c.animacao) {
+        c.animacao->defineOpcoes(o.animacao);
+        c.animacao->prepara();
         limpeza.animacaoPreparada = true;
     }
     r.numVert = tresD ? c.numPontosVertical : 2;
@@ -614,8 +613,8 @@ void GeraMapasResultado(bool animacao, bool tresD, bool probabilidade, const TOp
     preparaRun(r);
     for (int v = 0; v < static_cast<int>(visitadas.size()); ++v)
         tempoDoMapa(r, v);
-    if (animacao && o.animacao.geraAnimacao && c.animacao.monta)
-        c.animacao.monta();
+    if (animacao && o.animacao.geraAnimacao && c.animacao)
+        c.animacao->monta();
     else if (visitadas.size() > 1 && !animacao && c.espera)
         c.espera->passo(QString(), 1);
 }

@@ -73,18 +73,20 @@ public:
 };
 
 // The animation's own steps (frame files, time label, export, assembly), as
-// TAnimacaoGIF makes them.
-struct TPassosAnimacao {
-    std::function<void(const TOpcoesAnimacao&)> defineOpcoes; // the run's settings, before prepara
-    std::function<void()> prepara;                            // empty frame list, the GIF folder made
+// TAnimacaoGIF makes them (PassosAnimacaoGIF); tests record them.
+class TPassosAnimacao {
+public:
+    virtual ~TPassosAnimacao() = default;
+    virtual void defineOpcoes(const TOpcoesAnimacao& o) = 0; // the run's settings, before prepara
+    virtual void prepara() = 0;                              // empty frame list, the GIF folder made
     // Start of a time: a pressed Cancel ends the run (EAbort), the wait window
     // advances by the skip + 1 and the time's frame file joins the list.
-    std::function<void(int linha, const QString& texto)> quadro;
-    std::function<void(int linha)> exigeQuadro; // reuse: the frame must exist (throws)
-    std::function<void(const TPlotDocument&, int linha, int visita)> rotuloTempo;
-    std::function<void(const TPlotDocument&, int linha)> exportaQuadro;
-    std::function<void()> monta;  // the animated GIF assembled and shown
-    std::function<void()> libera; // the frame list freed
+    virtual void quadro(int linha, const QString& texto) = 0;
+    virtual void exigeQuadro(int linha) = 0; // reuse: the frame must exist (throws)
+    virtual void rotuloTempo(const TPlotDocument& plot, int linha, int visita) = 0;
+    virtual void exportaQuadro(const TPlotDocument& plot, int linha) = 0;
+    virtual void monta() = 0;  // the animated GIF assembled and shown
+    virtual void libera() = 0; // the frame list freed
 };
 
 // The arguments of DesenhaMapaMalha after the plot, in its order.
@@ -161,8 +163,8 @@ struct TContextoMapasResultado {
     std::function<void(const QString&)> registra;           // program log
     std::function<void(bool)> ampulheta;
     std::function<void()> processaEventos;
-    std::shared_ptr<TEsperaModelo> espera; // the wait window (null: none)
-    TPassosAnimacao animacao;
+    std::shared_ptr<TEsperaModelo> espera;     // the wait window (null: none)
+    std::shared_ptr<TPassosAnimacao> animacao; // null: the wait window alone steps the frames
     std::shared_ptr<TRotinasMapa> rotinas = std::make_shared<TRotinasMapa>();
 };
 

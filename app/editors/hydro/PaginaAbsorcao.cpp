@@ -156,7 +156,7 @@ void TPaginaAbsorcao::montaValores(QWidget* p)
     auto* lv = new QVBoxLayout(tabGrupoVariavel);
     auto* fi = new QFormLayout();
     txtIntTempoAbsorcao =
-        campo(fi, janela.srcHidro(), "txtIntTempoAbsorcao", col::MODELOHIDRODINAMICO::MDHINTTEMPABSORCAO,
+        campo(fi, janela.srcModelo(), "txtIntTempoAbsorcao", col::MODELOHIDRODINAMICO::MDHINTTEMPABSORCAO,
               QT_TRANSLATE_NOOP("Corvane", "Int. de tempo entre valores (s)"), 10);
     txtIntTempoAbsorcao->setParent(tabGrupoVariavel);
     lv->addLayout(fi);
@@ -227,7 +227,7 @@ void TPaginaAbsorcao::regras()
 {
     TJanelaModelo* jh = &janela;
     sqlGrupoAbsorcao.OnNewRecord = [jh](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::GRUPOABSORCAO::MDHID).setValue(jh->MDHID());
+        ds.FieldByName(col::GRUPOABSORCAO::MDHID).setValue(jh->IdModelo());
         ds.FieldByName(col::GRUPOABSORCAO::GABTIPOABSORCAO).setValue(QStringLiteral("1"));
         ds.FieldByName(col::GRUPOABSORCAO::GABVALORABSORVIDO).setValue(3);
         ds.FieldByName(col::GRUPOABSORCAO::GABTITULO).setValue(QString::number(ds.RecordCount() + 1));
@@ -239,7 +239,7 @@ void TPaginaAbsorcao::regras()
     };
     sqlNosAbsorcao.OnNewRecord = [this](corvane::SqlDataset& ds) {
         ds.FieldByName(col::GRUPOABSORCAO::GABID).setValue(gabid());
-        ds.FieldByName(col::GRUPOABSORCAO::MDHID).setValue(janela.MDHID());
+        ds.FieldByName(col::GRUPOABSORCAO::MDHID).setValue(janela.IdModelo());
         ds.FieldByName(QStringLiteral("NGACOEFICIENTE")).setValue(0.5);
     };
     sqlNosAbsorcao.BeforePost = [this](corvane::SqlDataset& ds) {
@@ -247,7 +247,7 @@ void TPaginaAbsorcao::regras()
         QString m = ChecaNoAbsorcao(no, ds.FieldValues(QStringLiteral("NGACOEFICIENTE")));
         // The database would refuse a node of a group: say which group.
         if (m.isEmpty() && ds.State() == dsInsert)
-            m = MensagemNoRecusado(no.toInt(), janela.MDHID(), gabid());
+            m = MensagemNoRecusado(no.toInt(), janela.IdModelo(), gabid());
         if (!m.isEmpty())
             janela.Recusa(grdCoefNosAbsorcao, m);
     };
@@ -299,7 +299,7 @@ void TPaginaAbsorcao::campoAlterado(const QString& campo)
 
 void TPaginaAbsorcao::malhaMetrica(const std::vector<double>*& x, const std::vector<double>*& y)
 {
-    CarregaMalha(janela.MALID(), malhaId_, nod_, x_, y_, h_, rh_, xc_, yc_);
+    CarregaMalha(janela.IdMalha(), malhaId_, nod_, x_, y_, h_, rh_, xc_, yc_);
     x = &xc_;
     y = &yc_;
 }
@@ -307,7 +307,7 @@ void TPaginaAbsorcao::malhaMetrica(const std::vector<double>*& x, const std::vec
 void TPaginaAbsorcao::dlgInsereGrupoClick()
 {
     sqlGrupoAbsorcao.Append();
-    sqlGrupoAbsorcao.FieldByName(col::GRUPOABSORCAO::MDHID).setValue(janela.MDHID());
+    sqlGrupoAbsorcao.FieldByName(col::GRUPOABSORCAO::MDHID).setValue(janela.IdModelo());
     sqlGrupoAbsorcao.FieldByName(col::GRUPOABSORCAO::GABTITULO)
         .setValue(QString::number(sqlGrupoAbsorcao.RecordCount()));
 }
@@ -323,7 +323,7 @@ void TPaginaAbsorcao::btnImportarAbsorcaoClick()
 {
     QStringList linhas;
     if (leArquivo(linhas)) {
-        const int malid = janela.MALID();
+        const int malid = janela.IdMalha();
         TMalhaAbsorcao malha;
         malha.totalNos = ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=?1"), {malid}).toInt();
         const TQuadroMalha quadro = QuadroMalha(malid);
@@ -331,7 +331,7 @@ void TPaginaAbsorcao::btnImportarAbsorcaoClick()
         malha.coordenadas = [this](const std::vector<double>*& x, const std::vector<double>*& y) {
             malhaMetrica(x, y);
         };
-        ImportaGruposAbsorcao(linhas, janela.MDHID(), malha, uiImportacao());
+        ImportaGruposAbsorcao(linhas, janela.IdModelo(), malha, uiImportacao());
         for (TADOQueryZv* ds : {&sqlGrupoAbsorcao, &sqlNosAbsorcao, &sqlVelAbsorcaoVariavel})
             if (ds->Active())
                 ds->Requery();
@@ -401,13 +401,13 @@ void TPaginaAbsorcao::btnSelecionaNosAbsorcaoClick()
     for (const QVariant& v : ColunaVinculada(QStringLiteral("SELECT NGANO FROM NOSGRUPOABSORCAO N, GRUPOABSORCAO G "
                                                             "WHERE G.GABID<>?1 AND G.MDHID=?2 AND G.GABID=N.GABID "
                                                             "ORDER BY NGANO"),
-                                             {g, janela.MDHID()}))
+                                             {g, janela.IdModelo()}))
         outros.push_back(v.toInt());
     TIntArray selecao = antigos;
     bool mudou = false;
     if (selecionaNos)
-        selecionaNos(janela.MALID(), outros, selecao, mudou);
-    SalvaSelecaoNos(g, janela.MDHID(), selecao, mudou, uiImportacao());
+        selecionaNos(janela.IdMalha(), outros, selecao, mudou);
+    SalvaSelecaoNos(g, janela.IdModelo(), selecao, mudou, uiImportacao());
     sqlNosAbsorcao.Requery();
     if (mudou)
         janela.InvalidaVerificacao();
@@ -432,7 +432,7 @@ void TPaginaAbsorcao::btnAutoNosClick()
             frmAguarde->passo(QString(), *pendentes);
         *pendentes = 0;
     };
-    EscolheNosAutomaticos(gabid(), janela.MDHID(), r, *x, *y, ui);
+    EscolheNosAutomaticos(gabid(), janela.IdModelo(), r, *x, *y, ui);
     sqlNosAbsorcao.Requery();
     janela.InvalidaVerificacao();
 }

@@ -126,16 +126,16 @@ void TPaginaAcoplamento1D::niveis()
 
 void TPaginaAcoplamento1D::malha()
 {
-    if (malhaId_ == janela.MALID() && !nod_.empty())
+    if (malhaId_ == janela.IdMalha() && !nod_.empty())
         return;
-    CarregaMalha(janela.MALID(), malhaId_, nod_, x_, y_, h_, rh_, xc_, yc_);
-    malhaId_ = janela.MALID();
+    CarregaMalha(janela.IdMalha(), malhaId_, nod_, x_, y_, h_, rh_, xc_, yc_);
+    malhaId_ = janela.IdMalha();
     nElem_ = static_cast<int>(nod_.size() / 11);
 }
 
 double TPaginaAcoplamento1D::comprimento(int no)
 {
-    if (janela.MALID() <= 0)
+    if (janela.IdMalha() <= 0)
         return 0;
     malha();
     return ComprimentoLado(nod_, nElem_, xc_, yc_, no);
@@ -170,8 +170,8 @@ bool TPaginaAcoplamento1D::btnAceitaAcoplamentoClick(const TAcoplamento1D& a, co
     }
     try {
         malha();
-        ConfereAcoplamento1D(a, janela.MDHID(), janela.MALID(), nod_, nElem_, antiga);
-        GravaAcoplamento1D(a, janela.MDHID(), janela.MALID(), antiga);
+        ConfereAcoplamento1D(a, janela.IdModelo(), janela.IdMalha(), nod_, nElem_, antiga);
+        GravaAcoplamento1D(a, janela.IdModelo(), janela.IdMalha(), antiga);
         janela.InvalidaVerificacao();
     } catch (const std::exception& e) {
         erro(QString::fromUtf8(e.what()));
@@ -207,9 +207,9 @@ void TPaginaAcoplamento1D::btnMostraAcoplamento1DClick()
     if (sqlAcoplaHidro1D.IsEmpty())
         return;
     if (!janela.Editavel()) {
-        corvane::postPendingEdit(janela.tblHidro());
+        corvane::postPendingEdit(janela.tblModelo());
         editaModelo1D(atual().MH1ID);
-        janela.tblHidro().Requery();
+        janela.tblModelo().Requery();
         return;
     }
     executa(atual(), true, false);
@@ -220,7 +220,7 @@ void TPaginaAcoplamento1D::btnRemoveAcoplamento1DClick()
     if (sqlAcoplaHidro1D.IsEmpty() ||
         !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do acoplamento 1D?"))))
         return;
-    RemoveAcoplamento1D(atual(), janela.MDHID(), janela.MALID());
+    RemoveAcoplamento1D(atual(), janela.IdModelo(), janela.IdMalha());
     sqlAcoplaHidro1D.Requery();
     janela.InvalidaVerificacao();
 }
@@ -282,9 +282,9 @@ void TPaginaAcoplamento1D::dialogo(TAcoplamento1D& a, bool mostra,
     });
     QObject::connect(editar, &QPushButton::clicked, &d, [&, mostra] {
         protegido([&] {
-            corvane::postPendingEdit(janela.tblHidro());
+            corvane::postPendingEdit(janela.tblModelo());
             const int k = editaModelo1D(chave(modelo));
-            janela.tblHidro().Requery();
+            janela.tblModelo().Requery();
             const int s = chave(secao);
             EncheLista(modelo, sqlKelvra1D, col::KELVRA1D::MH1ID, col::KELVRA1D::MH1TITULO, k);
             secoes(s);

@@ -5,7 +5,6 @@
 #include "DelphiFormat.h"
 #include "FundoModelosLigados.h"
 #include "GradeClausulas.h"
-#include "HydroTimes.h"
 #include "LeitoresOnda.h"
 #include "MenuCoordMalha.h"
 #include "MeshLoader.h"
@@ -18,6 +17,7 @@
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
+#include "TemposHidro.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 
@@ -176,7 +176,7 @@ void TPaginaCamposResultado::campoAlterado(const QString& campo)
 // effects; the 3D grid never does.
 void TPaginaCamposResultado::preencheVariaveis()
 {
-    auto& t = janela.tblHidro();
+    auto& t = janela.tblModelo();
     const bool ondas =
         t.Active() && !t.IsEmpty() && t.FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger();
     if (vieFiltro2D)
@@ -187,18 +187,18 @@ void TPaginaCamposResultado::preencheVariaveis()
 
 TContextoCampos TPaginaCamposResultado::Contexto()
 {
-    auto& t = janela.tblHidro();
+    auto& t = janela.tblModelo();
     TContextoCampos c;
     c.pastaResultados = DiretorioResultados(t.FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
     c.comOndas = t.FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
-    CarregaMalha(janela.MALID(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_);
+    CarregaMalha(janela.IdMalha(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_);
     c.x = x_;
     c.y = y_;
     c.h = h_;
     c.rugosidade = rh_;
     TADOQueryZv malha(&janela.conexao(), QStringLiteral("SELECT MALMASSAESPECIFICAAGUA, MALCONSTANTEDAGRAVIDADE FROM "
                                                         "MALHA WHERE MALID = :MALID"));
-    malha.SetParam(QStringLiteral("MALID"), janela.MALID());
+    malha.SetParam(QStringLiteral("MALID"), janela.IdMalha());
     malha.Open();
     if (!malha.Eof())
         c.rhoG = malha.Fields(0).AsFloat() * malha.Fields(1).AsFloat();
@@ -212,7 +212,7 @@ TContextoCampos TPaginaCamposResultado::Contexto()
     c.variacaoFundo = VariacaoFundoLigada(ModelosFundo(t));
     if (c.comOndas && t.FieldByName(col::MODELOHIDRODINAMICO::MGOID).AsInteger() > 0)
         c.ondasGeracao =
-            ondasDaGeracao(janela.MDHID(), t.FieldByName(col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTTEMP).AsFloat());
+            ondasDaGeracao(janela.IdModelo(), t.FieldByName(col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTTEMP).AsFloat());
     return c;
 }
 

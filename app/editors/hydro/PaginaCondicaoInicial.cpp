@@ -158,7 +158,7 @@ TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaModelo& j)
     };
     temposResultado = [this] {
         return temposDaPasta(
-            DiretorioResultados(janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString()));
+            DiretorioResultados(janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString()));
     };
     lado1D = Lado1DDoPrograma();
 
@@ -261,7 +261,7 @@ void TPaginaCondicaoInicial::btnSelecionaNosClick()
     TIntArray sel;
     bool mudou = false;
     if (selecionaNos)
-        selecionaNos(janela.MALID(), janela.MDHID(), sel, mudou);
+        selecionaNos(janela.IdMalha(), janela.IdModelo(), sel, mudou);
     if (mudou)
         filtraNos(std::vector<int>(sel.begin(), sel.end()));
 }
@@ -283,7 +283,7 @@ void TPaginaCondicaoInicial::btnEditaCondicaoInicialClick()
         return;
     if (corvane::isEditing(sqlCondicaoInicial))
         sqlCondicaoInicial.Post();
-    AplicaEdicaoCondicaoInicial(janela.MDHID(), janela.MALID(), *e, filtro_);
+    AplicaEdicaoCondicaoInicial(janela.IdModelo(), janela.IdMalha(), *e, filtro_);
     reabre();
     janela.InvalidaVerificacao();
 }
@@ -293,8 +293,8 @@ void TPaginaCondicaoInicial::btnImportaCondicaoInicialClick()
     QStringList linhas;
     if (!leArquivo(linhas))
         return;
-    const int numNos = TotalNosMalha(janela.MALID());
-    const bool ok = ImportaCondicaoInicialTexto(linhas, janela.MDHID(), janela.MALID(), numNos, uiImportacao());
+    const int numNos = TotalNosMalha(janela.IdMalha());
+    const bool ok = ImportaCondicaoInicialTexto(linhas, janela.IdModelo(), janela.IdMalha(), numNos, uiImportacao());
     reabre();
     if (ok)
         janela.InvalidaVerificacao();
@@ -315,11 +315,11 @@ void TPaginaCondicaoInicial::btnImportaCondInicialResultadoClick()
         return;
     const double tempo = LeRealImportacao(*escolhido);
     const QString pasta =
-        DiretorioResultados(janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
+        DiretorioResultados(janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
     if (corvane::isEditing(sqlCondicaoInicial))
         sqlCondicaoInicial.Post();
     const bool ok =
-        ImportaCondicaoInicialResultado(janela.MDHID(), janela.MALID(), pasta, tempo, lado1D, uiImportacao());
+        ImportaCondicaoInicialResultado(janela.IdModelo(), janela.IdMalha(), pasta, tempo, lado1D, uiImportacao());
     reabre();
     if (ok)
         posImportacaoResultado(tempo);
@@ -329,7 +329,7 @@ void TPaginaCondicaoInicial::posImportacaoResultado(double tempo)
 {
     // Only a committed import clears the results and moves the start: the
     // run continues from the state now stored.
-    corvane::SqlDataset& r = janela.tblHidro();
+    corvane::SqlDataset& r = janela.tblModelo();
     corvane::deleteResultFiles(r.FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
     if (!corvane::isEditing(r))
         r.Edit();
@@ -342,11 +342,11 @@ void TPaginaCondicaoInicial::posImportacaoResultado(double tempo)
 
 void TPaginaCondicaoInicial::btnFiltraElevacaoInicialClick()
 {
-    const int numNos = TotalNosMalha(janela.MALID());
+    const int numNos = TotalNosMalha(janela.IdMalha());
     PreparaNosFiltragem(*fraFiltraCondInicial, numNos);
     if (!pedeFiltragem || !pedeFiltragem(*fraFiltraCondInicial))
         return;
-    const int malid = janela.MALID();
+    const int malid = janela.IdMalha();
     const TEscolhaFiltragem e = LeFiltragem(*fraFiltraCondInicial, malid);
     TParamSuavizacao p;
     p.passos = e.numRepeticoes;
@@ -360,7 +360,7 @@ void TPaginaCondicaoInicial::btnFiltraElevacaoInicialClick()
     CarregaMalhaSimples(malid, malhaCarregada_, nod_, x_, y_, h, rh);
     if (corvane::isEditing(sqlCondicaoInicial))
         sqlCondicaoInicial.Post();
-    SuavizaElevacaoInicial(janela.MDHID(), malid, nod_, x_, y_, p);
+    SuavizaElevacaoInicial(janela.IdModelo(), malid, nod_, x_, y_, p);
     reabre();
     janela.InvalidaVerificacao();
 }

@@ -2,9 +2,9 @@
 
 #include "CondicaoInternaMH.h"
 #include "ConstrutorForm.h"
-#include "HydroTimes.h"
 #include "ImportaCondicoesInternas.h"
 #include "SchemaColumns.h"
+#include "TemposHidro.h"
 #include "TframeCondicaoInterna.h"
 
 #include <QCoreApplication>
@@ -115,7 +115,7 @@ void TPaginaCondicaoInterna::prepara(TADOQueryZv& cond, TADOQueryZv& ps, int tip
     TJanelaModelo* j = &janela;
     cond.OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
         const TCondicaoInternaRegistro n = NovaCondicaoInterna();
-        ds.FieldByName(col::CONDICAOINTERNAMH::MDHID).setValue(j->MDHID());
+        ds.FieldByName(col::CONDICAOINTERNAMH::MDHID).setValue(j->IdModelo());
         ds.FieldByName(col::CONDICAOINTERNAMH::CIHTIPOVALOR).setValue(tipo);
         ds.FieldByName(col::CONDICAOINTERNAMH::CIHTIPO).setValue(n.tipo);
         ds.FieldByName(col::CONDICAOINTERNAMH::CIHCOEFA).setValue(n.coefA);
@@ -197,7 +197,7 @@ void TPaginaCondicaoInterna::fraCondInternabtnImportaCondicaoInternaClick()
     QStringList linhas;
     if (!leArquivo(linhas))
         return;
-    ImportaCondicoesInternasMH(linhas, janela.MDHID(), tipoValor(), uiImportacao());
+    ImportaCondicoesInternasMH(linhas, janela.IdModelo(), tipoValor(), uiImportacao());
     condicoes().Close();
     condicoes().Open();
     janela.InvalidaVerificacao();
@@ -209,8 +209,9 @@ void TPaginaCondicaoInterna::fraCondInternabtnImportaCondInternaClick()
     QStringList linhas;
     if (!leArquivo(linhas))
         return;
-    ImportaCondInternaVarTempoMH(linhas, janela.MDHID(), ChaveAtual(condicoes(), col::CONDICAOINTERNAMH::CIHNONUMERO),
-                                 tipoValor(), uiImportacao());
+    ImportaCondInternaVarTempoMH(linhas, janela.IdModelo(),
+                                 ChaveAtual(condicoes(), col::CONDICAOINTERNAMH::CIHNONUMERO), tipoValor(),
+                                 uiImportacao());
     passos().Close();
     passos().Open();
     janela.InvalidaVerificacao();
@@ -224,9 +225,9 @@ void TPaginaCondicaoInterna::fraCondInternabtnInsereVarTempoCondInternaClick()
     const int tipo = tipoValor();
     TADOQueryZv& ps = passos();
     ps.Append();
-    ps.FieldByName(QStringLiteral("CIHPASSOTEMPO")).setValue(ProximoPassoCondicao(janela.MDHID(), no, tipo));
+    ps.FieldByName(QStringLiteral("CIHPASSOTEMPO")).setValue(ProximoPassoCondicao(janela.IdModelo(), no, tipo));
     ps.FieldByName(col::CONDICAOINTERNAMH::CIHNONUMERO).setValue(no);
-    ps.FieldByName(col::CONDICAOINTERNAMH::MDHID).setValue(janela.MDHID());
+    ps.FieldByName(col::CONDICAOINTERNAMH::MDHID).setValue(janela.IdModelo());
     ps.FieldByName(col::CONDICAOINTERNAMH::CIHTIPOVALOR).setValue(tipo);
     frame()->grdNosCondInternaVarTempo->setFocus();
 }
@@ -237,7 +238,7 @@ void TPaginaCondicaoInterna::fraCondInternabtnremoveVarTempoCondIntClick()
     if (ps.IsEmpty() || !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da condição interna ?"))))
         return;
     const int k = ChaveAtual(ps, QStringLiteral("CIHPASSOTEMPO"));
-    RemovePassoCondicao(janela.MDHID(), ChaveAtual(ps, col::CONDICAOINTERNAMH::CIHNONUMERO),
+    RemovePassoCondicao(janela.IdModelo(), ChaveAtual(ps, col::CONDICAOINTERNAMH::CIHNONUMERO),
                         ChaveAtual(ps, col::CONDICAOINTERNAMH::CIHTIPOVALOR), k);
     ps.Requery();
     janela.InvalidaVerificacao();

@@ -147,12 +147,12 @@ TPaginaDutos::TPaginaDutos(TJanelaModelo& j)
 
     TJanelaModelo* jh = &janela;
     sqlDuto.OnNewRecord = [jh](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::DUTOMH::MDHID).setValue(jh->MDHID());
+        ds.FieldByName(col::DUTOMH::MDHID).setValue(jh->IdModelo());
         ds.FieldByName(col::DUTOMH::DUTTEMPOTRANSICAO).setValue(600);
         ds.FieldByName(col::DUTOMH::DUTPORTABASCULANTE).setValue(QStringLiteral("S"));
     };
     sqlDuto.BeforePost = [this](corvane::SqlDataset& ds) {
-        const QString m = ChecaReferenciasDuto(janela.MALID(), noOpcional(ds, col::DUTOMH::DUTNIVELNOA),
+        const QString m = ChecaReferenciasDuto(janela.IdMalha(), noOpcional(ds, col::DUTOMH::DUTNIVELNOA),
                                                noOpcional(ds, col::DUTOMH::DUTNIVELNOB));
         if (!m.isEmpty())
             janela.Recusa(grdDuto, m);
@@ -163,11 +163,11 @@ TPaginaDutos::TPaginaDutos(TJanelaModelo& j)
         btnRemoveDuto->S()->setAccessLevel(sqlDuto.Active() && !sqlDuto.IsEmpty() ? alFull : alReadOnly);
     });
     sqlNosDuto.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::MALHA::MALID).setValue(janela.MALID());
+        ds.FieldByName(col::MALHA::MALID).setValue(janela.IdMalha());
         ds.FieldByName(col::DUTOMH::DUTID).setValue(ChaveAtual(sqlDuto, col::NOSDUTOMH::DUTID));
     };
     sqlNosDuto.BeforePost = [this](corvane::SqlDataset& ds) {
-        const QString m = ChecaParDuto(ds.FieldByName(col::NOSDUTOMH::DUTID).AsInteger(), janela.MDHID(),
+        const QString m = ChecaParDuto(ds.FieldByName(col::NOSDUTOMH::DUTID).AsInteger(), janela.IdModelo(),
                                        ds.FieldByName(col::NOSDUTOMH::NDTNOA).AsInteger(),
                                        ds.FieldByName(col::NOSDUTOMH::NDTNOB).AsInteger());
         if (!m.isEmpty())
@@ -218,7 +218,7 @@ void TPaginaDutos::reCalculaQ()
     d.perdas = real(sqlDuto, col::DUTOMH::DUTPERDACARGANOA) + real(sqlDuto, col::DUTOMH::DUTPERDACARGANOB) +
                real(sqlDuto, col::DUTOMH::DUTOUTRASPERDASCARGA);
     txtQDuto->setText(
-        TextoVazaoDuto(VazaoDuto(d, GravidadeMalha(janela.MALID()), txtNivelADuto->Value(), txtNivelBDuto->Value())));
+        TextoVazaoDuto(VazaoDuto(d, GravidadeMalha(janela.IdMalha()), txtNivelADuto->Value(), txtNivelBDuto->Value())));
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaDutos(TJanelaModelo& janela)

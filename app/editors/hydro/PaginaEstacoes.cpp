@@ -7,7 +7,6 @@
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
@@ -17,6 +16,7 @@
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 #include "WindowParts.h"
 #include "u_str.h"
 
@@ -117,7 +117,7 @@ TPaginaEstacoes::TPaginaEstacoes(TJanelaModelo& j)
         if (contaLinhas(janela.conexao(),
                         QStringLiteral("SELECT COUNT(*) FROM PROFUNDIDADERESULTADO3D WHERE MDHID = :MDHID AND "
                                        "PROPROFUNDIDADE = :P AND PROID <> :PROID"),
-                        {{QStringLiteral("MDHID"), janela.MDHID()},
+                        {{QStringLiteral("MDHID"), janela.IdModelo()},
                          {QStringLiteral("P"), ds.FieldByName(col::PROFUNDIDADERESULTADO3D::PROPROFUNDIDADE).Value()},
                          {QStringLiteral("PROID"), ds.FieldByName(col::PROFUNDIDADERESULTADO3D::PROID).AsInteger()}}) >
             0) {
@@ -138,7 +138,7 @@ void TPaginaEstacoes::buildConfiguracao()
     tabconfiguracao = aba("tabconfiguracao");
     tab2d = aba("tab2d");
     tab3d = aba("tab3d");
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     auto* cfg = new QVBoxLayout(tabconfiguracao);
     auto* intervalos = new QFormLayout;
     const auto edit = [&](TDBEditZv*& e, const char* nome, const char* col, const char* rotulo) {
@@ -226,7 +226,7 @@ void TPaginaEstacoes::buildConfiguracao()
 
 int TPaginaEstacoes::NumPontosVertical() const
 {
-    auto& t = janela.tblHidro();
+    auto& t = janela.tblModelo();
     return t.Active() && !t.IsEmpty() ? t.FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger() : 0;
 }
 
@@ -240,7 +240,7 @@ void TPaginaEstacoes::campoAlterado(const QString& campo)
 {
     if (!campo.isEmpty() && campo != QLatin1String(col::MODELOHIDRODINAMICO::MDHCALCULOPERFILVELOCIDADE))
         return;
-    auto& t = janela.tblHidro();
+    auto& t = janela.tblModelo();
     const bool perfil =
         t.Active() && !t.IsEmpty() &&
         t.FieldByName(col::MODELOHIDRODINAMICO::MDHCALCULOPERFILVELOCIDADE).AsString() != QLatin1String("NC");
@@ -268,7 +268,7 @@ void TPaginaEstacoes::btnInsereEstacaoClick()
     const int n = sqlEstacao.RecordCount() + 1;
     janela.PermiteInserir();
     sqlEstacao.Append();
-    sqlEstacao.FieldByName(col::ESTACAO::MDHID).setValue(janela.MDHID());
+    sqlEstacao.FieldByName(col::ESTACAO::MDHID).setValue(janela.IdModelo());
     sqlEstacao.FieldByName(col::ESTACAO::ESTNUMERO).setValue(n);
     sqlEstacao.FieldByName(col::ESTACAO::ESTNOME).setValue(QString(QChar(n + 64)));
     grdEstacao->setFocus();
@@ -284,7 +284,7 @@ void TPaginaEstacoes::btnRemoveEstacaoClick()
     TADOQueryZv q(
         &janela.conexao(),
         QStringLiteral("UPDATE ESTACAO SET ESTNUMERO = ESTNUMERO - 1 WHERE MDHID = :MDHID AND ESTNUMERO > :N"));
-    q.SetParam(QStringLiteral("MDHID"), janela.MDHID());
+    q.SetParam(QStringLiteral("MDHID"), janela.IdModelo());
     q.SetParam(QStringLiteral("N"), numero);
     q.ExecSQL();
     sqlEstacao.Requery();
@@ -304,7 +304,7 @@ void TPaginaEstacoes::estacaoMudou()
             // A node gives the station its coordinates; they are no user edit.
             TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT NOCOORDENADAX, NOCOORDENADAY FROM [NO] WHERE "
                                                             "MALID = :MALID AND NONUMERO = :NO"));
-            q.SetParam(QStringLiteral("MALID"), janela.MALID());
+            q.SetParam(QStringLiteral("MALID"), janela.IdMalha());
             q.SetParam(QStringLiteral("NO"), no);
             q.Open();
             if (!q.Eof()) {
@@ -335,15 +335,15 @@ void TPaginaEstacoes::recusaEstacao(const QString& texto)
 
 void TPaginaEstacoes::carregaMalha()
 {
-    CarregaMalha(janela.MALID(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_);
-    if (malhaCarregada_ != janela.MALID()) // an incomplete mesh is read each time
+    CarregaMalha(janela.IdMalha(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_);
+    if (malhaCarregada_ != janela.IdMalha()) // an incomplete mesh is read each time
         malhaCarregada_ = 0;
 }
 
 void TPaginaEstacoes::sqlEstacaoBeforePost()
 {
     auto f = [this](const char* nome) -> TField& { return sqlEstacao.FieldByName(QString::fromLatin1(nome)); };
-    const int malid = janela.MALID();
+    const int malid = janela.IdMalha();
     ajustando_ = true;
     struct Fim {
         bool& b;
@@ -410,7 +410,7 @@ void TPaginaEstacoes::sqlEstacaoBeforePost()
         contaLinhas(janela.conexao(),
                     QStringLiteral("SELECT COUNT(*) FROM ESTACAO WHERE MDHID = :MDHID AND NONUMERO = :NO AND ESTID <> "
                                    ":ESTID"),
-                    {{QStringLiteral("MDHID"), janela.MDHID()},
+                    {{QStringLiteral("MDHID"), janela.IdModelo()},
                      {QStringLiteral("NO"), f(col::NO::NONUMERO).AsInteger()},
                      {QStringLiteral("ESTID"), f("ESTID").AsInteger()}}) > 0) {
         janela.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Já existe uma estação no nó especificado.")), mtError);
@@ -434,7 +434,7 @@ void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
     if (!sqlEstacao.IsEmpty() &&
         janela.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Deseja remover as estações existentes?")))) {
         TADOQueryZv q(&janela.conexao(), QStringLiteral("DELETE FROM ESTACAO WHERE MDHID = :MDHID"));
-        q.SetParam(QStringLiteral("MDHID"), janela.MDHID());
+        q.SetParam(QStringLiteral("MDHID"), janela.IdModelo());
         q.ExecSQL();
         sqlEstacao.Requery();
     }
@@ -449,7 +449,7 @@ void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
             const int n = sqlEstacao.RecordCount() + 1;
             janela.PermiteInserir();
             sqlEstacao.Append();
-            sqlEstacao.FieldByName(col::ESTACAO::MDHID).setValue(janela.MDHID());
+            sqlEstacao.FieldByName(col::ESTACAO::MDHID).setValue(janela.IdModelo());
             if (!no.isEmpty()) {
                 sqlEstacao.FieldByName(col::ESTACAO::NONUMERO).setValue(StrToInt(no));
             } else {
@@ -497,7 +497,7 @@ void TPaginaEstacoes::btnInsereNivel3dClick()
 {
     janela.PermiteInserir();
     sqlPlanoresultado3D.Append();
-    sqlPlanoresultado3D.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
+    sqlPlanoresultado3D.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.IdModelo());
     grdPlano3D->setFocus();
 }
 
@@ -512,7 +512,7 @@ void TPaginaEstacoes::btnInsereProfundidade3DClick()
 {
     janela.PermiteInserir();
     sqlProfundidadeResultado3D.Append();
-    sqlProfundidadeResultado3D.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
+    sqlProfundidadeResultado3D.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.IdModelo());
     grdProf3d->setFocus();
 }
 

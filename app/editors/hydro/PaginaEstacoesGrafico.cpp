@@ -5,7 +5,6 @@
 #include "FormZv.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
 #include "PaginaResultados3D.h"
 #include "PaginaTabelas3D.h"
 #include "PlainButtons.h"
@@ -13,6 +12,7 @@
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 
@@ -51,7 +51,7 @@ TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaModelo& j) : TPaginaModelo
         TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
     };
     grapherInstalado = [] { return dmKqz && dmKqz->GrapherInstalado(); };
-    quadroMalha = [this] { return QuadroMalha(janela.MALID()); };
+    quadroMalha = [this] { return QuadroMalha(janela.IdMalha()); };
     if (QWidget* grafico3d = janela.pagina(QStringLiteral("grpGrafico3d"))) {
         grdGrafico3D = constroiVista(grafico3d, "grdGrafico3D");
         auto* linha = new QHBoxLayout;
@@ -151,13 +151,14 @@ std::vector<std::pair<QString, bool>> TPaginaEstacoesGrafico::linhasEstacoes(con
 
 int TPaginaEstacoesGrafico::inteiroDoModelo(const char* coluna) const
 {
-    return janela.tblHidro().FieldByName(QString::fromLatin1(coluna)).AsInteger();
+    return janela.tblModelo().FieldByName(QString::fromLatin1(coluna)).AsInteger();
 }
 
 EscolhaSerie3D TPaginaEstacoesGrafico::escolhaSerie(const TEscolhaGrafico3D& e) const
 {
-    return EscolhaSerieGrafico(e, UnidadeTempo3D(janela),
-                               janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsFloat());
+    return EscolhaSerieGrafico(
+        e, UnidadeTempo3D(janela),
+        janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsFloat());
 }
 
 void TPaginaEstacoesGrafico::mostraTabela(const TEstacao& estacao,
@@ -258,7 +259,7 @@ void TPaginaEstacoesGrafico::atualizaBotoes()
     const TGridZv* vista = grdGrafico ? grdGrafico : grdGrafico3D;
     corvane::SqlDataset* ds = vista && vista->DataSource() ? vista->DataSource()->DataSet() : nullptr;
     const bool estacoes = ds && ds->Active() && !ds->IsEmpty();
-    const auto& t = janela.tblHidro();
+    const auto& t = janela.tblModelo();
     const bool debug = t.Active() && !t.IsEmpty() &&
                        t.FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).AsString() == QLatin1String("DE");
     const bool resultados = !janela.Editavel();

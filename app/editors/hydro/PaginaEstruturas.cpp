@@ -88,9 +88,9 @@ void TPaginaEstruturas::montaFundo()
     auto* l = new QVBoxLayout(p);
     l->addLayout(comBotoes(grdEstrutura, {btnInsereEstrutura, btnRemoveEstrutura, btnImportaEstrutura}));
     sqlEstruturas.BeforePost = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.MALID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.IdMalha());
         if (ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).IsNull())
-            ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
+            ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.IdModelo());
     };
     sqlEstruturas.AddDataLink([this](corvane::DataEvent, int) {
         btnRemoveEstrutura->S()->setAccessLevel(sqlEstruturas.Active() && !sqlEstruturas.IsEmpty() ? alFull
@@ -179,7 +179,7 @@ void TPaginaEstruturas::montaSuperficie()
 
     TJanelaModelo* jh = &janela;
     sqlEstruturaSuperficie.OnNewRecord = [jh](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::ESTRUTURASUPERFICIE::MDHID).setValue(jh->MDHID());
+        ds.FieldByName(col::ESTRUTURASUPERFICIE::MDHID).setValue(jh->IdModelo());
         ds.FieldByName(col::ESTRUTURASUPERFICIE::ESUTIPO).setValue(0);
         ds.FieldByName(col::ESTRUTURASUPERFICIE::ESUTIPODISTRIBUICAO).setValue(0);
     };
@@ -241,7 +241,7 @@ void TPaginaEstruturas::btnImportaEstruturaClick()
     if (!leArquivo(linhas, &arquivo))
         return;
     corvane::postPendingEdit(sqlEstruturas);
-    ImportaEstruturasFundo(arquivo, janela.MDHID(), janela.MALID(), sqlEstruturas.RecordCount(), uiImportacao());
+    ImportaEstruturasFundo(arquivo, janela.IdModelo(), janela.IdMalha(), sqlEstruturas.RecordCount(), uiImportacao());
     sqlEstruturas.Close();
     sqlEstruturas.Open();
     janela.InvalidaVerificacao();
@@ -300,8 +300,8 @@ void TPaginaEstruturas::btnImportaMovimentoEstruturaClick()
 void TPaginaEstruturas::btnSelecionaNosFundoClick()
 {
     corvane::postPendingEdit(sqlEstruturaSuperficie);
-    const int malid = janela.MALID();
-    EditaPoligonosEstrutura(janela.MDHID(), ChaveAtual(sqlEstruturaSuperficie, col::ESTRUTURASUPERFICIE::ESUID),
+    const int malid = janela.IdMalha();
+    EditaPoligonosEstrutura(janela.IdModelo(), ChaveAtual(sqlEstruturaSuperficie, col::ESTRUTURASUPERFICIE::ESUID),
                             [&](TEstruturasFlutuantes& e) {
                                 if (editaEstrutura)
                                     editaEstrutura(malid, e);

@@ -163,7 +163,7 @@ void TPaginaFluxos::ligaListas(Fluxo& f)
     TJanelaModelo* j = &janela;
     const int tipo = f.tipo;
     f.fluxo->OnNewRecord = [j, tipo](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::FLUXOSPORAREA::MDHID).setValue(j->MDHID());
+        ds.FieldByName(col::FLUXOSPORAREA::MDHID).setValue(j->IdModelo());
         ds.FieldByName(col::FLUXOSPORAREA::FLUTIPO).setValue(tipo);
         ds.FieldByName(col::FLUXOSPORAREA::FLUTIPODISTGERAL).setValue(0);
         ds.FieldByName(col::FLUXOSPORAREA::FLUTIPODISTESPECIFICO).setValue(14);
@@ -196,7 +196,7 @@ void TPaginaFluxos::ligaListas(Fluxo& f)
         const TField& no = ds.FieldByName(col::ESTACAOFLUXOSNOESP::NONUMERO);
         if (no.IsNull())
             return;
-        const int total = TotalNosMalha(janela.MALID());
+        const int total = TotalNosMalha(janela.IdMalha());
         const TField& id = ds.FieldByName(col::ESTACAOFLUXOSNOESP::EFEID);
         const QString r = ConfereNoFluxo(fluxo->FieldByName(col::ESTACAOFLUXOSNOESP::FLUID).AsInteger(),
                                          id.IsNull() ? 0 : id.AsInteger(), no.AsInteger(), total);
@@ -206,7 +206,7 @@ void TPaginaFluxos::ligaListas(Fluxo& f)
         }
         if (!r.isEmpty())
             janela.Recusa(g, r);
-        ds.FieldByName(col::MALHA::MALID).setValue(janela.MALID());
+        ds.FieldByName(col::MALHA::MALID).setValue(janela.IdMalha());
     };
     Fluxo* pf = &fluxos_[static_cast<std::size_t>(tipo - 1)];
     for (TADOQueryZv* s : {f.fluxo, f.uniforme, f.estacoes, f.serieEstacao, f.nos, f.serieNo})
@@ -235,9 +235,9 @@ void TPaginaFluxos::ligaFrame(Fluxo& f)
     };
     fr.dataInicial = [this] {
         return corvane::daysFromDateTime(
-            janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime());
+            janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime());
     };
-    fr.malid = [this] { return janela.MALID(); };
+    fr.malid = [this] { return janela.IdMalha(); };
     fr.antesDeInserir = [this] { janela.PermiteInserir(); };
     fr.pergunta = [this](const QString& q) { return pergunta(q); };
     fr.leArquivo = [this](QStringList& l, QString* nome) { return leArquivo(l, nome); };
@@ -281,7 +281,7 @@ void TPaginaFluxos::ligaColunas(Fluxo& f)
 
 void TPaginaFluxos::leGeografica()
 {
-    const int malid = janela.MALID();
+    const int malid = janela.IdMalha();
     geografica_ =
         malid != 0 &&
         ValorVinculado(QStringLiteral("SELECT MALUSALONGLAT FROM MALHA WHERE MALID=?1"), {malid}).toInt() == 1;
@@ -293,13 +293,13 @@ double TPaginaFluxos::tempoDoPasso(const Fluxo& f, TSerieFluxo serie, int passo)
         serie == TSerieFluxo::No ? col::FLUXOSPORAREA::FLUINTTEMPOESPECIFICO : col::FLUXOSPORAREA::FLUINTTEMPOGERAL;
     const double I =
         f.fluxo->Active() && !f.fluxo->IsEmpty() ? f.fluxo->FieldByName(QString::fromLatin1(intervalo)).AsFloat() : 0.0;
-    const double inicio = janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
+    const double inicio = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
     return (passo - 1) * I + inicio;
 }
 
 const TRealArray& TPaginaFluxos::areas()
 {
-    const int malid = janela.MALID();
+    const int malid = janela.IdMalha();
     if (malid != 0 && idAreaMalhaAreaNos != malid) {
         TIntArray nod;
         TRealArray x, y, h, rh, xc, yc;
@@ -373,10 +373,10 @@ void TPaginaFluxos::fraInfiltbtnMostraDistSurferClick()
     TIntArray nod;
     TRealArray x, y, h, rh;
     int cache = 0;
-    CarregaMalhaSimples(janela.MALID(), cache, nod, x, y, h, rh);
-    const double inicio = janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
+    CarregaMalhaSimples(janela.IdMalha(), cache, nod, x, y, h, rh);
+    const double inicio = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
     const std::vector<double> v =
-        ValoresMapaFluxo(calculaFluxo(janela.MDHID(), MapaInfiltracao, inicio), PartesGeral | PartesEspecifico);
+        ValoresMapaFluxo(calculaFluxo(janela.IdModelo(), MapaInfiltracao, inicio), PartesGeral | PartesEspecifico);
     MapaIsovalores(x, y, v, traduz("Infiltração"));
 }
 
@@ -393,7 +393,7 @@ void TPaginaFluxos::ligaDialogos()
         if (!w)
             return std::nullopt;
         if (!dlgMapaDadosMet_)
-            dlgMapaDadosMet_ = new TdlgMapaDadosMet(w, [this] { return janela.MALID(); });
+            dlgMapaDadosMet_ = new TdlgMapaDadosMet(w, [this] { return janela.IdMalha(); });
         TdlgMapaDadosMet& d = *dlgMapaDadosMet_;
         d.txtDataSelecionada->setVisible(ehData);
         d.lblTempoVento->setVisible(temTempo);
@@ -418,7 +418,7 @@ void TPaginaFluxos::mapaTaxas(Fluxo& f, int partes)
         pedeMapaDadosMet ? pedeMapaDadosMet(tempo, temTempo, ehData) : std::nullopt;
     if (!o)
         return;
-    corvane::SqlDataset& r = janela.tblHidro();
+    corvane::SqlDataset& r = janela.tblModelo();
     if (corvane::isEditing(r))
         r.Post();
     const double tempoMapa =
@@ -426,7 +426,8 @@ void TPaginaFluxos::mapaTaxas(Fluxo& f, int partes)
     const int tipoMapa = f.tipo == FluxoInfiltracao  ? MapaInfiltracao
                          : f.tipo == FluxoEvaporacao ? MapaEvaporacao
                                                      : MapaPrecipitacao;
-    DesenhaMapaFluxo(f.fra->window(), janela.MDHID(), janela.MALID(), partes, tipoMapa, tempoMapa, *o, calculaFluxo);
+    DesenhaMapaFluxo(f.fra->window(), janela.IdModelo(), janela.IdMalha(), partes, tipoMapa, tempoMapa, *o,
+                     calculaFluxo);
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaFluxos(TJanelaModelo& janela)

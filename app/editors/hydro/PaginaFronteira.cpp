@@ -5,11 +5,11 @@
 #include "EditoresGrade.h"
 #include "GradeDetalhe.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
 #include "LanguageChoice.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -245,7 +245,7 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
     // The value's format follows the kind of values (velocity or discharge).
     grdVazaoFronteiraTerra->setItemDelegateForColumn(
         4, new TDelegadoFormato(grdVazaoFronteiraTerra, [this] {
-            const TField* f = janela.tblHidro().FindField(col::MODELOHIDRODINAMICO::MDHCONDICAOLIMITE);
+            const TField* f = janela.tblModelo().FindField(col::MODELOHIDRODINAMICO::MDHCONDICAOLIMITE);
             return AjustaTipoValoresTerra(f ? f->AsString() : QString()).formato;
         }));
     linha->addWidget(grdVazaoFronteiraTerra, 1);
@@ -276,10 +276,10 @@ void TPaginaFronteira::fecha()
 void TPaginaFronteira::registroAtual()
 {
     PrimeiroNoContornoAberto = -1;
-    if (janela.MALID() > 0) {
+    if (janela.IdMalha() > 0) {
         TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT NONUMERO FROM FRONTEIRA WHERE MALID=:MALID AND "
                                                         "FROTIPOFRONTEIRA<>'TE' ORDER BY FROPOSICAOCONABERTO"));
-        q.SetParam(QStringLiteral("MALID"), janela.MALID(), ftInteger);
+        q.SetParam(QStringLiteral("MALID"), janela.IdMalha(), ftInteger);
         q.Open();
         if (!q.Eof())
             PrimeiroNoContornoAberto = q.Fields(0).AsInteger();
@@ -318,15 +318,15 @@ QString TPaginaFronteira::TextoTVDaLinha(int linha) const
                 return ds.valueAt(linha, i);
         return QVariant();
     };
-    const TField* tipo = janela.tblHidro().FindField(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA);
+    const TField* tipo = janela.tblModelo().FindField(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA);
     return TextoTV(v("NUMVAL").toInt(), tipo ? tipo->AsString() : QString(),
                    v(col::CONDICOESFRONTEIRA::CFRTIPONO).toString(), v(col::CONDICOESFRONTEIRA::CFRVAZAO).toDouble());
 }
 
 bool TPaginaFronteira::serieUnica() const
 {
-    const TField* f = janela.tblHidro().FindField(col::MODELOHIDRODINAMICO::MDHFRONTEIRAABERTAHOMOGENIA);
-    return f && janela.tblHidro().Active() && f->AsString().trimmed() == QLatin1String("1");
+    const TField* f = janela.tblModelo().FindField(col::MODELOHIDRODINAMICO::MDHFRONTEIRAABERTAHOMOGENIA);
+    return f && janela.tblModelo().Active() && f->AsString().trimmed() == QLatin1String("1");
 }
 
 // In single-series mode the elevation list shows the first open node's
@@ -352,8 +352,8 @@ void TPaginaFronteira::ajustaSerieAberta()
                 .arg(PrimeiroNoContornoAberto));
     sqlElevacaoFronteira.Close();
     sqlElevacaoFronteira.setMasterDataSet(nullptr);
-    sqlElevacaoFronteira.SetParam(QStringLiteral("MDHID"), janela.MDHID(), ftInteger);
-    sqlElevacaoFronteira.SetParam(QStringLiteral("MALID"), janela.MALID(), ftInteger);
+    sqlElevacaoFronteira.SetParam(QStringLiteral("MDHID"), janela.IdModelo(), ftInteger);
+    sqlElevacaoFronteira.SetParam(QStringLiteral("MALID"), janela.IdMalha(), ftInteger);
     sqlElevacaoFronteira.SetParam(QStringLiteral("NONUMERO"), PrimeiroNoContornoAberto, ftInteger);
     sqlElevacaoFronteira.Open();
 }

@@ -52,7 +52,7 @@ std::optional<std::vector<int>> TPaginaFronteira::visiveis(TADOQueryZv& ds, cons
         };
         return QVariant(
             TextoTV(v("NUMVAL").toInt(),
-                    janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA).AsString(),
+                    janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA).AsString(),
                     v(col::CONDICOESFRONTEIRA::CFRTIPONO).toString(), v(col::CONDICOESFRONTEIRA::CFRVAZAO).toDouble()));
     });
 }
@@ -146,7 +146,7 @@ void TPaginaFronteira::btnImportaCondAbertaClick()
     const QString arquivo = escolhe(arquivoParaLer, false);
     if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
         return;
-    mostra(ImportaCondicoesAbertas(janela.MDHID(), linhas));
+    mostra(ImportaCondicoesAbertas(janela.IdModelo(), linhas));
     SQlCondFronteiraAberta.Requery();
     janela.InvalidaVerificacao();
 }
@@ -160,10 +160,10 @@ void TPaginaFronteira::btnImportarFronteiraAbertaClick()
     // The wait window: one step per line, one for the node list, one for the deletion.
     TfrmAguarde* aguarde = TfrmAguarde::Configura(int(linhas.size()) + 2, false);
     const auto passo = [aguarde] { aguarde->passo(QString(), 1); };
-    const std::vector<int> nos = NosElevacaoAberta(janela.MDHID(), serieUnica(), PrimeiroNoContornoAberto);
+    const std::vector<int> nos = NosElevacaoAberta(janela.IdModelo(), serieUnica(), PrimeiroNoContornoAberto);
     passo();
     passo();
-    const TResultadoImportacao r = ImportaElevacoesAbertas(janela.MDHID(), janela.MALID(), nos, linhas, passo);
+    const TResultadoImportacao r = ImportaElevacoesAbertas(janela.IdModelo(), janela.IdMalha(), nos, linhas, passo);
     aguarde->hide();
     mostra(r);
     janela.InvalidaVerificacao();
@@ -174,7 +174,7 @@ void TPaginaFronteira::btnExportaFronteiraAbertaClick()
 {
     const QString arquivo = escolhe(arquivoParaGravar, true);
     if (!arquivo.isEmpty())
-        GravaExportacao(arquivo, TextoExportacao(SeriesAbertas(janela.MDHID(), janela.MALID(), serieUnica(),
+        GravaExportacao(arquivo, TextoExportacao(SeriesAbertas(janela.IdModelo(), janela.IdMalha(), serieUnica(),
                                                                PrimeiroNoContornoAberto)));
 }
 
@@ -184,14 +184,14 @@ void TPaginaFronteira::btnImportaCondTerraClick()
     const QString arquivo = escolhe(arquivoParaLer, false);
     if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
         return;
-    mostra(ImportaCondicoesTerra(janela.MDHID(), linhas));
+    mostra(ImportaCondicoesTerra(janela.IdModelo(), linhas));
     sqlCondFronteiraTerra.Requery();
     janela.InvalidaVerificacao();
 }
 
 void TPaginaFronteira::colaCondicoesTerra()
 {
-    mostra(ImportaCondicoesTerra(janela.MDHID(), LinhasAreaTransferenciaTexto()));
+    mostra(ImportaCondicoesTerra(janela.IdModelo(), LinhasAreaTransferenciaTexto()));
     sqlCondFronteiraTerra.Requery();
     janela.InvalidaVerificacao();
 }
@@ -202,7 +202,7 @@ void TPaginaFronteira::btnImportarFronteiraTerraClick()
     const QString arquivo = escolhe(arquivoParaLer, false);
     if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
         return;
-    mostra(ImportaSeriesTerra(janela.MDHID(), janela.MALID(), linhas));
+    mostra(ImportaSeriesTerra(janela.IdModelo(), janela.IdMalha(), linhas));
     sqlCondFronteiraTerra.Requery();
     sqlValorFronteira.Requery();
     janela.InvalidaVerificacao();
@@ -212,7 +212,7 @@ void TPaginaFronteira::btnExportaFrontTerraVariavelClick()
 {
     const QString arquivo = escolhe(arquivoParaGravar, true);
     if (!arquivo.isEmpty())
-        GravaExportacao(arquivo, TextoExportacao(SeriesTerra(janela.MDHID())));
+        GravaExportacao(arquivo, TextoExportacao(SeriesTerra(janela.IdModelo())));
 }
 
 void TPaginaFronteira::btnInsereElevacaoFronteiraAbertaClick()
@@ -226,8 +226,8 @@ void TPaginaFronteira::btnInsereElevacaoFronteiraAbertaClick()
                                         : SQlCondFronteiraAberta.FieldByName(col::NO::NONUMERO).AsInteger());
     janela.PermiteInserir();
     sqlElevacaoFronteira.Append();
-    sqlElevacaoFronteira.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
-    sqlElevacaoFronteira.FieldByName(col::NO::MALID).setValue(janela.MALID());
+    sqlElevacaoFronteira.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.IdModelo());
+    sqlElevacaoFronteira.FieldByName(col::NO::MALID).setValue(janela.IdMalha());
     sqlElevacaoFronteira.FieldByName(col::NO::NONUMERO).setValue(no);
     sqlElevacaoFronteira.FieldByName(QStringLiteral("EFRPASSOTEMPO")).setValue(passo);
     if (grdElevacaoFronteiraAberta)
@@ -241,8 +241,8 @@ void TPaginaFronteira::btnInsereValorFronteiraTerraClick()
     const int passo = PassoNovo(sqlValorFronteira.RecordCount());
     janela.PermiteInserir();
     sqlValorFronteira.Append();
-    sqlValorFronteira.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
-    sqlValorFronteira.FieldByName(col::NO::MALID).setValue(janela.MALID());
+    sqlValorFronteira.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.IdModelo());
+    sqlValorFronteira.FieldByName(col::NO::MALID).setValue(janela.IdMalha());
     sqlValorFronteira.FieldByName(col::NO::NONUMERO)
         .setValue(sqlCondFronteiraTerra.FieldByName(col::NO::NONUMERO).AsInteger());
     sqlValorFronteira.FieldByName(QStringLiteral("VFRPASSOTEMPO")).setValue(passo);
@@ -252,7 +252,7 @@ void TPaginaFronteira::btnInsereValorFronteiraTerraClick()
 
 bool TPaginaFronteira::aplicaNoAberto(const TEdicaoNoAberto& e)
 {
-    if (!AplicaNoAberto(janela.MDHID(), conid(), e, visiveis(SQlCondFronteiraAberta, filtroAberto)))
+    if (!AplicaNoAberto(janela.IdModelo(), conid(), e, visiveis(SQlCondFronteiraAberta, filtroAberto)))
         return false;
     janela.InvalidaVerificacao();
     SQlCondFronteiraAberta.Requery();
@@ -261,7 +261,7 @@ bool TPaginaFronteira::aplicaNoAberto(const TEdicaoNoAberto& e)
 
 bool TPaginaFronteira::aplicaNoTerra(const TEdicaoNoTerra& e)
 {
-    if (!AplicaNoTerra(janela.MDHID(), conid(), e, visiveis(sqlCondFronteiraTerra, filtroTerra)))
+    if (!AplicaNoTerra(janela.IdModelo(), conid(), e, visiveis(sqlCondFronteiraTerra, filtroTerra)))
         return false;
     janela.InvalidaVerificacao();
     sqlCondFronteiraTerra.Requery();
@@ -270,7 +270,7 @@ bool TPaginaFronteira::aplicaNoTerra(const TEdicaoNoTerra& e)
 
 int TPaginaFronteira::calculaNosMortos(double limiarGraus, bool marcaAfluxo)
 {
-    const int n = CalculaNosMortos(janela.MDHID(), janela.MALID(), malha_, limiarGraus, marcaAfluxo);
+    const int n = CalculaNosMortos(janela.IdModelo(), janela.IdMalha(), malha_, limiarGraus, marcaAfluxo);
     sqlCondFronteiraTerra.Requery();
     janela.InvalidaVerificacao();
     return n;
@@ -327,7 +327,7 @@ void TPaginaFronteira::btnEditaNoTerraClick()
                                false,
                                item(sqlCondFronteiraTerra, col::CONDICOESFRONTEIRA::CFRTIPONO)};
     const TTextosValoresTerra textos =
-        AjustaTipoValoresTerra(janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHCONDICAOLIMITE).AsString());
+        AjustaTipoValoresTerra(janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHCONDICAOLIMITE).AsString());
     if (const auto e = DialogoNoTerra(grdFronteiraTerra, linha, textos.tipos, textos.legenda))
         aplicaNoTerra(*e);
 }
@@ -358,7 +358,7 @@ bool TPaginaFronteira::buscaNoTerra(double numero)
     const int n = static_cast<int>(std::lround(numero));
     TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT CONID FROM CONDICOESFRONTEIRA WHERE MDHID=:MDHID AND "
                                                     "NONUMERO=:NO AND CFRTIPOFRONTEIRA<>'AG'"));
-    q.SetParam(QStringLiteral("MDHID"), janela.MDHID(), ftInteger);
+    q.SetParam(QStringLiteral("MDHID"), janela.IdModelo(), ftInteger);
     q.SetParam(QStringLiteral("NO"), n, ftInteger);
     q.Open();
     if (q.Eof()) {

@@ -8,7 +8,6 @@
 #include "DateTimeDays.h"
 #include "DialogosFronteira.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
 #include "MeshUnit.h"
 #include "MessageDlg.h"
 #include "PaginaFronteira.h"
@@ -16,6 +15,7 @@
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 #include "TfrmResultado.h"
 
 #include <QCheckBox>
@@ -71,7 +71,7 @@ void TPaginaFronteira::constroiConfiguracao(QWidget* tab)
 
 void TPaginaFronteira::constroiConfigAberta(QWidget* tab, QVBoxLayout* lay)
 {
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     grpFronteiraAberta = nomeado<QGroupBox>(tab, "grpFronteiraAberta");
     grpFronteiraAberta->setTitle(
         traduz(QT_TRANSLATE_NOOP("Corvane", "Fronteira Aberta - Condições de Níveis de Água")));
@@ -156,7 +156,7 @@ void TPaginaFronteira::constroiConfigAberta(QWidget* tab, QVBoxLayout* lay)
 
 void TPaginaFronteira::constroiConfigTerra(QWidget* tab, QVBoxLayout* lay)
 {
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     auto* grp = nomeado<QGroupBox>(tab, "grpFronteiradeTerra");
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Fronteira de Terra - Condições de Fluxos")));
     auto* h = new QHBoxLayout(grp);
@@ -204,7 +204,7 @@ void TPaginaFronteira::ligaChaveTexto(QCheckBox* chk, const QString& campo)
 {
     chaves_.emplace_back(chk, campo);
     QObject::connect(chk, &QCheckBox::clicked, chk, [this, chk, campo](bool on) {
-        corvane::SqlDataset& r = janela.tblHidro();
+        corvane::SqlDataset& r = janela.tblModelo();
         if (!r.Active() || r.IsEmpty())
             return;
         if (!corvane::isEditing(r))
@@ -219,7 +219,7 @@ void TPaginaFronteira::mostraConfiguracao()
 {
     for (const auto& [chk, campo] : chaves_) {
         const QSignalBlocker b(chk);
-        chk->setChecked(texto(janela.tblHidro(), campo.toLatin1().constData()) == QLatin1String("1"));
+        chk->setChecked(texto(janela.tblModelo(), campo.toLatin1().constData()) == QLatin1String("1"));
     }
     rgrTipoFronteiraAbertaChange();
     rgrTipofronteiraTerraChange();
@@ -230,7 +230,7 @@ void TPaginaFronteira::rgrTipoFronteiraAbertaChange()
 {
     if (!formAberta)
         return;
-    const QString v = texto(janela.tblHidro(), col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA);
+    const QString v = texto(janela.tblModelo(), col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA);
     const bool dados = v == QLatin1String("3");
     formAberta->setRowVisible(txtPassoTempoFronteiraAberta, dados);
     chkUtilizaPrimeiroNo->setVisible(dados);
@@ -248,7 +248,8 @@ void TPaginaFronteira::rgrTipofronteiraTerraChange()
 {
     if (!formTerra)
         return;
-    const bool series = texto(janela.tblHidro(), col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA) == QLatin1String("2");
+    const bool series =
+        texto(janela.tblModelo(), col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRATERRA) == QLatin1String("2");
     formTerra->setRowVisible(txtPassoTempoFronteiraTerra, series);
     if (bokElevacaoTerra)
         bokElevacaoTerra->setVisible(series);
@@ -257,7 +258,7 @@ void TPaginaFronteira::rgrTipofronteiraTerraChange()
 void TPaginaFronteira::rgrTipoDosValoresChange()
 {
     const TTextosValoresTerra t =
-        AjustaTipoValoresTerra(texto(janela.tblHidro(), col::MODELOHIDRODINAMICO::MDHCONDICAOLIMITE));
+        AjustaTipoValoresTerra(texto(janela.tblModelo(), col::MODELOHIDRODINAMICO::MDHCONDICAOLIMITE));
     // The value captions of both land lists follow the kind of values (the
     // columns are set again only when a caption changes).
     for (TGridZv* g : {grdFronteiraTerra, grdVazaoFronteiraTerra}) {
@@ -389,8 +390,8 @@ double real(corvane::SqlDataset& r, const char* coluna)
 // reads it; false when the dialog was cancelled.
 static bool pedeCurva(TPaginaFronteira& p, TJanelaModelo& j, bool comArquivo, TDialogoCurva& d, TModeloCurva& m)
 {
-    corvane::SqlDataset& r = j.tblHidro();
-    const QList<int> nos = nosAbertos(j.MDHID());
+    corvane::SqlDataset& r = j.tblModelo();
+    const QList<int> nos = nosAbertos(j.IdModelo());
     d.comArquivo = comArquivo;
     d.no = nos.isEmpty() ? 0 : nos.front();
     d.inicio = real(r, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO);
@@ -403,7 +404,7 @@ static bool pedeCurva(TPaginaFronteira& p, TJanelaModelo& j, bool comArquivo, TD
     if (!ok)
         return false;
     corvane::postPendingEdit(r);
-    m.mdhid = j.MDHID();
+    m.mdhid = j.IdModelo();
     m.inicio = real(r, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO);
     m.fim = real(r, col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO);
     const QDateTime data = r.FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime();

@@ -62,7 +62,7 @@ void TPaginaInterfaces::buildInterface(QWidget* tab, Interface& i, const char* g
                                        const char* nome2, const char* nome1, const char* nomePeso, const char* botaoN,
                                        const char* botaoU, const char* botaoO)
 {
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     i.grupo = nomeado<TGroupBoxZv>(tab, grupo);
     i.grupo->setTitle(traduz(titulo));
     auto* g = new QGridLayout(i.grupo);
@@ -96,7 +96,7 @@ void TPaginaInterfaces::buildInterface(QWidget* tab, Interface& i, const char* g
 
 void TPaginaInterfaces::buildAlagaSeca(QWidget* tab)
 {
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     auto* lay = new QVBoxLayout(tab);
     rgrTipoAlagaSeca = nomeado<TDBRadioGroupZv>(tab, "rgrTipoAlagaSeca");
     rgrTipoAlagaSeca->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Método")));
@@ -174,7 +174,7 @@ void TPaginaInterfaces::buildAlagaSeca(QWidget* tab)
 
 void TPaginaInterfaces::modoClick(Interface& i)
 {
-    auto& t = janela.tblHidro();
+    auto& t = janela.tblModelo();
     if (NotNow || !janela.Editavel() || !t.Active() || t.FieldByName(QString::fromLatin1(i.contagem)).IsNull())
         return mostraModo(i);
     NotNow = true;
@@ -200,7 +200,7 @@ void TPaginaInterfaces::modoClick(Interface& i)
 
 void TPaginaInterfaces::mostraModo(Interface& i)
 {
-    auto& t = janela.tblHidro();
+    auto& t = janela.tblModelo();
     const QString modo = t.Active() && !t.IsEmpty() ? t.FieldByName(QString::fromLatin1(i.modo)).AsString() : QString();
     const bool guarda = NotNow;
     NotNow = true;
@@ -243,7 +243,7 @@ void TPaginaInterfaces::campoAlterado(const QString& campo)
 
 void TPaginaInterfaces::rgrTipoAlagaSecaChange()
 {
-    auto& t = janela.tblHidro();
+    auto& t = janela.tblModelo();
     const QString tipo =
         t.Active() && !t.IsEmpty() ? t.FieldByName(col::MODELOHIDRODINAMICO::MDHTIPOALAGASECA).AsString() : QString();
     bokAlagaSeca->setCurrentWidget(tipo == QLatin1String("1")   ? tabMeioPoroso
@@ -253,7 +253,7 @@ void TPaginaInterfaces::rgrTipoAlagaSecaChange()
 
 void TPaginaInterfaces::leNoMaisRaso()
 {
-    const int malid = janela.MALID();
+    const int malid = janela.IdMalha();
     if (malid == malidLido_)
         return;
     malidLido_ = malid;
@@ -275,7 +275,7 @@ void TPaginaInterfaces::leNoMaisRaso()
 
 void TPaginaInterfaces::CalculaExemploAlagaSeca()
 {
-    auto& t = janela.tblHidro();
+    auto& t = janela.tblModelo();
     const QPalette normal = QPalette();
     QPalette cor = normal;
     leNoMaisRaso();

@@ -4,7 +4,7 @@
 // estimator that shows what the layer keeps at the shallowest node).
 #pragma once
 
-#include "AlagaSecaEstimator.h"
+#include "EstimadorAlagaSeca.h"
 #include "PaginaModelo.h"
 #include "SchemaColumns.h"
 

@@ -104,10 +104,10 @@ TPaginaMalha::TPaginaMalha(TJanelaModelo& j) : TPaginaModelo(j)
 void TPaginaMalha::registroAtual()
 {
     lblNomeMalha->clear();
-    if (janela.MALID() <= 0)
+    if (janela.IdMalha() <= 0)
         return;
     TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT MALNOME FROM MALHA WHERE MALID=:MALID"));
-    q.SetParam(QStringLiteral("MALID"), janela.MALID(), ftInteger);
+    q.SetParam(QStringLiteral("MALID"), janela.IdMalha(), ftInteger);
     q.Open();
     if (!q.Eof())
         lblNomeMalha->setText(q.Fields(0).AsString());
@@ -115,10 +115,10 @@ void TPaginaMalha::registroAtual()
 
 TModeloMalha TPaginaMalha::modelo() const
 {
-    corvane::SqlDataset& t = janela.tblHidro();
+    corvane::SqlDataset& t = janela.tblModelo();
     TModeloMalha m;
-    m.mdhid = janela.MDHID();
-    if (const int malid = janela.MALID(); malid > 0)
+    m.mdhid = janela.IdModelo();
+    if (const int malid = janela.IdMalha(); malid > 0)
         m.malid = malid;
     m.msdid = campoInteiro(t, col::MODELOHIDRODINAMICO::MSDID);
     m.mt2idCoesivo = campoInteiro(t, col::MODELOHIDRODINAMICO::MDHMT2ID_MSEDCOESIVO);
@@ -131,11 +131,11 @@ TModeloMalha TPaginaMalha::modelo() const
 
 bool TPaginaMalha::aceitaMalha(int novaMalid)
 {
-    corvane::SqlDataset& t = janela.tblHidro();
+    corvane::SqlDataset& t = janela.tblModelo();
     // A model not stored yet has no rows to change: the record keeps the
     // choice and its first post lays the rows of the chosen mesh.
     if (t.State() == dsInsert) {
-        if (janela.MALID() == novaMalid)
+        if (janela.IdMalha() == novaMalid)
             return false;
         t.FieldByName(col::MALHA::MALID).setValue(novaMalid);
         registroAtual();
@@ -158,11 +158,11 @@ bool TPaginaMalha::aceitaMalha(int novaMalid)
 
 TRetornoVista TPaginaMalha::visualizaMalha()
 {
-    corvane::SqlDataset& t = janela.tblHidro();
+    corvane::SqlDataset& t = janela.tblModelo();
     if (t.State() == dsEdit || t.State() == dsInsert)
         t.Post();
     const TModeloMalha m = modelo();
-    const TRetornoMalhaHidro vista = mostraMalhaHidro(janela.MALID(), m.mdhid);
+    const TRetornoMalhaHidro vista = mostraMalhaHidro(janela.IdMalha(), m.mdhid);
     TADOQueryZv conta(&janela.conexao(), QStringLiteral("SELECT COUNT(*) FROM ESTACAO WHERE MDHID=:MDHID"));
     conta.SetParam(QStringLiteral("MDHID"), m.mdhid, ftInteger);
     conta.Open();
@@ -180,7 +180,7 @@ TRetornoVista TPaginaMalha::visualizaMalha()
             insere.SetParam(QStringLiteral("X"), e.x, ftFloat);
             insere.SetParam(QStringLiteral("Y"), e.y, ftFloat);
             insere.SetParam(QStringLiteral("NO"), e.no > 0 ? QVariant(e.no) : QVariant(), ftInteger);
-            insere.SetParam(QStringLiteral("MALID"), e.no > 0 ? QVariant(janela.MALID()) : QVariant(), ftInteger);
+            insere.SetParam(QStringLiteral("MALID"), e.no > 0 ? QVariant(janela.IdMalha()) : QVariant(), ftInteger);
             insere.SetParam(QStringLiteral("NUMERO"), numero, ftInteger);
             insere.ExecSQL();
         });
@@ -199,11 +199,11 @@ void TPaginaMalha::escolheMalha()
     cmbMalha->setObjectName(QStringLiteral("cmbMalha"));
     TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT MALID, MALNOME FROM MALHA WHERE ESTID=:ESTID ORDER BY "
                                                     "MALNOME"));
-    q.SetParam(QStringLiteral("ESTID"), campoInteiro(janela.tblHidro(), "ESTID"), ftInteger);
+    q.SetParam(QStringLiteral("ESTID"), campoInteiro(janela.tblModelo(), "ESTID"), ftInteger);
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         cmbMalha->addItem(q.Fields(1).AsString(), q.Fields(0).AsInteger());
-        if (q.Fields(0).AsInteger() == janela.MALID())
+        if (q.Fields(0).AsInteger() == janela.IdMalha())
             cmbMalha->setCurrentIndex(cmbMalha->count() - 1);
     }
     lay->addWidget(cmbMalha);

@@ -82,24 +82,39 @@ TBitBtnZv* botaoEm(QWidget* pai, const char* nome, const char* texto, const char
 
 } // namespace
 
-TPassosAnimacao PassosAnimacaoGIF(const QString& pastaResultados, const std::vector<double>& tempos)
+namespace {
+
+// The steps over one TAnimacaoGIF, made by prepara with the run's settings.
+class TPassosAnimacaoGIF : public TPassosAnimacao {
+public:
+    TPassosAnimacaoGIF(const QString& pastaResultados, const std::vector<double>& tempos)
+        : pasta_(pastaResultados), tempos_(tempos)
+    {
+    }
+    void defineOpcoes(const TOpcoesAnimacao& o) override { opcoes_ = o; }
+    void prepara() override { gif_ = std::make_unique<TAnimacaoGIF>(opcoes_, pasta_, TJanelaAnimacao::padrao()); }
+    void quadro(int linha, const QString& texto) override { gif_->passoQuadro(linha, texto); }
+    void exigeQuadro(int) override { (void)gif_->desenhaMapa(); }
+    void rotuloTempo(const TPlotDocument& plot, int linha, int) override
+    {
+        gif_->rotuloTempo(*plot, linha, tempos_.at(static_cast<std::size_t>(linha)));
+    }
+    void exportaQuadro(const TPlotDocument& plot, int) override { gif_->exportaQuadro(plot); }
+    void monta() override { gif_->monta(); }
+    void libera() override { gif_.reset(); }
+
+private:
+    QString pasta_;
+    std::vector<double> tempos_;
+    TOpcoesAnimacao opcoes_;
+    std::unique_ptr<TAnimacaoGIF> gif_;
+};
+
+} // namespace
+
+std::shared_ptr<TPassosAnimacao> PassosAnimacaoGIF(const QString& pastaResultados, const std::vector<double>& tempos)
 {
-    auto gif = std::make_shared<std::unique_ptr<TAnimacaoGIF>>();
-    auto opcoes = std::make_shared<TOpcoesAnimacao>();
-    TPassosAnimacao p;
-    p.defineOpcoes = [opcoes](const TOpcoesAnimacao& o) { *opcoes = o; };
-    p.prepara = [gif, opcoes, pastaResultados] {
-        *gif = std::make_unique<TAnimacaoGIF>(*opcoes, pastaResultados, TJanelaAnimacao::padrao());
-    };
-    p.quadro = [gif](int linha, const QString& texto) { (*gif)->passoQuadro(linha, texto); };
-    p.exigeQuadro = [gif](int) { (void)(*gif)->desenhaMapa(); };
-    p.rotuloTempo = [gif, tempos](const TPlotDocument& plot, int linha, int) {
-        (*gif)->rotuloTempo(*plot, linha, tempos.at(static_cast<std::size_t>(linha)));
-    };
-    p.exportaQuadro = [gif](const TPlotDocument& plot, int) { (*gif)->exportaQuadro(plot); };
-    p.monta = [gif] { (*gif)->monta(); };
-    p.libera = [gif] { gif->reset(); };
-    return p;
+    return std::make_shared<TPassosAnimacaoGIF>(pastaResultados, tempos);
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaMapasResultado(TJanelaModelo& janela)
@@ -159,10 +174,10 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
 void TPaginaMapasResultado::registroAtual()
 {
     AplicaCaixasOpcao(controle());
-    const corvane::SqlDataset& m = janela.tblHidro();
+    const corvane::SqlDataset& m = janela.tblModelo();
     if (m.Active() && !m.IsEmpty())
         AjustaDistanciaFronteiraAberta(
-            controle(), janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA).AsString());
+            controle(), janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA).AsString());
     const bool com2D = !tempos(false).tempos.empty(), com3D = !tempos(true).tempos.empty();
     for (TBitBtnZv* b : {btnsurferEUV, btnAnima2D, btnVeMapaProbabilidade})
         if (b)
@@ -188,10 +203,10 @@ void TPaginaMapasResultado::carregaMalha()
 {
     TQuadroMalha quadro;
     const int antes = malhaCarregada_;
-    CarregaMalha(janela.MALID(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_, &quadro);
-    if (malhaCarregada_ != antes || antes != janela.MALID())
+    CarregaMalha(janela.IdMalha(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_, &quadro);
+    if (malhaCarregada_ != antes || antes != janela.IdMalha())
         geografica_ = quadro.usaLongLat;
-    if (malhaCarregada_ != janela.MALID())
+    if (malhaCarregada_ != janela.IdMalha())
         malhaCarregada_ = 0; // an incomplete mesh is read each time
 }
 
@@ -207,12 +222,12 @@ bool TPaginaMapasResultado::mostraDialogo(int modo, bool pagina3D)
     if (pagina3D && escolha3D)
         p = escolha3D().preparo;
     p.pagina3D = pagina3D;
-    p.malid = janela.MALID();
+    p.malid = janela.IdMalha();
     p.pastaRascunho = DiretorioRascunho();
     const TListaTemposMapa l2D = tempos(false);
     p.tempos2D = l2D.textosUnidade;
     p.selecionadas = l2D.selecionadas;
-    p.comOndas = janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
+    p.comOndas = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
     p.carregaMalha = [this] { carregaMalha(); };
     dlgSurferMapa->defineModo(modo, escala());
     dlgSurferMapa->dlgSurferMapaExecute(p);
@@ -247,13 +262,13 @@ void TPaginaMapasResultado::executa(bool animacao, bool tresD, bool probabilidad
         c.clausulas = grade->Clausulas();
     TOpcoesMapasResultado o = dlgSurferMapa->opcoes();
     // The coupled-sediment box of the model's page: its bed evolution joins the depths.
-    o.comModeloSedimento = ModelosFundo(janela.tblHidro()).comEvolucao;
+    o.comModeloSedimento = ModelosFundo(janela.tblModelo()).comEvolucao;
     GeraMapasResultado(animacao, tresD, probabilidade, o, c);
 }
 
 TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
 {
-    corvane::SqlDataset& m = janela.tblHidro();
+    corvane::SqlDataset& m = janela.tblModelo();
     auto campo = [&m](const char* nome) -> TField& { return m.FieldByName(QString::fromLatin1(nome)); };
     TContextoMapasResultado c;
     QWidget* tab = aba("tab2d");
@@ -263,12 +278,12 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     c.nod = &nod_, c.x = &x_, c.y = &y_, c.h = &h_, c.rh = &rh_, c.xMetrico = &xc_, c.yMetrico = &yc_;
     c.geografica = geografica_;
     c.numElementos = static_cast<int>(nod_.size() / 11);
-    const TLimitesMalha l = LeLimitesMalha(janela.MALID());
+    const TLimitesMalha l = LeLimitesMalha(janela.IdMalha());
     c.minX = l.minX, c.maxX = l.maxX, c.minY = l.minY, c.maxY = l.maxY;
     TADOQueryZv malha(&janela.conexao(),
                       QStringLiteral("SELECT MALDIFERENCARN, MALMASSAESPECIFICAAGUA, MALCONSTANTEDAGRAVIDADE, "
                                      "MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=:MALID"));
-    malha.SetParam(QStringLiteral("MALID"), janela.MALID(), ftInteger);
+    malha.SetParam(QStringLiteral("MALID"), janela.IdMalha(), ftInteger);
     malha.Open();
     c.diferencaRN = malha.Fields(0).AsFloat();
     c.rhoG = malha.Fields(1).AsFloat() * malha.Fields(2).AsFloat();
@@ -297,7 +312,7 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
         vertical = escolha3D().vertical;
         vertical->pastaResultados = pasta;
     }
-    const int ondas = campo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() == 1 ? janela.MDHID() : 0;
+    const int ondas = campo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() == 1 ? janela.IdModelo() : 0;
     const TModelosFundo fundo = ModelosFundo(m);
     c.criaLeitores = [pasta, vertical, ondas, fundo] {
         return std::make_unique<LeitoresPagina>(pasta, vertical, ondas, fundo);
@@ -312,6 +327,6 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     c.ampulheta = [w = c.janela](bool on) { TFormZv::HourGlass(w, on); };
     c.processaEventos = [] { QCoreApplication::processEvents(); };
     c.espera = EsperaModelo();
-    c.animacao = passosAnimacao ? passosAnimacao(pasta, c.tempos) : PassosAnimacaoGIF(pasta, c.tempos);
+    c.animacao = PassosAnimacaoGIF(pasta, c.tempos);
     return c;
 }

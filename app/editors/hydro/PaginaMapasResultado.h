@@ -31,7 +31,7 @@ struct TEscolha3DMapa {
 
 // The animation steps of TAnimacaoGIF: pictures in the results folder's
 // "GIF" folder, the time label of row k at tempos[k], the animated file.
-TPassosAnimacao PassosAnimacaoGIF(const QString& pastaResultados, const std::vector<double>& tempos);
+std::shared_ptr<TPassosAnimacao> PassosAnimacaoGIF(const QString& pastaResultados, const std::vector<double>& tempos);
 
 class TPaginaMapasResultado : public TPaginaModelo {
 public:
@@ -57,9 +57,6 @@ public:
     std::function<std::vector<ClausulaOcorrencia>(bool pagina3D)> clausulas;
     std::function<TEscolha3DMapa()> escolha3D;
     TGeraArquivoVetores geraArquivoVetores; // GeraArquivoVetores by default
-    // The animation's steps of a run over the results folder and the times
-    // of the list in use (PassosAnimacaoGIF by default).
-    std::function<TPassosAnimacao(const QString& pasta, const std::vector<double>& tempos)> passosAnimacao;
 
     TdlgSurferMapa* dlgSurferMapa = nullptr;
     TGroupBoxZv *grpMapas2D = nullptr, *grpMapas3D = nullptr;

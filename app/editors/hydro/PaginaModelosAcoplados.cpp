@@ -162,7 +162,7 @@ void TPaginaModelosAcoplados::criaQualidade()
     LayoutDaPagina(tab)->addWidget(grpModSalinidade);
     auto* f = new QFormLayout(grpModSalinidade);
     TDataSource* lista = fonte(grpModSalinidade, sqlModQual);
-    Grupo g = lookup(grpModSalinidade, f, janela.srcHidro(), lista, "cmbModeloQualidade",
+    Grupo g = lookup(grpModSalinidade, f, janela.srcModelo(), lista, "cmbModeloQualidade",
                      col::MODELOTRANSPORTE2DH::MT2ID, col::MODELOTRANSPORTE2DH::MT2ID,
                      col::MODELOTRANSPORTE2DH::MT2TITULO, col::MODELOTRANSPORTE2DH::MT2INTTEMPOSIMULACAOTRANSP);
     cmbModeloQualidade = g.combo;
@@ -215,7 +215,7 @@ void TPaginaModelosAcoplados::criaSedimentos()
     };
     f->addRow(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimentos Coesivos ou SST")), grpModeloSedimento));
     Grupo c =
-        lookup(grpModeloSedimento, f, janela.srcHidro(), fonte(grpModeloSedimento, sqlModSedCoesivo),
+        lookup(grpModeloSedimento, f, janela.srcModelo(), fonte(grpModeloSedimento, sqlModSedCoesivo),
                "cmbTolvikmentoCoesivo", col::MODELOHIDRODINAMICO::MDHMT2ID_MSEDCOESIVO, col::MODELOTRANSPORTE2DH::MT2ID,
                col::MODELOTRANSPORTE2DH::MT2TITULO, col::MODELOTRANSPORTE2DH::MT2INTTEMPOSIMULACAOTRANSP);
     cmbTolvikmentoCoesivo = c.combo;
@@ -227,7 +227,7 @@ void TPaginaModelosAcoplados::criaSedimentos()
     btnInsereTolvikmentoAcoplado = bc("btnInsereTolvikmentoAcoplado",
                                       QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de sedimentos coesivo"), "+");
     f->addRow(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimentos não Coesivos")), grpModeloSedimento));
-    Grupo n = lookup(grpModeloSedimento, f, janela.srcHidro(), fonte(grpModeloSedimento, sqlTolvikmento),
+    Grupo n = lookup(grpModeloSedimento, f, janela.srcModelo(), fonte(grpModeloSedimento, sqlTolvikmento),
                      "cmbModeloSedimento", col::MODELOSEDIMENTO::MSDID, col::MODELOSEDIMENTO::MSDID,
                      col::MODELOSEDIMENTO::MSDTITULO, col::MODELOSEDIMENTO::MSDPASSOTEMPO);
     cmbModeloSedimento = n.combo;
@@ -238,7 +238,7 @@ void TPaginaModelosAcoplados::criaSedimentos()
         bn("btnEditaTolvikmento", QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de sedimento não coesivo"), "…");
     btnInsereModSed =
         bn("btnInsereModSed", QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de sedimentos não coesivos"), "+");
-    Grupo fo = lookup(grpModeloSedimento, f, janela.srcHidro(), fonte(grpModeloSedimento, sqlFormulacao),
+    Grupo fo = lookup(grpModeloSedimento, f, janela.srcModelo(), fonte(grpModeloSedimento, sqlFormulacao),
                       "cmbFormulacao", col::MODELOHIDRODINAMICO::MDHFORMULATOLVIK, col::CODIGOSINTERNOS::CISEQ,
                       col::CODIGOSINTERNOS::CIDESCRICAO, nullptr);
     cmbFormulacao = fo.combo;
@@ -254,7 +254,7 @@ void TPaginaModelosAcoplados::criaGeracaoOndas()
     grupo->setObjectName(QStringLiteral("grpModeloGeracaoOnda"));
     LayoutDaPagina(tabModGeracaoOndas)->addWidget(grupo);
     auto* f = new QFormLayout(grupo);
-    Grupo g = lookup(grupo, f, janela.srcHidro(), fonte(grupo, sqlModeloGeracaoOndas), "cmbModeloGeracaoOnda",
+    Grupo g = lookup(grupo, f, janela.srcModelo(), fonte(grupo, sqlModeloGeracaoOndas), "cmbModeloGeracaoOnda",
                      col::MODGERACAOONDA::MGOID, col::MODGERACAOONDA::MGOID, col::MODGERACAOONDA::MGOTITULO, nullptr);
     cmbModeloGeracaoOnda = g.combo;
     const auto b = [&](const char* nome, const char* dica, const char* texto) {
@@ -283,7 +283,7 @@ void TPaginaModelosAcoplados::registroAtual()
 {
     mostraChaves();
     chkComModeloSedimentoClick();
-    corvane::SqlDataset& r = janela.tblHidro();
+    corvane::SqlDataset& r = janela.tblModelo();
     if (r.Active() && !r.IsEmpty()) {
         localiza(sqlModSedCoesivo, col::MODELOHIDRODINAMICO::MT2ID,
                  r.FieldByName(col::MODELOHIDRODINAMICO::MDHMT2ID_MSEDCOESIVO).AsInteger());
@@ -311,7 +311,7 @@ void TPaginaModelosAcoplados::chkComModeloSedimentoClick()
 
 void TPaginaModelosAcoplados::botoesAcoplados()
 {
-    corvane::SqlDataset& r = janela.tblHidro();
+    corvane::SqlDataset& r = janela.tblModelo();
     const bool ativo = r.Active() && !r.IsEmpty();
     const bool l = ativo && livre(r.FieldValues(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).toString());
     const auto par = [l](TDBLookupComboBoxZv* c, TBitBtnZv* edita, TBitBtnZv* mostra) {
@@ -347,7 +347,7 @@ double TPaginaModelosAcoplados::tempoComeco() const
 
 void TPaginaModelosAcoplados::poeChave(const char* campo, int chave)
 {
-    corvane::SqlDataset& r = janela.tblHidro();
+    corvane::SqlDataset& r = janela.tblModelo();
     if (!corvane::isEditing(r))
         r.Edit();
     r.FieldByName(QString::fromLatin1(campo)).setValue(chave);
@@ -355,7 +355,7 @@ void TPaginaModelosAcoplados::poeChave(const char* campo, int chave)
 
 void TPaginaModelosAcoplados::btnEditaMQAClick(QAbstractButton* botao)
 {
-    corvane::postPendingEdit(janela.tblHidro());
+    corvane::postPendingEdit(janela.tblModelo());
     sqlModQual.Requery();
     auto* editor = EditorAcoplado<TEditorQualidadeAcoplado>(EditoresAcoplados::Qualidade);
     if (!editor)
@@ -372,10 +372,10 @@ void TPaginaModelosAcoplados::btnEditaMQAClick(QAbstractButton* botao)
             return;
     }
     QWidget* w = janelaHidro();
-    const int nova = editor->EditaMH(emExecucao(), tipo, chave, janela.MALID(), janela.MDHID(), w, w ? w->y() : 0,
+    const int nova = editor->EditaMH(emExecucao(), tipo, chave, janela.IdMalha(), janela.IdModelo(), w, w ? w->y() : 0,
                                      w ? w->x() : 0, tempoComeco());
     sqlModQual.Requery();
-    if (nova > 0 && nova != janela.tblHidro().FieldByName(col::MODELOTRANSPORTE2DH::MT2ID).AsInteger()) {
+    if (nova > 0 && nova != janela.tblModelo().FieldByName(col::MODELOTRANSPORTE2DH::MT2ID).AsInteger()) {
         poeChave(col::MODELOTRANSPORTE2DH::MT2ID, nova);
         janela.InvalidaVerificacao();
     }
@@ -386,7 +386,7 @@ void TPaginaModelosAcoplados::btnEditaMQAClick(QAbstractButton* botao)
 void TPaginaModelosAcoplados::abreSedimento(QAbstractButton* botao, const TGrupoSedimento& g,
                                             const EditaSedimento& edita)
 {
-    corvane::postPendingEdit(janela.tblHidro());
+    corvane::postPendingEdit(janela.tblModelo());
     int chave = chaveDoCombo(g.combo);
     if (chave > 0 && botao != g.insere)
         localiza(*g.lista, g.chaveLista, chave);
@@ -400,7 +400,7 @@ void TPaginaModelosAcoplados::abreSedimento(QAbstractButton* botao, const TGrupo
         poeChave(g.campo, nova);
         // A sediment model not run leaves the hydrodynamic model not run too.
         if (estado == QLatin1String("NT") && !(g.ntSoParado && emExecucao()))
-            janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+            janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).setValue(QStringLiteral("NT"));
         janela.InvalidaVerificacao();
     }
     localiza(*g.lista, g.chaveLista, g.naChaveDevolvida ? nova : chaveDoCombo(g.combo));
@@ -417,7 +417,7 @@ void TPaginaModelosAcoplados::btnEditaModSedCoesivoClick(QAbstractButton* botao)
                    col::MODELOHIDRODINAMICO::MT2ID, col::MODELOHIDRODINAMICO::MDHMT2ID_MSEDCOESIVO, false, false},
                   [&](int chave, QString& estado) {
                       QWidget* w = janelaHidro();
-                      return editor->EditaModSedCoesivoMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w,
+                      return editor->EditaModSedCoesivoMH(emExecucao(), chave, janela.IdMalha(), janela.IdModelo(), w,
                                                           w ? w->y() : 0, w ? w->x() : 0, tempoComeco(), estado);
                   });
 }
@@ -432,14 +432,14 @@ void TPaginaModelosAcoplados::btnEditaTolvikmentoClick(QAbstractButton* botao)
                    col::MODELOSEDIMENTO::MSDID, col::MODELOSEDIMENTO::MSDID, true, true},
                   [&](int chave, QString& estado) {
                       QWidget* w = janelaHidro();
-                      return editor->EditaMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w, w ? w->y() : 0,
-                                             w ? w->x() : 0, tempoComeco(), estado);
+                      return editor->EditaMH(emExecucao(), chave, janela.IdMalha(), janela.IdModelo(), w,
+                                             w ? w->y() : 0, w ? w->x() : 0, tempoComeco(), estado);
                   });
 }
 
 void TPaginaModelosAcoplados::btnEditaModGeraOndaClick(QAbstractButton* botao)
 {
-    corvane::postPendingEdit(janela.tblHidro());
+    corvane::postPendingEdit(janela.tblModelo());
     sqlModeloGeracaoOndas.Requery();
     auto* editor = EditorAcoplado<TEditorGeracaoOndasAcoplado>(EditoresAcoplados::GeracaoOndas);
     if (!editor)
@@ -452,7 +452,7 @@ void TPaginaModelosAcoplados::btnEditaModGeraOndaClick(QAbstractButton* botao)
         alca = nullptr; // a new model gets no window handle
     }
     const int nova =
-        editor->EditaMH(emExecucao(), chave, janela.MALID(), janela.MDHID(), w ? w->y() : 0, w ? w->x() : 0, alca);
+        editor->EditaMH(emExecucao(), chave, janela.IdMalha(), janela.IdModelo(), w ? w->y() : 0, w ? w->x() : 0, alca);
     sqlModeloGeracaoOndas.Close();
     sqlModeloGeracaoOndas.Open();
     if (botao != btnMostraModGeracaoOnda && nova > 0) {

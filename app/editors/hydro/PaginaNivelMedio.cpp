@@ -7,12 +7,12 @@
 #include "GradeDetalhe.h"
 #include "Grapher.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "NivelMedio.h"
 #include "NosMortos.h"
 #include "SchemaColumns.h"
+#include "TemposHidro.h"
 #include "TextFileLines.h"
 
 #include <QCoreApplication>
@@ -85,11 +85,11 @@ TPaginaNivelMedio::TPaginaNivelMedio(TJanelaModelo& j)
                 traduz(QT_TRANSLATE_NOOP("Corvane", "As coordenadas da estação é de preenchimento obrigatório.")));
     };
     encadeia(sqlEstacaoNivelVariavel.OnNewRecord, [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.IdModelo());
     });
     encadeia(sqlSegmentoFA.OnNewRecord, [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
-        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.MALID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.IdModelo());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.IdMalha());
     });
     // The time columns of a new value are the query's: read again after a post.
     for (TADOQueryZv* q : {&sqlValorNivelVariavel, &sqlSerieGeradora})
@@ -114,7 +114,7 @@ void TPaginaNivelMedio::btnImportaEstacaoClick()
     if (sqlEstacaoNivelVariavel.State() == dsEdit || sqlEstacaoNivelVariavel.State() == dsInsert)
         sqlEstacaoNivelVariavel.Post();
     int ultima = 0;
-    const TResultadoImportacao r = ImportaEstacoesNivel(janela.MDHID(), linhas, confirma, &ultima);
+    const TResultadoImportacao r = ImportaEstacoesNivel(janela.IdModelo(), linhas, confirma, &ultima);
     if (!r.ok())
         corvane::showMessageBox(nullptr, mtError, r.erro);
     sqlEstacaoNivelVariavel.Requery();
@@ -142,7 +142,7 @@ void TPaginaNivelMedio::sugereFator(double velocidade, double coluna)
             traduz(QT_TRANSLATE_NOOP("Corvane", "A coluna de água média não pode ser 0.")).toStdString());
     if (sqlSegmentoFA.IsEmpty())
         return;
-    const double fator = FatorEscalaGNMD(velocidade, coluna, MaiorGeradorAbsoluto(janela.MDHID()));
+    const double fator = FatorEscalaGNMD(velocidade, coluna, MaiorGeradorAbsoluto(janela.IdModelo()));
     if (sqlSegmentoFA.State() == dsBrowse)
         sqlSegmentoFA.Edit();
     sqlSegmentoFA.FieldByName(col::SEGMENTOFRONTABERTA::SFAFATORCALIBRACAOGNMD).setValue(fator);
@@ -164,19 +164,19 @@ TTemposNivel tempos(corvane::SqlDataset& t, const char* intervalo)
 
 void TPaginaNivelMedio::graficoNivelVariavel(const QString& arquivo, int eixo, int no)
 {
-    corvane::SqlDataset& t = janela.tblHidro();
+    corvane::SqlDataset& t = janela.tblModelo();
     const TTemposNivel tp = tempos(t, col::MODELOHIDRODINAMICO::MDHINTERVALOTEMPONIVELVARIAVEL);
     QStringList linhas;
     if (no > 0) {
         TMalhaCarregada m;
-        CarregaMalha(janela.MALID(), m.MalhaRecuperadaID, m.nod, m.x, m.y, m.h, m.rh, m.xc, m.yc);
+        CarregaMalha(janela.IdMalha(), m.MalhaRecuperadaID, m.nod, m.x, m.y, m.h, m.rh, m.xc, m.yc);
         if (no > static_cast<int>(m.xc.size()))
             return;
         const auto metros = [](double& x, double& y) {
             if (UsaLongLat())
                 GeoParaMetrico(x, y);
         };
-        linhas = LinhasNivelCombinado(janela.MDHID(), m.xc[size_t(no - 1)], m.yc[size_t(no - 1)], tp,
+        linhas = LinhasNivelCombinado(janela.IdModelo(), m.xc[size_t(no - 1)], m.yc[size_t(no - 1)], tp,
                                       t.FieldByName(col::MODELOHIDRODINAMICO::MDHDISTMINADMFA).AsFloat(),
                                       t.FieldByName(col::MODELOHIDRODINAMICO::MDHPOTENCIAFA).AsFloat(), metros);
     } else if (!sqlEstacaoNivelVariavel.IsEmpty()) {
@@ -192,7 +192,7 @@ void TPaginaNivelMedio::graficoNivelDiferencial(const QString& arquivo, int eixo
 {
     if (sqlSegmentoFA.IsEmpty())
         return;
-    const TTemposNivel tp = tempos(janela.tblHidro(), col::MODELOHIDRODINAMICO::MDHINTTEMPOSERIEGMND);
+    const TTemposNivel tp = tempos(janela.tblModelo(), col::MODELOHIDRODINAMICO::MDHINTTEMPOSERIEGMND);
     const QStringList linhas =
         LinhasSerieGeradora(sqlSegmentoFA.FieldByName(col::SEGMENTOFRONTABERTA::SFAID).AsInteger(), tp);
     gravaLinhas(arquivo, linhas);

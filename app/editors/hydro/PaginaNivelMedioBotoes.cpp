@@ -8,13 +8,13 @@
 #include "EditoresGrade.h"
 #include "GradeDetalhe.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
 #include "ImportaFronteira.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PaginaNivelMedio.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
+#include "TemposHidro.h"
 #include "WindowParts.h"
 
 #include <QCoreApplication>
@@ -83,7 +83,7 @@ void TPaginaNivelMedio::constroiVariavel(QWidget* p)
     auto* f = new QFormLayout;
     lay->addLayout(f);
     txtIntTempo =
-        intervalo(p, f, janela.srcHidro(), "txtIntTempo", col::MODELOHIDRODINAMICO::MDHINTERVALOTEMPONIVELVARIAVEL,
+        intervalo(p, f, janela.srcModelo(), "txtIntTempo", col::MODELOHIDRODINAMICO::MDHINTERVALOTEMPONIVELVARIAVEL,
                   QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (seg.)"));
     auto* linha = new QHBoxLayout;
     lay->addLayout(linha, 1);
@@ -134,7 +134,7 @@ void TPaginaNivelMedio::constroiDiferencial(QWidget* p)
     auto* f = new QFormLayout;
     lay->addLayout(f);
     txtIntTempoSGNMD =
-        intervalo(p, f, janela.srcHidro(), "txtIntTempoSGNMD", col::MODELOHIDRODINAMICO::MDHINTTEMPOSERIEGMND,
+        intervalo(p, f, janela.srcModelo(), "txtIntTempoSGNMD", col::MODELOHIDRODINAMICO::MDHINTTEMPOSERIEGMND,
                   QT_TRANSLATE_NOOP("Corvane", "Int. de tempo da série GNMD (s)"));
     auto* linha = new QHBoxLayout;
     lay->addLayout(linha, 1);
@@ -146,11 +146,11 @@ void TPaginaNivelMedio::constroiDiferencial(QWidget* p)
                                   {"SFAANGULOEIXOPIVOT", traduz(QT_TRANSLATE_NOOP("Corvane", "Ângulo X (graus)"))},
                                   {"SFAFATORCALIBRACAOGNMD", traduz(QT_TRANSLATE_NOOP("Corvane", "Fator de Escala"))}});
     TJanelaModelo* j = &janela;
-    const auto abertos = [j] { return ItensNosAbertos(j->MALID()); };
+    const auto abertos = [j] { return ItensNosAbertos(j->IdMalha()); };
     grdSegmentoFA->setItemDelegateForColumn(1, new TDelegadoLista(grdSegmentoFA, abertos, false));
     grdSegmentoFA->setItemDelegateForColumn(2, new TDelegadoLista(grdSegmentoFA, abertos, false));
     grdSegmentoFA->setItemDelegateForColumn(3, new TDelegadoLista(
-                                                   grdSegmentoFA, [j] { return ItensNosMalha(j->MALID()); }, false));
+                                                   grdSegmentoFA, [j] { return ItensNosMalha(j->IdMalha()); }, false));
     FormataColunas(grdSegmentoFA, {{4, QStringLiteral("#0.0000")}, {5, QStringLiteral("0.000000E+00")}});
     linha->addWidget(grdSegmentoFA, 3);
     auto* bs = new QVBoxLayout;
@@ -278,7 +278,7 @@ bool TPaginaNivelMedio::pedeGrafico(TDialogoNivel& d)
 {
     d.eixo = eixoNivel;
     QList<int> nos;
-    for (const TItemGrade& it : ItensNosAbertos(janela.MALID()))
+    for (const TItemGrade& it : ItensNosAbertos(janela.IdMalha()))
         nos << it.valor.toInt();
     if (!(dialogoNivel ? dialogoNivel(d) : DialogoDesenhaNivel(grdEstacaoNivelVariavel, d, nos)))
         return false;

@@ -117,8 +117,8 @@ void TPaginaNosAcoplados::criaLista(Lista& l, QWidget* pai, const char* nomeGrad
     LayoutDaPagina(pai)->addLayout(comBotoes(l.grade, {l.insere, l.remove, l.seleciona, l.importa}));
 
     l.ds->OnNewRecord = [this, p](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
-        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.MALID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.IdModelo());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.IdMalha());
         ds.FieldByName(QStringLiteral("NOATIPO")).setValue(p->tipo);
     };
     l.ds->BeforeEdit = [p](corvane::SqlDataset& ds) { p->noAntes = ds.FieldByName(col::NO::NONUMERO).AsInteger(); };
@@ -126,11 +126,11 @@ void TPaginaNosAcoplados::criaLista(Lista& l, QWidget* pai, const char* nomeGrad
         const TField& no = ds.FieldByName(col::NO::NONUMERO);
         if (no.IsNull())
             return;
-        const QString outra = RecusaNoAcoplado(janela.MDHID(), no.AsInteger(), p->tipo);
+        const QString outra = RecusaNoAcoplado(janela.IdModelo(), no.AsInteger(), p->tipo);
         if (!outra.isEmpty())
             janela.Recusa(p->grade, outra);
         // The node twice in one list: said plainly before the key refuses it.
-        const TIntArray nos = NosAcopladosDoTipo(janela.MDHID(), p->tipo);
+        const TIntArray nos = NosAcopladosDoTipo(janela.IdModelo(), p->tipo);
         const bool mesmo = ds.State() == dsEdit && p->noAntes == no.AsInteger();
         if (!mesmo && std::find(nos.begin(), nos.end(), no.AsInteger()) != nos.end())
             janela.Recusa(p->grade, traduz(QT_TRANSLATE_NOOP("Corvane", "O nó já consta da lista de nós acoplados.")));
@@ -198,7 +198,7 @@ void TPaginaNosAcoplados::SelecionaNosAcoplados(Lista& l, Lista& outra)
             p->reabre();
         }
     } reabilita{this};
-    const int malid = janela.MALID(), mdhid = janela.MDHID();
+    const int malid = janela.IdMalha(), mdhid = janela.IdModelo();
     if (!janela.Editavel()) {
         if (mostraNos)
             mostraNos(malid, mdhid, outros, selecao);
@@ -235,7 +235,7 @@ void TPaginaNosAcoplados::importa(Lista& l)
     habilita(false);
     TAvisosNosAcoplados avisos;
     avisos.aviso = [](const QString& m) { corvane::showMessageBox(nullptr, mtWarning, m, mbOK); };
-    ImportaNosAcoplados(linhas, janela.MDHID(), janela.MALID(), l.tipo, uiImportacao(), avisos);
+    ImportaNosAcoplados(linhas, janela.IdModelo(), janela.IdMalha(), l.tipo, uiImportacao(), avisos);
     habilita(true);
     reabre();
     janela.InvalidaVerificacao();

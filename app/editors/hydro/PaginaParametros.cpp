@@ -34,7 +34,7 @@ private:
 TPaginaParametros::TPaginaParametros(TJanelaModelo& j) : TPaginaModelo(j)
 {
     tabParametros = aba("tabParametros");
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     auto* lay = new QVBoxLayout(tabParametros);
     auto* topo = new QHBoxLayout;
     lay->addLayout(topo);

@@ -9,12 +9,12 @@
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
 #include "Grapher.h"
-#include "HydroTimes.h"
 #include "MessageDlg.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -173,7 +173,7 @@ void TPaginaRoteiroOndas::criaRoteiro(QWidget* tab)
     lay->addWidget(grpTipoTempoRoteiroMPO);
 
     sqlSwelkinAcoplados.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::PROPAGONDAACOPLADOMH::MDHID).setValue(janela.MDHID());
+        ds.FieldByName(col::PROPAGONDAACOPLADOMH::MDHID).setValue(janela.IdModelo());
     };
     sqlSwelkinAcoplados.BeforePost = [this](corvane::SqlDataset& ds) {
         if (ds.FieldByName(col::PROPAGONDAACOPLADOMH::POHTEMPOFINAL).IsNull())
@@ -198,7 +198,7 @@ void TPaginaRoteiroOndas::criaRoteiro(QWidget* tab)
 
 void TPaginaRoteiroOndas::criaTransferencia(QWidget* tab)
 {
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     auto* caixa = new QWidget(tab);
     caixa->setObjectName(QStringLiteral("pnlTransferenciaMPO"));
     auto* f = new QFormLayout(caixa);
@@ -325,7 +325,8 @@ void TPaginaRoteiroOndas::btnImportaRoteiroClick()
         else
             QApplication::restoreOverrideCursor();
     };
-    GravaRoteiro(r, janela.MDHID(), ui, [](const QString& m) { corvane::showMessageBox(nullptr, mtWarning, m, mbOK); });
+    GravaRoteiro(r, janela.IdModelo(), ui,
+                 [](const QString& m) { corvane::showMessageBox(nullptr, mtWarning, m, mbOK); });
     sqlSwelkinAcoplados.Close();
     sqlSwelkinAcoplados.Open();
     janela.InvalidaVerificacao();
@@ -338,10 +339,10 @@ void TPaginaRoteiroOndas::btnSerieTemporalParamOndaClick()
     d.arquivo = ArquivoRascunho(QStringLiteral("ParametrosOnda.TXT"));
     if (!pedeParametros || !pedeParametros(d))
         return;
-    const TField& data = janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
+    const TField& data = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
     const QDateTime dt = data.AsDateTime();
     TCursorEspera espera;
-    const int n = GravaParametrosOnda(d.arquivo, janela.MDHID(), dt.isValid() ? corvane::daysFromDateTime(dt) : 0);
+    const int n = GravaParametrosOnda(d.arquivo, janela.IdModelo(), dt.isValid() ? corvane::daysFromDateTime(dt) : 0);
     TGrapher app;
     DesenhaParametrosOnda(app, d.arquivo, d.eixo, n, d.parametros);
 }

@@ -3,12 +3,12 @@
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
-#include "HydroTimes.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
+#include "TemposHidro.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 
@@ -36,7 +36,7 @@ TPaginaSerieNodal::TPaginaSerieNodal(TJanelaModelo& janela) : TPaginaModelo(jane
     fonte.arquivoTabela = [] { return ArquivoRascunho(QStringLiteral("result.cds")); };
     fonte.totalNos = [this] {
         TADOQueryZv q(&this->janela.conexao(),
-                      QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=%1").arg(this->janela.MALID()));
+                      QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=%1").arg(this->janela.IdMalha()));
         q.Open();
         return q.Eof() ? 0 : q.Fields(0).AsInteger();
     };
@@ -87,7 +87,7 @@ void TPaginaSerieNodal::constroiGrupo(const char* aba, bool is2DH)
 
 int TPaginaSerieNodal::inteiroDoModelo(const char* coluna) const
 {
-    return janela.tblHidro().FieldByName(QString::fromLatin1(coluna)).AsInteger();
+    return janela.tblModelo().FieldByName(QString::fromLatin1(coluna)).AsInteger();
 }
 
 QString TPaginaSerieNodal::verificaNo(QComboBox* combo)

@@ -119,7 +119,7 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaModelo& j)
 
     TJanelaModelo* jh = &janela;
     sqlSoleira.OnNewRecord = [jh](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::SOLEIRAMH::MDHID).setValue(jh->MDHID());
+        ds.FieldByName(col::SOLEIRAMH::MDHID).setValue(jh->IdModelo());
         ds.FieldByName(col::SOLEIRAMH::SOLCOEFFLUXO).setValue(0.4);
         ds.FieldByName(col::SOLEIRAMH::SOLTEMPOTRANSICAO).setValue(600);
         ds.FieldByName(col::SOLEIRAMH::SOLALTURACOMPORTA).setValue(0);
@@ -132,11 +132,11 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaModelo& j)
     };
     sqlSoleira.AddDataLink([this](corvane::DataEvent, int) { reCalculaVazaoSoleira(); });
     sqlNosSoleira.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::MALHA::MALID).setValue(janela.MALID());
+        ds.FieldByName(col::MALHA::MALID).setValue(janela.IdMalha());
         ds.FieldByName(col::SOLEIRAMH::SOLID).setValue(ChaveAtual(sqlSoleira, col::SOLEIRAMH::SOLID));
     };
     sqlNosSoleira.BeforePost = [this](corvane::SqlDataset& ds) {
-        const QString m = ChecaParSoleira(ds.FieldByName(col::SOLEIRAMH::SOLID).AsInteger(), janela.MDHID(),
+        const QString m = ChecaParSoleira(ds.FieldByName(col::SOLEIRAMH::SOLID).AsInteger(), janela.IdModelo(),
                                           ds.FieldByName(QStringLiteral("NSLNOA")).AsInteger(),
                                           ds.FieldByName(QStringLiteral("NSLNOB")).AsInteger());
         if (!m.isEmpty())
@@ -175,7 +175,7 @@ void TPaginaSoleiras::btnRemoveNosSoleiraClick()
 void TPaginaSoleiras::btnBuscaNoSoleiraClick()
 {
     const int n = static_cast<int>(txtBuscaNoSoleira->Value());
-    const std::optional<int> solid = SoleiraDoNo(janela.MDHID(), n);
+    const std::optional<int> solid = SoleiraDoNo(janela.IdModelo(), n);
     if (!solid) {
         informa(TextoNoSemSoleira(n));
         return;
@@ -192,9 +192,10 @@ void TPaginaSoleiras::reCalculaVazaoSoleira()
     txtVazaoSoleira->setText(FormatFloat(QStringLiteral("0.0000"), 0));
     if (!sqlSoleira.Active() || sqlSoleira.IsEmpty())
         return;
-    const double q = VazaoSoleira(sqlSoleira.FieldByName(col::SOLEIRAMH::SOLCOTACRISTA).AsFloat(),
-                                  sqlSoleira.FieldByName(col::SOLEIRAMH::SOLCOEFFLUXO).AsFloat(),
-                                  GravidadeMalha(janela.MALID()), txtNivelASoleira->Value(), txtNivelBSoleira->Value());
+    const double q =
+        VazaoSoleira(sqlSoleira.FieldByName(col::SOLEIRAMH::SOLCOTACRISTA).AsFloat(),
+                     sqlSoleira.FieldByName(col::SOLEIRAMH::SOLCOEFFLUXO).AsFloat(), GravidadeMalha(janela.IdMalha()),
+                     txtNivelASoleira->Value(), txtNivelBSoleira->Value());
     txtVazaoSoleira->setText(FormatFloat(QStringLiteral("0.0000"), q));
 }
 

@@ -7,7 +7,6 @@
 #include "EstadoModelo.h"
 #include "GradeClausulas.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
 #include "ItensResultados3D.h"
 #include "ListasTempos.h"
 #include "MenuCoordMalha.h"
@@ -18,6 +17,7 @@
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
 #include "SchemaColumns.h"
+#include "TemposHidro.h"
 #include "TemposPerfil.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
@@ -211,10 +211,11 @@ void TPaginaTabelas3D::segueListas(ListasTempos* l)
 
 void TPaginaTabelas3D::bokResultadosChange()
 {
-    trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZMapa"))),
-               ItensPlanosMapa(
-                   planos(), janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger()),
-               false);
+    trocaItens(
+        qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZMapa"))),
+        ItensPlanosMapa(planos(),
+                        janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger()),
+        false);
     trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbProfundidadeMapa3D"))),
                ItensProfundidadesMapa(profundidades()), false);
     if (planosPreenchidos)
@@ -242,7 +243,7 @@ void TPaginaTabelas3D::campoAlterado(const QString& campo)
 void TPaginaTabelas3D::preencheNiveisGrafico()
 {
     auto* c = qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZGrafico")));
-    const auto& t = janela.tblHidro();
+    const auto& t = janela.tblModelo();
     if (!c || !t.Active() || t.IsEmpty())
         return;
     const int n = t.FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger();

@@ -115,8 +115,8 @@ void TPaginaTemposResultado::campoAlterado(const QString& campo)
 {
     if (campo.isEmpty() || campo == QLatin1String(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO)) {
         const QDateTime d =
-            janela.tblHidro().Active() && !janela.tblHidro().IsEmpty()
-                ? janela.tblHidro().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime()
+            janela.tblModelo().Active() && !janela.tblModelo().IsEmpty()
+                ? janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime()
                 : QDateTime();
         for (TResultDataSource* f : {fonte2D, fonte3D})
             if (f)

@@ -7,7 +7,6 @@
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
 #include "JetSql.h"
 #include "LanguageChoice.h"
 #include "PlainButtons.h"
@@ -15,6 +14,7 @@
 #include "RosaVentos.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
+#include "TemposHidro.h"
 #include "VentoHidro.h"
 #include "dlgMapaDadosMet.h"
 
@@ -107,7 +107,7 @@ void TPaginaVento::ligaDatasets()
     for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp})
         recalculaAposGravar(*ds);
     sqlVento.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.IdModelo());
         ValoresNovoVento(ds);
     };
     sqlEstacaoVentoEsp.BeforePost = [this](corvane::SqlDataset& ds) {
@@ -117,7 +117,7 @@ void TPaginaVento::ligaDatasets()
             throw corvane::ComponentError(recusa);
         if (no.isNull())
             return;
-        ds.FieldByName(col::NO::MALID).setValue(janela.MALID());
+        ds.FieldByName(col::NO::MALID).setValue(janela.IdMalha());
         // A node the wind row lists already: said plainly, the edit stays.
         const QVariant eveid = ds.FieldByName(col::ESTACAOVENTONOESP::EVEID).Value();
         if (ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM ESTACAOVENTONOESP WHERE VENID=?1 AND NONUMERO=?2 "
@@ -169,7 +169,7 @@ void TPaginaVento::ligaOperacoes()
     fraVento->leArquivo = [this](QStringList& l) { return leArquivo(l); };
     fraVento->ui = [this] { return uiImportacao(); };
     fraVento->pergunta = [this](const QString& q) { return pergunta(q); };
-    fraVento->malid = [this] { return janela.MALID(); };
+    fraVento->malid = [this] { return janela.IdMalha(); };
     fraVento->alterou = [this] { janela.InvalidaVerificacao(); };
     fraVento->envolve = [this](const QString& b, const std::function<void()>& op) {
         protegido([&] {
@@ -178,7 +178,7 @@ void TPaginaVento::ligaOperacoes()
             if (b == QLatin1String("btnInsereVentoVar"))
                 corvane::postPendingEdit(sqlEstacaoVento);
             else if (importa || (insere && b != QLatin1String("btnInsereValorEsp")))
-                corvane::postPendingEdit(janela.tblHidro());
+                corvane::postPendingEdit(janela.tblModelo());
             if (insere)
                 janela.PermiteInserir();
             if (b == QLatin1String("btnDesenhaRosaDosVentosInstavelHomogeneo"))
@@ -205,7 +205,7 @@ void TPaginaVento::ligaOperacoes()
 
 void TPaginaVento::parametrosTempo()
 {
-    corvane::SqlDataset& h = janela.tblHidro();
+    corvane::SqlDataset& h = janela.tblModelo();
     const QVariant t0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO);
     const QVariant d0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
     const QVariant data = d0.isNull() ? QVariant() : QVariant(corvane::sqlDateTimeText(d0.toDateTime()));
@@ -373,18 +373,19 @@ void TPaginaVento::geraSerieVetores(int evhid, int venid)
 
 int TPaginaVento::totalNos() const
 {
-    return ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=?1"), {janela.MALID()}).toInt();
+    return ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=?1"), {janela.IdMalha()}).toInt();
 }
 
 bool TPaginaVento::geografica() const
 {
-    return ValorVinculado(QStringLiteral("SELECT MALUSALONGLAT FROM MALHA WHERE MALID=?1"), {janela.MALID()}).toInt() ==
-           1;
+    return ValorVinculado(QStringLiteral("SELECT MALUSALONGLAT FROM MALHA WHERE MALID=?1"), {janela.IdMalha()})
+               .toInt() == 1;
 }
 
 double TPaginaVento::anguloNorteX() const
 {
-    return ValorVinculado(QStringLiteral("SELECT MALANGULOENTRENORTEEIXOX FROM MALHA WHERE MALID=?1"), {janela.MALID()})
+    return ValorVinculado(QStringLiteral("SELECT MALANGULOENTRENORTEEIXOX FROM MALHA WHERE MALID=?1"),
+                          {janela.IdMalha()})
         .toDouble();
 }
 
@@ -415,7 +416,7 @@ void TPaginaVento::fraVentobtnDesenhaSurferVentoEspecificoClick()
 
 void TPaginaVento::mapa(int qual)
 {
-    corvane::SqlDataset& h = janela.tblHidro();
+    corvane::SqlDataset& h = janela.tblModelo();
     const double t0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).toDouble();
     const QDateTime d0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).toDateTime();
     TPedidoMapaVento p;
@@ -446,12 +447,12 @@ void TPaginaVento::mapa(int qual)
 
 void TPaginaVento::DesenhaMapaVento(int qual, double t, const TConfigMapaVento& config)
 {
-    corvane::postPendingEdit(janela.tblHidro());
+    corvane::postPendingEdit(janela.tblModelo());
     TCursorEspera espera;
-    const TDadosMapaVento d = fabricaMapa(janela.MDHID(), t);
+    const TDadosMapaVento d = fabricaMapa(janela.IdModelo(), t);
     const TCampoVento campo = CampoVentoElementos(d, qual);
     const QString nomeBase =
-        ValorVinculado(QStringLiteral("SELECT MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=?1"), {janela.MALID()})
+        ValorVinculado(QStringLiteral("SELECT MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=?1"), {janela.IdMalha()})
             .toString();
     const QString base =
         config.comMapaBase && !nomeBase.isEmpty() ? DiretorioBase() + QStringLiteral("Mapas/") + nomeBase : QString();
@@ -459,7 +460,7 @@ void TPaginaVento::DesenhaMapaVento(int qual, double t, const TConfigMapaVento& 
     {
         const auto c = [this](const char* f) {
             return ValorVinculado(QStringLiteral("SELECT %1 FROM [NO] WHERE MALID=?1").arg(QString::fromLatin1(f)),
-                                  {janela.MALID()})
+                                  {janela.IdMalha()})
                 .toDouble();
         };
         ex = std::abs(c("MAX(NOCOORDENADAX)") - c("MIN(NOCOORDENADAX)"));
@@ -501,7 +502,7 @@ TParamIsolinhas IsolinhasDoFrame(const TOpcoesFrameIsolinha& o)
 bool TPaginaVento::dialogoMapa(TPedidoMapaVento& pedido)
 {
     if (!dlgMapa_) {
-        dlgMapa_ = std::make_unique<TdlgMapaDadosMet>(tabVento, [this] { return janela.MALID(); });
+        dlgMapa_ = std::make_unique<TdlgMapaDadosMet>(tabVento, [this] { return janela.IdMalha(); });
         TdlgMapaDadosMet* d = dlgMapa_.get();
         QObject::disconnect(d->btnDesenhaVentoSurfer, &QPushButton::clicked, nullptr, nullptr);
         QObject::connect(d->btnDesenhaVentoSurfer, &QPushButton::clicked, d, [this, d] {

@@ -118,13 +118,13 @@ TPaginaViscosidade::TPaginaViscosidade(TJanelaModelo& j)
     lay->addLayout(meio, 1);
 
     sqlViscosidade.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.MDHID());
-        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.MALID());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MDHID).setValue(janela.IdModelo());
+        ds.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(janela.IdMalha());
     };
     // A second row for an element: said plainly, and the row stays in edit.
     sqlViscosidade.BeforePost = [this](corvane::SqlDataset& ds) {
         const TField& e = ds.FieldByName(col::ELEMENTO::ELENUMERO);
-        if (ds.State() == dsInsert && !e.IsNull() && ViscosidadeExiste(janela.MDHID(), e.AsInteger())) {
+        if (ds.State() == dsInsert && !e.IsNull() && ViscosidadeExiste(janela.IdModelo(), e.AsInteger())) {
             erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Já existe um valor no elemento especificado.")));
             throw corvane::EAbort();
         }
@@ -179,7 +179,7 @@ void TPaginaViscosidade::btnRemoveTodasViscosidadesClick()
     if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Deseja remover os valores existentes?"))))
         return;
     sqlViscosidade.Close();
-    ExecutaVinculado(QStringLiteral("DELETE FROM VISCOSIDADEMH WHERE MDHID=?1"), {janela.MDHID()});
+    ExecutaVinculado(QStringLiteral("DELETE FROM VISCOSIDADEMH WHERE MDHID=?1"), {janela.IdModelo()});
     sqlViscosidade.Open();
 }
 
@@ -188,7 +188,7 @@ void TPaginaViscosidade::btnImportaViscosidadeClick()
     QStringList linhas;
     if (!leArquivo(linhas))
         return;
-    ImportaViscosidade(linhas, janela.MDHID(), janela.MALID(), uiImportacao());
+    ImportaViscosidade(linhas, janela.IdModelo(), janela.IdMalha(), uiImportacao());
     reabre();
 }
 
@@ -197,7 +197,7 @@ void TPaginaViscosidade::BitBtnZv1Click()
     double valor = 0;
     if (!pedeValor || !pedeValor(valor))
         return;
-    AplicaValorViscosidade(janela.MDHID(), valor, filtro_);
+    AplicaValorViscosidade(janela.IdModelo(), valor, filtro_);
     reabre();
 }
 
@@ -226,11 +226,11 @@ void TPaginaViscosidade::btnSelecionaRegiaoClick()
     }
     bool mudou = false;
     if (selecionaElementos)
-        selecionaElementos(janela.MALID(), selecao, mudou);
+        selecionaElementos(janela.IdMalha(), selecao, mudou);
     if (!mudou || !janela.Editavel())
         return;
     filtraElementos(std::vector<int>(selecao.begin(), selecao.end()));
-    if (!AplicaRegiaoViscosidade(janela.MDHID(), janela.MALID(), selecao).empty())
+    if (!AplicaRegiaoViscosidade(janela.IdModelo(), janela.IdMalha(), selecao).empty())
         janela.InvalidaVerificacao(); // the rows added are posts of the table
     reabre();
 }

@@ -5,9 +5,9 @@
 #include "GraficoGrapher.h"
 #include "GraphDocument.h"
 #include "Grapher.h"
-#include "HydroTimes.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 
 #include <QCoreApplication>
 #include <QFile>

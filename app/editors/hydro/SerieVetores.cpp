@@ -5,7 +5,6 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
-#include "HydroTimes.h"
 #include "MapFrame.h"
 #include "MapasResultado.h"
 #include "PlotDocument.h"
@@ -15,6 +14,7 @@
 #include "SharedRoutines.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
+#include "TemposHidro.h"
 #include "TextFileLines.h"
 #include "u_str.h"
 

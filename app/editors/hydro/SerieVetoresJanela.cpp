@@ -8,7 +8,6 @@
 #include "Estacoes.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
-#include "HydroTimes.h"
 #include "ItensResultados3D.h"
 #include "MapaIsovalores.h"
 #include "MenuCoordMalha.h"
@@ -20,6 +19,7 @@
 #include "SchemaColumns.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
+#include "TemposHidro.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QAbstractItemView>
@@ -37,7 +37,7 @@ constexpr const char* kNomeObjeto = "serieVetoresJanela";
 
 TField& campo(TfrmModeloHidrodinamico& w, const char* nome)
 {
-    return w.tblHidro().FieldByName(QString::fromLatin1(nome));
+    return w.tblModelo().FieldByName(QString::fromLatin1(nome));
 }
 
 // The shown unit of a result-time view (0 s, 1 h, 2 days, 3 date).
@@ -117,7 +117,7 @@ void TSerieVetoresJanela::gera(TPaginaVetores pagina, int no, int estacaoVento, 
 TOpcoesSerieVetores TSerieVetoresJanela::opcoes()
 {
     TOpcoesSerieVetores o = dialogo->opcoes();
-    o.arquivoMapaBase = MapaBaseDaMalha(w_.MALID());
+    o.arquivoMapaBase = MapaBaseDaMalha(w_.IdMalha());
     o.incluiOndas = campo(w_, col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() == 1;
     return o;
 }
@@ -135,7 +135,7 @@ QString TSerieVetoresJanela::textoIntervalo(TPaginaVetores pagina) const
 TJanelaMapaVetores TSerieVetoresJanela::janelaDialogo(TPaginaVetores pagina)
 {
     TJanelaMapaVetores j;
-    j.postaModelo = [this] { corvane::postPendingEdit(w_.tblHidro()); };
+    j.postaModelo = [this] { corvane::postPendingEdit(w_.tblModelo()); };
     j.modelo = [this, pagina] {
         TModeloMapaVetores m;
         m.intervaloResultados = campo(w_, col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTTEMP).AsFloat();

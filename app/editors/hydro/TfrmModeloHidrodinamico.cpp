@@ -80,7 +80,7 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
     // The boundary grids copy their rows with the nodes' coordinates.
     for (const char* nome : {"grdFronteiraAberta", "grdFronteiraTerra"})
         if (auto* grade = findChild<QTableView*>(QString::fromLatin1(nome)))
-            AdicionaExportaComXYRh(*grade, [this] { return MALID(); });
+            AdicionaExportaComXYRh(*grade, [this] { return IdMalha(); });
     // The window opens at the pages' own size where the screen has room;
     // the screen fit on showing trims it where it has not.
     if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"))) {
@@ -119,7 +119,7 @@ TfrmModeloHidrodinamico::~TfrmModeloHidrodinamico()
         frmModeloHidrodinamico = nullptr;
 }
 
-int TfrmModeloHidrodinamico::MDHID() const
+int TfrmModeloHidrodinamico::IdModelo() const
 {
     if (!tabelaHidro_.Active())
         return registro_.mdhid;
@@ -138,7 +138,7 @@ void TfrmModeloHidrodinamico::Recusa(QWidget* controle, const QString& texto)
 
 void TfrmModeloHidrodinamico::InvalidaVerificacao()
 {
-    const int mdhid = MDHID();
+    const int mdhid = IdModelo();
     if (!dmKqz || mdhid <= 0)
         return;
     const bool editando = corvane::isEditing(tabelaHidro_);
@@ -206,8 +206,8 @@ void TfrmModeloHidrodinamico::AvisaRecuo(std::intptr_t janela)
 
 void TfrmModeloHidrodinamico::mostraMalha()
 {
-    if (MALID() > 0 && mostraMalhaHidro)
-        mostraMalhaHidro(MALID(), MDHID());
+    if (IdMalha() > 0 && mostraMalhaHidro)
+        mostraMalhaHidro(IdMalha(), IdModelo());
 }
 
 void TfrmModeloHidrodinamico::keyPressEvent(QKeyEvent* e)
@@ -222,7 +222,7 @@ void TfrmModeloHidrodinamico::keyPressEvent(QKeyEvent* e)
 
 void TfrmModeloHidrodinamico::marcaDebug()
 {
-    const int mdhid = MDHID();
+    const int mdhid = IdModelo();
     if (mdhid <= 0)
         return;
     if (!corvane::isEditing(tabelaHidro_))

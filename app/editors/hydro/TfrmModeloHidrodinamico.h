@@ -48,7 +48,7 @@ public:
 
     // What the pages see of the window beyond the frame's: the key also while
     // the record is closed (the run tests drive the record without a table).
-    int MDHID() const override;
+    int IdModelo() const override;
     void InvalidaVerificacao() override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }

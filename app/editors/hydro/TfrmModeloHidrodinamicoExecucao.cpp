@@ -295,10 +295,11 @@ void TfrmModeloHidrodinamico::marcaAcopladosFinalizados(double T)
         marca("UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO=:ESTADO, MGOTEMPOFINAL=:T WHERE MGOID=:ID",
               campoHidro("MGOID").AsInteger());
     // Every coupled 1D model, whatever row of the coupling list is current.
-    executa(
-        QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=:ESTADO, MH1TEMPOFINAL=:T WHERE MH1ID IN (SELECT "
-                       "MH1ID FROM ACOPLAMENTO1D WHERE MDHID=:ID)"),
-        {{QStringLiteral("ESTADO"), QStringLiteral("OK")}, {QStringLiteral("T"), T}, {QStringLiteral("ID"), MDHID()}});
+    executa(QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=:ESTADO, MH1TEMPOFINAL=:T WHERE MH1ID IN (SELECT "
+                           "MH1ID FROM ACOPLAMENTO1D WHERE MDHID=:ID)"),
+            {{QStringLiteral("ESTADO"), QStringLiteral("OK")},
+             {QStringLiteral("T"), T},
+             {QStringLiteral("ID"), IdModelo()}});
 }
 
 void TfrmModeloHidrodinamico::btnExecutaClick()
@@ -403,7 +404,7 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
     const int modo = d->rgrModoIntegracaoMH5->isChecked() ? 0 : 1;
     // A thread that is not started is freed at once, with the model it built.
     if (!execucao_->Cria({.janela = this,
-                          .id = MDHID(),
+                          .id = IdModelo(),
                           .modoIntegracao = modo,
                           .iraExecutar = true,
                           .Continua = Continua,
@@ -445,7 +446,7 @@ void TfrmModeloHidrodinamico::btnVerificarClick()
     mostraVerificando(true);
     auto exec = fabricaExecucao();
     const bool ok = exec->Cria(
-        {.janela = this, .id = MDHID(), .Verifica = true, .dtc = campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat()});
+        {.janela = this, .id = IdModelo(), .Verifica = true, .dtc = campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat()});
     if (ok && campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("NT")) {
         tabelaHidro_.Edit();
         campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("VE"));

@@ -19,16 +19,16 @@ TdlgDesenhaIsolinha* TfrmModeloHidrodinamico::dlgDesenhaIsolinha()
 
 bool TfrmModeloHidrodinamico::EscolheIsolinhas()
 {
-    return dlgDesenhaIsolinha()->Executa(MALID());
+    return dlgDesenhaIsolinha()->Executa(IdMalha());
 }
 
 void TfrmModeloHidrodinamico::MapaIsovalores(const std::vector<double>& x, const std::vector<double>& y,
                                              const std::vector<double>& valores, const QString& titulo)
 {
     TdlgDesenhaIsolinha& d = *dlgDesenhaIsolinha();
-    const TLimitesMalha l = LeLimitesMalha(MALID());
+    const TLimitesMalha l = LeLimitesMalha(IdMalha());
     const TOpcoesIsovalores o =
-        LeOpcoesIsovalores(*d.fraIso, d.chkMapaBaseIsoValor->isChecked(), MapaBaseDaMalha(MALID()),
+        LeOpcoesIsovalores(*d.fraIso, d.chkMapaBaseIsoValor->isChecked(), MapaBaseDaMalha(IdMalha()),
                            std::fabs(l.maxX - l.minX), std::fabs(l.maxY - l.minY), DiretorioRascunho());
     ::MapaIsovalores(this, o, x, y, valores, titulo, [this](bool on) { HourGlass(on); });
 }
@@ -36,6 +36,6 @@ void TfrmModeloHidrodinamico::MapaIsovalores(const std::vector<double>& x, const
 void TfrmModeloHidrodinamico::MapaIsovalores(const std::vector<double>& valores, const QString& titulo)
 {
     TRealArray x, y, h, rh, xc, yc;
-    LeNosMalha(MALID(), x, y, h, rh, xc, yc, false);
+    LeNosMalha(IdMalha(), x, y, h, rh, xc, yc, false);
     MapaIsovalores(x, y, valores, titulo);
 }

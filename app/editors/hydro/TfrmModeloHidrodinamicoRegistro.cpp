@@ -83,8 +83,8 @@ void TfrmModeloHidrodinamico::tblHidroBeforePost()
     if (campoHidro("MDHTITULORODADAMH").AsString().trimmed().isEmpty())
         Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
     TField& dir = campoHidro("MDHDIRETORIO");
-    if (dir.AsString().trimmed().isEmpty() && MDHID() > 0)
-        dir.setValue(DiretorioPadrao(MDHID()));
+    if (dir.AsString().trimmed().isEmpty() && IdModelo() > 0)
+        dir.setValue(DiretorioPadrao(IdModelo()));
     // "." and ".." would name the results folder itself or the study's
     // folder, whose files a new run or an unlock deletes.
     const QString nome = dir.AsString().trimmed();
@@ -133,7 +133,7 @@ void TfrmModeloHidrodinamico::checaAcoplamentos()
             ValorSql(ProjectConnection(),
                      QStringLiteral("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID <> :MDHID AND "
                                     "MGOID = :MGOID"),
-                     {{QStringLiteral("MDHID"), MDHID()}, {QStringLiteral("MGOID"), campoHidro("MGOID").Value()}})
+                     {{QStringLiteral("MDHID"), IdModelo()}, {QStringLiteral("MGOID"), campoHidro("MGOID").Value()}})
                     .toInt() > 0) {
             informa(traduz(QT_TRANSLATE_NOOP(
                 "Corvane", "O modelo de geração de onda selecionado já esta associado a outro modelo hidrodinamico.")));
@@ -146,7 +146,7 @@ void TfrmModeloHidrodinamico::checaAcoplamentos()
         if (ValorSql(ProjectConnection(),
                      QStringLiteral("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MDHID = :MDHID AND "
                                     "MT2TIPOMODELO = 20 AND MT2CICLOVELOCIDADE = 'F'"),
-                     {{QStringLiteral("MDHID"), MDHID()}})
+                     {{QStringLiteral("MDHID"), IdModelo()}})
                 .toInt() == 0)
             campoHidro("MDHMT2ID_MSEDCOESIVO").Clear();
     } else {
@@ -159,7 +159,7 @@ void TfrmModeloHidrodinamico::checaAcoplamentos()
 
 void TfrmModeloHidrodinamico::tblHidroAfterPost()
 {
-    const int mdhid = MDHID();
+    const int mdhid = IdModelo();
     const bool primeira = inserindoAoGravar_;
     inserindoAoGravar_ = false;
     DiretorioAntes = campoHidro("MDHDIRETORIO").AsString();
@@ -169,7 +169,7 @@ void TfrmModeloHidrodinamico::tblHidroAfterPost()
             .toInt() > 0;
     // The rows a model needs are laid when it has none (also wind and flux
     // rows missing from an older model), and stored at once.
-    LancaLinhasModeloNovo(ProjectConnection(), mdhid, MALID());
+    LancaLinhasModeloNovo(ProjectConnection(), mdhid, IdMalha());
     if (temLinhas && !campoHidro("MDHNUMPONTOSVERTICAL").IsNull()) {
         TADOQueryZv q(&ProjectConnection(),
                       QStringLiteral("DELETE FROM PLANORESULTADO3D WHERE MDHID = :MDHID AND PLAPLANO >= :N"));
@@ -194,12 +194,12 @@ void TfrmModeloHidrodinamico::removeModelo()
 {
     if (!tabelaHidro_.Active() || tabelaHidro_.IsEmpty())
         return;
-    const QString dependentes = ModelosDependentes(ProjectConnection(), MDHID());
+    const QString dependentes = ModelosDependentes(ProjectConnection(), IdModelo());
     if (!dependentes.isEmpty()) {
         mensagem(dependentes, mtError);
         return;
     }
-    RemoveModeloHidro(ProjectConnection(), MDHID(), campoHidro("MDHDIRETORIO").AsString());
+    RemoveModeloHidro(ProjectConnection(), IdModelo(), campoHidro("MDHDIRETORIO").AsString());
     tabelaHidro_.Requery();
     tblHidroAfterScroll();
 }
@@ -213,8 +213,8 @@ void TfrmModeloHidrodinamico::navHidroEdita()
             {QString()})))
         return;
     RemoveResultados(DiretorioAntes, true);
-    PropagaEstadoExecucao(MDHID(), QStringLiteral("VE"), campoHidro("MGOID").AsInteger(),
-                          {{TModelos::Kelvradinamico, static_cast<uint32_t>(MDHID())}});
+    PropagaEstadoExecucao(IdModelo(), QStringLiteral("VE"), campoHidro("MGOID").AsInteger(),
+                          {{TModelos::Kelvradinamico, static_cast<uint32_t>(IdModelo())}});
     tblHidroAfterScroll();
 }
 

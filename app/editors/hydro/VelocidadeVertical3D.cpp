@@ -1,9 +1,9 @@
 #include "VelocidadeVertical3D.h"
 
 #include "ClientDataSet.h"
-#include "HydroTimes.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
+#include "TemposHidro.h"
 
 #include <QDir>
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 
 #include <QCoreApplication>
 

@@ -37,7 +37,7 @@ TJanelaOndas::~TJanelaOndas()
 
 QString TJanelaOndas::campoTexto(const char* coluna) const
 {
-    auto& t = const_cast<TJanelaOndas*>(this)->tblHidro();
+    auto& t = const_cast<TJanelaOndas*>(this)->tblModelo();
     if (!t.Active() || (t.IsEmpty() && t.State() != dsInsert))
         return {};
     return t.FieldByName(nome(coluna)).AsString();
@@ -50,7 +50,7 @@ QString TJanelaOndas::estadoModelo() const
 
 void TJanelaOndas::gravaEstado(const QString& estado)
 {
-    const int id = MDHID();
+    const int id = IdModelo();
     if (id <= 0 || !dmKqz)
         return;
     const TRegistroModelo& r = registroModelo();
@@ -58,7 +58,7 @@ void TJanelaOndas::gravaEstado(const QString& estado)
         ProjectConnection(),
         QStringLiteral("UPDATE %1 SET %2 = :ESTADO WHERE %3 = :ID").arg(nome(r.tabela), nome(r.estado), nome(r.chave)),
         {{QStringLiteral("ESTADO"), estado}, {QStringLiteral("ID"), id}});
-    auto& t = tblHidro();
+    auto& t = tblModelo();
     if (corvane::isEditing(t))
         t.FieldByName(nome(r.estado)).setValue(estado);
     else
@@ -86,7 +86,7 @@ void TJanelaOndas::Recusa(QWidget* controle, const QString& texto)
 void TJanelaOndas::novoRegistro()
 {
     const TRegistroModelo& r = registroModelo();
-    auto& t = tblHidro();
+    auto& t = tblModelo();
     // The key comes with the row, so that a blank folder can take its name.
     uint32_t id = NewClockId();
     const auto maior = static_cast<uint32_t>(
@@ -102,7 +102,7 @@ void TJanelaOndas::novoRegistro()
 void TJanelaOndas::mudouEstado()
 {
     // An edit of a verified model asks for a new verification.
-    auto& t = tblHidro();
+    auto& t = tblModelo();
     TField& estado = t.FieldByName(nome(registroModelo().estado));
     if (estado.AsString() == QLatin1String("VE"))
         estado.setValue(QStringLiteral("NT"));
@@ -111,13 +111,13 @@ void TJanelaOndas::mudouEstado()
 void TJanelaOndas::antesDeGravar()
 {
     const TRegistroModelo& r = registroModelo();
-    auto& t = tblHidro();
-    srcHidro()->UpdateRecord();
+    auto& t = tblModelo();
+    srcModelo()->UpdateRecord();
     if (t.FieldByName(nome(r.titulo)).AsString().trimmed().isEmpty())
         Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
     TField& dir = t.FieldByName(nome(r.diretorio));
-    if (dir.AsString().trimmed().isEmpty() && MDHID() > 0)
-        dir.setValue(prefixoPasta_ + QString::number(MDHID()));
+    if (dir.AsString().trimmed().isEmpty() && IdModelo() > 0)
+        dir.setValue(prefixoPasta_ + QString::number(IdModelo()));
     // One valid component: "." and ".." would name the results folder itself
     // or the study's folder, whose files a new run or an unlock deletes.
     const QString pasta = dir.AsString().trimmed();
@@ -148,7 +148,7 @@ void TJanelaOndas::editaModelo()
 
 void TJanelaOndas::removeModelo()
 {
-    auto& t = tblHidro();
+    auto& t = tblModelo();
     if (!t.Active() || t.IsEmpty() || Executando())
         return;
     const QString pasta = campoTexto(registroModelo().diretorio);
@@ -183,7 +183,7 @@ TCriaModelo TJanelaOndas::argumentos(bool executar) const
 {
     TCriaModelo a;
     a.janela = const_cast<TJanelaOndas*>(this);
-    a.id = MDHID();
+    a.id = IdModelo();
     a.iraExecutar = executar;
     a.Verifica = true;
     return a;
@@ -191,9 +191,9 @@ TCriaModelo TJanelaOndas::argumentos(bool executar) const
 
 void TJanelaOndas::constroi(bool executar)
 {
-    if (Executando() || MDHID() <= 0 || !fabricaExecucao)
+    if (Executando() || IdModelo() <= 0 || !fabricaExecucao)
         return;
-    corvane::postPendingEdit(tblHidro());
+    corvane::postPendingEdit(tblModelo());
     for (const auto& p : paginas())
         for (const auto& d : p->detalhes())
             corvane::postPendingEdit(*d);

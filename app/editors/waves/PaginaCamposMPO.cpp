@@ -29,7 +29,7 @@ TPaginaCamposMPO::TPaginaCamposMPO(TJanelaModelo& j, const char* nomeAba, const 
 {
     QWidget* pagina = aba(nomeAba);
     auto* lay = new QGridLayout(pagina);
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     int n = 0;
     for (const TGrupoCamposMPO& g : grupos) {
         auto* grupo = nomeado<TGroupBoxZv>(pagina, g.nome);
@@ -71,7 +71,7 @@ TPaginaCamposMPO::TPaginaCamposMPO(TJanelaModelo& j, const char* nomeAba, const 
 
 void TPaginaCamposMPO::abreListas()
 {
-    const int modelo = janela.MDHID();
+    const int modelo = janela.IdModelo();
     for (const auto& l : listas_) {
         l->Close();
         const QString sql = l->SQLText();
@@ -102,7 +102,7 @@ void TPaginaCamposMPO::fecha()
 void TPaginaCamposMPO::registroAtual()
 {
     // The lists of other models leave out the current one.
-    if (janela.MDHID() != modeloListas_ && janela.tblHidro().Active())
+    if (janela.IdModelo() != modeloListas_ && janela.tblModelo().Active())
         abreListas();
     mostraChaves();
 }

@@ -23,7 +23,7 @@ public:
         TJanelaModelo* jm = &janela;
         sqlEstacoes.BeforeInsert = [jm](corvane::SqlDataset& d) { jm->BeforeInsert(d); };
         sqlEstacoes.OnNewRecord = [this](corvane::SqlDataset& ds) {
-            ds.FieldByName(QStringLiteral("RDFID")).setValue(janela.MDHID());
+            ds.FieldByName(QStringLiteral("RDFID")).setValue(janela.IdModelo());
         };
         grdEstacoes = grade(pagina, "grdEstacoesMPO", fonte(pagina, sqlEstacoes),
                             {coluna("EPONOME", QT_TRANSLATE_NOOP("Corvane", "Estação")),
@@ -40,7 +40,7 @@ public:
 
     void insereEstacao()
     {
-        corvane::postPendingEdit(janela.tblHidro());
+        corvane::postPendingEdit(janela.tblModelo());
         janela.PermiteInserir();
         sqlEstacoes.Append();
         grdEstacoes->setFocus();

@@ -23,7 +23,7 @@ TPaginaOndasMPO::TPaginaOndasMPO(TJanelaModelo& j)
     for (TADOQueryZv* ds : {&sqlFrequencias, &sqlComponentes})
         ds->BeforeInsert = [jm](corvane::SqlDataset& d) { jm->BeforeInsert(d); };
     sqlFrequencias.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(QStringLiteral("RDFID")).setValue(janela.MDHID());
+        ds.FieldByName(QStringLiteral("RDFID")).setValue(janela.IdModelo());
     };
     sqlComponentes.OnNewRecord = [this](corvane::SqlDataset& ds) {
         ds.FieldByName(QStringLiteral("RCFID")).setValue(sqlFrequencias.FieldByName(QStringLiteral("RCFID")).Value());
@@ -60,7 +60,7 @@ TPaginaOndasMPO::TPaginaOndasMPO(TJanelaModelo& j)
 
 void TPaginaOndasMPO::insereFrequencia()
 {
-    corvane::postPendingEdit(janela.tblHidro());
+    corvane::postPendingEdit(janela.tblModelo());
     janela.PermiteInserir();
     sqlFrequencias.Append();
     grdFrequencias->setFocus();

@@ -24,7 +24,7 @@ TPaginaParametrosMGO::TPaginaParametrosMGO(TJanelaModelo& j)
     auto* lay = new QVBoxLayout(pagina);
     auto* f = new QFormLayout;
     lay->addLayout(f);
-    TDataSource* src = janela.srcHidro();
+    TDataSource* src = janela.srcModelo();
     cmbMalha = campo<TDBLookupComboBoxZv>(f, src, "cmbMalha", M::MALID, QT_TRANSLATE_NOOP("Corvane", "Malha"));
     cmbMalha->setListSource(fonte(cmbMalha, sqlMalhas));
     cmbMalha->setKeyField(QStringLiteral("MALID"));
@@ -78,7 +78,7 @@ void TPaginaParametrosMGO::registroAtual()
 
 void TPaginaParametrosMGO::antesDeGravar()
 {
-    if (janela.tblHidro().FieldByName(QString::fromLatin1(M::MALID)).IsNull())
+    if (janela.tblModelo().FieldByName(QString::fromLatin1(M::MALID)).IsNull())
         janela.Recusa(cmbMalha,
                       traduz(QT_TRANSLATE_NOOP("Corvane", "A malha do modelo é de preenchimento obrigatório.")));
 }

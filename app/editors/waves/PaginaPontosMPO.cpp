@@ -36,7 +36,7 @@ TPaginaPontosMPO::TPaginaPontosMPO(TJanelaModelo& j, PontosMPO tipo) : TPaginaEn
 
 void TPaginaPontosMPO::registroAtual()
 {
-    modelo->recarrega(janela.MDHID());
+    modelo->recarrega(janela.IdModelo());
     mostraTotal();
 }
 
@@ -47,7 +47,7 @@ void TPaginaPontosMPO::mostraTotal()
 
 bool TPaginaPontosMPO::importa()
 {
-    if (!janela.Editavel() || janela.MDHID() <= 0)
+    if (!janela.Editavel() || janela.IdModelo() <= 0)
         return false;
     QStringList linhas;
     if (!leArquivo(linhas))
@@ -57,11 +57,11 @@ bool TPaginaPontosMPO::importa()
 
 bool TPaginaPontosMPO::importaLinhas(const QStringList& linhas)
 {
-    corvane::postPendingEdit(janela.tblHidro());
+    corvane::postPendingEdit(janela.tblModelo());
     bool ok = false;
     {
         TCursorEspera espera;
-        ok = ImportaPontosMPO(tipo_, janela.MDHID(), linhas, uiImportacao());
+        ok = ImportaPontosMPO(tipo_, janela.IdModelo(), linhas, uiImportacao());
     }
     registroAtual();
     if (ok)
@@ -77,7 +77,7 @@ void TPaginaPontosMPO::removeTodos()
     ExecutaSql(ProjectConnection(),
                tipo_ == PontosMPO::Batimetria ? QStringLiteral("DELETE FROM REFDIFBATIMETRIA WHERE RDFID=:ID")
                                               : QStringLiteral("DELETE FROM REFDIFCORRENTE WHERE RDFID=:ID"),
-               {{QStringLiteral("ID"), janela.MDHID()}});
+               {{QStringLiteral("ID"), janela.IdModelo()}});
     registroAtual();
     janela.InvalidaVerificacao();
 }

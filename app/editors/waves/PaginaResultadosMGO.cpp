@@ -64,7 +64,7 @@ TPaginaResultadosMGO::TPaginaResultadosMGO(TJanelaModelo& j) : TPaginaModelo(j)
 
 QString TPaginaResultadosMGO::pastaModelo() const
 {
-    const auto& t = janela.tblHidro();
+    const auto& t = janela.tblModelo();
     if (!t.Active() || t.IsEmpty())
         return {};
     return DiretorioResultados(t.FieldByName(QString::fromLatin1(col::MODGERACAOONDA::MGODIRETORIO)).AsString());

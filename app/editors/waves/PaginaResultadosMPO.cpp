@@ -36,7 +36,7 @@ TPaginaResultadosMPO::TPaginaResultadosMPO(TJanelaModelo& j) : TPaginaModelo(j)
 
 QString TPaginaResultadosMPO::pastaModelo() const
 {
-    const auto& t = janela.tblHidro();
+    const auto& t = janela.tblModelo();
     if (!t.Active() || t.IsEmpty() || t.State() == dsInsert)
         return {};
     return DiretorioResultados(t.FieldByName(QString::fromLatin1(col::REFDIF::RDFDIRETORIO)).AsString());
@@ -63,7 +63,7 @@ void TPaginaResultadosMPO::releArquivos()
 TOpcoesResultadoMPO TPaginaResultadosMPO::opcoes() const
 {
     TOpcoesResultadoMPO o;
-    const auto& t = janela.tblHidro();
+    const auto& t = janela.tblModelo();
     namespace R = col::REFDIF;
     o.laminaDagua = ligado(t, R::RDFCOMLAMINADAGUA);
     o.velFundo = ligado(t, R::RDFCOMVELFUNDO);
@@ -76,7 +76,7 @@ TOpcoesResultadoMPO TPaginaResultadosMPO::opcoes() const
         t.FieldByName(QString::fromLatin1(R::RDFTIPOCAMPOONDA)).AsString().trimmed() != QLatin1String("3");
     o.numFreqs =
         ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM REFDIFCOMPFREQUENCIA WHERE RDFID=:ID"),
-                 {{QStringLiteral("ID"), janela.MDHID()}})
+                 {{QStringLiteral("ID"), janela.IdModelo()}})
             .toInt();
     return o;
 }
@@ -93,7 +93,7 @@ bool TPaginaResultadosMPO::mostraTabela()
     for (const corvane::FieldDef& f : campos)
         colunas.push_back({f.name, f.name, false, 0});
     const QString titulo = traduz(QT_TRANSLATE_NOOP("Corvane", "Propagação de Ondas")) + QStringLiteral(" - ") +
-                           janela.tblHidro().FieldByName(QString::fromLatin1(col::REFDIF::RDFTITULO)).AsString() +
+                           janela.tblModelo().FieldByName(QString::fromLatin1(col::REFDIF::RDFTITULO)).AsString() +
                            QStringLiteral(" - ") + arquivo;
     return TfrmResultado::Instancia()->MostraArquivo(pastaModelo() + arquivo, titulo, colunas);
 }

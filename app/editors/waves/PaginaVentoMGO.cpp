@@ -57,11 +57,11 @@ TPaginaVentoMGO::TPaginaVentoMGO(TJanelaModelo& j)
     for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp})
         recalculaAposGravar(*ds);
     sqlVento.OnNewRecord = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::MODGERACAOONDA::MGOID).setValue(janela.MDHID());
+        ds.FieldByName(col::MODGERACAOONDA::MGOID).setValue(janela.IdModelo());
         ValoresNovoVento(ds);
     };
     sqlEstacaoVentoEsp.BeforePost = [this](corvane::SqlDataset& ds) {
-        ds.FieldByName(col::NO::MALID).setValue(janela.MALID());
+        ds.FieldByName(col::NO::MALID).setValue(janela.IdMalha());
     };
     ligaOperacoes();
 }
@@ -71,7 +71,7 @@ void TPaginaVentoMGO::ligaOperacoes()
     fraVento->leArquivo = [this](QStringList& l) { return leArquivo(l); };
     fraVento->ui = [this] { return uiImportacao(); };
     fraVento->pergunta = [this](const QString& q) { return pergunta(q); };
-    fraVento->malid = [this] { return janela.MALID(); };
+    fraVento->malid = [this] { return janela.IdMalha(); };
     fraVento->alterou = [this] { janela.InvalidaVerificacao(); };
     fraVento->envolve = [this](const QString& b, const std::function<void()>& op) {
         protegido([&] {
@@ -80,7 +80,7 @@ void TPaginaVentoMGO::ligaOperacoes()
             if (b == QLatin1String("btnInsereVentoVar"))
                 corvane::postPendingEdit(sqlEstacaoVento);
             else if (importa || (insere && b != QLatin1String("btnInsereValorEsp")))
-                corvane::postPendingEdit(janela.tblHidro());
+                corvane::postPendingEdit(janela.tblModelo());
             if (insere)
                 janela.PermiteInserir();
             op();
@@ -92,7 +92,7 @@ void TPaginaVentoMGO::ligaOperacoes()
 
 void TPaginaVentoMGO::parametrosTempo()
 {
-    corvane::SqlDataset& h = janela.tblHidro();
+    corvane::SqlDataset& h = janela.tblModelo();
     const QVariant t0 = valorCampo(h, col::MODGERACAOONDA::MGOTEMPOINICIAL);
     const QVariant d0 = valorCampo(h, col::MODGERACAOONDA::MGODATAINICIALMODELO);
     const QVariant data = d0.isNull() ? QVariant() : QVariant(corvane::sqlDateTimeText(d0.toDateTime()));

@@ -134,7 +134,7 @@ TPaginaResultadosMGO* TfrmGeracaoOndas::paginaResultados() const
 void TfrmGeracaoOndas::novoRegistro()
 {
     TJanelaOndas::novoRegistro();
-    auto& t = tblHidro();
+    auto& t = tblModelo();
     const auto poe = [&t](const char* c, const QVariant& v) { t.FieldByName(QString::fromLatin1(c)).setValue(v); };
     if (malidNovo_ > 0)
         poe(M::MALID, malidNovo_);
@@ -149,7 +149,7 @@ void TfrmGeracaoOndas::novoRegistro()
 
 void TfrmGeracaoOndas::aoMostrar()
 {
-    auto& t = tblHidro();
+    auto& t = tblModelo();
     if (mgoidAbrir_ > 0) {
         t.Locate(QString::fromLatin1(M::MGOID), {mgoidAbrir_});
     } else if (mgoidAbrir_ == 0) {
@@ -163,15 +163,15 @@ void TfrmGeracaoOndas::aoFechar()
 {
     // A new model gives its key once posted; an existing one the key the
     // window shows at its close.
-    auto& t = tblHidro();
+    auto& t = tblModelo();
     if (mgoidAbrir_ != 0 && t.Active() && !t.IsEmpty() && t.State() != dsInsert)
-        chaveAoFechar_ = MDHID();
+        chaveAoFechar_ = IdModelo();
 }
 
 void TfrmGeracaoOndas::depoisDeGravar()
 {
     if (mgoidAbrir_ == 0 && chaveAoFechar_ == 0)
-        chaveAoFechar_ = MDHID();
+        chaveAoFechar_ = IdModelo();
     TJanelaOndas::depoisDeGravar();
 }
 
@@ -199,7 +199,7 @@ void TfrmGeracaoOndas::progresso(const std::shared_ptr<void>& bloco)
     const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
     if (!status)
         return;
-    auto& t = tblHidro();
+    auto& t = tblModelo();
     if (!t.Active() || t.IsEmpty())
         return;
     const double t0 = t.FieldByName(QString::fromLatin1(M::MGOTEMPOINICIAL)).AsFloat();

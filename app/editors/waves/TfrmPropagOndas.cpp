@@ -107,7 +107,7 @@ void TfrmPropagOndas::Edita()
 void TfrmPropagOndas::novoRegistro()
 {
     TJanelaOndas::novoRegistro();
-    auto& t = tblHidro();
+    auto& t = tblModelo();
     const auto poe = [&t](const char* c, const QVariant& v) { t.FieldByName(QString::fromLatin1(c)).setValue(v); };
     poe("RDFTIPOCAMPOONDA", QStringLiteral("1"));
     poe("RDFEXECUTAMODELOLARGO", 0);
@@ -136,13 +136,13 @@ void TfrmPropagOndas::removeModelo()
 {
     // The stations do not go with the model by themselves: both go together
     // or neither does.
-    auto& t = tblHidro();
+    auto& t = tblModelo();
     if (!t.Active() || t.IsEmpty() || Executando())
         return;
     TADOConnectionZV& db = ProjectConnection();
     db.BeginTrans();
     try {
-        ExecutaSql(db, QStringLiteral("DELETE FROM ESTACAOMPO WHERE RDFID=:ID"), {{QStringLiteral("ID"), MDHID()}});
+        ExecutaSql(db, QStringLiteral("DELETE FROM ESTACAOMPO WHERE RDFID=:ID"), {{QStringLiteral("ID"), IdModelo()}});
         TJanelaOndas::removeModelo();
         db.CommitTrans();
     } catch (...) {

@@ -95,7 +95,7 @@ protected:
         module->SetEstudoID(1);
         auto w = std::make_unique<TfrmModeloHidrodinamico>();
         w->show();
-        EXPECT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {1}));
+        EXPECT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {1}));
         return w;
     }
     void TearDown() override

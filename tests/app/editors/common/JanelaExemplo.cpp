@@ -34,14 +34,14 @@ public:
              {std::pair{&inicio, "MDHTEMPOINICIALSIMULACAO"}, std::pair{&fim, "MDHTEMPOFINALSIMULACAO"}}) {
             *edit = new TDBEditZv(aba("tabTempos"));
             (*edit)->setObjectName(QString::fromLatin1(coluna));
-            (*edit)->setDataSource(janela.srcHidro());
+            (*edit)->setDataSource(janela.srcModelo());
             (*edit)->setDataField(QString::fromLatin1(coluna));
             f->addRow(QString::fromLatin1(coluna), *edit);
         }
     }
     void antesDeGravar() override
     {
-        auto& r = janela.tblHidro();
+        auto& r = janela.tblModelo();
         if (r.FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).AsFloat() <=
             r.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).AsFloat())
             janela.Recusa(fim, QStringLiteral("O tempo final deve ser maior que o inicial."));
@@ -102,7 +102,7 @@ void JanelaExemplo::Recusa(QWidget* controle, const QString& texto)
 
 void JanelaExemplo::novoRegistro()
 {
-    auto& r = tblHidro();
+    auto& r = tblModelo();
     r.FieldByName(QStringLiteral("MDHID")).setValue(900 + r.RecordCount());
     r.FieldByName(QStringLiteral("ESTID")).setValue(dmKqz->EstudoID());
     r.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
@@ -110,7 +110,7 @@ void JanelaExemplo::novoRegistro()
 
 void JanelaExemplo::removeModelo()
 {
-    tblHidro().Delete();
+    tblModelo().Delete();
 }
 
 void JanelaExemplo::executaModelo()
@@ -131,7 +131,7 @@ void JanelaExemplo::terminaExecucao(const QString& estado)
 
 void JanelaExemplo::gravaEstado(const QString& estado)
 {
-    auto& r = tblHidro();
+    auto& r = tblModelo();
     if (!corvane::isEditing(r))
         r.Edit();
     r.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(estado);

@@ -26,10 +26,10 @@ public:
     }
     ~JanelaFalsa() override { fonte_->setDataSet(nullptr); }
 
-    corvane::SqlDataset& tblHidro() override { return tabela_; }
-    TDataSource* srcHidro() const override { return fonte_; }
-    int MDHID() const override { return campo("MDHID"); }
-    int MALID() const override { return campo("MALID"); }
+    corvane::SqlDataset& tblModelo() override { return tabela_; }
+    TDataSource* srcModelo() const override { return fonte_; }
+    int IdModelo() const override { return campo("MDHID"); }
+    int IdMalha() const override { return campo("MALID"); }
     TADOConnectionZV& conexao() const override { return ProjectConnection(); }
     QWidget* pagina(const QString& nome) const override { return abas.aba(nome); }
     bool Editavel() const override { return editavel; }

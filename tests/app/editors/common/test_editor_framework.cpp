@@ -107,9 +107,9 @@ TEST_F(Modelos, DetailListsFollowTheRecordAndInvalidateAsDeclared)
         novo.ExecSQL();
         JanelaFalsa j;
         PaginaDetalhe p(j, c.quando, false);
-        j.tblHidro().Open();
+        j.tblModelo().Open();
         p.abre();
-        ASSERT_TRUE(j.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+        ASSERT_TRUE(j.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
         ASSERT_EQ(p.ds.RecordCount(), 1);
         EXPECT_EQ(p.ds.FieldByName(QStringLiteral("ESTNOME")).AsString(), QStringLiteral("B"));
         p.ds.Edit();
@@ -126,9 +126,9 @@ TEST_F(Modelos, ASeriesListTakesOneInsertPerPermission)
 {
     JanelaFalsa j;
     PaginaDetalhe p(j, InvalidaQuando::PostEDelete, true);
-    j.tblHidro().Open();
+    j.tblModelo().Open();
     p.abre();
-    ASSERT_TRUE(j.tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+    ASSERT_TRUE(j.tblModelo().Locate(QStringLiteral("MDHID"), {11}));
     // A grid's own insert (the arrow key past the last row) is stopped.
     EXPECT_THROW(p.ds.Append(), corvane::EAbort);
     j.PermiteInserir();
@@ -152,7 +152,7 @@ protected:
         w.reset();
         Modelos::TearDown();
     }
-    void vaiPara(int id) { ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {id})); }
+    void vaiPara(int id) { ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {id})); }
     QString estadoGravado(int id)
     {
         TADOQueryZv q(&conn(),
@@ -177,31 +177,31 @@ TEST_F(Exemplo, ARunLeftBehindShowsInterruptedAndTheLockFollowsTheState)
         vaiPara(c.id);
         EXPECT_EQ(w->txtEstadoExecucao->text(), QString::fromUtf8(c.texto));
         EXPECT_EQ(w->Editavel(), c.editavel);
-        EXPECT_EQ(w->MDHID(), c.id);
-        EXPECT_EQ(w->MALID(), 1);
+        EXPECT_EQ(w->IdModelo(), c.id);
+        EXPECT_EQ(w->IdMalha(), 1);
     }
 }
 
 TEST_F(Exemplo, ANewModelShowsOnlyTheFirstAndNotesPages)
 {
-    w->tblHidro().Append();
+    w->tblModelo().Append();
     EXPECT_TRUE(w->bokModelo->isTabVisible(0));
     EXPECT_FALSE(w->bokModelo->isTabVisible(1));
     EXPECT_TRUE(w->bokModelo->isTabVisible(2));
     EXPECT_TRUE(w->Editavel());
     EXPECT_FALSE(w->btnVerificar->isEnabled());
-    w->tblHidro().Cancel();
+    w->tblModelo().Cancel();
     EXPECT_TRUE(w->bokModelo->isTabVisible(1));
 }
 
 TEST_F(Exemplo, APageRefusesThePostAndTheEditStaysPending)
 {
     vaiPara(12);
-    w->tblHidro().Edit();
-    w->tblHidro().FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).setValue(0.0);
-    EXPECT_THROW(w->tblHidro().Post(), corvane::ComponentError);
-    EXPECT_TRUE(corvane::isEditing(w->tblHidro()));
-    w->tblHidro().Cancel();
+    w->tblModelo().Edit();
+    w->tblModelo().FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).setValue(0.0);
+    EXPECT_THROW(w->tblModelo().Post(), corvane::ComponentError);
+    EXPECT_TRUE(corvane::isEditing(w->tblModelo()));
+    w->tblModelo().Cancel();
 }
 
 TEST_F(Exemplo, TheButtonsReachTheModelAndTheCloseWaitsForTheRun)

@@ -45,7 +45,7 @@ void PaginasProject::TearDown()
 void PaginasProject::mostra(TfrmModeloHidrodinamico& w)
 {
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
 }
 
 } // namespace hydrotest

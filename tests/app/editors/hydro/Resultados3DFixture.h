@@ -73,7 +73,7 @@ protected:
         w = std::make_unique<TfrmModeloHidrodinamico>();
         w->show();
         w->activateWindow();
-        ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+        ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {11}));
         w->listasTempos.setComPerfis(true);
         w->listasTempos.Limpa();
         for (double t : tempos)

@@ -101,7 +101,7 @@ protected:
     void mostra(TfrmModeloHidrodinamico& w)
     {
         w.show();
-        ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+        ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     }
     QString estado()
     {
@@ -109,7 +109,7 @@ protected:
     }
     QString campo(TfrmModeloHidrodinamico& w, const char* c)
     {
-        return w.tblHidro().FieldValues(QString::fromLatin1(c)).toString();
+        return w.tblModelo().FieldValues(QString::fromLatin1(c)).toString();
     }
     void arquivo(const QString& nome, const QByteArray& texto)
     {
@@ -174,7 +174,7 @@ TEST_F(CoupledPages, KindDialogAndTheInsertButtonAlwaysOpenANewModel)
     EXPECT_EQ(chamadas.back().tipo, 5);
     p->btnInsereMQAAcoplado->click();
     EXPECT_EQ(chamadas.back().chave, 0);
-    w.tblHidro().Cancel();
+    w.tblModelo().Cancel();
     w.close();
 }
 
@@ -188,14 +188,14 @@ TEST_F(CoupledPages, ShowButtonOfTheSedimentGroupsChangesNoRecord)
     p->btnVisualizaModSedCoesivo->click();
     p->btnMostraTolvikmentoNaoCoesivo->click();
     ASSERT_EQ(chamadas.size(), 2u);
-    EXPECT_FALSE(corvane::isEditing(w.tblHidro()));
+    EXPECT_FALSE(corvane::isEditing(w.tblModelo()));
     EXPECT_EQ(campo(w, "MDHMT2ID_MSEDCOESIVO"), QString());
     EXPECT_EQ(campo(w, "MDHESTADOEXECUCAO"), "OK");
     // The edit button stores the key and the state the editor gives.
     p->btnEditaModSedCoesivo->click();
     EXPECT_EQ(campo(w, "MDHMT2ID_MSEDCOESIVO"), "23");
     EXPECT_EQ(campo(w, "MDHESTADOEXECUCAO"), "NT");
-    w.tblHidro().Cancel();
+    w.tblModelo().Cancel();
     w.close();
 }
 
@@ -219,7 +219,7 @@ TEST_F(CoupledPages, WaveGenerationModelGetsNoWindowWhenNew)
     p->btnEditaModGeracaoOnda->click();
     EXPECT_EQ(chamadas.back().chave, 61);
     EXPECT_TRUE(chamadas.back().comJanela);
-    w.tblHidro().Cancel();
+    w.tblModelo().Cancel();
     w.close();
 }
 
@@ -304,7 +304,7 @@ TEST_F(CoupledPages, SelectionOnTheMeshWithConflictsAndTheEmptySelection)
     EXPECT_EQ(p->sqlNosAcopladosMGO.RecordCount(), 0);
     // A locked model only shows its nodes.
     exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='OK' WHERE MDHID=12"));
-    w.tblHidro().Requery();
+    w.tblModelo().Requery();
     bool mostrou = false, selecionou = false;
     p->mostraNos = [&](int, int, const TIntArray&, const TIntArray&) { mostrou = true; };
     p->selecionaNos = [&](int, int, const TIntArray&, TIntArray&, bool&) { selecionou = true; };
@@ -456,7 +456,7 @@ TEST_F(CoupledPages, BaroclinicAndWaveBoxesOpenTheirGroupsAndStayUsable)
     EXPECT_EQ(campo(w, "MDHMQAACOPLADO"), "1");
     EXPECT_EQ(m->cmbModeloGeracaoOnda->S()->ActualLevel(), alFull);
     EXPECT_EQ(m->cmbModeloQualidade->S()->ActualLevel(), alFull);
-    w.tblHidro().Cancel();
+    w.tblModelo().Cancel();
     w.close();
 }
 

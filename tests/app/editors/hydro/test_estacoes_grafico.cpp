@@ -233,15 +233,15 @@ TEST_F(EstacoesGrafico, ButtonLevelsFollowStationsAndTheRunState)
     for (TBitBtnZv* b : botoes)
         EXPECT_EQ(b->S()->InterfaceLevel(), alFull) << b->objectName().toStdString();
     // In debug the inputs stay editable: the 2DH buttons and the 3D graph work, not the 3D table.
-    ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     EXPECT_EQ(p->btnVePerfil->S()->InterfaceLevel(), alFull);
     EXPECT_EQ(p->btnSurferPerfil->S()->InterfaceLevel(), alFull);
     EXPECT_EQ(p->btnGrapher3d->S()->InterfaceLevel(), alFull);
     EXPECT_EQ(p->btnVeGrafico3d->S()->InterfaceLevel(), alReadOnly);
     // No stations: read-only.
     exec("DELETE FROM ESTACAO WHERE MDHID=12");
-    ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {11}));
-    ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {11}));
+    ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     for (TBitBtnZv* b : botoes)
         EXPECT_EQ(b->S()->InterfaceLevel(), alReadOnly) << b->objectName().toStdString();
 }

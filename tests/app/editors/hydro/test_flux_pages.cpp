@@ -54,8 +54,8 @@ protected:
     // Stores a record edit that an invalidation left pending.
     static void grava(TfrmModeloHidrodinamico& w)
     {
-        if (corvane::isEditing(w.tblHidro()))
-            w.tblHidro().Post();
+        if (corvane::isEditing(w.tblModelo()))
+            w.tblModelo().Post();
     }
 };
 

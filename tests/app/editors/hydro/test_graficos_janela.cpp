@@ -19,7 +19,7 @@ TEST_F(HydroProject, GraphDialogOfTheWindowAndTheModelValues)
         "ESTNUMERO) VALUES (1, 1, 7, 11, 10, 10, 0, 'Porto', 2)");
     TfrmModeloHidrodinamico w;
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {11}));
     TDialogoGrapherPerfil& d = DialogoGrapherPerfil(&w);
     d.rgrTipoGrafico->setItemIndex(2);
     EXPECT_EQ(&DialogoGrapherPerfil(&w), &d) << "one dialog per window";

@@ -215,14 +215,14 @@ TEST_F(HydroWindow, NewMeshSendsItsNodeNumbersToTheNodeCombos)
         "(2,1,0,0,1),(2,2,1,0,1),(2,3,2,0,1),(2,4,0,1,1),(2,5,1,1,1),(2,6,2,1,1)");
     TfrmModeloHidrodinamico w;
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     auto* nodal = w.paginaDe<TPaginaSerieNodal>();
     QComboBox* secao = DialogoGrapherPerfil(&w).cmbNoSecao;
     nodal->cmbNoNodal->setEditText("9");
     nodal->cmbNoNodal3d->setEditText("8");
     secao->setEditText("3");
-    w.tblHidro().Edit();
-    w.tblHidro().FieldByName("MALID").setValue(2);
+    w.tblModelo().Edit();
+    w.tblModelo().FieldByName("MALID").setValue(2);
     // The list comes from the node-list thread, through the event loop.
     QElapsedTimer relogio;
     relogio.start();
@@ -238,7 +238,7 @@ TEST_F(HydroWindow, NewMeshSendsItsNodeNumbersToTheNodeCombos)
     EXPECT_EQ(nodal->cmbNoNodal->currentText(), "");
     EXPECT_EQ(nodal->cmbNoNodal3d->currentText(), "");
     EXPECT_EQ(secao->currentText(), "3") << "the graph dialog keeps the node typed";
-    w.tblHidro().Cancel();
+    w.tblModelo().Cancel();
     w.close();
 }
 
@@ -246,7 +246,7 @@ TEST_F(HydroWindow, CoupledEditorsMessagesReopenTheirOwnList)
 {
     TfrmModeloHidrodinamico w;
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     auto* p = w.paginaDe<TPaginaModelosAcoplados>();
     struct Caso {
         int mensagem;
@@ -306,8 +306,8 @@ TEST_F(HydroWindow, ResultButtonsFollowTheStoredResultsAndTheRunsEnd)
     for (const Caso& c : {Caso{"NC", alDenied}, Caso{"MA", alFull}}) {
         exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHCALCULOPERFILVELOCIDADE='%1' WHERE MDHID=12")
                  .arg(c.perfil));
-        w.tblHidro().Requery();
-        ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+        w.tblModelo().Requery();
+        ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
         w.AtualizaTemposResultado();
         for (const char* b : botoes2D)
             EXPECT_EQ(nivel(b), alDenied) << b;

@@ -45,7 +45,7 @@ TEST_F(InputScreenshots, DuctsAbsorptionAndSurfaceStructures)
     TfrmModeloHidrodinamico w;
     w.resize(1000, 700);
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     const auto shot = [&](const char* pagina, const char* nome) {
         w.bokModelo->setCurrentWidget(w.pagina(QString::fromLatin1(pagina)));
         QApplication::processEvents();

@@ -79,7 +79,7 @@ protected:
     {
         w = std::make_unique<TfrmModeloHidrodinamico>();
         w->show();
-        ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+        ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {11}));
     }
     // Node k (1-based) at t: elevation 0.1 k, U = k, V = t / 600.
     void gravaM(double t)
@@ -258,9 +258,9 @@ TEST_F(LigacoesPaginas, LinkedSedimentModelsBedChangeJoinsTheResultPages)
     ds.close();
 
     // Without the box, the mesh's depths alone.
-    w->tblHidro().Edit();
-    w->tblHidro().FieldByName(QStringLiteral("MDHCOMTOLVIK")).setAsString(QStringLiteral("0"));
-    w->tblHidro().Post();
+    w->tblModelo().Edit();
+    w->tblModelo().FieldByName(QStringLiteral("MDHCOMTOLVIK")).setAsString(QStringLiteral("0"));
+    w->tblModelo().Post();
     EXPECT_FALSE(campos->Contexto().variacaoFundo);
     EXPECT_FALSE(p->fonte.resultados->contextoSeries().seriesFundoEstacao);
 }
@@ -318,7 +318,7 @@ TEST_F(LigacoesPaginas, NodalSeriesIn3DTakesTheStoredLevelsAndTheChosenDepth)
     EXPECT_EQ(e.textoProfundidade, QStringLiteral("1,2500"));
     EXPECT_EQ(e.niveis, (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(e.profundidades, (std::vector<float>{1.25f, 3.5f}));
-    EXPECT_EQ(e.numPontosVertical, w->tblHidro().FieldByName(QStringLiteral("MDHNUMPONTOSVERTICAL")).AsInteger());
+    EXPECT_EQ(e.numPontosVertical, w->tblModelo().FieldByName(QStringLiteral("MDHNUMPONTOSVERTICAL")).AsInteger());
 }
 
 TEST_F(LigacoesPaginas, VectorTableOfAGeographicMeshIsWrittenAboutItsOrigin)

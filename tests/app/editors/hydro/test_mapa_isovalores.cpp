@@ -352,7 +352,7 @@ TEST_F(IsovaloresJanela, WindowMapsTheMeshNodesOverTheMeshBaseMap)
 
     TfrmModeloHidrodinamico w;
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {11}));
     TdlgDesenhaIsolinha& d = *w.dlgDesenhaIsolinha();
     d.fraIso->ConfiguraCampos(1, 0, 40, 0, 20, 0, 0, 0, 0, 100, 40);
     d.fraIso->cmbMetodoInterpolacao->setCurrentIndex(2);

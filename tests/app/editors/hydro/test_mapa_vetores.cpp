@@ -299,7 +299,7 @@ protected:
         w = std::make_unique<TfrmModeloHidrodinamico>();
         w->show();
         w->activateWindow();
-        ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+        ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {12}));
         s = SerieVetoresDaJanela(*w);
         ASSERT_NE(s, nullptr);
         rotinaReal = s->rotina;
@@ -397,7 +397,7 @@ TEST_F(MapaVetoresJanela, TwoDhButtonsSitInTheirGroupsWithTheMapHint)
 TEST_F(MapaVetoresJanela, ButtonsStayUsableForAModelThatRan)
 {
     // Model 11 ran ("OK"): its inputs are locked, its results are not.
-    ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+    ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {11}));
     corvane::sendMessage(w.get(), 1031); // its run has ended
     ASSERT_FALSE(w->Editavel());
     auto* p = w->paginaDe<TPaginaSerieVetores2D>();

@@ -26,7 +26,7 @@ TEST_F(PaginaMapas, MapButtonsOnBothResultPagesFollowTheTimes)
     auto* p = w.paginaDe<TPaginaMapasResultado>();
     ASSERT_NE(p, nullptr);
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     for (const char* nome : {"btnsurferEUV", "btnAnima2D", "btnVeMapaProbabilidade"})
         EXPECT_NE(w.pagina(QStringLiteral("tab2d"))->findChild<TBitBtnZv*>(QString::fromLatin1(nome)), nullptr) << nome;
     for (const char* nome : {"btnVeResultadosSurfer3D", "btnAnima3d", "btnVeMapaProbabilidade3D"})
@@ -48,7 +48,7 @@ TEST_F(PaginaMapas, OpenBoundaryConditionsTakeTheInsertGuard)
     auto* f = w.paginaDe<TPaginaFronteira>();
     ASSERT_NE(f, nullptr);
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     EXPECT_THROW(f->SQlCondFronteiraAberta.Append(), corvane::EAbort);
     w.PermiteInserir();
     f->SQlCondFronteiraAberta.Append();

@@ -197,18 +197,27 @@ protected:
     private:
         MapasResultado& f_;
     };
-    void animacaoGravada()
-    {
-        c.animacao.prepara = [this] { registro << QStringLiteral("prepara"); };
-        c.animacao.quadro = [this](int linha, const QString&) { registro << QStringLiteral("quadro %1").arg(linha); };
-        c.animacao.rotuloTempo = [this](const TPlotDocument&, int, int) { registro << QStringLiteral("rotulo"); };
-        c.animacao.exportaQuadro = [this](const TPlotDocument& p, int) {
-            registro << QStringLiteral("exporta");
+    // Animation steps that only write what they are asked into the log.
+    class PassosGravados : public TPassosAnimacao {
+    public:
+        explicit PassosGravados(QStringList& registro) : registro_(registro) {}
+        void defineOpcoes(const TOpcoesAnimacao&) override {}
+        void prepara() override { registro_ << QStringLiteral("prepara"); }
+        void quadro(int linha, const QString&) override { registro_ << QStringLiteral("quadro %1").arg(linha); }
+        void exigeQuadro(int) override {}
+        void rotuloTempo(const TPlotDocument&, int, int) override { registro_ << QStringLiteral("rotulo"); }
+        void exportaQuadro(const TPlotDocument& p, int) override
+        {
+            registro_ << QStringLiteral("exporta");
             p->Close(2, "");
-        };
-        c.animacao.monta = [this] { registro << QStringLiteral("monta"); };
-        c.animacao.libera = [this] { registro << QStringLiteral("libera"); };
-    }
+        }
+        void monta() override { registro_ << QStringLiteral("monta"); }
+        void libera() override { registro_ << QStringLiteral("libera"); }
+
+    private:
+        QStringList& registro_;
+    };
+    void animacaoGravada() { c.animacao = std::make_shared<PassosGravados>(registro); }
     QStringList linhasDe(const QString& arquivo) const
     {
         QFile f(QDir(pasta.path()).filePath(arquivo));

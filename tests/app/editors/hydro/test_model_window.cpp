@@ -48,12 +48,12 @@ protected:
         return q.Eof() ? QString() : q.Fields(0).AsString();
     }
     int conta(const QString& sql) { return valor(sql).toInt(); }
-    void vaiPara(int mdhid) { ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {mdhid})); }
-    TField& campo(const char* nome) { return w->tblHidro().FieldByName(QString::fromLatin1(nome)); }
+    void vaiPara(int mdhid) { ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {mdhid})); }
+    TField& campo(const char* nome) { return w->tblModelo().FieldByName(QString::fromLatin1(nome)); }
     void edita(const char* nome, const QVariant& v)
     {
-        if (!corvane::isEditing(w->tblHidro()))
-            w->tblHidro().Edit();
+        if (!corvane::isEditing(w->tblModelo()))
+            w->tblModelo().Edit();
         campo(nome).setValue(v);
     }
     int abasVisiveis() const
@@ -72,15 +72,15 @@ protected:
 
 TEST_F(ModelWindow, NewModelGetsItsKeyFolderAndRowsAtTheFirstPost)
 {
-    w->tblHidro().Append();
+    w->tblModelo().Append();
     EXPECT_EQ(abasVisiveis(), 2); // parameters and notes only
     EXPECT_EQ(campo("MDHESTADOEXECUCAO").AsString(), "NT");
     EXPECT_EQ(campo("MDHNUMPONTOSVERTICAL").AsInteger(), 2);
-    const int mdhid = w->MDHID();
+    const int mdhid = w->IdModelo();
     EXPECT_GT(mdhid, 12);
     campo("MDHTITULORODADAMH").setValue(QStringLiteral("novo"));
     campo("MALID").setValue(1);
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     const QString id = QString::number(mdhid);
     EXPECT_EQ(valor("SELECT MDHDIRETORIO FROM MODELOHIDRODINAMICO WHERE MDHID=" + id), "MH" + id);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=" + id), 12);
@@ -95,7 +95,7 @@ TEST_F(ModelWindow, NewModelGetsItsKeyFolderAndRowsAtTheFirstPost)
     EXPECT_EQ(abasVisiveis(), 9);
     // A second post lays nothing twice.
     edita("MDHTITULORODADAMH", QStringLiteral("outro"));
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=" + id), 12);
 }
 
@@ -120,22 +120,22 @@ TEST_F(ModelWindow, ChecksBeforePosting)
         edita("MDHTITULORODADAMH", QString::fromLatin1(c.titulo));
         campo("MDHDIRETORIO").setValue(QString::fromLatin1(c.pasta));
         try {
-            w->tblHidro().Post();
+            w->tblModelo().Post();
             ADD_FAILURE() << c.pasta << " posted";
         } catch (const corvane::ComponentError& e) {
             EXPECT_EQ(e.message(), QString::fromUtf8(c.texto)) << c.pasta;
         }
-        EXPECT_TRUE(corvane::isEditing(w->tblHidro())) << c.pasta;
+        EXPECT_TRUE(corvane::isEditing(w->tblModelo())) << c.pasta;
         if (QString::fromLatin1(c.titulo).trimmed().isEmpty())
             EXPECT_EQ(w->bokModelo->currentIndex(), 7);
         else
             EXPECT_EQ(w->bokModelo->currentWidget(), w->tabParametros) << c.pasta;
-        w->tblHidro().Cancel();
+        w->tblModelo().Cancel();
     }
     // A blank folder takes the default name.
     vaiPara(12);
     edita("MDHDIRETORIO", QStringLiteral("  "));
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     EXPECT_EQ(valor("SELECT MDHDIRETORIO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "MH12");
 }
 
@@ -149,19 +149,19 @@ TEST_F(ModelWindow, RenamingTheFolderMovesTheResults)
     f.close();
     vaiPara(11);
     edita("MDHDIRETORIO", QStringLiteral("MH12")); // taken: keep the earlier name
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     EXPECT_TRUE(perguntas.last().startsWith(QString::fromUtf8("O subdiretório especificado já existe.")));
     EXPECT_EQ(valor("SELECT MDHDIRETORIO FROM MODELOHIDRODINAMICO WHERE MDHID=11"), "MH11");
     edita("MDHDIRETORIO", QStringLiteral("novo"));
-    w->tblHidro().Post();
+    w->tblModelo().Post();
     EXPECT_TRUE(QFile::exists(resultados + "novo/M00003600m000.CDS"));
     EXPECT_FALSE(QDir(resultados + "MH11").exists());
     // Declining the earlier name abandons the post.
     resposta = false;
     edita("MDHDIRETORIO", QStringLiteral("MH12"));
-    EXPECT_THROW(w->tblHidro().Post(), corvane::EAbort);
-    EXPECT_TRUE(corvane::isEditing(w->tblHidro()));
-    w->tblHidro().Cancel();
+    EXPECT_THROW(w->tblModelo().Post(), corvane::EAbort);
+    EXPECT_TRUE(corvane::isEditing(w->tblModelo()));
+    w->tblModelo().Cancel();
 }
 
 TEST_F(ModelWindow, ResultTimesFollowTheFilesOfTheCurrentModel)
@@ -175,7 +175,7 @@ TEST_F(ModelWindow, ResultTimesFollowTheFilesOfTheCurrentModel)
         QFile f(pasta + NomeArquivoResultado(QStringLiteral("M"), t));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    w->tblHidro().Requery();
+    w->tblModelo().Requery();
     vaiPara(11);
     EXPECT_EQ(w->listasTempos.tempos2D(), (std::vector<double>{0, 3600}));
     vaiPara(12); // "NT": no results listed
@@ -221,7 +221,7 @@ TEST_F(ModelWindow, DeletingAModelOthersUseChangesNothing)
     vaiPara(12);
     w->removeModelo();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID=12"), 0);
-    EXPECT_EQ(w->tblHidro().RecordCount(), 1);
+    EXPECT_EQ(w->tblModelo().RecordCount(), 1);
 }
 
 TEST_F(ModelWindow, HiddenShortcuts)
@@ -259,7 +259,7 @@ TEST_F(ModelWindow, VerticalPointsAndProfileModeFollowEachOther)
     EXPECT_EQ(campo("MDHCALCULOPERFILVELOCIDADE").AsString(), "MA");
     campo("MDHCALCULOPERFILVELOCIDADE").setValue(QStringLiteral("NC"));
     EXPECT_EQ(campo("MDHNUMPONTOSVERTICAL").AsInteger(), 1);
-    w->tblHidro().Cancel();
+    w->tblModelo().Cancel();
 }
 
 TEST_F(ModelWindow, ErrorCodeOfARunFocusesItsControl)
@@ -308,7 +308,7 @@ TEST_F(ModelWindow, InterfaceModeButtons)
     const QString antes = campo("MDHMODOVFI").AsString();
     p->velocidade.nenhuma->click();
     EXPECT_EQ(campo("MDHMODOVFI").AsString(), antes); // no count: the mode stays
-    w->tblHidro().Cancel();
+    w->tblModelo().Cancel();
 }
 
 } // namespace

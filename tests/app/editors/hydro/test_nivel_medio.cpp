@@ -166,7 +166,7 @@ TEST_F(NivelMedio, PageImportsFactorAndGraphs)
     auto* p = w.paginaDe<TPaginaNivelMedio>();
     ASSERT_NE(p, nullptr);
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     const QString estacoes = scratch.path(QStringLiteral("estacoes.txt"));
     {
         QFile f(estacoes);

@@ -51,7 +51,7 @@ protected:
     {
         auto* p = w.paginaDe<TPaginaNivelMedio>();
         w.show();
-        EXPECT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+        EXPECT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
         return p;
     }
     static QPushButton* aceita(QDialog* d) { return d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }

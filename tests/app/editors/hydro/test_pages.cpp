@@ -45,7 +45,7 @@ protected:
     // Moves the window's record to the model.
     static void vaiPara(TfrmModeloHidrodinamico& w, int mdhid)
     {
-        ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {mdhid}));
+        ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {mdhid}));
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(HydroPages, DetailListsFollowTheModelAndInvalidateIt)
     pag.estacoes.FieldByName(QStringLiteral("ESTNOME")).setValue(QStringLiteral("Z"));
     pag.estacoes.Post();
     EXPECT_EQ(estado(11), "NT"); // stored at once
-    EXPECT_EQ(w.tblHidro().FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).AsString(), "NT");
+    EXPECT_EQ(w.tblModelo().FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).AsString(), "NT");
     pag.fecha();
     w.close();
 }

@@ -33,7 +33,7 @@ protected:
         w->show();
         p = w->paginaDe<TPaginaCamposResultado>();
         ASSERT_NE(p, nullptr);
-        ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+        ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {11}));
         p->mostraResultado = [this](const QString& arquivo, const QString& titulo, int tipo) {
             mostrado = {arquivo, titulo, QString::number(tipo)};
         };
@@ -71,12 +71,12 @@ TEST_F(PaginaCampos, TableOfOneTimeAndTheGrids)
     ASSERT_NE(p->vieFiltro3d, nullptr);
     EXPECT_EQ(w->findChild<TGradeClausulas*>("vieFiltro2D"), p->vieFiltro2D);
     EXPECT_EQ(p->vieFiltro2D->Variaveis(), VariaveisOcorrencia(false));
-    w->tblHidro().Edit();
-    w->tblHidro().FieldByName("MDHINCLUIEFEITOONDAS").setValue(1);
+    w->tblModelo().Edit();
+    w->tblModelo().FieldByName("MDHINCLUIEFEITOONDAS").setValue(1);
     p->campoAlterado("MDHINCLUIEFEITOONDAS");
     EXPECT_EQ(p->vieFiltro2D->Variaveis(), VariaveisOcorrencia(true));
     EXPECT_EQ(p->vieFiltro3d->Variaveis(), VariaveisOcorrencia(false)) << "the 3D grid never offers waves";
-    w->tblHidro().Cancel();
+    w->tblModelo().Cancel();
     p->campoAlterado("MDHINCLUIEFEITOONDAS");
 
     // No focused time: nothing happens.

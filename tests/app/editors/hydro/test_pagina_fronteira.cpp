@@ -38,7 +38,7 @@ protected:
     }
     static void vaiPara(TfrmModeloHidrodinamico& w, int mdhid)
     {
-        ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {mdhid}));
+        ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {mdhid}));
     }
     QString arquivo(const QString& nome, const QByteArray& texto)
     {

@@ -57,7 +57,7 @@ protected:
     {
         auto* p = w.paginaDe<TPaginaFronteira>();
         w.show();
-        EXPECT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+        EXPECT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
         return p;
     }
     static int linhasVisiveis(TGridZv* g)
@@ -101,7 +101,7 @@ TEST_F(FronteiraConfig, KindsShowTheirControlsAndWriteTheRecord)
     for (const Caso& c : {Caso{1, "3", true, false, false, false}, Caso{2, "2", false, true, false, true},
                           Caso{3, "4", false, true, true, false}}) {
         clica(p->rgrTipoFronteiraAberta, c.item);
-        EXPECT_EQ(w.tblHidro().FieldByName("MDHTIPOFRONTEIRAABERTA").AsString(), c.codigo);
+        EXPECT_EQ(w.tblModelo().FieldByName("MDHTIPOFRONTEIRAABERTA").AsString(), c.codigo);
         EXPECT_EQ(!p->bokElevacaoAberta->isHidden(), c.serie) << c.codigo;
         EXPECT_EQ(!p->txtPassoTempoFronteiraAberta->isHidden(), c.serie) << c.codigo;
         EXPECT_EQ(!p->txtPotenciaFA->isHidden(), c.distancia) << c.codigo;
@@ -114,7 +114,7 @@ TEST_F(FronteiraConfig, KindsShowTheirControlsAndWriteTheRecord)
     EXPECT_FALSE(p->txtDistMinimaFA->isHidden());
 
     p->chkUtilizaPrimeiroNo->click();
-    EXPECT_EQ(w.tblHidro().FieldByName("MDHFRONTEIRAABERTAHOMOGENIA").AsString(), "1");
+    EXPECT_EQ(w.tblModelo().FieldByName("MDHFRONTEIRAABERTAHOMOGENIA").AsString(), "1");
     EXPECT_TRUE(p->serieUnica());
     EXPECT_EQ(p->lblUtilizaPrimNo->text(), QStringLiteral("Elev. Nó 5"));
     EXPECT_FALSE(p->lblUtilizaPrimNo->isHidden());
@@ -125,7 +125,7 @@ TEST_F(FronteiraConfig, KindsShowTheirControlsAndWriteTheRecord)
     EXPECT_EQ(p->grdFronteiraTerra->dataModel()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Vazão"));
     EXPECT_EQ(p->grdVazaoFronteiraTerra->dataModel()->headerData(4, Qt::Horizontal).toString(),
               QStringLiteral("Vazão"));
-    w.tblHidro().Post();
+    w.tblModelo().Post();
     EXPECT_EQ(ConsultaValor("SELECT MDHTIPOFRONTEIRAABERTA || MDHFRONTEIRAABERTAHOMOGENIA || MDHUTILIZANIVELMEDIOFA || "
                             "MDHTIPOFRONTEIRATERRA || MDHCONDICAOLIMITE FROM MODELOHIDRODINAMICO WHERE MDHID=12"),
               "31121");

@@ -36,12 +36,12 @@ TEST_F(PaginaMalha, CompatibleMeshThroughTheRecord)
     auto* p = w.paginaDe<TPaginaMalha>();
     ASSERT_NE(p, nullptr);
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {11}));
     EXPECT_EQ(p->lblNomeMalha->text(), "duas");
     ASSERT_TRUE(p->aceitaMalha(2));
     EXPECT_EQ(perguntas.size(), 1);
-    EXPECT_EQ(w.tblHidro().FieldByName("MALID").AsInteger(), 2);
-    EXPECT_EQ(w.tblHidro().FieldByName("MDHESTADOEXECUCAO").AsString(), "VE");
+    EXPECT_EQ(w.tblModelo().FieldByName("MALID").AsInteger(), 2);
+    EXPECT_EQ(w.tblModelo().FieldByName("MDHESTADOEXECUCAO").AsString(), "VE");
     EXPECT_EQ(p->lblNomeMalha->text(), "m2");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=11 AND MALID=2"), 12);
     EXPECT_FALSE(p->aceitaMalha(2)) << "the same mesh again";
@@ -55,18 +55,18 @@ TEST_F(PaginaMalha, MeshChosenBeforeTheFirstPostIsLaidByThatPost)
     auto* fronteira = w.paginaDe<TPaginaFronteira>();
     ASSERT_NE(fronteira, nullptr);
     w.show();
-    w.tblHidro().Append();
-    const int mdhid = w.MDHID();
+    w.tblModelo().Append();
+    const int mdhid = w.IdModelo();
     // Chosen twice before the record is stored: the last choice holds.
     ASSERT_NO_THROW(EXPECT_TRUE(p->aceitaMalha(2)));
     ASSERT_NO_THROW(EXPECT_TRUE(p->aceitaMalha(1)));
     EXPECT_FALSE(p->aceitaMalha(1)) << "the same mesh again";
     EXPECT_TRUE(perguntas.isEmpty()) << perguntas.join(" | ").toStdString();
-    EXPECT_EQ(w.tblHidro().FieldByName("MALID").AsInteger(), 1);
+    EXPECT_EQ(w.tblModelo().FieldByName("MALID").AsInteger(), 1);
     EXPECT_EQ(p->lblNomeMalha->text(), "duas");
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=%1").arg(mdhid)), 0);
-    w.tblHidro().FieldByName("MDHTITULORODADAMH").setValue(QStringLiteral("novo"));
-    w.tblHidro().Post();
+    w.tblModelo().FieldByName("MDHTITULORODADAMH").setValue(QStringLiteral("novo"));
+    w.tblModelo().Post();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=%1 AND MALID=1").arg(mdhid)),
               12);
     // The boundary lists show the new model's contours and open nodes at once.
@@ -83,7 +83,7 @@ TEST_F(PaginaMalha, MeshViewReturnThroughAScriptedView)
     TfrmModeloHidrodinamico w;
     auto* p = w.paginaDe<TPaginaMalha>();
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {11}));
     p->mostraMalhaHidro = [](int malid, int mdhid) {
         EXPECT_EQ(malid, 1);
         EXPECT_EQ(mdhid, 11);

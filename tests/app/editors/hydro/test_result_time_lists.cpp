@@ -24,7 +24,7 @@ protected:
         exec("UPDATE MODELOHIDRODINAMICO SET MDHNUMPONTOSVERTICAL=11, MDHCALCULOPERFILVELOCIDADE='MA' WHERE MDHID=12");
         w = std::make_unique<TfrmModeloHidrodinamico>();
         w->show();
-        ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+        ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {12}));
         p = w->paginaDe<TPaginaTemposResultado>();
         ASSERT_NE(p, nullptr);
         w->listasTempos.setComPerfis(true);

@@ -1,9 +1,9 @@
 // Reading the node fields of one stored output time.
 #include "ClientDataSet.h"
-#include "HydroTimes.h"
 #include "ResultLayouts.h"
 #include "ResultadoTempo.h"
 #include "StudyFolders.h"
+#include "TemposHidro.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Velocities of 3D results at a Z level or a depth, from synthetic N and P files.
 #include "ClientDataSet.h"
-#include "HydroTimes.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
+#include "TemposHidro.h"
 #include "VelocidadeVertical3D.h"
 
 #include <QDir>

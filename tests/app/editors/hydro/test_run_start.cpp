@@ -101,7 +101,7 @@ protected:
         janela.reset();
         HydroProject::TearDown();
     }
-    void vaiPara(int mdhid) { ASSERT_TRUE(janela->tblHidro().Locate(QStringLiteral("MDHID"), {mdhid})); }
+    void vaiPara(int mdhid) { ASSERT_TRUE(janela->tblModelo().Locate(QStringLiteral("MDHID"), {mdhid})); }
     QString valor(const QString& sql)
     {
         TADOQueryZv q(&conn(), sql);
@@ -153,7 +153,7 @@ TEST_F(RunStart, AThreadThatDoesNotStartIsFreed)
 
     // A declined filter-weight warning: built, never started, freed.
     exec("UPDATE MODELOHIDRODINAMICO SET MDHPESOPONDELEV=0.6 WHERE MDHID=12");
-    janela->tblHidro().Requery();
+    janela->tblModelo().Requery();
     vaiPara(12);
     roteiro->criaOk = true;
     resposta = false;
@@ -225,7 +225,7 @@ TEST_F(RunStart, EqualTimesMarkTheModelAndEveryCoupled1DModelFinished)
     exec("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='RP' WHERE MDHID=11");
     exec("INSERT INTO KELVRA1D (MH1ID, ESTID, MH1ESTADOEXECUCAO) VALUES (6,1,'RP'),(7,1,'RP'),(8,1,'RP')");
     exec("INSERT INTO ACOPLAMENTO1D (MDHID, MH1ID, SE1ID, MALID, NOCENTRAL) VALUES (11,6,1,1,1),(11,7,2,1,5)");
-    janela->tblHidro().Requery();
+    janela->tblModelo().Requery();
     vaiPara(11);
     comResultados();
     janela->abreDialogoExecucao();

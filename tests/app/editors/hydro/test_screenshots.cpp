@@ -25,7 +25,7 @@ TEST_F(HydroScreenshots, ParametersProgressAndEndPages)
     TfrmModeloHidrodinamico w;
     w.resize(900, 640);
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate("MDHID", {12}));
+    ASSERT_TRUE(w.tblModelo().Locate("MDHID", {12}));
     EXPECT_EQ(w.txtTitulo->text(), QString::fromUtf8("Baía - maré de sizígia"));
     const auto shot = [&](const char* name) {
         QApplication::processEvents();

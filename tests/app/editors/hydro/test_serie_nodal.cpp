@@ -65,7 +65,7 @@ protected:
         }
         w = std::make_unique<TfrmModeloHidrodinamico>();
         w->show();
-        ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {11}));
+        ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {11}));
         p = w->paginaDe<TPaginaSerieNodal>();
         ASSERT_NE(p, nullptr);
         p->fonte.tempos = [](bool) { return TemposSerieNodal{{600, 1200}, {"600", "1200"}, {}}; };

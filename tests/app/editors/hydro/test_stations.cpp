@@ -3,9 +3,9 @@
 // one station per node) and the level and depth lists.
 #include "DatabaseError.h"
 #include "HydroFixture.h"
-#include "HydroTimes.h"
 #include "PaginaEstacoes.h"
 #include "TADOQueryZv.h"
+#include "TemposHidro.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QFile>
@@ -33,7 +33,7 @@ protected:
         w->mensagem = [this](const QString& t, TMsgDlgType) { mensagens << t; };
         w->show();
         p = w->paginaDe<TPaginaEstacoes>();
-        ASSERT_TRUE(w->tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+        ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     }
     void TearDown() override
     {

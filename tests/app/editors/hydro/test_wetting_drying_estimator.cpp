@@ -1,5 +1,5 @@
 // The porous-layer estimator of the wetting-and-drying page.
-#include "AlagaSecaEstimator.h"
+#include "EstimadorAlagaSeca.h"
 
 #include <gtest/gtest.h>
 

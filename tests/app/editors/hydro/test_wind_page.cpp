@@ -235,13 +235,13 @@ TEST_F(WindPage, RemovingAStepRenumbersTheSeriesAndInvalidates)
     TfrmModeloHidrodinamico w;
     TPaginaVento* p = pagina(w);
     verificado();
-    w.tblHidro().Requery();
+    w.tblModelo().Requery();
     p->tblVentoVariavelTempo.setRecNo(1);
     p->fraVento->botao(QStringLiteral("btnRemoveVentoVariavel"))->click();
     EXPECT_EQ(linhas(QStringLiteral("SELECT VVTPASSOTEMPO, VVTINTENSIDADE FROM VENTOVARIAVELNOTEMPO ORDER BY 1")),
               (QStringList{"1|2", "2|3"}));
     EXPECT_EQ(p->tblVentoVariavelTempo.RecordCount(), 2);
-    w.tblHidro().Post();
+    w.tblModelo().Post();
     EXPECT_EQ(estado(), QStringLiteral("NT"));
     w.close();
 }
@@ -266,7 +266,7 @@ TEST_F(WindPage, TimeColumnsFollowTheIntervalAndTheSelectedTimeIsInTheGridsUnit)
     s.setRecNo(1);
     EXPECT_DOUBLE_EQ(s.FieldValues(QStringLiteral("TEMPO")).toDouble(), 100);
     exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHDATAINICIALMODELO='2020-03-01 00:00:00' WHERE MDHID=12"));
-    w.tblHidro().Requery();
+    w.tblModelo().Requery();
     p->campoAlterado(QStringLiteral("MDHDATAINICIALMODELO"));
     f->rgrDataHoraVentoVarTempo->click();
     s.setRecNo(3);

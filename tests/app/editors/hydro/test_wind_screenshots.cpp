@@ -39,7 +39,7 @@ TEST_F(WindScreenshots, WindPageAndWindRose)
     TfrmModeloHidrodinamico w;
     w.resize(1000, 720);
     w.show();
-    ASSERT_TRUE(w.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     w.bokModelo->setCurrentWidget(w.pagina(QStringLiteral("tabVariaveisMeteorologicas")));
     w.paginaDe<TPaginaVento>()->fraVento->rgrHoras->click();
     QApplication::processEvents();

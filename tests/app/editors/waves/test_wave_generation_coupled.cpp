@@ -46,7 +46,7 @@ TEST_F(HidroComGeracao, TheInsertButtonMakesAModelOnTheMeshAndTheRecordTakesItsK
     editortest::Caixas caixas;
     TfrmModeloHidrodinamico hidro;
     hidro.show();
-    ASSERT_TRUE(hidro.tblHidro().Locate(QStringLiteral("MDHID"), {12}));
+    ASSERT_TRUE(hidro.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
     auto* p = hidro.paginaDe<TPaginaModelosAcoplados>();
     ASSERT_NE(p, nullptr);
 
@@ -55,16 +55,16 @@ TEST_F(HidroComGeracao, TheInsertButtonMakesAModelOnTheMeshAndTheRecordTakesItsK
         TfrmGeracaoOndas* g = TfrmGeracaoOndas::instancia();
         ASSERT_NE(g, nullptr);
         EXPECT_TRUE(g->isVisible());
-        auto& t = g->tblHidro();
+        auto& t = g->tblModelo();
         EXPECT_EQ(t.State(), dsInsert);
         t.FieldByName(QStringLiteral("MGOTITULO")).setValue(QStringLiteral("Acoplado"));
         t.Post();
-        nova = g->MDHID();
+        nova = g->IdModelo();
         g->close();
     });
     p->btnInsereModGeraOnda->click();
     ASSERT_GT(nova, 0);
-    EXPECT_EQ(hidro.tblHidro().FieldByName(QStringLiteral("MGOID")).AsInteger(), nova);
+    EXPECT_EQ(hidro.tblModelo().FieldByName(QStringLiteral("MGOID")).AsInteger(), nova);
     EXPECT_EQ(ValorSql(ProjectConnection(), QStringLiteral("SELECT MALID FROM MODGERACAOONDA WHERE MGOID=:ID"),
                        {{QStringLiteral("ID"), nova}})
                   .toInt(),
@@ -74,13 +74,13 @@ TEST_F(HidroComGeracao, TheInsertButtonMakesAModelOnTheMeshAndTheRecordTakesItsK
     int aberta = 0;
     QTimer::singleShot(0, [&] {
         TfrmGeracaoOndas* g = TfrmGeracaoOndas::instancia();
-        aberta = g->MDHID();
+        aberta = g->IdModelo();
         g->close();
     });
     p->btnEditaModGeracaoOnda->click();
     EXPECT_EQ(aberta, nova);
-    EXPECT_EQ(hidro.tblHidro().FieldByName(QStringLiteral("MGOID")).AsInteger(), nova);
-    hidro.tblHidro().Cancel();
+    EXPECT_EQ(hidro.tblModelo().FieldByName(QStringLiteral("MGOID")).AsInteger(), nova);
+    hidro.tblModelo().Cancel();
     hidro.close();
 }
 

@@ -85,7 +85,7 @@ TEST_F(JanelaGeracao, AModelRunAloneEndsOkWithItsResultTimesListedAndShownAsATab
     Caixas caixas;
     TfrmGeracaoOndas janela;
     janela.show();
-    ASSERT_EQ(janela.MDHID(), 5);
+    ASSERT_EQ(janela.IdModelo(), 5);
     EXPECT_TRUE(janela.windowTitle().contains(QStringLiteral("MGO - Modelos Geração de Ondas")));
     janela.btnExecuta->click();
     ASSERT_TRUE(espera([&] { return !janela.Executando(); })) << caixas.textos.join(" | ").toStdString();
@@ -137,9 +137,9 @@ TEST_F(JanelaGeracao, VerificationGivesVeOrStopsAtTheQuestionOfALongWindDuration
         ASSERT_FALSE(caixas.textos.isEmpty());
         EXPECT_EQ(caixas.textos.last(), QStringLiteral("Os dados foram verificados e estão consistentes."));
         // An edit of the record asks for a new verification.
-        janela.tblHidro().Edit();
-        janela.tblHidro().FieldByName(QStringLiteral("MGONIVELMEDIO")).setValue(0.6);
-        janela.tblHidro().Post();
+        janela.tblModelo().Edit();
+        janela.tblModelo().FieldByName(QStringLiteral("MGONIVELMEDIO")).setValue(0.6);
+        janela.tblModelo().Post();
         EXPECT_EQ(estadoGravado(5), QStringLiteral("NT"));
         janela.close();
     }
@@ -187,9 +187,9 @@ TEST_F(JanelaGeracao, ANewModelMadeFromTheHydrodynamicWindowGivesItsKeyOrNone)
     TfrmGeracaoOndas janela;
     // Cancelled: no model.
     QTimer::singleShot(0, &janela, [&] {
-        EXPECT_EQ(janela.tblHidro().State(), dsInsert);
-        EXPECT_EQ(janela.MALID(), 1);
-        janela.tblHidro().Cancel();
+        EXPECT_EQ(janela.tblModelo().State(), dsInsert);
+        EXPECT_EQ(janela.IdMalha(), 1);
+        janela.tblModelo().Cancel();
         janela.close();
     });
     EXPECT_EQ(janela.EditaMH(false, 0, 1, 0, 10, 20, nullptr), 0);
@@ -199,13 +199,13 @@ TEST_F(JanelaGeracao, ANewModelMadeFromTheHydrodynamicWindowGivesItsKeyOrNone)
     // Posted: the new key, its wind row laid.
     int nova = 0;
     QTimer::singleShot(0, &janela, [&] {
-        auto& t = janela.tblHidro();
+        auto& t = janela.tblModelo();
         t.FieldByName(QStringLiteral("MGOTITULO")).setValue(QStringLiteral("Nova"));
         t.FieldByName(QStringLiteral("MGOTEMPOFINAL")).setValue(7200.0);
         t.FieldByName(QStringLiteral("MGOPASSOTEMPO")).setValue(1.0);
         t.FieldByName(QStringLiteral("MGOINTTEMPORESULT")).setValue(3600.0);
         t.Post();
-        nova = janela.MDHID();
+        nova = janela.IdModelo();
         janela.close();
     });
     const int devolvida = janela.EditaMH(false, 0, 1, 0, 10, 20, nullptr);
@@ -226,7 +226,7 @@ TEST_F(JanelaGeracao, ANewModelMadeFromTheHydrodynamicWindowGivesItsKeyOrNone)
 
     // An existing model opens on its row and gives its key back.
     QTimer::singleShot(0, &janela, [&] {
-        EXPECT_EQ(janela.MDHID(), 5);
+        EXPECT_EQ(janela.IdModelo(), 5);
         janela.close();
     });
     EXPECT_EQ(janela.EditaMH(false, 5, 1, 0, 10, 20, nullptr), 5);

@@ -153,14 +153,14 @@ TEST_F(JanelaPropagacao, ANewModelIsBuiltThroughItsPagesAndVerified)
     TfrmPropagOndas janela;
     janela.show();
     EXPECT_TRUE(janela.windowTitle().contains(QStringLiteral("MPO - Modelos de Propagação de Ondas")));
-    auto& t = janela.tblHidro();
+    auto& t = janela.tblModelo();
     t.Append();
     t.FieldByName(QStringLiteral("RDFTITULO")).setValue(QStringLiteral("Nova"));
     for (const auto& [c, v] : colunasPraia())
         t.FieldByName(QString::fromLatin1(c)).setValue(v);
     t.FieldByName(QStringLiteral("RDFNUMDIVXGRADE")).setValue(0);
     t.Post();
-    const int id = janela.MDHID();
+    const int id = janela.IdModelo();
     ASSERT_GT(id, 0);
     EXPECT_EQ(estadoGravado(id), QStringLiteral("NT"));
 
@@ -234,7 +234,7 @@ TEST_F(JanelaPropagacao, ThePlaneBeachRunsToOkAndItsResultTableShowsTheChosenFie
     Caixas caixas;
     TfrmPropagOndas janela;
     janela.show();
-    ASSERT_EQ(janela.MDHID(), 3);
+    ASSERT_EQ(janela.IdModelo(), 3);
     janela.btnExecuta->click();
     ASSERT_TRUE(janela.Executando()) << caixas.textos.join(" | ").toStdString();
     ASSERT_TRUE(espera([&] { return !janela.Executando(); }, 60000));
@@ -295,7 +295,7 @@ TEST_F(JanelaPropagacao, RemovingAModelTakesItsStationsAlong)
     Caixas caixas;
     TfrmPropagOndas janela;
     janela.show();
-    ASSERT_EQ(janela.MDHID(), 3);
+    ASSERT_EQ(janela.IdModelo(), 3);
     caixas.respostas = {mrOk};
     janela.navegador->BtnClick(abDelete);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REFDIF WHERE RDFID=:ID"), 3), 0);

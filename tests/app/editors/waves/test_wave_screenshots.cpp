@@ -88,7 +88,7 @@ TEST_F(WaveScreenshots, PropagationGridsRunAndResultTable)
     TfrmPropagOndas w;
     w.resize(1000, 700);
     w.show();
-    ASSERT_EQ(w.MDHID(), 3);
+    ASSERT_EQ(w.IdModelo(), 3);
     w.bokModelo->setCurrentWidget(w.pagina(QStringLiteral("tabGrades")));
     foto(w, "mpo_grades.png");
     w.bokModelo->setCurrentWidget(w.pagina(QStringLiteral("tabBatimetria")));
@@ -123,7 +123,7 @@ TEST_F(WaveScreenshots, GenerationParametersRunAndResultTable)
     TfrmGeracaoOndas w;
     w.resize(900, 640);
     w.show();
-    ASSERT_EQ(w.MDHID(), 5);
+    ASSERT_EQ(w.IdModelo(), 5);
     foto(w, "mgo_parametros.png");
     // A run in progress as its messages leave it: the second of three steps.
     auto s = std::make_shared<TStatusModelo>();

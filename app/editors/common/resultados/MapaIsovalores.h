@@ -3,10 +3,9 @@
 // "ISOVAL.GRD" and drawn with the settings of the isoline dialog
 // `dlgDesenhaIsolinha` (frame `fraIso`, check box "Mapa Base").
 //
-// The hydrodynamic window offers it as its method
-// `TfrmModeloHidrodinamico::MapaIsovalores(x, y, values, title)`, after its
-// dialog `dlgDesenhaIsolinha()` closed with OK (the accept button connects the
-// map program). The routine below is the same without the window.
+// A model window offers it after its dialog `dlgDesenhaIsolinha()` closed
+// with OK (the accept button connects the map program); the routine below is
+// the same without the window.
 #pragma once
 
 #include <QString>

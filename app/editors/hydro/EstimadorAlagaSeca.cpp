@@ -1,4 +1,4 @@
-#include "AlagaSecaEstimator.h"
+#include "EstimadorAlagaSeca.h"
 
 AlagaSecaResultado CalculaExemploAlagaSeca(const AlagaSecaEntrada& e, const AlagaSecaResultado& anterior)
 {

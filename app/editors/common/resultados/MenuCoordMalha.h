@@ -1,4 +1,4 @@
-// Grid helpers the hydrodynamic window's node grids use: the first visible
+// Grid helpers the model windows' node grids use: the first visible
 // column of a table view, and the copy of a node grid's rows with each node's
 // coordinates, depth and roughness.
 #pragma once

@@ -1,4 +1,4 @@
-// The isoline dialog `dlgDesenhaIsolinha` of the hydrodynamic window: the
+// The isoline dialog `dlgDesenhaIsolinha` of the model windows: the
 // isoline settings frame `fraIso` and "Mapa Base" (`chkMapaBaseIsoValor`),
 // shown before an isovalue map of node values.
 #pragma once

@@ -1,4 +1,4 @@
-#include "HydroTimes.h"
+#include "TemposHidro.h"
 
 #include "ConstrutorForm.h"
 #include "DateTimeDays.h"

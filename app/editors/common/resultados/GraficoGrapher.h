@@ -1,4 +1,4 @@
-// The start and end of every graph the hydrodynamic window draws in the graph
+// The start and end of every graph a model window draws in the graph
 // program: a new plot document on an A4 landscape page in centimetres, the
 // program's version, and the document shown at the end.
 #pragma once
