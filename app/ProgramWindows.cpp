@@ -3,11 +3,13 @@
 #include "AnaliseMareEntradas.h"
 #include "ConvertTools.h"
 #include "EntryPoints.h"
+#include "JanelasOndas.h"
 #include "NetcdfTools.h"
 #include "ProgramServices.h"
 #include "QueryStart.h"
 #include "TfrmCopiaMalhasModelos.h"
 #include "TfrmDriftan.h"
+#include "TfrmGeracaoOndas.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmModeloEuleriano.h"
@@ -16,6 +18,7 @@
 #include "TfrmPrevisaoMare.h"
 #include "TfrmPrincipal.h"
 #include "TfrmProjeto.h"
+#include "TfrmPropagOndas.h"
 #include "ToolDialogs.h"
 
 namespace corvane {
@@ -35,6 +38,8 @@ FormClasses programFormClasses()
         {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
         {"TfrmModeloSedimentos", [] { return new TfrmModeloSedimentos(); }},
         {"TfrmDriftan", [] { return new TfrmDriftan(); }},
+        {"TfrmGeracaoOndas", [] { return new TfrmGeracaoOndas(); }},
+        {"TfrmPropagOndas", [] { return new TfrmPropagOndas(); }},
     };
 }
 
@@ -52,6 +57,7 @@ void registerProgramEntryPoints()
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();
     registerQueryEntryPoints();
+    registerWaveEntryPoints();
 }
 
 } // namespace corvane

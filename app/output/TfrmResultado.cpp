@@ -184,6 +184,29 @@ void TfrmResultado::Mostra(const QString& titulo, int tipo)
     Instancia()->MostraArquivo(DiretorioRascunho() + QStringLiteral("/result.CDS"), titulo, tipo);
 }
 
+bool TfrmResultado::MostraArquivo(const QString& arquivo, const QString& titulo,
+                                  const std::vector<TColunaResultado>& colunas)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setWindowTitle(QStringLiteral("Corvane - ") + titulo);
+    fTipo = 0;
+    try {
+        fModelo->define(0, {});
+        fDados.loadFromFile(arquivo);
+    } catch (const std::exception&) {
+        QApplication::restoreOverrideCursor();
+        corvane::showMessageBox(this, mtError, QStringLiteral("Não foi possível mostrar os dados."));
+        return false;
+    }
+    TVisaoResultado v;
+    v.colunas = colunas;
+    aplicaVisao(v);
+    resize(std::max(100 * static_cast<int>(colunas.size()) + 53, 400), height());
+    QApplication::restoreOverrideCursor();
+    corvane::showOutsideModal(this);
+    return true;
+}
+
 void TfrmResultado::aplicaVisao(const TVisaoResultado& v)
 {
     std::vector<TColunaResultado> colunas = v.colunas;

@@ -70,6 +70,9 @@ public:
     static void Mostra(const QString& titulo, int tipo);
     // The same for a given file.
     bool MostraArquivo(const QString& arquivo, const QString& titulo, int tipo);
+    // A file of a kind without a view of its own: the given columns, each
+    // bound to the file's field of its name (absent fields hidden).
+    bool MostraArquivo(const QString& arquivo, const QString& titulo, const std::vector<TColunaResultado>& colunas);
 
     QTableView* grade() const { return fGrade; }
     TResultadoModel* modelo() const { return fModelo.get(); }

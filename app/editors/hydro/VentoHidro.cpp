@@ -6,21 +6,6 @@
 
 #include <QCoreApplication>
 
-void ValoresNovoVento(corvane::SqlDataset& v)
-{
-    const auto poe = [&v](const char* campo, const QVariant& valor) {
-        v.FieldByName(QString::fromLatin1(campo)).setValue(valor);
-    };
-    poe(col::VENTO::VENTIPODISTGERAL, 0);
-    poe(col::VENTO::VENTIPODISTESPECIFICO, 14);
-    poe(col::VENTO::VENTIPODIRECAOESPECIFICO, 1);
-    poe(col::VENTO::VENTIPODIRECAOGERAL, 1);
-    poe(col::VENTO::VENPOTENCIA, 2.0);
-    poe(col::VENTO::VENDISTMINIMA, 1.0);
-    poe(col::VENTO::VENPARAMETROCWESPECIFICO, 1.0);
-    poe(col::VENTO::VENPARAMETROCWGERAL, 1.0);
-}
-
 bool MapaVentoUsavelPeloTipo(int k, bool estacoesAbertas, int numEstacoes)
 {
     return k != 0 && estacoesAbertas && numEstacoes != 1 && (k == 13 || k == 23);
@@ -53,50 +38,4 @@ QString ChecaNoVento(const QVariant& nonumero, int totalNos)
 QString FormatoCoordenadasVento(bool geografica)
 {
     return geografica ? QStringLiteral("#0.00000000") : QStringLiteral("#0.0000");
-}
-
-namespace {
-
-// The four time columns of a series row: `tempo` is its seconds of model time.
-QString colunasTempo(const QString& tempo)
-{
-    return QStringLiteral(
-               "%1 AS TEMPO, (%1) / 3600.0 AS TEMPOHRS, (%1) / 86400.0 AS TEMPODIAS, "
-               "strftime('%d/%m/%Y %H:%M', julianday(:D0) + (%1) / 86400.0) AS TEMPODTHR")
-        .arg(tempo);
-}
-
-QString serie(const QString& tabela, const QString& chave, const QString& passo, const QString& intervalo)
-{
-    const QString tempo = QStringLiteral("((S.%1 - 1) * IFNULL(%2, 0) + IFNULL(:T0, 0)) * 1.0").arg(passo, intervalo);
-    return QStringLiteral("SELECT S.*, %1 FROM %2 S WHERE S.%3 = :%3 ORDER BY S.%4")
-        .arg(colunasTempo(tempo), tabela, chave, passo);
-}
-
-} // namespace
-
-QString SqlVentoVariavelTempo()
-{
-    return serie(QStringLiteral("VENTOVARIAVELNOTEMPO"), col::VENTOVARIAVELNOTEMPO::VENID,
-                 col::VENTOVARIAVELNOTEMPO::VVTPASSOTEMPO, QStringLiteral(":VENINTTEMPOGERAL"));
-}
-
-QString SqlVentoVarTempoEstacao()
-{
-    return serie(QStringLiteral("ESTACAOVENTOVARTEMPO"), col::ESTACAOVENTOVARTEMPO::EVHID,
-                 col::ESTACAOVENTOVARTEMPO::EVTPASSOTEMPO, QStringLiteral(":INTERVALO"));
-}
-
-QString SqlVentoVarTempoNoEsp()
-{
-    return serie(QStringLiteral("VENTOVARTEMPONOESP"), col::VENTOVARTEMPONOESP::EVEID,
-                 col::VENTOVARTEMPONOESP::VVEPASSOTEMPO, QStringLiteral(":INTERVALO"));
-}
-
-QString SqlEstacaoVentoEsp()
-{
-    return QStringLiteral(
-        "SELECT E.*, (SELECT N.NOCOORDENADAX FROM [NO] N WHERE N.MALID = E.MALID AND N.NONUMERO = E.NONUMERO) AS "
-        "COORDX, (SELECT N.NOCOORDENADAY FROM [NO] N WHERE N.MALID = E.MALID AND N.NONUMERO = E.NONUMERO) AS COORDY "
-        "FROM ESTACAOVENTONOESP E WHERE E.VENID = :VENID");
 }

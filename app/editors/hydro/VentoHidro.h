@@ -1,8 +1,10 @@
 // The rules of the wind page of the hydrodynamic window, without widgets:
-// the defaults of a new wind row, which buttons a kind of field makes
-// usable, the checks of a node point, the display of coordinates and the
-// queries of the series with their time columns.
+// which buttons a kind of field makes usable, the checks of a node point and
+// the display of coordinates (the defaults of a new wind row and the series
+// queries are the wind frame's, VentoConsultas.h).
 #pragma once
+
+#include "VentoConsultas.h"
 
 #include <QString>
 #include <QVariant>
@@ -10,10 +12,6 @@
 namespace corvane {
 class SqlDataset;
 }
-
-// VENTIPODISTGERAL 0, VENTIPODISTESPECIFICO 14, directions as azimuths,
-// power 2, minimum distance 1, both drag calibration factors 1.
-void ValoresNovoVento(corvane::SqlDataset& vento);
 
 // The general map button after a change of the kind k: a station kind with a
 // station count other than 1 (an open station list), never kind 0.
@@ -29,15 +27,3 @@ QString ChecaNoVento(const QVariant& nonumero, int totalNos);
 
 // Display format of station and node coordinates.
 QString FormatoCoordenadasVento(bool geografica);
-
-// The series queries: every column of the table plus TEMPO, TEMPOHRS,
-// TEMPODIAS and TEMPODTHR ("dd/mm/yyyy hh:mm") of step n at
-// (n − 1) × interval + T0 seconds after the model's start date D0. The
-// uniform series takes its interval from its master's VENINTTEMPOGERAL,
-// the station and node series from the parameter INTERVALO; T0 and D0 are
-// parameters.
-QString SqlVentoVariavelTempo();
-QString SqlVentoVarTempoEstacao();
-QString SqlVentoVarTempoNoEsp();
-// The node points with the node's stored coordinates COORDX, COORDY.
-QString SqlEstacaoVentoEsp();

@@ -166,3 +166,23 @@ TEST_F(ResultWindow, ImagesOfTheNodeAndSedimentViews)
 }
 
 } // namespace
+
+namespace {
+
+// A file of a kind without a view of its own shows the columns its caller
+// names, in that order, those the file lacks hidden.
+TEST_F(ResultWindow, AFileWithoutAViewShowsTheColumnsItsCallerNames)
+{
+    const QString f = write(doubleColumns({"ANGULO", "ALTURA", "SXX"}), 4);
+    TfrmResultado w;
+    ASSERT_TRUE(w.MostraArquivo(f, QStringLiteral("Ondas"),
+                                std::vector<TColunaResultado>{{QStringLiteral("ALTURA"), QStringLiteral("Altura")},
+                                                              {QStringLiteral("ANGULO"), QStringLiteral("Ângulo")},
+                                                              {QStringLiteral("LAMINA"), QStringLiteral("Lâmina")}}));
+    EXPECT_EQ(shownCaptions(w), (QStringList{"Altura", "Ângulo"}));
+    EXPECT_EQ(w.modelo()->rowCount(), 4);
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("Ondas")));
+    w.hide();
+}
+
+} // namespace

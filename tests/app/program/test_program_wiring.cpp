@@ -163,3 +163,11 @@ TEST_F(ProgramWiringTest, TheTransportEditorAndItsCoupledInterfacesAreRegistered
     EXPECT_NE(EditorAcoplado<TEditorQualidadeAcoplado>(EditoresAcoplados::Qualidade), nullptr);
     EXPECT_NE(EditorAcoplado<TEditorSedCoesivoAcoplado>(EditoresAcoplados::SedimentoCoesivo), nullptr);
 }
+
+TEST_F(ProgramWiringTest, WaveWindowsAreReachedFromTheMenuAndFromTheHydrodynamicWindow)
+{
+    for (const char* n : {"TfrmGeracaoOndas::Edita", "TfrmPropagOndas::Edita"})
+        EXPECT_TRUE(corvane::hasEntryPoint(QString::fromLatin1(n))) << n << " is not registered at start-up";
+    EXPECT_NE(EditorAcoplado<TEditorGeracaoOndasAcoplado>(EditoresAcoplados::GeracaoOndas), nullptr)
+        << "the hydrodynamic window's wave-generation buttons reach no editor";
+}

@@ -18,6 +18,7 @@
 #include "MessageDlg.h"
 #include "PlotDocument.h"
 
+#include "FileDialogs.h"
 #include "ProgramStart.h"
 #include "SharedRoutines.h"
 #include "TAppControl.h"
@@ -224,6 +225,34 @@ protected:
         ASSERT_TRUE(a->isEnabled() && a->isVisible()) << nome << " is not offered";
         a->trigger();
         QApplication::processEvents();
+    }
+
+    // The study `nome` registered at the first start, as a new user does
+    // it: the activation dialog's button opens the register, where it is
+    // inserted, named and posted. Its key ("" when it was not made); the
+    // study's folder goes to `estudo`.
+    QString registraEstudo(const QString& nome)
+    {
+        answer({mrYes});
+        onModal([&](QWidget* d) {
+            clica(achado<QAbstractButton>(d, "btnInsereProjeto"));
+            clica(achado<QAbstractButton>(d, "btnAceitaProjeto"));
+        });
+        onModal([&](QWidget* r) {
+            QWidget* nav = achado(r, "navProjeto");
+            clica(botaoDica(nav, QStringLiteral("Insert record")));
+            digita(achado(r, "txtNome"), nome);
+            clica(botaoDica(nav, QStringLiteral("Aceita")));
+            clica(botaoDica(nav, QStringLiteral("Sai")));
+        });
+        principal->show();
+        QApplication::processEvents();
+        EXPECT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+        const QString estid = consulta("SELECT ESTID FROM ESTUDO WHERE ESTNOME = '" + nome + "'");
+        if (!estid.isEmpty())
+            estudo = consulta("SELECT ESTDIRETORIOBASE FROM ESTUDO WHERE ESTID = " + estid);
+        boxes.clear();
+        return estid;
     }
 
     QString base, estudo;
@@ -568,4 +597,223 @@ TEST_F(UserRoad, FromANewStudyToTheResults)
     });
     menu("mnuCadastroModeloHidrodinamico");
     ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+}
+
+// A wave-propagation model on the user's road: the study registered at the
+// first start, then the model made through the propagation window's own
+// controls (grids typed, a frequency and its component in the grids, the
+// depth points of a 1:50 plane beach imported from a text file, a station),
+// verified, run on the Swelkin library as the program binds it, and its
+// result table opened from the window.
+TEST_F(UserRoad, AWavePropagationModelFromItsWindowToItsResultTable)
+{
+    const QString estid = registraEstudo(QStringLiteral("Praia"));
+    ASSERT_FALSE(estid.isEmpty()) << caixas().toStdString();
+    // The depth points: x, y and depth, every 50 m in x and 45 m in y.
+    QByteArray pontos = "# x y profundidade\n";
+    for (int x = -400; x <= 950; x += 50)
+        for (int y = -50; y <= 130; y += 45)
+            pontos += QStringLiteral("%1\t%2\t%3\n").arg(x).arg(y).arg(20.0 - x / 50.0, 0, 'f', 4).toUtf8();
+    const QString arquivo = estudo + "Malhas/praia.txt";
+    shelltest::writeFile(arquivo, pontos);
+
+    onModal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmPropagOndas");
+        EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("MPO - Modelos de Propagação de Ondas")));
+        QWidget* nav = achado(w, "navPropagOndas");
+        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        digita(achado(w, "txtTitulo"), QStringLiteral("Praia 1:50"));
+        auto* abas = achado<QTabWidget>(w, "bokModelo");
+        abreAba(abas, "tabGeral");
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        const QString rdfid = consulta("SELECT RDFID FROM REFDIF");
+        ASSERT_FALSE(rdfid.isEmpty()) << caixas().toStdString();
+
+        // The grids, the result window and the depth grid, typed.
+        const std::pair<const char*, const char*> campos[] = {
+            {"txtCompLTC", "900"},    {"txtNumLinhasLTC", "181"},  {"txtCompLIO", "80"},
+            {"txtNumLinhasLIO", "5"}, {"txtLinhaFinalLTC", "181"}, {"txtLinhaFinalLIO", "5"},
+            {"txtMinXProf", "-50"},   {"txtMaxXProf", "950"},      {"txtMinYProf", "-50"},
+            {"txtMaxYProf", "130"},   {"txtNumDivXProf", "201"},   {"txtNumDivYProf", "37"},
+        };
+        for (const auto& [nome, valor] : campos) {
+            QWidget* e = achado(w, nome);
+            revela(e);
+            digita(e, QString::fromLatin1(valor));
+        }
+        QAbstractButton* lamina = achado<QAbstractButton>(w, "chkLaminaDagua");
+        revela(lamina);
+        clica(lamina);
+
+        // One frequency of 8 s with one component of 0.1 m at normal incidence.
+        abreAba(abas, "tabOndas");
+        clica(achado<QAbstractButton>(w, "btnInsereFrequencia"));
+        digitaCelula(achado<QAbstractItemView>(w, "grdFrequencias"), 0, QStringLiteral("8"));
+        clica(achado<QAbstractButton>(w, "btnInsereComponente"));
+        auto* componentes = achado<QAbstractItemView>(w, "grdComponentes");
+        digitaCelula(componentes, 0, QStringLiteral("0.1"));
+        digitaCelula(componentes, 1, QStringLiteral("180"));
+        EXPECT_EQ(consulta("SELECT RCOAMPLITUDE || ' ' || RCODIRECAO FROM REFDIFCOMPONDA"), "0.1 180.0")
+            << caixas().toStdString();
+
+        // The record was stored when its waves were inserted.
+        EXPECT_EQ(consulta("SELECT RDFNUMDIVXGRADE || ' ' || RDFCOMLAMINADAGUA FROM REFDIF"), "181 1")
+            << caixas().toStdString();
+
+        // The depth points from the file.
+        abreAba(abas, "tabBatimetria");
+        TFileDialogZv::setHook([arquivo](TFileDialogZv& d) {
+            d.setFileName(arquivo);
+            return true;
+        });
+        clica(achado<QAbstractButton>(w, "btnImportaBatimetria"));
+        TFileDialogZv::setHook({});
+        EXPECT_EQ(consulta("SELECT COUNT(*) FROM REFDIFBATIMETRIA"), "140") << caixas().toStdString();
+
+        // A station in the middle of the grid.
+        abreAba(abas, "tabEstacoes");
+        clica(achado<QAbstractButton>(w, "btnInsereEstacaoMPO"));
+        auto* estacoes = achado<QAbstractItemView>(w, "grdEstacoesMPO");
+        digitaCelula(estacoes, 0, QStringLiteral("E1"));
+        digitaCelula(estacoes, 1, QStringLiteral("450"));
+        digitaCelula(estacoes, 2, QStringLiteral("40"));
+        EXPECT_EQ(consulta("SELECT EPONOME FROM ESTACAOMPO"), "E1") << caixas().toStdString();
+        boxes.clear();
+
+        clica(achado<QAbstractButton>(w, "btnVerificar"));
+        EXPECT_EQ(boxes.value(boxes.size() - 1), QStringLiteral("Os dados foram verificados e estão consistentes."))
+            << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT RDFESTADOEXECUCAO FROM REFDIF"), "VE");
+        boxes.clear();
+
+        clica(achado<QAbstractButton>(w, "btnExecuta"));
+        auto* navegacao = achado<QStackedWidget>(w, "boknavegacao");
+        const bool terminou = QTest::qWaitFor(
+            [&] { return navegacao->currentWidget()->objectName() == QLatin1String("tabFimExecucao"); }, 60000);
+        EXPECT_TRUE(terminou) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT RDFESTADOEXECUCAO FROM REFDIF"), "OK") << caixas().toStdString();
+        clica(achado<QAbstractButton>(w, "btnSai"));
+
+        // The result table opened from the results page.
+        abreAba(abas, "tabResultados");
+        auto* lista = achado<QAbstractItemView>(w, "lstArquivosResultado");
+        ASSERT_NE(lista, nullptr);
+        ASSERT_GE(lista->model()->rowCount(), 2) << "RESULT.CDS and ESTACAO.CDS";
+        EXPECT_EQ(lista->model()->index(0, 0).data().toString(), QStringLiteral("RESULT.CDS"));
+        clica(achado<QAbstractButton>(w, "btnMostraTabela"));
+        TfrmResultado* r = TfrmResultado::Instancia();
+        EXPECT_TRUE(r->isVisible());
+        EXPECT_EQ(r->modelo()->rowCount(), 181 * 5);
+        r->hide();
+        boxes.clear();
+        w->close();
+    });
+    menu("mnuPropagOndas");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+    EXPECT_EQ(consulta("SELECT RDFESTADOEXECUCAO FROM REFDIF"), "OK");
+}
+
+// A wave-generation model on the user's road: on a mesh of two 9-node
+// quadrilaterals 5 m deep whose right side is open water, made through the
+// generation window's own controls (mesh chosen in its list, times typed, a
+// steady uniform wind in the wind frame), verified, run on the onda engine
+// as the program binds it, its result times listed and one shown as a table.
+TEST_F(UserRoad, AWaveGenerationModelFromItsWindowToItsResultTable)
+{
+    const QString estid = registraEstudo(QStringLiteral("Lagoa"));
+    ASSERT_FALSE(estid.isEmpty()) << caixas().toStdString();
+    // The mesh: nodes of a 5 x 3 lattice 10 m apart, the boundary land but
+    // for the right side.
+    QStringList nos, fronteira;
+    int pos = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 5; ++i) {
+            const int n = j * 5 + i + 1;
+            nos << QStringLiteral("(1,%1,%2,%3,5,0.02)").arg(n).arg(i * 10).arg(j * 10);
+            if (i == 0 || i == 4 || j == 0 || j == 2)
+                fronteira << QStringLiteral("(1,1,%1,'%2',%3,%3)").arg(n).arg(i == 4 ? "AB" : "TE").arg(++pos);
+        }
+    for (const QString& sql :
+         {QStringLiteral("INSERT INTO MALHA (MALID, ESTID, MALNOME, MALCONSTANTEDAGRAVIDADE, MALUSALONGLAT, "
+                         "MALLATITUDE, MALANGULOENTRENORTEEIXOX, MALMASSAESPECIFICAAGUA, MALMASSAESPECIFICAAR) "
+                         "VALUES (1, %1, 'Lagoa', 9.81, 0, 0, 90, 1025, 1.2)")
+              .arg(estid),
+          QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES (1, 1, 'Externo', "
+                         "'EX')"),
+          QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, "
+                         "NORUGOSIDADE) VALUES ") +
+              nos.join(','),
+          QStringLiteral("INSERT INTO FRONTEIRA (CONID, MALID, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO, "
+                         "FROPOSICAOCONABERTO) VALUES ") +
+              fronteira.join(','),
+          QStringLiteral("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, "
+                         "ELENO7, ELENO8, ELENO9) VALUES (1,1,1,3,13,11,2,8,12,6,7),(1,2,3,5,15,13,4,10,14,8,9)")})
+        ExecutaSQL(sql);
+
+    onModal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmGeracaoOndas");
+        EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("MGO - Modelos Geração de Ondas")));
+        QWidget* nav = achado(w, "navGeracaoOndas");
+        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        digita(achado(w, "txtTitulo"), QStringLiteral("Vento na lagoa"));
+        auto* malha = achado<QComboBox>(w, "cmbMalha");
+        ASSERT_NE(malha, nullptr);
+        malha->setFocus();
+        QTest::keyClick(malha, Qt::Key_Home);
+        EXPECT_EQ(malha->currentText(), QStringLiteral("Lagoa"));
+        digita(achado(w, "txtTempoFinal"), QStringLiteral("7200"));
+        digita(achado(w, "txtDuracaoVento"), QStringLiteral("1"));
+        digita(achado(w, "txtIntervaloResultado"), QStringLiteral("3600"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        const QString mgoid = consulta("SELECT MGOID FROM MODGERACAOONDA");
+        ASSERT_FALSE(mgoid.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT COUNT(*) FROM VENTO WHERE MGOID = " + mgoid), "1") << "its wind row is laid";
+
+        // A steady uniform wind of 10 m/s from the west.
+        auto* abas = achado<QTabWidget>(w, "bokModelo");
+        abreAba(abas, "tabVento");
+        auto* tipo = achado<QComboBox>(w, "cmbVento");
+        ASSERT_NE(tipo, nullptr);
+        tipo->setFocus();
+        QTest::keyClick(tipo, Qt::Key_Home);
+        QTest::keyClick(tipo, Qt::Key_Down);
+        EXPECT_EQ(tipo->currentText(), QStringLiteral("Permanente e Uniforme"));
+        QWidget* intensidade = achado(w, "txtIntensidade");
+        revela(intensidade);
+        digita(intensidade, QStringLiteral("10"));
+        digita(achado(w, "txtAngulo"), QStringLiteral("270"));
+        boxes.clear();
+
+        answer({mrYes, mrYes, mrYes});
+        clica(achado<QAbstractButton>(w, "btnVerificar"));
+        EXPECT_EQ(boxes.value(boxes.size() - 1), QStringLiteral("Os dados foram verificados e estão consistentes."))
+            << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT VENTIPODISTGERAL || ' ' || VENINTENSIDADE || ' ' || VENANGULO FROM VENTO"),
+                  "11 10.0 270.0");
+        EXPECT_EQ(consulta("SELECT MGOESTADOEXECUCAO FROM MODGERACAOONDA"), "VE");
+        boxes.clear();
+
+        clica(achado<QAbstractButton>(w, "btnExecuta"));
+        auto* navegacao = achado<QStackedWidget>(w, "boknavegacao");
+        const bool terminou = QTest::qWaitFor(
+            [&] { return navegacao->currentWidget()->objectName() == QLatin1String("tabFimExecucao"); }, 60000);
+        EXPECT_TRUE(terminou) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MGOESTADOEXECUCAO FROM MODGERACAOONDA"), "OK") << caixas().toStdString();
+        clica(achado<QAbstractButton>(w, "btnSai"));
+
+        abreAba(abas, "tabResultados");
+        auto* tempos = achado<QAbstractItemView>(w, "lstTempos");
+        ASSERT_NE(tempos, nullptr);
+        ASSERT_EQ(tempos->model()->rowCount(), 3) << "0, 3600 and 7200 s";
+        clica(achado<QAbstractButton>(w, "btnMostraTabela"));
+        TfrmResultado* r = TfrmResultado::Instancia();
+        EXPECT_TRUE(r->isVisible());
+        EXPECT_EQ(r->modelo()->rowCount(), 15) << "one row per node";
+        r->hide();
+        boxes.clear();
+        w->close();
+    });
+    menu("GeraodeOndas2");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+    EXPECT_EQ(consulta("SELECT MGOESTADOEXECUCAO FROM MODGERACAOONDA"), "OK");
 }

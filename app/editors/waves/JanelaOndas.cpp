@@ -1,0 +1,322 @@
+#include "JanelaOndas.h"
+
+#include "ClockId.h"
+#include "ConstrutorForm.h"
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "MessageDlg.h"
+#include "SharedRoutines.h"
+#include "StudyFolders.h"
+#include "TdmKqz.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace {
+
+QString nome(const char* coluna)
+{
+    return QString::fromLatin1(coluna);
+}
+
+} // namespace
+
+TJanelaOndas::TJanelaOndas(const QString& titulo, const TRegistroModelo& registro, TTabelaErros erros, QWidget* owner)
+    : TFormModelo(titulo, registro, owner), erros_(erros)
+{
+}
+
+TJanelaOndas::~TJanelaOndas()
+{
+    // A run still going on is cancelled and waited for before the pages go.
+    execucao_.reset();
+}
+
+QString TJanelaOndas::campoTexto(const char* coluna) const
+{
+    auto& t = const_cast<TJanelaOndas*>(this)->tblModelo();
+    if (!t.Active() || (t.IsEmpty() && t.State() != dsInsert))
+        return {};
+    return t.FieldByName(nome(coluna)).AsString();
+}
+
+QString TJanelaOndas::estadoModelo() const
+{
+    return campoTexto(registroModelo().estado);
+}
+
+void TJanelaOndas::gravaEstado(const QString& estado)
+{
+    const int id = IdModelo();
+    if (id <= 0 || !dmKqz)
+        return;
+    const TRegistroModelo& r = registroModelo();
+    ExecutaSql(
+        ProjectConnection(),
+        QStringLiteral("UPDATE %1 SET %2 = :ESTADO WHERE %3 = :ID").arg(nome(r.tabela), nome(r.estado), nome(r.chave)),
+        {{QStringLiteral("ESTADO"), estado}, {QStringLiteral("ID"), id}});
+    auto& t = tblModelo();
+    if (corvane::isEditing(t))
+        t.FieldByName(nome(r.estado)).setValue(estado);
+    else
+        t.Requery();
+    registroAtual();
+}
+
+void TJanelaOndas::InvalidaVerificacao()
+{
+    if (estadoModelo() == QLatin1String("VE"))
+        gravaEstado(QStringLiteral("NT"));
+}
+
+void TJanelaOndas::Recusa(QWidget* controle, const QString& texto)
+{
+    if (controle) {
+        MostraPaginasDe(*this, controle);
+        controle->setFocus();
+    }
+    throw corvane::ComponentError(texto);
+}
+
+// ---- the record
+
+void TJanelaOndas::novoRegistro()
+{
+    const TRegistroModelo& r = registroModelo();
+    auto& t = tblModelo();
+    // The key comes with the row, so that a blank folder can take its name.
+    uint32_t id = NewClockId();
+    const auto maior = static_cast<uint32_t>(
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT MAX(%1) FROM %2").arg(nome(r.chave), nome(r.tabela)))
+            .toLongLong());
+    if (id <= maior)
+        id = maior + 1;
+    t.FieldByName(nome(r.chave)).setValue(QVariant(qlonglong(id)));
+    t.FieldByName(QStringLiteral("ESTID")).setValue(dmKqz ? dmKqz->EstudoID() : 0);
+    t.FieldByName(nome(r.estado)).setValue(QStringLiteral("NT"));
+}
+
+void TJanelaOndas::mudouEstado()
+{
+    // An edit of a verified model asks for a new verification.
+    auto& t = tblModelo();
+    TField& estado = t.FieldByName(nome(registroModelo().estado));
+    if (estado.AsString() == QLatin1String("VE"))
+        estado.setValue(QStringLiteral("NT"));
+}
+
+void TJanelaOndas::antesDeGravar()
+{
+    const TRegistroModelo& r = registroModelo();
+    auto& t = tblModelo();
+    srcModelo()->UpdateRecord();
+    if (t.FieldByName(nome(r.titulo)).AsString().trimmed().isEmpty())
+        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
+    TField& dir = t.FieldByName(nome(r.diretorio));
+    if (dir.AsString().trimmed().isEmpty() && IdModelo() > 0)
+        dir.setValue(prefixoPasta_ + QString::number(IdModelo()));
+    // One valid component: "." and ".." would name the results folder itself
+    // or the study's folder, whose files a new run or an unlock deletes.
+    const QString pasta = dir.AsString().trimmed();
+    if (!SubDiretorioValido(pasta) || pasta == QLatin1String(".") || pasta == QLatin1String(".."))
+        Recusa(findChild<QWidget*>(QStringLiteral("txtSubDiretorio")),
+               traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
+    dir.setValue(pasta);
+    TFormModelo::antesDeGravar();
+}
+
+void TJanelaOndas::depoisDeGravar()
+{
+    TFormModelo::depoisDeGravar();
+    registroAtual();
+}
+
+void TJanelaOndas::editaModelo()
+{
+    if (Executando() ||
+        !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                           "Para editar este modelo, serão removidos todos os resultados associados. "
+                                           "Confirma?"))))
+        return;
+    corvane::deleteResultFiles(campoTexto(registroModelo().diretorio));
+    gravaEstado(QStringLiteral("NT"));
+    resultadosRemovidos();
+}
+
+void TJanelaOndas::removeModelo()
+{
+    auto& t = tblModelo();
+    if (!t.Active() || t.IsEmpty() || Executando())
+        return;
+    const QString pasta = campoTexto(registroModelo().diretorio);
+    t.Delete();
+    // Only the files of the model's own folder under "Resultados" go.
+    corvane::deleteResultFiles(pasta);
+    registroAtual();
+}
+
+// ---- runs
+
+void TJanelaOndas::montaConsole(const char* nomeModelo, const char* prefixoPasta)
+{
+    nomeModelo_ = traduz(nomeModelo);
+    prefixoPasta_ = QString::fromLatin1(prefixoPasta);
+    tabExecuta = boknavegacao->widget(1);
+    tabFimExecucao = boknavegacao->widget(2);
+    paginaProgresso = MontaPaginaProgresso(tabExecuta, {"lblExecutando", "gauExecuta", "btnCancelaExecucao", 2});
+    paginaProgresso.btnCancela->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Cancelar")));
+    connect(paginaProgresso.btnCancela, &QPushButton::clicked, this, [this] { cancelaExecucao(); });
+    paginaFim = MontaPaginaFim(tabFimExecucao, {"lblFim", "lblDesempenho", "lblTempoDecorrido", "lblGanho", "btnSai"});
+    connect(paginaFim.btnSai, &QPushButton::clicked, this, [this] {
+        boknavegacao->setCurrentWidget(tabEdita);
+        registroAtual();
+    });
+    RegistraMensagensBase(mensagens_, *this);
+    // No mesh view serves these windows: the button is not offered.
+    btnVisualizar->hide();
+}
+
+TCriaModelo TJanelaOndas::argumentos(bool executar) const
+{
+    TCriaModelo a;
+    a.janela = const_cast<TJanelaOndas*>(this);
+    a.id = IdModelo();
+    a.iraExecutar = executar;
+    a.Verifica = true;
+    return a;
+}
+
+void TJanelaOndas::constroi(bool executar)
+{
+    if (Executando() || IdModelo() <= 0 || !fabricaExecucao)
+        return;
+    corvane::postPendingEdit(tblModelo());
+    for (const auto& p : paginas())
+        for (const auto& d : p->detalhes())
+            corvane::postPendingEdit(*d);
+    respondeuNao_ = false;
+    estadoFim_.clear();
+    execucao_ = fabricaExecucao();
+    bool criado = false;
+    {
+        TCursorEspera espera;
+        verificando_ = true;
+        criado = execucao_->Cria(argumentos(executar));
+        verificando_ = false;
+    }
+    if (!criado) {
+        execucao_.reset();
+        // A question answered No stops the model on purpose.
+        if (respondeuNao_)
+            gravaEstado(QStringLiteral("CA"));
+        return;
+    }
+    if (!executar) {
+        execucao_.reset();
+        gravaEstado(QStringLiteral("VE"));
+        Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Os dados foram verificados e estão consistentes.")),
+                 mtInformation);
+        return;
+    }
+    corvane::deleteResultFiles(campoTexto(registroModelo().diretorio));
+    resultadosRemovidos();
+    gravaEstado(QStringLiteral("EX"));
+    EXECUTANDO = true;
+    registroAtual();
+    inicioExecucao();
+    execucao_->Inicia();
+}
+
+void TJanelaOndas::cancelaExecucao()
+{
+    if (!EXECUTANDO)
+        return;
+    estadoFim_ = QStringLiteral("CA");
+    if (execucao_)
+        execucao_->Cancel();
+}
+
+bool TJanelaOndas::event(QEvent* e)
+{
+    if (mensagens_.trata(e))
+        return true;
+    return TFormModelo::event(e);
+}
+
+void TJanelaOndas::inicioExecucao()
+{
+    paginaProgresso.gauge->setValue(0);
+    paginaProgresso.lblExecutando->setText(
+        Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Executando o %s")), {nomeModelo_}));
+    boknavegacao->setCurrentWidget(tabExecuta);
+}
+
+void TJanelaOndas::progresso(const std::shared_ptr<void>& bloco)
+{
+    const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
+    boknavegacao->setCurrentWidget(tabExecuta);
+    if (status && !status->msg.isEmpty())
+        paginaProgresso.lblExecutando->setText(status->msg);
+}
+
+void TJanelaOndas::terminaExecucao(const TStatusModelo* status)
+{
+    EXECUTANDO = false;
+    const QString estado = estadoFim_.isEmpty() ? QStringLiteral("OK") : estadoFim_;
+    estadoFim_.clear();
+    if (estado == QLatin1String("OK"))
+        paginaProgresso.gauge->setValue(paginaProgresso.gauge->maximum());
+    MostraFim(paginaFim,
+              estado == QLatin1String("OK")
+                  ? Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do %s")), {nomeModelo_})
+                  : Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do %s")), {nomeModelo_}),
+              status);
+    gravaEstado(estado);
+    boknavegacao->setCurrentWidget(tabFimExecucao);
+    aposExecucao();
+}
+
+void TJanelaOndas::fimExecucao(const std::shared_ptr<void>& bloco)
+{
+    terminaExecucao(std::static_pointer_cast<TStatusModelo>(bloco).get());
+}
+
+void TJanelaOndas::resultadosParciais(const std::shared_ptr<void>& bloco)
+{
+    // The run stopped on an error: what it wrote stays, marked as partial.
+    const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
+    if (estadoFim_.isEmpty())
+        estadoFim_ = QStringLiteral("RP");
+    if (status && !status->msg.isEmpty())
+        Mensagem(status->msg, mtError);
+}
+
+void TJanelaOndas::erroExecucao(const TBlocoStatus& status, int codigo)
+{
+    if (!EXECUTANDO)
+        boknavegacao->setCurrentWidget(tabEdita);
+    MostraErroExecucao(status ? status->msg : QString(), codigo, false);
+}
+
+void TJanelaOndas::MostraErroExecucao(const QString& texto, int codigo, bool aviso)
+{
+    if (codigo > 0)
+        erros_.mostra(*this, codigo);
+    if (!texto.isEmpty())
+        Mensagem(texto, aviso ? mtWarning : mtError);
+}
+
+bool TJanelaOndas::perguntaModelo(const TBlocoStatus& status, int codigo)
+{
+    if (codigo > 0)
+        erros_.mostra(*this, codigo);
+    const bool sim = Pergunta(status ? status->msg : QString());
+    if (status)
+        status->tempo = sim ? 1 : 0;
+    if (!sim)
+        respondeuNao_ = true;
+    return sim;
+}

@@ -1,0 +1,105 @@
+// What the two wave-model windows share on top of the model-window frame: a
+// new model's key and state, the title and results-folder checks before a
+// post, the unlock of a model with results, the run states written to the
+// record, and the run console (progress and end pages) driven through the
+// framework's message table. Each window adds its own pages, message
+// handlers and the way its model is built.
+#pragma once
+
+#include "ErrosExecucao.h"
+#include "ExecucaoModelo.h"
+#include "MensagensExecucao.h"
+#include "PaginasExecucao.h"
+#include "TFormModelo.h"
+
+#include <functional>
+#include <memory>
+
+class TJanelaOndas : public TFormModelo, public TJanelaExecucao {
+    Q_OBJECT
+public:
+    TJanelaOndas(const QString& titulo, const TRegistroModelo& registro, TTabelaErros erros, QWidget* owner);
+    ~TJanelaOndas() override;
+
+    // The run thread, made by `fabricaExecucao` for each verification or run
+    // (tests give a scripted one).
+    std::function<std::unique_ptr<TExecucaoModelo>()> fabricaExecucao;
+    TExecucaoModelo* execucao() const { return execucao_.get(); }
+
+    // The run state of the current model ("" when there is none).
+    QString estadoModelo() const;
+    // Writes a run state to the current model's row at once.
+    void gravaEstado(const QString& estado);
+
+    void InvalidaVerificacao() override;
+    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
+
+    // The run console.
+    TPaginaProgresso paginaProgresso;
+    TPaginaFim paginaFim;
+    QWidget* tabExecuta = nullptr;
+    QWidget* tabFimExecucao = nullptr;
+
+    // "Cancelar": the run stops after its step and ends "CA".
+    void cancelaExecucao();
+
+protected:
+    // The console pages and the message table; the window calls it once its
+    // frame is built, then registers its own handlers. A new model's blank
+    // results folder becomes `prefixoPasta` + its key.
+    void montaConsole(const char* nomeModelo, const char* prefixoPasta);
+
+    // Builds the model: `executar` false only verifies (a clean model becomes
+    // "VE"), true verifies and starts the run ("EX"). A question answered No
+    // ends "CA"; a failed check leaves the state and shows its control.
+    void constroi(bool executar);
+    // What the model is built with (key, times, step).
+    virtual TCriaModelo argumentos(bool executar) const;
+
+    void verificaModelo() override { constroi(false); }
+    void executaModelo() override { constroi(true); }
+    void editaModelo() override;
+    void removeModelo() override;
+    void novoRegistro() override;
+    void antesDeGravar() override;
+    // After a post the record is applied again: a model just inserted shows
+    // every page and its buttons.
+    void depoisDeGravar() override;
+    void mudouEstado() override;
+    bool event(QEvent* e) override;
+
+    // TJanelaExecucao
+    void fimExecucao(const std::shared_ptr<void>& status) override;
+    void erroExecucao(const TBlocoStatus& status, int codigo) override;
+    void resultadosParciais(const std::shared_ptr<void>& status) override;
+    void MostraErroExecucao(const QString& texto, int codigo, bool aviso) override;
+    void HabilitaBotoesResultado(bool) override {}
+    void inicioExecucao() override;
+    void progresso(const std::shared_ptr<void>& status) override;
+    void fimVerificacao(bool, bool) override {}
+    bool perguntaModelo(const TBlocoStatus& status, int codigo) override;
+    void inicioVerificacao() override {}
+    void lendoInformacoes() override {}
+    void gerandoBase() override {}
+
+    // The end of a run as the window shows it: the state stored, the end page.
+    void terminaExecucao(const TStatusModelo* status);
+    // The results of the current model were removed (its folder's files).
+    virtual void resultadosRemovidos() {}
+    // The model's folder is being renamed or its results removed: the lists
+    // the window keeps of them follow.
+    virtual void aposExecucao() {}
+
+    TMensagensExecucao mensagens_;
+    std::unique_ptr<TExecucaoModelo> execucao_;
+    TTabelaErros erros_;
+    QString nomeModelo_;
+    QString prefixoPasta_;
+    // The state a run in progress ends with when it reaches its end ("" = OK).
+    QString estadoFim_;
+    bool respondeuNao_ = false;
+    bool verificando_ = false;
+
+private:
+    QString campoTexto(const char* coluna) const;
+};
