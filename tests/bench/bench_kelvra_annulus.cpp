@@ -15,6 +15,8 @@
 // other fill and drop values.
 //
 //   bench_kelvra_annulus [cycles] [mesh: 0 both, 1 small, 2 large] [settings: 0 all, 1 the run's only]
+//                        [numbering: 0 shorter side first, 1 longer side first]
+//                        [start: 0 the analytic tide, 1 at rest]
 #include "hydro_case.h"
 #include "state.h"
 #include "time_step.h"
@@ -60,18 +62,30 @@ struct AnnulusSolution {
     double at(C amplitude, double t) const { return std::real(amplitude * std::exp(C(0.0, w * t))); }
 };
 
-// The quarter annulus of na radial by nb angular cells; node (i, j) is at
-// radius index i and angle index j, numbered as the channel's.
-HydroCase annulus(int na, int nb)
+// The quarter annulus of na radial by nb angular cells. The nodes are
+// numbered along the shorter side first, as the program's renumbering of a
+// mesh would have them (the longer side first when longFirst).
+struct AnnulusGrid {
+    bool radialFast; // the radial index runs fastest in the numbering
+    const ChannelMesh* mesh;
+    // Node at radius index i (0..2na) and angle index j (0..2nb).
+    int node(int i, int j) const { return radialFast ? mesh->node(mesh->nx * 2 - j, i) : mesh->node(i, j); }
+};
+
+HydroCase annulus(int na, int nb, bool longFirst)
 {
-    ChannelMesh m(Shape::Quadrilaterals, na, nb, 1.0, 1.0);
+    const bool radialFast = (na < nb) != longFirst;
+    // With the radial index fastest the channel's x runs along the angle,
+    // from the y axis down to the x axis, so the elements stay counter-clockwise.
+    ChannelMesh m(Shape::Quadrilaterals, radialFast ? nb : na, radialFast ? na : nb, 1.0, 1.0);
     for (int n = 0; n < m.NN; ++n) {
-        const double r = kInner + (kOuter - kInner) * m.X[n], theta = 0.5 * kPi * m.Y[n];
+        const double fr = radialFast ? m.Y[n] : m.X[n], ft = radialFast ? 1.0 - m.X[n] : m.Y[n];
+        const double r = kInner + (kOuter - kInner) * fr, theta = 0.5 * kPi * ft;
         m.X[n] = r * std::cos(theta);
         m.Y[n] = r * std::sin(theta);
     }
     HydroCase c(std::move(m));
-    const ChannelMesh& g = c.mesh;
+    const AnnulusGrid g{radialFast, &c.mesh};
     const int I = 2 * na, J = 2 * nb;
     // The outer arc is open, counter-clockwise.
     c.NBV1.clear(), c.MNX1.clear(), c.BV1.clear(), c.TEMPORAD.clear(), c.ANX1.clear();
@@ -122,9 +136,9 @@ struct Outcome {
     long factorisations = 0, redone = 0;
 };
 
-Outcome run(int na, int nb, int stepsPerCycle, int cycles, const Settings& st)
+Outcome run(int na, int nb, int stepsPerCycle, int cycles, const Settings& st, bool longFirst, bool atRest)
 {
-    HydroCase c = annulus(na, nb);
+    HydroCase c = annulus(na, nb, longFirst);
     const AnnulusSolution exact;
     const int NN = c.mesh.NN;
     std::vector<double> r(NN);
@@ -148,9 +162,11 @@ Outcome run(int na, int nb, int stepsPerCycle, int cycles, const Settings& st)
             s[3 * n + 2] = ur * c.mesh.Y[n] / r[n];
         }
     };
-    exactState(c.GRHS, 0.0);
-    exactState(c.EUV1, -c.DT);
-    exactState(c.EUV2, -2.0 * c.DT);
+    if (!atRest) {
+        exactState(c.GRHS, 0.0);
+        exactState(c.EUV1, -c.DT);
+        exactState(c.EUV2, -2.0 * c.DT);
+    }
 
     Outcome o;
     if (c.preprocess() != 0) {
@@ -209,6 +225,8 @@ int main(int argc, char** argv)
     const int cycles = argc > 1 ? std::max(2, std::atoi(argv[1])) : 2;
     const int meshes = argc > 2 ? std::atoi(argv[2]) : 0;
     const int which = argc > 3 ? std::atoi(argv[3]) : 0;
+    const bool longFirst = argc > 4 && std::atoi(argv[4]) == 1;
+    const bool atRest = argc > 5 && std::atoi(argv[5]) == 1;
     const Settings all[] = {
         {"run 1e-10/1e-8/30", 1e-10, 1e-8, 30, true},  {"dialog 1e-5/1e-12/50", 1e-5, 1e-12, 50, true},
         {"1e-10/1e-8/10", 1e-10, 1e-8, 10, false},     {"1e-10/1e-8/50", 1e-10, 1e-8, 50, false},
@@ -230,7 +248,7 @@ int main(int argc, char** argv)
             if (which == 1 && &st != &all[0])
                 continue;
             for (int per : {64, 128, 256}) {
-                const Outcome o = run(sizes[m].na, sizes[m].nb, per, cycles, st);
+                const Outcome o = run(sizes[m].na, sizes[m].nb, per, cycles, st, longFirst, atRest);
                 std::printf("  %-22s %5d ", st.name, per);
                 if (o.code != 0)
                     std::printf("stopped with code %d at step %d\n", o.code, o.stoppedAt);
