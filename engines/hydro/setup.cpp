@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace corvane::kelvra {
 
@@ -51,23 +52,66 @@ int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos)
             }
         }
     }
-    // Coupling positions of every element, once the lists are complete, and
-    // the first element of each node.
-    std::fill(s.NFIRST.begin(), s.NFIRST.end(), 0);
+    // Coupling positions of every element, once the lists are complete.
     for (int e = 1; e <= NE; ++e) {
         const int nk = elementNodeCount(elem, e);
         int32_t* pos = &s.EPOS[static_cast<std::size_t>(e - 1) * 81];
         for (int ia = 1; ia <= nk; ++ia) {
             const int na = elem(e, ia);
-            if (s.NFIRST[na - 1] == 0)
-                s.NFIRST[na - 1] = e;
             const int32_t* list = &s.nviz(na, 1);
             const int len = s.NNVIZ[na - 1];
             for (int ib = 1; ib <= nk; ++ib)
                 pos[(ia - 1) * 9 + (ib - 1)] = sortedSearch(list, elem(e, ib), 1, len);
         }
     }
+    colourElements(s, NE, Elementos);
     return 0;
+}
+
+void colourElements(HydroState& s, int NE, const int32_t* Elementos)
+{
+    const Mat<const int32_t> elem{Elementos, NE};
+    // Colours used so far by the elements of each node: an element meets at
+    // most 9 x 8 others, so fewer than 128 colours ever occur.
+    std::vector<uint64_t> used(2 * s.NFIRST.size(), 0);
+    std::vector<int32_t> colour(static_cast<std::size_t>(NE), 0);
+    int colours = 0;
+    for (int e = 1; e <= NE; ++e) {
+        const int nk = elementNodeCount(elem, e);
+        uint64_t taken[2] = {0, 0};
+        for (int k = 1; k <= nk; ++k) {
+            const std::size_t n = static_cast<std::size_t>(elem(e, k) - 1);
+            taken[0] |= used[2 * n];
+            taken[1] |= used[2 * n + 1];
+        }
+        int c = 0;
+        while (c < 127 && ((taken[c / 64] >> (c % 64)) & 1u) != 0)
+            ++c;
+        colour[e - 1] = c;
+        colours = std::max(colours, c + 1);
+        for (int k = 1; k <= nk; ++k) {
+            const std::size_t n = static_cast<std::size_t>(elem(e, k) - 1);
+            used[2 * n + c / 64] |= uint64_t{1} << (c % 64);
+        }
+    }
+    // Elements by colour, in element order within a colour.
+    s.COLOURSTART.assign(static_cast<std::size_t>(colours) + 1, 0);
+    for (int e = 1; e <= NE; ++e)
+        ++s.COLOURSTART[colour[e - 1] + 1];
+    for (int c = 0; c < colours; ++c)
+        s.COLOURSTART[c + 1] += s.COLOURSTART[c];
+    s.EORDER.assign(static_cast<std::size_t>(NE), 0);
+    std::vector<int32_t> next(s.COLOURSTART.begin(), s.COLOURSTART.end() - 1);
+    for (int e = 1; e <= NE; ++e)
+        s.EORDER[next[colour[e - 1]]++] = e;
+    // The first element of each node in that order.
+    std::fill(s.NFIRST.begin(), s.NFIRST.end(), 0);
+    for (const int32_t e : s.EORDER)
+        for (int k = 1; k <= elementNodeCount(elem, e); ++k) {
+            int32_t& first = s.NFIRST[elem(e, k) - 1];
+            if (first == 0)
+                first = e;
+        }
 }
 
 namespace {
@@ -118,6 +162,7 @@ int firstCallSetup(StepArgs& a, HydroState& s)
         return KELVRA_TOO_MANY_NEIGHBOURS;
     }
     buildPattern(s, a.NN);
+    s.threads.resize(stepThreadCount());
 
     // The caller keeps the converted scales; a set-up repeated within the run
     // (the caller went back to its start) must not square them again.

@@ -5,6 +5,7 @@
 
 #include "arrays.h"
 #include "sparse/lu_sweeps.h"
+#include "step_threads.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -91,9 +92,13 @@ struct HydroState {
     // Per element (81 each, b fastest): position of element node b in element
     // node a's neighbour list, the column of their coupling block.
     std::vector<int32_t> EPOS;
-    // First element (1-based, in element order) of each node, 0 for a node
-    // of no element: the method-0 assembly clears a node's rows there, while
-    // they are about to be written anyway.
+    // The assembly's order: the elements colour by colour (1-based; no two
+    // of a colour share a node, so the threads of a step take the elements
+    // of one colour at a time), and where each colour starts in EORDER.
+    std::vector<int32_t> EORDER, COLOURSTART;
+    // First element (1-based, in the assembly's order) of each node, 0 for a
+    // node of no element: the method-0 assembly clears a node's rows there,
+    // while they are about to be written anyway.
     std::vector<int32_t> NFIRST;
     // The step's system in compressed rows (1-based positions), its pattern
     // built once per run from the neighbour lists: row 3(i-1)+r holds the 3
@@ -115,6 +120,9 @@ struct HydroState {
     sparse::LuSweeps sweeps;
     int32_t IPAR[16] = {};
     double FPAR[16] = {};
+    // The threads of the assembly and of the matrix products, started by the
+    // first call of a run and stopped by the release.
+    StepThreads threads;
 
     // Element-table accessors (1-based e, i, j or k).
     double& eku(int e, int i, int j) { return EKU[idx9(e, i, j)]; }
