@@ -235,7 +235,8 @@ struct AssemblyJob {
     HydroState* s;
 };
 
-// One participant's share of every colour, the colours one after the other.
+// One participant's share of the blocks of every colour, the colours one
+// after the other.
 void assembleShare(void* context, int index, int count)
 {
     const AssemblyJob& job = *static_cast<const AssemblyJob*>(context);
@@ -247,7 +248,7 @@ void assembleShare(void* context, int index, int count)
         const int first = s.COLOURSTART[c], size = s.COLOURSTART[c + 1] - first;
         int begin, end;
         shareOf(size, index, count, begin, end);
-        for (int k = first + begin; k < first + end; ++k)
+        for (int k = s.BLOCKSTART[first + begin]; k < s.BLOCKSTART[first + end]; ++k)
             assembleElement(a, s, elem, s.EORDER[k]);
         s.threads.barrier(); // the next colour writes rows of this one's nodes
     }

@@ -71,46 +71,76 @@ int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos)
 void colourElements(HydroState& s, int NE, const int32_t* Elementos)
 {
     const Mat<const int32_t> elem{Elementos, NE};
-    // Colours used so far by the elements of each node: an element meets at
-    // most 9 x 8 others, so fewer than 128 colours ever occur.
-    std::vector<uint64_t> used(2 * s.NFIRST.size(), 0);
-    std::vector<int32_t> colour(static_cast<std::size_t>(NE), 0);
+    const int blocks = (NE + kElementBlock - 1) / kElementBlock;
+    auto blockRange = [&](int b, int& first, int& last) {
+        first = b * kElementBlock + 1;
+        last = std::min(NE, (b + 1) * kElementBlock);
+    };
+    // Colours of the blocks met so far at each node (a node lies in at most
+    // 9 elements of a checked mesh; a block at a node with more gets a colour
+    // no other block has).
+    const std::size_t NN = s.NFIRST.size();
+    std::vector<int32_t> nodeColours(NN * 9, 0);
+    std::vector<uint8_t> nodeCount(NN, 0);
+    std::vector<int32_t> colour(static_cast<std::size_t>(blocks), 0);
+    std::vector<uint8_t> taken;
     int colours = 0;
-    for (int e = 1; e <= NE; ++e) {
-        const int nk = elementNodeCount(elem, e);
-        uint64_t taken[2] = {0, 0};
-        for (int k = 1; k <= nk; ++k) {
-            const std::size_t n = static_cast<std::size_t>(elem(e, k) - 1);
-            taken[0] |= used[2 * n];
-            taken[1] |= used[2 * n + 1];
-        }
-        int c = 0;
-        while (c < 127 && ((taken[c / 64] >> (c % 64)) & 1u) != 0)
+    for (int b = 0; b < blocks; ++b) {
+        taken.assign(static_cast<std::size_t>(colours) + 1, 0);
+        int first, last;
+        blockRange(b, first, last);
+        bool full = false; // a node whose list is full: a colour of its own
+        for (int e = first; e <= last; ++e)
+            for (int k = 1; k <= elementNodeCount(elem, e); ++k) {
+                const std::size_t n = static_cast<std::size_t>(elem(e, k) - 1);
+                full = full || nodeCount[n] == 9;
+                for (int m = 0; m < nodeCount[n]; ++m)
+                    taken[static_cast<std::size_t>(nodeColours[9 * n + m])] = 1;
+            }
+        int c = full ? colours : 0;
+        while (taken[static_cast<std::size_t>(c)] != 0)
             ++c;
-        colour[e - 1] = c;
+        colour[static_cast<std::size_t>(b)] = c;
         colours = std::max(colours, c + 1);
-        for (int k = 1; k <= nk; ++k) {
-            const std::size_t n = static_cast<std::size_t>(elem(e, k) - 1);
-            used[2 * n + c / 64] |= uint64_t{1} << (c % 64);
-        }
+        for (int e = first; e <= last; ++e)
+            for (int k = 1; k <= elementNodeCount(elem, e); ++k) {
+                const std::size_t n = static_cast<std::size_t>(elem(e, k) - 1);
+                bool present = false;
+                for (int m = 0; m < nodeCount[n]; ++m)
+                    present = present || nodeColours[9 * n + m] == c;
+                if (!present && nodeCount[n] < 9)
+                    nodeColours[9 * n + nodeCount[n]++] = c;
+            }
     }
-    // Elements by colour, in element order within a colour.
+    // Blocks by colour, in block order within a colour; their elements in
+    // element order.
     s.COLOURSTART.assign(static_cast<std::size_t>(colours) + 1, 0);
-    for (int e = 1; e <= NE; ++e)
-        ++s.COLOURSTART[colour[e - 1] + 1];
+    for (int b = 0; b < blocks; ++b)
+        ++s.COLOURSTART[static_cast<std::size_t>(colour[static_cast<std::size_t>(b)]) + 1];
     for (int c = 0; c < colours; ++c)
-        s.COLOURSTART[c + 1] += s.COLOURSTART[c];
-    s.EORDER.assign(static_cast<std::size_t>(NE), 0);
+        s.COLOURSTART[static_cast<std::size_t>(c) + 1] += s.COLOURSTART[static_cast<std::size_t>(c)];
+    std::vector<int32_t> order(static_cast<std::size_t>(blocks));
     std::vector<int32_t> next(s.COLOURSTART.begin(), s.COLOURSTART.end() - 1);
-    for (int e = 1; e <= NE; ++e)
-        s.EORDER[next[colour[e - 1]]++] = e;
+    for (int b = 0; b < blocks; ++b)
+        order[static_cast<std::size_t>(next[static_cast<std::size_t>(colour[static_cast<std::size_t>(b)])]++)] = b;
+    s.EORDER.assign(static_cast<std::size_t>(NE), 0);
+    s.BLOCKSTART.assign(static_cast<std::size_t>(blocks) + 1, 0);
+    int at = 0;
+    for (int k = 0; k < blocks; ++k) {
+        s.BLOCKSTART[static_cast<std::size_t>(k)] = at;
+        int first, last;
+        blockRange(order[static_cast<std::size_t>(k)], first, last);
+        for (int e = first; e <= last; ++e)
+            s.EORDER[static_cast<std::size_t>(at++)] = e;
+    }
+    s.BLOCKSTART[static_cast<std::size_t>(blocks)] = at;
     // The first element of each node in that order.
     std::fill(s.NFIRST.begin(), s.NFIRST.end(), 0);
     for (const int32_t e : s.EORDER)
         for (int k = 1; k <= elementNodeCount(elem, e); ++k) {
-            int32_t& first = s.NFIRST[elem(e, k) - 1];
-            if (first == 0)
-                first = e;
+            int32_t& firstOf = s.NFIRST[static_cast<std::size_t>(elem(e, k) - 1)];
+            if (firstOf == 0)
+                firstOf = e;
         }
 }
 

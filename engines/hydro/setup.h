@@ -16,10 +16,11 @@ int sortedSearch(const int32_t* v, int k, int lo, int hi);
 // node whose list would exceed the adjacency width.
 int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos);
 
-// Colours the elements so that no two of one colour share a node (greedy, in
-// element order): EORDER lists the elements colour by colour, COLOURSTART
-// where each colour begins, and NFIRST becomes each node's first element in
-// that order.
+// Colours blocks of kElementBlock consecutive elements so that no two
+// blocks of one colour share a node (greedy, in block order): EORDER lists
+// the elements block by block, the blocks colour by colour; BLOCKSTART where
+// each block begins in EORDER and COLOURSTART where each colour's blocks
+// begin; NFIRST becomes each node's first element in that order.
 void colourElements(HydroState& s, int NE, const int32_t* Elementos);
 
 // The sizes and choices of the call, as the run's first call fixes them.

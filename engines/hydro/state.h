@@ -21,6 +21,7 @@ inline constexpr int kRowSlots = 3 * kNeighbours; // 111
 inline constexpr int kNodeSlots = 3 * kRowSlots;  // 333
 inline constexpr int kSlotsPerUnknown = 150;      // capacity of AVAL, AROW, ACOL per unknown
 inline constexpr int kMaxPoints = 16;             // largest quadrature rule
+inline constexpr int kElementBlock = 16;          // consecutive elements one thread assembles together
 
 // The sizes and choices of a run, fixed by its first call: the working arrays
 // are sized, and the element tables built, for them.
@@ -92,10 +93,13 @@ struct HydroState {
     // Per element (81 each, b fastest): position of element node b in element
     // node a's neighbour list, the column of their coupling block.
     std::vector<int32_t> EPOS;
-    // The assembly's order: the elements colour by colour (1-based; no two
-    // of a colour share a node, so the threads of a step take the elements
-    // of one colour at a time), and where each colour starts in EORDER.
-    std::vector<int32_t> EORDER, COLOURSTART;
+    // The assembly's order: blocks of consecutive elements (so that one
+    // thread's elements share nodes and rows), no two blocks of a colour
+    // sharing a node, so that the threads of a step take the blocks of one
+    // colour at a time. EORDER: the elements (1-based) block by block;
+    // BLOCKSTART: where each block starts in EORDER; COLOURSTART: where each
+    // colour's blocks start.
+    std::vector<int32_t> EORDER, BLOCKSTART, COLOURSTART;
     // First element (1-based, in the assembly's order) of each node, 0 for a
     // node of no element: the method-0 assembly clears a node's rows there,
     // while they are about to be written anyway.

@@ -33,10 +33,10 @@ public:
     ~ThreadSetting() { unsetenv("CORVANE_KELVRA_THREADS"); }
 };
 
-TEST(ElementColours, NoTwoElementsOfAColourShareANodeAndEachNodeIsClearedAtItsFirstElement)
+TEST(ElementColours, NoTwoBlocksOfAColourShareANodeAndEachNodeIsClearedAtItsFirstElement)
 {
     for (const Shape shape : {Shape::Quadrilaterals, Shape::Triangles}) {
-        const ChannelMesh m(shape, 7, 5, 700.0, 500.0);
+        const ChannelMesh m(shape, 21, 10, 2100.0, 1000.0);
         kv::HydroState& s = kv::state();
         kv::releaseState();
         kv::RunShape r;
@@ -51,18 +51,30 @@ TEST(ElementColours, NoTwoElementsOfAColourShareANodeAndEachNodeIsClearedAtItsFi
         for (int e = 1; e <= m.NE; ++e)
             EXPECT_EQ(listed.count(e), 1u) << "element " << e;
         const int colours = static_cast<int>(s.COLOURSTART.size()) - 1;
-        EXPECT_LE(colours, shape == Shape::Quadrilaterals ? 4 : 8);
+        const int blocks = static_cast<int>(s.BLOCKSTART.size()) - 1;
+        ASSERT_EQ(s.COLOURSTART[colours], blocks);
+        ASSERT_EQ(s.BLOCKSTART[blocks], m.NE);
+        // Blocks of consecutive elements, so that a thread keeps to one part
+        // of the mesh; few colours, so that each has many blocks to share.
+        EXPECT_LE(colours, 3) << blocks << " blocks";
         std::vector<int> firstSeen(m.NN + 1, 0);
         for (int c = 0; c < colours; ++c) {
-            std::set<int> nodes;
-            for (int k = s.COLOURSTART[c]; k < s.COLOURSTART[c + 1]; ++k) {
-                const int e = s.EORDER[k];
-                for (int j = 0; j < nk; ++j) {
-                    EXPECT_TRUE(nodes.insert(node(e, j)).second) << "colour " << c << " node " << node(e, j);
-                    if (firstSeen[node(e, j)] == 0)
-                        firstSeen[node(e, j)] = e;
+            std::vector<int> owner(m.NN + 1, -1); // the colour's block holding each node
+            for (int b = s.COLOURSTART[c]; b < s.COLOURSTART[c + 1]; ++b)
+                for (int k = s.BLOCKSTART[b]; k < s.BLOCKSTART[b + 1]; ++k) {
+                    const int e = s.EORDER[k];
+                    if (k > s.BLOCKSTART[b]) {
+                        EXPECT_EQ(e, s.EORDER[k - 1] + 1) << "block " << b;
+                    }
+                    for (int j = 0; j < nk; ++j) {
+                        const int n = node(e, j);
+                        EXPECT_TRUE(owner[n] == -1 || owner[n] == b)
+                            << "colour " << c << ": node " << n << " in blocks " << owner[n] << " and " << b;
+                        owner[n] = b;
+                        if (firstSeen[n] == 0)
+                            firstSeen[n] = e;
+                    }
                 }
-            }
         }
         for (int n = 1; n <= m.NN; ++n)
             EXPECT_EQ(s.NFIRST[n - 1], firstSeen[n]) << "node " << n;
