@@ -228,9 +228,9 @@ int main(int argc, char** argv)
     const bool longFirst = argc > 4 && std::atoi(argv[4]) == 1;
     const bool atRest = argc > 5 && std::atoi(argv[5]) == 1;
     const Settings all[] = {
-        {"run 1e-10/1e-8/30", 1e-10, 1e-8, 30, true},  {"dialog 1e-5/1e-12/50", 1e-5, 1e-12, 50, true},
-        {"1e-10/1e-8/10", 1e-10, 1e-8, 10, false},     {"1e-10/1e-8/50", 1e-10, 1e-8, 50, false},
-        {"1e-10/1e-4/30", 1e-10, 1e-4, 30, false},     {"1e-10/1e-12/30", 1e-10, 1e-12, 30, false},
+        {"run 1e-10/1e-8/30", 1e-10, 1e-8, 30, true}, {"dialog 1e-5/1e-12/50", 1e-5, 1e-12, 50, true},
+        {"1e-10/1e-8/10", 1e-10, 1e-8, 10, false},    {"1e-10/1e-8/50", 1e-10, 1e-8, 50, false},
+        {"1e-10/1e-4/30", 1e-10, 1e-4, 30, false},    {"1e-10/1e-12/30", 1e-10, 1e-12, 30, false},
         {"1e-5/1e-8/30", 1e-5, 1e-8, 30, false},
     };
     struct Mesh {

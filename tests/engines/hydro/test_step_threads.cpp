@@ -126,8 +126,8 @@ TEST(StepThreadCount, TheSettingWhenItIsAWholeNumberFrom1To64ElseTheCoresUpTo8)
     const struct {
         const char* value;
         int expected;
-    } cases[] = {{"3", 3}, {"1", 1}, {"64", 64}, {"0", cores}, {"65", cores}, {"-2", cores},
-                 {"4x", cores}, {"", cores}, {"abc", cores}, {nullptr, cores}};
+    } cases[] = {{"3", 3},      {"1", 1},      {"64", 64},  {"0", cores},   {"65", cores},
+                 {"-2", cores}, {"4x", cores}, {"", cores}, {"abc", cores}, {nullptr, cores}};
     for (const auto& c : cases) {
         ThreadSetting setting(c.value);
         EXPECT_EQ(kv::stepThreadCount(), c.expected) << (c.value ? c.value : "(unset)");
@@ -165,9 +165,8 @@ uint64_t runDigest(const ThreadCase& t, const char* threads, int steps, int& ste
     stepCode = c.preprocess();
     if (stepCode != 0)
         return 0;
-    c.setState([](int, double x, double y, double& z, double& u, double& v) {
-        z = 1e-4 * x, u = 0.3 + 1e-4 * y, v = 0.05;
-    });
+    c.setState(
+        [](int, double x, double y, double& z, double& u, double& v) { z = 1e-4 * x, u = 0.3 + 1e-4 * y, v = 0.05; });
     for (int k = 1; k <= steps && stepCode == 0; ++k)
         stepCode = c.step();
     const uint64_t d = c.digest();

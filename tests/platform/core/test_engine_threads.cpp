@@ -30,9 +30,14 @@ TEST_F(EngineThreadSetting, AUsableCountIsExportedOthersAndAGivenValueLeaveTheEn
         const char* present; // the variable before, nullptr: unset
         const char* after;   // nullptr: still unset
     } cases[] = {
-        {3, nullptr, "3"},        {QStringLiteral("2"), nullptr, "2"}, {64, nullptr, "64"},
-        {5, "2", "2"},            {0, nullptr, nullptr},               {65, nullptr, nullptr},
-        {-1, nullptr, nullptr},   {QStringLiteral("quatro"), nullptr, nullptr},
+        {3, nullptr, "3"},
+        {QStringLiteral("2"), nullptr, "2"},
+        {64, nullptr, "64"},
+        {5, "2", "2"},
+        {0, nullptr, nullptr},
+        {65, nullptr, nullptr},
+        {-1, nullptr, nullptr},
+        {QStringLiteral("quatro"), nullptr, nullptr},
         {QVariant(), nullptr, nullptr},
     };
     for (const auto& c : cases) {
