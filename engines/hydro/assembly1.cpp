@@ -263,7 +263,7 @@ void MONTASIS1(const StepArgs& a, HydroState& s)
     // Each node receives its elements' terms in the order of the colours,
     // whatever the number of threads.
     AssemblyJob job{&a, &s};
-    s.threads.run(&assembleShare, &job);
+    s.threads.run(&assembleShare, &job, participantsFor(a.NE, s.elementsPerThread));
 }
 
 } // namespace corvane::kelvra

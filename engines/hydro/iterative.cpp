@@ -145,7 +145,7 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
         switch (req) {
         case 1: {
             ProductJob job{A, ia, ja, x, y, n};
-            s.threads.run(&productShare, &job);
+            s.threads.run(&productShare, &job, participantsFor(n, s.rowsPerThread));
             break;
         }
         case 2:

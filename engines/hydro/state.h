@@ -125,8 +125,11 @@ struct HydroState {
     int32_t IPAR[16] = {};
     double FPAR[16] = {};
     // The threads of the assembly and of the matrix products, started by the
-    // first call of a run and stopped by the release.
+    // first call of a run and stopped by the release, and the least work
+    // that one of them takes (smaller systems use fewer threads, or none).
     StepThreads threads;
+    int rowsPerThread = 8192;
+    int elementsPerThread = 512;
 
     // Element-table accessors (1-based e, i, j or k).
     double& eku(int e, int i, int j) { return EKU[idx9(e, i, j)]; }

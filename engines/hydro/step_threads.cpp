@@ -16,6 +16,7 @@ void StepThreads::stopWorkers()
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
     }
+    active_ = 1;
     wake_.notify_all();
     for (std::thread& t : workers_)
         t.join();
@@ -41,6 +42,7 @@ void StepThreads::work(int index, uint64_t seen)
     for (;;) {
         Job job;
         void* context;
+        int active;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
@@ -49,8 +51,10 @@ void StepThreads::work(int index, uint64_t seen)
             seen = generation_;
             job = job_;
             context = context_;
+            active = active_;
         }
-        job(context, index, count_);
+        if (index < active)
+            job(context, index, active);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             --running_;
@@ -59,9 +63,10 @@ void StepThreads::work(int index, uint64_t seen)
     }
 }
 
-void StepThreads::run(Job job, void* context)
+void StepThreads::run(Job job, void* context, int participants)
 {
-    if (count_ == 1) {
+    const int active = std::clamp(participants, 1, count_);
+    if (active == 1) {
         job(context, 0, 1);
         return;
     }
@@ -69,22 +74,23 @@ void StepThreads::run(Job job, void* context)
         std::lock_guard<std::mutex> lock(mutex_);
         job_ = job;
         context_ = context;
+        active_ = active;
         running_ = count_ - 1;
         ++generation_;
     }
     wake_.notify_all();
-    job(context, 0, count_);
+    job(context, 0, active);
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [&] { return running_ == 0; });
 }
 
 void StepThreads::barrier()
 {
-    if (count_ == 1)
+    if (active_ == 1)
         return;
     std::unique_lock<std::mutex> lock(mutex_);
     const uint64_t round = barrierRound_;
-    if (++arrived_ == count_) {
+    if (++arrived_ == active_) {
         arrived_ = 0;
         ++barrierRound_;
         lock.unlock();

@@ -27,9 +27,10 @@ public:
     // Participants from now on (at least 1); starts or stops workers.
     void resize(int count);
     int count() const { return count_; }
-    // Runs job on every participant and returns when all have finished.
-    void run(Job job, void* context);
-    // Inside a job: returns once every participant has reached it.
+    // Runs job on the first `participants` (at most count()) and returns
+    // when all have finished; job sees that number as its count.
+    void run(Job job, void* context, int participants);
+    // Inside a job: returns once every participant of the job has reached it.
     void barrier();
 
 private:
@@ -38,6 +39,7 @@ private:
     void work(int index, uint64_t seen);
 
     int count_ = 1;
+    int active_ = 1; // participants of the current job
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable wake_, finished_, passed_;
@@ -53,6 +55,14 @@ private:
 // The thread count of a run: CORVANE_KELVRA_THREADS when it holds a whole
 // number from 1 to 64, otherwise the machine's cores, at most 8.
 int stepThreadCount();
+
+// Participants for `work` units when each should have at least `least`:
+// threads pay only where a share outweighs waking them.
+inline int participantsFor(int64_t work, int64_t least)
+{
+    const int64_t p = least > 0 ? work / least : work;
+    return static_cast<int>(p < 1 ? 1 : (p > 64 ? 64 : p));
+}
 
 // Rows [begin, end) of participant index among count for rows 0..n-1.
 inline void shareOf(int n, int index, int count, int& begin, int& end)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <set>
@@ -105,17 +106,24 @@ TEST(StepThreadsPool, EveryParticipantRunsEachJobAndTheBarrierHoldsThemTogetherA
         }
     };
     // Workers started after earlier jobs must not take a finished job again.
-    for (const int count : {4, 2, 4, 1, 3}) {
-        pool.resize(count);
-        ASSERT_EQ(pool.count(), count);
+    // A job for fewer participants than threads runs on the first ones only
+    // and its barriers wait for them alone.
+    const struct {
+        int threads, participants;
+    } cases[] = {{4, 4}, {2, 2}, {4, 4}, {1, 1}, {3, 3}, {4, 2}, {4, 9}, {3, 1}};
+    for (const auto& c : cases) {
+        pool.resize(c.threads);
+        ASSERT_EQ(pool.count(), c.threads);
+        const int active = std::min(c.participants, c.threads);
         for (auto& r : w.ran)
             r = 0;
         for (int repeat = 0; repeat < 5; ++repeat) {
             w.phase = 0;
-            pool.run(job, &w);
+            pool.run(job, &w, c.participants);
         }
         for (int i = 0; i < 8; ++i)
-            EXPECT_EQ(w.ran[i].load(), i < count ? 5 : 0) << count << " threads, participant " << i;
+            EXPECT_EQ(w.ran[i].load(), i < active ? 5 : 0)
+                << c.threads << " threads, " << c.participants << " asked, participant " << i;
     }
     EXPECT_EQ(w.early.load(), 0);
 }
@@ -141,9 +149,20 @@ struct ThreadCase {
     int solver, method, advection;
 };
 
+// Every thread takes a share of a small system for the scope of a test.
+class EveryThreadWorks {
+public:
+    EveryThreadWorks() { kv::state().rowsPerThread = kv::state().elementsPerThread = 1; }
+    ~EveryThreadWorks() { kv::state().rowsPerThread = rows_, kv::state().elementsPerThread = elements_; }
+
+private:
+    int rows_ = kv::state().rowsPerThread, elements_ = kv::state().elementsPerThread;
+};
+
 uint64_t runDigest(const ThreadCase& t, const char* threads, int steps, int& stepCode)
 {
     ThreadSetting setting(threads);
+    EveryThreadWorks share;
     // 13 x 5 cells: no colour divides evenly among 2 or 4 threads.
     HydroCase c(t.shape, Ends::Channel, 13, 5, 1300.0, 500.0);
     for (int n = 0; n < c.mesh.NN; ++n)
