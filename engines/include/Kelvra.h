@@ -243,10 +243,10 @@ CORVANE_EXPORT void PREPROCMH(CORVANE_PARAMS(KELVRA_PREPROCMH_ARGS));
  * the new one and GRHS the new solution. The first call of a run has
  * Tempo = TempoInicial + DT. Error code in codErro (see above).
  * The assembly and the matrix products of the step run on the engine's own
- * threads: as many as the environment variable CORVANE_KELVRA_THREADS says
- * (1 to 64) when the run's first call is made, else the machine's cores, at
- * most 8; they are stopped by LIBERAMEM. The results are the same bits on
- * any number of threads. */
+ * threads: up to as many as the environment variable CORVANE_KELVRA_THREADS
+ * says (1 to 64) when the run's first call is made, else the machine's
+ * cores, at most 8 (a small system takes fewer); they are stopped by
+ * LIBERAMEM. The results are the same bits on any number of threads. */
 CORVANE_EXPORT void PASSOMH(CORVANE_PARAMS(KELVRA_PASSOMH_ARGS));
 
 /* Water density (kg/m3) per node from salinity and temperature (NN <= 0:
