@@ -1,6 +1,7 @@
 // The Corvane program body.
 #include "DisplayCheck.h"
 #include "EngineBindings.h"
+#include "EngineThreads.h"
 #include "LanguageChoice.h"
 #include "ProgramStart.h"
 #include "ProgramaCorvane.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     const bool english = corvane::loadChosenLanguage(app, QApplication::applicationFilePath());
     const auto qtTexts = installQtTranslations(programTextsLocale(english));
 
+    corvane::applyEngineThreadSetting();
     try {
         corvane::bindEngines(QApplication::applicationDirPath());
     } catch (const corvane::EngineBindingError& e) {

@@ -400,6 +400,70 @@ void clearRows(HydroState& s, int i)
     std::fill(first, first + 3 * s.rowLength(i), 0.0);
 }
 
+// Assembles element e; what it writes belongs to the element's nodes only.
+void assembleElement(const StepArgs& a, HydroState& s, const Mat<const int32_t>& elem, int e, ElementPoints& ep,
+                     ElementColumns& columns, ElementSums& sums)
+{
+    const double dt2 = 2.0 / a.DT;
+    const int nk = elementNodeCount(elem, e);
+    const el::QuadratureRule& rule =
+        nk == 6 ? el::select_triangle_rule(a.ModoIntegracao) : el::select_quad_rule(a.ModoIntegracao);
+    int node[9];
+    for (int k = 0; k < nk; ++k)
+        node[k] = elem(e, k + 1);
+    const ElementCoefficients k{elementViscosity(a, s, e, node, nk), a.CORIF[e - 1], s.VEA[e - 1], s.VEB[e - 1]};
+    elementPoints(a, s, e, node, nk, rule, ep);
+    elementColumns(a, s, node, nk, columns);
+    elementSums(a, ep, k, columns, sums);
+
+    for (int ia = 0; ia < nk; ++ia)
+        if (s.NFIRST[node[ia] - 1] == e)
+            clearRows(s, node[ia]);
+
+    const int32_t* pos = s.epos(e); // coupling block columns, built once per run
+    const double* M = s.emass(e);   // W N_a N_b, built once per run
+    for (int ia = 0; ia < nk; ++ia) {
+        const RowNode row = rowNode(a, s, node[ia]);
+        const int stride = s.rowLength(row.i);
+        for (int ib = 0; ib < nk; ++ib) {
+            const int kpos = pos[ia * 9 + ib];
+            if (kpos <= 0)
+                continue; // cannot happen: the adjacency comes from the same connectivity
+            addBlock(sums, M, ia, ib, dt2, row.phi, columns.shallow[ib], s.block(row.i, kpos), stride);
+        }
+        row.rhs[0] += sums.R1[ia] - row.phi * sums.R1phi[ia];
+        row.rhs[1] += sums.R2[ia];
+        row.rhs[2] += sums.R3[ia];
+    }
+}
+
+struct AssemblyJob {
+    const StepArgs* a;
+    HydroState* s;
+};
+
+// One participant's share of the blocks of every colour, the colours one
+// after the other.
+void assembleShare(void* context, int index, int count)
+{
+    const AssemblyJob& job = *static_cast<const AssemblyJob*>(context);
+    const StepArgs& a = *job.a;
+    HydroState& s = *job.s;
+    const Mat<const int32_t> elem{a.Elementos, a.NE};
+    ElementPoints ep;
+    ElementColumns columns;
+    ElementSums sums;
+    const int colours = static_cast<int>(s.COLOURSTART.size()) - 1;
+    for (int c = 0; c < colours; ++c) {
+        const int first = s.COLOURSTART[c], size = s.COLOURSTART[c + 1] - first;
+        int begin, end;
+        shareOf(size, index, count, begin, end);
+        for (int k = s.BLOCKSTART[first + begin]; k < s.BLOCKSTART[first + end]; ++k)
+            assembleElement(a, s, elem, s.EORDER[k], ep, columns, sums);
+        s.threads.barrier(); // the next colour writes rows of this one's nodes
+    }
+}
+
 } // namespace
 
 void MONTASIS0(const StepArgs& a, HydroState& s)
@@ -409,47 +473,12 @@ void MONTASIS0(const StepArgs& a, HydroState& s)
     for (int i = 1; i <= a.NN; ++i)
         if (s.NFIRST[i - 1] == 0)
             clearRows(s, i);
-    const int NE = a.NE;
-    if (NE < 1)
+    if (a.NE < 1)
         return;
-    const Mat<const int32_t> elem{a.Elementos, NE};
-    const double dt2 = 2.0 / a.DT;
-    ElementPoints ep;
-    ElementColumns columns;
-    ElementSums sums;
-
-    for (int e = 1; e <= NE; ++e) {
-        const int nk = elementNodeCount(elem, e);
-        const el::QuadratureRule& rule =
-            nk == 6 ? el::select_triangle_rule(a.ModoIntegracao) : el::select_quad_rule(a.ModoIntegracao);
-        int node[9];
-        for (int k = 0; k < nk; ++k)
-            node[k] = elem(e, k + 1);
-        const ElementCoefficients k{elementViscosity(a, s, e, node, nk), a.CORIF[e - 1], s.VEA[e - 1], s.VEB[e - 1]};
-        elementPoints(a, s, e, node, nk, rule, ep);
-        elementColumns(a, s, node, nk, columns);
-        elementSums(a, ep, k, columns, sums);
-
-        for (int ia = 0; ia < nk; ++ia)
-            if (s.NFIRST[node[ia] - 1] == e)
-                clearRows(s, node[ia]);
-
-        const int32_t* pos = s.epos(e); // coupling block columns, built once per run
-        const double* M = s.emass(e);   // W N_a N_b, built once per run
-        for (int ia = 0; ia < nk; ++ia) {
-            const RowNode row = rowNode(a, s, node[ia]);
-            const int stride = s.rowLength(row.i);
-            for (int ib = 0; ib < nk; ++ib) {
-                const int kpos = pos[ia * 9 + ib];
-                if (kpos <= 0)
-                    continue; // cannot happen: the adjacency comes from the same connectivity
-                addBlock(sums, M, ia, ib, dt2, row.phi, columns.shallow[ib], s.block(row.i, kpos), stride);
-            }
-            row.rhs[0] += sums.R1[ia] - row.phi * sums.R1phi[ia];
-            row.rhs[1] += sums.R2[ia];
-            row.rhs[2] += sums.R3[ia];
-        }
-    }
+    // Each node receives its elements' terms in the order of the colours,
+    // whatever the number of threads.
+    AssemblyJob job{&a, &s};
+    s.threads.run(&assembleShare, &job, participantsFor(a.NE, s.elementsPerThread));
 }
 
 } // namespace corvane::kelvra

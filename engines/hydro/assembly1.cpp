@@ -211,31 +211,59 @@ void couple(const StepArgs& a, const HydroState& s, const NodeFields& p, const S
     rhs[2] += Vj * (Et + t.KyV + t.GyV) + Uj * (Cy + t.KyU + t.GyU) - g * Dy * zj + d * r.Fy;
 }
 
+// Assembles element e; what it writes belongs to the element's nodes only.
+void assembleElement(const StepArgs& a, HydroState& s, const Mat<const int32_t>& elem, int e)
+{
+    NodeFields P[9];
+    int node[9];
+    const int nk = elementNodeCount(elem, e);
+    for (int k = 0; k < nk; ++k)
+        node[k] = elem(e, k + 1);
+    const ElementCoefficients k{a.CORIF[e - 1], a.EdVis[e - 1], s.VEA[e - 1], s.VEB[e - 1]};
+    for (int ia = 0; ia < nk; ++ia)
+        nodeFields(a, s, e, node, nk, ia, P[ia]);
+
+    forEachCoupling(
+        a, s, e, node, nk, [&](int ia, const RowNode& row) { return rowForcing(a, P[ia], row); },
+        [&](int ia, int ib, const RowNode& row, const ColumnNode& c, const RowForcing& r) {
+            couple(a, s, P[ia], shapeAt(s, e, ib + 1, ia + 1), k, row, c, r);
+        });
+}
+
+struct AssemblyJob {
+    const StepArgs* a;
+    HydroState* s;
+};
+
+// One participant's share of the blocks of every colour, the colours one
+// after the other.
+void assembleShare(void* context, int index, int count)
+{
+    const AssemblyJob& job = *static_cast<const AssemblyJob*>(context);
+    const StepArgs& a = *job.a;
+    HydroState& s = *job.s;
+    const Mat<const int32_t> elem{a.Elementos, a.NE};
+    const int colours = static_cast<int>(s.COLOURSTART.size()) - 1;
+    for (int c = 0; c < colours; ++c) {
+        const int first = s.COLOURSTART[c], size = s.COLOURSTART[c + 1] - first;
+        int begin, end;
+        shareOf(size, index, count, begin, end);
+        for (int k = s.BLOCKSTART[first + begin]; k < s.BLOCKSTART[first + end]; ++k)
+            assembleElement(a, s, elem, s.EORDER[k]);
+        s.threads.barrier(); // the next colour writes rows of this one's nodes
+    }
+}
+
 } // namespace
 
 void MONTASIS1(const StepArgs& a, HydroState& s)
 {
-    const int NE = a.NE;
-    if (NE < 1)
+    if (a.NE < 1)
         return;
-    const Mat<const int32_t> elem{a.Elementos, NE};
-    NodeFields P[9];
-    int node[9];
-
-    for (int e = 1; e <= NE; ++e) {
-        const int nk = elementNodeCount(elem, e);
-        for (int k = 0; k < nk; ++k)
-            node[k] = elem(e, k + 1);
-        const ElementCoefficients k{a.CORIF[e - 1], a.EdVis[e - 1], s.VEA[e - 1], s.VEB[e - 1]};
-        for (int ia = 0; ia < nk; ++ia)
-            nodeFields(a, s, e, node, nk, ia, P[ia]);
-
-        forEachCoupling(
-            a, s, e, node, nk, [&](int ia, const RowNode& row) { return rowForcing(a, P[ia], row); },
-            [&](int ia, int ib, const RowNode& row, const ColumnNode& c, const RowForcing& r) {
-                couple(a, s, P[ia], shapeAt(s, e, ib + 1, ia + 1), k, row, c, r);
-            });
-    }
+    // Each node receives its elements' terms in the order of the colours,
+    // whatever the number of threads.
+    AssemblyJob job{&a, &s};
+    s.threads.run(&assembleShare, &job, participantsFor(a.NE, s.elementsPerThread));
 }
 
 } // namespace corvane::kelvra

@@ -88,6 +88,26 @@ bool factor(HydroState& s, int n, int NumTermos, double TolPerm)
     return ierr == 0;
 }
 
+// y := A x for the compressed rows (1-based), the rows shared among the
+// threads: each row's sum is the same whichever thread makes it.
+struct ProductJob {
+    const double* A;
+    const int32_t *ia, *ja;
+    const double* x;
+    double* y;
+    int n;
+};
+
+void productShare(void* context, int index, int count)
+{
+    const ProductJob& p = *static_cast<const ProductJob*>(context);
+    int begin, end;
+    shareOf(p.n, index, count, begin, end);
+    // One-based rows and columns: shifted views.
+    for (int i = begin; i < end; ++i)
+        p.y[i] = sp::row_dot(p.A - 1, p.ja - 1, p.x - 1, p.ia[i], p.ia[i + 1]);
+}
+
 // One right-preconditioned GMRES solve from GUESS, at most maxProducts
 // products; the iterate is left in SOL. Returns the solver's end code and
 // sets products.
@@ -123,11 +143,11 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
         const double* x = w + (ipar[7] - 1);
         double* y = w + (ipar[8] - 1);
         switch (req) {
-        case 1:
-            // One-based rows and columns: shifted views.
-            for (int i = 0; i < n; ++i)
-                y[i] = sp::row_dot(A - 1, ja - 1, x - 1, ia[i], ia[i + 1]);
+        case 1: {
+            ProductJob job{A, ia, ja, x, y, n};
+            s.threads.run(&productShare, &job, participantsFor(n, s.rowsPerThread));
             break;
+        }
         case 2:
             std::fill(y, y + n, 0.0);
             for (int i = 1; i <= n; ++i)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace corvane::kelvra {
 
@@ -51,23 +52,96 @@ int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos)
             }
         }
     }
-    // Coupling positions of every element, once the lists are complete, and
-    // the first element of each node.
-    std::fill(s.NFIRST.begin(), s.NFIRST.end(), 0);
+    // Coupling positions of every element, once the lists are complete.
     for (int e = 1; e <= NE; ++e) {
         const int nk = elementNodeCount(elem, e);
         int32_t* pos = &s.EPOS[static_cast<std::size_t>(e - 1) * 81];
         for (int ia = 1; ia <= nk; ++ia) {
             const int na = elem(e, ia);
-            if (s.NFIRST[na - 1] == 0)
-                s.NFIRST[na - 1] = e;
             const int32_t* list = &s.nviz(na, 1);
             const int len = s.NNVIZ[na - 1];
             for (int ib = 1; ib <= nk; ++ib)
                 pos[(ia - 1) * 9 + (ib - 1)] = sortedSearch(list, elem(e, ib), 1, len);
         }
     }
+    colourElements(s, NE, Elementos);
     return 0;
+}
+
+void colourElements(HydroState& s, int NE, const int32_t* Elementos)
+{
+    const Mat<const int32_t> elem{Elementos, NE};
+    const int blocks = (NE + kElementBlock - 1) / kElementBlock;
+    auto blockRange = [&](int b, int& first, int& last) {
+        first = b * kElementBlock + 1;
+        last = std::min(NE, (b + 1) * kElementBlock);
+    };
+    // Colours of the blocks met so far at each node (a node lies in at most
+    // 9 elements of a checked mesh; a block at a node with more gets a colour
+    // no other block has).
+    const std::size_t NN = s.NFIRST.size();
+    std::vector<int32_t> nodeColours(NN * 9, 0);
+    std::vector<uint8_t> nodeCount(NN, 0);
+    std::vector<int32_t> colour(static_cast<std::size_t>(blocks), 0);
+    std::vector<uint8_t> taken;
+    int colours = 0;
+    for (int b = 0; b < blocks; ++b) {
+        taken.assign(static_cast<std::size_t>(colours) + 1, 0);
+        int first, last;
+        blockRange(b, first, last);
+        bool full = false; // a node whose list is full: a colour of its own
+        for (int e = first; e <= last; ++e)
+            for (int k = 1; k <= elementNodeCount(elem, e); ++k) {
+                const std::size_t n = static_cast<std::size_t>(elem(e, k) - 1);
+                full = full || nodeCount[n] == 9;
+                for (int m = 0; m < nodeCount[n]; ++m)
+                    taken[static_cast<std::size_t>(nodeColours[9 * n + m])] = 1;
+            }
+        int c = full ? colours : 0;
+        while (taken[static_cast<std::size_t>(c)] != 0)
+            ++c;
+        colour[static_cast<std::size_t>(b)] = c;
+        colours = std::max(colours, c + 1);
+        for (int e = first; e <= last; ++e)
+            for (int k = 1; k <= elementNodeCount(elem, e); ++k) {
+                const std::size_t n = static_cast<std::size_t>(elem(e, k) - 1);
+                bool present = false;
+                for (int m = 0; m < nodeCount[n]; ++m)
+                    present = present || nodeColours[9 * n + m] == c;
+                if (!present && nodeCount[n] < 9)
+                    nodeColours[9 * n + nodeCount[n]++] = c;
+            }
+    }
+    // Blocks by colour, in block order within a colour; their elements in
+    // element order.
+    s.COLOURSTART.assign(static_cast<std::size_t>(colours) + 1, 0);
+    for (int b = 0; b < blocks; ++b)
+        ++s.COLOURSTART[static_cast<std::size_t>(colour[static_cast<std::size_t>(b)]) + 1];
+    for (int c = 0; c < colours; ++c)
+        s.COLOURSTART[static_cast<std::size_t>(c) + 1] += s.COLOURSTART[static_cast<std::size_t>(c)];
+    std::vector<int32_t> order(static_cast<std::size_t>(blocks));
+    std::vector<int32_t> next(s.COLOURSTART.begin(), s.COLOURSTART.end() - 1);
+    for (int b = 0; b < blocks; ++b)
+        order[static_cast<std::size_t>(next[static_cast<std::size_t>(colour[static_cast<std::size_t>(b)])]++)] = b;
+    s.EORDER.assign(static_cast<std::size_t>(NE), 0);
+    s.BLOCKSTART.assign(static_cast<std::size_t>(blocks) + 1, 0);
+    int at = 0;
+    for (int k = 0; k < blocks; ++k) {
+        s.BLOCKSTART[static_cast<std::size_t>(k)] = at;
+        int first, last;
+        blockRange(order[static_cast<std::size_t>(k)], first, last);
+        for (int e = first; e <= last; ++e)
+            s.EORDER[static_cast<std::size_t>(at++)] = e;
+    }
+    s.BLOCKSTART[static_cast<std::size_t>(blocks)] = at;
+    // The first element of each node in that order.
+    std::fill(s.NFIRST.begin(), s.NFIRST.end(), 0);
+    for (const int32_t e : s.EORDER)
+        for (int k = 1; k <= elementNodeCount(elem, e); ++k) {
+            int32_t& firstOf = s.NFIRST[static_cast<std::size_t>(elem(e, k) - 1)];
+            if (firstOf == 0)
+                firstOf = e;
+        }
 }
 
 namespace {
@@ -118,6 +192,7 @@ int firstCallSetup(StepArgs& a, HydroState& s)
         return KELVRA_TOO_MANY_NEIGHBOURS;
     }
     buildPattern(s, a.NN);
+    s.threads.resize(stepThreadCount());
 
     // The caller keeps the converted scales; a set-up repeated within the run
     // (the caller went back to its start) must not square them again.

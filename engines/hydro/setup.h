@@ -11,10 +11,17 @@ namespace corvane::kelvra {
 // else -q (0 when q = 0) meaning that k belongs after position q.
 int sortedSearch(const int32_t* v, int k, int lo, int hi);
 
-// Builds NVIZ/NNVIZ and the element coupling positions EPOS from the
-// connectivity. Returns 0, or the first node whose list would exceed the
-// adjacency width.
+// Builds NVIZ/NNVIZ, the element coupling positions EPOS and the element
+// colours (colourElements) from the connectivity. Returns 0, or the first
+// node whose list would exceed the adjacency width.
 int buildAdjacency(HydroState& s, int NE, const int32_t* Elementos);
+
+// Colours blocks of kElementBlock consecutive elements so that no two
+// blocks of one colour share a node (greedy, in block order): EORDER lists
+// the elements block by block, the blocks colour by colour; BLOCKSTART where
+// each block begins in EORDER and COLOURSTART where each colour's blocks
+// begin; NFIRST becomes each node's first element in that order.
+void colourElements(HydroState& s, int NE, const int32_t* Elementos);
 
 // The sizes and choices of the call, as the run's first call fixes them.
 RunShape runShapeOf(const StepArgs& a);

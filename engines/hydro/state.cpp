@@ -134,8 +134,8 @@ void releaseState()
                     &s.EP4, &s.EMASS, &s.VNA,  &s.VNB, &s.VEA, &s.VEB, &s.SYSA, &s.AVAL, &s.GUESS, &s.SOL,
                     &s.VN1, &s.VN2,   &s.VN3,  &s.VN4, &s.VN5, &s.VN6, &s.VQ,   &s.GMW,  &s.PALU})
         drop(*v);
-    for (auto* v : {&s.NVIZ, &s.NNVIZ, &s.EPOS, &s.NFIRST, &s.SYSIA, &s.SYSJA, &s.AROW, &s.ACOL, &s.LUW, &s.PJLU,
-                    &s.PJU, &s.PJW, &s.CSRW})
+    for (auto* v : {&s.NVIZ, &s.NNVIZ, &s.EPOS, &s.NFIRST, &s.EORDER, &s.BLOCKSTART, &s.COLOURSTART, &s.SYSIA, &s.SYSJA,
+                    &s.AROW, &s.ACOL, &s.LUW, &s.PJLU, &s.PJU, &s.PJW, &s.CSRW})
         drop(*v);
     for (auto& v : s.PV)
         drop(v);
@@ -145,6 +145,7 @@ void releaseState()
         drop(v);
     for (auto& v : s.NV3D)
         drop(v);
+    s.threads.resize(1);
     s.run = RunShape{};
     s.allocated = false;
     s.reuse.valid = false;

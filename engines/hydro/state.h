@@ -5,6 +5,7 @@
 
 #include "arrays.h"
 #include "sparse/lu_sweeps.h"
+#include "step_threads.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,7 @@ inline constexpr int kRowSlots = 3 * kNeighbours; // 111
 inline constexpr int kNodeSlots = 3 * kRowSlots;  // 333
 inline constexpr int kSlotsPerUnknown = 150;      // capacity of AVAL, AROW, ACOL per unknown
 inline constexpr int kMaxPoints = 16;             // largest quadrature rule
+inline constexpr int kElementBlock = 16;          // consecutive elements one thread assembles together
 
 // The sizes and choices of a run, fixed by its first call: the working arrays
 // are sized, and the element tables built, for them.
@@ -91,9 +93,16 @@ struct HydroState {
     // Per element (81 each, b fastest): position of element node b in element
     // node a's neighbour list, the column of their coupling block.
     std::vector<int32_t> EPOS;
-    // First element (1-based, in element order) of each node, 0 for a node
-    // of no element: the method-0 assembly clears a node's rows there, while
-    // they are about to be written anyway.
+    // The assembly's order: blocks of consecutive elements (so that one
+    // thread's elements share nodes and rows), no two blocks of a colour
+    // sharing a node, so that the threads of a step take the blocks of one
+    // colour at a time. EORDER: the elements (1-based) block by block;
+    // BLOCKSTART: where each block starts in EORDER; COLOURSTART: where each
+    // colour's blocks start.
+    std::vector<int32_t> EORDER, BLOCKSTART, COLOURSTART;
+    // First element (1-based, in the assembly's order) of each node, 0 for a
+    // node of no element: the method-0 assembly clears a node's rows there,
+    // while they are about to be written anyway.
     std::vector<int32_t> NFIRST;
     // The step's system in compressed rows (1-based positions), its pattern
     // built once per run from the neighbour lists: row 3(i-1)+r holds the 3
@@ -115,6 +124,12 @@ struct HydroState {
     sparse::LuSweeps sweeps;
     int32_t IPAR[16] = {};
     double FPAR[16] = {};
+    // The threads of the assembly and of the matrix products, started by the
+    // first call of a run and stopped by the release, and the least work
+    // that one of them takes (smaller systems use fewer threads, or none).
+    StepThreads threads;
+    int rowsPerThread = 8192;
+    int elementsPerThread = 512;
 
     // Element-table accessors (1-based e, i, j or k).
     double& eku(int e, int i, int j) { return EKU[idx9(e, i, j)]; }

@@ -241,7 +241,12 @@ CORVANE_EXPORT void PREPROCMH(CORVANE_PARAMS(KELVRA_PREPROCMH_ARGS));
 /* One hydrodynamic time step. On entry GRHS, EUV1 and EUV2 hold the three
  * latest solutions, one DT apart; on return EUV1 and EUV2 hold the two before
  * the new one and GRHS the new solution. The first call of a run has
- * Tempo = TempoInicial + DT. Error code in codErro (see above). */
+ * Tempo = TempoInicial + DT. Error code in codErro (see above).
+ * The assembly and the matrix products of the step run on the engine's own
+ * threads: up to as many as the environment variable CORVANE_KELVRA_THREADS
+ * says (1 to 64) when the run's first call is made, else the machine's
+ * cores, at most 8 (a small system takes fewer); they are stopped by
+ * LIBERAMEM. The results are the same bits on any number of threads. */
 CORVANE_EXPORT void PASSOMH(CORVANE_PARAMS(KELVRA_PASSOMH_ARGS));
 
 /* Water density (kg/m3) per node from salinity and temperature (NN <= 0:

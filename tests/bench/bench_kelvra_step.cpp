@@ -3,9 +3,10 @@
 // solver. Per step: assembly, ILUT factorisation, Krylov solve, the rest and
 // the total; for the iterative solver the products per solve and the number
 // of factorisations, once with a new factor every step and once with the
-// factor kept between steps.
+// factor kept between steps. The threads of the step: the machine's default,
+// or each count given (set through CORVANE_KELVRA_THREADS for the run).
 //
-//   bench_kelvra_step [steps]
+//   bench_kelvra_step [steps] [threads ...]
 #include "hydro_case.h"
 #include "state.h"
 #include "time_step.h"
@@ -37,7 +38,7 @@ void run(int solver, int nx, int ny, int steps, bool factorEveryStep = false)
     c.setInflow(0.5);
     c.setOutletLevel(0.0);
     const char* name = solver == 1 ? "direct LU" : factorEveryStep ? "factor/step" : "factor kept";
-    std::printf("%-12s %4d x %2d cells, %5d nodes: ", name, nx, ny, c.mesh.NN);
+    std::printf("%-12s %4d x %2d cells, %5d nodes, ", name, nx, ny, c.mesh.NN);
     auto& reuse = corvane::kelvra::state().reuse;
     const int defaultRefactor = reuse.refactorProducts;
     if (factorEveryStep)
@@ -49,12 +50,17 @@ void run(int solver, int nx, int ny, int steps, bool factorEveryStep = false)
     c.setState([](int, double, double, double& z, double& u, double& v) { z = 0.0, u = 0.5, v = 0.0; });
 
     using Clock = std::chrono::steady_clock;
+    bool counted = false;
     double total = 0, assembly = 0, solve = 0, factorSeconds = 0, krylovSeconds = 0;
     long products = 0, factorisations = 0;
     for (int k = 0; k <= steps; ++k) {
         const auto t0 = Clock::now();
         const int code = c.step();
         const double dt = std::chrono::duration<double>(Clock::now() - t0).count();
+        if (!counted) {
+            std::printf("%d threads: ", corvane::kelvra::state().threads.count());
+            counted = true;
+        }
         if (code != 0) {
             std::printf("step %d stopped with code %d after %.2f s\n", k + 1, code, dt);
             LIBERAMEM();
@@ -95,11 +101,15 @@ void run(int solver, int nx, int ny, int steps, bool factorEveryStep = false)
 int main(int argc, char** argv)
 {
     const int steps = argc > 1 ? std::atoi(argv[1]) : 5;
-    // A wide channel (401 x 49 nodes) and a long narrow one (1601 x 13 nodes).
-    run(2, 200, 24, steps, true);
-    run(2, 200, 24, steps);
-    run(1, 200, 24, steps);
-    run(2, 800, 6, steps, true);
-    run(2, 800, 6, steps);
-    run(1, 800, 6, steps);
+    for (int t = 2; t <= std::max(argc - 1, 2); ++t) {
+        if (t < argc)
+            setenv("CORVANE_KELVRA_THREADS", argv[t], 1);
+        // A wide channel (401 x 49 nodes) and a long narrow one (1601 x 13 nodes).
+        run(2, 200, 24, steps, true);
+        run(2, 200, 24, steps);
+        run(1, 200, 24, steps);
+        run(2, 800, 6, steps, true);
+        run(2, 800, 6, steps);
+        run(1, 800, 6, steps);
+    }
 }
