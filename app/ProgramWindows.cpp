@@ -9,6 +9,7 @@
 #include "TfrmCopiaMalhasModelos.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
+#include "TfrmMalha1D.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmPrevisaoMare.h"
 #include "TfrmPrincipal.h"
@@ -28,6 +29,7 @@ FormClasses programFormClasses()
         {"TfrmAnimador", createAnimationManager},
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
         {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
+        {"TfrmMalha1D", [] { return new TfrmMalha1D(); }},
     };
 }
 
@@ -38,6 +40,7 @@ void registerProgramEntryPoints()
     registerConvertTools();
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
+    TfrmMalha1D::RegistraEntradas();
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();

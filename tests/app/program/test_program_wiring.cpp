@@ -26,7 +26,6 @@ namespace {
 // goes when its window installs the hook.
 const std::map<std::string, std::string> kAguardamJanela = {
     {"setLeClassesSedimento", "sediment model window"},
-    {"TfrmVisualizaMalha::mostraPerfil", "1D mesh editor"},
     {"DefineReiniciaModelosTransp1D", "1D transport editor"},
 };
 
@@ -118,6 +117,12 @@ TEST_F(ProgramWiringTest, WindowsBuiltThroughTheProgramHaveEveryHookSet)
         EXPECT_TRUE(vistas.count(c)) << "windows of " << c.name()
                                      << " hold registered hooks but are not built and probed here";
     EXPECT_FALSE(corvane::ProgramHooks::memberNames<TfrmModeloHidrodinamico>().empty());
+}
+
+TEST_F(ProgramWiringTest, TheMeshWindowsOfTheMenuAreRegisteredAtStartUp)
+{
+    for (const char* n : {"TfrmMalha::edita", "TfrmMalha1D::edita"})
+        EXPECT_TRUE(corvane::hasEntryPoint(QString::fromLatin1(n))) << n << " is not registered at start-up";
 }
 
 TEST_F(ProgramWiringTest, ConverterWindowsOfTheToolsMenuAreRegisteredAtStartUp)

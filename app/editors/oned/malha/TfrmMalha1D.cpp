@@ -14,6 +14,7 @@
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TfrmLogUsoSis.h"
+#include "TfrmVisualizaMalha.h"
 #include "VerificacaoMalha1D.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ bool EstadoComResultado(const QString& e)
     return false;
 }
 
-TfrmMalha1D::TAlteraMalha1D& alteraMalha()
+TfrmMalha1D::TAlteraMalha1D& alteraMalha1DDoPrograma()
 {
     static TfrmMalha1D::TAlteraMalha1D f;
     return f;
@@ -131,11 +132,17 @@ void TfrmMalha1D::edita()
 void TfrmMalha1D::RegistraEntradas()
 {
     corvane::registerEntryPoint(QStringLiteral("TfrmMalha1D::edita"), [](int) { edita(); });
+    // "Visualizar Malha..." edits the mesh in the program's mesh view.
+    DefineAlteraMalha1D([](int m1did) {
+        int alterou = 0;
+        meshview::TfrmVisualizaMalha::AlteraMalha1D(m1did, alterou);
+        return alterou;
+    });
 }
 
 void TfrmMalha1D::DefineAlteraMalha1D(TAlteraMalha1D altera)
 {
-    alteraMalha() = std::move(altera);
+    alteraMalha1DDoPrograma() = std::move(altera);
 }
 
 void TfrmMalha1D::Recusa(QWidget* controle, const QString& texto)
@@ -224,9 +231,9 @@ void TfrmMalha1D::mostraMalha()
 {
     corvane::postPendingEdit(tabela_);
     const int m1did = M1DID();
-    if (!m1did || !alteraMalha())
+    if (!m1did || !alteraMalha1DDoPrograma())
         return;
-    const int alterou = alteraMalha()(m1did);
+    const int alterou = alteraMalha1DDoPrograma()(m1did);
     if (alterou == 0)
         return;
     if (alterou == 1)
