@@ -107,7 +107,7 @@ void TPaginaSecoes1D::antesDeGravarSecao()
         throw corvane::EAbort();
     }
     const QVariant outra =
-        ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=?1 AND SE1NOME=?2 AND SE1ID<>?3"),
+        ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=?1 AND SE1NOME=?2 AND (?3 IS NULL OR SE1ID<>?3)"),
                        {malha_.M1DID(), nome, secao.FieldByName(campoDe(s::SE1ID)).Value()});
     if (outra.toInt() > 0) {
         janela.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Já existe uma seção com o nome especifícado.")), mtError);

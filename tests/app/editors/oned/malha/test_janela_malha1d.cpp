@@ -1,0 +1,284 @@
+// The 1D mesh window: the mesh record's checks and suggested gravity, the
+// sections and profiles, the "Edita" button, connecting sections through the
+// grid's selection, and the layout at both screen sizes.
+#include "Malha1DFixture.h"
+
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "GridZv.h"
+#include "LayoutCheck.h"
+#include "PaginaConectividade1D.h"
+#include "PaginaInformacoes1D.h"
+#include "PaginaSecoes1D.h"
+#include "PlainButtons.h"
+#include "TfrmMalha1D.h"
+#include "dlgPerfil.h"
+
+#include <QChartView>
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QLineSeries>
+
+using namespace malha1dtest;
+using editortest::Caixas;
+
+namespace {
+
+class Janela : public Malha1DFixture {
+protected:
+    void abre(int m1did = 10)
+    {
+        janela = std::make_unique<TfrmMalha1D>();
+        janela->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(janela->tblHidro().Locate("M1DID", {m1did}));
+    }
+    void TearDown() override
+    {
+        if (janela)
+            janela->close();
+        janela.reset();
+        Malha1DFixture::TearDown();
+    }
+    template <class P>
+    P& pagina()
+    {
+        P* p = janela->paginaDe<P>();
+        EXPECT_NE(p, nullptr);
+        return *p;
+    }
+    TField& campo(const char* c) { return janela->tblHidro().FieldByName(c); }
+    std::vector<int> ordens(int se1id)
+    {
+        std::vector<int> r;
+        corvane::SqliteStatement st(conn().handle(), "SELECT PS1ORDEM FROM PERFILSECAO1D WHERE SE1ID=?1 ORDER BY 1");
+        st.bind(1, se1id);
+        while (st.step())
+            r.push_back(st.value(0).toInt());
+        return r;
+    }
+    void pontos(int se1id, int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            run("INSERT INTO PERFILSECAO1D (SE1ID, PS1ORDEM, PS1DISTANCIA, PS1PROFUNDIDADE, PS1RUGOSIDADE) "
+                "VALUES (?1, ?2, ?3, ?4, 0.03)",
+                {se1id, i, 10.0 * i, 1.0 + i});
+    }
+    // Selects the sections in this order in the connectivity grid, the first
+    // by a plain click and the others with Ctrl.
+    void seleciona(const QStringList& nomes)
+    {
+        auto& c = pagina<TPaginaConectividade1D>();
+        auto& secao = janela->sqlSecao();
+        const int col = secao.FieldByName("SE1ID").Index();
+        auto* sel = c.grdSecaoConec->selectionModel();
+        bool primeira = true;
+        for (const QString& n : nomes)
+            for (int r = 0; r < secao.RecordCount(); ++r)
+                if (secao.valueAt(r, col).toInt() == ids.at(n)) {
+                    const QModelIndex i = c.grdSecaoConec->model()->index(r, 0);
+                    sel->select(i, (primeira ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) |
+                                       QItemSelectionModel::Rows);
+                    primeira = false;
+                }
+    }
+    bool verificada() { return valor("SELECT M1DFOIVERIFICADA FROM MALHA1D WHERE M1DID=10").toInt() != 0; }
+
+    std::unique_ptr<TfrmMalha1D> janela;
+};
+
+TEST_F(Janela, TheWaterDensityAsksOutsideItsRangeAndTheSuggestedGravityFollowsTheLatitude)
+{
+    abre();
+    struct Caso {
+        double densidade;
+        bool pergunta;
+    };
+    for (const Caso c : {Caso{995, false}, Caso{1027, false}, Caso{994.9, true}, Caso{1027.1, true}}) {
+        SCOPED_TRACE(c.densidade);
+        Caixas caixas;
+        caixas.respostas = {mrNo};
+        janela->tblHidro().Edit();
+        campo("M1DMASSAESPECIFICAAGUA").setValue(c.densidade);
+        try {
+            janela->tblHidro().Post();
+        } catch (const corvane::EAbort&) {
+        }
+        EXPECT_EQ(caixas.textos.size(), c.pergunta ? 1 : 0) << caixas.textos.join('|').toStdString();
+        const double gravada = valor("SELECT M1DMASSAESPECIFICAAGUA FROM MALHA1D WHERE M1DID=10").toDouble();
+        if (c.pergunta)
+            EXPECT_NE(gravada, c.densidade);
+        else
+            EXPECT_EQ(gravada, c.densidade);
+        if (corvane::isEditing(janela->tblHidro()))
+            janela->tblHidro().Cancel();
+    }
+    EXPECT_DOUBLE_EQ(GravidadeSugerida(0, 0), 9.780327);
+    EXPECT_NEAR(GravidadeSugerida(90, 0), 9.780327 * 1.0053024, 1e-12);
+    janela->tblHidro().Edit();
+    campo("M1DLATITUDE").setValue(90);
+    EXPECT_EQ(pagina<TPaginaInformacoes1D>().txtGravidadeSugerida->text(), QStringLiteral("9.832186"));
+}
+
+TEST_F(Janela, ProfilePointsKeepTheirOrderNumbersAndSectionNamesAreChecked)
+{
+    const int a = secao("A", 0, 0), b = secao("B", 10, 0);
+    secao("A", 0, 0, 20);
+    pontos(a, 5);
+    pontos(b, 4);
+    abre();
+    auto& s = pagina<TPaginaSecoes1D>();
+    ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {a}));
+    ASSERT_TRUE(s.sqlPerfil.Locate("PS1ORDEM", {3}));
+    {
+        Caixas caixas;
+        s.removePonto();
+    }
+    EXPECT_EQ(ordens(a), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM PERFILSECAO1D WHERE SE1ID=?1 AND PS1DISTANCIA=30", {a}).toInt(), 0);
+
+    ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {b}));
+    s.inserePonto();
+    s.sqlPerfil.FieldByName("PS1DISTANCIA").setValue(50.0);
+    s.sqlPerfil.Post();
+    EXPECT_EQ(ordens(b), (std::vector<int>{1, 2, 3, 4, 5}));
+
+    // Names: one per mesh, and never with an apostrophe.
+    struct Caso {
+        const char* nome;
+        const char* mensagem;
+    };
+    for (const Caso c : {Caso{"A", "Já existe uma seção com o nome especifícado."},
+                         Caso{"D'Água", "O nome da seção não pode conter apóstrofo."}, Caso{"C", nullptr}}) {
+        SCOPED_TRACE(c.nome);
+        Caixas caixas;
+        s.insereSecao();
+        janela->sqlSecao().FieldByName("SE1NOME").setValue(QString::fromUtf8(c.nome));
+        try {
+            janela->sqlSecao().Post();
+        } catch (const corvane::EAbort&) {
+        }
+        const int gravadas =
+            valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10 AND SE1NOME=?1", {QString::fromUtf8(c.nome)}).toInt();
+        if (c.mensagem) {
+            EXPECT_EQ(caixas.textos, QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_EQ(gravadas, QString::fromUtf8(c.nome) == "A" ? 1 : 0);
+            janela->sqlSecao().Cancel();
+        } else {
+            EXPECT_TRUE(caixas.textos.isEmpty());
+            EXPECT_EQ(gravadas, 1);
+        }
+    }
+}
+
+TEST_F(Janela, ASectionWithConnectionsIsNotRemoved)
+{
+    secao("S1", 0, 0);
+    secao("S2", 10, 0);
+    liga({"S1", "S2"}, trecho());
+    abre();
+    ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {ids.at("S1")}));
+    Caixas caixas;
+    pagina<TPaginaSecoes1D>().removeSecao();
+    EXPECT_EQ(caixas.textos.value(1),
+              QStringLiteral("Não é possível remover a seção. Remova antes as conexões associadas a seção."));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10").toInt(), 2);
+}
+
+TEST_F(Janela, EditaIsOfferedOnlyForModelsWithResults)
+{
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'NT')");
+    abre();
+    for (const char* e : {"NT", "VE", "EX", "RP", "OK", "DE", "CA", "TA", "AC"}) {
+        SCOPED_TRACE(e);
+        run("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=?1 WHERE MH1ID=7", {QString::fromLatin1(e)});
+        janela->tblHidro().Locate("M1DID", {20});
+        janela->tblHidro().Locate("M1DID", {10});
+        const bool comResultado = QStringList{"RP", "OK", "DE", "CA", "TA", "AC"}.contains(e);
+        EXPECT_EQ(janela->navegador->UserButton(1)->Enabled(), comResultado);
+    }
+}
+
+TEST_F(Janela, SectionsSelectedInOrderAreConnectedAndVerified)
+{
+    for (const char* n : {"S1", "S2", "S3", "S4"})
+        secao(n, 100.0 * ids.size(), 0);
+    abre();
+    auto& c = pagina<TPaginaConectividade1D>();
+    {
+        Caixas caixas;
+        seleciona({"S1", "S2"});
+        c.btnConectaSecao->click();
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("A(s) seção(ões) S3, S4,  não está(ão) conectada(s)."));
+    }
+    EXPECT_FALSE(verificada()) << "a failed verification left the mesh verified";
+    {
+        Caixas caixas;
+        seleciona({"S2", "S3", "S4"});
+        c.btnConectaSecao->click();
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("As seções estão todas conectadas."));
+    }
+    EXPECT_EQ(conexoes(), (QStringList{"S1>S2", "S2>S3", "S3>S4"}));
+    EXPECT_TRUE(verificada());
+    EXPECT_EQ(tipo("S1"), 1);
+    EXPECT_EQ(tipo("S4"), 6);
+
+    // A selection holding a pair that exists rolls back every pair of it.
+    for (const char* n : {"S5"})
+        secao(n, 500, 0);
+    janela->ReabreSecoes();
+    {
+        Caixas caixas;
+        seleciona({"S5", "S2", "S3"});
+        c.btnConectaSecao->click();
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Não foi possível inserir as conexões selecionadas. "
+                                                         "Verifique se elas já existem."));
+    }
+    EXPECT_EQ(conexoes(), (QStringList{"S1>S2", "S2>S3", "S3>S4"}));
+}
+
+TEST(OrdemSelecao, TheOrderFollowsTheClicks)
+{
+    TOrdemSelecao o;
+    o.muda({3}, {}, 1);
+    o.muda({2}, {}, 2);
+    o.muda({1}, {}, 3);
+    EXPECT_EQ(o.ordem(), (std::vector<int>{3, 2, 1}));
+    o.muda({}, {2}, 2);
+    EXPECT_EQ(o.ordem(), (std::vector<int>{3, 1}));
+    o.muda({5}, {}, 1); // a plain click restarts
+    EXPECT_EQ(o.ordem(), (std::vector<int>{5}));
+    o.muda({7, 8, 9}, {}, 3); // a range at once
+    EXPECT_EQ(o.ordem(), (std::vector<int>{7, 8, 9}));
+}
+
+TEST(DlgPerfil, OnePointPerProfilePointUnderTheSectionTitle)
+{
+    QString titulo;
+    QList<QPointF> serie;
+    bool grafico = false;
+    meshview::MostraDlgPerfil(QStringLiteral("Seção S1"), {{0, -1}, {5, -3.5}, {10, -1.2}}, [&](QDialog& d) {
+        titulo = d.windowTitle();
+        auto* v = d.findChild<QChartView*>("graficoCotaZ");
+        grafico = v != nullptr;
+        if (v)
+            for (QAbstractSeries* a : v->chart()->series())
+                if (auto* s = qobject_cast<QLineSeries*>(a); s && s->objectName() == "graficoCotaZXYSeries1")
+                    serie = s->points();
+        d.reject();
+    });
+    EXPECT_EQ(titulo, QStringLiteral("Seção S1"));
+    EXPECT_TRUE(grafico);
+    EXPECT_EQ(serie, (QList<QPointF>{{0, -1}, {5, -3.5}, {10, -1.2}}));
+}
+
+TEST_F(Janela, LayoutOfTheWindowOnBothScreens)
+{
+    secao("S1", 0, 0);
+    janela = std::make_unique<TfrmMalha1D>();
+    const QStringList problemas = testsupport::showAndCheckLayout(janela.get());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
+}
+
+} // namespace
