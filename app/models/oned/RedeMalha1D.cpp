@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_set>
@@ -24,40 +25,6 @@ void executa(const QString& sql, const QVariantList& valores)
     }
 }
 
-// The sections of the mesh that no connection leads to (or leaves, with `de`).
-QString semConexao(const char* coluna)
-{
-    return QStringLiteral("SE1ID NOT IN (SELECT %1 FROM CONECSECAO1D WHERE M1DID=?1)").arg(QLatin1String(coluna));
-}
-
-// Steps 4 and 5 of the classification: the connections of a junction, in
-// ascending order of Para and then De, write their two sections' types.
-void classificaJuncoes(int m1did, const char* juncao, int tipoDe, int tipoPara, bool deSoSeZero)
-{
-    SqliteStatement q(ProjectConnection().handle(),
-                      QStringLiteral("SELECT DESE1ID, PARASE1ID FROM CONECSECAO1D C WHERE M1DID=?1 AND "
-                                     "(SELECT COUNT(*) FROM CONECSECAO1D D WHERE D.M1DID=?1 AND D.%1=C.%1) > 1 "
-                                     "ORDER BY PARASE1ID, DESE1ID")
-                          .arg(QLatin1String(juncao)));
-    q.bind(1, m1did);
-    std::vector<std::pair<qlonglong, qlonglong>> pares;
-    while (q.step())
-        pares.emplace_back(q.value(0).toLongLong(), q.value(1).toLongLong());
-    const QString de = deSoSeZero ? QStringLiteral("UPDATE SECAO1D SET SE1TIPO=?1 WHERE SE1ID=?2 AND SE1TIPO=0")
-                                  : QStringLiteral("UPDATE SECAO1D SET SE1TIPO=?1 WHERE SE1ID=?2");
-    const QString para = QStringLiteral("UPDATE SECAO1D SET SE1TIPO=?1 WHERE SE1ID=?2");
-    for (const auto& [d, p] : pares) {
-        // The order of the two writes matters where one section is both.
-        if (deSoSeZero) {
-            executa(de, {tipoDe, d});
-            executa(para, {tipoPara, p});
-        } else {
-            executa(para, {tipoPara, p});
-            executa(de, {tipoDe, d});
-        }
-    }
-}
-
 double distancia(const TRede1D::Secao& a, const TRede1D::Secao& b)
 {
     return std::hypot(b.xc - a.xc, b.yc - a.yc);
@@ -65,17 +32,65 @@ double distancia(const TRede1D::Secao& a, const TRede1D::Secao& b)
 
 } // namespace
 
+// The rules run in memory over the network read once (a statement per rule
+// with a count per connection scans the connections table for each row);
+// the types that changed are written in one transaction.
 void ClassificaSecoes1D(int m1did)
 {
+    const TRede1D rede = TRede1D::Le(m1did);
+    const int n = static_cast<int>(rede.secoes.size());
+    std::vector<int> tipo(n);
+    for (int i = 0; i < n; ++i)
+        tipo[i] = rede.secoes[i].tipo; // -1: null, which stays null
+    for (int i = 0; i < n; ++i)
+        if (tipo[i] >= 0 && tipo[i] != SecaoFronteiraAberta && tipo[i] != SecaoFronteiraMontante)
+            tipo[i] = SecaoNaoDefinida;
+    for (int i = 0; i < n; ++i)
+        if (tipo[i] == SecaoNaoDefinida && rede.entradas[i].empty())
+            tipo[i] = SecaoFronteiraAberta;
+    for (int i = 0; i < n; ++i)
+        if (tipo[i] == SecaoNaoDefinida && rede.saidas[i].empty())
+            tipo[i] = SecaoFronteiraMontante;
+    // The connections of the junctions, in ascending order of Para and then
+    // De ids; a later write wins where a section is both.
+    std::vector<std::pair<int, int>> bifurcacoes, confluencias; // (para, de) indices
+    for (int de = 0; de < n; ++de)
+        for (int para : rede.saidas[de]) {
+            if (rede.saidas[de].size() > 1)
+                bifurcacoes.emplace_back(para, de);
+            if (rede.entradas[para].size() > 1)
+                confluencias.emplace_back(para, de);
+        }
+    const auto porIds = [&rede](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+        return std::pair(rede.secoes[a.first].id, rede.secoes[a.second].id) <
+               std::pair(rede.secoes[b.first].id, rede.secoes[b.second].id);
+    };
+    std::sort(bifurcacoes.begin(), bifurcacoes.end(), porIds);
+    std::sort(confluencias.begin(), confluencias.end(), porIds);
+    for (const auto& [para, de] : bifurcacoes) {
+        tipo[para] = SecaoSecundariaSaida;
+        tipo[de] = SecaoJusanteConfluencia;
+    }
+    for (const auto& [para, de] : confluencias) {
+        if (tipo[de] == SecaoNaoDefinida)
+            tipo[de] = SecaoSecundariaEntrada;
+        tipo[para] = SecaoMontanteConfluencia;
+    }
+    for (int& t : tipo)
+        if (t == SecaoNaoDefinida)
+            t = SecaoInterior;
+
     corvane::Savepoint sp(ProjectConnection(), QStringLiteral("classifica1d"));
-    executa(QStringLiteral("UPDATE SECAO1D SET SE1TIPO=0 WHERE M1DID=?1 AND SE1TIPO<>1 AND SE1TIPO<>6"), {m1did});
-    executa(QStringLiteral("UPDATE SECAO1D SET SE1TIPO=1 WHERE M1DID=?1 AND SE1TIPO=0 AND ") + semConexao("PARASE1ID"),
-            {m1did});
-    executa(QStringLiteral("UPDATE SECAO1D SET SE1TIPO=6 WHERE M1DID=?1 AND SE1TIPO=0 AND ") + semConexao("DESE1ID"),
-            {m1did});
-    classificaJuncoes(m1did, "DESE1ID", SecaoJusanteConfluencia, SecaoSecundariaSaida, false);
-    classificaJuncoes(m1did, "PARASE1ID", SecaoSecundariaEntrada, SecaoMontanteConfluencia, true);
-    executa(QStringLiteral("UPDATE SECAO1D SET SE1TIPO=2 WHERE M1DID=?1 AND SE1TIPO=0"), {m1did});
+    SqliteStatement u(ProjectConnection().handle(), QStringLiteral("UPDATE SECAO1D SET SE1TIPO=?1 WHERE SE1ID=?2"));
+    for (int i = 0; i < n; ++i) {
+        if (tipo[i] == rede.secoes[i].tipo)
+            continue;
+        u.reset();
+        u.bind(1, tipo[i]);
+        u.bind(2, rede.secoes[i].id);
+        while (u.step()) {
+        }
+    }
     sp.release();
 }
 
