@@ -50,7 +50,13 @@ TPaginaSecoes1D::TPaginaSecoes1D(TJanelaModelo& janela, TServicosMalha1D& malha)
                            QT_TRANSLATE_NOOP("Corvane", "Insere uma nova seção"), [this] { protegido([this] { insereSecao(); }); });
     btnRemoveSecao = botao(aba, "btnRemoveSecao", QT_TRANSLATE_NOOP("Corvane", "Remove"),
                            QT_TRANSLATE_NOOP("Corvane", "Remove a seção selecionada"), [this] { protegido([this] { removeSecao(); }); });
-    lay->addLayout(comBotoes(grdSecao, {btnInsereSecao, btnRemoveSecao}), 1);
+    btnImportaSecoes = botao(aba, "btnImportaSecoes", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
+                             QT_TRANSLATE_NOOP("Corvane", "Importa as seções"),
+                             [this] { protegido([this] { importaSecoes(); }); });
+    btnExportaSecoes = botao(aba, "btnExportaSecoes", QT_TRANSLATE_NOOP("Corvane", "Exporta..."),
+                             QT_TRANSLATE_NOOP("Corvane", "Exporta as seções"),
+                             [this] { protegido([this] { exportaSecoes(); }); });
+    lay->addLayout(comBotoes(grdSecao, {btnInsereSecao, btnRemoveSecao, btnImportaSecoes, btnExportaSecoes}), 1);
 
     auto* perfil = nomeado<QGroupBox>(aba, "grpPerfil");
     perfil->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Geometria da Seção partindo da Margem Esquerda")));
@@ -63,7 +69,13 @@ TPaginaSecoes1D::TPaginaSecoes1D(TJanelaModelo& janela, TServicosMalha1D& malha)
                            QT_TRANSLATE_NOOP("Corvane", "Insere um ponto no perfil"), [this] { protegido([this] { inserePonto(); }); });
     btnRemovePonto = botao(perfil, "btnRemovePonto", QT_TRANSLATE_NOOP("Corvane", "Remove"),
                            QT_TRANSLATE_NOOP("Corvane", "Remove o ponto selecionado"), [this] { protegido([this] { removePonto(); }); });
-    layPerfil->addLayout(comBotoes(grdPerfil, {btnInserePonto, btnRemovePonto}));
+    btnImportaPerfil = botao(perfil, "btnImportaPerfil", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
+                             QT_TRANSLATE_NOOP("Corvane", "Importa a geometria da seção selecionada"),
+                             [this] { protegido([this] { importaPerfil(); }); });
+    btnGraficoPerfil = botao(perfil, "btnGraficoPerfil", QT_TRANSLATE_NOOP("Corvane", "Gráfico..."),
+                             QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher."),
+                             [this] { protegido([this] { graficoPerfil(); }); });
+    layPerfil->addLayout(comBotoes(grdPerfil, {btnInserePonto, btnRemovePonto, btnImportaPerfil, btnGraficoPerfil}));
     lay->addWidget(perfil, 1);
 
     secao.OnNewRecord = [this](corvane::SqlDataset& d) {
@@ -96,6 +108,10 @@ void TPaginaSecoes1D::mostraBotoes()
     btnRemoveSecao->S()->setInterfaceLevel(editavel_ && temSecao ? alFull : alReadOnly);
     btnInserePonto->S()->setInterfaceLevel(editavel_ && temSecao ? alFull : alReadOnly);
     btnRemovePonto->S()->setInterfaceLevel(editavel_ && temPonto ? alFull : alReadOnly);
+    btnGraficoPerfil->S()->setInterfaceLevel(temPonto ? alFull : alReadOnly);
+    btnImportaSecoes->S()->setInterfaceLevel(editavel_ ? alFull : alReadOnly);
+    btnImportaPerfil->S()->setInterfaceLevel(editavel_ && temSecao ? alFull : alReadOnly);
+    btnExportaSecoes->S()->setInterfaceLevel(temSecao ? alFull : alReadOnly);
 }
 
 void TPaginaSecoes1D::antesDeGravarSecao()

@@ -20,6 +20,12 @@ public:
     void removeSecao();
     void inserePonto();
     void removePonto();
+    // The section file and the profile file (PaginaSecoes1DArquivos.cpp).
+    void importaSecoes();
+    void importaPerfil();
+    void exportaSecoes();
+    // The current section's profile in the graph program.
+    void graficoPerfil();
 
     TGridZv* grdSecao = nullptr;
     TGridZv* grdPerfil = nullptr;
@@ -27,6 +33,10 @@ public:
     TBitBtnZv* btnRemoveSecao = nullptr;
     TBitBtnZv* btnInserePonto = nullptr;
     TBitBtnZv* btnRemovePonto = nullptr;
+    TBitBtnZv* btnImportaSecoes = nullptr;
+    TBitBtnZv* btnImportaPerfil = nullptr;
+    TBitBtnZv* btnExportaSecoes = nullptr;
+    TBitBtnZv* btnGraficoPerfil = nullptr;
     TADOQueryZv& sqlPerfil;
 
 private:
@@ -34,6 +44,8 @@ private:
     void antesDeRemoverSecao();
     void novoPonto();
     void mostraBotoes();
+    // The models question of the imports; false when declined.
+    bool removeModelosParaImportar();
     TServicosMalha1D& malha_;
     bool editavel_ = true;
 };
@@ -41,3 +53,10 @@ private:
 // A section's name is refused when it holds an apostrophe (the section file
 // quotes names with it): the message, empty when the name is fine.
 QString RecusaNomeSecao(const QString& nome);
+
+// The profile graph file "Perfil_<name>.txt" of the scratch folder: one line
+// "distance,Z" (Z = -h) per point in ascending distance. Its path.
+QString GravaArquivoPerfil(int se1id, const QString& nome);
+// Draws that file in the graph program; raises "O Programa Grapher não esta
+// instalado." without it.
+void PlotaPerfilSecao(QWidget* janela, const QString& arquivo, const QString& nome);
