@@ -7,6 +7,7 @@
 #include "ModelosMalha1D.h"
 #include "PaginaConectividade1D.h"
 #include "PaginaInformacoes1D.h"
+#include "PaginaMare1D.h"
 #include "PaginaSecoes1D.h"
 #include "RedeMalha1D.h"
 #include "SchemaColumns.h"
@@ -116,6 +117,7 @@ TfrmMalha1D::TfrmMalha1D(QWidget* owner)
     paginas.push_back(std::make_unique<TPaginaInformacoes1D>(*this, *this));
     paginas.push_back(std::make_unique<TPaginaSecoes1D>(*this, *this));
     paginas.push_back(std::make_unique<TPaginaConectividade1D>(*this, *this));
+    paginas.push_back(std::make_unique<TPaginaMare1D>(*this, *this));
     criaPaginas(std::move(paginas));
 }
 
