@@ -9,6 +9,7 @@
 #include "LayoutCheck.h"
 #include "PaginaConectividade1D.h"
 #include "PaginaInformacoes1D.h"
+#include "PaginaMare1D.h"
 #include "PaginaSecoes1D.h"
 #include "PlainButtons.h"
 #include "TfrmMalha1D.h"
@@ -279,6 +280,18 @@ TEST_F(Janela, LayoutOfTheWindowOnBothScreens)
     janela = std::make_unique<TfrmMalha1D>();
     const QStringList problemas = testsupport::showAndCheckLayout(janela.get());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
+    // The tide curve dialog with every control it may show.
+    auto* curva = pagina<TPaginaMare1D>().dlgCurvaMare;
+    curva->configura(true, true);
+    const QStringList dialogo = testsupport::showAndCheckLayout(curva);
+    EXPECT_TRUE(dialogo.isEmpty()) << dialogo.join('\n').toStdString();
+    curva->reject();
+    QStringList perfil;
+    meshview::MostraDlgPerfil(QStringLiteral("Seção S1"), {{0, -1}, {10, -2}}, [&](QDialog& d) {
+        perfil = testsupport::layoutProblems(&d);
+        d.reject();
+    });
+    EXPECT_TRUE(perfil.isEmpty()) << perfil.join('\n').toStdString();
 }
 
 } // namespace
