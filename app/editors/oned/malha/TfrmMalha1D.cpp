@@ -1,8 +1,10 @@
 #include "TfrmMalha1D.h"
 
 #include "ConstrutorForm.h"
+#include "DialogoMapa1D.h"
 #include "DatabaseError.h"
 #include "EntryPoints.h"
+#include "WindowParts.h"
 #include "MessageDlg.h"
 #include "ModelosMalha1D.h"
 #include "PaginaConectividade1D.h"
@@ -108,7 +110,10 @@ TfrmMalha1D::TfrmMalha1D(QWidget* owner)
     tabModelagem = abas.aba(QStringLiteral("tabModelagem"));
     ColocaNaAba(abas.controle(QStringLiteral("tabModelagem")), 1);
     btnVerificar->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Verifica")));
-    btnSurfer = botao(tabEdita, "btnSurfer", QT_TRANSLATE_NOOP("Corvane", "Surfer..."), nullptr, tabEdita->layout());
+    btnSurfer = botao(tabEdita, "btnSurfer", QT_TRANSLATE_NOOP("Corvane", "Surfer..."), nullptr,
+                      corvane::guarded(this, [this] { mostraSurfer(); }), tabEdita->layout());
+    dlgSurfer = new TDialogoMapa1D(this);
+    executaDialogoMapa = [](TDialogoMapa1D& d) { return d.exec() == QDialog::Accepted; };
     completaLayout();
     std::vector<std::unique_ptr<TPaginaModelo>> paginas;
     auto dados = std::make_unique<Dados>(*this);

@@ -46,6 +46,11 @@ public:
     void ReabreSecoes() override;
 
     TBitBtnZv* btnSurfer = nullptr;
+    // "Surfer...": the map dialog and, on OK, the map (MalhaSurfer1D.cpp).
+    void mostraSurfer();
+    class TDialogoMapa1D* dlgSurfer = nullptr;
+    // Runs the map dialog (true for OK); tests fill and accept it instead.
+    std::function<bool(class TDialogoMapa1D&)> executaDialogoMapa;
     // The geometry page ("Modelagem Geométrica") and its two sub-pages.
     QWidget* tabModelagem = nullptr;
 
