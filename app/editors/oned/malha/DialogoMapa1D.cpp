@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFontComboBox>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,7 +53,15 @@ TDialogoMapa1D::TDialogoMapa1D(QWidget* pai) : QDialog(pai)
     fraMalha->txtFatordereducao->hide();
     fraMalha->rgrLinhasInternas->hide();
     fraMalha->chkNumElem->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Seções")));
-    bokSurferMapa->addTab(fraMalha, traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")));
+    // The pages scroll on a small screen (the isoline frame is tall).
+    const auto rolante = [](QWidget* pagina) {
+        auto* r = new QScrollArea;
+        r->setWidgetResizable(true);
+        r->setFrameShape(QFrame::NoFrame);
+        r->setWidget(pagina);
+        return r;
+    };
+    bokSurferMapa->addTab(rolante(fraMalha), traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")));
     auto* iso = new QWidget;
     auto* layIso = new QVBoxLayout(iso);
     rgrTipoProp = new TRadioGroupZv(iso);
@@ -65,7 +74,7 @@ TDialogoMapa1D::TDialogoMapa1D(QWidget* pai) : QDialog(pai)
     layIso->addWidget(rgrTipoProp);
     fraIso = new TframeIsolinha(iso);
     layIso->addWidget(fraIso, 1);
-    bokSurferMapa->addTab(iso, traduz(QT_TRANSLATE_NOOP("Corvane", "Isolinhas")));
+    bokSurferMapa->addTab(rolante(iso), traduz(QT_TRANSLATE_NOOP("Corvane", "Isolinhas")));
     lay->addWidget(bokSurferMapa, 1);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QObject::connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);

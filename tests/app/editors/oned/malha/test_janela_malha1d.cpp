@@ -10,6 +10,8 @@
 #include "PaginaConectividade1D.h"
 #include "PaginaInformacoes1D.h"
 #include "PaginaMare1D.h"
+#include "DialogoMapa1D.h"
+#include <QTabWidget>
 #include "PaginaSecoes1D.h"
 #include "PlainButtons.h"
 #include "TfrmMalha1D.h"
@@ -286,6 +288,13 @@ TEST_F(Janela, LayoutOfTheWindowOnBothScreens)
     const QStringList dialogo = testsupport::showAndCheckLayout(curva);
     EXPECT_TRUE(dialogo.isEmpty()) << dialogo.join('\n').toStdString();
     curva->reject();
+    janela->dlgSurfer->prepara(10, 0, 100, 0, 100);
+    for (int i = 0; i < janela->dlgSurfer->bokSurferMapa->count(); ++i) {
+        janela->dlgSurfer->bokSurferMapa->setCurrentIndex(i);
+        const QStringList mapa = testsupport::showAndCheckLayout(janela->dlgSurfer);
+        EXPECT_TRUE(mapa.isEmpty()) << mapa.join('\n').toStdString();
+    }
+    janela->dlgSurfer->reject();
     QStringList perfil;
     meshview::MostraDlgPerfil(QStringLiteral("Seção S1"), {{0, -1}, {10, -2}}, [&](QDialog& d) {
         perfil = testsupport::layoutProblems(&d);
