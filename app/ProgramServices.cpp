@@ -32,8 +32,8 @@
 #include "MeshEditClose.h"
 #include "ShellState.h"
 #include "TfrmVisualizaMalha.h"
-#include "dlgPerfil.h"
 #include "VistaMalhaHidro.h"
+#include "dlgPerfil.h"
 
 namespace corvane {
 

@@ -29,7 +29,9 @@ QString rede()
         perfis << QStringLiteral("(%1,1,0,2,0.03),(%1,2,20,2,0.03)").arg(id);
         return id;
     };
-    auto liga = [&](int de, int para, int setor) { conexoes << QStringLiteral("(%1,%2,10,%3)").arg(de).arg(para).arg(setor); };
+    auto liga = [&](int de, int para, int setor) {
+        conexoes << QStringLiteral("(%1,%2,10,%3)").arg(de).arg(para).arg(setor);
+    };
     setores << "(1,'TRECHO 1',10)";
     std::vector<int> principal;
     for (int i = 0; i < 10000; ++i) {

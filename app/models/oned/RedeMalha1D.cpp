@@ -244,7 +244,8 @@ void CalculaDistancias1D(int m1did)
     }
     corvane::Savepoint sp(ProjectConnection(), QStringLiteral("distancias1d"));
     executa(QStringLiteral("UPDATE SECAO1D SET SE1DISTANCIA=NULL WHERE M1DID=?1"), {m1did});
-    SqliteStatement u(ProjectConnection().handle(), QStringLiteral("UPDATE SECAO1D SET SE1DISTANCIA=?1 WHERE SE1ID=?2"));
+    SqliteStatement u(ProjectConnection().handle(),
+                      QStringLiteral("UPDATE SECAO1D SET SE1DISTANCIA=?1 WHERE SE1ID=?2"));
     for (const TRede1D::Secao& s : rede.secoes) {
         if (!s.distancia)
             continue;
@@ -313,8 +314,9 @@ void InverteRede1D(int m1did)
             conexoes.push_back({q.value(0), q.value(1), q.value(2)});
     }
     executa(QStringLiteral("DELETE FROM CONECSECAO1D WHERE M1DID=?1"), {m1did});
-    SqliteStatement ins(conn.handle(),
-                        QStringLiteral("INSERT INTO CONECSECAO1D (DESE1ID, PARASE1ID, M1DID, SETID) VALUES (?1,?2,?3,?4)"));
+    SqliteStatement ins(
+        conn.handle(),
+        QStringLiteral("INSERT INTO CONECSECAO1D (DESE1ID, PARASE1ID, M1DID, SETID) VALUES (?1,?2,?3,?4)"));
     for (const Conexao& c : conexoes) {
         ins.reset();
         ins.bind(1, c.para);

@@ -12,13 +12,13 @@
 // Section types (SE1TIPO, code table "TIPOSECAO1D").
 enum TipoSecao1D : int {
     SecaoNaoDefinida = 0,
-    SecaoFronteiraAberta = 1,  // no connection leads to it; the distance origin
+    SecaoFronteiraAberta = 1, // no connection leads to it; the distance origin
     SecaoInterior = 2,
-    SecaoJusanteConfluencia = 3, // De of two or more connections
-    SecaoSecundariaEntrada = 4,  // De of a connection into a section two or more lead to
+    SecaoJusanteConfluencia = 3,  // De of two or more connections
+    SecaoSecundariaEntrada = 4,   // De of a connection into a section two or more lead to
     SecaoMontanteConfluencia = 5, // Para of two or more connections
-    SecaoFronteiraMontante = 6,  // no connection leaves it
-    SecaoSecundariaSaida = 7,    // Para of a connection from a section with two or more
+    SecaoFronteiraMontante = 6,   // no connection leaves it
+    SecaoSecundariaSaida = 7,     // Para of a connection from a section with two or more
 };
 
 // Sets SE1TIPO of every section of mesh m1did from its connections. Boundary
@@ -42,7 +42,7 @@ struct TRede1D {
         double xEsq = 0;
         std::optional<double> distancia;
     };
-    std::vector<Secao> secoes;            // in SE1ID order
+    std::vector<Secao> secoes;              // in SE1ID order
     std::vector<std::vector<int>> saidas;   // per section: Para sections (indices), connection order
     std::vector<std::vector<int>> entradas; // per section: De sections (indices), connection order
     std::unordered_map<int, int> indice;    // SE1ID -> index

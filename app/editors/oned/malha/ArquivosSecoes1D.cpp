@@ -82,9 +82,8 @@ QStringList LinhasSecoes1D(int m1did)
         p.reset();
         p.bind(1, s.value(0));
         while (p.step())
-            pontos << FormataPonto(QStringLiteral("%d\t%g\t%g\t%g"),
-                                   {p.value(0).toInt(), p.value(1).toDouble(), p.value(2).toDouble(),
-                                    p.value(3).toDouble()});
+            pontos << FormataPonto(QStringLiteral("%d\t%g\t%g\t%g"), {p.value(0).toInt(), p.value(1).toDouble(),
+                                                                      p.value(2).toDouble(), p.value(3).toDouble()});
         linhas << FormataPonto(QStringLiteral("'%s'\t%g\t%g\t%g\t%g\t%d"),
                                {s.value(1).toString(), s.value(2).toDouble(), s.value(3).toDouble(),
                                 s.value(4).toDouble(), s.value(5).toDouble(), static_cast<int>(pontos.size())});

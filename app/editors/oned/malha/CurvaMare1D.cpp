@@ -34,8 +34,8 @@ TRecusaCurva1D ChecaPedidoCurva1D(const TPedidoCurva1D& p, bool comArquivo, cons
                     C::Arquivo};
         const QFileInfo info(nome);
         if (info.exists() &&
-            !sobrescreve(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %s já existe. Deseja sobrescreve-lo?")),
-                                {nome})))
+            !sobrescreve(
+                Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %s já existe. Deseja sobrescreve-lo?")), {nome})))
             return {QString(), C::Arquivo, true};
         if (!info.absoluteDir().exists())
             return {Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O caminho %s não existe.")), {info.absolutePath()}),
@@ -55,8 +55,7 @@ void CurvaEstacao1D(int edmid, const TPedidoCurva1D& p, double lat, TRealArray& 
                      p.dataInicial, elev, horas, dias, nullptr);
 }
 
-void CurvaSecao1D(int m1did, const TPedidoCurva1D& p, double lat, TRealArray& elev, TRealArray& horas,
-                  TIntArray& dias)
+void CurvaSecao1D(int m1did, const TPedidoCurva1D& p, double lat, TRealArray& elev, TRealArray& horas, TIntArray& dias)
 {
     const QVariant xc = ValorVinculado(
         QStringLiteral("SELECT (SE1MARGEMDIRX + SE1MARGEMESQX) / 2 FROM SECAO1D WHERE SE1ID=?1 AND M1DID=?2"),

@@ -43,8 +43,7 @@ void CurvaEstacao1D(int edmid, const TPedidoCurva1D& p, double lat, TRealArray& 
 // a station exactly at the midpoint with no offset gives its own curve. The
 // times and day numbers are the last station's. Raises when the mesh has no
 // station or the section is not the mesh's.
-void CurvaSecao1D(int m1did, const TPedidoCurva1D& p, double lat, TRealArray& elev, TRealArray& horas,
-                  TIntArray& dias);
+void CurvaSecao1D(int m1did, const TPedidoCurva1D& p, double lat, TRealArray& elev, TRealArray& horas, TIntArray& dias);
 
 // Writes the curve with the mean level added: as the text file `arquivo`, or
 // as "result.cds" of the scratch folder when `arquivo` is empty. The path.

@@ -1,11 +1,11 @@
 #include "DialogoMapa1D.h"
 
 #include "ConstrutorForm.h"
-#include "PlainButtons.h"
-#include "PlainContainers.h"
-#include "PlainChoices.h"
-#include "PlainEdits.h"
 #include "EditNum.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "PlainEdits.h"
 #include "SettingsFrames.h"
 #include "ShellState.h"
 

@@ -5,8 +5,8 @@
 
 #include "ComposicaoMapa.h"
 #include "DataSource.h"
-#include "MessageDlg.h"
 #include "Mesh1D.h"
+#include "MessageDlg.h"
 #include "SchemaColumns.h"
 #include "SettingsFrames.h"
 #include "ShellState.h"

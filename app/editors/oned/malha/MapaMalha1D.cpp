@@ -30,7 +30,8 @@ bool arquivoRotulo(const QString& arquivo, const std::function<bool(const QStrin
     if (!info.absoluteDir().exists())
         recusa(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O caminho %s não existe.")), {info.absolutePath()}));
     if (info.exists() &&
-        !pergunta(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %s já existe. Deseja sobrescreve-lo?")), {arquivo})))
+        !pergunta(
+            Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %s já existe. Deseja sobrescreve-lo?")), {arquivo})))
         return false;
     return true;
 }
@@ -41,8 +42,9 @@ bool VerificaMapa1D(const TOpcoesMapa1D& o, const std::function<bool(const QStri
 {
     if (o.isolinhas && o.usaPadraoIsolinha) {
         if (o.arquivoNiveis.trimmed().isEmpty())
-            recusa(traduz(QT_TRANSLATE_NOOP("Corvane", "Especifique o arquivo de níveis para padrão de isolinhas, que "
-                                                       "será utilizado pelo Surfer.")));
+            recusa(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                            "Especifique o arquivo de níveis para padrão de isolinhas, que "
+                                            "será utilizado pelo Surfer.")));
         if (!QFileInfo::exists(o.arquivoNiveis))
             recusa(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %s não foi encontrado")), {o.arquivoNiveis}));
     }

@@ -80,34 +80,35 @@ TPaginaConectividade1D::TPaginaConectividade1D(TJanelaModelo& janela, TServicosM
     QWidget* aba = this->aba("tabConectividade");
     auto* lay = new QHBoxLayout(aba);
     TADOQueryZv& secao = malha.sqlSecao();
-    grdSecaoConec = grade(aba, "grdSecaoConec", fonte(aba, secao),
-                          {coluna(s::SE1NOME, QT_TRANSLATE_NOOP("Corvane", "Seção")),
-                           coluna(s::SE1DISTANCIA, QT_TRANSLATE_NOOP("Corvane", "Distância (m)")),
-                           listaDe(s::SE1TIPO, QT_TRANSLATE_NOOP("Corvane", "Tipo"), malha.sqlTipoSecao1D(), "CISEQ",
-                                   "CIDESCRICAO")});
+    grdSecaoConec = grade(
+        aba, "grdSecaoConec", fonte(aba, secao),
+        {coluna(s::SE1NOME, QT_TRANSLATE_NOOP("Corvane", "Seção")),
+         coluna(s::SE1DISTANCIA, QT_TRANSLATE_NOOP("Corvane", "Distância (m)")),
+         listaDe(s::SE1TIPO, QT_TRANSLATE_NOOP("Corvane", "Tipo"), malha.sqlTipoSecao1D(), "CISEQ", "CIDESCRICAO")});
     grdSecaoConec->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdSecaoConec->setSelectionBehavior(QAbstractItemView::SelectRows);
     lay->addWidget(grdSecaoConec, 2);
-    btnConectaSecao = botao(aba, "btnConectaSecao", QT_TRANSLATE_NOOP("Corvane", "Conecta >>"),
-                            QT_TRANSLATE_NOOP("Corvane", "Conecta as seções selecionadas"),
-                            [this] { protegido([this] { conectaSecoes(); }); }, lay);
+    btnConectaSecao = botao(
+        aba, "btnConectaSecao", QT_TRANSLATE_NOOP("Corvane", "Conecta >>"),
+        QT_TRANSLATE_NOOP("Corvane", "Conecta as seções selecionadas"),
+        [this] { protegido([this] { conectaSecoes(); }); }, lay);
 
     auto* trechos = nomeado<QGroupBox>(aba, "grpTrecho");
     trechos->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Trecho")));
     auto* layTrecho = new QVBoxLayout(trechos);
     grdTrecho = grade(trechos, "grdTrecho", fonte(trechos, sqlsetor),
                       {coluna(col::SETOR::SETNOME, QT_TRANSLATE_NOOP("Corvane", "Trecho"))});
-    btnInsereTrecho = botao(trechos, "btnInsereTrecho", QT_TRANSLATE_NOOP("Corvane", "Insere"),
-                            QT_TRANSLATE_NOOP("Corvane", "Insere um novo trecho"),
-                            [this] { protegido([this] { insereTrecho(); }); });
+    btnInsereTrecho =
+        botao(trechos, "btnInsereTrecho", QT_TRANSLATE_NOOP("Corvane", "Insere"),
+              QT_TRANSLATE_NOOP("Corvane", "Insere um novo trecho"), [this] { protegido([this] { insereTrecho(); }); });
     btnRemoveTrecho = botao(trechos, "btnRemoveTrecho", QT_TRANSLATE_NOOP("Corvane", "Remove"),
                             QT_TRANSLATE_NOOP("Corvane", "Remove o trecho selecionado"),
                             [this] { protegido([this] { removeTrecho(); }); });
     layTrecho->addLayout(comBotoes(grdTrecho, {btnInsereTrecho, btnRemoveTrecho}), 1);
-    grdConec = grade(trechos, "grdConec", fonte(trechos, sqlConec),
-                     {listaDe(c::DESE1ID, QT_TRANSLATE_NOOP("Corvane", "De"), malha.sqlListaSecao(), "SE1ID", "SE1NOME"),
-                      listaDe(c::PARASE1ID, QT_TRANSLATE_NOOP("Corvane", "Para"), malha.sqlListaSecao(), "SE1ID",
-                              "SE1NOME")});
+    grdConec =
+        grade(trechos, "grdConec", fonte(trechos, sqlConec),
+              {listaDe(c::DESE1ID, QT_TRANSLATE_NOOP("Corvane", "De"), malha.sqlListaSecao(), "SE1ID", "SE1NOME"),
+               listaDe(c::PARASE1ID, QT_TRANSLATE_NOOP("Corvane", "Para"), malha.sqlListaSecao(), "SE1ID", "SE1NOME")});
     btnRemoveConexao = botao(trechos, "btnRemoveConexao", QT_TRANSLATE_NOOP("Corvane", "Remove"),
                              QT_TRANSLATE_NOOP("Corvane", "Remove a conexão selecionada"),
                              [this] { protegido([this] { removeConexao(); }); });
@@ -115,7 +116,7 @@ TPaginaConectividade1D::TPaginaConectividade1D(TJanelaModelo& janela, TServicosM
     lay->addWidget(trechos, 2);
 
     QObject::connect(grdSecaoConec->selectionModel(), &QItemSelectionModel::selectionChanged, grdSecaoConec,
-            [this](const QItemSelection& a, const QItemSelection& b) { selecaoMudou(a, b); });
+                     [this](const QItemSelection& a, const QItemSelection& b) { selecaoMudou(a, b); });
     encadeia(secao.BeforePost, [this](corvane::SqlDataset&) { antesDeGravarSecao(); });
     encadeia(secao.AfterPost, [this](corvane::SqlDataset&) { aposGravarSecao(); });
     encadeia(secao.AfterOpen, [this](corvane::SqlDataset&) { mostraBotoes(); });
@@ -226,8 +227,9 @@ void TPaginaConectividade1D::conectaSecoes()
                 {ordem[i], ordem[i + 1], m1did, setid});
         sp.release();
     } catch (const corvane::DatabaseError&) {
-        janela.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Não foi possível inserir as conexões selecionadas. "
-                                                           "Verifique se elas já existem.")),
+        janela.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                 "Não foi possível inserir as conexões selecionadas. "
+                                                 "Verifique se elas já existem.")),
                         mtError);
     }
     aposAlterarConexoes();
@@ -324,7 +326,8 @@ void TPaginaConectividade1D::antesDeGravarSecao()
     const int a = antigo.toInt(), n = novo.toInt();
     if ((a != SecaoFronteiraAberta && a != SecaoFronteiraMontante) ||
         (n != SecaoFronteiraAberta && n != SecaoFronteiraMontante))
-        throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Só pode mudar o tipo de seções de fronteira.")));
+        throw corvane::ComponentError(
+            traduz(QT_TRANSLATE_NOOP("Corvane", "Só pode mudar o tipo de seções de fronteira.")));
     TrocaOrdem = true;
 }
 

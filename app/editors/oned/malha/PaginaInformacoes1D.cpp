@@ -110,7 +110,8 @@ void TPaginaInformacoes1D::mostraGravidade()
 
 void TPaginaInformacoes1D::antesDeGravar()
 {
-    const double rho = janela.tblHidro().FieldByName(QString::fromLatin1(col::MALHA1D::M1DMASSAESPECIFICAAGUA)).AsFloat();
+    const double rho =
+        janela.tblHidro().FieldByName(QString::fromLatin1(col::MALHA1D::M1DMASSAESPECIFICAAGUA)).AsFloat();
     const char* pergunta = nullptr;
     if (rho > 1027)
         pergunta = QT_TRANSLATE_NOOP("Corvane", "A massa específica da água é maior que 1027. Confirma?");

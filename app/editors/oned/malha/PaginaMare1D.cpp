@@ -2,8 +2,8 @@
 
 #include "ConstrutorForm.h"
 #include "DataSource.h"
-#include "DelphiFormat.h"
 #include "DatabaseError.h"
+#include "DelphiFormat.h"
 #include "GridZv.h"
 #include "MeshUnit.h"
 #include "MessageDlg.h"
@@ -86,8 +86,8 @@ TDialogoCurva1D::TDialogoCurva1D(QWidget* pai) : QDialog(pai)
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Incremento (s)")), txtIncremento);
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nivel Médio (m)")), txtNivelMedio);
     cmbEixoGenerica = nomeado<QComboBox>(this, "cmbEixoGenerica");
-    cmbEixoGenerica->addItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Segundos")),
-                               traduz(QT_TRANSLATE_NOOP("Corvane", "Horas"))});
+    cmbEixoGenerica->addItems(
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "Segundos")), traduz(QT_TRANSLATE_NOOP("Corvane", "Horas"))});
     cmbEixoDatada = nomeado<QComboBox>(this, "cmbEixoDatada");
     cmbEixoDatada->addItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Segundos")),
                              traduz(QT_TRANSLATE_NOOP("Corvane", "Horas")),
@@ -117,8 +117,10 @@ TDialogoCurva1D::TDialogoCurva1D(QWidget* pai) : QDialog(pai)
     lay->addLayout(arq);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    btnOK = botao(this, "btnOK", QT_TRANSLATE_NOOP("Corvane", "OK"), nullptr, [this] { aceita(); }, botoes);
-    btnCancela = botao(this, "btnCancela", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr, [this] { reject(); }, botoes);
+    btnOK = botao(
+        this, "btnOK", QT_TRANSLATE_NOOP("Corvane", "OK"), nullptr, [this] { aceita(); }, botoes);
+    btnCancela = botao(
+        this, "btnCancela", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr, [this] { reject(); }, botoes);
     lay->addLayout(botoes);
     QObject::connect(rdbDatada, &QRadioButton::toggled, this, [this] { mostraTipo(); });
     mostraTipo();
@@ -169,9 +171,8 @@ QString TDialogoCurva1D::arquivo() const
 void TDialogoCurva1D::aceita()
 {
     const TRecusaCurva1D r = ChecaPedidoCurva1D(
-        pedido(), !txtArquivo->isHidden(), txtArquivo->text(), !grpFrontAberta->isHidden(), [this](const QString& q) {
-            return corvane::showMessageBox(this, mtConfirmation, q, mbYes | mbNo) == mrYes;
-        });
+        pedido(), !txtArquivo->isHidden(), txtArquivo->text(), !grpFrontAberta->isHidden(),
+        [this](const QString& q) { return corvane::showMessageBox(this, mtConfirmation, q, mbYes | mbNo) == mrYes; });
     if (r.fica)
         return;
     if (!r.texto.isEmpty()) {
@@ -214,16 +215,18 @@ TPaginaMare1D::TPaginaMare1D(TJanelaModelo& janela, TServicosMalha1D& malha)
     const auto acao = [this](void (TPaginaMare1D::*f)()) {
         return [this, f] { protegido([this, f] { (this->*f)(); }); };
     };
-    btnInsereEstacao = botao(aba, "btnInsereEstacao", QT_TRANSLATE_NOOP("Corvane", "Insere"),
-                             QT_TRANSLATE_NOOP("Corvane", "Insere uma estação de maré"), acao(&TPaginaMare1D::insereEstacao));
-    btnRemoveEstacao = botao(aba, "btnRemoveEstacao", QT_TRANSLATE_NOOP("Corvane", "Remove"),
-                             QT_TRANSLATE_NOOP("Corvane", "Remove a estação de maré"), acao(&TPaginaMare1D::removeEstacao));
+    btnInsereEstacao =
+        botao(aba, "btnInsereEstacao", QT_TRANSLATE_NOOP("Corvane", "Insere"),
+              QT_TRANSLATE_NOOP("Corvane", "Insere uma estação de maré"), acao(&TPaginaMare1D::insereEstacao));
+    btnRemoveEstacao =
+        botao(aba, "btnRemoveEstacao", QT_TRANSLATE_NOOP("Corvane", "Remove"),
+              QT_TRANSLATE_NOOP("Corvane", "Remove a estação de maré"), acao(&TPaginaMare1D::removeEstacao));
     btnCurvaMareTodasEstacoes = botao(aba, "btnCurvaMareTodasEstacoes", QT_TRANSLATE_NOOP("Corvane", "Gráfico F.A."),
                                       QT_TRANSLATE_NOOP("Corvane", "Produz curva de maré"),
                                       [this] { protegido([this] { curva(true, true); }); });
-    btnMostraCurvaMareTodasEstacoes =
-        botao(aba, "btnMostraCurvaMareTodasEstacoes", QT_TRANSLATE_NOOP("Corvane", "Tabela F.A."),
-              QT_TRANSLATE_NOOP("Corvane", "Produz curva de maré"), [this] { protegido([this] { curva(true, false); }); });
+    btnMostraCurvaMareTodasEstacoes = botao(
+        aba, "btnMostraCurvaMareTodasEstacoes", QT_TRANSLATE_NOOP("Corvane", "Tabela F.A."),
+        QT_TRANSLATE_NOOP("Corvane", "Produz curva de maré"), [this] { protegido([this] { curva(true, false); }); });
     lay->addLayout(comBotoes(grdEstacaoMare, {btnInsereEstacao, btnRemoveEstacao, btnCurvaMareTodasEstacoes,
                                               btnMostraCurvaMareTodasEstacoes}),
                    1);
@@ -237,18 +240,20 @@ TPaginaMare1D::TPaginaMare1D(TJanelaModelo& janela, TServicosMalha1D& malha)
                coluna(col::CONSTANTEDEMARE::CTMAMPLITUDE, QT_TRANSLATE_NOOP("Corvane", "Amplitude (m)")),
                coluna(col::CONSTANTEDEMARE::CTMFASE, QT_TRANSLATE_NOOP("Corvane", "Fase (grau)"))});
     grdConstanteMare->setAllowPaste(true);
-    btnInsereConstante = botao(aba, "btnInsereConstante", QT_TRANSLATE_NOOP("Corvane", "Insere"),
-                               QT_TRANSLATE_NOOP("Corvane", "Insere uma constante"), acao(&TPaginaMare1D::insereConstante));
-    btnRemoveConstante = botao(aba, "btnRemoveConstante", QT_TRANSLATE_NOOP("Corvane", "Remove"),
-                               QT_TRANSLATE_NOOP("Corvane", "Remove a constante"), acao(&TPaginaMare1D::removeConstante));
+    btnInsereConstante =
+        botao(aba, "btnInsereConstante", QT_TRANSLATE_NOOP("Corvane", "Insere"),
+              QT_TRANSLATE_NOOP("Corvane", "Insere uma constante"), acao(&TPaginaMare1D::insereConstante));
+    btnRemoveConstante =
+        botao(aba, "btnRemoveConstante", QT_TRANSLATE_NOOP("Corvane", "Remove"),
+              QT_TRANSLATE_NOOP("Corvane", "Remove a constante"), acao(&TPaginaMare1D::removeConstante));
     btnCurvaMare = botao(aba, "btnCurvaMare", QT_TRANSLATE_NOOP("Corvane", "Gráfico"),
                          QT_TRANSLATE_NOOP("Corvane", "Produz curva de maré"),
                          [this] { protegido([this] { curva(false, true); }); });
     btnveCurvaMare = botao(aba, "btnveCurvaMare", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
                            QT_TRANSLATE_NOOP("Corvane", "Produz curva de maré"),
                            [this] { protegido([this] { curva(false, false); }); });
-    lay->addLayout(
-        comBotoes(grdConstanteMare, {btnInsereConstante, btnRemoveConstante, btnCurvaMare, btnveCurvaMare}), 1);
+    lay->addLayout(comBotoes(grdConstanteMare, {btnInsereConstante, btnRemoveConstante, btnCurvaMare, btnveCurvaMare}),
+                   1);
 
     dlgCurvaMare = new TDialogoCurva1D(aba);
     executaDialogo = [](TDialogoCurva1D& d) { return d.exec() == QDialog::Accepted; };
@@ -261,7 +266,8 @@ TPaginaMare1D::TPaginaMare1D(TJanelaModelo& janela, TServicosMalha1D& malha)
         d.FieldByName(c(col::ESTACOESDEMARE::M1DID)).setValue(malha_.M1DID());
     };
     sqlConstanteMare.OnNewRecord = [this](corvane::SqlDataset& d) {
-        d.FieldByName(c(col::CONSTANTEDEMARE::EDMID)).setValue(sqlEstacaoMare.FieldByName(c(col::ESTACOESDEMARE::EDMID)).Value());
+        d.FieldByName(c(col::CONSTANTEDEMARE::EDMID))
+            .setValue(sqlEstacaoMare.FieldByName(c(col::ESTACOESDEMARE::EDMID)).Value());
     };
     encadeia(sqlConstanteMare.BeforePost, [](corvane::SqlDataset& d) {
         VerificaConstanteMare(d.FieldByName(c(col::CONSTANTEDEMARE::CTMPERIODO)).Value(),
@@ -381,8 +387,9 @@ void TPaginaMare1D::curva(bool fronteira, bool grafico)
     TADOQueryZv& abertas = malha_.sqlSecaoFrontAberta();
     if (abertas.Active())
         for (int r = 0; r < abertas.RecordCount(); ++r)
-            dlgCurvaMare->cmbSecao->addItem(abertas.valueAt(r, abertas.FieldByName(c(col::SECAO1D::SE1NOME)).Index()).toString(),
-                                            abertas.valueAt(r, abertas.FieldByName(c(col::SECAO1D::SE1ID)).Index()));
+            dlgCurvaMare->cmbSecao->addItem(
+                abertas.valueAt(r, abertas.FieldByName(c(col::SECAO1D::SE1NOME)).Index()).toString(),
+                abertas.valueAt(r, abertas.FieldByName(c(col::SECAO1D::SE1ID)).Index()));
     dlgCurvaMare->cmbSecao->setCurrentIndex(-1);
     dlgCurvaMare->configura(fronteira, grafico);
     if (!executaDialogo(*dlgCurvaMare))
@@ -407,8 +414,8 @@ void TPaginaMare1D::curva(bool fronteira, bool grafico)
                            dias);
         }
     }
-    const QString arquivo = GravaCurva1D(p, grafico ? dlgCurvaMare->txtArquivo->text().trimmed() : QString(), elev,
-                                         horas, dias);
+    const QString arquivo =
+        GravaCurva1D(p, grafico ? dlgCurvaMare->txtArquivo->text().trimmed() : QString(), elev, horas, dias);
     if (grafico)
         plotaCurva(arquivo, p.unidadeTempo);
     else

@@ -46,16 +46,18 @@ TPaginaSecoes1D::TPaginaSecoes1D(TJanelaModelo& janela, TServicosMalha1D& malha)
                       coluna(s::SE1MARGEMESQY, QT_TRANSLATE_NOOP("Corvane", "Y Margem Esq.")),
                       coluna(s::SE1MARGEMDIRX, QT_TRANSLATE_NOOP("Corvane", "X Margem Dir.")),
                       coluna(s::SE1MARGEMDIRY, QT_TRANSLATE_NOOP("Corvane", "Y Margem Dir."))});
-    btnInsereSecao = botao(aba, "btnInsereSecao", QT_TRANSLATE_NOOP("Corvane", "Insere"),
-                           QT_TRANSLATE_NOOP("Corvane", "Insere uma nova seção"), [this] { protegido([this] { insereSecao(); }); });
+    btnInsereSecao =
+        botao(aba, "btnInsereSecao", QT_TRANSLATE_NOOP("Corvane", "Insere"),
+              QT_TRANSLATE_NOOP("Corvane", "Insere uma nova seção"), [this] { protegido([this] { insereSecao(); }); });
     btnRemoveSecao = botao(aba, "btnRemoveSecao", QT_TRANSLATE_NOOP("Corvane", "Remove"),
-                           QT_TRANSLATE_NOOP("Corvane", "Remove a seção selecionada"), [this] { protegido([this] { removeSecao(); }); });
-    btnImportaSecoes = botao(aba, "btnImportaSecoes", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
-                             QT_TRANSLATE_NOOP("Corvane", "Importa as seções"),
-                             [this] { protegido([this] { importaSecoes(); }); });
-    btnExportaSecoes = botao(aba, "btnExportaSecoes", QT_TRANSLATE_NOOP("Corvane", "Exporta..."),
-                             QT_TRANSLATE_NOOP("Corvane", "Exporta as seções"),
-                             [this] { protegido([this] { exportaSecoes(); }); });
+                           QT_TRANSLATE_NOOP("Corvane", "Remove a seção selecionada"),
+                           [this] { protegido([this] { removeSecao(); }); });
+    btnImportaSecoes =
+        botao(aba, "btnImportaSecoes", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
+              QT_TRANSLATE_NOOP("Corvane", "Importa as seções"), [this] { protegido([this] { importaSecoes(); }); });
+    btnExportaSecoes =
+        botao(aba, "btnExportaSecoes", QT_TRANSLATE_NOOP("Corvane", "Exporta..."),
+              QT_TRANSLATE_NOOP("Corvane", "Exporta as seções"), [this] { protegido([this] { exportaSecoes(); }); });
     lay->addLayout(comBotoes(grdSecao, {btnInsereSecao, btnRemoveSecao, btnImportaSecoes, btnExportaSecoes}), 1);
 
     auto* perfil = nomeado<QGroupBox>(aba, "grpPerfil");
@@ -66,9 +68,11 @@ TPaginaSecoes1D::TPaginaSecoes1D(TJanelaModelo& janela, TServicosMalha1D& malha)
                        coluna(p::PS1PROFUNDIDADE, QT_TRANSLATE_NOOP("Corvane", "h = -Z")),
                        coluna(p::PS1RUGOSIDADE, QT_TRANSLATE_NOOP("Corvane", "Rugosidade"))});
     btnInserePonto = botao(perfil, "btnInserePonto", QT_TRANSLATE_NOOP("Corvane", "Insere"),
-                           QT_TRANSLATE_NOOP("Corvane", "Insere um ponto no perfil"), [this] { protegido([this] { inserePonto(); }); });
+                           QT_TRANSLATE_NOOP("Corvane", "Insere um ponto no perfil"),
+                           [this] { protegido([this] { inserePonto(); }); });
     btnRemovePonto = botao(perfil, "btnRemovePonto", QT_TRANSLATE_NOOP("Corvane", "Remove"),
-                           QT_TRANSLATE_NOOP("Corvane", "Remove o ponto selecionado"), [this] { protegido([this] { removePonto(); }); });
+                           QT_TRANSLATE_NOOP("Corvane", "Remove o ponto selecionado"),
+                           [this] { protegido([this] { removePonto(); }); });
     btnImportaPerfil = botao(perfil, "btnImportaPerfil", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
                              QT_TRANSLATE_NOOP("Corvane", "Importa a geometria da seção selecionada"),
                              [this] { protegido([this] { importaPerfil(); }); });
@@ -78,9 +82,7 @@ TPaginaSecoes1D::TPaginaSecoes1D(TJanelaModelo& janela, TServicosMalha1D& malha)
     layPerfil->addLayout(comBotoes(grdPerfil, {btnInserePonto, btnRemovePonto, btnImportaPerfil, btnGraficoPerfil}));
     lay->addWidget(perfil, 1);
 
-    secao.OnNewRecord = [this](corvane::SqlDataset& d) {
-        d.FieldByName(campoDe(s::M1DID)).setValue(malha_.M1DID());
-    };
+    secao.OnNewRecord = [this](corvane::SqlDataset& d) { d.FieldByName(campoDe(s::M1DID)).setValue(malha_.M1DID()); };
     encadeia(secao.BeforePost, [this](corvane::SqlDataset&) { antesDeGravarSecao(); });
     encadeia(secao.BeforeDelete, [this](corvane::SqlDataset&) { antesDeRemoverSecao(); });
     encadeia(secao.AfterScroll, [this](corvane::SqlDataset&) { mostraBotoes(); });
@@ -122,9 +124,9 @@ void TPaginaSecoes1D::antesDeGravarSecao()
         janela.Mensagem(recusa, mtError);
         throw corvane::EAbort();
     }
-    const QVariant outra =
-        ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=?1 AND SE1NOME=?2 AND (?3 IS NULL OR SE1ID<>?3)"),
-                       {malha_.M1DID(), nome, secao.FieldByName(campoDe(s::SE1ID)).Value()});
+    const QVariant outra = ValorVinculado(
+        QStringLiteral("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=?1 AND SE1NOME=?2 AND (?3 IS NULL OR SE1ID<>?3)"),
+        {malha_.M1DID(), nome, secao.FieldByName(campoDe(s::SE1ID)).Value()});
     if (outra.toInt() > 0) {
         janela.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Já existe uma seção com o nome especifícado.")), mtError);
         throw corvane::EAbort();
@@ -135,8 +137,9 @@ void TPaginaSecoes1D::antesDeRemoverSecao()
 {
     const QVariant id = malha_.sqlSecao().FieldByName(campoDe(s::SE1ID)).Value();
     if (ValorVinculado(QStringLiteral("SELECT 1 FROM CONECSECAO1D WHERE DESE1ID=?1 OR PARASE1ID=?1"), {id}).isValid()) {
-        janela.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Não é possível remover a seção. Remova antes as conexões "
-                                                           "associadas a seção.")),
+        janela.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                 "Não é possível remover a seção. Remova antes as conexões "
+                                                 "associadas a seção.")),
                         mtError);
         throw corvane::EAbort();
     }
@@ -153,9 +156,10 @@ void TPaginaSecoes1D::novoPonto()
 void TPaginaSecoes1D::insereSecao()
 {
     if (malha_.Verificada() && malha_.ExistemModelos()) {
-        if (!janela.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Para inserir uma seção, serão removidos todos os "
-                                                                 "modelos hidrodinâmicos 1D associados a esta malha. "
-                                                                 "Confirma?"))))
+        if (!janela.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                      "Para inserir uma seção, serão removidos todos os "
+                                                      "modelos hidrodinâmicos 1D associados a esta malha. "
+                                                      "Confirma?"))))
             return;
         malha_.RemoveModelosMalha();
     }
@@ -170,11 +174,11 @@ void TPaginaSecoes1D::removeSecao()
     if (!secao.Active() || secao.IsEmpty())
         return;
     const bool removeModelos = malha_.Verificada() && malha_.ExistemModelos();
-    const char* pergunta = removeModelos
-                               ? QT_TRANSLATE_NOOP("Corvane", "Para remover esta seção, serão removidos todos os "
-                                                              "modelos hidrodinâmicos 1D associados a esta malha. "
-                                                              "Confirma?")
-                               : QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da seção?");
+    const char* pergunta = removeModelos ? QT_TRANSLATE_NOOP("Corvane",
+                                                             "Para remover esta seção, serão removidos todos os "
+                                                             "modelos hidrodinâmicos 1D associados a esta malha. "
+                                                             "Confirma?")
+                                         : QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da seção?");
     if (!janela.Pergunta(traduz(pergunta)))
         return;
     if (removeModelos)
@@ -190,8 +194,9 @@ void TPaginaSecoes1D::removeSecao()
 
 void TPaginaSecoes1D::inserePonto()
 {
-    const char* pergunta = QT_TRANSLATE_NOOP("Corvane", "Os modelos associados a esta malha serão removidos. Deseja "
-                                                        "Continuar?");
+    const char* pergunta = QT_TRANSLATE_NOOP("Corvane",
+                                             "Os modelos associados a esta malha serão removidos. Deseja "
+                                             "Continuar?");
     if (malha_.ExistemModelos()) {
         if (!janela.Pergunta(traduz(pergunta)))
             return;
@@ -207,8 +212,9 @@ void TPaginaSecoes1D::removePonto()
     if (!sqlPerfil.Active() || sqlPerfil.IsEmpty())
         return;
     if (malha_.ExistemModelos()) {
-        if (!janela.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os modelos associados a esta malha serão removidos. "
-                                                                 "Deseja Continuar?"))))
+        if (!janela.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                      "Os modelos associados a esta malha serão removidos. "
+                                                      "Deseja Continuar?"))))
             return;
         malha_.RemoveModelosMalha();
     }

@@ -6,19 +6,19 @@
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
-#include "SqliteStatement.h"
-#include "TdmKqz.h"
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
 #include "FormZv.h"
 #include "Grapher.h"
-#include "MessageDlg.h"
 #include "MeshUnit.h"
+#include "MessageDlg.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
+#include "SqliteStatement.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
+#include "TdmKqz.h"
 #include "TextFileLines.h"
 
 #include <QCoreApplication>
@@ -28,8 +28,9 @@
 
 namespace {
 
-const char* kPerguntaModelos = QT_TRANSLATE_NOOP("Corvane", "Os modelos associados a esta malha serão removidos. "
-                                                            "Deseja Continuar?");
+const char* kPerguntaModelos = QT_TRANSLATE_NOOP("Corvane",
+                                                 "Os modelos associados a esta malha serão removidos. "
+                                                 "Deseja Continuar?");
 
 // The data module's open dialog with the filter of the section files.
 bool escolheArquivo(QStringList& linhas)
@@ -42,8 +43,8 @@ bool escolheArquivo(QStringList& linhas)
     if (!d.Execute())
         return false;
     if (!readUserTextLines(d.FileName(), linhas))
-        throw corvane::ComponentError(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %s não foi encontrado")),
-                                             {d.FileName()}));
+        throw corvane::ComponentError(
+            Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %s não foi encontrado")), {d.FileName()}));
     return true;
 }
 
@@ -55,8 +56,9 @@ void mostraErroImportacao(TJanelaModelo& janela, const TErroImportacao1D& e)
     }
     if (AppControl)
         AppControl->AddLog(e.texto);
-    janela.Mensagem(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na "
-                                                              "linha %d.")),
+    janela.Mensagem(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                    "Arquivo com formato incorreto. Erro encontrado na "
+                                                    "linha %d.")),
                            {e.linha}),
                     mtError);
 }

@@ -1,10 +1,9 @@
 #include "TfrmMalha1D.h"
 
 #include "ConstrutorForm.h"
-#include "DialogoMapa1D.h"
 #include "DatabaseError.h"
+#include "DialogoMapa1D.h"
 #include "EntryPoints.h"
-#include "WindowParts.h"
 #include "MessageDlg.h"
 #include "ModelosMalha1D.h"
 #include "PaginaConectividade1D.h"
@@ -19,6 +18,7 @@
 #include "TfrmLogUsoSis.h"
 #include "TfrmVisualizaMalha.h"
 #include "VerificacaoMalha1D.h"
+#include "WindowParts.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -28,8 +28,16 @@ namespace {
 // The mesh record in the frame of a model window: no run state, folder or
 // times of its own.
 const TRegistroModelo kRegistro = {
-    "MALHA1D", col::MALHA1D::M1DID, nullptr, col::MALHA1D::M1DTITULO, nullptr, nullptr, col::MALHA1D::M1DOBSERVACAO,
-    nullptr,   nullptr,             nullptr,
+    "MALHA1D",
+    col::MALHA1D::M1DID,
+    nullptr,
+    col::MALHA1D::M1DTITULO,
+    nullptr,
+    nullptr,
+    col::MALHA1D::M1DOBSERVACAO,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 // The states of a model whose results exist or whose run ended otherwise:
@@ -131,7 +139,8 @@ TfrmMalha1D::~TfrmMalha1D() = default;
 void TfrmMalha1D::edita()
 {
     QWidget* w = nullptr;
-    AppControl->CriaForm(QStringLiteral("TfrmMalha1D"), [] { return new TfrmMalha1D(); }, w);
+    AppControl->CriaForm(
+        QStringLiteral("TfrmMalha1D"), [] { return new TfrmMalha1D(); }, w);
     if (auto* f = qobject_cast<TfrmMalha1D*>(w))
         f->ShowModal();
 }
@@ -212,11 +221,11 @@ void TfrmMalha1D::removeModelo()
     const bool comModelos =
         ValorSql(conexao(), QStringLiteral("SELECT COUNT(*) FROM KELVRA1D WHERE M1DID = :M1DID"), {{"M1DID", m1did}})
                 .toInt() > 0 ||
-        ValorSql(conexao(), QStringLiteral("SELECT COUNT(*) FROM MODTRANSP1D WHERE M1DID = :M1DID"),
-                 {{"M1DID", m1did}})
+        ValorSql(conexao(), QStringLiteral("SELECT COUNT(*) FROM MODTRANSP1D WHERE M1DID = :M1DID"), {{"M1DID", m1did}})
                 .toInt() > 0;
     if (comModelos) {
-        Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Não é possível remover a malha pois existem modelos associados a ela.")),
+        Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                          "Não é possível remover a malha pois existem modelos associados a ela.")),
                  mtError);
         return;
     }
@@ -226,8 +235,9 @@ void TfrmMalha1D::removeModelo()
 void TfrmMalha1D::editaModelo()
 {
     if (ExistemModelos() &&
-        Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Para editar esta malha, serão removidos todos os resultados dos "
-                                                     "modelos hidrodinâmicos 1D associados a ela. Confirma?"))))
+        Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                          "Para editar esta malha, serão removidos todos os resultados dos "
+                                          "modelos hidrodinâmicos 1D associados a ela. Confirma?"))))
         ReiniciaModelos();
     if (!corvane::isEditing(tabela_))
         tabela_.Edit();

@@ -1,7 +1,7 @@
 #include "VerificacaoMalha1D.h"
 
-#include "ConsultaVinculada.h"
 #include "ConstrutorForm.h"
+#include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "Mesh1D.h"
 #include "RedeMalha1D.h"
@@ -25,8 +25,9 @@ QString nomeDaSecao(int se1id)
 
 QString textoSecaoNoDuasVezes(const QString& nome)
 {
-    return Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Verifique a conectividade da seção %s nos diversos trechos do rio.")),
-                  {nome});
+    return Format(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Verifique a conectividade da seção %s nos diversos trechos do rio.")),
+        {nome});
 }
 
 // Sections that no connection names at all.
@@ -102,9 +103,9 @@ bool iniciosChegamAoFim(const meshview::TMesh1D& malha, const TRede1D& rede)
 TResultadoVerificacao1D VerificaRede1D(int m1did, bool temModelos)
 {
     if (const QString nomes = desconectadas(m1did); !nomes.isEmpty())
-        return falha(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "A(s) seção(ões) %s não está(ão) conectada(s).")),
-                            {nomes}),
-                     mtInformation);
+        return falha(
+            Format(traduz(QT_TRANSLATE_NOOP("Corvane", "A(s) seção(ões) %s não está(ão) conectada(s).")), {nomes}),
+            mtInformation);
     const TRede1D rede = TRede1D::Le(m1did);
     // A cycle would make every walk along the connections endless.
     if (const auto ciclo = SecaoEmCiclo1D(rede))

@@ -11,8 +11,8 @@
 
 struct TResultadoVerificacao1D {
     bool passou = false;
-    QString texto;                        // the message to show
-    TMsgDlgType tipo = mtInformation;     // its box
+    QString texto;                    // the message to show
+    TMsgDlgType tipo = mtInformation; // its box
 };
 
 // Verifies mesh m1did; `temModelos`: the mesh has 1D hydrodynamic models

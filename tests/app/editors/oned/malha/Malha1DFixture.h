@@ -16,8 +16,9 @@ class Malha1DFixture : public editortest::ProjetoComMalha {
 protected:
     void preenche() override
     {
-        exec(QStringLiteral("INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID, M1DFOIVERIFICADA, M1DMASSAESPECIFICAAGUA) "
-                            "VALUES (10, 'Rio', 1, 0, 998.5), (20, 'Outro', 1, 0, 998.5)"));
+        exec(
+            QStringLiteral("INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID, M1DFOIVERIFICADA, M1DMASSAESPECIFICAAGUA) "
+                           "VALUES (10, 'Rio', 1, 0, 998.5), (20, 'Outro', 1, 0, 998.5)"));
     }
 
 public:
@@ -62,7 +63,10 @@ public:
             st.bind(i + 1, v[i]);
         return st.step() ? st.value(0) : QVariant();
     }
-    int tipo(const QString& nome) { return valor("SELECT SE1TIPO FROM SECAO1D WHERE SE1ID=?1", {ids.at(nome)}).toInt(); }
+    int tipo(const QString& nome)
+    {
+        return valor("SELECT SE1TIPO FROM SECAO1D WHERE SE1ID=?1", {ids.at(nome)}).toInt();
+    }
     QVariant distancia(const QString& nome)
     {
         return valor("SELECT SE1DISTANCIA FROM SECAO1D WHERE SE1ID=?1", {ids.at(nome)});

@@ -131,10 +131,21 @@ TEST_F(Arquivos, TheProfileGraphDrawsTheBottomLevelInMagenta)
     ASSERT_TRUE(feito);
     const QStringList chamadas = feito->callTexts();
     const QStringList esperadas = {
-        "Visible = false",   "PageUnits = 1",          "Orientation = 1",          "pageSize = 9",
-        "TopMargin = 25000", "Perfil_S7.txt, 1, 2)",   "Line.ForeColor = 16711935", "Line.width = 500",
-        "symbolFreq = 1",    "title.Text = Distância (m)", "title.Text = Cota Z (m)", "Title.Text = Perfil da seção S7",
-        "Title.Line.Style = Invisible", "WindowState = 1", "ViewFitToWindow()",
+        "Visible = false",
+        "PageUnits = 1",
+        "Orientation = 1",
+        "pageSize = 9",
+        "TopMargin = 25000",
+        "Perfil_S7.txt, 1, 2)",
+        "Line.ForeColor = 16711935",
+        "Line.width = 500",
+        "symbolFreq = 1",
+        "title.Text = Distância (m)",
+        "title.Text = Cota Z (m)",
+        "Title.Text = Perfil da seção S7",
+        "Title.Line.Style = Invisible",
+        "WindowState = 1",
+        "ViewFitToWindow()",
     };
     int em = 0;
     for (const QString& e : esperadas) {
@@ -144,7 +155,8 @@ TEST_F(Arquivos, TheProfileGraphDrawsTheBottomLevelInMagenta)
                                        << chamadas.join('\n').toStdString();
         ++em;
     }
-    EXPECT_TRUE(chamadas.join('\n').contains(QStringLiteral("GSI Default Symbols"))) << chamadas.join('\n').toStdString();
+    EXPECT_TRUE(chamadas.join('\n').contains(QStringLiteral("GSI Default Symbols")))
+        << chamadas.join('\n').toStdString();
 
     corvane::GraphProgram::setFactory([] { return std::shared_ptr<corvane::GraphApplication>(); });
     EXPECT_THROW(PlotaPerfilSecao(nullptr, arquivo, QStringLiteral("S7")), std::exception);

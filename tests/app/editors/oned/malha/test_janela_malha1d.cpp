@@ -3,15 +3,15 @@
 // grid's selection, and the layout at both screen sizes.
 #include "Malha1DFixture.h"
 
+#include <QTabWidget>
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "DialogoMapa1D.h"
 #include "GridZv.h"
 #include "LayoutCheck.h"
 #include "PaginaConectividade1D.h"
 #include "PaginaInformacoes1D.h"
 #include "PaginaMare1D.h"
-#include "DialogoMapa1D.h"
-#include <QTabWidget>
 #include "PaginaSecoes1D.h"
 #include "PlainButtons.h"
 #include "TfrmMalha1D.h"

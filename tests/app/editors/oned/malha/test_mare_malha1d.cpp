@@ -39,7 +39,8 @@ protected:
     int estacao(const char* nome, double x, double y, double amplitude, double fase)
     {
         const int id = 700 + ++estacoes_;
-        run("INSERT INTO ESTACOESDEMARE (EDMID, EDMNOME, M1DID, EDMCOORDENADAX, EDMCOORDENADAY) VALUES (?1,?2,10,?3,?4)",
+        run("INSERT INTO ESTACOESDEMARE (EDMID, EDMNOME, M1DID, EDMCOORDENADAX, EDMCOORDENADAY) VALUES "
+            "(?1,?2,10,?3,?4)",
             {id, QString::fromLatin1(nome), x, y});
         run("INSERT INTO CONSTANTEDEMARE (EDMID, CTMPERIODO, CTMAMPLITUDE, CTMFASE) VALUES (?1, 43200, ?2, ?3)",
             {id, amplitude, fase});
@@ -109,7 +110,8 @@ TEST_F(Mare, TheDialogChecksItsValuesInOrder)
     const std::vector<Caso> casos = {
         {"start after end", [](TPedidoCurva1D& p, QString&) { p.tempoInicial = 10, p.tempoFinal = 5; }, true,
          "O tempo inicial deve ser menor que o tempo final."},
-        {"a zero step", [](TPedidoCurva1D& p, QString&) { p.incremento = 0; }, true, "O incremento deve ser maior que 0."},
+        {"a zero step", [](TPedidoCurva1D& p, QString&) { p.incremento = 0; }, true,
+         "O incremento deve ser maior que 0."},
         {"a negative step", [](TPedidoCurva1D& p, QString&) { p.incremento = -1; }, true,
          "O incremento deve ser maior que 0."},
         {"no file", [](TPedidoCurva1D&, QString& a) { a.clear(); }, true,
@@ -202,7 +204,9 @@ TEST_F(MareJanela, TheGraphVariantWritesTheLevelsFileWithTheMeanLevel)
     QStringList plotados;
     m.plotaCurva = [&](const QString& a, int unidade) { plotados << QStringLiteral("%1 %2").arg(a).arg(unidade); };
     QString tabela;
-    m.mostraResultado = [&](const QString& titulo, int tipo) { tabela = QStringLiteral("%1|%2").arg(titulo).arg(tipo); };
+    m.mostraResultado = [&](const QString& titulo, int tipo) {
+        tabela = QStringLiteral("%1|%2").arg(titulo).arg(tipo);
+    };
     m.executaDialogo = [](TDialogoCurva1D& d) {
         d.txtTempoFinal->setText(QStringLiteral("3600"));
         d.txtNivelMedio->setText(QStringLiteral("2"));
@@ -217,7 +221,8 @@ TEST_F(MareJanela, TheGraphVariantWritesTheLevelsFileWithTheMeanLevel)
     const QStringList linhas = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 4) << linhas.join('|').toStdString();
     // At t = 0 the one constant of phase 0 is at its amplitude, 1 m, plus the mean level.
-    EXPECT_NEAR(linhas[1].section(QRegularExpression("[ ,\t]+"), 1, 1).toDouble(), 3.0, 1e-9) << linhas[1].toStdString();
+    EXPECT_NEAR(linhas[1].section(QRegularExpression("[ ,\t]+"), 1, 1).toDouble(), 3.0, 1e-9)
+        << linhas[1].toStdString();
     EXPECT_EQ(valor("SELECT CTMAMPLITUDE FROM CONSTANTEDEMARE").toDouble(), 1.0) << "the mean level is not stored";
 
     m.curva(false, false);
