@@ -304,3 +304,95 @@ TEST_F(Janela, LayoutOfTheWindowOnBothScreens)
 }
 
 } // namespace
+
+namespace {
+
+class Rede4 : public Janela {
+protected:
+    void SetUp() override
+    {
+        Janela::SetUp();
+        for (const char* n : {"S1", "S2", "S3", "S4"})
+            secao(n, 100.0 * ids.size(), 0);
+        liga({"S1", "S2", "S3", "S4"}, trecho());
+        run("UPDATE SECAO1D SET SE1TIPO=2");
+        run("UPDATE SECAO1D SET SE1TIPO=1 WHERE SE1NOME='S1'");
+        run("UPDATE SECAO1D SET SE1TIPO=6 WHERE SE1NOME='S4'");
+    }
+    void mudaTipo(const char* nome, const QVariant& tipo)
+    {
+        auto& s = janela->sqlSecao();
+        ASSERT_TRUE(s.Locate("SE1ID", {ids.at(nome)}));
+        s.Edit();
+        s.FieldByName("SE1TIPO").setValue(tipo);
+        s.Post();
+    }
+};
+
+TEST_F(Rede4, TheStartBoundaryMadeAnUpstreamEndReversesTheNetworkOnce)
+{
+    abre();
+    mudaTipo("S1", 6);
+    EXPECT_EQ(conexoes(), (QStringList{"S2>S1", "S3>S2", "S4>S3"}));
+    EXPECT_EQ(tipo("S4"), 1);
+    EXPECT_DOUBLE_EQ(distancia("S4").toDouble(), 0);
+    // A later rename does not reverse it again.
+    auto& s = janela->sqlSecao();
+    ASSERT_TRUE(s.Locate("SE1ID", {ids.at("S2")}));
+    s.Edit();
+    s.FieldByName("SE1NOME").setValue(QStringLiteral("S2b"));
+    s.Post();
+    EXPECT_EQ(conexoes(), (QStringList{"S2b>S1", "S3>S2b", "S4>S3"}));
+    // Only a boundary changes type, and only into the other boundary type.
+    EXPECT_THROW(mudaTipo("S3", 1), std::exception);
+    janela->sqlSecao().Cancel();
+    EXPECT_THROW(mudaTipo("S4", 2), std::exception);
+    janela->sqlSecao().Cancel();
+    EXPECT_EQ(conexoes(), (QStringList{"S2b>S1", "S3>S2b", "S4>S3"}));
+}
+
+TEST_F(Rede4, ModelsOnTheMeshRefuseATypeChangeAndEditaResetsTheirResults)
+{
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'r7', 'OK')");
+    QDir().mkpath(base + "Resultados/r7");
+    abre();
+    try {
+        mudaTipo("S1", 6);
+        ADD_FAILURE() << "the type changed";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Antes de editar o tipo de conectividade é necessário remover os modelos associados."));
+    }
+    janela->sqlSecao().Cancel();
+    EXPECT_EQ(tipo("S1"), 1);
+
+    ASSERT_TRUE(janela->navegador->UserButton(1)->Enabled());
+    {
+        Caixas caixas;
+        caixas.respostas = {mrYes};
+        janela->navegador->OnButtonClick(janela->navegador, abUsr1);
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Para editar esta malha, serão removidos todos os resultados "
+                                                         "dos modelos hidrodinâmicos 1D associados a ela. Confirma?"));
+    }
+    EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID=7").toString(), "NT");
+    EXPECT_FALSE(QDir(base + "Resultados/r7").exists());
+    EXPECT_TRUE(corvane::isEditing(janela->tblHidro()));
+}
+
+TEST_F(Rede4, AnEditInTheMeshViewResetsOrRemovesTheModelsAndUnverifies)
+{
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'r7', 'OK')");
+    run("UPDATE MALHA1D SET M1DFOIVERIFICADA=-1 WHERE M1DID=10");
+    int resposta = 1;
+    TfrmMalha1D::DefineAlteraMalha1D([&resposta](int) { return resposta; });
+    abre();
+    janela->btnVisualizar->click();
+    EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID=7").toString(), "NT");
+    EXPECT_FALSE(verificada());
+    resposta = 2;
+    janela->btnVisualizar->click();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM KELVRA1D").toInt(), 0);
+    TfrmMalha1D::DefineAlteraMalha1D({});
+}
+
+} // namespace
