@@ -34,4 +34,7 @@ public:
     virtual TADOQueryZv& sqlTipoSecao1D() = 0;
     // The section lists read again (after a change of the network).
     virtual void ReabreSecoes() = 0;
+    // "Visualizar Malha..." is offered (false: read only while the land
+    // contour named is missing).
+    virtual void VisualizarDisponivel(bool disponivel) = 0;
 };

@@ -5,10 +5,18 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "FileDialogs.h"
+#include "PlainButtons.h"
+#include "ProjectFiles.h"
 #include "SchemaColumns.h"
+#include "ShellState.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -34,7 +42,7 @@ QGroupBox* grupo(QWidget* pai, const char* nome, const char* titulo, QFormLayout
 } // namespace
 
 TPaginaInformacoes1D::TPaginaInformacoes1D(TJanelaModelo& janela, TServicosMalha1D& malha)
-    : TPaginaModelo(janela), malha_(malha)
+    : TPaginaEntradas(janela), malha_(malha)
 {
     namespace c = col::MALHA1D;
     QWidget* aba = this->aba("tabInformacoes");
@@ -66,6 +74,39 @@ TPaginaInformacoes1D::TPaginaInformacoes1D(TJanelaModelo& janela, TServicosMalha
     campo(f, src, "txtGravidade", c::M1DCONSTANTEDAGRAVIDADE, QT_TRANSLATE_NOOP("Corvane", "Gravidade (m/s²)"));
     txtMassaEspecificaAgua = campo(f, src, "txtMassaEspecificaAgua", c::M1DMASSAESPECIFICAAGUA,
                                    QT_TRANSLATE_NOOP("Corvane", "Massa específica da água (kg/m³)"));
+    auto* mapas = grupo(aba, "grpMapas", QT_TRANSLATE_NOOP("Corvane", "Mapas"), f);
+    lay->addWidget(mapas);
+    const char* rotulos[3] = {QT_TRANSLATE_NOOP("Corvane", "Contorno de terra"),
+                              QT_TRANSLATE_NOOP("Corvane", "Contorno de mar"),
+                              QT_TRANSLATE_NOOP("Corvane", "Mapa base")};
+    arquivos[0] = {c::M1DNOMEARQTERRA,
+                   QT_TRANSLATE_NOOP("Corvane", "Remove o arquivo com contorno de terra do diretório do projeto?"),
+                   true};
+    arquivos[1] = {c::M1DNOMEARQMAR,
+                   QT_TRANSLATE_NOOP("Corvane", "Remove o arquivo com contorno de mar do diretório do projeto?"), true};
+    arquivos[2] = {c::M1DNOMEARQUIVOGRAFICOBASE,
+                   QT_TRANSLATE_NOOP("Corvane", "Remove o arquivo com o mapa base do diretório do projeto?"), false};
+    for (int i = 0; i < 3; ++i) {
+        ArquivoMapa& a = arquivos[i];
+        auto* linha = new QHBoxLayout;
+        a.edit = new QLineEdit(mapas);
+        a.edit->setObjectName(QStringLiteral("txtArquivo%1").arg(i));
+        a.edit->setReadOnly(true);
+        a.escolhe = botao(
+            mapas, "btnEscolheArquivo", "...", nullptr, [this, &a] { protegido([this, &a] { escolheArquivo(a); }); },
+            linha);
+        a.escolhe->setObjectName(QStringLiteral("btnEscolheArquivo%1").arg(i));
+        a.remove = botao(
+            mapas, "btnRemoveArquivo", QT_TRANSLATE_NOOP("Corvane", "Remove"), nullptr,
+            [this, &a] { protegido([this, &a] { removeArquivo(a); }); }, linha);
+        a.remove->setObjectName(QStringLiteral("btnRemoveArquivo%1").arg(i));
+        linha->insertWidget(0, a.edit, 1);
+        a.naoEncontrado =
+            new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "***  O arquivo não foi encontrado ***")), mapas);
+        a.naoEncontrado->setObjectName(QStringLiteral("lblNaoEncontrado%1").arg(i));
+        f->addRow(traduz(rotulos[i]), linha);
+        f->addRow(QString(), a.naoEncontrado);
+    }
     lay->addStretch(1);
 }
 
@@ -77,7 +118,7 @@ TPaginaInformacoes1D::~TPaginaInformacoes1D()
 
 void TPaginaInformacoes1D::abre()
 {
-    TPaginaModelo::abre();
+    TPaginaEntradas::abre();
     if (ligacao_ < 0)
         ligacao_ = janela.tblHidro().AddDataLink([this](corvane::DataEvent, int) { mostraGravidade(); });
     mostraGravidade();
@@ -88,12 +129,72 @@ void TPaginaInformacoes1D::fecha()
     if (ligacao_ >= 0)
         janela.tblHidro().RemoveDataLink(ligacao_);
     ligacao_ = -1;
-    TPaginaModelo::fecha();
+    TPaginaEntradas::fecha();
 }
 
 void TPaginaInformacoes1D::registroAtual()
 {
     mostraGravidade();
+    mostraArquivos();
+}
+
+void TPaginaInformacoes1D::mostraArquivos()
+{
+    auto& r = janela.tblHidro();
+    const bool registro = r.Active() && !(r.IsEmpty() && r.State() != dsInsert);
+    for (ArquivoMapa& a : arquivos) {
+        const QString nome = registro ? r.FieldByName(QString::fromLatin1(a.coluna)).AsString().trimmed() : QString();
+        a.edit->setText(nome.isEmpty() ? QString() : DiretorioBase() + QStringLiteral("Mapas/") + nome);
+        a.remove->S()->setInterfaceLevel(nome.isEmpty() ? alDenied : alFull);
+        a.naoEncontrado->setVisible(!nome.isEmpty() && !QFileInfo::exists(a.edit->text()));
+    }
+    mostraVisualizar();
+}
+
+void TPaginaInformacoes1D::mostraVisualizar()
+{
+    malha_.VisualizarDisponivel(!arquivos[0].naoEncontrado->isVisibleTo(arquivos[0].naoEncontrado->parentWidget()));
+}
+
+void TPaginaInformacoes1D::escolheArquivo(ArquivoMapa& a)
+{
+    TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
+    const QStringList filtros = d.Filters();
+    const int indice = d.FilterIndex();
+    d.setFilters({a.contorno ? QStringLiteral("*.bln (*.bln)")
+                             : traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivos Surfer (*.srf)"))});
+    d.setFilterIndex(1);
+    bool escolhido = false;
+    try {
+        escolhido = CopiaArquivoParaProjeto(d, QStringLiteral("Mapas"), janela.janelaWidget());
+    } catch (...) {
+        d.setFilters(filtros);
+        d.setFilterIndex(indice);
+        throw;
+    }
+    d.setFilters(filtros);
+    d.setFilterIndex(1);
+    if (!escolhido)
+        return;
+    auto& r = janela.tblHidro();
+    if (!corvane::isEditing(r))
+        r.Edit();
+    r.FieldByName(QString::fromLatin1(a.coluna)).setValue(QFileInfo(d.FileName()).fileName());
+    mostraArquivos();
+    if (!a.contorno)
+        a.naoEncontrado->hide();
+}
+
+void TPaginaInformacoes1D::removeArquivo(ArquivoMapa& a)
+{
+    const QString arquivo = a.edit->text();
+    if (!arquivo.isEmpty() && QFileInfo::exists(arquivo) && janela.Pergunta(traduz(a.pergunta)))
+        QFile::remove(arquivo);
+    auto& r = janela.tblHidro();
+    if (!corvane::isEditing(r))
+        r.Edit();
+    r.FieldByName(QString::fromLatin1(a.coluna)).Clear();
+    mostraArquivos();
 }
 
 void TPaginaInformacoes1D::mostraGravidade()

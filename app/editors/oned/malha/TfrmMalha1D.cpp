@@ -364,3 +364,9 @@ void TfrmMalha1D::ReabreSecoes()
         if (q->Active())
             q->Requery();
 }
+
+void TfrmMalha1D::VisualizarDisponivel(bool disponivel)
+{
+    if (btnVisualizar->S()->InterfaceLevel() != alDenied)
+        btnVisualizar->S()->setInterfaceLevel(disponivel ? alFull : alReadOnly);
+}

@@ -44,6 +44,7 @@ public:
     TADOQueryZv& sqlSecaoFrontAberta() override;
     TADOQueryZv& sqlTipoSecao1D() override;
     void ReabreSecoes() override;
+    void VisualizarDisponivel(bool disponivel) override;
 
     TBitBtnZv* btnSurfer = nullptr;
     // "Surfer...": the map dialog and, on OK, the map (MalhaSurfer1D.cpp).

@@ -7,6 +7,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DialogoMapa1D.h"
+#include "FileDialogs.h"
 #include "GridZv.h"
 #include "LayoutCheck.h"
 #include "PaginaConectividade1D.h"
@@ -360,8 +361,9 @@ TEST_F(Rede4, ModelsOnTheMeshRefuseATypeChangeAndEditaResetsTheirResults)
         mudaTipo("S1", 6);
         ADD_FAILURE() << "the type changed";
     } catch (const std::exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QStringLiteral("Antes de editar o tipo de conectividade é necessário remover os modelos associados."));
+        EXPECT_EQ(
+            QString::fromUtf8(e.what()),
+            QStringLiteral("Antes de editar o tipo de conectividade é necessário remover os modelos associados."));
     }
     janela->sqlSecao().Cancel();
     EXPECT_EQ(tipo("S1"), 1);
@@ -393,6 +395,49 @@ TEST_F(Rede4, AnEditInTheMeshViewResetsOrRemovesTheModelsAndUnverifies)
     janela->btnVisualizar->click();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM KELVRA1D").toInt(), 0);
     TfrmMalha1D::DefineAlteraMalha1D({});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Janela, MapFilesAreCopiedIntoTheStudyShownAndRemoved)
+{
+    run("UPDATE MALHA1D SET M1DNOMEARQTERRA='terra.bln' WHERE M1DID=10");
+    QDir().mkpath(base + "Mapas");
+    abre();
+    auto& info = pagina<TPaginaInformacoes1D>();
+    auto& terra = info.arquivos[0];
+    EXPECT_EQ(terra.edit->text(), base + "Mapas/terra.bln");
+    EXPECT_TRUE(terra.naoEncontrado->isVisibleTo(janela.get()));
+    EXPECT_FALSE(janela->btnVisualizar->isEnabled()) << "the land contour named is missing";
+
+    const QString fora = scratch.path(QStringLiteral("fora.bln"));
+    QFile(fora).open(QIODevice::WriteOnly);
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(fora);
+        return true;
+    });
+    {
+        Caixas caixas;
+        info.escolheArquivo(terra);
+    }
+    TFileDialogZv::setHook({});
+    EXPECT_TRUE(QFile::exists(base + "Mapas/fora.bln"));
+    EXPECT_EQ(campo("M1DNOMEARQTERRA").AsString(), QStringLiteral("fora.bln"));
+    EXPECT_FALSE(terra.naoEncontrado->isVisibleTo(janela.get()));
+    EXPECT_TRUE(janela->btnVisualizar->isEnabled());
+
+    {
+        Caixas caixas;
+        caixas.respostas = {mrYes};
+        info.removeArquivo(terra);
+        EXPECT_EQ(caixas.textos, QStringList{"Remove o arquivo com contorno de terra do diretório do projeto?"});
+    }
+    EXPECT_FALSE(QFile::exists(base + "Mapas/fora.bln"));
+    EXPECT_TRUE(campo("M1DNOMEARQTERRA").IsNull());
+    janela->tblHidro().Post();
+    EXPECT_TRUE(valor("SELECT M1DNOMEARQTERRA FROM MALHA1D WHERE M1DID=10").isNull());
 }
 
 } // namespace
