@@ -7,6 +7,7 @@
 #include "DelphiFormat.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
+#include "PaginaSecoes1D.h"
 #include "RedeMalha1D.h"
 #include "SchemaColumns.h"
 #include "TADOConnectionZV.h"
@@ -85,6 +86,7 @@ TPaginaConectividade1D::TPaginaConectividade1D(TJanelaModelo& janela, TServicosM
         {coluna(s::SE1NOME, QT_TRANSLATE_NOOP("Corvane", "Seção")),
          coluna(s::SE1DISTANCIA, QT_TRANSLATE_NOOP("Corvane", "Distância (m)")),
          listaDe(s::SE1TIPO, QT_TRANSLATE_NOOP("Corvane", "Tipo"), malha.sqlTipoSecao1D(), "CISEQ", "CIDESCRICAO")});
+    QuatroCasas(grdSecaoConec, {1});
     grdSecaoConec->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdSecaoConec->setSelectionBehavior(QAbstractItemView::SelectRows);
     lay->addWidget(grdSecaoConec, 2);

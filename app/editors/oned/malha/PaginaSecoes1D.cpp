@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "EditoresGrade.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
 #include "SchemaColumns.h"
@@ -22,6 +23,12 @@ QString campoDe(const char* c)
     return QString::fromLatin1(c);
 }
 } // namespace
+
+void QuatroCasas(QAbstractItemView* g, std::initializer_list<int> colunas)
+{
+    for (int c : colunas)
+        g->setItemDelegateForColumn(c, new TDelegadoFormato(g, [] { return QStringLiteral("#0.0000"); }));
+}
 
 QString RecusaNomeSecao(const QString& nome)
 {
@@ -67,6 +74,7 @@ TPaginaSecoes1D::TPaginaSecoes1D(TJanelaModelo& janela, TServicosMalha1D& malha)
                       {coluna(p::PS1DISTANCIA, QT_TRANSLATE_NOOP("Corvane", "Distância (m)")),
                        coluna(p::PS1PROFUNDIDADE, QT_TRANSLATE_NOOP("Corvane", "h = -Z")),
                        coluna(p::PS1RUGOSIDADE, QT_TRANSLATE_NOOP("Corvane", "Rugosidade"))});
+    QuatroCasas(grdPerfil, {0, 1, 2});
     btnInserePonto = botao(perfil, "btnInserePonto", QT_TRANSLATE_NOOP("Corvane", "Insere"),
                            QT_TRANSLATE_NOOP("Corvane", "Insere um ponto no perfil"),
                            [this] { protegido([this] { inserePonto(); }); });

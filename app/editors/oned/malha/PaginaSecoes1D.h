@@ -50,6 +50,9 @@ private:
     bool editavel_ = true;
 };
 
+// Numbers of the grid's columns shown with four decimals.
+void QuatroCasas(class QAbstractItemView* g, std::initializer_list<int> colunas);
+
 // A section's name is refused when it holds an apostrophe (the section file
 // quotes names with it): the message, empty when the name is fine.
 QString RecusaNomeSecao(const QString& nome);
