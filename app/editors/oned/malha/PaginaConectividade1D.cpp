@@ -126,6 +126,8 @@ TPaginaConectividade1D::TPaginaConectividade1D(TJanelaModelo& janela, TServicosM
     encadeia(sqlsetor.AfterOpen, [this](corvane::SqlDataset&) { mostraBotoes(); });
     encadeia(sqlConec.AfterOpen, [this](corvane::SqlDataset&) { mostraBotoes(); });
     encadeia(sqlConec.AfterDelete, [this](corvane::SqlDataset&) { mostraBotoes(); });
+    encadeia(sqlConec.AfterEdit,
+             [this](corvane::SqlDataset& d) { deAntes_ = d.FieldByName(campoDe(c::DESE1ID)).Value(); });
     encadeia(sqlConec.BeforePost, [this](corvane::SqlDataset&) { antesDeGravarConexao(); });
     encadeia(sqlConec.AfterPost, [this](corvane::SqlDataset&) {
         malha_.MarcaVerificada(false);
@@ -297,15 +299,21 @@ void TPaginaConectividade1D::removeConexao()
     aposAlterarConexoes();
 }
 
+// A changed "De" of a verified mesh with models asks first; "Para" is
+// accepted as it is. Either leaves the mesh unverified after the post.
 void TPaginaConectividade1D::antesDeGravarConexao()
 {
-    if (malha_.Verificada() && malha_.ExistemModelos()) {
-        if (!janela.Pergunta(traduz(kPerguntaConectividade))) {
-            sqlConec.Cancel();
-            throw corvane::EAbort();
-        }
-        malha_.RemoveModelosMalha();
+    if (!malha_.Verificada() || !malha_.ExistemModelos())
+        return;
+    const TField& de = sqlConec.FieldByName(campoDe(c::DESE1ID));
+    const bool mudouDe = sqlConec.State() != dsEdit || deAntes_.toString() != de.Value().toString();
+    if (!mudouDe)
+        return;
+    if (!janela.Pergunta(traduz(kPerguntaConectividade))) {
+        sqlConec.Cancel();
+        throw corvane::EAbort();
     }
+    malha_.RemoveModelosMalha();
 }
 
 // The type column: only a boundary (1 or 6) may change, only into the other

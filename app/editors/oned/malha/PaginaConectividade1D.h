@@ -7,6 +7,8 @@
 #include "JanelaMalha1D.h"
 #include "PaginaEntradas.h"
 
+#include <QVariant>
+
 #include <vector>
 
 class TBitBtnZv;
@@ -63,5 +65,6 @@ private:
 
     TServicosMalha1D& malha_;
     bool TrocaOrdem = false;
+    QVariant deAntes_; // "De" of the connection being edited, as it was
     bool editavel_ = true;
 };

@@ -441,3 +441,99 @@ TEST_F(Janela, MapFilesAreCopiedIntoTheStudyShownAndRemoved)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Rede4, RemovingAConnectionOrAReachUnverifiesAndVerifiesAgain)
+{
+    run("UPDATE MALHA1D SET M1DFOIVERIFICADA=-1 WHERE M1DID=10");
+    abre();
+    auto& c = pagina<TPaginaConectividade1D>();
+    ASSERT_TRUE(c.sqlConec.Locate("DESE1ID", {ids.at("S3")}));
+    {
+        Caixas caixas;
+        c.removeConexao();
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Confirma a remoção da conecção?"));
+        EXPECT_EQ(caixas.textos.value(1), QStringLiteral("A(s) seção(ões) S4,  não está(ão) conectada(s)."));
+    }
+    EXPECT_EQ(conexoes(), (QStringList{"S1>S2", "S2>S3"}));
+    EXPECT_FALSE(verificada());
+    EXPECT_EQ(tipo("S4"), 0);
+    {
+        Caixas caixas;
+        c.removeTrecho();
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Confirma a remoção do trecho?"));
+    }
+    EXPECT_TRUE(conexoes().isEmpty());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SETOR WHERE M1DID=10").toInt(), 0);
+    EXPECT_FALSE(verificada());
+}
+
+TEST_F(Rede4, AChangedDeOfAVerifiedMeshWithModelsAsksFirst)
+{
+    run("UPDATE MALHA1D SET M1DFOIVERIFICADA=-1 WHERE M1DID=10");
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'NT')");
+    abre();
+    auto& c = pagina<TPaginaConectividade1D>();
+    ASSERT_TRUE(c.sqlConec.Locate("DESE1ID", {ids.at("S3")}));
+    {
+        Caixas caixas;
+        caixas.respostas = {mrNo};
+        c.sqlConec.Edit();
+        c.sqlConec.FieldByName("DESE1ID").setValue(ids.at("S1"));
+        EXPECT_THROW(c.sqlConec.Post(), corvane::EAbort);
+        EXPECT_EQ(caixas.textos.value(0),
+                  QStringLiteral("Para alterar a conectividade, serão removidos todos os modelos "
+                                 "hidrodinâmicos 1D associados a esta malha. Confirma?"));
+    }
+    EXPECT_EQ(conexoes(), (QStringList{"S1>S2", "S2>S3", "S3>S4"}));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM KELVRA1D").toInt(), 1);
+    {
+        Caixas caixas;
+        c.sqlConec.Edit();
+        c.sqlConec.FieldByName("PARASE1ID").setValue(ids.at("S1"));
+        c.sqlConec.Post();
+        EXPECT_TRUE(caixas.textos.isEmpty()) << "a changed Para is accepted as it is";
+    }
+    EXPECT_FALSE(verificada()) << "a changed connection leaves the mesh unverified";
+    ASSERT_TRUE(c.sqlConec.Locate("DESE1ID", {ids.at("S2")}));
+    run("UPDATE MALHA1D SET M1DFOIVERIFICADA=-1 WHERE M1DID=10");
+    janela->tblHidro().Requery();
+    ASSERT_TRUE(janela->tblHidro().Locate("M1DID", {10}));
+    ASSERT_TRUE(janela->Verificada());
+    {
+        Caixas caixas;
+        c.sqlConec.Edit();
+        c.sqlConec.FieldByName("DESE1ID").setValue(ids.at("S4"));
+        c.sqlConec.Post();
+        EXPECT_EQ(caixas.textos.size(), 1);
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM KELVRA1D").toInt(), 0) << "Yes removes the models";
+}
+
+TEST_F(Janela, AMalformedSectionFileNamesItsLineAndChangesNothing)
+{
+    secao("A", 0, 0);
+    const QString arquivo = scratch.path(QStringLiteral("secoes.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("# secoes\nB 0 0 0 10 2\n1 0 1 0.03\n\n");
+    }
+    abre();
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(arquivo);
+        return true;
+    });
+    {
+        Caixas caixas;
+        caixas.respostas = {mrYes};
+        pagina<TPaginaSecoes1D>().btnImportaSecoes->click();
+        EXPECT_EQ(caixas.textos, (QStringList{"Deseja remover os registros existentes?",
+                                              "Arquivo com formato incorreto. Erro encontrado na linha 4."}));
+    }
+    TFileDialogZv::setHook({});
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(SE1NOME) FROM SECAO1D WHERE M1DID=10").toString(), QStringLiteral("A"));
+}
+
+} // namespace
