@@ -16,7 +16,7 @@ struct TPedidoCurva1D {
     QString dataInicial; // the user's short date ("  /  /    " when empty)
     double tempoInicial = 0, tempoFinal = 172800, incremento = 1800;
     double nivelMedio = 0;
-    int unidadeTempo = 0; // index of the axis choice of the tide kind
+    int unidadeTempo = 0; // 0 seconds, 1 hours, 2 days, 3 date and time
     // Open boundary: the section (0: none chosen), the power and the offset.
     int se1id = 0;
     double potencia = 1, distanciaMinima = 100;

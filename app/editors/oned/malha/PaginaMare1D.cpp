@@ -156,7 +156,10 @@ TPedidoCurva1D TDialogoCurva1D::pedido() const
     p.tempoFinal = numero(txtTempoFinal);
     p.incremento = numero(txtIncremento);
     p.nivelMedio = numero(txtNivelMedio);
-    p.unidadeTempo = p.datada ? cmbEixoDatada->currentIndex() : cmbEixoGenerica->currentIndex();
+    // The curve writer's kinds are 0 seconds, 1 hours, 2 days, 3 date and
+    // time: "Data e Hora", the dated choice's third item, is kind 3.
+    p.unidadeTempo = p.datada ? (cmbEixoDatada->currentIndex() == 2 ? 3 : cmbEixoDatada->currentIndex())
+                              : cmbEixoGenerica->currentIndex();
     p.se1id = cmbSecao->currentIndex() >= 0 ? cmbSecao->currentData().toInt() : 0;
     p.potencia = numero(txtPotencia);
     p.distanciaMinima = numero(txtDistMinima);

@@ -7,9 +7,11 @@
 #include "DatabaseError.h"
 #include "LinkedMarquel.h"
 #include "MeshEngines.h"
+#include "MeshFormFixture.h"
 #include "PaginaMare1D.h"
 #include "ShellState.h"
 #include "TfrmMalha1D.h"
+#include "TideCurves.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -228,6 +230,65 @@ TEST_F(MareJanela, TheGraphVariantWritesTheLevelsFileWithTheMeanLevel)
     m.curva(false, false);
     EXPECT_EQ(tabela, QStringLiteral("Curva de Maré |11"));
     EXPECT_TRUE(QFile::exists(QDir(rascunho).filePath(QStringLiteral("result.cds"))));
+}
+
+} // namespace
+
+namespace {
+
+// The curve files compared with the stored ones (CORVANE_UPDATE_GOLDEN=1
+// writes them anew).
+void confereComGuardado(const QString& arquivo, const QString& guardado)
+{
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    const QByteArray feito = f.readAll();
+    const QString caminho = QStringLiteral(CORVANE_GOLDEN_DIR "/") + guardado;
+    if (qEnvironmentVariableIntValue("CORVANE_UPDATE_GOLDEN") == 1) {
+        QFile g(caminho);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        g.write(feito);
+        return;
+    }
+    QFile g(caminho);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    EXPECT_EQ(feito, g.readAll()) << guardado.toStdString();
+}
+
+TEST_F(Mare, GenericAndDatedCurvesWriteTheStoredFiles)
+{
+    meshformtest::UserLocale brasil(true);
+    editortest::Caixas caixas;
+    const int a = estacao("A", 0, 0, 1.25, 30);
+    TPedidoCurva1D p;
+    p.tempoFinal = 7200;
+    p.incremento = 1800;
+    p.nivelMedio = 0.5;
+    p.unidadeTempo = 1;
+    TRealArray e, h;
+    TIntArray d;
+    CurvaEstacao1D(a, p, 0, e, h, d);
+    confereComGuardado(GravaCurva1D(p, rascunho + "/NIVEISDEMARE.TXT", e, h, d), "niveis_generica.txt");
+    CurvaEstacao1D(a, p, 0, e, h, d);
+    confereComGuardado(GravaCurva1D(p, QString(), e, h, d), "result_generica.cds");
+
+    // The dated curve from the prediction engine (a fixed series here).
+    setPrevisaoMare([](const PrevisaoArgs& x) {
+        for (int k = 0; k < x.maxreg; ++k) {
+            x.HGTK[k] = 0.1 * k - 0.2;
+            x.DATE[k] = 693960 + 46095;
+            x.TIME[k] = 0.5 * k;
+        }
+        *x.NRegExt = 0;
+        return int32_t(PREVISAO_OK);
+    });
+    p.datada = true;
+    p.dataInicial = QStringLiteral("15/03/2026");
+    p.unidadeTempo = 3;
+    CurvaEstacao1D(a, p, -22.9, e, h, d);
+    setPrevisaoMare({});
+    ASSERT_EQ(e.size(), 5u);
+    confereComGuardado(GravaCurva1D(p, rascunho + "/NIVEISDEMARE.TXT", e, h, d), "niveis_datada.txt");
 }
 
 } // namespace
