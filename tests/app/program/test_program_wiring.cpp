@@ -12,7 +12,9 @@
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmVisualizaMalha.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <map>
 #include <set>
@@ -117,6 +119,21 @@ TEST_F(ProgramWiringTest, WindowsBuiltThroughTheProgramHaveEveryHookSet)
         EXPECT_TRUE(vistas.count(c)) << "windows of " << c.name()
                                      << " hold registered hooks but are not built and probed here";
     EXPECT_FALSE(corvane::ProgramHooks::memberNames<TfrmModeloHidrodinamico>().empty());
+}
+
+TEST_F(ProgramWiringTest, AClickedSectionOfTheMeshViewShowsTheProfileDialog)
+{
+    meshview::TfrmVisualizaMalha& vista = meshview::TfrmVisualizaMalha::Instancia();
+    ASSERT_TRUE(vista.mostraPerfil);
+    QString titulo;
+    QTimer::singleShot(0, [&titulo] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            titulo = d->windowTitle() + QLatin1Char('|') + d->objectName();
+            d->close();
+        }
+    });
+    vista.mostraPerfil(QStringLiteral("Seção S1"), {{0, -1}, {5, -2}});
+    EXPECT_EQ(titulo, QStringLiteral("Seção S1|dlgPerfil"));
 }
 
 TEST_F(ProgramWiringTest, TheMeshWindowsOfTheMenuAreRegisteredAtStartUp)

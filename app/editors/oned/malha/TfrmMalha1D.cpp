@@ -268,6 +268,13 @@ void TfrmMalha1D::aoMostrar()
         sub->setCurrentIndex(0);
 }
 
+// A new mesh starts at its name.
+void TfrmMalha1D::mudouEstado()
+{
+    if (tabela_.State() == dsInsert)
+        txtTitulo->setFocus();
+}
+
 QString TfrmMalha1D::textoErroFechar() const
 {
     return traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar a janela de malhas 1D: "));

@@ -64,6 +64,7 @@ protected:
     void verificaModelo() override { VerificaMalha(); }
     void mostraMalha() override;
     void aoMostrar() override;
+    void mudouEstado() override;
     QString textoErroFechar() const override;
 
 private:
