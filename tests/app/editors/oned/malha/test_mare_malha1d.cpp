@@ -289,6 +289,18 @@ TEST_F(Mare, GenericAndDatedCurvesWriteTheStoredFiles)
     setPrevisaoMare({});
     ASSERT_EQ(e.size(), 5u);
     confereComGuardado(GravaCurva1D(p, rascunho + "/NIVEISDEMARE.TXT", e, h, d), "niveis_datada.txt");
+    setPrevisaoMare([](const PrevisaoArgs& x) {
+        for (int k = 0; k < x.maxreg; ++k) {
+            x.HGTK[k] = 0.1 * k - 0.2;
+            x.DATE[k] = 693960 + 46095;
+            x.TIME[k] = 0.5 * k;
+        }
+        *x.NRegExt = 0;
+        return int32_t(PREVISAO_OK);
+    });
+    CurvaEstacao1D(a, p, -22.9, e, h, d);
+    setPrevisaoMare({});
+    confereComGuardado(GravaCurva1D(p, QString(), e, h, d), "result_datada.cds");
 }
 
 } // namespace
