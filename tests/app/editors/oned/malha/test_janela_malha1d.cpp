@@ -537,3 +537,35 @@ TEST_F(Janela, AMalformedSectionFileNamesItsLineAndChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Janela, AMeshThatModelsStandOnIsNotDeleted)
+{
+    secao("A", 0, 0);
+    secao("B", 0, 0, 20);
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'NT')");
+    abre();
+    const auto apaga = [this] {
+        try {
+            janela->navegador->BeforeAction(janela->navegador, nbDelete);
+        } catch (const corvane::EAbort&) {
+        }
+    };
+    {
+        Caixas caixas;
+        apaga();
+        EXPECT_EQ(caixas.textos.value(1),
+                  QStringLiteral("Não é possível remover a malha pois existem modelos associados a ela."));
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MALHA1D WHERE M1DID=10").toInt(), 1);
+    ASSERT_TRUE(janela->tblHidro().Locate("M1DID", {20}));
+    {
+        Caixas caixas;
+        apaga();
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MALHA1D WHERE M1DID=20").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=20").toInt(), 0) << "its sections go with it";
+}
+
+} // namespace
